@@ -1,0 +1,38 @@
+# Shared set-up of scripts/test and scripts/run: installs the Debian packages
+# the build needs when any is missing, and configures and builds one tree.
+# Sourced, not run.
+
+QUORRIN_PACKAGES=(
+  build-essential cmake ninja-build ccache pkg-config
+  libgtest-dev libgmock-dev libbenchmark-dev
+  libwxgtk3.2-dev libxerces-c-dev libsqlite3-dev zlib1g-dev
+  libboost-dev libboost-graph-dev libexpat1-dev libgif-dev libagg-dev
+  libpng-dev libjpeg-dev libtiff-dev xvfb xauth
+)
+
+quorrin_install_packages() {
+  local missing=()
+  local package
+  for package in "${QUORRIN_PACKAGES[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+      missing+=("$package")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+
+  echo "Installing missing packages: ${missing[*]}"
+  local sudo=""
+  if [ "$(id -u)" -ne 0 ]; then
+    sudo="sudo"
+  fi
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# quorrin_build <build folder> <cmake arguments...>
+quorrin_build() {
+  local folder="$1"
+  shift
+  cmake -S . -B "$folder" -G Ninja "$@"
+  cmake --build "$folder" -j "$(nproc)"
+}
