@@ -1,0 +1,118 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class ZRReal;
+class ZRReadFile;
+class ZRWriteFile;
+
+// A signed arbitrary-precision integer of up to 65534 limbs of 16 bits, with an
+// overflow state for results that do not fit, which then flows through every later
+// operation instead of raising.
+//
+// The flags byte holds the sign in bit 0 and the special kind in bits 1-3 (0 for an
+// ordinary value, 4 for overflow); bits 4-7 are carried along unchanged. The limbs
+// hold the magnitude, least significant first. Values are kept in normal form: no
+// leading zero limbs, zero is one limb holding 0 and is never negative.
+class BigInteger
+{
+public:
+    // Construction
+    BigInteger();
+    // One limb; a negative value keeps its magnitude in the limb and sets the sign.
+    BigInteger(short value);
+    BigInteger(uint16_t limb, bool negative);
+    BigInteger(int value);
+    // Decimal text: an optional "-" and one or more digits; other text gives the
+    // overflow value.
+    static BigInteger FromDecimal(const std::wstring& text);
+
+    // Access
+    // Plus or minus the lowest limb (meaningful when IsShort holds).
+    short ToShort() const;
+    // True for one limb below 32768.
+    bool IsShort() const;
+    // The value as an extended real; 61 limbs or more give the indeterminate value.
+    // The special kind is ignored: callers test IsSpecial first where it matters.
+    ZRReal ToReal() const;
+    // Decimal text with a leading "-" when negative; an overflow value gives "overflow".
+    std::wstring ToDecimal() const;
+
+    bool IsZero() const;
+    bool IsOne() const;
+    bool IsNegative() const;
+    bool IsSpecial() const;
+    bool IsOverflow() const;
+
+    // Comparison: 0 equal, 1 greater, 2 less. Special values are greater than every
+    // ordinary value and compare among themselves by kind.
+    int Compare(const BigInteger& other) const;
+    // The same codes for the magnitudes, signs and kinds ignored.
+    int CompareMagnitude(const BigInteger& other) const;
+    int CompareSmall(short value) const;
+    bool operator==(const BigInteger& other) const { return Compare(other) == 0; }
+
+    // In-place arithmetic
+    void Add(const BigInteger& other);
+    void Subtract(const BigInteger& other);
+    void Multiply(const BigInteger& other);
+    void MultiplySmall(uint16_t factor);
+    // Divides the magnitude by divisor and gives the magnitude's remainder. A zero
+    // divisor makes the value the overflow value and answers false.
+    bool DivideSmall(uint16_t divisor, uint16_t& remainder);
+    void Negate();
+
+    // Arithmetic giving new values
+    BigInteger operator-() const;
+    // The quotient of DivMod; the overflow value for a zero divisor.
+    BigInteger Quotient(const BigInteger& divisor) const;
+    // Truncating division: this = quotient * divisor + remainder, the quotient's sign
+    // the exclusive or of the signs, the remainder's sign the dividend's. A zero
+    // divisor answers false with the overflow value as quotient and the dividend as
+    // remainder.
+    bool DivMod(const BigInteger& divisor, BigInteger& quotient, BigInteger& remainder) const;
+    BigInteger Power(uint16_t exponent) const;
+    // This choose k: 0 for k < 0 or this < k; the overflow value when this does not
+    // fit an int or the result does not fit the representation.
+    BigInteger Binomial(int k) const;
+
+    // Serialisation: flags byte, int32 limb count, limbs as little-endian uint16.
+    void Write(ZRWriteFile& file) const;
+    void Read(ZRReadFile& file);
+
+private:
+    using Limbs = std::vector<uint16_t>;
+
+    // Special kinds, stored in bits 1-3 of the flags byte.
+    static constexpr uint8_t OrdinaryKind = 0;
+    static constexpr uint8_t OverflowKind = 4;
+    // Every value holds fewer limbs than this.
+    static constexpr size_t LimbLimit = 65535;
+
+    friend BigInteger Gcd(const BigInteger& a, const BigInteger& b);
+
+    static BigInteger OverflowValue();
+    uint8_t Kind() const;
+    // Turns this into the special value of the given kind; bits 4-7 stay.
+    void BecomeSpecial(uint8_t kind);
+    void SetNegative(bool negative);
+    // Trims leading zero limbs and clears the sign of zero.
+    void Normalize();
+    // Stores the value in value when it lies in the range of int.
+    bool FitsInt(int& value) const;
+
+    uint8_t flags;
+    Limbs limbs;
+};
+
+BigInteger operator+(const BigInteger& left, const BigInteger& right);
+BigInteger operator-(const BigInteger& left, const BigInteger& right);
+BigInteger operator*(const BigInteger& left, const BigInteger& right);
+
+// The greatest common divisor, never negative; gcd(0, 0) is 0.
+BigInteger Gcd(const BigInteger& a, const BigInteger& b);
+// The least common multiple as (a / gcd(a, b)) * b, so its sign is the product of
+// the signs; 0 when both are 0.
+BigInteger Lcm(const BigInteger& a, const BigInteger& b);

@@ -1,0 +1,639 @@
+#include "algebra/numbers/BigInteger.h"
+
+#include <climits>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace
+{
+BigInteger Dec(const wchar_t* text)
+{
+    return BigInteger::FromDecimal(text);
+}
+
+// A value from its limbs, most significant first.
+BigInteger FromLimbs(const std::vector<uint16_t>& limbs)
+{
+    BigInteger value;
+    for (uint16_t limb : limbs)
+    {
+        value.Multiply(BigInteger(65536));
+        value.Add(BigInteger(limb, false));
+    }
+    return value;
+}
+
+BigInteger Overflow()
+{
+    return BigInteger(1).Quotient(BigInteger(0));
+}
+
+// 65536^power, cheap to build even when large because all lower limbs are zero.
+BigInteger LimbPower(uint16_t power)
+{
+    return BigInteger(65536).Power(power);
+}
+
+} // namespace
+
+TEST(BigIntegerConstruction, FromShort)
+{
+    const struct
+    {
+        short value;
+        const wchar_t* text;
+        bool negative;
+    } cases[] = {
+        {-5, L"-5", true},        {0, L"0", false},          {5, L"5", false},
+        {32767, L"32767", false}, {-32768, L"-32768", true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.value);
+        const BigInteger value(c.value);
+        EXPECT_EQ(value.ToDecimal(), c.text);
+        EXPECT_EQ(value.IsNegative(), c.negative);
+        EXPECT_EQ(value.ToShort(), c.value);
+    }
+}
+
+TEST(BigIntegerConstruction, FromInt)
+{
+    const struct
+    {
+        int value;
+        const wchar_t* text;
+    } cases[] = {
+        {0, L"0"},           {65535, L"65535"},        {65536, L"65536"},
+        {-65536, L"-65536"}, {INT_MAX, L"2147483647"}, {INT_MIN, L"-2147483648"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(BigInteger(c.value).ToDecimal(), c.text);
+    }
+}
+
+TEST(BigIntegerConstruction, FromLimbAndSign)
+{
+    EXPECT_EQ(BigInteger(uint16_t(5), true).ToDecimal(), L"-5");
+    EXPECT_EQ(BigInteger(uint16_t(65535), false).ToDecimal(), L"65535");
+    EXPECT_FALSE(BigInteger(uint16_t(0), true).IsNegative());
+    EXPECT_TRUE(BigInteger().IsZero());
+}
+
+TEST(BigIntegerAccess, ShortForm)
+{
+    const struct
+    {
+        BigInteger value;
+        bool isShort;
+        short toShort;
+    } cases[] = {
+        {BigInteger(-5), true, -5},          {BigInteger(32767), true, 32767},
+        {BigInteger(-32768), false, -32768}, {BigInteger(65536), false, 0},
+        {BigInteger(65536 + 7), false, 7},   {BigInteger(-(65536 + 7)), false, -7},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.value.ToDecimal());
+        EXPECT_EQ(c.value.IsShort(), c.isShort);
+        EXPECT_EQ(c.value.ToShort(), c.toShort);
+    }
+    EXPECT_FALSE(Overflow().IsShort());
+}
+
+TEST(BigIntegerAccess, Predicates)
+{
+    EXPECT_TRUE(BigInteger(1).IsOne());
+    EXPECT_FALSE(BigInteger(-1).IsOne());
+    EXPECT_FALSE(BigInteger(65537).IsOne());
+    EXPECT_TRUE(BigInteger(0).IsZero());
+    EXPECT_FALSE(Overflow().IsZero());
+    EXPECT_TRUE(Overflow().IsOverflow());
+    EXPECT_TRUE(Overflow().IsSpecial());
+    EXPECT_FALSE(BigInteger(3).IsSpecial());
+}
+
+struct BinaryCase
+{
+    const wchar_t* a;
+    const wchar_t* b;
+    const wchar_t* result;
+};
+
+TEST(BigIntegerArithmetic, Add)
+{
+    const BinaryCase cases[] = {
+        {L"65535", L"1", L"65536"},
+        {L"65536", L"-1", L"65535"},
+        {L"5", L"-5", L"0"},
+        {L"-5", L"5", L"0"},
+        {L"-7", L"3", L"-4"},
+        {L"3", L"-7", L"-4"},
+        {L"-3", L"-4", L"-7"},
+        {L"4294967295", L"1", L"4294967296"},
+        {L"18446744073709551616", L"-1", L"18446744073709551615"},
+        {L"-18446744073709551616", L"18446744073709551617", L"1"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::wstring(c.a) + L" + " + c.b);
+        BigInteger value = Dec(c.a);
+        value.Add(Dec(c.b));
+        EXPECT_EQ(value.ToDecimal(), c.result);
+        EXPECT_EQ((Dec(c.a) + Dec(c.b)).ToDecimal(), c.result);
+        EXPECT_EQ((Dec(c.result) - Dec(c.b)).ToDecimal(), c.a);
+    }
+}
+
+TEST(BigIntegerArithmetic, CarryAndShrinkChangeTheLimbCount)
+{
+    BigInteger value(65535);
+        value.Add(BigInteger(1));
+    EXPECT_EQ(value.CompareMagnitude(BigInteger(65535)), 1);
+    EXPECT_FALSE(value.IsShort());
+    value.Subtract(BigInteger(1));
+    EXPECT_EQ(value, BigInteger(65535));
+}
+
+TEST(BigIntegerArithmetic, ZeroSumIsNotNegative)
+{
+    BigInteger value(5);
+    value.Add(BigInteger(-5));
+    EXPECT_TRUE(value.IsZero());
+    EXPECT_FALSE(value.IsNegative());
+    EXPECT_EQ(value.Compare(BigInteger(0)), 0);
+}
+
+TEST(BigIntegerArithmetic, Multiply)
+{
+    const BinaryCase cases[] = {
+        {L"0", L"-5", L"0"},
+        {L"-3", L"4", L"-12"},
+        {L"-3", L"-4", L"12"},
+        {L"65535", L"65535", L"4294836225"},
+        {L"65536", L"65536", L"4294967296"},
+        {L"4294967296", L"4294967296", L"18446744073709551616"},
+        {L"123456789012345678901234567890", L"-987654321098765432109876543210",
+         L"-121932631137021795226185032733622923332237463801111263526900"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::wstring(c.a) + L" * " + c.b);
+        BigInteger value = Dec(c.a);
+        value.Multiply(Dec(c.b));
+        EXPECT_EQ(value.ToDecimal(), c.result);
+        EXPECT_EQ((Dec(c.b) * Dec(c.a)).ToDecimal(), c.result);
+        EXPECT_EQ(value.IsNegative(), c.result[0] == L'-');
+    }
+}
+
+TEST(BigIntegerArithmetic, OperandsMayBeTheValueItself)
+{
+    BigInteger value = Dec(L"-4294967297");
+    value.Multiply(value);
+    EXPECT_EQ(value.ToDecimal(), L"18446744082299486209");
+    value.Add(value);
+    EXPECT_EQ(value.ToDecimal(), L"36893488164598972418");
+    value.Subtract(value);
+    EXPECT_TRUE(value.IsZero());
+}
+
+TEST(BigIntegerArithmetic, MultiplySmall)
+{
+    const struct
+    {
+        const wchar_t* value;
+        uint16_t factor;
+        const wchar_t* result;
+    } cases[] = {
+        {L"-7", 3, L"-21"},
+        {L"65535", 65535, L"4294836225"},
+        {L"-5", 0, L"0"},
+        {L"18446744073709551615", 2, L"36893488147419103230"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.value);
+        BigInteger value = Dec(c.value);
+        value.MultiplySmall(c.factor);
+        EXPECT_EQ(value.ToDecimal(), c.result);
+        EXPECT_EQ(value.IsNegative(), c.result[0] == L'-');
+    }
+}
+
+TEST(BigIntegerArithmetic, DivideSmall)
+{
+    const struct
+    {
+        const wchar_t* value;
+        uint16_t divisor;
+        const wchar_t* quotient;
+        uint16_t remainder;
+    } cases[] = {
+        {L"100000", 7, L"14285", 5},
+        {L"-100000", 7, L"-14285", 5},
+        {L"-3", 7, L"0", 3},
+        {L"18446744073709551616", 65535, L"281479271743489", 1},
+        {L"12345678901234567890", 10000, L"1234567890123456", 7890},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::wstring(c.value) + L" / " + std::to_wstring(c.divisor));
+        BigInteger value = Dec(c.value);
+        uint16_t remainder = 0;
+        EXPECT_TRUE(value.DivideSmall(c.divisor, remainder));
+        EXPECT_EQ(value.ToDecimal(), c.quotient);
+        EXPECT_EQ(remainder, c.remainder);
+        EXPECT_EQ(value.IsNegative(), c.quotient[0] == L'-');
+    }
+}
+
+TEST(BigIntegerArithmetic, Negate)
+{
+    BigInteger value(7);
+    value.Negate();
+    EXPECT_EQ(value, BigInteger(-7));
+    EXPECT_EQ(-value, BigInteger(7));
+    BigInteger zero;
+    zero.Negate();
+    EXPECT_FALSE(zero.IsNegative());
+}
+
+struct DivisionCase
+{
+    const wchar_t* dividend;
+    const wchar_t* divisor;
+    const wchar_t* quotient;
+    const wchar_t* remainder;
+};
+
+TEST(BigIntegerDivision, QuotientAndRemainder)
+{
+    const DivisionCase cases[] = {
+        {L"-7", L"2", L"-3", L"-1"},
+        {L"7", L"-2", L"-3", L"1"},
+        {L"-7", L"-2", L"3", L"-1"},
+        {L"7", L"2", L"3", L"1"},
+        {L"0", L"5", L"0", L"0"},
+        {L"-6", L"3", L"-2", L"0"},
+        {L"5", L"4294967296", L"0", L"5"},
+        {L"-5", L"4294967296", L"0", L"-5"},
+        {L"4294967295", L"4294967296", L"0", L"4294967295"},
+        {L"10000000000000000000000000000000000012345", L"98765432109876543", L"101249999988609375216437",
+         L"68668044025675054"},
+        {L"115792089237316195423570985008687907853269984665640564039457584007913129639935",
+         L"340282366920938463463374607431768211457", L"340282366920938463463374607431768211455", L"0"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::wstring(c.dividend) + L" / " + c.divisor);
+        BigInteger quotient;
+        BigInteger remainder;
+        EXPECT_TRUE(Dec(c.dividend).DivMod(Dec(c.divisor), quotient, remainder));
+        EXPECT_EQ(quotient.ToDecimal(), c.quotient);
+        EXPECT_EQ(remainder.ToDecimal(), c.remainder);
+        EXPECT_EQ(Dec(c.dividend).Quotient(Dec(c.divisor)).ToDecimal(), c.quotient);
+    }
+}
+
+// Multi-limb operands for long division, most significant limb first. Several are
+// built so that a quotient estimate is one too large and the step must add the
+// divisor back; others sit at the edges of the scaling factor.
+class LongDivision : public ::testing::TestWithParam<std::pair<std::vector<uint16_t>, std::vector<uint16_t>>>
+{
+};
+
+TEST_P(LongDivision, DividendIsQuotientTimesDivisorPlusRemainder)
+{
+    const BigInteger n = FromLimbs(GetParam().first);
+    const BigInteger d = FromLimbs(GetParam().second);
+    for (int signs = 0; signs < 4; ++signs)
+    {
+        const BigInteger dividend = signs & 1 ? -n : n;
+        const BigInteger divisor = signs & 2 ? -d : d;
+        SCOPED_TRACE(dividend.ToDecimal() + L" / " + divisor.ToDecimal());
+        BigInteger quotient;
+        BigInteger remainder;
+        ASSERT_TRUE(dividend.DivMod(divisor, quotient, remainder));
+        EXPECT_EQ(quotient * divisor + remainder, dividend);
+        EXPECT_EQ(remainder.CompareMagnitude(divisor), 2);
+        EXPECT_TRUE(remainder.IsZero() || remainder.IsNegative() == dividend.IsNegative());
+        EXPECT_TRUE(quotient.IsZero() ||
+                    quotient.IsNegative() == (dividend.IsNegative() != divisor.IsNegative()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Operands, LongDivision,
+    ::testing::Values(
+        // Add-back cases.
+        std::make_pair(std::vector<uint16_t>{0xFFFE, 0x0002, 0x0002, 0x3D85},
+                       std::vector<uint16_t>{0xFFFE, 0x0002, 0xA9AD}),
+        std::make_pair(std::vector<uint16_t>{0x7FFF, 0x8001, 0x7FFF, 0x0002, 0x0000, 0x0000},
+                       std::vector<uint16_t>{0x8000, 0x0001, 0x8001, 0x8E25}),
+        std::make_pair(std::vector<uint16_t>{0x7FFF, 0x7FFF, 0x7FFF, 0x0002, 0x8001},
+                       std::vector<uint16_t>{0x8000, 0x8000, 0xFFFF, 0x8000}),
+        std::make_pair(std::vector<uint16_t>{0xFFFF, 0x8000, 0x8001, 0x8001, 0xFFFF, 0x8001},
+                       std::vector<uint16_t>{0xFFFF, 0x8000, 0xC69C, 0x96DC}),
+        std::make_pair(std::vector<uint16_t>{0xFFFF, 0x8000, 0xFFFF, 0xAE6F, 0x8001},
+                       std::vector<uint16_t>{0x8000, 0x0000, 0xFFFF}),
+        // Divisor top limbs 0xFFFF and 0x8000 (scaling factor 1), and 1 (largest factor).
+        std::make_pair(std::vector<uint16_t>{0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF},
+                       std::vector<uint16_t>{0xFFFF, 0xFFFF}),
+        std::make_pair(std::vector<uint16_t>{0x7FFF, 0xFFFF, 0x0000, 0x0000, 0x0001},
+                       std::vector<uint16_t>{0x8000, 0x0000, 0x0001}),
+        std::make_pair(std::vector<uint16_t>{0xFFFF, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000},
+                       std::vector<uint16_t>{0x0001, 0xFFFF, 0xFFFF}),
+        // Same length, dividend below the divisor; and equal operands.
+        std::make_pair(std::vector<uint16_t>{0x8000, 0x0000, 0x0000},
+                       std::vector<uint16_t>{0x8000, 0x0000, 0x0001}),
+        std::make_pair(std::vector<uint16_t>{0x1234, 0x5678, 0x9ABC},
+                       std::vector<uint16_t>{0x1234, 0x5678, 0x9ABC}),
+        // Longer operands.
+        std::make_pair(std::vector<uint16_t>{0xFFFF, 0x8000, 0x0001, 0x1234, 0xFFFF, 0x0000, 0x8000, 0x7FFF,
+                                             0x4321, 0xFFFF, 0x0000, 0x0000, 0x0001, 0xFFFE},
+                       std::vector<uint16_t>{0x8000, 0x0000, 0x0000, 0xFFFF, 0xFFFF, 0x0001})));
+
+TEST(BigIntegerDivision, ZeroDivisorIsReported)
+{
+    BigInteger quotient(9);
+    BigInteger remainder(9);
+    EXPECT_FALSE(BigInteger(-17).DivMod(BigInteger(0), quotient, remainder));
+    EXPECT_TRUE(quotient.IsOverflow());
+    EXPECT_EQ(remainder, BigInteger(-17));
+    EXPECT_TRUE(BigInteger(5).Quotient(BigInteger()).IsOverflow());
+
+    BigInteger value(100);
+    uint16_t small = 1;
+    EXPECT_FALSE(value.DivideSmall(0, small));
+    EXPECT_TRUE(value.IsOverflow());
+    EXPECT_EQ(small, 0);
+}
+
+TEST(BigIntegerDivision, SpecialOperands)
+{
+    BigInteger quotient;
+    BigInteger remainder;
+    EXPECT_TRUE(Overflow().DivMod(BigInteger(3), quotient, remainder));
+    EXPECT_TRUE(quotient.IsOverflow());
+    EXPECT_EQ(remainder, BigInteger(3));
+    EXPECT_TRUE(BigInteger(3).DivMod(Overflow(), quotient, remainder));
+    EXPECT_TRUE(quotient.IsOverflow());
+    EXPECT_EQ(remainder, BigInteger(3));
+}
+
+TEST(BigIntegerDivision, OutputsMayBeTheOperands)
+{
+    BigInteger value(-7);
+    BigInteger divisor(2);
+    value.DivMod(divisor, value, divisor);
+    EXPECT_EQ(value, BigInteger(-3));
+    EXPECT_EQ(divisor, BigInteger(-1));
+}
+
+TEST(BigIntegerComparison, Compare)
+{
+    const struct
+    {
+        BigInteger a;
+        BigInteger b;
+        int code;
+    } cases[] = {
+        {BigInteger(3), BigInteger(3), 0},
+        {BigInteger(4), BigInteger(3), 1},
+        {BigInteger(3), BigInteger(4), 2},
+        {BigInteger(-3), BigInteger(2), 2},
+        {BigInteger(2), BigInteger(-3), 1},
+        {BigInteger(-3), BigInteger(-4), 1},
+        {BigInteger(-65536), BigInteger(-3), 2},
+        {BigInteger(65536), BigInteger(65535), 1},
+        {Overflow(), BigInteger(INT_MAX), 1},
+        {BigInteger(INT_MIN), Overflow(), 2},
+        {Overflow(), Overflow(), 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.a.ToDecimal() + L" <=> " + c.b.ToDecimal());
+        EXPECT_EQ(c.a.Compare(c.b), c.code);
+        EXPECT_EQ(c.b.Compare(c.a), c.code == 0 ? 0 : 3 - c.code);
+    }
+}
+
+TEST(BigIntegerComparison, MagnitudeAndSmall)
+{
+    EXPECT_EQ(BigInteger(-5).CompareMagnitude(BigInteger(3)), 1);
+    EXPECT_EQ(BigInteger(3).CompareMagnitude(BigInteger(-65536)), 2);
+    EXPECT_EQ(BigInteger(-5).CompareMagnitude(BigInteger(5)), 0);
+    EXPECT_EQ(BigInteger(-5).CompareSmall(-5), 0);
+    EXPECT_EQ(BigInteger(-5).CompareSmall(-6), 1);
+    EXPECT_EQ(BigInteger(65536).CompareSmall(32767), 1);
+    EXPECT_EQ(Overflow().CompareSmall(32767), 1);
+}
+
+TEST(BigIntegerPower, Values)
+{
+    const struct
+    {
+        BigInteger base;
+        uint16_t exponent;
+        const wchar_t* result;
+    } cases[] = {
+        {BigInteger(2), 0, L"1"},
+        {BigInteger(0), 0, L"1"},
+        {BigInteger(0), 5, L"0"},
+        {BigInteger(7), 1, L"7"},
+        {BigInteger(-3), 3, L"-27"},
+        {BigInteger(-3), 4, L"81"},
+        {BigInteger(-1), 65535, L"-1"},
+        {BigInteger(2), 100, L"1267650600228229401496703205376"},
+        {BigInteger(10), 30, L"1000000000000000000000000000000"},
+        {BigInteger(3), 40, L"12157665459056928801"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.base.ToDecimal() + L" ^ " + std::to_wstring(c.exponent));
+        EXPECT_EQ(c.base.Power(c.exponent).ToDecimal(), c.result);
+    }
+}
+
+TEST(BigIntegerGcd, GcdAndLcm)
+{
+    const struct
+    {
+        const wchar_t* a;
+        const wchar_t* b;
+        const wchar_t* gcd;
+        const wchar_t* lcm;
+    } cases[] = {
+        {L"0", L"12", L"12", L"0"},
+        {L"12", L"0", L"12", L"0"},
+        {L"0", L"0", L"0", L"0"},
+        {L"12", L"18", L"6", L"36"},
+        {L"-12", L"18", L"6", L"-36"},
+        {L"-12", L"-18", L"6", L"36"},
+        {L"4", L"6", L"2", L"12"},
+        {L"1", L"-9", L"1", L"-9"},
+        {L"7", L"1", L"1", L"7"},
+        {L"17", L"17", L"17", L"17"},
+        {L"65536", L"98304", L"32768", L"196608"},
+        {L"308039095855459744563698878906368", L"40343029289202789384192", L"4482558809911421042688",
+         L"2772351862699137701073289910157312"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::wstring(c.a) + L", " + c.b);
+        EXPECT_EQ(Gcd(Dec(c.a), Dec(c.b)).ToDecimal(), c.gcd);
+        EXPECT_EQ(Gcd(Dec(c.b), Dec(c.a)).ToDecimal(), c.gcd);
+        EXPECT_EQ(Lcm(Dec(c.a), Dec(c.b)).ToDecimal(), c.lcm);
+    }
+}
+
+TEST(BigIntegerBinomial, Values)
+{
+    const struct
+    {
+        BigInteger n;
+        int k;
+        const wchar_t* result;
+    } cases[] = {
+        {BigInteger(5), 2, L"10"},
+        {BigInteger(5), 7, L"0"},
+        {BigInteger(5), -1, L"0"},
+        {BigInteger(-3), 2, L"0"},
+        {BigInteger(10), 0, L"1"},
+        {BigInteger(10), 10, L"1"},
+        {BigInteger(10), 9, L"10"},
+        {BigInteger(40000), 2, L"799980000"},
+        {BigInteger(100), 50, L"100891344545564193334812497256"},
+        {BigInteger(INT_MAX), 2, L"2305843005992468481"},
+        {BigInteger(INT_MAX), INT_MIN, L"0"},
+        {Dec(L"2147483648"), 2, L"overflow"},
+        {BigInteger(INT_MAX), INT_MAX / 2, L"overflow"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.n.ToDecimal() + L" choose " + std::to_wstring(c.k));
+        EXPECT_EQ(c.n.Binomial(c.k).ToDecimal(), c.result);
+    }
+}
+
+TEST(BigIntegerDecimal, ToDecimal)
+{
+    const struct
+    {
+        BigInteger value;
+        const wchar_t* text;
+    } cases[] = {
+        {BigInteger(0), L"0"},
+        {BigInteger(-1000000), L"-1000000"},
+        {BigInteger(10000), L"10000"},
+        {BigInteger(9999), L"9999"},
+        {BigInteger(100000000), L"100000000"},
+        {BigInteger(2).Power(64), L"18446744073709551616"},
+        {Overflow(), L"overflow"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(c.value.ToDecimal(), c.text);
+    }
+}
+
+TEST(BigIntegerDecimal, FromDecimal)
+{
+    const struct
+    {
+        const wchar_t* text;
+        BigInteger value;
+    } cases[] = {
+        {L"-123", BigInteger(-123)},
+        {L"0", BigInteger(0)},
+        {L"-0", BigInteger(0)},
+        {L"000123", BigInteger(123)},
+        {L"65536", BigInteger(65536)},
+        {L"-2147483648", BigInteger(INT_MIN)},
+        {L"1267650600228229401496703205376", BigInteger(2).Power(100)},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        const BigInteger value = Dec(c.text);
+        EXPECT_EQ(value, c.value);
+        EXPECT_EQ(value.IsNegative(), c.value.IsNegative());
+    }
+}
+
+TEST(BigIntegerDecimal, RoundTripOfSixtyDigits)
+{
+    for (const wchar_t* text : {L"123456789012345678901234567890123456789012345678901234567890",
+                                L"-100000000000000000000000000000000000000000000000000000000007"})
+    {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(Dec(text).ToDecimal(), text);
+    }
+    EXPECT_EQ((Dec(std::wstring(60, L'9').c_str()) + BigInteger(1)).ToDecimal(),
+              L"1" + std::wstring(60, L'0'));
+}
+
+TEST(BigIntegerDecimal, InvalidTextGivesOverflow)
+{
+    for (const wchar_t* text : {L"", L"-", L"+5", L" 5", L"5 ", L"12a", L"1.5", L"--1", L"1-", L"\u0663"})
+    {
+        SCOPED_TRACE(text);
+        EXPECT_TRUE(Dec(text).IsOverflow());
+    }
+}
+
+TEST(BigIntegerOverflow, LimbCountLimit)
+{
+    // 65536^65533 has 65534 limbs, the most a value holds.
+    BigInteger largest = LimbPower(65532);
+    largest.MultiplySmall(32768);
+    largest.MultiplySmall(2);
+    ASSERT_FALSE(largest.IsSpecial());
+    EXPECT_EQ(largest.CompareMagnitude(LimbPower(65532)), 1);
+
+    BigInteger carried = largest;
+    carried.MultiplySmall(65535);
+    EXPECT_FALSE(carried.IsSpecial());
+    BigInteger sum = carried;
+    sum.Add(largest);
+    EXPECT_TRUE(sum.IsOverflow());
+    carried.MultiplySmall(2);
+    EXPECT_TRUE(carried.IsOverflow());
+
+    EXPECT_TRUE((LimbPower(32767) * LimbPower(32767)).IsOverflow());
+    EXPECT_TRUE(LimbPower(65534).IsOverflow());
+}
+
+TEST(BigIntegerOverflow, Propagates)
+{
+    const BigInteger overflow = Overflow();
+    const BigInteger results[] = {
+        overflow + BigInteger(1),
+        BigInteger(1) + overflow,
+        overflow - BigInteger(1),
+        BigInteger(0) * overflow,
+        overflow * BigInteger(0),
+        -overflow,
+        overflow.Power(0),
+        overflow.Binomial(2),
+        Gcd(overflow, BigInteger(6)),
+        Gcd(BigInteger(6), overflow),
+        Lcm(BigInteger(6), overflow),
+        BigInteger(6).Quotient(overflow),
+    };
+    for (const BigInteger& result : results)
+    {
+        EXPECT_TRUE(result.IsOverflow());
+        EXPECT_FALSE(result.IsNegative());
+    }
+    BigInteger value = overflow;
+    value.MultiplySmall(3);
+    uint16_t remainder = 0;
+    value.DivideSmall(3, remainder);
+    EXPECT_TRUE(value.IsOverflow());
+}
