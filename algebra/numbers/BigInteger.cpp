@@ -1,5 +1,7 @@
 #include "algebra/numbers/BigInteger.h"
 
+#include "algebra/numbers/ZRReal.h"
+
 #include <algorithm>
 #include <bit>
 #include <climits>
@@ -328,6 +330,21 @@ short BigInteger::ToShort() const
 bool BigInteger::IsShort() const
 {
     return !IsSpecial() && limbs.size() == 1 && limbs[0] < 32768;
+}
+
+ZRReal BigInteger::ToReal() const
+{
+    if (limbs.size() >= RealLimbLimit)
+        return ZRReal(ZRReal::Indeterminate);
+    const ZRReal base = double(LimbBase);
+    ZRReal sum(0);
+    ZRReal power(1);
+    for (uint16_t limb : limbs)
+    {
+        sum = sum + ZRReal(int(limb)) * power;
+        power = power * base;
+    }
+    return IsNegative() ? sum.Negated() : sum;
 }
 
 std::wstring BigInteger::ToDecimal() const

@@ -1,6 +1,9 @@
 #include "algebra/numbers/BigInteger.h"
 
+#include "algebra/numbers/ZRReal.h"
+
 #include <climits>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -151,7 +154,7 @@ TEST(BigIntegerArithmetic, Add)
 TEST(BigIntegerArithmetic, CarryAndShrinkChangeTheLimbCount)
 {
     BigInteger value(65535);
-        value.Add(BigInteger(1));
+    value.Add(BigInteger(1));
     EXPECT_EQ(value.CompareMagnitude(BigInteger(65535)), 1);
     EXPECT_FALSE(value.IsShort());
     value.Subtract(BigInteger(1));
@@ -392,6 +395,28 @@ TEST(BigIntegerDivision, OutputsMayBeTheOperands)
     value.DivMod(divisor, value, divisor);
     EXPECT_EQ(value, BigInteger(-3));
     EXPECT_EQ(divisor, BigInteger(-1));
+}
+
+TEST(BigIntegerAccess, ToReal)
+{
+    const struct
+    {
+        BigInteger value;
+        ZRReal real;
+    } cases[] = {
+        {BigInteger(0), ZRReal(0.0)},
+        {BigInteger(-5), ZRReal(-5.0)},
+        {BigInteger(65536).Power(2), ZRReal(4294967296.0)},
+        {BigInteger(-3).Power(41), ZRReal(-36472996377170786403.0)},
+        {LimbPower(59), ZRReal(std::ldexp(1.0, 944))},
+        {LimbPower(60), ZRReal(ZRReal::Indeterminate)},
+        {-LimbPower(60), ZRReal(ZRReal::Indeterminate)},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.value.ToDecimal());
+        EXPECT_EQ(c.value.ToReal(), c.real);
+    }
 }
 
 TEST(BigIntegerComparison, Compare)
