@@ -1,0 +1,170 @@
+#pragma once
+
+#include "algebra/base/RefCountObject.h"
+#include "algebra/base/ZRSequenceableObject.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+class ZRObjectFactory;
+
+// The in-memory blob through which object graphs are copied and handed between
+// threads. A blob starts with two int32 header words, its total size in bytes
+// and the number of objects it holds plus 1, followed by what the top-level
+// writer wrote. Integers and doubles are little-endian whatever the host,
+// strings are UTF-16, and an object is written once and referred to by its
+// number afterwards, so shared subgraphs stay shared when read back.
+
+// A counted block of bytes: the storage of a blob.
+class ZRBufObject : public RefCountObject
+{
+public:
+    // Allocates (without clearing) a block of the given length; a length of 0
+    // or less makes a buffer without data.
+    explicit ZRBufObject(int32_t length);
+
+    uint8_t* Data() { return bytes.get(); }
+    const uint8_t* Data() const { return bytes.get(); }
+    int32_t Length() const { return length; }
+
+    // The buffer a counted pointer holds, or null when it holds none.
+    static ZRBufObject* From(const RefCountPtr& pointer);
+
+private:
+    std::unique_ptr<uint8_t[]> bytes;
+    int32_t length;
+};
+
+// Replaces the buffer held by blob with a private copy of its bytes, so that two
+// threads each have their own; an empty pointer or a buffer without data is
+// left alone.
+void CopyBlob(RefCountPtr& blob);
+
+// A blob writer working in two passes over the same data: a counting pass that
+// only measures, and after Open a writing pass that stores the bytes.
+class ZRWriteFile
+{
+public:
+    virtual ~ZRWriteFile();
+
+    // Stores bytes at the destination; the base writer stores nothing.
+    virtual void RawWrite(const void* bytes, int32_t length);
+
+    // Counts the bytes in the counting pass and stores them in the writing pass.
+    virtual void WriteBytes(const void* bytes, int32_t length);
+    virtual void WriteByte(uint8_t value);
+
+    // Ends the counting pass: switches to writing, restarts the object numbers
+    // and writes the two header words. Does nothing when already writing.
+    virtual void Open();
+
+    // The number of body bytes counted in the counting pass.
+    virtual int32_t MeasuredSize() const;
+
+    void WriteInt(int32_t value);
+    void WriteDouble(double value);
+    void WriteString(const std::wstring& text);
+
+    // Writes 0 for null, the object's number when it already has one, and
+    // otherwise gives it the next number and writes that number followed by
+    // the object itself.
+    void WriteObject(ZRSequenceableObject* object);
+
+    // The bytes stored so far in the writing pass, header included.
+    int32_t WrittenSize() const { return writtenSize; }
+
+protected:
+    int32_t objectCount = 0;
+    int32_t measuredSize = 0;
+    int32_t writtenSize = 0;
+    bool writing = false;
+};
+
+// A blob writer whose destination is a ZRBufObject made exactly as large as
+// the counting pass measured.
+class ZRMemWriteFile : public ZRWriteFile
+{
+public:
+    // Copies the bytes at the end of what was written; bytes beyond the
+    // buffer's end are counted but never stored.
+    void RawWrite(const void* bytes, int32_t length) override;
+
+    // Allocates the buffer of the measured size plus the header, then opens.
+    void Open() override;
+
+    // The buffer, empty before Open.
+    const RefCountPtr& Buffer() const { return buffer; }
+
+private:
+    RefCountPtr buffer;
+};
+
+// A blob reader. It never reads outside the blob nor outside its table of
+// objects: on a broken blob it answers zeros, empty strings and null objects
+// from then on and remembers that it failed.
+class ZRReadFile
+{
+public:
+    explicit ZRReadFile(ZRObjectFactory* factory);
+    virtual ~ZRReadFile();
+    ZRReadFile(const ZRReadFile&) = delete;
+    ZRReadFile& operator=(const ZRReadFile&) = delete;
+
+    // Fills bytes from the source; the base reader has none and answers zeros.
+    virtual void RawRead(void* bytes, int32_t length);
+    virtual void ReadBytes(void* bytes, int32_t length);
+    virtual uint8_t ReadByte();
+
+    // Reads an object reference: null for 0, the object already read under a
+    // number seen before, and otherwise a new object made by the factory from
+    // its type code, entered under its number before it reads its own payload
+    // (so shared objects and cycles resolve). An unknown type code gives null
+    // and fails the reader, since the object's payload cannot be skipped.
+    // The reader does not own the objects it makes.
+    virtual ZRSequenceableObject* ReadObject();
+
+    int32_t ReadInt();
+    double ReadDouble();
+    std::wstring ReadString();
+
+    // Whether the blob turned out to be broken.
+    bool Failed() const { return failed; }
+
+protected:
+    // Makes the table of objects for numbers 1 .. slots - 1.
+    void MakeSlots(int32_t slots);
+    void Fail() { failed = true; }
+
+    int32_t readSize = 0;
+
+private:
+    std::unique_ptr<ZRSequenceableObject*[]> objects;
+    int32_t objectSlots = 0;
+    ZRObjectFactory* factory;
+    bool failed = false;
+};
+
+// A reader of a blob held in a ZRBufObject; it holds the blob while it reads.
+class ZRMemReadFile : public ZRReadFile
+{
+public:
+    // Reads the header: a pointer that holds no buffer, or a header that does
+    // not fit the buffer, gives a failed reader.
+    ZRMemReadFile(const RefCountPtr& blob, ZRObjectFactory* factory);
+
+    void RawRead(void* bytes, int32_t length) override;
+
+private:
+    RefCountPtr blob;
+    const uint8_t* start = nullptr;
+    int32_t length = 0;
+};
+
+// Writes a blob in the two passes: resets the objects' sequence numbers and
+// writes everything to count, opens, then resets and writes everything again.
+// Answers the counted buffer, or an empty pointer when the two passes did not
+// write the same number of bytes.
+RefCountPtr WriteBlob(const std::function<void(ZRWriteFile&)>& writeEverything,
+                      const std::function<void()>& resetSequenceNumbers);
