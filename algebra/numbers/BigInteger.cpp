@@ -1,5 +1,6 @@
 #include "algebra/numbers/BigInteger.h"
 
+#include "algebra/base/ZRFile.h"
 #include "algebra/numbers/ZRReal.h"
 
 #include <algorithm>
@@ -604,6 +605,46 @@ BigInteger BigInteger::Binomial(int k) const
         result = result.Quotient(BigInteger(i + 1));
     }
     return result;
+}
+
+void BigInteger::Write(ZRWriteFile& file) const
+{
+    file.WriteByte(flags);
+    file.WriteInt(int32_t(limbs.size()));
+    std::vector<uint8_t> bytes;
+    bytes.reserve(2 * limbs.size());
+    for (uint16_t limb : limbs)
+    {
+        bytes.push_back(uint8_t(limb));
+        bytes.push_back(uint8_t(limb >> 8));
+    }
+    file.WriteBytes(bytes.data(), int32_t(bytes.size()));
+}
+
+void BigInteger::Read(ZRReadFile& file)
+{
+    flags = file.ReadByte();
+    const int32_t count = file.ReadInt();
+    // A count no value can have means damaged data: nothing more is read.
+    if (count < 0 || size_t(count) >= LimbLimit)
+    {
+        BecomeSpecial(OverflowKind);
+        return;
+    }
+    if (count != 0)
+    {
+        std::vector<uint8_t> bytes(2 * size_t(count));
+        file.ReadBytes(bytes.data(), int32_t(bytes.size()));
+        limbs.resize(size_t(count));
+        for (size_t i = 0; i < limbs.size(); ++i)
+            limbs[i] = uint16_t(bytes[2 * i] | (bytes[2 * i + 1] << 8));
+    }
+    // A special value's limbs mean nothing; an ordinary one is brought to normal
+    // form in case the data was not.
+    if (IsSpecial())
+        limbs = {0};
+    else
+        Normalize();
 }
 
 BigInteger BigInteger::OverflowValue()

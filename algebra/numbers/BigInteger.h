@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -32,7 +33,7 @@ public:
     // Access
     // Plus or minus the lowest limb (meaningful when IsShort holds).
     short ToShort() const;
-    // True for one limb below 32768.
+    // True for an ordinary value of one limb below 32768.
     bool IsShort() const;
     // The value as an extended real; 61 limbs or more give the indeterminate value.
     // The special kind is ignored: callers test IsSpecial first where it matters.
@@ -57,6 +58,7 @@ public:
     // In-place arithmetic
     void Add(const BigInteger& other);
     void Subtract(const BigInteger& other);
+    // The overflow value when the two limb counts add up to 65535 or more.
     void Multiply(const BigInteger& other);
     void MultiplySmall(uint16_t factor);
     // Divides the magnitude by divisor and gives the magnitude's remainder. A zero
@@ -80,6 +82,8 @@ public:
 
     // Serialisation: flags byte, int32 limb count, limbs as little-endian uint16.
     void Write(ZRWriteFile& file) const;
+    // A count of 0 keeps the limbs held; a count no value can have (negative, or
+    // 65535 and more) gives the overflow value without reading further.
     void Read(ZRReadFile& file);
 
 private:

@@ -1,5 +1,7 @@
 #include "algebra/numbers/BigRational.h"
 
+#include "algebra/base/ZRFile.h"
+
 BigRational::BigRational() : numerator(0), denominator(0) {}
 
 BigRational::BigRational(const BigInteger& numerator, const BigInteger& denominator)
@@ -44,6 +46,18 @@ int BigRational::Compare(const BigRational& other) const
 void BigRational::AddInteger(const BigInteger& value)
 {
     numerator.Add(value * denominator);
+}
+
+void BigRational::Write(ZRWriteFile& file) const
+{
+    numerator.Write(file);
+    denominator.Write(file);
+}
+
+void BigRational::Read(ZRReadFile& file)
+{
+    numerator.Read(file);
+    denominator.Read(file);
 }
 
 BigRational operator+(const BigRational& a, const BigRational& b)

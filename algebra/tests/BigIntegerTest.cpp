@@ -1,9 +1,11 @@
 #include "algebra/numbers/BigInteger.h"
 
+#include "algebra/base/ZRFile.h"
 #include "algebra/numbers/ZRReal.h"
 
 #include <climits>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -38,6 +40,27 @@ BigInteger LimbPower(uint16_t power)
     return BigInteger(65536).Power(power);
 }
 
+RefCountPtr BlobWriting(const std::function<void(ZRWriteFile&)>& writeEverything)
+{
+    return WriteBlob(writeEverything, [] {});
+}
+
+// The bytes a value writes, without the blob's header.
+std::vector<uint8_t> WrittenBytes(const BigInteger& value)
+{
+    const RefCountPtr blob = BlobWriting([&value](ZRWriteFile& file) { value.Write(file); });
+    const ZRBufObject* buffer = ZRBufObject::From(blob);
+    constexpr int32_t HeaderSize = 8;
+    return std::vector<uint8_t>(buffer->Data() + HeaderSize, buffer->Data() + buffer->Length());
+}
+
+// Reads a value from the blob into a copy of into.
+BigInteger ReadFrom(const RefCountPtr& blob, BigInteger into = BigInteger())
+{
+    ZRMemReadFile reader(blob, nullptr);
+    into.Read(reader);
+    return into;
+}
 } // namespace
 
 TEST(BigIntegerConstruction, FromShort)
@@ -661,4 +684,85 @@ TEST(BigIntegerOverflow, Propagates)
     uint16_t remainder = 0;
     value.DivideSmall(3, remainder);
     EXPECT_TRUE(value.IsOverflow());
+}
+
+TEST(BigIntegerSerialisation, WritesFlagsCountAndLittleEndianLimbs)
+{
+    const struct
+    {
+        const char* what;
+        BigInteger value;
+        std::vector<uint8_t> bytes;
+    } cases[] = {
+        {"zero", BigInteger(0), {0x00, 1, 0, 0, 0, 0x00, 0x00}},
+        {"-5 is one limb and the sign", BigInteger(short(-5)), {0x01, 1, 0, 0, 0, 0x05, 0x00}},
+        {"65535 + 1 carries into limbs 0 and 1",
+         BigInteger(65535) + BigInteger(1),
+         {0x00, 2, 0, 0, 0, 0x00, 0x00, 0x01, 0x00}},
+        {"65536 - 1 shrinks to one limb", BigInteger(65536) - BigInteger(1), {0x00, 1, 0, 0, 0, 0xFF, 0xFF}},
+        {"-0x123456789", -Dec(L"4886718345"), {0x01, 3, 0, 0, 0, 0x89, 0x67, 0x45, 0x23, 0x01, 0x00}},
+        {"overflow", Overflow(), {0x08, 1, 0, 0, 0, 0x00, 0x00}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(WrittenBytes(c.value), c.bytes);
+    }
+}
+
+TEST(BigIntegerSerialisation, RoundTrip)
+{
+    const BigInteger values[] = {
+        BigInteger(0),
+        BigInteger(-5),
+        BigInteger(INT_MIN),
+        Dec(L"-123456789012345678901234567890123456789012345678901234567890"),
+        LimbPower(1000) - BigInteger(1),
+        Overflow(),
+    };
+    for (const BigInteger& value : values)
+    {
+        SCOPED_TRACE(value.ToDecimal());
+        const BigInteger copy = ReadFrom(BlobWriting([&value](ZRWriteFile& file) { value.Write(file); }));
+        EXPECT_EQ(copy, value);
+        EXPECT_EQ(copy.IsNegative(), value.IsNegative());
+        EXPECT_EQ(WrittenBytes(copy), WrittenBytes(value));
+    }
+}
+
+TEST(BigIntegerSerialisation, ReadsDamagedCounts)
+{
+    const struct
+    {
+        const char* what;
+        uint8_t flags;
+        int32_t count;
+        std::vector<uint16_t> limbs;
+        const wchar_t* result;
+    } cases[] = {
+        {"a zero count keeps the limbs", 0x01, 0, {}, L"-7"},
+        {"a negative count", 0x00, -1, {}, L"overflow"},
+        {"a count beyond the limit", 0x00, 65535, {}, L"overflow"},
+        {"the largest count", 0x00, INT32_MAX, {}, L"overflow"},
+        {"leading zero limbs", 0x00, 3, {5, 0, 0}, L"5"},
+        {"negative zero", 0x01, 1, {0}, L"0"},
+        {"a count beyond the data reads zeros", 0x00, 1000, {1, 2}, L"0"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const RefCountPtr blob = BlobWriting(
+            [&c](ZRWriteFile& file)
+            {
+                file.WriteByte(c.flags);
+                file.WriteInt(c.count);
+                for (uint16_t limb : c.limbs)
+                {
+                    file.WriteByte(uint8_t(limb));
+                    file.WriteByte(uint8_t(limb >> 8));
+                }
+            });
+        const BigInteger value = ReadFrom(blob, BigInteger(7));
+        EXPECT_EQ(value.ToDecimal(), c.result);
+    }
 }

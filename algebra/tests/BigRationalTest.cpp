@@ -1,5 +1,7 @@
 #include "algebra/numbers/BigRational.h"
 
+#include "algebra/base/ZRFile.h"
+
 #include <climits>
 #include <gtest/gtest.h>
 #include <string>
@@ -121,5 +123,22 @@ TEST(BigRationalComparison, Compare)
     {
         SCOPED_TRACE(Text(c.a) + L" <=> " + Text(c.b));
         EXPECT_EQ(c.a.Compare(c.b), c.code);
+    }
+}
+
+TEST(BigRationalSerialisation, RoundTrip)
+{
+    const BigRational values[] = {BigRational(6, -4), BigRational(0, 1), BigRational(),
+                                  BigRational(BigInteger(2).Power(100), BigInteger(-3).Power(41))};
+    for (const BigRational& value : values)
+    {
+        SCOPED_TRACE(Text(value));
+        const RefCountPtr blob = WriteBlob([&value](ZRWriteFile& file) { value.Write(file); }, [] {});
+        ZRMemReadFile reader(blob, nullptr);
+        BigRational copy(1, 2);
+        copy.Read(reader);
+        EXPECT_FALSE(reader.Failed());
+        EXPECT_EQ(Text(copy), Text(value));
+        EXPECT_EQ(copy.Numerator().IsNegative(), value.Numerator().IsNegative());
     }
 }
