@@ -1,0 +1,181 @@
+#include "algebra/nodes/RVVariable.h"
+
+#include "algebra/base/ZRFile.h"
+#include "algebra/base/ZRObjectFactory.h"
+#include "algebra/simplify/SymScalarFunctional.h"
+
+REGISTER_RVALUE_CLASS(VariableTypeCode, RVVariable);
+
+RVVariable::RVVariable() = default;
+
+RVVariable::RVVariable(const ZRName& name, const ZRReal& value) : name(name), value(value) {}
+
+RVVariable::RVVariable(const RVVariable& other)
+    : RValue(), name(other.name), bound(other.bound), binding(other.binding), value(other.value),
+      fixed(other.fixed), reloadValue(other.reloadValue), rangeMin(other.rangeMin), rangeMax(other.rangeMax),
+      hasRange(other.hasRange)
+{
+    SetSignCode(other.StoredSignCode());
+    SetDependenceState(other.GetDependenceState());
+}
+
+void RVVariable::SetRange(const ZRReal& minimum, const ZRReal& maximum)
+{
+    rangeMin = minimum;
+    rangeMax = maximum;
+    hasRange = true;
+}
+
+bool RVVariable::GetRange(ZRReal& minimum, ZRReal& maximum) const
+{
+    if (!hasRange)
+        return false;
+    minimum = rangeMin;
+    maximum = rangeMax;
+    return true;
+}
+
+bool RVVariable::IsSameVariable(const RVVariable& other) const
+{
+    return name.Equals(other.name);
+}
+
+bool RVVariable::IsThisVariable(const RValue& node) const
+{
+    return node.TypeCode() == VariableTypeCode && IsSameVariable(static_cast<const RVVariable&>(node));
+}
+
+void RVVariable::Write(ZRWriteFile& file)
+{
+    RValue::Write(file);
+    file.WriteInt(bound ? 1 : 0);
+    binding.WriteTo(file);
+    name.Write(file);
+    WriteZRReal(file, value);
+}
+
+void RVVariable::Read(ZRReadFile& file)
+{
+    RValue::Read(file);
+    bound = file.ReadInt() != 0;
+    binding.ReadFrom(file);
+    name.Read(file);
+    value = ReadZRReal(file);
+}
+
+int32_t RVVariable::TypeCode() const
+{
+    return VariableTypeCode;
+}
+
+ZRReal RVVariable::Evaluate() const
+{
+    return bound ? binding.Node()->Evaluate() : value;
+}
+
+void RVVariable::ReEvaluate(int32_t)
+{
+    if (bound)
+        SetCachedValue(binding.Node()->Evaluate());
+    else if (reloadValue)
+        SetCachedValue(value);
+}
+
+void RVVariable::SetNumericValue(const ZRReal& newValue)
+{
+    value = newValue;
+}
+
+void RVVariable::SetNumericValueIfFree(const ZRReal& newValue)
+{
+    if (!fixed)
+        value = newValue;
+}
+
+std::wstring RVVariable::PrintText(int digits) const
+{
+    return bound ? binding.AsString(digits) : name.Text();
+}
+
+SymScalar RVVariable::Differentiate(const SymScalar& variable)
+{
+    return SymScalar(!bound && IsThisVariable(*variable.Node()) ? 1 : 0);
+}
+
+SymScalar RVVariable::Substitute(const SymScalar& variable, const SymScalar& replacement, int)
+{
+    if (bound)
+        return binding;
+    return IsThisVariable(*variable.Node()) ? replacement : Self();
+}
+
+ZRReal RVVariable::EvaluateSubstituted(const SymScalar& variable, const ZRReal& newValue)
+{
+    if (bound)
+        return binding.Node()->Evaluate();
+    return IsThisVariable(*variable.Node()) ? newValue : Evaluate();
+}
+
+SymScalar RVVariable::PerformOwn()
+{
+    return bound ? binding.Node()->PerformOwn() : Self();
+}
+
+bool RVVariable::IsZero() const
+{
+    return bound && binding.Node()->IsZero();
+}
+
+void RVVariable::Bind(const SymScalar& expression)
+{
+    bound = true;
+    binding = expression.Node()->Perform();
+}
+
+void RVVariable::Unbind()
+{
+    bound = false;
+    ReEvaluate(EvaluationCounter.load());
+}
+
+void RVVariable::VisitChildren(SymScalarFunctional& walker)
+{
+    walker.Walk(binding);
+}
+
+int RVVariable::CompareCanonical(const RValue& other) const
+{
+    if (other.TypeCode() != VariableTypeCode)
+        return RValue::CompareCanonical(other);
+    return name.Compare(static_cast<const RVVariable&>(other).name);
+}
+
+bool RVVariable::IsAnyVariable() const
+{
+    return true;
+}
+
+bool RVVariable::IsVariable() const
+{
+    return true;
+}
+
+bool RVVariable::IsPowerOf(const SymScalar& x) const
+{
+    return IsThisVariable(*x.Node());
+}
+
+bool RVVariable::PiMultiple(int16_t& numerator, int16_t& denominator) const
+{
+    return bound && binding.Node()->PiMultiple(numerator, denominator);
+}
+
+RValue* RVVariable::Copy()
+{
+    return new RVVariable(*this);
+}
+
+void RVVariable::ComputeDependence(const SymScalar& variable)
+{
+    SetDependenceState(IsThisVariable(*variable.Node()) ? DependsOnVariable : IndependentOfVariable);
+}

@@ -1,0 +1,659 @@
+#include "algebra/nodes/RValue.h"
+
+#include "algebra/base/ZRFile.h"
+#include "algebra/nodes/SumRValue.h"
+#include "algebra/poly/TrigExpander.h"
+#include "algebra/print/FormulaLayoutFactory.h"
+#include "algebra/print/LayoutOptions.h"
+#include "algebra/scalar/SymScalar.h"
+#include "algebra/scalar/SymScalarComparison.h"
+
+namespace
+{
+bool IsProductOrPower(const RValue& node)
+{
+    return node.TypeCode() == ProductTypeCode || node.TypeCode() == PowerTypeCode;
+}
+
+// Sums, products and powers of polynomial form cancel common factors factor by
+// factor themselves.
+bool SplitsForCancelling(const RValue& node)
+{
+    const int32_t type = node.TypeCode();
+    return type == SumTypeCode || type == ProductTypeCode ||
+           (type == PowerTypeCode && node.IsPolynomialForm());
+}
+
+// The text an algebra system uses for the value when it is infinite, empty
+// text otherwise.
+std::wstring InfinityWord(const ZRReal& value, const wchar_t* word)
+{
+    if (value.GetKind() == ZRReal::PlusInfinity)
+        return word;
+    if (value.GetKind() == ZRReal::MinusInfinity)
+        return std::wstring(L"-") + word;
+    return std::wstring();
+}
+} // namespace
+
+std::atomic<int32_t> RValue::EvaluationCounter{0};
+
+RValue::RValue() : evaluationStamp(EvaluationCounter.load() - 1) {}
+
+RValue::~RValue() = default;
+
+int32_t RValue::StartEvaluationPass()
+{
+    return ++EvaluationCounter;
+}
+
+void RValue::Retain(RValue* node)
+{
+    if (node)
+        ++node->referenceCount;
+}
+
+void RValue::Release(RValue* node)
+{
+    if (!node)
+        return;
+    if (node->referenceCount <= 1)
+        delete node;
+    else
+        --node->referenceCount;
+}
+
+void RValue::BringUpToDate(int32_t pass)
+{
+    if (evaluationStamp == pass)
+        return;
+    ReEvaluate(pass);
+    evaluationStamp = pass;
+}
+
+SymScalar RValue::Self() const
+{
+    return SymScalar(const_cast<RValue*>(this));
+}
+
+bool RValue::IsCanonicallyEqual(const RValue& other) const
+{
+    return CanonicalComparison().Compare(*this, other) == 0;
+}
+
+// Lifetime, serialisation and numeric value.
+
+void RValue::Write(ZRWriteFile& file)
+{
+    file.WriteInt(TypeCode());
+    file.WriteInt(signCode);
+}
+
+void RValue::Read(ZRReadFile& file)
+{
+    signCode = file.ReadInt();
+}
+
+int32_t RValue::TypeCode() const
+{
+    return NoTypeCode;
+}
+
+ZRReal RValue::Evaluate() const
+{
+    return ZRReal();
+}
+
+void RValue::ReEvaluate(int32_t)
+{
+    cachedValue = Evaluate();
+}
+
+void RValue::SetNumericValue(const ZRReal&) {}
+
+void RValue::SetNumericValueIfFree(const ZRReal&) {}
+
+// Printing.
+
+std::wstring RValue::PrintText(int) const
+{
+    return std::wstring();
+}
+
+std::wstring RValue::PrintMathematica(int) const
+{
+    return PrintText(15);
+}
+
+std::wstring RValue::PrintJavaScript(int) const
+{
+    return PrintText(18);
+}
+
+std::wstring RValue::PrintC() const
+{
+    return PrintText(15);
+}
+
+std::wstring RValue::PrintCGenerated(CodeGenerator&) const
+{
+    return PrintC();
+}
+
+std::wstring RValue::PrintCSharp() const
+{
+    return PrintC();
+}
+
+std::wstring RValue::PrintVisualBasic(int) const
+{
+    return PrintC();
+}
+
+std::wstring RValue::PrintMaple(int) const
+{
+    return PrintText(15);
+}
+
+std::wstring RValue::PrintMuPAD(int) const
+{
+    const std::wstring infinity = InfinityWord(Evaluate(), L"infinity");
+    return infinity.empty() ? PrintText(15) : infinity;
+}
+
+std::wstring RValue::PrintDerive(int) const
+{
+    const std::wstring infinity = InfinityWord(Evaluate(), L"inf");
+    return infinity.empty() ? PrintText(15) : infinity;
+}
+
+std::wstring RValue::PrintMaxima(int indexForm) const
+{
+    return PrintDerive(indexForm);
+}
+
+std::wstring RValue::PrintTINspire(int) const
+{
+    return PrintText(15);
+}
+
+std::wstring RValue::PrintMathMLContent(const MathMLContentOptions&) const
+{
+    return std::wstring();
+}
+
+// Algebra and pending operations.
+
+SymScalar RValue::Negate()
+{
+    return SymScalar(new ProductRValue(SymScalar(-1), Self()));
+}
+
+SymScalar RValue::Differentiate(const SymScalar&)
+{
+    return ReturnZeroScalar();
+}
+
+SymScalar RValue::PolynomialDerivative(const SymScalar& x)
+{
+    return SymScalar(IsCanonicallyEqual(*x.Node()) ? 1 : 0);
+}
+
+uint16_t RValue::Degree(const SymScalar& x)
+{
+    return IsCanonicallyEqual(*x.Node()) ? 1 : 0;
+}
+
+SymScalar RValue::Substitute(const SymScalar&, const SymScalar&, int)
+{
+    return Self();
+}
+
+ZRReal RValue::EvaluateSubstituted(const SymScalar&, const ZRReal&)
+{
+    return Evaluate();
+}
+
+SymScalar RValue::PerformOwn()
+{
+    return Self();
+}
+
+SymScalar RValue::Perform()
+{
+    SymScalar children = PerformChildren();
+    return children.Node()->PerformOwn();
+}
+
+SymScalar RValue::PerformChildren()
+{
+    return Self();
+}
+
+// Predicates on numbers and variable binding.
+
+bool RValue::IsMinusOne() const
+{
+    return false;
+}
+
+bool RValue::IsOne() const
+{
+    return false;
+}
+
+bool RValue::IsZero() const
+{
+    return false;
+}
+
+bool RValue::IsOneHalf() const
+{
+    return false;
+}
+
+bool RValue::IsMinusOneHalf() const
+{
+    return false;
+}
+
+bool RValue::IsEvenRoot() const
+{
+    return false;
+}
+
+void RValue::Bind(const SymScalar&) {}
+
+void RValue::Unbind() {}
+
+void RValue::BindZero()
+{
+    Bind(SymScalar(0));
+}
+
+void RValue::UnbindAgain()
+{
+    Unbind();
+}
+
+// Structure predicates, walking and comparison.
+
+bool RValue::IsSumOrProduct() const
+{
+    return false;
+}
+
+bool RValue::NeedsExpansion() const
+{
+    return false;
+}
+
+bool RValue::IsExpanded() const
+{
+    return true;
+}
+
+int RValue::TruthValue() const
+{
+    return 0;
+}
+
+bool RValue::IsBoolean() const
+{
+    return false;
+}
+
+void RValue::VisitChildren(SymScalarFunctional&) {}
+
+int RValue::CompareCanonical(const RValue& other) const
+{
+    // Products and powers place themselves against other kinds, so the
+    // answer is asked of them and turned round.
+    if (!IsProductOrPower(*this) && IsProductOrPower(other))
+    {
+        const int reversed = other.CompareCanonical(*this);
+        return reversed == 0 ? 0 : 3 - reversed;
+    }
+    if (TypeCode() < other.TypeCode())
+        return 2;
+    return TypeCode() > other.TypeCode() ? 1 : 0;
+}
+
+int RValue::CompareVia(const RValue& other, const SymScalarComparison& comparison) const
+{
+    return comparison.Compare(*this, other);
+}
+
+int RValue::CompareChildren(const RValue&, const SymScalarComparison&) const
+{
+    return 0;
+}
+
+bool RValue::IsNumber() const
+{
+    return false;
+}
+
+// Operand access.
+
+SymScalar RValue::Operand1() const
+{
+    return Self();
+}
+
+SymScalar RValue::Operand2() const
+{
+    return Operand1();
+}
+
+SymScalar RValue::Operand3() const
+{
+    return Operand2();
+}
+
+SymScalar RValue::Operand4() const
+{
+    return Operand3();
+}
+
+SymScalar* RValue::FirstOperandRef()
+{
+    return nullptr;
+}
+
+SymScalar* RValue::SecondOperandRef()
+{
+    return FirstOperandRef();
+}
+
+SymScalar RValue::LastOperand() const
+{
+    return Operand2();
+}
+
+SymScalar* RValue::LastOperandRef()
+{
+    return SecondOperandRef();
+}
+
+SymScalar RValue::AllButLast() const
+{
+    return SymScalar(1);
+}
+
+SymScalar RValue::LastFactor() const
+{
+    return Self();
+}
+
+int32_t RValue::OperandCount() const
+{
+    return 1;
+}
+
+bool RValue::IsAnyVariable() const
+{
+    return false;
+}
+
+bool RValue::IsVariable() const
+{
+    return false;
+}
+
+// Factor splitting and rewriting.
+
+SymScalar RValue::NumericCoefficient()
+{
+    return SymScalar(1);
+}
+
+SymScalar RValue::SplitCoefficient(SymScalar& rest)
+{
+    rest = Self();
+    return SymScalar(1);
+}
+
+SymScalar RValue::SplitPower(SymScalar& base)
+{
+    base = Self();
+    return SymScalar(1);
+}
+
+SymScalar RValue::NumericExponent()
+{
+    return SymScalar(1);
+}
+
+SymScalar RValue::CombineLike(bool& changed)
+{
+    changed = false;
+    return Self();
+}
+
+SymScalar RValue::MultiplyAndExpand(const SymScalar& factor)
+{
+    if (factor.Node()->TypeCode() == SumTypeCode)
+        return factor.Node()->MultiplyAndExpand(Self());
+    SymScalar product(new ProductRValue(Self(), factor));
+    SymScalar result = product.Node()->PerformOwn();
+    return result.Node()->NeedsExpansion() ? result.Node()->ExpandOnce() : result;
+}
+
+SymScalar RValue::ExpandOnce()
+{
+    return Self();
+}
+
+SymScalar RValue::ExpandFull()
+{
+    return ExpandOnce();
+}
+
+SymScalar RValue::Collect(const SymScalar&)
+{
+    return Self();
+}
+
+void RValue::SortWith(const SymScalarComparison&) {}
+
+SymScalar RValue::CancelCommonFactor(SymScalar& other, SymScalar& common, int flag)
+{
+    RValue* otherNode = other.Node();
+    if (SplitsForCancelling(*otherNode) && !SplitsForCancelling(*this))
+    {
+        // The other side knows how to split itself: ask it with this node as
+        // its other side, and take back what is left of this one. Only an
+        // atom turns round, so two composite nodes never hand the question
+        // back and forth.
+        SymScalar self = Self();
+        other = otherNode->CancelCommonFactor(self, common, flag);
+        return self;
+    }
+    if (!IsCanonicallyEqual(*otherNode))
+    {
+        common = SymScalar(1);
+        return Self();
+    }
+    common = Self();
+    other = SymScalar(1);
+    return SymScalar(1);
+}
+
+BigInteger RValue::CommonDenominator() const
+{
+    return BigInteger(1);
+}
+
+BigInteger RValue::IntegerContent() const
+{
+    return BigInteger(1);
+}
+
+void RValue::VisitIntegers(IntegerFunctor&) {}
+
+bool RValue::IsPolynomialForm() const
+{
+    return false;
+}
+
+bool RValue::IsRationalForm() const
+{
+    return IsPolynomialForm();
+}
+
+bool RValue::IsPowerOf(const SymScalar&) const
+{
+    return false;
+}
+
+bool RValue::IsSorted() const
+{
+    return true;
+}
+
+void RValue::Sort() {}
+
+SymScalar RValue::ExactForm()
+{
+    return Self();
+}
+
+bool RValue::PiMultiple(int16_t&, int16_t&) const
+{
+    return false;
+}
+
+RValue* RValue::Resolve()
+{
+    return this;
+}
+
+RValue* RValue::Copy()
+{
+    return this;
+}
+
+// Sign.
+
+bool RValue::IsNonNegative() const
+{
+    const int32_t sign = Sign();
+    return sign == SignNonNegative || sign == SignStronglyNonNegative;
+}
+
+bool RValue::IsNegative() const
+{
+    return Sign() == SignNegative;
+}
+
+bool RValue::HasSignCode3() const
+{
+    return Sign() == SignStronglyNonNegative;
+}
+
+int32_t RValue::Sign() const
+{
+    return signCode;
+}
+
+// Further rewriting and printing.
+
+bool RValue::IsSmallInteger() const
+{
+    return false;
+}
+
+SymScalar RValue::CommonFactorForm()
+{
+    return Normalize();
+}
+
+void RValue::SplitFraction(SymScalar& numerator, SymScalar& denominator, int)
+{
+    numerator = Self();
+    denominator = SymScalar(1);
+}
+
+int16_t RValue::SignFactor() const
+{
+    return 1;
+}
+
+SymScalar RValue::DegreeTrigToRadianTrig()
+{
+    return Self();
+}
+
+SymScalar RValue::RadianTrigToDegreeTrig()
+{
+    return Self();
+}
+
+SymScalar RValue::Normalize()
+{
+    return Self();
+}
+
+SymScalar RValue::ExtractFactor(int& code)
+{
+    code = 0;
+    return Self();
+}
+
+SymScalar RValue::ApplySplit(const TrigExpander& expander)
+{
+    return expander.Plain(Self());
+}
+
+SymScalar RValue::TrigCombine()
+{
+    return Self();
+}
+
+SymScalar RValue::ExpCombine()
+{
+    return Self();
+}
+
+bool RValue::SplitNegative(SymScalar& negated)
+{
+    negated = Self();
+    return false;
+}
+
+RefCountPtr RValue::BuildLayout(const LayoutOptions& options) const
+{
+    const FormulaLayoutFactory* factory = FormulaLayoutFactory::Installed();
+    return factory ? factory->NewMUIString(PrintText(options.digits)) : RefCountPtr();
+}
+
+bool RValue::IsConstant() const
+{
+    return IsNumber();
+}
+
+bool RValue::IsInfinite() const
+{
+    return false;
+}
+
+void RValue::ComputeDependence(const SymScalar&)
+{
+    dependenceState = IndependentOfVariable;
+}
+
+std::wstring RValue::PrintComment() const
+{
+    return L"/*" + PrintText(15) + L"*/";
+}
+
+std::wstring RValue::PrintJavaStyle() const
+{
+    return PrintText(15);
+}
+
+std::wstring RValue::PrintCommentAlt() const
+{
+    return PrintComment();
+}

@@ -1,0 +1,536 @@
+#include "algebra/scalar/SymScalar.h"
+
+#include "algebra/base/AlgebraCancel.h"
+#include "algebra/base/ZRFile.h"
+#include "algebra/expr/SymExpression.h"
+#include "algebra/names/ZRName.h"
+#include "algebra/nodes/ElementaryFunctions.h"
+#include "algebra/nodes/PowerRValue.h"
+#include "algebra/nodes/RVNumeric.h"
+#include "algebra/nodes/RVVariable.h"
+#include "algebra/nodes/SumRValue.h"
+#include "algebra/simplify/BookkeepingFunctionals.h"
+#include "algebra/simplify/RewritingFunctionals.h"
+
+namespace
+{
+// A handle on a node just built from the operands, with the value computed
+// from theirs: the node is not evaluated.
+template <typename Node, typename... Operands>
+SymScalar Built(const ZRReal& value, const Operands&... operands)
+{
+    return SymScalar(new Node(operands...), value);
+}
+} // namespace
+
+// Construction, assignment, destruction.
+
+SymScalar::SymScalar() : SymScalar(0) {}
+
+SymScalar::SymScalar(int n) : node(new RVInteger(n)), value(n)
+{
+    RValue::Retain(node);
+}
+
+SymScalar::SymScalar(const ZRReal& value) : node(new RVReal(value)), value(value)
+{
+    RValue::Retain(node);
+}
+
+SymScalar::SymScalar(RValue* node) : node(node), value(node ? node->Evaluate() : ZRReal())
+{
+    RValue::Retain(node);
+}
+
+SymScalar::SymScalar(RValue* node, const ZRReal& value) : node(node), value(value)
+{
+    RValue::Retain(node);
+}
+
+SymScalar::SymScalar(const std::wstring& name, const ZRReal& value) : SymScalar(ZRName::FromText(name), value)
+{
+}
+
+SymScalar::SymScalar(const ZRName& name, const ZRReal& value)
+    : node(new RVVariable(name, value)), value(value)
+{
+    RValue::Retain(node);
+}
+
+SymScalar::SymScalar(const SymScalar& other)
+    : SymExpressionObject(other), node(other.node), value(other.value)
+{
+    RValue::Retain(node);
+}
+
+SymScalar::SymScalar(SymScalar&& other) noexcept
+    : SymExpressionObject(other), node(other.node), value(other.value)
+{
+    other.node = nullptr;
+}
+
+SymScalar& SymScalar::operator=(const SymScalar& other)
+{
+    // The other handle may live inside the node released here, so its value
+    // is taken first.
+    const ZRReal newValue = other.value;
+    SetNode(other.node);
+    value = newValue;
+    return *this;
+}
+
+SymScalar& SymScalar::operator=(SymScalar&& other) noexcept
+{
+    if (this == &other)
+        return *this;
+    RValue* newNode = other.node;
+    const ZRReal newValue = other.value;
+    other.node = nullptr;
+    RValue::Release(node);
+    node = newNode;
+    value = newValue;
+    return *this;
+}
+
+SymScalar::~SymScalar()
+{
+    RValue::Release(node);
+}
+
+void SymScalar::SetNode(RValue* newNode)
+{
+    if (newNode == node)
+        return;
+    RValue::Retain(newNode);
+    RValue::Release(node);
+    node = newNode;
+}
+
+SymScalar SymScalar::Pi()
+{
+    return SymScalar(new RVPi());
+}
+
+SymScalar ReturnZeroScalar()
+{
+    return SymScalar(0);
+}
+
+// Value operations.
+
+void SymScalar::SetValue(const ZRReal& newValue)
+{
+    value = newValue;
+    node->SetNumericValue(newValue);
+}
+
+void SymScalar::SetValueIfFree(const ZRReal& newValue)
+{
+    value = newValue;
+    node->SetNumericValueIfFree(newValue);
+}
+
+ZRReal SymScalar::EvaluateAt(const SymScalar& variable, const ZRReal& x) const
+{
+    if (variable.node->TypeCode() != VariableTypeCode)
+        return ZRReal();
+    const int32_t pass = RValue::StartEvaluationPass();
+    auto& variableNode = static_cast<RVVariable&>(*variable.node);
+    variableNode.SetCachedValue(x);
+    variableNode.SetEvaluationStamp(pass);
+    // Re-evaluating the variable must keep x rather than reload its stored
+    // value; afterwards the variable is left as the caller had it.
+    const bool reloads = variableNode.ReloadsValue();
+    variableNode.SetReloadValue(false);
+    node->BringUpToDate(pass);
+    variableNode.SetReloadValue(reloads);
+    return node->CachedValue();
+}
+
+ZRReal SymScalar::EvaluateAtValues(const SymScalar* variables, const ZRReal* values, int count) const
+{
+    const int32_t pass = RValue::StartEvaluationPass();
+    for (int index = 0; index < count; ++index)
+    {
+        variables[index].node->SetCachedValue(values[index]);
+        variables[index].node->SetEvaluationStamp(pass);
+    }
+    node->BringUpToDate(pass);
+    return node->CachedValue();
+}
+
+void SymScalar::SetVariableRange(const ZRReal& low, const ZRReal& high)
+{
+    if (node->TypeCode() == VariableTypeCode)
+        static_cast<RVVariable&>(*node).SetRange(low, high);
+}
+
+bool SymScalar::IsNumericallyZero() const
+{
+    return fabs(value) < ZRReal(1e-8);
+}
+
+bool SymScalar::operator>(const SymScalar& other) const
+{
+    return value > other.value;
+}
+
+std::wstring SymScalar::ValueText(int digits) const
+{
+    return node->IsConstant() ? node->Evaluate().AsString(digits) : std::wstring();
+}
+
+// Arithmetic.
+
+SymScalar operator+(const SymScalar& a, const SymScalar& b)
+{
+    if (a.IsZero())
+        return b;
+    if (b.IsZero())
+        return a;
+    auto* sum = new SumRValue(a, b);
+    SymScalar result(sum);
+    result.SetValue(a.Value() + b.Value());
+    sum->Flatten();
+    return result;
+}
+
+SymScalar operator-(const SymScalar& a, const SymScalar& b)
+{
+    if (a.IsZero())
+        return -b;
+    if (b.IsZero())
+        return a;
+    return Built<SumRValue>(a.Value() - b.Value(), a, -b);
+}
+
+SymScalar operator*(const SymScalar& a, const SymScalar& b)
+{
+    if (a.IsZero() || b.IsZero())
+        return SymScalar(0);
+    if (a.IsOne())
+        return b;
+    if (b.IsOne())
+        return a;
+    auto* product = new ProductRValue(a, b);
+    SymScalar result(product);
+    result.SetValue(a.Value() * b.Value());
+    product->Flatten();
+    return result;
+}
+
+SymScalar SymScalarDivide(const SymScalar& a, const SymScalar& b)
+{
+    if (b.IsOne())
+        return a;
+    return Built<ProductRValue>(a.Value() * b.Value().Reciprocal(), a, pow(b, SymScalar(-1)));
+}
+
+SymScalar SymScalar::Reciprocal() const
+{
+    return SymScalarDivide(SymScalar(1), *this);
+}
+
+SymScalar SymScalar::operator-() const
+{
+    SymScalar result = node->Negate();
+    result.SetValue(value.Negated());
+    return result;
+}
+
+SymScalar& SymScalar::operator+=(const SymScalar& other)
+{
+    return *this = *this + other;
+}
+
+SymScalar& SymScalar::operator-=(const SymScalar& other)
+{
+    return *this = *this - other;
+}
+
+SymScalar& SymScalar::operator*=(const SymScalar& other)
+{
+    return *this = *this * other;
+}
+
+SymScalar pow(const SymScalar& base, const SymScalar& exponent)
+{
+    if (exponent.IsZero())
+        return SymScalar(1);
+    if (exponent.IsOne())
+        return base;
+    return Built<PowerRValue>(pow(base.Value(), exponent.Value()), base, exponent);
+}
+
+SymScalar sqrt(const SymScalar& x)
+{
+    const SymScalar half(new RVRational(1, 2), ZRReal(0.5));
+    return Built<PowerRValue>(sqrt(x.Value()), x, half);
+}
+
+SymScalar atan2(const SymScalar& y, const SymScalar& x)
+{
+    return Built<ATan2RValue>(atan2(y.Value(), x.Value()), y, x);
+}
+
+SymScalar signum(const SymScalar& x)
+{
+    return Built<SignumRValue>(ZRReal(x.Value() < ZRReal(0) ? -1 : 1), x);
+}
+
+SymScalar log(const SymScalar& x)
+{
+    return Built<LogRValue>(log(x.Value()), x);
+}
+
+SymScalar exp(const SymScalar& x)
+{
+    return Built<ExpRValue>(exp(x.Value()), x);
+}
+
+SymScalar sin(const SymScalar& x)
+{
+    return Built<SinRValue>(sin(x.Value()), x);
+}
+
+SymScalar cos(const SymScalar& x)
+{
+    return Built<CosRValue>(cos(x.Value()), x);
+}
+
+SymScalar tan(const SymScalar& x)
+{
+    return Built<TanRValue>(tan(x.Value()), x);
+}
+
+SymScalar acos(const SymScalar& x)
+{
+    return Built<ACosRValue>(acos(x.Value()), x);
+}
+
+SymScalar asin(const SymScalar& x)
+{
+    return Built<ASinRValue>(asin(x.Value()), x);
+}
+
+SymScalar atan(const SymScalar& x)
+{
+    return Built<ATanRValue>(atan(x.Value()), x);
+}
+
+SymScalar asinh(const SymScalar& x)
+{
+    return Built<ASinhRValue>(asinh(x.Value()), x);
+}
+
+SymScalar acosh(const SymScalar& x)
+{
+    return Built<ACoshRValue>(acosh(x.Value()), x);
+}
+
+SymScalar atanh(const SymScalar& x)
+{
+    return Built<ATanhRValue>(atanh(x.Value()), x);
+}
+
+SymScalar sinh(const SymScalar& x)
+{
+    return Built<SinhRValue>(sinh(x.Value()), x);
+}
+
+SymScalar cosh(const SymScalar& x)
+{
+    return Built<CoshRValue>(cosh(x.Value()), x);
+}
+
+SymScalar tanh(const SymScalar& x)
+{
+    return Built<TanhRValue>(tanh(x.Value()), x);
+}
+
+SymScalar fabs(const SymScalar& x)
+{
+    return Built<FabsRValue>(fabs(x.Value()), x);
+}
+
+SymScalar GCD(const SymScalar& a, const SymScalar& b)
+{
+    if (a.IsOne() || b.IsOne())
+        return SymScalar(1);
+    SymScalar x = a;
+    SymScalar y = b;
+    x.ResolveNode();
+    y.ResolveNode();
+    SymScalar common(0);
+    x.Node()->CancelCommonFactor(y, common, 1);
+    return common.Node()->Perform();
+}
+
+// Predicates and forwarders.
+
+bool SymScalar::IsZero() const
+{
+    return node->IsZero();
+}
+
+bool SymScalar::IsOne() const
+{
+    return node->IsOne();
+}
+
+bool SymScalar::IsEvenRoot() const
+{
+    return node->IsEvenRoot();
+}
+
+void SymScalar::BindZero()
+{
+    node->BindZero();
+}
+
+void SymScalar::Unbind()
+{
+    node->UnbindAgain();
+}
+
+void SymScalar::VisitChildren(SymScalarFunctional& walker)
+{
+    AlgebraCancel::CheckCancel();
+    node->VisitChildren(walker);
+}
+
+int SymScalar::CompareWith(const SymScalar& other, const SymScalarComparison& comparison) const
+{
+    return node->CompareVia(*other.node, comparison);
+}
+
+void SymScalar::SplitFraction(SymScalar& numerator, SymScalar& denominator) const
+{
+    node->SplitFraction(numerator, denominator, 1);
+}
+
+bool SymScalar::IsRootOfNegative() const
+{
+    if (node->TypeCode() != PowerTypeCode)
+        return false;
+    const SymScalar exponent = node->Operand2();
+    if (!exponent.node->IsOneHalf() && !exponent.node->IsMinusOneHalf())
+        return false;
+    return node->Operand1().Value() < ZRReal(0);
+}
+
+// Rewriting entry points.
+
+SymScalar SymScalar::Substitute(const SymScalar& variable, const SymScalar& replacement, int option) const
+{
+    SymScalar copy = *this;
+    const SymScalar variableCopy = variable;
+    ClearDependenciesAndCorrespondinIVFunctional clear;
+    clear.Walk(copy);
+    copy.node->ComputeDependence(variableCopy);
+    return copy.node->Substitute(variableCopy, replacement, option);
+}
+
+SymScalar SymScalar::Expanded()
+{
+    ExpandFunctional expand;
+    expand.Walk(*this);
+    AlgebraException::CheckOperandCount(node->OperandCount());
+    return node->Perform();
+}
+
+void SymScalar::ResolveNode()
+{
+    if (node)
+        SetNode(node->Resolve());
+}
+
+void SymScalar::Unshare()
+{
+    if (!node)
+        return;
+    SymExpression original(*this);
+    SymExpression copy;
+    copy.ReadBlob(original.WriteBlob());
+    const auto* read = static_cast<const SymScalar*>(copy.Object());
+    if (read && read->node)
+        SetNode(read->node);
+}
+
+// The expression-object interface.
+
+std::wstring SymScalar::PrintMathMLContent(const MathMLContentOptions& options) const
+{
+    return node->PrintMathMLContent(options);
+}
+
+int32_t SymScalar::TypeCode() const
+{
+    return ScalarExpressionKind;
+}
+
+SymExpression SymScalar::PerformedExpression() const
+{
+    return SymExpression(node->Perform());
+}
+
+SymExpression SymScalar::SubstitutedExpression(const SymScalar& variable, const SymScalar& replacement,
+                                               int option) const
+{
+    const SymScalar substituted = node->Substitute(variable, replacement, option);
+    return SymExpression(substituted.node->Perform());
+}
+
+SymExpression SymScalar::NumericExpression() const
+{
+    return SymExpression(SymScalar(node->Evaluate()));
+}
+
+SymScalar SymScalar::ToScalar() const
+{
+    return *this;
+}
+
+std::wstring SymScalar::AsString(int digits) const
+{
+    return node->PrintText(digits);
+}
+
+SymExpressionObject* SymScalar::Clone() const
+{
+    return new SymScalar(*this);
+}
+
+void SymScalar::ReadFrom(ZRReadFile& file)
+{
+    value = ReadZRReal(file);
+    SetNode(static_cast<RValue*>(file.ReadObject()));
+}
+
+void SymScalar::WriteTo(ZRWriteFile& file)
+{
+    WriteZRReal(file, value);
+    file.WriteObject(node);
+}
+
+void SymScalar::ZeroIndexes()
+{
+    ZeroIndexesFunctional zero;
+    zero.Walk(*this);
+}
+
+void WriteZRReal(ZRWriteFile& file, const ZRReal& value)
+{
+    file.WriteInt(value.GetKind());
+    file.WriteDouble(value.Value());
+}
+
+ZRReal ReadZRReal(ZRReadFile& file)
+{
+    const int32_t kind = file.ReadInt();
+    const double number = file.ReadDouble();
+    // A non-finite value keeps only its kind; its double is a placeholder.
+    if (kind >= ZRReal::PlusInfinity && kind <= ZRReal::Indeterminate)
+        return ZRReal(static_cast<ZRReal::Kind>(kind));
+    return ZRReal(number);
+}

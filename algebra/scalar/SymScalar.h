@@ -1,0 +1,172 @@
+#pragma once
+
+#include "algebra/expr/SymExpressionObject.h"
+#include "algebra/nodes/RValue.h"
+#include "algebra/numbers/ZRReal.h"
+
+#include <cstdint>
+#include <string>
+
+class SymExpression;
+class SymScalarComparison;
+class SymScalarFunctional;
+class ZRName;
+
+// The value type of the algebra engine: a counted handle on one shared
+// expression node together with the numeric value kept beside it.
+//
+// Arithmetic builds new nodes and computes the numeric value at the same time,
+// so that drawing uses the number while results keep the exact expression.
+// Building applies only the exact 0 and 1 short-cuts; expansion, substitution
+// and simplification are explicit operations. The value is not kept in step
+// with the node automatically: it is set when a scalar is built, by the value
+// operations and when it is read from a blob.
+class SymScalar : public SymExpressionObject
+{
+public:
+    // Construction, assignment, destruction.
+    // The integer 0.
+    SymScalar();
+    // The integer n.
+    SymScalar(int n);
+    // A floating-point constant.
+    explicit SymScalar(const ZRReal& value);
+    // A double would otherwise silently become an integer node.
+    SymScalar(double) = delete;
+    // Shares the node and evaluates it once (RValue::Evaluate); a null node
+    // makes a scalar without a node and value finite 0.
+    explicit SymScalar(RValue* node);
+    // Shares the (non-null) node and keeps the given value without evaluating.
+    SymScalar(RValue* node, const ZRReal& value);
+    // A fresh variable named by the text (a text base[sub] gives a subscripted
+    // name) with the given value.
+    SymScalar(const std::wstring& name, const ZRReal& value);
+    SymScalar(const ZRName& name, const ZRReal& value);
+    SymScalar(const SymScalar& other);
+    SymScalar(SymScalar&& other) noexcept;
+    // When both hold the same node only the value is copied.
+    SymScalar& operator=(const SymScalar& other);
+    SymScalar& operator=(SymScalar&& other) noexcept;
+    ~SymScalar() override;
+
+    // The constant pi.
+    static SymScalar Pi();
+
+    // Access.
+    RValue* Node() const { return node; }
+    const ZRReal& Value() const { return value; }
+
+    // Value operations.
+    // Sets the value and stores it in the node (a variable keeps it).
+    void SetValue(const ZRReal& newValue);
+    // Sets the value; a fixed variable keeps its stored value.
+    void SetValueIfFree(const ZRReal& newValue);
+    // Sets the value only.
+    void SetCachedValue(const ZRReal& newValue) { value = newValue; }
+    // The value of the expression with the variable at x. Only node cached
+    // values and stamps change; a non-variable argument answers finite 0.
+    ZRReal EvaluateAt(const SymScalar& variable, const ZRReal& x) const;
+    // The value with variables[i] at values[i] for i below count.
+    ZRReal EvaluateAtValues(const SymScalar* variables, const ZRReal* values, int count) const;
+    // Stores the range of a variable; other nodes are left alone.
+    void SetVariableRange(const ZRReal& low, const ZRReal& high);
+    // |value| < 1e-8.
+    bool IsNumericallyZero() const;
+    bool operator>(const SymScalar& other) const;
+    // The value's text when the expression is constant, else empty text.
+    std::wstring ValueText(int digits) const;
+
+    // Arithmetic in place.
+    SymScalar& operator+=(const SymScalar& other);
+    SymScalar& operator-=(const SymScalar& other);
+    SymScalar& operator*=(const SymScalar& other);
+    SymScalar operator-() const;
+    // 1 / this.
+    SymScalar Reciprocal() const;
+
+    // Predicates and forwarders to the node.
+    bool IsZero() const;
+    bool IsOne() const;
+    bool IsEvenRoot() const;
+    void BindZero();
+    void Unbind();
+    // The cancellation check point, then the node's operands to the walker.
+    void VisitChildren(SymScalarFunctional& walker);
+    int CompareWith(const SymScalar& other, const SymScalarComparison& comparison) const;
+    // The node as numerator over denominator (itself over 1 when no fraction).
+    void SplitFraction(SymScalar& numerator, SymScalar& denominator) const;
+    // A square root (exponent ±1/2) of a base whose value is negative.
+    bool IsRootOfNegative() const;
+
+    // Rewriting entry points.
+    // A copy with the variable replaced, rebuilt only along the paths that
+    // depend on it.
+    SymScalar Substitute(const SymScalar& variable, const SymScalar& replacement, int option) const;
+    // Expands in place (on this scalar, which callers hand over as a private
+    // copy) and answers the performed result. Throws AlgebraException when the
+    // result has more than 20000 operands.
+    SymScalar Expanded();
+    // Replaces the node by its resolved form: every composite node new,
+    // leaves shared. The value stays.
+    void ResolveNode() override;
+    // Replaces the node by a deep copy made through a blob: the new tree
+    // shares no node with any other, while nodes shared within it stay
+    // shared. The value stays.
+    void Unshare();
+
+    // The expression-object interface.
+    std::wstring PrintMathMLContent(const MathMLContentOptions& options) const override;
+    int32_t TypeCode() const override;
+    SymExpression PerformedExpression() const override;
+    SymExpression SubstitutedExpression(const SymScalar& variable, const SymScalar& replacement,
+                                        int option) const override;
+    SymExpression NumericExpression() const override;
+    SymScalar ToScalar() const override;
+    std::wstring AsString(int digits) const override;
+    SymExpressionObject* Clone() const override;
+    void ReadFrom(ZRReadFile& file) override;
+    void WriteTo(ZRWriteFile& file) override;
+    void ZeroIndexes() override;
+
+private:
+    // Replaces the node, taking the new reference before releasing the old.
+    void SetNode(RValue* newNode);
+
+    RValue* node;
+    ZRReal value;
+};
+
+// An extended real in a blob: its int32 kind, then its double.
+void WriteZRReal(ZRWriteFile& file, const ZRReal& value);
+ZRReal ReadZRReal(ZRReadFile& file);
+
+// The integer 0: the default of operations that must yield a scalar.
+SymScalar ReturnZeroScalar();
+
+// Arithmetic that builds nodes; only exact 0 and 1 operands are short-cut.
+SymScalar operator+(const SymScalar& a, const SymScalar& b);
+SymScalar operator-(const SymScalar& a, const SymScalar& b);
+SymScalar operator*(const SymScalar& a, const SymScalar& b);
+SymScalar SymScalarDivide(const SymScalar& a, const SymScalar& b);
+SymScalar pow(const SymScalar& base, const SymScalar& exponent);
+SymScalar sqrt(const SymScalar& x);
+SymScalar atan2(const SymScalar& y, const SymScalar& x);
+SymScalar signum(const SymScalar& x);
+SymScalar log(const SymScalar& x);
+SymScalar exp(const SymScalar& x);
+SymScalar sin(const SymScalar& x);
+SymScalar cos(const SymScalar& x);
+SymScalar tan(const SymScalar& x);
+SymScalar acos(const SymScalar& x);
+SymScalar asin(const SymScalar& x);
+SymScalar atan(const SymScalar& x);
+SymScalar asinh(const SymScalar& x);
+SymScalar acosh(const SymScalar& x);
+SymScalar atanh(const SymScalar& x);
+SymScalar sinh(const SymScalar& x);
+SymScalar cosh(const SymScalar& x);
+SymScalar tanh(const SymScalar& x);
+SymScalar fabs(const SymScalar& x);
+
+// The greatest common divisor of two scalars (1 when either is 1).
+SymScalar GCD(const SymScalar& a, const SymScalar& b);

@@ -1,0 +1,74 @@
+#include "algebra/scalar/SymScalarComparison.h"
+
+#include "algebra/scalar/SymScalar.h"
+
+namespace
+{
+bool IsProduct(const RValue& node)
+{
+    return node.TypeCode() == ProductTypeCode;
+}
+
+bool IsPower(const RValue& node)
+{
+    return node.TypeCode() == PowerTypeCode;
+}
+
+int Reversed(int answer)
+{
+    return answer == 0 ? 0 : 3 - answer;
+}
+} // namespace
+
+int CanonicalComparison::Compare(const RValue& first, const RValue& second) const
+{
+    const int order = first.CompareCanonical(second);
+    if (order == 0)
+        return first.CompareChildren(second, *this);
+    if (first.IsNumber())
+        return order;
+    if (IsProduct(second))
+        return CompareWithLead(first, second);
+    if (IsPower(second))
+        return IsProduct(first) ? Reversed(CompareWithLead(second, first)) : CompareWithLead(first, second);
+    if (IsProduct(first) || IsPower(first))
+        return second.IsNumber() ? order : Reversed(CompareWithLead(second, first));
+    return order;
+}
+
+SymScalarComparison* CanonicalComparison::Clone() const
+{
+    return new CanonicalComparison(*this);
+}
+
+int CanonicalComparison::CompareWithLead(const RValue& x, const RValue& y) const
+{
+    const int order = Compare(x, *y.Operand1().Node());
+    return order != 0 ? order : 2;
+}
+
+int ReverseCanonicalComparison::Compare(const RValue& first, const RValue& second) const
+{
+    const int order = first.CompareCanonical(second);
+    if (order == 0)
+        return first.CompareChildren(second, *this);
+    if (IsProduct(second))
+        return ReverseCompareWithLead(first, second);
+    if (IsPower(second))
+        return IsProduct(first) ? Reversed(ReverseCompareWithLead(second, first))
+                                : ReverseCompareWithLead(first, second);
+    if (IsProduct(first) || IsPower(first))
+        return Reversed(second.IsNumber() ? order : ReverseCompareWithLead(second, first));
+    return Reversed(order);
+}
+
+SymScalarComparison* ReverseCanonicalComparison::Clone() const
+{
+    return new ReverseCanonicalComparison(*this);
+}
+
+int ReverseCanonicalComparison::ReverseCompareWithLead(const RValue& x, const RValue& y) const
+{
+    const int order = Compare(x, *y.Operand1().Node());
+    return order != 0 ? order : 1;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+class RValue;
+
+// A three-way comparison of expression nodes: 0 when the two are equal, 1 when
+// the first comes after the second, 2 when it comes before. Comparisons are
+// reached through RValue::CompareVia.
+class SymScalarComparison
+{
+public:
+    virtual ~SymScalarComparison() = default;
+
+    virtual int Compare(const RValue& first, const RValue& second) const = 0;
+
+    // A new comparison of the same kind and state, owned by the caller.
+    virtual SymScalarComparison* Clone() const = 0;
+};
+
+// The canonical order of expressions: by type code and the nodes' own data,
+// then operand by operand; a term takes its place among products and powers
+// by their first factor or base. Sums keep their terms in this order.
+class CanonicalComparison : public SymScalarComparison
+{
+public:
+    int Compare(const RValue& first, const RValue& second) const override;
+    SymScalarComparison* Clone() const override;
+
+protected:
+    // The comparison of x with y's first operand; a tie puts x first.
+    int CompareWithLead(const RValue& x, const RValue& y) const;
+};
+
+// The reverse canonical order, in which products keep their factors so that
+// the numeric coefficient comes last.
+class ReverseCanonicalComparison : public CanonicalComparison
+{
+public:
+    int Compare(const RValue& first, const RValue& second) const override;
+    SymScalarComparison* Clone() const override;
+
+private:
+    // As CanonicalComparison::CompareWithLead in the reverse order; a tie puts
+    // x last.
+    int ReverseCompareWithLead(const RValue& x, const RValue& y) const;
+};

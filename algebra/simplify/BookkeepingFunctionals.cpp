@@ -1,0 +1,23 @@
+#include "algebra/simplify/BookkeepingFunctionals.h"
+
+#include "algebra/scalar/SymScalar.h"
+
+bool ClearDependenciesFunctional::EntersDefinitions() const
+{
+    return true;
+}
+
+void ClearDependenciesFunctional::Visit(SymScalar& handle)
+{
+    handle.Node()->SetDependenceState(DependenceNotComputed);
+}
+
+bool ZeroIndexesFunctional::EntersDefinitions() const
+{
+    return true;
+}
+
+void ZeroIndexesFunctional::Visit(SymScalar& handle)
+{
+    handle.Node()->SetSequenceNumber(0);
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "algebra/simplify/SymScalarFunctional.h"
+
+// Walkers that rewrite an expression in place, node by node. Callers run them
+// on private copies and carry out the pending operations afterwards.
+
+// Expands the polynomial skeleton once at every node (RValue::ExpandOnce);
+// the arguments of functions are not entered.
+class ExpandFunctional : public PolyRecurseFirstSymScalarFunctional
+{
+public:
+    void Visit(SymScalar& handle) override;
+};
