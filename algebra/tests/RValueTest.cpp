@@ -6,6 +6,8 @@
 #include "algebra/nodes/RVNumeric.h"
 #include "algebra/nodes/RVVariable.h"
 #include "algebra/nodes/SumRValue.h"
+#include "algebra/print/FormulaLayoutFactory.h"
+#include "algebra/print/LayoutOptions.h"
 #include "algebra/scalar/SymScalarComparison.h"
 #include "algebra/simplify/SymScalarFunctional.h"
 #include "algebra/tests/ExpressionTestSupport.h"
@@ -40,6 +42,24 @@ public:
     void Visit(SymScalar& handle) override { visited.push_back(handle.Node()); }
 
     std::vector<RValue*> visited;
+};
+
+// A text leaf of a formula layout, as the layout library would make it.
+class TextLeaf : public RefCountObject
+{
+public:
+    explicit TextLeaf(std::wstring text) : text(std::move(text)) {}
+
+    std::wstring text;
+};
+
+class TextLeafFactory : public FormulaLayoutFactory
+{
+public:
+    RefCountPtr NewMUIString(const std::wstring& text) const override
+    {
+        return RefCountPtr(new TextLeaf(text));
+    }
 };
 
 // A cancel hook that always asks to stop.
@@ -225,4 +245,29 @@ TEST(RValueCancelCommonFactor, EqualAtomsCancelCompletely)
     const SymScalar unchanged = x.Node()->CancelCommonFactor(y, common, 0);
     EXPECT_EQ(unchanged.Node(), x.Node());
     EXPECT_TRUE(common.IsOne());
+}
+
+TEST(RValueLayout, TheBaseLayoutIsATextLeafOfThePlainText)
+{
+    const SymScalar half = Rational(-1, 2);
+    LayoutOptions options;
+    EXPECT_FALSE(half.Node()->BuildLayout(options));
+
+    const TextLeafFactory factory;
+    FormulaLayoutFactory::Install(&factory);
+    const RefCountPtr layout = half.Node()->BuildLayout(options);
+    FormulaLayoutFactory::Install(nullptr);
+    ASSERT_TRUE(layout);
+    EXPECT_EQ(static_cast<const TextLeaf*>(layout.Get())->text, L"(-1/2)");
+}
+
+TEST(RValueFunctions, AnglesInDegreesEvaluateInRadiansAndKeepTheirMark)
+{
+    const SymScalar sine(new SinRValue(SymScalar(90), true));
+    EXPECT_DOUBLE_EQ(sine.Value().Value(), 1.0);
+    const SymScalar performed = sine.Node()->Perform();
+    EXPECT_TRUE(static_cast<const SinRValue&>(*performed.Node()).InDegrees());
+    EXPECT_DOUBLE_EQ(performed.Node()->Evaluate().Value(), 1.0);
+    const SymScalar cosine(new CosRValue(SymScalar(180), true));
+    EXPECT_DOUBLE_EQ(cosine.Value().Value(), -1.0);
 }
