@@ -3,7 +3,7 @@
 #include "numeric/line_builders.h"
 #include "numeric/s_segment.h"
 
-#include <cmath>
+#include <utility>
 
 namespace
 {
@@ -135,22 +135,18 @@ void s_ellipse::get_semi_axis_lengths(ZRReal& a, ZRReal& b) const
 
 ZRReal s_ellipse::semi_major() const
 {
-    ZRReal a;
-    ZRReal b;
-    get_semi_axis_lengths(a, b);
-    if (conicType != hyperbola && b > a)
-        return b;
-    return a;
+    ZRReal major;
+    ZRReal minor;
+    ordered_semi_axes(major, minor);
+    return major;
 }
 
 ZRReal s_ellipse::semi_minor() const
 {
-    ZRReal a;
-    ZRReal b;
-    get_semi_axis_lengths(a, b);
-    if (conicType != hyperbola && b > a)
-        return a;
-    return b;
+    ZRReal major;
+    ZRReal minor;
+    ordered_semi_axes(major, minor);
+    return minor;
 }
 
 ZRReal s_ellipse::canonical_trace() const
@@ -511,6 +507,14 @@ void s_ellipse::set_axis_points(const s_vector& direction, ZRReal r1, ZRReal r2)
         axisPoint = s_vector_add(centre, s_vector_scale_left(alongV, v));
         secondAxisPoint = s_vector_add(centre, s_vector_scale_left(acrossV, w));
     }
+}
+
+void s_ellipse::ordered_semi_axes(ZRReal& major, ZRReal& minor) const
+{
+    get_semi_axis_lengths(major, minor);
+    // A hyperbola keeps its transverse axis first and its negative second one.
+    if (conicType != hyperbola && minor > major)
+        std::swap(major, minor);
 }
 
 void s_ellipse::store_coefficients(const quadratic_form& form)

@@ -130,6 +130,8 @@ private:
     bool classify_parabola(const ZRReal& c1, const ZRReal& c2, const ZRReal& c3, const ZRReal& c4,
                            const ZRReal& c5, const ZRReal& c6);
     void set_axis_points(const s_vector& v, ZRReal r1, ZRReal r2);
+    // The semi-axis lengths, the larger first except for a hyperbola.
+    void ordered_semi_axes(ZRReal& major, ZRReal& minor) const;
     void store_coefficients(const quadratic_form& form);
 };
 

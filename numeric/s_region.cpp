@@ -11,12 +11,6 @@ namespace
 // How far outside a bound a point may lie and still count as inside.
 const double outsideTolerance = 1e-12;
 
-// The reflection of p in the centre c.
-s_point mirrored(const s_point& p, const s_point& c)
-{
-    return s_vector_sub(s_vector_scale_left(ZRReal(2), c), p);
-}
-
 // The value of the conic's equation at p, its sign chosen so that the convex
 // side of an ellipse (the side of its centre) or of a parabola (the side of
 // its focus) is negative, whichever sign the coefficients were given with.
@@ -258,10 +252,14 @@ bool s_region::meets_conic(const s_ellipse& conic) const
         return false;
     // An ellipse whose inside reaches into a rectangle with its corners
     // outside crosses the rectangle or lies within it.
-    if (conic.conicType == s_ellipse::ellipse &&
-        (touches_segment(conic.axisPoint, mirrored(conic.axisPoint, conic.centre)) ||
-         touches_segment(conic.secondAxisPoint, mirrored(conic.secondAxisPoint, conic.centre))))
-        return true;
+    if (conic.conicType == s_ellipse::ellipse)
+    {
+        const s_vector twiceCentre = s_vector_scale_left(ZRReal(2), conic.centre);
+        const s_point farEnd1 = s_vector_sub(twiceCentre, conic.axisPoint);
+        const s_point farEnd2 = s_vector_sub(twiceCentre, conic.secondAxisPoint);
+        if (touches_segment(conic.axisPoint, farEnd1) || touches_segment(conic.secondAxisPoint, farEnd2))
+            return true;
+    }
     for (int i = 0; i < 4; ++i)
     {
         s_point out1 = corners[i];
