@@ -3,13 +3,13 @@
 #include "algebra/numbers/ZRReal.h"
 #include "numeric/ZRRealPair.h"
 #include "numeric/s_geometry.h"
+#include "numeric/s_segment.h"
 #include "numeric/s_vector.h"
 
 #include <cstdint>
 
 class s_ellipse;
 class s_line;
-class s_segment;
 class transform;
 
 // An axis-aligned rectangle of the model: the visible region that drawing
