@@ -1,6 +1,7 @@
 #include "numeric/s_region.h"
 
 #include "numeric/quadratic_form.h"
+#include "numeric/s_circle.h"
 #include "numeric/s_ellipse.h"
 #include "numeric/s_line.h"
 #include "numeric/s_segment.h"
@@ -231,6 +232,54 @@ s_region s_region::image(const s_region& region, const transform& t)
     r.extend(t.apply_to_point(region.bottom_left()));
     r.extend(t.apply_to_point(region.bottom_right()));
     return r;
+}
+
+bool s_region::meets_circle(const s_circle& circle) const
+{
+    const ZRReal r = circle.radius;
+    const s_point corners[4] = {top_left(), top_right(), bottom_right(), bottom_left()};
+    ZRReal distances[4];
+    for (int i = 0; i < 4; ++i)
+        distances[i] = s_point_distance(corners[i], circle.centre);
+    // With the centre inside, the circle shows unless it encloses every corner.
+    if (contains(circle.centre))
+    {
+        for (const ZRReal& d : distances)
+        {
+            if (d >= r)
+                return true;
+        }
+        return false;
+    }
+    int outside = 0;
+    for (const ZRReal& d : distances)
+    {
+        if (d >= r)
+            ++outside;
+    }
+    if (outside > 0 && outside < 4)
+        return true;
+    if (outside == 0)
+        return false;
+    // Every corner outside the disc: the circle still shows when it reaches an edge.
+    ZRReal farthest = distances[0];
+    for (const ZRReal& d : distances)
+    {
+        if (d > farthest)
+            farthest = d;
+    }
+    const s_point edges[4][2] = {{top_right(), top_left()},
+                                 {bottom_right(), top_right()},
+                                 {bottom_left(), bottom_right()},
+                                 {top_left(), bottom_left()}};
+    ZRReal nearest = s_point_segment_distance(circle.centre, edges[0][0], edges[0][1]);
+    for (const auto& edge : edges)
+    {
+        const ZRReal e = s_point_segment_distance(circle.centre, edge[0], edge[1]);
+        if (e < nearest)
+            nearest = e;
+    }
+    return farthest >= r && nearest <= r;
 }
 
 bool s_region::meets_conic(const s_ellipse& conic) const

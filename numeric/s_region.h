@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+class s_circle;
 class s_ellipse;
 class s_line;
 class transform;
@@ -65,6 +66,8 @@ public:
     bool meets_line(const s_line& line) const;
     // Whether the segment pq has a point in the region or on its border.
     bool touches_segment(const s_point& p, const s_point& q) const;
+    // Whether the circle line (not the disc) passes through the region.
+    bool meets_circle(const s_circle& circle) const;
     // Whether the curve of the conic passes through the region.
     bool meets_conic(const s_ellipse& conic) const;
 
