@@ -86,7 +86,8 @@ s_ellipse s_ellipse_from_foci_and_semi_axis(s_point f1, s_point f2, ZRReal b, in
     const s_vector u = s_vector_sub(f2, f1).unit();
     const ZRReal a = type == 0 ? sqrt(b * b + e * e) : sqrt(e * e - b * b);
     return s_ellipse::from_axes(c, s_vector_add(c, s_vector_scale_left(a, u)),
-                                s_vector_add(c, s_vector_scale_left(b, u.unit_perpendicular())), central_type(type));
+                                s_vector_add(c, s_vector_scale_left(b, u.unit_perpendicular())),
+                                central_type(type));
 }
 
 s_ellipse s_ellipse_from_foci_and_point(const s_point& f1, const s_point& f2, const s_point& p, int type)
@@ -110,7 +111,8 @@ s_ellipse s_ellipse_from_foci_and_point(const s_point& f1, const s_point& f2, co
     return s_ellipse_from_foci_and_semi_axis(f1, f2, b, type);
 }
 
-s_ellipse& s_ellipse_make_from_axis_and_centre(s_ellipse& storage, const s_point& focus, const s_point& vertex)
+s_ellipse& s_ellipse_make_from_axis_and_centre(s_ellipse& storage, const s_point& focus,
+                                               const s_point& vertex)
 {
     storage = s_ellipse::from_axis_and_centre(focus, vertex);
     return storage;
@@ -131,8 +133,8 @@ s_ellipse s_ellipse_through_four_lines_and_point(const s_line& l1, const s_line&
     return conic_of(k);
 }
 
-s_ellipse s_ellipse_through_five_points(const s_point& p1, const s_point& p2, const s_point& p3, const s_point& p4,
-                                        const s_point& p5)
+s_ellipse s_ellipse_through_five_points(const s_point& p1, const s_point& p2, const s_point& p3,
+                                        const s_point& p4, const s_point& p5)
 {
     const std::array<s_line, 4> sides = quadrilateral_sides(p1, p2, p3, p4);
     return s_ellipse_through_four_lines_and_point(sides[0], sides[1], sides[2], sides[3], p5);

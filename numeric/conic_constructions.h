@@ -25,14 +25,15 @@ s_ellipse s_ellipse_from_foci_and_semi_axis(s_point f1, s_point f2, ZRReal b, in
 // hyperbola for any other type.
 s_ellipse s_ellipse_from_foci_and_point(const s_point& f1, const s_point& f2, const s_point& p, int type);
 // Builds the parabola with that focus and vertex in storage and returns it.
-s_ellipse& s_ellipse_make_from_axis_and_centre(s_ellipse& storage, const s_point& focus, const s_point& vertex);
+s_ellipse& s_ellipse_make_from_axis_and_centre(s_ellipse& storage, const s_point& focus,
+                                               const s_point& vertex);
 
 // The conic through the four corners of the quadrilateral l1 l2 l3 l4 (l1,
 // l3 and l2, l4 opposite sides) and through p.
 s_ellipse s_ellipse_through_four_lines_and_point(const s_line& l1, const s_line& l2, const s_line& l3,
                                                  const s_line& l4, const s_point& p);
-s_ellipse s_ellipse_through_five_points(const s_point& p1, const s_point& p2, const s_point& p3, const s_point& p4,
-                                        const s_point& p5);
+s_ellipse s_ellipse_through_five_points(const s_point& p1, const s_point& p2, const s_point& p3,
+                                        const s_point& p4, const s_point& p5);
 // The conic through the corners of the quadrilateral l1 l2 l3 l4 whose
 // equation is nearest the reference up to a factor.
 s_ellipse s_ellipse_of_pencil_nearest(const s_line& l1, const s_line& l2, const s_line& l3, const s_line& l4,

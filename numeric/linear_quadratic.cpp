@@ -186,8 +186,7 @@ private:
         return columns[count - i];
     }
 
-    template <typename Values>
-    ZRReal row_sum_from(int h, const Values& x)
+    template <typename Values> ZRReal row_sum_from(int h, const Values& x)
     {
         ZRReal sum(0);
         for (int j = h + 1; j <= n; ++j)

@@ -8,9 +8,10 @@
 namespace
 {
 // The entries row by row, so that the matrix algorithms can index them.
-constexpr ZRReal quadratic_form::* entries[3][3] = {{&quadratic_form::m00, &quadratic_form::m01, &quadratic_form::m02},
-                                                    {&quadratic_form::m10, &quadratic_form::m11, &quadratic_form::m12},
-                                                    {&quadratic_form::m20, &quadratic_form::m21, &quadratic_form::m22}};
+constexpr ZRReal quadratic_form::*entries[3][3] = {
+    {&quadratic_form::m00, &quadratic_form::m01, &quadratic_form::m02},
+    {&quadratic_form::m10, &quadratic_form::m11, &quadratic_form::m12},
+    {&quadratic_form::m20, &quadratic_form::m21, &quadratic_form::m22}};
 
 // (b ± sqrt(b*b - a*c)): the two ways of completing one factor.
 void factor_pair(ZRReal a, ZRReal b, ZRReal c, ZRReal& plus, ZRReal& minus)
@@ -57,7 +58,8 @@ quadratic_form::quadratic_form()
     set_coefficients(ZRReal(1), ZRReal(1), ZRReal(0), ZRReal(0), ZRReal(0), ZRReal(-1));
 }
 
-quadratic_form quadratic_form::from_coefficients(ZRReal a1, ZRReal a2, ZRReal a3, ZRReal a4, ZRReal a5, ZRReal a6)
+quadratic_form quadratic_form::from_coefficients(ZRReal a1, ZRReal a2, ZRReal a3, ZRReal a4, ZRReal a5,
+                                                 ZRReal a6)
 {
     quadratic_form form;
     form.set_coefficients(a1, a2, a3, a4, a5, a6);
@@ -105,7 +107,8 @@ ZRReal quadratic_form::evaluate(s_point p) const
     const ZRReal two(2);
     const ZRReal& x = p.x;
     const ZRReal& y = p.y;
-    return (((m00 * x) * x + (m11 * y) * y) + ((two * m01) * x) * y) + (((two * m02) * x + (two * m12) * y) + m22);
+    return (((m00 * x) * x + (m11 * y) * y) + ((two * m01) * x) * y) +
+           (((two * m02) * x + (two * m12) * y) + m22);
 }
 
 void quadratic_form::transform_by(const transform& t)
@@ -218,8 +221,8 @@ const ZRReal& quadratic_form::entry(int row, int column) const
     return this->*entries[row][column];
 }
 
-void s_line_pair_coefficients(const s_line& line1, const s_line& line2, ZRReal& a, ZRReal& b, ZRReal& c, ZRReal& d,
-                              ZRReal& e, ZRReal& f)
+void s_line_pair_coefficients(const s_line& line1, const s_line& line2, ZRReal& a, ZRReal& b, ZRReal& c,
+                              ZRReal& d, ZRReal& e, ZRReal& f)
 {
     const ZRReal half(0.5);
     const ZRReal a1 = line1.normal.x;

@@ -38,7 +38,8 @@ public:
     // The points where the conic meets the line a*x + b*y + c = 0: returns
     // their number (0, 1 or 2) and writes that many of p1, p2. A non-zero flag
     // means the line was degenerate; the points are then not written.
-    std::int32_t intersect_line(ZRReal a, ZRReal b, ZRReal c, s_point& p1, s_point& p2, std::int32_t& flag) const;
+    std::int32_t intersect_line(ZRReal a, ZRReal b, ZRReal c, s_point& p1, s_point& p2,
+                                std::int32_t& flag) const;
     // The two lines of a degenerate form (a line pair), normalized. A form
     // without real lines gives indeterminate coefficients.
     void split_into_lines(s_line& line1, s_line& line2) const;
@@ -60,5 +61,5 @@ private:
 
 // The coefficients (halved mixed and linear terms) of the product of the two
 // line equations: the form of the line pair.
-void s_line_pair_coefficients(const s_line& line1, const s_line& line2, ZRReal& a, ZRReal& b, ZRReal& c, ZRReal& d,
-                              ZRReal& e, ZRReal& f);
+void s_line_pair_coefficients(const s_line& line1, const s_line& line2, ZRReal& a, ZRReal& b, ZRReal& c,
+                              ZRReal& d, ZRReal& e, ZRReal& f);

@@ -56,7 +56,8 @@ s_ellipse s_circle::to_conic() const
 {
     const ZRReal u = centre.x.Negated();
     const ZRReal v = centre.y.Negated();
-    return s_ellipse::from_coefficients(ZRReal(1), ZRReal(1), ZRReal(0), u, v, (u * u + v * v) - radius * radius);
+    return s_ellipse::from_coefficients(ZRReal(1), ZRReal(1), ZRReal(0), u, v,
+                                        (u * u + v * v) - radius * radius);
 }
 
 s_circle transform::apply_to_circle(s_circle circle) const
@@ -85,8 +86,8 @@ ZRReal s_circle_circle_gap(s_circle circle1, s_circle circle2)
     return d - (r1 + r2);
 }
 
-std::int32_t s_segment_circle_intersect(const s_point& p, const s_point& q, const s_circle& circle, s_point& out1,
-                                        s_point& out2)
+std::int32_t s_segment_circle_intersect(const s_point& p, const s_point& q, const s_circle& circle,
+                                        s_point& out1, s_point& out2)
 {
     // The line p + t d meets the circle where t solves
     // L2 t^2 - 2 b t + (|w|^2 - r^2) = 0, with discriminant 4 D.

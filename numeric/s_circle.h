@@ -45,5 +45,5 @@ ZRReal s_circle_circle_gap(s_circle circle1, s_circle circle2);
 // The number of points (0, 1 or 2) where the segment pq meets the circle,
 // written to out1 and then out2 in the order from p to q; a tangent segment
 // gives its touching point.
-std::int32_t s_segment_circle_intersect(const s_point& p, const s_point& q, const s_circle& circle, s_point& out1,
-                                        s_point& out2);
+std::int32_t s_segment_circle_intersect(const s_point& p, const s_point& q, const s_circle& circle,
+                                        s_point& out1, s_point& out2);

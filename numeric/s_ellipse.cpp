@@ -309,7 +309,8 @@ s_point s_ellipse::project_point(s_point p) const
         quadratic_form form;
         get_quadratic_form(form);
         const s_vector u = s_vector_sub(p, centre).unit();
-        const ZRReal k = ((form.m00 * u.x) * u.x + (form.m11 * u.y) * u.y) + ((ZRReal(2) * form.m01) * u.x) * u.y;
+        const ZRReal k =
+            ((form.m00 * u.x) * u.x + (form.m11 * u.y) * u.y) + ((ZRReal(2) * form.m01) * u.x) * u.y;
         if (IsNearlyZero(k))
             return p;
         const ZRReal valueAtCentre = form.m22 + (form.m02 * centre.x + form.m12 * centre.y);
@@ -365,8 +366,8 @@ void s_ellipse::update_from_axes()
     store_coefficients(form);
 }
 
-bool s_ellipse::classify(const ZRReal& c1, const ZRReal& c2, const ZRReal& c3, const ZRReal& c4, const ZRReal& c5,
-                         const ZRReal& c6)
+bool s_ellipse::classify(const ZRReal& c1, const ZRReal& c2, const ZRReal& c3, const ZRReal& c4,
+                         const ZRReal& c5, const ZRReal& c6)
 {
     const ZRReal d = c1 * c2 - c3 * c3;
     if (IsNearlyZero(d))

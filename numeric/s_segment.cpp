@@ -118,9 +118,11 @@ int s_segment_intersect_test(const s_point& p1, const s_point& p2, const s_point
     {
         // Parallel or degenerate: the segments meet only where an end point
         // of one lies on the other.
-        if (s_point_segment_distance(q1, p1, p2) < tolerance || s_point_segment_distance(q2, p1, p2) < tolerance)
+        if (s_point_segment_distance(q1, p1, p2) < tolerance ||
+            s_point_segment_distance(q2, p1, p2) < tolerance)
             return 2;
-        if (s_point_segment_distance(p1, q1, q2) < tolerance || s_point_segment_distance(p2, q1, q2) < tolerance)
+        if (s_point_segment_distance(p1, q1, q2) < tolerance ||
+            s_point_segment_distance(p2, q1, q2) < tolerance)
             return 1;
         return 0;
     }

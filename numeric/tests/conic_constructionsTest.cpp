@@ -21,24 +21,24 @@ quadratic_form form_of(const Coefficients& c)
     const ZRReal factor = conic.coefficient(0) * ZRReal(expected[0]).Reciprocal();
     for (int i = 0; i < 6; ++i)
     {
-        const ::testing::AssertionResult near = RealNear(conic.coefficient(i), (factor * expected[i]).Value(), 1e-9);
+        const ::testing::AssertionResult near =
+            RealNear(conic.coefficient(i), (factor * expected[i]).Value(), 1e-9);
         if (!near)
             return ::testing::AssertionFailure() << "a" << i + 1 << ": " << near.message();
     }
     return ::testing::AssertionSuccess();
 }
 
-::testing::AssertionResult AxesAre(const s_ellipse& conic, double cx, double cy, double ax, double ay, double bx,
-                                   double by)
+::testing::AssertionResult AxesAre(const s_ellipse& conic, double cx, double cy, double ax, double ay,
+                                   double bx, double by)
 {
     if (VectorNear(conic.centre, cx, cy, 1e-12) && VectorNear(conic.axisPoint, ax, ay, 1e-12) &&
         VectorNear(conic.secondAxisPoint, bx, by, 1e-12))
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "centre (" << conic.centre.x.Value() << ", " << conic.centre.y.Value()
-                                         << "), axis (" << conic.axisPoint.x.Value() << ", "
-                                         << conic.axisPoint.y.Value() << "), second ("
-                                         << conic.secondAxisPoint.x.Value() << ", "
-                                         << conic.secondAxisPoint.y.Value() << ")";
+    return ::testing::AssertionFailure()
+           << "centre (" << conic.centre.x.Value() << ", " << conic.centre.y.Value() << "), axis ("
+           << conic.axisPoint.x.Value() << ", " << conic.axisPoint.y.Value() << "), second ("
+           << conic.secondAxisPoint.x.Value() << ", " << conic.secondAxisPoint.y.Value() << ")";
 }
 
 TEST(PencilParameter, ParallelFormsGiveOne)
@@ -73,8 +73,8 @@ class ConicFromFociAndPoint : public ::testing::TestWithParam<FociCase>
 TEST_P(ConicFromFociAndPoint, FindsTheAxes)
 {
     const FociCase& c = GetParam();
-    const s_ellipse conic =
-        s_ellipse_from_foci_and_point(s_point(c.f1x, c.f1y), s_point(c.f2x, c.f2y), s_point(c.px, c.py), c.type);
+    const s_ellipse conic = s_ellipse_from_foci_and_point(s_point(c.f1x, c.f1y), s_point(c.f2x, c.f2y),
+                                                          s_point(c.px, c.py), c.type);
     EXPECT_EQ(conic.conicType, c.type == 0 ? s_ellipse::ellipse : s_ellipse::hyperbola);
     EXPECT_TRUE(AxesAre(conic, c.cx, c.cy, c.ax, c.ay, c.bx, c.by));
     quadratic_form form;
@@ -117,7 +117,8 @@ TEST(ConicThroughPoints, FivePointsOfAHyperbola)
 {
     const s_point points[5] = {s_point(1, 1), s_point(2, 0.5), s_point(-1, -1), s_point(0.5, 2),
                                s_point(-2, -0.5)};
-    const s_ellipse conic = s_ellipse_through_five_points(points[0], points[1], points[2], points[3], points[4]);
+    const s_ellipse conic =
+        s_ellipse_through_five_points(points[0], points[1], points[2], points[3], points[4]);
     EXPECT_EQ(conic.conicType, s_ellipse::hyperbola);
     const ZRReal factor = conic.coefficient(2);
     EXPECT_TRUE(RealNear(conic.coefficient(5) * factor.Reciprocal(), -2, 1e-9));
@@ -150,16 +151,16 @@ TEST(ConicThroughPoints, PointOnTwoSidesGivesNoConic)
     {
         const ZRReal value = form.evaluate(p);
         if (!RealNear(value, 0, 1e-9))
-            return ::testing::AssertionFailure() << "value " << value.Value() << " at (" << p.x.Value() << ", "
-                                                 << p.y.Value() << ")";
+            return ::testing::AssertionFailure()
+                   << "value " << value.Value() << " at (" << p.x.Value() << ", " << p.y.Value() << ")";
     }
     return ::testing::AssertionSuccess();
 }
 
 TEST(ConicThroughPoints, FourPointsKeepAReferenceOfTheirPencil)
 {
-    const s_ellipse conic = s_ellipse_through_four_points_nearest(s_point(1, 1), s_point(-1, 1), s_point(-1, -1),
-                                                                  s_point(1, -1), form_of({1, 1, 0, 0, 0, -2}));
+    const s_ellipse conic = s_ellipse_through_four_points_nearest(
+        s_point(1, 1), s_point(-1, 1), s_point(-1, -1), s_point(1, -1), form_of({1, 1, 0, 0, 0, -2}));
     EXPECT_EQ(conic.conicType, s_ellipse::ellipse);
     EXPECT_TRUE(ProportionalTo(conic, {1, 1, 0, 0, 0, -2}));
 }
@@ -182,8 +183,8 @@ TEST(CentralConic, ThreePointsWithAMirroredPairTakeTheFourPointRoute)
     const s_point p1(2, 0);
     const s_point p2(-2, 0);
     const s_point p3(0, 1);
-    const s_ellipse kept =
-        s_ellipse_central_through_three_points(c, p1, p2, p3, s_ellipse::from_coefficients(0.25, 1, 0, 0, 0, -1));
+    const s_ellipse kept = s_ellipse_central_through_three_points(
+        c, p1, p2, p3, s_ellipse::from_coefficients(0.25, 1, 0, 0, 0, -1));
     EXPECT_TRUE(AxesAre(kept, 0, 0, 2, 0, 0, 1));
     const s_ellipse fitted = s_ellipse_central_through_three_points(c, p1, p2, p3, s_ellipse());
     EXPECT_TRUE(PassesThrough(fitted, {p1, p2, p3, s_point(0, -1)}));
@@ -193,17 +194,18 @@ TEST(CentralConic, ThreePointsWithAMirroredPairTakeTheFourPointRoute)
 TEST(CentralConic, ThreePointsInGeneralPositionUseFivePoints)
 {
     const double r = std::sqrt(0.5);
-    const s_ellipse conic = s_ellipse_central_through_three_points(s_point(1, 1), s_point(3, 1), s_point(1, 2),
-                                                                   s_point(1 + 2 * r, 1 + r), s_ellipse());
+    const s_ellipse conic = s_ellipse_central_through_three_points(
+        s_point(1, 1), s_point(3, 1), s_point(1, 2), s_point(1 + 2 * r, 1 + r), s_ellipse());
     EXPECT_EQ(conic.conicType, s_ellipse::ellipse);
     EXPECT_TRUE(AxesAre(conic, 1, 1, 3, 1, 1, 2));
 }
 
 TEST(CentralConic, TwoMirroredPointsKeepTheReferenceFocalVector)
 {
-    const s_ellipse reference = s_ellipse_from_foci_and_point(s_point(-3, 0), s_point(3, 0), s_point(0, 4), 0);
-    const s_ellipse conic = s_ellipse_central_through_two_points(s_point(1, 1), s_point(6, 1), s_point(-4, 1),
-                                                                 reference);
+    const s_ellipse reference =
+        s_ellipse_from_foci_and_point(s_point(-3, 0), s_point(3, 0), s_point(0, 4), 0);
+    const s_ellipse conic =
+        s_ellipse_central_through_two_points(s_point(1, 1), s_point(6, 1), s_point(-4, 1), reference);
     EXPECT_EQ(conic.conicType, s_ellipse::ellipse);
     EXPECT_TRUE(AxesAre(conic, 1, 1, 6, 1, 1, 5));
 }

@@ -114,14 +114,14 @@ TEST_P(SolveLineAndConic, CountsTheSolutionsThatSatisfyBothEquations)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SolveLineAndConic,
-    ::testing::Values(LineConicCase{"tangent line x = 1", 1, 0, 1, unitCircle, 2, 0},
-                      LineConicCase{"missing line y = 2", 0, 1, 2, unitCircle, 0, 0},
-                      LineConicCase{"diagonal", 1, 1, 0, unitCircle, 2, 0},
-                      LineConicCase{"steep line and parabola", 2, 1, 2, {{{1, 0, 0}, {0, 0, -0.5}, {0, -0.5, 0}}}, 2,
-                                    0},
-                      LineConicCase{"parallel to a conic that is a line", 1, 0, 1,
-                                    {{{0, 0, 0.5}, {0, 0, 0}, {0.5, 0, 0}}}, 0, 0},
-                      LineConicCase{"degenerate line", 0, 0, 1, unitCircle, 0, 1}));
+    ::testing::Values(
+        LineConicCase{"tangent line x = 1", 1, 0, 1, unitCircle, 2, 0},
+        LineConicCase{"missing line y = 2", 0, 1, 2, unitCircle, 0, 0},
+        LineConicCase{"diagonal", 1, 1, 0, unitCircle, 2, 0},
+        LineConicCase{"steep line and parabola", 2, 1, 2, {{{1, 0, 0}, {0, 0, -0.5}, {0, -0.5, 0}}}, 2, 0},
+        LineConicCase{
+            "parallel to a conic that is a line", 1, 0, 1, {{{0, 0, 0.5}, {0, 0, 0}, {0.5, 0, 0}}}, 0, 0},
+        LineConicCase{"degenerate line", 0, 0, 1, unitCircle, 0, 1}));
 
 TEST(SolveLinearQuadratic, TangentSolutionsAreTheTouchingPoint)
 {
@@ -174,8 +174,9 @@ TEST(SolveLinearQuadratic, RejectsSizesOutsideTheLayout)
     EXPECT_EQ(system.flag, 1);
     std::array<ZRReal, 10> smallQ{};
     system.flag = 0;
-    EXPECT_EQ(solve_linear_quadratic(2, system.M, system.V, system.S1, system.S2, system.flag, smallQ, 0, system.F),
-              0);
+    EXPECT_EQ(
+        solve_linear_quadratic(2, system.M, system.V, system.S1, system.S2, system.flag, smallQ, 0, system.F),
+        0);
     EXPECT_EQ(system.flag, 1);
 }
 } // namespace

@@ -15,7 +15,8 @@ using Coefficients = std::array<double, 6>;
     {
         if (!RealNear(form.coefficient(i), expected[i], tolerance))
             return ::testing::AssertionFailure()
-                   << "coefficient " << i << ": " << RealNear(form.coefficient(i), expected[i], tolerance).message();
+                   << "coefficient " << i << ": "
+                   << RealNear(form.coefficient(i), expected[i], tolerance).message();
     }
     return ::testing::AssertionSuccess();
 }
@@ -66,9 +67,10 @@ TEST_P(QuadraticFormTransform, GivesTheFormOfTheImage)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, QuadraticFormTransform,
-    ::testing::Values(MappedCase{"translation", transform::make_translation(s_vector(2, 0)), {1, 1, 0, -2, 0, 3}},
-                      MappedCase{"uniform scaling", transform::make_uniform_scaling(2), {0.25, 0.25, 0, 0, 0, -1}},
-                      MappedCase{"unequal scaling", transform::make_scaling(2, 4), {0.25, 0.0625, 0, 0, 0, -1}}));
+    ::testing::Values(
+        MappedCase{"translation", transform::make_translation(s_vector(2, 0)), {1, 1, 0, -2, 0, 3}},
+        MappedCase{"uniform scaling", transform::make_uniform_scaling(2), {0.25, 0.25, 0, 0, 0, -1}},
+        MappedCase{"unequal scaling", transform::make_scaling(2, 4), {0.25, 0.0625, 0, 0, 0, -1}}));
 
 struct SplitCase
 {

@@ -87,11 +87,13 @@ class LineCircleGap : public ::testing::TestWithParam<LineGapCase>
 TEST_P(LineCircleGap, MeasuresFromTheXAxis)
 {
     const LineGapCase& c = GetParam();
-    EXPECT_TRUE(RealNear(s_line_circle_gap(s_line(0, 1, 0), s_circle(s_point(c.cx, c.cy), c.radius)), c.gap, 0));
+    EXPECT_TRUE(
+        RealNear(s_line_circle_gap(s_line(0, 1, 0), s_circle(s_point(c.cx, c.cy), c.radius)), c.gap, 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LineCircleGap,
-                         ::testing::Values(LineGapCase{"apart", 0, 5, 2, 3}, LineGapCase{"tangent", 0, 5, 5, 0},
+                         ::testing::Values(LineGapCase{"apart", 0, 5, 2, 3},
+                                           LineGapCase{"tangent", 0, 5, 5, 0},
                                            LineGapCase{"cutting", 0, -1, 2, -1}));
 
 struct CircleGapCase
@@ -179,16 +181,16 @@ TEST_P(RegionMeetsCircle, TellsWhetherTheCircleLineShows)
     EXPECT_EQ(region.meets_circle(s_circle(s_point(c.cx, c.cy), c.radius)), c.meets);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RegionMeetsCircle,
-    ::testing::Values(MeetsCircleCase{"enclosing every corner", 1, 0.5, 5, false},
-                      MeetsCircleCase{"inside with a corner outside", 1, 0.5, 1, true},
-                      MeetsCircleCase{"crossing an edge between corners", 1, 1.5, 0.8, true},
-                      MeetsCircleCase{"beyond the nearest edge", 1, 2.5, 0.8, false},
-                      MeetsCircleCase{"touching the top edge", 1, 1.5, 0.5, true},
-                      MeetsCircleCase{"centre on the border", 2, 0.5, 0.25, true},
-                      MeetsCircleCase{"region within the disc", 5, 0.5, 10, false},
-                      MeetsCircleCase{"corners on both sides", 3, 0.5, 1.5, true},
-                      MeetsCircleCase{"radius 0 inside", 1, 0.5, 0, true},
-                      MeetsCircleCase{"radius 0 outside", 3, 3, 0, false}));
+INSTANTIATE_TEST_SUITE_P(Cases, RegionMeetsCircle,
+                         ::testing::Values(MeetsCircleCase{"enclosing every corner", 1, 0.5, 5, false},
+                                           MeetsCircleCase{"inside with a corner outside", 1, 0.5, 1, true},
+                                           MeetsCircleCase{"crossing an edge between corners", 1, 1.5, 0.8,
+                                                           true},
+                                           MeetsCircleCase{"beyond the nearest edge", 1, 2.5, 0.8, false},
+                                           MeetsCircleCase{"touching the top edge", 1, 1.5, 0.5, true},
+                                           MeetsCircleCase{"centre on the border", 2, 0.5, 0.25, true},
+                                           MeetsCircleCase{"region within the disc", 5, 0.5, 10, false},
+                                           MeetsCircleCase{"corners on both sides", 3, 0.5, 1.5, true},
+                                           MeetsCircleCase{"radius 0 inside", 1, 0.5, 0, true},
+                                           MeetsCircleCase{"radius 0 outside", 3, 3, 0, false}));
 } // namespace

@@ -43,8 +43,10 @@ TEST(Conic, DefaultIsTheUnitCircle)
 TEST(ConicFromAxes, EllipseCoefficientsDependOnTheSecondAxisLengthOnly)
 {
     const Coefficients expected = {1.0 / 9, 0.25, 0, -1.0 / 9, -0.5, 1.0 / 9};
-    const s_ellipse above = s_ellipse::from_axes(s_point(1, 2), s_point(4, 2), s_point(1, 4), s_ellipse::ellipse);
-    const s_ellipse below = s_ellipse::from_axes(s_point(1, 2), s_point(4, 2), s_point(1, 0), s_ellipse::ellipse);
+    const s_ellipse above =
+        s_ellipse::from_axes(s_point(1, 2), s_point(4, 2), s_point(1, 4), s_ellipse::ellipse);
+    const s_ellipse below =
+        s_ellipse::from_axes(s_point(1, 2), s_point(4, 2), s_point(1, 0), s_ellipse::ellipse);
     EXPECT_TRUE(CoefficientsAre(above, expected));
     EXPECT_TRUE(CoefficientsAre(below, expected));
     EXPECT_TRUE(above.geometric);
@@ -93,16 +95,22 @@ TEST_P(ClassifyCentral, FindsCentreAndAxes)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ClassifyCentral,
-    ::testing::Values(CentralCase{"circle of radius 2", {1, 1, 0, 0, 0, -4}, s_ellipse::ellipse, 0, 0, 2, 0, 0, 2},
-                      CentralCase{"ellipse wide in x", {1, 4, 0, 0, 0, -4}, s_ellipse::ellipse, 0, 0, 2, 0, 0, 1},
-                      CentralCase{"ellipse tall in y", {4, 1, 0, 0, 0, -4}, s_ellipse::ellipse, 0, 0, 0, 2, -1, 0},
-                      CentralCase{"shifted circle", {1, 1, 0, -1, -1, -2}, s_ellipse::ellipse, 1, 1, 3, 1, 1, 3},
-                      CentralCase{"hyperbola y^2 - x^2 = 1", {1, -1, 0, 0, 0, 1}, s_ellipse::hyperbola, 0, 0, 0, 1,
-                                  1, 0},
-                      CentralCase{"hyperbola x^2 - y^2 = 1", {1, -1, 0, 0, 0, -1}, s_ellipse::hyperbola, 0, 0, 1, 0,
-                                  0, 1},
-                      CentralCase{"turned ellipse x^2 + x*y + y^2 = 3", {1, 1, 0.5, 0, 0, -3}, s_ellipse::ellipse,
-                                  0, 0, -std::sqrt(3.0), std::sqrt(3.0), -1, -1}));
+    ::testing::Values(
+        CentralCase{"circle of radius 2", {1, 1, 0, 0, 0, -4}, s_ellipse::ellipse, 0, 0, 2, 0, 0, 2},
+        CentralCase{"ellipse wide in x", {1, 4, 0, 0, 0, -4}, s_ellipse::ellipse, 0, 0, 2, 0, 0, 1},
+        CentralCase{"ellipse tall in y", {4, 1, 0, 0, 0, -4}, s_ellipse::ellipse, 0, 0, 0, 2, -1, 0},
+        CentralCase{"shifted circle", {1, 1, 0, -1, -1, -2}, s_ellipse::ellipse, 1, 1, 3, 1, 1, 3},
+        CentralCase{"hyperbola y^2 - x^2 = 1", {1, -1, 0, 0, 0, 1}, s_ellipse::hyperbola, 0, 0, 0, 1, 1, 0},
+        CentralCase{"hyperbola x^2 - y^2 = 1", {1, -1, 0, 0, 0, -1}, s_ellipse::hyperbola, 0, 0, 1, 0, 0, 1},
+        CentralCase{"turned ellipse x^2 + x*y + y^2 = 3",
+                    {1, 1, 0.5, 0, 0, -3},
+                    s_ellipse::ellipse,
+                    0,
+                    0,
+                    -std::sqrt(3.0),
+                    std::sqrt(3.0),
+                    -1,
+                    -1}));
 
 TEST(ClassifyCentral, FlipAxisSideMovesTheAxisPoints)
 {
@@ -137,8 +145,8 @@ TEST(ClassifyParabola, FindsVertexAndFocus)
 TEST(ClassifyParabola, TurnedParabolaKeepsItsFocalDistance)
 {
     // The parabola y = x^2 turned by 45 degrees and moved to (1, 2).
-    const transform place = transform_compose(transform::make_translation(s_vector(1, 2)),
-                                              transform::make_rotation(pi / 4));
+    const transform place =
+        transform_compose(transform::make_translation(s_vector(1, 2)), transform::make_rotation(pi / 4));
     const s_ellipse conic = place.apply_to_conic(conic_of({1, 0, 0, 0, -0.5, 0}));
     EXPECT_EQ(conic.conicType, s_ellipse::parabola);
     EXPECT_TRUE(VectorNear(conic.centre, 1, 2, 1e-9));
@@ -173,7 +181,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LinePairCase{"parallel lines x^2 = 1", {1, 0, 0, 0, 0, -1}, {1, 0, -1}, {1, 0, 1}},
                       LinePairCase{"parallel lines y^2 = 4", {0, 1, 0, 0, 0, -4}, {0, 1, -2}, {0, 1, 2}},
                       LinePairCase{"double line (x - 1)^2 = 0", {1, 0, 0, -1, 0, 1}, {1, 0, -1}, {1, 0, -1}},
-                      LinePairCase{"turned parallels (x + y)^2 = 2", {1, 1, 1, 0, 0, -2}, {h, h, -1}, {h, h, 1}}));
+                      LinePairCase{
+                          "turned parallels (x + y)^2 = 2", {1, 1, 1, 0, 0, -2}, {h, h, -1}, {h, h, 1}}));
 
 struct NoConicCase
 {
@@ -263,7 +272,8 @@ TEST(Conic, SemiAxesAndTrace)
     EXPECT_TRUE(RealNear(hyperbola.semi_minor(), -4));
     EXPECT_TRUE(RealNear(hyperbola.canonical_trace(), 1.0 / 9 - 1.0 / 16));
 
-    const s_ellipse tall = s_ellipse::from_axes(s_point(0, 0), s_point(3, 0), s_point(0, 5), s_ellipse::ellipse);
+    const s_ellipse tall =
+        s_ellipse::from_axes(s_point(0, 0), s_point(3, 0), s_point(0, 5), s_ellipse::ellipse);
     EXPECT_TRUE(RealNear(tall.semi_major(), 5));
     EXPECT_TRUE(RealNear(tall.semi_minor(), 3));
     EXPECT_TRUE(RealNear(s_ellipse().canonical_trace(), 2));
@@ -334,8 +344,9 @@ TEST_P(SegmentIntersectConic, CountsThePointsOnTheSegment)
     const SegmentConicCase& c = GetParam();
     s_point out1(9, 9);
     s_point out2(9, 9);
-    EXPECT_EQ(s_segment_intersect_conic(s_point(c.ax, c.ay), s_point(c.bx, c.by), quadratic_form(), out1, out2),
-              c.count);
+    EXPECT_EQ(
+        s_segment_intersect_conic(s_point(c.ax, c.ay), s_point(c.bx, c.by), quadratic_form(), out1, out2),
+        c.count);
     if (c.count >= 1)
     {
         EXPECT_TRUE(VectorNear(out1, c.x1, c.y1, 1e-12));
@@ -377,8 +388,8 @@ INSTANTIATE_TEST_SUITE_P(
                        s_region::from_bounds(-8, -6, 8, 6), true},
         MeetsConicCase{"ellipse crossing an edge", s_ellipse(), s_region::from_bounds(0.5, -3, 3, 3), true},
         MeetsConicCase{"ellipse far away", s_ellipse(), s_region::from_bounds(5, 5, 6, 6), false},
-        MeetsConicCase{"circle passing beside the corner", s_ellipse(),
-                       s_region::from_bounds(0.8, 0.8, 2, 2), false},
+        MeetsConicCase{"circle passing beside the corner", s_ellipse(), s_region::from_bounds(0.8, 0.8, 2, 2),
+                       false},
         MeetsConicCase{"upright hyperbola in a wide view", conic_of({1, -1, 0, 0, 0, 1}),
                        s_region::from_bounds(-8, -6, 8, 6), true},
         MeetsConicCase{"upright hyperbola with negated equation", conic_of({-1, 1, 0, 0, 0, -1}),
@@ -391,12 +402,14 @@ INSTANTIATE_TEST_SUITE_P(
                        s_region::from_bounds(-0.5, 5, 0.5, 6), false},
         MeetsConicCase{"across a parabola", s_ellipse::from_axis_and_centre(s_point(0, 0.25), s_point(0, 0)),
                        s_region::from_bounds(-5, 1, 5, 2), true},
-        MeetsConicCase{"no conic", conic_of({1, 1, 0, 0, 0, 1}), s_region::from_bounds(-8, -6, 8, 6), false}));
+        MeetsConicCase{"no conic", conic_of({1, 1, 0, 0, 0, 1}), s_region::from_bounds(-8, -6, 8, 6),
+                       false}));
 
 TEST(ConicBoundingBox, EllipseWhoseFirstAxisIsTheMinorOne)
 {
     ZRReal angle(9);
-    const s_ellipse conic = s_ellipse::from_axes(s_point(0, 0), s_point(1, 0), s_point(0, 2), s_ellipse::ellipse);
+    const s_ellipse conic =
+        s_ellipse::from_axes(s_point(0, 0), s_point(1, 0), s_point(0, 2), s_ellipse::ellipse);
     const s_region box = s_region::bounding_box_of_conic(conic, angle);
     EXPECT_TRUE(RealNear(angle, 0, 1e-12));
     EXPECT_TRUE(VectorNear(box.bottom_left(), -1, -2, 1e-12));
@@ -408,8 +421,8 @@ TEST(ConicBoundingBox, UsesTheSignedAxisAngle)
 {
     // Semi-axes 2 and 1, the first pointing down to the right.
     const s_point centre(1, 1);
-    const s_ellipse conic = s_ellipse::from_axes(centre, s_point(1 + 2 * h, 1 - 2 * h),
-                                                 s_point(1 + h, 1 + h), s_ellipse::ellipse);
+    const s_ellipse conic = s_ellipse::from_axes(centre, s_point(1 + 2 * h, 1 - 2 * h), s_point(1 + h, 1 + h),
+                                                 s_ellipse::ellipse);
     ZRReal angle;
     const s_region box = s_region::bounding_box_of_conic(conic, angle);
     EXPECT_TRUE(RealNear(angle, -pi / 4, 1e-12));

@@ -163,19 +163,20 @@ TEST_P(RegionMeetsLine, CountsTouching)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RegionMeetsLine,
-    ::testing::Values(MeetsLineCase{"through the middle", s_line(1, 0, -0.5), true},
-                      MeetsLineCase{"along the right edge", s_line(1, 0, -1), true},
-                      MeetsLineCase{"beside it", s_line(1, 0, -2), false},
-                      MeetsLineCase{"touching a corner", s_line(std::numbers::sqrt2 / 2, std::numbers::sqrt2 / 2,
-                                                                -std::numbers::sqrt2),
-                                    true},
-                      MeetsLineCase{"past a corner", s_line(std::numbers::sqrt2 / 2, std::numbers::sqrt2 / 2, -1.5),
-                                    false}));
+    ::testing::Values(
+        MeetsLineCase{"through the middle", s_line(1, 0, -0.5), true},
+        MeetsLineCase{"along the right edge", s_line(1, 0, -1), true},
+        MeetsLineCase{"beside it", s_line(1, 0, -2), false},
+        MeetsLineCase{"touching a corner",
+                      s_line(std::numbers::sqrt2 / 2, std::numbers::sqrt2 / 2, -std::numbers::sqrt2), true},
+        MeetsLineCase{"past a corner", s_line(std::numbers::sqrt2 / 2, std::numbers::sqrt2 / 2, -1.5),
+                      false}));
 
 TEST(Region, ImageUnderRotationIsTheBoxOfTheTurnedSquare)
 {
     const s_region r = s_region::image(unitSquare, transform::make_rotation(std::numbers::pi / 4));
-    EXPECT_TRUE(RegionIs(r, -std::numbers::sqrt2 / 2, std::numbers::sqrt2 / 2, 0, std::numbers::sqrt2, 1e-12));
+    EXPECT_TRUE(
+        RegionIs(r, -std::numbers::sqrt2 / 2, std::numbers::sqrt2 / 2, 0, std::numbers::sqrt2, 1e-12));
     EXPECT_EQ(r.valid, 1);
 }
 

@@ -52,8 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ClipCase{"within the tolerance outside", 2 + 1e-13, 0, 2 + 1e-13, 1, true, 2 + 1e-13, 0,
                                2 + 1e-13, 1},
                       ClipCase{"diagonal through a corner region", -1, -1, 3, 3, true, 0, 0, 1, 1},
-                      ClipCase{"within the tolerance above", 0.5, 1 + 1e-13, 1.5, 1 + 1e-13, true, 0.5, 1 + 1e-13,
-                               1.5, 1 + 1e-13},
+                      ClipCase{"within the tolerance above", 0.5, 1 + 1e-13, 1.5, 1 + 1e-13, true, 0.5,
+                               1 + 1e-13, 1.5, 1 + 1e-13},
                       ClipCase{"passing the corner outside", 1.5, 2, 3, 0.5, false, 0, 0, 0, 0},
                       ClipCase{"passing the lower left corner", -1, 0.5, 0.5, -1, false, 0, 0, 0, 0}));
 
@@ -144,8 +144,9 @@ class PointSegmentDistance : public ::testing::TestWithParam<DistanceCase>
 TEST_P(PointSegmentDistance, MeasuresToTheNearestPoint)
 {
     const DistanceCase& c = GetParam();
-    EXPECT_TRUE(RealNear(s_point_segment_distance(s_point(c.px, c.py), s_point(c.ax, c.ay), s_point(c.bx, c.by)),
-                         c.distance, 1e-12));
+    EXPECT_TRUE(
+        RealNear(s_point_segment_distance(s_point(c.px, c.py), s_point(c.ax, c.ay), s_point(c.bx, c.by)),
+                 c.distance, 1e-12));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PointSegmentDistance,
