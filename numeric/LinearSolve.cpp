@@ -61,15 +61,9 @@ void SubstituteBack(int n, const ZRReal* matrix, const ZRReal* b, ZRReal* x, int
 int SolveLinearSystem(int n, ZRReal* matrix, ZRReal* b, ZRReal* x, int& singular, int stride)
 {
     singular = 0;
-    if (n == 1)
-    {
-        if (fabs(matrix[0]) < pivotTolerance)
-            singular = 1;
-        else
-            x[0] = b[0] * matrix[0].Reciprocal();
-        return 1;
-    }
-    for (int i = 0; i < n - 1; ++i)
+    // The last column is searched too, so that a zero last pivot counts as singular instead of giving
+    // infinite or indeterminate values.
+    for (int i = 0; i < n; ++i)
     {
         ZRReal largest;
         const int p = FindPivotRow(n, matrix, stride, i, largest);
@@ -83,5 +77,5 @@ int SolveLinearSystem(int n, ZRReal* matrix, ZRReal* b, ZRReal* x, int& singular
         EliminateBelow(n, matrix, b, stride, i);
     }
     SubstituteBack(n, matrix, b, x, stride);
-    return 0;
+    return n == 1 ? 1 : 0;
 }

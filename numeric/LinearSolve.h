@@ -7,7 +7,6 @@
 // and b are overwritten by the elimination; x receives the solution.
 //
 // singular is set to 1 when a pivot below 1e-30 in magnitude is met, and x is then left unwritten; it is
-// 0 otherwise. The last pivot is not tested: a zero there gives infinite or indeterminate entries of x.
-// The return value is 0 after a full solve of size 2 or more and 1 for size 1 or a singular system;
-// callers decide by singular, not by the return value.
+// 0 otherwise. The return value is 0 after a full solve of size 2 or more and 1 for size 1 or a singular
+// system; callers decide by singular, not by the return value.
 int SolveLinearSystem(int n, ZRReal* matrix, ZRReal* b, ZRReal* x, int& singular, int stride);

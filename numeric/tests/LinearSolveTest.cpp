@@ -62,6 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
         LinearCase{"three by three", 3, 3, {2, 1, -1, -3, -1, 2, -2, 1, 2}, {8, -11, -3}, 0, 0, {2, 3, -1}},
         LinearCase{"zero column", 3, 3, {1, 0, 2, 2, 0, 1, 3, 0, 5}, {1, 2, 3}, 1, 1, {}},
         LinearCase{"zero first column", 2, 2, {0, 1, 0, 2}, {1, 2}, 1, 1, {}},
+        LinearCase{"zero last pivot", 2, 2, {1, 1, 1, 1}, {1, 2}, 1, 1, {}},
+        LinearCase{"zero last column", 3, 3, {1, 0, 0, 0, 1, 0, 0, 0, 0}, {1, 2, 3}, 1, 1, {}},
         LinearCase{"wider stride", 2, 3, {1, 2, 99, 3, 4, 99}, {5, 6}, 0, 0, {-4, 4.5}}));
 
 TEST(SolveLinearSystem, ExchangesWithTheFirstLargestPivot)
@@ -79,18 +81,5 @@ TEST(SolveLinearSystem, ExchangesWithTheFirstLargestPivot)
     EXPECT_EQ(x[0], ZRReal(1));
     EXPECT_EQ(x[1], ZRReal(2));
     EXPECT_EQ(x[2], ZRReal(2));
-}
-
-TEST(SolveLinearSystem, ZeroLastPivotGivesNonFiniteSolutionWithoutSingularFlag)
-{
-    ZRReal matrix[] = {1, 1, 1, 1};
-    ZRReal b[] = {1, 2};
-    ZRReal x[2];
-    int singular = -1;
-
-    EXPECT_EQ(SolveLinearSystem(2, matrix, b, x, singular, 2), 0);
-
-    EXPECT_EQ(singular, 0);
-    EXPECT_FALSE(x[1].IsFinite());
 }
 } // namespace
