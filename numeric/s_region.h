@@ -3,12 +3,14 @@
 #include "algebra/numbers/ZRReal.h"
 #include "numeric/ZRRealPair.h"
 #include "numeric/s_geometry.h"
+#include "numeric/s_segment.h"
 #include "numeric/s_vector.h"
 
 #include <cstdint>
 
+class s_circle;
+class s_ellipse;
 class s_line;
-class s_segment;
 class transform;
 
 // An axis-aligned rectangle of the model: the visible region that drawing
@@ -64,12 +66,19 @@ public:
     bool meets_line(const s_line& line) const;
     // Whether the segment pq has a point in the region or on its border.
     bool touches_segment(const s_point& p, const s_point& q) const;
+    // Whether the circle line (not the disc) passes through the region.
+    bool meets_circle(const s_circle& circle) const;
+    // Whether the curve of the conic passes through the region.
+    bool meets_conic(const s_ellipse& conic) const;
 
     // The part of the infinite line inside the region; visible tells whether there is one.
     s_segment clip_line(const s_line& line, bool& visible) const;
 
     // The bounding box of the image of the rectangle under the transform.
     static s_region image(const s_region& region, const transform& t);
+    // A box around the conic, built in the conic's own axes; angle receives
+    // the signed angle from the x direction to the conic's first axis.
+    static s_region bounding_box_of_conic(s_ellipse conic, ZRReal& angle);
 
     ZRReal xmin;
     ZRReal xmax;

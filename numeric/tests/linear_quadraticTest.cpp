@@ -49,8 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RootsCase{"zero equation reports 0", 0, 0, 0, 1, 0, 0},
                       RootsCase{"zero discriminant without linear term", 1, 0, 0, 2, 0, 0}));
 
-// The line a*x + b*y = v against the conic with the given symmetric matrix.
-struct LineConic
+// The arrays of one system in the solver's layout, large enough for four unknowns.
+struct SolverArrays
 {
     std::array<ZRReal, 20> M{};
     std::array<ZRReal, 5> V{};
@@ -60,100 +60,103 @@ struct LineConic
     std::array<ZRReal, 5> S2{};
     std::int32_t flag = -1;
 
-    LineConic(double a, double b, double v, const double (&conic)[3][3])
-    {
-        M[6] = a;
-        M[7] = b;
-        V[1] = v;
-        for (int r = 0; r < 3; ++r)
-            for (int c = 0; c < 3; ++c)
-                Q[static_cast<std::size_t>(6 * (r + 1) + c + 1)] = conic[r][c];
-    }
-
-    int solve() { return solve_linear_quadratic(2, M, V, S1, S2, flag, Q, 0, F); }
+    int solve(int n) { return solve_linear_quadratic(n, M, V, S1, S2, flag, Q, 0, F); }
 };
 
-const double unitCircle[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, -1}};
+using Conic = std::array<std::array<double, 3>, 3>;
 
-TEST(SolveLinearQuadratic, TangentLineGivesTwoEqualSolutions)
+// The line a*x + b*y = v against the conic with the given symmetric matrix.
+SolverArrays line_and_conic(double a, double b, double v, const Conic& conic)
 {
-    LineConic system(1, 0, 1, unitCircle);
-    EXPECT_EQ(system.solve(), 2);
-    EXPECT_EQ(system.flag, 0);
-    EXPECT_TRUE(RealNear(system.S1[1], 1) && RealNear(system.S1[2], 0));
-    EXPECT_TRUE(RealNear(system.S2[1], 1) && RealNear(system.S2[2], 0));
+    SolverArrays system;
+    system.M[6] = a;
+    system.M[7] = b;
+    system.V[1] = v;
+    for (std::size_t r = 0; r < 3; ++r)
+        for (std::size_t c = 0; c < 3; ++c)
+            system.Q[6 * (r + 1) + c + 1] = conic[r][c];
+    return system;
 }
 
-TEST(SolveLinearQuadratic, MissingLineGivesNone)
-{
-    LineConic system(0, 1, 2, unitCircle);
-    EXPECT_EQ(system.solve(), 0);
-    EXPECT_EQ(system.flag, 0);
-}
+const Conic unitCircle = {{{1, 0, 0}, {0, 1, 0}, {0, 0, -1}}};
 
-TEST(SolveLinearQuadratic, DiagonalGivesBothPointsInRootOrder)
+struct LineConicCase
 {
-    LineConic system(1, 1, 0, unitCircle);
-    EXPECT_EQ(system.solve(), 2);
-    const double h = std::sqrt(0.5);
-    EXPECT_TRUE(RealNear(system.S1[1], -h) && RealNear(system.S1[2], h));
-    EXPECT_TRUE(RealNear(system.S2[1], h) && RealNear(system.S2[2], -h));
-}
+    const char* what;
+    double a, b, v;
+    Conic conic;
+    int count;
+    int flag;
+};
 
-TEST(SolveLinearQuadratic, SteepLineSolvesForX)
+class SolveLineAndConic : public ::testing::TestWithParam<LineConicCase>
 {
-    // 2x + y = 2 meets the parabola y = x^2 at x = -1 +- sqrt(3).
-    const double parabola[3][3] = {{1, 0, 0}, {0, 0, -0.5}, {0, -0.5, 0}};
-    LineConic system(2, 1, 2, parabola);
-    EXPECT_EQ(system.solve(), 2);
-    for (const auto* s : {&system.S1, &system.S2})
+};
+
+TEST_P(SolveLineAndConic, CountsTheSolutionsThatSatisfyBothEquations)
+{
+    const LineConicCase& c = GetParam();
+    SolverArrays system = line_and_conic(c.a, c.b, c.v, c.conic);
+    ASSERT_EQ(system.solve(2), c.count);
+    EXPECT_EQ(system.flag, c.flag);
+    for (int k = 0; k < c.count; ++k)
     {
-        const ZRReal x = (*s)[1];
-        const ZRReal y = (*s)[2];
-        EXPECT_TRUE(RealNear(ZRReal(2) * x + y, 2, 1e-12));
-        EXPECT_TRUE(RealNear(x * x - y, 0, 1e-12));
+        const auto& s = k == 0 ? system.S1 : system.S2;
+        const ZRReal x = s[1];
+        const ZRReal y = s[2];
+        EXPECT_TRUE(RealNear(ZRReal(c.a) * x + ZRReal(c.b) * y, c.v, 1e-12)) << "solution " << k;
+        const ZRReal value = ZRReal(c.conic[0][0]) * x * x + ZRReal(c.conic[1][1]) * y * y +
+                             ZRReal(2 * c.conic[0][1]) * x * y + ZRReal(2 * c.conic[0][2]) * x +
+                             ZRReal(2 * c.conic[1][2]) * y + ZRReal(c.conic[2][2]);
+        EXPECT_TRUE(RealNear(value, 0, 1e-12)) << "solution " << k;
     }
 }
 
-TEST(SolveLinearQuadratic, LineMissingADegenerateConicHasNoSolution)
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SolveLineAndConic,
+    ::testing::Values(LineConicCase{"tangent line x = 1", 1, 0, 1, unitCircle, 2, 0},
+                      LineConicCase{"missing line y = 2", 0, 1, 2, unitCircle, 0, 0},
+                      LineConicCase{"diagonal", 1, 1, 0, unitCircle, 2, 0},
+                      LineConicCase{"steep line and parabola", 2, 1, 2, {{{1, 0, 0}, {0, 0, -0.5}, {0, -0.5, 0}}}, 2,
+                                    0},
+                      LineConicCase{"parallel to a conic that is a line", 1, 0, 1,
+                                    {{{0, 0, 0.5}, {0, 0, 0}, {0.5, 0, 0}}}, 0, 0},
+                      LineConicCase{"degenerate line", 0, 0, 1, unitCircle, 0, 1}));
+
+TEST(SolveLinearQuadratic, TangentSolutionsAreTheTouchingPoint)
 {
-    // The conic x = 0 (a line) and the parallel line x = 1.
-    const double line[3][3] = {{0, 0, 0.5}, {0, 0, 0}, {0.5, 0, 0}};
-    LineConic system(1, 0, 1, line);
-    EXPECT_EQ(system.solve(), 0);
-    EXPECT_EQ(system.flag, 0);
+    SolverArrays system = line_and_conic(1, 0, 1, unitCircle);
+    ASSERT_EQ(system.solve(2), 2);
+    EXPECT_TRUE(VectorNear(s_vector(system.S1[1], system.S1[2]), 1, 0));
+    EXPECT_TRUE(VectorNear(s_vector(system.S2[1], system.S2[2]), 1, 0));
 }
 
-TEST(SolveLinearQuadratic, DegenerateLineSetsTheFlag)
+TEST(SolveLinearQuadratic, SolutionsComeInRootOrder)
 {
-    LineConic system(0, 0, 1, unitCircle);
-    EXPECT_EQ(system.solve(), 0);
-    EXPECT_EQ(system.flag, 1);
+    SolverArrays system = line_and_conic(1, 1, 0, unitCircle);
+    ASSERT_EQ(system.solve(2), 2);
+    const double h = std::sqrt(0.5);
+    EXPECT_TRUE(VectorNear(s_vector(system.S1[1], system.S1[2]), -h, h));
+    EXPECT_TRUE(VectorNear(s_vector(system.S2[1], system.S2[2]), h, -h));
 }
 
 TEST(SolveLinearQuadratic, TwoLinearEquationsInThreeUnknowns)
 {
     // x + y + z = 1 and x - y = 0 on the sphere x^2 + y^2 + z^2 = 1.
-    std::array<ZRReal, 20> M{};
-    std::array<ZRReal, 5> V{};
-    std::array<ZRReal, 36> Q{};
-    std::array<ZRReal, 5> F{};
-    std::array<ZRReal, 5> S1{};
-    std::array<ZRReal, 5> S2{};
-    M[6] = 1;
-    M[7] = 1;
-    M[8] = 1;
-    V[1] = 1;
-    M[11] = 1;
-    M[12] = -1;
-    Q[7] = 1;
-    Q[14] = 1;
-    Q[21] = 1;
-    Q[28] = -1;
-    std::int32_t flag = -1;
-    ASSERT_EQ(solve_linear_quadratic(3, M, V, S1, S2, flag, Q, 0, F), 2);
-    EXPECT_EQ(flag, 0);
-    for (const auto* s : {&S1, &S2})
+    SolverArrays system;
+    system.M[6] = 1;
+    system.M[7] = 1;
+    system.M[8] = 1;
+    system.V[1] = 1;
+    system.M[11] = 1;
+    system.M[12] = -1;
+    system.Q[7] = 1;
+    system.Q[14] = 1;
+    system.Q[21] = 1;
+    system.Q[28] = -1;
+    ASSERT_EQ(system.solve(3), 2);
+    EXPECT_EQ(system.flag, 0);
+    for (const auto* s : {&system.S1, &system.S2})
     {
         const ZRReal x = (*s)[1];
         const ZRReal y = (*s)[2];
@@ -166,18 +169,13 @@ TEST(SolveLinearQuadratic, TwoLinearEquationsInThreeUnknowns)
 
 TEST(SolveLinearQuadratic, RejectsSizesOutsideTheLayout)
 {
-    std::array<ZRReal, 20> M{};
-    std::array<ZRReal, 5> V{};
-    std::array<ZRReal, 36> Q{};
-    std::array<ZRReal, 5> F{};
-    std::array<ZRReal, 5> S1{};
-    std::array<ZRReal, 5> S2{};
-    std::int32_t flag = 0;
-    EXPECT_EQ(solve_linear_quadratic(5, M, V, S1, S2, flag, Q, 0, F), 0);
-    EXPECT_EQ(flag, 1);
+    SolverArrays system;
+    EXPECT_EQ(system.solve(5), 0);
+    EXPECT_EQ(system.flag, 1);
     std::array<ZRReal, 10> smallQ{};
-    flag = 0;
-    EXPECT_EQ(solve_linear_quadratic(2, M, V, S1, S2, flag, smallQ, 0, F), 0);
-    EXPECT_EQ(flag, 1);
+    system.flag = 0;
+    EXPECT_EQ(solve_linear_quadratic(2, system.M, system.V, system.S1, system.S2, system.flag, smallQ, 0, system.F),
+              0);
+    EXPECT_EQ(system.flag, 1);
 }
 } // namespace

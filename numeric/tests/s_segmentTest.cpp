@@ -52,7 +52,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ClipCase{"within the tolerance outside", 2 + 1e-13, 0, 2 + 1e-13, 1, true, 2 + 1e-13, 0,
                                2 + 1e-13, 1},
                       ClipCase{"diagonal through a corner region", -1, -1, 3, 3, true, 0, 0, 1, 1},
-                      ClipCase{"passing the corner outside", 1.5, 2, 3, 0.5, false, 0, 0, 0, 0}));
+                      ClipCase{"within the tolerance above", 0.5, 1 + 1e-13, 1.5, 1 + 1e-13, true, 0.5, 1 + 1e-13,
+                               1.5, 1 + 1e-13},
+                      ClipCase{"passing the corner outside", 1.5, 2, 3, 0.5, false, 0, 0, 0, 0},
+                      ClipCase{"passing the lower left corner", -1, 0.5, 0.5, -1, false, 0, 0, 0, 0}));
 
 TEST(SegmentClip, NonFiniteSegmentComesBackUnchanged)
 {
