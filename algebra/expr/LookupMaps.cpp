@@ -1,0 +1,100 @@
+#include "algebra/expr/LookupMaps.h"
+
+#include "algebra/calculus/DefaultFunctionDefinitions.h"
+#include "algebra/nodes/RVVariable.h"
+
+SymScalarLookupMap::~SymScalarLookupMap() = default;
+
+std::wstring SymScalarLookupMap::KeyOf(const SymScalar& value)
+{
+    // A bound variable prints its binding, but it is registered by its name.
+    if (value.Node()->IsVariable())
+        return static_cast<const RVVariable*>(value.Node())->GetName().Text();
+    return value.AsString(15);
+}
+
+bool SymScalarLookupMap::Insert(const SymScalar& value)
+{
+    return entries.emplace(KeyOf(value), value).second;
+}
+
+SymScalar SymScalarLookupMap::Lookup(const std::wstring& text, bool& found) const
+{
+    const auto entry = entries.find(text);
+    found = entry != entries.end();
+    return found ? entry->second : SymScalar();
+}
+
+SymFunctionLookupMap::~SymFunctionLookupMap() = default;
+
+bool SymFunctionLookupMap::Insert(const SymFunction& function)
+{
+    if (function.IsEmpty())
+        return false;
+    PrepareGeneric(function);
+    return entries.emplace(function->Name().Text(), function).second;
+}
+
+void SymFunctionLookupMap::PrepareGeneric(const SymFunction& function) const
+{
+    if (function->Kind() != GenericFunctionKind)
+        return;
+    const auto& generic = static_cast<const SymGenericFunction&>(*function.Target());
+    if (generic.IsDefined())
+        return;
+    const FunctionDomain& domain = generic.Domain();
+    const std::wstring name = generic.Name().Text();
+    const SymFunction definition =
+        domain.type == 2
+            ? MakeDefaultSineDefinition(name, Count(), domain.x0, domain.x1, domain.y0, domain.y1)
+            : MakeDefaultBumpDefinition(name, Count(), domain.x0, domain.x1, domain.y0, domain.y1);
+    function->SetDefinition(definition);
+}
+
+SymFunction SymFunctionLookupMap::Lookup(const std::wstring& text, bool& found) const
+{
+    const auto entry = entries.find(text);
+    found = entry != entries.end();
+    return found ? entry->second : SymFunction();
+}
+
+std::vector<SymFunction> SymFunctionLookupMap::CopyAll() const
+{
+    std::vector<SymFunction> functions;
+    functions.reserve(entries.size());
+    for (const auto& entry : entries)
+        functions.push_back(entry.second);
+    return functions;
+}
+
+VariableConsolidationFunctional::VariableConsolidationFunctional(SymScalarLookupMap& map) : map(&map) {}
+
+bool VariableConsolidationFunctional::EntersDefinitions() const
+{
+    return true;
+}
+
+void VariableConsolidationFunctional::AlreadySeen(SymScalar& handle)
+{
+    Visit(handle);
+}
+
+void VariableConsolidationFunctional::Visit(SymScalar& handle)
+{
+    RValue* node = handle.Node();
+    if (!node || !node->IsVariable())
+        return;
+    bool found = false;
+    const SymScalar registered = map->Lookup(SymScalarLookupMap::KeyOf(handle), found);
+    if (!found)
+    {
+        map->Insert(handle);
+        return;
+    }
+    // The node word (its stored sign code) travels to the registered variable
+    // when only the visited one carries it.
+    RValue* kept = registered.Node();
+    if (kept->StoredSignCode() == SignUnknown && node->StoredSignCode() != SignUnknown)
+        kept->SetSignCode(node->StoredSignCode());
+    handle = registered;
+}

@@ -1,0 +1,173 @@
+#include "algebra/names/NameSpaces.h"
+
+#include "algebra/expr/LookupMaps.h"
+
+#include <algorithm>
+#include <utility>
+
+void NameSpace::Remove(const ZRName&, const NameGenerator*) {}
+
+bool NameSpace::Contains(const ZRName&) const
+{
+    return false;
+}
+
+void NameSpace::Add(const ZRName&, const NameGenerator*) {}
+
+bool NameSpace::AddReference(const ZRName&, const NameGenerator*)
+{
+    return false;
+}
+
+void NameSpace::ClearIfOwner(const NameGenerator*) {}
+
+void NameSpace::Clear() {}
+
+SimpleNameSpace::SimpleNameSpace(const NameGenerator* owner) : owner(owner) {}
+
+bool SimpleNameSpace::Holds(const std::wstring& text) const
+{
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+void SimpleNameSpace::Erase(const std::wstring& text)
+{
+    const auto entry = std::find(texts.begin(), texts.end(), text);
+    if (entry != texts.end())
+        texts.erase(entry);
+}
+
+void SimpleNameSpace::Remove(const ZRName& name, const NameGenerator* caller)
+{
+    if (IsOwner(caller))
+        Erase(name.Text());
+}
+
+bool SimpleNameSpace::Contains(const ZRName& name) const
+{
+    return Holds(name.Text());
+}
+
+void SimpleNameSpace::Add(const ZRName& name, const NameGenerator* caller)
+{
+    const std::wstring text = name.Text();
+    if (IsOwner(caller) && !Holds(text))
+        Append(text);
+}
+
+void SimpleNameSpace::ClearIfOwner(const NameGenerator* caller)
+{
+    if (IsOwner(caller))
+        texts.clear();
+}
+
+void SimpleNameSpace::Clear()
+{
+    texts.clear();
+}
+
+ReferenceCountedNameSpace::ReferenceCountedNameSpace(const NameGenerator* owner) : SimpleNameSpace(owner) {}
+
+void ReferenceCountedNameSpace::Remove(const ZRName& name, const NameGenerator* caller)
+{
+    if (!IsOwner(caller))
+        return;
+    const std::wstring text = name.Text();
+    if (--counts[text] == 0)
+        Erase(text);
+}
+
+void ReferenceCountedNameSpace::Add(const ZRName& name, const NameGenerator* caller)
+{
+    const std::wstring text = name.Text();
+    if (!IsOwner(caller) || Holds(text))
+        return;
+    Append(text);
+    counts[text] = 1;
+}
+
+bool ReferenceCountedNameSpace::AddReference(const ZRName& name, const NameGenerator* caller)
+{
+    if (!IsOwner(caller))
+        return false;
+    const std::wstring text = name.Text();
+    if (Holds(text))
+    {
+        ++counts[text];
+        return true;
+    }
+    Append(text);
+    counts[text] = 1;
+    return true;
+}
+
+int32_t ReferenceCountedNameSpace::ReferenceCount(const std::wstring& text) const
+{
+    const auto entry = counts.find(text);
+    return entry == counts.end() ? 0 : entry->second;
+}
+
+NameSpaceArray::NameSpaceArray(int32_t capacity) : capacity(capacity) {}
+
+std::unique_ptr<NameSpace> NameSpaceArray::Push(std::unique_ptr<NameSpace> space)
+{
+    if (space && Count() < capacity)
+        members.push_back(std::move(space));
+    return space;
+}
+
+void NameSpaceArray::Remove(const ZRName& name, const NameGenerator* owner)
+{
+    for (const auto& member : members)
+        member->Remove(name, owner);
+}
+
+bool NameSpaceArray::Contains(const ZRName& name) const
+{
+    return std::any_of(members.begin(), members.end(),
+                       [&name](const std::unique_ptr<NameSpace>& member) { return member->Contains(name); });
+}
+
+void NameSpaceArray::Add(const ZRName& name, const NameGenerator* owner)
+{
+    for (const auto& member : members)
+        member->Add(name, owner);
+}
+
+bool NameSpaceArray::AddReference(const ZRName& name, const NameGenerator* owner)
+{
+    bool counted = false;
+    for (const auto& member : members)
+        counted = member->AddReference(name, owner) || counted;
+    return counted;
+}
+
+void NameSpaceArray::ClearIfOwner(const NameGenerator* owner)
+{
+    for (const auto& member : members)
+        member->ClearIfOwner(owner);
+}
+
+void NameSpaceArray::Clear()
+{
+    for (const auto& member : members)
+        member->Clear();
+}
+
+SymScalarLookupMapNameSpace::SymScalarLookupMapNameSpace(const SymScalarLookupMap& map) : map(&map) {}
+
+bool SymScalarLookupMapNameSpace::Contains(const ZRName& name) const
+{
+    bool found = false;
+    map->Lookup(name.Text(), found);
+    return found;
+}
+
+SymFunctionLookupMapNameSpace::SymFunctionLookupMapNameSpace(const SymFunctionLookupMap& map) : map(&map) {}
+
+bool SymFunctionLookupMapNameSpace::Contains(const ZRName& name) const
+{
+    bool found = false;
+    map->Lookup(name.Text(), found);
+    return found;
+}
