@@ -1,0 +1,314 @@
+#include "algebra/names/ZRName.h"
+#include "algebra/nodes/RVNumeric.h"
+#include "algebra/nodes/RVVariable.h"
+#include "algebra/nodes/SumRValue.h"
+#include "algebra/parser/AlgebraParser.h"
+#include "algebra/tests/ExpressionTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+
+namespace
+{
+SymScalar V(const wchar_t* name)
+{
+    return SymScalar(name, ZRReal(0.0));
+}
+
+SymScalar I(int n)
+{
+    return SymScalar(n);
+}
+
+// The tree of an expression as text: a leaf prints itself; any other node
+// gives its type code and the shapes of its operands in order.
+std::wstring Shape(const SymScalar& x)
+{
+    const RValue* node = x.Node();
+    if (node->Operand1().Node() == node)
+        return node->PrintText(15);
+    std::wstring shape = L"#" + std::to_wstring(node->TypeCode()) + L"(";
+    const auto append = [&shape](const SymScalar& operand)
+    { shape += (shape.back() == L'(' ? L"" : L",") + Shape(operand); };
+    if (const auto* nary = dynamic_cast<const NaryRValue*>(node))
+        nary->OperandList().ForEach(append);
+    else
+    {
+        const SymScalar operands[] = {node->Operand1(), node->Operand2(), node->Operand3(), node->Operand4()};
+        for (int32_t i = 0; i < node->OperandCount() && i < 4; ++i)
+            append(operands[i]);
+    }
+    return shape + L")";
+}
+
+SymScalar ScalarOf(const SymExpression& value)
+{
+    return value.Object()->ToScalar();
+}
+
+// The error number of the parse of the text.
+int32_t ErrorOf(const std::wstring& text, bool allowGenericFunctions = false)
+{
+    AlgebraParser parser(allowGenericFunctions);
+    parser.Parse(text, true);
+    return parser.ErrorNumber();
+}
+} // namespace
+
+struct ValueCase
+{
+    const wchar_t* text;
+    std::function<SymScalar()> expected;
+
+    friend void PrintTo(const ValueCase& c, std::ostream* out) { *out << Narrow(c.text); }
+};
+
+class ParsedValues : public ::testing::TestWithParam<ValueCase>
+{
+};
+
+TEST_P(ParsedValues, BuildTheExpression)
+{
+    const ValueCase& c = GetParam();
+    AlgebraParser parser(false);
+    const SymExpression value = parser.Parse(c.text, false);
+    ASSERT_EQ(parser.ErrorNumber(), NoParseError) << Narrow(c.text) << ": " << Narrow(parser.ErrorText());
+    EXPECT_EQ(Shape(ScalarOf(value)), Shape(c.expected())) << Narrow(c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arithmetic, ParsedValues,
+    ::testing::Values(
+        ValueCase{L"2*x", [] { return I(2) * V(L"x"); }},
+        ValueCase{L"2\u00b7x", [] { return I(2) * V(L"x"); }},
+        ValueCase{L"-x^2", [] { return -pow(V(L"x"), I(2)); }},
+        ValueCase{L"2^3^2", [] { return pow(I(2), pow(I(3), I(2))); }},
+        ValueCase{L"x^(-1)", [] { return pow(V(L"x"), -I(1)); }},
+        ValueCase{L"x^(\u22121)", [] { return pow(V(L"x"), -I(1)); }},
+        ValueCase{L"x - y + z", [] { return V(L"x") - V(L"y") + V(L"z"); }},
+        ValueCase{L"x / y * z", [] { return SymScalarDivide(V(L"x"), V(L"y")) * V(L"z"); }},
+        ValueCase{L"a + b * c ^ d", [] { return V(L"a") + V(L"b") * pow(V(L"c"), V(L"d")); }},
+        ValueCase{L"2*-3", [] { return I(2) * -I(3); }},
+        ValueCase{L"--x", [] { return -(-V(L"x")); }},
+        ValueCase{L"+x", [] { return V(L"x"); }},
+        ValueCase{L"((x))", [] { return V(L"x"); }},
+        ValueCase{L"(x+1)^2", [] { return pow(V(L"x") + I(1), I(2)); }},
+        ValueCase{L"(x)*(y)", [] { return V(L"x") * V(L"y"); }}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Leaves, ParsedValues,
+    ::testing::Values(ValueCase{L"0", [] { return I(0); }}, ValueCase{L"007", [] { return Real(7.0); }},
+                      ValueCase{L"42", [] { return I(42); }}, ValueCase{L"1.5", [] { return Real(1.5); }},
+                      ValueCase{L".5", [] { return Real(0.5); }}, ValueCase{L"1e5", [] { return Real(1e5); }},
+                      ValueCase{L"1.", [] { return Real(1.0); }},
+                      ValueCase{L"xα", [] { return V(L"xα"); }}, ValueCase{L"And", [] { return V(L"And"); }},
+                      ValueCase{L"pi", [] { return SymScalar::Pi(); }},
+                      ValueCase{L"Pi", [] { return SymScalar::Pi(); }},
+                      ValueCase{L"\u03c0", [] { return SymScalar::Pi(); }},
+                      ValueCase{L"PI", [] { return V(L"PI"); }}, ValueCase{L"e", [] { return V(L"e"); }},
+                      ValueCase{L"exp", [] { return V(L"exp"); }},
+                      ValueCase{L"\uF03F", [] { return exp(I(1)); }}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Functions, ParsedValues,
+    ::testing::Values(
+        ValueCase{L"sin(x)", [] { return sin(V(L"x")); }}, ValueCase{L"ln(x)", [] { return log(V(L"x")); }},
+        ValueCase{L"log(x)", [] { return log(V(L"x")); }},
+        ValueCase{L"arctan(x)", [] { return atan(V(L"x")); }},
+        ValueCase{L"arctan(y, x)", [] { return atan2(V(L"y"), V(L"x")); }},
+        ValueCase{L"sin\uF005(x)", [] { return asin(V(L"x")); }},
+        ValueCase{L"cosh\uF005(x)", [] { return acosh(V(L"x")); }},
+        ValueCase{L"sqrt(x)", [] { return sqrt(V(L"x")); }},
+        ValueCase{L"\u221A(x)", [] { return sqrt(V(L"x")); }},
+        ValueCase{L"abs(x) + signum(x)", [] { return fabs(V(L"x")) + signum(V(L"x")); }},
+        ValueCase{L"exp(x)^2", [] { return pow(exp(V(L"x")), I(2)); }}));
+
+TEST(AlgebraParser, BuildsListsOfArguments)
+{
+    AlgebraParser parser(false);
+    const SymScalar list = ScalarOf(parser.Parse(L"{1, x, {}}", false));
+    ASSERT_EQ(list.Node()->TypeCode(), ListTypeCode);
+    EXPECT_EQ(Shape(list), L"#14(1,x,#14())");
+    EXPECT_EQ(Shape(ScalarOf(parser.Parse(L"{}", false))), L"#14()");
+    EXPECT_EQ(Shape(ScalarOf(parser.Parse(L"({2})", false))), L"#14(2)");
+}
+
+TEST(AlgebraParser, NamesSubscriptedVariablesByThePrintedSubscript)
+{
+    struct Case
+    {
+        const wchar_t* text;
+        const wchar_t* subscript;
+    };
+    const Case cases[] = {{L"x[1]", L"1"}, {L"x[k]", L"k"}, {L"x_1[0]", L"0"}};
+    AlgebraParser parser(false);
+    for (const Case& c : cases)
+    {
+        const SymScalar variable = ScalarOf(parser.Parse(c.text, false));
+        ASSERT_EQ(variable.Node()->TypeCode(), VariableTypeCode) << Narrow(c.text);
+        const ZRName name = static_cast<const RVVariable*>(variable.Node())->GetName();
+        ASSERT_EQ(name.Representation().Kind(), SubscriptNameKind);
+        EXPECT_EQ(static_cast<const SubscriptName&>(name.Representation()).Subscript(), c.subscript);
+    }
+}
+
+TEST(AlgebraParser, ReadsIntegersOfAnySize)
+{
+    AlgebraParser parser(false);
+    const SymScalar integer = ScalarOf(parser.Parse(L"123456789012345678901234567890", false));
+    ASSERT_EQ(integer.Node()->TypeCode(), IntegerTypeCode);
+    EXPECT_EQ(static_cast<const RVInteger*>(integer.Node())->GetValue().ToDecimal(),
+              L"123456789012345678901234567890");
+}
+
+TEST(AlgebraParser, GivesNewVariablesTheValue0)
+{
+    AlgebraParser parser(false);
+    const SymScalar value = ScalarOf(parser.Parse(L"cos(x)", true));
+    EXPECT_EQ(value.Value(), ZRReal(1.0));
+}
+
+struct ErrorCase
+{
+    const wchar_t* text;
+    int32_t error;
+
+    friend void PrintTo(const ErrorCase& c, std::ostream* out) { *out << Narrow(c.text); }
+};
+
+class ParseErrors : public ::testing::TestWithParam<ErrorCase>
+{
+};
+
+TEST_P(ParseErrors, AnswerAnErrorValue)
+{
+    const ErrorCase& c = GetParam();
+    AlgebraParser parser(false);
+    const SymScalar value = ScalarOf(parser.Parse(c.text, true));
+    EXPECT_EQ(parser.ErrorNumber(), c.error) << Narrow(c.text);
+    ASSERT_EQ(value.Node()->TypeCode(), ErrorTypeCode) << Narrow(c.text);
+    EXPECT_EQ(static_cast<const RVError*>(value.Node())->ErrorValue(), c.error);
+    EXPECT_FALSE(parser.ErrorText().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Syntax, ParseErrors,
+    ::testing::Values(ErrorCase{L"2x", SyntaxParseError}, ErrorCase{L"x^-1", SyntaxParseError},
+                      ErrorCase{L"1 < x < 2 < 3", SyntaxParseError}, ErrorCase{L"x = y = z", SyntaxParseError},
+                      ErrorCase{L"not x", SyntaxParseError}, ErrorCase{L"not not x > 0", SyntaxParseError},
+                      ErrorCase{L"a and b", SyntaxParseError}, ErrorCase{L"x > 0 or y", SyntaxParseError},
+                      ErrorCase{L"x > 0 and 1 < y < 2", SyntaxParseError},
+                      ErrorCase{L"αβ", SyntaxParseError}, ErrorCase{L"x[a+b]", SyntaxParseError},
+                      ErrorCase{L"x[-1]", SyntaxParseError}, ErrorCase{L"x[1][2]", SyntaxParseError},
+                      ErrorCase{L"(1, 2) + 1", SyntaxParseError}, ErrorCase{L"((1, 2))", SyntaxParseError},
+                      ErrorCase{L"(x > 0, 1)", SyntaxParseError}, ErrorCase{L"\u221Ax", SyntaxParseError},
+                      ErrorCase{L"x;", SyntaxParseError}, ErrorCase{L"", SyntaxParseError},
+                      ErrorCase{L"()", SyntaxParseError}, ErrorCase{L"{1} + 1", SyntaxParseError},
+                      ErrorCase{L"2 * {1}", SyntaxParseError}, ErrorCase{L"-{1}", SyntaxParseError},
+                      ErrorCase{L"2 * (x > 0)", SyntaxParseError}, ErrorCase{L"(x > 0) + 1", SyntaxParseError},
+                      ErrorCase{L"sin(x", SyntaxParseError}, ErrorCase{L"sin\uF005()", SyntaxParseError},
+                      ErrorCase{L"\uF008()", SyntaxParseError}, ErrorCase{L"sin(x)(y)", SyntaxParseError},
+                      ErrorCase{L"1.2.3", SyntaxParseError}, ErrorCase{L"\uF03F(x)", SyntaxParseError}));
+
+INSTANTIATE_TEST_SUITE_P(Lexical, ParseErrors,
+                         ::testing::Values(ErrorCase{L"x\r", LexicalParseError}, ErrorCase{L"a ! b", LexicalParseError},
+                                           ErrorCase{L"x # y", LexicalParseError}, ErrorCase{L".", LexicalParseError},
+                                           ErrorCase{L"x \u2260 y", LexicalParseError}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Actions, ParseErrors,
+    ::testing::Values(ErrorCase{L"f()", ActionParseError}, ErrorCase{L"f(x)", ActionParseError},
+                      ErrorCase{L"sin'(x)", ActionParseError}, ErrorCase{L"f'(x)", ActionParseError},
+                      ErrorCase{L"f'()", ActionParseError}, ErrorCase{L"f'", ActionParseError}, ErrorCase{L"(1, 2, 3)", ActionParseError},
+                      ErrorCase{L"sum(k^2, 5, n)", ActionParseError}, ErrorCase{L"sum(k^2, k = 1)", ActionParseError},
+                      ErrorCase{L"sum(k^2, k = 1, n, m)", ActionParseError},
+                      ErrorCase{L"sum(k^2, 2 = 1, n)", ActionParseError}, ErrorCase{L"diff(f)", ActionParseError},
+                      ErrorCase{L"diff(x^2, 2)", ActionParseError}, ErrorCase{L"diff(x^2, x, y)", ActionParseError},
+                      ErrorCase{L"\uF008(x^2)", ActionParseError}, ErrorCase{L"gcd(a)", ActionParseError},
+                      ErrorCase{L"gcd(a, b, c)", ActionParseError}, ErrorCase{L"implicitize(a, b)", ActionParseError},
+                      ErrorCase{L"implicitize(a, b, 2)", ActionParseError},
+                      ErrorCase{L"integrate(x)", ActionParseError}, ErrorCase{L"integrate(x, x, 1)", ActionParseError},
+                      ErrorCase{L"integrate(x, 1)", ActionParseError},
+                      ErrorCase{L"integrate(x, x, 0, 1, 2)", ActionParseError},
+                      ErrorCase{L"solve(x^2 = 4)", ActionParseError}, ErrorCase{L"solve(x^2 = 4, 2)", ActionParseError},
+                      ErrorCase{L"piecewise({x, x > 0})", ActionParseError},
+                      ErrorCase{L"piecewise({x, y}, {0, otherwise})", ActionParseError},
+                      ErrorCase{L"piecewise(x, y)", ActionParseError},
+                      ErrorCase{L"piecewise({x > 0, x}, {0, otherwise})", ActionParseError}));
+
+TEST(AlgebraParser, TheNextSuccessResetsTheErrorNumber)
+{
+    AlgebraParser parser(false);
+    parser.Parse(L"x\r", true);
+    EXPECT_EQ(parser.ErrorNumber(), LexicalParseError);
+    parser.Parse(L"x", true);
+    EXPECT_EQ(parser.ErrorNumber(), NoParseError);
+}
+
+TEST(AlgebraParser, RejectsUnknownFunctionsWithoutGenericFunctions)
+{
+    EXPECT_EQ(ErrorOf(L"g(x)"), ActionParseError);
+    EXPECT_EQ(ErrorOf(L"g\uF005(x)"), ActionParseError);
+}
+
+TEST(AlgebraParser, EndsTheTextAtItsFirstNul)
+{
+    AlgebraParser parser(false);
+    const SymScalar value = ScalarOf(parser.Parse(std::wstring(L"x\0!", 3), false));
+    EXPECT_EQ(parser.ErrorNumber(), NoParseError);
+    EXPECT_EQ(Shape(value), L"x");
+}
+
+TEST(AlgebraParser, ApplyFunctionPassesOtherValuesThrough)
+{
+    const AlgebraParser parser(false);
+    EXPECT_TRUE(parser.ApplyFunction(L"sin", SymExpression()).IsEmpty());
+    EXPECT_TRUE(parser.ApplyFunction(L"nosuchfunction", SymExpression(V(L"x"))).IsEmpty());
+    const SymExpression emptyList(SymScalar(new ListRValue()));
+    EXPECT_EQ(Shape(ScalarOf(parser.ApplyFunction(L"cos", emptyList))), L"#29(#14())");
+}
+
+struct LimitCase
+{
+    const char* what;
+    std::wstring text;
+    int32_t error;
+};
+
+TEST(AlgebraParser, RefusesTextsBeyondItsLimits)
+{
+    const auto repeat = [](const std::wstring& piece, size_t count)
+    {
+        std::wstring text;
+        for (size_t i = 0; i < count; ++i)
+            text += piece;
+        return text;
+    };
+    const int32_t depth = AlgebraParser::MaxNestingDepth;
+    const int32_t height = AlgebraParser::MaxExpressionHeight;
+    const LimitCase cases[] = {
+        {"longest text", L"1" + repeat(L" ", AlgebraParser::MaxTextLength - 1), NoParseError},
+        {"text too long", L"1" + repeat(L" ", AlgebraParser::MaxTextLength), LimitParseError},
+        {"longest number", repeat(L"9", AlgebraParser::MaxLiteralLength), NoParseError},
+        {"number too long", repeat(L"9", AlgebraParser::MaxLiteralLength + 1), LimitParseError},
+        {"real too long", L"0." + repeat(L"1", AlgebraParser::MaxLiteralLength), LimitParseError},
+        {"deepest parentheses", repeat(L"(", depth) + L"x" + repeat(L")", depth), NoParseError},
+        {"parentheses too deep", repeat(L"(", depth + 1) + L"x" + repeat(L")", depth + 1), LimitParseError},
+        {"lists too deep", repeat(L"{", depth + 1) + L"x" + repeat(L"}", depth + 1), LimitParseError},
+        {"arguments too deep", repeat(L"sin(", depth + 1) + L"x" + repeat(L")", depth + 1), LimitParseError},
+        {"signs too deep", repeat(L"-", depth + 1) + L"x", LimitParseError},
+        {"exponents too deep", L"x" + repeat(L"^x", depth + 1), LimitParseError},
+        {"longest sum", L"x" + repeat(L"+x", height - 1), NoParseError},
+        {"sum too long", L"x" + repeat(L"+x", height), LimitParseError},
+        {"product too long", L"x" + repeat(L"*x", height), LimitParseError},
+        {"unclosed parentheses", repeat(L"(", 100000), LimitParseError},
+    };
+    for (const LimitCase& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(ErrorOf(c.text), c.error);
+    }
+}
