@@ -17,6 +17,7 @@ struct NamedCharacter
 // The named character references of HTML 4.01 from U+0080 on. The four below
 // (quot, amp, lt, gt) are left out: in markup those characters are markup, and
 // texts are escaped by EscapeXmlText before they become markup.
+// clang-format off
 constexpr NamedCharacter namedCharacters[] = {
     // Latin-1, U+00A0 to U+00FF.
     {0x00A0, L"nbsp"}, {0x00A1, L"iexcl"}, {0x00A2, L"cent"}, {0x00A3, L"pound"}, {0x00A4, L"curren"},
@@ -79,6 +80,7 @@ constexpr NamedCharacter namedCharacters[] = {
     {0x2308, L"lceil"}, {0x2309, L"rceil"}, {0x230A, L"lfloor"}, {0x230B, L"rfloor"}, {0x2329, L"lang"},
     {0x232A, L"rang"}, {0x25CA, L"loz"}, {0x2660, L"spades"}, {0x2663, L"clubs"}, {0x2665, L"hearts"},
     {0x2666, L"diams"}};
+// clang-format on
 
 // The TeX words of the signs that are not letters; the letters come from the
 // TeX converter. The degree sign is a raised circle: "\deg" would print the

@@ -137,7 +137,8 @@ SymExpression SymExpression::Simplified(const SimplifyOptions& options) const
         return SymExpression();
     try
     {
-        return SymExpression(std::unique_ptr<SymExpressionObject>(object->FullSubstituteAndSimplify(options)));
+        return SymExpression(
+            std::unique_ptr<SymExpressionObject>(object->FullSubstituteAndSimplify(options)));
     }
     catch (const AlgebraException&)
     {

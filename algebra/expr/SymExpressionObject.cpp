@@ -170,7 +170,8 @@ void SymExpressionObject::UseVariableInstance(const SymScalar&) {}
 
 void SymExpressionObject::ZeroIndexes() {}
 
-std::wstring SymExpressionObject::ToMathML(bool presentation, bool content, const LayoutOptions& options) const
+std::wstring SymExpressionObject::ToMathML(bool presentation, bool content,
+                                           const LayoutOptions& options) const
 {
     std::wstring document;
     if (presentation)
@@ -180,8 +181,9 @@ std::wstring SymExpressionObject::ToMathML(bool presentation, bool content, cons
         const MathMLContentOptions contentOptions{options.digits, options.writeVariableValues};
         const std::wstring markup =
             EscapeEntities(PrintMathMLList(PrintMathMLContent(contentOptions), contentOptions));
-        document += presentation ? L"<annotation-xml encoding='MathML-Content'>" + markup + L"</annotation-xml>"
-                                 : markup;
+        document += presentation
+                        ? L"<annotation-xml encoding='MathML-Content'>" + markup + L"</annotation-xml>"
+                        : markup;
     }
     if (presentation && content)
         document = XmlEnclose(L"semantics", document);

@@ -254,8 +254,8 @@ std::wstring SubscriptName::IdentifierText() const
 
 std::wstring SubscriptName::MathMLText() const
 {
-    return XmlEnclose(L"msub", XmlEnclose(L"mi", EscapeXmlText(Base())) +
-                                   XmlEnclose(L"mi", EscapeXmlText(subscript)));
+    return XmlEnclose(L"msub",
+                      XmlEnclose(L"mi", EscapeXmlText(Base())) + XmlEnclose(L"mi", EscapeXmlText(subscript)));
 }
 
 int32_t SubscriptName::Kind() const

@@ -175,7 +175,8 @@ TEST(SymExpressionArithmetic, ScalarsCombineAndOtherKindsGiveTheLeftOperand)
 
 TEST(SymExpressionArithmetic, WithoutTheVectorKindVectorOfGivesTheLeftOperand)
 {
-    const SymExpression result = SymExpression::VectorOf(SymExpression{SymScalar(1)}, SymExpression{SymScalar(2)});
+    const SymExpression result =
+        SymExpression::VectorOf(SymExpression{SymScalar(1)}, SymExpression{SymScalar(2)});
     EXPECT_EQ(result.Print(15), L"1");
 }
 
