@@ -81,6 +81,9 @@ public:
     virtual SymScalar ToScalar() const;
     // The value as a holder of a vector; the base answers the vector (0, 0)
     // with exact integer components (empty while no geometry is registered).
+    // ToSymVector of the geometry library gives the vector itself. Every kind
+    // answers the three-component vector (0, 0, 0), so this interface does not
+    // ask for one.
     virtual SymExpression ToVector() const;
     virtual std::wstring AsString(int digits) const = 0;
     virtual SymExpressionObject* Clone() const = 0;
@@ -89,7 +92,10 @@ public:
     // functions of degrees and back; the base copies unchanged.
     virtual SymExpressionObject* CloneRadianTrigsToDegreeTrigs() const;
     virtual SymExpressionObject* CloneDegreeTrigsToRadianTrigs() const;
-    // A heap object holding the simplified value; the base copies unchanged.
+    // A heap object holding the simplified value; may throw AlgebraException
+    // (SymExpression::Simplified keeps the value then). The base copies
+    // unchanged: it stands in for the staged simplifier until the scalar
+    // overrides it, and vectors simplify through their scalars' form.
     virtual SymExpressionObject* FullSubstituteAndSimplify(const SimplifyOptions& options) const;
     // Makes every variable equal to the given one that instance; the base has
     // none.
