@@ -19,7 +19,7 @@ BoxMeasures Measure(int n, const ZRReal& x0, const ZRReal& x1, const ZRReal& y0,
 // A new parameter variable name[letter] holding the value.
 SymScalar Parameter(const std::wstring& name, const wchar_t* letter, const ZRReal& value)
 {
-    return SymScalar(ZRName(new SubscriptName(name, letter)), value);
+    return SymScalar(ZRName::FromParts(name, letter), value);
 }
 } // namespace
 

@@ -2,6 +2,8 @@
 
 #include "algebra/expr/LookupMaps.h"
 
+#include <memory>
+
 SymFunction::SymFunction(SymBaseFunction* function) : target(function)
 {
     if (target)
@@ -163,7 +165,7 @@ SymFunction SymDerivativeFunction::Differentiate()
 ZRName SymDerivativeFunction::Name() const
 {
     // A plain name: the apostrophe must stay even after a subscripted name.
-    return ZRName(new StringName(function->Name().Text() + L"'"));
+    return ZRName(std::make_unique<StringName>(function->Name().Text() + L"'"));
 }
 
 SymFunction SymDerivativeFunction::Definition()

@@ -23,12 +23,6 @@ int64_t LeadingInteger(const std::wstring& text)
         magnitude = std::min<int64_t>(magnitude * 10 + (text[position] - L'0'), int64_t(INT32_MAX) + 1);
     return negative ? -magnitude : std::min<int64_t>(magnitude, INT32_MAX);
 }
-
-// The subscripted name base[subscript].
-ZRName SubscriptedName(const std::wstring& base, const std::wstring& subscript)
-{
-    return ZRName(new SubscriptName(base, subscript));
-}
 } // namespace
 
 NameGenerator::NameGenerator(NameSpace* space) : space(space) {}
@@ -123,14 +117,15 @@ ZRName SubscriptNameGenerator::NextCandidate()
 void SubscriptNameGenerator::Release(const ZRName& name)
 {
     NameGenerator::Release(name);
-    const auto* subscripted = dynamic_cast<const SubscriptName*>(&name.Representation());
-    if (subscripted)
-        StepBackFrom(subscripted->Subscript());
+    std::wstring base;
+    std::wstring subscript;
+    if (name.Representation().GetSubscriptParts(base, subscript))
+        StepBackFrom(subscript);
 }
 
 ZRName SubscriptNameGenerator::NameAt(int32_t n) const
 {
-    return SubscriptedName(Stem(), std::to_wstring(n));
+    return ZRName::FromParts(Stem(), std::to_wstring(n));
 }
 
 AlphabetNameGenerator::AlphabetNameGenerator(wchar_t firstCharacter, int32_t alphabetSize, NameSpace* space)
@@ -198,8 +193,8 @@ ZRName SymbolsThenSubscriptsNameGenerator::NameAt(int32_t position) const
 {
     const auto symbolCount = static_cast<int32_t>(symbols.size());
     if (position < symbolCount)
-        return ZRName(new StringName(std::wstring(1, symbols[static_cast<size_t>(position)])));
-    return SubscriptedName(std::wstring(1, subscriptLetter), std::to_wstring(position - symbolCount));
+        return ZRName(std::make_unique<StringName>(std::wstring(1, symbols[static_cast<size_t>(position)])));
+    return ZRName::FromParts(std::wstring(1, subscriptLetter), std::to_wstring(position - symbolCount));
 }
 
 GeometryNameGenerator::GeometryNameGenerator(NameSpaceArray* array) : NameGenerator(nullptr)

@@ -63,8 +63,9 @@ bool IsVariable(const SymScalar& x)
 std::vector<SymScalar> ElementsOf(const SymScalar& list)
 {
     std::vector<SymScalar> elements;
-    static_cast<const ListRValue*>(list.Node())->OperandList().ForEach(
-        [&elements](const SymScalar& element) { elements.push_back(element); });
+    static_cast<const ListRValue*>(list.Node())
+        ->OperandList()
+        .ForEach([&elements](const SymScalar& element) { elements.push_back(element); });
     return elements;
 }
 
@@ -76,28 +77,47 @@ std::vector<SymScalar> ArgumentsOf(const SymScalar& argument)
 
 // The elementary function of the code applied to the first argument (the
 // two-argument arc tangent to the first two); nothing for other codes.
-std::optional<SymScalar> Elementary(int32_t code, const SymScalar& first, const std::vector<SymScalar>& arguments)
+std::optional<SymScalar> Elementary(int32_t code, const SymScalar& first,
+                                    const std::vector<SymScalar>& arguments)
 {
     switch (code)
     {
-    case CosFunction: return cos(first);
-    case SinFunction: return sin(first);
-    case TanFunction: return tan(first);
-    case ArcCosFunction: return acos(first);
-    case ArcSinFunction: return asin(first);
-    case ArcTanFunction: return arguments.size() >= 2 ? atan2(first, arguments[1]) : atan(first);
-    case SqrtFunction: return sqrt(first);
-    case CoshFunction: return cosh(first);
-    case SinhFunction: return sinh(first);
-    case TanhFunction: return tanh(first);
-    case ArcCoshFunction: return acosh(first);
-    case ArcSinhFunction: return asinh(first);
-    case ArcTanhFunction: return atanh(first);
-    case AbsFunction: return fabs(first);
-    case SignumFunction: return signum(first);
-    case ExpFunction: return exp(first);
-    case LogFunction: return log(first);
-    default: return std::nullopt;
+    case CosFunction:
+        return cos(first);
+    case SinFunction:
+        return sin(first);
+    case TanFunction:
+        return tan(first);
+    case ArcCosFunction:
+        return acos(first);
+    case ArcSinFunction:
+        return asin(first);
+    case ArcTanFunction:
+        return arguments.size() >= 2 ? atan2(first, arguments[1]) : atan(first);
+    case SqrtFunction:
+        return sqrt(first);
+    case CoshFunction:
+        return cosh(first);
+    case SinhFunction:
+        return sinh(first);
+    case TanhFunction:
+        return tanh(first);
+    case ArcCoshFunction:
+        return acosh(first);
+    case ArcSinhFunction:
+        return asinh(first);
+    case ArcTanhFunction:
+        return atanh(first);
+    case AbsFunction:
+        return fabs(first);
+    case SignumFunction:
+        return signum(first);
+    case ExpFunction:
+        return exp(first);
+    case LogFunction:
+        return log(first);
+    default:
+        return std::nullopt;
     }
 }
 
@@ -156,26 +176,36 @@ std::optional<SymScalar> Piecewise(const SymScalar& argument, const std::vector<
 
 // The function of the code applied to the arguments. Functions of several
 // arguments take them by position and refuse other counts and shapes.
-std::optional<SymScalar> ApplyCode(int32_t code, const SymScalar& argument, const std::vector<SymScalar>& arguments)
+std::optional<SymScalar> ApplyCode(int32_t code, const SymScalar& argument,
+                                   const std::vector<SymScalar>& arguments)
 {
     const SymScalar& first = arguments.empty() ? argument : arguments[0];
     const size_t count = arguments.size();
     switch (code)
     {
-    case ExpandFunction: return NewExpand(first);
-    case SimplifyFunction: return NewSimplify(first);
-    case GCDFunction: return count == 2 ? NewGCD(arguments[0], arguments[1]) : std::nullopt;
+    case ExpandFunction:
+        return NewExpand(first);
+    case SimplifyFunction:
+        return NewSimplify(first);
+    case GCDFunction:
+        return count == 2 ? NewGCD(arguments[0], arguments[1]) : std::nullopt;
     case DiffFunction:
-        return count == 2 && IsVariable(arguments[1]) ? NewDerivative(arguments[0], arguments[1]) : std::nullopt;
-    case ImplicitizeFunction:
-        return count == 3 && IsVariable(arguments[2]) ? NewImplicitize(arguments[0], arguments[1], arguments[2])
+        return count == 2 && IsVariable(arguments[1]) ? NewDerivative(arguments[0], arguments[1])
                                                       : std::nullopt;
+    case ImplicitizeFunction:
+        return count == 3 && IsVariable(arguments[2])
+                   ? NewImplicitize(arguments[0], arguments[1], arguments[2])
+                   : std::nullopt;
     case SolveFunction:
         return count == 2 && IsVariable(arguments[1]) ? NewSolve(arguments[0], arguments[1]) : std::nullopt;
-    case PiecewiseFunction: return Piecewise(argument, arguments);
-    case IntegrateFunction: return Integral(arguments);
-    case SumFunction: return Sum(arguments);
-    default: return Elementary(code, first, arguments);
+    case PiecewiseFunction:
+        return Piecewise(argument, arguments);
+    case IntegrateFunction:
+        return Integral(arguments);
+    case SumFunction:
+        return Sum(arguments);
+    default:
+        return Elementary(code, first, arguments);
     }
 }
 
@@ -254,7 +284,8 @@ SymExpression AlgebraParser::DefineFunction(const SymExpression& value)
         return value;
     const SymFunction body(new SymFunctionBody(equation.Node()->Operand2(), parameter));
     const std::optional<SymScalar> applied = NewFunctionApplication(body, parameter);
-    const std::optional<SymScalar> definition = applied ? NewFunctionDefinition(head, *applied) : std::nullopt;
+    const std::optional<SymScalar> definition =
+        applied ? NewFunctionDefinition(head, *applied) : std::nullopt;
     if (!definition)
         return value;
     function->SetDefinition(body);

@@ -63,13 +63,15 @@ constexpr std::array<std::pair<const wchar_t*, AlgebraTokenNumber>, 6> Keywords 
 
 // The names of the tokens 52 to 77, in order.
 constexpr std::array<const wchar_t*, 26> TokenNames = {
-    L"+",     L"-",          L"*",       L"/",         L"^",    L"=",   L"inequality_tok", L",",   L"(",
-    L")",     L"[",          L"]",       L"list_open", L"list_close",   L";",   L"prime",  L"TI_inverse",
-    L"sqrt",  L"exp",        L"diff",    L"ident_tok", L"and",  L"or",  L"not",            L"number_tok",
-    L"integer_tok"};
+    L"+",   L"-",     L"*",          L"/",          L"^",          L"=",         L"inequality_tok",
+    L",",   L"(",     L")",          L"[",          L"]",          L"list_open", L"list_close",
+    L";",   L"prime", L"TI_inverse", L"sqrt",       L"exp",        L"diff",      L"ident_tok",
+    L"and", L"or",    L"not",        L"number_tok", L"integer_tok"};
 } // namespace
 
-AlgebraParserLexClass::AlgebraParserLexClass(std::wstring_view text) : text(text.substr(0, text.find(L'\0'))) {}
+AlgebraParserLexClass::AlgebraParserLexClass(std::wstring_view text) : text(text.substr(0, text.find(L'\0')))
+{
+}
 
 AlgebraToken AlgebraParserLexClass::Next()
 {

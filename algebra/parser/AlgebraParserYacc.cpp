@@ -6,6 +6,7 @@
 #include "algebra/parser/ParserNodes.h"
 
 #include <algorithm>
+#include <memory>
 
 const wchar_t* const AlgebraParserYaccClass::ActionErrorText = L"SSYacc0102e: Parse failed, invalid table";
 
@@ -101,10 +102,11 @@ SymExpression AlgebraParserYaccClass::ParseTuple(const Parsed& first)
     }
     Expect(CloseParenthesisToken);
     Expect(EndOfTextToken);
-    const std::optional<SymExpression> vector = third ? std::nullopt : NewVector(first.scalar, second.scalar);
-    if (!vector)
+    // Without a registered vector kind there is no vector to build.
+    SymExpression vector = SymExpression::VectorOf(SymExpression(first.scalar), SymExpression(second.scalar));
+    if (third || vector.Object()->TypeCode() != VectorExpressionKind)
         FailAction();
-    return *vector;
+    return vector;
 }
 
 AlgebraParserYaccClass::Parsed AlgebraParserYaccClass::ParseConditionOrExpression(const Parsed* lead)
@@ -116,7 +118,8 @@ AlgebraParserYaccClass::Parsed AlgebraParserYaccClass::ParseConditionOrExpressio
     {
         Advance();
         const Parsed right = RequireCondition(ParseConjunctionOrExpression(nullptr));
-        left = Make(NewLogicalOr(left.scalar, right.scalar), Form::Condition, std::max(left.height, right.height));
+        left = Make(NewLogicalOr(left.scalar, right.scalar), Form::Condition,
+                    std::max(left.height, right.height));
     }
     return left;
 }
@@ -130,13 +133,14 @@ AlgebraParserYaccClass::Parsed AlgebraParserYaccClass::ParseConjunctionOrExpress
     {
         Advance();
         const Parsed right = RequireCondition(ParseNegationOrExpression(nullptr, false));
-        left = Make(NewLogicalAnd(left.scalar, right.scalar), Form::Condition, std::max(left.height, right.height));
+        left = Make(NewLogicalAnd(left.scalar, right.scalar), Form::Condition,
+                    std::max(left.height, right.height));
     }
     return left;
 }
 
 AlgebraParserYaccClass::Parsed AlgebraParserYaccClass::ParseNegationOrExpression(const Parsed* lead,
-                                                                                bool allowChain)
+                                                                                 bool allowChain)
 {
     if (lead || !At(NotToken))
         return ParseRelationOrExpression(lead, allowChain);
@@ -146,7 +150,7 @@ AlgebraParserYaccClass::Parsed AlgebraParserYaccClass::ParseNegationOrExpression
 }
 
 AlgebraParserYaccClass::Parsed AlgebraParserYaccClass::ParseRelationOrExpression(const Parsed* lead,
-                                                                                bool allowChain)
+                                                                                 bool allowChain)
 {
     Parsed parenthesised;
     if (!lead && At(OpenParenthesisToken))
@@ -182,7 +186,8 @@ AlgebraParserYaccClass::Parsed AlgebraParserYaccClass::ParseRelationAfter(const 
     const Parsed rhs = ParseExpression();
     const Parsed second = Make(NewInequality(middle.scalar, rhs.scalar, secondKind), Form::Condition,
                                std::max(middle.height, rhs.height));
-    return Make(NewLogicalAnd(first.scalar, second.scalar), Form::Condition, std::max(first.height, second.height));
+    return Make(NewLogicalAnd(first.scalar, second.scalar), Form::Condition,
+                std::max(first.height, second.height));
 }
 
 AlgebraParserYaccClass::Parsed AlgebraParserYaccClass::RequireCondition(const Parsed& piece) const
@@ -330,7 +335,7 @@ AlgebraParserYaccClass::Parsed AlgebraParserYaccClass::ParseIdentifierCall(const
     NestingGuard guard(*this);
     const Parsed subscript = ParsePrimary();
     Expect(CloseBracketToken);
-    const ZRName subscripted(new SubscriptName(name.text, subscript.scalar.AsString(15)));
+    const ZRName subscripted = ZRName::FromParts(name.text, subscript.scalar.AsString(15));
     return Make(SymScalar(subscripted, ZRReal(0.0)), Form::Expression, 0);
 }
 
@@ -397,7 +402,7 @@ AlgebraParserYaccClass::Parsed AlgebraParserYaccClass::Identifier(const std::wst
 {
     if (text == L"Pi" || text == L"pi" || text == L"\u03c0")
         return Make(SymScalar::Pi(), Form::Expression, 0);
-    return Make(SymScalar(ZRName(new StringName(text)), ZRReal(0.0)), Form::Expression, 0);
+    return Make(SymScalar(ZRName(std::make_unique<StringName>(text)), ZRReal(0.0)), Form::Expression, 0);
 }
 
 AlgebraParserYaccClass::Parsed AlgebraParserYaccClass::Number(const AlgebraToken& token) const
@@ -425,7 +430,8 @@ AlgebraParserYaccClass::Parsed AlgebraParserYaccClass::Make(const std::optional<
     return Make(*scalar, form, childHeight);
 }
 
-AlgebraParserYaccClass::Parsed AlgebraParserYaccClass::Apply(const std::wstring& name, const Parsed& arguments) const
+AlgebraParserYaccClass::Parsed AlgebraParserYaccClass::Apply(const std::wstring& name,
+                                                             const Parsed& arguments) const
 {
     const SymExpression applied = parser.ApplyFunction(name, SymExpression(arguments.scalar));
     if (applied.IsEmpty())
@@ -457,8 +463,9 @@ void AlgebraParserYaccClass::Expect(int32_t number)
 
 void AlgebraParserYaccClass::FailSyntax() const
 {
-    throw Failure{SyntaxParseError, L"Syntax error: unexpected " + AlgebraParserLexClass::TokenName(current.number) +
-                                        L" at position " + PositionText(current)};
+    throw Failure{SyntaxParseError, L"Syntax error: unexpected " +
+                                        AlgebraParserLexClass::TokenName(current.number) + L" at position " +
+                                        PositionText(current)};
 }
 
 void AlgebraParserYaccClass::FailAction() const

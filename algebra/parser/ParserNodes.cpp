@@ -104,12 +104,8 @@ std::optional<SymScalar> NewIntegral(const SymScalar&, const SymScalar&, const S
     return std::nullopt;
 }
 
-std::optional<SymScalar> NewUnevaluatedSum(const SymScalar&, const SymScalar&, const SymScalar&, const SymScalar&)
-{
-    return std::nullopt;
-}
-
-std::optional<SymExpression> NewVector(const SymScalar&, const SymScalar&)
+std::optional<SymScalar> NewUnevaluatedSum(const SymScalar&, const SymScalar&, const SymScalar&,
+                                           const SymScalar&)
 {
     return std::nullopt;
 }

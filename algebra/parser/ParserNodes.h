@@ -1,7 +1,6 @@
 #pragma once
 
 #include "algebra/calculus/SymFunction.h"
-#include "algebra/expr/SymExpression.h"
 #include "algebra/scalar/SymScalar.h"
 
 #include <cstdint>
@@ -44,11 +43,7 @@ std::optional<SymScalar> NewImplicitize(const SymScalar& x, const SymScalar& y, 
 // A pending solution of the equation for the variable, searched from 1.
 std::optional<SymScalar> NewSolve(const SymScalar& equation, const SymScalar& variable);
 std::optional<SymScalar> NewIndefiniteIntegral(const SymScalar& integrand, const SymScalar& variable);
-std::optional<SymScalar> NewIntegral(const SymScalar& integrand, const SymScalar& variable, const SymScalar& lower,
-                                     const SymScalar& upper);
-std::optional<SymScalar> NewUnevaluatedSum(const SymScalar& term, const SymScalar& index, const SymScalar& lower,
-                                           const SymScalar& upper);
-
-// The vector (x, y) as a holder, or nothing while vectors are not part of the
-// engine.
-std::optional<SymExpression> NewVector(const SymScalar& x, const SymScalar& y);
+std::optional<SymScalar> NewIntegral(const SymScalar& integrand, const SymScalar& variable,
+                                     const SymScalar& lower, const SymScalar& upper);
+std::optional<SymScalar> NewUnevaluatedSum(const SymScalar& term, const SymScalar& index,
+                                           const SymScalar& lower, const SymScalar& upper);

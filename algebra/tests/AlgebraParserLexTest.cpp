@@ -1,8 +1,8 @@
 #include "algebra/parser/AlgebraParserLex.h"
+
 #include "algebra/tests/ExpressionTestSupport.h"
 
 #include <gtest/gtest.h>
-
 #include <ostream>
 #include <string>
 
@@ -52,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
         LexCase{L"1.2.3", L"76:1.2 76:.3 -1:"},
         // Identifiers, keywords and Greek letters.
         LexCase{L"x_1 _a xα", L"72:x_1 72:_a 72:xα -1:"}, LexCase{L"αβ", L"72:α 72:β -1:"},
-        LexCase{L"α1", L"72:α 77:1 -1:"}, LexCase{L"and AND or OR not NOT", L"73:and 73:AND 74:or 74:OR 75:not 75:NOT -1:"},
+        LexCase{L"α1", L"72:α 77:1 -1:"},
+        LexCase{L"and AND or OR not NOT", L"73:and 73:AND 74:or 74:OR 75:not 75:NOT -1:"},
         LexCase{L"And android order", L"72:And 72:android 72:order -1:"},
         LexCase{L"sqrt exp diff", L"72:sqrt 72:exp 72:diff -1:"},
         // Operators and signs.

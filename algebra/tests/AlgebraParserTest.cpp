@@ -1,13 +1,13 @@
+#include "algebra/parser/AlgebraParser.h"
+
 #include "algebra/names/ZRName.h"
 #include "algebra/nodes/RVNumeric.h"
 #include "algebra/nodes/RVVariable.h"
 #include "algebra/nodes/SumRValue.h"
-#include "algebra/parser/AlgebraParser.h"
 #include "algebra/tests/ExpressionTestSupport.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <ostream>
 #include <string>
 
@@ -81,30 +81,28 @@ TEST_P(ParsedValues, BuildTheExpression)
 
 INSTANTIATE_TEST_SUITE_P(
     Arithmetic, ParsedValues,
-    ::testing::Values(
-        ValueCase{L"2*x", [] { return I(2) * V(L"x"); }},
-        ValueCase{L"2\u00b7x", [] { return I(2) * V(L"x"); }},
-        ValueCase{L"-x^2", [] { return -pow(V(L"x"), I(2)); }},
-        ValueCase{L"2^3^2", [] { return pow(I(2), pow(I(3), I(2))); }},
-        ValueCase{L"x^(-1)", [] { return pow(V(L"x"), -I(1)); }},
-        ValueCase{L"x^(\u22121)", [] { return pow(V(L"x"), -I(1)); }},
-        ValueCase{L"x - y + z", [] { return V(L"x") - V(L"y") + V(L"z"); }},
-        ValueCase{L"x / y * z", [] { return SymScalarDivide(V(L"x"), V(L"y")) * V(L"z"); }},
-        ValueCase{L"a + b * c ^ d", [] { return V(L"a") + V(L"b") * pow(V(L"c"), V(L"d")); }},
-        ValueCase{L"2*-3", [] { return I(2) * -I(3); }},
-        ValueCase{L"--x", [] { return -(-V(L"x")); }},
-        ValueCase{L"+x", [] { return V(L"x"); }},
-        ValueCase{L"((x))", [] { return V(L"x"); }},
-        ValueCase{L"(x+1)^2", [] { return pow(V(L"x") + I(1), I(2)); }},
-        ValueCase{L"(x)*(y)", [] { return V(L"x") * V(L"y"); }}));
+    ::testing::Values(ValueCase{L"2*x", [] { return I(2) * V(L"x"); }},
+                      ValueCase{L"2\u00b7x", [] { return I(2) * V(L"x"); }},
+                      ValueCase{L"-x^2", [] { return -pow(V(L"x"), I(2)); }},
+                      ValueCase{L"2^3^2", [] { return pow(I(2), pow(I(3), I(2))); }},
+                      ValueCase{L"x^(-1)", [] { return pow(V(L"x"), -I(1)); }},
+                      ValueCase{L"x^(\u22121)", [] { return pow(V(L"x"), -I(1)); }},
+                      ValueCase{L"x - y + z", [] { return V(L"x") - V(L"y") + V(L"z"); }},
+                      ValueCase{L"x / y * z", [] { return SymScalarDivide(V(L"x"), V(L"y")) * V(L"z"); }},
+                      ValueCase{L"a + b * c ^ d", [] { return V(L"a") + V(L"b") * pow(V(L"c"), V(L"d")); }},
+                      ValueCase{L"2*-3", [] { return I(2) * -I(3); }},
+                      ValueCase{L"--x", [] { return -(-V(L"x")); }}, ValueCase{L"+x", [] { return V(L"x"); }},
+                      ValueCase{L"((x))", [] { return V(L"x"); }},
+                      ValueCase{L"(x+1)^2", [] { return pow(V(L"x") + I(1), I(2)); }},
+                      ValueCase{L"(x)*(y)", [] { return V(L"x") * V(L"y"); }}));
 
 INSTANTIATE_TEST_SUITE_P(
     Leaves, ParsedValues,
     ::testing::Values(ValueCase{L"0", [] { return I(0); }}, ValueCase{L"007", [] { return Real(7.0); }},
                       ValueCase{L"42", [] { return I(42); }}, ValueCase{L"1.5", [] { return Real(1.5); }},
                       ValueCase{L".5", [] { return Real(0.5); }}, ValueCase{L"1e5", [] { return Real(1e5); }},
-                      ValueCase{L"1.", [] { return Real(1.0); }},
-                      ValueCase{L"xα", [] { return V(L"xα"); }}, ValueCase{L"And", [] { return V(L"And"); }},
+                      ValueCase{L"1.", [] { return Real(1.0); }}, ValueCase{L"xα", [] { return V(L"xα"); }},
+                      ValueCase{L"And", [] { return V(L"And"); }},
                       ValueCase{L"pi", [] { return SymScalar::Pi(); }},
                       ValueCase{L"Pi", [] { return SymScalar::Pi(); }},
                       ValueCase{L"\u03c0", [] { return SymScalar::Pi(); }},
@@ -112,19 +110,19 @@ INSTANTIATE_TEST_SUITE_P(
                       ValueCase{L"exp", [] { return V(L"exp"); }},
                       ValueCase{L"\uF03F", [] { return exp(I(1)); }}));
 
-INSTANTIATE_TEST_SUITE_P(
-    Functions, ParsedValues,
-    ::testing::Values(
-        ValueCase{L"sin(x)", [] { return sin(V(L"x")); }}, ValueCase{L"ln(x)", [] { return log(V(L"x")); }},
-        ValueCase{L"log(x)", [] { return log(V(L"x")); }},
-        ValueCase{L"arctan(x)", [] { return atan(V(L"x")); }},
-        ValueCase{L"arctan(y, x)", [] { return atan2(V(L"y"), V(L"x")); }},
-        ValueCase{L"sin\uF005(x)", [] { return asin(V(L"x")); }},
-        ValueCase{L"cosh\uF005(x)", [] { return acosh(V(L"x")); }},
-        ValueCase{L"sqrt(x)", [] { return sqrt(V(L"x")); }},
-        ValueCase{L"\u221A(x)", [] { return sqrt(V(L"x")); }},
-        ValueCase{L"abs(x) + signum(x)", [] { return fabs(V(L"x")) + signum(V(L"x")); }},
-        ValueCase{L"exp(x)^2", [] { return pow(exp(V(L"x")), I(2)); }}));
+INSTANTIATE_TEST_SUITE_P(Functions, ParsedValues,
+                         ::testing::Values(ValueCase{L"sin(x)", [] { return sin(V(L"x")); }},
+                                           ValueCase{L"ln(x)", [] { return log(V(L"x")); }},
+                                           ValueCase{L"log(x)", [] { return log(V(L"x")); }},
+                                           ValueCase{L"arctan(x)", [] { return atan(V(L"x")); }},
+                                           ValueCase{L"arctan(y, x)", [] { return atan2(V(L"y"), V(L"x")); }},
+                                           ValueCase{L"sin\uF005(x)", [] { return asin(V(L"x")); }},
+                                           ValueCase{L"cosh\uF005(x)", [] { return acosh(V(L"x")); }},
+                                           ValueCase{L"sqrt(x)", [] { return sqrt(V(L"x")); }},
+                                           ValueCase{L"\u221A(x)", [] { return sqrt(V(L"x")); }},
+                                           ValueCase{L"abs(x) + signum(x)",
+                                                     [] { return fabs(V(L"x")) + signum(V(L"x")); }},
+                                           ValueCase{L"exp(x)^2", [] { return pow(exp(V(L"x")), I(2)); }}));
 
 TEST(AlgebraParser, BuildsListsOfArguments)
 {
@@ -197,47 +195,51 @@ TEST_P(ParseErrors, AnswerAnErrorValue)
 INSTANTIATE_TEST_SUITE_P(
     Syntax, ParseErrors,
     ::testing::Values(ErrorCase{L"2x", SyntaxParseError}, ErrorCase{L"x^-1", SyntaxParseError},
-                      ErrorCase{L"1 < x < 2 < 3", SyntaxParseError}, ErrorCase{L"x = y = z", SyntaxParseError},
-                      ErrorCase{L"not x", SyntaxParseError}, ErrorCase{L"not not x > 0", SyntaxParseError},
-                      ErrorCase{L"a and b", SyntaxParseError}, ErrorCase{L"x > 0 or y", SyntaxParseError},
-                      ErrorCase{L"x > 0 and 1 < y < 2", SyntaxParseError},
-                      ErrorCase{L"αβ", SyntaxParseError}, ErrorCase{L"x[a+b]", SyntaxParseError},
-                      ErrorCase{L"x[-1]", SyntaxParseError}, ErrorCase{L"x[1][2]", SyntaxParseError},
-                      ErrorCase{L"(1, 2) + 1", SyntaxParseError}, ErrorCase{L"((1, 2))", SyntaxParseError},
-                      ErrorCase{L"(x > 0, 1)", SyntaxParseError}, ErrorCase{L"\u221Ax", SyntaxParseError},
-                      ErrorCase{L"x;", SyntaxParseError}, ErrorCase{L"", SyntaxParseError},
-                      ErrorCase{L"()", SyntaxParseError}, ErrorCase{L"{1} + 1", SyntaxParseError},
-                      ErrorCase{L"2 * {1}", SyntaxParseError}, ErrorCase{L"-{1}", SyntaxParseError},
-                      ErrorCase{L"2 * (x > 0)", SyntaxParseError}, ErrorCase{L"(x > 0) + 1", SyntaxParseError},
-                      ErrorCase{L"sin(x", SyntaxParseError}, ErrorCase{L"sin\uF005()", SyntaxParseError},
-                      ErrorCase{L"\uF008()", SyntaxParseError}, ErrorCase{L"sin(x)(y)", SyntaxParseError},
-                      ErrorCase{L"1.2.3", SyntaxParseError}, ErrorCase{L"\uF03F(x)", SyntaxParseError}));
+                      ErrorCase{L"1 < x < 2 < 3", SyntaxParseError},
+                      ErrorCase{L"x = y = z", SyntaxParseError}, ErrorCase{L"not x", SyntaxParseError},
+                      ErrorCase{L"not not x > 0", SyntaxParseError}, ErrorCase{L"a and b", SyntaxParseError},
+                      ErrorCase{L"x > 0 or y", SyntaxParseError},
+                      ErrorCase{L"x > 0 and 1 < y < 2", SyntaxParseError}, ErrorCase{L"αβ", SyntaxParseError},
+                      ErrorCase{L"x[a+b]", SyntaxParseError}, ErrorCase{L"x[-1]", SyntaxParseError},
+                      ErrorCase{L"x[1][2]", SyntaxParseError}, ErrorCase{L"(1, 2) + 1", SyntaxParseError},
+                      ErrorCase{L"((1, 2))", SyntaxParseError}, ErrorCase{L"(x > 0, 1)", SyntaxParseError},
+                      ErrorCase{L"\u221Ax", SyntaxParseError}, ErrorCase{L"x;", SyntaxParseError},
+                      ErrorCase{L"", SyntaxParseError}, ErrorCase{L"()", SyntaxParseError},
+                      ErrorCase{L"{1} + 1", SyntaxParseError}, ErrorCase{L"2 * {1}", SyntaxParseError},
+                      ErrorCase{L"-{1}", SyntaxParseError}, ErrorCase{L"2 * (x > 0)", SyntaxParseError},
+                      ErrorCase{L"(x > 0) + 1", SyntaxParseError}, ErrorCase{L"sin(x", SyntaxParseError},
+                      ErrorCase{L"sin\uF005()", SyntaxParseError}, ErrorCase{L"\uF008()", SyntaxParseError},
+                      ErrorCase{L"sin(x)(y)", SyntaxParseError}, ErrorCase{L"1.2.3", SyntaxParseError},
+                      ErrorCase{L"\uF03F(x)", SyntaxParseError}));
 
 INSTANTIATE_TEST_SUITE_P(Lexical, ParseErrors,
-                         ::testing::Values(ErrorCase{L"x\r", LexicalParseError}, ErrorCase{L"a ! b", LexicalParseError},
-                                           ErrorCase{L"x # y", LexicalParseError}, ErrorCase{L".", LexicalParseError},
+                         ::testing::Values(ErrorCase{L"x\r", LexicalParseError},
+                                           ErrorCase{L"a ! b", LexicalParseError},
+                                           ErrorCase{L"x # y", LexicalParseError},
+                                           ErrorCase{L".", LexicalParseError},
                                            ErrorCase{L"x \u2260 y", LexicalParseError}));
 
 INSTANTIATE_TEST_SUITE_P(
     Actions, ParseErrors,
-    ::testing::Values(ErrorCase{L"f()", ActionParseError}, ErrorCase{L"f(x)", ActionParseError},
-                      ErrorCase{L"sin'(x)", ActionParseError}, ErrorCase{L"f'(x)", ActionParseError},
-                      ErrorCase{L"f'()", ActionParseError}, ErrorCase{L"f'", ActionParseError}, ErrorCase{L"(1, 2, 3)", ActionParseError},
-                      ErrorCase{L"sum(k^2, 5, n)", ActionParseError}, ErrorCase{L"sum(k^2, k = 1)", ActionParseError},
-                      ErrorCase{L"sum(k^2, k = 1, n, m)", ActionParseError},
-                      ErrorCase{L"sum(k^2, 2 = 1, n)", ActionParseError}, ErrorCase{L"diff(f)", ActionParseError},
-                      ErrorCase{L"diff(x^2, 2)", ActionParseError}, ErrorCase{L"diff(x^2, x, y)", ActionParseError},
-                      ErrorCase{L"\uF008(x^2)", ActionParseError}, ErrorCase{L"gcd(a)", ActionParseError},
-                      ErrorCase{L"gcd(a, b, c)", ActionParseError}, ErrorCase{L"implicitize(a, b)", ActionParseError},
-                      ErrorCase{L"implicitize(a, b, 2)", ActionParseError},
-                      ErrorCase{L"integrate(x)", ActionParseError}, ErrorCase{L"integrate(x, x, 1)", ActionParseError},
-                      ErrorCase{L"integrate(x, 1)", ActionParseError},
-                      ErrorCase{L"integrate(x, x, 0, 1, 2)", ActionParseError},
-                      ErrorCase{L"solve(x^2 = 4)", ActionParseError}, ErrorCase{L"solve(x^2 = 4, 2)", ActionParseError},
-                      ErrorCase{L"piecewise({x, x > 0})", ActionParseError},
-                      ErrorCase{L"piecewise({x, y}, {0, otherwise})", ActionParseError},
-                      ErrorCase{L"piecewise(x, y)", ActionParseError},
-                      ErrorCase{L"piecewise({x > 0, x}, {0, otherwise})", ActionParseError}));
+    ::testing::Values(
+        ErrorCase{L"f()", ActionParseError}, ErrorCase{L"f(x)", ActionParseError},
+        ErrorCase{L"sin'(x)", ActionParseError}, ErrorCase{L"f'(x)", ActionParseError},
+        ErrorCase{L"f'()", ActionParseError}, ErrorCase{L"f'", ActionParseError},
+        ErrorCase{L"(1, 2, 3)", ActionParseError}, ErrorCase{L"sum(k^2, 5, n)", ActionParseError},
+        ErrorCase{L"sum(k^2, k = 1)", ActionParseError},
+        ErrorCase{L"sum(k^2, k = 1, n, m)", ActionParseError},
+        ErrorCase{L"sum(k^2, 2 = 1, n)", ActionParseError}, ErrorCase{L"diff(f)", ActionParseError},
+        ErrorCase{L"diff(x^2, 2)", ActionParseError}, ErrorCase{L"diff(x^2, x, y)", ActionParseError},
+        ErrorCase{L"\uF008(x^2)", ActionParseError}, ErrorCase{L"gcd(a)", ActionParseError},
+        ErrorCase{L"gcd(a, b, c)", ActionParseError}, ErrorCase{L"implicitize(a, b)", ActionParseError},
+        ErrorCase{L"implicitize(a, b, 2)", ActionParseError}, ErrorCase{L"integrate(x)", ActionParseError},
+        ErrorCase{L"integrate(x, x, 1)", ActionParseError}, ErrorCase{L"integrate(x, 1)", ActionParseError},
+        ErrorCase{L"integrate(x, x, 0, 1, 2)", ActionParseError},
+        ErrorCase{L"solve(x^2 = 4)", ActionParseError}, ErrorCase{L"solve(x^2 = 4, 2)", ActionParseError},
+        ErrorCase{L"piecewise({x, x > 0})", ActionParseError},
+        ErrorCase{L"piecewise({x, y}, {0, otherwise})", ActionParseError},
+        ErrorCase{L"piecewise(x, y)", ActionParseError},
+        ErrorCase{L"piecewise({x > 0, x}, {0, otherwise})", ActionParseError}));
 
 TEST(AlgebraParser, TheNextSuccessResetsTheErrorNumber)
 {

@@ -13,12 +13,12 @@ namespace
 {
 ZRName Plain(const std::wstring& text)
 {
-    return ZRName(new StringName(text));
+    return ZRName(std::make_unique<StringName>(text));
 }
 
 ZRName Subscripted(const std::wstring& base, const std::wstring& subscript)
 {
-    return ZRName(new SubscriptName(base, subscript));
+    return ZRName::FromParts(base, subscript);
 }
 
 // A generator of one style whose own space is the only member of an array, as
