@@ -8,6 +8,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 namespace
@@ -61,7 +62,8 @@ struct ChoiceCase
     std::function<SymScalar()> build;
     // The performed text; empty when the node stays a piecewise node.
     const wchar_t* performed;
-    double value;
+    // The numeric value; none when no element is taken (indeterminate).
+    std::optional<double> value;
 };
 
 // The cases over a (10), b (20), c (30), d (40), x (1), y (2); 1 < 2 is true,
@@ -85,7 +87,7 @@ std::vector<ChoiceCase> ChoiceCases()
              return Piecewise({Piece(pow(x, 2), Greater(3, 5)), Otherwise(7)});
          },
          L"7", 7.0},
-        {"[x^2 if 3 > 5]", [=] { return Piecewise({Piece(pow(x, 2), Greater(3, 5))}); }, L"", 0.0},
+        {"[x^2 if 3 > 5]", [=] { return Piecewise({Piece(pow(x, 2), Greater(3, 5))}); }, L"", std::nullopt},
         {"[a if x < y; b if 1 < 2; c otherwise]",
          [=] {
              return Piecewise({Piece(a, Less(x, y)), Piece(b, Less(1, 2)), Otherwise(c)});
@@ -116,7 +118,7 @@ std::vector<ChoiceCase> ChoiceCases()
              return Piecewise({x, Piece(a, Less(1, 2))});
          },
          L"a", 10.0},
-        {"[]", [] { return Piecewise({}); }, L"", 0.0},
+        {"[]", [] { return Piecewise({}); }, L"", std::nullopt},
     };
 }
 } // namespace
@@ -160,13 +162,13 @@ TEST(PiecewiseValue, IsTheFirstTakenElementsValue)
         SCOPED_TRACE(c.what);
         const SymScalar piecewise = c.build();
         const ZRReal value = piecewise.Node()->Evaluate();
-        if (c.value == 0.0)
+        if (c.value)
         {
-            EXPECT_TRUE(value.IsIndeterminate());
+            EXPECT_EQ(value, ZRReal(*c.value));
         }
         else
         {
-            EXPECT_EQ(value, ZRReal(c.value));
+            EXPECT_TRUE(value.IsIndeterminate());
         }
     }
 }
