@@ -2,6 +2,7 @@
 
 #include "algebra/nodes/ElementaryFunctions.h"
 #include "algebra/nodes/SumRValue.h"
+#include "algebra/tests/ConditionTestSupport.h"
 #include "algebra/tests/ExpressionTestSupport.h"
 #include "algebra/tests/FractionProbe.h"
 
@@ -12,11 +13,6 @@
 namespace
 {
 constexpr double pi = std::numbers::pi;
-
-SymScalar Variable(const wchar_t* name, double value)
-{
-    return SymScalar(std::wstring(name), ZRReal(value));
-}
 
 // An expression carrying assumptions: the node kind that keeps them through
 // a rebuild around a new expression; the tag stands for the assumptions.

@@ -1,6 +1,7 @@
 #include "algebra/nodes/LogicalRValue.h"
 
 #include "algebra/nodes/Relations.h"
+#include "algebra/tests/ConditionTestSupport.h"
 #include "algebra/tests/ExpressionTestSupport.h"
 
 #include <functional>
@@ -9,41 +10,6 @@
 
 namespace
 {
-SymScalar Variable(const wchar_t* name, double value)
-{
-    return SymScalar(std::wstring(name), ZRReal(value));
-}
-
-SymScalar Less(const SymScalar& a, const SymScalar& b)
-{
-    return SymScalar(new InequalityRValue(a, b, InequalityRValue::LessThan));
-}
-
-SymScalar Greater(const SymScalar& a, const SymScalar& b)
-{
-    return SymScalar(new InequalityRValue(a, b, InequalityRValue::GreaterThan));
-}
-
-SymScalar Equation(const SymScalar& a, const SymScalar& b)
-{
-    return SymScalar(new EqualRValue(a, b, 0, 1));
-}
-
-SymScalar And(const SymScalar& a, const SymScalar& b)
-{
-    return SymScalar(new LogicalAndRValue(a, b));
-}
-
-SymScalar Or(const SymScalar& a, const SymScalar& b)
-{
-    return SymScalar(new LogicalOrRValue(a, b));
-}
-
-SymScalar Not(const SymScalar& a)
-{
-    return SymScalar(new LogicalNotRValue(a));
-}
-
 struct ConnectiveCase
 {
     const char* what;

@@ -3,6 +3,7 @@
 #include "algebra/nodes/ElementaryFunctions.h"
 #include "algebra/nodes/LogicalRValue.h"
 #include "algebra/nodes/Relations.h"
+#include "algebra/tests/ConditionTestSupport.h"
 #include "algebra/tests/ExpressionTestSupport.h"
 
 #include <functional>
@@ -13,49 +14,6 @@
 
 namespace
 {
-SymScalar Variable(const wchar_t* name, double value)
-{
-    return SymScalar(std::wstring(name), ZRReal(value));
-}
-
-SymScalar Less(const SymScalar& a, const SymScalar& b)
-{
-    return SymScalar(new InequalityRValue(a, b, InequalityRValue::LessThan));
-}
-
-SymScalar Greater(const SymScalar& a, const SymScalar& b)
-{
-    return SymScalar(new InequalityRValue(a, b, InequalityRValue::GreaterThan));
-}
-
-SymScalar Piece(const SymScalar& value, const SymScalar& condition)
-{
-    return SymScalar(new PieceRValue(value, condition));
-}
-
-SymScalar Otherwise(const SymScalar& value)
-{
-    return SymScalar(new OtherwiseRValue(value));
-}
-
-SymScalar Piecewise(std::initializer_list<SymScalar> elements)
-{
-    SymScalarList list;
-    for (const SymScalar& element : elements)
-        list.AppendCopy(element);
-    return SymScalar(new PiecewiseRValue(list));
-}
-
-SymScalar IfZero(const SymScalar& tested, const SymScalar& whenZero, const SymScalar& otherwise)
-{
-    return SymScalar(new IfZeroRValue(tested, whenZero, otherwise));
-}
-
-SymScalar EitherOr(const SymScalar& first, const SymScalar& second)
-{
-    return SymScalar(new EitherOrRValue(first, second));
-}
-
 struct ChoiceCase
 {
     const char* what;

@@ -5,6 +5,7 @@
 #include "algebra/nodes/RVVariable.h"
 #include "algebra/nodes/Relations.h"
 #include "algebra/nodes/SumRValue.h"
+#include "algebra/tests/ConditionTestSupport.h"
 #include "algebra/tests/ExpressionTestSupport.h"
 
 #include <functional>
@@ -13,11 +14,6 @@
 
 namespace
 {
-SymScalar Variable(const wchar_t* name, double value)
-{
-    return SymScalar(std::wstring(name), ZRReal(value));
-}
-
 SymScalar List(std::initializer_list<SymScalar> elements)
 {
     SymScalarList list;

@@ -2,6 +2,7 @@
 
 #include "algebra/nodes/RVVariable.h"
 #include "algebra/nodes/SumRValue.h"
+#include "algebra/tests/ConditionTestSupport.h"
 #include "algebra/tests/ExpressionTestSupport.h"
 #include "algebra/tests/FractionProbe.h"
 
@@ -11,24 +12,6 @@
 
 namespace
 {
-// A variable with a value and, optionally, a stored sign code.
-SymScalar Variable(const wchar_t* name, double value, int32_t sign = SignUnknown)
-{
-    SymScalar variable{std::wstring(name), ZRReal(value)};
-    variable.Node()->SetSignCode(sign);
-    return variable;
-}
-
-SymScalar Equation(const SymScalar& lhs, const SymScalar& rhs, uint8_t userFlag = 0, uint8_t clear = 1)
-{
-    return SymScalar(new EqualRValue(lhs, rhs, userFlag, clear));
-}
-
-SymScalar Inequality(const SymScalar& lhs, const SymScalar& rhs, int32_t kind)
-{
-    return SymScalar(new InequalityRValue(lhs, rhs, kind));
-}
-
 constexpr int32_t lessThan = InequalityRValue::LessThan;
 constexpr int32_t lessOrEqual = InequalityRValue::LessOrEqual;
 constexpr int32_t greaterOrEqual = InequalityRValue::GreaterOrEqual;
