@@ -9,11 +9,6 @@ namespace
 {
 const ZRReal pi(std::numbers::pi);
 
-SymScalar Degrees180()
-{
-    return SymScalar(180);
-}
-
 // A sine, cosine or tangent (by the type code) of an angle in radians.
 bool IsTrigonometric(const RValue& node, int32_t typeCode)
 {
@@ -24,6 +19,19 @@ bool IsTrigonometric(const RValue& node, int32_t typeCode)
 bool HaveSameArgument(const RValue& a, const RValue& b)
 {
     return CanonicalComparison().Compare(*a.Operand1().Node(), *b.Operand1().Node()) == 0;
+}
+
+// The argument t with tan(t) = top / bottom: u for sin(u)/cos(u) and
+// pi/2 - u for cos(u)/sin(u); false for any other quotient.
+bool TangentArgument(const RValue& top, const RValue& bottom, SymScalar& argument)
+{
+    const bool sineOverCosine = IsTrigonometric(top, SinTypeCode) && IsTrigonometric(bottom, CosTypeCode);
+    const bool cosineOverSine = IsTrigonometric(top, CosTypeCode) && IsTrigonometric(bottom, SinTypeCode);
+    if (!(sineOverCosine || cosineOverSine) || !HaveSameArgument(top, bottom))
+        return false;
+    argument =
+        sineOverCosine ? top.Operand1() : SymScalarDivide(SymScalar::Pi(), SymScalar(2)) - top.Operand1();
+    return true;
 }
 
 // The multiple of a right angle nearest the direction v, given in [0, 2pi];
@@ -45,14 +53,14 @@ SymScalar NearestRightAngle(const ZRReal& v)
 
 SymScalar DegreesToRadians(const SymScalar& x)
 {
-    return SymScalarDivide(SymScalar::Pi() * x, Degrees180());
+    return SymScalarDivide(SymScalar::Pi() * x, SymScalar(180));
 }
 
 SymScalar RadiansToDegrees(const SymScalar& x)
 {
     RValue* node = x.Node();
     if (node->TypeCode() != ExpressionWithAssumptionsTypeCode)
-        return SymScalarDivide(Degrees180() * x, SymScalar::Pi());
+        return SymScalarDivide(SymScalar(180) * x, SymScalar::Pi());
     const SymScalar converted = RadiansToDegrees(node->Operand1());
     return SymScalar(static_cast<const UnaryRValue&>(*node).Rebuild(converted));
 }
@@ -76,7 +84,7 @@ SymScalar FlaggedSymScalar::RadianExpression() const
 {
     if (!(flags & Degrees))
         return scalar;
-    return SymScalarDivide(scalar * SymScalar::Pi(), Degrees180());
+    return SymScalarDivide(scalar * SymScalar::Pi(), SymScalar(180));
 }
 
 SymScalar FlaggedSymScalar::AngleExpression() const
@@ -93,16 +101,8 @@ SymScalar SymScalar::QuotientAsTangent() const
     const bool negative = numerator.Node()->NumericCoefficient().Node()->IsMinusOne();
     if (negative)
         numerator = numerator.Node()->AllButLast();
-    const RValue& top = *numerator.Node();
-    const RValue& bottom = *denominator.Node();
     SymScalar argument;
-    if (IsTrigonometric(top, SinTypeCode) && IsTrigonometric(bottom, CosTypeCode) &&
-        HaveSameArgument(top, bottom))
-        argument = top.Operand1();
-    else if (IsTrigonometric(top, CosTypeCode) && IsTrigonometric(bottom, SinTypeCode) &&
-             HaveSameArgument(top, bottom))
-        argument = SymScalarDivide(SymScalar::Pi(), SymScalar(2)) - top.Operand1();
-    else
+    if (!TangentArgument(*numerator.Node(), *denominator.Node(), argument))
         return *this;
     return tan(negative ? -argument : argument);
 }
