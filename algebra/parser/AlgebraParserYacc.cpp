@@ -1,6 +1,7 @@
 #include "algebra/parser/AlgebraParserYacc.h"
 
 #include "algebra/nodes/RVNumeric.h"
+#include "algebra/nodes/Relations.h"
 #include "algebra/nodes/SumRValue.h"
 #include "algebra/parser/AlgebraParser.h"
 #include "algebra/parser/ParserNodes.h"
@@ -174,14 +175,14 @@ AlgebraParserYaccClass::Parsed AlgebraParserYaccClass::ParseRelationAfter(const 
     }
     if (!At(InequalityToken))
         return lhs;
-    const int32_t kind = InequalityKindOfText(current.text);
+    const int32_t kind = InequalityRValue::KindFromText(current.text);
     Advance();
     const Parsed middle = ParseExpression();
     const Parsed first = Make(NewInequality(lhs.scalar, middle.scalar, kind), Form::Condition,
                               std::max(lhs.height, middle.height));
     if (!allowChain || !At(InequalityToken))
         return first;
-    const int32_t secondKind = InequalityKindOfText(current.text);
+    const int32_t secondKind = InequalityRValue::KindFromText(current.text);
     Advance();
     const Parsed rhs = ParseExpression();
     const Parsed second = Make(NewInequality(middle.scalar, rhs.scalar, secondKind), Form::Condition,

@@ -1,37 +1,32 @@
 #include "algebra/parser/ParserNodes.h"
 
-int32_t InequalityKindOfText(const std::wstring& text)
+#include "algebra/nodes/LogicalRValue.h"
+#include "algebra/nodes/PiecewiseRValue.h"
+#include "algebra/nodes/Relations.h"
+
+std::optional<SymScalar> NewEqual(const SymScalar& lhs, const SymScalar& rhs)
 {
-    if (text == L"<=" || text == L"\u2264")
-        return 1;
-    if (text == L">=" || text == L"\u2265")
-        return 2;
-    return text == L">" ? 3 : 0;
+    return SymScalar(new EqualRValue(lhs, rhs, 0, 1));
 }
 
-std::optional<SymScalar> NewEqual(const SymScalar&, const SymScalar&)
+std::optional<SymScalar> NewInequality(const SymScalar& lhs, const SymScalar& rhs, int32_t kind)
 {
-    return std::nullopt;
+    return SymScalar(new InequalityRValue(lhs, rhs, kind));
 }
 
-std::optional<SymScalar> NewInequality(const SymScalar&, const SymScalar&, int32_t)
+std::optional<SymScalar> NewLogicalAnd(const SymScalar& a, const SymScalar& b)
 {
-    return std::nullopt;
+    return SymScalar(new LogicalAndRValue(a, b));
 }
 
-std::optional<SymScalar> NewLogicalAnd(const SymScalar&, const SymScalar&)
+std::optional<SymScalar> NewLogicalOr(const SymScalar& a, const SymScalar& b)
 {
-    return std::nullopt;
+    return SymScalar(new LogicalOrRValue(a, b));
 }
 
-std::optional<SymScalar> NewLogicalOr(const SymScalar&, const SymScalar&)
+std::optional<SymScalar> NewLogicalNot(const SymScalar& a)
 {
-    return std::nullopt;
-}
-
-std::optional<SymScalar> NewLogicalNot(const SymScalar&)
-{
-    return std::nullopt;
+    return SymScalar(new LogicalNotRValue(a));
 }
 
 std::optional<SymScalar> NewFunctionApplication(const SymFunction&, const SymScalar&)
@@ -49,19 +44,22 @@ std::optional<SymScalar> NewFunctionDefinition(const SymScalar&, const SymScalar
     return std::nullopt;
 }
 
-std::optional<SymScalar> NewPiece(const SymScalar&, const SymScalar&)
+std::optional<SymScalar> NewPiece(const SymScalar& value, const SymScalar& condition)
 {
-    return std::nullopt;
+    return SymScalar(new PieceRValue(value, condition));
 }
 
-std::optional<SymScalar> NewOtherwise(const SymScalar&)
+std::optional<SymScalar> NewOtherwise(const SymScalar& value)
 {
-    return std::nullopt;
+    return SymScalar(new OtherwiseRValue(value));
 }
 
-std::optional<SymScalar> NewPiecewise(const std::vector<SymScalar>&)
+std::optional<SymScalar> NewPiecewise(const std::vector<SymScalar>& pieces)
 {
-    return std::nullopt;
+    SymScalarList list;
+    for (const SymScalar& piece : pieces)
+        list.AppendCopy(piece);
+    return SymScalar(new PiecewiseRValue(list));
 }
 
 std::optional<SymScalar> NewExpand(const SymScalar&)

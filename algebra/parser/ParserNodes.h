@@ -14,10 +14,6 @@
 // the engine; the parser then rejects the construct as a value it cannot
 // build.
 
-// The inequality kind of an inequality sign: "<" 0, "<=" and ≤ 1, ">=" and ≥
-// 2, ">" 3, any other text 0.
-int32_t InequalityKindOfText(const std::wstring& text);
-
 std::optional<SymScalar> NewEqual(const SymScalar& lhs, const SymScalar& rhs);
 std::optional<SymScalar> NewInequality(const SymScalar& lhs, const SymScalar& rhs, int32_t kind);
 std::optional<SymScalar> NewLogicalAnd(const SymScalar& a, const SymScalar& b);

@@ -1,8 +1,11 @@
 #include "algebra/parser/AlgebraParser.h"
 
 #include "algebra/names/ZRName.h"
+#include "algebra/nodes/LogicalRValue.h"
+#include "algebra/nodes/PiecewiseRValue.h"
 #include "algebra/nodes/RVNumeric.h"
 #include "algebra/nodes/RVVariable.h"
+#include "algebra/nodes/Relations.h"
 #include "algebra/nodes/SumRValue.h"
 #include "algebra/tests/ExpressionTestSupport.h"
 
@@ -23,14 +26,31 @@ SymScalar I(int n)
     return SymScalar(n);
 }
 
+SymScalar Node(RValue* node)
+{
+    return SymScalar(node);
+}
+
+// The flags of an equation or the kind of an inequality, after a colon.
+std::wstring Payload(const RValue& node)
+{
+    if (const auto* equation = dynamic_cast<const EqualRValue*>(&node))
+        return L":" + std::to_wstring(equation->GetUserFlag()) + L"," +
+               std::to_wstring(equation->GetClearDenominators());
+    if (const auto* inequality = dynamic_cast<const InequalityRValue*>(&node))
+        return L":" + std::to_wstring(inequality->GetKind());
+    return L"";
+}
+
 // The tree of an expression as text: a leaf prints itself; any other node
-// gives its type code and the shapes of its operands in order.
+// gives its type code, the payload of a relation and the shapes of its
+// operands in order.
 std::wstring Shape(const SymScalar& x)
 {
     const RValue* node = x.Node();
     if (node->Operand1().Node() == node)
         return node->PrintText(15);
-    std::wstring shape = L"#" + std::to_wstring(node->TypeCode()) + L"(";
+    std::wstring shape = L"#" + std::to_wstring(node->TypeCode()) + Payload(*node) + L"(";
     const auto append = [&shape](const SymScalar& operand)
     { shape += (shape.back() == L'(' ? L"" : L",") + Shape(operand); };
     if (const auto* nary = dynamic_cast<const NaryRValue*>(node))
@@ -123,6 +143,101 @@ INSTANTIATE_TEST_SUITE_P(Functions, ParsedValues,
                                            ValueCase{L"abs(x) + signum(x)",
                                                      [] { return fabs(V(L"x")) + signum(V(L"x")); }},
                                            ValueCase{L"exp(x)^2", [] { return pow(exp(V(L"x")), I(2)); }}));
+
+SymScalar Less(const SymScalar& a, const SymScalar& b, int32_t kind = InequalityRValue::LessThan)
+{
+    return Node(new InequalityRValue(a, b, kind));
+}
+
+SymScalar And(const SymScalar& a, const SymScalar& b)
+{
+    return Node(new LogicalAndRValue(a, b));
+}
+
+SymScalar Equal(const SymScalar& a, const SymScalar& b)
+{
+    return Node(new EqualRValue(a, b, 0, 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Conditions, ParsedValues,
+    ::testing::Values(
+        ValueCase{L"x = y", [] { return Equal(V(L"x"), V(L"y")); }},
+        ValueCase{L"x < 1", [] { return Less(V(L"x"), I(1)); }},
+        ValueCase{L"x <= 1", [] { return Less(V(L"x"), I(1), InequalityRValue::LessOrEqual); }},
+        ValueCase{L"x \u2264 1", [] { return Less(V(L"x"), I(1), InequalityRValue::LessOrEqual); }},
+        ValueCase{L"x >= 1", [] { return Less(V(L"x"), I(1), InequalityRValue::GreaterOrEqual); }},
+        ValueCase{L"x \u2265 1", [] { return Less(V(L"x"), I(1), InequalityRValue::GreaterOrEqual); }},
+        ValueCase{L"x > 1", [] { return Less(V(L"x"), I(1), InequalityRValue::GreaterThan); }},
+        ValueCase{L"1 < x < 2", [] { return And(Less(I(1), V(L"x")), Less(V(L"x"), I(2))); }},
+        ValueCase{L"1 < x < 2 and y = 0",
+                  [] { return And(And(Less(I(1), V(L"x")), Less(V(L"x"), I(2))), Equal(V(L"y"), I(0))); }},
+        ValueCase{L"x > 0 or 1 < y < 2",
+                  []
+                  {
+                      return Node(new LogicalOrRValue(Less(V(L"x"), I(0), InequalityRValue::GreaterThan),
+                                                      And(Less(I(1), V(L"y")), Less(V(L"y"), I(2)))));
+                  }},
+        ValueCase{L"x = 1 or y = 2 and z = 3",
+                  [] {
+                      return Node(new LogicalOrRValue(Equal(V(L"x"), I(1)),
+                                                      And(Equal(V(L"y"), I(2)), Equal(V(L"z"), I(3)))));
+                  }},
+        ValueCase{L"x > 0 AND x < 1", []
+                  { return And(Less(V(L"x"), I(0), InequalityRValue::GreaterThan), Less(V(L"x"), I(1))); }},
+        ValueCase{L"not x < 1", [] { return Node(new LogicalNotRValue(Less(V(L"x"), I(1)))); }},
+        ValueCase{L"NOT (x < 1)", [] { return Node(new LogicalNotRValue(Less(V(L"x"), I(1)))); }},
+        ValueCase{L"not (x < 1 or x > 2)",
+                  []
+                  {
+                      return Node(new LogicalNotRValue(Node(new LogicalOrRValue(
+                          Less(V(L"x"), I(1)), Less(V(L"x"), I(2), InequalityRValue::GreaterThan)))));
+                  }},
+        ValueCase{L"((x < 1))", [] { return Less(V(L"x"), I(1)); }},
+        ValueCase{L"(x < 1) and (y < 1)", [] { return And(Less(V(L"x"), I(1)), Less(V(L"y"), I(1))); }},
+        ValueCase{L"(x) + 1 < 2", [] { return Less(V(L"x") + I(1), I(2)); }},
+        ValueCase{L"(x)^2 = {1}",
+                  []
+                  {
+                      auto* list = new ListRValue();
+                      list->Append(I(1));
+                      return Equal(pow(V(L"x"), I(2)), Node(list));
+                  }},
+        ValueCase{L"{x > 0, 1}", []
+                  {
+                      auto* list = new ListRValue();
+                      list->Append(Less(V(L"x"), I(0), InequalityRValue::GreaterThan));
+                      list->Append(I(1));
+                      return Node(list);
+                  }}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Piecewise, ParsedValues,
+    ::testing::Values(ValueCase{L"piecewise({x, x > 0}, {-x, otherwise})",
+                                []
+                                {
+                                    SymScalarList pieces;
+                                    pieces.AppendCopy(Node(new PieceRValue(
+                                        V(L"x"), Less(V(L"x"), I(0), InequalityRValue::GreaterThan))));
+                                    pieces.AppendCopy(Node(new OtherwiseRValue(-V(L"x"))));
+                                    return Node(new PiecewiseRValue(pieces));
+                                }},
+                      ValueCase{L"piecewise(y, {x, x > 0}, {2})", []
+                                {
+                                    SymScalarList pieces;
+                                    pieces.AppendCopy(Node(new PieceRValue(
+                                        V(L"x"), Less(V(L"x"), I(0), InequalityRValue::GreaterThan))));
+                                    return Node(new PiecewiseRValue(pieces));
+                                }}));
+
+TEST(AlgebraParser, ChainsOfInequalitiesShareTheirMiddle)
+{
+    AlgebraParser parser(false);
+    const SymScalar chain = ScalarOf(parser.Parse(L"1 < x < 2", false));
+    ASSERT_EQ(chain.Node()->TypeCode(), LogicalAndTypeCode);
+    EXPECT_EQ(chain.Node()->Operand1().Node()->Operand2().Node(),
+              chain.Node()->Operand2().Node()->Operand1().Node());
+}
 
 TEST(AlgebraParser, BuildsListsOfArguments)
 {
