@@ -5,6 +5,9 @@
 #include "algebra/scalar/SymScalar.h"
 #include "algebra/scalar/SymScalarComparison.h"
 
+#include <algorithm>
+#include <vector>
+
 SymScalarList::SymScalarList() = default;
 
 SymScalarList::SymScalarList(const SymScalarList& other) : ZRList()
@@ -176,9 +179,19 @@ void SymScalarList::Sort(const SymScalarComparison& comparison)
 {
     if (IsSorted(comparison))
         return;
-    ZRList::Sort(
+    // A merge sort of the element pointers, which the nodes then take back in
+    // order: n log n comparisons whatever the order of the input (operand
+    // lists often arrive in patterns that defeat a quicksort's pivot), and
+    // equal elements keep their order.
+    std::vector<void*> elements;
+    elements.reserve(static_cast<size_t>(Count()));
+    ForEachNode([&elements](ZRListNode& node) { elements.push_back(node.element); });
+    std::stable_sort(
+        elements.begin(), elements.end(),
         [&comparison](void* a, void* b)
-        { return static_cast<SymScalar*>(a)->CompareWith(*static_cast<SymScalar*>(b), comparison); });
+        { return static_cast<SymScalar*>(a)->CompareWith(*static_cast<SymScalar*>(b), comparison) == 2; });
+    auto next = elements.begin();
+    ForEachNode([&next](ZRListNode& node) { node.element = *next++; });
 }
 
 std::wstring SymScalarList::Text(int digits) const

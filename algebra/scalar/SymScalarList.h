@@ -92,12 +92,17 @@ public:
     // gain or lose nodes meanwhile; the elements may change.
     template <typename Visit> void ForEach(Visit visit) const
     {
-        ZRListNode* node = HeadNode();
-        for (int32_t index = 0; index < Count(); ++index, node = node->next)
-            visit(*static_cast<SymScalar*>(node->element));
+        ForEachNode([&visit](ZRListNode& node) { visit(*static_cast<SymScalar*>(node.element)); });
     }
 
 private:
+    // Calls visit with every list node from head to tail.
+    template <typename Visit> void ForEachNode(Visit visit) const
+    {
+        ZRListNode* node = HeadNode();
+        for (int32_t index = 0; index < Count(); ++index, node = node->next)
+            visit(*node);
+    }
     // Moves an element just unlinked (null when there was none) into x and
     // deletes it.
     static bool TakeOut(void* element, SymScalar& x);
