@@ -174,6 +174,11 @@ INSTANTIATE_TEST_SUITE_P(InfiniteProducts, PerformNary,
                                                            return ProductOf({Real(-2.5), Infinity(-1)});
                                                        },
                                                        L"\u221E", InfinityTypeCode},
+                                           PerformCase{"2.5 -infinity",
+                                                       [] {
+                                                           return ProductOf({Real(2.5), Infinity(-1)});
+                                                       },
+                                                       L"(-\u221E)", InfinityTypeCode},
                                            PerformCase{"0 infinity",
                                                        [] {
                                                            return ProductOf({SymScalar(0), Infinity(1)});
