@@ -12,25 +12,6 @@ REGISTER_RVALUE_CLASS(IntermediateVariableTypeCode, RVIntermediateVariable);
 
 namespace
 {
-// The name as one identifier: a subscripted name joins base and subscript.
-std::wstring IdentifierText(const ZRName& name)
-{
-    const auto* subscripted = dynamic_cast<const SubscriptName*>(&name.Representation());
-    return subscripted ? subscripted->Base() + L"_" + subscripted->Subscript() : name.Text();
-}
-
-// The name of the derivative of the named quantity by the variable.
-ZRName DerivativeName(const ZRName& function, const ZRName& variable)
-{
-    return ZRName(new StringName(L"D_" + IdentifierText(function) + L"_" + IdentifierText(variable)));
-}
-
-// The name of the index-th member of the family named by base.
-ZRName IndexedName(const ZRName& base, int32_t index)
-{
-    return ZRName(new StringName(IdentifierText(base) + L"_" + std::to_wstring(index)));
-}
-
 const RVVariable* AsVariable(const SymScalar& scalar)
 {
     return scalar.Node()->TypeCode() == VariableTypeCode ? static_cast<const RVVariable*>(scalar.Node())
@@ -206,6 +187,19 @@ ZRName RVIntermediateVariable::NameOfNameNode() const
     return nameVariable ? nameVariable->GetName() : ZRName::FromText(name.AsString(15));
 }
 
+ZRName RVIntermediateVariable::SubstitutedName(const SymScalar& variable, const SymScalar& replacement)
+{
+    // A derivative name by the variable replaced becomes the derivative name
+    // by the replacement; any other name becomes the next member of the
+    // name's numbered family.
+    ZRName renamed = NameOfNameNode();
+    const RVVariable* from = AsVariable(variable);
+    const RVVariable* to = AsVariable(replacement);
+    if (from && to && renamed.Representation().ReplaceName(from->GetName(), to->GetName()))
+        return renamed;
+    return ZRName(std::make_unique<IndexedName>(NameOfNameNode(), renameCount++));
+}
+
 SymScalar RVIntermediateVariable::Differentiate(const SymScalar& variable)
 {
     if (GetDependenceState() == IndependentOfVariable)
@@ -216,7 +210,8 @@ SymScalar RVIntermediateVariable::Differentiate(const SymScalar& variable)
     const RVVariable* nameVariable = AsVariable(name);
     if (!byVariable || !nameVariable)
         return definition.Node()->Differentiate(variable);
-    const ZRName derivativeName = DerivativeName(nameVariable->GetName(), byVariable->GetName());
+    const ZRName derivativeName(
+        nameVariable->GetName().Representation().MakeDerivativeName(byVariable->GetName()));
     const SymScalar probe(new RVIntermediateVariable(SymScalar(derivativeName, ZRReal()), SymScalar(0), 0));
     SymScalar cached;
     if (derivatives.FindEqual(probe, cached))
@@ -239,9 +234,7 @@ SymScalar RVIntermediateVariable::Substitute(const SymScalar& variable, const Sy
         return replacement;
     if (option == 0)
         return Self();
-    // Only derivative names have parts that a substitution could rename, so
-    // the substituted variable is the next member of the name's family.
-    const ZRName newName = IndexedName(NameOfNameNode(), renameCount++);
+    const ZRName newName = SubstitutedName(variable, replacement);
     const SymScalar newDefinition = definition.Node()->Substitute(variable, replacement, option);
     substituted = SymScalar(new RVIntermediateVariable(SymScalar(newName, ZRReal()), newDefinition, 0));
     hasSubstituted = true;

@@ -96,6 +96,8 @@ private:
     bool IsThisVariable(const RValue& node) const;
     // The name variable's name; the plain text of the name node otherwise.
     ZRName NameOfNameNode() const;
+    // The name of the intermediate variable that a substitution makes.
+    ZRName SubstitutedName(const SymScalar& variable, const SymScalar& replacement);
 
     SymScalar name;
     SymScalar definition;

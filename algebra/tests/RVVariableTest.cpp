@@ -155,6 +155,18 @@ TEST(RVIntermediateVariable, SubstitutionRenamesTheVariableOnce)
     EXPECT_EQ(Text(u.Substitute(u, SymScalar(7), 0)), L"7");
 }
 
+TEST(RVIntermediateVariable, SubstitutionRenamesTheVariableOfADerivativeName)
+{
+    const SymScalar x = Variable(L"x", 3);
+    const ZRName derivativeName(
+        ZRName::FromText(L"u").Representation().MakeDerivativeName(ZRName::FromText(L"x")));
+    const SymScalar derivative(
+        new RVIntermediateVariable(SymScalar(derivativeName, ZRReal(4)), SumOf({x, SymScalar(1)}), 0));
+    EXPECT_EQ(Text(derivative), L"D_u_x");
+    EXPECT_EQ(Text(derivative.Substitute(x, Variable(L"y", 1), 1)), L"D_u_y");
+    EXPECT_EQ(Text(derivative.Substitute(x, SymScalar(2), 1)), L"D_u_x_0");
+}
+
 TEST(RVIntermediateVariable, ReadsBackWithItsFlag)
 {
     const SymScalar x = Variable(L"x", 3);
