@@ -2,7 +2,7 @@
 #
 # Every top-level folder is one static library built from the sources under it
 # (tests excluded). Its tests live in <folder>/tests and form one GoogleTest
-# program, <folder>_tests, registered with CTest. Includes are rooted at the
+# program, <folder>_tests, registered with CTest as one test. Includes are rooted at the
 # project folder, so a reader sees which layer a dependency comes from.
 #
 # quorrin_link_whole(<executable> <libraries>...)
@@ -59,8 +59,11 @@ function(quorrin_library name)
       add_executable(${name}_tests ${test_sources})
       quorrin_link_whole(${name}_tests ${name})
       target_link_libraries(${name}_tests PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
-      gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST
-                           PROPERTIES ENVIRONMENT "LC_ALL=C.UTF-8")
+      # One CTest entry per program: starting a sanitized process per case
+      # would cost more than the cases themselves. GoogleTest names every
+      # failing case in the output.
+      add_test(NAME ${name}_tests COMMAND ${name}_tests --gtest_brief=1)
+      set_tests_properties(${name}_tests PROPERTIES ENVIRONMENT "LC_ALL=C.UTF-8")
     endif()
   endif()
 endfunction()

@@ -40,6 +40,19 @@ bool PowerRValue::IsRationalForm() const
     return operands[1].Node()->TypeCode() == IntegerTypeCode;
 }
 
+SymScalar PowerRValue::SplitPower(SymScalar& base)
+{
+    if (!operands[1].Node()->IsNumber())
+        return RValue::SplitPower(base);
+    base = operands[0];
+    return operands[1];
+}
+
+SymScalar PowerRValue::NumericExponent()
+{
+    return operands[1].Node()->IsNumber() ? operands[1] : SymScalar(1);
+}
+
 RValue* PowerRValue::Rebuild(const SymScalar& base, const SymScalar& exponent) const
 {
     return new PowerRValue(base, exponent);

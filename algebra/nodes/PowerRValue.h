@@ -19,6 +19,10 @@ public:
     bool IsPolynomialForm() const override;
     // An integer exponent.
     bool IsRationalForm() const override;
+    // With a numeric exponent: the base, and the exponent as the answer.
+    SymScalar SplitPower(SymScalar& base) override;
+    // The exponent when it is a number, else 1.
+    SymScalar NumericExponent() override;
 
     RValue* Rebuild(const SymScalar& base, const SymScalar& exponent) const override;
     ZRReal Combine(const ZRReal& base, const ZRReal& exponent) const override;

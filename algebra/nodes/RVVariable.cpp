@@ -52,6 +52,12 @@ void RVVariable::Write(ZRWriteFile& file)
     binding.WriteTo(file);
     name.Write(file);
     WriteZRReal(file, value);
+    // The fixed flag and the range belong to the variable as much as its
+    // value: a copy made through a blob keeps them.
+    file.WriteInt(fixed ? 1 : 0);
+    file.WriteInt(hasRange ? 1 : 0);
+    WriteZRReal(file, rangeMin);
+    WriteZRReal(file, rangeMax);
 }
 
 void RVVariable::Read(ZRReadFile& file)
@@ -61,6 +67,10 @@ void RVVariable::Read(ZRReadFile& file)
     binding.ReadFrom(file);
     name.Read(file);
     value = ReadZRReal(file);
+    fixed = file.ReadInt() != 0;
+    hasRange = file.ReadInt() != 0;
+    rangeMin = ReadZRReal(file);
+    rangeMax = ReadZRReal(file);
 }
 
 int32_t RVVariable::TypeCode() const

@@ -6,3 +6,10 @@ void ExpandFunctional::Visit(SymScalar& handle)
 {
     handle = handle.Node()->ExpandOnce();
 }
+
+DistributeFunctional::DistributeFunctional(const SymScalar& factor) : factor(factor) {}
+
+void DistributeFunctional::Visit(SymScalar& handle)
+{
+    handle = factor.Node()->MultiplyAndExpand(handle);
+}

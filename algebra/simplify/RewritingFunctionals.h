@@ -1,5 +1,6 @@
 #pragma once
 
+#include "algebra/scalar/SymScalar.h"
 #include "algebra/simplify/SymScalarFunctional.h"
 
 // Walkers that rewrite an expression in place, node by node. Callers run them
@@ -11,4 +12,17 @@ class ExpandFunctional : public PolyRecurseFirstSymScalarFunctional
 {
 public:
     void Visit(SymScalar& handle) override;
+};
+
+// Multiplies a factor into each handle it is given (RValue::MultiplyAndExpand):
+// a sum hands it its terms to distribute the factor over them.
+class DistributeFunctional : public SymScalarFunctional
+{
+public:
+    explicit DistributeFunctional(const SymScalar& factor);
+
+    void Visit(SymScalar& handle) override;
+
+private:
+    SymScalar factor;
 };
