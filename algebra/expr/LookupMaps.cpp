@@ -1,7 +1,8 @@
 #include "algebra/expr/LookupMaps.h"
 
-#include "algebra/calculus/DefaultFunctionDefinitions.h"
+#include "algebra/nodes/FunctionNodes.h"
 #include "algebra/nodes/RVVariable.h"
+#include "algebra/poly/DefaultFunctionDefinitions.h"
 
 SymScalarLookupMap::~SymScalarLookupMap() = default;
 
@@ -29,7 +30,7 @@ SymFunctionLookupMap::~SymFunctionLookupMap() = default;
 
 bool SymFunctionLookupMap::Insert(const SymFunction& function)
 {
-    if (function.IsEmpty())
+    if (!function.Get())
         return false;
     PrepareGeneric(function);
     return entries.emplace(function->Name().Text(), function).second;
@@ -37,9 +38,9 @@ bool SymFunctionLookupMap::Insert(const SymFunction& function)
 
 void SymFunctionLookupMap::PrepareGeneric(const SymFunction& function) const
 {
-    if (function->Kind() != GenericFunctionKind)
+    if (function->Kind() != SymFunction::GenericFunctionKind)
         return;
-    const auto& generic = static_cast<const SymGenericFunction&>(*function.Target());
+    const auto& generic = static_cast<const SymGenericFunction&>(*function.Get());
     if (generic.IsDefined())
         return;
     const FunctionDomain& domain = generic.Domain();
@@ -97,4 +98,43 @@ void VariableConsolidationFunctional::Visit(SymScalar& handle)
     if (kept->StoredSignCode() == SignUnknown && node->StoredSignCode() != SignUnknown)
         kept->SetSignCode(node->StoredSignCode());
     handle = registered;
+}
+
+FunctionConsolidationFunctional::FunctionConsolidationFunctional(SymFunctionLookupMap& map) : map(&map) {}
+
+bool FunctionConsolidationFunctional::EntersDefinitions() const
+{
+    return true;
+}
+
+void FunctionConsolidationFunctional::Visit(SymScalar& handle)
+{
+    const int32_t type = handle.Node() ? handle.Node()->TypeCode() : NoTypeCode;
+    if (type == FunctionApplicationTypeCode)
+        ConsolidateApplication(handle);
+    else if (type == FunctionDefinitionTypeCode)
+        RebuildDefinition(handle);
+}
+
+void FunctionConsolidationFunctional::ConsolidateApplication(SymScalar& handle)
+{
+    const auto& application = static_cast<const FunctionApplication&>(*handle.Node());
+    if (!application.Function().Get())
+        return;
+    const SymFunction consolidated = application.Function()->Consolidate(*map);
+    if (consolidated.Get() != application.Function().Get())
+        handle = SymScalar(new FunctionApplication(application.Operand1(), consolidated));
+}
+
+void FunctionConsolidationFunctional::RebuildDefinition(SymScalar& handle)
+{
+    const SymScalar head = handle.Node()->Operand1();
+    if (head.Node()->TypeCode() != FunctionApplicationTypeCode)
+        return;
+    const SymFunction& function = static_cast<const FunctionApplication&>(*head.Node()).Function();
+    const SymFunction resolved = function.Get() ? function->Definition() : SymFunction();
+    if (!resolved.Get())
+        return;
+    const SymScalar application(new FunctionApplication(head.Node()->Operand1(), resolved));
+    handle = SymScalar(new FunctionDefinition(head, application.Node()->PerformOwn()));
 }

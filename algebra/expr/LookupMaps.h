@@ -1,6 +1,6 @@
 #pragma once
 
-#include "algebra/calculus/SymFunction.h"
+#include "algebra/poly/SymFunction.h"
 #include "algebra/scalar/SymScalar.h"
 #include "algebra/simplify/SymScalarFunctional.h"
 
@@ -76,4 +76,24 @@ public:
 
 private:
     SymScalarLookupMap* map;
+};
+
+// Makes every named function applied in a walked expression the function
+// registered under its name, and rebuilds the right-hand side of every
+// function definition from the current definition of its function.
+class FunctionConsolidationFunctional : public RecurseFirstSymScalarFunctional
+{
+public:
+    explicit FunctionConsolidationFunctional(SymFunctionLookupMap& map);
+
+    bool EntersDefinitions() const override;
+    void Visit(SymScalar& handle) override;
+
+private:
+    // f(x) of the consolidated f.
+    void ConsolidateApplication(SymScalar& handle);
+    // f(x) = (the resolved function of f applied to x, carried out).
+    static void RebuildDefinition(SymScalar& handle);
+
+    SymFunctionLookupMap* map;
 };

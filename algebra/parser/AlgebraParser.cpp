@@ -1,12 +1,12 @@
 #include "algebra/parser/AlgebraParser.h"
 
 #include "algebra/base/AlgebraCancel.h"
-#include "algebra/calculus/DefaultFunctionDefinitions.h"
 #include "algebra/nodes/RVNumeric.h"
 #include "algebra/nodes/SumRValue.h"
 #include "algebra/parser/AlgebraParserLex.h"
 #include "algebra/parser/AlgebraParserYacc.h"
 #include "algebra/parser/ParserNodes.h"
+#include "algebra/poly/DefaultFunctionDefinitions.h"
 
 #include <optional>
 #include <utility>
@@ -276,7 +276,7 @@ SymExpression AlgebraParser::DefineFunction(const SymExpression& value)
         return value;
     const SymScalar head = equation.Node()->Operand1();
     const SymFunction function = FunctionOfApplication(head);
-    if (function.IsEmpty() || function->Kind() != GenericFunctionKind)
+    if (!function.Get() || function->Kind() != SymFunction::GenericFunctionKind)
         return value;
     // Only a variable can be the parameter: f(2) = 3 stays an equation.
     const SymScalar parameter = head.Node()->Operand1();

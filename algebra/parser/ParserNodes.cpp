@@ -1,5 +1,6 @@
 #include "algebra/parser/ParserNodes.h"
 
+#include "algebra/nodes/FunctionNodes.h"
 #include "algebra/nodes/LogicalRValue.h"
 #include "algebra/nodes/PiecewiseRValue.h"
 #include "algebra/nodes/Relations.h"
@@ -29,19 +30,21 @@ std::optional<SymScalar> NewLogicalNot(const SymScalar& a)
     return SymScalar(new LogicalNotRValue(a));
 }
 
-std::optional<SymScalar> NewFunctionApplication(const SymFunction&, const SymScalar&)
+std::optional<SymScalar> NewFunctionApplication(const SymFunction& function, const SymScalar& argument)
 {
-    return std::nullopt;
+    return SymScalar(new FunctionApplication(argument, function));
 }
 
-SymFunction FunctionOfApplication(const SymScalar&)
+SymFunction FunctionOfApplication(const SymScalar& application)
 {
-    return SymFunction();
+    if (application.Node()->TypeCode() != FunctionApplicationTypeCode)
+        return SymFunction();
+    return static_cast<const FunctionApplication*>(application.Node())->Function();
 }
 
-std::optional<SymScalar> NewFunctionDefinition(const SymScalar&, const SymScalar&)
+std::optional<SymScalar> NewFunctionDefinition(const SymScalar& head, const SymScalar& body)
 {
-    return std::nullopt;
+    return SymScalar(new FunctionDefinition(head, body));
 }
 
 std::optional<SymScalar> NewPiece(const SymScalar& value, const SymScalar& condition)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "algebra/calculus/SymFunction.h"
+#include "algebra/poly/SymFunction.h"
 #include "algebra/scalar/SymScalar.h"
 
 #include <cstdint>

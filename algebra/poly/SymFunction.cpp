@@ -1,8 +1,38 @@
 #include "algebra/poly/SymFunction.h"
 
 #include "algebra/base/ZRFile.h"
+#include "algebra/expr/LookupMaps.h"
+#include "algebra/nodes/FunctionNodes.h"
 #include "algebra/scalar/SymScalarComparison.h"
 #include "algebra/simplify/BookkeepingFunctionals.h"
+
+#include <memory>
+
+namespace
+{
+// A new empty function object of the kind, or null for a kind without a
+// class.
+SymBaseFunction* NewFunctionOfKind(int32_t kind)
+{
+    switch (kind)
+    {
+    case SymFunction::FunctionBodyKind:
+        return new SymFunctionBody();
+    case SymFunction::GenericFunctionKind:
+        return new SymGenericFunction();
+    case SymFunction::DerivativeFunctionKind:
+        return new SymDerivativeFunction();
+    default:
+        return nullptr;
+    }
+}
+
+// The value of a resolved function at x; indeterminate without one.
+ZRReal ValueOf(const SymFunction& resolved, const ZRReal& x)
+{
+    return resolved.Get() ? resolved->EvaluateAt(x) : ZRReal(ZRReal::Indeterminate);
+}
+} // namespace
 
 // Function objects.
 
@@ -30,6 +60,28 @@ int SymBaseFunction::Compare(const SymBaseFunction& other) const
 std::wstring SymBaseFunction::MapleName() const
 {
     return Name().Text();
+}
+
+SymFunction SymBaseFunction::Definition()
+{
+    return Self();
+}
+
+int32_t SymBaseFunction::Version() const
+{
+    return 0;
+}
+
+void SymBaseFunction::SetDefinition(const SymFunction&) {}
+
+SymFunction SymBaseFunction::Consolidate(SymFunctionLookupMap&)
+{
+    return Self();
+}
+
+SymFunction SymBaseFunction::Self()
+{
+    return SymFunction(this);
 }
 
 int SymBaseFunction::CompareKind(const SymBaseFunction& other) const
@@ -85,7 +137,7 @@ void SymFunction::WriteTo(ZRWriteFile& file) const
 void SymFunction::ReadFrom(ZRReadFile& file)
 {
     const int32_t kind = file.ReadInt();
-    *this = SymFunction(kind == FunctionBodyKind ? new SymFunctionBody() : nullptr);
+    *this = SymFunction(NewFunctionOfKind(kind));
     if (function)
         function->ReadFrom(file);
 }
@@ -153,4 +205,190 @@ int SymFunctionBody::Compare(const SymBaseFunction& other) const
     if (other.Kind() != Kind())
         return CompareKind(other);
     return body.CompareWith(static_cast<const SymFunctionBody&>(other).body, CanonicalComparison());
+}
+
+// Named user functions.
+
+SymGenericFunction::SymGenericFunction(const ZRName& name, const SymFunction& definition, bool defined)
+    : name(name), definition(definition), defined(defined)
+{
+}
+
+void SymGenericFunction::ReadFrom(ZRReadFile& file)
+{
+    name.Read(file);
+    definition.ReadFrom(file);
+    defined = file.ReadInt() != 0;
+}
+
+void SymGenericFunction::WriteTo(ZRWriteFile& file)
+{
+    name.Write(file);
+    definition.WriteTo(file);
+    file.WriteInt(defined ? 1 : 0);
+}
+
+void SymGenericFunction::ZeroIndexes()
+{
+    definition.ZeroIndexes();
+}
+
+int32_t SymGenericFunction::Kind() const
+{
+    return SymFunction::GenericFunctionKind;
+}
+
+SymScalar SymGenericFunction::Apply(const SymScalar& argument)
+{
+    return SymScalar(new FunctionApplication(argument, Self()));
+}
+
+ZRReal SymGenericFunction::EvaluateAt(const ZRReal& x)
+{
+    return ValueOf(definition, x);
+}
+
+SymFunction SymGenericFunction::Differentiate()
+{
+    return SymFunction(new SymDerivativeFunction(Self()));
+}
+
+ZRName SymGenericFunction::Name() const
+{
+    return name;
+}
+
+int SymGenericFunction::Compare(const SymBaseFunction& other) const
+{
+    if (other.Kind() != Kind())
+        return CompareKind(other);
+    return name.Compare(static_cast<const SymGenericFunction&>(other).name);
+}
+
+SymFunction SymGenericFunction::Definition()
+{
+    return definition;
+}
+
+int32_t SymGenericFunction::Version() const
+{
+    return version;
+}
+
+void SymGenericFunction::SetDefinition(const SymFunction& newDefinition)
+{
+    definition = newDefinition;
+    ++version;
+    defined = true;
+}
+
+SymFunction SymGenericFunction::Consolidate(SymFunctionLookupMap& map)
+{
+    bool found = false;
+    SymFunction registered = map.Lookup(name.Text(), found);
+    if (found)
+        return registered;
+    SymFunction self = Self();
+    map.Insert(self);
+    return self;
+}
+
+// Derivative functions.
+
+SymDerivativeFunction::SymDerivativeFunction(const SymFunction& function) : function(function)
+{
+    if (!function.Get())
+        return;
+    Recompute(function->Definition());
+    version = function->Version();
+}
+
+void SymDerivativeFunction::Recompute(const SymFunction& resolved)
+{
+    derivative = resolved.Get() ? resolved->Differentiate() : SymFunction();
+}
+
+void SymDerivativeFunction::ReadFrom(ZRReadFile& file)
+{
+    function.ReadFrom(file);
+    Recompute(function.Get() ? function->Definition() : SymFunction());
+}
+
+void SymDerivativeFunction::WriteTo(ZRWriteFile& file)
+{
+    function.WriteTo(file);
+}
+
+void SymDerivativeFunction::ZeroIndexes()
+{
+    function.ZeroIndexes();
+}
+
+int32_t SymDerivativeFunction::Kind() const
+{
+    return SymFunction::DerivativeFunctionKind;
+}
+
+SymScalar SymDerivativeFunction::Apply(const SymScalar& argument)
+{
+    return SymScalar(new FunctionApplication(argument, Self()));
+}
+
+ZRReal SymDerivativeFunction::EvaluateAt(const ZRReal& x)
+{
+    return ValueOf(Definition(), x);
+}
+
+SymFunction SymDerivativeFunction::Differentiate()
+{
+    return SymFunction(new SymDerivativeFunction(Self()));
+}
+
+ZRName SymDerivativeFunction::Name() const
+{
+    // A plain name: the apostrophe must stay even after a subscripted name.
+    const std::wstring inner = function.Get() ? function->Name().Text() : std::wstring();
+    return ZRName(std::make_unique<StringName>(inner + L"'"));
+}
+
+int SymDerivativeFunction::Compare(const SymBaseFunction& other) const
+{
+    if (other.Kind() != Kind())
+        return CompareKind(other);
+    const SymFunction& otherFunction = static_cast<const SymDerivativeFunction&>(other).function;
+    if (!function.Get() || !otherFunction.Get())
+        return function.Get() ? 1 : otherFunction.Get() ? 2 : 0;
+    return function->Compare(*otherFunction.Get());
+}
+
+std::wstring SymDerivativeFunction::MapleName() const
+{
+    return L"D(" + (function.Get() ? function->MapleName() : std::wstring()) + L")";
+}
+
+SymFunction SymDerivativeFunction::Definition()
+{
+    if (!function.Get())
+        return SymFunction();
+    // The differentiated function refreshes itself first, so a second
+    // derivative follows a redefinition through the first.
+    const SymFunction resolved = function->Definition();
+    if (function->Version() != version)
+    {
+        Recompute(resolved);
+        version = function->Version();
+    }
+    return derivative;
+}
+
+int32_t SymDerivativeFunction::Version() const
+{
+    return version;
+}
+
+SymFunction SymDerivativeFunction::Consolidate(SymFunctionLookupMap& map)
+{
+    if (!function.Get())
+        return Self();
+    return SymFunction(new SymDerivativeFunction(function->Consolidate(map)));
 }

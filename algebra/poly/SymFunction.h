@@ -8,6 +8,7 @@
 #include <string>
 
 class SymFunction;
+class SymFunctionLookupMap;
 class ZRReadFile;
 class ZRWriteFile;
 
@@ -39,9 +40,25 @@ public:
     virtual int Compare(const SymBaseFunction& other) const;
     // The name's plain text.
     virtual std::wstring MapleName() const;
+    // The function that applications of this one resolve to: the base and a
+    // body answer themselves, a named function its current definition, a
+    // derivative its derivative (recomputed when the differentiated function
+    // has changed).
+    virtual SymFunction Definition();
+    // A counter raised by every change of definition; 0 by default.
+    virtual int32_t Version() const;
+    // Replaces the definition; ignored by default.
+    virtual void SetDefinition(const SymFunction& definition);
+    // The object that stands for this function in the map: the map's function
+    // of the same name for a named function; itself by default.
+    virtual SymFunction Consolidate(SymFunctionLookupMap& map);
 
     // The order of the kind codes alone.
     int CompareKind(const SymBaseFunction& other) const;
+
+protected:
+    // A new handle on this object; only for objects that a handle holds.
+    SymFunction Self();
 
 private:
     friend class SymFunction;
@@ -56,6 +73,8 @@ public:
     // The kind codes of the function objects.
     static constexpr int32_t NoFunctionKind = 0;
     static constexpr int32_t FunctionBodyKind = 1;
+    static constexpr int32_t GenericFunctionKind = 3;
+    static constexpr int32_t DerivativeFunctionKind = 4;
 
     SymFunction() = default;
     explicit SymFunction(SymBaseFunction* function);
@@ -87,6 +106,9 @@ public:
     SymFunctionBody() = default;
     SymFunctionBody(const SymScalar& body, const SymScalar& variable);
 
+    const SymScalar& Body() const { return body; }
+    const SymScalar& Variable() const { return variable; }
+
     void ReadFrom(ZRReadFile& file) override;
     void WriteTo(ZRWriteFile& file) override;
     void ZeroIndexes() override;
@@ -102,4 +124,101 @@ public:
 private:
     SymScalar body;
     SymScalar variable;
+};
+
+// The plot settings that go with a named user function: its type (2 selects
+// the periodic default definition) and its plot box, [x0, x1] × [y0, y1].
+struct FunctionDomain
+{
+    int32_t type = 0;
+    ZRReal x0 = ZRReal(-6.0);
+    ZRReal x1 = ZRReal(6.0);
+    ZRReal y0 = ZRReal(0.0);
+    ZRReal y1 = ZRReal(5.0);
+};
+
+// A named user function, known by its name, whose definition (normally a
+// body) is set and replaced later; each replacement raises its version. Its
+// applications stay applications, valued through the current definition.
+class SymGenericFunction : public SymBaseFunction
+{
+public:
+    // Empty name and definition, not defined: the object a blob fills.
+    SymGenericFunction() = default;
+    SymGenericFunction(const ZRName& name, const SymFunction& definition, bool defined);
+
+    bool IsDefined() const { return defined; }
+    const FunctionDomain& Domain() const { return domain; }
+
+    // The name, the definition, then the defined flag.
+    void ReadFrom(ZRReadFile& file) override;
+    void WriteTo(ZRWriteFile& file) override;
+    void ZeroIndexes() override;
+    int32_t Kind() const override;
+    // A new application of this function.
+    SymScalar Apply(const SymScalar& argument) override;
+    // The definition's value; indeterminate while there is none.
+    ZRReal EvaluateAt(const ZRReal& x) override;
+    // A new derivative function of this function.
+    SymFunction Differentiate() override;
+    ZRName Name() const override;
+    // Two named functions by their names.
+    int Compare(const SymBaseFunction& other) const override;
+    SymFunction Definition() override;
+    int32_t Version() const override;
+    void SetDefinition(const SymFunction& newDefinition) override;
+    // The map's function of the same name; when the map has none, this
+    // function is inserted and answered.
+    SymFunction Consolidate(SymFunctionLookupMap& map) override;
+
+private:
+    ZRName name;
+    SymFunction definition;
+    bool defined = false;
+    int32_t version = 0;
+    FunctionDomain domain;
+};
+
+// The derivative of another function, computed from that function's
+// definition and recomputed when the definition changes.
+class SymDerivativeFunction : public SymBaseFunction
+{
+public:
+    // No function: the object a blob fills.
+    SymDerivativeFunction() = default;
+    explicit SymDerivativeFunction(const SymFunction& function);
+
+    // The function being differentiated.
+    const SymFunction& Function() const { return function; }
+
+    // The differentiated function; reading recomputes the derivative.
+    void ReadFrom(ZRReadFile& file) override;
+    void WriteTo(ZRWriteFile& file) override;
+    void ZeroIndexes() override;
+    int32_t Kind() const override;
+    // A new application of this function.
+    SymScalar Apply(const SymScalar& argument) override;
+    // The derivative's value; indeterminate while there is none.
+    ZRReal EvaluateAt(const ZRReal& x) override;
+    // The next derivative: a new derivative function of this one.
+    SymFunction Differentiate() override;
+    // The differentiated function's name followed by an apostrophe.
+    ZRName Name() const override;
+    // Two derivatives by their functions.
+    int Compare(const SymBaseFunction& other) const override;
+    // D(name of the differentiated function).
+    std::wstring MapleName() const override;
+    SymFunction Definition() override;
+    int32_t Version() const override;
+    // A new derivative of the differentiated function's consolidation.
+    SymFunction Consolidate(SymFunctionLookupMap& map) override;
+
+private:
+    // The derivative of the differentiated function's resolved function, or
+    // nothing without one.
+    void Recompute(const SymFunction& resolved);
+
+    SymFunction function;
+    SymFunction derivative;
+    int32_t version = 0;
 };

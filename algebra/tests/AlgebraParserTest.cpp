@@ -1,6 +1,7 @@
 #include "algebra/parser/AlgebraParser.h"
 
 #include "algebra/names/ZRName.h"
+#include "algebra/nodes/FunctionNodes.h"
 #include "algebra/nodes/LogicalRValue.h"
 #include "algebra/nodes/PiecewiseRValue.h"
 #include "algebra/nodes/RVNumeric.h"
@@ -428,4 +429,103 @@ TEST(AlgebraParser, RefusesTextsBeyondItsLimits)
         SCOPED_TRACE(c.what);
         EXPECT_EQ(ErrorOf(c.text), c.error);
     }
+}
+
+namespace
+{
+const FunctionApplication& ApplicationOf(const SymScalar& x)
+{
+    EXPECT_EQ(x.Node()->TypeCode(), FunctionApplicationTypeCode);
+    return static_cast<const FunctionApplication&>(*x.Node());
+}
+} // namespace
+
+TEST(AlgebraParserUserFunctions, EveryUseMakesAFunctionOfItsOwn)
+{
+    AlgebraParser parser(true);
+    const SymScalar sum = ScalarOf(parser.Parse(L"g(x) + g(y)", false));
+    ASSERT_EQ(parser.ErrorNumber(), NoParseError);
+    const FunctionApplication& first = ApplicationOf(sum.Node()->Operand1());
+    const FunctionApplication& second = ApplicationOf(sum.Node()->Operand2());
+    EXPECT_NE(first.Function().Get(), second.Function().Get());
+    EXPECT_EQ(first.Function()->Kind(), SymFunction::GenericFunctionKind);
+    EXPECT_EQ(first.Function()->Name().Text(), L"g");
+    EXPECT_EQ(second.Function()->Name().Text(), L"g");
+    EXPECT_EQ(Shape(first.Operand1()), L"x");
+    EXPECT_EQ(Shape(second.Operand1()), L"y");
+    // The function has its default definition, but counts as not defined.
+    EXPECT_FALSE(static_cast<const SymGenericFunction&>(*first.Function().Get()).IsDefined());
+    EXPECT_NE(first.Function()->Definition().Get(), nullptr);
+}
+
+TEST(AlgebraParserUserFunctions, StayApplicationsWhenPerformed)
+{
+    AlgebraParser parser(true);
+    const SymScalar value = ScalarOf(parser.Parse(L"g\uF005(x)", true));
+    ASSERT_EQ(parser.ErrorNumber(), NoParseError);
+    EXPECT_EQ(ApplicationOf(value).Function()->Name().Text(), L"arcg");
+}
+
+TEST(AlgebraParserUserFunctions, AnEquationOfAnApplicationDefinesTheFunction)
+{
+    AlgebraParser parser(true);
+    const SymScalar definition = ScalarOf(parser.Parse(L"f(x) = x^2", false));
+    ASSERT_EQ(parser.ErrorNumber(), NoParseError);
+    ASSERT_EQ(definition.Node()->TypeCode(), FunctionDefinitionTypeCode);
+    const FunctionApplication& head = ApplicationOf(definition.Node()->Operand1());
+    const auto& f = static_cast<const SymGenericFunction&>(*head.Function().Get());
+    EXPECT_TRUE(f.IsDefined());
+    EXPECT_EQ(f.Version(), 1);
+    const SymFunction body = head.Function()->Definition();
+    ASSERT_EQ(body->Kind(), SymFunction::FunctionBodyKind);
+    EXPECT_EQ(Shape(static_cast<const SymFunctionBody&>(*body.Get()).Body()), Shape(pow(V(L"x"), I(2))));
+    EXPECT_EQ(Shape(static_cast<const SymFunctionBody&>(*body.Get()).Variable()), L"x");
+    const FunctionApplication& rhs = ApplicationOf(definition.Node()->Operand2());
+    EXPECT_EQ(rhs.Function().Get(), body.Get());
+    EXPECT_EQ(Shape(rhs.Operand1()), L"x");
+}
+
+TEST(AlgebraParserUserFunctions, OnlyAVariableParameterDefines)
+{
+    const wchar_t* const equations[] = {L"f(2) = 3", L"f(x + 1) = x", L"sin(x) = 1"};
+    AlgebraParser parser(true);
+    for (const wchar_t* text : equations)
+    {
+        const SymScalar equation = ScalarOf(parser.Parse(text, false));
+        EXPECT_EQ(equation.Node()->TypeCode(), EqualTypeCode) << Narrow(text);
+    }
+    const SymScalar head = ScalarOf(parser.Parse(L"f(2) = 3", false)).Node()->Operand1();
+    EXPECT_FALSE(static_cast<const SymGenericFunction&>(*ApplicationOf(head).Function().Get()).IsDefined());
+}
+
+TEST(AlgebraParserUserFunctions, PrimesDifferentiateTheFunction)
+{
+    struct Case
+    {
+        const wchar_t* text;
+        const wchar_t* name;
+        const wchar_t* argument;
+    };
+    const Case cases[] = {{L"f'(x)", L"f'", L"x"}, {L"f''(t)", L"f''", L"t"}, {L"f'(x, y)", L"f'", L"x"}};
+    AlgebraParser parser(true);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(Narrow(c.text));
+        const SymScalar value = ScalarOf(parser.Parse(c.text, false));
+        ASSERT_EQ(parser.ErrorNumber(), NoParseError);
+        const FunctionApplication& application = ApplicationOf(value);
+        EXPECT_EQ(application.Function()->Kind(), SymFunction::DerivativeFunctionKind);
+        EXPECT_EQ(application.Function()->Name().Text(), c.name);
+        EXPECT_EQ(Shape(application.Operand1()), c.argument);
+    }
+}
+
+TEST(AlgebraParserUserFunctions, ErrorsWithGenericFunctionsAllowed)
+{
+    const ErrorCase cases[] = {{L"f()", ActionParseError},         {L"f'()", ActionParseError},
+                               {L"sin'(x)", ActionParseError},     {L"f'", SyntaxParseError},
+                               {L"x''(y", SyntaxParseError},       {L"f(x)(y)", SyntaxParseError},
+                               {L"f(x) = y = z", SyntaxParseError}};
+    for (const ErrorCase& c : cases)
+        EXPECT_EQ(ErrorOf(c.text, true), c.error) << Narrow(c.text);
 }

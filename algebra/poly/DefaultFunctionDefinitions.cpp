@@ -1,4 +1,4 @@
-#include "algebra/calculus/DefaultFunctionDefinitions.h"
+#include "algebra/poly/DefaultFunctionDefinitions.h"
 
 namespace
 {

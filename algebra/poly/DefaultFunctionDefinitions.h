@@ -1,7 +1,7 @@
 #pragma once
 
-#include "algebra/calculus/SymFunction.h"
 #include "algebra/numbers/ZRReal.h"
+#include "algebra/poly/SymFunction.h"
 
 #include <string>
 
