@@ -18,6 +18,17 @@ template <int Arity> const SymScalar& FixedArityRValue<Arity>::OperandAt(int ind
     return operands[static_cast<size_t>(std::min(index, Arity - 1))];
 }
 
+template <int Arity> std::wstring FixedArityRValue<Arity>::BracketedOperand(int index, int digits) const
+{
+    return L"(" + OperandAt(index).AsString(digits) + L")";
+}
+
+template <int Arity>
+SymScalar FixedArityRValue<Arity>::OperandDerivative(int index, const SymScalar& variable) const
+{
+    return OperandAt(index).Node()->Differentiate(variable);
+}
+
 template <int Arity> void FixedArityRValue<Arity>::Write(ZRWriteFile& file)
 {
     RValue::Write(file);
@@ -208,7 +219,7 @@ UnaryRValue::UnaryRValue(const SymScalar& operand) : FixedArityRValue<1>(Operand
 
 std::wstring UnaryRValue::PrintText(int digits) const
 {
-    return FunctionName() + L"(" + operands[0].AsString(digits) + L")";
+    return FunctionName() + BracketedOperand(0, digits);
 }
 
 std::wstring UnaryRValue::FunctionName() const
@@ -218,7 +229,7 @@ std::wstring UnaryRValue::FunctionName() const
 
 std::wstring UnaryRValue::MathematicaName() const
 {
-    return FunctionName();
+    return UpperFirst(FunctionName());
 }
 
 std::wstring UnaryRValue::CSharpName() const
@@ -228,7 +239,8 @@ std::wstring UnaryRValue::CSharpName() const
 
 std::wstring UnaryRValue::VisualBasicName(int dialect) const
 {
-    return (dialect == 0 ? L"Math." : L"") + UpperFirst(CName());
+    // Visual Basic for Applications (dialect 1) calls its functions unqualified.
+    return (dialect == 1 ? L"" : L"Math.") + UpperFirst(CName());
 }
 
 std::wstring UnaryRValue::JavaScriptName() const

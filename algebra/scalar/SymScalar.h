@@ -114,6 +114,33 @@ public:
     // shared. The value stays.
     void Unshare();
 
+    // Queries and rewrites that run a walker over the expression.
+    // A sub-expression canonically equal to x; with recursive set, the
+    // definitions of intermediate variables are searched too.
+    bool Contains(const SymScalar& x, bool recursive) const;
+    // The same along the polynomial skeleton only.
+    bool PolynomialContains(const SymScalar& x) const;
+    // A node of the type code.
+    bool ContainsType(int32_t typeCode) const;
+    bool PolynomialContainsType(int32_t typeCode) const;
+    int NodeCount() const;
+    int Complexity() const;
+    // Wraps, in place, the parts of the polynomial skeleton that are not
+    // polynomial in inert nodes of a new tag, and answers the tag.
+    int32_t MakeInert();
+    // Unwraps, in place, the inert nodes of the tag.
+    void RemoveInert(int32_t tag);
+    // Refreshes, in place, the value kept in every handle of the expression
+    // from the leaves up, each intermediate variable's definition once.
+    void Reevaluate();
+    // Expands numerators and denominators in place and answers the
+    // performed result.
+    SymScalar ExpandedNumDen();
+    // A copy with the trigonometric functions rewritten from degrees to
+    // radians, or from radians to degrees, performed.
+    SymScalar DegreeTrigsToRadianTrigs() const;
+    SymScalar RadianTrigsToDegreeTrigs() const;
+
     // The expression-object interface.
     std::wstring PrintMathMLContent(const MathMLContentOptions& options) const override;
     int32_t TypeCode() const override;

@@ -21,3 +21,18 @@ void ZeroIndexesFunctional::Visit(SymScalar& handle)
 {
     handle.Node()->SetSequenceNumber(0);
 }
+
+bool ZRRealReevaluateFunctional::EntersDefinitions() const
+{
+    return true;
+}
+
+void ZRRealReevaluateFunctional::Visit(SymScalar& handle)
+{
+    handle.SetValue(handle.Node()->Evaluate());
+}
+
+void ZRRealReevaluateFunctional::AlreadySeen(SymScalar& handle)
+{
+    Visit(handle);
+}

@@ -1,0 +1,191 @@
+#include "algebra/simplify/SearchFunctionals.h"
+
+#include "algebra/nodes/WrapperNodes.h"
+#include "algebra/scalar/SymScalarComparison.h"
+
+#include <algorithm>
+
+namespace
+{
+bool CanonicallyEqual(const SymScalar& a, const SymScalar& b)
+{
+    return CanonicalComparison().Compare(*a.Node(), *b.Node()) == 0;
+}
+
+bool IsSineOrCosine(const RValue& node)
+{
+    return node.TypeCode() == SinTypeCode || node.TypeCode() == CosTypeCode;
+}
+} // namespace
+
+bool ContainsFunctional::Matches(SymScalar& handle)
+{
+    return CanonicallyEqual(handle, sought);
+}
+
+bool PolyContainsFunctional::Matches(SymScalar& handle)
+{
+    return CanonicallyEqual(handle, sought);
+}
+
+bool RecursiveContainsFunctional::Matches(SymScalar& handle)
+{
+    return CanonicallyEqual(handle, sought);
+}
+
+bool ContainsTypeFunctional::Matches(SymScalar& handle)
+{
+    return handle.Node()->TypeCode() == typeCode;
+}
+
+bool PolyContainsTypeFunctional::Matches(SymScalar& handle)
+{
+    return handle.Node()->TypeCode() == typeCode;
+}
+
+// Node counts.
+
+void NodeCountFunctional::Walk(SymScalar& handle)
+{
+    const RValue* node = handle.Node();
+    if (!node)
+        return;
+    switch (node->TypeCode())
+    {
+    case ExpressionWithAssumptionsTypeCode:
+        count += CountOf(node->Operand1());
+        return;
+    case EitherOrTypeCode:
+        count += std::min(CountOf(node->Operand1()), CountOf(node->Operand2()));
+        return;
+    default:
+        RecurseFirstSymScalarFunctional::Walk(handle);
+    }
+}
+
+void NodeCountFunctional::Visit(SymScalar& handle)
+{
+    count += Weight(*handle.Node());
+}
+
+int NodeCountFunctional::Weight(const RValue&) const
+{
+    return 1;
+}
+
+int NodeCountFunctional::CountOf(const SymScalar& expression) const
+{
+    NodeCountFunctional counter;
+    SymScalar copy = expression;
+    counter.Walk(copy);
+    return counter.Count();
+}
+
+int ComputeComplexityFunctional::Weight(const RValue& node) const
+{
+    if (node.TypeCode() == ProductTypeCode && node.LastOperand().Node()->IsMinusOne())
+        return 0;
+    return 1;
+}
+
+int ComputeComplexityFunctional::CountOf(const SymScalar& expression) const
+{
+    ComputeComplexityFunctional counter;
+    SymScalar copy = expression;
+    counter.Walk(copy);
+    return counter.Count();
+}
+
+// Counts of function nodes.
+
+void CountTrigsFunctional::Visit(SymScalar& handle)
+{
+    count += IsSineOrCosine(*handle.Node()) ? 1 : 0;
+}
+
+void RecursiveCountTrigsFunctional::Visit(SymScalar& handle)
+{
+    count += IsSineOrCosine(*handle.Node()) ? 1 : 0;
+}
+
+void CountExpsFunctional::Visit(SymScalar& handle)
+{
+    count += handle.Node()->TypeCode() == ExpTypeCode ? 1 : 0;
+}
+
+// Uses of intermediate variables.
+
+bool IVUseCountFunctional::EntersDefinitions() const
+{
+    return true;
+}
+
+void IVUseCountFunctional::Visit(SymScalar& handle)
+{
+    if (!IsIntermediateVariable(*handle.Node()))
+        return;
+    bool counted = false;
+    entries.ForEach(
+        [&](const SymScalar& entry)
+        {
+            auto& counter = static_cast<RVScalarPlusCount&>(*entry.Node());
+            if (!counted && counter.Operand1().Node() == handle.Node())
+            {
+                counter.IncrementCount();
+                counted = true;
+            }
+        });
+    if (!counted)
+        entries.AppendCopy(SymScalar(new RVScalarPlusCount(handle, 1)));
+}
+
+void IVUseCountFunctional::AlreadySeen(SymScalar& handle)
+{
+    Visit(handle);
+}
+
+bool IVUseCountFunctional::FindCheapest(SymScalar& smallest, int& smallestCount, SymScalar& cheapest,
+                                        int& cheapestWeight) const
+{
+    bool any = false;
+    entries.ForEach(
+        [&](const SymScalar& entry)
+        {
+            const auto& counter = static_cast<const RVScalarPlusCount&>(*entry.Node());
+            const SymScalar variable = counter.Operand1();
+            const int size = variable.Node()->Operand2().NodeCount();
+            const int weight = size * counter.Count();
+            if (!any || size < smallestCount)
+            {
+                smallest = variable;
+                smallestCount = size;
+            }
+            if (!any || weight < cheapestWeight)
+            {
+                cheapest = variable;
+                cheapestWeight = weight;
+            }
+            any = true;
+        });
+    return any;
+}
+
+// Variables.
+
+bool DeepVarListFunctional::EntersDefinitions() const
+{
+    return true;
+}
+
+bool DeepVarListFunctional::EntersNames() const
+{
+    return false;
+}
+
+void DeepVarListFunctional::Visit(SymScalar& handle)
+{
+    const RValue& node = *handle.Node();
+    const bool wanted = node.TypeCode() == VariableTypeCode || (option != 0 && node.IsAnyVariable());
+    if (wanted && !target.ContainsNode(handle))
+        target.AppendCopy(handle);
+}
