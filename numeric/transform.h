@@ -5,6 +5,9 @@
 #include "numeric/s_line.h"
 #include "numeric/s_vector.h"
 
+class s_circle;
+class s_ellipse;
+
 // A planar affine map kept as its 3 x 3 homogeneous matrix together with the
 // inverse matrix. Every builder supplies the inverse, so inverting exchanges
 // the two arrays and composing multiplies both pairs: no general inversion is
@@ -46,6 +49,11 @@ public:
     s_point apply_to_point(const s_point& p) const;
     // The image line, always with a unit normal.
     s_line apply_to_line(const s_line& line) const;
+    // The image circle: the centre mapped, the radius times the scale, never
+    // negative. A map that scales unequally still gives a circle.
+    s_circle apply_to_circle(s_circle circle) const;
+    // The conic of the mapped equation, classified anew.
+    s_ellipse apply_to_conic(const s_ellipse& conic) const;
 
     // Row by row, acting on column vectors (x, y, 1).
     ZRReal matrix[3][3];

@@ -8,6 +8,7 @@
 class SymExpressionObject;
 class ZRReadFile;
 class ZRWriteFile;
+struct SimplifyOptions;
 
 // The holder of one symbolic value of any kind, with value semantics: copying
 // a holder clones the held value. An empty holder is a valid value.
@@ -21,6 +22,8 @@ public:
     SymExpression();
     // Holds a clone of the value.
     explicit SymExpression(const SymExpressionObject& object);
+    // Holds the value itself (null gives an empty holder).
+    explicit SymExpression(std::unique_ptr<SymExpressionObject> object);
     SymExpression(const SymExpression& other);
     SymExpression(SymExpression&& other) noexcept;
     SymExpression& operator=(const SymExpression& other);
@@ -38,6 +41,29 @@ public:
     // The plain text of the value with the given significant digits for real
     // numbers; empty text for an empty holder.
     std::wstring Print(int digits) const;
+
+    // Arithmetic of the expression parser. Each answers a new holder and
+    // never fails: where an operand is not a scalar (a vector, a point or an
+    // empty holder) the answer is a copy of the left operand.
+    static SymExpression Negated(const SymExpression& a);
+    static SymExpression Plus(const SymExpression& a, const SymExpression& b);
+    static SymExpression Minus(const SymExpression& a, const SymExpression& b);
+    static SymExpression Times(const SymExpression& a, const SymExpression& b);
+    static SymExpression Divide(const SymExpression& a, const SymExpression& b);
+    static SymExpression Power(const SymExpression& a, const SymExpression& b);
+    // The Cartesian vector (a, b); a copy of a as well when no library has
+    // registered the vector kind.
+    static SymExpression VectorOf(const SymExpression& a, const SymExpression& b);
+    // A scalar whose node is a new list holding the scalar a.
+    static SymExpression ListOf(const SymExpression& a);
+    // When a's node is a list, appends the scalar b to that very node (lists
+    // are filled while the parser builds them); answers a copy of a.
+    static SymExpression AppendToList(const SymExpression& a, const SymExpression& b);
+
+    // The value simplified by its FullSubstituteAndSimplify. An expansion
+    // beyond the operand limit (AlgebraException) leaves the value as it is,
+    // and an empty holder stays empty.
+    SymExpression Simplified(const SimplifyOptions& options) const;
 
     // Writes the int32 kind of the value (0 when empty), then clears the
     // sequence numbers of its nodes and writes the value.

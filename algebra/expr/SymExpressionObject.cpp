@@ -1,19 +1,45 @@
 #include "algebra/expr/SymExpressionObject.h"
 
+#include "algebra/expr/ExpressionDocuments.h"
 #include "algebra/expr/SymExpression.h"
+#include "algebra/print/LayoutOptions.h"
+#include "algebra/print/MathMLContentOptions.h"
 #include "algebra/scalar/SymScalar.h"
 
 #include <map>
 #include <memory>
+#include <mutex>
 
 namespace
 {
-// The makers of the kinds other libraries define. Registration happens at
-// start-up, before any thread reads the table.
-std::map<int32_t, SymExpressionObject::Creator>& RegisteredKinds()
+// The makers of the kinds other libraries define, behind a lock: blobs are
+// read on worker threads.
+struct KindRegistry
 {
-    static std::map<int32_t, SymExpressionObject::Creator> kinds;
-    return kinds;
+    std::mutex lock;
+    std::map<int32_t, SymExpressionObject::Creator> kinds;
+};
+
+KindRegistry& Registry()
+{
+    static KindRegistry registry;
+    return registry;
+}
+
+SymExpressionObject::Creator RegisteredCreator(int32_t kind)
+{
+    KindRegistry& registry = Registry();
+    const std::lock_guard<std::mutex> hold(registry.lock);
+    const auto found = registry.kinds.find(kind);
+    return found == registry.kinds.end() ? nullptr : found->second;
+}
+
+// A text of the value's formula layout; empty when there is no layout or the
+// layout cannot give texts.
+std::wstring LayoutText(const RefCountPtr& layout, std::wstring (FormulaLayoutTexts::*text)() const)
+{
+    const auto* texts = dynamic_cast<const FormulaLayoutTexts*>(layout.Get());
+    return texts ? (texts->*text)() : std::wstring();
 }
 } // namespace
 
@@ -121,7 +147,7 @@ SymScalar SymExpressionObject::ToScalar() const
 
 SymExpression SymExpressionObject::ToVector() const
 {
-    const std::unique_ptr<SymExpressionObject> zero(CreateKind(VectorExpressionKind));
+    const std::unique_ptr<SymExpressionObject> zero = CreateKind(VectorExpressionKind);
     return zero ? SymExpression(*zero) : SymExpression();
 }
 
@@ -144,14 +170,57 @@ void SymExpressionObject::UseVariableInstance(const SymScalar&) {}
 
 void SymExpressionObject::ZeroIndexes() {}
 
-void SymExpressionObject::RegisterKind(int32_t kind, Creator create)
+std::wstring SymExpressionObject::ToMathML(bool presentation, bool content,
+                                           const LayoutOptions& options) const
 {
-    RegisteredKinds()[kind] = create;
+    std::wstring document;
+    if (presentation)
+        document += EscapeEntities(LayoutText(BuildLayout(options), &FormulaLayoutTexts::PresentationMathML));
+    if (content)
+    {
+        const MathMLContentOptions contentOptions{options.digits, options.writeVariableValues};
+        const std::wstring markup =
+            EscapeEntities(PrintMathMLList(PrintMathMLContent(contentOptions), contentOptions));
+        document += presentation
+                        ? L"<annotation-xml encoding='MathML-Content'>" + markup + L"</annotation-xml>"
+                        : markup;
+    }
+    if (presentation && content)
+        document = XmlEnclose(L"semantics", document);
+    return XmlEnclose(L"math", document);
 }
 
-SymExpressionObject* SymExpressionObject::CreateKind(int32_t kind)
+std::wstring SymExpressionObject::ToTeX(const LayoutOptions& options, int form) const
 {
-    const auto& kinds = RegisteredKinds();
-    const auto found = kinds.find(kind);
-    return found != kinds.end() && found->second ? found->second() : nullptr;
+    const std::wstring text = EscapeTeXNames(LayoutText(BuildLayout(options), &FormulaLayoutTexts::LaTeX));
+    switch (form)
+    {
+    case TeXInMathElement:
+        return XmlEnclose(L"math", text);
+    case TeXInline:
+        return L"$" + text + L"$";
+    case TeXDisplayed:
+        return L"$$" + text + L"$$";
+    default:
+        return text;
+    }
+}
+
+void SymExpressionObject::RegisterKind(int32_t kind, Creator create)
+{
+    KindRegistry& registry = Registry();
+    const std::lock_guard<std::mutex> hold(registry.lock);
+    registry.kinds[kind] = create;
+}
+
+std::unique_ptr<SymExpressionObject> SymExpressionObject::CreateKind(int32_t kind)
+{
+    return CreateKind(kind, SymScalar(0), SymScalar(0));
+}
+
+std::unique_ptr<SymExpressionObject> SymExpressionObject::CreateKind(int32_t kind, const SymScalar& x,
+                                                                     const SymScalar& y)
+{
+    const Creator create = RegisteredCreator(kind);
+    return std::unique_ptr<SymExpressionObject>(create ? create(x, y) : nullptr);
 }

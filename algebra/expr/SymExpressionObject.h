@@ -3,6 +3,7 @@
 #include "algebra/base/RefCountObject.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class OrderedSymScalarList;
@@ -29,13 +30,15 @@ enum SymExpressionKind : int32_t
 //
 // The scalar lives in this library; vectors and points belong to the exact
 // geometry, a higher library, which registers how to make its kinds
-// (RegisterKind) so that holders can read them back and any value can be asked
-// for a vector.
+// (RegisterKind) so that holders can read them back, the parser can build
+// vectors and any value can be asked for a vector. A program that uses those
+// kinds registers them at start-up (RegisterGeometryExpressionKinds).
 class SymExpressionObject
 {
 public:
-    // Makes an empty value of a registered kind.
-    using Creator = SymExpressionObject* (*)();
+    // Makes a value of a registered kind from its two coordinates; a new
+    // heap object owned by the caller.
+    using Creator = SymExpressionObject* (*)(const SymScalar& x, const SymScalar& y);
 
     virtual ~SymExpressionObject();
 
@@ -78,6 +81,9 @@ public:
     virtual SymScalar ToScalar() const;
     // The value as a holder of a vector; the base answers the vector (0, 0)
     // with exact integer components (empty while no geometry is registered).
+    // ToSymVector of the geometry library gives the vector itself. Every kind
+    // answers the three-component vector (0, 0, 0), so this interface does not
+    // ask for one.
     virtual SymExpression ToVector() const;
     virtual std::wstring AsString(int digits) const = 0;
     virtual SymExpressionObject* Clone() const = 0;
@@ -86,7 +92,10 @@ public:
     // functions of degrees and back; the base copies unchanged.
     virtual SymExpressionObject* CloneRadianTrigsToDegreeTrigs() const;
     virtual SymExpressionObject* CloneDegreeTrigsToRadianTrigs() const;
-    // A heap object holding the simplified value; the base copies unchanged.
+    // A heap object holding the simplified value; may throw AlgebraException
+    // (SymExpression::Simplified keeps the value then). The base copies
+    // unchanged: it stands in for the staged simplifier until the scalar
+    // overrides it, and vectors simplify through their scalars' form.
     virtual SymExpressionObject* FullSubstituteAndSimplify(const SimplifyOptions& options) const;
     // Makes every variable equal to the given one that instance; the base has
     // none.
@@ -99,11 +108,24 @@ public:
     // base has none.
     virtual void ZeroIndexes();
 
-    // Enters the maker of empty values of a kind that another library defines.
-    static void RegisterKind(int32_t kind, Creator create);
+    // Documents. The MathML document of the value: a "math" element holding
+    // the presentation markup of its formula layout, or its content markup
+    // (with the definitions of its intermediate variables), or both in a
+    // "semantics" element with the content as an annotation. Characters from
+    // U+0080 on are written as named references where HTML 4.01 has a name.
+    std::wstring ToMathML(bool presentation, bool content, const LayoutOptions& options) const;
+    // The TeX text of the value's formula layout in the given form (TeXForm).
+    std::wstring ToTeX(const LayoutOptions& options, int form) const;
 
-    // A new empty value of a registered kind, or null.
-    static SymExpressionObject* CreateKind(int32_t kind);
+    // Registry of the kinds other libraries define. Registration may happen
+    // on any thread; it is meant for start-up.
+    // Enters the maker of values of a kind (replacing an earlier one).
+    static void RegisterKind(int32_t kind, Creator create);
+    // A new value of a registered kind: (0, 0) with exact integers, or the
+    // given coordinates; null for a kind nobody registered.
+    static std::unique_ptr<SymExpressionObject> CreateKind(int32_t kind);
+    static std::unique_ptr<SymExpressionObject> CreateKind(int32_t kind, const SymScalar& x,
+                                                           const SymScalar& y);
 
 protected:
     SymExpressionObject() = default;

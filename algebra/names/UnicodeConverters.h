@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -36,6 +37,14 @@ using UnicodeLetterSpeller = std::optional<std::wstring> (*)(uint16_t codePoint,
 UnicodeConverterTables BuildUnicodeConverterTables(UnicodeLetterSpeller spellLetter,
                                                    const std::wstring& finalSigmaName);
 
+// The text with every character for which replacementOf answers a text
+// replaced by that text, other characters copied unchanged. A TeX control word
+// at the end of the result is kept apart by a blank from a letter that
+// follows, when either of the two is a replacement: TeX would otherwise read
+// "\theta" followed by "x" as the one unknown word "\thetax".
+std::wstring ReplaceCharacters(const std::wstring& text,
+                               const std::function<const std::wstring*(wchar_t)>& replacementOf);
+
 // Converts between Greek letters and one outside system's spellings of them.
 // A converter holds no state of its own and is made where it is needed.
 class AlgebraSystemUnicodeConverter
@@ -59,12 +68,17 @@ public:
     std::wstring SpellCharacter(wchar_t character) const;
 
     // The text with every character replaced by its spelling; characters
-    // without one pass through unchanged.
+    // without one pass through unchanged. A TeX spelling is kept apart from a
+    // letter that follows it (ReplaceCharacters).
     std::wstring SpellText(const std::wstring& text) const;
 
     // The letter that the whole spelling stands for, as a one-character text,
     // or the spelling itself when it stands for none.
     std::wstring ToCharacter(const std::wstring& spelling) const;
+
+private:
+    // The spelling of the character, or null when it has none.
+    const std::wstring* SpellingOf(wchar_t character) const;
 };
 
 // The once-per-class tables of a concrete converter: Converter supplies
@@ -135,10 +149,14 @@ private:
     static std::optional<std::wstring> SpellLetter(uint16_t codePoint, const std::wstring& name);
 };
 
-// TeX spellings: the letter's name as a control word.
+// TeX spellings: the letter's name as a control word. TeX has no words for
+// the letters that look like Latin ones (the capitals alpha, beta, epsilon and
+// the others, and the small omicron), so they are written as those Latin
+// letters; final sigma is \varsigma.
 class TexUnicodeConverter : public UnicodeConverterWithTables<TexUnicodeConverter>
 {
 private:
     friend class UnicodeConverterWithTables<TexUnicodeConverter>;
     static std::optional<std::wstring> SpellLetter(uint16_t codePoint, const std::wstring& name);
+    static std::wstring FinalSigmaName() { return L"varsigma"; }
 };

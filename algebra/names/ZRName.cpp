@@ -2,6 +2,12 @@
 
 #include "algebra/base/WideString.h"
 #include "algebra/base/ZRFile.h"
+#include "algebra/expr/ExpressionDocuments.h"
+#include "algebra/names/UnicodeConverters.h"
+#include "algebra/print/FormulaLayoutFactory.h"
+
+#include <initializer_list>
+#include <utility>
 
 namespace
 {
@@ -12,7 +18,143 @@ int CompareTexts(const std::wstring& a, const std::wstring& b)
     const int order = EncodeUtf16(a).compare(EncodeUtf16(b));
     return order == 0 ? 0 : order > 0 ? 1 : 2;
 }
+
+std::wstring Maple(const std::wstring& text)
+{
+    return MapleUnicodeConverter().SpellText(text);
+}
+
+std::wstring Mupad(const std::wstring& text)
+{
+    return MupadUnicodeConverter().SpellText(text);
+}
+
+std::wstring Derive(const std::wstring& text)
+{
+    return DeriveUnicodeConverter().SpellText(text);
+}
+
+std::wstring Maxima(const std::wstring& text)
+{
+    return MaximaUnicodeConverter().SpellText(text);
+}
+
+// A MuPAD spelling `&word;` without its wrapping, so that a base that is one
+// Greek letter folds into an identifier as its bare word. A spelling of
+// several words keeps its wrappings: cutting the outer characters alone would
+// leave the broken text word;``&word.
+std::wstring WithoutMupadWrapping(const std::wstring& spelled)
+{
+    const bool oneWord = spelled.size() >= 4 && spelled.compare(0, 2, L"`&") == 0 &&
+                         spelled.compare(spelled.size() - 2, 2, L";`") == 0 &&
+                         spelled.find(L'`', 1) == spelled.size() - 1;
+    return oneWord ? spelled.substr(2, spelled.size() - 4) : spelled;
+}
+
+std::wstring IdentifierOf(const ZRName& name)
+{
+    return name.Representation().IdentifierText();
+}
+
+// Replaces the member by a copy of newName when it equals oldName.
+bool ReplaceMember(ZRName& member, const ZRName& oldName, const ZRName& newName)
+{
+    if (!member.Equals(oldName))
+        return false;
+    member.Assign(newName);
+    return true;
+}
+
+// The first difference of the member names decides, in order.
+int CompareMembers(std::initializer_list<std::pair<const ZRName*, const ZRName*>> members)
+{
+    for (const auto& [mine, theirs] : members)
+    {
+        if (const int order = mine->Compare(*theirs))
+            return order;
+    }
+    return 0;
+}
+
 } // namespace
+
+// AbstractName: the forms every kind without its own shares.
+
+std::wstring AbstractName::MapleText(bool) const
+{
+    return Maple(Text());
+}
+
+std::wstring AbstractName::MathematicaText(bool) const
+{
+    return Text();
+}
+
+std::wstring AbstractName::MupadText(bool) const
+{
+    return Mupad(Text());
+}
+
+std::wstring AbstractName::DeriveText(bool) const
+{
+    return Derive(Text());
+}
+
+std::wstring AbstractName::MaximaText(bool) const
+{
+    return Maxima(Text());
+}
+
+std::wstring AbstractName::NSpireText(bool) const
+{
+    return Text();
+}
+
+std::wstring AbstractName::JavaText() const
+{
+    return MapleText(false);
+}
+
+std::wstring AbstractName::CText() const
+{
+    return MapleText(false);
+}
+
+std::wstring AbstractName::IdentifierText() const
+{
+    return Text();
+}
+
+std::wstring AbstractName::MathMLText() const
+{
+    return EscapeXmlText(Text());
+}
+
+RefCountPtr AbstractName::ToMUI() const
+{
+    const FormulaLayoutFactory* factory = FormulaLayoutFactory::Installed();
+    return factory ? factory->NewMUIString(Text()) : RefCountPtr();
+}
+
+bool AbstractName::GetSubscriptParts(std::wstring&, std::wstring&) const
+{
+    return false;
+}
+
+std::unique_ptr<AbstractName> AbstractName::MakePrimed() const
+{
+    return std::make_unique<StringName>(Text() + L"'");
+}
+
+std::unique_ptr<AbstractName> AbstractName::MakeDerivativeName(const ZRName& variable) const
+{
+    return std::make_unique<DerivativeName>(ZRName(Clone()), variable);
+}
+
+bool AbstractName::ReplaceName(const ZRName&, const ZRName&)
+{
+    return false;
+}
 
 int AbstractName::CompareKinds(const AbstractName& other) const
 {
@@ -20,6 +162,8 @@ int AbstractName::CompareKinds(const AbstractName& other) const
         return 0;
     return Kind() > other.Kind() ? 1 : 2;
 }
+
+// StringName.
 
 StringName::StringName(std::wstring text) : text(std::move(text)) {}
 
@@ -33,9 +177,9 @@ int32_t StringName::Kind() const
     return StringNameKind;
 }
 
-AbstractName* StringName::Clone() const
+std::unique_ptr<AbstractName> StringName::Clone() const
 {
-    return new StringName(*this);
+    return std::make_unique<StringName>(*this);
 }
 
 void StringName::Read(ZRReadFile& file)
@@ -55,6 +199,8 @@ int StringName::Compare(const AbstractName& other) const
     return CompareTexts(text, static_cast<const StringName&>(other).text);
 }
 
+// SubscriptName.
+
 SubscriptName::SubscriptName(std::wstring base, std::wstring subscript)
     : StringName(std::move(base)), subscript(std::move(subscript))
 {
@@ -65,14 +211,73 @@ std::wstring SubscriptName::Text() const
     return Base() + L"[" + subscript + L"]";
 }
 
+std::wstring SubscriptName::MapleText(bool nativeSubscripts) const
+{
+    return Maple(Base()) + (nativeSubscripts ? L"[" + subscript + L"]" : L"_" + subscript);
+}
+
+std::wstring SubscriptName::MathematicaText(bool nativeSubscripts) const
+{
+    if (nativeSubscripts)
+        return L"Subscript[" + Base() + L"," + subscript + L"]";
+    return Maple(Base()) + L"$$" + subscript;
+}
+
+std::wstring SubscriptName::MupadText(bool nativeSubscripts) const
+{
+    if (nativeSubscripts)
+        return Mupad(Base()) + L"[" + subscript + L"]";
+    return WithoutMupadWrapping(Mupad(Base())) + L"_" + subscript;
+}
+
+std::wstring SubscriptName::DeriveText(bool nativeSubscripts) const
+{
+    return Derive(Base()) + (nativeSubscripts ? L" SUB " : L"_") + subscript;
+}
+
+std::wstring SubscriptName::MaximaText(bool nativeSubscripts) const
+{
+    return Maxima(Base()) + (nativeSubscripts ? L"[" + subscript + L"]" : L"_" + subscript);
+}
+
+std::wstring SubscriptName::NSpireText(bool nativeSubscripts) const
+{
+    if (nativeSubscripts)
+        return Base() + L"[" + subscript + L"]";
+    return Maple(Base()) + L"__" + subscript;
+}
+
+std::wstring SubscriptName::IdentifierText() const
+{
+    return Base() + L"_" + subscript;
+}
+
+std::wstring SubscriptName::MathMLText() const
+{
+    return XmlEnclose(L"msub",
+                      XmlEnclose(L"mi", EscapeXmlText(Base())) + XmlEnclose(L"mi", EscapeXmlText(subscript)));
+}
+
 int32_t SubscriptName::Kind() const
 {
     return SubscriptNameKind;
 }
 
-AbstractName* SubscriptName::Clone() const
+bool SubscriptName::GetSubscriptParts(std::wstring& base, std::wstring& subscriptText) const
 {
-    return new SubscriptName(*this);
+    base = Base();
+    subscriptText = subscript;
+    return true;
+}
+
+std::unique_ptr<AbstractName> SubscriptName::Clone() const
+{
+    return std::make_unique<SubscriptName>(*this);
+}
+
+std::unique_ptr<AbstractName> SubscriptName::MakePrimed() const
+{
+    return std::make_unique<SubscriptName>(Base() + L"'", subscript);
 }
 
 void SubscriptName::Read(ZRReadFile& file)
@@ -97,9 +302,14 @@ int SubscriptName::Compare(const AbstractName& other) const
     return CompareTexts(subscript, name.subscript);
 }
 
-ZRName::ZRName() : representation(new StringName()) {}
+// ZRName.
 
-ZRName::ZRName(AbstractName* representation) : representation(representation) {}
+ZRName::ZRName() : representation(std::make_unique<StringName>()) {}
+
+ZRName::ZRName(std::unique_ptr<AbstractName> representation)
+    : representation(representation ? std::move(representation) : std::make_unique<StringName>())
+{
+}
 
 ZRName::ZRName(const ZRName& other) : representation(other.representation->Clone()) {}
 
@@ -116,8 +326,13 @@ ZRName ZRName::FromText(const std::wstring& text)
     std::wstring base;
     std::wstring subscript;
     if (SplitSubscript(text, base, subscript))
-        return ZRName(new SubscriptName(base, subscript));
-    return ZRName(new StringName(text));
+        return FromParts(base, subscript);
+    return ZRName(std::make_unique<StringName>(text));
+}
+
+ZRName ZRName::FromParts(const std::wstring& base, const std::wstring& subscript)
+{
+    return ZRName(std::make_unique<SubscriptName>(base, subscript));
 }
 
 bool ZRName::SplitSubscript(const std::wstring& text, std::wstring& base, std::wstring& subscript)
@@ -149,7 +364,17 @@ bool ZRName::Equals(const ZRName& other) const
 void ZRName::Assign(const ZRName& other)
 {
     // The clone is taken first, so that assigning a name to itself keeps it.
-    representation.reset(other.representation->Clone());
+    representation = other.representation->Clone();
+}
+
+RefCountPtr ZRName::ToMUI() const
+{
+    return representation->ToMUI();
+}
+
+ZRName ZRName::Primed() const
+{
+    return ZRName(representation->MakePrimed());
 }
 
 void ZRName::Write(ZRWriteFile& file) const
@@ -160,9 +385,176 @@ void ZRName::Write(ZRWriteFile& file) const
 
 void ZRName::Read(ZRReadFile& file)
 {
-    if (file.ReadInt() == SubscriptNameKind)
-        representation.reset(new SubscriptName());
-    else
-        representation.reset(new StringName());
+    switch (file.ReadInt())
+    {
+    case SubscriptNameKind:
+        representation = std::make_unique<SubscriptName>();
+        break;
+    case DerivativeNameKind:
+        representation = std::make_unique<DerivativeName>();
+        break;
+    case SecondDerivativeNameKind:
+        representation = std::make_unique<SecondDerivativeName>();
+        break;
+    case IndexedNameKind:
+        representation = std::make_unique<IndexedName>();
+        break;
+    default:
+        representation = std::make_unique<StringName>();
+        break;
+    }
     representation->Read(file);
+}
+
+// DerivativeName.
+
+DerivativeName::DerivativeName(const ZRName& function, const ZRName& variable)
+    : function(function), variable(variable)
+{
+}
+
+std::wstring DerivativeName::Text() const
+{
+    return L"D_" + IdentifierOf(function) + L"_" + IdentifierOf(variable);
+}
+
+int32_t DerivativeName::Kind() const
+{
+    return DerivativeNameKind;
+}
+
+std::unique_ptr<AbstractName> DerivativeName::Clone() const
+{
+    return std::make_unique<DerivativeName>(*this);
+}
+
+std::unique_ptr<AbstractName> DerivativeName::MakeDerivativeName(const ZRName& v) const
+{
+    return std::make_unique<SecondDerivativeName>(function, variable, v);
+}
+
+bool DerivativeName::ReplaceName(const ZRName& oldName, const ZRName& newName)
+{
+    const bool replacedVariable = ReplaceMember(variable, oldName, newName);
+    const bool replacedFunction = ReplaceMember(function, oldName, newName);
+    return replacedVariable || replacedFunction;
+}
+
+void DerivativeName::Read(ZRReadFile& file)
+{
+    function.Read(file);
+    variable.Read(file);
+}
+
+void DerivativeName::Write(ZRWriteFile& file) const
+{
+    function.Write(file);
+    variable.Write(file);
+}
+
+int DerivativeName::Compare(const AbstractName& other) const
+{
+    if (const int kinds = CompareKinds(other))
+        return kinds;
+    const auto& name = static_cast<const DerivativeName&>(other);
+    return CompareMembers({{&function, &name.function}, {&variable, &name.variable}});
+}
+
+// SecondDerivativeName.
+
+SecondDerivativeName::SecondDerivativeName(const ZRName& function, const ZRName& firstVariable,
+                                           const ZRName& secondVariable)
+    : function(function), firstVariable(firstVariable), secondVariable(secondVariable)
+{
+}
+
+std::wstring SecondDerivativeName::Text() const
+{
+    return L"D2_" + IdentifierOf(function) + L"_" + IdentifierOf(firstVariable) + L"_" +
+           IdentifierOf(secondVariable);
+}
+
+int32_t SecondDerivativeName::Kind() const
+{
+    return SecondDerivativeNameKind;
+}
+
+std::unique_ptr<AbstractName> SecondDerivativeName::Clone() const
+{
+    return std::make_unique<SecondDerivativeName>(*this);
+}
+
+bool SecondDerivativeName::ReplaceName(const ZRName& oldName, const ZRName& newName)
+{
+    const bool replacedFirst = ReplaceMember(firstVariable, oldName, newName);
+    const bool replacedSecond = ReplaceMember(secondVariable, oldName, newName);
+    const bool replacedFunction = ReplaceMember(function, oldName, newName);
+    return replacedFirst || replacedSecond || replacedFunction;
+}
+
+void SecondDerivativeName::Read(ZRReadFile& file)
+{
+    function.Read(file);
+    firstVariable.Read(file);
+    secondVariable.Read(file);
+}
+
+void SecondDerivativeName::Write(ZRWriteFile& file) const
+{
+    function.Write(file);
+    firstVariable.Write(file);
+    secondVariable.Write(file);
+}
+
+int SecondDerivativeName::Compare(const AbstractName& other) const
+{
+    if (const int kinds = CompareKinds(other))
+        return kinds;
+    const auto& name = static_cast<const SecondDerivativeName&>(other);
+    return CompareMembers({{&function, &name.function},
+                           {&firstVariable, &name.firstVariable},
+                           {&secondVariable, &name.secondVariable}});
+}
+
+// IndexedName.
+
+IndexedName::IndexedName(const ZRName& base, int32_t index) : base(base), index(index) {}
+
+std::wstring IndexedName::Text() const
+{
+    return IdentifierOf(base) + L"_" + std::to_wstring(index);
+}
+
+int32_t IndexedName::Kind() const
+{
+    return IndexedNameKind;
+}
+
+std::unique_ptr<AbstractName> IndexedName::Clone() const
+{
+    return std::make_unique<IndexedName>(*this);
+}
+
+void IndexedName::Read(ZRReadFile& file)
+{
+    base.Read(file);
+    index = file.ReadInt();
+}
+
+void IndexedName::Write(ZRWriteFile& file) const
+{
+    base.Write(file);
+    file.WriteInt(index);
+}
+
+int IndexedName::Compare(const AbstractName& other) const
+{
+    if (const int kinds = CompareKinds(other))
+        return kinds;
+    const auto& name = static_cast<const IndexedName&>(other);
+    if (const int bases = base.Compare(name.base))
+        return bases;
+    if (index == name.index)
+        return 0;
+    return index > name.index ? 1 : 2;
 }

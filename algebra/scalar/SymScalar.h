@@ -143,6 +143,7 @@ public:
 
     // The expression-object interface.
     std::wstring PrintMathMLContent(const MathMLContentOptions& options) const override;
+    RefCountPtr BuildLayout(const LayoutOptions& options) const override;
     int32_t TypeCode() const override;
     SymExpression PerformedExpression() const override;
     SymExpression SubstitutedExpression(const SymScalar& variable, const SymScalar& replacement,

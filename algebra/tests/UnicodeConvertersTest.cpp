@@ -119,18 +119,30 @@ INSTANTIATE_TEST_SUITE_P(
         SpellCase{System::Derive, L"\u03A3", L"Sigma"}, SpellCase{System::Maxima, L"\u03B1", L"%alpha"},
         SpellCase{System::Maxima, L"\u0391", L"%Alpha"}, SpellCase{System::Maxima, L"\u03C0", L"%pi"},
         SpellCase{System::Maxima, L"\u03A0", L"%Pi"}, SpellCase{System::Tex, L"\u03B1", L"\\alpha"},
-        SpellCase{System::Tex, L"\u0391", L"\\Alpha"}, SpellCase{System::Tex, L"\u03C0", L"\\pi"},
-        SpellCase{System::Tex, L"\u03A9", L"\\Omega"},
+        SpellCase{System::Tex, L"\u03C0", L"\\pi"}, SpellCase{System::Tex, L"\u03A9", L"\\Omega"},
+        // TeX has no words for the letters that look Latin: it writes the Latin letters.
+        SpellCase{System::Tex, L"\u0391", L"A"}, SpellCase{System::Tex, L"\u0397", L"H"},
+        SpellCase{System::Tex, L"\u03A1", L"P"}, SpellCase{System::Tex, L"\u03A7", L"X"},
+        SpellCase{System::Tex, L"\u039F", L"O"}, SpellCase{System::Tex, L"\u03BF", L"o"},
+        SpellCase{System::Tex, L"\u0393", L"\\Gamma"}, SpellCase{System::Tex, L"\u03A5", L"\\Upsilon"},
         // Final sigma is written as sigma, except that MuPAD has its own word.
         SpellCase{System::Maple, L"\u03C2", L"sigma"}, SpellCase{System::Mupad, L"\u03C2", L"`&sigmav;`"},
         SpellCase{System::Derive, L"\u03C2", L"sigma"}, SpellCase{System::Maxima, L"\u03C2", L"%sigma"},
-        SpellCase{System::Tex, L"\u03C2", L"\\sigma"}));
+        SpellCase{System::Tex, L"\u03C2", L"\\varsigma"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, SpellText,
     ::testing::Values(SpellCase{System::Maxima, L"\u03B81", L"%theta1"},
                       SpellCase{System::Maple, L"x_\u03B1+\u03B2", L"x_alpha+beta"},
-                      SpellCase{System::Tex, L"2\u03C0r", L"2\\pir"},
+                      // A TeX control word is kept apart from a letter after it.
+                      SpellCase{System::Tex, L"2\u03C0r", L"2\\pi r"},
+                      SpellCase{System::Tex, L"\u03B8x", L"\\theta x"},
+                      SpellCase{System::Tex, L"\u03B81", L"\\theta1"},
+                      SpellCase{System::Tex, L"\u03B1\u03B2", L"\\alpha\\beta"},
+                      SpellCase{System::Tex, L"\u03B1\u0391", L"\\alpha A"},
+                      SpellCase{System::Tex, L"\\x\u0391", L"\\x A"},
+                      SpellCase{System::Tex, L"\u03B1_\u0394", L"\\alpha_\\Delta"},
+                      SpellCase{System::Maple, L"\u03B1x", L"alphax"},
                       SpellCase{System::Mupad, L"\u0391\u03B1", L"Alpha`&alpha;`"},
                       // Greek letters outside the 48 and the reserved U+03A2 have no spelling.
                       SpellCase{System::Maple, L"\u03A2\u03CA\u0390", L"\u03A2\u03CA\u0390"},
@@ -160,8 +172,8 @@ TEST_P(EveryConverter, SpellsAllFortyEightLettersDistinctly)
     EXPECT_TRUE(converter->IsBuilt());
 }
 
-// Final sigma is spelled as sigma (which reads back as sigma) or, in MuPAD, by
-// a word that reads back as nothing.
+// Final sigma is spelled as sigma (which reads back as sigma) or, in MuPAD and
+// TeX, by a word that reads back as nothing.
 TEST_P(EveryConverter, ReadsEverySpellingBackExceptFinalSigma)
 {
     const auto converter = MakeConverter(GetParam());
@@ -175,7 +187,8 @@ TEST_P(EveryConverter, ReadsEverySpellingBackExceptFinalSigma)
         }
         else
         {
-            EXPECT_EQ(back, GetParam() == System::Mupad ? spelling : L"\u03C3");
+            const bool ownWord = GetParam() == System::Mupad || GetParam() == System::Tex;
+            EXPECT_EQ(back, ownWord ? spelling : L"\u03C3");
         }
     }
 }

@@ -1,78 +1,188 @@
 #include "numeric/s_region.h"
 
-#include <gtest/gtest.h>
+#include "numeric/s_line.h"
+#include "numeric/tests/GeometryAssertions.h"
+#include "numeric/transform.h"
+
+#include <numbers>
 
 namespace
 {
+::testing::AssertionResult RegionIs(const s_region& r, double xmin, double xmax, double ymin, double ymax,
+                                    double tolerance = 0)
+{
+    if (RealNear(r.xmin, xmin, tolerance) && RealNear(r.xmax, xmax, tolerance) &&
+        RealNear(r.ymin, ymin, tolerance) && RealNear(r.ymax, ymax, tolerance))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "got [" << r.xmin.Value() << ", " << r.xmax.Value() << "] x ["
+                                         << r.ymin.Value() << ", " << r.ymax.Value() << "]";
+}
 
-struct ClipCase
+const s_region unitSquare = s_region::from_bounds(0, 0, 1, 1);
+const s_region wide = s_region::from_bounds(0, 0, 2, 1);
+
+TEST(Region, FromPointsSortsTheBounds)
+{
+    const s_region r = s_region::from_points(s_point(3, 1), s_point(0, 5));
+    EXPECT_TRUE(RegionIs(r, 0, 3, 1, 5));
+    EXPECT_EQ(r.valid, 1);
+}
+
+TEST(Region, FromRangesTakesIntervals)
+{
+    const s_region r = s_region::from_ranges(ZRRealPair(-1, 2), ZRRealPair(3, 4));
+    EXPECT_TRUE(RegionIs(r, -1, 2, 3, 4));
+    EXPECT_TRUE(RealIs(r.x_range().second, 2));
+    EXPECT_TRUE(RealIs(r.y_range().first, 3));
+    EXPECT_TRUE(VectorNear(r.top_left(), -1, 4, 0));
+    EXPECT_TRUE(VectorNear(r.bottom_right(), 2, 3, 0));
+}
+
+struct ContainsCase
 {
     const char* what;
-    double x1;
-    double y1;
-    double x2;
-    double y2;
-    bool visible;
-    double cx1;
-    double cy1;
-    double cx2;
-    double cy2;
+    double x, y;
+    bool inside;
 };
 
-class SegmentClip : public ::testing::TestWithParam<ClipCase>
+class RegionContains : public ::testing::TestWithParam<ContainsCase>
 {
 };
 
-TEST_P(SegmentClip, AgainstTheUnitHighRegion)
+TEST_P(RegionContains, IncludesTheBorder)
 {
-    const ClipCase& c = GetParam();
-    const s_region region = s_region::from_bounds(0.0, 0.0, 2.0, 1.0);
-    bool visible = !c.visible;
-    const s_segment clipped = s_segment(s_point(c.x1, c.y1), s_point(c.x2, c.y2)).clip(region, visible);
-    EXPECT_EQ(visible, c.visible);
-    if (!c.visible)
-        return;
-    EXPECT_DOUBLE_EQ(clipped.start.x.Value(), c.cx1);
-    EXPECT_DOUBLE_EQ(clipped.start.y.Value(), c.cy1);
-    EXPECT_DOUBLE_EQ(clipped.end.x.Value(), c.cx2);
-    EXPECT_DOUBLE_EQ(clipped.end.y.Value(), c.cy2);
+    const ContainsCase& c = GetParam();
+    EXPECT_EQ(wide.contains(s_point(c.x, c.y)), c.inside);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RegionContains,
+                         ::testing::Values(ContainsCase{"top right corner", 2, 1, true},
+                                           ContainsCase{"bottom left corner", 0, 0, true},
+                                           ContainsCase{"just right of it", 2.0000001, 1, false},
+                                           ContainsCase{"below", 1, -0.5, false}));
+
+TEST(Region, DefaultIsEmptyButHoldsTheOrigin)
+{
+    const s_region r;
+    EXPECT_EQ(r.valid, 0);
+    EXPECT_TRUE(r.contains(s_point(0, 0)));
+    EXPECT_FALSE(r.contains(s_point(1, 0)));
+}
+
+TEST(Region, ContainsRejectsPointsAtMinusInfinity)
+{
+    EXPECT_FALSE(wide.contains(s_point(ZRReal(ZRReal::MinusInfinity), 0.5)));
+    EXPECT_FALSE(wide.contains(s_point(1, ZRReal(ZRReal::MinusInfinity))));
+}
+
+TEST(Region, ExtendStartsFromTheFirstPoint)
+{
+    s_region r;
+    r.extend(s_point(4, -2));
+    EXPECT_TRUE(RegionIs(r, 4, 4, -2, -2));
+    EXPECT_EQ(r.valid, 1);
+    r.extend(s_point(1, 3));
+    EXPECT_TRUE(RegionIs(r, 1, 4, -2, 3));
+}
+
+TEST(Region, WidenDegenerateGivesAnExtent)
+{
+    s_region r = s_region::from_bounds(1, 2, 1, 5);
+    r.widen_degenerate();
+    EXPECT_TRUE(RegionIs(r, 1, 1.1, 2, 5));
+    s_region point = s_region::from_bounds(3, 3, 3, 3);
+    point.widen_degenerate();
+    EXPECT_TRUE(RegionIs(point, 3, 3.1, 3, 3.1));
+}
+
+struct OutcodeCase
+{
+    const char* what;
+    double x, y;
+    unsigned code;
+};
+
+class RegionOutcode : public ::testing::TestWithParam<OutcodeCase>
+{
+};
+
+TEST_P(RegionOutcode, MarksTheSidesOutside)
+{
+    const OutcodeCase& c = GetParam();
+    EXPECT_EQ(wide.outcode(ZRReal(c.x), ZRReal(c.y)), c.code);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RegionOutcode,
+                         ::testing::Values(OutcodeCase{"within the tolerance", 2 + 1e-13, 0.5, 0},
+                                           OutcodeCase{"right and above", 3, 2, 5},
+                                           OutcodeCase{"left and below", -1, -1, 10},
+                                           OutcodeCase{"inside", 1, 0.5, 0}));
+
+struct OverlapCase
+{
+    const char* what;
+    s_region other;
+    bool overlapping;
+};
+
+class RegionOverlaps : public ::testing::TestWithParam<OverlapCase>
+{
+};
+
+TEST_P(RegionOverlaps, ToleratesTouching)
+{
+    const OverlapCase& c = GetParam();
+    EXPECT_EQ(unitSquare.overlaps(c.other), c.overlapping);
+    EXPECT_EQ(c.other.overlaps(unitSquare), c.overlapping);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, SegmentClip,
-    ::testing::Values(ClipCase{"Horizontal", -1.0, 0.5, 3.0, 0.5, true, 0.0, 0.5, 2.0, 0.5},
-                      ClipCase{"BothLeft", -1.0, -1.0, -0.5, 3.0, false, 0, 0, 0, 0},
-                      ClipCase{"Vertical", 1.0, 5.0, 1.0, -5.0, true, 1.0, 1.0, 1.0, 0.0},
-                      ClipCase{"Diagonal", -1.0, -1.0, 3.0, 3.0, true, 0.0, 0.0, 1.0, 1.0},
-                      ClipCase{"Inside", 0.5, 0.5, 1.5, 0.25, true, 0.5, 0.5, 1.5, 0.25},
-                      ClipCase{"JustOutsideTheBorder", 0.5, 1.0 + 1e-13, 1.5, 1.0 + 1e-13, true, 0.5,
-                               1.0 + 1e-13, 1.5, 1.0 + 1e-13},
-                      ClipCase{"PassingTheCorner", -1.0, 0.5, 0.5, -1.0, false, 0, 0, 0, 0}),
-    [](const auto& info) { return std::string(info.param.what); });
+    Cases, RegionOverlaps,
+    ::testing::Values(OverlapCase{"shared edge", s_region::from_bounds(1, 0, 2, 1), true},
+                      OverlapCase{"apart in x", s_region::from_bounds(1.000001, 0, 2, 1), false},
+                      OverlapCase{"apart in y", s_region::from_bounds(0, -2, 1, -0.5), false},
+                      OverlapCase{"within 1e-12", s_region::from_bounds(1 + 1e-13, 0, 2, 1), true},
+                      OverlapCase{"inside", s_region::from_bounds(0.2, 0.2, 0.4, 0.4), true}));
 
-TEST(s_segment, ANonFiniteEndIsNotVisibleAndUnchanged)
+struct MeetsLineCase
 {
-    const s_region region = s_region::from_bounds(0.0, 0.0, 2.0, 1.0);
-    bool visible = true;
-    const s_segment clipped =
-        s_segment(s_point(ZRReal(ZRReal::PlusInfinity), 0.5), s_point(1.0, 0.5)).clip(region, visible);
-    EXPECT_FALSE(visible);
-    EXPECT_TRUE(clipped.start.x.IsInfinite());
-    EXPECT_EQ(clipped.end.x.Value(), 1.0);
+    const char* what;
+    s_line line;
+    bool meets;
+};
+
+class RegionMeetsLine : public ::testing::TestWithParam<MeetsLineCase>
+{
+};
+
+TEST_P(RegionMeetsLine, CountsTouching)
+{
+    const MeetsLineCase& c = GetParam();
+    EXPECT_EQ(unitSquare.meets_line(c.line), c.meets);
 }
 
-TEST(s_region, OutcodesAndRanges)
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RegionMeetsLine,
+    ::testing::Values(
+        MeetsLineCase{"through the middle", s_line(1, 0, -0.5), true},
+        MeetsLineCase{"along the right edge", s_line(1, 0, -1), true},
+        MeetsLineCase{"beside it", s_line(1, 0, -2), false},
+        MeetsLineCase{"touching a corner",
+                      s_line(std::numbers::sqrt2 / 2, std::numbers::sqrt2 / 2, -std::numbers::sqrt2), true},
+        MeetsLineCase{"past a corner", s_line(std::numbers::sqrt2 / 2, std::numbers::sqrt2 / 2, -1.5),
+                      false}));
+
+TEST(Region, ImageUnderRotationIsTheBoxOfTheTurnedSquare)
 {
-    const s_region region = s_region::from_bounds(0.0, -1.0, 2.0, 1.0);
-    EXPECT_EQ(region.valid, 1);
-    EXPECT_EQ(region.outcode(1.0, 0.0), 0);
-    EXPECT_EQ(region.outcode(-1.0, 2.0), 8 | 1);
-    EXPECT_EQ(region.outcode(3.0, -2.0), 4 | 2);
-    EXPECT_EQ(region.x_range().first.Value(), 0.0);
-    EXPECT_EQ(region.x_range().second.Value(), 2.0);
-    EXPECT_EQ(region.y_range().first.Value(), -1.0);
-    EXPECT_EQ(region.y_range().second.Value(), 1.0);
-    EXPECT_EQ(s_region().valid, 0);
+    const s_region r = s_region::image(unitSquare, transform::make_rotation(std::numbers::pi / 4));
+    EXPECT_TRUE(
+        RegionIs(r, -std::numbers::sqrt2 / 2, std::numbers::sqrt2 / 2, 0, std::numbers::sqrt2, 1e-12));
+    EXPECT_EQ(r.valid, 1);
 }
 
+TEST(Region, ImageUnderReflectionKeepsBoundsOrdered)
+{
+    const s_region r = s_region::image(wide, transform_reflection_y_axis());
+    EXPECT_TRUE(RegionIs(r, -2, 0, 0, 1));
+}
 } // namespace

@@ -1,0 +1,43 @@
+#include "geometry/SymPoint.h"
+
+SymPoint::SymPoint(const SymScalar& x, const SymScalar& y) : SymVector(x, y) {}
+
+SymPoint::SymPoint(const SymVector& v) : SymVector(v.Representation().Clone()) {}
+
+SymPoint::SymPoint(std::unique_ptr<SymBaseVector> representation) : SymVector(std::move(representation)) {}
+
+std::unique_ptr<SymExpressionObject>
+SymPoint::NewFromRepresentation(std::unique_ptr<SymBaseVector> newRepresentation) const
+{
+    return std::make_unique<SymPoint>(std::move(newRepresentation));
+}
+
+std::unique_ptr<SymExpressionObject> SymPoint::NewFromXY(const SymScalar& x, const SymScalar& y) const
+{
+    return std::make_unique<SymPoint>(x, y);
+}
+
+int32_t SymPoint::TypeCode() const
+{
+    return PointExpressionKind;
+}
+
+SymExpressionObject* SymPoint::Clone() const
+{
+    return new SymPoint(*this);
+}
+
+SymScalar SymPoint_Distance(const SymPoint& a, const SymPoint& b)
+{
+    return SymVector_Subtract(b, a).Length();
+}
+
+void RegisterGeometryExpressionKinds()
+{
+    SymExpressionObject::RegisterKind(VectorExpressionKind,
+                                      [](const SymScalar& x, const SymScalar& y) -> SymExpressionObject*
+                                      { return new SymVector(x, y); });
+    SymExpressionObject::RegisterKind(PointExpressionKind,
+                                      [](const SymScalar& x, const SymScalar& y) -> SymExpressionObject*
+                                      { return new SymPoint(x, y); });
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "geometry/SymVector.h"
+
+// An exact position: a vector read as a location. It has the vector's data,
+// representations and arithmetic (which give vectors: wrap a result in a
+// SymPoint to keep a position) and differs in its kind code and in the class
+// of the values that its class-preserving operations make.
+class SymPoint : public SymVector
+{
+public:
+    // (0, 0) with exact integers.
+    SymPoint() = default;
+    // The Cartesian point (x, y); a point is never made a unit vector here.
+    SymPoint(const SymScalar& x, const SymScalar& y);
+    // A point holding a clone of the representation of the vector or point
+    // (a polar vector gives a polar point).
+    explicit SymPoint(const SymVector& v);
+    explicit SymPoint(std::unique_ptr<SymBaseVector> representation);
+
+    std::unique_ptr<SymExpressionObject>
+    NewFromRepresentation(std::unique_ptr<SymBaseVector> newRepresentation) const override;
+    std::unique_ptr<SymExpressionObject> NewFromXY(const SymScalar& x, const SymScalar& y) const override;
+
+    int32_t TypeCode() const override;
+    SymExpressionObject* Clone() const override;
+};
+
+// The length of b - a; for Cartesian points sqrt((b.x - a.x)^2 + ...) built
+// as products, without simplification.
+SymScalar SymPoint_Distance(const SymPoint& a, const SymPoint& b);
+
+// Makes exact vectors (kind 2) and points (kind 5) known to expression
+// holders, so that blobs holding them read back, the parser builds vectors
+// and ToVector answers vectors.
+//
+// The geometry library is linked statically, and a registration that ran
+// from a static initialiser would be dropped with any object file that
+// nothing else needs. Every program or test that uses expression holders with
+// geometry values therefore calls this once at start-up, before other threads
+// read blobs; calling it again is harmless.
+void RegisterGeometryExpressionKinds();
