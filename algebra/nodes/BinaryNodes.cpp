@@ -91,7 +91,9 @@ std::wstring DivideRValue::OperatorName() const
 
 // Two-term sums.
 
-BinarySumRValue::BinarySumRValue(const SymScalar& term1, const SymScalar& term2) : BinaryRValue(term1, term2) {}
+BinarySumRValue::BinarySumRValue(const SymScalar& term1, const SymScalar& term2) : BinaryRValue(term1, term2)
+{
+}
 
 int32_t BinarySumRValue::TypeCode() const
 {

@@ -237,9 +237,9 @@ ZRReal TrigonometricRValue::Radians(const ZRReal& value) const
     return inDegrees ? value * ZRReal(3.141592653589793) * ZRReal(180).Reciprocal() : value;
 }
 
-SymScalar TrigonometricRValue::Rebuilt(const SymScalar& operand) const
+RValue* TrigonometricRValue::Rebuild(const SymScalar& operand) const
 {
-    return SymScalar(Rebuild(operand));
+    return RebuildInUnit(operand, inDegrees);
 }
 
 SymScalar TrigonometricRValue::Differentiate(const SymScalar& variable)
@@ -255,29 +255,21 @@ SymScalar TrigonometricRValue::DegreeTrigToRadianTrig()
 {
     if (!inDegrees)
         return Self();
-    const SymScalar radians = DegreesToRadians(operands[0]);
-    if (TypeCode() == SinTypeCode)
-        return sin(radians);
-    return TypeCode() == CosTypeCode ? cos(radians) : tan(radians);
+    return SymScalar(RebuildInUnit(DegreesToRadians(operands[0]), false));
 }
 
 SymScalar TrigonometricRValue::RadianTrigToDegreeTrig()
 {
     if (inDegrees)
         return Self();
-    const SymScalar degrees = RadiansToDegrees(operands[0]);
-    if (TypeCode() == SinTypeCode)
-        return SymScalar(new SinRValue(degrees, true));
-    if (TypeCode() == CosTypeCode)
-        return SymScalar(new CosRValue(degrees, true));
-    return SymScalar(new TanRValue(degrees, true));
+    return SymScalar(RebuildInUnit(RadiansToDegrees(operands[0]), true));
 }
 
 SymScalar TrigonometricRValue::WithSignTakenOut(bool sine, const SymScalar& angle) const
 {
     if (angle.Node()->SignFactor() >= 0)
-        return Rebuilt(angle);
-    const SymScalar function = Rebuilt(Negated(angle));
+        return SymScalar(Rebuild(angle));
+    const SymScalar function(Rebuild(Negated(angle)));
     return sine ? Negated(function) : function;
 }
 
@@ -489,9 +481,9 @@ int32_t SinRValue::Sign() const
     return operands[0].Node()->HasSignCode3() ? SignNonNegative : RValue::Sign();
 }
 
-RValue* SinRValue::Rebuild(const SymScalar& operand) const
+RValue* SinRValue::RebuildInUnit(const SymScalar& operand, bool degrees) const
 {
-    return new SinRValue(operand, InDegrees());
+    return new SinRValue(operand, degrees);
 }
 
 ZRReal SinRValue::Combine(const ZRReal& value) const
@@ -523,9 +515,9 @@ SymScalar CosRValue::PerformOwn()
     return ExactSineOrCosine(false);
 }
 
-RValue* CosRValue::Rebuild(const SymScalar& operand) const
+RValue* CosRValue::RebuildInUnit(const SymScalar& operand, bool degrees) const
 {
-    return new CosRValue(operand, InDegrees());
+    return new CosRValue(operand, degrees);
 }
 
 ZRReal CosRValue::Combine(const ZRReal& value) const
@@ -552,9 +544,9 @@ SymScalar TanRValue::RadianDerivative(const SymScalar& derivative) const
     return derivative * (SymScalar(1) + pow(tan(operands[0]), SymScalar(2)));
 }
 
-RValue* TanRValue::Rebuild(const SymScalar& operand) const
+RValue* TanRValue::RebuildInUnit(const SymScalar& operand, bool degrees) const
 {
-    return new TanRValue(operand, InDegrees());
+    return new TanRValue(operand, degrees);
 }
 
 ZRReal TanRValue::Combine(const ZRReal& value) const
@@ -1198,11 +1190,11 @@ bool ATan2RValue::NumericAngle(SymScalar& angle) const
     return true;
 }
 
-int ATan2RValue::RefreshedSign(bool ofX)
+int ATan2RValue::RefreshedSign(SymScalar& operand)
 {
     ZRRealReevaluateFunctional refresh;
-    refresh.Walk(operands[ofX ? 1 : 0]);
-    return operands[ofX ? 1 : 0].Value() < ZRReal(0) ? -1 : 1;
+    refresh.Walk(operand);
+    return operand.Value() < ZRReal(0) ? -1 : 1;
 }
 
 SymScalar ATan2RValue::PerformOwn()
@@ -1210,8 +1202,8 @@ SymScalar ATan2RValue::PerformOwn()
     SymScalar angle;
     if (NumericAngle(angle))
         return angle;
-    const int signOfY = RefreshedSign(false);
-    RefreshedSign(true);
+    const int signOfY = RefreshedSign(operands[0]);
+    RefreshedSign(operands[1]);
     if (!operands[1].IsZero())
         return Self();
     if (operands[0].IsZero())
@@ -1225,8 +1217,8 @@ SymScalar ATan2RValue::ExactForm()
     if (NumericAngle(angle))
         return angle;
     // 2. The signs of the refreshed values.
-    const int signOfY = RefreshedSign(false);
-    const int signOfX = RefreshedSign(true);
+    const int signOfY = RefreshedSign(operands[0]);
+    const int signOfX = RefreshedSign(operands[1]);
     const SymScalar& y = operands[0];
     const SymScalar& x = operands[1];
     // 3. On the y axis.

@@ -2,7 +2,6 @@
 
 #include "algebra/nodes/FixedArityRValue.h"
 
-
 // The elementary functions of one argument (logarithm, exponential, the
 // trigonometric, hyperbolic and inverse functions, absolute value and sign),
 // the two-argument arc tangent and the greatest common divisor. Each node
@@ -35,6 +34,10 @@ public:
     void Read(ZRReadFile& file) override;
     // A function of an angle in degrees is differentiated in its radian form.
     SymScalar Differentiate(const SymScalar& variable) override;
+    // A new node of the same function and unit.
+    RValue* Rebuild(const SymScalar& operand) const final;
+    // A new node of the same function over the operand in the given unit.
+    virtual RValue* RebuildInUnit(const SymScalar& operand, bool degrees) const = 0;
     // The same function of pi·u/180 in radians; a radian node stays.
     SymScalar DegreeTrigToRadianTrig() override;
     // The same function of 180·u/pi in degrees; a degree node stays.
@@ -46,8 +49,6 @@ protected:
 
     // The operand's value in radians.
     ZRReal Radians(const ZRReal& value) const;
-    // A new node of the same function and unit over the operand.
-    SymScalar Rebuilt(const SymScalar& operand) const;
     // The derivative of the function of u in radians, u' being given.
     virtual SymScalar RadianDerivative(const SymScalar& derivative) const = 0;
     // The exact value of the sine (sine set) or cosine at the operand.
@@ -126,7 +127,7 @@ public:
     SymScalar PerformOwn() override;
     // Not negative when the operand is an angle whose sine is known not to be.
     int32_t Sign() const override;
-    RValue* Rebuild(const SymScalar& operand) const override;
+    RValue* RebuildInUnit(const SymScalar& operand, bool degrees) const override;
     ZRReal Combine(const ZRReal& value) const override;
     std::wstring FunctionName() const override;
 
@@ -145,7 +146,7 @@ public:
     // Exact values at rational multiples of pi, shifts by multiples of pi/2
     // and even symmetry.
     SymScalar PerformOwn() override;
-    RValue* Rebuild(const SymScalar& operand) const override;
+    RValue* RebuildInUnit(const SymScalar& operand, bool degrees) const override;
     ZRReal Combine(const ZRReal& value) const override;
     std::wstring FunctionName() const override;
 
@@ -161,7 +162,7 @@ public:
     explicit TanRValue(const SymScalar& operand, bool inDegrees = false);
 
     int32_t TypeCode() const override;
-    RValue* Rebuild(const SymScalar& operand) const override;
+    RValue* RebuildInUnit(const SymScalar& operand, bool degrees) const override;
     ZRReal Combine(const ZRReal& value) const override;
     std::wstring FunctionName() const override;
 
@@ -407,9 +408,9 @@ public:
 private:
     // Both operands floating-point numbers: their angle as a number.
     bool NumericAngle(SymScalar& angle) const;
-    // Refreshes the values cached in the operand handles; -1 when y (or x,
-    // for ofX) is below 0, else 1.
-    int RefreshedSign(bool ofX);
+    // Refreshes the values cached in the operand's handles; -1 when its value
+    // is then below 0, else 1.
+    static int RefreshedSign(SymScalar& operand);
 };
 
 // The greatest common divisor of two expressions. It stands for the divisor

@@ -65,7 +65,8 @@ std::wstring SimplifyRValue::FunctionName() const
 
 // Counted entries.
 
-RVScalarPlusCount::RVScalarPlusCount(const SymScalar& operand, int32_t count) : UnaryRValue(operand), count(count)
+RVScalarPlusCount::RVScalarPlusCount(const SymScalar& operand, int32_t count)
+    : UnaryRValue(operand), count(count)
 {
 }
 

@@ -149,7 +149,8 @@ public:
     // The variable whose definition has the fewest nodes, and the one whose
     // node count times uses is smallest, with those two numbers; the earlier
     // entry wins a tie. False when no variable was met.
-    bool FindCheapest(SymScalar& smallest, int& smallestCount, SymScalar& cheapest, int& cheapestWeight) const;
+    bool FindCheapest(SymScalar& smallest, int& smallestCount, SymScalar& cheapest,
+                      int& cheapestWeight) const;
 
 private:
     SymScalarList entries;

@@ -59,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, BinaryNode,
     ::testing::Values(
         NodeCase{"difference",
-                 [](const SymScalar& x, const SymScalar& y) { return SymScalar(new DifferenceRValue(Square(x), y)); },
+                 [](const SymScalar& x, const SymScalar& y)
+                 { return SymScalar(new DifferenceRValue(Square(x), y)); },
                  L"((x)^(2))-(y)", 7, 6},
         NodeCase{"quotient",
                  [](const SymScalar& x, const SymScalar& y) { return SymScalar(new DivideRValue(y, x)); },
@@ -68,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const SymScalar& x, const SymScalar& y) { return SymScalar(new BinarySumRValue(x, y)); },
                  L"x+y", 5, 1},
         NodeCase{"two-factor product",
-                 [](const SymScalar& x, const SymScalar&) { return SymScalar(new BinaryProductRValue(x, x)); },
+                 [](const SymScalar& x, const SymScalar&)
+                 { return SymScalar(new BinaryProductRValue(x, x)); },
                  L"(x)*(x)", 9, 6},
         NodeCase{"negation",
                  [](const SymScalar& x, const SymScalar&) { return SymScalar(new UMinusRValue(Square(x))); },

@@ -223,15 +223,21 @@ TEST(FunctionPerform, InverseTrigonometricSpecialValues)
         SymScalar function;
         double value;
     };
-    const Case cases[] = {
-        {"asin(1/2)", asin(Rational(1, 2)), Pi / 6},   {"asin(-1/2)", asin(Rational(-1, 2)), -Pi / 6},
-        {"asin(0)", asin(SymScalar(0)), 0},            {"asin(1)", asin(SymScalar(1)), Pi / 2},
-        {"acos(-1)", acos(SymScalar(-1)), Pi},         {"acos(-1/2)", acos(Rational(-1, 2)), 2 * Pi / 3},
-        {"acos(0)", acos(SymScalar(0)), Pi / 2},       {"acos(1)", acos(SymScalar(1)), 0},
-        {"acos(1/2)", acos(Rational(1, 2)), Pi / 3},   {"atan(1)", atan(SymScalar(1)), Pi / 4},
-        {"atan(-1)", atan(SymScalar(-1)), -Pi / 4},    {"atan(0)", atan(SymScalar(0)), 0},
-        {"atan(+inf)", atan(Infinity(1)), Pi / 2},     {"atan(-inf)", atan(Infinity(-1)), -Pi / 2},
-        {"asin(0.5)", asin(Real(0.5)), std::asin(0.5)}};
+    const Case cases[] = {{"asin(1/2)", asin(Rational(1, 2)), Pi / 6},
+                          {"asin(-1/2)", asin(Rational(-1, 2)), -Pi / 6},
+                          {"asin(0)", asin(SymScalar(0)), 0},
+                          {"asin(1)", asin(SymScalar(1)), Pi / 2},
+                          {"acos(-1)", acos(SymScalar(-1)), Pi},
+                          {"acos(-1/2)", acos(Rational(-1, 2)), 2 * Pi / 3},
+                          {"acos(0)", acos(SymScalar(0)), Pi / 2},
+                          {"acos(1)", acos(SymScalar(1)), 0},
+                          {"acos(1/2)", acos(Rational(1, 2)), Pi / 3},
+                          {"atan(1)", atan(SymScalar(1)), Pi / 4},
+                          {"atan(-1)", atan(SymScalar(-1)), -Pi / 4},
+                          {"atan(0)", atan(SymScalar(0)), 0},
+                          {"atan(+inf)", atan(Infinity(1)), Pi / 2},
+                          {"atan(-inf)", atan(Infinity(-1)), -Pi / 2},
+                          {"asin(0.5)", asin(Real(0.5)), std::asin(0.5)}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
@@ -387,23 +393,24 @@ void ExpectSlope(const SlopeCase& c)
 
 TEST(FunctionDerivative, AgreesWithTheNumericSlope)
 {
-    const SlopeCase cases[] = {{"log", [](const SymScalar& x) { return log(x); }, 0.7},
-                               {"exp", [](const SymScalar& x) { return exp(x); }, 0.7},
-                               {"sin", [](const SymScalar& x) { return sin(x); }, 0.7},
-                               {"cos", [](const SymScalar& x) { return cos(x); }, 0.7},
-                               {"tan", [](const SymScalar& x) { return tan(x); }, 0.7},
-                               {"sinh", [](const SymScalar& x) { return sinh(x); }, 0.7},
-                               {"cosh", [](const SymScalar& x) { return cosh(x); }, 0.7},
-                               {"tanh", [](const SymScalar& x) { return tanh(x); }, 0.7},
-                               {"arcsin", [](const SymScalar& x) { return asin(x); }, 0.3},
-                               {"arccos", [](const SymScalar& x) { return acos(x); }, 0.3},
-                               {"arctan", [](const SymScalar& x) { return atan(x); }, 0.3},
-                               {"arcsinh", [](const SymScalar& x) { return asinh(x); }, 0.3},
-                               {"arccosh", [](const SymScalar& x) { return acosh(x); }, 1.7},
-                               {"arctanh", [](const SymScalar& x) { return atanh(x); }, 0.3},
-                               {"abs", [](const SymScalar& x) { return fabs(x); }, -0.7},
-                               {"atan2 of (x, 2)", [](const SymScalar& x) { return atan2(x, SymScalar(2)); }, 0.7},
-                               {"atan2 of (1, x)", [](const SymScalar& x) { return atan2(SymScalar(1), x); }, 0.7}};
+    const SlopeCase cases[] = {
+        {"log", [](const SymScalar& x) { return log(x); }, 0.7},
+        {"exp", [](const SymScalar& x) { return exp(x); }, 0.7},
+        {"sin", [](const SymScalar& x) { return sin(x); }, 0.7},
+        {"cos", [](const SymScalar& x) { return cos(x); }, 0.7},
+        {"tan", [](const SymScalar& x) { return tan(x); }, 0.7},
+        {"sinh", [](const SymScalar& x) { return sinh(x); }, 0.7},
+        {"cosh", [](const SymScalar& x) { return cosh(x); }, 0.7},
+        {"tanh", [](const SymScalar& x) { return tanh(x); }, 0.7},
+        {"arcsin", [](const SymScalar& x) { return asin(x); }, 0.3},
+        {"arccos", [](const SymScalar& x) { return acos(x); }, 0.3},
+        {"arctan", [](const SymScalar& x) { return atan(x); }, 0.3},
+        {"arcsinh", [](const SymScalar& x) { return asinh(x); }, 0.3},
+        {"arccosh", [](const SymScalar& x) { return acosh(x); }, 1.7},
+        {"arctanh", [](const SymScalar& x) { return atanh(x); }, 0.3},
+        {"abs", [](const SymScalar& x) { return fabs(x); }, -0.7},
+        {"atan2 of (x, 2)", [](const SymScalar& x) { return atan2(x, SymScalar(2)); }, 0.7},
+        {"atan2 of (1, x)", [](const SymScalar& x) { return atan2(SymScalar(1), x); }, 0.7}};
     for (const SlopeCase& c : cases)
         ExpectSlope(c);
 }
@@ -496,47 +503,62 @@ TEST(FunctionNames, EachSyntaxHasItsName)
         const wchar_t* names[12];
     };
     const SymScalar x = NamedVariable(L"x", 0.5);
-    const Case cases[] = {
-        {log(x), {L"log", L"Log", L"Math.Log", L"Log", L"Math.Log", L"Math.log", L"log", L"log", nullptr, nullptr,
-                  L"log", L"log"}},
-        {exp(x), {L"exp", L"Exp", L"Math.Exp", L"Exp", L"Math.Exp", L"Math.exp", L"exp", L"exp", L"exp", L"exp",
-                  L"exp", L"exp"}},
-        {sin(x), {L"sin", L"Sin", L"Math.Sin", L"Sin", L"Math.Sin", L"Math.sin", L"sin", L"sin", L"sin", L"sin",
-                  L"sin", L"sin"}},
-        {cos(x), {L"cos", L"Cos", L"Math.Cos", L"Cos", L"Math.Cos", L"Math.cos", L"cos", L"cos", L"cos", L"cos",
-                  L"cos", L"cos"}},
-        {tan(x), {L"tan", L"Tan", L"Math.Tan", L"Tan", L"Math.Tan", L"Math.tan", L"tan", L"tan", L"tan", L"tan",
-                  L"tan", L"tan"}},
-        {sinh(x), {L"sinh", L"Sinh", L"Math.Sinh", nullptr, L"Math.Sinh", nullptr, L"sinh", L"sinh", L"sinh",
-                   L"sinh", L"sinh", L"sinh"}},
-        {cosh(x), {L"cosh", L"Cosh", L"Math.Cosh", nullptr, L"Math.Cosh", nullptr, L"cosh", L"cosh", L"cosh",
-                   L"cosh", L"cosh", L"cosh"}},
-        {tanh(x), {L"tanh", L"Tanh", L"Math.Tanh", nullptr, L"Math.Tanh", nullptr, L"tanh", L"tanh", L"tanh",
-                   L"tanh", L"tanh", L"tanh"}},
-        {asin(x), {L"arcsin", L"ArcSin", L"Math.Asin", nullptr, L"Math.Asin", L"Math.asin", L"asin", L"arcsin",
-                   L"arcsin", L"arcsin", L"asin", L"sin\uF005"}},
-        {acos(x), {L"arccos", L"ArcCos", L"Math.Acos", nullptr, L"Math.Acos", L"Math.acos", L"acos", L"arccos",
-                   L"arccos", L"arccos", L"acos", L"cos\uF005"}},
-        {atan(x), {L"arctan", L"ArcTan", L"Math.Atan", L"Atn", L"Math.atan", L"Math.atan", L"atan", L"arctan",
-                   L"arctan", L"arctan", L"atan", L"tan\uF005"}},
-        {asinh(x), {L"arcsinh", L"ArcSinh", nullptr, nullptr, nullptr, nullptr, nullptr, L"arcsinh", L"arcsinh",
-                    L"arcsinh", L"asinh", L"sinh\uF005"}},
-        {acosh(x), {L"arccosh", L"ArcCosh", nullptr, nullptr, nullptr, nullptr, nullptr, L"arccosh", L"arccosh",
-                    L"arccosh", L"acosh", L"cosh\uF005"}},
-        {atanh(x), {L"arctanh", L"ArcTanh", nullptr, nullptr, nullptr, nullptr, nullptr, L"arctanh", L"arctanh",
-                    L"arctanh", L"atanh", L"tanh\uF005"}},
-        {fabs(x), {L"abs", L"Abs", L"Math.Abs", L"Abs", L"Math.Abs", L"Math.abs", L"fabs", L"abs", L"abs", L"abs",
-                   L"abs", L"abs"}},
-        {signum(x), {L"signum", L"Sign", nullptr, nullptr, nullptr, nullptr, nullptr, L"signum", L"sign", L"sign",
-                     L"signum", L"signum"}}};
+    const Case cases[] = {{log(x),
+                           {L"log", L"Log", L"Math.Log", L"Log", L"Math.Log", L"Math.log", L"log", L"log",
+                            nullptr, nullptr, L"log", L"log"}},
+                          {exp(x),
+                           {L"exp", L"Exp", L"Math.Exp", L"Exp", L"Math.Exp", L"Math.exp", L"exp", L"exp",
+                            L"exp", L"exp", L"exp", L"exp"}},
+                          {sin(x),
+                           {L"sin", L"Sin", L"Math.Sin", L"Sin", L"Math.Sin", L"Math.sin", L"sin", L"sin",
+                            L"sin", L"sin", L"sin", L"sin"}},
+                          {cos(x),
+                           {L"cos", L"Cos", L"Math.Cos", L"Cos", L"Math.Cos", L"Math.cos", L"cos", L"cos",
+                            L"cos", L"cos", L"cos", L"cos"}},
+                          {tan(x),
+                           {L"tan", L"Tan", L"Math.Tan", L"Tan", L"Math.Tan", L"Math.tan", L"tan", L"tan",
+                            L"tan", L"tan", L"tan", L"tan"}},
+                          {sinh(x),
+                           {L"sinh", L"Sinh", L"Math.Sinh", nullptr, L"Math.Sinh", nullptr, L"sinh", L"sinh",
+                            L"sinh", L"sinh", L"sinh", L"sinh"}},
+                          {cosh(x),
+                           {L"cosh", L"Cosh", L"Math.Cosh", nullptr, L"Math.Cosh", nullptr, L"cosh", L"cosh",
+                            L"cosh", L"cosh", L"cosh", L"cosh"}},
+                          {tanh(x),
+                           {L"tanh", L"Tanh", L"Math.Tanh", nullptr, L"Math.Tanh", nullptr, L"tanh", L"tanh",
+                            L"tanh", L"tanh", L"tanh", L"tanh"}},
+                          {asin(x),
+                           {L"arcsin", L"ArcSin", L"Math.Asin", nullptr, L"Math.Asin", L"Math.asin", L"asin",
+                            L"arcsin", L"arcsin", L"arcsin", L"asin", L"sin\uF005"}},
+                          {acos(x),
+                           {L"arccos", L"ArcCos", L"Math.Acos", nullptr, L"Math.Acos", L"Math.acos", L"acos",
+                            L"arccos", L"arccos", L"arccos", L"acos", L"cos\uF005"}},
+                          {atan(x),
+                           {L"arctan", L"ArcTan", L"Math.Atan", L"Atn", L"Math.atan", L"Math.atan", L"atan",
+                            L"arctan", L"arctan", L"arctan", L"atan", L"tan\uF005"}},
+                          {asinh(x),
+                           {L"arcsinh", L"ArcSinh", nullptr, nullptr, nullptr, nullptr, nullptr, L"arcsinh",
+                            L"arcsinh", L"arcsinh", L"asinh", L"sinh\uF005"}},
+                          {acosh(x),
+                           {L"arccosh", L"ArcCosh", nullptr, nullptr, nullptr, nullptr, nullptr, L"arccosh",
+                            L"arccosh", L"arccosh", L"acosh", L"cosh\uF005"}},
+                          {atanh(x),
+                           {L"arctanh", L"ArcTanh", nullptr, nullptr, nullptr, nullptr, nullptr, L"arctanh",
+                            L"arctanh", L"arctanh", L"atanh", L"tanh\uF005"}},
+                          {fabs(x),
+                           {L"abs", L"Abs", L"Math.Abs", L"Abs", L"Math.Abs", L"Math.abs", L"fabs", L"abs",
+                            L"abs", L"abs", L"abs", L"abs"}},
+                          {signum(x),
+                           {L"signum", L"Sign", nullptr, nullptr, nullptr, nullptr, nullptr, L"signum",
+                            L"sign", L"sign", L"signum", L"signum"}}};
     for (const Case& c : cases)
     {
         const UnaryRValue& node = Unary(c.function);
         SCOPED_TRACE(Narrow(node.FunctionName()));
-        const std::wstring names[12] = {node.FunctionName(),      node.MathematicaName(), node.CSharpName(),
-                                        node.VisualBasicName(1),  node.VisualBasicName(0), node.JavaScriptName(),
-                                        node.CName(),             node.MapleName(),       node.MuPADName(),
-                                        node.DeriveName(),        node.MaximaName(),      node.TINspireName()};
+        const std::wstring names[12] = {
+            node.FunctionName(),     node.MathematicaName(), node.CSharpName(), node.VisualBasicName(1),
+            node.VisualBasicName(0), node.JavaScriptName(),  node.CName(),      node.MapleName(),
+            node.MuPADName(),        node.DeriveName(),      node.MaximaName(), node.TINspireName()};
         for (int i = 0; i < 12; ++i)
         {
             if (c.names[i])

@@ -88,7 +88,8 @@ TEST(PowerRValuePerform, DistributesARootOverNonNegativeFactors)
     const SymScalar y = NamedVariable(L"y", 9);
     const SymScalar half = Rational(1, 2);
     const SymScalar performed = Performed(Power(x * y, half));
-    EXPECT_TRUE(CanonicallyEqual(performed, Performed(pow(x, half) * pow(y, half)))) << Narrow(Text(performed));
+    EXPECT_TRUE(CanonicallyEqual(performed, Performed(pow(x, half) * pow(y, half))))
+        << Narrow(Text(performed));
     EXPECT_DOUBLE_EQ(performed.Value().Value(), 6);
 }
 
@@ -147,8 +148,7 @@ TEST(PowerRValueExpansion, ExpandingASquaredSumOnceGivesTheCollectedTerms)
     const SymScalar a = NamedVariable(L"a", 1);
     const SymScalar b = NamedVariable(L"b", 2);
     const SymScalar expanded = Power(a + b, SymScalar(2)).Node()->ExpandOnce();
-    const SymScalar expected =
-        Performed(pow(a, SymScalar(2)) + SymScalar(2) * a * b + pow(b, SymScalar(2)));
+    const SymScalar expected = Performed(pow(a, SymScalar(2)) + SymScalar(2) * a * b + pow(b, SymScalar(2)));
     EXPECT_TRUE(CanonicallyEqual(expanded, expected)) << Narrow(Text(expanded));
 }
 

@@ -75,8 +75,7 @@ TEST(WalkStrategies, ReachTheNodesInTheirOrder)
 
     Recording<RecurseFirstSymScalarFunctional> childrenFirst;
     childrenFirst.Walk(expression);
-    EXPECT_EQ(childrenFirst.visited,
-              (Texts{L"a", L"sin(a)", L"b", L"2", L"(b)^(2)", L"(sin(a)*(b)^(2))"}));
+    EXPECT_EQ(childrenFirst.visited, (Texts{L"a", L"sin(a)", L"b", L"2", L"(b)^(2)", L"(sin(a)*(b)^(2))"}));
 
     Recording<RecurseLastSymScalarFunctional> nodeFirst;
     nodeFirst.Walk(expression);
@@ -135,8 +134,8 @@ TEST(OnceIntoEachIVRecurseFirst, EntersEachDefinitionOnceAndOtherSharedNodesEach
     RecordingOnceIntoEachIV walker;
     walker.Walk(expression);
     // The definition is walked in place, then as the copy stored back.
-    EXPECT_EQ(walker.visited, (Texts{L"x", L"2", L"(x)^(2)", L"x", L"2", L"(x)^(2)", L"u", L"x", L"sin(x)", L"x",
-                                     L"sin(x)", L"(u*u*sin(x)*sin(x))"}));
+    EXPECT_EQ(walker.visited, (Texts{L"x", L"2", L"(x)^(2)", L"x", L"2", L"(x)^(2)", L"u", L"x", L"sin(x)",
+                                     L"x", L"sin(x)", L"(u*u*sin(x)*sin(x))"}));
     EXPECT_EQ(walker.seenAgain, (Texts{L"u"}));
 }
 
