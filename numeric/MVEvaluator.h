@@ -14,4 +14,6 @@ public:
     virtual void Evaluate(const ZRReal* point, ZRReal* values, ZRReal* jacobian) = 0;
     // The number n of variables, which is also the number of functions.
     virtual int Dimension() const = 0;
+    // The number of functions; a square system has as many as it has variables.
+    virtual int FunctionCount() const { return Dimension(); }
 };

@@ -100,6 +100,15 @@ enum SignCode : int32_t
     SignStronglyNonNegative = 3
 };
 
+// What is known of a condition (RValue::TruthValue): relations, connectives
+// and piecewise expressions share these answers.
+enum TruthCode : int32_t
+{
+    TruthUnknown = 0,
+    TruthFalse = 1,
+    TruthTrue = 2
+};
+
 // The dependence of a node on the variable of the current substitution or
 // derivative (RValue::ComputeDependence).
 enum DependenceState : int32_t

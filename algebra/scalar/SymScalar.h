@@ -98,6 +98,14 @@ public:
     // A square root (exponent ±1/2) of a base whose value is negative.
     bool IsRootOfNegative() const;
 
+    // Angle operations.
+    // sin(u)/cos(u) as tan(u) and cos(u)/sin(u) as tan(pi/2 - u), a factor
+    // -1 of the numerator taken into the argument; anything else unchanged.
+    SymScalar QuotientAsTangent() const;
+    // Binds this angle variable to the multiple of pi/2 nearest its value,
+    // the start of the constraint solver.
+    void BindToNearestRightAngle();
+
     // Rewriting entry points.
     // A copy with the variable replaced, rebuilt only along the paths that
     // depend on it.

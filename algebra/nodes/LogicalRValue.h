@@ -1,0 +1,68 @@
+#pragma once
+
+#include "algebra/nodes/FixedArityRValue.h"
+
+#include <string>
+
+// The logical connectives that join relations into the conditions of
+// piecewise expressions and constraints. Numerically a connective is 1.0 or
+// 0.0, exactly it answers a truth value (TruthCode) from its operands' truth
+// values; its derivative is the same connective over the operands'
+// derivatives, the condition on the derivatives.
+
+// Both conditions hold.
+class LogicalAndRValue : public BinaryRValue
+{
+public:
+    LogicalAndRValue() = default;
+    LogicalAndRValue(const SymScalar& a, const SymScalar& b);
+
+    int32_t TypeCode() const override;
+    std::wstring PrintText(int digits) const override;
+    SymScalar Differentiate(const SymScalar& variable) override;
+    int TruthValue() const override;
+    bool IsBoolean() const override;
+
+    RValue* Rebuild(const SymScalar& a, const SymScalar& b) const override;
+    // 1.0 when both values are exactly 1.0.
+    ZRReal Combine(const ZRReal& a, const ZRReal& b) const override;
+    std::wstring OperatorName() const override;
+};
+
+// One of the conditions holds.
+class LogicalOrRValue : public BinaryRValue
+{
+public:
+    LogicalOrRValue() = default;
+    LogicalOrRValue(const SymScalar& a, const SymScalar& b);
+
+    int32_t TypeCode() const override;
+    std::wstring PrintText(int digits) const override;
+    SymScalar Differentiate(const SymScalar& variable) override;
+    int TruthValue() const override;
+    bool IsBoolean() const override;
+
+    RValue* Rebuild(const SymScalar& a, const SymScalar& b) const override;
+    // 1.0 when either value is exactly 1.0.
+    ZRReal Combine(const ZRReal& a, const ZRReal& b) const override;
+    std::wstring OperatorName() const override;
+};
+
+// The condition does not hold.
+class LogicalNotRValue : public UnaryRValue
+{
+public:
+    LogicalNotRValue() = default;
+    explicit LogicalNotRValue(const SymScalar& a);
+
+    int32_t TypeCode() const override;
+    std::wstring PrintText(int digits) const override;
+    SymScalar Differentiate(const SymScalar& variable) override;
+    int TruthValue() const override;
+    bool IsBoolean() const override;
+
+    RValue* Rebuild(const SymScalar& a) const override;
+    // 1.0 when the value is exactly the finite 0.0 (no tolerance).
+    ZRReal Combine(const ZRReal& a) const override;
+    std::wstring MathMLName() const override;
+};
