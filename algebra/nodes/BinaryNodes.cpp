@@ -1,6 +1,7 @@
 #include "algebra/nodes/BinaryNodes.h"
 
 #include "algebra/base/ZRObjectFactory.h"
+#include "algebra/print/PlainSyntax.h"
 
 REGISTER_RVALUE_CLASS(DifferenceTypeCode, DifferenceRValue);
 REGISTER_RVALUE_CLASS(DivideTypeCode, DivideRValue);
@@ -24,7 +25,7 @@ int32_t DifferenceRValue::TypeCode() const
 
 std::wstring DifferenceRValue::PrintText(int digits) const
 {
-    return BracketedOperand(0, digits) + L"-" + BracketedOperand(1, digits);
+    return BracketedJoinedText(operands[0], L"-", operands[1], digits);
 }
 
 SymScalar DifferenceRValue::Differentiate(const SymScalar& variable)
@@ -61,7 +62,7 @@ int32_t DivideRValue::TypeCode() const
 
 std::wstring DivideRValue::PrintText(int digits) const
 {
-    return BracketedOperand(0, digits) + L"/" + BracketedOperand(1, digits);
+    return BracketedJoinedText(operands[0], L"/", operands[1], digits);
 }
 
 SymScalar DivideRValue::Differentiate(const SymScalar& variable)
@@ -102,7 +103,7 @@ int32_t BinarySumRValue::TypeCode() const
 
 std::wstring BinarySumRValue::PrintText(int digits) const
 {
-    return operands[0].AsString(digits) + L"+" + operands[1].AsString(digits);
+    return JoinedText(operands[0], L"+", operands[1], digits);
 }
 
 SymScalar BinarySumRValue::Differentiate(const SymScalar& variable)
@@ -134,7 +135,7 @@ int32_t BinaryProductRValue::TypeCode() const
 
 std::wstring BinaryProductRValue::PrintText(int digits) const
 {
-    return BracketedOperand(0, digits) + L"*" + BracketedOperand(1, digits);
+    return BracketedJoinedText(operands[0], L"*", operands[1], digits);
 }
 
 SymScalar BinaryProductRValue::Differentiate(const SymScalar& variable)
@@ -207,7 +208,7 @@ ZRReal EvaluateAtRValue::EvaluateSubstituted(const SymScalar& variable, const ZR
 
 std::wstring EvaluateAtRValue::PrintText(int digits) const
 {
-    return operands[0].AsString(digits) + L"|" + operands[1].AsString(digits);
+    return JoinedText(operands[0], L"|", operands[1], digits);
 }
 
 SymScalar EvaluateAtRValue::Differentiate(const SymScalar& variable)

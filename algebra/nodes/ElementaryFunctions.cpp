@@ -4,6 +4,8 @@
 #include "algebra/base/ZRObjectFactory.h"
 #include "algebra/nodes/RVNumeric.h"
 #include "algebra/poly/ExactInverseTrig.h"
+#include "algebra/print/PlainSyntax.h"
+#include "algebra/scalar/AngleScalar.h"
 #include "algebra/simplify/BookkeepingFunctionals.h"
 
 #include <cwctype>
@@ -63,18 +65,6 @@ SymScalar Half(int sign)
 bool HasType(const SymScalar& x, int32_t typeCode)
 {
     return x.Node()->TypeCode() == typeCode;
-}
-
-// The angle u in degrees as radians, pi·u/180.
-SymScalar DegreesToRadians(const SymScalar& x)
-{
-    return SymScalarDivide(SymScalar::Pi() * x, SymScalar(180));
-}
-
-// The angle u in radians as degrees, 180·u/pi.
-SymScalar RadiansToDegrees(const SymScalar& x)
-{
-    return SymScalarDivide(SymScalar(180) * x, SymScalar::Pi());
 }
 
 // The magnitudes of the sine at the angles (n/d)·pi of the first quadrant
@@ -1169,7 +1159,7 @@ int32_t ATan2RValue::TypeCode() const
 
 std::wstring ATan2RValue::PrintText(int digits) const
 {
-    return L"arctan(" + BracketedOperand(0, digits) + L"/" + BracketedOperand(1, digits) + L")";
+    return L"arctan(" + BracketedJoinedText(operands[0], L"/", operands[1], digits) + L")";
 }
 
 SymScalar ATan2RValue::Differentiate(const SymScalar& variable)

@@ -1,6 +1,7 @@
 #include "algebra/nodes/FixedArityRValue.h"
 
 #include "algebra/base/AlgebraCancel.h"
+#include "algebra/print/PlainSyntax.h"
 #include "algebra/scalar/SymScalarComparison.h"
 #include "algebra/simplify/SymScalarFunctional.h"
 
@@ -16,11 +17,6 @@ template <int Arity> FixedArityRValue<Arity>::FixedArityRValue(const Operands& o
 template <int Arity> const SymScalar& FixedArityRValue<Arity>::OperandAt(int index) const
 {
     return operands[static_cast<size_t>(std::min(index, Arity - 1))];
-}
-
-template <int Arity> std::wstring FixedArityRValue<Arity>::BracketedOperand(int index, int digits) const
-{
-    return L"(" + OperandAt(index).AsString(digits) + L")";
 }
 
 template <int Arity>
@@ -219,7 +215,7 @@ UnaryRValue::UnaryRValue(const SymScalar& operand) : FixedArityRValue<1>(Operand
 
 std::wstring UnaryRValue::PrintText(int digits) const
 {
-    return FunctionName() + BracketedOperand(0, digits);
+    return FunctionName() + BracketedText(operands[0], digits);
 }
 
 std::wstring UnaryRValue::FunctionName() const

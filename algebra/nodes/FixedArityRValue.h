@@ -60,9 +60,6 @@ protected:
     // answer the last operand.
     const SymScalar& OperandAt(int index) const;
 
-    // The plain text of the operand at a position, bracketed: "(" text ")".
-    std::wstring BracketedOperand(int index, int digits) const;
-
     // The derivative of the operand at a position (RValue::Differentiate).
     SymScalar OperandDerivative(int index, const SymScalar& variable) const;
 

@@ -3,6 +3,7 @@
 #include "algebra/base/ZRObjectFactory.h"
 #include "algebra/nodes/RVNumeric.h"
 #include "algebra/nodes/SumRValue.h"
+#include "algebra/print/PlainSyntax.h"
 #include "algebra/scalar/SymScalarComparison.h"
 #include "algebra/simplify/RewritingFunctionals.h"
 
@@ -55,7 +56,7 @@ int32_t PowerRValue::TypeCode() const
 
 std::wstring PowerRValue::PrintText(int digits) const
 {
-    return BracketedOperand(0, digits) + L"^" + BracketedOperand(1, digits);
+    return BracketedJoinedText(operands[0], L"^", operands[1], digits);
 }
 
 SymScalar PowerRValue::Differentiate(const SymScalar& variable)
@@ -314,7 +315,7 @@ int32_t SqrtRValue::TypeCode() const
 
 std::wstring SqrtRValue::PrintText(int digits) const
 {
-    return BracketedOperand(0, digits) + L"^(1/2)";
+    return BracketedText(operands[0], digits) + L"^(1/2)";
 }
 
 SymScalar SqrtRValue::Differentiate(const SymScalar& variable)

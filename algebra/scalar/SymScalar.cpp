@@ -542,6 +542,13 @@ SymScalar SymScalar::ExpandedNumDen()
     return node->Perform();
 }
 
+SymScalar SymScalar::Normalized() const
+{
+    SymScalar copy = *this;
+    copy.ResolveNode();
+    return copy.node->Normalize().node->Perform();
+}
+
 SymScalar SymScalar::DegreeTrigsToRadianTrigs() const
 {
     SymScalar copy = *this;

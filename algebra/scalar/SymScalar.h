@@ -144,6 +144,8 @@ public:
     // Expands numerators and denominators in place and answers the
     // performed result.
     SymScalar ExpandedNumDen();
+    // A resolved copy brought to its normal form (RValue::Normalize), performed.
+    SymScalar Normalized() const;
     // A copy with the trigonometric functions rewritten from degrees to
     // radians, or from radians to degrees, performed.
     SymScalar DegreeTrigsToRadianTrigs() const;

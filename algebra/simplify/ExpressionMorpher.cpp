@@ -1,7 +1,7 @@
 #include "algebra/simplify/ExpressionMorpher.h"
 
 #include "algebra/base/AlgebraCancel.h"
-#include "algebra/nodes/FixedArityRValue.h"
+#include "algebra/nodes/PiecewiseRValue.h"
 #include "algebra/simplify/RewritingFunctionals.h"
 #include "algebra/simplify/SearchFunctionals.h"
 
@@ -29,7 +29,7 @@ bool ExpressionMorpher::TryApply(SymScalar& x) const
         SymScalar first = node->Operand1();
         SymScalar second = node->Operand2();
         const bool changed = TryApply(first) || TryApply(second);
-        x = SymScalar(static_cast<const BinaryRValue&>(*node).Rebuild(first, second));
+        x = SymScalar(new EitherOrRValue(first, second));
         return changed;
     }
     try

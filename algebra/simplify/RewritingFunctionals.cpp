@@ -1,7 +1,9 @@
 #include "algebra/simplify/RewritingFunctionals.h"
 
 #include "algebra/nodes/BinaryNodes.h"
+#include "algebra/nodes/PiecewiseRValue.h"
 #include "algebra/nodes/PowerRValue.h"
+#include "algebra/nodes/Relations.h"
 #include "algebra/scalar/SymScalarComparison.h"
 #include "algebra/simplify/ExpressionMorpher.h"
 
@@ -47,18 +49,25 @@ void RadianTrigsToDegreeTrigsFunctional::Visit(SymScalar& handle)
 
 void RemoveEitherOrFunctional::Visit(SymScalar& handle)
 {
-    const RValue& node = *handle.Node();
-    if (node.TypeCode() != EitherOrTypeCode)
-        return;
-    const SymScalar first = node.Operand1();
-    const SymScalar second = node.Operand2();
-    handle = first.NodeCount() < second.NodeCount() ? first : second;
+    if (handle.Node()->TypeCode() == EitherOrTypeCode)
+        handle = static_cast<const EitherOrRValue&>(*handle.Node()).SimplerAlternative();
 }
 
 void RemoveIfZeroFunctional::Visit(SymScalar& handle)
 {
     if (handle.Node()->TypeCode() == IfZeroTypeCode)
         handle = handle.Node()->Operand3();
+}
+
+bool RationalSimplifyFunctional::ShouldDescend(SymScalar& handle)
+{
+    const RValue& node = *handle.Node();
+    return node.TypeCode() != EqualTypeCode || static_cast<const EqualRValue&>(node).GetClearDenominators() != 0;
+}
+
+void RationalSimplifyFunctional::Visit(SymScalar& handle)
+{
+    handle = handle.Normalized();
 }
 
 // Inert wrapping.

@@ -82,6 +82,15 @@ public:
     void Visit(SymScalar& handle) override;
 };
 
+// Brings every node to its normal form as one fraction (SymScalar::Normalized),
+// bottom-up; an equation that is not to clear denominators is left whole.
+class RationalSimplifyFunctional : public RecurseFirstSymScalarFunctional
+{
+public:
+    bool ShouldDescend(SymScalar& handle) override;
+    void Visit(SymScalar& handle) override;
+};
+
 // Wraps the parts of the polynomial skeleton that are not polynomial (powers
 // of other exponents, floating-point numbers, absolute values, indeterminate
 // values) in inert nodes with the held tag, so that polynomial algorithms

@@ -1,27 +1,18 @@
 #include "algebra/nodes/BinaryNodes.h"
 
 #include "algebra/nodes/PowerRValue.h"
+#include "algebra/nodes/Relations.h"
 #include "algebra/tests/NodeTestSupport.h"
 
 #include <functional>
 
 namespace
 {
-// An equation variable = value standing as the point of an evaluation: only
-// its type code and its two sides matter here.
-class PointEquation : public BinaryRValue
+// The point x = value of an evaluation.
+SymScalar Point(const SymScalar& x, const SymScalar& value)
 {
-public:
-    PointEquation(const SymScalar& variable, const SymScalar& value) : BinaryRValue(variable, value) {}
-
-    int32_t TypeCode() const override { return EqualTypeCode; }
-    std::wstring PrintText(int digits) const override
-    {
-        return Operand1().AsString(digits) + L"=" + Operand2().AsString(digits);
-    }
-    RValue* Rebuild(const SymScalar& a, const SymScalar& b) const override { return new PointEquation(a, b); }
-    ZRReal Combine(const ZRReal& a, const ZRReal& b) const override { return ZRReal(a == b ? 1 : 0); }
-};
+    return SymScalar(new EqualRValue(x, value, 0, 1));
+}
 
 SymScalar Square(const SymScalar& x)
 {
@@ -132,7 +123,7 @@ TEST(EvaluateAtRValue, ItsValueIsTheExpressionsValueAtThePoint)
 {
     const SymScalar x = NamedVariable(L"x", 5);
     const SymScalar y = NamedVariable(L"y", 1);
-    const SymScalar point(new PointEquation(x, SymScalar(2)));
+    const SymScalar point = Point(x, SymScalar(2));
     const SymScalar atPoint(new EvaluateAtRValue(Square(x) + y, point));
     EXPECT_EQ(Text(atPoint), L"((x)^(2)+y)|x=2");
     EXPECT_DOUBLE_EQ(atPoint.Value().Value(), 5);
@@ -154,7 +145,7 @@ TEST(EvaluateAtRValue, WithoutAVariableToPutTheValueInItIsTheExpressionsValue)
 TEST(EvaluateAtRValue, TheDerivativeIsTakenAtTheSamePoint)
 {
     const SymScalar x = NamedVariable(L"x", 5);
-    const SymScalar point(new PointEquation(x, SymScalar(2)));
+    const SymScalar point = Point(x, SymScalar(2));
     const SymScalar atPoint(new EvaluateAtRValue(Square(x), point));
     const SymScalar derivative = DerivativeOf(atPoint, x);
     ASSERT_EQ(derivative.Node()->TypeCode(), EvaluateAtTypeCode);

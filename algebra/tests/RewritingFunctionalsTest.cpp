@@ -4,6 +4,7 @@
 #include "algebra/nodes/ElementaryFunctions.h"
 #include "algebra/nodes/PowerRValue.h"
 #include "algebra/nodes/RVVariable.h"
+#include "algebra/nodes/Relations.h"
 #include "algebra/simplify/ExpressionMorpher.h"
 #include "algebra/tests/NodeTestSupport.h"
 #include "algebra/tests/WalkerTestSupport.h"
@@ -55,6 +56,18 @@ class Declining : public UnwrapSines
 {
 public:
     bool Applies(const SymScalar&) const override { return false; }
+};
+
+// A node whose normal form is the integer 7.
+class NormalFormProbe : public UnaryRValue
+{
+public:
+    explicit NormalFormProbe(const SymScalar& operand) : UnaryRValue(operand) {}
+
+    SymScalar Normalize() override { return SymScalar(7); }
+    RValue* Rebuild(const SymScalar& operand) const override { return new NormalFormProbe(operand); }
+    ZRReal Combine(const ZRReal& value) const override { return value; }
+    std::wstring FunctionName() const override { return L"probe"; }
 };
 
 bool IsInert(const SymScalar& x)
@@ -111,7 +124,7 @@ TEST(RemoveEitherOrFunctional, KeepsTheFormWithFewerNodesTheSecondOnATie)
 {
     const SymScalar x = NamedVariable(L"x", 1);
     const SymScalar y = NamedVariable(L"y", 2);
-    SymScalar expression = ProductOf({TestEitherOr::Make(x + y, x), TestEitherOr::Make(x, y)});
+    SymScalar expression = ProductOf({EitherOr(x + y, x), EitherOr(x, y)});
     RemoveEitherOrFunctional remove;
     remove.Walk(expression);
     EXPECT_EQ(Text(expression), L"(x*y)");
@@ -120,10 +133,21 @@ TEST(RemoveEitherOrFunctional, KeepsTheFormWithFewerNodesTheSecondOnATie)
 TEST(RemoveIfZeroFunctional, KeepsTheValueForANonZeroTest)
 {
     const SymScalar x = NamedVariable(L"x", 1);
-    SymScalar expression = sin(TestIfZero::Make(x, SymScalar(0), x + SymScalar(1)));
+    SymScalar expression = sin(IfZero(x, SymScalar(0), x + SymScalar(1)));
     RemoveIfZeroFunctional remove;
     remove.Walk(expression);
     EXPECT_EQ(Text(expression), L"sin((x+1))");
+}
+
+TEST(RationalSimplifyFunctional, NormalisesEveryNodeButLeavesEquationsThatKeepTheirDenominators)
+{
+    const SymScalar x = NamedVariable(L"x", 1);
+    const SymScalar y = NamedVariable(L"y", 2);
+    SymScalar expression = ProductOf({sin(SymScalar(new NormalFormProbe(x))),
+                                      SymScalar(new EqualRValue(SymScalar(new NormalFormProbe(y)), x, 0, 0))});
+    RationalSimplifyFunctional normalise;
+    normalise.Walk(expression);
+    EXPECT_EQ(Text(expression), L"(sin(7)*probe(y)=x)");
 }
 
 // Degrees and radians.
@@ -199,14 +223,14 @@ TEST(ExpressionMorpher, TriesTheSecondFormOfAChoiceOnlyWhenTheFirstStays)
     const SymScalar x = NamedVariable(L"x", 1);
     const SymScalar y = NamedVariable(L"y", 2);
     UnwrapSines unwrap;
-    SymScalar choice = TestEitherOr::Make(sin(x), sin(y));
+    SymScalar choice = EitherOr(sin(x), sin(y));
     EXPECT_TRUE(unwrap.TryApply(choice));
     EXPECT_EQ(choice.Node()->TypeCode(), EitherOrTypeCode);
     EXPECT_EQ(Text(choice.Node()->Operand1()), L"x");
     EXPECT_EQ(Text(choice.Node()->Operand2()), L"sin(y)");
     EXPECT_EQ(unwrap.asked, (std::vector<std::wstring>{L"sin(x)"}));
 
-    SymScalar second = TestEitherOr::Make(x, sin(y));
+    SymScalar second = EitherOr(x, sin(y));
     EXPECT_TRUE(unwrap.TryApply(second));
     EXPECT_EQ(Text(second.Node()->Operand2()), L"y");
 }

@@ -188,7 +188,7 @@ TEST(NodeCountFunctional, CountsEveryNodeAndTheSmallerOfTwoForms)
     const SymScalar y = NamedVariable(L"y", 2);
     const SymScalar z = NamedVariable(L"z", 3);
     EXPECT_EQ((x + y).NodeCount(), 3);
-    const SymScalar choice = TestEitherOr::Make(x, x + y);
+    const SymScalar choice = EitherOr(x, x + y);
     EXPECT_EQ(choice.NodeCount(), 1);
     EXPECT_EQ((z + choice).NodeCount(), 3);
     EXPECT_EQ(TestExpressionWithAssumptions::Make(x + y).NodeCount(), 3);
@@ -205,7 +205,7 @@ TEST(ComputeComplexityFunctional, ANegationAddsNothingOfItsOwn)
     EXPECT_EQ(negation.Complexity(), 2);
     EXPECT_EQ(negation.NodeCount(), 3);
     EXPECT_EQ(ProductOf({x, SymScalar(-2)}).Complexity(), 3);
-    EXPECT_EQ(TestEitherOr::Make(negation, x + y).Complexity(), 2);
+    EXPECT_EQ(EitherOr(negation, x + y).Complexity(), 2);
 }
 
 TEST(CountFunctionals, CountSinesCosinesAndExponentials)

@@ -2,6 +2,7 @@
 
 #include "algebra/base/AlgebraCancel.h"
 #include "algebra/nodes/FixedArityRValue.h"
+#include "algebra/nodes/PiecewiseRValue.h"
 #include "algebra/nodes/SumRValue.h"
 #include "algebra/scalar/SymScalarComparison.h"
 #include "algebra/simplify/SymScalarFunctional.h"
@@ -9,8 +10,7 @@
 #include <initializer_list>
 
 // Stand-ins for node kinds that walkers treat by their type code and operands
-// alone: a named sub-expression, a choice of two equivalent forms, an
-// expression with assumptions and a zero test.
+// alone: a named sub-expression and an expression with assumptions.
 
 // A named sub-expression: operand 1 the name variable, operand 2 the
 // definition, entered only by walkers that enter definitions.
@@ -59,22 +59,6 @@ private:
     SymScalar definition;
 };
 
-// Two equivalent forms of one value; the value is the first form's.
-class TestEitherOr : public BinaryRValue
-{
-public:
-    TestEitherOr(const SymScalar& first, const SymScalar& second) : BinaryRValue(first, second) {}
-
-    static SymScalar Make(const SymScalar& first, const SymScalar& second)
-    {
-        return SymScalar(new TestEitherOr(first, second));
-    }
-
-    int32_t TypeCode() const override { return EitherOrTypeCode; }
-    RValue* Rebuild(const SymScalar& a, const SymScalar& b) const override { return new TestEitherOr(a, b); }
-    ZRReal Combine(const ZRReal& a, const ZRReal&) const override { return a; }
-};
-
 // An expression carrying assumptions; the value is the expression's.
 class TestExpressionWithAssumptions : public UnaryRValue
 {
@@ -91,31 +75,15 @@ public:
     ZRReal Combine(const ZRReal& a) const override { return a; }
 };
 
-// A zero test: the second operand's value when the first is zero, else the
-// third's.
-class TestIfZero : public TernaryRValue
+inline SymScalar EitherOr(const SymScalar& first, const SymScalar& second)
 {
-public:
-    TestIfZero(const SymScalar& tested, const SymScalar& zero, const SymScalar& otherwise)
-        : TernaryRValue(tested, zero, otherwise)
-    {
-    }
+    return SymScalar(new EitherOrRValue(first, second));
+}
 
-    static SymScalar Make(const SymScalar& tested, const SymScalar& zero, const SymScalar& otherwise)
-    {
-        return SymScalar(new TestIfZero(tested, zero, otherwise));
-    }
-
-    int32_t TypeCode() const override { return IfZeroTypeCode; }
-    RValue* Rebuild(const SymScalar& a, const SymScalar& b, const SymScalar& c) const override
-    {
-        return new TestIfZero(a, b, c);
-    }
-    ZRReal Combine(const ZRReal& a, const ZRReal& b, const ZRReal& c) const override
-    {
-        return IsNearlyZero(a) ? b : c;
-    }
-};
+inline SymScalar IfZero(const SymScalar& tested, const SymScalar& whenZero, const SymScalar& otherwise)
+{
+    return SymScalar(new IfZeroRValue(tested, whenZero, otherwise));
+}
 
 // A product of the factors in the given order, not flattened.
 inline SymScalar ProductOf(std::initializer_list<SymScalar> factors)
