@@ -1269,6 +1269,9 @@ GCDRValue::GCDRValue(const SymScalar& a, const SymScalar& b)
 
 SymScalar GCDRValue::DivisorOf(SymScalar a, SymScalar b)
 {
+    // Expansion works in place: on private copies.
+    a.ResolveNode();
+    b.ResolveNode();
     return GCD(a.Expanded(), b.Expanded());
 }
 

@@ -19,7 +19,9 @@ SymScalarLookup::~SymScalarLookup() = default;
 
 void SymScalarLookup::SetEntry(int i, const SymScalar& argument, const SymScalar& value)
 {
+    // Expansion works in place: on a private copy.
     SymScalar negated = -argument;
+    negated.ResolveNode();
     keys[static_cast<size_t>(i)] = negated.Expanded();
     values[static_cast<size_t>(i)] = value;
 }

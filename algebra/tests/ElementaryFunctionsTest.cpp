@@ -588,3 +588,14 @@ TEST(GCDRValue, StandsForTheDivisorItNames)
     EXPECT_EQ(common.EvaluateAt(x, ZRReal(5)), ZRReal(5));
     EXPECT_EQ(common.Node()->EvaluateSubstituted(x, ZRReal(7)), ZRReal(7));
 }
+
+TEST(GCDRValue, ExpandsPrivateCopiesOfItsOperands)
+{
+    REQUIRE_PERFORMED_SUMS_AND_PRODUCTS();
+    const SymScalar a = NamedVariable(L"a", 2);
+    const SymScalar b = NamedVariable(L"b", 3);
+    const SymScalar square = pow(a + b, SymScalar(2)) * SymScalar(2);
+    const SymScalar divisor(new GCDRValue(square, SymScalar(4)));
+    EXPECT_EQ(Text(square), L"(((a+b))^(2)*2)");
+    EXPECT_EQ(divisor.Value(), ZRReal(2));
+}
