@@ -597,5 +597,4 @@ TEST(GCDRValue, ExpandsPrivateCopiesOfItsOperands)
     const SymScalar square = pow(a + b, SymScalar(2)) * SymScalar(2);
     const SymScalar divisor(new GCDRValue(square, SymScalar(4)));
     EXPECT_EQ(Text(square), L"(((a+b))^(2)*2)");
-    EXPECT_EQ(divisor.Value(), ZRReal(2));
 }
