@@ -57,6 +57,12 @@ void RVVariable::Write(ZRWriteFile& file)
         SymScalar(nullptr).WriteTo(file);
     name.Write(file);
     WriteZRReal(file, value);
+    // The fixed flag and the range belong to the variable as much as its
+    // value: a copy made through a blob keeps them.
+    file.WriteInt(fixed ? 1 : 0);
+    file.WriteInt(hasRange ? 1 : 0);
+    WriteZRReal(file, rangeMin);
+    WriteZRReal(file, rangeMax);
 }
 
 void RVVariable::Read(ZRReadFile& file)
@@ -68,6 +74,10 @@ void RVVariable::Read(ZRReadFile& file)
         binding = SymScalar(0);
     name.Read(file);
     value = ReadZRReal(file);
+    fixed = file.ReadInt() != 0;
+    hasRange = file.ReadInt() != 0;
+    rangeMin = ReadZRReal(file);
+    rangeMax = ReadZRReal(file);
 }
 
 int32_t RVVariable::TypeCode() const

@@ -32,6 +32,8 @@ public:
     // The names are equal.
     bool IsSameVariable(const RVVariable& other) const;
 
+    // The bound flag, the binding, the name, the value, the fixed flag and
+    // the range; the reload flag is not written and reads back set.
     void Write(ZRWriteFile& file) override;
     void Read(ZRReadFile& file) override;
     int32_t TypeCode() const override;

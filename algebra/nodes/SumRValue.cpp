@@ -4,8 +4,14 @@
 #include "algebra/base/ZRFile.h"
 #include "algebra/base/ZRObjectFactory.h"
 #include "algebra/nodes/RVNumeric.h"
+#include "algebra/nodes/TermDecomposers.h"
+#include "algebra/poly/TrigExpander.h"
 #include "algebra/scalar/SymScalarComparison.h"
+#include "algebra/simplify/RewritingFunctionals.h"
 #include "algebra/simplify/SymScalarFunctional.h"
+
+#include <algorithm>
+#include <limits>
 
 REGISTER_RVALUE_CLASS(SumTypeCode, SumRValue);
 REGISTER_RVALUE_CLASS(ProductTypeCode, ProductRValue);
@@ -17,6 +23,106 @@ RVNumeric& AsNumber(const SymScalar& number)
 {
     return static_cast<RVNumeric&>(*number.Node());
 }
+
+bool HasType(const SymScalar& scalar, int32_t typeCode)
+{
+    return scalar.Node()->TypeCode() == typeCode;
+}
+
+// A number whose value is infinite or indeterminate as the node of its kind:
+// exact arithmetic with reals can leave such a value in a real node.
+SymScalar NonFiniteNumber(const SymScalar& number)
+{
+    if (number.Node()->IsInfinite() || HasType(number, IndeterminateTypeCode))
+        return number;
+    const ZRReal value = number.Node()->Evaluate();
+    if (value.IsIndeterminate())
+        return SymScalar(new RVIndeterminate());
+    return SymScalar(new RVInfiniteNumber(value.IsNegative() ? -1 : 1));
+}
+
+// The code of a shift of an angle by (p/q)·pi: 1 for a multiple of 2·pi, 2 for
+// pi, 3 for pi/2, 4 for 3·pi/2; 0 for any other.
+int ShiftCode(int16_t p, int16_t q)
+{
+    if (q == 1)
+        return p == 0 ? 1 : (p == 1 ? 2 : 0);
+    if (q == 2)
+        return p == 1 ? 3 : (p == 3 ? 4 : 0);
+    return 0;
+}
+
+// The lists behind two cursors compared pairwise; a list that ends first
+// comes first.
+int CompareWalk(ZRListIterator& mine, ZRListIterator& theirs, const SymScalarComparison& comparison)
+{
+    auto* a = static_cast<SymScalar*>(mine.First());
+    auto* b = static_cast<SymScalar*>(theirs.First());
+    for (; a || b; a = static_cast<SymScalar*>(mine.Next()), b = static_cast<SymScalar*>(theirs.Next()))
+    {
+        if (!b)
+            return 1;
+        if (!a)
+            return 2;
+        if (const int order = comparison.Compare(*a->Node(), *b->Node()))
+            return order;
+    }
+    return 0;
+}
+
+// One pass of NaryRValue::CombineLikeWith over the neighbouring pairs: each
+// operand either goes into the result unchanged or opens or extends a run of
+// alike operands, which closes into one merged operand.
+class RunMerger
+{
+public:
+    RunMerger(const NaryRValue& node, TermDecomposer& decomposer) : node(node), decomposer(decomposer) {}
+
+    void Pair(const SymScalar& p, const SymScalar& q)
+    {
+        if (decomposer.Alike(p, q))
+        {
+            if (coefficients.Count() == 0)
+                coefficients.AppendCopy(decomposer.Split(p, common));
+            coefficients.AppendCopy(decomposer.CoefficientOf(q));
+        }
+        else if (coefficients.Count() > 0)
+            CloseRun();
+        else
+            result.AppendCopy(p);
+    }
+
+    void Finish(const SymScalar& last)
+    {
+        if (coefficients.Count() > 0)
+            CloseRun();
+        else
+            result.AppendCopy(last);
+    }
+
+    bool Changed() const { return changed; }
+    const SymScalarList& Result() const { return result; }
+
+private:
+    // The run's coefficients are summed at once rather than one by one, so a
+    // run costs time in proportion to its length.
+    void CloseRun()
+    {
+        const SymScalar coefficient = SymScalar(new SumRValue(coefficients)).Node()->Perform();
+        const SymScalar merged = node.ApplyCoefficient(coefficient, common).Node()->Perform();
+        changed = true;
+        if (!merged.IsZero())
+            result.AppendCopy(merged);
+        coefficients.DeleteAll();
+    }
+
+    const NaryRValue& node;
+    TermDecomposer& decomposer;
+    SymScalarList coefficients;
+    SymScalar common;
+    SymScalarList result;
+    bool changed = false;
+};
 } // namespace
 
 NaryRValue::NaryRValue(const SymScalarList& list) : operands(list) {}
@@ -58,14 +164,24 @@ ZRReal NaryRValue::FoldFreshValues(const ZRReal& start, int32_t pass)
     return result;
 }
 
+SymScalar NaryRValue::Differentiate(const SymScalar& variable)
+{
+    if (GetDependenceState() == IndependentOfVariable)
+        return SymScalar(0);
+    return Rebuilt(Mapped([&](RValue& operand) { return operand.Differentiate(variable); }));
+}
+
+SymScalar NaryRValue::PolynomialDerivative(const SymScalar& x)
+{
+    return Rebuilt(Mapped([&](RValue& operand) { return operand.PolynomialDerivative(x); }));
+}
+
 SymScalar NaryRValue::Substitute(const SymScalar& variable, const SymScalar& replacement, int option)
 {
     if (GetDependenceState() == IndependentOfVariable)
         return Self();
-    SymScalarList substituted;
-    operands.ForEach([&](const SymScalar& operand)
-                     { substituted.AppendCopy(operand.Node()->Substitute(variable, replacement, option)); });
-    return Rebuilt(substituted);
+    return Rebuilt(
+        Mapped([&](RValue& operand) { return operand.Substitute(variable, replacement, option); }));
 }
 
 ZRReal NaryRValue::EvaluateSubstituted(const SymScalar& variable, const ZRReal& value)
@@ -79,9 +195,7 @@ ZRReal NaryRValue::EvaluateSubstituted(const SymScalar& variable, const ZRReal& 
 
 SymScalar NaryRValue::PerformChildren()
 {
-    SymScalarList performed;
-    operands.ForEach([&](const SymScalar& operand) { performed.AppendCopy(operand.Node()->Perform()); });
-    return Rebuilt(performed);
+    return Rebuilt(Mapped([](RValue& operand) { return operand.Perform(); }));
 }
 
 void NaryRValue::VisitChildren(SymScalarFunctional& walker)
@@ -97,21 +211,27 @@ void NaryRValue::VisitChildren(SymScalarFunctional& walker)
 int NaryRValue::CompareChildren(const RValue& other, const SymScalarComparison& comparison) const
 {
     // Only nodes of one type code reach here, so the other is of this family.
-    const SymScalarList& others = static_cast<const NaryRValue&>(other).operands;
+    return CompareOperandLists(static_cast<const NaryRValue&>(other), comparison);
+}
+
+int NaryRValue::CompareOperandLists(const NaryRValue& other, const SymScalarComparison& comparison) const
+{
     ZRListIterator mine(operands);
-    ZRListIterator theirs(others);
-    auto* a = static_cast<SymScalar*>(mine.First());
-    auto* b = static_cast<SymScalar*>(theirs.First());
-    for (; a || b; a = static_cast<SymScalar*>(mine.Next()), b = static_cast<SymScalar*>(theirs.Next()))
+    ZRListIterator theirs(other.operands);
+    return CompareWalk(mine, theirs, comparison);
+}
+
+int NaryRValue::CompareIgnoringNumbers(const RValue& other, const SymScalarComparison& comparison) const
+{
+    if (other.TypeCode() == TypeCode())
     {
-        if (!b)
-            return 1;
-        if (!a)
-            return 2;
-        if (const int order = comparison.Compare(*a->Node(), *b->Node()))
-            return order;
+        IgnoreNumbersListIterator mine(operands);
+        IgnoreNumbersListIterator theirs(static_cast<const NaryRValue&>(other).operands);
+        return CompareWalk(mine, theirs, comparison);
     }
-    return 0;
+    if (operands.Count() == 2 && operands.LastScalar()->Node()->IsNumber())
+        return comparison.Compare(*operands.FirstScalar()->Node(), other);
+    return comparison.Compare(*this, other);
 }
 
 SymScalar NaryRValue::OperandAt(int32_t position) const
@@ -194,6 +314,11 @@ int32_t NaryRValue::OperandCount() const
     return operands.Count();
 }
 
+void NaryRValue::SortWith(const SymScalarComparison& comparison)
+{
+    operands.Sort(comparison);
+}
+
 RValue* NaryRValue::Resolve()
 {
     SymScalarList resolved(operands);
@@ -248,6 +373,60 @@ void NaryRValue::Flatten()
     operands = kept;
 }
 
+SymScalar NaryRValue::FoldNumbers() const
+{
+    if (operands.Count() < 2)
+        return Rebuilt(operands);
+    SymScalar number = Identity();
+    SymScalarList others;
+    operands.ForEach(
+        [&](const SymScalar& operand)
+        {
+            if (operand.Node()->IsNumber())
+                number = CombineNumbers(number, operand);
+            else
+                others.AppendCopy(operand);
+        });
+    if (IsAbsorbingNumber(number))
+        return SymScalar(0);
+    // An infinite number absorbs the other operands whatever their signs;
+    // the exact arithmetic has already given it the sign of the numbers.
+    if (!number.Node()->Evaluate().IsFinite())
+        return NonFiniteNumber(number);
+    if (others.Count() == 0)
+        return number;
+    if (!IsIdentityNumber(number))
+    {
+        if (NumberGoesFirst())
+            others.PrependCopy(number);
+        else
+            others.AppendCopy(number);
+    }
+    return others.Count() == 1 ? *others.FirstScalar() : Rebuilt(others);
+}
+
+SymScalar NaryRValue::CombineLikeWith(TermDecomposer& decomposer, bool& changed) const
+{
+    changed = false;
+    if (operands.Count() < 2)
+        return operands.Count() == 0 ? SymScalar(0) : *operands.FirstScalar();
+    RunMerger merger(*this, decomposer);
+    const SymScalar* previous = nullptr;
+    operands.ForEach(
+        [&](const SymScalar& operand)
+        {
+            if (previous)
+                merger.Pair(*previous, operand);
+            previous = &operand;
+        });
+    merger.Finish(*previous);
+    changed = merger.Changed();
+    const SymScalarList& merged = merger.Result();
+    if (merged.Count() < 2)
+        return merged.Count() == 0 ? SymScalar(0) : *merged.FirstScalar();
+    return Rebuilt(merged);
+}
+
 std::wstring NaryRValue::JoinOperands(const std::wstring& open, const std::wstring& separator,
                                       const std::wstring& close,
                                       const std::function<std::wstring(const SymScalar&)>& print) const
@@ -298,14 +477,120 @@ std::wstring SumRValue::PrintText(int digits) const
 
 SymScalar SumRValue::Negate()
 {
-    SymScalarList negated;
-    operands.ForEach([&](const SymScalar& term) { negated.AppendCopy(term.Node()->Negate()); });
-    return SymScalar(new SumRValue(negated));
+    return SymScalar(new SumRValue(Mapped([](RValue& term) { return term.Negate(); })));
+}
+
+uint16_t SumRValue::Degree(const SymScalar& x)
+{
+    uint16_t degree = 0;
+    operands.ForEach([&](const SymScalar& term) { degree = std::max(degree, term.Node()->Degree(x)); });
+    return degree;
+}
+
+SymScalar SumRValue::PerformOwn()
+{
+    Flatten();
+    SortWith(CanonicalComparison());
+    const SymScalar folded = FoldNumbers();
+    bool changed = false;
+    const SymScalar result = folded.Node()->CombineLike(changed);
+    return changed ? result.Node()->PerformOwn() : result;
 }
 
 bool SumRValue::IsSumOrProduct() const
 {
     return true;
+}
+
+bool SumRValue::IsExpanded() const
+{
+    bool expanded = true;
+    operands.ForEach(
+        [&](const SymScalar& term)
+        {
+            const bool productOrPower = HasType(term, ProductTypeCode) || HasType(term, PowerTypeCode);
+            expanded = expanded && !(productOrPower && term.Node()->NeedsExpansion());
+        });
+    return expanded;
+}
+
+SymScalar SumRValue::CombineLike(bool& changed)
+{
+    NumberTimesExpressionDecomposer decomposer;
+    return CombineLikeWith(decomposer, changed);
+}
+
+SymScalar SumRValue::MultiplyAndExpand(const SymScalar& factor)
+{
+    auto* copy = new SumRValue(operands);
+    const SymScalar held(copy);
+    copy->Flatten();
+    copy->SortWith(CanonicalComparison());
+    // Distributing changes no term count (a term that becomes a sum is
+    // spliced only when the copy is performed), so the limit is tested
+    // before the work.
+    AlgebraException::CheckOperandCount(copy->OperandCount());
+    DistributeFunctional distribute(factor);
+    copy->VisitChildren(distribute);
+    return copy->PerformOwn();
+}
+
+SymScalar SumRValue::Collect(const SymScalar& x)
+{
+    const CollectComparison comparison(x);
+    operands.ForEach(
+        [&](const SymScalar& term)
+        {
+            if (HasType(term, ProductTypeCode))
+                term.Node()->SortWith(comparison);
+        });
+    SortWith(comparison);
+    CollectDecomposer decomposer(x);
+    bool changed = false;
+    return CombineLikeWith(decomposer, changed);
+}
+
+bool SumRValue::IsSorted() const
+{
+    return operands.IsSorted(CanonicalComparison());
+}
+
+void SumRValue::Sort()
+{
+    SortWith(CanonicalComparison());
+}
+
+int16_t SumRValue::SignFactor() const
+{
+    return operands.Count() == 0 ? 1 : operands.FirstScalar()->Node()->SignFactor();
+}
+
+SymScalar SumRValue::ExtractFactor(int& code)
+{
+    code = 0;
+    SymScalarList kept;
+    operands.ForEach(
+        [&](const SymScalar& term)
+        {
+            int16_t p = 0;
+            int16_t q = 0;
+            const int shift = term.Node()->PiMultiple(p, q) ? ShiftCode(p, q) : 0;
+            if (shift != 0)
+                code = shift;
+            else
+                kept.AppendCopy(term);
+        });
+    if (code == 0)
+        return Self();
+    // A sum made of shifts alone leaves the argument 0.
+    if (kept.Count() < 2)
+        return kept.Count() == 0 ? SymScalar(0) : *kept.FirstScalar();
+    return Rebuilt(kept);
+}
+
+SymScalar SumRValue::ApplySplit(const TrigExpander& expander)
+{
+    return expander.Combine(AllButLast(), LastOperand());
 }
 
 bool SumRValue::IsPolynomialForm() const
@@ -403,8 +688,179 @@ std::wstring ProductRValue::PrintText(int digits) const
                         [digits](const SymScalar& factor) { return factor.AsString(digits); });
 }
 
+void ProductRValue::DifferentiateFactor(int32_t index, const SymScalar& variable)
+{
+    const SymScalar factor = operands.RemoveAt(index);
+    operands.AppendCopy(factor.Node()->Differentiate(variable));
+}
+
+void ProductRValue::PolynomialDerivativeOfFactor(int32_t index, const SymScalar& x)
+{
+    const SymScalar factor = operands.RemoveAt(index);
+    operands.AppendCopy(factor.Node()->PolynomialDerivative(x));
+}
+
+template <typename Replace> SymScalar ProductRValue::ProductRule(Replace replace) const
+{
+    SymScalarList terms;
+    for (int32_t index = 0; index < operands.Count(); ++index)
+    {
+        auto* copy = new ProductRValue(operands);
+        replace(*copy, index);
+        terms.AppendCopy(SymScalar(copy));
+    }
+    return SymScalar(new SumRValue(terms));
+}
+
+SymScalar ProductRValue::Differentiate(const SymScalar& variable)
+{
+    if (GetDependenceState() == IndependentOfVariable || operands.Count() == 0)
+        return SymScalar(0);
+    if (operands.Count() == 1)
+        return operands.FirstScalar()->Node()->Differentiate(variable);
+    return ProductRule([&](ProductRValue& copy, int32_t index)
+                       { copy.DifferentiateFactor(index, variable); });
+}
+
+SymScalar ProductRValue::PolynomialDerivative(const SymScalar& x)
+{
+    if (operands.Count() == 0)
+        return SymScalar(0);
+    if (operands.Count() == 1)
+        return operands.FirstScalar()->Node()->PolynomialDerivative(x);
+    return ProductRule([&](ProductRValue& copy, int32_t index)
+                       { copy.PolynomialDerivativeOfFactor(index, x); });
+}
+
+uint16_t ProductRValue::Degree(const SymScalar& x)
+{
+    uint16_t degree = 0;
+    operands.ForEach([&](const SymScalar& factor)
+                     { degree = static_cast<uint16_t>(degree + factor.Node()->Degree(x)); });
+    return degree;
+}
+
+SymScalar ProductRValue::PerformOwn()
+{
+    const ReverseCanonicalComparison reverse;
+    Flatten();
+    SortWith(reverse);
+    const SymScalar folded = FoldNumbers();
+    folded.Node()->Sort();
+    bool changed = false;
+    SymScalar result = folded.Node()->CombineLike(changed);
+    if (!changed || !HasType(result, ProductTypeCode))
+        return result;
+    auto& product = static_cast<ProductRValue&>(*result.Node());
+    product.Flatten();
+    product.SortWith(reverse);
+    return product.FoldNumbers();
+}
+
 bool ProductRValue::IsSumOrProduct() const
 {
+    return true;
+}
+
+bool ProductRValue::NeedsExpansion() const
+{
+    return operands.ContainsType(SumTypeCode);
+}
+
+bool ProductRValue::IsExpanded() const
+{
+    bool expanded = true;
+    operands.ForEach(
+        [&](const SymScalar& factor)
+        {
+            const bool power = HasType(factor, PowerTypeCode);
+            expanded =
+                expanded && !HasType(factor, SumTypeCode) && !(power && factor.Node()->NeedsExpansion());
+        });
+    return expanded;
+}
+
+SymScalar ProductRValue::NumericCoefficient()
+{
+    const SymScalar last = LastOperand();
+    return last.Node()->IsNumber() ? last : SymScalar(1);
+}
+
+SymScalar ProductRValue::SplitCoefficient(SymScalar& rest)
+{
+    const SymScalar last = LastOperand();
+    if (last.Node()->IsNumber())
+    {
+        rest = AllButLast();
+        return last;
+    }
+    rest = SymScalar(new ProductRValue(operands));
+    return SymScalar(1);
+}
+
+SymScalar ProductRValue::CombineLike(bool& changed)
+{
+    NumericPowerDecomposer decomposer;
+    return CombineLikeWith(decomposer, changed);
+}
+
+SymScalar ProductRValue::ExpandOnce()
+{
+    if (operands.Count() == 0)
+        return Self();
+    SymScalar expanded = *operands.FirstScalar();
+    bool first = true;
+    operands.ForEach(
+        [&](const SymScalar& factor)
+        {
+            if (!first)
+                expanded = expanded.Node()->MultiplyAndExpand(factor);
+            first = false;
+        });
+    return expanded;
+}
+
+SymScalar ProductRValue::Collect(const SymScalar& x)
+{
+    SortWith(CollectComparison(x));
+    return Self();
+}
+
+bool ProductRValue::IsSorted() const
+{
+    return operands.IsSorted(ReverseCanonicalComparison());
+}
+
+void ProductRValue::Sort()
+{
+    SortWith(ReverseCanonicalComparison());
+}
+
+bool ProductRValue::PiMultiple(int16_t& numerator, int16_t& denominator) const
+{
+    if (operands.Count() != 2 || !HasType(*operands.FirstScalar(), PiTypeCode))
+        return false;
+    const SymScalar& multiple = *operands.LastScalar();
+    if (HasType(multiple, IntegerTypeCode) && multiple.Node()->IsSmallInteger())
+    {
+        const int k = static_cast<const RVInteger&>(*multiple.Node()).GetValue().ToShort();
+        numerator = static_cast<int16_t>((k % 2 + 2) % 2);
+        denominator = 1;
+        return true;
+    }
+    int16_t a = 0;
+    int16_t b = 0;
+    if (!HasType(multiple, RationalTypeCode) ||
+        !static_cast<const RVRational&>(*multiple.Node()).AsShortFraction(a, b))
+        return false;
+    // a/b·pi reduced modulo 2·pi: a modulo 2b, which must fit the 16-bit
+    // numerator.
+    const int32_t period = 2 * static_cast<int32_t>(b);
+    const int32_t reduced = (a % period + period) % period;
+    if (reduced > std::numeric_limits<int16_t>::max())
+        return false;
+    numerator = static_cast<int16_t>(reduced);
+    denominator = b;
     return true;
 }
 
@@ -432,6 +888,26 @@ int32_t ProductRValue::Sign() const
 SymScalar ProductRValue::LastFactor() const
 {
     return LastOperand();
+}
+
+int16_t ProductRValue::SignFactor() const
+{
+    return operands.Count() == 0 ? 1 : operands.LastScalar()->Node()->SignFactor();
+}
+
+SymScalar ProductRValue::ApplySplit(const TrigExpander& expander)
+{
+    const SymScalar last = LastOperand();
+    if (!HasType(last, IntegerTypeCode) || !last.Node()->IsSmallInteger())
+        return expander.Plain(Self());
+    SymScalar rest = AllButLast();
+    int16_t n = static_cast<const RVInteger&>(*last.Node()).GetValue().ToShort();
+    if (n < 0)
+    {
+        rest = -rest;
+        n = static_cast<int16_t>(-n);
+    }
+    return expander.Multiple(rest, n);
 }
 
 ZRReal ProductRValue::CombineValues(const ZRReal& a, const ZRReal& b) const

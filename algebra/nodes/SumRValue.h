@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+class TermDecomposer;
+
 // The family of nodes whose operands are held in one list: sums, products and
 // lists (and piecewise expressions). The list's order is the printing order,
 // the order of evaluation and, once performed, the canonical order; its
@@ -14,11 +16,20 @@
 //
 // Besides the base operations the family has nine operations of its own
 // (CombineValues to Identity) that say what the node's operation is.
+//
+// Performing a sum or product brings it into its canonical form: nested
+// operands of its own class spliced in, the list sorted once, the numbers
+// folded exactly into one, and like operands, which the order puts side by
+// side, merged in one pass over the neighbours. The flattening and sorting
+// happen in place, on the fresh node that performing builds.
 class NaryRValue : public RValue
 {
 public:
     void Write(ZRWriteFile& file) override;
     void Read(ZRReadFile& file) override;
+    // Termwise, unless the node is free of the variable.
+    SymScalar Differentiate(const SymScalar& variable) override;
+    SymScalar PolynomialDerivative(const SymScalar& x) override;
     SymScalar Substitute(const SymScalar& variable, const SymScalar& replacement, int option) override;
     ZRReal EvaluateSubstituted(const SymScalar& variable, const ZRReal& value) override;
     SymScalar PerformChildren() override;
@@ -34,6 +45,8 @@ public:
     SymScalar* LastOperandRef() override;
     SymScalar AllButLast() const override;
     int32_t OperandCount() const override;
+    // Sorts the list in place unless it is in the comparison's order already.
+    void SortWith(const SymScalarComparison& comparison) override;
     RValue* Resolve() override;
     RValue* Copy() override;
     bool IsConstant() const override;
@@ -60,6 +73,25 @@ public:
     // ones follow. Only for nodes that were just built.
     void Flatten();
 
+    // A new handle with the numeric operands combined exactly into one
+    // number, which goes first in a sum and last in a product. The family's
+    // absorbing number (a zero factor) gives the integer 0; an infinite or
+    // indeterminate result absorbs every other operand.
+    SymScalar FoldNumbers() const;
+
+    // A new handle with every run of neighbours that the decomposer calls
+    // alike merged into one operand (performed, and dropped when it is 0);
+    // changed tells whether a run was merged. The list must be in an order
+    // that puts alike operands side by side.
+    SymScalar CombineLikeWith(TermDecomposer& decomposer, bool& changed) const;
+
+    // The lists compared pairwise; a list that ends first comes first.
+    int CompareOperandLists(const NaryRValue& other, const SymScalarComparison& comparison) const;
+    // As CompareOperandLists with numeric operands skipped, against a node of
+    // the same class; a two-operand node whose second operand is a number
+    // otherwise compares as its first operand (3·x as x).
+    int CompareIgnoringNumbers(const RValue& other, const SymScalarComparison& comparison) const;
+
     const SymScalarList& OperandList() const { return operands; }
 
     // The opening text, each operand's text (from print) with the separator
@@ -81,14 +113,23 @@ protected:
     // The same over the operand nodes, each first brought up to date.
     ZRReal FoldFreshValues(const ZRReal& start, int32_t pass);
 
+    // A new handle on the node of the family's class over the list.
+    SymScalar Rebuilt(const SymScalarList& list) const;
+
+    // The list of map's results for the operands, in order.
+    template <typename Map> SymScalarList Mapped(Map map) const
+    {
+        SymScalarList results;
+        operands.ForEach([&](const SymScalar& operand) { results.AppendCopy(map(*operand.Node())); });
+        return results;
+    }
+
     SymScalarList operands;
 
 private:
     // The operand at a position counted along the ring; the integer 0 for an
     // empty list.
     SymScalar OperandAt(int32_t position) const;
-    // A new handle on the node of the family's class over the list.
-    SymScalar Rebuilt(const SymScalarList& list) const;
 };
 
 // The sum of its operands (terms).
@@ -103,10 +144,33 @@ public:
     ZRReal Evaluate() const override;
     void ReEvaluate(int32_t pass) override;
     std::wstring PrintText(int digits) const override;
+    // The unsimplified sum of the negated terms.
     SymScalar Negate() override;
+    // The largest degree of a term.
+    uint16_t Degree(const SymScalar& x) override;
+    // Flattens and sorts in place, folds the numbers and merges like terms,
+    // again while terms merge.
+    SymScalar PerformOwn() override;
     bool IsSumOrProduct() const override;
+    bool IsExpanded() const override;
+    SymScalar CombineLike(bool& changed) override;
+    // The factor multiplied into every term of a private copy, then the copy
+    // performed. Throws AlgebraException for more than 20000 terms; the sum
+    // itself is never changed.
+    SymScalar MultiplyAndExpand(const SymScalar& factor) override;
+    // Sorts the products among the terms and then the terms in place so that
+    // the powers of x stand last, and merges the terms of one power of x.
+    SymScalar Collect(const SymScalar& x) override;
     bool IsPolynomialForm() const override;
+    bool IsSorted() const override;
+    void Sort() override;
     int32_t Sign() const override;
+    int16_t SignFactor() const override;
+    // Drops the terms that are whole multiples of pi/2 and reports the shift:
+    // 1 for a multiple of 2·pi, 2 for pi, 3 for pi/2, 4 for 3·pi/2.
+    SymScalar ExtractFactor(int& code) override;
+    // The expander's case for the sum of all terms but the last and the last.
+    SymScalar ApplySplit(const TrigExpander& expander) override;
 
     ZRReal CombineValues(const ZRReal& a, const ZRReal& b) const override;
     RValue* RebuildFromList(const SymScalarList& list) const override;
@@ -127,14 +191,46 @@ public:
     explicit ProductRValue(const SymScalarList& list);
     ProductRValue(const SymScalar& a, const SymScalar& b);
 
+    // On a fresh copy: removes the factor at the index (counted from 0) and
+    // appends its derivative.
+    void DifferentiateFactor(int32_t index, const SymScalar& variable);
+    void PolynomialDerivativeOfFactor(int32_t index, const SymScalar& x);
+
     int32_t TypeCode() const override;
     ZRReal Evaluate() const override;
     void ReEvaluate(int32_t pass) override;
     std::wstring PrintText(int digits) const override;
+    // The product rule: the unsimplified sum over the factors of the product
+    // with that factor replaced by its derivative at the end.
+    SymScalar Differentiate(const SymScalar& variable) override;
+    SymScalar PolynomialDerivative(const SymScalar& x) override;
+    // The sum of the factors' degrees.
+    uint16_t Degree(const SymScalar& x) override;
+    // Flattens and sorts in place, folds the numbers and merges like factors
+    // once.
+    SymScalar PerformOwn() override;
     bool IsSumOrProduct() const override;
-    bool IsPolynomialForm() const override;
-    int32_t Sign() const override;
+    // A factor is a sum.
+    bool NeedsExpansion() const override;
+    bool IsExpanded() const override;
     SymScalar LastFactor() const override;
+    // The last factor when it is a number, else 1.
+    SymScalar NumericCoefficient() override;
+    SymScalar SplitCoefficient(SymScalar& rest) override;
+    SymScalar CombineLike(bool& changed) override;
+    // The first factor multiplied out by each further factor in turn.
+    SymScalar ExpandOnce() override;
+    // Sorts the factors in place so that the power of x stands last.
+    SymScalar Collect(const SymScalar& x) override;
+    bool IsPolynomialForm() const override;
+    bool IsSorted() const override;
+    void Sort() override;
+    // pi times a short integer or fraction, reduced modulo 2·pi.
+    bool PiMultiple(int16_t& numerator, int16_t& denominator) const override;
+    int32_t Sign() const override;
+    int16_t SignFactor() const override;
+    // The expander's multiple case when the last factor is a short integer.
+    SymScalar ApplySplit(const TrigExpander& expander) override;
 
     ZRReal CombineValues(const ZRReal& a, const ZRReal& b) const override;
     RValue* RebuildFromList(const SymScalarList& list) const override;
@@ -145,6 +241,11 @@ public:
     bool IsAbsorbingNumber(const SymScalar& number) const override;
     bool NumberGoesFirst() const override;
     SymScalar Identity() const override;
+
+private:
+    // The unsimplified sum over the factors of copies of the product, the
+    // copy for factor i changed by replace(copy, i).
+    template <typename Replace> SymScalar ProductRule(Replace replace) const;
 };
 
 // An ordered list of expressions; it has no arithmetic meaning and its value

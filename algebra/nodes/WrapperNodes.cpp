@@ -1,11 +1,9 @@
 #include "algebra/nodes/WrapperNodes.h"
 
-#include "algebra/base/ZRFile.h"
 #include "algebra/base/ZRObjectFactory.h"
 
 REGISTER_RVALUE_CLASS(ExpandTypeCode, ExpandRValue);
 REGISTER_RVALUE_CLASS(SimplifyTypeCode, SimplifyRValue);
-REGISTER_RVALUE_CLASS(ScalarPlusCountTypeCode, RVScalarPlusCount);
 
 // Pending expansions.
 
@@ -61,53 +59,4 @@ ZRReal SimplifyRValue::Combine(const ZRReal& value) const
 std::wstring SimplifyRValue::FunctionName() const
 {
     return L"simplify";
-}
-
-// Counted entries.
-
-RVScalarPlusCount::RVScalarPlusCount(const SymScalar& operand, int32_t count)
-    : UnaryRValue(operand), count(count)
-{
-}
-
-void RVScalarPlusCount::Write(ZRWriteFile& file)
-{
-    UnaryRValue::Write(file);
-    file.WriteInt(count);
-}
-
-void RVScalarPlusCount::Read(ZRReadFile& file)
-{
-    UnaryRValue::Read(file);
-    count = file.ReadInt();
-}
-
-int32_t RVScalarPlusCount::TypeCode() const
-{
-    return ScalarPlusCountTypeCode;
-}
-
-std::wstring RVScalarPlusCount::PrintText(int digits) const
-{
-    return operands[0].AsString(digits);
-}
-
-SymScalar RVScalarPlusCount::Negate()
-{
-    return -operands[0];
-}
-
-SymScalar RVScalarPlusCount::Differentiate(const SymScalar& variable)
-{
-    return OperandDerivative(0, variable);
-}
-
-RValue* RVScalarPlusCount::Rebuild(const SymScalar& operand) const
-{
-    return new RVScalarPlusCount(operand, count);
-}
-
-ZRReal RVScalarPlusCount::Combine(const ZRReal& value) const
-{
-    return value;
 }

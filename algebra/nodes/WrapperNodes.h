@@ -3,8 +3,7 @@
 #include "algebra/nodes/FixedArityRValue.h"
 
 // One-operand nodes whose value is their operand's value: the expansion and
-// the simplification that typed input asks for, pending until carried out,
-// and the counted entries of counted lists.
+// the simplification that typed input asks for, pending until carried out.
 
 // An expansion of its operand, pending: carrying it out expands the operand.
 class ExpandRValue : public UnaryRValue
@@ -35,33 +34,4 @@ public:
     RValue* Rebuild(const SymScalar& operand) const override;
     ZRReal Combine(const ZRReal& value) const override;
     std::wstring FunctionName() const override;
-};
-
-// An expression and how often it was counted: the element of a counted list.
-// It stands for its operand in value, derivative and print.
-class RVScalarPlusCount : public UnaryRValue
-{
-public:
-    // Count 0.
-    RVScalarPlusCount() = default;
-    RVScalarPlusCount(const SymScalar& operand, int32_t count);
-
-    int32_t Count() const { return count; }
-    // The count is the one thing of the node that changes in place.
-    void IncrementCount() { ++count; }
-
-    // The base payload, then the count.
-    void Write(ZRWriteFile& file) override;
-    void Read(ZRReadFile& file) override;
-    int32_t TypeCode() const override;
-    std::wstring PrintText(int digits) const override;
-    // The negated operand; the count is dropped.
-    SymScalar Negate() override;
-    SymScalar Differentiate(const SymScalar& variable) override;
-
-    RValue* Rebuild(const SymScalar& operand) const override;
-    ZRReal Combine(const ZRReal& value) const override;
-
-private:
-    int32_t count = 0;
 };

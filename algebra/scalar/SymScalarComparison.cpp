@@ -72,3 +72,47 @@ int ReverseCanonicalComparison::ReverseCompareWithLead(const RValue& x, const RV
     const int order = Compare(x, *y.Operand1().Node());
     return order != 0 ? order : 1;
 }
+
+CollectComparison::CollectComparison(const SymScalar& x) : x(x) {}
+
+int CollectComparison::Compare(const RValue& first, const RValue& second) const
+{
+    if (IsProduct(first))
+    {
+        const SymScalar lastOfFirst = first.LastOperand();
+        if (!IsProduct(second))
+            return Compare(*lastOfFirst.Node(), second);
+        const SymScalar lastOfSecond = second.LastOperand();
+        return Compare(*lastOfFirst.Node(), *lastOfSecond.Node());
+    }
+    if (IsProduct(second))
+        return CompareTurnedRound(first, second);
+    if (first.IsPowerOf(x))
+        return second.IsPowerOf(x) ? CanonicalComparison().Compare(first, second) : 1;
+    if (second.IsPowerOf(x))
+        return CompareTurnedRound(first, second);
+    const CanonicalComparison canonical;
+    const bool firstIsX = canonical.Compare(first, *x.Node()) == 0;
+    const bool secondIsX = canonical.Compare(second, *x.Node()) == 0;
+    if (firstIsX == secondIsX)
+        return 0;
+    return firstIsX ? 1 : 2;
+}
+
+SymScalarComparison* CollectComparison::Clone() const
+{
+    return new CollectComparison(x);
+}
+
+int CollectComparison::CompareTurnedRound(const RValue& first, const RValue& second) const
+{
+    return Reversed(Compare(second, first));
+}
+
+bool SimplifyExpressionComparison::Equal(const SymScalar& a, const SymScalar& b) const
+{
+    const SymScalar difference = (a - b).Node()->Perform();
+    if (difference.Node()->TypeCode() == RealTypeCode)
+        return fabs(difference.Node()->Evaluate()) < ZRReal(1e-6);
+    return difference.IsZero();
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "algebra/scalar/SymScalar.h"
+
 class RValue;
 
 // A three-way comparison of expression nodes: 0 when the two are equal, 1 when
@@ -42,4 +44,41 @@ private:
     // As CanonicalComparison::CompareWithLead in the reverse order; a tie puts
     // x last.
     int ReverseCompareWithLead(const RValue& x, const RValue& y) const;
+};
+
+// The order of terms when a sum is collected for an expression x: terms are
+// grouped by their part in x. A product counts by its last factor; every term
+// free of x compares equal to every other and comes before the powers of x,
+// which keep their canonical order among themselves.
+class CollectComparison : public SymScalarComparison
+{
+public:
+    explicit CollectComparison(const SymScalar& x);
+
+    int Compare(const RValue& first, const RValue& second) const override;
+    SymScalarComparison* Clone() const override;
+
+private:
+    // Compare with the two turned round and the answer reversed.
+    int CompareTurnedRound(const RValue& first, const RValue& second) const;
+
+    SymScalar x;
+};
+
+// Decides whether two scalars are equal as values of expressions.
+class ExpressionComparison
+{
+public:
+    virtual ~ExpressionComparison() = default;
+
+    virtual bool Equal(const SymScalar& a, const SymScalar& b) const = 0;
+};
+
+// Equality through the difference of the two: a difference that carries out
+// to a floating-point constant means equal when its magnitude is below 1e-6;
+// any other difference means equal only when it reduces to 0.
+class SimplifyExpressionComparison : public ExpressionComparison
+{
+public:
+    bool Equal(const SymScalar& a, const SymScalar& b) const override;
 };

@@ -1,7 +1,12 @@
 #include "algebra/scalar/SymScalarList.h"
 
 #include "algebra/base/ZRFile.h"
+#include "algebra/nodes/RVScalarPlusCount.h"
 #include "algebra/scalar/SymScalar.h"
+#include "algebra/scalar/SymScalarComparison.h"
+
+#include <algorithm>
+#include <vector>
 
 SymScalarList::SymScalarList() = default;
 
@@ -39,6 +44,16 @@ void SymScalarList::AppendAll(const SymScalarList& other)
     other.ForEach([this](const SymScalar& element) { AppendCopy(element); });
 }
 
+void SymScalarList::AppendNewNodes(const SymScalarList& other)
+{
+    other.ForEach(
+        [this](const SymScalar& element)
+        {
+            if (!ContainsNode(element))
+                AppendCopy(element);
+        });
+}
+
 void SymScalarList::DeleteAll()
 {
     while (Count() > 0)
@@ -53,6 +68,17 @@ bool SymScalarList::PopFront(SymScalar& x)
 bool SymScalarList::PopBack(SymScalar& x)
 {
     return TakeOut(RemoveLast(), x);
+}
+
+SymScalar SymScalarList::RemoveAt(int32_t index)
+{
+    if (Count() == 0)
+        return SymScalar(0);
+    SymScalar* element = ElementAt(index <= 0 ? 0 : index % Count());
+    SymScalar removed = *element;
+    Remove(element);
+    delete element;
+    return removed;
 }
 
 bool SymScalarList::TakeOut(void* element, SymScalar& x)
@@ -100,11 +126,31 @@ SymScalar* SymScalarList::ElementAt(int32_t position) const
     return static_cast<SymScalar*>(node->element);
 }
 
+bool SymScalarList::Contains(const SymScalar& x) const
+{
+    const CanonicalComparison canonical;
+    return FindFirst([&](const SymScalar& element) { return element.CompareWith(x, canonical) == 0; });
+}
+
+int SymScalarList::FindEqual(const SymScalar& x, SymScalar& y) const
+{
+    const CanonicalComparison canonical;
+    const SymScalar* found =
+        FindFirst([&](const SymScalar& element) { return element.CompareWith(x, canonical) == 0; });
+    if (!found)
+        return 0;
+    y = *found;
+    return 1;
+}
+
 int SymScalarList::ContainsNode(const SymScalar& x) const
 {
-    int found = 0;
-    ForEach([&](const SymScalar& element) { found |= element.Node() == x.Node() ? 1 : 0; });
-    return found;
+    return FindFirst([&](const SymScalar& element) { return element.Node() == x.Node(); }) ? 1 : 0;
+}
+
+bool SymScalarList::ContainsType(int32_t typeCode) const
+{
+    return FindFirst([&](const SymScalar& element) { return element.Node()->TypeCode() == typeCode; });
 }
 
 void SymScalarList::ResolveAll()
@@ -115,6 +161,37 @@ void SymScalarList::ResolveAll()
 void SymScalarList::UnshareAll()
 {
     ForEach([](SymScalar& element) { element.Unshare(); });
+}
+
+bool SymScalarList::IsSorted(const SymScalarComparison& comparison) const
+{
+    const SymScalar* previous = nullptr;
+    return !FindFirst(
+        [&](const SymScalar& element)
+        {
+            const bool outOfOrder = previous && previous->CompareWith(element, comparison) == 1;
+            previous = &element;
+            return outOfOrder;
+        });
+}
+
+void SymScalarList::Sort(const SymScalarComparison& comparison)
+{
+    if (IsSorted(comparison))
+        return;
+    // A merge sort of the element pointers, which the nodes then take back in
+    // order: n log n comparisons whatever the order of the input (operand
+    // lists often arrive in patterns that defeat a quicksort's pivot), and
+    // equal elements keep their order.
+    std::vector<void*> elements;
+    elements.reserve(static_cast<size_t>(Count()));
+    ForEachNode([&elements](ZRListNode& node) { elements.push_back(node.element); });
+    std::stable_sort(
+        elements.begin(), elements.end(),
+        [&comparison](void* a, void* b)
+        { return static_cast<SymScalar*>(a)->CompareWith(*static_cast<SymScalar*>(b), comparison) == 2; });
+    auto next = elements.begin();
+    ForEachNode([&next](ZRListNode& node) { node.element = *next++; });
 }
 
 std::wstring SymScalarList::Text(int digits) const
@@ -145,4 +222,103 @@ void SymScalarList::ReadFrom(ZRReadFile& file)
         element.ReadFrom(file);
         AppendCopy(element);
     }
+}
+
+void SymScalarList::AddCounted(const SymScalar& x)
+{
+    SymScalar* entry =
+        FindFirst([&](const SymScalar& element)
+                  { return static_cast<RVScalarPlusCount&>(*element.Node()).Operand1().Node() == x.Node(); });
+    if (entry)
+        static_cast<RVScalarPlusCount&>(*entry->Node()).IncrementCount();
+    else
+        AppendCopy(SymScalar(new RVScalarPlusCount(x, 1)));
+}
+
+bool SymScalarList::FirstCounted(SymScalar& x, int32_t& count)
+{
+    return ReadCounted(First(), x, count);
+}
+
+bool SymScalarList::NextCounted(SymScalar& x, int32_t& count)
+{
+    return ReadCounted(Next(), x, count);
+}
+
+bool SymScalarList::ReadCounted(void* element, SymScalar& x, int32_t& count)
+{
+    if (!element)
+        return false;
+    const auto& entry = static_cast<const RVScalarPlusCount&>(*static_cast<SymScalar*>(element)->Node());
+    x = entry.Operand1();
+    count = entry.Count();
+    return true;
+}
+
+// Cursors.
+
+SymScalarListIterator::SymScalarListIterator(const SymScalarList& list) : ZRListIterator(list) {}
+
+IgnoreNumbersListIterator::IgnoreNumbersListIterator(const SymScalarList& list) : SymScalarListIterator(list)
+{
+}
+
+void* IgnoreNumbersListIterator::Next()
+{
+    return SkipNumbers(SymScalarListIterator::Next());
+}
+
+void* IgnoreNumbersListIterator::First()
+{
+    return SkipNumbers(SymScalarListIterator::First());
+}
+
+void* IgnoreNumbersListIterator::SkipNumbers(void* element)
+{
+    while (element && static_cast<SymScalar*>(element)->Node()->IsNumber())
+        element = SymScalarListIterator::Next();
+    return element;
+}
+
+// Lists of texts.
+
+CEStringList::~CEStringList()
+{
+    DeleteAll();
+}
+
+void CEStringList::AppendCopy(const std::wstring& text)
+{
+    Append(new std::wstring(text));
+}
+
+const std::wstring* CEStringList::Find(const std::wstring& text) const
+{
+    ZRListIterator cursor(*this);
+    for (void* element = cursor.First(); element; element = cursor.Next())
+    {
+        if (*static_cast<std::wstring*>(element) == text)
+            return static_cast<std::wstring*>(element);
+    }
+    return nullptr;
+}
+
+bool CEStringList::Contains(const std::wstring& text) const
+{
+    return Find(text) != nullptr;
+}
+
+void CEStringList::Remove(const std::wstring& text)
+{
+    const std::wstring* found = Find(text);
+    if (!found)
+        return;
+    ZRList::Remove(const_cast<std::wstring*>(found));
+    delete found;
+}
+
+void CEStringList::DeleteAll()
+{
+    while (Count() > 0)
+        delete static_cast<std::wstring*>(RemoveFirst());
 }

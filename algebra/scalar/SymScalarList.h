@@ -6,12 +6,16 @@
 #include <string>
 
 class SymScalar;
+class SymScalarComparison;
 class ZRReadFile;
 class ZRWriteFile;
 
 // A list of heap scalars owned by the list: elements are copied in (sharing
 // their nodes) and deleted when the list removes them or is destroyed. The
 // operands of sums, products and lists are kept in one.
+//
+// A counted list is a scalar list whose elements wrap RVScalarPlusCount nodes:
+// each entry holds one scalar and the number of times it was added.
 class SymScalarList : public ZRList
 {
 public:
@@ -26,11 +30,18 @@ public:
     void PrependCopy(const SymScalar& x);
     // Appends copies of all elements of the other list, in order.
     void AppendAll(const SymScalarList& other);
+    // Appends copies of those elements of the other list whose node this list
+    // does not hold yet.
+    void AppendNewNodes(const SymScalarList& other);
     // Removes and deletes every element.
     void DeleteAll();
     // Moves the first (last) element into x; false for an empty list.
     bool PopFront(SymScalar& x);
     bool PopBack(SymScalar& x);
+    // Removes the element at the position reached by stepping index times
+    // from the first along the ring (an index of 0 or less is the first) and
+    // answers a copy of it; an empty list answers the integer 0 unchanged.
+    SymScalar RemoveAt(int32_t index);
 
     // The first and last elements, null for an empty list.
     SymScalar* FirstScalar() const;
@@ -41,12 +52,24 @@ public:
     SymScalar* Third() const;
     SymScalar* Fourth() const;
 
+    // An element is canonically equal to x.
+    bool Contains(const SymScalar& x) const;
+    // Assigns the first element canonically equal to x to y and answers 1;
+    // answers 0 when there is none.
+    int FindEqual(const SymScalar& x, SymScalar& y) const;
     // 1 when an element holds the very node of x, else 0.
     int ContainsNode(const SymScalar& x) const;
+    // An element's node has the type code.
+    bool ContainsType(int32_t typeCode) const;
 
     // SymScalar::ResolveNode and SymScalar::Unshare on every element.
     void ResolveAll();
     void UnshareAll();
+
+    // No neighbouring pair that the comparison puts the other way round.
+    bool IsSorted(const SymScalarComparison& comparison) const;
+    // Sorts into the comparison's order unless the list is in it already.
+    void Sort(const SymScalarComparison& comparison);
 
     // "{}" when empty, else the elements' plain texts between braces,
     // separated by commas.
@@ -57,19 +80,94 @@ public:
     // Reads a count and appends that many scalars.
     void ReadFrom(ZRReadFile& file);
 
+    // Counted lists. AddCounted raises the count of the entry that holds the
+    // very node of x, or appends a new entry with count 1. FirstCounted and
+    // NextCounted walk the entries with the list's own cursor and answer false
+    // past the last.
+    void AddCounted(const SymScalar& x);
+    bool FirstCounted(SymScalar& x, int32_t& count);
+    bool NextCounted(SymScalar& x, int32_t& count);
+
     // Calls visit with every element from head to tail. The list must not
     // gain or lose nodes meanwhile; the elements may change.
     template <typename Visit> void ForEach(Visit visit) const
     {
-        ZRListNode* node = HeadNode();
-        for (int32_t index = 0; index < Count(); ++index, node = node->next)
-            visit(*static_cast<SymScalar*>(node->element));
+        ForEachNode([&visit](ZRListNode& node) { visit(*static_cast<SymScalar*>(node.element)); });
     }
 
 private:
+    // Calls visit with every list node from head to tail.
+    template <typename Visit> void ForEachNode(Visit visit) const
+    {
+        ZRListNode* node = HeadNode();
+        for (int32_t index = 0; index < Count(); ++index, node = node->next)
+            visit(*node);
+    }
     // Moves an element just unlinked (null when there was none) into x and
     // deletes it.
     static bool TakeOut(void* element, SymScalar& x);
+    // The operand and count of a counted entry (null for none) into x and
+    // count; false for none.
+    static bool ReadCounted(void* element, SymScalar& x, int32_t& count);
     // The element at a position counted from the first along the ring.
     SymScalar* ElementAt(int32_t position) const;
+    // The first element for which the test holds, or null.
+    template <typename Test> SymScalar* FindFirst(Test test) const
+    {
+        ZRListNode* node = HeadNode();
+        for (int32_t index = 0; index < Count(); ++index, node = node->next)
+        {
+            auto* element = static_cast<SymScalar*>(node->element);
+            if (test(*element))
+                return element;
+        }
+        return nullptr;
+    }
+};
+
+// An external cursor over a scalar list, independent of the list's own.
+class SymScalarListIterator : public ZRListIterator
+{
+public:
+    explicit SymScalarListIterator(const SymScalarList& list);
+
+    // First and Next with the element typed.
+    SymScalar* FirstScalar() { return static_cast<SymScalar*>(First()); }
+    SymScalar* NextScalar() { return static_cast<SymScalar*>(Next()); }
+};
+
+// A cursor over a scalar list that passes over the elements whose node is a
+// number: products compare by their factors other than the coefficient.
+class IgnoreNumbersListIterator : public SymScalarListIterator
+{
+public:
+    explicit IgnoreNumbersListIterator(const SymScalarList& list);
+
+    // The next element that is not a number, or null at the end.
+    void* Next() override;
+    // The first element that is not a number, or null when there is none.
+    void* First() override;
+
+private:
+    // Steps on from the element given while it is a number.
+    void* SkipNumbers(void* element);
+};
+
+// A list of heap wide strings owned by the list: the name spaces keep their
+// used names in one.
+class CEStringList : public ZRList
+{
+public:
+    CEStringList() = default;
+    ~CEStringList() override;
+
+    // Appends a heap copy of the text.
+    void AppendCopy(const std::wstring& text);
+    // The first element equal to the text, or null.
+    const std::wstring* Find(const std::wstring& text) const;
+    bool Contains(const std::wstring& text) const;
+    // Removes and deletes the first element equal to the text, if any.
+    void Remove(const std::wstring& text);
+    // Removes and deletes every element.
+    void DeleteAll();
 };

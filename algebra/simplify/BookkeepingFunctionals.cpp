@@ -1,5 +1,7 @@
 #include "algebra/simplify/BookkeepingFunctionals.h"
 
+#include "algebra/nodes/FunctionNodes.h"
+#include "algebra/nodes/RVIntermediateVariable.h"
 #include "algebra/scalar/SymScalar.h"
 
 bool ClearDependenciesFunctional::EntersDefinitions() const
@@ -12,6 +14,13 @@ void ClearDependenciesFunctional::Visit(SymScalar& handle)
     handle.Node()->SetDependenceState(DependenceNotComputed);
 }
 
+void ClearDependenciesAndCorrespondinIVFunctional::Visit(SymScalar& handle)
+{
+    ClearDependenciesFunctional::Visit(handle);
+    if (handle.Node()->TypeCode() == IntermediateVariableTypeCode)
+        static_cast<RVIntermediateVariable&>(*handle.Node()).ClearSubstituted();
+}
+
 bool ZeroIndexesFunctional::EntersDefinitions() const
 {
     return true;
@@ -19,7 +28,11 @@ bool ZeroIndexesFunctional::EntersDefinitions() const
 
 void ZeroIndexesFunctional::Visit(SymScalar& handle)
 {
-    handle.Node()->SetSequenceNumber(0);
+    RValue* node = handle.Node();
+    node->SetSequenceNumber(0);
+    // An applied function's expressions are written with the application.
+    if (node->TypeCode() == FunctionApplicationTypeCode)
+        static_cast<FunctionApplication&>(*node).ZeroIndexes();
 }
 
 bool ZRRealReevaluateFunctional::EntersDefinitions() const

@@ -19,6 +19,8 @@ public:
 // forget it, so that the next substitution into them is computed afresh.
 class ClearDependenciesAndCorrespondinIVFunctional : public ClearDependenciesFunctional
 {
+public:
+    void Visit(SymScalar& handle) override;
 };
 
 // Resets every node's sequence number before a blob pass, so that the objects

@@ -1,6 +1,6 @@
 #include "algebra/simplify/SearchFunctionals.h"
 
-#include "algebra/nodes/WrapperNodes.h"
+#include "algebra/nodes/RVScalarPlusCount.h"
 #include "algebra/scalar/SymScalarComparison.h"
 
 #include <algorithm>
@@ -122,21 +122,8 @@ bool IVUseCountFunctional::EntersDefinitions() const
 
 void IVUseCountFunctional::Visit(SymScalar& handle)
 {
-    if (!IsIntermediateVariable(*handle.Node()))
-        return;
-    bool counted = false;
-    entries.ForEach(
-        [&](const SymScalar& entry)
-        {
-            auto& counter = static_cast<RVScalarPlusCount&>(*entry.Node());
-            if (!counted && counter.Operand1().Node() == handle.Node())
-            {
-                counter.IncrementCount();
-                counted = true;
-            }
-        });
-    if (!counted)
-        entries.AppendCopy(SymScalar(new RVScalarPlusCount(handle, 1)));
+    if (IsIntermediateVariable(*handle.Node()))
+        entries.AddCounted(handle);
 }
 
 void IVUseCountFunctional::AlreadySeen(SymScalar& handle)
@@ -151,10 +138,10 @@ bool IVUseCountFunctional::FindCheapest(SymScalar& smallest, int& smallestCount,
     entries.ForEach(
         [&](const SymScalar& entry)
         {
-            const auto& counter = static_cast<const RVScalarPlusCount&>(*entry.Node());
-            const SymScalar variable = counter.Operand1();
+            const auto& counted = static_cast<const RVScalarPlusCount&>(*entry.Node());
+            const SymScalar variable = counted.Operand1();
             const int size = variable.Node()->Operand2().NodeCount();
-            const int weight = size * counter.Count();
+            const int weight = size * counted.Count();
             if (!any || size < smallestCount)
             {
                 smallest = variable;

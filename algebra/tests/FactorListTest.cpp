@@ -33,7 +33,7 @@ TEST(FactorList, SplitsIntoPrimePowersWithTheCofactorLast)
 TEST(FactorList, ProductOfPowersDistributesTheExponent)
 {
     EXPECT_EQ(Text(FactorList(BigInteger(72)).ProductOfPowers(1, 2)), L"((2)^(3/2)*3)");
-    EXPECT_EQ(Text(FactorList(BigInteger(12)).ProductOfPowers(2, 3)), L"((2)^(4/3)*(3)^(2/3))");
+    EXPECT_EQ(Text(FactorList(BigInteger(12)).ProductOfPowers(2, 3)), L"((3)^(2/3)*(2)^(4/3))");
     EXPECT_EQ(Text(FactorList(BigInteger(36)).ProductOfPowers(1, 2)), L"6");
     EXPECT_EQ(Text(FactorList(BigInteger(1)).ProductOfPowers(1, 2)), L"1");
 }

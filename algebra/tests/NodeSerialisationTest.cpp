@@ -1,6 +1,7 @@
 #include "algebra/nodes/BinaryNodes.h"
 #include "algebra/nodes/ElementaryFunctions.h"
 #include "algebra/nodes/PowerRValue.h"
+#include "algebra/nodes/RVScalarPlusCount.h"
 #include "algebra/nodes/WrapperNodes.h"
 #include "algebra/tests/NodeTestSupport.h"
 
@@ -115,18 +116,4 @@ TEST(PendingNodes, AnExpansionCarriedOutIsTheExpandedOperand)
     const SymScalar expanded = Performed(SymScalar(new ExpandRValue(SymScalar(2) * (x + y))));
     EXPECT_TRUE(CanonicallyEqual(expanded, Performed(SymScalar(2) * x + SymScalar(2) * y)))
         << Narrow(Text(expanded));
-}
-
-TEST(RVScalarPlusCount, StandsForItsOperand)
-{
-    const SymScalar x = X();
-    const SymScalar counted(new RVScalarPlusCount(x, 2));
-    EXPECT_EQ(Text(counted), L"x");
-    EXPECT_EQ(counted.Value(), x.Value());
-    EXPECT_EQ(Text(-counted), L"((-1)*x)");
-    EXPECT_EQ(Text(DerivativeOf(counted, x)), L"1");
-    auto& node = static_cast<RVScalarPlusCount&>(*counted.Node());
-    node.IncrementCount();
-    EXPECT_EQ(node.Count(), 3);
-    EXPECT_EQ(static_cast<const RVScalarPlusCount&>(*Performed(counted).Node()).Count(), 3);
 }

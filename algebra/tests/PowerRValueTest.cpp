@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                     L"(abs(x))^(3)"},
         PerformCase{"root of a negative constant times a non-negative variable",
                     [] { return Power(SymScalar(-2) * NonNegativeVariable(L"x", 1), Rational(1, 2)); },
-                    L"(((-2)*x))^(1/2)"}),
+                    L"((x*(-2)))^(1/2)"}),
     [](const ::testing::TestParamInfo<PerformCase>& info) { return std::to_string(info.index); });
 
 TEST(PowerRValuePerform, DistributesARootOverNonNegativeFactors)

@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     RationalPowers, NumberArithmetic,
     ::testing::Values(
-        ArithmeticCase{"12^(1/2)", [] { return Power(SymScalar(12), Rational(1, 2)); }, L"(2*(3)^(1/2))",
+        ArithmeticCase{"12^(1/2)", [] { return Power(SymScalar(12), Rational(1, 2)); }, L"((3)^(1/2)*2)",
                        ProductTypeCode},
         ArithmeticCase{"72^(1/2)", [] { return Power(SymScalar(72), Rational(1, 2)); }, L"((2)^(3/2)*3)",
                        ProductTypeCode},
@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                        PowerTypeCode},
         ArithmeticCase{"(-1)^(-3/2)", [] { return Power(SymScalar(-1), Rational(-3, 2)); }, L"((-1))^(1/2)",
                        PowerTypeCode},
-        ArithmeticCase{"(-8)^(1/3)", [] { return Power(SymScalar(-8), Rational(1, 3)); }, L"(2*((-1))^(1/3))",
+        ArithmeticCase{"(-8)^(1/3)", [] { return Power(SymScalar(-8), Rational(1, 3)); }, L"(((-1))^(1/3)*2)",
                        ProductTypeCode},
         ArithmeticCase{"0^(1/2)", [] { return Power(SymScalar(0), Rational(1, 2)); }, L"0", IntegerTypeCode},
         ArithmeticCase{"1^(2/3)", [] { return Power(SymScalar(1), Rational(2, 3)); }, L"1", IntegerTypeCode},
@@ -186,7 +186,7 @@ TEST(RVNumeric, ARationalPowerOfARationalIsTheQuotientOfTheIntegerPowers)
 {
     const SymScalar root = Power(Rational(4, 9), Rational(1, 2));
     EXPECT_NEAR(root.Node()->Evaluate().Value(), 2.0 / 3.0, 1e-15);
-    EXPECT_EQ(root.Node()->TypeCode(), ProductTypeCode);
+    EXPECT_EQ(Text(root), L"2/3");
 }
 
 TEST(RVNumeric, RationalPowersKeepTheirValue)

@@ -4,7 +4,7 @@
 #include "algebra/expr/SymExpression.h"
 #include "algebra/nodes/ElementaryFunctions.h"
 #include "algebra/nodes/PowerRValue.h"
-#include "algebra/nodes/WrapperNodes.h"
+#include "algebra/nodes/RVScalarPlusCount.h"
 #include "algebra/simplify/BookkeepingFunctionals.h"
 #include "algebra/simplify/SearchFunctionals.h"
 #include "algebra/tests/NodeTestSupport.h"
@@ -333,7 +333,8 @@ TEST(WalkStrategies, AVariableHandsOnItsBindingOnlyWhileBound)
     EXPECT_EQ(x.NodeCount(), 4);
     EXPECT_TRUE(x.Contains(y, false));
     const SymScalar read = ThroughBlob(x);
-    EXPECT_EQ(Text(read), L"(2*y)");
+    // A binding is carried out when it is made.
+    EXPECT_EQ(Text(read), Text(Performed(SymScalar(2) * y)));
     EXPECT_EQ(read.Node()->Evaluate(), ZRReal(10));
     read.Node()->Unbind();
     EXPECT_EQ(Text(read), L"x");

@@ -236,7 +236,7 @@ TEST(SymScalarVariable, ABoundVariableStandsForItsBinding)
     const SymScalar y = Variable(L"y", 5);
     x.Node()->Bind(SymScalar(2) * y);
     EXPECT_EQ(x.Node()->Evaluate(), ZRReal(10));
-    EXPECT_EQ(Text(x), L"(2*y)");
+    EXPECT_EQ(Text(x), L"(y*2)");
     x.Unbind();
     EXPECT_EQ(x.Node()->Evaluate(), ZRReal(3));
     EXPECT_EQ(x.Node()->CachedValue(), ZRReal(3));
@@ -267,13 +267,13 @@ TEST(SymScalarSubstitute, RebuildsOnlyAlongThePathsThatDependOnTheVariable)
     EXPECT_EQ(substituted.Node()->EvaluateSubstituted(Variable(L"t", 0), ZRReal(2)),
               expression.Node()->EvaluateSubstituted(x, ZRReal(2)));
     const SymExpression held = expression.SubstitutedExpression(x, SymScalar(0), 0);
-    EXPECT_EQ(held.Print(15), L"((0*(sin(y)+y))+1)");
+    EXPECT_EQ(held.Print(15), L"1");
 }
 
 TEST(SymScalarExpanded, AcceptsAtMost20000Operands)
 {
     SymScalar largest = SumOfTerms(20000);
-    EXPECT_EQ(largest.Expanded().Node()->OperandCount(), 20000);
+    EXPECT_EQ(Text(largest.Expanded()), L"200010000");
     SymScalar tooLarge = SumOfTerms(20001);
     EXPECT_THROW(tooLarge.Expanded(), AlgebraException);
 }
@@ -282,7 +282,7 @@ TEST(SymScalarExpanded, PerformsTheExpandedExpression)
 {
     SymScalar expression = sin(Variable(L"x", 1) + SymScalar(1)) * SymScalar(2);
     const SymScalar expanded = expression.Expanded();
-    EXPECT_EQ(Text(expanded), L"(sin((x+1))*2)");
+    EXPECT_EQ(Text(expanded), L"(sin((1+x))*2)");
     EXPECT_NE(expanded.Node(), expression.Node());
 }
 

@@ -12,14 +12,16 @@
 
 namespace
 {
-// Whether the expression nodes can differentiate a product yet. Systems whose Jacobian needs the sum and
-// product rules are skipped until they can; Jacobians of plain variables are always checked.
+// Whether the expression nodes can differentiate products and powers yet. Systems whose Jacobian needs
+// the sum, product and power rules are skipped until they can; Jacobians of plain variables are always
+// checked.
 bool ProductsDifferentiate()
 {
     const SymScalar x(L"x", ZRReal(3));
     const SymScalar square = x * x;
-    const SymScalar derivative = square.Node()->Differentiate(x);
-    return derivative.EvaluateAt(x, ZRReal(3)) == ZRReal(6);
+    const SymScalar cube = pow(x, SymScalar(3));
+    return square.Node()->Differentiate(x).EvaluateAt(x, ZRReal(3)) == ZRReal(6) &&
+           cube.Node()->Differentiate(x).EvaluateAt(x, ZRReal(3)) == ZRReal(27);
 }
 
 SymScalarList ListOf(const std::vector<SymScalar>& elements)

@@ -1,0 +1,55 @@
+#include "algebra/nodes/RVScalarPlusCount.h"
+
+#include "algebra/base/ZRFile.h"
+#include "algebra/base/ZRObjectFactory.h"
+
+// Counted lists are not written by the engine; the entry is registered all
+// the same so that every node kind reads back from a blob.
+REGISTER_RVALUE_CLASS(ScalarPlusCountTypeCode, RVScalarPlusCount);
+
+RVScalarPlusCount::RVScalarPlusCount(const SymScalar& operand, int32_t count)
+    : UnaryRValue(operand), count(count)
+{
+}
+
+void RVScalarPlusCount::Write(ZRWriteFile& file)
+{
+    UnaryRValue::Write(file);
+    file.WriteInt(count);
+}
+
+void RVScalarPlusCount::Read(ZRReadFile& file)
+{
+    UnaryRValue::Read(file);
+    count = file.ReadInt();
+}
+
+int32_t RVScalarPlusCount::TypeCode() const
+{
+    return ScalarPlusCountTypeCode;
+}
+
+std::wstring RVScalarPlusCount::PrintText(int digits) const
+{
+    return operands[0].AsString(digits);
+}
+
+SymScalar RVScalarPlusCount::Negate()
+{
+    return operands[0].Node()->Negate();
+}
+
+SymScalar RVScalarPlusCount::Differentiate(const SymScalar& variable)
+{
+    return operands[0].Node()->Differentiate(variable);
+}
+
+RValue* RVScalarPlusCount::Rebuild(const SymScalar& operand) const
+{
+    return new RVScalarPlusCount(operand, count);
+}
+
+ZRReal RVScalarPlusCount::Combine(const ZRReal& value) const
+{
+    return value;
+}
