@@ -10,7 +10,10 @@
 #include "algebra/nodes/RVNumeric.h"
 #include "algebra/nodes/RVVariable.h"
 #include "algebra/nodes/SumRValue.h"
+#include "algebra/scalar/OrderedSymScalarList.h"
+#include "algebra/scalar/SymScalarComparison.h"
 #include "algebra/simplify/BookkeepingFunctionals.h"
+#include "algebra/simplify/IntermediateVariableFunctionals.h"
 #include "algebra/simplify/RewritingFunctionals.h"
 #include "algebra/simplify/SearchFunctionals.h"
 
@@ -540,6 +543,74 @@ SymScalar SymScalar::ExpandedNumDen()
     ExpandNumDenFunctional expand;
     expand.Walk(*this);
     return node->Perform();
+}
+
+void SymScalar::CollectVariables(OrderedSymScalarList& variables) const
+{
+    SymScalar copy = *this;
+    VarListFunctional collect(variables);
+    collect.Walk(copy);
+}
+
+void SymScalar::CollectVariablesExcept(OrderedSymScalarList& variables, const SymScalar& excluded) const
+{
+    SymScalar copy = *this;
+    VarListExceptFunctional collect(variables, excluded);
+    collect.Walk(copy);
+}
+
+void SymScalar::CollectVariablesDeep(SymScalarList& variables, int option) const
+{
+    SymScalar copy = *this;
+    DeepVarListFunctional collect(variables, option);
+    collect.Walk(copy);
+}
+
+void SymScalar::CollectPolynomialVariables(OrderedSymScalarList& atoms) const
+{
+    SymScalar copy = *this;
+    PolyVarListFunctional collect(atoms);
+    collect.Walk(copy);
+}
+
+void SymScalar::CollectPolynomialVariablesContaining(OrderedSymScalarList& atoms, const SymScalar& x) const
+{
+    SymScalar copy = *this;
+    PolyVarListContainingFunctional collect(atoms, x);
+    collect.Walk(copy);
+}
+
+void SymScalar::CollectIntermediateVariables(SymScalarList& variables) const
+{
+    SymScalar copy = *this;
+    IntermediateVarListNoDupsFunctional collect(variables);
+    collect.Walk(copy);
+}
+
+void SymScalar::UseVariableInstance(const SymScalar& instance)
+{
+    if (CanonicalComparison().Compare(*node, *instance.node) == 0)
+    {
+        *this = instance;
+        return;
+    }
+    UseVariableInstanceFunctional share(instance);
+    share.Walk(*this);
+}
+
+SymScalar SymScalar::SubstituteIVContaining(const SymScalar& x)
+{
+    SubstituteIVContainingFunctional substitute(x);
+    substitute.Walk(*this);
+    return node->Perform();
+}
+
+SymScalar SymScalar::PerformedWithEvaluatedIVs() const
+{
+    SymScalar performed = node->Perform();
+    EvaluateIVFunctional evaluate;
+    evaluate.Walk(performed);
+    return performed;
 }
 
 SymScalar SymScalar::Normalized() const

@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <string>
 
+class OrderedSymScalarList;
 class SymExpression;
+class SymScalarList;
 class SymScalarComparison;
 class SymScalarFunctional;
 class ZRName;
@@ -140,10 +142,31 @@ public:
     void RemoveInert(int32_t tag);
     // Refreshes, in place, the value kept in every handle of the expression
     // from the leaves up, each intermediate variable's definition once.
-    void Reevaluate();
+    void Reevaluate() override;
     // Expands numerators and denominators in place and answers the
     // performed result.
     SymScalar ExpandedNumDen();
+    // The variables of either kind, in canonical order, into the list.
+    void CollectVariables(OrderedSymScalarList& variables) const override;
+    // The same, leaving out the variable canonically equal to excluded.
+    void CollectVariablesExcept(OrderedSymScalarList& variables, const SymScalar& excluded) const;
+    // The plain variables, also those inside definitions, each node once;
+    // with the option set the intermediate variables too.
+    void CollectVariablesDeep(SymScalarList& variables, int option) const;
+    // The atoms of the polynomial skeleton, and those of them containing x.
+    void CollectPolynomialVariables(OrderedSymScalarList& atoms) const;
+    void CollectPolynomialVariablesContaining(OrderedSymScalarList& atoms, const SymScalar& x) const;
+    // The intermediate variables, definitions included, each once.
+    void CollectIntermediateVariables(SymScalarList& variables) const;
+    // Puts the instance, in place, wherever an equal variable stands; a
+    // scalar equal to the variable becomes the instance.
+    void UseVariableInstance(const SymScalar& instance);
+    // Substitutes, in place, the intermediate variables whose definition
+    // contains x, and answers the performed result.
+    SymScalar SubstituteIVContaining(const SymScalar& x);
+    // The performed expression with every intermediate variable's definition
+    // carried out.
+    SymScalar PerformedWithEvaluatedIVs() const;
     // A resolved copy brought to its normal form (RValue::Normalize), performed.
     SymScalar Normalized() const;
     // A copy with the trigonometric functions rewritten from degrees to

@@ -62,7 +62,8 @@ void RemoveIfZeroFunctional::Visit(SymScalar& handle)
 bool RationalSimplifyFunctional::ShouldDescend(SymScalar& handle)
 {
     const RValue& node = *handle.Node();
-    return node.TypeCode() != EqualTypeCode || static_cast<const EqualRValue&>(node).GetClearDenominators() != 0;
+    return node.TypeCode() != EqualTypeCode ||
+           static_cast<const EqualRValue&>(node).GetClearDenominators() != 0;
 }
 
 void RationalSimplifyFunctional::Visit(SymScalar& handle)

@@ -1,5 +1,6 @@
 #include "algebra/simplify/SearchFunctionals.h"
 
+#include "algebra/nodes/FunctionNodes.h"
 #include "algebra/nodes/RVScalarPlusCount.h"
 #include "algebra/scalar/SymScalarComparison.h"
 
@@ -10,6 +11,16 @@ namespace
 bool CanonicallyEqual(const SymScalar& a, const SymScalar& b)
 {
     return CanonicalComparison().Compare(*a.Node(), *b.Node()) == 0;
+}
+
+// A named user function's kind code.
+constexpr int32_t NamedFunctionKind = 3;
+
+// An atom of the polynomial skeleton: neither a sum, a product, a positive
+// integer power nor a number.
+bool IsPolynomialAtom(const RValue& node)
+{
+    return !node.IsPolynomialForm() && !node.IsNumber();
 }
 
 bool IsSineOrCosine(const RValue& node)
@@ -175,4 +186,51 @@ void DeepVarListFunctional::Visit(SymScalar& handle)
     const bool wanted = node.TypeCode() == VariableTypeCode || (option != 0 && node.IsAnyVariable());
     if (wanted && !target.ContainsNode(handle))
         target.AppendCopy(handle);
+}
+
+void VarListFunctional::Visit(SymScalar& handle)
+{
+    if (handle.Node()->IsAnyVariable())
+        target.Insert(handle);
+}
+
+void VarListExceptFunctional::Visit(SymScalar& handle)
+{
+    if (handle.Node()->IsAnyVariable() && !CanonicallyEqual(handle, excluded))
+        target.Insert(handle);
+}
+
+void PolyVarListFunctional::Visit(SymScalar& handle)
+{
+    if (IsPolynomialAtom(*handle.Node()))
+        target.Insert(handle);
+}
+
+void PolyVarListContainingFunctional::Visit(SymScalar& handle)
+{
+    if (IsPolynomialAtom(*handle.Node()) && handle.Contains(sought, false))
+        target.Insert(handle);
+}
+
+bool IntermediateVarListNoDupsFunctional::EntersDefinitions() const
+{
+    return true;
+}
+
+void IntermediateVarListNoDupsFunctional::Visit(SymScalar& handle)
+{
+    if (IsIntermediateVariable(*handle.Node()) && !target.Contains(handle))
+        target.AppendCopy(handle);
+}
+
+void FunctionNameListFunctional::Visit(SymScalar& handle)
+{
+    if (handle.Node()->TypeCode() != FunctionApplicationTypeCode)
+        return;
+    const SymFunction& function = static_cast<const FunctionApplication&>(*handle.Node()).Function();
+    if (!function.Get() || function->Kind() != NamedFunctionKind)
+        return;
+    const std::wstring name = function->Name().Text();
+    if (!target.Contains(name))
+        target.AppendCopy(name);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "algebra/scalar/OrderedSymScalarList.h"
 #include "algebra/scalar/SymScalarList.h"
 #include "algebra/simplify/SymScalarFunctional.h"
 
@@ -170,4 +171,90 @@ public:
 private:
     SymScalarList& target;
     int option;
+};
+
+// Collects the variables of either kind into an ordered list, without
+// entering definitions.
+class VarListFunctional : public RecurseFirstSymScalarFunctional
+{
+public:
+    explicit VarListFunctional(OrderedSymScalarList& target) : target(target) {}
+
+    void Visit(SymScalar& handle) override;
+
+private:
+    OrderedSymScalarList& target;
+};
+
+// Collects the variables of either kind but the excluded one.
+class VarListExceptFunctional : public RecurseFirstSymScalarFunctional
+{
+public:
+    VarListExceptFunctional(OrderedSymScalarList& target, const SymScalar& excluded)
+        : target(target), excluded(excluded)
+    {
+    }
+
+    void Visit(SymScalar& handle) override;
+
+private:
+    OrderedSymScalarList& target;
+    SymScalar excluded;
+};
+
+// Collects the atoms of the polynomial skeleton: the sub-expressions that
+// are neither sums, products, positive integer powers nor numbers.
+class PolyVarListFunctional : public PolyRecurseFirstSymScalarFunctional
+{
+public:
+    explicit PolyVarListFunctional(OrderedSymScalarList& target) : target(target) {}
+
+    void Visit(SymScalar& handle) override;
+
+private:
+    OrderedSymScalarList& target;
+};
+
+// Collects the atoms of the polynomial skeleton that contain the held
+// expression.
+class PolyVarListContainingFunctional : public PolyRecurseFirstSymScalarFunctional
+{
+public:
+    PolyVarListContainingFunctional(OrderedSymScalarList& target, const SymScalar& sought)
+        : target(target), sought(sought)
+    {
+    }
+
+    void Visit(SymScalar& handle) override;
+
+private:
+    OrderedSymScalarList& target;
+    SymScalar sought;
+};
+
+// Collects the intermediate variables, definitions included, each once
+// however often it occurs.
+class IntermediateVarListNoDupsFunctional : public OnceIntoEachIVRecurseFirstSymScalarFunctional
+{
+public:
+    explicit IntermediateVarListNoDupsFunctional(SymScalarList& target) : target(target) {}
+
+    bool EntersDefinitions() const override;
+    void Visit(SymScalar& handle) override;
+
+private:
+    SymScalarList& target;
+};
+
+// Collects the names of the named user functions that the expression
+// applies, each name once.
+class FunctionNameListFunctional : public RecurseFirstSymScalarFunctional
+{
+public:
+    explicit FunctionNameListFunctional(CEStringList& target) : target(target) {}
+
+    void Visit(SymScalar& handle) override;
+
+private:
+    CEStringList& target;
 };

@@ -1,5 +1,6 @@
 #include "algebra/simplify/RewritingFunctionals.h"
 
+#include "algebra/base/AlgebraCancel.h"
 #include "algebra/nodes/BinaryNodes.h"
 #include "algebra/nodes/ElementaryFunctions.h"
 #include "algebra/nodes/PowerRValue.h"
@@ -14,20 +15,6 @@
 
 namespace
 {
-// Replaces a sine by its argument; anything else is returned unchanged. It
-// records every expression it is asked to rewrite.
-class UnwrapSines : public ExpressionMorpher
-{
-public:
-    SymScalar Morph(const SymScalar& x) const override
-    {
-        asked.push_back(Text(x));
-        return x.Node()->TypeCode() == SinTypeCode ? x.Node()->Operand1() : x;
-    }
-
-    mutable std::vector<std::wstring> asked;
-};
-
 // Rewrites x into the equally complex y, or into the more complex x + 1.
 class Rename : public ExpressionMorpher
 {
@@ -143,8 +130,9 @@ TEST(RationalSimplifyFunctional, NormalisesEveryNodeButLeavesEquationsThatKeepTh
 {
     const SymScalar x = NamedVariable(L"x", 1);
     const SymScalar y = NamedVariable(L"y", 2);
-    SymScalar expression = ProductOf({sin(SymScalar(new NormalFormProbe(x))),
-                                      SymScalar(new EqualRValue(SymScalar(new NormalFormProbe(y)), x, 0, 0))});
+    SymScalar expression =
+        ProductOf({sin(SymScalar(new NormalFormProbe(x))),
+                   SymScalar(new EqualRValue(SymScalar(new NormalFormProbe(y)), x, 0, 0))});
     RationalSimplifyFunctional normalise;
     normalise.Walk(expression);
     EXPECT_EQ(Text(expression), L"(sin(7)*probe(y)=x)");
@@ -170,7 +158,7 @@ TEST(ZRReplaceVariablesExceptFunctional, LeavesOnlyTheKeptVariable)
 {
     const SymScalar x = NamedVariable(L"x", 1);
     const SymScalar y = NamedVariable(L"y", 1.5);
-    const SymScalar u = TestIntermediateVariable::Make(L"u", sin(y));
+    const SymScalar u = Intermediate(L"u", sin(y));
     SymScalar expression = x * y + u;
     expression.ResolveNode();
     ZRReplaceVariablesExceptFunctional replace(NamedVariable(L"x", 7));
@@ -256,7 +244,7 @@ TEST(ExpressionMorpher, RecursivelyTriesTheOperandsOutsideTheSkeletonInnermostFi
 TEST(RecursiveApplyMorpherFunctional, RewritesEveryNodeBottomUp)
 {
     const SymScalar x = NamedVariable(L"x", 1);
-    const SymScalar u = TestIntermediateVariable::Make(L"u", sin(sin(x)));
+    const SymScalar u = Intermediate(L"u", sin(sin(x)));
     SymScalar expression = sin(u) * sin(x);
     expression.ResolveNode();
     UnwrapSines unwrap;

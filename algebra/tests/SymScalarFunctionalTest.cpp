@@ -128,7 +128,7 @@ TEST(ConservativeRecurseFirst, VisitsEachSharedNodeOncePerPassChildrenFirst)
 TEST(OnceIntoEachIVRecurseFirst, EntersEachDefinitionOnceAndOtherSharedNodesEachTime)
 {
     const SymScalar x = NamedVariable(L"x", 2);
-    const SymScalar u = TestIntermediateVariable::Make(L"u", pow(x, SymScalar(2)));
+    const SymScalar u = Intermediate(L"u", pow(x, SymScalar(2)));
     const SymScalar shared = sin(x);
     SymScalar expression = ProductOf({u, u, shared, shared});
     RecordingOnceIntoEachIV walker;
@@ -144,7 +144,7 @@ TEST(OnceIntoEachIVRecurseFirst, EntersEachDefinitionOnceAndOtherSharedNodesEach
 TEST(SearchFunctionals, OnlyTheRecursiveSearchLooksIntoDefinitions)
 {
     const SymScalar x = NamedVariable(L"x", 2);
-    const SymScalar u = TestIntermediateVariable::Make(L"u", sin(x));
+    const SymScalar u = Intermediate(L"u", sin(x));
     const SymScalar expression = u + SymScalar(1);
     EXPECT_FALSE(expression.ContainsType(SinTypeCode));
     EXPECT_FALSE(expression.Contains(x, false));
@@ -170,7 +170,7 @@ TEST(RecursiveContainsFunctional, SearchesEachSharedNodeOnce)
 {
     const SymScalar x = NamedVariable(L"x", 2);
     const SymScalar y = NamedVariable(L"y", 2);
-    const SymScalar u = TestIntermediateVariable::Make(L"u", sin(y) * cos(y));
+    const SymScalar u = Intermediate(L"u", sin(y) * cos(y));
     SymScalar expression = u * u + u;
     RecursiveContainsFunctional search(x);
     search.Walk(expression);
@@ -226,8 +226,8 @@ TEST(CountFunctionals, CountSinesCosinesAndExponentials)
 TEST(IVUseCountFunctional, CountsTheUsesOfEachVariableInOrderOfFirstUse)
 {
     const SymScalar x = NamedVariable(L"x", 2);
-    const SymScalar small = TestIntermediateVariable::Make(L"s", x + SymScalar(1));
-    const SymScalar large = TestIntermediateVariable::Make(L"l", sin(small) * cos(x) + x);
+    const SymScalar small = Intermediate(L"s", x + SymScalar(1));
+    const SymScalar large = Intermediate(L"l", sin(small) * cos(x) + x);
     SymScalar expression = large * small + small;
     IVUseCountFunctional counter;
     counter.Walk(expression);
@@ -258,7 +258,7 @@ TEST(DeepVarListFunctional, CollectsVariablesInsideDefinitionsOnce)
 {
     const SymScalar x = NamedVariable(L"x", 2);
     const SymScalar y = NamedVariable(L"y", 3);
-    const SymScalar u = TestIntermediateVariable::Make(L"u", x * y);
+    const SymScalar u = Intermediate(L"u", x * y);
     SymScalar expression = u + x * u;
     SymScalarList plain;
     DeepVarListFunctional collectPlain(plain, 0);
@@ -298,7 +298,7 @@ TEST(ClearDependenciesFunctional, ResetsEveryDependenceState)
 TEST(ZRRealReevaluateFunctional, RefreshesTheValueKeptInEveryHandle)
 {
     const SymScalar x = NamedVariable(L"x", 1);
-    const SymScalar u = TestIntermediateVariable::Make(L"u", x + SymScalar(1));
+    const SymScalar u = Intermediate(L"u", x + SymScalar(1));
     SymScalar expression = sin(x) + u * u;
     x.Node()->SetNumericValue(ZRReal(2));
     EXPECT_NEAR(expression.Value().Value(), std::sin(1.0) + 4, 1e-12);

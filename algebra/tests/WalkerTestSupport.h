@@ -1,63 +1,25 @@
 #pragma once
 
-#include "algebra/base/AlgebraCancel.h"
 #include "algebra/nodes/FixedArityRValue.h"
 #include "algebra/nodes/PiecewiseRValue.h"
+#include "algebra/nodes/RVIntermediateVariable.h"
 #include "algebra/nodes/SumRValue.h"
-#include "algebra/scalar/SymScalarComparison.h"
-#include "algebra/simplify/SymScalarFunctional.h"
+#include "algebra/simplify/ExpressionMorpher.h"
+#include "algebra/tests/ExpressionTestSupport.h"
 
 #include <initializer_list>
+#include <string>
+#include <vector>
 
-// Stand-ins for node kinds that walkers treat by their type code and operands
-// alone: a named sub-expression and an expression with assumptions.
+// Builders of the nodes that walkers treat specially, and a stand-in for an
+// expression with assumptions, which walkers treat by its type code and
+// operand alone.
 
-// A named sub-expression: operand 1 the name variable, operand 2 the
-// definition, entered only by walkers that enter definitions.
-class TestIntermediateVariable : public RValue
+// An intermediate variable named by a new variable with the definition's value.
+inline SymScalar Intermediate(const wchar_t* name, const SymScalar& definition, int32_t flag = 0)
 {
-public:
-    TestIntermediateVariable(const SymScalar& name, const SymScalar& definition)
-        : name(name), definition(definition)
-    {
-    }
-
-    static SymScalar Make(const wchar_t* name, const SymScalar& definition)
-    {
-        return SymScalar(new TestIntermediateVariable(SymScalar(name, definition.Value()), definition));
-    }
-
-    int32_t TypeCode() const override { return IntermediateVariableTypeCode; }
-    ZRReal Evaluate() const override { return definition.Value(); }
-    void ReEvaluate(int32_t pass) override
-    {
-        definition.Node()->BringUpToDate(pass);
-        SetCachedValue(definition.Node()->CachedValue());
-    }
-    std::wstring PrintText(int digits) const override { return name.AsString(digits); }
-    void VisitChildren(SymScalarFunctional& walker) override
-    {
-        if (!walker.EntersDefinitions())
-            return;
-        AlgebraCancel::CheckCancel();
-        walker.Walk(definition);
-    }
-    int CompareCanonical(const RValue& other) const override
-    {
-        if (other.TypeCode() != IntermediateVariableTypeCode)
-            return RValue::CompareCanonical(other);
-        return CanonicalComparison().Compare(*name.Node(), *other.Operand1().Node());
-    }
-    SymScalar Operand1() const override { return name; }
-    SymScalar Operand2() const override { return definition; }
-    SymScalar* FirstOperandRef() override { return &name; }
-    SymScalar* SecondOperandRef() override { return &definition; }
-    bool IsAnyVariable() const override { return true; }
-
-private:
-    SymScalar name;
-    SymScalar definition;
-};
+    return SymScalar(new RVIntermediateVariable(SymScalar(name, definition.Value()), definition, flag));
+}
 
 // An expression carrying assumptions; the value is the expression's.
 class TestExpressionWithAssumptions : public UnaryRValue
@@ -84,6 +46,20 @@ inline SymScalar IfZero(const SymScalar& tested, const SymScalar& whenZero, cons
 {
     return SymScalar(new IfZeroRValue(tested, whenZero, otherwise));
 }
+
+// Replaces a sine by its argument; anything else is returned unchanged. It
+// records every expression it is asked to rewrite.
+class UnwrapSines : public ExpressionMorpher
+{
+public:
+    SymScalar Morph(const SymScalar& x) const override
+    {
+        asked.push_back(Text(x));
+        return x.Node()->TypeCode() == SinTypeCode ? x.Node()->Operand1() : x;
+    }
+
+    mutable std::vector<std::wstring> asked;
+};
 
 // A product of the factors in the given order, not flattened.
 inline SymScalar ProductOf(std::initializer_list<SymScalar> factors)
