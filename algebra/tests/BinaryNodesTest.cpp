@@ -5,6 +5,7 @@
 #include "algebra/tests/NodeTestSupport.h"
 
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace
 {
@@ -73,7 +74,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DivideRValue, TheDerivativeOfOneOverXIsMinusXToTheMinusTwo)
 {
-    REQUIRE_PERFORMED_SUMS_AND_PRODUCTS();
     const SymScalar x = NamedVariable(L"x", 3);
     const SymScalar quotient(new DivideRValue(SymScalar(1), x));
     const SymScalar derivative = Performed(DerivativeOf(quotient, x));

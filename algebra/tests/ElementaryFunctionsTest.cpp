@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <functional>
+#include <gtest/gtest.h>
 #include <numeric>
 
 namespace
@@ -129,7 +130,6 @@ TEST(SinCosExactValues, OtherDenominatorsStayUnevaluated)
 
 TEST(SinCosExactValues, TheUsualAnglesAsBuilt)
 {
-    REQUIRE_PERFORMED_SUMS_AND_PRODUCTS();
     const SymScalar pi = SymScalar::Pi();
     const auto over = [&pi](int n, int d) { return SymScalarDivide(SymScalar(n) * pi, SymScalar(d)); };
     EXPECT_EQ(Text(Performed(sin(over(1, 6)))), L"1/2");
@@ -164,7 +164,6 @@ TEST(SinCosShifts, AShiftByAMultipleOfAHalfTurnIsTakenOut)
 
 TEST(SinCosShifts, TheUsualShiftsAsBuilt)
 {
-    REQUIRE_PERFORMED_SUMS_AND_PRODUCTS();
     const SymScalar x = NamedVariable(L"x", 0.4);
     const SymScalar pi = SymScalar::Pi();
     const SymScalar halfPi = SymScalarDivide(pi, SymScalar(2));
@@ -417,7 +416,6 @@ TEST(FunctionDerivative, AgreesWithTheNumericSlope)
 
 TEST(FunctionDerivative, InnerFunctionsAndAnglesInDegreesFollowTheChainRule)
 {
-    REQUIRE_DIFFERENTIATED_SUMS_AND_PRODUCTS();
     const SlopeCase cases[] = {
         {"sin of the square", [](const SymScalar& x) { return sin(x * x); }, 0.7},
         {"sin in degrees", [](const SymScalar& x) { return SymScalar(new SinRValue(x, true)); }, 30},
@@ -591,7 +589,6 @@ TEST(GCDRValue, StandsForTheDivisorItNames)
 
 TEST(GCDRValue, ExpandsPrivateCopiesOfItsOperands)
 {
-    REQUIRE_PERFORMED_SUMS_AND_PRODUCTS();
     const SymScalar a = NamedVariable(L"a", 2);
     const SymScalar b = NamedVariable(L"b", 3);
     const SymScalar square = pow(a + b, SymScalar(2)) * SymScalar(2);

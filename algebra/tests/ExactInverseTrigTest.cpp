@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace
 {
@@ -27,7 +28,6 @@ TEST(SymScalarLookup, AMissLeavesTheValueAsItWas)
 
 TEST(SymScalarLookup, TheTabulatedArgumentsGiveTheirMultiplesOfPi)
 {
-    REQUIRE_PERFORMED_SUMS_AND_PRODUCTS();
     struct Case
     {
         const char* what;

@@ -7,6 +7,7 @@
 #include "algebra/tests/NodeTestSupport.h"
 #include "algebra/tests/WalkerTestSupport.h"
 
+#include <gtest/gtest.h>
 #include <vector>
 
 namespace

@@ -6,6 +6,7 @@
 #include "algebra/tests/NodeTestSupport.h"
 
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace
 {
@@ -110,7 +111,6 @@ TEST(PendingNodes, AnExpansionIsCarriedOutASimplificationWaits)
 
 TEST(PendingNodes, AnExpansionCarriedOutIsTheExpandedOperand)
 {
-    REQUIRE_PERFORMED_SUMS_AND_PRODUCTS();
     const SymScalar x = X();
     const SymScalar y = Y();
     const SymScalar expanded = Performed(SymScalar(new ExpandRValue(SymScalar(2) * (x + y))));

@@ -6,9 +6,7 @@
 #include "algebra/simplify/BookkeepingFunctionals.h"
 #include "algebra/tests/ExpressionTestSupport.h"
 
-#include <gtest/gtest.h>
-
-// Builders and probes shared by the tests of node kinds and walkers.
+// Builders shared by the tests of node kinds and walkers.
 
 inline SymScalar NamedVariable(const wchar_t* name, double value)
 {
@@ -50,30 +48,3 @@ inline SymScalar DerivativeOf(const SymScalar& f, const SymScalar& x)
     copy.Node()->ComputeDependence(x);
     return copy.Node()->Differentiate(x);
 }
-
-// Whether sums and products carry out their own operation (fold numbers,
-// collect, order): 1 + 1 performs to 2 and 2 · 3 to 6.
-inline bool SumsAndProductsPerform()
-{
-    const SymScalar two = Performed(SymScalar(1) + SymScalar(1));
-    const SymScalar six = Performed(SymScalar(2) * SymScalar(3));
-    return two.Node()->TypeCode() == IntegerTypeCode && six.Node()->TypeCode() == IntegerTypeCode;
-}
-
-// Whether sums and products have derivatives of their own: x·x has one.
-inline bool SumsAndProductsDifferentiate()
-{
-    const SymScalar x(L"x", ZRReal(1));
-    return !DerivativeOf(x * x, x).IsZero();
-}
-
-// Skips a test whose expected results are in the canonical form that only
-// carried-out sums and products give.
-#define REQUIRE_PERFORMED_SUMS_AND_PRODUCTS()                                                                \
-    if (!SumsAndProductsPerform())                                                                           \
-    GTEST_SKIP() << "needs sums and products carried out"
-
-// Skips a test that differentiates through sums and products.
-#define REQUIRE_DIFFERENTIATED_SUMS_AND_PRODUCTS()                                                           \
-    if (!SumsAndProductsDifferentiate())                                                                     \
-    GTEST_SKIP() << "needs derivatives of sums and products"

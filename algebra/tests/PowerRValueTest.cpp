@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace
 {
@@ -95,7 +96,6 @@ TEST(PowerRValuePerform, DistributesARootOverNonNegativeFactors)
 
 TEST(PowerRValuePerform, RaisesEachFactorOfAProductToAnIntegerPower)
 {
-    REQUIRE_PERFORMED_SUMS_AND_PRODUCTS();
     const SymScalar x = NamedVariable(L"x", 2);
     const SymScalar performed = Performed(Power(SymScalar(3) * x, SymScalar(2)));
     EXPECT_TRUE(CanonicallyEqual(performed, Performed(SymScalar(9) * pow(x, SymScalar(2)))))
@@ -144,7 +144,6 @@ TEST(PowerRValueExpansion, IsNeededForSmallNonNegativeIntegerPowersOfSumsAndProd
 
 TEST(PowerRValueExpansion, ExpandingASquaredSumOnceGivesTheCollectedTerms)
 {
-    REQUIRE_PERFORMED_SUMS_AND_PRODUCTS();
     const SymScalar a = NamedVariable(L"a", 1);
     const SymScalar b = NamedVariable(L"b", 2);
     const SymScalar expanded = Power(a + b, SymScalar(2)).Node()->ExpandOnce();

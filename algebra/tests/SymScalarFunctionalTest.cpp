@@ -11,6 +11,7 @@
 #include "algebra/tests/WalkerTestSupport.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 #include <vector>
 
 namespace
