@@ -138,7 +138,7 @@ TEST(SymScalarBuilding, FunctionsBuildTheirNodeAndComputeTheValue)
         {"tanh", [](const SymScalar& x) { return tanh(x); }, [](ZRReal v) { return tanh(v); }, L"tanh(x)"},
         {"fabs", [](const SymScalar& x) { return fabs(x); }, [](ZRReal v) { return fabs(v); }, L"abs(x)"},
         {"signum", [](const SymScalar& x) { return signum(x); },
-         [](ZRReal v) { return ZRReal(v < 0 ? -1 : v > 0 ? 1 : 0); }, L"signum(x)"}};
+         [](ZRReal v) { return ZRReal(int(v > 0) - int(v < 0)); }, L"signum(x)"}};
     for (double argument : {-0.5, 0.0, 0.25, 2.0})
     {
         const SymScalar x = Variable(L"x", argument);
