@@ -1,18 +1,12 @@
 #include "algebra/simplify/IntermediateVariableFunctionals.h"
 
 #include "algebra/nodes/RVIntermediateVariable.h"
-#include "algebra/scalar/SymScalarComparison.h"
 #include "algebra/simplify/ExpressionMorpher.h"
 
 namespace
 {
 // Creators mark the variables they want kept with a flag of 100 or more.
 constexpr int32_t KeptFlag = 100;
-
-bool IsVariable(const SymScalar& handle)
-{
-    return handle.Node()->TypeCode() == IntermediateVariableTypeCode;
-}
 
 RVIntermediateVariable& VariableOf(const SymScalar& handle)
 {
@@ -34,11 +28,6 @@ void Redefine(const SymScalar& variable, const SymScalar& definition)
 {
     VariableOf(variable).SetOperand2(definition);
 }
-
-bool CanonicallyEqual(const SymScalar& a, const SymScalar& b)
-{
-    return CanonicalComparison().Compare(*a.Node(), *b.Node()) == 0;
-}
 } // namespace
 
 // Substitution.
@@ -50,7 +39,7 @@ bool SubstituteIVFunctional::EntersDefinitions() const
 
 void SubstituteIVFunctional::Visit(SymScalar& handle)
 {
-    if (!IsVariable(handle) || !ShouldSubstitute(handle))
+    if (!IsIntermediateVariable(*handle.Node()) || !ShouldSubstitute(handle))
         return;
     handle = DefinitionOf(handle);
     ++count;
@@ -95,7 +84,7 @@ bool EvaluateIVFunctional::EntersDefinitions() const
 
 void EvaluateIVFunctional::Visit(SymScalar& handle)
 {
-    if (IsVariable(handle))
+    if (IsIntermediateVariable(*handle.Node()))
         Redefine(handle, DefinitionOf(handle).Node()->Perform());
 }
 
@@ -106,7 +95,7 @@ bool SimplifyIVFunctional::EntersDefinitions() const
 
 void SimplifyIVFunctional::Visit(SymScalar& handle)
 {
-    if (IsVariable(handle) && treated.Insert(handle))
+    if (IsIntermediateVariable(*handle.Node()) && treated.Insert(handle))
         Redefine(handle, morpher.Morph(DefinitionOf(handle)));
 }
 
@@ -117,7 +106,7 @@ bool SimplifyAndSubstituteIVFunctional::EntersDefinitions() const
 
 void SimplifyAndSubstituteIVFunctional::Visit(SymScalar& handle)
 {
-    if (!IsVariable(handle) || !IsSubstitutable(handle))
+    if (!IsIntermediateVariable(*handle.Node()) || !IsSubstitutable(handle))
         return;
     if (treated.Insert(handle))
         Redefine(handle, morpher.Morph(DefinitionOf(handle)));
@@ -131,7 +120,7 @@ bool SelectivelySimplifyAndSubstituteIVFunctional::EntersDefinitions() const
 
 void SelectivelySimplifyAndSubstituteIVFunctional::Visit(SymScalar& handle)
 {
-    if (!IsVariable(handle))
+    if (!IsIntermediateVariable(*handle.Node()))
         return;
     if (!ShouldSubstitute(handle))
     {
@@ -165,7 +154,7 @@ bool SelectivelySimplifyAndSubstituteIntoIVFunctional::EntersDefinitions() const
 
 void SelectivelySimplifyAndSubstituteIntoIVFunctional::Visit(SymScalar& handle)
 {
-    if (!IsVariable(handle) || treated.Contains(handle.Node()))
+    if (!IsIntermediateVariable(*handle.Node()) || treated.Contains(handle.Node()))
         return;
     const SymScalar definition = DefinitionOf(handle);
     if (!ShouldSubstitute(definition))
@@ -205,14 +194,14 @@ bool FindIdenticalIVsFunctional::EntersDefinitions() const
 
 void FindIdenticalIVsFunctional::Visit(SymScalar& handle)
 {
-    if (!IsVariable(handle) || !treated.Insert(handle))
+    if (!IsIntermediateVariable(*handle.Node()) || !treated.Insert(handle))
         return;
     const SymScalar definition = DefinitionOf(handle);
     bool matched = false;
     seen.ForEach(
         [&](const SymScalar& earlier)
         {
-            if (matched || !CanonicallyEqual(DefinitionOf(earlier), definition))
+            if (matched || !IsCanonicallyEqual(DefinitionOf(earlier), definition))
                 return;
             Redefine(handle, DefinitionOf(earlier));
             if (!unified.ContainsNode(handle))
@@ -234,6 +223,6 @@ bool UseVariableInstanceFunctional::EntersNames() const
 
 void UseVariableInstanceFunctional::Visit(SymScalar& handle)
 {
-    if (handle.Node()->TypeCode() == VariableTypeCode && CanonicallyEqual(handle, instance))
+    if (handle.Node()->TypeCode() == VariableTypeCode && IsCanonicallyEqual(handle, instance))
         handle = instance;
 }

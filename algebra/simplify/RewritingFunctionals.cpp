@@ -4,7 +4,6 @@
 #include "algebra/nodes/PiecewiseRValue.h"
 #include "algebra/nodes/PowerRValue.h"
 #include "algebra/nodes/Relations.h"
-#include "algebra/scalar/SymScalarComparison.h"
 #include "algebra/simplify/ExpressionMorpher.h"
 
 void ExpandFunctional::Visit(SymScalar& handle)
@@ -134,8 +133,7 @@ bool ZRReplaceVariablesExceptFunctional::EntersNames() const
 
 void ZRReplaceVariablesExceptFunctional::Visit(SymScalar& handle)
 {
-    const RValue& node = *handle.Node();
-    if (node.TypeCode() == VariableTypeCode && CanonicalComparison().Compare(node, *kept.Node()) != 0)
+    if (handle.Node()->TypeCode() == VariableTypeCode && !IsCanonicallyEqual(handle, kept))
         handle = SymScalar(handle.Value());
 }
 

@@ -2,17 +2,11 @@
 
 #include "algebra/nodes/FunctionNodes.h"
 #include "algebra/nodes/RVScalarPlusCount.h"
-#include "algebra/scalar/SymScalarComparison.h"
 
 #include <algorithm>
 
 namespace
 {
-bool CanonicallyEqual(const SymScalar& a, const SymScalar& b)
-{
-    return CanonicalComparison().Compare(*a.Node(), *b.Node()) == 0;
-}
-
 // A named user function's kind code.
 constexpr int32_t NamedFunctionKind = 3;
 
@@ -31,17 +25,17 @@ bool IsSineOrCosine(const RValue& node)
 
 bool ContainsFunctional::Matches(SymScalar& handle)
 {
-    return CanonicallyEqual(handle, sought);
+    return IsCanonicallyEqual(handle, sought);
 }
 
 bool PolyContainsFunctional::Matches(SymScalar& handle)
 {
-    return CanonicallyEqual(handle, sought);
+    return IsCanonicallyEqual(handle, sought);
 }
 
 bool RecursiveContainsFunctional::Matches(SymScalar& handle)
 {
-    return CanonicallyEqual(handle, sought);
+    return IsCanonicallyEqual(handle, sought);
 }
 
 bool ContainsTypeFunctional::Matches(SymScalar& handle)
@@ -196,7 +190,7 @@ void VarListFunctional::Visit(SymScalar& handle)
 
 void VarListExceptFunctional::Visit(SymScalar& handle)
 {
-    if (handle.Node()->IsAnyVariable() && !CanonicallyEqual(handle, excluded))
+    if (handle.Node()->IsAnyVariable() && !IsCanonicallyEqual(handle, excluded))
         target.Insert(handle);
 }
 

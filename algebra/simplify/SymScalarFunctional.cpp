@@ -1,5 +1,7 @@
 #include "algebra/simplify/SymScalarFunctional.h"
 
+#include "algebra/scalar/SymScalarComparison.h"
+
 // Node sets.
 
 bool NodeSet::Contains(const RValue* node) const
@@ -35,6 +37,11 @@ void SymScalarFunctional::Walk(SymScalar& handle)
 bool SymScalarFunctional::IsIntermediateVariable(const RValue& node)
 {
     return node.TypeCode() == IntermediateVariableTypeCode;
+}
+
+bool SymScalarFunctional::IsCanonicallyEqual(const SymScalar& a, const SymScalar& b)
+{
+    return CanonicalComparison().Compare(*a.Node(), *b.Node()) == 0;
 }
 
 // Children first.

@@ -49,6 +49,8 @@ public:
 protected:
     // The node is an intermediate variable.
     static bool IsIntermediateVariable(const RValue& node);
+    // The two are equal in the canonical order.
+    static bool IsCanonicallyEqual(const SymScalar& a, const SymScalar& b);
 };
 
 // Children before the node: the operands are walked, then (when the walker
