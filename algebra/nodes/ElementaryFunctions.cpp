@@ -187,6 +187,28 @@ bool ExactSineOrCosineAt(bool sine, int p, int q, SymScalar& value)
     return found;
 }
 
+bool IsInverseTrigonometric(const RValue& node)
+{
+    const int32_t type = node.TypeCode();
+    return type == ASinTypeCode || type == ACosTypeCode || type == ATanTypeCode;
+}
+
+// The sine or cosine of asin(w), acos(w) or atan(w), written with roots of w.
+SymScalar SineOrCosineOfInverse(bool sine, const RValue& inverse)
+{
+    const SymScalar w = inverse.Operand1();
+    const SymScalar square = pow(w, SymScalar(2));
+    switch (inverse.TypeCode())
+    {
+    case ASinTypeCode:
+        return sine ? w : sqrt(SymScalar(1) - square);
+    case ACosTypeCode:
+        return sine ? Performed(sqrt(SymScalar(1) - square)) : w;
+    default:
+        return Performed(SymScalarDivide(sine ? w : SymScalar(1), sqrt(SymScalar(1) + square)));
+    }
+}
+
 // The denominators of the multiples of pi with tabulated values.
 bool HasTabulatedValues(int q)
 {
@@ -277,19 +299,8 @@ SymScalar TrigonometricRValue::ExactSineOrCosine(bool sine) const
     // keeps its unit and takes only the sign out.
     if (inDegrees)
         return WithSignTakenOut(sine, angle);
-    const SymScalar w = node.Operand1();
-    const SymScalar square = pow(w, SymScalar(2));
-    switch (node.TypeCode())
-    {
-    case ASinTypeCode:
-        return sine ? w : sqrt(SymScalar(1) - square);
-    case ACosTypeCode:
-        return sine ? Performed(sqrt(SymScalar(1) - square)) : w;
-    case ATanTypeCode:
-        return Performed(SymScalarDivide(sine ? w : SymScalar(1), sqrt(SymScalar(1) + square)));
-    default:
-        break;
-    }
+    if (IsInverseTrigonometric(node))
+        return SineOrCosineOfInverse(sine, node);
     // 3. Shifts by multiples of pi/2.
     int shift = 0;
     SymScalar rest = node.ExtractFactor(shift);
