@@ -94,6 +94,23 @@ uint16_t PowerRValue::Degree(const SymScalar& x)
     return static_cast<uint16_t>(operands[0].Node()->Degree(x) * LowestLimb(IntegerOf(*operands[1].Node())));
 }
 
+void PowerRValue::SplitFraction(SymScalar& numerator, SymScalar& denominator, int flag)
+{
+    SymScalar baseNumerator;
+    SymScalar baseDenominator;
+    operands[0].Node()->SplitFraction(baseNumerator, baseDenominator, flag);
+    const SymScalar& exponent = operands[1];
+    if (exponent.Node()->IsNegative())
+    {
+        const SymScalar positive = -exponent;
+        numerator = pow(baseDenominator, positive).Node()->Perform();
+        denominator = pow(baseNumerator, positive).Node()->Perform();
+        return;
+    }
+    numerator = pow(baseNumerator, exponent).Node()->Perform();
+    denominator = pow(baseDenominator, exponent).Node()->Perform();
+}
+
 SymScalar PowerRValue::PerformOwn()
 {
     RValue& base = *operands[0].Node();

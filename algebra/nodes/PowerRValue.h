@@ -31,6 +31,9 @@ public:
     // With a numeric exponent: the base goes out, the exponent is the answer.
     SymScalar SplitPower(SymScalar& base) override;
     SymScalar NumericExponent() override;
+    // The base's numerator and denominator raised to the exponent, exchanged
+    // when the exponent is negative, each carried out.
+    void SplitFraction(SymScalar& numerator, SymScalar& denominator, int flag) override;
     // Multiplies out a sum, or distributes the exponent over a product's factors.
     SymScalar ExpandOnce() override;
     // An integer exponent greater than 0.

@@ -1,6 +1,7 @@
 #include "algebra/nodes/PowerRValue.h"
 
 #include "algebra/nodes/ElementaryFunctions.h"
+#include "algebra/nodes/RVNumeric.h"
 #include "algebra/nodes/SumRValue.h"
 #include "algebra/tests/NodeTestSupport.h"
 
@@ -201,3 +202,36 @@ TEST(SqrtRValue, PrintsAsAHalfPowerAndDifferentiatesThroughOne)
     EXPECT_EQ(Text(derivative), L"(1*((2*(x)^(1/2)))^((-1)))");
     EXPECT_DOUBLE_EQ(derivative.Value().Value(), 0.25);
 }
+
+struct SplitCase
+{
+    const char* what;
+    std::function<SymScalar()> build;
+    std::wstring numerator;
+    std::wstring denominator;
+};
+
+class FractionSplit : public ::testing::TestWithParam<SplitCase>
+{
+};
+
+TEST_P(FractionSplit, GivesNumeratorAndDenominator)
+{
+    SymScalar numerator;
+    SymScalar denominator;
+    GetParam().build().Node()->SplitFraction(numerator, denominator, 0);
+    EXPECT_EQ(numerator.AsString(15), GetParam().numerator);
+    EXPECT_EQ(denominator.AsString(15), GetParam().denominator);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ProductsAndPowers, FractionSplit,
+    ::testing::Values(
+        SplitCase{"x times y to the -2", [] { return X() * Power(Y(), -2); }, L"x", L"(y)^(2)"},
+        SplitCase{"(x over y) to the -3",
+                  [] { return Power(SymScalar(new ProductRValue(X(), Power(Y(), -1))), -3); }, L"(y)^(3)",
+                  L"(x)^(3)"},
+        SplitCase{"a rational factor",
+                  [] { return SymScalar(new ProductRValue(X(), SymScalar(new RVRational(BigRational(2, 3))))); },
+                  L"(x*2)", L"3"},
+        SplitCase{"no fraction", [] { return X(); }, L"x", L"1"}));
