@@ -3,17 +3,45 @@
 #include "algebra/nodes/FixedArityRValue.h"
 
 // The elementary functions of one argument (logarithm, exponential, the
-// trigonometric, hyperbolic and inverse functions, absolute value and sign)
-// and the two-argument arc tangent. Each node evaluates its function on the
-// operand's value with the extended-real functions, so that numeric faults
-// give infinite or indeterminate values.
+// trigonometric, hyperbolic and inverse functions, absolute value and sign),
+// the two-argument arc tangent and the greatest common divisor. Each node
+// evaluates its function on the operand's value with the extended-real
+// functions, so that numeric faults give infinite or indeterminate values, and
+// carries out the exact simplifications that turn sin(pi/6) into 1/2 or
+// log(exp(x)) into x. Derivatives are built with the scalar operators and are
+// not performed; a node free of the variable has the derivative 0.
+
+// The base of the function classes: the content-MathML name is the plain name.
+class ElementaryFunctionRValue : public UnaryRValue
+{
+public:
+    std::wstring MathMLName() const override;
+
+protected:
+    ElementaryFunctionRValue() = default;
+    explicit ElementaryFunctionRValue(const SymScalar& operand);
+};
 
 // The base of the sine, cosine and tangent: the argument may be an angle in
-// degrees, which evaluation turns into radians first.
-class TrigonometricRValue : public UnaryRValue
+// degrees, which evaluation turns into radians first. The mark is written
+// with the node, so an angle in degrees stays one on a worker thread.
+class TrigonometricRValue : public ElementaryFunctionRValue
 {
 public:
     bool InDegrees() const { return inDegrees; }
+
+    void Write(ZRWriteFile& file) override;
+    void Read(ZRReadFile& file) override;
+    // A function of an angle in degrees is differentiated in its radian form.
+    SymScalar Differentiate(const SymScalar& variable) override;
+    // A new node of the same function and unit.
+    RValue* Rebuild(const SymScalar& operand) const final;
+    // A new node of the same function over the operand in the given unit.
+    virtual RValue* RebuildInUnit(const SymScalar& operand, bool degrees) const = 0;
+    // The same function of pi·u/180 in radians; a radian node stays.
+    SymScalar DegreeTrigToRadianTrig() override;
+    // The same function of 180·u/pi in degrees; a degree node stays.
+    SymScalar RadianTrigToDegreeTrig() override;
 
 protected:
     TrigonometricRValue() = default;
@@ -21,33 +49,66 @@ protected:
 
     // The operand's value in radians.
     ZRReal Radians(const ZRReal& value) const;
+    // The derivative of the function of u in radians, u' being given.
+    virtual SymScalar RadianDerivative(const SymScalar& derivative) const = 0;
+    // The exact value of the sine (sine set) or cosine at the operand.
+    SymScalar ExactSineOrCosine(bool sine) const;
 
 private:
-    // Not written with the node: a node read back measures in radians.
+    // sin(-u) = -sin(u), cos(-u) = cos(u); otherwise the function of u.
+    SymScalar WithSignTakenOut(bool sine, const SymScalar& angle) const;
+
     bool inDegrees = false;
 };
 
+// The base of the inverse trigonometric and inverse hyperbolic functions,
+// whose names in other syntaxes derive from the stem after "arc".
+class InverseFunctionRValue : public ElementaryFunctionRValue
+{
+public:
+    std::wstring MathematicaName() const override;
+    std::wstring CName() const override;
+    std::wstring JavaScriptName() const override;
+    std::wstring MaximaName() const override;
+    std::wstring TINspireName() const override;
+
+protected:
+    InverseFunctionRValue() = default;
+    explicit InverseFunctionRValue(const SymScalar& operand);
+
+private:
+    // The plain name without "arc": "sin" for "arcsin".
+    std::wstring Stem() const;
+};
+
 // The natural logarithm of its operand.
-class LogRValue : public UnaryRValue
+class LogRValue : public ElementaryFunctionRValue
 {
 public:
     LogRValue() = default;
     explicit LogRValue(const SymScalar& operand);
 
     int32_t TypeCode() const override;
+    SymScalar Differentiate(const SymScalar& variable) override;
+    // log(1) = 0, log(exp(x)) = x.
+    SymScalar PerformOwn() override;
     RValue* Rebuild(const SymScalar& operand) const override;
     ZRReal Combine(const ZRReal& value) const override;
     std::wstring FunctionName() const override;
 };
 
 // The exponential of its operand.
-class ExpRValue : public UnaryRValue
+class ExpRValue : public ElementaryFunctionRValue
 {
 public:
     ExpRValue() = default;
     explicit ExpRValue(const SymScalar& operand);
 
     int32_t TypeCode() const override;
+    SymScalar Differentiate(const SymScalar& variable) override;
+    // exp(0) = 1, exp(log(x)) = x.
+    SymScalar PerformOwn() override;
+    int32_t Sign() const override;
     RValue* Rebuild(const SymScalar& operand) const override;
     ZRReal Combine(const ZRReal& value) const override;
     std::wstring FunctionName() const override;
@@ -61,9 +122,17 @@ public:
     explicit SinRValue(const SymScalar& operand, bool inDegrees = false);
 
     int32_t TypeCode() const override;
-    RValue* Rebuild(const SymScalar& operand) const override;
+    // Exact values at rational multiples of pi, shifts by multiples of pi/2
+    // and odd symmetry.
+    SymScalar PerformOwn() override;
+    // Not negative when the operand is an angle whose sine is known not to be.
+    int32_t Sign() const override;
+    RValue* RebuildInUnit(const SymScalar& operand, bool degrees) const override;
     ZRReal Combine(const ZRReal& value) const override;
     std::wstring FunctionName() const override;
+
+protected:
+    SymScalar RadianDerivative(const SymScalar& derivative) const override;
 };
 
 // The cosine of its operand, an angle in radians or, when marked, in degrees.
@@ -74,9 +143,15 @@ public:
     explicit CosRValue(const SymScalar& operand, bool inDegrees = false);
 
     int32_t TypeCode() const override;
-    RValue* Rebuild(const SymScalar& operand) const override;
+    // Exact values at rational multiples of pi, shifts by multiples of pi/2
+    // and even symmetry.
+    SymScalar PerformOwn() override;
+    RValue* RebuildInUnit(const SymScalar& operand, bool degrees) const override;
     ZRReal Combine(const ZRReal& value) const override;
     std::wstring FunctionName() const override;
+
+protected:
+    SymScalar RadianDerivative(const SymScalar& derivative) const override;
 };
 
 // The tangent of its operand, an angle in radians or, when marked, in degrees.
@@ -87,152 +162,224 @@ public:
     explicit TanRValue(const SymScalar& operand, bool inDegrees = false);
 
     int32_t TypeCode() const override;
-    RValue* Rebuild(const SymScalar& operand) const override;
+    RValue* RebuildInUnit(const SymScalar& operand, bool degrees) const override;
     ZRReal Combine(const ZRReal& value) const override;
     std::wstring FunctionName() const override;
+
+protected:
+    SymScalar RadianDerivative(const SymScalar& derivative) const override;
 };
 
 // The hyperbolic sine of its operand.
-class SinhRValue : public UnaryRValue
+class SinhRValue : public ElementaryFunctionRValue
 {
 public:
     SinhRValue() = default;
     explicit SinhRValue(const SymScalar& operand);
 
+    // (exp(u) - exp(-u)) / 2, performed: for languages without the function.
+    SymScalar ExponentialForm() const;
+
     int32_t TypeCode() const override;
+    SymScalar Differentiate(const SymScalar& variable) override;
+    // sinh(0) = 0, sinh(arcsinh(x)) = x, sinh(-x) = -sinh(x).
+    SymScalar PerformOwn() override;
+    int32_t Sign() const override;
     RValue* Rebuild(const SymScalar& operand) const override;
     ZRReal Combine(const ZRReal& value) const override;
     std::wstring FunctionName() const override;
 };
 
 // The hyperbolic cosine of its operand.
-class CoshRValue : public UnaryRValue
+class CoshRValue : public ElementaryFunctionRValue
 {
 public:
     CoshRValue() = default;
     explicit CoshRValue(const SymScalar& operand);
 
+    // (exp(u) + exp(-u)) / 2, performed.
+    SymScalar ExponentialForm() const;
+
     int32_t TypeCode() const override;
+    SymScalar Differentiate(const SymScalar& variable) override;
+    // cosh(0) = 1, cosh(arccosh(x)) = x, cosh(-x) = cosh(x).
+    SymScalar PerformOwn() override;
+    int32_t Sign() const override;
     RValue* Rebuild(const SymScalar& operand) const override;
     ZRReal Combine(const ZRReal& value) const override;
     std::wstring FunctionName() const override;
 };
 
 // The hyperbolic tangent of its operand.
-class TanhRValue : public UnaryRValue
+class TanhRValue : public ElementaryFunctionRValue
 {
 public:
     TanhRValue() = default;
     explicit TanhRValue(const SymScalar& operand);
 
+    // 2 / (1 + exp((-2)·u)) - 1, performed.
+    SymScalar ExponentialForm() const;
+
     int32_t TypeCode() const override;
+    SymScalar Differentiate(const SymScalar& variable) override;
     RValue* Rebuild(const SymScalar& operand) const override;
     ZRReal Combine(const ZRReal& value) const override;
     std::wstring FunctionName() const override;
 };
 
 // The arc sine of its operand.
-class ASinRValue : public UnaryRValue
+class ASinRValue : public InverseFunctionRValue
 {
 public:
     ASinRValue() = default;
     explicit ASinRValue(const SymScalar& operand);
 
+    // atan(u / sqrt(1 - u·u)), performed.
+    SymScalar ArcTangentForm() const;
+
     int32_t TypeCode() const override;
+    SymScalar Differentiate(const SymScalar& variable) override;
+    // Exact values at 0, ±1, ±1/2 and the tabulated roots; odd symmetry.
+    SymScalar PerformOwn() override;
+    // The angle the node yields, taken as degrees, in radians.
+    SymScalar DegreeTrigToRadianTrig() override;
+    SymScalar RadianTrigToDegreeTrig() override;
     RValue* Rebuild(const SymScalar& operand) const override;
     ZRReal Combine(const ZRReal& value) const override;
     std::wstring FunctionName() const override;
 };
 
 // The arc cosine of its operand.
-class ACosRValue : public UnaryRValue
+class ACosRValue : public InverseFunctionRValue
 {
 public:
     ACosRValue() = default;
     explicit ACosRValue(const SymScalar& operand);
 
+    // atan((-u) / sqrt(1 - u·u)) + pi/2, performed.
+    SymScalar ArcTangentForm() const;
+
     int32_t TypeCode() const override;
+    SymScalar Differentiate(const SymScalar& variable) override;
+    // Exact values at 0, ±1, ±1/2 and the tabulated roots; acos(-u) = pi - acos(u).
+    SymScalar PerformOwn() override;
+    SymScalar DegreeTrigToRadianTrig() override;
+    SymScalar RadianTrigToDegreeTrig() override;
     RValue* Rebuild(const SymScalar& operand) const override;
     ZRReal Combine(const ZRReal& value) const override;
     std::wstring FunctionName() const override;
 };
 
 // The arc tangent of its operand.
-class ATanRValue : public UnaryRValue
+class ATanRValue : public InverseFunctionRValue
 {
 public:
     ATanRValue() = default;
     explicit ATanRValue(const SymScalar& operand);
 
     int32_t TypeCode() const override;
+    SymScalar Differentiate(const SymScalar& variable) override;
+    // Exact values at 0, 1, the infinities and the tabulated roots; odd
+    // symmetry; an indeterminate operand stays indeterminate.
+    SymScalar PerformOwn() override;
+    SymScalar DegreeTrigToRadianTrig() override;
+    SymScalar RadianTrigToDegreeTrig() override;
     RValue* Rebuild(const SymScalar& operand) const override;
     ZRReal Combine(const ZRReal& value) const override;
     std::wstring FunctionName() const override;
+    std::wstring VisualBasicName(int dialect) const override;
 };
 
 // The inverse hyperbolic sine of its operand.
-class ASinhRValue : public UnaryRValue
+class ASinhRValue : public InverseFunctionRValue
 {
 public:
     ASinhRValue() = default;
     explicit ASinhRValue(const SymScalar& operand);
 
+    // log(u + sqrt(1 + u·u)), performed.
+    SymScalar LogarithmForm() const;
+
     int32_t TypeCode() const override;
+    SymScalar Differentiate(const SymScalar& variable) override;
     RValue* Rebuild(const SymScalar& operand) const override;
     ZRReal Combine(const ZRReal& value) const override;
     std::wstring FunctionName() const override;
 };
 
 // The inverse hyperbolic cosine of its operand.
-class ACoshRValue : public UnaryRValue
+class ACoshRValue : public InverseFunctionRValue
 {
 public:
     ACoshRValue() = default;
     explicit ACoshRValue(const SymScalar& operand);
 
+    // log(u + sqrt(u·u - 1)), performed.
+    SymScalar LogarithmForm() const;
+
     int32_t TypeCode() const override;
+    SymScalar Differentiate(const SymScalar& variable) override;
     RValue* Rebuild(const SymScalar& operand) const override;
     ZRReal Combine(const ZRReal& value) const override;
     std::wstring FunctionName() const override;
 };
 
 // The inverse hyperbolic tangent of its operand.
-class ATanhRValue : public UnaryRValue
+class ATanhRValue : public InverseFunctionRValue
 {
 public:
     ATanhRValue() = default;
     explicit ATanhRValue(const SymScalar& operand);
 
+    // log(sqrt((1 + u) / (1 - u))), performed.
+    SymScalar LogarithmForm() const;
+
     int32_t TypeCode() const override;
+    SymScalar Differentiate(const SymScalar& variable) override;
     RValue* Rebuild(const SymScalar& operand) const override;
     ZRReal Combine(const ZRReal& value) const override;
     std::wstring FunctionName() const override;
 };
 
 // The absolute value of its operand.
-class FabsRValue : public UnaryRValue
+class FabsRValue : public ElementaryFunctionRValue
 {
 public:
     FabsRValue() = default;
     explicit FabsRValue(const SymScalar& operand);
 
     int32_t TypeCode() const override;
+    SymScalar Differentiate(const SymScalar& variable) override;
+    // The operand, or its negation, when its sign is known.
+    SymScalar PerformOwn() override;
+    int32_t Sign() const override;
     RValue* Rebuild(const SymScalar& operand) const override;
     ZRReal Combine(const ZRReal& value) const override;
     std::wstring FunctionName() const override;
+    std::wstring CSharpName() const override;
+    std::wstring VisualBasicName(int dialect) const override;
+    std::wstring CName() const override;
 };
 
-// The sign of its operand: -1 below 0, else 1 (zero and indeterminate values included).
-class SignumRValue : public UnaryRValue
+// The sign of its operand: -1 below 0, 0 at 0, 1 above 0.
+class SignumRValue : public ElementaryFunctionRValue
 {
 public:
     SignumRValue() = default;
     explicit SignumRValue(const SymScalar& operand);
 
+    // The sign of a value; an indeterminate value counts as not below 0.
+    static ZRReal SignOf(const ZRReal& value);
+
     int32_t TypeCode() const override;
+    // 0, 1 or -1 when the operand is zero or its sign is known.
+    SymScalar PerformOwn() override;
     RValue* Rebuild(const SymScalar& operand) const override;
     ZRReal Combine(const ZRReal& value) const override;
     std::wstring FunctionName() const override;
+    std::wstring MathematicaName() const override;
+    std::wstring MuPADName() const override;
+    std::wstring DeriveName() const override;
 };
 
 // The angle of the point (x, y): operand 1 is y, operand 2 is x.
@@ -242,8 +389,55 @@ public:
     ATan2RValue() = default;
     ATan2RValue(const SymScalar& y, const SymScalar& x);
 
+    // The angle of (x, y) in [-pi/2, 3pi/2); indeterminate at the origin.
+    static ZRReal Angle(const ZRReal& y, const ZRReal& x);
+
     int32_t TypeCode() const override;
     std::wstring PrintText(int digits) const override;
+    // (x·y' − y·x') / (y^2 + x^2).
+    SymScalar Differentiate(const SymScalar& variable) override;
+    // ±pi/2 on the y axis; otherwise the node.
+    SymScalar PerformOwn() override;
+    // The quadrant-corrected arc tangent of the quotient.
+    SymScalar ExactForm() override;
+    SymScalar DegreeTrigToRadianTrig() override;
+    SymScalar RadianTrigToDegreeTrig() override;
     RValue* Rebuild(const SymScalar& y, const SymScalar& x) const override;
     ZRReal Combine(const ZRReal& y, const ZRReal& x) const override;
+
+private:
+    // Both operands floating-point numbers: their angle as a number.
+    bool NumericAngle(SymScalar& angle) const;
+    // Refreshes the values cached in the operand's handles; -1 when its value
+    // is then below 0, else 1.
+    static int RefreshedSign(SymScalar& operand);
+};
+
+// The greatest common divisor of two expressions. It stands for the divisor
+// of the two expanded operands, computed when the node is made or read: its
+// value is that divisor's value, and carrying it out gives the divisor.
+class GCDRValue : public BinaryRValue
+{
+public:
+    GCDRValue();
+    GCDRValue(const SymScalar& a, const SymScalar& b);
+
+    void Read(ZRReadFile& file) override;
+    int32_t TypeCode() const override;
+    ZRReal Evaluate() const override;
+    void ReEvaluate(int32_t pass) override;
+    ZRReal EvaluateSubstituted(const SymScalar& variable, const ZRReal& value) override;
+    std::wstring PrintText(int digits) const override;
+    SymScalar PerformOwn() override;
+
+    RValue* Rebuild(const SymScalar& a, const SymScalar& b) const override;
+    // The divisor's value; the operands' values do not determine it.
+    ZRReal Combine(const ZRReal& a, const ZRReal& b) const override;
+    std::wstring OperatorName() const override;
+
+private:
+    // The greatest common divisor of the expanded copies.
+    static SymScalar DivisorOf(SymScalar a, SymScalar b);
+
+    SymScalar divisor;
 };

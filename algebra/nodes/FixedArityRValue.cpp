@@ -1,6 +1,7 @@
 #include "algebra/nodes/FixedArityRValue.h"
 
 #include "algebra/base/AlgebraCancel.h"
+#include "algebra/print/PlainSyntax.h"
 #include "algebra/scalar/SymScalarComparison.h"
 #include "algebra/simplify/SymScalarFunctional.h"
 
@@ -16,6 +17,12 @@ template <int Arity> FixedArityRValue<Arity>::FixedArityRValue(const Operands& o
 template <int Arity> const SymScalar& FixedArityRValue<Arity>::OperandAt(int index) const
 {
     return operands[static_cast<size_t>(std::min(index, Arity - 1))];
+}
+
+template <int Arity>
+SymScalar FixedArityRValue<Arity>::OperandDerivative(int index, const SymScalar& variable) const
+{
+    return OperandAt(index).Node()->Differentiate(variable);
 }
 
 template <int Arity> void FixedArityRValue<Arity>::Write(ZRWriteFile& file)
@@ -208,7 +215,7 @@ UnaryRValue::UnaryRValue(const SymScalar& operand) : FixedArityRValue<1>(Operand
 
 std::wstring UnaryRValue::PrintText(int digits) const
 {
-    return FunctionName() + L"(" + operands[0].AsString(digits) + L")";
+    return FunctionName() + BracketedText(operands[0], digits);
 }
 
 std::wstring UnaryRValue::FunctionName() const
@@ -218,7 +225,7 @@ std::wstring UnaryRValue::FunctionName() const
 
 std::wstring UnaryRValue::MathematicaName() const
 {
-    return FunctionName();
+    return UpperFirst(FunctionName());
 }
 
 std::wstring UnaryRValue::CSharpName() const
@@ -228,7 +235,8 @@ std::wstring UnaryRValue::CSharpName() const
 
 std::wstring UnaryRValue::VisualBasicName(int dialect) const
 {
-    return (dialect == 0 ? L"Math." : L"") + UpperFirst(CName());
+    // Visual Basic for Applications (dialect 1) calls its functions unqualified.
+    return (dialect == 1 ? L"" : L"Math.") + UpperFirst(CName());
 }
 
 std::wstring UnaryRValue::JavaScriptName() const

@@ -60,6 +60,13 @@ protected:
     // answer the last operand.
     const SymScalar& OperandAt(int index) const;
 
+    // The derivative of the operand at a position (RValue::Differentiate).
+    SymScalar OperandDerivative(int index, const SymScalar& variable) const;
+
+    // The last dependence computation found the node free of the variable,
+    // so its derivative is 0 without looking further.
+    bool IsIndependent() const { return GetDependenceState() == IndependentOfVariable; }
+
     Operands operands;
 };
 

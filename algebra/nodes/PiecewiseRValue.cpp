@@ -3,7 +3,6 @@
 #include "algebra/base/ZRObjectFactory.h"
 #include "algebra/nodes/LogicalRValue.h"
 #include "algebra/print/PlainSyntax.h"
-#include "algebra/simplify/SymScalarFunctional.h"
 
 REGISTER_RVALUE_CLASS(PieceTypeCode, PieceRValue);
 REGISTER_RVALUE_CLASS(OtherwiseTypeCode, OtherwiseRValue);
@@ -34,24 +33,6 @@ bool IsDefault(const RValue& node)
     return node.TypeCode() == OtherwiseTypeCode;
 }
 
-// Counts the nodes of an expression written out as a tree: a node shared by
-// several parents counts at each occurrence, and intermediate variables are
-// not entered.
-class NodeCounter : public RecurseFirstSymScalarFunctional
-{
-public:
-    void Visit(SymScalar&) override { ++count; }
-
-    int count = 0;
-};
-
-int NodeCount(const SymScalar& expression)
-{
-    SymScalar copy = expression;
-    NodeCounter counter;
-    counter.Walk(copy);
-    return counter.count;
-}
 } // namespace
 
 // Pieces.
@@ -353,7 +334,7 @@ EitherOrRValue::EitherOrRValue(const SymScalar& first, const SymScalar& second) 
 
 SymScalar EitherOrRValue::SimplerAlternative() const
 {
-    return NodeCount(operands[0]) < NodeCount(operands[1]) ? operands[0] : operands[1];
+    return operands[0].NodeCount() < operands[1].NodeCount() ? operands[0] : operands[1];
 }
 
 int32_t EitherOrRValue::TypeCode() const

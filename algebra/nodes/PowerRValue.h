@@ -5,6 +5,11 @@
 // A power: the engine's one form of powers, roots and reciprocals (a square
 // root is a power with exponent 1/2, a quotient a product with a power -1).
 // Operand 1 is the base, operand 2 the exponent.
+//
+// Carrying it out applies the exponent rules the engine trusts: zero and unit
+// bases and exponents, exact numeric powers, powers of products and of powers,
+// and even powers of absolute values. A rule that needs a sign the engine does
+// not know leaves the power as it is.
 class PowerRValue : public BinaryRValue
 {
 public:
@@ -13,18 +18,61 @@ public:
 
     int32_t TypeCode() const override;
     std::wstring PrintText(int digits) const override;
+    // The general power rule, built with the scalar operators, not performed.
+    SymScalar Differentiate(const SymScalar& variable) override;
+    SymScalar PolynomialDerivative(const SymScalar& x) override;
+    uint16_t Degree(const SymScalar& x) override;
+    SymScalar PerformOwn() override;
     // A rational exponent with an even denominator: the value is never negative.
     bool IsEvenRoot() const override;
+    // A sum or product to a non-negative integer exponent of one 16-bit limb.
+    bool NeedsExpansion() const override;
+    bool IsExpanded() const override;
+    // With a numeric exponent: the base goes out, the exponent is the answer.
+    SymScalar SplitPower(SymScalar& base) override;
+    SymScalar NumericExponent() override;
+    // The base's numerator and denominator raised to the exponent, exchanged
+    // when the exponent is negative, each carried out.
+    void SplitFraction(SymScalar& numerator, SymScalar& denominator, int flag) override;
+    // Multiplies out a sum, or distributes the exponent over a product's factors.
+    SymScalar ExpandOnce() override;
     // An integer exponent greater than 0.
     bool IsPolynomialForm() const override;
     // An integer exponent.
     bool IsRationalForm() const override;
-    // With a numeric exponent: the base, and the exponent as the answer.
-    SymScalar SplitPower(SymScalar& base) override;
-    // The exponent when it is a number, else 1.
-    SymScalar NumericExponent() override;
+    // x to a positive integer exponent.
+    bool IsPowerOf(const SymScalar& x) const override;
+    int32_t Sign() const override;
 
     RValue* Rebuild(const SymScalar& base, const SymScalar& exponent) const override;
     ZRReal Combine(const ZRReal& base, const ZRReal& exponent) const override;
     std::wstring OperatorName() const override;
+
+private:
+    // The exponent as a number of one 16-bit limb that is not negative.
+    bool OneLimbExponent(uint16_t& exponent) const;
+    // The exponent is an even integer below 32768 in magnitude.
+    bool IsSmallEvenExponent() const;
+    // The rules for a product and for a power as the base.
+    SymScalar PowerOfProduct() const;
+    SymScalar PowerOfPower() const;
+    // The base with the exponent applied to each factor of a product, in place.
+    static void RaiseFactors(SymScalar& product, const SymScalar& exponent);
+};
+
+// A square root node: the content-MathML output of powers builds it; the
+// algebra itself writes square roots as powers.
+class SqrtRValue : public UnaryRValue
+{
+public:
+    SqrtRValue() = default;
+    explicit SqrtRValue(const SymScalar& operand);
+
+    int32_t TypeCode() const override;
+    std::wstring PrintText(int digits) const override;
+    // a' / (2·a^(1/2)), with a power rather than a square-root node.
+    SymScalar Differentiate(const SymScalar& variable) override;
+
+    RValue* Rebuild(const SymScalar& operand) const override;
+    ZRReal Combine(const ZRReal& value) const override;
 };

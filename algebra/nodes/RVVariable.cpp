@@ -49,7 +49,12 @@ void RVVariable::Write(ZRWriteFile& file)
 {
     RValue::Write(file);
     file.WriteInt(bound ? 1 : 0);
-    binding.WriteTo(file);
+    // An unbound variable's binding is no part of the expression: walkers do
+    // not reach it, so it is written as no object and read back as 0.
+    if (bound)
+        binding.WriteTo(file);
+    else
+        SymScalar(nullptr).WriteTo(file);
     name.Write(file);
     WriteZRReal(file, value);
     // The fixed flag and the range belong to the variable as much as its
@@ -65,6 +70,8 @@ void RVVariable::Read(ZRReadFile& file)
     RValue::Read(file);
     bound = file.ReadInt() != 0;
     binding.ReadFrom(file);
+    if (!binding.Node())
+        binding = SymScalar(0);
     name.Read(file);
     value = ReadZRReal(file);
     fixed = file.ReadInt() != 0;
@@ -150,7 +157,10 @@ void RVVariable::Unbind()
 
 void RVVariable::VisitChildren(SymScalarFunctional& walker)
 {
-    walker.Walk(binding);
+    // An unbound variable's binding (the integer 0) is no part of the
+    // expression: walkers would count it and find a 0 in x.
+    if (bound)
+        walker.Walk(binding);
 }
 
 int RVVariable::CompareCanonical(const RValue& other) const

@@ -50,7 +50,7 @@ public:
     // Binds the variable to the carried-out expression.
     void Bind(const SymScalar& expression) override;
     void Unbind() override;
-    // Hands the binding handle to the walker, bound or not.
+    // Hands the binding handle to the walker while the variable is bound.
     void VisitChildren(SymScalarFunctional& walker) override;
     int CompareCanonical(const RValue& other) const override;
     bool IsAnyVariable() const override;

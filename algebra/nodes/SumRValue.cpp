@@ -740,6 +740,23 @@ uint16_t ProductRValue::Degree(const SymScalar& x)
     return degree;
 }
 
+void ProductRValue::SplitFraction(SymScalar& numerator, SymScalar& denominator, int flag)
+{
+    SymScalar productOfNumerators(1);
+    SymScalar productOfDenominators(1);
+    operands.ForEach(
+        [&](const SymScalar& factor)
+        {
+            SymScalar factorNumerator;
+            SymScalar factorDenominator;
+            factor.Node()->SplitFraction(factorNumerator, factorDenominator, flag);
+            productOfNumerators = productOfNumerators * factorNumerator;
+            productOfDenominators = productOfDenominators * factorDenominator;
+        });
+    numerator = productOfNumerators.Node()->Perform();
+    denominator = productOfDenominators.Node()->Perform();
+}
+
 SymScalar ProductRValue::PerformOwn()
 {
     const ReverseCanonicalComparison reverse;

@@ -231,6 +231,9 @@ public:
     int16_t SignFactor() const override;
     // The expander's multiple case when the last factor is a short integer.
     SymScalar ApplySplit(const TrigExpander& expander) override;
+    // Factor by factor: the numerators and the denominators multiplied, each
+    // carried out.
+    void SplitFraction(SymScalar& numerator, SymScalar& denominator, int flag) override;
 
     ZRReal CombineValues(const ZRReal& a, const ZRReal& b) const override;
     RValue* RebuildFromList(const SymScalarList& list) const override;

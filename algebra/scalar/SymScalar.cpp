@@ -4,13 +4,18 @@
 #include "algebra/base/ZRFile.h"
 #include "algebra/expr/SymExpression.h"
 #include "algebra/names/ZRName.h"
+#include "algebra/nodes/BinaryNodes.h"
 #include "algebra/nodes/ElementaryFunctions.h"
 #include "algebra/nodes/PowerRValue.h"
 #include "algebra/nodes/RVNumeric.h"
 #include "algebra/nodes/RVVariable.h"
 #include "algebra/nodes/SumRValue.h"
+#include "algebra/scalar/OrderedSymScalarList.h"
+#include "algebra/scalar/SymScalarComparison.h"
 #include "algebra/simplify/BookkeepingFunctionals.h"
+#include "algebra/simplify/IntermediateVariableFunctionals.h"
 #include "algebra/simplify/RewritingFunctionals.h"
+#include "algebra/simplify/SearchFunctionals.h"
 
 namespace
 {
@@ -270,12 +275,12 @@ SymScalar sqrt(const SymScalar& x)
 
 SymScalar atan2(const SymScalar& y, const SymScalar& x)
 {
-    return Built<ATan2RValue>(atan2(y.Value(), x.Value()), y, x);
+    return Built<ATan2RValue>(ATan2RValue::Angle(y.Value(), x.Value()), y, x);
 }
 
 SymScalar signum(const SymScalar& x)
 {
-    return Built<SignumRValue>(ZRReal(x.Value() < ZRReal(0) ? -1 : 1), x);
+    return Built<SignumRValue>(SignumRValue::SignOf(x.Value()), x);
 }
 
 SymScalar log(const SymScalar& x)
@@ -455,6 +460,182 @@ void SymScalar::Unshare()
     const auto* read = static_cast<const SymScalar*>(copy.Object());
     if (read && read->node)
         SetNode(read->node);
+}
+
+// Queries and rewrites that run a walker.
+
+bool SymScalar::Contains(const SymScalar& x, bool recursive) const
+{
+    SymScalar copy = *this;
+    if (recursive)
+    {
+        RecursiveContainsFunctional search(x);
+        search.Walk(copy);
+        return search.Found();
+    }
+    ContainsFunctional search(x);
+    search.Walk(copy);
+    return search.Found();
+}
+
+bool SymScalar::PolynomialContains(const SymScalar& x) const
+{
+    SymScalar copy = *this;
+    PolyContainsFunctional search(x);
+    search.Walk(copy);
+    return search.Found();
+}
+
+bool SymScalar::ContainsType(int32_t typeCode) const
+{
+    SymScalar copy = *this;
+    ContainsTypeFunctional search(typeCode);
+    search.Walk(copy);
+    return search.Found();
+}
+
+bool SymScalar::PolynomialContainsType(int32_t typeCode) const
+{
+    SymScalar copy = *this;
+    PolyContainsTypeFunctional search(typeCode);
+    search.Walk(copy);
+    return search.Found();
+}
+
+int SymScalar::NodeCount() const
+{
+    SymScalar copy = *this;
+    NodeCountFunctional counter;
+    counter.Walk(copy);
+    return counter.Count();
+}
+
+int SymScalar::Complexity() const
+{
+    SymScalar copy = *this;
+    ComputeComplexityFunctional counter;
+    counter.Walk(copy);
+    return counter.Count();
+}
+
+int32_t SymScalar::MakeInert()
+{
+    const int32_t tag = InertRValue::NewTag();
+    MakeInertFunctional wrap(tag);
+    wrap.Walk(*this);
+    return tag;
+}
+
+void SymScalar::RemoveInert(int32_t tag)
+{
+    RemoveInertFunctional unwrap(tag);
+    unwrap.Walk(*this);
+}
+
+void SymScalar::Reevaluate()
+{
+    ZRRealReevaluateFunctional refresh;
+    refresh.Walk(*this);
+}
+
+SymScalar SymScalar::ExpandedNumDen()
+{
+    ExpandNumDenFunctional expand;
+    expand.Walk(*this);
+    return node->Perform();
+}
+
+void SymScalar::CollectVariables(OrderedSymScalarList& variables) const
+{
+    SymScalar copy = *this;
+    VarListFunctional collect(variables);
+    collect.Walk(copy);
+}
+
+void SymScalar::CollectVariablesExcept(OrderedSymScalarList& variables, const SymScalar& excluded) const
+{
+    SymScalar copy = *this;
+    VarListExceptFunctional collect(variables, excluded);
+    collect.Walk(copy);
+}
+
+void SymScalar::CollectVariablesDeep(SymScalarList& variables, int option) const
+{
+    SymScalar copy = *this;
+    DeepVarListFunctional collect(variables, option);
+    collect.Walk(copy);
+}
+
+void SymScalar::CollectPolynomialVariables(OrderedSymScalarList& atoms) const
+{
+    SymScalar copy = *this;
+    PolyVarListFunctional collect(atoms);
+    collect.Walk(copy);
+}
+
+void SymScalar::CollectPolynomialVariablesContaining(OrderedSymScalarList& atoms, const SymScalar& x) const
+{
+    SymScalar copy = *this;
+    PolyVarListContainingFunctional collect(atoms, x);
+    collect.Walk(copy);
+}
+
+void SymScalar::CollectIntermediateVariables(SymScalarList& variables) const
+{
+    SymScalar copy = *this;
+    IntermediateVarListNoDupsFunctional collect(variables);
+    collect.Walk(copy);
+}
+
+void SymScalar::UseVariableInstance(const SymScalar& instance)
+{
+    if (CanonicalComparison().Compare(*node, *instance.node) == 0)
+    {
+        *this = instance;
+        return;
+    }
+    UseVariableInstanceFunctional share(instance);
+    share.Walk(*this);
+}
+
+SymScalar SymScalar::SubstituteIVContaining(const SymScalar& x)
+{
+    SubstituteIVContainingFunctional substitute(x);
+    substitute.Walk(*this);
+    return node->Perform();
+}
+
+SymScalar SymScalar::PerformedWithEvaluatedIVs() const
+{
+    SymScalar performed = node->Perform();
+    EvaluateIVFunctional evaluate;
+    evaluate.Walk(performed);
+    return performed;
+}
+
+SymScalar SymScalar::Normalized() const
+{
+    SymScalar copy = *this;
+    copy.ResolveNode();
+    return copy.node->Normalize().node->Perform();
+}
+
+SymScalar SymScalar::DegreeTrigsToRadianTrigs() const
+{
+    SymScalar copy = *this;
+    copy.ResolveNode();
+    DegreeTrigsToRadianTrigsFunctional rewrite;
+    rewrite.Walk(copy);
+    return copy.node->Perform();
+}
+
+SymScalar SymScalar::RadianTrigsToDegreeTrigs() const
+{
+    SymScalar copy = *this;
+    copy.ResolveNode();
+    RadianTrigsToDegreeTrigsFunctional rewrite;
+    rewrite.Walk(copy);
+    return copy.node->Perform();
 }
 
 // The expression-object interface.

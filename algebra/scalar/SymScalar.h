@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <string>
 
+class OrderedSymScalarList;
 class SymExpression;
+class SymScalarList;
 class SymScalarComparison;
 class SymScalarFunctional;
 class ZRName;
@@ -121,6 +123,56 @@ public:
     // shares no node with any other, while nodes shared within it stay
     // shared. The value stays.
     void Unshare();
+
+    // Queries and rewrites that run a walker over the expression.
+    // A sub-expression canonically equal to x; with recursive set, the
+    // definitions of intermediate variables are searched too.
+    bool Contains(const SymScalar& x, bool recursive) const;
+    // The same along the polynomial skeleton only.
+    bool PolynomialContains(const SymScalar& x) const;
+    // A node of the type code.
+    bool ContainsType(int32_t typeCode) const;
+    bool PolynomialContainsType(int32_t typeCode) const;
+    int NodeCount() const;
+    int Complexity() const;
+    // Wraps, in place, the parts of the polynomial skeleton that are not
+    // polynomial in inert nodes of a new tag, and answers the tag.
+    int32_t MakeInert();
+    // Unwraps, in place, the inert nodes of the tag.
+    void RemoveInert(int32_t tag);
+    // Refreshes, in place, the value kept in every handle of the expression
+    // from the leaves up, each intermediate variable's definition once.
+    void Reevaluate() override;
+    // Expands numerators and denominators in place and answers the
+    // performed result.
+    SymScalar ExpandedNumDen();
+    // The variables of either kind, in canonical order, into the list.
+    void CollectVariables(OrderedSymScalarList& variables) const override;
+    // The same, leaving out the variable canonically equal to excluded.
+    void CollectVariablesExcept(OrderedSymScalarList& variables, const SymScalar& excluded) const;
+    // The plain variables, also those inside definitions, each node once;
+    // with the option set the intermediate variables too.
+    void CollectVariablesDeep(SymScalarList& variables, int option) const;
+    // The atoms of the polynomial skeleton, and those of them containing x.
+    void CollectPolynomialVariables(OrderedSymScalarList& atoms) const;
+    void CollectPolynomialVariablesContaining(OrderedSymScalarList& atoms, const SymScalar& x) const;
+    // The intermediate variables, definitions included, each once.
+    void CollectIntermediateVariables(SymScalarList& variables) const;
+    // Puts the instance, in place, wherever an equal variable stands; a
+    // scalar equal to the variable becomes the instance.
+    void UseVariableInstance(const SymScalar& instance);
+    // Substitutes, in place, the intermediate variables whose definition
+    // contains x, and answers the performed result.
+    SymScalar SubstituteIVContaining(const SymScalar& x);
+    // The performed expression with every intermediate variable's definition
+    // carried out.
+    SymScalar PerformedWithEvaluatedIVs() const;
+    // A resolved copy brought to its normal form (RValue::Normalize), performed.
+    SymScalar Normalized() const;
+    // A copy with the trigonometric functions rewritten from degrees to
+    // radians, or from radians to degrees, performed.
+    SymScalar DegreeTrigsToRadianTrigs() const;
+    SymScalar RadianTrigsToDegreeTrigs() const;
 
     // The expression-object interface.
     std::wstring PrintMathMLContent(const MathMLContentOptions& options) const override;

@@ -34,3 +34,18 @@ void ZeroIndexesFunctional::Visit(SymScalar& handle)
     if (node->TypeCode() == FunctionApplicationTypeCode)
         static_cast<FunctionApplication&>(*node).ZeroIndexes();
 }
+
+bool ZRRealReevaluateFunctional::EntersDefinitions() const
+{
+    return true;
+}
+
+void ZRRealReevaluateFunctional::Visit(SymScalar& handle)
+{
+    handle.SetValue(handle.Node()->Evaluate());
+}
+
+void ZRRealReevaluateFunctional::AlreadySeen(SymScalar& handle)
+{
+    Visit(handle);
+}

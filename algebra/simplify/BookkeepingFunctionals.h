@@ -31,3 +31,14 @@ public:
     bool EntersDefinitions() const override;
     void Visit(SymScalar& handle) override;
 };
+
+// Refreshes the value kept in every handle from the node's evaluation of its
+// operands' handles, leaves first, entering each intermediate variable's
+// definition once.
+class ZRRealReevaluateFunctional : public OnceIntoEachIVRecurseFirstSymScalarFunctional
+{
+public:
+    bool EntersDefinitions() const override;
+    void Visit(SymScalar& handle) override;
+    void AlreadySeen(SymScalar& handle) override;
+};

@@ -1,15 +1,168 @@
 #include "algebra/simplify/RewritingFunctionals.h"
 
-#include "algebra/scalar/SymScalar.h"
+#include "algebra/nodes/BinaryNodes.h"
+#include "algebra/nodes/PiecewiseRValue.h"
+#include "algebra/nodes/PowerRValue.h"
+#include "algebra/nodes/Relations.h"
+#include "algebra/simplify/ExpressionMorpher.h"
 
 void ExpandFunctional::Visit(SymScalar& handle)
 {
     handle = handle.Node()->ExpandOnce();
 }
 
-DistributeFunctional::DistributeFunctional(const SymScalar& factor) : factor(factor) {}
+void ExpandNumDenFunctional::Visit(SymScalar& handle)
+{
+    handle = handle.Node()->ExpandFull();
+}
+
+void TrigCombineFunctional::Visit(SymScalar& handle)
+{
+    handle = handle.Node()->ExpandOnce().Node()->TrigCombine();
+}
+
+void RecursiveTrigCombineFunctional::Visit(SymScalar& handle)
+{
+    handle = handle.Node()->ExpandOnce().Node()->TrigCombine();
+}
+
+void ExpCombineFunctional::Visit(SymScalar& handle)
+{
+    handle = handle.Node()->ExpandOnce().Node()->ExpCombine();
+}
+
+void RecursiveExpCombineFunctional::Visit(SymScalar& handle)
+{
+    handle = handle.Node()->ExpandOnce().Node()->ExpCombine();
+}
+
+void DegreeTrigsToRadianTrigsFunctional::Visit(SymScalar& handle)
+{
+    handle = handle.Node()->DegreeTrigToRadianTrig();
+}
+
+void RadianTrigsToDegreeTrigsFunctional::Visit(SymScalar& handle)
+{
+    handle = handle.Node()->RadianTrigToDegreeTrig();
+}
+
+void RemoveEitherOrFunctional::Visit(SymScalar& handle)
+{
+    if (handle.Node()->TypeCode() == EitherOrTypeCode)
+        handle = static_cast<const EitherOrRValue&>(*handle.Node()).SimplerAlternative();
+}
+
+void RemoveIfZeroFunctional::Visit(SymScalar& handle)
+{
+    if (handle.Node()->TypeCode() == IfZeroTypeCode)
+        handle = handle.Node()->Operand3();
+}
+
+bool RationalSimplifyFunctional::ShouldDescend(SymScalar& handle)
+{
+    const RValue& node = *handle.Node();
+    return node.TypeCode() != EqualTypeCode ||
+           static_cast<const EqualRValue&>(node).GetClearDenominators() != 0;
+}
+
+void RationalSimplifyFunctional::Visit(SymScalar& handle)
+{
+    handle = handle.Normalized();
+}
+
+// Inert wrapping.
+
+void MakeInertFunctional::Walk(SymScalar& handle)
+{
+    if (!handle.Node())
+        return;
+    Visit(handle);
+    RValue* node = handle.Node();
+    if (node->TypeCode() != InertTypeCode && node->IsPolynomialForm())
+        node->VisitChildren(*this);
+}
+
+void MakeInertFunctional::Visit(SymScalar& handle)
+{
+    const RValue& node = *handle.Node();
+    switch (node.TypeCode())
+    {
+    case PowerTypeCode:
+        if (node.IsPolynomialForm())
+            return;
+        break;
+    case RealTypeCode:
+    case FabsTypeCode:
+    case IndeterminateTypeCode:
+        break;
+    default:
+        return;
+    }
+    handle = SymScalar(new InertRValue(handle, tag), handle.Value());
+}
+
+void RemoveInertFunctional::Walk(SymScalar& handle)
+{
+    RValue* node = handle.Node();
+    if (!node)
+        return;
+    if (node->TypeCode() == InertTypeCode)
+        Visit(handle);
+    else if (node->IsPolynomialForm())
+        node->VisitChildren(*this);
+}
+
+void RemoveInertFunctional::Visit(SymScalar& handle)
+{
+    const RValue& node = *handle.Node();
+    if (node.TypeCode() == InertTypeCode && static_cast<const InertRValue&>(node).Tag() == tag)
+        handle = node.Operand1();
+}
+
+// Numbers for variables.
+
+bool ZRReplaceVariablesExceptFunctional::EntersDefinitions() const
+{
+    return true;
+}
+
+bool ZRReplaceVariablesExceptFunctional::EntersNames() const
+{
+    return false;
+}
+
+void ZRReplaceVariablesExceptFunctional::Visit(SymScalar& handle)
+{
+    if (handle.Node()->TypeCode() == VariableTypeCode && !IsCanonicallyEqual(handle, kept))
+        handle = SymScalar(handle.Value());
+}
+
+// Arithmetic on each handle.
 
 void DistributeFunctional::Visit(SymScalar& handle)
 {
     handle = factor.Node()->MultiplyAndExpand(handle);
+}
+
+void PowerFunctional::Visit(SymScalar& handle)
+{
+    const SymScalar power(new PowerRValue(handle, exponent));
+    handle = power.Node()->PerformOwn();
+}
+
+// Rewriters applied throughout.
+
+bool RecursiveApplyMorpherFunctional::EntersDefinitions() const
+{
+    return entersDefinitions;
+}
+
+void RecursiveApplyMorpherFunctional::Visit(SymScalar& handle)
+{
+    handle = morpher.Morph(handle);
+}
+
+void RecursiveTrySimplificationFunctional::Visit(SymScalar& handle)
+{
+    morpher.TryApply(handle);
 }

@@ -1,6 +1,23 @@
 #include "algebra/simplify/SymScalarFunctional.h"
 
-#include "algebra/scalar/SymScalar.h"
+#include "algebra/scalar/SymScalarComparison.h"
+
+// Node sets.
+
+bool NodeSet::Contains(const RValue* node) const
+{
+    return nodes.count(node) != 0;
+}
+
+bool NodeSet::Insert(const SymScalar& handle)
+{
+    if (!nodes.insert(handle.Node()).second)
+        return false;
+    handles.push_back(handle);
+    return true;
+}
+
+// A single node.
 
 bool SymScalarFunctional::EntersDefinitions() const
 {
@@ -17,13 +34,23 @@ void SymScalarFunctional::Walk(SymScalar& handle)
     Visit(handle);
 }
 
+bool SymScalarFunctional::IsIntermediateVariable(const RValue& node)
+{
+    return node.TypeCode() == IntermediateVariableTypeCode;
+}
+
+bool SymScalarFunctional::IsCanonicallyEqual(const SymScalar& a, const SymScalar& b)
+{
+    return CanonicalComparison().Compare(*a.Node(), *b.Node()) == 0;
+}
+
+// Children first.
+
 void RecurseFirstSymScalarFunctional::Walk(SymScalar& handle)
 {
     if (!handle.Node() || !ShouldDescend(handle))
         return;
-    handle.Node()->VisitChildren(*this);
-    WalkDefinition(handle);
-    Visit(handle);
+    WalkChildrenThenVisit(handle);
 }
 
 bool RecurseFirstSymScalarFunctional::ShouldDescend(SymScalar&)
@@ -31,10 +58,17 @@ bool RecurseFirstSymScalarFunctional::ShouldDescend(SymScalar&)
     return true;
 }
 
+void RecurseFirstSymScalarFunctional::WalkChildrenThenVisit(SymScalar& handle)
+{
+    handle.Node()->VisitChildren(*this);
+    WalkDefinition(handle);
+    Visit(handle);
+}
+
 void RecurseFirstSymScalarFunctional::WalkDefinition(SymScalar& handle)
 {
     RValue* node = handle.Node();
-    if (node->TypeCode() != IntermediateVariableTypeCode || !EntersDefinitions())
+    if (!IsIntermediateVariable(*node) || !EntersDefinitions())
         return;
     // An intermediate variable keeps its name where a binary node keeps its
     // first operand and its definition where it keeps its second; the copies
@@ -50,9 +84,19 @@ void RecurseFirstSymScalarFunctional::WalkDefinition(SymScalar& handle)
     *node->FirstOperandRef() = name;
 }
 
+// Once per pass.
+
 ConservativeRecurseFirstSymScalarFunctional::ConservativeRecurseFirstSymScalarFunctional()
     : pass(RValue::StartEvaluationPass())
 {
+}
+
+bool ConservativeRecurseFirstSymScalarFunctional::FirstMeeting(RValue& node) const
+{
+    if (node.EvaluationStamp() == pass)
+        return false;
+    node.SetEvaluationStamp(pass);
+    return true;
 }
 
 void ConservativeRecurseFirstSymScalarFunctional::Walk(SymScalar& handle)
@@ -60,16 +104,41 @@ void ConservativeRecurseFirstSymScalarFunctional::Walk(SymScalar& handle)
     RValue* node = handle.Node();
     if (!node)
         return;
-    if (node->EvaluationStamp() == pass)
+    if (!FirstMeeting(*node))
     {
         AlreadySeen(handle);
         return;
     }
-    node->SetEvaluationStamp(pass);
     RecurseFirstSymScalarFunctional::Walk(handle);
 }
 
 void ConservativeRecurseFirstSymScalarFunctional::AlreadySeen(SymScalar&) {}
+
+// Once into each intermediate variable.
+
+void OnceIntoEachIVRecurseFirstSymScalarFunctional::Walk(SymScalar& handle)
+{
+    RValue* node = handle.Node();
+    if (!node || !IsIntermediateVariable(*node))
+    {
+        RecurseFirstSymScalarFunctional::Walk(handle);
+        return;
+    }
+    if (walked.Contains(node))
+    {
+        AlreadySeen(handle);
+        return;
+    }
+    // The visit may replace the handle's node; the variable walked is the
+    // one met.
+    const SymScalar variable = handle;
+    RecurseFirstSymScalarFunctional::Walk(handle);
+    walked.Insert(variable);
+}
+
+void OnceIntoEachIVRecurseFirstSymScalarFunctional::AlreadySeen(SymScalar&) {}
+
+// The polynomial skeleton.
 
 void PolyRecurseFirstSymScalarFunctional::Walk(SymScalar& handle)
 {
@@ -78,4 +147,99 @@ void PolyRecurseFirstSymScalarFunctional::Walk(SymScalar& handle)
     if (handle.Node()->IsPolynomialForm())
         handle.Node()->VisitChildren(*this);
     Visit(handle);
+}
+
+// Operands outside the polynomial skeleton.
+
+void NonPolyRecurseFirstSymScalarFunctional::Walk(SymScalar& handle)
+{
+    RValue* node = handle.Node();
+    if (!node)
+        return;
+    node->VisitChildren(*this);
+    if (node->IsPolynomialForm())
+        return;
+    NonRecursiveHelperFunctional visitOperands(*this);
+    node->VisitChildren(visitOperands);
+}
+
+void NonRecursiveHelperFunctional::Visit(SymScalar& handle)
+{
+    owner.Visit(handle);
+}
+
+// The node before its children.
+
+void RecurseLastSymScalarFunctional::Walk(SymScalar& handle)
+{
+    if (!handle.Node())
+        return;
+    Visit(handle);
+    RValue* node = handle.Node();
+    node->VisitChildren(*this);
+    if (!IsIntermediateVariable(*node) || !EntersDefinitions())
+        return;
+    // The copies share the definition's and name's nodes, so what the walk
+    // changes inside them stays; the handles themselves are not stored back.
+    SymScalar definition = node->Operand2();
+    Walk(definition);
+    SymScalar name = node->Operand1();
+    Walk(name);
+}
+
+// Searches.
+
+void OrSymScalarFunctional::Walk(SymScalar& handle)
+{
+    if (found || !handle.Node())
+        return;
+    Visit(handle);
+    if (!found)
+        handle.Node()->VisitChildren(*this);
+}
+
+void OrSymScalarFunctional::Visit(SymScalar& handle)
+{
+    found = found || Matches(handle);
+}
+
+void PolyOrSymScalarFunctional::Walk(SymScalar& handle)
+{
+    if (found || !handle.Node())
+        return;
+    Visit(handle);
+    if (!found && handle.Node()->IsPolynomialForm())
+        handle.Node()->VisitChildren(*this);
+}
+
+void PolyOrSymScalarFunctional::Visit(SymScalar& handle)
+{
+    found = found || Matches(handle);
+}
+
+bool RecursiveOrSymScalarFunctional::EntersDefinitions() const
+{
+    return true;
+}
+
+void RecursiveOrSymScalarFunctional::Walk(SymScalar& handle)
+{
+    RValue* node = handle.Node();
+    if (!node)
+        return;
+    if (found)
+    {
+        AlreadySeen(handle);
+        return;
+    }
+    if (!FirstMeeting(*node))
+        return;
+    Visit(handle);
+    if (!found)
+        node->VisitChildren(*this);
+}
+
+void RecursiveOrSymScalarFunctional::Visit(SymScalar& handle)
+{
+    found = found || Matches(handle);
 }

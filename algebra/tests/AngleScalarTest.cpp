@@ -49,13 +49,6 @@ SymScalar Negated(const SymScalar& expression)
     return SymScalar(new NegationProbe(expression));
 }
 
-// Whether a product answers its numeric coefficient (the number it holds as
-// its last factor) yet.
-bool ProductsSplitTheirCoefficient()
-{
-    const SymScalar product(new ProductRValue(Variable(L"x", 1), -1));
-    return product.Node()->NumericCoefficient().Node()->IsMinusOne();
-}
 } // namespace
 
 TEST(AngleConversion, DegreesToRadiansIsAQuotientBy180)
@@ -172,8 +165,6 @@ TEST(QuotientAsTangent, TakesAMinusSignIntoTheArgument)
 
 TEST(QuotientAsTangent, RecognisesQuotientsBuiltByArithmetic)
 {
-    if (!QuotientsSplit() || !ProductsSplitTheirCoefficient())
-        GTEST_SKIP() << "products and powers do not split into numerator and denominator yet";
     const SymScalar x = Variable(L"x", 0.3);
     EXPECT_EQ(Text(SymScalarDivide(sin(x), cos(x)).QuotientAsTangent()), L"tan(x)");
     const SymScalar negative = SymScalarDivide(-sin(x), cos(x)).QuotientAsTangent();

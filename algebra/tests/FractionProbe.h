@@ -36,14 +36,3 @@ inline SymScalar Over(const SymScalar& numerator, const SymScalar& denominator)
     return SymScalar(new FractionProbe(numerator, denominator));
 }
 
-// Whether quotients built by the scalar arithmetic split into numerator and
-// denominator yet: x / y gives x over y.
-inline bool QuotientsSplit()
-{
-    const SymScalar x{std::wstring(L"x"), ZRReal(1)};
-    const SymScalar y{std::wstring(L"y"), ZRReal(2)};
-    SymScalar numerator;
-    SymScalar denominator;
-    SymScalarDivide(x, y).Node()->SplitFraction(numerator, denominator, 0);
-    return numerator.AsString(15) == L"x" && denominator.AsString(15) == L"y";
-}

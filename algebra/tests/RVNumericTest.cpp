@@ -186,7 +186,7 @@ TEST(RVNumeric, ARationalPowerOfARationalIsTheQuotientOfTheIntegerPowers)
 {
     const SymScalar root = Power(Rational(4, 9), Rational(1, 2));
     EXPECT_NEAR(root.Node()->Evaluate().Value(), 2.0 / 3.0, 1e-15);
-    EXPECT_EQ(root.Node()->TypeCode(), ProductTypeCode);
+    EXPECT_EQ(Text(root), L"2/3");
 }
 
 TEST(RVNumeric, RationalPowersKeepTheirValue)

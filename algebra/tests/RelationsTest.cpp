@@ -189,8 +189,6 @@ TEST(RelationNormalize, LeavesAnEquationThatKeepsItsDenominators)
 
 TEST(RelationNormalize, ClearsTheDenominatorsOfQuotientsBuiltByArithmetic)
 {
-    if (!QuotientsSplit())
-        GTEST_SKIP() << "products and powers do not split into numerator and denominator yet";
     const SymScalar x = Variable(L"x", 1);
     const SymScalar y = Variable(L"y", 2);
     const SymScalar equation = Equation(SymScalarDivide(1, x), SymScalarDivide(1, y));
@@ -255,8 +253,6 @@ INSTANTIATE_TEST_SUITE_P(Signs, InequalityClearing, ::testing::ValuesIn(clearing
 
 TEST(RelationNormalize, ClearsDenominatorsOfQuotientsBuiltByArithmeticBySign)
 {
-    if (!QuotientsSplit())
-        GTEST_SKIP() << "products and powers do not split into numerator and denominator yet";
     const SymScalar numerator = Variable(L"x", 3);
     const SymScalar denominator = Variable(L"y", -2, SignNegative);
     const SymScalar normal =

@@ -35,7 +35,7 @@ private:
 class UnreadableRValue : public RValue
 {
 public:
-    int32_t TypeCode() const override { return ExpandTypeCode; }
+    int32_t TypeCode() const override { return 9; }
 };
 } // namespace
 

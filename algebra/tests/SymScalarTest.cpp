@@ -138,7 +138,7 @@ TEST(SymScalarBuilding, FunctionsBuildTheirNodeAndComputeTheValue)
         {"tanh", [](const SymScalar& x) { return tanh(x); }, [](ZRReal v) { return tanh(v); }, L"tanh(x)"},
         {"fabs", [](const SymScalar& x) { return fabs(x); }, [](ZRReal v) { return fabs(v); }, L"abs(x)"},
         {"signum", [](const SymScalar& x) { return signum(x); },
-         [](ZRReal v) { return ZRReal(v < 0 ? -1 : 1); }, L"signum(x)"}};
+         [](ZRReal v) { return ZRReal(int(v > 0) - int(v < 0)); }, L"signum(x)"}};
     for (double argument : {-0.5, 0.0, 0.25, 2.0})
     {
         const SymScalar x = Variable(L"x", argument);
@@ -158,7 +158,7 @@ TEST(SymScalarBuilding, FunctionsBuildTheirNodeAndComputeTheValue)
             }
         }
     }
-    EXPECT_EQ(signum(SymScalar(0)).Value(), ZRReal(1));
+    EXPECT_EQ(signum(SymScalar(0)).Value(), ZRReal(0));
     const SymScalar angle = atan2(SymScalar(1), SymScalar(-1));
     EXPECT_DOUBLE_EQ(angle.Value().Value(), 3 * 3.141592653589793 / 4);
     EXPECT_EQ(Text(angle), L"arctan((1)/((-1)))");
@@ -267,7 +267,7 @@ TEST(SymScalarSubstitute, RebuildsOnlyAlongThePathsThatDependOnTheVariable)
     EXPECT_EQ(substituted.Node()->EvaluateSubstituted(Variable(L"t", 0), ZRReal(2)),
               expression.Node()->EvaluateSubstituted(x, ZRReal(2)));
     const SymExpression held = expression.SubstitutedExpression(x, SymScalar(0), 0);
-    EXPECT_EQ(held.Print(15), L"cos(0)");
+    EXPECT_EQ(held.Print(15), L"1");
 }
 
 TEST(SymScalarExpanded, AcceptsAtMost20000Operands)

@@ -33,7 +33,7 @@ TEST(RValueFactory, MakesARegisteredClass)
 TEST(RValueFactory, AnswersNullForCodesNobodyRegistered)
 {
     RValueFactory factory;
-    for (int32_t typeCode : {9, 48, 0, -1, 68, 1000})
+    for (int32_t typeCode : {9, 11, 0, -1, 68, 1000})
     {
         SCOPED_TRACE(typeCode);
         EXPECT_EQ(factory.CreateByType(typeCode), nullptr);

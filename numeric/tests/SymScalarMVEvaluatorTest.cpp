@@ -12,18 +12,6 @@
 
 namespace
 {
-// Whether the expression nodes can differentiate products and powers yet. Systems whose Jacobian needs
-// the sum, product and power rules are skipped until they can; Jacobians of plain variables are always
-// checked.
-bool ProductsDifferentiate()
-{
-    const SymScalar x(L"x", ZRReal(3));
-    const SymScalar square = x * x;
-    const SymScalar cube = pow(x, SymScalar(3));
-    return square.Node()->Differentiate(x).EvaluateAt(x, ZRReal(3)) == ZRReal(6) &&
-           cube.Node()->Differentiate(x).EvaluateAt(x, ZRReal(3)) == ZRReal(27);
-}
-
 SymScalarList ListOf(const std::vector<SymScalar>& elements)
 {
     SymScalarList list;
@@ -37,7 +25,6 @@ using SystemBuilder = std::function<std::vector<SymScalar>(const SymScalar& x, c
 struct JacobianCase
 {
     const char* what;
-    bool needsProductRule;
     SystemBuilder functions;
     std::vector<double> point;
     std::vector<double> values;
@@ -57,8 +44,6 @@ class SymScalarMVEvaluatorJacobians : public ::testing::TestWithParam<JacobianCa
 TEST_P(SymScalarMVEvaluatorJacobians, GiveValuesAndJacobianAtThePoint)
 {
     const JacobianCase& c = GetParam();
-    if (c.needsProductRule && !ProductsDifferentiate())
-        GTEST_SKIP() << "the expression nodes do not differentiate products yet";
     const SymScalar x(L"x", ZRReal(0));
     const SymScalar y(L"y", ZRReal(0));
     SymScalarMVEvaluator evaluator(ListOf(c.functions(x, y)), ListOf({x, y}));
@@ -102,10 +87,10 @@ std::vector<SymScalar> Powers(const SymScalar& x, const SymScalar& y)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SymScalarMVEvaluatorJacobians,
-    ::testing::Values(JacobianCase{"swapped variables", false, Swapped, {2, 3}, {3, 2}, {0, 1, 1, 0}},
-                      JacobianCase{"a constant", false, VariableAndConstant, {4, 1}, {5, 4}, {0, 0, 1, 0}},
-                      JacobianCase{"polynomials", true, Polynomials, {2, 3}, {8, 1}, {4, 2, 4, -1}},
-                      JacobianCase{"powers and a product", true, Powers, {1, -2}, {7, -9}, {3, -3, 0, 9}}));
+    ::testing::Values(JacobianCase{"swapped variables", Swapped, {2, 3}, {3, 2}, {0, 1, 1, 0}},
+                      JacobianCase{"a constant", VariableAndConstant, {4, 1}, {5, 4}, {0, 0, 1, 0}},
+                      JacobianCase{"polynomials", Polynomials, {2, 3}, {8, 1}, {4, 2, 4, -1}},
+                      JacobianCase{"powers and a product", Powers, {1, -2}, {7, -9}, {3, -3, 0, 9}}));
 
 TEST(SymScalarMVEvaluator, UsesOnlyAsManyFunctionsAsVariables)
 {
@@ -143,8 +128,6 @@ TEST(SymScalarMVEvaluator, UsesOnlyAsManyVariablesAsFunctions)
 
 TEST(SymScalarMVEvaluator, DrivesNewtonsMethodToTheSquareRootOfTwo)
 {
-    if (!ProductsDifferentiate())
-        GTEST_SKIP() << "the expression nodes do not differentiate products yet";
     const SymScalar x(L"x", ZRReal(0));
     SymScalarMVEvaluator evaluator(ListOf({x * x - SymScalar(2)}), ListOf({x}));
     NewtonSolver solver(&evaluator);

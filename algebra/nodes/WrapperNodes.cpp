@@ -1,0 +1,62 @@
+#include "algebra/nodes/WrapperNodes.h"
+
+#include "algebra/base/ZRObjectFactory.h"
+
+REGISTER_RVALUE_CLASS(ExpandTypeCode, ExpandRValue);
+REGISTER_RVALUE_CLASS(SimplifyTypeCode, SimplifyRValue);
+
+// Pending expansions.
+
+ExpandRValue::ExpandRValue(const SymScalar& operand) : UnaryRValue(operand) {}
+
+int32_t ExpandRValue::TypeCode() const
+{
+    return ExpandTypeCode;
+}
+
+SymScalar ExpandRValue::PerformOwn()
+{
+    // Expansion works in place, so on a copy of the operand.
+    SymScalar operand = operands[0];
+    operand.ResolveNode();
+    return operand.Expanded();
+}
+
+RValue* ExpandRValue::Rebuild(const SymScalar& operand) const
+{
+    return new ExpandRValue(operand);
+}
+
+ZRReal ExpandRValue::Combine(const ZRReal& value) const
+{
+    return value;
+}
+
+std::wstring ExpandRValue::FunctionName() const
+{
+    return L"expand";
+}
+
+// Pending simplifications.
+
+SimplifyRValue::SimplifyRValue(const SymScalar& operand) : UnaryRValue(operand) {}
+
+int32_t SimplifyRValue::TypeCode() const
+{
+    return SimplifyTypeCode;
+}
+
+RValue* SimplifyRValue::Rebuild(const SymScalar& operand) const
+{
+    return new SimplifyRValue(operand);
+}
+
+ZRReal SimplifyRValue::Combine(const ZRReal& value) const
+{
+    return value;
+}
+
+std::wstring SimplifyRValue::FunctionName() const
+{
+    return L"simplify";
+}

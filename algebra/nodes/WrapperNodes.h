@@ -1,0 +1,37 @@
+#pragma once
+
+#include "algebra/nodes/FixedArityRValue.h"
+
+// One-operand nodes whose value is their operand's value: the expansion and
+// the simplification that typed input asks for, pending until carried out.
+
+// An expansion of its operand, pending: carrying it out expands the operand.
+class ExpandRValue : public UnaryRValue
+{
+public:
+    ExpandRValue() = default;
+    explicit ExpandRValue(const SymScalar& operand);
+
+    int32_t TypeCode() const override;
+    SymScalar PerformOwn() override;
+
+    RValue* Rebuild(const SymScalar& operand) const override;
+    ZRReal Combine(const ZRReal& value) const override;
+    std::wstring FunctionName() const override;
+};
+
+// A full simplification of its operand, pending. The simplification is a
+// step of its own, run by the staged simplifier; carrying out the node's
+// pending operations leaves it in place.
+class SimplifyRValue : public UnaryRValue
+{
+public:
+    SimplifyRValue() = default;
+    explicit SimplifyRValue(const SymScalar& operand);
+
+    int32_t TypeCode() const override;
+
+    RValue* Rebuild(const SymScalar& operand) const override;
+    ZRReal Combine(const ZRReal& value) const override;
+    std::wstring FunctionName() const override;
+};

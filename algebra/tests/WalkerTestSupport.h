@@ -1,0 +1,71 @@
+#pragma once
+
+#include "algebra/nodes/FixedArityRValue.h"
+#include "algebra/nodes/PiecewiseRValue.h"
+#include "algebra/nodes/RVIntermediateVariable.h"
+#include "algebra/nodes/SumRValue.h"
+#include "algebra/simplify/ExpressionMorpher.h"
+#include "algebra/tests/ExpressionTestSupport.h"
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+// Builders of the nodes that walkers treat specially, and a stand-in for an
+// expression with assumptions, which walkers treat by its type code and
+// operand alone.
+
+// An intermediate variable named by a new variable with the definition's value.
+inline SymScalar Intermediate(const wchar_t* name, const SymScalar& definition, int32_t flag = 0)
+{
+    return SymScalar(new RVIntermediateVariable(SymScalar(name, definition.Value()), definition, flag));
+}
+
+// An expression carrying assumptions; the value is the expression's.
+class TestExpressionWithAssumptions : public UnaryRValue
+{
+public:
+    explicit TestExpressionWithAssumptions(const SymScalar& expression) : UnaryRValue(expression) {}
+
+    static SymScalar Make(const SymScalar& expression)
+    {
+        return SymScalar(new TestExpressionWithAssumptions(expression));
+    }
+
+    int32_t TypeCode() const override { return ExpressionWithAssumptionsTypeCode; }
+    RValue* Rebuild(const SymScalar& a) const override { return new TestExpressionWithAssumptions(a); }
+    ZRReal Combine(const ZRReal& a) const override { return a; }
+};
+
+inline SymScalar EitherOr(const SymScalar& first, const SymScalar& second)
+{
+    return SymScalar(new EitherOrRValue(first, second));
+}
+
+inline SymScalar IfZero(const SymScalar& tested, const SymScalar& whenZero, const SymScalar& otherwise)
+{
+    return SymScalar(new IfZeroRValue(tested, whenZero, otherwise));
+}
+
+// Replaces a sine by its argument; anything else is returned unchanged. It
+// records every expression it is asked to rewrite.
+class UnwrapSines : public ExpressionMorpher
+{
+public:
+    SymScalar Morph(const SymScalar& x) const override
+    {
+        asked.push_back(Text(x));
+        return x.Node()->TypeCode() == SinTypeCode ? x.Node()->Operand1() : x;
+    }
+
+    mutable std::vector<std::wstring> asked;
+};
+
+// A product of the factors in the given order, not flattened.
+inline SymScalar ProductOf(std::initializer_list<SymScalar> factors)
+{
+    SymScalarList list;
+    for (const SymScalar& factor : factors)
+        list.AppendCopy(factor);
+    return SymScalar(new ProductRValue(list));
+}
