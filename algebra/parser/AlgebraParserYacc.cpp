@@ -1,5 +1,6 @@
 #include "algebra/parser/AlgebraParserYacc.h"
 
+#include "algebra/base/AlgebraCancel.h"
 #include "algebra/nodes/RVNumeric.h"
 #include "algebra/nodes/Relations.h"
 #include "algebra/nodes/SumRValue.h"
@@ -60,6 +61,14 @@ bool AlgebraParserYaccClass::Run(SymExpression& value)
     {
         errorNumber = failure.number;
         errorText = failure.text;
+        return false;
+    }
+    catch (const AlgebraException&)
+    {
+        // A node that works on its operands when it is made (a greatest
+        // common divisor) met the operand limit.
+        errorNumber = LimitParseError;
+        errorText = L"Expression too large to build";
         return false;
     }
 }

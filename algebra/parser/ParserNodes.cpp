@@ -1,9 +1,11 @@
 #include "algebra/parser/ParserNodes.h"
 
+#include "algebra/nodes/ElementaryFunctions.h"
 #include "algebra/nodes/FunctionNodes.h"
 #include "algebra/nodes/LogicalRValue.h"
 #include "algebra/nodes/PiecewiseRValue.h"
 #include "algebra/nodes/Relations.h"
+#include "algebra/nodes/WrapperNodes.h"
 
 std::optional<SymScalar> NewEqual(const SymScalar& lhs, const SymScalar& rhs)
 {
@@ -65,19 +67,19 @@ std::optional<SymScalar> NewPiecewise(const std::vector<SymScalar>& pieces)
     return SymScalar(new PiecewiseRValue(list));
 }
 
-std::optional<SymScalar> NewExpand(const SymScalar&)
+std::optional<SymScalar> NewExpand(const SymScalar& x)
 {
-    return std::nullopt;
+    return SymScalar(new ExpandRValue(x));
 }
 
-std::optional<SymScalar> NewSimplify(const SymScalar&)
+std::optional<SymScalar> NewSimplify(const SymScalar& x)
 {
-    return std::nullopt;
+    return SymScalar(new SimplifyRValue(x));
 }
 
-std::optional<SymScalar> NewGCD(const SymScalar&, const SymScalar&)
+std::optional<SymScalar> NewGCD(const SymScalar& a, const SymScalar& b)
 {
-    return std::nullopt;
+    return SymScalar(new GCDRValue(a, b));
 }
 
 std::optional<SymScalar> NewDerivative(const SymScalar&, const SymScalar&)

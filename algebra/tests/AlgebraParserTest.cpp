@@ -1,6 +1,7 @@
 #include "algebra/parser/AlgebraParser.h"
 
 #include "algebra/names/ZRName.h"
+#include "algebra/nodes/ElementaryFunctions.h"
 #include "algebra/nodes/FunctionNodes.h"
 #include "algebra/nodes/LogicalRValue.h"
 #include "algebra/nodes/PiecewiseRValue.h"
@@ -8,6 +9,7 @@
 #include "algebra/nodes/RVVariable.h"
 #include "algebra/nodes/Relations.h"
 #include "algebra/nodes/SumRValue.h"
+#include "algebra/nodes/WrapperNodes.h"
 #include "algebra/tests/ExpressionTestSupport.h"
 
 #include <functional>
@@ -213,6 +215,14 @@ INSTANTIATE_TEST_SUITE_P(
                   }}));
 
 INSTANTIATE_TEST_SUITE_P(
+    PendingOperations, ParsedValues,
+    ::testing::Values(
+        ValueCase{L"expand((x+1)^2)", [] { return Node(new ExpandRValue(pow(V(L"x") + I(1), I(2)))); }},
+        ValueCase{L"expand(x, y)", [] { return Node(new ExpandRValue(V(L"x"))); }},
+        ValueCase{L"simplify(x)", [] { return Node(new SimplifyRValue(V(L"x"))); }},
+        ValueCase{L"gcd(x^2, x)", [] { return Node(new GCDRValue(pow(V(L"x"), I(2)), V(L"x"))); }}));
+
+INSTANTIATE_TEST_SUITE_P(
     Piecewise, ParsedValues,
     ::testing::Values(ValueCase{L"piecewise({x, x > 0}, {-x, otherwise})",
                                 []
@@ -356,6 +366,15 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{L"piecewise({x, y}, {0, otherwise})", ActionParseError},
         ErrorCase{L"piecewise(x, y)", ActionParseError},
         ErrorCase{L"piecewise({x > 0, x}, {0, otherwise})", ActionParseError}));
+
+TEST(AlgebraParser, CarriesOutPendingOperationsWhenAsked)
+{
+    AlgebraParser parser(false);
+    const SymScalar expanded = ScalarOf(parser.Parse(L"expand((x+1)^2)", true));
+    EXPECT_EQ(expanded.Node()->TypeCode(), SumTypeCode);
+    EXPECT_EQ(ScalarOf(parser.Parse(L"expand((x+1)^2)", false)).Node()->TypeCode(), ExpandTypeCode);
+    EXPECT_EQ(Shape(ScalarOf(parser.Parse(L"gcd(6, 4)", true))), L"2");
+}
 
 TEST(AlgebraParser, TheNextSuccessResetsTheErrorNumber)
 {
