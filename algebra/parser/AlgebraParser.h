@@ -65,13 +65,16 @@ class AlgebraParser
 {
 public:
     // The most characters a text may have, the most characters of one number
-    // literal, the most brackets, signs and exponents open at one time, and
-    // the most nodes on any path from the value's root to a leaf (a chain of
-    // n sums is n nodes deep).
+    // literal, the most brackets, signs and exponents open at one time, the
+    // most nodes on any path from the value's root to a leaf (a chain of n
+    // sums is n nodes deep), and the most primes after one function name
+    // (each differentiates the function's definition once more, and the
+    // derivatives grow with their order).
     static constexpr size_t MaxTextLength = 100000;
     static constexpr size_t MaxLiteralLength = 1000;
     static constexpr int32_t MaxNestingDepth = 200;
     static constexpr int32_t MaxExpressionHeight = 1000;
+    static constexpr int32_t MaxDerivativeOrder = 10;
 
     // With generic functions allowed, a name that is no known function makes
     // an application of a new user function of that name.

@@ -358,8 +358,10 @@ AlgebraParserYaccClass::Parsed AlgebraParserYaccClass::ParsePrimedCall(const Alg
     if (applied.scalar.Node()->TypeCode() != FunctionApplicationTypeCode)
         FailAction();
     Parsed primed = applied;
-    while (At(PrimeToken))
+    for (int32_t order = 1; At(PrimeToken); ++order)
     {
+        if (order > AlgebraParser::MaxDerivativeOrder)
+            FailLimit(L"Derivative of too high an order");
         Advance();
         primed = DeriveApplication(primed);
     }

@@ -72,6 +72,15 @@ SymScalar ScalarOf(const SymExpression& value)
     return value.Object()->ToScalar();
 }
 
+// The piece written count times.
+std::wstring Repeat(const std::wstring& piece, size_t count)
+{
+    std::wstring text;
+    for (size_t i = 0; i < count; ++i)
+        text += piece;
+    return text;
+}
+
 // The error number of the parse of the text.
 int32_t ErrorOf(const std::wstring& text, bool allowGenericFunctions = false)
 {
@@ -417,36 +426,32 @@ struct LimitCase
 
 TEST(AlgebraParser, RefusesTextsBeyondItsLimits)
 {
-    const auto repeat = [](const std::wstring& piece, size_t count)
-    {
-        std::wstring text;
-        for (size_t i = 0; i < count; ++i)
-            text += piece;
-        return text;
-    };
     const int32_t depth = AlgebraParser::MaxNestingDepth;
     const int32_t height = AlgebraParser::MaxExpressionHeight;
     const LimitCase cases[] = {
-        {"longest text", L"1" + repeat(L" ", AlgebraParser::MaxTextLength - 1), NoParseError},
-        {"text too long", L"1" + repeat(L" ", AlgebraParser::MaxTextLength), LimitParseError},
-        {"longest number", repeat(L"9", AlgebraParser::MaxLiteralLength), NoParseError},
-        {"number too long", repeat(L"9", AlgebraParser::MaxLiteralLength + 1), LimitParseError},
-        {"real too long", L"0." + repeat(L"1", AlgebraParser::MaxLiteralLength), LimitParseError},
-        {"deepest parentheses", repeat(L"(", depth) + L"x" + repeat(L")", depth), NoParseError},
-        {"parentheses too deep", repeat(L"(", depth + 1) + L"x" + repeat(L")", depth + 1), LimitParseError},
-        {"lists too deep", repeat(L"{", depth + 1) + L"x" + repeat(L"}", depth + 1), LimitParseError},
-        {"arguments too deep", repeat(L"sin(", depth + 1) + L"x" + repeat(L")", depth + 1), LimitParseError},
-        {"signs too deep", repeat(L"-", depth + 1) + L"x", LimitParseError},
-        {"exponents too deep", L"x" + repeat(L"^x", depth + 1), LimitParseError},
-        {"longest sum", L"x" + repeat(L"+x", height - 1), NoParseError},
-        {"sum too long", L"x" + repeat(L"+x", height), LimitParseError},
-        {"product too long", L"x" + repeat(L"*x", height), LimitParseError},
-        {"unclosed parentheses", repeat(L"(", 100000), LimitParseError},
+        {"longest text", L"1" + Repeat(L" ", AlgebraParser::MaxTextLength - 1), NoParseError},
+        {"text too long", L"1" + Repeat(L" ", AlgebraParser::MaxTextLength), LimitParseError},
+        {"longest number", Repeat(L"9", AlgebraParser::MaxLiteralLength), NoParseError},
+        {"number too long", Repeat(L"9", AlgebraParser::MaxLiteralLength + 1), LimitParseError},
+        {"real too long", L"0." + Repeat(L"1", AlgebraParser::MaxLiteralLength), LimitParseError},
+        {"deepest parentheses", Repeat(L"(", depth) + L"x" + Repeat(L")", depth), NoParseError},
+        {"parentheses too deep", Repeat(L"(", depth + 1) + L"x" + Repeat(L")", depth + 1), LimitParseError},
+        {"lists too deep", Repeat(L"{", depth + 1) + L"x" + Repeat(L"}", depth + 1), LimitParseError},
+        {"arguments too deep", Repeat(L"sin(", depth + 1) + L"x" + Repeat(L")", depth + 1), LimitParseError},
+        {"signs too deep", Repeat(L"-", depth + 1) + L"x", LimitParseError},
+        {"exponents too deep", L"x" + Repeat(L"^x", depth + 1), LimitParseError},
+        {"longest sum", L"x" + Repeat(L"+x", height - 1), NoParseError},
+        {"sum too long", L"x" + Repeat(L"+x", height), LimitParseError},
+        {"product too long", L"x" + Repeat(L"*x", height), LimitParseError},
+        {"unclosed parentheses", Repeat(L"(", 100000), LimitParseError},
+        {"highest derivative", L"f" + Repeat(L"'", AlgebraParser::MaxDerivativeOrder) + L"(x)", NoParseError},
+        {"derivative too high", L"f" + Repeat(L"'", AlgebraParser::MaxDerivativeOrder + 1) + L"(x)",
+         LimitParseError},
     };
     for (const LimitCase& c : cases)
     {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(ErrorOf(c.text), c.error);
+        EXPECT_EQ(ErrorOf(c.text, true), c.error);
     }
 }
 
@@ -547,4 +552,34 @@ TEST(AlgebraParserUserFunctions, ErrorsWithGenericFunctionsAllowed)
                                {L"f(x) = y = z", SyntaxParseError}};
     for (const ErrorCase& c : cases)
         EXPECT_EQ(ErrorOf(c.text, true), c.error) << Narrow(c.text);
+}
+
+// Inputs the fuzz target found slow or failing, each with the errors it gives
+// without and with generic functions.
+TEST(AlgebraParserFuzzRegressions, FinishWithTheirErrors)
+{
+    struct Case
+    {
+        const char* what;
+        std::wstring text;
+        int32_t error;
+        int32_t genericError;
+    };
+    const Case cases[] = {
+        {"primes after a long name",
+         L"sBBBBicarm" + Repeat(L"C", 84) + Repeat(L"'", 73) + L"CCC^&sn(ni&/i*as-s---n-n)^arcsinxni33(2)",
+         ActionParseError, LimitParseError},
+        {"primes before unknown characters",
+         L"-a" + Repeat(L"'", 78) + Repeat(L"\xff", 25) + L"''''rctan(yx)", ActionParseError,
+         LimitParseError},
+        {"primes inside a product",
+         L"cosh(x) * sincos-- a/r- +narc^os-os/r--co" + Repeat(L"'", 100) + L"/r--co", ActionParseError,
+         LimitParseError},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(ErrorOf(c.text), c.error);
+        EXPECT_EQ(ErrorOf(c.text, true), c.genericError);
+    }
 }
