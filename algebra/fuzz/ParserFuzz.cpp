@@ -4,7 +4,7 @@
 
 #include "algebra/nodes/RVNumeric.h"
 #include "algebra/parser/AlgebraParser.h"
-#include "geometry/SymPoint.h"
+#include "geometry/values/SymPoint.h"
 
 #include <cstddef>
 #include <cstdint>

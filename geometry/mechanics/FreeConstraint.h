@@ -2,7 +2,7 @@
 
 #include "algebra/numbers/ZRReal.h"
 #include "algebra/scalar/SymScalar.h"
-#include "geometry/SymVector.h"
+#include "geometry/values/SymVector.h"
 #include "numeric/s_vector.h"
 
 #include <cstdint>

@@ -4,7 +4,7 @@
 #include "algebra/nodes/RVNumeric.h"
 #include "algebra/scalar/SymScalar.h"
 #include "algebra/scalar/SymScalarComparison.h"
-#include "geometry/SymPoint.h"
+#include "geometry/values/SymPoint.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include "algebra/nodes/RValue.h"
 #include "algebra/poly/Polynomial.h"
 #include "algebra/scalar/OrderedSymScalarList.h"
-#include "geometry/CurveImplicitization.h"
-#include "geometry/SymParametricCurve.h"
+#include "geometry/values/CurveImplicitization.h"
+#include "geometry/values/SymParametricCurve.h"
 #include "geometry/tests/GeometryTestSupport.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "algebra/parser/AlgebraParser.h"
-#include "geometry/SymPoint.h"
-#include "geometry/SymVector.h"
+#include "geometry/values/SymPoint.h"
+#include "geometry/values/SymVector.h"
 #include "geometry/tests/GeometryTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "geometry/ConstructionFormulas.h"
-#include "geometry/SymEllipse.h"
-#include "geometry/SymGeometryFormulas.h"
+#include "geometry/values/ConstructionFormulas.h"
+#include "geometry/values/SymEllipse.h"
+#include "geometry/values/SymGeometryFormulas.h"
 #include "geometry/tests/GeometryTestSupport.h"
 
 #include <array>

@@ -1,4 +1,4 @@
-#include "geometry/SymEllipse.h"
+#include "geometry/values/SymEllipse.h"
 #include "geometry/tests/GeometryTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "geometry/ConstructionFormulas.h"
-#include "geometry/SymCircle.h"
-#include "geometry/SymEllipse.h"
-#include "geometry/SymGeometryFormulas.h"
+#include "geometry/values/ConstructionFormulas.h"
+#include "geometry/values/SymCircle.h"
+#include "geometry/values/SymEllipse.h"
+#include "geometry/values/SymGeometryFormulas.h"
 #include "geometry/tests/GeometryTestSupport.h"
 
 #include <array>

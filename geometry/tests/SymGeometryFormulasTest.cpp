@@ -1,9 +1,9 @@
-#include "geometry/SymGeometryFormulas.h"
+#include "geometry/values/SymGeometryFormulas.h"
 
 #include "algebra/names/NameSpaces.h"
-#include "geometry/ConstructionFormulas.h"
-#include "geometry/SymLine.h"
-#include "geometry/SymQuadraticForm.h"
+#include "geometry/values/ConstructionFormulas.h"
+#include "geometry/values/SymLine.h"
+#include "geometry/values/SymQuadraticForm.h"
 #include "geometry/tests/GeometryTestSupport.h"
 #include "numeric/quadratic_form.h"
 

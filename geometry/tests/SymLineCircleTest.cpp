@@ -1,5 +1,5 @@
-#include "geometry/SymCircle.h"
-#include "geometry/SymLine.h"
+#include "geometry/values/SymCircle.h"
+#include "geometry/values/SymLine.h"
 #include "geometry/tests/GeometryTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "geometry/SymParametricCurve.h"
+#include "geometry/values/SymParametricCurve.h"
 
-#include "geometry/SymTransform.h"
+#include "geometry/values/SymTransform.h"
 #include "geometry/tests/GeometryTestSupport.h"
 
 #include <functional>

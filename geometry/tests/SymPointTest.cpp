@@ -1,4 +1,4 @@
-#include "geometry/SymPoint.h"
+#include "geometry/values/SymPoint.h"
 
 #include "algebra/simplify/SimplifyOptions.h"
 #include "geometry/tests/GeometryTestSupport.h"

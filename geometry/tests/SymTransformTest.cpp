@@ -1,7 +1,7 @@
-#include "geometry/SymTransform.h"
+#include "geometry/values/SymTransform.h"
 
-#include "geometry/ConstructionFormulas.h"
-#include "geometry/SymLine.h"
+#include "geometry/values/ConstructionFormulas.h"
+#include "geometry/values/SymLine.h"
 #include "geometry/tests/GeometryTestSupport.h"
 
 #include <functional>

@@ -1,10 +1,10 @@
-#include "geometry/SymVector.h"
+#include "geometry/values/SymVector.h"
 
 #include "algebra/base/ZRFile.h"
 #include "algebra/base/ZRObjectFactory.h"
 #include "algebra/print/MathMLContentOptions.h"
 #include "algebra/simplify/SimplifyOptions.h"
-#include "geometry/SymPoint.h"
+#include "geometry/values/SymPoint.h"
 #include "geometry/tests/GeometryTestSupport.h"
 
 #include <gtest/gtest.h>

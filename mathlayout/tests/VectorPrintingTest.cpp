@@ -4,7 +4,7 @@
 #include "algebra/print/MathMLContentOptions.h"
 #include "algebra/tests/ExpressionTestSupport.h"
 #include "algebra/tests/WellFormedXml.h"
-#include "geometry/SymPoint.h"
+#include "geometry/values/SymPoint.h"
 #include "mathlayout/MathLayoutFactory.h"
 #include "mathlayout/tests/LayoutTestSupport.h"
 

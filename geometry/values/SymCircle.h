@@ -1,6 +1,6 @@
 #pragma once
 
-#include "geometry/SymPoint.h"
+#include "geometry/values/SymPoint.h"
 #include "numeric/s_circle.h"
 
 class SymEllipse;

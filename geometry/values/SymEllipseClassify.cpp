@@ -1,9 +1,9 @@
 // The geometric data of an exact conic derived from its coefficients.
 
-#include "geometry/SymCircle.h"
-#include "geometry/SymEllipse.h"
-#include "geometry/SymGeometryFormulas.h"
-#include "geometry/SymLine.h"
+#include "geometry/values/SymCircle.h"
+#include "geometry/values/SymEllipse.h"
+#include "geometry/values/SymGeometryFormulas.h"
+#include "geometry/values/SymLine.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "geometry/SymVector.h"
+#include "geometry/values/SymVector.h"
 
 #include "algebra/base/ZRFile.h"
 #include "algebra/expr/ExpressionDocuments.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "geometry/SymCircle.h"
-#include "geometry/SymLine.h"
+#include "geometry/values/SymCircle.h"
+#include "geometry/values/SymLine.h"
 
 // Exact distances and angles between points, lines and circles. Where the
 // formula depends on how the objects lie, the case is chosen once on the

@@ -1,7 +1,7 @@
-#include "geometry/SymQuadraticForm.h"
+#include "geometry/values/SymQuadraticForm.h"
 
-#include "geometry/SymGeometryFormulas.h"
-#include "geometry/SymTransform.h"
+#include "geometry/values/SymGeometryFormulas.h"
+#include "geometry/values/SymTransform.h"
 
 SymQuadraticForm::SymQuadraticForm(SymGeometryFormulas* context) : SymGeometry(context)
 {

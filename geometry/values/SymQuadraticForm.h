@@ -1,6 +1,6 @@
 #pragma once
 
-#include "geometry/SymVector.h"
+#include "geometry/values/SymVector.h"
 
 #include <cstdint>
 

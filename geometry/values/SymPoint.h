@@ -1,6 +1,6 @@
 #pragma once
 
-#include "geometry/SymVector.h"
+#include "geometry/values/SymVector.h"
 
 // An exact position: a vector read as a location. It has the vector's data,
 // representations and arithmetic (which give vectors: wrap a result in a

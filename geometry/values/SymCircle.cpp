@@ -1,6 +1,6 @@
-#include "geometry/SymCircle.h"
+#include "geometry/values/SymCircle.h"
 
-#include "geometry/SymLine.h"
+#include "geometry/values/SymLine.h"
 
 SymCircle::SymCircle(const SymVector& centre, const SymScalar& radius) : centre(centre), radius(radius)
 {

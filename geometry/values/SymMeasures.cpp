@@ -1,4 +1,4 @@
-#include "geometry/SymMeasures.h"
+#include "geometry/values/SymMeasures.h"
 
 #include <numbers>
 

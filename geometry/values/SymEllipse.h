@@ -1,8 +1,8 @@
 #pragma once
 
-#include "geometry/SymPoint.h"
-#include "geometry/SymQuadraticForm.h"
-#include "geometry/SymTransform.h"
+#include "geometry/values/SymPoint.h"
+#include "geometry/values/SymQuadraticForm.h"
+#include "geometry/values/SymTransform.h"
 #include "numeric/s_ellipse.h"
 
 #include <array>

@@ -1,4 +1,4 @@
-#include "geometry/SymLine.h"
+#include "geometry/values/SymLine.h"
 
 #include "algebra/nodes/PiecewiseRValue.h"
 #include "algebra/nodes/Relations.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "geometry/SymPoint.h"
+#include "geometry/values/SymPoint.h"
 #include "numeric/s_line.h"
 
 // The exact line a*x + b*y + c = 0, kept as its coefficient vector (a, b), the

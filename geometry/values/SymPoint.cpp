@@ -1,4 +1,4 @@
-#include "geometry/SymPoint.h"
+#include "geometry/values/SymPoint.h"
 
 #include "algebra/expr/ExpressionDocuments.h"
 #include "algebra/print/FormulaLayoutFactory.h"

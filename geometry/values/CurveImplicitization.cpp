@@ -1,4 +1,4 @@
-#include "geometry/CurveImplicitization.h"
+#include "geometry/values/CurveImplicitization.h"
 
 #include "algebra/base/AlgebraCancel.h"
 #include "algebra/calculus/Implicitization.h"
@@ -9,7 +9,7 @@
 #include "algebra/scalar/OrderedSymScalarList.h"
 #include "algebra/scalar/SymScalarComparison.h"
 #include "algebra/simplify/BasicMorphers.h"
-#include "geometry/SymParametricCurve.h"
+#include "geometry/values/SymParametricCurve.h"
 
 namespace
 {

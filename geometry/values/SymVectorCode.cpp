@@ -3,7 +3,7 @@
 // library registers.
 
 #include "algebra/print/CodeGenerator.h"
-#include "geometry/SymVector.h"
+#include "geometry/values/SymVector.h"
 
 std::wstring SymVector::PrintMathematica() const
 {

@@ -1,4 +1,4 @@
-#include "geometry/ConstructionFormulas.h"
+#include "geometry/values/ConstructionFormulas.h"
 
 #include "algebra/nodes/RVIntermediateVariable.h"
 

@@ -1,9 +1,9 @@
 // The exact foci of a conic.
 
 #include "algebra/nodes/RVNumeric.h"
-#include "geometry/SymEllipse.h"
-#include "geometry/SymGeometryFormulas.h"
-#include "geometry/SymLine.h"
+#include "geometry/values/SymEllipse.h"
+#include "geometry/values/SymGeometryFormulas.h"
+#include "geometry/values/SymLine.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "algebra/names/NameGenerators.h"
-#include "geometry/SymLine.h"
+#include "geometry/values/SymLine.h"
 
 class SymTransform;
 

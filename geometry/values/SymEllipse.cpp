@@ -1,10 +1,10 @@
-#include "geometry/SymEllipse.h"
+#include "geometry/values/SymEllipse.h"
 
 #include "algebra/nodes/Relations.h"
 #include "algebra/scalar/SymScalarComparison.h"
-#include "geometry/ConstructionFormulas.h"
-#include "geometry/SymGeometryFormulas.h"
-#include "geometry/SymLine.h"
+#include "geometry/values/ConstructionFormulas.h"
+#include "geometry/values/SymGeometryFormulas.h"
+#include "geometry/values/SymLine.h"
 
 namespace
 {
