@@ -13,6 +13,15 @@ SymScalar ConstructionFormulas::MakeIntermediate(const SymScalar& value, int32_t
 {
     if (!NeedsName(value))
         return value;
+    changed = true;
     const SymScalar name(phiGenerator.NewName(), value.Value());
     return SymScalar(new RVIntermediateVariable(name, value, flag), value.Value());
+}
+
+void ConstructionFormulas::Reset()
+{
+    if (!changed)
+        return;
+    phiGenerator.Reset();
+    changed = false;
 }

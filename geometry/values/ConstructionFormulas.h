@@ -29,6 +29,12 @@ public:
     // otherwise a copy of the value.
     SymScalar MakeIntermediate(const SymScalar& value, int32_t flag);
 
+    // Starts the naming afresh for a new evaluation pass, so that every pass
+    // hands out the same names; nothing happens when no name was handed out
+    // since the last reset.
+    void Reset();
+
 private:
     SubscriptNameGenerator phiGenerator;
+    bool changed = false;
 };

@@ -1,0 +1,24 @@
+#include "geometry/constructions/construction.h"
+
+void construction::carry_pending()
+{
+    was_defined = defined;
+    defined = false;
+}
+
+void construction::evaluate_step()
+{
+    if (ready())
+    {
+        evaluate();
+        post_evaluate();
+    }
+    else
+        carry_pending();
+}
+
+void construction::record_defined()
+{
+    was_defined = defined;
+    defined = true;
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+
+class gobject;
+
+// One step of the solver's plan: computes one graph object, its target, from
+// objects that earlier steps computed.
+//
+// A vertex creates its construction when the engine offers it; the engine
+// resets the trial copies, asks them whether they would succeed, and keeps
+// the copy made when the vertex is taken. Failure is a state, never an
+// exception: a construction that cannot compute leaves its target undefined.
+class construction
+{
+public:
+    construction() = default;
+    construction(const construction&) = delete;
+    construction& operator=(const construction&) = delete;
+
+    // Planning.
+    // When true the engine queues the target ahead of every ce type.
+    virtual bool queue_at_front() const { return false; }
+
+    // Evaluation.
+    // Whether the inputs are defined.
+    virtual bool ready() const { return true; }
+    // Runs in place of the evaluation when the inputs are not ready.
+    virtual void carry_pending();
+    // Computes the target's value: on success it calls record_defined and
+    // stores the value in the target; on failure it runs carry_pending.
+    virtual void evaluate() {}
+    virtual void post_evaluate() {}
+    // A dry evaluation: whether the construction would produce a value now.
+    virtual bool trial() { return true; }
+    // Runs once on every construction of a new plan, front to back.
+    virtual void after_plan() {}
+    // The degrees of freedom the construction leaves free in its target.
+    virtual int32_t free_dof() const { return 0; }
+    // Prepares the construction before a plan is evaluated and right after a
+    // trial copy is created.
+    virtual void reset() {}
+    virtual gobject* target() const = 0;
+
+    virtual ~construction() = default;
+
+    // evaluate and post_evaluate when ready, else carry_pending.
+    void evaluate_step();
+
+    // Set by reset when the construction places its target in another
+    // configuration than before; the plan clears it before every reset.
+    bool flagged = false;
+    // The defined byte before the last evaluation.
+    bool was_defined = true;
+    // Whether the last evaluation produced a value.
+    bool defined = true;
+
+protected:
+    // The bookkeeping of a successful evaluation.
+    void record_defined();
+};

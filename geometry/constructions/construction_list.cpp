@@ -1,0 +1,65 @@
+#include "geometry/constructions/construction_list.h"
+
+#include "geometry/constructions/construction.h"
+
+template <typename Action>
+void construction_list::for_each(Action action) const
+{
+    ZRListIterator walk(*this);
+    for (void* element = walk.First(); element; element = walk.Next())
+        action(static_cast<construction*>(element));
+}
+
+construction_list::~construction_list()
+{
+    while (void* element = RemoveFirst())
+        delete static_cast<construction*>(element);
+}
+
+void construction_list::prepend(construction* step)
+{
+    Prepend(step);
+}
+
+void construction_list::evaluate_all()
+{
+    for_each([](construction* step) { step->evaluate_step(); });
+}
+
+void construction_list::reset_all()
+{
+    for_each([](construction* step) {
+        step->flagged = false;
+        step->reset();
+    });
+}
+
+void construction_list::after_plan_all()
+{
+    for_each([](construction* step) { step->after_plan(); });
+}
+
+bool construction_list::any_flagged() const
+{
+    bool found = false;
+    for_each([&found](construction* step) { found = found || step->flagged; });
+    return found;
+}
+
+bool construction_list::any_newly_defined() const
+{
+    bool found = false;
+    for_each([&found](construction* step) { found = found || (step->defined && !step->was_defined); });
+    return found;
+}
+
+construction* construction_list::at(int32_t position) const
+{
+    construction* found = nullptr;
+    int32_t current = 0;
+    for_each([&](construction* step) {
+        if (current++ == position)
+            found = step;
+    });
+    return found;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "algebra/base/ZRList.h"
+
+class construction;
+
+// The solver's plan: constructions evaluated front to back. The engine puts
+// each construction at the front as its target is taken, so every
+// construction comes after those of the objects it reads. The list owns its
+// constructions.
+class construction_list : public ZRList
+{
+public:
+    construction_list() = default;
+    ~construction_list() override;
+
+    // Takes ownership of the construction and puts it at the front.
+    void prepend(construction* step);
+
+    // evaluate_step on every construction, front to back. A construction
+    // whose inputs are undefined leaves its target undefined, so the loss
+    // reaches everything after it that reads the target in this one pass.
+    void evaluate_all();
+    // Clears flagged, then resets, every construction, front to back.
+    void reset_all();
+    void after_plan_all();
+
+    // Whether some construction placed its target in a new configuration.
+    bool any_flagged() const;
+    // Whether some construction produced a value now and had none before.
+    bool any_newly_defined() const;
+
+    // The construction at the position, counted from the front; null outside.
+    construction* at(int32_t position) const;
+
+private:
+    template <typename Action>
+    void for_each(Action action) const;
+};

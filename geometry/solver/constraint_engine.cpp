@@ -1,0 +1,346 @@
+#include "geometry/solver/constraint_engine.h"
+
+#include "geometry/constructions/construction.h"
+#include "geometry/constructions/construction_list.h"
+#include "geometry/mechanics/MechanicsObject.h"
+#include "geometry/solver/EdgeReplacer.h"
+#include "geometry/solver/edge.h"
+#include "geometry/solver/engine_listeners.h"
+#include "geometry/solver/graph_kind.h"
+#include "geometry/values/ConstructionFormulas.h"
+
+constraint_engine::constraint_engine() : current_plan(std::make_unique<construction_list>()) {}
+
+constraint_engine::~constraint_engine()
+{
+    clear();
+}
+
+void constraint_engine::clear()
+{
+    for (gobject* object : object_list.live())
+        object->on_removed();
+    object_list.clear_objects();
+    dimensions = 0;
+    placed_value = 0;
+}
+
+void constraint_engine::set_placement_listener(std::unique_ptr<placement_listener> value)
+{
+    placement_receiver = std::move(value);
+}
+
+void constraint_engine::set_replacer(std::unique_ptr<EdgeReplacer> value)
+{
+    replacer = std::move(value);
+}
+
+void constraint_engine::add_manager(MechanicsObject* manager)
+{
+    managers.add(manager);
+}
+
+void constraint_engine::add_object(gobject* object, bool front)
+{
+    if (!object)
+        return;
+    RefCountPtr keep(object);
+    object->set_state(gobject::RegisteredState);
+    place_for(object, true);
+    if (front)
+        object_list.prepend(object);
+    else
+        object_list.append(object);
+    object->on_added(*this);
+    set_dirty();
+    if (object->kind_code() == graph_kind::gcongruence3 || object->kind_code() == graph_kind::gcongruence4)
+        number_congruence_classes();
+}
+
+bool constraint_engine::add_object_if_new(gobject* object, bool front)
+{
+    if (!can_add(object))
+        return false;
+    add_object(object, front);
+    return true;
+}
+
+edge* constraint_engine::find_equal_edge(const gobject* first, const gobject* second, int32_t ce) const
+{
+    for (gobject* object : object_list.live())
+    {
+        if (!object->is_edge() || object->ce_type() != ce)
+            continue;
+        auto* candidate = static_cast<edge*>(object);
+        if ((candidate->first() == first && candidate->second() == second)
+            || (candidate->first() == second && candidate->second() == first))
+            return candidate;
+    }
+    return nullptr;
+}
+
+bool constraint_engine::is_duplicate_edge(const gobject* object) const
+{
+    if (!object->is_edge())
+        return false;
+    const auto* candidate = static_cast<const edge*>(object);
+    return find_equal_edge(candidate->first(), candidate->second(), candidate->ce_type()) != nullptr;
+}
+
+bool constraint_engine::can_add(const gobject* object) const
+{
+    return object && !is_duplicate_edge(object) && object->is_valid();
+}
+
+void constraint_engine::reinsert_object(gobject* object)
+{
+    for (gobject* other : object_list.live())
+        if (other->kind_code() != graph_kind::gpoint)
+            other->clear_lock(gobject::DrawnPositionLock);
+    set_dirty();
+    RefCountPtr keep(object);
+    object_list.remove(object);
+    object_list.append(object);
+    if (!object->has_lock(gobject::HardFixLock))
+        object->set_lock(gobject::DrawnPositionLock);
+    set_dirty();
+    object->on_reinserted(*this);
+}
+
+int32_t constraint_engine::update()
+{
+    if (dirty)
+    {
+        reset(true);
+        apply_locks(use_locks);
+        solve_with_new_plan(false);
+        dirty = 0;
+    }
+    if (unsolved_value == 0)
+        evaluate_plan();
+    return unsolved_value;
+}
+
+void constraint_engine::evaluate_plan()
+{
+    current_plan->reset_all();
+    if (formulas)
+        formulas->Reset();
+    const std::vector<gobject*> live = object_list.live();
+    for (gobject* object : live)
+        object->clear_flag(gobject::SymbolicPassFlag);
+    current_plan->evaluate_all();
+    for (gobject* object : live)
+        object->after_evaluation();
+}
+
+int32_t constraint_engine::solve_with_new_plan(bool forced)
+{
+    std::unique_ptr<construction_list> previous = std::move(current_plan);
+    current_plan = std::make_unique<construction_list>();
+    const int32_t result = solve(true, forced);
+    if (result == 0)
+        current_plan->after_plan_all();
+    else
+        current_plan = std::move(previous);
+    unsolved_value = result;
+    return result;
+}
+
+int32_t constraint_engine::solve(bool commit, bool forced)
+{
+    reset(commit);
+    offer_all(forced);
+    // A fallback that succeeds without any object getting done must not
+    // send the loop round for ever.
+    const int32_t idle_limit = object_list.Count() + 1;
+    int32_t idle_rounds = 0;
+    size_t done_before = 0;
+    for (;;)
+    {
+        drain(commit);
+        if (!any_undone())
+            return 0;
+        size_t done = 0;
+        for (gobject* object : object_list.live())
+            done += object->is_done() ? 1 : 0;
+        idle_rounds = done > done_before ? 0 : idle_rounds + 1;
+        done_before = done;
+        if (idle_rounds > idle_limit || !run_fallbacks(commit))
+            return 1;
+    }
+}
+
+bool constraint_engine::run_fallbacks(bool commit)
+{
+    if (gobject* unlocked = unlock_step())
+    {
+        take_object(unlocked, commit);
+        return true;
+    }
+    offer_all(true);
+    if (queued.Count() > 0)
+        return true;
+    if (gobject* rewritten = stuck_hook())
+    {
+        take_object(rewritten, commit);
+        return true;
+    }
+    return managers_step() || relax_step();
+}
+
+void constraint_engine::drain(bool commit)
+{
+    RefCountPtr handle;
+    while (queued.pop_first(handle))
+    {
+        gobject* object = as_gobject(handle);
+        if (!object->is_done() && !object->is_deleted())
+            take_object(object, commit);
+    }
+}
+
+bool constraint_engine::any_undone() const
+{
+    for (gobject* object : object_list.live())
+        if (!object->is_done())
+            return true;
+    return false;
+}
+
+void constraint_engine::reset(bool commit)
+{
+    queued.clear_objects();
+    for (gobject* object : object_list.live())
+        if (object->is_derived())
+        {
+            object->on_removed();
+            object_list.remove(object);
+        }
+    const std::vector<gobject*> live = object_list.live();
+    for (gobject* object : live)
+        object->reset();
+    for (MechanicsObject* manager : managers.managers())
+        manager->manager_reset();
+    for (gobject* object : live)
+        object->after_reset(*this, commit);
+}
+
+void constraint_engine::apply_locks(bool use)
+{
+    for (gobject* object : object_list.live())
+    {
+        if (!object->has_lock(gobject::LockableLock) || object->has_lock(gobject::HardFixLock))
+            continue;
+        if (use)
+            object->set_lock(gobject::DrawnPositionLock);
+        else
+            object->clear_lock(gobject::DrawnPositionLock);
+    }
+}
+
+bool constraint_engine::offer_vertex(gobject* object, bool forced)
+{
+    if (object->has_lock(gobject::DrawnPositionLock))
+        return false;
+    std::unique_ptr<construction> trial;
+    if (!object->try_construct(trial, true) || !trial)
+        return false;
+    trial->reset();
+    if (!forced && object->is_defined() && !trial->trial())
+        return false;
+    if (trial->queue_at_front())
+        queued.prepend(object);
+    else
+        queued.append(object);
+    object->set_flag(gobject::QueuedFlag);
+    return true;
+}
+
+void constraint_engine::offer_all(bool forced)
+{
+    for (gobject* object : object_list.live())
+        if (!object->is_done())
+            offer_vertex(object, forced);
+}
+
+void constraint_engine::take_object(gobject* object, bool commit)
+{
+    if (commit)
+    {
+        std::unique_ptr<construction> step;
+        if (object->try_construct(step, true) && step)
+            prepend_construction(step.release());
+    }
+    mark_done(object, commit);
+}
+
+void constraint_engine::mark_done(gobject* object, bool commit)
+{
+    object->set_flag(gobject::DoneFlag);
+    if (object->is_edge())
+    {
+        auto* done_edge = static_cast<edge*>(object);
+        for (gobject* end : {done_edge->first(), done_edge->second()})
+            if (end && !end->is_done())
+                release_edge_weight(end, done_edge, commit, true);
+    }
+    for (edge* incident : object->live_edges())
+        if (!incident->is_done())
+            mark_done(incident, commit);
+}
+
+void constraint_engine::release_edge_weight(gobject* target, edge* released, bool commit, bool reoffer)
+{
+    target->add_pending_weight(-released->dof());
+    target->on_edge_removed(released, *this, commit);
+    if (reoffer && !target->is_done() && !target->has_flag(gobject::QueuedFlag))
+        offer_vertex(target, false);
+}
+
+void constraint_engine::prepend_construction(construction* step)
+{
+    current_plan->prepend(step);
+}
+
+gobject* constraint_engine::stuck_hook()
+{
+    if (!replacer || !replacer->replace(*this))
+        return nullptr;
+    offer_all(true);
+    RefCountPtr handle;
+    if (!queued.pop_first(handle))
+        return nullptr;
+    return as_gobject(handle);
+}
+
+bool constraint_engine::save_graph()
+{
+    if (saved)
+        return false;
+    reset(false);
+    saved = true;
+    saved_objects.copy_from(object_list);
+    saved_plan = std::move(current_plan);
+    saved_unsolved = unsolved_value;
+    current_plan = std::make_unique<construction_list>();
+    return true;
+}
+
+bool constraint_engine::restore_graph()
+{
+    if (!saved)
+        return false;
+    reset(false);
+    saved = false;
+    // What the drag added leaves its endpoints too, or their weights and
+    // constructions would still count it.
+    for (gobject* object : object_list.live())
+        if (!saved_objects.contains(object))
+            object->on_removed();
+    object_list.copy_from(saved_objects);
+    saved_objects.clear_objects();
+    current_plan = std::move(saved_plan);
+    unsolved_value = saved_unsolved;
+    return true;
+}

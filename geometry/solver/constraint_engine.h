@@ -1,0 +1,182 @@
+#pragma once
+
+#include "geometry/solver/ConstraintManagerList.h"
+#include "geometry/solver/gob_list.h"
+#include "numeric/transform.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class ConstructionFormulas;
+class EdgeReplacer;
+class MechanicsObject;
+class construction;
+class construction_list;
+class deletion_listener;
+class edge;
+class gobject;
+class placement_listener;
+
+// Owns one constraint graph and turns it into a plan: a construction_list
+// that computes every unknown from unknowns computed before it.
+//
+// The solve peels the graph by degrees of freedom: a vertex that one
+// construction can place is taken out together with its edges, its
+// construction goes to the front of the plan, and the weight its edges
+// release may make its neighbours constructible in turn. When the peeling
+// stalls the engine lifts drawn-position locks, offers every object forced,
+// lets its stuck hook rewrite the graph, asks the constraint managers and
+// last drops soft constraints. A graph that still cannot be solved keeps
+// the previous plan; the failure is reported as the unsolved value 1.
+class constraint_engine
+{
+public:
+    constraint_engine();
+    virtual ~constraint_engine();
+    constraint_engine(const constraint_engine&) = delete;
+    constraint_engine& operator=(const constraint_engine&) = delete;
+
+    // Removes every object from the graph.
+    void clear();
+
+    // Registration.
+    void add_object(gobject* object, bool front = false);
+    // Refuses null, an edge equal to a registered one (same ce type, same
+    // endpoints in either order) and an invalid object.
+    bool add_object_if_new(gobject* object, bool front = false);
+    edge* find_equal_edge(const gobject* first, const gobject* second, int32_t ce) const;
+    bool is_duplicate_edge(const gobject* object) const;
+    bool can_add(const gobject* object) const;
+    // Moves the object being dragged to the end of the list and holds it at
+    // its drawn position; only points keep their drawn-position locks.
+    void reinsert_object(gobject* object);
+
+    // Solving.
+    // Replans when dirty, evaluates the plan when solved; answers unsolved.
+    int32_t update();
+    int32_t solve_with_new_plan(bool forced);
+    // 0 when every object ends done, else 1. Without commit no plan is built.
+    int32_t solve(bool commit, bool forced);
+    void reset(bool commit);
+    void apply_locks(bool use);
+
+    // A drag: the graph and plan are saved when it begins and restored when
+    // it ends, so that whatever the drag added disappears again.
+    bool save_graph();
+    bool restore_graph();
+
+    // Deletion. The tagged objects and everything that depends on them are
+    // marked deleted; they stay in the lists until purged.
+    gobject* delete_object(gobject* object);
+    bool delete_selected();
+    // Removes the deleted objects, telling the deletion listener each name.
+    bool purge_deleted();
+
+    // Placement of a new figure about its single anchor: scaling to its
+    // first dimension, translation to its first anchor.
+    void place_for(gobject* object, bool adding);
+
+    // Gives the segments of each chain of congruences one class number,
+    // numbered densely from 1; other segments get 0.
+    void number_congruence_classes();
+
+    // Peeling.
+    bool offer_vertex(gobject* object, bool forced);
+    void offer_all(bool forced);
+    void take_object(gobject* object, bool commit);
+    void mark_done(gobject* object, bool commit);
+    void release_edge_weight(gobject* target, edge* released, bool commit, bool reoffer);
+    void prepend_construction(construction* step);
+
+    // The fallbacks of a stalled solve, in the order the solve tries them.
+    gobject* unlock_step();
+    gobject* try_unlock(gobject* object, bool forced);
+    bool is_tangency_point(const gobject* object) const;
+    // Rewrites the graph through the replacer; answers the object taken from
+    // the front of the queue afterwards, or null.
+    virtual gobject* stuck_hook();
+    bool managers_step();
+    gobject* try_managers(gobject* object, bool forced);
+    bool relax_step();
+    gobject* try_relax(gobject* object, bool forced, bool allow_free);
+    bool can_construct_relaxed(gobject* object);
+    void sort_relaxable_edges(gobject* object, gob_list& sorted) const;
+    bool relax_choose(gobject* object, const std::vector<edge*>& edges, size_t k, std::vector<edge*>& chosen);
+
+    // At most this many trial constructions are asked per vertex in one
+    // relaxation attempt: the search goes through subsets of the relaxable
+    // edges, 2^n of them for n edges.
+    static constexpr int32_t MaxRelaxationTrials = 4096;
+
+    // State.
+    int32_t unsolved() const { return unsolved_value; }
+    bool is_dirty() const { return dirty != 0; }
+    void set_dirty() { dirty = 1; }
+    bool is_saved() const { return saved; }
+    bool uses_locks() const { return use_locks; }
+    void set_use_locks(bool value) { use_locks = value; }
+    int32_t placed() const { return placed_value; }
+    int32_t dimension_count() const { return dimensions; }
+    const transform& placement() const { return placement_transform; }
+    const gob_list& objects() const { return object_list; }
+    const gob_list& queue() const { return queued; }
+    construction_list& plan() const { return *current_plan; }
+
+    // Attached helpers.
+    void set_formulas(ConstructionFormulas* value) { formulas = value; }
+    ConstructionFormulas* get_formulas() const { return formulas; }
+    void set_deletion_listener(deletion_listener* value) { deletion = value; }
+    void set_placement_listener(std::unique_ptr<placement_listener> value);
+    void set_replacer(std::unique_ptr<EdgeReplacer> value);
+    void add_manager(MechanicsObject* manager);
+
+private:
+    void drain(bool commit);
+    bool any_undone() const;
+    bool run_fallbacks(bool commit);
+    void evaluate_plan();
+    void run_deletion_protocol();
+    void clear_deletion_marks();
+
+    // The relaxation step's bookkeeping at one vertex.
+    void take_out_of_play(gobject* object, edge* dropped);
+    void put_back_into_play(gobject* object, edge* dropped);
+    std::vector<edge*> relaxable_edges(const gobject* object) const;
+    bool try_construct_counted(gobject* object);
+    void lift_lock(gobject* object);
+    void restore_lock(gobject* object);
+
+    // Placement.
+    struct anchor_census
+    {
+        int32_t anchors = 0;
+        int32_t dimensions = 0;
+        s_point point = s_point(0, 0);
+    };
+    anchor_census count_anchors() const;
+    bool is_anchor(const gobject* object, s_point& point) const;
+    void place_by_dimension(gobject* object, bool adding);
+    void place_by_anchor(gobject* object, bool adding);
+    void apply_placement(const transform& map);
+
+    int32_t unsolved_value = 0;
+    int32_t dirty = 0;
+    gob_list object_list;
+    gob_list saved_objects;
+    bool saved = false;
+    sorted_by_ce_type_gob_list queued;
+    std::unique_ptr<construction_list> current_plan;
+    std::unique_ptr<construction_list> saved_plan;
+    int32_t saved_unsolved = 0;
+    bool use_locks = true;
+    ConstraintManagerList managers;
+    transform placement_transform;
+    int32_t placed_value = 1;
+    std::unique_ptr<placement_listener> placement_receiver;
+    int32_t dimensions = 0;
+    ConstructionFormulas* formulas = nullptr;
+    deletion_listener* deletion = nullptr;
+    std::unique_ptr<EdgeReplacer> replacer;
+    int32_t relaxation_trials = 0;
+};

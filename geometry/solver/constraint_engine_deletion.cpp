@@ -1,0 +1,95 @@
+#include "geometry/solver/constraint_engine.h"
+#include "geometry/solver/engine_listeners.h"
+#include "geometry/solver/gobject.h"
+#include "geometry/solver/graph_kind.h"
+
+// Deletion runs three rounds of three passes: the delete mark spreads to
+// everything that depends on a marked object; surviving edges keep the
+// objects they need; what is left without a use is deleted with the rest.
+
+namespace
+{
+constexpr int DeletionRounds = 3;
+constexpr uint16_t DeletionMarks = gobject::DeleteMark | gobject::OrphanMark;
+}
+
+void constraint_engine::clear_deletion_marks()
+{
+    for (gobject* object : object_list.all())
+        object->clear_flag(DeletionMarks);
+}
+
+void constraint_engine::run_deletion_protocol()
+{
+    for (int round = 0; round < DeletionRounds; ++round)
+    {
+        bool spread = true;
+        while (spread)
+        {
+            spread = false;
+            for (gobject* object : object_list.live())
+            {
+                spread = object->propagate_delete_mark() || spread;
+                spread = object->propagate_delete_mark_from_edges() || spread;
+            }
+        }
+        for (gobject* object : object_list.live())
+            object->release_orphans();
+        for (gobject* object : object_list.live())
+        {
+            if (object->has_flag(gobject::OrphanMark))
+                object->set_flag(gobject::DeleteMark);
+            if (object->has_flag(gobject::DeleteMark))
+                object->set_state(gobject::DeletedState);
+        }
+    }
+}
+
+gobject* constraint_engine::delete_object(gobject* object)
+{
+    clear_deletion_marks();
+    object->set_flag(gobject::DeleteMark);
+    run_deletion_protocol();
+    set_dirty();
+    for (gobject* candidate : object_list.all())
+    {
+        const int32_t kind = candidate->kind_code();
+        if ((kind == graph_kind::gcongruence3 || kind == graph_kind::gcongruence4)
+            && candidate->has_flag(gobject::DeleteMark))
+            return candidate;
+    }
+    return nullptr;
+}
+
+bool constraint_engine::delete_selected()
+{
+    clear_deletion_marks();
+    bool tagged = false;
+    for (gobject* object : object_list.live())
+        if (object->is_selected())
+        {
+            object->set_flag(gobject::DeleteMark);
+            tagged = true;
+        }
+    run_deletion_protocol();
+    set_dirty();
+    return tagged;
+}
+
+bool constraint_engine::purge_deleted()
+{
+    // Edges go first: an edge leaving its endpoints must find them alive.
+    bool removed = false;
+    for (bool edges : {true, false})
+        for (gobject* object : object_list.all())
+        {
+            if (!object->is_deleted() || object->is_edge() != edges)
+                continue;
+            if (deletion)
+                deletion->object_deleted(object->name());
+            object->on_removed();
+            object_list.remove(object);
+            removed = true;
+        }
+    return removed;
+}

@@ -1,0 +1,125 @@
+#include "geometry/solver/gob_list.h"
+
+#include "geometry/solver/gobject.h"
+
+namespace
+{
+RefCountPtr* handle_of(void* element)
+{
+    return static_cast<RefCountPtr*>(element);
+}
+}
+
+gob_list::~gob_list()
+{
+    clear_objects();
+}
+
+gobject* gob_list::object_of(void* element)
+{
+    return as_gobject(*handle_of(element));
+}
+
+void gob_list::prepend(gobject* object)
+{
+    if (object)
+        Prepend(new RefCountPtr(object));
+}
+
+void gob_list::append(gobject* object)
+{
+    if (object)
+        Append(new RefCountPtr(object));
+}
+
+bool gob_list::remove(gobject* object)
+{
+    ZRListIterator walk(*this);
+    for (void* element = walk.First(); element; element = walk.Next())
+        if (object_of(element) == object)
+        {
+            Remove(element);
+            delete handle_of(element);
+            return true;
+        }
+    return false;
+}
+
+void gob_list::clear_objects()
+{
+    while (void* element = RemoveFirst())
+        delete handle_of(element);
+}
+
+void gob_list::copy_from(const gob_list& other)
+{
+    const std::vector<gobject*> objects = other.all();
+    std::vector<RefCountPtr> keep(objects.begin(), objects.end());
+    clear_objects();
+    for (gobject* object : objects)
+        gob_list::append(object);
+}
+
+bool gob_list::pop_first(RefCountPtr& taken)
+{
+    void* element = RemoveFirst();
+    if (!element)
+        return false;
+    taken = *handle_of(element);
+    delete handle_of(element);
+    return true;
+}
+
+gobject* gob_list::first_object() const
+{
+    void* element = Front();
+    return element ? object_of(element) : nullptr;
+}
+
+int32_t gob_list::index_of(const gobject* object) const
+{
+    int32_t position = 0;
+    ZRListIterator walk(*this);
+    for (void* element = walk.First(); element; element = walk.Next(), ++position)
+        if (object_of(element) == object)
+            return position;
+    return -1;
+}
+
+std::vector<gobject*> gob_list::all() const
+{
+    std::vector<gobject*> objects;
+    objects.reserve(static_cast<size_t>(Count()));
+    ZRListIterator walk(*this);
+    for (void* element = walk.First(); element; element = walk.Next())
+        objects.push_back(object_of(element));
+    return objects;
+}
+
+std::vector<gobject*> gob_list::live() const
+{
+    std::vector<gobject*> objects;
+    for (gobject* object : all())
+        if (!object->is_deleted())
+            objects.push_back(object);
+    return objects;
+}
+
+void sorted_by_ce_type_gob_list::append(gobject* object)
+{
+    if (!object)
+        return;
+    const int32_t ce = object->ce_type();
+    ZRListNode* previous = nullptr;
+    ZRListNode* node = HeadNode();
+    for (int32_t i = 0; i < Count(); ++i, previous = node, node = node->next)
+        if (object_of(node->element)->ce_type() >= ce)
+        {
+            if (previous)
+                InsertAfterInOrder(previous, new RefCountPtr(object));
+            else
+                Prepend(new RefCountPtr(object));
+            return;
+        }
+    Append(new RefCountPtr(object));
+}

@@ -1,0 +1,112 @@
+#include "geometry/solver/gobject.h"
+
+#include "geometry/constructions/construction.h"
+#include "geometry/solver/edge.h"
+#include "geometry/solver/gob_list.h"
+
+gobject::gobject()
+    : flag_word(DefinedFlag | (2 << DofShift)),
+      status_word(EvaluatedStatus | GivenValueStatus | ShownStatus)
+{
+}
+
+gobject::~gobject() = default;
+
+int32_t gobject::weight_sign() const
+{
+    return static_cast<uint32_t>(weight) <= 4 ? 1 : -1;
+}
+
+void gobject::reset()
+{
+    clear_flag(SolveFlags);
+    weight = incident_dof_sum();
+    if (has_lock(HardFixLock | DrawnPositionLock))
+        weight += LockWeight;
+}
+
+bool gobject::after_reset(constraint_engine&, bool)
+{
+    return false;
+}
+
+bool gobject::try_construct(std::unique_ptr<construction>&, bool)
+{
+    return false;
+}
+
+void gobject::on_edge_removed(edge*, constraint_engine&, bool) {}
+
+void gobject::on_added(constraint_engine&) {}
+
+void gobject::on_reinserted(constraint_engine&) {}
+
+void gobject::set_dof(int32_t count)
+{
+    flag_word = static_cast<uint16_t>((flag_word & ~DofMask) | ((count << DofShift) & DofMask));
+}
+
+void gobject::set_state(uint16_t value)
+{
+    state_word = static_cast<uint16_t>((state_word & ~0x7) | (value & 0x7));
+}
+
+void gobject::insert_incident_edge(edge* incident_edge)
+{
+    if (!incident)
+        incident = std::make_unique<sorted_by_ce_type_gob_list>();
+    incident->append(incident_edge);
+}
+
+void gobject::remove_incident_edge(edge* incident_edge)
+{
+    if (incident)
+        incident->remove(incident_edge);
+}
+
+std::vector<edge*> gobject::live_edges() const
+{
+    std::vector<edge*> edges;
+    if (incident)
+        for (gobject* object : incident->live())
+            edges.push_back(static_cast<edge*>(object));
+    return edges;
+}
+
+std::vector<edge*> gobject::pending_edges() const
+{
+    std::vector<edge*> edges;
+    for (edge* incident_edge : live_edges())
+        if (!incident_edge->is_done())
+            edges.push_back(incident_edge);
+    return edges;
+}
+
+edge* gobject::find_edge_to(const gobject* other) const
+{
+    for (edge* incident_edge : live_edges())
+        if (incident_edge->OtherEnd(this) == other)
+            return incident_edge;
+    return nullptr;
+}
+
+edge* gobject::find_edge_of_kind_to(int32_t kind, const gobject* other) const
+{
+    for (edge* incident_edge : live_edges())
+        if (incident_edge->kind_code() == kind && incident_edge->OtherEnd(this) == other)
+            return incident_edge;
+    return nullptr;
+}
+
+bool gobject::is_joined_by(int32_t kind, const gobject* other) const
+{
+    return find_edge_of_kind_to(kind, other) != nullptr;
+}
+
+int32_t gobject::incident_dof_sum() const
+{
+    int32_t sum = 0;
+    for (edge* incident_edge : live_edges())
+        sum += incident_edge->dof();
+    return sum;
+}

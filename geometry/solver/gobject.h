@@ -1,0 +1,200 @@
+#pragma once
+
+#include "algebra/base/RefCountObject.h"
+#include "algebra/names/ZRName.h"
+#include "algebra/numbers/ZRReal.h"
+#include "numeric/s_circle.h"
+#include "numeric/s_line.h"
+#include "numeric/s_vector.h"
+#include "numeric/transform.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class constraint_engine;
+class construction;
+class edge;
+class sorted_by_ce_type_gob_list;
+
+// One object of the constraint graph: an unknown to be determined (a vertex)
+// or a constraint between one or two objects (an edge).
+//
+// The solver reads and writes the flag, lock and weight words directly and
+// reaches everything else through the virtual operations, which each concrete
+// class overrides as far as it needs.
+class gobject : public RefCountObject
+{
+public:
+    // Bits of the flag word.
+    static constexpr uint16_t DefinedFlag = 0x0001;
+    static constexpr uint16_t DoneFlag = 0x0002;
+    static constexpr uint16_t DofMask = 0x003c;
+    static constexpr int DofShift = 2;
+    static constexpr uint16_t QueuedFlag = 0x0100;
+    static constexpr uint16_t DeleteMark = 0x0400;
+    static constexpr uint16_t OrphanMark = 0x0800;
+    static constexpr uint16_t FormulaMark = 0x1000;
+    static constexpr uint16_t SymbolicPassFlag = 0x2000;
+    static constexpr uint16_t RelaxableFlag = 0x4000;
+    static constexpr uint16_t RelaxedFlag = 0x8000;
+    // The flags that live for one solve and that reset clears.
+    static constexpr uint16_t SolveFlags = DoneFlag | QueuedFlag | FormulaMark | RelaxedFlag;
+
+    // Bits of the status word.
+    static constexpr uint16_t EvaluatedStatus = 0x0004;
+    static constexpr uint16_t HighlightedStatus = 0x0008;
+    static constexpr uint16_t GivenValueStatus = 0x0040;
+    static constexpr uint16_t SelectedStatus = 0x0400;
+    static constexpr uint16_t MovesWithSelectionStatus = 0x0800;
+    static constexpr uint16_t ShownStatus = 0x8000;
+
+    // Bits of the lock word.
+    static constexpr uint16_t HardFixLock = 0x1;
+    static constexpr uint16_t DrawnPositionLock = 0x2;
+    static constexpr uint16_t LockableLock = 0x4;
+    // What a lock adds to the pending weight.
+    static constexpr int32_t LockWeight = 2;
+
+    // Registration states (the low three bits of the state word).
+    static constexpr uint16_t ClearedState = 0;
+    static constexpr uint16_t DeletedState = 1;
+    static constexpr uint16_t RegisteredState = 2;
+
+    gobject();
+    ~gobject() override;
+    gobject(const gobject&) = delete;
+    gobject& operator=(const gobject&) = delete;
+
+    // Identity.
+    virtual int32_t display_kind() const { return kind_code(); }
+    virtual int32_t kind_code() const { return 0; }
+    virtual int32_t ce_type() const { return 0; }
+    virtual int32_t construction_category() const { return ce_type(); }
+    virtual bool is_edge() const { return false; }
+    bool same_kind(const gobject& other) const { return kind_code() == other.kind_code(); }
+
+    // Value and status queries.
+    virtual bool is_evaluated() const { return (status_word & EvaluatedStatus) != 0; }
+    virtual bool is_selected() const { return (status_word & SelectedStatus) != 0; }
+    // False for an object that must not be registered (add_object_if_new refuses it).
+    virtual bool is_valid() const { return true; }
+    virtual bool has_value() const { return false; }
+    virtual bool has_numeric_value() const { return false; }
+    virtual ZRReal numeric_value() const { return ZRReal(0); }
+    // 1 while the pending weight is between 0 and 4, else -1.
+    virtual int32_t weight_sign() const;
+
+    // Solving.
+    // Clears the flags of the last solve and recomputes the pending weight
+    // from the live incident edges and the locks.
+    virtual void reset();
+    virtual bool after_reset(constraint_engine& engine, bool commit);
+    // Whether the object can be constructed from its pending edges now; with
+    // build set the chosen construction is created, owned by the caller.
+    virtual bool try_construct(std::unique_ptr<construction>& out, bool build);
+    virtual void on_edge_removed(edge* removed, constraint_engine& engine, bool commit);
+    virtual void on_added(constraint_engine& engine);
+    virtual void attach() {}
+    virtual void on_removed() {}
+    virtual void on_reinserted(constraint_engine& engine);
+    // Runs after every evaluation of a plan, in the order of the objects
+    // list: the classes whose drawing needs tidying once every value is known
+    // (a circle's radius point, a segment's orientation) override it.
+    virtual void after_evaluation() {}
+
+    // The deletion protocol.
+    virtual bool propagate_delete_mark() { return false; }
+    virtual bool propagate_delete_mark_from_edges() { return false; }
+    virtual void release_orphans() {}
+    virtual void mark_orphan() {}
+
+    // Numeric geometry, read by the placement step.
+    virtual s_vector get_vector() const { return s_vector(1, 0); }
+    virtual s_point get_point() const { return s_point(0, 0); }
+    virtual s_line get_line() const { return s_line(1, 0, 0); }
+    virtual s_circle get_circle() const { return s_circle(); }
+    virtual void apply_transform(const transform&) {}
+    virtual void transform_by(const transform& map) { apply_transform(map); }
+
+    // Congruence classes: a congruence names its two segments; a segment
+    // keeps the class number the engine gives it.
+    virtual gobject* congruence_segment(int) const { return nullptr; }
+    virtual int32_t congruence_class() const { return 0; }
+    virtual void set_congruence_class(int32_t) {}
+
+    // Flags.
+    uint16_t flags() const { return flag_word; }
+    bool has_flag(uint16_t bits) const { return (flag_word & bits) != 0; }
+    void set_flag(uint16_t bits) { flag_word |= bits; }
+    void clear_flag(uint16_t bits) { flag_word &= static_cast<uint16_t>(~bits); }
+    bool is_done() const { return has_flag(DoneFlag); }
+    bool is_defined() const { return has_flag(DefinedFlag); }
+    // The degrees-of-freedom field (0 to 15).
+    int32_t dof() const { return (flag_word & DofMask) >> DofShift; }
+    void set_dof(int32_t count);
+
+    // Status.
+    uint16_t status() const { return status_word; }
+    bool has_status(uint16_t bits) const { return (status_word & bits) != 0; }
+    void set_status(uint16_t bits) { status_word |= bits; }
+    void clear_status(uint16_t bits) { status_word &= static_cast<uint16_t>(~bits); }
+
+    // Locks.
+    uint16_t locks() const { return lock_word; }
+    bool has_lock(uint16_t bits) const { return (lock_word & bits) != 0; }
+    void set_lock(uint16_t bits) { lock_word |= bits; }
+    void clear_lock(uint16_t bits) { lock_word &= static_cast<uint16_t>(~bits); }
+
+    // Registration state.
+    uint16_t state() const { return state_word & 0x7; }
+    void set_state(uint16_t value);
+    bool is_deleted() const { return state() == DeletedState; }
+
+    int32_t pending_weight() const { return weight; }
+    void set_pending_weight(int32_t value) { weight = value; }
+    void add_pending_weight(int32_t delta) { weight += delta; }
+
+    const ZRName& name() const { return object_name; }
+    void set_name(const ZRName& value) { object_name = value; }
+    std::wstring name_text() const { return object_name.Text(); }
+
+    int32_t index() const { return object_index; }
+    void set_index(int32_t value) { object_index = value; }
+    bool is_derived() const { return derived; }
+    void set_derived(bool value) { derived = value; }
+
+    // Incident edges, in ascending ce type (a newer edge before older ones of
+    // the same ce type).
+    void insert_incident_edge(edge* incident);
+    void remove_incident_edge(edge* incident);
+    // The incident edges that are not deleted.
+    std::vector<edge*> live_edges() const;
+    // The live incident edges that are not done yet.
+    std::vector<edge*> pending_edges() const;
+    // The first live incident edge that leads to the other object.
+    edge* find_edge_to(const gobject* other) const;
+    // The first live incident edge of the kind that leads to the other object.
+    edge* find_edge_of_kind_to(int32_t kind, const gobject* other) const;
+    // Whether some live incident edge of the kind leads to the other object.
+    bool is_joined_by(int32_t kind, const gobject* other) const;
+    // The sum of the degrees of freedom of the live incident edges.
+    int32_t incident_dof_sum() const;
+
+private:
+    int32_t weight = 0;
+    std::unique_ptr<sorted_by_ce_type_gob_list> incident;
+    uint16_t flag_word;
+    uint16_t state_word = RegisteredState;
+    uint16_t status_word;
+    uint16_t lock_word = 0;
+    ZRName object_name;
+    int32_t object_index = -1;
+    bool derived = false;
+};
+
+// The object a counted handle holds, as a graph object.
+inline gobject* as_gobject(const RefCountPtr& handle)
+{
+    return static_cast<gobject*>(handle.Get());
+}

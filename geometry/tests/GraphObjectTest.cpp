@@ -1,0 +1,118 @@
+#include "geometry/solver/gob_list.h"
+#include "geometry/tests/SolverTestSupport.h"
+
+#include <gtest/gtest.h>
+
+TEST(GraphObject, StartsDefinedWithTwoFreeDegreesRegisteredAndUnlocked)
+{
+    RefCountPtr handle(new gobject);
+    const gobject& object = *as_gobject(handle);
+    EXPECT_EQ(object.flags(), 0x0009);
+    EXPECT_EQ(object.status(), 0x8044);
+    EXPECT_EQ(object.locks(), 0);
+    EXPECT_EQ(object.state(), 2);
+    EXPECT_EQ(object.index(), -1);
+    EXPECT_EQ(object.pending_weight(), 0);
+    EXPECT_EQ(object.dof(), 2);
+    EXPECT_FALSE(object.is_derived());
+}
+
+TEST(GraphObject, EdgeRemovesOneDegreeAndKnowsItsOtherEnd)
+{
+    RefCountPtr a(new stub_vertex(L"A")), b(new stub_vertex(L"B"));
+    RefCountPtr link(new edge(as_gobject(a), as_gobject(b)));
+    auto* joined = static_cast<edge*>(as_gobject(link));
+    EXPECT_EQ(joined->dof(), 1);
+    EXPECT_TRUE(joined->is_edge());
+    EXPECT_EQ(joined->OtherEnd(as_gobject(a)), as_gobject(b));
+    EXPECT_EQ(joined->OtherEnd(as_gobject(b)), as_gobject(a));
+}
+
+struct weight_case
+{
+    const char* what;
+    uint16_t locks;
+    int32_t expected;
+};
+
+class ResetWeight : public ::testing::TestWithParam<weight_case>
+{
+};
+
+TEST_P(ResetWeight, SumsIncidentEdgesAndTheLock)
+{
+    RefCountPtr a(new stub_vertex(L"A")), b(new stub_vertex(L"B")), c(new stub_vertex(L"C"));
+    RefCountPtr one(new stub_edge(as_gobject(a), as_gobject(b), 41, 25, 1));
+    RefCountPtr two(new stub_edge(as_gobject(a), as_gobject(c), 41, 25, 2));
+    as_gobject(one)->attach();
+    as_gobject(two)->attach();
+    gobject* object = as_gobject(a);
+    object->set_lock(GetParam().locks);
+    object->set_flag(gobject::DoneFlag | gobject::QueuedFlag | gobject::FormulaMark | gobject::RelaxedFlag
+                     | gobject::RelaxableFlag);
+    object->reset();
+    EXPECT_EQ(object->pending_weight(), GetParam().expected);
+    EXPECT_EQ(object->flags(), 0x0009 | gobject::RelaxableFlag);
+    as_gobject(one)->on_removed();
+    as_gobject(two)->on_removed();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ResetWeight,
+                         ::testing::Values(weight_case{"unlocked", 0, 3},
+                                           weight_case{"drawn_position_lock", gobject::DrawnPositionLock, 5},
+                                           weight_case{"hard_fix", gobject::HardFixLock, 5},
+                                           weight_case{"lockable_only", gobject::LockableLock, 3}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+struct sign_case
+{
+    int32_t weight;
+    int32_t sign;
+};
+
+class WeightSign : public ::testing::TestWithParam<sign_case>
+{
+};
+
+TEST_P(WeightSign, IsPositiveOnlyFromZeroToFour)
+{
+    RefCountPtr handle(new gobject);
+    as_gobject(handle)->set_pending_weight(GetParam().weight);
+    EXPECT_EQ(as_gobject(handle)->weight_sign(), GetParam().sign);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WeightSign,
+                         ::testing::Values(sign_case{-1, -1}, sign_case{0, 1}, sign_case{4, 1}, sign_case{5, -1}));
+
+TEST(SortedByCeTypeList, KeepsAscendingCeTypeWithNewestFirstAmongEquals)
+{
+    sorted_by_ce_type_gob_list list;
+    RefCountPtr first(new stub_vertex(L"first", 41, 25));
+    RefCountPtr line(new stub_vertex(L"line", 7, 11));
+    RefCountPtr second(new stub_vertex(L"second", 41, 25));
+    RefCountPtr point(new stub_vertex(L"point", 6, 14));
+    for (const RefCountPtr* handle : {&first, &line, &second, &point})
+        list.append(as_gobject(*handle));
+    std::vector<std::wstring> order;
+    for (gobject* object : list.all())
+        order.push_back(object->name_text());
+    EXPECT_EQ(order, (std::vector<std::wstring>{L"line", L"point", L"second", L"first"}));
+}
+
+TEST(GraphObject, IncidentEdgesAreAttachedInCeTypeOrderAndDetached)
+{
+    RefCountPtr a(new stub_vertex(L"A")), b(new stub_vertex(L"B"));
+    RefCountPtr later(new stub_edge(as_gobject(a), as_gobject(b), 50, 26));
+    RefCountPtr earlier(new stub_edge(as_gobject(a), as_gobject(b), 39, 25));
+    as_gobject(later)->attach();
+    as_gobject(earlier)->attach();
+    const std::vector<edge*> edges = as_gobject(a)->live_edges();
+    ASSERT_EQ(edges.size(), 2u);
+    EXPECT_EQ(edges[0], as_gobject(earlier));
+    EXPECT_TRUE(as_gobject(b)->is_joined_by(39, as_gobject(a)));
+    EXPECT_EQ(as_gobject(a)->find_edge_of_kind_to(50, as_gobject(b)), as_gobject(later));
+    as_gobject(later)->on_removed();
+    as_gobject(earlier)->on_removed();
+    EXPECT_TRUE(as_gobject(a)->live_edges().empty());
+    EXPECT_TRUE(as_gobject(b)->live_edges().empty());
+}
