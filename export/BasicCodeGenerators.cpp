@@ -62,9 +62,14 @@ std::wstring VBCodeGenerator::NearZeroTestText(const std::wstring& tested, const
     return L"Iif(" + AbsText() + L"(" + tested + L")<1.0e-7 , " + whenZero + L" , " + otherwise + L")";
 }
 
+std::wstring VBCodeGenerator::Atan2Call(const std::wstring& y, const std::wstring& x) const
+{
+    return VBOriginAngleText(Atan2Text(), y, x, PiText());
+}
+
 std::wstring VBCodeGenerator::SignText(const std::wstring& operand) const
 {
-    return L"Math.Sign(" + operand + L")";
+    return VBSignText(operand);
 }
 
 std::wstring VBCodeGenerator::WriteArgumentList(const PiecewiseRValue& piecewise)
@@ -149,9 +154,4 @@ bool VBACodeGenerator::HasHyperbolic() const
 bool VBACodeGenerator::HasInverseSineCosine() const
 {
     return false;
-}
-
-std::wstring VBACodeGenerator::SignText(const std::wstring& operand) const
-{
-    return L"Sgn(" + operand + L")";
 }

@@ -18,11 +18,14 @@ public:
     std::wstring Atan2Text() const override;
     std::wstring PowerText() const override;
     std::wstring AbsText() const override;
+    // Math.Atan2, with pi/2 at the origin.
+    std::wstring Atan2Call(const std::wstring& y, const std::wstring& x) const override;
     // "Iif(" + condition + "," + value + ",": the chain closes every Iif.
     std::wstring ConditionalText(const std::wstring& condition, const std::wstring& value) const override;
     std::wstring FunctionNameText(const UnaryRValue& function) const override;
     std::wstring NearZeroTestText(const std::wstring& tested, const std::wstring& whenZero,
                                   const std::wstring& otherwise) const override;
+    // An IIf of -1 and 1, also in VBA: Math.Sign and Sgn answer 0 at 0.
     std::wstring SignText(const std::wstring& operand) const override;
     // The chain with one ")" per piece before the final one.
     std::wstring WriteArgumentList(const PiecewiseRValue& piecewise) override;
@@ -43,8 +46,8 @@ protected:
 };
 
 // The code generator of VBA: Visual Basic without the Math class, with the
-// power operator, Sgn and Atn, and without hyperbolic functions, arc sine and
-// arc cosine.
+// power operator and Atn, and without hyperbolic functions, arc sine and arc
+// cosine.
 class VBACodeGenerator : public VBCodeGenerator
 {
 public:
@@ -61,5 +64,4 @@ public:
     std::wstring FunctionNameText(const UnaryRValue& function) const override;
     bool HasHyperbolic() const override;
     bool HasInverseSineCosine() const override;
-    std::wstring SignText(const std::wstring& operand) const override;
 };

@@ -1,5 +1,7 @@
 #include "algebra/base/ZRList.h"
 
+#include "algebra/base/EntityComparison.h"
+
 #include <utility>
 
 namespace
@@ -298,6 +300,11 @@ void ZRList::SwapPositions(int32_t i, int32_t j)
     }
     if (nodeJ == tail)
         tail = nodeI;
+}
+
+void ZRList::Sort(const EntityComparison& comparison)
+{
+    Sort([&comparison](void* first, void* second) { return comparison.Compare(first, second); });
 }
 
 void ZRList::Sort(const Comparison& comparison)

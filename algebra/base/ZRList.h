@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+class EntityComparison;
 class ZRList;
 
 // One link of a ZRList: the next node in the ring and the element it holds.
@@ -102,6 +103,8 @@ public:
     // neighbours below 150 elements, by quicksort on the nodes from 150. The
     // sort is not stable.
     void Sort(const Comparison& comparison);
+    // The same with a comparison object.
+    void Sort(const EntityComparison& comparison);
 
 protected:
     ZRListNode* TailNode() const { return tail; }

@@ -83,15 +83,15 @@ public:
     virtual SymScalar ToScalar() const;
     // The value as a holder of a vector; the base answers the vector (0, 0)
     // with exact integer components (empty while no geometry is registered).
-    // ToSymVector of the geometry library gives the vector itself. Every kind
-    // answers the three-component vector (0, 0, 0), so this interface does not
-    // ask for one.
+    // ToSymVector of the geometry library gives the vector itself, and its
+    // ToVector3D the three-component vector (0, 0, 0) that every kind answers.
     virtual SymExpression ToVector() const;
     virtual std::wstring AsString(int digits) const = 0;
     virtual SymExpressionObject* Clone() const = 0;
     virtual void ResolveNode() = 0;
     // Heap copies with trigonometric functions of radians turned into
-    // functions of degrees and back; the base copies unchanged.
+    // functions of degrees and back; the base copies unchanged, every kind
+    // converts.
     virtual SymExpressionObject* CloneRadianTrigsToDegreeTrigs() const;
     virtual SymExpressionObject* CloneDegreeTrigsToRadianTrigs() const;
     // A heap object holding the simplified value; may throw AlgebraException

@@ -1098,9 +1098,9 @@ SignumRValue::SignumRValue(const SymScalar& operand) : ElementaryFunctionRValue(
 
 ZRReal SignumRValue::SignOf(const ZRReal& value)
 {
-    if (value < ZRReal(0))
-        return ZRReal(-1);
-    return value.IsFinite() && value.Value() == 0.0 ? ZRReal(0) : ZRReal(1);
+    // Formulas use the sign as a side that is never 0, and generated code
+    // writes it as (a<0?-1:1): zero and indeterminate values count as 1.
+    return value < ZRReal(0) ? ZRReal(-1) : ZRReal(1);
 }
 
 int32_t SignumRValue::TypeCode() const
@@ -1111,8 +1111,6 @@ int32_t SignumRValue::TypeCode() const
 SymScalar SignumRValue::PerformOwn()
 {
     RValue& node = *operands[0].Node();
-    if (node.IsZero())
-        return SymScalar(0);
     if (node.IsNonNegative())
         return SymScalar(1);
     if (node.IsNegative())
@@ -1156,10 +1154,6 @@ ATan2RValue::ATan2RValue(const SymScalar& y, const SymScalar& x) : BinaryRValue(
 
 ZRReal ATan2RValue::Angle(const ZRReal& y, const ZRReal& x)
 {
-    // The origin has no angle; below 1e-12 a value counts as zero.
-    const ZRReal degenerate(1e-12);
-    if (fabs(y) < degenerate && fabs(x) < degenerate)
-        return ZRReal(ZRReal::Indeterminate);
     return atan2(y, x);
 }
 
@@ -1198,6 +1192,13 @@ int ATan2RValue::RefreshedSign(SymScalar& operand)
     return operand.Value() < ZRReal(0) ? -1 : 1;
 }
 
+SymScalar ATan2RValue::OnTheYAxis(int signOfY)
+{
+    // The origin counts as above the x axis, as in the numeric value: a zero
+    // vector's direction is pi/2.
+    return signOfY > 0 ? PiOver(2) : Negated(PiOver(2));
+}
+
 SymScalar ATan2RValue::PerformOwn()
 {
     SymScalar angle;
@@ -1207,9 +1208,7 @@ SymScalar ATan2RValue::PerformOwn()
     RefreshedSign(operands[1]);
     if (!operands[1].IsZero())
         return Self();
-    if (operands[0].IsZero())
-        return SymScalar(new RVIndeterminate());
-    return signOfY > 0 ? PiOver(2) : Negated(PiOver(2));
+    return OnTheYAxis(signOfY);
 }
 
 SymScalar ATan2RValue::ExactForm()
@@ -1224,11 +1223,7 @@ SymScalar ATan2RValue::ExactForm()
     const SymScalar& x = operands[1];
     // 3. On the y axis.
     if (x.IsZero())
-    {
-        if (y.IsZero())
-            return SymScalar(new RVIndeterminate());
-        return signOfY > 0 ? PiOver(2) : Negated(PiOver(2));
-    }
+        return OnTheYAxis(signOfY);
     const SymScalar pi = SymScalar::Pi();
     if (IsNearlyZero(x.Value()) && !IsNearlyZero(y.Value()))
     {

@@ -393,18 +393,19 @@ public:
     std::wstring CName() const override;
 };
 
-// The sign of its operand: -1 below 0, 0 at 0, 1 above 0.
+// The sign of its operand as a side: -1 below 0, else 1 (so 1 at 0).
 class SignumRValue : public ElementaryFunctionRValue
 {
 public:
     SignumRValue() = default;
     explicit SignumRValue(const SymScalar& operand);
 
-    // The sign of a value; an indeterminate value counts as not below 0.
+    // -1 below 0 (minus infinity included), else 1: zero and indeterminate
+    // values count as not below 0.
     static ZRReal SignOf(const ZRReal& value);
 
     int32_t TypeCode() const override;
-    // 0, 1 or -1 when the operand is zero or its sign is known.
+    // 1 or -1 when the operand's sign is known (an exact 0 is not negative).
     SymScalar PerformOwn() override;
     RValue* Rebuild(const SymScalar& operand) const override;
     ZRReal Combine(const ZRReal& value) const override;
@@ -426,7 +427,8 @@ public:
     ATan2RValue() = default;
     ATan2RValue(const SymScalar& y, const SymScalar& x);
 
-    // The angle of (x, y) in [-pi/2, 3pi/2); indeterminate at the origin.
+    // The angle of (x, y) in [-pi/2, 3pi/2); pi/2 at the origin, so that a
+    // zero vector has a finite direction.
     static ZRReal Angle(const ZRReal& y, const ZRReal& x);
 
     int32_t TypeCode() const override;
@@ -447,7 +449,7 @@ public:
     std::wstring PrintTINspire(int indexForm) const override;
     // (x·y' − y·x') / (y^2 + x^2).
     SymScalar Differentiate(const SymScalar& variable) override;
-    // ±pi/2 on the y axis; otherwise the node.
+    // ±pi/2 on the y axis (pi/2 at the origin); otherwise the node.
     SymScalar PerformOwn() override;
     // The quadrant-corrected arc tangent of the quotient.
     SymScalar ExactForm() override;
@@ -462,6 +464,8 @@ private:
     // Refreshes the values cached in the operand's handles; -1 when its value
     // is then below 0, else 1.
     static int RefreshedSign(SymScalar& operand);
+    // The exact angle of a point on the y axis with y of the given sign.
+    static SymScalar OnTheYAxis(int signOfY);
 };
 
 // The greatest common divisor of two expressions. It stands for the divisor

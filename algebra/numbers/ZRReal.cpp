@@ -305,6 +305,11 @@ ZRReal operator*(ZRReal a, ZRReal b)
     return b.GetKind() == ZRReal::MinusInfinity ? a.Negated() : a;
 }
 
+ZRReal ZRRealPair_ratio(ZRReal a, ZRReal b)
+{
+    return a * b.Reciprocal();
+}
+
 ZRReal fabs(ZRReal x)
 {
     return x.IsNegative() ? x.Negated() : x;

@@ -84,6 +84,9 @@ ZRReal operator+(ZRReal a, ZRReal b);
 ZRReal operator-(ZRReal a, ZRReal b);
 ZRReal operator*(ZRReal a, ZRReal b);
 ZRReal fabs(ZRReal x);
+// The quotient a / b, formed as a * b.Reciprocal(): a divisor within 1e-12 of 0 gives an infinity of its
+// sign (0 counts as positive), 0 / 0 is indeterminate and an infinite divisor gives 0.
+ZRReal ZRRealPair_ratio(ZRReal a, ZRReal b);
 
 // Elementary functions, found by argument-dependent lookup beside the C library's double versions.
 // Non-finite arguments follow the functions' limits; where a function is undefined the result is the

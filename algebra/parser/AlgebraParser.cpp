@@ -121,14 +121,27 @@ std::optional<SymScalar> Elementary(int32_t code, const SymScalar& first,
     }
 }
 
-// integrate(f, x) or integrate(f, x, a, b), x a variable.
+// integrate(f, x) or integrate(f, x, a, b), x a variable. integrate(f, x, a),
+// a lower limit without an upper one, is the indefinite integral of f: the
+// limit is dropped.
 std::optional<SymScalar> Integral(const std::vector<SymScalar>& arguments)
 {
-    if ((arguments.size() != 2 && arguments.size() != 4) || !IsVariable(arguments[1]))
+    if (arguments.size() < 2 || arguments.size() > 4 || !IsVariable(arguments[1]))
         return std::nullopt;
-    if (arguments.size() == 2)
+    if (arguments.size() < 4)
         return NewIndefiniteIntegral(arguments[0], arguments[1]);
     return NewIntegral(arguments[0], arguments[1], arguments[2], arguments[3]);
+}
+
+// diff(f, x), x a variable, or diff(f): without a variable the derivative is
+// taken with respect to the integer 0, on which nothing depends, so it is 0.
+std::optional<SymScalar> Derivative(const std::vector<SymScalar>& arguments)
+{
+    if (arguments.size() == 1)
+        return NewDerivative(arguments[0], SymScalar(0));
+    if (arguments.size() != 2 || !IsVariable(arguments[1]))
+        return std::nullopt;
+    return NewDerivative(arguments[0], arguments[1]);
 }
 
 // sum(term, k = lower, upper), k a variable.
@@ -190,8 +203,7 @@ std::optional<SymScalar> ApplyCode(int32_t code, const SymScalar& argument,
     case GCDFunction:
         return count == 2 ? NewGCD(arguments[0], arguments[1]) : std::nullopt;
     case DiffFunction:
-        return count == 2 && IsVariable(arguments[1]) ? NewDerivative(arguments[0], arguments[1])
-                                                      : std::nullopt;
+        return Derivative(arguments);
     case ImplicitizeFunction:
         return count == 3 && IsVariable(arguments[2])
                    ? NewImplicitize(arguments[0], arguments[1], arguments[2])
@@ -278,10 +290,9 @@ SymExpression AlgebraParser::DefineFunction(const SymExpression& value)
     const SymFunction function = FunctionOfApplication(head);
     if (!function.Get() || function->Kind() != SymFunction::GenericFunctionKind)
         return value;
-    // Only a variable can be the parameter: f(2) = 3 stays an equation.
+    // The argument, whatever it is, becomes the parameter: f(2) = 3 defines f
+    // by the body 3 in the parameter 2.
     const SymScalar parameter = head.Node()->Operand1();
-    if (!IsVariable(parameter))
-        return value;
     const SymFunction body(new SymFunctionBody(equation.Node()->Operand2(), parameter));
     const std::optional<SymScalar> applied = NewFunctionApplication(body, parameter);
     const std::optional<SymScalar> definition =

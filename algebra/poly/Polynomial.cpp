@@ -24,8 +24,7 @@ BigInteger DenominatorOfTerms(const SymScalar& expanded)
         return node.CommonDenominator();
     BigInteger denominator(1);
     static_cast<const SumRValue&>(node).OperandList().ForEach(
-        [&denominator](const SymScalar& term)
-        { denominator = Lcm(denominator, DenominatorOfTerms(term)); });
+        [&denominator](const SymScalar& term) { denominator = Lcm(denominator, DenominatorOfTerms(term)); });
     return denominator;
 }
 
@@ -190,6 +189,11 @@ ZRCoefficientList& ZRCoefficientList::operator=(const ZRCoefficientList& other) 
 
 ZRCoefficientList::~ZRCoefficientList() = default;
 
+void ZRCoefficientList::Release()
+{
+    list = RefCountPtr(new CoefficientList());
+}
+
 void ZRCoefficientList::Detach()
 {
     auto* copy = new CoefficientList();
@@ -202,14 +206,14 @@ void ZRCoefficientList::DetachInOrder()
 {
     auto* copy = new CoefficientList();
     RefCountPtr held(copy);
-    List().ForEach([copy](const CoefficientTerm& term) { copy->AppendTerm(term.coefficient, term.exponent); });
+    List().ForEach([copy](const CoefficientTerm& term)
+                   { copy->AppendTerm(term.coefficient, term.exponent); });
     list = held;
 }
 
 // Polynomials: collection.
 
-Polynomial::Polynomial(const SymScalar& expression, const SymScalar& variable)
-    : variable(variable), factor(0)
+Polynomial::Polynomial(const SymScalar& expression, const SymScalar& variable) : variable(variable), factor(0)
 {
     SymScalar r = expression;
     r.ResolveNode();
@@ -355,9 +359,11 @@ Polynomial Polynomial::Product(const Polynomial& a, const Polynomial& b)
     a.List().ForEach(
         [&](const CoefficientTerm& left)
         {
-            b.List().ForEach([&](const CoefficientTerm& right)
-                             { product.List().AddTerm(left.coefficient * right.coefficient,
-                                                      left.exponent + right.exponent); });
+            b.List().ForEach(
+                [&](const CoefficientTerm& right) {
+                    product.List().AddTerm(left.coefficient * right.coefficient,
+                                           left.exponent + right.exponent);
+                });
         });
     product.List().RemoveZeroTerms();
     if (a.factor.IsOne())

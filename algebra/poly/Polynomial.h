@@ -105,6 +105,10 @@ public:
     ZRCoefficientList& operator=(const ZRCoefficientList& other);
     virtual ~ZRCoefficientList();
 
+    // Lets go of the shared list, which is deleted when this handle was its
+    // last holder, and leaves the handle empty: holding an empty list of its
+    // own, so that it stays usable.
+    void Release();
     // Replaces the list by a private copy built with AddTerm (terms in
     // decreasing exponent order). Copies share the coefficient nodes.
     void Detach();

@@ -227,7 +227,7 @@ std::wstring CodeGenerator::AbsText() const
 
 std::wstring CodeGenerator::Atan2Call(const std::wstring& y, const std::wstring& x) const
 {
-    return Atan2Text() + L"(" + y + L"," + x + L")";
+    return OriginAngleText(Atan2Text(), y, x, PiText());
 }
 
 std::wstring CodeGenerator::PowerCall(const std::wstring& base, const std::wstring& exponent) const

@@ -124,10 +124,30 @@ std::wstring VBAAngleText(const std::wstring& y, const std::wstring& x, const st
     const std::wstring bracketedY = Bracketed(y);
     const std::wstring denominator =
         L"Sqr(" + bracketedX + L"^2+" + bracketedY + L"^2)+Abs(" + bracketedX + L")";
-    const std::wstring halfPlaneAngle =
-        L"2*Atn(" + bracketedY + L"/IIf(" + denominator + L"=0,1," + denominator + L"))";
+    // The denominator is 0 only at the origin.
+    const std::wstring halfPlaneAngle = L"IIf(" + denominator + L"=0," + pi + L"/2,2*Atn(" + bracketedY +
+                                        L"/IIf(" + denominator + L"=0,1," + denominator + L")))";
     return L"IIf(" + bracketedX + L"<0,IIf(" + bracketedY + L"<0,-" + pi + L"," + pi + L")-" +
            halfPlaneAngle + L"," + halfPlaneAngle + L")";
+}
+
+std::wstring OriginAngleText(const std::wstring& atan2, const std::wstring& y, const std::wstring& x,
+                             const std::wstring& pi)
+{
+    return L"(" + Bracketed(y) + L"==0&&" + Bracketed(x) + L"==0?" + pi + L"/2:" + atan2 + L"(" + y + L"," +
+           x + L"))";
+}
+
+std::wstring VBOriginAngleText(const std::wstring& atan2, const std::wstring& y, const std::wstring& x,
+                               const std::wstring& pi)
+{
+    return L"IIf(" + Bracketed(y) + L"=0 And " + Bracketed(x) + L"=0," + pi + L"/2," + atan2 + L"(" + y +
+           L"," + x + L"))";
+}
+
+std::wstring VBSignText(const std::wstring& operand)
+{
+    return L"IIf(" + Bracketed(operand) + L"<0,-1,1)";
 }
 
 // Numbers.
@@ -455,12 +475,14 @@ std::wstring SqrtRValue::VisualBasicName(int dialect) const
 
 std::wstring ATan2RValue::PrintJavaScript(int safePower) const
 {
-    return Call(L"Math.atan2", InJavaScript(safePower), operands[0], operands[1]);
+    const OperandPrinter print = InJavaScript(safePower);
+    return OriginAngleText(L"Math.atan2", print(operands[0]), print(operands[1]), L"Math.PI");
 }
 
 std::wstring ATan2RValue::PrintC() const
 {
-    return Call(L"atan2", InC(), operands[0], operands[1]);
+    const OperandPrinter print = InC();
+    return OriginAngleText(L"atan2", print(operands[0]), print(operands[1]), PiDigits);
 }
 
 std::wstring ATan2RValue::PrintCGenerated(CodeGenerator& generator) const
@@ -471,7 +493,8 @@ std::wstring ATan2RValue::PrintCGenerated(CodeGenerator& generator) const
 
 std::wstring ATan2RValue::PrintCSharp() const
 {
-    return Call(L"Math.Atan2", InCSharp(), operands[0], operands[1]);
+    const OperandPrinter print = InCSharp();
+    return OriginAngleText(L"Math.Atan2", print(operands[0]), print(operands[1]), L"Math.PI");
 }
 
 std::wstring ATan2RValue::PrintVisualBasic(int dialect) const
@@ -479,7 +502,7 @@ std::wstring ATan2RValue::PrintVisualBasic(int dialect) const
     const OperandPrinter print = InVisualBasic(dialect);
     if (IsVBA(dialect))
         return VBAAngleText(print(operands[0]), print(operands[1]), PiDigits);
-    return Call(L"Math.Atan2", print, operands[0], operands[1]);
+    return VBOriginAngleText(L"Math.Atan2", print(operands[0]), print(operands[1]), L"Math.PI");
 }
 
 // Signs.
@@ -506,7 +529,7 @@ std::wstring SignumRValue::PrintCSharp() const
 
 std::wstring SignumRValue::PrintVisualBasic(int dialect) const
 {
-    return L"sgn(" + operands[0].Node()->PrintVisualBasic(dialect) + L")";
+    return VBSignText(operands[0].Node()->PrintVisualBasic(dialect));
 }
 
 // Zero tests: operand 1 is tested, operand 2 applies when it is zero.

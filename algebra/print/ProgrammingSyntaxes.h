@@ -40,9 +40,22 @@ int32_t PieceCount(const PiecewiseRValue& piecewise);
 
 // The angle of the point (x, y) in VBA, which has no two-argument arc
 // tangent: the half-angle arc tangent of y over |x| + sqrt(x^2 + y^2), turned
-// to the left half-plane for negative x. It keeps the quadrant and never
-// divides by zero (0 at the origin), since VBA's IIf evaluates every branch.
+// to the left half-plane for negative x, and pi/2 at the origin as in the
+// engine. It keeps the quadrant and never divides by zero, since VBA's IIf
+// evaluates every branch.
 std::wstring VBAAngleText(const std::wstring& y, const std::wstring& x, const std::wstring& pi);
+
+// The angle of the point (x, y) in the C-like languages: their atan2 (named
+// by atan2), whose quadrants the engine shares, except at the origin, where
+// atan2 answers 0 and the engine pi/2. Bracketed as a whole.
+std::wstring OriginAngleText(const std::wstring& atan2, const std::wstring& y, const std::wstring& x,
+                             const std::wstring& pi);
+// The same in Visual Basic .NET.
+std::wstring VBOriginAngleText(const std::wstring& atan2, const std::wstring& y, const std::wstring& x,
+                               const std::wstring& pi);
+// The sign in Visual Basic and VBA: -1 below 0, else 1, as in the engine (their
+// Sgn and Math.Sign answer 0 at 0, which no side sign may be).
+std::wstring VBSignText(const std::wstring& operand);
 
 // a op b, both printed.
 std::wstring JoinedOperands(const OperandPrinter& print, const SymScalar& a, const std::wstring& op,

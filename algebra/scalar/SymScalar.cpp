@@ -699,6 +699,16 @@ SymExpressionObject* SymScalar::Clone() const
     return new SymScalar(*this);
 }
 
+SymExpressionObject* SymScalar::CloneRadianTrigsToDegreeTrigs() const
+{
+    return new SymScalar(RadianTrigsToDegreeTrigs());
+}
+
+SymExpressionObject* SymScalar::CloneDegreeTrigsToRadianTrigs() const
+{
+    return new SymScalar(DegreeTrigsToRadianTrigs());
+}
+
 void SymScalar::ReadFrom(ZRReadFile& file)
 {
     value = ReadZRReal(file);
@@ -743,8 +753,10 @@ SymScalar SymScalar::StripAssumptions(OrderedSymScalarList& assumptions) const
 SymExpressionObject* SymScalar::FullSubstituteAndSimplify(const SimplifyOptions& options) const
 {
     if (SubstitutesAll(options.flags))
-        return new SymScalar(FullSubstituteAndSimplifyMorpher().SimplifyAtLevel(*this, options.flags, options.level));
-    const PartialSubstituteAndSimplifyMorpher partial(options.sizeLimit, options.weightedLimit, options.flags);
+        return new SymScalar(
+            FullSubstituteAndSimplifyMorpher().SimplifyAtLevel(*this, options.flags, options.level));
+    const PartialSubstituteAndSimplifyMorpher partial(options.sizeLimit, options.weightedLimit,
+                                                      options.flags);
     return new SymScalar(partial.SimplifyAtLevel(*this, options.level));
 }
 

@@ -196,6 +196,10 @@ public:
     SymScalar ToScalar() const override;
     std::wstring AsString(int digits) const override;
     SymExpressionObject* Clone() const override;
+    // Heap scalars holding RadianTrigsToDegreeTrigs and
+    // DegreeTrigsToRadianTrigs of this one.
+    SymExpressionObject* CloneRadianTrigsToDegreeTrigs() const override;
+    SymExpressionObject* CloneDegreeTrigsToRadianTrigs() const override;
     void ReadFrom(ZRReadFile& file) override;
     void WriteTo(ZRWriteFile& file) override;
     void ZeroIndexes() override;

@@ -3,6 +3,7 @@
 #include "algebra/base/ZRFile.h"
 #include "algebra/nodes/RVScalarPlusCount.h"
 #include "algebra/scalar/SymScalar.h"
+#include "algebra/scalar/SymScalarAsEntityComparison.h"
 #include "algebra/scalar/SymScalarComparison.h"
 
 #include <algorithm>
@@ -186,10 +187,9 @@ void SymScalarList::Sort(const SymScalarComparison& comparison)
     std::vector<void*> elements;
     elements.reserve(static_cast<size_t>(Count()));
     ForEachNode([&elements](ZRListNode& node) { elements.push_back(node.element); });
-    std::stable_sort(
-        elements.begin(), elements.end(),
-        [&comparison](void* a, void* b)
-        { return static_cast<SymScalar*>(a)->CompareWith(*static_cast<SymScalar*>(b), comparison) == 2; });
+    const SymScalarAsEntityComparison elementComparison(comparison);
+    std::stable_sort(elements.begin(), elements.end(),
+                     [&elementComparison](void* a, void* b) { return elementComparison.Compare(a, b) == 2; });
     auto next = elements.begin();
     ForEachNode([&next](ZRListNode& node) { node.element = *next++; });
 }

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -363,12 +364,12 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{L"(1, 2, 3)", ActionParseError}, ErrorCase{L"sum(k^2, 5, n)", ActionParseError},
         ErrorCase{L"sum(k^2, k = 1)", ActionParseError},
         ErrorCase{L"sum(k^2, k = 1, n, m)", ActionParseError},
-        ErrorCase{L"sum(k^2, 2 = 1, n)", ActionParseError}, ErrorCase{L"diff(f)", ActionParseError},
-        ErrorCase{L"diff(x^2, 2)", ActionParseError}, ErrorCase{L"diff(x^2, x, y)", ActionParseError},
-        ErrorCase{L"\uF008(x^2)", ActionParseError}, ErrorCase{L"gcd(a)", ActionParseError},
+        ErrorCase{L"sum(k^2, 2 = 1, n)", ActionParseError}, ErrorCase{L"diff(x^2, 2)", ActionParseError},
+        ErrorCase{L"diff(x^2, x, y)", ActionParseError}, ErrorCase{L"diff(x^2, 0)", ActionParseError},
+        ErrorCase{L"\uF008(x^2, 2)", ActionParseError}, ErrorCase{L"gcd(a)", ActionParseError},
         ErrorCase{L"gcd(a, b, c)", ActionParseError}, ErrorCase{L"implicitize(a, b)", ActionParseError},
         ErrorCase{L"implicitize(a, b, 2)", ActionParseError}, ErrorCase{L"integrate(x)", ActionParseError},
-        ErrorCase{L"integrate(x, x, 1)", ActionParseError}, ErrorCase{L"integrate(x, 1)", ActionParseError},
+        ErrorCase{L"integrate(x, 1, 2)", ActionParseError}, ErrorCase{L"integrate(x, 1)", ActionParseError},
         ErrorCase{L"integrate(x, x, 0, 1, 2)", ActionParseError},
         ErrorCase{L"solve(x^2 = 4)", ActionParseError}, ErrorCase{L"solve(x^2 = 4, 2)", ActionParseError},
         ErrorCase{L"piecewise({x, x > 0})", ActionParseError},
@@ -413,10 +414,41 @@ INSTANTIATE_TEST_SUITE_P(
     Constructs, PendingCalculus,
     ::testing::Values(PendingCalculusCase{L"sum(k^2, k = 1, n)", L"#59(#16(k,2),k,1,n)"},
                       PendingCalculusCase{L"diff(x^3, x)", L"#23(#16(x,3),x)"},
+                      PendingCalculusCase{L"diff(x^3)", L"#23(#16(x,3),0)"},
                       PendingCalculusCase{L"integrate(x, x)", L"#61(x,x)"},
+                      PendingCalculusCase{L"integrate(x, x, 1)", L"#61(x,x)"},
                       PendingCalculusCase{L"integrate(x, x, 0, 1)", L"#60(x,x,0,1)"},
                       PendingCalculusCase{L"solve(x^2 = 4, x)", L"#58(#20:0,1(#16(x,2),4),x)"},
                       PendingCalculusCase{L"implicitize(cos(t), sin(t), t)", L"#54(#29(t),#28(t),t)"}));
+
+struct OmittedArgumentCase
+{
+    const wchar_t* text;
+    // A text that performs to the same expression.
+    const wchar_t* equivalent;
+};
+
+class CalculusWithAnOmittedArgument : public ::testing::TestWithParam<OmittedArgumentCase>
+{
+};
+
+// diff without a variable is 0; integrate with a lower limit only is the
+// indefinite integral.
+TEST_P(CalculusWithAnOmittedArgument, PerformsAsItsEquivalent)
+{
+    AlgebraParser parser(false);
+    const SymScalar value = ScalarOf(parser.Parse(GetParam().text, true));
+    ASSERT_EQ(parser.ErrorNumber(), NoParseError) << Narrow(parser.ErrorText());
+    EXPECT_EQ(Shape(value), Shape(ScalarOf(parser.Parse(GetParam().equivalent, true))));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, CalculusWithAnOmittedArgument,
+    ::testing::Values(OmittedArgumentCase{L"diff(x^3)", L"0"}, OmittedArgumentCase{L"diff(sin(x)*y)", L"0"},
+                      OmittedArgumentCase{L"diff(7)", L"0"},
+                      OmittedArgumentCase{L"integrate(x, x, 1)", L"integrate(x, x)"},
+                      OmittedArgumentCase{L"\uF008(x^2)", L"0"},
+                      OmittedArgumentCase{L"integrate(cos(t), t, a)", L"integrate(cos(t), t)"}));
 
 TEST(AlgebraParser, TheNextSuccessResetsTheErrorNumber)
 {
@@ -542,17 +574,79 @@ TEST(AlgebraParserUserFunctions, AnEquationOfAnApplicationDefinesTheFunction)
     EXPECT_EQ(Shape(rhs.Operand1()), L"x");
 }
 
-TEST(AlgebraParserUserFunctions, OnlyAVariableParameterDefines)
+struct DefinitionCase
 {
-    const wchar_t* const equations[] = {L"f(2) = 3", L"f(x + 1) = x", L"sin(x) = 1"};
+    const wchar_t* text;
+    int32_t typeCode;
+};
+
+class AlgebraParserDefinitions : public ::testing::TestWithParam<DefinitionCase>
+{
+};
+
+// An equation whose left side applies a user function defines that function,
+// whatever its argument; any other equation stays an equation.
+TEST_P(AlgebraParserDefinitions, DefineOnlyAUserFunction)
+{
     AlgebraParser parser(true);
-    for (const wchar_t* text : equations)
-    {
-        const SymScalar equation = ScalarOf(parser.Parse(text, false));
-        EXPECT_EQ(equation.Node()->TypeCode(), EqualTypeCode) << Narrow(text);
-    }
-    const SymScalar head = ScalarOf(parser.Parse(L"f(2) = 3", false)).Node()->Operand1();
-    EXPECT_FALSE(static_cast<const SymGenericFunction&>(*ApplicationOf(head).Function().Get()).IsDefined());
+    EXPECT_EQ(ScalarOf(parser.Parse(GetParam().text, false)).Node()->TypeCode(), GetParam().typeCode);
+}
+
+INSTANTIATE_TEST_SUITE_P(Equations, AlgebraParserDefinitions,
+                         ::testing::Values(DefinitionCase{L"f(2) = 3", FunctionDefinitionTypeCode},
+                                           DefinitionCase{L"f(x + 1) = x", FunctionDefinitionTypeCode},
+                                           DefinitionCase{L"f(x) = 3", FunctionDefinitionTypeCode},
+                                           DefinitionCase{L"sin(x) = 1", EqualTypeCode},
+                                           DefinitionCase{L"f'(x) = 1", EqualTypeCode},
+                                           DefinitionCase{L"x = f(2)", EqualTypeCode}));
+
+TEST(AlgebraParserUserFunctions, ANumberArgumentBecomesTheParameter)
+{
+    AlgebraParser parser(true);
+    const SymScalar definition = ScalarOf(parser.Parse(L"f(2) = 3", false));
+    ASSERT_EQ(parser.ErrorNumber(), NoParseError);
+    ASSERT_EQ(definition.Node()->TypeCode(), FunctionDefinitionTypeCode);
+    const FunctionApplication& head = ApplicationOf(definition.Node()->Operand1());
+    EXPECT_TRUE(static_cast<const SymGenericFunction&>(*head.Function().Get()).IsDefined());
+    const SymFunction body = head.Function()->Definition();
+    ASSERT_EQ(body->Kind(), SymFunction::FunctionBodyKind);
+    EXPECT_EQ(Shape(static_cast<const SymFunctionBody&>(*body.Get()).Variable()), L"2");
+    EXPECT_EQ(Shape(static_cast<const SymFunctionBody&>(*body.Get()).Body()), L"3");
+    EXPECT_DOUBLE_EQ(definition.Node()->Operand2().Node()->Evaluate().Value(), 3);
+}
+
+struct CarriedDefinitionCase
+{
+    const wchar_t* text;
+    const wchar_t* printed;
+};
+
+class AlgebraParserCarriedDefinitions : public ::testing::TestWithParam<CarriedDefinitionCase>
+{
+};
+
+// A definition whatever its parameter is carried out, printed, and read back
+// from a blob as it was.
+TEST_P(AlgebraParserCarriedDefinitions, PrintAlikeBeforeAndAfterTheBlob)
+{
+    AlgebraParser parser(true);
+    const SymScalar definition = ScalarOf(parser.Parse(GetParam().text, true));
+    const std::pair<std::wstring, std::wstring> printed(definition.Node()->PrintText(15),
+                                                        ThroughBlob(definition).Node()->PrintText(15));
+    EXPECT_EQ(printed, std::make_pair(std::wstring(GetParam().printed), std::wstring(GetParam().printed)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Equations, AlgebraParserCarriedDefinitions,
+                         ::testing::Values(CarriedDefinitionCase{L"f(2) = 3", L"f(2) = 3"},
+                                           CarriedDefinitionCase{L"f(x + 1) = x", L"f((1+x)) = x"},
+                                           CarriedDefinitionCase{L"f(x) = x^2", L"f(x) = (x)^(2)"}));
+
+TEST(AlgebraParserUserFunctions, AFunctionDefinedAtANumberTakesItsValueEverywhere)
+{
+    AlgebraParser parser(true);
+    const SymScalar definition = ScalarOf(parser.Parse(L"f(2) = 3", true));
+    const FunctionApplication& head = ApplicationOf(definition.Node()->Operand1());
+    EXPECT_DOUBLE_EQ(head.Function()->EvaluateAt(ZRReal(5)).Value(), 3);
 }
 
 TEST(AlgebraParserUserFunctions, PrimesDifferentiateTheFunction)

@@ -25,7 +25,7 @@ TEST(CodeGenerator, TheBaseVocabularyIsThatOfC)
     EXPECT_EQ(generator.OrExpression(L"(a)", L"(b)"), L"(a)||(b)");
     EXPECT_EQ(generator.AndExpression(L"(a)", L"(b)"), L"(a)&&(b)");
     EXPECT_EQ(generator.NotExpression(L"(a)"), L"!(a)");
-    EXPECT_EQ(generator.Atan2Call(L"y", L"x"), L"atan2(y,x)");
+    EXPECT_EQ(generator.Atan2Call(L"y", L"x"), L"((y)==0&&(x)==0?3.1415926535897932/2:atan2(y,x))");
     EXPECT_EQ(generator.PowerCall(L"x", L"2.0"), L"pow(x,2.0)");
     EXPECT_EQ(generator.ConditionalText(L"c", L"v"), L"c?v:");
     EXPECT_EQ(generator.NearZeroTestText(L"x", L"a", L"b"), L"(abs(x)<1.0e-7 ? a : b)");
@@ -48,7 +48,8 @@ TEST(CodeGenerator, NodesPrintThroughTheGeneratorsVocabulary)
     EXPECT_EQ(generated(ListNodeOf({x, y})), L"(x,y)");
     EXPECT_EQ(generated(SymScalar(new LogicalAndRValue(Greater(x, y), Less(y, x)))), L"(x>y)&&(y<x)");
     EXPECT_EQ(generated(SymScalar(new LogicalNotRValue(Greater(x, y)))), L"!(x>y)");
-    EXPECT_EQ(generated(SymScalar(new ATan2RValue(y, x))), L"atan2(y,x)");
+    EXPECT_EQ(generated(SymScalar(new ATan2RValue(y, x))),
+              L"((y)==0&&(x)==0?3.1415926535897932/2:atan2(y,x))");
     EXPECT_EQ(generated(signum(x)), L"(x<0?-1:1)");
     EXPECT_EQ(generated(fabs(x)), L"fabs(x)");
     EXPECT_EQ(generated(SymScalar(new IfZeroRValue(x, y, two))), L"(abs(x)<1.0e-7 ? y : 2.0)");

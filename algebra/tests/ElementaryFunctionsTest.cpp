@@ -2,6 +2,7 @@
 
 #include "algebra/nodes/PowerRValue.h"
 #include "algebra/nodes/RVNumeric.h"
+#include "algebra/tests/CaseName.h"
 #include "algebra/tests/NodeTestSupport.h"
 
 #include <cmath>
@@ -264,20 +265,63 @@ TEST(FunctionPerform, AbsoluteValuesAndSignsOfKnownSign)
     EXPECT_EQ(Performed(fabs(x)).Node()->TypeCode(), FabsTypeCode);
     EXPECT_EQ(Performed(fabs(nonNegative)).Node(), nonNegative.Node());
     EXPECT_DOUBLE_EQ(Performed(fabs(negative)).Value().Value(), 2);
-    EXPECT_EQ(Text(Performed(signum(SymScalar(0)))), L"0");
+    EXPECT_EQ(Text(Performed(signum(SymScalar(0)))), L"1");
     EXPECT_EQ(Text(Performed(signum(SymScalar(5)))), L"1");
     EXPECT_EQ(Text(Performed(signum(negative))), L"(-1)");
     EXPECT_EQ(Performed(signum(x)).Node()->TypeCode(), SignumTypeCode);
 }
 
-TEST(SignumRValue, TheSignOfZeroIsZero)
+struct SignCase
 {
-    EXPECT_EQ(SignumRValue::SignOf(ZRReal(0)), ZRReal(0));
-    EXPECT_EQ(SignumRValue::SignOf(ZRReal(-1e-300)), ZRReal(-1));
-    EXPECT_EQ(SignumRValue::SignOf(ZRReal(ZRReal::MinusInfinity)), ZRReal(-1));
-    EXPECT_EQ(SignumRValue::SignOf(ZRReal(ZRReal::PlusInfinity)), ZRReal(1));
-    EXPECT_EQ(signum(SymScalar(0)).Node()->Evaluate(), ZRReal(0));
+    const char* what;
+    ZRReal value;
+    int sign;
+};
+
+class SignumValue : public ::testing::TestWithParam<SignCase>
+{
+};
+
+// The sign is a side, never 0: zero and indeterminate count as not below 0.
+TEST_P(SignumValue, IsMinusOneOnlyBelowZero)
+{
+    EXPECT_EQ(SignumRValue::SignOf(GetParam().value), ZRReal(GetParam().sign));
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, SignumValue,
+                         ::testing::Values(SignCase{"zero", ZRReal(0), 1},
+                                           SignCase{"minus zero", ZRReal(-0.0), 1},
+                                           SignCase{"tiny negative", ZRReal(-1e-300), -1},
+                                           SignCase{"positive", ZRReal(2.5), 1},
+                                           SignCase{"minus infinity", ZRReal(ZRReal::MinusInfinity), -1},
+                                           SignCase{"plus infinity", ZRReal(ZRReal::PlusInfinity), 1},
+                                           SignCase{"indeterminate", ZRReal(ZRReal::Indeterminate), 1}),
+                         DescribedCaseName());
+
+struct ZeroSignCase
+{
+    const char* what;
+    std::function<ZRReal()> sign;
+};
+
+class SignumOfZero : public ::testing::TestWithParam<ZeroSignCase>
+{
+};
+
+// Exact and numeric forms of signum(0) agree with the generated (0<0?-1:1).
+TEST_P(SignumOfZero, IsOne)
+{
+    EXPECT_EQ(GetParam().sign(), ZRReal(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, SignumOfZero,
+    ::testing::Values(
+        ZeroSignCase{"cached value", [] { return signum(SymScalar(0)).Value(); }},
+        ZeroSignCase{"node value", [] { return signum(SymScalar(0)).Node()->Evaluate(); }},
+        ZeroSignCase{"performed", [] { return Performed(signum(SymScalar(0))).Node()->Evaluate(); }},
+        ZeroSignCase{"real zero", [] { return Performed(signum(Real(0))).Node()->Evaluate(); }},
+        ZeroSignCase{"variable at zero", [] { return signum(NamedVariable(L"x", 0)).Node()->Evaluate(); }}));
 
 // Two-argument arc tangents.
 
@@ -290,14 +334,56 @@ TEST(ATan2RValue, OnTheYAxisTheAngleIsExact)
     EXPECT_EQ(Performed(atan2(Real(1), Real(1))).Node()->TypeCode(), RealTypeCode);
 }
 
-TEST(ATan2RValue, TheOriginHasNoAngle)
+struct OriginCase
 {
-    const SymScalar origin = atan2(SymScalar(0), SymScalar(0));
-    EXPECT_TRUE(origin.Value().IsIndeterminate());
-    EXPECT_TRUE(origin.Node()->Evaluate().IsIndeterminate());
-    EXPECT_EQ(Performed(origin).Node()->TypeCode(), IndeterminateTypeCode);
-    EXPECT_EQ(origin.Node()->ExactForm().Node()->TypeCode(), IndeterminateTypeCode);
-    EXPECT_FALSE(atan2(SymScalar(0), SymScalar(1)).Value().IsIndeterminate());
+    const char* what;
+    std::function<SymScalar()> angle;
+};
+
+class ATan2AtTheOrigin : public ::testing::TestWithParam<OriginCase>
+{
+};
+
+// A zero vector's direction is pi/2, finite, in every form of the angle.
+TEST_P(ATan2AtTheOrigin, IsHalfPi)
+{
+    const SymScalar angle = GetParam().angle();
+    ASSERT_TRUE(angle.Value().IsFinite());
+    EXPECT_NEAR(angle.Value().Value(), Pi / 2, 1e-15);
+}
+
+namespace
+{
+SymScalar Origin()
+{
+    return atan2(SymScalar(0), SymScalar(0));
+}
+
+// The value a node computes, in a handle.
+SymScalar Evaluated(const SymScalar& x)
+{
+    return SymScalar(x.Node()->Evaluate());
+}
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, ATan2AtTheOrigin,
+    ::testing::Values(OriginCase{"cached value", [] { return Origin(); }},
+                      OriginCase{"node value", [] { return Evaluated(Origin()); }},
+                      OriginCase{"performed", [] { return Evaluated(Performed(Origin())); }},
+                      OriginCase{"exact form", [] { return Evaluated(Origin().Node()->ExactForm()); }},
+                      OriginCase{"real operands",
+                                 [] { return Evaluated(Performed(atan2(Real(0), Real(0)))); }},
+                      OriginCase{"variables at zero", [] {
+                                     return Evaluated(atan2(NamedVariable(L"y", 0), NamedVariable(L"x", 0)));
+                                 }}));
+
+TEST(ATan2RValue, AtTheOriginPerformsToTheExactHalfPi)
+{
+    const SymScalar performed = Performed(Origin());
+    EXPECT_FALSE(performed.ContainsType(ATan2TypeCode));
+    EXPECT_TRUE(performed.ContainsType(PiTypeCode));
+    EXPECT_FALSE(performed.ContainsType(IndeterminateTypeCode));
 }
 
 TEST(ATan2RValue, TheExactFormIsTheQuadrantCorrectedArcTangent)

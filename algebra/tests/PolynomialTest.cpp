@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace
 {
@@ -97,6 +98,48 @@ TEST(ZRCoefficientList, CopiesShareTheListUntilDetached)
     EXPECT_EQ(TermsOf(shared), (Terms{{2, L"2"}, {0, L"2"}}));
 }
 
+struct ReleaseCase
+{
+    const char* what;
+    // The number of other handles sharing the list when one is released.
+    int otherHolders;
+    // The reference count of the coefficient node afterwards, besides the
+    // test's own handle.
+    int32_t coefficientHolders;
+};
+
+class ZRCoefficientListRelease : public ::testing::TestWithParam<ReleaseCase>
+{
+};
+
+// Releasing lets go of the shared list: the last holder deletes it (and the
+// coefficients it held), another holder keeps it unchanged.
+TEST_P(ZRCoefficientListRelease, DeletesTheListOnlyWithItsLastHolder)
+{
+    const SymScalar coefficient = NamedVariable(L"c", 2);
+    Polynomial released(X);
+    released.List().AddTerm(coefficient, 2);
+    std::vector<Polynomial> others(static_cast<size_t>(GetParam().otherHolders), released);
+    released.Release();
+    EXPECT_EQ(coefficient.Node()->ReferenceCount() - 1, GetParam().coefficientHolders);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ZRCoefficientListRelease,
+                         ::testing::Values(ReleaseCase{"last holder", 0, 0}, ReleaseCase{"shared", 1, 1},
+                                           ReleaseCase{"shared thrice", 3, 1}));
+
+TEST(ZRCoefficientList, ReleaseKeepsTheOtherHoldersListAndLeavesAnEmptyHandle)
+{
+    Polynomial p(Power(X, 2) + SymScalar(1), X);
+    Polynomial released(p);
+    released.Release();
+    EXPECT_EQ(TermsOf(p), (Terms{{2, L"1"}, {0, L"1"}}));
+    EXPECT_EQ(p.List().ReferenceCount(), 1);
+    EXPECT_EQ(released.List().Count(), 0);
+    released.List().AddTerm(SymScalar(5), 1);
+    EXPECT_EQ(TermsOf(p), (Terms{{2, L"1"}, {0, L"1"}}));
+}
+
 TEST(Polynomial, ShiftsAndLowestPowers)
 {
     const Polynomial p(Power(X, 5) + Power(X, 3), X);
@@ -126,7 +169,8 @@ TEST(Polynomial, ProductMultipliesListsAndFactors)
     const Polynomial product = Polynomial::Product(a, b);
     EXPECT_EQ(Text(product.Factor()), L"1/2");
     EXPECT_EQ(TermsOf(product), (Terms{{2, L"1"}, {1, L"(-1)"}, {0, L"(-2)"}}));
-    EXPECT_TRUE(EqualExpanded(product.Expression(), (X + SymScalar(1)) * (SymScalarDivide(X, SymScalar(2)) - 1)));
+    EXPECT_TRUE(
+        EqualExpanded(product.Expression(), (X + SymScalar(1)) * (SymScalarDivide(X, SymScalar(2)) - 1)));
 }
 
 TEST(Polynomial, EvaluateAtSubstitutesTheVariable)

@@ -9,6 +9,7 @@
 #include "algebra/nodes/Relations.h"
 #include "algebra/poly/SymFunction.h"
 #include "algebra/print/CodeGenerator.h"
+#include "algebra/tests/CaseName.h"
 #include "algebra/tests/OperandListBuilders.h"
 
 #include <array>
@@ -64,17 +65,6 @@ inline SymScalar ExpressionWithIntermediates()
     const SymScalar t1(new RVIntermediateVariable(L"t1", SumOf({x, SymScalar(1)})));
     const SymScalar t2(new RVIntermediateVariable(L"t2", PowerOf(t1, SymScalar(2))));
     return SumOf({t2, y});
-}
-
-// A test name made of a case's description: every character that is not a
-// letter or digit becomes "_".
-inline std::string CaseName(const char* what)
-{
-    std::string name = what;
-    for (char& ch : name)
-        if (!std::isalnum(static_cast<unsigned char>(ch)))
-            ch = '_';
-    return name;
 }
 
 // A generator with the base vocabulary that writes C-like statements.

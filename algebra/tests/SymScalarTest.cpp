@@ -1,14 +1,18 @@
 #include "algebra/scalar/SymScalar.h"
 
 #include "algebra/base/AlgebraCancel.h"
+#include "algebra/nodes/ElementaryFunctions.h"
 #include "algebra/nodes/RVVariable.h"
 #include "algebra/nodes/SumRValue.h"
 #include "algebra/print/MathMLContentOptions.h"
+#include "algebra/tests/CaseName.h"
 #include "algebra/tests/ExpressionTestSupport.h"
 
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
+#include <string>
 
 namespace
 {
@@ -138,7 +142,7 @@ TEST(SymScalarBuilding, FunctionsBuildTheirNodeAndComputeTheValue)
         {"tanh", [](const SymScalar& x) { return tanh(x); }, [](ZRReal v) { return tanh(v); }, L"tanh(x)"},
         {"fabs", [](const SymScalar& x) { return fabs(x); }, [](ZRReal v) { return fabs(v); }, L"abs(x)"},
         {"signum", [](const SymScalar& x) { return signum(x); },
-         [](ZRReal v) { return ZRReal(int(v > 0) - int(v < 0)); }, L"signum(x)"}};
+         [](ZRReal v) { return ZRReal(v < ZRReal(0) ? -1 : 1); }, L"signum(x)"}};
     for (double argument : {-0.5, 0.0, 0.25, 2.0})
     {
         const SymScalar x = Variable(L"x", argument);
@@ -158,7 +162,7 @@ TEST(SymScalarBuilding, FunctionsBuildTheirNodeAndComputeTheValue)
             }
         }
     }
-    EXPECT_EQ(signum(SymScalar(0)).Value(), ZRReal(0));
+    EXPECT_EQ(signum(SymScalar(0)).Value(), ZRReal(1));
     const SymScalar angle = atan2(SymScalar(1), SymScalar(-1));
     EXPECT_DOUBLE_EQ(angle.Value().Value(), 3 * 3.141592653589793 / 4);
     EXPECT_EQ(Text(angle), L"arctan((1)/((-1)))");
@@ -366,3 +370,125 @@ TEST(SymScalarInterface, DerivedExpressionsAreHeldByValue)
     EXPECT_TRUE(expression.ToVector().IsEmpty());
     EXPECT_EQ(expression.PrintMathMLList(L"<ci>x</ci>", MathMLContentOptions()), L"<ci>x</ci>");
 }
+
+namespace
+{
+constexpr double HalfPi = 3.141592653589793 / 2;
+
+enum class Direction
+{
+    ToDegrees,
+    ToRadians
+};
+
+struct TrigCloneCase
+{
+    const char* what;
+    // The expression in the variable x.
+    std::function<SymScalar(const SymScalar& x)> build;
+    Direction direction;
+    // x, and the converted expression's value there.
+    double at;
+    double value;
+};
+
+std::unique_ptr<SymExpressionObject> Converted(const SymScalar& expression, Direction direction)
+{
+    return std::unique_ptr<SymExpressionObject>(direction == Direction::ToDegrees
+                                                    ? expression.CloneRadianTrigsToDegreeTrigs()
+                                                    : expression.CloneDegreeTrigsToRadianTrigs());
+}
+
+class SymScalarTrigClones : public ::testing::TestWithParam<TrigCloneCase>
+{
+};
+
+} // namespace
+
+// The clones hold the converted expression: a radian sine comes back as a sine
+// in degrees of 180x/pi, a degree sine as a radian sine of pi·x/180, and an
+// inverse function's angle is turned into the other unit.
+TEST_P(SymScalarTrigClones, HoldTheConvertedExpression)
+{
+    const TrigCloneCase& c = GetParam();
+    const SymScalar x = Variable(L"x", 0);
+    const std::unique_ptr<SymExpressionObject> clone = Converted(c.build(x), c.direction);
+    EXPECT_NEAR(clone->ToScalar().EvaluateAt(x, ZRReal(c.at)).Value(), c.value, 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SymScalarTrigClones,
+    ::testing::Values(TrigCloneCase{"sine to degrees", [](const SymScalar& x) { return sin(x); },
+                                    Direction::ToDegrees, HalfPi / 3, 0.5},
+                      TrigCloneCase{"cosine to degrees", [](const SymScalar& x) { return cos(x); },
+                                    Direction::ToDegrees, 2 * HalfPi / 3, 0.5},
+                      TrigCloneCase{"degree sine to radians",
+                                    [](const SymScalar& x) { return SymScalar(new SinRValue(x, true)); },
+                                    Direction::ToRadians, 30, 0.5},
+                      TrigCloneCase{"degree tangent to radians",
+                                    [](const SymScalar& x) { return SymScalar(new TanRValue(x, true)); },
+                                    Direction::ToRadians, 45, 1},
+                      TrigCloneCase{"arc sine to radians", [](const SymScalar& x) { return asin(x); },
+                                    Direction::ToRadians, 0.5, 30},
+                      TrigCloneCase{"sum of radian sines to degrees",
+                                    [](const SymScalar& x) { return sin(x) + sin(x * SymScalar(2)); },
+                                    Direction::ToDegrees, HalfPi / 3, 0.5 + std::sqrt(3.0) / 2},
+                      TrigCloneCase{"no trigonometry", [](const SymScalar& x) { return x * x; },
+                                    Direction::ToDegrees, 3, 9}),
+    DescribedCaseName());
+
+struct TrigUnitCase
+{
+    const char* what;
+    std::function<SymScalar(const SymScalar& x)> build;
+    Direction direction;
+    bool inDegrees;
+    // x, and the angle that the converted function then takes, in its unit.
+    double at;
+    double angle;
+};
+
+class SymScalarTrigCloneUnits : public ::testing::TestWithParam<TrigUnitCase>
+{
+};
+
+const TrigonometricRValue& ConvertedFunction(const TrigUnitCase& c, const SymScalar& x,
+                                             std::unique_ptr<SymExpressionObject>& clone)
+{
+    clone = Converted(c.build(x), c.direction);
+    return static_cast<const TrigonometricRValue&>(*clone->ToScalar().Node());
+}
+
+// The converted function is marked with its new unit.
+TEST_P(SymScalarTrigCloneUnits, MarkTheFunctionWithTheNewUnit)
+{
+    const SymScalar x = Variable(L"x", 0);
+    std::unique_ptr<SymExpressionObject> clone;
+    EXPECT_EQ(ConvertedFunction(GetParam(), x, clone).InDegrees(), GetParam().inDegrees);
+}
+
+// ... and takes its angle in that unit: sin(x) comes back as a sine in degrees
+// of 180x/pi, which is 30 at x = pi/6.
+TEST_P(SymScalarTrigCloneUnits, GiveTheFunctionItsAngleInTheNewUnit)
+{
+    const SymScalar x = Variable(L"x", 0);
+    std::unique_ptr<SymExpressionObject> clone;
+    const SymScalar angle = ConvertedFunction(GetParam(), x, clone).Operand1();
+    EXPECT_NEAR(angle.EvaluateAt(x, ZRReal(GetParam().at)).Value(), GetParam().angle, 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SymScalarTrigCloneUnits,
+    ::testing::Values(TrigUnitCase{"sine", [](const SymScalar& x) { return sin(x); }, Direction::ToDegrees,
+                                   true, HalfPi / 3, 30},
+                      TrigUnitCase{"cosine", [](const SymScalar& x) { return cos(x); }, Direction::ToDegrees,
+                                   true, HalfPi, 90},
+                      TrigUnitCase{"tangent", [](const SymScalar& x) { return tan(x); }, Direction::ToDegrees,
+                                   true, HalfPi / 2, 45},
+                      TrigUnitCase{"degree sine",
+                                   [](const SymScalar& x) { return SymScalar(new SinRValue(x, true)); },
+                                   Direction::ToRadians, false, 30, HalfPi / 3},
+                      TrigUnitCase{"degree cosine",
+                                   [](const SymScalar& x) { return SymScalar(new CosRValue(x, true)); },
+                                   Direction::ToRadians, false, 180, 2 * HalfPi}),
+    DescribedCaseName());

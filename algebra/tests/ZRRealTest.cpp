@@ -1,6 +1,7 @@
 #include "algebra/numbers/ZRReal.h"
 
 #include "algebra/base/CLocale.h"
+#include "algebra/tests/CaseName.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -214,6 +215,38 @@ TEST(ZRReal, ProductsAndOverflow)
     ExpectSame(ZRReal(1e308) + ZRReal(1e308), plusInfinity);
     ExpectSame(ZRReal(-1e308) - ZRReal(1e308), minusInfinity);
 }
+
+struct RatioCase
+{
+    const char* what;
+    ZRReal a;
+    ZRReal b;
+    ZRReal expected;
+};
+
+class ZRRealRatio : public ::testing::TestWithParam<RatioCase>
+{
+};
+
+// A quotient is a product with the reciprocal, which turns divisors near 0
+// into infinities.
+TEST_P(ZRRealRatio, IsTheProductWithTheReciprocal)
+{
+    ExpectSame(ZRRealPair_ratio(GetParam().a, GetParam().b), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ZRRealRatio,
+    ::testing::Values(RatioCase{"finite", ZRReal(6.0), ZRReal(4.0), ZRReal(1.5)},
+                      RatioCase{"by zero", ZRReal(1.0), ZRReal(0.0), plusInfinity},
+                      RatioCase{"negative by zero", ZRReal(-2.0), ZRReal(0.0), minusInfinity},
+                      RatioCase{"by a tiny negative", ZRReal(1.0), ZRReal(-1e-13), minusInfinity},
+                      RatioCase{"by a half", ZRReal(3.0), ZRReal(0.5), ZRReal(6.0)},
+                      RatioCase{"zero by zero", ZRReal(0.0), ZRReal(0.0), indeterminate},
+                      RatioCase{"by infinity", ZRReal(5.0), plusInfinity, ZRReal(0.0)},
+                      RatioCase{"infinity by a negative", plusInfinity, ZRReal(-2.0), minusInfinity},
+                      RatioCase{"by indeterminate", ZRReal(5.0), indeterminate, indeterminate}),
+    DescribedCaseName());
 
 TEST(ZRReal, UnaryOperations)
 {

@@ -60,9 +60,9 @@ std::vector<VocabularyCase> VocabularyCases()
          L"safePow", L"Math.abs", L"(x<0?-1:1)", false, true, L"safePow(x,2.0)", L"Math.sin(x)",
          exponentialSinh},
         {"Visual Basic", Maker<VBCodeGenerator>(), L"Math.Pi", L"Or", L"Math.Atan2", L"Math.Pow", L"Math.Abs",
-         L"Math.Sign(x)", true, true, L"Math.Pow(x,2.0)", L"Math.Sin(x)", L"Math.Sinh(x)"},
-        {"VBA", Maker<VBACodeGenerator>(), PiDigits, L"Or", L"atan2", L"pow", L"abs", L"Sgn(x)", false, false,
-         L"(x)^(2.0)", L"Sin(x)", exponentialSinh},
+         L"IIf((x)<0,-1,1)", true, true, L"Math.Pow(x,2.0)", L"Math.Sin(x)", L"Math.Sinh(x)"},
+        {"VBA", Maker<VBACodeGenerator>(), PiDigits, L"Or", L"atan2", L"pow", L"abs", L"IIf((x)<0,-1,1)",
+         false, false, L"(x)^(2.0)", L"Sin(x)", exponentialSinh},
     };
 }
 

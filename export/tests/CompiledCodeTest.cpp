@@ -59,9 +59,13 @@ std::vector<Probe> Probes()
         {"angle, fourth quadrant", atan2(y, x)},
         {"angle, second quadrant", atan2(x, y)},
         {"angle, third quadrant", atan2(y, y)},
+        {"angle at the origin", atan2(y - y, x - x)},
+        {"angle on the negative x axis", atan2(y - y, -x)},
+        {"angle on the negative y axis", atan2(y, x - x)},
         {"absolute value", fabs(y)},
         {"sign of a negative", signum(y)},
         {"sign of a positive", signum(x)},
+        {"sign of zero", signum(x - x)},
         {"pi", SymScalar::Pi() * x},
         {"negative integer", x * SymScalar(-3)},
         {"negative rational", Rational(-1, 2) * x + y},
@@ -312,7 +316,8 @@ TEST(CompiledCode, ACVectorProcedureComputesTheEnginesComponents)
 }
 
 // VBA cannot be run here; its angle form uses only IIf, Sqr, Abs, Atn and
-// the power operator, which JavaScript can stand in for.
+// the power operator, which JavaScript can stand in for. It keeps the
+// quadrant and, like the engine, gives pi/2 at the origin.
 TEST(CompiledCode, TheVBAAngleKeepsTheQuadrant)
 {
     if (!HasTool("node"))
@@ -335,7 +340,7 @@ TEST(CompiledCode, TheVBAAngleKeepsTheQuadrant)
         for (size_t at = text.find(L"=0,"); at != std::wstring::npos; at = text.find(L"=0,", at + 4))
             text.replace(at, 1, L"==");
         texts.push_back(text);
-        expected.push_back(std::atan2(point[1], point[0]));
+        expected.push_back(atan2(ZRReal(point[1]), ZRReal(point[0])).Value());
     }
     const std::string prelude = "function IIf(c, a, b) { return c ? a : b; }\n"
                                 "const Sqr = Math.sqrt, Abs = Math.abs, Atn = Math.atan;\n";

@@ -2,12 +2,18 @@
 
 #include "algebra/base/ZRFile.h"
 #include "algebra/base/ZRObjectFactory.h"
+#include "algebra/nodes/ElementaryFunctions.h"
 #include "algebra/print/MathMLContentOptions.h"
 #include "algebra/simplify/SimplifyOptions.h"
+#include "algebra/tests/CaseName.h"
 #include "geometry/values/SymPoint.h"
 #include "geometry/tests/GeometryTestSupport.h"
 
+#include <cmath>
+#include <functional>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <memory>
 #include <numbers>
 
 namespace
@@ -260,6 +266,65 @@ TEST(SymVectorExpression, DerivedHoldersKeepOrDropTheRepresentation)
     EXPECT_DOUBLE_EQ(ValueOf(static_cast<const SymVector&>(*simplified).X()), 2);
 }
 
+namespace
+{
+struct VectorTrigCloneCase
+{
+    const char* what;
+    std::function<std::unique_ptr<SymVector>(const SymScalar& x, bool degrees)> make;
+};
+
+// The angle, at x = at, of the trigonometric function at the top of the
+// component when it is in the given unit; NaN otherwise.
+double AngleInUnit(const SymScalar& component, const SymScalar& x, double at, bool degrees)
+{
+    const RValue& node = *component.Node();
+    if (node.TypeCode() != SinTypeCode && node.TypeCode() != CosTypeCode)
+        return std::nan("");
+    if (static_cast<const TrigonometricRValue&>(node).InDegrees() != degrees)
+        return std::nan("");
+    return node.Operand1().EvaluateAt(x, ZRReal(at)).Value();
+}
+
+class SymVectorTrigClones : public ::testing::TestWithParam<VectorTrigCloneCase>
+{
+};
+} // namespace
+
+// The clones convert every component: (sin x, cos x) comes back in degrees of
+// 180x/pi, and the degree form back in radians of pi·x/180.
+TEST_P(SymVectorTrigClones, ConvertEveryComponent)
+{
+    const SymScalar x = Variable(L"x", 0);
+    const std::unique_ptr<SymExpressionObject> degrees(
+        GetParam().make(x, false)->CloneRadianTrigsToDegreeTrigs());
+    const std::unique_ptr<SymExpressionObject> radians(
+        GetParam().make(x, true)->CloneDegreeTrigsToRadianTrigs());
+    const auto& inDegrees = static_cast<const SymVector&>(*degrees);
+    const auto& inRadians = static_cast<const SymVector&>(*radians);
+    const double angles[] = {
+        AngleInUnit(inDegrees.X(), x, pi / 6, true), AngleInUnit(inDegrees.Y(), x, pi / 6, true),
+        AngleInUnit(inRadians.X(), x, 30, false), AngleInUnit(inRadians.Y(), x, 30, false)};
+    EXPECT_THAT(angles, ::testing::Pointwise(::testing::DoubleNear(1e-12), {30.0, 30.0, pi / 6, pi / 6}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SymVectorTrigClones,
+                         ::testing::Values(VectorTrigCloneCase{"vector",
+                                                               [](const SymScalar& x, bool degrees)
+                                                               {
+                                                                   return std::make_unique<SymVector>(
+                                                                       SymScalar(new SinRValue(x, degrees)),
+                                                                       SymScalar(new CosRValue(x, degrees)));
+                                                               }},
+                                           VectorTrigCloneCase{"point",
+                                                               [](const SymScalar& x, bool degrees)
+                                                               {
+                                                                   return std::make_unique<SymPoint>(
+                                                                       SymScalar(new SinRValue(x, degrees)),
+                                                                       SymScalar(new CosRValue(x, degrees)));
+                                                               }}),
+                         DescribedCaseName());
+
 TEST(SymVectorExpression, HoldersReadBackEveryRepresentationWithSharedNodes)
 {
     RegisterGeometryExpressionKinds();
@@ -310,6 +375,46 @@ TEST(SymVectorExpression, HoldersMakeVectorsOnceTheKindsAreRegistered)
     const SymExpression simplified = vector.Simplified(SimplifyOptions());
     EXPECT_EQ(simplified.Object()->TypeCode(), VectorExpressionKind);
 }
+
+namespace
+{
+struct Vector3DCase
+{
+    const char* what;
+    std::function<std::unique_ptr<SymExpressionObject>()> value;
+};
+
+class SymVector3DOfAnyValue : public ::testing::TestWithParam<Vector3DCase>
+{
+};
+
+bool IsExactZeroVector(const SymVector3D& v)
+{
+    for (int index = 0; index < 3; ++index)
+    {
+        const SymScalar component = SymVector3D_Component(v, index);
+        if (component.Node()->TypeCode() != IntegerTypeCode || !component.IsZero())
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+// Every kind answers the zero three-component vector with exact integers.
+TEST_P(SymVector3DOfAnyValue, IsTheExactZeroVector)
+{
+    EXPECT_TRUE(IsExactZeroVector(ToVector3D(*GetParam().value())));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, SymVector3DOfAnyValue,
+    ::testing::Values(
+        Vector3DCase{"scalar", [] { return std::make_unique<SymScalar>(Variable(L"x", 2)); }},
+        Vector3DCase{"vector", [] { return std::make_unique<SymVector>(SymScalar(1), SymScalar(2)); }},
+        Vector3DCase{"polar vector",
+                     [] { return std::make_unique<SymVector>(Polar(SymScalar(2), SymScalar(1))); }},
+        Vector3DCase{"point", [] { return std::make_unique<SymPoint>(SymScalar(3), SymScalar(4)); }}),
+    DescribedCaseName());
 
 TEST(SymVector3D, ComponentsAndProducts)
 {

@@ -496,14 +496,12 @@ void SymVector::ResolveNode()
 
 SymExpressionObject* SymVector::CloneRadianTrigsToDegreeTrigs() const
 {
-    const auto convert = [](const SymScalar& part) { return part.CloneRadianTrigsToDegreeTrigs(); };
-    return NewFromXY(ConvertedScalar(X(), convert), ConvertedScalar(Y(), convert)).release();
+    return NewFromXY(X().RadianTrigsToDegreeTrigs(), Y().RadianTrigsToDegreeTrigs()).release();
 }
 
 SymExpressionObject* SymVector::CloneDegreeTrigsToRadianTrigs() const
 {
-    const auto convert = [](const SymScalar& part) { return part.CloneDegreeTrigsToRadianTrigs(); };
-    return NewFromXY(ConvertedScalar(X(), convert), ConvertedScalar(Y(), convert)).release();
+    return NewFromXY(X().DegreeTrigsToRadianTrigs(), Y().DegreeTrigsToRadianTrigs()).release();
 }
 
 SymExpressionObject* SymVector::FullSubstituteAndSimplify(const SimplifyOptions& options) const
@@ -585,6 +583,11 @@ SymVector ToSymVector(const SymExpressionObject& value)
 }
 
 // Exact 3-D vectors.
+
+SymVector3D ToVector3D(const SymExpressionObject&)
+{
+    return SymVector3D(SymScalar(0), SymScalar(0), SymScalar(0));
+}
 
 SymScalar SymVector3D_Component(const SymVector3D& v, int index)
 {

@@ -343,6 +343,12 @@ private:
     SymScalar z;
 };
 
+// The value as a three-component vector, for a caller that asks any value
+// without testing its kind: (0, 0, 0) with exact integer components for every
+// kind, since no value that a holder carries is one. It stands beside the
+// expression-object interface, which cannot name this type from below.
+SymVector3D ToVector3D(const SymExpressionObject& value);
+
 // x for 0, y for 1, z for 2, the integer 0 for any other index.
 SymScalar SymVector3D_Component(const SymVector3D& v, int index);
 SymScalar Dot(const SymVector3D& a, const SymVector3D& b);

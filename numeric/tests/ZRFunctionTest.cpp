@@ -1,5 +1,6 @@
 #include "numeric/ZRFunction.h"
 
+#include "algebra/tests/CaseName.h"
 #include "numeric/tests/TestFunctions.h"
 
 #include <cctype>
@@ -161,6 +162,40 @@ TEST(ZRRealPairOperations, DisjointIntersectionIsTheSinglePointOfTheLaterStart)
     const ZRRealPair meet = Intersection(ZRRealPair(0.0, 1.0), ZRRealPair(2.0, 3.0));
     EXPECT_EQ(meet.first.Value(), 2.0);
     EXPECT_EQ(meet.second.Value(), 2.0);
+}
+
+struct UnitIntervalCase
+{
+    const char* what;
+    ZRReal first;
+    ZRReal second;
+};
+
+class ZRRealPairSetUnitInterval : public ::testing::TestWithParam<UnitIntervalCase>
+{
+};
+
+// Whatever the interval held, it becomes [0, 1] with both ends finite.
+TEST_P(ZRRealPairSetUnitInterval, GivesZeroToOne)
+{
+    ZRRealPair interval(GetParam().first, GetParam().second);
+    interval.SetUnitInterval();
+    EXPECT_TRUE(interval.first == ZRReal(0) && interval.second == ZRReal(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ZRRealPairSetUnitInterval,
+                         ::testing::Values(UnitIntervalCase{"finite", ZRReal(5.0), ZRReal(7.0)},
+                                           UnitIntervalCase{"reversed", ZRReal(3.0), ZRReal(-3.0)},
+                                           UnitIntervalCase{"infinite", ZRReal(ZRReal::MinusInfinity),
+                                                            ZRReal(ZRReal::PlusInfinity)},
+                                           UnitIntervalCase{"indeterminate", ZRReal(ZRReal::Indeterminate),
+                                                            ZRReal(ZRReal::Indeterminate)}),
+                         DescribedCaseName());
+
+TEST(ZRRealPairOperations, AnIntervalStartsAsTheUnitInterval)
+{
+    const ZRRealPair interval;
+    EXPECT_TRUE(interval.first == ZRReal(0) && interval.second == ZRReal(1));
 }
 
 TEST(ZRRealPairOperations, ScaledAboutCentre)
