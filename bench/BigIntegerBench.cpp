@@ -44,7 +44,26 @@ void Division(benchmark::State& state)
         benchmark::DoNotOptimize(remainder);
     }
 }
+
+// 65521 (the largest prime of one limb) to the given power; 65535 is the largest
+// exponent a power takes.
+void LargePower(benchmark::State& state)
+{
+    const BigInteger base(65521);
+    const auto exponent = uint16_t(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(base.Power(exponent));
+}
+
+void DecimalText(benchmark::State& state)
+{
+    const BigInteger value = RandomValue(int(state.range(0)), 5);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(value.ToDecimal());
+}
 } // namespace
 
 BENCHMARK(Multiplication)->Arg(10)->Arg(100)->Arg(1000);
 BENCHMARK(Division)->Arg(10)->Arg(100)->Arg(1000);
+BENCHMARK(LargePower)->Arg(1000)->Arg(10000)->Arg(65535)->Unit(benchmark::kMillisecond);
+BENCHMARK(DecimalText)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);

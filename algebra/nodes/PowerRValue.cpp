@@ -1,6 +1,7 @@
 #include "algebra/nodes/PowerRValue.h"
 
 #include "algebra/base/ZRObjectFactory.h"
+#include "algebra/nodes/ExpansionEstimate.h"
 #include "algebra/nodes/RVNumeric.h"
 #include "algebra/nodes/SumRValue.h"
 #include "algebra/print/PlainSyntax.h"
@@ -263,6 +264,7 @@ SymScalar PowerRValue::ExpandOnce()
         // A zero exponent gives 1, the value of the power.
         if (exponent == 0)
             return SymScalar(1);
+        ExpansionEstimate::Power(ExpansionEstimate(base), exponent).CheckOperandLimit();
         SymScalar expanded(base.Node()->Resolve());
         for (uint16_t step = 1; step < exponent; ++step)
             expanded = expanded.Node()->MultiplyAndExpand(base);

@@ -362,7 +362,13 @@ int32_t RVRational::TypeCode() const
 
 ZRReal RVRational::Evaluate() const
 {
-    return value.Numerator().ToReal() * value.Denominator().ToReal().Reciprocal();
+    const ZRReal numerator = value.Numerator().ToReal();
+    const ZRReal denominator = value.Denominator().ToReal();
+    // Parts beyond the range of a double still have a quotient that may lie
+    // within it.
+    if (!numerator.IsFinite() || !denominator.IsFinite())
+        return BigInteger::RatioToReal(value.Numerator(), value.Denominator());
+    return numerator * denominator.Reciprocal();
 }
 
 std::wstring RVRational::PrintText(int) const

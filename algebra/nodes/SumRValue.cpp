@@ -3,6 +3,7 @@
 #include "algebra/base/AlgebraCancel.h"
 #include "algebra/base/ZRFile.h"
 #include "algebra/base/ZRObjectFactory.h"
+#include "algebra/nodes/ExpansionEstimate.h"
 #include "algebra/nodes/RVNumeric.h"
 #include "algebra/nodes/TermDecomposers.h"
 #include "algebra/poly/TrigExpander.h"
@@ -27,6 +28,11 @@ RVNumeric& AsNumber(const SymScalar& number)
 bool HasType(const SymScalar& scalar, int32_t typeCode)
 {
     return scalar.Node()->TypeCode() == typeCode;
+}
+
+bool IsExactNumber(const SymScalar& number)
+{
+    return HasType(number, IntegerTypeCode) || HasType(number, RationalTypeCode);
 }
 
 // A number whose value is infinite or indeterminate as the node of its kind:
@@ -390,8 +396,10 @@ SymScalar NaryRValue::FoldNumbers() const
     if (IsAbsorbingNumber(number))
         return SymScalar(0);
     // An infinite number absorbs the other operands whatever their signs;
-    // the exact arithmetic has already given it the sign of the numbers.
-    if (!number.Node()->Evaluate().IsFinite())
+    // the exact arithmetic has already given it the sign of the numbers. An
+    // exact integer or rational is never infinite, however large: its value
+    // beyond the range of a double is no reason to drop it.
+    if (!IsExactNumber(number) && !number.Node()->Evaluate().IsFinite())
         return NonFiniteNumber(number);
     if (others.Count() == 0)
         return number;
@@ -530,6 +538,10 @@ SymScalar SumRValue::MultiplyAndExpand(const SymScalar& factor)
     // spliced only when the copy is performed), so the limit is tested
     // before the work.
     AlgebraException::CheckOperandCount(copy->OperandCount());
+    // A factor of several terms multiplies the count: the result's size is
+    // estimated before any term is multiplied.
+    if (factor.Node()->IsSumOrProduct())
+        ExpansionEstimate::Product(ExpansionEstimate(held), ExpansionEstimate(factor)).CheckOperandLimit();
     DistributeFunctional distribute(factor);
     copy->VisitChildren(distribute);
     return copy->PerformOwn();
@@ -825,6 +837,7 @@ SymScalar ProductRValue::ExpandOnce()
 {
     if (operands.Count() == 0)
         return Self();
+    ExpansionEstimate(Self()).CheckOperandLimit();
     SymScalar expanded = *operands.FirstScalar();
     bool first = true;
     operands.ForEach(

@@ -1,5 +1,6 @@
 #include "algebra/numbers/BigInteger.h"
 
+#include "algebra/base/AlgebraCancel.h"
 #include "algebra/base/ZRFile.h"
 #include "algebra/numbers/ZRReal.h"
 
@@ -7,254 +8,66 @@
 #include <bit>
 #include <climits>
 #include <cmath>
+#include <vector>
+
+static_assert(sizeof(unsigned long) == sizeof(uint64_t), "mpz_get_ui must give 64 bits");
 
 namespace
 {
-using Limbs = std::vector<uint16_t>;
-
 constexpr uint8_t SignBit = 0x01;
 constexpr uint8_t KindMask = 0x0E;
-constexpr uint32_t LimbBase = 65536;
-// Values of 61 limbs or more are beyond the range of a double.
-constexpr size_t RealLimbLimit = 61;
-constexpr uint16_t DecimalGroup = 10000;
+constexpr size_t LimbBits = 16;
+// Operations on values of at least this many limbs in all check the cancel hook
+// first: below it the work takes microseconds.
+constexpr size_t CancelCheckLimbs = 512;
+// The bits of a double's significand and the largest binary exponent it holds.
+constexpr size_t RoundingBits = 64;
+constexpr size_t DoubleExponentLimit = 1024;
 
-int ReversedComparison(int code)
+// A GMP integer that frees itself, for temporaries.
+class ScratchInteger
 {
-    return code == 0 ? 0 : 3 - code;
+public:
+    ScratchInteger() { mpz_init(value); }
+    ~ScratchInteger() { mpz_clear(value); }
+    ScratchInteger(const ScratchInteger&) = delete;
+    ScratchInteger& operator=(const ScratchInteger&) = delete;
+    mpz_ptr operator*() { return value; }
+
+private:
+    mpz_t value;
+};
+
+int CodeOf(int comparison)
+{
+    return comparison == 0 ? 0 : (comparison > 0 ? 1 : 2);
 }
 
-// Drops leading zero limbs, keeping at least one limb.
-void Trim(Limbs& limbs)
+ZRReal Infinity(bool negative)
 {
-    while (limbs.size() > 1 && limbs.back() == 0)
-        limbs.pop_back();
-    if (limbs.empty())
-        limbs.push_back(0);
+    return ZRReal(negative ? ZRReal::MinusInfinity : ZRReal::PlusInfinity);
 }
 
-// Magnitude comparison of normalised limb arrays: 0 equal, 1 greater, 2 less.
-int CompareLimbs(const Limbs& a, const Limbs& b)
+// The top 64 bits of a magnitude of more than 64 bits, with the lowest one set
+// when any bit below them is: converting that to a double rounds exactly as
+// rounding the whole magnitude would.
+uint64_t TopBitsWithSticky(mpz_srcptr magnitude, size_t shift)
 {
-    if (a.size() != b.size())
-        return a.size() > b.size() ? 1 : 2;
-    for (size_t i = a.size(); i-- > 0;)
-        if (a[i] != b[i])
-            return a[i] > b[i] ? 1 : 2;
-    return 0;
+    ScratchInteger top;
+    mpz_tdiv_q_2exp(*top, magnitude, shift);
+    const bool sticky = mpz_scan1(magnitude, 0) < shift;
+    return uint64_t(mpz_get_ui(*top)) | (sticky ? 1 : 0);
 }
 
-// a += b; a final carry becomes a new limb. a and b must be distinct arrays.
-void AddLimbs(Limbs& a, const Limbs& b)
+// A non-negative value times 2^exponent as an extended real, rounded to the
+// nearest double; plus infinity beyond the range of a double.
+ZRReal ScaledMagnitude(mpz_srcptr magnitude, long exponent)
 {
-    if (a.size() < b.size())
-        a.resize(b.size(), 0);
-    uint32_t carry = 0;
-    for (size_t i = 0; i < a.size() && (carry != 0 || i < b.size()); ++i)
-    {
-        const uint32_t sum = uint32_t(a[i]) + (i < b.size() ? b[i] : 0) + carry;
-        a[i] = uint16_t(sum);
-        carry = sum >> 16;
-    }
-    if (carry != 0)
-        a.push_back(uint16_t(carry));
-}
-
-// a -= b for a magnitude a not below b; the result is trimmed.
-void SubtractLimbs(Limbs& a, const Limbs& b)
-{
-    uint32_t borrow = 0;
-    for (size_t i = 0; i < a.size() && (borrow != 0 || i < b.size()); ++i)
-    {
-        const int32_t difference = int32_t(a[i]) - (i < b.size() ? b[i] : 0) - int32_t(borrow);
-        a[i] = uint16_t(difference);
-        borrow = difference < 0 ? 1 : 0;
-    }
-    Trim(a);
-}
-
-// Schoolbook product of a.size() + b.size() limbs, not trimmed.
-Limbs MultiplyLimbs(const Limbs& a, const Limbs& b)
-{
-    Limbs product(a.size() + b.size(), 0);
-    for (size_t i = 0; i < a.size(); ++i)
-    {
-        if (a[i] == 0)
-            continue;
-        uint32_t carry = 0;
-        for (size_t j = 0; j < b.size(); ++j)
-        {
-            // At most 65535 * 65535 + 2 * 65535, which is 2^32 - 1.
-            const uint32_t t = uint32_t(a[i]) * b[j] + product[i + j] + carry;
-            product[i + j] = uint16_t(t);
-            carry = t >> 16;
-        }
-        product[i + b.size()] = uint16_t(carry);
-    }
-    return product;
-}
-
-// a *= factor in place; answers the carry out of the top limb.
-uint16_t MultiplyLimbsSmall(Limbs& a, uint16_t factor)
-{
-    uint32_t carry = 0;
-    for (uint16_t& limb : a)
-    {
-        const uint32_t t = uint32_t(limb) * factor + carry;
-        limb = uint16_t(t);
-        carry = t >> 16;
-    }
-    return uint16_t(carry);
-}
-
-// a /= divisor in place (divisor not zero); answers the remainder. Not trimmed.
-uint16_t DivideLimbsSmall(Limbs& a, uint16_t divisor)
-{
-    uint32_t remainder = 0;
-    for (size_t i = a.size(); i-- > 0;)
-    {
-        const uint32_t current = (remainder << 16) | a[i];
-        a[i] = uint16_t(current / divisor);
-        remainder = current % divisor;
-    }
-    return uint16_t(remainder);
-}
-
-// The number of zero bits below the lowest set bit of a non-zero magnitude.
-size_t TrailingZeroBits(const Limbs& a)
-{
-    size_t limb = 0;
-    while (a[limb] == 0)
-        ++limb;
-    return limb * 16 + size_t(std::countr_zero(a[limb]));
-}
-
-void ShiftRight(Limbs& a, size_t bits)
-{
-    a.erase(a.begin(), a.begin() + std::ptrdiff_t(std::min(bits / 16, a.size())));
-    const unsigned shift = unsigned(bits % 16);
-    if (shift != 0)
-        for (size_t i = 0; i < a.size(); ++i)
-        {
-            const uint32_t upper = i + 1 < a.size() ? a[i + 1] : 0;
-            a[i] = uint16_t(((upper << 16) | a[i]) >> shift);
-        }
-    Trim(a);
-}
-
-void ShiftLeft(Limbs& a, size_t bits)
-{
-    a.insert(a.begin(), bits / 16, 0);
-    const unsigned shift = unsigned(bits % 16);
-    if (shift == 0)
-        return;
-    uint16_t carry = 0;
-    for (uint16_t& limb : a)
-    {
-        const uint32_t t = (uint32_t(limb) << shift) | carry;
-        limb = uint16_t(t);
-        carry = uint16_t(t >> 16);
-    }
-    if (carry != 0)
-        a.push_back(carry);
-}
-
-// Binary gcd of two odd magnitudes: the larger is replaced by the difference with
-// its factors of two removed until both are equal.
-Limbs GcdOfOdd(Limbs a, Limbs b)
-{
-    for (int order = CompareLimbs(a, b); order != 0; order = CompareLimbs(a, b))
-    {
-        Limbs& larger = order == 1 ? a : b;
-        SubtractLimbs(larger, order == 1 ? b : a);
-        ShiftRight(larger, TrailingZeroBits(larger));
-    }
-    return a;
-}
-
-// un[j .. j+n] -= q * vn; answers whether the result went negative (it is then
-// held as its complement to 65536^(n+1)).
-bool SubtractMultiple(Limbs& un, const Limbs& vn, size_t j, uint32_t q)
-{
-    const size_t n = vn.size();
-    uint32_t carry = 0;
-    int32_t borrow = 0;
-    for (size_t i = 0; i < n; ++i)
-    {
-        const uint32_t product = q * vn[i] + carry;
-        carry = product >> 16;
-        const int32_t t = int32_t(un[i + j]) - int32_t(product & 0xFFFF) - borrow;
-        un[i + j] = uint16_t(t);
-        borrow = t < 0 ? 1 : 0;
-    }
-    const int32_t top = int32_t(un[j + n]) - int32_t(carry) - borrow;
-    un[j + n] = uint16_t(top);
-    return top < 0;
-}
-
-// un[j .. j+n] += vn, dropping the carry out of the top limb (it cancels the
-// borrow of the subtraction that went negative).
-void AddBack(Limbs& un, const Limbs& vn, size_t j)
-{
-    const size_t n = vn.size();
-    uint32_t carry = 0;
-    for (size_t i = 0; i < n; ++i)
-    {
-        const uint32_t t = uint32_t(un[i + j]) + vn[i] + carry;
-        un[i + j] = uint16_t(t);
-        carry = t >> 16;
-    }
-    un[j + n] = uint16_t(un[j + n] + carry);
-}
-
-// One step of long division: the quotient limb of un[j .. j+n] by the normalised
-// divisor vn, which is subtracted from the running remainder.
-uint16_t DivisionStep(Limbs& un, const Limbs& vn, size_t j)
-{
-    const size_t n = vn.size();
-    // Estimate from the top two limbs, corrected with the divisor's second limb;
-    // the estimate is then at most one too large.
-    const uint32_t top = (uint32_t(un[j + n]) << 16) | un[j + n - 1];
-    uint32_t q = top / vn[n - 1];
-    uint32_t r = top % vn[n - 1];
-    while (q >= LimbBase || uint64_t(q) * vn[n - 2] > ((uint64_t(r) << 16) | un[j + n - 2]))
-    {
-        --q;
-        r += vn[n - 1];
-        if (r >= LimbBase)
-            break;
-    }
-    if (SubtractMultiple(un, vn, j, q))
-    {
-        --q;
-        AddBack(un, vn, j);
-    }
-    return uint16_t(q);
-}
-
-// Knuth's Algorithm D (The Art of Computer Programming, vol. 2, 4.3.1) in base
-// 65536 for a divisor of two limbs or more and a dividend at least as long.
-void LongDivide(const Limbs& u, const Limbs& v, Limbs& quotient, Limbs& remainder)
-{
-    const size_t n = v.size();
-    const size_t m = u.size() - n;
-    // Scaling makes the divisor's top limb at least 32768, which keeps the quotient
-    // estimates within two of the truth.
-    const uint16_t factor = uint16_t(LimbBase / (uint32_t(v[n - 1]) + 1));
-    Limbs un = u;
-    un.push_back(MultiplyLimbsSmall(un, factor));
-    Limbs vn = v;
-    MultiplyLimbsSmall(vn, factor);
-
-    quotient.assign(m + 1, 0);
-    for (size_t j = m + 1; j-- > 0;)
-        quotient[j] = DivisionStep(un, vn, j);
-    Trim(quotient);
-
-    un.resize(n);
-    DivideLimbsSmall(un, factor);
-    Trim(un);
-    remainder = std::move(un);
+    const size_t bits = mpz_sizeinbase(magnitude, 2);
+    const size_t shift = bits > RoundingBits ? bits - RoundingBits : 0;
+    const uint64_t top = shift > 0 ? TopBitsWithSticky(magnitude, shift) : uint64_t(mpz_get_ui(magnitude));
+    const double result = std::ldexp(double(top), int(std::clamp(exponent + long(shift), -4096L, 4096L)));
+    return std::isinf(result) ? Infinity(false) : ZRReal(result);
 }
 
 // log(x!) by Stirling's series, accurate far beyond the needs of a size estimate.
@@ -273,25 +86,58 @@ double BinomialBits(int n, int k)
 }
 } // namespace
 
-BigInteger::BigInteger() : flags(0), limbs{0} {}
-
-BigInteger::BigInteger(short value)
-    : flags(value < 0 ? SignBit : 0), limbs{uint16_t(value < 0 ? -value : value)}
+BigInteger::BigInteger() : flags(0)
 {
+    mpz_init(value);
 }
 
-BigInteger::BigInteger(uint16_t limb, bool negative) : flags(0), limbs{limb}
+BigInteger::BigInteger(const BigInteger& other) : flags(other.flags)
 {
-    SetNegative(negative);
+    mpz_init_set(value, other.value);
+}
+
+BigInteger::BigInteger(BigInteger&& other) noexcept : flags(other.flags)
+{
+    mpz_init(value);
+    mpz_swap(value, other.value);
+}
+
+BigInteger& BigInteger::operator=(const BigInteger& other)
+{
+    flags = other.flags;
+    mpz_set(value, other.value);
+    return *this;
+}
+
+BigInteger& BigInteger::operator=(BigInteger&& other) noexcept
+{
+    flags = other.flags;
+    mpz_swap(value, other.value);
+    return *this;
+}
+
+BigInteger::~BigInteger()
+{
+    mpz_clear(value);
+}
+
+BigInteger::BigInteger(short value) : flags(0)
+{
+    mpz_init_set_si(this->value, value);
+    Normalize();
+}
+
+BigInteger::BigInteger(uint16_t limb, bool negative) : flags(0)
+{
+    mpz_init_set_ui(value, limb);
+    if (negative)
+        mpz_neg(value, value);
     Normalize();
 }
 
 BigInteger::BigInteger(int value) : flags(0)
 {
-    // Unsigned negation, so that INT_MIN has its magnitude too.
-    const uint32_t magnitude = value < 0 ? 0u - uint32_t(value) : uint32_t(value);
-    limbs = {uint16_t(magnitude), uint16_t(magnitude >> 16)};
-    SetNegative(value < 0);
+    mpz_init_set_si(this->value, value);
     Normalize();
 }
 
@@ -302,85 +148,85 @@ BigInteger BigInteger::FromDecimal(const std::wstring& text)
     if (first == text.size() || !std::all_of(text.begin() + std::ptrdiff_t(first), text.end(),
                                              [](wchar_t c) { return c >= L'0' && c <= L'9'; }))
         return OverflowValue();
-
-    // Groups of four digits in base 10000, most significant first; the leading
-    // group takes the digits left over.
-    BigInteger value;
-    size_t length = (text.size() - first) % 4;
-    if (length == 0)
-        length = 4;
-    for (size_t position = first; position < text.size() && !value.IsSpecial();
-         position += length, length = 4)
-    {
-        int group = 0;
-        for (size_t i = position; i < position + length; ++i)
-            group = group * 10 + (text[i] - L'0');
-        value.MultiplySmall(DecimalGroup);
-        value.Add(BigInteger(group));
-    }
-    if (negative)
-        value.Negate();
-    return value;
+    const std::string digits(text.begin(), text.end());
+    BigInteger result;
+    mpz_set_str(result.value, digits.c_str(), 10);
+    result.Normalize();
+    result.CheckLimbLimit();
+    return result;
 }
 
 short BigInteger::ToShort() const
 {
-    return short(IsNegative() ? -int(limbs[0]) : int(limbs[0]));
+    const auto lowest = int(mpz_get_ui(value) & 0xFFFF);
+    return short(IsNegative() ? -lowest : lowest);
 }
 
 bool BigInteger::IsShort() const
 {
-    return !IsSpecial() && limbs.size() == 1 && limbs[0] < 32768;
+    return !IsSpecial() && mpz_cmpabs_ui(value, 32768) < 0;
 }
 
 ZRReal BigInteger::ToReal() const
 {
-    if (limbs.size() >= RealLimbLimit)
-        return ZRReal(ZRReal::Indeterminate);
-    const ZRReal base = double(LimbBase);
-    ZRReal sum(0);
-    ZRReal power(1);
-    for (uint16_t limb : limbs)
-    {
-        sum = sum + ZRReal(int(limb)) * power;
-        power = power * base;
-    }
-    return IsNegative() ? sum.Negated() : sum;
+    if (mpz_sizeinbase(value, 2) > DoubleExponentLimit)
+        return Infinity(mpz_sgn(value) < 0);
+    ScratchInteger magnitude;
+    mpz_abs(*magnitude, value);
+    const ZRReal result = ScaledMagnitude(*magnitude, 0);
+    return mpz_sgn(value) < 0 ? result.Negated() : result;
+}
+
+ZRReal BigInteger::RatioToReal(const BigInteger& numerator, const BigInteger& denominator)
+{
+    const bool negative = (mpz_sgn(numerator.value) < 0) != (mpz_sgn(denominator.value) < 0);
+    if (mpz_sgn(denominator.value) == 0)
+        return Infinity(false);
+    if (mpz_sgn(numerator.value) == 0)
+        return ZRReal(0.0);
+    // The quotient is taken with enough bits to round: the numerator is shifted
+    // so that the integer quotient has more than 64 of them, and a remainder
+    // counts as one more set bit below them.
+    const auto numeratorBits = long(mpz_sizeinbase(numerator.value, 2));
+    const auto denominatorBits = long(mpz_sizeinbase(denominator.value, 2));
+    const long shift = std::max(0L, denominatorBits - numeratorBits + long(RoundingBits) + 2);
+    ScratchInteger scaled;
+    ScratchInteger quotient;
+    ScratchInteger remainder;
+    mpz_abs(*scaled, numerator.value);
+    mpz_mul_2exp(*scaled, *scaled, (unsigned long)shift);
+    mpz_tdiv_qr(*quotient, *remainder, *scaled, denominator.value);
+    mpz_abs(*quotient, *quotient);
+    mpz_mul_2exp(*quotient, *quotient, 1);
+    if (mpz_sgn(*remainder) != 0)
+        mpz_setbit(*quotient, 0);
+    const ZRReal result = ScaledMagnitude(*quotient, -shift - 1);
+    return negative ? result.Negated() : result;
 }
 
 std::wstring BigInteger::ToDecimal() const
 {
     if (IsSpecial())
         return L"overflow";
-    if (IsZero())
-        return L"0";
-    // Base-10000 digits, least significant first, each written as four decimal
-    // characters in reverse; the text is turned round at the end.
-    std::wstring text;
-    Limbs magnitude = limbs;
-    while (magnitude.size() > 1 || magnitude[0] != 0)
-    {
-        uint16_t digits = DivideLimbsSmall(magnitude, DecimalGroup);
-        Trim(magnitude);
-        for (int i = 0; i < 4; ++i, digits /= 10)
-            text.push_back(wchar_t(L'0' + digits % 10));
-    }
-    while (text.back() == L'0')
-        text.pop_back();
-    if (IsNegative())
-        text.push_back(L'-');
-    std::reverse(text.begin(), text.end());
-    return text;
+    const bool large = LimbCount() >= CancelCheckLimbs;
+    if (large)
+        AlgebraCancel::CheckCancel();
+    std::string digits(mpz_sizeinbase(value, 10) + 2, '\0');
+    mpz_get_str(digits.data(), 10, value);
+    digits.resize(digits.find('\0'));
+    if (large)
+        AlgebraCancel::CheckCancel();
+    return std::wstring(digits.begin(), digits.end());
 }
 
 bool BigInteger::IsZero() const
 {
-    return !IsSpecial() && limbs.size() == 1 && limbs[0] == 0;
+    return !IsSpecial() && mpz_sgn(value) == 0;
 }
 
 bool BigInteger::IsOne() const
 {
-    return !IsSpecial() && !IsNegative() && limbs.size() == 1 && limbs[0] == 1;
+    return !IsSpecial() && mpz_cmp_ui(value, 1) == 0;
 }
 
 bool BigInteger::IsNegative() const
@@ -406,15 +252,12 @@ int BigInteger::Compare(const BigInteger& other) const
             return 0;
         return Kind() > other.Kind() ? 1 : 2;
     }
-    if (IsNegative() != other.IsNegative())
-        return IsNegative() ? 2 : 1;
-    const int order = CompareLimbs(limbs, other.limbs);
-    return IsNegative() ? ReversedComparison(order) : order;
+    return CodeOf(mpz_cmp(value, other.value));
 }
 
 int BigInteger::CompareMagnitude(const BigInteger& other) const
 {
-    return CompareLimbs(limbs, other.limbs);
+    return CodeOf(mpz_cmpabs(value, other.value));
 }
 
 int BigInteger::CompareSmall(short value) const
@@ -431,29 +274,9 @@ void BigInteger::Add(const BigInteger& other)
         BecomeSpecial(other.Kind());
         return;
     }
-    if (&other == this)
-    {
-        Add(BigInteger(other));
-        return;
-    }
-    if (IsNegative() == other.IsNegative())
-    {
-        AddLimbs(limbs, other.limbs);
-        if (limbs.size() >= LimbLimit)
-            BecomeSpecial(OverflowKind);
-        return;
-    }
-    // Different signs: the larger magnitude gives the sign.
-    if (CompareLimbs(limbs, other.limbs) == 2)
-    {
-        Limbs difference = other.limbs;
-        SubtractLimbs(difference, limbs);
-        limbs = std::move(difference);
-        SetNegative(other.IsNegative());
-    }
-    else
-        SubtractLimbs(limbs, other.limbs);
+    mpz_add(value, value, other.value);
     Normalize();
+    CheckLimbLimit();
 }
 
 void BigInteger::Subtract(const BigInteger& other)
@@ -470,14 +293,15 @@ void BigInteger::Multiply(const BigInteger& other)
         BecomeSpecial(other.Kind());
         return;
     }
-    if (limbs.size() + other.limbs.size() >= LimbLimit)
+    const size_t limbs = LimbCount() + other.LimbCount();
+    if (limbs >= LimbLimit)
     {
         BecomeSpecial(OverflowKind);
         return;
     }
-    const bool negative = IsNegative() != other.IsNegative();
-    limbs = MultiplyLimbs(limbs, other.limbs);
-    SetNegative(negative);
+    if (limbs >= CancelCheckLimbs)
+        AlgebraCancel::CheckCancel();
+    mpz_mul(value, value, other.value);
     Normalize();
 }
 
@@ -485,13 +309,9 @@ void BigInteger::MultiplySmall(uint16_t factor)
 {
     if (IsSpecial())
         return;
-    const uint16_t carry = MultiplyLimbsSmall(limbs, factor);
-    if (carry != 0)
-        limbs.push_back(carry);
-    if (limbs.size() >= LimbLimit)
-        BecomeSpecial(OverflowKind);
-    else
-        Normalize();
+    mpz_mul_ui(value, value, factor);
+    Normalize();
+    CheckLimbLimit();
 }
 
 bool BigInteger::DivideSmall(uint16_t divisor, uint16_t& remainder)
@@ -504,15 +324,17 @@ bool BigInteger::DivideSmall(uint16_t divisor, uint16_t& remainder)
         BecomeSpecial(OverflowKind);
         return false;
     }
-    remainder = DivideLimbsSmall(limbs, divisor);
+    remainder = uint16_t(mpz_tdiv_q_ui(value, value, divisor));
     Normalize();
     return true;
 }
 
 void BigInteger::Negate()
 {
-    if (!IsSpecial() && !IsZero())
-        flags ^= SignBit;
+    if (IsSpecial() || IsZero())
+        return;
+    mpz_neg(value, value);
+    Normalize();
 }
 
 BigInteger BigInteger::operator-() const
@@ -546,21 +368,12 @@ bool BigInteger::DivMod(const BigInteger& divisor, BigInteger& quotient, BigInte
         quotient = OverflowValue();
         return false;
     }
+    if (LimbCount() >= CancelCheckLimbs)
+        AlgebraCancel::CheckCancel();
     BigInteger q;
     BigInteger r;
-    if (divisor.limbs.size() == 1)
-    {
-        q.limbs = limbs;
-        r.limbs = {DivideLimbsSmall(q.limbs, divisor.limbs[0])};
-        Trim(q.limbs);
-    }
-    else if (limbs.size() < divisor.limbs.size())
-        r.limbs = limbs;
-    else
-        LongDivide(limbs, divisor.limbs, q.limbs, r.limbs);
-    q.SetNegative(IsNegative() != divisor.IsNegative());
+    mpz_tdiv_qr(q.value, r.value, value, divisor.value);
     q.Normalize();
-    r.SetNegative(IsNegative());
     r.Normalize();
     quotient = std::move(q);
     remainder = std::move(r);
@@ -571,10 +384,13 @@ BigInteger BigInteger::Power(uint16_t exponent) const
 {
     if (exponent == 0 || IsSpecial())
         return IsSpecial() ? *this : BigInteger(1);
-    // Left to right over the exponent's bits, below the highest set bit.
+    // Left to right over the exponent's bits, below the highest set bit; each
+    // step checks the limb limit before it multiplies and the cancel hook
+    // between multiplications.
     BigInteger result = *this;
     for (int bit = std::bit_width(exponent) - 2; bit >= 0 && !result.IsSpecial(); --bit)
     {
+        AlgebraCancel::CheckCancel();
         result.Multiply(result);
         if ((exponent >> bit) & 1)
             result.Multiply(*this);
@@ -593,31 +409,27 @@ BigInteger BigInteger::Binomial(int k) const
         return BigInteger();
     k = std::min(k, n - k);
     // Refuse at once a result far beyond the representation, which the product
-    // would otherwise take very long to reach.
-    if (BinomialBits(n, k) > 16.0 * double(LimbLimit))
+    // would otherwise take long to reach.
+    if (BinomialBits(n, k) > double(LimbBits * LimbLimit))
         return OverflowValue();
-    // r = r * (n - i) / (i + 1) is n choose i + 1 at each step, so every division
-    // is exact.
-    BigInteger result(1);
-    for (int i = 0; i < k && !result.IsSpecial(); ++i)
-    {
-        result.Multiply(BigInteger(n - i));
-        result = result.Quotient(BigInteger(i + 1));
-    }
+    AlgebraCancel::CheckCancel();
+    BigInteger result;
+    mpz_bin_uiui(result.value, (unsigned long)n, (unsigned long)k);
+    AlgebraCancel::CheckCancel();
+    result.Normalize();
+    result.CheckLimbLimit();
     return result;
 }
 
 void BigInteger::Write(ZRWriteFile& file) const
 {
+    // The magnitude as little-endian 16-bit limbs, least significant first;
+    // zero and the special values write one limb holding 0.
+    const size_t count = LimbCount();
+    std::vector<uint8_t> bytes(2 * count, 0);
+    mpz_export(bytes.data(), nullptr, -1, 2, -1, 0, value);
     file.WriteByte(flags);
-    file.WriteInt(int32_t(limbs.size()));
-    std::vector<uint8_t> bytes;
-    bytes.reserve(2 * limbs.size());
-    for (uint16_t limb : limbs)
-    {
-        bytes.push_back(uint8_t(limb));
-        bytes.push_back(uint8_t(limb >> 8));
-    }
+    file.WriteInt(int32_t(count));
     file.WriteBytes(bytes.data(), int32_t(bytes.size()));
 }
 
@@ -631,20 +443,25 @@ void BigInteger::Read(ZRReadFile& file)
         BecomeSpecial(OverflowKind);
         return;
     }
+    // A zero count keeps the magnitude held; the sign comes from the flags.
     if (count != 0)
     {
         std::vector<uint8_t> bytes(2 * size_t(count));
         file.ReadBytes(bytes.data(), int32_t(bytes.size()));
-        limbs.resize(size_t(count));
-        for (size_t i = 0; i < limbs.size(); ++i)
-            limbs[i] = uint16_t(bytes[2 * i] | (bytes[2 * i + 1] << 8));
+        mpz_import(value, size_t(count), -1, 2, -1, 0, bytes.data());
     }
-    // A special value's limbs mean nothing; an ordinary one is brought to normal
-    // form in case the data was not.
-    if (IsSpecial())
-        limbs = {0};
     else
+        mpz_abs(value, value);
+    // A special value's limbs mean nothing; an ordinary one takes the sign of
+    // its flags, and zero is never negative.
+    if (IsSpecial())
+        mpz_set_ui(value, 0);
+    else
+    {
+        if (IsNegative())
+            mpz_neg(value, value);
         Normalize();
+    }
 }
 
 BigInteger BigInteger::OverflowValue()
@@ -662,30 +479,30 @@ uint8_t BigInteger::Kind() const
 void BigInteger::BecomeSpecial(uint8_t kind)
 {
     flags = uint8_t((flags & ~(KindMask | SignBit)) | (kind << 1));
-    limbs = {0};
-}
-
-void BigInteger::SetNegative(bool negative)
-{
-    flags = uint8_t(negative ? flags | SignBit : flags & ~SignBit);
+    mpz_set_ui(value, 0);
 }
 
 void BigInteger::Normalize()
 {
-    Trim(limbs);
-    if (limbs.size() == 1 && limbs[0] == 0)
-        SetNegative(false);
+    flags = uint8_t(mpz_sgn(value) < 0 ? flags | SignBit : flags & ~SignBit);
 }
 
-bool BigInteger::FitsInt(int& value) const
+void BigInteger::CheckLimbLimit()
 {
-    if (limbs.size() > 2)
+    if (!IsSpecial() && LimbCount() >= LimbLimit)
+        BecomeSpecial(OverflowKind);
+}
+
+size_t BigInteger::LimbCount() const
+{
+    return (mpz_sizeinbase(value, 2) + LimbBits - 1) / LimbBits;
+}
+
+bool BigInteger::FitsInt(int& result) const
+{
+    if (!mpz_fits_sint_p(value))
         return false;
-    const uint32_t magnitude = limbs[0] | (limbs.size() == 2 ? uint32_t(limbs[1]) << 16 : 0);
-    const uint32_t limit = IsNegative() ? 0u - uint32_t(INT_MIN) : uint32_t(INT_MAX);
-    if (magnitude > limit)
-        return false;
-    value = IsNegative() ? int(0u - magnitude) : int(magnitude);
+    result = int(mpz_get_si(value));
     return true;
 }
 
@@ -714,22 +531,10 @@ BigInteger Gcd(const BigInteger& a, const BigInteger& b)
 {
     if (a.IsSpecial() || b.IsSpecial())
         return a.IsSpecial() ? a : b;
-    // Binary gcd on the magnitudes: the common factors of two are taken out, the
-    // odd parts reduced, and the common factors restored.
+    if (std::max(a.LimbCount(), b.LimbCount()) >= CancelCheckLimbs)
+        AlgebraCancel::CheckCancel();
     BigInteger result;
-    if (a.IsZero() || b.IsOne() || b.IsZero() || a.IsOne())
-        result.limbs = a.IsZero() || b.IsOne() ? b.limbs : a.limbs;
-    else
-    {
-        Limbs x = a.limbs;
-        Limbs y = b.limbs;
-        const size_t xTwos = TrailingZeroBits(x);
-        const size_t yTwos = TrailingZeroBits(y);
-        ShiftRight(x, xTwos);
-        ShiftRight(y, yTwos);
-        result.limbs = GcdOfOdd(std::move(x), std::move(y));
-        ShiftLeft(result.limbs, std::min(xTwos, yTwos));
-    }
+    mpz_gcd(result.value, a.value, b.value);
     return result;
 }
 

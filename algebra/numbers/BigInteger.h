@@ -2,8 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <gmp.h>
 #include <string>
-#include <vector>
 
 class ZRReal;
 class ZRReadFile;
@@ -14,14 +14,22 @@ class ZRWriteFile;
 // operation instead of raising.
 //
 // The flags byte holds the sign in bit 0 and the special kind in bits 1-3 (0 for an
-// ordinary value, 4 for overflow); bits 4-7 are carried along unchanged. The limbs
-// hold the magnitude, least significant first. Values are kept in normal form: no
-// leading zero limbs, zero is one limb holding 0 and is never negative.
+// ordinary value, 4 for overflow); bits 4-7 are carried along unchanged. The value
+// itself is a GMP integer; a special value holds 0 there. The limb count is that of
+// the magnitude written in 16-bit limbs (zero is one limb), as the blob stores it.
+//
+// Multiplication, division, powers, binomials and decimal conversion of large
+// values check the engine's cancel hook, so they may throw AlgebraCancel::Exception.
 class BigInteger
 {
 public:
     // Construction
     BigInteger();
+    BigInteger(const BigInteger& other);
+    BigInteger(BigInteger&& other) noexcept;
+    BigInteger& operator=(const BigInteger& other);
+    BigInteger& operator=(BigInteger&& other) noexcept;
+    ~BigInteger();
     // One limb; a negative value keeps its magnitude in the limb and sets the sign.
     BigInteger(short value);
     BigInteger(uint16_t limb, bool negative);
@@ -35,9 +43,13 @@ public:
     short ToShort() const;
     // True for an ordinary value of one limb below 32768.
     bool IsShort() const;
-    // The value as an extended real; 61 limbs or more give the indeterminate value.
-    // The special kind is ignored: callers test IsSpecial first where it matters.
+    // The value as an extended real, rounded to the nearest double; a magnitude
+    // beyond the range of a double gives plus or minus infinity. The special kind
+    // is ignored: callers test IsSpecial first where it matters.
     ZRReal ToReal() const;
+    // numerator / denominator as an extended real, also when either part alone is
+    // beyond the range of a double; a zero denominator gives plus infinity.
+    static ZRReal RatioToReal(const BigInteger& numerator, const BigInteger& denominator);
     // Decimal text with a leading "-" when negative; an overflow value gives "overflow".
     std::wstring ToDecimal() const;
 
@@ -87,8 +99,6 @@ public:
     void Read(ZRReadFile& file);
 
 private:
-    using Limbs = std::vector<uint16_t>;
-
     // Special kinds, stored in bits 1-3 of the flags byte.
     static constexpr uint8_t OrdinaryKind = 0;
     static constexpr uint8_t OverflowKind = 4;
@@ -101,14 +111,17 @@ private:
     uint8_t Kind() const;
     // Turns this into the special value of the given kind; bits 4-7 stay.
     void BecomeSpecial(uint8_t kind);
-    void SetNegative(bool negative);
-    // Trims leading zero limbs and clears the sign of zero.
+    // Sets the sign bit from the value (zero is never negative).
     void Normalize();
-    // Stores the value in value when it lies in the range of int.
-    bool FitsInt(int& value) const;
+    // Turns a value of LimbLimit limbs or more into the overflow value.
+    void CheckLimbLimit();
+    // The number of 16-bit limbs of the magnitude, at least 1.
+    size_t LimbCount() const;
+    // Stores the value in result when it lies in the range of int.
+    bool FitsInt(int& result) const;
 
     uint8_t flags;
-    Limbs limbs;
+    mpz_t value;
 };
 
 BigInteger operator+(const BigInteger& left, const BigInteger& right);

@@ -1,13 +1,17 @@
 #include "algebra/numbers/BigInteger.h"
 
+#include "algebra/base/AlgebraCancel.h"
 #include "algebra/base/ZRFile.h"
 #include "algebra/numbers/ZRReal.h"
 
+#include <atomic>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -432,13 +436,50 @@ TEST(BigIntegerAccess, ToReal)
         {BigInteger(65536).Power(2), ZRReal(4294967296.0)},
         {BigInteger(-3).Power(41), ZRReal(-36472996377170786403.0)},
         {LimbPower(59), ZRReal(std::ldexp(1.0, 944))},
-        {LimbPower(60), ZRReal(ZRReal::Indeterminate)},
-        {-LimbPower(60), ZRReal(ZRReal::Indeterminate)},
+        {LimbPower(60), ZRReal(std::ldexp(1.0, 960))},
+        {-LimbPower(60), ZRReal(-std::ldexp(1.0, 960))},
+        {BigInteger(2).Power(1023), ZRReal(std::ldexp(1.0, 1023))},
+        {BigInteger(2).Power(1024), ZRReal(ZRReal::PlusInfinity)},
+        {-BigInteger(2).Power(1024), ZRReal(ZRReal::MinusInfinity)},
+        {LimbPower(1000), ZRReal(ZRReal::PlusInfinity)},
+        // Rounding to the nearest double, ties to even, also far above 2^64.
+        {BigInteger(2).Power(1024) - BigInteger(1), ZRReal(ZRReal::PlusInfinity)},
+        {BigInteger(2).Power(53) + BigInteger(1), ZRReal(std::ldexp(1.0, 53))},
+        {BigInteger(2).Power(54) + BigInteger(3), ZRReal(std::ldexp(1.0, 54) + 4)},
+        {BigInteger(2).Power(200) + BigInteger(2).Power(147), ZRReal(std::ldexp(1.0, 200))},
+        {BigInteger(2).Power(200) + BigInteger(2).Power(147) + BigInteger(1),
+         ZRReal(std::ldexp(1.0, 200) + std::ldexp(1.0, 148))},
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.value.ToDecimal());
         EXPECT_EQ(c.value.ToReal(), c.real);
+    }
+}
+
+TEST(BigIntegerAccess, RatioToReal)
+{
+    const BigInteger big = BigInteger(2).Power(1100);
+    const struct
+    {
+        const char* what;
+        BigInteger numerator;
+        BigInteger denominator;
+        ZRReal real;
+    } cases[] = {
+        {"small parts", BigInteger(1), BigInteger(4), ZRReal(0.25)},
+        {"both parts beyond a double", big + BigInteger(1), big, ZRReal(1.0)},
+        {"a negative quotient", -(big * BigInteger(3)), big * BigInteger(2), ZRReal(-1.5)},
+        {"rounded once", big, big * BigInteger(3), ZRReal(1.0 / 3.0)},
+        {"a quotient beyond a double", big * big, BigInteger(3), ZRReal(ZRReal::PlusInfinity)},
+        {"a negative quotient beyond a double", -(big * big), big, ZRReal(ZRReal::MinusInfinity)},
+        {"a quotient below the smallest double", BigInteger(1), big, ZRReal(0.0)},
+        {"zero", BigInteger(0), big, ZRReal(0.0)},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(BigInteger::RatioToReal(c.numerator, c.denominator), c.real);
     }
 }
 
@@ -765,4 +806,102 @@ TEST(BigIntegerSerialisation, ReadsDamagedCounts)
         const BigInteger value = ReadFrom(blob, BigInteger(7));
         EXPECT_EQ(value.ToDecimal(), c.result);
     }
+}
+
+namespace
+{
+// A hook that asks to cancel once its remaining checks are used up, or once
+// the test sets cancel.
+class CancelAfter : public AlgebraCancel
+{
+public:
+    explicit CancelAfter(int checks) : remaining(checks) {}
+
+    bool ShouldCancel() const override { return cancel.load() || remaining.fetch_sub(1) <= 0; }
+
+    std::atomic<bool> cancel{false};
+
+private:
+    mutable std::atomic<int> remaining;
+};
+
+class BigIntegerCancel : public ::testing::Test
+{
+protected:
+    void TearDown() override { AlgebraCancel::RemoveHook(); }
+};
+} // namespace
+
+TEST_F(BigIntegerCancel, LargeWorkChecksTheHook)
+{
+    const BigInteger huge = BigInteger(65521).Power(20000);
+    const BigInteger large = BigInteger(65521).Power(2000);
+    const struct
+    {
+        const char* what;
+        std::function<void()> work;
+    } cases[] = {
+        {"a large power", [] { BigInteger(65521).Power(65535); }},
+        {"a large product", [&] { huge * large; }},
+        {"a large quotient", [&] { huge.Quotient(large); }},
+        {"a large gcd", [&] { Gcd(huge, large); }},
+        {"the decimal text of a large value", [&] { huge.ToDecimal(); }},
+        {"a large binomial", [] { BigInteger(100000).Binomial(50000); }},
+    };
+    AlgebraCancel::InstallHook(new CancelAfter(0));
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        EXPECT_THROW(c.work(), AlgebraCancel::Exception);
+    }
+}
+
+TEST_F(BigIntegerCancel, SmallWorkDoesNotAsk)
+{
+    // Everyday coefficients never see the hook, so code working with them
+    // need not expect a cancellation.
+    AlgebraCancel::InstallHook(new CancelAfter(0));
+    const BigInteger value = Dec(L"123456789012345678901234567890");
+    EXPECT_EQ((value * value).Quotient(value), value);
+    EXPECT_EQ(Gcd(value, BigInteger(90)), BigInteger(90));
+    EXPECT_EQ(value.ToDecimal(), L"123456789012345678901234567890");
+}
+
+TEST_F(BigIntegerCancel, PowerChecksBetweenItsSteps)
+{
+    // 65521^65535 takes fifteen squaring steps; the third check cancels.
+    AlgebraCancel::InstallHook(new CancelAfter(2));
+    EXPECT_THROW(BigInteger(65521).Power(65535), AlgebraCancel::Exception);
+}
+
+TEST_F(BigIntegerCancel, ACancelDuringLargePowersLandsPromptly)
+{
+    auto* hook = new CancelAfter(INT32_MAX);
+    AlgebraCancel::InstallHook(hook);
+    using Clock = std::chrono::steady_clock;
+    std::atomic<Clock::rep> cancelledAt{0};
+    std::thread canceller(
+        [&]
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            cancelledAt = Clock::now().time_since_epoch().count();
+            hook->cancel = true;
+        });
+    bool cancelled = false;
+    const auto start = Clock::now();
+    while (!cancelled && Clock::now() - start < std::chrono::seconds(30))
+    {
+        try
+        {
+            BigInteger(65521).Power(65535).ToDecimal();
+        }
+        catch (const AlgebraCancel::Exception&)
+        {
+            cancelled = true;
+        }
+    }
+    const auto landed = Clock::now();
+    canceller.join();
+    ASSERT_TRUE(cancelled);
+    EXPECT_LT(landed - Clock::time_point(Clock::duration(cancelledAt.load())), std::chrono::seconds(1));
 }
