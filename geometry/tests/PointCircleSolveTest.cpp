@@ -32,6 +32,9 @@ double y_of(const gobject& object)
 gpoint* fixed_point(constraint_engine& engine, double x, double y)
 {
     auto* point = new gpoint(s_point(x, y));
+    // Hard-fixed in place of held at its drawn position: the engine's
+    // locking passes over hard-fixed points.
+    point->clear_lock(gobject::DrawnPositionLock);
     point->set_lock(gobject::HardFixLock);
     engine.add_object(point);
     return point;
