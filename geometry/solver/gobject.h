@@ -117,6 +117,26 @@ public:
     virtual void apply_transform(const transform&) {}
     virtual void transform_by(const transform& map) { apply_transform(map); }
 
+    // Measurement, read by the constraint edges and the constructions.
+    // The radius of a circle; 0 for a point and for every other object.
+    virtual ZRReal radius() const { return ZRReal(0); }
+    // The line as it was before its last change: a construction that keeps
+    // a point on a turning line carries the point along with the line.
+    virtual s_line previous_line() const { return get_line(); }
+    // The point of a line-like object from which distances to other lines
+    // are measured.
+    virtual s_point reference_point() const { return get_line().point_nearest_origin(); }
+    // The point of the object's curve nearest to p and its curve parameter;
+    // false for an object without a curve.
+    virtual bool project_point(const s_point&, s_point&, ZRReal&) const { return false; }
+    // Told when a construction binds the object as the far end of an edge.
+    virtual void bind_for_edge(edge*) {}
+
+    // Constraint values: an edge stores its given value, and tells whether
+    // the drawing meets it within the tolerance.
+    virtual void set_numeric_value(ZRReal) {}
+    virtual bool is_satisfied(double) const { return true; }
+
     // Congruence classes: a congruence names its two segments; a segment
     // keeps the class number the engine gives it.
     virtual gobject* congruence_segment(int) const { return nullptr; }

@@ -1,0 +1,63 @@
+#include "geometry/solver/gbasic_geomobj.h"
+
+#include <utility>
+
+void gbasic_geomobj::apply_transform(const transform& map)
+{
+    keep_previous();
+    current_value.apply(map);
+    refresh();
+}
+
+void gbasic_geomobj::MoveTo(const s_vector& position)
+{
+    keep_previous();
+    current_value.values[0] = position.x;
+    current_value.values[1] = position.y;
+    mark_evaluated();
+}
+
+void gbasic_geomobj::set_geometry(const s_line& line)
+{
+    keep_previous();
+    current_value.set_line(line);
+    mark_evaluated();
+}
+
+void gbasic_geomobj::set_point(const s_vector& position)
+{
+    current_value.set_point(s_point(position));
+    mark_evaluated();
+}
+
+void gbasic_geomobj::set_radius(ZRReal value)
+{
+    keep_previous();
+    current_value.values[2] = value;
+}
+
+void gbasic_geomobj::save_state()
+{
+    saved_value = current_value;
+    saved_status = status();
+    saved_locks = locks();
+}
+
+void gbasic_geomobj::swap_saved_state()
+{
+    std::swap(current_value, saved_value);
+    const uint16_t status_now = status();
+    const uint16_t locks_now = locks();
+    clear_status(0xffff);
+    set_status(saved_status);
+    clear_lock(0xffff);
+    set_lock(saved_locks);
+    saved_status = status_now;
+    saved_locks = locks_now;
+}
+
+void gbasic_geomobj::mark_evaluated()
+{
+    set_status(EvaluatedStatus);
+    set_flag(DefinedFlag);
+}

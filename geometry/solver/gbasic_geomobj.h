@@ -1,0 +1,54 @@
+#pragma once
+
+#include "geometry/solver/geometry_snapshot.h"
+#include "geometry/solver/vertex.h"
+
+// A vertex whose value is a numeric point, vector, line or circle. It keeps
+// the current value, the value before the last change (a construction that
+// follows a moving line reads it) and a saved value for undoing a drag.
+class gbasic_geomobj : public vertex
+{
+public:
+    int32_t display_kind() const override { return current_value.kind; }
+
+    s_vector get_vector() const override { return current_value.vector(); }
+    s_point get_point() const override { return current_value.point(); }
+    s_line get_line() const override { return current_value.line(); }
+    s_circle get_circle() const override { return current_value.circle(); }
+    ZRReal radius() const override { return current_value.values[2]; }
+    s_line previous_line() const override { return previous_value.line(); }
+    void apply_transform(const transform& map) override;
+
+    // Writes that keep the previous value and mark the vertex evaluated and
+    // defined.
+    // A new position: a point moves, a circle moves its centre.
+    void MoveTo(const s_vector& position);
+    void set_geometry(const s_line& line);
+    // A new point value; the previous value is left alone.
+    void set_point(const s_vector& position);
+    // A new radius; the centre and the flags stay.
+    void set_radius(ZRReal value);
+
+    // Saving and restoring the value around a drag.
+    void save_state();
+    void swap_saved_state();
+
+    const geometry_snapshot& current() const { return current_value; }
+    const geometry_snapshot& previous() const { return previous_value; }
+
+    // Has no effect here; classes whose value follows other objects
+    // recompute it.
+    virtual bool refresh() { return false; }
+
+protected:
+    void mark_evaluated();
+    void keep_previous() { previous_value = current_value; }
+    geometry_snapshot& value_record() { return current_value; }
+
+private:
+    geometry_snapshot current_value;
+    geometry_snapshot previous_value;
+    geometry_snapshot saved_value;
+    uint16_t saved_status = 0;
+    uint16_t saved_locks = 0;
+};

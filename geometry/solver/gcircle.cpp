@@ -1,0 +1,51 @@
+#include "geometry/solver/gcircle.h"
+
+#include "geometry/solver/constraint_engine.h"
+#include "geometry/solver/gconcentric.h"
+#include "geometry/solver/gdistance.h"
+
+#include <numbers>
+
+gcircle::gcircle(gobject* centre, gobject* circumference_point)
+    : centre_vertex(centre), circumference_vertex(circumference_point)
+{
+    const s_point c = centre->get_point();
+    set_circle(s_circle(c, s_point_distance(c, circumference_point->get_point())));
+    clear_status(GivenValueStatus);
+}
+
+void gcircle::on_added(constraint_engine& engine)
+{
+    gbasic_circle::on_added(engine);
+    incidence_edge = RefCountPtr(new gincidence(circumference_point(), this));
+    concentricity_edge = RefCountPtr(new gconcentric(centre_object(), this));
+    engine.add_object(as_gobject(incidence_edge), true);
+    engine.add_object(as_gobject(concentricity_edge), true);
+}
+
+void gcircle::on_removed()
+{
+    incidence_edge = RefCountPtr();
+    concentricity_edge = RefCountPtr();
+    gbasic_circle::on_removed();
+}
+
+bool gcircle::project_point(const s_point& p, s_point& out, ZRReal& parameter) const
+{
+    const s_circle circle = get_circle();
+    const s_vector towards = s_vector_sub(p, circle.centre).unit();
+    out = s_point(s_vector_add(circle.centre, s_vector_scale_left(circle.radius, towards)));
+    parameter = atan2(towards.y, towards.x);
+    if (parameter < ZRReal(0))
+        parameter += ZRReal(2 * std::numbers::pi);
+    else if (parameter >= ZRReal(2 * std::numbers::pi))
+        parameter -= ZRReal(2 * std::numbers::pi);
+    return true;
+}
+
+void gcircle::update_from_points()
+{
+    MoveTo(centre_object()->get_point());
+    keep_previous();
+    value_record().values[2] = s_point_distance(centre_object()->get_point(), circumference_point()->get_point());
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "algebra/base/RefCountObject.h"
+#include "geometry/solver/gbasic_circle.h"
+
+// The circle about a centre point through a circumference point. Added to
+// an engine it creates its two defining constraints: the circumference
+// point lies on it and the centre is concentric with it.
+class gcircle : public gbasic_circle
+{
+public:
+    gcircle(gobject* centre, gobject* circumference_point);
+
+    int32_t kind_code() const override { return graph_kind::gcircle; }
+
+    void on_added(constraint_engine& engine) override;
+    void on_removed() override;
+    bool project_point(const s_point& p, s_point& out, ZRReal& parameter) const override;
+
+    // After a drag: the circle about the centre's position through the
+    // circumference point's.
+    void update_from_points();
+
+    gobject* centre_object() const { return as_gobject(centre_vertex); }
+    gobject* circumference_point() const { return as_gobject(circumference_vertex); }
+
+private:
+    RefCountPtr centre_vertex;
+    RefCountPtr circumference_vertex;
+    RefCountPtr concentricity_edge;
+    RefCountPtr incidence_edge;
+};

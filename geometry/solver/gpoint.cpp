@@ -1,0 +1,22 @@
+#include "geometry/solver/gpoint.h"
+
+gpoint::gpoint() : gpoint(s_point(0, 0)) {}
+
+gpoint::gpoint(const s_point& position)
+{
+    value_record().set_point(position);
+    clear_lock(HardFixLock);
+    set_lock(LockableLock | DrawnPositionLock);
+    clear_status(0x6000);
+    set_status(0x1020);
+}
+
+void gpoint::SetPosition(const s_vector& position)
+{
+    value_record().set_point(s_point(position));
+}
+
+void gpoint::move_by(const s_vector& shift)
+{
+    SetPosition(s_vector_add(get_point(), shift));
+}

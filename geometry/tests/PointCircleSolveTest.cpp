@@ -1,0 +1,207 @@
+#include "geometry/constructions/construct_c_d.h"
+#include "geometry/constructions/construct_c_d_d.h"
+#include "geometry/constructions/construction_list.h"
+#include "geometry/constructions/null_construction.h"
+#include "geometry/solver/constraint_engine.h"
+#include "geometry/solver/gbasic_circle.h"
+#include "geometry/solver/gcircle_equation.h"
+#include "geometry/solver/gdistance.h"
+#include "geometry/solver/gpoint.h"
+#include "geometry/solver/gradius.h"
+#include "geometry/solver/ganimation.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <typeinfo>
+
+namespace
+{
+double x_of(const gobject& object)
+{
+    return object.get_point().x.Value();
+}
+
+double y_of(const gobject& object)
+{
+    return object.get_point().y.Value();
+}
+
+// A point that the solver must keep where it is.
+gpoint* fixed_point(constraint_engine& engine, double x, double y)
+{
+    auto* point = new gpoint(s_point(x, y));
+    // Hard-fixed in place of held at its drawn position: the engine's
+    // locking passes over hard-fixed points.
+    point->clear_lock(gobject::DrawnPositionLock);
+    point->set_lock(gobject::HardFixLock);
+    engine.add_object(point);
+    return point;
+}
+
+// A circle that the solver must keep as it is: a given circle whose radius
+// is not free.
+gbasic_circle* fixed_circle(constraint_engine& engine, double x, double y, double r)
+{
+    auto* circle = new gbasic_circle(s_circle(s_point(x, y), r));
+    circle->set_lock(gobject::HardFixLock);
+    engine.add_object(circle);
+    return circle;
+}
+}
+
+TEST(PointCircleSolve, TwoPointsAndADistancePlanTheFixedPointFirst)
+{
+    constraint_engine engine;
+    auto* a = new gpoint(s_point(10, 0));
+    a->set_name(ZRName::FromText(L"A"));
+    auto* b = new gpoint(s_point(1, 1));
+    b->set_name(ZRName::FromText(L"B"));
+    engine.add_object(a);
+    engine.add_object(b);
+    engine.add_object(new gdistance(a, b, ZRReal(3)));
+    // Adding places the figure; the solve starts from where it was placed.
+    const s_point b_drawn = b->get_point();
+    s_vector towards_a = s_vector_sub(a->get_point(), b_drawn);
+    towards_a.normalize();
+    const s_point a_expected = s_vector_add(b_drawn, s_vector_scale_left(ZRReal(3), towards_a));
+    ASSERT_EQ(engine.update(), 0);
+    ASSERT_EQ(engine.plan().Count(), 2);
+    EXPECT_EQ(engine.plan().at(0)->target(), b);
+    EXPECT_NE(dynamic_cast<null_construction*>(engine.plan().at(0)), nullptr);
+    EXPECT_EQ(engine.plan().at(1)->target(), a);
+    EXPECT_NE(dynamic_cast<construct_c_d*>(engine.plan().at(1)), nullptr);
+    EXPECT_DOUBLE_EQ(x_of(*b), b_drawn.x.Value());
+    EXPECT_DOUBLE_EQ(y_of(*b), b_drawn.y.Value());
+    EXPECT_NEAR(x_of(*a), a_expected.x.Value(), 1e-12);
+    EXPECT_NEAR(y_of(*a), a_expected.y.Value(), 1e-12);
+    EXPECT_NEAR(s_point_distance(a->get_point(), b->get_point()).Value(), 3, 1e-12);
+}
+
+struct DistanceCase
+{
+    const char* what;
+    double x;
+    double y;
+    double expected_x;
+    double expected_y;
+};
+
+class PointAtDistance : public ::testing::TestWithParam<DistanceCase>
+{
+};
+
+TEST_P(PointAtDistance, MovesToTheNearestPointOfTheLocus)
+{
+    const DistanceCase& c = GetParam();
+    constraint_engine engine;
+    gpoint* origin = fixed_point(engine, 0, 0);
+    auto* p = new gpoint(s_point(c.x, c.y));
+    engine.add_object(p);
+    engine.add_object(new gdistance(p, origin, ZRReal(3)));
+    ASSERT_EQ(engine.update(), 0);
+    EXPECT_NEAR(x_of(*p), c.expected_x, 1e-12);
+    EXPECT_NEAR(y_of(*p), c.expected_y, 1e-12);
+    EXPECT_TRUE(p->is_defined());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PointAtDistance,
+                         ::testing::Values(DistanceCase{"far", 10, 0, 3, 0}, DistanceCase{"at the centre", 0, 0, 3, 0},
+                                           DistanceCase{"below", 0, -1, 0, -3}));
+
+struct TwoCirclesCase
+{
+    const char* what;
+    double second_x;
+    double y;
+    bool defined;
+    double expected_y;
+};
+
+class PointOnTwoCircles : public ::testing::TestWithParam<TwoCirclesCase>
+{
+};
+
+TEST_P(PointOnTwoCircles, TakesTheMeetingPointOnItsSide)
+{
+    const TwoCirclesCase& c = GetParam();
+    constraint_engine engine;
+    gbasic_circle* first = fixed_circle(engine, 0, 0, 5);
+    gbasic_circle* second = fixed_circle(engine, c.second_x, 0, 5);
+    auto* p = new gpoint(s_point(3, c.y));
+    engine.add_object(p);
+    engine.add_object(new gincidence(p, first));
+    engine.add_object(new gincidence(p, second));
+    ASSERT_EQ(engine.update(), 0);
+    EXPECT_EQ(p->is_defined(), c.defined);
+    if (c.defined)
+    {
+        EXPECT_NEAR(x_of(*p), 3, 1e-12);
+        EXPECT_NEAR(y_of(*p), c.expected_y, 1e-12);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PointOnTwoCircles,
+                         ::testing::Values(TwoCirclesCase{"above", 6, 1, true, 4}, TwoCirclesCase{"below", 6, -2, true, -4},
+                                           TwoCirclesCase{"apart", 11, 1, false, 0}));
+
+TEST(PointCircleSolve, UndefinedPointLeavesItsDependantsUndefined)
+{
+    constraint_engine engine;
+    gbasic_circle* first = fixed_circle(engine, 0, 0, 5);
+    gbasic_circle* second = fixed_circle(engine, 11, 0, 5);
+    auto* p = new gpoint(s_point(3, 1));
+    auto* q = new gpoint(s_point(8, 8));
+    engine.add_object(p);
+    engine.add_object(q);
+    engine.add_object(new gincidence(p, first));
+    engine.add_object(new gincidence(p, second));
+    engine.add_object(new gdistance(q, p, ZRReal(1)));
+    ASSERT_EQ(engine.update(), 0);
+    EXPECT_FALSE(p->is_defined());
+    EXPECT_FALSE(q->is_defined());
+}
+
+TEST(PointCircleSolve, GivenRadiusCircleTangentToTwoCirclesSolves)
+{
+    constraint_engine engine;
+    gbasic_circle* first = fixed_circle(engine, 0, 0, 2);
+    gbasic_circle* second = fixed_circle(engine, 10, 0, 2);
+    auto* circle = new gbasic_circle(s_circle(s_point(5, 6), 1));
+    circle->clear_status(gobject::GivenValueStatus);
+    engine.add_object(circle);
+    engine.add_object(new gtangency(circle, first));
+    engine.add_object(new gtangency(circle, second));
+    engine.add_object(new gradius(circle, ZRReal(11)));
+    ASSERT_EQ(engine.update(), 0);
+    ASSERT_TRUE(circle->is_defined());
+    // Centre distances 13 from both centres: (5, 12).
+    EXPECT_NEAR(circle->get_circle().radius.Value(), 11, 1e-9);
+    EXPECT_NEAR(x_of(*circle), 5, 1e-9);
+    EXPECT_NEAR(y_of(*circle), 12, 1e-9);
+}
+
+TEST(PointCircleSolve, CircleEquationWithoutRealCircleLeavesTheCircleUndefined)
+{
+    constraint_engine engine;
+    auto* circle = new gbasic_circle(s_circle(s_point(0, 0), 1));
+    circle->clear_status(gobject::GivenValueStatus);
+    engine.add_object(circle);
+    engine.add_object(new gcircle_equation(circle, ZRReal(0), ZRReal(0), ZRReal(4)));
+    ASSERT_EQ(engine.update(), 0);
+    EXPECT_FALSE(circle->is_defined());
+}
+
+TEST(PointCircleSolve, CircleEquationPlacesTheCircle)
+{
+    constraint_engine engine;
+    auto* circle = new gbasic_circle(s_circle(s_point(0, 0), 1));
+    circle->clear_status(gobject::GivenValueStatus);
+    engine.add_object(circle);
+    engine.add_object(new gcircle_equation(circle, ZRReal(-2), ZRReal(0), ZRReal(-3)));
+    ASSERT_EQ(engine.update(), 0);
+    EXPECT_TRUE(circle->is_defined());
+    EXPECT_NEAR(x_of(*circle), 1, 1e-12);
+    EXPECT_NEAR(circle->get_circle().radius.Value(), 2, 1e-12);
+}
