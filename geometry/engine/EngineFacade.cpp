@@ -20,6 +20,7 @@ EngineFacade::EngineFacade() : formula_context(std::make_unique<SymGeometryFormu
 EngineFacade::~EngineFacade()
 {
     DeleteNameGenerators();
+    // The engine outlives the name generators it would report to.
     engine.set_deletion_listener(nullptr);
 }
 

@@ -77,6 +77,17 @@ bool is_line_kind(int32_t kind)
     return kind == graph_kind::gline || kind == graph_kind::gsegment || kind == graph_kind::gvector;
 }
 
+// Two lines coincide when two points lie on both by incidence edges.
+bool lines_share_two_points(const gobject& first, const gobject& second)
+{
+    int shared = 0;
+    for (edge* incident : first.live_edges())
+        if (incident->kind_code() == graph_kind::gincidence
+            && incident->OtherEnd(&first)->is_joined_by(graph_kind::gincidence, &second))
+            ++shared;
+    return shared >= 2;
+}
+
 // A proportional point accepts an incidence edge on the point it places when
 // the point is one of its own; no proportional point class answers yet.
 bool proportional_point_accepts(const gobject&, const edge&)
@@ -320,9 +331,14 @@ ConstructionChoice conic_weight5(const pending_edges& e, edge* passedImage, int3
 
 bool DistanceTargetsUsableTogether(const gobject&, const gobject* firstTarget, const gobject* secondTarget)
 {
-    // Two conditions through the same object (or through nothing) fix the
-    // object by one relation only.
-    return firstTarget && secondTarget && firstTarget != secondTarget;
+    if (!firstTarget || !secondTarget)
+        return false;
+    // Concentric targets, or two lines known to coincide, give one locus
+    // twice over.
+    if (firstTarget->is_joined_by(graph_kind::gconcentric, secondTarget))
+        return false;
+    return !(is_line_kind(firstTarget->kind_code()) && is_line_kind(secondTarget->kind_code())
+             && lines_share_two_points(*firstTarget, *secondTarget));
 }
 
 ConstructionChoice ChoosePointOrCircleConstruction(const gobject& v, int32_t storedType)

@@ -26,5 +26,7 @@ ConstructionChoice ChooseMidpointConstruction(const gobject& v);
 ConstructionChoice ChooseCentralConicConstruction(const gobject& v, int32_t storedConicType);
 
 // Whether two distance-type edges of the object constrain it through far
-// ends that can be used together.
+// ends that can be used together: not concentric, not two lines that share
+// two incident points. (Congruent targets are the point and circle
+// vertices' own test.)
 bool DistanceTargetsUsableTogether(const gobject& v, const gobject* firstTarget, const gobject* secondTarget);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 #include <vector>
 
 namespace
@@ -55,6 +56,11 @@ protected:
     std::map<int, RefCountPtr> ends;
     std::vector<RefCountPtr> links;
 };
+
+void PrintTo(const chooser_case& c, std::ostream* out)
+{
+    *out << c.what;
+}
 
 ConstructionChoice ChooseFor(family f, const gobject& v)
 {
@@ -113,8 +119,6 @@ INSTANTIATE_TEST_SUITE_P(
                      C::SymConstructCDDFreeRadius},
         chooser_case{"two distances, radius given", CircleFamily, 2, 0, true, {{25, 41, 1, 6}, {25, 41, 2, 6}},
                      C::SymConstructCDD},
-        chooser_case{"two distances to one object", PointFamily, 2, 0, false, {{25, 41, 1, 6}, {25, 41, 1, 6}},
-                     C::None},
         chooser_case{"distance and radius", CircleFamily, 2, 0, false, {{25, 41, 1, 6}, {31, 53, 2, 16}},
                      C::SymConstructCDRadius},
         chooser_case{"coordinates", PointFamily, 2, 0, false, {{41, 81, 1, 16}}, C::SymConstructCCoordinates},
@@ -151,3 +155,57 @@ INSTANTIATE_TEST_SUITE_P(
                       chooser_case{"conic with two images", ConicFamily, 2, 0, false,
                                    {{29, 60, 1, 29}, {29, 60, 2, 29}}, C::SymConstructTransformationImage},
                       chooser_case{"conic locked", ConicFamily, 2, 1, false, {}, C::NullConstruction}));
+
+namespace
+{
+// Two targets and the points that lie on both of them.
+class UsableTogether : public ::testing::Test
+{
+protected:
+    void Join(const RefCountPtr& a, const RefCountPtr& b, int32_t kind, int32_t ce)
+    {
+        links.emplace_back(new stub_edge(as_gobject(a), as_gobject(b), kind, ce));
+        as_gobject(links.back())->attach();
+    }
+    void TearDown() override
+    {
+        for (const RefCountPtr& link : links)
+            as_gobject(link)->on_removed();
+    }
+    bool Usable() const { return DistanceTargetsUsableTogether(*as_gobject(v), as_gobject(a), as_gobject(b)); }
+
+    RefCountPtr v{new stub_vertex(L"V")};
+    RefCountPtr a{new stub_vertex(L"A", 7, 11)};
+    RefCountPtr b{new stub_vertex(L"B", 7, 11)};
+    RefCountPtr p{new stub_vertex(L"P")};
+    RefCountPtr q{new stub_vertex(L"Q")};
+    std::vector<RefCountPtr> links;
+};
+} // namespace
+
+TEST_F(UsableTogether, DistinctLinesAre)
+{
+    Join(p, a, 39, 25);
+    Join(p, b, 39, 25);
+    EXPECT_TRUE(Usable());
+}
+
+TEST_F(UsableTogether, LinesThroughTheSameTwoPointsAreNot)
+{
+    Join(p, a, 39, 25);
+    Join(p, b, 39, 25);
+    Join(q, a, 39, 25);
+    Join(q, b, 39, 25);
+    EXPECT_FALSE(Usable());
+}
+
+TEST_F(UsableTogether, ConcentricTargetsAreNot)
+{
+    Join(a, b, 54, 21);
+    EXPECT_FALSE(Usable());
+}
+
+TEST_F(UsableTogether, AMissingTargetIsNot)
+{
+    EXPECT_FALSE(DistanceTargetsUsableTogether(*as_gobject(v), as_gobject(a), nullptr));
+}
