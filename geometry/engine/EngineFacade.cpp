@@ -91,7 +91,8 @@ void EngineFacade::UpdateVariables(bool force)
     UpdateVariableTable();
     PublishVariableValues();
     if (variable_change_handler)
-        variable_change_handler->OnVariablesChanged(reason != 0 ? reason : ZRVariableChangeHandler::ValuesReread);
+        variable_change_handler->OnVariablesChanged(reason != 0 ? reason
+                                                                : ZRVariableChangeHandler::ValuesReread);
 }
 
 void EngineFacade::FlagValuesChanged()
@@ -178,7 +179,8 @@ RefCountPtr EngineFacade::CreatePoint(RefCountPtr& out, const SymVector& positio
     return out;
 }
 
-RefCountPtr EngineFacade::CreatePointByCommand(RefCountPtr& out, const SymScalar& x, const SymScalar& y, bool name)
+RefCountPtr EngineFacade::CreatePointByCommand(RefCountPtr& out, const SymScalar& x, const SymScalar& y,
+                                               bool name)
 {
     return CreatePoint(out, SymVector(x, y), name);
 }

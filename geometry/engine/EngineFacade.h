@@ -74,7 +74,8 @@ public:
     // their values); the figure is resolved incrementally.
     void SetVariables(const std::vector<SymScalar>& table);
     void SetFunctions(const std::vector<SymFunction>& table);
-    void SetFunctionsAndVariables(const std::vector<SymScalar>& variables, const std::vector<SymFunction>& functions);
+    void SetFunctionsAndVariables(const std::vector<SymScalar>& variables,
+                                  const std::vector<SymFunction>& functions);
     const SymScalarLookupMap& DocumentVariables() const { return variable_values; }
 
     // Removal. The object and everything defined from it leave the graph;
@@ -83,7 +84,8 @@ public:
     bool RemoveObject(const RefCountPtr& h, ZRObjectCreationHandler* handler, bool resolve);
     void RemoveSelected(ZRObjectCreationHandler* handler, bool resolve);
     // Removes the edges of owner that lead to other; false when refused.
-    bool RemoveEdgesBetween(const RefCountPtr& owner, const RefCountPtr& other, ZRObjectCreationHandler* handler);
+    bool RemoveEdgesBetween(const RefCountPtr& owner, const RefCountPtr& other,
+                            ZRObjectCreationHandler* handler);
 
     // Selection and order.
     void ClearSelection();

@@ -53,15 +53,15 @@ struct name_array
 };
 
 constexpr name_array ArrayTable[] = {
-    {4, L"xy"},      // coordinates
-    {5, L"uv"},      // vector coefficients
-    {6, L"ABC"},     // line equation coefficients
-    {7, L"def"},     // circle equation coefficients
-    {8, L"abcdef"},  // conic equation coefficients
-    {10, L"mb"},     // slope and intercept
-    {19, L"uv"},     // velocity and acceleration vectors
-    {20, L"ab"},
-    {21, L"FG"},     // applied force components
+    {4, L"xy"},     // coordinates
+    {5, L"uv"},     // vector coefficients
+    {6, L"ABC"},    // line equation coefficients
+    {7, L"def"},    // circle equation coefficients
+    {8, L"abcdef"}, // conic equation coefficients
+    {10, L"mb"},    // slope and intercept
+    {19, L"uv"},    // velocity and acceleration vectors
+    {20, L"ab"},    // not requested by the program
+    {21, L"FG"},    // applied force components
 };
 } // namespace
 
@@ -72,7 +72,8 @@ void EngineFacade::SetUpNameGenerators()
             std::make_unique<SymbolsThenSubscriptsNameGenerator>(row.symbols, row.letter, &value_name_spaces);
     single_name_generators[3] = std::make_unique<SubscriptNameGenerator>(L"m", &value_name_spaces);
     for (const name_array& row : ArrayTable)
-        array_name_generators[row.type] = std::make_unique<SubscriptNameArrayGenerator>(row.letters, &value_name_spaces);
+        array_name_generators[row.type] =
+            std::make_unique<SubscriptNameArrayGenerator>(row.letters, &value_name_spaces);
 }
 
 void EngineFacade::DeleteNameGenerators()

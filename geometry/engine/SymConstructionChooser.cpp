@@ -82,8 +82,8 @@ bool lines_share_two_points(const gobject& first, const gobject& second)
 {
     int shared = 0;
     for (edge* incident : first.live_edges())
-        if (incident->kind_code() == graph_kind::gincidence
-            && incident->OtherEnd(&first)->is_joined_by(graph_kind::gincidence, &second))
+        if (incident->kind_code() == graph_kind::gincidence &&
+            incident->OtherEnd(&first)->is_joined_by(graph_kind::gincidence, &second))
             ++shared;
     return shared >= 2;
 }
@@ -108,7 +108,8 @@ ConstructionChoice point_or_circle_weight1(const pending_edges& e, int32_t store
         return choose(C::SymConstructCRadius, {q});
     case OnCurve:
         // On a point, an on-curve relation is an incidence.
-        return choose(e.other_kind(0) == graph_kind::gpoint ? C::SymConstructCD : C::SymConstructPOnCurve, {q});
+        return choose(e.other_kind(0) == graph_kind::gpoint ? C::SymConstructCD : C::SymConstructPOnCurve,
+                      {q});
     case Animation:
         if (storedType == SymBasicGeomObj::PointType)
             return choose(C::SymConstructPAnimation, {q});
@@ -137,8 +138,8 @@ ConstructionChoice point_or_circle_distance_pair(const gobject& v, const pending
     case Radius:
         return choose(C::SymConstructCDRadius, {q, r});
     case OnCurve:
-        if (incidence && is_line_kind(e.other_kind(0))
-            && (e.other_kind(1) == graph_kind::gellipse || e.other_kind(1) == graph_kind::gcentral_conic))
+        if (incidence && is_line_kind(e.other_kind(0)) &&
+            (e.other_kind(1) == graph_kind::gellipse || e.other_kind(1) == graph_kind::gcentral_conic))
             return choose(C::SymConstructCTouchesEllipseOnLine, {r, q});
         return {};
     case Animation:
@@ -175,7 +176,8 @@ ConstructionChoice point_or_circle_weight2(const gobject& v, const pending_edges
     case VectorDifference:
         return alone ? choose(C::SymConstructPVectorDifference, {q}) : ConstructionChoice{};
     case OnCurve:
-        if (e.category(1) == Animation && e.other(1) == e.other(0) && storedType == SymBasicGeomObj::PointType)
+        if (e.category(1) == Animation && e.other(1) == e.other(0) &&
+            storedType == SymBasicGeomObj::PointType)
             return choose(C::SymConstructPAnimation, {e.at(1)});
         if (e.category(1) == CurveApproximationPoint)
             return choose(C::SymConstructCCurveApproximationPoint, {e.at(1)});
@@ -220,8 +222,9 @@ ConstructionChoice point_or_circle_weight3(const gobject& v, const pending_edges
             return free;
     if (e.category(0) != DistanceType || e.kind(0) != graph_kind::gincidence)
         return {};
-    if (e.category(1) == Dependency && e.v_is_second_end(1) && e.absent(2)
-        && e.other_kind(1) == graph_kind::gproportionalpoint && proportional_point_accepts(*e.other(1), *e.at(0)))
+    if (e.category(1) == Dependency && e.v_is_second_end(1) && e.absent(2) &&
+        e.other_kind(1) == graph_kind::gproportionalpoint &&
+        proportional_point_accepts(*e.other(1), *e.at(0)))
         return choose(C::NullConstruction);
     if (e.category(1) == NgonPoint && e.other(0) && e.other(0)->find_edge_to(e.other(1)))
         return choose(C::SymConstructCNgonSpecialPoint, {e.at(1), nullptr});
@@ -320,8 +323,8 @@ ConstructionChoice conic_weight5(const pending_edges& e, edge* passedImage, int3
 {
     if (e.category(0) == Equation && e.absent(1))
         return choose(C::SymConstructConicEquation, {e.at(0)});
-    if (e.categories_are({OnCurve, ConicFocus, ConicFocus}) && storedConicType != ParabolaType
-        && e.other(0) != e.other(1) && e.other(0) != e.other(2))
+    if (e.categories_are({OnCurve, ConicFocus, ConicFocus}) && storedConicType != ParabolaType &&
+        e.other(0) != e.other(1) && e.other(0) != e.other(2))
         return choose(C::SymConstructCentralConicOncurveFocusFocus, {e.at(0), e.at(1), e.at(2), passedImage});
     if (e.categories_are({OnCurve, OnCurve, OnCurve, OnCurve, OnCurve}))
         return choose(C::SymConstructCentralConicOncurve5, {e.at(0), e.at(1), e.at(2), e.at(3), e.at(4)});
@@ -337,8 +340,8 @@ bool DistanceTargetsUsableTogether(const gobject&, const gobject* firstTarget, c
     // twice over.
     if (firstTarget->is_joined_by(graph_kind::gconcentric, secondTarget))
         return false;
-    return !(is_line_kind(firstTarget->kind_code()) && is_line_kind(secondTarget->kind_code())
-             && lines_share_two_points(*firstTarget, *secondTarget));
+    return !(is_line_kind(firstTarget->kind_code()) && is_line_kind(secondTarget->kind_code()) &&
+             lines_share_two_points(*firstTarget, *secondTarget));
 }
 
 ConstructionChoice ChoosePointOrCircleConstruction(const gobject& v, int32_t storedType)

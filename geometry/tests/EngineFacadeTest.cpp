@@ -1,4 +1,6 @@
 #include "geometry/engine/EngineFacade.h"
+
+#include "algebra/poly/SymFunction.h"
 #include "geometry/engine/SymGPoint.h"
 #include "geometry/engine/ZRObjectCreationHandler.h"
 #include "geometry/engine/ZRVariableChangeHandler.h"
@@ -6,7 +8,6 @@
 #include "geometry/tests/SolverTestSupport.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -16,7 +17,10 @@ namespace
 class deletion_log : public ZRObjectCreationHandler
 {
 public:
-    void OnObjectDeleted(const RefCountPtr& object) override { names.push_back(as_gobject(object)->name_text()); }
+    void OnObjectDeleted(const RefCountPtr& object) override
+    {
+        names.push_back(as_gobject(object)->name_text());
+    }
     void OnObjectCreated(const RefCountPtr&, const RefCountPtr&) override {}
 
     std::vector<std::wstring> names;
@@ -244,12 +248,11 @@ TEST_P(DistanceName, SkipsDocumentVariables)
     EXPECT_EQ(name.Text(), GetParam().first);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DistanceName,
-                         ::testing::Values(distance_name_case{"none", {}, L"a"},
-                                           distance_name_case{"a", {L"a"}, L"b"},
-                                           distance_name_case{"a to h",
-                                                              {L"a", L"b", L"c", L"d", L"e", L"f", L"g", L"h"},
-                                                              L"a[0]"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DistanceName,
+    ::testing::Values(distance_name_case{"none", {}, L"a"}, distance_name_case{"a", {L"a"}, L"b"},
+                      distance_name_case{
+                          "a to h", {L"a", L"b", L"c", L"d", L"e", L"f", L"g", L"h"}, L"a[0]"}));
 
 struct first_name_case
 {
@@ -268,11 +271,11 @@ TEST_P(FirstName, ComesFromTheTypesGenerator)
     EXPECT_EQ(facade.NextName(name, GetParam().type, true).Text(), GetParam().first);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FirstName,
-                         ::testing::Values(first_name_case{"angle", 1, L"\u03B8"}, first_name_case{"radius", 2, L"r"},
-                                           first_name_case{"ratio", 9, L"t"}, first_name_case{"m", 3, L"m[0]"},
-                                           first_name_case{"torque", 22, L"\u03C4"},
-                                           first_name_case{"no generator", 5, L""}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FirstName,
+    ::testing::Values(first_name_case{"angle", 1, L"\u03B8"}, first_name_case{"radius", 2, L"r"},
+                      first_name_case{"ratio", 9, L"t"}, first_name_case{"m", 3, L"m[0]"},
+                      first_name_case{"torque", 22, L"\u03C4"}, first_name_case{"no generator", 5, L""}));
 
 TEST_F(EngineFacadeTest, SecondAngleNameIsPhiOnceThetaIsAVariable)
 {
@@ -304,4 +307,15 @@ TEST_F(EngineFacadeTest, ResultNamesAreClaimed)
     EXPECT_EQ(facade.NextResultName(name).Text(), L"z[1]");
     EXPECT_EQ(facade.ClaimResultName(name, ZRName::FromText(L"q")).Text(), L"q");
     EXPECT_EQ(facade.ClaimResultName(name, ZRName::FromText(L"z[1]")).Text(), L"z[2]");
+}
+
+TEST_F(EngineFacadeTest, DocumentFunctionTakesItsName)
+{
+    std::vector<int> reasons;
+    facade.SetVariableChangeHandler(std::make_unique<reason_log>(reasons));
+    facade.SetFunctions({SymFunction(new SymGenericFunction(ZRName::FromText(L"f"), SymFunction(), false))});
+    ZRName name;
+    EXPECT_EQ(facade.NextName(name, 21, true).Text(), L"g");
+    ASSERT_FALSE(reasons.empty());
+    EXPECT_EQ(reasons.back(), ZRVariableChangeHandler::BindingsRebuilt);
 }

@@ -1,14 +1,14 @@
-#include "algebra/nodes/RVNumeric.h"
 #include "geometry/engine/SymBasicGeomObj.h"
+
+#include "algebra/nodes/RVNumeric.h"
 #include "geometry/engine/SymGPoint.h"
 #include "geometry/tests/GeometryTestSupport.h"
 #include "geometry/tests/SolverTestSupport.h"
 #include "geometry/values/SymGeometryFormulas.h"
 #include "geometry/values/SymTransform.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace
 {
@@ -147,7 +147,8 @@ TEST(SymBasicGeomObj, FromGobjectFindsTheValueOfAPointOnly)
 {
     RefCountPtr point(new SymGPoint(nullptr, Point(1, 1)));
     RefCountPtr conic(new stub_vertex(L"K", 27, 13));
-    EXPECT_EQ(SymBasicGeomObj::FromGobject(as_gobject(point)), dynamic_cast<SymBasicGeomObj*>(as_gobject(point)));
+    EXPECT_EQ(SymBasicGeomObj::FromGobject(as_gobject(point)),
+              dynamic_cast<SymBasicGeomObj*>(as_gobject(point)));
     EXPECT_EQ(SymBasicGeomObj::FromGobject(as_gobject(conic)), nullptr);
     EXPECT_EQ(SymBasicGeomObj::FromGobject(nullptr), nullptr);
 }

@@ -1,9 +1,9 @@
-#include "geometry/engine/SymBasicGeomObj.h"
 #include "geometry/engine/SymConstructionChooser.h"
+
+#include "geometry/engine/SymBasicGeomObj.h"
 #include "geometry/tests/SolverTestSupport.h"
 
 #include <gtest/gtest.h>
-
 #include <map>
 #include <ostream>
 #include <vector>
@@ -89,7 +89,8 @@ TEST_P(Chooser, PicksTheConstructionOfThePattern)
     {
         if (!ends.count(spec.far))
             ends[spec.far] = RefCountPtr(new stub_vertex(L"W", spec.far_kind));
-        links.emplace_back(new stub_edge(as_gobject(ends[spec.far]), as_gobject(v), spec.kind, spec.ce, spec.dof));
+        links.emplace_back(
+            new stub_edge(as_gobject(ends[spec.far]), as_gobject(v), spec.kind, spec.ce, spec.dof));
         as_gobject(links.back())->attach();
     }
     gobject& object = *as_gobject(v);
@@ -115,23 +116,58 @@ INSTANTIATE_TEST_SUITE_P(
         chooser_case{"animated circle", CircleFamily, 1, 0, false, {{35, 75, 1, 5}}, C::None},
         chooser_case{"drawn lock", PointFamily, 2, 2, false, {}, C::SymNullPointConstruction},
         chooser_case{"hard fix", PointFamily, 2, 1, false, {}, C::NullConstruction},
-        chooser_case{"two distances", PointFamily, 2, 0, false, {{25, 41, 1, 6}, {25, 41, 2, 6}},
+        chooser_case{"two distances",
+                     PointFamily,
+                     2,
+                     0,
+                     false,
+                     {{25, 41, 1, 6}, {25, 41, 2, 6}},
                      C::SymConstructCDDFreeRadius},
-        chooser_case{"two distances, radius given", CircleFamily, 2, 0, true, {{25, 41, 1, 6}, {25, 41, 2, 6}},
+        chooser_case{"two distances, radius given",
+                     CircleFamily,
+                     2,
+                     0,
+                     true,
+                     {{25, 41, 1, 6}, {25, 41, 2, 6}},
                      C::SymConstructCDD},
-        chooser_case{"distance and radius", CircleFamily, 2, 0, false, {{25, 41, 1, 6}, {31, 53, 2, 16}},
+        chooser_case{"distance and radius",
+                     CircleFamily,
+                     2,
+                     0,
+                     false,
+                     {{25, 41, 1, 6}, {31, 53, 2, 16}},
                      C::SymConstructCDRadius},
         chooser_case{"coordinates", PointFamily, 2, 0, false, {{41, 81, 1, 16}}, C::SymConstructCCoordinates},
-        chooser_case{"coordinates and more", PointFamily, 2, 0, false, {{41, 81, 1, 16}, {42, 82, 2, 7}},
+        chooser_case{
+            "coordinates and more", PointFamily, 2, 0, false, {{41, 81, 1, 16}, {42, 82, 2, 7}}, C::None},
+        chooser_case{"weight three locked",
+                     CircleFamily,
+                     3,
+                     1,
+                     false,
+                     {{25, 41, 1, 6}, {25, 41, 2, 6}, {25, 41, 3, 6}},
                      C::None},
-        chooser_case{"weight three locked", CircleFamily, 3, 1, false, {{25, 41, 1, 6}, {25, 41, 2, 6}, {25, 41, 3, 6}},
-                     C::None},
-        chooser_case{"three distances", CircleFamily, 3, 0, false, {{25, 41, 1, 6}, {25, 41, 2, 6}, {25, 41, 3, 6}},
+        chooser_case{"three distances",
+                     CircleFamily,
+                     3,
+                     0,
+                     false,
+                     {{25, 41, 1, 6}, {25, 41, 2, 6}, {25, 41, 3, 6}},
                      C::SymConstructCDDD},
-        chooser_case{"two distances and a radius", CircleFamily, 3, 0, false,
-                     {{25, 41, 1, 6}, {25, 41, 2, 6}, {31, 53, 3, 16}}, C::SymConstructCDDRadius},
-        chooser_case{"three distances, radius given", CircleFamily, 3, 0, true,
-                     {{25, 41, 1, 6}, {25, 41, 2, 6}, {25, 41, 3, 6}}, C::None},
+        chooser_case{"two distances and a radius",
+                     CircleFamily,
+                     3,
+                     0,
+                     false,
+                     {{25, 41, 1, 6}, {25, 41, 2, 6}, {31, 53, 3, 16}},
+                     C::SymConstructCDDRadius},
+        chooser_case{"three distances, radius given",
+                     CircleFamily,
+                     3,
+                     0,
+                     true,
+                     {{25, 41, 1, 6}, {25, 41, 2, 6}, {25, 41, 3, 6}},
+                     C::None},
         chooser_case{"weight four", PointFamily, 4, 0, false, {}, C::None}));
 
 INSTANTIATE_TEST_SUITE_P(
@@ -140,9 +176,19 @@ INSTANTIATE_TEST_SUITE_P(
                       chooser_case{"angle", LineFamily, 1, 0, false, {{26, 50, 1, 7}}, C::SymConstructLA},
                       chooser_case{"radius edge", LineFamily, 1, 0, false, {{31, 53, 1, 16}}, C::None},
                       chooser_case{"locked", LineFamily, 2, 2, false, {}, C::SymNullLineConstruction},
-                      chooser_case{"distance to a line", LineFamily, 2, 0, false, {{25, 41, 1, 7, 2}, {26, 50, 2, 7}},
+                      chooser_case{"distance to a line",
+                                   LineFamily,
+                                   2,
+                                   0,
+                                   false,
+                                   {{25, 41, 1, 7, 2}, {26, 50, 2, 7}},
                                    C::SymConstructLParallelD},
-                      chooser_case{"distance and angle", LineFamily, 2, 0, false, {{25, 41, 1, 6}, {26, 50, 2, 7}},
+                      chooser_case{"distance and angle",
+                                   LineFamily,
+                                   2,
+                                   0,
+                                   false,
+                                   {{25, 41, 1, 6}, {26, 50, 2, 7}},
                                    C::SymConstructLAD}));
 
 INSTANTIATE_TEST_SUITE_P(
@@ -150,10 +196,20 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(chooser_case{"midpoint at four", MidpointFamily, 4, 0, false, {}, C::OwnConstruction},
                       chooser_case{"midpoint at three", MidpointFamily, 3, 0, false, {}, C::None},
                       chooser_case{"free conic", ConicFamily, 0, 0, false, {}, C::SymNullConicConstruction},
-                      chooser_case{"conic past an image", ConicFamily, 1, 0, false, {{29, 60, 1, 29}, {34, 70, 2, 6}},
+                      chooser_case{"conic past an image",
+                                   ConicFamily,
+                                   1,
+                                   0,
+                                   false,
+                                   {{29, 60, 1, 29}, {34, 70, 2, 6}},
                                    C::SymConstructCentralConicOncurve},
-                      chooser_case{"conic with two images", ConicFamily, 2, 0, false,
-                                   {{29, 60, 1, 29}, {29, 60, 2, 29}}, C::SymConstructTransformationImage},
+                      chooser_case{"conic with two images",
+                                   ConicFamily,
+                                   2,
+                                   0,
+                                   false,
+                                   {{29, 60, 1, 29}, {29, 60, 2, 29}},
+                                   C::SymConstructTransformationImage},
                       chooser_case{"conic locked", ConicFamily, 2, 1, false, {}, C::NullConstruction}));
 
 namespace
@@ -172,7 +228,10 @@ protected:
         for (const RefCountPtr& link : links)
             as_gobject(link)->on_removed();
     }
-    bool Usable() const { return DistanceTargetsUsableTogether(*as_gobject(v), as_gobject(a), as_gobject(b)); }
+    bool Usable() const
+    {
+        return DistanceTargetsUsableTogether(*as_gobject(v), as_gobject(a), as_gobject(b));
+    }
 
     RefCountPtr v{new stub_vertex(L"V")};
     RefCountPtr a{new stub_vertex(L"A", 7, 11)};

@@ -1,6 +1,7 @@
+#include "geometry/engine/SymGPoint.h"
+
 #include "algebra/nodes/RVVariable.h"
 #include "geometry/constructions/construction.h"
-#include "geometry/engine/SymGPoint.h"
 #include "geometry/engine/gobjectVisitor.h"
 #include "geometry/tests/GeometryTestSupport.h"
 #include "geometry/values/SymGeometryFormulas.h"
