@@ -9,6 +9,8 @@
 #include "geometry/solver/graph_kind.h"
 #include "geometry/values/ConstructionFormulas.h"
 
+#include <algorithm>
+
 constraint_engine::constraint_engine() : current_plan(std::make_unique<construction_list>()) {}
 
 constraint_engine::~constraint_engine()
@@ -55,6 +57,18 @@ void constraint_engine::add_object(gobject* object, bool front)
     set_dirty();
     if (object->kind_code() == graph_kind::gcongruence3 || object->kind_code() == graph_kind::gcongruence4)
         number_congruence_classes();
+}
+
+void constraint_engine::move_object(gobject* object, int32_t position)
+{
+    int32_t from = object_list.index_of(object);
+    if (from < 0)
+        return;
+    position = std::clamp(position, 0, object_list.Count() - 1);
+    for (; from < position; ++from)
+        object_list.SwapPositions(from, from + 1);
+    for (; from > position; --from)
+        object_list.SwapPositions(from, from - 1);
 }
 
 bool constraint_engine::add_object_if_new(gobject* object, bool front)

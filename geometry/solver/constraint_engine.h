@@ -51,6 +51,10 @@ public:
     // Moves the object being dragged to the end of the list and holds it at
     // its drawn position; only points keep their drawn-position locks.
     void reinsert_object(gobject* object);
+    // Moves a registered object to the position of the objects list (clamped
+    // to the list); the solver offers objects in list order, so the order
+    // decides ties.
+    void move_object(gobject* object, int32_t position);
 
     // Solving.
     // Replans when dirty, evaluates the plan when solved; answers unsolved.

@@ -1,6 +1,7 @@
 #include "geometry/solver/gobject.h"
 
 #include "geometry/constructions/construction.h"
+#include "geometry/engine/gobjectVisitor.h"
 #include "geometry/solver/edge.h"
 #include "geometry/solver/gob_list.h"
 
@@ -28,6 +29,11 @@ void gobject::reset()
 bool gobject::after_reset(constraint_engine&, bool)
 {
     return false;
+}
+
+void gobject::accept(gobjectVisitor& visitor)
+{
+    visitor.visit_other(*this);
 }
 
 bool gobject::try_construct(std::unique_ptr<construction>&, bool)

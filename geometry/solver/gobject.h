@@ -15,6 +15,7 @@
 class constraint_engine;
 class construction;
 class edge;
+class gobjectVisitor;
 class sorted_by_ce_type_gob_list;
 
 // One object of the constraint graph: an unknown to be determined (a vertex)
@@ -73,6 +74,8 @@ public:
     virtual int32_t construction_category() const { return ce_type(); }
     virtual bool is_edge() const { return false; }
     bool same_kind(const gobject& other) const { return kind_code() == other.kind_code(); }
+    // Calls the visitor's operation for the object's class.
+    virtual void accept(gobjectVisitor& visitor);
 
     // Value and status queries.
     virtual bool is_evaluated() const { return (status_word & EvaluatedStatus) != 0; }

@@ -1,0 +1,192 @@
+#include "geometry/engine/EngineFacade.h"
+
+#include "geometry/constructions/construction_list.h"
+#include "geometry/engine/SymGPoint.h"
+#include "geometry/engine/ZRObjectCreationHandler.h"
+#include "geometry/engine/ZRVariableChangeHandler.h"
+
+EngineFacade::EngineFacade() : formula_context(std::make_unique<SymGeometryFormulas>(&formulas))
+{
+    engine.set_formulas(&formulas);
+    engine.set_deletion_listener(&name_release);
+    // A candidate value name is taken when a result, a document variable or
+    // a document function holds it.
+    value_name_spaces.Push(std::make_unique<ReferenceCountedNameSpace>(&result_names));
+    value_name_spaces.Push(std::make_unique<SymScalarLookupMapNameSpace>(variable_values));
+    value_name_spaces.Push(std::make_unique<SymFunctionLookupMapNameSpace>(variable_functions));
+    SetUpNameGenerators();
+}
+
+EngineFacade::~EngineFacade()
+{
+    DeleteNameGenerators();
+    // The engine outlives the name generators it would report to.
+    engine.set_deletion_listener(nullptr);
+}
+
+void EngineFacade::NameRelease::object_deleted(const ZRName& name)
+{
+    if (!name.Text().empty())
+        names.Release(name);
+}
+
+void EngineFacade::SetVariableChangeHandler(std::unique_ptr<ZRVariableChangeHandler> handler)
+{
+    variable_change_handler = std::move(handler);
+}
+
+void EngineFacade::SetObjectCreationHandler(std::unique_ptr<ZRObjectCreationHandler> handler)
+{
+    object_creation_handler = std::move(handler);
+}
+
+int32_t EngineFacade::ResolveConstraints(bool incremental)
+{
+    // A resolution asked from inside one (a callback, say) would work on a
+    // half-updated figure.
+    if (resolving)
+        return ResolveBusy;
+    resolving = true;
+    UpdateVariables(false);
+    if (!incremental)
+        engine.set_dirty();
+    int32_t result = 0;
+    if (engine.is_saved())
+    {
+        // Solve the dragged figure once more, then bring back the plan set
+        // aside and evaluate it: its constructions now tell whether the drag
+        // moved the figure to another solution branch.
+        engine.set_dirty();
+        engine.update();
+        engine.restore_graph();
+        engine.set_dirty();
+        result = engine.update();
+        plan_changed = engine.plan().any_flagged() || engine.plan().any_newly_defined();
+    }
+    else
+    {
+        result = engine.update();
+        plan_changed = false;
+    }
+    resolving = false;
+    return result;
+}
+
+bool EngineFacade::HasUndeterminedObjects()
+{
+    return engine.solve(false, false) == Unsolved;
+}
+
+void EngineFacade::UpdateVariables(bool force)
+{
+    int reason = 0;
+    if (bindings_stale || force)
+    {
+        RefreshVariableValues();
+        variables_changed = true;
+        reason = ZRVariableChangeHandler::BindingsRebuilt;
+    }
+    if (!variables_changed)
+        return;
+    UpdateVariableTable();
+    PublishVariableValues();
+    if (variable_change_handler)
+        variable_change_handler->OnVariablesChanged(reason != 0 ? reason
+                                                                : ZRVariableChangeHandler::ValuesReread);
+}
+
+void EngineFacade::FlagValuesChanged()
+{
+    RefreshVariableValues();
+    variables_changed = true;
+    engine.set_dirty();
+}
+
+void EngineFacade::RefreshVariableValues()
+{
+    // No graph object binds values to the document variables yet; the
+    // bindings are rebuilt by clearing the stale mark.
+    bindings_stale = false;
+}
+
+void EngineFacade::UpdateVariableTable()
+{
+    variable_solve_result = 0;
+    variables_changed = false;
+}
+
+void EngineFacade::PublishVariableValues() {}
+
+void EngineFacade::SetVariables(const std::vector<SymScalar>& table)
+{
+    SymScalarLookupMap replaced;
+    bool namesChanged = table.size() != static_cast<size_t>(variable_values.Count());
+    for (const SymScalar& variable : table)
+    {
+        bool found = false;
+        variable_values.Lookup(SymScalarLookupMap::KeyOf(variable), found);
+        namesChanged = namesChanged || !found;
+        replaced.Insert(variable);
+    }
+    variable_values = replaced;
+    PublishVariableValues();
+    variables_changed = true;
+    if (namesChanged)
+        bindings_stale = true;
+    ResolveConstraints(true);
+    if (variable_change_handler)
+        variable_change_handler->OnVariablesChanged(ZRVariableChangeHandler::ValuesReread);
+}
+
+void EngineFacade::SetFunctions(const std::vector<SymFunction>& table)
+{
+    SymFunctionLookupMap replaced;
+    for (const SymFunction& function : table)
+        replaced.Insert(function);
+    variable_functions = replaced;
+    variables_changed = true;
+    ResolveConstraints(true);
+    if (variable_change_handler)
+        variable_change_handler->OnVariablesChanged(ZRVariableChangeHandler::BindingsRebuilt);
+}
+
+void EngineFacade::SetFunctionsAndVariables(const std::vector<SymScalar>& variables,
+                                            const std::vector<SymFunction>& functions)
+{
+    SetFunctions(functions);
+    SetVariables(variables);
+}
+
+bool EngineFacade::SetObjectName(const RefCountPtr& h, const ZRName& name)
+{
+    gobject* object = as_gobject(h);
+    if (!object)
+        return false;
+    object->set_name(name);
+    return true;
+}
+
+RefCountPtr EngineFacade::CreatePoint(RefCountPtr& out, const SymVector& position, bool name)
+{
+    EndDragPhase();
+    auto* point = new SymGPoint(formula_context.get(), SymPoint(position));
+    out = RefCountPtr(point);
+    if (name)
+        SetObjectName(out, geometry_names.NewNameOfKind(PointNameKind));
+    point->SetPosition(position.ToNumericPoint());
+    EndDragPhase();
+    engine.add_object_if_new(point, true);
+    return out;
+}
+
+RefCountPtr EngineFacade::CreatePointByCommand(RefCountPtr& out, const SymScalar& x, const SymScalar& y,
+                                               bool name)
+{
+    return CreatePoint(out, SymVector(x, y), name);
+}
+
+SymScalar& PerformAndEvaluate(SymScalar& out, const SymScalar& x)
+{
+    out = x.PerformedWithEvaluatedIVs();
+    return out;
+}

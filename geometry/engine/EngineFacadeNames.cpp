@@ -1,0 +1,119 @@
+#include "geometry/engine/EngineFacade.h"
+
+// The name generators of the facade, by the name type callers ask for.
+
+namespace
+{
+// The Greek letters of the generators, by code point.
+constexpr wchar_t Theta = 0x03B8;
+constexpr wchar_t Phi = 0x03C6;
+constexpr wchar_t Psi = 0x03C8;
+constexpr wchar_t Omega = 0x03C9;
+constexpr wchar_t Alpha = 0x03B1;
+constexpr wchar_t Beta = 0x03B2;
+constexpr wchar_t Gamma = 0x03B3;
+constexpr wchar_t Tau = 0x03C4;
+
+struct symbols_then_subscripts
+{
+    int32_t type;
+    std::wstring symbols;
+    wchar_t letter;
+};
+
+// Every single-name type but 3, whose generator is a plain subscript one.
+const std::vector<symbols_then_subscripts>& single_name_table()
+{
+    static const std::vector<symbols_then_subscripts> table = {
+        {0, L"abcdefgh", L'a'},                                               // distances, dilation factors
+        {1, std::wstring{Theta, Phi, Psi, Omega, Alpha, Beta, Gamma}, Theta}, // angles
+        {2, L"rstuv", L'r'},                                                  // radii
+        {9, L"ts", L't'},                                                     // ratios, actuator parameters
+        {11, L"n", L'n'},                                                     // vertex counts
+        {12, L"m", L'm'},                                                     // masses
+        {13, L"w", L'w'},                                                     // masses shown as weights
+        {14, L"I", L'I'},                                                     // moments of inertia
+        {15, L"vw", L'v'},                                                    // velocities
+        {16, std::wstring{Omega}, Omega},                                     // angular velocities
+        {17, L"a", L'a'},
+        {18, std::wstring{Alpha}, Alpha},
+        {21, L"fg", L'f'},
+        {22, std::wstring{Tau}, Tau}, // torques
+        {23, L"k", L'k'},             // spring constants
+        {24, L"c", L'c'},             // damping coefficients
+        {25, L"L", L'L'},             // spring lengths
+    };
+    return table;
+}
+
+struct name_array
+{
+    int32_t type;
+    const wchar_t* letters;
+};
+
+constexpr name_array ArrayTable[] = {
+    {4, L"xy"},     // coordinates
+    {5, L"uv"},     // vector coefficients
+    {6, L"ABC"},    // line equation coefficients
+    {7, L"def"},    // circle equation coefficients
+    {8, L"abcdef"}, // conic equation coefficients
+    {10, L"mb"},    // slope and intercept
+    {19, L"uv"},    // velocity and acceleration vectors
+    {20, L"ab"},    // not requested by the program
+    {21, L"FG"},    // applied force components
+};
+} // namespace
+
+void EngineFacade::SetUpNameGenerators()
+{
+    for (const symbols_then_subscripts& row : single_name_table())
+        single_name_generators[row.type] =
+            std::make_unique<SymbolsThenSubscriptsNameGenerator>(row.symbols, row.letter, &value_name_spaces);
+    single_name_generators[3] = std::make_unique<SubscriptNameGenerator>(L"m", &value_name_spaces);
+    for (const name_array& row : ArrayTable)
+        array_name_generators[row.type] =
+            std::make_unique<SubscriptNameArrayGenerator>(row.letters, &value_name_spaces);
+}
+
+void EngineFacade::DeleteNameGenerators()
+{
+    single_name_generators.clear();
+    array_name_generators.clear();
+}
+
+ZRName EngineFacade::NextName(ZRName& name, int32_t type, bool restart)
+{
+    const auto found = single_name_generators.find(type);
+    if (found == single_name_generators.end())
+    {
+        name = ZRName();
+        return name;
+    }
+    if (restart)
+        found->second->Reset();
+    name = found->second->NewName();
+    return name;
+}
+
+bool EngineFacade::NextNameArray(int32_t type, std::vector<ZRName>& names)
+{
+    const auto found = array_name_generators.find(type);
+    if (found == array_name_generators.end())
+        return false;
+    found->second->Reset();
+    names = found->second->NextNames();
+    return true;
+}
+
+ZRName EngineFacade::NextResultName(ZRName& name)
+{
+    name = result_names.NewName();
+    return name;
+}
+
+ZRName EngineFacade::ClaimResultName(ZRName& name, const ZRName& wanted)
+{
+    name = result_names.NewNameFrom(wanted);
+    return name;
+}

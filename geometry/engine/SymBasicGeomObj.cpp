@@ -1,0 +1,206 @@
+#include "geometry/engine/SymBasicGeomObj.h"
+
+#include "geometry/solver/gobject.h"
+#include "geometry/solver/graph_kind.h"
+#include "geometry/values/SymTransform.h"
+
+#include <memory>
+
+SymBasicGeomObj::SymBasicGeomObj(SymGeometryFormulas* context, int32_t type) : SymGeomObj(context), type(type)
+{
+}
+
+SymBasicGeomObj& SymBasicGeomObj::operator=(const SymBasicGeomObj& other)
+{
+    if (this == &other)
+        return *this;
+    type = other.type;
+    s0 = other.s0;
+    s1 = other.s1;
+    s2 = other.s2;
+    s3 = other.s3;
+    representation = other.representation;
+    return *this;
+}
+
+SymVector SymBasicGeomObj::GetVector() const
+{
+    switch (representation)
+    {
+    case UnitVectorKind:
+        return SymVector(s0, s1, true);
+    case PolarVectorKind:
+        return SymVector(std::make_unique<SymPolarVector>(s0, s1));
+    default:
+        return SymVector(s0, s1);
+    }
+}
+
+SymPoint SymBasicGeomObj::PointAt(const SymScalar& t) const
+{
+    return SymPoint(t, SymScalar(0));
+}
+
+SymPoint SymBasicGeomObj::GetPoint() const
+{
+    return SymPoint(s0, s1);
+}
+
+void SymBasicGeomObj::SetPoint(const SymPoint& p)
+{
+    s0 = p.X();
+    s1 = p.Y();
+    s2 = SymScalar(0);
+    type = PointType;
+}
+
+void SymBasicGeomObj::SetCenter(const SymVector& p)
+{
+    s0 = p.X();
+    s1 = p.Y();
+}
+
+SymLine SymBasicGeomObj::GetLine() const
+{
+    return SymLine(GetVector(), s2);
+}
+
+void SymBasicGeomObj::SetVector(const SymVector& v)
+{
+    representation = v.Representation().GetParts(s0, s1);
+    type = VectorType;
+}
+
+void SymBasicGeomObj::SetLine(const SymLine& line)
+{
+    SetVector(line.CoefficientVector());
+    s2 = line.Constant();
+    type = LineType;
+}
+
+SymScalar SymBasicGeomObj::GetRadius() const
+{
+    switch (representation)
+    {
+    case AreaForm:
+        return sqrt(SymScalarDivide(s2, SymScalar::Pi()));
+    case CircumferenceForm:
+        return SymScalarDivide(s2, SymScalar(2) * SymScalar::Pi());
+    default:
+        return s2;
+    }
+}
+
+SymScalar SymBasicGeomObj::GetArea() const
+{
+    switch (representation)
+    {
+    case AreaForm:
+        return s2;
+    case CircumferenceForm:
+        return SymScalarDivide(pow(s2, SymScalar(2)), SymScalar(4) * SymScalar::Pi());
+    default:
+        return SymScalar::Pi() * pow(s2, SymScalar(2));
+    }
+}
+
+SymScalar SymBasicGeomObj::GetCircumference() const
+{
+    switch (representation)
+    {
+    case AreaForm:
+        return SymScalar(2) * sqrt(s2 * SymScalar::Pi());
+    case CircumferenceForm:
+        return s2;
+    default:
+        return (SymScalar(2) * SymScalar::Pi()) * s2;
+    }
+}
+
+void SymBasicGeomObj::SetRadius(const SymScalar& measure, int32_t form)
+{
+    s2 = measure;
+    representation = form;
+}
+
+SymCircle SymBasicGeomObj::GetCircle() const
+{
+    return SymCircle(GetPoint(), GetRadius());
+}
+
+void SymBasicGeomObj::SetCircle(const SymCircle& circle)
+{
+    SetCenter(circle.Center());
+    SetRadius(circle.Radius(), RadiusForm);
+    type = CircleType;
+}
+
+void SymBasicGeomObj::ApplyTransform(const SymTransform& map)
+{
+    switch (type)
+    {
+    case CircleType:
+        SetCenter(TransformPoint(map, GetPoint()));
+        SetRadius(GetRadius() * map.Scale(), RadiusForm);
+        break;
+    case PointType:
+        SetPoint(TransformPoint(map, GetPoint()));
+        break;
+    case LineType:
+        SetLine(TransformLine(map, GetLine()));
+        break;
+    case VectorType:
+        SetVector(TransformVector(map, GetVector()));
+        break;
+    default:
+        break;
+    }
+}
+
+void SymBasicGeomObj::EvaluateImage(SymBasicGeomObj& target, const SymTransform& map, bool inverse,
+                                    int32_t orientation) const
+{
+    SymBasicGeomObj image(*this);
+    image.ApplyTransform(inverse ? map.Inverse() : map);
+    if (orientation == -1)
+    {
+        target.SetLine(image.GetLine().Negated());
+        return;
+    }
+    switch (image.type)
+    {
+    case CircleType:
+        target.SetCircle(image.GetCircle());
+        break;
+    case PointType:
+        target.SetPoint(image.GetPoint());
+        break;
+    case LineType:
+        target.SetLine(image.GetLine());
+        break;
+    case VectorType:
+        target.SetVector(image.GetVector());
+        break;
+    default:
+        break;
+    }
+}
+
+SymBasicGeomObj* SymBasicGeomObj::FromGobject(gobject* object)
+{
+    if (!object)
+        return nullptr;
+    switch (object->kind_code())
+    {
+    case graph_kind::gcircle:
+    case graph_kind::gpoint:
+    case graph_kind::gline:
+    case graph_kind::gsegment:
+    case graph_kind::gvector:
+    case graph_kind::gcongruence3:
+    case graph_kind::gcongruence4:
+        return dynamic_cast<SymBasicGeomObj*>(object);
+    default:
+        return nullptr;
+    }
+}

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "algebra/scalar/SymScalar.h"
+#include "geometry/engine/SymGeomObj.h"
+#include "geometry/values/SymCircle.h"
+#include "geometry/values/SymLine.h"
+#include "geometry/values/SymPoint.h"
+
+#include <cstdint>
+
+class SymTransform;
+class gobject;
+
+// The stored exact value of a point, line, segment, vector, circle or
+// congruence: four scalar slots, the symbolic type that says which geometry
+// they hold and a representation code that says how.
+//
+//   point (6):   s0, s1 = x, y; s2 = 0
+//   line (7):    s0, s1 = the coefficient vector; s2 = the constant
+//   vector (14): s0, s1 = the vector
+//   circle (5):  s0, s1 = the centre; s2 = the circle measure
+//
+// For lines and vectors the code is the vector representation (Cartesian,
+// unit, polar); for a circle it is the form of s2 (radius, area or
+// circumference). s3 holds the curve parameter of a point on a curve.
+// Every getter builds new values that share the stored expression nodes.
+class SymBasicGeomObj : public SymGeomObj
+{
+public:
+    // Symbolic types: the kind codes of the matching graph classes.
+    static constexpr int32_t CircleType = 5;
+    static constexpr int32_t PointType = 6;
+    static constexpr int32_t LineType = 7;
+    static constexpr int32_t VectorType = 14;
+
+    // Circle forms of s2. Every form but area and circumference reads s2 as
+    // the radius; 0 is the form of a circle that was never given one.
+    static constexpr int32_t RadiusForm = 1;
+    static constexpr int32_t AreaForm = 2;
+    static constexpr int32_t CircumferenceForm = 3;
+
+    // Four exact zeros, representation code 0.
+    SymBasicGeomObj(SymGeometryFormulas* context, int32_t type);
+    SymBasicGeomObj(const SymBasicGeomObj& other) = default;
+    // Copies type, code and slots; the formula context stays. Safe on itself.
+    SymBasicGeomObj& operator=(const SymBasicGeomObj& other);
+    ~SymBasicGeomObj() override = default;
+
+    // The stored value as a vector, in the stored representation: code 1 a
+    // unit vector (s0, s1), code 2 the polar vector of length s0 and angle
+    // s1, any other code Cartesian (s0, s1).
+    virtual SymVector GetVector() const;
+    // The point of the object at parameter t; the base gives (t, 0).
+    virtual SymPoint PointAt(const SymScalar& t) const;
+
+    // Points (and a circle's centre).
+    SymPoint GetPoint() const;
+    void SetPoint(const SymPoint& p);
+    void SetCenter(const SymVector& p);
+
+    // Lines and vectors.
+    SymLine GetLine() const;
+    void SetVector(const SymVector& v);
+    void SetLine(const SymLine& line);
+
+    void SetCurveParameter(const SymScalar& t) { s3 = t; }
+    const SymScalar& CurveParameter() const { return s3; }
+
+    // Circles. The radius, area and circumference read s2 by its form.
+    SymScalar GetRadius() const;
+    SymScalar GetArea() const;
+    SymScalar GetCircumference() const;
+    // s2 := the measure, in the given form; type and centre stay.
+    void SetRadius(const SymScalar& measure, int32_t form = RadiusForm);
+    SymCircle GetCircle() const;
+    // Stores the centre and the radius and puts the circle in radius form,
+    // so that a radius is never read back as an area or circumference.
+    void SetCircle(const SymCircle& circle);
+
+    // Maps the stored geometry through the transformation in place; a
+    // circle's measure becomes its scaled radius.
+    void ApplyTransform(const SymTransform& map);
+    // Stores into the target the image of this value under the map (its
+    // inverse when inverse is set). With orientation -1 the image is stored
+    // as a line with all three coefficients negated, whatever the type.
+    void EvaluateImage(SymBasicGeomObj& target, const SymTransform& map, bool inverse,
+                       int32_t orientation) const;
+
+    // The stored value of a point, circle, line, segment, vector or
+    // congruence vertex; null for every other object.
+    static SymBasicGeomObj* FromGobject(gobject* object);
+
+    int32_t SymbolicType() const { return type; }
+    int32_t RepresentationCode() const { return representation; }
+
+protected:
+    // Slot access for the owning classes that push numeric values into the
+    // cached values of their expressions.
+    SymScalar& Slot0() { return s0; }
+    SymScalar& Slot1() { return s1; }
+
+private:
+    int32_t type;
+    SymScalar s0;
+    SymScalar s1;
+    SymScalar s2;
+    SymScalar s3;
+    int32_t representation = 0;
+};

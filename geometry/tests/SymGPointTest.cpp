@@ -1,0 +1,174 @@
+#include "geometry/engine/SymGPoint.h"
+
+#include "algebra/nodes/RVVariable.h"
+#include "geometry/constructions/construction.h"
+#include "geometry/engine/gobjectVisitor.h"
+#include "geometry/tests/GeometryTestSupport.h"
+#include "geometry/values/SymGeometryFormulas.h"
+#include "geometry/values/SymTransform.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+// The value a variable node holds now (a scalar copy keeps its own cache).
+double NodeValue(const SymScalar& variable)
+{
+    return SymScalar(variable.Node()).Value().Value();
+}
+
+SymGPoint* PointOf(const RefCountPtr& handle)
+{
+    return static_cast<SymGPoint*>(as_gobject(handle));
+}
+} // namespace
+
+TEST(SymGPoint, StartsAtTheCachedValueOfItsExactPosition)
+{
+    RefCountPtr handle(new SymGPoint(nullptr, Point(3, 4)));
+    const SymGPoint& point = *PointOf(handle);
+    EXPECT_EQ(point.kind_code(), 6);
+    EXPECT_EQ(point.ce_type(), 14);
+    EXPECT_EQ(point.SymbolicType(), SymBasicGeomObj::PointType);
+    EXPECT_NEAR(point.get_point().x.Value(), 3, 1e-12);
+    EXPECT_NEAR(point.get_point().y.Value(), 4, 1e-12);
+    EXPECT_FALSE(point.has_status(gobject::GivenValueStatus));
+}
+
+TEST(SymGPoint, TranslatingAFreePointRaisesItsCoordinateVariables)
+{
+    const SymScalar u = Variable(L"u", 3), v = Variable(L"v", 5);
+    RefCountPtr handle(new SymGPoint(nullptr, SymPoint(u, v)));
+    PointOf(handle)->translate(s_vector(1, 2));
+    EXPECT_NEAR(NodeValue(u), 4, 1e-12);
+    EXPECT_NEAR(NodeValue(v), 7, 1e-12);
+    EXPECT_NEAR(PointOf(handle)->get_point().x.Value(), 4, 1e-12);
+    EXPECT_NEAR(PointOf(handle)->get_point().y.Value(), 7, 1e-12);
+}
+
+TEST(SymGPoint, TranslatingKeepsAHeldVariable)
+{
+    const SymScalar u = Variable(L"u", 3), v = Variable(L"v", 5);
+    static_cast<RVVariable*>(u.Node())->SetFixed(true);
+    RefCountPtr handle(new SymGPoint(nullptr, SymPoint(u, v)));
+    PointOf(handle)->translate(s_vector(1, 2));
+    EXPECT_NEAR(NodeValue(u), 3, 1e-12);
+    EXPECT_NEAR(NodeValue(v), 7, 1e-12);
+    EXPECT_NEAR(PointOf(handle)->get_point().x.Value(), 4, 1e-12);
+}
+
+TEST(SymGPoint, ExactTransformMovesBothValues)
+{
+    const SymScalar u = Variable(L"u", 3), v = Variable(L"v", 5);
+    RefCountPtr handle(new SymGPoint(nullptr, SymPoint(u, v)));
+    PointOf(handle)->Transform(MakeTranslation(SymVector(Number(1), Number(-1))));
+    ExpectPoint(PointOf(handle)->GetPoint(), 4, 4);
+    EXPECT_NEAR(PointOf(handle)->get_point().x.Value(), 4, 1e-12);
+    EXPECT_NEAR(PointOf(handle)->saved_position().x.Value(), 3, 1e-12);
+    // The coordinates are compound now; the variables keep their values.
+    EXPECT_NEAR(NodeValue(u), 3, 1e-12);
+}
+
+TEST(SymGPoint, PointAtAnyParameterIsThePoint)
+{
+    RefCountPtr handle(new SymGPoint(nullptr, Point(3, 4)));
+    ExpectPoint(PointOf(handle)->PointAt(Number(99)), 3, 4);
+}
+
+struct fixed_case
+{
+    const char* what;
+    bool locked;
+    bool variableX;
+    bool fixed;
+};
+
+class PointFixed : public ::testing::TestWithParam<fixed_case>
+{
+};
+
+TEST_P(PointFixed, NeedsTheLockAndConstantCoordinates)
+{
+    const fixed_case& c = GetParam();
+    const SymScalar x = c.variableX ? Variable(L"u", 1) : SymScalar(1);
+    RefCountPtr handle(new SymGPoint(nullptr, SymPoint(x, SymScalar::Pi())));
+    if (c.locked)
+        PointOf(handle)->set_lock(gobject::HardFixLock);
+    EXPECT_EQ(PointOf(handle)->is_fixed(), c.fixed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PointFixed,
+                         ::testing::Values(fixed_case{"locked numbers", true, false, true},
+                                           fixed_case{"locked variable", true, true, false},
+                                           fixed_case{"unlocked numbers", false, false, false}));
+
+TEST(SymGPoint, EvaluateAtVariableFailsWhereACoordinateIsInfinite)
+{
+    const SymScalar t = Variable(L"t", 1);
+    RefCountPtr handle(new SymGPoint(nullptr, SymPoint(SymScalarDivide(SymScalar(1), t), t)));
+    s_point at(0, 0);
+    EXPECT_TRUE(PointOf(handle)->EvaluateAtVariable(t, ZRReal(2), at));
+    EXPECT_NEAR(at.x.Value(), 0.5, 1e-12);
+    EXPECT_NEAR(at.y.Value(), 2, 1e-12);
+    EXPECT_FALSE(PointOf(handle)->EvaluateAtVariable(t, ZRReal(0), at));
+}
+
+TEST(SymGPoint, CloneSharesTheContextAndCarriesNoNameOrEdges)
+{
+    SymGeometryFormulas library(nullptr);
+    RefCountPtr handle(new SymGPoint(&library, Point(3, 4)));
+    PointOf(handle)->set_name(ZRName::FromText(L"A"));
+    const RefCountPtr copy = PointOf(handle)->clone();
+    EXPECT_EQ(PointOf(copy)->Context(), &library);
+    EXPECT_TRUE(PointOf(copy)->name_text().empty());
+    EXPECT_TRUE(PointOf(copy)->live_edges().empty());
+    ExpectPoint(PointOf(copy)->GetPoint(), 3, 4);
+}
+
+TEST(SymGPoint, AssignValueTakesTheOtherPointsValues)
+{
+    RefCountPtr a(new SymGPoint(nullptr, Point(3, 4))), b(new SymGPoint(nullptr, Point(5, 6)));
+    PointOf(a)->assign_value(*PointOf(b));
+    ExpectPoint(PointOf(a)->GetPoint(), 5, 6);
+    EXPECT_NEAR(PointOf(a)->get_point().x.Value(), 5, 1e-12);
+    EXPECT_NEAR(PointOf(a)->saved_position().x.Value(), 3, 1e-12);
+}
+
+TEST(SymGPoint, AcceptCallsThePointOperation)
+{
+    struct counter : gobjectVisitor
+    {
+        int points = 0;
+        int others = 0;
+        void visit_point(SymGPoint&) override { ++points; }
+        void visit_other(gobject&) override { ++others; }
+    } visitor;
+    RefCountPtr point(new SymGPoint(nullptr, Point(3, 4)));
+    RefCountPtr plain(new gobject);
+    as_gobject(point)->accept(visitor);
+    as_gobject(plain)->accept(visitor);
+    EXPECT_EQ(visitor.points, 1);
+    EXPECT_EQ(visitor.others, 1);
+}
+
+TEST(SymGPoint, HardFixedPointKeepsItsPlaceThroughTheNumericConstruction)
+{
+    RefCountPtr handle(new SymGPoint(nullptr, Point(3, 4)));
+    SymGPoint& point = *PointOf(handle);
+    point.set_lock(gobject::HardFixLock);
+    point.reset();
+    std::unique_ptr<construction> built;
+    EXPECT_TRUE(point.try_construct(built, false));
+    EXPECT_EQ(built, nullptr);
+    EXPECT_TRUE(point.try_construct(built, true));
+    ASSERT_NE(built, nullptr);
+    EXPECT_EQ(built->target(), &point);
+}
+
+TEST(SymGPoint, FreePointHasNoConstructionUntilTheFreePointConstructionExists)
+{
+    RefCountPtr handle(new SymGPoint(nullptr, Point(3, 4)));
+    std::unique_ptr<construction> built;
+    EXPECT_FALSE(PointOf(handle)->try_construct(built, true));
+    EXPECT_EQ(built, nullptr);
+}
