@@ -95,10 +95,14 @@ std::vector<SymScalar> ChildrenOf(const SymScalar& x)
 
 double EstimateNested(const SymScalar& x);
 
-// The terms once every product of sines and cosines is a sum.
+// The terms passed through while every product of sines and cosines becomes
+// a sum: a product of degree d is paired d - 1 times, and each pairing
+// expands the whole product again, up to 2^(d-1) terms.
 double CombinedTerms(const ExpandedSize& size)
 {
-    return size.terms * std::pow(2.0, std::max(size.degree - 1, 0));
+    if (size.degree < 2)
+        return size.terms;
+    return size.terms * size.degree * std::pow(2.0, size.degree - 1);
 }
 
 // How the expansion splits the argument of a sine or cosine: a sum term by

@@ -104,20 +104,21 @@ TEST_P(TrigExpansionEstimate, BoundsTheExpansion)
     EXPECT_EQ(TrigExpansionTermEstimate(GetParam().build(plane)), GetParam().estimate);
 }
 
-// sin(x+y) = sin x cos y + cos x sin y: two terms of degree 2, each a sum of
-// two once combined. sin(3x) = 3 sin x - 4 sin³x: the cube gives four.
+// sin(x+y) = sin x cos y + cos x sin y: two terms of degree 2, each paired
+// once into a sum of two, 2·2·2. sin(3x) = 3 sin x - 4 sin³x: two terms of
+// highest degree 3, 2·3·4.
 INSTANTIATE_TEST_SUITE_P(
     Cases, TrigExpansionEstimate,
     ::testing::Values(
         EstimateCase{"a variable", [](const TrigFamilyPlane& p) { return p.x; }, 1},
         EstimateCase{"a sine of a variable", [](const TrigFamilyPlane& p) { return sin(p.x); }, 1},
-        EstimateCase{"a sine of a sum", [](const TrigFamilyPlane& p) { return sin(p.x + p.y); }, 4},
+        EstimateCase{"a sine of a sum", [](const TrigFamilyPlane& p) { return sin(p.x + p.y); }, 8},
         EstimateCase{"a sine of three times",
-                     [](const TrigFamilyPlane& p) { return sin((SymScalar(3) * p.x).Node()->Perform()); }, 8},
+                     [](const TrigFamilyPlane& p) { return sin((SymScalar(3) * p.x).Node()->Perform()); }, 24},
         EstimateCase{"a square of a sum of sines",
-                     [](const TrigFamilyPlane& p) { return PowerOf(sin(p.x) + sin(p.y), 2); }, 6},
+                     [](const TrigFamilyPlane& p) { return PowerOf(sin(p.x) + sin(p.y), 2); }, 12},
         EstimateCase{"a sine inside a logarithm counts apart",
-                     [](const TrigFamilyPlane& p) { return log(sin(p.x + p.y)) + sin(p.x); }, 6},
+                     [](const TrigFamilyPlane& p) { return log(sin(p.x + p.y)) + sin(p.x); }, 10},
         EstimateCase{"far past the limit", CubedTrigProduct, 2147483647}),
     [](const ::testing::TestParamInfo<EstimateCase>& info) { return std::to_string(info.index); });
 
