@@ -67,8 +67,11 @@ inline StageResult RunStage(const std::string& name, const SymScalar& input, Sta
 }
 
 // Every stage of the simplifier on the expression, in a fixed order, until
-// one does not finish. The hook, when given, must be the installed one.
-inline std::vector<StageResult> RunSimplifierStages(const SymScalar& x, StageDeadlineHook* hook)
+// one does not finish: the single rewriters, then the staged levels of each
+// substitution strategy asked for (full, partial). The hook, when given,
+// must be the installed one.
+inline std::vector<StageResult> RunSimplifierStages(const SymScalar& x, StageDeadlineHook* hook,
+                                                    std::vector<bool> strategies = {true, false})
 {
     std::vector<StageResult> runs;
     const auto add = [&](const std::string& name, const SymScalar& input,
@@ -89,7 +92,7 @@ inline std::vector<StageResult> RunSimplifierStages(const SymScalar& x, StageDea
         add("FullSimplifyMorpher", x, [](const SymScalar& input) { return FullSimplifyMorpher().Morph(input); });
     if (!single)
         return runs;
-    for (const bool substituteAll : {true, false})
+    for (const bool substituteAll : strategies)
     {
         SymScalar current = x;
         for (int32_t level = 0; level < 5; ++level)

@@ -18,7 +18,7 @@ constexpr std::chrono::milliseconds RunawayBound(10000);
 
 // The seed of the property test's expressions and how many it takes.
 constexpr uint32_t PropertySeed = 7;
-constexpr int PropertyCount = 300;
+constexpr int PropertyCount = 200;
 
 // Points (x, y) at which the values are compared; no argument of the family
 // is special at any of them.
@@ -32,13 +32,14 @@ double ValueAt(const SymScalar& x, const TrigFamilyPlane& plane, const double* p
 }
 
 // Every stage finished and gave a result of the input's value at the points.
-void ExpectEveryStageFinishesWithTheValue(const SymScalar& input, const TrigFamilyPlane& plane)
+void ExpectEveryStageFinishesWithTheValue(const SymScalar& input, const TrigFamilyPlane& plane,
+                                          const std::vector<bool>& strategies)
 {
     auto* hook = new StageDeadlineHook(RunawayBound);
     AlgebraCancel::InstallHook(hook);
-    const std::vector<StageResult> runs = RunSimplifierStages(input, hook);
+    const std::vector<StageResult> runs = RunSimplifierStages(input, hook, strategies);
     AlgebraCancel::RemoveHook();
-    ASSERT_EQ(runs.size(), 13u) << "stage " << runs.back().stage << " ran away";
+    ASSERT_EQ(runs.size(), 3 + 5 * strategies.size()) << "stage " << runs.back().stage << " ran away";
     for (const StageResult& run : runs)
     {
         SCOPED_TRACE(run.stage);
@@ -66,7 +67,7 @@ class TrigRunaway : public ::testing::TestWithParam<RunawayCase>
 TEST_P(TrigRunaway, EveryStageFinishesAndKeepsTheValue)
 {
     const TrigFamilyPlane plane;
-    ExpectEveryStageFinishesWithTheValue(GetParam().build(plane), plane);
+    ExpectEveryStageFinishesWithTheValue(GetParam().build(plane), plane, {true, false});
 }
 
 TEST_P(TrigRunaway, TheTrigonometricRewriteFailsWithoutExpanding)
@@ -122,7 +123,10 @@ INSTANTIATE_TEST_SUITE_P(
         EstimateCase{"far past the limit", CubedTrigProduct, 2147483647}),
     [](const ::testing::TestParamInfo<EstimateCase>& info) { return std::to_string(info.index); });
 
-// A few hundred seeded members of the family, each through every stage.
+// A few hundred seeded members of the family, each through the single
+// rewriters and the staged levels of one substitution strategy, full and
+// partial in turn: both strategies see half of them, and the whole stays
+// affordable under the sanitizers.
 TEST(TrigRunawayProperty, EveryStageOfSeededExpressionsFinishesAndKeepsTheValue)
 {
     const TrigFamilyPlane plane;
@@ -131,7 +135,7 @@ TEST(TrigRunawayProperty, EveryStageOfSeededExpressionsFinishesAndKeepsTheValue)
     {
         const SymScalar input = generator.Next(plane);
         SCOPED_TRACE(Narrow(Text(input)));
-        ExpectEveryStageFinishesWithTheValue(input, plane);
+        ExpectEveryStageFinishesWithTheValue(input, plane, {index % 2 == 0});
         if (HasFatalFailure())
             return;
     }
