@@ -4,6 +4,16 @@
 
 class SymScalar;
 
+// An upper estimate of the number of terms that trigonometric simplification
+// of x passes through: every sine and cosine of a sum or small multiple
+// expanded, the products and powers multiplied out, and each product of
+// sines and cosines turned into a sum (a product of degree d in sines and
+// cosines gives up to 2^(d-1) terms, expanded again at each of its d - 1
+// pairings). The estimate needs no expansion, so a
+// caller can decline an expansion that would outgrow the operand limit
+// before doing any of it. Capped at INT32_MAX.
+int32_t TrigExpansionTermEstimate(const SymScalar& x);
+
 // One trigonometric function f, expanded over the way its argument splits: the
 // argument node chooses the case (RValue::ApplySplit), the expander builds f of
 // that case.

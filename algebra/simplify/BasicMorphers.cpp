@@ -1,7 +1,9 @@
 #include "algebra/simplify/BasicMorphers.h"
 
 #include "algebra/nodes/Relations.h"
+#include "algebra/base/AlgebraCancel.h"
 #include "algebra/nodes/SumRValue.h"
+#include "algebra/poly/TrigExpander.h"
 #include "algebra/simplify/AlgebraicRewritingFunctionals.h"
 #include "algebra/simplify/IntermediateVariableFunctionals.h"
 #include "algebra/simplify/RewritingFunctionals.h"
@@ -74,6 +76,10 @@ bool ExpandAndSinSquaredRemovalMorpher::Expands() const
 
 SymScalar TrigSimplifyMorpher::Morph(const SymScalar& x) const
 {
+    // The expansion and the products turned into sums grow exponentially
+    // with the powers of sines and cosines of sums: past the operand limit
+    // the rewrite fails at once instead of after minutes of work.
+    AlgebraException::CheckOperandCount(TrigExpansionTermEstimate(x));
     const SymScalar expanded = ExpandedCopy(WalkAndPerform(x, TrigExpandFunctional()));
     return WalkAndPerform(expanded, RecursiveTrigCombineFunctional());
 }

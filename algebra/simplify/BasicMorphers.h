@@ -67,7 +67,9 @@ private:
 };
 
 // Expands the sines and cosines of sums and multiples, multiplies out and
-// combines the products of sines and cosines again.
+// combines the products of sines and cosines again. An expression whose
+// expansion is estimated past the operand limit fails at once
+// (AlgebraException), as a too large expansion does.
 class TrigSimplifyMorpher : public TrigExpressionMorpher
 {
 public:
