@@ -2,7 +2,7 @@
 
 #include "algebra/base/ZRFile.h"
 #include "algebra/nodes/RVNumeric.h"
-#include "algebra/poly/ExactInverseTrig.h"
+#include "algebra/poly/SymScalarLookup.h"
 #include "algebra/print/PlainSyntax.h"
 #include "algebra/scalar/AngleScalar.h"
 #include "algebra/simplify/BookkeepingFunctionals.h"
