@@ -1,44 +1,23 @@
-# quorrin_library(<folder> [DEPENDS <libraries>...])
+# quorrin_library(<folder> [DEPENDS <libraries>...] [PUBLIC_LINK <libraries>...]
+#                 [INITIALIZER <name>])
 #
 # Every top-level folder is one static library built from the sources under it
-# (tests excluded). Its tests live in <folder>/tests and form one GoogleTest
-# program, <folder>_tests, registered with CTest as one test. Includes are rooted at the
-# project folder, so a reader sees which layer a dependency comes from.
+# (tests excluded). Includes are rooted at the project folder, so a reader sees
+# which layer a dependency comes from. Libraries are added in the order of
+# QUORRIN_LIBRARY_ORDER, and a library may depend only on libraries added
+# before it, so DEPENDS points downward in the order that the upward-include
+# check enforces.
 #
-# quorrin_link_whole(<executable> <libraries>...)
-#
-# Links an executable with our libraries whole: node classes and value kinds
-# register themselves with their factories from static objects in their own
-# source files, and a plain static link would drop a file that nothing else
-# references, together with its registration. Archives loaded whole before
-# the normal link line leave nothing for the later mentions to pull in.
-function(quorrin_link_whole target)
-  target_link_libraries(${target} PRIVATE ${ARGN})
-  set(pending ${ARGN})
-  set(seen "")
-  set(archives "")
-  while(pending)
-    list(POP_FRONT pending library)
-    if(NOT TARGET ${library} OR library IN_LIST seen)
-      continue()
-    endif()
-    list(APPEND seen ${library})
-    get_target_property(type ${library} TYPE)
-    if(type STREQUAL "STATIC_LIBRARY")
-      list(APPEND archives "$<TARGET_FILE:${library}>")
-    endif()
-    get_target_property(used ${library} INTERFACE_LINK_LIBRARIES)
-    if(used)
-      list(APPEND pending ${used})
-    endif()
-  endwhile()
-  if(archives)
-    target_link_options(${target} PRIVATE "LINKER:--whole-archive" ${archives} "LINKER:--no-whole-archive")
-  endif()
-endfunction()
-
+# INITIALIZER names the library's initialisation: <folder>/<name>.h declares
+# Initialize<name>(), which the library's test program calls before its tests,
+# as the program does at start-up.
 function(quorrin_library name)
-  cmake_parse_arguments(ARG "" "" "DEPENDS;PUBLIC_LINK" ${ARGN})
+  cmake_parse_arguments(ARG "" "INITIALIZER" "DEPENDS;PUBLIC_LINK" ${ARGN})
+  foreach(dependency IN LISTS ARG_DEPENDS)
+    if(NOT TARGET ${dependency})
+      message(FATAL_ERROR "${name} depends on ${dependency}, which is not below it in QUORRIN_LIBRARY_ORDER")
+    endif()
+  endforeach()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   list(FILTER sources EXCLUDE REGEX "/tests/")
@@ -53,17 +32,67 @@ function(quorrin_library name)
   endif()
 
   if(QUORRIN_TESTS)
-    file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS
-         "${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp")
-    if(test_sources)
-      add_executable(${name}_tests ${test_sources})
-      quorrin_link_whole(${name}_tests ${name})
-      target_link_libraries(${name}_tests PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
-      # One CTest entry per program: starting a sanitized process per case
-      # would cost more than the cases themselves. GoogleTest names every
-      # failing case in the output.
-      add_test(NAME ${name}_tests COMMAND ${name}_tests --gtest_brief=1)
-      set_tests_properties(${name}_tests PROPERTIES ENVIRONMENT "LC_ALL=C.UTF-8")
-    endif()
+    quorrin_tests(${name} ${name} "${ARG_INITIALIZER}")
   endif()
+endfunction()
+
+# quorrin_tests(<folder> <library> <initializer>)
+#
+# The tests in <folder>/tests form one GoogleTest program, <folder>_tests,
+# linked with <library>. With an initializer its main function initialises the
+# library first; without one the tests start from a bare program.
+#
+# CTest runs the program once per test source file, on the suites of that
+# file, so a failure names its file (and GoogleTest's output its case) and
+# CTest spreads the files over the cores. A process per case, or per suite,
+# would pay the sanitizers' start-up of the large test programs hundreds of
+# times over. The programs are linked as position-dependent executables: a
+# position-independent one applies some two million relocations at every
+# start, which doubles that cost.
+function(quorrin_tests folder library initializer)
+  file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS
+       "${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp")
+  if(NOT test_sources)
+    return()
+  endif()
+  set(target ${folder}_tests)
+  if(initializer)
+    set(QUORRIN_TEST_HEADER "${folder}/${initializer}.h")
+    set(QUORRIN_TEST_INITIALIZER "Initialize${initializer}")
+    configure_file("${PROJECT_SOURCE_DIR}/cmake/GoogleTestMain.cpp.in"
+                   "${CMAKE_CURRENT_BINARY_DIR}/${target}_main.cpp" @ONLY)
+    add_executable(${target} ${test_sources} "${CMAKE_CURRENT_BINARY_DIR}/${target}_main.cpp")
+    target_link_libraries(${target} PRIVATE ${library} GTest::gtest GTest::gmock)
+  else()
+    add_executable(${target} ${test_sources})
+    target_link_libraries(${target} PRIVATE ${library} GTest::gtest GTest::gmock GTest::gtest_main)
+  endif()
+  target_link_options(${target} PRIVATE -no-pie)
+  quorrin_discover_test_files(${target})
+endfunction()
+
+# quorrin_discover_test_files(<test program>)
+#
+# After each build of the program, cmake/DiscoverTestFiles.cmake lists its
+# tests and writes one CTest entry per test source file, named
+# <folder>.<file name>; CTest reads the list when it runs.
+function(quorrin_discover_test_files target)
+  set(tests_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_files.cmake")
+  set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_include.cmake")
+  string(REGEX REPLACE "_tests$" "" prefix ${target})
+  add_custom_command(
+    TARGET ${target} POST_BUILD
+    COMMAND "${CMAKE_COMMAND}"
+            -D "TEST_PROGRAM=$<TARGET_FILE:${target}>"
+            -D "TEST_PREFIX=${prefix}"
+            -D "TESTS_FILE=${tests_file}"
+            -P "${PROJECT_SOURCE_DIR}/cmake/DiscoverTestFiles.cmake"
+    VERBATIM)
+  file(WRITE "${include_file}"
+       "if(EXISTS \"${tests_file}\")\n"
+       "  include(\"${tests_file}\")\n"
+       "else()\n"
+       "  add_test(${target}_NOT_BUILT ${target}_NOT_BUILT)\n"
+       "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
 endfunction()

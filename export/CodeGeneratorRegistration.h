@@ -2,5 +2,5 @@
 
 // Registers the maker of every language's code generator with the engine
 // (CodeGenerator::Register), so that symbolic values write their code through
-// them. A program calls it once at start-up; calling it again is harmless.
+// them. InitializeExportLibrary calls it; calling it again is harmless.
 void RegisterCodeGenerators();

@@ -26,5 +26,6 @@ public:
 };
 
 // Installs one process-wide MathLayoutFactory as the engine's layout factory;
-// calling it again changes nothing.
+// InitializeMathLayoutLibrary calls it, and a test that removed the factory
+// calls it to put it back.
 void InstallFormulaLayoutFactory();

@@ -3,9 +3,9 @@
 #include "algebra/calculus/NumericServices.h"
 
 // The numeric services of the algebra engine, carried out by this library's
-// root finders over SymScalarFunction. An instance is installed when the
-// library is loaded, together with ApproximateFirstDerivative as the numeric
-// value of pending derivatives.
+// root finders over SymScalarFunction. InitializeNumericLibrary installs an
+// instance, together with ApproximateFirstDerivative as the numeric value of
+// pending derivatives.
 class AlgebraNumericServices : public NumericServices
 {
 public:

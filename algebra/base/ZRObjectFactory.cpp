@@ -1,5 +1,6 @@
 #include "algebra/base/ZRObjectFactory.h"
 
+#include "algebra/AlgebraLibrary.h"
 #include "algebra/base/ZRFile.h"
 
 #include <array>
@@ -8,8 +9,6 @@ namespace
 {
 using CreatorTable = std::array<RValueFactory::Creator, RValueFactory::LastTypeCode + 1>;
 
-// A function-local table, so registrars in other source files may run before
-// anything else here has been initialised.
 CreatorTable& Creators()
 {
     static CreatorTable creators{};
@@ -36,6 +35,7 @@ ZRObjectFactory::~ZRObjectFactory() = default;
 
 ZRSequenceableObject* RValueFactory::CreateByType(int32_t typeCode)
 {
+    InitializeAlgebraLibrary();
     if (!IsTypeCode(typeCode))
         return nullptr;
     const Creator create = Creators()[static_cast<size_t>(typeCode)];

@@ -20,9 +20,10 @@ public:
     virtual ~ZRObjectFactory();
 };
 
-// The factory of the expression nodes. Each node class registers its type code
-// with REGISTER_RVALUE_CLASS next to its definition; a code nobody registered
-// makes no object.
+// The factory of the expression nodes. InitializeAlgebraLibrary registers
+// every node class with its type code; the factory calls it before its first
+// answer, so a program that reads a blob before initialising still knows
+// every node. A code nobody registered makes no object.
 class RValueFactory : public ZRObjectFactory
 {
 public:
@@ -35,22 +36,7 @@ public:
 
     // Enters the function that makes an empty object for the type code. A code
     // outside FirstTypeCode .. LastTypeCode, or one already taken, is refused
-    // (answer false). Registration happens during static initialisation, before
-    // any thread reads the table.
+    // (answer false). Registration happens before the first object is read:
+    // from InitializeAlgebraLibrary, or from a test before it reads.
     static bool Register(int32_t typeCode, Creator create);
-
-    // A static object whose construction registers one type code.
-    struct Registrar
-    {
-        Registrar(int32_t typeCode, Creator create) { Register(typeCode, create); }
-    };
 };
-
-#define RVALUE_FACTORY_CONCAT_INNER(a, b) a##b
-#define RVALUE_FACTORY_CONCAT(a, b) RVALUE_FACTORY_CONCAT_INNER(a, b)
-
-// Registers a default-constructible class under a type code; written once in
-// the class's source file, at namespace scope.
-#define REGISTER_RVALUE_CLASS(typeCode, ClassName)                                                           \
-    static const RValueFactory::Registrar RVALUE_FACTORY_CONCAT(rvalueRegistrar, __LINE__)(                  \
-        (typeCode), []() -> ZRSequenceableObject* { return new ClassName(); })

@@ -2,11 +2,7 @@
 
 #include "algebra/base/AlgebraCancel.h"
 #include "algebra/base/ZRFile.h"
-#include "algebra/base/ZRObjectFactory.h"
 #include "algebra/simplify/SymScalarFunctional.h"
-
-REGISTER_RVALUE_CLASS(AssumptionTypeCode, RVAssumption);
-REGISTER_RVALUE_CLASS(ExpressionWithAssumptionsTypeCode, RVExpressionWithAssumptions);
 
 // Sign assumptions.
 

@@ -1,6 +1,5 @@
 #include "algebra/calculus/DerivativeRValue.h"
 
-#include "algebra/base/ZRObjectFactory.h"
 #include "algebra/calculus/IntegrandSampler.h"
 #include "algebra/scalar/SymScalarComparison.h"
 #include "algebra/nodes/BinaryNodes.h"
@@ -8,9 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-
-REGISTER_RVALUE_CLASS(DerivativeTypeCode, DerivativeRValue);
-REGISTER_RVALUE_CLASS(DelayedEvaluationDerivativeTypeCode, DelayedEvaluationDerivativeRValue);
 
 // Pending derivatives.
 

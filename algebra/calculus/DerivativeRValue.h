@@ -21,6 +21,8 @@ public:
 
     // Installs the differentiator; null restores the built-in one.
     static void InstallNumericDifferentiator(NumericDifferentiator differentiator);
+    // The differentiator in use: the installed one or the built-in one.
+    static NumericDifferentiator InstalledNumericDifferentiator() { return differentiator; }
     // The built-in differentiator.
     static ZRReal CentralDifference(const SymScalar& expression, const SymScalar& variable, const ZRReal& at);
 

@@ -1,14 +1,11 @@
 #include "algebra/calculus/Implicitization.h"
 
-#include "algebra/base/ZRObjectFactory.h"
 #include "algebra/calculus/AssumptionNodes.h"
 #include "algebra/calculus/DerivativeRValue.h"
 #include "algebra/scalar/OrderedSymScalarList.h"
 #include "algebra/simplify/SimplificationStrategies.h"
 
 #include <atomic>
-
-REGISTER_RVALUE_CLASS(ImplicitizeTypeCode, ImplicitizeRValue);
 
 namespace
 {

@@ -1,16 +1,12 @@
 #include "algebra/calculus/IntegralRValue.h"
 
 #include "algebra/base/ZRFile.h"
-#include "algebra/base/ZRObjectFactory.h"
 #include "algebra/calculus/IntegrandSampler.h"
 #include "algebra/scalar/SymScalarComparison.h"
 #include "algebra/calculus/Summation.h"
 #include "algebra/nodes/FunctionNodes.h"
 #include "algebra/nodes/SumRValue.h"
 #include "algebra/simplify/RewritingFunctionals.h"
-
-REGISTER_RVALUE_CLASS(IndefiniteIntegralTypeCode, IndefiniteIntegralRValue);
-REGISTER_RVALUE_CLASS(IntegralTypeCode, IntegralRValue);
 
 namespace
 {
@@ -29,11 +25,6 @@ ZRReal SimpsonRule(const SymScalar& integrand, const SymScalar& variable, const 
     for (int i = 1; i < intervals; ++i)
         sum += f.At(from + h * ZRReal(i)) * ZRReal(i % 2 == 1 ? 4 : 2);
     return sum * h * ZRReal(1.0 / 3.0);
-}
-
-bool HasType(const SymScalar& x, int32_t typeCode)
-{
-    return x.Node()->TypeCode() == typeCode;
 }
 
 bool IsSinOrCos(const SymScalar& x)

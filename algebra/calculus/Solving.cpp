@@ -1,12 +1,9 @@
 #include "algebra/calculus/Solving.h"
 
 #include "algebra/base/ZRFile.h"
-#include "algebra/base/ZRObjectFactory.h"
 #include "algebra/calculus/DerivativeRValue.h"
 #include "algebra/calculus/NumericServices.h"
 #include "algebra/poly/SolveContext.h"
-
-REGISTER_RVALUE_CLASS(SolveTypeCode, SolveRValue);
 
 SolveRValue::SolveRValue(const SymScalar& equation, const SymScalar& variable, const ZRReal& guess)
     : BinaryRValue(equation, variable), guess(guess)

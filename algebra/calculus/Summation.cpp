@@ -1,12 +1,9 @@
 #include "algebra/calculus/Summation.h"
 
-#include "algebra/base/ZRObjectFactory.h"
 #include "algebra/nodes/RVNumeric.h"
 #include "algebra/nodes/SumRValue.h"
 #include "algebra/scalar/SymScalarComparison.h"
 #include "algebra/simplify/RewritingFunctionals.h"
-
-REGISTER_RVALUE_CLASS(UnevaluatedSumTypeCode, UnevaluatedSumRValue);
 
 namespace
 {

@@ -4,7 +4,7 @@
 
 #include "algebra/nodes/RVNumeric.h"
 #include "algebra/parser/AlgebraParser.h"
-#include "geometry/values/SymPoint.h"
+#include "geometry/GeometryLibrary.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -55,10 +55,14 @@ void CheckErrorValue(const AlgebraParser& parser, const SymExpression& value)
 }
 } // namespace
 
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    InitializeGeometryLibrary();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool registered = (RegisterGeometryExpressionKinds(), true);
-    (void)registered;
     const std::wstring text = DecodeUtf8(data, size);
     for (const bool allowGenericFunctions : {false, true})
     {

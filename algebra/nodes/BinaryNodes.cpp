@@ -1,15 +1,6 @@
 #include "algebra/nodes/BinaryNodes.h"
 
-#include "algebra/base/ZRObjectFactory.h"
 #include "algebra/print/PlainSyntax.h"
-
-REGISTER_RVALUE_CLASS(DifferenceTypeCode, DifferenceRValue);
-REGISTER_RVALUE_CLASS(DivideTypeCode, DivideRValue);
-REGISTER_RVALUE_CLASS(BinarySumTypeCode, BinarySumRValue);
-REGISTER_RVALUE_CLASS(BinaryProductTypeCode, BinaryProductRValue);
-REGISTER_RVALUE_CLASS(EvaluateAtTypeCode, EvaluateAtRValue);
-REGISTER_RVALUE_CLASS(UMinusTypeCode, UMinusRValue);
-REGISTER_RVALUE_CLASS(InertTypeCode, InertRValue);
 
 // Differences.
 

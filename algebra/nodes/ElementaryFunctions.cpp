@@ -1,34 +1,14 @@
 #include "algebra/nodes/ElementaryFunctions.h"
 
 #include "algebra/base/ZRFile.h"
-#include "algebra/base/ZRObjectFactory.h"
 #include "algebra/nodes/RVNumeric.h"
-#include "algebra/poly/ExactInverseTrig.h"
+#include "algebra/poly/SymScalarLookup.h"
 #include "algebra/print/PlainSyntax.h"
 #include "algebra/scalar/AngleScalar.h"
 #include "algebra/simplify/BookkeepingFunctionals.h"
 
 #include <cwctype>
 #include <numeric>
-
-REGISTER_RVALUE_CLASS(LogTypeCode, LogRValue);
-REGISTER_RVALUE_CLASS(ExpTypeCode, ExpRValue);
-REGISTER_RVALUE_CLASS(SinTypeCode, SinRValue);
-REGISTER_RVALUE_CLASS(CosTypeCode, CosRValue);
-REGISTER_RVALUE_CLASS(TanTypeCode, TanRValue);
-REGISTER_RVALUE_CLASS(SinhTypeCode, SinhRValue);
-REGISTER_RVALUE_CLASS(CoshTypeCode, CoshRValue);
-REGISTER_RVALUE_CLASS(TanhTypeCode, TanhRValue);
-REGISTER_RVALUE_CLASS(ASinTypeCode, ASinRValue);
-REGISTER_RVALUE_CLASS(ACosTypeCode, ACosRValue);
-REGISTER_RVALUE_CLASS(ATanTypeCode, ATanRValue);
-REGISTER_RVALUE_CLASS(ASinhTypeCode, ASinhRValue);
-REGISTER_RVALUE_CLASS(ACoshTypeCode, ACoshRValue);
-REGISTER_RVALUE_CLASS(ATanhTypeCode, ATanhRValue);
-REGISTER_RVALUE_CLASS(FabsTypeCode, FabsRValue);
-REGISTER_RVALUE_CLASS(SignumTypeCode, SignumRValue);
-REGISTER_RVALUE_CLASS(ATan2TypeCode, ATan2RValue);
-REGISTER_RVALUE_CLASS(GCDTypeCode, GCDRValue);
 
 namespace
 {
@@ -60,11 +40,6 @@ SymScalar PiOver(int n)
 SymScalar Half(int sign)
 {
     return SymScalar(new RVRational(sign, 2));
-}
-
-bool HasType(const SymScalar& x, int32_t typeCode)
-{
-    return x.Node()->TypeCode() == typeCode;
 }
 
 // The magnitudes of the sine at the angles (n/d)·pi of the first quadrant

@@ -14,11 +14,6 @@ namespace
 {
 constexpr size_t MaxGenerators = 32;
 
-bool HasType(const SymScalar& scalar, int32_t typeCode)
-{
-    return scalar.Node()->TypeCode() == typeCode;
-}
-
 // n + k - 1 choose k - 1, the number of ways to pick n of k terms with
 // repetition; exact while it is small enough to matter.
 double MultisetCount(double k, double n)

@@ -13,11 +13,6 @@
 
 namespace
 {
-bool HasType(const SymScalar& scalar, int32_t typeCode)
-{
-    return scalar.Node()->TypeCode() == typeCode;
-}
-
 bool IsSineOrCosine(const SymScalar& scalar)
 {
     return HasType(scalar, SinTypeCode) || HasType(scalar, CosTypeCode);

@@ -1,10 +1,5 @@
 #include "algebra/nodes/FunctionNodes.h"
 
-#include "algebra/base/ZRObjectFactory.h"
-
-REGISTER_RVALUE_CLASS(FunctionApplicationTypeCode, FunctionApplication);
-REGISTER_RVALUE_CLASS(FunctionDefinitionTypeCode, FunctionDefinition);
-
 // Applications.
 
 FunctionApplication::FunctionApplication(const SymScalar& argument, const SymFunction& function)

@@ -1,12 +1,7 @@
 #include "algebra/nodes/LogicalRValue.h"
 
-#include "algebra/base/ZRObjectFactory.h"
 #include "algebra/nodes/Relations.h"
 #include "algebra/print/PlainSyntax.h"
-
-REGISTER_RVALUE_CLASS(LogicalAndTypeCode, LogicalAndRValue);
-REGISTER_RVALUE_CLASS(LogicalOrTypeCode, LogicalOrRValue);
-REGISTER_RVALUE_CLASS(LogicalNotTypeCode, LogicalNotRValue);
 
 namespace
 {

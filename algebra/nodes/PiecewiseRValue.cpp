@@ -1,14 +1,7 @@
 #include "algebra/nodes/PiecewiseRValue.h"
 
-#include "algebra/base/ZRObjectFactory.h"
 #include "algebra/nodes/LogicalRValue.h"
 #include "algebra/print/PlainSyntax.h"
-
-REGISTER_RVALUE_CLASS(PieceTypeCode, PieceRValue);
-REGISTER_RVALUE_CLASS(OtherwiseTypeCode, OtherwiseRValue);
-REGISTER_RVALUE_CLASS(PiecewiseTypeCode, PiecewiseRValue);
-REGISTER_RVALUE_CLASS(IfZeroTypeCode, IfZeroRValue);
-REGISTER_RVALUE_CLASS(EitherOrTypeCode, EitherOrRValue);
 
 namespace
 {

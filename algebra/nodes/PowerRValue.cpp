@@ -1,15 +1,11 @@
 #include "algebra/nodes/PowerRValue.h"
 
-#include "algebra/base/ZRObjectFactory.h"
 #include "algebra/nodes/ExpansionEstimate.h"
 #include "algebra/nodes/RVNumeric.h"
 #include "algebra/nodes/SumRValue.h"
 #include "algebra/print/PlainSyntax.h"
 #include "algebra/scalar/SymScalarComparison.h"
 #include "algebra/simplify/RewritingFunctionals.h"
-
-REGISTER_RVALUE_CLASS(PowerTypeCode, PowerRValue);
-REGISTER_RVALUE_CLASS(SqrtTypeCode, SqrtRValue);
 
 namespace
 {

@@ -2,13 +2,10 @@
 
 #include "algebra/base/AlgebraCancel.h"
 #include "algebra/base/ZRFile.h"
-#include "algebra/base/ZRObjectFactory.h"
 #include "algebra/names/ZRName.h"
 #include "algebra/nodes/RVVariable.h"
 #include "algebra/scalar/SymScalarComparison.h"
 #include "algebra/simplify/SymScalarFunctional.h"
-
-REGISTER_RVALUE_CLASS(IntermediateVariableTypeCode, RVIntermediateVariable);
 
 namespace
 {

@@ -1,26 +1,11 @@
 #include "algebra/nodes/RVNumeric.h"
 
 #include "algebra/base/ZRFile.h"
-#include "algebra/base/ZRObjectFactory.h"
 #include "algebra/poly/FactorList.h"
 #include "algebra/scalar/SymScalar.h"
 #include "algebra/scalar/SymScalarComparison.h"
 
 #include <cmath>
-
-REGISTER_RVALUE_CLASS(IntegerTypeCode, RVInteger);
-REGISTER_RVALUE_CLASS(RationalTypeCode, RVRational);
-REGISTER_RVALUE_CLASS(RealTypeCode, RVReal);
-REGISTER_RVALUE_CLASS(PiTypeCode, RVPi);
-REGISTER_RVALUE_CLASS(InfinityTypeCode, RVInfiniteNumber);
-REGISTER_RVALUE_CLASS(IndeterminateTypeCode, RVIndeterminate);
-REGISTER_RVALUE_CLASS(ErrorTypeCode, RVError);
-
-// Every infinity writes type code 5 with its sign in the payload; code 6 makes
-// a minus infinity whose payload then overwrites the sign anyway.
-static const RValueFactory::Registrar minusInfinityRegistrar(MinusInfinityTypeCode,
-                                                             []() -> ZRSequenceableObject*
-                                                             { return new RVInfiniteNumber(-1); });
 
 namespace
 {
@@ -39,11 +24,6 @@ const BigInteger& IntegerOf(const SymScalar& integer)
 const BigRational& RationalOf(const SymScalar& rational)
 {
     return static_cast<const RVRational&>(*rational.Node()).GetValue();
-}
-
-bool HasType(const SymScalar& scalar, int32_t typeCode)
-{
-    return scalar.Node()->TypeCode() == typeCode;
 }
 
 SymScalar Infinity(int32_t sign)

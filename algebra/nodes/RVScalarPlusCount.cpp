@@ -1,11 +1,6 @@
 #include "algebra/nodes/RVScalarPlusCount.h"
 
 #include "algebra/base/ZRFile.h"
-#include "algebra/base/ZRObjectFactory.h"
-
-// Counted lists are not written by the engine; the entry is registered all
-// the same so that every node kind reads back from a blob.
-REGISTER_RVALUE_CLASS(ScalarPlusCountTypeCode, RVScalarPlusCount);
 
 RVScalarPlusCount::RVScalarPlusCount(const SymScalar& operand, int32_t count)
     : UnaryRValue(operand), count(count)

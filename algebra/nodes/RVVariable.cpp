@@ -1,10 +1,7 @@
 #include "algebra/nodes/RVVariable.h"
 
 #include "algebra/base/ZRFile.h"
-#include "algebra/base/ZRObjectFactory.h"
 #include "algebra/simplify/SymScalarFunctional.h"
-
-REGISTER_RVALUE_CLASS(VariableTypeCode, RVVariable);
 
 RVVariable::RVVariable() = default;
 

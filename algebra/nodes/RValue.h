@@ -318,6 +318,13 @@ private:
     int32_t dependenceState = DependenceNotComputed;
 };
 
+// The type test of the nodes: whether the node is of the kind with this type
+// code. SymScalar.h adds the same test on a handle.
+inline bool HasType(const RValue& node, int32_t typeCode)
+{
+    return node.TypeCode() == typeCode;
+}
+
 // Receives the values of the integers of an expression (RValue::VisitIntegers)
 // and may replace them in place.
 class IntegerFunctor

@@ -1,13 +1,9 @@
 #include "algebra/nodes/Relations.h"
 
 #include "algebra/base/ZRFile.h"
-#include "algebra/base/ZRObjectFactory.h"
 #include "algebra/nodes/SumRValue.h"
 #include "algebra/print/PlainSyntax.h"
 #include "algebra/scalar/SymScalarComparison.h"
-
-REGISTER_RVALUE_CLASS(EqualTypeCode, EqualRValue);
-REGISTER_RVALUE_CLASS(InequalityTypeCode, InequalityRValue);
 
 namespace
 {

@@ -2,7 +2,6 @@
 
 #include "algebra/base/AlgebraCancel.h"
 #include "algebra/base/ZRFile.h"
-#include "algebra/base/ZRObjectFactory.h"
 #include "algebra/nodes/ExpansionEstimate.h"
 #include "algebra/nodes/RVNumeric.h"
 #include "algebra/nodes/TermDecomposers.h"
@@ -14,20 +13,11 @@
 #include <algorithm>
 #include <limits>
 
-REGISTER_RVALUE_CLASS(SumTypeCode, SumRValue);
-REGISTER_RVALUE_CLASS(ProductTypeCode, ProductRValue);
-REGISTER_RVALUE_CLASS(ListTypeCode, ListRValue);
-
 namespace
 {
 RVNumeric& AsNumber(const SymScalar& number)
 {
     return static_cast<RVNumeric&>(*number.Node());
-}
-
-bool HasType(const SymScalar& scalar, int32_t typeCode)
-{
-    return scalar.Node()->TypeCode() == typeCode;
 }
 
 bool IsExactNumber(const SymScalar& number)

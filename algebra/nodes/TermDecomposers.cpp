@@ -5,16 +5,6 @@
 
 namespace
 {
-bool IsProduct(const SymScalar& scalar)
-{
-    return scalar.Node()->TypeCode() == ProductTypeCode;
-}
-
-bool IsPower(const RValue& node)
-{
-    return node.TypeCode() == PowerTypeCode;
-}
-
 bool HasNumericExponent(const RValue& power)
 {
     return power.Operand2().Node()->IsNumber();
@@ -36,9 +26,9 @@ SymScalar NumberTimesExpressionDecomposer::CoefficientOf(const SymScalar& q)
 bool NumberTimesExpressionDecomposer::Alike(const SymScalar& p, const SymScalar& q)
 {
     const CanonicalComparison canonical;
-    if (IsProduct(p))
+    if (HasType(p, ProductTypeCode))
         return static_cast<const NaryRValue&>(*p.Node()).CompareIgnoringNumbers(*q.Node(), canonical) == 0;
-    if (IsProduct(q))
+    if (HasType(q, ProductTypeCode))
         return Alike(q, p);
     return p.CompareWith(q, canonical) == 0;
 }
@@ -57,9 +47,9 @@ SymScalar NumericPowerDecomposer::CoefficientOf(const SymScalar& q)
 
 bool NumericPowerDecomposer::Alike(const SymScalar& p, const SymScalar& q)
 {
-    if (IsPower(*p.Node()))
+    if (HasType(p, PowerTypeCode))
         return q.Node()->TypeCode() != IntegerTypeCode && ComparePower(*p.Node(), *q.Node()) == 0;
-    if (IsPower(*q.Node()))
+    if (HasType(q, PowerTypeCode))
         return Alike(q, p);
     return p.CompareWith(q, canonical) == 0;
 }
@@ -67,7 +57,7 @@ bool NumericPowerDecomposer::Alike(const SymScalar& p, const SymScalar& q)
 int NumericPowerDecomposer::ComparePower(const RValue& p, const RValue& q) const
 {
     const SymScalar base = p.Operand1();
-    if (IsPower(q))
+    if (HasType(q, PowerTypeCode))
     {
         if (!HasNumericExponent(p) || !HasNumericExponent(q))
             return canonical.Compare(p, q);

@@ -1,10 +1,6 @@
 #include "algebra/nodes/WrapperNodes.h"
 
-#include "algebra/base/ZRObjectFactory.h"
 #include "algebra/simplify/SimplificationStrategies.h"
-
-REGISTER_RVALUE_CLASS(ExpandTypeCode, ExpandRValue);
-REGISTER_RVALUE_CLASS(SimplifyTypeCode, SimplifyRValue);
 
 // Pending expansions.
 

@@ -64,15 +64,10 @@ RefCountPtr ParenthesizedIf(bool condition, const RefCountPtr& layout)
     return condition ? Layouts().WrapInParentheses(layout) : layout;
 }
 
-bool IsSum(const SymScalar& operand)
-{
-    return operand.Node()->TypeCode() == SumTypeCode;
-}
-
 // L(x), in brackets when x is a sum.
 RefCountPtr LayoutBracketingSum(const SymScalar& operand, const LayoutOptions& options)
 {
-    return ParenthesizedIf(IsSum(operand), LayoutOf(operand, options));
+    return ParenthesizedIf(HasType(operand, SumTypeCode), LayoutOf(operand, options));
 }
 
 // a op b, each side laid out with the options.
@@ -337,7 +332,7 @@ RefCountPtr RVAssumption::BuildLayout(const LayoutOptions& options) const
     // A sum shows its negative terms on the right: x - y > 0 as x > y.
     SymScalar left = operands[0];
     SymScalar right(0);
-    if (IsSum(left))
+    if (HasType(left, SumTypeCode))
         static_cast<SumRValue*>(operands[0].Node())->SplitBySign(left, right);
     return Row({TextLeaf(L" | "), LayoutOf(left, options), TextLeaf(relation), LayoutOf(right, options)});
 }

@@ -3,12 +3,8 @@
 #include "algebra/nodes/ElementaryFunctions.h"
 #include "algebra/scalar/SymScalarComparison.h"
 
-#include <numbers>
-
 namespace
 {
-const ZRReal pi(std::numbers::pi);
-
 // A sine, cosine or tangent (by the type code) of an angle in radians.
 bool IsTrigonometric(const RValue& node, int32_t typeCode)
 {
@@ -63,34 +59,6 @@ SymScalar RadiansToDegrees(const SymScalar& x)
         return SymScalarDivide(SymScalar(180) * x, SymScalar::Pi());
     const SymScalar converted = RadiansToDegrees(node->Operand1());
     return SymScalar(static_cast<const UnaryRValue&>(*node).Rebuild(converted));
-}
-
-FlaggedSymScalar::FlaggedSymScalar(const SymScalar& scalar, uint8_t flags)
-    : scalar(scalar), flags(flags & (Supplement | Degrees))
-{
-}
-
-ZRReal FlaggedSymScalar::AngleValue() const
-{
-    ZRReal angle = scalar.Value();
-    if (flags & Degrees)
-        angle = DegreesToRadians(angle);
-    if (flags & Supplement)
-        angle = pi - angle;
-    return angle;
-}
-
-SymScalar FlaggedSymScalar::RadianExpression() const
-{
-    if (!(flags & Degrees))
-        return scalar;
-    return SymScalarDivide(scalar * SymScalar::Pi(), SymScalar(180));
-}
-
-SymScalar FlaggedSymScalar::AngleExpression() const
-{
-    const SymScalar radians = RadianExpression();
-    return flags & Supplement ? SymScalar::Pi() - radians : radians;
 }
 
 SymScalar SymScalar::QuotientAsTangent() const

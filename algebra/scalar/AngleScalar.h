@@ -1,14 +1,10 @@
 #pragma once
 
-#include "algebra/numbers/ZRReal.h"
 #include "algebra/scalar/SymScalar.h"
 
-#include <cstdint>
-
 // Angles inside the engine are plain scalars in radians; documents may keep
-// them in degrees or as the supplement of another angle. These are the
-// conversions between the two units as expressions and the record that
-// carries an angle with its unit and supplement flags.
+// them in degrees (FlaggedSymScalar). These are the conversions between the
+// two units as expressions.
 
 // pi · x / 180.
 SymScalar DegreesToRadians(const SymScalar& x);
@@ -16,37 +12,3 @@ SymScalar DegreesToRadians(const SymScalar& x);
 // 180 · x / pi. An expression with assumptions keeps them: only its inner
 // expression is converted.
 SymScalar RadiansToDegrees(const SymScalar& x);
-
-// A stored angle with the flags that say how to read it.
-class FlaggedSymScalar
-{
-public:
-    enum Flag : uint8_t
-    {
-        // The angle denotes pi minus the stored angle.
-        Supplement = 1,
-        // The stored angle is in degrees.
-        Degrees = 2
-    };
-
-    // The angle 0 in radians.
-    FlaggedSymScalar() = default;
-    // Only the two flag bits are kept.
-    FlaggedSymScalar(const SymScalar& scalar, uint8_t flags);
-
-    const SymScalar& Scalar() const { return scalar; }
-    uint8_t Flags() const { return flags; }
-
-    // The angle in radians as a number, from the stored angle's value.
-    ZRReal AngleValue() const;
-    // The stored angle in radians: pi · scalar / 180 for degrees, else the
-    // scalar itself.
-    SymScalar RadianExpression() const;
-    // The angle denoted, in radians: the radian expression, or pi minus it
-    // for a supplement.
-    SymScalar AngleExpression() const;
-
-private:
-    SymScalar scalar;
-    uint8_t flags = 0;
-};

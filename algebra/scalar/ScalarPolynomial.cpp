@@ -13,11 +13,6 @@
 
 namespace
 {
-bool IsSum(const SymScalar& x)
-{
-    return x.Node()->TypeCode() == SumTypeCode;
-}
-
 SymScalar PerformedQuotient(const SymScalar& a, const SymScalar& b)
 {
     return SymScalarDivide(a, b).Node()->Perform();
@@ -119,7 +114,7 @@ SymScalar SymScalar::ExtractContent(const SymScalar& variable)
 
 SymScalar SymScalar::SquareFree(const SymScalar& variable) const
 {
-    if (!IsSum(*this))
+    if (!HasType(*this, SumTypeCode))
         return *this;
     const SymScalar derivative = node->PolynomialDerivative(variable).Node()->Perform();
     // Yun's scheme: f = b·p·c^m holds after every step, b collecting the
@@ -148,7 +143,7 @@ SymScalar SymScalar::SquareFree(const SymScalar& variable) const
 
 SymScalar SymScalar::SquareFreeFactored(bool singleFraction, bool contentDone) const
 {
-    if (!IsSum(*this))
+    if (!HasType(*this, SumTypeCode))
         return *this;
     if (!singleFraction)
     {
@@ -183,7 +178,7 @@ SymScalar SymScalar::SquareFreeFactored(bool singleFraction, bool contentDone) c
 
 SymScalar SymScalar::FactorOutCommonFactor() const
 {
-    if (!IsSum(*this))
+    if (!HasType(*this, SumTypeCode))
         return *this;
     const SymScalar common = static_cast<SumRValue&>(*node).CommonFactorOfTerms();
     if (common.IsOne() || common.Node()->IsMinusOne())

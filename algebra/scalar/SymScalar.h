@@ -285,6 +285,13 @@ private:
     ZRReal value;
 };
 
+// Whether the handle's node is of the kind with this type code; a handle
+// without a node is of none.
+inline bool HasType(const SymScalar& scalar, int32_t typeCode)
+{
+    return scalar.Node() && HasType(*scalar.Node(), typeCode);
+}
+
 // An extended real in a blob: its int32 kind, then its double.
 void WriteZRReal(ZRWriteFile& file, const ZRReal& value);
 ZRReal ReadZRReal(ZRReadFile& file);

@@ -4,16 +4,6 @@
 
 namespace
 {
-bool IsProduct(const RValue& node)
-{
-    return node.TypeCode() == ProductTypeCode;
-}
-
-bool IsPower(const RValue& node)
-{
-    return node.TypeCode() == PowerTypeCode;
-}
-
 int Reversed(int answer)
 {
     return answer == 0 ? 0 : 3 - answer;
@@ -27,11 +17,12 @@ int CanonicalComparison::Compare(const RValue& first, const RValue& second) cons
         return first.CompareChildren(second, *this);
     if (first.IsNumber())
         return order;
-    if (IsProduct(second))
+    if (HasType(second, ProductTypeCode))
         return CompareWithLead(first, second);
-    if (IsPower(second))
-        return IsProduct(first) ? Reversed(CompareWithLead(second, first)) : CompareWithLead(first, second);
-    if (IsProduct(first) || IsPower(first))
+    if (HasType(second, PowerTypeCode))
+        return HasType(first, ProductTypeCode) ? Reversed(CompareWithLead(second, first))
+                                               : CompareWithLead(first, second);
+    if (HasType(first, ProductTypeCode) || HasType(first, PowerTypeCode))
         return second.IsNumber() ? order : Reversed(CompareWithLead(second, first));
     return order;
 }
@@ -52,12 +43,12 @@ int ReverseCanonicalComparison::Compare(const RValue& first, const RValue& secon
     const int order = first.CompareCanonical(second);
     if (order == 0)
         return first.CompareChildren(second, *this);
-    if (IsProduct(second))
+    if (HasType(second, ProductTypeCode))
         return ReverseCompareWithLead(first, second);
-    if (IsPower(second))
-        return IsProduct(first) ? Reversed(ReverseCompareWithLead(second, first))
-                                : ReverseCompareWithLead(first, second);
-    if (IsProduct(first) || IsPower(first))
+    if (HasType(second, PowerTypeCode))
+        return HasType(first, ProductTypeCode) ? Reversed(ReverseCompareWithLead(second, first))
+                                               : ReverseCompareWithLead(first, second);
+    if (HasType(first, ProductTypeCode) || HasType(first, PowerTypeCode))
         return Reversed(second.IsNumber() ? order : ReverseCompareWithLead(second, first));
     return Reversed(order);
 }
@@ -77,15 +68,15 @@ CollectComparison::CollectComparison(const SymScalar& x) : x(x) {}
 
 int CollectComparison::Compare(const RValue& first, const RValue& second) const
 {
-    if (IsProduct(first))
+    if (HasType(first, ProductTypeCode))
     {
         const SymScalar lastOfFirst = first.LastOperand();
-        if (!IsProduct(second))
+        if (!HasType(second, ProductTypeCode))
             return Compare(*lastOfFirst.Node(), second);
         const SymScalar lastOfSecond = second.LastOperand();
         return Compare(*lastOfFirst.Node(), *lastOfSecond.Node());
     }
-    if (IsProduct(second))
+    if (HasType(second, ProductTypeCode))
         return CompareTurnedRound(first, second);
     if (first.IsPowerOf(x))
         return second.IsPowerOf(x) ? CanonicalComparison().Compare(first, second) : 1;

@@ -10,11 +10,6 @@
 
 namespace
 {
-bool IsProduct(const SymScalar& handle)
-{
-    return handle.Node()->TypeCode() == ProductTypeCode;
-}
-
 // The factors of a product, in order.
 std::vector<SymScalar> FactorsOf(const SymScalar& product)
 {
@@ -74,7 +69,7 @@ SymScalar TrigInUnitOf(const RValue& model, int32_t typeCode, const SymScalar& x
 
 void CombineNegativeRootsFunctional::Visit(SymScalar& handle)
 {
-    if (!IsProduct(handle))
+    if (!HasType(handle, ProductTypeCode))
         return;
     std::vector<SymScalar> roots;
     SymScalar rest(1);
@@ -115,7 +110,7 @@ void CombineNegativeRootsFunctional::Visit(SymScalar& handle)
 
 void CombineAbsoluteValuesFunctional::Visit(SymScalar& handle)
 {
-    if (!IsProduct(handle))
+    if (!HasType(handle, ProductTypeCode))
         return;
     const std::vector<SymScalar> factors = FactorsOf(handle);
     int count = 0;
@@ -141,7 +136,7 @@ void CombineAbsoluteValuesFunctional::Visit(SymScalar& handle)
 
 void CombineSqrtFunctional::Visit(SymScalar& handle)
 {
-    if (!IsProduct(handle))
+    if (!HasType(handle, ProductTypeCode))
         return;
     const std::vector<SymScalar> factors = FactorsOf(handle);
     int count = 0;

@@ -1,6 +1,7 @@
 #include "algebra/base/ZRObjectFactory.h"
 
 #include "algebra/base/ZRFile.h"
+#include "algebra/nodes/RValue.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -15,7 +16,12 @@ class Probe : public ZRSequenceableObject
 {
 };
 
-REGISTER_RVALUE_CLASS(ProbeTypeCode, Probe);
+ZRSequenceableObject* MakeProbe()
+{
+    return new Probe();
+}
+
+const bool probeRegistered = RValueFactory::Register(ProbeTypeCode, &MakeProbe);
 
 ZRSequenceableObject* MakeNothing()
 {
@@ -25,6 +31,7 @@ ZRSequenceableObject* MakeNothing()
 
 TEST(RValueFactory, MakesARegisteredClass)
 {
+    ASSERT_TRUE(probeRegistered);
     RValueFactory factory;
     std::unique_ptr<ZRSequenceableObject> made(factory.CreateByType(ProbeTypeCode));
     EXPECT_NE(dynamic_cast<Probe*>(made.get()), nullptr);
@@ -68,4 +75,21 @@ TEST(ZRObjectFactory, CreateReadsTheTypeCode)
 
     ZRObjectFactory base;
     EXPECT_EQ(base.CreateByType(ProbeTypeCode), nullptr);
+}
+
+// Every code the engine writes makes an empty node of the class that writes
+// it; minus infinity (code 6) is read as an infinity, which writes code 5.
+TEST(RValueFactory, MakesTheNodeClassOfEveryTypeCode)
+{
+    RValueFactory factory;
+    for (int32_t typeCode = RValueFactory::FirstTypeCode; typeCode <= RValueFactory::LastTypeCode; ++typeCode)
+    {
+        if (typeCode == 9 || typeCode == 11 || typeCode == ProbeTypeCode)
+            continue;
+        SCOPED_TRACE(typeCode);
+        std::unique_ptr<ZRSequenceableObject> made(factory.CreateByType(typeCode));
+        const auto* node = dynamic_cast<const RValue*>(made.get());
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(node->TypeCode(), typeCode == MinusInfinityTypeCode ? InfinityTypeCode : typeCode);
+    }
 }

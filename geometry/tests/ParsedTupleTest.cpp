@@ -7,7 +7,6 @@
 
 TEST(ParsedTuple, IsAVectorOfTwoComponents)
 {
-    RegisterGeometryExpressionKinds();
     AlgebraParser parser(false);
     const SymExpression value = parser.Parse(L"(1, x + 1)", false);
     ASSERT_EQ(parser.ErrorNumber(), NoParseError);
@@ -19,7 +18,6 @@ TEST(ParsedTuple, IsAVectorOfTwoComponents)
 
 TEST(ParsedTuple, OfThreeComponentsIsAnError)
 {
-    RegisterGeometryExpressionKinds();
     AlgebraParser parser(false);
     parser.Parse(L"(1, 2, 3)", true);
     EXPECT_EQ(parser.ErrorNumber(), ActionParseError);

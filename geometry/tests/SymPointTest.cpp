@@ -100,7 +100,6 @@ TEST(SymPoint, DistanceIsTheUnsimplifiedLengthOfTheDifference)
 
 TEST(SymPoint, HoldersReadPointsBack)
 {
-    RegisterGeometryExpressionKinds();
     const SymPoint point(Polar(Variable(L"r", 2), Variable(L"t", 1)));
     const SymExpression read = ThroughBlob(SymExpression(point));
     ASSERT_FALSE(read.IsEmpty());

@@ -230,7 +230,6 @@ TEST(SymVectorArithmetic, DotAndCrossUseThePolarFormOnlyForTwoPolarVectors)
 
 TEST(SymVectorExpression, ConversionsOfTheInterface)
 {
-    RegisterGeometryExpressionKinds();
     const SymVector v(SymScalar(1), SymScalar(2));
     EXPECT_EQ(v.TypeCode(), VectorExpressionKind);
     EXPECT_TRUE(v.ToScalar().IsZero());
@@ -327,7 +326,6 @@ INSTANTIATE_TEST_SUITE_P(Kinds, SymVectorTrigClones,
 
 TEST(SymVectorExpression, HoldersReadBackEveryRepresentationWithSharedNodes)
 {
-    RegisterGeometryExpressionKinds();
     const SymScalar shared = Variable(L"x", 2) * Variable(L"y", 3);
     const SymVector vectors[] = {SymVector(shared, shared), SymVector(shared, shared, true),
                                  Polar(shared, shared)};
@@ -363,7 +361,6 @@ TEST(SymVectorExpression, ReadingAnUnknownKindKeepsTheRepresentation)
 
 TEST(SymVectorExpression, HoldersMakeVectorsOnceTheKindsAreRegistered)
 {
-    RegisterGeometryExpressionKinds();
     const SymExpression vector =
         SymExpression::VectorOf(SymExpression(SymScalar(1)), SymExpression(SymScalar(2)));
     ASSERT_EQ(vector.Object()->TypeCode(), VectorExpressionKind);

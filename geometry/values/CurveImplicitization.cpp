@@ -25,18 +25,6 @@ public:
     }
 };
 
-// Installs the implicitizer for the life of the program; executables and
-// test programs link the library whole, so this object is always kept.
-struct Installation
-{
-    Installation() { CurveImplicitizer::Install(&implicitizer); }
-    ~Installation() { CurveImplicitizer::Install(nullptr); }
-
-    ParametricCurveImplicitizer implicitizer;
-};
-
-const Installation installation;
-
 // The operations below change the nodes they work on, so each starts from a
 // private, resolved copy.
 SymScalar ResolvedCopy(const SymScalar& e)
@@ -244,4 +232,10 @@ SymScalar ReduceImplicitEquation(const SymScalar& F, const SymScalar& X, const S
     default:
         return G;
     }
+}
+
+void InstallCurveImplicitizer()
+{
+    static const ParametricCurveImplicitizer implicitizer;
+    CurveImplicitizer::Install(&implicitizer);
 }

@@ -43,3 +43,8 @@ bool SolveLinearParameterAndSubstitute(const SymScalar& V, const SymScalar& v, c
 // when that is free of Y, repeated factors and factors free of X and Y.
 // Throws AlgebraException past the operand limit.
 SymScalar ReduceImplicitEquation(const SymScalar& F, const SymScalar& X, const SymScalar& Y);
+
+// Installs one process-wide implicitizer that carries out the engine's pending
+// implicitizations by SymParametricCurve::Implicitize; InitializeGeometryLibrary
+// calls it. Calling it again installs the same one.
+void InstallCurveImplicitizer();

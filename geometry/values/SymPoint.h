@@ -38,11 +38,6 @@ SymScalar SymPoint_Distance(const SymPoint& a, const SymPoint& b);
 
 // Makes exact vectors (kind 2) and points (kind 5) known to expression
 // holders, so that blobs holding them read back, the parser builds vectors
-// and ToVector answers vectors.
-//
-// The geometry library is linked statically, and a registration that ran
-// from a static initialiser would be dropped with any object file that
-// nothing else needs. Every program or test that uses expression holders with
-// geometry values therefore calls this once at start-up, before other threads
-// read blobs; calling it again is harmless.
+// and ToVector answers vectors. InitializeGeometryLibrary calls it; calling it
+// again is harmless.
 void RegisterGeometryExpressionKinds();

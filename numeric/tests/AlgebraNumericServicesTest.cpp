@@ -4,6 +4,7 @@
 #include "algebra/calculus/Solving.h"
 #include "algebra/expr/SymExpression.h"
 #include "algebra/nodes/Relations.h"
+#include "numeric/NumericLibrary.h"
 #include "numeric/SymScalarFunction.h"
 
 #include <cmath>
@@ -45,9 +46,11 @@ SymScalar ThroughBlob(const SymScalar& scalar)
 }
 } // namespace
 
-TEST(AlgebraNumericServices, AreInstalledWithTheLibrary)
+TEST(AlgebraNumericServices, AreInstalledByTheLibraryInitialization)
 {
+    InitializeNumericLibrary();
     EXPECT_NE(dynamic_cast<const AlgebraNumericServices*>(NumericServices::Installed()), nullptr);
+    EXPECT_EQ(DerivativeRValue::InstalledNumericDifferentiator(), &ApproximateFirstDerivative);
 }
 
 TEST(SymScalarFunction, IsTheExpressionAtTheArgument)

@@ -1,4 +1,4 @@
-#include "algebra/poly/ExactInverseTrig.h"
+#include "algebra/poly/SymScalarLookup.h"
 
 namespace
 {

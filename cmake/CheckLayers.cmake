@@ -1,0 +1,42 @@
+# cmake -D SOURCE_DIR=<tree> -D LAYERS=platform,algebra,... -P CheckLayers.cmake
+#
+# Fails when a file includes a header of a library above its own. LAYERS is the
+# library order, lowest first, separated by commas; a file in one of these folders (its tests
+# included) may include headers of its own folder and of folders before it.
+# Folders outside the order (bench, scripts, the build trees) are programs or
+# tools above every library and are not checked.
+#
+# The parser's fuzz target is a program of its own that still sits in
+# algebra/fuzz until it moves to the top-level fuzz/ folder; it is not part of
+# the algebra library, so it is left out.
+set(exempt "^algebra/fuzz/")
+
+string(REPLACE "," ";" LAYERS "${LAYERS}")
+set(failures "")
+set(position 0)
+foreach(layer IN LISTS LAYERS)
+  set(rank_${layer} ${position})
+  math(EXPR position "${position} + 1")
+endforeach()
+
+foreach(layer IN LISTS LAYERS)
+  file(GLOB_RECURSE files RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/${layer}/*.h" "${SOURCE_DIR}/${layer}/*.cpp"
+       "${SOURCE_DIR}/${layer}/*.in")
+  foreach(file IN LISTS files)
+    if(file MATCHES "${exempt}")
+      continue()
+    endif()
+    file(STRINGS "${SOURCE_DIR}/${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^/\"]+/")
+    foreach(line IN LISTS includes)
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^/\"]+)/.*$" "\\1" included "${line}")
+      if(DEFINED rank_${included} AND rank_${included} GREATER rank_${layer})
+        string(APPEND failures "${file}: ${layer} includes ${included}, a library above it: ${line}\n")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(failures)
+  message(FATAL_ERROR "Upward includes (library order: ${LAYERS}):\n${failures}")
+endif()
+message(STATUS "No upward includes in ${SOURCE_DIR} (library order: ${LAYERS})")

@@ -1,0 +1,4 @@
+#pragma once
+
+#include "algebra/nodes/RValue.h"
+#include "numeric/Fine.h"

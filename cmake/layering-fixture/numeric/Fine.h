@@ -1,0 +1,3 @@
+#pragma once
+
+#include "algebra/nodes/RValue.h"

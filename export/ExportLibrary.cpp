@@ -1,0 +1,17 @@
+#include "export/ExportLibrary.h"
+
+#include "algebra/AlgebraLibrary.h"
+#include "export/CodeGeneratorRegistration.h"
+
+#include <mutex>
+
+void InitializeExportLibrary()
+{
+    static std::once_flag once;
+    std::call_once(once,
+                   []
+                   {
+                       InitializeAlgebraLibrary();
+                       RegisterCodeGenerators();
+                   });
+}
