@@ -3,13 +3,8 @@
 # Fails when a file includes a header of a library above its own. LAYERS is the
 # library order, lowest first, separated by commas; a file in one of these folders (its tests
 # included) may include headers of its own folder and of folders before it.
-# Folders outside the order (bench, scripts, the build trees) are programs or
-# tools above every library and are not checked.
-#
-# The parser's fuzz target is a program of its own that still sits in
-# algebra/fuzz until it moves to the top-level fuzz/ folder; it is not part of
-# the algebra library, so it is left out.
-set(exempt "^algebra/fuzz/")
+# Folders outside the order (bench, fuzz, scripts, the build trees) are programs
+# or tools above every library and are not checked.
 
 string(REPLACE "," ";" LAYERS "${LAYERS}")
 set(failures "")
@@ -23,9 +18,6 @@ foreach(layer IN LISTS LAYERS)
   file(GLOB_RECURSE files RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/${layer}/*.h" "${SOURCE_DIR}/${layer}/*.cpp"
        "${SOURCE_DIR}/${layer}/*.in")
   foreach(file IN LISTS files)
-    if(file MATCHES "${exempt}")
-      continue()
-    endif()
     file(STRINGS "${SOURCE_DIR}/${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^/\"]+/")
     foreach(line IN LISTS includes)
       string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^/\"]+)/.*$" "\\1" included "${line}")

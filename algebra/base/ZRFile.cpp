@@ -158,7 +158,7 @@ void ZRMemWriteFile::Open()
     ZRWriteFile::Open();
 }
 
-ZRReadFile::ZRReadFile(ZRObjectFactory* factory) : factory(factory) {}
+ZRReadFile::ZRReadFile(ZRObjectFactory* factory) : factory(factory), frames(1) {}
 
 ZRReadFile::~ZRReadFile() = default;
 
@@ -190,17 +190,83 @@ ZRSequenceableObject* ZRReadFile::ReadObject()
         Fail();
         return nullptr;
     }
-    if (objects[number])
-        return objects[number];
+    Slot& slot = objects[number];
+    switch (slot.state)
+    {
+    case SlotState::Read:
+        CountUse(slot.measure);
+        return slot.object;
+    case SlotState::Reading:
+        Fail();
+        return nullptr;
+    case SlotState::Empty:
+        break;
+    }
+    ZRSequenceableObject* object = ReadNewObject(slot);
+    if (object)
+        CountUse(slot.measure);
+    return object;
+}
+
+ZRSequenceableObject* ZRReadFile::ReadNewObject(Slot& slot)
+{
+    const Nesting nesting(*this);
+    if (nesting.Refused())
+        return nullptr;
     ZRSequenceableObject* object = factory ? factory->Create(*this) : nullptr;
     if (!object)
     {
         Fail();
         return nullptr;
     }
-    objects[number] = object;
+    slot.object = object;
+    slot.state = SlotState::Reading;
+    frames.push_back(Frame{depth, Measure()});
     object->Read(*this);
+    const Measure parts = frames.back().parts;
+    frames.pop_back();
+    slot.measure = Measure{std::min(parts.size + 1, MaxTreeSize + 1), parts.height + 1};
+    slot.state = SlotState::Read;
+    finished.push_back(object);
     return object;
+}
+
+void ZRReadFile::CountUse(const Measure& measure)
+{
+    Measure& parts = frames.back().parts;
+    parts.size = std::min(parts.size + measure.size, MaxTreeSize + 1);
+    parts.height = std::max(parts.height, depth - frames.back().depth + measure.height);
+}
+
+void ZRReadFile::EnterLevel()
+{
+    ++depth;
+    if (depth > MaxNestingDepth)
+        Fail();
+    Measure& parts = frames.back().parts;
+    parts.height = std::max(parts.height, depth - frames.back().depth);
+}
+
+bool ZRReadFile::Finish()
+{
+    const Measure& tree = frames.front().parts;
+    if (tree.size > MaxTreeSize || tree.height > MaxNestingDepth)
+        Fail();
+    for (size_t index = 0; index < finished.size() && !failed; ++index)
+        if (!finished[index]->CheckRead())
+            Fail();
+    return !failed;
+}
+
+ZRReadFile::Nesting::Nesting(ZRReadFile& file) : file(file)
+{
+    file.EnterLevel();
+    refused = file.failed;
+}
+
+ZRReadFile::Nesting::~Nesting()
+{
+    --file.depth;
 }
 
 int32_t ZRReadFile::ReadInt()
@@ -240,7 +306,7 @@ std::wstring ZRReadFile::ReadString()
 void ZRReadFile::MakeSlots(int32_t slots)
 {
     objectSlots = std::max(slots, 0);
-    objects.reset(new ZRSequenceableObject*[static_cast<size_t>(objectSlots)]());
+    objects.reset(new Slot[static_cast<size_t>(objectSlots)]());
 }
 
 ZRMemReadFile::ZRMemReadFile(const RefCountPtr& blob, ZRObjectFactory* factory)

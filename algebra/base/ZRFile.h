@@ -1,5 +1,6 @@
 #pragma once
 
+#include "algebra/base/AlgebraCancel.h"
 #include "algebra/base/RefCountObject.h"
 #include "algebra/base/ZRSequenceableObject.h"
 
@@ -7,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class ZRObjectFactory;
 
@@ -104,9 +106,24 @@ private:
 // A blob reader. It never reads outside the blob nor outside its table of
 // objects: on a broken blob it answers zeros, empty strings and null objects
 // from then on and remembers that it failed.
+//
+// Blobs may come from outside (documents, pasted fragments, requests), so the
+// reader also bounds what it builds: it refuses a reference to an object whose
+// reading has not finished (no object becomes its own part), caps how deeply
+// objects, functions and names nest, and measures the tree the objects stand
+// for, every use of a shared object counted, so that Finish can refuse a
+// graph whose printing or walking would not end in reasonable time or stack.
 class ZRReadFile
 {
 public:
+    // The most levels of objects, functions and names on any path, one inside
+    // another. The parser builds values up to 1000 nodes high; the margin
+    // takes the names and functions under their leaves.
+    static constexpr int32_t MaxNestingDepth = 1100;
+    // The largest tree a blob may stand for: the largest expansion the engine
+    // allows with 50 nodes under each of its operands.
+    static constexpr int64_t MaxTreeSize = 50 * int64_t(AlgebraException::MaximumOperandCount);
+
     explicit ZRReadFile(ZRObjectFactory* factory);
     virtual ~ZRReadFile();
     ZRReadFile(const ZRReadFile&) = delete;
@@ -119,31 +136,97 @@ public:
 
     // Reads an object reference: null for 0, the object already read under a
     // number seen before, and otherwise a new object made by the factory from
-    // its type code, entered under its number before it reads its own payload
-    // (so shared objects and cycles resolve). An unknown type code gives null
-    // and fails the reader, since the object's payload cannot be skipped.
-    // The reader does not own the objects it makes.
+    // its type code, entered under its number before it reads its own payload.
+    // A number whose object is still reading its payload (a cycle), an unknown
+    // type code (the payload cannot be skipped) and a nesting beyond
+    // MaxNestingDepth give null and fail the reader. An object whose payload
+    // failed is answered all the same, so that its holder frees it. The reader
+    // does not own the objects it makes.
     virtual ZRSequenceableObject* ReadObject();
 
     int32_t ReadInt();
     double ReadDouble();
     std::wstring ReadString();
 
+    // Ends the reading of a blob: fails when the graph read is higher than
+    // MaxNestingDepth or its tree larger than MaxTreeSize, or when an object
+    // lacks a part it needs (CheckRead, operands before the objects that hold
+    // them). Answers whether the blob was read whole.
+    bool Finish();
+
     // Whether the blob turned out to be broken.
     bool Failed() const { return failed; }
+    void Fail() { failed = true; }
+
+    // One level of nesting for a part that holds parts like itself (a
+    // function, a name): it fails the reader beyond MaxNestingDepth, and the
+    // part must then read nothing more.
+    class Nesting
+    {
+    public:
+        explicit Nesting(ZRReadFile& file);
+        ~Nesting();
+        Nesting(const Nesting&) = delete;
+        Nesting& operator=(const Nesting&) = delete;
+
+        bool Refused() const { return refused; }
+
+    private:
+        ZRReadFile& file;
+        bool refused;
+    };
 
 protected:
     // Makes the table of objects for numbers 1 .. slots - 1.
     void MakeSlots(int32_t slots);
-    void Fail() { failed = true; }
 
     int32_t readSize = 0;
 
 private:
-    std::unique_ptr<ZRSequenceableObject*[]> objects;
+    // The tree below an object: its nodes counted once per use (saturating
+    // just above MaxTreeSize) and its levels.
+    struct Measure
+    {
+        int64_t size = 0;
+        int32_t height = 0;
+    };
+
+    enum class SlotState : uint8_t
+    {
+        Empty,
+        Reading,
+        Read
+    };
+
+    struct Slot
+    {
+        ZRSequenceableObject* object = nullptr;
+        SlotState state = SlotState::Empty;
+        Measure measure;
+    };
+
+    // An object whose payload is being read: the depth it sits at and what
+    // its payload has referred to so far.
+    struct Frame
+    {
+        int32_t depth = 0;
+        Measure parts;
+    };
+
+    ZRSequenceableObject* ReadNewObject(Slot& slot);
+    // Adds a use of a part measured so to the innermost object being read.
+    void CountUse(const Measure& measure);
+    void EnterLevel();
+
+    std::unique_ptr<Slot[]> objects;
     int32_t objectSlots = 0;
     ZRObjectFactory* factory;
     bool failed = false;
+    int32_t depth = 0;
+    // The first frame stands for the blob's top level.
+    std::vector<Frame> frames;
+    // The objects in the order their reading finished: operands first.
+    std::vector<ZRSequenceableObject*> finished;
 };
 
 // A reader of a blob held in a ZRBufObject; it holds the blob while it reads.

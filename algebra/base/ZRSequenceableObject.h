@@ -12,6 +12,11 @@ class ZRWriteFile;
 // the type code to make an empty object, whose Read then takes the payload.
 // The sequence number is the object's number in the blob being written, 0
 // while it has not been written in the current pass.
+//
+// Read only takes the payload: a blob from outside may stop anywhere or hold
+// anything, so nothing is computed while the graph is half built. Once the
+// whole blob is read, every object is asked whether it has the parts it needs
+// (CheckRead); what an object derives from its parts it computes on first use.
 class ZRSequenceableObject
 {
 public:
@@ -19,6 +24,9 @@ public:
 
     virtual void Write(ZRWriteFile&) {}
     virtual void Read(ZRReadFile&) {}
+    // Whether the payload read has every part the object needs; the base
+    // needs none.
+    virtual bool CheckRead() const { return true; }
 
     int32_t SequenceNumber() const { return sequenceNumber; }
     void SetSequenceNumber(int32_t number) { sequenceNumber = number; }

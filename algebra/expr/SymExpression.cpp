@@ -158,9 +158,12 @@ void SymExpression::WriteTo(ZRWriteFile& file)
 void SymExpression::ReadFrom(ZRReadFile& file)
 {
     Clear();
-    object = CreateEmpty(file.ReadInt());
+    const int32_t kind = file.ReadInt();
+    object = CreateEmpty(kind);
     if (object)
         object->ReadFrom(file);
+    else if (kind != EmptyExpressionKind)
+        file.Fail();
 }
 
 RefCountPtr SymExpression::WriteBlob()
@@ -170,9 +173,17 @@ RefCountPtr SymExpression::WriteBlob()
     return ::WriteBlob([this](ZRWriteFile& file) { WriteTo(file); }, [] {});
 }
 
-void SymExpression::ReadBlob(const RefCountPtr& blob)
+bool SymExpression::ReadBlob(const RefCountPtr& blob)
 {
+    Clear();
     RValueFactory factory;
     ZRMemReadFile reader(blob, &factory);
-    ReadFrom(reader);
+    // The value is read aside and taken only when the whole blob was read and
+    // checked: a broken blob frees all it built.
+    SymExpression read;
+    read.ReadFrom(reader);
+    if (!reader.Finish())
+        return false;
+    *this = std::move(read);
+    return true;
 }

@@ -71,14 +71,18 @@ public:
 
     // Replaces the held value by one read from the file: a kind this library
     // or a registered one knows is made empty and reads its payload; any other
-    // kind leaves the holder empty.
+    // kind leaves the holder empty and fails the file. Only reads: the value
+    // is usable once the file's Finish has succeeded (ReadBlob).
     void ReadFrom(ZRReadFile& file);
 
     // The value written into a new blob (counting pass, then writing pass).
     RefCountPtr WriteBlob();
 
     // Replaces the held value by the one in the blob; every node read is new.
-    void ReadBlob(const RefCountPtr& blob);
+    // Any bytes may come: a blob that is broken, refers to an object inside
+    // itself, nests too deeply, stands for too large a tree or lacks a part a
+    // node needs leaves the holder empty and answers false.
+    bool ReadBlob(const RefCountPtr& blob);
 
 private:
     std::unique_ptr<SymExpressionObject> object;

@@ -385,6 +385,14 @@ void ZRName::Write(ZRWriteFile& file) const
 
 void ZRName::Read(ZRReadFile& file)
 {
+    // Names nest in derivative and indexed names; a nesting beyond the
+    // reader's depth leaves an empty name and a failed file.
+    const ZRReadFile::Nesting nesting(file);
+    if (nesting.Refused())
+    {
+        representation = std::make_unique<StringName>();
+        return;
+    }
     switch (file.ReadInt())
     {
     case SubscriptNameKind:

@@ -184,7 +184,9 @@ public:
     // The int32 kind code, then the representation's payload.
     void Write(ZRWriteFile& file) const;
     // Replaces the representation by one of the kind read (an unknown code
-    // gives a plain name), which then reads its payload.
+    // gives a plain name), which then reads its payload. Each name is one
+    // level of the reader's nesting, so names nested beyond its depth fail
+    // the file instead of exhausting the stack.
     void Read(ZRReadFile& file);
 
 private:

@@ -1241,10 +1241,10 @@ ZRReal ATan2RValue::Combine(const ZRReal& y, const ZRReal& x) const
 
 // Greatest common divisors.
 
-GCDRValue::GCDRValue() : divisor(DivisorOf(operands[0], operands[1])) {}
+GCDRValue::GCDRValue() = default;
 
 GCDRValue::GCDRValue(const SymScalar& a, const SymScalar& b)
-    : BinaryRValue(a, b), divisor(DivisorOf(operands[0], operands[1]))
+    : BinaryRValue(a, b), divisor(DivisorOf(operands[0], operands[1])), divisorPending(false)
 {
 }
 
@@ -1256,10 +1256,14 @@ SymScalar GCDRValue::DivisorOf(SymScalar a, SymScalar b)
     return GCD(a.Expanded(), b.Expanded());
 }
 
-void GCDRValue::Read(ZRReadFile& file)
+const SymScalar& GCDRValue::Divisor() const
 {
-    BinaryRValue::Read(file);
-    divisor = DivisorOf(operands[0], operands[1]);
+    if (divisorPending)
+    {
+        divisor = DivisorOf(operands[0], operands[1]);
+        divisorPending = false;
+    }
+    return divisor;
 }
 
 int32_t GCDRValue::TypeCode() const
@@ -1269,18 +1273,18 @@ int32_t GCDRValue::TypeCode() const
 
 ZRReal GCDRValue::Evaluate() const
 {
-    return divisor.Value();
+    return Divisor().Value();
 }
 
 void GCDRValue::ReEvaluate(int32_t pass)
 {
-    divisor.Node()->BringUpToDate(pass);
-    SetCachedValue(divisor.Node()->CachedValue());
+    Divisor().Node()->BringUpToDate(pass);
+    SetCachedValue(Divisor().Node()->CachedValue());
 }
 
 ZRReal GCDRValue::EvaluateSubstituted(const SymScalar& variable, const ZRReal& value)
 {
-    return divisor.Node()->EvaluateSubstituted(variable, value);
+    return Divisor().Node()->EvaluateSubstituted(variable, value);
 }
 
 std::wstring GCDRValue::PrintText(int digits) const
@@ -1290,7 +1294,7 @@ std::wstring GCDRValue::PrintText(int digits) const
 
 SymScalar GCDRValue::PerformOwn()
 {
-    return divisor;
+    return Divisor();
 }
 
 RValue* GCDRValue::Rebuild(const SymScalar& a, const SymScalar& b) const
@@ -1300,7 +1304,7 @@ RValue* GCDRValue::Rebuild(const SymScalar& a, const SymScalar& b) const
 
 ZRReal GCDRValue::Combine(const ZRReal&, const ZRReal&) const
 {
-    return divisor.Value();
+    return Divisor().Value();
 }
 
 std::wstring GCDRValue::OperatorName() const

@@ -469,15 +469,19 @@ private:
 };
 
 // The greatest common divisor of two expressions. It stands for the divisor
-// of the two expanded operands, computed when the node is made or read: its
-// value is that divisor's value, and carrying it out gives the divisor.
+// of the two expanded operands: its value is that divisor's value, and
+// carrying it out gives the divisor. The divisor is computed when the node is
+// made, except for a node filled from a blob, which computes it on first use:
+// reading computes nothing, so a blob from outside cannot make the reader
+// spend the time that the divisor of large operands asks for.
 class GCDRValue : public BinaryRValue
 {
 public:
+    // Operands the integer 0, the divisor not yet computed: the node a blob
+    // fills.
     GCDRValue();
     GCDRValue(const SymScalar& a, const SymScalar& b);
 
-    void Read(ZRReadFile& file) override;
     int32_t TypeCode() const override;
     ZRReal Evaluate() const override;
     void ReEvaluate(int32_t pass) override;
@@ -493,6 +497,9 @@ public:
 private:
     // The greatest common divisor of the expanded copies.
     static SymScalar DivisorOf(SymScalar a, SymScalar b);
+    // The divisor, computed first when it is pending.
+    const SymScalar& Divisor() const;
 
-    SymScalar divisor;
+    mutable SymScalar divisor;
+    mutable bool divisorPending = true;
 };

@@ -24,6 +24,11 @@ void FunctionApplication::Read(ZRReadFile& file)
     function.ReadFrom(file);
 }
 
+bool FunctionApplication::CheckRead() const
+{
+    return function.CheckRead();
+}
+
 int32_t FunctionApplication::TypeCode() const
 {
     return FunctionApplicationTypeCode;

@@ -19,9 +19,11 @@ public:
     // expressions are written afresh with the node.
     void ZeroIndexes() const;
 
-    // The operand, then the function.
+    // The operand, then the function; the function read is checked once the
+    // blob is read whole.
     void Write(ZRWriteFile& file) override;
     void Read(ZRReadFile& file) override;
+    bool CheckRead() const override;
     int32_t TypeCode() const override;
     // The function's content head applied to the argument.
     std::wstring PrintMathMLContent(const MathMLContentOptions& options) const override;

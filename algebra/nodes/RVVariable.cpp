@@ -66,7 +66,7 @@ void RVVariable::Read(ZRReadFile& file)
 {
     RValue::Read(file);
     bound = file.ReadInt() != 0;
-    binding.ReadFrom(file);
+    binding.ReadFromAllowingNull(file);
     if (!binding.Node())
         binding = SymScalar(0);
     name.Read(file);

@@ -45,6 +45,16 @@ SymFunction SymBaseFunction::Clone() const
 
 void SymBaseFunction::ReadFrom(ZRReadFile&) {}
 
+bool SymBaseFunction::CheckRead() const
+{
+    return true;
+}
+
+int32_t SymBaseFunction::DerivativeOrder() const
+{
+    return 0;
+}
+
 void SymBaseFunction::WriteTo(ZRWriteFile&) {}
 
 void SymBaseFunction::ZeroIndexes() {}
@@ -165,11 +175,23 @@ void SymFunction::WriteTo(ZRWriteFile& file) const
 
 void SymFunction::ReadFrom(ZRReadFile& file)
 {
+    *this = SymFunction();
+    const ZRReadFile::Nesting nesting(file);
+    if (nesting.Refused())
+        return;
     const int32_t kind = file.ReadInt();
     *this = SymFunction(NewFunctionOfKind(kind));
     if (function)
         function->ReadFrom(file);
+    else if (kind != NoFunctionKind)
+        file.Fail();
 }
+
+bool SymFunction::CheckRead() const
+{
+    return !function || (function->DerivativeOrder() <= MaxReadDerivativeOrder && function->CheckRead());
+}
+
 
 void SymFunction::ZeroIndexes() const
 {
@@ -199,6 +221,11 @@ void SymFunctionBody::ReadFrom(ZRReadFile& file)
 {
     body.ReadFrom(file);
     variable.ReadFrom(file);
+}
+
+bool SymFunctionBody::CheckRead() const
+{
+    return variable.Node()->IsAnyVariable();
 }
 
 void SymFunctionBody::WriteTo(ZRWriteFile& file)
@@ -276,6 +303,16 @@ void SymGenericFunction::ReadFrom(ZRReadFile& file)
     name.Read(file);
     definition.ReadFrom(file);
     defined = file.ReadInt() != 0;
+}
+
+bool SymGenericFunction::CheckRead() const
+{
+    return definition.CheckRead();
+}
+
+int32_t SymGenericFunction::DerivativeOrder() const
+{
+    return definition.Get() ? definition->DerivativeOrder() : 0;
 }
 
 void SymGenericFunction::WriteTo(ZRWriteFile& file)
@@ -388,8 +425,17 @@ SymFunction SymDerivativeFunction::Clone() const
 void SymDerivativeFunction::ReadFrom(ZRReadFile& file)
 {
     function.ReadFrom(file);
-    if (function.Get())
-        Recompute(function->Definition());
+    pending = true;
+}
+
+bool SymDerivativeFunction::CheckRead() const
+{
+    return function.Get() && function.CheckRead();
+}
+
+int32_t SymDerivativeFunction::DerivativeOrder() const
+{
+    return 1 + (function.Get() ? function->DerivativeOrder() : 0);
 }
 
 void SymDerivativeFunction::WriteTo(ZRWriteFile& file)
@@ -456,10 +502,11 @@ SymFunction SymDerivativeFunction::Definition()
     // The differentiated function refreshes itself first, so a second
     // derivative follows a redefinition through the first.
     const SymFunction resolved = function->Definition();
-    if (function->Version() != version)
+    if (pending || function->Version() != version)
     {
         Recompute(resolved);
         version = function->Version();
+        pending = false;
     }
     return derivative;
 }

@@ -28,8 +28,14 @@ public:
     // and answers a handle on itself.
     virtual SymFunction Clone() const;
     // Serialisation of the payload after the kind code; the base has none.
+    // Reading only reads: once the whole blob is read, CheckRead tells
+    // whether the function has the parts it needs (the base needs none).
     virtual void ReadFrom(ZRReadFile& file);
     virtual void WriteTo(ZRWriteFile& file);
+    virtual bool CheckRead() const;
+    // How many derivative functions nest in this one, through the
+    // definitions of named functions; 0 for the base.
+    virtual int32_t DerivativeOrder() const;
     // Clears the sequence numbers of the expressions the function holds.
     virtual void ZeroIndexes();
     // The kind code: written into blobs and the first key of the order.
@@ -116,11 +122,20 @@ public:
     SymBaseFunction* operator->() const { return function; }
     SymBaseFunction* Get() const { return function; }
 
+    // The most derivative functions one inside another that a blob may
+    // hold, as many as the parser accepts primes after one name: using them
+    // computes each derivative, and they grow with their order.
+    static constexpr int32_t MaxReadDerivativeOrder = 10;
+
     // The kind code (0 for an empty handle), then the function's payload.
     void WriteTo(ZRWriteFile& file) const;
-    // A new function of the kind read, filled from its payload; a kind that
-    // has no class leaves the handle empty.
+    // A new function of the kind read, filled from its payload; kind 0
+    // leaves the handle empty, and a kind that has no class, or a function
+    // nested beyond the reader's depth, fails the file.
     void ReadFrom(ZRReadFile& file);
+    // After the whole blob is read: an empty handle has all it needs, a
+    // function is asked; derivatives may nest up to MaxReadDerivativeOrder.
+    bool CheckRead() const;
     void ZeroIndexes() const;
 
 private:
@@ -146,6 +161,8 @@ public:
     SymFunction Clone() const override;
     void ReadFrom(ZRReadFile& file) override;
     void WriteTo(ZRWriteFile& file) override;
+    // The variable must be a variable: the body is differentiated by it.
+    bool CheckRead() const override;
     void ZeroIndexes() override;
     int32_t Kind() const override;
     // The body with the argument substituted for the variable.
@@ -201,6 +218,8 @@ public:
     // The name, the definition, then the defined flag.
     void ReadFrom(ZRReadFile& file) override;
     void WriteTo(ZRWriteFile& file) override;
+    bool CheckRead() const override;
+    int32_t DerivativeOrder() const override;
     void ZeroIndexes() override;
     int32_t Kind() const override;
     // A new application of this function.
@@ -246,9 +265,12 @@ public:
     void ResolveNodes() override;
     // A new derivative of the same function, its derivative recomputed.
     SymFunction Clone() const override;
-    // The differentiated function; reading recomputes the derivative.
+    // The differentiated function, which a derivative read must have; the
+    // derivative is computed on first use (Definition), never while reading.
     void ReadFrom(ZRReadFile& file) override;
     void WriteTo(ZRWriteFile& file) override;
+    bool CheckRead() const override;
+    int32_t DerivativeOrder() const override;
     void ZeroIndexes() override;
     int32_t Kind() const override;
     // A new application of this function.
@@ -279,4 +301,6 @@ private:
     SymFunction function;
     SymFunction derivative;
     int32_t version = 0;
+    // Read from a blob, the derivative is not computed yet.
+    bool pending = false;
 };

@@ -711,6 +711,13 @@ SymExpressionObject* SymScalar::CloneDegreeTrigsToRadianTrigs() const
 
 void SymScalar::ReadFrom(ZRReadFile& file)
 {
+    ReadFromAllowingNull(file);
+    if (!node)
+        file.Fail();
+}
+
+void SymScalar::ReadFromAllowingNull(ZRReadFile& file)
+{
     value = ReadZRReal(file);
     SetNode(static_cast<RValue*>(file.ReadObject()));
 }

@@ -200,7 +200,12 @@ public:
     // DegreeTrigsToRadianTrigs of this one.
     SymExpressionObject* CloneRadianTrigsToDegreeTrigs() const override;
     SymExpressionObject* CloneDegreeTrigsToRadianTrigs() const override;
+    // The cached value, then the node. A scalar always has a node: a blob
+    // that gives none fails the reader.
     void ReadFrom(ZRReadFile& file) override;
+    // The same where a missing node is part of the format (a free variable's
+    // binding); the node may then be null.
+    void ReadFromAllowingNull(ZRReadFile& file);
     void WriteTo(ZRWriteFile& file) override;
     void ZeroIndexes() override;
     // Texts for the outside algebra systems: the node printed directly, or,

@@ -3,6 +3,7 @@
 #include "algebra/base/AlgebraCancel.h"
 #include "algebra/nodes/SumRValue.h"
 #include "algebra/simplify/SimplifyOptions.h"
+#include "algebra/tests/BlobBytes.h"
 #include "algebra/tests/ExpressionTestSupport.h"
 
 #include <cstring>
@@ -10,27 +11,6 @@
 
 namespace
 {
-// The little-endian bytes of the values, in order.
-class Bytes
-{
-public:
-    Bytes& Int(int32_t value) { return Raw(&value, sizeof value); }
-    Bytes& Byte(uint8_t value) { return Raw(&value, sizeof value); }
-    Bytes& Limb(uint16_t value) { return Raw(&value, sizeof value); }
-    Bytes& Double(double value) { return Raw(&value, sizeof value); }
-    const std::vector<uint8_t>& All() const { return bytes; }
-
-private:
-    Bytes& Raw(const void* value, size_t size)
-    {
-        const auto* first = static_cast<const uint8_t*>(value);
-        bytes.insert(bytes.end(), first, first + size);
-        return *this;
-    }
-
-    std::vector<uint8_t> bytes;
-};
-
 // A node of a kind that a blob cannot bring back (its type code has no class).
 class UnreadableRValue : public RValue
 {
@@ -90,13 +70,14 @@ TEST(SymExpressionBlob, AnEmptyHolderWritesOnlyItsKind)
     EXPECT_EQ(read.Print(15), L"");
 }
 
-TEST(SymExpressionBlob, ANodeOfAnUnreadableKindReadsAsNull)
+// A scalar without its node would be half a value: the read fails whole.
+TEST(SymExpressionBlob, ANodeOfAnUnreadableKindFailsTheRead)
 {
     SymExpression written{SymScalar(new UnreadableRValue())};
-    SymExpression read;
-    read.ReadBlob(written.WriteBlob());
-    ASSERT_FALSE(read.IsEmpty());
-    EXPECT_EQ(static_cast<const SymScalar*>(read.Object())->Node(), nullptr);
+    SymExpression read{SymScalar(1)};
+    EXPECT_FALSE(read.ReadBlob(written.WriteBlob()));
+    EXPECT_TRUE(read.IsEmpty());
+    EXPECT_EQ(read.Print(15), L"");
 }
 
 TEST(SymExpressionHolder, CopiesCloneTheHeldValue)
@@ -220,11 +201,11 @@ TEST(SymExpressionHolder, AnEmptyHolderRoundTripsAndPrintsEmpty)
     SymExpression copy = empty;
     EXPECT_TRUE(copy.IsEmpty());
     SymExpression read{SymScalar(1)};
-    read.ReadBlob(empty.WriteBlob());
+    EXPECT_TRUE(read.ReadBlob(empty.WriteBlob()));
     EXPECT_TRUE(read.IsEmpty());
-    // A kind nobody knows reads as an empty holder.
+    // A kind nobody knows reads as an empty holder and a failed read.
     const RefCountPtr blob = WriteBlob([](ZRWriteFile& file) { file.WriteInt(3); }, [] {});
     read = SymExpression{SymScalar(1)};
-    read.ReadBlob(blob);
+    EXPECT_FALSE(read.ReadBlob(blob));
     EXPECT_TRUE(read.IsEmpty());
 }

@@ -1,6 +1,7 @@
 #include "algebra/base/ZRFile.h"
 
 #include "algebra/base/ZRObjectFactory.h"
+#include "algebra/tests/BlobBytes.h"
 
 #include <cmath>
 #include <cstring>
@@ -102,14 +103,6 @@ std::vector<uint8_t> BytesOf(const RefCountPtr& blob)
     return std::vector<uint8_t>(buffer->Data(), buffer->Data() + buffer->Length());
 }
 
-RefCountPtr BlobOf(const std::vector<uint8_t>& bytes)
-{
-    ZRBufObject* buffer = new ZRBufObject(static_cast<int32_t>(bytes.size()));
-    if (!bytes.empty())
-        std::memcpy(buffer->Data(), bytes.data(), bytes.size());
-    return RefCountPtr(buffer);
-}
-
 int32_t IntAt(const RefCountPtr& blob, size_t offset)
 {
     const std::vector<uint8_t> bytes = BytesOf(blob);
@@ -209,17 +202,19 @@ TEST(Blob, ASharedNodeIsWrittenOnceAndReadBackShared)
     EXPECT_EQ(right->name, L"n3\U0001F600");
 }
 
-TEST(Blob, ACycleReadsBackAsACycle)
+// An object may not be a part of itself: counted holders would never let go
+// of a cycle, and walking it would not end. The reference back to an object
+// still reading its payload reads as null and fails the reader.
+TEST(Blob, AReferenceToAnObjectStillBeingReadIsRefused)
 {
     Graph graph;
     TestNode* root = graph.Make(1);
     root->children = {graph.Make(2, {root}), root};
     TestFactory factory;
-    TestNode* copy = ReadRoot(graph.WriteFrom(root), factory);
+    TestNode* copy = ReadRoot(graph.WriteFrom(root), factory, true);
     ASSERT_NE(copy, nullptr);
-    ASSERT_EQ(copy->children.size(), 2u);
-    EXPECT_EQ(copy->children[1], copy);
-    EXPECT_EQ(copy->children[0]->children.at(0), copy);
+    ASSERT_EQ(copy->children.size(), 1u);
+    EXPECT_EQ(copy->children[0]->children, std::vector<TestNode*>{nullptr});
 }
 
 TEST(Blob, ANullReferenceReadsBackNull)
@@ -327,7 +322,7 @@ TEST(BrokenBlob, EveryTruncationReadsSafelyAndFails)
     {
         SCOPED_TRACE(cut);
         TestFactory factory;
-        ReadRoot(BlobOf(std::vector<uint8_t>(bytes.begin(), bytes.begin() + cut)), factory, true);
+        ReadRoot(BlobOfBytes(std::vector<uint8_t>(bytes.begin(), bytes.begin() + cut)), factory, true);
     }
 }
 
@@ -353,7 +348,7 @@ TEST(BrokenBlob, AChildNumberOutsideTheTableReadsAsNull)
     ASSERT_EQ(bytes.at(childNumber), 2);
     bytes[childNumber] = 9;
     TestFactory factory;
-    TestNode* copy = ReadRoot(BlobOf(bytes), factory, true);
+    TestNode* copy = ReadRoot(BlobOfBytes(bytes), factory, true);
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->children, std::vector<TestNode*>{nullptr});
 }
@@ -372,7 +367,7 @@ TEST(BrokenBlob, BadHeadersFailTheReader)
     {
         SCOPED_TRACE(header.size());
         TestFactory factory;
-        ZRMemReadFile reader(BlobOf(header), &factory);
+        ZRMemReadFile reader(BlobOfBytes(header), &factory);
         EXPECT_TRUE(reader.Failed());
         EXPECT_EQ(reader.ReadInt(), 0);
         EXPECT_EQ(reader.ReadObject(), nullptr);

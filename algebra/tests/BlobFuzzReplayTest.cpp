@@ -1,0 +1,87 @@
+// Replays the blob fuzz target's seed corpus and every input that once made it
+// fail, as the target does: read, print, and write back what was read.
+
+#include "algebra/expr/SymExpression.h"
+#include "algebra/expr/SymExpressionObject.h"
+#include "algebra/tests/BlobBytes.h"
+#include "algebra/tests/ExpressionTestSupport.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+
+namespace
+{
+std::vector<std::filesystem::path> FilesIn(const std::string& folder)
+{
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(QUORRIN_FUZZ_DIR) + "/" + folder))
+        if (entry.is_regular_file())
+            files.push_back(entry.path());
+    return files;
+}
+
+std::vector<uint8_t> ContentsOf(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+// The kind of value the blob says it holds: the int32 after the header.
+int32_t KindIn(const std::vector<uint8_t>& bytes)
+{
+    if (bytes.size() < 12)
+        return -1;
+    return int32_t(uint32_t(bytes[8]) | uint32_t(bytes[9]) << 8 | uint32_t(bytes[10]) << 16 |
+                   uint32_t(bytes[11]) << 24);
+}
+} // namespace
+
+// The engine's own blobs read back whole and write the same bytes again;
+// vectors and points belong to a library above this one, so here their blobs
+// read as kinds nobody registered.
+TEST(BlobFuzzReplay, SeedsReadBackAndWriteTheSameBytes)
+{
+    const std::vector<std::filesystem::path> seeds = FilesIn("corpus-blob");
+    EXPECT_FALSE(seeds.empty());
+    for (const std::filesystem::path& seed : seeds)
+    {
+        SCOPED_TRACE(seed.filename().string());
+        const std::vector<uint8_t> bytes = ContentsOf(seed);
+        const int32_t kind = KindIn(bytes);
+        SymExpression read;
+        const bool whole = read.ReadBlob(BlobOfBytes(bytes));
+        if (kind != EmptyExpressionKind && kind != ScalarExpressionKind)
+        {
+            EXPECT_FALSE(whole);
+            continue;
+        }
+        ASSERT_TRUE(whole);
+        read.Print(15);
+        EXPECT_EQ(BytesOf(read.WriteBlob()), bytes);
+    }
+}
+
+// Inputs named refused-... are broken or hostile and must fail to read; the
+// others must read, print and write without harm.
+TEST(BlobFuzzReplay, InputsThatOnceFailedAreHarmless)
+{
+    for (const std::filesystem::path& input : FilesIn("regressions/blob"))
+    {
+        SCOPED_TRACE(input.filename().string());
+        SymExpression read{SymScalar(1)};
+        const bool whole = read.ReadBlob(BlobOfBytes(ContentsOf(input)));
+        if (input.filename().string().rfind("refused-", 0) == 0)
+        {
+            EXPECT_FALSE(whole);
+            EXPECT_TRUE(read.IsEmpty());
+        }
+        read.Print(15);
+        SymExpression again;
+        if (whole)
+        {
+            EXPECT_TRUE(again.ReadBlob(read.WriteBlob()));
+        }
+    }
+}
