@@ -225,7 +225,7 @@ void SymFunctionBody::ReadFrom(ZRReadFile& file)
 
 bool SymFunctionBody::CheckRead() const
 {
-    return variable.Node()->IsAnyVariable();
+    return body.Node() && variable.Node();
 }
 
 void SymFunctionBody::WriteTo(ZRWriteFile& file)

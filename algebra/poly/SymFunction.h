@@ -161,7 +161,9 @@ public:
     SymFunction Clone() const override;
     void ReadFrom(ZRReadFile& file) override;
     void WriteTo(ZRWriteFile& file) override;
-    // The variable must be a variable: the body is differentiated by it.
+    // The parameter needs a node. It need not be a variable: a definition
+    // such as f(2) = 3 has a number there, which substitution and
+    // differentiation treat as a name that matches nothing.
     bool CheckRead() const override;
     void ZeroIndexes() override;
     int32_t Kind() const override;

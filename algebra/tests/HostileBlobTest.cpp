@@ -182,18 +182,6 @@ INSTANTIATE_TEST_SUITE_P(
                         NewNode(Handle(scalar), 1, 9);
                         return ScalarBlob(1, scalar);
                     }},
-        HostileBlob{"DerivativeFunctionWithoutVariable",
-                    []
-                    {
-                        return ApplicationBlob(
-                            4,
-                            [](Bytes& bytes)
-                            {
-                                bytes.Int(SymFunction::DerivativeFunctionKind).Int(SymFunction::FunctionBodyKind);
-                                IntegerHandle(bytes, 3, 1);
-                                IntegerHandle(bytes, 4, 5);
-                            });
-                    }},
         HostileBlob{"DerivativeOfNoFunction",
                     []
                     {
@@ -215,6 +203,24 @@ INSTANTIATE_TEST_SUITE_P(
         HostileBlob{"NegationsOneLevelTooDeep", [] { return NestedNegations(ZRReadFile::MaxNestingDepth); }},
         HostileBlob{"HundredThousandNestedDerivativeNames", [] { return NestedDerivativeNames(100000); }}),
     [](const ::testing::TestParamInfo<HostileBlob>& info) { return info.param.name; });
+
+// The parser makes such functions from definitions like f(2) = 3, so a
+// parameter that is a number must read back: the derivative is taken by a name
+// that matches nothing and the application prints.
+TEST(HostileBlobs, AFunctionWhoseParameterIsANumberReadsBack)
+{
+    const std::vector<uint8_t> bytes = ApplicationBlob(
+        4,
+        [](Bytes& bytes)
+        {
+            bytes.Int(SymFunction::DerivativeFunctionKind).Int(SymFunction::FunctionBodyKind);
+            IntegerHandle(bytes, 3, 1);
+            IntegerHandle(bytes, 4, 5);
+        });
+    SymExpression read;
+    EXPECT_TRUE(read.ReadBlob(BlobOfBytes(bytes)));
+    EXPECT_FALSE(read.Print(15).empty());
+}
 
 TEST(HostileBlobs, EveryCutOfAGoodBlobFails)
 {

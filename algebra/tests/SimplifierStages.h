@@ -8,6 +8,7 @@
 #include "algebra/tests/ExpressionTestSupport.h"
 
 #include <chrono>
+#include <ctime>
 #include <functional>
 #include <string>
 #include <vector>
@@ -29,18 +30,28 @@ struct StageResult
 
 // A hook that cancels once its deadline has passed; each stage gets a fresh
 // deadline, so a runaway stage is cut off and reported instead of hanging.
+// The deadline counts the processor time of the thread that runs the stage,
+// not the wall clock, so a machine busy with other tests does not cut off a
+// stage that is merely slow.
 class StageDeadlineHook : public AlgebraCancel
 {
 public:
     explicit StageDeadlineHook(std::chrono::milliseconds budget) : budget(budget) { Restart(); }
 
-    bool ShouldCancel() const override { return std::chrono::steady_clock::now() > deadline; }
+    bool ShouldCancel() const override { return ThreadTime() > deadline; }
 
-    void Restart() { deadline = std::chrono::steady_clock::now() + budget; }
+    void Restart() { deadline = ThreadTime() + budget; }
 
 private:
+    static std::chrono::nanoseconds ThreadTime()
+    {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+    }
+
     std::chrono::milliseconds budget;
-    std::chrono::steady_clock::time_point deadline;
+    std::chrono::nanoseconds deadline;
 };
 
 // One stage run on its input under the deadline; an expansion past the

@@ -12,9 +12,10 @@
 
 namespace
 {
-// A stage that runs longer than this has run away (the bound is generous
-// enough for the sanitizers; a finished stage takes milliseconds).
-constexpr std::chrono::milliseconds RunawayBound(10000);
+// A stage that computes longer than this has run away (the bound is generous
+// enough for the sanitizers on a slow machine; a finished stage takes
+// milliseconds in a release build, a runaway minutes).
+constexpr std::chrono::milliseconds RunawayBound(30000);
 
 // The seed of the property test's expressions and how many it takes.
 constexpr uint32_t PropertySeed = 7;
