@@ -63,6 +63,8 @@ public:
     // 0 when every object ends done, else 1. Without commit no plan is built.
     int32_t solve(bool commit, bool forced);
     void reset(bool commit);
+    // Gives every lockable object the drawn-position lock, or takes it away;
+    // a hard-fixed object loses it either way.
     void apply_locks(bool use);
 
     // A drag: the graph and plan are saved when it begins and restored when
@@ -96,6 +98,9 @@ public:
     // The fallbacks of a stalled solve, in the order the solve tries them.
     gobject* unlock_step();
     gobject* try_unlock(gobject* object, bool forced);
+    // try_unlock for an object that the unlock step may lift: not done, held
+    // at its drawn position and not hard-fixed; null for any other.
+    gobject* try_unlock_candidate(gobject* object, bool forced);
     bool is_tangency_point(const gobject* object) const;
     // Rewrites the graph through the replacer; answers the object taken from
     // the front of the queue afterwards, or null.
@@ -137,7 +142,10 @@ public:
 
 private:
     void drain(bool commit);
-    bool any_undone() const;
+    bool any_undone();
+    // The position in the solve's walk of the first object not yet done.
+    size_t first_undone();
+    void forget_walk();
     bool run_fallbacks(bool commit);
     void evaluate_plan();
     void run_deletion_protocol();
@@ -183,4 +191,23 @@ private:
     deletion_listener* deletion = nullptr;
     std::unique_ptr<EdgeReplacer> replacer;
     int32_t relaxation_trials = 0;
+    // The objects list as the solve walks it, with the position of the first
+    // object not yet done. An object stays done until the next reset, so the
+    // unlock step and the test for undone objects start there in place of
+    // the head: a drag's re-solve stalls once per locked point, and starting
+    // at the head each time made it quadratic. Reset and every fallback that
+    // may rewrite the graph forget the walk.
+    struct solve_walk
+    {
+        std::vector<RefCountPtr> objects;
+        // The positions of the objects that pass the tangency-point filter,
+        // ascending: the filter reads only the graph's shape, which a solve
+        // does not change.
+        std::vector<size_t> tangency_points;
+        size_t undone = 0;
+        bool valid = false;
+    };
+    solve_walk walk;
+    // How many objects were marked done since the last reset.
+    int64_t done_marks = 0;
 };

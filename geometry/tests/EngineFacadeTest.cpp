@@ -189,6 +189,23 @@ TEST_F(EngineFacadeTest, MovesAndVisitsInListOrder)
     EXPECT_EQ(order, L"ACB");
 }
 
+TEST_F(EngineFacadeTest, FreePointResolvesAndFollowsItsDrag)
+{
+    const RefCountPtr a = AddPoint(3, 4);
+    auto* point = static_cast<SymGPoint*>(as_gobject(a));
+    ASSERT_EQ(facade.ResolveConstraints(false), EngineFacade::Solved);
+    ASSERT_EQ(facade.Engine().plan().Count(), 1);
+    ExpectPoint(point->GetPoint(), 3, 4);
+    EXPECT_FALSE(point->GetPoint().X().Node()->IsConstant());
+    // The drag moves the point; the next resolution makes its variables
+    // again, at the new position.
+    point->translate(s_vector(1, 2));
+    ASSERT_EQ(facade.ResolveConstraints(false), EngineFacade::Solved);
+    ExpectPoint(point->GetPoint(), 4, 6);
+    EXPECT_NEAR(point->get_point().x.Value(), 4, 1e-12);
+    EXPECT_NEAR(point->get_point().y.Value(), 6, 1e-12);
+}
+
 TEST_F(EngineFacadeTest, ResolutionFromInsideAResolutionAnswersBusy)
 {
     struct reentrant : ZRVariableChangeHandler

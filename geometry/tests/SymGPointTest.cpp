@@ -2,7 +2,10 @@
 
 #include "algebra/nodes/RVVariable.h"
 #include "geometry/constructions/construction.h"
+#include "algebra/names/NameGenerators.h"
+#include "geometry/engine/SymNullPointConstruction.h"
 #include "geometry/engine/gobjectVisitor.h"
+#include "geometry/values/ConstructionFormulas.h"
 #include "geometry/tests/GeometryTestSupport.h"
 #include "geometry/values/SymGeometryFormulas.h"
 #include "geometry/values/SymTransform.h"
@@ -155,6 +158,9 @@ TEST(SymGPoint, HardFixedPointKeepsItsPlaceThroughTheNumericConstruction)
 {
     RefCountPtr handle(new SymGPoint(nullptr, Point(3, 4)));
     SymGPoint& point = *PointOf(handle);
+    // Hard-fixed in place of held at its drawn position, as the engine's
+    // locking leaves a hard-fixed point.
+    point.clear_lock(gobject::DrawnPositionLock);
     point.set_lock(gobject::HardFixLock);
     point.reset();
     std::unique_ptr<construction> built;
@@ -165,10 +171,27 @@ TEST(SymGPoint, HardFixedPointKeepsItsPlaceThroughTheNumericConstruction)
     EXPECT_EQ(built->target(), &point);
 }
 
-TEST(SymGPoint, FreePointHasNoConstructionUntilTheFreePointConstructionExists)
+TEST(SymGPoint, FreePointGetsNewCoordinateVariablesAtItsDrawnPosition)
 {
-    RefCountPtr handle(new SymGPoint(nullptr, Point(3, 4)));
+    ConstructionFormulas formulas(nullptr);
+    SymGeometryFormulas library(&formulas);
+    RefCountPtr handle(new SymGPoint(&library, Point(3, 4)));
+    SymGPoint& point = *PointOf(handle);
+    point.clear_lock(gobject::DrawnPositionLock);
+    point.reset();
     std::unique_ptr<construction> built;
-    EXPECT_FALSE(PointOf(handle)->try_construct(built, true));
-    EXPECT_EQ(built, nullptr);
+    ASSERT_TRUE(point.try_construct(built, true));
+    ASSERT_NE(dynamic_cast<SymNullPointConstruction*>(built.get()), nullptr);
+    built->reset();
+    built->evaluate_step();
+    const SymPoint exact = point.GetPoint();
+    const auto* x = dynamic_cast<const RVVariable*>(exact.X().Node());
+    const auto* y = dynamic_cast<const RVVariable*>(exact.Y().Node());
+    ASSERT_NE(x, nullptr);
+    ASSERT_NE(y, nullptr);
+    EXPECT_EQ(x->GetName().Text(), SubscriptNameGenerator(L"u", nullptr).NameAt(0).Text());
+    EXPECT_EQ(y->GetName().Text(), SubscriptNameGenerator(L"v", nullptr).NameAt(0).Text());
+    ExpectPoint(exact, 3, 4);
+    EXPECT_TRUE(point.has_flag(gobject::SymbolicPassFlag));
+    EXPECT_NEAR(point.get_point().x.Value(), 3, 1e-12);
 }

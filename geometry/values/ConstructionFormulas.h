@@ -2,6 +2,8 @@
 
 #include "algebra/names/NameGenerators.h"
 #include "algebra/scalar/SymScalar.h"
+#include "geometry/values/SymPoint.h"
+#include "numeric/s_vector.h"
 
 #include <cstdint>
 
@@ -29,6 +31,11 @@ public:
     // otherwise a copy of the value.
     SymScalar MakeIntermediate(const SymScalar& value, int32_t flag);
 
+    // A point whose coordinates are new variables named by the u and v
+    // generators, holding the given numeric coordinates as their values:
+    // the exact value of a point that nothing determines.
+    SymPoint NewFreePoint(const s_vector& position);
+
     // Starts the naming afresh for a new evaluation pass, so that every pass
     // hands out the same names; nothing happens when no name was handed out
     // since the last reset.
@@ -36,5 +43,7 @@ public:
 
 private:
     SubscriptNameGenerator phiGenerator;
+    SubscriptNameGenerator uGenerator;
+    SubscriptNameGenerator vGenerator;
     bool changed = false;
 };
