@@ -229,28 +229,46 @@ size_t constraint_engine::first_undone()
         const std::vector<gobject*> all = object_list.all();
         walk.objects.clear();
         walk.objects.reserve(all.size());
-        for (gobject* object : all)
-            walk.objects.emplace_back(object);
+        walk.skip.clear();
+        walk.skip.reserve(all.size());
         walk.tangency_points.clear();
         for (size_t i = 0; i < all.size(); ++i)
+        {
+            walk.objects.emplace_back(all[i]);
+            walk.skip.push_back(i + 1);
             if (!all[i]->is_deleted() && is_tangency_point(all[i]))
                 walk.tangency_points.push_back(i);
-        walk.undone = 0;
+        }
         walk.valid = true;
     }
-    while (walk.undone < walk.objects.size())
+    return next_undone(0);
+}
+
+size_t constraint_engine::next_undone(size_t from)
+{
+    const size_t end = walk.objects.size();
+    auto settled = [this](size_t i) {
+        const gobject* object = as_gobject(walk.objects[i]);
+        return object->is_done() || object->is_deleted();
+    };
+    size_t found = from;
+    while (found < end && settled(found))
+        found = walk.skip[found];
+    // Every object passed over stays done until the next reset: its link
+    // may lead straight to the answer.
+    while (from < found)
     {
-        const gobject* object = as_gobject(walk.objects[walk.undone]);
-        if (!object->is_done() && !object->is_deleted())
-            break;
-        ++walk.undone;
+        const size_t next = walk.skip[from];
+        walk.skip[from] = found;
+        from = next;
     }
-    return walk.undone;
+    return found;
 }
 
 void constraint_engine::forget_walk()
 {
     walk.objects.clear();
+    walk.skip.clear();
     walk.tangency_points.clear();
     walk.valid = false;
 }

@@ -143,8 +143,10 @@ public:
 private:
     void drain(bool commit);
     bool any_undone();
-    // The position in the solve's walk of the first object not yet done.
+    // The position in the solve's walk of the first object not yet done,
+    // and of the first at or after the given position.
     size_t first_undone();
+    size_t next_undone(size_t from);
     void forget_walk();
     bool run_fallbacks(bool commit);
     void evaluate_plan();
@@ -191,20 +193,22 @@ private:
     deletion_listener* deletion = nullptr;
     std::unique_ptr<EdgeReplacer> replacer;
     int32_t relaxation_trials = 0;
-    // The objects list as the solve walks it, with the position of the first
-    // object not yet done. An object stays done until the next reset, so the
-    // unlock step and the test for undone objects start there in place of
-    // the head: a drag's re-solve stalls once per locked point, and starting
-    // at the head each time made it quadratic. Reset and every fallback that
-    // may rewrite the graph forget the walk.
+    // The objects list as the solve walks it. An object stays done until the
+    // next reset, so the unlock step and the test for undone objects pass
+    // over done objects by links that lead past them, in place of looking
+    // at each again: a drag's re-solve stalls once per locked point, and
+    // walking from the head each time made it quadratic. Reset and every
+    // fallback that may rewrite the graph forget the walk.
     struct solve_walk
     {
         std::vector<RefCountPtr> objects;
+        // For each position, a later one such that every object between
+        // them is done (at first the next position).
+        std::vector<size_t> skip;
         // The positions of the objects that pass the tangency-point filter,
         // ascending: the filter reads only the graph's shape, which a solve
         // does not change.
         std::vector<size_t> tangency_points;
-        size_t undone = 0;
         bool valid = false;
     };
     solve_walk walk;

@@ -55,8 +55,8 @@ bool constraint_engine::is_tangency_point(const gobject* object) const
 
 gobject* constraint_engine::unlock_step()
 {
-    // Every object before the first undone one is done and so no candidate;
-    // the filtered passes go through the tangency points only.
+    // Done objects are no candidates, and the walk passes over them; the
+    // filtered passes go through the tangency points only.
     const size_t start = first_undone();
     const auto first_tangency =
         std::lower_bound(walk.tangency_points.begin(), walk.tangency_points.end(), start);
@@ -71,7 +71,7 @@ gobject* constraint_engine::unlock_step()
                     return unlocked;
             continue;
         }
-        for (size_t i = start; i < walk.objects.size(); ++i)
+        for (size_t i = start; i < walk.objects.size(); i = next_undone(i + 1))
             if (gobject* unlocked = try_unlock_candidate(as_gobject(walk.objects[i]), step.forced))
                 return unlocked;
     }

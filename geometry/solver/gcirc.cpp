@@ -157,7 +157,13 @@ bool gcirc::independent_distance_pair(const gobject& vertex, const edge* first, 
     // Without both far ends there is nothing to place the vertex between.
     if (!a || !b)
         return false;
-    if (a->is_joined_by(graph_kind::gconcentric, b))
+    // A concentricity edge is in the incident lists of both its ends; the
+    // search goes through the shorter list, since a far end such as the hub
+    // of a fan may carry an edge to every other point.
+    const bool concentric = a->incident_count() <= b->incident_count()
+                                ? a->is_joined_by(graph_kind::gconcentric, b)
+                                : b->is_joined_by(graph_kind::gconcentric, a);
+    if (concentric)
         return false;
     if (object_shape::is_line_like_kind(*a) && object_shape::is_line_like_kind(*b))
         return !lines_share_two_points(a, b);

@@ -201,6 +201,9 @@ public:
     edge* find_edge_of_kind_to(int32_t kind, const gobject* other) const;
     // Whether some live incident edge of the kind leads to the other object.
     bool is_joined_by(int32_t kind, const gobject* other) const;
+    // How many incident edges the object holds, deleted ones included: a
+    // cheap measure of which end of a pair is quicker to search.
+    int32_t incident_count() const;
     // The sum of the degrees of freedom of the live incident edges.
     int32_t incident_dof_sum() const;
 

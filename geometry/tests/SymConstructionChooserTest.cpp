@@ -222,6 +222,15 @@ TEST_F(UsableTogether, ConcentricTargetsAreNot)
     EXPECT_FALSE(Usable());
 }
 
+TEST_F(UsableTogether, ConcentricTargetsAreNotWhicheverEndIsSearched)
+{
+    // The edge is looked for from the end with fewer edges, here B.
+    Join(a, b, 54, 21);
+    Join(p, a, 39, 25);
+    Join(q, a, 39, 25);
+    EXPECT_FALSE(Usable());
+}
+
 TEST_F(UsableTogether, AMissingTargetIsNot)
 {
     EXPECT_FALSE(Usable(a, RefCountPtr()));
