@@ -11,6 +11,7 @@
 class ConstructionFormulas;
 class EdgeReplacer;
 class MechanicsObject;
+class SymGeometryFormulas;
 class construction;
 class construction_list;
 class deletion_listener;
@@ -138,6 +139,12 @@ public:
     void set_deletion_listener(deletion_listener* value) { deletion = value; }
     void set_placement_listener(std::unique_ptr<placement_listener> value);
     void set_replacer(std::unique_ptr<EdgeReplacer> value);
+    EdgeReplacer* get_replacer() const { return replacer.get(); }
+    // The formula library of the symbolic objects in the graph (not owned,
+    // may be null): solver code that builds exact values reaches the
+    // engine's formulas through it.
+    void set_symbolic_context(SymGeometryFormulas* value) { symbolic_context = value; }
+    SymGeometryFormulas* get_symbolic_context() const { return symbolic_context; }
     void add_manager(MechanicsObject* manager);
 
 private:
@@ -190,6 +197,7 @@ private:
     std::unique_ptr<placement_listener> placement_receiver;
     int32_t dimensions = 0;
     ConstructionFormulas* formulas = nullptr;
+    SymGeometryFormulas* symbolic_context = nullptr;
     deletion_listener* deletion = nullptr;
     std::unique_ptr<EdgeReplacer> replacer;
     int32_t relaxation_trials = 0;

@@ -9,6 +9,8 @@
 #include "geometry/tests/GeometryTestSupport.h"
 #include "geometry/values/SymGeometryFormulas.h"
 #include "geometry/values/SymTransform.h"
+#include "geometry/tests/SolverTestSupport.h"
+#include "numeric/s_region.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +78,44 @@ TEST(SymGPoint, PointAtAnyParameterIsThePoint)
 {
     RefCountPtr handle(new SymGPoint(nullptr, Point(3, 4)));
     ExpectPoint(PointOf(handle)->PointAt(Number(99)), 3, 4);
+}
+
+class NumericPointAt : public ::testing::TestWithParam<double>
+{
+};
+
+TEST_P(NumericPointAt, IsThePositionWhateverTheParameter)
+{
+    RefCountPtr handle(new SymGPoint(nullptr, Point(3, 4)));
+    SymGPoint& point = *PointOf(handle);
+    // The numeric position, not the exact one: a drag moves it at once.
+    point.translate(s_vector(1, -1));
+    const s_point at = point.numeric_point_at(ZRReal(GetParam()));
+    EXPECT_NEAR(at.x.Value(), 4, 1e-12);
+    EXPECT_NEAR(at.y.Value(), 3, 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Parameters, NumericPointAt, ::testing::Values(0.0, 2.5, -1e9));
+
+TEST(SymGPoint, BoundingRegionIsTheDegenerateBoxAtThePosition)
+{
+    RefCountPtr handle(new SymGPoint(nullptr, Point(-2, 5)));
+    s_region region = s_region::from_bounds(0, 0, 1, 1);
+    ASSERT_TRUE(PointOf(handle)->bounding_region(region));
+    EXPECT_TRUE(region.valid);
+    EXPECT_NEAR(region.xmin.Value(), -2, 1e-12);
+    EXPECT_NEAR(region.xmax.Value(), -2, 1e-12);
+    EXPECT_NEAR(region.ymin.Value(), 5, 1e-12);
+    EXPECT_NEAR(region.ymax.Value(), 5, 1e-12);
+}
+
+TEST(SymGPoint, AnObjectWithoutExtentLeavesTheRegionAlone)
+{
+    RefCountPtr handle(new stub_vertex(L"V", graph_kind::gline, graph_ce_type::gline));
+    s_region region = s_region::from_bounds(0, 1, 2, 3);
+    EXPECT_FALSE(as_gobject(handle)->bounding_region(region));
+    EXPECT_NEAR(region.xmax.Value(), 2, 1e-12);
+    EXPECT_NEAR(region.ymin.Value(), 1, 1e-12);
 }
 
 struct fixed_case

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+class EngineFacade;
 class NameSpace;
 
 // The record through which the exact constructions of one evaluation pass
@@ -41,9 +42,16 @@ public:
     // since the last reset.
     void Reset();
 
+    // The facade that owns the record (not owned; null for a record made
+    // outside a facade): lookups of facts held in the facade's graph go
+    // through it.
+    void SetFacade(EngineFacade* owner) { facade = owner; }
+    EngineFacade* Facade() const { return facade; }
+
 private:
     SubscriptNameGenerator phiGenerator;
     SubscriptNameGenerator uGenerator;
     SubscriptNameGenerator vGenerator;
     bool changed = false;
+    EngineFacade* facade = nullptr;
 };
