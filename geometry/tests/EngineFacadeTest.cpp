@@ -76,6 +76,7 @@ TEST_F(EngineFacadeTest, CreatedPointHoldsItsPositionAndTheFirstPointName)
     EXPECT_EQ(as_gobject(b)->name_text(), L"B");
     ExpectPoint(point->GetPoint(), 3, 4);
     EXPECT_NEAR(point->get_point().x.Value(), 3, 1e-12);
+    EXPECT_NEAR(point->get_point().y.Value(), 4, 1e-12);
     EXPECT_EQ(point->Context(), facade.FormulaContext());
     // New points go to the front of the objects list.
     EXPECT_EQ(facade.IndexOfObject(b), 0);
