@@ -2,13 +2,17 @@
 
 #include "geometry/constructions/construction_list.h"
 #include "geometry/engine/SymGPoint.h"
+#include "geometry/engine/SymbolicEdgeReplacer.h"
 #include "geometry/engine/ZRObjectCreationHandler.h"
 #include "geometry/engine/ZRVariableChangeHandler.h"
 
 EngineFacade::EngineFacade() : formula_context(std::make_unique<SymGeometryFormulas>(&formulas))
 {
+    formulas.SetFacade(this);
     engine.set_formulas(&formulas);
     engine.set_deletion_listener(&name_release);
+    engine.set_replacer(std::make_unique<SymbolicEdgeReplacer>());
+    engine.set_symbolic_context(formula_context.get());
     // A candidate value name is taken when a result, a document variable or
     // a document function holds it.
     value_name_spaces.Push(std::make_unique<ReferenceCountedNameSpace>(&result_names));
@@ -20,8 +24,10 @@ EngineFacade::EngineFacade() : formula_context(std::make_unique<SymGeometryFormu
 EngineFacade::~EngineFacade()
 {
     DeleteNameGenerators();
-    // The engine outlives the name generators it would report to.
+    // The engine outlives the name generators it would report to and the
+    // formula library it holds.
     engine.set_deletion_listener(nullptr);
+    engine.set_symbolic_context(nullptr);
 }
 
 void EngineFacade::NameRelease::object_deleted(const ZRName& name)
@@ -48,6 +54,7 @@ int32_t EngineFacade::ResolveConstraints(bool incremental)
         return ResolveBusy;
     resolving = true;
     UpdateVariables(false);
+    SyncCountedObjects();
     if (!incremental)
         engine.set_dirty();
     int32_t result = 0;
@@ -173,7 +180,6 @@ RefCountPtr EngineFacade::CreatePoint(RefCountPtr& out, const SymVector& positio
     out = RefCountPtr(point);
     if (name)
         SetObjectName(out, geometry_names.NewNameOfKind(PointNameKind));
-    point->SetPosition(position.ToNumericPoint());
     EndDragPhase();
     engine.add_object_if_new(point, true);
     return out;

@@ -67,6 +67,15 @@ public:
     // Document variables and functions.
     void UpdateVariables(bool force);
     void FlagValuesChanged();
+    // After the object moved outside a solve (a drag): the object, the far
+    // ends of its image and dependency edges and all its edges report their
+    // values to their bindings; the variables then count as changed. False
+    // when the handle is refused.
+    bool RefreshObjectValues(const RefCountPtr& h);
+    // Brings every counted object (curve approximation, n-gon) whose count
+    // edge changed back in step with the edge: it takes the edge's count and
+    // makes or drops points.
+    void SyncCountedObjects();
     void RefreshVariableValues();
     void UpdateVariableTable();
     void PublishVariableValues();
@@ -137,6 +146,8 @@ private:
     // The object of the handle when it is registered in this graph and not
     // deleted; else null.
     gobject* LiveObject(const RefCountPtr& h) const;
+    // Tells the object to report its values to its bindings.
+    static void ReportValues(gobject& object);
     void PurgeDeletedObjects(ZRObjectCreationHandler* handler);
     void EndDragPhase() { engine.restore_graph(); }
 

@@ -2,6 +2,7 @@
 
 #include "geometry/engine/SymBasicGeomObj.h"
 #include "geometry/solver/edge.h"
+#include "geometry/solver/gcirc.h"
 #include "geometry/solver/graph_kind.h"
 
 #include <algorithm>
@@ -77,17 +78,6 @@ bool is_line_kind(int32_t kind)
     return kind == graph_kind::gline || kind == graph_kind::gsegment || kind == graph_kind::gvector;
 }
 
-// Two lines coincide when two points lie on both by incidence edges.
-bool lines_share_two_points(const gobject& first, const gobject& second)
-{
-    int shared = 0;
-    for (edge* incident : first.live_edges())
-        if (incident->kind_code() == graph_kind::gincidence &&
-            incident->OtherEnd(&first)->is_joined_by(graph_kind::gincidence, &second))
-            ++shared;
-    return shared >= 2;
-}
-
 // A proportional point accepts an incidence edge on the point it places when
 // the point is one of its own; no proportional point class answers yet.
 bool proportional_point_accepts(const gobject&, const edge&)
@@ -130,7 +120,7 @@ ConstructionChoice point_or_circle_distance_pair(const gobject& v, const pending
     switch (e.category(1))
     {
     case DistanceType:
-        if (!DistanceTargetsUsableTogether(v, e.other(0), e.other(1)))
+        if (!gcirc::independent_distance_pair(v, q, r))
             return {};
         if (v.has_status(gobject::GivenValueStatus))
             return choose(C::SymConstructCDD, {q, r, e.at(2)});
@@ -332,20 +322,12 @@ ConstructionChoice conic_weight5(const pending_edges& e, edge* passedImage, int3
 }
 } // namespace
 
-bool DistanceTargetsUsableTogether(const gobject&, const gobject* firstTarget, const gobject* secondTarget)
-{
-    if (!firstTarget || !secondTarget)
-        return false;
-    // Concentric targets, or two lines known to coincide, give one locus
-    // twice over.
-    if (firstTarget->is_joined_by(graph_kind::gconcentric, secondTarget))
-        return false;
-    return !(is_line_kind(firstTarget->kind_code()) && is_line_kind(secondTarget->kind_code()) &&
-             lines_share_two_points(*firstTarget, *secondTarget));
-}
-
 ConstructionChoice ChoosePointOrCircleConstruction(const gobject& v, int32_t storedType)
 {
+    // No pattern is longer than three edges; a vertex with many pending
+    // constraints is answered without a walk over them.
+    if (v.pending_weight() < 0 || v.pending_weight() > 3)
+        return {};
     const pending_edges e(v);
     switch (v.pending_weight())
     {

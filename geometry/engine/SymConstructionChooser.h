@@ -24,9 +24,3 @@ ConstructionChoice ChooseMidpointConstruction(const gobject& v);
 // Central conics, given the exact conic's type (2 a parabola) and the
 // numeric conic's type; a first pending image edge is passed over.
 ConstructionChoice ChooseCentralConicConstruction(const gobject& v, int32_t storedConicType);
-
-// Whether two distance-type edges of the object constrain it through far
-// ends that can be used together: not concentric, not two lines that share
-// two incident points. (Congruent targets are the point and circle
-// vertices' own test.)
-bool DistanceTargetsUsableTogether(const gobject& v, const gobject* firstTarget, const gobject* secondTarget);

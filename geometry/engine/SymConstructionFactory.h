@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class SymGeometryFormulas;
 class construction;
 class gobject;
 
@@ -16,6 +17,7 @@ bool IsBuildableChoice(const ConstructionChoice& choice);
 
 // The solver's question to a vertex, answered from the choice: without
 // build only whether a construction exists (nothing is allocated); with
-// build the construction is created into out.
-bool TryConstructChoice(const ConstructionChoice& choice, gobject* target, std::unique_ptr<construction>& out,
-                        bool build);
+// build the construction is created into out, with the target's formula
+// context.
+bool TryConstructChoice(const ConstructionChoice& choice, SymGeometryFormulas* context, gobject* target,
+                        std::unique_ptr<construction>& out, bool build);

@@ -10,5 +10,5 @@ void SymGCirc::Transform(const SymTransform& map)
 
 bool SymGCirc::TryConstructPointOrCircle(gobject& v, std::unique_ptr<construction>& out, bool build) const
 {
-    return TryConstructChoice(ChoosePointOrCircleConstruction(v, SymbolicType()), &v, out, build);
+    return TryConstructChoice(ChoosePointOrCircleConstruction(v, SymbolicType()), Context(), &v, out, build);
 }

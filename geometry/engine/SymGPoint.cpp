@@ -2,7 +2,6 @@
 
 #include "algebra/nodes/RValue.h"
 #include "geometry/engine/gobjectVisitor.h"
-#include "geometry/solver/graph_kind.h"
 #include "geometry/values/SymTransform.h"
 
 namespace
@@ -14,22 +13,12 @@ bool is_constant(const SymScalar& x)
 } // namespace
 
 SymGPoint::SymGPoint(SymGeometryFormulas* context, const SymPoint& position)
-    : SymGCirc(context, PointType), position(position.ToNumericPoint()), saved(this->position)
+    : gpoint(position.ToNumericPoint()), SymGCirc(context, PointType)
 {
     SetPoint(position);
     // The radius-given bit is set only while a radius construction runs;
     // the chooser must find it clear when the solver plans.
     clear_status(GivenValueStatus);
-}
-
-int32_t SymGPoint::kind_code() const
-{
-    return graph_kind::gpoint;
-}
-
-int32_t SymGPoint::ce_type() const
-{
-    return graph_ce_type::gpoint;
 }
 
 bool SymGPoint::try_construct(std::unique_ptr<construction>& out, bool build)
@@ -58,30 +47,23 @@ void SymGPoint::apply_sym_transform(const SymTransform& map)
     apply_transform(map.ToNumeric());
 }
 
-void SymGPoint::apply_transform(const transform& map)
-{
-    saved = position;
-    position = map.apply_to_point(position);
-    on_value_changed();
-}
-
 void SymGPoint::on_value_changed()
 {
+    const s_point position = get_point();
     Slot0().SetValue(position.x);
     Slot1().SetValue(position.y);
 }
 
 void SymGPoint::translate(const s_vector& d)
 {
-    position.add_in_place(d);
+    move_by(d);
     Slot0().SetValueIfFree(Slot0().Value() + d.x);
     Slot1().SetValueIfFree(Slot1().Value() + d.y);
 }
 
 void SymGPoint::assign_value(const SymGPoint& other)
 {
-    saved = position;
-    position = other.position;
+    copy_value_from(other);
     SymBasicGeomObj::operator=(other);
 }
 

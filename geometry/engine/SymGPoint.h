@@ -2,22 +2,19 @@
 
 #include "algebra/base/RefCountObject.h"
 #include "geometry/engine/SymGCirc.h"
-#include "geometry/solver/vertex.h"
+#include "geometry/solver/gpoint.h"
 #include "numeric/s_vector.h"
 
 class SymTransform;
 
-// A point of the figure inside the engine: a graph vertex with the numeric
-// position that the solver, the drag code and the drawing use, and the exact
+// A point of the figure inside the engine: a point vertex, whose numeric
+// position the solver, the drag code and the drawing use, with the exact
 // coordinates whose cached values are that same position.
-class SymGPoint : public vertex, public SymGCirc
+class SymGPoint : public gpoint, public SymGCirc
 {
 public:
     // The numeric position is the cached value of the exact point.
     SymGPoint(SymGeometryFormulas* context, const SymPoint& position);
-
-    int32_t kind_code() const override;
-    int32_t ce_type() const override;
 
     bool try_construct(std::unique_ptr<construction>& out, bool build) override;
     void accept(gobjectVisitor& visitor) override;
@@ -28,16 +25,11 @@ public:
     void Transform(const SymTransform& map) override;
     void apply_sym_transform(const SymTransform& map);
 
-    // Numeric value.
-    s_point get_point() const override { return position; }
-    const s_point& saved_position() const { return saved; }
-    void SetPosition(const s_point& value) { position = value; }
-    // Moves the numeric position (the old one becomes the saved copy) and
-    // hands the new coordinates to the exact ones.
-    void apply_transform(const transform& map) override;
+    // The position before the last transform or assignment.
+    s_point saved_position() const { return previous().point(); }
     // The numeric coordinates become the cached values of the exact ones; a
     // coordinate that is a variable takes the value.
-    void on_value_changed();
+    void on_value_changed() override;
     // Drags the point: the numeric position moves by d, and so do the values
     // of the exact coordinates, except a variable that is held; the
     // expressions themselves stay.
@@ -53,8 +45,4 @@ public:
     // The numeric point for another value of one variable; false when a
     // coordinate is not finite there.
     bool EvaluateAtVariable(const SymScalar& variable, const ZRReal& value, s_point& out) const;
-
-private:
-    s_point position;
-    s_point saved;
 };

@@ -20,6 +20,7 @@ constraint_engine::~constraint_engine()
 
 void constraint_engine::clear()
 {
+    forget_walk();
     for (gobject* object : object_list.live())
         object->on_removed();
     object_list.clear_objects();
@@ -169,20 +170,21 @@ int32_t constraint_engine::solve(bool commit, bool forced)
     // send the loop round for ever.
     const int32_t idle_limit = object_list.Count() + 1;
     int32_t idle_rounds = 0;
-    size_t done_before = 0;
+    int64_t done_before = 0;
     for (;;)
     {
         drain(commit);
         if (!any_undone())
-            return 0;
-        size_t done = 0;
-        for (gobject* object : object_list.live())
-            done += object->is_done() ? 1 : 0;
-        idle_rounds = done > done_before ? 0 : idle_rounds + 1;
-        done_before = done;
+            break;
+        idle_rounds = done_marks > done_before ? 0 : idle_rounds + 1;
+        done_before = done_marks;
         if (idle_rounds > idle_limit || !run_fallbacks(commit))
-            return 1;
+            break;
     }
+    // The walk holds the objects; it must not keep them beyond the solve.
+    const bool undone = any_undone();
+    forget_walk();
+    return undone ? 1 : 0;
 }
 
 bool constraint_engine::run_fallbacks(bool commit)
@@ -192,6 +194,7 @@ bool constraint_engine::run_fallbacks(bool commit)
         take_object(unlocked, commit);
         return true;
     }
+    forget_walk();
     offer_all(true);
     if (queued.Count() > 0)
         return true;
@@ -214,16 +217,66 @@ void constraint_engine::drain(bool commit)
     }
 }
 
-bool constraint_engine::any_undone() const
+bool constraint_engine::any_undone()
 {
-    for (gobject* object : object_list.live())
-        if (!object->is_done())
-            return true;
-    return false;
+    return first_undone() < walk.objects.size();
+}
+
+size_t constraint_engine::first_undone()
+{
+    if (!walk.valid || walk.objects.size() != static_cast<size_t>(object_list.Count()))
+    {
+        const std::vector<gobject*> all = object_list.all();
+        walk.objects.clear();
+        walk.objects.reserve(all.size());
+        walk.skip.clear();
+        walk.skip.reserve(all.size());
+        walk.tangency_points.clear();
+        for (size_t i = 0; i < all.size(); ++i)
+        {
+            walk.objects.emplace_back(all[i]);
+            walk.skip.push_back(i + 1);
+            if (!all[i]->is_deleted() && is_tangency_point(all[i]))
+                walk.tangency_points.push_back(i);
+        }
+        walk.valid = true;
+    }
+    return next_undone(0);
+}
+
+size_t constraint_engine::next_undone(size_t from)
+{
+    const size_t end = walk.objects.size();
+    auto settled = [this](size_t i) {
+        const gobject* object = as_gobject(walk.objects[i]);
+        return object->is_done() || object->is_deleted();
+    };
+    size_t found = from;
+    while (found < end && settled(found))
+        found = walk.skip[found];
+    // Every object passed over stays done until the next reset: its link
+    // may lead straight to the answer.
+    while (from < found)
+    {
+        const size_t next = walk.skip[from];
+        walk.skip[from] = found;
+        from = next;
+    }
+    return found;
+}
+
+void constraint_engine::forget_walk()
+{
+    walk.objects.clear();
+    walk.skip.clear();
+    walk.tangency_points.clear();
+    walk.valid = false;
 }
 
 void constraint_engine::reset(bool commit)
 {
+    forget_walk();
+    done_marks = 0;
     queued.clear_objects();
     for (gobject* object : object_list.live())
         if (object->is_derived())
@@ -244,9 +297,13 @@ void constraint_engine::apply_locks(bool use)
 {
     for (gobject* object : object_list.live())
     {
-        if (!object->has_lock(gobject::LockableLock) || object->has_lock(gobject::HardFixLock))
+        if (!object->has_lock(gobject::LockableLock))
             continue;
-        if (use)
+        // A hard fix replaces the drawn-position lock: the object is offered
+        // at once and keeps its value, while a drawn-position lock would keep
+        // it from being offered at all, and the unlock step never lifts it
+        // from a hard-fixed object.
+        if (use && !object->has_lock(gobject::HardFixLock))
             object->set_lock(gobject::DrawnPositionLock);
         else
             object->clear_lock(gobject::DrawnPositionLock);
@@ -291,6 +348,8 @@ void constraint_engine::take_object(gobject* object, bool commit)
 
 void constraint_engine::mark_done(gobject* object, bool commit)
 {
+    if (!object->is_done())
+        ++done_marks;
     object->set_flag(gobject::DoneFlag);
     if (object->is_edge())
     {

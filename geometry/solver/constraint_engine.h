@@ -11,6 +11,7 @@
 class ConstructionFormulas;
 class EdgeReplacer;
 class MechanicsObject;
+class SymGeometryFormulas;
 class construction;
 class construction_list;
 class deletion_listener;
@@ -63,6 +64,8 @@ public:
     // 0 when every object ends done, else 1. Without commit no plan is built.
     int32_t solve(bool commit, bool forced);
     void reset(bool commit);
+    // Gives every lockable object the drawn-position lock, or takes it away;
+    // a hard-fixed object loses it either way.
     void apply_locks(bool use);
 
     // A drag: the graph and plan are saved when it begins and restored when
@@ -96,6 +99,9 @@ public:
     // The fallbacks of a stalled solve, in the order the solve tries them.
     gobject* unlock_step();
     gobject* try_unlock(gobject* object, bool forced);
+    // try_unlock for an object that the unlock step may lift: not done, held
+    // at its drawn position and not hard-fixed; null for any other.
+    gobject* try_unlock_candidate(gobject* object, bool forced);
     bool is_tangency_point(const gobject* object) const;
     // Rewrites the graph through the replacer; answers the object taken from
     // the front of the queue afterwards, or null.
@@ -133,11 +139,22 @@ public:
     void set_deletion_listener(deletion_listener* value) { deletion = value; }
     void set_placement_listener(std::unique_ptr<placement_listener> value);
     void set_replacer(std::unique_ptr<EdgeReplacer> value);
+    EdgeReplacer* get_replacer() const { return replacer.get(); }
+    // The formula library of the symbolic objects in the graph (not owned,
+    // may be null): solver code that builds exact values reaches the
+    // engine's formulas through it.
+    void set_symbolic_context(SymGeometryFormulas* value) { symbolic_context = value; }
+    SymGeometryFormulas* get_symbolic_context() const { return symbolic_context; }
     void add_manager(MechanicsObject* manager);
 
 private:
     void drain(bool commit);
-    bool any_undone() const;
+    bool any_undone();
+    // The position in the solve's walk of the first object not yet done,
+    // and of the first at or after the given position.
+    size_t first_undone();
+    size_t next_undone(size_t from);
+    void forget_walk();
     bool run_fallbacks(bool commit);
     void evaluate_plan();
     void run_deletion_protocol();
@@ -180,7 +197,29 @@ private:
     std::unique_ptr<placement_listener> placement_receiver;
     int32_t dimensions = 0;
     ConstructionFormulas* formulas = nullptr;
+    SymGeometryFormulas* symbolic_context = nullptr;
     deletion_listener* deletion = nullptr;
     std::unique_ptr<EdgeReplacer> replacer;
     int32_t relaxation_trials = 0;
+    // The objects list as the solve walks it. An object stays done until the
+    // next reset, so the unlock step and the test for undone objects pass
+    // over done objects by links that lead past them, in place of looking
+    // at each again: a drag's re-solve stalls once per locked point, and
+    // walking from the head each time made it quadratic. Reset and every
+    // fallback that may rewrite the graph forget the walk.
+    struct solve_walk
+    {
+        std::vector<RefCountPtr> objects;
+        // For each position, a later one such that every object between
+        // them is done (at first the next position).
+        std::vector<size_t> skip;
+        // The positions of the objects that pass the tangency-point filter,
+        // ascending: the filter reads only the graph's shape, which a solve
+        // does not change.
+        std::vector<size_t> tangency_points;
+        bool valid = false;
+    };
+    solve_walk walk;
+    // How many objects were marked done since the last reset.
+    int64_t done_marks = 0;
 };

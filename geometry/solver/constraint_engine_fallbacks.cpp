@@ -5,6 +5,8 @@
 #include "geometry/solver/edge.h"
 #include "geometry/solver/graph_kind.h"
 
+#include <algorithm>
+
 // The fallbacks of a stalled solve. Every attempt that fails leaves its
 // vertex as it found it: the lock, the pending weight and the done flags of
 // the edges it took out of play are restored, and the managers are undone.
@@ -53,19 +55,35 @@ bool constraint_engine::is_tangency_point(const gobject* object) const
 
 gobject* constraint_engine::unlock_step()
 {
+    // Done objects are no candidates, and the walk passes over them; the
+    // filtered passes go through the tangency points only.
+    const size_t start = first_undone();
+    const auto first_tangency =
+        std::lower_bound(walk.tangency_points.begin(), walk.tangency_points.end(), start);
+    const std::vector<size_t> tangency_positions(first_tangency, walk.tangency_points.end());
     for (const pass step : {pass{false, false, true}, pass{false, false, false}, pass{true, false, true},
                             pass{true, false, false}})
-        for (gobject* object : object_list.live())
+    {
+        if (step.filtered)
         {
-            if (object->is_done() || !object->has_lock(gobject::DrawnPositionLock)
-                || object->has_lock(gobject::HardFixLock))
-                continue;
-            if (step.filtered && !is_tangency_point(object))
-                continue;
-            if (gobject* unlocked = try_unlock(object, step.forced))
-                return unlocked;
+            for (const size_t i : tangency_positions)
+                if (gobject* unlocked = try_unlock_candidate(as_gobject(walk.objects[i]), step.forced))
+                    return unlocked;
+            continue;
         }
+        for (size_t i = start; i < walk.objects.size(); i = next_undone(i + 1))
+            if (gobject* unlocked = try_unlock_candidate(as_gobject(walk.objects[i]), step.forced))
+                return unlocked;
+    }
     return nullptr;
+}
+
+gobject* constraint_engine::try_unlock_candidate(gobject* object, bool forced)
+{
+    if (object->is_deleted() || object->is_done() || !object->has_lock(gobject::DrawnPositionLock)
+        || object->has_lock(gobject::HardFixLock))
+        return nullptr;
+    return try_unlock(object, forced);
 }
 
 gobject* constraint_engine::try_unlock(gobject* object, bool forced)

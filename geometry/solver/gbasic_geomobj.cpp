@@ -7,6 +7,13 @@ void gbasic_geomobj::apply_transform(const transform& map)
     keep_previous();
     current_value.apply(map);
     refresh();
+    on_value_changed();
+}
+
+void gbasic_geomobj::copy_value_from(const gbasic_geomobj& other)
+{
+    keep_previous();
+    current_value = other.current_value;
 }
 
 void gbasic_geomobj::MoveTo(const s_vector& position)

@@ -29,6 +29,9 @@ public:
     // A new radius; the centre and the flags stay.
     void set_radius(ZRReal value);
 
+    // Takes the other vertex's value; the own one becomes the previous value.
+    void copy_value_from(const gbasic_geomobj& other);
+
     // Saving and restoring the value around a drag.
     void save_state();
     void swap_saved_state();
@@ -39,6 +42,9 @@ public:
     // Has no effect here; classes whose value follows other objects
     // recompute it.
     virtual bool refresh() { return false; }
+    // Told after a numeric transform changed the value, so that a class that
+    // also keeps an exact value can bring it along; nothing here.
+    virtual void on_value_changed() {}
 
 protected:
     void mark_evaluated();

@@ -55,6 +55,11 @@ bool lines_share_two_points(const gobject* a, const gobject* b)
 
 bool gcirc::try_construct(std::unique_ptr<construction>& out, bool build)
 {
+    // Above three nothing fits; the answer must not cost a walk over the
+    // edges, since a vertex with many constraints is asked again after each
+    // neighbour is placed.
+    if (pending_weight() < 0 || pending_weight() > 3)
+        return false;
     const std::vector<edge*> pending = pending_edges();
     edge* p = pending.size() > 0 ? pending[0] : nullptr;
     edge* q = pending.size() > 1 ? pending[1] : nullptr;
@@ -98,7 +103,7 @@ bool gcirc::construct_with_two(std::unique_ptr<construction>& out, bool build, e
     case DistanceCategory:
         if (category_of(q) == RadiusCategory)
             return offer(out, build, [&] { return std::make_unique<construct_c_d_radius>(this, p, q); });
-        if (category_of(q) != DistanceCategory || !independent_distance_pair(p, q))
+        if (category_of(q) != DistanceCategory || !independent_distance_pair(*this, p, q))
             return false;
         if (has_status(GivenValueStatus))
             return offer(out, build, [&] { return std::make_unique<construct_c_d_d>(this, p, q, r); });
@@ -145,13 +150,20 @@ bool gcirc::construct_with_three(std::unique_ptr<construction>& out, bool build,
     }
 }
 
-bool gcirc::independent_distance_pair(const edge* first, const edge* second) const
+bool gcirc::independent_distance_pair(const gobject& vertex, const edge* first, const edge* second)
 {
-    const gobject* a = first->OtherEnd(this);
-    const gobject* b = second->OtherEnd(this);
+    const gobject* a = first->OtherEnd(&vertex);
+    const gobject* b = second->OtherEnd(&vertex);
+    // Without both far ends there is nothing to place the vertex between.
     if (!a || !b)
-        return true;
-    if (a->is_joined_by(graph_kind::gconcentric, b))
+        return false;
+    // A concentricity edge is in the incident lists of both its ends; the
+    // search goes through the shorter list, since a far end such as the hub
+    // of a fan may carry an edge to every other point.
+    const bool concentric = a->incident_count() <= b->incident_count()
+                                ? a->is_joined_by(graph_kind::gconcentric, b)
+                                : b->is_joined_by(graph_kind::gconcentric, a);
+    if (concentric)
         return false;
     if (object_shape::is_line_like_kind(*a) && object_shape::is_line_like_kind(*b))
         return !lines_share_two_points(a, b);

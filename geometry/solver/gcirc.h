@@ -14,9 +14,11 @@ class gcirc : public gbasic_geomobj
 public:
     bool try_construct(std::unique_ptr<construction>& out, bool build) override;
 
-    // Whether two distance-type constraints fix a point between them: false
-    // when their far ends are concentric or are lines known to coincide.
-    bool independent_distance_pair(const edge* first, const edge* second) const;
+    // Whether two distance-type constraints of the vertex fix it between
+    // them: false when a far end is missing, when the far ends are
+    // concentric or when they are lines known to coincide. The symbolic
+    // point and circle choosers ask it too, for any vertex of the family.
+    static bool independent_distance_pair(const gobject& vertex, const edge* first, const edge* second);
 
 private:
     // The choices by pending weight; each answers whether it found a

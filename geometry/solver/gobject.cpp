@@ -104,6 +104,11 @@ edge* gobject::find_edge_of_kind_to(int32_t kind, const gobject* other) const
     return nullptr;
 }
 
+int32_t gobject::incident_count() const
+{
+    return incident ? incident->Count() : 0;
+}
+
 bool gobject::is_joined_by(int32_t kind, const gobject* other) const
 {
     return find_edge_of_kind_to(kind, other) != nullptr;

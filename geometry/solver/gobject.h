@@ -16,6 +16,7 @@ class constraint_engine;
 class construction;
 class edge;
 class gobjectVisitor;
+class s_region;
 class sorted_by_ce_type_gob_list;
 
 // One object of the constraint graph: an unknown to be determined (a vertex)
@@ -134,6 +135,18 @@ public:
     virtual bool project_point(const s_point&, s_point&, ZRReal&) const { return false; }
     // Told when a construction binds the object as the far end of an edge.
     virtual void bind_for_edge(edge*) {}
+    // The numeric point of the object's curve at parameter t; (0, 0) for an
+    // object without a curve.
+    virtual s_point numeric_point_at(const ZRReal&) const { return s_point(0, 0); }
+    // The box that holds the object's drawing; false, and the region left
+    // as it was, for an object without an extent of its own.
+    virtual bool bounding_region(s_region&) const { return false; }
+
+    // Value bindings: after the object's numeric value changed outside a
+    // solve (a drag), it marks its bound values as changed and writes its
+    // numeric values into them. An object that binds nothing does nothing.
+    virtual void touch_values() {}
+    virtual void push_values() {}
 
     // Constraint values: an edge stores its given value, and tells whether
     // the drawing meets it within the tolerance.
@@ -201,6 +214,9 @@ public:
     edge* find_edge_of_kind_to(int32_t kind, const gobject* other) const;
     // Whether some live incident edge of the kind leads to the other object.
     bool is_joined_by(int32_t kind, const gobject* other) const;
+    // How many incident edges the object holds, deleted ones included: a
+    // cheap measure of which end of a pair is quicker to search.
+    int32_t incident_count() const;
     // The sum of the degrees of freedom of the live incident edges.
     int32_t incident_dof_sum() const;
 

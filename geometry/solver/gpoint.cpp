@@ -1,5 +1,7 @@
 #include "geometry/solver/gpoint.h"
 
+#include "numeric/s_region.h"
+
 gpoint::gpoint() : gpoint(s_point(0, 0)) {}
 
 gpoint::gpoint(const s_point& position)
@@ -19,4 +21,10 @@ void gpoint::SetPosition(const s_vector& position)
 void gpoint::move_by(const s_vector& shift)
 {
     SetPosition(s_vector_add(get_point(), shift));
+}
+
+bool gpoint::bounding_region(s_region& region) const
+{
+    region = s_region::from_points(get_point(), get_point());
+    return true;
 }

@@ -20,5 +20,10 @@ public:
     // The point at the position; the previous value and the status stay.
     void SetPosition(const s_vector& position);
     void move_by(const s_vector& shift);
+
+    // The position, whatever the parameter.
+    s_point numeric_point_at(const ZRReal&) const override { return get_point(); }
+    // The degenerate box at the position.
+    bool bounding_region(s_region& region) const override;
     bool is_hard_fixed() const { return has_lock(HardFixLock); }
 };

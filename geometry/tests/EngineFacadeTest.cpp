@@ -1,11 +1,15 @@
 #include "geometry/engine/EngineFacade.h"
 
 #include "algebra/poly/SymFunction.h"
+#include "geometry/engine/SymCountValue.h"
+#include "geometry/engine/SymCountedObject.h"
 #include "geometry/engine/SymGPoint.h"
+#include "geometry/engine/SymbolicEdgeReplacer.h"
 #include "geometry/engine/ZRObjectCreationHandler.h"
 #include "geometry/engine/ZRVariableChangeHandler.h"
 #include "geometry/tests/GeometryTestSupport.h"
 #include "geometry/tests/SolverTestSupport.h"
+#include "geometry/values/ConstructionFormulas.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -72,6 +76,7 @@ TEST_F(EngineFacadeTest, CreatedPointHoldsItsPositionAndTheFirstPointName)
     EXPECT_EQ(as_gobject(b)->name_text(), L"B");
     ExpectPoint(point->GetPoint(), 3, 4);
     EXPECT_NEAR(point->get_point().x.Value(), 3, 1e-12);
+    EXPECT_NEAR(point->get_point().y.Value(), 4, 1e-12);
     EXPECT_EQ(point->Context(), facade.FormulaContext());
     // New points go to the front of the objects list.
     EXPECT_EQ(facade.IndexOfObject(b), 0);
@@ -187,6 +192,23 @@ TEST_F(EngineFacadeTest, MovesAndVisitsInListOrder)
     std::wstring order;
     facade.VisitObjects([&order](gobject& object) { order += object.name_text(); });
     EXPECT_EQ(order, L"ACB");
+}
+
+TEST_F(EngineFacadeTest, FreePointResolvesAndFollowsItsDrag)
+{
+    const RefCountPtr a = AddPoint(3, 4);
+    auto* point = static_cast<SymGPoint*>(as_gobject(a));
+    ASSERT_EQ(facade.ResolveConstraints(false), EngineFacade::Solved);
+    ASSERT_EQ(facade.Engine().plan().Count(), 1);
+    ExpectPoint(point->GetPoint(), 3, 4);
+    EXPECT_FALSE(point->GetPoint().X().Node()->IsConstant());
+    // The drag moves the point; the next resolution makes its variables
+    // again, at the new position.
+    point->translate(s_vector(1, 2));
+    ASSERT_EQ(facade.ResolveConstraints(false), EngineFacade::Solved);
+    ExpectPoint(point->GetPoint(), 4, 6);
+    EXPECT_NEAR(point->get_point().x.Value(), 4, 1e-12);
+    EXPECT_NEAR(point->get_point().y.Value(), 6, 1e-12);
 }
 
 TEST_F(EngineFacadeTest, ResolutionFromInsideAResolutionAnswersBusy)
@@ -318,4 +340,209 @@ TEST_F(EngineFacadeTest, DocumentFunctionTakesItsName)
     EXPECT_EQ(facade.NextName(name, 21, true).Text(), L"g");
     ASSERT_FALSE(reasons.empty());
     EXPECT_EQ(reasons.back(), ZRVariableChangeHandler::BindingsRebuilt);
+}
+
+TEST_F(EngineFacadeTest, HooksItsPartsIntoTheEngine)
+{
+    EXPECT_EQ(facade.Formulas().Facade(), &facade);
+    EXPECT_EQ(facade.Engine().get_formulas(), &facade.Formulas());
+    EXPECT_EQ(facade.Engine().get_symbolic_context(), facade.FormulaContext());
+    auto* replacer = dynamic_cast<SymbolicEdgeReplacer*>(facade.Engine().get_replacer());
+    ASSERT_NE(replacer, nullptr);
+    // It knows no rewriting yet: a stuck solve goes on to the later
+    // fallbacks with the graph unchanged.
+    EXPECT_FALSE(replacer->replace(facade.Engine()));
+}
+
+namespace
+{
+// Logs "t" and "p" with its name when told to touch and push its values.
+template <class Base>
+class value_reporter : public Base
+{
+public:
+    template <class... Args>
+    explicit value_reporter(std::vector<std::wstring>* log, Args&&... args)
+        : Base(std::forward<Args>(args)...), log(log)
+    {
+    }
+    void touch_values() override { log->push_back(L"t" + this->name_text()); }
+    void push_values() override { log->push_back(L"p" + this->name_text()); }
+
+    std::vector<std::wstring>* log;
+};
+} // namespace
+
+TEST_F(EngineFacadeTest, RefreshObjectValuesReportsTheObjectItsFollowersAndItsEdges)
+{
+    std::vector<std::wstring> log;
+    using reporting_vertex = value_reporter<stub_vertex>;
+    using reporting_edge = value_reporter<stub_edge>;
+    std::vector<RefCountPtr> held;
+    auto add = [this, &held](gobject* object, const wchar_t* name) {
+        object->set_name(ZRName::FromText(name));
+        held.emplace_back(object);
+        facade.Engine().add_object(object);
+        return object;
+    };
+    gobject* o = add(new reporting_vertex(&log, L"O"), L"O");
+    gobject* image = add(new reporting_vertex(&log, L"I"), L"I");
+    gobject* dependant = add(new reporting_vertex(&log, L"D"), L"D");
+    gobject* other = add(new reporting_vertex(&log, L"R"), L"R");
+    // The incident list runs by ascending ce type: distance (25), then
+    // dependency (28), then image (29).
+    add(new reporting_edge(&log, o, image, graph_kind::gimage, 29), L"i");
+    add(new reporting_edge(&log, dependant, o, graph_kind::gdependency, 28), L"e");
+    add(new reporting_edge(&log, o, other, graph_kind::gdistance, 25), L"d");
+
+    std::vector<int> reasons;
+    facade.SetVariableChangeHandler(std::make_unique<reason_log>(reasons));
+    facade.UpdateVariables(false);
+    reasons.clear();
+    ASSERT_TRUE(facade.RefreshObjectValues(held[0]));
+    EXPECT_EQ(log, (std::vector<std::wstring>{L"tO", L"pO", L"td", L"pd", L"tD", L"pD", L"te", L"pe", L"tI",
+                                              L"pI", L"ti", L"pi"}));
+    // The far end of a plain constraint does not report.
+    facade.UpdateVariables(false);
+    EXPECT_EQ(reasons, (std::vector<int>{ZRVariableChangeHandler::ValuesReread}));
+
+    EngineFacade foreign;
+    RefCountPtr stranger;
+    foreign.CreatePoint(stranger, Point(0, 0), true);
+    log.clear();
+    EXPECT_FALSE(facade.RefreshObjectValues(stranger));
+    EXPECT_FALSE(facade.RefreshObjectValues(RefCountPtr()));
+    EXPECT_TRUE(log.empty());
+}
+
+namespace
+{
+// What a counted object was told.
+struct count_calls
+{
+    bool from_value = false;
+    double value = 0;
+    bool new_count = false;
+    int adjusted = 0;
+};
+
+class counted_vertex : public stub_vertex, public SymCountedObject
+{
+public:
+    counted_vertex(int32_t kind, int32_t points, const SymScalar& n) : stub_vertex(L"N", kind, 0), points(points), n(n)
+    {
+    }
+    int32_t ExplicitPointCount() const override { return points; }
+    SymScalar CountExpression() const override { return n; }
+    void SetCountFromValue(const ZRReal& value) override
+    {
+        calls.from_value = true;
+        calls.value = value.Value();
+    }
+    void SetCount(const SymScalar& count) override
+    {
+        calls.new_count = true;
+        n = count;
+    }
+    void AdjustToCount(EngineFacade&) override { ++calls.adjusted; }
+
+    int32_t points;
+    SymScalar n;
+    count_calls calls;
+};
+
+class count_edge : public stub_edge, public SymCountValue
+{
+public:
+    count_edge(gobject* owner, const SymScalar& value, int32_t count)
+        : stub_edge(owner, nullptr, graph_kind::gcount, 46), value(value), count(count)
+    {
+    }
+    const SymScalar& CountValue() const override { return value; }
+    int32_t IntegerCount() const override { return count; }
+
+    SymScalar value;
+    int32_t count;
+};
+
+enum class count_source
+{
+    shared,     // the edge holds the object's own count expression
+    equal,      // an equal expression of its own
+    other,      // a different number
+    variable,   // the object counts by a variable, the edge by a number
+};
+
+struct count_case
+{
+    const char* what;
+    int32_t kind;
+    int32_t points;
+    int32_t edge_count;
+    count_source source;
+    bool from_value;
+    bool new_count;
+};
+
+class CountedObjectSync : public EngineFacadeTest, public ::testing::WithParamInterface<count_case>
+{
+};
+} // namespace
+
+TEST_P(CountedObjectSync, FollowsTheCountEdgeWhenOutOfStep)
+{
+    const count_case& c = GetParam();
+    const SymScalar n = c.source == count_source::variable ? Variable(L"k", 5) : Number(5);
+    SymScalar value = n;
+    if (c.source == count_source::equal || c.source == count_source::variable)
+        value = Number(5);
+    else if (c.source == count_source::other)
+        value = Number(6);
+    RefCountPtr owner(new counted_vertex(c.kind, c.points, n));
+    RefCountPtr count(new count_edge(as_gobject(owner), value, c.edge_count));
+    facade.Engine().add_object(as_gobject(owner));
+    facade.Engine().add_object(as_gobject(count));
+    facade.Engine().save_graph();
+
+    facade.SyncCountedObjects();
+
+    const count_calls& calls = static_cast<counted_vertex*>(as_gobject(owner))->calls;
+    EXPECT_EQ(calls.from_value, c.from_value);
+    EXPECT_EQ(calls.new_count, c.new_count);
+    const bool synced = c.from_value || c.new_count;
+    EXPECT_EQ(calls.adjusted, synced ? 1 : 0);
+    if (c.from_value)
+    {
+        EXPECT_EQ(calls.value, 5);
+    }
+    // Only a change ends the drag phase.
+    EXPECT_EQ(facade.Engine().is_saved(), !synced);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CountedObjectSync,
+    ::testing::Values(count_case{"n-gon in step", graph_kind::gngon, 5, 5, count_source::shared, false, false},
+                      count_case{"equal expression", graph_kind::gngon, 5, 5, count_source::equal, false, false},
+                      count_case{"own value renumbered", graph_kind::gngon, 4, 5, count_source::shared, true, false},
+                      count_case{"approximation renumbered", graph_kind::gcurve_approximation, 3, 5,
+                                 count_source::shared, true, false},
+                      count_case{"new number", graph_kind::gngon, 5, 5, count_source::other, false, true},
+                      count_case{"variable replaced", graph_kind::gcurve_approximation, 5, 5,
+                                 count_source::variable, false, true},
+                      count_case{"not a counted kind", graph_kind::gline, 4, 5, count_source::other, false, false}));
+
+TEST_F(EngineFacadeTest, ResolutionBringsCountedObjectsInStepFirst)
+{
+    RefCountPtr owner(new counted_vertex(graph_kind::gngon, 5, Number(5)));
+    RefCountPtr count(new count_edge(as_gobject(owner), Number(7), 7));
+    facade.Engine().add_object(as_gobject(owner));
+    facade.Engine().add_object(as_gobject(count));
+    facade.ResolveConstraints(true);
+    const count_calls& calls = static_cast<counted_vertex*>(as_gobject(owner))->calls;
+    EXPECT_TRUE(calls.new_count);
+    EXPECT_EQ(calls.adjusted, 1);
+    // In step now: the next resolution leaves it alone.
+    static_cast<counted_vertex*>(as_gobject(owner))->points = 7;
+    facade.ResolveConstraints(true);
+    EXPECT_EQ(calls.adjusted, 1);
 }

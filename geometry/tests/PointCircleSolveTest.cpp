@@ -110,6 +110,23 @@ INSTANTIATE_TEST_SUITE_P(Cases, PointAtDistance,
                          ::testing::Values(DistanceCase{"far", 10, 0, 3, 0}, DistanceCase{"at the centre", 0, 0, 3, 0},
                                            DistanceCase{"below", 0, -1, 0, -3}));
 
+TEST(PointCircleSolve, AHardFixedPointIsOfferedDespiteTheLockItWasDrawnWith)
+{
+    constraint_engine engine;
+    auto* origin = new gpoint(s_point(0, 0));
+    origin->set_lock(gobject::HardFixLock);
+    engine.add_object(origin);
+    auto* p = new gpoint(s_point(10, 0));
+    engine.add_object(p);
+    engine.add_object(new gdistance(p, origin, ZRReal(3)));
+    ASSERT_EQ(engine.update(), 0);
+    EXPECT_FALSE(origin->has_lock(gobject::DrawnPositionLock));
+    EXPECT_TRUE(origin->has_lock(gobject::HardFixLock));
+    EXPECT_NEAR(x_of(*origin), 0, 1e-12);
+    EXPECT_NEAR(x_of(*p), 3, 1e-12);
+    EXPECT_NEAR(y_of(*p), 0, 1e-12);
+}
+
 struct TwoCirclesCase
 {
     const char* what;

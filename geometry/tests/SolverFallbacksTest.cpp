@@ -135,6 +135,27 @@ TEST(UnlockStep, NeverLiftsAHardFix)
     EXPECT_EQ(engine.update(), 1);
 }
 
+TEST(UnlockStep, OffersAnEarlierObjectAgainAtEveryStall)
+{
+    constraint_engine engine;
+    auto* a = new stub_vertex(L"A");
+    auto* b = new stub_vertex(L"B");
+    auto* c = new stub_vertex(L"C");
+    for (stub_vertex* object : {a, b, c})
+    {
+        object->set_lock(gobject::LockableLock | gobject::DrawnPositionLock);
+        engine.add_object(object);
+    }
+    // A becomes constructible once B is placed: the stall after B offers A
+    // again before C, which comes after it in the objects list.
+    a->rule.constructible = [b](const gobject&) { return b->is_done(); };
+    ASSERT_EQ(engine.update(), 0);
+    std::vector<std::wstring> taken;
+    for (int32_t i = engine.plan().Count() - 1; i >= 0; --i)
+        taken.push_back(engine.plan().at(i)->target()->name_text());
+    EXPECT_EQ(taken, (std::vector<std::wstring>{L"B", L"A", L"C"}));
+}
+
 TEST(UnlockStep, PrefersTangencyPointsAndUnforcedTrials)
 {
     constraint_engine engine;

@@ -1,6 +1,7 @@
 #include "geometry/engine/SymConstructionChooser.h"
 
 #include "geometry/engine/SymBasicGeomObj.h"
+#include "geometry/solver/gcirc.h"
 #include "geometry/tests/SolverTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -180,10 +181,16 @@ namespace
 class UsableTogether : public linked_objects
 {
 protected:
-    bool Usable() const
+    // Whether distance edges from V to the two targets are usable together.
+    bool Usable(const RefCountPtr& first, const RefCountPtr& second)
     {
-        return DistanceTargetsUsableTogether(*as_gobject(v), as_gobject(a), as_gobject(b));
+        Join(v, first, 41, 25);
+        const edge* toFirst = static_cast<const edge*>(as_gobject(links.back()));
+        Join(v, second, 41, 25);
+        const edge* toSecond = static_cast<const edge*>(as_gobject(links.back()));
+        return gcirc::independent_distance_pair(*as_gobject(v), toFirst, toSecond);
     }
+    bool Usable() { return Usable(a, b); }
 
     RefCountPtr v{new stub_vertex(L"V")};
     RefCountPtr a{new stub_vertex(L"A", 7, 11)};
@@ -215,7 +222,16 @@ TEST_F(UsableTogether, ConcentricTargetsAreNot)
     EXPECT_FALSE(Usable());
 }
 
+TEST_F(UsableTogether, ConcentricTargetsAreNotWhicheverEndIsSearched)
+{
+    // The edge is looked for from the end with fewer edges, here B.
+    Join(a, b, 54, 21);
+    Join(p, a, 39, 25);
+    Join(q, a, 39, 25);
+    EXPECT_FALSE(Usable());
+}
+
 TEST_F(UsableTogether, AMissingTargetIsNot)
 {
-    EXPECT_FALSE(DistanceTargetsUsableTogether(*as_gobject(v), as_gobject(a), nullptr));
+    EXPECT_FALSE(Usable(a, RefCountPtr()));
 }

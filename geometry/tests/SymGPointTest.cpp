@@ -2,10 +2,15 @@
 
 #include "algebra/nodes/RVVariable.h"
 #include "geometry/constructions/construction.h"
+#include "algebra/names/NameGenerators.h"
+#include "geometry/engine/SymNullPointConstruction.h"
 #include "geometry/engine/gobjectVisitor.h"
+#include "geometry/values/ConstructionFormulas.h"
 #include "geometry/tests/GeometryTestSupport.h"
 #include "geometry/values/SymGeometryFormulas.h"
 #include "geometry/values/SymTransform.h"
+#include "geometry/tests/SolverTestSupport.h"
+#include "numeric/s_region.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +78,44 @@ TEST(SymGPoint, PointAtAnyParameterIsThePoint)
 {
     RefCountPtr handle(new SymGPoint(nullptr, Point(3, 4)));
     ExpectPoint(PointOf(handle)->PointAt(Number(99)), 3, 4);
+}
+
+class NumericPointAt : public ::testing::TestWithParam<double>
+{
+};
+
+TEST_P(NumericPointAt, IsThePositionWhateverTheParameter)
+{
+    RefCountPtr handle(new SymGPoint(nullptr, Point(3, 4)));
+    SymGPoint& point = *PointOf(handle);
+    // The numeric position, not the exact one: a drag moves it at once.
+    point.translate(s_vector(1, -1));
+    const s_point at = point.numeric_point_at(ZRReal(GetParam()));
+    EXPECT_NEAR(at.x.Value(), 4, 1e-12);
+    EXPECT_NEAR(at.y.Value(), 3, 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Parameters, NumericPointAt, ::testing::Values(0.0, 2.5, -1e9));
+
+TEST(SymGPoint, BoundingRegionIsTheDegenerateBoxAtThePosition)
+{
+    RefCountPtr handle(new SymGPoint(nullptr, Point(-2, 5)));
+    s_region region = s_region::from_bounds(0, 0, 1, 1);
+    ASSERT_TRUE(PointOf(handle)->bounding_region(region));
+    EXPECT_TRUE(region.valid);
+    EXPECT_NEAR(region.xmin.Value(), -2, 1e-12);
+    EXPECT_NEAR(region.xmax.Value(), -2, 1e-12);
+    EXPECT_NEAR(region.ymin.Value(), 5, 1e-12);
+    EXPECT_NEAR(region.ymax.Value(), 5, 1e-12);
+}
+
+TEST(SymGPoint, AnObjectWithoutExtentLeavesTheRegionAlone)
+{
+    RefCountPtr handle(new stub_vertex(L"V", graph_kind::gline, graph_ce_type::gline));
+    s_region region = s_region::from_bounds(0, 1, 2, 3);
+    EXPECT_FALSE(as_gobject(handle)->bounding_region(region));
+    EXPECT_NEAR(region.xmax.Value(), 2, 1e-12);
+    EXPECT_NEAR(region.ymin.Value(), 1, 1e-12);
 }
 
 struct fixed_case
@@ -155,6 +198,9 @@ TEST(SymGPoint, HardFixedPointKeepsItsPlaceThroughTheNumericConstruction)
 {
     RefCountPtr handle(new SymGPoint(nullptr, Point(3, 4)));
     SymGPoint& point = *PointOf(handle);
+    // Hard-fixed in place of held at its drawn position, as the engine's
+    // locking leaves a hard-fixed point.
+    point.clear_lock(gobject::DrawnPositionLock);
     point.set_lock(gobject::HardFixLock);
     point.reset();
     std::unique_ptr<construction> built;
@@ -165,10 +211,27 @@ TEST(SymGPoint, HardFixedPointKeepsItsPlaceThroughTheNumericConstruction)
     EXPECT_EQ(built->target(), &point);
 }
 
-TEST(SymGPoint, FreePointHasNoConstructionUntilTheFreePointConstructionExists)
+TEST(SymGPoint, FreePointGetsNewCoordinateVariablesAtItsDrawnPosition)
 {
-    RefCountPtr handle(new SymGPoint(nullptr, Point(3, 4)));
+    ConstructionFormulas formulas(nullptr);
+    SymGeometryFormulas library(&formulas);
+    RefCountPtr handle(new SymGPoint(&library, Point(3, 4)));
+    SymGPoint& point = *PointOf(handle);
+    point.clear_lock(gobject::DrawnPositionLock);
+    point.reset();
     std::unique_ptr<construction> built;
-    EXPECT_FALSE(PointOf(handle)->try_construct(built, true));
-    EXPECT_EQ(built, nullptr);
+    ASSERT_TRUE(point.try_construct(built, true));
+    ASSERT_NE(dynamic_cast<SymNullPointConstruction*>(built.get()), nullptr);
+    built->reset();
+    built->evaluate_step();
+    const SymPoint exact = point.GetPoint();
+    const auto* x = dynamic_cast<const RVVariable*>(exact.X().Node());
+    const auto* y = dynamic_cast<const RVVariable*>(exact.Y().Node());
+    ASSERT_NE(x, nullptr);
+    ASSERT_NE(y, nullptr);
+    EXPECT_EQ(x->GetName().Text(), SubscriptNameGenerator(L"u", nullptr).NameAt(0).Text());
+    EXPECT_EQ(y->GetName().Text(), SubscriptNameGenerator(L"v", nullptr).NameAt(0).Text());
+    ExpectPoint(exact, 3, 4);
+    EXPECT_TRUE(point.has_flag(gobject::SymbolicPassFlag));
+    EXPECT_NEAR(point.get_point().x.Value(), 3, 1e-12);
 }

@@ -2,7 +2,10 @@
 
 #include "algebra/nodes/RVIntermediateVariable.h"
 
-ConstructionFormulas::ConstructionFormulas(NameSpace* names) : phiGenerator(L"\u03C6", names) {}
+ConstructionFormulas::ConstructionFormulas(NameSpace* names)
+    : phiGenerator(L"\u03C6", names), uGenerator(L"u", names), vGenerator(L"v", names)
+{
+}
 
 bool ConstructionFormulas::NeedsName(const SymScalar& value)
 {
@@ -18,10 +21,20 @@ SymScalar ConstructionFormulas::MakeIntermediate(const SymScalar& value, int32_t
     return SymScalar(new RVIntermediateVariable(name, value, flag), value.Value());
 }
 
+SymPoint ConstructionFormulas::NewFreePoint(const s_vector& position)
+{
+    changed = true;
+    const SymScalar x(uGenerator.NewName(), position.x);
+    const SymScalar y(vGenerator.NewName(), position.y);
+    return SymPoint(x, y);
+}
+
 void ConstructionFormulas::Reset()
 {
     if (!changed)
         return;
     phiGenerator.Reset();
+    uGenerator.Reset();
+    vGenerator.Reset();
     changed = false;
 }

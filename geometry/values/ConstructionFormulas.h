@@ -2,9 +2,12 @@
 
 #include "algebra/names/NameGenerators.h"
 #include "algebra/scalar/SymScalar.h"
+#include "geometry/values/SymPoint.h"
+#include "numeric/s_vector.h"
 
 #include <cstdint>
 
+class EngineFacade;
 class NameSpace;
 
 // The record through which the exact constructions of one evaluation pass
@@ -29,12 +32,26 @@ public:
     // otherwise a copy of the value.
     SymScalar MakeIntermediate(const SymScalar& value, int32_t flag);
 
+    // A point whose coordinates are new variables named by the u and v
+    // generators, holding the given numeric coordinates as their values:
+    // the exact value of a point that nothing determines.
+    SymPoint NewFreePoint(const s_vector& position);
+
     // Starts the naming afresh for a new evaluation pass, so that every pass
     // hands out the same names; nothing happens when no name was handed out
     // since the last reset.
     void Reset();
 
+    // The facade that owns the record (not owned; null for a record made
+    // outside a facade): lookups of facts held in the facade's graph go
+    // through it.
+    void SetFacade(EngineFacade* owner) { facade = owner; }
+    EngineFacade* Facade() const { return facade; }
+
 private:
     SubscriptNameGenerator phiGenerator;
+    SubscriptNameGenerator uGenerator;
+    SubscriptNameGenerator vGenerator;
     bool changed = false;
+    EngineFacade* facade = nullptr;
 };
