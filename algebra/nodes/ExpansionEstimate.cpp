@@ -64,6 +64,8 @@ ExpansionEstimate ExpansionEstimate::Product(const ExpansionEstimate& a, const E
     product.products = a.products * b.products;
     product.boxKnown = a.boxKnown && b.boxKnown;
     product.ranges = a.ranges;
+    product.lowestDegree = a.lowestDegree + b.lowestDegree;
+    product.highestDegree = a.highestDegree + b.highestDegree;
     for (const Range& range : b.ranges)
     {
         if (Range* found = Find(product.ranges, range.generator))
@@ -86,6 +88,8 @@ ExpansionEstimate ExpansionEstimate::Power(const ExpansionEstimate& base, uint32
     if (exponent == 0)
         return power;
     power.ranges = base.ranges;
+    power.lowestDegree = base.lowestDegree * exponent;
+    power.highestDegree = base.highestDegree * exponent;
     for (Range& range : power.ranges)
     {
         range.lowest *= exponent;
@@ -96,7 +100,7 @@ ExpansionEstimate ExpansionEstimate::Power(const ExpansionEstimate& base, uint32
 
 double ExpansionEstimate::TermCount() const
 {
-    return boxKnown ? std::min(products, BoxSize()) : products;
+    return boxKnown ? std::min({products, BoxSize(), DegreeRangeSize()}) : products;
 }
 
 void ExpansionEstimate::CheckOperandLimit() const
@@ -110,6 +114,10 @@ void ExpansionEstimate::AddMonomial(const SymScalar& term)
     std::vector<Range> monomial;
     AddFactor(term, 1, monomial);
     ranges = std::move(monomial);
+    lowestDegree = 0;
+    for (const Range& range : ranges)
+        lowestDegree += range.lowest;
+    highestDegree = lowestDegree;
 }
 
 void ExpansionEstimate::AddFactor(const SymScalar& factor, int64_t exponent, std::vector<Range>& monomial)
@@ -142,6 +150,8 @@ void ExpansionEstimate::Unite(const ExpansionEstimate& other)
     }
     products += other.products;
     boxKnown = boxKnown && other.boxKnown;
+    lowestDegree = std::min(lowestDegree, other.lowestDegree);
+    highestDegree = std::max(highestDegree, other.highestDegree);
     for (Range& range : ranges)
         if (std::none_of(other.ranges.begin(), other.ranges.end(), SameGenerator(range.generator)))
         {
@@ -171,6 +181,17 @@ ExpansionEstimate::Range* ExpansionEstimate::Find(std::vector<Range>& list, cons
 std::function<bool(const ExpansionEstimate::Range&)> ExpansionEstimate::SameGenerator(const SymScalar& generator)
 {
     return [&generator](const Range& range) { return AreCanonicallyEqual(range.generator, generator); };
+}
+
+double ExpansionEstimate::DegreeRangeSize() const
+{
+    if (std::any_of(ranges.begin(), ranges.end(), [](const Range& range) { return range.lowest < 0; }))
+        return HUGE_VAL;
+    // C(d + k, k) monomials of k generators have a total degree up to d.
+    const double k = double(ranges.size());
+    const double upToHighest = MultisetCount(k + 1, double(highestDegree));
+    const double belowLowest = lowestDegree > 0 ? MultisetCount(k + 1, double(lowestDegree - 1)) : 0;
+    return upToHighest - belowLowest;
 }
 
 double ExpansionEstimate::BoxSize() const

@@ -17,7 +17,10 @@
 // (variables and any other non-numeric factors, integer exponents), and the
 // result holds at most one term per exponent vector within the box of exponent
 // ranges, which is what keeps (1+x+x^2)^200 (401 terms) apart from
-// (x+y+z)^200 (20301 terms).
+// (x+y+z)^200 (20301 terms). While no exponent is negative, the monomials are
+// also counted by total degree: at most those of k generators whose degree
+// lies between the lowest and highest total degree of the terms, which keeps
+// (x+y+z+1)^40 (12341 terms) below the box of 41^3.
 class ExpansionEstimate
 {
 public:
@@ -53,10 +56,16 @@ private:
     static Range* Find(std::vector<Range>& list, const SymScalar& generator);
     static std::function<bool(const Range&)> SameGenerator(const SymScalar& generator);
     double BoxSize() const;
+    // The monomials of the generators with a total degree in the range;
+    // infinite while an exponent may be negative.
+    double DegreeRangeSize() const;
 
     double products = 0;
     // Generators beyond a handful make the box larger than the product count in
     // practice; the box is then given up.
     bool boxKnown = true;
     std::vector<Range> ranges;
+    // The lowest and highest total degree of the terms.
+    int64_t lowestDegree = 0;
+    int64_t highestDegree = 0;
 };

@@ -1,6 +1,7 @@
 #include "algebra/nodes/PowerRValue.h"
 
 #include "algebra/nodes/ExpansionEstimate.h"
+#include "algebra/poly/PolynomialKernel.h"
 #include "algebra/nodes/RVNumeric.h"
 #include "algebra/nodes/SumRValue.h"
 #include "algebra/print/PlainSyntax.h"
@@ -261,7 +262,10 @@ SymScalar PowerRValue::ExpandOnce()
         if (exponent == 0)
             return SymScalar(1);
         ExpansionEstimate::Power(ExpansionEstimate(base), exponent).CheckOperandLimit();
-        SymScalar expanded(base.Node()->Resolve());
+        SymScalar expanded;
+        if (PolynomialKernel::Power(base, exponent, expanded))
+            return expanded;
+        expanded = SymScalar(base.Node()->Resolve());
         for (uint16_t step = 1; step < exponent; ++step)
             expanded = expanded.Node()->MultiplyAndExpand(base);
         return expanded;

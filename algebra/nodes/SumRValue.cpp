@@ -3,6 +3,7 @@
 #include "algebra/base/AlgebraCancel.h"
 #include "algebra/base/ZRFile.h"
 #include "algebra/nodes/ExpansionEstimate.h"
+#include "algebra/poly/PolynomialKernel.h"
 #include "algebra/nodes/RVNumeric.h"
 #include "algebra/nodes/TermDecomposers.h"
 #include "algebra/poly/TrigExpander.h"
@@ -532,6 +533,11 @@ SymScalar SumRValue::MultiplyAndExpand(const SymScalar& factor)
     // estimated before any term is multiplied.
     if (factor.Node()->IsSumOrProduct())
         ExpansionEstimate::Product(ExpansionEstimate(held), ExpansionEstimate(factor)).CheckOperandLimit();
+    // Two polynomial sums multiply in the kernel; a single term distributes
+    // as cheaply on the tree.
+    SymScalar product;
+    if (HasType(factor, SumTypeCode) && PolynomialKernel::Product(held, factor, product))
+        return product;
     DistributeFunctional distribute(factor);
     copy->VisitChildren(distribute);
     return copy->PerformOwn();

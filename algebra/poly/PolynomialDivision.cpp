@@ -1,6 +1,7 @@
 #include "algebra/poly/PolynomialDivision.h"
 
 #include "algebra/base/AlgebraCancel.h"
+#include "algebra/poly/PolynomialKernel.h"
 
 #include <algorithm>
 
@@ -156,8 +157,18 @@ Polynomial Polynomial::PrimitiveGcd(const Polynomial& b) const
     a2.Detach();
     Polynomial b2(b);
     b2.Detach();
+    SymScalar last;
+    int steps = 0;
+    if (b2.List().Count() != 0 && PolynomialKernel::SubresultantGcd(a2, b2, last, steps))
+    {
+        // The pair changes places at every step, and a constant remainder
+        // ends the sequence with a new polynomial of factor 1.
+        const SymScalar keptFactor = steps < 0 ? SymScalar(1) : (steps % 2 == 0 ? b2.factor : a2.factor);
+        b2 = Polynomial(last, variable);
+        b2.factor = keptFactor;
+    }
     // The gcd with the zero polynomial is the other polynomial.
-    if (b2.List().Count() == 0)
+    else if (b2.List().Count() == 0)
         b2 = a2;
     else
     {

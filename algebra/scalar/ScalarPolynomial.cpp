@@ -6,6 +6,7 @@
 #include "algebra/nodes/RVNumeric.h"
 #include "algebra/nodes/SumRValue.h"
 #include "algebra/poly/Polynomial.h"
+#include "algebra/poly/PolynomialKernel.h"
 #include "algebra/scalar/OrderedSymScalarList.h"
 #include "algebra/scalar/SymScalar.h"
 
@@ -59,6 +60,11 @@ SymScalar SymScalar::ExactQuotient(const SymScalar& divisor) const
     if (divisor.Node()->IsNumber())
         return PerformedQuotient(*this, divisor);
     const SymScalar variable = BestCommonVariable(divisor);
+    // An exact quotient of polynomials comes straight from the kernel; any
+    // other keeps the division's own form.
+    SymScalar kernelQuotient;
+    if (variable.Node()->TypeCode() != ErrorTypeCode && PolynomialKernel::ExactQuotient(*this, divisor, kernelQuotient))
+        return kernelQuotient;
     const Polynomial dividend(*this, variable);
     const Polynomial divisorPolynomial(divisor, variable);
     // Two constants in the variable would ask the division for this very

@@ -1,0 +1,546 @@
+#include "algebra/poly/PolynomialKernel.h"
+
+#include "algebra/base/AlgebraCancel.h"
+#include "algebra/nodes/PowerRValue.h"
+#include "algebra/nodes/RVNumeric.h"
+#include "algebra/nodes/SumRValue.h"
+#include "algebra/poly/Polynomial.h"
+#include "algebra/scalar/SymScalarComparison.h"
+
+#include <algorithm>
+#include <climits>
+#include <flint/fmpq.h>
+#include <string>
+
+namespace
+{
+// Products of more term pairs than this are cut into slices of the second
+// factor, so that the cancel hook is checked while a long product runs.
+constexpr int64_t SliceProducts = int64_t{1} << 20;
+
+int32_t TypeOf(const SymScalar& x)
+{
+    return x.Node()->TypeCode();
+}
+
+const SymScalarList& OperandsOf(const SymScalar& x)
+{
+    return static_cast<const NaryRValue&>(*x.Node()).OperandList();
+}
+
+// Integers cross between the engine and FLINT as decimal text, which GMP
+// converts in subquadratic time; small values go directly.
+void ToFmpz(const BigInteger& value, fmpz_t target)
+{
+    if (value.IsShort())
+    {
+        fmpz_set_si(target, value.ToShort());
+        return;
+    }
+    const std::wstring wide = value.ToDecimal();
+    const std::string text(wide.begin(), wide.end());
+    fmpz_set_str(target, text.c_str(), 10);
+}
+
+BigInteger FromFmpz(const fmpz_t value)
+{
+    if (fmpz_fits_si(value))
+    {
+        const slong small = fmpz_get_si(value);
+        if (small > -32768 && small < 32768)
+            return BigInteger(static_cast<int>(small));
+    }
+    char* text = fmpz_get_str(nullptr, 10, value);
+    const std::string narrow(text);
+    flint_free(text);
+    return BigInteger::FromDecimal(std::wstring(narrow.begin(), narrow.end()));
+}
+
+// The exact number as a FLINT rational; false for anything but an ordinary
+// integer or rational.
+bool ToFmpq(const SymScalar& number, fmpq_t target)
+{
+    if (TypeOf(number) == IntegerTypeCode)
+    {
+        const BigInteger& value = static_cast<const RVInteger&>(*number.Node()).GetValue();
+        if (value.IsSpecial())
+            return false;
+        ToFmpz(value, fmpq_numref(target));
+        fmpz_one(fmpq_denref(target));
+        return true;
+    }
+    if (TypeOf(number) != RationalTypeCode)
+        return false;
+    const BigRational& value = static_cast<const RVRational&>(*number.Node()).GetValue();
+    if (value.Numerator().IsSpecial() || value.Denominator().IsSpecial())
+        return false;
+    ToFmpz(value.Numerator(), fmpq_numref(target));
+    ToFmpz(value.Denominator(), fmpq_denref(target));
+    fmpq_canonicalise(target);
+    return true;
+}
+
+SymScalar FromFmpq(const fmpq_t value)
+{
+    return RVNumeric::FromRational(BigRational(FromFmpz(fmpq_numref(value)), FromFmpz(fmpq_denref(value))));
+}
+
+// Calls visit with every factor of every term of a polynomial expression,
+// nested sums and products flattened; visit answers false to stop. endTerm
+// follows the factors of each term.
+template <typename Visit, typename EndTerm>
+bool ForEachFactor(const SymScalar& expression, Visit visit, EndTerm endTerm)
+{
+    auto factors = [&](auto& self, const SymScalar& factor) -> bool
+    {
+        if (TypeOf(factor) != ProductTypeCode)
+            return visit(factor);
+        bool ok = true;
+        OperandsOf(factor).ForEach([&](const SymScalar& f) { ok = ok && self(self, f); });
+        return ok;
+    };
+    auto terms = [&](auto& self, const SymScalar& term) -> bool
+    {
+        if (TypeOf(term) == SumTypeCode)
+        {
+            bool ok = true;
+            OperandsOf(term).ForEach([&](const SymScalar& t) { ok = ok && self(self, t); });
+            return ok;
+        }
+        if (!factors(factors, term))
+            return false;
+        endTerm();
+        return true;
+    };
+    return terms(terms, expression);
+}
+} // namespace
+
+PolynomialKernel::~PolynomialKernel()
+{
+    if (started)
+        fmpq_mpoly_ctx_clear(context);
+}
+
+bool PolynomialKernel::SplitFactor(const SymScalar& factor, SymScalar& generator, uint32_t& exponent)
+{
+    generator = SymScalar();
+    exponent = 0;
+    const int32_t type = TypeOf(factor);
+    if (factor.Node()->IsNumber())
+    {
+        fmpq_t probe;
+        fmpq_init(probe);
+        const bool exact = ToFmpq(factor, probe);
+        fmpq_clear(probe);
+        return exact;
+    }
+    if (type == SumTypeCode || type == ProductTypeCode)
+        return false;
+    generator = factor;
+    exponent = 1;
+    if (type != PowerTypeCode)
+        return true;
+    const SymScalar base = factor.Node()->Operand1();
+    const SymScalar power = factor.Node()->Operand2();
+    if (TypeOf(base) == SumTypeCode || TypeOf(base) == ProductTypeCode)
+        return false;
+    if (!base.Node()->IsNumber() && TypeOf(power) == IntegerTypeCode && power.Node()->IsSmallInteger())
+    {
+        const short value = static_cast<const RVInteger&>(*power.Node()).GetValue().ToShort();
+        if (value > 0)
+        {
+            generator = base;
+            exponent = static_cast<uint32_t>(value);
+        }
+    }
+    return true;
+}
+
+bool PolynomialKernel::AddFactorGenerator(const SymScalar& factor)
+{
+    SymScalar generator;
+    uint32_t exponent = 0;
+    if (!SplitFactor(factor, generator, exponent))
+        return false;
+    if (exponent == 0 || IndexOf(generator) < generators.size())
+        return true;
+    generators.push_back(generator);
+    return true;
+}
+
+bool PolynomialKernel::AddGenerators(const SymScalar& expression)
+{
+    return ForEachFactor(
+        expression, [this](const SymScalar& factor) { return AddFactorGenerator(factor); }, [] {});
+}
+
+bool PolynomialKernel::AddGenerators(const Polynomial& polynomial)
+{
+    if (!AddFactorGenerator(polynomial.Variable()))
+        return false;
+    bool polynomialCoefficients = true;
+    polynomial.List().ForEach([&](const CoefficientTerm& term)
+                              { polynomialCoefficients = polynomialCoefficients && AddGenerators(term.coefficient); });
+    return polynomialCoefficients;
+}
+
+bool PolynomialKernel::GeneratorsIndependent() const
+{
+    const CanonicalComparison comparison;
+    const auto base = [](const SymScalar& g) { return TypeOf(g) == PowerTypeCode ? g.Node()->Operand1() : g; };
+    for (size_t i = 0; i < generators.size(); ++i)
+    {
+        const SymScalar first = base(generators[i]);
+        for (size_t j = i + 1; j < generators.size(); ++j)
+        {
+            if (comparison.Compare(*first.Node(), *base(generators[j]).Node()) == 0)
+                return false;
+        }
+    }
+    return true;
+}
+
+void PolynomialKernel::Start()
+{
+    fmpq_mpoly_ctx_init(context, std::max<slong>(1, static_cast<slong>(generators.size())), ORD_LEX);
+    started = true;
+}
+
+size_t PolynomialKernel::IndexOf(const SymScalar& generator) const
+{
+    const CanonicalComparison comparison;
+    const auto found = std::find_if(generators.begin(), generators.end(),
+                                    [&](const SymScalar& g)
+                                    { return comparison.Compare(*g.Node(), *generator.Node()) == 0; });
+    return static_cast<size_t>(found - generators.begin());
+}
+
+bool PolynomialKernel::Product(const SymScalar& a, const SymScalar& b, SymScalar& result)
+{
+    return OnPair(a, b, result,
+                  [](const KernelPolynomial& pa, const KernelPolynomial& pb, KernelPolynomial& product)
+                  {
+                      product.Multiply(pa, pb);
+                      return true;
+                  });
+}
+
+bool PolynomialKernel::Power(const SymScalar& base, uint32_t exponent, SymScalar& result)
+{
+    PolynomialKernel kernel;
+    if (!kernel.AddGenerators(base))
+        return false;
+    kernel.Start();
+    const KernelPolynomial pb(kernel, base);
+    KernelPolynomial power(kernel);
+    power.Power(pb, exponent);
+    result = power.Expression();
+    return true;
+}
+
+bool PolynomialKernel::SubresultantGcd(const Polynomial& a, const Polynomial& b, SymScalar& last, int& steps)
+{
+    PolynomialKernel kernel;
+    if (!kernel.AddGenerators(a) || !kernel.AddGenerators(b) || !kernel.GeneratorsIndependent())
+        return false;
+    kernel.Start();
+    const slong var = static_cast<slong>(kernel.IndexOf(a.Variable()));
+    fmpq_mpoly_ctx_struct* ctx = kernel.Context();
+    KernelPolynomial pa(kernel, a);
+    KernelPolynomial pb(kernel, b);
+    KernelPolynomial remainder(kernel);
+    KernelPolynomial g(kernel);
+    KernelPolynomial h(kernel);
+    KernelPolynomial t(kernel);
+    fmpq_mpoly_one(g.Value(), ctx);
+    fmpq_mpoly_one(h.Value(), ctx);
+    steps = 0;
+    for (;;)
+    {
+        AlgebraCancel::CheckCancel();
+        const slong delta = fmpq_mpoly_degree_si(pa.Value(), var, ctx) - fmpq_mpoly_degree_si(pb.Value(), var, ctx);
+        remainder.PseudoRemainder(pa, pb, var);
+        if (remainder.Length() == 0)
+            break;
+        const slong degree = fmpq_mpoly_degree_si(remainder.Value(), var, ctx);
+        if (degree == 0)
+        {
+            last = SymScalar(1);
+            steps = -1;
+            return true;
+        }
+        if (degree >= fmpq_mpoly_degree_si(pb.Value(), var, ctx))
+            return false;
+        // The next pair, the remainder divided by g·h^δ.
+        fmpq_mpoly_swap(pa.Value(), pb.Value(), ctx);
+        fmpq_mpoly_pow_ui(t.Value(), h.Value(), static_cast<ulong>(delta), ctx);
+        fmpq_mpoly_mul(t.Value(), t.Value(), g.Value(), ctx);
+        if (!fmpq_mpoly_divides(pb.Value(), remainder.Value(), t.Value(), ctx))
+            return false;
+        pa.LeadingCoefficient(g, var);
+        if (delta == 0)
+            fmpq_mpoly_set(t.Value(), h.Value(), ctx);
+        else if (delta == 1)
+            fmpq_mpoly_set(t.Value(), g.Value(), ctx);
+        else
+        {
+            fmpq_mpoly_pow_ui(h.Value(), h.Value(), static_cast<ulong>(delta - 1), ctx);
+            fmpq_mpoly_pow_ui(t.Value(), g.Value(), static_cast<ulong>(delta), ctx);
+            if (!fmpq_mpoly_divides(t.Value(), t.Value(), h.Value(), ctx))
+                return false;
+        }
+        fmpq_mpoly_swap(h.Value(), t.Value(), ctx);
+        ++steps;
+    }
+    last = pb.Expression();
+    return true;
+}
+
+bool PolynomialKernel::ExactQuotient(const SymScalar& a, const SymScalar& b, SymScalar& quotient)
+{
+    return OnPair(a, b, quotient,
+                  [](const KernelPolynomial& pa, const KernelPolynomial& pb, KernelPolynomial& result)
+                  {
+                      AlgebraCancel::CheckCancel();
+                      return pb.Length() != 0 &&
+                             fmpq_mpoly_divides(result.Value(), pa.Value(), pb.Value(), result.Context()) != 0;
+                  });
+}
+
+template <typename Operation>
+bool PolynomialKernel::OnPair(const SymScalar& a, const SymScalar& b, SymScalar& result, Operation operation)
+{
+    PolynomialKernel kernel;
+    if (!kernel.AddGenerators(a) || !kernel.AddGenerators(b))
+        return false;
+    kernel.Start();
+    const KernelPolynomial pa(kernel, a);
+    const KernelPolynomial pb(kernel, b);
+    KernelPolynomial value(kernel);
+    if (!operation(pa, pb, value))
+        return false;
+    result = value.Expression();
+    return true;
+}
+
+KernelPolynomial::KernelPolynomial(PolynomialKernel& kernel) : kernel(kernel)
+{
+    fmpq_mpoly_init(value, kernel.Context());
+}
+
+KernelPolynomial::KernelPolynomial(PolynomialKernel& kernel, const SymScalar& expression) : kernel(kernel)
+{
+    fmpq_mpoly_init(value, kernel.Context());
+    std::vector<ulong> exponents(kernel.GeneratorCount() + 1, 0);
+    fmpq_t coefficient;
+    fmpq_t number;
+    fmpq_init(coefficient);
+    fmpq_init(number);
+    fmpq_one(coefficient);
+    ForEachFactor(
+        expression,
+        [&](const SymScalar& factor)
+        {
+            SymScalar generator;
+            uint32_t exponent = 0;
+            PolynomialKernel::SplitFactor(factor, generator, exponent);
+            if (exponent == 0)
+            {
+                ToFmpq(factor, number);
+                fmpq_mul(coefficient, coefficient, number);
+            }
+            else
+                exponents[kernel.IndexOf(generator)] += exponent;
+            return true;
+        },
+        [&]
+        {
+            fmpq_mpoly_push_term_fmpq_ui(value, coefficient, exponents.data(), kernel.Context());
+            std::fill(exponents.begin(), exponents.end(), 0);
+            fmpq_one(coefficient);
+        });
+    fmpq_mpoly_sort_terms(value, kernel.Context());
+    fmpq_mpoly_combine_like_terms(value, kernel.Context());
+    fmpq_clear(number);
+    fmpq_clear(coefficient);
+}
+
+KernelPolynomial::KernelPolynomial(PolynomialKernel& kernel, const Polynomial& polynomial) : kernel(kernel)
+{
+    fmpq_mpoly_init(value, kernel.Context());
+    const size_t index = kernel.IndexOf(polynomial.Variable());
+    std::vector<ulong> exponents(kernel.GeneratorCount() + 1, 0);
+    fmpq_t one;
+    fmpq_init(one);
+    fmpq_one(one);
+    KernelPolynomial power(kernel);
+    KernelPolynomial term(kernel);
+    polynomial.List().ForEach(
+        [&](const CoefficientTerm& listTerm)
+        {
+            const KernelPolynomial coefficient(kernel, listTerm.coefficient);
+            exponents[index] = listTerm.exponent;
+            fmpq_mpoly_zero(power.value, kernel.Context());
+            fmpq_mpoly_push_term_fmpq_ui(power.value, one, exponents.data(), kernel.Context());
+            fmpq_mpoly_mul(term.value, coefficient.value, power.value, kernel.Context());
+            fmpq_mpoly_add(value, value, term.value, kernel.Context());
+        });
+    fmpq_clear(one);
+}
+
+KernelPolynomial::~KernelPolynomial()
+{
+    fmpq_mpoly_clear(value, kernel.Context());
+}
+
+void KernelPolynomial::Multiply(const KernelPolynomial& a, const KernelPolynomial& b)
+{
+    const slong lengthA = std::max<slong>(1, a.Length());
+    const slong lengthB = b.Length();
+    if (int64_t{lengthA} * lengthB <= SliceProducts)
+    {
+        fmpq_mpoly_mul(value, a.value, b.value, kernel.Context());
+        return;
+    }
+    // a × b as the sum of a × (slices of b's terms).
+    const slong slice = std::max<slong>(1, static_cast<slong>(SliceProducts / lengthA));
+    fmpq_mpoly_t sum;
+    fmpq_mpoly_t part;
+    fmpq_mpoly_t piece;
+    fmpq_t coefficient;
+    fmpq_mpoly_init(sum, kernel.Context());
+    fmpq_mpoly_init(part, kernel.Context());
+    fmpq_mpoly_init(piece, kernel.Context());
+    fmpq_init(coefficient);
+    std::vector<ulong> exponents(kernel.GeneratorCount() + 1, 0);
+    for (slong start = 0; start < lengthB; start += slice)
+    {
+        AlgebraCancel::CheckCancel();
+        fmpq_mpoly_zero(part, kernel.Context());
+        for (slong i = start; i < std::min(lengthB, start + slice); ++i)
+        {
+            fmpq_mpoly_get_term_coeff_fmpq(coefficient, b.value, i, kernel.Context());
+            fmpq_mpoly_get_term_exp_ui(exponents.data(), b.value, i, kernel.Context());
+            fmpq_mpoly_push_term_fmpq_ui(part, coefficient, exponents.data(), kernel.Context());
+        }
+        fmpq_mpoly_sort_terms(part, kernel.Context());
+        fmpq_mpoly_combine_like_terms(part, kernel.Context());
+        fmpq_mpoly_mul(piece, a.value, part, kernel.Context());
+        fmpq_mpoly_add(sum, sum, piece, kernel.Context());
+    }
+    fmpq_mpoly_swap(value, sum, kernel.Context());
+    fmpq_clear(coefficient);
+    fmpq_mpoly_clear(piece, kernel.Context());
+    fmpq_mpoly_clear(part, kernel.Context());
+    fmpq_mpoly_clear(sum, kernel.Context());
+}
+
+void KernelPolynomial::Power(const KernelPolynomial& base, uint32_t exponent)
+{
+    KernelPolynomial square(kernel);
+    KernelPolynomial step(kernel);
+    fmpq_mpoly_set(square.value, base.value, kernel.Context());
+    fmpq_mpoly_one(value, kernel.Context());
+    bool first = true;
+    for (uint32_t rest = exponent; rest != 0; rest >>= 1)
+    {
+        AlgebraCancel::CheckCancel();
+        if (!first)
+        {
+            step.Multiply(square, square);
+            fmpq_mpoly_swap(square.value, step.value, kernel.Context());
+        }
+        first = false;
+        if ((rest & 1) != 0)
+        {
+            step.Multiply(*this, square);
+            fmpq_mpoly_swap(value, step.value, kernel.Context());
+        }
+    }
+}
+
+void KernelPolynomial::LeadingCoefficient(KernelPolynomial& target, int64_t var) const
+{
+    const ulong degree = static_cast<ulong>(std::max<slong>(0, fmpq_mpoly_degree_si(value, var, kernel.Context())));
+    slong vars[] = {static_cast<slong>(var)};
+    ulong exps[] = {degree};
+    fmpq_mpoly_get_coeff_vars_ui(target.value, value, vars, exps, 1, kernel.Context());
+}
+
+void KernelPolynomial::PseudoRemainder(const KernelPolynomial& a, const KernelPolynomial& b, int64_t var)
+{
+    fmpq_mpoly_ctx_struct* ctx = kernel.Context();
+    fmpq_mpoly_set(value, a.value, ctx);
+    const slong degreeB = fmpq_mpoly_degree_si(b.value, var, ctx);
+    KernelPolynomial l(kernel);
+    KernelPolynomial c(kernel);
+    KernelPolynomial shifted(kernel);
+    b.LeadingCoefficient(l, var);
+    std::vector<ulong> exponents(kernel.GeneratorCount() + 1, 0);
+    fmpq_t one;
+    fmpq_init(one);
+    fmpq_one(one);
+    // One step for each quotient exponent n, as Polynomial::PseudoDivide
+    // takes them: this = l·this − c·x^n·b, c the coefficient of x^(deg b + n).
+    for (slong n = fmpq_mpoly_degree_si(a.value, var, ctx) - degreeB; n >= 0; --n)
+    {
+        AlgebraCancel::CheckCancel();
+        if (fmpq_mpoly_degree_si(value, var, ctx) < degreeB + n)
+            fmpq_mpoly_zero(c.value, ctx);
+        else
+            LeadingCoefficient(c, var);
+        exponents[static_cast<size_t>(var)] = static_cast<ulong>(n);
+        fmpq_mpoly_zero(shifted.value, ctx);
+        fmpq_mpoly_push_term_fmpq_ui(shifted.value, one, exponents.data(), ctx);
+        fmpq_mpoly_mul(shifted.value, shifted.value, b.value, ctx);
+        fmpq_mpoly_mul(shifted.value, shifted.value, c.value, ctx);
+        fmpq_mpoly_mul(value, value, l.value, ctx);
+        fmpq_mpoly_sub(value, value, shifted.value, ctx);
+    }
+    fmpq_clear(one);
+}
+
+int64_t KernelPolynomial::Length() const
+{
+    return fmpq_mpoly_length(value, kernel.Context());
+}
+
+SymScalar KernelPolynomial::TermExpression(int64_t index, std::vector<ulong>& exponents) const
+{
+    fmpq_t coefficient;
+    fmpq_init(coefficient);
+    fmpq_mpoly_get_term_coeff_fmpq(coefficient, value, index, kernel.Context());
+    SymScalarList factors;
+    factors.AppendCopy(FromFmpq(coefficient));
+    fmpq_clear(coefficient);
+    fmpq_mpoly_get_term_exp_ui(exponents.data(), value, index, kernel.Context());
+    for (size_t g = 0; g < kernel.GeneratorCount(); ++g)
+    {
+        if (exponents[g] == 1)
+            factors.AppendCopy(kernel.Generator(g));
+        else if (exponents[g] > 1)
+            factors.AppendCopy(
+                SymScalar(new PowerRValue(kernel.Generator(g), SymScalar(static_cast<int>(exponents[g]))))
+                    .Node()
+                    ->PerformOwn());
+    }
+    if (factors.Count() == 1)
+        return *factors.FirstScalar();
+    return SymScalar(new ProductRValue(factors)).Node()->PerformOwn();
+}
+
+SymScalar KernelPolynomial::Expression() const
+{
+    const int64_t length = Length();
+    if (length == 0)
+        return SymScalar(0);
+    AlgebraException::CheckOperandCount(static_cast<int32_t>(std::min<int64_t>(length, INT32_MAX)));
+    std::vector<ulong> exponents(kernel.GeneratorCount() + 1, 0);
+    if (length == 1)
+        return TermExpression(0, exponents);
+    SymScalarList terms;
+    for (int64_t i = 0; i < length; ++i)
+        terms.AppendCopy(TermExpression(i, exponents));
+    return SymScalar(new SumRValue(terms)).Node()->PerformOwn();
+}

@@ -1,0 +1,124 @@
+#include "algebra/base/AlgebraCancel.h"
+#include "algebra/nodes/RVNumeric.h"
+#include "algebra/poly/Polynomial.h"
+#include "algebra/poly/PolynomialKernel.h"
+#include "algebra/tests/OperandListBuilders.h"
+
+#include <atomic>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace
+{
+SymScalar X()
+{
+    return Variable(L"x", 0.5);
+}
+
+SymScalar Y()
+{
+    return Variable(L"y", 1.5);
+}
+
+SymScalar ExpandedCopy(const SymScalar& e)
+{
+    SymScalar copy = e;
+    copy.ResolveNode();
+    return copy.Expanded();
+}
+
+struct KernelProductCase
+{
+    const char* name;
+    SymScalar (*a)();
+    SymScalar (*b)();
+    const wchar_t* product;
+};
+
+// Generators that are not plain variables keep their own rules once the
+// result is performed: sqrt(y)^2 is y, x·x^(-1) is 1.
+const KernelProductCase kernelProducts[] = {
+    {"Binomials", [] { return Performed(X() + SymScalar(1)); }, [] { return Performed(X() - SymScalar(1)); },
+     L"((-1)+(x)^(2))"},
+    {"SinesAsGenerators", [] { return Performed(sin(X()) + Y()); }, [] { return Performed(sin(X()) - Y()); },
+     L"(((y)^(2)*(-1))+(sin(x))^(2))"},
+    {"RootsSquareBack", [] { return Performed(sqrt(Y()) + SymScalar(1)); },
+     [] { return Performed(sqrt(Y()) - SymScalar(1)); }, L"((-1)+y)"},
+    {"RationalCoefficients", [] { return Performed(SymScalarDivide(X(), SymScalar(2)) + SymScalar(1)); },
+     [] { return Performed(X() * SymScalar(2) + SymScalar(3)); }, L"(3+(x*7/2)+(x)^(2))"},
+    {"Cancelling", [] { return Performed(X() + Y()); }, [] { return SymScalar(0); }, L"0"},
+};
+
+class KernelProduct : public ::testing::TestWithParam<KernelProductCase>
+{
+};
+
+TEST_P(KernelProduct, GivesTheTreePathsCanonicalForm)
+{
+    SymScalar result;
+    ASSERT_TRUE(PolynomialKernel::Product(GetParam().a(), GetParam().b(), result));
+    EXPECT_EQ(Text(result), GetParam().product);
+    EXPECT_EQ(Text(result), Text(ExpandedCopy(GetParam().a() * GetParam().b())));
+}
+
+INSTANTIATE_TEST_SUITE_P(PolynomialKernel, KernelProduct, ::testing::ValuesIn(kernelProducts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PolynomialKernel, RefusesWhatIsNotPolynomial)
+{
+    SymScalar result;
+    // A real number, and a power of a sum standing as a factor.
+    EXPECT_FALSE(PolynomialKernel::Product(Performed(X() * SymScalar(ZRReal(0.25)) + SymScalar(1)),
+                                           Performed(X() + SymScalar(1)), result));
+    EXPECT_FALSE(PolynomialKernel::Power(
+        SymScalar(new SumRValue(ListOf({X(), PowerOf(Performed(X() + Y()), SymScalar(2))}))), 2, result));
+    EXPECT_FALSE(PolynomialKernel::Power(Performed(X() + SymScalar(new RVIndeterminate())), 2, result));
+}
+
+TEST(PolynomialKernel, ExpandsALargePowerExactly)
+{
+    const SymScalar expanded = ExpandedCopy(pow(X() + SymScalar(1), SymScalar(5000)));
+    ASSERT_EQ(expanded.Node()->TypeCode(), SumTypeCode);
+    const Polynomial polynomial(expanded, X());
+    EXPECT_EQ(polynomial.Degree(), 5000);
+    EXPECT_EQ(polynomial.List().Count(), 5001);
+    EXPECT_EQ(Text(polynomial.List().Coefficient(0)), L"1");
+    EXPECT_EQ(Text(polynomial.List().Coefficient(1)), L"5000");
+    EXPECT_EQ(Text(polynomial.List().Coefficient(2)), L"12497500");
+    EXPECT_EQ(Text(polynomial.List().Coefficient(4999)), L"5000");
+    EXPECT_EQ(Text(polynomial.List().Coefficient(2500)),
+              Text(SymScalar(new RVInteger(BigInteger(5000).Binomial(2500)))));
+}
+
+// A hook that asks to cancel from the given check on.
+class CountingHook : public AlgebraCancel
+{
+public:
+    explicit CountingHook(int cancelAt) : cancelAt(cancelAt) {}
+    bool ShouldCancel() const override { return ++checks >= cancelAt; }
+    mutable std::atomic<int> checks{0};
+
+private:
+    int cancelAt;
+};
+
+class PolynomialKernelCancel : public ::testing::Test
+{
+protected:
+    void TearDown() override { AlgebraCancel::RemoveHook(); }
+};
+
+TEST_F(PolynomialKernelCancel, APowerStopsBetweenSquarings)
+{
+    const SymScalar base = Performed(X() + Y() + SymScalar(1));
+    SymScalar result;
+    // Without cancelling, the power counts the checks it makes.
+    auto* counter = new CountingHook(1000000);
+    AlgebraCancel::InstallHook(counter);
+    ASSERT_TRUE(PolynomialKernel::Power(base, 40, result));
+    const int checks = counter->checks;
+    EXPECT_GE(checks, 5);
+    AlgebraCancel::InstallHook(new CountingHook(checks - 1));
+    EXPECT_THROW(PolynomialKernel::Power(base, 40, result), AlgebraCancel::Exception);
+}
+} // namespace
