@@ -107,7 +107,7 @@ public:
     }
 
     bool Changed() const { return changed; }
-    const SymScalarList& Result() const { return result; }
+    SymScalarList& Result() { return result; }
 
 private:
     // The run's coefficients are summed at once rather than one by one, so a
@@ -363,6 +363,9 @@ void NaryRValue::ComputeDependence(const SymScalar& variable)
 
 void NaryRValue::Flatten()
 {
+    // Performed operands rarely nest: then the list stays as it is, uncopied.
+    if (!operands.ContainsType(TypeCode()))
+        return;
     SymScalarList kept;
     SymScalarList spliced;
     operands.ForEach(
@@ -373,10 +376,8 @@ void NaryRValue::Flatten()
             else
                 kept.AppendCopy(operand);
         });
-    if (spliced.Count() == 0)
-        return;
     kept.AppendAll(spliced);
-    operands = kept;
+    operands.SwapElements(kept);
 }
 
 SymScalar NaryRValue::FoldNumbers() const
@@ -410,7 +411,7 @@ SymScalar NaryRValue::FoldNumbers() const
         else
             others.AppendCopy(number);
     }
-    return others.Count() == 1 ? *others.FirstScalar() : Rebuilt(others);
+    return others.Count() == 1 ? *others.FirstScalar() : RebuiltTaking(others);
 }
 
 SymScalar NaryRValue::CombineLikeWith(TermDecomposer& decomposer, bool& changed) const
@@ -429,10 +430,10 @@ SymScalar NaryRValue::CombineLikeWith(TermDecomposer& decomposer, bool& changed)
         });
     merger.Finish(*previous);
     changed = merger.Changed();
-    const SymScalarList& merged = merger.Result();
+    SymScalarList& merged = merger.Result();
     if (merged.Count() < 2)
         return merged.Count() == 0 ? SymScalar(0) : *merged.FirstScalar();
-    return Rebuilt(merged);
+    return RebuiltTaking(merged);
 }
 
 std::wstring NaryRValue::JoinOperands(const std::wstring& open, const std::wstring& separator,
@@ -455,6 +456,13 @@ std::wstring NaryRValue::JoinOperands(const std::wstring& open, const std::wstri
 SymScalar NaryRValue::Rebuilt(const SymScalarList& list) const
 {
     return SymScalar(RebuildFromList(list));
+}
+
+SymScalar NaryRValue::RebuiltTaking(SymScalarList& list) const
+{
+    auto* node = static_cast<NaryRValue*>(RebuildFromList(SymScalarList()));
+    node->operands.SwapElements(list);
+    return SymScalar(node);
 }
 
 // Sums.
