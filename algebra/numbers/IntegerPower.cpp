@@ -16,40 +16,30 @@ struct DoubleDouble
     double lo;
 };
 
+// The steps are inlined into each compiled version of the squaring loop, so
+// that they take its instruction set.
+
 // a * b exactly, as the rounded product and its rounding error.
-DoubleDouble TwoProduct(double a, double b)
+[[gnu::always_inline]] inline DoubleDouble TwoProduct(double a, double b)
 {
     const double product = a * b;
-#if defined(__FMA__)
     return {product, std::fma(a, b, -product)};
-#else
-    // Dekker's product: each factor split into two halves of 26 bits, whose
-    // partial products are exact.
-    constexpr double splitter = 134217729.0; // 2^27 + 1
-    const double aBig = splitter * a;
-    const double aHigh = aBig - (aBig - a);
-    const double aLow = a - aHigh;
-    const double bBig = splitter * b;
-    const double bHigh = bBig - (bBig - b);
-    const double bLow = b - bHigh;
-    return {product, ((aHigh * bHigh - product) + aHigh * bLow + aLow * bHigh) + aLow * bLow};
-#endif
 }
 
-DoubleDouble Renormalised(double hi, double lo)
+[[gnu::always_inline]] inline DoubleDouble Renormalised(double hi, double lo)
 {
     const double sum = hi + lo;
     return {sum, lo - (sum - hi)};
 }
 
-DoubleDouble Multiply(const DoubleDouble& x, const DoubleDouble& y)
+[[gnu::always_inline]] inline DoubleDouble Multiply(const DoubleDouble& x, const DoubleDouble& y)
 {
     const DoubleDouble product = TwoProduct(x.hi, y.hi);
     return Renormalised(product.hi, product.lo + (x.hi * y.lo + x.lo * y.hi));
 }
 
 // 1 / x: the rounded quotient corrected by the exactly computed remainder.
-double Reciprocal(const DoubleDouble& x)
+[[gnu::always_inline]] inline double Reciprocal(const DoubleDouble& x)
 {
     const double quotient = 1.0 / x.hi;
     const DoubleDouble back = TwoProduct(quotient, x.hi);
@@ -57,23 +47,22 @@ double Reciprocal(const DoubleDouble& x)
     return quotient + remainder / x.hi;
 }
 
-bool IsSafeStep(const DoubleDouble& x)
+[[gnu::always_inline]] inline bool IsSafeStep(const DoubleDouble& x)
 {
     const double magnitude = std::fabs(x.hi);
     return magnitude >= smallestStep && magnitude <= largestStep;
 }
-} // namespace
 
-std::optional<double> IntegerPower(double base, double exponent)
+
+// |exponent| of at least 3: squaring in double-double; nothing when a step
+// leaves the range of full precision. Compiled twice, so that processors with
+// a fused multiply-add get the exact products in one instruction each.
+__attribute__((target_clones("fma", "default"))) std::optional<double> PowerBySquaring(double base,
+                                                                                        int32_t exponent)
 {
-    if (exponent != std::trunc(exponent) || std::fabs(exponent) > largestExponent)
-        return std::nullopt;
-    const DoubleDouble start{base, 0.0};
-    if (!IsSafeStep(start))
-        return std::nullopt;
-    auto remaining = static_cast<uint32_t>(std::fabs(exponent));
+    auto remaining = static_cast<uint32_t>(exponent < 0 ? -exponent : exponent);
     DoubleDouble result{1.0, 0.0};
-    DoubleDouble square = start;
+    DoubleDouble square{base, 0.0};
     while (remaining != 0)
     {
         if (remaining & 1)
@@ -90,4 +79,28 @@ std::optional<double> IntegerPower(double base, double exponent)
             return std::nullopt;
     }
     return exponent < 0 ? Reciprocal(result) : result.hi + result.lo;
+}
+} // namespace
+
+std::optional<double> IntegerPower(double base, double exponent)
+{
+    if (!(std::fabs(exponent) <= largestExponent))
+        return std::nullopt;
+    const auto whole = static_cast<int32_t>(exponent);
+    if (whole != exponent || !IsSafeStep({base, 0.0}))
+        return std::nullopt;
+    // One rounded operation is already the correctly rounded power.
+    switch (whole)
+    {
+    case 0:
+        return 1.0;
+    case 1:
+        return base;
+    case 2:
+        return base * base;
+    case -1:
+        return 1.0 / base;
+    default:
+        return PowerBySquaring(base, whole);
+    }
 }
