@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 REGISTER_RVALUE_CLASS(SumTypeCode, SumRValue);
 REGISTER_RVALUE_CLASS(ProductTypeCode, ProductRValue);
@@ -78,11 +79,16 @@ int CompareWalk(ZRListIterator& mine, ZRListIterator& theirs, const SymScalarCom
 
 // One pass of NaryRValue::CombineLikeWith over the neighbouring pairs: each
 // operand either goes into the result unchanged or opens or extends a run of
-// alike operands, which closes into one merged operand.
+// alike operands, which closes into one merged operand. The result is kept
+// in one array, so an operand that stays costs no allocation.
 class RunMerger
 {
 public:
-    RunMerger(const NaryRValue& node, TermDecomposer& decomposer) : node(node), decomposer(decomposer) {}
+    RunMerger(const NaryRValue& node, TermDecomposer& decomposer, int32_t operandCount)
+        : node(node), decomposer(decomposer)
+    {
+        result.reserve(static_cast<size_t>(operandCount));
+    }
 
     void Pair(const SymScalar& p, const SymScalar& q)
     {
@@ -95,7 +101,7 @@ public:
         else if (coefficients.Count() > 0)
             CloseRun();
         else
-            result.AppendCopy(p);
+            result.push_back(p);
     }
 
     void Finish(const SymScalar& last)
@@ -103,11 +109,11 @@ public:
         if (coefficients.Count() > 0)
             CloseRun();
         else
-            result.AppendCopy(last);
+            result.push_back(last);
     }
 
     bool Changed() const { return changed; }
-    SymScalarList& Result() { return result; }
+    const std::vector<SymScalar>& Result() const { return result; }
 
 private:
     // The run's coefficients are summed at once rather than one by one, so a
@@ -118,7 +124,7 @@ private:
         const SymScalar merged = node.ApplyCoefficient(coefficient, common).Node()->Perform();
         changed = true;
         if (!merged.IsZero())
-            result.AppendCopy(merged);
+            result.push_back(merged);
         coefficients.DeleteAll();
     }
 
@@ -126,9 +132,57 @@ private:
     TermDecomposer& decomposer;
     SymScalarList coefficients;
     SymScalar common;
-    SymScalarList result;
+    std::vector<SymScalar> result;
     bool changed = false;
 };
+
+// Puts the kept operands in place of the list's own: into its last
+// positions, the surplus first positions then dropped, all without
+// allocating.
+void ReplaceElements(SymScalarList& list, const std::vector<SymScalar>& kept)
+{
+    const int32_t surplus = list.Count() - static_cast<int32_t>(kept.size());
+    int32_t position = 0;
+    list.ForEach(
+        [&](SymScalar& element)
+        {
+            if (position >= surplus)
+                element = kept[static_cast<size_t>(position - surplus)];
+            ++position;
+        });
+    SymScalar dropped;
+    for (int32_t count = 0; count < surplus; ++count)
+        list.PopFront(dropped);
+}
+
+// NaryRValue::CombineLikeWith carried out on the operand list of a node that
+// the caller alone holds (owner), which takes the result when it keeps two
+// operands or more.
+SymScalar CombineLikeInPlace(NaryRValue& owner, SymScalarList& operands, TermDecomposer& decomposer,
+                             bool& changed)
+{
+    changed = false;
+    if (operands.Count() < 2)
+        return operands.Count() == 0 ? SymScalar(0) : *operands.FirstScalar();
+    RunMerger merger(owner, decomposer, operands.Count());
+    const SymScalar* previous = nullptr;
+    operands.ForEach(
+        [&](const SymScalar& operand)
+        {
+            if (previous)
+                merger.Pair(*previous, operand);
+            previous = &operand;
+        });
+    merger.Finish(*previous);
+    changed = merger.Changed();
+    const std::vector<SymScalar>& merged = merger.Result();
+    if (merged.size() < 2)
+        return merged.empty() ? SymScalar(0) : merged.front();
+    if (changed)
+        ReplaceElements(operands, merged);
+    // A new handle: its cached value is that of the collected operands.
+    return SymScalar(&owner);
+}
 } // namespace
 
 NaryRValue::NaryRValue(const SymScalarList& list) : operands(list) {}
@@ -419,21 +473,9 @@ SymScalar NaryRValue::CombineLikeWith(TermDecomposer& decomposer, bool& changed)
     changed = false;
     if (operands.Count() < 2)
         return operands.Count() == 0 ? SymScalar(0) : *operands.FirstScalar();
-    RunMerger merger(*this, decomposer);
-    const SymScalar* previous = nullptr;
-    operands.ForEach(
-        [&](const SymScalar& operand)
-        {
-            if (previous)
-                merger.Pair(*previous, operand);
-            previous = &operand;
-        });
-    merger.Finish(*previous);
-    changed = merger.Changed();
-    SymScalarList& merged = merger.Result();
-    if (merged.Count() < 2)
-        return merged.Count() == 0 ? SymScalar(0) : *merged.FirstScalar();
-    return RebuiltTaking(merged);
+    const SymScalar copy = Rebuilt(operands);
+    auto& node = static_cast<NaryRValue&>(*copy.Node());
+    return CombineLikeInPlace(node, node.operands, decomposer, changed);
 }
 
 std::wstring NaryRValue::JoinOperands(const std::wstring& open, const std::wstring& separator,
@@ -509,7 +551,17 @@ SymScalar SumRValue::PerformOwn()
     SortWith(CanonicalComparison());
     const SymScalar folded = FoldNumbers();
     bool changed = false;
-    const SymScalar result = folded.Node()->CombineLike(changed);
+    // A sum that folding built is new and held here alone: it is collected
+    // in place rather than copied once more.
+    SymScalar result;
+    if (folded.Node()->TypeCode() == SumTypeCode)
+    {
+        auto& sum = static_cast<SumRValue&>(*folded.Node());
+        NumberTimesExpressionDecomposer decomposer;
+        result = CombineLikeInPlace(sum, sum.operands, decomposer, changed);
+    }
+    else
+        result = folded.Node()->CombineLike(changed);
     return changed ? result.Node()->PerformOwn() : result;
 }
 
