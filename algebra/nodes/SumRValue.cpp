@@ -183,6 +183,20 @@ SymScalar CombineLikeInPlace(NaryRValue& owner, SymScalarList& operands, TermDec
     // A new handle: its cached value is that of the collected operands.
     return SymScalar(&owner);
 }
+
+// Collects what folding numbers has just built. A node of the performing
+// node's own class (typeCode) is new and held by the performing code alone,
+// so it is collected in place rather than copied once more; operandsOf gives
+// its operand list. Anything else collects through its own CombineLike.
+template <typename OperandsOf>
+SymScalar CombineLikeFolded(const SymScalar& folded, int32_t typeCode, TermDecomposer& decomposer, bool& changed,
+                            OperandsOf operandsOf)
+{
+    if (!HasType(folded, typeCode))
+        return folded.Node()->CombineLike(changed);
+    auto& node = static_cast<NaryRValue&>(*folded.Node());
+    return CombineLikeInPlace(node, operandsOf(node), decomposer, changed);
+}
 } // namespace
 
 NaryRValue::NaryRValue(const SymScalarList& list) : operands(list) {}
@@ -551,17 +565,10 @@ SymScalar SumRValue::PerformOwn()
     SortWith(CanonicalComparison());
     const SymScalar folded = FoldNumbers();
     bool changed = false;
-    // A sum that folding built is new and held here alone: it is collected
-    // in place rather than copied once more.
-    SymScalar result;
-    if (folded.Node()->TypeCode() == SumTypeCode)
-    {
-        auto& sum = static_cast<SumRValue&>(*folded.Node());
-        NumberTimesExpressionDecomposer decomposer;
-        result = CombineLikeInPlace(sum, sum.operands, decomposer, changed);
-    }
-    else
-        result = folded.Node()->CombineLike(changed);
+    NumberTimesExpressionDecomposer decomposer;
+    const SymScalar result = CombineLikeFolded(folded, SumTypeCode, decomposer, changed,
+                                               [](NaryRValue& node) -> SymScalarList&
+                                               { return static_cast<SumRValue&>(node).operands; });
     return changed ? result.Node()->PerformOwn() : result;
 }
 
@@ -837,7 +844,10 @@ SymScalar ProductRValue::PerformOwn()
     const SymScalar folded = FoldNumbers();
     folded.Node()->Sort();
     bool changed = false;
-    SymScalar result = folded.Node()->CombineLike(changed);
+    NumericPowerDecomposer decomposer;
+    SymScalar result = CombineLikeFolded(folded, ProductTypeCode, decomposer, changed,
+                                         [](NaryRValue& node) -> SymScalarList&
+                                         { return static_cast<ProductRValue&>(node).operands; });
     if (!changed || !HasType(result, ProductTypeCode))
         return result;
     auto& product = static_cast<ProductRValue&>(*result.Node());
