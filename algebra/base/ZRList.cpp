@@ -253,6 +253,14 @@ void* ZRList::RemoveLast()
     return element;
 }
 
+void ZRList::SwapElements(ZRList& other)
+{
+    std::swap(tail, other.tail);
+    std::swap(count, other.count);
+    cursor.reset();
+    other.cursor.reset();
+}
+
 void* ZRList::First()
 {
     cursor = std::make_unique<ZRListIterator>(*this);

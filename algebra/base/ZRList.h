@@ -93,6 +93,10 @@ public:
     // Frees every node (not the elements).
     void Clear();
 
+    // Exchanges the elements of the two lists without copying any; both
+    // internal cursors start again.
+    void SwapElements(ZRList& other);
+
     int32_t Count() const { return count; }
 
     // Exchanges the nodes at positions i and j, counted from 0 at the head.

@@ -6,15 +6,31 @@
 #include "algebra/names/UnicodeConverters.h"
 #include "algebra/print/FormulaLayoutFactory.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <initializer_list>
 #include <utility>
 
 namespace
 {
 // Names sort by their UTF-16 units taken as unsigned numbers, as they are
-// stored, so that the order does not depend on the width of wchar_t.
+// stored, so that the order does not depend on the width of wchar_t. Below
+// the surrogates a character is its own one unit, so the texts are compared
+// in place up to their first difference (sorting compares names often); a
+// difference at or above the surrogates compares the encoded texts.
 int CompareTexts(const std::wstring& a, const std::wstring& b)
 {
+    constexpr wchar_t firstSurrogate = 0xD800;
+    const size_t common = std::min(a.size(), b.size());
+    size_t index = 0;
+    while (index < common && a[index] == b[index])
+        ++index;
+    if (index == common)
+        return a.size() == b.size() ? 0 : a.size() > b.size() ? 1 : 2;
+    const auto unitA = static_cast<uint32_t>(a[index]);
+    const auto unitB = static_cast<uint32_t>(b[index]);
+    if (unitA < firstSurrogate && unitB < firstSurrogate)
+        return unitA > unitB ? 1 : 2;
     const int order = EncodeUtf16(a).compare(EncodeUtf16(b));
     return order == 0 ? 0 : order > 0 ? 1 : 2;
 }

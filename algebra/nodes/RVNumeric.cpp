@@ -65,6 +65,11 @@ SymScalar NonNegativeBaseToInfinity(int comparisonWithOne, bool exponentNegative
 
 // Numbers.
 
+void RVNumeric::ReEvaluate(int32_t)
+{
+    HoldValue(Evaluate());
+}
+
 bool RVNumeric::IsNumber() const
 {
     return true;
@@ -181,8 +186,10 @@ BigInteger RVInteger::IntegerContent() const
 void RVInteger::VisitIntegers(IntegerFunctor& functor)
 {
     functor.Visit(value);
-    if (functor.Replaces())
-        value = functor.Replacement();
+    if (!functor.Replaces())
+        return;
+    value = functor.Replacement();
+    ReleaseHeldValue();
 }
 
 int32_t RVInteger::Sign() const
@@ -539,6 +546,11 @@ SymScalar RVReal::PowerNumber(const SymScalar& exponent)
 int32_t RVPi::TypeCode() const
 {
     return PiTypeCode;
+}
+
+void RVPi::ReEvaluate(int32_t)
+{
+    HoldValue(Evaluate());
 }
 
 ZRReal RVPi::Evaluate() const

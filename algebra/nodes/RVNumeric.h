@@ -17,6 +17,8 @@ class SymScalar;
 class RVNumeric : public RValue
 {
 public:
+    // Computes the value once and holds it (RValue::HoldValue).
+    void ReEvaluate(int32_t pass) override;
     bool IsNumber() const override;
     bool IsConstant() const override;
     // A negative number gives its negation and true, any other itself and false.
@@ -168,6 +170,8 @@ class RVPi : public RValue
 public:
     int32_t TypeCode() const override;
     ZRReal Evaluate() const override;
+    // Holds its value like the numbers.
+    void ReEvaluate(int32_t pass) override;
     std::wstring PrintMathMLContent(const MathMLContentOptions& options) const override;
     std::wstring PrintText(int digits) const override;
     std::wstring PrintJavaScript(int safePower) const override;

@@ -63,14 +63,6 @@ void RValue::Release(RValue* node)
         --node->referenceCount;
 }
 
-void RValue::BringUpToDate(int32_t pass)
-{
-    if (evaluationStamp == pass)
-        return;
-    ReEvaluate(pass);
-    evaluationStamp = pass;
-}
-
 SymScalar RValue::Self() const
 {
     return SymScalar(const_cast<RValue*>(this));
@@ -92,6 +84,7 @@ void RValue::Write(ZRWriteFile& file)
 void RValue::Read(ZRReadFile& file)
 {
     signCode = file.ReadInt();
+    valueHeld = false;
 }
 
 int32_t RValue::TypeCode() const

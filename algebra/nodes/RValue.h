@@ -155,7 +155,12 @@ public:
 
     // Bookkeeping fields.
     const ZRReal& CachedValue() const { return cachedValue; }
-    void SetCachedValue(const ZRReal& value) { cachedValue = value; }
+    // A value set from outside is no held value: the next pass recomputes it.
+    void SetCachedValue(const ZRReal& value)
+    {
+        cachedValue = value;
+        valueHeld = false;
+    }
     int32_t EvaluationStamp() const { return evaluationStamp; }
     void SetEvaluationStamp(int32_t stamp) { evaluationStamp = stamp; }
     int32_t GetDependenceState() const { return dependenceState; }
@@ -164,8 +169,16 @@ public:
     void SetSignCode(int32_t code) { signCode = code; }
 
     // Re-evaluates the node for the pass unless it is already stamped with
-    // it, and stamps it: within one pass a shared node is computed once.
-    void BringUpToDate(int32_t pass);
+    // it, and stamps it: within one pass a shared node is computed once. A
+    // node that holds its value is only stamped: no virtual call.
+    void BringUpToDate(int32_t pass)
+    {
+        if (evaluationStamp == pass)
+            return;
+        if (!valueHeld)
+            ReEvaluate(pass);
+        evaluationStamp = pass;
+    }
 
     // Lifetime, serialisation and numeric value.
     void Write(ZRWriteFile& file) override;
@@ -310,12 +323,23 @@ protected:
     // Both nodes are canonically equal (CanonicalComparison answers 0).
     bool IsCanonicallyEqual(const RValue& other) const;
 
+    // Numbers hold the value of their first re-evaluation: no later pass can
+    // change it, so passes only stamp them. A number whose value changes in
+    // place lets go of it, and so do reading and SetCachedValue.
+    void HoldValue(const ZRReal& value)
+    {
+        cachedValue = value;
+        valueHeld = true;
+    }
+    void ReleaseHeldValue() { valueHeld = false; }
+
 private:
     int32_t referenceCount = 0;
     int32_t signCode = SignUnknown;
     ZRReal cachedValue;
     int32_t evaluationStamp;
     int32_t dependenceState = DependenceNotComputed;
+    bool valueHeld = false;
 };
 
 // The type test of the nodes: whether the node is of the kind with this type

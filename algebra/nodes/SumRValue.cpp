@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 namespace
 {
@@ -69,11 +70,16 @@ int CompareWalk(ZRListIterator& mine, ZRListIterator& theirs, const SymScalarCom
 
 // One pass of NaryRValue::CombineLikeWith over the neighbouring pairs: each
 // operand either goes into the result unchanged or opens or extends a run of
-// alike operands, which closes into one merged operand.
+// alike operands, which closes into one merged operand. The result is kept
+// in one array, so an operand that stays costs no allocation.
 class RunMerger
 {
 public:
-    RunMerger(const NaryRValue& node, TermDecomposer& decomposer) : node(node), decomposer(decomposer) {}
+    RunMerger(const NaryRValue& node, TermDecomposer& decomposer, int32_t operandCount)
+        : node(node), decomposer(decomposer)
+    {
+        result.reserve(static_cast<size_t>(operandCount));
+    }
 
     void Pair(const SymScalar& p, const SymScalar& q)
     {
@@ -86,7 +92,7 @@ public:
         else if (coefficients.Count() > 0)
             CloseRun();
         else
-            result.AppendCopy(p);
+            result.push_back(p);
     }
 
     void Finish(const SymScalar& last)
@@ -94,11 +100,11 @@ public:
         if (coefficients.Count() > 0)
             CloseRun();
         else
-            result.AppendCopy(last);
+            result.push_back(last);
     }
 
     bool Changed() const { return changed; }
-    const SymScalarList& Result() const { return result; }
+    const std::vector<SymScalar>& Result() const { return result; }
 
 private:
     // The run's coefficients are summed at once rather than one by one, so a
@@ -109,7 +115,7 @@ private:
         const SymScalar merged = node.ApplyCoefficient(coefficient, common).Node()->Perform();
         changed = true;
         if (!merged.IsZero())
-            result.AppendCopy(merged);
+            result.push_back(merged);
         coefficients.DeleteAll();
     }
 
@@ -117,9 +123,71 @@ private:
     TermDecomposer& decomposer;
     SymScalarList coefficients;
     SymScalar common;
-    SymScalarList result;
+    std::vector<SymScalar> result;
     bool changed = false;
 };
+
+// Puts the kept operands in place of the list's own: into its last
+// positions, the surplus first positions then dropped, all without
+// allocating.
+void ReplaceElements(SymScalarList& list, const std::vector<SymScalar>& kept)
+{
+    const int32_t surplus = list.Count() - static_cast<int32_t>(kept.size());
+    int32_t position = 0;
+    list.ForEach(
+        [&](SymScalar& element)
+        {
+            if (position >= surplus)
+                element = kept[static_cast<size_t>(position - surplus)];
+            ++position;
+        });
+    SymScalar dropped;
+    for (int32_t count = 0; count < surplus; ++count)
+        list.PopFront(dropped);
+}
+
+// NaryRValue::CombineLikeWith carried out on the operand list of a node that
+// the caller alone holds (owner), which takes the result when it keeps two
+// operands or more.
+SymScalar CombineLikeInPlace(NaryRValue& owner, SymScalarList& operands, TermDecomposer& decomposer,
+                             bool& changed)
+{
+    changed = false;
+    if (operands.Count() < 2)
+        return operands.Count() == 0 ? SymScalar(0) : *operands.FirstScalar();
+    RunMerger merger(owner, decomposer, operands.Count());
+    const SymScalar* previous = nullptr;
+    operands.ForEach(
+        [&](const SymScalar& operand)
+        {
+            if (previous)
+                merger.Pair(*previous, operand);
+            previous = &operand;
+        });
+    merger.Finish(*previous);
+    changed = merger.Changed();
+    const std::vector<SymScalar>& merged = merger.Result();
+    if (merged.size() < 2)
+        return merged.empty() ? SymScalar(0) : merged.front();
+    if (changed)
+        ReplaceElements(operands, merged);
+    // A new handle: its cached value is that of the collected operands.
+    return SymScalar(&owner);
+}
+
+// Collects what folding numbers has just built. A node of the performing
+// node's own class (typeCode) is new and held by the performing code alone,
+// so it is collected in place rather than copied once more; operandsOf gives
+// its operand list. Anything else collects through its own CombineLike.
+template <typename OperandsOf>
+SymScalar CombineLikeFolded(const SymScalar& folded, int32_t typeCode, TermDecomposer& decomposer, bool& changed,
+                            OperandsOf operandsOf)
+{
+    if (!HasType(folded, typeCode))
+        return folded.Node()->CombineLike(changed);
+    auto& node = static_cast<NaryRValue&>(*folded.Node());
+    return CombineLikeInPlace(node, operandsOf(node), decomposer, changed);
+}
 } // namespace
 
 NaryRValue::NaryRValue(const SymScalarList& list) : operands(list) {}
@@ -354,6 +422,9 @@ void NaryRValue::ComputeDependence(const SymScalar& variable)
 
 void NaryRValue::Flatten()
 {
+    // Performed operands rarely nest: then the list stays as it is, uncopied.
+    if (!operands.ContainsType(TypeCode()))
+        return;
     SymScalarList kept;
     SymScalarList spliced;
     operands.ForEach(
@@ -364,10 +435,8 @@ void NaryRValue::Flatten()
             else
                 kept.AppendCopy(operand);
         });
-    if (spliced.Count() == 0)
-        return;
     kept.AppendAll(spliced);
-    operands = kept;
+    operands.SwapElements(kept);
 }
 
 SymScalar NaryRValue::FoldNumbers() const
@@ -401,7 +470,7 @@ SymScalar NaryRValue::FoldNumbers() const
         else
             others.AppendCopy(number);
     }
-    return others.Count() == 1 ? *others.FirstScalar() : Rebuilt(others);
+    return others.Count() == 1 ? *others.FirstScalar() : RebuiltTaking(others);
 }
 
 SymScalar NaryRValue::CombineLikeWith(TermDecomposer& decomposer, bool& changed) const
@@ -409,21 +478,9 @@ SymScalar NaryRValue::CombineLikeWith(TermDecomposer& decomposer, bool& changed)
     changed = false;
     if (operands.Count() < 2)
         return operands.Count() == 0 ? SymScalar(0) : *operands.FirstScalar();
-    RunMerger merger(*this, decomposer);
-    const SymScalar* previous = nullptr;
-    operands.ForEach(
-        [&](const SymScalar& operand)
-        {
-            if (previous)
-                merger.Pair(*previous, operand);
-            previous = &operand;
-        });
-    merger.Finish(*previous);
-    changed = merger.Changed();
-    const SymScalarList& merged = merger.Result();
-    if (merged.Count() < 2)
-        return merged.Count() == 0 ? SymScalar(0) : *merged.FirstScalar();
-    return Rebuilt(merged);
+    const SymScalar copy = Rebuilt(operands);
+    auto& node = static_cast<NaryRValue&>(*copy.Node());
+    return CombineLikeInPlace(node, node.operands, decomposer, changed);
 }
 
 std::wstring NaryRValue::JoinOperands(const std::wstring& open, const std::wstring& separator,
@@ -446,6 +503,13 @@ std::wstring NaryRValue::JoinOperands(const std::wstring& open, const std::wstri
 SymScalar NaryRValue::Rebuilt(const SymScalarList& list) const
 {
     return SymScalar(RebuildFromList(list));
+}
+
+SymScalar NaryRValue::RebuiltTaking(SymScalarList& list) const
+{
+    auto* node = static_cast<NaryRValue*>(RebuildFromList(SymScalarList()));
+    node->operands.SwapElements(list);
+    return SymScalar(node);
 }
 
 // Sums.
@@ -492,7 +556,10 @@ SymScalar SumRValue::PerformOwn()
     SortWith(CanonicalComparison());
     const SymScalar folded = FoldNumbers();
     bool changed = false;
-    const SymScalar result = folded.Node()->CombineLike(changed);
+    NumberTimesExpressionDecomposer decomposer;
+    const SymScalar result = CombineLikeFolded(folded, SumTypeCode, decomposer, changed,
+                                               [](NaryRValue& node) -> SymScalarList&
+                                               { return static_cast<SumRValue&>(node).operands; });
     return changed ? result.Node()->PerformOwn() : result;
 }
 
@@ -773,7 +840,10 @@ SymScalar ProductRValue::PerformOwn()
     const SymScalar folded = FoldNumbers();
     folded.Node()->Sort();
     bool changed = false;
-    SymScalar result = folded.Node()->CombineLike(changed);
+    NumericPowerDecomposer decomposer;
+    SymScalar result = CombineLikeFolded(folded, ProductTypeCode, decomposer, changed,
+                                         [](NaryRValue& node) -> SymScalarList&
+                                         { return static_cast<ProductRValue&>(node).operands; });
     if (!changed || !HasType(result, ProductTypeCode))
         return result;
     auto& product = static_cast<ProductRValue&>(*result.Node());

@@ -117,6 +117,9 @@ protected:
 
     // A new handle on the node of the family's class over the list.
     SymScalar Rebuilt(const SymScalarList& list) const;
+    // A new node of this class that takes the elements of the list, which is
+    // left empty: no operand is copied.
+    SymScalar RebuiltTaking(SymScalarList& list) const;
 
     // The list of map's results for the operands, in order.
     template <typename Map> SymScalarList Mapped(Map map) const

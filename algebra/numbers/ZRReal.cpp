@@ -1,6 +1,7 @@
 #include "algebra/numbers/ZRReal.h"
 
 #include "algebra/base/CLocale.h"
+#include "algebra/numbers/IntegerPower.h"
 
 #include <cmath>
 
@@ -105,11 +106,14 @@ ZRReal PowerToInfinity(double base, ZRReal::Kind exponent)
 }
 
 // Both finite. A base below 1e-12 in magnitude counts as zero: a negative power of it is plus
-// infinity, a positive one is 0 where the library has no finite answer.
+// infinity, a positive one is 0 where the library has no finite answer. Integer exponents, the
+// common case, take repeated squaring where it gives pow's correctly rounded answer.
 ZRReal FinitePower(double base, double exponent)
 {
     if (IsBelowZeroThreshold(base) && exponent < 0)
         return ZRReal::PlusInfinity;
+    if (const std::optional<double> power = IntegerPower(base, exponent))
+        return *power;
     double result = std::pow(base, exponent);
     if (IsBelowZeroThreshold(base) && exponent > 0 && !std::isfinite(result))
         return 0.0;

@@ -13,6 +13,7 @@
 #include "algebra/simplify/SymScalarFunctional.h"
 #include "algebra/tests/ExpressionTestSupport.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace
@@ -127,6 +128,51 @@ TEST(RValueEvaluation, EvaluateUsesTheHandlesWhileReEvaluateRefreshesTheOperands
     EXPECT_EQ(power.Node()->Evaluate(), ZRReal(8));
     power.Node()->BringUpToDate(RValue::StartEvaluationPass());
     EXPECT_EQ(power.Node()->CachedValue(), ZRReal(125));
+}
+
+// Replaces every integer it meets by one value.
+class IntegerReplacement : public IntegerFunctor
+{
+public:
+    explicit IntegerReplacement(int value) : value(value) {}
+    void Visit(const BigInteger&) override {}
+    bool Replaces() const override { return true; }
+    BigInteger Replacement() const override { return BigInteger(value); }
+
+private:
+    int value;
+};
+
+TEST(RValueEvaluation, ANumberHoldsItsValueUntilItIsChanged)
+{
+    const SymScalar two(new RVInteger(2));
+    RValue& node = *two.Node();
+    EXPECT_EQ(node.CachedValue(), ZRReal(0.0));
+    const int32_t first = RValue::StartEvaluationPass();
+    node.BringUpToDate(first);
+    EXPECT_EQ(node.CachedValue(), ZRReal(2));
+    EXPECT_EQ(node.EvaluationStamp(), first);
+
+    // A value stored from outside lasts until the next pass.
+    node.SetCachedValue(ZRReal(9));
+    node.BringUpToDate(RValue::StartEvaluationPass());
+    EXPECT_EQ(node.CachedValue(), ZRReal(2));
+
+    // An integer replaced in place gives its new value in the next pass.
+    IntegerReplacement five(5);
+    node.VisitIntegers(five);
+    const int32_t third = RValue::StartEvaluationPass();
+    node.BringUpToDate(third);
+    EXPECT_EQ(node.CachedValue(), ZRReal(5));
+    EXPECT_EQ(node.EvaluationStamp(), third);
+}
+
+TEST(RValueEvaluation, ExpressionsWithNumbersFollowTheirVariablesFromPassToPass)
+{
+    const SymScalar x(L"x", ZRReal(2));
+    const SymScalar tree = pow(SymScalar(3) * x + Rational(1, 2), SymScalar(3)) + SymScalar(new RVPi());
+    for (const double at : {1.0, -2.0, 0.5})
+        EXPECT_EQ(tree.EvaluateAt(x, ZRReal(at)), ZRReal(std::pow(3 * at + 0.5, 3) + 3.141592653589793)) << at;
 }
 
 TEST(RValueComparison, TypeCodesDecideBetweenKinds)

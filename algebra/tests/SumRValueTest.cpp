@@ -96,7 +96,29 @@ INSTANTIATE_TEST_SUITE_P(
                     [] {
                         return SumOf({Rational(1, 2), x, Rational(1, 2), Real(0.5)});
                     },
-                    L"(1.5+x)", SumTypeCode}));
+                    L"(1.5+x)", SumTypeCode},
+        PerformCase{"2x + y + x + 3y - y: two runs",
+                    [] {
+                        return SumOf({SymScalar(2) * x, y, x, SymScalar(3) * y, SymScalar(-1) * y});
+                    },
+                    L"((x*3)+(y*3))", SumTypeCode},
+        PerformCase{"x + y - y + 2: a run between others cancels",
+                    [] {
+                        return SumOf({x, y, SymScalar(-1) * y, SymScalar(2)});
+                    },
+                    L"(2+x)", SumTypeCode},
+        PerformCase{"ten times x", [] { return SumOf({x, x, x, x, x, x, x, x, x, x}); }, L"(x*10)",
+                    ProductTypeCode},
+        PerformCase{"x + (x + y) + y: like terms across a spliced sum",
+                    [] {
+                        return SumOf({x, SumOf({x, y}), y});
+                    },
+                    L"((x*2)+(y*2))", SumTypeCode},
+        PerformCase{"x/2 + x/2",
+                    [] {
+                        return SumOf({Rational(1, 2) * x, Rational(1, 2) * x});
+                    },
+                    L"x", VariableTypeCode}));
 
 INSTANTIATE_TEST_SUITE_P(
     Products, PerformNary,

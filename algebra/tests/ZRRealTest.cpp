@@ -414,6 +414,55 @@ TEST(ZRReal, PowerLimits)
     }
 }
 
+// Integer exponents are computed by repeated squaring with the correctly
+// rounded result; where the library's pow is one unit off in the last place
+// (the first five cases), the correct rounding stands. The others are the
+// rule's edges: steps leaving the range of full precision, exponents beyond
+// 2^30 and a zero base go to pow, and 0^0 is the library's 1.
+TEST(ZRReal, IntegerPowers)
+{
+    struct Case
+    {
+        ZRReal base;
+        ZRReal exponent;
+        ZRReal expected;
+    };
+    const Case cases[] = {
+        {0.82229661535127452, -34.0, 774.5169192699884},
+        {1.3097862786067314, -39.0, 2.68647608897448e-05},
+        {17640.955901259193, 18.0, 2.7377769187677934e+76},
+        {-0.82772196389676367, -21.0, -53.0183161211746},
+        {2.8589637371521972, 36.0, 2.6516200010362388e+16},
+        {3.0, -1.0, 1.0 / 3.0},
+        {-2.0, -3.0, -0.125},
+        {-3.0, 3.0, -27.0},
+        {1.1, 2.0, 1.1 * 1.1},
+        {7.0, 1.0, 7.0},
+        {7.0, 0.0, 1.0},
+        {0.0, 0.0, 1.0},
+        {0.0, 3.0, 0.0},
+        {0.0, -2.0, plusInfinity},
+        {1e-13, 2.0, 1e-13 * 1e-13},
+        {1e-160, 2.0, 1e-160 * 1e-160},
+        {1e-200, 2.0, 0.0},
+        {2.0, 1023.0, std::ldexp(1.0, 1023)},
+        {2.0, 1024.0, plusInfinity},
+        {-2.0, 1025.0, minusInfinity},
+        {0.5, 1074.0, std::ldexp(1.0, -1074)},
+        {-1.0, 2147483648.0, 1.0},
+        {-1.0, 2147483649.0, -1.0},
+        {plusInfinity, -3.0, 0.0},
+        {minusInfinity, 3.0, minusInfinity},
+        {minusInfinity, 4.0, plusInfinity},
+        {minusInfinity, -3.0, 0.0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE("pow(" + Describe(c.base) + ", " + Describe(c.exponent) + ")");
+        ExpectSame(pow(c.base, c.exponent), c.expected);
+    }
+}
+
 TEST(ZRReal, Atan2)
 {
     ExpectSame(atan2(ZRReal(1.0), ZRReal(1.0)), pi / 4);
