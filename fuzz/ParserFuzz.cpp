@@ -2,8 +2,10 @@
 // (an error value when it does not parse) without crashing, hanging or
 // exhausting memory. Built only by scripts/fuzz-parser.
 
+#include "algebra/expr/SymExpressionObject.h"
 #include "algebra/nodes/RVNumeric.h"
 #include "algebra/parser/AlgebraParser.h"
+#include "algebra/scalar/SymScalar.h"
 #include "geometry/GeometryLibrary.h"
 
 #include <cstddef>
