@@ -15,6 +15,19 @@ void RequireNonZeroLeadingCoefficient(const Polynomial& divisor)
         throw AlgebraException();
 }
 
+// Without factors, the primitive part of the remainder sequence's last
+// member is the kernel's gcd up to sign. The sign is settled afterwards by the
+// leading coefficient, which decides it only when it is a number; otherwise
+// the sign the sequence leaves stands, so the sequence must run.
+bool KernelGcdOfNumericLead(const Polynomial& a, const Polynomial& b, Polynomial& gcd)
+{
+    SymScalar expression;
+    if (!PolynomialKernel::PrimitiveGcd(a, b, expression))
+        return false;
+    gcd = Polynomial(expression, a.Variable());
+    return gcd.List().Count() != 0 && gcd.List().LeadingCoefficient().Node()->IsNumber();
+}
+
 SymScalar PerformedPower(const SymScalar& base, int exponent)
 {
     return pow(base, SymScalar(exponent)).Node()->Perform();
@@ -159,7 +172,11 @@ Polynomial Polynomial::PrimitiveGcd(const Polynomial& b) const
     b2.Detach();
     SymScalar last;
     int steps = 0;
-    if (b2.List().Count() != 0 && PolynomialKernel::SubresultantGcd(a2, b2, last, steps))
+    Polynomial kernelGcd(variable);
+    if (b2.List().Count() != 0 && a2.factor.IsOne() && b2.factor.IsOne() &&
+        KernelGcdOfNumericLead(a2, b2, kernelGcd))
+        b2 = kernelGcd;
+    else if (b2.List().Count() != 0 && PolynomialKernel::SubresultantGcd(a2, b2, last, steps))
     {
         // The pair changes places at every step, and a constant remainder
         // ends the sequence with a new polynomial of factor 1.

@@ -297,6 +297,36 @@ bool PolynomialKernel::SubresultantGcd(const Polynomial& a, const Polynomial& b,
     return true;
 }
 
+bool PolynomialKernel::PrimitiveGcd(const Polynomial& a, const Polynomial& b, SymScalar& gcd)
+{
+    PolynomialKernel kernel;
+    if (!kernel.AddGenerators(a) || !kernel.AddGenerators(b) || !kernel.GeneratorsIndependent())
+        return false;
+    kernel.Start();
+    AlgebraCancel::CheckCancel();
+    slong var = static_cast<slong>(kernel.IndexOf(a.Variable()));
+    fmpq_mpoly_ctx_struct* ctx = kernel.Context();
+    const KernelPolynomial pa(kernel, a);
+    const KernelPolynomial pb(kernel, b);
+    KernelPolynomial value(kernel);
+    // Only primitive inputs: a content in the other generators would make
+    // the kernel's gcd differ from the remainder sequence's primitive part.
+    for (const KernelPolynomial* p : {&pa, &pb})
+    {
+        fmpq_mpoly_content_vars(value.Value(), p->Value(), &var, 1, ctx);
+        if (!fmpq_mpoly_is_fmpq(value.Value(), ctx))
+            return false;
+    }
+    AlgebraCancel::CheckCancel();
+    if (!fmpq_mpoly_gcd(value.Value(), pa.Value(), pb.Value(), ctx) || fmpq_mpoly_is_zero(value.Value(), ctx))
+        return false;
+    // The monic gcd over the rationals holds its integer primitive part
+    // times the inverse of its leading coefficient: the part alone.
+    fmpq_one(value.Value()->content);
+    gcd = value.Expression();
+    return true;
+}
+
 bool PolynomialKernel::ExactQuotient(const SymScalar& a, const SymScalar& b, SymScalar& quotient)
 {
     return OnPair(a, b, quotient,

@@ -62,6 +62,13 @@ public:
     // a constant remainder ends the sequence; false when either is not polynomial or a division
     // that must be exact is not.
     static bool SubresultantGcd(const Polynomial& a, const Polynomial& b, SymScalar& last, int& steps);
+    // The gcd of a and b, each primitive in its variable over the other
+    // generators, with integer coefficients whose gcd is 1 and a positive
+    // leading coefficient in the kernel's order; false when either is not
+    // polynomial or the kernel finds either not primitive. A remainder
+    // sequence would end at this gcd times a factor free of the variable,
+    // which taking the primitive part removes again.
+    static bool PrimitiveGcd(const Polynomial& a, const Polynomial& b, SymScalar& gcd);
     // a / b when b divides a exactly in the kernel, in canonical form; false
     // when either is not polynomial, b is zero or the division leaves a
     // remainder.
