@@ -147,6 +147,10 @@ public:
     SymGeometryFormulas* get_symbolic_context() const { return symbolic_context; }
     void add_manager(MechanicsObject* manager);
 
+protected:
+    // Takes the object at the front of the queue; false when it is empty.
+    bool pop_queued(RefCountPtr& taken) { return queued.pop_first(taken); }
+
 private:
     void drain(bool commit);
     bool any_undone();

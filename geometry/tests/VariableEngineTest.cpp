@@ -1,0 +1,100 @@
+#include "algebra/nodes/RVVariable.h"
+#include "geometry/solver/VariableEngine.h"
+#include "geometry/solver/gexpression.h"
+#include "geometry/solver/gvariable.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace
+{
+struct TargetCase
+{
+    double start;
+    double target;
+    bool fixed;
+    double expected;
+};
+
+// 2a + 1 dragged to a target: the variable follows on the linear path, a
+// target already met within the tolerance changes nothing, and a fixed
+// variable is never computed.
+class VariableTargetTest : public ::testing::TestWithParam<TargetCase>
+{
+};
+
+TEST_P(VariableTargetTest, VariableFollowsTheExpression)
+{
+    const TargetCase& c = GetParam();
+    VariableEngine engine;
+    SymScalar a(L"a", ZRReal(c.start));
+    static_cast<RVVariable*>(a.Node())->SetFixed(c.fixed);
+    gexpression* expression = nullptr;
+    ASSERT_TRUE(engine.MakeExpressionVertex(SymScalar(2) * a + SymScalar(1), expression));
+    expression->set_numeric_value(ZRReal(c.target));
+    EXPECT_EQ(engine.update(), 0);
+    gvariable* vertex = engine.FindVariableVertex(a);
+    ASSERT_NE(vertex, nullptr);
+    EXPECT_NEAR(vertex->exact_value().Value().Value(), c.expected, 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, VariableTargetTest,
+                         ::testing::Values(TargetCase{1, 7, false, 3}, TargetCase{0, 7, false, 3},
+                                           TargetCase{3, 7 + 5e-9, false, 3}, TargetCase{1, 7, true, 1}));
+
+TEST(VariableEngineTest, ExpressionWithoutVariablesMakesNoVertex)
+{
+    VariableEngine engine;
+    gexpression* expression = nullptr;
+    EXPECT_FALSE(engine.MakeExpressionVertex(SymScalar(5), expression));
+    EXPECT_EQ(expression, nullptr);
+}
+
+struct SeedCase
+{
+    bool unset;
+    bool predecessor;
+    double expected;
+};
+
+// A variable without a value takes its predecessor's value or 1; a value of
+// exactly 0 is kept like any other.
+class VariableSeedTest : public ::testing::TestWithParam<SeedCase>
+{
+};
+
+TEST_P(VariableSeedTest, NewVariableValue)
+{
+    const SeedCase& c = GetParam();
+    VariableEngine engine;
+    if (c.predecessor)
+    {
+        engine.VariableVertexFor(SymScalar(L"b", ZRReal(4.5)));
+        engine.clear_variables();
+    }
+    const SymScalar b(L"b", c.unset ? VariableEngine::UnsetValue() : ZRReal(0));
+    gvariable* vertex = engine.VariableVertexFor(b);
+    EXPECT_EQ(vertex->exact_value().Value().Value(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, VariableSeedTest,
+                         ::testing::Values(SeedCase{true, false, 1}, SeedCase{true, true, 4.5},
+                                           SeedCase{false, false, 0}, SeedCase{false, true, 0}));
+
+// a b dragged to 20: a is found by the root search, b keeps its value.
+TEST(VariableEngineTest, NonlinearTargetMovesOneVariable)
+{
+    VariableEngine engine;
+    SymScalar a(L"a", ZRReal(2));
+    SymScalar b(L"b", ZRReal(5));
+    gexpression* expression = nullptr;
+    ASSERT_TRUE(engine.MakeExpressionVertex(a * b, expression));
+    expression->set_numeric_value(ZRReal(20));
+    EXPECT_EQ(engine.update(), 0);
+    const double va = engine.FindVariableVertex(a)->exact_value().Value().Value();
+    const double vb = engine.FindVariableVertex(b)->exact_value().Value().Value();
+    EXPECT_NEAR(va, 4, 1e-3);
+    EXPECT_EQ(vb, 5);
+}
+} // namespace
