@@ -36,6 +36,14 @@ bool SymFunctionLookupMap::Insert(const SymFunction& function)
     return entries.emplace(function->Name().Text(), function).second;
 }
 
+void SymFunctionLookupMap::Replace(const SymFunction& function)
+{
+    if (!function.Get())
+        return;
+    PrepareGeneric(function);
+    entries.insert_or_assign(function->Name().Text(), function);
+}
+
 void SymFunctionLookupMap::PrepareGeneric(const SymFunction& function) const
 {
     if (function->Kind() != SymFunction::GenericFunctionKind)

@@ -45,6 +45,9 @@ public:
     // unless the name is present; true when added.
     bool Insert(const SymFunction& function);
 
+    // Stores the function under its name, replacing an entry of that name.
+    void Replace(const SymFunction& function);
+
     // A handle on the stored function and found true; or an empty handle and
     // false.
     SymFunction Lookup(const std::wstring& text, bool& found) const;

@@ -1,5 +1,6 @@
 #include "geometry/solver/VariableEngine.h"
 
+#include "algebra/nodes/FunctionNodes.h"
 #include "algebra/nodes/RVVariable.h"
 #include "algebra/scalar/OrderedSymScalarList.h"
 #include "algebra/scalar/SymScalarComparison.h"
@@ -119,6 +120,46 @@ void VariableEngine::ConsolidateNames(SymScalar& expression)
 {
     VariableConsolidationFunctional(variables).Walk(expression);
     FunctionConsolidationFunctional(functions).Walk(expression);
+}
+
+void VariableEngine::RegisterFunctionDefinition(const SymScalar& definition)
+{
+    if (!HasType(definition, FunctionDefinitionTypeCode))
+        return;
+    const SymScalar head = definition.Node()->Operand1();
+    if (!HasType(head, FunctionApplicationTypeCode))
+        return;
+    const SymFunction& function = static_cast<const FunctionApplication&>(*head.Node()).Function();
+    if (!function.Get() || function->Kind() != SymFunction::GenericFunctionKind)
+        return;
+    const SymScalar parameter = head.Node()->Operand1();
+    function->SetDefinition(SymFunction(new SymFunctionBody(definition.Node()->Operand2(), parameter)));
+    functions.Replace(function);
+}
+
+void VariableEngine::RegisterFunctions(const std::vector<SymFunction>& list)
+{
+    for (const SymFunction& function : list)
+    {
+        if (!function.Get())
+            continue;
+        bool found = false;
+        const SymFunction held = functions.Lookup(function->Name().Text(), found);
+        if (!found)
+            functions.Insert(function);
+        else if (held.Get() != function.Get() && function->Definition().Get())
+            held->SetDefinition(function->Definition());
+    }
+}
+
+int32_t VariableEngine::FunctionCount() const
+{
+    return functions.Count();
+}
+
+std::vector<SymFunction> VariableEngine::AllFunctions() const
+{
+    return functions.CopyAll();
 }
 
 void VariableEngine::ReinsertExpressionVertex(gexpression* vertex)

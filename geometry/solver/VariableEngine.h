@@ -40,6 +40,17 @@ public:
     // Makes the expression's variables and functions the ones of the maps.
     void ConsolidateNames(SymScalar& expression);
 
+    // A definition f(x) = body of a named user function gives the function
+    // that body and enters it in the function map, replacing a function of
+    // the same name; any other definition is ignored.
+    void RegisterFunctionDefinition(const SymScalar& definition);
+    // Each function joins the map; one whose name is there already gives
+    // its definition to the function held under that name.
+    void RegisterFunctions(const std::vector<SymFunction>& list);
+    int32_t FunctionCount() const;
+    // Every function of the map, in map order.
+    std::vector<SymFunction> AllFunctions() const;
+
     void ReinsertExpressionVertex(gexpression* vertex);
     static ZRReal ExpressionVertexValue(const gexpression* vertex);
     // The first live variable whose text is the given one.

@@ -1,3 +1,4 @@
+#include "algebra/nodes/FunctionNodes.h"
 #include "algebra/nodes/RVVariable.h"
 #include "geometry/solver/VariableEngine.h"
 #include "geometry/solver/gexpression.h"
@@ -6,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <vector>
 
 namespace
 {
@@ -96,5 +99,87 @@ TEST(VariableEngineTest, NonlinearTargetMovesOneVariable)
     const double vb = engine.FindVariableVertex(b)->exact_value().Value().Value();
     EXPECT_NEAR(va, 4, 1e-3);
     EXPECT_EQ(vb, 5);
+}
+
+SymFunction NamedFunction(const wchar_t* name)
+{
+    return SymFunction(new SymGenericFunction(ZRName::FromText(name), SymFunction(), false));
+}
+
+SymFunction BodyFunction(const SymScalar& body, const SymScalar& variable)
+{
+    return SymFunction(new SymFunctionBody(body, variable));
+}
+
+// f(x) = left = right.
+SymScalar Definition(const SymScalar& left, const SymScalar& right)
+{
+    return SymScalar(new FunctionDefinition(left, right));
+}
+
+double ValueAt(const SymFunction& function, double x)
+{
+    return function->EvaluateAt(ZRReal(x)).Value();
+}
+
+// f(x) = x^2 + 1 gives f that body and enters f; a second definition of f
+// replaces the entry.
+TEST(VariableEngineFunctionsTest, DefinitionRegistersNamedFunction)
+{
+    VariableEngine engine;
+    const SymScalar x(L"x", ZRReal(0));
+    const SymFunction f = NamedFunction(L"f");
+    engine.RegisterFunctionDefinition(
+        Definition(SymScalar(new FunctionApplication(x, f)), x * x + SymScalar(1)));
+    ASSERT_EQ(engine.FunctionCount(), 1);
+    bool found = false;
+    const SymFunction held = engine.function_map().Lookup(L"f", found);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(held.Get(), f.Get());
+    EXPECT_EQ(ValueAt(held, 3), 10);
+
+    const SymFunction other = NamedFunction(L"f");
+    engine.RegisterFunctionDefinition(Definition(SymScalar(new FunctionApplication(x, other)), SymScalar(2) * x));
+    EXPECT_EQ(engine.FunctionCount(), 1);
+    EXPECT_EQ(engine.function_map().Lookup(L"f", found).Get(), other.Get());
+    EXPECT_EQ(ValueAt(other, 3), 6);
+}
+
+// Definitions whose left side is not an application of a named function,
+// and nodes that are no definition, leave the map alone.
+TEST(VariableEngineFunctionsTest, OtherDefinitionsAreIgnored)
+{
+    VariableEngine engine;
+    const SymScalar x(L"x", ZRReal(0));
+    const SymScalar y(L"y", ZRReal(0));
+    const SymFunction body = BodyFunction(x + SymScalar(1), x);
+    engine.RegisterFunctionDefinition(Definition(SymScalar(new FunctionApplication(x, body)), x));
+    engine.RegisterFunctionDefinition(Definition(y, x));
+    engine.RegisterFunctionDefinition(x + SymScalar(1));
+    EXPECT_EQ(engine.FunctionCount(), 0);
+}
+
+// A listed function whose name is held already gives the held function its
+// body; new names are added; the list of all follows the map's name order.
+TEST(VariableEngineFunctionsTest, RegisterListMergesByName)
+{
+    VariableEngine engine;
+    const SymScalar x(L"x", ZRReal(0));
+    const SymFunction g = NamedFunction(L"g");
+    g->SetDefinition(BodyFunction(x + SymScalar(1), x));
+    engine.RegisterFunctions({g});
+    const SymFunction newer = NamedFunction(L"g");
+    newer->SetDefinition(BodyFunction(SymScalar(3) * x, x));
+    const SymFunction h = NamedFunction(L"h");
+    h->SetDefinition(BodyFunction(x - SymScalar(1), x));
+    engine.RegisterFunctions({h, newer});
+
+    EXPECT_EQ(engine.FunctionCount(), 2);
+    const std::vector<SymFunction> all = engine.AllFunctions();
+    ASSERT_EQ(all.size(), 2U);
+    EXPECT_EQ(all[0].Get(), g.Get());
+    EXPECT_EQ(all[1].Get(), h.Get());
+    EXPECT_EQ(ValueAt(g, 2), 6);
+    EXPECT_EQ(ValueAt(h, 2), 1);
 }
 } // namespace
