@@ -51,7 +51,10 @@ void build_fan(figure& f, int n)
     }
 }
 
-void resolve_after_move(benchmark::State& state, void (*build)(figure&, int))
+// Moves the first point back and forth and updates the engine after each
+// move: with replan, the engine is marked dirty so it plans anew, as a drag
+// does; without, the existing plan is only evaluated again.
+void update_after_move(benchmark::State& state, void (*build)(figure&, int), bool replan)
 {
     figure f;
     build(f, static_cast<int>(state.range(0)));
@@ -62,7 +65,8 @@ void resolve_after_move(benchmark::State& state, void (*build)(figure&, int))
     {
         moved->MoveTo(s_vector_add(moved->get_point(), s_vector(shift, 0)));
         shift = -shift;
-        f.engine.set_dirty();
+        if (replan)
+            f.engine.set_dirty();
         benchmark::DoNotOptimize(f.engine.update());
     }
     state.SetComplexityN(state.range(0));
@@ -70,29 +74,18 @@ void resolve_after_move(benchmark::State& state, void (*build)(figure&, int))
 
 void ChainResolve(benchmark::State& state)
 {
-    resolve_after_move(state, build_chain);
+    update_after_move(state, build_chain, true);
 }
 
 void FanResolve(benchmark::State& state)
 {
-    resolve_after_move(state, build_fan);
+    update_after_move(state, build_fan, true);
 }
 
 // The plan evaluation alone, without replanning.
 void ChainEvaluate(benchmark::State& state)
 {
-    figure f;
-    build_chain(f, static_cast<int>(state.range(0)));
-    f.engine.update();
-    gpoint* moved = f.points.front();
-    double shift = 0.01;
-    for (auto _ : state)
-    {
-        moved->MoveTo(s_vector_add(moved->get_point(), s_vector(shift, 0)));
-        shift = -shift;
-        benchmark::DoNotOptimize(f.engine.update());
-    }
-    state.SetComplexityN(state.range(0));
+    update_after_move(state, build_chain, false);
 }
 }
 

@@ -297,6 +297,13 @@ inline bool HasType(const SymScalar& scalar, int32_t typeCode)
     return scalar.Node() && HasType(*scalar.Node(), typeCode);
 }
 
+// Whether the handle holds a constant expression (no variable in it); a
+// handle without a node holds none.
+inline bool HoldsConstant(const SymScalar& scalar)
+{
+    return scalar.Node() && scalar.Node()->IsConstant();
+}
+
 // An extended real in a blob: its int32 kind, then its double.
 void WriteZRReal(ZRWriteFile& file, const ZRReal& value);
 ZRReal ReadZRReal(ZRReadFile& file);

@@ -11,11 +11,6 @@
 
 namespace
 {
-bool is_constant(const SymScalar& x)
-{
-    return x.Node() && x.Node()->IsConstant();
-}
-
 // A count edge with the counted object at its first end.
 struct count_link
 {
@@ -36,7 +31,7 @@ bool is_out_of_step(const count_link& link)
     const SymScalar n = link.owner->CountExpression();
     const SymScalar& value = link.count->CountValue();
     return link.owner->ExplicitPointCount() != link.count->IntegerCount() || !AreCanonicallyEqual(value, n) ||
-           is_constant(value) != is_constant(n);
+           HoldsConstant(value) != HoldsConstant(n);
 }
 } // namespace
 

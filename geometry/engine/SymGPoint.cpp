@@ -4,14 +4,6 @@
 #include "geometry/engine/gobjectVisitor.h"
 #include "geometry/values/SymTransform.h"
 
-namespace
-{
-bool is_constant(const SymScalar& x)
-{
-    return x.Node() && x.Node()->IsConstant();
-}
-} // namespace
-
 SymGPoint::SymGPoint(SymGeometryFormulas* context, const SymPoint& position)
     : gpoint(position.ToNumericPoint()), SymGCirc(context, PointType)
 {
@@ -75,7 +67,7 @@ RefCountPtr SymGPoint::clone() const
 bool SymGPoint::is_fixed() const
 {
     const SymPoint p = GetPoint();
-    return has_lock(HardFixLock) && is_constant(p.X()) && is_constant(p.Y());
+    return has_lock(HardFixLock) && HoldsConstant(p.X()) && HoldsConstant(p.Y());
 }
 
 bool SymGPoint::EvaluateAtVariable(const SymScalar& variable, const ZRReal& value, s_point& out) const
