@@ -69,46 +69,35 @@ void StoreAddedVariablesNotifier::Replay(AddedVariableNotifier& other)
     for (gobject* event : events.all())
     {
         const auto* stored = static_cast<const edge*>(event);
+        gobject* a = stored->first();
+        gobject* b = stored->second();
+        // The value the other judges the event by.
+        SymScalar value;
         switch (event->kind_code())
         {
         case graph_kind::gdistance:
-        {
-            const SymScalar value = static_cast<const SymDistance*>(stored)->ScalarValue();
-            if (other.IsRelevant(value))
-                other.AddDistance(stored->first(), stored->second(), value);
+            if (other.IsRelevant(value = static_cast<const SymDistance*>(stored)->ScalarValue()))
+                other.AddDistance(a, b, value);
             break;
-        }
         case graph_kind::gradius:
-        {
-            const SymScalar value = static_cast<const SymRadius*>(stored)->ScalarValue();
-            if (other.IsRelevant(value))
-                other.AddRadius(stored->first(), value);
+            if (other.IsRelevant(value = static_cast<const SymRadius*>(stored)->ScalarValue()))
+                other.AddRadius(a, value);
             break;
-        }
         case graph_kind::ganimation:
-        {
-            const SymScalar value = static_cast<const SymAnimation*>(stored)->ExactValue();
-            if (other.IsRelevant(value))
-                other.AddAnimation(stored->first(), stored->second(), value);
+            if (other.IsRelevant(value = static_cast<const SymAnimation*>(stored)->ExactValue()))
+                other.AddAnimation(a, b, value);
             break;
-        }
         case graph_kind::gcoordinates:
-            other.NotifyCoordinates(stored->first(), static_cast<const SymCoordinates*>(stored)->Vector());
+            other.NotifyCoordinates(a, static_cast<const SymCoordinates*>(stored)->Vector());
             break;
         case graph_kind::gline_equation:
-        {
-            const SymScalar equation = static_cast<const SymLineEquation*>(stored)->Equation();
-            if (other.IsRelevant(equation))
-                other.AddLineEquation(stored->first(), equation);
+            if (other.IsRelevant(value = static_cast<const SymLineEquation*>(stored)->Equation()))
+                other.AddLineEquation(a, value);
             break;
-        }
         case graph_kind::direction_between_points:
-        {
-            const SymScalar value = static_cast<const SymDirectionBetweenPoints*>(stored)->ScalarValue();
-            if (other.IsRelevant(value))
-                other.AddDirection(stored->first(), stored->second(), value);
+            if (other.IsRelevant(value = static_cast<const SymDirectionBetweenPoints*>(stored)->ScalarValue()))
+                other.AddDirection(a, b, value);
             break;
-        }
         default:
             break;
         }
