@@ -15,7 +15,10 @@ void construct_ob_definition::evaluate()
         carry_pending();
         return;
     }
-    // The target is defined again once it holds the given geometry.
+    // The target is defined again once it holds the given geometry: a
+    // target that an earlier pass left undefined must not stay so.
     record_defined();
     geometry().take_snapshot(*given);
+    target()->set_flag(gobject::DefinedFlag);
+    target()->set_status(gobject::EvaluatedStatus);
 }

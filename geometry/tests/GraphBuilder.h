@@ -16,6 +16,18 @@
 class GraphBuilder
 {
 public:
+    GraphBuilder() = default;
+    GraphBuilder(const GraphBuilder&) = delete;
+    GraphBuilder& operator=(const GraphBuilder&) = delete;
+    // Detaches the edges as an engine does when it is cleared: paired edges
+    // hold each other until then.
+    ~GraphBuilder()
+    {
+        for (const RefCountPtr& object : held)
+            if (as_gobject(object)->is_edge())
+                as_gobject(object)->on_removed();
+    }
+
     template <typename T>
     T* hold(T* object)
     {
