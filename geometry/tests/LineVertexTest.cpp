@@ -1,6 +1,7 @@
 #include "geometry/constructions/construct_l_single_edge.h"
 #include "geometry/constructions/construct_l_two_edges.h"
 #include "geometry/constructions/null_construction.h"
+#include "geometry/solver/constraint_engine.h"
 #include "geometry/solver/gangle.h"
 #include "geometry/solver/gcircle_equation.h"
 #include "geometry/solver/gconcentric.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <numbers>
 #include <typeindex>
@@ -237,5 +239,46 @@ TEST(LineVertex, SwappingEndPointsExchangesThem)
     EXPECT_EQ(ab->first_end_point(), b);
     EXPECT_EQ(ab->common_end_point(*bc), b);
     EXPECT_EQ(ab->common_end_point(*graph.hold(new gsegment(c, c))), nullptr);
+}
+}
+
+namespace
+{
+gpoint* fixed_at(constraint_engine& engine, double x, double y)
+{
+    auto* point = new gpoint(s_point(x, y));
+    point->clear_lock(gobject::DrawnPositionLock);
+    point->set_lock(gobject::HardFixLock);
+    engine.add_object(point);
+    return point;
+}
+
+TEST(LineSolve, ASegmentFollowsItsEndPoints)
+{
+    constraint_engine engine;
+    gpoint* a = fixed_at(engine, 0, 0);
+    gpoint* b = fixed_at(engine, 4, 0);
+    auto* s = new gsegment(a, b);
+    engine.add_object(s);
+    b->MoveTo(s_point(0, 4));
+    engine.set_dirty();
+    ASSERT_EQ(engine.update(), 0);
+    EXPECT_NEAR(s_line_evaluate(s_point(0, 2), s->get_line()).Value(), 0, 1e-12);
+    EXPECT_NEAR(std::fabs(s->get_line().normal.x.Value()), 1, 1e-12);
+}
+
+TEST(LineSolve, ALineThroughAPointAtAnAngleToAFixedLine)
+{
+    constraint_engine engine;
+    auto* base = new gline(s_line(0, 1, 0));
+    base->set_lock(gobject::HardFixLock);
+    engine.add_object(base);
+    gpoint* p = fixed_at(engine, 3, 1);
+    auto* line = new gline(s_line(-1, 1, 0));
+    engine.add_object(line);
+    engine.add_object(new gincidence(p, line));
+    engine.add_object(new gangle(base, line, ZRReal(std::numbers::pi / 2)));
+    ASSERT_EQ(engine.update(), 0);
+    EXPECT_NEAR(s_line_evaluate(s_point(3, 7), line->get_line()).Value(), 0, 1e-12);
 }
 }

@@ -670,3 +670,80 @@ TEST(TransformImages, AnImagePairCarriesWeightTwoAndMarksItsPartnerDone)
     EXPECT_TRUE(source_edge->is_done());
 }
 }
+
+namespace
+{
+TEST(TransformImages, ATranslationFollowsItsVectorThroughOneDefinitionEdge)
+{
+    constraint_engine engine;
+    gpoint* a = hard_fixed(new gpoint(s_point(0, 0)));
+    gpoint* b = hard_fixed(new gpoint(s_point(2, 1)));
+    gpoint* source = hard_fixed(new gpoint(s_point(5, 5)));
+    for (gpoint* point : {a, b, source})
+        engine.add_object(point);
+    auto* v = new gvector(a, b);
+    engine.add_object(v);
+    auto* translation = new gtranslation(s_vector(0, 0));
+    engine.add_object(translation);
+    auto* definition = new gtransform_definition(translation, v);
+    EXPECT_EQ(definition->dof(), 2);
+    engine.add_object(definition);
+    gobject* image = engine.make_image(translation, source, nullptr, true);
+    ASSERT_EQ(engine.update(), 0);
+    expect_point(*image, 7, 6);
+    b->MoveTo(s_point(-1, 0));
+    v->update_from_end_points();
+    engine.set_dirty();
+    ASSERT_EQ(engine.update(), 0);
+    expect_point(*image, 4, 5);
+}
+
+TEST(TransformImages, AReflectionInALineMapsALineKeepingTheImagesSense)
+{
+    constraint_engine engine;
+    auto* axis = new gline(s_line(1, 0, 0));
+    axis->set_lock(gobject::HardFixLock);
+    auto* source = new gline(s_line(1, 0, -2));
+    source->set_lock(gobject::HardFixLock);
+    engine.add_object(axis);
+    engine.add_object(source);
+    auto* reflection = new greflection(s_line(1, 0, 0));
+    engine.add_object(reflection);
+    engine.add_object(new gtransform_definition(reflection, axis));
+    gobject* image = source->make_image(engine, reflection, nullptr);
+    ASSERT_NE(image, nullptr);
+    ASSERT_EQ(engine.update(), 0);
+    // x = 2 mirrors onto x = -2; the image was made with the mapped normal
+    // (-1, 0) and keeps it.
+    EXPECT_NEAR(s_line_evaluate(s_point(-2, 7), image->get_line()).Value(), 0, Tolerance);
+    EXPECT_NEAR(image->get_line().normal.x.Value(), -1, Tolerance);
+    EXPECT_EQ(engine.find_image(reflection, image), source);
+}
+}
+
+namespace
+{
+TEST(TransformImages, CircleImagesFollowTheirSources)
+{
+    RotationFigure figure;
+    gpoint* centre = hard_fixed(figure.add_point(L"C", 3, 1));
+    gpoint* on = hard_fixed(figure.add_point(L"D", 4, 1));
+    auto* through = new gcircle(centre, on);
+    figure.engine.add_object(through);
+    auto* given = new gbasic_circle(s_circle(s_point(1, 3), 2));
+    given->set_lock(gobject::HardFixLock);
+    figure.engine.add_object(given);
+    gobject* through_image = through->make_image(figure.engine, figure.rotation, nullptr);
+    gobject* given_image = given->make_image(figure.engine, figure.rotation, nullptr);
+    ASSERT_NE(through_image, nullptr);
+    ASSERT_NE(given_image, nullptr);
+    EXPECT_EQ(through_image->kind_code(), 5);
+    EXPECT_EQ(given_image->kind_code(), 4);
+    EXPECT_EQ(figure.engine.find_image(figure.rotation, given), given_image);
+    ASSERT_EQ(figure.engine.update(), 0);
+    expect_point(*through_image, 1, 3);
+    EXPECT_NEAR(through_image->get_circle().radius.Value(), 1, Tolerance);
+    expect_point(*given_image, -1, 1);
+    EXPECT_NEAR(given_image->get_circle().radius.Value(), 2, Tolerance);
+}
+}
