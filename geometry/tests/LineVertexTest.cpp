@@ -246,9 +246,7 @@ namespace
 {
 gpoint* fixed_at(constraint_engine& engine, double x, double y)
 {
-    auto* point = new gpoint(s_point(x, y));
-    point->clear_lock(gobject::DrawnPositionLock);
-    point->set_lock(gobject::HardFixLock);
+    gpoint* point = hard_fixed(new gpoint(s_point(x, y)));
     engine.add_object(point);
     return point;
 }

@@ -39,13 +39,6 @@ void expect_point(const gobject& object, double x, double y)
     EXPECT_NEAR(object.get_point().y.Value(), y, Tolerance);
 }
 
-gpoint* hard_fixed(gpoint* point)
-{
-    point->clear_lock(gobject::DrawnPositionLock);
-    point->set_lock(gobject::HardFixLock);
-    return point;
-}
-
 // Joins a transformation to a source and its image by a pair of image edges.
 gimage* link_pair(GraphBuilder& graph, gobject* transformation, gobject* source, gobject* image, bool image_first)
 {
@@ -196,33 +189,27 @@ TransformChoiceCase transform_case(const char* what, std::function<gobject*(Tran
     return TransformChoiceCase{what, std::move(build), std::type_index(expected)};
 }
 
+// The transformation, joined to the object that defines it.
+template <typename T, typename O>
+std::function<gobject*(TransformFigure&)> defined_by(T* TransformFigure::*map, O* TransformFigure::*object)
+{
+    return [map, object](TransformFigure& f) -> gobject* {
+        f.graph.link(new gtransform_definition(f.*map, f.*object));
+        return f.*map;
+    };
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, TransformChoice,
     ::testing::Values(
         transform_case("free rotation", [](TransformFigure& f) { return f.rotation; }, typeid(null_construction)),
-        transform_case("rotation about its centre",
-                       [](TransformFigure& f) {
-                           f.graph.link(new gtransform_definition(f.rotation, f.centre));
-                           return f.rotation;
-                       },
+        transform_case("rotation about its centre", defined_by(&TransformFigure::rotation, &TransformFigure::centre),
                        typeid(construct_central_transform_p)),
-        transform_case("dilatation about its centre",
-                       [](TransformFigure& f) {
-                           f.graph.link(new gtransform_definition(f.dilatation, f.centre));
-                           return f.dilatation;
-                       },
+        transform_case("dilatation about its centre", defined_by(&TransformFigure::dilatation, &TransformFigure::centre),
                        typeid(construct_central_transform_p)),
-        transform_case("reflection in its axis",
-                       [](TransformFigure& f) {
-                           f.graph.link(new gtransform_definition(f.reflection, f.axis));
-                           return f.reflection;
-                       },
+        transform_case("reflection in its axis", defined_by(&TransformFigure::reflection, &TransformFigure::axis),
                        typeid(construct_reflection_l)),
-        transform_case("translation by its vector",
-                       [](TransformFigure& f) {
-                           f.graph.link(new gtransform_definition(f.translation, f.shift));
-                           return f.translation;
-                       },
+        transform_case("translation by its vector", defined_by(&TransformFigure::translation, &TransformFigure::shift),
                        typeid(construct_translation_v)),
         transform_case("reflection of a point onto its image",
                        [](TransformFigure& f) {
@@ -236,11 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
                            return f.reflection;
                        },
                        typeid(void)),
-        transform_case("plain transform with a definition",
-                       [](TransformFigure& f) {
-                           f.graph.link(new gtransform_definition(f.plain, f.centre));
-                           return f.plain;
-                       },
+        transform_case("plain transform with a definition", defined_by(&TransformFigure::plain, &TransformFigure::centre),
                        typeid(void)),
         transform_case("point on a rotation's centre",
                        [](TransformFigure& f) {
