@@ -385,18 +385,18 @@ TEST_P(VectorDifference, PlacesThePointAndMarksItDefinedAgain)
     GraphBuilder graph;
     auto* known = graph.hold(new gpoint(s_point(1, 2)));
     auto* target = graph.hold(new gpoint(s_point(9, 9)));
-    auto* difference = c.second ? graph.link(new gvector_difference(known, target, ZRReal(3), ZRReal(4)))
-                                : graph.link(new gvector_difference(target, known, ZRReal(3), ZRReal(4)));
+    if (c.second)
+        graph.link(new gvector_difference(known, target, ZRReal(3), ZRReal(4)));
+    else
+        graph.link(new gvector_difference(target, known, ZRReal(3), ZRReal(4)));
+    target->clear_lock(gobject::DrawnPositionLock);
     // An earlier pass left the target undefined.
     target->clear_flag(gobject::DefinedFlag);
     std::unique_ptr<construction> step = GraphBuilder::choice(*target);
-    target->clear_lock(gobject::DrawnPositionLock);
-    step = GraphBuilder::choice(*target);
     ASSERT_NE(dynamic_cast<construct_p_vector_difference*>(step.get()), nullptr);
     GraphBuilder::run(*step);
     expect_point(*target, c.expected_x, c.expected_y);
     EXPECT_TRUE(target->is_defined());
-    (void)difference;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, VectorDifference,
@@ -497,8 +497,6 @@ TEST(TransformVertex, APointOnACurveMovesToTheNearestPointAndKeepsItsParameter)
 TEST(TransformVertex, AnAnimatedPointStandsAtTheCurvesPointOfItsParameter)
 {
     GraphBuilder graph;
-    auto* centre = graph.hold(new gpoint(s_point(0, 0)));
-    auto* on = graph.hold(new gpoint(s_point(0, 0)));
     auto* line = graph.hold(new gline(s_line(0, 1, -1)));
     auto* point = graph.hold(new gpoint(s_point(0, 1)));
     auto* animation = graph.link(new ganimation(point, line, ZRReal(0), ZRReal(-10), ZRReal(10)));
@@ -509,8 +507,6 @@ TEST(TransformVertex, AnAnimatedPointStandsAtTheCurvesPointOfItsParameter)
     animation->set_parameter(ZRReal(ZRReal::PlusInfinity));
     GraphBuilder::run(step);
     EXPECT_FALSE(point->is_defined());
-    (void)centre;
-    (void)on;
 }
 
 // Records what the engine tells of each image made.
