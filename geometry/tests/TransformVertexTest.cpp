@@ -232,6 +232,13 @@ INSTANTIATE_TEST_SUITE_P(
                            return f.centre;
                        },
                        typeid(construct_p_central_transform)),
+        transform_case("circle on a rotation's centre",
+                       [](TransformFigure& f) -> gobject* {
+                           auto* circle = f.graph.hold(new gbasic_circle(s_circle(s_point(0, 0), 1)));
+                           f.graph.link(new gtransform_definition(f.rotation, circle));
+                           return circle;
+                       },
+                       typeid(void)),
         transform_case("image point",
                        [](TransformFigure& f) {
                            f.image->clear_lock(gobject::DrawnPositionLock);
