@@ -16,6 +16,7 @@
 #include "geometry/solver/gline.h"
 #include "geometry/solver/gpoint.h"
 #include "geometry/solver/greflection.h"
+#include "geometry/solver/gsegment.h"
 #include "geometry/solver/gtranslation.h"
 #include "geometry/solver/gvector.h"
 #include "geometry/tests/GraphBuilder.h"
@@ -731,5 +732,24 @@ TEST(TransformImages, CircleImagesFollowTheirSources)
     EXPECT_NEAR(through_image->get_circle().radius.Value(), 1, Tolerance);
     expect_point(*given_image, -1, 1);
     EXPECT_NEAR(given_image->get_circle().radius.Value(), 2, Tolerance);
+}
+}
+
+namespace
+{
+TEST(TransformImages, NothingHasAnImageUnderAnObjectThatIsNoTransformation)
+{
+    constraint_engine engine;
+    gpoint* a = hard_fixed(new gpoint(s_point(0, 0)));
+    gpoint* b = hard_fixed(new gpoint(s_point(1, 0)));
+    auto* not_a_map = new gline(s_line(0, 1, 0));
+    auto* circle = new gcircle(a, b);
+    auto* segment = new gsegment(a, b);
+    for (gobject* object : std::initializer_list<gobject*>{a, b, not_a_map, circle, segment})
+        engine.add_object(object);
+    const int32_t count = engine.objects().Count();
+    for (gobject* object : std::initializer_list<gobject*>{a, not_a_map, circle, segment})
+        EXPECT_EQ(object->make_image(engine, not_a_map, nullptr), nullptr);
+    EXPECT_EQ(engine.objects().Count(), count);
 }
 }
