@@ -12,27 +12,27 @@
 
 using namespace xercesc;
 
-void tqXMLDOM::DOMVisitor::VisitNodeStart(DOMNode*)
+void tqXMLDOM::DOMVisitor::BeginNode(DOMNode*)
 {
 }
 
-void tqXMLDOM::DOMVisitor::VisitNodeEnd(DOMNode*)
+void tqXMLDOM::DOMVisitor::EndNode(DOMNode*)
 {
 }
 
-void tqXMLDOM::DOMVisitor::VisitElementStart(DOMElement*)
+void tqXMLDOM::DOMVisitor::StartElement(DOMElement*)
 {
 }
 
-void tqXMLDOM::DOMVisitor::VisitElementEnd(DOMElement*)
+void tqXMLDOM::DOMVisitor::EndElement(DOMElement*)
 {
 }
 
-void tqXMLDOM::DOMVisitor::VisitTextStart(DOMText*)
+void tqXMLDOM::DOMVisitor::StartText(DOMText*)
 {
 }
 
-void tqXMLDOM::DOMVisitor::VisitTextEnd(DOMText*)
+void tqXMLDOM::DOMVisitor::EndText(DOMText*)
 {
 }
 
@@ -157,11 +157,11 @@ bool tqXMLDOM::Accept(DOMVisitor& visitor) const
     std::vector<DOMNode*> entered;
     auto enter = [&](DOMNode* node)
     {
-        visitor.VisitNodeStart(node);
+        visitor.BeginNode(node);
         if (node->getNodeType() == DOMNode::ELEMENT_NODE)
-            visitor.VisitElementStart(static_cast<DOMElement*>(node));
+            visitor.StartElement(static_cast<DOMElement*>(node));
         else if (node->getNodeType() == DOMNode::TEXT_NODE)
-            visitor.VisitTextStart(static_cast<DOMText*>(node));
+            visitor.StartText(static_cast<DOMText*>(node));
         entered.push_back(node);
     };
     auto leave = [&]
@@ -169,10 +169,10 @@ bool tqXMLDOM::Accept(DOMVisitor& visitor) const
         DOMNode* node = entered.back();
         entered.pop_back();
         if (node->getNodeType() == DOMNode::ELEMENT_NODE)
-            visitor.VisitElementEnd(static_cast<DOMElement*>(node));
+            visitor.EndElement(static_cast<DOMElement*>(node));
         else if (node->getNodeType() == DOMNode::TEXT_NODE)
-            visitor.VisitTextEnd(static_cast<DOMText*>(node));
-        visitor.VisitNodeEnd(node);
+            visitor.EndText(static_cast<DOMText*>(node));
+        visitor.EndNode(node);
         return node;
     };
     enter(root);

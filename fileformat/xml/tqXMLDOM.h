@@ -31,12 +31,12 @@ public:
     {
     public:
         virtual ~DOMVisitor() = default;
-        virtual void VisitNodeStart(xercesc::DOMNode* node);
-        virtual void VisitNodeEnd(xercesc::DOMNode* node);
-        virtual void VisitElementStart(xercesc::DOMElement* element);
-        virtual void VisitElementEnd(xercesc::DOMElement* element);
-        virtual void VisitTextStart(xercesc::DOMText* text);
-        virtual void VisitTextEnd(xercesc::DOMText* text);
+        virtual void BeginNode(xercesc::DOMNode* node);
+        virtual void EndNode(xercesc::DOMNode* node);
+        virtual void StartElement(xercesc::DOMElement* element);
+        virtual void EndElement(xercesc::DOMElement* element);
+        virtual void StartText(xercesc::DOMText* text);
+        virtual void EndText(xercesc::DOMText* text);
     };
 
     tqXMLDOM();

@@ -27,7 +27,7 @@ class ValueCollector : public tqXMLDOM::DOMVisitor
 {
 public:
     std::wstring all;
-    void VisitTextStart(xercesc::DOMText* text) override { all += WideFromXmlText(text->getData()); }
+    void StartText(xercesc::DOMText* text) override { all += WideFromXmlText(text->getData()); }
 };
 
 class HostileInput : public ::testing::TestWithParam<size_t>

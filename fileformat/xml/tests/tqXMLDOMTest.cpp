@@ -17,18 +17,18 @@ public:
     std::wstring walk;
     int calls = 0;
 
-    void VisitNodeStart(xercesc::DOMNode*) override { Add(L"N("); }
-    void VisitNodeEnd(xercesc::DOMNode*) override { Add(L")N"); }
-    void VisitElementStart(xercesc::DOMElement* element) override
+    void BeginNode(xercesc::DOMNode*) override { Add(L"N("); }
+    void EndNode(xercesc::DOMNode*) override { Add(L")N"); }
+    void StartElement(xercesc::DOMElement* element) override
     {
         Add(L"<" + WideFromXmlText(element->getTagName()));
     }
-    void VisitElementEnd(xercesc::DOMElement* element) override
+    void EndElement(xercesc::DOMElement* element) override
     {
         Add(WideFromXmlText(element->getTagName()) + L">");
     }
-    void VisitTextStart(xercesc::DOMText* text) override { Add(L"'" + WideFromXmlText(text->getData())); }
-    void VisitTextEnd(xercesc::DOMText* text) override { Add(WideFromXmlText(text->getData()) + L"'"); }
+    void StartText(xercesc::DOMText* text) override { Add(L"'" + WideFromXmlText(text->getData())); }
+    void EndText(xercesc::DOMText* text) override { Add(WideFromXmlText(text->getData()) + L"'"); }
 
 private:
     void Add(const std::wstring& call)
