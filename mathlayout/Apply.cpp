@@ -2,6 +2,7 @@
 
 #include "algebra/calculus/AssumptionNodes.h"
 #include "algebra/nodes/FunctionNodes.h"
+#include "algebra/nodes/RVNumeric.h"
 #include "algebra/nodes/RVIntermediateVariable.h"
 #include "algebra/nodes/RVVariable.h"
 #include "algebra/nodes/SumRValue.h"
@@ -181,7 +182,15 @@ SymExpression ApplyRoot::Evaluate() const
 {
     if (ArgumentCount() == 1)
         return ScalarValue(sqrt(ScalarArgument(0)));
-    return ScalarValue(pow(ScalarArgument(1), SymScalarDivide(SymScalar(1), ScalarArgument(0))));
+    const SymScalar degree = ScalarArgument(0);
+    // An integer degree n gives the exact exponent 1/n, which division of
+    // two integer nodes would leave as a product.
+    if (HasType(degree, IntegerTypeCode) && !degree.IsZero())
+    {
+        const BigInteger& n = static_cast<const RVInteger*>(degree.Node())->GetValue();
+        return ScalarValue(pow(ScalarArgument(1), SymScalar(new RVRational(BigInteger(1), n))));
+    }
+    return ScalarValue(pow(ScalarArgument(1), SymScalarDivide(SymScalar(1), degree)));
 }
 
 SymExpression ApplyAnd::Evaluate() const

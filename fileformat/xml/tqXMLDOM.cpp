@@ -49,6 +49,7 @@ public:
         message.clear();
     }
     bool Failed() const { return failed; }
+    void Refuse() { failed = true; }
     const std::wstring& Message() const { return message; }
 
     DOMLSInput* resolveResource(const XMLCh* const, const XMLCh* const, const XMLCh* const,
@@ -73,8 +74,38 @@ private:
     std::wstring message;
 };
 
+// Ends the parse at the first element nested deeper than
+// MaxXmlElementDepth, before the builder spends time on the nesting (it
+// resolves each element's namespace along all enclosing ones).
+class tqXMLDOM::DepthFilter : public DOMLSParserFilter
+{
+public:
+    explicit DepthFilter(ParseGuard& guard) : guard(guard) {}
+
+    FilterAction startElement(DOMElement* element) override
+    {
+        int32_t depth = 0;
+        for (DOMNode* node = element; node && node->getNodeType() == DOMNode::ELEMENT_NODE;
+             node = node->getParentNode())
+            if (++depth > MaxXmlElementDepth)
+            {
+                guard.Refuse();
+                return FILTER_INTERRUPT;
+            }
+        return FILTER_ACCEPT;
+    }
+
+    FilterAction acceptNode(DOMNode*) override { return FILTER_ACCEPT; }
+    DOMNodeFilter::ShowType getWhatToShow() const override { return DOMNodeFilter::SHOW_ELEMENT; }
+
+private:
+    ParseGuard& guard;
+};
+
 tqXMLDOM::tqXMLDOM()
-    : guard(std::make_unique<ParseGuard>()), securityLimits(std::make_unique<XmlSecurityLimits>())
+    : guard(std::make_unique<ParseGuard>()),
+      depthFilter(std::make_unique<DepthFilter>(*guard)),
+      securityLimits(std::make_unique<XmlSecurityLimits>())
 {
 }
 
@@ -97,6 +128,7 @@ bool tqXMLDOM::EnsureBuilder()
                                              XMLPlatformUtils::fgMemoryManager, nullptr);
     if (!builder)
         return false;
+    builder->setFilter(depthFilter.get());
     DOMConfiguration* configuration = builder->getDomConfig();
     configuration->setParameter(XMLUni::fgDOMDisallowDoctype, true);
     configuration->setParameter(XMLUni::fgXercesLoadExternalDTD, false);
@@ -180,7 +212,8 @@ bool tqXMLDOM::Accept(DOMVisitor& visitor) const
     {
         if (DOMNode* child = entered.back()->getFirstChild())
         {
-            if (entered.size() >= static_cast<size_t>(MaxXmlElementDepth))
+            // The deepest elements the builder accepts may hold text.
+            if (entered.size() > static_cast<size_t>(MaxXmlElementDepth))
                 return false;
             enter(child);
             continue;

@@ -20,8 +20,9 @@ class XmlSecurityLimits;
 //
 // Parse answers false, never throws, for malformed text, for text that
 // carries a document type declaration or names an external entity, and for
-// any error of the parser library. Accept refuses a tree deeper than
-// MaxXmlElementDepth, so that no walk can exhaust the stack.
+// any error of the parser library, and for elements nested deeper than
+// MaxXmlElementDepth. Accept refuses a deeper tree too (a tree is walked
+// without recursion), so that no walk can exhaust the stack.
 class tqXMLDOM
 {
 public:
@@ -65,7 +66,9 @@ private:
     bool EnsureBuilder();
 
     class ParseGuard;
+    class DepthFilter;
     std::unique_ptr<ParseGuard> guard;
+    std::unique_ptr<DepthFilter> depthFilter;
     std::unique_ptr<XmlSecurityLimits> securityLimits;
     xercesc::DOMLSParser* builder = nullptr;
     xercesc::DOMDocument* document = nullptr;

@@ -38,11 +38,13 @@ private:
     }
 };
 
+// Elements nested depth deep, the innermost holding a text.
 std::wstring Nested(const wchar_t* name, int depth)
 {
     std::wstring text;
     for (int i = 0; i < depth; ++i)
         text += std::wstring(L"<") + name + L">";
+    text += L"t";
     for (int i = 0; i < depth; ++i)
         text += std::wstring(L"</") + name + L">";
     return text;
@@ -95,12 +97,11 @@ class TreeDepth : public ::testing::TestWithParam<DepthCase>
 {
 };
 
-TEST_P(TreeDepth, WalksUpToTheLimitAndRefusesDeeper)
+TEST_P(TreeDepth, ReadsUpToTheLimitAndRefusesDeeper)
 {
     tqXMLDOM dom;
-    ASSERT_TRUE(dom.Parse(Nested(L"e", GetParam().depth)));
     WalkRecorder recorder;
-    EXPECT_EQ(dom.Accept(recorder), GetParam().accepted);
+    EXPECT_EQ(dom.Parse(Nested(L"e", GetParam().depth)) && dom.Accept(recorder), GetParam().accepted);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TreeDepth,
