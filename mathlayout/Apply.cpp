@@ -140,6 +140,14 @@ std::wstring Apply::ArgumentText(size_t i) const
     return i < arguments.size() ? arguments[i].Print(15) : std::wstring();
 }
 
+std::vector<SymScalar> Apply::ScalarArguments(size_t from) const
+{
+    std::vector<SymScalar> scalars;
+    for (size_t i = from; i < ArgumentCount(); ++i)
+        scalars.push_back(ScalarArgument(i));
+    return scalars;
+}
+
 SymExpression ApplyScalar::Evaluate() const
 {
     return ScalarValue(ScalarArgument(0));
@@ -147,18 +155,12 @@ SymExpression ApplyScalar::Evaluate() const
 
 SymExpression ApplyPlus::Evaluate() const
 {
-    std::vector<SymScalar> operands;
-    for (size_t i = 0; i < ArgumentCount(); ++i)
-        operands.push_back(ScalarArgument(i));
-    return ScalarValue(SymScalar(new SumRValue(ListOf(operands))));
+    return ScalarValue(SymScalar(new SumRValue(ListOf(ScalarArguments()))));
 }
 
 SymExpression ApplyTimes::Evaluate() const
 {
-    std::vector<SymScalar> operands;
-    for (size_t i = 0; i < ArgumentCount(); ++i)
-        operands.push_back(ScalarArgument(i));
-    return ScalarValue(SymScalar(new ProductRValue(ListOf(operands))));
+    return ScalarValue(SymScalar(new ProductRValue(ListOf(ScalarArguments()))));
 }
 
 SymExpression ApplyMinus::Evaluate() const
@@ -255,10 +257,7 @@ SymExpression ApplyOtherwise::Evaluate() const
 
 SymExpression ApplyPiecewise::Evaluate() const
 {
-    std::vector<SymScalar> pieces;
-    for (size_t i = 0; i < ArgumentCount(); ++i)
-        pieces.push_back(ScalarArgument(i));
-    return Built(NewPiecewise(pieces));
+    return Built(NewPiecewise(ScalarArguments()));
 }
 
 SymExpression ApplyImplicitize::Evaluate() const
@@ -384,18 +383,12 @@ SymExpression ApplyList::Evaluate() const
         return WithAssumptions();
     if (HasType(second, IntermediateVariableTypeCode))
         return WithDefinitions();
-    std::vector<SymScalar> elements;
-    for (size_t i = 0; i < ArgumentCount(); ++i)
-        elements.push_back(ScalarArgument(i));
-    return ScalarValue(SymScalar(new ListRValue(ListOf(elements))));
+    return ScalarValue(SymScalar(new ListRValue(ListOf(ScalarArguments()))));
 }
 
 SymExpression ApplyList::WithAssumptions() const
 {
-    std::vector<SymScalar> assumptions;
-    for (size_t i = 1; i < ArgumentCount(); ++i)
-        assumptions.push_back(ScalarArgument(i));
-    const SymScalarList list = ListOf(assumptions);
+    const SymScalarList list = ListOf(ScalarArguments(1));
     const SymExpression first = Argument(0);
     std::vector<SymScalar> components = Components(first);
     for (SymScalar& component : components)
@@ -408,10 +401,9 @@ SymExpression ApplyList::WithDefinitions() const
     // The definitions, each an intermediate variable; a plain variable named
     // like one of them, in another's definition or in the value, becomes that
     // intermediate variable.
-    std::vector<SymScalar> definitions;
-    for (size_t i = 1; i < ArgumentCount(); ++i)
-        if (HasType(ScalarArgument(i), IntermediateVariableTypeCode))
-            definitions.push_back(ScalarArgument(i));
+    std::vector<SymScalar> definitions = ScalarArguments(1);
+    std::erase_if(definitions, [](const SymScalar& definition)
+                  { return !HasType(definition, IntermediateVariableTypeCode); });
     auto plainVariable = [](const SymScalar& definition) { return definition.Node()->Operand1(); };
     if (DefinitionsFormACycle(definitions))
         return SymExpression();

@@ -34,6 +34,8 @@ public:
     SymScalar ScalarArgument(size_t i) const;
     // The plain text of argument i (15 significant digits); empty out of range.
     std::wstring ArgumentText(size_t i) const;
+    // ScalarArgument of each argument from the first given on.
+    std::vector<SymScalar> ScalarArguments(size_t from = 0) const;
 
 protected:
     std::vector<SymExpression> arguments;

@@ -1,14 +1,10 @@
 #include "fileformat/xml/tests/HostileXmlDocuments.h"
-#include "fileformat/xml/tqXMLParser.h"
-#include "fileformat/xml/wxUnicodeOutputStream.h"
-#include "fileformat/xml/wxXmlOutputStream.h"
 #include "mathlayout/MathMLTextEntry.h"
+#include "mathlayout/tests/DocumentTextSupport.h"
 
 #include <gtest/gtest.h>
-#include <wx/mstream.h>
 
 #include <string>
-#include <vector>
 
 namespace
 {
@@ -20,32 +16,6 @@ protected:
         return hostile_xml::HostileDocuments(::testing::TempDir()).at(GetParam());
     }
 };
-
-// The text of the "value" element of a document whose only content is the
-// text in a CDATA section, as the document reader gets it.
-class ValueText : public tqXMLHandler
-{
-public:
-    std::wstring text;
-    void EndElement(const std::wstring&, std::wstring gathered) override { text = gathered; }
-};
-
-std::wstring ThroughCData(const std::wstring& text)
-{
-    wxMemoryOutputStream bytes;
-    wxUnicodeOutputStream stream(bytes, true);
-    wxXmlOutputStream xml(stream, L"1.0", L"UTF-16");
-    xml.StartElement(L"value");
-    xml.WriteCData(text);
-    xml.EndElement();
-    std::vector<char> data(bytes.GetSize());
-    bytes.CopyTo(data.data(), data.size());
-    tqXMLParser parser;
-    auto handler = std::make_shared<ValueText>();
-    parser.RegisterHandler(L"value", handler);
-    EXPECT_TRUE(parser.ParseMemory(data.data(), data.size()));
-    return handler->text;
-}
 
 TEST_P(HostileMathML, ContentReaderRefusesIt)
 {
@@ -62,7 +32,7 @@ TEST_P(HostileMathML, ContentReaderRefusesItFromACDataSection)
     const hostile_xml::HostileDocument document = Document();
     if (document.bytesOnly)
         GTEST_SKIP() << "only the bytes are hostile";
-    const std::wstring text = ThroughCData(document.text);
+    const std::wstring text = ThroughCDataSection(document.text);
     EXPECT_NE(text.find(document.text), std::wstring::npos) << document.what;
     SymExpression value;
     EXPECT_FALSE(MathMLToSymExpression(value, text, false)) << document.what;

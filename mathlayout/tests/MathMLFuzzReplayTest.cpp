@@ -6,28 +6,17 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include "fuzz/FuzzFiles.h"
+
 #include <string>
 #include <vector>
 
 namespace
 {
-std::vector<std::filesystem::path> FilesIn(const std::string& folder)
-{
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(std::string(QUORRIN_FUZZ_DIR) + "/" + folder))
-        if (entry.is_regular_file())
-            files.push_back(entry.path());
-    return files;
-}
-
 // The file's ASCII text, one wide character per byte.
 std::wstring TextOf(const std::filesystem::path& path)
 {
-    std::ifstream file(path, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::string bytes = FuzzFileBytes(path);
     return std::wstring(bytes.begin(), bytes.end());
 }
 
@@ -59,7 +48,7 @@ Reading ReadBoth(const std::wstring& text)
 
 TEST(MathMLFuzzReplay, SeedsReadAsTheirKind)
 {
-    const std::vector<std::filesystem::path> seeds = FilesIn("corpus-mathml");
+    const std::vector<std::filesystem::path> seeds = FuzzFilesIn("corpus-mathml");
     EXPECT_FALSE(seeds.empty());
     for (const std::filesystem::path& seed : seeds)
     {
@@ -76,7 +65,7 @@ TEST(MathMLFuzzReplay, SeedsReadAsTheirKind)
 // read without harm.
 TEST(MathMLFuzzReplay, InputsThatOnceFailedAreHarmless)
 {
-    for (const std::filesystem::path& input : FilesIn("regressions/mathml"))
+    for (const std::filesystem::path& input : FuzzFilesIn("regressions/mathml"))
     {
         SCOPED_TRACE(input.filename().string());
         const Reading reading = ReadBoth(TextOf(input));

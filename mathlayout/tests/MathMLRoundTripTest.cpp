@@ -5,15 +5,12 @@
 #include "algebra/print/LayoutOptions.h"
 #include "algebra/scalar/SymScalar.h"
 #include "algebra/scalar/SymScalarComparison.h"
-#include "fileformat/xml/tqXMLParser.h"
-#include "fileformat/xml/wxUnicodeOutputStream.h"
-#include "fileformat/xml/wxXmlOutputStream.h"
 #include "geometry/values/SymVector.h"
 #include "mathlayout/MUIObject.h"
 #include "mathlayout/MathMLTextEntry.h"
+#include "mathlayout/tests/DocumentTextSupport.h"
 
 #include <gtest/gtest.h>
-#include <wx/mstream.h>
 
 #include <functional>
 #include <string>
@@ -21,33 +18,6 @@
 
 namespace
 {
-// The text of the one element of a document, as the document reader gets it.
-class ElementText : public tqXMLHandler
-{
-public:
-    std::wstring text;
-    void EndElement(const std::wstring&, std::wstring gathered) override { text = gathered; }
-};
-
-// The markup written into a CDATA section of a document in memory and read
-// back with the event reader.
-std::wstring ThroughDocument(const std::wstring& markup)
-{
-    wxMemoryOutputStream bytes;
-    wxUnicodeOutputStream stream(bytes, true);
-    wxXmlOutputStream xml(stream, L"1.0", L"UTF-16");
-    xml.StartElement(L"symscalar");
-    xml.WriteCData(markup);
-    xml.EndElement();
-    std::vector<char> data(bytes.GetSize());
-    bytes.CopyTo(data.data(), data.size());
-    tqXMLParser parser;
-    auto handler = std::make_shared<ElementText>();
-    parser.RegisterHandler(L"symscalar", handler);
-    EXPECT_TRUE(parser.ParseMemory(data.data(), data.size()));
-    return handler->text;
-}
-
 SymExpression Typed(const wchar_t* text)
 {
     AlgebraParser parser(true);
@@ -116,7 +86,7 @@ TEST_P(MathMLRoundTrip, ContentReadsBackCanonicallyEqual)
     ASSERT_FALSE(written.IsEmpty());
     const std::wstring markup = written.Object()->ToMathML(false, true, LayoutOptions{});
     SymExpression read;
-    ASSERT_TRUE(MathMLToSymExpression(read, ThroughDocument(markup), false)) << GetParam().what;
+    ASSERT_TRUE(MathMLToSymExpression(read, ThroughCDataSection(markup), false)) << GetParam().what;
     ExpectSameValue(read, written, GetParam().what);
 }
 
@@ -126,7 +96,7 @@ TEST_P(MathMLRoundTrip, LayoutReadsBackWithTheSameLinearText)
     const RefCountPtr layout = written.Object()->BuildLayout(LayoutOptions{});
     ASSERT_TRUE(layout);
     RefCountPtr read;
-    ASSERT_TRUE(MathMLToMUIObject(read, ThroughDocument(L"<math>" + MathMLOf(layout) + L"</math>")))
+    ASSERT_TRUE(MathMLToMUIObject(read, ThroughCDataSection(L"<math>" + MathMLOf(layout) + L"</math>")))
         << GetParam().what;
     EXPECT_EQ(LinearTextOf(read), LinearTextOf(layout)) << GetParam().what;
 }

@@ -6,29 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include "fuzz/FuzzFiles.h"
+
 #include <string>
 #include <vector>
 
 namespace
 {
-std::vector<std::filesystem::path> FilesIn(const std::string& folder)
-{
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(std::string(QUORRIN_FUZZ_DIR) + "/" + folder))
-        if (entry.is_regular_file())
-            files.push_back(entry.path());
-    return files;
-}
-
-std::string ContentsOf(const std::filesystem::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
 // One wide character per byte: the files are ASCII, or are read as bytes.
 std::wstring Widened(const std::string& bytes)
 {
@@ -67,13 +51,13 @@ bool ReadsAsTree(const std::string& bytes)
 
 TEST(XmlFuzzReplay, SeedsRead)
 {
-    const std::vector<std::filesystem::path> seeds = FilesIn("corpus-xml");
+    const std::vector<std::filesystem::path> seeds = FuzzFilesIn("corpus-xml");
     EXPECT_FALSE(seeds.empty());
     for (const std::filesystem::path& seed : seeds)
     {
         SCOPED_TRACE(seed.filename().string());
         int elements = 0;
-        EXPECT_TRUE(ReadsAsBytes(ContentsOf(seed), &elements));
+        EXPECT_TRUE(ReadsAsBytes(FuzzFileBytes(seed), &elements));
         EXPECT_GT(elements, 0);
     }
 }
@@ -82,10 +66,10 @@ TEST(XmlFuzzReplay, SeedsRead)
 // others must read without harm.
 TEST(XmlFuzzReplay, InputsThatOnceFailedAreHarmless)
 {
-    for (const std::filesystem::path& input : FilesIn("regressions/xml"))
+    for (const std::filesystem::path& input : FuzzFilesIn("regressions/xml"))
     {
         SCOPED_TRACE(input.filename().string());
-        const std::string bytes = ContentsOf(input);
+        const std::string bytes = FuzzFileBytes(input);
         const bool asBytes = ReadsAsBytes(bytes);
         const bool asTree = ReadsAsTree(bytes);
         if (input.filename().string().rfind("refused-", 0) == 0)
