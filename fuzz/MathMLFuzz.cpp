@@ -3,6 +3,7 @@
 // a value read must print, and a layout read must write MathML that reads
 // back. Built only by scripts/fuzz-mathml.
 
+#include "algebra/expr/SymExpressionObject.h"
 #include "algebra/print/LayoutOptions.h"
 #include "fuzz/FuzzText.h"
 #include "mathlayout/MUIObject.h"
