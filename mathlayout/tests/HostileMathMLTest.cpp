@@ -20,8 +20,6 @@ protected:
 TEST_P(HostileMathML, ContentReaderRefusesIt)
 {
     const hostile_xml::HostileDocument document = Document();
-    if (document.bytesOnly)
-        GTEST_SKIP() << "only the bytes are hostile";
     SymExpression value;
     EXPECT_FALSE(MathMLToSymExpression(value, document.text, false)) << document.what;
     EXPECT_TRUE(value.IsEmpty());
@@ -30,8 +28,6 @@ TEST_P(HostileMathML, ContentReaderRefusesIt)
 TEST_P(HostileMathML, ContentReaderRefusesItFromACDataSection)
 {
     const hostile_xml::HostileDocument document = Document();
-    if (document.bytesOnly)
-        GTEST_SKIP() << "only the bytes are hostile";
     const std::wstring text = ThroughCDataSection(document.text);
     EXPECT_NE(text.find(document.text), std::wstring::npos) << document.what;
     SymExpression value;
@@ -42,15 +38,13 @@ TEST_P(HostileMathML, ContentReaderRefusesItFromACDataSection)
 TEST_P(HostileMathML, PresentationReaderRefusesIt)
 {
     const hostile_xml::HostileDocument document = Document();
-    if (document.bytesOnly)
-        GTEST_SKIP() << "only the bytes are hostile";
     RefCountPtr layout;
     EXPECT_FALSE(MathMLToMUIObject(layout, document.text)) << document.what;
     EXPECT_FALSE(layout);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HostileMathML,
-                         ::testing::Range(size_t{0}, hostile_xml::HostileDocuments(::testing::TempDir()).size()),
-                         [](const auto& info)
+                         ::testing::ValuesIn(hostile_xml::HostileTexts(::testing::TempDir())),
+                         [](const ::testing::TestParamInfo<size_t>& info)
                          { return hostile_xml::TestName(hostile_xml::HostileDocuments(::testing::TempDir()).at(info.param)); });
 } // namespace

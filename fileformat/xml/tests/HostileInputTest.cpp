@@ -51,11 +51,13 @@ TEST_P(HostileInput, EventReaderRefusesIt)
     EXPECT_EQ(all.find(hostile_xml::Marker), std::wstring::npos) << document.what;
 }
 
-TEST_P(HostileInput, TreeReaderRefusesIt)
+class HostileText : public HostileInput
+{
+};
+
+TEST_P(HostileText, TreeReaderRefusesIt)
 {
     const hostile_xml::HostileDocument document = Document();
-    if (document.bytesOnly)
-        GTEST_SKIP() << "only the bytes are hostile";
     tqXMLDOM dom;
     ValueCollector collector;
     const bool read = dom.Parse(document.text) && dom.Accept(collector);
@@ -63,12 +65,13 @@ TEST_P(HostileInput, TreeReaderRefusesIt)
     EXPECT_EQ(collector.all.find(hostile_xml::Marker), std::wstring::npos) << document.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, HostileInput,
-                         ::testing::Range(size_t{0}, hostile_xml::HostileDocuments(::testing::TempDir()).size()),
-                         [](const auto& info)
-                         {
-                             return hostile_xml::TestName(
-                                 hostile_xml::HostileDocuments(::testing::TempDir()).at(info.param));
-                         });
-} // namespace
+std::string CaseName(const ::testing::TestParamInfo<size_t>& info)
+{
+    return hostile_xml::TestName(hostile_xml::HostileDocuments(::testing::TempDir()).at(info.param));
+}
 
+INSTANTIATE_TEST_SUITE_P(Cases, HostileInput, ::testing::ValuesIn(hostile_xml::AllDocuments(::testing::TempDir())),
+                         CaseName);
+INSTANTIATE_TEST_SUITE_P(Cases, HostileText, ::testing::ValuesIn(hostile_xml::HostileTexts(::testing::TempDir())),
+                         CaseName);
+} // namespace

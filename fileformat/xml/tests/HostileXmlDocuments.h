@@ -100,4 +100,23 @@ inline std::vector<HostileDocument> HostileDocuments(const std::string& folder)
         {"odd number of bytes", L"<math><ci>x</ci></math>", Utf16Bytes(L"<math><ci>x</ci></math>") + "<", true},
     };
 }
+// The indexes of all documents, and of those whose text is hostile (for the
+// readers of wide strings).
+inline std::vector<size_t> AllDocuments(const std::string& folder)
+{
+    std::vector<size_t> indexes(HostileDocuments(folder).size());
+    for (size_t i = 0; i < indexes.size(); ++i)
+        indexes[i] = i;
+    return indexes;
+}
+
+inline std::vector<size_t> HostileTexts(const std::string& folder)
+{
+    std::vector<size_t> indexes;
+    const std::vector<HostileDocument> documents = HostileDocuments(folder);
+    for (size_t i = 0; i < documents.size(); ++i)
+        if (!documents[i].bytesOnly)
+            indexes.push_back(i);
+    return indexes;
+}
 } // namespace hostile_xml

@@ -7,6 +7,8 @@
 #include <wx/wfstream.h>
 
 #include <clocale>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -164,27 +166,39 @@ TEST(XmlWriterStream, NullVersionAndEncodingWriteEmpty)
     EXPECT_EQ(UnitsOf(bytes), L"<?xml version=\"\" encoding=\"\"?>\n");
 }
 
+// Switches LC_NUMERIC to a German locale, building it into the test's
+// temporary folder when the machine has none installed; false when neither
+// works.
+bool UseDecimalCommaLocale()
+{
+    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
+        return true;
+    const std::string folder = ::testing::TempDir() + "locales";
+    const std::string build = "mkdir -p '" + folder + "' && localedef -i de_DE -f UTF-8 -c '" + folder +
+                              "/de_DE.UTF-8' > /dev/null 2>&1";
+    if (std::system(build.c_str()) != 0)
+        return false;
+    setenv("LOCPATH", folder.c_str(), 1);
+    return std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+}
+
 TEST(XmlWriterStream, DoublesIgnoreADecimalCommaLocale)
 {
     const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
-    bool commaLocale = false;
-    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "C.UTF-8"})
-        if (std::setlocale(LC_NUMERIC, name))
-        {
-            commaLocale = std::localeconv()->decimal_point[0] == ',';
-            if (commaLocale)
-                break;
-        }
+    if (!UseDecimalCommaLocale())
+        GTEST_SKIP() << "no locale with a decimal comma can be made here";
+    char printed[16];
+    std::snprintf(printed, sizeof printed, "%.1f", 0.5);
     wxMemoryOutputStream bytes;
     wxUnicodeOutputStream text(bytes, false);
     wxXmlOutputStream xml(text, L"1.0", L"UTF-16");
     xml.StartElement(L"a");
     xml.WriteDoubleAttribute(L"h", 0.5);
+    xml.WriteDoubleAttribute(L"m", -2);
     xml.EndElement();
     std::setlocale(LC_NUMERIC, previous.c_str());
-    EXPECT_EQ(UnitsOf(bytes), Prolog + L"<a h=\"0.5000000000\"/>\n");
-    if (!commaLocale)
-        GTEST_SKIP() << "no locale with a decimal comma is installed";
+    EXPECT_STREQ(printed, "0,5");
+    EXPECT_EQ(UnitsOf(bytes), Prolog + L"<a h=\"0.5000000000\" m=\"-2.0000000000\"/>\n");
 }
 
 TEST(XmlWriterStream, FailedWriteIsVisible)
