@@ -77,6 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"white space between elements is dropped",
                  L"<math>\n\t<mrow>\n\t\t<mi>x</mi>\r\n\t</mrow>\n</math>", L"x"},
         ReadCase{"named reference inside a token", L"<math><mi>&alpha;</mi></math>", L"\u03B1"},
+        ReadCase{"integral sign", L"<math><mo>&int;</mo></math>", L"\u222B"},
+        ReadCase{"sum sign", L"<math><mo>&sum;</mo></math>", L"\u2211"},
         ReadCase{"quot inside an attribute", L"<math><mfenced open=\"&quot;\"><mi>x</mi></mfenced></math>",
                  L"paren[x]"},
         ReadCase{"no math element", L"<mrow><mi>x</mi></mrow>", nullptr},

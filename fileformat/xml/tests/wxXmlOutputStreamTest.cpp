@@ -244,4 +244,26 @@ TEST_P(WrittenCDataReadsBack, WholeText)
 INSTANTIATE_TEST_SUITE_P(Cases, WrittenCDataReadsBack,
                          ::testing::Values(L"", L"]]>", L"a]]>b]]>c", L"]]]]>>", L"<apply>&amp;</apply>",
                                            L"\U0001D465 \u222B"));
+// A document file written with its byte-order mark reads back from the file,
+// and a missing file then gives no success.
+TEST(XmlWriterStream, WrittenFileReadsBack)
+{
+    const std::string path = ::testing::TempDir() + "written-document.xml";
+    {
+        wxFileOutputStream file{wxString(path)};
+        ASSERT_TRUE(file.IsOk());
+        wxUnicodeOutputStream text(file, true);
+        wxXmlOutputStream xml(text, L"1.0", L"UTF-16");
+        xml.StartElement(L"a");
+        xml.WriteText(L"\u222B & \U0001D465");
+        xml.EndElement();
+        EXPECT_TRUE(xml.IsOk());
+    }
+    tqXMLParser parser;
+    auto collector = std::make_shared<TextCollector>();
+    parser.RegisterHandler(L"a", collector);
+    EXPECT_TRUE(parser.ParseFile(std::wstring(path.begin(), path.end())));
+    EXPECT_EQ(collector->text, L"\n\t\u222B & \U0001D465");
+    EXPECT_FALSE(parser.ParseFile(L"/nonexistent/folder/document.xml"));
+}
 } // namespace
