@@ -1,7 +1,9 @@
 # quorrin_library(<folder> [DEPENDS <libraries>...] [PUBLIC_LINK <libraries>...]
 #                 [INITIALIZER <name>])
 #
-# Every top-level folder is one static library built from the sources under it
+# Every library folder (a top-level folder, or one below it such as
+# fileformat/xml, whose library is named after its last part) is one static
+# library built from the sources under it
 # (tests excluded). Includes are rooted at the project folder, so a reader sees
 # which layer a dependency comes from. Libraries are added in the order of
 # QUORRIN_LIBRARY_ORDER, and a library may depend only on libraries added
@@ -57,7 +59,8 @@ function(quorrin_tests folder library initializer)
   endif()
   set(target ${folder}_tests)
   if(initializer)
-    set(QUORRIN_TEST_HEADER "${folder}/${initializer}.h")
+    file(RELATIVE_PATH header_folder "${PROJECT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
+    set(QUORRIN_TEST_HEADER "${header_folder}/${initializer}.h")
     set(QUORRIN_TEST_INITIALIZER "Initialize${initializer}")
     configure_file("${PROJECT_SOURCE_DIR}/cmake/GoogleTestMain.cpp.in"
                    "${CMAKE_CURRENT_BINARY_DIR}/${target}_main.cpp" @ONLY)

@@ -38,11 +38,21 @@ std::wstring MUIParentheses::LinearText() const
     return L"(" + ChildText() + L")";
 }
 
+std::wstring MUIParentheses::ToMathML() const
+{
+    return L"<mfenced>" + MathMLOf(Child()) + L"</mfenced>";
+}
+
 MUIAbs::MUIAbs(const RefCountPtr& child) : MUIParentheses(child) {}
 
 std::wstring MUIAbs::LinearText() const
 {
     return L"abs(" + ChildText() + L")";
+}
+
+std::wstring MUIAbs::ToMathML() const
+{
+    return L"<mfenced open = '|' close = '|'>" + MathMLOf(Child()) + L"</mfenced>";
 }
 
 MUIPiecewise::MUIPiecewise(const RefCountPtr& child) : MUIParentheses(child) {}
@@ -52,11 +62,21 @@ std::wstring MUIPiecewise::LinearText() const
     return L"piecewise(" + ChildText() + L")";
 }
 
+std::wstring MUIPiecewise::ToMathML() const
+{
+    return L"<mfenced open = '{' close = ''>" + MathMLOf(Child()) + L"</mfenced>";
+}
+
 MUISqrt::MUISqrt(const RefCountPtr& radicand) : MUIUnaryObject(radicand) {}
 
 std::wstring MUISqrt::LinearText() const
 {
     return L"sqrt(" + ChildText() + L")";
+}
+
+std::wstring MUISqrt::ToMathML() const
+{
+    return L"<msqrt>" + MathMLOf(Child()) + L"</msqrt>";
 }
 
 MUIDivide::MUIDivide(const RefCountPtr& numerator, const RefCountPtr& denominator)
@@ -69,6 +89,11 @@ std::wstring MUIDivide::LinearText() const
     return JoinedText(L"/");
 }
 
+std::wstring MUIDivide::ToMathML() const
+{
+    return L"<mfrac>" + MathMLOf(First()) + MathMLOf(Second()) + L"</mfrac>";
+}
+
 MUISuperscript::MUISuperscript(const RefCountPtr& base, const RefCountPtr& exponent)
     : MUIBinaryObject(base, exponent)
 {
@@ -77,6 +102,26 @@ MUISuperscript::MUISuperscript(const RefCountPtr& base, const RefCountPtr& expon
 std::wstring MUISuperscript::LinearText() const
 {
     return JoinedText(L"^");
+}
+
+std::wstring MUISuperscript::ToMathML() const
+{
+    return L"<msup> " + MathMLOf(First()) + MathMLOf(Second()) + L"</msup>";
+}
+
+MUISubscript::MUISubscript(const RefCountPtr& base, const RefCountPtr& subscript)
+    : MUIBinaryObject(base, subscript)
+{
+}
+
+std::wstring MUISubscript::LinearText() const
+{
+    return LinearTextOf(First()) + L"[" + LinearTextOf(Second()) + L"]";
+}
+
+std::wstring MUISubscript::ToMathML() const
+{
+    return L"<msub> " + MathMLOf(First()) + MathMLOf(Second()) + L"</msub>";
 }
 
 MUISummation::MUISummation(const RefCountPtr& upperLimit, const RefCountPtr& lowerLimit,
@@ -88,6 +133,12 @@ MUISummation::MUISummation(const RefCountPtr& upperLimit, const RefCountPtr& low
 std::wstring MUISummation::LinearText() const
 {
     return FunctionText(L"sum");
+}
+
+std::wstring MUISummation::ToMathML() const
+{
+    return L"<mrow><munderover><mo>&sum;</mo> " + MathMLOf(Second()) + MathMLOf(First()) + L"</munderover> " +
+           MathMLOf(Third()) + L"</mrow>";
 }
 
 int32_t MUISummation::Kind() const
@@ -104,6 +155,12 @@ MUIIntegration::MUIIntegration(const RefCountPtr& upperLimit, const RefCountPtr&
 std::wstring MUIIntegration::LinearText() const
 {
     return FunctionText(L"integrate");
+}
+
+std::wstring MUIIntegration::ToMathML() const
+{
+    return L"<mrow><munderover><mo>&int;</mo>" + MathMLOf(Second()) + MathMLOf(First()) + L" </munderover> " +
+           MathMLOf(Third()) + L"</mrow>";
 }
 
 int32_t MUIIntegration::Kind() const
@@ -141,6 +198,19 @@ std::wstring MUIArray::LinearText() const
         text += L"}";
     }
     return text + L"}";
+}
+
+std::wstring MUIArray::ToMathML() const
+{
+    std::wstring markup = L"<mtable>";
+    for (int32_t row = 0; row < rows; ++row)
+    {
+        markup += L"<mtr>";
+        for (int32_t column = 0; column < columns; ++column)
+            markup += L"<mtd>" + MathMLOf(Cell(row, column)) + L"</mtd>";
+        markup += L"</mtr>";
+    }
+    return markup + L"</mtable>";
 }
 
 size_t MUIArray::Index(int32_t row, int32_t column) const

@@ -51,6 +51,9 @@ public:
     const RefCountPtr& First() const { return first; }
     const RefCountPtr& Second() const { return second; }
     const RefCountPtr& Third() const { return third; }
+    // Replaces the third child, the body of a sum or integral: the MathML
+    // reader sets it when the body follows the operator.
+    void SetBody(const RefCountPtr& body) { third = body; }
 
 protected:
     MUITernaryObject(const RefCountPtr& first, const RefCountPtr& second, const RefCountPtr& third);
@@ -72,6 +75,8 @@ public:
     explicit MUIParentheses(const RefCountPtr& child);
 
     std::wstring LinearText() const override;
+    // "<mfenced>" + child + "</mfenced>".
+    std::wstring ToMathML() const override;
 };
 
 // Its child between vertical bars: an absolute value.
@@ -81,6 +86,8 @@ public:
     explicit MUIAbs(const RefCountPtr& child);
 
     std::wstring LinearText() const override;
+    // An "mfenced" opened and closed by "|".
+    std::wstring ToMathML() const override;
 };
 
 // Its child (the table of pieces) after a left brace, with no closing bracket.
@@ -90,6 +97,8 @@ public:
     explicit MUIPiecewise(const RefCountPtr& child);
 
     std::wstring LinearText() const override;
+    // An "mfenced" opened by a left brace with no closing fence, as drawn.
+    std::wstring ToMathML() const override;
 };
 
 // Its child under a radical sign.
@@ -99,6 +108,7 @@ public:
     explicit MUISqrt(const RefCountPtr& radicand);
 
     std::wstring LinearText() const override;
+    std::wstring ToMathML() const override;
 };
 
 // A fraction: the numerator above the denominator.
@@ -108,6 +118,7 @@ public:
     MUIDivide(const RefCountPtr& numerator, const RefCountPtr& denominator);
 
     std::wstring LinearText() const override;
+    std::wstring ToMathML() const override;
 };
 
 // A base with its exponent raised.
@@ -117,6 +128,18 @@ public:
     MUISuperscript(const RefCountPtr& base, const RefCountPtr& exponent);
 
     std::wstring LinearText() const override;
+    std::wstring ToMathML() const override;
+};
+
+// A base with its subscript lowered.
+class MUISubscript : public MUIBinaryObject
+{
+public:
+    MUISubscript(const RefCountPtr& base, const RefCountPtr& subscript);
+
+    // base "[" subscript "]".
+    std::wstring LinearText() const override;
+    std::wstring ToMathML() const override;
 };
 
 // A summation sign with the upper limit above, the lower limit below and the
@@ -127,6 +150,8 @@ public:
     MUISummation(const RefCountPtr& upperLimit, const RefCountPtr& lowerLimit, const RefCountPtr& body);
 
     std::wstring LinearText() const override;
+    // An "mrow" of the "munderover" of the sign and the limits, then the body.
+    std::wstring ToMathML() const override;
     int32_t Kind() const override;
 };
 
@@ -137,6 +162,8 @@ public:
     MUIIntegration(const RefCountPtr& upperLimit, const RefCountPtr& lowerLimit, const RefCountPtr& body);
 
     std::wstring LinearText() const override;
+    // An "mrow" of the "munderover" of the sign and the limits, then the body.
+    std::wstring ToMathML() const override;
     int32_t Kind() const override;
 };
 
@@ -156,6 +183,8 @@ public:
 
     // "{" + each row as "{" its cells "," separated "}" + "}", rows "," separated.
     std::wstring LinearText() const override;
+    // An "mtable" of one "mtr" per row and one "mtd" per cell.
+    std::wstring ToMathML() const override;
 
 private:
     bool Contains(int32_t row, int32_t column) const;

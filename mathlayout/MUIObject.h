@@ -25,6 +25,10 @@ public:
     // The one-line text of the layout, in the plain notation of typed input.
     virtual std::wstring LinearText() const = 0;
 
+    // The presentation MathML of the layout, without an enclosing "math"
+    // element.
+    virtual std::wstring ToMathML() const = 0;
+
     // What kind of layout this is (MUIObjectKind).
     virtual int32_t Kind() const;
 
@@ -54,6 +58,10 @@ public:
     bool IsEmpty() const { return text.empty(); }
 
     std::wstring LinearText() const override;
+    // "<mrow>" + the text's tokens + "</mrow>": each operator character an
+    // "mo", each run of digits and points an "mn", each other run up to the
+    // next operator character an "mi"; an empty leaf gives one empty "mi".
+    std::wstring ToMathML() const override;
     int32_t Kind() const override;
     // An empty leaf gives the second; a text leaf second gives a new leaf of
     // the joined texts.
@@ -73,7 +81,13 @@ public:
 
     const std::vector<RefCountPtr>& Children() const { return children; }
 
+    // Adds the child at the front as it is, without joining texts: the MathML
+    // reader builds rows as it reads them.
+    void Prepend(const RefCountPtr& child);
+
     std::wstring LinearText() const override;
+    // "<mrow> " + the children's MathML + "</mrow>".
+    std::wstring ToMathML() const override;
     int32_t Kind() const override;
     // Appends in place: a row second is merged child by child, a text leaf
     // joins a text leaf at the end of the row.
@@ -102,3 +116,6 @@ RefCountPtr WrapInParentheses(const RefCountPtr& object);
 
 // The linear text of the pointer's object; empty text for an empty pointer.
 std::wstring LinearTextOf(const RefCountPtr& object);
+
+// The MathML of the pointer's object; empty text for an empty pointer.
+std::wstring MathMLOf(const RefCountPtr& object);

@@ -1,6 +1,7 @@
 #include "mathlayout/MathLayoutLibrary.h"
 
-#include "algebra/AlgebraLibrary.h"
+#include "fileformat/xml/XmlLibrary.h"
+#include "geometry/GeometryLibrary.h"
 #include "mathlayout/MathLayoutFactory.h"
 
 #include <mutex>
@@ -11,7 +12,8 @@ void InitializeMathLayoutLibrary()
     std::call_once(once,
                    []
                    {
-                       InitializeAlgebraLibrary();
+                       InitializeXmlLibrary();
+                       InitializeGeometryLibrary();
                        InstallFormulaLayoutFactory();
                    });
 }

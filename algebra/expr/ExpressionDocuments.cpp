@@ -2,17 +2,12 @@
 
 #include "algebra/names/UnicodeConverters.h"
 
+#include <iterator>
 #include <unordered_map>
 
 namespace
 {
 using ReplacementTable = std::unordered_map<wchar_t, std::wstring>;
-
-struct NamedCharacter
-{
-    wchar_t codePoint;
-    const wchar_t* name;
-};
 
 // The named character references of HTML 4.01 from U+0080 on. The four below
 // (quot, amp, lt, gt) are left out: in markup those characters are markup, and
@@ -167,4 +162,9 @@ std::wstring EscapeEntities(const std::wstring& markup)
 std::wstring EscapeTeXNames(const std::wstring& text)
 {
     return ReplaceFrom(TeXNameTable(), text);
+}
+
+std::span<const NamedCharacter> HtmlNamedCharacters()
+{
+    return std::span<const NamedCharacter>(std::begin(namedCharacters), std::end(namedCharacters));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 // The text pieces of the MathML and TeX documents of expression values
@@ -30,6 +31,17 @@ std::wstring MathMLApply(const std::wstring& markup);
 // The text with "&", "<", ">", '"' and "'" written as character references,
 // fit to stand as element content or as an attribute value.
 std::wstring EscapeXmlText(const std::wstring& text);
+
+// One named character reference of HTML 4.01: the character and its name.
+struct NamedCharacter
+{
+    wchar_t codePoint;
+    const wchar_t* name;
+};
+
+// The named character references of HTML 4.01 from U+0080 on; "quot", "amp",
+// "lt" and "gt" are not among them.
+std::span<const NamedCharacter> HtmlNamedCharacters();
 
 // The markup with every character from U+0080 on that has an HTML 4.01 name
 // written as its named character reference ("&alpha;", "&minus;", "&euro;");

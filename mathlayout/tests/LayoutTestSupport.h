@@ -68,6 +68,8 @@ inline std::wstring Describe(const RefCountPtr& layout)
         return Described(L"frac", {fraction->First(), fraction->Second()});
     if (const auto* power = dynamic_cast<const MUISuperscript*>(object))
         return Described(L"sup", {power->First(), power->Second()});
+    if (const auto* subscript = dynamic_cast<const MUISubscript*>(object))
+        return Described(L"sub", {subscript->First(), subscript->Second()});
     if (const auto* sum = dynamic_cast<const MUISummation*>(object))
         return Described(L"sum", {sum->First(), sum->Second(), sum->Third()});
     if (const auto* integral = dynamic_cast<const MUIIntegration*>(object))

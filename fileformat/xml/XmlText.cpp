@@ -1,0 +1,59 @@
+#include "fileformat/xml/XmlText.h"
+
+namespace
+{
+bool IsHighSurrogate(char32_t unit)
+{
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+
+bool IsLowSurrogate(char32_t unit)
+{
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+} // namespace
+
+std::wstring WideFromXmlText(const XMLCh* text, size_t count)
+{
+    std::wstring wide;
+    wide.reserve(count);
+    for (size_t i = 0; i < count; ++i)
+    {
+        const char32_t unit = text[i];
+        if (IsHighSurrogate(unit) && i + 1 < count && IsLowSurrogate(text[i + 1]))
+        {
+            const char32_t low = text[++i];
+            wide.push_back(static_cast<wchar_t>(0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00)));
+        }
+        else
+            wide.push_back(static_cast<wchar_t>(unit));
+    }
+    return wide;
+}
+
+std::wstring WideFromXmlText(const XMLCh* text)
+{
+    if (!text)
+        return std::wstring();
+    return WideFromXmlText(text, std::char_traits<XMLCh>::length(text));
+}
+
+std::u16string XmlTextFromWide(const std::wstring& text)
+{
+    std::u16string units;
+    units.reserve(text.size());
+    for (const wchar_t character : text)
+    {
+        const auto code = static_cast<uint32_t>(character);
+        if (code <= 0xFFFF)
+            units.push_back(static_cast<char16_t>(code));
+        else if (code <= 0x10FFFF)
+        {
+            units.push_back(static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10)));
+            units.push_back(static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF)));
+        }
+        else
+            units.push_back(u'\uFFFD');
+    }
+    return units;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <xercesc/util/XercesDefs.hpp>
+
+#include <cstddef>
+#include <string>
+
+// The texts of the XML parser library are UTF-16 (XMLCh, 16 bits) while the
+// program's wide strings hold one code point per unit (32 bits); these
+// convert at that boundary. Surrogate pairs are joined and split, and a
+// surrogate without its partner is kept as its own unit both ways, so every
+// UTF-16 text a document holds comes back unchanged.
+
+// The code points of count UTF-16 units.
+std::wstring WideFromXmlText(const XMLCh* text, size_t count);
+
+// The code points of a NUL-terminated UTF-16 text; empty for null.
+std::wstring WideFromXmlText(const XMLCh* text);
+
+// The UTF-16 units of the text: code points above U+FFFF become surrogate
+// pairs, values that are no code point become U+FFFD.
+std::u16string XmlTextFromWide(const std::wstring& text);

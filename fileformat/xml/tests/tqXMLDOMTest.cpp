@@ -1,0 +1,110 @@
+#include "fileformat/xml/tqXMLDOM.h"
+#include "fileformat/xml/XmlText.h"
+
+#include <gtest/gtest.h>
+#include <xercesc/dom/DOMElement.hpp>
+#include <xercesc/dom/DOMText.hpp>
+
+#include <string>
+
+namespace
+{
+// Writes the walk as a line of calls: "N(" / ")N" for nodes, "<name" /
+// "name>" for elements and "'text" / "text'" for texts.
+class WalkRecorder : public tqXMLDOM::DOMVisitor
+{
+public:
+    std::wstring walk;
+    int calls = 0;
+
+    void BeginNode(xercesc::DOMNode*) override { Add(L"N("); }
+    void EndNode(xercesc::DOMNode*) override { Add(L")N"); }
+    void StartElement(xercesc::DOMElement* element) override
+    {
+        Add(L"<" + WideFromXmlText(element->getTagName()));
+    }
+    void EndElement(xercesc::DOMElement* element) override
+    {
+        Add(WideFromXmlText(element->getTagName()) + L">");
+    }
+    void StartText(xercesc::DOMText* text) override { Add(L"'" + WideFromXmlText(text->getData())); }
+    void EndText(xercesc::DOMText* text) override { Add(WideFromXmlText(text->getData()) + L"'"); }
+
+private:
+    void Add(const std::wstring& call)
+    {
+        walk += call + L" ";
+        ++calls;
+    }
+};
+
+// Elements nested depth deep, the innermost holding a text.
+std::wstring Nested(const wchar_t* name, int depth)
+{
+    std::wstring text;
+    for (int i = 0; i < depth; ++i)
+        text += std::wstring(L"<") + name + L">";
+    text += L"t";
+    for (int i = 0; i < depth; ++i)
+        text += std::wstring(L"</") + name + L">";
+    return text;
+}
+
+TEST(TreeReader, AcceptBeforeAnyParseCallsNothing)
+{
+    tqXMLDOM dom;
+    WalkRecorder recorder;
+    EXPECT_FALSE(dom.Accept(recorder));
+    EXPECT_EQ(recorder.calls, 0);
+}
+
+TEST(TreeReader, AcceptAfterFailedParseCallsNothing)
+{
+    tqXMLDOM dom;
+    ASSERT_TRUE(dom.Parse(L"<a/>"));
+    EXPECT_FALSE(dom.Parse(L"<a>"));
+    EXPECT_FALSE(dom.ErrorMessage().empty());
+    WalkRecorder recorder;
+    EXPECT_FALSE(dom.Accept(recorder));
+    EXPECT_EQ(recorder.calls, 0);
+}
+
+TEST(TreeReader, WalksInDocumentOrder)
+{
+    tqXMLDOM dom;
+    ASSERT_TRUE(dom.Parse(L"<?xml version=\"1.0\" encoding=\"UTF-16\"?><a>x<b/><!--c--><d>y</d></a>"));
+    WalkRecorder recorder;
+    EXPECT_TRUE(dom.Accept(recorder));
+    EXPECT_EQ(recorder.walk, L"N( <a N( 'x x' )N N( <b b> )N N( )N N( <d N( 'y y' )N d> )N a> )N ");
+}
+
+TEST(TreeReader, ResetForgetsTheDocument)
+{
+    tqXMLDOM dom;
+    ASSERT_TRUE(dom.Parse(L"<a/>"));
+    dom.Reset();
+    WalkRecorder recorder;
+    EXPECT_FALSE(dom.Accept(recorder));
+}
+
+struct DepthCase
+{
+    int depth;
+    bool accepted;
+};
+
+class TreeDepth : public ::testing::TestWithParam<DepthCase>
+{
+};
+
+TEST_P(TreeDepth, ReadsUpToTheLimitAndRefusesDeeper)
+{
+    tqXMLDOM dom;
+    WalkRecorder recorder;
+    EXPECT_EQ(dom.Parse(Nested(L"e", GetParam().depth)) && dom.Accept(recorder), GetParam().accepted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TreeDepth,
+                         ::testing::Values(DepthCase{1, true}, DepthCase{999, true}, DepthCase{1000, true},
+                                           DepthCase{1001, false}, DepthCase{100000, false}));
+} // namespace

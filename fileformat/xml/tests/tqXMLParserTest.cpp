@@ -1,0 +1,170 @@
+#include "fileformat/xml/tqXMLParser.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+// Records every call it gets as one line: "reset", "start name a=value" and
+// "end name [text]".
+class RecordingHandler : public tqXMLHandler
+{
+public:
+    explicit RecordingHandler(std::vector<std::wstring>& log, std::wstring attribute = L"")
+        : log(log), attribute(std::move(attribute))
+    {
+    }
+
+    void Reset() override { log.push_back(L"reset"); }
+    void StartElement(const std::wstring& name, tqXMLAttributeTable& attributes) override
+    {
+        std::wstring line = L"start " + name;
+        if (!attribute.empty())
+            line += L" " + attribute + L"=" + attributes[attribute];
+        log.push_back(line);
+    }
+    void EndElement(const std::wstring& name, std::wstring text) override
+    {
+        log.push_back(L"end " + name + L" [" + text + L"]");
+    }
+
+private:
+    std::vector<std::wstring>& log;
+    std::wstring attribute;
+};
+
+struct DispatchCase
+{
+    const char* what;
+    const wchar_t* document;
+    std::vector<std::wstring> handled; // element names with a handler
+    const wchar_t* attribute;          // the attribute the handlers look up
+    std::vector<std::wstring> log;
+};
+
+class ParserDispatch : public ::testing::TestWithParam<DispatchCase>
+{
+};
+
+TEST_P(ParserDispatch, CallsTheHandlersInDocumentOrder)
+{
+    const DispatchCase& c = GetParam();
+    std::vector<std::wstring> log;
+    tqXMLParser parser;
+    auto handler = std::make_shared<RecordingHandler>(log, c.attribute);
+    for (const std::wstring& name : c.handled)
+        parser.RegisterHandler(name, handler);
+    EXPECT_TRUE(parser.ParseString(c.document));
+    EXPECT_EQ(log, c.log);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ParserDispatch,
+    ::testing::Values(
+        DispatchCase{"own text around a child",
+                     L"<a>a<b>x</b>c</a>",
+                     {L"a", L"b"},
+                     L"",
+                     {L"reset", L"start a", L"reset", L"start b", L"end b [x]", L"end a [ac]"}},
+        DispatchCase{"root without handler",
+                     L"<root><b>x</b><c>y</c></root>",
+                     {L"b"},
+                     L"",
+                     {L"reset", L"start b", L"end b [x]"}},
+        DispatchCase{"absent attribute reads empty",
+                     L"<a k='v'><b/></a>",
+                     {L"a", L"b"},
+                     L"k",
+                     {L"reset", L"start a k=v", L"reset", L"start b k=", L"end b []", L"end a []"}},
+        DispatchCase{"whitespace kept, entities resolved",
+                     L"<a> &lt;x&amp;y&gt; </a>",
+                     {L"a"},
+                     L"",
+                     {L"reset", L"start a", L"end a [ <x&y> ]"}},
+        DispatchCase{"characters beyond the basic plane",
+                     L"<a>\U0001D465</a>",
+                     {L"a"},
+                     L"",
+                     {L"reset", L"start a", L"end a [\U0001D465]"}},
+        DispatchCase{"CDATA joins the text",
+                     L"<a>1<![CDATA[<b>]]>2</a>",
+                     {L"a"},
+                     L"",
+                     {L"reset", L"start a", L"end a [1<b>2]"}}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+TEST(ParserDispatch, ReusesOneHandlerForNestedElements)
+{
+    std::vector<std::wstring> log;
+    tqXMLParser parser;
+    parser.RegisterHandler(L"p", std::make_shared<RecordingHandler>(log));
+    ASSERT_TRUE(parser.ParseString(L"<r><p><p>in</p>out</p></r>"));
+    const std::vector<std::wstring> expected = {L"reset", L"start p", L"reset", L"start p", L"end p [in]",
+                                                L"end p [out]"};
+    EXPECT_EQ(log, expected);
+}
+
+TEST(ParserDispatch, LaterRegistrationReplacesEarlier)
+{
+    std::vector<std::wstring> first;
+    std::vector<std::wstring> second;
+    tqXMLParser parser;
+    parser.RegisterHandler(L"a", std::make_shared<RecordingHandler>(first));
+    parser.RegisterHandler(L"a", std::make_shared<RecordingHandler>(second));
+    ASSERT_TRUE(parser.ParseString(L"<a/>"));
+    EXPECT_TRUE(first.empty());
+    EXPECT_EQ(second.size(), 3u);
+}
+
+TEST(ParserState, ParseAfterFailedParseStartsClean)
+{
+    std::vector<std::wstring> log;
+    tqXMLParser parser;
+    parser.RegisterHandler(L"a", std::make_shared<RecordingHandler>(log));
+    EXPECT_FALSE(parser.ParseString(L"<a>left open"));
+    log.clear();
+    EXPECT_TRUE(parser.ParseString(L"<a>x</a>"));
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back(), L"end a [x]");
+}
+
+TEST(ParserState, StringWithUtf16DeclarationParsesItsOwnUnits)
+{
+    std::vector<std::wstring> log;
+    tqXMLParser parser;
+    parser.RegisterHandler(L"a", std::make_shared<RecordingHandler>(log));
+    EXPECT_TRUE(parser.ParseString(L"<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<a>\u222B</a>"));
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back(), L"end a [\u222B]");
+}
+
+TEST(ParserState, MissingFileIsNoSuccess)
+{
+    tqXMLParser parser;
+    EXPECT_FALSE(parser.ParseFile(L"/nonexistent/folder/document.xml"));
+}
+
+struct BoolCase
+{
+    const wchar_t* text;
+    bool value;
+};
+
+class ParseBool : public ::testing::TestWithParam<BoolCase>
+{
+};
+
+TEST_P(ParseBool, AcceptsExactlyThreeTrueForms)
+{
+    EXPECT_EQ(tqXMLHandler::ParseBool(GetParam().text), GetParam().value) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ParseBool,
+                         ::testing::Values(BoolCase{L"1", true}, BoolCase{L"true", true}, BoolCase{L"t", true},
+                                           BoolCase{L"True", false}, BoolCase{L"yes", false},
+                                           BoolCase{L"0", false}, BoolCase{L"", false},
+                                           BoolCase{L" 1", false}, BoolCase{L"false", false}));
+} // namespace

@@ -1,0 +1,169 @@
+#include "fileformat/xml/tqXMLParser.h"
+
+#include "fileformat/xml/XmlSafety.h"
+#include "fileformat/xml/XmlText.h"
+
+#include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/framework/MemoryManager.hpp>
+#include <xercesc/sax/AttributeList.hpp>
+#include <xercesc/util/PlatformUtils.hpp>
+#include <xercesc/util/XMLString.hpp>
+#include <xercesc/util/XMLUni.hpp>
+
+#include <utility>
+
+using namespace xercesc;
+
+namespace
+{
+// An encoding name of the UTF-16 family ("UTF-16", "utf-16le", ...).
+bool IsUtf16Name(const XMLCh* name)
+{
+    return name && XMLString::startsWithI(name, u"UTF-16");
+}
+} // namespace
+
+tqXMLParser::tqXMLParser()
+    : SAXParser(nullptr, XMLPlatformUtils::fgMemoryManager, nullptr),
+      saxHandler(this),
+      securityLimits(std::make_unique<XmlSecurityLimits>())
+{
+    setDocumentHandler(&saxHandler);
+    setErrorHandler(&saxHandler);
+    setEntityResolver(&saxHandler);
+    setLoadExternalDTD(false);
+    setDisableDefaultEntityResolution(true);
+    setSecurityManager(securityLimits.get());
+}
+
+tqXMLParser::~tqXMLParser() = default;
+
+void tqXMLParser::RegisterHandler(const std::wstring& name, std::shared_ptr<tqXMLHandler> handler)
+{
+    handlers[name] = std::move(handler);
+}
+
+template <class Source> bool tqXMLParser::Run(const Source& source)
+{
+    try
+    {
+        parse(source);
+    }
+    catch (...)
+    {
+        // Refused input, the library's own exceptions and running out of
+        // memory all end here: the reader reports a failed parse.
+        saxHandler.SetError();
+    }
+    return !saxHandler.HasError();
+}
+
+bool tqXMLParser::ParseMemory(const void* buffer, size_t length)
+{
+    static const XMLCh systemId[] = u"0";
+    const MemBufInputSource source(static_cast<const XMLByte*>(buffer), length, systemId, false);
+    return Run(source);
+}
+
+bool tqXMLParser::ParseString(const std::wstring& text)
+{
+    return ParseUnits(XmlTextFromWide(text));
+}
+
+bool tqXMLParser::ParseUnits(const std::u16string& units)
+{
+    // The units are UTF-16 whatever a declaration says, and need not start
+    // with one: the encoding is given, not detected.
+    static const XMLCh systemId[] = u"0";
+    MemBufInputSource source(reinterpret_cast<const XMLByte*>(units.data()), units.size() * sizeof(char16_t),
+                             systemId, false);
+    source.setEncoding(XMLUni::fgUTF16LEncodingString);
+    return Run(source);
+}
+
+bool tqXMLParser::ParseFile(const std::wstring& path)
+{
+    const std::u16string systemId = XmlTextFromWide(path);
+    return Run(systemId.c_str());
+}
+
+void tqXMLParser::doctypeDecl(const DTDElementDecl&, const XMLCh* const, const XMLCh* const, const bool,
+                              const bool)
+{
+    saxHandler.SetError();
+    throw XmlInputRefused("document type declaration");
+}
+
+void tqXMLParser::XMLDecl(const XMLCh* const versionStr, const XMLCh* const encodingStr,
+                          const XMLCh* const standaloneStr, const XMLCh* const actualEncodingStr)
+{
+    SAXParser::XMLDecl(versionStr, encodingStr, standaloneStr, actualEncodingStr);
+    if (IsUtf16Name(encodingStr) && !IsUtf16Name(actualEncodingStr))
+    {
+        saxHandler.SetError();
+        throw XmlInputRefused("UTF-16 declared over other bytes");
+    }
+}
+
+tqXMLHandler* tqXMLParser::HandlerFor(const std::wstring& name) const
+{
+    const auto found = handlers.find(name);
+    return found == handlers.end() ? nullptr : found->second.get();
+}
+
+void tqXMLParser::SAXHandler::startDocument()
+{
+    error = false;
+    owner->currentText.clear();
+    owner->textStack.clear();
+}
+
+void tqXMLParser::SAXHandler::startElement(const XMLCh* const name, AttributeList& attributes)
+{
+    if (owner->textStack.size() >= static_cast<size_t>(MaxXmlElementDepth))
+    {
+        error = true;
+        throw XmlInputRefused("elements nested too deeply");
+    }
+    owner->textStack.push_back(std::move(owner->currentText));
+    owner->currentText.clear();
+    const std::wstring elementName = WideFromXmlText(name);
+    tqXMLHandler* handler = owner->HandlerFor(elementName);
+    if (!handler)
+        return;
+    tqXMLAttributeTable table;
+    for (XMLSize_t i = 0; i < attributes.getLength(); ++i)
+        table[WideFromXmlText(attributes.getName(i))] = WideFromXmlText(attributes.getValue(i));
+    handler->Reset();
+    handler->StartElement(elementName, table);
+}
+
+void tqXMLParser::SAXHandler::characters(const XMLCh* const characters, const XMLSize_t length)
+{
+    owner->currentText += WideFromXmlText(characters, length);
+}
+
+void tqXMLParser::SAXHandler::endElement(const XMLCh* const name)
+{
+    const std::wstring elementName = WideFromXmlText(name);
+    if (tqXMLHandler* handler = owner->HandlerFor(elementName))
+        handler->EndElement(elementName, owner->currentText);
+    if (owner->textStack.empty())
+        owner->currentText.clear();
+    else
+    {
+        owner->currentText = std::move(owner->textStack.back());
+        owner->textStack.pop_back();
+    }
+}
+
+void tqXMLParser::SAXHandler::fatalError(const SAXParseException&)
+{
+    error = true;
+}
+
+InputSource* tqXMLParser::SAXHandler::resolveEntity(const XMLCh* const, const XMLCh* const)
+{
+    error = true;
+    throw XmlInputRefused("external entity");
+}

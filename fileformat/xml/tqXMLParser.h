@@ -1,0 +1,90 @@
+#pragma once
+
+#include "fileformat/xml/tqXMLHandler.h"
+
+#include <xercesc/parsers/SAXParser.hpp>
+#include <xercesc/sax/HandlerBase.hpp>
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+// An event-driven XML reader that hands each element to the handler
+// registered under its name. A reader derives from it, registers its handlers
+// in its constructor, parses, and collects what the handlers built. Elements
+// without a handler are skipped while their children are still read.
+//
+// Every parse answers false, never throws, for malformed input, for input
+// that carries a document type declaration, nests elements deeper than
+// MaxXmlElementDepth or names an external entity, and for any error of the
+// parser library.
+class tqXMLParser : public xercesc::SAXParser
+{
+public:
+    tqXMLParser();
+    ~tqXMLParser() override;
+    tqXMLParser(const tqXMLParser&) = delete;
+    tqXMLParser& operator=(const tqXMLParser&) = delete;
+
+    // Stores the handler under the element name, replacing an earlier one.
+    void RegisterHandler(const std::wstring& name, std::shared_ptr<tqXMLHandler> handler);
+
+    // Parses a complete XML text in memory (not copied), whose encoding the
+    // parser detects from its byte-order mark and declaration.
+    bool ParseMemory(const void* buffer, size_t length);
+    // Parses the string's own UTF-16 units.
+    bool ParseString(const std::wstring& text);
+    // Parses the file at the path.
+    bool ParseFile(const std::wstring& path);
+
+    // The document type declaration ends the parse (see the class comment).
+    void doctypeDecl(const xercesc::DTDElementDecl& elemDecl, const XMLCh* const publicId,
+                     const XMLCh* const systemId, const bool hasIntSubset,
+                     const bool hasExtSubset) override;
+
+    // A declaration that names UTF-16 over bytes that are not UTF-16 ends
+    // the parse: such bytes would be read as another text than was written.
+    void XMLDecl(const XMLCh* const versionStr, const XMLCh* const encodingStr, const XMLCh* const standaloneStr,
+                 const XMLCh* const actualEncodingStr) override;
+
+private:
+    // The parser library's callbacks, dispatched to the handler table.
+    class SAXHandler : public xercesc::HandlerBase
+    {
+    public:
+        explicit SAXHandler(tqXMLParser* owner) : owner(owner) {}
+
+        bool HasError() const { return error; }
+        void SetError() { error = true; }
+
+        void startDocument() override;
+        void startElement(const XMLCh* const name, xercesc::AttributeList& attributes) override;
+        void characters(const XMLCh* const characters, const XMLSize_t length) override;
+        void endElement(const XMLCh* const name) override;
+        void fatalError(const xercesc::SAXParseException& exception) override;
+        // Every external entity is refused.
+        xercesc::InputSource* resolveEntity(const XMLCh* const publicId, const XMLCh* const systemId) override;
+
+    private:
+        tqXMLParser* owner;
+        bool error = false;
+    };
+
+    // Parses the UTF-16 units in this machine's byte order.
+    bool ParseUnits(const std::u16string& units);
+    // Runs one parse; false on a fatal error or any exception.
+    template <class Source> bool Run(const Source& source);
+
+    // The handler registered under the name, or null.
+    tqXMLHandler* HandlerFor(const std::wstring& name) const;
+
+    SAXHandler saxHandler;
+    std::unordered_map<std::wstring, std::shared_ptr<tqXMLHandler>> handlers;
+    // The text gathered so far inside the innermost open element, and that of
+    // each enclosing open element when its child started.
+    std::wstring currentText;
+    std::vector<std::wstring> textStack;
+    std::unique_ptr<xercesc::SecurityManager> securityLimits;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <wx/stream.h>
+#include <wx/txtstrm.h>
+
+#include <cstdint>
+#include <string>
+
+// A text stream that writes the UTF-16 code units of every string onto a
+// byte stream, low byte first, with no character conversion and no
+// end-of-line translation: a line feed stays the one unit 000A, and a
+// character above U+FFFF goes out as its surrogate pair.
+class wxUnicodeOutputStream : public wxTextOutputStream
+{
+public:
+    // With writeBom set, writes the byte-order mark U+FEFF (bytes FF FE) at
+    // once. The byte stream is not owned.
+    wxUnicodeOutputStream(wxOutputStream& output, bool writeBom);
+
+    void WriteString(const wxString& string) override;
+    // One unit, low byte first.
+    void WriteUnit(uint16_t unit);
+
+    // False once a write to the byte stream has failed, so that a caller can
+    // report a failed save.
+    bool IsOk() const;
+
+private:
+    // The unit's two bytes in the stream's byte order.
+    void AppendUnit(std::string& bytes, uint16_t unit) const;
+    // Writes the bytes at once (a string is written in one piece, not unit by
+    // unit, which would cost a call into the byte stream per character).
+    void WriteBytes(const std::string& bytes);
+
+    wxOutputStream& output;
+    bool bigEndian = false;
+    bool failed = false;
+};

@@ -1,0 +1,79 @@
+// Replays the MathML fuzz target's seed corpus and every input that once made
+// it fail, through both readers.
+
+#include "mathlayout/MUIObject.h"
+#include "mathlayout/MathMLTextEntry.h"
+
+#include <gtest/gtest.h>
+
+#include "fuzz/FuzzFiles.h"
+
+#include <string>
+#include <vector>
+
+namespace
+{
+// The file's ASCII text, one wide character per byte.
+std::wstring TextOf(const std::filesystem::path& path)
+{
+    const std::string bytes = FuzzFileBytes(path);
+    return std::wstring(bytes.begin(), bytes.end());
+}
+
+struct Reading
+{
+    bool value = false;
+    bool layout = false;
+};
+
+// What the target does: both readers, and the layout read written and read
+// again.
+Reading ReadBoth(const std::wstring& text)
+{
+    Reading reading;
+    SymExpression value;
+    reading.value = MathMLToSymExpression(value, text, false);
+    if (reading.value)
+        value.Print(15);
+    RefCountPtr layout;
+    reading.layout = MathMLToMUIObject(layout, text);
+    if (reading.layout)
+    {
+        RefCountPtr again;
+        EXPECT_TRUE(MathMLToMUIObject(again, L"<math>" + MathMLOf(layout) + L"</math>"));
+        EXPECT_EQ(LinearTextOf(again), LinearTextOf(layout));
+    }
+    return reading;
+}
+
+TEST(MathMLFuzzReplay, SeedsReadAsTheirKind)
+{
+    const std::vector<std::filesystem::path> seeds = FuzzFilesIn("corpus-mathml");
+    EXPECT_FALSE(seeds.empty());
+    for (const std::filesystem::path& seed : seeds)
+    {
+        SCOPED_TRACE(seed.filename().string());
+        const Reading reading = ReadBoth(TextOf(seed));
+        if (seed.filename().string().rfind("presentation-", 0) == 0)
+            EXPECT_TRUE(reading.layout);
+        else
+            EXPECT_TRUE(reading.value);
+    }
+}
+
+// Inputs named refused-... must be refused by both readers; the others must
+// read without harm.
+TEST(MathMLFuzzReplay, InputsThatOnceFailedAreHarmless)
+{
+    for (const std::filesystem::path& input : FuzzFilesIn("regressions/mathml"))
+    {
+        SCOPED_TRACE(input.filename().string());
+        const Reading reading = ReadBoth(TextOf(input));
+        if (input.filename().string().rfind("refused-", 0) == 0)
+        {
+            EXPECT_FALSE(reading.value);
+            EXPECT_FALSE(reading.layout);
+        }
+    }
+}
+} // namespace

@@ -1,0 +1,134 @@
+#include "algebra/nodes/RVIntermediateVariable.h"
+#include "algebra/nodes/RVNumeric.h"
+#include "algebra/numbers/BigInteger.h"
+#include "algebra/parser/AlgebraParser.h"
+#include "algebra/print/LayoutOptions.h"
+#include "algebra/scalar/SymScalar.h"
+#include "algebra/scalar/SymScalarComparison.h"
+#include "geometry/values/SymVector.h"
+#include "mathlayout/MUIObject.h"
+#include "mathlayout/MathMLTextEntry.h"
+#include "mathlayout/tests/DocumentTextSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace
+{
+SymExpression Typed(const wchar_t* text)
+{
+    AlgebraParser parser(true);
+    return parser.Parse(text, false);
+}
+
+SymExpression Scalar(const SymScalar& scalar)
+{
+    return SymExpression(scalar);
+}
+
+SymScalar BigNumber(const wchar_t* digits)
+{
+    return SymScalar(new RVInteger(BigInteger::FromDecimal(digits)));
+}
+
+// t[1] := x^2 + 1, used twice: t[1]*t[1] + t[1]*y.
+SymExpression IntermediateVariableUsedTwice()
+{
+    const SymScalar x(std::wstring(L"x"), ZRReal(2.0));
+    const SymScalar y(std::wstring(L"y"), ZRReal(3.0));
+    const SymScalar t(new RVIntermediateVariable(L"t[1]", pow(x, SymScalar(2)) + SymScalar(1)));
+    return Scalar(t * t + t * y);
+}
+
+struct RoundTripCase
+{
+    const char* what;
+    std::function<SymExpression()> value;
+};
+
+class MathMLRoundTrip : public ::testing::TestWithParam<RoundTripCase>
+{
+};
+
+// Equal in the engine's normal form: the content markup writes a quotient
+// where the value holds a negative power, and a product of a number and a
+// power where it holds a rational, so the trees may differ while the values
+// are the same.
+::testing::AssertionResult CanonicallyEqual(const SymScalar& read, const SymScalar& written)
+{
+    if (AreCanonicallyEqual(read.Normalized(), written.Normalized()))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "read " << std::string(read.AsString(15).begin(), read.AsString(15).end());
+}
+
+void ExpectSameValue(const SymExpression& read, const SymExpression& written, const char* what)
+{
+    ASSERT_FALSE(read.IsEmpty()) << what;
+    ASSERT_EQ(read.Object()->TypeCode(), written.Object()->TypeCode()) << what;
+    if (written.Object()->TypeCode() == ScalarExpressionKind)
+        EXPECT_TRUE(CanonicallyEqual(read.Object()->ToScalar(), written.Object()->ToScalar())) << what;
+    else
+    {
+        const auto* readVector = dynamic_cast<const SymVector*>(read.Object());
+        const auto* writtenVector = dynamic_cast<const SymVector*>(written.Object());
+        ASSERT_TRUE(readVector && writtenVector) << what;
+        EXPECT_TRUE(CanonicallyEqual(readVector->X(), writtenVector->X())) << what;
+        EXPECT_TRUE(CanonicallyEqual(readVector->Y(), writtenVector->Y())) << what;
+    }
+}
+
+TEST_P(MathMLRoundTrip, ContentReadsBackCanonicallyEqual)
+{
+    const SymExpression written = GetParam().value();
+    ASSERT_FALSE(written.IsEmpty());
+    const std::wstring markup = written.Object()->ToMathML(false, true, LayoutOptions{});
+    SymExpression read;
+    ASSERT_TRUE(MathMLToSymExpression(read, ThroughCDataSection(markup), false)) << GetParam().what;
+    ExpectSameValue(read, written, GetParam().what);
+}
+
+TEST_P(MathMLRoundTrip, LayoutReadsBackWithTheSameLinearText)
+{
+    const SymExpression written = GetParam().value();
+    const RefCountPtr layout = written.Object()->BuildLayout(LayoutOptions{});
+    ASSERT_TRUE(layout);
+    RefCountPtr read;
+    ASSERT_TRUE(MathMLToMUIObject(read, ThroughCDataSection(L"<math>" + MathMLOf(layout) + L"</math>")))
+        << GetParam().what;
+    EXPECT_EQ(LinearTextOf(read), LinearTextOf(layout)) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MathMLRoundTrip,
+    ::testing::Values(
+        RoundTripCase{"integer beyond 2^64", [] { return Scalar(BigNumber(L"-340282366920938463463374607431768211457")); }},
+        RoundTripCase{"rational with large terms",
+                      []
+                      {
+                          return Scalar(SymScalar(new RVRational(BigInteger::FromDecimal(L"-98765432109876543210987"),
+                                                                 BigInteger::FromDecimal(L"12345678901234567890123"))));
+                      }},
+        RoundTripCase{"pi", [] { return Scalar(SymScalar::Pi()); }},
+        RoundTripCase{"real", [] { return Typed(L"2.5*x"); }},
+        RoundTripCase{"subscripted variables", [] { return Typed(L"x[1] + y[max]^2"); }},
+        RoundTripCase{"functions", [] { return Typed(L"sin(x)*f(y) + exp(abs(x))"); }},
+        RoundTripCase{"derivative of a function", [] { return Typed(L"f'(x)"); }},
+        RoundTripCase{"sums, products, powers", [] { return Typed(L"x^3*y + 2*x - 5/7 + (x + 1)^(-2)"); }},
+        RoundTripCase{"roots", [] { return Typed(L"sqrt(x) + x^(1/3)"); }},
+        RoundTripCase{"intermediate variable used twice", [] { return IntermediateVariableUsedTwice(); }},
+        RoundTripCase{"equation", [] { return Typed(L"x^2 = y + 1"); }},
+        RoundTripCase{"inequality and logic", [] { return Typed(L"x < 1 and not(y >= 2)"); }},
+        RoundTripCase{"pending calculus",
+                      [] { return Typed(L"integrate(x^2, x, 0, 1) + sum(k^2, k = 1, n) + integrate(cos(x), x)"); }},
+        RoundTripCase{"vector", [] { return Typed(L"(1/2, x^2)"); }},
+        RoundTripCase{"point",
+                      []
+                      {
+                          return SymExpression(SymExpressionObject::CreateKind(
+                              PointExpressionKind, SymScalar(3), SymScalar(std::wstring(L"y"), ZRReal(1.0))));
+                      }}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
+} // namespace
