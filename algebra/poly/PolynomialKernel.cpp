@@ -203,6 +203,12 @@ bool PolynomialKernel::GeneratorsIndependent() const
 
 void PolynomialKernel::Start()
 {
+    // Generators from the greatest to the least in the canonical order: the
+    // kernel's lexicographic order then keeps the terms of a polynomial in
+    // the reverse of their canonical order, so converting back needs no sort.
+    const CanonicalComparison comparison;
+    std::stable_sort(generators.begin(), generators.end(), [&](const SymScalar& a, const SymScalar& b)
+                     { return comparison.Compare(*a.Node(), *b.Node()) == 1; });
     fmpq_mpoly_ctx_init(context, std::max<slong>(1, static_cast<slong>(generators.size())), ORD_LEX);
     started = true;
 }
@@ -336,6 +342,39 @@ bool PolynomialKernel::ExactQuotient(const SymScalar& a, const SymScalar& b, Sym
                       return pb.Length() != 0 &&
                              fmpq_mpoly_divides(result.Value(), pa.Value(), pb.Value(), result.Context()) != 0;
                   });
+}
+
+bool PolynomialKernel::Derivative(const SymScalar& sum, const SymScalar& variable, SymScalar& derivative)
+{
+    if (TypeOf(sum) != SumTypeCode)
+        return false;
+    PolynomialKernel kernel;
+    if (!kernel.AddGenerators(sum))
+        return false;
+    // The variable is the one generator that may depend on the variable,
+    // and its own derivative must be 1 (a bound variable's is 0).
+    SymScalar dependent;
+    bool found = false;
+    for (size_t g = 0; g < kernel.GeneratorCount(); ++g)
+    {
+        const SymScalar& generator = kernel.Generator(g);
+        if (generator.Node()->GetDependenceState() == IndependentOfVariable)
+            continue;
+        if (found || !generator.Node()->Differentiate(variable).IsOne())
+            return false;
+        dependent = generator;
+        found = true;
+    }
+    if (!found)
+        return false;
+    kernel.Start();
+    AlgebraCancel::CheckCancel();
+    const KernelPolynomial polynomial(kernel, sum);
+    KernelPolynomial value(kernel);
+    fmpq_mpoly_derivative(value.Value(), polynomial.Value(), static_cast<slong>(kernel.IndexOf(dependent)),
+                          kernel.Context());
+    derivative = value.Expression();
+    return true;
 }
 
 template <typename Operation>
@@ -541,9 +580,9 @@ SymScalar KernelPolynomial::TermExpression(int64_t index, std::vector<ulong>& ex
     fmpq_t coefficient;
     fmpq_init(coefficient);
     fmpq_mpoly_get_term_coeff_fmpq(coefficient, value, index, kernel.Context());
+    // The factors from the greatest generator down and the number last, the
+    // order a performed product keeps.
     SymScalarList factors;
-    factors.AppendCopy(FromFmpq(coefficient));
-    fmpq_clear(coefficient);
     fmpq_mpoly_get_term_exp_ui(exponents.data(), value, index, kernel.Context());
     for (size_t g = 0; g < kernel.GeneratorCount(); ++g)
     {
@@ -555,6 +594,8 @@ SymScalar KernelPolynomial::TermExpression(int64_t index, std::vector<ulong>& ex
                     .Node()
                     ->PerformOwn());
     }
+    factors.AppendCopy(FromFmpq(coefficient));
+    fmpq_clear(coefficient);
     if (factors.Count() == 1)
         return *factors.FirstScalar();
     return SymScalar(new ProductRValue(factors)).Node()->PerformOwn();
@@ -570,7 +611,7 @@ SymScalar KernelPolynomial::Expression() const
     if (length == 1)
         return TermExpression(0, exponents);
     SymScalarList terms;
-    for (int64_t i = 0; i < length; ++i)
+    for (int64_t i = length - 1; i >= 0; --i)
         terms.AppendCopy(TermExpression(i, exponents));
     return SymScalar(new SumRValue(terms)).Node()->PerformOwn();
 }

@@ -74,6 +74,12 @@ public:
     // remainder.
     static bool ExactQuotient(const SymScalar& a, const SymScalar& b, SymScalar& quotient);
 
+    // The derivative of a sum by the variable, in canonical form; false when
+    // the sum is not polynomial or a generator other than the variable itself
+    // depends on it (sin(x), sqrt(x) keep the chain rule of the tree path).
+    // The dependence of the sum's nodes on the variable must be computed.
+    static bool Derivative(const SymScalar& sum, const SymScalar& variable, SymScalar& derivative);
+
     // The generator and exponent a factor contributes; false for a factor
     // that breaks polynomiality. Numbers answer true with no generator.
     static bool SplitFactor(const SymScalar& factor, SymScalar& generator, uint32_t& exponent);

@@ -11,6 +11,7 @@
 #include "algebra/nodes/RVNumeric.h"
 #include "algebra/nodes/RVVariable.h"
 #include "algebra/nodes/SumRValue.h"
+#include "algebra/poly/PolynomialKernel.h"
 #include "algebra/scalar/OrderedSymScalarList.h"
 #include "algebra/scalar/SymScalarComparison.h"
 #include "algebra/simplify/AlgebraicRewritingFunctionals.h"
@@ -776,6 +777,11 @@ SymScalar SymScalar::Derivative(const SymScalar& variable) const
     ClearDependenciesFunctional clear;
     clear.Walk(x);
     x.node->ComputeDependence(variableCopy);
+    // A polynomial sum is differentiated in the polynomial kernel, which
+    // gives the carried-out form at once.
+    SymScalar kernelDerivative;
+    if (PolynomialKernel::Derivative(x, variableCopy, kernelDerivative))
+        return kernelDerivative;
     return x.node->Differentiate(variableCopy);
 }
 
