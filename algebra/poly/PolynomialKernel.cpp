@@ -180,15 +180,17 @@ bool PolynomialKernel::AddGenerators(const Polynomial& polynomial)
     if (!AddFactorGenerator(polynomial.Variable()))
         return false;
     bool polynomialCoefficients = true;
-    polynomial.List().ForEach([&](const CoefficientTerm& term)
-                              { polynomialCoefficients = polynomialCoefficients && AddGenerators(term.coefficient); });
+    polynomial.List().ForEach(
+        [&](const CoefficientTerm& term)
+        { polynomialCoefficients = polynomialCoefficients && AddGenerators(term.coefficient); });
     return polynomialCoefficients;
 }
 
 bool PolynomialKernel::GeneratorsIndependent() const
 {
     const CanonicalComparison comparison;
-    const auto base = [](const SymScalar& g) { return TypeOf(g) == PowerTypeCode ? g.Node()->Operand1() : g; };
+    const auto base = [](const SymScalar& g)
+    { return TypeOf(g) == PowerTypeCode ? g.Node()->Operand1() : g; };
     for (size_t i = 0; i < generators.size(); ++i)
     {
         const SymScalar first = base(generators[i]);
@@ -207,7 +209,8 @@ void PolynomialKernel::Start()
     // kernel's lexicographic order then keeps the terms of a polynomial in
     // the reverse of their canonical order, so converting back needs no sort.
     const CanonicalComparison comparison;
-    std::stable_sort(generators.begin(), generators.end(), [&](const SymScalar& a, const SymScalar& b)
+    std::stable_sort(generators.begin(), generators.end(),
+                     [&](const SymScalar& a, const SymScalar& b)
                      { return comparison.Compare(*a.Node(), *b.Node()) == 1; });
     fmpq_mpoly_ctx_init(context, std::max<slong>(1, static_cast<slong>(generators.size())), ORD_LEX);
     started = true;
@@ -265,7 +268,8 @@ bool PolynomialKernel::SubresultantGcd(const Polynomial& a, const Polynomial& b,
     for (;;)
     {
         AlgebraCancel::CheckCancel();
-        const slong delta = fmpq_mpoly_degree_si(pa.Value(), var, ctx) - fmpq_mpoly_degree_si(pb.Value(), var, ctx);
+        const slong delta =
+            fmpq_mpoly_degree_si(pa.Value(), var, ctx) - fmpq_mpoly_degree_si(pb.Value(), var, ctx);
         remainder.PseudoRemainder(pa, pb, var);
         if (remainder.Length() == 0)
             break;
@@ -339,9 +343,51 @@ bool PolynomialKernel::ExactQuotient(const SymScalar& a, const SymScalar& b, Sym
                   [](const KernelPolynomial& pa, const KernelPolynomial& pb, KernelPolynomial& result)
                   {
                       AlgebraCancel::CheckCancel();
-                      return pb.Length() != 0 &&
-                             fmpq_mpoly_divides(result.Value(), pa.Value(), pb.Value(), result.Context()) != 0;
+                      return pb.Length() != 0 && fmpq_mpoly_divides(result.Value(), pa.Value(), pb.Value(),
+                                                                    result.Context()) != 0;
                   });
+}
+
+bool PolynomialKernel::Collect(const SymScalar& expression, const SymScalar& variable, Polynomial& polynomial)
+{
+    PolynomialKernel kernel;
+    if (!kernel.AddGenerators(expression) || !kernel.AddGenerators(variable) ||
+        !kernel.GeneratorsIndependent())
+        return false;
+    // Every generator must stand as performing would leave it (no bound
+    // variable, no power of a number), since collecting performs.
+    for (const SymScalar& generator : kernel.generators)
+    {
+        if (!AreCanonicallyEqual(generator.Node()->Perform(), generator))
+            return false;
+    }
+    kernel.Start();
+    AlgebraCancel::CheckCancel();
+    KernelPolynomial value(kernel, expression);
+    fmpq_mpoly_ctx_struct* ctx = kernel.Context();
+    if (fmpq_mpoly_is_zero(value.Value(), ctx))
+        return false;
+    // The coefficients are the content times coprime integers, so the least
+    // common multiple of their denominators is the content's.
+    fmpz_t denominator;
+    fmpz_init_set(denominator, fmpq_denref(value.Value()->content));
+    fmpq_mpoly_scalar_mul_fmpz(value.Value(), value.Value(), denominator, ctx);
+    const BigInteger common = FromFmpz(denominator);
+    fmpz_clear(denominator);
+    polynomial = Polynomial(variable);
+    if (!common.IsOne())
+        polynomial.SetFactor(SymScalar(new RVRational(BigInteger(1), common)));
+    slong var = static_cast<slong>(kernel.IndexOf(variable));
+    KernelPolynomial coefficient(kernel);
+    for (slong exponent = fmpq_mpoly_degree_si(value.Value(), var, ctx); exponent >= 0; --exponent)
+    {
+        AlgebraCancel::CheckCancel();
+        const ulong power = static_cast<ulong>(exponent);
+        fmpq_mpoly_get_coeff_vars_ui(coefficient.Value(), value.Value(), &var, &power, 1, ctx);
+        if (!fmpq_mpoly_is_zero(coefficient.Value(), ctx))
+            polynomial.List().AppendTerm(coefficient.Expression(), static_cast<int>(exponent));
+    }
+    return true;
 }
 
 bool PolynomialKernel::Derivative(const SymScalar& sum, const SymScalar& variable, SymScalar& derivative)
@@ -531,7 +577,8 @@ void KernelPolynomial::Power(const KernelPolynomial& base, uint32_t exponent)
 
 void KernelPolynomial::LeadingCoefficient(KernelPolynomial& target, int64_t var) const
 {
-    const ulong degree = static_cast<ulong>(std::max<slong>(0, fmpq_mpoly_degree_si(value, var, kernel.Context())));
+    const ulong degree =
+        static_cast<ulong>(std::max<slong>(0, fmpq_mpoly_degree_si(value, var, kernel.Context())));
     slong vars[] = {static_cast<slong>(var)};
     ulong exps[] = {degree};
     fmpq_mpoly_get_coeff_vars_ui(target.value, value, vars, exps, 1, kernel.Context());

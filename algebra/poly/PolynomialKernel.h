@@ -74,6 +74,14 @@ public:
     // remainder.
     static bool ExactQuotient(const SymScalar& a, const SymScalar& b, SymScalar& quotient);
 
+    // The expression collected by powers of the variable, as Polynomial's
+    // constructor collects it (numeric denominators cleared into the factor,
+    // a list term for each power present) but with every coefficient in
+    // canonical form; false when the expression is zero or not polynomial,
+    // two generators are powers of one base, or a generator is not in
+    // performed form (a bound variable, a power of a number).
+    static bool Collect(const SymScalar& expression, const SymScalar& variable, Polynomial& polynomial);
+
     // The derivative of a sum by the variable, in canonical form; false when
     // the sum is not polynomial or a generator other than the variable itself
     // depends on it (sin(x), sqrt(x) keep the chain rule of the tree path).

@@ -1,7 +1,8 @@
+#include "algebra/poly/PolynomialKernel.h"
+
 #include "algebra/base/AlgebraCancel.h"
 #include "algebra/nodes/RVNumeric.h"
 #include "algebra/poly/Polynomial.h"
-#include "algebra/poly/PolynomialKernel.h"
 #include "algebra/tests/OperandListBuilders.h"
 
 #include <atomic>
@@ -89,6 +90,119 @@ TEST(PolynomialKernel, ExpandsALargePowerExactly)
     EXPECT_EQ(Text(polynomial.List().Coefficient(2500)),
               Text(SymScalar(new RVInteger(BigInteger(5000).Binomial(2500)))));
 }
+
+struct KernelCollectCase
+{
+    const char* name;
+    SymScalar (*expression)();
+    bool collects;
+};
+
+SymScalar Half(const SymScalar& e)
+{
+    return SymScalarDivide(e, SymScalar(2));
+}
+
+// Collected in the kernel, a polynomial has the tree's factor, exponents and
+// coefficients, each coefficient in canonical form.
+const KernelCollectCase kernelCollections[] = {
+    {"IntegerCoefficients",
+     [] { return Performed(pow(X(), SymScalar(3)) * Y() - X() * SymScalar(2) + SymScalar(5)); }, true},
+    {"DenominatorsIntoTheFactor",
+     [] {
+         return Performed(Half(pow(X(), SymScalar(2))) + SymScalarDivide(X() * Y(), SymScalar(3)) +
+                          SymScalar(1));
+     },
+     true},
+    {"SineOfTheVariableInTheConstantTerm", [] { return Performed(sin(X()) + pow(X(), SymScalar(2)) * Y()); },
+     true},
+    {"CoefficientsWithOtherGenerators",
+     [] { return Performed(sqrt(Y()) * X() + Variable(L"z") * X() + sin(Y()) * pow(X(), SymScalar(4))); },
+     true},
+    {"ARootBesideItsBase", [] { return Performed(sqrt(Y()) * X() + Y()); }, false},
+    {"ANumber", [] { return SymScalarDivide(SymScalar(3), SymScalar(4)).Node()->Perform(); }, true},
+    {"Zero", [] { return SymScalar(0); }, false},
+    {"RootOfTheVariable", [] { return Performed(sqrt(X()) + X()); }, false},
+    {"UnperformedPowerOfANumber",
+     [] {
+         return SumOf({ProductOf({X(), PowerOf(SymScalar(4), SymScalar(-1))}), SymScalar(1)});
+     },
+     false},
+    {"ASumAsAFactor",
+     [] {
+         return ProductOf({Performed(X() + Y()), X()});
+     },
+     false},
+};
+
+class KernelCollect : public ::testing::TestWithParam<KernelCollectCase>
+{
+};
+
+TEST_P(KernelCollect, AgreesWithTheTreesCollection)
+{
+    const SymScalar expression = GetParam().expression();
+    Polynomial collected(X());
+    ASSERT_EQ(PolynomialKernel::Collect(expression, X(), collected), GetParam().collects);
+    if (!GetParam().collects)
+        return;
+    const Polynomial tree(expression, X());
+    EXPECT_EQ(Text(collected.Factor()), Text(tree.Factor()));
+    ASSERT_EQ(collected.List().Count(), tree.List().Count());
+    EXPECT_EQ(Text(collected.Expression()), Text(tree.Expression()));
+    for (int exponent = 0; exponent <= tree.Degree(); ++exponent)
+    {
+        const SymScalar coefficient = collected.List().Coefficient(exponent);
+        EXPECT_EQ(Text(coefficient), Text(ExpandedCopy(tree.List().Coefficient(exponent)))) << exponent;
+        EXPECT_EQ(Text(coefficient), Text(ExpandedCopy(coefficient))) << exponent;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PolynomialKernel, KernelCollect, ::testing::ValuesIn(kernelCollections),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct KernelDerivativeCase
+{
+    const char* name;
+    SymScalar (*expression)();
+    bool taken;
+    const wchar_t* derivative;
+};
+
+// By x. Only a sum in which x is the one generator that depends on x goes
+// through the kernel; the chain rule of sin(x) or sqrt(x) stays with the tree.
+const KernelDerivativeCase kernelDerivatives[] = {
+    {"PolynomialSum",
+     [] { return Performed(pow(X(), SymScalar(3)) * Y() + Half(pow(X(), SymScalar(2))) + SymScalar(7)); },
+     true, L"(x+(y*(x)^(2)*3))"},
+    {"OtherGeneratorsAreConstants",
+     [] { return Performed(sin(Y()) * pow(X(), SymScalar(2)) + sqrt(Y()) * X()); }, true,
+     L"((y)^(1/2)+(sin(y)*x*2))"},
+    {"SineOfTheVariable", [] { return Performed(sin(X()) * X() + X()); }, false, L"(1+sin(x)+(cos(x)*x))"},
+    {"RootOfTheVariable", [] { return Performed(sqrt(X()) + X()); }, false, L"(1+((x)^((-1/2))*1/2))"},
+    {"FreeOfTheVariable", [] { return Performed(Y() + SymScalar(1)); }, false, L"0"},
+    {"AProduct", [] { return Performed(X() * Y()); }, false, L"y"},
+};
+
+class KernelDerivative : public ::testing::TestWithParam<KernelDerivativeCase>
+{
+};
+
+TEST_P(KernelDerivative, AgreesWithTheTreesDerivative)
+{
+    const SymScalar expression = GetParam().expression();
+    expression.Node()->ComputeDependence(X());
+    SymScalar derivative;
+    ASSERT_EQ(PolynomialKernel::Derivative(expression, X(), derivative), GetParam().taken);
+    const SymScalar tree = expression.Node()->Differentiate(X()).Node()->Perform();
+    EXPECT_EQ(Text(tree), GetParam().derivative);
+    if (GetParam().taken)
+        EXPECT_EQ(Text(derivative.Node()->Perform()), Text(tree));
+    EXPECT_EQ(Text(expression.Derivative(X()).Node()->Perform()), Text(tree));
+}
+
+INSTANTIATE_TEST_SUITE_P(PolynomialKernel, KernelDerivative, ::testing::ValuesIn(kernelDerivatives),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A hook that asks to cancel from the given check on.
 class CountingHook : public AlgebraCancel
