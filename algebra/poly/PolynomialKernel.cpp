@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <climits>
 #include <flint/fmpq.h>
+#include <memory>
 #include <string>
 
 namespace
@@ -17,6 +18,9 @@ namespace
 // Products of more term pairs than this are cut into slices of the second
 // factor, so that the cancel hook is checked while a long product runs.
 constexpr int64_t SliceProducts = int64_t{1} << 20;
+// Converting back checks the cancel hook after every so many terms: each
+// term is a performed product, some microseconds of work.
+constexpr int64_t TermsBetweenChecks = 1024;
 
 int32_t TypeOf(const SymScalar& x)
 {
@@ -348,19 +352,90 @@ bool PolynomialKernel::ExactQuotient(const SymScalar& a, const SymScalar& b, Sym
                   });
 }
 
+bool PolynomialKernel::GeneratorsPerformed() const
+{
+    return std::all_of(generators.begin(), generators.end(),
+                       [](const SymScalar& generator)
+                       { return AreCanonicallyEqual(generator.Node()->Perform(), generator); });
+}
+
+bool PolynomialKernel::Determinant(const std::vector<std::vector<SymScalar>>& matrix, SymScalar& determinant)
+{
+    PolynomialKernel kernel;
+    for (const std::vector<SymScalar>& row : matrix)
+    {
+        for (const SymScalar& entry : row)
+        {
+            if (!kernel.AddGenerators(entry))
+                return false;
+        }
+    }
+    if (!kernel.GeneratorsIndependent() || !kernel.GeneratorsPerformed())
+        return false;
+    kernel.Start();
+    fmpq_mpoly_ctx_struct* ctx = kernel.Context();
+    const size_t n = matrix.size();
+    std::vector<std::unique_ptr<KernelPolynomial>> entries;
+    for (const std::vector<SymScalar>& row : matrix)
+    {
+        for (const SymScalar& entry : row)
+            entries.push_back(std::make_unique<KernelPolynomial>(kernel, entry));
+    }
+    const auto at = [&](size_t row, size_t column) { return entries[row * n + column]->Value(); };
+    KernelPolynomial previous(kernel);
+    KernelPolynomial product(kernel);
+    fmpq_mpoly_one(previous.Value(), ctx);
+    bool negated = false;
+    // Bareiss's elimination: after step k every entry below and right of
+    // the pivot is a minor of order k + 2, so each division is exact.
+    for (size_t k = 0; k + 1 < n; ++k)
+    {
+        size_t pivot = k;
+        while (pivot < n && fmpq_mpoly_is_zero(at(pivot, k), ctx))
+            ++pivot;
+        if (pivot == n)
+        {
+            determinant = SymScalar(0);
+            return true;
+        }
+        if (pivot != k)
+        {
+            for (size_t column = 0; column < n; ++column)
+                std::swap(entries[pivot * n + column], entries[k * n + column]);
+            negated = !negated;
+        }
+        for (size_t i = k + 1; i < n; ++i)
+        {
+            AlgebraCancel::CheckCancel();
+            for (size_t j = k + 1; j < n; ++j)
+            {
+                fmpq_mpoly_mul(at(i, j), at(i, j), at(k, k), ctx);
+                fmpq_mpoly_mul(product.Value(), at(i, k), at(k, j), ctx);
+                fmpq_mpoly_sub(at(i, j), at(i, j), product.Value(), ctx);
+                if (!fmpq_mpoly_divides(at(i, j), at(i, j), previous.Value(), ctx))
+                    return false;
+            }
+        }
+        fmpq_mpoly_set(previous.Value(), at(k, k), ctx);
+    }
+    KernelPolynomial value(kernel);
+    if (n == 0)
+        fmpq_mpoly_one(value.Value(), ctx);
+    else if (negated)
+        fmpq_mpoly_neg(value.Value(), at(n - 1, n - 1), ctx);
+    else
+        fmpq_mpoly_set(value.Value(), at(n - 1, n - 1), ctx);
+    determinant = value.Expression();
+    return true;
+}
+
 bool PolynomialKernel::Collect(const SymScalar& expression, const SymScalar& variable, Polynomial& polynomial)
 {
     PolynomialKernel kernel;
+    // Collecting performs, so the generators must stand in performed form.
     if (!kernel.AddGenerators(expression) || !kernel.AddGenerators(variable) ||
-        !kernel.GeneratorsIndependent())
+        !kernel.GeneratorsIndependent() || !kernel.GeneratorsPerformed())
         return false;
-    // Every generator must stand as performing would leave it (no bound
-    // variable, no power of a number), since collecting performs.
-    for (const SymScalar& generator : kernel.generators)
-    {
-        if (!AreCanonicallyEqual(generator.Node()->Perform(), generator))
-            return false;
-    }
     kernel.Start();
     AlgebraCancel::CheckCancel();
     KernelPolynomial value(kernel, expression);
@@ -659,6 +734,10 @@ SymScalar KernelPolynomial::Expression() const
         return TermExpression(0, exponents);
     SymScalarList terms;
     for (int64_t i = length - 1; i >= 0; --i)
+    {
+        if (i % TermsBetweenChecks == 0)
+            AlgebraCancel::CheckCancel();
         terms.AppendCopy(TermExpression(i, exponents));
+    }
     return SymScalar(new SumRValue(terms)).Node()->PerformOwn();
 }

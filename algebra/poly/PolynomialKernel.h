@@ -74,6 +74,13 @@ public:
     // remainder.
     static bool ExactQuotient(const SymScalar& a, const SymScalar& b, SymScalar& quotient);
 
+    // The determinant of a square matrix of expressions (a list of rows),
+    // multiplied out in canonical form by fraction-free elimination, the
+    // cancel hook checked at every step; false when an entry is not
+    // polynomial, two generators are powers of one base or a generator is
+    // not in performed form. The determinant of no rows is 1.
+    static bool Determinant(const std::vector<std::vector<SymScalar>>& matrix, SymScalar& determinant);
+
     // The expression collected by powers of the variable, as Polynomial's
     // constructor collects it (numeric denominators cleared into the factor,
     // a list term for each power present) but with every coefficient in
@@ -98,6 +105,9 @@ private:
     template <typename Operation>
     static bool OnPair(const SymScalar& a, const SymScalar& b, SymScalar& result, Operation operation);
     bool AddFactorGenerator(const SymScalar& factor);
+    // Every generator stands as performing would leave it (no bound
+    // variable, no power of a number).
+    bool GeneratorsPerformed() const;
 
     std::vector<SymScalar> generators;
     fmpq_mpoly_ctx_t context;

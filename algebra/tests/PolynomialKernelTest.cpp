@@ -8,6 +8,7 @@
 #include <atomic>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -204,6 +205,64 @@ TEST_P(KernelDerivative, AgreesWithTheTreesDerivative)
 INSTANTIATE_TEST_SUITE_P(PolynomialKernel, KernelDerivative, ::testing::ValuesIn(kernelDerivatives),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct KernelDeterminantCase
+{
+    const char* name;
+    std::vector<std::vector<SymScalar>> (*matrix)();
+    const wchar_t* determinant;
+};
+
+// Each needs its own elimination path: no rows, a zero pivot that forces a
+// row exchange (and so a sign change), a singular matrix, exact divisions by
+// symbolic pivots.
+const KernelDeterminantCase kernelDeterminants[] = {
+    {"NoRows", [] { return std::vector<std::vector<SymScalar>>{}; }, L"1"},
+    {"OneEntry", [] { return std::vector<std::vector<SymScalar>>{{Performed(X() + SymScalar(2))}}; },
+     L"(2+x)"},
+    {"ZeroPivotExchangesRows",
+     []
+     {
+         return std::vector<std::vector<SymScalar>>{{SymScalar(0), X(), SymScalar(1)},
+                                                    {Y(), SymScalar(0), SymScalar(2)},
+                                                    {SymScalar(1), SymScalar(3), SymScalar(0)}};
+     },
+     L"((x*2)+(y*3))"},
+    {"Singular",
+     []
+     {
+         return std::vector<std::vector<SymScalar>>{
+             {X(), Y()}, {Performed(X() * SymScalar(2)), Performed(Y() * SymScalar(2))}};
+     },
+     L"0"},
+    {"SymbolicPivots",
+     []
+     {
+         return std::vector<std::vector<SymScalar>>{
+             {X(), Y(), SymScalar(1)}, {Y(), X(), Y()}, {SymScalar(1), Y(), X()}};
+     },
+     L"((x*(-1))+(x)^(3)+((y)^(2)*2)+((y)^(2)*x*(-2)))"},
+};
+
+class KernelDeterminant : public ::testing::TestWithParam<KernelDeterminantCase>
+{
+};
+
+TEST_P(KernelDeterminant, GivesTheCofactorExpansionsValue)
+{
+    SymScalar determinant;
+    ASSERT_TRUE(PolynomialKernel::Determinant(GetParam().matrix(), determinant));
+    EXPECT_EQ(Text(determinant), GetParam().determinant);
+}
+
+INSTANTIATE_TEST_SUITE_P(PolynomialKernel, KernelDeterminant, ::testing::ValuesIn(kernelDeterminants),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PolynomialKernel, LeavesADeterminantWithARealEntryToTheTree)
+{
+    SymScalar determinant;
+    EXPECT_FALSE(PolynomialKernel::Determinant({{X(), SymScalar(ZRReal(0.5))}, {Y(), X()}}, determinant));
+}
+
 // A hook that asks to cancel from the given check on.
 class CountingHook : public AlgebraCancel
 {
@@ -234,5 +293,20 @@ TEST_F(PolynomialKernelCancel, APowerStopsBetweenSquarings)
     EXPECT_GE(checks, 5);
     AlgebraCancel::InstallHook(new CountingHook(checks - 1));
     EXPECT_THROW(PolynomialKernel::Power(base, 40, result), AlgebraCancel::Exception);
+}
+TEST_F(PolynomialKernelCancel, ConvertingALongResultBackStopsBetweenTerms)
+{
+    // 10,000 terms from one multiplication, too few term pairs for slices.
+    const SymScalar a = Performed(pow(X(), SymScalar(100)) + Y());
+    const SymScalar b =
+        ExpandedCopy(pow(X() + SymScalar(1), SymScalar(49)) * pow(Y() + SymScalar(1), SymScalar(99)));
+    SymScalar result;
+    auto* counter = new CountingHook(1000000);
+    AlgebraCancel::InstallHook(counter);
+    ASSERT_TRUE(PolynomialKernel::Product(a, b, result));
+    const int checks = counter->checks;
+    EXPECT_GE(checks, 10);
+    AlgebraCancel::InstallHook(new CountingHook(checks - 1));
+    EXPECT_THROW(PolynomialKernel::Product(a, b, result), AlgebraCancel::Exception);
 }
 } // namespace
