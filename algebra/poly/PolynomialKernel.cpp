@@ -469,31 +469,35 @@ bool PolynomialKernel::Derivative(const SymScalar& sum, const SymScalar& variabl
 {
     if (TypeOf(sum) != SumTypeCode)
         return false;
+    // Read as performing would leave it: generators in performed form, no
+    // two powers of one base, no intermediate variable (the tree evaluates
+    // those first).
     PolynomialKernel kernel;
-    if (!kernel.AddGenerators(sum))
+    if (!kernel.AddGenerators(sum) || !kernel.GeneratorsIndependent() || !kernel.GeneratorsPerformed())
         return false;
-    // The variable is the one generator that may depend on the variable,
-    // and its own derivative must be 1 (a bound variable's is 0).
-    SymScalar dependent;
-    bool found = false;
-    for (size_t g = 0; g < kernel.GeneratorCount(); ++g)
+    // The variable itself is the one generator that may hold the variable
+    // (a bound variable, whose derivative is 0, never gets here).
+    const SymScalar* dependent = nullptr;
+    for (const SymScalar& generator : kernel.generators)
     {
-        const SymScalar& generator = kernel.Generator(g);
-        if (generator.Node()->GetDependenceState() == IndependentOfVariable)
-            continue;
-        if (found || !generator.Node()->Differentiate(variable).IsOne())
+        if (generator.ContainsType(IntermediateVariableTypeCode))
             return false;
-        dependent = generator;
-        found = true;
+        if (!generator.Contains(variable, true))
+            continue;
+        if (dependent || TypeOf(generator) != VariableTypeCode ||
+            !generator.Node()->Differentiate(variable).IsOne())
+            return false;
+        dependent = &generator;
     }
-    if (!found)
+    if (!dependent)
         return false;
+    const SymScalar variableGenerator = *dependent;
     kernel.Start();
     AlgebraCancel::CheckCancel();
     const KernelPolynomial polynomial(kernel, sum);
     KernelPolynomial value(kernel);
-    fmpq_mpoly_derivative(value.Value(), polynomial.Value(), static_cast<slong>(kernel.IndexOf(dependent)),
-                          kernel.Context());
+    fmpq_mpoly_derivative(value.Value(), polynomial.Value(),
+                          static_cast<slong>(kernel.IndexOf(variableGenerator)), kernel.Context());
     derivative = value.Expression();
     return true;
 }

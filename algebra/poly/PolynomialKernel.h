@@ -89,10 +89,12 @@ public:
     // performed form (a bound variable, a power of a number).
     static bool Collect(const SymScalar& expression, const SymScalar& variable, Polynomial& polynomial);
 
-    // The derivative of a sum by the variable, in canonical form; false when
-    // the sum is not polynomial or a generator other than the variable itself
-    // depends on it (sin(x), sqrt(x) keep the chain rule of the tree path).
-    // The dependence of the sum's nodes on the variable must be computed.
+    // The derivative of a sum by the variable, in canonical form: the
+    // carried-out derivative of the performed sum. False when the sum is not
+    // polynomial, a generator is not in performed form, two generators are
+    // powers of one base, an intermediate variable appears, or a generator
+    // other than the variable itself holds it (sin(x), sqrt(x) keep the
+    // chain rule of the tree path).
     static bool Derivative(const SymScalar& sum, const SymScalar& variable, SymScalar& derivative);
 
     // The generator and exponent a factor contributes; false for a factor

@@ -772,16 +772,17 @@ SymExpressionObject* SymScalar::FullSubstituteAndSimplify(const SimplifyOptions&
 
 SymScalar SymScalar::Derivative(const SymScalar& variable) const
 {
+    // A polynomial sum is differentiated in the polynomial kernel, which
+    // reads it as performing would leave it and gives the carried-out
+    // derivative at once.
+    SymScalar kernelDerivative;
+    if (PolynomialKernel::Derivative(*this, variable, kernelDerivative))
+        return kernelDerivative;
     SymScalar x = PerformedWithEvaluatedIVs();
     const SymScalar variableCopy = variable;
     ClearDependenciesFunctional clear;
     clear.Walk(x);
     x.node->ComputeDependence(variableCopy);
-    // A polynomial sum is differentiated in the polynomial kernel, which
-    // gives the carried-out form at once.
-    SymScalar kernelDerivative;
-    if (PolynomialKernel::Derivative(x, variableCopy, kernelDerivative))
-        return kernelDerivative;
     return x.node->Differentiate(variableCopy);
 }
 

@@ -183,6 +183,16 @@ const KernelDerivativeCase kernelDerivatives[] = {
     {"RootOfTheVariable", [] { return Performed(sqrt(X()) + X()); }, false, L"(1+((x)^((-1/2))*1/2))"},
     {"FreeOfTheVariable", [] { return Performed(Y() + SymScalar(1)); }, false, L"0"},
     {"AProduct", [] { return Performed(X() * Y()); }, false, L"y"},
+    {"UnperformedSum",
+     [] {
+         return SumOf({ProductOf({X(), X(), SymScalar(3)}), ProductOf({Y(), X()}), SymScalar(1)});
+     },
+     true, L"((x*6)+y)"},
+    {"UnperformedPowerOfANumber",
+     [] {
+         return SumOf({ProductOf({X(), PowerOf(SymScalar(2), SymScalar(-1))}), Y()});
+     },
+     false, L"1/2"},
 };
 
 class KernelDerivative : public ::testing::TestWithParam<KernelDerivativeCase>
@@ -192,10 +202,11 @@ class KernelDerivative : public ::testing::TestWithParam<KernelDerivativeCase>
 TEST_P(KernelDerivative, AgreesWithTheTreesDerivative)
 {
     const SymScalar expression = GetParam().expression();
-    expression.Node()->ComputeDependence(X());
     SymScalar derivative;
     ASSERT_EQ(PolynomialKernel::Derivative(expression, X(), derivative), GetParam().taken);
-    const SymScalar tree = expression.Node()->Differentiate(X()).Node()->Perform();
+    const SymScalar performed = Performed(expression);
+    performed.Node()->ComputeDependence(X());
+    const SymScalar tree = performed.Node()->Differentiate(X()).Node()->Perform();
     EXPECT_EQ(Text(tree), GetParam().derivative);
     if (GetParam().taken)
         EXPECT_EQ(Text(derivative.Node()->Perform()), Text(tree));
