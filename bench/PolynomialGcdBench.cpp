@@ -1,4 +1,5 @@
 #include "algebra/poly/Polynomial.h"
+#include "algebra/poly/PolynomialDivision.h"
 
 #include <benchmark/benchmark.h>
 
@@ -31,7 +32,28 @@ void CollectionOfDegreeTwenty(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(Polynomial(expression, x));
 }
+// The Bézout determinant of two polynomials of degree 7 in x whose
+// coefficients are small polynomials in y, as an implicit equation needs.
+void ResultantOfDegreeSeven(benchmark::State& state)
+{
+    const SymScalar x(L"x", ZRReal(0.5));
+    const SymScalar y(L"y", ZRReal(1.5));
+    SymScalar p(0);
+    SymScalar q(0);
+    for (int i = 0; i <= 7; ++i)
+    {
+        p = p + (SymScalar(i + 1) + y * SymScalar(i % 3)) * pow(x, SymScalar(i));
+        q = q + (SymScalar(2 - i) + pow(y, SymScalar(i % 2 + 1))) * pow(x, SymScalar(i));
+    }
+    p.ResolveNode();
+    q.ResolveNode();
+    const Polynomial a(p.Expanded(), x);
+    const Polynomial b(q.Expanded(), x);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(BezoutMatrix(a, b).Determinant().Node()->Perform().Expanded());
+}
 } // namespace
 
 BENCHMARK(GcdOfDegreeTwenty);
+BENCHMARK(ResultantOfDegreeSeven)->Unit(benchmark::kMillisecond);
 BENCHMARK(CollectionOfDegreeTwenty);

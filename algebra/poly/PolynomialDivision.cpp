@@ -321,5 +321,16 @@ SymScalar BezoutMatrix::Minor(int row, const ColumnSigns& signs) const
 
 SymScalar BezoutMatrix::Determinant() const
 {
+    // A matrix of polynomial entries is eliminated in the kernel; the
+    // cofactor expansion, whose cost grows with n!, is left for the others.
+    std::vector<std::vector<SymScalar>> entries(static_cast<size_t>(n));
+    for (int row = 0; row < n; ++row)
+    {
+        for (int column = 0; column < n; ++column)
+            entries[static_cast<size_t>(row)].push_back(Row(row).List().Coefficient(column));
+    }
+    SymScalar determinant;
+    if (PolynomialKernel::Determinant(entries, determinant))
+        return determinant;
     return Minor(0, ColumnSigns(n));
 }

@@ -46,7 +46,8 @@ public:
     // The cofactor expansion of the rows from row on, over the available
     // columns; unsimplified.
     SymScalar Minor(int row, const ColumnSigns& signs) const;
-    // The determinant, unsimplified: callers perform and expand it.
+    // The determinant: multiplied out in canonical form when every entry is
+    // polynomial, else unsimplified. Callers perform and expand it.
     SymScalar Determinant() const;
 
     int Order() const { return n; }

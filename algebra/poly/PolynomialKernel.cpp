@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <climits>
 #include <flint/fmpq.h>
+#include <memory>
 #include <string>
 
 namespace
@@ -17,6 +18,9 @@ namespace
 // Products of more term pairs than this are cut into slices of the second
 // factor, so that the cancel hook is checked while a long product runs.
 constexpr int64_t SliceProducts = int64_t{1} << 20;
+// Converting back checks the cancel hook after every so many terms: each
+// term is a performed product, some microseconds of work.
+constexpr int64_t TermsBetweenChecks = 1024;
 
 int32_t TypeOf(const SymScalar& x)
 {
@@ -180,15 +184,17 @@ bool PolynomialKernel::AddGenerators(const Polynomial& polynomial)
     if (!AddFactorGenerator(polynomial.Variable()))
         return false;
     bool polynomialCoefficients = true;
-    polynomial.List().ForEach([&](const CoefficientTerm& term)
-                              { polynomialCoefficients = polynomialCoefficients && AddGenerators(term.coefficient); });
+    polynomial.List().ForEach(
+        [&](const CoefficientTerm& term)
+        { polynomialCoefficients = polynomialCoefficients && AddGenerators(term.coefficient); });
     return polynomialCoefficients;
 }
 
 bool PolynomialKernel::GeneratorsIndependent() const
 {
     const CanonicalComparison comparison;
-    const auto base = [](const SymScalar& g) { return TypeOf(g) == PowerTypeCode ? g.Node()->Operand1() : g; };
+    const auto base = [](const SymScalar& g)
+    { return TypeOf(g) == PowerTypeCode ? g.Node()->Operand1() : g; };
     for (size_t i = 0; i < generators.size(); ++i)
     {
         const SymScalar first = base(generators[i]);
@@ -203,6 +209,13 @@ bool PolynomialKernel::GeneratorsIndependent() const
 
 void PolynomialKernel::Start()
 {
+    // Generators from the greatest to the least in the canonical order: the
+    // kernel's lexicographic order then keeps the terms of a polynomial in
+    // the reverse of their canonical order, so converting back needs no sort.
+    const CanonicalComparison comparison;
+    std::stable_sort(generators.begin(), generators.end(),
+                     [&](const SymScalar& a, const SymScalar& b)
+                     { return comparison.Compare(*a.Node(), *b.Node()) == 1; });
     fmpq_mpoly_ctx_init(context, std::max<slong>(1, static_cast<slong>(generators.size())), ORD_LEX);
     started = true;
 }
@@ -259,7 +272,8 @@ bool PolynomialKernel::SubresultantGcd(const Polynomial& a, const Polynomial& b,
     for (;;)
     {
         AlgebraCancel::CheckCancel();
-        const slong delta = fmpq_mpoly_degree_si(pa.Value(), var, ctx) - fmpq_mpoly_degree_si(pb.Value(), var, ctx);
+        const slong delta =
+            fmpq_mpoly_degree_si(pa.Value(), var, ctx) - fmpq_mpoly_degree_si(pb.Value(), var, ctx);
         remainder.PseudoRemainder(pa, pb, var);
         if (remainder.Length() == 0)
             break;
@@ -333,9 +347,159 @@ bool PolynomialKernel::ExactQuotient(const SymScalar& a, const SymScalar& b, Sym
                   [](const KernelPolynomial& pa, const KernelPolynomial& pb, KernelPolynomial& result)
                   {
                       AlgebraCancel::CheckCancel();
-                      return pb.Length() != 0 &&
-                             fmpq_mpoly_divides(result.Value(), pa.Value(), pb.Value(), result.Context()) != 0;
+                      return pb.Length() != 0 && fmpq_mpoly_divides(result.Value(), pa.Value(), pb.Value(),
+                                                                    result.Context()) != 0;
                   });
+}
+
+bool PolynomialKernel::GeneratorsPerformed() const
+{
+    return std::all_of(generators.begin(), generators.end(),
+                       [](const SymScalar& generator)
+                       { return AreCanonicallyEqual(generator.Node()->Perform(), generator); });
+}
+
+bool PolynomialKernel::Determinant(const std::vector<std::vector<SymScalar>>& matrix, SymScalar& determinant)
+{
+    PolynomialKernel kernel;
+    for (const std::vector<SymScalar>& row : matrix)
+    {
+        for (const SymScalar& entry : row)
+        {
+            if (!kernel.AddGenerators(entry))
+                return false;
+        }
+    }
+    if (!kernel.GeneratorsIndependent() || !kernel.GeneratorsPerformed())
+        return false;
+    kernel.Start();
+    fmpq_mpoly_ctx_struct* ctx = kernel.Context();
+    const size_t n = matrix.size();
+    std::vector<std::unique_ptr<KernelPolynomial>> entries;
+    for (const std::vector<SymScalar>& row : matrix)
+    {
+        for (const SymScalar& entry : row)
+            entries.push_back(std::make_unique<KernelPolynomial>(kernel, entry));
+    }
+    const auto at = [&](size_t row, size_t column) { return entries[row * n + column]->Value(); };
+    KernelPolynomial previous(kernel);
+    KernelPolynomial product(kernel);
+    fmpq_mpoly_one(previous.Value(), ctx);
+    bool negated = false;
+    // Bareiss's elimination: after step k every entry below and right of
+    // the pivot is a minor of order k + 2, so each division is exact.
+    for (size_t k = 0; k + 1 < n; ++k)
+    {
+        size_t pivot = k;
+        while (pivot < n && fmpq_mpoly_is_zero(at(pivot, k), ctx))
+            ++pivot;
+        if (pivot == n)
+        {
+            determinant = SymScalar(0);
+            return true;
+        }
+        if (pivot != k)
+        {
+            for (size_t column = 0; column < n; ++column)
+                std::swap(entries[pivot * n + column], entries[k * n + column]);
+            negated = !negated;
+        }
+        for (size_t i = k + 1; i < n; ++i)
+        {
+            AlgebraCancel::CheckCancel();
+            for (size_t j = k + 1; j < n; ++j)
+            {
+                fmpq_mpoly_mul(at(i, j), at(i, j), at(k, k), ctx);
+                fmpq_mpoly_mul(product.Value(), at(i, k), at(k, j), ctx);
+                fmpq_mpoly_sub(at(i, j), at(i, j), product.Value(), ctx);
+                if (!fmpq_mpoly_divides(at(i, j), at(i, j), previous.Value(), ctx))
+                    return false;
+            }
+        }
+        fmpq_mpoly_set(previous.Value(), at(k, k), ctx);
+    }
+    KernelPolynomial value(kernel);
+    if (n == 0)
+        fmpq_mpoly_one(value.Value(), ctx);
+    else if (negated)
+        fmpq_mpoly_neg(value.Value(), at(n - 1, n - 1), ctx);
+    else
+        fmpq_mpoly_set(value.Value(), at(n - 1, n - 1), ctx);
+    determinant = value.Expression();
+    return true;
+}
+
+bool PolynomialKernel::Collect(const SymScalar& expression, const SymScalar& variable, Polynomial& polynomial)
+{
+    PolynomialKernel kernel;
+    // Collecting performs, so the generators must stand in performed form.
+    if (!kernel.AddGenerators(expression) || !kernel.AddGenerators(variable) ||
+        !kernel.GeneratorsIndependent() || !kernel.GeneratorsPerformed())
+        return false;
+    kernel.Start();
+    AlgebraCancel::CheckCancel();
+    KernelPolynomial value(kernel, expression);
+    fmpq_mpoly_ctx_struct* ctx = kernel.Context();
+    if (fmpq_mpoly_is_zero(value.Value(), ctx))
+        return false;
+    // The coefficients are the content times coprime integers, so the least
+    // common multiple of their denominators is the content's.
+    fmpz_t denominator;
+    fmpz_init_set(denominator, fmpq_denref(value.Value()->content));
+    fmpq_mpoly_scalar_mul_fmpz(value.Value(), value.Value(), denominator, ctx);
+    const BigInteger common = FromFmpz(denominator);
+    fmpz_clear(denominator);
+    polynomial = Polynomial(variable);
+    if (!common.IsOne())
+        polynomial.SetFactor(SymScalar(new RVRational(BigInteger(1), common)));
+    slong var = static_cast<slong>(kernel.IndexOf(variable));
+    KernelPolynomial coefficient(kernel);
+    for (slong exponent = fmpq_mpoly_degree_si(value.Value(), var, ctx); exponent >= 0; --exponent)
+    {
+        AlgebraCancel::CheckCancel();
+        const ulong power = static_cast<ulong>(exponent);
+        fmpq_mpoly_get_coeff_vars_ui(coefficient.Value(), value.Value(), &var, &power, 1, ctx);
+        if (!fmpq_mpoly_is_zero(coefficient.Value(), ctx))
+            polynomial.List().AppendTerm(coefficient.Expression(), static_cast<int>(exponent));
+    }
+    return true;
+}
+
+bool PolynomialKernel::Derivative(const SymScalar& sum, const SymScalar& variable, SymScalar& derivative)
+{
+    if (TypeOf(sum) != SumTypeCode)
+        return false;
+    // Read as performing would leave it: generators in performed form, no
+    // two powers of one base, no intermediate variable (the tree evaluates
+    // those first).
+    PolynomialKernel kernel;
+    if (!kernel.AddGenerators(sum) || !kernel.GeneratorsIndependent() || !kernel.GeneratorsPerformed())
+        return false;
+    // The variable itself is the one generator that may hold the variable
+    // (a bound variable, whose derivative is 0, never gets here).
+    const SymScalar* dependent = nullptr;
+    for (const SymScalar& generator : kernel.generators)
+    {
+        if (generator.ContainsType(IntermediateVariableTypeCode))
+            return false;
+        if (!generator.Contains(variable, true))
+            continue;
+        if (dependent || TypeOf(generator) != VariableTypeCode ||
+            !generator.Node()->Differentiate(variable).IsOne())
+            return false;
+        dependent = &generator;
+    }
+    if (!dependent)
+        return false;
+    const SymScalar variableGenerator = *dependent;
+    kernel.Start();
+    AlgebraCancel::CheckCancel();
+    const KernelPolynomial polynomial(kernel, sum);
+    KernelPolynomial value(kernel);
+    fmpq_mpoly_derivative(value.Value(), polynomial.Value(),
+                          static_cast<slong>(kernel.IndexOf(variableGenerator)), kernel.Context());
+    derivative = value.Expression();
+    return true;
 }
 
 template <typename Operation>
@@ -492,7 +656,8 @@ void KernelPolynomial::Power(const KernelPolynomial& base, uint32_t exponent)
 
 void KernelPolynomial::LeadingCoefficient(KernelPolynomial& target, int64_t var) const
 {
-    const ulong degree = static_cast<ulong>(std::max<slong>(0, fmpq_mpoly_degree_si(value, var, kernel.Context())));
+    const ulong degree =
+        static_cast<ulong>(std::max<slong>(0, fmpq_mpoly_degree_si(value, var, kernel.Context())));
     slong vars[] = {static_cast<slong>(var)};
     ulong exps[] = {degree};
     fmpq_mpoly_get_coeff_vars_ui(target.value, value, vars, exps, 1, kernel.Context());
@@ -541,9 +706,9 @@ SymScalar KernelPolynomial::TermExpression(int64_t index, std::vector<ulong>& ex
     fmpq_t coefficient;
     fmpq_init(coefficient);
     fmpq_mpoly_get_term_coeff_fmpq(coefficient, value, index, kernel.Context());
+    // The factors from the greatest generator down and the number last, the
+    // order a performed product keeps.
     SymScalarList factors;
-    factors.AppendCopy(FromFmpq(coefficient));
-    fmpq_clear(coefficient);
     fmpq_mpoly_get_term_exp_ui(exponents.data(), value, index, kernel.Context());
     for (size_t g = 0; g < kernel.GeneratorCount(); ++g)
     {
@@ -555,6 +720,8 @@ SymScalar KernelPolynomial::TermExpression(int64_t index, std::vector<ulong>& ex
                     .Node()
                     ->PerformOwn());
     }
+    factors.AppendCopy(FromFmpq(coefficient));
+    fmpq_clear(coefficient);
     if (factors.Count() == 1)
         return *factors.FirstScalar();
     return SymScalar(new ProductRValue(factors)).Node()->PerformOwn();
@@ -570,7 +737,11 @@ SymScalar KernelPolynomial::Expression() const
     if (length == 1)
         return TermExpression(0, exponents);
     SymScalarList terms;
-    for (int64_t i = 0; i < length; ++i)
+    for (int64_t i = length - 1; i >= 0; --i)
+    {
+        if (i % TermsBetweenChecks == 0)
+            AlgebraCancel::CheckCancel();
         terms.AppendCopy(TermExpression(i, exponents));
+    }
     return SymScalar(new SumRValue(terms)).Node()->PerformOwn();
 }

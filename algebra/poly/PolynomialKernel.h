@@ -74,6 +74,29 @@ public:
     // remainder.
     static bool ExactQuotient(const SymScalar& a, const SymScalar& b, SymScalar& quotient);
 
+    // The determinant of a square matrix of expressions (a list of rows),
+    // multiplied out in canonical form by fraction-free elimination, the
+    // cancel hook checked at every step; false when an entry is not
+    // polynomial, two generators are powers of one base or a generator is
+    // not in performed form. The determinant of no rows is 1.
+    static bool Determinant(const std::vector<std::vector<SymScalar>>& matrix, SymScalar& determinant);
+
+    // The expression collected by powers of the variable, as Polynomial's
+    // constructor collects it (numeric denominators cleared into the factor,
+    // a list term for each power present) but with every coefficient in
+    // canonical form; false when the expression is zero or not polynomial,
+    // two generators are powers of one base, or a generator is not in
+    // performed form (a bound variable, a power of a number).
+    static bool Collect(const SymScalar& expression, const SymScalar& variable, Polynomial& polynomial);
+
+    // The derivative of a sum by the variable, in canonical form: the
+    // carried-out derivative of the performed sum. False when the sum is not
+    // polynomial, a generator is not in performed form, two generators are
+    // powers of one base, an intermediate variable appears, or a generator
+    // other than the variable itself holds it (sin(x), sqrt(x) keep the
+    // chain rule of the tree path).
+    static bool Derivative(const SymScalar& sum, const SymScalar& variable, SymScalar& derivative);
+
     // The generator and exponent a factor contributes; false for a factor
     // that breaks polynomiality. Numbers answer true with no generator.
     static bool SplitFactor(const SymScalar& factor, SymScalar& generator, uint32_t& exponent);
@@ -84,6 +107,9 @@ private:
     template <typename Operation>
     static bool OnPair(const SymScalar& a, const SymScalar& b, SymScalar& result, Operation operation);
     bool AddFactorGenerator(const SymScalar& factor);
+    // Every generator stands as performing would leave it (no bound
+    // variable, no power of a number).
+    bool GeneratorsPerformed() const;
 
     std::vector<SymScalar> generators;
     fmpq_mpoly_ctx_t context;

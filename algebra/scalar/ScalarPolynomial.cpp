@@ -63,7 +63,8 @@ SymScalar SymScalar::ExactQuotient(const SymScalar& divisor) const
     // An exact quotient of polynomials comes straight from the kernel; any
     // other keeps the division's own form.
     SymScalar kernelQuotient;
-    if (variable.Node()->TypeCode() != ErrorTypeCode && PolynomialKernel::ExactQuotient(*this, divisor, kernelQuotient))
+    if (variable.Node()->TypeCode() != ErrorTypeCode &&
+        PolynomialKernel::ExactQuotient(*this, divisor, kernelQuotient))
         return kernelQuotient;
     const Polynomial dividend(*this, variable);
     const Polynomial divisorPolynomial(divisor, variable);
@@ -97,8 +98,15 @@ SymScalar SymScalar::PolynomialGCD(const SymScalar& other) const
     const SymScalar variable = BestCommonVariable(other);
     if (variable.Node()->TypeCode() == ErrorTypeCode)
         return SymScalar(1);
-    const Polynomial a(*this, variable);
-    const Polynomial b(other, variable);
+    // Polynomials collect in the kernel, far faster than by expanding and
+    // collecting their trees; the gcd's steps bring every coefficient to its
+    // canonical form either way.
+    Polynomial a(variable);
+    Polynomial b(variable);
+    if (!PolynomialKernel::Collect(*this, variable, a))
+        a = Polynomial(*this, variable);
+    if (!PolynomialKernel::Collect(other, variable, b))
+        b = Polynomial(other, variable);
     try
     {
         return a.Gcd(b).Expression();

@@ -11,6 +11,7 @@
 #include "algebra/nodes/RVNumeric.h"
 #include "algebra/nodes/RVVariable.h"
 #include "algebra/nodes/SumRValue.h"
+#include "algebra/poly/PolynomialKernel.h"
 #include "algebra/scalar/OrderedSymScalarList.h"
 #include "algebra/scalar/SymScalarComparison.h"
 #include "algebra/simplify/AlgebraicRewritingFunctionals.h"
@@ -771,6 +772,12 @@ SymExpressionObject* SymScalar::FullSubstituteAndSimplify(const SimplifyOptions&
 
 SymScalar SymScalar::Derivative(const SymScalar& variable) const
 {
+    // A polynomial sum is differentiated in the polynomial kernel, which
+    // reads it as performing would leave it and gives the carried-out
+    // derivative at once.
+    SymScalar kernelDerivative;
+    if (PolynomialKernel::Derivative(*this, variable, kernelDerivative))
+        return kernelDerivative;
     SymScalar x = PerformedWithEvaluatedIVs();
     const SymScalar variableCopy = variable;
     ClearDependenciesFunctional clear;

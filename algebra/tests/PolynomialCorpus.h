@@ -42,6 +42,25 @@ public:
         return cases;
     }
 
+    // Derivatives, carried out as a pending derivative carries them out, of
+    // sums multiplied out or left as drawn, and of products left unexpanded,
+    // by x, y and z in turn.
+    std::vector<PolynomialCorpusCase> DerivativeCases(int count)
+    {
+        std::vector<PolynomialCorpusCase> cases;
+        for (int i = 0; i < count; ++i)
+        {
+            const SymScalar& variable = atoms[static_cast<size_t>(i % 3)];
+            const SymScalar a = RandomPolynomial(4, 3);
+            const SymScalar b = RandomPolynomial(3, 2);
+            const int form = Below(3);
+            const SymScalar e = form == 0 ? Expand(a * b) : (form == 1 ? a : Performed(a * b));
+            cases.push_back(Run("derivative", ListOf2(e, variable),
+                                [&] { return e.Derivative(variable).Node()->Perform(); }));
+        }
+        return cases;
+    }
+
 private:
     int Below(int n) { return static_cast<int>(random() % static_cast<uint32_t>(n)); }
 

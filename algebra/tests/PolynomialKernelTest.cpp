@@ -1,12 +1,14 @@
+#include "algebra/poly/PolynomialKernel.h"
+
 #include "algebra/base/AlgebraCancel.h"
 #include "algebra/nodes/RVNumeric.h"
 #include "algebra/poly/Polynomial.h"
-#include "algebra/poly/PolynomialKernel.h"
 #include "algebra/tests/OperandListBuilders.h"
 
 #include <atomic>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -90,6 +92,188 @@ TEST(PolynomialKernel, ExpandsALargePowerExactly)
               Text(SymScalar(new RVInteger(BigInteger(5000).Binomial(2500)))));
 }
 
+struct KernelCollectCase
+{
+    const char* name;
+    SymScalar (*expression)();
+    bool collects;
+};
+
+SymScalar Half(const SymScalar& e)
+{
+    return SymScalarDivide(e, SymScalar(2));
+}
+
+// Collected in the kernel, a polynomial has the tree's factor, exponents and
+// coefficients, each coefficient in canonical form.
+const KernelCollectCase kernelCollections[] = {
+    {"IntegerCoefficients",
+     [] { return Performed(pow(X(), SymScalar(3)) * Y() - X() * SymScalar(2) + SymScalar(5)); }, true},
+    {"DenominatorsIntoTheFactor",
+     [] {
+         return Performed(Half(pow(X(), SymScalar(2))) + SymScalarDivide(X() * Y(), SymScalar(3)) +
+                          SymScalar(1));
+     },
+     true},
+    {"SineOfTheVariableInTheConstantTerm", [] { return Performed(sin(X()) + pow(X(), SymScalar(2)) * Y()); },
+     true},
+    {"CoefficientsWithOtherGenerators",
+     [] { return Performed(sqrt(Y()) * X() + Variable(L"z") * X() + sin(Y()) * pow(X(), SymScalar(4))); },
+     true},
+    {"ARootBesideItsBase", [] { return Performed(sqrt(Y()) * X() + Y()); }, false},
+    {"ANumber", [] { return SymScalarDivide(SymScalar(3), SymScalar(4)).Node()->Perform(); }, true},
+    {"Zero", [] { return SymScalar(0); }, false},
+    {"RootOfTheVariable", [] { return Performed(sqrt(X()) + X()); }, false},
+    {"UnperformedPowerOfANumber",
+     [] {
+         return SumOf({ProductOf({X(), PowerOf(SymScalar(4), SymScalar(-1))}), SymScalar(1)});
+     },
+     false},
+    {"ASumAsAFactor",
+     [] {
+         return ProductOf({Performed(X() + Y()), X()});
+     },
+     false},
+};
+
+class KernelCollect : public ::testing::TestWithParam<KernelCollectCase>
+{
+};
+
+TEST_P(KernelCollect, AgreesWithTheTreesCollection)
+{
+    const SymScalar expression = GetParam().expression();
+    Polynomial collected(X());
+    ASSERT_EQ(PolynomialKernel::Collect(expression, X(), collected), GetParam().collects);
+    if (!GetParam().collects)
+        return;
+    const Polynomial tree(expression, X());
+    EXPECT_EQ(Text(collected.Factor()), Text(tree.Factor()));
+    ASSERT_EQ(collected.List().Count(), tree.List().Count());
+    EXPECT_EQ(Text(collected.Expression()), Text(tree.Expression()));
+    for (int exponent = 0; exponent <= tree.Degree(); ++exponent)
+    {
+        const SymScalar coefficient = collected.List().Coefficient(exponent);
+        EXPECT_EQ(Text(coefficient), Text(ExpandedCopy(tree.List().Coefficient(exponent)))) << exponent;
+        EXPECT_EQ(Text(coefficient), Text(ExpandedCopy(coefficient))) << exponent;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PolynomialKernel, KernelCollect, ::testing::ValuesIn(kernelCollections),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct KernelDerivativeCase
+{
+    const char* name;
+    SymScalar (*expression)();
+    bool taken;
+    const wchar_t* derivative;
+};
+
+// By x. Only a sum in which x is the one generator that depends on x goes
+// through the kernel; the chain rule of sin(x) or sqrt(x) stays with the tree.
+const KernelDerivativeCase kernelDerivatives[] = {
+    {"PolynomialSum",
+     [] { return Performed(pow(X(), SymScalar(3)) * Y() + Half(pow(X(), SymScalar(2))) + SymScalar(7)); },
+     true, L"(x+(y*(x)^(2)*3))"},
+    {"OtherGeneratorsAreConstants",
+     [] { return Performed(sin(Y()) * pow(X(), SymScalar(2)) + sqrt(Y()) * X()); }, true,
+     L"((y)^(1/2)+(sin(y)*x*2))"},
+    {"SineOfTheVariable", [] { return Performed(sin(X()) * X() + X()); }, false, L"(1+sin(x)+(cos(x)*x))"},
+    {"RootOfTheVariable", [] { return Performed(sqrt(X()) + X()); }, false, L"(1+((x)^((-1/2))*1/2))"},
+    {"FreeOfTheVariable", [] { return Performed(Y() + SymScalar(1)); }, false, L"0"},
+    {"AProduct", [] { return Performed(X() * Y()); }, false, L"y"},
+    {"UnperformedSum",
+     [] {
+         return SumOf({ProductOf({X(), X(), SymScalar(3)}), ProductOf({Y(), X()}), SymScalar(1)});
+     },
+     true, L"((x*6)+y)"},
+    {"UnperformedPowerOfANumber",
+     [] {
+         return SumOf({ProductOf({X(), PowerOf(SymScalar(2), SymScalar(-1))}), Y()});
+     },
+     false, L"1/2"},
+};
+
+class KernelDerivative : public ::testing::TestWithParam<KernelDerivativeCase>
+{
+};
+
+TEST_P(KernelDerivative, AgreesWithTheTreesDerivative)
+{
+    const SymScalar expression = GetParam().expression();
+    SymScalar derivative;
+    ASSERT_EQ(PolynomialKernel::Derivative(expression, X(), derivative), GetParam().taken);
+    const SymScalar performed = Performed(expression);
+    performed.Node()->ComputeDependence(X());
+    const SymScalar tree = performed.Node()->Differentiate(X()).Node()->Perform();
+    EXPECT_EQ(Text(tree), GetParam().derivative);
+    if (GetParam().taken)
+        EXPECT_EQ(Text(derivative.Node()->Perform()), Text(tree));
+    EXPECT_EQ(Text(expression.Derivative(X()).Node()->Perform()), Text(tree));
+}
+
+INSTANTIATE_TEST_SUITE_P(PolynomialKernel, KernelDerivative, ::testing::ValuesIn(kernelDerivatives),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct KernelDeterminantCase
+{
+    const char* name;
+    std::vector<std::vector<SymScalar>> (*matrix)();
+    const wchar_t* determinant;
+};
+
+// Each needs its own elimination path: no rows, a zero pivot that forces a
+// row exchange (and so a sign change), a singular matrix, exact divisions by
+// symbolic pivots.
+const KernelDeterminantCase kernelDeterminants[] = {
+    {"NoRows", [] { return std::vector<std::vector<SymScalar>>{}; }, L"1"},
+    {"OneEntry", [] { return std::vector<std::vector<SymScalar>>{{Performed(X() + SymScalar(2))}}; },
+     L"(2+x)"},
+    {"ZeroPivotExchangesRows",
+     []
+     {
+         return std::vector<std::vector<SymScalar>>{{SymScalar(0), X(), SymScalar(1)},
+                                                    {Y(), SymScalar(0), SymScalar(2)},
+                                                    {SymScalar(1), SymScalar(3), SymScalar(0)}};
+     },
+     L"((x*2)+(y*3))"},
+    {"Singular",
+     []
+     {
+         return std::vector<std::vector<SymScalar>>{
+             {X(), Y()}, {Performed(X() * SymScalar(2)), Performed(Y() * SymScalar(2))}};
+     },
+     L"0"},
+    {"SymbolicPivots",
+     []
+     {
+         return std::vector<std::vector<SymScalar>>{
+             {X(), Y(), SymScalar(1)}, {Y(), X(), Y()}, {SymScalar(1), Y(), X()}};
+     },
+     L"((x*(-1))+(x)^(3)+((y)^(2)*2)+((y)^(2)*x*(-2)))"},
+};
+
+class KernelDeterminant : public ::testing::TestWithParam<KernelDeterminantCase>
+{
+};
+
+TEST_P(KernelDeterminant, GivesTheCofactorExpansionsValue)
+{
+    SymScalar determinant;
+    ASSERT_TRUE(PolynomialKernel::Determinant(GetParam().matrix(), determinant));
+    EXPECT_EQ(Text(determinant), GetParam().determinant);
+}
+
+INSTANTIATE_TEST_SUITE_P(PolynomialKernel, KernelDeterminant, ::testing::ValuesIn(kernelDeterminants),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PolynomialKernel, LeavesADeterminantWithARealEntryToTheTree)
+{
+    SymScalar determinant;
+    EXPECT_FALSE(PolynomialKernel::Determinant({{X(), SymScalar(ZRReal(0.5))}, {Y(), X()}}, determinant));
+}
+
 // A hook that asks to cancel from the given check on.
 class CountingHook : public AlgebraCancel
 {
@@ -120,5 +304,20 @@ TEST_F(PolynomialKernelCancel, APowerStopsBetweenSquarings)
     EXPECT_GE(checks, 5);
     AlgebraCancel::InstallHook(new CountingHook(checks - 1));
     EXPECT_THROW(PolynomialKernel::Power(base, 40, result), AlgebraCancel::Exception);
+}
+TEST_F(PolynomialKernelCancel, ConvertingALongResultBackStopsBetweenTerms)
+{
+    // 10,000 terms from one multiplication, too few term pairs for slices.
+    const SymScalar a = Performed(pow(X(), SymScalar(100)) + Y());
+    const SymScalar b =
+        ExpandedCopy(pow(X() + SymScalar(1), SymScalar(49)) * pow(Y() + SymScalar(1), SymScalar(99)));
+    SymScalar result;
+    auto* counter = new CountingHook(1000000);
+    AlgebraCancel::InstallHook(counter);
+    ASSERT_TRUE(PolynomialKernel::Product(a, b, result));
+    const int checks = counter->checks;
+    EXPECT_GE(checks, 10);
+    AlgebraCancel::InstallHook(new CountingHook(checks - 1));
+    EXPECT_THROW(PolynomialKernel::Product(a, b, result), AlgebraCancel::Exception);
 }
 } // namespace
