@@ -21,6 +21,6 @@ void SymNullPointConstruction::evaluate()
     // record does not make yet; it keeps its exact value.
     if (!exact || !formulas || point->kind_code() != graph_kind::gpoint)
         return;
-    exact->SetPoint(formulas->NewFreePoint(point->get_point()));
+    formulas->FreePointValue(point);
     point->set_flag(gobject::SymbolicPassFlag);
 }

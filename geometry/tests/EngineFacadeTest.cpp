@@ -344,7 +344,7 @@ TEST_F(EngineFacadeTest, DocumentFunctionTakesItsName)
 
 TEST_F(EngineFacadeTest, HooksItsPartsIntoTheEngine)
 {
-    EXPECT_EQ(facade.Formulas().Facade(), &facade);
+    EXPECT_EQ(facade.Formulas().Engine(), &facade.Engine());
     EXPECT_EQ(facade.Engine().get_formulas(), &facade.Formulas());
     EXPECT_EQ(facade.Engine().get_symbolic_context(), facade.FormulaContext());
     auto* replacer = dynamic_cast<SymbolicEdgeReplacer*>(facade.Engine().get_replacer());

@@ -7,10 +7,14 @@
 
 SymPoint SymGeometryFormulas::FootOfPerpendicular(const SymPoint& p, const SymLine& line)
 {
+    return FootOfPerpendicularOver(p, line, line.CoefficientVector().Representation().LengthSquared());
+}
+
+SymPoint SymGeometryFormulas::FootOfPerpendicularOver(const SymPoint& p, const SymLine& line, const SymScalar& q)
+{
     const SymScalar a = line.CoefficientX();
     const SymScalar b = line.CoefficientY();
     const SymScalar c = line.Constant();
-    const SymScalar q = line.CoefficientVector().Representation().LengthSquared();
     const SymScalar x = ((b * b) * p.X() - (a * b) * p.Y()) - a * c;
     const SymScalar y = ((a * a) * p.Y() - (a * b) * p.X()) - b * c;
     return SymPoint(SymScalarDivide(x, q), SymScalarDivide(y, q));
