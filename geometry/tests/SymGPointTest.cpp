@@ -3,7 +3,7 @@
 #include "algebra/nodes/RVVariable.h"
 #include "geometry/constructions/construction.h"
 #include "algebra/names/NameGenerators.h"
-#include "geometry/engine/SymNullPointConstruction.h"
+#include "geometry/symconstructions/SymNullConstructions.h"
 #include "geometry/engine/gobjectVisitor.h"
 #include "geometry/values/ConstructionFormulas.h"
 #include "geometry/tests/GeometryTestSupport.h"
