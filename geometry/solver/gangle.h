@@ -29,6 +29,9 @@ public:
 
     ZRReal measured_angle() const;
     uint8_t orientation() const { return orientation_byte; }
+    // Whether the angle is exactly zero, so that its two lines are parallel;
+    // only an exact angle can say so.
+    virtual bool is_zero_angle() const { return false; }
 
 private:
     void orient(int32_t sign_a, int32_t sign_b);
@@ -47,6 +50,7 @@ public:
     bool is_evaluated() const override { return first()->is_evaluated(); }
     bool has_value() const override { return true; }
     s_vector get_vector() const override { return direction; }
+    void set_direction(const s_vector& value) { direction = value; }
     bool is_satisfied(double tolerance) const override;
 
     // The line's unit direction, (1, 0) for a degenerate one, and its polar

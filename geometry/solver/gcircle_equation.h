@@ -16,6 +16,7 @@ public:
     int32_t ce_type() const override { return graph_ce_type::gline_equation; }
     bool is_evaluated() const override { return first()->is_evaluated(); }
     s_line get_line() const override { return given; }
+    void set_given_line(const s_line& line) { given = line; }
     // Compares the given and the current line, both with unit normals.
     bool is_satisfied(double tolerance) const override;
 

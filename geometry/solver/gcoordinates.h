@@ -16,6 +16,7 @@ public:
     bool is_evaluated() const override { return first()->is_evaluated(); }
     s_vector get_vector() const override { return target; }
     bool is_satisfied(double tolerance) const override;
+    void set_target(const s_vector& value) { target = value; }
 
 private:
     s_vector target;

@@ -12,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+class SymScalarFunctional;
+class VariableEngine;
 class constraint_engine;
 class construction;
 class edge;
@@ -158,6 +160,25 @@ public:
     virtual gobject* congruence_segment(int) const { return nullptr; }
     virtual int32_t congruence_class() const { return 0; }
     virtual void set_congruence_class(int32_t) {}
+
+    // Exact values and the document's variables: an object whose value is
+    // an expression in variables keeps it in step with the variable engine.
+    // An object without an exact value does nothing here.
+    // Hands a function definition held as exact value to the engine.
+    virtual void register_functions(VariableEngine&) {}
+    // Takes the engine's names, holds expression vertices, pushes the numbers.
+    virtual void register_expressions(VariableEngine&) {}
+    // Takes the numeric value from the held vertices or the exact value.
+    virtual void pull_variable_values(VariableEngine&) {}
+    // Gives the held vertices the current numeric value.
+    virtual void push_numeric_values(VariableEngine&) {}
+    // Re-inserts the held vertices so that the engine solves again.
+    virtual void reinsert_expressions(VariableEngine&) {}
+    virtual bool has_expression_vertex() const { return false; }
+    // Runs the functional on every exact expression held.
+    virtual void walk_expressions(SymScalarFunctional&) {}
+    // Sets the numeric value from the number cached in the exact value.
+    virtual void refresh_numeric_value() {}
 
     // Flags.
     uint16_t flags() const { return flag_word; }

@@ -2,6 +2,8 @@
 
 #include "geometry/solver/gcircle.h"
 
+#include <limits>
+
 gradius::gradius(gobject* circle, ZRReal value) : edge(circle, nullptr)
 {
     set_numeric_value(value);
@@ -33,7 +35,19 @@ ZRReal gradius::measured_value() const
 
 gcount::gcount(gobject* object, int32_t count) : edge(object, nullptr), given_count(count) {}
 
+int32_t whole_count(ZRReal number)
+{
+    const double whole = floor(number).Value();
+    if (!number.IsFinite() || whole != whole)
+        return 0;
+    if (whole >= static_cast<double>(std::numeric_limits<int32_t>::max()))
+        return std::numeric_limits<int32_t>::max();
+    if (whole <= static_cast<double>(std::numeric_limits<int32_t>::min()))
+        return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(whole);
+}
+
 void gcount::set_numeric_value(ZRReal given)
 {
-    given_count = static_cast<int32_t>(floor(given).Value());
+    given_count = whole_count(given);
 }

@@ -23,6 +23,11 @@ public:
     ZRReal measured_value() const override;
 };
 
+// The whole part of the number as a count: rounded down, and held within
+// the integers (a number that is not finite counts as 0), so that no number
+// from the figure converts out of range.
+int32_t whole_count(ZRReal number);
+
 // An object (an n-gon, say) has a given number of parts.
 class gcount : public edge
 {
@@ -37,6 +42,7 @@ public:
     // Keeps the whole part, rounded down.
     void set_numeric_value(ZRReal value) override;
     int32_t count() const { return given_count; }
+    void set_count(int32_t value) { given_count = value; }
 
 private:
     int32_t given_count = 0;

@@ -59,6 +59,9 @@ constexpr int32_t gcircle_equation = 83;
 constexpr int32_t gellipse_equation = 84;
 constexpr int32_t gproportionalpoint = 88;
 constexpr int32_t gcurve_approximation_point = 89;
+// An exact direction from one object to another, recorded by an evaluation
+// pass; it has no numeric class.
+constexpr int32_t direction_between_points = 125;
 }
 
 namespace graph_ce_type
@@ -114,4 +117,5 @@ constexpr int32_t gcircle_equation = 42;
 constexpr int32_t gellipse_equation = 42;
 constexpr int32_t gproportionalpoint = 0;
 constexpr int32_t gcurve_approximation_point = 45;
+constexpr int32_t direction_between_points = 48;
 }

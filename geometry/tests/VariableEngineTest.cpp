@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace
@@ -100,6 +101,77 @@ TEST(VariableEngineTest, NonlinearTargetMovesOneVariable)
     EXPECT_NEAR(va, 4, 1e-3);
     EXPECT_EQ(vb, 5);
 }
+
+// Gives every freed variable one number and keeps the record it was shown.
+class RecordingHandler : public ZRVariableAssignmentHandler
+{
+public:
+    RecordingHandler(double value, std::vector<std::wstring>& names) : value(value), names(names) {}
+
+    void assign(std::vector<VariableAssignmentEntry>& record) override
+    {
+        for (VariableAssignmentEntry& entry : record)
+        {
+            names.push_back(entry.value.AsString(15));
+            entry.value.SetValue(ZRReal(value));
+        }
+    }
+
+private:
+    double value;
+    std::vector<std::wstring>& names;
+};
+
+struct FreedCase
+{
+    bool handler;
+    double expected_a;
+};
+
+// a + b held at 10 and a + 2b held at 14, both hard-fixed, share both
+// variables: no vertex can be peeled, and the stuck hook frees every
+// variable of the first expression but the one it keeps (the first whose
+// dependency is solvable: b, whose edge is the newer one). The freed a is
+// fixed, goes through the handler when there is one and keeps its number
+// otherwise. The two equations are not solved together: the answer stays
+// unsolved.
+class FreedVariableTest : public ::testing::TestWithParam<FreedCase>
+{
+};
+
+TEST_P(FreedVariableTest, StuckHookFreesAllButTheKeptVariable)
+{
+    const FreedCase& c = GetParam();
+    VariableEngine engine;
+    std::vector<std::wstring> shown;
+    if (c.handler)
+        engine.set_assignment_handler(std::make_unique<RecordingHandler>(6, shown));
+    const SymScalar a(L"a", ZRReal(3));
+    const SymScalar b(L"b", ZRReal(3));
+    gexpression* first = nullptr;
+    gexpression* second = nullptr;
+    ASSERT_TRUE(engine.MakeExpressionVertex(a + b, first));
+    ASSERT_TRUE(engine.MakeExpressionVertex(a + SymScalar(2) * b, second));
+    for (gexpression* held : {first, second})
+        held->set_lock(gobject::HardFixLock);
+    first->set_numeric_value(ZRReal(10));
+    second->set_numeric_value(ZRReal(14));
+
+    EXPECT_EQ(engine.update(), 1);
+    gvariable* va = engine.FindVariableVertex(a);
+    gvariable* vb = engine.FindVariableVertex(b);
+    ASSERT_NE(va, nullptr);
+    ASSERT_NE(vb, nullptr);
+    ASSERT_EQ(engine.freed_variables().Count(), 1);
+    EXPECT_EQ(engine.freed_variables().all().front(), va);
+    EXPECT_TRUE(va->is_fixed());
+    EXPECT_FALSE(vb->is_fixed());
+    EXPECT_EQ(va->exact_value().Value().Value(), c.expected_a);
+    EXPECT_EQ(vb->exact_value().Value().Value(), 3);
+    EXPECT_EQ(shown, c.handler ? std::vector<std::wstring>{L"a"} : std::vector<std::wstring>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FreedVariableTest, ::testing::Values(FreedCase{false, 3}, FreedCase{true, 6}));
 
 SymFunction NamedFunction(const wchar_t* name)
 {
