@@ -5,6 +5,10 @@
 #include "geometry/engine/SymGPoint.h"
 #include "geometry/solver/constraint_engine.h"
 #include "geometry/solver/gdistance.h"
+#include "geometry/symedges/SymAngle.h"
+#include "geometry/symedges/SymCoordinates.h"
+#include "geometry/symedges/SymDirectionBetweenPoints.h"
+#include "geometry/symedges/SymDistance.h"
 #include "geometry/tests/GeometryTestSupport.h"
 #include "geometry/tests/SolverTestSupport.h"
 #include "geometry/values/SymGeometryFormulas.h"
@@ -384,3 +388,109 @@ TEST_F(ConstructionFormulasTest, ARecordedConstraintIsFoundFromEitherEnd)
     formulas.Reset();
     EXPECT_EQ(formulas.FindRecorded(reversed), nullptr);
 }
+
+TEST_F(ConstructionFormulasTest, FreePointsRecordTheirCoordinatesDistanceAndDirection)
+{
+    gobject* first = AddPoint(0, 0);
+    gobject* second = AddPoint(3, 4);
+    formulas.FreePointValue(first);
+    formulas.FreePointValue(second);
+
+    auto* coordinates = dynamic_cast<SymCoordinates*>(formulas.FindCoordinates(first));
+    ASSERT_NE(coordinates, nullptr);
+    EXPECT_EQ(NameOf(coordinates->Vector().X()), L"u[0]");
+    // The distance is found from either end.
+    auto* distance = dynamic_cast<SymDistance*>(formulas.FindDistance(second, first));
+    ASSERT_NE(distance, nullptr);
+    EXPECT_EQ(NameOf(distance->ScalarValue()), L"d[0]");
+    EXPECT_DOUBLE_EQ(ValueOf(distance->ScalarValue()), 5);
+    auto* direction = dynamic_cast<SymDirectionBetweenPoints*>(formulas.FindAngleBetween(first, second));
+    ASSERT_NE(direction, nullptr);
+    EXPECT_EQ(NameOf(direction->ScalarValue()), L"\u03B8[0]");
+    EXPECT_EQ(formulas.FindCoordinates(second), nullptr);
+}
+
+TEST_F(ConstructionFormulasTest, TheEngineIsSearchedBeforeTheRecords)
+{
+    gobject* first = AddPoint(0, 0);
+    gobject* second = AddPoint(3, 4);
+    formulas.RecordDistance(first, second, SymScalar(5));
+    auto* registered = new SymDistance(second, first, SymScalar(5), true);
+    engine.add_object(registered);
+    EXPECT_EQ(formulas.FindDistance(first, second), registered);
+}
+
+struct probe_case
+{
+    const char* name;
+    int32_t firstKind;
+    int32_t secondKind;
+    int32_t probedCe; // the ce type of the record that the search finds
+};
+
+class AngleProbeTest : public ::testing::TestWithParam<probe_case>
+{
+};
+
+// A direction between points is sought as soon as one end is a point or
+// circle; between two lines an angle is.
+TEST_P(AngleProbeTest, SeeksTheKindThatFitsTheEnds)
+{
+    const probe_case& c = GetParam();
+    ConstructionFormulas formulas(nullptr);
+    RefCountPtr a(new stub_vertex(L"a", c.firstKind, 0));
+    RefCountPtr b(new stub_vertex(L"b", c.secondKind, 0));
+    RefCountPtr angle(new SymAngle(as_gobject(a), as_gobject(b), FlaggedSymScalar(SymScalar(1), 0)));
+    RefCountPtr direction(new SymDirectionBetweenPoints(as_gobject(a), as_gobject(b), SymScalar(1)));
+    formulas.AddRelaxedConstraint(static_cast<edge*>(as_gobject(angle)));
+    formulas.AddRelaxedConstraint(static_cast<edge*>(as_gobject(direction)));
+    const edge* found = formulas.FindAngleBetween(as_gobject(b), as_gobject(a));
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->ce_type(), c.probedCe);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, AngleProbeTest,
+    ::testing::Values(
+        probe_case{"point_and_line", graph_kind::gpoint, graph_kind::gline, graph_ce_type::direction_between_points},
+        probe_case{"line_and_circle", graph_kind::gline, graph_kind::gcircle, graph_ce_type::direction_between_points},
+        probe_case{"two_lines", graph_kind::gline, graph_kind::gline, graph_ce_type::gangle}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct value_case
+{
+    const char* name;
+    std::function<edge*(gobject*, gobject*)> make;
+    double expected;
+};
+
+class ConstraintValueTest : public ::testing::TestWithParam<value_case>
+{
+};
+
+TEST_P(ConstraintValueTest, ReadsDistancesAnglesAndDirectionsOnly)
+{
+    RefCountPtr a(new stub_vertex(L"a", graph_kind::gpoint, 14));
+    RefCountPtr b(new stub_vertex(L"b", graph_kind::gpoint, 14));
+    RefCountPtr constraint(GetParam().make(as_gobject(a), as_gobject(b)));
+    EXPECT_DOUBLE_EQ(ValueOf(ConstructionFormulas::ConstraintValue(*static_cast<edge*>(as_gobject(constraint)))),
+                     GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ConstraintValueTest,
+    ::testing::Values(
+        value_case{"exact_distance", [](gobject* a, gobject* b) { return new SymDistance(a, b, SymScalar(7), true); }, 7},
+        value_case{"direction_between_points",
+                   [](gobject* a, gobject* b) { return new SymDirectionBetweenPoints(a, b, SymScalar(2)); }, 2},
+        value_case{"numeric_distance", [](gobject* a, gobject* b) { return new gdistance(a, b, 4); }, 4},
+        value_case{"incidence",
+                   [](gobject* a, gobject* b) { return new stub_edge(a, b, graph_kind::gincidence, 25); }, 0},
+        value_case{"tangency",
+                   [](gobject* a, gobject* b) {
+                       auto* tangency = new stub_edge(a, b, graph_kind::gtangency, 25);
+                       tangency->set_value(3);
+                       return tangency;
+                   },
+                   0}),
+    [](const auto& info) { return std::string(info.param.name); });

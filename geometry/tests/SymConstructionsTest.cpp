@@ -8,11 +8,13 @@
 #include "geometry/engine/SymGPoint.h"
 #include "geometry/solver/constraint_engine.h"
 #include "geometry/solver/gdistance.h"
+#include "geometry/symedges/SymDistance.h"
 #include "geometry/tests/GeometryTestSupport.h"
 #include "geometry/tests/SolverTestSupport.h"
 #include "geometry/values/ConstructionFormulas.h"
 #include "geometry/values/SymGeometryFormulas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
@@ -35,6 +37,17 @@ private:
     s_line drawn;
 };
 
+// A circle vertex with an exact centre and radius.
+class exact_circle : public stub_vertex, public SymBasicGeomObj
+{
+public:
+    exact_circle(const SymScalar& radius)
+        : stub_vertex(L"c", graph_kind::gcircle, graph_ce_type::gcircle), SymBasicGeomObj(nullptr, CircleType)
+    {
+        SetCircle(SymCircle(Point(0, 0), radius));
+    }
+};
+
 class SymConstructionsTest : public ::testing::Test
 {
 protected:
@@ -51,7 +64,13 @@ protected:
         return constraint;
     }
 
-    size_t RecordCount() const { return formulas.Records().live().size(); }
+    // How often the constraint stands in the records (which hold the free
+    // points' facts as well).
+    size_t TimesRecorded(const edge* constraint) const
+    {
+        const std::vector<gobject*> records = formulas.Records().live();
+        return static_cast<size_t>(std::count(records.begin(), records.end(), constraint));
+    }
 
     NameSpaceArray names{4};
     constraint_engine engine;
@@ -90,9 +109,9 @@ TEST_P(RecordRelaxedTest, KeepsARelaxedConstraintOnceBothEndsAreKnown)
     SymNullPointConstruction firstStep(&library, first);
     SymNullPointConstruction secondStep(&library, second);
     firstStep.evaluate_step();
-    EXPECT_EQ(RecordCount(), c.afterFirst);
+    EXPECT_EQ(TimesRecorded(constraint), c.afterFirst);
     secondStep.evaluate_step();
-    EXPECT_EQ(RecordCount(), c.afterSecond);
+    EXPECT_EQ(TimesRecorded(constraint), c.afterSecond);
 }
 
 INSTANTIATE_TEST_SUITE_P(Constraints, RecordRelaxedTest,
@@ -106,14 +125,15 @@ TEST_F(SymConstructionsTest, AnEndWithoutAnExactValueKeepsTheConstraintOut)
 {
     gobject* first = AddPoint(0, 0);
     gobject* second = AddPoint(3, 4);
-    AddEdge(new gdistance(first, second, 5))->set_flag(gobject::RelaxedFlag);
+    edge* constraint = AddEdge(new gdistance(first, second, 5));
+    constraint->set_flag(gobject::RelaxedFlag);
     // Without a library the first point gets no exact value in this pass.
     SymNullPointConstruction firstStep(nullptr, first);
     SymNullPointConstruction secondStep(&library, second);
     firstStep.evaluate_step();
     secondStep.evaluate_step();
     EXPECT_FALSE(first->has_flag(gobject::SymbolicPassFlag));
-    EXPECT_EQ(RecordCount(), 0u);
+    EXPECT_EQ(TimesRecorded(constraint), 0u);
 }
 
 TEST_F(SymConstructionsTest, FreePointsOfAPassAreTheReferencePointAndOffsetsFromIt)
@@ -258,4 +278,103 @@ TEST_F(SymConstructionsTest, AFunctionEquationLeavesItsFunctionWithoutFreedom)
     EXPECT_FALSE(function->has_status(gobject::EvaluatedStatus));
     EXPECT_TRUE(step.was_defined);
     EXPECT_FALSE(step.defined);
+}
+
+namespace
+{
+// The objects a distance-type constraint can join: circles of radius 2 (A,
+// and C, the same radius) and 3 (B), a point and two lines.
+struct distance_figure
+{
+    SymScalar ra = Variable(L"rA", 2);
+    SymScalar rb = Variable(L"rB", 3);
+    SymScalar rc = Variable(L"rC", 2);
+    RefCountPtr a{new exact_circle(ra)};
+    RefCountPtr b{new exact_circle(rb)};
+    RefCountPtr c{new exact_circle(rc)};
+    RefCountPtr point{new SymGPoint(nullptr, Point(5, 5))};
+    RefCountPtr line{new stub_vertex(L"g", graph_kind::gline, graph_ce_type::gline)};
+    RefCountPtr other_line{new stub_vertex(L"h", graph_kind::gline, graph_ce_type::gline)};
+
+    gobject* get(char name) const
+    {
+        switch (name)
+        {
+        case 'A': return as_gobject(a);
+        case 'B': return as_gobject(b);
+        case 'C': return as_gobject(c);
+        case 'P': return as_gobject(point);
+        case 'L': return as_gobject(line);
+        default: return as_gobject(other_line);
+        }
+    }
+};
+} // namespace
+
+struct effective_case
+{
+    const char* name;
+    int32_t kind;
+    char first;
+    char second;
+    int32_t side;
+    double expected;
+};
+
+class EffectiveDistanceTest : public ::testing::TestWithParam<effective_case>
+{
+};
+
+TEST_P(EffectiveDistanceTest, FollowsTheSideCodeOfTheNumericConstructions)
+{
+    const effective_case& c = GetParam();
+    distance_figure figure;
+    gobject* first = figure.get(c.first);
+    gobject* second = figure.get(c.second);
+    RefCountPtr constraint(c.kind == graph_kind::gdistance
+                               ? static_cast<edge*>(new SymDistance(first, second, SymScalar(1), true))
+                               : new stub_edge(first, second, c.kind, 25));
+    const SymScalar distance =
+        SymConstruction::EffectiveDistance(*static_cast<edge*>(as_gobject(constraint)), c.side);
+    EXPECT_DOUBLE_EQ(ValueOf(distance), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, EffectiveDistanceTest,
+    ::testing::Values(effective_case{"tangent_outside", graph_kind::gtangency, 'A', 'B', -1, 5},
+                      effective_case{"tangent_inside", graph_kind::gtangency, 'A', 'B', 1, 1},
+                      effective_case{"tangent_inside_larger_first", graph_kind::gtangency, 'B', 'A', 1, 1},
+                      effective_case{"distance_outside", graph_kind::gdistance, 'A', 'B', -1, 6},
+                      effective_case{"distance_inside", graph_kind::gdistance, 'A', 'B', 1, 0},
+                      effective_case{"incidence_point_first", graph_kind::gincidence, 'P', 'A', -1, 2},
+                      effective_case{"incidence_circle_first", graph_kind::gincidence, 'A', 'P', 1, 2},
+                      effective_case{"angle_between_circles", graph_kind::gangle, 'A', 'B', -1, 0},
+                      effective_case{"circle_touches_line_outside", graph_kind::gtangency, 'A', 'L', -1, 2},
+                      effective_case{"circle_touches_line_inside", graph_kind::gtangency, 'A', 'L', 1, -2},
+                      effective_case{"line_touches_circle_inside", graph_kind::gtangency, 'L', 'A', 1, -2},
+                      effective_case{"circle_line_distance_outside", graph_kind::gdistance, 'A', 'L', -1, 3},
+                      effective_case{"circle_line_distance_inside", graph_kind::gdistance, 'L', 'A', 1, -3},
+                      effective_case{"point_on_line", graph_kind::gincidence, 'P', 'L', 1, 0},
+                      effective_case{"lines_apart_outside", graph_kind::gdistance, 'L', 'M', -1, -1},
+                      effective_case{"lines_apart_inside", graph_kind::gdistance, 'L', 'M', 1, -1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SymConstruction, EqualRadiiInsideGiveTheFirstMinusTheSecond)
+{
+    distance_figure figure;
+    RefCountPtr constraint(new stub_edge(figure.get('A'), figure.get('C'), graph_kind::gtangency, 25));
+    const SymScalar distance = SymConstruction::EffectiveDistance(*static_cast<edge*>(as_gobject(constraint)), 1);
+    EXPECT_TRUE(SameExpression(distance, figure.ra - figure.rc));
+}
+
+TEST(SymConstruction, AnIncidenceOfACircleWithAPointPutsThePointOnIt)
+{
+    distance_figure figure;
+    RefCountPtr onCircle(new stub_edge(figure.get('P'), figure.get('A'), graph_kind::gincidence, 25));
+    RefCountPtr circles(new stub_edge(figure.get('A'), figure.get('B'), graph_kind::gincidence, 25));
+    RefCountPtr touching(new stub_edge(figure.get('P'), figure.get('A'), graph_kind::gtangency, 25));
+    const auto* a = figure.get('A');
+    EXPECT_TRUE(SymConstruction::PutsPointOnCircle(*static_cast<edge*>(as_gobject(onCircle)), *a));
+    EXPECT_FALSE(SymConstruction::PutsPointOnCircle(*static_cast<edge*>(as_gobject(circles)), *a));
+    EXPECT_FALSE(SymConstruction::PutsPointOnCircle(*static_cast<edge*>(as_gobject(touching)), *a));
 }

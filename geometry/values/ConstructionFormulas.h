@@ -108,9 +108,28 @@ public:
     // Records of the pass.
     // Keeps a constraint that the solver relaxed away.
     void AddRelaxedConstraint(edge* constraint);
+    // Keeps a new exact distance, direction (a direction between points
+    // when one end is a point, else an angle) or coordinates fact.
+    void RecordDistance(gobject* a, gobject* b, const SymScalar& value);
+    void RecordDirection(gobject* a, gobject* b, const SymScalar& value);
+    void RecordCoordinates(gobject* object, const SymVector& value);
+    // The exact value of a distance, angle, direction or direction between
+    // points (for angles and directions in radians); the integer 0 for every
+    // other edge, incidences and tangencies included. A distance-type edge
+    // without an exact value gives its numeric value as a constant.
+    static SymScalar ConstraintValue(const edge& constraint);
     // The first live record with the edge's ce type joining the edge's two
     // ends, in either order; null when none.
     edge* FindRecorded(const edge& probe) const;
+    // The constraint of the kind sought joining the objects (in either
+    // order): a registered one of the engine first, else a record.
+    edge* FindDistance(gobject* a, gobject* b) const;
+    edge* FindAnimation(gobject* a, gobject* b) const;
+    // A direction between points when either object is a point or circle,
+    // else an angle.
+    edge* FindAngleBetween(gobject* a, gobject* b) const;
+    edge* FindCoordinates(gobject* object) const;
+    edge* FindDirection(gobject* object) const;
     // The record list, in the order of recording.
     const gob_list& Records() const { return records; }
 
@@ -149,6 +168,10 @@ public:
     bool TouchesEquationLine(const edge& constraint) const;
 
 private:
+    // Appends a new fact, which the record list then holds alone.
+    void Record(edge* fact);
+    // The registered or recorded edge like the probe, which it deletes.
+    edge* FindLike(edge* probe) const;
     // The lines fixed by equations, and whether the edge touches one.
     static bool TouchesAny(const edge& constraint, const std::vector<gobject*>& lines);
     SymScalar NewVariable(NameGenerator& generator, const ZRReal& value);

@@ -70,7 +70,9 @@ SymPoint ConstructionFormulas::FreePointValue(gobject* point)
 
 SymPoint ConstructionFormulas::OwnCoordinates(gobject* point)
 {
-    return NewPointVariables(point->get_point());
+    const SymPoint coordinates = NewPointVariables(point->get_point());
+    RecordCoordinates(point, coordinates);
+    return coordinates;
 }
 
 SymPoint ConstructionFormulas::FromReferencePoint(gobject* reference, gobject* point)
@@ -88,6 +90,8 @@ SymPoint ConstructionFormulas::FromReferencePoint(gobject* reference, gobject* p
     SymScalar distance = NewDistanceVariable(offset.length());
     distance.Node()->SetSignCode(SignNonNegative);
     const SymScalar direction = NewAngleVariable(offset.angle());
+    RecordDirection(reference, point, direction);
+    RecordDistance(reference, point, distance);
     return SymPoint(origin + PolarVector(distance, direction));
 }
 
