@@ -123,6 +123,22 @@ TEST(QuantitativeSymEdgeTest, ReinsertMarksTheEngine)
     EXPECT_TRUE(engine.is_dirty());
 }
 
+// The edge shares its vertex with the engine: whichever lets go last
+// deletes it, so the edge may outlive the engine.
+TEST(QuantitativeSymEdgeTest, EdgeOutlivesTheEngine)
+{
+    DistanceFixture figure(Variable(L"a", 3) + SymScalar(1));
+    {
+        VariableEngine engine;
+        figure.distance->register_expressions(engine);
+        engine.update();
+        figure.distance->PushInitialValue(engine, ZRReal(11));
+        EXPECT_EQ(figure.distance->ExpressionVertex()->numeric_value(), ZRReal(11));
+    }
+    ASSERT_TRUE(figure.distance->has_expression_vertex());
+    EXPECT_EQ(figure.distance->ExpressionVertex()->numeric_value(), ZRReal(11));
+}
+
 // A value that defines a function hands it to the engine; any other value
 // is ignored there.
 TEST(QuantitativeSymEdgeTest, FunctionDefinitionIsRegistered)
@@ -224,6 +240,28 @@ TEST(VectorSymEdgeTest, LineEquationPullKeepsExactScale)
     EXPECT_NEAR(stored.normal.x.Value(), 0.6, 1e-12);
     EXPECT_NEAR(stored.normal.y.Value(), 0.8, 1e-12);
     EXPECT_NEAR(stored.constant.Value(), -2, 1e-12);
+}
+
+// Pulled coordinates reach the numeric target and the exact vector's
+// cached numbers; a refresh takes the target back from the exact vector.
+TEST(VectorSymEdgeTest, CoordinatesPullAndRefresh)
+{
+    VariableEngine engine;
+    RefCountPtr hold_point;
+    RefCountPtr hold_edge;
+    gpoint* point = MakePoint(hold_point, 3, 7);
+    auto* coordinates = Held(hold_edge, new SymCoordinates(point, SymVector(Variable(L"s", 1), SymScalar(2))));
+    coordinates->register_expressions(engine);
+    coordinates->ExpressionVertex(0)->exact_value().SetCachedValue(ZRReal(5));
+    coordinates->pull_variable_values(engine);
+    EXPECT_EQ(coordinates->get_vector().x, ZRReal(5));
+    EXPECT_EQ(coordinates->get_vector().y, ZRReal(2));
+    EXPECT_EQ(coordinates->Vector().X().Value(), ZRReal(5));
+
+    coordinates->set_target(s_vector(0, 0));
+    coordinates->refresh_numeric_value();
+    EXPECT_EQ(coordinates->get_vector().x, ZRReal(5));
+    EXPECT_EQ(coordinates->get_vector().y, ZRReal(2));
 }
 
 // Coordinates are not homogeneous: the numeric components go unscaled.

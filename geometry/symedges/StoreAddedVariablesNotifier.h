@@ -1,0 +1,41 @@
+#pragma once
+
+#include "geometry/solver/gob_list.h"
+#include "geometry/symedges/AddedVariableNotifier.h"
+
+#include <vector>
+
+// Keeps every event of a pass as a new symbolic constraint edge, in arrival
+// order, until Clear; the events can be replayed into another notifier as
+// often as wanted. The edges belong to no graph: they only carry their
+// endpoints and values.
+class StoreAddedVariablesNotifier : public AddedVariableNotifier
+{
+public:
+    StoreAddedVariablesNotifier();
+    ~StoreAddedVariablesNotifier() override;
+
+    void Clear() override;
+    bool IsRelevant(const SymScalar&) override { return true; }
+    void AddDistance(gobject* a, gobject* b, const SymScalar& value) override;
+    void AddDirection(gobject* a, gobject* b, const SymScalar& value) override;
+    void AddRadius(gobject* object, const SymScalar& value) override;
+    void AddCoordinates(gobject* point, const SymVector& vector) override;
+    void AddAnimation(gobject* a, gobject* b, const SymScalar& value) override;
+    // Only for a line or a segment with an exact line; anything else is
+    // dropped.
+    void AddLineEquation(gobject* line, const SymScalar& value) override;
+    // Each stored event whose value the other finds relevant, in order; the
+    // stored events stay.
+    void Replay(AddedVariableNotifier& other) override;
+
+    const gob_list& Events() const { return events; }
+
+private:
+    // Stores the edge and holds its endpoints, so that a stored event never
+    // outlives the objects it names.
+    void Store(gobject* event, gobject* a, gobject* b);
+
+    gob_list events;
+    gob_list endpoints;
+};
