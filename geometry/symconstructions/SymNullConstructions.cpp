@@ -26,6 +26,8 @@ void SymNullLineConstruction::evaluate()
     // Segments and vectors follow their end points; only a line is free.
     if (!formulas || !exact || line->kind_code() != graph_kind::gline)
         return;
-    exact->SetLine(formulas->FreeLineValue(line->get_line()));
+    const SymLine value = formulas->FreeLineValue(line->get_line());
+    exact->SetLine(value);
     line->set_flag(gobject::SymbolicPassFlag);
+    formulas->Notifier().AddLineEquation(line, value.Equation(false));
 }

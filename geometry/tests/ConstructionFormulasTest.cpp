@@ -494,3 +494,17 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ConstructionFormulasTest, FreePointsTellTheNotifierWhatTheirVariablesStandFor)
+{
+    formulas.FreePointValue(AddPoint(0, 0));
+    formulas.FreePointValue(AddPoint(3, 4));
+    std::vector<int32_t> kinds;
+    for (gobject* event : formulas.Notifier().Events().live())
+        kinds.push_back(event->kind_code());
+    const std::vector<int32_t> expected = {graph_kind::gcoordinates, graph_kind::direction_between_points,
+                                           graph_kind::gdistance};
+    EXPECT_EQ(kinds, expected);
+    formulas.Reset();
+    EXPECT_TRUE(formulas.Notifier().Events().live().empty());
+}

@@ -174,6 +174,9 @@ TEST_F(SymConstructionsTest, AFreeLineGetsAnAngleAndAConstant)
     EXPECT_NEAR(ValueOf(exact.CoefficientVector().Angle()), M_PI / 2, 1e-12);
     EXPECT_NEAR(ValueOf(exact.Constant()), -2, 1e-12);
     EXPECT_TRUE(exact.Constant().Contains(Variable(L"c[0]", 0), false));
+    const std::vector<gobject*> events = formulas.Notifier().Events().live();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0]->kind_code(), graph_kind::gline_equation);
 }
 
 struct radius_ready_case

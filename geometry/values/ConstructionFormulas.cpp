@@ -30,6 +30,7 @@ void ConstructionFormulas::Reset()
     hasReferencePoint = false;
     hasReferenceAngle = false;
     angleVariables.clear();
+    notifier.Clear();
 }
 
 bool ConstructionFormulas::NeedsName(const SymScalar& value)

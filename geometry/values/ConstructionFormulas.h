@@ -4,6 +4,7 @@
 #include "algebra/names/NameGenerators.h"
 #include "algebra/scalar/SymScalar.h"
 #include "geometry/solver/gob_list.h"
+#include "geometry/symedges/StoreAddedVariablesNotifier.h"
 #include "geometry/values/SymEllipse.h"
 #include "geometry/values/SymLine.h"
 #include "geometry/values/SymPoint.h"
@@ -42,6 +43,8 @@ public:
     ~ConstructionFormulas();
 
     void SetEngine(constraint_engine* owner) { engine = owner; }
+    // Receives the quantities of the pass that new variables stand for.
+    StoreAddedVariablesNotifier& Notifier() { return notifier; }
     constraint_engine* Engine() const { return engine; }
 
     // Starts the naming afresh for a new evaluation pass: generators back at
@@ -95,7 +98,8 @@ public:
     // the first free point of a pass is (u, v) and becomes the reference
     // point; a later one lies at a new distance d and direction theta from
     // the reference point, unless it sits on it (or the reference point has
-    // no exact value), when it gets its own (u, v).
+    // no exact value), when it gets its own (u, v). The new quantities are
+    // recorded and sent to the notifier.
     SymPoint FreePointValue(gobject* point);
     // A point bound only to the line: its distance along the line from the
     // foot of the reference point becomes a new d variable; before any
@@ -191,6 +195,7 @@ private:
     SubscriptNameGenerator cGenerator;
     SubscriptNameGenerator phiGenerator;
     SymbolsThenSubscriptsNameGenerator abscissaGenerator;
+    StoreAddedVariablesNotifier notifier;
     gob_list records;
     bool changed = false;
     bool hasReferencePoint = false;

@@ -72,6 +72,7 @@ SymPoint ConstructionFormulas::OwnCoordinates(gobject* point)
 {
     const SymPoint coordinates = NewPointVariables(point->get_point());
     RecordCoordinates(point, coordinates);
+    notifier.NotifyCoordinates(point, coordinates);
     return coordinates;
 }
 
@@ -92,6 +93,10 @@ SymPoint ConstructionFormulas::FromReferencePoint(gobject* reference, gobject* p
     const SymScalar direction = NewAngleVariable(offset.angle());
     RecordDirection(reference, point, direction);
     RecordDistance(reference, point, distance);
+    if (notifier.IsRelevant(direction))
+        notifier.AddDirection(reference, point, direction);
+    if (notifier.IsRelevant(distance))
+        notifier.AddDistance(reference, point, distance);
     return SymPoint(origin + PolarVector(distance, direction));
 }
 
