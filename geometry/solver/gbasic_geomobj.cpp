@@ -68,3 +68,9 @@ void gbasic_geomobj::mark_evaluated()
     set_status(EvaluatedStatus);
     set_flag(DefinedFlag);
 }
+
+void gbasic_geomobj::set_snapshot_parameter(ZRReal t)
+{
+    keep_previous();
+    current_value.values[3] = t;
+}

@@ -36,6 +36,11 @@ public:
     void save_state();
     void swap_saved_state();
 
+    // After the point animation moved the point: the value before the move
+    // becomes the previous value, and the current value keeps the curve
+    // parameter t in its fourth value.
+    void set_snapshot_parameter(ZRReal t);
+
     const geometry_snapshot& current() const { return current_value; }
     const geometry_snapshot& previous() const { return previous_value; }
 
