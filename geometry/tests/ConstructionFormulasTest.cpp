@@ -508,3 +508,14 @@ TEST_F(ConstructionFormulasTest, FreePointsTellTheNotifierWhatTheirVariablesStan
     formulas.Reset();
     EXPECT_TRUE(formulas.Notifier().Events().live().empty());
 }
+
+TEST_F(ConstructionFormulasTest, AnEquationAddedAfterAssigningStillLetsTheReferencesGo)
+{
+    const SymPoint a = formulas.FreePointValue(AddPoint(1, 2));
+    formulas.AssignReferences();
+    ASSERT_DOUBLE_EQ(NodeValue(a.X()), 0);
+    engine.add_object(new line_equation_stub(AddPoint(0, 0), false));
+    formulas.ClearCurrentAssignments();
+    EXPECT_DOUBLE_EQ(NodeValue(a.X()), 1);
+    EXPECT_DOUBLE_EQ(NodeValue(a.Y()), 2);
+}

@@ -150,7 +150,8 @@ public:
     // to the right angle nearest its value, as far as the figure's equation
     // and direction constraints leave them free.
     void AssignReferences();
-    // Unbinds what AssignReferences binds, under the same tests.
+    // Unbinds the reference point's coordinates and the reference angle,
+    // whatever the constraints are now.
     void ClearCurrentAssignments();
     // Makes the one angle variable of the pass that the expression contains
     // the reference angle (none when it contains several), then binds.

@@ -74,15 +74,17 @@ void ConstructionFormulas::AssignReferences()
 
 void ConstructionFormulas::ClearCurrentAssignments()
 {
-    SymVector point;
-    if (GetReferencePoint(point))
+    // Whatever AssignReferences bound is unbound, even when a constraint
+    // added since then would now keep it from binding: a variable left bound
+    // would hold its reference value in every expression that uses it.
+    SymScalar x, y;
+    if (hasReferencePoint && ReferenceCoordinates(x, y))
     {
-        point.X().Unbind();
-        point.Y().Unbind();
+        x.Unbind();
+        y.Unbind();
     }
-    SymScalar angle;
-    if (GetReferenceAngle(angle) && CountEquationConstraints() < 2)
-        angle.Unbind();
+    if (hasReferenceAngle)
+        referenceAngle.Unbind();
 }
 
 void ConstructionFormulas::SetReferenceAngleFrom(const SymScalar& expression)
