@@ -381,3 +381,105 @@ TEST(SymConstruction, AnIncidenceOfACircleWithAPointPutsThePointOnIt)
     EXPECT_FALSE(SymConstruction::PutsPointOnCircle(*static_cast<edge*>(as_gobject(circles)), *a));
     EXPECT_FALSE(SymConstruction::PutsPointOnCircle(*static_cast<edge*>(as_gobject(touching)), *a));
 }
+
+struct shift_case
+{
+    const char* name;
+    int d, r1, r2, s1, s2;
+    double shifted1, shifted2, shiftedR;
+};
+
+class ShiftRadiiTest : public ::testing::TestWithParam<shift_case>
+{
+};
+
+TEST_P(ShiftRadiiTest, MovesTheRadiiByTheLeastCommonStep)
+{
+    const shift_case& c = GetParam();
+    SymScalar r1(c.r1), r2(c.r2), r(0);
+    SymConstructCDD::ShiftRadii(SymScalar(c.d), r1, r2, r, c.s1, c.s2);
+    EXPECT_DOUBLE_EQ(ValueOf(r1), c.shifted1);
+    EXPECT_DOUBLE_EQ(ValueOf(r2), c.shifted2);
+    EXPECT_DOUBLE_EQ(ValueOf(r), c.shiftedR);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Radii, ShiftRadiiTest,
+    ::testing::Values(shift_case{"apart", 10, 2, 3, 1, 1, 4.5, 5.5, 2.5},
+                      shift_case{"apart_without_a_step", 10, 2, 3, 1, -1, 2, 3, 0},
+                      shift_case{"second_encloses_first", 1, 1, 5, 1, -1, 2.5, 3.5, 1.5},
+                      shift_case{"second_encloses_without_a_step", 1, 1, 5, 1, 1, 1, 5, 0},
+                      shift_case{"already_meeting", 4, 2, 3, 1, 1, 2, 3, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SymConstructCDD, NoStepLeavesTheRadiiAsTheyWere)
+{
+    const SymScalar before = Variable(L"a", 2);
+    SymScalar r1 = before, r2 = Variable(L"b", 3), r = Variable(L"r", 1);
+    SymConstructCDD::ShiftRadii(SymScalar(4), r1, r2, r, 1, 1);
+    EXPECT_TRUE(SameExpression(r1, before));
+}
+
+namespace
+{
+// A circle c with three given objects a, b and d, joined as each test says.
+class TangencyPredicateTest : public SymConstructionsTest
+{
+protected:
+    gobject* Object(const wchar_t* name)
+    {
+        auto* object = new stub_vertex(name, graph_kind::gcircle, graph_ce_type::gcircle);
+        engine.add_object(object);
+        return object;
+    }
+
+    edge* Join(gobject* x, gobject* y, int32_t kind) { return AddEdge(new stub_edge(x, y, kind, 25)); }
+
+    gobject* c = Object(L"c");
+    gobject* a = Object(L"a");
+    gobject* b = Object(L"b");
+    gobject* d = Object(L"d");
+};
+} // namespace
+
+TEST_F(TangencyPredicateTest, AllMutuallyTangentNeedsEverySixTangencies)
+{
+    edge* ca = Join(c, a, graph_kind::gtangency);
+    edge* cb = Join(c, b, graph_kind::gtangency);
+    edge* cd = Join(c, d, graph_kind::gtangency);
+    Join(a, b, graph_kind::gtangency);
+    Join(b, d, graph_kind::gtangency);
+    SymConstructCDDD step(&library, c, ca, cb, cd);
+    EXPECT_FALSE(step.AllMutuallyTangent());
+    EXPECT_TRUE(step.TangentToAll(b, a, d));
+    EXPECT_FALSE(step.TangentToAll(a, b, d));
+    Join(d, a, graph_kind::gtangency);
+    EXPECT_TRUE(step.AllMutuallyTangent());
+}
+
+TEST_F(TangencyPredicateTest, AnIncidenceAndATangencyPairUpWhenTheirFarEndsAreIncident)
+{
+    edge* ca = Join(c, a, graph_kind::gincidence);
+    edge* cb = Join(c, b, graph_kind::gtangency);
+    edge* cd = Join(c, d, graph_kind::gdistance);
+    SymConstructCDDD step(&library, c, cb, cd, ca);
+    EXPECT_FALSE(step.HasIncidenceTangencyPair());
+    Join(a, b, graph_kind::gincidence);
+    EXPECT_TRUE(step.HasIncidenceTangencyPair());
+
+    const edge* first = cb;
+    const edge* second = ca;
+    EXPECT_TRUE(step.IsIncidenceTangencyPair(first, second));
+    EXPECT_EQ(first, ca);
+    EXPECT_EQ(second, cb);
+}
+
+TEST_F(TangencyPredicateTest, ACircleThroughTwoTouchingObjects)
+{
+    edge* ca = Join(c, a, graph_kind::gincidence);
+    edge* cb = Join(c, b, graph_kind::gincidence);
+    SymConstructCDD step(&library, c, ca, cb, nullptr);
+    EXPECT_FALSE(step.TouchesAndPassesThroughBoth());
+    Join(b, a, graph_kind::gtangency);
+    EXPECT_TRUE(step.TouchesAndPassesThroughBoth());
+}
