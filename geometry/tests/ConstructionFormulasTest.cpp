@@ -102,6 +102,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(naming_case{"zero", [] { return SymScalar(0); }, nullptr},
                       naming_case{"one", [] { return SymScalar(1); }, nullptr},
                       naming_case{"near_one", [] { return Number(1 + 1e-9); }, nullptr},
+                      naming_case{"variable_bound_to_zero",
+                                  [] {
+                                      SymScalar x = Variable(L"x", 3);
+                                      x.BindZero();
+                                      return x;
+                                  },
+                                  nullptr},
                       naming_case{"two", [] { return SymScalar(2); }, L"\u03C6[0]"},
                       naming_case{"variable", [] { return Variable(L"x", 3); }, L"\u03C6[0]"},
                       naming_case{"variable_plus_one", [] { return Variable(L"x", 3) + SymScalar(1); },
