@@ -43,9 +43,9 @@ public:
     ~ConstructionFormulas();
 
     void SetEngine(constraint_engine* owner) { engine = owner; }
+    constraint_engine* Engine() const { return engine; }
     // Receives the quantities of the pass that new variables stand for.
     StoreAddedVariablesNotifier& Notifier() { return notifier; }
-    constraint_engine* Engine() const { return engine; }
 
     // Starts the naming afresh for a new evaluation pass: generators back at
     // their first name, records and angle variables dropped, references
@@ -156,6 +156,8 @@ public:
     // Makes the one angle variable of the pass that the expression contains
     // the reference angle (none when it contains several), then binds.
     void SetReferenceAngleFrom(const SymScalar& expression);
+    // True when the expression contains exactly one of the pass's angle
+    // variables, which then becomes the reference angle.
     bool FindUniqueAngleIn(const SymScalar& expression);
 
     // Counting over the engine's live objects.
@@ -177,7 +179,7 @@ private:
     void Record(edge* fact);
     // The registered or recorded edge like the probe, which it deletes.
     edge* FindLike(edge* probe) const;
-    // The lines fixed by equations, and whether the edge touches one.
+    // Whether either end of the edge is one of the lines.
     static bool TouchesAny(const edge& constraint, const std::vector<gobject*>& lines);
     SymScalar NewVariable(NameGenerator& generator, const ZRReal& value);
     SymScalar NameWith(NameGenerator& generator, const SymScalar& value, int32_t flag);
