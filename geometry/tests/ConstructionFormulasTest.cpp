@@ -374,6 +374,10 @@ TEST(ConstructionFormulas, OnlyAnExpressionWithOneAngleVariableSetsTheReferenceA
 
     formulas.SetReferenceAngleFrom(first + second);
     EXPECT_FALSE(formulas.HasReferenceAngle());
+    // Only the first angle variable of a pass becomes the reference angle by
+    // itself.
+    formulas.NewAngleVariable(3);
+    EXPECT_FALSE(formulas.HasReferenceAngle());
 }
 
 TEST_F(ConstructionFormulasTest, ARecordedConstraintIsFoundFromEitherEnd)

@@ -98,7 +98,7 @@ SymScalar ConstructionFormulas::NewRadiusVariable(const ZRReal& value)
 SymScalar ConstructionFormulas::NewAngleVariable(const ZRReal& value)
 {
     SymScalar angle = NewVariable(thetaGenerator, value);
-    if (!hasReferenceAngle)
+    if (angleVariables.empty())
     {
         hasReferenceAngle = true;
         referenceAngle = angle;
