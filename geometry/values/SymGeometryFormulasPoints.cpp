@@ -25,6 +25,42 @@ SymScalar DescartesRoot(const SymScalar& k1, const SymScalar& k2, const SymScala
 }
 }
 
+SymPoint SymGeometryFormulas::FootOfPerpendicular(const SymPoint& p, const SymLine& line)
+{
+    return FootOfPerpendicularOver(p, line, line.CoefficientVector().Representation().LengthSquared());
+}
+
+SymPoint SymGeometryFormulas::FootOfPerpendicularOver(const SymPoint& p, const SymLine& line, const SymScalar& q)
+{
+    const SymScalar a = line.CoefficientX();
+    const SymScalar b = line.CoefficientY();
+    const SymScalar c = line.Constant();
+    const SymScalar x = ((b * b) * p.X() - (a * b) * p.Y()) - a * c;
+    const SymScalar y = ((a * a) * p.Y() - (a * b) * p.X()) - b * c;
+    return SymPoint(SymScalarDivide(x, q), SymScalarDivide(y, q));
+}
+
+SymPoint SymGeometryFormulas::IntersectLines(const SymLine& first, const SymLine& second) const
+{
+    const SymScalar cross = Cross(first.CoefficientVector(), second.CoefficientVector());
+    return MeetingPoint(first, second, formulas->MakeIntermediate(cross, 0));
+}
+
+SymPoint SymGeometryFormulas::IntersectLinesUnnamed(const SymLine& first, const SymLine& second)
+{
+    return MeetingPoint(first, second, Cross(first.CoefficientVector(), second.CoefficientVector()));
+}
+
+SymPoint SymGeometryFormulas::MeetingPoint(const SymLine& first, const SymLine& second,
+                                           const SymScalar& denominator)
+{
+    const SymScalar c1 = first.Constant();
+    const SymScalar c2 = second.Constant();
+    const SymScalar x = (-second.CoefficientY()) * c1 + first.CoefficientY() * c2;
+    const SymScalar y = second.CoefficientX() * c1 - first.CoefficientX() * c2;
+    return SymPoint(SymScalarDivide(x, denominator), SymScalarDivide(y, denominator));
+}
+
 SymPoint SymGeometryFormulas::OffsetAlongNormal(const SymPoint& p, const SymLine& line, const SymScalar& k) const
 {
     const SymVector n = line.CoefficientVector();
