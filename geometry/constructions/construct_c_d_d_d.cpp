@@ -166,3 +166,8 @@ bool construct_c_d_d_d::trial()
     s_circle scratch;
     return ready() && compute(scratch) == 0;
 }
+
+edge& construct_c_d_d_d::edge_at(int32_t i) const
+{
+    return *static_cast<edge*>(edges[i].Get());
+}

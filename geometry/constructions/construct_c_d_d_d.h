@@ -21,6 +21,10 @@ public:
 
     int32_t configuration() const { return configuration_code; }
 
+protected:
+    // The constraint at the position 0, 1 or 2, in the constructor's order.
+    edge& edge_at(int32_t i) const;
+
 private:
     // The numeric form of one constraint: the far end, its locus term and
     // how the radius enters it.

@@ -8,7 +8,7 @@
 
 EngineFacade::EngineFacade() : formula_context(std::make_unique<SymGeometryFormulas>(&formulas))
 {
-    formulas.SetFacade(this);
+    formulas.SetEngine(&engine);
     engine.set_formulas(&formulas);
     engine.set_deletion_listener(&name_release);
     engine.set_replacer(std::make_unique<SymbolicEdgeReplacer>());
@@ -25,9 +25,10 @@ EngineFacade::~EngineFacade()
 {
     DeleteNameGenerators();
     // The engine outlives the name generators it would report to and the
-    // formula library it holds.
+    // formula library and formulas record it holds.
     engine.set_deletion_listener(nullptr);
     engine.set_symbolic_context(nullptr);
+    engine.set_formulas(nullptr);
 }
 
 void EngineFacade::NameRelease::object_deleted(const ZRName& name)

@@ -1,7 +1,7 @@
 #include "geometry/engine/SymConstructionFactory.h"
 
 #include "geometry/constructions/null_construction.h"
-#include "geometry/engine/SymNullPointConstruction.h"
+#include "geometry/symconstructions/SymNullConstructions.h"
 
 bool IsBuildableChoice(const ConstructionChoice& choice)
 {

@@ -49,6 +49,11 @@ public:
     // the given value.
     virtual ZRReal measured_value() const { return ZRReal(0); }
 
+    // Whether a line equation holds its line fixed in place: the exact
+    // measurements count such a line apart from the other equations. False
+    // for every other edge.
+    virtual bool fixes_line() const { return false; }
+
 private:
     gobject* first_end;
     gobject* second_end;

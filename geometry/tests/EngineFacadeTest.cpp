@@ -211,6 +211,35 @@ TEST_F(EngineFacadeTest, FreePointResolvesAndFollowsItsDrag)
     EXPECT_NEAR(point->get_point().y.Value(), 6, 1e-12);
 }
 
+TEST_F(EngineFacadeTest, FreePointsAreNamedFromTheFirstAgainInEveryResolution)
+{
+    const RefCountPtr points[] = {AddPoint(1, 2), AddPoint(4, 6), AddPoint(1, 5)};
+    for (int pass = 0; pass < 2; ++pass)
+    {
+        ASSERT_EQ(facade.ResolveConstraints(false), EngineFacade::Solved);
+        // The plan's order decides which point comes first.
+        std::vector<SymPoint> exact;
+        for (const RefCountPtr& point : points)
+            exact.push_back(static_cast<SymGPoint*>(as_gobject(point))->GetPoint());
+        int withOwnCoordinates = 0;
+        for (const SymPoint& p : exact)
+            withOwnCoordinates += p.X().Contains(SymScalar(std::wstring(L"u[0]"), ZRReal(0)), false) &&
+                                  !p.X().Contains(SymScalar(std::wstring(L"d[0]"), ZRReal(0)), false) &&
+                                  !p.X().Contains(SymScalar(std::wstring(L"d[1]"), ZRReal(0)), false);
+        EXPECT_EQ(withOwnCoordinates, 1);
+        for (const wchar_t* name : {L"d[0]", L"\u03B8[0]", L"d[1]", L"\u03B8[1]"})
+        {
+            const SymScalar variable(std::wstring(name), ZRReal(0));
+            int holders = 0;
+            for (const SymPoint& p : exact)
+                holders += p.X().Contains(variable, false) ? 1 : 0;
+            EXPECT_EQ(holders, 1) << pass;
+        }
+        ExpectPoint(exact[1], 4, 6);
+        ExpectPoint(exact[2], 1, 5);
+    }
+}
+
 TEST_F(EngineFacadeTest, ResolutionFromInsideAResolutionAnswersBusy)
 {
     struct reentrant : ZRVariableChangeHandler
@@ -344,7 +373,7 @@ TEST_F(EngineFacadeTest, DocumentFunctionTakesItsName)
 
 TEST_F(EngineFacadeTest, HooksItsPartsIntoTheEngine)
 {
-    EXPECT_EQ(facade.Formulas().Facade(), &facade);
+    EXPECT_EQ(facade.Formulas().Engine(), &facade.Engine());
     EXPECT_EQ(facade.Engine().get_formulas(), &facade.Formulas());
     EXPECT_EQ(facade.Engine().get_symbolic_context(), facade.FormulaContext());
     auto* replacer = dynamic_cast<SymbolicEdgeReplacer*>(facade.Engine().get_replacer());

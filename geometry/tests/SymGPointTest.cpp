@@ -3,7 +3,7 @@
 #include "algebra/nodes/RVVariable.h"
 #include "geometry/constructions/construction.h"
 #include "algebra/names/NameGenerators.h"
-#include "geometry/engine/SymNullPointConstruction.h"
+#include "geometry/symconstructions/SymNullConstructions.h"
 #include "geometry/engine/gobjectVisitor.h"
 #include "geometry/values/ConstructionFormulas.h"
 #include "geometry/tests/GeometryTestSupport.h"
@@ -234,4 +234,16 @@ TEST(SymGPoint, FreePointGetsNewCoordinateVariablesAtItsDrawnPosition)
     ExpectPoint(exact, 3, 4);
     EXPECT_TRUE(point.has_flag(gobject::SymbolicPassFlag));
     EXPECT_NEAR(point.get_point().x.Value(), 3, 1e-12);
+}
+
+TEST(SymGPoint, AnAnimationStepKeepsThePositionBeforeItAndTheParameter)
+{
+    RefCountPtr handle(new SymGPoint(nullptr, Point(1, 2)));
+    SymGPoint& point = *PointOf(handle);
+    point.MoveTo(s_vector(3, 4));
+    point.set_snapshot_parameter(ZRReal(0.5));
+    EXPECT_NEAR(point.previous().point().x.Value(), 3, 1e-12);
+    EXPECT_NEAR(point.previous().values[3].Value(), 0, 1e-12);
+    EXPECT_NEAR(point.current().values[3].Value(), 0.5, 1e-12);
+    EXPECT_NEAR(point.get_point().y.Value(), 4, 1e-12);
 }

@@ -2,9 +2,35 @@
 
 #include "algebra/nodes/RVIntermediateVariable.h"
 
-ConstructionFormulas::ConstructionFormulas(NameSpace* names)
-    : phiGenerator(L"\u03C6", names), uGenerator(L"u", names), vGenerator(L"v", names)
+ConstructionFormulas::ConstructionFormulas(NameSpace* names, constraint_engine* engine)
+    : uGenerator(L"u", names), vGenerator(L"v", names), thetaGenerator(L"\u03B8", names),
+      dGenerator(L"d", names), rGenerator(L"r", names), cGenerator(L"c", names),
+      phiGenerator(L"\u03C6", names), abscissaGenerator(L"x\u03BE", L'x', names), engine(engine)
 {
+}
+
+ConstructionFormulas::~ConstructionFormulas()
+{
+    // Reset unbinds the reference variables, which outlive the record in the
+    // expressions that hold them.
+    Reset();
+}
+
+void ConstructionFormulas::Reset()
+{
+    if (!changed)
+        return;
+    NameGenerator* generators[] = {&uGenerator, &vGenerator, &thetaGenerator, &dGenerator,
+                                   &rGenerator, &cGenerator, &phiGenerator, &abscissaGenerator};
+    for (NameGenerator* generator : generators)
+        generator->Reset();
+    records.clear_objects();
+    changed = false;
+    ClearCurrentAssignments();
+    hasReferencePoint = false;
+    hasReferenceAngle = false;
+    angleVariables.clear();
+    notifier.Clear();
 }
 
 bool ConstructionFormulas::NeedsName(const SymScalar& value)
@@ -12,29 +38,71 @@ bool ConstructionFormulas::NeedsName(const SymScalar& value)
     return !value.IsZero() && !value.IsOne();
 }
 
-SymScalar ConstructionFormulas::MakeIntermediate(const SymScalar& value, int32_t flag)
+SymScalar ConstructionFormulas::NameWith(NameGenerator& generator, const SymScalar& value, int32_t flag)
 {
-    if (!NeedsName(value))
-        return value;
     changed = true;
-    const SymScalar name(phiGenerator.NewName(), value.Value());
+    const SymScalar name(generator.NewName(), value.Value());
     return SymScalar(new RVIntermediateVariable(name, value, flag), value.Value());
 }
 
-SymPoint ConstructionFormulas::NewFreePoint(const s_vector& position)
+SymScalar ConstructionFormulas::MakeIntermediate(const SymScalar& value, int32_t flag)
 {
-    changed = true;
-    const SymScalar x(uGenerator.NewName(), position.x);
-    const SymScalar y(vGenerator.NewName(), position.y);
-    return SymPoint(x, y);
+    return NeedsName(value) ? NameWith(phiGenerator, value, flag) : value;
 }
 
-void ConstructionFormulas::Reset()
+SymScalar ConstructionFormulas::MakeIntermediateAlt(const SymScalar& value, int32_t flag)
 {
-    if (!changed)
-        return;
-    phiGenerator.Reset();
-    uGenerator.Reset();
-    vGenerator.Reset();
-    changed = false;
+    return NeedsName(value) ? NameWith(dGenerator, value, flag) : value;
+}
+
+SymScalar ConstructionFormulas::MakeIntermediateAngle(const SymScalar& value, int32_t flag)
+{
+    return NeedsName(value) ? NameWith(thetaGenerator, value, flag) : value;
+}
+
+SymVector ConstructionFormulas::MakeIntermediateVector(const SymVector& vector, int32_t flag)
+{
+    const SymScalar x = NameWith(uGenerator, vector.X(), flag);
+    const SymScalar y = NameWith(vGenerator, vector.Y(), flag);
+    return SymVector(x, y);
+}
+
+SymScalar ConstructionFormulas::NewVariable(NameGenerator& generator, const ZRReal& value)
+{
+    changed = true;
+    return SymScalar(generator.NewName(), value);
+}
+
+SymScalar ConstructionFormulas::NewParameterVariable(const ZRReal& value)
+{
+    return NewVariable(phiGenerator, value);
+}
+
+SymScalar ConstructionFormulas::NewAbscissaVariable(const ZRReal& value)
+{
+    return NewVariable(abscissaGenerator, value);
+}
+
+SymScalar ConstructionFormulas::NewDistanceVariable(const ZRReal& value)
+{
+    return NewVariable(dGenerator, value);
+}
+
+SymScalar ConstructionFormulas::NewRadiusVariable(const ZRReal& value)
+{
+    SymScalar radius = NewVariable(rGenerator, value);
+    radius.Node()->SetSignCode(SignNonNegative);
+    return radius;
+}
+
+SymScalar ConstructionFormulas::NewAngleVariable(const ZRReal& value)
+{
+    SymScalar angle = NewVariable(thetaGenerator, value);
+    if (angleVariables.empty())
+    {
+        hasReferenceAngle = true;
+        referenceAngle = angle;
+    }
+    angleVariables.push_back(angle);
+    return angle;
 }

@@ -1,57 +1,210 @@
 #pragma once
 
+#include "algebra/base/RefCountObject.h"
 #include "algebra/names/NameGenerators.h"
 #include "algebra/scalar/SymScalar.h"
+#include "geometry/solver/gob_list.h"
+#include "geometry/symedges/StoreAddedVariablesNotifier.h"
+#include "geometry/values/SymEllipse.h"
+#include "geometry/values/SymLine.h"
 #include "geometry/values/SymPoint.h"
+#include "numeric/s_ellipse.h"
+#include "numeric/s_line.h"
 #include "numeric/s_vector.h"
 
 #include <cstdint>
+#include <vector>
 
-class EngineFacade;
 class NameSpace;
+class SymGeometryFormulas;
+class constraint_engine;
+class edge;
+class gobject;
 
 // The record through which the exact constructions of one evaluation pass
-// name the intermediate values they build, so that results that reuse a value
-// print it once as a short name with its definition.
+// name what they build. It decides which intermediate values become named
+// variables, turns the objects that nothing determines into expressions in
+// fresh variables, keeps the exact facts derived during the pass so that
+// later steps reuse them, and keeps the reference point and angle whose
+// variables a measurement may fix.
+//
+// Names come from eight generators, one letter family per kind of quantity,
+// over one shared name space; the engine resets the record before every
+// evaluation of its plan, so the same figure gets the same names every time.
 class ConstructionFormulas
 {
 public:
-    // The names come from the space (not owned, may be null), which is
-    // shared with the engine's other generators so that no name is handed
-    // out twice.
-    explicit ConstructionFormulas(NameSpace* names);
+    // The names come from the space (not owned, may be null), shared with
+    // the engine's other generators so that no name is handed out twice. The
+    // engine (not owned, may be null) is searched for registered facts.
+    explicit ConstructionFormulas(NameSpace* names, constraint_engine* engine = nullptr);
     ConstructionFormulas(const ConstructionFormulas&) = delete;
     ConstructionFormulas& operator=(const ConstructionFormulas&) = delete;
+    ~ConstructionFormulas();
 
-    // False only for a value that is exactly 0 or 1 by its node's own tests
-    // (a real within 1e-8 of either counts); a plain number such as 2 needs a
-    // name.
-    static bool NeedsName(const SymScalar& value);
-    // An intermediate variable named by the phi generator, bound to the value
-    // with its cached value and the given flag, when the value needs a name;
-    // otherwise a copy of the value.
-    SymScalar MakeIntermediate(const SymScalar& value, int32_t flag);
+    void SetEngine(constraint_engine* owner) { engine = owner; }
+    constraint_engine* Engine() const { return engine; }
+    // Receives the quantities of the pass that new variables stand for.
+    StoreAddedVariablesNotifier& Notifier() { return notifier; }
 
-    // A point whose coordinates are new variables named by the u and v
-    // generators, holding the given numeric coordinates as their values:
-    // the exact value of a point that nothing determines.
-    SymPoint NewFreePoint(const s_vector& position);
-
-    // Starts the naming afresh for a new evaluation pass, so that every pass
-    // hands out the same names; nothing happens when no name was handed out
-    // since the last reset.
+    // Starts the naming afresh for a new evaluation pass: generators back at
+    // their first name, records and angle variables dropped, references
+    // unchosen. Nothing happens when nothing was named or recorded since the
+    // last reset.
     void Reset();
+    bool Changed() const { return changed; }
 
-    // The facade that owns the record (not owned; null for a record made
-    // outside a facade): lookups of facts held in the facade's graph go
-    // through it.
-    void SetFacade(EngineFacade* owner) { facade = owner; }
-    EngineFacade* Facade() const { return facade; }
+    // Naming of intermediate values. Each returns a new scalar and leaves
+    // its argument alone.
+    // False only for a value that is exactly 0 or 1 by its node's own tests
+    // (a real within 1e-8 of either counts, a variable bound to 1 does not);
+    // a plain number such as 2 needs a name.
+    static bool NeedsName(const SymScalar& value);
+    // An intermediate variable bound to the value, with its cached value and
+    // the given flag, named by the phi generator; a copy of the value when it
+    // needs no name.
+    SymScalar MakeIntermediate(const SymScalar& value, int32_t flag);
+    // The same named by the d generator (distances).
+    SymScalar MakeIntermediateAlt(const SymScalar& value, int32_t flag);
+    // The same named by the theta generator (angles).
+    SymScalar MakeIntermediateAngle(const SymScalar& value, int32_t flag);
+    // Both components named, x by the u generator and y by the v generator,
+    // whatever their values.
+    SymVector MakeIntermediateVector(const SymVector& vector, int32_t flag);
+
+    // New variables holding the given numeric value.
+    SymScalar NewParameterVariable(const ZRReal& value);
+    SymScalar NewAbscissaVariable(const ZRReal& value);
+    SymScalar NewDistanceVariable(const ZRReal& value);
+    // A radius carries the non-negative sign code.
+    SymScalar NewRadiusVariable(const ZRReal& value);
+    // The first angle variable of a pass becomes the reference angle; every
+    // one is kept in creation order.
+    SymScalar NewAngleVariable(const ZRReal& value);
+
+    // Values of objects that nothing determines.
+    // (u, v) holding the numeric coordinates.
+    SymPoint NewPointVariables(const s_point& point);
+    SymVector NewVectorVariables(const s_vector& vector);
+    // Six phi variables holding the numeric coefficients, in their order.
+    // The context (not owned) is the formula library the conic names its
+    // derived values through.
+    SymEllipse NewConicVariables(const s_ellipse& conic, SymGeometryFormulas* context);
+    // The line through the numeric line whose normal is the unit polar
+    // vector at a new angle variable and whose constant is a new c variable,
+    // both read from the line scaled to a unit normal.
+    SymLine FreeLineValue(const s_line& line);
+    // The exact value of a free point, stored into the point's exact value:
+    // the first free point of a pass is (u, v) and becomes the reference
+    // point; a later one lies at a new distance d and direction theta from
+    // the reference point, unless it sits on it (or the reference point has
+    // no exact value), when it gets its own (u, v). The new quantities are
+    // recorded and sent to the notifier.
+    SymPoint FreePointValue(gobject* point);
+    // A point bound only to the line: its distance along the line from the
+    // foot of the reference point becomes a new d variable; before any
+    // reference point exists, the projection of new (u, v) onto the line.
+    SymPoint PointOnLineValue(const SymLine& line, const s_point& point);
+    // The foot of the perpendicular from the reference point's exact point
+    // onto the line, the squared normal length named unless it is exactly 1.
+    SymPoint FootFromReferencePoint(const SymLine& line);
+
+    // Records of the pass.
+    // Keeps a constraint that the solver relaxed away.
+    void AddRelaxedConstraint(edge* constraint);
+    // Keeps a new exact distance, direction (a direction between points
+    // when one end is a point, else an angle) or coordinates fact.
+    void RecordDistance(gobject* a, gobject* b, const SymScalar& value);
+    void RecordDirection(gobject* a, gobject* b, const SymScalar& value);
+    void RecordCoordinates(gobject* object, const SymVector& value);
+    // The exact value of a distance, angle, direction or direction between
+    // points (for angles and directions in radians); the integer 0 for every
+    // other edge, incidences and tangencies included. A distance-type edge
+    // without an exact value gives its numeric value as a constant.
+    static SymScalar ConstraintValue(const edge& constraint);
+    // The first live record with the edge's ce type joining the edge's two
+    // ends, in either order; null when none.
+    edge* FindRecorded(const edge& probe) const;
+    // The constraint of the kind sought joining the objects (in either
+    // order): a registered one of the engine first, else a record.
+    edge* FindDistance(gobject* a, gobject* b) const;
+    edge* FindAnimation(gobject* a, gobject* b) const;
+    // A direction between points when either object is a point or circle,
+    // else an angle.
+    edge* FindAngleBetween(gobject* a, gobject* b) const;
+    edge* FindCoordinates(gobject* object) const;
+    edge* FindDirection(gobject* object) const;
+    // The record list, in the order of recording.
+    const gob_list& Records() const { return records; }
+
+    // The reference point and angle.
+    // False unless a reference point was chosen in this pass and no equation
+    // constraint fixes the figure's position; then its exact point.
+    bool GetReferencePoint(SymVector& point) const;
+    // False unless a reference angle was chosen in this pass and no
+    // direction constraint fixes the figure's turn; then that angle.
+    bool GetReferenceAngle(SymScalar& angle) const;
+    bool HasReferencePoint() const { return hasReferencePoint; }
+    bool HasReferenceAngle() const { return hasReferenceAngle; }
+    // Binds the reference point's coordinates to 0 and the reference angle
+    // to the right angle nearest its value, as far as the figure's equation
+    // and direction constraints leave them free.
+    void AssignReferences();
+    // Unbinds the reference point's coordinates and the reference angle,
+    // whatever the constraints are now.
+    void ClearCurrentAssignments();
+    // Makes the one angle variable of the pass that the expression contains
+    // the reference angle (none when it contains several), then binds.
+    void SetReferenceAngleFrom(const SymScalar& expression);
+    // True when the expression contains exactly one of the pass's angle
+    // variables, which then becomes the reference angle.
+    bool FindUniqueAngleIn(const SymScalar& expression);
+
+    // Counting over the engine's live objects.
+    // The equation constraints that fix the figure: coordinates, line (unless
+    // it only fixes its line), circle, ellipse, function and parametric
+    // equations, and each incidence, tangency or distance touching a line
+    // fixed by an equation.
+    int32_t CountEquationConstraints() const;
+    // Directions and vector differences, and angles touching a line fixed by
+    // an equation.
+    int32_t CountDirectionConstraints() const;
+    bool HasConstraintOnEquationLine() const;
+    // The lines of the first two line equations that fix their line.
+    std::vector<gobject*> CollectEquationLines() const;
+    bool TouchesEquationLine(const edge& constraint) const;
 
 private:
-    SubscriptNameGenerator phiGenerator;
+    // Appends a new fact, which the record list then holds alone.
+    void Record(edge* fact);
+    // The registered or recorded edge like the probe, which it deletes.
+    edge* FindLike(edge* probe) const;
+    // Whether either end of the edge is one of the lines.
+    static bool TouchesAny(const edge& constraint, const std::vector<gobject*>& lines);
+    SymScalar NewVariable(NameGenerator& generator, const ZRReal& value);
+    SymScalar NameWith(NameGenerator& generator, const SymScalar& value, int32_t flag);
+    // The coordinate variables of the reference point, when it has an exact
+    // point.
+    bool ReferenceCoordinates(SymScalar& x, SymScalar& y) const;
+    // Steps of FreePointValue.
+    SymPoint OwnCoordinates(gobject* point);
+    SymPoint FromReferencePoint(gobject* reference, gobject* point);
+
     SubscriptNameGenerator uGenerator;
     SubscriptNameGenerator vGenerator;
+    SubscriptNameGenerator thetaGenerator;
+    SubscriptNameGenerator dGenerator;
+    SubscriptNameGenerator rGenerator;
+    SubscriptNameGenerator cGenerator;
+    SubscriptNameGenerator phiGenerator;
+    SymbolsThenSubscriptsNameGenerator abscissaGenerator;
+    StoreAddedVariablesNotifier notifier;
+    gob_list records;
     bool changed = false;
-    EngineFacade* facade = nullptr;
+    bool hasReferencePoint = false;
+    bool hasReferenceAngle = false;
+    RefCountPtr referencePoint;
+    SymScalar referenceAngle;
+    std::vector<SymScalar> angleVariables;
+    constraint_engine* engine;
 };

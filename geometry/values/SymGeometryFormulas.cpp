@@ -1,41 +1,11 @@
+// The linear system with one quadric of SymGeometryFormulas: a conic met by
+// a line, and the quadratic it leads to.
 #include "geometry/values/SymGeometryFormulas.h"
 
 #include "algebra/nodes/PiecewiseRValue.h"
 #include "geometry/values/ConstructionFormulas.h"
 #include "geometry/values/SymLine.h"
 #include "geometry/values/SymQuadraticForm.h"
-
-SymPoint SymGeometryFormulas::FootOfPerpendicular(const SymPoint& p, const SymLine& line)
-{
-    const SymScalar a = line.CoefficientX();
-    const SymScalar b = line.CoefficientY();
-    const SymScalar c = line.Constant();
-    const SymScalar q = line.CoefficientVector().Representation().LengthSquared();
-    const SymScalar x = ((b * b) * p.X() - (a * b) * p.Y()) - a * c;
-    const SymScalar y = ((a * a) * p.Y() - (a * b) * p.X()) - b * c;
-    return SymPoint(SymScalarDivide(x, q), SymScalarDivide(y, q));
-}
-
-SymPoint SymGeometryFormulas::IntersectLines(const SymLine& first, const SymLine& second) const
-{
-    const SymScalar cross = Cross(first.CoefficientVector(), second.CoefficientVector());
-    return MeetingPoint(first, second, formulas->MakeIntermediate(cross, 0));
-}
-
-SymPoint SymGeometryFormulas::IntersectLinesUnnamed(const SymLine& first, const SymLine& second)
-{
-    return MeetingPoint(first, second, Cross(first.CoefficientVector(), second.CoefficientVector()));
-}
-
-SymPoint SymGeometryFormulas::MeetingPoint(const SymLine& first, const SymLine& second,
-                                           const SymScalar& denominator)
-{
-    const SymScalar c1 = first.Constant();
-    const SymScalar c2 = second.Constant();
-    const SymScalar x = (-second.CoefficientY()) * c1 + first.CoefficientY() * c2;
-    const SymScalar y = second.CoefficientX() * c1 - first.CoefficientX() * c2;
-    return SymPoint(SymScalarDivide(x, denominator), SymScalarDivide(y, denominator));
-}
 
 int32_t SymGeometryFormulas::IntersectQuadricWithLine(const SymQuadraticForm& form, const SymScalar& a,
                                                       const SymScalar& b, const SymScalar& c, SymVector& p1,

@@ -219,6 +219,10 @@ public:
     SymVector Negated() const;
     // X for 0, Y for 1, the integer 0 for any other index.
     SymScalar Component(int index) const;
+    // Turns the vector counter-clockwise by the angle in place, keeping its
+    // representation: a polar vector adds the angle, the others rotate their
+    // components.
+    void RotateBy(const SymScalar& angle) { representation->Rotate(angle); }
     // The perpendicular normalized.
     SymVector UnitPerpendicular() const;
     // |X|, or |Y| when its value is greater (the stored doubles decide).

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "algebra/base/RefCountObject.h"
+#include "algebra/scalar/SymScalar.h"
+
+#include <cstdint>
+
+class ConstructionFormulas;
+class SymGeometryFormulas;
+class edge;
+class gobject;
+
+// The symbolic part of a construction: the second base of every symbolic
+// construction, after its numeric construction class. It reaches the
+// engine's exact formula library and, through it, the construction-formulas
+// record that names the values of one evaluation pass and keeps its facts.
+//
+// A symbolic construction evaluates numerically first; when its target is
+// then defined it derives the target's exact value from the exact values of
+// its inputs, stores it, and only then gives the target the symbolic-pass
+// flag, which tells later constructions that the exact value is there.
+class SymConstruction
+{
+public:
+    // The library is not owned and may be null: the construction then makes
+    // no exact values.
+    explicit SymConstruction(SymGeometryFormulas* library) : library(library) {}
+    SymConstruction(const SymConstruction&) = delete;
+    SymConstruction& operator=(const SymConstruction&) = delete;
+
+    // Keeps in the formulas record each relaxed, pending constraint of the
+    // object whose other end already has its exact value in this pass, or
+    // that has no other end: a relaxed constraint between two objects is
+    // kept once, by whichever end is evaluated second.
+    virtual void RecordRelaxedConstraints(RefCountPtr object);
+
+    // The construction-formulas record; null without a library.
+    ConstructionFormulas* GetFormulas() const;
+    SymGeometryFormulas* Library() const { return library; }
+
+    // What a distance-type constraint (incidence, tangency, distance)
+    // imposes, with the side code its numeric construction read from the
+    // drawing: +1 when a centre lies inside the other circle or on the
+    // negative side of the line, else -1. For two circle-like ends the
+    // distance of their centres, for a circle-like end and a line the signed
+    // distance of the centre from the line, for two lines the offset between
+    // them; the integer 0 for any other pair.
+    static SymScalar EffectiveDistance(const edge& constraint, int32_t side);
+    // The distance of the centres of a and b: for a tangency or distance the
+    // radii add outside (side -1) and subtract, larger minus smaller by their
+    // cached values, inside (side +1).
+    static SymScalar CircleCircleDistance(const edge& constraint, gobject* a, gobject* b, int32_t side);
+    // The signed distance of the circle's centre from the line, negated on
+    // side +1.
+    static SymScalar CircleLineDistance(const edge& constraint, gobject* circle, gobject* line, int32_t side);
+    // The constraint's exact value.
+    static SymScalar DistanceValue(const edge& constraint);
+    // Whether the incidence puts a point on the circle: its other end is not
+    // itself a circle, line, segment or vector.
+    static bool PutsPointOnCircle(const edge& constraint, const gobject& circle);
+    // Whether an incidence joins the two objects.
+    static bool AreIncident(const gobject& first, const gobject& second);
+
+protected:
+    // Constructions are deleted through their construction base.
+    ~SymConstruction() = default;
+
+private:
+    SymGeometryFormulas* library;
+};

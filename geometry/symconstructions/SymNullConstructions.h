@@ -1,0 +1,44 @@
+#pragma once
+
+// The symbolic constructions of objects that nothing determines: each keeps
+// its target where it is and, where the target holds an exact value, makes
+// that value an expression in new variables holding the drawn value, so that
+// dragging the object changes those variables and everything built from it
+// follows at the next evaluation.
+
+#include "geometry/constructions/null_construction.h"
+#include "geometry/symconstructions/SymConstructionTwin.h"
+
+// A free point: the first free point of a pass becomes (u, v), a later one
+// lies at a new distance and direction from it. A free circle keeps its
+// exact value.
+class SymNullPointConstruction : public SymConstructionTwin<null_construction>
+{
+public:
+    using SymConstructionTwin::SymConstructionTwin;
+
+    void evaluate() override;
+};
+
+// A free line: a unit normal at a new angle and a new constant.
+class SymNullLineConstruction : public SymConstructionTwin<null_construction>
+{
+public:
+    using SymConstructionTwin::SymConstructionTwin;
+
+    void evaluate() override;
+};
+
+// A free conic.
+class SymNullConicConstruction : public SymConstructionTwin<null_construction>
+{
+public:
+    using SymConstructionTwin::SymConstructionTwin;
+};
+
+// A free translation.
+class SymNullTranslationConstruction : public SymConstructionTwin<null_construction>
+{
+public:
+    using SymConstructionTwin::SymConstructionTwin;
+};

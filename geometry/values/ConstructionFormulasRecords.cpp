@@ -1,0 +1,128 @@
+// The facts that ConstructionFormulas keeps during one evaluation pass.
+#include "geometry/values/ConstructionFormulas.h"
+
+#include "geometry/solver/constraint_engine.h"
+#include "geometry/solver/edge.h"
+#include "geometry/solver/object_shape.h"
+#include "geometry/symedges/SymAngle.h"
+#include "geometry/symedges/SymAnimation.h"
+#include "geometry/symedges/SymCoordinates.h"
+#include "geometry/symedges/SymDirection.h"
+#include "geometry/symedges/SymDirectionBetweenPoints.h"
+#include "geometry/symedges/SymDistance.h"
+
+#include <memory>
+
+namespace
+{
+bool JoinsSameEnds(const edge& candidate, const edge& probe)
+{
+    return (candidate.first() == probe.first() && candidate.second() == probe.second())
+           || (candidate.first() == probe.second() && candidate.second() == probe.first());
+}
+
+// Circles and points are seen from a direction between points; two lines
+// make an angle.
+bool SeenAsPoint(const gobject* object)
+{
+    return object && object_shape::is_circle_like(*object);
+}
+}
+
+SymScalar ConstructionFormulas::ConstraintValue(const edge& constraint)
+{
+    switch (constraint.kind_code())
+    {
+    case graph_kind::gdistance:
+    case graph_kind::gangle:
+    case graph_kind::gdirection:
+    case graph_kind::direction_between_points:
+        break;
+    default:
+        return SymScalar(0);
+    }
+    if (const auto* exact = dynamic_cast<const SymEdge*>(&constraint))
+        return exact->ScalarValue();
+    return SymScalar(constraint.value());
+}
+
+void ConstructionFormulas::Record(edge* fact)
+{
+    records.append(fact);
+    changed = true;
+}
+
+void ConstructionFormulas::RecordDistance(gobject* a, gobject* b, const SymScalar& value)
+{
+    Record(new SymDistance(a, b, value, true));
+}
+
+void ConstructionFormulas::RecordDirection(gobject* a, gobject* b, const SymScalar& value)
+{
+    if (a->kind_code() == graph_kind::gpoint || b->kind_code() == graph_kind::gpoint)
+        Record(new SymDirectionBetweenPoints(a, b, value));
+    else
+        Record(new SymAngle(a, b, FlaggedSymScalar(value, 0)));
+}
+
+void ConstructionFormulas::RecordCoordinates(gobject* object, const SymVector& value)
+{
+    Record(new SymCoordinates(object, value));
+}
+
+edge* ConstructionFormulas::FindLike(edge* probe) const
+{
+    // The probe is only a pattern of ends and ce type; it goes when the
+    // search is done.
+    const RefCountPtr held(probe);
+    if (engine)
+        if (edge* registered = engine->find_equal_edge(probe->first(), probe->second(), probe->ce_type()))
+            return registered;
+    return FindRecorded(*probe);
+}
+
+edge* ConstructionFormulas::FindDistance(gobject* a, gobject* b) const
+{
+    return FindLike(new SymDistance(a, b, false));
+}
+
+edge* ConstructionFormulas::FindAnimation(gobject* a, gobject* b) const
+{
+    return FindLike(new SymAnimation(a, b, SymScalar()));
+}
+
+edge* ConstructionFormulas::FindAngleBetween(gobject* a, gobject* b) const
+{
+    if (SeenAsPoint(a) || SeenAsPoint(b))
+        return FindLike(new SymDirectionBetweenPoints(a, b, SymScalar()));
+    return FindLike(new SymAngle(a, b, FlaggedSymScalar()));
+}
+
+edge* ConstructionFormulas::FindCoordinates(gobject* object) const
+{
+    return FindLike(new SymCoordinates(object, SymVector()));
+}
+
+edge* ConstructionFormulas::FindDirection(gobject* object) const
+{
+    return FindLike(new SymDirection(object, FlaggedSymScalar(), false));
+}
+
+void ConstructionFormulas::AddRelaxedConstraint(edge* constraint)
+{
+    records.append(constraint);
+    changed = true;
+}
+
+edge* ConstructionFormulas::FindRecorded(const edge& probe) const
+{
+    for (gobject* record : records.live())
+    {
+        if (!record->is_edge() || record->ce_type() != probe.ce_type())
+            continue;
+        auto* candidate = static_cast<edge*>(record);
+        if (JoinsSameEnds(*candidate, probe))
+            return candidate;
+    }
+    return nullptr;
+}
