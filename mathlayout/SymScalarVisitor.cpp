@@ -15,9 +15,11 @@
 
 namespace
 {
-// The longest integer text a "cn" may hold: far beyond any exact number a
-// document stores, and short enough that reading it stays quick.
-constexpr size_t MaxIntegerDigits = 20000;
+// The longest integer text a "cn" may hold: the decimal length of the largest
+// exact integer the engine represents (65,534 limbs of 16 bits, below
+// 2^1048560), so every integer a document stores reads back; longer texts
+// would overflow anyway and are refused before any conversion.
+constexpr size_t MaxIntegerDigits = 315650;
 
 std::wstring TagName(xercesc::DOMElement* element)
 {

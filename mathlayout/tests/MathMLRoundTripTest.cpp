@@ -105,6 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, MathMLRoundTrip,
     ::testing::Values(
         RoundTripCase{"integer beyond 2^64", [] { return Scalar(BigNumber(L"-340282366920938463463374607431768211457")); }},
+        RoundTripCase{"integer of 47,713 digits", [] { return Typed(L"3^100000"); }},
         RoundTripCase{"rational with large terms",
                       []
                       {
