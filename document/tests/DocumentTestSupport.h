@@ -56,8 +56,8 @@ public:
 inline RefCountPtr NewEngineObject(bool defined = true)
 {
     auto* object = new gobject();
-    if (defined)
-        object->set_flag(gobject::DefinedFlag);
+    if (!defined)
+        object->clear_flag(gobject::DefinedFlag);
     return RefCountPtr(object);
 }
 
