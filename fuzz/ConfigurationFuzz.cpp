@@ -1,0 +1,29 @@
+// Feeds arbitrary bytes, as a configuration file, to the loader of the
+// display categories' defaults: every input must leave defaults that draw
+// with usable pens, brushes and fonts, without crashing, hanging or
+// exhausting memory. Built only by scripts/fuzz-config, which gives it a
+// display.
+
+#include "document/DocumentLibrary.h"
+#include "document/tests/ConfigurationInput.h"
+
+#include <wx/app.h>
+#include <wx/init.h>
+
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    InitializeDocumentLibrary();
+    wxApp::SetInstance(new wxApp());
+    if (!wxInitialize())
+        std::abort();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (!LoadsUsableDefaults(data, size))
+        std::abort();
+    return 0;
+}
