@@ -23,7 +23,8 @@ bool tqDocDrawOrderList::InsertBefore(const tqItemPtr& item, const tqItemPtr& re
 
 bool tqDocDrawOrderList::InsertBeforeFirstOf(const tqItemPtr& item, const std::vector<tqItemPtr>& candidates)
 {
-    const Position found = std::find_first_of(entries.begin(), entries.end(), candidates.begin(), candidates.end());
+    const Position found =
+        std::find_first_of(entries.begin(), entries.end(), candidates.begin(), candidates.end());
     entries.insert(found, item);
     return found != entries.end();
 }

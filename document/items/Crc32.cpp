@@ -18,7 +18,7 @@ constexpr std::array<uint32_t, 256> MakeTable()
 }
 
 constexpr std::array<uint32_t, 256> crcTable = MakeTable();
-}
+} // namespace
 
 uint32_t Crc32(const void* bytes, size_t length)
 {

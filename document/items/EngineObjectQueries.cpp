@@ -9,7 +9,7 @@ bool IsDefinedObject(const gobject* object)
 {
     return object != nullptr && object->is_defined();
 }
-}
+} // namespace
 
 gobject* gobject_ptr_object(const RefCountPtr& handle)
 {

@@ -14,18 +14,13 @@ uint64_t NewCreationSerial()
 {
     return nextCreationSerial.fetch_add(1, std::memory_order_relaxed);
 }
-}
+} // namespace
 
-tqItem::tqItem() : creationSerial(NewCreationSerial())
-{
-}
+tqItem::tqItem() : creationSerial(NewCreationSerial()) {}
 
 tqItem::tqItem(const tqItem& other)
-    : highlightCategory(other.highlightCategory),
-      displayProperties(other.displayProperties),
-      anchor(other.anchor),
-      anchorSet(other.anchorSet),
-      forceShown(other.forceShown),
+    : highlightCategory(other.highlightCategory), displayProperties(other.displayProperties),
+      anchor(other.anchor), anchorSet(other.anchorSet), forceShown(other.forceShown),
       creationSerial(NewCreationSerial())
 {
 }
@@ -47,9 +42,7 @@ void tqItem::SetDisplayProperties(const tqDisplayProperties& properties)
     displayProperties = properties;
 }
 
-void tqItem::RememberStyle(const tqDisplayProperties&)
-{
-}
+void tqItem::RememberStyle(const tqDisplayProperties&) {}
 
 const tqDisplayProperties& tqItem::GetDisplayProperties() const
 {
@@ -67,27 +60,21 @@ void tqItem::GetPropertyMasks(tqPropertyMask& added, tqPropertyMask& kept) const
     kept = AllPropertyBits;
 }
 
-void tqItem::Move(const s_vector&, int)
-{
-}
+void tqItem::Move(const s_vector&, int) {}
 
 void tqItem::MoveFromTo(const s_point& from, const s_point& to, int count)
 {
     Move(s_vector_sub(to, from), count);
 }
 
-void tqItem::MoveBox(const s_vector&, int)
-{
-}
+void tqItem::MoveBox(const s_vector&, int) {}
 
 void tqItem::MoveBoxFromTo(const s_point& from, const s_point& to, int count)
 {
     MoveBox(s_vector_sub(to, from), count);
 }
 
-void tqItem::OnNotify(int)
-{
-}
+void tqItem::OnNotify(int) {}
 
 int tqItem::GetKind() const
 {

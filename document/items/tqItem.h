@@ -1,16 +1,15 @@
 #pragma once
 
 #include "algebra/base/RefCountObject.h"
-#include "algebra/names/ZRName.h"
 #include "algebra/expr/SymExpression.h"
+#include "algebra/names/ZRName.h"
 #include "document/properties/tqDisplayProperties.h"
 #include "numeric/s_vector.h"
-
-#include <wx/string.h>
 
 #include <cstdint>
 #include <memory>
 #include <vector>
+#include <wx/string.h>
 
 class tqItem;
 class tqItemVisitor;

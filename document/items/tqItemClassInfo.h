@@ -14,13 +14,13 @@ struct tqItemClassInfo
     static constexpr int AcceptsNothing = -2; // Accept calls no visit at all
 
     const char* name;
-    const char* base;           // empty for tqItem
-    const char* furtherBases;   // the interfaces it also implements, comma-separated
-    int visitOperation;         // 1 to 78, or one of the two codes above
-    int category;               // -1 when the class reports none
-    bool categoryByConicKind;   // answers 26, 27, 28 or 1 by its conic kind
+    const char* base;         // empty for tqItem
+    const char* furtherBases; // the interfaces it also implements, comma-separated
+    int visitOperation;       // 1 to 78, or one of the two codes above
+    int category;             // -1 when the class reports none
+    bool categoryByConicKind; // answers 26, 27, 28 or 1 by its conic kind
     int kind;
-    const char* typeName;       // null when the class has none of its own
+    const char* typeName;          // null when the class has none of its own
     const char* directionTypeName; // the type name in direction mode, or null
 };
 

@@ -9,9 +9,7 @@
 
 tqItemVisitor::~tqItemVisitor() = default;
 
-void tqItemVisitor::VisitItem(tqItem&, const tqItemWeakPtr&)
-{
-}
+void tqItemVisitor::VisitItem(tqItem&, const tqItemWeakPtr&) {}
 
 void tqItemVisitor::VisitThroughSelf(const tqItemWeakPtr& self)
 {
@@ -408,4 +406,3 @@ void tqItemVisitor::Visit(tqVelocityAccelerationMeasure&, const tqItemWeakPtr& s
 {
     VisitThroughSelf(self);
 }
-

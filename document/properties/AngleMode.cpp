@@ -2,15 +2,14 @@
 
 #include "document/properties/CategoryDefaults.h"
 
-#include <wx/intl.h>
-
 #include <atomic>
+#include <wx/intl.h>
 
 namespace
 {
 // Written on the GUI thread whenever the table changes, read on any thread.
 std::atomic<int> currentAngleMode{0};
-}
+} // namespace
 
 wxString AngleModeText(int mode)
 {

@@ -3,16 +3,15 @@
 #include "document/properties/AngleMode.h"
 #include "document/properties/ConfigValues.h"
 
-#include <wx/config.h>
-#include <wx/gdicmn.h>
-#include <wx/intl.h>
-
 #include <array>
 #include <initializer_list>
 #include <memory>
 #include <string_view>
 #include <type_traits>
 #include <variant>
+#include <wx/config.h>
+#include <wx/gdicmn.h>
+#include <wx/intl.h>
 
 namespace
 {
@@ -43,7 +42,8 @@ void SetStartValues(tqDisplayProperties& entry)
     entry.SetPointColour(black);
     entry.SetPointSize(1);
     entry.SetTextColour(black);
-    entry.SetTextFont(wxFont(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, wxEmptyString));
+    entry.SetTextFont(
+        wxFont(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, wxEmptyString));
     entry.SetVisible(true);
     entry.SetAxisSubdivisions(0);
     entry.SetAxisLabels(true);
@@ -80,7 +80,8 @@ void SetHighlight(tqDisplayProperties& entry, const wxColour& colour)
 // faint on a screen of fewer than 16 bits per pixel have a plainer twin.
 void SetCategoryValues(DefaultTable& table, bool fewColours)
 {
-    auto pick = [fewColours](const wxColour& rich, const wxColour& plain) { return fewColours ? plain : rich; };
+    auto pick = [fewColours](const wxColour& rich, const wxColour& plain)
+    { return fewColours ? plain : rich; };
     const wxColour blue(0, 0, 255);
     const wxColour green(0, 255, 0);
     const wxColour purple(180, 142, 196);
@@ -152,11 +153,11 @@ void SetCategoryValues(DefaultTable& table, bool fewColours)
 
 // One key of a category's group, with how its value is read, applied to the
 // category's entry and written.
-template <class T>
-struct Access
+template <class T> struct Access
 {
     T (tqDisplayProperties::*get)(int) const;
-    void (*setDefault)(std::conditional_t<std::is_same_v<T, int> || std::is_same_v<T, bool>, T, const T&>, int);
+    void (*setDefault)(std::conditional_t<std::is_same_v<T, int> || std::is_same_v<T, bool>, T, const T&>,
+                       int);
 };
 
 struct GroupKey
@@ -272,8 +273,7 @@ void WriteValue(wxConfigBase& config, const wxString& key, const wxFont& value)
 // Reads one key into a copy of the entry's effective value and applies it
 // when the whole value was read: a font is applied only with all seven
 // sub-keys.
-template <class T>
-void LoadKey(wxConfigBase& config, const char* key, const Access<T>& access, int category)
+template <class T> void LoadKey(wxConfigBase& config, const char* key, const Access<T>& access, int category)
 {
     T value = ((*defaultTable)[category].*access.get)(category);
     if (ReadValue(config, key, value))
@@ -379,7 +379,7 @@ void SaveGroup(wxConfigBase& config, int category)
     SavePlot(config, entry.GetPlotProperties(category));
     SaveTable(config, entry.GetTableProperties(category));
 }
-}
+} // namespace
 
 const tqDisplayProperties* CategoryDefaultEntry(int category)
 {
@@ -523,14 +523,41 @@ tqPropertyMask ApplicableMask(int category)
 
 wxString CategoryName(int category)
 {
-    static const char* const names[CategoryCount] = {
-        "Point",           "Line",          "Polygon",         "Constrain (Input)", "Calculation (Output)",
-        "Expression",      "Text",          "Selection",       "Label",             "Major Grid",
-        "Minor Grid",      "Axes",          "Page Boundary",   "Error Highlight",   "Found Highlight",
-        "Search Highlight", "Math",         nullptr,           "Curve",             nullptr,
-        "Secondary Selection", "Trace",     "Picture",         nullptr,             nullptr,
-        "Annotation",      "Conic",         "Conic",           "Conic",             "Circle",
-        "Plots",           "Table",         "Vector",          "Mechanics Input",   "Mechanics Output"};
+    static const char* const names[CategoryCount] = {"Point",
+                                                     "Line",
+                                                     "Polygon",
+                                                     "Constrain (Input)",
+                                                     "Calculation (Output)",
+                                                     "Expression",
+                                                     "Text",
+                                                     "Selection",
+                                                     "Label",
+                                                     "Major Grid",
+                                                     "Minor Grid",
+                                                     "Axes",
+                                                     "Page Boundary",
+                                                     "Error Highlight",
+                                                     "Found Highlight",
+                                                     "Search Highlight",
+                                                     "Math",
+                                                     nullptr,
+                                                     "Curve",
+                                                     nullptr,
+                                                     "Secondary Selection",
+                                                     "Trace",
+                                                     "Picture",
+                                                     nullptr,
+                                                     nullptr,
+                                                     "Annotation",
+                                                     "Conic",
+                                                     "Conic",
+                                                     "Conic",
+                                                     "Circle",
+                                                     "Plots",
+                                                     "Table",
+                                                     "Vector",
+                                                     "Mechanics Input",
+                                                     "Mechanics Output"};
     if (category < 0 || category >= CategoryCount || names[category] == nullptr)
         return _("Unknown");
     return wxGetTranslation(names[category]);

@@ -1,9 +1,8 @@
 #include "document/properties/ConfigValues.h"
 
-#include <wx/config.h>
-
 #include <cstdint>
 #include <limits>
+#include <wx/config.h>
 
 namespace
 {
@@ -32,12 +31,12 @@ void ApplyFaceName(wxFont& font, const wxString& faceName)
     if (candidate.SetFaceName(faceName) && candidate.IsOk())
         font = candidate;
 }
-}
+} // namespace
 
 bool ReadConfigInteger(wxConfigBase& config, const wxString& key, int& value)
 {
-    return ReadIntegerIn(config, key, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(),
-                         value);
+    return ReadIntegerIn(config, key, std::numeric_limits<int32_t>::min(),
+                         std::numeric_limits<int32_t>::max(), value);
 }
 
 bool ReadConfigColour(wxConfigBase& config, const wxString& key, wxColour& colour)

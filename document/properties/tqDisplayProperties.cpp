@@ -18,7 +18,7 @@ const wxDash dotDashes[] = {3, 3};
 const wxDash longDashes[] = {18, 7};
 const wxDash shortDashes[] = {10, 3};
 const wxDash dotDashDashes[] = {10, 7, 3, 7};
-}
+} // namespace
 
 template <class T, class Builtin>
 T tqDisplayProperties::Effective(int bit, T tqDisplayProperties::*member, int category, Builtin builtin) const
@@ -174,7 +174,8 @@ wxString tqDisplayProperties::PropertySelectorKey(int category, tqPropertyMask s
 
 wxColour tqDisplayProperties::GetFillColour(int category) const
 {
-    return Effective(DP_FILL_COLOUR, &tqDisplayProperties::fillColour, category, [] { return wxColour(255, 255, 255); });
+    return Effective(DP_FILL_COLOUR, &tqDisplayProperties::fillColour, category,
+                     [] { return wxColour(255, 255, 255); });
 }
 
 int tqDisplayProperties::GetFillStyle(int category) const
@@ -184,7 +185,8 @@ int tqDisplayProperties::GetFillStyle(int category) const
 
 wxColour tqDisplayProperties::GetLineColour(int category) const
 {
-    return Effective(DP_LINE_COLOUR, &tqDisplayProperties::lineColour, category, [] { return wxColour(0, 0, 0); });
+    return Effective(DP_LINE_COLOUR, &tqDisplayProperties::lineColour, category,
+                     [] { return wxColour(0, 0, 0); });
 }
 
 int tqDisplayProperties::GetLineStyle(int category) const
@@ -209,7 +211,8 @@ int tqDisplayProperties::GetArrowheadStyle(int category) const
 
 wxColour tqDisplayProperties::GetPointColour(int category) const
 {
-    return Effective(DP_POINT_COLOUR, &tqDisplayProperties::pointColour, category, [] { return wxColour(0, 0, 0); });
+    return Effective(DP_POINT_COLOUR, &tqDisplayProperties::pointColour, category,
+                     [] { return wxColour(0, 0, 0); });
 }
 
 int tqDisplayProperties::GetPointSize(int category) const
@@ -219,12 +222,14 @@ int tqDisplayProperties::GetPointSize(int category) const
 
 wxColour tqDisplayProperties::GetTextColour(int category) const
 {
-    return Effective(DP_TEXT_COLOUR, &tqDisplayProperties::textColour, category, [] { return wxColour(0, 0, 0); });
+    return Effective(DP_TEXT_COLOUR, &tqDisplayProperties::textColour, category,
+                     [] { return wxColour(0, 0, 0); });
 }
 
 wxFont tqDisplayProperties::GetTextFont(int category) const
 {
-    return Effective(DP_TEXT_FONT, &tqDisplayProperties::textFont, category, [] { return DefaultTextFont(); });
+    return Effective(DP_TEXT_FONT, &tqDisplayProperties::textFont, category,
+                     [] { return DefaultTextFont(); });
 }
 
 bool tqDisplayProperties::GetVisible(int category) const
@@ -234,7 +239,8 @@ bool tqDisplayProperties::GetVisible(int category) const
 
 int tqDisplayProperties::GetAxisSubdivisions(int category) const
 {
-    return Effective(DP_AXIS_SUBDIVISIONS, &tqDisplayProperties::axisSubdivisions, category, [] { return 0; });
+    return Effective(DP_AXIS_SUBDIVISIONS, &tqDisplayProperties::axisSubdivisions, category,
+                     [] { return 0; });
 }
 
 int tqDisplayProperties::GetAngleMode(int category) const
@@ -244,7 +250,8 @@ int tqDisplayProperties::GetAngleMode(int category) const
 
 int tqDisplayProperties::GetLineEquationStyle(int category) const
 {
-    return Effective(DP_LINE_EQUATION_STYLE, &tqDisplayProperties::lineEquationStyle, category, [] { return 1; });
+    return Effective(DP_LINE_EQUATION_STYLE, &tqDisplayProperties::lineEquationStyle, category,
+                     [] { return 1; });
 }
 
 bool tqDisplayProperties::GetPinned(int category) const
@@ -274,7 +281,8 @@ int tqDisplayProperties::GetTransparency(int category) const
 
 bool tqDisplayProperties::GetHideDuringDrag(int category) const
 {
-    return Effective(DP_HIDE_DURING_DRAG, &tqDisplayProperties::hideDuringDrag, category, [] { return false; });
+    return Effective(DP_HIDE_DURING_DRAG, &tqDisplayProperties::hideDuringDrag, category,
+                     [] { return false; });
 }
 
 bool tqDisplayProperties::GetPermanent(int category) const
@@ -284,12 +292,14 @@ bool tqDisplayProperties::GetPermanent(int category) const
 
 tqPlotProperties tqDisplayProperties::GetPlotProperties(int category) const
 {
-    return Effective(DP_PLOT_PROPERTIES, &tqDisplayProperties::plotProperties, category, [] { return tqPlotProperties(); });
+    return Effective(DP_PLOT_PROPERTIES, &tqDisplayProperties::plotProperties, category,
+                     [] { return tqPlotProperties(); });
 }
 
 tqTableProperties tqDisplayProperties::GetTableProperties(int category) const
 {
-    return Effective(DP_TABLE_PROPERTIES, &tqDisplayProperties::tableProperties, category, [] { return tqTableProperties(); });
+    return Effective(DP_TABLE_PROPERTIES, &tqDisplayProperties::tableProperties, category,
+                     [] { return tqTableProperties(); });
 }
 
 bool tqDisplayProperties::GetSmartboard(int category) const
@@ -314,7 +324,8 @@ bool tqDisplayProperties::GetShowArrowheads(int category) const
 
 int tqDisplayProperties::GetAngleCongruenceStyle(int category) const
 {
-    return Effective(DP_ANGLE_CONGRUENCE_STYLE, &tqDisplayProperties::angleCongruenceStyle, category, [] { return 0; });
+    return Effective(DP_ANGLE_CONGRUENCE_STYLE, &tqDisplayProperties::angleCongruenceStyle, category,
+                     [] { return 0; });
 }
 
 int tqDisplayProperties::GetAxisUnits(int category) const
@@ -634,4 +645,3 @@ void tqDisplayProperties::SetAxisLabelsDefault(bool value, int category)
 {
     SetOnDefaultEntry(&tqDisplayProperties::SetAxisLabels, value, category);
 }
-

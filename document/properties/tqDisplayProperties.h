@@ -3,13 +3,12 @@
 #include "document/properties/tqPlotProperties.h"
 #include "document/properties/tqTableProperties.h"
 
+#include <cstdint>
 #include <wx/brush.h>
 #include <wx/colour.h>
 #include <wx/font.h>
 #include <wx/pen.h>
 #include <wx/string.h>
-
-#include <cstdint>
 
 // A set of display properties: bits 0 to 30 name the properties of a
 // display record, bits 31 to 39 the result-display options that the
@@ -76,12 +75,12 @@ constexpr tqPropertyMask AllPropertyBits = (tqPropertyMask{1} << 40) - 1;
 // handle together.
 namespace tqPropertyBlock
 {
-constexpr tqPropertyMask Fill = PropertySelector(DP_FILL_COLOUR) | PropertySelector(DP_FILL_STYLE) |
-                                PropertySelector(DP_TRANSPARENCY);
-constexpr tqPropertyMask Line = PropertySelector(DP_LINE_COLOUR) | PropertySelector(DP_LINE_STYLE) |
-                                PropertySelector(DP_LINE_WIDTH);
-constexpr tqPropertyMask SegmentArrowheads = PropertySelector(DP_ARROW_PLACEMENT) |
-                                             PropertySelector(DP_ARROWHEAD_STYLE);
+constexpr tqPropertyMask Fill =
+    PropertySelector(DP_FILL_COLOUR) | PropertySelector(DP_FILL_STYLE) | PropertySelector(DP_TRANSPARENCY);
+constexpr tqPropertyMask Line =
+    PropertySelector(DP_LINE_COLOUR) | PropertySelector(DP_LINE_STYLE) | PropertySelector(DP_LINE_WIDTH);
+constexpr tqPropertyMask SegmentArrowheads =
+    PropertySelector(DP_ARROW_PLACEMENT) | PropertySelector(DP_ARROWHEAD_STYLE);
 constexpr tqPropertyMask Arrow = SegmentArrowheads | PropertySelector(DP_SHOW_ARROWHEADS);
 constexpr tqPropertyMask Point = PropertySelector(DP_POINT_COLOUR) | PropertySelector(DP_POINT_SIZE);
 constexpr tqPropertyMask Text = PropertySelector(DP_TEXT_COLOUR) | PropertySelector(DP_TEXT_FONT);
@@ -98,7 +97,7 @@ constexpr tqPropertyMask Axis = PropertySelector(DP_AXIS_SUBDIVISIONS) | Propert
                                 PropertySelector(DP_AXIS_LABELS);
 constexpr tqPropertyMask Plot = PropertySelector(DP_PLOT_PROPERTIES);
 constexpr tqPropertyMask Table = PropertySelector(DP_TABLE_PROPERTIES);
-}
+} // namespace tqPropertyBlock
 
 // How an item is drawn and how its values are shown. A record owns only the
 // properties whose bits are set; a getter of any other property answers the
@@ -253,8 +252,7 @@ public:
 private:
     template <class T, class Builtin>
     T Effective(int bit, T tqDisplayProperties::*member, int category, Builtin builtin) const;
-    template <class T, class Value>
-    void Store(int bit, T tqDisplayProperties::*member, const Value& value);
+    template <class T, class Value> void Store(int bit, T tqDisplayProperties::*member, const Value& value);
     template <class Setter, class Value>
     static void SetOnDefaultEntry(Setter setter, const Value& value, int category);
     // Takes the source's effective values for the category of the

@@ -8,12 +8,12 @@ namespace
 const std::array<wxColour, tqPlotProperties::LayerCount>& LayerColours()
 {
     static const std::array<wxColour, tqPlotProperties::LayerCount> colours = {
-        wxColour(0, 0, 0),     wxColour(0, 0, 255),     wxColour(0, 255, 0),    wxColour(255, 0, 0),
+        wxColour(0, 0, 0),       wxColour(0, 0, 255),   wxColour(0, 255, 0),     wxColour(255, 0, 0),
         wxColour(192, 192, 192), wxColour(0, 255, 255), wxColour(173, 234, 234), wxColour(50, 204, 50),
-        wxColour(255, 165, 0), wxColour(255, 255, 0)};
+        wxColour(255, 165, 0),   wxColour(255, 255, 0)};
     return colours;
 }
-}
+} // namespace
 
 tqPlotProperties::tqPlotProperties()
     : axesColour(0, 0, 0),
@@ -31,8 +31,9 @@ bool tqPlotProperties::Layer::operator==(const Layer& other) const
 
 bool tqPlotProperties::operator==(const tqPlotProperties& other) const
 {
-    return axesColour == other.axesColour && axesFont == other.axesFont && axesFontColour == other.axesFontColour &&
-           axesLineStyle == other.axesLineStyle && axesLineWidth == other.axesLineWidth && layers == other.layers;
+    return axesColour == other.axesColour && axesFont == other.axesFont &&
+           axesFontColour == other.axesFontColour && axesLineStyle == other.axesLineStyle &&
+           axesLineWidth == other.axesLineWidth && layers == other.layers;
 }
 
 int tqPlotProperties::GetLayerLineStyle(int layer) const

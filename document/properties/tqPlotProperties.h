@@ -1,9 +1,8 @@
 #pragma once
 
+#include <array>
 #include <wx/colour.h>
 #include <wx/font.h>
-
-#include <array>
 
 // How a plot box draws its axes and its ten data layers. Every display
 // record carries one; the category defaults keep one per category.

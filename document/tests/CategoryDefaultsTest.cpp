@@ -1,15 +1,14 @@
-#include "document/properties/AngleMode.h"
 #include "document/properties/CategoryDefaults.h"
+
+#include "document/properties/AngleMode.h"
 #include "document/tests/DocumentTestSupport.h"
 
-#include <wx/memconf.h>
-
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <set>
 #include <string>
 #include <vector>
+#include <wx/memconf.h>
 
 namespace
 {
@@ -42,7 +41,8 @@ std::set<std::string> AllKeys(wxConfigBase& config)
         config.SetPath("/" + group);
         wxString entry;
         long entryIndex = 0;
-        for (bool more = config.GetFirstEntry(entry, entryIndex); more; more = config.GetNextEntry(entry, entryIndex))
+        for (bool more = config.GetFirstEntry(entry, entryIndex); more;
+             more = config.GetNextEntry(entry, entryIndex))
             keys.insert((group + "/" + entry).ToStdString());
         config.SetPath("/");
     }
@@ -81,7 +81,9 @@ const wxColour blue(0, 0, 255);
 INSTANTIATE_TEST_SUITE_P(
     Cases, LoadCategoryDefaults,
     testing::Values(
-        LoadCase{"EmptyConfiguration", {}, 32,
+        LoadCase{"EmptyConfiguration",
+                 {},
+                 32,
                  [](const tqDisplayProperties& p)
                  {
                      EXPECT_EQ(p.GetPointColour(DC_POINT), blue);
@@ -92,66 +94,92 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_TRUE(p.GetTableProperties(DC_TABLE) == tqTableProperties());
                      EXPECT_TRUE(p.GetPlotProperties(DC_PLOTS) == tqPlotProperties());
                  }},
-        LoadCase{"CombinedLineStyle", {{"/DP_01/Line.Style", "8292"}}, 32,
+        LoadCase{"CombinedLineStyle",
+                 {{"/DP_01/Line.Style", "8292"}},
+                 32,
                  [](const tqDisplayProperties& p)
                  {
                      EXPECT_EQ(p.GetLineStyle(DC_LINE), 100);
                      EXPECT_EQ(p.GetLineWidth(DC_LINE), 2);
                  }},
-        LoadCase{"StyleAndWidthApart", {{"/DP_01/Line.Style", "102"}, {"/DP_01/Line.Size", "5"}}, 32,
+        LoadCase{"StyleAndWidthApart",
+                 {{"/DP_01/Line.Style", "102"}, {"/DP_01/Line.Size", "5"}},
+                 32,
                  [](const tqDisplayProperties& p)
                  {
                      EXPECT_EQ(p.GetLineStyle(DC_LINE), 102);
                      EXPECT_EQ(p.GetLineWidth(DC_LINE), 5);
                  }},
-        LoadCase{"WidthAlone", {{"/DP_01/Line.Size", "4"}}, 32,
+        LoadCase{"WidthAlone",
+                 {{"/DP_01/Line.Size", "4"}},
+                 32,
                  [](const tqDisplayProperties& p)
                  {
                      EXPECT_EQ(p.GetLineStyle(DC_LINE), 100);
                      EXPECT_EQ(p.GetLineWidth(DC_LINE), 4);
                  }},
-        LoadCase{"TransparencyOutOfRange", {{"/DP_02/Transparency", "150"}}, 32,
+        LoadCase{"TransparencyOutOfRange",
+                 {{"/DP_02/Transparency", "150"}},
+                 32,
                  [](const tqDisplayProperties& p) { EXPECT_EQ(p.GetTransparency(DC_POLYGON), 40); }},
-        LoadCase{"ComplexityOutOfRange", {{"/DP_16/IntVarComplexity", "1"}}, 32,
+        LoadCase{"ComplexityOutOfRange",
+                 {{"/DP_16/IntVarComplexity", "1"}},
+                 32,
                  [](const tqDisplayProperties& p) { EXPECT_EQ(p.GetIvComplexity(DC_MATH), 15); }},
-        LoadCase{"ValueBeyond32Bits", {{"/DP_00/Point.Size", "4294967299"}}, 32,
+        LoadCase{"ValueBeyond32Bits",
+                 {{"/DP_00/Point.Size", "4294967299"}},
+                 32,
                  [](const tqDisplayProperties& p) { EXPECT_EQ(p.GetPointSize(DC_POINT), 3); }},
-        LoadCase{"NotANumber", {{"/DP_00/Point.Size", "large"}}, 32,
+        LoadCase{"NotANumber",
+                 {{"/DP_00/Point.Size", "large"}},
+                 32,
                  [](const tqDisplayProperties& p) { EXPECT_EQ(p.GetPointSize(DC_POINT), 3); }},
-        LoadCase{"PackedColour", {{"/DP_00/Point.Color", "1193046"}}, 32,
-                 [](const tqDisplayProperties& p)
-                 { EXPECT_EQ(p.GetPointColour(DC_POINT), wxColour(0x12, 0x34, 0x56)); }},
-        LoadCase{"ShowLabelTwo", {{"/DP_31/TableDisplayProperties.ShowLabel", "2"}}, 32,
-                 [](const tqDisplayProperties& p) { EXPECT_FALSE(p.GetTableProperties(DC_TABLE).showLabels); }},
-        LoadCase{"ShowLabelOne",
-                 {{"/DP_31/TableDisplayProperties.ShowLabel", "1"}, {"/DP_31/TableDisplayProperties.Horz", "256"}},
+        LoadCase{"PackedColour",
+                 {{"/DP_00/Point.Color", "1193046"}},
                  32,
                  [](const tqDisplayProperties& p)
-                 {
-                     EXPECT_TRUE(p.GetTableProperties(DC_TABLE).showLabels);
-                     EXPECT_EQ(p.GetTableProperties(DC_TABLE).horizontalAlignment, 256);
-                 }},
-        LoadCase{"EightBitsPerPixel", {}, 8,
+                 { EXPECT_EQ(p.GetPointColour(DC_POINT), wxColour(0x12, 0x34, 0x56)); }},
+        LoadCase{"ShowLabelTwo",
+                 {{"/DP_31/TableDisplayProperties.ShowLabel", "2"}},
+                 32,
+                 [](const tqDisplayProperties& p)
+                 { EXPECT_FALSE(p.GetTableProperties(DC_TABLE).showLabels); }},
+        LoadCase{
+            "ShowLabelOne",
+            {{"/DP_31/TableDisplayProperties.ShowLabel", "1"}, {"/DP_31/TableDisplayProperties.Horz", "256"}},
+            32,
+            [](const tqDisplayProperties& p)
+            {
+                EXPECT_TRUE(p.GetTableProperties(DC_TABLE).showLabels);
+                EXPECT_EQ(p.GetTableProperties(DC_TABLE).horizontalAlignment, 256);
+            }},
+        LoadCase{"EightBitsPerPixel",
+                 {},
+                 8,
                  [](const tqDisplayProperties& p)
                  {
                      EXPECT_EQ(p.GetLineColour(DC_CONSTRAIN), blue);
                      EXPECT_EQ(p.GetLineColour(DC_ERROR_HIGHLIGHT), wxColour(255, 0, 0));
                  }},
-        LoadCase{"ThirtyTwoBitsPerPixel", {}, 32,
+        LoadCase{"ThirtyTwoBitsPerPixel",
+                 {},
+                 32,
                  [](const tqDisplayProperties& p)
                  {
                      EXPECT_EQ(p.GetLineColour(DC_CONSTRAIN), wxColour(130, 130, 255));
                      EXPECT_EQ(p.GetLineColour(DC_ERROR_HIGHLIGHT), wxColour(255, 120, 96));
                  }},
-        LoadCase{"LayerWithoutColour",
-                 {{"/DP_30/PlotDisplayProperties.03.Style", "101"}, {"/DP_30/PlotDisplayProperties.03.Size", "7"}}, 32,
-                 [](const tqDisplayProperties& p)
-                 {
-                     const tqPlotProperties plot = p.GetPlotProperties(DC_PLOTS);
-                     EXPECT_EQ(plot.GetLayerLineStyle(3), 100);
-                     EXPECT_EQ(plot.GetLayerLineWidth(3), 2);
-                     EXPECT_EQ(plot.GetLayerColour(3), tqPlotProperties().GetLayerColour(3));
-                 }},
+        LoadCase{
+            "LayerWithoutColour",
+            {{"/DP_30/PlotDisplayProperties.03.Style", "101"}, {"/DP_30/PlotDisplayProperties.03.Size", "7"}},
+            32,
+            [](const tqDisplayProperties& p)
+            {
+                const tqPlotProperties plot = p.GetPlotProperties(DC_PLOTS);
+                EXPECT_EQ(plot.GetLayerLineStyle(3), 100);
+                EXPECT_EQ(plot.GetLayerLineWidth(3), 2);
+                EXPECT_EQ(plot.GetLayerColour(3), tqPlotProperties().GetLayerColour(3));
+            }},
         LoadCase{"LayerWithColour",
                  {{"/DP_30/PlotDisplayProperties.03.Style", "101"},
                   {"/DP_30/PlotDisplayProperties.03.Size", "7"},
@@ -165,7 +193,8 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(plot.GetLayerColour(3), blue);
                  }},
         LoadCase{"FontMissingSubKeys",
-                 {{"/DP_06/Text.Font.PointSize", "20"}, {"/DP_06/Text.Font.Family", "75"}}, 32,
+                 {{"/DP_06/Text.Font.PointSize", "20"}, {"/DP_06/Text.Font.Family", "75"}},
+                 32,
                  [](const tqDisplayProperties& p) { EXPECT_EQ(p.GetTextFont(DC_TEXT).GetPointSize(), 10); }},
         LoadCase{"WholeFont",
                  {{"/DP_06/Text.Font.PointSize", "20"},
@@ -196,7 +225,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {"/DP_06/Text.Font.Encoding", "0"}},
                  32,
                  [](const tqDisplayProperties& p) { EXPECT_EQ(p.GetTextFont(DC_TEXT).GetPointSize(), 10); }},
-        LoadCase{"AngleModeReachesTheCurrentMode", {{"/DP_16/Angle.Mode", "1"}}, 32,
+        LoadCase{"AngleModeReachesTheCurrentMode",
+                 {{"/DP_16/Angle.Mode", "1"}},
+                 32,
                  [](const tqDisplayProperties&) { EXPECT_EQ(GetCurrentAngleMode(), 1); }}),
     [](const testing::TestParamInfo<LoadCase>& info) { return info.param.what; });
 
@@ -205,17 +236,45 @@ std::set<std::string> GroupKeys(int category)
 {
     const std::string group = wxString::Format("DP_%02d/", category).ToStdString();
     std::set<std::string> keys;
-    for (const char* key :
-         {"Fill.Color", "Fill.Style", "Line.Color", "Line.Style", "Line.Size", "Arrowhead.Size", "Arrowhead.Style",
-          "Arrowhead.Visible", "Point.Color", "Point.Size", "Text.Color", "Visible", "Subdivisions", "Angle.Mode",
-          "LineEquation.Style", "Pinned", "IntVarComplexity", "DecimalDigits", "AngleDegrees", "Transparency",
-          "HideDuringDrag", "SmartBoardMode", "TicCount", "HideSymbol", "AngleCongruenceStyle", "AxisLabels",
-          "PlotDisplayPropertiesText.Color", "PlotDisplayPropertiesLine.Color", "PlotDisplayPropertiesLine.Style",
-          "PlotDisplayPropertiesLine.Size", "TableDisplayPropertiesText.Color", "TableDisplayProperties.Horz",
-          "TableDisplayProperties.Vert", "TableDisplayProperties.ShowLabel"})
+    for (const char* key : {"Fill.Color",
+                            "Fill.Style",
+                            "Line.Color",
+                            "Line.Style",
+                            "Line.Size",
+                            "Arrowhead.Size",
+                            "Arrowhead.Style",
+                            "Arrowhead.Visible",
+                            "Point.Color",
+                            "Point.Size",
+                            "Text.Color",
+                            "Visible",
+                            "Subdivisions",
+                            "Angle.Mode",
+                            "LineEquation.Style",
+                            "Pinned",
+                            "IntVarComplexity",
+                            "DecimalDigits",
+                            "AngleDegrees",
+                            "Transparency",
+                            "HideDuringDrag",
+                            "SmartBoardMode",
+                            "TicCount",
+                            "HideSymbol",
+                            "AngleCongruenceStyle",
+                            "AxisLabels",
+                            "PlotDisplayPropertiesText.Color",
+                            "PlotDisplayPropertiesLine.Color",
+                            "PlotDisplayPropertiesLine.Style",
+                            "PlotDisplayPropertiesLine.Size",
+                            "TableDisplayPropertiesText.Color",
+                            "TableDisplayProperties.Horz",
+                            "TableDisplayProperties.Vert",
+                            "TableDisplayProperties.ShowLabel"})
         keys.insert(group + key);
-    for (const char* font : {"Text.Font", "PlotDisplayPropertiesText.Font", "TableDisplayPropertiesText.Font"})
-        for (const char* part : {".PointSize", ".Family", ".Style", ".Weight", ".Underlined", ".FaceName", ".Encoding"})
+    for (const char* font :
+         {"Text.Font", "PlotDisplayPropertiesText.Font", "TableDisplayPropertiesText.Font"})
+        for (const char* part :
+             {".PointSize", ".Family", ".Style", ".Weight", ".Underlined", ".FaceName", ".Encoding"})
             keys.insert(group + font + part);
     for (int layer = 0; layer < 10; ++layer)
         for (const char* part : {".Style", ".Size", ".Color"})
@@ -256,7 +315,8 @@ TEST_F(SaveCategoryDefaults, ReadsBackWhatItWrote)
     tqDisplayProperties::SetLineColourDefault(wxColour(1, 2, 3), DC_LINE);
     tqDisplayProperties::SetLineStyleDefault(104, DC_LINE);
     tqDisplayProperties::SetTransparencyDefault(70, DC_TRACE);
-    tqDisplayProperties::SetTextFontDefault(wxFont(wxFontInfo(14).Family(wxFONTFAMILY_ROMAN).Bold()), DC_LABEL);
+    tqDisplayProperties::SetTextFontDefault(wxFont(wxFontInfo(14).Family(wxFONTFAMILY_ROMAN).Bold()),
+                                            DC_LABEL);
     tqPlotProperties plot;
     plot.SetLayer(9, wxColour(9, 9, 9), 6, 103);
     tqDisplayProperties::SetPlotPropertiesDefault(plot, DC_PLOTS);
@@ -304,8 +364,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, ApplicableMask,
                          testing::Values(MaskCase{0, {7, 8}}, MaskCase{1, {2, 3, 4, 5, 6}},
                                          MaskCase{29, {0, 1, 19, 2, 3, 4}}, MaskCase{4, {2, 3, 4, 9, 10, 14}},
                                          MaskCase{7, {2, 3, 4, 19, 24}},
-                                         MaskCase{11, {2, 3, 4, 9, 10, 11, 12, 30}}, MaskCase{16, {13, 16, 17}},
-                                         MaskCase{21, {19, 20}}, MaskCase{22, {15, 18, 19}},
+                                         MaskCase{11, {2, 3, 4, 9, 10, 11, 12, 30}},
+                                         MaskCase{16, {13, 16, 17}}, MaskCase{21, {19, 20}},
+                                         MaskCase{22, {15, 18, 19}},
                                          MaskCase{33, {0, 1, 2, 3, 4, 8, 9, 10, 19}}, MaskCase{17, {}},
                                          MaskCase{24, {}}, MaskCase{35, {}}, MaskCase{-1, {}}));
 
@@ -354,4 +415,4 @@ TEST(FreeDefaultTable, BringsBackTheBuiltInValues)
     EXPECT_EQ(tqDisplayProperties().GetPointSize(DC_POINT), 1);
     EXPECT_EQ(CategoryDefaultEntry(DC_POINT), nullptr);
 }
-}
+} // namespace

@@ -6,11 +6,18 @@
 
 #include "document/properties/CategoryDefaults.h"
 
-#include <wx/fileconf.h>
-#include <wx/mstream.h>
-
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <wx/debug.h>
+#include <wx/fileconf.h>
+#include <wx/log.h>
+#include <wx/mstream.h>
+
+// The toolkit's configuration parser checks its own bookkeeping with
+// assertions that malformed text trips (a group given twice, say); they tell
+// nothing about the loader, so they pass unreported while the text is parsed.
+inline void IgnoreParserAssertion(const wxString&, int, const wxString&, const wxString&, const wxString&) {}
 
 // Whether every category's effective record gives a usable pen, brush and
 // fonts after loading the text over the start-up values.
@@ -18,8 +25,16 @@ inline bool LoadsUsableDefaults(const uint8_t* data, size_t size)
 {
     InitCategoryDefaults(32);
     wxMemoryInputStream stream(data, size);
-    wxFileConfig config(stream, wxConvUTF8);
-    LoadCategoryDefaults(config);
+    const wxAssertHandler_t previous = wxSetAssertHandler(IgnoreParserAssertion);
+    std::unique_ptr<wxFileConfig> config;
+    {
+        // The parser reports each line it cannot read; such text is the
+        // point here, not news.
+        const wxLogNull quiet;
+        config = std::make_unique<wxFileConfig>(stream, wxConvUTF8);
+    }
+    wxSetAssertHandler(previous);
+    LoadCategoryDefaults(*config);
     for (int category = 0; category < CategoryCount; ++category)
     {
         const tqDisplayProperties record(tqDisplayProperties(), category);

@@ -2,9 +2,8 @@
 #include "document/properties/tqDisplayProperties.h"
 #include "document/tests/DocumentTestSupport.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <vector>
 
 namespace
@@ -32,8 +31,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, TransparencyToAlpha,
 TEST(AlphaToTransparency, InvertsTransparencyToAlphaOverTheWholeRange)
 {
     for (int transparency = 0; transparency <= 100; ++transparency)
-        EXPECT_EQ(tqDisplayProperties::AlphaToTransparency(tqDisplayProperties::TransparencyToAlpha(transparency)),
-                  transparency);
+        EXPECT_EQ(
+            tqDisplayProperties::AlphaToTransparency(tqDisplayProperties::TransparencyToAlpha(transparency)),
+            transparency);
 }
 
 struct PenCase
@@ -111,28 +111,41 @@ TEST_P(RangeSetter, TakesOnlyValuesInRange)
 
 RangeCase Transparency(int value, bool accepted)
 {
-    return {"transparency", &tqDisplayProperties::SetTransparency,
-            [](const tqDisplayProperties& r) { return r.GetTransparency(0); }, DP_TRANSPARENCY, value, accepted};
+    return {"transparency",
+            &tqDisplayProperties::SetTransparency,
+            [](const tqDisplayProperties& r) { return r.GetTransparency(0); },
+            DP_TRANSPARENCY,
+            value,
+            accepted};
 }
 
 RangeCase AngleDegrees(int value, bool accepted)
 {
-    return {"angle in degrees", &tqDisplayProperties::SetAngleDegrees,
-            [](const tqDisplayProperties& r) { return r.GetAngleDegrees(0); }, DP_ANGLE_DEGREES, value, accepted};
+    return {"angle in degrees",
+            &tqDisplayProperties::SetAngleDegrees,
+            [](const tqDisplayProperties& r) { return r.GetAngleDegrees(0); },
+            DP_ANGLE_DEGREES,
+            value,
+            accepted};
 }
 
 RangeCase Complexity(int value, bool accepted)
 {
-    return {"complexity", &tqDisplayProperties::SetIvComplexity,
-            [](const tqDisplayProperties& r) { return r.GetIvComplexity(0); }, DP_IV_COMPLEXITY, value, accepted};
+    return {"complexity",
+            &tqDisplayProperties::SetIvComplexity,
+            [](const tqDisplayProperties& r) { return r.GetIvComplexity(0); },
+            DP_IV_COMPLEXITY,
+            value,
+            accepted};
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RangeSetter,
-                         testing::Values(Transparency(101, false), Transparency(100, true), Transparency(-1, false),
-                                         Transparency(0, true), AngleDegrees(360, false),
-                                         AngleDegrees(-360, false), AngleDegrees(359, true),
-                                         AngleDegrees(-359, true), Complexity(1, false), Complexity(101, false),
-                                         Complexity(2, true), Complexity(100, true)));
+                         testing::Values(Transparency(101, false), Transparency(100, true),
+                                         Transparency(-1, false), Transparency(0, true),
+                                         AngleDegrees(360, false), AngleDegrees(-360, false),
+                                         AngleDegrees(359, true), AngleDegrees(-359, true),
+                                         Complexity(1, false), Complexity(101, false), Complexity(2, true),
+                                         Complexity(100, true)));
 
 TEST(DisplayPropertiesFallback, AnswersBuiltInValuesWithoutATable)
 {
@@ -240,7 +253,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, MaskToText,
 TEST(PropertySelectorText, PutsTheCategoryBeforeTheMask)
 {
     EXPECT_EQ(tqDisplayProperties::PropertySelectorText(17, PropertySelector(31)), "17.0000000800");
-    EXPECT_EQ(tqDisplayProperties::PropertySelectorKey(3, PropertySelector(0), "Width"), "03.1000000000.Width");
+    EXPECT_EQ(tqDisplayProperties::PropertySelectorKey(3, PropertySelector(0), "Width"),
+              "03.1000000000.Width");
 }
 
 struct ResolveCase
@@ -309,4 +323,4 @@ TEST(DisplayPropertiesDiffer, ComparesEffectiveValuesOfTheirCategories)
     EXPECT_TRUE(plain.LineEquationStyleDiffers(changed));
     EXPECT_TRUE(plain.TransparencyDiffers(changed));
 }
-}
+} // namespace

@@ -7,12 +7,10 @@
 #include "document/properties/CategoryDefaults.h"
 #include "document/tests/DocumentTestSupport.h"
 
-#include <wx/memconf.h>
-
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <vector>
+#include <wx/memconf.h>
 
 namespace
 {
@@ -26,7 +24,8 @@ struct DocumentRun
     // A point, a line and a measure, made in that order.
     DocumentRun()
     {
-        for (const auto& [kind, category] : {std::pair{1, DC_POINT}, std::pair{6, DC_LINE}, std::pair{9, DC_CALCULATION}})
+        for (const auto& [kind, category] :
+             {std::pair{1, DC_POINT}, std::pair{6, DC_LINE}, std::pair{9, DC_CALCULATION}})
         {
             auto item = std::make_shared<TestItem>(kind, category);
             item->engineObject = NewEngineObject();
@@ -107,4 +106,4 @@ TEST(DocumentItems, DrawWithTheLoadedDefaultsInAStableOrder)
     EXPECT_TRUE(saved.Read("/DP_00/Point.Color", &pointColour));
     EXPECT_EQ(pointColour, 0x00FF00L);
 }
-}
+} // namespace

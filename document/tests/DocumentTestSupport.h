@@ -8,10 +8,9 @@
 #include "document/properties/CategoryDefaults.h"
 #include "geometry/solver/gobject.h"
 
-#include <wx/memconf.h>
-
 #include <memory>
 #include <vector>
+#include <wx/memconf.h>
 
 // An item whose kind, category, engine object and parents a test sets.
 class TestItem : public tqItem
@@ -19,7 +18,10 @@ class TestItem : public tqItem
 public:
     explicit TestItem(int kind = OtherKind, int category = 0) : kind(kind), category(category) {}
 
-    void Accept(tqItemVisitor& visitor, const tqItemWeakPtr& self) override { visitor.VisitItem(*this, self); }
+    void Accept(tqItemVisitor& visitor, const tqItemWeakPtr& self) override
+    {
+        visitor.VisitItem(*this, self);
+    }
     int GetCategory() const override { return category; }
     int GetKind() const override { return kind; }
     wxString GetTypeName() const override { return "test item"; }

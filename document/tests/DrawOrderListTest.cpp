@@ -2,7 +2,6 @@
 #include "document/tests/DocumentTestSupport.h"
 
 #include <gtest/gtest.h>
-
 #include <map>
 #include <memory>
 #include <string>
@@ -67,8 +66,9 @@ TEST_P(ApplyOrder, MovesTheSelectionKeepingItsOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ApplyOrder,
-                         testing::Values(OrderCase{"ac", 1, "bac"}, OrderCase{"ab", 2, "abc"}, OrderCase{"c", 3, "acb"},
-                                         OrderCase{"a", 3, "abc"}, OrderCase{"c", 1, "abc"}, OrderCase{"a", 0, "bca"},
+                         testing::Values(OrderCase{"ac", 1, "bac"}, OrderCase{"ab", 2, "abc"},
+                                         OrderCase{"c", 3, "acb"}, OrderCase{"a", 3, "abc"},
+                                         OrderCase{"c", 1, "abc"}, OrderCase{"a", 0, "bca"},
                                          OrderCase{"ba", 0, "cab"}, OrderCase{"c", 2, "cab"},
                                          OrderCase{"bc", 2, "bca"}, OrderCase{"ab", 1, "cab"},
                                          OrderCase{"bc", 3, "bca"}, OrderCase{"a", 7, "abc"},
@@ -188,4 +188,4 @@ INSTANTIATE_TEST_SUITE_P(Cases, SortByRank,
                                          RankCase{"bxa", {{'a', 0}, {'b', 1}}, "axb"},
                                          RankCase{"abc", {}, "abc"},
                                          RankCase{"cxbya", {{'a', -1}, {'b', 5}, {'c', 3}}, "axcyb"}));
-}
+} // namespace

@@ -2,7 +2,6 @@
 #include "document/properties/CategoryDefaults.h"
 
 #include <gtest/gtest.h>
-
 #include <map>
 #include <set>
 #include <string>
@@ -36,7 +35,8 @@ TEST(ItemClassTable, GivesEveryVisitOperationItsClasses)
     EXPECT_EQ(classesOf[40], (std::set<std::string>{"tqLineSegment", "tqSystemVariableLine"}));
     EXPECT_EQ(classesOf[43], (std::set<std::string>{"tqEquationMeasure", "tqFunctionEquationMeasure"}));
     EXPECT_EQ(classesOf[34], (std::set<std::string>{"tqIncidence", "tqTempIncidence"}));
-    EXPECT_EQ(classesOf[62], (std::set<std::string>{"tqPointProportional", "tqSystemVariablePointProportional"}));
+    EXPECT_EQ(classesOf[62],
+              (std::set<std::string>{"tqPointProportional", "tqSystemVariablePointProportional"}));
     EXPECT_EQ(classesOf.size(), 77u);
 }
 
@@ -84,8 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ClassCase{"tqCongruenceConstraint", 18, DC_CONSTRAIN, 1, "congruence"},
                     ClassCase{"tqLineAxis", 38, DC_AXES, 13, "axis line"},
                     ClassCase{"tqVector", 73, DC_VECTOR, 6, "vector"},
-                    ClassCase{"tqSystemVariableDistance", tqItemClassInfo::AcceptsNothing, DC_SYSTEM_VARIABLES, 99,
-                              "distance"},
+                    ClassCase{"tqSystemVariableDistance", tqItemClassInfo::AcceptsNothing,
+                              DC_SYSTEM_VARIABLES, 99, "distance"},
                     ClassCase{"tqAttachedItem", tqItemClassInfo::NoVisit, -1, 99, nullptr},
                     ClassCase{"tqResultantAcceleration", 65, DC_CALCULATION, 99, "velocity "}));
 
@@ -97,4 +97,4 @@ TEST(ItemClassTable, KnowsTheConicAndDirectionSpecialCases)
     EXPECT_STREQ(FindItemClass("tqDirectionMeasure")->typeName, "slope");
     EXPECT_EQ(FindItemClass("tqNoSuchItem"), nullptr);
 }
-}
+} // namespace

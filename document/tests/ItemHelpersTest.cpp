@@ -4,9 +4,8 @@
 #include "document/properties/CategoryDefaults.h"
 #include "document/tests/DocumentTestSupport.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <string>
 #include <thread>
 
@@ -27,10 +26,11 @@ TEST_P(Crc32Of, IsTheStandardChecksum)
     EXPECT_EQ(Crc32(GetParam().bytes.data(), GetParam().bytes.size()), GetParam().crc);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Crc32Of,
-                         testing::Values(CrcCase{"abc", 0x352441C2u}, CrcCase{"", 0u},
-                                         CrcCase{"123456789", 0xCBF43926u}, CrcCase{std::string(1, '\0'), 0xD202EF8Du},
-                                         CrcCase{"The quick brown fox jumps over the lazy dog", 0x414FA339u}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Crc32Of,
+    testing::Values(CrcCase{"abc", 0x352441C2u}, CrcCase{"", 0u}, CrcCase{"123456789", 0xCBF43926u},
+                    CrcCase{std::string(1, '\0'), 0xD202EF8Du},
+                    CrcCase{"The quick brown fox jumps over the lazy dog", 0x414FA339u}));
 
 struct ModeTextCase
 {
@@ -49,7 +49,8 @@ TEST_P(AngleModeText, NamesTheMode)
 
 INSTANTIATE_TEST_SUITE_P(Cases, AngleModeText,
                          testing::Values(ModeTextCase{0, "Radians"}, ModeTextCase{1, "Degrees"},
-                                         ModeTextCase{2, "Unknown Angle Mode"}, ModeTextCase{-1, "Unknown Angle Mode"}));
+                                         ModeTextCase{2, "Unknown Angle Mode"},
+                                         ModeTextCase{-1, "Unknown Angle Mode"}));
 
 TEST(CurrentAngleMode, FollowsTheMathEntryOfTheTable)
 {
@@ -126,7 +127,8 @@ TEST_P(AngleOffset, TurnsByTheQuadrant)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AngleOffset,
-                         testing::Values(OffsetCase{3, horizontal, vertical, 0}, OffsetCase{0, horizontal, vertical, M_PI},
+                         testing::Values(OffsetCase{3, horizontal, vertical, 0},
+                                         OffsetCase{0, horizontal, vertical, M_PI},
                                          OffsetCase{1, horizontal, vertical, M_PI / 2},
                                          OffsetCase{2, horizontal, vertical, -M_PI / 2},
                                          OffsetCase{1, vertical, horizontal, -M_PI / 2},
@@ -158,7 +160,8 @@ TEST_P(LineSides, SetFromLineSidesRestoresTheFlags)
 
 INSTANTIATE_TEST_SUITE_P(Cases, LineSides,
                          testing::Combine(testing::Values(0, 1, 2, 3),
-                                          testing::Values(LinePair{horizontal, vertical}, LinePair{vertical, horizontal},
+                                          testing::Values(LinePair{horizontal, vertical},
+                                                          LinePair{vertical, horizontal},
                                                           LinePair{horizontal, horizontalReversed},
                                                           LinePair{s_line(1, 1, 0), s_line(-2, 1, 3)})));
 
@@ -187,4 +190,4 @@ TEST(OrderedRays, TakesTheRaysOfTheQuadrantInTurn)
     EXPECT_DOUBLE_EQ(first.x.Value(), -1);
     EXPECT_DOUBLE_EQ(second.y.Value(), -1);
 }
-}
+} // namespace

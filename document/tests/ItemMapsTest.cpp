@@ -2,9 +2,8 @@
 #include "document/core/tqItemPriorityMap.h"
 #include "document/tests/DocumentTestSupport.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <memory>
 #include <vector>
 
@@ -170,4 +169,4 @@ TEST(LookupMap, GivesTheEntryOfAnItemThatIsGoneToTheNextItem)
     EXPECT_EQ(map.Find(engineObject).lock(), next);
     EXPECT_EQ(map.Size(), 1u);
 }
-}
+} // namespace

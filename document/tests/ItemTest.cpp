@@ -1,9 +1,8 @@
 #include "document/items/tqItem.h"
 #include "document/tests/DocumentTestSupport.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace
@@ -148,74 +147,74 @@ void Hide(TestItem& item)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, IsShown,
-    testing::Values(
-        ShownCase{"Plain", [](Family&) {}, false, true},
-        ShownCase{"Invisible", [](Family& f) { Hide(*f.item); }, false, false},
-        ShownCase{"InvisibleForced", [](Family& f) { Hide(*f.item); }, true, true},
-        ShownCase{"UndefinedObjectForced",
-                  [](Family& f)
-                  {
-                      Hide(*f.item);
-                      f.item->engineObject = NewEngineObject(false);
-                  },
-                  true, false},
-        // Force reaches the parents too: a parent it cannot show is one whose
-        // engine object is undefined.
-        ShownCase{"HiddenParentForced",
-                  [](Family& f)
-                  {
-                      Hide(*f.item);
-                      Hide(*f.second);
-                      f.second->engineObject = NewEngineObject(false);
-                  },
-                  true, false},
-        ShownCase{"InvisibleParentForced",
-                  [](Family& f)
-                  {
-                      Hide(*f.item);
-                      Hide(*f.second);
-                  },
-                  true, true},
-        ShownCase{"FirstParentHidden", [](Family& f) { Hide(*f.first); }, false, false},
-        ShownCase{"ParentGone", [](Family& f) { f.first.reset(); }, false, false},
-        ShownCase{"NoParents", [](Family& f) { f.item->parents.clear(); }, false, true},
-        ShownCase{"AnyParentOneShown",
-                  [](Family& f)
-                  {
-                      f.item->anyParent = true;
-                      Hide(*f.first);
-                  },
-                  false, true},
-        ShownCase{"AnyParentNoneShown",
-                  [](Family& f)
-                  {
-                      f.item->anyParent = true;
-                      Hide(*f.first);
-                      Hide(*f.second);
-                  },
-                  false, false},
-        ShownCase{"AutoHiddenNothingSelected", [](Family& f) { f.item->autoHidden = true; }, false, false},
-        ShownCase{"AutoHiddenParentSelected",
-                  [](Family& f)
-                  {
-                      f.item->autoHidden = true;
-                      f.second->SetSelected(true);
-                  },
-                  false, true},
-        ShownCase{"AutoHiddenItselfSelected",
-                  [](Family& f)
-                  {
-                      f.item->autoHidden = true;
-                      f.item->engineObject = NewEngineObject();
-                      f.item->SetSelected(true);
-                  },
-                  false, true},
-        ShownCase{"AutoHiddenForceShown",
-                  [](Family& f)
-                  {
-                      f.item->autoHidden = true;
-                      f.item->SetForceShown(true);
-                  },
-                  false, true}),
+    testing::Values(ShownCase{"Plain", [](Family&) {}, false, true},
+                    ShownCase{"Invisible", [](Family& f) { Hide(*f.item); }, false, false},
+                    ShownCase{"InvisibleForced", [](Family& f) { Hide(*f.item); }, true, true},
+                    ShownCase{"UndefinedObjectForced",
+                              [](Family& f)
+                              {
+                                  Hide(*f.item);
+                                  f.item->engineObject = NewEngineObject(false);
+                              },
+                              true, false},
+                    // Force reaches the parents too: a parent it cannot show is one whose
+                    // engine object is undefined.
+                    ShownCase{"HiddenParentForced",
+                              [](Family& f)
+                              {
+                                  Hide(*f.item);
+                                  Hide(*f.second);
+                                  f.second->engineObject = NewEngineObject(false);
+                              },
+                              true, false},
+                    ShownCase{"InvisibleParentForced",
+                              [](Family& f)
+                              {
+                                  Hide(*f.item);
+                                  Hide(*f.second);
+                              },
+                              true, true},
+                    ShownCase{"FirstParentHidden", [](Family& f) { Hide(*f.first); }, false, false},
+                    ShownCase{"ParentGone", [](Family& f) { f.first.reset(); }, false, false},
+                    ShownCase{"NoParents", [](Family& f) { f.item->parents.clear(); }, false, true},
+                    ShownCase{"AnyParentOneShown",
+                              [](Family& f)
+                              {
+                                  f.item->anyParent = true;
+                                  Hide(*f.first);
+                              },
+                              false, true},
+                    ShownCase{"AnyParentNoneShown",
+                              [](Family& f)
+                              {
+                                  f.item->anyParent = true;
+                                  Hide(*f.first);
+                                  Hide(*f.second);
+                              },
+                              false, false},
+                    ShownCase{"AutoHiddenNothingSelected", [](Family& f) { f.item->autoHidden = true; },
+                              false, false},
+                    ShownCase{"AutoHiddenParentSelected",
+                              [](Family& f)
+                              {
+                                  f.item->autoHidden = true;
+                                  f.second->SetSelected(true);
+                              },
+                              false, true},
+                    ShownCase{"AutoHiddenItselfSelected",
+                              [](Family& f)
+                              {
+                                  f.item->autoHidden = true;
+                                  f.item->engineObject = NewEngineObject();
+                                  f.item->SetSelected(true);
+                              },
+                              false, true},
+                    ShownCase{"AutoHiddenForceShown",
+                              [](Family& f)
+                              {
+                                  f.item->autoHidden = true;
+                                  f.item->SetForceShown(true);
+                              },
+                              false, true}),
     [](const testing::TestParamInfo<ShownCase>& info) { return info.param.what; });
-}
+} // namespace

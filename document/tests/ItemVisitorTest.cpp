@@ -3,7 +3,6 @@
 #include "document/tests/DocumentTestSupport.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace
@@ -41,4 +40,4 @@ TEST(ItemAllIncidenceVisitor, ReportsNoRelationForAnItemOfNoKnownClass)
     item->Accept(visitor, item);
     EXPECT_EQ(visitor.relations, 0);
 }
-}
+} // namespace
