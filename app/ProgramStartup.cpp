@@ -1,5 +1,6 @@
 #include "app/ProgramStartup.h"
 
+#include "document/DocumentLibrary.h"
 #include "export/ExportLibrary.h"
 #include "geometry/GeometryLibrary.h"
 #include "mathlayout/MathLayoutLibrary.h"
@@ -8,5 +9,6 @@ void InitializeProgram()
 {
     InitializeGeometryLibrary();
     InitializeMathLayoutLibrary();
+    InitializeDocumentLibrary();
     InitializeExportLibrary();
 }

@@ -1,9 +1,10 @@
 # cmake -D TEST_PROGRAM=<GoogleTest program> -D TEST_PREFIX=<name> -D TESTS_FILE=<output>
-#        -P DiscoverTestFiles.cmake
+#        [-D TEST_LAUNCHER=<program>] [-D LSAN_SUPPRESSIONS=<file>] -P DiscoverTestFiles.cmake
 #
 # Lists the program's tests with their source files and writes a CTest file
 # with one test per test source file, named <prefix>.<file name>, that runs the
-# program on the suites of that file. A suite belongs to the file of its first
+# program on the suites of that file, through the launcher when one is given,
+# with LeakSanitizer reading the suppressions file when one is given. A suite belongs to the file of its first
 # case, so a suite spread over two files still runs once.
 
 cmake_minimum_required(VERSION 3.25)
@@ -33,11 +34,19 @@ foreach(index RANGE ${last})
   endif()
 endforeach()
 
+set(launcher "")
+if(TEST_LAUNCHER)
+  set(launcher "[==[${TEST_LAUNCHER}]==] ")
+endif()
+set(environment "LC_ALL=C.UTF-8")
+if(LSAN_SUPPRESSIONS)
+  string(APPEND environment ";LSAN_OPTIONS=suppressions=${LSAN_SUPPRESSIONS}")
+endif()
 set(content "")
 foreach(group IN LISTS groups)
   set(name "${TEST_PREFIX}.${group}")
   string(APPEND content
-         "add_test([==[${name}]==] [==[${TEST_PROGRAM}]==] [==[--gtest_filter=${filter_${group}}]==] --gtest_brief=1)\n"
-         "set_tests_properties([==[${name}]==] PROPERTIES ENVIRONMENT LC_ALL=C.UTF-8)\n")
+         "add_test([==[${name}]==] ${launcher}[==[${TEST_PROGRAM}]==] [==[--gtest_filter=${filter_${group}}]==] --gtest_brief=1)\n"
+         "set_tests_properties([==[${name}]==] PROPERTIES ENVIRONMENT [==[${environment}]==])\n")
 endforeach()
 file(WRITE "${TESTS_FILE}" "${content}")

@@ -1,5 +1,5 @@
 # quorrin_library(<folder> [DEPENDS <libraries>...] [PUBLIC_LINK <libraries>...]
-#                 [INITIALIZER <name>])
+#                 [INITIALIZER <name>] [NEEDS_DISPLAY])
 #
 # Every library folder (a top-level folder, or one below it such as
 # fileformat/xml, whose library is named after its last part) is one static
@@ -13,8 +13,12 @@
 # INITIALIZER names the library's initialisation: <folder>/<name>.h declares
 # Initialize<name>(), which the library's test program calls before its tests,
 # as the program does at start-up.
+#
+# NEEDS_DISPLAY marks a library whose tests use the toolkit's GUI classes:
+# they run on the X display in DISPLAY, or on a private virtual one when
+# none is set (cmake/RunWithDisplay.sh).
 function(quorrin_library name)
-  cmake_parse_arguments(ARG "" "INITIALIZER" "DEPENDS;PUBLIC_LINK" ${ARGN})
+  cmake_parse_arguments(ARG "NEEDS_DISPLAY" "INITIALIZER" "DEPENDS;PUBLIC_LINK" ${ARGN})
   foreach(dependency IN LISTS ARG_DEPENDS)
     if(NOT TARGET ${dependency})
       message(FATAL_ERROR "${name} depends on ${dependency}, which is not below it in QUORRIN_LIBRARY_ORDER")
@@ -34,15 +38,21 @@ function(quorrin_library name)
   endif()
 
   if(QUORRIN_TESTS)
-    quorrin_tests(${name} ${name} "${ARG_INITIALIZER}")
+    if(ARG_NEEDS_DISPLAY)
+      quorrin_tests(${name} ${name} "${ARG_INITIALIZER}" "${PROJECT_SOURCE_DIR}/cmake/RunWithDisplay.sh")
+    else()
+      quorrin_tests(${name} ${name} "${ARG_INITIALIZER}")
+    endif()
   endif()
 endfunction()
 
-# quorrin_tests(<folder> <library> <initializer>)
+# quorrin_tests(<folder> <library> <initializer> [<launcher>])
 #
 # The tests in <folder>/tests form one GoogleTest program, <folder>_tests,
 # linked with <library>. With an initializer its main function initialises the
-# library first; without one the tests start from a bare program.
+# library first; without one the tests start from a bare program. A launcher,
+# when given, runs the program in CTest (with the program and its arguments
+# as its own).
 #
 # CTest runs the program once per test source file, on the suites of that
 # file, so a failure names its file (and GoogleTest's output its case) and
@@ -71,15 +81,17 @@ function(quorrin_tests folder library initializer)
     target_link_libraries(${target} PRIVATE ${library} GTest::gtest GTest::gmock GTest::gtest_main)
   endif()
   target_link_options(${target} PRIVATE -no-pie)
-  quorrin_discover_test_files(${target})
+  quorrin_discover_test_files(${target} ${ARGN})
 endfunction()
 
-# quorrin_discover_test_files(<test program>)
+# quorrin_discover_test_files(<test program> [<launcher>])
 #
 # After each build of the program, cmake/DiscoverTestFiles.cmake lists its
 # tests and writes one CTest entry per test source file, named
-# <folder>.<file name>; CTest reads the list when it runs.
+# <folder>.<file name>; CTest reads the list when it runs. LeakSanitizer
+# leaves out the toolkit's one-time allocations named in cmake/lsan.supp.
 function(quorrin_discover_test_files target)
+  set(launcher "${ARGN}")
   set(tests_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_files.cmake")
   set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_include.cmake")
   string(REGEX REPLACE "_tests$" "" prefix ${target})
@@ -89,6 +101,8 @@ function(quorrin_discover_test_files target)
             -D "TEST_PROGRAM=$<TARGET_FILE:${target}>"
             -D "TEST_PREFIX=${prefix}"
             -D "TESTS_FILE=${tests_file}"
+            -D "TEST_LAUNCHER=${launcher}"
+            -D "LSAN_SUPPRESSIONS=${PROJECT_SOURCE_DIR}/cmake/lsan.supp"
             -P "${PROJECT_SOURCE_DIR}/cmake/DiscoverTestFiles.cmake"
     VERBATIM)
   file(WRITE "${include_file}"

@@ -5,27 +5,15 @@
 #include "algebra/expr/SymExpressionObject.h"
 #include "algebra/tests/BlobBytes.h"
 #include "algebra/tests/ExpressionTestSupport.h"
+#include "algebra/tests/FuzzInputFiles.h"
 
-#include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <iterator>
 
 namespace
 {
 std::vector<std::filesystem::path> FilesIn(const std::string& folder)
 {
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(std::string(QUORRIN_FUZZ_DIR) + "/" + folder))
-        if (entry.is_regular_file())
-            files.push_back(entry.path());
-    return files;
-}
-
-std::vector<uint8_t> ContentsOf(const std::filesystem::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    return FuzzInputFiles(std::string(QUORRIN_FUZZ_DIR) + "/" + folder);
 }
 
 // The kind of value the blob says it holds: the int32 after the header.
@@ -48,7 +36,7 @@ TEST(BlobFuzzReplay, SeedsReadBackAndWriteTheSameBytes)
     for (const std::filesystem::path& seed : seeds)
     {
         SCOPED_TRACE(seed.filename().string());
-        const std::vector<uint8_t> bytes = ContentsOf(seed);
+        const std::vector<uint8_t> bytes = FuzzInputBytes(seed);
         const int32_t kind = KindIn(bytes);
         SymExpression read;
         const bool whole = read.ReadBlob(BlobOfBytes(bytes));
@@ -71,7 +59,7 @@ TEST(BlobFuzzReplay, InputsThatOnceFailedAreHarmless)
     {
         SCOPED_TRACE(input.filename().string());
         SymExpression read{SymScalar(1)};
-        const bool whole = read.ReadBlob(BlobOfBytes(ContentsOf(input)));
+        const bool whole = read.ReadBlob(BlobOfBytes(FuzzInputBytes(input)));
         if (input.filename().string().rfind("refused-", 0) == 0)
         {
             EXPECT_FALSE(whole);

@@ -1,0 +1,172 @@
+#include "document/core/tqDocDrawOrderList.h"
+
+#include "document/items/tqItemVisitor.h"
+
+#include <algorithm>
+
+tqDocDrawOrderList::~tqDocDrawOrderList() = default;
+
+bool tqDocDrawOrderList::Append(const tqItemPtr& item)
+{
+    entries.push_back(item);
+    return true;
+}
+
+bool tqDocDrawOrderList::InsertBefore(const tqItemPtr& item, const tqItemPtr& reference)
+{
+    const Position found = std::find(entries.begin(), entries.end(), reference);
+    if (found == entries.end())
+        return false;
+    entries.insert(found, item);
+    return true;
+}
+
+bool tqDocDrawOrderList::InsertBeforeFirstOf(const tqItemPtr& item, const std::vector<tqItemPtr>& candidates)
+{
+    const Position found =
+        std::find_first_of(entries.begin(), entries.end(), candidates.begin(), candidates.end());
+    entries.insert(found, item);
+    return found != entries.end();
+}
+
+bool tqDocDrawOrderList::Remove(const tqItemPtr& item)
+{
+    entries.remove(item);
+    return true;
+}
+
+void tqDocDrawOrderList::Clear()
+{
+    entries.clear();
+}
+
+void tqDocDrawOrderList::BringToFront(const tqItemPtr& item)
+{
+    Remove(item);
+    entries.push_back(item);
+}
+
+void tqDocDrawOrderList::SendToBack(const tqItemPtr& item)
+{
+    Remove(item);
+    entries.push_front(item);
+}
+
+tqDocDrawOrderList::Position tqDocDrawOrderList::Step(Position position, int steps)
+{
+    for (; steps > 0 && position != entries.end(); --steps)
+        ++position;
+    for (; steps < 0 && position != entries.begin(); ++steps)
+        --position;
+    return position;
+}
+
+void tqDocDrawOrderList::MoveBy(const tqItemPtr& item, int steps)
+{
+    Position position = entries.begin();
+    while (position != entries.end())
+    {
+        if (*position != item)
+        {
+            ++position;
+            continue;
+        }
+        const Position target = Step(entries.erase(position), steps);
+        position = std::next(entries.insert(target, item));
+    }
+}
+
+void tqDocDrawOrderList::Walk(tqItemVisitor& visitor, bool reverse)
+{
+    // A visit may change the list, so the walk goes over a copy.
+    std::vector<tqItemPtr> walk(entries.begin(), entries.end());
+    if (reverse)
+        std::reverse(walk.begin(), walk.end());
+    std::vector<tqItemPtr> lost;
+    for (const tqItemPtr& item : walk)
+    {
+        if (!item)
+            continue;
+        if (item->HasLostParent())
+            lost.push_back(item);
+        else
+            item->Accept(visitor, item);
+    }
+    for (const tqItemPtr& item : lost)
+        Remove(item);
+}
+
+std::vector<tqItemPtr> tqDocDrawOrderList::CollectListed(const std::vector<tqItemWeakPtr>& items) const
+{
+    std::vector<tqItemPtr> wanted;
+    for (const tqItemWeakPtr& item : items)
+    {
+        if (tqItemPtr alive = item.lock())
+            wanted.push_back(std::move(alive));
+    }
+    std::vector<tqItemPtr> collected;
+    for (const tqItemPtr& entry : entries)
+    {
+        const auto found = std::find(wanted.begin(), wanted.end(), entry);
+        if (entry && found != wanted.end())
+        {
+            collected.push_back(entry);
+            wanted.erase(found);
+        }
+    }
+    return collected;
+}
+
+void tqDocDrawOrderList::Reorder(const tqItemPtr& item, int mode)
+{
+    switch (mode)
+    {
+    case BringToFrontMode:
+        BringToFront(item);
+        break;
+    case BringForwardMode:
+        MoveUp(item);
+        break;
+    case SendToBackMode:
+        SendToBack(item);
+        break;
+    case SendBackwardMode:
+        MoveDown(item);
+        break;
+    default:
+        break;
+    }
+}
+
+void tqDocDrawOrderList::ApplyOrder(const std::vector<tqItemWeakPtr>& items, int mode)
+{
+    std::vector<tqItemPtr> collected = CollectListed(items);
+    // The item nearest the end it moves towards goes first, so that the
+    // others keep their places relative to it.
+    if (mode == BringForwardMode || mode == SendToBackMode)
+        std::reverse(collected.begin(), collected.end());
+    // Empty entries at both ends stop one-step moves at the top and bottom.
+    entries.push_back(nullptr);
+    entries.push_front(nullptr);
+    for (const tqItemPtr& item : collected)
+        Reorder(item, mode);
+    Remove(nullptr);
+}
+
+void tqDocDrawOrderList::SortByRank(RankMap ranks)
+{
+    std::vector<Position> places;
+    std::vector<std::pair<int32_t, tqItemPtr>> ranked;
+    for (Position position = entries.begin(); position != entries.end(); ++position)
+    {
+        const auto found = ranks.find(*position);
+        if (found == ranks.end())
+            continue;
+        places.push_back(position);
+        ranked.emplace_back(found->second, *position);
+    }
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t index = 0; index < places.size(); ++index)
+        *places[index] = ranked[index].second;
+}

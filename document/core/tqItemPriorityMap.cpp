@@ -1,0 +1,44 @@
+#include "document/core/tqItemPriorityMap.h"
+
+#include "document/items/tqItemVisitor.h"
+
+#include <vector>
+
+tqItemPriorityMap::~tqItemPriorityMap() = default;
+
+bool tqItemPriorityMap::Insert(const tqItemPtr& item)
+{
+    if (!item)
+        return false;
+    return items.emplace(KeyOf(*item), item).second;
+}
+
+tqItemPtr tqItemPriorityMap::Find(const tqItem& item) const
+{
+    const auto found = items.find(KeyOf(item));
+    return found == items.end() ? tqItemPtr() : found->second;
+}
+
+bool tqItemPriorityMap::Erase(const tqItem& item)
+{
+    return items.erase(KeyOf(item)) > 0;
+}
+
+void tqItemPriorityMap::Accept(tqItemVisitor& visitor)
+{
+    // A visit may insert or erase items, so the walk goes over a copy.
+    std::vector<tqItemPtr> walk;
+    walk.reserve(items.size());
+    for (const auto& entry : items)
+        walk.push_back(entry.second);
+    std::vector<tqItemPtr> lost;
+    for (const tqItemPtr& item : walk)
+    {
+        if (item->HasLostParent())
+            lost.push_back(item);
+        else
+            item->Accept(visitor, item);
+    }
+    for (const tqItemPtr& item : lost)
+        Erase(*item);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "document/items/tqItem.h"
+
+#include <cstdint>
+#include <map>
+
+// Owns a document's items in the order of its searches: higher kind codes
+// first, so the points (kind 1) come last; items of one kind in the order
+// they were made. Searches that take the first match therefore find the same
+// item in every run, and so does everything written in this order.
+class tqItemPriorityMap
+{
+public:
+    virtual ~tqItemPriorityMap();
+
+    // False for an empty reference and for an item already held.
+    bool Insert(const tqItemPtr& item);
+    // The held reference to the item, or empty.
+    tqItemPtr Find(const tqItem& item) const;
+    // Whether the item was held.
+    bool Erase(const tqItem& item);
+
+    // Visits the items in order. An item that has lost a parent is not
+    // visited and is dropped from this map once the walk ends. Items the
+    // visit inserts are visited by the next walk; items it erases are still
+    // visited by this one.
+    void Accept(tqItemVisitor& visitor);
+
+    size_t Size() const { return items.size(); }
+    bool Empty() const { return items.empty(); }
+
+private:
+    struct Key
+    {
+        int kind;
+        uint64_t serial;
+        // Descending kind, then ascending serial.
+        bool operator<(const Key& other) const
+        {
+            return kind != other.kind ? kind > other.kind : serial < other.serial;
+        }
+    };
+
+    static Key KeyOf(const tqItem& item) { return Key{item.GetKind(), item.GetCreationSerial()}; }
+
+    std::map<Key, tqItemPtr> items;
+};

@@ -1,0 +1,191 @@
+#include "document/core/tqDocDrawOrderList.h"
+#include "document/tests/DocumentTestSupport.h"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+// Items a, b, c, ... told apart by their kind codes 1, 2, 3, ...
+class DrawOrder : public testing::Test
+{
+protected:
+    tqItemPtr Item(char name)
+    {
+        auto& item = items[name];
+        if (!item)
+            item = std::make_shared<TestItem>(name - 'a' + 1);
+        return item;
+    }
+
+    void Fill(const std::string& names)
+    {
+        for (char name : names)
+            list.Append(Item(name));
+    }
+
+    std::string Order() const
+    {
+        std::string names;
+        for (const tqItemPtr& entry : list.Entries())
+            names += entry ? static_cast<char>('a' + entry->GetKind() - 1) : '_';
+        return names;
+    }
+
+    std::vector<tqItemWeakPtr> Selection(const std::string& names)
+    {
+        std::vector<tqItemWeakPtr> selection;
+        for (char name : names)
+            selection.push_back(Item(name));
+        return selection;
+    }
+
+    std::map<char, tqItemPtr> items;
+    tqDocDrawOrderList list;
+};
+
+struct OrderCase
+{
+    const char* selection;
+    int mode;
+    const char* result;
+};
+
+class ApplyOrder : public DrawOrder, public testing::WithParamInterface<OrderCase>
+{
+};
+
+TEST_P(ApplyOrder, MovesTheSelectionKeepingItsOrder)
+{
+    Fill("abc");
+    list.ApplyOrder(Selection(GetParam().selection), GetParam().mode);
+    EXPECT_EQ(Order(), GetParam().result);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ApplyOrder,
+                         testing::Values(OrderCase{"ac", 1, "bac"}, OrderCase{"ab", 2, "abc"},
+                                         OrderCase{"c", 3, "acb"}, OrderCase{"a", 3, "abc"},
+                                         OrderCase{"c", 1, "abc"}, OrderCase{"a", 0, "bca"},
+                                         OrderCase{"ba", 0, "cab"}, OrderCase{"c", 2, "cab"},
+                                         OrderCase{"bc", 2, "bca"}, OrderCase{"ab", 1, "cab"},
+                                         OrderCase{"bc", 3, "bca"}, OrderCase{"a", 7, "abc"},
+                                         OrderCase{"d", 0, "abc"}, OrderCase{"", 1, "abc"}));
+
+TEST_F(DrawOrder, ApplyOrderIgnoresItemsThatAreGone)
+{
+    Fill("abc");
+    std::vector<tqItemWeakPtr> selection = {std::make_shared<TestItem>(9), Item('a')};
+    list.ApplyOrder(selection, 0);
+    EXPECT_EQ(Order(), "bca");
+}
+
+TEST_F(DrawOrder, InsertBeforeAnAbsentItemInsertsNothing)
+{
+    Fill("ab");
+    EXPECT_FALSE(list.InsertBefore(Item('x'), Item('y')));
+    EXPECT_EQ(Order(), "ab");
+    EXPECT_TRUE(list.InsertBefore(Item('c'), Item('b')));
+    EXPECT_EQ(Order(), "acb");
+}
+
+TEST_F(DrawOrder, InsertBeforeFirstOfTakesTheLowestCandidate)
+{
+    Fill("abc");
+    EXPECT_TRUE(list.InsertBeforeFirstOf(Item('d'), {Item('c'), Item('b')}));
+    EXPECT_EQ(Order(), "adbc");
+    EXPECT_FALSE(list.InsertBeforeFirstOf(Item('e'), {Item('x')}));
+    EXPECT_EQ(Order(), "adbce");
+}
+
+TEST_F(DrawOrder, RemoveTakesEveryEntryOfTheItem)
+{
+    Fill("abab");
+    list.Remove(Item('a'));
+    EXPECT_EQ(Order(), "bb");
+    list.SendToBack(Item('c'));
+    list.BringToFront(Item('b'));
+    EXPECT_EQ(Order(), "cb");
+    list.Clear();
+    EXPECT_EQ(Order(), "");
+}
+
+struct MoveCase
+{
+    const char* start;
+    char item;
+    int steps;
+    const char* result;
+};
+
+class MoveBy : public DrawOrder, public testing::WithParamInterface<MoveCase>
+{
+};
+
+TEST_P(MoveBy, StepsEachEntryAndStopsAtTheEnds)
+{
+    Fill(GetParam().start);
+    list.MoveBy(Item(GetParam().item), GetParam().steps);
+    EXPECT_EQ(Order(), GetParam().result);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MoveBy,
+                         testing::Values(MoveCase{"abcd", 'a', 1, "bacd"}, MoveCase{"abcd", 'a', 2, "bcad"},
+                                         MoveCase{"abcd", 'd', -3, "dabc"}, MoveCase{"abcd", 'b', 9, "acdb"},
+                                         MoveCase{"abcd", 'c', -9, "cabd"}, MoveCase{"abab", 'a', 1, "baba"},
+                                         MoveCase{"abcd", 'x', 1, "abcd"}));
+
+TEST_F(DrawOrder, WalksBottomToTopOrBack)
+{
+    Fill("abc");
+    RecordingVisitor forward;
+    list.Walk(forward, false);
+    EXPECT_EQ(forward.kinds, (std::vector<int>{1, 2, 3}));
+    RecordingVisitor backward;
+    list.Walk(backward, true);
+    EXPECT_EQ(backward.kinds, (std::vector<int>{3, 2, 1}));
+}
+
+TEST_F(DrawOrder, WalkDropsAnItemThatLostItsParent)
+{
+    Fill("abc");
+    auto parent = std::make_shared<TestItem>(1);
+    static_cast<TestItem&>(*Item('b')).parents = {parent};
+    parent.reset();
+    RecordingVisitor visitor;
+    list.Walk(visitor, false);
+    EXPECT_EQ(visitor.kinds, (std::vector<int>{1, 3}));
+    EXPECT_EQ(Order(), "ac");
+}
+
+struct RankCase
+{
+    const char* start;
+    std::map<char, int> ranks;
+    const char* result;
+};
+
+class SortByRank : public DrawOrder, public testing::WithParamInterface<RankCase>
+{
+};
+
+TEST_P(SortByRank, OrdersTheRankedItemsInTheirPlaces)
+{
+    Fill(GetParam().start);
+    tqDocDrawOrderList::RankMap ranks;
+    for (const auto& [name, rank] : GetParam().ranks)
+        ranks[Item(name)] = rank;
+    list.SortByRank(ranks);
+    EXPECT_EQ(Order(), GetParam().result);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SortByRank,
+                         testing::Values(RankCase{"abc", {{'a', 2}, {'b', 1}, {'c', 0}}, "cba"},
+                                         RankCase{"abc", {{'a', 1}, {'b', 1}, {'c', 0}}, "cab"},
+                                         RankCase{"xba", {{'a', 0}, {'b', 1}}, "xab"},
+                                         RankCase{"bxa", {{'a', 0}, {'b', 1}}, "axb"},
+                                         RankCase{"abc", {}, "abc"},
+                                         RankCase{"cxbya", {{'a', -1}, {'b', 5}, {'c', 3}}, "axcyb"}));
+} // namespace
