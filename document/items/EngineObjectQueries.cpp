@@ -2,6 +2,7 @@
 
 #include "geometry/solver/gcircle.h"
 #include "geometry/solver/gobject.h"
+#include "geometry/solver/gsegment.h"
 
 namespace
 {
@@ -21,6 +22,9 @@ bool gobject_ptr_is_defined(const RefCountPtr& handle)
     const gobject* object = gobject_ptr_object(handle);
     if (!IsDefinedObject(object))
         return false;
+    // A segment or vector is defined by its end point; its start point must be too.
+    if (const auto* segment = dynamic_cast<const gsegment*>(object))
+        return IsDefinedObject(segment->first_end_point());
     if (const auto* circle = dynamic_cast<const gcircle*>(object))
         return IsDefinedObject(circle->centre_object()) && IsDefinedObject(circle->circumference_point());
     return true;
