@@ -17,6 +17,7 @@ class construction_list;
 class deletion_listener;
 class edge;
 class gobject;
+class image_listener;
 class placement_listener;
 
 // Owns one constraint graph and turns it into a plan: a construction_list
@@ -83,6 +84,26 @@ public:
     // Placement of a new figure about its single anchor: scaling to its
     // first dimension, translation to its first anchor.
     void place_for(gobject* object, bool adding);
+
+    // Images under a transformation vertex.
+    // The image the graph already holds: the object itself when it is the
+    // transformation's centre, or the axis of a reflection; else the far
+    // end of the partner of the object's image edge to the transformation.
+    gobject* find_image(gobject* transformation, gobject* object) const;
+    // Joins the source and its image to the transformation by a pair of
+    // image edges of the given weight (0 for a central conic source).
+    void link_image(gobject* transformation, gobject* source, gobject* image, int32_t weight);
+    // Finds or makes the source's image, named with the source's name and a
+    // prime, linked with weight 2 when link is set; null when the source has
+    // no image.
+    gobject* make_image(gobject* transformation, gobject* source, image_listener* listener, bool link);
+    void make_images_of_selection(gobject* transformation, image_listener* listener);
+    // Registers a new image object of the source: it takes the source's
+    // display state, is added at the front when valid, is linked with weight
+    // 2 when link is set, and the listener is told. Answers the image, or
+    // null when the engine refused it (the image is then destroyed).
+    gobject* register_image(gobject* transformation, gobject* source, gobject* image, image_listener* listener,
+                            bool link);
 
     // Gives the segments of each chain of congruences one class number,
     // numbered densely from 1; other segments get 0.

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+
 class ZRName;
+class gobject;
 class transform;
 
 // Receives the name of each object the engine purges, so that its owner can
@@ -19,4 +22,13 @@ class placement_listener
 public:
     virtual void figure_placed(const transform& placement) = 0;
     virtual ~placement_listener() = default;
+};
+
+// Told of each image object made under a transformation: the source, its
+// image and the value 1.
+class image_listener
+{
+public:
+    virtual void image_made(gobject* source, gobject* image, int32_t value) = 0;
+    virtual ~image_listener() = default;
 };

@@ -1,5 +1,8 @@
 #include "geometry/solver/gbasic_circle.h"
 
+#include "geometry/solver/constraint_engine.h"
+#include "geometry/solver/gtransform.h"
+
 gbasic_circle::gbasic_circle() : gbasic_circle(s_circle()) {}
 
 gbasic_circle::gbasic_circle(const s_circle& circle)
@@ -17,4 +20,21 @@ void gbasic_circle::set_circle(const s_circle& circle)
     keep_previous();
     value_record().set_circle(circle);
     mark_evaluated();
+}
+
+gobject* gbasic_circle::make_image(constraint_engine& engine, gobject* transformation, image_listener* listener)
+{
+    if (gobject* found = engine.find_image(transformation, this))
+        return found;
+    if (!is_transformation(transformation))
+        return nullptr;
+    const auto* map = static_cast<const gtransform*>(transformation);
+    if (!map->keeps_circles())
+        return nullptr;
+    return engine.register_image(transformation, this, new_image_object(map->current_transform()), listener, true);
+}
+
+gobject* gbasic_circle::new_image_object(const transform& map) const
+{
+    return new gbasic_circle(map.apply_to_circle(get_circle()));
 }

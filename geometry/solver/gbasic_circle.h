@@ -20,6 +20,11 @@ public:
     bool has_numeric_value() const override { return has_status(GivenValueStatus); }
     ZRReal radius() const override { return get_circle().radius; }
 
+    // Under a transformation that keeps circles: a circle holding the mapped
+    // circle, linked to this one by image edges. Null under any other.
+    gobject* make_image(constraint_engine& engine, gobject* transformation, image_listener* listener) override;
+    gobject* new_image_object(const transform& map) const override;
+
     // The numeric centre of the current circle.
     s_point centre() const { return get_circle().centre; }
     // A new centre and radius; the previous value is kept.

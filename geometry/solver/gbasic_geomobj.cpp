@@ -12,8 +12,13 @@ void gbasic_geomobj::apply_transform(const transform& map)
 
 void gbasic_geomobj::copy_value_from(const gbasic_geomobj& other)
 {
+    take_snapshot(other.current_value);
+}
+
+void gbasic_geomobj::take_snapshot(const geometry_snapshot& value)
+{
     keep_previous();
-    current_value = other.current_value;
+    current_value = value;
 }
 
 void gbasic_geomobj::MoveTo(const s_vector& position)
@@ -67,4 +72,24 @@ void gbasic_geomobj::mark_evaluated()
 {
     set_status(EvaluatedStatus);
     set_flag(DefinedFlag);
+}
+
+void gbasic_geomobj::transform_into(gbasic_geomobj& target, const transform& map, bool inverse,
+                                    int32_t orientation) const
+{
+    geometry_snapshot image = current_value;
+    image.apply(inverse ? map.inverse() : map);
+    if (orientation == -1)
+    {
+        target.set_geometry(image.line().negated());
+        return;
+    }
+    target.keep_previous();
+    target.current_value = image;
+}
+
+void gbasic_geomobj::set_snapshot_parameter(ZRReal parameter)
+{
+    keep_previous();
+    current_value.values[3] = parameter;
 }

@@ -31,6 +31,17 @@ public:
 
     // Takes the other vertex's value; the own one becomes the previous value.
     void copy_value_from(const gbasic_geomobj& other);
+    // Takes the given value; the own one becomes the previous value.
+    void take_snapshot(const geometry_snapshot& value);
+    // Writes the image of this value under the map (under its inverse when
+    // inverse is set) into the target. With orientation -1 the image is a
+    // line stored with its three coefficients negated, so that an image line
+    // keeps the sense the target's line has now.
+    virtual void transform_into(gbasic_geomobj& target, const transform& map, bool inverse,
+                                int32_t orientation) const;
+    // A new curve parameter in the fourth value; the value before becomes
+    // the previous value.
+    void set_snapshot_parameter(ZRReal parameter);
 
     // Saving and restoring the value around a drag.
     void save_state();

@@ -6,37 +6,23 @@
 #include "geometry/constructions/construct_c_d_d.h"
 #include "geometry/constructions/construct_c_d_d_d.h"
 #include "geometry/constructions/construct_c_single_edge.h"
+#include "geometry/constructions/construct_ob_definition.h"
+#include "geometry/constructions/construct_transform_definition.h"
+#include "geometry/constructions/construct_p_on_curve.h"
+#include "geometry/constructions/construct_p_vector_difference.h"
+#include "geometry/constructions/construct_transformation_image.h"
 #include "geometry/constructions/null_construction.h"
 #include "geometry/solver/edge.h"
 #include "geometry/solver/graph_kind.h"
 #include "geometry/solver/object_shape.h"
+#include "geometry/solver/vertex_choice.h"
 
 #include <vector>
 
+using namespace vertex_choice;
+
 namespace
 {
-constexpr int32_t ConcentricCategory = 21;
-constexpr int32_t DistanceCategory = 25;
-constexpr int32_t DependencyCategory = 28;
-constexpr int32_t RadiusCategory = 31;
-constexpr int32_t NgonCenterCategory = 37;
-constexpr int32_t CoordinatesCategory = 41;
-constexpr int32_t EquationCategory = 42;
-
-int32_t category_of(const edge* e)
-{
-    return e ? e->construction_category() : -1;
-}
-
-// Answers true, building the construction only when asked to.
-template <typename Make>
-bool offer(std::unique_ptr<construction>& out, bool build, Make make)
-{
-    if (build)
-        out = make();
-    return true;
-}
-
 // Whether two line-like objects share two points, and so coincide.
 bool lines_share_two_points(const gobject* a, const gobject* b)
 {
@@ -87,6 +73,11 @@ bool gcirc::construct_with_one(std::unique_ptr<construction>& out, bool build, e
         return offer(out, build, [&] { return std::make_unique<construct_c_d>(this, p); });
     case RadiusCategory:
         return offer(out, build, [&] { return std::make_unique<construct_c_radius>(this, p); });
+    case OnCurveCategory:
+        return offer(out, build, [&] { return std::make_unique<construct_p_on_curve>(this, p); });
+    case AnimationCategory:
+        return kind_code() == graph_kind::gpoint &&
+               offer(out, build, [&] { return std::make_unique<construct_p_animation>(this, p); });
     default:
         return false;
     }
@@ -111,6 +102,18 @@ bool gcirc::construct_with_two(std::unique_ptr<construction>& out, bool build, e
     case DependencyCategory:
         return !q && p->second() == this &&
                offer(out, build, [this] { return std::make_unique<null_construction>(this); });
+    case ImageCategory:
+        return !q && offer(out, build, [&] { return make_transformation_image(*this, *p); });
+    case TransformDefinitionCategory:
+        return !q && offer(out, build,
+                           [&] { return std::make_unique<construct_p_central_transform>(p->first(), p->second()); });
+    case DefinitionCategory:
+        return !q && offer(out, build, [&] { return std::make_unique<construct_ob_definition>(p, this); });
+    case VectorDifferenceCategory:
+        return !q && offer(out, build, [&] { return std::make_unique<construct_p_vector_difference>(this, p); });
+    case OnCurveCategory:
+        return category_of(q) == AnimationCategory && kind_code() == graph_kind::gpoint &&
+               offer(out, build, [&] { return std::make_unique<construct_p_animation>(this, q); });
     case NgonCenterCategory:
         return !q && offer(out, build, [this] { return std::make_unique<null_construction>(this); });
     case CoordinatesCategory:
@@ -143,6 +146,8 @@ bool gcirc::construct_with_three(std::unique_ptr<construction>& out, bool build,
         if (category_of(r) == RadiusCategory)
             return offer(out, build, [&] { return std::make_unique<construct_c_d_d_radius>(this, p, q, r); });
         return false;
+    case DefinitionCategory:
+        return !q && offer(out, build, [&] { return std::make_unique<construct_ob_definition>(p, this); });
     case EquationCategory:
         return !q && offer(out, build, [&] { return std::make_unique<construct_c_equation>(this, p); });
     default:

@@ -3,6 +3,7 @@
 #include "geometry/solver/constraint_engine.h"
 #include "geometry/solver/gconcentric.h"
 #include "geometry/solver/gdistance.h"
+#include "geometry/solver/gtransform.h"
 
 #include <numbers>
 
@@ -48,4 +49,15 @@ void gcircle::update_from_points()
     MoveTo(centre_object()->get_point());
     keep_previous();
     value_record().values[2] = s_point_distance(centre_object()->get_point(), circumference_point()->get_point());
+}
+
+gobject* gcircle::make_image(constraint_engine& engine, gobject* transformation, image_listener* listener)
+{
+    if (!is_transformation(transformation) || !static_cast<const gtransform*>(transformation)->keeps_circles())
+        return nullptr;
+    gobject* centre = engine.make_image(transformation, centre_object(), listener, true);
+    gobject* on = engine.make_image(transformation, circumference_point(), listener, true);
+    if (!centre || !on)
+        return nullptr;
+    return engine.register_image(transformation, this, new gcircle(centre, on), listener, false);
 }

@@ -16,6 +16,10 @@ public:
     void on_added(constraint_engine& engine) override;
     void on_removed() override;
     bool project_point(const s_point& p, s_point& out, ZRReal& parameter) const override;
+    // Under a transformation that keeps circles: the circle between the
+    // images of the centre and the circumference point, which it follows
+    // without image edges of its own.
+    gobject* make_image(constraint_engine& engine, gobject* transformation, image_listener* listener) override;
 
     // After a drag: the circle about the centre's position through the
     // circumference point's.

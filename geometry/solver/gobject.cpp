@@ -121,3 +121,9 @@ int32_t gobject::incident_dof_sum() const
         sum += incident_edge->dof();
     return sum;
 }
+
+void gobject::copy_display_state(const gobject& other)
+{
+    constexpr uint16_t DisplayBits = 0x0020 | 0x7000 | ShownStatus;
+    status_word = static_cast<uint16_t>((status_word & ~DisplayBits) | (other.status_word & DisplayBits));
+}

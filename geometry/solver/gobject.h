@@ -17,7 +17,9 @@ class VariableEngine;
 class constraint_engine;
 class construction;
 class edge;
+class geometry_snapshot;
 class gobjectVisitor;
+class image_listener;
 class s_region;
 class sorted_by_ce_type_gob_list;
 
@@ -143,6 +145,21 @@ public:
     // The box that holds the object's drawing; false, and the region left
     // as it was, for an object without an extent of its own.
     virtual bool bounding_region(s_region&) const { return false; }
+    // The tangent line of the object's curve at the point p of curve
+    // parameter t; false for an object without a curve.
+    virtual bool tangent_line_at(const s_point&, const ZRReal&, s_line&) const { return false; }
+    // The geometry that a definition edge hands to its object; null for
+    // every other object.
+    virtual const geometry_snapshot* defined_geometry() const { return nullptr; }
+
+    // Images under transformations. make_image creates (or finds) the image
+    // of the object under the transformation vertex and registers it with
+    // the engine; new_image_object only creates the bare image object, not
+    // registered. Both answer null for an object without an image.
+    virtual gobject* make_image(constraint_engine&, gobject* /*transformation*/, image_listener*) { return nullptr; }
+    virtual gobject* new_image_object(const transform&) const { return nullptr; }
+    // Copies the display bits (status bit 5, bits 12 to 14 and bit 15).
+    void copy_display_state(const gobject& other);
 
     // Value bindings: after the object's numeric value changed outside a
     // solve (a drag), it marks its bound values as changed and writes its

@@ -1,5 +1,6 @@
 #include "geometry/solver/gpoint.h"
 
+#include "geometry/solver/constraint_engine.h"
 #include "numeric/s_region.h"
 
 gpoint::gpoint() : gpoint(s_point(0, 0)) {}
@@ -27,4 +28,14 @@ bool gpoint::bounding_region(s_region& region) const
 {
     region = s_region::from_points(get_point(), get_point());
     return true;
+}
+
+gobject* gpoint::make_image(constraint_engine& engine, gobject* transformation, image_listener* listener)
+{
+    return engine.make_image(transformation, this, listener, true);
+}
+
+gobject* gpoint::new_image_object(const transform& map) const
+{
+    return new gpoint(map.apply_to_point(get_point()));
 }

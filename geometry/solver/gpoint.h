@@ -21,6 +21,10 @@ public:
     void SetPosition(const s_vector& position);
     void move_by(const s_vector& shift);
 
+    // The engine makes the image of a point, linked with image edges.
+    gobject* make_image(constraint_engine& engine, gobject* transformation, image_listener* listener) override;
+    gobject* new_image_object(const transform& map) const override;
+
     // The position, whatever the parameter.
     s_point numeric_point_at(const ZRReal&) const override { return get_point(); }
     // The degenerate box at the position.

@@ -1,0 +1,55 @@
+#include "geometry/constructions/construct_transformation_image.h"
+
+#include "geometry/solver/gimage.h"
+#include "geometry/solver/gtransform.h"
+#include "geometry/solver/object_shape.h"
+
+construct_transformation_image::construct_transformation_image(gobject* transformation, gobject* source,
+                                                               gobject* target, int32_t inverse)
+    : gcirc_construction(target, 0), transformation_object(transformation), source_object(source), inverse(inverse)
+{
+}
+
+bool construct_transformation_image::ready() const
+{
+    return is_defined_object(as_gobject(source_object)) && as_gobject(transformation_object)->is_defined();
+}
+
+void construct_transformation_image::reset()
+{
+    orientation = 1;
+    const gobject* source = as_gobject(source_object);
+    if (source && object_shape::is_line_like(*source))
+    {
+        transform map = static_cast<const gtransform*>(as_gobject(transformation_object))->current_transform();
+        if (inverse != 0)
+            map = map.inverse();
+        const s_line image = map.apply_to_line(source->get_line());
+        orientation = s_vector_dot(target()->get_line().normal, image.normal) > ZRReal(0) ? 1 : -1;
+    }
+    flagged = false;
+}
+
+void construct_transformation_image::evaluate()
+{
+    // Only an object with a numeric value of its own has an image.
+    const auto* source = dynamic_cast<const gbasic_geomobj*>(as_gobject(source_object));
+    if (!source)
+    {
+        carry_pending();
+        return;
+    }
+    const transform& map = static_cast<const gtransform*>(as_gobject(transformation_object))->current_transform();
+    source->transform_into(geometry(), map, inverse != 0, orientation);
+    target()->set_flag(gobject::DefinedFlag);
+    target()->set_status(gobject::EvaluatedStatus);
+    record_defined();
+}
+
+std::unique_ptr<construction> make_transformation_image(gobject& target, const edge& image_edge)
+{
+    const auto& image = static_cast<const gimage&>(image_edge);
+    gobject* transformation = image.first();
+    gobject* other = image.partner() ? image.partner()->OtherEnd(transformation) : nullptr;
+    return std::make_unique<construct_transformation_image>(transformation, other, &target, image.is_source() ? 1 : 0);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "geometry/constructions/gcirc_construction.h"
+
+#include <memory>
+
+class edge;
+
+// The image of a source object under a transformation vertex, or, with the
+// inverse flag, the object whose image the source is. An image line keeps
+// the sense the target's line has now.
+class construct_transformation_image : public gcirc_construction
+{
+public:
+    construct_transformation_image(gobject* transformation, gobject* source, gobject* target, int32_t inverse);
+
+    bool ready() const override;
+    void evaluate() override;
+    void reset() override;
+
+private:
+    RefCountPtr transformation_object;
+    RefCountPtr source_object;
+    int32_t inverse;
+    int32_t orientation = 1;
+};
+
+// The construction of the target from its image edge: the object at the
+// far end of the partner edge is mapped through the transformation, through
+// its inverse when the target is the source of the pair.
+std::unique_ptr<construction> make_transformation_image(gobject& target, const edge& image_edge);
