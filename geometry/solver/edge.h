@@ -49,6 +49,14 @@ public:
     // the given value.
     virtual ZRReal measured_value() const { return ZRReal(0); }
 
+    // The edges that give an object by numbers (coordinates, equations):
+    // whether some component is a numeric constant, so that the edge anchors
+    // the figure; whether every component is one; and whether a line
+    // equation fixes its line on its own.
+    virtual bool has_constant_component() const { return false; }
+    virtual bool all_components_constant() const { return false; }
+    virtual bool fixes_line() const { return false; }
+
 private:
     gobject* first_end;
     gobject* second_end;
