@@ -1,6 +1,7 @@
 #include "algebra/simplify/BookkeepingFunctionals.h"
 #include "geometry/engine/gobjectVisitor.h"
 #include "geometry/solver/VariableEngine.h"
+#include "geometry/solver/constraint_engine.h"
 #include "geometry/solver/gcircle.h"
 #include "geometry/solver/gexpression.h"
 #include "geometry/solver/gvariable.h"
@@ -478,4 +479,39 @@ TEST(VectorSymEdgesTest, ParametricParameters)
     ZRRealReevaluateFunctional reevaluate;
     equations->walk_expressions(reevaluate);
 }
+} // namespace
+
+namespace
+{
+struct AnchorCase
+{
+    const char* what;
+    bool constant_x; // else the variable s
+    bool constant_y; // else the variable t
+    double x, y;     // where the point ends up
+};
+
+// The first coordinates that hold a numeric constant move the figure onto
+// them; coordinates given only by variables leave it where it was drawn.
+class CoordinatesAnchorTest : public ::testing::TestWithParam<AnchorCase>
+{
+};
+
+TEST_P(CoordinatesAnchorTest, MovesTheFigureOnlyByAConstant)
+{
+    const AnchorCase& c = GetParam();
+    constraint_engine engine;
+    auto* point = new gpoint(s_point(1, 1));
+    engine.add_object(point);
+    const SymScalar x = c.constant_x ? SymScalar(3) : Variable(L"s", 3);
+    const SymScalar y = c.constant_y ? SymScalar(4) : Variable(L"t", 4);
+    engine.add_object(new SymCoordinates(point, SymVector(x, y)));
+    EXPECT_NEAR(point->get_point().x.Value(), c.x, 1e-12) << c.what;
+    EXPECT_NEAR(point->get_point().y.Value(), c.y, 1e-12) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CoordinatesAnchorTest,
+                         ::testing::Values(AnchorCase{"(3, 4)", true, true, 3, 4},
+                                           AnchorCase{"(3, t)", true, false, 3, 4},
+                                           AnchorCase{"(s, t)", false, false, 1, 1}));
 } // namespace
