@@ -1,13 +1,18 @@
 #include "geometry/constructions/construct_congruence_endpoint.h"
 #include "geometry/constructions/construct_congruence_midpoint.h"
+#include "geometry/engine/SymGCongruence3.h"
+#include "geometry/engine/SymGCongruence4.h"
 #include "geometry/solver/constraint_engine.h"
 #include "geometry/solver/gcentral_transform.h"
-#include "geometry/solver/gimage.h"
 #include "geometry/solver/gcongruence3.h"
 #include "geometry/solver/gcongruence4.h"
 #include "geometry/solver/gdistance.h"
+#include "geometry/solver/gimage.h"
 #include "geometry/solver/gpoint.h"
 #include "geometry/solver/gsegment.h"
+#include "geometry/symedges/SymDistance.h"
+#include "geometry/symedges/SymIncidence.h"
+#include "geometry/values/SymGeometryFormulas.h"
 
 #include <gtest/gtest.h>
 
@@ -327,12 +332,6 @@ TEST(CongruenceImageTest, JoinsTheImagesOfItsSegments)
     EXPECT_EQ(twin->edge_count(), 3u);
 }
 } // namespace
-
-#include "geometry/engine/SymGCongruence3.h"
-#include "geometry/engine/SymGCongruence4.h"
-#include "geometry/symedges/SymDistance.h"
-#include "geometry/symedges/SymIncidence.h"
-#include "geometry/values/SymGeometryFormulas.h"
 
 namespace
 {
