@@ -380,19 +380,33 @@ TEST(VectorSymEdgesTest, ConicComponents)
     EXPECT_NEAR(equation->get_conic().semi_major().Value(), 3, 1e-9);
 }
 
+// The conic x^2 + y^2 + a6(t) = 0 in the variable t (value 1), drawn as the
+// unit circle, its equation registered with the engine.
+struct CircleConic
+{
+    template <class Constant>
+    CircleConic(VariableEngine& engine, Constant constant)
+    {
+        auto* conic = Held(hold_conic, new drawn_conic(s_ellipse()));
+        const SymEllipse exact = SymEllipse::ConstructFromParts(nullptr, SymScalar(1), SymScalar(1), SymScalar(0),
+                                                                SymScalar(0), SymScalar(0), constant(t));
+        equation = Held(hold_edge, new SymEllipseEquation(conic, exact, SymScalar()));
+        equation->register_expressions(engine);
+    }
+
+    const SymScalar t = Variable(L"t", 1);
+    RefCountPtr hold_conic;
+    RefCountPtr hold_edge;
+    SymEllipseEquation* equation = nullptr;
+};
+
 // A conic equation in a variable re-solves its variables after a drag, as
 // line and circle equations do.
 TEST(VectorSymEdgesTest, ConicEquationReinsertsItsVertices)
 {
     VariableEngine engine;
-    RefCountPtr hold_conic;
-    RefCountPtr hold_edge;
-    auto* conic = Held(hold_conic, new drawn_conic(s_ellipse()));
-    const SymScalar t = Variable(L"t", 1);
-    const SymEllipse exact = SymEllipse::ConstructFromParts(nullptr, SymScalar(1), SymScalar(1), SymScalar(0),
-                                                            SymScalar(0), SymScalar(0), -t);
-    auto* equation = Held(hold_edge, new SymEllipseEquation(conic, exact, SymScalar()));
-    equation->register_expressions(engine);
+    CircleConic figure(engine, [](const SymScalar& t) { return -t; });
+    SymEllipseEquation* equation = figure.equation;
     ASSERT_TRUE(equation->has_expression_vertex());
     engine.update();
     ASSERT_FALSE(engine.is_dirty());
@@ -404,14 +418,9 @@ TEST(VectorSymEdgesTest, ConicEquationReinsertsItsVertices)
 TEST(VectorSymEdgesTest, ConicPullReevaluatesTheCoefficients)
 {
     VariableEngine engine;
-    RefCountPtr hold_conic;
-    RefCountPtr hold_edge;
-    auto* conic = Held(hold_conic, new drawn_conic(s_ellipse()));
-    const SymScalar t = Variable(L"t", 1);
-    const SymEllipse exact = SymEllipse::ConstructFromParts(nullptr, SymScalar(1), SymScalar(1), SymScalar(0),
-                                                            SymScalar(0), SymScalar(0), -(t * t));
-    auto* equation = Held(hold_edge, new SymEllipseEquation(conic, exact, SymScalar()));
-    equation->register_expressions(engine);
+    CircleConic figure(engine, [](const SymScalar& t) { return -(t * t); });
+    SymEllipseEquation* equation = figure.equation;
+    const SymScalar& t = figure.t;
     ASSERT_NE(equation->ExpressionVertex(5), nullptr);
     engine.FindVariableVertex(t)->exact_value().SetValue(ZRReal(3));
     equation->ExpressionVertex(5)->exact_value().SetCachedValue(ZRReal(-9));
