@@ -50,7 +50,13 @@ bool constraint_engine::is_tangency_point(const gobject* object) const
         return false;
     const gobject* first = edges[0]->OtherEnd(object);
     const gobject* second = edges[1]->OtherEnd(object);
-    return first && second && first->is_joined_by(graph_kind::gtangency, second);
+    // Nothing touches itself. Two edges to one hub (the image edges of a
+    // point to its transformation) would otherwise search the hub's edges,
+    // which lead to every image, once for each image.
+    if (!first || !second || first == second)
+        return false;
+    return first->incident_count() <= second->incident_count() ? first->is_joined_by(graph_kind::gtangency, second)
+                                                                : second->is_joined_by(graph_kind::gtangency, first);
 }
 
 gobject* constraint_engine::unlock_step()

@@ -58,14 +58,7 @@ void gbasic_geomobj::save_state()
 void gbasic_geomobj::swap_saved_state()
 {
     std::swap(current_value, saved_value);
-    const uint16_t status_now = status();
-    const uint16_t locks_now = locks();
-    clear_status(0xffff);
-    set_status(saved_status);
-    clear_lock(0xffff);
-    set_lock(saved_locks);
-    saved_status = status_now;
-    saved_locks = locks_now;
+    swap_status_and_locks(saved_status, saved_locks);
 }
 
 void gbasic_geomobj::mark_evaluated()

@@ -26,7 +26,7 @@ public:
     // The parameter that maps the source onto the image about the centre;
     // success tells whether the pair could be read. Two points, or a point
     // or line source with a line image, can be read.
-    virtual ZRReal parameter_from_pair(const gobject& source, const gobject& image, bool& success) const
+    virtual ZRReal parameter_from_pair(const gobject& /*source*/, const gobject& /*image*/, bool& success) const
     {
         success = false;
         return parameter_value;

@@ -105,8 +105,11 @@ bool gcirc::construct_with_two(std::unique_ptr<construction>& out, bool build, e
     case ImageCategory:
         return !q && offer(out, build, [&] { return make_transformation_image(*this, *p); });
     case TransformDefinitionCategory:
-        return !q && offer(out, build,
-                           [&] { return std::make_unique<construct_p_central_transform>(p->first(), p->second()); });
+        // Only a point can stand on a transformation's centre: a circle
+        // given the centre's point would lose its radius.
+        return !q && kind_code() == graph_kind::gpoint &&
+               offer(out, build,
+                     [&] { return std::make_unique<construct_p_central_transform>(p->first(), p->second()); });
     case DefinitionCategory:
         return !q && offer(out, build, [&] { return std::make_unique<construct_ob_definition>(p, this); });
     case VectorDifferenceCategory:

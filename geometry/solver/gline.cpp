@@ -120,6 +120,8 @@ gobject* gline::make_image(constraint_engine& engine, gobject* transformation, i
 {
     if (gobject* found = engine.find_image(transformation, this))
         return found;
+    if (!is_transformation(transformation))
+        return nullptr;
     gobject* image = new_image_object(static_cast<gtransform*>(transformation)->current_transform());
     engine.register_image(transformation, this, image, listener, true);
     return image;

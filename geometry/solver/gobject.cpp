@@ -5,6 +5,8 @@
 #include "geometry/solver/edge.h"
 #include "geometry/solver/gob_list.h"
 
+#include <utility>
+
 gobject::gobject()
     : flag_word(DefinedFlag | (2 << DofShift)),
       status_word(EvaluatedStatus | GivenValueStatus | ShownStatus)
@@ -126,4 +128,10 @@ void gobject::copy_display_state(const gobject& other)
 {
     constexpr uint16_t DisplayBits = 0x0020 | 0x7000 | ShownStatus;
     status_word = static_cast<uint16_t>((status_word & ~DisplayBits) | (other.status_word & DisplayBits));
+}
+
+void gobject::swap_status_and_locks(uint16_t& saved_status, uint16_t& saved_locks)
+{
+    std::swap(status_word, saved_status);
+    std::swap(lock_word, saved_locks);
 }

@@ -217,6 +217,10 @@ public:
     void set_status(uint16_t bits) { status_word |= bits; }
     void clear_status(uint16_t bits) { status_word &= static_cast<uint16_t>(~bits); }
 
+    // Exchanges the status and lock words with the saved ones: the two
+    // halves of undoing a drag.
+    void swap_status_and_locks(uint16_t& saved_status, uint16_t& saved_locks);
+
     // Locks.
     uint16_t locks() const { return lock_word; }
     bool has_lock(uint16_t bits) const { return (lock_word & bits) != 0; }

@@ -84,12 +84,5 @@ void gtransform::save_state()
 void gtransform::swap_saved_state()
 {
     std::swap(current, saved);
-    const uint16_t status_now = status();
-    const uint16_t locks_now = locks();
-    clear_status(0xffff);
-    set_status(saved_status);
-    clear_lock(0xffff);
-    set_lock(saved_locks);
-    saved_status = status_now;
-    saved_locks = locks_now;
+    swap_status_and_locks(saved_status, saved_locks);
 }

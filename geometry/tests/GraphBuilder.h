@@ -4,6 +4,7 @@
 #include "geometry/constructions/construction.h"
 #include "geometry/solver/edge.h"
 #include "geometry/solver/gobject.h"
+#include "geometry/solver/gpoint.h"
 
 #include <cctype>
 #include <memory>
@@ -84,4 +85,13 @@ inline std::string case_name(const char* what)
         if (!std::isalnum(static_cast<unsigned char>(c)))
             c = '_';
     return name;
+}
+
+// A point that the solver keeps where it is: hard-fixed in place of held at
+// its drawn position.
+inline gpoint* hard_fixed(gpoint* point)
+{
+    point->clear_lock(gobject::DrawnPositionLock);
+    point->set_lock(gobject::HardFixLock);
+    return point;
 }

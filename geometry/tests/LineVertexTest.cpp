@@ -246,9 +246,7 @@ namespace
 {
 gpoint* fixed_at(constraint_engine& engine, double x, double y)
 {
-    auto* point = new gpoint(s_point(x, y));
-    point->clear_lock(gobject::DrawnPositionLock);
-    point->set_lock(gobject::HardFixLock);
+    gpoint* point = hard_fixed(new gpoint(s_point(x, y)));
     engine.add_object(point);
     return point;
 }
@@ -280,5 +278,42 @@ TEST(LineSolve, ALineThroughAPointAtAnAngleToAFixedLine)
     engine.add_object(new gangle(base, line, ZRReal(std::numbers::pi / 2)));
     ASSERT_EQ(engine.update(), 0);
     EXPECT_NEAR(s_line_evaluate(s_point(3, 7), line->get_line()).Value(), 0, 1e-12);
+}
+}
+
+namespace
+{
+TEST(LineSolve, DeletingAnEndPointDeletesTheSegmentAndItsIncidences)
+{
+    constraint_engine engine;
+    gpoint* a = fixed_at(engine, 0, 0);
+    gpoint* b = fixed_at(engine, 4, 0);
+    gpoint* c = fixed_at(engine, 4, 4);
+    auto* ab = new gsegment(a, b);
+    auto* bc = new gsegment(b, c);
+    engine.add_object(ab);
+    engine.add_object(bc);
+    engine.delete_object(a);
+    EXPECT_TRUE(ab->is_deleted());
+    EXPECT_FALSE(bc->is_deleted());
+    // B is still an end of BC, whose incidence edge keeps it.
+    EXPECT_FALSE(b->is_deleted());
+    for (edge* incident : b->live_edges())
+        EXPECT_NE(incident->second(), ab);
+}
+
+TEST(LineSolve, DeletingASegmentTakesTheEndPointsNothingElseUses)
+{
+    constraint_engine engine;
+    gpoint* a = fixed_at(engine, 0, 0);
+    gpoint* b = fixed_at(engine, 4, 0);
+    gpoint* c = fixed_at(engine, 4, 4);
+    auto* ab = new gsegment(a, b);
+    engine.add_object(ab);
+    engine.add_object(new gsegment(b, c));
+    engine.delete_object(ab);
+    EXPECT_TRUE(a->is_deleted());
+    EXPECT_FALSE(b->is_deleted());
+    EXPECT_FALSE(c->is_deleted());
 }
 }

@@ -21,6 +21,7 @@
 #include <functional>
 #include <typeindex>
 #include <typeinfo>
+#include <utility>
 
 namespace
 {
@@ -150,44 +151,48 @@ TEST(RelationVertex, TheDependencyEdgesRunFromTheRelationToItsMembers)
     EXPECT_EQ(relation.pending_weight(), 6);
 }
 
-// A midpoint solved by the engine: the two ends are fixed, the midpoint is
-// peeled first through its dependency edge and then computed.
-TEST(RelationVertex, TheEngineComputesTheMidpointOfTwoFixedPoints)
+struct MidpointSolveCase
 {
+    const char* what;
+    // Which of A, B and the midpoint M are fixed; the other is computed.
+    bool a_fixed, b_fixed, m_fixed;
+    double ax, ay, bx, by, mx, my;
+    // Where the free point lands.
+    double expected_x, expected_y;
+};
+
+class MidpointSolve : public ::testing::TestWithParam<MidpointSolveCase>
+{
+};
+
+// The free member is peeled first through its dependency edge; the relation
+// then computes it from the two fixed ones.
+TEST_P(MidpointSolve, TheEngineComputesTheFreeMember)
+{
+    const MidpointSolveCase& c = GetParam();
     constraint_engine engine;
-    auto* a = new gpoint(s_point(0, 0));
-    auto* b = new gpoint(s_point(4, 2));
-    auto* m = new gpoint(s_point(7, 7));
-    for (gpoint* fixed : {a, b})
+    auto* a = new gpoint(s_point(c.ax, c.ay));
+    auto* b = new gpoint(s_point(c.bx, c.by));
+    auto* m = new gpoint(s_point(c.mx, c.my));
+    gpoint* free_point = nullptr;
+    for (auto [point, fixed] : {std::pair{a, c.a_fixed}, std::pair{b, c.b_fixed}, std::pair{m, c.m_fixed}})
     {
-        fixed->clear_lock(gobject::DrawnPositionLock);
-        fixed->set_lock(gobject::HardFixLock);
-    }
-    for (gpoint* point : {a, b, m})
+        if (fixed)
+            hard_fixed(point);
+        else
+            free_point = point;
         engine.add_object(point);
+    }
     engine.add_object(new gmidpoint(a, b, m));
     ASSERT_EQ(engine.update(), 0);
-    expect_point(*m, 2, 1);
-    expect_point(*a, 0, 0);
+    expect_point(*free_point, c.expected_x, c.expected_y);
 }
 
-TEST(RelationVertex, AFixedMidpointMovesTheFreeEnd)
-{
-    constraint_engine engine;
-    auto* a = new gpoint(s_point(0, 0));
-    auto* b = new gpoint(s_point(9, 9));
-    auto* m = new gpoint(s_point(1, 1));
-    for (gpoint* fixed : {a, m})
-    {
-        fixed->clear_lock(gobject::DrawnPositionLock);
-        fixed->set_lock(gobject::HardFixLock);
-    }
-    for (gpoint* point : {a, b, m})
-        engine.add_object(point);
-    engine.add_object(new gmidpoint(a, b, m));
-    ASSERT_EQ(engine.update(), 0);
-    expect_point(*b, 2, 2);
-}
+INSTANTIATE_TEST_SUITE_P(Cases, MidpointSolve,
+                         ::testing::Values(MidpointSolveCase{"midpoint", true, true, false, 0, 0, 4, 2, 7, 7, 2, 1},
+                                           MidpointSolveCase{"second end", true, false, true, 0, 0, 9, 9, 1, 1, 2, 2},
+                                           MidpointSolveCase{"first end", false, true, true, 9, 9, 0, 0, 1, 1, 2, 2}),
+                         [](const auto& info) { return case_name(info.param.what); });
 
 struct BisectorChoiceCase
 {

@@ -217,3 +217,41 @@ TEST(ManagersStep, AcceptedVertexIsCommittedAndAFailedConstructionUndone)
     EXPECT_EQ(engine.try_managers(v, false), v);
     EXPECT_EQ(manager->commits, 1);
 }
+
+namespace
+{
+struct TangencyPointCase
+{
+    const char* what;
+    // Whether the point's two edges lead to one object, and whether the two
+    // far ends touch.
+    bool same_far_end;
+    bool touching;
+    bool expected;
+};
+
+class TangencyPoint : public ::testing::TestWithParam<TangencyPointCase>
+{
+};
+
+TEST_P(TangencyPoint, IsAPointOnTwoTouchingCurves)
+{
+    const TangencyPointCase& c = GetParam();
+    constraint_engine engine;
+    auto* point = new stub_vertex(L"T");
+    auto* first = new stub_vertex(L"C1", 5, 12);
+    auto* second = new stub_vertex(L"C2", 5, 12);
+    for (stub_vertex* object : {point, first, second})
+        engine.add_object(object);
+    engine.add_object(new stub_edge(point, first, 39, 25));
+    engine.add_object(new stub_edge(point, c.same_far_end ? first : second, 39, 25));
+    if (c.touching)
+        engine.add_object(new stub_edge(first, second, 40, 25));
+    EXPECT_EQ(engine.is_tangency_point(point), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TangencyPoint,
+                         ::testing::Values(TangencyPointCase{"on two touching curves", false, true, true},
+                                           TangencyPointCase{"on two curves apart", false, false, false},
+                                           TangencyPointCase{"twice on one curve", true, true, false}));
+}

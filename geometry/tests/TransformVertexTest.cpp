@@ -16,6 +16,7 @@
 #include "geometry/solver/gline.h"
 #include "geometry/solver/gpoint.h"
 #include "geometry/solver/greflection.h"
+#include "geometry/solver/gsegment.h"
 #include "geometry/solver/gtranslation.h"
 #include "geometry/solver/gvector.h"
 #include "geometry/tests/GraphBuilder.h"
@@ -37,13 +38,6 @@ void expect_point(const gobject& object, double x, double y)
 {
     EXPECT_NEAR(object.get_point().x.Value(), x, Tolerance);
     EXPECT_NEAR(object.get_point().y.Value(), y, Tolerance);
-}
-
-gpoint* hard_fixed(gpoint* point)
-{
-    point->clear_lock(gobject::DrawnPositionLock);
-    point->set_lock(gobject::HardFixLock);
-    return point;
 }
 
 // Joins a transformation to a source and its image by a pair of image edges.
@@ -196,33 +190,27 @@ TransformChoiceCase transform_case(const char* what, std::function<gobject*(Tran
     return TransformChoiceCase{what, std::move(build), std::type_index(expected)};
 }
 
+// The transformation, joined to the object that defines it.
+template <typename T, typename O>
+std::function<gobject*(TransformFigure&)> defined_by(T* TransformFigure::*map, O* TransformFigure::*object)
+{
+    return [map, object](TransformFigure& f) -> gobject* {
+        f.graph.link(new gtransform_definition(f.*map, f.*object));
+        return f.*map;
+    };
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, TransformChoice,
     ::testing::Values(
         transform_case("free rotation", [](TransformFigure& f) { return f.rotation; }, typeid(null_construction)),
-        transform_case("rotation about its centre",
-                       [](TransformFigure& f) {
-                           f.graph.link(new gtransform_definition(f.rotation, f.centre));
-                           return f.rotation;
-                       },
+        transform_case("rotation about its centre", defined_by(&TransformFigure::rotation, &TransformFigure::centre),
                        typeid(construct_central_transform_p)),
-        transform_case("dilatation about its centre",
-                       [](TransformFigure& f) {
-                           f.graph.link(new gtransform_definition(f.dilatation, f.centre));
-                           return f.dilatation;
-                       },
+        transform_case("dilatation about its centre", defined_by(&TransformFigure::dilatation, &TransformFigure::centre),
                        typeid(construct_central_transform_p)),
-        transform_case("reflection in its axis",
-                       [](TransformFigure& f) {
-                           f.graph.link(new gtransform_definition(f.reflection, f.axis));
-                           return f.reflection;
-                       },
+        transform_case("reflection in its axis", defined_by(&TransformFigure::reflection, &TransformFigure::axis),
                        typeid(construct_reflection_l)),
-        transform_case("translation by its vector",
-                       [](TransformFigure& f) {
-                           f.graph.link(new gtransform_definition(f.translation, f.shift));
-                           return f.translation;
-                       },
+        transform_case("translation by its vector", defined_by(&TransformFigure::translation, &TransformFigure::shift),
                        typeid(construct_translation_v)),
         transform_case("reflection of a point onto its image",
                        [](TransformFigure& f) {
@@ -236,11 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
                            return f.reflection;
                        },
                        typeid(void)),
-        transform_case("plain transform with a definition",
-                       [](TransformFigure& f) {
-                           f.graph.link(new gtransform_definition(f.plain, f.centre));
-                           return f.plain;
-                       },
+        transform_case("plain transform with a definition", defined_by(&TransformFigure::plain, &TransformFigure::centre),
                        typeid(void)),
         transform_case("point on a rotation's centre",
                        [](TransformFigure& f) {
@@ -249,6 +233,13 @@ INSTANTIATE_TEST_SUITE_P(
                            return f.centre;
                        },
                        typeid(construct_p_central_transform)),
+        transform_case("circle on a rotation's centre",
+                       [](TransformFigure& f) -> gobject* {
+                           auto* circle = f.graph.hold(new gbasic_circle(s_circle(s_point(0, 0), 1)));
+                           f.graph.link(new gtransform_definition(f.rotation, circle));
+                           return circle;
+                       },
+                       typeid(void)),
         transform_case("image point",
                        [](TransformFigure& f) {
                            f.image->clear_lock(gobject::DrawnPositionLock);
@@ -402,18 +393,18 @@ TEST_P(VectorDifference, PlacesThePointAndMarksItDefinedAgain)
     GraphBuilder graph;
     auto* known = graph.hold(new gpoint(s_point(1, 2)));
     auto* target = graph.hold(new gpoint(s_point(9, 9)));
-    auto* difference = c.second ? graph.link(new gvector_difference(known, target, ZRReal(3), ZRReal(4)))
-                                : graph.link(new gvector_difference(target, known, ZRReal(3), ZRReal(4)));
+    if (c.second)
+        graph.link(new gvector_difference(known, target, ZRReal(3), ZRReal(4)));
+    else
+        graph.link(new gvector_difference(target, known, ZRReal(3), ZRReal(4)));
+    target->clear_lock(gobject::DrawnPositionLock);
     // An earlier pass left the target undefined.
     target->clear_flag(gobject::DefinedFlag);
     std::unique_ptr<construction> step = GraphBuilder::choice(*target);
-    target->clear_lock(gobject::DrawnPositionLock);
-    step = GraphBuilder::choice(*target);
     ASSERT_NE(dynamic_cast<construct_p_vector_difference*>(step.get()), nullptr);
     GraphBuilder::run(*step);
     expect_point(*target, c.expected_x, c.expected_y);
     EXPECT_TRUE(target->is_defined());
-    (void)difference;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, VectorDifference,
@@ -514,8 +505,6 @@ TEST(TransformVertex, APointOnACurveMovesToTheNearestPointAndKeepsItsParameter)
 TEST(TransformVertex, AnAnimatedPointStandsAtTheCurvesPointOfItsParameter)
 {
     GraphBuilder graph;
-    auto* centre = graph.hold(new gpoint(s_point(0, 0)));
-    auto* on = graph.hold(new gpoint(s_point(0, 0)));
     auto* line = graph.hold(new gline(s_line(0, 1, -1)));
     auto* point = graph.hold(new gpoint(s_point(0, 1)));
     auto* animation = graph.link(new ganimation(point, line, ZRReal(0), ZRReal(-10), ZRReal(10)));
@@ -526,8 +515,6 @@ TEST(TransformVertex, AnAnimatedPointStandsAtTheCurvesPointOfItsParameter)
     animation->set_parameter(ZRReal(ZRReal::PlusInfinity));
     GraphBuilder::run(step);
     EXPECT_FALSE(point->is_defined());
-    (void)centre;
-    (void)on;
 }
 
 // Records what the engine tells of each image made.
@@ -745,5 +732,24 @@ TEST(TransformImages, CircleImagesFollowTheirSources)
     EXPECT_NEAR(through_image->get_circle().radius.Value(), 1, Tolerance);
     expect_point(*given_image, -1, 1);
     EXPECT_NEAR(given_image->get_circle().radius.Value(), 2, Tolerance);
+}
+}
+
+namespace
+{
+TEST(TransformImages, NothingHasAnImageUnderAnObjectThatIsNoTransformation)
+{
+    constraint_engine engine;
+    gpoint* a = hard_fixed(new gpoint(s_point(0, 0)));
+    gpoint* b = hard_fixed(new gpoint(s_point(1, 0)));
+    auto* not_a_map = new gline(s_line(0, 1, 0));
+    auto* circle = new gcircle(a, b);
+    auto* segment = new gsegment(a, b);
+    for (gobject* object : std::initializer_list<gobject*>{a, b, not_a_map, circle, segment})
+        engine.add_object(object);
+    const int32_t count = engine.objects().Count();
+    for (gobject* object : std::initializer_list<gobject*>{a, not_a_map, circle, segment})
+        EXPECT_EQ(object->make_image(engine, not_a_map, nullptr), nullptr);
+    EXPECT_EQ(engine.objects().Count(), count);
 }
 }
