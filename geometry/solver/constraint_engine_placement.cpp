@@ -27,16 +27,22 @@ bool is_anchor_kind(int32_t kind)
            || kind == graph_kind::gcircle_equation;
 }
 
-// Whether a line carries a line equation with a given value.
+// Whether a line carries a line equation that fixes it.
 bool has_given_equation(const gobject* line)
 {
     for (edge* incident : line->live_edges())
-        if (incident->kind_code() == graph_kind::gline_equation && incident->has_numeric_value())
+        if (incident->kind_code() == graph_kind::gline_equation && incident->fixes_line())
             return true;
     return false;
 }
 
-// Whether a point lies, by incidence, on two lines with given equations.
+// Whether an edge that gives its object by numbers holds a constant one.
+bool anchors_by_value(const gobject* object)
+{
+    return object->is_edge() && static_cast<const edge*>(object)->has_constant_component();
+}
+
+// Whether a point lies, by incidence, on two lines that equations fix.
 bool lies_on_two_given_lines(const gobject* point)
 {
     int32_t given = 0;
@@ -61,7 +67,7 @@ bool constraint_engine::is_anchor(const gobject* object, s_point& point) const
         point = object->get_point();
         return object->has_lock(gobject::HardFixLock) || lies_on_two_given_lines(object);
     }
-    if (!is_anchor_kind(kind) || !object->has_numeric_value())
+    if (!is_anchor_kind(kind) || !anchors_by_value(object))
         return false;
     const gobject* anchored = static_cast<const edge*>(object)->first();
     if (kind == graph_kind::gcoordinates)
@@ -108,7 +114,7 @@ void constraint_engine::place_for(gobject* object, bool adding)
     const int32_t kind = object->kind_code();
     if (is_dimension_kind(kind) && object->has_numeric_value())
         place_by_dimension(object, adding);
-    else if (is_anchor_kind(kind) && object->has_numeric_value())
+    else if (is_anchor_kind(kind) && anchors_by_value(object))
         place_by_anchor(object, adding);
 }
 

@@ -49,9 +49,12 @@ public:
     // the given value.
     virtual ZRReal measured_value() const { return ZRReal(0); }
 
-    // Whether a line equation holds its line fixed in place: the exact
-    // measurements count such a line apart from the other equations. False
-    // for every other edge.
+    // The edges that give an object by numbers (coordinates, equations):
+    // whether some component is a numeric constant, so that the edge anchors
+    // the figure; whether every component is one; and whether a line
+    // equation fixes its line on its own.
+    virtual bool has_constant_component() const { return false; }
+    virtual bool all_components_constant() const { return false; }
     virtual bool fixes_line() const { return false; }
 
 private:

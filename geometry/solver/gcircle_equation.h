@@ -16,6 +16,7 @@ public:
     int32_t ce_type() const override { return graph_ce_type::gline_equation; }
     bool is_evaluated() const override { return first()->is_evaluated(); }
     s_line get_line() const override { return given; }
+    bool has_constant_component() const override { return true; }
     void set_given_line(const s_line& line) { given = line; }
     // Compares the given and the current line, both with unit normals.
     bool is_satisfied(double tolerance) const override;
@@ -34,6 +35,7 @@ public:
     int32_t ce_type() const override { return graph_ce_type::gcircle_equation; }
     bool is_evaluated() const override { return first()->is_evaluated(); }
     s_circle get_circle() const override { return given; }
+    bool has_constant_component() const override { return true; }
     // Stores the circle the coefficients describe.
     void set_equation(ZRReal d, ZRReal e, ZRReal f);
     // False when the equation has no real point: its circle would have an
@@ -55,6 +57,9 @@ public:
     int32_t ce_type() const override { return graph_ce_type::gellipse_equation; }
     bool is_evaluated() const override { return first()->is_evaluated(); }
     s_ellipse ellipse() const { return given; }
+    s_ellipse get_conic() const override { return given; }
+    bool has_constant_component() const override { return true; }
+    void set_ellipse(const s_ellipse& conic) { given = conic; }
 
 private:
     s_ellipse given;

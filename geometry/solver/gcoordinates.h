@@ -16,6 +16,8 @@ public:
     bool is_evaluated() const override { return first()->is_evaluated(); }
     s_vector get_vector() const override { return target; }
     bool is_satisfied(double tolerance) const override;
+    bool has_constant_component() const override { return true; }
+    bool all_components_constant() const override { return true; }
     void set_target(const s_vector& value) { target = value; }
 
 private:
@@ -32,6 +34,7 @@ public:
     int32_t ce_type() const override { return graph_ce_type::gvector_difference; }
     s_vector get_vector() const override { return target; }
     bool is_satisfied(double tolerance) const override;
+    void set_target(const s_vector& value) { target = value; }
 
 private:
     s_vector target;

@@ -4,6 +4,7 @@
 #include "algebra/names/ZRName.h"
 #include "algebra/numbers/ZRReal.h"
 #include "numeric/s_circle.h"
+#include "numeric/s_ellipse.h"
 #include "numeric/s_line.h"
 #include "numeric/s_vector.h"
 #include "numeric/transform.h"
@@ -122,6 +123,8 @@ public:
     virtual s_point get_point() const { return s_point(0, 0); }
     virtual s_line get_line() const { return s_line(1, 0, 0); }
     virtual s_circle get_circle() const { return s_circle(); }
+    // The conic of a conic-like object; the unit circle for any other.
+    virtual s_ellipse get_conic() const { return s_ellipse(); }
     virtual void apply_transform(const transform&) {}
     virtual void transform_by(const transform& map) { apply_transform(map); }
 

@@ -57,6 +57,10 @@ constexpr int32_t gcoordinates = 81;
 constexpr int32_t gline_equation = 82;
 constexpr int32_t gcircle_equation = 83;
 constexpr int32_t gellipse_equation = 84;
+// The parameters of a function graph and of a parametric curve given by
+// exact expressions; they have no numeric class.
+constexpr int32_t function_equation = 86;
+constexpr int32_t parametric_equations = 87;
 constexpr int32_t gproportionalpoint = 88;
 constexpr int32_t gcurve_approximation_point = 89;
 // An exact direction from one object to another, recorded by an evaluation
@@ -115,6 +119,8 @@ constexpr int32_t gcoordinates = 41;
 constexpr int32_t gline_equation = 42;
 constexpr int32_t gcircle_equation = 42;
 constexpr int32_t gellipse_equation = 42;
+constexpr int32_t function_equation = 42;
+constexpr int32_t parametric_equations = 42;
 constexpr int32_t gproportionalpoint = 0;
 constexpr int32_t gcurve_approximation_point = 45;
 constexpr int32_t direction_between_points = 48;

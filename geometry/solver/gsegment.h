@@ -39,6 +39,10 @@ public:
     // is one of the other's ends, else its second when it is, else null.
     gobject* common_end_point(const gsegment& other) const;
     bool is_defining_point(const gobject* object) const;
+    // The class of congruent segments the engine numbered it into; 0 for
+    // none.
+    int32_t congruence_class() const override { return class_index; }
+    void set_congruence_class(int32_t value) override { class_index = value; }
     bool is_independent_of(const gobject* object) const { return !is_defining_point(object); }
 
     gobject* first_end_point() const { return as_gobject(first_end); }
@@ -55,4 +59,5 @@ private:
     RefCountPtr second_end;
     RefCountPtr first_incidence;
     RefCountPtr second_incidence;
+    int32_t class_index = 0;
 };

@@ -1,5 +1,7 @@
 #include "geometry/symedges/SymCoordinates.h"
 
+#include "geometry/symedges/VectorComponents.h"
+
 SymCoordinates::SymCoordinates(gobject* point, const SymVector& value)
     : VectorSymEdgeHooks<gcoordinates>(2, point, value.ToNumericVector().x, value.ToNumericVector().y),
       stored(value)
@@ -8,15 +10,12 @@ SymCoordinates::SymCoordinates(gobject* point, const SymVector& value)
 
 SymScalar SymCoordinates::Component(int32_t index) const
 {
-    return index == 1 ? stored.Y() : stored.X();
+    return VectorComponent(stored, index);
 }
 
 void SymCoordinates::SetComponent(int32_t index, SymScalar component)
 {
-    if (index == 0)
-        stored.SetXY(component, stored.Y());
-    else if (index == 1)
-        stored.SetXY(stored.X(), component);
+    SetVectorComponent(stored, index, component);
 }
 
 ZRReal SymCoordinates::NumericComponent(int32_t index) const
@@ -32,9 +31,15 @@ void SymCoordinates::SetNumericValues(const std::vector<ZRReal>& values)
 void SymCoordinates::set_numeric_coordinates(ZRReal x, ZRReal y)
 {
     set_target(s_vector(x, y));
-    SymScalar exact_x = stored.X();
-    SymScalar exact_y = stored.Y();
-    exact_x.SetCachedValue(x);
-    exact_y.SetCachedValue(y);
-    stored.SetXY(exact_x, exact_y);
+    CacheVectorNumbers(stored, x, y);
+}
+
+bool SymCoordinates::has_constant_component() const
+{
+    return VectorHoldsConstant(stored, true);
+}
+
+bool SymCoordinates::all_components_constant() const
+{
+    return VectorHoldsConstant(stored, false);
 }

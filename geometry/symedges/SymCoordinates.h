@@ -12,6 +12,9 @@ public:
 
     void walk_expressions(SymScalarFunctional& functional) override { WalkComponents(functional); }
     void refresh_numeric_value() override { set_target(stored.ToNumericVector()); }
+    // A coordinate that is a numeric constant anchors the point.
+    bool has_constant_component() const override;
+    bool all_components_constant() const override;
 
     // 1 is y; any other index x.
     SymScalar Component(int32_t index) const override;

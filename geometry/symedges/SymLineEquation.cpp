@@ -43,3 +43,9 @@ void SymLineEquation::SetNumericValues(const std::vector<ZRReal>& values)
     line.normalize();
     set_given_line(line);
 }
+
+bool SymLineEquation::has_constant_component() const
+{
+    return !fixes && (HoldsConstant(stored.CoefficientX()) || HoldsConstant(stored.CoefficientY()) ||
+                      HoldsConstant(stored.Constant()));
+}

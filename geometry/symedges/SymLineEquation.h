@@ -28,7 +28,9 @@ public:
 
     const SymLine& Line() const { return stored; }
     const SymScalar& Equation() const { return entered; }
-    bool fixes_line() const { return fixes; }
+    bool fixes_line() const override { return fixes; }
+    // A line that its equation fixes is no anchor of its own.
+    bool has_constant_component() const override;
 
 private:
     SymLine stored;

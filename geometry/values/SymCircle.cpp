@@ -62,6 +62,19 @@ void SymCircle::UpdateFromEquation()
     radius = sqrt((pow(cx, SymScalar(2)) + pow(cy, SymScalar(2))) - coefficientF);
 }
 
+void SymCircle::SetEquationValues(const ZRReal& d, const ZRReal& e, const ZRReal& f)
+{
+    coefficientD.SetCachedValue(d);
+    coefficientE.SetCachedValue(e);
+    coefficientF.SetCachedValue(f);
+    const ZRReal half(-0.5);
+    const ZRReal x0 = d * half;
+    const ZRReal y0 = e * half;
+    const ZRReal square = x0 * x0 + y0 * y0 - f;
+    centre.Representation().SetValues(x0, y0);
+    radius.SetCachedValue(square > ZRReal(0) ? sqrt(square) : ZRReal(0));
+}
+
 void SymCircle::PointAtAngle(const SymScalar& t, SymScalar& x, SymScalar& y) const
 {
     x = centre.X() + radius * cos(t);

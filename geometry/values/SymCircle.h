@@ -30,6 +30,10 @@ public:
     void SetEquation(const SymScalar& d, const SymScalar& e, const SymScalar& f);
     // centre := (-D/2, -E/2), r := sqrt((cx^2 + cy^2) - F).
     void UpdateFromEquation();
+    // The cached numbers of the coefficients become d, e and f, those of
+    // centre and radius the circle they describe; radius 0 when they describe
+    // no real circle. The expressions stay.
+    void SetEquationValues(const ZRReal& d, const ZRReal& e, const ZRReal& f);
     // (cx + r*cos(t), cy + r*sin(t)).
     void PointAtAngle(const SymScalar& t, SymScalar& x, SymScalar& y) const;
     // The left side ((X*X + Y*Y) + D*X) + E*Y + F in the variables "X" and

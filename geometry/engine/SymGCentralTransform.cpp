@@ -1,0 +1,19 @@
+#include "geometry/engine/SymGCentralTransform.h"
+
+void SymGCentralTransform::SetNumericValue(ZRReal value)
+{
+    exact_parameter.SetValue(value);
+    Numeric().set_parameter(value);
+}
+
+bool SymGCentralTransform::CentredAtOrigin() const
+{
+    return exact_centre.X().IsZero() && exact_centre.Y().IsZero();
+}
+
+void SymGCentralTransform::TakeExactParameter(const SymTransform& map)
+{
+    SetExactMap(map);
+    Numeric().set_parameter(exact_parameter.Value());
+    Numeric().compute_transform();
+}

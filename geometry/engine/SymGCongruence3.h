@@ -1,0 +1,27 @@
+#pragma once
+
+#include "geometry/solver/gcongruence3.h"
+
+class SymGeometryFormulas;
+
+// The isosceles congruence of the exact figure: its edges are exact ones
+// without values of their own, and its images are exact congruences over
+// the same formula library.
+class SymGCongruence3 : public gcongruence3
+{
+public:
+    SymGCongruence3(SymGeometryFormulas* library, gobject* first_segment, gobject* second_segment, gobject* apex)
+        : gcongruence3(first_segment, second_segment, apex), library(library)
+    {
+    }
+
+    gcongruence* make_congruence(gobject* first, gobject* second, gobject* apex) const override;
+    SymGeometryFormulas* Library() const { return library; }
+
+protected:
+    edge* new_distance_edge(gobject* end_point) override;
+    edge* new_incidence_edge(gobject* end_point) override;
+
+private:
+    SymGeometryFormulas* library;
+};

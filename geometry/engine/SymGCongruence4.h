@@ -1,0 +1,26 @@
+#pragma once
+
+#include "geometry/solver/gcongruence4.h"
+
+class SymGeometryFormulas;
+
+// The four-point congruence of the exact figure: its edges are exact ones
+// without values of their own, and its images are exact congruences over
+// the same formula library.
+class SymGCongruence4 : public gcongruence4
+{
+public:
+    SymGCongruence4(SymGeometryFormulas* library, gobject* first_segment, gobject* second_segment)
+        : gcongruence4(first_segment, second_segment), library(library)
+    {
+    }
+
+    gcongruence* make_congruence(gobject* first, gobject* second, gobject* apex) const override;
+    SymGeometryFormulas* Library() const { return library; }
+
+protected:
+    edge* new_distance_edge(gobject* end_point) override;
+
+private:
+    SymGeometryFormulas* library;
+};
