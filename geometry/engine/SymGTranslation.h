@@ -13,9 +13,6 @@ public:
     bool is_translation() const override { return true; }
     // The numeric transform, then the exact map, from the vectors.
     void compute_transform() override;
-    // Kept as it is with nothing pending; with three pending definition
-    // edges, from the first of their far ends that is a vector.
-    bool try_construct(std::unique_ptr<construction>& out, bool build) override;
 
     SymVector Vector() const { return vector; }
 

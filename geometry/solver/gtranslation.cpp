@@ -1,6 +1,7 @@
 #include "geometry/solver/gtranslation.h"
 
 #include "geometry/constructions/construct_transform_definition.h"
+#include "geometry/solver/graph_kind.h"
 #include "geometry/solver/vertex_choice.h"
 
 #include <utility>
@@ -16,11 +17,16 @@ bool gtranslation::try_construct(std::unique_ptr<construction>& out, bool build)
 {
     if (pending_weight() == 0)
         return gtransform::try_construct(out, build);
+    // One definition edge of weight 2 to the vector it translates by; a
+    // translation defined by anything else has nothing to go by.
     const pending_triple pending(*this);
     edge* p = pending.p;
     if (pending_weight() != 2 || category_of(p) != TransformDefinitionCategory)
         return false;
-    return offer(out, build, [this, p] { return std::make_unique<construct_translation_v>(p->second(), this); });
+    gobject* by = p->second();
+    if (by == nullptr || by->kind_code() != graph_kind::gvector)
+        return false;
+    return offer(out, build, [this, by] { return std::make_unique<construct_translation_v>(by, this); });
 }
 
 void gtranslation::save_state()

@@ -187,9 +187,10 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, TranslationChoiceTest,
     ::testing::Values(TranslationChoiceCase{"nothing pending", 0, "", true, -1},
                       TranslationChoiceCase{"weight 1", 1, "v", false, -1},
-                      TranslationChoiceCase{"weight 2", 2, "vp", false, -1},
-                      TranslationChoiceCase{"three definitions", 3, "pvp", true, 1},
-                      TranslationChoiceCase{"an image among them", 3, "viv", false, -1},
-                      // Without a vector the translation has nothing to go by.
-                      TranslationChoiceCase{"no vector", 3, "ppp", false, -1}));
+                      // The exact translation chooses as the numeric one does: one
+                      // definition of weight 2, to its vector.
+                      TranslationChoiceCase{"its vector", 2, "v", true, 0},
+                      TranslationChoiceCase{"a point instead of a vector", 2, "p", false, -1},
+                      TranslationChoiceCase{"an image", 2, "i", false, -1},
+                      TranslationChoiceCase{"three definitions", 3, "pvp", false, -1}));
 } // namespace
