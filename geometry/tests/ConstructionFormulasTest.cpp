@@ -17,6 +17,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -529,4 +530,94 @@ TEST_F(ConstructionFormulasTest, AnEquationAddedAfterAssigningStillLetsTheRefere
     formulas.ClearCurrentAssignments();
     EXPECT_DOUBLE_EQ(NodeValue(a.X()), 1);
     EXPECT_DOUBLE_EQ(NodeValue(a.Y()), 2);
+}
+
+struct intersection_case
+{
+    const char* name;
+    // Indices into the figure's objects: the two asked about and the
+    // meeting point expected, -1 for none.
+    int first;
+    int second;
+    int expected;
+};
+
+// Objects 0, 1 and 2 stand for intersected curves; 3 is recorded where 0
+// and 1 meet, 4 where 1 and 2 meet.
+class IntersectionFigure : public ConstructionFormulasTest
+{
+protected:
+    void SetUp() override
+    {
+        for (int i = 0; i < 5; ++i)
+            objects.push_back(AddPoint(i, 0));
+        formulas.RecordIntersection(objects[0], objects[1], objects[3]);
+        formulas.RecordIntersection(objects[1], objects[2], objects[4]);
+    }
+
+    gobject* Expected(int index) const { return index < 0 ? nullptr : objects[static_cast<size_t>(index)]; }
+
+    std::vector<gobject*> objects;
+};
+
+class IntersectionRecordTest : public IntersectionFigure,
+                               public ::testing::WithParamInterface<intersection_case>
+{
+};
+
+TEST_P(IntersectionRecordTest, FindsTheMeetingPointOfEitherOrder)
+{
+    const intersection_case& c = GetParam();
+    EXPECT_TRUE(formulas.Changed());
+    EXPECT_EQ(formulas.FindIntersection(objects[static_cast<size_t>(c.first)],
+                                        objects[static_cast<size_t>(c.second)]),
+              Expected(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lookups, IntersectionRecordTest,
+    ::testing::Values(intersection_case{"as_recorded", 0, 1, 3}, intersection_case{"reversed", 1, 0, 3},
+                      intersection_case{"second_record_reversed", 2, 1, 4},
+                      intersection_case{"never_intersected", 0, 2, -1},
+                      intersection_case{"meeting_point_is_no_intersected_object", 0, 3, -1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(IntersectionFigure, AReplacementTakesTheOldObjectsPlaceInEveryRecord)
+{
+    gobject* line = AddPoint(9, 0);
+    gobject* point = AddPoint(9, 9);
+    formulas.ReplaceInIntersections(objects[1], line);
+    EXPECT_EQ(formulas.FindIntersection(objects[0], objects[1]), nullptr);
+    EXPECT_EQ(formulas.FindIntersection(line, objects[0]), objects[3]);
+    EXPECT_EQ(formulas.FindIntersection(objects[2], line), objects[4]);
+
+    formulas.ReplaceInIntersections(objects[3], point);
+    EXPECT_EQ(formulas.FindIntersection(objects[0], line), point);
+}
+
+TEST_F(IntersectionFigure, OnlyIntersectionsAreReplacedAndAResetDropsThem)
+{
+    formulas.RecordDistance(objects[0], objects[1], SymScalar(1));
+    gobject* line = AddPoint(9, 0);
+    formulas.ReplaceInIntersections(objects[0], line);
+    EXPECT_NE(formulas.FindDistance(objects[0], objects[1]), nullptr);
+    EXPECT_EQ(formulas.FindDistance(line, objects[1]), nullptr);
+
+    formulas.Reset();
+    EXPECT_EQ(formulas.FindIntersection(line, objects[1]), nullptr);
+}
+
+TEST_F(ConstructionFormulasTest, AnIntersectionRecordKeepsItsObjectsAndStaysOutOfTheEngine)
+{
+    gobject* first = AddPoint(0, 0);
+    RefCountPtr second(new SymGPoint(nullptr, Point(1, 0)));
+    RefCountPtr meeting(new SymGPoint(nullptr, Point(2, 0)));
+    gobject* secondObject = as_gobject(second);
+    gobject* meetingObject = as_gobject(meeting);
+    formulas.RecordIntersection(first, secondObject, meetingObject);
+    // The record's own handles keep both alive once the test lets go.
+    second = RefCountPtr();
+    meeting = RefCountPtr();
+    EXPECT_EQ(formulas.FindIntersection(secondObject, first), meetingObject);
+    EXPECT_EQ(engine.find_equal_edge(first, secondObject, graph_ce_type::gintersection), nullptr);
 }

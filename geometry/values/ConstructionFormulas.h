@@ -19,6 +19,7 @@ class NameSpace;
 class SymGeometryFormulas;
 class constraint_engine;
 class edge;
+class gintersection;
 class gobject;
 
 // The record through which the exact constructions of one evaluation pass
@@ -134,6 +135,14 @@ public:
     edge* FindAngleBetween(gobject* a, gobject* b) const;
     edge* FindCoordinates(gobject* object) const;
     edge* FindDirection(gobject* object) const;
+    // Keeps that the object is where a and b meet. The record is never
+    // registered with an engine; it holds the three objects while it lasts.
+    void RecordIntersection(gobject* a, gobject* b, gobject* object);
+    // The recorded meeting point of a and b, in either order; null when none.
+    gobject* FindIntersection(const gobject* a, const gobject* b) const;
+    // The object replacing another in the graph takes its place in every
+    // intersection record, as either intersected object or the meeting point.
+    void ReplaceInIntersections(gobject* old_object, gobject* new_object);
     // The record list, in the order of recording.
     const gob_list& Records() const { return records; }
 
@@ -176,9 +185,11 @@ public:
 
 private:
     // Appends a new fact, which the record list then holds alone.
-    void Record(edge* fact);
+    void Record(gobject* fact);
     // The registered or recorded edge like the probe, which it deletes.
     edge* FindLike(edge* probe) const;
+    // The live intersection records, in the order of recording.
+    std::vector<gintersection*> Intersections() const;
     // Whether either end of the edge is one of the lines.
     static bool TouchesAny(const edge& constraint, const std::vector<gobject*>& lines);
     SymScalar NewVariable(NameGenerator& generator, const ZRReal& value);

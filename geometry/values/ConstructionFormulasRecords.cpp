@@ -3,6 +3,7 @@
 
 #include "geometry/solver/constraint_engine.h"
 #include "geometry/solver/edge.h"
+#include "geometry/solver/gintersection.h"
 #include "geometry/solver/object_shape.h"
 #include "geometry/symedges/SymAngle.h"
 #include "geometry/symedges/SymAnimation.h"
@@ -46,7 +47,7 @@ SymScalar ConstructionFormulas::ConstraintValue(const edge& constraint)
     return SymScalar(constraint.value());
 }
 
-void ConstructionFormulas::Record(edge* fact)
+void ConstructionFormulas::Record(gobject* fact)
 {
     records.append(fact);
     changed = true;
@@ -110,8 +111,7 @@ edge* ConstructionFormulas::FindDirection(gobject* object) const
 
 void ConstructionFormulas::AddRelaxedConstraint(edge* constraint)
 {
-    records.append(constraint);
-    changed = true;
+    Record(constraint);
 }
 
 edge* ConstructionFormulas::FindRecorded(const edge& probe) const
@@ -125,4 +125,32 @@ edge* ConstructionFormulas::FindRecorded(const edge& probe) const
             return candidate;
     }
     return nullptr;
+}
+
+void ConstructionFormulas::RecordIntersection(gobject* a, gobject* b, gobject* object)
+{
+    Record(new gintersection(a, b, object));
+}
+
+std::vector<gintersection*> ConstructionFormulas::Intersections() const
+{
+    std::vector<gintersection*> found;
+    for (gobject* record : records.live())
+        if (record->ce_type() == graph_ce_type::gintersection)
+            found.push_back(static_cast<gintersection*>(record));
+    return found;
+}
+
+gobject* ConstructionFormulas::FindIntersection(const gobject* a, const gobject* b) const
+{
+    for (const gintersection* record : Intersections())
+        if (gobject* meeting = record->intersection_of(a, b))
+            return meeting;
+    return nullptr;
+}
+
+void ConstructionFormulas::ReplaceInIntersections(gobject* old_object, gobject* new_object)
+{
+    for (gintersection* record : Intersections())
+        record->replace_member(old_object, new_object);
 }

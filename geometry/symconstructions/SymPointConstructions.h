@@ -1,0 +1,71 @@
+#pragma once
+
+// The symbolic twins of the constructions that derive a point or line from
+// determined points, lines and curves: midpoints, bisectors, vector
+// differences and points and tangents on curves. Each plans and evaluates as
+// its numeric construction and keeps its target's relaxed constraints after
+// each evaluation.
+
+#include "geometry/constructions/construct_bisectors.h"
+#include "geometry/constructions/construct_curve_tangent.h"
+#include "geometry/constructions/construct_mid_point.h"
+#include "geometry/constructions/construct_p_on_curve.h"
+#include "geometry/constructions/construct_p_vector_difference.h"
+#include "geometry/symconstructions/SymConstructionTwin.h"
+
+// The midpoint of two determined points, or the far end of which one is
+// the midpoint.
+class SymConstructMidpoint : public SymConstructionTwin<construct_mid_point>
+{
+public:
+    using SymConstructionTwin::SymConstructionTwin;
+};
+
+// The point dividing two determined points in a given proportion.
+class SymConstructProportionalpoint : public SymConstructionTwin<construct_proportional_point>
+{
+public:
+    using SymConstructionTwin::SymConstructionTwin;
+};
+
+// The perpendicular bisector of two determined points.
+class SymConstructPerpendicularBisector : public SymConstructionTwin<construct_perpendicular_bisector>
+{
+public:
+    using SymConstructionTwin::SymConstructionTwin;
+};
+
+// An angle bisector of two determined lines.
+class SymConstructAngleBisectorMidLine : public SymConstructionTwin<construct_angle_bisector_mid_line>
+{
+public:
+    using SymConstructionTwin::SymConstructionTwin;
+};
+
+// A point from a vector-difference constraint to a determined point.
+class SymConstructPVectorDifference : public SymConstructionTwin<construct_p_vector_difference>
+{
+public:
+    using SymConstructionTwin::SymConstructionTwin;
+};
+
+// A point animated along a determined curve.
+class SymConstructPAnimation : public SymConstructionTwin<construct_p_animation>
+{
+public:
+    using SymConstructionTwin::SymConstructionTwin;
+};
+
+// A point on a determined curve.
+class SymConstructPOnCurve : public SymConstructionTwin<construct_p_on_curve>
+{
+public:
+    using SymConstructionTwin::SymConstructionTwin;
+};
+
+// The tangent of a determined curve at a point of contact.
+class SymConstructCurveTangent : public SymConstructionTwin<construct_curve_tangent>
+{
+public:
+    using SymConstructionTwin::SymConstructionTwin;
+};
