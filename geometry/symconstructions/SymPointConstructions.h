@@ -2,11 +2,14 @@
 
 // The symbolic twins of the constructions that derive a point or line from
 // determined points, lines and curves: midpoints, bisectors, vector
-// differences and points and tangents on curves. Each plans and evaluates as
+// differences, points and tangents on curves, and the places congruences
+// stand on. Each plans and evaluates as
 // its numeric construction and keeps its target's relaxed constraints after
 // each evaluation.
 
 #include "geometry/constructions/construct_bisectors.h"
+#include "geometry/constructions/construct_congruence_endpoint.h"
+#include "geometry/constructions/construct_congruence_midpoint.h"
 #include "geometry/constructions/construct_curve_tangent.h"
 #include "geometry/constructions/construct_mid_point.h"
 #include "geometry/constructions/construct_p_on_curve.h"
@@ -65,6 +68,22 @@ public:
 
 // The tangent of a determined curve at a point of contact.
 class SymConstructCurveTangent : public SymConstructionTwin<construct_curve_tangent>
+{
+public:
+    using SymConstructionTwin::SymConstructionTwin;
+};
+
+// A congruence of two segments placed on the point its peeled end point must
+// keep the other segment's length from.
+class SymConstructCongruenceEndpoint : public SymConstructionTwin<construct_congruence_endpoint>
+{
+public:
+    using SymConstructionTwin::SymConstructionTwin;
+};
+
+// A congruence of two segments with a common apex, peeled at the apex: the
+// perpendicular bisector of the two far ends.
+class SymConstructCongruenceMidpoint : public SymConstructionTwin<construct_congruence_midpoint>
 {
 public:
     using SymConstructionTwin::SymConstructionTwin;

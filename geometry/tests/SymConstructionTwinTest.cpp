@@ -4,11 +4,14 @@
 #include "geometry/solver/gcentral_transform.h"
 #include "geometry/solver/gcircle.h"
 #include "geometry/solver/gcircle_equation.h"
+#include "geometry/solver/gcongruence3.h"
+#include "geometry/solver/gcongruence4.h"
 #include "geometry/solver/gcoordinates.h"
 #include "geometry/solver/gdistance.h"
 #include "geometry/solver/gline.h"
 #include "geometry/solver/gmidpoint.h"
 #include "geometry/solver/gpoint.h"
+#include "geometry/solver/gsegment.h"
 #include "geometry/solver/greflection.h"
 #include "geometry/solver/gtranslation.h"
 #include "geometry/solver/gvector.h"
@@ -284,6 +287,34 @@ const twin_case TwinCases[] = {
          f.target = translation;
          f.step = make<construct_translation_v, SymConstructTranslationV>(
              library, static_cast<gobject*>(shift), static_cast<gobject*>(translation));
+     }},
+    {"congruence on the peeled end's partner",
+     [](figure& f, SymGeometryFormulas* library)
+     {
+         // A B of length 5, C D to take that length from C.
+         gpoint* a = f.point(0, 0);
+         gpoint* b = f.point(3, 4);
+         gpoint* c = f.point(10, 0);
+         gpoint* d = f.point(12, 0);
+         auto* congruence = f.graph.hold(
+             new gcongruence4(f.graph.hold(new gsegment(a, b)), f.graph.hold(new gsegment(c, d))));
+         auto* peeled = f.link(new gdistance(d, congruence, ZRReal(0)));
+         f.target = congruence;
+         f.step = make<construct_congruence_endpoint, SymConstructCongruenceEndpoint>(
+             library, static_cast<gobject*>(a), static_cast<gobject*>(b), static_cast<gobject*>(c),
+             static_cast<gobject*>(peeled), static_cast<gobject*>(congruence));
+     }},
+    {"congruence peeled at its apex",
+     [](figure& f, SymGeometryFormulas* library)
+     {
+         gpoint* apex = f.point(1, 3);
+         gpoint* a = f.point(0, 0);
+         gpoint* b = f.point(4, 0);
+         auto* congruence = f.graph.hold(
+             new gcongruence3(f.graph.hold(new gsegment(a, apex)), f.graph.hold(new gsegment(apex, b)), apex));
+         f.target = congruence;
+         f.step = make<construct_congruence_midpoint, SymConstructCongruenceMidpoint>(
+             library, static_cast<gobject*>(a), static_cast<gobject*>(b), static_cast<gobject*>(congruence));
      }},
     {"image under a translation",
      [](figure& f, SymGeometryFormulas* library)
