@@ -1,3 +1,4 @@
+#include "algebra/calculus/DerivativeRValue.h"
 #include "algebra/scalar/SymScalar.h"
 
 #include <benchmark/benchmark.h>
@@ -82,11 +83,13 @@ void GcdOfDenseBivariate(benchmark::State& state)
         benchmark::DoNotOptimize(a.PolynomialGCD(b));
 }
 
+// diff(e, x) carried out, as a pending derivative over the performed e is.
 void DerivativeOfExpandedProduct(benchmark::State& state)
 {
     const SymScalar e = PowerThenProduct(10);
+    const DerivativeRValue pending(e, X());
     for (auto _ : state)
-        benchmark::DoNotOptimize(e.Derivative(X()).Node()->Perform());
+        benchmark::DoNotOptimize(pending.CarryOut());
 }
 } // namespace
 

@@ -42,7 +42,10 @@ SymScalar DerivativeRValue::CarryOut() const
 {
     const SymScalar& expression = operands[0];
     const SymScalar& variable = operands[1];
-    const SymScalar derivative = expression.Derivative(variable);
+    bool carriedOut = false;
+    const SymScalar derivative = expression.Derivative(variable, carriedOut);
+    if (carriedOut)
+        return derivative;
     const RValue& node = *derivative.Node();
     const bool repeatsItself = (node.TypeCode() == DerivativeTypeCode) &&
                                AreCanonicallyEqual(node.Operand1(), expression) &&

@@ -27,7 +27,7 @@ public:
     static ZRReal CentralDifference(const SymScalar& expression, const SymScalar& variable, const ZRReal& at);
 
     // The carrying out: the expression's derivative by the variable
-    // (SymScalar::Derivative), performed. When the expression answers with a pending derivative of
+    // (SymScalar::Derivative), performed unless it comes carried out. When the expression answers with a pending derivative of
     // itself by the same variable (a node that cannot be differentiated
     // before it is carried out), that answer is kept pending rather than
     // performed, which would ask for the same derivative again without end.

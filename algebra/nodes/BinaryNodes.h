@@ -15,6 +15,8 @@
 class DifferenceRValue : public BinaryRValue
 {
 public:
+    // Combines the operand values alone.
+    bool CombinesValuesOnly() const override { return true; }
     DifferenceRValue() = default;
     DifferenceRValue(const SymScalar& minuend, const SymScalar& subtrahend);
 
@@ -31,6 +33,8 @@ public:
 class DivideRValue : public BinaryRValue
 {
 public:
+    // Combines the operand values alone.
+    bool CombinesValuesOnly() const override { return true; }
     DivideRValue() = default;
     DivideRValue(const SymScalar& numerator, const SymScalar& denominator);
 
@@ -49,6 +53,8 @@ public:
 class BinarySumRValue : public BinaryRValue
 {
 public:
+    // Combines the operand values alone.
+    bool CombinesValuesOnly() const override { return true; }
     BinarySumRValue() = default;
     BinarySumRValue(const SymScalar& term1, const SymScalar& term2);
 
@@ -65,6 +71,8 @@ public:
 class BinaryProductRValue : public BinaryRValue
 {
 public:
+    // Combines the operand values alone.
+    bool CombinesValuesOnly() const override { return true; }
     BinaryProductRValue() = default;
     BinaryProductRValue(const SymScalar& factor1, const SymScalar& factor2);
 
@@ -110,6 +118,8 @@ private:
 class UMinusRValue : public UnaryRValue
 {
 public:
+    // Combines the operand values alone.
+    bool CombinesValuesOnly() const override { return true; }
     UMinusRValue() = default;
     explicit UMinusRValue(const SymScalar& operand);
 

@@ -15,6 +15,8 @@
 class ElementaryFunctionRValue : public UnaryRValue
 {
 public:
+    // Combines the operand values alone.
+    bool CombinesValuesOnly() const override { return true; }
     std::wstring MathMLName() const override;
 
 protected:
@@ -424,6 +426,8 @@ public:
 class ATan2RValue : public BinaryRValue
 {
 public:
+    // Combines the operand values alone.
+    bool CombinesValuesOnly() const override { return true; }
     ATan2RValue() = default;
     ATan2RValue(const SymScalar& y, const SymScalar& x);
 

@@ -6,6 +6,8 @@
 #include "algebra/simplify/SymScalarFunctional.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cwctype>
 
 template <int Arity> FixedArityRValue<Arity>::FixedArityRValue() = default;
@@ -47,16 +49,46 @@ template <int Arity> ZRReal FixedArityRValue<Arity>::Evaluate() const
     return CombineFrom(values);
 }
 
+namespace
+{
+// Bit for bit, so that 0 and -0 differ and a not-a-number matches itself.
+bool SameValue(const ZRReal& a, const ZRReal& b)
+{
+    return a.GetKind() == b.GetKind() && std::bit_cast<uint64_t>(a.Value()) == std::bit_cast<uint64_t>(b.Value());
+}
+} // namespace
+
 template <int Arity> void FixedArityRValue<Arity>::ReEvaluate(int32_t pass)
 {
     Values values;
+    bool unchanged = CombineRemembered();
     for (int index = Arity - 1; index >= 0; --index)
     {
         RValue* operand = operands[index].Node();
         operand->BringUpToDate(pass);
         values[index] = operand->CachedValue();
+        unchanged = unchanged && SameValue(values[index], rememberedValues[index]);
     }
-    SetCachedValue(CombineFrom(values));
+    // The operands are read afresh on every pass, so an operand replaced in
+    // place is seen here like a changed value; only the combining (the
+    // virtual call and the library function) is left out.
+    if (unchanged)
+        return;
+    const ZRReal value = CombineFrom(values);
+    if (combinesValuesOnly < 0)
+        combinesValuesOnly = CombinesValuesOnly() ? 1 : 0;
+    if (combinesValuesOnly == 0)
+    {
+        SetCachedValue(value);
+        return;
+    }
+    rememberedValues = values;
+    SetCombinedValue(value);
+}
+
+template <int Arity> bool FixedArityRValue<Arity>::CombinesValuesOnly() const
+{
+    return false;
 }
 
 template <int Arity>

@@ -55,6 +55,12 @@ protected:
     // arity's Rebuild and Combine.
     virtual RValue* RebuildFrom(const Operands& operands) const = 0;
     virtual ZRReal CombineFrom(const Values& values) const = 0;
+    // Whether Combine answers from the operand values alone (and fields the
+    // node is built with), so that the same values give the same result and
+    // a pass that brings them back unchanged need not combine again. False
+    // unless a node kind says so: a pending derivative or a piece of a
+    // piecewise expression looks at more than the values.
+    virtual bool CombinesValuesOnly() const;
 
     // The operand at a position counted from 0; positions beyond the arity
     // answer the last operand.
@@ -68,6 +74,12 @@ protected:
     bool IsIndependent() const { return GetDependenceState() == IndependentOfVariable; }
 
     Operands operands;
+
+private:
+    // The operand values of the last combining, when CombineRemembered.
+    Values rememberedValues;
+    // CombinesValuesOnly, asked once: -1 not yet, else 0 or 1.
+    int8_t combinesValuesOnly = -1;
 };
 
 extern template class FixedArityRValue<1>;

@@ -13,6 +13,8 @@
 class PowerRValue : public BinaryRValue
 {
 public:
+    // Combines the operand values alone.
+    bool CombinesValuesOnly() const override { return true; }
     PowerRValue() = default;
     PowerRValue(const SymScalar& base, const SymScalar& exponent);
 
@@ -103,6 +105,8 @@ private:
 class SqrtRValue : public UnaryRValue
 {
 public:
+    // Combines the operand values alone.
+    bool CombinesValuesOnly() const override { return true; }
     SqrtRValue() = default;
     explicit SqrtRValue(const SymScalar& operand);
 

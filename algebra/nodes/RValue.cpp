@@ -85,6 +85,7 @@ void RValue::Read(ZRReadFile& file)
 {
     signCode = file.ReadInt();
     valueHeld = false;
+    combineRemembered = false;
 }
 
 int32_t RValue::TypeCode() const
@@ -100,6 +101,7 @@ ZRReal RValue::Evaluate() const
 void RValue::ReEvaluate(int32_t)
 {
     cachedValue = Evaluate();
+    combineRemembered = false;
 }
 
 void RValue::SetNumericValue(const ZRReal&) {}

@@ -160,6 +160,7 @@ public:
     {
         cachedValue = value;
         valueHeld = false;
+        combineRemembered = false;
     }
     int32_t EvaluationStamp() const { return evaluationStamp; }
     void SetEvaluationStamp(int32_t stamp) { evaluationStamp = stamp; }
@@ -333,6 +334,17 @@ protected:
     }
     void ReleaseHeldValue() { valueHeld = false; }
 
+    // A value computed from operand values that the node remembers (see
+    // FixedArityRValue::ReEvaluate): it stands as long as the same operand
+    // values come back. Any other setting of the value forgets it.
+    void SetCombinedValue(const ZRReal& value)
+    {
+        cachedValue = value;
+        valueHeld = false;
+        combineRemembered = true;
+    }
+    bool CombineRemembered() const { return combineRemembered; }
+
 private:
     int32_t referenceCount = 0;
     int32_t signCode = SignUnknown;
@@ -340,6 +352,7 @@ private:
     int32_t evaluationStamp;
     int32_t dependenceState = DependenceNotComputed;
     bool valueHeld = false;
+    bool combineRemembered = false;
 };
 
 // The type test of the nodes: whether the node is of the kind with this type

@@ -772,11 +772,18 @@ SymExpressionObject* SymScalar::FullSubstituteAndSimplify(const SimplifyOptions&
 
 SymScalar SymScalar::Derivative(const SymScalar& variable) const
 {
+    bool carriedOut = false;
+    return Derivative(variable, carriedOut);
+}
+
+SymScalar SymScalar::Derivative(const SymScalar& variable, bool& carriedOut) const
+{
     // A polynomial sum is differentiated in the polynomial kernel, which
     // reads it as performing would leave it and gives the carried-out
     // derivative at once.
     SymScalar kernelDerivative;
-    if (PolynomialKernel::Derivative(*this, variable, kernelDerivative))
+    carriedOut = PolynomialKernel::Derivative(*this, variable, kernelDerivative);
+    if (carriedOut)
         return kernelDerivative;
     SymScalar x = PerformedWithEvaluatedIVs();
     const SymScalar variableCopy = variable;

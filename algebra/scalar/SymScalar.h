@@ -277,6 +277,10 @@ public:
     // The derivative by the variable of the performed expression, its
     // intermediate variables' definitions carried out; built, not performed.
     SymScalar Derivative(const SymScalar& variable) const;
+    // The same derivative; carriedOut tells whether it already is in
+    // performed form (the polynomial kernel's result, canonical as it comes
+    // and seen by no one else yet), so that performing it is left out.
+    SymScalar Derivative(const SymScalar& variable, bool& carriedOut) const;
     // x is the only atom of the polynomial skeleton that contains x, and the
     // expression's degree in it is 1 (n for HasDegreeIn).
     bool IsLinearIn(const SymScalar& x) const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "algebra/base/AlgebraCancel.h"
+#include "algebra/calculus/DerivativeRValue.h"
 #include "algebra/poly/Polynomial.h"
 #include "algebra/poly/PolynomialDivision.h"
 #include "algebra/tests/OperandListBuilders.h"
@@ -44,8 +45,9 @@ public:
 
     // Derivatives, carried out as a pending derivative carries them out, of
     // sums multiplied out or left as drawn, and of products left unexpanded,
-    // by x, y and z in turn.
-    std::vector<PolynomialCorpusCase> DerivativeCases(int count)
+    // by x, y and z in turn. With throughPendingNode the derivative is a
+    // pending derivative node performed, as a typed diff(e, x) is.
+    std::vector<PolynomialCorpusCase> DerivativeCases(int count, bool throughPendingNode = false)
     {
         std::vector<PolynomialCorpusCase> cases;
         for (int i = 0; i < count; ++i)
@@ -56,7 +58,12 @@ public:
             const int form = Below(3);
             const SymScalar e = form == 0 ? Expand(a * b) : (form == 1 ? a : Performed(a * b));
             cases.push_back(Run("derivative", ListOf2(e, variable),
-                                [&] { return e.Derivative(variable).Node()->Perform(); }));
+                                [&]
+                                {
+                                    if (throughPendingNode)
+                                        return SymScalar(new DerivativeRValue(e, variable)).Node()->Perform();
+                                    return e.Derivative(variable).Node()->Perform();
+                                }));
         }
         return cases;
     }

@@ -34,11 +34,11 @@ std::vector<std::string> RecordedLines(const std::string& name)
 }
 
 // The cases against the data file, or recorded to the path the variable
-// names when it is set.
+// names when it is set (never with no variable).
 void ExpectRecorded(const std::vector<PolynomialCorpusCase>& cases, const std::string& name,
                     const char* recordVariable)
 {
-    if (const char* path = std::getenv(recordVariable))
+    if (const char* path = recordVariable ? std::getenv(recordVariable) : nullptr)
     {
         std::ofstream out(path);
         for (const PolynomialCorpusCase& c : cases)
@@ -61,5 +61,13 @@ TEST(PolynomialCorpus, GivesTheRecordedDerivatives)
 {
     ExpectRecorded(PolynomialCorpusGenerator(CorpusSeed).DerivativeCases(DerivativeCorpusSize),
                    "PolynomialDerivativeCorpus.txt", "QUORRIN_RECORD_POLYNOMIAL_DERIVATIVES");
+}
+
+// A pending derivative takes the kernel's result without performing it
+// again; the texts must still be the recorded ones.
+TEST(PolynomialCorpus, GivesTheRecordedDerivativesThroughPendingDerivatives)
+{
+    ExpectRecorded(PolynomialCorpusGenerator(CorpusSeed).DerivativeCases(DerivativeCorpusSize, true),
+                   "PolynomialDerivativeCorpus.txt", nullptr);
 }
 } // namespace

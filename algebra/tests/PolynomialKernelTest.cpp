@@ -1,6 +1,7 @@
 #include "algebra/poly/PolynomialKernel.h"
 
 #include "algebra/base/AlgebraCancel.h"
+#include "algebra/calculus/DerivativeRValue.h"
 #include "algebra/nodes/RVNumeric.h"
 #include "algebra/poly/Polynomial.h"
 #include "algebra/tests/OperandListBuilders.h"
@@ -209,8 +210,19 @@ TEST_P(KernelDerivative, AgreesWithTheTreesDerivative)
     const SymScalar tree = performed.Node()->Differentiate(X()).Node()->Perform();
     EXPECT_EQ(Text(tree), GetParam().derivative);
     if (GetParam().taken)
+    {
         EXPECT_EQ(Text(derivative.Node()->Perform()), Text(tree));
+        // Taken as it comes, without performing: it must already be the
+        // performed form.
+        EXPECT_EQ(Text(derivative), Text(tree));
+    }
     EXPECT_EQ(Text(expression.Derivative(X()).Node()->Perform()), Text(tree));
+    bool carriedOut = false;
+    const SymScalar answered = expression.Derivative(X(), carriedOut);
+    EXPECT_EQ(carriedOut, GetParam().taken);
+    EXPECT_EQ(Text(SymScalar(new DerivativeRValue(expression, X())).Node()->Perform()), Text(tree));
+    if (carriedOut)
+        EXPECT_EQ(Text(answered), Text(tree));
 }
 
 INSTANTIATE_TEST_SUITE_P(PolynomialKernel, KernelDerivative, ::testing::ValuesIn(kernelDerivatives),

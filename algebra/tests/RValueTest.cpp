@@ -37,6 +37,34 @@ private:
     int& count;
 };
 
+// A one-operand node that doubles its operand's value and counts how often
+// it combines; whether it says it combines the values alone is chosen.
+class CombineCounter : public UnaryRValue
+{
+public:
+    CombineCounter(const SymScalar& operand, int& count, bool valuesOnly)
+        : UnaryRValue(operand), count(count), valuesOnly(valuesOnly)
+    {
+    }
+
+    RValue* Rebuild(const SymScalar& operand) const override
+    {
+        return new CombineCounter(operand, count, valuesOnly);
+    }
+    ZRReal Combine(const ZRReal& value) const override
+    {
+        ++count;
+        return value * 2;
+    }
+
+protected:
+    bool CombinesValuesOnly() const override { return valuesOnly; }
+
+private:
+    int& count;
+    bool valuesOnly;
+};
+
 // A walker that records the nodes it is handed, without descending.
 class RecordingWalker : public SymScalarFunctional
 {
@@ -166,6 +194,88 @@ TEST(RValueEvaluation, ANumberHoldsItsValueUntilItIsChanged)
     EXPECT_EQ(node.CachedValue(), ZRReal(5));
     EXPECT_EQ(node.EvaluationStamp(), third);
 }
+
+struct CombiningCase
+{
+    const char* name;
+    bool valuesOnly;
+    double values[3];
+    int combinings;
+};
+
+// x takes the values in turn, one pass each. A node that combines the values
+// alone combines again only when the value changed, bit for bit (0 and -0
+// differ); any other node combines on every pass.
+const CombiningCase combiningCases[] = {
+    {"SameValueIsNotCombinedAgain", true, {3, 3, 3}, 1},
+    {"ChangedValueIsCombined", true, {3, 4, 3}, 3},
+    {"SignOfZeroCounts", true, {0.0, -0.0, -0.0}, 2},
+    {"OtherNodesCombineEveryPass", false, {3, 3, 3}, 3},
+};
+
+class RValueCombining : public ::testing::TestWithParam<CombiningCase>
+{
+};
+
+TEST_P(RValueCombining, CombinesWhenTheOperandValueChanged)
+{
+    int count = 0;
+    const SymScalar x(L"x", ZRReal(1));
+    const SymScalar node(new CombineCounter(x, count, GetParam().valuesOnly));
+    // A new handle takes the node's value once; the passes count from here.
+    count = 0;
+    for (const double at : GetParam().values)
+    {
+        const ZRReal value = node.EvaluateAt(x, ZRReal(at));
+        EXPECT_EQ(std::signbit(value.Value()), std::signbit(at)) << at;
+        EXPECT_EQ(value, ZRReal(2 * at)) << at;
+    }
+    EXPECT_EQ(count, GetParam().combinings);
+}
+
+INSTANTIATE_TEST_SUITE_P(RValueEvaluation, RValueCombining, ::testing::ValuesIn(combiningCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct InPlaceChangeCase
+{
+    const char* name;
+    SymScalar (*build)(const SymScalar& x);
+    void (*change)(const SymScalar& tree);
+    double before;
+    double after;
+};
+
+// Evaluated at x = 3, changed in place, evaluated at x = 3 again: the
+// remembered combining must not outlive the change.
+const InPlaceChangeCase inPlaceChanges[] = {
+    {"OperandReplaced", [](const SymScalar& x) { return SymScalar(new PowerRValue(x, SymScalar(2))); },
+     [](const SymScalar& tree) { *tree.Node()->SecondOperandRef() = SymScalar(3); }, 9, 27},
+    {"IntegerBelowReplaced", [](const SymScalar& x) { return SymScalar(new PowerRValue(SymScalar(2), x)); },
+     [](const SymScalar& tree)
+     {
+         IntegerReplacement five(5);
+         tree.Node()->Operand1().Node()->VisitIntegers(five);
+     },
+     8, 125},
+    {"ValueSetFromOutside", [](const SymScalar& x) { return SymScalar(new PowerRValue(x, SymScalar(2))); },
+     [](const SymScalar& tree) { tree.Node()->SetCachedValue(ZRReal(42)); }, 9, 9},
+};
+
+class RValueInPlaceChange : public ::testing::TestWithParam<InPlaceChangeCase>
+{
+};
+
+TEST_P(RValueInPlaceChange, GivesTheNewValueInTheNextPass)
+{
+    const SymScalar x(L"x", ZRReal(1));
+    const SymScalar tree = GetParam().build(x);
+    EXPECT_EQ(tree.EvaluateAt(x, ZRReal(3)), ZRReal(GetParam().before));
+    GetParam().change(tree);
+    EXPECT_EQ(tree.EvaluateAt(x, ZRReal(3)), ZRReal(GetParam().after));
+}
+
+INSTANTIATE_TEST_SUITE_P(RValueEvaluation, RValueInPlaceChange, ::testing::ValuesIn(inPlaceChanges),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RValueEvaluation, ExpressionsWithNumbersFollowTheirVariablesFromPassToPass)
 {
