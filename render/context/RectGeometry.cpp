@@ -27,11 +27,6 @@ int Bottom(const wxRect& r)
     return r.y + r.height - 1;
 }
 
-bool Overlap(const wxRect& a, const wxRect& b)
-{
-    return a.x <= Right(b) && b.x <= Right(a) && a.y <= Bottom(b) && b.y <= Bottom(a);
-}
-
 bool ContainsPixel(const wxRect& r, int px, int py)
 {
     return RectColumnContains(r, px) && RectRowContains(r, py);
@@ -185,7 +180,7 @@ bool RectIntersectsSegment(const wxRect& r, int x1, int y1, int x2, int y2)
 {
     if (ContainsPixel(r, x1, y1) || ContainsPixel(r, x2, y2))
         return true;
-    if (!Overlap(SpanOf(x1, y1, x2, y2), r))
+    if (!SpanOf(x1, y1, x2, y2).Intersects(r))
         return false;
     return RectToRegion(r).touches_segment(s_point(ZRReal(x1), ZRReal(y1)), s_point(ZRReal(x2), ZRReal(y2)));
 }
@@ -195,7 +190,7 @@ bool RectIntersectsDisc(const wxRect& r, int cx, int cy, int radius)
     const wxRect square(cx - radius, cy - radius, 2 * radius, 2 * radius);
     if (RectContainsRect(r, square))
         return true;
-    if (!Overlap(square, r))
+    if (!square.Intersects(r))
         return false;
     if (RectColumnContains(r, cx) || RectRowContains(r, cy))
         return true;
