@@ -391,12 +391,15 @@ void bzDC::DrawText(const wxString& text, int x, int y)
 
 void bzDC::DrawBitmap(const wxBitmap& bitmap, const wxPoint& at, bool useMask)
 {
+    // A bitmap without data has nothing to paint; the toolkit would assert.
+    if (!bitmap.IsOk())
+    {
+        shapes.AddSolidRect(wxRect(at.x, at.y, 0, 0));
+        return;
+    }
     if (drawEnabled)
         dc->DrawBitmap(bitmap, at, useMask);
-    if (bitmap.IsOk())
-        shapes.AddSolidRect(wxRect(at.x, at.y, bitmap.GetWidth(), bitmap.GetHeight()));
-    else
-        shapes.AddSolidRect(wxRect(at.x, at.y, 0, 0));
+    shapes.AddSolidRect(wxRect(at.x, at.y, bitmap.GetWidth(), bitmap.GetHeight()));
 }
 
 bool bzDC::Blit(wxCoord x, wxCoord y, wxCoord width, wxCoord height, wxDC* source, wxCoord sourceX,
