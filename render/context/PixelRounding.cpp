@@ -15,6 +15,13 @@ int ClampedTruncation(double v)
         return INT_MIN;
     return static_cast<int>(v);
 }
+
+// Plus infinity is the largest int, minus infinity the smallest, the
+// indeterminate value 0.
+int NonFinitePixel(const ZRReal& v)
+{
+    return v.GetKind() == ZRReal::PlusInfinity ? INT_MAX : v.GetKind() == ZRReal::MinusInfinity ? INT_MIN : 0;
+}
 } // namespace
 
 int RoundToPixel(double v)
@@ -24,20 +31,15 @@ int RoundToPixel(double v)
 
 int RoundToPixel(const ZRReal& v)
 {
-    switch (v.GetKind())
-    {
-    case ZRReal::PlusInfinity:
-        return INT_MAX;
-    case ZRReal::MinusInfinity:
-        return INT_MIN;
-    case ZRReal::Indeterminate:
-        return 0;
-    default:
-        return RoundToPixel(v.Value());
-    }
+    return v.IsFinite() ? RoundToPixel(v.Value()) : NonFinitePixel(v);
 }
 
 int TruncateToPixel(double v)
 {
     return ClampedTruncation(v);
+}
+
+int TruncateToPixel(const ZRReal& v)
+{
+    return v.IsFinite() ? TruncateToPixel(v.Value()) : NonFinitePixel(v);
 }

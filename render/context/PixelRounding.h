@@ -11,3 +11,5 @@ int RoundToPixel(double v);
 int RoundToPixel(const ZRReal& v);
 // Truncation toward zero with the same clamping.
 int TruncateToPixel(double v);
+// Truncation toward zero of an extended real, its kinds clamped as above.
+int TruncateToPixel(const ZRReal& v);
