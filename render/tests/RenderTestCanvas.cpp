@@ -27,6 +27,7 @@ RenderTestCanvas::~RenderTestCanvas()
 
 void RenderTestCanvas::SwitchOffAntialiasing()
 {
+    antialiasingOff = true;
     if (wxGraphicsContext* graphics = memory.GetGraphicsContext())
         graphics->SetAntialiasMode(wxANTIALIAS_NONE);
 }
@@ -39,11 +40,13 @@ void RenderTestCanvas::Wipe()
 
 wxImage RenderTestCanvas::Snapshot()
 {
-    // Reading the bitmap needs it out of the DC; the DC's pen, brush and
-    // clipping survive because the DC object stays the same.
+    // Reading the bitmap needs it out of the DC. Selecting it again makes a
+    // new graphics context, which anti-aliases until told otherwise.
     memory.SelectObject(wxNullBitmap);
     wxImage image = bitmap.ConvertToImage();
     memory.SelectObject(bitmap);
+    if (antialiasingOff)
+        SwitchOffAntialiasing();
     return image;
 }
 

@@ -44,6 +44,7 @@ public:
 private:
     int width;
     int height;
+    bool antialiasingOff = false;
     wxBitmap bitmap;
     wxMemoryDC memory;
     std::unique_ptr<bzDC> context;
