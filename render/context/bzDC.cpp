@@ -1,0 +1,466 @@
+#include "render/context/bzDC.h"
+
+#include "render/context/PixelRounding.h"
+
+#include <wx/bitmap.h>
+#include <wx/brush.h>
+#include <wx/pen.h>
+
+#include <cmath>
+#include <numbers>
+
+void bzDC::SetDC(wxDC* wrapped)
+{
+    dc = wrapped;
+    if (ownedDC.get() != wrapped)
+        ownedDC.reset();
+}
+
+void bzDC::SetSharedDC(std::shared_ptr<wxDC> wrapped)
+{
+    ownedDC = std::move(wrapped);
+    SetDC(ownedDC.get());
+}
+
+wxRect bzDC::GetVisibleRect() const
+{
+    if (visibleRect.width == 0)
+        return wxRect(-100, -100, 100000, 100000);
+    return visibleRect;
+}
+
+wxRect bzDC::GetClipRect() const
+{
+    const wxRect visible = GetVisibleRect();
+    return wxRect(visible.x - 50, visible.y - 50, visible.width + 100, visible.height + 100);
+}
+
+void bzDC::GetClipRegion(s_region& out) const
+{
+    const wxRect clip = GetClipRect();
+    out = s_region::from_points(s_point(ZRReal(clip.x), ZRReal(clip.y)),
+                                s_point(ZRReal(clip.x + clip.width - 1), ZRReal(clip.y + clip.height - 1)));
+}
+
+void bzDC::BeginRecording(int target)
+{
+    if (recordDepth == 0)
+        shapes.StartRecording(target);
+    ++recordDepth;
+}
+
+int bzDC::EndRecording()
+{
+    if (recordDepth > 0 && --recordDepth == 0)
+        shapes.StopRecording();
+    return recordDepth;
+}
+
+void bzDC::PushClippingRect(const wxRect& r)
+{
+    // The toolkit can only intersect or destroy its clipping, so the
+    // caller's own clipping is read at the first push to be put back by a pop.
+    if (clipRects.empty())
+        hasOuterClip = dc->GetClippingBox(outerClip);
+    dc->SetClippingRegion(r);
+    clipRects.push_back(r);
+}
+
+void bzDC::PushClippingRect(int x, int y, int width, int height)
+{
+    PushClippingRect(wxRect(x, y, width, height));
+}
+
+void bzDC::PopClippingRect()
+{
+    if (clipRects.empty())
+        return;
+    clipRects.pop_back();
+    dc->DestroyClippingRegion();
+    ApplyClipping();
+    if (clipRects.empty())
+        hasOuterClip = false;
+}
+
+void bzDC::ApplyClipping()
+{
+    if (hasOuterClip)
+        dc->SetClippingRegion(outerClip);
+    for (const wxRect& r : clipRects)
+        dc->SetClippingRegion(r);
+}
+
+void bzDC::DrawLabel(const wxString& text, const wxBitmap& bitmap, const wxRect& rect, int alignment,
+                     int indexAccel, wxRect* rectBounding)
+{
+    if (drawEnabled)
+        dc->DrawLabel(text, bitmap, rect, alignment, indexAccel, rectBounding);
+}
+
+void bzDC::Clear()
+{
+    if (drawEnabled)
+        dc->Clear();
+}
+
+bool bzDC::StartDoc(const wxString& message)
+{
+    return dc->StartDoc(message);
+}
+
+void bzDC::EndDoc()
+{
+    dc->EndDoc();
+}
+
+void bzDC::StartPage()
+{
+    dc->StartPage();
+}
+
+void bzDC::EndPage()
+{
+    dc->EndPage();
+}
+
+void bzDC::SetFont(const wxFont& font)
+{
+    dc->SetFont(font);
+}
+
+void bzDC::SetPen(const wxPen& pen)
+{
+    dc->SetPen(pen);
+}
+
+void bzDC::SetBrush(const wxBrush& brush)
+{
+    dc->SetBrush(brush);
+}
+
+void bzDC::SetBackground(const wxBrush& brush)
+{
+    dc->SetBackground(brush);
+}
+
+void bzDC::SetBackgroundMode(int mode)
+{
+    dc->SetBackgroundMode(mode);
+}
+
+void bzDC::SetPalette(const wxPalette& palette)
+{
+    dc->SetPalette(palette);
+}
+
+void bzDC::DestroyClippingRegion()
+{
+    dc->DestroyClippingRegion();
+    clipRects.clear();
+    hasOuterClip = false;
+}
+
+wxCoord bzDC::GetCharHeight() const
+{
+    return dc->GetCharHeight();
+}
+
+wxCoord bzDC::GetCharWidth() const
+{
+    return dc->GetCharWidth();
+}
+
+void bzDC::GetMultiLineTextExtent(const wxString& text, wxCoord* width, wxCoord* height, wxCoord* lineHeight,
+                                  const wxFont* font) const
+{
+    dc->GetMultiLineTextExtent(text, width, height, lineHeight, font);
+}
+
+bool bzDC::CanDrawBitmap() const
+{
+    return dc->CanDrawBitmap();
+}
+
+bool bzDC::CanGetTextExtent() const
+{
+    return dc->CanGetTextExtent();
+}
+
+int bzDC::GetDepth() const
+{
+    return dc->GetDepth();
+}
+
+wxSize bzDC::GetPPI() const
+{
+    return dc->GetPPI();
+}
+
+bool bzDC::IsOk() const
+{
+    return dc != nullptr && dc->GetImpl() != nullptr && dc->IsOk();
+}
+
+void bzDC::SetTextForeground(const wxColour& colour)
+{
+    dc->SetTextForeground(colour);
+}
+
+void bzDC::SetTextBackground(const wxColour& colour)
+{
+    dc->SetTextBackground(colour);
+}
+
+void bzDC::SetMapMode(wxMappingMode mode)
+{
+    dc->SetMapMode(mode);
+}
+
+void bzDC::GetUserScale(double* x, double* y) const
+{
+    dc->GetUserScale(x, y);
+}
+
+void bzDC::SetUserScale(double x, double y)
+{
+    dc->SetUserScale(x, y);
+}
+
+void bzDC::GetLogicalScale(double* x, double* y) const
+{
+    dc->GetLogicalScale(x, y);
+}
+
+void bzDC::SetLogicalScale(double x, double y)
+{
+    dc->SetLogicalScale(x, y);
+}
+
+void bzDC::SetLogicalOrigin(wxCoord x, wxCoord y)
+{
+    dc->SetLogicalOrigin(x, y);
+}
+
+void bzDC::SetDeviceOrigin(wxCoord x, wxCoord y)
+{
+    dc->SetDeviceOrigin(x, y);
+}
+
+void bzDC::SetAxisOrientation(bool xLeftRight, bool yBottomUp)
+{
+    dc->SetAxisOrientation(xLeftRight, yBottomUp);
+}
+
+void bzDC::SetLogicalFunction(wxRasterOperationMode function)
+{
+    dc->SetLogicalFunction(function);
+}
+
+void bzDC::CalcBoundingBox(wxCoord x, wxCoord y)
+{
+    dc->CalcBoundingBox(x, y);
+}
+
+int bzDC::PenWidth() const
+{
+    const wxPen& pen = dc->GetPen();
+    return pen.IsOk() ? pen.GetWidth() : 1;
+}
+
+bool bzDC::HasOutlineBrush() const
+{
+    const wxBrush& brush = dc->GetBrush();
+    return !brush.IsOk() || brush.GetStyle() == wxBRUSHSTYLE_TRANSPARENT;
+}
+
+void bzDC::DrawLine(const wxPoint& a, const wxPoint& b)
+{
+    DrawLine(a.x, a.y, b.x, b.y);
+}
+
+void bzDC::DrawLine(int x1, int y1, int x2, int y2)
+{
+    if (drawEnabled)
+        dc->DrawLine(x1, y1, x2, y2);
+    shapes.AddSegment(x1, y1, x2, y2, PenWidth());
+}
+
+void bzDC::DrawRectangle(const wxRect& r, bool record)
+{
+    wxRect normal = r;
+    if (normal.width < 0)
+    {
+        normal.x += normal.width;
+        normal.width = -normal.width;
+    }
+    if (normal.height < 0)
+    {
+        normal.y += normal.height;
+        normal.height = -normal.height;
+    }
+    if (drawEnabled)
+        dc->DrawRectangle(normal);
+    if (record)
+        shapes.AddSolidRect(normal);
+}
+
+void bzDC::DrawRoundedRectangle(const wxRect& r, double radius)
+{
+    if (drawEnabled)
+        dc->DrawRoundedRectangle(r, radius);
+}
+
+void bzDC::DrawCircle(const wxPoint& centre, int r)
+{
+    DrawCircle(centre.x, centre.y, r);
+}
+
+void bzDC::DrawCircle(int x, int y, int r)
+{
+    if (drawEnabled)
+        dc->DrawEllipse(x - r, y - r, 2 * r, 2 * r);
+    RecordCircle(x, y, r);
+}
+
+void bzDC::DrawEllipse(const wxPoint& topLeft, const wxSize& size)
+{
+    if (drawEnabled)
+        dc->DrawEllipse(topLeft, size);
+}
+
+void bzDC::DrawArc(int x1, int y1, int x2, int y2, int xc, int yc)
+{
+    if (drawEnabled)
+        dc->DrawArc(x1, y1, x2, y2, xc, yc);
+    RecordArc(x1, y1, x2, y2, xc, yc);
+}
+
+void bzDC::DrawEllipticArc(const wxPoint& topLeft, const wxSize& size, double start, double end, bool record)
+{
+    if (drawEnabled)
+        dc->DrawEllipticArc(topLeft, size, start, end);
+    if (record)
+        RecordEllipticArc(wxRect(topLeft, size), start, end, PenWidth());
+}
+
+void bzDC::DrawLines(int n, const wxPoint points[], int dx, int dy)
+{
+    if (n < 2)
+        return;
+    if (drawEnabled)
+        dc->DrawLines(n, points, dx, dy);
+    shapes.AddPolyLine(n, points, dx, dy, PenWidth());
+}
+
+void bzDC::DrawLines(const wxPointList* points, int dx, int dy)
+{
+    if (points->GetCount() < 2)
+        return;
+    if (drawEnabled)
+        dc->DrawLines(points, dx, dy);
+    shapes.AddPolyLine(*points, dx, dy, PenWidth());
+}
+
+void bzDC::DrawPolygon(int n, const wxPoint points[], int dx, int dy, bool solid, wxPolygonFillMode fillStyle)
+{
+    if (drawEnabled)
+        dc->DrawPolygon(n, points, dx, dy, fillStyle);
+    if (solid)
+        shapes.AddSolidPolygon(n, points, dx, dy, PenWidth());
+    else
+        shapes.AddPolygon(n, points, dx, dy, PenWidth());
+}
+
+void bzDC::DrawPolygon(const wxPointList* points, int dx, int dy, bool solid, wxPolygonFillMode fillStyle)
+{
+    if (drawEnabled)
+        dc->DrawPolygon(points, dx, dy, fillStyle);
+    if (solid)
+        shapes.AddSolidPolygon(*points, dx, dy, PenWidth());
+    else
+        shapes.AddPolygon(*points, dx, dy, PenWidth());
+}
+
+void bzDC::DrawText(const wxString& text, int x, int y)
+{
+    if (drawEnabled)
+        dc->DrawText(text, x, y);
+    const wxSize extent = dc->GetTextExtent(text);
+    shapes.AddSolidRect(wxRect(x, y, extent.x, extent.y));
+}
+
+void bzDC::DrawBitmap(const wxBitmap& bitmap, const wxPoint& at, bool useMask)
+{
+    // A bitmap without data has nothing to paint; the toolkit would assert.
+    if (!bitmap.IsOk())
+    {
+        shapes.AddSolidRect(wxRect(at.x, at.y, 0, 0));
+        return;
+    }
+    if (drawEnabled)
+        dc->DrawBitmap(bitmap, at, useMask);
+    shapes.AddSolidRect(wxRect(at.x, at.y, bitmap.GetWidth(), bitmap.GetHeight()));
+}
+
+bool bzDC::Blit(wxCoord x, wxCoord y, wxCoord width, wxCoord height, wxDC* source, wxCoord sourceX,
+                wxCoord sourceY, wxRasterOperationMode function, bool useMask, wxCoord sourceMaskX,
+                wxCoord sourceMaskY)
+{
+    shapes.AddSolidRect(wxRect(x, y, width, height));
+    if (!drawEnabled)
+        return true;
+    return dc->Blit(x, y, width, height, source, sourceX, sourceY, function, useMask, sourceMaskX, sourceMaskY);
+}
+
+void bzDC::RecordCircle(int x, int y, int r)
+{
+    if (HasOutlineBrush())
+        shapes.AddCircle(x, y, r, PenWidth());
+    else
+        shapes.AddSolidCircle(x, y, r, PenWidth());
+}
+
+void bzDC::RecordCircleInRect(const wxRect& r)
+{
+    RecordCircle((2 * r.x + r.width - 1) / 2, (2 * r.y + r.height - 1) / 2, r.width / 2);
+}
+
+void bzDC::RecordRectangle(int x, int y, int w, int h)
+{
+    shapes.AddSolidRect(wxRect(x, y, w, h));
+}
+
+void bzDC::RecordArc(int x1, int y1, int x2, int y2, int xc, int yc)
+{
+    if (HasOutlineBrush())
+        shapes.AddArc(x1, y1, x2, y2, xc, yc, PenWidth());
+}
+
+void bzDC::RecordEllipticArc(const wxRect& r, double startDegrees, double endDegrees, int penWidth)
+{
+    if (!HasOutlineBrush())
+        return;
+    // The end points on the circle of radius w / 2 about the centre; the
+    // counter-clockwise angles become directions with y pointing down.
+    const double cx = r.x + r.width / 2.0;
+    const double cy = r.y + r.height / 2.0;
+    const double radius = r.width / 2.0;
+    auto endPoint = [&](double degrees) {
+        const double radians = degrees * std::numbers::pi / 180;
+        return ToPixel(s_point(ZRReal(cx + radius * std::cos(radians)), ZRReal(cy - radius * std::sin(radians))));
+    };
+    const wxPoint s = endPoint(startDegrees);
+    const wxPoint e = endPoint(endDegrees);
+    shapes.AddEllipticalArc(r.x, r.y, r.width, r.height, s.x, s.y, e.x, e.y, startDegrees, endDegrees, penWidth);
+}
+
+wxPoint bzDC::ToPixel(const s_point& p)
+{
+    return wxPoint(RoundToPixel(p.x), RoundToPixel(p.y));
+}
+
+s_point bzDC::SnapToPixel(const s_point& p)
+{
+    const wxPoint pixel = ToPixel(p);
+    return s_point(ZRReal(pixel.x), ZRReal(pixel.y));
+}

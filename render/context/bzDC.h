@@ -1,0 +1,160 @@
+#pragma once
+
+#include "numeric/s_region.h"
+#include "numeric/s_vector.h"
+#include "render/context/bzShapeSet.h"
+
+#include <wx/dc.h>
+#include <wx/object.h>
+
+#include <memory>
+#include <vector>
+
+class tqValueBufferSet;
+class tqEnvelopeBufferSet;
+
+// The drawing context through which every picture of the document is
+// painted. It wraps a toolkit device context and adds three things: every
+// primitive records a hit-test shape of the current pick target while a
+// recording scope is open; with drawing switched off it records without
+// painting; and it knows the visible part of the view in device pixels, so
+// that primitives in extended-real coordinates can be clipped before they
+// become pixels.
+class bzDC : public wxObject
+{
+public:
+    bzDC() = default;
+    // Wraps dc without owning it.
+    explicit bzDC(wxDC* wrapped) : dc(wrapped) {}
+    ~bzDC() override = default;
+    bzDC(const bzDC&) = delete;
+    bzDC& operator=(const bzDC&) = delete;
+
+    // Access to the wrapped context.
+    wxDC* GetDC() const { return dc; }
+    // A context set this way is never owned.
+    void SetDC(wxDC* wrapped);
+    // Owns the context and wraps it.
+    void SetSharedDC(std::shared_ptr<wxDC> wrapped);
+
+    // Visible region.
+    // visibleRect, or a very large rectangle while it has never been set.
+    wxRect GetVisibleRect() const;
+    // The visible rectangle grown by 50 pixels on every side, so that wide
+    // pens and symbols at the border are not cut visibly.
+    wxRect GetClipRect() const;
+    void GetClipRegion(s_region& out) const;
+
+    // Recording scopes: shapes drawn in nested scopes belong to the outermost
+    // scope's target (or a sub-part made current on shapes).
+    void BeginRecording(int target);
+    // The new depth, 0 when the outermost scope ended.
+    int EndRecording();
+
+    // Clipping rectangles pushed on top of the clipping the caller had set.
+    void PushClippingRect(const wxRect& r);
+    void PushClippingRect(int x, int y, int width, int height);
+    void PopClippingRect();
+
+    // Forwarding to the wrapped context; only DrawLabel and Clear heed drawEnabled.
+    virtual void DrawLabel(const wxString& text, const wxBitmap& bitmap, const wxRect& rect,
+                           int alignment = wxALIGN_LEFT | wxALIGN_TOP, int indexAccel = -1,
+                           wxRect* rectBounding = nullptr);
+    virtual void Clear();
+    virtual bool StartDoc(const wxString& message);
+    virtual void EndDoc();
+    virtual void StartPage();
+    virtual void EndPage();
+    virtual void SetFont(const wxFont& font);
+    virtual void SetPen(const wxPen& pen);
+    virtual void SetBrush(const wxBrush& brush);
+    virtual void SetBackground(const wxBrush& brush);
+    virtual void SetBackgroundMode(int mode);
+    virtual void SetPalette(const wxPalette& palette);
+    // Also empties the stack of clipping rectangles.
+    virtual void DestroyClippingRegion();
+    virtual wxCoord GetCharHeight() const;
+    virtual wxCoord GetCharWidth() const;
+    virtual void GetMultiLineTextExtent(const wxString& text, wxCoord* width, wxCoord* height,
+                                        wxCoord* lineHeight = nullptr, const wxFont* font = nullptr) const;
+    virtual bool CanDrawBitmap() const;
+    virtual bool CanGetTextExtent() const;
+    virtual int GetDepth() const;
+    virtual wxSize GetPPI() const;
+    virtual bool IsOk() const;
+    virtual void SetTextForeground(const wxColour& colour);
+    virtual void SetTextBackground(const wxColour& colour);
+    virtual void SetMapMode(wxMappingMode mode);
+    virtual void GetUserScale(double* x, double* y) const;
+    virtual void SetUserScale(double x, double y);
+    virtual void GetLogicalScale(double* x, double* y) const;
+    virtual void SetLogicalScale(double x, double y);
+    virtual void SetLogicalOrigin(wxCoord x, wxCoord y);
+    virtual void SetDeviceOrigin(wxCoord x, wxCoord y);
+    virtual void SetAxisOrientation(bool xLeftRight, bool yBottomUp);
+    virtual void SetLogicalFunction(wxRasterOperationMode function);
+    virtual void CalcBoundingBox(wxCoord x, wxCoord y);
+
+    // Integer primitives in device pixels: drawn when drawEnabled, recorded
+    // while a scope is open.
+    void DrawLine(const wxPoint& a, const wxPoint& b);
+    void DrawLine(int x1, int y1, int x2, int y2);
+    // Negative sizes are first made positive by moving the corner.
+    void DrawRectangle(const wxRect& r, bool record);
+    void DrawRoundedRectangle(const wxRect& r, double radius);
+    void DrawCircle(const wxPoint& centre, int r);
+    void DrawCircle(int x, int y, int r);
+    void DrawEllipse(const wxPoint& topLeft, const wxSize& size);
+    // Recorded only with a transparent brush.
+    void DrawArc(int x1, int y1, int x2, int y2, int xc, int yc);
+    // Angles in degrees; recorded only when asked and with a transparent brush.
+    void DrawEllipticArc(const wxPoint& topLeft, const wxSize& size, double start, double end, bool record);
+    // Fewer than two points neither draw nor record.
+    void DrawLines(int n, const wxPoint points[], int dx, int dy);
+    void DrawLines(const wxPointList* points, int dx, int dy);
+    void DrawPolygon(int n, const wxPoint points[], int dx, int dy, bool solid, wxPolygonFillMode fillStyle);
+    void DrawPolygon(const wxPointList* points, int dx, int dy, bool solid, wxPolygonFillMode fillStyle);
+    void DrawText(const wxString& text, int x, int y);
+    void DrawBitmap(const wxBitmap& bitmap, const wxPoint& at, bool useMask);
+    // Recorded before the blit; true when drawing is off.
+    bool Blit(wxCoord x, wxCoord y, wxCoord width, wxCoord height, wxDC* source, wxCoord sourceX, wxCoord sourceY,
+              wxRasterOperationMode function = wxCOPY, bool useMask = false, wxCoord sourceMaskX = wxDefaultCoord,
+              wxCoord sourceMaskY = wxDefaultCoord);
+
+    // Recording without drawing.
+    void RecordCircle(int x, int y, int r);
+    void RecordCircleInRect(const wxRect& r);
+    void RecordRectangle(int x, int y, int w, int h);
+    void RecordArc(int x1, int y1, int x2, int y2, int xc, int yc);
+    // The arc's end points on the circle of radius w / 2 about the rectangle's centre.
+    void RecordEllipticArc(const wxRect& r, double startDegrees, double endDegrees, int penWidth);
+
+    // Pixel conversions: half away from zero, clamped to the int range.
+    static wxPoint ToPixel(const s_point& p);
+    static s_point SnapToPixel(const s_point& p);
+
+    int recordDepth = 0;
+    bool drawEnabled = true;
+    bool useEnvelopeBuffers = false;
+    bzShapeSet shapes;
+    std::shared_ptr<wxDC> ownedDC;
+    wxDC* dc = nullptr;
+    std::shared_ptr<tqValueBufferSet> valueBuffers;
+    std::shared_ptr<tqEnvelopeBufferSet> envelopeBuffers;
+    std::vector<wxRect> clipRects;
+    wxRect visibleRect{0, 0, 0, 0};
+    bool clipEnabled = true;
+
+private:
+    // The width of the wrapped context's pen; 1 when it has none.
+    int PenWidth() const;
+    // Whether the wrapped context's brush leaves shapes unfilled.
+    bool HasOutlineBrush() const;
+    // Sets the caller's clipping and the rectangles on the stack.
+    void ApplyClipping();
+
+    // The clipping box the caller had set before the first push, which a pop
+    // puts back under the remaining rectangles.
+    bool hasOuterClip = false;
+    wxRect outerClip;
+};

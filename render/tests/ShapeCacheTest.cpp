@@ -1,0 +1,108 @@
+#include "document/tests/DocumentTestSupport.h"
+#include "render/context/tqShapeCache.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+// Shapes recorded under target 1 (a rectangle) and target 2 (a segment).
+bzShapeSet TwoTargets(int dx)
+{
+    bzShapeSet set;
+    set.StartRecording(1);
+    set.AddSolidRect(wxRect(dx + 10, 10, 20, 20));
+    set.SetTarget(2);
+    set.AddSegment(dx + 100, 10, dx + 200, 10, 1);
+    set.StopRecording();
+    return set;
+}
+
+std::vector<int> TargetsOf(const std::vector<tqShapeCache::ItemTarget>& pairs, const tqItemPtr& item)
+{
+    std::vector<int> targets;
+    for (const auto& [weak, target] : pairs)
+        if (weak.lock() == item)
+            targets.push_back(target);
+    return targets;
+}
+
+class ShapeCache : public testing::Test
+{
+protected:
+    tqShapeCache cache;
+    tqItemPtr a = std::make_shared<TestItem>();
+    tqItemPtr b = std::make_shared<TestItem>();
+};
+
+TEST_F(ShapeCache, StoringTwiceKeepsTheFirstShapes)
+{
+    cache.StoreItemShapes(a, TwoTargets(0));
+    cache.StoreItemShapes(a, TwoTargets(500));
+    bzShapeSet out;
+    ASSERT_TRUE(cache.GetItemShapes(a, out));
+    EXPECT_EQ(out.GetTargetBounds(1), wxRect(10, 10, 20, 20));
+    cache.RemoveItem(a);
+    EXPECT_FALSE(cache.GetItemShapes(a, out));
+    cache.StoreItemShapes(a, TwoTargets(500));
+    ASSERT_TRUE(cache.GetItemShapes(a, out));
+    EXPECT_EQ(out.GetTargetBounds(1), wxRect(510, 10, 20, 20));
+}
+
+struct RectCase
+{
+    const char* what;
+    wxRect rect;
+    std::vector<int> touching;
+    std::vector<int> inside;
+};
+
+class ShapeCacheRects : public ShapeCache, public testing::WithParamInterface<RectCase>
+{
+};
+
+TEST_P(ShapeCacheRects, FindTargets)
+{
+    const RectCase& c = GetParam();
+    cache.StoreItemShapes(a, TwoTargets(0));
+    cache.StoreItemShapes(b, bzShapeSet());
+    std::vector<tqShapeCache::ItemTarget> pairs;
+    cache.GetTargetsTouchingRect(pairs, c.rect);
+    EXPECT_EQ(TargetsOf(pairs, a), c.touching) << c.what;
+    EXPECT_TRUE(TargetsOf(pairs, b).empty()) << c.what;
+    cache.GetTargetsInsideRect(pairs, c.rect);
+    EXPECT_EQ(TargetsOf(pairs, a), c.inside) << c.what;
+    EXPECT_TRUE(TargetsOf(pairs, b).empty()) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShapeCacheRects,
+    testing::Values(RectCase{"partly over the rectangle", {20, 0, 50, 50}, {1}, {}},
+                    RectCase{"around the rectangle", {0, 0, 50, 50}, {1}, {1}},
+                    RectCase{"across the segment", {150, 0, 10, 20}, {2}, {}},
+                    RectCase{"around both", {0, 0, 300, 300}, {1, 2}, {1, 2}},
+                    RectCase{"between them", {50, 50, 10, 10}, {}, {}}));
+
+TEST_F(ShapeCache, DeadEntryAnswersForNobody)
+{
+    // Separate allocations of object and count, so that the object's block
+    // is freed while the cache still holds the count.
+    tqItemPtr doomed(new TestItem());
+    cache.StoreItemShapes(doomed, TwoTargets(0));
+    const tqItem* oldAddress = doomed.get();
+    doomed.reset();
+    // The allocator often hands the same block to the next item of the same size.
+    tqItemPtr fresh(new TestItem());
+    SCOPED_TRACE(fresh.get() == oldAddress ? "same address" : "other address");
+    bzShapeSet out;
+    EXPECT_FALSE(cache.GetItemShapes(fresh, out));
+    cache.StoreItemShapes(fresh, TwoTargets(500));
+    ASSERT_TRUE(cache.GetItemShapes(fresh, out));
+    EXPECT_EQ(out.GetTargetBounds(1), wxRect(510, 10, 20, 20));
+    std::vector<tqShapeCache::ItemTarget> pairs;
+    cache.GetTargetsTouchingRect(pairs, wxRect(0, 0, 50, 50));
+    ASSERT_EQ(pairs.size(), 1u);
+    EXPECT_TRUE(pairs[0].first.expired());
+    cache.Clear();
+    EXPECT_FALSE(cache.GetItemShapes(fresh, out));
+}
+} // namespace
