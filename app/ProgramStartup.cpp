@@ -4,11 +4,13 @@
 #include "export/ExportLibrary.h"
 #include "geometry/GeometryLibrary.h"
 #include "mathlayout/MathLayoutLibrary.h"
+#include "render/RenderLibrary.h"
 
 void InitializeProgram()
 {
     InitializeGeometryLibrary();
     InitializeMathLayoutLibrary();
     InitializeDocumentLibrary();
+    InitializeRenderLibrary();
     InitializeExportLibrary();
 }
