@@ -1,19 +1,19 @@
 #pragma once
 
 #include "geometry/values/SymCircle.h"
+#include "geometry/values/SymLine.h"
 #include "geometry/values/SymPoint.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
 
 class ConstructionFormulas;
 
-class SymLine;
 class SymQuadraticForm;
-class SymVector3D;
 class s_vector;
 
 // The exact formula library of one engine: the geometric formulas that the
@@ -188,6 +188,74 @@ public:
     SymPoint PointAtDistanceFromLine(const SymLine& line, const SymScalar& distance,
                                      const s_vector& current) const;
 
+    // Circles fixed by three distance-type conditions, sought as (x, y, r):
+    // two linear rows A . (x, y, r) = c and one quadric, solved exactly.
+    // The candidates are written whatever the count (1 or 2) answered.
+    // The line P0 + t * D of the points satisfying both rows, P0 the
+    // solution that is a combination of the two coefficient vectors.
+    void SolveLinearPair(const SymVector3D& a1, const SymScalar& c1, const SymVector3D& a2, const SymScalar& c2,
+                         SymVector3D& base, SymVector3D& direction) const;
+    // The rows on the cylinder (x - Q.x)^2 + (y - Q.y)^2 = rho^2.
+    int32_t SolveOnCentreCircle(const SymVector3D& a1, const SymScalar& c1, const SymVector3D& a2,
+                                const SymScalar& c2, const SymVector& centre, const SymScalar& rho,
+                                SymVector3D& first, SymVector3D& second, bool tolerant) const;
+    // The rows on the cone (x - Q.x)^2 + (y - Q.y)^2 = (r - Q.z)^2 + q^2.
+    int32_t SolveOnDistanceCone(const SymVector3D& a1, const SymScalar& c1, const SymVector3D& a2,
+                                const SymScalar& c2, const SymVector3D& apex, const SymScalar& q,
+                                SymVector3D& first, SymVector3D& second, bool tolerant) const;
+    // The rows on the cone |(x, y) - Q| = |r - p * Q.z| for a sense p other
+    // than 0, else on the cylinder |(x, y) - Q| = sqrt(Q.z^2 + q^2).
+    int32_t SolveRowsAndQuadric(const SymVector3D& a1, const SymScalar& c1, const SymVector3D& a2,
+                                const SymScalar& c2, const SymVector3D& quadric, const SymScalar& q,
+                                int32_t sense, SymVector3D& first, SymVector3D& second, bool tolerant) const;
+    // The circle with |C - Pi| = |r - si * di| for each centre (si 0: the
+    // point at the three distances, radius 0). Of two candidates with
+    // positive radii the side of the circle orthogonal to the three,
+    // times the configuration code, decides. Nothing when no candidate has
+    // an admissible radius.
+    std::optional<SymCircle> CircleFromThreeCentres(const SymPoint& p1, const SymScalar& d1, int32_t s1,
+                                                    const SymPoint& p2, const SymScalar& d2, int32_t s2,
+                                                    const SymPoint& p3, const SymScalar& d3, int32_t s3,
+                                                    int32_t configuration, bool tolerant) const;
+    // The circumcircle, its radius abc / (4 * area).
+    SymCircle CircleThroughThreePoints(const SymPoint& p1, const SymPoint& p2, const SymPoint& p3) const;
+
+    // Three-condition circles with lines. A line condition keeps the signed
+    // distance of the centre from the line at side * (r + d), or side * d
+    // without a free radius (TangencyRowForLine); a centre condition here
+    // is |C - Pi| = |r + si * di|.
+    struct LineCondition
+    {
+        SymLine line;
+        SymScalar distance;
+        int32_t radiusFree = 1;
+        int32_t side = 1;
+    };
+    // Of two candidates the side of the line p1 -> p2 decides.
+    std::optional<SymCircle> CircleFromTwoCentresAndLine(const SymPoint& p1, const SymScalar& d1, int32_t s1,
+                                                         const SymPoint& p2, const SymScalar& d2, int32_t s2,
+                                                         const LineCondition& third, int32_t configuration,
+                                                         bool tolerant) const;
+    // With all distances exactly 0 and the point on one of the lines, the
+    // circle touching that line at the point; otherwise the general solver.
+    // Of two candidates the side along the lines (SideAlongLines) decides.
+    std::optional<SymCircle> CircleFromCentreAndTwoLines(const SymPoint& p1, const SymScalar& d1, int32_t s1,
+                                                         const LineCondition& second, bool onSecond,
+                                                         const LineCondition& third, bool onThird,
+                                                         int32_t configuration, bool tolerant) const;
+    // The circles through p touching the first line there and touching the
+    // second (one per bisector) or, without two solutions, centred on it.
+    // False, writing nothing, for lines parallel by their cached values.
+    bool CircleTouchingLineAtPoint(const SymPoint& p, const SymLine& first, int32_t s1, const SymLine& second,
+                                   int32_t s2, bool twoSolutions, SymCircle& circle1, SymCircle& circle2) const;
+    SymCircle CircleFromThreeLines(const LineCondition& first, const LineCondition& second,
+                                   const LineCondition& third) const;
+    // Cramer's rule, the determinant named.
+    SymVector3D SolveLinear3x3(const SymVector3D& a1, const SymScalar& c1, const SymVector3D& a2,
+                               const SymScalar& c2, const SymVector3D& a3, const SymScalar& c3) const;
+    // The circle through both points touching the line at the first.
+    SymCircle CircleThroughTwoPointsTouchingLine(const SymPoint& p1, const SymPoint& p2, const SymLine& line) const;
+
     // Circles in tangency chains; each answers nothing for the contacts it
     // does not handle. A sense of 1 means the new circle touches that circle
     // from outside, any other value from inside.
@@ -245,6 +313,12 @@ public:
                             const SymPoint& p, bool usePoint) const;
 
 private:
+    // The candidate rule of the three-condition circles: one candidate
+    // unless its radius is negative; of two with positive radii the first
+    // when side * configuration >= 0; else the one with a positive radius.
+    static std::optional<SymCircle> ChooseCandidate(int32_t count, const SymVector3D& first,
+                                                    const SymVector3D& second, int32_t configuration,
+                                                    const std::function<int32_t(const SymPoint&)>& side);
     // PointAtTwoDistances for distances that are the same expression.
     SymPoint PointAtEqualDistances(const SymPoint& p1, const SymPoint& p2, const SymScalar& d,
                                    const SymScalar& base, int32_t side, const SymVector& difference) const;
