@@ -1,7 +1,6 @@
-#include "geometry/values/SymGeometryFormulas.h"
-
 #include "geometry/tests/GeometryTestSupport.h"
 #include "geometry/values/ConstructionFormulas.h"
+#include "geometry/values/SymGeometryFormulas.h"
 #include "geometry/values/SymLine.h"
 
 #include <cmath>
@@ -54,8 +53,8 @@ TEST_P(ThreeUnitCirclesTest, CentredAtTheCentroid)
 {
     const three_unit_case& c = GetParam();
     const std::optional<SymCircle> circle =
-        library.CircleTouchingThreeCircles(Circle(0, 0, 1), c.s1, Circle(2, 0, 1), c.s2, Circle(1, root3, 1), c.s3,
-                                           0, s_vector(ZRReal(1), ZRReal(0.5)), status);
+        library.CircleTouchingThreeCircles(Circle(0, 0, 1), c.s1, Circle(2, 0, 1), c.s2, Circle(1, root3, 1),
+                                           c.s3, 0, s_vector(ZRReal(1), ZRReal(0.5)), status);
     if (!c.found)
     {
         EXPECT_FALSE(circle.has_value());
@@ -65,17 +64,17 @@ TEST_P(ThreeUnitCirclesTest, CentredAtTheCentroid)
     ExpectCircle(circle, 1, root3 / 3, c.radius);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Senses, ThreeUnitCirclesTest,
-    ::testing::Values(three_unit_case{"InTheGap", 1, 1, 1, true, 1 / (3 + 2 * root3)},
-                      three_unit_case{"AroundAll", 0, 0, 0, true, 1 / (-3 + 2 * root3)},
-                      three_unit_case{"AroundAllNegativeSenses", -1, -1, -1, true, 1 / (-3 + 2 * root3)},
-                      // One circle touched from outside and two from inside:
-                      // no such circle.
-                      three_unit_case{"OnlyFirstOutside", 1, 0, 0, false, 0},
-                      three_unit_case{"OnlySecondOutside", 0, 1, 0, false, 0},
-                      three_unit_case{"OnlyThirdOutside", -1, -1, 1, false, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Senses, ThreeUnitCirclesTest,
+                         ::testing::Values(three_unit_case{"InTheGap", 1, 1, 1, true, 1 / (3 + 2 * root3)},
+                                           three_unit_case{"AroundAll", 0, 0, 0, true, 1 / (-3 + 2 * root3)},
+                                           three_unit_case{"AroundAllNegativeSenses", -1, -1, -1, true,
+                                                           1 / (-3 + 2 * root3)},
+                                           // One circle touched from outside and two from inside:
+                                           // no such circle.
+                                           three_unit_case{"OnlyFirstOutside", 1, 0, 0, false, 0},
+                                           three_unit_case{"OnlySecondOutside", 0, 1, 0, false, 0},
+                                           three_unit_case{"OnlyThirdOutside", -1, -1, 1, false, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Circles of radius 1 at (-1, 0) and (1, 0) inside the circle of radius 2
 // at the origin: the circles inside the big one touching both small ones
@@ -110,8 +109,8 @@ TEST_P(InsideFirstTest, FindsTheCircleOnTheCurrentSide)
             circles[i] = small++ == 0 ? Circle(-1, 0, 1) : Circle(1, 0, 1);
     }
     const std::optional<SymCircle> circle =
-        library.CircleTouchingThreeCircles(circles[0], senses[0], circles[1], senses[1], circles[2], senses[2], 0,
-                                           s_vector(ZRReal(0.1), ZRReal(c.currentY)), status);
+        library.CircleTouchingThreeCircles(circles[0], senses[0], circles[1], senses[1], circles[2],
+                                           senses[2], 0, s_vector(ZRReal(0.1), ZRReal(c.currentY)), status);
     ExpectCircle(circle, 0, c.y, 2.0 / 3);
 }
 
@@ -172,16 +171,18 @@ TEST_P(GapOnLineTest, TouchesBothCirclesAndTheLine)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GapOnLineTest,
-                         ::testing::Values(gap_case{"Above", 1, 1, 1, true}, gap_case{"Below", -1, 1, 1, true},
+                         ::testing::Values(gap_case{"Above", 1, 1, 1, true},
+                                           gap_case{"Below", -1, 1, 1, true},
                                            gap_case{"FirstInside", 1, 0, 1, false},
                                            gap_case{"SecondInside", 1, 1, -1, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ChainsTest, GapNeedsBothCentresOnOneSide)
 {
-    EXPECT_FALSE(library
-                     .CircleTouchingTwoCirclesAndLine(Circle(0, 1, 1), 1, Circle(4, -4, 4), 1, Line(0, 1, 0), status)
-                     .has_value());
+    EXPECT_FALSE(
+        library
+            .CircleTouchingTwoCirclesAndLine(Circle(0, 1, 1), 1, Circle(4, -4, 4), 1, Line(0, 1, 0), status)
+            .has_value());
 }
 
 struct angle_case

@@ -1,8 +1,7 @@
-#include "geometry/values/SymGeometryFormulas.h"
-
+#include "algebra/scalar/OrderedSymScalarList.h"
 #include "geometry/tests/GeometryTestSupport.h"
 #include "geometry/values/ConstructionFormulas.h"
-#include "algebra/scalar/OrderedSymScalarList.h"
+#include "geometry/values/SymGeometryFormulas.h"
 #include "geometry/values/SymLine.h"
 
 #include <cmath>
@@ -48,25 +47,24 @@ TEST_P(TwoDistancesTest, MeetsOnTheGivenSide)
 {
     const two_distances_case& c = GetParam();
     int32_t status = 5;
-    const SymPoint p = library.PointAtTwoDistances(IntPoint(0, 0), SymScalar(c.d1), IntPoint(c.bx, 0),
-                                                   SymScalar(c.d2), SymScalar(c.bx), c.side, status,
-                                                   s_vector(ZRReal(0), ZRReal(0)));
+    const SymPoint p =
+        library.PointAtTwoDistances(IntPoint(0, 0), SymScalar(c.d1), IntPoint(c.bx, 0), SymScalar(c.d2),
+                                    SymScalar(c.bx), c.side, status, s_vector(ZRReal(0), ZRReal(0)));
     EXPECT_EQ(status, 0);
     ExpectPoint(p, c.x, c.y);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Circles, TwoDistancesTest,
-    ::testing::Values(two_distances_case{"EqualLeft", 4, 3, 3, 1, 2, std::sqrt(5.0)},
-                      two_distances_case{"EqualRight", 4, 3, 3, -1, 2, -std::sqrt(5.0)},
-                      // Any side that is not negative counts as the left.
-                      two_distances_case{"EqualZeroSide", 4, 3, 3, 0, 2, std::sqrt(5.0)},
-                      two_distances_case{"DifferentLeft", 5, 3, 4, 1, 1.8, 2.4},
-                      two_distances_case{"DifferentRight", 5, 3, 4, -1, 1.8, -2.4},
-                      two_distances_case{"SwappedDistances", 5, 4, 3, 1, 3.2, 2.4},
-                      // Touching circles meet on the line of centres.
-                      two_distances_case{"Touching", 5, 2, 3, 1, 2, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Circles, TwoDistancesTest,
+                         ::testing::Values(two_distances_case{"EqualLeft", 4, 3, 3, 1, 2, std::sqrt(5.0)},
+                                           two_distances_case{"EqualRight", 4, 3, 3, -1, 2, -std::sqrt(5.0)},
+                                           // Any side that is not negative counts as the left.
+                                           two_distances_case{"EqualZeroSide", 4, 3, 3, 0, 2, std::sqrt(5.0)},
+                                           two_distances_case{"DifferentLeft", 5, 3, 4, 1, 1.8, 2.4},
+                                           two_distances_case{"DifferentRight", 5, 3, 4, -1, 1.8, -2.4},
+                                           two_distances_case{"SwappedDistances", 5, 4, 3, 1, 3.2, 2.4},
+                                           // Touching circles meet on the line of centres.
+                                           two_distances_case{"Touching", 5, 2, 3, 1, 2, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DistancesTest, EqualDistancesKeepExactRoots)
 {
@@ -85,8 +83,8 @@ TEST_F(DistancesTest, RootDistancesUseOneRootOfTheDifference)
     // |(2, 2)| = sqrt(8); both distances sqrt(5) meet at (1, 1) +- (-1, 1) / 2.
     const SymScalar d = sqrt(SymScalar(5));
     int32_t status = 0;
-    const SymPoint p = library.PointAtTwoDistances(IntPoint(0, 0), d, IntPoint(2, 2), d, sqrt(SymScalar(8)), 1,
-                                                   status, s_vector(ZRReal(0), ZRReal(0)));
+    const SymPoint p = library.PointAtTwoDistances(IntPoint(0, 0), d, IntPoint(2, 2), d, sqrt(SymScalar(8)),
+                                                   1, status, s_vector(ZRReal(0), ZRReal(0)));
     const double h = std::sqrt(5.0 - 2.0) / std::sqrt(2.0);
     ExpectPoint(p, 1 - h, 1 + h);
 }
@@ -95,8 +93,8 @@ TEST_F(DistancesTest, CoincidentCirclesLeaveThePointFreeOnTheCircle)
 {
     int32_t status = 5;
     const SymPoint centre = IntPoint(1, 1);
-    const SymPoint p = library.PointAtTwoDistances(centre, SymScalar(2), centre, SymScalar(2), SymScalar(0), 1,
-                                                   status, s_vector(ZRReal(1), ZRReal(5)));
+    const SymPoint p = library.PointAtTwoDistances(centre, SymScalar(2), centre, SymScalar(2), SymScalar(0),
+                                                   1, status, s_vector(ZRReal(1), ZRReal(5)));
     EXPECT_EQ(status, 0);
     // The current position projected on the circle.
     ExpectPoint(p, 1, 3);
@@ -153,7 +151,8 @@ class PointOnLineTest : public DistancesTest, public ::testing::WithParamInterfa
 TEST_P(PointOnLineTest, StartsAtTheFootAndStaysAtTheDistance)
 {
     const on_line_case& c = GetParam();
-    const SymLine line = SymLine::ConstructFromCoefficients(SymScalar(c.a), SymScalar(c.b), SymScalar(c.c), false);
+    const SymLine line =
+        SymLine::ConstructFromCoefficients(SymScalar(c.a), SymScalar(c.b), SymScalar(c.c), false);
     const s_vector current(ZRReal(c.nx), ZRReal(c.ny));
     const SymPoint p = c.distance == 0 ? library.PointOnLine(line, current)
                                        : library.PointAtDistanceFromLine(line, Number(c.distance), current);

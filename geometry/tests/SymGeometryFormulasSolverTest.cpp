@@ -1,7 +1,6 @@
-#include "geometry/values/SymGeometryFormulas.h"
-
 #include "geometry/tests/GeometryTestSupport.h"
 #include "geometry/values/ConstructionFormulas.h"
+#include "geometry/values/SymGeometryFormulas.h"
 #include "geometry/values/SymQuadraticForm.h"
 
 #include <algorithm>
@@ -57,29 +56,28 @@ TEST_P(UnitCircleLineTest, GivesThePointsInTheRootOrder)
 
 const double half = std::sqrt(0.5);
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, UnitCircleLineTest,
-    ::testing::Values(
-        // y = 0: x is free (|a| is the smaller), the exchange is undone.
-        circle_line_case{"XAxis", 0, 1, 0, 2, 1, 0, -1, 0},
-        // x = 0: y is free without any exchange.
-        circle_line_case{"YAxis", 1, 0, 0, 2, 0, 1, 0, -1},
-        // Equal magnitudes leave the second unknown free.
-        circle_line_case{"Diagonal", 1, 1, 0, 2, -half, half, half, -half},
-        circle_line_case{"AntiDiagonal", 1, -1, 0, 2, half, half, -half, -half},
-        // A touching line gives the point twice.
-        circle_line_case{"Tangent", 1, 0, -1, 2, 1, 0, 1, 0},
-        circle_line_case{"Missing", 1, 0, -2, 0, 0, 0, 0, 0},
-        circle_line_case{"MissingSlanted", 3, 4, 10, 0, 0, 0, 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Lines, UnitCircleLineTest,
+                         ::testing::Values(
+                             // y = 0: x is free (|a| is the smaller), the exchange is undone.
+                             circle_line_case{"XAxis", 0, 1, 0, 2, 1, 0, -1, 0},
+                             // x = 0: y is free without any exchange.
+                             circle_line_case{"YAxis", 1, 0, 0, 2, 0, 1, 0, -1},
+                             // Equal magnitudes leave the second unknown free.
+                             circle_line_case{"Diagonal", 1, 1, 0, 2, -half, half, half, -half},
+                             circle_line_case{"AntiDiagonal", 1, -1, 0, 2, half, half, -half, -half},
+                             // A touching line gives the point twice.
+                             circle_line_case{"Tangent", 1, 0, -1, 2, 1, 0, 1, 0},
+                             circle_line_case{"Missing", 1, 0, -2, 0, 0, 0, 0, 0},
+                             circle_line_case{"MissingSlanted", 3, 4, 10, 0, 0, 0, 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SolverTest, LineWithoutNormalSetsTheFlagAndWritesNothing)
 {
     const SymPoint untouched(SymScalar(7), SymScalar(7));
     SymVector p1 = untouched, p2 = untouched;
     int32_t flag = 0;
-    EXPECT_EQ(SymQuadraticForm(&library).IntersectLine(SymScalar(0), SymScalar(0), SymScalar(1), p1, p2, flag),
-              0);
+    EXPECT_EQ(
+        SymQuadraticForm(&library).IntersectLine(SymScalar(0), SymScalar(0), SymScalar(1), p1, p2, flag), 0);
     EXPECT_EQ(flag, 1);
     EXPECT_TRUE(SameExpression(p1.X(), SymScalar(7)));
     EXPECT_TRUE(SameExpression(p2.X(), SymScalar(7)));
@@ -169,10 +167,15 @@ INSTANTIATE_TEST_SUITE_P(
         system_case{"PivotInLastColumn", 3, {{0, 0, 2, 1}, {3, 1, 0, 2}}, {1, -1, 0}, 3, 2, 0},
         system_case{"PivotInSecondRow", 3, {{0, 1, 0, 1}, {4, 1, 2, 3}}, {0, 0, 0}, 2, 2, 0},
         system_case{"OffCentre", 3, {{1, 2, 3, 4}, {-2, 1, 1, 0}}, {1, 2, -1}, 5, 2, 0},
-        system_case{"FourUnknowns", 4, {{1, 1, 0, 0, 1}, {0, 1, 1, 0, 2}, {0, 0, 1, -1, 0}}, {0, 0, 0, 0}, 3, 2,
+        system_case{
+            "FourUnknowns", 4, {{1, 1, 0, 0, 1}, {0, 1, 1, 0, 2}, {0, 0, 1, -1, 0}}, {0, 0, 0, 0}, 3, 2, 0},
+        system_case{"FourUnknownsShuffled",
+                    4,
+                    {{0, 0, 0, 4, 1}, {0, 2, 0, 1, 0}, {1, 0, -1, 0, 3}},
+                    {1, 0, 0, 1},
+                    2,
+                    2,
                     0},
-        system_case{"FourUnknownsShuffled", 4, {{0, 0, 0, 4, 1}, {0, 2, 0, 1, 0}, {1, 0, -1, 0, 3}}, {1, 0, 0, 1},
-                    2, 2, 0},
         // Dependent rows leave a plane, not a line.
         system_case{"DependentRows", 3, {{1, 1, 1, 1}, {2, 2, 2, 2}}, {0, 0, 0}, 1, 0, 1},
         system_case{"ZeroRow", 3, {{0, 0, 0, 0}, {1, 2, 3, 1}}, {0, 0, 0}, 1, 0, 1},
@@ -187,7 +190,7 @@ TEST(SymGeometryFormulasSteps, FreeColumnIsTheSmallestLaterOnTies)
         int k;
         int32_t column;
     };
-    const free_case cases[] = {{{0, 1}, 1, 1}, {{1, 0}, 1, 2}, {{1, 1}, 1, 2}, {{-3, 2}, 1, 2},
+    const free_case cases[] = {{{0, 1}, 1, 1},    {{1, 0}, 1, 2},    {{1, 1}, 1, 2},   {{-3, 2}, 1, 2},
                                {{5, 1, 3}, 1, 2}, {{5, 1, 3}, 2, 3}, {{2, 2, 2}, 1, 3}};
     for (const free_case& c : cases)
     {

@@ -1,7 +1,6 @@
-#include "geometry/values/SymGeometryFormulas.h"
-
 #include "geometry/tests/GeometryTestSupport.h"
 #include "geometry/values/ConstructionFormulas.h"
+#include "geometry/values/SymGeometryFormulas.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -59,8 +58,9 @@ TEST_F(ThreeConditionsTest, LinearPairBaseSolvesBothRowsAlongTheDirection)
 TEST_F(ThreeConditionsTest, ThreeDistancesWithoutRadiusGiveTheirPoint)
 {
     // (3, 4) lies at 5 from (0, 0), (6, 0) and (0, 8).
-    const std::optional<SymCircle> circle = library.CircleFromThreeCentres(
-        IntPoint(0, 0), SymScalar(5), 0, IntPoint(6, 0), SymScalar(5), 0, IntPoint(0, 8), SymScalar(5), 0, 1, false);
+    const std::optional<SymCircle> circle =
+        library.CircleFromThreeCentres(IntPoint(0, 0), SymScalar(5), 0, IntPoint(6, 0), SymScalar(5), 0,
+                                       IntPoint(0, 8), SymScalar(5), 0, 1, false);
     ASSERT_TRUE(circle.has_value());
     ExpectCircle(*circle, 3, 4, 0);
 }
@@ -71,8 +71,8 @@ TEST_F(ThreeConditionsTest, ThreePointsAsCirclesGiveTheCircumcircle)
     for (const int32_t sense : {1, -1})
     {
         const std::optional<SymCircle> circle =
-            library.CircleFromThreeCentres(IntPoint(0, 0), SymScalar(0), sense, IntPoint(4, 0), SymScalar(0), sense,
-                                           IntPoint(0, 4), SymScalar(0), sense, 1, false);
+            library.CircleFromThreeCentres(IntPoint(0, 0), SymScalar(0), sense, IntPoint(4, 0), SymScalar(0),
+                                           sense, IntPoint(0, 4), SymScalar(0), sense, 1, false);
         ASSERT_TRUE(circle.has_value());
         ExpectCircle(*circle, 2, 2, std::sqrt(8.0));
     }
@@ -105,8 +105,8 @@ TEST_F(ThreeConditionsTest, NoAdmissibleCandidateIsNoCircle)
     // Touching from outside three circles of radius 10 whose centres lie
     // within 1 of each other: both candidates have negative radii.
     EXPECT_FALSE(library
-                     .CircleFromThreeCentres(IntPoint(0, 0), SymScalar(10), -1, IntPoint(1, 0), SymScalar(10), -1,
-                                             IntPoint(0, 1), SymScalar(10), -1, 1, false)
+                     .CircleFromThreeCentres(IntPoint(0, 0), SymScalar(10), -1, IntPoint(1, 0), SymScalar(10),
+                                             -1, IntPoint(0, 1), SymScalar(10), -1, 1, false)
                      .has_value());
 }
 
@@ -124,8 +124,9 @@ class CircumcircleTest : public ThreeConditionsTest, public ::testing::WithParam
 TEST_P(CircumcircleTest, PositiveRadiusWhateverTheOrientation)
 {
     const triangle_case& c = GetParam();
-    ExpectCircle(library.CircleThroughThreePoints(IntPoint(c.x1, c.y1), IntPoint(c.x2, c.y2), IntPoint(c.x3, c.y3)),
-                 c.cx, c.cy, c.r);
+    ExpectCircle(
+        library.CircleThroughThreePoints(IntPoint(c.x1, c.y1), IntPoint(c.x2, c.y2), IntPoint(c.x3, c.y3)),
+        c.cx, c.cy, c.r);
 }
 
 INSTANTIATE_TEST_SUITE_P(Triangles, CircumcircleTest,
@@ -149,9 +150,8 @@ TEST_P(ThreeLinesTest, SidesChooseTheTouchingCircle)
 {
     // The triangle (0, 0), (4, 0), (0, 3).
     const three_lines_case& c = GetParam();
-    const SymCircle circle = library.CircleFromThreeLines(Tangent(Line(0, 1, 0), c.side1),
-                                                          Tangent(Line(1, 0, 0), c.side2),
-                                                          Tangent(Line(3, 4, -12), c.side3));
+    const SymCircle circle = library.CircleFromThreeLines(
+        Tangent(Line(0, 1, 0), c.side1), Tangent(Line(1, 0, 0), c.side2), Tangent(Line(3, 4, -12), c.side3));
     ExpectCircle(circle, c.cx, c.cy, c.r);
 }
 
@@ -169,9 +169,9 @@ TEST_F(ThreeConditionsTest, TwoPointsAndALineGiveBothCirclesByConfiguration)
     const int32_t codes[2] = {1, -1};
     for (int i = 0; i < 2; ++i)
     {
-        const std::optional<SymCircle> circle = library.CircleFromTwoCentresAndLine(
-            IntPoint(0, 1), SymScalar(0), 1, IntPoint(2, 3), SymScalar(0), 1, Tangent(Line(0, 1, 0), 1), codes[i],
-            false);
+        const std::optional<SymCircle> circle =
+            library.CircleFromTwoCentresAndLine(IntPoint(0, 1), SymScalar(0), 1, IntPoint(2, 3), SymScalar(0),
+                                                1, Tangent(Line(0, 1, 0), 1), codes[i], false);
         ASSERT_TRUE(circle.has_value());
         const double x = ValueOf(circle->Center().X());
         radii[i] = ValueOf(circle->Radius());
@@ -186,9 +186,9 @@ TEST_F(ThreeConditionsTest, CentreAndTwoLinesInTheGeneralCase)
 {
     // Touching y = 0 and x = 0 from inside the quadrant and the unit circle
     // about (5, 5) from outside: centre (r, r), |C - (5, 5)| = r + 1.
-    const std::optional<SymCircle> circle = library.CircleFromCentreAndTwoLines(
-        IntPoint(5, 5), SymScalar(1), 1, Tangent(Line(0, 1, 0), 1), false, Tangent(Line(1, 0, 0), 1), false, 1,
-        false);
+    const std::optional<SymCircle> circle =
+        library.CircleFromCentreAndTwoLines(IntPoint(5, 5), SymScalar(1), 1, Tangent(Line(0, 1, 0), 1), false,
+                                            Tangent(Line(1, 0, 0), 1), false, 1, false);
     ASSERT_TRUE(circle.has_value());
     const double r = ValueOf(circle->Radius());
     EXPECT_GT(r, 0);
@@ -226,20 +226,20 @@ TEST_P(TouchingAtPointTest, TouchesTheLineAtThePoint)
     ExpectCircle(*circle, c.cx, c.cy, c.r);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, TouchingAtPointTest,
-    ::testing::Values(
-        // Touching x = 4 as well: one circle per bisector, centres (0, +-4).
-        at_point_case{"TouchingOtherPlus", Line(1, 0, -4), 1, 1, true, 0, -4, 4},
-        at_point_case{"TouchingOtherMinus", Line(1, 0, -4), 1, -1, true, 0, 4, 4},
-        // Centred on x - y - 2 = 0.
-        at_point_case{"CentredOnOther", Line(1, -1, -2), 0, 1, true, 0, -2, 2},
-        // A parallel line gives no circle, not a default one.
-        at_point_case{"Parallel", Line(0, 1, -3), 1, 1, false, 0, 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Lines, TouchingAtPointTest,
+                         ::testing::Values(
+                             // Touching x = 4 as well: one circle per bisector, centres (0, +-4).
+                             at_point_case{"TouchingOtherPlus", Line(1, 0, -4), 1, 1, true, 0, -4, 4},
+                             at_point_case{"TouchingOtherMinus", Line(1, 0, -4), 1, -1, true, 0, 4, 4},
+                             // Centred on x - y - 2 = 0.
+                             at_point_case{"CentredOnOther", Line(1, -1, -2), 0, 1, true, 0, -2, 2},
+                             // A parallel line gives no circle, not a default one.
+                             at_point_case{"Parallel", Line(0, 1, -3), 1, 1, false, 0, 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ThreeConditionsTest, TwoPointsTouchingALineAtTheFirst)
 {
-    ExpectCircle(library.CircleThroughTwoPointsTouchingLine(IntPoint(0, 0), IntPoint(2, 2), Line(0, 1, 0)), 0, 2, 2);
+    ExpectCircle(library.CircleThroughTwoPointsTouchingLine(IntPoint(0, 0), IntPoint(2, 2), Line(0, 1, 0)), 0,
+                 2, 2);
 }
 } // namespace

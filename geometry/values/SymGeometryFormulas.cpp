@@ -123,8 +123,8 @@ int32_t SymGeometryFormulas::SolveLinearWithQuadric(int32_t n, LinearRows& a, So
     return count;
 }
 
-void SymGeometryFormulas::FindFullPivot(int32_t lastColumn, const LinearRows& a, int32_t firstRow, int32_t& row,
-                                        int32_t& column, int32_t& flag, int32_t lastRow)
+void SymGeometryFormulas::FindFullPivot(int32_t lastColumn, const LinearRows& a, int32_t firstRow,
+                                        int32_t& row, int32_t& column, int32_t& flag, int32_t lastRow)
 {
     // Every column not yet eliminated is searched in every remaining row,
     // so a solvable system always finds a pivot.
@@ -227,7 +227,8 @@ void SymGeometryFormulas::SolveLineOfSolutions(int32_t n, const LinearRows& a, c
 }
 
 void SymGeometryFormulas::QuadricAlongLine(int32_t n, const QuadricMatrix& b, const SolverVector& direction,
-                                           const SolverVector& base, SymScalar& qa, SymScalar& qb, SymScalar& qc)
+                                           const SolverVector& base, SymScalar& qa, SymScalar& qb,
+                                           SymScalar& qc)
 {
     qa = SymScalar(0);
     qb = SymScalar(0);

@@ -193,8 +193,8 @@ public:
     // The candidates are written whatever the count (1 or 2) answered.
     // The line P0 + t * D of the points satisfying both rows, P0 the
     // solution that is a combination of the two coefficient vectors.
-    void SolveLinearPair(const SymVector3D& a1, const SymScalar& c1, const SymVector3D& a2, const SymScalar& c2,
-                         SymVector3D& base, SymVector3D& direction) const;
+    void SolveLinearPair(const SymVector3D& a1, const SymScalar& c1, const SymVector3D& a2,
+                         const SymScalar& c2, SymVector3D& base, SymVector3D& direction) const;
     // The rows on the cylinder (x - Q.x)^2 + (y - Q.y)^2 = rho^2.
     int32_t SolveOnCentreCircle(const SymVector3D& a1, const SymScalar& c1, const SymVector3D& a2,
                                 const SymScalar& c2, const SymVector& centre, const SymScalar& rho,
@@ -247,14 +247,16 @@ public:
     // second (one per bisector) or, without two solutions, centred on it.
     // False, writing nothing, for lines parallel by their cached values.
     bool CircleTouchingLineAtPoint(const SymPoint& p, const SymLine& first, int32_t s1, const SymLine& second,
-                                   int32_t s2, bool twoSolutions, SymCircle& circle1, SymCircle& circle2) const;
+                                   int32_t s2, bool twoSolutions, SymCircle& circle1,
+                                   SymCircle& circle2) const;
     SymCircle CircleFromThreeLines(const LineCondition& first, const LineCondition& second,
                                    const LineCondition& third) const;
     // Cramer's rule, the determinant named.
     SymVector3D SolveLinear3x3(const SymVector3D& a1, const SymScalar& c1, const SymVector3D& a2,
                                const SymScalar& c2, const SymVector3D& a3, const SymScalar& c3) const;
     // The circle through both points touching the line at the first.
-    SymCircle CircleThroughTwoPointsTouchingLine(const SymPoint& p1, const SymPoint& p2, const SymLine& line) const;
+    SymCircle CircleThroughTwoPointsTouchingLine(const SymPoint& p1, const SymPoint& p2,
+                                                 const SymLine& line) const;
 
     // Circles in tangency chains; each answers nothing for the contacts it
     // does not handle. A sense of 1 means the new circle touches that circle
@@ -272,12 +274,12 @@ public:
     // The small circle in the gap of two circles touching each other from
     // outside and touching the line on the same side.
     std::optional<SymCircle> CircleTouchingTwoCirclesAndLine(const SymCircle& c1, int32_t s1,
-                                                             const SymCircle& c2, int32_t s2, const SymLine& line,
-                                                             int32_t& status) const;
+                                                             const SymCircle& c2, int32_t s2,
+                                                             const SymLine& line, int32_t& status) const;
     // The next circle of the chain inscribed between the two lines that the
     // circle touches, in the direction of the sense along the first line.
-    SymCircle CircleTouchingCircleInAngle(const SymCircle& circle, const SymLine& first, const SymLine& second,
-                                          int32_t sense) const;
+    SymCircle CircleTouchingCircleInAngle(const SymCircle& circle, const SymLine& first,
+                                          const SymLine& second, int32_t sense) const;
 
     // Lines. A line's orientation (the direction of its normal) is part of
     // each result: callers' side tests depend on it.

@@ -31,12 +31,9 @@ ZRReal LineValueAt(const SymLine& line, const SymVector& p)
 }
 } // namespace
 
-std::optional<SymCircle> SymGeometryFormulas::CircleTouchingThreeCircles(const SymCircle& c1, int32_t s1,
-                                                                         const SymCircle& c2, int32_t s2,
-                                                                         const SymCircle& c3, int32_t s3,
-                                                                         int32_t configuration,
-                                                                         const s_vector& current,
-                                                                         int32_t& status) const
+std::optional<SymCircle> SymGeometryFormulas::CircleTouchingThreeCircles(
+    const SymCircle& c1, int32_t s1, const SymCircle& c2, int32_t s2, const SymCircle& c3, int32_t s3,
+    int32_t configuration, const s_vector& current, int32_t& status) const
 {
     const int32_t outside = (s1 == 1 ? 1 : 0) + (s2 == 1 ? 2 : 0) + (s3 == 1 ? 4 : 0);
     const SymPoint p1 = c1.Center(), p2 = c2.Center();
@@ -66,7 +63,8 @@ std::optional<SymCircle> SymGeometryFormulas::CircleTouchingThreeCircles(const S
 
 std::optional<SymCircle> SymGeometryFormulas::CircleInsideFirst(const SymCircle& c1, const SymCircle& c2,
                                                                 const SymCircle& c3, int32_t configuration,
-                                                                const s_vector& current, int32_t& status) const
+                                                                const s_vector& current,
+                                                                int32_t& status) const
 {
     const SymScalar r2 = c2.Radius(), r3 = c3.Radius();
     SymScalar first, second;
@@ -105,14 +103,14 @@ std::optional<SymCircle> SymGeometryFormulas::CircleTouchingTwoCirclesAndLine(co
     const int32_t sense = at1 < ZRReal(0) ? -1 : 1;
     const SymScalar r1 = c1.Radius(), r2 = c2.Radius();
     const SymScalar one(1);
-    const SymScalar curvatures = (SymScalarDivide(one, r1) + SymScalarDivide(one, r2)) +
-                                 SymScalarDivide(SymScalar(2), sqrt(r1 * r2));
+    const SymScalar curvatures =
+        (SymScalarDivide(one, r1) + SymScalarDivide(one, r2)) + SymScalarDivide(SymScalar(2), sqrt(r1 * r2));
     const SymScalar r = formulas->MakeIntermediateAlt(SymScalarDivide(one, curvatures), 1);
     const s_vector normal = line.CoefficientVector().ToNumericVector();
     const int32_t side = -SideOfCross(NumericDifference(p2, p1), normal);
     const SymScalar signedSense(sense);
-    const SymPoint centre = PointAtDistancesFromPointAndLine(p1, r + r1, line, signedSense * r, signedSense * r1,
-                                                             side, status);
+    const SymPoint centre =
+        PointAtDistancesFromPointAndLine(p1, r + r1, line, signedSense * r, signedSense * r1, side, status);
     if (status != 0)
         return std::nullopt;
     return SymCircle(centre, r);

@@ -26,12 +26,9 @@ SymScalar RadiusFromLine(const SymPoint& centre, const SymLine& line)
 }
 } // namespace
 
-std::optional<SymCircle> SymGeometryFormulas::CircleFromTwoCentresAndLine(const SymPoint& p1, const SymScalar& d1,
-                                                                          int32_t s1, const SymPoint& p2,
-                                                                          const SymScalar& d2, int32_t s2,
-                                                                          const LineCondition& third,
-                                                                          int32_t configuration,
-                                                                          bool tolerant) const
+std::optional<SymCircle> SymGeometryFormulas::CircleFromTwoCentresAndLine(
+    const SymPoint& p1, const SymScalar& d1, int32_t s1, const SymPoint& p2, const SymScalar& d2, int32_t s2,
+    const LineCondition& third, int32_t configuration, bool tolerant) const
 {
     // |C - Pi|^2 = (r + si*di)^2 for the two centres differ by a linear row.
     const SymScalar two(2);
@@ -43,9 +40,8 @@ std::optional<SymCircle> SymGeometryFormulas::CircleFromTwoCentresAndLine(const 
     SymScalar c2;
     TangencyRowForLine(third.line, third.distance, third.radiusFree, third.side, a2, c2);
     SymVector3D first(SymScalar(0), SymScalar(0), SymScalar(0)), second = first;
-    const int32_t count =
-        SolveRowsAndQuadric(a1, c1, a2, c2, SymVector3D(p2.X(), p2.Y(), -d2), SymScalar(0), s2, first, second,
-                            tolerant);
+    const int32_t count = SolveRowsAndQuadric(a1, c1, a2, c2, SymVector3D(p2.X(), p2.Y(), -d2), SymScalar(0),
+                                              s2, first, second, tolerant);
     return ChooseCandidate(count, first, second, configuration,
                            [&](const SymPoint& centre) { return SideOfPoint(p1, p2, centre); });
 }
@@ -72,9 +68,8 @@ std::optional<SymCircle> SymGeometryFormulas::CircleFromCentreAndTwoLines(
     TangencyRowForLine(second.line, second.distance, second.radiusFree, second.side, a1, c1);
     TangencyRowForLine(third.line, third.distance, third.radiusFree, third.side, a2, c2);
     SymVector3D first = a1, other = a1;
-    const int32_t count =
-        SolveRowsAndQuadric(a1, c1, a2, c2, SymVector3D(p1.X(), p1.Y(), -d1), SymScalar(0), s1, first, other,
-                            tolerant);
+    const int32_t count = SolveRowsAndQuadric(a1, c1, a2, c2, SymVector3D(p1.X(), p1.Y(), -d1), SymScalar(0),
+                                              s1, first, other, tolerant);
     return ChooseCandidate(count, first, other, configuration, side);
 }
 
@@ -114,9 +109,9 @@ SymCircle SymGeometryFormulas::CircleFromThreeLines(const LineCondition& first, 
     return SymCircle(SolveLinear3x3(rows[0], constants[0], rows[1], constants[1], rows[2], constants[2]));
 }
 
-SymVector3D SymGeometryFormulas::SolveLinear3x3(const SymVector3D& a1, const SymScalar& c1, const SymVector3D& a2,
-                                                const SymScalar& c2, const SymVector3D& a3,
-                                                const SymScalar& c3) const
+SymVector3D SymGeometryFormulas::SolveLinear3x3(const SymVector3D& a1, const SymScalar& c1,
+                                                const SymVector3D& a2, const SymScalar& c2,
+                                                const SymVector3D& a3, const SymScalar& c3) const
 {
     DenseMatrix matrix(3, 3);
     DenseMatrix constants(3, 1);
@@ -131,7 +126,8 @@ SymVector3D SymGeometryFormulas::SolveLinear3x3(const SymVector3D& a1, const Sym
     const SymScalar determinant = formulas->MakeIntermediate(matrix.Determinant(), 0);
     SymScalar solution[3];
     for (int32_t j = 0; j < 3; ++j)
-        solution[j] = SymScalarDivide(ColumnReplacedMatrix(&matrix, j, &constants, 0).Determinant(), determinant);
+        solution[j] =
+            SymScalarDivide(ColumnReplacedMatrix(&matrix, j, &constants, 0).Determinant(), determinant);
     return SymVector3D(solution[0], solution[1], solution[2]);
 }
 

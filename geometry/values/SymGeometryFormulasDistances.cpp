@@ -45,21 +45,22 @@ SymPoint SymGeometryFormulas::PointAtTwoDistances(const SymPoint& p1, const SymS
     if (d1.CompareWith(d2, CanonicalComparison()) == 0)
         return PointAtEqualDistances(p1, p2, d1, base, side, difference);
 
-    const SymScalar numerator =
-        formulas->MakeIntermediateAlt((Square(base) + Square(d1)) - Square(d2), 0);
+    const SymScalar numerator = formulas->MakeIntermediateAlt((Square(base) + Square(d1)) - Square(d2), 0);
     const SymScalar twiceBaseSquared = SymScalar(2) * Square(base);
     const SymScalar along = SymScalarDivide(numerator, twiceBaseSquared);
     // Heron's product, four times the area of the triangle p1 p2 x.
     const SymScalar heron = formulas->MakeIntermediateAlt(
-        ((sqrt((base + d1) + d2) * sqrt((base + d1) - d2)) * sqrt((base - d1) + d2)) * sqrt((d1 + d2) - base), 0);
+        ((sqrt((base + d1) + d2) * sqrt((base + d1) - d2)) * sqrt((base - d1) + d2)) * sqrt((d1 + d2) - base),
+        0);
     SymScalar across = SymScalarDivide(heron, twiceBaseSquared);
     if (side < 0)
         across = -across;
-    return SymPoint((p1 + SymVector_Scale(along, difference)) + SymVector_Scale(across, QuarterTurn(difference)));
+    return SymPoint((p1 + SymVector_Scale(along, difference)) +
+                    SymVector_Scale(across, QuarterTurn(difference)));
 }
 
-SymPoint SymGeometryFormulas::PointAtEqualDistances(const SymPoint& p1, const SymPoint& p2, const SymScalar& d,
-                                                    const SymScalar& base, int32_t side,
+SymPoint SymGeometryFormulas::PointAtEqualDistances(const SymPoint& p1, const SymPoint& p2,
+                                                    const SymScalar& d, const SymScalar& base, int32_t side,
                                                     const SymVector& difference) const
 {
     const SymScalar half = SymScalarDivide(SymScalar(1), SymScalar(2));
@@ -98,7 +99,8 @@ SymPoint SymGeometryFormulas::PointOnLine(const SymLine& line, const s_vector& c
     const ZRReal along = b.Value() * current.x - a.Value() * current.y;
     const SymScalar s = formulas->NewDistanceVariable(along);
     const SymScalar normSquared = pow(line.CoefficientVector().Length(), SymScalar(2));
-    return SymPoint(SymScalarDivide(b * s - a * c, normSquared), SymScalarDivide((-a) * s - b * c, normSquared));
+    return SymPoint(SymScalarDivide(b * s - a * c, normSquared),
+                    SymScalarDivide((-a) * s - b * c, normSquared));
 }
 
 SymPoint SymGeometryFormulas::PointAtDistanceFromLine(const SymLine& line, const SymScalar& distance,

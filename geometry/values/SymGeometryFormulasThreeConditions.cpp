@@ -21,10 +21,12 @@ SymPoint CentreOf(const SymVector3D& circle)
 } // namespace
 
 void SymGeometryFormulas::SolveLinearPair(const SymVector3D& a1, const SymScalar& c1, const SymVector3D& a2,
-                                          const SymScalar& c2, SymVector3D& base, SymVector3D& direction) const
+                                          const SymScalar& c2, SymVector3D& base,
+                                          SymVector3D& direction) const
 {
     direction = Cross(a1, a2);
-    direction = SymVector3D(formulas->MakeIntermediate(direction.X(), 0), formulas->MakeIntermediate(direction.Y(), 0),
+    direction = SymVector3D(formulas->MakeIntermediate(direction.X(), 0),
+                            formulas->MakeIntermediate(direction.Y(), 0),
                             formulas->MakeIntermediate(direction.Z(), 0));
     const SymScalar g11 = formulas->MakeIntermediate(Dot(a1, a1), 0);
     const SymScalar g22 = formulas->MakeIntermediate(Dot(a2, a2), 0);
@@ -39,8 +41,8 @@ void SymGeometryFormulas::SolveLinearPair(const SymVector3D& a1, const SymScalar
 
 int32_t SymGeometryFormulas::SolveOnDistanceCone(const SymVector3D& a1, const SymScalar& c1,
                                                  const SymVector3D& a2, const SymScalar& c2,
-                                                 const SymVector3D& apex, const SymScalar& q, SymVector3D& first,
-                                                 SymVector3D& second, bool tolerant) const
+                                                 const SymVector3D& apex, const SymScalar& q,
+                                                 SymVector3D& first, SymVector3D& second, bool tolerant) const
 {
     SymVector3D base(SymScalar(0), SymScalar(0), SymScalar(0)), direction = base;
     SolveLinearPair(a1, c1, a2, c2, base, direction);
@@ -63,8 +65,8 @@ int32_t SymGeometryFormulas::SolveOnDistanceCone(const SymVector3D& a1, const Sy
 
 int32_t SymGeometryFormulas::SolveOnCentreCircle(const SymVector3D& a1, const SymScalar& c1,
                                                  const SymVector3D& a2, const SymScalar& c2,
-                                                 const SymVector& centre, const SymScalar& rho, SymVector3D& first,
-                                                 SymVector3D& second, bool tolerant) const
+                                                 const SymVector& centre, const SymScalar& rho,
+                                                 SymVector3D& first, SymVector3D& second, bool tolerant) const
 {
     SymVector3D base(SymScalar(0), SymScalar(0), SymScalar(0)), direction = base;
     SolveLinearPair(a1, c1, a2, c2, base, direction);
@@ -85,8 +87,9 @@ int32_t SymGeometryFormulas::SolveOnCentreCircle(const SymVector3D& a1, const Sy
 
 int32_t SymGeometryFormulas::SolveRowsAndQuadric(const SymVector3D& a1, const SymScalar& c1,
                                                  const SymVector3D& a2, const SymScalar& c2,
-                                                 const SymVector3D& quadric, const SymScalar& q, int32_t sense,
-                                                 SymVector3D& first, SymVector3D& second, bool tolerant) const
+                                                 const SymVector3D& quadric, const SymScalar& q,
+                                                 int32_t sense, SymVector3D& first, SymVector3D& second,
+                                                 bool tolerant) const
 {
     if (sense != 0)
     {
@@ -94,23 +97,21 @@ int32_t SymGeometryFormulas::SolveRowsAndQuadric(const SymVector3D& a1, const Sy
         return SolveOnDistanceCone(a1, c1, a2, c2, apex, SymScalar(0), first, second, tolerant);
     }
     const SymScalar rho = sqrt(formulas->MakeIntermediate(quadric.Z() * quadric.Z() + q * q, 0));
-    return SolveOnCentreCircle(a1, c1, a2, c2, SymVector(quadric.X(), quadric.Y()), rho, first, second, tolerant);
+    return SolveOnCentreCircle(a1, c1, a2, c2, SymVector(quadric.X(), quadric.Y()), rho, first, second,
+                               tolerant);
 }
 
-std::optional<SymCircle> SymGeometryFormulas::CircleFromThreeCentres(const SymPoint& p1, const SymScalar& d1,
-                                                                     int32_t s1, const SymPoint& p2,
-                                                                     const SymScalar& d2, int32_t s2,
-                                                                     const SymPoint& p3, const SymScalar& d3,
-                                                                     int32_t s3, int32_t configuration,
-                                                                     bool tolerant) const
+std::optional<SymCircle> SymGeometryFormulas::CircleFromThreeCentres(
+    const SymPoint& p1, const SymScalar& d1, int32_t s1, const SymPoint& p2, const SymScalar& d2, int32_t s2,
+    const SymPoint& p3, const SymScalar& d3, int32_t s3, int32_t configuration, bool tolerant) const
 {
     // |C - Pi|^2 = (r - si*di)^2 for two centres differ by a linear row.
     const auto row = [this](const SymPoint& a, const SymScalar& da, int32_t sa, const SymPoint& b,
                             const SymScalar& db, int32_t sb, SymScalar& constant)
     {
         const SymScalar two(2);
-        constant = formulas->MakeIntermediate(
-            (da - db) * (da + db) + Dot(SymVector_Subtract(b, a), b + a), 0);
+        constant =
+            formulas->MakeIntermediate((da - db) * (da + db) + Dot(SymVector_Subtract(b, a), b + a), 0);
         return SymVector3D(two * (b.X() - a.X()), two * (b.Y() - a.Y()),
                            two * (SymScalar(sa) * da - SymScalar(sb) * db));
     };
@@ -119,7 +120,8 @@ std::optional<SymCircle> SymGeometryFormulas::CircleFromThreeCentres(const SymPo
     const SymVector3D a2 = row(p2, d2, s2, p3, d3, s3, c2);
     SymVector3D first(SymScalar(0), SymScalar(0), SymScalar(0)), second = first;
     const SymVector3D quadric(p2.X(), p2.Y(), -d2);
-    const int32_t count = SolveRowsAndQuadric(a1, c1, a2, c2, quadric, SymScalar(0), -s2, first, second, tolerant);
+    const int32_t count =
+        SolveRowsAndQuadric(a1, c1, a2, c2, quadric, SymScalar(0), -s2, first, second, tolerant);
     const auto side = [&](const SymPoint& centre)
     {
         return s_circle_side_of_orthogonal_circle(NumericCircle(p1, d1), NumericCircle(p2, d2),
@@ -128,9 +130,10 @@ std::optional<SymCircle> SymGeometryFormulas::CircleFromThreeCentres(const SymPo
     return ChooseCandidate(count, first, second, configuration, side);
 }
 
-std::optional<SymCircle> SymGeometryFormulas::ChooseCandidate(int32_t count, const SymVector3D& first,
-                                                              const SymVector3D& second, int32_t configuration,
-                                                              const std::function<int32_t(const SymPoint&)>& side)
+std::optional<SymCircle>
+SymGeometryFormulas::ChooseCandidate(int32_t count, const SymVector3D& first, const SymVector3D& second,
+                                     int32_t configuration,
+                                     const std::function<int32_t(const SymPoint&)>& side)
 {
     if (count == 1)
     {
@@ -155,6 +158,7 @@ SymCircle SymGeometryFormulas::CircleThroughThreePoints(const SymPoint& p1, cons
 {
     const SymPoint centre = IntersectLines(PerpendicularBisector(p1, p3), PerpendicularBisector(p2, p3));
     const SymScalar twiceArea = formulas->MakeIntermediate(TwiceTriangleArea(p1, p2, p3) * SymScalar(2), 0);
-    const SymScalar product = (SymPoint_Distance(p1, p2) * SymPoint_Distance(p2, p3)) * SymPoint_Distance(p1, p3);
+    const SymScalar product =
+        (SymPoint_Distance(p1, p2) * SymPoint_Distance(p2, p3)) * SymPoint_Distance(p1, p3);
     return SymCircle(centre, SymScalarDivide(product, twiceArea));
 }
