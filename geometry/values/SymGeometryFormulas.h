@@ -62,13 +62,12 @@ public:
     // library.
     static SymPoint IntersectLinesUnnamed(const SymLine& first, const SymLine& second);
 
-    // The points where the conic of the form meets the line a*x + b*y + c = 0:
-    // the line is solved for the unknown whose coefficient has the larger
-    // magnitude (y on a tie), the other one runs along the line, and the
-    // quadratic along it is solved exactly. Answers the number of points
-    // written (p1 first); a line with a = b = 0 sets the flag to 1 and writes
-    // none. A line that misses the conic still gives two points, with non-real
-    // cached values.
+    // The points where the conic of the form meets the line a*x + b*y + c = 0
+    // (SolveLinearWithQuadric with two unknowns): the line is solved for the
+    // unknown whose coefficient has the larger magnitude (y on a tie), the
+    // other one runs along the line. Answers the number of points written
+    // (p1 first); a line with a = b = 0 sets the flag to 1 and writes none,
+    // and a line that misses the conic answers 0 and writes none.
     int32_t IntersectQuadricWithLine(const SymQuadraticForm& form, const SymScalar& a, const SymScalar& b,
                                      const SymScalar& c, SymVector& p1, SymVector& p2, int32_t& flag) const;
     // The roots of qa*t^2 + qb*t + qc = 0: one when qa is exactly 0 (0 when
