@@ -132,6 +132,33 @@ INSTANTIATE_TEST_SUITE_P(
                       chord_case{"centre_above_negative", 3, -1, 4, 0, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct reach_case
+{
+    const char* name;
+    int h;
+    int32_t flag;
+};
+
+class CircleLineReachTest : public FormulaLibraryTest, public ::testing::WithParamInterface<reach_case>
+{
+};
+
+// The circle about (0, h) with radius 5 against y = 0: the flag tells a
+// line that misses the circle.
+TEST_P(CircleLineReachTest, FlagsALineBeyondTheRadius)
+{
+    const reach_case& c = GetParam();
+    int32_t flag = 7;
+    library.IntersectCircleWithLine(IntPoint(0, c.h), SymScalar(5), Line(0, 1, 0), SymScalar(c.h), 1, flag);
+    EXPECT_EQ(flag, c.flag);
+}
+
+INSTANTIATE_TEST_SUITE_P(Distances, CircleLineReachTest,
+                         ::testing::Values(reach_case{"through_centre", 0, 0}, reach_case{"cutting", 4, 0},
+                                           reach_case{"touching", 5, 0}, reach_case{"touching_below", -5, 0},
+                                           reach_case{"missing", 6, 1}, reach_case{"missing_below", -9, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(FormulaLibraryTest, PointAtDistancesFromTwoLines)
 {
     // 1 above y = 0 and 2 to the right of x = 0.

@@ -1,14 +1,20 @@
 #pragma once
 
+#include "geometry/values/SymCircle.h"
+#include "geometry/values/SymLine.h"
 #include "geometry/values/SymPoint.h"
 
+#include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
 
 class ConstructionFormulas;
-class SymCircle;
-class SymLine;
+
 class SymQuadraticForm;
-class SymVector3D;
+class s_vector;
 
 // The exact formula library of one engine: the geometric formulas that the
 // exact values and the constructions share. Its formulas name the values
@@ -22,6 +28,20 @@ class SymVector3D;
 class SymGeometryFormulas
 {
 public:
+    // Storage of the linear system with one quadric, indexed from 1 (index
+    // 0 unused) for up to four unknowns.
+    // The linear rows, row r and column j at r * RowStride + j.
+    static constexpr int RowStride = 5;
+    using LinearRows = std::array<SymScalar, 4 * RowStride>;
+    // The symmetric matrix of the quadric in the homogeneous coordinates
+    // (x1, ..., xn, 1), row i and column j at i * QuadricStride + j.
+    static constexpr int QuadricStride = 6;
+    using QuadricMatrix = std::array<SymScalar, 6 * QuadricStride>;
+    // One value per unknown, or per homogeneous coordinate.
+    using SolverVector = std::array<SymScalar, 6>;
+    // Every exchange of two unknowns, in the order made.
+    using SwapRecord = std::vector<std::pair<int32_t, int32_t>>;
+
     // The record is not owned.
     explicit SymGeometryFormulas(ConstructionFormulas* formulas) : formulas(formulas) {}
 
@@ -42,13 +62,12 @@ public:
     // library.
     static SymPoint IntersectLinesUnnamed(const SymLine& first, const SymLine& second);
 
-    // The points where the conic of the form meets the line a*x + b*y + c = 0:
-    // the line is solved for the unknown whose coefficient has the larger
-    // magnitude (y on a tie), the other one runs along the line, and the
-    // quadratic along it is solved exactly. Answers the number of points
-    // written (p1 first); a line with a = b = 0 sets the flag to 1 and writes
-    // none. A line that misses the conic still gives two points, with non-real
-    // cached values.
+    // The points where the conic of the form meets the line a*x + b*y + c = 0
+    // (SolveLinearWithQuadric with two unknowns): the line is solved for the
+    // unknown whose coefficient has the larger magnitude (y on a tie), the
+    // other one runs along the line. Answers the number of points written
+    // (p1 first); a line with a = b = 0 sets the flag to 1 and writes none,
+    // and a line that misses the conic answers 0 and writes none.
     int32_t IntersectQuadricWithLine(const SymQuadraticForm& form, const SymScalar& a, const SymScalar& b,
                                      const SymScalar& c, SymVector& p1, SymVector& p2, int32_t& flag) const;
     // The roots of qa*t^2 + qb*t + qc = 0: one when qa is exactly 0 (0 when
@@ -60,6 +79,46 @@ public:
     int32_t SolveQuadratic(const SymScalar& qa, const SymScalar& qb, const SymScalar& qc, SymScalar& t1,
                            SymScalar& t2, bool tolerant) const;
 
+    // The solutions of n unknowns (2 <= n <= 4) under the n - 1 rows
+    // a * x = c and the quadric (x, 1)' * b * (x, 1) = 0: Gaussian
+    // elimination with full pivoting by cached magnitudes, the unknown of
+    // the last row with the smallest coefficient left free, the quadratic
+    // along the line of solutions solved exactly and substituted back.
+    // Answers the number of solutions written (first first). A pivot of
+    // magnitude below 1e-12 sets the flag to 1, and a line of solutions that
+    // misses the quadric (a clearly negative discriminant) answers 0: both
+    // write nothing. a, c and b are worked on in place.
+    int32_t SolveLinearWithQuadric(int32_t n, LinearRows& a, SolverVector& c, SolverVector& first,
+                                   SolverVector& second, int32_t& flag, QuadricMatrix& b) const;
+    // The entry of largest cached magnitude among the rows firstRow ...
+    // lastRow and the columns firstRow ... lastColumn (the first found on a
+    // tie); the flag is set to 1 when even that is below 1e-12.
+    static void FindFullPivot(int32_t lastColumn, const LinearRows& a, int32_t firstRow, int32_t& row,
+                              int32_t& column, int32_t& flag, int32_t lastRow);
+    // The column among row ... n of the row whose coefficient has the k-th
+    // smallest magnitude; the later column on equal magnitudes.
+    static int32_t ChooseFreeColumn(int32_t n, const LinearRows& a, int32_t row, int32_t k);
+    // Exchanges two unknowns in the rows 1 ... rows and records it.
+    static void SwapUnknownColumns(int32_t rows, LinearRows& a, SwapRecord& record, int32_t i, int32_t j);
+    static void SwapEquationRows(int32_t n, LinearRows& a, SolverVector& c, int32_t k, int32_t p);
+    static void SwapQuadricUnknowns(int32_t size, QuadricMatrix& b, int32_t i, int32_t j);
+    // Clears column k below its pivot in rows k + 1 ... lastRow, the
+    // multipliers named.
+    void EliminateBelowPivot(int32_t lastRow, int32_t n, LinearRows& a, SolverVector& c, int32_t k) const;
+    // The solutions of the reduced rows as base + t * direction, unknown n
+    // being t; both carry the homogeneous coordinate (0 and 1). A pivot
+    // below 1e-12 sets the flag to 1.
+    void SolveLineOfSolutions(int32_t n, const LinearRows& a, const SolverVector& c, SolverVector& direction,
+                              SolverVector& base, int32_t& flag) const;
+    // (base + t * direction)' * b * (base + t * direction) as
+    // qa * t^2 + qb * t + qc.
+    static void QuadricAlongLine(int32_t n, const QuadricMatrix& b, const SolverVector& direction,
+                                 const SolverVector& base, SymScalar& qa, SymScalar& qb, SymScalar& qc);
+    // Fills unknowns n - 1 ... 1 of x from the reduced rows, unknown n given.
+    void BackSubstitute(int32_t n, const LinearRows& a, const SolverVector& c, SolverVector& x) const;
+    // Undoes the recorded exchanges on a solution, last one first.
+    static void UndoColumnSwaps(SolverVector& x, const SwapRecord& record);
+
     // Points, radii and side tests.
     // p - (k / |n|) * n: with k the signed distance of p from the line, the
     // foot of the perpendicular.
@@ -70,7 +129,9 @@ public:
     // One meeting point of the circle (centre, radius) with the line, h the
     // signed distance of the centre from the line: foot + t * perp(n), with
     // t = sqrt(r*r - h*h) / |n| (named) or r / |n| when h is exactly 0, and
-    // negated for a negative side. The flag is always set to 0.
+    // negated for a negative side. The flag is set to 1 when the line
+    // misses the circle by the cached values (the point is still written,
+    // with non-real cached values), else to 0.
     SymPoint IntersectCircleWithLine(const SymPoint& centre, const SymScalar& radius, const SymLine& line,
                                      const SymScalar& h, int32_t side, int32_t& flag) const;
     // The point at signed distances d1 from the first line and d2 from the
@@ -102,6 +163,122 @@ public:
                            const SymPoint& q) const;
     // Twice the area of the triangle, never negative by its cached value.
     static SymScalar TwiceTriangleArea(const SymPoint& a, const SymPoint& b, const SymPoint& c);
+
+    // Points from one or two distance-type conditions.
+    // The point at distance d1 from p1 and d2 from p2, base being the
+    // distance of p1 and p2 as the caller knows it (not recomputed): on the
+    // left of the direction p1 -> p2, or on its right for a negative side.
+    // Circles that coincide by their cached values leave the point free on
+    // them (PointOnCircle). Circles that do not meet give roots of negative
+    // values. Sets the status to 0.
+    SymPoint PointAtTwoDistances(const SymPoint& p1, const SymScalar& d1, const SymPoint& p2,
+                                 const SymScalar& d2, const SymScalar& base, int32_t side, int32_t& status,
+                                 const s_vector& current) const;
+    // The point at the radius from the centre in the direction of a new
+    // angle variable (written to angle) whose value points at the current
+    // numeric position.
+    SymPoint PointOnCircle(const SymPoint& centre, const SymScalar& radius, const s_vector& current,
+                           SymScalar& angle) const;
+    // A point of the line moving with a new distance variable whose value
+    // gives the foot of the current position; the record's own placement
+    // along the line once it has a reference point.
+    SymPoint PointOnLine(const SymLine& line, const s_vector& current) const;
+    // The same on the parallel at signed distance d.
+    SymPoint PointAtDistanceFromLine(const SymLine& line, const SymScalar& distance,
+                                     const s_vector& current) const;
+
+    // Circles fixed by three distance-type conditions, sought as (x, y, r):
+    // two linear rows A . (x, y, r) = c and one quadric, solved exactly.
+    // The candidates are written whatever the count (1 or 2) answered.
+    // The line P0 + t * D of the points satisfying both rows, P0 the
+    // solution that is a combination of the two coefficient vectors.
+    void SolveLinearPair(const SymVector3D& a1, const SymScalar& c1, const SymVector3D& a2,
+                         const SymScalar& c2, SymVector3D& base, SymVector3D& direction) const;
+    // The rows on the cylinder (x - Q.x)^2 + (y - Q.y)^2 = rho^2.
+    int32_t SolveOnCentreCircle(const SymVector3D& a1, const SymScalar& c1, const SymVector3D& a2,
+                                const SymScalar& c2, const SymVector& centre, const SymScalar& rho,
+                                SymVector3D& first, SymVector3D& second, bool tolerant) const;
+    // The rows on the cone (x - Q.x)^2 + (y - Q.y)^2 = (r - Q.z)^2 + q^2.
+    int32_t SolveOnDistanceCone(const SymVector3D& a1, const SymScalar& c1, const SymVector3D& a2,
+                                const SymScalar& c2, const SymVector3D& apex, const SymScalar& q,
+                                SymVector3D& first, SymVector3D& second, bool tolerant) const;
+    // The rows on the cone |(x, y) - Q| = |r - p * Q.z| for a sense p other
+    // than 0, else on the cylinder |(x, y) - Q| = sqrt(Q.z^2 + q^2).
+    int32_t SolveRowsAndQuadric(const SymVector3D& a1, const SymScalar& c1, const SymVector3D& a2,
+                                const SymScalar& c2, const SymVector3D& quadric, const SymScalar& q,
+                                int32_t sense, SymVector3D& first, SymVector3D& second, bool tolerant) const;
+    // The circle with |C - Pi| = |r - si * di| for each centre (si 0: the
+    // point at the three distances, radius 0). Of two candidates with
+    // positive radii the side of the circle orthogonal to the three,
+    // times the configuration code, decides. Nothing when no candidate has
+    // an admissible radius.
+    std::optional<SymCircle> CircleFromThreeCentres(const SymPoint& p1, const SymScalar& d1, int32_t s1,
+                                                    const SymPoint& p2, const SymScalar& d2, int32_t s2,
+                                                    const SymPoint& p3, const SymScalar& d3, int32_t s3,
+                                                    int32_t configuration, bool tolerant) const;
+    // The circumcircle, its radius abc / (4 * area).
+    SymCircle CircleThroughThreePoints(const SymPoint& p1, const SymPoint& p2, const SymPoint& p3) const;
+
+    // Three-condition circles with lines. A line condition keeps the signed
+    // distance of the centre from the line at side * (r + d), or side * d
+    // without a free radius (TangencyRowForLine); a centre condition here
+    // is |C - Pi| = |r + si * di|.
+    struct LineCondition
+    {
+        SymLine line;
+        SymScalar distance;
+        int32_t radiusFree = 1;
+        int32_t side = 1;
+    };
+    // Of two candidates the side of the line p1 -> p2 decides.
+    std::optional<SymCircle> CircleFromTwoCentresAndLine(const SymPoint& p1, const SymScalar& d1, int32_t s1,
+                                                         const SymPoint& p2, const SymScalar& d2, int32_t s2,
+                                                         const LineCondition& third, int32_t configuration,
+                                                         bool tolerant) const;
+    // With all distances exactly 0 and the point on one of the lines, the
+    // circle touching that line at the point; otherwise the general solver.
+    // Of two candidates the side along the lines (SideAlongLines) decides.
+    std::optional<SymCircle> CircleFromCentreAndTwoLines(const SymPoint& p1, const SymScalar& d1, int32_t s1,
+                                                         const LineCondition& second, bool onSecond,
+                                                         const LineCondition& third, bool onThird,
+                                                         int32_t configuration, bool tolerant) const;
+    // The circles through p touching the first line there and touching the
+    // second (one per bisector) or, without two solutions, centred on it.
+    // False, writing nothing, for lines parallel by their cached values.
+    bool CircleTouchingLineAtPoint(const SymPoint& p, const SymLine& first, int32_t s1, const SymLine& second,
+                                   int32_t s2, bool twoSolutions, SymCircle& circle1,
+                                   SymCircle& circle2) const;
+    SymCircle CircleFromThreeLines(const LineCondition& first, const LineCondition& second,
+                                   const LineCondition& third) const;
+    // Cramer's rule, the determinant named.
+    SymVector3D SolveLinear3x3(const SymVector3D& a1, const SymScalar& c1, const SymVector3D& a2,
+                               const SymScalar& c2, const SymVector3D& a3, const SymScalar& c3) const;
+    // The circle through both points touching the line at the first.
+    SymCircle CircleThroughTwoPointsTouchingLine(const SymPoint& p1, const SymPoint& p2,
+                                                 const SymLine& line) const;
+
+    // Circles in tangency chains; each answers nothing for the contacts it
+    // does not handle. A sense of 1 means the new circle touches that circle
+    // from outside, any other value from inside.
+    // The circle touching three circles that touch each other pairwise
+    // (Descartes): in their gap, around all three, or inside the one circle
+    // touched from inside. The configuration code of the numeric
+    // construction picks between two radii (1: the second) and reverses the
+    // side (-1); current, the numeric centre, decides the side when the
+    // centres are collinear.
+    std::optional<SymCircle> CircleTouchingThreeCircles(const SymCircle& c1, int32_t s1, const SymCircle& c2,
+                                                        int32_t s2, const SymCircle& c3, int32_t s3,
+                                                        int32_t configuration, const s_vector& current,
+                                                        int32_t& status) const;
+    // The small circle in the gap of two circles touching each other from
+    // outside and touching the line on the same side.
+    std::optional<SymCircle> CircleTouchingTwoCirclesAndLine(const SymCircle& c1, int32_t s1,
+                                                             const SymCircle& c2, int32_t s2,
+                                                             const SymLine& line, int32_t& status) const;
+    // The next circle of the chain inscribed between the two lines that the
+    // circle touches, in the direction of the sense along the first line.
+    SymCircle CircleTouchingCircleInAngle(const SymCircle& circle, const SymLine& first,
+                                          const SymLine& second, int32_t sense) const;
 
     // Lines. A line's orientation (the direction of its normal) is part of
     // each result: callers' side tests depend on it.
@@ -137,6 +314,19 @@ public:
                             const SymPoint& p, bool usePoint) const;
 
 private:
+    // The candidate rule of the three-condition circles: one candidate
+    // unless its radius is negative; of two with positive radii the first
+    // when side * configuration >= 0; else the one with a positive radius.
+    static std::optional<SymCircle> ChooseCandidate(int32_t count, const SymVector3D& first,
+                                                    const SymVector3D& second, int32_t configuration,
+                                                    const std::function<int32_t(const SymPoint&)>& side);
+    // PointAtTwoDistances for distances that are the same expression.
+    SymPoint PointAtEqualDistances(const SymPoint& p1, const SymPoint& p2, const SymScalar& d,
+                                   const SymScalar& base, int32_t side, const SymVector& difference) const;
+    // CircleTouchingThreeCircles with the enclosing circle first.
+    std::optional<SymCircle> CircleInsideFirst(const SymCircle& c1, const SymCircle& c2, const SymCircle& c3,
+                                               int32_t configuration, const s_vector& current,
+                                               int32_t& status) const;
     // Cramer's rule with the given denominator, the cross product of the
     // normals.
     static SymPoint MeetingPoint(const SymLine& first, const SymLine& second, const SymScalar& denominator);

@@ -84,7 +84,11 @@ SymPoint SymGeometryFormulas::IntersectCircleWithLine(const SymPoint& centre, co
                                                       const SymLine& line, const SymScalar& h, int32_t side,
                                                       int32_t& flag) const
 {
-    flag = 0;
+    // A line farther from the centre than the radius misses the circle;
+    // rounding may leave a touching line a little beyond it.
+    const ZRReal square = radius.Value() * radius.Value();
+    const ZRReal excess = h.Value() * h.Value() - square;
+    flag = excess > ZRReal(1e-8) * (square > ZRReal(1) ? square : ZRReal(1)) ? 1 : 0;
     const SymVector n = line.CoefficientVector();
     SymPoint foot = centre;
     SymScalar t;
