@@ -74,11 +74,16 @@ SymVector SymGSegment::ExactEndDifference(const gsegment& segment)
 bool SymGSegment::EvaluateEndsAtVariable(const gsegment& segment, const SymScalar& variable, const ZRReal& value,
                                          s_point& first, s_point& second)
 {
-    const SymPoint a = ExactPointOf(segment.first_end_point());
-    const SymPoint b = ExactPointOf(segment.second_end_point());
-    first = s_point(a.X().EvaluateAt(variable, value), a.Y().EvaluateAt(variable, value));
-    second = s_point(b.X().EvaluateAt(variable, value), b.Y().EvaluateAt(variable, value));
-    return first.x.IsFinite() && first.y.IsFinite() && second.x.IsFinite() && second.y.IsFinite();
+    const bool first_finite = EvaluatePointAtVariable(segment.first_end_point(), variable, value, first);
+    return EvaluatePointAtVariable(segment.second_end_point(), variable, value, second) && first_finite;
+}
+
+bool SymGSegment::EvaluatePointAtVariable(gobject* point, const SymScalar& variable, const ZRReal& value,
+                                          s_point& out)
+{
+    const SymPoint p = ExactPointOf(point);
+    out = s_point(p.X().EvaluateAt(variable, value), p.Y().EvaluateAt(variable, value));
+    return out.x.IsFinite() && out.y.IsFinite();
 }
 
 SymPoint SymGSegment::ExactPointOf(gobject* point)

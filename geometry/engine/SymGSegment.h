@@ -36,4 +36,8 @@ public:
                                        s_point& first, s_point& second);
     // The exact point of an end point vertex; (0, 0) for a vertex without one.
     static SymPoint ExactPointOf(gobject* point);
+    // A point vertex's exact point for another value of one variable; false
+    // when a coordinate is not finite there.
+    static bool EvaluatePointAtVariable(gobject* point, const SymScalar& variable, const ZRReal& value,
+                                        s_point& out);
 };
