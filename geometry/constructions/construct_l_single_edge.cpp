@@ -168,6 +168,11 @@ bool construct_l_dir::ready() const
     return as_edge(direction_edge).is_defined();
 }
 
+edge* construct_l_dir::direction() const
+{
+    return &as_edge(direction_edge);
+}
+
 void construct_l_dir::reset()
 {
     const int32_t before = orientation;

@@ -54,6 +54,10 @@ public:
     void evaluate() override;
     void reset() override;
 
+    // +1 or -1: whether the line runs with the direction or against it.
+    int32_t direction_sign() const { return orientation; }
+    edge* direction() const;
+
 private:
     int32_t orientation = 1;
     RefCountPtr direction_edge;

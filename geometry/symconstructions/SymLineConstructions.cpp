@@ -1,0 +1,33 @@
+#include "geometry/symconstructions/SymLineConstructions.h"
+
+#include "geometry/engine/SymBasicGeomObj.h"
+#include "geometry/symedges/SymDirection.h"
+#include "geometry/values/ConstructionFormulas.h"
+#include "geometry/values/SymLine.h"
+
+SymVector DirectionVectorOf(const edge& direction)
+{
+    const auto* exact = dynamic_cast<const SymDirection*>(&direction);
+    if (!exact)
+        return SymVector(SymScalar(direction.get_vector().x), SymScalar(direction.get_vector().y));
+    if (exact->is_slope_form())
+        return SymVector(SymScalar(1), exact->ScalarValue());
+    SymScalar angle = exact->ScalarValue();
+    if (exact->flag_byte() & 1)
+        angle = angle + SymScalar::Pi();
+    return SymVector(std::make_unique<SymPolarVector>(SymScalar(1), angle));
+}
+
+void SymConstructLDir::evaluate()
+{
+    construct_l_dir::evaluate();
+    ConstructionFormulas* formulas = GetFormulas();
+    SymBasicGeomObj* exact = SymBasicGeomObj::FromGobject(target());
+    if (!formulas || !exact)
+        return;
+    const SymVector v = SymVector_Scale(SymScalar(direction_sign()), DirectionVectorOf(*direction()));
+    const SymVector n = v.Perpendicular();
+    const ZRReal c1 = target()->get_line().constant;
+    exact->SetLine(SymLine(n, formulas->NewConstantVariable(n.Length().Value() * c1)));
+    target()->set_flag(gobject::SymbolicPassFlag);
+}
