@@ -225,6 +225,11 @@ void construct_l_parallel_d::reset()
         flagged = true;
 }
 
+edge* construct_l_parallel_d::constraint() const
+{
+    return &as_edge(constraint_edge);
+}
+
 void construct_l_parallel_d::evaluate()
 {
     // 1. The distance on the side where the target is now.

@@ -74,6 +74,13 @@ public:
     void evaluate() override;
     void reset() override;
 
+    // +1 or -1: the side of the base line the target is on.
+    int32_t distance_side() const { return side; }
+    // Whether the target's normal runs with the base line's.
+    bool keeps_orientation() const { return same_orientation; }
+    edge* constraint() const;
+    gobject* base_line() const { return neighbour; }
+
 private:
     void bind();
 

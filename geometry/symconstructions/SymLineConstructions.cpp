@@ -3,6 +3,7 @@
 #include "geometry/engine/SymBasicGeomObj.h"
 #include "geometry/symedges/SymDirection.h"
 #include "geometry/values/ConstructionFormulas.h"
+#include "geometry/values/SymGeometryFormulas.h"
 #include "geometry/values/SymLine.h"
 
 SymVector DirectionVectorOf(const edge& direction)
@@ -29,5 +30,20 @@ void SymConstructLDir::evaluate()
     const SymVector n = v.Perpendicular();
     const ZRReal c1 = target()->get_line().constant;
     exact->SetLine(SymLine(n, formulas->NewConstantVariable(n.Length().Value() * c1)));
+    target()->set_flag(gobject::SymbolicPassFlag);
+}
+
+void SymConstructLParallelD::evaluate()
+{
+    construct_l_parallel_d::evaluate();
+    SymBasicGeomObj* exact = SymBasicGeomObj::FromGobject(target());
+    const SymBasicGeomObj* base = SymBasicGeomObj::FromGobject(base_line());
+    if (!defined || !target()->has_flag(gobject::DefinedFlag) || !exact || !base)
+        return;
+    SymScalar d = ConstructionFormulas::ConstraintValue(*constraint());
+    if (distance_side() == -1)
+        d = -d;
+    const SymLine parallel = SymGeometryFormulas::ParallelAtDistance(base->GetLine(), d);
+    exact->SetLine(keeps_orientation() ? parallel : SymLine(parallel.CoefficientVector().Negated(), -parallel.Constant()));
     target()->set_flag(gobject::SymbolicPassFlag);
 }

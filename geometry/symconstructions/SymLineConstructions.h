@@ -29,6 +29,10 @@ class SymConstructLParallelD : public SymConstructionTwin<construct_l_parallel_d
 {
 public:
     using SymConstructionTwin::SymConstructionTwin;
+
+    // The base line's exact line moved by the constraint's exact distance
+    // to the target's side, with the target's sense.
+    void evaluate() override;
 };
 
 // A line from an angle to a determined line and a distance-type constraint.

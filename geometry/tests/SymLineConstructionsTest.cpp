@@ -3,6 +3,8 @@
 #include "algebra/names/NameSpaces.h"
 #include "geometry/engine/SymGLine.h"
 #include "geometry/symedges/SymDirection.h"
+#include "geometry/symedges/SymDistance.h"
+#include "geometry/symedges/SymIncidence.h"
 #include "geometry/tests/GeometryTestSupport.h"
 #include "geometry/values/ConstructionFormulas.h"
 #include "geometry/values/SymGeometryFormulas.h"
@@ -61,4 +63,48 @@ INSTANTIATE_TEST_SUITE_P(
     Slopes, SlopeLineTest,
     ::testing::Values(SlopeCase{"rising_with", 2, s_line(-2, 1, 3)}, SlopeCase{"rising_against", 2, s_line(2, -1, 3)},
                       SlopeCase{"falling", -0.5, s_line(0.5, 1, -4)}, SlopeCase{"flat", 0, s_line(0, -1, 2)}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+namespace
+{
+struct ParallelCase
+{
+    const char* what;
+    bool incidence;   // else a distance of 2
+    s_line drawn;     // the target as drawn
+    double expected_b; // the exact line is 0x + b y + c = 0
+    double expected_c;
+};
+
+class ParallelLineTest : public ::testing::TestWithParam<ParallelCase>
+{
+};
+} // namespace
+
+TEST_P(ParallelLineTest, BaseLineMovedToTheTargetsSideWithItsSense)
+{
+    const ParallelCase& c = GetParam();
+    // The base line y = 1 with normal (0, 1).
+    RefCountPtr base(new SymGLine(nullptr, SymLine(SymVector(Number(0), Number(1)), Number(-1))));
+    RefCountPtr line(new SymGLine(nullptr, SymLine::ConstructFromCoefficients(
+                                               Number(c.drawn.normal.x.Value()), Number(c.drawn.normal.y.Value()),
+                                               Number(c.drawn.constant.Value()), false)));
+    gobject* target = as_gobject(line);
+    RefCountPtr constraint(c.incidence ? static_cast<gobject*>(new SymIncidence(target, as_gobject(base)))
+                                       : new SymDistance(target, as_gobject(base), Number(2), true));
+    SymConstructLParallelD construction(nullptr, target, static_cast<edge*>(as_gobject(constraint)));
+    construction.evaluate();
+    const SymLine exact = static_cast<SymGLine*>(target)->GetLine();
+    EXPECT_NEAR(ValueOf(exact.CoefficientX()), 0, 1e-12);
+    EXPECT_NEAR(ValueOf(exact.CoefficientY()), c.expected_b, 1e-12);
+    EXPECT_NEAR(ValueOf(exact.Constant()), c.expected_c, 1e-12);
+    EXPECT_TRUE(target->has_flag(gobject::SymbolicPassFlag));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sides, ParallelLineTest,
+    ::testing::Values(ParallelCase{"on_base_same_sense", true, s_line(0, 1, -1), 1, -1},
+                      ParallelCase{"on_base_reversed", true, s_line(0, -1, 1), -1, 1},
+                      ParallelCase{"above_same_sense", false, s_line(0, 1, -3), 1, -3},
+                      ParallelCase{"below_reversed", false, s_line(0, -1, -1), -1, -1}),
     [](const auto& info) { return std::string(info.param.what); });
