@@ -12,6 +12,9 @@ public:
     bool ready() const override;
     void evaluate() override;
 
+    gobject* a_input() const { return as_gobject(a_object); }
+    gobject* b_input() const { return as_gobject(b_object); }
+
 private:
     RefCountPtr a_object;
     RefCountPtr b_object;

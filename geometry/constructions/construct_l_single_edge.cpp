@@ -168,6 +168,11 @@ bool construct_l_dir::ready() const
     return as_edge(direction_edge).is_defined();
 }
 
+edge* construct_l_dir::direction() const
+{
+    return &as_edge(direction_edge);
+}
+
 void construct_l_dir::reset()
 {
     const int32_t before = orientation;
@@ -218,6 +223,11 @@ void construct_l_parallel_d::reset()
     bind();
     if (side != side_before || same_orientation != orientation_before)
         flagged = true;
+}
+
+edge* construct_l_parallel_d::constraint() const
+{
+    return &as_edge(constraint_edge);
 }
 
 void construct_l_parallel_d::evaluate()

@@ -54,6 +54,10 @@ public:
     void evaluate() override;
     void reset() override;
 
+    // +1 or -1: whether the line runs with the direction or against it.
+    int32_t direction_sign() const { return orientation; }
+    edge* direction() const;
+
 private:
     int32_t orientation = 1;
     RefCountPtr direction_edge;
@@ -69,6 +73,13 @@ public:
     bool ready() const override;
     void evaluate() override;
     void reset() override;
+
+    // +1 or -1: the side of the base line the target is on.
+    int32_t distance_side() const { return side; }
+    // Whether the target's normal runs with the base line's.
+    bool keeps_orientation() const { return same_orientation; }
+    edge* constraint() const;
+    gobject* base_line() const { return neighbour; }
 
 private:
     void bind();

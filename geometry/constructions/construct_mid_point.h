@@ -12,6 +12,10 @@ public:
     bool ready() const override;
     void evaluate() override;
 
+    gobject* x_input() const { return as_gobject(x_object); }
+    gobject* y_input() const { return as_gobject(y_object); }
+    int32_t midpoint_mode() const { return mode; }
+
 protected:
     s_point x_point() const { return as_gobject(x_object)->get_point(); }
     s_point y_point() const { return as_gobject(y_object)->get_point(); }
@@ -33,6 +37,10 @@ public:
     construct_proportional_point(gobject* x, gobject* y, gobject* target, gobject* proportional, int32_t mode);
 
     void evaluate() override;
+
+    gobject* proportional() const { return as_gobject(proportional_vertex); }
+    // 2: the dividing point, 1: the second end, 0: the first end.
+    int32_t role() const { return proportional_mode; }
 
 private:
     RefCountPtr proportional_vertex;

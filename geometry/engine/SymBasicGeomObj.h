@@ -98,6 +98,7 @@ protected:
     // cached values of their expressions.
     SymScalar& Slot0() { return s0; }
     SymScalar& Slot1() { return s1; }
+    SymScalar& Slot2() { return s2; }
 
 private:
     int32_t type;

@@ -90,6 +90,10 @@ public:
     // transformation's centre, or the axis of a reflection; else the far
     // end of the partner of the object's image edge to the transformation.
     gobject* find_image(gobject* transformation, gobject* object) const;
+    // Segments, vectors and circles follow their defining points without
+    // image edges: their image is the object of their class between the
+    // images of those points, when the graph holds one.
+    gobject* find_image_between_images(gobject* transformation, gobject* object) const;
     // Joins the source and its image to the transformation by a pair of
     // image edges of the given weight (0 for a central conic source).
     void link_image(gobject* transformation, gobject* source, gobject* image, int32_t weight);

@@ -1,7 +1,9 @@
 #include "geometry/solver/constraint_engine.h"
 
 #include "geometry/solver/engine_listeners.h"
+#include "geometry/solver/gcircle.h"
 #include "geometry/solver/gimage.h"
+#include "geometry/solver/gsegment.h"
 #include "geometry/solver/graph_kind.h"
 #include "geometry/solver/gtransform.h"
 
@@ -26,7 +28,23 @@ gobject* constraint_engine::find_image(gobject* transformation, gobject* object)
             return image_edge->partner()->second();
         return nullptr;
     }
-    return nullptr;
+    return find_image_between_images(transformation, object);
+}
+
+gobject* constraint_engine::find_image_between_images(gobject* transformation, gobject* object) const
+{
+    const int32_t kind = object->kind_code();
+    if (kind == graph_kind::gcircle)
+    {
+        const auto* circle = static_cast<const gcircle*>(object);
+        return circle->find_between(find_image(transformation, circle->centre_object()),
+                                    find_image(transformation, circle->circumference_point()));
+    }
+    if (kind != graph_kind::gsegment && kind != graph_kind::gvector)
+        return nullptr;
+    const auto* segment = static_cast<const gsegment*>(object);
+    return segment->find_between(find_image(transformation, segment->first_end_point()),
+                                 find_image(transformation, segment->second_end_point()));
 }
 
 void constraint_engine::link_image(gobject* transformation, gobject* source, gobject* image, int32_t weight)

@@ -18,7 +18,7 @@ gcircle::gcircle(gobject* centre, gobject* circumference_point)
 void gcircle::on_added(constraint_engine& engine)
 {
     gbasic_circle::on_added(engine);
-    incidence_edge = RefCountPtr(new gincidence(circumference_point(), this));
+    incidence_edge = RefCountPtr(create_incidence(circumference_point()));
     concentricity_edge = RefCountPtr(new gconcentric(centre_object(), this));
     engine.add_object(as_gobject(incidence_edge), true);
     engine.add_object(as_gobject(concentricity_edge), true);
@@ -59,5 +59,33 @@ gobject* gcircle::make_image(constraint_engine& engine, gobject* transformation,
     gobject* on = engine.make_image(transformation, circumference_point(), listener, true);
     if (!centre || !on)
         return nullptr;
-    return engine.register_image(transformation, this, new gcircle(centre, on), listener, false);
+    if (gcircle* found = find_between(centre, on))
+        return found;
+    return engine.register_image(transformation, this, new_from_points(centre, on), listener, false);
+}
+
+gcircle* gcircle::new_from_points(gobject* centre, gobject* circumference_point) const
+{
+    return new gcircle(centre, circumference_point);
+}
+
+edge* gcircle::create_incidence(gobject* circumference_point)
+{
+    return new gincidence(circumference_point, this);
+}
+
+gcircle* gcircle::find_between(gobject* centre, gobject* circumference_point) const
+{
+    if (!centre || !circumference_point)
+        return nullptr;
+    for (edge* incidence : circumference_point->live_edges())
+    {
+        gobject* other = incidence->second();
+        if (incidence->kind_code() != graph_kind::gincidence || !other || other->kind_code() != kind_code())
+            continue;
+        auto* circle = static_cast<gcircle*>(other);
+        if (circle->centre_object() == centre && circle->circumference_point() == circumference_point)
+            return circle;
+    }
+    return nullptr;
 }

@@ -21,6 +21,17 @@ public:
     // without image edges of its own.
     gobject* make_image(constraint_engine& engine, gobject* transformation, image_listener* listener) override;
 
+    // A new circle of this class on the two point vertices.
+    virtual gcircle* new_from_points(gobject* centre, gobject* circumference_point) const;
+    // The incidence edge that puts the circumference point on the circle;
+    // exact circles make exact incidences.
+    virtual edge* create_incidence(gobject* circumference_point);
+    // A live circle of this class about the centre through the point, found
+    // through the point's incidences; null when there is none. Images of
+    // circles carry no image edges: they are found this way between the
+    // images of the two points.
+    gcircle* find_between(gobject* centre, gobject* circumference_point) const;
+
     // After a drag: the circle about the centre's position through the
     // circumference point's.
     void update_from_points();

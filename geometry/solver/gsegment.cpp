@@ -51,8 +51,8 @@ void gsegment::release_orphans()
 void gsegment::on_added(constraint_engine& engine)
 {
     gline::on_added(engine);
-    first_incidence = RefCountPtr(new gincidence(first_end_point(), this));
-    second_incidence = RefCountPtr(new gincidence(second_end_point(), this));
+    first_incidence = RefCountPtr(create_incidence(first_end_point()));
+    second_incidence = RefCountPtr(create_incidence(second_end_point()));
     engine.add_object(as_gobject(first_incidence), true);
     engine.add_object(as_gobject(second_incidence), true);
 }
@@ -100,6 +100,8 @@ gobject* gsegment::make_image_between_images(constraint_engine& engine, gobject*
     gobject* second = engine.make_image(transformation, second_end_point(), listener, true);
     if (!first || !second)
         return nullptr;
+    if (gsegment* found = find_between(first, second))
+        return found;
     gobject* image = create_from_points(first, second);
     if (primed_name)
         image->set_name(name().Primed());
@@ -125,6 +127,27 @@ s_vector gsegment::direction_vector() const
 gsegment* gsegment::create_from_points(gobject* first_end_point, gobject* second_end_point) const
 {
     return new gsegment(first_end_point, second_end_point);
+}
+
+edge* gsegment::create_incidence(gobject* end_point)
+{
+    return new gincidence(end_point, this);
+}
+
+gsegment* gsegment::find_between(gobject* first_end_point, gobject* second_end_point) const
+{
+    if (!first_end_point || !second_end_point)
+        return nullptr;
+    for (edge* incidence : first_end_point->live_edges())
+    {
+        gobject* other = incidence->second();
+        if (incidence->kind_code() != graph_kind::gincidence || !other || other->kind_code() != kind_code())
+            continue;
+        auto* segment = static_cast<gsegment*>(other);
+        if (segment->first_end_point() == first_end_point && segment->second_end_point() == second_end_point)
+            return segment;
+    }
+    return nullptr;
 }
 
 void gsegment::update_from_end_points()

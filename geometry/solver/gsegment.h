@@ -31,6 +31,14 @@ public:
 
     // A new segment of this class between the two point vertices.
     virtual gsegment* create_from_points(gobject* first_end_point, gobject* second_end_point) const;
+    // The incidence edge that puts an end point on the segment; exact
+    // segments make exact incidences.
+    virtual edge* create_incidence(gobject* end_point);
+    // A live segment of this class from the first to the second point,
+    // found through the incidences of the first; null when there is none.
+    // Images of segments carry no image edges: they are found as the segment
+    // between the images of the end points.
+    gsegment* find_between(gobject* first_end_point, gobject* second_end_point) const;
     // The line through the current end positions; the default line's normal
     // (1, 0) when they coincide.
     void update_from_end_points();

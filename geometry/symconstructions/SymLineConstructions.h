@@ -7,6 +7,7 @@
 #include "geometry/constructions/construct_l_single_edge.h"
 #include "geometry/constructions/construct_l_two_edges.h"
 #include "geometry/symconstructions/SymConstructionTwin.h"
+#include "geometry/values/SymVector.h"
 
 // A line from two distance-type constraints.
 class SymConstructLDD : public SymConstructionTwin<construct_l_d_d>
@@ -28,6 +29,10 @@ class SymConstructLParallelD : public SymConstructionTwin<construct_l_parallel_d
 {
 public:
     using SymConstructionTwin::SymConstructionTwin;
+
+    // The base line's exact line moved by the constraint's exact distance
+    // to the target's side, with the target's sense.
+    void evaluate() override;
 };
 
 // A line from an angle to a determined line and a distance-type constraint.
@@ -56,7 +61,17 @@ class SymConstructLDir : public SymConstructionTwin<construct_l_dir>
 {
 public:
     using SymConstructionTwin::SymConstructionTwin;
+
+    // The normal is the signed direction vector turned by a right angle;
+    // the position stays free: the constant is a new variable holding the
+    // numeric line's constant scaled to that normal.
+    void evaluate() override;
 };
+
+// The exact direction vector of a direction constraint: (1, m) for a slope
+// m, else the unit vector at its angle, a half turn further when the
+// constraint runs against the line.
+SymVector DirectionVectorOf(const edge& direction);
 
 // A line from its equation constraint.
 class SymConstructLEquation : public SymConstructionTwin<construct_l_equation>

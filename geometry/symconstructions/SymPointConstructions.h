@@ -22,6 +22,9 @@ class SymConstructMidpoint : public SymConstructionTwin<construct_mid_point>
 {
 public:
     using SymConstructionTwin::SymConstructionTwin;
+
+    // A/2 + B/2, or 2A - B for the end opposite B about the midpoint A.
+    void evaluate() override;
 };
 
 // The point dividing two determined points in a given proportion.
@@ -29,6 +32,11 @@ class SymConstructProportionalpoint : public SymConstructionTwin<construct_propo
 {
 public:
     using SymConstructionTwin::SymConstructionTwin;
+
+    // R = (1 - k)A + kB, or A or B solved from it. An end that the ratio
+    // cannot give (k exactly 0 or 1) and an unknown role carry the pending
+    // state and store no point.
+    void evaluate() override;
 };
 
 // The perpendicular bisector of two determined points.
@@ -36,6 +44,9 @@ class SymConstructPerpendicularBisector : public SymConstructionTwin<construct_p
 {
 public:
     using SymConstructionTwin::SymConstructionTwin;
+
+    // The line through (A + B)/2 with normal B - A.
+    void evaluate() override;
 };
 
 // An angle bisector of two determined lines.

@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -365,3 +367,36 @@ TEST(SymCongruenceTest, ExactEdgesAndImages)
     EXPECT_NE(dynamic_cast<SymDistance*>(image->joining_edge(0)), nullptr);
 }
 } // namespace
+
+namespace
+{
+struct ClassChainCase
+{
+    const char* what;
+    std::vector<std::pair<int, int>> congruent; // pairs of segment indices, in order of adding
+    std::vector<int32_t> classes;                 // the class of each of the six segments afterwards
+};
+
+class CongruenceClassTest : public ::testing::TestWithParam<ClassChainCase>
+{
+};
+} // namespace
+
+TEST_P(CongruenceClassTest, ChainsShareOneDenseClass)
+{
+    constraint_engine engine;
+    std::vector<gsegment*> segments;
+    for (int i = 0; i < 6; ++i)
+        segments.push_back(add_segment(engine, add_point(engine, i, 0), add_point(engine, i, 1 + i)));
+    for (const auto& [first, second] : GetParam().congruent)
+        engine.add_object(new gcongruence4(segments[first], segments[second]));
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(segments[i]->congruence_class(), GetParam().classes[i]) << "segment " << i + 1;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Chains, CongruenceClassTest,
+    ::testing::Values(ClassChainCase{"chain_then_pair", {{0, 1}, {1, 2}, {3, 4}}, {1, 1, 1, 2, 2, 0}},
+                      ClassChainCase{"pair_then_chain", {{3, 4}, {0, 1}, {1, 2}}, {2, 2, 2, 1, 1, 0}},
+                      ClassChainCase{"chain_closed_late", {{0, 1}, {3, 4}, {2, 3}, {1, 2}}, {1, 1, 1, 1, 1, 0}}),
+    [](const auto& info) { return std::string(info.param.what); });

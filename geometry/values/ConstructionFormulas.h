@@ -77,6 +77,8 @@ public:
     SymScalar NewParameterVariable(const ZRReal& value);
     SymScalar NewAbscissaVariable(const ZRReal& value);
     SymScalar NewDistanceVariable(const ZRReal& value);
+    // A new c variable: the constant of a line whose position nothing fixes.
+    SymScalar NewConstantVariable(const ZRReal& value);
     // A radius carries the non-negative sign code.
     SymScalar NewRadiusVariable(const ZRReal& value);
     // The first angle variable of a pass becomes the reference angle; every

@@ -42,12 +42,17 @@ SymEllipse ConstructionFormulas::NewConicVariables(const s_ellipse& conic, SymGe
     return SymEllipse::ConstructFromParts(context, c[0], c[1], c[2], c[3], c[4], c[5]);
 }
 
+SymScalar ConstructionFormulas::NewConstantVariable(const ZRReal& value)
+{
+    return NewVariable(cGenerator, value);
+}
+
 SymLine ConstructionFormulas::FreeLineValue(const s_line& line)
 {
     s_line unit = line;
     unit.normalize();
     const SymScalar angle = NewAngleVariable(unit.normal.angle());
-    const SymScalar constant = NewVariable(cGenerator, unit.constant);
+    const SymScalar constant = NewConstantVariable(unit.constant);
     return SymLine(PolarVector(SymScalar(1), angle), constant);
 }
 

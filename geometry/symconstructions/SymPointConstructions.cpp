@@ -1,0 +1,99 @@
+#include "geometry/symconstructions/SymPointConstructions.h"
+
+#include "geometry/engine/SymBasicGeomObj.h"
+#include "geometry/solver/gmidpoint.h"
+#include "geometry/symedges/QuantitativeSymEdge.h"
+#include "geometry/values/SymGeometryFormulas.h"
+
+namespace
+{
+SymPoint ExactPoint(gobject* object)
+{
+    const SymBasicGeomObj* exact = SymBasicGeomObj::FromGobject(object);
+    return exact ? exact->GetPoint() : SymPoint();
+}
+
+// Stores the exact point in the target and marks it as exactly evaluated.
+void StorePoint(gobject* target, const SymVector& p)
+{
+    if (SymBasicGeomObj* exact = SymBasicGeomObj::FromGobject(target))
+        exact->SetPoint(SymPoint(p));
+    target->set_flag(gobject::SymbolicPassFlag);
+}
+
+// The relation's exact ratio; the numeric one as a number when the relation
+// has no exact value.
+SymScalar RatioOf(gobject* relation)
+{
+    if (auto* exact = dynamic_cast<QuantitativeSymEdge*>(relation))
+        return exact->ExactValue();
+    return SymScalar(static_cast<gproportionalpoint*>(relation)->ratio());
+}
+
+// m*A - n*B.
+SymVector Difference(const SymScalar& m, const SymPoint& a, const SymScalar& n, const SymPoint& b)
+{
+    return SymVector_Subtract(SymVector_Scale(m, a), SymVector_Scale(n, b));
+}
+} // namespace
+
+void SymConstructMidpoint::evaluate()
+{
+    construct_mid_point::evaluate();
+    const SymPoint a = ExactPoint(x_input());
+    const SymPoint b = ExactPoint(y_input());
+    const SymScalar two(2);
+    if (midpoint_mode() != 0)
+        StorePoint(target(), a / two + b / two);
+    else
+        StorePoint(target(), SymVector_Subtract(SymVector_Scale(two, a), b));
+}
+
+void SymConstructProportionalpoint::evaluate()
+{
+    construct_proportional_point::evaluate();
+    const SymScalar k = RatioOf(proportional());
+    const SymScalar one(1);
+    const SymPoint a = ExactPoint(x_input());
+    const SymPoint b = ExactPoint(y_input());
+    switch (role())
+    {
+    case 2:
+        StorePoint(target(), SymVector_Scale(one - k, a) + SymVector_Scale(k, b));
+        return;
+    case 1:
+        if (!k.IsZero())
+        {
+            const SymScalar m = SymScalarDivide(one, k);
+            StorePoint(target(), Difference(m, a, (one - k) * m, b));
+            return;
+        }
+        break;
+    case 0:
+        if (!k.IsOne())
+        {
+            const SymScalar m = SymScalarDivide(one, one - k);
+            StorePoint(target(), Difference(m, a, k * m, b));
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    // The numeric step may have carried the pending state already.
+    if (defined)
+        carry_pending();
+    target()->set_flag(gobject::SymbolicPassFlag);
+}
+
+void SymConstructPerpendicularBisector::evaluate()
+{
+    construct_perpendicular_bisector::evaluate();
+    if (!target()->has_flag(gobject::DefinedFlag))
+        return;
+    SymBasicGeomObj* exact = SymBasicGeomObj::FromGobject(target());
+    if (exact)
+        exact->SetLine(
+            SymGeometryFormulas::PerpendicularBisector(ExactPoint(a_input()), ExactPoint(b_input())));
+    target()->set_flag(gobject::SymbolicPassFlag);
+}
