@@ -194,6 +194,11 @@ public:
     // solution that is a combination of the two coefficient vectors.
     void SolveLinearPair(const SymVector3D& a1, const SymScalar& c1, const SymVector3D& a2,
                          const SymScalar& c2, SymVector3D& base, SymVector3D& direction) const;
+    // The points base + t * direction at the roots t of qa t^2 + qb t + qc,
+    // each root named; answers the count of the quadratic.
+    int32_t PointsAlongLine(const SymScalar& qa, const SymScalar& qb, const SymScalar& qc, const SymVector3D& base,
+                            const SymVector3D& direction, SymVector3D& first, SymVector3D& second,
+                            bool tolerant) const;
     // The rows on the cylinder (x - Q.x)^2 + (y - Q.y)^2 = rho^2.
     int32_t SolveOnCentreCircle(const SymVector3D& a1, const SymScalar& c1, const SymVector3D& a2,
                                 const SymScalar& c2, const SymVector& centre, const SymScalar& rho,

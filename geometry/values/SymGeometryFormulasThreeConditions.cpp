@@ -39,6 +39,19 @@ void SymGeometryFormulas::SolveLinearPair(const SymVector3D& a1, const SymScalar
                        formulas->MakeIntermediate(base.Z(), 0));
 }
 
+int32_t SymGeometryFormulas::PointsAlongLine(const SymScalar& qa, const SymScalar& qb, const SymScalar& qc,
+                                             const SymVector3D& base, const SymVector3D& direction,
+                                             SymVector3D& first, SymVector3D& second, bool tolerant) const
+{
+    SymScalar t1, t2;
+    const int32_t count = SolveQuadratic(qa, qb, qc, t1, t2, tolerant);
+    t1 = formulas->MakeIntermediate(t1, 0);
+    t2 = formulas->MakeIntermediate(t2, 0);
+    first = base + t1 * direction;
+    second = base + t2 * direction;
+    return count;
+}
+
 int32_t SymGeometryFormulas::SolveOnDistanceCone(const SymVector3D& a1, const SymScalar& c1,
                                                  const SymVector3D& a2, const SymScalar& c2,
                                                  const SymVector3D& apex, const SymScalar& q,
@@ -54,13 +67,7 @@ int32_t SymGeometryFormulas::SolveOnDistanceCone(const SymVector3D& a1, const Sy
     const SymScalar qb =
         formulas->MakeIntermediate((dx * ux + dy * uy) * SymScalar(2) - (uz * dz) * SymScalar(2), 0);
     const SymScalar qc = formulas->MakeIntermediate(((dx * dx + dy * dy) - dz * dz) - q * q, 0);
-    SymScalar t1, t2;
-    const int32_t count = SolveQuadratic(qa, qb, qc, t1, t2, tolerant);
-    t1 = formulas->MakeIntermediate(t1, 0);
-    t2 = formulas->MakeIntermediate(t2, 0);
-    first = base + t1 * direction;
-    second = base + t2 * direction;
-    return count;
+    return PointsAlongLine(qa, qb, qc, base, direction, first, second, tolerant);
 }
 
 int32_t SymGeometryFormulas::SolveOnCentreCircle(const SymVector3D& a1, const SymScalar& c1,
@@ -76,13 +83,7 @@ int32_t SymGeometryFormulas::SolveOnCentreCircle(const SymVector3D& a1, const Sy
     const SymScalar qa = formulas->MakeIntermediate(ux * ux + uy * uy, 0);
     const SymScalar qb = formulas->MakeIntermediate((dx * ux + dy * uy) * SymScalar(2), 0);
     const SymScalar qc = formulas->MakeIntermediate((dx * dx + dy * dy) - rho * rho, 0);
-    SymScalar t1, t2;
-    const int32_t count = SolveQuadratic(qa, qb, qc, t1, t2, tolerant);
-    t1 = formulas->MakeIntermediate(t1, 0);
-    t2 = formulas->MakeIntermediate(t2, 0);
-    first = base + t1 * direction;
-    second = base + t2 * direction;
-    return count;
+    return PointsAlongLine(qa, qb, qc, base, direction, first, second, tolerant);
 }
 
 int32_t SymGeometryFormulas::SolveRowsAndQuadric(const SymVector3D& a1, const SymScalar& c1,
