@@ -1,6 +1,8 @@
 #include "geometry/symconstructions/SymLineConstructions.h"
 
+#include "geometry/constructions/circle_construction_terms.h"
 #include "geometry/engine/SymBasicGeomObj.h"
+#include "geometry/solver/object_shape.h"
 #include "geometry/symedges/SymDirection.h"
 #include "geometry/values/ConstructionFormulas.h"
 #include "geometry/values/SymGeometryFormulas.h"
@@ -45,5 +47,57 @@ void SymConstructLParallelD::evaluate()
         d = -d;
     const SymLine parallel = SymGeometryFormulas::ParallelAtDistance(base->GetLine(), d);
     exact->SetLine(keeps_orientation() ? parallel : SymLine(parallel.CoefficientVector().Negated(), -parallel.Constant()));
+    target()->set_flag(gobject::SymbolicPassFlag);
+}
+
+namespace
+{
+bool HasNumericLine(const gobject* line)
+{
+    return line->has_flag(gobject::DefinedFlag);
+}
+
+// The line through p whose unit normal is polar at a new angle variable
+// holding the numeric line's normal angle, moved so that p lies at signed
+// distance d from it.
+SymLine LineAtDistanceFreeDirection(ConstructionFormulas& formulas, const SymPoint& p, const SymScalar* d,
+                                    const s_line& numeric)
+{
+    const SymScalar t = formulas.NewAngleVariable(numeric.normal.angle());
+    const SymVector n(std::make_unique<SymPolarVector>(SymScalar(1), t));
+    const SymLine through(n, p);
+    return d ? SymLine(n, through.Constant() + *d) : through;
+}
+
+// The same line with its normal reversed.
+SymLine Reversed(const SymLine& line)
+{
+    return SymLine(line.CoefficientVector().Negated(), -line.Constant());
+}
+} // namespace
+
+void SymConstructLD::evaluate()
+{
+    construct_l_d::evaluate();
+    SymBasicGeomObj* exact = SymBasicGeomObj::FromGobject(target());
+    if (!defined || !HasNumericLine(target()) || !exact)
+        return;
+    const SymScalar d = EffectiveDistance(*constraint(), distance_side());
+    gobject* given = given_object();
+    const SymBasicGeomObj* givenExact = SymBasicGeomObj::FromGobject(given);
+    ConstructionFormulas* formulas = GetFormulas();
+    if (givenExact && formulas && object_shape::is_circle_like(*given))
+    {
+        const bool through = is_incidence(*constraint());
+        exact->SetLine(LineAtDistanceFreeDirection(*formulas, givenExact->GetPoint(), through ? nullptr : &d,
+                                                   target()->get_line()));
+    }
+    else if (givenExact && object_shape::is_line_like(*given))
+        exact->SetLine(SymGeometryFormulas::ParallelAtDistance(givenExact->GetLine(), d));
+    else
+    {
+        carry_pending();
+        return;
+    }
     target()->set_flag(gobject::SymbolicPassFlag);
 }

@@ -21,6 +21,11 @@ class SymConstructLD : public SymConstructionTwin<construct_l_d>
 {
 public:
     using SymConstructionTwin::SymConstructionTwin;
+
+    // From a point or circle: a normal at a new free angle, placed so that
+    // the centre has the constraint's signed distance; from a line: that
+    // line moved by the distance.
+    void evaluate() override;
 };
 
 // A line parallel to a determined line and bound by a distance-type

@@ -2,6 +2,7 @@
 
 #include "algebra/names/NameSpaces.h"
 #include "geometry/engine/SymGLine.h"
+#include "geometry/engine/SymGPoint.h"
 #include "geometry/symedges/SymDirection.h"
 #include "geometry/symedges/SymDistance.h"
 #include "geometry/symedges/SymIncidence.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 namespace
 {
@@ -107,4 +109,89 @@ INSTANTIATE_TEST_SUITE_P(
                       ParallelCase{"on_base_reversed", true, s_line(0, -1, 1), -1, 1},
                       ParallelCase{"above_same_sense", false, s_line(0, 1, -3), 1, -3},
                       ParallelCase{"below_reversed", false, s_line(0, -1, -1), -1, -1}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+namespace
+{
+// The exact line, scaled to a unit normal, is the numeric line the
+// construction stored, with the same sense.
+void ExpectSameLine(const SymLine& exact, const s_line& numeric)
+{
+    s_line e = exact.ToNumeric();
+    e.normalize();
+    s_line n = numeric;
+    n.normalize();
+    EXPECT_NEAR(e.normal.x.Value(), n.normal.x.Value(), 1e-9);
+    EXPECT_NEAR(e.normal.y.Value(), n.normal.y.Value(), 1e-9);
+    EXPECT_NEAR(e.constant.Value(), n.constant.Value(), 1e-9);
+}
+
+RefCountPtr DrawnLine(SymGeometryFormulas* library, const s_line& drawn)
+{
+    return RefCountPtr(new SymGLine(library, SymLine::ConstructFromCoefficients(Number(drawn.normal.x.Value()),
+                                                                                Number(drawn.normal.y.Value()),
+                                                                                Number(drawn.constant.Value()), false)));
+}
+
+enum class Given
+{
+    PointOnLine,      // an incidence with the point (2, 1)
+    PointAtDistance,  // a distance of 3 from the point (2, 1)
+    LineAtDistance    // a distance of 2 from the line y = 1
+};
+
+struct SingleConstraintCase
+{
+    const char* what;
+    Given given;
+    s_line drawn;
+    double offset; // the signed distance of the given point from the exact line
+};
+
+class SingleConstraintLineTest : public ::testing::TestWithParam<SingleConstraintCase>
+{
+protected:
+    NameSpaceArray names{4};
+    ConstructionFormulas formulas{&names};
+    SymGeometryFormulas library{&formulas};
+};
+} // namespace
+
+TEST_P(SingleConstraintLineTest, MatchesTheNumericLineWithAFreeDirectionAboutAPoint)
+{
+    const SingleConstraintCase& c = GetParam();
+    RefCountPtr line = DrawnLine(&library, c.drawn);
+    gobject* target = as_gobject(line);
+    const bool fromPoint = c.given != Given::LineAtDistance;
+    RefCountPtr given(fromPoint ? static_cast<gobject*>(new SymGPoint(&library, Point(2, 1)))
+                                : new SymGLine(&library, SymLine(SymVector(Number(0), Number(1)), Number(-1))));
+    RefCountPtr constraint(c.given == Given::PointOnLine
+                               ? static_cast<gobject*>(new SymIncidence(target, as_gobject(given)))
+                               : new SymDistance(target, as_gobject(given), Number(fromPoint ? 3 : 2), true));
+    SymConstructLD construction(&library, target, static_cast<edge*>(as_gobject(constraint)));
+    construction.evaluate();
+
+    ASSERT_TRUE(target->has_flag(gobject::SymbolicPassFlag));
+    const SymLine exact = static_cast<SymGLine*>(target)->GetLine();
+    ExpectSameLine(exact, target->get_line());
+    if (!fromPoint)
+        return;
+    // The direction is a new angle variable holding the numeric normal's
+    // angle in [0, 2 pi); the normal has the exact length 1.
+    const SymScalar angle = exact.CoefficientVector().Angle();
+    EXPECT_TRUE(angle.Node()->IsVariable());
+    EXPECT_NEAR(ValueOf(angle), target->get_line().normal.angle().Value(), 1e-12);
+    EXPECT_GE(ValueOf(angle), 0);
+    EXPECT_LT(ValueOf(angle), 2 * std::numbers::pi);
+    EXPECT_NEAR(ValueOf(Dot(exact.CoefficientVector(), Point(2, 1)) + exact.Constant()), c.offset, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Constraints, SingleConstraintLineTest,
+    ::testing::Values(SingleConstraintCase{"through_point", Given::PointOnLine, s_line(1, 1, -3), 0},
+                      SingleConstraintCase{"through_point_falling_normal", Given::PointOnLine, s_line(0, -1, 1), 0},
+                      SingleConstraintCase{"point_on_negative_side", Given::PointAtDistance, s_line(0, 1, -5), -3},
+                      SingleConstraintCase{"point_on_positive_side", Given::PointAtDistance, s_line(1, 0, 0), 3},
+                      SingleConstraintCase{"from_line_above", Given::LineAtDistance, s_line(0, 1, -4), 0},
+                      SingleConstraintCase{"from_line_below_reversed", Given::LineAtDistance, s_line(0, -1, -2), 0}),
     [](const auto& info) { return std::string(info.param.what); });
