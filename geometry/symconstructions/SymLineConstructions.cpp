@@ -2,6 +2,7 @@
 
 #include "geometry/constructions/circle_construction_terms.h"
 #include "geometry/engine/SymBasicGeomObj.h"
+#include "geometry/solver/gangle.h"
 #include "geometry/solver/object_shape.h"
 #include "geometry/symedges/SymDirection.h"
 #include "geometry/values/ConstructionFormulas.h"
@@ -76,6 +77,15 @@ SymLine Reversed(const SymLine& line)
 }
 } // namespace
 
+SymScalar ExactConstraintAngle(const edge& angle)
+{
+    SymScalar value = ConstructionFormulas::ConstraintValue(angle);
+    if (angle.kind_code() == graph_kind::gangle &&
+        (static_cast<const gangle&>(angle).orientation() & gangle::HalfTurnBit) != 0)
+        value = value + SymScalar::Pi();
+    return value;
+}
+
 void SymConstructLD::evaluate()
 {
     construct_l_d::evaluate();
@@ -99,5 +109,28 @@ void SymConstructLD::evaluate()
         carry_pending();
         return;
     }
+    target()->set_flag(gobject::SymbolicPassFlag);
+}
+
+void SymConstructLA::evaluate()
+{
+    construct_l_a::evaluate();
+    ConstructionFormulas* formulas = GetFormulas();
+    SymBasicGeomObj* exact = SymBasicGeomObj::FromGobject(target());
+    const SymBasicGeomObj* base = SymBasicGeomObj::FromGobject(base_line());
+    if (!formulas || !exact)
+        return;
+    if (!base || !object_shape::is_line_like(*base_line()) || exact->SymbolicType() != SymBasicGeomObj::LineType)
+    {
+        carry_pending();
+        return;
+    }
+    SymScalar theta = ExactConstraintAngle(*angle());
+    if (angle_sense() != 0)
+        theta = -theta;
+    SymVector n = base->GetLine().CoefficientVector();
+    n.RotateBy(-theta);
+    const ZRReal c1 = target()->get_line().constant;
+    exact->SetLine(SymLine(n, formulas->NewConstantVariable(n.Length().Value() * c1)));
     target()->set_flag(gobject::SymbolicPassFlag);
 }

@@ -52,6 +52,10 @@ class SymConstructLA : public SymConstructionTwin<construct_l_a>
 {
 public:
     using SymConstructionTwin::SymConstructionTwin;
+
+    // The base line's normal turned by the signed angle; the position stays
+    // free: the constant is a new variable.
+    void evaluate() override;
 };
 
 // A line from a direction and a distance-type constraint.
@@ -77,6 +81,9 @@ public:
 // m, else the unit vector at its angle, a half turn further when the
 // constraint runs against the line.
 SymVector DirectionVectorOf(const edge& direction);
+// The exact angle of an angle constraint, a half turn further when the
+// constraint measures to the opposite direction.
+SymScalar ExactConstraintAngle(const edge& angle);
 
 // A line from its equation constraint.
 class SymConstructLEquation : public SymConstructionTwin<construct_l_equation>

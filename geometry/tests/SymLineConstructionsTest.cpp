@@ -3,6 +3,7 @@
 #include "algebra/names/NameSpaces.h"
 #include "geometry/engine/SymGLine.h"
 #include "geometry/engine/SymGPoint.h"
+#include "geometry/symedges/SymAngle.h"
 #include "geometry/symedges/SymDirection.h"
 #include "geometry/symedges/SymDistance.h"
 #include "geometry/symedges/SymIncidence.h"
@@ -194,4 +195,57 @@ INSTANTIATE_TEST_SUITE_P(
                       SingleConstraintCase{"point_on_positive_side", Given::PointAtDistance, s_line(1, 0, 0), 3},
                       SingleConstraintCase{"from_line_above", Given::LineAtDistance, s_line(0, 1, -4), 0},
                       SingleConstraintCase{"from_line_below_reversed", Given::LineAtDistance, s_line(0, -1, -2), 0}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+namespace
+{
+struct AngleCase
+{
+    const char* what;
+    double angle;      // radians
+    bool baseFirst;    // the angle runs from the base line to the target
+    s_line drawn;
+};
+
+class AngleLineTest : public ::testing::TestWithParam<AngleCase>
+{
+protected:
+    NameSpaceArray names{4};
+    ConstructionFormulas formulas{&names};
+    SymGeometryFormulas library{&formulas};
+    // y = 1 with a normal of length 2, so that a lost scale shows.
+    RefCountPtr base{new SymGLine(&library, SymLine(SymVector(Number(0), Number(2)), Number(-2)))};
+
+    RefCountPtr AngleTo(gobject* target) const
+    {
+        const FlaggedSymScalar value(Number(GetParam().angle), 0);
+        return RefCountPtr(GetParam().baseFirst ? new SymAngle(as_gobject(base), target, value)
+                                                : new SymAngle(target, as_gobject(base), value));
+    }
+};
+} // namespace
+
+TEST_P(AngleLineTest, FreePositionTurnsTheBaseNormalAndNamesTheConstant)
+{
+    RefCountPtr line = DrawnLine(&library, GetParam().drawn);
+    gobject* target = as_gobject(line);
+    RefCountPtr angle = AngleTo(target);
+    SymConstructLA construction(&library, target, static_cast<edge*>(as_gobject(angle)));
+    construction.reset();
+    construction.evaluate();
+
+    ASSERT_TRUE(target->has_flag(gobject::SymbolicPassFlag));
+    const SymLine exact = static_cast<SymGLine*>(target)->GetLine();
+    ExpectSameLine(exact, target->get_line());
+    EXPECT_NEAR(ValueOf(exact.CoefficientVector().Length()), 2, 1e-12);
+    EXPECT_TRUE(exact.Constant().Node()->IsVariable());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Angles, AngleLineTest,
+    ::testing::Values(AngleCase{"quarter_from_base", std::numbers::pi / 4, true, s_line(1, -1, 0.5)},
+                      AngleCase{"quarter_to_base", std::numbers::pi / 4, false, s_line(1, -1, 0.5)},
+                      AngleCase{"quarter_from_base_other_sense", std::numbers::pi / 4, true, s_line(-1, -1, 4)},
+                      AngleCase{"right_angle", std::numbers::pi / 2, true, s_line(1, 0, -1)},
+                      AngleCase{"steep_to_base", std::numbers::pi / 3, false, s_line(-1, 0.5, 2)}),
     [](const auto& info) { return std::string(info.param.what); });
