@@ -134,3 +134,23 @@ void SymConstructLA::evaluate()
     exact->SetLine(SymLine(n, formulas->NewConstantVariable(n.Length().Value() * c1)));
     target()->set_flag(gobject::SymbolicPassFlag);
 }
+
+void SymConstructLDirD::evaluate()
+{
+    construct_l_dir_d::evaluate();
+    SymBasicGeomObj* exact = SymBasicGeomObj::FromGobject(target());
+    const SymBasicGeomObj* givenExact = SymBasicGeomObj::FromGobject(given_object());
+    if (!exact)
+        return;
+    if (!givenExact || !object_shape::is_circle_like(*given_object()))
+    {
+        carry_pending();
+        return;
+    }
+    const SymScalar d = EffectiveDistance(*distance(), distance_side());
+    const SymVector v = SymVector_Scale(SymScalar(direction_sign()), DirectionVectorOf(*direction()));
+    const SymVector n = v.UnitPerpendicular();
+    const SymLine through(n, givenExact->GetPoint());
+    exact->SetLine(SymGeometryFormulas::ParallelAtDistance(through, -d));
+    target()->set_flag(gobject::SymbolicPassFlag);
+}

@@ -63,6 +63,10 @@ class SymConstructLDirD : public SymConstructionTwin<construct_l_dir_d>
 {
 public:
     using SymConstructionTwin::SymConstructionTwin;
+
+    // The unit normal of the signed direction, the line placed at the
+    // constraint's signed distance from the given point or centre.
+    void evaluate() override;
 };
 
 // A line from a direction.

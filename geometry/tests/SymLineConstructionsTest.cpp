@@ -249,3 +249,52 @@ INSTANTIATE_TEST_SUITE_P(
                       AngleCase{"right_angle", std::numbers::pi / 2, true, s_line(1, 0, -1)},
                       AngleCase{"steep_to_base", std::numbers::pi / 3, false, s_line(-1, 0.5, 2)}),
     [](const auto& info) { return std::string(info.param.what); });
+
+namespace
+{
+struct DirectionDistanceCase
+{
+    const char* what;
+    double slope;
+    bool through; // else a distance of 3 from the point (2, 1)
+    s_line drawn;
+};
+
+class DirectionDistanceLineTest : public ::testing::TestWithParam<DirectionDistanceCase>
+{
+protected:
+    NameSpaceArray names{4};
+    ConstructionFormulas formulas{&names};
+    SymGeometryFormulas library{&formulas};
+};
+} // namespace
+
+TEST_P(DirectionDistanceLineTest, UnitNormalOfTheSignedDirectionPlacedFromThePoint)
+{
+    const DirectionDistanceCase& c = GetParam();
+    RefCountPtr line = DrawnLine(&library, c.drawn);
+    gobject* target = as_gobject(line);
+    RefCountPtr point(new SymGPoint(&library, Point(2, 1)));
+    RefCountPtr direction(new SymDirection(target, Number(c.slope), s_vector(1, c.slope).unit()));
+    RefCountPtr distance(c.through ? static_cast<gobject*>(new SymIncidence(target, as_gobject(point)))
+                                   : new SymDistance(target, as_gobject(point), Number(3), true));
+    SymConstructLDirD construction(&library, target, static_cast<edge*>(as_gobject(direction)),
+                                   static_cast<edge*>(as_gobject(distance)));
+    construction.evaluate();
+
+    ASSERT_TRUE(target->has_flag(gobject::SymbolicPassFlag));
+    const SymLine exact = static_cast<SymGLine*>(target)->GetLine();
+    ExpectSameLine(exact, target->get_line());
+    EXPECT_NEAR(ValueOf(exact.CoefficientVector().Length()), 1, 1e-12);
+    const double offset = ValueOf(Dot(exact.CoefficientVector(), Point(2, 1)) + exact.Constant());
+    EXPECT_NEAR(std::fabs(offset), c.through ? 0 : 3, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Directions, DirectionDistanceLineTest,
+    ::testing::Values(DirectionDistanceCase{"through_rising", 2, true, s_line(-2, 1, 3)},
+                      DirectionDistanceCase{"through_rising_against", 2, true, s_line(2, -1, -3)},
+                      DirectionDistanceCase{"above_flat", 0, false, s_line(0, 1, -5)},
+                      DirectionDistanceCase{"below_flat_against", 0, false, s_line(0, -1, -3)},
+                      DirectionDistanceCase{"falling_far", -0.5, false, s_line(0.5, 1, -9)}),
+    [](const auto& info) { return std::string(info.param.what); });
