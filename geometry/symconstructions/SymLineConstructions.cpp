@@ -3,6 +3,7 @@
 #include "geometry/constructions/circle_construction_terms.h"
 #include "geometry/engine/SymBasicGeomObj.h"
 #include "geometry/solver/gangle.h"
+#include "geometry/solver/gsegment.h"
 #include "geometry/solver/object_shape.h"
 #include "geometry/symedges/SymDirection.h"
 #include "geometry/values/ConstructionFormulas.h"
@@ -153,4 +154,57 @@ void SymConstructLDirD::evaluate()
     const SymLine through(n, givenExact->GetPoint());
     exact->SetLine(SymGeometryFormulas::ParallelAtDistance(through, -d));
     target()->set_flag(gobject::SymbolicPassFlag);
+}
+
+void SymConstructLAD::evaluate()
+{
+    construct_l_a_d::evaluate();
+    SymBasicGeomObj* exact = SymBasicGeomObj::FromGobject(target());
+    if (!defined || !HasNumericLine(target()) || !exact)
+        return;
+    const SymScalar d = EffectiveDistance(*distance(), distance_side());
+    const SymScalar a = ExactConstraintAngle(*angle());
+    const SymScalar theta = angle_sense() == 0 ? -a : a;
+    const SymBasicGeomObj* base = SymBasicGeomObj::FromGobject(base_line());
+    const SymBasicGeomObj* givenExact = SymBasicGeomObj::FromGobject(given_object());
+    if (!base || !givenExact || !object_shape::is_line_like(*base_line()) ||
+        !object_shape::is_circle_like(*given_object()))
+    {
+        carry_pending();
+        return;
+    }
+    const SymPoint p = givenExact->GetPoint();
+    const SymLine turned = SymGeometryFormulas::LineAtAngle(base->GetLine(), theta, p);
+    if (is_incidence(*distance()))
+    {
+        RecordFarEndDistance(ConstructionFormulas::ConstraintValue(*angle()));
+        exact->SetLine(turned);
+    }
+    else
+        exact->SetLine(SymGeometryFormulas::ParallelAtDistance(turned, -d));
+    target()->set_flag(gobject::SymbolicPassFlag);
+}
+
+void SymConstructLAD::RecordFarEndDistance(const SymScalar& angle)
+{
+    ConstructionFormulas* formulas = GetFormulas();
+    auto* segment = dynamic_cast<gsegment*>(base_line());
+    if (!formulas || !segment || base_line()->kind_code() != graph_kind::gsegment ||
+        !segment->is_defining_point(given_object()))
+        return;
+    gobject* far = segment->first_end_point() == given_object() ? segment->second_end_point()
+                                                                 : segment->first_end_point();
+    if (!far || !far->has_flag(gobject::SymbolicPassFlag))
+        return;
+    const edge* known = formulas->FindDistance(given_object(), far);
+    if (!known)
+        return;
+    SymScalar s = ConstructionFormulas::ConstraintValue(*known) * sin(angle);
+    const s_line& numeric = target()->get_line();
+    const s_point q = far->get_point();
+    const double side = (numeric.normal.x * q.x + numeric.normal.y * q.y + numeric.constant).Value();
+    const double value = s.Value().Value();
+    if ((value < 0 && side > 0) || (value > 0 && side < 0))
+        s = -s;
+    formulas->RecordDistance(far, target(), s);
 }

@@ -45,6 +45,15 @@ class SymConstructLAD : public SymConstructionTwin<construct_l_a_d>
 {
 public:
     using SymConstructionTwin::SymConstructionTwin;
+
+    // The base line's normal turned by the signed angle, the line placed at
+    // the constraint's signed distance from the given point or centre.
+    void evaluate() override;
+
+private:
+    // When the line passes through an end point of the base segment, keeps
+    // the exact distance of the other end point from the line.
+    void RecordFarEndDistance(const SymScalar& angle);
 };
 
 // A line from an angle to a determined line.

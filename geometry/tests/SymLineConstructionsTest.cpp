@@ -3,6 +3,7 @@
 #include "algebra/names/NameSpaces.h"
 #include "geometry/engine/SymGLine.h"
 #include "geometry/engine/SymGPoint.h"
+#include "geometry/engine/SymGSegment.h"
 #include "geometry/symedges/SymAngle.h"
 #include "geometry/symedges/SymDirection.h"
 #include "geometry/symedges/SymDistance.h"
@@ -241,6 +242,30 @@ TEST_P(AngleLineTest, FreePositionTurnsTheBaseNormalAndNamesTheConstant)
     EXPECT_TRUE(exact.Constant().Node()->IsVariable());
 }
 
+TEST_P(AngleLineTest, ThroughAPointOrAtADistanceFromIt)
+{
+    for (const bool through : {true, false})
+    {
+        SCOPED_TRACE(through ? "incidence" : "distance 3");
+        RefCountPtr line = DrawnLine(&library, GetParam().drawn);
+        gobject* target = as_gobject(line);
+        RefCountPtr point(new SymGPoint(&library, Point(2, 3)));
+        RefCountPtr angle = AngleTo(target);
+        RefCountPtr distance(through ? static_cast<gobject*>(new SymIncidence(target, as_gobject(point)))
+                                     : new SymDistance(target, as_gobject(point), Number(3), true));
+        SymConstructLAD construction(&library, target, static_cast<edge*>(as_gobject(angle)),
+                                     static_cast<edge*>(as_gobject(distance)));
+        construction.evaluate();
+
+        ASSERT_TRUE(target->has_flag(gobject::SymbolicPassFlag));
+        const SymLine exact = static_cast<SymGLine*>(target)->GetLine();
+        ExpectSameLine(exact, target->get_line());
+        const double offset = ValueOf(Dot(exact.CoefficientVector(), Point(2, 3)) + exact.Constant()) /
+                              ValueOf(exact.CoefficientVector().Length());
+        EXPECT_NEAR(std::fabs(offset), through ? 0 : 3, 1e-9);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Angles, AngleLineTest,
     ::testing::Values(AngleCase{"quarter_from_base", std::numbers::pi / 4, true, s_line(1, -1, 0.5)},
@@ -297,4 +322,58 @@ INSTANTIATE_TEST_SUITE_P(
                       DirectionDistanceCase{"above_flat", 0, false, s_line(0, 1, -5)},
                       DirectionDistanceCase{"below_flat_against", 0, false, s_line(0, -1, -3)},
                       DirectionDistanceCase{"falling_far", -0.5, false, s_line(0.5, 1, -9)}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+namespace
+{
+struct FarEndCase
+{
+    const char* what;
+    double angle;
+    bool baseFirst;
+    s_line drawn; // through the end point (0, 0)
+};
+
+class FarEndDistanceTest : public ::testing::TestWithParam<FarEndCase>
+{
+protected:
+    NameSpaceArray names{4};
+    ConstructionFormulas formulas{&names};
+    SymGeometryFormulas library{&formulas};
+};
+} // namespace
+
+TEST_P(FarEndDistanceTest, OtherEndOfTheSegmentKeepsItsSignedDistance)
+{
+    const FarEndCase& c = GetParam();
+    RefCountPtr a(new SymGPoint(&library, Point(0, 0)));
+    RefCountPtr b(new SymGPoint(&library, Point(4, 0)));
+    as_gobject(b)->set_flag(gobject::SymbolicPassFlag);
+    RefCountPtr segment(new SymGSegment(&library, as_gobject(a), as_gobject(b)));
+    formulas.RecordDistance(as_gobject(a), as_gobject(b), SymScalar(4));
+    RefCountPtr line = DrawnLine(&library, c.drawn);
+    gobject* target = as_gobject(line);
+    const FlaggedSymScalar value(Number(c.angle), 0);
+    RefCountPtr angle(c.baseFirst ? new SymAngle(as_gobject(segment), target, value)
+                                  : new SymAngle(target, as_gobject(segment), value));
+    RefCountPtr through(new SymIncidence(target, as_gobject(a)));
+    SymConstructLAD construction(&library, target, static_cast<edge*>(as_gobject(angle)),
+                                 static_cast<edge*>(as_gobject(through)));
+    construction.evaluate();
+
+    ASSERT_TRUE(target->has_flag(gobject::SymbolicPassFlag));
+    const edge* recorded = formulas.FindDistance(as_gobject(b), target);
+    ASSERT_NE(recorded, nullptr);
+    const double s = ValueOf(ConstructionFormulas::ConstraintValue(*recorded));
+    EXPECT_NEAR(std::fabs(s), 4 * std::sin(c.angle), 1e-9);
+    const s_line& numeric = target->get_line();
+    const double side = (numeric.normal.x * ZRReal(4) + numeric.constant).Value();
+    EXPECT_GT(s * side, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Angles, FarEndDistanceTest,
+    ::testing::Values(FarEndCase{"far_end_positive", std::numbers::pi / 4, true, s_line(-1, 1, 0)},
+                      FarEndCase{"far_end_negative", std::numbers::pi / 4, true, s_line(1, -1, 0)},
+                      FarEndCase{"steep_to_segment", std::numbers::pi / 3, false, s_line(-1, 0.5, 0)}),
     [](const auto& info) { return std::string(info.param.what); });
