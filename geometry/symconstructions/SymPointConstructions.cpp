@@ -2,6 +2,7 @@
 
 #include "geometry/engine/SymBasicGeomObj.h"
 #include "geometry/solver/gmidpoint.h"
+#include "geometry/solver/gsegment.h"
 #include "geometry/symedges/QuantitativeSymEdge.h"
 #include "geometry/values/SymGeometryFormulas.h"
 
@@ -95,5 +96,31 @@ void SymConstructPerpendicularBisector::evaluate()
     if (exact)
         exact->SetLine(
             SymGeometryFormulas::PerpendicularBisector(ExactPoint(a_input()), ExactPoint(b_input())));
+    target()->set_flag(gobject::SymbolicPassFlag);
+}
+
+gobject* SymConstructAngleBisectorMidLine::KnownCommonEndPoint() const
+{
+    auto* first = dynamic_cast<gsegment*>(line(0));
+    auto* second = dynamic_cast<gsegment*>(line(1));
+    if (!first || !second || line(0)->kind_code() != graph_kind::gsegment ||
+        line(1)->kind_code() != graph_kind::gsegment)
+        return nullptr;
+    gobject* common = first->common_end_point(*second);
+    return common && common->has_flag(gobject::SymbolicPassFlag) ? common : nullptr;
+}
+
+void SymConstructAngleBisectorMidLine::evaluate()
+{
+    construct_angle_bisector_mid_line::evaluate();
+    SymBasicGeomObj* exact = SymBasicGeomObj::FromGobject(target());
+    const SymBasicGeomObj* first = SymBasicGeomObj::FromGobject(line(0));
+    const SymBasicGeomObj* second = SymBasicGeomObj::FromGobject(line(1));
+    if (!defined || !target()->has_flag(gobject::DefinedFlag) || !exact || !first || !second || !Library())
+        return;
+    gobject* vertex = KnownCommonEndPoint();
+    const SymLine bisector = Library()->BisectorOfLines(first->GetLine(), selector(0), second->GetLine(),
+                                                        selector(1), ExactPoint(vertex), vertex != nullptr);
+    exact->SetLine(sense() < 0 ? SymLine(bisector.CoefficientVector().Negated(), -bisector.Constant()) : bisector);
     target()->set_flag(gobject::SymbolicPassFlag);
 }

@@ -54,6 +54,15 @@ class SymConstructAngleBisectorMidLine : public SymConstructionTwin<construct_an
 {
 public:
     using SymConstructionTwin::SymConstructionTwin;
+
+    // The bisector of the signed normals, through the common end point of
+    // two segments when that is known exactly, else through the exact
+    // meeting point of the lines; reversed with the target's sense.
+    void evaluate() override;
+
+private:
+    // The end point two segments share, when its exact value is set.
+    gobject* KnownCommonEndPoint() const;
 };
 
 // A point from a vector-difference constraint to a determined point.

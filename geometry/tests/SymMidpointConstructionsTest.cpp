@@ -1,8 +1,14 @@
+#include "algebra/names/NameSpaces.h"
+#include "geometry/engine/SymBasicGeomObj.h"
+#include "geometry/engine/SymGLine.h"
 #include "geometry/engine/SymGMidpoint.h"
 #include "geometry/engine/SymGPoint.h"
 #include "geometry/engine/SymGProportionalpoint.h"
+#include "geometry/engine/SymGSegment.h"
 #include "geometry/symconstructions/SymPointConstructions.h"
 #include "geometry/tests/GeometryTestSupport.h"
+#include "geometry/values/ConstructionFormulas.h"
+#include "geometry/values/SymGeometryFormulas.h"
 
 #include <gtest/gtest.h>
 
@@ -159,3 +165,81 @@ TEST(SymGProportionalpoint, NumericValueSetsTheExactRatioAndTheNumericOne)
     EXPECT_NEAR(proportional->ratio().Value(), 0.75, 1e-12);
     EXPECT_NEAR(ValueOf(proportional->ExactValue()), 0.75, 1e-12);
 }
+
+namespace
+{
+struct BisectorCase
+{
+    const char* what;
+    bool segments;    // two segments from the common end point (1, 1), else two lines
+    bool vertexKnown; // the common end point has its exact value
+    int32_t firstSign;
+    int32_t secondSign;
+    s_line drawn;
+};
+
+class AngleBisectorTest : public ::testing::TestWithParam<BisectorCase>
+{
+protected:
+    NameSpaceArray names{4};
+    ConstructionFormulas formulas{&names};
+    SymGeometryFormulas library{&formulas};
+};
+
+// The exact line scaled to a unit normal is the numeric line, same sense.
+void ExpectSameLine(const SymLine& exact, const s_line& numeric)
+{
+    s_line e = exact.ToNumeric();
+    e.normalize();
+    s_line n = numeric;
+    n.normalize();
+    EXPECT_NEAR(e.normal.x.Value(), n.normal.x.Value(), 1e-9);
+    EXPECT_NEAR(e.normal.y.Value(), n.normal.y.Value(), 1e-9);
+    EXPECT_NEAR(e.constant.Value(), n.constant.Value(), 1e-9);
+}
+} // namespace
+
+TEST_P(AngleBisectorTest, BisectsTheSignedNormalsThroughTheVertex)
+{
+    const BisectorCase& c = GetParam();
+    RefCountPtr vertex(new SymGPoint(&library, SymPoint(Variable(L"p", 1), Variable(L"q", 1))));
+    RefCountPtr east(new SymGPoint(&library, Point(5, 1)));
+    RefCountPtr north(new SymGPoint(&library, Point(1, 4)));
+    if (c.vertexKnown)
+        as_gobject(vertex)->set_flag(gobject::SymbolicPassFlag);
+    // y = 1 and x = 1, as segments from (1, 1) or as lines.
+    RefCountPtr first(c.segments ? static_cast<gobject*>(new SymGSegment(&library, as_gobject(vertex), as_gobject(east)))
+                                 : new SymGLine(&library, SymLine(SymVector(Number(0), Number(2)), Number(-2))));
+    RefCountPtr second(c.segments ? static_cast<gobject*>(new SymGSegment(&library, as_gobject(vertex), as_gobject(north)))
+                                  : new SymGLine(&library, SymLine(SymVector(Number(-1), Number(0)), Number(1))));
+    RefCountPtr line(new SymGLine(&library, SymLine::ConstructFromCoefficients(
+                                                Number(c.drawn.normal.x.Value()), Number(c.drawn.normal.y.Value()),
+                                                Number(c.drawn.constant.Value()), false)));
+    gobject* target = as_gobject(line);
+    SymConstructAngleBisectorMidLine construction(&library, as_gobject(first), as_gobject(second), c.firstSign,
+                                                  c.secondSign, target);
+    construction.evaluate();
+
+    ASSERT_TRUE(target->has_flag(gobject::SymbolicPassFlag));
+    const SymLine exact = static_cast<SymGLine*>(target)->GetLine();
+    ExpectSameLine(exact, target->get_line());
+    EXPECT_NEAR(ValueOf(Dot(exact.CoefficientVector(), Point(1, 1)) + exact.Constant()), 0, 1e-9);
+    // A known common end point is the point the line is built through, else
+    // the exact meeting point of the lines.
+    const SymLine l1 = SymBasicGeomObj::FromGobject(as_gobject(first))->GetLine();
+    const SymLine l2 = SymBasicGeomObj::FromGobject(as_gobject(second))->GetLine();
+    const SymLine viaVertex = library.BisectorOfLines(l1, c.firstSign, l2, c.secondSign, PointOf(vertex)->GetPoint(), true);
+    const bool reversed = ValueOf(exact.Constant()) * ValueOf(viaVertex.Constant()) < 0;
+    const SymScalar expected = reversed ? -viaVertex.Constant() : viaVertex.Constant();
+    EXPECT_EQ(SameExpression(exact.Constant(), expected), c.segments && c.vertexKnown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, AngleBisectorTest,
+    ::testing::Values(BisectorCase{"segments_known_vertex", true, true, 1, 1, s_line(1, 1, -2)},
+                      BisectorCase{"segments_known_vertex_reversed", true, true, 1, 1, s_line(-1, -1, 2)},
+                      BisectorCase{"segments_unknown_vertex", true, false, 1, 1, s_line(1, 1, -2)},
+                      BisectorCase{"lines_same_signs", false, false, 1, 1, s_line(1, -1, 0)},
+                      BisectorCase{"lines_opposite_signs", false, false, 1, -1, s_line(1, 1, -2)},
+                      BisectorCase{"lines_opposite_signs_reversed", false, false, -1, 1, s_line(1, 1, -2)}),
+    [](const auto& info) { return std::string(info.param.what); });
