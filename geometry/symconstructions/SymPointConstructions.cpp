@@ -1,9 +1,11 @@
 #include "geometry/symconstructions/SymPointConstructions.h"
 
 #include "geometry/engine/SymBasicGeomObj.h"
+#include "geometry/solver/gcongruence.h"
 #include "geometry/solver/gmidpoint.h"
 #include "geometry/solver/gsegment.h"
 #include "geometry/symedges/QuantitativeSymEdge.h"
+#include "geometry/values/ConstructionFormulas.h"
 #include "geometry/values/SymGeometryFormulas.h"
 
 namespace
@@ -19,6 +21,17 @@ void StorePoint(gobject* target, const SymVector& p)
 {
     if (SymBasicGeomObj* exact = SymBasicGeomObj::FromGobject(target))
         exact->SetPoint(SymPoint(p));
+    target->set_flag(gobject::SymbolicPassFlag);
+}
+
+// Once the target has its numeric line, stores the exact perpendicular
+// bisector of the two points and marks the target as exactly evaluated.
+void StoreBisector(gobject* target, gobject* a, gobject* b)
+{
+    if (!target->has_flag(gobject::DefinedFlag))
+        return;
+    if (SymBasicGeomObj* exact = SymBasicGeomObj::FromGobject(target))
+        exact->SetLine(SymGeometryFormulas::PerpendicularBisector(ExactPoint(a), ExactPoint(b)));
     target->set_flag(gobject::SymbolicPassFlag);
 }
 
@@ -90,13 +103,7 @@ void SymConstructProportionalpoint::evaluate()
 void SymConstructPerpendicularBisector::evaluate()
 {
     construct_perpendicular_bisector::evaluate();
-    if (!target()->has_flag(gobject::DefinedFlag))
-        return;
-    SymBasicGeomObj* exact = SymBasicGeomObj::FromGobject(target());
-    if (exact)
-        exact->SetLine(
-            SymGeometryFormulas::PerpendicularBisector(ExactPoint(a_input()), ExactPoint(b_input())));
-    target()->set_flag(gobject::SymbolicPassFlag);
+    StoreBisector(target(), a_input(), b_input());
 }
 
 gobject* SymConstructAngleBisectorMidLine::KnownCommonEndPoint() const
@@ -123,4 +130,17 @@ void SymConstructAngleBisectorMidLine::evaluate()
                                                         selector(1), ExactPoint(vertex), vertex != nullptr);
     exact->SetLine(sense() < 0 ? SymLine(bisector.CoefficientVector().Negated(), -bisector.Constant()) : bisector);
     target()->set_flag(gobject::SymbolicPassFlag);
+}
+
+void SymConstructCongruenceMidpoint::evaluate()
+{
+    construct_congruence_midpoint::evaluate();
+    StoreBisector(target(), far_end(0), far_end(1));
+}
+
+void SymConstructCongruenceMidpoint::reset()
+{
+    if (ConstructionFormulas* formulas = GetFormulas())
+        formulas->Reset();
+    construct_congruence_midpoint::evaluate();
 }

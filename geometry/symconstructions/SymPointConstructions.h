@@ -107,4 +107,10 @@ class SymConstructCongruenceMidpoint : public SymConstructionTwin<construct_cong
 {
 public:
     using SymConstructionTwin::SymConstructionTwin;
+
+    // The line through (A + B)/2 with normal B - A of the two far ends.
+    void evaluate() override;
+    // Starts a new record of facts and places the congruence numerically,
+    // so that it has a value as soon as the construction is reset.
+    void reset() override;
 };

@@ -1,5 +1,6 @@
 #include "algebra/names/NameSpaces.h"
 #include "geometry/engine/SymBasicGeomObj.h"
+#include "geometry/engine/SymGCongruence3.h"
 #include "geometry/engine/SymGLine.h"
 #include "geometry/engine/SymGMidpoint.h"
 #include "geometry/engine/SymGPoint.h"
@@ -243,3 +244,23 @@ INSTANTIATE_TEST_SUITE_P(
                       BisectorCase{"lines_opposite_signs", false, false, 1, -1, s_line(1, 1, -2)},
                       BisectorCase{"lines_opposite_signs_reversed", false, false, -1, 1, s_line(1, 1, -2)}),
     [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(ExactRelationTest, CongruenceApexLiesOnTheExactBisectorOfTheFarEnds)
+{
+    RefCountPtr apex(new SymGPoint(nullptr, Point(3, 0)));
+    RefCountPtr first(new SymGSegment(nullptr, as_gobject(apex), as_gobject(a)));
+    RefCountPtr second(new SymGSegment(nullptr, as_gobject(apex), as_gobject(b)));
+    RefCountPtr congruence(new SymGCongruence3(nullptr, as_gobject(first), as_gobject(second), as_gobject(apex)));
+    SymConstructCongruenceMidpoint construction(nullptr, PointOf(a), PointOf(b), as_gobject(congruence));
+    construction.evaluate();
+
+    gobject* vertex = as_gobject(congruence);
+    ASSERT_TRUE(vertex->has_flag(gobject::SymbolicPassFlag));
+    const SymLine exact = SymBasicGeomObj::FromGobject(vertex)->GetLine();
+    const SymLine expected = SymGeometryFormulas::PerpendicularBisector(A(), B());
+    EXPECT_TRUE(SameExpression(exact.Constant(), expected.Constant()));
+    EXPECT_TRUE(SameExpression(exact.CoefficientX(), b1 - a1));
+    EXPECT_TRUE(SameExpression(exact.CoefficientY(), b2 - a2));
+    ExpectSameLine(exact, vertex->get_line());
+}
+
