@@ -35,6 +35,24 @@ void StoreBisector(gobject* target, gobject* a, gobject* b)
     target->set_flag(gobject::SymbolicPassFlag);
 }
 
+// The exact distance of the points: a recorded or given one when there is
+// one (found is then set), else the length of their exact difference.
+SymScalar ExactDistance(const ConstructionFormulas* formulas, gobject* a, gobject* b, bool& found)
+{
+    const edge* known = formulas ? formulas->FindDistance(a, b) : nullptr;
+    found = known != nullptr;
+    if (known)
+        return ConstructionFormulas::ConstraintValue(*known);
+    return SymVector_Subtract(ExactPoint(b), ExactPoint(a)).Length();
+}
+
+// Whether the segment joins the two points, in either order.
+bool Joins(const gsegment& segment, const gobject* a, const gobject* b)
+{
+    return (segment.first_end_point() == a && segment.second_end_point() == b) ||
+           (segment.first_end_point() == b && segment.second_end_point() == a);
+}
+
 // The relation's exact ratio; the numeric one as a number when the relation
 // has no exact value.
 SymScalar RatioOf(gobject* relation)
@@ -143,4 +161,43 @@ void SymConstructCongruenceMidpoint::reset()
     if (ConstructionFormulas* formulas = GetFormulas())
         formulas->Reset();
     construct_congruence_midpoint::evaluate();
+}
+
+void SymConstructCongruenceEndpoint::evaluate()
+{
+    construct_congruence_endpoint::evaluate();
+    SymBasicGeomObj* exact = SymBasicGeomObj::FromGobject(target());
+    if (!target()->has_flag(gobject::DefinedFlag) || !exact)
+        return;
+    ConstructionFormulas* formulas = GetFormulas();
+    gobject* a = length_source(0);
+    gobject* b = length_source(1);
+    bool found = false;
+    const SymScalar length = ExactDistance(formulas, a, b, found);
+    auto* congruence = static_cast<gcongruence*>(target());
+    if (found && formulas)
+    {
+        // The known length holds for the other segment too.
+        const gsegment* other = congruence->first_segment();
+        if (Joins(*other, a, b))
+            other = congruence->second_segment();
+        formulas->RecordDistance(other->first_end_point(), other->second_end_point(), length);
+    }
+    if (auto* carrier = dynamic_cast<QuantitativeSymEdge*>(distance_edge()))
+    {
+        carrier->SetValue(length);
+        carrier->SetNumericValue(length.Value());
+    }
+    const SymPoint centre = ExactPoint(this->centre());
+    exact->SetPoint(centre);
+    congruence->set_point(centre.ToNumericVector());
+    congruence->set_radius(ZRReal(0));
+    target()->set_flag(gobject::SymbolicPassFlag);
+}
+
+void SymConstructCongruenceEndpoint::reset()
+{
+    if (ConstructionFormulas* formulas = GetFormulas())
+        formulas->Reset();
+    construct_congruence_endpoint::evaluate();
 }

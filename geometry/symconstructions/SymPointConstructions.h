@@ -99,6 +99,14 @@ class SymConstructCongruenceEndpoint : public SymConstructionTwin<construct_cong
 {
 public:
     using SymConstructionTwin::SymConstructionTwin;
+
+    // The length of the source segment, exact when known, becomes the
+    // distance edge's value and is kept for the other segment's end points;
+    // the congruence stands exactly on the centre.
+    void evaluate() override;
+    // Starts a new record of facts and places the congruence numerically,
+    // so that it has a value as soon as the construction is reset.
+    void reset() override;
 };
 
 // A congruence of two segments with a common apex, peeled at the apex: the

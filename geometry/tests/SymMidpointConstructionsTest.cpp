@@ -1,12 +1,14 @@
 #include "algebra/names/NameSpaces.h"
 #include "geometry/engine/SymBasicGeomObj.h"
 #include "geometry/engine/SymGCongruence3.h"
+#include "geometry/engine/SymGCongruence4.h"
 #include "geometry/engine/SymGLine.h"
 #include "geometry/engine/SymGMidpoint.h"
 #include "geometry/engine/SymGPoint.h"
 #include "geometry/engine/SymGProportionalpoint.h"
 #include "geometry/engine/SymGSegment.h"
 #include "geometry/symconstructions/SymPointConstructions.h"
+#include "geometry/symedges/SymDistance.h"
 #include "geometry/tests/GeometryTestSupport.h"
 #include "geometry/values/ConstructionFormulas.h"
 #include "geometry/values/SymGeometryFormulas.h"
@@ -245,6 +247,76 @@ INSTANTIATE_TEST_SUITE_P(
                       BisectorCase{"lines_opposite_signs_reversed", false, false, -1, 1, s_line(1, 1, -2)}),
     [](const auto& info) { return std::string(info.param.what); });
 
+namespace
+{
+struct EndpointCase
+{
+    const char* what;
+    bool lengthKnown;    // the length |AB| is recorded exactly as s
+    bool sourcesSwapped; // the length runs from B to A
+    bool sourceFirst;    // the segment AB is the congruence's first segment
+};
+
+// A = (0, 0), B = (3, 4) and the second segment from C = (c1, c2) to
+// D = (5, 5); the congruence stands on C.
+class CongruenceEndpointTest : public ::testing::TestWithParam<EndpointCase>
+{
+protected:
+    NameSpaceArray names{4};
+    ConstructionFormulas formulas{&names};
+    SymGeometryFormulas library{&formulas};
+    RefCountPtr a{new SymGPoint(&library, Point(0, 0))};
+    RefCountPtr b{new SymGPoint(&library, Point(3, 4))};
+    RefCountPtr c{new SymGPoint(&library, SymPoint(Variable(L"c1", 1), Variable(L"c2", 2)))};
+    RefCountPtr d{new SymGPoint(&library, Point(5, 5))};
+    RefCountPtr ab{new SymGSegment(&library, as_gobject(a), as_gobject(b))};
+    RefCountPtr cd{new SymGSegment(&library, as_gobject(c), as_gobject(d))};
+};
+} // namespace
+
+TEST_P(CongruenceEndpointTest, StandsOnTheCentreWithTheSourceLength)
+{
+    const EndpointCase& e = GetParam();
+    const SymScalar s = Variable(L"s", 5);
+    if (e.lengthKnown)
+        formulas.RecordDistance(as_gobject(a), as_gobject(b), s);
+    RefCountPtr congruence(e.sourceFirst ? new SymGCongruence4(&library, as_gobject(ab), as_gobject(cd))
+                                         : new SymGCongruence4(&library, as_gobject(cd), as_gobject(ab)));
+    RefCountPtr carrier(new SymDistance(as_gobject(d), as_gobject(congruence), false));
+    gobject* first = as_gobject(e.sourcesSwapped ? b : a);
+    gobject* second = as_gobject(e.sourcesSwapped ? a : b);
+    SymConstructCongruenceEndpoint construction(&library, first, second, as_gobject(c), as_gobject(carrier),
+                                                as_gobject(congruence));
+    construction.evaluate();
+
+    gobject* vertex = as_gobject(congruence);
+    ASSERT_TRUE(vertex->has_flag(gobject::SymbolicPassFlag));
+    const SymPoint centre = SymBasicGeomObj::FromGobject(vertex)->GetPoint();
+    EXPECT_TRUE(SameExpression(centre.X(), Variable(L"c1", 1)));
+    EXPECT_TRUE(SameExpression(centre.Y(), Variable(L"c2", 2)));
+    EXPECT_NEAR(vertex->get_point().x.Value(), 1, 1e-12);
+    EXPECT_NEAR(vertex->get_point().y.Value(), 2, 1e-12);
+    EXPECT_NEAR(vertex->radius().Value(), 0, 1e-12);
+
+    const auto* length = dynamic_cast<QuantitativeSymEdge*>(static_cast<edge*>(as_gobject(carrier)));
+    EXPECT_NEAR(ValueOf(length->ExactValue()), 5, 1e-12);
+    EXPECT_NEAR(static_cast<edge*>(as_gobject(carrier))->value().Value(), 5, 1e-12);
+    EXPECT_EQ(SameExpression(length->ExactValue(), s), e.lengthKnown);
+    // A known length is kept for the congruent segment's end points.
+    const edge* kept = formulas.FindDistance(as_gobject(c), as_gobject(d));
+    ASSERT_EQ(kept != nullptr, e.lengthKnown);
+    if (kept)
+        EXPECT_TRUE(SameExpression(ConstructionFormulas::ConstraintValue(*kept), s));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lengths, CongruenceEndpointTest,
+    ::testing::Values(EndpointCase{"known_length", true, false, true},
+                      EndpointCase{"known_length_sources_swapped", true, true, true},
+                      EndpointCase{"known_length_source_second", true, false, false},
+                      EndpointCase{"computed_length", false, false, true}),
+    [](const auto& info) { return std::string(info.param.what); });
+
 TEST_F(ExactRelationTest, CongruenceApexLiesOnTheExactBisectorOfTheFarEnds)
 {
     RefCountPtr apex(new SymGPoint(nullptr, Point(3, 0)));
@@ -264,3 +336,25 @@ TEST_F(ExactRelationTest, CongruenceApexLiesOnTheExactBisectorOfTheFarEnds)
     ExpectSameLine(exact, vertex->get_line());
 }
 
+namespace
+{
+class CongruenceResetTest : public CongruenceEndpointTest
+{
+};
+} // namespace
+
+TEST_F(CongruenceResetTest, ResetStartsAFreshRecordAndPlacesTheVertexNumerically)
+{
+    formulas.RecordDistance(as_gobject(a), as_gobject(b), Variable(L"s", 5));
+    RefCountPtr congruence(new SymGCongruence4(&library, as_gobject(ab), as_gobject(cd)));
+    RefCountPtr carrier(new SymDistance(as_gobject(d), as_gobject(congruence), false));
+    SymConstructCongruenceEndpoint construction(&library, as_gobject(a), as_gobject(b), as_gobject(c),
+                                                as_gobject(carrier), as_gobject(congruence));
+    construction.reset();
+
+    EXPECT_EQ(formulas.FindDistance(as_gobject(a), as_gobject(b)), nullptr);
+    EXPECT_NEAR(as_gobject(congruence)->get_point().x.Value(), 1, 1e-12);
+    EXPECT_NEAR(as_gobject(congruence)->get_point().y.Value(), 2, 1e-12);
+    EXPECT_NEAR(static_cast<edge*>(as_gobject(carrier))->value().Value(), 5, 1e-12);
+    EXPECT_FALSE(as_gobject(congruence)->has_flag(gobject::SymbolicPassFlag));
+}
