@@ -11,8 +11,10 @@ class SymGeometryFormulas;
 class SymGCongruence3 : public gcongruence3, public SymBasicGeomObj
 {
 public:
-    SymGCongruence3(SymGeometryFormulas* library, gobject* first_segment, gobject* second_segment, gobject* apex)
-        : gcongruence3(first_segment, second_segment, apex), SymBasicGeomObj(library, PointType), library(library)
+    SymGCongruence3(SymGeometryFormulas* library, gobject* first_segment, gobject* second_segment,
+                    gobject* apex)
+        : gcongruence3(first_segment, second_segment, apex), SymBasicGeomObj(library, PointType),
+          library(library)
     {
     }
 

@@ -48,7 +48,9 @@ void SymConstructLParallelD::evaluate()
     if (distance_side() == -1)
         d = -d;
     const SymLine parallel = SymGeometryFormulas::ParallelAtDistance(base->GetLine(), d);
-    exact->SetLine(keeps_orientation() ? parallel : SymLine(parallel.CoefficientVector().Negated(), -parallel.Constant()));
+    exact->SetLine(keeps_orientation()
+                       ? parallel
+                       : SymLine(parallel.CoefficientVector().Negated(), -parallel.Constant()));
     target()->set_flag(gobject::SymbolicPassFlag);
 }
 
@@ -69,12 +71,6 @@ SymLine LineAtDistanceFreeDirection(ConstructionFormulas& formulas, const SymPoi
     const SymVector n(std::make_unique<SymPolarVector>(SymScalar(1), t));
     const SymLine through(n, p);
     return d ? SymLine(n, through.Constant() + *d) : through;
-}
-
-// The same line with its normal reversed.
-SymLine Reversed(const SymLine& line)
-{
-    return SymLine(line.CoefficientVector().Negated(), -line.Constant());
 }
 } // namespace
 
@@ -121,7 +117,8 @@ void SymConstructLA::evaluate()
     const SymBasicGeomObj* base = SymBasicGeomObj::FromGobject(base_line());
     if (!formulas || !exact)
         return;
-    if (!base || !object_shape::is_line_like(*base_line()) || exact->SymbolicType() != SymBasicGeomObj::LineType)
+    if (!base || !object_shape::is_line_like(*base_line()) ||
+        exact->SymbolicType() != SymBasicGeomObj::LineType)
     {
         carry_pending();
         return;
@@ -193,7 +190,7 @@ void SymConstructLAD::RecordFarEndDistance(const SymScalar& angle)
         !segment->is_defining_point(given_object()))
         return;
     gobject* far = segment->first_end_point() == given_object() ? segment->second_end_point()
-                                                                 : segment->first_end_point();
+                                                                : segment->first_end_point();
     if (!far || !far->has_flag(gobject::SymbolicPassFlag))
         return;
     const edge* known = formulas->FindDistance(given_object(), far);

@@ -146,7 +146,7 @@ void SymConstructAngleBisectorMidLine::evaluate()
     gobject* vertex = KnownCommonEndPoint();
     const SymLine bisector = Library()->BisectorOfLines(first->GetLine(), selector(0), second->GetLine(),
                                                         selector(1), ExactPoint(vertex), vertex != nullptr);
-    exact->SetLine(sense() < 0 ? SymLine(bisector.CoefficientVector().Negated(), -bisector.Constant()) : bisector);
+    exact->SetLine(sense() < 0 ? bisector.Negated() : bisector);
     target()->set_flag(gobject::SymbolicPassFlag);
 }
 

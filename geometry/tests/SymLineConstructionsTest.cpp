@@ -12,9 +12,8 @@
 #include "geometry/values/ConstructionFormulas.h"
 #include "geometry/values/SymGeometryFormulas.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <numbers>
 
 namespace
@@ -38,9 +37,10 @@ protected:
 TEST_P(SlopeLineTest, NormalIsTheTurnedSlopeVectorAndThePositionANewConstant)
 {
     const SlopeCase& c = GetParam();
-    RefCountPtr line(new SymGLine(&library, SymLine::ConstructFromCoefficients(
-                                                Number(c.drawn.normal.x.Value()), Number(c.drawn.normal.y.Value()),
-                                                Number(c.drawn.constant.Value()), false)));
+    RefCountPtr line(
+        new SymGLine(&library, SymLine::ConstructFromCoefficients(Number(c.drawn.normal.x.Value()),
+                                                                  Number(c.drawn.normal.y.Value()),
+                                                                  Number(c.drawn.constant.Value()), false)));
     auto* target = static_cast<SymGLine*>(as_gobject(line));
     const double m = c.slope;
     RefCountPtr direction(new SymDirection(target, Number(m), s_vector(1, m).unit()));
@@ -63,19 +63,20 @@ TEST_P(SlopeLineTest, NormalIsTheTurnedSlopeVectorAndThePositionANewConstant)
     EXPECT_TRUE(target->has_flag(gobject::SymbolicPassFlag));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Slopes, SlopeLineTest,
-    ::testing::Values(SlopeCase{"rising_with", 2, s_line(-2, 1, 3)}, SlopeCase{"rising_against", 2, s_line(2, -1, 3)},
-                      SlopeCase{"falling", -0.5, s_line(0.5, 1, -4)}, SlopeCase{"flat", 0, s_line(0, -1, 2)}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Slopes, SlopeLineTest,
+                         ::testing::Values(SlopeCase{"rising_with", 2, s_line(-2, 1, 3)},
+                                           SlopeCase{"rising_against", 2, s_line(2, -1, 3)},
+                                           SlopeCase{"falling", -0.5, s_line(0.5, 1, -4)},
+                                           SlopeCase{"flat", 0, s_line(0, -1, 2)}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 namespace
 {
 struct ParallelCase
 {
     const char* what;
-    bool incidence;   // else a distance of 2
-    s_line drawn;     // the target as drawn
+    bool incidence;    // else a distance of 2
+    s_line drawn;      // the target as drawn
     double expected_b; // the exact line is 0x + b y + c = 0
     double expected_c;
 };
@@ -90,9 +91,10 @@ TEST_P(ParallelLineTest, BaseLineMovedToTheTargetsSideWithItsSense)
     const ParallelCase& c = GetParam();
     // The base line y = 1 with normal (0, 1).
     RefCountPtr base(new SymGLine(nullptr, SymLine(SymVector(Number(0), Number(1)), Number(-1))));
-    RefCountPtr line(new SymGLine(nullptr, SymLine::ConstructFromCoefficients(
-                                               Number(c.drawn.normal.x.Value()), Number(c.drawn.normal.y.Value()),
-                                               Number(c.drawn.constant.Value()), false)));
+    RefCountPtr line(
+        new SymGLine(nullptr, SymLine::ConstructFromCoefficients(Number(c.drawn.normal.x.Value()),
+                                                                 Number(c.drawn.normal.y.Value()),
+                                                                 Number(c.drawn.constant.Value()), false)));
     gobject* target = as_gobject(line);
     RefCountPtr constraint(c.incidence ? static_cast<gobject*>(new SymIncidence(target, as_gobject(base)))
                                        : new SymDistance(target, as_gobject(base), Number(2), true));
@@ -105,13 +107,12 @@ TEST_P(ParallelLineTest, BaseLineMovedToTheTargetsSideWithItsSense)
     EXPECT_TRUE(target->has_flag(gobject::SymbolicPassFlag));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sides, ParallelLineTest,
-    ::testing::Values(ParallelCase{"on_base_same_sense", true, s_line(0, 1, -1), 1, -1},
-                      ParallelCase{"on_base_reversed", true, s_line(0, -1, 1), -1, 1},
-                      ParallelCase{"above_same_sense", false, s_line(0, 1, -3), 1, -3},
-                      ParallelCase{"below_reversed", false, s_line(0, -1, -1), -1, -1}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Sides, ParallelLineTest,
+                         ::testing::Values(ParallelCase{"on_base_same_sense", true, s_line(0, 1, -1), 1, -1},
+                                           ParallelCase{"on_base_reversed", true, s_line(0, -1, 1), -1, 1},
+                                           ParallelCase{"above_same_sense", false, s_line(0, 1, -3), 1, -3},
+                                           ParallelCase{"below_reversed", false, s_line(0, -1, -1), -1, -1}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 namespace
 {
@@ -130,16 +131,17 @@ void ExpectSameLine(const SymLine& exact, const s_line& numeric)
 
 RefCountPtr DrawnLine(SymGeometryFormulas* library, const s_line& drawn)
 {
-    return RefCountPtr(new SymGLine(library, SymLine::ConstructFromCoefficients(Number(drawn.normal.x.Value()),
-                                                                                Number(drawn.normal.y.Value()),
-                                                                                Number(drawn.constant.Value()), false)));
+    return RefCountPtr(
+        new SymGLine(library, SymLine::ConstructFromCoefficients(Number(drawn.normal.x.Value()),
+                                                                 Number(drawn.normal.y.Value()),
+                                                                 Number(drawn.constant.Value()), false)));
 }
 
 enum class Given
 {
-    PointOnLine,      // an incidence with the point (2, 1)
-    PointAtDistance,  // a distance of 3 from the point (2, 1)
-    LineAtDistance    // a distance of 2 from the line y = 1
+    PointOnLine,     // an incidence with the point (2, 1)
+    PointAtDistance, // a distance of 3 from the point (2, 1)
+    LineAtDistance   // a distance of 2 from the line y = 1
 };
 
 struct SingleConstraintCase
@@ -165,8 +167,9 @@ TEST_P(SingleConstraintLineTest, MatchesTheNumericLineWithAFreeDirectionAboutAPo
     RefCountPtr line = DrawnLine(&library, c.drawn);
     gobject* target = as_gobject(line);
     const bool fromPoint = c.given != Given::LineAtDistance;
-    RefCountPtr given(fromPoint ? static_cast<gobject*>(new SymGPoint(&library, Point(2, 1)))
-                                : new SymGLine(&library, SymLine(SymVector(Number(0), Number(1)), Number(-1))));
+    RefCountPtr given(fromPoint
+                          ? static_cast<gobject*>(new SymGPoint(&library, Point(2, 1)))
+                          : new SymGLine(&library, SymLine(SymVector(Number(0), Number(1)), Number(-1))));
     RefCountPtr constraint(c.given == Given::PointOnLine
                                ? static_cast<gobject*>(new SymIncidence(target, as_gobject(given)))
                                : new SymDistance(target, as_gobject(given), Number(fromPoint ? 3 : 2), true));
@@ -190,12 +193,13 @@ TEST_P(SingleConstraintLineTest, MatchesTheNumericLineWithAFreeDirectionAboutAPo
 
 INSTANTIATE_TEST_SUITE_P(
     Constraints, SingleConstraintLineTest,
-    ::testing::Values(SingleConstraintCase{"through_point", Given::PointOnLine, s_line(1, 1, -3), 0},
-                      SingleConstraintCase{"through_point_falling_normal", Given::PointOnLine, s_line(0, -1, 1), 0},
-                      SingleConstraintCase{"point_on_negative_side", Given::PointAtDistance, s_line(0, 1, -5), -3},
-                      SingleConstraintCase{"point_on_positive_side", Given::PointAtDistance, s_line(1, 0, 0), 3},
-                      SingleConstraintCase{"from_line_above", Given::LineAtDistance, s_line(0, 1, -4), 0},
-                      SingleConstraintCase{"from_line_below_reversed", Given::LineAtDistance, s_line(0, -1, -2), 0}),
+    ::testing::Values(
+        SingleConstraintCase{"through_point", Given::PointOnLine, s_line(1, 1, -3), 0},
+        SingleConstraintCase{"through_point_falling_normal", Given::PointOnLine, s_line(0, -1, 1), 0},
+        SingleConstraintCase{"point_on_negative_side", Given::PointAtDistance, s_line(0, 1, -5), -3},
+        SingleConstraintCase{"point_on_positive_side", Given::PointAtDistance, s_line(1, 0, 0), 3},
+        SingleConstraintCase{"from_line_above", Given::LineAtDistance, s_line(0, 1, -4), 0},
+        SingleConstraintCase{"from_line_below_reversed", Given::LineAtDistance, s_line(0, -1, -2), 0}),
     [](const auto& info) { return std::string(info.param.what); });
 
 namespace
@@ -203,8 +207,8 @@ namespace
 struct AngleCase
 {
     const char* what;
-    double angle;      // radians
-    bool baseFirst;    // the angle runs from the base line to the target
+    double angle;   // radians
+    bool baseFirst; // the angle runs from the base line to the target
     s_line drawn;
 };
 
@@ -270,7 +274,8 @@ INSTANTIATE_TEST_SUITE_P(
     Angles, AngleLineTest,
     ::testing::Values(AngleCase{"quarter_from_base", std::numbers::pi / 4, true, s_line(1, -1, 0.5)},
                       AngleCase{"quarter_to_base", std::numbers::pi / 4, false, s_line(1, -1, 0.5)},
-                      AngleCase{"quarter_from_base_other_sense", std::numbers::pi / 4, true, s_line(-1, -1, 4)},
+                      AngleCase{"quarter_from_base_other_sense", std::numbers::pi / 4, true,
+                                s_line(-1, -1, 4)},
                       AngleCase{"right_angle", std::numbers::pi / 2, true, s_line(1, 0, -1)},
                       AngleCase{"steep_to_base", std::numbers::pi / 3, false, s_line(-1, 0.5, 2)}),
     [](const auto& info) { return std::string(info.param.what); });

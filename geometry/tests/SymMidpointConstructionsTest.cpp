@@ -94,17 +94,16 @@ TEST_P(ProportionalPointTest, ComputesThePointOfItsRole)
         ExpectPoint(Result(), 0, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Roles, ProportionalPointTest,
-    ::testing::Values(ProportionCase{"dividing_half", 2, 0.5, true, 3, 3},
-                      ProportionCase{"dividing_quarter", 2, 0.25, true, 2, 2.5},
-                      // X = (1, 2) divides P and Q = (5, 4) at 1/2: P = 2X - Q.
-                      ProportionCase{"first_end", 0, 0.5, true, -3, 0},
-                      ProportionCase{"second_end", 1, 0.5, true, -3, 0},
-                      ProportionCase{"second_end_at_zero", 1, 0, false, 0, 0},
-                      ProportionCase{"first_end_at_one", 0, 1, false, 0, 0},
-                      ProportionCase{"unknown_role", 3, 0.5, false, 0, 0}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Roles, ProportionalPointTest,
+                         ::testing::Values(ProportionCase{"dividing_half", 2, 0.5, true, 3, 3},
+                                           ProportionCase{"dividing_quarter", 2, 0.25, true, 2, 2.5},
+                                           // X = (1, 2) divides P and Q = (5, 4) at 1/2: P = 2X - Q.
+                                           ProportionCase{"first_end", 0, 0.5, true, -3, 0},
+                                           ProportionCase{"second_end", 1, 0.5, true, -3, 0},
+                                           ProportionCase{"second_end_at_zero", 1, 0, false, 0, 0},
+                                           ProportionCase{"first_end_at_one", 0, 1, false, 0, 0},
+                                           ProportionCase{"unknown_role", 3, 0.5, false, 0, 0}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(ExactRelationTest, HalfRatioGivesHalfOfEachPoint)
 {
@@ -113,8 +112,7 @@ TEST_F(ExactRelationTest, HalfRatioGivesHalfOfEachPoint)
     SymConstructProportionalpoint construction(nullptr, PointOf(a), PointOf(b), PointOf(target),
                                                as_gobject(relation), 2);
     construction.evaluate();
-    const SymVector expected =
-        SymVector_Scale(SymScalar(1) - half, A()) + SymVector_Scale(half, B());
+    const SymVector expected = SymVector_Scale(SymScalar(1) - half, A()) + SymVector_Scale(half, B());
     EXPECT_TRUE(SameExpression(Result().X(), expected.X()));
     ExpectPoint(Result(), 3, 3);
 }
@@ -149,13 +147,15 @@ TEST_P(MeasuredRatioTest, RatioOfTheDividingPointsPosition)
     RefCountPtr p(new SymGPoint(nullptr, Point(c.px, c.py)));
     RefCountPtr q(new SymGPoint(nullptr, Point(c.qx, c.qy)));
     RefCountPtr x(new SymGPoint(nullptr, Point(c.xx, c.xy)));
-    RefCountPtr relation(new SymGProportionalpoint(nullptr, PointOf(p), PointOf(q), PointOf(x), SymScalar(0)));
+    RefCountPtr relation(
+        new SymGProportionalpoint(nullptr, PointOf(p), PointOf(q), PointOf(x), SymScalar(0)));
     EXPECT_NEAR(static_cast<SymGProportionalpoint*>(as_gobject(relation))->NumericValue().Value(), c.ratio,
                 1e-12);
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, MeasuredRatioTest,
-                         ::testing::Values(RatioCase{0, 0, 4, 0, 2, 0, 0.5}, RatioCase{0, 0, 4, 0, 1, 3, 0.25},
+                         ::testing::Values(RatioCase{0, 0, 4, 0, 2, 0, 0.5},
+                                           RatioCase{0, 0, 4, 0, 1, 3, 0.25},
                                            RatioCase{0, 0, 4, 0, -4, 0, -1}, RatioCase{1, 1, 1, 1, 5, 5, 0}));
 
 TEST(SymGProportionalpoint, NumericValueSetsTheExactRatioAndTheNumericOne)
@@ -211,16 +211,19 @@ TEST_P(AngleBisectorTest, BisectsTheSignedNormalsThroughTheVertex)
     if (c.vertexKnown)
         as_gobject(vertex)->set_flag(gobject::SymbolicPassFlag);
     // y = 1 and x = 1, as segments from (1, 1) or as lines.
-    RefCountPtr first(c.segments ? static_cast<gobject*>(new SymGSegment(&library, as_gobject(vertex), as_gobject(east)))
-                                 : new SymGLine(&library, SymLine(SymVector(Number(0), Number(2)), Number(-2))));
-    RefCountPtr second(c.segments ? static_cast<gobject*>(new SymGSegment(&library, as_gobject(vertex), as_gobject(north)))
-                                  : new SymGLine(&library, SymLine(SymVector(Number(-1), Number(0)), Number(1))));
-    RefCountPtr line(new SymGLine(&library, SymLine::ConstructFromCoefficients(
-                                                Number(c.drawn.normal.x.Value()), Number(c.drawn.normal.y.Value()),
-                                                Number(c.drawn.constant.Value()), false)));
+    RefCountPtr first(
+        c.segments ? static_cast<gobject*>(new SymGSegment(&library, as_gobject(vertex), as_gobject(east)))
+                   : new SymGLine(&library, SymLine(SymVector(Number(0), Number(2)), Number(-2))));
+    RefCountPtr second(
+        c.segments ? static_cast<gobject*>(new SymGSegment(&library, as_gobject(vertex), as_gobject(north)))
+                   : new SymGLine(&library, SymLine(SymVector(Number(-1), Number(0)), Number(1))));
+    RefCountPtr line(
+        new SymGLine(&library, SymLine::ConstructFromCoefficients(Number(c.drawn.normal.x.Value()),
+                                                                  Number(c.drawn.normal.y.Value()),
+                                                                  Number(c.drawn.constant.Value()), false)));
     gobject* target = as_gobject(line);
-    SymConstructAngleBisectorMidLine construction(&library, as_gobject(first), as_gobject(second), c.firstSign,
-                                                  c.secondSign, target);
+    SymConstructAngleBisectorMidLine construction(&library, as_gobject(first), as_gobject(second),
+                                                  c.firstSign, c.secondSign, target);
     construction.evaluate();
 
     ASSERT_TRUE(target->has_flag(gobject::SymbolicPassFlag));
@@ -231,7 +234,8 @@ TEST_P(AngleBisectorTest, BisectsTheSignedNormalsThroughTheVertex)
     // the exact meeting point of the lines.
     const SymLine l1 = SymBasicGeomObj::FromGobject(as_gobject(first))->GetLine();
     const SymLine l2 = SymBasicGeomObj::FromGobject(as_gobject(second))->GetLine();
-    const SymLine viaVertex = library.BisectorOfLines(l1, c.firstSign, l2, c.secondSign, PointOf(vertex)->GetPoint(), true);
+    const SymLine viaVertex =
+        library.BisectorOfLines(l1, c.firstSign, l2, c.secondSign, PointOf(vertex)->GetPoint(), true);
     const bool reversed = ValueOf(exact.Constant()) * ValueOf(viaVertex.Constant()) < 0;
     const SymScalar expected = reversed ? -viaVertex.Constant() : viaVertex.Constant();
     EXPECT_EQ(SameExpression(exact.Constant(), expected), c.segments && c.vertexKnown);
@@ -309,20 +313,20 @@ TEST_P(CongruenceEndpointTest, StandsOnTheCentreWithTheSourceLength)
         EXPECT_TRUE(SameExpression(ConstructionFormulas::ConstraintValue(*kept), s));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lengths, CongruenceEndpointTest,
-    ::testing::Values(EndpointCase{"known_length", true, false, true},
-                      EndpointCase{"known_length_sources_swapped", true, true, true},
-                      EndpointCase{"known_length_source_second", true, false, false},
-                      EndpointCase{"computed_length", false, false, true}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Lengths, CongruenceEndpointTest,
+                         ::testing::Values(EndpointCase{"known_length", true, false, true},
+                                           EndpointCase{"known_length_sources_swapped", true, true, true},
+                                           EndpointCase{"known_length_source_second", true, false, false},
+                                           EndpointCase{"computed_length", false, false, true}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(ExactRelationTest, CongruenceApexLiesOnTheExactBisectorOfTheFarEnds)
 {
     RefCountPtr apex(new SymGPoint(nullptr, Point(3, 0)));
     RefCountPtr first(new SymGSegment(nullptr, as_gobject(apex), as_gobject(a)));
     RefCountPtr second(new SymGSegment(nullptr, as_gobject(apex), as_gobject(b)));
-    RefCountPtr congruence(new SymGCongruence3(nullptr, as_gobject(first), as_gobject(second), as_gobject(apex)));
+    RefCountPtr congruence(
+        new SymGCongruence3(nullptr, as_gobject(first), as_gobject(second), as_gobject(apex)));
     SymConstructCongruenceMidpoint construction(nullptr, PointOf(a), PointOf(b), as_gobject(congruence));
     construction.evaluate();
 
