@@ -31,6 +31,12 @@ public:
     bool ready() const override;
     void evaluate() override;
 
+    gobject* line(int index) const { return as_gobject(index == 0 ? first_line : second_line); }
+    // +1 or -1: with which sense each line's normal enters the bisector.
+    int32_t selector(int index) const { return index == 0 ? first_selector : second_selector; }
+    // Negative when the target's normal runs against the bisector's.
+    int32_t sense() const { return orientation; }
+
 private:
     s_line bisector() const;
 

@@ -79,6 +79,11 @@ void construct_l_d::bind()
     side = edge_side(constraint);
 }
 
+edge* construct_l_d::constraint() const
+{
+    return &as_edge(constraint_edge);
+}
+
 bool construct_l_d::ready() const
 {
     return is_defined_object(neighbour) && as_edge(constraint_edge).is_defined();
@@ -118,6 +123,11 @@ void construct_l_d::evaluate()
 }
 
 construct_l_a::construct_l_a(gobject* target, edge* angle) : gline_construction(target, 1), angle_edge(angle) {}
+
+edge* construct_l_a::angle() const
+{
+    return &as_edge(angle_edge);
+}
 
 bool construct_l_a::ready() const
 {

@@ -17,6 +17,11 @@ public:
     void evaluate() override;
     void reset() override;
 
+    // The side code of the constraint as drawn (edge_side).
+    int32_t distance_side() const { return side; }
+    edge* constraint() const;
+    gobject* given_object() const { return neighbour; }
+
 private:
     void bind();
 
@@ -37,6 +42,11 @@ public:
     void evaluate() override;
     // Binds the neighbour and reads the sense of the angle.
     void reset() override;
+
+    // 1 when the angle turns against the target (angle_reversed).
+    int32_t angle_sense() const { return reversed; }
+    edge* angle() const;
+    gobject* base_line() const { return neighbour; }
 
 private:
     int32_t reversed = 0;

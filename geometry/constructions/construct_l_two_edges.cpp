@@ -123,6 +123,16 @@ void construct_l_a_d::bind()
     reversed = angle_reversed(*target(), as_edge(angle_edge));
 }
 
+edge* construct_l_a_d::angle() const
+{
+    return &as_edge(angle_edge);
+}
+
+edge* construct_l_a_d::distance() const
+{
+    return &as_edge(distance_edge);
+}
+
 bool construct_l_a_d::ready() const
 {
     return is_defined_object(angle_neighbour) && is_defined_object(distance_neighbour) &&
@@ -165,6 +175,16 @@ void construct_l_dir_d::bind()
     distance_neighbour = bind_neighbour(distance_edge, target());
     side = edge_side(as_edge(distance_edge));
     orientation = direction_orientation(*target(), as_edge(direction_edge));
+}
+
+edge* construct_l_dir_d::direction() const
+{
+    return &as_edge(direction_edge);
+}
+
+edge* construct_l_dir_d::distance() const
+{
+    return &as_edge(distance_edge);
 }
 
 bool construct_l_dir_d::ready() const

@@ -47,6 +47,14 @@ public:
     void evaluate() override;
     void reset() override;
 
+    int32_t distance_side() const { return side; }
+    // 1 when the angle turns against the target (angle_reversed).
+    int32_t angle_sense() const { return reversed; }
+    edge* angle() const;
+    edge* distance() const;
+    gobject* base_line() const { return angle_neighbour; }
+    gobject* given_object() const { return distance_neighbour; }
+
 private:
     void bind();
 
@@ -67,6 +75,13 @@ public:
     bool ready() const override;
     void evaluate() override;
     void reset() override;
+
+    int32_t distance_side() const { return side; }
+    // +1 or -1: whether the line runs with the direction or against it.
+    int32_t direction_sign() const { return orientation; }
+    edge* direction() const;
+    edge* distance() const;
+    gobject* given_object() const { return distance_neighbour; }
 
 private:
     void bind();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geometry/engine/SymBasicGeomObj.h"
 #include "geometry/solver/gcongruence3.h"
 
 class SymGeometryFormulas;
@@ -7,11 +8,13 @@ class SymGeometryFormulas;
 // The isosceles congruence of the exact figure: its edges are exact ones
 // without values of their own, and its images are exact congruences over
 // the same formula library.
-class SymGCongruence3 : public gcongruence3
+class SymGCongruence3 : public gcongruence3, public SymBasicGeomObj
 {
 public:
-    SymGCongruence3(SymGeometryFormulas* library, gobject* first_segment, gobject* second_segment, gobject* apex)
-        : gcongruence3(first_segment, second_segment, apex), library(library)
+    SymGCongruence3(SymGeometryFormulas* library, gobject* first_segment, gobject* second_segment,
+                    gobject* apex)
+        : gcongruence3(first_segment, second_segment, apex), SymBasicGeomObj(library, PointType),
+          library(library)
     {
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geometry/engine/SymBasicGeomObj.h"
 #include "geometry/solver/gcongruence4.h"
 
 class SymGeometryFormulas;
@@ -7,11 +8,11 @@ class SymGeometryFormulas;
 // The four-point congruence of the exact figure: its edges are exact ones
 // without values of their own, and its images are exact congruences over
 // the same formula library.
-class SymGCongruence4 : public gcongruence4
+class SymGCongruence4 : public gcongruence4, public SymBasicGeomObj
 {
 public:
     SymGCongruence4(SymGeometryFormulas* library, gobject* first_segment, gobject* second_segment)
-        : gcongruence4(first_segment, second_segment), library(library)
+        : gcongruence4(first_segment, second_segment), SymBasicGeomObj(library, PointType), library(library)
     {
     }
 

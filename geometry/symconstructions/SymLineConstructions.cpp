@@ -1,6 +1,10 @@
 #include "geometry/symconstructions/SymLineConstructions.h"
 
+#include "geometry/constructions/circle_construction_terms.h"
 #include "geometry/engine/SymBasicGeomObj.h"
+#include "geometry/solver/gangle.h"
+#include "geometry/solver/gsegment.h"
+#include "geometry/solver/object_shape.h"
 #include "geometry/symedges/SymDirection.h"
 #include "geometry/values/ConstructionFormulas.h"
 #include "geometry/values/SymGeometryFormulas.h"
@@ -44,6 +48,160 @@ void SymConstructLParallelD::evaluate()
     if (distance_side() == -1)
         d = -d;
     const SymLine parallel = SymGeometryFormulas::ParallelAtDistance(base->GetLine(), d);
-    exact->SetLine(keeps_orientation() ? parallel : SymLine(parallel.CoefficientVector().Negated(), -parallel.Constant()));
+    exact->SetLine(keeps_orientation()
+                       ? parallel
+                       : SymLine(parallel.CoefficientVector().Negated(), -parallel.Constant()));
     target()->set_flag(gobject::SymbolicPassFlag);
+}
+
+namespace
+{
+bool HasNumericLine(const gobject* line)
+{
+    return line->has_flag(gobject::DefinedFlag);
+}
+
+// The line through p whose unit normal is polar at a new angle variable
+// holding the numeric line's normal angle, moved so that p lies at signed
+// distance d from it.
+SymLine LineAtDistanceFreeDirection(ConstructionFormulas& formulas, const SymPoint& p, const SymScalar* d,
+                                    const s_line& numeric)
+{
+    const SymScalar t = formulas.NewAngleVariable(numeric.normal.angle());
+    const SymVector n(std::make_unique<SymPolarVector>(SymScalar(1), t));
+    const SymLine through(n, p);
+    return d ? SymLine(n, through.Constant() + *d) : through;
+}
+} // namespace
+
+SymScalar ExactConstraintAngle(const edge& angle)
+{
+    SymScalar value = ConstructionFormulas::ConstraintValue(angle);
+    if (angle.kind_code() == graph_kind::gangle &&
+        (static_cast<const gangle&>(angle).orientation() & gangle::HalfTurnBit) != 0)
+        value = value + SymScalar::Pi();
+    return value;
+}
+
+void SymConstructLD::evaluate()
+{
+    construct_l_d::evaluate();
+    SymBasicGeomObj* exact = SymBasicGeomObj::FromGobject(target());
+    if (!defined || !HasNumericLine(target()) || !exact)
+        return;
+    const SymScalar d = EffectiveDistance(*constraint(), distance_side());
+    gobject* given = given_object();
+    const SymBasicGeomObj* givenExact = SymBasicGeomObj::FromGobject(given);
+    ConstructionFormulas* formulas = GetFormulas();
+    if (givenExact && formulas && object_shape::is_circle_like(*given))
+    {
+        const bool through = is_incidence(*constraint());
+        exact->SetLine(LineAtDistanceFreeDirection(*formulas, givenExact->GetPoint(), through ? nullptr : &d,
+                                                   target()->get_line()));
+    }
+    else if (givenExact && object_shape::is_line_like(*given))
+        exact->SetLine(SymGeometryFormulas::ParallelAtDistance(givenExact->GetLine(), d));
+    else
+    {
+        carry_pending();
+        return;
+    }
+    target()->set_flag(gobject::SymbolicPassFlag);
+}
+
+void SymConstructLA::evaluate()
+{
+    construct_l_a::evaluate();
+    ConstructionFormulas* formulas = GetFormulas();
+    SymBasicGeomObj* exact = SymBasicGeomObj::FromGobject(target());
+    const SymBasicGeomObj* base = SymBasicGeomObj::FromGobject(base_line());
+    if (!formulas || !exact)
+        return;
+    if (!base || !object_shape::is_line_like(*base_line()) ||
+        exact->SymbolicType() != SymBasicGeomObj::LineType)
+    {
+        carry_pending();
+        return;
+    }
+    SymScalar theta = ExactConstraintAngle(*angle());
+    if (angle_sense() != 0)
+        theta = -theta;
+    SymVector n = base->GetLine().CoefficientVector();
+    n.RotateBy(-theta);
+    const ZRReal c1 = target()->get_line().constant;
+    exact->SetLine(SymLine(n, formulas->NewConstantVariable(n.Length().Value() * c1)));
+    target()->set_flag(gobject::SymbolicPassFlag);
+}
+
+void SymConstructLDirD::evaluate()
+{
+    construct_l_dir_d::evaluate();
+    SymBasicGeomObj* exact = SymBasicGeomObj::FromGobject(target());
+    const SymBasicGeomObj* givenExact = SymBasicGeomObj::FromGobject(given_object());
+    if (!exact)
+        return;
+    if (!givenExact || !object_shape::is_circle_like(*given_object()))
+    {
+        carry_pending();
+        return;
+    }
+    const SymScalar d = EffectiveDistance(*distance(), distance_side());
+    const SymVector v = SymVector_Scale(SymScalar(direction_sign()), DirectionVectorOf(*direction()));
+    const SymVector n = v.UnitPerpendicular();
+    const SymLine through(n, givenExact->GetPoint());
+    exact->SetLine(SymGeometryFormulas::ParallelAtDistance(through, -d));
+    target()->set_flag(gobject::SymbolicPassFlag);
+}
+
+void SymConstructLAD::evaluate()
+{
+    construct_l_a_d::evaluate();
+    SymBasicGeomObj* exact = SymBasicGeomObj::FromGobject(target());
+    if (!defined || !HasNumericLine(target()) || !exact)
+        return;
+    const SymScalar d = EffectiveDistance(*distance(), distance_side());
+    const SymScalar a = ExactConstraintAngle(*angle());
+    const SymScalar theta = angle_sense() == 0 ? -a : a;
+    const SymBasicGeomObj* base = SymBasicGeomObj::FromGobject(base_line());
+    const SymBasicGeomObj* givenExact = SymBasicGeomObj::FromGobject(given_object());
+    if (!base || !givenExact || !object_shape::is_line_like(*base_line()) ||
+        !object_shape::is_circle_like(*given_object()))
+    {
+        carry_pending();
+        return;
+    }
+    const SymPoint p = givenExact->GetPoint();
+    const SymLine turned = SymGeometryFormulas::LineAtAngle(base->GetLine(), theta, p);
+    if (is_incidence(*distance()))
+    {
+        RecordFarEndDistance(ConstructionFormulas::ConstraintValue(*angle()));
+        exact->SetLine(turned);
+    }
+    else
+        exact->SetLine(SymGeometryFormulas::ParallelAtDistance(turned, -d));
+    target()->set_flag(gobject::SymbolicPassFlag);
+}
+
+void SymConstructLAD::RecordFarEndDistance(const SymScalar& angle)
+{
+    ConstructionFormulas* formulas = GetFormulas();
+    auto* segment = dynamic_cast<gsegment*>(base_line());
+    if (!formulas || !segment || base_line()->kind_code() != graph_kind::gsegment ||
+        !segment->is_defining_point(given_object()))
+        return;
+    gobject* far = segment->first_end_point() == given_object() ? segment->second_end_point()
+                                                                : segment->first_end_point();
+    if (!far || !far->has_flag(gobject::SymbolicPassFlag))
+        return;
+    const edge* known = formulas->FindDistance(given_object(), far);
+    if (!known)
+        return;
+    SymScalar s = ConstructionFormulas::ConstraintValue(*known) * sin(angle);
+    const s_line& numeric = target()->get_line();
+    const s_point q = far->get_point();
+    const double side = (numeric.normal.x * q.x + numeric.normal.y * q.y + numeric.constant).Value();
+    const double value = s.Value().Value();
+    if ((value < 0 && side > 0) || (value > 0 && side < 0))
+        s = -s;
+    formulas->RecordDistance(far, target(), s);
 }

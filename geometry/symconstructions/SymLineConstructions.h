@@ -21,6 +21,11 @@ class SymConstructLD : public SymConstructionTwin<construct_l_d>
 {
 public:
     using SymConstructionTwin::SymConstructionTwin;
+
+    // From a point or circle: a normal at a new free angle, placed so that
+    // the centre has the constraint's signed distance; from a line: that
+    // line moved by the distance.
+    void evaluate() override;
 };
 
 // A line parallel to a determined line and bound by a distance-type
@@ -40,6 +45,15 @@ class SymConstructLAD : public SymConstructionTwin<construct_l_a_d>
 {
 public:
     using SymConstructionTwin::SymConstructionTwin;
+
+    // The base line's normal turned by the signed angle, the line placed at
+    // the constraint's signed distance from the given point or centre.
+    void evaluate() override;
+
+private:
+    // When the line passes through an end point of the base segment, keeps
+    // the exact distance of the other end point from the line.
+    void RecordFarEndDistance(const SymScalar& angle);
 };
 
 // A line from an angle to a determined line.
@@ -47,6 +61,10 @@ class SymConstructLA : public SymConstructionTwin<construct_l_a>
 {
 public:
     using SymConstructionTwin::SymConstructionTwin;
+
+    // The base line's normal turned by the signed angle; the position stays
+    // free: the constant is a new variable.
+    void evaluate() override;
 };
 
 // A line from a direction and a distance-type constraint.
@@ -54,6 +72,10 @@ class SymConstructLDirD : public SymConstructionTwin<construct_l_dir_d>
 {
 public:
     using SymConstructionTwin::SymConstructionTwin;
+
+    // The unit normal of the signed direction, the line placed at the
+    // constraint's signed distance from the given point or centre.
+    void evaluate() override;
 };
 
 // A line from a direction.
@@ -72,6 +94,9 @@ public:
 // m, else the unit vector at its angle, a half turn further when the
 // constraint runs against the line.
 SymVector DirectionVectorOf(const edge& direction);
+// The exact angle of an angle constraint, a half turn further when the
+// constraint measures to the opposite direction.
+SymScalar ExactConstraintAngle(const edge& angle);
 
 // A line from its equation constraint.
 class SymConstructLEquation : public SymConstructionTwin<construct_l_equation>

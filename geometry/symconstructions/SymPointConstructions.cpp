@@ -1,8 +1,11 @@
 #include "geometry/symconstructions/SymPointConstructions.h"
 
 #include "geometry/engine/SymBasicGeomObj.h"
+#include "geometry/solver/gcongruence.h"
 #include "geometry/solver/gmidpoint.h"
+#include "geometry/solver/gsegment.h"
 #include "geometry/symedges/QuantitativeSymEdge.h"
+#include "geometry/values/ConstructionFormulas.h"
 #include "geometry/values/SymGeometryFormulas.h"
 
 namespace
@@ -19,6 +22,35 @@ void StorePoint(gobject* target, const SymVector& p)
     if (SymBasicGeomObj* exact = SymBasicGeomObj::FromGobject(target))
         exact->SetPoint(SymPoint(p));
     target->set_flag(gobject::SymbolicPassFlag);
+}
+
+// Once the target has its numeric line, stores the exact perpendicular
+// bisector of the two points and marks the target as exactly evaluated.
+void StoreBisector(gobject* target, gobject* a, gobject* b)
+{
+    if (!target->has_flag(gobject::DefinedFlag))
+        return;
+    if (SymBasicGeomObj* exact = SymBasicGeomObj::FromGobject(target))
+        exact->SetLine(SymGeometryFormulas::PerpendicularBisector(ExactPoint(a), ExactPoint(b)));
+    target->set_flag(gobject::SymbolicPassFlag);
+}
+
+// The exact distance of the points: a recorded or given one when there is
+// one (found is then set), else the length of their exact difference.
+SymScalar ExactDistance(const ConstructionFormulas* formulas, gobject* a, gobject* b, bool& found)
+{
+    const edge* known = formulas ? formulas->FindDistance(a, b) : nullptr;
+    found = known != nullptr;
+    if (known)
+        return ConstructionFormulas::ConstraintValue(*known);
+    return SymVector_Subtract(ExactPoint(b), ExactPoint(a)).Length();
+}
+
+// Whether the segment joins the two points, in either order.
+bool Joins(const gsegment& segment, const gobject* a, const gobject* b)
+{
+    return (segment.first_end_point() == a && segment.second_end_point() == b) ||
+           (segment.first_end_point() == b && segment.second_end_point() == a);
 }
 
 // The relation's exact ratio; the numeric one as a number when the relation
@@ -89,11 +121,83 @@ void SymConstructProportionalpoint::evaluate()
 void SymConstructPerpendicularBisector::evaluate()
 {
     construct_perpendicular_bisector::evaluate();
-    if (!target()->has_flag(gobject::DefinedFlag))
-        return;
+    StoreBisector(target(), a_input(), b_input());
+}
+
+gobject* SymConstructAngleBisectorMidLine::KnownCommonEndPoint() const
+{
+    auto* first = dynamic_cast<gsegment*>(line(0));
+    auto* second = dynamic_cast<gsegment*>(line(1));
+    if (!first || !second || line(0)->kind_code() != graph_kind::gsegment ||
+        line(1)->kind_code() != graph_kind::gsegment)
+        return nullptr;
+    gobject* common = first->common_end_point(*second);
+    return common && common->has_flag(gobject::SymbolicPassFlag) ? common : nullptr;
+}
+
+void SymConstructAngleBisectorMidLine::evaluate()
+{
+    construct_angle_bisector_mid_line::evaluate();
     SymBasicGeomObj* exact = SymBasicGeomObj::FromGobject(target());
-    if (exact)
-        exact->SetLine(
-            SymGeometryFormulas::PerpendicularBisector(ExactPoint(a_input()), ExactPoint(b_input())));
+    const SymBasicGeomObj* first = SymBasicGeomObj::FromGobject(line(0));
+    const SymBasicGeomObj* second = SymBasicGeomObj::FromGobject(line(1));
+    if (!defined || !target()->has_flag(gobject::DefinedFlag) || !exact || !first || !second || !Library())
+        return;
+    gobject* vertex = KnownCommonEndPoint();
+    const SymLine bisector = Library()->BisectorOfLines(first->GetLine(), selector(0), second->GetLine(),
+                                                        selector(1), ExactPoint(vertex), vertex != nullptr);
+    exact->SetLine(sense() < 0 ? bisector.Negated() : bisector);
     target()->set_flag(gobject::SymbolicPassFlag);
+}
+
+void SymConstructCongruenceMidpoint::evaluate()
+{
+    construct_congruence_midpoint::evaluate();
+    StoreBisector(target(), far_end(0), far_end(1));
+}
+
+void SymConstructCongruenceMidpoint::reset()
+{
+    if (ConstructionFormulas* formulas = GetFormulas())
+        formulas->Reset();
+    construct_congruence_midpoint::evaluate();
+}
+
+void SymConstructCongruenceEndpoint::evaluate()
+{
+    construct_congruence_endpoint::evaluate();
+    SymBasicGeomObj* exact = SymBasicGeomObj::FromGobject(target());
+    if (!target()->has_flag(gobject::DefinedFlag) || !exact)
+        return;
+    ConstructionFormulas* formulas = GetFormulas();
+    gobject* a = length_source(0);
+    gobject* b = length_source(1);
+    bool found = false;
+    const SymScalar length = ExactDistance(formulas, a, b, found);
+    auto* congruence = static_cast<gcongruence*>(target());
+    if (found && formulas)
+    {
+        // The known length holds for the other segment too.
+        const gsegment* other = congruence->first_segment();
+        if (Joins(*other, a, b))
+            other = congruence->second_segment();
+        formulas->RecordDistance(other->first_end_point(), other->second_end_point(), length);
+    }
+    if (auto* carrier = dynamic_cast<QuantitativeSymEdge*>(distance_edge()))
+    {
+        carrier->SetValue(length);
+        carrier->SetNumericValue(length.Value());
+    }
+    const SymPoint centre = ExactPoint(this->centre());
+    exact->SetPoint(centre);
+    congruence->set_point(centre.ToNumericVector());
+    congruence->set_radius(ZRReal(0));
+    target()->set_flag(gobject::SymbolicPassFlag);
+}
+
+void SymConstructCongruenceEndpoint::reset()
+{
+    if (ConstructionFormulas* formulas = GetFormulas())
+        formulas->Reset();
+    construct_congruence_endpoint::evaluate();
 }

@@ -54,6 +54,15 @@ class SymConstructAngleBisectorMidLine : public SymConstructionTwin<construct_an
 {
 public:
     using SymConstructionTwin::SymConstructionTwin;
+
+    // The bisector of the signed normals, through the common end point of
+    // two segments when that is known exactly, else through the exact
+    // meeting point of the lines; reversed with the target's sense.
+    void evaluate() override;
+
+private:
+    // The end point two segments share, when its exact value is set.
+    gobject* KnownCommonEndPoint() const;
 };
 
 // A point from a vector-difference constraint to a determined point.
@@ -90,6 +99,14 @@ class SymConstructCongruenceEndpoint : public SymConstructionTwin<construct_cong
 {
 public:
     using SymConstructionTwin::SymConstructionTwin;
+
+    // The length of the source segment, exact when known, becomes the
+    // distance edge's value and is kept for the other segment's end points;
+    // the congruence stands exactly on the centre.
+    void evaluate() override;
+    // Starts a new record of facts and places the congruence numerically,
+    // so that it has a value as soon as the construction is reset.
+    void reset() override;
 };
 
 // A congruence of two segments with a common apex, peeled at the apex: the
@@ -98,4 +115,10 @@ class SymConstructCongruenceMidpoint : public SymConstructionTwin<construct_cong
 {
 public:
     using SymConstructionTwin::SymConstructionTwin;
+
+    // The line through (A + B)/2 with normal B - A of the two far ends.
+    void evaluate() override;
+    // Starts a new record of facts and places the congruence numerically,
+    // so that it has a value as soon as the construction is reset.
+    void reset() override;
 };

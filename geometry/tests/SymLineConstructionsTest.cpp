@@ -2,6 +2,9 @@
 
 #include "algebra/names/NameSpaces.h"
 #include "geometry/engine/SymGLine.h"
+#include "geometry/engine/SymGPoint.h"
+#include "geometry/engine/SymGSegment.h"
+#include "geometry/symedges/SymAngle.h"
 #include "geometry/symedges/SymDirection.h"
 #include "geometry/symedges/SymDistance.h"
 #include "geometry/symedges/SymIncidence.h"
@@ -9,9 +12,9 @@
 #include "geometry/values/ConstructionFormulas.h"
 #include "geometry/values/SymGeometryFormulas.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
+#include <numbers>
 
 namespace
 {
@@ -34,9 +37,10 @@ protected:
 TEST_P(SlopeLineTest, NormalIsTheTurnedSlopeVectorAndThePositionANewConstant)
 {
     const SlopeCase& c = GetParam();
-    RefCountPtr line(new SymGLine(&library, SymLine::ConstructFromCoefficients(
-                                                Number(c.drawn.normal.x.Value()), Number(c.drawn.normal.y.Value()),
-                                                Number(c.drawn.constant.Value()), false)));
+    RefCountPtr line(
+        new SymGLine(&library, SymLine::ConstructFromCoefficients(Number(c.drawn.normal.x.Value()),
+                                                                  Number(c.drawn.normal.y.Value()),
+                                                                  Number(c.drawn.constant.Value()), false)));
     auto* target = static_cast<SymGLine*>(as_gobject(line));
     const double m = c.slope;
     RefCountPtr direction(new SymDirection(target, Number(m), s_vector(1, m).unit()));
@@ -59,19 +63,20 @@ TEST_P(SlopeLineTest, NormalIsTheTurnedSlopeVectorAndThePositionANewConstant)
     EXPECT_TRUE(target->has_flag(gobject::SymbolicPassFlag));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Slopes, SlopeLineTest,
-    ::testing::Values(SlopeCase{"rising_with", 2, s_line(-2, 1, 3)}, SlopeCase{"rising_against", 2, s_line(2, -1, 3)},
-                      SlopeCase{"falling", -0.5, s_line(0.5, 1, -4)}, SlopeCase{"flat", 0, s_line(0, -1, 2)}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Slopes, SlopeLineTest,
+                         ::testing::Values(SlopeCase{"rising_with", 2, s_line(-2, 1, 3)},
+                                           SlopeCase{"rising_against", 2, s_line(2, -1, 3)},
+                                           SlopeCase{"falling", -0.5, s_line(0.5, 1, -4)},
+                                           SlopeCase{"flat", 0, s_line(0, -1, 2)}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 namespace
 {
 struct ParallelCase
 {
     const char* what;
-    bool incidence;   // else a distance of 2
-    s_line drawn;     // the target as drawn
+    bool incidence;    // else a distance of 2
+    s_line drawn;      // the target as drawn
     double expected_b; // the exact line is 0x + b y + c = 0
     double expected_c;
 };
@@ -86,9 +91,10 @@ TEST_P(ParallelLineTest, BaseLineMovedToTheTargetsSideWithItsSense)
     const ParallelCase& c = GetParam();
     // The base line y = 1 with normal (0, 1).
     RefCountPtr base(new SymGLine(nullptr, SymLine(SymVector(Number(0), Number(1)), Number(-1))));
-    RefCountPtr line(new SymGLine(nullptr, SymLine::ConstructFromCoefficients(
-                                               Number(c.drawn.normal.x.Value()), Number(c.drawn.normal.y.Value()),
-                                               Number(c.drawn.constant.Value()), false)));
+    RefCountPtr line(
+        new SymGLine(nullptr, SymLine::ConstructFromCoefficients(Number(c.drawn.normal.x.Value()),
+                                                                 Number(c.drawn.normal.y.Value()),
+                                                                 Number(c.drawn.constant.Value()), false)));
     gobject* target = as_gobject(line);
     RefCountPtr constraint(c.incidence ? static_cast<gobject*>(new SymIncidence(target, as_gobject(base)))
                                        : new SymDistance(target, as_gobject(base), Number(2), true));
@@ -101,10 +107,278 @@ TEST_P(ParallelLineTest, BaseLineMovedToTheTargetsSideWithItsSense)
     EXPECT_TRUE(target->has_flag(gobject::SymbolicPassFlag));
 }
 
+INSTANTIATE_TEST_SUITE_P(Sides, ParallelLineTest,
+                         ::testing::Values(ParallelCase{"on_base_same_sense", true, s_line(0, 1, -1), 1, -1},
+                                           ParallelCase{"on_base_reversed", true, s_line(0, -1, 1), -1, 1},
+                                           ParallelCase{"above_same_sense", false, s_line(0, 1, -3), 1, -3},
+                                           ParallelCase{"below_reversed", false, s_line(0, -1, -1), -1, -1}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+namespace
+{
+// The exact line, scaled to a unit normal, is the numeric line the
+// construction stored, with the same sense.
+void ExpectSameLine(const SymLine& exact, const s_line& numeric)
+{
+    s_line e = exact.ToNumeric();
+    e.normalize();
+    s_line n = numeric;
+    n.normalize();
+    EXPECT_NEAR(e.normal.x.Value(), n.normal.x.Value(), 1e-9);
+    EXPECT_NEAR(e.normal.y.Value(), n.normal.y.Value(), 1e-9);
+    EXPECT_NEAR(e.constant.Value(), n.constant.Value(), 1e-9);
+}
+
+RefCountPtr DrawnLine(SymGeometryFormulas* library, const s_line& drawn)
+{
+    return RefCountPtr(
+        new SymGLine(library, SymLine::ConstructFromCoefficients(Number(drawn.normal.x.Value()),
+                                                                 Number(drawn.normal.y.Value()),
+                                                                 Number(drawn.constant.Value()), false)));
+}
+
+enum class Given
+{
+    PointOnLine,     // an incidence with the point (2, 1)
+    PointAtDistance, // a distance of 3 from the point (2, 1)
+    LineAtDistance   // a distance of 2 from the line y = 1
+};
+
+struct SingleConstraintCase
+{
+    const char* what;
+    Given given;
+    s_line drawn;
+    double offset; // the signed distance of the given point from the exact line
+};
+
+class SingleConstraintLineTest : public ::testing::TestWithParam<SingleConstraintCase>
+{
+protected:
+    NameSpaceArray names{4};
+    ConstructionFormulas formulas{&names};
+    SymGeometryFormulas library{&formulas};
+};
+} // namespace
+
+TEST_P(SingleConstraintLineTest, MatchesTheNumericLineWithAFreeDirectionAboutAPoint)
+{
+    const SingleConstraintCase& c = GetParam();
+    RefCountPtr line = DrawnLine(&library, c.drawn);
+    gobject* target = as_gobject(line);
+    const bool fromPoint = c.given != Given::LineAtDistance;
+    RefCountPtr given(fromPoint
+                          ? static_cast<gobject*>(new SymGPoint(&library, Point(2, 1)))
+                          : new SymGLine(&library, SymLine(SymVector(Number(0), Number(1)), Number(-1))));
+    RefCountPtr constraint(c.given == Given::PointOnLine
+                               ? static_cast<gobject*>(new SymIncidence(target, as_gobject(given)))
+                               : new SymDistance(target, as_gobject(given), Number(fromPoint ? 3 : 2), true));
+    SymConstructLD construction(&library, target, static_cast<edge*>(as_gobject(constraint)));
+    construction.evaluate();
+
+    ASSERT_TRUE(target->has_flag(gobject::SymbolicPassFlag));
+    const SymLine exact = static_cast<SymGLine*>(target)->GetLine();
+    ExpectSameLine(exact, target->get_line());
+    if (!fromPoint)
+        return;
+    // The direction is a new angle variable holding the numeric normal's
+    // angle in [0, 2 pi); the normal has the exact length 1.
+    const SymScalar angle = exact.CoefficientVector().Angle();
+    EXPECT_TRUE(angle.Node()->IsVariable());
+    EXPECT_NEAR(ValueOf(angle), target->get_line().normal.angle().Value(), 1e-12);
+    EXPECT_GE(ValueOf(angle), 0);
+    EXPECT_LT(ValueOf(angle), 2 * std::numbers::pi);
+    EXPECT_NEAR(ValueOf(Dot(exact.CoefficientVector(), Point(2, 1)) + exact.Constant()), c.offset, 1e-9);
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    Sides, ParallelLineTest,
-    ::testing::Values(ParallelCase{"on_base_same_sense", true, s_line(0, 1, -1), 1, -1},
-                      ParallelCase{"on_base_reversed", true, s_line(0, -1, 1), -1, 1},
-                      ParallelCase{"above_same_sense", false, s_line(0, 1, -3), 1, -3},
-                      ParallelCase{"below_reversed", false, s_line(0, -1, -1), -1, -1}),
+    Constraints, SingleConstraintLineTest,
+    ::testing::Values(
+        SingleConstraintCase{"through_point", Given::PointOnLine, s_line(1, 1, -3), 0},
+        SingleConstraintCase{"through_point_falling_normal", Given::PointOnLine, s_line(0, -1, 1), 0},
+        SingleConstraintCase{"point_on_negative_side", Given::PointAtDistance, s_line(0, 1, -5), -3},
+        SingleConstraintCase{"point_on_positive_side", Given::PointAtDistance, s_line(1, 0, 0), 3},
+        SingleConstraintCase{"from_line_above", Given::LineAtDistance, s_line(0, 1, -4), 0},
+        SingleConstraintCase{"from_line_below_reversed", Given::LineAtDistance, s_line(0, -1, -2), 0}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+namespace
+{
+struct AngleCase
+{
+    const char* what;
+    double angle;   // radians
+    bool baseFirst; // the angle runs from the base line to the target
+    s_line drawn;
+};
+
+class AngleLineTest : public ::testing::TestWithParam<AngleCase>
+{
+protected:
+    NameSpaceArray names{4};
+    ConstructionFormulas formulas{&names};
+    SymGeometryFormulas library{&formulas};
+    // y = 1 with a normal of length 2, so that a lost scale shows.
+    RefCountPtr base{new SymGLine(&library, SymLine(SymVector(Number(0), Number(2)), Number(-2)))};
+
+    RefCountPtr AngleTo(gobject* target) const
+    {
+        const FlaggedSymScalar value(Number(GetParam().angle), 0);
+        return RefCountPtr(GetParam().baseFirst ? new SymAngle(as_gobject(base), target, value)
+                                                : new SymAngle(target, as_gobject(base), value));
+    }
+};
+} // namespace
+
+TEST_P(AngleLineTest, FreePositionTurnsTheBaseNormalAndNamesTheConstant)
+{
+    RefCountPtr line = DrawnLine(&library, GetParam().drawn);
+    gobject* target = as_gobject(line);
+    RefCountPtr angle = AngleTo(target);
+    SymConstructLA construction(&library, target, static_cast<edge*>(as_gobject(angle)));
+    construction.reset();
+    construction.evaluate();
+
+    ASSERT_TRUE(target->has_flag(gobject::SymbolicPassFlag));
+    const SymLine exact = static_cast<SymGLine*>(target)->GetLine();
+    ExpectSameLine(exact, target->get_line());
+    EXPECT_NEAR(ValueOf(exact.CoefficientVector().Length()), 2, 1e-12);
+    EXPECT_TRUE(exact.Constant().Node()->IsVariable());
+}
+
+TEST_P(AngleLineTest, ThroughAPointOrAtADistanceFromIt)
+{
+    for (const bool through : {true, false})
+    {
+        SCOPED_TRACE(through ? "incidence" : "distance 3");
+        RefCountPtr line = DrawnLine(&library, GetParam().drawn);
+        gobject* target = as_gobject(line);
+        RefCountPtr point(new SymGPoint(&library, Point(2, 3)));
+        RefCountPtr angle = AngleTo(target);
+        RefCountPtr distance(through ? static_cast<gobject*>(new SymIncidence(target, as_gobject(point)))
+                                     : new SymDistance(target, as_gobject(point), Number(3), true));
+        SymConstructLAD construction(&library, target, static_cast<edge*>(as_gobject(angle)),
+                                     static_cast<edge*>(as_gobject(distance)));
+        construction.evaluate();
+
+        ASSERT_TRUE(target->has_flag(gobject::SymbolicPassFlag));
+        const SymLine exact = static_cast<SymGLine*>(target)->GetLine();
+        ExpectSameLine(exact, target->get_line());
+        const double offset = ValueOf(Dot(exact.CoefficientVector(), Point(2, 3)) + exact.Constant()) /
+                              ValueOf(exact.CoefficientVector().Length());
+        EXPECT_NEAR(std::fabs(offset), through ? 0 : 3, 1e-9);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Angles, AngleLineTest,
+    ::testing::Values(AngleCase{"quarter_from_base", std::numbers::pi / 4, true, s_line(1, -1, 0.5)},
+                      AngleCase{"quarter_to_base", std::numbers::pi / 4, false, s_line(1, -1, 0.5)},
+                      AngleCase{"quarter_from_base_other_sense", std::numbers::pi / 4, true,
+                                s_line(-1, -1, 4)},
+                      AngleCase{"right_angle", std::numbers::pi / 2, true, s_line(1, 0, -1)},
+                      AngleCase{"steep_to_base", std::numbers::pi / 3, false, s_line(-1, 0.5, 2)}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+namespace
+{
+struct DirectionDistanceCase
+{
+    const char* what;
+    double slope;
+    bool through; // else a distance of 3 from the point (2, 1)
+    s_line drawn;
+};
+
+class DirectionDistanceLineTest : public ::testing::TestWithParam<DirectionDistanceCase>
+{
+protected:
+    NameSpaceArray names{4};
+    ConstructionFormulas formulas{&names};
+    SymGeometryFormulas library{&formulas};
+};
+} // namespace
+
+TEST_P(DirectionDistanceLineTest, UnitNormalOfTheSignedDirectionPlacedFromThePoint)
+{
+    const DirectionDistanceCase& c = GetParam();
+    RefCountPtr line = DrawnLine(&library, c.drawn);
+    gobject* target = as_gobject(line);
+    RefCountPtr point(new SymGPoint(&library, Point(2, 1)));
+    RefCountPtr direction(new SymDirection(target, Number(c.slope), s_vector(1, c.slope).unit()));
+    RefCountPtr distance(c.through ? static_cast<gobject*>(new SymIncidence(target, as_gobject(point)))
+                                   : new SymDistance(target, as_gobject(point), Number(3), true));
+    SymConstructLDirD construction(&library, target, static_cast<edge*>(as_gobject(direction)),
+                                   static_cast<edge*>(as_gobject(distance)));
+    construction.evaluate();
+
+    ASSERT_TRUE(target->has_flag(gobject::SymbolicPassFlag));
+    const SymLine exact = static_cast<SymGLine*>(target)->GetLine();
+    ExpectSameLine(exact, target->get_line());
+    EXPECT_NEAR(ValueOf(exact.CoefficientVector().Length()), 1, 1e-12);
+    const double offset = ValueOf(Dot(exact.CoefficientVector(), Point(2, 1)) + exact.Constant());
+    EXPECT_NEAR(std::fabs(offset), c.through ? 0 : 3, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Directions, DirectionDistanceLineTest,
+    ::testing::Values(DirectionDistanceCase{"through_rising", 2, true, s_line(-2, 1, 3)},
+                      DirectionDistanceCase{"through_rising_against", 2, true, s_line(2, -1, -3)},
+                      DirectionDistanceCase{"above_flat", 0, false, s_line(0, 1, -5)},
+                      DirectionDistanceCase{"below_flat_against", 0, false, s_line(0, -1, -3)},
+                      DirectionDistanceCase{"falling_far", -0.5, false, s_line(0.5, 1, -9)}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+namespace
+{
+struct FarEndCase
+{
+    const char* what;
+    double angle;
+    bool baseFirst;
+    s_line drawn; // through the end point (0, 0)
+};
+
+class FarEndDistanceTest : public ::testing::TestWithParam<FarEndCase>
+{
+protected:
+    NameSpaceArray names{4};
+    ConstructionFormulas formulas{&names};
+    SymGeometryFormulas library{&formulas};
+};
+} // namespace
+
+TEST_P(FarEndDistanceTest, OtherEndOfTheSegmentKeepsItsSignedDistance)
+{
+    const FarEndCase& c = GetParam();
+    RefCountPtr a(new SymGPoint(&library, Point(0, 0)));
+    RefCountPtr b(new SymGPoint(&library, Point(4, 0)));
+    as_gobject(b)->set_flag(gobject::SymbolicPassFlag);
+    RefCountPtr segment(new SymGSegment(&library, as_gobject(a), as_gobject(b)));
+    formulas.RecordDistance(as_gobject(a), as_gobject(b), SymScalar(4));
+    RefCountPtr line = DrawnLine(&library, c.drawn);
+    gobject* target = as_gobject(line);
+    const FlaggedSymScalar value(Number(c.angle), 0);
+    RefCountPtr angle(c.baseFirst ? new SymAngle(as_gobject(segment), target, value)
+                                  : new SymAngle(target, as_gobject(segment), value));
+    RefCountPtr through(new SymIncidence(target, as_gobject(a)));
+    SymConstructLAD construction(&library, target, static_cast<edge*>(as_gobject(angle)),
+                                 static_cast<edge*>(as_gobject(through)));
+    construction.evaluate();
+
+    ASSERT_TRUE(target->has_flag(gobject::SymbolicPassFlag));
+    const edge* recorded = formulas.FindDistance(as_gobject(b), target);
+    ASSERT_NE(recorded, nullptr);
+    const double s = ValueOf(ConstructionFormulas::ConstraintValue(*recorded));
+    EXPECT_NEAR(std::fabs(s), 4 * std::sin(c.angle), 1e-9);
+    const s_line& numeric = target->get_line();
+    const double side = (numeric.normal.x * ZRReal(4) + numeric.constant).Value();
+    EXPECT_GT(s * side, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Angles, FarEndDistanceTest,
+    ::testing::Values(FarEndCase{"far_end_positive", std::numbers::pi / 4, true, s_line(-1, 1, 0)},
+                      FarEndCase{"far_end_negative", std::numbers::pi / 4, true, s_line(1, -1, 0)},
+                      FarEndCase{"steep_to_segment", std::numbers::pi / 3, false, s_line(-1, 0.5, 0)}),
     [](const auto& info) { return std::string(info.param.what); });
