@@ -47,6 +47,15 @@ void gangle::orient(int32_t sign_a, int32_t sign_b)
         orientation_byte |= CounterclockwiseBit;
 }
 
+void gangle::set_orientation(bool half_turn, bool counterclockwise)
+{
+    orientation_byte &= static_cast<uint8_t>(~(HalfTurnBit | CounterclockwiseBit));
+    if (half_turn)
+        orientation_byte |= HalfTurnBit;
+    if (counterclockwise)
+        orientation_byte |= CounterclockwiseBit;
+}
+
 bool gangle::is_evaluated() const
 {
     return first()->is_evaluated() && second()->is_evaluated();

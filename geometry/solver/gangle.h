@@ -29,6 +29,10 @@ public:
 
     ZRReal measured_angle() const;
     uint8_t orientation() const { return orientation_byte; }
+    // Sets the half-turn and counterclockwise bits as given; the other bits
+    // keep their value. Edges that the solver derives itself state their
+    // orientation instead of reading it from the drawing.
+    void set_orientation(bool half_turn, bool counterclockwise);
     // Whether the angle is exactly zero, so that its two lines are parallel;
     // only an exact angle can say so.
     virtual bool is_zero_angle() const { return false; }

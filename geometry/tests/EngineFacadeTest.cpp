@@ -378,8 +378,8 @@ TEST_F(EngineFacadeTest, HooksItsPartsIntoTheEngine)
     EXPECT_EQ(facade.Engine().get_symbolic_context(), facade.FormulaContext());
     auto* replacer = dynamic_cast<SymbolicEdgeReplacer*>(facade.Engine().get_replacer());
     ASSERT_NE(replacer, nullptr);
-    // It knows no rewriting yet: a stuck solve goes on to the later
-    // fallbacks with the graph unchanged.
+    // An empty figure offers nothing to rewrite: a stuck solve would go on
+    // to the later fallbacks with the graph unchanged.
     EXPECT_FALSE(replacer->replace(facade.Engine()));
 }
 

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "algebra/scalar/SymScalar.h"
+
+// The two levels of tidying that the angle chasing and the rewriting rules
+// apply before they look at an exact value. Neither changes its argument.
+
+// The value on a node tree of its own with every pending operation carried
+// out; no expansion.
+SymScalar PerformedForm(const SymScalar& value);
+// The performed form expanded; the performed form itself when the expansion
+// gives up (an AlgebraException for too many operands), so that a huge
+// expression is judged as it stands and the exception never escapes.
+SymScalar ExpandedForm(const SymScalar& value);
+// Whether the difference of the two values expands to the exact 0.
+bool ExactlyEqual(const SymScalar& a, const SymScalar& b);
