@@ -1,0 +1,324 @@
+#include "algebra/names/NameSpaces.h"
+#include "geometry/angles/AESameDirection.h"
+#include "geometry/angles/angle_constraint_engine.h"
+#include "geometry/angles/exact_forms.h"
+#include "geometry/solver/constraint_engine.h"
+#include "geometry/solver/gcircle.h"
+#include "geometry/solver/gdistance.h"
+#include "geometry/solver/gline.h"
+#include "geometry/solver/gpoint.h"
+#include "geometry/symedges/SymAngle.h"
+#include "geometry/symedges/SymDistance.h"
+#include "geometry/symedges/SymIncidence.h"
+#include "geometry/tests/GeometryTestSupport.h"
+#include "geometry/tests/GraphBuilder.h"
+#include "geometry/values/ConstructionFormulas.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <numbers>
+
+namespace
+{
+SymScalar pi_times(int numerator, int denominator)
+{
+    return SymScalarDivide(SymScalar(numerator) * SymScalar::Pi(), SymScalar(denominator));
+}
+
+// A main figure that is only read, and the angle engine filled from it.
+struct angle_figure
+{
+    constraint_engine main;
+    NameSpaceArray names{4};
+    ConstructionFormulas formulas{&names};
+
+    gpoint* point(double x, double y)
+    {
+        auto* p = new gpoint(s_point(x, y));
+        main.add_object(p);
+        return p;
+    }
+    gline* line(double a, double b, double c)
+    {
+        auto* l = new gline(s_line(a, b, c));
+        main.add_object(l);
+        return l;
+    }
+    // The line through two points, with the points on it.
+    gline* line_through(gpoint* p, gpoint* q)
+    {
+        const s_point a = p->get_point();
+        const s_point b = q->get_point();
+        const double nx = -(b.y - a.y).Value();
+        const double ny = (b.x - a.x).Value();
+        gline* l = line(nx, ny, -(nx * a.x.Value() + ny * a.y.Value()));
+        on(p, l);
+        on(q, l);
+        return l;
+    }
+    template <typename T>
+    T* add(T* e)
+    {
+        main.add_object(e);
+        return e;
+    }
+    void on(gobject* p, gobject* host) { add(new SymIncidence(p, host)); }
+    SymAngle* angle(gobject* a, gobject* b, const SymScalar& value, bool half_turn, bool counterclockwise)
+    {
+        auto* made = new SymAngle(a, b, FlaggedSymScalar(value, 0));
+        made->set_orientation(half_turn, counterclockwise);
+        return add(made);
+    }
+
+    int count(const angle_constraint_engine& engine, int32_t kind) const
+    {
+        int found = 0;
+        for (gobject* object : engine.objects().live())
+            if (object->kind_code() == kind)
+                ++found;
+        return found;
+    }
+};
+
+TEST(AngleEngine, SameLineTwiceGivesZero)
+{
+    angle_figure f;
+    gline* l = f.line(1, 2, 3);
+    angle_constraint_engine engine(&f.formulas);
+    engine.fill_from(f.main);
+    SymScalar angle(7);
+    ASSERT_TRUE(engine.angle_between(l, l, angle));
+    EXPECT_TRUE(angle.IsZero());
+}
+
+TEST(AngleEngine, UnrelatedLinesGiveNoAnswer)
+{
+    angle_figure f;
+    gline* a = f.line(1, 0, 0);
+    gline* b = f.line(1, 1, -2);
+    angle_constraint_engine engine(&f.formulas);
+    engine.fill_from(f.main);
+    SymScalar angle;
+    EXPECT_FALSE(engine.angle_between(a, b, angle));
+    EXPECT_EQ(engine.free_directions().size(), 2u);
+}
+
+TEST(AngleEngine, ObjectWithoutALineVertexGivesNoAnswer)
+{
+    angle_figure f;
+    gline* a = f.line(1, 0, 0);
+    gpoint* p = f.point(1, 1);
+    angle_constraint_engine engine(&f.formulas);
+    engine.fill_from(f.main);
+    SymScalar angle;
+    EXPECT_FALSE(engine.angle_between(a, p, angle));
+}
+
+// Two lines joined by an angle edge of pi/3 with the given orientation.
+struct angle_edge_case
+{
+    const char* what;
+    bool half_turn;
+    bool counterclockwise;
+    SymScalar expected;
+};
+
+class AngleEdgeBetweenLines : public ::testing::TestWithParam<angle_edge_case>
+{
+};
+
+TEST_P(AngleEdgeBetweenLines, GivesTheSignedAngle)
+{
+    const angle_edge_case& c = GetParam();
+    angle_figure f;
+    gline* a = f.line(1, 0, 0);
+    gline* b = f.line(1, 1, -2);
+    f.angle(a, b, pi_times(1, 3), c.half_turn, c.counterclockwise);
+    angle_constraint_engine engine(&f.formulas);
+    engine.fill_from(f.main);
+    SymScalar angle;
+    ASSERT_TRUE(engine.angle_between(a, b, angle));
+    EXPECT_TRUE(ExactlyEqual(angle, c.expected)) << angle.AsString(10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AngleEdgeBetweenLines,
+                         ::testing::Values(angle_edge_case{"counterclockwise", false, true, pi_times(1, 3)},
+                                           angle_edge_case{"clockwise", false, false, pi_times(-1, 3)},
+                                           angle_edge_case{"half turn", true, true, pi_times(4, 3)}),
+                         [](const auto& info) { return case_name(info.param.what); });
+
+// Two lines through the two ends of one segment, each point on both ends'
+// lines: the lines are parallel.
+TEST(AngleEngine, PerpendicularsOfOneSegmentAreParallel)
+{
+    angle_figure f;
+    gpoint* p = f.point(0, 0);
+    gpoint* q = f.point(3, 1);
+    gline* first = f.line_through(p, q);
+    gline* second = f.line(-1, 3, 0);
+    f.on(p, second);
+    f.on(q, second);
+    angle_constraint_engine engine(&f.formulas);
+    engine.fill_from(f.main);
+    SymScalar angle;
+    ASSERT_TRUE(engine.angle_between(first, second, angle));
+    // Equal or opposite normals.
+    EXPECT_TRUE(angle.IsZero() || ExactlyEqual(angle, SymScalar::Pi()) || ExactlyEqual(angle, -SymScalar::Pi()))
+        << angle.AsString(10);
+}
+
+TEST(AngleEngineFill, TwoPointsOnALineMakeOnePerpendicularLink)
+{
+    angle_figure f;
+    gpoint* p = f.point(0, 0);
+    gpoint* q = f.point(3, 1);
+    gline* l = f.line_through(p, q);
+    angle_constraint_engine engine(&f.formulas);
+    // A segment stored the other way round is found and kept.
+    AESegment* existing = engine.segment_between(q, p);
+    engine.fill_from(f.main);
+    EXPECT_EQ(f.count(engine, ae_kind::segment), 1);
+    EXPECT_EQ(engine.find_segment_vertex(p, q), existing);
+    ASSERT_EQ(f.count(engine, ae_kind::same_direction), 1);
+    for (gobject* object : engine.objects().live())
+        if (auto* link = dynamic_cast<AESameDirection*>(object))
+        {
+            EXPECT_EQ(link->perpendicular, 1);
+            EXPECT_EQ(link->first(), existing);
+            EXPECT_EQ(link->second(), engine.find_line_vertex(l));
+        }
+}
+
+TEST(AngleEngineFill, ThreePointsOnACircleMakeThreeIsoscelesRelations)
+{
+    angle_figure f;
+    gpoint* centre = f.point(0, 0);
+    gpoint* a = f.point(2, 0);
+    auto* circle = f.add(new gcircle(centre, a));
+    for (gpoint* p : {f.point(0, 2), f.point(-2, 0)})
+        f.on(p, circle);
+    angle_constraint_engine engine(&f.formulas);
+    engine.fill_from(f.main);
+    EXPECT_EQ(f.count(engine, ae_kind::isosceles), 3);
+    // Three radii and three chords.
+    EXPECT_EQ(f.count(engine, ae_kind::segment), 6);
+}
+
+// Two distances from one point whose values are compared for equality.
+struct equal_distance_case
+{
+    const char* what;
+    std::function<SymScalar()> first;
+    std::function<SymScalar()> second;
+    bool equal;
+};
+
+class EqualDistances : public ::testing::TestWithParam<equal_distance_case>
+{
+};
+
+TEST_P(EqualDistances, MakeAnIsoscelesRelationWhenEqualInForm)
+{
+    const equal_distance_case& c = GetParam();
+    angle_figure f;
+    gpoint* apex = f.point(0, 0);
+    gpoint* a = f.point(2, 0);
+    gpoint* b = f.point(0, 2);
+    f.add(new SymDistance(apex, a, c.first(), true));
+    f.add(new SymDistance(b, apex, c.second(), true));
+    angle_constraint_engine engine(&f.formulas);
+    engine.fill_from(f.main);
+    EXPECT_EQ(f.count(engine, ae_kind::isosceles), c.equal ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EqualDistances,
+    ::testing::Values(
+        equal_distance_case{"same integer", [] { return SymScalar(2); }, [] { return SymScalar(2); }, true},
+        equal_distance_case{"two and four halves", [] { return SymScalar(2); },
+                            [] { return SymScalarDivide(SymScalar(4), SymScalar(2)); }, true},
+        equal_distance_case{"different", [] { return SymScalar(2); }, [] { return SymScalar(3); }, false},
+        equal_distance_case{"equal only after expansion",
+                            [] {
+                                const SymScalar x = Variable(L"x", 1);
+                                return (x + SymScalar(1)) * (x + SymScalar(1));
+                            },
+                            [] {
+                                const SymScalar x = Variable(L"x", 1);
+                                return x * x + SymScalar(2) * x + SymScalar(1);
+                            },
+                            false}),
+    [](const auto& info) { return case_name(info.param.what); });
+
+TEST(AngleEngineFill, DistanceToALineNeverPairs)
+{
+    angle_figure f;
+    gpoint* p = f.point(0, 0);
+    gpoint* a = f.point(2, 0);
+    gline* l = f.line(0, 1, -2);
+    f.add(new SymDistance(p, a, SymScalar(2), true));
+    f.add(new SymDistance(p, l, SymScalar(2), true));
+    angle_constraint_engine engine(&f.formulas);
+    engine.fill_from(f.main);
+    EXPECT_EQ(f.count(engine, ae_kind::isosceles), 0);
+}
+
+// An isosceles triangle O, A, B (two equal distances from O) with an angle
+// of pi/3 at O: the base angles follow, so the angle between a leg's line
+// and the base's line is exact, and it is the one the drawing shows.
+TEST(AngleEngine, ChasesTheBaseAngleOfAnIsoscelesTriangle)
+{
+    angle_figure f;
+    gpoint* o = f.point(0, 0);
+    gpoint* a = f.point(2, 0);
+    gpoint* b = f.point(1, std::sqrt(3.0));
+    gline* leg = f.line_through(o, a);
+    gline* other_leg = f.line_through(o, b);
+    gline* base = f.line_through(a, b);
+    f.add(new SymDistance(o, a, SymScalar(2), true));
+    f.add(new SymDistance(o, b, SymScalar(2), true));
+    // From the first leg's normal counterclockwise to the second's, as
+    // drawn.
+    f.angle(leg, other_leg, pi_times(1, 3), false, true);
+    angle_constraint_engine engine(&f.formulas);
+    engine.fill_from(f.main);
+    SymScalar angle;
+    ASSERT_TRUE(engine.angle_between(leg, base, angle)) << angle.AsString(10);
+    const double drawn = base->get_line().normal.angle().Value() - leg->get_line().normal.angle().Value();
+    const double turns = (angle.Value().Value() - drawn) / std::numbers::pi;
+    EXPECT_NEAR(turns, std::round(turns), 1e-9);
+    EXPECT_TRUE(HoldsConstant(angle));
+}
+
+// The numeric vector (1, 0): a direction pointing against it turns by a
+// half turn, and whole turns bring it into [0, 2 pi].
+struct orientation_case
+{
+    const char* what;
+    SymScalar given;
+    SymScalar expected;
+};
+
+class SetOrientedDirection : public ::testing::TestWithParam<orientation_case>
+{
+};
+
+TEST_P(SetOrientedDirection, FollowsTheNumericVector)
+{
+    angle_figure f;
+    gline* l = f.line(1, 0, 0);
+    AELine vertex(&f.formulas, nullptr, l);
+    vertex.set_oriented_direction(GetParam().given);
+    EXPECT_TRUE(ExactlyEqual(vertex.direction(), GetParam().expected)) << vertex.direction().AsString(10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SetOrientedDirection,
+                         ::testing::Values(orientation_case{"full turn stays", pi_times(2, 1), pi_times(2, 1)},
+                                           orientation_case{"below zero", pi_times(-1, 4), pi_times(7, 4)},
+                                           orientation_case{"above a turn", pi_times(9, 4), pi_times(1, 4)},
+                                           orientation_case{"against the vector", pi_times(3, 4), pi_times(-1, 4) + pi_times(2, 1)},
+                                           orientation_case{"against, negative", pi_times(-3, 4), pi_times(1, 4)}),
+                         [](const auto& info) { return case_name(info.param.what); });
+} // namespace
