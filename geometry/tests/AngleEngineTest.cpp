@@ -3,7 +3,11 @@
 #include "geometry/angles/angle_constraint_engine.h"
 #include "geometry/angles/exact_forms.h"
 #include "geometry/solver/constraint_engine.h"
+#include "geometry/solver/gcentral_transform.h"
 #include "geometry/solver/gcircle.h"
+#include "geometry/solver/gcongruence3.h"
+#include "geometry/solver/gimage.h"
+#include "geometry/solver/gsegment.h"
 #include "geometry/solver/gdistance.h"
 #include "geometry/solver/gline.h"
 #include "geometry/solver/gpoint.h"
@@ -321,4 +325,136 @@ INSTANTIATE_TEST_SUITE_P(Cases, SetOrientedDirection,
                                            orientation_case{"against the vector", pi_times(3, 4), pi_times(-1, 4) + pi_times(2, 1)},
                                            orientation_case{"against, negative", pi_times(-3, 4), pi_times(1, 4)}),
                          [](const auto& info) { return case_name(info.param.what); });
+
+// Two lines at an angle of pi/4, and elsewhere two points A, B on a circle
+// about O whose radii are also given as equal distances: circle and
+// distances make two isosceles relations over the same three segments,
+// which over-determine them. Asking about a line on one of those segments
+// marks it, and the stuck hook may not drop its relations.
+struct stuck_case
+{
+    const char* what;
+    bool ask_about_the_radius_line;
+    bool answered;
+};
+
+class OverDeterminedIsosceles : public ::testing::TestWithParam<stuck_case>
+{
+};
+
+TEST_P(OverDeterminedIsosceles, OneRelationIsDroppedUnlessMeasured)
+{
+    const stuck_case& c = GetParam();
+    angle_figure f;
+    gline* m1 = f.line(1, 0, -10);
+    gline* m2 = f.line(1, 1, -20);
+    f.angle(m1, m2, pi_times(1, 4), false, true);
+    gpoint* o = f.point(0, 0);
+    gpoint* a = f.point(2, 0);
+    gpoint* b = f.point(0, 2);
+    auto* circle = f.add(new gcircle(o, a));
+    f.on(b, circle);
+    f.add(new SymDistance(o, a, SymScalar(2), true));
+    f.add(new SymDistance(o, b, SymScalar(2), true));
+    gline* radius_line = f.line_through(o, a);
+    angle_constraint_engine engine(&f.formulas);
+    engine.fill_from(f.main);
+    ASSERT_EQ(f.count(engine, ae_kind::isosceles), 2);
+    gline* asked = c.ask_about_the_radius_line ? radius_line : m1;
+    SymScalar angle;
+    EXPECT_EQ(engine.angle_between(asked, asked, angle), c.answered);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OverDeterminedIsosceles,
+                         ::testing::Values(stuck_case{"unmarked relations", false, true},
+                                           stuck_case{"marked radius", true, false}),
+                         [](const auto& info) { return case_name(info.param.what); });
+
+TEST(AngleEngineFill, ThreePointCongruenceIsTheSameAsTwoEqualDistances)
+{
+    angle_figure f;
+    gpoint* apex = f.point(0, 0);
+    gpoint* p = f.point(2, 0);
+    gpoint* q = f.point(0, 2);
+    auto* first = f.add(new gsegment(apex, p));
+    auto* second = f.add(new gsegment(apex, q));
+    f.add(new gcongruence3(first, second, apex));
+    angle_constraint_engine engine(&f.formulas);
+    engine.fill_from(f.main);
+    ASSERT_EQ(f.count(engine, ae_kind::isosceles), 1);
+    for (gobject* object : engine.objects().live())
+        if (auto* relation = dynamic_cast<AEIsosceles*>(object))
+        {
+            EXPECT_TRUE(relation->first_leg()->joins(apex, p));
+            EXPECT_TRUE(relation->second_leg()->joins(apex, q));
+            EXPECT_TRUE(relation->base()->joins(p, q));
+        }
+}
+
+// A and B turned by a quarter turn about O onto A' and B'; the segment
+// A'-B' may already exist the other way round.
+class RotatedSegment : public ::testing::TestWithParam<bool>
+{
+};
+
+TEST_P(RotatedSegment, TurnsByTheRotationAngle)
+{
+    const bool image_reversed = GetParam();
+    angle_figure f;
+    gpoint* o = f.point(0, 0);
+    gpoint* a = f.point(2, 0);
+    gpoint* b = f.point(3, 1);
+    gpoint* a2 = f.point(0, 2);
+    gpoint* b2 = f.point(-1, 3);
+    const double quarter = std::numbers::pi / 2;
+    auto* rotation = f.add(new grotation(s_point(0, 0), ZRReal(quarter)));
+    f.add(new gtransform_definition(rotation, o));
+    f.main.link_image(rotation, a, a2, 2);
+    f.main.link_image(rotation, b, b2, 2);
+    angle_constraint_engine engine(&f.formulas);
+    if (image_reversed)
+        engine.segment_between(b2, a2);
+    engine.fill_from(f.main);
+    AESegment* original = engine.find_segment_vertex(a, b);
+    AESegment* image = engine.find_segment_vertex(a2, b2);
+    ASSERT_NE(original, nullptr);
+    ASSERT_NE(image, nullptr);
+    const SymAngle* turn = nullptr;
+    for (edge* incident : original->live_edges())
+        if (incident->OtherEnd(original) == image)
+            turn = dynamic_cast<const SymAngle*>(incident);
+    ASSERT_NE(turn, nullptr);
+    EXPECT_EQ(turn->first(), original);
+    EXPECT_EQ(turn->orientation(), gangle::CounterclockwiseBit);
+    // The edge turns the original's stored direction onto the image's.
+    const double drawn = image->get_vector().angle().Value() - original->get_vector().angle().Value();
+    const double turns = (turn->ScalarValue().Value().Value() - drawn) / (2 * std::numbers::pi);
+    EXPECT_NEAR(turns, std::round(turns), 1e-12);
+    if (image_reversed)
+        EXPECT_NEAR(std::fabs(turn->ScalarValue().Value().Value()), quarter, 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RotatedSegment, ::testing::Bool());
+
+TEST(AngleEngine, RotatedLineKeepsItsTurn)
+{
+    angle_figure f;
+    gpoint* o = f.point(0, 0);
+    gpoint* a = f.point(2, 0);
+    gpoint* b = f.point(3, 1);
+    gpoint* a2 = f.point(0, 2);
+    gpoint* b2 = f.point(-1, 3);
+    gline* original = f.line_through(a, b);
+    gline* image = f.line_through(a2, b2);
+    auto* rotation = f.add(new grotation(s_point(0, 0), ZRReal(std::numbers::pi / 2)));
+    f.add(new gtransform_definition(rotation, o));
+    f.main.link_image(rotation, a, a2, 2);
+    f.main.link_image(rotation, b, b2, 2);
+    angle_constraint_engine engine(&f.formulas);
+    engine.fill_from(f.main);
+    SymScalar angle;
+    ASSERT_TRUE(engine.angle_between(original, image, angle)) << angle.AsString(10);
+    const double turns = (angle.Value().Value() - std::numbers::pi / 2) / std::numbers::pi;
+    EXPECT_NEAR(turns, std::round(turns), 1e-9);
+}
 } // namespace
