@@ -1,6 +1,7 @@
 #include "geometry/angles/AngleConstraintCreators.h"
 
 #include "geometry/angles/angle_constraint_engine.h"
+#include "geometry/rewrite/ngon_view.h"
 #include "geometry/solver/gcircle.h"
 
 void CircleIncidenceConstraintCreator::create(angle_constraint_engine& engine, gobject* host, gobject* p, gobject* q)
@@ -9,6 +10,16 @@ void CircleIncidenceConstraintCreator::create(angle_constraint_engine& engine, g
     if (!circle)
         return;
     gobject* centre = circle->centre_object();
+    engine.add_isosceles(engine.segment_between(centre, p), engine.segment_between(centre, q),
+                         engine.segment_between(p, q));
+}
+
+void NgonIncidenceConstraintCreator::create(angle_constraint_engine& engine, gobject* host, gobject* p, gobject* q)
+{
+    const ngon_view* view = ngon_view::installed();
+    if (!view)
+        return;
+    gobject* centre = view->centre(*host);
     engine.add_isosceles(engine.segment_between(centre, p), engine.segment_between(centre, q),
                          engine.segment_between(p, q));
 }

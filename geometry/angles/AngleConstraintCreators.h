@@ -34,6 +34,14 @@ public:
     void create(angle_constraint_engine& engine, gobject* host, gobject* p, gobject* q) override;
 };
 
+// Two corners of a regular n-gon make an isosceles triangle with its
+// centre.
+class NgonIncidenceConstraintCreator : public IncidenceBasedConstraintCreator
+{
+public:
+    void create(angle_constraint_engine& engine, gobject* host, gobject* p, gobject* q) override;
+};
+
 // A relation between two objects and their images, given in the same order:
 // a and b on one side of the transformation, a2 and b2 their images.
 class TransformBasedConstraintCreator

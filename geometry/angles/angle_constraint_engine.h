@@ -89,6 +89,10 @@ private:
     void add_equal_distance_isosceles(const std::vector<gobject*>& live);
     void add_transformation_relations(const std::vector<gobject*>& live);
     void add_tangent_pair_bisectors(const std::vector<gobject*>& live);
+    void add_ngon_relations(const std::vector<gobject*>& live);
+    // Corner k of an n-gon lies 2 pi k / n clockwise of corner 0 about the
+    // centre.
+    void add_central_angle(const edge& link);
 
     bool is_parallelogram(const gobject& congruence) const;
     // The source-image pairs of a transformation's image links, each pair

@@ -2,6 +2,7 @@
 #include "geometry/angles/AngleConstraintCreators.h"
 #include "geometry/angles/angle_constraint_engine.h"
 #include "geometry/angles/exact_forms.h"
+#include "geometry/rewrite/ngon_view.h"
 #include "geometry/solver/gcentral_transform.h"
 #include "geometry/solver/gcircle.h"
 #include "geometry/solver/gcongruence3.h"
@@ -98,6 +99,7 @@ void angle_constraint_engine::fill_from(const constraint_engine& main)
     add_equal_distance_isosceles(live);
     add_transformation_relations(live);
     add_tangent_pair_bisectors(live);
+    add_ngon_relations(live);
 }
 
 void angle_constraint_engine::make_line_vertices(const std::vector<gobject*>& live)
@@ -374,4 +376,39 @@ void angle_constraint_engine::add_tangent_pair_bisectors(const std::vector<gobje
             }
         }
     }
+}
+
+void angle_constraint_engine::add_ngon_relations(const std::vector<gobject*>& live)
+{
+    if (!ngon_view::installed())
+        return;
+    NgonIncidenceConstraintCreator corners;
+    for (gobject* object : live)
+        if (object->kind_code() == graph_kind::gngon)
+            for_incident_pairs(object, corners, graph_kind::gngon_point);
+    for (gobject* object : live)
+        if (object->kind_code() == graph_kind::gngon_point)
+            add_central_angle(*static_cast<const edge*>(object));
+}
+
+void angle_constraint_engine::add_central_angle(const edge& link)
+{
+    const ngon_view* view = ngon_view::installed();
+    gobject* ngon = link.first();
+    gobject* corner = link.second();
+    if (ngon && ngon->kind_code() != graph_kind::gngon)
+        std::swap(ngon, corner);
+    const int32_t k = view->vertex_index(link);
+    const int32_t n = ngon ? view->side_count(*ngon) : 0;
+    if (k == 0 || n <= 0)
+        return;
+    gobject* centre = view->centre(*ngon);
+    AESegment* first = segment_between(centre, view->first_corner(*ngon));
+    AESegment* kth = segment_between(centre, corner);
+    if (!first || !kth)
+        return;
+    SymScalar alpha = SymScalarDivide(SymScalar::Pi() * SymScalar(2) * SymScalar(k), SymScalar(n));
+    if ((first->first_point() != centre) != (kth->first_point() != centre))
+        alpha = alpha - SymScalar::Pi();
+    add_angle_edge(first, kth, alpha, false, false);
 }

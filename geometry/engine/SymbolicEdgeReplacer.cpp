@@ -11,6 +11,7 @@ SymbolicEdgeReplacer::SymbolicEdgeReplacer()
     rules.push_back(std::make_unique<p_dp_dp_online_replacement_rule>());
     rules.push_back(std::make_unique<line_angle_angle_replacement_rule>());
     rules.push_back(std::make_unique<rectangle_side_length_replacement_rule>());
+    rules.push_back(std::make_unique<l_through_two_ngon_points_rule>());
     rules.push_back(std::make_unique<angle_to_same_line_replacement_rule>());
 }
 

@@ -19,7 +19,7 @@ public:
     // All the rules together examine at most this many candidate edges in
     // one pass over the graph; the pass then gives up, and the solve goes on
     // to its later fallbacks.
-    static constexpr int64_t MaxAttemptsPerPass = 1 << 18;
+    static constexpr int64_t MaxAttemptsPerPass = 1 << 16;
 
     SymbolicEdgeReplacer();
     ~SymbolicEdgeReplacer() override;

@@ -2,6 +2,7 @@
 
 #include "algebra/scalar/FlaggedSymScalar.h"
 #include "geometry/angles/exact_forms.h"
+#include "geometry/rewrite/ngon_view.h"
 #include "geometry/solver/edge.h"
 #include "geometry/solver/graph_kind.h"
 #include "geometry/symedges/SymAngle.h"
@@ -193,6 +194,42 @@ bool rectangle_side_length_replacement_rule::build_replacement()
 {
     const SymScalar length = exact_value(*bound_edge(side_length));
     set_replacement(new SymDistance(bound(corners[2]), bound(corners[3]), length, true));
+    return true;
+}
+
+l_through_two_ngon_points_rule::l_through_two_ngon_points_rule()
+{
+    gobject* p1 = add_vertex(graph_kind::gpoint, graph_ce_type::gpoint);
+    gobject* p2 = add_vertex(graph_kind::gpoint, graph_ce_type::gpoint);
+    line = add_vertex(graph_kind::gline, graph_ce_type::gline);
+    ngon = add_vertex(graph_kind::gngon, graph_ce_type::gngon);
+    edge* replaced = add_link(p1, line, graph_kind::gincidence);
+    add_link(p2, line, graph_kind::gincidence);
+    first_corner = add_link(p1, ngon, graph_kind::gngon_point);
+    second_corner = add_link(p2, ngon, graph_kind::gngon_point);
+    set_pattern(replaced, line, ngon);
+}
+
+bool l_through_two_ngon_points_rule::check() const
+{
+    const ngon_view* view = ngon_view::installed();
+    if (!view || !edge_replacement_rule::check())
+        return false;
+    const int32_t first = view->vertex_index(*bound_edge(first_corner));
+    const int32_t second = view->vertex_index(*bound_edge(second_corner));
+    return first - second == 1 || second - first == 1;
+}
+
+bool l_through_two_ngon_points_rule::build_replacement()
+{
+    const ngon_view* view = ngon_view::installed();
+    if (!view)
+        return false;
+    edge* side = view->new_side(bound(line), bound(ngon), view->vertex_index(*bound_edge(first_corner)),
+                                view->vertex_index(*bound_edge(second_corner)));
+    if (!side)
+        return false;
+    set_replacement(side);
     return true;
 }
 

@@ -84,6 +84,22 @@ private:
     edge* side_length;
 };
 
+// A line through two adjacent corners of a regular n-gon carries one of its
+// sides.
+class l_through_two_ngon_points_rule : public edge_replacement_rule
+{
+public:
+    l_through_two_ngon_points_rule();
+    bool check() const override;
+    bool build_replacement() override;
+
+private:
+    gobject* line;
+    gobject* ngon;
+    edge* first_corner;
+    edge* second_corner;
+};
+
 // An angle to a line is an angle to every line through the same two points.
 class angle_to_same_line_replacement_rule : public edge_replacement_rule
 {

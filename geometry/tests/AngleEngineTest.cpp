@@ -16,6 +16,7 @@
 #include "geometry/symedges/SymIncidence.h"
 #include "geometry/tests/GeometryTestSupport.h"
 #include "geometry/tests/GraphBuilder.h"
+#include "geometry/tests/NgonStubs.h"
 #include "geometry/values/ConstructionFormulas.h"
 
 #include <gtest/gtest.h>
@@ -456,5 +457,37 @@ TEST(AngleEngine, RotatedLineKeepsItsTurn)
     ASSERT_TRUE(engine.angle_between(original, image, angle)) << angle.AsString(10);
     const double turns = (angle.Value().Value() - std::numbers::pi / 2) / std::numbers::pi;
     EXPECT_NEAR(turns, std::round(turns), 1e-9);
+}
+
+// A square about O with corners 0 to 3: every two corners make an isosceles
+// triangle with the centre, and corner k lies k quarter turns clockwise of
+// corner 0; corner 0 itself gets no central angle.
+TEST(AngleEngineFill, RegularNgonCornersAndCentralAngles)
+{
+    installed_stub_view view;
+    angle_figure f;
+    gpoint* centre = f.point(0, 0);
+    gpoint* corners[4] = {f.point(1, 0), f.point(0, -1), f.point(-1, 0), f.point(0, 1)};
+    auto* square = f.add(new stub_ngon(centre, corners[0], 4));
+    for (int k = 0; k < 4; ++k)
+        f.add(new stub_ngon_link(square, corners[k], k));
+    angle_constraint_engine engine(&f.formulas);
+    engine.fill_from(f.main);
+    EXPECT_EQ(f.count(engine, ae_kind::isosceles), 6);
+    AESegment* first = engine.find_segment_vertex(centre, corners[0]);
+    ASSERT_NE(first, nullptr);
+    int central = 0;
+    for (edge* incident : first->live_edges())
+        if (auto* angle = dynamic_cast<SymAngle*>(incident))
+        {
+            ++central;
+            EXPECT_EQ(angle->orientation(), 0);
+            auto* kth = static_cast<AESegment*>(angle->OtherEnd(first));
+            // Clockwise from corner 0 by the angle, as drawn.
+            const double drawn = first->get_vector().angle().Value() - kth->get_vector().angle().Value();
+            const double turns = (angle->ScalarValue().Value().Value() - drawn) / (2 * std::numbers::pi);
+            EXPECT_NEAR(turns, std::round(turns), 1e-12);
+        }
+    EXPECT_EQ(central, 3);
 }
 } // namespace

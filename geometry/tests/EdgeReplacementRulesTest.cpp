@@ -13,6 +13,7 @@
 #include "geometry/symedges/SymIncidence.h"
 #include "geometry/symedges/SymRadius.h"
 #include "geometry/tests/GraphBuilder.h"
+#include "geometry/tests/NgonStubs.h"
 
 #include <gtest/gtest.h>
 
@@ -390,6 +391,56 @@ TEST(SameLineRule, AngleMovesToTheOtherLineThroughBothPoints)
     EXPECT_EQ(made->orientation(), gangle::CounterclockwiseBit | gangle::HalfTurnBit);
     EXPECT_TRUE(ExactlyEqual(made->ScalarValue(), replaced->OrientedValue(first)));
 }
+
+// A line through two corners of a regular hexagon with the given indices.
+struct ngon_corner_case
+{
+    const char* what;
+    int32_t first, second;
+    bool rewritten;
+};
+
+class LineThroughNgonCorners : public ::testing::TestWithParam<ngon_corner_case>
+{
+};
+
+TEST_P(LineThroughNgonCorners, CarriesASideWhenTheCornersAreAdjacent)
+{
+    const ngon_corner_case& c = GetParam();
+    installed_stub_view view;
+    rewrite_figure f;
+    gpoint* centre = f.point(0, 0);
+    gpoint* p1 = f.point(1, 0);
+    gpoint* p2 = f.point(0.5, 0.8);
+    auto* ngon = f.add(new stub_ngon(centre, p1, 6));
+    f.add(new stub_ngon_link(ngon, p1, c.first));
+    f.add(new stub_ngon_link(ngon, p2, c.second));
+    gline* l = f.line(0.8, 0.5, -0.8);
+    auto* replaced = f.add(new SymIncidence(p1, l));
+    f.on(p2, l);
+    f.prepare();
+    const graph_state before(f.engine);
+
+    l_through_two_ngon_points_rule rule;
+    ASSERT_EQ(rule.match_and_apply(f.engine, replaced), c.rewritten);
+    if (!c.rewritten)
+    {
+        EXPECT_EQ(graph_state(f.engine), before);
+        return;
+    }
+    auto* side = dynamic_cast<stub_ngon_side*>(rule.replacement());
+    ASSERT_NE(side, nullptr);
+    EXPECT_EQ(side->first(), l);
+    EXPECT_EQ(side->second(), ngon);
+    EXPECT_EQ(side->first_index, c.first);
+    EXPECT_EQ(side->second_index, c.second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LineThroughNgonCorners,
+                         ::testing::Values(ngon_corner_case{"adjacent", 1, 2, true},
+                                           ngon_corner_case{"adjacent downwards", 3, 2, true},
+                                           ngon_corner_case{"two apart", 1, 3, false}),
+                         [](const auto& info) { return case_name(info.param.what); });
 
 TEST(SymbolicEdgeReplacer, RewritesTheFirstEdgeByTheFirstRuleThatMatches)
 {
