@@ -1,10 +1,10 @@
 #include "geometry/angles/AEConstructions.h"
 
 #include "geometry/angles/AEVertices.h"
+#include "geometry/angles/exact_forms.h"
 #include "geometry/solver/edge.h"
 #include "geometry/solver/gangle.h"
 #include "geometry/symconstructions/SymLineConstructions.h"
-#include "geometry/symedges/SymEdge.h"
 #include "geometry/values/ConstructionFormulas.h"
 #include "geometry/values/SymVector.h"
 
@@ -29,14 +29,6 @@ SymScalar half_pi()
 SymScalar turned_by(const SymScalar& direction, int32_t half_turn)
 {
     return half_turn == -1 ? direction + SymScalar::Pi() : direction;
-}
-
-// The exact value of an angle edge in radians; its number when it has none.
-SymScalar angle_value(const edge& angle)
-{
-    if (const auto* exact = dynamic_cast<const SymEdge*>(&angle))
-        return exact->ScalarValue();
-    return SymScalar(angle.value());
 }
 } // namespace
 
@@ -94,7 +86,7 @@ void AEConstructFromAngle::reset()
 void AEConstructFromAngle::evaluate()
 {
     const auto* angle = static_cast<const gangle*>(as_gobject(angle_edge));
-    SymScalar alpha = angle_value(*angle);
+    SymScalar alpha = ExactConstraintValue(*angle);
     if (angle->orientation() & gangle::HalfTurnBit)
         alpha = alpha + SymScalar::Pi();
     if (sign == 0)

@@ -11,9 +11,7 @@
 #include "geometry/solver/gline.h"
 #include "geometry/solver/gsegment.h"
 #include "geometry/symedges/QuantitativeSymEdge.h"
-#include "geometry/symedges/SymAngle.h"
 #include "geometry/symedges/SymDirection.h"
-#include "geometry/symedges/SymDistance.h"
 
 #include <cmath>
 
@@ -43,26 +41,6 @@ gobject* centre_of(const gobject& circle)
 {
     const auto* exact = dynamic_cast<const gcircle*>(&circle);
     return exact ? exact->centre_object() : nullptr;
-}
-
-// The exact value of a constraint edge that carries one: its exact value
-// when it has one, else its number.
-SymScalar exact_value(const edge& constraint)
-{
-    const auto* distance = dynamic_cast<const SymDistance*>(&constraint);
-    if (distance && !distance->has_exact_value())
-        return SymScalar(constraint.value());
-    if (const auto* exact = dynamic_cast<const SymEdge*>(&constraint))
-        return exact->ScalarValue();
-    return SymScalar(constraint.value());
-}
-
-// The angle of a main-graph angle edge in radians.
-SymScalar exact_angle(const edge& angle)
-{
-    if (const auto* exact = dynamic_cast<const SymAngle*>(&angle))
-        return exact->ScalarValue();
-    return SymScalar(angle.value());
 }
 
 // The far end of the last live definition edge of a transformation.
@@ -120,7 +98,7 @@ void angle_constraint_engine::copy_angle_and_direction_edges(const std::vector<g
         if (object->kind_code() == graph_kind::gangle)
         {
             const auto* angle = static_cast<const gangle*>(object);
-            add_angle_edge(find_line_vertex(angle->first()), find_line_vertex(angle->second()), exact_angle(*angle),
+            add_angle_edge(find_line_vertex(angle->first()), find_line_vertex(angle->second()), ExactConstraintValue(*angle),
                            (angle->orientation() & gangle::HalfTurnBit) != 0,
                            (angle->orientation() & gangle::CounterclockwiseBit) != 0);
         }
@@ -239,7 +217,7 @@ void angle_constraint_engine::add_equal_distance_isosceles(const std::vector<gob
                 gobject* b = f->OtherEnd(p);
                 // Equal in form only: no expansion, so that a costly
                 // expression is not expanded for every pair.
-                if (!is_point(b) || !PerformedForm(exact_value(*e) - exact_value(*f)).IsZero())
+                if (!is_point(b) || !PerformedForm(ExactConstraintValue(*e) - ExactConstraintValue(*f)).IsZero())
                     continue;
                 add_isosceles(segment_between(e->first(), e->second()), segment_between(f->first(), f->second()),
                               segment_between(a, b));

@@ -1,6 +1,9 @@
 #include "geometry/angles/exact_forms.h"
 
 #include "algebra/base/AlgebraCancel.h"
+#include "geometry/solver/edge.h"
+#include "geometry/symedges/SymDistance.h"
+#include "geometry/symedges/SymEdge.h"
 
 SymScalar PerformedForm(const SymScalar& value)
 {
@@ -29,4 +32,14 @@ SymScalar ExpandedForm(const SymScalar& value)
 bool ExactlyEqual(const SymScalar& a, const SymScalar& b)
 {
     return ExpandedForm(a - b).IsZero();
+}
+
+SymScalar ExactConstraintValue(const edge& constraint)
+{
+    const auto* distance = dynamic_cast<const SymDistance*>(&constraint);
+    if (distance && !distance->has_exact_value())
+        return SymScalar(constraint.value());
+    if (const auto* exact = dynamic_cast<const SymEdge*>(&constraint))
+        return exact->ScalarValue();
+    return SymScalar(constraint.value());
 }

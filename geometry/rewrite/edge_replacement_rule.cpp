@@ -3,8 +3,6 @@
 #include "geometry/constructions/construction.h"
 #include "geometry/rewrite/pattern_objects.h"
 #include "geometry/solver/constraint_engine.h"
-#include "geometry/symedges/SymDistance.h"
-#include "geometry/symedges/SymEdge.h"
 
 #include <memory>
 #include <utility>
@@ -50,16 +48,6 @@ void edge_replacement_rule::set_replacement(edge* made)
 edge* edge_replacement_rule::replacement() const
 {
     return static_cast<edge*>(as_gobject(replacement_edge));
-}
-
-SymScalar edge_replacement_rule::exact_value(const edge& constraint)
-{
-    const auto* distance = dynamic_cast<const SymDistance*>(&constraint);
-    if (distance && !distance->has_exact_value())
-        return SymScalar(constraint.value());
-    if (const auto* exact = dynamic_cast<const SymEdge*>(&constraint))
-        return exact->ScalarValue();
-    return SymScalar(constraint.value());
 }
 
 bool edge_replacement_rule::match_and_apply(constraint_engine& engine, edge* graph_edge)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "algebra/base/RefCountObject.h"
-#include "algebra/scalar/SymScalar.h"
 #include "geometry/rewrite/pattern_matcher.h"
 #include "geometry/solver/gob_list.h"
 
@@ -67,10 +66,6 @@ protected:
     gobject* bound(const gobject* pattern) const { return matcher.graph_of(pattern); }
     edge* bound_edge(const gobject* pattern) const;
     void set_replacement(edge* made);
-
-    // The exact value of a graph edge that carries a value: the exact value
-    // of an edge that has one, else its number.
-    static SymScalar exact_value(const edge& constraint);
 
 private:
     bool bind_endpoints(constraint_engine& engine, edge* graph_edge, gobject* pattern_first, gobject* pattern_second,

@@ -58,7 +58,7 @@ bool sym_replace_dist_between_center_and_circumference_point::check() const
 
 bool sym_replace_dist_between_center_and_circumference_point::build_replacement()
 {
-    set_replacement(new SymRadius(bound(circle), exact_value(*bound_edge(distance))));
+    set_replacement(new SymRadius(bound(circle), ExactConstraintValue(*bound_edge(distance))));
     return true;
 }
 
@@ -101,8 +101,8 @@ bool p_dp_dp_online_replacement_rule::build_replacement()
     const s_point a = bound(first_point)->get_point();
     const s_point b = bound(middle_point)->get_point();
     const s_point c = bound(last_point)->get_point();
-    const SymScalar d12 = exact_value(*bound_edge(first_distance));
-    const SymScalar d23 = exact_value(*bound_edge(second_distance));
+    const SymScalar d12 = ExactConstraintValue(*bound_edge(first_distance));
+    const SymScalar d23 = ExactConstraintValue(*bound_edge(second_distance));
     // The middle point lies between the others, or beyond the last one, or
     // before the first one.
     SymScalar value;
@@ -192,7 +192,7 @@ bool rectangle_side_length_replacement_rule::check() const
 
 bool rectangle_side_length_replacement_rule::build_replacement()
 {
-    const SymScalar length = exact_value(*bound_edge(side_length));
+    const SymScalar length = ExactConstraintValue(*bound_edge(side_length));
     set_replacement(new SymDistance(bound(corners[2]), bound(corners[3]), length, true));
     return true;
 }

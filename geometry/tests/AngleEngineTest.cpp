@@ -12,6 +12,7 @@
 #include "geometry/solver/gline.h"
 #include "geometry/solver/gpoint.h"
 #include "geometry/symedges/SymAngle.h"
+#include "geometry/symedges/SymDirection.h"
 #include "geometry/symedges/SymDistance.h"
 #include "geometry/symedges/SymIncidence.h"
 #include "geometry/tests/GeometryTestSupport.h"
@@ -153,6 +154,25 @@ INSTANTIATE_TEST_SUITE_P(Cases, AngleEdgeBetweenLines,
                                            angle_edge_case{"clockwise", false, false, pi_times(-1, 3)},
                                            angle_edge_case{"half turn", true, true, pi_times(4, 3)}),
                          [](const auto& info) { return case_name(info.param.what); });
+
+// Two lines with given exact directions: the angle between them is the
+// difference of the directions, up to a half turn, as drawn.
+TEST(AngleEngine, GivenDirectionsFixTheAngle)
+{
+    angle_figure f;
+    gline* flat = f.line(0, 1, 0);
+    gline* steep = f.line(-1, std::sqrt(3.0), 4);
+    f.add(new SymDirection(flat, FlaggedSymScalar(SymScalar(0), 0), false));
+    f.add(new SymDirection(steep, FlaggedSymScalar(pi_times(1, 6), 0), false));
+    angle_constraint_engine engine(&f.formulas);
+    engine.fill_from(f.main);
+    SymScalar angle;
+    ASSERT_TRUE(engine.angle_between(flat, steep, angle)) << angle.AsString(10);
+    const double drawn = steep->get_line().normal.angle().Value() - flat->get_line().normal.angle().Value();
+    const double turns = (angle.Value().Value() - drawn) / std::numbers::pi;
+    EXPECT_NEAR(turns, std::round(turns), 1e-9);
+    EXPECT_TRUE(HoldsConstant(angle));
+}
 
 // Two lines through the two ends of one segment, each point on both ends'
 // lines: the lines are parallel.
