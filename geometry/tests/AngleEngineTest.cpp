@@ -10,6 +10,7 @@
 #include "geometry/solver/gsegment.h"
 #include "geometry/solver/gdistance.h"
 #include "geometry/solver/gline.h"
+#include "geometry/solver/greflection.h"
 #include "geometry/solver/gpoint.h"
 #include "geometry/symedges/SymAngle.h"
 #include "geometry/symedges/SymDirection.h"
@@ -509,5 +510,70 @@ TEST(AngleEngineFill, RegularNgonCornersAndCentralAngles)
             EXPECT_NEAR(turns, std::round(turns), 1e-12);
         }
     EXPECT_EQ(central, 3);
+}
+
+// A line at pi/6 to a mirror and its mirror image: the mirror bisects them,
+// so the angle between line and image is exact, as drawn.
+TEST(AngleEngine, MirrorBisectsALineAndItsImage)
+{
+    angle_figure f;
+    gline* mirror = f.line(0, 1, 0);
+    const double s30 = 0.5;
+    const double c30 = std::sqrt(3.0) / 2;
+    gline* original = f.line(-s30, c30, 0);
+    gline* image = f.line(s30, c30, 0);
+    f.angle(mirror, original, pi_times(1, 6), false, true);
+    auto* reflection = f.add(new greflection(mirror->get_line()));
+    f.add(new gtransform_definition(reflection, mirror));
+    f.main.link_image(reflection, original, image, 2);
+    angle_constraint_engine engine(&f.formulas);
+    engine.fill_from(f.main);
+    EXPECT_EQ(f.count(engine, ae_kind::bisector), 1);
+    SymScalar angle;
+    ASSERT_TRUE(engine.angle_between(original, image, angle)) << angle.AsString(10);
+    const double drawn = image->get_line().normal.angle().Value() - original->get_line().normal.angle().Value();
+    const double turns = (angle.Value().Value() - drawn) / std::numbers::pi;
+    EXPECT_NEAR(turns, std::round(turns), 1e-9);
+    EXPECT_TRUE(HoldsConstant(angle));
+}
+
+// Two tangents from one point X to a circle about O: the segment X-O
+// bisects them; the radius to each touching point is perpendicular to its
+// tangent.
+TEST(AngleEngineFill, TangentsToACircle)
+{
+    angle_figure f;
+    gpoint* o = f.point(0, 0);
+    gpoint* rim = f.point(1, 0);
+    auto* circle = f.add(new gcircle(o, rim));
+    gpoint* x = f.point(2, 0);
+    gline* upper = f.line(1, std::sqrt(3.0), -2);
+    gline* lower = f.line(1, -std::sqrt(3.0), -2);
+    gpoint* touching = f.point(0.5, std::sqrt(3.0) / 2);
+    for (gline* t : {upper, lower})
+    {
+        f.on(x, t);
+        f.add(new gtangency(t, circle));
+    }
+    f.on(touching, upper);
+    f.on(touching, circle);
+    angle_constraint_engine engine(&f.formulas);
+    engine.fill_from(f.main);
+    ASSERT_EQ(f.count(engine, ae_kind::bisector), 1);
+    for (gobject* object : engine.objects().live())
+        if (auto* bisector = dynamic_cast<AEBisector*>(object))
+        {
+            EXPECT_EQ(bisector->mid_line(), engine.find_segment_vertex(x, o));
+            // The tangents in the circle's incident order, newest first.
+            EXPECT_EQ(bisector->first_line(), engine.find_line_vertex(lower));
+            EXPECT_EQ(bisector->second_line(), engine.find_line_vertex(upper));
+        }
+    AESegment* radius = engine.find_segment_vertex(o, touching);
+    ASSERT_NE(radius, nullptr);
+    bool linked = false;
+    for (edge* incident : radius->live_edges())
+        if (auto* link = dynamic_cast<AESameDirection*>(incident))
+            linked = linked || (link->perpendicular == 0 && link->OtherEnd(radius) == engine.find_line_vertex(upper));
+    EXPECT_TRUE(linked);
 }
 } // namespace
