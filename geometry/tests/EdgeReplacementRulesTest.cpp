@@ -1,5 +1,7 @@
 #include "geometry/angles/exact_forms.h"
 #include "geometry/engine/SymbolicEdgeReplacer.h"
+#include "geometry/rewrite/pattern_matcher.h"
+#include "geometry/rewrite/pattern_objects.h"
 #include "geometry/rewrite/replacement_rules.h"
 #include "geometry/solver/constraint_engine.h"
 #include "geometry/solver/gcircle.h"
@@ -508,4 +510,69 @@ TEST(SymbolicEdgeReplacer, WorkStaysWithinTheBudgetOnADenseFigure)
     EXPECT_LE(replacer.last_pass_attempts(),
               SymbolicEdgeReplacer::MaxAttemptsPerPass + replacer.rule_count() * edge_replacement_rule::MaxMatchAttempts);
 }
+
+// Which graph objects a pattern object of each kind accepts.
+struct kind_case
+{
+    const char* what;
+    int32_t pattern_kind, pattern_ce, graph_kind, graph_ce;
+    bool accepted;
+};
+
+class PatternKinds : public ::testing::TestWithParam<kind_case>
+{
+};
+
+TEST_P(PatternKinds, AcceptLikeObjects)
+{
+    const kind_case& c = GetParam();
+    RefCountPtr pattern(new pattern_vertex(c.pattern_kind, c.pattern_ce));
+    RefCountPtr graph(new pattern_vertex(c.graph_kind, c.graph_ce));
+    EXPECT_EQ(pattern_matcher::accepts(*as_gobject(pattern), *as_gobject(graph)), c.accepted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PatternKinds,
+    ::testing::Values(
+        kind_case{"line takes segment", graph_kind::gline, 11, graph_kind::gsegment, 11, true},
+        kind_case{"line takes vector", graph_kind::gline, 11, graph_kind::gvector, 11, true},
+        kind_case{"line refuses point", graph_kind::gline, 11, graph_kind::gpoint, 14, false},
+        kind_case{"circle takes basic circle", graph_kind::gcircle, 12, graph_kind::gbasic_circle, 12, true},
+        kind_case{"circle refuses ellipse", graph_kind::gcircle, 12, graph_kind::gellipse, 13, false},
+        kind_case{"point takes point", graph_kind::gpoint, 14, graph_kind::gpoint, 14, true},
+        kind_case{"incidence refuses tangency", graph_kind::gincidence, 25, graph_kind::gtangency, 25, false}),
+    [](const auto& info) { return case_name(info.param.what); });
+
+// A point on three lines, and a pattern of a point bound to it on one line:
+// the matcher finds a line when its budget allows, and when the budget is
+// spent it answers no match with the binding as it was.
+class PatternBudget : public ::testing::TestWithParam<int64_t>
+{
+};
+
+TEST_P(PatternBudget, SpentBudgetMeansNoMatchAndNoTrace)
+{
+    const int64_t budget = GetParam();
+    rewrite_figure f;
+    gpoint* p = f.point(0, 0);
+    for (int i = 1; i <= 3; ++i)
+        f.on(p, f.line(1, i, 0));
+    RefCountPtr pattern_point(new pattern_vertex(graph_kind::gpoint, graph_ce_type::gpoint));
+    RefCountPtr pattern_line(new pattern_vertex(graph_kind::gline, graph_ce_type::gline));
+    RefCountPtr pattern_on(
+        new pattern_link(as_gobject(pattern_point), as_gobject(pattern_line), graph_kind::gincidence));
+    pattern_matcher matcher(budget);
+    matcher.bind(as_gobject(pattern_point), p);
+    const bool found = matcher.match({as_gobject(pattern_on), as_gobject(pattern_line), as_gobject(pattern_point)},
+                                     f.engine.objects());
+    EXPECT_EQ(found, budget > 0);
+    EXPECT_LE(matcher.attempts(), budget);
+    EXPECT_EQ(matcher.graph_of(as_gobject(pattern_point)), p);
+    if (found)
+        EXPECT_EQ(matcher.graph_of(as_gobject(pattern_line))->kind_code(), graph_kind::gline);
+    else
+        EXPECT_EQ(matcher.graph_of(as_gobject(pattern_line)), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PatternBudget, ::testing::Values(0, 1, 100));
 } // namespace
