@@ -5,12 +5,6 @@
 
 namespace
 {
-void clear_target(gobject& target)
-{
-    target.clear_flag(gobject::DefinedFlag);
-    target.clear_status(gobject::EvaluatedStatus);
-}
-
 gbasic_geomobj& point_of(gobject* target)
 {
     return *static_cast<gbasic_geomobj*>(target);
@@ -23,19 +17,8 @@ bool is_central(int32_t type)
 }
 
 construct_c_ellipse_special_point::construct_c_ellipse_special_point(gobject* target, edge* link, int32_t centre)
-    : special_point_mode(centre == 1 ? 0 : 1), link_edge(link), target_object(target)
+    : linked_construction(target, {link}), special_point_mode(centre == 1 ? 0 : 1)
 {
-}
-
-bool construct_c_ellipse_special_point::ready() const
-{
-    return conic && conic->is_defined();
-}
-
-void construct_c_ellipse_special_point::carry_pending()
-{
-    clear_target(*target());
-    construction::carry_pending();
 }
 
 void construct_c_ellipse_special_point::after_plan()
@@ -45,11 +28,10 @@ void construct_c_ellipse_special_point::after_plan()
 
 void construct_c_ellipse_special_point::reset()
 {
-    conic = static_cast<edge*>(link_edge.Get())->OtherEnd(target());
-    flagged = false;
-    if (special_point_mode == 0 || !conic)
+    linked_construction::reset();
+    if (special_point_mode == 0 || !far_end(0))
         return;
-    const s_ellipse e = conic->get_conic();
+    const s_ellipse e = far_end(0)->get_conic();
     const s_vector w = s_vector_sub(target()->get_point(), e.centre);
     const ZRReal along_first = s_vector_dot(w, s_vector_sub(e.axisPoint, e.centre));
     const ZRReal along_second = s_vector_dot(w, s_vector_sub(e.secondAxisPoint, e.centre));
@@ -60,7 +42,7 @@ void construct_c_ellipse_special_point::reset()
 
 void construct_c_ellipse_special_point::evaluate()
 {
-    const s_ellipse e = conic->get_conic();
+    const s_ellipse e = far_end(0)->get_conic();
     s_point result = e.centre;
     if (special_point_mode != 0)
     {
@@ -72,23 +54,12 @@ void construct_c_ellipse_special_point::evaluate()
 }
 
 construct_c_conic_focus::construct_c_conic_focus(gobject* target, edge* focus_link)
-    : chosen_focus(static_cast<gconic_focus*>(focus_link)->focus_index()), recorded_offset(0, 0),
-      link_edge(focus_link), conic(focus_link->OtherEnd(target)), target_object(target)
+    : linked_construction(target, {focus_link}),
+      chosen_focus(static_cast<gconic_focus*>(focus_link)->focus_index()), recorded_offset(0, 0)
 {
-    const s_ellipse e = conic->get_conic();
+    const s_ellipse e = focus_link->OtherEnd(target)->get_conic();
     if (is_central(e.conicType))
         recorded_offset = s_vector_sub(target->get_point(), e.centre);
-}
-
-bool construct_c_conic_focus::ready() const
-{
-    return conic->is_defined();
-}
-
-void construct_c_conic_focus::carry_pending()
-{
-    clear_target(*target());
-    construction::carry_pending();
 }
 
 void construct_c_conic_focus::after_plan()
@@ -98,7 +69,7 @@ void construct_c_conic_focus::after_plan()
 
 void construct_c_conic_focus::evaluate()
 {
-    const s_ellipse e = conic->get_conic();
+    const s_ellipse e = far_end(0)->get_conic();
     s_point f1(0, 0);
     s_point f2(0, 0);
     e.foci(f1, f2);

@@ -16,12 +16,6 @@ int32_t index_of(const edge* link)
     return static_cast<const gcurve_approximation_point*>(link)->index();
 }
 
-void clear_target(gobject& target)
-{
-    target.clear_flag(gobject::DefinedFlag);
-    target.clear_status(gobject::EvaluatedStatus);
-}
-
 // The step between two samples and the start that puts the first on its
 // parameter.
 void fit_through(ZRReal s1, int32_t j1, ZRReal s2, int32_t j2, ZRReal& t0, ZRReal& dt)
@@ -29,12 +23,6 @@ void fit_through(ZRReal s1, int32_t j1, ZRReal s2, int32_t j2, ZRReal& t0, ZRRea
     dt = (s2 - s1) * ZRReal(j2 - j1).Reciprocal();
     t0 = s1 - ZRReal(j1) * dt;
 }
-}
-
-void curve_approximation_fit::carry_pending()
-{
-    clear_target(*target());
-    construction::carry_pending();
 }
 
 void curve_approximation_fit::evaluate()
@@ -47,9 +35,7 @@ void curve_approximation_fit::evaluate()
         return;
     }
     approximation().set_parameters(t0, dt);
-    target()->set_flag(gobject::DefinedFlag);
-    target()->set_status(gobject::EvaluatedStatus);
-    record_defined();
+    mark_target_defined();
 }
 
 gcurve_approximation& curve_approximation_fit::approximation() const
@@ -60,6 +46,11 @@ gcurve_approximation& curve_approximation_fit::approximation() const
 ZRReal curve_approximation_fit::parameter_of(const gobject& point) const
 {
     return locate_point(*approximation().curve(), point);
+}
+
+int32_t curve_approximation_fit::index_of_link(std::size_t i) const
+{
+    return index_of(link(i));
 }
 
 bool construct_curve_approximation::fit(ZRReal& t0, ZRReal& dt) const
@@ -76,28 +67,11 @@ bool construct_curve_approximation::fit(ZRReal& t0, ZRReal& dt) const
     return true;
 }
 
-construct_curve_approximation_p::construct_curve_approximation_p(gobject* target, edge* sample)
-    : curve_approximation_fit(target, 1), sample_link(sample)
-{
-}
-
-bool construct_curve_approximation_p::ready() const
-{
-    return point && point->is_defined();
-}
-
-void construct_curve_approximation_p::reset()
-{
-    const auto* link = static_cast<const edge*>(sample_link.Get());
-    point = link->OtherEnd(target());
-    index = index_of(link);
-    flagged = false;
-}
-
 bool construct_curve_approximation_p::fit(ZRReal& t0, ZRReal& dt) const
 {
     const gcurve_approximation& a = approximation();
-    const ZRReal s = parameter_of(*point);
+    const int32_t index = index_of_link(0);
+    const ZRReal s = parameter_of(*far_end(0));
     const int32_t j = a.normalised_index(index);
     if (a.is_closed())
     {
@@ -112,34 +86,13 @@ bool construct_curve_approximation_p::fit(ZRReal& t0, ZRReal& dt) const
     return true;
 }
 
-construct_curve_approximation_p_p::construct_curve_approximation_p_p(gobject* target, edge* first, edge* second)
-    : curve_approximation_fit(target, 0), first_link(first), second_link(second)
-{
-}
-
-bool construct_curve_approximation_p_p::ready() const
-{
-    return first_point && first_point->is_defined() && second_point && second_point->is_defined();
-}
-
-void construct_curve_approximation_p_p::reset()
-{
-    const auto* first = static_cast<const edge*>(first_link.Get());
-    const auto* second = static_cast<const edge*>(second_link.Get());
-    first_point = first->OtherEnd(target());
-    second_point = second->OtherEnd(target());
-    i1 = index_of(first);
-    i2 = index_of(second);
-    flagged = false;
-}
-
 bool construct_curve_approximation_p_p::fit(ZRReal& t0, ZRReal& dt) const
 {
     const gcurve_approximation& a = approximation();
-    const int32_t j1 = a.normalised_index(i1);
-    const int32_t j2 = a.normalised_index(i2);
-    ZRReal s1 = parameter_of(*first_point);
-    ZRReal s2 = parameter_of(*second_point);
+    const int32_t j1 = a.normalised_index(index_of_link(0));
+    const int32_t j2 = a.normalised_index(index_of_link(1));
+    ZRReal s1 = parameter_of(*far_end(0));
+    ZRReal s2 = parameter_of(*far_end(1));
     // On a periodic curve the parameter grows with the index.
     if (a.is_periodic())
     {
@@ -152,33 +105,14 @@ bool construct_curve_approximation_p_p::fit(ZRReal& t0, ZRReal& dt) const
     return true;
 }
 
-construct_c_curve_approximation_point::construct_c_curve_approximation_point(gobject* target, edge* sample)
-    : sample_link(sample), target_object(target)
-{
-}
-
-bool construct_c_curve_approximation_point::ready() const
-{
-    return approximation && approximation->is_defined();
-}
-
-void construct_c_curve_approximation_point::carry_pending()
-{
-    clear_target(*target());
-    construction::carry_pending();
-}
-
 void construct_c_curve_approximation_point::reset()
 {
-    auto* link = static_cast<edge*>(sample_link.Get());
-    approximation = link->OtherEnd(target());
-    approximation->bind_for_edge(link);
-    flagged = false;
+    linked_construction::reset();
+    far_end(0)->bind_for_edge(link(0));
 }
 
 void construct_c_curve_approximation_point::evaluate()
 {
-    const auto* a = static_cast<const gcurve_approximation*>(approximation);
-    const s_point p = a->sample_position(index_of(static_cast<const edge*>(sample_link.Get())));
-    static_cast<gbasic_geomobj*>(target())->set_point(p);
+    const auto* a = static_cast<const gcurve_approximation*>(far_end(0));
+    static_cast<gbasic_geomobj*>(target())->set_point(a->sample_position(index_of(link(0))));
 }

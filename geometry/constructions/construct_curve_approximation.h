@@ -1,34 +1,33 @@
 #pragma once
 
-#include "algebra/base/RefCountObject.h"
-#include "geometry/constructions/construction.h"
-#include "geometry/solver/gobject.h"
+#include "geometry/constructions/linked_construction.h"
 
-class edge;
 class gcurve_approximation;
 
 // The common part of the constructions that fit a curve approximation's
-// start parameter t0 and step dt to its sample points. A fit that finds
-// too few samples leaves the approximation pending.
-class curve_approximation_fit : public construction
+// start parameter t0 and step dt to its sample points, given by the links.
+// A fit that finds too few samples leaves the approximation pending.
+class curve_approximation_fit : public linked_construction
 {
 public:
-    curve_approximation_fit(gobject* target, int32_t dof_left) : target_object(target), dof_left(dof_left) {}
+    curve_approximation_fit(gobject* target, std::initializer_list<edge*> samples, int32_t dof_left)
+        : linked_construction(target, samples), dof_left(dof_left)
+    {
+    }
 
-    void carry_pending() override;
     void evaluate() override;
     void after_plan() override { target()->set_dof(dof_left); }
-    gobject* target() const override { return as_gobject(target_object); }
 
 protected:
     // The new t0 and dt; false when there is nothing to fit them to.
     virtual bool fit(ZRReal& t0, ZRReal& dt) const = 0;
     gcurve_approximation& approximation() const;
-    // The curve parameter of the point standing on sample link's first end.
+    // The curve parameter of the point.
     ZRReal parameter_of(const gobject& point) const;
+    // The index of the sample link.
+    int32_t index_of_link(std::size_t i) const;
 
 private:
-    RefCountPtr target_object;
     int32_t dof_left;
 };
 
@@ -36,7 +35,7 @@ private:
 class construct_curve_approximation : public curve_approximation_fit
 {
 public:
-    explicit construct_curve_approximation(gobject* target) : curve_approximation_fit(target, 2) {}
+    explicit construct_curve_approximation(gobject* target) : curve_approximation_fit(target, {}, 2) {}
 
 protected:
     bool fit(ZRReal& t0, ZRReal& dt) const override;
@@ -47,18 +46,10 @@ protected:
 class construct_curve_approximation_p : public curve_approximation_fit
 {
 public:
-    construct_curve_approximation_p(gobject* target, edge* sample);
-
-    bool ready() const override;
-    void reset() override;
+    construct_curve_approximation_p(gobject* target, edge* sample) : curve_approximation_fit(target, {sample}, 1) {}
 
 protected:
     bool fit(ZRReal& t0, ZRReal& dt) const override;
-
-private:
-    RefCountPtr sample_link;
-    gobject* point = nullptr;
-    int32_t index = 0;
 };
 
 // Two samples given on an open approximation; on a periodic curve the
@@ -66,38 +57,23 @@ private:
 class construct_curve_approximation_p_p : public curve_approximation_fit
 {
 public:
-    construct_curve_approximation_p_p(gobject* target, edge* first, edge* second);
-
-    bool ready() const override;
-    void reset() override;
+    construct_curve_approximation_p_p(gobject* target, edge* first, edge* second)
+        : curve_approximation_fit(target, {first, second}, 0)
+    {
+    }
 
 protected:
     bool fit(ZRReal& t0, ZRReal& dt) const override;
-
-private:
-    RefCountPtr first_link;
-    RefCountPtr second_link;
-    gobject* first_point = nullptr;
-    gobject* second_point = nullptr;
-    int32_t i1 = 0;
-    int32_t i2 = 0;
 };
 
 // A sample point of a determined approximation.
-class construct_c_curve_approximation_point : public construction
+class construct_c_curve_approximation_point : public linked_construction
 {
 public:
-    construct_c_curve_approximation_point(gobject* target, edge* sample);
+    construct_c_curve_approximation_point(gobject* target, edge* sample) : linked_construction(target, {sample}) {}
 
-    bool ready() const override;
-    void carry_pending() override;
     void evaluate() override;
     void after_plan() override { target()->set_dof(0); }
+    // Binds the approximation.
     void reset() override;
-    gobject* target() const override { return as_gobject(target_object); }
-
-private:
-    RefCountPtr sample_link;
-    gobject* approximation = nullptr;
-    RefCountPtr target_object;
 };

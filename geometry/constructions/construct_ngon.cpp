@@ -23,41 +23,12 @@ int32_t vertex_index_of(const edge* link)
 {
     return static_cast<const gngon_point*>(link)->index();
 }
-
-void clear_target(gobject& target)
-{
-    target.clear_flag(gobject::DefinedFlag);
-    target.clear_status(gobject::EvaluatedStatus);
-}
-}
-
-ngon_construction::ngon_construction(gobject* target, std::initializer_list<edge*> links)
-    : target_object(target), far_ends(links.size(), nullptr)
-{
-    for (edge* each : links)
-        this->links.emplace_back(each);
-}
-
-bool ngon_construction::ready() const
-{
-    for (const gobject* end : far_ends)
-        if (!end || !end->is_defined())
-            return false;
-    return true;
-}
-
-void ngon_construction::carry_pending()
-{
-    clear_target(*target());
-    construction::carry_pending();
 }
 
 void ngon_construction::evaluate()
 {
     place();
-    target()->set_flag(gobject::DefinedFlag);
-    target()->set_status(gobject::EvaluatedStatus);
-    record_defined();
+    mark_target_defined();
 }
 
 void ngon_construction::after_plan()
@@ -65,26 +36,9 @@ void ngon_construction::after_plan()
     target()->set_dof(0);
 }
 
-void ngon_construction::reset()
-{
-    for (std::size_t i = 0; i < links.size(); ++i)
-        far_ends[i] = link(i)->OtherEnd(target());
-    flagged = false;
-}
-
 gngon& ngon_construction::ngon() const
 {
     return *static_cast<gngon*>(target());
-}
-
-edge* ngon_construction::link(std::size_t i) const
-{
-    return static_cast<edge*>(links[i].Get());
-}
-
-s_point ngon_construction::far_point(std::size_t i) const
-{
-    return far_ends[i]->get_point();
 }
 
 void ngon_construction::set_centre(const s_point& position) const
@@ -214,19 +168,8 @@ void construct_ngon_center::place()
 }
 
 construct_c_ngon_special_point::construct_c_ngon_special_point(gobject* target, edge* vertex_link, bool skip)
-    : skip(skip), link_edge(vertex_link), target_object(target)
+    : linked_construction(target, {vertex_link}), skip(skip)
 {
-}
-
-bool construct_c_ngon_special_point::ready() const
-{
-    return ngon && ngon->is_defined();
-}
-
-void construct_c_ngon_special_point::carry_pending()
-{
-    clear_target(*target());
-    construction::carry_pending();
 }
 
 void construct_c_ngon_special_point::after_plan()
@@ -236,16 +179,14 @@ void construct_c_ngon_special_point::after_plan()
 
 void construct_c_ngon_special_point::reset()
 {
-    auto* link = static_cast<edge*>(link_edge.Get());
-    ngon = link->OtherEnd(target());
-    ngon->bind_for_edge(link);
-    flagged = false;
+    linked_construction::reset();
+    far_end(0)->bind_for_edge(link(0));
 }
 
 void construct_c_ngon_special_point::evaluate()
 {
     if (skip)
         return;
-    const int32_t k = vertex_index_of(static_cast<edge*>(link_edge.Get()));
-    static_cast<gbasic_geomobj*>(target())->set_point(static_cast<const gngon*>(ngon)->vertex_position(k));
+    const auto* ngon = static_cast<const gngon*>(far_end(0));
+    static_cast<gbasic_geomobj*>(target())->set_point(ngon->vertex_position(vertex_index_of(link(0))));
 }

@@ -1,48 +1,28 @@
 #pragma once
 
-#include "algebra/base/RefCountObject.h"
-#include "geometry/constructions/construction.h"
-#include "geometry/solver/gobject.h"
-#include "numeric/s_vector.h"
+#include "geometry/constructions/linked_construction.h"
 
-#include <initializer_list>
-#include <vector>
-
-class edge;
 class gngon;
-class gobject;
 
 // The common part of the constructions of a regular n-gon. An n-gon is
 // determined by moving its centre point and its first vertex point; a
 // successful evaluation then marks the n-gon defined and evaluated again,
 // since a pending step before may have cleared both.
-class ngon_construction : public construction
+class ngon_construction : public linked_construction
 {
 public:
-    ngon_construction(gobject* target, std::initializer_list<edge*> links);
+    ngon_construction(gobject* target, std::initializer_list<edge*> links) : linked_construction(target, links) {}
 
-    bool ready() const override;
-    void carry_pending() override;
     void evaluate() override;
     void after_plan() override;
-    void reset() override;
-    gobject* target() const override { return as_gobject(target_object); }
 
 protected:
     // Places the two defining points.
     virtual void place() = 0;
 
     gngon& ngon() const;
-    edge* link(std::size_t i) const;
-    gobject* far_end(std::size_t i) const { return far_ends[i]; }
-    s_point far_point(std::size_t i) const;
     void set_centre(const s_point& position) const;
     void set_first_vertex(const s_point& position) const;
-
-private:
-    RefCountPtr target_object;
-    std::vector<RefCountPtr> links;
-    std::vector<gobject*> far_ends;
 };
 
 // Two vertex points given: the centre is the apex of the isosceles triangle
@@ -117,21 +97,16 @@ protected:
 };
 
 // A vertex point of a determined n-gon, at the index its link carries.
-class construct_c_ngon_special_point : public construction
+class construct_c_ngon_special_point : public linked_construction
 {
 public:
     construct_c_ngon_special_point(gobject* target, edge* vertex_link, bool skip);
 
-    bool ready() const override;
-    void carry_pending() override;
     void evaluate() override;
     void after_plan() override;
+    // Binds the n-gon.
     void reset() override;
-    gobject* target() const override { return as_gobject(target_object); }
 
 private:
     bool skip;
-    RefCountPtr link_edge;
-    gobject* ngon = nullptr;
-    RefCountPtr target_object;
 };

@@ -12,6 +12,7 @@
 #include "geometry/solver/gngon.h"
 #include "geometry/solver/gngon_links.h"
 #include "geometry/solver/gpoint.h"
+#include "geometry/tests/ChoiceExpectation.h"
 #include "geometry/tests/GraphBuilder.h"
 #include "geometry/tests/SolverTestSupport.h"
 
@@ -43,9 +44,7 @@ TEST_P(CompoundPointChoice, FollowsTheLinkToTheCompoundObject)
     gpoint* point = graph.hold(new gpoint(s_point(1, 1)));
     point->clear_lock(gobject::DrawnPositionLock);
     c.link(graph, *point);
-    const std::unique_ptr<construction> chosen = GraphBuilder::choice(*point);
-    ASSERT_NE(chosen, nullptr);
-    EXPECT_EQ(std::type_index(typeid(*chosen)), c.expected);
+    expect_choice(*point, c.expected);
 }
 
 gellipse* conic(GraphBuilder& graph)

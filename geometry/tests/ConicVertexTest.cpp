@@ -10,6 +10,7 @@
 #include "geometry/solver/gtranslation.h"
 #include "geometry/solver/gline.h"
 #include "geometry/solver/gpoint.h"
+#include "geometry/tests/ChoiceExpectation.h"
 #include "geometry/tests/GraphBuilder.h"
 #include "geometry/tests/SolverTestSupport.h"
 #include "numeric/conic_constructions.h"
@@ -252,14 +253,7 @@ TEST_P(ConicChoice, FollowsThePendingLinks)
         const int32_t dof = category == gellipse::AxisCategory ? 1 : 2;
         graph.link(new stub_edge(point, conic, 41, category, dof));
     }
-    const std::unique_ptr<construction> chosen = GraphBuilder::choice(*conic);
-    if (c.expected == typeid(void))
-    {
-        EXPECT_EQ(chosen, nullptr);
-        return;
-    }
-    ASSERT_NE(chosen, nullptr);
-    EXPECT_EQ(std::type_index(typeid(*chosen)), c.expected);
+    expect_choice(*conic, c.expected);
 }
 
 constexpr int32_t C = gellipse::CentreCategory;

@@ -4,6 +4,7 @@
 #include "geometry/solver/gcurve_approximation.h"
 #include "geometry/solver/gcurve_approximation_point.h"
 #include "geometry/solver/gpoint.h"
+#include "geometry/tests/ChoiceExpectation.h"
 #include "geometry/tests/GraphBuilder.h"
 
 #include <gtest/gtest.h>
@@ -254,14 +255,7 @@ TEST_P(CurveApproximationChoice, CountsTheSamplesAfterTheDependency)
         graph.link(new gdependency(curve, approximation));
     for (int32_t i = 0; i < c.samples; ++i)
         graph.link(new gcurve_approximation_point(graph.hold(new gpoint(s_point(i, 0))), approximation, i));
-    const std::unique_ptr<construction> chosen = GraphBuilder::choice(*approximation);
-    if (c.expected == typeid(void))
-    {
-        EXPECT_EQ(chosen, nullptr);
-        return;
-    }
-    ASSERT_NE(chosen, nullptr);
-    EXPECT_EQ(std::type_index(typeid(*chosen)), c.expected);
+    expect_choice(*approximation, c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

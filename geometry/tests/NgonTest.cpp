@@ -4,6 +4,7 @@
 #include "geometry/solver/gngon.h"
 #include "geometry/solver/gngon_links.h"
 #include "geometry/solver/gpoint.h"
+#include "geometry/tests/ChoiceExpectation.h"
 #include "geometry/tests/GraphBuilder.h"
 #include "numeric/line_builders.h"
 
@@ -249,14 +250,7 @@ TEST_P(NgonChoice, FollowsThePendingLinks)
     NgonFigure figure(5, s_point(0, 0), s_point(0, 1));
     for (int32_t link : c.links)
         link == Centre ? figure.centre_link(s_point(0, 0)) : figure.vertex(s_point(1, 1), 2);
-    const std::unique_ptr<construction> chosen = GraphBuilder::choice(*figure.ngon);
-    if (c.expected == typeid(void))
-    {
-        EXPECT_EQ(chosen, nullptr);
-        return;
-    }
-    ASSERT_NE(chosen, nullptr);
-    EXPECT_EQ(std::type_index(typeid(*chosen)), c.expected);
+    expect_choice(*figure.ngon, c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
