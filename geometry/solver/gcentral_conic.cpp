@@ -97,6 +97,14 @@ void gcentral_conic::release_parts()
             part->clear_flag(OrphanMark);
 }
 
+void gcentral_conic::select_parts()
+{
+    if (!is_selected())
+        return;
+    for (gobject* member : {first_point(), second_point(), curve_point()})
+        member->set_status(MovesWithSelectionStatus);
+}
+
 bool gcentral_conic::is_defining_point(const gobject* object) const
 {
     return !is_parabola() && object == curve_point();

@@ -31,6 +31,9 @@ public:
     void release_orphans() override;
     // Keeps the edges it owns from being released as orphans.
     void release_parts();
+    // A selected conic moves its points with the selection (a parabola's
+    // two).
+    void select_parts();
 
     // Whether the object is the point the conic passes through; never for
     // a parabola.

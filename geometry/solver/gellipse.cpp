@@ -163,11 +163,11 @@ s_point gellipse::nearest_conic_point(const s_point& p) const
 bool gellipse::project_point(const s_point& p, s_point& out, ZRReal& parameter) const
 {
     out = nearest_conic_point(p);
-    parameter = curve_parameter(p, out);
+    parameter = curve_parameter(out);
     return true;
 }
 
-ZRReal gellipse::curve_parameter(const s_point& p, const s_point& projection) const
+ZRReal gellipse::curve_parameter(const s_point& projection) const
 {
     const s_ellipse& e = current_value;
     const s_vector first = s_vector_sub(e.axisPoint, e.centre);
@@ -188,15 +188,18 @@ ZRReal gellipse::curve_parameter(const s_point& p, const s_point& projection) co
         const s_vector w = s_vector_sub(projection, e.centre);
         const ZRReal x = s_vector_dot(w, u1);
         const ZRReal y = s_vector_dot(w, u2);
-        const ZRReal s = sqrt(x * x - a * a);
+        // The projection lies on the curve, so |x| >= a but for rounding.
+        const ZRReal squared = x * x - a * a;
+        const ZRReal s = squared > ZRReal(0) ? sqrt(squared) : ZRReal(0);
         if (x > ZRReal(0))
             return y > ZRReal(0) ? atan2(s, a) : atan2(s.Negated(), a);
         return y > ZRReal(0) ? atan2(s.Negated(), a.Negated()) : atan2(s, a.Negated());
     }
-    // An ellipse: the eccentric angle of p's own direction.
+    // An ellipse: the eccentric angle of the projection, so that the
+    // parameter always gives the projection back.
     u2 = s_vector(u1.y.Negated(), u1.x);
     const ZRReal b = s_point_distance(e.secondAxisPoint, e.centre);
-    const s_vector w = s_vector_sub(p, e.centre);
+    const s_vector w = s_vector_sub(projection, e.centre);
     ZRReal t = atan2(a * s_vector_dot(w, u2), b * s_vector_dot(w, u1));
     if (t < ZRReal(0))
         t += ZRReal(TwoPi);

@@ -39,9 +39,8 @@ public:
 
     // The curve.
     s_point numeric_point_at(const ZRReal& t) const override;
-    // The conic's point associated with p, and a curve parameter: for an
-    // ellipse that of p's own direction, for the other types that of the
-    // projection.
+    // The conic's point associated with p, and the curve parameter of that
+    // point.
     bool project_point(const s_point& p, s_point& out, ZRReal& parameter) const override;
     s_point nearest_conic_point(const s_point& p) const;
     // The tangent at the conic point nearest p; the parameter is not read.
@@ -76,7 +75,7 @@ private:
     bool construct_with_four(std::unique_ptr<construction>& out, bool build);
     // The conic of another conic or circle vertex; false for other kinds.
     static bool conic_of(const gobject& other, s_ellipse& out);
-    ZRReal curve_parameter(const s_point& p, const s_point& projection) const;
+    ZRReal curve_parameter(const s_point& projection) const;
 
     s_ellipse current_value;
     s_ellipse saved_value;

@@ -144,13 +144,20 @@ INSTANTIATE_TEST_SUITE_P(
                       ParameterCase{"parabola left of the vertex", [] { return parabola(1, 2, 1, 1); }, -0.8}),
     [](const auto& info) { return case_name(info.param.what); });
 
-TEST(ConicParameter, OfAnEllipseFollowsThePointsOwnDirectionOffTheCurve)
+// Off the curve the parameter is still that of the projection, for every
+// type.
+TEST(ConicParameter, OffTheCurveIsThatOfTheProjection)
 {
-    const gellipse conic(ellipse(0, 0, 2, 1));
-    s_point projection(0, 0);
-    ZRReal t;
-    conic.project_point(s_point(4, 2), projection, t);
-    EXPECT_NEAR(t.Value(), std::atan2(2.0 * 2.0, 1.0 * 4.0), 1e-12);
+    for (const s_ellipse& shape : {ellipse(0, 0, 2, 1), hyperbola(2, 1), parabola(0, 1, 0, 0)})
+    {
+        const gellipse conic(shape);
+        s_point projection(0, 0);
+        ZRReal t;
+        conic.project_point(s_point(4, 2), projection, t);
+        const s_point again = conic.numeric_point_at(t);
+        EXPECT_NEAR(again.x.Value(), projection.x.Value(), 1e-9);
+        EXPECT_NEAR(again.y.Value(), projection.y.Value(), 1e-9);
+    }
 }
 
 struct ComparisonCase
@@ -394,5 +401,71 @@ TEST(CentralConic, UpdatedParabolaKeepsTheScaleAndSignOfItsEquation)
     conic.update_from_points();
     EXPECT_GT(conic.get_conic().a1.Value() * scaled.a1.Value(), 0.0);
     EXPECT_NEAR(conic.get_conic().a1.Value() / scaled.a1.Value(), 1, 0.05);
+}
+}
+
+namespace
+{
+TEST(ConicValue, MovesAndComesBackFromTheSavedState)
+{
+    GraphBuilder graph;
+    auto* conic = graph.hold(new gellipse(ellipse(0, 0, 2, 1)));
+    conic->set_status(gobject::SelectedStatus);
+    conic->save_state();
+    conic->move_by(s_vector(1, 2));
+    EXPECT_NEAR(conic->get_conic().centre.x.Value(), 1, 1e-12);
+    EXPECT_TRUE(conic->get_conic().equals(ellipse(1, 2, 2, 1), ZRReal(1e-9))) << "the equation moves too";
+    conic->clear_status(gobject::SelectedStatus);
+    conic->swap_saved_state();
+    EXPECT_NEAR(conic->get_conic().centre.x.Value(), 0, 1e-12);
+    EXPECT_TRUE(conic->is_selected());
+}
+
+struct OffsetCase
+{
+    const char* what;
+    bool by_points;
+    s_point at;
+    double offset;
+};
+
+class ConicSignedOffset : public ::testing::TestWithParam<OffsetCase>
+{
+};
+
+// Outside the circle of radius 2 the offset is positive for a conic by
+// value and negative for a conic defined by points.
+TEST_P(ConicSignedOffset, TellsTheSideOfThePoint)
+{
+    const OffsetCase& c = GetParam();
+    GraphBuilder graph;
+    gpoint* centre = graph.hold(new gpoint(s_point(0, 0)));
+    gpoint* on = graph.hold(new gpoint(s_point(2, 0)));
+    gellipse* conic = c.by_points ? static_cast<gellipse*>(graph.hold(new gcentral_conic(centre, centre, on, 0)))
+                                  : graph.hold(new gellipse(ellipse(0, 0, 2, 2)));
+    ZRReal parameter;
+    EXPECT_NEAR(conic->signed_offset(c.at, parameter).Value(), c.offset, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ConicSignedOffset,
+                         ::testing::Values(OffsetCase{"outside", false, s_point(3, 0), 1},
+                                           OffsetCase{"inside", false, s_point(0, 1.5), -0.5},
+                                           OffsetCase{"outside, by points", true, s_point(3, 0), -1},
+                                           OffsetCase{"inside, by points", true, s_point(0, 1.5), 0.5}),
+                         [](const auto& info) { return case_name(info.param.what); });
+
+TEST(CentralConicSelection, MovesItsPointsWithIt)
+{
+    GraphBuilder graph;
+    gpoint* f1 = graph.hold(new gpoint(s_point(-1, 0)));
+    gpoint* f2 = graph.hold(new gpoint(s_point(1, 0)));
+    gpoint* on = graph.hold(new gpoint(s_point(2, 0)));
+    auto* conic = graph.hold(new gcentral_conic(f1, f2, on, 0));
+    conic->select_parts();
+    EXPECT_FALSE(on->has_status(gobject::MovesWithSelectionStatus));
+    conic->set_status(gobject::SelectedStatus);
+    conic->select_parts();
+    for (gpoint* member : {f1, f2, on})
+        EXPECT_TRUE(member->has_status(gobject::MovesWithSelectionStatus));
 }
 }
