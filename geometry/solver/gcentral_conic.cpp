@@ -119,6 +119,8 @@ gcentral_conic* gcentral_conic::create_from_members(gobject* first, gobject* sec
 
 gobject* gcentral_conic::make_image(constraint_engine& engine, gobject* transformation, image_listener* listener)
 {
+    if (gobject* found = engine.find_image(transformation, this))
+        return found;
     gobject* first = engine.make_image(transformation, first_point(), listener, true);
     gobject* second = engine.make_image(transformation, second_point(), listener, true);
     gobject* through = engine.make_image(transformation, curve_point(), listener, true);

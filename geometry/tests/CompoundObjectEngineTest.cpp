@@ -66,6 +66,7 @@ TEST(ConicImage, OfAConicByPointsStandsOnTheImagesOfItsPoints)
     const auto* mapped = static_cast<const gcentral_conic*>(image);
     EXPECT_NEAR(mapped->curve_point()->get_point().y.Value(), 5, 1e-12);
     EXPECT_NEAR(mapped->get_conic().centre.y.Value(), 3, 1e-12);
+    EXPECT_EQ(figure.conic->make_image(figure.engine, shift, nullptr), image) << "made once";
 }
 
 TEST(ConicImage, OfAConicByValueHoldsTheMappedValue)
@@ -99,5 +100,34 @@ TEST(NgonDeletion, FollowsADeletedCornerAndOrphansItsCentre)
     EXPECT_TRUE(ngon->is_deleted());
     EXPECT_TRUE(centre->is_deleted()) << "the centre belongs to the n-gon";
     EXPECT_FALSE(first->is_deleted());
+}
+}
+
+namespace
+{
+// The solver places a square whose corner is tied to it: every vertex
+// point ends at its vertex.
+TEST(NgonSolve, PutsEveryTiedPointOnItsVertex)
+{
+    constraint_engine engine;
+    auto* centre = new gpoint(s_point(0, 0));
+    auto* first = new gpoint(s_point(0, 1));
+    auto* corner = new gpoint(s_point(1.2, 0.1));
+    for (gobject* point : {centre, first, corner})
+    {
+        point->set_lock(gobject::LockableLock);
+        engine.add_object(point);
+    }
+    auto* ngon = new gngon(centre, first, 4);
+    engine.add_object(ngon);
+    engine.add_object(new gngon_center(centre, ngon));
+    engine.add_object(new gngon_point(first, ngon, 0));
+    engine.add_object(new gngon_point(corner, ngon, 1));
+    ASSERT_EQ(engine.update(), 0);
+    EXPECT_TRUE(ngon->is_defined());
+    const s_point vertex = ngon->vertex_position(1);
+    EXPECT_NEAR(vertex.x.Value(), corner->get_point().x.Value(), 1e-9);
+    EXPECT_NEAR(vertex.y.Value(), corner->get_point().y.Value(), 1e-9);
+    EXPECT_NEAR(ngon->vertex_position(0).x.Value(), first->get_point().x.Value(), 1e-9);
 }
 }
