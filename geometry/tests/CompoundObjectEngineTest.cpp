@@ -1,4 +1,7 @@
 #include "geometry/solver/constraint_engine.h"
+#include "geometry/solver/gbasic_circle.h"
+#include "geometry/solver/gcurve_approximation.h"
+#include "geometry/solver/gcurve_approximation_point.h"
 #include "geometry/solver/gcentral_conic.h"
 #include "geometry/solver/gconic_focus.h"
 #include "geometry/solver/gellipse.h"
@@ -8,6 +11,9 @@
 #include "geometry/solver/gtranslation.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
 
 namespace
 {
@@ -129,5 +135,36 @@ TEST(NgonSolve, PutsEveryTiedPointOnItsVertex)
     EXPECT_NEAR(vertex.x.Value(), corner->get_point().x.Value(), 1e-9);
     EXPECT_NEAR(vertex.y.Value(), corner->get_point().y.Value(), 1e-9);
     EXPECT_NEAR(ngon->vertex_position(0).x.Value(), first->get_point().x.Value(), 1e-9);
+}
+}
+
+namespace
+{
+// An open approximation of a circle with samples drawn on the circle: the
+// solver fits the approximation to them and keeps them there.
+TEST(CurveApproximationSolve, FitsTheApproximationToItsSamples)
+{
+    constraint_engine engine;
+    auto* circle = new gbasic_circle(s_circle(s_point(0, 0), 1));
+    engine.add_object(circle);
+    auto* approximation = new gcurve_approximation(circle, 4, false, false);
+    engine.add_object(approximation);
+    auto* start = new gpoint(s_point(1, 0));
+    auto* end = new gpoint(s_point(0, 1));
+    auto* middle = new gpoint(s_point(std::sqrt(0.5), std::sqrt(0.5)));
+    for (gpoint* point : {start, end, middle})
+    {
+        point->set_lock(gobject::LockableLock);
+        engine.add_object(point);
+    }
+    engine.add_object(new gcurve_approximation_point(start, approximation, 0));
+    engine.add_object(new gcurve_approximation_point(end, approximation, -1));
+    engine.add_object(new gcurve_approximation_point(middle, approximation, 2));
+    ASSERT_EQ(engine.update(), 0);
+    EXPECT_TRUE(approximation->is_defined());
+    EXPECT_NEAR(approximation->start().Value(), 0, 1e-9);
+    EXPECT_NEAR(approximation->step().Value(), std::numbers::pi / 8, 1e-9);
+    EXPECT_NEAR(start->get_point().x.Value(), 1, 1e-9);
+    EXPECT_NEAR(start->get_point().y.Value(), 0, 1e-9);
 }
 }
