@@ -1,5 +1,6 @@
 #include "geometry/constructions/construct_transformation_image.h"
 
+#include "geometry/solver/gellipse.h"
 #include "geometry/solver/gimage.h"
 #include "geometry/solver/gtransform.h"
 #include "geometry/solver/object_shape.h"
@@ -32,6 +33,12 @@ void construct_transformation_image::reset()
 
 void construct_transformation_image::evaluate()
 {
+    // A conic maps into a conic; it has no point, line or circle value.
+    if (gellipse::is_conic_kind(target()->kind_code()))
+    {
+        evaluate_conic();
+        return;
+    }
     // Only an object with a numeric value of its own has an image.
     const auto* source = dynamic_cast<const gbasic_geomobj*>(as_gobject(source_object));
     if (!source)
@@ -43,6 +50,19 @@ void construct_transformation_image::evaluate()
     source->transform_into(geometry(), map, inverse != 0, orientation);
     target()->set_flag(gobject::DefinedFlag);
     target()->set_status(gobject::EvaluatedStatus);
+    record_defined();
+}
+
+void construct_transformation_image::evaluate_conic()
+{
+    const gobject* source = as_gobject(source_object);
+    if (!source || !gellipse::is_conic_kind(source->kind_code()))
+    {
+        carry_pending();
+        return;
+    }
+    const transform& map = static_cast<const gtransform*>(as_gobject(transformation_object))->current_transform();
+    static_cast<const gellipse*>(source)->transform_into(*static_cast<gellipse*>(target()), map, inverse != 0);
     record_defined();
 }
 

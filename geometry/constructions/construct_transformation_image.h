@@ -19,6 +19,8 @@ public:
     void reset() override;
 
 private:
+    // The image of a conic source in a conic target.
+    void evaluate_conic();
     RefCountPtr transformation_object;
     RefCountPtr source_object;
     int32_t inverse;

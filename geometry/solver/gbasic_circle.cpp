@@ -3,6 +3,8 @@
 #include "geometry/solver/constraint_engine.h"
 #include "geometry/solver/gtransform.h"
 
+#include <numbers>
+
 gbasic_circle::gbasic_circle() : gbasic_circle(s_circle()) {}
 
 gbasic_circle::gbasic_circle(const s_circle& circle)
@@ -37,4 +39,23 @@ gobject* gbasic_circle::make_image(constraint_engine& engine, gobject* transform
 gobject* gbasic_circle::new_image_object(const transform& map) const
 {
     return new gbasic_circle(map.apply_to_circle(get_circle()));
+}
+
+bool gbasic_circle::project_point(const s_point& p, s_point& out, ZRReal& parameter) const
+{
+    const s_circle circle = get_circle();
+    const s_vector towards = s_vector_sub(p, circle.centre).unit();
+    out = s_point(s_vector_add(circle.centre, s_vector_scale_left(circle.radius, towards)));
+    parameter = atan2(towards.y, towards.x);
+    if (parameter < ZRReal(0))
+        parameter += ZRReal(2 * std::numbers::pi);
+    else if (parameter >= ZRReal(2 * std::numbers::pi))
+        parameter -= ZRReal(2 * std::numbers::pi);
+    return true;
+}
+
+s_point gbasic_circle::numeric_point_at(const ZRReal& t) const
+{
+    const s_circle circle = get_circle();
+    return s_point(circle.centre.x + circle.radius * cos(t), circle.centre.y + circle.radius * sin(t));
 }

@@ -25,6 +25,11 @@ public:
     gobject* make_image(constraint_engine& engine, gobject* transformation, image_listener* listener) override;
     gobject* new_image_object(const transform& map) const override;
 
+    // The curve: the point at the polar angle t about the centre, and the
+    // circle's point nearest p with its polar angle in [0, 2 pi).
+    s_point numeric_point_at(const ZRReal& t) const override;
+    bool project_point(const s_point& p, s_point& out, ZRReal& parameter) const override;
+
     // The numeric centre of the current circle.
     s_point centre() const { return get_circle().centre; }
     // A new centre and radius; the previous value is kept.

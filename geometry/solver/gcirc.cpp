@@ -6,6 +6,9 @@
 #include "geometry/constructions/construct_c_d_d.h"
 #include "geometry/constructions/construct_c_d_d_d.h"
 #include "geometry/constructions/construct_c_single_edge.h"
+#include "geometry/constructions/construct_conic_points.h"
+#include "geometry/constructions/construct_curve_approximation.h"
+#include "geometry/constructions/construct_ngon.h"
 #include "geometry/constructions/construct_ob_definition.h"
 #include "geometry/constructions/construct_transform_definition.h"
 #include "geometry/constructions/construct_p_on_curve.h"
@@ -13,6 +16,7 @@
 #include "geometry/constructions/construct_transformation_image.h"
 #include "geometry/constructions/null_construction.h"
 #include "geometry/solver/edge.h"
+#include "geometry/solver/gellipse.h"
 #include "geometry/solver/graph_kind.h"
 #include "geometry/solver/object_shape.h"
 #include "geometry/solver/vertex_choice.h"
@@ -78,6 +82,11 @@ bool gcirc::construct_with_one(std::unique_ptr<construction>& out, bool build, e
     case AnimationCategory:
         return kind_code() == graph_kind::gpoint &&
                offer(out, build, [&] { return std::make_unique<construct_p_animation>(this, p); });
+    case gellipse::AxisCategory:
+        return offer(out, build, [&] { return std::make_unique<construct_c_ellipse_special_point>(this, p, 0); });
+    case CurveApproximationPointCategory:
+        return offer(out, build,
+                     [&] { return std::make_unique<construct_c_curve_approximation_point>(this, p); });
     default:
         return false;
     }
@@ -115,10 +124,24 @@ bool gcirc::construct_with_two(std::unique_ptr<construction>& out, bool build, e
     case VectorDifferenceCategory:
         return !q && offer(out, build, [&] { return std::make_unique<construct_p_vector_difference>(this, p); });
     case OnCurveCategory:
+        if (category_of(q) == CurveApproximationPointCategory)
+            return offer(out, build,
+                         [&] { return std::make_unique<construct_c_curve_approximation_point>(this, q); });
         return category_of(q) == AnimationCategory && kind_code() == graph_kind::gpoint &&
                offer(out, build, [&] { return std::make_unique<construct_p_animation>(this, q); });
     case NgonCenterCategory:
         return !q && offer(out, build, [this] { return std::make_unique<null_construction>(this); });
+    case NgonPointCategory:
+        return !q && offer(out, build,
+                           [&] { return std::make_unique<construct_c_ngon_special_point>(this, p, false); });
+    case ConicFocusCategory:
+        return !q && offer(out, build, [&] { return std::make_unique<construct_c_conic_focus>(this, p); });
+    case gellipse::CentreCategory:
+        return !q && offer(out, build,
+                           [&] { return std::make_unique<construct_c_ellipse_special_point>(this, p, 1); });
+    case gellipse::AxisCategory:
+        return category_of(q) == DistanceCategory &&
+               offer(out, build, [&] { return std::make_unique<construct_c_ellipse_special_point>(this, p, 0); });
     case CoordinatesCategory:
         return !q && offer(out, build, [&] { return std::make_unique<construct_c_coordinates>(this, p); });
     default:

@@ -5,7 +5,6 @@
 #include "geometry/solver/gdistance.h"
 #include "geometry/solver/gtransform.h"
 
-#include <numbers>
 
 gcircle::gcircle(gobject* centre, gobject* circumference_point)
     : centre_vertex(centre), circumference_vertex(circumference_point)
@@ -29,19 +28,6 @@ void gcircle::on_removed()
     incidence_edge = RefCountPtr();
     concentricity_edge = RefCountPtr();
     gbasic_circle::on_removed();
-}
-
-bool gcircle::project_point(const s_point& p, s_point& out, ZRReal& parameter) const
-{
-    const s_circle circle = get_circle();
-    const s_vector towards = s_vector_sub(p, circle.centre).unit();
-    out = s_point(s_vector_add(circle.centre, s_vector_scale_left(circle.radius, towards)));
-    parameter = atan2(towards.y, towards.x);
-    if (parameter < ZRReal(0))
-        parameter += ZRReal(2 * std::numbers::pi);
-    else if (parameter >= ZRReal(2 * std::numbers::pi))
-        parameter -= ZRReal(2 * std::numbers::pi);
-    return true;
 }
 
 void gcircle::update_from_points()

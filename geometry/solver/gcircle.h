@@ -15,7 +15,6 @@ public:
 
     void on_added(constraint_engine& engine) override;
     void on_removed() override;
-    bool project_point(const s_point& p, s_point& out, ZRReal& parameter) const override;
     // Under a transformation that keeps circles: the circle between the
     // images of the centre and the circumference point, which it follows
     // without image edges of its own.

@@ -24,8 +24,11 @@ constexpr int32_t VectorDifferenceCategory = 33;
 constexpr int32_t OnCurveCategory = 34;
 constexpr int32_t AnimationCategory = 35;
 constexpr int32_t NgonCenterCategory = 37;
+constexpr int32_t NgonPointCategory = 38;
+constexpr int32_t ConicFocusCategory = 40;
 constexpr int32_t CoordinatesCategory = 41;
 constexpr int32_t EquationCategory = 42;
+constexpr int32_t CurveApproximationPointCategory = 45;
 
 // The category of an edge; -1 for an absent one, so that no row matches.
 inline int32_t category_of(const edge* e)
