@@ -41,15 +41,13 @@ bool tqDoc::IsUnsolvedConstraint(const tqItemWeakPtr& item) const
 
 bool tqDoc::IsDisabledObject(const tqItemWeakPtr& item) const
 {
-    const tqItemPtr held = item.lock();
-    const RefCountPtr engineObject = held ? held->GetEngineObject() : RefCountPtr();
+    const RefCountPtr engineObject = GetItemEngineObject(item);
     return engineObject && disabledObjects.count(engineObject.Get()) > 0;
 }
 
 void tqDoc::DisableObject(const tqItemWeakPtr& item)
 {
-    const tqItemPtr held = item.lock();
-    const RefCountPtr engineObject = held ? held->GetEngineObject() : RefCountPtr();
+    const RefCountPtr engineObject = GetItemEngineObject(item);
     gobject* object = gobject_ptr_object(engineObject);
     if (object == nullptr || GetEngine() == nullptr)
         return;

@@ -178,3 +178,9 @@ gobject* gobject_ptr_as_gdilatation(const RefCountPtr& handle)
 {
     return ObjectOfKind(handle, {graph_kind::gdilatation});
 }
+
+RefCountPtr GetItemEngineObject(const tqItemWeakPtr& item)
+{
+    const tqItemPtr held = item.lock();
+    return held ? held->GetEngineObject() : RefCountPtr();
+}

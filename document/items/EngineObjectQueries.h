@@ -1,6 +1,7 @@
 #pragma once
 
 #include "algebra/base/RefCountObject.h"
+#include "document/items/tqItem.h"
 
 class gcircle;
 class gobject;
@@ -55,3 +56,7 @@ gobject* gobject_ptr_as_gcircle_equation(const RefCountPtr& handle);
 gobject* gobject_ptr_as_gellipse_equation(const RefCountPtr& handle);
 gobject* gobject_ptr_as_grotation(const RefCountPtr& handle);
 gobject* gobject_ptr_as_gdilatation(const RefCountPtr& handle);
+
+// The counted handle of the item's engine object; empty when the item is
+// gone or has none.
+RefCountPtr GetItemEngineObject(const tqItemWeakPtr& item);

@@ -4,6 +4,7 @@
 
 #include "document/core/tqDocItemSet.h"
 #include "document/core/tqItemLock.h"
+#include "document/items/EngineObjectQueries.h"
 #include "document/items/tqLineSegment.h"
 #include "document/items/tqPoint.h"
 #include "document/managers/tqItemManager.h"
@@ -258,6 +259,17 @@ TEST(Document, AConstraintIsUnsolvedUntilItsObjectIsDone)
     EXPECT_TRUE(document->IsUnsolvedConstraint(constraint));
     as_gobject(constraint->engineObject)->set_flag(gobject::DoneFlag);
     EXPECT_FALSE(document->IsUnsolvedConstraint(constraint));
+}
+
+TEST(ItemEngineObject, IsEmptyForAGoneItem)
+{
+    auto item = ItemWithObject();
+    const tqItemWeakPtr weak = item;
+    EXPECT_EQ(GetItemEngineObject(weak).Get(), item->engineObject.Get());
+    const auto plain = std::make_shared<TestItem>();
+    EXPECT_FALSE(GetItemEngineObject(plain));
+    item.reset();
+    EXPECT_FALSE(GetItemEngineObject(weak));
 }
 
 TEST(ItemLock, KeepsTheItemAndCastsOnlyToItsClass)
