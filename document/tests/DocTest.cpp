@@ -7,6 +7,7 @@
 #include "document/items/tqLineAxis.h"
 #include "document/tests/DocTestSupport.h"
 #include "geometry/engine/EngineFacade.h"
+#include "geometry/solver/gdistance.h"
 #include "geometry/values/SymVector.h"
 
 #include <gtest/gtest.h>
@@ -253,6 +254,20 @@ TEST(DocumentTransform, QueuesTheTransformOnTheFirstView)
     const s_point origin = placement.apply_to_point(s_point(0, 0));
     EXPECT_DOUBLE_EQ(receiver.data->originImage.x.Value(), origin.x.Value());
     EXPECT_DOUBLE_EQ(receiver.data->originImage.y.Value(), origin.y.Value());
+}
+
+TEST(DocumentTransform, ReachesTheViewWhenTheEnginePlacesTheFigure)
+{
+    TestDocument document(true);
+    TransformReceiver receiver(*document.View());
+    EngineFacade& engine = *document->GetEngine();
+    const RefCountPtr a = AddPoint(engine, 0, 0);
+    const RefCountPtr b = AddPoint(engine, 1, 0);
+    // The figure's first dimension scales it to the given length.
+    engine.Engine().add_object(new gdistance(as_gobject(a), as_gobject(b), ZRReal(2)));
+    document.View()->ProcessPendingEvents();
+    ASSERT_TRUE(receiver.data);
+    EXPECT_NEAR(receiver.data->scale.Value(), 2, 1e-12);
 }
 
 TEST(DocumentTransform, WithoutAViewQueuesNothing)
