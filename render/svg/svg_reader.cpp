@@ -196,25 +196,25 @@ void svg_reader::parse_path(const char** attributes)
     }
 }
 
+void svg_reader::parse_numbers(const char** attributes, std::initializer_list<NamedNumber> numbers)
+{
+    for (int i = 0; attributes[i] != nullptr; i += 2)
+    {
+        if (parse_attr(attributes[i], attributes[i + 1]))
+            continue;
+        for (const NamedNumber& number : numbers)
+        {
+            if (Is(attributes[i], number.name))
+                *number.value = parse_double(attributes[i + 1]);
+        }
+    }
+}
+
 void svg_reader::parse_rect(const char** attributes)
 {
     store.begin_path();
     double x = 0, y = 0, w = 0, h = 0;
-    for (int i = 0; attributes[i] != nullptr; i += 2)
-    {
-        const char* name = attributes[i];
-        const char* value = attributes[i + 1];
-        if (parse_attr(name, value))
-            continue;
-        if (Is(name, "x"))
-            x = parse_double(value);
-        else if (Is(name, "y"))
-            y = parse_double(value);
-        else if (Is(name, "width"))
-            w = parse_double(value);
-        else if (Is(name, "height"))
-            h = parse_double(value);
-    }
+    parse_numbers(attributes, {{"x", &x}, {"y", &y}, {"width", &w}, {"height", &h}});
     if (w != 0 && h != 0)
     {
         if (w < 0)
@@ -234,21 +234,7 @@ void svg_reader::parse_line(const char** attributes)
 {
     store.begin_path();
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    for (int i = 0; attributes[i] != nullptr; i += 2)
-    {
-        const char* name = attributes[i];
-        const char* value = attributes[i + 1];
-        if (parse_attr(name, value))
-            continue;
-        if (Is(name, "x1"))
-            x1 = parse_double(value);
-        else if (Is(name, "y1"))
-            y1 = parse_double(value);
-        else if (Is(name, "x2"))
-            x2 = parse_double(value);
-        else if (Is(name, "y2"))
-            y2 = parse_double(value);
-    }
+    parse_numbers(attributes, {{"x1", &x1}, {"y1", &y1}, {"x2", &x2}, {"y2", &y2}});
     store.move_to(x1, y1, false);
     store.line_to(x2, y2, false);
     store.end_path();

@@ -5,6 +5,7 @@
 #include "render/svg/svg_shape_store.h"
 
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -47,6 +48,14 @@ private:
     void parse_poly(const char** attributes, bool close);
     // Every attribute through parse_attr; the others are ignored.
     void parse_attributes(const char** attributes);
+    // A number attribute of a basic shape, 0 unless given.
+    struct NamedNumber
+    {
+        const char* name;
+        double* value;
+    };
+    // Presentation attributes through parse_attr, the named numbers by parse_double.
+    void parse_numbers(const char** attributes, std::initializer_list<NamedNumber> numbers);
 
     // Transform functions: each returns the length read up to its ")".
     unsigned parse_transform_args(const char* text, double* args, unsigned max, unsigned& count);

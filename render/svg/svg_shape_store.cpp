@@ -37,11 +37,6 @@ void svg_shape_store::end_path()
     pop_attr();
 }
 
-bool svg_shape_store::current_point(double& x, double& y) const
-{
-    return storage.total_vertices() != 0 && is_vertex(storage.last_vertex(&x, &y));
-}
-
 void svg_shape_store::absolute(double& x, double& y, bool rel) const
 {
     if (rel)
@@ -62,26 +57,25 @@ void svg_shape_store::line_to(double x, double y, bool rel)
 
 void svg_shape_store::hline_to(double x, bool rel)
 {
-    if (storage.total_vertices() == 0)
-        return;
-    double lastX = 0;
-    double lastY = 0;
-    storage.last_vertex(&lastX, &lastY);
-    double dy = 0;
-    absolute(x, dy, rel);
-    storage.line_to(x, lastY);
+    line_along_axis(x, true, rel);
 }
 
 void svg_shape_store::vline_to(double y, bool rel)
+{
+    line_along_axis(y, false, rel);
+}
+
+void svg_shape_store::line_along_axis(double value, bool horizontal, bool rel)
 {
     if (storage.total_vertices() == 0)
         return;
     double lastX = 0;
     double lastY = 0;
     storage.last_vertex(&lastX, &lastY);
-    double dx = 0;
-    absolute(dx, y, rel);
-    storage.line_to(lastX, y);
+    double x = horizontal ? value : 0;
+    double y = horizontal ? 0 : value;
+    absolute(x, y, rel);
+    storage.line_to(horizontal ? x : lastX, horizontal ? lastY : y);
 }
 
 void svg_shape_store::curve3(double x1, double y1, double x, double y, bool rel)

@@ -67,10 +67,10 @@ public:
     void bounding_rect(double* x1, double* y1, double* x2, double* y2);
 
 private:
-    // The current point, false when the store ends with no point.
-    bool current_point(double& x, double& y) const;
     // Adds the current point to a relative position.
     void absolute(double& x, double& y, bool rel) const;
+    // A line to the given x (or y), keeping the last vertex's other coordinate.
+    void line_along_axis(double value, bool horizontal, bool rel);
 
     path_storage storage;
     std::vector<svg_path_attributes> paths;

@@ -1,6 +1,5 @@
 #include "render/context/RectGeometry.h"
-#include "render/tests/RenderTestCanvas.h"
-#include "render/tests/RenderTestSupport.h"
+#include "render/tests/RecordingTest.h"
 
 #include <gtest/gtest.h>
 
@@ -12,11 +11,6 @@
 
 namespace
 {
-s_point P(double x, double y)
-{
-    return s_point(ZRReal(x), ZRReal(y));
-}
-
 // The circle of radius r about (cx, cy) through its box.
 void DrawCircleInBox(bzDC& dc, double cx, double cy, double r)
 {
@@ -25,34 +19,9 @@ void DrawCircleInBox(bzDC& dc, double cx, double cy, double r)
 
 const wxRect clipRect(-50, -50, 900, 700);
 
-class CircleInBox : public testing::Test
+class CircleInBox : public RecordingTest
 {
 protected:
-    void SetUp() override
-    {
-        canvas.SwitchOffAntialiasing();
-        dc.visibleRect = wxRect(0, 0, 800, 600);
-        dc.SetPen(*wxBLACK_PEN);
-        dc.SetBrush(*wxTRANSPARENT_BRUSH);
-        dc.BeginRecording(1);
-    }
-
-    std::vector<std::string> Recorded()
-    {
-        dc.EndRecording();
-        return ShapeKinds(dc.shapes, 1);
-    }
-
-    bool InkNear(int x, int y)
-    {
-        const wxImage image = canvas.Snapshot();
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx)
-                if (RenderTestCanvas::IsInk(image, x + dx, y + dy))
-                    return true;
-        return false;
-    }
-
     bool BrushIsTransparent() const { return dc.GetDC()->GetBrush().GetStyle() == wxBRUSHSTYLE_TRANSPARENT; }
 
     // Every recorded shape lies in the clip rectangle.
@@ -64,9 +33,6 @@ protected:
                 return false;
         return true;
     }
-
-    RenderTestCanvas canvas;
-    bzDC& dc = canvas.Context();
 };
 
 struct InViewCase
@@ -217,11 +183,11 @@ INSTANTIATE_TEST_SUITE_P(
         HugeCase{"filled circle", true,
                  [](bzDC& dc) { dc.DrawCircle(P(400, hugeCentreY), ZRReal(hugeRadius)); }, {"SolidCircle"}},
         HugeCase{"arc", false,
-                 [](bzDC& dc) { dc.DrawArc(RimPointAtX(900), RimPointAtX(-100), P(400, hugeCentreY)); }, {"Arc"}},
+                 [](bzDC& dc) { dc.DrawArc(RimPointAtX(400 + 1e5), RimPointAtX(400 - 1e5), P(400, hugeCentreY)); }, {"Arc"}},
         HugeCase{"elliptic arc", false,
                  [](bzDC& dc) {
                      dc.DrawEllipticArc(wxPoint(400 - 100000000, 300), wxSize(200000000, 200000000),
-                                        RimPointAtX(900), RimPointAtX(-100), P(400, hugeCentreY), true);
+                                        RimPointAtX(400 + 1e5), RimPointAtX(400 - 1e5), P(400, hugeCentreY), true);
                  },
                  {"EllipticalArc"}}));
 

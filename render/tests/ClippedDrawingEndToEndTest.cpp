@@ -111,15 +111,6 @@ protected:
         return bzDC::ToPixel(SymbolToDevice().apply_to_point(s_point(ZRReal(x), ZRReal(y))));
     }
 
-    bool InkNear(const wxImage& image, int x, int y)
-    {
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx)
-                if (RenderTestCanvas::IsInk(image, x + dx, y + dy))
-                    return true;
-        return false;
-    }
-
     bool Picks(const tqItemPtr& item, const wxPoint& p)
     {
         std::vector<tqShapeCache::ItemTarget> pairs;
@@ -155,7 +146,7 @@ TEST_F(ClippedDrawingEndToEnd, EveryPartIsDrawnWhereItBelongs)
     {
         // The rim within a pixel of row 550 (the circle is nearly flat over
         // 800 pixels), filled below and empty above.
-        EXPECT_TRUE(InkNear(image, x, 550)) << x;
+        EXPECT_TRUE(RenderTestCanvas::InkNear(image, x, 550)) << x;
         EXPECT_FALSE(RenderTestCanvas::IsInk(image, x, 546)) << x;
         EXPECT_TRUE(RenderTestCanvas::IsInk(image, x, 580)) << x;
         EXPECT_TRUE(RenderTestCanvas::IsInk(image, x, 100)) << x;
@@ -163,7 +154,7 @@ TEST_F(ClippedDrawingEndToEnd, EveryPartIsDrawnWhereItBelongs)
     // The polygon's edges run to the right border, its inside is filled.
     for (int x = 250; x < 800; x += 50)
     {
-        EXPECT_TRUE(InkNear(image, x, 200)) << x;
+        EXPECT_TRUE(RenderTestCanvas::InkNear(image, x, 200)) << x;
         EXPECT_FALSE(RenderTestCanvas::IsInk(image, x, 195)) << x;
         EXPECT_TRUE(RenderTestCanvas::IsInk(image, x, 300)) << x;
         EXPECT_FALSE(RenderTestCanvas::IsInk(image, x, 405)) << x;
@@ -179,8 +170,8 @@ TEST_F(ClippedDrawingEndToEnd, EveryPartIsDrawnWhereItBelongs)
     EXPECT_FALSE(RenderTestCanvas::IsInk(image, 400, 484));
     // The symbol's leads and a zigzag corner, turned upright.
     for (const wxPoint& p : {SymbolPixel(7.5, 10), SymbolPixel(92.5, 10), SymbolPixel(30, 18), SymbolPixel(25, 10)})
-        EXPECT_TRUE(InkNear(image, p.x, p.y)) << p.x << ", " << p.y;
-    EXPECT_FALSE(InkNear(image, SymbolPixel(30, 5).x, SymbolPixel(30, 5).y));
+        EXPECT_TRUE(RenderTestCanvas::InkNear(image, p.x, p.y)) << p.x << ", " << p.y;
+    EXPECT_FALSE(RenderTestCanvas::InkNear(image, SymbolPixel(30, 5).x, SymbolPixel(30, 5).y));
 }
 
 TEST_F(ClippedDrawingEndToEnd, RecordedShapesStayInTheClipRectangle)

@@ -1,6 +1,5 @@
 #include "render/context/EdgeClipping.h"
-#include "render/tests/RenderTestCanvas.h"
-#include "render/tests/RenderTestSupport.h"
+#include "render/tests/RecordingTest.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +10,6 @@
 
 namespace
 {
-s_point P(double x, double y)
-{
-    return s_point(ZRReal(x), ZRReal(y));
-}
-
 // The clip region of the visible rectangle (0, 0, 800, 600).
 const s_region region = s_region::from_bounds(-50, -50, 849, 649);
 
@@ -160,26 +154,14 @@ TEST(EvaluateBezier, CubicMidpoint)
     EXPECT_TRUE(SameCoordinates(Coordinates({p}), {{50, 75}}));
 }
 
-class ClippedPaths : public testing::Test
+class ClippedPaths : public RecordingTest
 {
 protected:
     void SetUp() override
     {
-        canvas.SwitchOffAntialiasing();
-        dc.visibleRect = wxRect(0, 0, 800, 600);
-        dc.SetPen(*wxBLACK_PEN);
+        RecordingTest::SetUp();
         dc.SetBrush(*wxBLACK_BRUSH);
-        dc.BeginRecording(1);
     }
-
-    std::vector<std::string> Recorded()
-    {
-        dc.EndRecording();
-        return ShapeKinds(dc.shapes, 1);
-    }
-
-    RenderTestCanvas canvas;
-    bzDC& dc = canvas.Context();
 };
 
 TEST_F(ClippedPaths, TriangleInsideKeepsItsVertices)

@@ -1,6 +1,5 @@
 #include "render/context/RectGeometry.h"
-#include "render/tests/RenderTestCanvas.h"
-#include "render/tests/RenderTestSupport.h"
+#include "render/tests/RecordingTest.h"
 
 #include <gtest/gtest.h>
 
@@ -12,44 +11,8 @@
 
 namespace
 {
-s_point P(double x, double y)
+class ClippedPrimitives : public RecordingTest
 {
-    return s_point(ZRReal(x), ZRReal(y));
-}
-
-// An 800 x 600 bitmap whose visible rectangle is the whole bitmap, so that
-// the clip region spans (-50, -50) to (849, 649).
-class ClippedPrimitives : public testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        canvas.SwitchOffAntialiasing();
-        dc.visibleRect = wxRect(0, 0, 800, 600);
-        dc.SetPen(*wxBLACK_PEN);
-        dc.SetBrush(*wxTRANSPARENT_BRUSH);
-        dc.BeginRecording(1);
-    }
-
-    // Ink at the pixel or one of its eight neighbours.
-    bool InkNear(int x, int y)
-    {
-        const wxImage image = canvas.Snapshot();
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx)
-                if (RenderTestCanvas::IsInk(image, x + dx, y + dy))
-                    return true;
-        return false;
-    }
-
-    std::vector<std::string> Recorded()
-    {
-        dc.EndRecording();
-        return ShapeKinds(dc.shapes, 1);
-    }
-
-    RenderTestCanvas canvas;
-    bzDC& dc = canvas.Context();
 };
 
 TEST_F(ClippedPrimitives, LongSegmentIsCutToTheClipRegion)

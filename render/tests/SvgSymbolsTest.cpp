@@ -1,7 +1,6 @@
 #include "render/svg/SvgSymbolCache.h"
 #include "render/svg/svg_reader.h"
-#include "render/tests/RenderTestCanvas.h"
-#include "render/tests/RenderTestSupport.h"
+#include "render/tests/RecordingTest.h"
 
 #include <gtest/gtest.h>
 
@@ -64,32 +63,9 @@ transform ToDevice(double scale, double dx, double dy)
     return transform_compose(transform::make_translation(s_vector(dx, dy)), transform::make_uniform_scaling(scale));
 }
 
-class SvgSymbols : public testing::Test
+class SvgSymbols : public RecordingTest
 {
 protected:
-    void SetUp() override
-    {
-        canvas.SwitchOffAntialiasing();
-        dc.SetPen(*wxBLACK_PEN);
-        dc.BeginRecording(1);
-    }
-
-    std::vector<std::string> Recorded()
-    {
-        dc.EndRecording();
-        return ShapeKinds(dc.shapes, 1);
-    }
-
-    bool InkNear(int x, int y)
-    {
-        const wxImage image = canvas.Snapshot();
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx)
-                if (RenderTestCanvas::IsInk(image, x + dx, y + dy))
-                    return true;
-        return false;
-    }
-
     // Draws the SVG text through its cached bytes.
     void Draw(const std::string& name, const std::string& svg, const transform& toDevice)
     {
@@ -97,9 +73,6 @@ protected:
         ASSERT_TRUE(LoadSvgSymbol(file.Name()));
         DrawSvgSymbol(file.Name(), &dc, toDevice);
     }
-
-    RenderTestCanvas canvas;
-    bzDC& dc = canvas.Context();
 };
 
 TEST_F(SvgSymbols, LoadingTwiceAnswersFalseAndKeepsTheEntry)
