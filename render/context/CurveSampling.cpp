@@ -75,9 +75,14 @@ PointSequence SamplePiece(double cx, double cy, double rx, double ry, double low
 }
 } // namespace
 
+bool IsFiniteValue(const ZRReal& v)
+{
+    return v.IsFinite() && std::isfinite(v.Value());
+}
+
 bool ReachesBeyondSafeExtent(const s_region& clip, const s_point& centre, const ZRReal& rx, const ZRReal& ry)
 {
-    if (!centre.x.IsFinite() || !centre.y.IsFinite() || !rx.IsFinite() || !ry.IsFinite())
+    if (!IsFiniteValue(centre.x) || !IsFiniteValue(centre.y) || !IsFiniteValue(rx) || !IsFiniteValue(ry))
         return true;
     const double cx = centre.x.Value();
     const double cy = centre.y.Value();

@@ -15,6 +15,9 @@
 // circle of an ordinary view is still drawn by the toolkit itself.
 constexpr double SafeExtent = 1 << 20;
 
+// A finite extended real whose double is a number.
+bool IsFiniteValue(const ZRReal& v);
+
 // Whether the box of the ellipse (centre, rx, ry) reaches beyond the clip
 // region grown by SafeExtent; a non-finite centre or radius always does.
 bool ReachesBeyondSafeExtent(const s_region& clip, const s_point& centre, const ZRReal& rx, const ZRReal& ry);

@@ -124,7 +124,7 @@ void bzDC::DrawCircle(const s_point& centre, ZRReal radius)
         DrawCircle(ToPixel(centre), r);
         return;
     }
-    if (drawEnabled && centre.x.IsFinite() && centre.y.IsFinite() && radius.IsFinite())
+    if (drawEnabled && IsFiniteValue(centre.x) && IsFiniteValue(centre.y) && IsFiniteValue(radius))
     {
         const double rr = std::fabs(radius.Value());
         if (!HasOutlineBrush())
@@ -148,7 +148,8 @@ void bzDC::DrawArc(const s_point& start, const s_point& end, const s_point& cent
         DrawArc(s.x, s.y, e.x, e.y, c.x, c.y);
         return;
     }
-    if (drawEnabled && radius.IsFinite() && region.meets_circle(s_circle(centre, radius)))
+    if (drawEnabled && IsFiniteValue(centre.x) && IsFiniteValue(centre.y) && IsFiniteValue(radius) &&
+        region.meets_circle(s_circle(centre, radius)))
     {
         const double from = ScreenAngle(centre, start);
         double to = ScreenAngle(centre, end);
@@ -213,6 +214,9 @@ void bzDC::DrawConic(const s_point& topLeft, s_vector size)
     const s_point centre(topLeft.x + halfWidth, topLeft.y + halfHeight);
     const s_point extremes[4] = {s_point(centre.x - halfWidth, centre.y), s_point(centre.x + halfWidth, centre.y),
                                  s_point(centre.x, centre.y - halfHeight), s_point(centre.x, centre.y + halfHeight)};
+    // A curve without finite extent has nothing that can be drawn.
+    if (!IsFiniteValue(centre.x) || !IsFiniteValue(centre.y) || !IsFiniteValue(size.x) || !IsFiniteValue(size.y))
+        return;
     if (!clipEnabled || AllInRegion(region, extremes, 4))
     {
         DrawEllipse(box.GetTopLeft(), box.GetSize());

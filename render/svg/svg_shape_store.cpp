@@ -256,7 +256,64 @@ trans_affine& svg_shape_store::attr_transform()
 
 void svg_shape_store::arrange_orientations()
 {
-    storage.arrange_orientations_all_paths(path_flags_ccw);
+    // The path storage's own arrangement reads the command after the last
+    // vertex, which lies outside the storage when a block has just filled;
+    // this walk never leaves the vertices.
+    const unsigned total = storage.total_vertices();
+    unsigned start = 0;
+    while (start < total)
+    {
+        // One sub-path: from its last leading move-to to the next stop,
+        // move-to or end of polygon.
+        while (start < total && !is_vertex(storage.command(start)))
+            ++start;
+        while (start + 1 < total && is_move_to(storage.command(start)) && is_move_to(storage.command(start + 1)))
+            ++start;
+        if (start >= total)
+            break;
+        unsigned end = start + 1;
+        while (end < total && !is_next_poly(storage.command(end)))
+            ++end;
+        if (end - start > 2 && signed_area(start, end) < 0)
+        {
+            reverse(start, end);
+            for (unsigned i = end; i < total && is_end_poly(storage.command(i)); ++i)
+                storage.modify_command(i, set_orientation(storage.command(i), path_flags_ccw));
+        }
+        start = end;
+    }
+}
+
+double svg_shape_store::signed_area(unsigned start, unsigned end) const
+{
+    double area = 0;
+    for (unsigned i = start; i < end; ++i)
+    {
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        storage.vertex(i, &x1, &y1);
+        storage.vertex(i + 1 < end ? i + 1 : start, &x2, &y2);
+        area += x1 * y2 - y1 * x2;
+    }
+    return area * 0.5;
+}
+
+void svg_shape_store::reverse(unsigned start, unsigned end)
+{
+    // Each command belongs to the segment that ends at its vertex: the
+    // reversed polygon starts with the old start's move-to at the old last
+    // vertex, and every other vertex takes the command of its old successor.
+    const unsigned first = storage.command(start);
+    for (unsigned i = start; i + 1 < end; ++i)
+        storage.modify_command(i, storage.command(i + 1));
+    storage.modify_command(end - 1, first);
+    for (unsigned a = start, b = end - 1; a < b; ++a, --b)
+    {
+        double ax = 0, ay = 0, bx = 0, by = 0;
+        const unsigned aCommand = storage.vertex(a, &ax, &ay);
+        const unsigned bCommand = storage.vertex(b, &bx, &by);
+        storage.modify_vertex(a, bx, by, bCommand);
+        storage.modify_vertex(b, ax, ay, aCommand);
+    }
 }
 
 void svg_shape_store::rewind(unsigned pathIndex)

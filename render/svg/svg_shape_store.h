@@ -57,7 +57,8 @@ public:
     unsigned path_count() const { return static_cast<unsigned>(paths.size()); }
     const svg_path_attributes& path_attributes(unsigned i) const { return paths[i]; }
     const path_storage& vertices() const { return storage; }
-    // Gives every closed sub-path counter-clockwise orientation.
+    // Gives every sub-path of three or more vertices counter-clockwise
+    // orientation (positive signed area) and marks its end-of-polygon commands.
     void arrange_orientations();
     // Vertex source of the path with the index, mapped by its transform.
     void rewind(unsigned pathIndex);
@@ -69,6 +70,10 @@ public:
 private:
     // Adds the current point to a relative position.
     void absolute(double& x, double& y, bool rel) const;
+    // Half the sum of x_i y_(i+1) - x_(i+1) y_i over the vertices, cyclically.
+    double signed_area(unsigned start, unsigned end) const;
+    // Reverses the vertices in [start, end), the commands kept with their segments.
+    void reverse(unsigned start, unsigned end);
     // A line to the given x (or y), keeping the last vertex's other coordinate.
     void line_along_axis(double value, bool horizontal, bool rel);
 

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 
 namespace
 {
@@ -79,7 +80,9 @@ TEST_P(HiddenCircle, DrawsNothing)
 INSTANTIATE_TEST_SUITE_P(Cases, HiddenCircle,
                          testing::Values(HiddenCircleCase{"tangent to the top edge", 400, -150, 100},
                                          HiddenCircleCase{"tangent to the right edge", 949, 300, 100},
-                                         HiddenCircleCase{"wholly outside", 2000, 300, 100}));
+                                         HiddenCircleCase{"wholly outside", 2000, 300, 100},
+                                         HiddenCircleCase{"infinite radius", 400, 300,
+                                                          std::numeric_limits<double>::infinity()}));
 
 TEST_F(CircleInBox, CentreJustAboveDrawsTheLowerArcAndTheFill)
 {

@@ -158,6 +158,43 @@ INSTANTIATE_TEST_SUITE_P(
                    "#000000ff M1,2"},
         ReaderCase{"malformed XML", "<path d='M0,0'>", "error: mismatched tag at line 1\n"}));
 
+struct ArrangementCase
+{
+    const char* what;
+    const char* data;
+    const char* expected;
+    // Whether the close carries the counter-clockwise mark.
+    bool marked;
+};
+
+class OrientationArrangement : public testing::TestWithParam<ArrangementCase>
+{
+};
+
+TEST_P(OrientationArrangement, TurnsClockwiseSubPathsAround)
+{
+    svg_shape_store store;
+    svg_reader reader(store);
+    const std::string svg = std::string("<svg><path d='") + GetParam().data + "'/></svg>";
+    reader.parse_buffer(svg.data(), svg.size());
+    store.arrange_orientations();
+    EXPECT_EQ(Describe(store), GetParam().expected) << GetParam().what;
+    const agg::path_storage& vertices = store.vertices();
+    bool marked = false;
+    for (unsigned i = 0; i < vertices.total_vertices(); ++i)
+        marked = marked || (agg::is_end_poly(vertices.command(i)) && agg::is_ccw(vertices.command(i)));
+    EXPECT_EQ(marked, GetParam().marked) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OrientationArrangement,
+    testing::Values(ArrangementCase{"clockwise triangle", "M0,0 L0,10 L10,0 Z", "#000000ff M10,0 L0,10 L0,0 Z", true},
+                    ArrangementCase{"counter-clockwise", "M0,0 L10,0 L0,10 Z", "#000000ff M0,0 L10,0 L0,10 Z", false},
+                    ArrangementCase{"clockwise curve", "M0,0 C0,10 10,10 10,0 Z",
+                                    "#000000ff M10,0 C10,10 C0,10 C0,0 Z", true},
+                    ArrangementCase{"second sub-path only", "M0,0 L10,0 L0,10 Z M20,0 L20,10 L30,0",
+                                    "#000000ff M0,0 L10,0 L0,10 Z M30,0 L20,10 L20,0", false}));
+
 TEST(SvgReaderFile, ReadsInBlocks)
 {
     const std::filesystem::path path = std::filesystem::temp_directory_path() / "quorrin-svg-reader-blocks.svg";
