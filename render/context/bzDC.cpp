@@ -422,7 +422,11 @@ void bzDC::RecordCircle(int x, int y, int r)
 
 void bzDC::RecordCircleInRect(const wxRect& r)
 {
-    RecordCircle((2 * r.x + r.width - 1) / 2, (2 * r.y + r.height - 1) / 2, r.width / 2);
+    // In 64 bits: a box near the ends of the int range must not overflow.
+    auto centre = [](int corner, int extent) {
+        return static_cast<int>((2 * static_cast<long long>(corner) + extent - 1) / 2);
+    };
+    RecordCircle(centre(r.x, r.width), centre(r.y, r.height), r.width / 2);
 }
 
 void bzDC::RecordRectangle(int x, int y, int w, int h)

@@ -2,6 +2,7 @@
 
 #include "numeric/s_region.h"
 #include "numeric/s_vector.h"
+#include "render/context/EdgeClipping.h"
 #include "render/context/bzShapeSet.h"
 
 #include <wx/dc.h>
@@ -121,6 +122,45 @@ public:
               wxRasterOperationMode function = wxCOPY, bool useMask = false, wxCoord sourceMaskX = wxDefaultCoord,
               wxCoord sourceMaskY = wxDefaultCoord);
 
+    // Primitives in extended-real device coordinates, clipped to the clip
+    // region before they become pixels. Curves whose pixel box would reach
+    // beyond SafeExtent around the region are drawn as their sampled visible
+    // part and recorded as the primitive they stand for.
+    // The visible part of the segment, as DrawLine.
+    void DrawSegment(const s_point& a, const s_point& b);
+    // The circle, when any of its outline can be seen; the radius truncated.
+    void DrawCircle(const s_point& centre, ZRReal radius);
+    // The toolkit arc from start to end about centre.
+    void DrawArc(const s_point& start, const s_point& end, const s_point& centre);
+    // The text, when its box meets the clip region.
+    void DrawTextAt(const wxString& text, const s_point& topLeft);
+    // The arc of the ellipse in the box from the direction of start to that
+    // of end about centre; a segment when the two directions nearly agree.
+    void DrawEllipticArc(const wxPoint& topLeft, const wxSize& size, const s_point& start, const s_point& end,
+                         const s_point& centre, bool record);
+    // The curve inscribed in the box: one toolkit ellipse when it is wholly in
+    // view, else the visible part of the disc filled and its visible arcs.
+    void DrawConic(const s_point& topLeft, s_vector size);
+    // The polygon clipped to the region; one wholly inside is passed on
+    // unchanged unless clipping is switched off.
+    void DrawClippedPolygon(int n, const s_point points[], int dx, int dy, bool solid,
+                            wxPolygonFillMode fillStyle);
+    // Every run of the polyline that lies in the region, each as DrawLines.
+    void DrawClippedPolyLine(const PointSequence& points);
+    // The sampled Bézier curve of the control points, filled (odd-even).
+    void DrawBezier(const PointSequence& control, int steps);
+    // An arrowhead at tip along dir (a unit vector): barbs length long at
+    // angleDegrees to the shaft, two strokes in style 0, a filled triangle in
+    // style 1, nothing in other styles.
+    void DrawArrowHead(const s_point& tip, s_vector dir, double angleDegrees, int length, int style);
+    // The same at a pixel, the barbs truncated to pixels and not clipped.
+    void DrawArrowHead(const wxPoint& tip, s_vector dir, double angleDegrees, int length, int style);
+    // The shaft from from to to with a head at to, halfWidth wide on each side
+    // and length long; nothing at all when the arrow is shorter than its head.
+    void DrawArrowLine(const s_point& from, const s_point& to, int style, int halfWidth, int length);
+    // The same sized by the character width w: half width w, length 3w / 2.
+    void DrawArrowLine(const s_point& from, const s_point& to, int style);
+
     // Recording without drawing.
     void RecordCircle(int x, int y, int r);
     void RecordCircleInRect(const wxRect& r);
@@ -152,6 +192,18 @@ private:
     bool HasOutlineBrush() const;
     // Sets the caller's clipping and the rectangles on the stack.
     void ApplyClipping();
+    // Sends polylines to the wrapped context, clipped to the region, without
+    // recording: the sampled stand-ins of curves too large for the toolkit.
+    void DrawSampledRuns(const PolyLineList& runs, const s_region& region);
+    // The visible part of the elliptic arc between two screen angles.
+    void DrawSampledArc(const s_region& region, const s_point& centre, double rx, double ry, double start,
+                        double end);
+    // Fills the disc's part in the region with the current brush, without
+    // recording and without an outline.
+    void FillSampledDisc(const s_region& region, const s_point& centre, double radius);
+    // The steps of DrawConic for a circle only partly in view.
+    void DrawPartialCircle(const s_region& region, const wxRect& box, const s_point& centre, ZRReal radius);
+    void DrawPartialEllipse(const s_point& centre, s_vector size);
 
     // The clipping box the caller had set before the first push, which a pop
     // puts back under the remaining rectangles.

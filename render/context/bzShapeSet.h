@@ -96,6 +96,8 @@ public:
     // Queries on the filed targets; the current shapes count once filed.
     wxRect GetBounds() const;
     wxRect GetTargetBounds(int target) const;
+    // The shapes filed for the target, null when none were.
+    const ShapeList* GetTargetShapes(int target) const { return FindTarget(target); }
     bool IntersectsRect(const wxRect& pick) const;
     // Target -1 stands for every target.
     bool TargetIntersectsRect(const wxRect& pick, int target) const;

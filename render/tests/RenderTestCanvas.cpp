@@ -62,6 +62,20 @@ bool RenderTestCanvas::HasInkAt(int x, int y)
     return IsInk(Snapshot(), x, y);
 }
 
+bool RenderTestCanvas::InkNear(const wxImage& image, int x, int y)
+{
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (IsInk(image, x + dx, y + dy))
+                return true;
+    return false;
+}
+
+bool RenderTestCanvas::InkNear(int x, int y)
+{
+    return InkNear(Snapshot(), x, y);
+}
+
 wxRect RenderTestCanvas::InkBounds()
 {
     const wxImage image = Snapshot();

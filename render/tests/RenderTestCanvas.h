@@ -33,6 +33,9 @@ public:
     // A pixel darker than the ink threshold on any channel counts as ink.
     static bool IsInk(const wxImage& image, int x, int y);
     bool HasInkAt(int x, int y);
+    // Ink at the pixel or one of its eight neighbours.
+    static bool InkNear(const wxImage& image, int x, int y);
+    bool InkNear(int x, int y);
     // The box of all ink, (0, 0, 0, 0) when there is none.
     wxRect InkBounds();
     // Whether every pixel for which inside answers true has ink and every
