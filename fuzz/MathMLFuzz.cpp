@@ -6,7 +6,7 @@
 #include "algebra/expr/SymExpressionObject.h"
 #include "algebra/print/LayoutOptions.h"
 #include "fuzz/FuzzText.h"
-#include "mathlayout/MUIObject.h"
+#include "mathlayout/layout/MUIObject.h"
 #include "mathlayout/MathLayoutLibrary.h"
 #include "mathlayout/MathMLTextEntry.h"
 

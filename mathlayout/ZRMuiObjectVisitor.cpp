@@ -2,7 +2,7 @@
 
 #include "fileformat/xml/XmlText.h"
 #include "mathlayout/CharacterEntityTable.h"
-#include "mathlayout/MUICompositeObjects.h"
+#include "mathlayout/layout/MUICompositeObjects.h"
 
 #include <xercesc/dom/DOMElement.hpp>
 #include <xercesc/dom/DOMNode.hpp>
@@ -113,7 +113,7 @@ void ZRMuiObjectVisitor::EndRow(const OpenElement& row)
         IsSumOrIntegral(ObjectAt(static_cast<size_t>(pending))))
     {
         const RefCountPtr body = PopAsOne(static_cast<size_t>(pending) + 1);
-        static_cast<MUITernaryObject*>(AsMUIObject(ObjectAt(static_cast<size_t>(pending))))->SetBody(body);
+        static_cast<MUISummation*>(AsMUIObject(ObjectAt(static_cast<size_t>(pending))))->SetBody(body);
     }
     const RefCountPtr content = PopAsOne(row.stackSize);
     if (row.name == L"msqrt")
@@ -263,7 +263,7 @@ RefCountPtr ZRMuiObjectVisitor::PopAsOne(size_t from)
     auto* row = new MUILinearObject();
     const RefCountPtr layout(row);
     while (objectStack.size() > from)
-        row->Prepend(PopObject());
+        row->AddFront(PopObject());
     return layout;
 }
 

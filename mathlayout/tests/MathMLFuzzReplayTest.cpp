@@ -1,7 +1,7 @@
 // Replays the MathML fuzz target's seed corpus and every input that once made
 // it fail, through both readers.
 
-#include "mathlayout/MUIObject.h"
+#include "mathlayout/layout/MUIObject.h"
 #include "mathlayout/MathMLTextEntry.h"
 
 #include <gtest/gtest.h>

@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                  L"row[s|=|sum[n|1|row[k|+|1]]]"},
         ReadCase{"integral without body", L"<math><mrow><munderover><mo>&int;</mo><mi>a</mi><mi>b</mi>"
                                           L"</munderover></mrow></math>",
-                 L"int[b|a|null]"},
+                 L"int[b|a|]"},
         ReadCase{"parentheses", L"<math><mfenced open='[' close=']'><mi>x</mi></mfenced></math>", L"paren[x]"},
         ReadCase{"absolute value", L"<math><mfenced open = '|' close = '|'><mi>x</mi></mfenced></math>",
                  L"abs[x]"},
