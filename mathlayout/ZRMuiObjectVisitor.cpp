@@ -76,8 +76,11 @@ void ZRMuiObjectVisitor::StartElement(xercesc::DOMElement* element)
         OpenElement open{name, ObjectCount(), {}};
         if (name == L"mfenced")
         {
+            // Absent fences are MathML's defaults.
             const bool hasOpen = element->hasAttribute(u"open");
             open.SetAttribute(L"open", hasOpen ? WideFromXmlText(element->getAttribute(u"open")) : L"(");
+            const bool hasClose = element->hasAttribute(u"close");
+            open.SetAttribute(L"close", hasClose ? WideFromXmlText(element->getAttribute(u"close")) : L")");
         }
         else if (name == L"mtable")
             openTables.push_back(OpenTable{ObjectCount(), {}});
@@ -152,6 +155,10 @@ void ZRMuiObjectVisitor::EndStructure(const std::wstring& name, const OpenElemen
             content = NewEmptyMUIString();
         if (open.Attribute(L"open") == L"|")
             objectStack.push_back(RefCountPtr(new MUIAbs(content)));
+        // A left brace with no closing fence is how a piecewise value writes
+        // itself.
+        else if (open.Attribute(L"open") == L"{" && open.Attribute(L"close").empty())
+            objectStack.push_back(RefCountPtr(new MUIPiecewise(content)));
         else
             objectStack.push_back(RefCountPtr(new MUIParentheses(content)));
         return;

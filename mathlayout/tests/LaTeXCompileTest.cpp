@@ -1,6 +1,7 @@
 #include "algebra/expr/SymExpressionObject.h"
 #include "algebra/expr/ExpressionDocuments.h"
 #include "algebra/print/LayoutOptions.h"
+#include "algebra/tests/WellFormedXml.h"
 #include "mathlayout/MathLayoutFactory.h"
 #include "mathlayout/tests/FormulaTable.h"
 #include "mathlayout/tests/LayoutBuilders.h"
@@ -18,29 +19,6 @@
 
 namespace
 {
-std::string Utf8(const std::wstring& text)
-{
-    std::string bytes;
-    for (const wchar_t character : text)
-    {
-        const auto code = static_cast<uint32_t>(character);
-        if (code < 0x80)
-            bytes += static_cast<char>(code);
-        else if (code < 0x800)
-        {
-            bytes += static_cast<char>(0xC0 | (code >> 6));
-            bytes += static_cast<char>(0x80 | (code & 0x3F));
-        }
-        else
-        {
-            bytes += static_cast<char>(0xE0 | (code >> 12));
-            bytes += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            bytes += static_cast<char>(0x80 | (code & 0x3F));
-        }
-    }
-    return bytes;
-}
-
 // Runs latex on a document of the formulas, one a line, in a fresh
 // temporary folder, as a child process with an argument vector (no shell).
 // Answers whether it compiled.
