@@ -4,11 +4,10 @@
 #include "mathlayout/CharacterEntityTable.h"
 #include "mathlayout/layout/MUICompositeObjects.h"
 
-#include <xercesc/dom/DOMElement.hpp>
-#include <xercesc/dom/DOMNode.hpp>
-
 #include <algorithm>
 #include <set>
+#include <xercesc/dom/DOMElement.hpp>
+#include <xercesc/dom/DOMNode.hpp>
 
 namespace
 {
@@ -38,7 +37,7 @@ bool IsRowElement(const std::wstring& name)
 
 bool IsStructureElement(const std::wstring& name)
 {
-    static const std::set<std::wstring> names = {L"mfrac", L"msub",  L"msup",  L"munderover",
+    static const std::set<std::wstring> names = {L"mfrac", L"msub",   L"msup",   L"munderover",
                                                  L"mtr",   L"mtable", L"mfenced"};
     return names.count(name) != 0;
 }

@@ -25,7 +25,8 @@ RefCountPtr FormulaLayoutFactory::WrapInParentheses(const RefCountPtr&) const
     return RefCountPtr();
 }
 
-RefCountPtr FormulaLayoutFactory::NewMUISubscript(const std::wstring& base, const std::wstring& subscript) const
+RefCountPtr FormulaLayoutFactory::NewMUISubscript(const std::wstring& base,
+                                                  const std::wstring& subscript) const
 {
     return NewMUIString(base + L"[" + subscript + L"]");
 }

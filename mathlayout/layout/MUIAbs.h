@@ -15,7 +15,8 @@ public:
     std::wstring ToLaTeX() const override;
 
     // Each bar runs over the fence's height in the middle of its box.
-    void MeasureFence(int size, int contentWidth, int contentHeight, int& fenceWidth, int& fenceHeight) override;
+    void MeasureFence(int size, int contentWidth, int contentHeight, int& fenceWidth,
+                      int& fenceHeight) override;
     void DrawLeftFence(int size, int x, int y, int width, int height) override;
     void DrawRightFence(int size, int x, int y, int width, int height) override;
 };

@@ -3,8 +3,8 @@
 #include "algebra/names/UnicodeConverters.h"
 #include "mathlayout/layout/MUIFunctional.h"
 #include "mathlayout/layout/MUIIntegration.h"
-#include "mathlayout/layout/MUISubscript.h"
 #include "mathlayout/layout/MUIString.h"
+#include "mathlayout/layout/MUISubscript.h"
 #include "mathlayout/layout/MathDisplaySystem.h"
 
 #include <algorithm>
@@ -147,7 +147,8 @@ RefCountPtr MUILinearObject::ConcatAfter(const RefCountPtr& text)
 {
     MUILinearObject* copy = Copy();
     const RefCountPtr result(copy);
-    if (!copy->children.empty() && copy->children.back() && LayoutOf(copy->children.back()).Kind() == MUIStringKind)
+    if (!copy->children.empty() && copy->children.back() &&
+        LayoutOf(copy->children.back()).Kind() == MUIStringKind)
         copy->children.back() = LayoutOf(copy->children.back()).ConcatAfter(text);
     else
         copy->AddChild(text);
@@ -305,7 +306,8 @@ bool MUILinearObject::ContainsCursor(const MUICursor& cursor) const
     if (cursor.object.Get() == this)
         return true;
     return std::any_of(children.begin(), children.end(),
-                       [&cursor](const RefCountPtr& child) { return LayoutOf(child).ContainsCursor(cursor); });
+                       [&cursor](const RefCountPtr& child)
+                       { return LayoutOf(child).ContainsCursor(cursor); });
 }
 
 MUICursor MUILinearObject::HitTest(int x, int y)

@@ -57,7 +57,8 @@ std::wstring MUIParentheses::ToLaTeX() const
 void MUIParentheses::MeasureFence(int size, int contentWidth, int contentHeight, int& fenceWidth,
                                   int& fenceHeight)
 {
-    MathDisplaySystem::Active().GetParenthesisSize(size, contentWidth, contentHeight, fenceWidth, fenceHeight);
+    MathDisplaySystem::Active().GetParenthesisSize(size, contentWidth, contentHeight, fenceWidth,
+                                                   fenceHeight);
 }
 
 void MUIParentheses::DrawLeftFence(int size, int x, int y, int width, int height)

@@ -19,7 +19,8 @@ public:
 
     // Fences.
     // The fence's extent for content of the given extent.
-    virtual void MeasureFence(int size, int contentWidth, int contentHeight, int& fenceWidth, int& fenceHeight);
+    virtual void MeasureFence(int size, int contentWidth, int contentHeight, int& fenceWidth,
+                              int& fenceHeight);
     virtual void DrawLeftFence(int size, int x, int y, int width, int height);
     virtual void DrawRightFence(int size, int x, int y, int width, int height);
     virtual bool HasRightFence() const;

@@ -20,7 +20,8 @@ public:
     std::wstring ToMathML() const override;
     std::wstring ToLaTeX() const override;
 
-    void MeasureFence(int size, int contentWidth, int contentHeight, int& fenceWidth, int& fenceHeight) override;
+    void MeasureFence(int size, int contentWidth, int contentHeight, int& fenceWidth,
+                      int& fenceHeight) override;
     void DrawLeftFence(int size, int x, int y, int width, int height) override;
     bool HasRightFence() const override;
 };

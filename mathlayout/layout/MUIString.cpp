@@ -50,8 +50,8 @@ std::wstring MathMLTokens(const std::wstring& text)
         }
         const bool number = IsDigit(text[at]);
         size_t end = at + 1;
-        while (end < text.size() && (number ? IsDigit(text[end]) || text[end] == L'.'
-                                            : !IsOperatorCharacter(text[end])))
+        while (end < text.size() &&
+               (number ? IsDigit(text[end]) || text[end] == L'.' : !IsOperatorCharacter(text[end])))
             ++end;
         tokens += (number ? L"<mn>" : L"<mi>") + text.substr(at, end - at) + (number ? L"</mn>" : L"</mi>");
         at = end;

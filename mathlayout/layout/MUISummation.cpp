@@ -5,7 +5,8 @@
 
 #include <algorithm>
 
-MUISummation::MUISummation(const RefCountPtr& upperLimit, const RefCountPtr& lowerLimit, const RefCountPtr& body)
+MUISummation::MUISummation(const RefCountPtr& upperLimit, const RefCountPtr& lowerLimit,
+                           const RefCountPtr& body)
     : MUITernaryObject(upperLimit, lowerLimit, body)
 {
 }
@@ -105,12 +106,12 @@ int MUISummation::MoveCursor(MUICursor& cursor, int direction, bool flag)
     }
     int answer = FirstLayout().MoveCursor(cursor, direction, flag);
     if (answer == MUIAtEdge)
-        return LeaveUpper(cursor, direction);
+        return LeaveLimit(cursor, direction, true);
     if (answer == MUINotInside)
     {
         answer = SecondLayout().MoveCursor(cursor, direction, flag);
         if (answer == MUIAtEdge)
-            return LeaveLower(cursor, direction);
+            return LeaveLimit(cursor, direction, false);
     }
     if (answer == MUINotInside)
     {
@@ -121,44 +122,24 @@ int MUISummation::MoveCursor(MUICursor& cursor, int direction, bool flag)
     return answer;
 }
 
-int MUISummation::LeaveUpper(MUICursor& cursor, int direction)
+int MUISummation::LeaveLimit(MUICursor& cursor, int direction, bool upper)
 {
-    int x = 0, top = 0, bottom = 0;
-    switch (direction)
+    // Down from the upper limit and up from the lower one cross to the other
+    // limit at the caret's x.
+    if (direction == (upper ? MUIDown : MUIUp))
     {
-    case MUIDown:
+        int x = 0, top = 0, bottom = 0;
         cursor.CaretGeometry(x, top, bottom);
-        cursor = SecondLayout().HitTest(x, bottom);
+        cursor = upper ? SecondLayout().HitTest(x, bottom) : FirstLayout().HitTest(x, top);
         return MUIMoved;
-    case MUILeft:
-        cursor = MUICursor{Self(), 0};
-        return MUIMoved;
-    case MUIRight:
-        cursor = MUICursor{Third(), 0};
-        return MUIMoved;
-    default:
-        return MUIAtEdge;
     }
-}
-
-int MUISummation::LeaveLower(MUICursor& cursor, int direction)
-{
-    int x = 0, top = 0, bottom = 0;
-    switch (direction)
-    {
-    case MUIUp:
-        cursor.CaretGeometry(x, top, bottom);
-        cursor = FirstLayout().HitTest(x, top);
-        return MUIMoved;
-    case MUILeft:
+    if (direction == MUILeft)
         cursor = MUICursor{Self(), 0};
-        return MUIMoved;
-    case MUIRight:
+    else if (direction == MUIRight)
         cursor = MUICursor{Third(), 0};
-        return MUIMoved;
-    default:
+    else
         return MUIAtEdge;
-    }
+    return MUIMoved;
 }
 
 int MUISummation::LeaveBody(MUICursor& cursor, int direction)

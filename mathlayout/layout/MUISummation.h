@@ -40,8 +40,7 @@ protected:
 
 private:
     // Moves a cursor at the edge of a limit or of the body out of it.
-    int LeaveUpper(MUICursor& cursor, int direction);
-    int LeaveLower(MUICursor& cursor, int direction);
+    int LeaveLimit(MUICursor& cursor, int direction, bool upper);
     int LeaveBody(MUICursor& cursor, int direction);
 
     MUIBox sign;

@@ -2,7 +2,8 @@
 
 #include "mathlayout/layout/MUIFunctional.h"
 
-MUITernaryObject::MUITernaryObject(const RefCountPtr& first, const RefCountPtr& second, const RefCountPtr& third)
+MUITernaryObject::MUITernaryObject(const RefCountPtr& first, const RefCountPtr& second,
+                                   const RefCountPtr& third)
     : first(LayoutOrEmpty(first)), second(LayoutOrEmpty(second)), third(LayoutOrEmpty(third))
 {
 }

@@ -30,7 +30,8 @@ MathDisplaySystem* MathDisplaySystem::current = nullptr;
 
 MathDisplaySystem::~MathDisplaySystem() = default;
 
-void MathDisplaySystem::GetPrefixExtent(const std::wstring& text, int count, int size, int& width, int& height)
+void MathDisplaySystem::GetPrefixExtent(const std::wstring& text, int count, int size, int& width,
+                                        int& height)
 {
     const size_t length = count <= 0 ? 0 : static_cast<size_t>(count);
     GetTextExtent(text.substr(0, length), size, width, height);

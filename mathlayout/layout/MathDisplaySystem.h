@@ -37,12 +37,13 @@ public:
     virtual void GetSumSignExtent(int size, int& width, int& height);
     virtual void GetIntegralSignExtent(int size, int& width, int& height);
     // The offset of the content inside the radical and the radical's extent.
-    virtual void GetRadicalMetrics(int size, int contentWidth, int contentHeight, int& dx, int& dy, int& width,
-                                   int& height);
+    virtual void GetRadicalMetrics(int size, int contentWidth, int contentHeight, int& dx, int& dy,
+                                   int& width, int& height);
     virtual void GetParenthesisSize(int size, int contentWidth, int contentHeight, int& fenceWidth,
                                     int& fenceHeight);
     // Both answer GetParenthesisSize unless a device knows better.
-    virtual void GetBraceSize(int size, int contentWidth, int contentHeight, int& fenceWidth, int& fenceHeight);
+    virtual void GetBraceSize(int size, int contentWidth, int contentHeight, int& fenceWidth,
+                              int& fenceHeight);
     virtual void GetBarSize(int size, int contentWidth, int contentHeight, int& fenceWidth, int& fenceHeight);
     // The extent of the text "a", through GetTextExtent.
     virtual void GetPlaceholderExtent(int size, int& width, int& height);
@@ -68,8 +69,8 @@ public:
     virtual void EraseCaret(int x, int top, int bottom);
     virtual void EraseSelection(int x1, int top, int x2, int bottom);
     virtual void MoveCaret(int oldX, int oldTop, int oldBottom, int newX, int newTop, int newBottom);
-    virtual void MoveSelection(int oldX1, int oldTop, int oldX2, int oldBottom, int newX1, int newTop, int newX2,
-                               int newBottom);
+    virtual void MoveSelection(int oldX1, int oldTop, int oldX2, int oldBottom, int newX1, int newTop,
+                               int newX2, int newBottom);
 
     // The current device, or null when none is.
     static MathDisplaySystem* Current();

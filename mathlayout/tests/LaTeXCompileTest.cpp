@@ -1,17 +1,16 @@
-#include "algebra/expr/SymExpressionObject.h"
 #include "algebra/expr/ExpressionDocuments.h"
+#include "algebra/expr/SymExpressionObject.h"
 #include "algebra/print/LayoutOptions.h"
 #include "algebra/tests/WellFormedXml.h"
 #include "mathlayout/MathLayoutFactory.h"
 #include "mathlayout/tests/FormulaTable.h"
 #include "mathlayout/tests/LayoutBuilders.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>

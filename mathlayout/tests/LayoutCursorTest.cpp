@@ -250,7 +250,8 @@ TEST_F(Cursor, LeavingToTheEdgeOfARowChild)
 {
     const RefCountPtr row = AbFractionCd();
     const auto& fraction = dynamic_cast<MUIDivide&>(L(ChildOf(row, 1)));
-    for (const auto& [direction, position] : {std::pair{MUIRight, 3}, std::pair{MUILeft, 2}, std::pair{MUIUp, 2}})
+    for (const auto& [direction, position] :
+         {std::pair{MUIRight, 3}, std::pair{MUILeft, 2}, std::pair{MUIUp, 2}})
     {
         MUICursor cursor{fraction.First(), 1};
         L(row).LeaveToEdge(cursor, direction);
@@ -259,4 +260,42 @@ TEST_F(Cursor, LeavingToTheEdgeOfARowChild)
     MUICursor inFraction{fraction.Second(), 0};
     L(ChildOf(row, 1)).LeaveToEdge(inFraction, MUIDown);
     EXPECT_EQ(inFraction, (MUICursor{ChildOf(row, 1), 1}));
+}
+
+TEST_F(Cursor, ASumMovesBetweenItsLimitsAndItsBody)
+{
+    const RefCountPtr sum = Sum(T(L"nn"), T(L"k"), T(L"ab"));
+    LayOut(sum);
+    const RefCountPtr upper = Part(sum, 0);
+    const RefCountPtr lower = Part(sum, 1);
+    const RefCountPtr body = Part(sum, 2);
+    struct MoveCase
+    {
+        const char* what;
+        MUICursor from;
+        int direction;
+        MUICursor to;
+        int answer;
+    };
+    const MoveCase cases[] = {
+        {"down from the upper limit crosses at the caret's x", {upper, 1}, MUIDown, {lower, 1}, MUIMoved},
+        {"up from the lower limit", {lower, 0}, MUIUp, {upper, 1}, MUIMoved},
+        {"up from the upper limit stays", {upper, 1}, MUIUp, {upper, 1}, MUIAtEdge},
+        {"right from a limit enters the body", {lower, 1}, MUIRight, {body, 0}, MUIMoved},
+        {"left from a limit leaves the sum", {upper, 0}, MUILeft, {sum, 0}, MUIMoved},
+        {"left from the body goes to the wider limit's end", {body, 0}, MUILeft, {upper, 2}, MUIMoved},
+        {"up from the body goes to the upper limit's end", {body, 1}, MUIUp, {upper, 2}, MUIMoved},
+        {"down from the body goes to the lower limit's end", {body, 1}, MUIDown, {lower, 1}, MUIMoved},
+        {"right from the body leaves the sum", {body, 2}, MUIRight, {sum, 1}, MUIMoved},
+        {"left into the sum enters the body's end", {sum, 1}, MUILeft, {body, 2}, MUIMoved},
+        {"a cursor elsewhere is not inside", {T(L"q"), 0}, MUIRight, {}, MUINotInside},
+    };
+    for (const MoveCase& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        MUICursor cursor = c.from;
+        ASSERT_EQ(L(sum).MoveCursor(cursor, c.direction, true), c.answer);
+        if (c.answer != MUINotInside)
+            EXPECT_EQ(cursor, c.to);
+    }
 }

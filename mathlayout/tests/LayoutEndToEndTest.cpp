@@ -9,10 +9,9 @@
 #include "mathlayout/tests/LayoutBuilders.h"
 #include "mathlayout/tests/TestMathDisplay.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <functional>
+#include <gtest/gtest.h>
 
 using namespace layout_build;
 
@@ -80,16 +79,16 @@ TEST_P(EndToEnd, LaysOutDrawsAndHitsEveryCharacter)
                      const auto* leaf = dynamic_cast<const MUIString*>(&child);
                      if (!leaf || leaf->Text().empty())
                          return;
-                     const std::wstring corner = L" at " + std::to_wstring(child.box.absX) + L"," +
-                                                 std::to_wstring(child.box.absY);
-                     EXPECT_TRUE(std::any_of(display.calls.begin(), display.calls.end(),
-                                             [&](const std::wstring& call)
-                                             {
-                                                 return call.rfind(L"text " + leaf->Text() + L" level", 0) == 0 &&
-                                                        call.size() >= corner.size() &&
-                                                        call.compare(call.size() - corner.size(), corner.size(),
-                                                                     corner) == 0;
-                                             }))
+                     const std::wstring corner =
+                         L" at " + std::to_wstring(child.box.absX) + L"," + std::to_wstring(child.box.absY);
+                     EXPECT_TRUE(std::any_of(
+                         display.calls.begin(), display.calls.end(),
+                         [&](const std::wstring& call)
+                         {
+                             return call.rfind(L"text " + leaf->Text() + L" level", 0) == 0 &&
+                                    call.size() >= corner.size() &&
+                                    call.compare(call.size() - corner.size(), corner.size(), corner) == 0;
+                         }))
                          << Narrow(leaf->Text());
                      for (int position = 1; position < leaf->Length(); ++position)
                      {
@@ -109,7 +108,8 @@ TEST_P(EndToEnd, ItsLinearTextParsesBackToTheSameValue)
     AlgebraParser parser(true);
     const SymExpression parsed = parser.Parse(linear, true);
     EXPECT_EQ(parser.ErrorNumber(), 0) << Narrow(linear);
-    EXPECT_EQ(Narrow(parsed.Print(15)), Narrow(value.Object()->PerformedExpression().Print(15))) << Narrow(linear);
+    EXPECT_EQ(Narrow(parsed.Print(15)), Narrow(value.Object()->PerformedExpression().Print(15)))
+        << Narrow(linear);
 }
 
 TEST_P(EndToEnd, ItsMathMLIsWellFormedAndReadsBackToTheSameLinearText)
@@ -130,7 +130,8 @@ INSTANTIATE_TEST_SUITE_P(Formulas, EndToEnd, ::testing::ValuesIn(FormulaTable())
                          {
                              std::string name;
                              for (const char character : info.param.what)
-                                 name += std::isalnum(static_cast<unsigned char>(character)) ? character : '_';
+                                 name +=
+                                     std::isalnum(static_cast<unsigned char>(character)) ? character : '_';
                              return name;
                          });
 

@@ -2,10 +2,9 @@
 #include "mathlayout/tests/LayoutBuilders.h"
 #include "mathlayout/tests/TestMathDisplay.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <functional>
+#include <gtest/gtest.h>
 #include <vector>
 
 using namespace layout_build;
@@ -65,7 +64,11 @@ INSTANTIATE_TEST_SUITE_P(
         BoxCase{"fraction of two empty leaves", [] { return Frac(T(L""), T(L"")); }, 14, 35, 17},
         BoxCase{"x squared", [] { return Sup(T(L"x"), T(L"2")); }, 16, 27, 19},
         BoxCase{"x sub 1", [] { return Sub(T(L"x"), T(L"1")); }, 16, 27, 8},
-        BoxCase{"row of ab and c/d", [] { return Row({T(L"ab"), Frac(T(L"c"), T(L"d"))}); }, 30, 35, 17},
+        BoxCase{"row of ab and c/d",
+                [] {
+                    return Row({T(L"ab"), Frac(T(L"c"), T(L"d"))});
+                },
+                30, 35, 17},
         BoxCase{"row of one child", [] { return Row({Frac(T(L"c"), T(L"d"))}); }, 14, 35, 17},
         BoxCase{"sum of empty parts", [] { return Sum(T(L""), T(L""), T(L"")); }, 28, 56, 28},
         BoxCase{"sum with a tall body", [] { return Sum(T(L"n"), T(L"k"), TallFraction()); }, 40, 73, 36},
@@ -74,9 +77,20 @@ INSTANTIATE_TEST_SUITE_P(
         BoxCase{"parentheses", [] { return RefCountPtr(new MUIParentheses(T(L"ab"))); }, 28, 20, 10},
         BoxCase{"absolute value", [] { return RefCountPtr(new MUIAbs(T(L"x"))); }, 20, 20, 10},
         BoxCase{"piecewise: no right fence",
-                [] { return RefCountPtr(new MUIPiecewise(Table(1, 2, {L"a", L"b"}))); }, 32, 20, 10},
-        BoxCase{"matrix", [] { return Table(2, 2, {L"a", L"bb", L"ccc", L"d"}); }, 50, 42, 8},
-        BoxCase{"matrix row on its tallest cell", [] { return Table(1, 2, {L"a", L"b"}); }, 26, 16, 8}),
+                [] {
+                    return RefCountPtr(new MUIPiecewise(Table(1, 2, {L"a", L"b"})));
+                },
+                32, 20, 10},
+        BoxCase{"matrix",
+                [] {
+                    return Table(2, 2, {L"a", L"bb", L"ccc", L"d"});
+                },
+                50, 42, 8},
+        BoxCase{"matrix row on its tallest cell",
+                [] {
+                    return Table(1, 2, {L"a", L"b"});
+                },
+                26, 16, 8}),
     [](const ::testing::TestParamInfo<BoxCase>& info) { return "Case" + std::to_string(info.index); });
 
 TEST_F(WithTestDisplay, AFractionCentresItsPartsAndDrawsTheBarOnTheAxis)
@@ -122,8 +136,8 @@ TEST_F(WithTestDisplay, ASumCentresItsLimitsOverTheSign)
     };
     const SumCase cases[] = {
         {"empty parts", Sum(T(L""), T(L""), T(L"")), 6, 0, 6, 40, 20, 20, L"sum level 0 at 0,16"},
-        {"a lower limit wider than the sign stays at x 0", Sum(T(L"n"), T(L"abcd"), T(L"k")), 12, 0, 0, 40, 32,
-         20, L"sum level 0 at 6,16"},
+        {"a lower limit wider than the sign stays at x 0", Sum(T(L"n"), T(L"abcd"), T(L"k")), 12, 0, 0, 40,
+         32, 20, L"sum level 0 at 6,16"},
         {"a tall body puts its top at y 0", Sum(T(L"n"), T(L"k"), TallFraction()), 6, 8, 6, 48, 20, 0,
          L"sum level 0 at 0,24"},
     };
@@ -150,12 +164,14 @@ TEST_F(WithTestDisplay, FencesAreCentredOnTheirContent)
     const RefCountPtr parentheses(new MUIParentheses(T(L"ab")));
     L(parentheses).Measure(0);
     L(parentheses).Draw(0, 0, 0);
-    EXPECT_EQ(display.calls, (std::vector<std::wstring>{L"( 0,0 6x20", L"text ab level 0 at 6,2", L") 22,0 6x20"}));
+    EXPECT_EQ(display.calls,
+              (std::vector<std::wstring>{L"( 0,0 6x20", L"text ab level 0 at 6,2", L") 22,0 6x20"}));
     display.calls.clear();
     const RefCountPtr abs(new MUIAbs(T(L"x")));
     L(abs).Measure(0);
     L(abs).Draw(0, 0, 0);
-    EXPECT_EQ(display.calls, (std::vector<std::wstring>{L"| 3,0 20", L"text x level 0 at 6,2", L"| 17,0 20"}));
+    EXPECT_EQ(display.calls,
+              (std::vector<std::wstring>{L"| 3,0 20", L"text x level 0 at 6,2", L"| 17,0 20"}));
 }
 
 TEST_F(WithTestDisplay, ARootHoldsItsContentAtTheRadicalsOffset)
@@ -200,15 +216,25 @@ public:
         width = 10 * static_cast<int>(text.size());
         height = 12;
     }
-    void GetParenthesisSize(int, int contentWidth, int contentHeight, int& fenceWidth, int& fenceHeight) override
+    void GetParenthesisSize(int, int contentWidth, int contentHeight, int& fenceWidth,
+                            int& fenceHeight) override
     {
         fenceWidth = contentWidth + 1;
         fenceHeight = contentHeight + 2;
     }
-    void DrawLeftParenthesis(int, int x, int, int, int) override { drawn.push_back(L"(" + std::to_wstring(x)); }
-    void DrawRightParenthesis(int, int x, int, int, int) override { drawn.push_back(L")" + std::to_wstring(x)); }
+    void DrawLeftParenthesis(int, int x, int, int, int) override
+    {
+        drawn.push_back(L"(" + std::to_wstring(x));
+    }
+    void DrawRightParenthesis(int, int x, int, int, int) override
+    {
+        drawn.push_back(L")" + std::to_wstring(x));
+    }
     void DrawCaret(int x, int, int) override { drawn.push_back(L"caret" + std::to_wstring(x)); }
-    void DrawSelection(int x1, int, int, int) override { drawn.push_back(L"selection" + std::to_wstring(x1)); }
+    void DrawSelection(int x1, int, int, int) override
+    {
+        drawn.push_back(L"selection" + std::to_wstring(x1));
+    }
 
     std::vector<std::wstring> measured;
     std::vector<std::wstring> drawn;
@@ -241,8 +267,8 @@ TEST(MathDisplaySystem, TheBaseAnswersOfADevice)
     device.DrawRightBrace(0, 2, 0, 0, 0);
     device.MoveCaret(3, 0, 0, 4, 0, 0);
     device.MoveSelection(5, 0, 0, 0, 6, 0, 0, 0);
-    EXPECT_EQ(device.drawn, (std::vector<std::wstring>{L"(1", L")2", L"caret3", L"caret4", L"selection5",
-                                                       L"selection6"}));
+    EXPECT_EQ(device.drawn,
+              (std::vector<std::wstring>{L"(1", L")2", L"caret3", L"caret4", L"selection5", L"selection6"}));
 }
 
 TEST(MathDisplaySystem, AScopePutsThePreviousDeviceBack)

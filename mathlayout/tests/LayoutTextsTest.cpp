@@ -7,9 +7,8 @@
 #include "mathlayout/tests/LayoutTestSupport.h"
 #include "mathlayout/tests/TestMathDisplay.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 
 using namespace layout_build;
 
@@ -60,60 +59,107 @@ INSTANTIATE_TEST_SUITE_P(
                  L"\\left (x\\right )"},
         TextCase{"absolute value", [] { return RefCountPtr(new MUIAbs(T(L"x"))); }, L"abs(x)",
                  L"\\left |x\\right |"},
-        TextCase{"sum", [] { return Sum(T(L"n"), T(L"k=1"), T(L"k")); }, L"sum(k,k=1,n)", L"\\sum_{k=1}^{n}k"},
+        TextCase{"sum", [] { return Sum(T(L"n"), T(L"k=1"), T(L"k")); }, L"sum(k,k=1,n)",
+                 L"\\sum_{k=1}^{n}k"},
         TextCase{"integral", [] { return IntegralFToB(); }, L"integrate(f,a,b)", L"\\int\\limits_{a}^{b}f"},
-        TextCase{"two rows of two cells", [] { return Table(2, 2, {L"a", L"b", L"c", L"d"}); },
+        TextCase{"two rows of two cells",
+                 [] {
+                     return Table(2, 2, {L"a", L"b", L"c", L"d"});
+                 },
                  L"{a,b},{c,d}", L"\\begin{array}{ll}a & b\\\\c & d\\end{array}"},
-        TextCase{"an empty second row is left out", [] { return Table(2, 2, {L"a", L"b"}); }, L"{a,b}",
-                 nullptr},
-        TextCase{"an empty first row keeps the comma of the second", [] { return Table(2, 2, {L"", L"", L"c"}); },
+        TextCase{"an empty second row is left out",
+                 [] {
+                     return Table(2, 2, {L"a", L"b"});
+                 },
+                 L"{a,b}", nullptr},
+        TextCase{"an empty first row keeps the comma of the second",
+                 [] {
+                     return Table(2, 2, {L"", L"", L"c"});
+                 },
                  L",{c}", nullptr},
-        TextCase{"an empty first cell drops its text, not the comma", [] { return Table(1, 2, {L"", L"b"}); },
+        TextCase{"an empty first cell drops its text, not the comma",
+                 [] {
+                     return Table(1, 2, {L"", L"b"});
+                 },
                  L"{,b}", nullptr},
-        TextCase{"piecewise definition", [] { return Piecewise(Table(2, 2, {L"a", L"b"})); },
+        TextCase{"piecewise definition",
+                 [] {
+                     return Piecewise(Table(2, 2, {L"a", L"b"}));
+                 },
                  L"piecewise({a,b})", L"\\left\\{\\begin{array}{ll}a & b\\\\ & \\end{array}\\right."},
-        TextCase{"one column", [] { return Table(3, 1, {L"a", L"b", L"c"}); }, L"a,b,c", nullptr},
-        TextCase{"one column stops at a bar in second place", [] { return Table(3, 1, {L"x", L" | x>0", L"y"}); },
+        TextCase{"one column",
+                 [] {
+                     return Table(3, 1, {L"a", L"b", L"c"});
+                 },
+                 L"a,b,c", nullptr},
+        TextCase{"one column stops at a bar in second place",
+                 [] {
+                     return Table(3, 1, {L"x", L" | x>0", L"y"});
+                 },
                  L"x", nullptr},
         TextCase{"an empty leaf", [] { return T(L""); }, L"", L""}),
     [](const ::testing::TestParamInfo<TextCase>& info) { return "Case" + std::to_string(info.index); });
 
 INSTANTIATE_TEST_SUITE_P(
     IntegralsInRows, LayoutTexts,
-    ::testing::Values(
-        TextCase{"followed by dx", [] { return Row({IntegralFToB(), T(L"dx")}); }, L"integrate(f,x,a,b)",
-                 L"\\int\\limits_{a}^{b}fdx"},
-        TextCase{"followed by dx+1", [] { return Row({IntegralFToB(), T(L"dx+1")}); }, L"integrate(f,x,a,b)+1",
-                 nullptr},
-        TextCase{"followed by d and a longer name", [] { return Row({IntegralFToB(), T(L"dt2*3")}); },
-                 L"integrate(f,t2,a,b)*3", nullptr},
-        TextCase{"alone", [] { return Row({IntegralFToB()}); }, L"integrate(f,a,b)", nullptr},
-        TextCase{"followed by d and a subscripted name",
-                 [] { return Row({IntegralFToB(), T(L"d"), Sub(T(L"x"), T(L"1")), T(L"+1")}); },
-                 L"integrate(f,x[1],a,b)+1", nullptr},
-        TextCase{"followed by d alone", [] { return Row({IntegralFToB(), T(L"d")}); }, L"integrate(f,a,b)d",
-                 nullptr},
-        TextCase{"followed by d and a digit", [] { return Row({IntegralFToB(), T(L"d2")}); },
-                 L"integrate(f,a,b)d2", nullptr},
-        TextCase{"followed by something else", [] { return Row({IntegralFToB(), T(L"+1")}); },
-                 L"integrate(f,a,b)+1", nullptr},
-        TextCase{"followed by a row that starts with dx", [] { return Row({IntegralFToB(), Row({T(L"dx"), T(L"+")})}); },
-                 L"integrate(f,x,a,b)+", nullptr}),
+    ::testing::Values(TextCase{"followed by dx",
+                               [] {
+                                   return Row({IntegralFToB(), T(L"dx")});
+                               },
+                               L"integrate(f,x,a,b)", L"\\int\\limits_{a}^{b}fdx"},
+                      TextCase{"followed by dx+1",
+                               [] {
+                                   return Row({IntegralFToB(), T(L"dx+1")});
+                               },
+                               L"integrate(f,x,a,b)+1", nullptr},
+                      TextCase{"followed by d and a longer name",
+                               [] {
+                                   return Row({IntegralFToB(), T(L"dt2*3")});
+                               },
+                               L"integrate(f,t2,a,b)*3", nullptr},
+                      TextCase{"alone", [] { return Row({IntegralFToB()}); }, L"integrate(f,a,b)", nullptr},
+                      TextCase{"followed by d and a subscripted name",
+                               [] {
+                                   return Row({IntegralFToB(), T(L"d"), Sub(T(L"x"), T(L"1")), T(L"+1")});
+                               },
+                               L"integrate(f,x[1],a,b)+1", nullptr},
+                      TextCase{"followed by d alone",
+                               [] {
+                                   return Row({IntegralFToB(), T(L"d")});
+                               },
+                               L"integrate(f,a,b)d", nullptr},
+                      TextCase{"followed by d and a digit",
+                               [] {
+                                   return Row({IntegralFToB(), T(L"d2")});
+                               },
+                               L"integrate(f,a,b)d2", nullptr},
+                      TextCase{"followed by something else",
+                               [] {
+                                   return Row({IntegralFToB(), T(L"+1")});
+                               },
+                               L"integrate(f,a,b)+1", nullptr},
+                      TextCase{"followed by a row that starts with dx",
+                               [] {
+                                   return Row({IntegralFToB(), Row({T(L"dx"), T(L"+")})});
+                               },
+                               L"integrate(f,x,a,b)+", nullptr}),
     [](const ::testing::TestParamInfo<TextCase>& info) { return "Case" + std::to_string(info.index); });
 
 INSTANTIATE_TEST_SUITE_P(
     LeavesInTeX, LayoutTexts,
-    ::testing::Values(
-        TextCase{"a Greek letter before a Latin one", [] { return T(L"\u03B1x"); }, L"\u03B1x", L"\\alpha x"},
-        TextCase{"a Greek letter in a row before a leaf", [] { return Row({T(L"\u03B1"), T(L"x")}); },
-                 L"\u03B1x", L"\\alpha x"},
-        TextCase{"the middle dot", [] { return T(L"2\u00B7x"); }, L"2\u00B7x", L"2\\cdot x"},
-        TextCase{"pi", [] { return T(L"\u03C0"); }, L"\u03C0", L"\\pi"},
-        TextCase{"TeX's special characters",
-                 [] { return T(L"\\{}$&#%~^_"); }, L"\\{}$&#%~^_",
-                 L"\\backslash\\{\\}\\$\\&\\#\\%\\sim\\hat{}\\_"},
-        TextCase{"a character without a TeX form", [] { return T(L"x\u221E"); }, L"x\u221E",
-                 L"x\\text{U+221E}"}),
+    ::testing::Values(TextCase{"a Greek letter before a Latin one", [] { return T(L"\u03B1x"); }, L"\u03B1x",
+                               L"\\alpha x"},
+                      TextCase{"a Greek letter in a row before a leaf",
+                               [] {
+                                   return Row({T(L"\u03B1"), T(L"x")});
+                               },
+                               L"\u03B1x", L"\\alpha x"},
+                      TextCase{"the middle dot", [] { return T(L"2\u00B7x"); }, L"2\u00B7x", L"2\\cdot x"},
+                      TextCase{"pi", [] { return T(L"\u03C0"); }, L"\u03C0", L"\\pi"},
+                      TextCase{"TeX's special characters", [] { return T(L"\\{}$&#%~^_"); }, L"\\{}$&#%~^_",
+                               L"\\backslash\\{\\}\\$\\&\\#\\%\\sim\\hat{}\\_"},
+                      TextCase{"a character without a TeX form", [] { return T(L"x\u221E"); }, L"x\u221E",
+                               L"x\\text{U+221E}"}),
     [](const ::testing::TestParamInfo<TextCase>& info) { return "Case" + std::to_string(info.index); });
 
 TEST(LayoutTexts, AddingARowToAPiecewiseDefinitionKeepsItsCells)
@@ -168,7 +214,8 @@ TEST_F(SubscriptedNames, AScalarOfASubscriptedVariableDrawsTheSubscriptOneLevelU
     const RefCountPtr layout = variable.BuildLayout(LayoutOptions());
     LayOut(layout);
     L(layout).Draw(0, 0, 0);
-    EXPECT_EQ(display.calls, (std::vector<std::wstring>{L"text x level 0 at 0,0", L"text 1 level 1 at 8,11"}));
+    EXPECT_EQ(display.calls,
+              (std::vector<std::wstring>{L"text x level 0 at 0,0", L"text 1 level 1 at 8,11"}));
 }
 
 TEST(SubscriptedNamesWithPlainTexts, ShowTheirTextThroughAFactoryOfTextsOnly)
