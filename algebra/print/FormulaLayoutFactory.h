@@ -24,8 +24,9 @@ public:
     // A counted pointer to a new text leaf holding the text.
     virtual RefCountPtr NewMUIString(const std::wstring& text) const = 0;
 
-    // The first layout followed by the second: empty texts vanish, adjacent
-    // texts join into one leaf, rows extend, anything else starts a row.
+    // The first layout followed by the second, as a new layout: empty texts
+    // vanish, a text joins the text leaf it follows, a row's children follow
+    // a row's, anything else starts a row.
     virtual RefCountPtr MUIAppend(const RefCountPtr& first, const RefCountPtr& second) const;
     // The layout in round brackets; a text leaf gets them into its text.
     virtual RefCountPtr WrapInParentheses(const RefCountPtr& layout) const;

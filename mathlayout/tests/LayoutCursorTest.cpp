@@ -299,3 +299,22 @@ TEST_F(Cursor, ASumMovesBetweenItsLimitsAndItsBody)
             EXPECT_EQ(cursor, c.to);
     }
 }
+
+TEST_F(Cursor, ASelectionReportsItsCaretsAndEnds)
+{
+    const RefCountPtr row = AbFractionCd();
+    const MUISelection selection(row, 4, 1);
+    int x1 = -1, top = -1, x2 = -1, bottom = -1;
+    selection.SelectionGeometry(x1, top, x2, bottom);
+    EXPECT_EQ(x1, 8);
+    EXPECT_EQ(x2, 38);
+    EXPECT_EQ(top, 0);
+    EXPECT_EQ(bottom, 35);
+    EXPECT_EQ(selection.StartCursor(), (MUICursor{row, 1}));
+    EXPECT_EQ(selection.EndCursor(), (MUICursor{row, 4}));
+    int x = -1;
+    MUICursor{ChildOf(row, 2), 1}.CaretGeometry(x, top, bottom);
+    EXPECT_EQ(x, 38);
+    EXPECT_EQ(top, 9);
+    EXPECT_EQ(bottom, 25);
+}
