@@ -6,9 +6,10 @@
 #include "algebra/expr/SymExpressionObject.h"
 #include "algebra/print/LayoutOptions.h"
 #include "fuzz/FuzzText.h"
-#include "mathlayout/MUIObject.h"
+#include "fuzz/LayoutExercise.h"
 #include "mathlayout/MathLayoutLibrary.h"
 #include "mathlayout/MathMLTextEntry.h"
+#include "mathlayout/layout/MUIObject.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -39,6 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (!layout)
             std::abort();
         LinearTextOf(layout);
+        ExerciseLayout(layout);
         RefCountPtr again;
         if (!MathMLToMUIObject(again, L"<math>" + MathMLOf(layout) + L"</math>"))
             std::abort();

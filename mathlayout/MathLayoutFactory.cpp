@@ -1,6 +1,6 @@
 #include "mathlayout/MathLayoutFactory.h"
 
-#include "mathlayout/MUICompositeObjects.h"
+#include "mathlayout/layout/MUICompositeObjects.h"
 
 RefCountPtr MathLayoutFactory::NewMUIString(const std::wstring& text) const
 {
@@ -15,6 +15,11 @@ RefCountPtr MathLayoutFactory::MUIAppend(const RefCountPtr& first, const RefCoun
 RefCountPtr MathLayoutFactory::WrapInParentheses(const RefCountPtr& layout) const
 {
     return ::WrapInParentheses(layout);
+}
+
+RefCountPtr MathLayoutFactory::NewMUISubscript(const std::wstring& base, const std::wstring& subscript) const
+{
+    return RefCountPtr(new MUISubscript(::NewMUIString(base), ::NewMUIString(subscript)));
 }
 
 RefCountPtr MathLayoutFactory::NewMUIDivide(const RefCountPtr& numerator,

@@ -10,6 +10,7 @@ public:
     RefCountPtr NewMUIString(const std::wstring& text) const override;
     RefCountPtr MUIAppend(const RefCountPtr& first, const RefCountPtr& second) const override;
     RefCountPtr WrapInParentheses(const RefCountPtr& layout) const override;
+    RefCountPtr NewMUISubscript(const std::wstring& base, const std::wstring& subscript) const override;
     RefCountPtr NewMUIDivide(const RefCountPtr& numerator, const RefCountPtr& denominator) const override;
     RefCountPtr NewMUISuperscript(const RefCountPtr& base, const RefCountPtr& exponent) const override;
     RefCountPtr NewMUISqrt(const RefCountPtr& radicand) const override;

@@ -2,13 +2,12 @@
 
 #include "fileformat/xml/XmlText.h"
 #include "mathlayout/CharacterEntityTable.h"
-#include "mathlayout/MUICompositeObjects.h"
-
-#include <xercesc/dom/DOMElement.hpp>
-#include <xercesc/dom/DOMNode.hpp>
+#include "mathlayout/layout/MUICompositeObjects.h"
 
 #include <algorithm>
 #include <set>
+#include <xercesc/dom/DOMElement.hpp>
+#include <xercesc/dom/DOMNode.hpp>
 
 namespace
 {
@@ -38,7 +37,7 @@ bool IsRowElement(const std::wstring& name)
 
 bool IsStructureElement(const std::wstring& name)
 {
-    static const std::set<std::wstring> names = {L"mfrac", L"msub",  L"msup",  L"munderover",
+    static const std::set<std::wstring> names = {L"mfrac", L"msub",   L"msup",   L"munderover",
                                                  L"mtr",   L"mtable", L"mfenced"};
     return names.count(name) != 0;
 }
@@ -76,8 +75,11 @@ void ZRMuiObjectVisitor::StartElement(xercesc::DOMElement* element)
         OpenElement open{name, ObjectCount(), {}};
         if (name == L"mfenced")
         {
+            // Absent fences are MathML's defaults.
             const bool hasOpen = element->hasAttribute(u"open");
             open.SetAttribute(L"open", hasOpen ? WideFromXmlText(element->getAttribute(u"open")) : L"(");
+            const bool hasClose = element->hasAttribute(u"close");
+            open.SetAttribute(L"close", hasClose ? WideFromXmlText(element->getAttribute(u"close")) : L")");
         }
         else if (name == L"mtable")
             openTables.push_back(OpenTable{ObjectCount(), {}});
@@ -113,7 +115,7 @@ void ZRMuiObjectVisitor::EndRow(const OpenElement& row)
         IsSumOrIntegral(ObjectAt(static_cast<size_t>(pending))))
     {
         const RefCountPtr body = PopAsOne(static_cast<size_t>(pending) + 1);
-        static_cast<MUITernaryObject*>(AsMUIObject(ObjectAt(static_cast<size_t>(pending))))->SetBody(body);
+        static_cast<MUISummation*>(AsMUIObject(ObjectAt(static_cast<size_t>(pending))))->SetBody(body);
     }
     const RefCountPtr content = PopAsOne(row.stackSize);
     if (row.name == L"msqrt")
@@ -152,6 +154,10 @@ void ZRMuiObjectVisitor::EndStructure(const std::wstring& name, const OpenElemen
             content = NewEmptyMUIString();
         if (open.Attribute(L"open") == L"|")
             objectStack.push_back(RefCountPtr(new MUIAbs(content)));
+        // A left brace with no closing fence is how a piecewise value writes
+        // itself.
+        else if (open.Attribute(L"open") == L"{" && open.Attribute(L"close").empty())
+            objectStack.push_back(RefCountPtr(new MUIPiecewise(content)));
         else
             objectStack.push_back(RefCountPtr(new MUIParentheses(content)));
         return;
@@ -263,7 +269,7 @@ RefCountPtr ZRMuiObjectVisitor::PopAsOne(size_t from)
     auto* row = new MUILinearObject();
     const RefCountPtr layout(row);
     while (objectStack.size() > from)
-        row->Prepend(PopObject());
+        row->AddFront(PopObject());
     return layout;
 }
 

@@ -109,6 +109,15 @@ std::wstring ReplaceCharacters(const std::wstring& text,
     return result;
 }
 
+void AppendTeX(std::wstring& text, const std::wstring& more)
+{
+    if (!more.empty() && IsAsciiLetter(more.front()) && EndsWithControlWord(text))
+    {
+        text += L' ';
+    }
+    text += more;
+}
+
 UnicodeConverterTables BuildUnicodeConverterTables(UnicodeLetterSpeller spellLetter,
                                                    const std::wstring& finalSigmaName)
 {

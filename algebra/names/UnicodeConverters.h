@@ -45,6 +45,11 @@ UnicodeConverterTables BuildUnicodeConverterTables(UnicodeLetterSpeller spellLet
 std::wstring ReplaceCharacters(const std::wstring& text,
                                const std::function<const std::wstring*(wchar_t)>& replacementOf);
 
+// Adds the TeX text more to text, with a blank between them when text ends with
+// a control word and more starts with a letter ("\alpha" and "x" give
+// "\alpha x", not the unknown word "\alphax").
+void AppendTeX(std::wstring& text, const std::wstring& more);
+
 // Converts between Greek letters and one outside system's spellings of them.
 // A converter holds no state of its own and is made where it is needed.
 class AlgebraSystemUnicodeConverter

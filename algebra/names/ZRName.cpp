@@ -149,7 +149,13 @@ std::wstring AbstractName::MathMLText() const
 RefCountPtr AbstractName::ToMUI() const
 {
     const FormulaLayoutFactory* factory = FormulaLayoutFactory::Installed();
-    return factory ? factory->NewMUIString(Text()) : RefCountPtr();
+    if (!factory)
+        return RefCountPtr();
+    std::wstring base;
+    std::wstring subscript;
+    if (GetSubscriptParts(base, subscript))
+        return factory->NewMUISubscript(base, subscript);
+    return factory->NewMUIString(Text());
 }
 
 bool AbstractName::GetSubscriptParts(std::wstring&, std::wstring&) const

@@ -51,8 +51,9 @@ public:
     // The body of a content-MathML "ci" element, with the characters that
     // would be markup escaped.
     virtual std::wstring MathMLText() const;
-    // The formula layout of the name: a text leaf of the plain text, made by
-    // the installed layout factory (empty without one).
+    // The formula layout of the name, made by the installed layout factory
+    // (empty without one): a text leaf of the plain text, or for a
+    // subscripted name its NewMUISubscript of the base and the subscript.
     virtual RefCountPtr ToMUI() const;
 
     // Kind and parts.

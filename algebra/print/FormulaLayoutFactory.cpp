@@ -25,6 +25,12 @@ RefCountPtr FormulaLayoutFactory::WrapInParentheses(const RefCountPtr&) const
     return RefCountPtr();
 }
 
+RefCountPtr FormulaLayoutFactory::NewMUISubscript(const std::wstring& base,
+                                                  const std::wstring& subscript) const
+{
+    return NewMUIString(base + L"[" + subscript + L"]");
+}
+
 RefCountPtr FormulaLayoutFactory::NewMUIDivide(const RefCountPtr&, const RefCountPtr&) const
 {
     return RefCountPtr();

@@ -13,9 +13,8 @@
 // they answer empty pointers.
 //
 // Every layout handed in is one the same factory made (or an empty pointer,
-// which stands for nothing); the factory may change a row handed to MUIAppend
-// in place, so a caller hands in layouts it does not use elsewhere. The base
-// makes text leaves only: its structured operations answer empty pointers and
+// which stands for nothing); layouts are values, which no operation changes.
+// The base makes text leaves only: its structured operations answer empty pointers and
 // empty text, so that a factory for plain texts needs to give no more.
 class FormulaLayoutFactory
 {
@@ -25,12 +24,16 @@ public:
     // A counted pointer to a new text leaf holding the text.
     virtual RefCountPtr NewMUIString(const std::wstring& text) const = 0;
 
-    // The first layout followed by the second: empty texts vanish, adjacent
-    // texts join into one leaf, rows extend, anything else starts a row.
+    // The first layout followed by the second, as a new layout: empty texts
+    // vanish, a text joins the text leaf it follows, a row's children follow
+    // a row's, anything else starts a row.
     virtual RefCountPtr MUIAppend(const RefCountPtr& first, const RefCountPtr& second) const;
     // The layout in round brackets; a text leaf gets them into its text.
     virtual RefCountPtr WrapInParentheses(const RefCountPtr& layout) const;
 
+    // A subscripted name: the base text with the subscript text lowered. The
+    // base gives the name's text leaf, base "[" subscript "]".
+    virtual RefCountPtr NewMUISubscript(const std::wstring& base, const std::wstring& subscript) const;
     // A fraction, the numerator above the denominator.
     virtual RefCountPtr NewMUIDivide(const RefCountPtr& numerator, const RefCountPtr& denominator) const;
     // A base with its exponent raised.

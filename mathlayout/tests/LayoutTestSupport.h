@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mathlayout/MUICompositeObjects.h"
+#include "mathlayout/layout/MUICompositeObjects.h"
 
 #include <string>
 
@@ -66,13 +66,13 @@ inline std::wstring Describe(const RefCountPtr& layout)
         return Described(L"sqrt", {root->Child()});
     if (const auto* fraction = dynamic_cast<const MUIDivide*>(object))
         return Described(L"frac", {fraction->First(), fraction->Second()});
-    if (const auto* power = dynamic_cast<const MUISuperscript*>(object))
-        return Described(L"sup", {power->First(), power->Second()});
     if (const auto* subscript = dynamic_cast<const MUISubscript*>(object))
         return Described(L"sub", {subscript->First(), subscript->Second()});
-    if (const auto* sum = dynamic_cast<const MUISummation*>(object))
-        return Described(L"sum", {sum->First(), sum->Second(), sum->Third()});
+    if (const auto* power = dynamic_cast<const MUISuperscript*>(object))
+        return Described(L"sup", {power->First(), power->Second()});
     if (const auto* integral = dynamic_cast<const MUIIntegration*>(object))
         return Described(L"int", {integral->First(), integral->Second(), integral->Third()});
+    if (const auto* sum = dynamic_cast<const MUISummation*>(object))
+        return Described(L"sum", {sum->First(), sum->Second(), sum->Third()});
     return L"?";
 }

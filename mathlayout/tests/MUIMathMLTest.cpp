@@ -1,4 +1,4 @@
-#include "mathlayout/MUICompositeObjects.h"
+#include "mathlayout/layout/MUICompositeObjects.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ RefCountPtr Row(std::initializer_list<RefCountPtr> children)
     auto* row = new MUILinearObject();
     RefCountPtr layout(row);
     for (auto child = std::rbegin(children); child != std::rend(children); ++child)
-        row->Prepend(*child);
+        row->AddFront(*child);
     return layout;
 }
 

@@ -1,6 +1,6 @@
-#include "mathlayout/MUIObject.h"
+#include "mathlayout/layout/MUIObject.h"
 
-#include "mathlayout/MUICompositeObjects.h"
+#include "mathlayout/layout/MUICompositeObjects.h"
 #include "mathlayout/tests/LayoutTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -42,10 +42,10 @@ TEST(MUIAppend, JoinsByTheRulesOfTheFirstObject)
         {"a fraction then a text start a row", Fraction(L"1", L"x"), Text(L"+"), L"row[frac[1|x]|+]"},
         {"a row takes a text into its last text", RowOf(Fraction(L"1", L"x"), Text(L"+")), Text(L"y"),
          L"row[frac[1|x]|+y]"},
-        {"a row merges a row", RowOf(Fraction(L"1", L"x"), Text(L"+")),
-         RowOf(Text(L"y"), Fraction(L"1", L"z")), L"row[frac[1|x]|+y|frac[1|z]]"},
-        {"a text joins the first text of a row", Text(L"a"), RowOf(Text(L"b"), Fraction(L"1", L"z")),
-         L"row[ab|frac[1|z]]"},
+        {"a row takes a row's children as they are", RowOf(Fraction(L"1", L"x"), Text(L"+")),
+         RowOf(Text(L"y"), Fraction(L"1", L"z")), L"row[frac[1|x]|+|y|frac[1|z]]"},
+        {"a text before a row stays its own leaf", Text(L"a"), RowOf(Text(L"b"), Fraction(L"1", L"z")),
+         L"row[a|b|frac[1|z]]"},
     };
     for (const AppendCase& c : cases)
     {
@@ -54,16 +54,17 @@ TEST(MUIAppend, JoinsByTheRulesOfTheFirstObject)
     }
 }
 
-TEST(MUIAppend, ARowExtendsItselfAndAnyOtherObjectStaysUnchanged)
+TEST(MUIAppend, NoObjectChangesItself)
 {
     const RefCountPtr row = RowOf(Fraction(L"1", L"x"), Text(L"+"));
-    EXPECT_EQ(MUIAppend(row, Text(L"y")).Get(), row.Get());
+    EXPECT_NE(MUIAppend(row, Text(L"y")).Get(), row.Get());
+    EXPECT_EQ(Describe(row), L"row[frac[1|x]|+]");
     const RefCountPtr leaf = Text(L"x");
     MUIAppend(leaf, Text(L"y"));
     EXPECT_EQ(Describe(leaf), L"x");
     const RefCountPtr self = RowOf(Text(L"a"), Fraction(L"1", L"x"));
-    MUIAppend(self, self);
-    EXPECT_EQ(Describe(self), L"row[a|frac[1|x]|a|frac[1|x]]");
+    EXPECT_EQ(Describe(MUIAppend(self, self)), L"row[a|frac[1|x]|a|frac[1|x]]");
+    EXPECT_EQ(Describe(self), L"row[a|frac[1|x]]");
 }
 
 TEST(MUIObject, WrapInParenthesesBracketsTextsInTheirText)
@@ -85,23 +86,27 @@ TEST(MUIObject, KindsAndLinearTexts)
     const TextCase cases[] = {
         {"text", Text(L"x"), MUIStringKind, L"x"},
         {"row", RowOf(Text(L"2"), Fraction(L"1", L"x")), MUILinearKind, L"2(1)/(x)"},
-        {"fraction", Fraction(L"1", L"x"), MUIOtherKind, L"(1)/(x)"},
-        {"superscript", RefCountPtr(new MUISuperscript(Text(L"x"), Text(L"2"))), MUIOtherKind, L"(x)^(2)"},
-        {"square root", RefCountPtr(new MUISqrt(Text(L"x"))), MUIOtherKind, L"sqrt(x)"},
-        {"absolute value", RefCountPtr(new MUIAbs(Text(L"x"))), MUIOtherKind, L"abs(x)"},
-        {"parentheses", RefCountPtr(new MUIParentheses(Fraction(L"1", L"x"))), MUIOtherKind, L"((1)/(x))"},
-        {"piecewise", RefCountPtr(new MUIPiecewise(Text(L"x"))), MUIOtherKind, L"piecewise(x)"},
+        {"fraction", Fraction(L"1", L"x"), MUIDivideKind, L"(1)/(x)"},
+        {"superscript", RefCountPtr(new MUISuperscript(Text(L"x"), Text(L"2"))), MUISuperscriptKind,
+         L"x^(2)"},
+        {"subscript", RefCountPtr(new MUISubscript(Text(L"x"), Text(L"1"))), MUISubscriptKind, L"x[1]"},
+        {"square root", RefCountPtr(new MUISqrt(Text(L"x"))), MUISqrtKind, L"sqrt(x)"},
+        {"absolute value", RefCountPtr(new MUIAbs(Text(L"x"))), MUIAbsKind, L"abs(x)"},
+        {"parentheses", RefCountPtr(new MUIParentheses(Fraction(L"1", L"x"))), MUIParenthesesKind,
+         L"((1)/(x))"},
+        {"piecewise", RefCountPtr(new MUIPiecewise(Text(L"x"))), MUIPiecewiseKind, L"piecewise(x)"},
         {"summation", RefCountPtr(new MUISummation(Text(L"n"), Text(L"k=1"), Text(L"k"))), MUISummationKind,
          L"sum(k,k=1,n)"},
         {"integration", RefCountPtr(new MUIIntegration(Text(L"1"), Text(L"0"), Text(L"x"))),
          MUIIntegrationKind, L"integrate(x,0,1)"},
-        {"table", RefCountPtr(new MUIArray(2, 2)), MUIOtherKind, L"{{,},{,}}"},
+        {"table of empty cells", RefCountPtr(new MUIArray(2, 2)), MUIArrayKind, L""},
+        {"base object", RefCountPtr(new MUIObject()), MUIOtherKind, L""},
     };
     for (const TextCase& c : cases)
     {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(AsMUIObject(c.layout)->Kind(), c.kind);
-        EXPECT_EQ(AsMUIObject(c.layout)->LinearText(), c.linear);
+        EXPECT_EQ(AsMUIObject(c.layout)->ToLinearText(), c.linear);
     }
     EXPECT_EQ(LinearTextOf(RefCountPtr()), L"");
 }
@@ -115,9 +120,9 @@ TEST(MUIArray, CellsStartEmptyAndAreReplacedInsideTheTable)
     table.SetCell(1, 0, Text(L"x"));
     table.SetCell(2, 0, Text(L"outside"));
     table.SetCell(0, -1, Text(L"outside"));
-    EXPECT_EQ(table.LinearText(), L"{{},{x}}");
+    EXPECT_EQ(table.ToLinearText(), L",x");
     EXPECT_FALSE(table.Cell(0, 1));
     MUIArray none(-1, 3);
     EXPECT_EQ(none.Rows(), 0);
-    EXPECT_EQ(none.LinearText(), L"{}");
+    EXPECT_EQ(none.ToLinearText(), L"");
 }

@@ -1,13 +1,12 @@
 // Replays the MathML fuzz target's seed corpus and every input that once made
 // it fail, through both readers.
 
-#include "mathlayout/MUIObject.h"
+#include "fuzz/FuzzFiles.h"
+#include "fuzz/LayoutExercise.h"
 #include "mathlayout/MathMLTextEntry.h"
+#include "mathlayout/layout/MUIObject.h"
 
 #include <gtest/gtest.h>
-
-#include "fuzz/FuzzFiles.h"
-
 #include <string>
 #include <vector>
 
@@ -26,8 +25,8 @@ struct Reading
     bool layout = false;
 };
 
-// What the target does: both readers, and the layout read written and read
-// again.
+// What the target does: both readers, the layout read written and read
+// again, and laid out, drawn and walked.
 Reading ReadBoth(const std::wstring& text)
 {
     Reading reading;
@@ -42,6 +41,7 @@ Reading ReadBoth(const std::wstring& text)
         RefCountPtr again;
         EXPECT_TRUE(MathMLToMUIObject(again, L"<math>" + MathMLOf(layout) + L"</math>"));
         EXPECT_EQ(LinearTextOf(again), LinearTextOf(layout));
+        ExerciseLayout(layout);
     }
     return reading;
 }

@@ -6,7 +6,7 @@
 #include "algebra/scalar/SymScalar.h"
 #include "algebra/scalar/SymScalarComparison.h"
 #include "geometry/values/SymVector.h"
-#include "mathlayout/MUIObject.h"
+#include "mathlayout/layout/MUIObject.h"
 #include "mathlayout/MathMLTextEntry.h"
 #include "mathlayout/tests/DocumentTextSupport.h"
 
