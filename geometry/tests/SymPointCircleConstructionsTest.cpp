@@ -647,3 +647,23 @@ TEST(ExactTriangleSolve, ThePointsAreExactAndDrawnAlike)
     EXPECT_NEAR(length(b, c), 4, Tolerance);
     EXPECT_NEAR(length(c, a), 3, Tolerance);
 }
+
+// A circle of given radius 5 through (0, 0) and (6, 0), drawn above them:
+// the centre (3, 4) named (u, v), the radius the given one, and the
+// radius-given bit clear again afterwards.
+TEST(CircleOfGivenRadiusFromTwoConditions, IsTheDrawnCircle)
+{
+    ExactFigure f;
+    gobject* circle = f.AddCircle(2.5, 3.5, 1);
+    edge* first = f.Join(f.AddPoint(0, 0), circle, On(At(0, 0)));
+    edge* second = f.Join(f.AddPoint(6, 0), circle, On(At(6, 0)));
+    const SymScalar given = Variable(L"\u03C1", 5);
+    edge* radius = static_cast<edge*>(f.Hold(new SymRadius(circle, given)));
+    SymConstructCDDRadius step(&f.library, circle, first, second, nullptr, radius);
+    RunStep(step);
+    ASSERT_TRUE(circle->has_flag(gobject::SymbolicPassFlag));
+    ExpectAt(circle, 3, 4);
+    EXPECT_TRUE(SameExpression(ExactRadius(circle), given));
+    EXPECT_EQ(NameOf(ExactCentre(circle).X()), L"u[0]");
+    EXPECT_FALSE(circle->has_status(gobject::GivenValueStatus));
+}
