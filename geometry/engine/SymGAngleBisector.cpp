@@ -17,8 +17,8 @@ std::unique_ptr<construction> SymGAngleBisector::construction_for(int32_t peeled
     switch (peeled)
     {
     case 2:
-        return std::make_unique<SymConstructAngleBisectorMidLine>(Context(), member(0), member(1), first_sign(),
-                                                                  second_sign(), member(2));
+        return std::make_unique<SymConstructAngleBisectorMidLine>(Context(), member(0), member(1),
+                                                                  first_sign(), second_sign(), member(2));
     case 1:
         return std::make_unique<SymConstructReflection>(Context(), member(0), member(2), member(1));
     default:

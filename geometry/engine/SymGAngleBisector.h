@@ -11,8 +11,8 @@ class SymGAngleBisector : public gangle_bisector, public SymGeomObj
 public:
     // The bisector may be null: adding the relation then creates it. Each
     // sign is +1 or -1.
-    SymGAngleBisector(SymGeometryFormulas* context, gobject* first_line, gobject* second_line, gobject* bisector,
-                      int32_t first_sign, int32_t second_sign)
+    SymGAngleBisector(SymGeometryFormulas* context, gobject* first_line, gobject* second_line,
+                      gobject* bisector, int32_t first_sign, int32_t second_sign)
         : gangle_bisector(first_line, second_line, bisector, first_sign, second_sign), SymGeomObj(context)
     {
     }

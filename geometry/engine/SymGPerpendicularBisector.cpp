@@ -17,7 +17,8 @@ std::unique_ptr<construction> SymGPerpendicularBisector::construction_for(int32_
     switch (peeled)
     {
     case 2:
-        return std::make_unique<SymConstructPerpendicularBisector>(Context(), member(0), member(1), member(2));
+        return std::make_unique<SymConstructPerpendicularBisector>(Context(), member(0), member(1),
+                                                                   member(2));
     case 1:
         return std::make_unique<SymConstructReflection>(Context(), member(0), member(2), member(1));
     default:

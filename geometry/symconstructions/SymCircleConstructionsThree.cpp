@@ -54,7 +54,8 @@ std::optional<SymCircle> CircleWithOneLine(const SymGeometryFormulas& library, c
     const SymPoint pa = Exact(a.given).GetPoint();
     const SymPoint pb = Exact(b.given).GetPoint();
     const SymLine line = Exact(l.given).GetLine();
-    if (PutsPointOn(a, circle) && PutsPointOn(b, circle) && l.constraint->kind_code() == graph_kind::gtangency)
+    if (PutsPointOn(a, circle) && PutsPointOn(b, circle) &&
+        l.constraint->kind_code() == graph_kind::gtangency)
     {
         if (SymConstruction::AreIncident(*a.given, *l.given))
             return library.CircleThroughTwoPointsTouchingLine(pa, pb, line);
@@ -96,10 +97,12 @@ int32_t SymConstructCDDD::ComputeCircle(SymCircle& out) const
         gobject* given = e.OtherEnd(circle);
         if (!given || !SymBasicGeomObj::FromGobject(given))
             return 1;
-        c.push_back({given, &e, NeighbourOffset(e, given, side_at(i)), radius_coefficient(e, *circle, side_at(i)),
-                     side_at(i), object_shape::is_line_like(*given)});
+        c.push_back({given, &e, NeighbourOffset(e, given, side_at(i)),
+                     radius_coefficient(e, *circle, side_at(i)), side_at(i),
+                     object_shape::is_line_like(*given)});
     }
-    std::stable_sort(c.begin(), c.end(), [](const Condition& a, const Condition& b) { return !a.line && b.line; });
+    std::stable_sort(c.begin(), c.end(),
+                     [](const Condition& a, const Condition& b) { return !a.line && b.line; });
     const auto lines = std::count_if(c.begin(), c.end(), [](const Condition& x) { return x.line; });
     const SymGeometryFormulas& library = *Library();
     const int32_t o = configuration();
@@ -119,12 +122,14 @@ int32_t SymConstructCDDD::ComputeCircle(SymCircle& out) const
         found = CircleWithOneLine(library, *circle, c[0], c[1], c[2], o);
         break;
     case 2:
-        found = library.CircleFromCentreAndTwoLines(centre(c[0]), c[0].offset, c[0].coefficient, LineConditionOf(c[1]),
-                                                    AreIncident(*c[0].given, *c[1].given), LineConditionOf(c[2]),
-                                                    AreIncident(*c[0].given, *c[2].given), o, true);
+        found = library.CircleFromCentreAndTwoLines(
+            centre(c[0]), c[0].offset, c[0].coefficient, LineConditionOf(c[1]),
+            AreIncident(*c[0].given, *c[1].given), LineConditionOf(c[2]),
+            AreIncident(*c[0].given, *c[2].given), o, true);
         break;
     default:
-        found = library.CircleFromThreeLines(LineConditionOf(c[0]), LineConditionOf(c[1]), LineConditionOf(c[2]));
+        found =
+            library.CircleFromThreeLines(LineConditionOf(c[0]), LineConditionOf(c[1]), LineConditionOf(c[2]));
         break;
     }
     if (!found)

@@ -20,9 +20,8 @@
 #include "geometry/values/ConstructionFormulas.h"
 #include "geometry/values/SymGeometryFormulas.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -186,21 +185,23 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TwoConditionCase{"two_points_above", AtDistance(At(0, 0), 5), AtDistance(At(6, 0), 5), 3, 3.5, 3, 4},
         TwoConditionCase{"two_points_below", AtDistance(At(0, 0), 5), AtDistance(At(6, 0), 5), 3, -3, 3, -4},
-        TwoConditionCase{"two_points_unequal", AtDistance(At(0, 0), 5), AtDistance(At(3, 0), 4), 2.5, 4.2, 3, 4},
+        TwoConditionCase{"two_points_unequal", AtDistance(At(0, 0), 5), AtDistance(At(3, 0), 4), 2.5, 4.2, 3,
+                         4},
         TwoConditionCase{"two_points_unequal_below", AtDistance(At(3, 0), 4), AtDistance(At(0, 0), 5), 2.5,
                          -4.2, 3, -4},
         TwoConditionCase{"on_two_lines", On(Line(0, 1, -1)), On(Line(1, 0, -2)), 1.5, 1.5, 2, 1},
-        TwoConditionCase{"at_distances_from_two_lines", AtDistance(Line(0, 1, 0), 1), AtDistance(Line(1, 0, 0), 2),
-                         2.2, 0.8, 2, 1},
+        TwoConditionCase{"at_distances_from_two_lines", AtDistance(Line(0, 1, 0), 1),
+                         AtDistance(Line(1, 0, 0), 2), 2.2, 0.8, 2, 1},
         TwoConditionCase{"at_distances_below_and_left", AtDistance(Line(0, 1, 0), 1),
                          AtDistance(Line(1, 0, 0), 2), -2.2, -0.8, -2, -1},
         TwoConditionCase{"line_then_point_right", On(Line(0, 1, 0)), AtDistance(At(3, 4), 5), 5.5, 0.3, 6, 0},
         TwoConditionCase{"line_then_point_left", On(Line(0, 1, 0)), AtDistance(At(3, 4), 5), 0.3, -0.2, 0, 0},
         TwoConditionCase{"point_then_line_right", AtDistance(At(3, 4), 5), On(Line(0, 1, 0)), 5.5, 0.3, 6, 0},
         TwoConditionCase{"point_then_line_left", AtDistance(At(3, 4), 5), On(Line(0, 1, 0)), 0.3, -0.2, 0, 0},
-        TwoConditionCase{"line_through_the_centre", On(Line(0, 1, 0)), AtDistance(At(1, 0), 2), -0.8, 0.1, -1, 0},
-        TwoConditionCase{"offset_line_and_point", AtDistance(Line(0, 1, 0), 1), AtDistance(At(0, 0), std::sqrt(2.0)),
-                         0.9, 1.1, 1, 1},
+        TwoConditionCase{"line_through_the_centre", On(Line(0, 1, 0)), AtDistance(At(1, 0), 2), -0.8, 0.1, -1,
+                         0},
+        TwoConditionCase{"offset_line_and_point", AtDistance(Line(0, 1, 0), 1),
+                         AtDistance(At(0, 0), std::sqrt(2.0)), 0.9, 1.1, 1, 1},
         TwoConditionCase{"point_and_offset_line", AtDistance(At(0, 0), std::sqrt(2.0)),
                          AtDistance(Line(0, 1, 0), 1), -0.9, 1.1, -1, 1}),
     [](const auto& info) { return std::string(info.param.what); });
@@ -267,12 +268,13 @@ TEST_P(ObjectFromOneCondition, MovesAlongTheLocusWithANewVariable)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ObjectFromOneCondition,
-    ::testing::Values(OneConditionCase{"point_at_distance_from_point", AtDistance(At(1, 1), 2), false, 1, 5, 1, 3,
-                                       L"\u03B8[0]"},
+    ::testing::Values(OneConditionCase{"point_at_distance_from_point", AtDistance(At(1, 1), 2), false, 1, 5,
+                                       1, 3, L"\u03B8[0]"},
                       OneConditionCase{"point_on_line", On(Line(0, 1, -2)), false, 3, 5, 3, 2, L"d[0]"},
-                      OneConditionCase{"point_at_distance_from_line", AtDistance(Line(0, 1, 0), 1), false, 4, 3, 4,
-                                       1, L"d[0]"},
-                      OneConditionCase{"circle_through_point", On(At(0, 0)), true, 0, -4, 0, -1, L"\u03B8[0]"}),
+                      OneConditionCase{"point_at_distance_from_line", AtDistance(Line(0, 1, 0), 1), false, 4,
+                                       3, 4, 1, L"d[0]"},
+                      OneConditionCase{"circle_through_point", On(At(0, 0)), true, 0, -4, 0, -1,
+                                       L"\u03B8[0]"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 // A point on a circle is recorded at its angle seen from the circle's
@@ -324,15 +326,15 @@ TEST_P(CircleWithFreeRadius, GetsARadiusVariable)
     EXPECT_NEAR(circle->radius().Value(), c.r, Tolerance);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CircleWithFreeRadius,
-    ::testing::Values(
-        // Through (0, 0) and (4, 0) with radius sqrt(5): centre (2, 1).
-        FreeRadiusCase{"through_two_points", On(At(0, 0)), On(At(4, 0)), 2, 0.8, std::sqrt(5.0), 2, 1,
-                       std::sqrt(5.0)},
-        // Touching the lines y = 0 and x = 0 with radius 1.
-        FreeRadiusCase{"touching_two_lines", Touching(Line(0, 1, 0)), Touching(Line(1, 0, 0)), 0.9, 1.1, 1, 1, 1, 1}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Cases, CircleWithFreeRadius,
+                         ::testing::Values(
+                             // Through (0, 0) and (4, 0) with radius sqrt(5): centre (2, 1).
+                             FreeRadiusCase{"through_two_points", On(At(0, 0)), On(At(4, 0)), 2, 0.8,
+                                            std::sqrt(5.0), 2, 1, std::sqrt(5.0)},
+                             // Touching the lines y = 0 and x = 0 with radius 1.
+                             FreeRadiusCase{"touching_two_lines", Touching(Line(0, 1, 0)),
+                                            Touching(Line(1, 0, 0)), 0.9, 1.1, 1, 1, 1, 1}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 // A point placed by two distances keeps radius 0: no radius variable enters
 // the distances measured from it.
@@ -382,8 +384,8 @@ TEST_P(CircleFromThreeConditions, IsTheDrawnCircle)
 INSTANTIATE_TEST_SUITE_P(
     Cases, CircleFromThreeConditions,
     ::testing::Values(
-        ThreeConditionCase{"circumcircle", {On(At(0, 0)), On(At(4, 0)), On(At(0, 2))}, 2.1, 0.9, 2, 2, 1,
-                           std::sqrt(5.0)},
+        ThreeConditionCase{
+            "circumcircle", {On(At(0, 0)), On(At(4, 0)), On(At(0, 2))}, 2.1, 0.9, 2, 2, 1, std::sqrt(5.0)},
         ThreeConditionCase{"three_lines",
                            {Touching(Line(0, 1, 0)), Touching(Line(1, 0, 0)), Touching(Line(0, 1, -2))},
                            1.1,
@@ -541,8 +543,7 @@ TEST_P(RadiusConstructions, TakeTheGivenRadius)
 {
     const GivenRadiusCase& c = GetParam();
     ExactFigure f;
-    const SymScalar given =
-        c.stored ? Variable(L"\u03C1", 1.5) : SymScalarDivide(SymScalar(1), SymScalar(0));
+    const SymScalar given = c.stored ? Variable(L"\u03C1", 1.5) : SymScalarDivide(SymScalar(1), SymScalar(0));
     struct Made
     {
         gobject* circle;
@@ -562,8 +563,8 @@ TEST_P(RadiusConstructions, TakeTheGivenRadius)
         gobject* circle = f.AddCircle(1, 1, 1);
         edge* concentric = static_cast<edge*>(f.Hold(new gconcentric(partner, circle)));
         edge* radius = static_cast<edge*>(f.Hold(new SymRadius(circle, given)));
-        made.push_back(
-            {circle, std::make_unique<SymConstructCConcentricRadius>(&f.library, circle, concentric, radius)});
+        made.push_back({circle, std::make_unique<SymConstructCConcentricRadius>(&f.library, circle,
+                                                                                concentric, radius)});
     }
     // A free centre.
     {
@@ -588,7 +589,8 @@ TEST_P(RadiusConstructions, TakeTheGivenRadius)
 }
 
 INSTANTIATE_TEST_SUITE_P(Radii, RadiusConstructions,
-                         ::testing::Values(GivenRadiusCase{"finite", true}, GivenRadiusCase{"not_finite", false}),
+                         ::testing::Values(GivenRadiusCase{"finite", true},
+                                           GivenRadiusCase{"not_finite", false}),
                          [](const auto& info) { return std::string(info.param.what); });
 
 TEST(CircleEquationConstruction, TakesTheEquationsCircle)

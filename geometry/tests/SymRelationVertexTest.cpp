@@ -20,9 +20,8 @@
 #include "geometry/values/SymCircle.h"
 #include "geometry/values/SymGeometryFormulas.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <typeindex>
 #include <typeinfo>
@@ -98,7 +97,8 @@ grelation& AddRelation(ExactFigure& f, grelation* relation)
 ChoiceCase PerpendicularBisectorCase(const char* what, int32_t peeled, std::type_index expected)
 {
     return {what,
-            [peeled](ExactFigure& f) {
+            [peeled](ExactFigure& f)
+            {
                 return RelationChoice(
                     AddRelation(f, new SymGPerpendicularBisector(&f.library, f.a, f.b, f.vertical)), peeled);
             },
@@ -108,10 +108,11 @@ ChoiceCase PerpendicularBisectorCase(const char* what, int32_t peeled, std::type
 ChoiceCase AngleBisectorCase(const char* what, int32_t peeled, std::type_index expected)
 {
     return {what,
-            [peeled](ExactFigure& f) {
-                return RelationChoice(
-                    AddRelation(f, new SymGAngleBisector(&f.library, f.horizontal, f.vertical, nullptr, 1, 1)),
-                    peeled);
+            [peeled](ExactFigure& f)
+            {
+                return RelationChoice(AddRelation(f, new SymGAngleBisector(&f.library, f.horizontal,
+                                                                           f.vertical, nullptr, 1, 1)),
+                                      peeled);
             },
             expected};
 }
@@ -119,9 +120,11 @@ ChoiceCase AngleBisectorCase(const char* what, int32_t peeled, std::type_index e
 ChoiceCase Congruence4Case(const char* what, int32_t peeled)
 {
     return {what,
-            [peeled](ExactFigure& f) {
-                auto* congruence = new SymGCongruence4(&f.library, f.Add(new SymGSegment(&f.library, f.a, f.b)),
-                                                       f.Add(new SymGSegment(&f.library, f.c, f.d)));
+            [peeled](ExactFigure& f)
+            {
+                auto* congruence =
+                    new SymGCongruence4(&f.library, f.Add(new SymGSegment(&f.library, f.a, f.b)),
+                                        f.Add(new SymGSegment(&f.library, f.c, f.d)));
                 f.Add(congruence);
                 return CongruenceChoice(*congruence, peeled);
             },
@@ -131,7 +134,8 @@ ChoiceCase Congruence4Case(const char* what, int32_t peeled)
 ChoiceCase Congruence3Case(const char* what, int32_t peeled, std::type_index expected)
 {
     return {what,
-            [peeled](ExactFigure& f) {
+            [peeled](ExactFigure& f)
+            {
                 auto* congruence =
                     new SymGCongruence3(&f.library, f.Add(new SymGSegment(&f.library, f.c, f.a)),
                                         f.Add(new SymGSegment(&f.library, f.c, f.b)), f.c);
@@ -153,7 +157,8 @@ TEST_P(ExactRelationChoice, MakesTheExactConstruction)
 INSTANTIATE_TEST_SUITE_P(
     Relations, ExactRelationChoice,
     ::testing::Values(
-        PerpendicularBisectorCase("perpendicular_bisector_line", 2, typeid(SymConstructPerpendicularBisector)),
+        PerpendicularBisectorCase("perpendicular_bisector_line", 2,
+                                  typeid(SymConstructPerpendicularBisector)),
         PerpendicularBisectorCase("perpendicular_bisector_second_point", 1, typeid(SymConstructReflection)),
         PerpendicularBisectorCase("perpendicular_bisector_first_point", 0, typeid(SymConstructReflection)),
         AngleBisectorCase("angle_bisector_line", 2, typeid(SymConstructAngleBisectorMidLine)),
@@ -195,10 +200,9 @@ class ExactBisectorAdded : public ::testing::TestWithParam<AddedLineCase>
 TEST_P(ExactBisectorAdded, CreatesAnExactLine)
 {
     ExactFigure f;
-    grelation* relation =
-        GetParam().angle
-            ? static_cast<grelation*>(new SymGAngleBisector(&f.library, f.horizontal, f.vertical, nullptr, 1, 1))
-            : new SymGPerpendicularBisector(&f.library, f.a, f.b, nullptr);
+    grelation* relation = GetParam().angle ? static_cast<grelation*>(new SymGAngleBisector(
+                                                 &f.library, f.horizontal, f.vertical, nullptr, 1, 1))
+                                           : new SymGPerpendicularBisector(&f.library, f.a, f.b, nullptr);
     f.Add(relation);
     gobject* line = relation->member(2);
     ASSERT_NE(dynamic_cast<SymGLine*>(line), nullptr);
@@ -216,7 +220,8 @@ TEST_P(ExactBisectorAdded, CreatesAnExactLine)
 }
 
 INSTANTIATE_TEST_SUITE_P(Relations, ExactBisectorAdded,
-                         ::testing::Values(AddedLineCase{"perpendicular", false}, AddedLineCase{"angle", true}),
+                         ::testing::Values(AddedLineCase{"perpendicular", false},
+                                           AddedLineCase{"angle", true}),
                          [](const auto& info) { return std::string(info.param.what); });
 
 namespace

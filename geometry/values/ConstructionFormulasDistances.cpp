@@ -1,11 +1,10 @@
 // The distances between objects of the figure that the exact constructions
 // of points and circles build on: known facts first, else named values, so
 // that later steps and the measures reuse them.
-#include "geometry/values/ConstructionFormulas.h"
-
 #include "geometry/engine/SymBasicGeomObj.h"
 #include "geometry/solver/edge.h"
 #include "geometry/solver/graph_kind.h"
+#include "geometry/values/ConstructionFormulas.h"
 #include "geometry/values/SymMeasures.h"
 
 namespace
@@ -19,7 +18,7 @@ bool IsPoint(const gobject* object)
 {
     return object && object->kind_code() == graph_kind::gpoint;
 }
-}
+} // namespace
 
 SymScalar ConstructionFormulas::Distance(gobject* a, gobject* b, bool* found)
 {
