@@ -36,13 +36,12 @@ void StoreBisector(gobject* target, gobject* a, gobject* b)
 }
 
 // The exact distance of the points: a recorded or given one when there is
-// one (found is then set), else the length of their exact difference.
-SymScalar ExactDistance(const ConstructionFormulas* formulas, gobject* a, gobject* b, bool& found)
+// one (found is then set), else the named length of their exact difference.
+SymScalar ExactDistance(ConstructionFormulas* formulas, gobject* a, gobject* b, bool& found)
 {
-    const edge* known = formulas ? formulas->FindDistance(a, b) : nullptr;
-    found = known != nullptr;
-    if (known)
-        return ConstructionFormulas::ConstraintValue(*known);
+    found = false;
+    if (formulas)
+        return formulas->Distance(a, b, &found);
     return SymVector_Subtract(ExactPoint(b), ExactPoint(a)).Length();
 }
 
