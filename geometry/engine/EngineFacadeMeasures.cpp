@@ -62,10 +62,20 @@ const SymDirection* RecordedDirection(const ConstructionFormulas& formulas, gobj
 }
 } // namespace
 
+namespace
+{
+// No whole number of half turns brings an infinite or undefined angle into
+// range.
+bool IsFiniteAngle(const ZRReal& theta)
+{
+    return theta.IsFinite() && std::isfinite(theta.Value());
+}
+} // namespace
+
 SymScalar NormalisedAngle(const SymScalar& theta)
 {
     const ZRReal value = theta.Value();
-    if (!value.IsFinite() || (value.Value() >= 0 && value.Value() <= std::numbers::pi))
+    if (!IsFiniteAngle(value) || (value.Value() >= 0 && value.Value() <= std::numbers::pi))
         return theta;
     // One step by the whole number of half turns, whatever the size.
     const double turns = std::floor(value.Value() / std::numbers::pi);
@@ -78,7 +88,7 @@ SymScalar NormalisedAngle(const SymScalar& theta)
 
 ZRReal NormalisedAngleValue(const ZRReal& theta)
 {
-    if (!theta.IsFinite() || (theta.Value() >= 0 && theta.Value() <= std::numbers::pi))
+    if (!IsFiniteAngle(theta) || (theta.Value() >= 0 && theta.Value() <= std::numbers::pi))
         return theta;
     return ZRReal(theta.Value() - std::floor(theta.Value() / std::numbers::pi) * std::numbers::pi);
 }
