@@ -1,11 +1,14 @@
 #include "algebra/nodes/RVVariable.h"
 #include "algebra/parser/AlgebraParser.h"
 #include "geometry/engine/EngineFacade.h"
+#include "geometry/engine/SymGCentralTransform.h"
 #include "geometry/engine/SymGCircle.h"
 #include "geometry/engine/SymGLine.h"
+#include "geometry/engine/SymGRotation.h"
 #include "geometry/engine/SymGSegment.h"
 #include "geometry/engine/ZRVariableChangeHandler.h"
 #include "geometry/solver/graph_kind.h"
+#include "geometry/symedges/QuantitativeSymEdge.h"
 #include "geometry/symedges/SymAngle.h"
 #include "geometry/symedges/SymDistance.h"
 #include "geometry/symedges/VectorSymEdge.h"
@@ -424,5 +427,75 @@ TEST_F(FacadeConstraints, VectorValueReplacesTheConstantComponents)
     EXPECT_DOUBLE_EQ(ValueOf(coordinates->Component(0)), 5);
     EXPECT_TRUE(SameExpression(coordinates->Component(1), Variable(L"q", 2)));
     EXPECT_FALSE(facade.SetVectorConstraintValue(a, SymVector()));
+}
+} // namespace
+
+namespace
+{
+struct value_case
+{
+    const char* what;
+    adder add;
+    // The sign class the new value carries afterwards.
+    int32_t sign_class;
+};
+
+class NewConstraintValue : public FacadeConstraints, public ::testing::WithParamInterface<value_case>
+{
+};
+
+TEST_P(NewConstraintValue, ReplacesTheValueWithItsSignClass)
+{
+    bool added = false;
+    const RefCountPtr h = GetParam().add(*this, added);
+    ASSERT_TRUE(added);
+    const SymScalar value(ZRReal(1.25));
+    ASSERT_TRUE(facade.SetConstraintValue(h, value));
+    auto* valued = dynamic_cast<QuantitativeSymEdge*>(as_gobject(h));
+    EXPECT_TRUE(SameExpression(valued->ExactValue(), value));
+    EXPECT_DOUBLE_EQ(ValueOf(valued->ExactValue()), 1.25);
+    EXPECT_EQ(valued->ExactValue().Node()->StoredSignCode(), GetParam().sign_class);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NewConstraintValue,
+    ::testing::Values(value_case{"distance between points",
+                                 [](FacadeConstraints& f, bool& added)
+                                 { return f.facade.AddDistanceConstraint(f.a, f.b, SymScalar(4), added); },
+                                 SignNonNegative},
+                      value_case{"distance from a line",
+                                 [](FacadeConstraints& f, bool& added)
+                                 { return f.facade.AddDistanceConstraint(f.c, f.line, SymScalar(1), added); },
+                                 SignUnknown},
+                      value_case{"angle",
+                                 [](FacadeConstraints& f, bool& added) {
+                                     return f.facade.AddAngleConstraint(f.line, f.other_line, SymScalar(1),
+                                                                        added, 1, 1, false);
+                                 },
+                                 SignStronglyNonNegative},
+                      value_case{"radius",
+                                 [](FacadeConstraints& f, bool& added)
+                                 { return f.facade.AddRadiusConstraint(f.circle, SymScalar(4), added); },
+                                 SignUnknown}));
+
+TEST_F(FacadeConstraints, OnlyValuedEdgesTakeANewValue)
+{
+    bool added = false;
+    const RefCountPtr coordinates = facade.AddCoordinatesConstraint(c, SymScalar(1), SymScalar(3), added);
+    const RefCountPtr incidence = facade.AddIncidence(c, line, added);
+    EXPECT_FALSE(facade.SetConstraintValue(coordinates, SymScalar(2)));
+    EXPECT_FALSE(facade.SetConstraintValue(incidence, SymScalar(2)));
+    EXPECT_FALSE(facade.SetConstraintValue(a, SymScalar(2)));
+    EXPECT_FALSE(facade.SetTransformationAmount(a, SymScalar(2)));
+}
+
+TEST_F(FacadeConstraints, RotationTakesItsNewAngle)
+{
+    const RefCountPtr rotation =
+        Register(new SymGRotation(facade.FormulaContext(), Point(0, 0), SymScalar(1)));
+    ASSERT_TRUE(facade.SetTransformationAmount(rotation, SymScalar(2)));
+    auto* transform = dynamic_cast<SymGCentralTransform*>(as_gobject(rotation));
+    EXPECT_TRUE(SameExpression(transform->ExactValue(), SymScalar(2)));
+    EXPECT_DOUBLE_EQ(transform->NumericValue().Value(), 2);
 }
 } // namespace
