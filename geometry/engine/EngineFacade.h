@@ -153,6 +153,13 @@ public:
     RefCountPtr AddCircleEquationConstraint(const RefCountPtr& circle, const SymScalar& equation,
                                             bool& added);
     RefCountPtr AddConicEquationConstraint(const RefCountPtr& conic, const SymScalar& equation, bool& added);
+    // A function graph in x or a polar function in t, with its variable;
+    // another curve takes the expression as it is.
+    RefCountPtr AddFunctionEquationConstraint(const RefCountPtr& curve, const SymScalar& expression,
+                                              const SymScalar& variable, bool& added);
+    // x(t) and y(t) of a parametric curve.
+    RefCountPtr AddParametricEquationsConstraint(const RefCountPtr& curve, const SymScalar& x,
+                                                 const SymScalar& y, const SymScalar& parameter, bool& added);
     // The exact right angle or 0 between two lines; no variable binding.
     RefCountPtr AddPerpendicularConstraint(const RefCountPtr& first, const RefCountPtr& second, bool& added);
     RefCountPtr AddParallelConstraint(const RefCountPtr& first, const RefCountPtr& second, bool& added);

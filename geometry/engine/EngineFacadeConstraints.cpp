@@ -18,8 +18,10 @@
 #include "geometry/symedges/SymDirection.h"
 #include "geometry/symedges/SymDistance.h"
 #include "geometry/symedges/SymEllipseEquation.h"
+#include "geometry/symedges/SymFunctionEquation.h"
 #include "geometry/symedges/SymIncidence.h"
 #include "geometry/symedges/SymLineEquation.h"
+#include "geometry/symedges/SymParametricEquations.h"
 #include "geometry/symedges/SymRadius.h"
 #include "geometry/symedges/SymVectorDifference.h"
 #include "geometry/values/SymCircle.h"
@@ -74,6 +76,24 @@ bool HasSettableValue(int32_t kind)
     return kind == graph_kind::gdistance || kind == graph_kind::gangle || kind == graph_kind::gdirection ||
            kind == graph_kind::gradius || kind == graph_kind::ganimation ||
            kind == graph_kind::gproportionalpoint;
+}
+
+constexpr int32_t FunctionGraphKind = 18;
+constexpr int32_t PolarFunctionKind = 19;
+
+// The expression with the variable of the typed name replaced, its node
+// resolved.
+SymScalar Renamed(const SymScalar& expression, const wchar_t* name, const SymScalar& replacement)
+{
+    SymScalar renamed = expression.Substitute(SymScalar(name, ZRReal(0)), replacement, 0);
+    renamed.ResolveNode();
+    return renamed;
+}
+
+// The placeholder curves are written in: the parameter T.
+SymScalar ParameterPlaceholder()
+{
+    return SymScalar(L"T", ZRReal(0));
 }
 
 RefCountPtr IfAdded(const RefCountPtr& h, bool added)
@@ -291,6 +311,46 @@ RefCountPtr EngineFacade::AddConicEquationConstraint(const RefCountPtr& conic, c
     if ((kind != graph_kind::gellipse && kind != graph_kind::gcentral_conic) || !ReadConic(equation, read))
         return RefCountPtr();
     return AddValueEdge(new SymEllipseEquation(object, read, equation), added, true);
+}
+
+RefCountPtr EngineFacade::AddFunctionEquationConstraint(const RefCountPtr& curve, const SymScalar& expression,
+                                                        const SymScalar& variable, bool& added)
+{
+    added = false;
+    gobject* object = LiveObject(curve);
+    if (!object)
+        return RefCountPtr();
+    SymScalar definition = expression;
+    definition.ResolveNode();
+    definition.Reevaluate();
+    SymScalar own_variable = variable;
+    // A function graph is written in x, a polar function in t.
+    if (object->kind_code() == FunctionGraphKind)
+    {
+        const EquationVariables placeholders(formula_context.get());
+        definition = Renamed(definition, L"x", placeholders.X());
+        own_variable = Renamed(own_variable, L"x", placeholders.X());
+    }
+    else if (object->kind_code() == PolarFunctionKind)
+    {
+        definition = Renamed(definition, L"t", ParameterPlaceholder());
+        own_variable = Renamed(own_variable, L"t", ParameterPlaceholder());
+    }
+    return AddValueEdge(new SymFunctionEquation(object, definition, own_variable), added, true);
+}
+
+RefCountPtr EngineFacade::AddParametricEquationsConstraint(const RefCountPtr& curve, const SymScalar& x,
+                                                           const SymScalar& y, const SymScalar& parameter,
+                                                           bool& added)
+{
+    added = false;
+    gobject* object = LiveObject(curve);
+    if (!object)
+        return RefCountPtr();
+    const SymScalar t = ParameterPlaceholder();
+    return AddValueEdge(new SymParametricEquations(object, Renamed(x, L"t", t), Renamed(y, L"t", t),
+                                                   Renamed(parameter, L"t", t)),
+                        added, true);
 }
 
 RefCountPtr EngineFacade::AddPerpendicularConstraint(const RefCountPtr& first, const RefCountPtr& second,

@@ -11,6 +11,7 @@
 #include "geometry/symedges/QuantitativeSymEdge.h"
 #include "geometry/symedges/SymAngle.h"
 #include "geometry/symedges/SymDistance.h"
+#include "geometry/symedges/SymParametricEquations.h"
 #include "geometry/symedges/VectorSymEdge.h"
 #include "geometry/tests/GeometryTestSupport.h"
 
@@ -497,5 +498,27 @@ TEST_F(FacadeConstraints, RotationTakesItsNewAngle)
     auto* transform = dynamic_cast<SymGCentralTransform*>(as_gobject(rotation));
     EXPECT_TRUE(SameExpression(transform->ExactValue(), SymScalar(2)));
     EXPECT_DOUBLE_EQ(transform->NumericValue().Value(), 2);
+}
+} // namespace
+
+namespace
+{
+TEST_F(FacadeConstraints, ParametricEquationsAreWrittenInTheParameterPlaceholder)
+{
+    bool added = false;
+    const RefCountPtr h = facade.AddParametricEquationsConstraint(circle, Parsed(L"t^2"), Parsed(L"2*t + 1"),
+                                                                  Parsed(L"t"), added);
+    ASSERT_TRUE(added);
+    const auto* equations = dynamic_cast<SymParametricEquations*>(as_gobject(h));
+    ASSERT_NE(equations, nullptr);
+    const SymScalar T(std::wstring(L"T"), ZRReal(0));
+    const SymScalar t(std::wstring(L"t"), ZRReal(0));
+    for (const SymScalar& x : {equations->X(), equations->Y(), equations->ThirdExpression()})
+    {
+        EXPECT_TRUE(x.Contains(T, false));
+        EXPECT_FALSE(x.Contains(t, false));
+    }
+    facade.AddParametricEquationsConstraint(circle, Parsed(L"t"), Parsed(L"t"), Parsed(L"t"), added);
+    EXPECT_FALSE(added);
 }
 } // namespace
