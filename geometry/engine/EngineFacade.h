@@ -312,6 +312,10 @@ private:
     SymScalar DirectAngle(gobject* a, gobject* b) const;
     // An angle from a to b that a construction recorded.
     bool RecordedAngle(gobject* a, gobject* b, SymScalar& angle) const;
+    // Which of the angles between a and b the side signs name: whether the
+    // signs agree, and the turning sense; false when a handle is refused.
+    bool OrientationOf(const RefCountPtr& a, const RefCountPtr& b, int32_t sign_a, int32_t sign_b,
+                       bool& same_side, bool& turn) const;
     // theta oriented by the side signs and brought into [0, pi].
     SymScalar OrientedAndNormalised(const SymScalar& theta, const RefCountPtr& a, const RefCountPtr& b,
                                     int32_t sign_a, int32_t sign_b) const;

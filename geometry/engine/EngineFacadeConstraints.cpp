@@ -100,6 +100,14 @@ RefCountPtr IfAdded(const RefCountPtr& h, bool added)
 {
     return added ? h : RefCountPtr();
 }
+
+// The handle of an operation with an added flag when it added its edge.
+template <class Operation> RefCountPtr IfNew(Operation add)
+{
+    bool added = false;
+    const RefCountPtr h = add(added);
+    return IfAdded(h, added);
+}
 } // namespace
 
 edge* EngineFacade::FindEdge(int32_t ce, const gobject* a, const gobject* b) const
@@ -442,70 +450,53 @@ RefCountPtr EngineFacade::AddCongruence(const RefCountPtr& first_segment, const 
 RefCountPtr EngineFacade::AddDistanceConstraintIfNew(const RefCountPtr& a, const RefCountPtr& b,
                                                      const SymScalar& value)
 {
-    bool added = false;
-    const RefCountPtr h = AddDistanceConstraint(a, b, value, added);
-    return IfAdded(h, added);
+    return IfNew([&](bool& added) { return AddDistanceConstraint(a, b, value, added); });
 }
 
 RefCountPtr EngineFacade::AddAngleConstraintIfNew(const RefCountPtr& a, const RefCountPtr& b,
                                                   const SymScalar& value, int32_t sign_a, int32_t sign_b,
                                                   bool degrees)
 {
-    bool added = false;
-    const RefCountPtr h = AddAngleConstraint(a, b, value, added, sign_a, sign_b, degrees);
-    return IfAdded(h, added);
+    return IfNew([&](bool& added)
+                 { return AddAngleConstraint(a, b, value, added, sign_a, sign_b, degrees); });
 }
 
 RefCountPtr EngineFacade::AddRadiusConstraintIfNew(const RefCountPtr& circle, const SymScalar& value)
 {
-    bool added = false;
-    const RefCountPtr h = AddRadiusConstraint(circle, value, added);
-    return IfAdded(h, added);
+    return IfNew([&](bool& added) { return AddRadiusConstraint(circle, value, added); });
 }
 
 RefCountPtr EngineFacade::AddDirectionConstraintIfNew(const RefCountPtr& line, const SymScalar& value,
                                                       bool degrees)
 {
-    bool added = false;
-    const RefCountPtr h = AddDirectionConstraint(line, value, added, degrees);
-    return IfAdded(h, added);
+    return IfNew([&](bool& added) { return AddDirectionConstraint(line, value, added, degrees); });
 }
 
 RefCountPtr EngineFacade::AddSlopeConstraintIfNew(const RefCountPtr& line, const SymScalar& slope)
 {
-    bool added = false;
-    const RefCountPtr h = AddSlopeConstraint(line, slope, added);
-    return IfAdded(h, added);
+    return IfNew([&](bool& added) { return AddSlopeConstraint(line, slope, added); });
 }
 
 RefCountPtr EngineFacade::AddCoordinatesConstraintIfNew(const RefCountPtr& point, const SymScalar& x,
                                                         const SymScalar& y)
 {
-    bool added = false;
-    const RefCountPtr h = AddCoordinatesConstraint(point, x, y, added);
-    return IfAdded(h, added);
+    return IfNew([&](bool& added) { return AddCoordinatesConstraint(point, x, y, added); });
 }
 
 RefCountPtr EngineFacade::AddVectorDifferenceConstraintIfNew(const RefCountPtr& a, const RefCountPtr& b,
                                                              const SymScalar& x, const SymScalar& y)
 {
-    bool added = false;
-    const RefCountPtr h = AddVectorDifferenceConstraint(a, b, x, y, added);
-    return IfAdded(h, added);
+    return IfNew([&](bool& added) { return AddVectorDifferenceConstraint(a, b, x, y, added); });
 }
 
 RefCountPtr EngineFacade::AddIncidenceIfNew(const RefCountPtr& point, const RefCountPtr& object)
 {
-    bool added = false;
-    const RefCountPtr h = AddIncidence(point, object, added);
-    return IfAdded(h, added);
+    return IfNew([&](bool& added) { return AddIncidence(point, object, added); });
 }
 
 RefCountPtr EngineFacade::AddTangencyIfNew(const RefCountPtr& a, const RefCountPtr& b)
 {
-    bool added = false;
-    const RefCountPtr h = AddTangency(a, b, added);
-    return IfAdded(h, added);
+    return IfNew([&](bool& added) { return AddTangency(a, b, added); });
 }
 
 bool EngineFacade::CanAddDistanceLikeConstraint(const RefCountPtr& a, const RefCountPtr& b) const

@@ -240,34 +240,36 @@ SymScalar EngineFacade::MeasureAngle(const RefCountPtr& a, const RefCountPtr& b,
     return Finished(theta);
 }
 
-SymScalar EngineFacade::OrientAngle(const SymScalar& angle, const RefCountPtr& a, const RefCountPtr& b,
-                                    int32_t sign_a, int32_t sign_b) const
+bool EngineFacade::OrientationOf(const RefCountPtr& a, const RefCountPtr& b, int32_t sign_a, int32_t sign_b,
+                                 bool& same_side, bool& turn) const
 {
     const gobject* first = LiveObject(a);
     const gobject* second = LiveObject(b);
     if (!first || !second)
+        return false;
+    same_side = sign_a * sign_b > 0;
+    turn = (s_vector_cross(first->get_vector(), second->get_vector()) > ZRReal(0)) != same_side;
+    return true;
+}
+
+SymScalar EngineFacade::OrientAngle(const SymScalar& angle, const RefCountPtr& a, const RefCountPtr& b,
+                                    int32_t sign_a, int32_t sign_b) const
+{
+    bool same_side = false, turn = false;
+    if (!OrientationOf(a, b, sign_a, sign_b, same_side, turn))
         return angle;
-    const bool same_side = sign_a * sign_b > 0;
-    const bool turn = (s_vector_cross(first->get_vector(), second->get_vector()) > ZRReal(0)) != same_side;
-    SymScalar oriented = turn ? angle : -angle;
-    if (same_side)
-        oriented = oriented + SymScalar::Pi();
-    return oriented;
+    const SymScalar oriented = turn ? angle : -angle;
+    return same_side ? oriented + SymScalar::Pi() : oriented;
 }
 
 ZRReal EngineFacade::OrientAngleNumeric(const ZRReal& angle, const RefCountPtr& a, const RefCountPtr& b,
                                         int32_t sign_a, int32_t sign_b) const
 {
-    const gobject* first = LiveObject(a);
-    const gobject* second = LiveObject(b);
-    if (!first || !second)
+    bool same_side = false, turn = false;
+    if (!OrientationOf(a, b, sign_a, sign_b, same_side, turn))
         return angle;
-    const bool same_side = sign_a * sign_b > 0;
-    const bool turn = (s_vector_cross(first->get_vector(), second->get_vector()) > ZRReal(0)) != same_side;
-    ZRReal oriented = turn ? angle : ZRReal(0) - angle;
-    if (same_side)
-        oriented = oriented + ZRReal(std::numbers::pi);
-    return oriented;
+    const ZRReal oriented = turn ? angle : ZRReal(0) - angle;
+    return same_side ? oriented + ZRReal(std::numbers::pi) : oriented;
 }
 
 ZRReal EngineFacade::MeasureAngleNumeric(const RefCountPtr& a, const RefCountPtr& b, int32_t sign_a,

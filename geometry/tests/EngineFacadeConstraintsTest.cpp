@@ -6,13 +6,13 @@
 #include "geometry/engine/SymGLine.h"
 #include "geometry/engine/SymGRotation.h"
 #include "geometry/engine/SymGSegment.h"
-#include "geometry/engine/ZRVariableChangeHandler.h"
 #include "geometry/solver/graph_kind.h"
 #include "geometry/symedges/QuantitativeSymEdge.h"
 #include "geometry/symedges/SymAngle.h"
 #include "geometry/symedges/SymDistance.h"
 #include "geometry/symedges/SymParametricEquations.h"
 #include "geometry/symedges/VectorSymEdge.h"
+#include "geometry/tests/FacadeTestSupport.h"
 #include "geometry/tests/GeometryTestSupport.h"
 
 #include <functional>
@@ -32,19 +32,9 @@ SymScalar Parsed(const wchar_t* text)
     return value.Object()->ToScalar();
 }
 
-class reason_log : public ZRVariableChangeHandler
-{
-public:
-    explicit reason_log(std::vector<int>& reasons) : reasons(reasons) {}
-    void OnVariablesChanged(int reason) override { reasons.push_back(reason); }
-
-private:
-    std::vector<int>& reasons;
-};
-
 // A small figure: three points, a line, a circle and two segments, all in
 // the facade's graph.
-class FacadeConstraints : public ::testing::Test
+class FacadeConstraints : public ::testing::Test, public facade_figure
 {
 public:
     FacadeConstraints()
@@ -61,23 +51,8 @@ public:
         ac = Register(new SymGSegment(facade.FormulaContext(), as_gobject(a), as_gobject(c)));
     }
 
-    RefCountPtr AddPoint(double x, double y)
-    {
-        RefCountPtr h;
-        facade.CreatePoint(h, Point(x, y), true);
-        return h;
-    }
-
-    RefCountPtr Register(gobject* object)
-    {
-        const RefCountPtr h(object);
-        facade.Engine().add_object(object, true);
-        return h;
-    }
-
     size_t ObjectCount() const { return facade.Engine().objects().live().size(); }
 
-    EngineFacade facade;
     RefCountPtr a, b, c, line, other_line, circle, ab, ac;
 };
 

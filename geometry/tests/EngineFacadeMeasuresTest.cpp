@@ -4,6 +4,7 @@
 #include "geometry/engine/SymGPoint.h"
 #include "geometry/engine/SymGVector.h"
 #include "geometry/symedges/EquationVariables.h"
+#include "geometry/tests/FacadeTestSupport.h"
 #include "geometry/tests/GeometryTestSupport.h"
 
 #include <cmath>
@@ -17,23 +18,9 @@ constexpr double pi = std::numbers::pi;
 
 // Objects of a figure that is never resolved: the measures read the exact
 // values the objects were made with.
-class FacadeMeasures : public ::testing::Test
+class FacadeMeasures : public ::testing::Test, public facade_figure
 {
 protected:
-    RefCountPtr AddPoint(double x, double y)
-    {
-        RefCountPtr h;
-        facade.CreatePoint(h, Point(x, y), false);
-        return h;
-    }
-
-    RefCountPtr Register(gobject* object)
-    {
-        const RefCountPtr h(object);
-        facade.Engine().add_object(object, true);
-        return h;
-    }
-
     // a x + b y + c = 0.
     RefCountPtr AddLine(double a, double b, double c)
     {
@@ -45,8 +32,6 @@ protected:
     {
         return Register(new SymGCircle(facade.FormulaContext(), as_gobject(centre), as_gobject(through)));
     }
-
-    EngineFacade facade;
 };
 
 struct distance_case
