@@ -304,7 +304,8 @@ RefCountPtr EngineFacade::AddCircleEquationConstraint(const RefCountPtr& circle,
     added = false;
     gobject* object = LiveObject(circle);
     SymCircle read{SymVector(), SymScalar()};
-    if (!object || object->kind_code() != graph_kind::gcircle || !ReadCircle(equation, read))
+    const int32_t kind = object ? object->kind_code() : 0;
+    if ((kind != graph_kind::gcircle && kind != graph_kind::gbasic_circle) || !ReadCircle(equation, read))
         return RefCountPtr();
     return AddValueEdge(new SymCircleEquation(object, read, equation), added, true);
 }
