@@ -15,7 +15,10 @@
 #include <memory>
 #include <vector>
 
+class CEStringList;
 class EquationVariables;
+class OrderedSymScalarList;
+class SymScalarFunctional;
 class SymCircle;
 class SymFunction;
 class SymScalar;
@@ -260,6 +263,14 @@ public:
     bool LineParametricEquations(const RefCountPtr& object, SymScalar& x, SymScalar& y, bool exact);
     bool SegmentParametricEquations(const RefCountPtr& object, SymScalar& x, SymScalar& y, bool exact);
     bool CircleParametricEquations(const RefCountPtr& object, SymScalar& x, SymScalar& y, bool exact);
+
+    // Hands the walker to the expressions of every live object (all) or of
+    // the selected ones, in the order of the objects list.
+    void WalkObjectExpressions(SymScalarFunctional& walker, bool all);
+    // The variables, and the names of the user functions, that the
+    // expressions of the selected objects use.
+    void CollectVariables(OrderedSymScalarList& variables);
+    void CollectFunctionNames(CEStringList& names);
 
     // Parts.
     constraint_engine& Engine() { return engine; }

@@ -2,6 +2,8 @@
 #include "algebra/nodes/RValue.h"
 #include "algebra/nodes/Relations.h"
 #include "algebra/scalar/AngleScalar.h"
+#include "algebra/scalar/OrderedSymScalarList.h"
+#include "algebra/simplify/SearchFunctionals.h"
 #include "geometry/engine/EngineFacade.h"
 #include "geometry/engine/SymBasicGeomObj.h"
 #include "geometry/solver/edge.h"
@@ -530,4 +532,23 @@ bool EngineFacade::CircleParametricEquations(const RefCountPtr& object, SymScala
     }
     circle.PointAtAngle(SymScalar(L"t", ZRReal(1)), x, y);
     return true;
+}
+
+void EngineFacade::WalkObjectExpressions(SymScalarFunctional& walker, bool all)
+{
+    for (gobject* object : engine.objects().live())
+        if (all || object->is_selected())
+            object->walk_expressions(walker);
+}
+
+void EngineFacade::CollectVariables(OrderedSymScalarList& variables)
+{
+    VarListFunctional walker(variables);
+    WalkObjectExpressions(walker, false);
+}
+
+void EngineFacade::CollectFunctionNames(CEStringList& names)
+{
+    FunctionNameListFunctional walker(names);
+    WalkObjectExpressions(walker, false);
 }

@@ -1,3 +1,4 @@
+#include "algebra/scalar/OrderedSymScalarList.h"
 #include "geometry/engine/EngineFacade.h"
 #include "geometry/engine/SymGCircle.h"
 #include "geometry/engine/SymGLine.h"
@@ -286,5 +287,26 @@ TEST_F(FacadeMeasures, ParametricEquationsRunAlongTheObjects)
     ASSERT_TRUE(facade.LineParametricEquations(line, x, y, false));
     EXPECT_NEAR(ValueOf(y), 2 * ValueOf(x) + 1, 1e-9);
     EXPECT_FALSE(facade.SegmentParametricEquations(line, x, y, true));
+}
+} // namespace
+
+namespace
+{
+TEST_F(FacadeMeasures, VariablesOfTheSelectedObjectsOnly)
+{
+    const RefCountPtr a = AddPoint(0, 0);
+    const RefCountPtr b = AddPoint(3, 0);
+    const RefCountPtr circle = AddCircle(a, b);
+    bool added = false;
+    const RefCountPtr distance =
+        facade.AddDistanceConstraint(a, b, Variable(L"d", 3) + Variable(L"e", 1), added);
+    facade.AddRadiusConstraint(circle, Variable(L"r", 3), added);
+    ASSERT_TRUE(facade.Select(distance));
+    OrderedSymScalarList variables;
+    facade.CollectVariables(variables);
+    EXPECT_EQ(variables.Count(), 2);
+    EXPECT_TRUE(variables.Contains(Variable(L"d", 3)));
+    EXPECT_TRUE(variables.Contains(Variable(L"e", 1)));
+    EXPECT_FALSE(variables.Contains(Variable(L"r", 3)));
 }
 } // namespace
