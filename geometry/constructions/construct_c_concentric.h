@@ -15,6 +15,10 @@ public:
     void evaluate() override;
     void reset() override;
 
+protected:
+    // The object whose centre is taken.
+    gobject* partner() const { return neighbour; }
+
 private:
     RefCountPtr concentricity_edge;
     gobject* neighbour = nullptr;

@@ -22,6 +22,11 @@ void construct_c_concentric_d::reset()
     side = edge_side(*constraint);
 }
 
+edge& construct_c_concentric_d::constraint() const
+{
+    return *static_cast<edge*>(constraint_edge.Get());
+}
+
 bool construct_c_concentric_d::ready() const
 {
     return is_defined_object(concentric) && is_defined_object(distant) && as_gobject(constraint_edge)->is_defined();

@@ -15,6 +15,14 @@ public:
     void evaluate() override;
     void reset() override;
 
+protected:
+    // The object whose centre is taken, the constraint and its side code,
+    // and the object at the constraint's other end.
+    gobject* partner() const { return concentric; }
+    edge& constraint() const;
+    int32_t constraint_side() const { return side; }
+    gobject* distant_object() const { return distant; }
+
 private:
     int32_t side = -1;
     RefCountPtr concentricity_edge;

@@ -33,6 +33,11 @@ void construct_c_d::bind()
     side = edge_side(constraint);
 }
 
+edge& construct_c_d::constraint() const
+{
+    return as_edge(constraint_edge);
+}
+
 bool construct_c_d::ready() const
 {
     return is_defined_object(neighbour) && as_edge(constraint_edge).is_defined();

@@ -17,6 +17,10 @@ public:
 
 protected:
     void bind();
+    // The constraint, its side code and the object at its other end.
+    edge& constraint() const;
+    int32_t constraint_side() const { return side; }
+    gobject* given() const { return neighbour; }
 
 private:
     s_point new_position(ZRReal distance) const;

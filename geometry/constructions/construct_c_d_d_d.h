@@ -24,6 +24,8 @@ public:
 protected:
     // The constraint at the position 0, 1 or 2, in the constructor's order.
     edge& edge_at(int32_t i) const;
+    // The side code of the constraint at the position, read at reset.
+    int32_t side_at(int32_t i) const { return sides[i]; }
 
 private:
     // The numeric form of one constraint: the far end, its locus term and

@@ -30,6 +30,9 @@ public:
 
     void evaluate() override;
 
+protected:
+    edge& coordinates() const { return *static_cast<edge*>(coordinates_edge.Get()); }
+
 private:
     RefCountPtr coordinates_edge;
 };
@@ -42,6 +45,9 @@ public:
     construct_c_equation(gobject* target, edge* equation) : gcirc_construction(target, 0), equation_edge(equation) {}
 
     void evaluate() override;
+
+protected:
+    edge& equation() const { return *static_cast<edge*>(equation_edge.Get()); }
 
 private:
     RefCountPtr equation_edge;

@@ -159,6 +159,9 @@ ConstructionChoice point_or_circle_weight2(const gobject& v, const pending_edges
         return alone ? choose(C::SymConstructCConcentric, {q}) : ConstructionChoice{};
     case DistanceType:
         return point_or_circle_distance_pair(v, e, storedType);
+    case Radius:
+        // The radius and the distance-type constraint in either order.
+        return e.category(1) == DistanceType ? choose(C::SymConstructCDRadius, {e.at(1), q}) : ConstructionChoice{};
     case Dependency:
         return alone && e.v_is_second_end(0) ? choose(C::NullConstruction) : ConstructionChoice{};
     case Image:

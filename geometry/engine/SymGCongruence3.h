@@ -22,6 +22,10 @@ public:
     SymGeometryFormulas* Library() const { return library; }
 
 protected:
+    // The exact twins of the numeric constructions.
+    std::unique_ptr<construction> new_endpoint_construction(gobject* a, gobject* b, gobject* centre,
+                                                            edge* carrier) override;
+    std::unique_ptr<construction> new_midpoint_construction(gobject* a, gobject* b) override;
     edge* new_distance_edge(gobject* end_point) override;
     edge* new_incidence_edge(gobject* end_point) override;
 

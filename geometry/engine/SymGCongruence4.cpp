@@ -1,5 +1,6 @@
 #include "geometry/engine/SymGCongruence4.h"
 
+#include "geometry/symconstructions/SymPointConstructions.h"
 #include "geometry/symedges/SymDistance.h"
 
 gcongruence* SymGCongruence4::make_congruence(gobject* first, gobject* second, gobject*) const
@@ -10,4 +11,10 @@ gcongruence* SymGCongruence4::make_congruence(gobject* first, gobject* second, g
 edge* SymGCongruence4::new_distance_edge(gobject* end_point)
 {
     return new SymDistance(end_point, this, false);
+}
+
+std::unique_ptr<construction> SymGCongruence4::new_endpoint_construction(gobject* a, gobject* b, gobject* centre,
+                                                                         edge* carrier)
+{
+    return std::make_unique<SymConstructCongruenceEndpoint>(library, a, b, centre, carrier, this);
 }

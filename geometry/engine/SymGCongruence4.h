@@ -20,6 +20,9 @@ public:
     SymGeometryFormulas* Library() const { return library; }
 
 protected:
+    // The exact twins of the numeric constructions.
+    std::unique_ptr<construction> new_endpoint_construction(gobject* a, gobject* b, gobject* centre,
+                                                            edge* carrier) override;
     edge* new_distance_edge(gobject* end_point) override;
 
 private:

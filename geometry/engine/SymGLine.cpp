@@ -11,6 +11,12 @@ SymGLine::SymGLine(SymGeometryFormulas* context, const SymLine& line)
     SetLine(line);
 }
 
+SymGLine* SymGLine::FromNumericLine(SymGeometryFormulas* context, const s_line& line)
+{
+    return new SymGLine(context, SymLine::ConstructFromCoefficients(SymScalar(line.normal.x), SymScalar(line.normal.y),
+                                                                    SymScalar(line.constant), false));
+}
+
 bool SymGLine::try_construct(std::unique_ptr<construction>& out, bool build)
 {
     return TryConstructLine(*this, out, build);

@@ -13,6 +13,8 @@ class SymGLine : public gline, public SymGBasicLine
 public:
     // The numeric line is the cached value of the exact one.
     SymGLine(SymGeometryFormulas* context, const SymLine& line);
+    // A line whose exact coefficients are the numeric line's three numbers.
+    static SymGLine* FromNumericLine(SymGeometryFormulas* context, const s_line& line);
 
     bool try_construct(std::unique_ptr<construction>& out, bool build) override;
     void accept(gobjectVisitor& visitor) override;

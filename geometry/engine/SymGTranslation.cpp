@@ -1,6 +1,5 @@
 #include "geometry/engine/SymGTranslation.h"
 
-
 SymGTranslation::SymGTranslation(SymGeometryFormulas* library, const SymVector& vector)
     : gtranslation(vector.ToNumericVector()), SymGTransform(library), vector(vector)
 {
@@ -10,5 +9,11 @@ SymGTranslation::SymGTranslation(SymGeometryFormulas* library, const SymVector& 
 void SymGTranslation::compute_transform()
 {
     gtranslation::compute_transform();
+    SetExactMap(MakeTranslation(vector));
+}
+
+void SymGTranslation::SetVector(const SymVector& value)
+{
+    vector = value;
     SetExactMap(MakeTranslation(vector));
 }

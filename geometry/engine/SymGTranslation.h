@@ -15,6 +15,8 @@ public:
     void compute_transform() override;
 
     SymVector Vector() const { return vector; }
+    // A new exact vector; the exact map follows it, the numeric one stays.
+    void SetVector(const SymVector& value);
 
 private:
     SymVector vector;

@@ -29,12 +29,17 @@ void gperpendicular_bisector::on_added(constraint_engine& engine)
 {
     if (!member(2))
     {
-        auto* line = new gline(s_line_perpendicular_bisector(member(0)->get_point(), member(1)->get_point(),
-                                                             s_line(0, 1, 0)));
+        gline* line = new_bisector_line(
+            s_line_perpendicular_bisector(member(0)->get_point(), member(1)->get_point(), s_line(0, 1, 0)));
         set_member(2, line);
         add_bisector_line(engine, line);
     }
     grelation::on_added(engine);
+}
+
+gline* gperpendicular_bisector::new_bisector_line(const s_line& line)
+{
+    return new gline(line);
 }
 
 std::unique_ptr<construction> gperpendicular_bisector::construction_for(int32_t peeled)
@@ -48,12 +53,17 @@ void gangle_bisector::on_added(constraint_engine& engine)
 {
     if (!member(2))
     {
-        auto* line = new gline(s_line_angle_bisector(object_shape::unit_line(*member(0)), first_selector,
-                                                     object_shape::unit_line(*member(1)), second_selector));
+        gline* line = new_bisector_line(s_line_angle_bisector(object_shape::unit_line(*member(0)), first_selector,
+                                                              object_shape::unit_line(*member(1)), second_selector));
         set_member(2, line);
         add_bisector_line(engine, line);
     }
     grelation::on_added(engine);
+}
+
+gline* gangle_bisector::new_bisector_line(const s_line& line)
+{
+    return new gline(line);
 }
 
 std::unique_ptr<construction> gangle_bisector::construction_for(int32_t peeled)

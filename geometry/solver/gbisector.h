@@ -2,6 +2,9 @@
 
 #include "geometry/solver/graph_kind.h"
 #include "geometry/solver/grelation.h"
+#include "numeric/s_line.h"
+
+class gline;
 
 // The relation of two points and their perpendicular bisector. Added
 // without its line, it creates the line from the points' positions.
@@ -19,6 +22,9 @@ public:
 
 protected:
     std::unique_ptr<construction> construction_for(int32_t peeled) override;
+    // The line it creates when added without one; exact forms make an
+    // exact line.
+    virtual gline* new_bisector_line(const s_line& line);
 };
 
 // The relation of two lines and the bisector of their angle that the two
@@ -37,8 +43,14 @@ public:
     int32_t ce_type() const override { return graph_ce_type::gangle_bisector; }
     void on_added(constraint_engine& engine) override;
 
+    int32_t first_sign() const { return first_selector; }
+    int32_t second_sign() const { return second_selector; }
+
 protected:
     std::unique_ptr<construction> construction_for(int32_t peeled) override;
+    // The line it creates when added without one; exact forms make an
+    // exact line.
+    virtual gline* new_bisector_line(const s_line& line);
 
 private:
     int32_t first_selector;

@@ -1,5 +1,7 @@
 #include "geometry/solver/gcongruence.h"
 
+#include "geometry/constructions/construct_congruence_endpoint.h"
+#include "geometry/constructions/construct_congruence_midpoint.h"
 #include "geometry/constructions/construction.h"
 #include "geometry/solver/constraint_engine.h"
 #include "geometry/solver/gdistance.h"
@@ -137,4 +139,15 @@ int32_t gcongruence::first_done_edge() const
         if (joining_edge(i) && joining_edge(i)->is_done())
             return static_cast<int32_t>(i);
     return static_cast<int32_t>(edges.size()) - 1;
+}
+
+std::unique_ptr<construction> gcongruence::new_endpoint_construction(gobject* a, gobject* b, gobject* centre,
+                                                                     edge* carrier)
+{
+    return std::make_unique<construct_congruence_endpoint>(a, b, centre, carrier, this);
+}
+
+std::unique_ptr<construction> gcongruence::new_midpoint_construction(gobject* a, gobject* b)
+{
+    return std::make_unique<construct_congruence_midpoint>(a, b, this);
 }

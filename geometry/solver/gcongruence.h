@@ -61,6 +61,12 @@ protected:
     // The edges it makes when added; symbolic forms make exact ones.
     virtual edge* new_distance_edge(gobject* end_point);
     virtual edge* new_incidence_edge(gobject* end_point);
+    // The constructions it is placed by; symbolic forms make exact ones.
+    // Standing on the centre, keeping the length |AB| on the carrier edge:
+    virtual std::unique_ptr<construction> new_endpoint_construction(gobject* a, gobject* b, gobject* centre,
+                                                                    edge* carrier);
+    // Becoming the perpendicular bisector of a and b:
+    virtual std::unique_ptr<construction> new_midpoint_construction(gobject* a, gobject* b);
     // Holds the edge and adds it at the front.
     void add_edge(constraint_engine& engine, edge* made);
     // The first edge, in the order made, whose other end was peeled.

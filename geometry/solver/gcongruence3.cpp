@@ -1,7 +1,6 @@
 #include "geometry/solver/gcongruence3.h"
 
-#include "geometry/constructions/construct_congruence_endpoint.h"
-#include "geometry/constructions/construct_congruence_midpoint.h"
+#include "geometry/constructions/construction.h"
 #include "geometry/solver/edge.h"
 #include "geometry/solver/gsegment.h"
 #include "numeric/line_builders.h"
@@ -54,12 +53,10 @@ std::unique_ptr<construction> gcongruence3::make_construction()
     switch (first_done_edge())
     {
     case 0:
-        return std::make_unique<construct_congruence_midpoint>(far_ends[0], far_ends[1], this);
+        return new_midpoint_construction(far_ends[0], far_ends[1]);
     case 1:
-        return std::make_unique<construct_congruence_endpoint>(apex_point, far_ends[1], apex_point, joining_edge(1),
-                                                               this);
+        return new_endpoint_construction(apex_point, far_ends[1], apex_point, joining_edge(1));
     default:
-        return std::make_unique<construct_congruence_endpoint>(apex_point, far_ends[0], apex_point, joining_edge(2),
-                                                               this);
+        return new_endpoint_construction(apex_point, far_ends[0], apex_point, joining_edge(2));
     }
 }

@@ -1,6 +1,6 @@
 #include "geometry/solver/gcongruence4.h"
 
-#include "geometry/constructions/construct_congruence_endpoint.h"
+#include "geometry/constructions/construction.h"
 #include "geometry/solver/edge.h"
 #include "geometry/solver/gsegment.h"
 
@@ -48,8 +48,8 @@ std::unique_ptr<construction> gcongruence4::make_construction()
     const int32_t peeled = first_done_edge();
     // The length comes from the other segment.
     const int32_t other = peeled < 2 ? 2 : 0;
-    return std::make_unique<construct_congruence_endpoint>(end_point(other), end_point(other + 1),
-                                                           end_point(Partner[peeled]), joining_edge(peeled), this);
+    return new_endpoint_construction(end_point(other), end_point(other + 1), end_point(Partner[peeled]),
+                                     joining_edge(peeled));
 }
 
 bool gcongruence4::joins_segment_end_points(const gobject* a, const gobject* b) const

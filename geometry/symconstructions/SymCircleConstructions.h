@@ -11,12 +11,23 @@
 #include "geometry/constructions/construct_c_d_d_d.h"
 #include "geometry/constructions/construct_c_single_edge.h"
 #include "geometry/symconstructions/SymConstructionTwin.h"
+#include "geometry/values/SymCircle.h"
 
 // A circle from three distance-type constraints to determined objects.
 class SymConstructCDDD : public SymConstructionTwin<construct_c_d_d_d>
 {
 public:
     using SymConstructionTwin::SymConstructionTwin;
+
+    // The exact circle of the drawn configuration; a configuration without
+    // an admissible circle carries the pending state.
+    void evaluate() override;
+    // The exact circle into out; nonzero when no admissible circle exists.
+    int32_t ComputeCircle(SymCircle& out) const;
+    // The part of the centre distance that the constraint to the given
+    // object imposes apart from the radius being determined.
+    static SymScalar NeighbourOffset(const edge& constraint, gobject* given, int32_t side);
+    static SymScalar CircleNeighbourOffset(const edge& constraint, gobject* given, int32_t side);
 
     // The tests that pick the exact formula for the circle. "Tangent" and
     // "incident" mean that a tangency or incidence joins the two objects.
@@ -44,6 +55,12 @@ class SymConstructCDD : public SymConstructionTwin<construct_c_d_d>
 public:
     using SymConstructionTwin::SymConstructionTwin;
 
+    // The exact centre on the drawn branch, its coordinates named (u, v);
+    // a circle keeps its radius.
+    void evaluate() override;
+    // The exact centre into out; 0 on success.
+    int32_t ComputeCentre(SymPoint& out) const;
+
     // The two given objects touch and the circle passes through both.
     bool TouchesAndPassesThroughBoth() const;
     // Moves the radii r1 and r2 tied to the two given objects (by the
@@ -61,6 +78,14 @@ class SymConstructCDDFreeRadius : public SymConstructionTwin<construct_c_d_d_fre
 {
 public:
     using SymConstructionTwin::SymConstructionTwin;
+
+    // A new radius variable holding the drawn radius, and the exact centre
+    // on the drawn branch for that radius.
+    void evaluate() override;
+    // The exact centre into out for the radius, which moves with the
+    // constraint distances when a line given first and a circle do not meet
+    // as drawn; 0 on success.
+    int32_t ComputeCentre(SymPoint& out, SymScalar& radius) const;
 };
 
 // A point or circle from one distance-type constraint.
@@ -68,6 +93,12 @@ class SymConstructCD : public SymConstructionTwin<construct_c_d>
 {
 public:
     using SymConstructionTwin::SymConstructionTwin;
+
+    // The exact centre on the locus at a new variable (the angle on a
+    // circle, the position along a line) holding the drawn position, and a
+    // new radius variable for a circle whose radius is not given; the drawn
+    // position becomes the exact value's.
+    void evaluate() override;
 };
 
 // A circle concentric with a determined object and bound by one
@@ -76,6 +107,13 @@ class SymConstructCConcentricD : public SymConstructionTwin<construct_c_concentr
 {
 public:
     using SymConstructionTwin::SymConstructionTwin;
+
+    // The partner's exact centre and the radius the constraint imposes.
+    void evaluate() override;
+
+private:
+    SymScalar RadiusToLine(gobject* centre, gobject* line, const SymScalar& offset, int32_t coefficient) const;
+    SymScalar RadiusToCircle(gobject* centre, gobject* other, const SymScalar& offset, int32_t coefficient) const;
 };
 
 // A point or circle concentric with a determined object.
@@ -83,6 +121,10 @@ class SymConstructCConcentric : public SymConstructionTwin<construct_c_concentri
 {
 public:
     using SymConstructionTwin::SymConstructionTwin;
+
+    // The partner's exact centre; a new radius variable holding the drawn
+    // radius unless the radius is given.
+    void evaluate() override;
 };
 
 // A point from its coordinates constraint.
@@ -90,6 +132,9 @@ class SymConstructCCoordinates : public SymConstructionTwin<construct_c_coordina
 {
 public:
     using SymConstructionTwin::SymConstructionTwin;
+
+    // The exact coordinates of the constraint.
+    void evaluate() override;
 };
 
 // A circle from its equation constraint.
@@ -97,4 +142,7 @@ class SymConstructCEquation : public SymConstructionTwin<construct_c_equation>
 {
 public:
     using SymConstructionTwin::SymConstructionTwin;
+
+    // The exact circle of the equation.
+    void evaluate() override;
 };

@@ -1,5 +1,6 @@
 #include "geometry/symconstructions/SymConstruction.h"
 
+#include "geometry/engine/SymBasicGeomObj.h"
 #include "geometry/solver/edge.h"
 #include "geometry/values/ConstructionFormulas.h"
 #include "geometry/values/SymGeometryFormulas.h"
@@ -23,4 +24,28 @@ void SymConstruction::RecordRelaxedConstraints(RefCountPtr object)
 ConstructionFormulas* SymConstruction::GetFormulas() const
 {
     return library ? library->Formulas() : nullptr;
+}
+
+bool SymConstruction::HasGivenRadius(const gobject& target)
+{
+    const SymBasicGeomObj* exact = SymBasicGeomObj::FromGobject(const_cast<gobject*>(&target));
+    return target.has_status(gobject::GivenValueStatus) ||
+           (exact && exact->SymbolicType() == SymBasicGeomObj::PointType);
+}
+
+void SymConstruction::StoreCentre(gobject* target, const SymPoint& centre) const
+{
+    SymBasicGeomObj* exact = SymBasicGeomObj::FromGobject(target);
+    ConstructionFormulas* formulas = GetFormulas();
+    if (!exact)
+        return;
+    if (HasGivenRadius(*target) || !formulas)
+    {
+        exact->SetCenter(centre);
+        return;
+    }
+    const SymScalar radius = formulas->NewRadiusVariable(target->radius());
+    exact->SetCircle(SymCircle(centre, radius));
+    if (formulas->Notifier().IsRelevant(radius))
+        formulas->Notifier().AddRadius(target, radius);
 }

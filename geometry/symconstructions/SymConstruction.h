@@ -2,13 +2,14 @@
 
 #include "algebra/base/RefCountObject.h"
 #include "algebra/scalar/SymScalar.h"
+#include "geometry/solver/gobject.h"
+#include "geometry/values/SymPoint.h"
 
 #include <cstdint>
 
 class ConstructionFormulas;
 class SymGeometryFormulas;
 class edge;
-class gobject;
 
 // The symbolic part of a construction: the second base of every symbolic
 // construction, after its numeric construction class. It reaches the
@@ -61,6 +62,20 @@ public:
     // Whether an incidence joins the two objects.
     static bool AreIncident(const gobject& first, const gobject& second);
 
+    // Whether only the centre of the point or circle is constructed: a
+    // point has no radius to make, and a circle keeps a radius given to it
+    // (the radius-given bit).
+    static bool HasGivenRadius(const gobject& target);
+    // Stores the exact centre in the target. A circle whose radius is not
+    // given also gets a new radius variable holding its drawn radius, of
+    // which the record's notifier learns.
+    void StoreCentre(gobject* target, const SymPoint& centre) const;
+    // Runs the evaluation with the target's radius-given bit set, then gives
+    // the bit back its value: the radius constructions have stored the
+    // radius, and only the centre is to be constructed.
+    template <class Evaluation>
+    static void WithGivenRadius(gobject* target, Evaluation&& evaluation);
+
 protected:
     // Constructions are deleted through their construction base.
     ~SymConstruction() = default;
@@ -68,3 +83,13 @@ protected:
 private:
     SymGeometryFormulas* library;
 };
+
+template <class Evaluation>
+void SymConstruction::WithGivenRadius(gobject* target, Evaluation&& evaluation)
+{
+    const bool given = target->has_status(gobject::GivenValueStatus);
+    target->set_status(gobject::GivenValueStatus);
+    evaluation();
+    if (!given)
+        target->clear_status(gobject::GivenValueStatus);
+}

@@ -1,20 +1,29 @@
 #include "geometry/symconstructions/SymNullConstructions.h"
 
 #include "geometry/engine/SymBasicGeomObj.h"
+#include "geometry/engine/SymGTranslation.h"
 #include "geometry/solver/graph_kind.h"
 #include "geometry/values/ConstructionFormulas.h"
 
 void SymNullPointConstruction::evaluate()
 {
     null_construction::evaluate();
-    gobject* point = target();
+    gobject* object = target();
     ConstructionFormulas* formulas = GetFormulas();
-    // A free circle needs radius variables as well, which no construction
-    // of a free point makes; it keeps its exact value.
-    if (!formulas || !SymBasicGeomObj::FromGobject(point) || point->kind_code() != graph_kind::gpoint)
+    if (!formulas || !SymBasicGeomObj::FromGobject(object))
         return;
-    formulas->FreePointValue(point);
-    point->set_flag(gobject::SymbolicPassFlag);
+    if (object->kind_code() == graph_kind::gpoint)
+    {
+        formulas->FreePointValue(object);
+        object->set_flag(gobject::SymbolicPassFlag);
+        return;
+    }
+    // A free circle: its centre at new coordinates, and a new radius unless
+    // the radius is given. Its exact value does not count as set in this
+    // pass: a radius construction that runs this first sets it afterwards.
+    const SymPoint centre = formulas->NewPointVariables(object->get_point());
+    formulas->Notifier().NotifyCoordinates(object, centre);
+    StoreCentre(object, centre);
 }
 
 void SymNullLineConstruction::evaluate()
@@ -30,4 +39,14 @@ void SymNullLineConstruction::evaluate()
     exact->SetLine(value);
     line->set_flag(gobject::SymbolicPassFlag);
     formulas->Notifier().AddLineEquation(line, value.Equation(false));
+}
+
+void SymNullTranslationConstruction::evaluate()
+{
+    null_construction::evaluate();
+    auto* translation = dynamic_cast<SymGTranslation*>(target());
+    ConstructionFormulas* formulas = GetFormulas();
+    if (!formulas || !translation)
+        return;
+    translation->SetVector(formulas->NewVectorVariables(translation->get_vector()));
 }

@@ -10,8 +10,8 @@
 #include "geometry/symconstructions/SymConstructionTwin.h"
 
 // A free point: the first free point of a pass becomes (u, v), a later one
-// lies at a new distance and direction from it. A free circle keeps its
-// exact value.
+// lies at a new distance and direction from it. A free circle gets a centre
+// (u, v) and, unless its radius is given, a radius r.
 class SymNullPointConstruction : public SymConstructionTwin<null_construction>
 {
 public:
@@ -36,9 +36,11 @@ public:
     using SymConstructionTwin::SymConstructionTwin;
 };
 
-// A free translation.
+// A free translation: its vector becomes (u, v).
 class SymNullTranslationConstruction : public SymConstructionTwin<null_construction>
 {
 public:
     using SymConstructionTwin::SymConstructionTwin;
+
+    void evaluate() override;
 };

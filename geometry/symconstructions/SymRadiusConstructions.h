@@ -2,7 +2,10 @@
 
 // The symbolic constructions of circles whose radius a radius constraint
 // gives. Each extends the symbolic construction of the circle without the
-// radius and holds the radius constraint besides.
+// radius and holds the radius constraint besides. Each stores the given
+// radius, exact and numeric, and then constructs the rest as its base does
+// for a circle whose radius is given; a radius without a finite value
+// carries the pending state instead.
 
 #include "algebra/base/RefCountObject.h"
 #include "geometry/symconstructions/SymCircleConstructions.h"
@@ -22,6 +25,8 @@ public:
     // Whether the circle with the given radius exists now, as the numeric
     // construction with the radius answers it.
     bool trial() override;
+    // The given radius, then the centre as for a circle of known radius.
+    void evaluate() override;
 
 private:
     RefCountPtr radius_edge;
@@ -35,6 +40,8 @@ public:
 
     // Ready once the radius is known, else when the constraint is.
     bool ready() const override;
+    // The given radius, then the centre as for a circle of known radius.
+    void evaluate() override;
 
 private:
     RefCountPtr radius_edge;
@@ -48,6 +55,8 @@ public:
 
     // Ready exactly when the radius is known.
     bool ready() const override;
+    // The given radius about the partner's centre.
+    void evaluate() override;
 
 private:
     RefCountPtr radius_edge;
@@ -61,6 +70,11 @@ public:
 
     // Ready exactly when the radius is known.
     bool ready() const override;
+    // A free centre (u, v) and the given radius.
+    void evaluate() override;
+    // The circle loses its value as the other point and circle
+    // constructions leave it.
+    void carry_pending() override;
 
 private:
     RefCountPtr radius_edge;

@@ -21,17 +21,6 @@
 
 namespace
 {
-// The name of a variable, or of the name variable of an intermediate one;
-// empty for any other node.
-std::wstring NameOf(const SymScalar& value)
-{
-    RValue* node = value.Node();
-    if (node->TypeCode() == IntermediateVariableTypeCode)
-        node = node->Operand1().Node();
-    const auto* variable = dynamic_cast<const RVVariable*>(node);
-    return variable ? variable->GetName().Text() : std::wstring();
-}
-
 // The value the node computes now: a bound variable answers its binding.
 double NodeValue(const SymScalar& value)
 {

@@ -2,6 +2,7 @@
 
 #include "algebra/expr/SymExpression.h"
 #include "algebra/nodes/RVNumeric.h"
+#include "algebra/nodes/RVVariable.h"
 #include "algebra/scalar/SymScalar.h"
 #include "algebra/scalar/SymScalarComparison.h"
 #include "geometry/values/SymPoint.h"
@@ -16,6 +17,17 @@
 inline SymScalar Variable(const wchar_t* name, double value)
 {
     return SymScalar(name, ZRReal(value));
+}
+
+// The name of a variable, or of the name variable of an intermediate one;
+// empty for any other node.
+inline std::wstring NameOf(const SymScalar& value)
+{
+    RValue* node = value.Node();
+    if (node->TypeCode() == IntermediateVariableTypeCode)
+        node = node->Operand1().Node();
+    const auto* variable = dynamic_cast<const RVVariable*>(node);
+    return variable ? variable->GetName().Text() : std::wstring();
 }
 
 // The two expressions are the same tree (canonical comparison).

@@ -222,3 +222,31 @@ TEST(PointCircleSolve, CircleEquationPlacesTheCircle)
     EXPECT_NEAR(x_of(*circle), 1, 1e-12);
     EXPECT_NEAR(circle->get_circle().radius.Value(), 2, 1e-12);
 }
+
+class RadiusAndTangencyOrder : public ::testing::TestWithParam<bool>
+{
+};
+
+// A circle touching a fixed circle with a given radius solves whichever of
+// the two constraints was added first: the incident edges keep the
+// distance-type constraint before the radius.
+TEST_P(RadiusAndTangencyOrder, SolvesInEitherOrder)
+{
+    constraint_engine engine;
+    gbasic_circle* fixed = fixed_circle(engine, 0, 0, 2);
+    auto* circle = new gbasic_circle(s_circle(s_point(0, 8), 1));
+    circle->clear_status(gobject::GivenValueStatus);
+    engine.add_object(circle);
+    if (GetParam())
+        engine.add_object(new gradius(circle, ZRReal(3)));
+    engine.add_object(new gtangency(circle, fixed));
+    if (!GetParam())
+        engine.add_object(new gradius(circle, ZRReal(3)));
+    ASSERT_EQ(engine.update(), 0);
+    ASSERT_TRUE(circle->is_defined());
+    EXPECT_NEAR(circle->get_circle().radius.Value(), 3, 1e-9);
+    EXPECT_NEAR(x_of(*circle), 0, 1e-9);
+    EXPECT_NEAR(y_of(*circle), 5, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, RadiusAndTangencyOrder, ::testing::Bool());

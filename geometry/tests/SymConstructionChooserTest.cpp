@@ -74,6 +74,7 @@ const std::vector<edge_spec> TwoDistances = {{25, 41, 1, 6}, {25, 41, 2, 6}};
 const std::vector<edge_spec> ThreeDistances = {{25, 41, 1, 6}, {25, 41, 2, 6}, {25, 41, 3, 6}};
 const std::vector<edge_spec> TwoDistancesAndARadius = {{25, 41, 1, 6}, {25, 41, 2, 6}, {31, 53, 3, 16}};
 const std::vector<edge_spec> DistanceAndRadius = {{25, 41, 1, 6}, {31, 53, 2, 16}};
+const std::vector<edge_spec> RadiusAndDistance = {{31, 53, 2, 16}, {25, 41, 1, 6}};
 // A distance of two degrees of freedom (between lines) and an angle.
 const std::vector<edge_spec> LineDistanceAndAngle = {{25, 41, 1, 7, 2}, {26, 50, 2, 7}};
 const std::vector<edge_spec> DistanceAndAngle = {{25, 41, 1, 6}, {26, 50, 2, 7}};
@@ -143,6 +144,9 @@ INSTANTIATE_TEST_SUITE_P(
                      C::SymConstructCDD},
         chooser_case{"distance and radius", CircleFamily, 2, 0, false, DistanceAndRadius,
                      C::SymConstructCDRadius},
+        chooser_case{"radius and distance", CircleFamily, 2, 0, false, RadiusAndDistance,
+                     C::SymConstructCDRadius},
+        chooser_case{"radius and angle", CircleFamily, 2, 0, false, {{31, 53, 2, 16}, {26, 50, 1, 7}}, C::None},
         chooser_case{"coordinates", PointFamily, 2, 0, false, {{41, 81, 1, 16}}, C::SymConstructCCoordinates},
         chooser_case{
             "coordinates and more", PointFamily, 2, 0, false, {{41, 81, 1, 16}, {42, 82, 2, 7}}, C::None},
@@ -234,4 +238,32 @@ TEST_F(UsableTogether, ConcentricTargetsAreNotWhicheverEndIsSearched)
 TEST_F(UsableTogether, AMissingTargetIsNot)
 {
     EXPECT_FALSE(Usable(a, RefCountPtr()));
+}
+
+// Whichever of the radius and the distance-type constraint comes first, the
+// construction takes the distance-type constraint first.
+namespace
+{
+// The vertex and its far ends outlive the edges the fixture detaches.
+class ChosenEdgeOrder : public linked_objects
+{
+protected:
+    RefCountPtr v{new stub_vertex(L"V")};
+    RefCountPtr radius_end{new stub_vertex(L"R", 16)};
+    RefCountPtr point{new stub_vertex(L"P", 6)};
+};
+} // namespace
+
+TEST_F(ChosenEdgeOrder, RadiusBeforeDistanceIsPassedInConstructorOrder)
+{
+    Join(radius_end, v, 53, 31);
+    Join(point, v, 41, 25);
+    gobject& object = *as_gobject(v);
+    object.clear_status(gobject::GivenValueStatus);
+    object.set_pending_weight(2);
+    const ConstructionChoice choice = ChoosePointOrCircleConstruction(object, SymBasicGeomObj::CircleType);
+    ASSERT_EQ(choice.which, C::SymConstructCDRadius);
+    ASSERT_EQ(choice.edges.size(), 2u);
+    EXPECT_EQ(choice.edges[0]->construction_category(), 25);
+    EXPECT_EQ(choice.edges[1]->construction_category(), 31);
 }

@@ -137,6 +137,16 @@ public:
     edge* FindAngleBetween(gobject* a, gobject* b) const;
     edge* FindCoordinates(gobject* object) const;
     edge* FindDirection(gobject* object) const;
+    // Distances between the exact values of two objects, for constructions
+    // that place one object from others.
+    // The distance of the centres of two points or circles: a known exact
+    // distance when both are points and one is registered or recorded
+    // (found is then set), else the length of the difference of the
+    // centres, named (d) and, between points, recorded.
+    SymScalar Distance(gobject* a, gobject* b, bool* found = nullptr);
+    // The signed distance of the circle's centre from the line, named (d).
+    SymScalar CentreLineDistance(gobject* circle, gobject* line);
+
     // Keeps that the object is where a and b meet. The record is never
     // registered with an engine; it holds the three objects while it lasts.
     void RecordIntersection(gobject* a, gobject* b, gobject* object);

@@ -12,6 +12,11 @@ SymCircle::SymCircle(const SymVector3D& v) : centre(v.X(), v.Y()), radius(v.Z())
     UpdateEquation();
 }
 
+SymCircle SymCircle::ConstructDefault()
+{
+    return SymCircle(SymVector(SymScalar(0), SymScalar(0)), SymScalar(1));
+}
+
 SymPoint SymCircle::Center() const
 {
     return centre;

@@ -17,6 +17,9 @@ public:
     SymCircle(const SymVector& centre, const SymScalar& radius);
     // The circle (x, y) with radius z.
     explicit SymCircle(const SymVector3D& v);
+    // The unit circle about the origin: the circle a construction starts
+    // from before it computes one.
+    static SymCircle ConstructDefault();
 
     SymPoint Center() const;
     SymScalar Radius() const;
