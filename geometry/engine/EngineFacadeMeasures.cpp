@@ -55,6 +55,27 @@ SymScalar Number(const ZRReal& value)
     return SymScalar(value);
 }
 
+// The exact line of the object, or the drawn one with numbers as its
+// coefficients.
+SymLine LineOf(const gobject& object, const SymBasicGeomObj& value, bool exact)
+{
+    if (exact)
+        return value.GetLine();
+    const s_line drawn = object.get_line();
+    return SymLine::ConstructFromCoefficients(Number(drawn.normal.x), Number(drawn.normal.y),
+                                              Number(drawn.constant), false);
+}
+
+// The exact circle of the object, or the drawn one.
+SymCircle CircleOf(const gobject& object, const SymBasicGeomObj& value, bool exact)
+{
+    if (exact)
+        return value.GetCircle();
+    const s_circle drawn = object.get_circle();
+    const s_point centre = drawn.get_centre();
+    return SymCircle(SymVector(Number(centre.x), Number(centre.y)), Number(drawn.radius));
+}
+
 // The recorded direction constraint of the line, when it is in the form
 // asked for (slope or angle).
 const SymDirection* RecordedDirection(const ConstructionFormulas& formulas, gobject* line, bool slope_form)
@@ -443,13 +464,7 @@ SymScalar EngineFacade::LineEquation(const RefCountPtr& object, bool line_form, 
     const SymBasicGeomObj* value = SymBasicGeomObj::FromGobject(measured);
     if (!measured || !value)
         return SymScalar();
-    SymLine line = value->GetLine();
-    if (!exact)
-    {
-        const s_line drawn = measured->get_line();
-        line = SymLine::ConstructFromCoefficients(Number(drawn.normal.x), Number(drawn.normal.y),
-                                                  Number(drawn.constant), false);
-    }
+    const SymLine line = LineOf(*measured, *value, exact);
     return Finished(line.Equation(line_form));
 }
 
@@ -460,13 +475,7 @@ SymScalar EngineFacade::CircleEquation(const RefCountPtr& object, bool exact)
     const SymBasicGeomObj* value = SymBasicGeomObj::FromGobject(measured);
     if (!measured || !value)
         return SymScalar();
-    SymCircle circle = value->GetCircle();
-    if (!exact)
-    {
-        const s_circle drawn = measured->get_circle();
-        const s_point centre = drawn.get_centre();
-        circle = SymCircle(SymVector(Number(centre.x), Number(centre.y)), Number(drawn.radius));
-    }
+    SymCircle circle = CircleOf(*measured, *value, exact);
     return Finished(SymScalar(new EqualRValue(circle.EquationExpression(), SymScalar(0), 0, 0)));
 }
 
@@ -477,13 +486,7 @@ bool EngineFacade::LineParametricEquations(const RefCountPtr& object, SymScalar&
     if (!measured || !value || measured->kind_code() != graph_kind::gline)
         return false;
     const SymScalar t(L"t", ZRReal(1));
-    SymLine line = value->GetLine();
-    if (!exact)
-    {
-        const s_line drawn = measured->get_line();
-        line = SymLine::ConstructFromCoefficients(Number(drawn.normal.x), Number(drawn.normal.y),
-                                                  Number(drawn.constant), false);
-    }
+    const SymLine line = LineOf(*measured, *value, exact);
     line.PointAtParameter(t, x, y);
     return true;
 }
@@ -501,16 +504,9 @@ bool EngineFacade::SegmentParametricEquations(const RefCountPtr& object, SymScal
     if (!start)
         return false;
     const SymScalar t(L"t", ZRReal(1));
-    SymPoint p = start->GetPoint();
-    SymLine line = value->GetLine();
-    if (!exact)
-    {
-        const s_line drawn = measured->get_line();
-        const s_point first = segment->first_end_point()->get_point();
-        p = SymPoint(Number(first.x), Number(first.y));
-        line = SymLine::ConstructFromCoefficients(Number(drawn.normal.x), Number(drawn.normal.y),
-                                                  Number(drawn.constant), false);
-    }
+    const s_point first = segment->first_end_point()->get_point();
+    const SymPoint p = exact ? start->GetPoint() : SymPoint(Number(first.x), Number(first.y));
+    const SymLine line = LineOf(*measured, *value, exact);
     x = p.X() + line.CoefficientY() * t;
     y = p.Y() - line.CoefficientX() * t;
     return true;
@@ -523,13 +519,7 @@ bool EngineFacade::CircleParametricEquations(const RefCountPtr& object, SymScala
     const SymBasicGeomObj* value = SymBasicGeomObj::FromGobject(measured);
     if (!measured || !value || !IsCircleKind(measured->kind_code()))
         return false;
-    SymCircle circle = value->GetCircle();
-    if (!exact)
-    {
-        const s_circle drawn = measured->get_circle();
-        const s_point centre = drawn.get_centre();
-        circle = SymCircle(SymVector(Number(centre.x), Number(centre.y)), Number(drawn.radius));
-    }
+    SymCircle circle = CircleOf(*measured, *value, exact);
     circle.PointAtAngle(SymScalar(L"t", ZRReal(1)), x, y);
     return true;
 }

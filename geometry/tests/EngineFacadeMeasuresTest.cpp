@@ -3,6 +3,7 @@
 #include "geometry/engine/SymGCircle.h"
 #include "geometry/engine/SymGLine.h"
 #include "geometry/engine/SymGPoint.h"
+#include "geometry/engine/SymGSegment.h"
 #include "geometry/engine/SymGVector.h"
 #include "geometry/symedges/EquationVariables.h"
 #include "geometry/tests/FacadeTestSupport.h"
@@ -287,6 +288,15 @@ TEST_F(FacadeMeasures, ParametricEquationsRunAlongTheObjects)
     ASSERT_TRUE(facade.LineParametricEquations(line, x, y, false));
     EXPECT_NEAR(ValueOf(y), 2 * ValueOf(x) + 1, 1e-9);
     EXPECT_FALSE(facade.SegmentParametricEquations(line, x, y, true));
+    const RefCountPtr segment = Register(
+        new SymGSegment(facade.FormulaContext(), as_gobject(AddPoint(1, 1)), as_gobject(AddPoint(4, 5))));
+    for (const bool exact : {true, false})
+    {
+        ASSERT_TRUE(facade.SegmentParametricEquations(segment, x, y, exact));
+        // The point at t = 1 lies on the segment's line, away from its start.
+        EXPECT_NEAR((ValueOf(x) - 1) * 4 - (ValueOf(y) - 1) * 3, 0, 1e-9);
+        EXPECT_GT(std::hypot(ValueOf(x) - 1, ValueOf(y) - 1), 1e-6);
+    }
 }
 } // namespace
 
