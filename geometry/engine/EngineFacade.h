@@ -15,9 +15,15 @@
 #include <memory>
 #include <vector>
 
+class CEStringList;
+class EquationVariables;
+class OrderedSymScalarList;
+class SymScalarFunctional;
+class SymCircle;
 class SymFunction;
 class SymScalar;
 class SymVector;
+class edge;
 class ZRObjectCreationHandler;
 class ZRVariableChangeHandler;
 class gobject;
@@ -123,6 +129,149 @@ public:
     RefCountPtr CreatePoint(RefCountPtr& out, const SymVector& position, bool name);
     RefCountPtr CreatePointByCommand(RefCountPtr& out, const SymScalar& x, const SymScalar& y, bool name);
 
+    // Constraints. Each creates an edge and adds it to the graph unless an
+    // equal edge (same category, same ends) is there already or the edge is
+    // invalid; added tells which. The handle is the new edge even when it was
+    // not added, unless said otherwise; a refused handle gives a null handle
+    // and added = false. Nothing resolves.
+    RefCountPtr AddDistanceConstraint(const RefCountPtr& a, const RefCountPtr& b, SymScalar value,
+                                      bool& added);
+    // The signs say on which side of each line the angle opens; a value
+    // in degrees is converted to radians.
+    RefCountPtr AddAngleConstraint(const RefCountPtr& a, const RefCountPtr& b, SymScalar value, bool& added,
+                                   int32_t sign_a, int32_t sign_b, bool degrees);
+    RefCountPtr AddRadiusConstraint(const RefCountPtr& circle, SymScalar value, bool& added);
+    RefCountPtr AddDirectionConstraint(const RefCountPtr& line, SymScalar value, bool& added, bool degrees);
+    RefCountPtr AddSlopeConstraint(const RefCountPtr& line, const SymScalar& slope, bool& added);
+    RefCountPtr AddCoordinatesConstraint(const RefCountPtr& point, const SymScalar& x, const SymScalar& y,
+                                         bool& added);
+    RefCountPtr AddVectorDifferenceConstraint(const RefCountPtr& a, const RefCountPtr& b, const SymScalar& x,
+                                              const SymScalar& y, bool& added);
+    RefCountPtr AddCountConstraint(const RefCountPtr& object, const SymScalar& value, bool& added);
+    // Equations in x and y; a null handle (added = false, nothing changed)
+    // when the equation is not of the object's form. The axis flag marks
+    // the equation of a coordinate axis the document made.
+    RefCountPtr AddLineEquationConstraint(const RefCountPtr& line, const SymScalar& equation, bool& added,
+                                          bool axis);
+    RefCountPtr AddCircleEquationConstraint(const RefCountPtr& circle, const SymScalar& equation,
+                                            bool& added);
+    RefCountPtr AddConicEquationConstraint(const RefCountPtr& conic, const SymScalar& equation, bool& added);
+    // A function graph in x or a polar function in t, with its variable;
+    // another curve takes the expression as it is.
+    RefCountPtr AddFunctionEquationConstraint(const RefCountPtr& curve, const SymScalar& expression,
+                                              const SymScalar& variable, bool& added);
+    // x(t) and y(t) of a parametric curve.
+    RefCountPtr AddParametricEquationsConstraint(const RefCountPtr& curve, const SymScalar& x,
+                                                 const SymScalar& y, const SymScalar& parameter, bool& added);
+    // The exact right angle or 0 between two lines; no variable binding.
+    RefCountPtr AddPerpendicularConstraint(const RefCountPtr& first, const RefCountPtr& second, bool& added);
+    RefCountPtr AddParallelConstraint(const RefCountPtr& first, const RefCountPtr& second, bool& added);
+    // A null handle when the object carries the point already or both are
+    // points; the arguments may come in either order.
+    RefCountPtr AddIncidence(const RefCountPtr& point, const RefCountPtr& object, bool& added);
+    RefCountPtr AddTangency(const RefCountPtr& a, const RefCountPtr& b, bool& added);
+    // A null handle when it was not added.
+    RefCountPtr AddCongruence(const RefCountPtr& first_segment, const RefCountPtr& second_segment);
+
+    // The same operations answering a null handle unless the edge was added:
+    // the document learns so that the engine holds an equal constraint.
+    RefCountPtr AddDistanceConstraintIfNew(const RefCountPtr& a, const RefCountPtr& b,
+                                           const SymScalar& value);
+    RefCountPtr AddAngleConstraintIfNew(const RefCountPtr& a, const RefCountPtr& b, const SymScalar& value,
+                                        int32_t sign_a, int32_t sign_b, bool degrees);
+    RefCountPtr AddRadiusConstraintIfNew(const RefCountPtr& circle, const SymScalar& value);
+    RefCountPtr AddDirectionConstraintIfNew(const RefCountPtr& line, const SymScalar& value, bool degrees);
+    RefCountPtr AddSlopeConstraintIfNew(const RefCountPtr& line, const SymScalar& slope);
+    RefCountPtr AddCoordinatesConstraintIfNew(const RefCountPtr& point, const SymScalar& x,
+                                              const SymScalar& y);
+    RefCountPtr AddVectorDifferenceConstraintIfNew(const RefCountPtr& a, const RefCountPtr& b,
+                                                   const SymScalar& x, const SymScalar& y);
+    RefCountPtr AddIncidenceIfNew(const RefCountPtr& point, const RefCountPtr& object);
+    RefCountPtr AddTangencyIfNew(const RefCountPtr& a, const RefCountPtr& b);
+
+    // Whether a constraint may be added; none changes the graph, and a
+    // refused handle answers false.
+    bool CanAddDistanceLikeConstraint(const RefCountPtr& a, const RefCountPtr& b) const;
+    bool CanAddAngleConstraint(const RefCountPtr& a, const RefCountPtr& b) const;
+    bool CanAddRadiusConstraint(const RefCountPtr& object) const;
+    bool CanAddDirectionConstraint(const RefCountPtr& object) const;
+    bool CanAddVectorDifferenceConstraint(const RefCountPtr& a, const RefCountPtr& b) const;
+    bool CanAddCoordinatesConstraint(const RefCountPtr& object) const;
+    bool CanAddEquationConstraint(const RefCountPtr& object) const;
+    bool CanAddLineEquationConstraint(const RefCountPtr& object) const
+    {
+        return CanAddEquationConstraint(object);
+    }
+    bool CanAddCircleEquationConstraint(const RefCountPtr& object) const
+    {
+        return CanAddEquationConstraint(object);
+    }
+    // A trial distance (a, b, 0) would be valid and new.
+    bool CanAddDistanceConstraint(const RefCountPtr& a, const RefCountPtr& b) const;
+
+    // Whether an equation in x and y describes a line, a circle or a conic.
+    bool IsLineEquation(const SymScalar& equation) const;
+    bool IsCircleEquation(const SymScalar& equation) const;
+    bool IsConicEquation(const SymScalar& equation) const;
+
+    // New values for existing constraints; false when the edge is refused
+    // or carries no value of that kind.
+    bool SetConstraintValue(const RefCountPtr& h, SymScalar value);
+    bool SetVectorConstraintValue(const RefCountPtr& h, const SymVector& value);
+    // A rotation's angle or a dilatation's factor.
+    bool SetTransformationAmount(const RefCountPtr& h, const SymScalar& value);
+
+    // Measurements: exact expressions in the figure's variables whose cached
+    // values are the measures of the figure as drawn. Facts the exact
+    // constructions recorded are preferred, which keeps the results short.
+    // A pair or kind that has no such measure gives the exact 0.
+    // Point to point, point to line (never negative) and circle to point
+    // (negative inside); the pair may come in either order.
+    SymScalar MeasureDistance(const RefCountPtr& a, const RefCountPtr& b);
+    ZRReal MeasureDistanceNumeric(const RefCountPtr& a, const RefCountPtr& b) const;
+    // The angle between two lines in [0, pi] (or degrees), on the sides the
+    // two signs (each -1 or +1) name.
+    SymScalar MeasureAngle(const RefCountPtr& a, const RefCountPtr& b, int32_t sign_a, int32_t sign_b,
+                           bool degrees);
+    ZRReal MeasureAngleNumeric(const RefCountPtr& a, const RefCountPtr& b, int32_t sign_a, int32_t sign_b,
+                               bool degrees) const;
+    SymScalar OrientAngle(const SymScalar& angle, const RefCountPtr& a, const RefCountPtr& b, int32_t sign_a,
+                          int32_t sign_b) const;
+    ZRReal OrientAngleNumeric(const ZRReal& angle, const RefCountPtr& a, const RefCountPtr& b, int32_t sign_a,
+                              int32_t sign_b) const;
+    // A point's coordinates or a vector's components; other objects leave
+    // the outputs as they were.
+    void MeasureCoordinates(const RefCountPtr& object, SymScalar& x, SymScalar& y);
+    SymScalar MeasureSlope(const RefCountPtr& line);
+    // In [0, 2 pi), or degrees.
+    SymScalar MeasureDirection(const RefCountPtr& line, bool degrees);
+    ZRReal MeasureDirectionNumeric(const RefCountPtr& line, bool degrees) const;
+    SymScalar MeasureRadius(const RefCountPtr& circle);
+    SymScalar MeasureArea(const RefCountPtr& object);
+    ZRReal AreaValue(const RefCountPtr& object);
+    SymScalar MeasurePerimeter(const RefCountPtr& object);
+    ZRReal PerimeterValue(const RefCountPtr& object);
+    SymScalar MeasureArcLength(const RefCountPtr& object);
+    ZRReal ArcLengthValue(const RefCountPtr& object);
+    // Lines, segments and vectors (in the form the flag selects) and circles;
+    // false for any other object. Without exact the equation is built from
+    // the drawn value.
+    bool MeasureEquation(const RefCountPtr& object, SymScalar& equation, bool line_form, bool exact);
+    SymScalar LineEquation(const RefCountPtr& object, bool line_form, bool exact);
+    SymScalar CircleEquation(const RefCountPtr& object, bool exact);
+    // x(t) and y(t) in a new variable t of value 1; false for other objects.
+    bool LineParametricEquations(const RefCountPtr& object, SymScalar& x, SymScalar& y, bool exact);
+    bool SegmentParametricEquations(const RefCountPtr& object, SymScalar& x, SymScalar& y, bool exact);
+    bool CircleParametricEquations(const RefCountPtr& object, SymScalar& x, SymScalar& y, bool exact);
+
+    // Hands the walker to the expressions of every live object (all) or of
+    // the selected ones, in the order of the objects list.
+    void WalkObjectExpressions(SymScalarFunctional& walker, bool all);
+    // The variables, and the names of the user functions, that the
+    // expressions of the selected objects use.
+    void CollectVariables(OrderedSymScalarList& variables);
+    void CollectFunctionNames(CEStringList& names);
+
     // Parts.
     constraint_engine& Engine() { return engine; }
     const constraint_engine& Engine() const { return engine; }
@@ -150,6 +299,37 @@ private:
     static void ReportValues(gobject& object);
     void PurgeDeletedObjects(ZRObjectCreationHandler* handler);
     void EndDragPhase() { engine.restore_graph(); }
+    // The steps shared by the constraints with a value: bindings brought up
+    // to date when stale (unless skipped), the edge made by make, the
+    // variables flagged changed, a drag phase ended, the edge added; then
+    // prepare (when given) runs on the edge before it enters the graph.
+    RefCountPtr AddValueEdge(gobject* edge_object, bool& added, bool refresh_first,
+                             const std::function<void(gobject&)>& before_adding = {});
+    // The edge of the category joining a and b (b null: on a alone).
+    edge* FindEdge(int32_t ce, const gobject* a, const gobject* b) const;
+    bool HasNoEdge(int32_t ce, const RefCountPtr& a, const RefCountPtr& b) const;
+    bool HasNoEdge(int32_t ce, const RefCountPtr& object) const;
+    // The equation typed in x and y, in the placeholders X and Y instead.
+    static SymScalar SubstitutePlaceholders(const SymScalar& equation, const EquationVariables& placeholders);
+    // Reads the equation (x and y turned into the placeholders) into the
+    // record; false when it is not of the record's form.
+    bool ReadLine(const SymScalar& equation, SymLine& line) const;
+    bool ReadCircle(const SymScalar& equation, SymCircle& circle) const;
+    bool ReadConic(const SymScalar& equation, SymEllipse& conic) const;
+    // The measure's value with its pending operations carried out.
+    static SymScalar Finished(SymScalar value);
+    SymScalar DistanceFromPoint(gobject* point, gobject* other);
+    SymScalar PointToPointDistance(gobject* a, gobject* b);
+    SymScalar DirectAngle(gobject* a, gobject* b) const;
+    // An angle from a to b that a construction recorded.
+    bool RecordedAngle(gobject* a, gobject* b, SymScalar& angle) const;
+    // Which of the angles between a and b the side signs name: whether the
+    // signs agree, and the turning sense; false when a handle is refused.
+    bool OrientationOf(const RefCountPtr& a, const RefCountPtr& b, int32_t sign_a, int32_t sign_b,
+                       bool& same_side, bool& turn) const;
+    // theta oriented by the side signs and brought into [0, pi].
+    SymScalar OrientedAndNormalised(const SymScalar& theta, const RefCountPtr& a, const RefCountPtr& b,
+                                    int32_t sign_a, int32_t sign_b) const;
 
     constraint_engine engine;
     SymScalarLookupMap variable_values;
@@ -175,3 +355,10 @@ private:
 // out := the scalar with its pending operations carried out and its
 // intermediate variables replaced by their definitions; answers out.
 SymScalar& PerformAndEvaluate(SymScalar& out, const SymScalar& x);
+
+// The angle brought into [0, pi] by whole steps of the exact pi: one floor
+// step on its value, so a large angle gains a single term. An angle whose
+// value is not finite is answered unchanged.
+SymScalar NormalisedAngle(const SymScalar& theta);
+// The same on a number.
+ZRReal NormalisedAngleValue(const ZRReal& theta);

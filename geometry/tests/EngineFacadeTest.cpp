@@ -7,6 +7,7 @@
 #include "geometry/engine/SymbolicEdgeReplacer.h"
 #include "geometry/engine/ZRObjectCreationHandler.h"
 #include "geometry/engine/ZRVariableChangeHandler.h"
+#include "geometry/tests/FacadeTestSupport.h"
 #include "geometry/tests/GeometryTestSupport.h"
 #include "geometry/tests/SolverTestSupport.h"
 #include "geometry/values/ConstructionFormulas.h"
@@ -28,16 +29,6 @@ public:
     void OnObjectCreated(const RefCountPtr&, const RefCountPtr&) override {}
 
     std::vector<std::wstring> names;
-};
-
-class reason_log : public ZRVariableChangeHandler
-{
-public:
-    explicit reason_log(std::vector<int>& reasons) : reasons(reasons) {}
-    void OnVariablesChanged(int reason) override { reasons.push_back(reason); }
-
-private:
-    std::vector<int>& reasons;
 };
 
 class EngineFacadeTest : public ::testing::Test

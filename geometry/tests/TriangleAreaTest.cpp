@@ -1,0 +1,123 @@
+#include "algebra/expr/SymExpression.h"
+#include "algebra/simplify/StagedSimplification.h"
+#include "geometry/engine/EngineFacade.h"
+#include "geometry/tests/GeometryTestSupport.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <utility>
+
+// The engine driven as a library: a triangle with given sides is built
+// through the facade, resolved, measured exactly, and the exact area,
+// simplified in stages, is Heron's area for the given sides.
+
+namespace
+{
+struct sides
+{
+    double a, b, c;
+};
+
+double HeronArea(const sides& s)
+{
+    const double p = (s.a + s.b + s.c) / 2;
+    return std::sqrt(p * (p - s.a) * (p - s.b) * (p - s.c));
+}
+
+// The triangle ABC with BC = a, CA = b and AB = c, each side a variable.
+class triangle_figure
+{
+public:
+    explicit triangle_figure(const sides& s)
+        : a(Variable(L"a", s.a)), b(Variable(L"b", s.b)), c(Variable(L"c", s.c))
+    {
+        facade.CreatePoint(A, Point(0, 0), true);
+        facade.CreatePoint(B, Point(s.c, 0), true);
+        facade.CreatePoint(C, Point(s.c / 3, s.c / 2), true);
+        bool added = false;
+        ab = facade.AddDistanceConstraint(A, B, c, added);
+        bc = facade.AddDistanceConstraint(B, C, a, added);
+        ca = facade.AddDistanceConstraint(C, A, b, added);
+    }
+
+    int32_t Resolve() { return facade.ResolveConstraints(false); }
+
+    // Half the cross product of two measured sides, made absolute.
+    SymScalar Area()
+    {
+        SymScalar ax, ay, bx, by, cx, cy;
+        facade.MeasureCoordinates(A, ax, ay);
+        facade.MeasureCoordinates(B, bx, by);
+        facade.MeasureCoordinates(C, cx, cy);
+        const SymScalar cross = (bx - ax) * (cy - ay) - (by - ay) * (cx - ax);
+        return fabs(SymScalarDivide(cross, SymScalar(2)));
+    }
+
+    // The sides take new values; the same variables carry them.
+    void SetSides(const sides& s)
+    {
+        a.SetValue(ZRReal(s.a));
+        b.SetValue(ZRReal(s.b));
+        c.SetValue(ZRReal(s.c));
+        facade.SetConstraintValue(bc, a);
+        facade.SetConstraintValue(ca, b);
+        facade.SetConstraintValue(ab, c);
+    }
+
+    EngineFacade facade;
+    SymScalar a, b, c;
+    RefCountPtr A, B, C;
+    RefCountPtr ab, bc, ca;
+};
+
+SymScalar Simplified(const SymScalar& x)
+{
+    SymScalar copy = x;
+    copy.Unshare();
+    return SimplifyInStages(SymExpression(copy), StagedSimplifyOptions(15, false, true)).Object()->ToScalar();
+}
+
+double Evaluated(const SymScalar& x)
+{
+    SymScalar copy = x;
+    copy.Reevaluate();
+    return ValueOf(copy);
+}
+
+// The value of an expression in a, b and c at the given sides.
+double ValueAtSides(const SymScalar& x, const sides& s)
+{
+    SymScalar at = x;
+    for (const auto& [name, value] : {std::pair{L"a", s.a}, std::pair{L"b", s.b}, std::pair{L"c", s.c}})
+        at = at.Substitute(Variable(name, value), SymScalar(ZRReal(value)), 0);
+    return ValueOf(SymScalar(at.Node()));
+}
+
+class TriangleArea : public ::testing::TestWithParam<sides>
+{
+};
+
+TEST_P(TriangleArea, ExactAreaIsHeronsAndFollowsNewSides)
+{
+    const sides& s = GetParam();
+    triangle_figure figure(s);
+    ASSERT_EQ(figure.Resolve(), EngineFacade::Solved);
+    const SymScalar area = figure.Area();
+    EXPECT_NEAR(ValueOf(area), HeronArea(s), 1e-9);
+    const SymScalar simplified = Simplified(area);
+    EXPECT_NEAR(Evaluated(simplified), HeronArea(s), 1e-9);
+
+    const sides changed{s.a + 0.5, s.b + 0.25, s.c + 0.75};
+    figure.SetSides(changed);
+    ASSERT_EQ(figure.Resolve(), EngineFacade::Solved);
+    const SymScalar again = Simplified(figure.Area());
+    EXPECT_NEAR(Evaluated(again), HeronArea(changed), 1e-9);
+    // The same formula: only the numbers of the sides are new.
+    EXPECT_TRUE(SameExpression(again, simplified));
+    EXPECT_NEAR(ValueAtSides(simplified, changed), HeronArea(changed), 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TriangleArea,
+                         ::testing::Values(sides{3, 4, 5}, sides{5, 5, 6}, sides{7, 8, 9}, sides{2, 3, 4},
+                                           sides{6.5, 4.25, 3.5}));
+} // namespace
