@@ -473,6 +473,37 @@ TEST(SymbolicEdgeReplacer, RewritesTheFirstEdgeByTheFirstRuleThatMatches)
         EXPECT_FALSE(object->is_done());
 }
 
+// A square about the origin given by its centre and two adjacent corners,
+// and a line through those corners: the replacer turns the line's
+// incidence into the square's side.
+TEST(SymbolicEdgeReplacer, TurnsALineThroughAdjacentCornersIntoASide)
+{
+    rewrite_figure f;
+    gpoint* centre = f.point(0, 0);
+    gpoint* first = f.point(1, 0);
+    gpoint* second = f.point(0, -1);
+    auto* square = f.add(new gngon(centre, first, 4));
+    f.add(new gngon_center(centre, square));
+    f.add(new gngon_point(first, square, 0));
+    f.add(new gngon_point(second, square, 1));
+    gline* l = f.line(1, -1, -1);
+    f.on(first, l);
+    f.on(second, l);
+    f.prepare();
+
+    SymbolicEdgeReplacer replacer;
+    ASSERT_TRUE(replacer.replace(f.engine));
+    std::vector<gngon_side*> sides;
+    for (gobject* object : f.engine.objects().live())
+        if (auto* side = dynamic_cast<gngon_side*>(object))
+            sides.push_back(side);
+    ASSERT_EQ(sides.size(), 1u);
+    EXPECT_TRUE(sides[0]->is_derived());
+    EXPECT_EQ(sides[0]->first(), l);
+    EXPECT_EQ(sides[0]->second(), square);
+    EXPECT_EQ(std::abs(sides[0]->first_vertex() - sides[0]->second_vertex()), 1);
+}
+
 // A grid of points on rows and columns, with right angles between every row
 // and column given only as decimal numbers, and distances between pairs of
 // neighbours: the rectangle pattern matches again and again, and every match
