@@ -1,5 +1,6 @@
 #include "geometry/GeometryLibrary.h"
 
+#include "geometry/rewrite/gngon_view.h"
 #include "geometry/values/CurveImplicitization.h"
 #include "geometry/values/SymPoint.h"
 #include "numeric/NumericLibrary.h"
@@ -15,5 +16,6 @@ void InitializeGeometryLibrary()
                        InitializeNumericLibrary();
                        InstallCurveImplicitizer();
                        RegisterGeometryExpressionKinds();
+                       gngon_view::install_default();
                    });
 }

@@ -8,8 +8,8 @@ class gobject;
 
 // What the rewriting rules and the angle chasing read of a regular n-gon of
 // the graph (kind gngon) and its links (gngon_point edges), and the one
-// edge they make (a gngon_side). The n-gon classes install their
-// implementation; until one is installed, n-gons are passed over.
+// edge they make (a gngon_side). The geometry library's initializer
+// installs gngon_view; until a view is installed, n-gons are passed over.
 class ngon_view
 {
 public:

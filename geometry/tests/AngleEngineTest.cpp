@@ -10,6 +10,8 @@
 #include "geometry/solver/gsegment.h"
 #include "geometry/solver/gdistance.h"
 #include "geometry/solver/gline.h"
+#include "geometry/solver/gngon.h"
+#include "geometry/solver/gngon_links.h"
 #include "geometry/solver/greflection.h"
 #include "geometry/solver/gpoint.h"
 #include "geometry/symedges/SymAngle.h"
@@ -18,7 +20,6 @@
 #include "geometry/symedges/SymIncidence.h"
 #include "geometry/tests/GeometryTestSupport.h"
 #include "geometry/tests/GraphBuilder.h"
-#include "geometry/tests/NgonStubs.h"
 #include "geometry/values/ConstructionFormulas.h"
 
 #include <gtest/gtest.h>
@@ -485,13 +486,12 @@ TEST(AngleEngine, RotatedLineKeepsItsTurn)
 // corner 0; corner 0 itself gets no central angle.
 TEST(AngleEngineFill, RegularNgonCornersAndCentralAngles)
 {
-    installed_stub_view view;
     angle_figure f;
     gpoint* centre = f.point(0, 0);
     gpoint* corners[4] = {f.point(1, 0), f.point(0, -1), f.point(-1, 0), f.point(0, 1)};
-    auto* square = f.add(new stub_ngon(centre, corners[0], 4));
+    auto* square = f.add(new gngon(centre, corners[0], 4));
     for (int k = 0; k < 4; ++k)
-        f.add(new stub_ngon_link(square, corners[k], k));
+        f.add(new gngon_point(corners[k], square, k));
     angle_constraint_engine engine(&f.formulas);
     engine.fill_from(f.main);
     EXPECT_EQ(f.count(engine, ae_kind::isosceles), 6);

@@ -8,6 +8,8 @@
 #include "geometry/solver/gconcentric.h"
 #include "geometry/solver/gdistance.h"
 #include "geometry/solver/gline.h"
+#include "geometry/solver/gngon.h"
+#include "geometry/solver/gngon_links.h"
 #include "geometry/solver/gpoint.h"
 #include "geometry/solver/graph_kind.h"
 #include "geometry/symedges/SymAngle.h"
@@ -15,7 +17,6 @@
 #include "geometry/symedges/SymIncidence.h"
 #include "geometry/symedges/SymRadius.h"
 #include "geometry/tests/GraphBuilder.h"
-#include "geometry/tests/NgonStubs.h"
 
 #include <gtest/gtest.h>
 
@@ -409,14 +410,13 @@ class LineThroughNgonCorners : public ::testing::TestWithParam<ngon_corner_case>
 TEST_P(LineThroughNgonCorners, CarriesASideWhenTheCornersAreAdjacent)
 {
     const ngon_corner_case& c = GetParam();
-    installed_stub_view view;
     rewrite_figure f;
     gpoint* centre = f.point(0, 0);
     gpoint* p1 = f.point(1, 0);
     gpoint* p2 = f.point(0.5, 0.8);
-    auto* ngon = f.add(new stub_ngon(centre, p1, 6));
-    f.add(new stub_ngon_link(ngon, p1, c.first));
-    f.add(new stub_ngon_link(ngon, p2, c.second));
+    auto* ngon = f.add(new gngon(centre, p1, 6));
+    f.add(new gngon_point(p1, ngon, c.first));
+    f.add(new gngon_point(p2, ngon, c.second));
     gline* l = f.line(0.8, 0.5, -0.8);
     auto* replaced = f.add(new SymIncidence(p1, l));
     f.on(p2, l);
@@ -430,12 +430,12 @@ TEST_P(LineThroughNgonCorners, CarriesASideWhenTheCornersAreAdjacent)
         EXPECT_EQ(graph_state(f.engine), before);
         return;
     }
-    auto* side = dynamic_cast<stub_ngon_side*>(rule.replacement());
+    auto* side = dynamic_cast<gngon_side*>(rule.replacement());
     ASSERT_NE(side, nullptr);
     EXPECT_EQ(side->first(), l);
     EXPECT_EQ(side->second(), ngon);
-    EXPECT_EQ(side->first_index, c.first);
-    EXPECT_EQ(side->second_index, c.second);
+    EXPECT_EQ(side->first_vertex(), c.first);
+    EXPECT_EQ(side->second_vertex(), c.second);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LineThroughNgonCorners,
@@ -471,6 +471,37 @@ TEST(SymbolicEdgeReplacer, RewritesTheFirstEdgeByTheFirstRuleThatMatches)
     EXPECT_EQ(f.engine.objects().Count(), count);
     for (gobject* object : f.engine.objects().live())
         EXPECT_FALSE(object->is_done());
+}
+
+// A square about the origin given by its centre and two adjacent corners,
+// and a line through those corners: the replacer turns the line's
+// incidence into the square's side.
+TEST(SymbolicEdgeReplacer, TurnsALineThroughAdjacentCornersIntoASide)
+{
+    rewrite_figure f;
+    gpoint* centre = f.point(0, 0);
+    gpoint* first = f.point(1, 0);
+    gpoint* second = f.point(0, -1);
+    auto* square = f.add(new gngon(centre, first, 4));
+    f.add(new gngon_center(centre, square));
+    f.add(new gngon_point(first, square, 0));
+    f.add(new gngon_point(second, square, 1));
+    gline* l = f.line(1, -1, -1);
+    f.on(first, l);
+    f.on(second, l);
+    f.prepare();
+
+    SymbolicEdgeReplacer replacer;
+    ASSERT_TRUE(replacer.replace(f.engine));
+    std::vector<gngon_side*> sides;
+    for (gobject* object : f.engine.objects().live())
+        if (auto* side = dynamic_cast<gngon_side*>(object))
+            sides.push_back(side);
+    ASSERT_EQ(sides.size(), 1u);
+    EXPECT_TRUE(sides[0]->is_derived());
+    EXPECT_EQ(sides[0]->first(), l);
+    EXPECT_EQ(sides[0]->second(), square);
+    EXPECT_EQ(std::abs(sides[0]->first_vertex() - sides[0]->second_vertex()), 1);
 }
 
 // A grid of points on rows and columns, with right angles between every row
