@@ -21,6 +21,8 @@ public:
     // Whether an entry was removed; false for an empty handle.
     bool Erase(const RefCountPtr& engineObject);
 
+    void Clear() { items.clear(); }
+
     size_t Size() const { return items.size(); }
 
 private:

@@ -27,6 +27,9 @@ public:
     // visited by this one.
     void Accept(tqItemVisitor& visitor);
 
+    // Lets every item go.
+    void Clear() { items.clear(); }
+
     size_t Size() const { return items.size(); }
     bool Empty() const { return items.empty(); }
 

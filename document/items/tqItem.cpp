@@ -181,6 +181,13 @@ bool tqItem::GetPosition(s_point&) const
     return false;
 }
 
+s_point tqItem::Position() const
+{
+    s_point position(0, 0);
+    GetPosition(position);
+    return position;
+}
+
 bool tqItem::GetEllipseFrame(s_point&, s_vector&, s_vector&) const
 {
     return false;

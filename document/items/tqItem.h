@@ -102,6 +102,8 @@ public:
 
     // Positions.
     virtual bool GetPosition(s_point& position) const;
+    // The position GetPosition gives, (0, 0) for an item without one.
+    s_point Position() const;
     virtual bool GetEllipseFrame(s_point& centre, s_vector& firstAxis, s_vector& secondAxis) const;
     virtual bool GetAnchor(s_point& anchor) const;
 

@@ -1,11 +1,14 @@
 #include "document/items/tqItemVisitor.h"
 
-// The item classes are declared, not defined, here, so a fallback cannot
+#include "document/items/tqLineAxis.h"
+#include "document/items/tqLineInfinite.h"
+#include "document/items/tqLineSegment.h"
+
+// Most item classes are declared, not defined, here, so a fallback cannot
 // convert the class reference to its tqItem base; it visits the item behind
 // the self reference, which is the same object. The axis, infinite and
-// segment lines are to fall back to the line's operation, so that a visitor
-// of all lines overrides that one alone; the fallback needs the line
-// classes' definitions and comes with them.
+// segment lines fall back to the line's operation, so that a visitor of all
+// lines overrides that one alone.
 
 tqItemVisitor::~tqItemVisitor() = default;
 
@@ -202,19 +205,19 @@ void tqItemVisitor::Visit(tqLine&, const tqItemWeakPtr& self)
     VisitThroughSelf(self);
 }
 
-void tqItemVisitor::Visit(tqLineAxis&, const tqItemWeakPtr& self)
+void tqItemVisitor::Visit(tqLineAxis& item, const tqItemWeakPtr& self)
 {
-    VisitThroughSelf(self);
+    Visit(static_cast<tqLine&>(item), self);
 }
 
-void tqItemVisitor::Visit(tqLineInfinite&, const tqItemWeakPtr& self)
+void tqItemVisitor::Visit(tqLineInfinite& item, const tqItemWeakPtr& self)
 {
-    VisitThroughSelf(self);
+    Visit(static_cast<tqLine&>(item), self);
 }
 
-void tqItemVisitor::Visit(tqLineSegment&, const tqItemWeakPtr& self)
+void tqItemVisitor::Visit(tqLineSegment& item, const tqItemWeakPtr& self)
 {
-    VisitThroughSelf(self);
+    Visit(static_cast<tqLine&>(item), self);
 }
 
 void tqItemVisitor::Visit(tqLocus&, const tqItemWeakPtr& self)

@@ -26,6 +26,13 @@ public:
     int GetKind() const override { return kind; }
     wxString GetTypeName() const override { return "test item"; }
     RefCountPtr GetEngineObject() const override { return engineObject; }
+    bool SetEngineObject(const RefCountPtr& object) override
+    {
+        if (!acceptsEngineObject)
+            return false;
+        engineObject = object;
+        return true;
+    }
     void GetParents(std::vector<tqItemWeakPtr>& out, int) const override { out = parents; }
     bool HasLostParent() const override
     {
@@ -47,6 +54,7 @@ public:
     int kind;
     int category;
     RefCountPtr engineObject;
+    bool acceptsEngineObject = false;
     std::vector<tqItemWeakPtr> parents;
     bool anyParent = false;
     bool autoHidden = false;

@@ -1,0 +1,285 @@
+#pragma once
+
+#include "algebra/base/RefCountObject.h"
+#include "document/core/tqDocDrawOrderList.h"
+#include "document/items/tqItem.h"
+#include "document/settings/tqAppletSettings.h"
+#include "document/settings/tqHtmlSettings.h"
+#include "document/variables/tqFunctionContainer.h"
+#include "document/variables/tqVariableContainer.h"
+#include "numeric/s_vector.h"
+#include "numeric/transform.h"
+
+#include <cstdint>
+#include <iosfwd>
+#include <map>
+#include <memory>
+#include <vector>
+#include <wx/cmndata.h>
+#include <wx/docview.h>
+#include <wx/event.h>
+
+class EngineFacade;
+class s_region;
+class tqDocItemRemover;
+class tqDocUndo;
+class tqDocXmlCommand;
+class tqItemManager;
+class tqItemVisitor;
+class tqLineAxis;
+
+// The event with which the document hands a transform of the whole figure
+// to its first view; its client data is a tqTransformEventData that the
+// view's handler owns and frees.
+wxDECLARE_EVENT(tqEVT_DOC_TRANSFORM, wxCommandEvent);
+
+// What a view needs of a transform the engine applied to the whole figure.
+struct tqTransformEventData
+{
+    ZRReal scale;
+    // The image of the origin.
+    s_vector originImage;
+    transform map;
+};
+
+// A constraint that could not be solved when it was added: the new
+// constraint item and the edit step that added it, so that the view can
+// offer to resolve the conflict or roll the step back.
+struct tqConstraintConflict
+{
+    tqItemPtr constraint;
+    std::shared_ptr<tqDocUndo> step;
+};
+
+// One figure with everything that belongs to it: its items, its engine
+// facade, its item managers, variables and functions, selection and undo
+// history. Every operation on items goes through it; edits run inside its
+// edit steps and update batches, so that the figure is solved and recorded
+// once per user action.
+class tqDoc : public wxDocument
+{
+public:
+    class BackgroundEvaluateHandler;
+    class ItemLookup;
+    class ItemSet;
+    class ObjectCreationHandler;
+    class ResultManager;
+    class SelectionList;
+    class TransformEventHandler;
+    class VariableChangeHandler;
+
+    // Walk orders of VisitItems.
+    static constexpr int PriorityOrder = 0;
+    static constexpr int DrawOrder = 1;
+    static constexpr int ReverseDrawOrder = 2;
+
+    // Results of the engine's resolve that the document tells apart.
+    static constexpr int32_t ResolveUnsolved = 1;
+
+    tqDoc();
+    ~tqDoc() override;
+
+    // Saving and loading through the toolkit. Saving writes through the
+    // installed document storage, compressed unless the file name's
+    // extension is "xml" in any case; reading happens in OnOpenDocument.
+    std::ostream& SaveObject(std::ostream& stream) override;
+    std::istream& LoadObject(std::istream& stream) override;
+    // Saves under the new name; a failed save keeps the old one.
+    bool OnSaveDocument(const wxString& fileName) override;
+    // A processor without a limit on the number of commands.
+    wxCommandProcessor* OnCreateCommandProcessor() override;
+
+    // Item walks: PriorityOrder, DrawOrder, ReverseDrawOrder; any other
+    // order visits nothing.
+    virtual void VisitItems(tqItemVisitor& visitor, int order);
+    virtual void VisitItemsOrdered(tqItemVisitor& visitor, bool drawOrder);
+
+    // The engine facade, created with the document's three handlers on
+    // first use; never null.
+    EngineFacade* GetEngine();
+    // The facade when one exists, without creating it.
+    EngineFacade* ExistingEngine() const { return engine.get(); }
+    // The engine is removing the object: its item goes in the current
+    // removal.
+    void OnGObjectNotification(const RefCountPtr& engineObject);
+    // The removal in progress, or a new one (step "Remove Items" and an
+    // update batch) that ends when its last holder lets it go.
+    std::shared_ptr<tqDocItemRemover> GetItemRemover();
+    // Empties the item set, deletes the engine facade with the engine
+    // objects the document had set aside, and clears the pending symbolic
+    // refresh.
+    void ClearContents();
+
+    // The maximum weight of results shown on the diagram: a level 0 to 6,
+    // shared by all documents and kept in the configuration.
+    void SetMaxDiagramResultWeight(int level);
+    static int GetMaxDiagramResultWeight();
+    // The size limit the current weight stands for.
+    static int32_t GetMaxDiagramResultSize();
+    static void LoadDocDefaults();
+    static void SaveDocDefaults();
+    // Forgets that the defaults were read, so that the next document reads
+    // them again (a changed configuration, a test).
+    static void ForgetDocDefaults();
+
+    // The axes among the items: the one with axis number 0 first, the other
+    // second; empty where the figure has none.
+    void GetAxes(std::weak_ptr<tqLineAxis>& first, std::weak_ptr<tqLineAxis>& second);
+
+    // The item set.
+    ItemSet* GetItemSet() const { return itemSet.get(); }
+    // Inserts the item on top of the draw order and flags the document as
+    // modified; empty without an item set.
+    tqItemPtr AddItem(const tqItemPtr& item);
+    // Each item's position in the draw order, 0 at the bottom.
+    tqDocDrawOrderList::RankMap GetDrawOrderRanks() const;
+
+    // Lookup and engine-object tests.
+    // The item of the engine object; the item managers are asked when the
+    // item set has none and askManagers is set.
+    tqItemWeakPtr FindItemForGObject(const RefCountPtr& engineObject, bool askManagers) const;
+    std::shared_ptr<tqItem::ItemLookup> MakeItemLookup();
+    // A constraint item whose engine object the last solve left undone.
+    bool IsUnsolvedConstraint(const tqItemWeakPtr& item) const;
+    bool IsDisabledObject(const tqItemWeakPtr& item) const;
+    // Takes the item's engine object out of every engine walk and remembers
+    // it as disabled.
+    void DisableObject(const tqItemWeakPtr& item);
+
+    // Edit steps and undo; only tqDocUndo opens and closes steps.
+    void BeginEditStep(const wxString& label);
+    void EndEditStep(bool unchanged);
+    // The step in progress is to be rolled back when it closes.
+    void FailEditStep() { editStepFailed = true; }
+    // Stores the command without running it; false, and the command still
+    // the caller's, without a command processor.
+    bool StoreUndoCommand(tqDocXmlCommand* command);
+    // Restores the current command's snapshot, when there is one.
+    void RollbackUndoStep();
+    // Drops every command; the next outermost step records a fresh
+    // starting snapshot.
+    void ClearUndoHistory();
+    int GetEditStepDepth() const { return editStepDepth; }
+    const wxString& GetEditStepLabel() const { return editStepLabel; }
+
+    // Update batches and recalculation.
+    void BeginUpdate() { ++updateBatchDepth; }
+    // Closing the outermost batch refreshes the figure and updates the views.
+    void EndUpdate();
+    void SuspendRecalculation() { ++suspensionCount; }
+    void ResumeRecalculation();
+    void RequestSymbolicRefresh();
+    bool IsSymbolicRefreshPending() const { return symbolicRefreshPending; }
+    void RefreshAfterUpdate();
+    bool RecalculateIfIdle(bool restart);
+    void RefreshAfterVariableChange();
+    bool UpdateSymbolicResults(bool restart);
+    bool IsUnsolvable();
+    // Has the engine bring its variables in step with all its objects.
+    void SyncEngineVariables();
+    bool IsBusy() const { return busy; }
+    void SetBusy(bool value) { busy = value; }
+    bool IsLoading() const { return loading; }
+    void SetLoading(bool value) { loading = value; }
+
+    // Constraint conflicts: the pending one of the constraint being added,
+    // and the one a failed solve reported, which the view takes.
+    void SetPendingConstraintConflict(std::shared_ptr<tqConstraintConflict> conflict);
+    const std::shared_ptr<tqConstraintConflict>& GetPendingConstraintConflict() const { return pendingConflict; }
+    std::shared_ptr<tqConstraintConflict> TakeReportedConstraintConflict();
+    void EnterConstraintScope() { ++constraintScopeDepth; }
+    // The depth after leaving.
+    int32_t LeaveConstraintScope() { return constraintScopeDepth > 0 ? --constraintScopeDepth : 0; }
+
+    // The position moved onto the engine objects found under the cursor:
+    // modes 1, 3 and 5 onto the first object, mode 4 onto the meeting point
+    // of two straight objects when it lies in the region.
+    s_point SnapPoint(const s_point& position, const s_region& region, int mode, const RefCountPtr& first,
+                      const RefCountPtr& second);
+
+    // Parts of the document.
+    const std::shared_ptr<ResultManager>& GetResultManager() const { return resultManager; }
+    const std::shared_ptr<SelectionList>& GetSelectionList() const { return selectionList; }
+    const std::shared_ptr<BackgroundEvaluateHandler>& GetBackgroundHandler() const { return backgroundHandler; }
+    tqVariableContainer& GetVariables() { return variables; }
+    tqFunctionContainer& GetFunctions() { return functions; }
+    const std::vector<tqItemManager*>& GetItemManagers() const { return itemManagers; }
+    wxPageSetupDialogData& GetPageSetup() { return pageSetup; }
+    tqAppletSettings& GetAppletSettings() { return appletSettings; }
+    tqHtmlSettings& GetHtmlSettings() { return htmlSettings; }
+    bool IsSelectionChanged() const { return selectionChanged; }
+    void SetSelectionChanged(bool value) { selectionChanged = value; }
+    uint64_t GetCommandAvailability() const { return commandAvailability; }
+    void SetCommandAvailability(uint64_t mask) { commandAvailability = mask; }
+
+    // The identifiers and texts the file and the figure repository keep.
+    int32_t GetDocumentId() const { return documentId; }
+    void SetDocumentId(int32_t id) { documentId = id; }
+    int32_t GetRepositoryFigureId() const { return repositoryFigureId; }
+    void SetRepositoryFigureId(int32_t id) { repositoryFigureId = id; }
+    int32_t GetRepositoryCategory() const { return repositoryCategory; }
+    void SetRepositoryCategory(int32_t category) { repositoryCategory = category; }
+    const wxString& GetRepositoryFigureName() const { return repositoryFigureName; }
+    void SetRepositoryFigureName(const wxString& text) { repositoryFigureName = text; }
+    const wxString& GetHeaderText() const { return headerText; }
+    void SetHeaderText(const wxString& text) { headerText = text; }
+    const wxString& GetFooterText() const { return footerText; }
+    void SetFooterText(const wxString& text) { footerText = text; }
+
+private:
+    void InstallEngineHandlers();
+    void DeleteItemManagers();
+    // Writes the whole document into a new command labelled with the step
+    // and stores it; a snapshot not written completely, or one the history
+    // cannot take, is dropped.
+    void RecordSnapshot();
+
+    tqAppletSettings appletSettings;
+    tqHtmlSettings htmlSettings;
+    std::unique_ptr<ItemSet> itemSet;
+    std::unique_ptr<EngineFacade> engine;
+    // Engine objects whose items were flagged as deleted and that the engine
+    // has not purged yet; and the objects DisableObject took out of the
+    // engine's walks. Both belong to the engine and go with it.
+    std::map<const RefCountObject*, RefCountPtr> objectsFlaggedDeleted;
+    std::map<const RefCountObject*, RefCountPtr> disabledObjects;
+    wxPageSetupDialogData pageSetup;
+    int32_t suspensionCount = 0;
+    int32_t editStepDepth = 0;
+    bool initialSnapshotTaken = false;
+    wxString editStepLabel;
+    bool editStepFailed = false;
+    int32_t updateBatchDepth = 0;
+    int32_t constraintScopeDepth = 0;
+    bool symbolicRefreshPending = false;
+    bool busy = false;
+    bool loading = false;
+    tqVariableContainer variables;
+    tqFunctionContainer functions;
+    std::weak_ptr<tqDocItemRemover> itemRemover;
+    std::shared_ptr<BackgroundEvaluateHandler> backgroundHandler;
+    std::shared_ptr<SelectionList> selectionList;
+    uint64_t commandAvailability = 0;
+    bool selectionChanged = true;
+    std::shared_ptr<ResultManager> resultManager;
+    std::shared_ptr<tqConstraintConflict> pendingConflict;
+    std::shared_ptr<tqConstraintConflict> reportedConflict;
+    // The managers in the order every notification reaches them, and a typed
+    // pointer to each for calls that concern one.
+    std::vector<tqItemManager*> itemManagers;
+    class tqCongruenceConstraintManager* congruenceManager = nullptr;
+    class tqParallelConstraintManager* parallelManager = nullptr;
+    class tqTransformConstraintManager* transformManager = nullptr;
+    class tqFunctionEquationConstraintManager* functionEquationManager = nullptr;
+    class tqPermanentItemManager* permanentManager = nullptr;
+    class tqAxesManager* axesManager = nullptr;
+    class tqVisualOutputManager* visualOutputManager = nullptr;
+    int32_t documentId = 0;
+    int32_t repositoryFigureId = 0;
+    int32_t repositoryCategory = 0;
+    wxString repositoryFigureName;
+    wxString headerText;
+    wxString footerText;
+
+    wxDECLARE_DYNAMIC_CLASS_NO_COPY(tqDoc);
+};

@@ -1,0 +1,97 @@
+#include "document/core/tqDoc.h"
+
+#include "document/undo/tqDocStorage.h"
+#include "document/undo/tqDocXmlCommand.h"
+
+#include <memory>
+#include <wx/app.h>
+#include <wx/frame.h>
+#include <wx/menu.h>
+
+namespace
+{
+// The menu of the main frame that holds the Undo command; the history's
+// labels follow the current and the next command there.
+wxMenu* FindEditMenu()
+{
+    auto* frame = wxDynamicCast(wxTheApp != nullptr ? wxTheApp->GetTopWindow() : nullptr, wxFrame);
+    wxMenuBar* bar = frame != nullptr ? frame->GetMenuBar() : nullptr;
+    wxMenu* menu = nullptr;
+    if (bar != nullptr)
+        bar->FindItem(wxID_UNDO, &menu);
+    return menu;
+}
+} // namespace
+
+void tqDoc::BeginEditStep(const wxString& label)
+{
+    if (editStepDepth == 0)
+    {
+        editStepLabel = label;
+        if (!initialSnapshotTaken)
+        {
+            RecordSnapshot();
+            initialSnapshotTaken = true;
+        }
+    }
+    ++editStepDepth;
+}
+
+void tqDoc::EndEditStep(bool unchanged)
+{
+    if (editStepDepth <= 0)
+        return;
+    if (--editStepDepth > 0)
+        return;
+    if (editStepFailed)
+    {
+        editStepFailed = false;
+        RollbackUndoStep();
+        return;
+    }
+    if (!unchanged)
+        RecordSnapshot();
+}
+
+void tqDoc::RecordSnapshot()
+{
+    tqDocStorage* storage = tqDocStorage::Installed();
+    if (storage == nullptr)
+        return;
+    auto command = std::make_unique<tqDocXmlCommand>(this, editStepLabel);
+    // A snapshot that was not written completely would be a broken undo
+    // target; it is not kept.
+    if (!storage->WriteSnapshot(*this, *command) || command->RawSize() == 0)
+        return;
+    if (StoreUndoCommand(command.get()))
+        command.release();
+}
+
+bool tqDoc::StoreUndoCommand(tqDocXmlCommand* command)
+{
+    wxCommandProcessor* processor = GetCommandProcessor();
+    if (processor == nullptr)
+        return false;
+    if (processor->GetEditMenu() == nullptr)
+        processor->SetEditMenu(FindEditMenu());
+    processor->Store(command);
+    processor->SetMenuStrings();
+    return true;
+}
+
+void tqDoc::RollbackUndoStep()
+{
+    wxCommandProcessor* processor = GetCommandProcessor();
+    wxCommand* current = processor != nullptr ? processor->GetCurrentCommand() : nullptr;
+    if (current == nullptr)
+        return;
+    symbolicRefreshPending = false;
+    current->Do();
+}
+
+void tqDoc::ClearUndoHistory()
+{
+    if (wxCommandProcessor* processor = GetCommandProcessor())
+        processor->ClearCommands();
+    initialSnapshotTaken = false;
+}

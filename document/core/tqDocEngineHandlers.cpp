@@ -1,0 +1,30 @@
+#include "document/core/tqDocEngineHandlers.h"
+
+#include <wx/docview.h>
+
+wxDEFINE_EVENT(tqEVT_DOC_TRANSFORM, wxCommandEvent);
+
+void tqDoc::VariableChangeHandler::OnVariablesChanged(int)
+{
+    if (document != nullptr)
+        document->RefreshAfterVariableChange();
+}
+
+void tqDoc::TransformEventHandler::OnTransform(const transform& placement)
+{
+    if (document == nullptr || document->GetFirstView() == nullptr)
+        return;
+    wxCommandEvent event(tqEVT_DOC_TRANSFORM, wxID_ANY);
+    event.SetEventObject(document);
+    const s_point origin = placement.apply_to_point(s_point(0, 0));
+    event.SetClientData(new tqTransformEventData{placement.get_scale(), s_vector(origin.x, origin.y), placement});
+    document->GetFirstView()->AddPendingEvent(event);
+}
+
+void tqDoc::ObjectCreationHandler::OnObjectDeleted(const RefCountPtr& object)
+{
+    if (document != nullptr)
+        document->OnGObjectNotification(object);
+}
+
+void tqDoc::ObjectCreationHandler::OnObjectCreated(const RefCountPtr&, const RefCountPtr&) {}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "document/core/tqDoc.h"
+#include "geometry/engine/ZRObjectCreationHandler.h"
+#include "geometry/engine/ZRVariableChangeHandler.h"
+#include "geometry/solver/engine_listeners.h"
+
+// The three receivers through which the engine facade reports to its
+// document; each holds only the document, and the facade owns them.
+
+// The engine's variables changed.
+class tqDoc::VariableChangeHandler : public ZRVariableChangeHandler
+{
+public:
+    explicit VariableChangeHandler(tqDoc* document) : document(document) {}
+    void OnVariablesChanged(int reason) override;
+    tqDoc* GetDocument() const { return document; }
+
+private:
+    tqDoc* document;
+};
+
+// The engine placed the whole figure by a transform; the document's first
+// view hears of it through a queued tqEVT_DOC_TRANSFORM.
+class tqDoc::TransformEventHandler : public placement_listener
+{
+public:
+    explicit TransformEventHandler(tqDoc* document) : document(document) {}
+    void figure_placed(const transform& placement) override { OnTransform(placement); }
+    void OnTransform(const transform& placement);
+    tqDoc* GetDocument() const { return document; }
+
+private:
+    tqDoc* document;
+};
+
+// The engine removed an object, or made one on its own.
+class tqDoc::ObjectCreationHandler : public ZRObjectCreationHandler
+{
+public:
+    explicit ObjectCreationHandler(tqDoc* document) : document(document) {}
+    void OnObjectDeleted(const RefCountPtr& object) override;
+    // Items for objects the engine makes on its own come with the edit
+    // operations that make such objects; nothing is added here yet.
+    void OnObjectCreated(const RefCountPtr& parent, const RefCountPtr& created) override;
+    tqDoc* GetDocument() const { return document; }
+
+private:
+    tqDoc* document;
+};

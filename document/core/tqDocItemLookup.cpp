@@ -1,0 +1,59 @@
+#include "document/core/tqDocItemLookup.h"
+
+#include "document/core/tqDocItemSet.h"
+#include "document/items/EngineObjectQueries.h"
+#include "document/managers/tqItemManager.h"
+#include "geometry/solver/gobject.h"
+
+tqItemWeakPtr tqDoc::ItemLookup::Find(const RefCountPtr& engineObject)
+{
+    return document != nullptr ? document->FindItemForGObject(engineObject, true) : tqItemWeakPtr();
+}
+
+tqItemWeakPtr tqDoc::FindItemForGObject(const RefCountPtr& engineObject, bool askManagers) const
+{
+    tqItemWeakPtr found = itemSet ? itemSet->Find(engineObject) : tqItemWeakPtr();
+    if (!found.expired() || !askManagers)
+        return found;
+    for (tqItemManager* manager : itemManagers)
+    {
+        if (manager == nullptr)
+            continue;
+        if (const tqItemPtr item = manager->FindItemForObject(const_cast<tqDoc&>(*this), engineObject))
+            return item;
+    }
+    return found;
+}
+
+std::shared_ptr<tqItem::ItemLookup> tqDoc::MakeItemLookup()
+{
+    return std::make_shared<ItemLookup>(this);
+}
+
+bool tqDoc::IsUnsolvedConstraint(const tqItemWeakPtr& item) const
+{
+    const tqItemPtr held = item.lock();
+    if (!held || held->GetConstraintKind() == 0)
+        return false;
+    const gobject* object = gobject_ptr_object(held->GetEngineObject());
+    return object != nullptr && !object->is_done();
+}
+
+bool tqDoc::IsDisabledObject(const tqItemWeakPtr& item) const
+{
+    const tqItemPtr held = item.lock();
+    const RefCountPtr engineObject = held ? held->GetEngineObject() : RefCountPtr();
+    return engineObject && disabledObjects.count(engineObject.Get()) > 0;
+}
+
+void tqDoc::DisableObject(const tqItemWeakPtr& item)
+{
+    const tqItemPtr held = item.lock();
+    const RefCountPtr engineObject = held ? held->GetEngineObject() : RefCountPtr();
+    gobject* object = gobject_ptr_object(engineObject);
+    if (object == nullptr || GetEngine() == nullptr)
+        return;
+    // The state in which every engine walk passes the object by.
+    object->set_state(gobject::DeletedState);
+    disabledObjects.emplace(engineObject.Get(), engineObject);
+}

@@ -1,0 +1,104 @@
+#include "document/core/tqDocItemSet.h"
+
+tqDoc::ItemSet::~ItemSet()
+{
+    // The draw order's references go first, the owning ones last, so the
+    // items die with the priority map.
+    drawOrder.Clear();
+    Clear();
+}
+
+void tqDoc::ItemSet::Accept(tqItemVisitor& visitor, int order)
+{
+    switch (order)
+    {
+    case PriorityOrder:
+        priority.Accept(visitor);
+        break;
+    case DrawOrder:
+        drawOrder.Walk(visitor, false);
+        break;
+    case ReverseDrawOrder:
+        drawOrder.Walk(visitor, true);
+        break;
+    default:
+        break;
+    }
+}
+
+bool tqDoc::ItemSet::Insert(const tqItemPtr& item, const tqItemPtr& reference)
+{
+    if (!item)
+        return false;
+    priority.Insert(item);
+    if (!reference || !drawOrder.InsertBefore(item, reference))
+        drawOrder.Append(item);
+    return EnterEngineObject(item);
+}
+
+bool tqDoc::ItemSet::InsertBelow(const tqItemPtr& item, const std::vector<tqItemPtr>& candidates)
+{
+    if (!item)
+        return false;
+    priority.Insert(item);
+    drawOrder.InsertBeforeFirstOf(item, candidates);
+    return EnterEngineObject(item);
+}
+
+bool tqDoc::ItemSet::EnterEngineObject(const tqItemPtr& item)
+{
+    return item->GetEngineObject() && lookup.Insert(item);
+}
+
+bool tqDoc::ItemSet::Remove(const tqItemPtr& item)
+{
+    if (!item)
+        return false;
+    const RefCountPtr engineObject = item->GetEngineObject();
+    // Another item may hold the object's entry (an item inserted twice over
+    // one object); it keeps it.
+    if (engineObject && lookup.Find(engineObject).lock() == item)
+        lookup.Erase(engineObject);
+    priority.Erase(*item);
+    drawOrder.Remove(item);
+    return true;
+}
+
+bool tqDoc::ItemSet::ReplaceEngineObject(const tqItemPtr& item, const RefCountPtr& engineObject)
+{
+    if (!item)
+        return false;
+    const RefCountPtr previous = item->GetEngineObject();
+    if (!item->SetEngineObject(engineObject))
+        return false;
+    if (previous && lookup.Find(previous).lock() == item)
+        lookup.Erase(previous);
+    lookup.Insert(item);
+    return true;
+}
+
+void tqDoc::ItemSet::Clear()
+{
+    lookup.Clear();
+    priority.Clear();
+    drawOrder.Clear();
+}
+
+void tqDoc::ItemSet::ApplyDrawOrder(std::vector<tqItemWeakPtr> items, int mode)
+{
+    drawOrder.ApplyOrder(items, mode);
+}
+
+void tqDoc::ItemSet::SortDrawOrder(const tqDocDrawOrderList::RankMap& ranks)
+{
+    drawOrder.SortByRank(ranks);
+}
+
+tqDocDrawOrderList::RankMap tqDoc::ItemSet::GetDrawOrderRanks() const
+{
+    tqDocDrawOrderList::RankMap ranks;
+    int32_t rank = 0;
+    for (const tqItemPtr& item : drawOrder.Entries())
+        ranks[item] = rank++;
+    return ranks;
+}

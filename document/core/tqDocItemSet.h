@@ -1,0 +1,53 @@
+#pragma once
+
+#include "document/core/tqDoc.h"
+#include "document/core/tqDocDrawOrderList.h"
+#include "document/core/tqItemLookupMap.h"
+#include "document/core/tqItemPriorityMap.h"
+
+#include <vector>
+
+// Every item of a document, kept at once in priority order (the owner of
+// the items), by engine object and in draw order; its operations keep the
+// three in step.
+class tqDoc::ItemSet
+{
+public:
+    virtual ~ItemSet();
+
+    // Walks the items in a document order (tqDoc::PriorityOrder ...); any
+    // other order visits nothing.
+    void Accept(tqItemVisitor& visitor, int order);
+
+    // Inserts the item below the reference item in the draw order (on top
+    // without one). True only when the item has an engine object and the
+    // lookup took it; an item without one is still held and walked.
+    bool Insert(const tqItemPtr& item, const tqItemPtr& reference = tqItemPtr());
+    // The same, below the first of the candidates in the draw order.
+    bool InsertBelow(const tqItemPtr& item, const std::vector<tqItemPtr>& candidates);
+    // Takes the item out of all three containers; the lookup entry of its
+    // engine object goes only when it is this item's. False for an empty
+    // reference.
+    bool Remove(const tqItemPtr& item);
+    // Lets the item take a new engine object and moves its lookup entry;
+    // when the item refuses, nothing changes. Answers whether it took it.
+    bool ReplaceEngineObject(const tqItemPtr& item, const RefCountPtr& engineObject);
+    void Clear();
+
+    void ApplyDrawOrder(std::vector<tqItemWeakPtr> items, int mode);
+    void SortDrawOrder(const tqDocDrawOrderList::RankMap& ranks);
+    tqDocDrawOrderList::RankMap GetDrawOrderRanks() const;
+
+    // The held reference to the item at that address; empty when absent.
+    tqItemPtr FindShared(const tqItem& item) const { return priority.Find(item); }
+    tqItemWeakPtr Find(const RefCountPtr& engineObject) const { return lookup.Find(engineObject); }
+    size_t Size() const { return priority.Size(); }
+
+private:
+    // Enters the item under its engine object, after it is held.
+    bool EnterEngineObject(const tqItemPtr& item);
+
+    tqItemPriorityMap priority;
+    tqItemLookupMap lookup;
+    tqDocDrawOrderList drawOrder;
+};

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "document/items/tqItem.h"
+
+#include <memory>
+#include <vector>
+
+class tqDoc;
+class tqDocUndo;
+
+// A keeper of derived state of the figure that the document tells of
+// removals and selection changes, and that can name the item standing for
+// an engine object without an item of its own. The document calls every
+// manager in its fixed order; the base does nothing.
+class tqItemManager
+{
+public:
+    virtual ~tqItemManager();
+
+    // The item for the object; empty here.
+    virtual tqItemPtr FindItemForObject(tqDoc& document, const RefCountPtr& engineObject);
+    virtual void OnSelectionCleared(tqDoc& document);
+    // A removal of the selection begins within the step; a manager that
+    // changes the document here commits the step.
+    virtual void OnBeginRemoval(tqDoc& document, std::vector<tqItemWeakPtr> selection,
+                                std::shared_ptr<tqDocUndo> step);
+    virtual void OnItemRemoved(tqDoc& document, const tqItemWeakPtr& item);
+    virtual void OnEndRemoval(tqDoc& document);
+};
+
+// The managers of the constraints that the engine keeps as groups of edges.
+class tqCongruenceConstraintManager : public tqItemManager
+{
+};
+
+class tqParallelConstraintManager : public tqItemManager
+{
+};
+
+// The managers of transformation images and function equations.
+class tqTransformConstraintManager : public tqItemManager
+{
+};
+
+class tqFunctionEquationConstraintManager : public tqItemManager
+{
+};
+
+// Keeps permanent items from being removed: the items set aside during a
+// removal.
+class tqPermanentItemManager : public tqItemManager
+{
+public:
+    ~tqPermanentItemManager() override;
+
+    const std::vector<tqItemWeakPtr>& HeldItems() const { return heldItems; }
+
+private:
+    std::vector<tqItemWeakPtr> heldItems;
+};
+
+// Keeps the axes from being removed; the mask says which are held (1 the
+// horizontal, 2 the vertical).
+class tqAxesManager : public tqItemManager
+{
+public:
+    int32_t GetHeldAxes() const { return heldAxes; }
+
+private:
+    int32_t heldAxes = 0;
+};
+
+// The manager of the plot and table boxes' outputs.
+class tqVisualOutputManager : public tqItemManager
+{
+};

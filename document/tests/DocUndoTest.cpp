@@ -1,0 +1,292 @@
+// Edit steps record whole-document snapshots; undo and redo move between
+// them, restoring into the document the snapshot came from.
+
+#include "document/tests/DocTestSupport.h"
+#include "document/undo/tqDocUndo.h"
+#include "document/undo/tqDocXmlCommandProcessor.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace
+{
+class EditSteps : public testing::Test
+{
+protected:
+    size_t Commands() const { return document->GetCommandProcessor()->GetCommands().GetCount(); }
+    wxCommandProcessor& History() const { return *document->GetCommandProcessor(); }
+
+    // One committed outermost step that sets the header text.
+    void Edit(const wxString& label, const wxString& header)
+    {
+        tqDocUndo step(document.Get(), label);
+        document->SetHeaderText(header);
+        step.unchanged = false;
+    }
+
+    MarkerStorageScope storage;
+    TestDocument document;
+};
+
+TEST_F(EditSteps, OnlyTheOuterCloseRecords)
+{
+    {
+        tqDocUndo outer(document.Get(), "Outer");
+        {
+            tqDocUndo inner(document.Get(), "Inner");
+            inner.unchanged = false;
+        }
+        EXPECT_EQ(Commands(), 1u);
+        EXPECT_EQ(document->GetEditStepDepth(), 1);
+        outer.unchanged = false;
+    }
+    EXPECT_EQ(Commands(), 2u);
+    EXPECT_EQ(History().GetCurrentCommand()->GetName(), "Outer");
+}
+
+TEST_F(EditSteps, AnUncommittedStepRecordsOnlyTheStartingSnapshot)
+{
+    {
+        tqDocUndo first(document.Get(), "First");
+    }
+    EXPECT_EQ(Commands(), 1u);
+    EXPECT_EQ(History().GetCurrentCommand()->GetName(), "First");
+    {
+        tqDocUndo second(document.Get(), "Second");
+    }
+    EXPECT_EQ(Commands(), 1u);
+    document->ClearUndoHistory();
+    EXPECT_EQ(Commands(), 0u);
+    {
+        tqDocUndo third(document.Get(), "Third");
+    }
+    EXPECT_EQ(Commands(), 1u);
+}
+
+TEST_F(EditSteps, UndoNeedsAStepBeforeTheCurrentOne)
+{
+    {
+        tqDocUndo first(document.Get(), "First");
+    }
+    EXPECT_FALSE(History().CanUndo());
+    EXPECT_FALSE(History().Undo());
+}
+
+TEST_F(EditSteps, UndoRestoresTheStartingSnapshotAndOffersRedo)
+{
+    document->SetHeaderText("start");
+    Edit("Set Header", "changed");
+    ASSERT_TRUE(History().CanUndo());
+    EXPECT_TRUE(History().Undo());
+    EXPECT_EQ(document->GetHeaderText(), "start");
+    EXPECT_TRUE(History().CanRedo());
+    EXPECT_FALSE(History().CanUndo());
+    EXPECT_TRUE(History().Redo());
+    EXPECT_EQ(document->GetHeaderText(), "changed");
+    // The restores themselves record nothing.
+    EXPECT_EQ(Commands(), 2u);
+}
+
+TEST_F(EditSteps, ANewStepAfterAnUndoRemovesRedo)
+{
+    Edit("First", "one");
+    ASSERT_TRUE(History().Undo());
+    Edit("Second", "two");
+    EXPECT_FALSE(History().CanRedo());
+    EXPECT_EQ(Commands(), 2u);
+    EXPECT_EQ(History().GetCurrentCommand()->GetName(), "Second");
+}
+
+TEST_F(EditSteps, RestoresRebuildTheItems)
+{
+    Edit("Empty", "");
+    {
+        tqDocUndo step(document.Get(), "Add Items");
+        document->AddItem(std::make_shared<TestItem>());
+        document->AddItem(std::make_shared<TestItem>());
+        step.unchanged = false;
+    }
+    ASSERT_TRUE(History().Undo());
+    EXPECT_EQ(document->GetItemSet()->Size(), 0u);
+    ASSERT_TRUE(History().Redo());
+    EXPECT_EQ(document->GetItemSet()->Size(), 2u);
+}
+
+TEST_F(EditSteps, ADamagedSnapshotLeavesTheDocumentAsItWas)
+{
+    document->SetHeaderText("start");
+    Edit("Set Header", "changed");
+    auto* previous = static_cast<tqDocXmlCommand*>(
+        static_cast<tqDocXmlCommandProcessor&>(History()).GetPreviousCommand());
+    ASSERT_NE(previous, nullptr);
+    for (uint32_t i = 0; i < previous->CompressedSize(); ++i)
+        previous->CompressedData()[i] ^= 0x5a;
+    document->AddItem(std::make_shared<TestItem>());
+    EXPECT_FALSE(History().Undo());
+    EXPECT_EQ(document->GetHeaderText(), "changed");
+    EXPECT_EQ(document->GetItemSet()->Size(), 1u);
+    EXPECT_EQ(History().GetCurrentCommand()->GetName(), "Set Header");
+    EXPECT_EQ(storage->restores, 0);
+}
+
+TEST_F(EditSteps, AnAbandonedStepRollsBackAndRecordsNothing)
+{
+    document->SetHeaderText("start");
+    Edit("Set Header", "kept");
+    {
+        tqDocUndo step(document.Get(), "Drag");
+        document->SetHeaderText("dragged");
+        document->AddItem(std::make_shared<TestItem>());
+        step.unchanged = false;
+        step.Abandon();
+    }
+    EXPECT_EQ(document->GetHeaderText(), "kept");
+    EXPECT_EQ(document->GetItemSet()->Size(), 0u);
+    EXPECT_EQ(Commands(), 2u);
+    EXPECT_EQ(History().GetCurrentCommand()->GetName(), "Set Header");
+}
+
+TEST_F(EditSteps, AnAbandonedStepWithoutHistoryIsOnlyClosed)
+{
+    document->ClearUndoHistory();
+    storage->failWrites = true;
+    {
+        tqDocUndo step(document.Get(), "Drag");
+        document->SetHeaderText("dragged");
+        step.Abandon();
+    }
+    EXPECT_EQ(document->GetHeaderText(), "dragged");
+    EXPECT_EQ(document->GetEditStepDepth(), 0);
+    EXPECT_EQ(Commands(), 0u);
+}
+
+TEST_F(EditSteps, AnIncompleteSnapshotIsNotStored)
+{
+    Edit("First", "one");
+    storage->failWrites = true;
+    Edit("Second", "two");
+    EXPECT_EQ(Commands(), 2u);
+    EXPECT_EQ(History().GetCurrentCommand()->GetName(), "First");
+}
+
+TEST_F(EditSteps, UnmatchedClosesAreIgnored)
+{
+    document->EndEditStep(false);
+    EXPECT_EQ(document->GetEditStepDepth(), 0);
+    EXPECT_EQ(Commands(), 0u);
+    tqDocUndo withoutDocument(nullptr, "Nothing");
+    withoutDocument.Abandon();
+}
+
+TEST_F(EditSteps, NoStepCarriesTheRestoreLabel)
+{
+    Edit("First", "one");
+    ASSERT_TRUE(History().Undo());
+    ASSERT_TRUE(History().Redo());
+    Edit("Second", "two");
+    for (const wxObject* command : History().GetCommands())
+        EXPECT_NE(static_cast<const wxCommand*>(command)->GetName(), "dummy");
+}
+
+TEST(EditStepsWithoutHistory, StoreNothing)
+{
+    MarkerStorageScope storage;
+    tqDoc* document = new tqDoc();
+    {
+        tqDocUndo step(document, "Step");
+        step.unchanged = false;
+    }
+    EXPECT_EQ(document->GetCommandProcessor(), nullptr);
+    EXPECT_EQ(storage->writes, 2);
+    tqDocXmlCommand command(document, "Lost");
+    EXPECT_FALSE(document->StoreUndoCommand(&command));
+    document->RollbackUndoStep();
+    delete document;
+}
+
+TEST(SnapshotCommand, WithNothingWrittenDoesNothing)
+{
+    MarkerStorageScope storage;
+    TestDocument document;
+    tqDocXmlCommand command(document.Get(), "Empty");
+    EXPECT_FALSE(command.Do());
+    EXPECT_FALSE(command.Undo());
+    EXPECT_EQ(storage->restores, 0);
+}
+
+TEST(SnapshotCommand, OutlivingItsDocumentDoesNothing)
+{
+    MarkerStorageScope storage;
+    auto document = std::make_unique<TestDocument>();
+    tqDocXmlCommand command(document->Get(), "Orphan");
+    ASSERT_TRUE(storage->WriteSnapshot(**document, command));
+    document.reset();
+    EXPECT_EQ(command.GetDocument(), nullptr);
+    EXPECT_FALSE(command.Do());
+    EXPECT_EQ(storage->restores, 0);
+}
+
+TEST(SnapshotCommand, KeepsOnlyTheCompressedBytes)
+{
+    tqDocXmlCommand command(nullptr, "Buffers");
+    uint8_t* raw = command.AllocateRaw(1000);
+    for (int i = 0; i < 1000; ++i)
+        raw[i] = static_cast<uint8_t>(i % 7);
+    EXPECT_EQ(command.AllocateRaw(0), raw);
+    ASSERT_TRUE(command.Compress());
+    EXPECT_FALSE(command.HasRawBuffer());
+    EXPECT_EQ(command.RawSize(), 1000u);
+    EXPECT_LT(command.CompressedSize(), 1000u);
+    const uint8_t* restored = command.RawData();
+    ASSERT_NE(restored, nullptr);
+    EXPECT_EQ(restored[999], 999 % 7);
+    command.ReleaseRaw();
+    EXPECT_FALSE(command.HasRawBuffer());
+}
+
+struct BoundCase
+{
+    const char* what;
+    uint32_t size;
+    uint32_t bound;
+};
+
+class CompressionBound : public testing::TestWithParam<BoundCase>
+{
+};
+
+TEST_P(CompressionBound, SufficesForOneCall)
+{
+    EXPECT_EQ(tqDocXmlCommand::CompressionBound(GetParam().size), GetParam().bound);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CompressionBound,
+                         testing::Values(BoundCase{"a large snapshot", 100000, 100043},
+                                         BoundCase{"a small snapshot", 10, 23}));
+
+TEST(SnapshotCommand, IncompressibleDataStillFitsTheScratchArea)
+{
+    tqDocXmlCommand command(nullptr, "Noise");
+    uint8_t* raw = command.AllocateRaw(4096);
+    uint32_t state = 12345;
+    for (int i = 0; i < 4096; ++i)
+    {
+        state = state * 1103515245u + 12345u;
+        raw[i] = static_cast<uint8_t>(state >> 24);
+    }
+    EXPECT_TRUE(command.Compress());
+    EXPECT_GT(command.CompressedSize(), 4096u);
+}
+
+TEST(SnapshotHistory, PreviousCommandNeedsACurrentOneThatIsNotFirst)
+{
+    tqDocXmlCommandProcessor history;
+    EXPECT_EQ(history.GetPreviousCommand(), nullptr);
+    auto* first = new tqDocXmlCommand(nullptr, "First");
+    history.Store(first);
+    EXPECT_EQ(history.GetPreviousCommand(), nullptr);
+    history.Store(new tqDocXmlCommand(nullptr, "Second"));
+    EXPECT_EQ(history.GetPreviousCommand(), first);
+    EXPECT_EQ(history.GetMaxCommands(), -1);
+}
+} // namespace

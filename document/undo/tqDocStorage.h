@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+
+class tqDoc;
+class tqDocXmlCommand;
+class wxOutputStream;
+
+// How a document is written and read as text. The file format implements
+// it and installs it at start-up; the document uses it for its undo
+// snapshots and for saving.
+class tqDocStorage
+{
+public:
+    virtual ~tqDocStorage() = default;
+
+    // Writes the whole document into the command's raw buffer (through its
+    // AllocateRaw) and compresses it; false when the snapshot is not
+    // complete.
+    virtual bool WriteSnapshot(tqDoc& document, tqDocXmlCommand& command) = 0;
+    // Rebuilds the emptied document from the command's raw data, which is
+    // present; false when the data cannot be read.
+    virtual bool RestoreSnapshot(tqDoc& document, tqDocXmlCommand& command) = 0;
+    // Writes the whole document into the stream, through zlib when
+    // compressed; false on failure.
+    virtual bool SaveDocument(tqDoc& document, wxOutputStream& stream, bool compressed) = 0;
+
+    // The storage in use, replacing (and deleting) the earlier one; null
+    // takes it away.
+    static void Install(std::unique_ptr<tqDocStorage> storage);
+    // The installed storage, or null.
+    static tqDocStorage* Installed();
+};

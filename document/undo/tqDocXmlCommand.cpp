@@ -1,0 +1,99 @@
+#include "document/undo/tqDocXmlCommand.h"
+
+#include "document/core/tqDoc.h"
+#include "document/undo/tqDocStorage.h"
+#include "document/undo/tqDocUndo.h"
+
+#include <cstring>
+#include <zlib.h>
+
+tqDocXmlCommand::tqDocXmlCommand(tqDoc* document, const wxString& label)
+    : wxCommand(true, label), document(document)
+{
+}
+
+tqDocXmlCommand::~tqDocXmlCommand() = default;
+
+uint8_t* tqDocXmlCommand::AllocateRaw(uint32_t n)
+{
+    if (n == 0)
+        return raw.get();
+    compressed.reset();
+    compressedSize = 0;
+    raw = std::make_unique<uint8_t[]>(n);
+    rawSize = n;
+    return raw.get();
+}
+
+uint32_t tqDocXmlCommand::CompressionBound(uint32_t n)
+{
+    return static_cast<uint32_t>(compressBound(n));
+}
+
+bool tqDocXmlCommand::Compress()
+{
+    if (compressed || !raw)
+        return compressed != nullptr;
+    uLongf length = CompressionBound(rawSize);
+    const auto scratch = std::make_unique<uint8_t[]>(length);
+    if (compress(scratch.get(), &length, raw.get(), rawSize) != Z_OK)
+        return false;
+    compressed = std::make_unique<uint8_t[]>(length);
+    std::memcpy(compressed.get(), scratch.get(), length);
+    compressedSize = static_cast<uint32_t>(length);
+    raw.reset();
+    return true;
+}
+
+bool tqDocXmlCommand::Decompress()
+{
+    if (raw || !compressed || rawSize == 0)
+        return raw != nullptr;
+    auto inflated = std::make_unique<uint8_t[]>(rawSize);
+    uLongf length = rawSize;
+    // A snapshot that inflates to another size is as damaged as one that
+    // does not inflate.
+    if (uncompress(inflated.get(), &length, compressed.get(), compressedSize) != Z_OK || length != rawSize)
+        return false;
+    raw = std::move(inflated);
+    return true;
+}
+
+void tqDocXmlCommand::ReleaseRaw()
+{
+    if (raw && compressed)
+        raw.reset();
+}
+
+const uint8_t* tqDocXmlCommand::RawData()
+{
+    Decompress();
+    return raw.get();
+}
+
+bool tqDocXmlCommand::Do()
+{
+    tqDoc* const target = document.get();
+    tqDocStorage* const storage = tqDocStorage::Installed();
+    if (rawSize == 0 || target == nullptr || storage == nullptr)
+        return false;
+    // The document is cleared only once the snapshot is known to be there.
+    if (RawData() == nullptr)
+        return false;
+    bool restored = false;
+    {
+        // The restore itself is no step of the history.
+        tqDocUndo restore(target, "dummy");
+        target->ClearContents();
+        restored = storage->RestoreSnapshot(*target, *this);
+        ReleaseRaw();
+        target->RecalculateIfIdle(false);
+        target->UpdateAllViews();
+    }
+    return restored;
+}
+
+bool tqDocXmlCommand::Undo()
+{
+    return false;
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <wx/cmdproc.h>
+#include <wx/weakref.h>
+
+class tqDoc;
+
+// One entry of a document's undo history: a whole-document snapshot, held
+// zlib-compressed, labelled with the step that produced it. Running it
+// (Do) restores the snapshot into the document it was written from, even
+// when another document is the current one; undoing it does nothing, since
+// the previous entry's snapshot is what undo restores.
+class tqDocXmlCommand : public wxCommand
+{
+public:
+    tqDocXmlCommand(tqDoc* document, const wxString& label);
+    ~tqDocXmlCommand() override;
+
+    // Restores the snapshot; false, and the document untouched, when nothing
+    // was written, the document is gone, no storage is installed or the
+    // snapshot cannot be decompressed.
+    bool Do() override;
+    bool Undo() override;
+
+    // The buffers. The raw buffer holds the snapshot text until it is
+    // compressed; its byte count stays, as the size to inflate to.
+    // With n > 0: drops both buffers and answers a new raw buffer of n
+    // bytes; with 0: the current raw buffer.
+    uint8_t* AllocateRaw(uint32_t n);
+    // Replaces the raw buffer by its compressed form; on a compression
+    // error the raw buffer stays.
+    bool Compress();
+    // Inflates the compressed buffer into a new raw buffer when there is
+    // none; a failure leaves no raw buffer.
+    bool Decompress();
+    // Frees the raw buffer when the compressed one holds it too.
+    void ReleaseRaw();
+    // The raw snapshot, decompressed when needed; null when that fails.
+    const uint8_t* RawData();
+    uint32_t RawSize() const { return rawSize; }
+    uint32_t CompressedSize() const { return compressedSize; }
+    bool HasRawBuffer() const { return raw != nullptr; }
+    // The compressed bytes (null when none), for a caller that must read or
+    // repair them.
+    uint8_t* CompressedData() { return compressed.get(); }
+
+    tqDoc* GetDocument() const { return document.get(); }
+
+    // The scratch area that compressing n bytes in one call needs.
+    static uint32_t CompressionBound(uint32_t n);
+
+private:
+    wxWeakRef<tqDoc> document;
+    uint32_t rawSize = 0;
+    std::unique_ptr<uint8_t[]> raw;
+    uint32_t compressedSize = 0;
+    std::unique_ptr<uint8_t[]> compressed;
+};
