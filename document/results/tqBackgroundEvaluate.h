@@ -60,5 +60,6 @@ private:
 // pass; evaluations started later run normally. The view's stop command.
 void CancelAllBackgroundEvaluations();
 
-// The number of workers running now.
+// The number of workers running now, counted from their launch, so that a
+// caller waiting for it to reach 0 never misses a worker not yet scheduled.
 int32_t GetRunningBackgroundEvaluationCount();

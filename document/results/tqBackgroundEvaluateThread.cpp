@@ -20,15 +20,13 @@ std::atomic<int32_t> runningCount{0};
 
 thread_local tqBackgroundEvaluateThread* currentWorker = nullptr;
 
-// Counts the worker as running for as long as its body runs, however it ends.
+// Ends the worker's count as running when its body ends, however it ends.
+// The count was taken when the worker was launched, so a worker counts from
+// Run on, before its thread is scheduled.
 class RunningScope
 {
 public:
-    explicit RunningScope(tqBackgroundEvaluateThread* worker)
-    {
-        ++runningCount;
-        currentWorker = worker;
-    }
+    explicit RunningScope(tqBackgroundEvaluateThread* worker) { currentWorker = worker; }
     ~RunningScope()
     {
         currentWorker = nullptr;
@@ -59,7 +57,10 @@ bool tqBackgroundEvaluateThread::Launch()
     if (Create() == wxTHREAD_NO_ERROR)
     {
         SetPriority(wxPRIORITY_MIN);
+        ++runningCount;
         launched = Run() == wxTHREAD_NO_ERROR;
+        if (!launched)
+            --runningCount;
     }
     if (launched)
         return true;

@@ -59,7 +59,7 @@ public:
     static void CancelAllStarted();
     // Whether the worker's serial number lies below the cancel threshold.
     bool IsCancelled() const;
-    // The number of workers inside their body.
+    // The number of workers launched whose body has not ended.
     static int32_t RunningCount();
 
 protected:

@@ -26,11 +26,10 @@ public:
     void OnResult(int32_t index, int32_t state, tqValueRecord record) override
     {
         // The record's buffers stay with the worker thread; the kept copy has
-        // buffers of its own.
-        Publication publication{index, state, record};
-        publication.record.MakeUnique();
+        // buffers of its own, which only code under the lock touches.
         std::lock_guard<std::mutex> guard(lock);
-        publications.push_back(publication);
+        publications.push_back(Publication{index, state, record});
+        publications.back().record.MakeUnique();
         arrived.notify_all();
     }
 
