@@ -50,10 +50,13 @@ TEST(ExpressionSize, OfAVectorIsTheSumOfItsComponents)
     EXPECT_EQ(SizeOfExpression(SymExpression()), 0);
 }
 
+// The expression of a case: a lone variable when y is null, else the vector of
+// the two variables. Built in the test, once the vector kind is registered.
 struct NameCase
 {
     const char* what;
-    SymExpression expression;
+    const wchar_t* x;
+    const wchar_t* y;
     const wchar_t* name;
 };
 
@@ -63,20 +66,29 @@ class NameOfExpressionCases : public testing::TestWithParam<NameCase>
 
 TEST_P(NameOfExpressionCases, NamesOnlyVariablesAndCoordinatePairs)
 {
+    const NameCase& c = GetParam();
+    const SymExpression expression =
+        c.y ? VectorOfVariables(c.x, c.y) : SymExpression(SymScalar(c.x, ZRReal(1)));
+    ASSERT_FALSE(expression.IsEmpty());
     ZRName name = ZRName::FromText(L"kept");
-    NameOfExpression(name, GetParam().expression);
-    EXPECT_EQ(name.Text(), GetParam().name);
+    NameOfExpression(name, expression);
+    EXPECT_EQ(name.Text(), c.name);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, NameOfExpressionCases,
-    testing::Values(NameCase{"a lone variable", SymExpression(SymScalar(L"d", ZRReal(1))), L"d"},
-                    NameCase{"a point's coordinates", VectorOfVariables(L"P[x]", L"P[y]"), L"P"},
-                    NameCase{"a subscripted point", VectorOfVariables(L"P[1x]", L"P[1y]"), L"P[1]"},
-                    NameCase{"two points' coordinates", VectorOfVariables(L"P[x]", L"Q[y]"), L"kept"},
-                    NameCase{"swapped coordinates", VectorOfVariables(L"P[y]", L"P[x]"), L"kept"},
-                    NameCase{"plain names", VectorOfVariables(L"Px", L"Py"), L"kept"},
-                    NameCase{"a sum", SymExpression(SymScalar(L"a", ZRReal(1)) + SymScalar(2)), L"kept"}));
+INSTANTIATE_TEST_SUITE_P(Cases, NameOfExpressionCases,
+                         testing::Values(NameCase{"a lone variable", L"d", nullptr, L"d"},
+                                         NameCase{"a point's coordinates", L"P[x]", L"P[y]", L"P"},
+                                         NameCase{"a subscripted point", L"P[1x]", L"P[1y]", L"P[1]"},
+                                         NameCase{"two points' coordinates", L"P[x]", L"Q[y]", L"kept"},
+                                         NameCase{"swapped coordinates", L"P[y]", L"P[x]", L"kept"},
+                                         NameCase{"plain names", L"Px", L"Py", L"kept"}));
+
+TEST(NameOfExpression, LeavesTheNameOfASum)
+{
+    ZRName name = ZRName::FromText(L"kept");
+    NameOfExpression(name, Parsed(L"a+2"));
+    EXPECT_EQ(name.Text(), L"kept");
+}
 
 TEST(ValueObjectPtr, EmptyHandleHasNoValue)
 {
