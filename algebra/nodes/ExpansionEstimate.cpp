@@ -14,13 +14,21 @@ namespace
 {
 constexpr size_t MaxGenerators = 32;
 
+// ln |Γ(x)|. The reentrant form: std::lgamma stores the sign in the global
+// signgam, a data race when evaluations run on several threads.
+double LogGamma(double x)
+{
+    int sign = 0;
+    return lgamma_r(x, &sign);
+}
+
 // n + k - 1 choose k - 1, the number of ways to pick n of k terms with
 // repetition; exact while it is small enough to matter.
 double MultisetCount(double k, double n)
 {
     if (k <= 1 || n == 0)
         return 1;
-    const double count = std::exp(std::lgamma(n + k) - std::lgamma(n + 1) - std::lgamma(k));
+    const double count = std::exp(LogGamma(n + k) - LogGamma(n + 1) - LogGamma(k));
     return count < 1e15 ? std::round(count) : count;
 }
 

@@ -54,11 +54,19 @@ struct DoubleDouble
 }
 
 
+// The loader picks a clone through a resolver that it runs before any
+// sanitizer runtime is ready; ThreadSanitizer instruments that resolver, so
+// its builds keep the one default version.
+#if defined(__SANITIZE_THREAD__)
+#define QUORRIN_FMA_CLONES
+#else
+#define QUORRIN_FMA_CLONES __attribute__((target_clones("fma", "default")))
+#endif
+
 // |exponent| of at least 3: squaring in double-double; nothing when a step
 // leaves the range of full precision. Compiled twice, so that processors with
 // a fused multiply-add get the exact products in one instruction each.
-__attribute__((target_clones("fma", "default"))) std::optional<double> PowerBySquaring(double base,
-                                                                                        int32_t exponent)
+QUORRIN_FMA_CLONES std::optional<double> PowerBySquaring(double base, int32_t exponent)
 {
     auto remaining = static_cast<uint32_t>(exponent < 0 ? -exponent : exponent);
     DoubleDouble result{1.0, 0.0};

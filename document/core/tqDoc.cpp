@@ -53,6 +53,7 @@ tqDoc::tqDoc() : itemSet(std::make_unique<ItemSet>())
 {
     resultManager = std::make_shared<ResultManager>(this);
     backgroundHandler = std::make_shared<BackgroundEvaluateHandler>(XRCID("DOC_RESULT_CHANGED"), this);
+    Bind(wxEVT_MENU, &tqDoc::OnResultChanged, this, backgroundHandler->GetEventId());
     selectionList = std::make_shared<SelectionList>(this);
     itemManagers = {congruenceManager = new tqCongruenceConstraintManager(),
                     parallelManager = new tqParallelConstraintManager(),
@@ -69,6 +70,7 @@ tqDoc::tqDoc() : itemSet(std::make_unique<ItemSet>())
 
 tqDoc::~tqDoc()
 {
+    backgroundHandler->DetachDocument();
     ClearContents();
     DeleteItemManagers();
 }

@@ -3,6 +3,8 @@
 #include "algebra/base/RefCountObject.h"
 #include "document/core/tqDocDrawOrderList.h"
 #include "document/items/tqItem.h"
+#include "document/results/tqResult.h"
+#include "document/results/tqResultStore.h"
 #include "document/settings/tqAppletSettings.h"
 #include "document/settings/tqHtmlSettings.h"
 #include "document/variables/tqFunctionContainer.h"
@@ -197,6 +199,14 @@ public:
     s_point SnapPoint(const s_point& position, const s_region& region, int mode, const RefCountPtr& first,
                       const RefCountPtr& second);
 
+    // Results. The complete result stored under the index, or an empty
+    // stopped one.
+    tqResult GetResult(int32_t index) const;
+    tqResultStore& GetResultStore() { return resultStore; }
+    // Renames the engine object; unless forced, false when the engine knows
+    // the name already. False without an engine.
+    bool RenameObject(const RefCountPtr& engineObject, const wxString& text, bool force);
+
     // Parts of the document.
     const std::shared_ptr<ResultManager>& GetResultManager() const { return resultManager; }
     const std::shared_ptr<SelectionList>& GetSelectionList() const { return selectionList; }
@@ -227,6 +237,9 @@ public:
     void SetFooterText(const wxString& text) { footerText = text; }
 
 private:
+    // A background evaluation's outcome arrived: a complete result goes
+    // into the result store; every result makes the views update.
+    void OnResultChanged(wxCommandEvent& event);
     void InstallEngineHandlers();
     void DeleteItemManagers();
     // Writes the whole document into a new command labelled with the step
@@ -262,6 +275,7 @@ private:
     uint64_t commandAvailability = 0;
     bool selectionChanged = true;
     std::shared_ptr<ResultManager> resultManager;
+    tqResultStore resultStore;
     std::shared_ptr<tqConstraintConflict> pendingConflict;
     std::shared_ptr<tqConstraintConflict> reportedConflict;
     // The managers in the order every notification reaches them, and a typed

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "document/core/tqDoc.h"
+#include "document/results/tqBackgroundEvaluate.h"
+#include "document/results/tqSymbolicResult.h"
+
+#include <mutex>
 
 // The parts a document makes with itself; each holds a plain pointer to
 // its document, which owns it through a shared pointer.
@@ -21,27 +25,47 @@ private:
     bool stale = false;
 };
 
-// Generates, claims and releases the names of the document's results.
-class tqDoc::ResultManager
+// Generates, claims and releases the names of the document's results in
+// its engine's name spaces, and gives their size limit.
+class tqDoc::ResultManager : public tqSymbolicResult::Manager
 {
 public:
     explicit ResultManager(tqDoc* document) : document(document) {}
     tqDoc* GetDocument() const { return document; }
+
+    // A fresh result name for an empty request; the requested name itself,
+    // shared, when it may be kept and the generator counts it; else the
+    // requested name when free or the generator's next free name. Empty
+    // without a document.
+    ZRName GenerateName(const ZRName& requested, bool mayKeep) override;
+    // False without a document or when the engine knows the name already.
+    bool ClaimName(const ZRName& name) override;
+    void ReleaseName(const ZRName& name) override;
+    // The limit of the current result weight; none without a document.
+    int32_t GetSizeLimit() override;
 
 private:
     tqDoc* document;
 };
 
 // Receives the results of background evaluations on worker threads and
-// queues them to the document as events with its identifier.
-class tqDoc::BackgroundEvaluateHandler
+// queues them to the document as events with its identifier. The document
+// detaches itself before it goes, under the lock that every publication
+// holds, so a worker that ends later queues nothing.
+class tqDoc::BackgroundEvaluateHandler : public tqBackgroundEvaluate::Handler
 {
 public:
     BackgroundEvaluateHandler(int eventId, tqDoc* document) : eventId(eventId), document(document) {}
     int GetEventId() const { return eventId; }
-    tqDoc* GetDocument() const { return document; }
+    tqDoc* GetDocument() const;
+
+    // Queues a result-changed event on the document, when there still is one.
+    void OnResult(int32_t index, int32_t state, tqValueRecord record) override;
+    // The document is going: publish nowhere from now on.
+    void DetachDocument();
 
 private:
-    int eventId;
+    const int eventId;
+    mutable std::mutex lock;
     tqDoc* document;
 };

@@ -122,6 +122,13 @@ public:
     ZRName ClaimResultName(ZRName& name, const ZRName& wanted);
     // False for a null handle.
     bool SetObjectName(const RefCountPtr& h, const ZRName& name);
+    // Gives the object the name; false for a null handle.
+    bool RenameObject(const RefCountPtr& h, const ZRName& name);
+    // A value, result or geometry name space holds the name, or an object of
+    // the graph has it.
+    bool NameInUse(const ZRName& name) const;
+    // The generator of result names, over the value name spaces.
+    NameGenerator& ResultNameGenerator() { return result_names; }
 
     // Creation.
     // A point at the exact position, named with the next point name when name

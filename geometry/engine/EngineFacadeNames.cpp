@@ -1,4 +1,5 @@
 #include "geometry/engine/EngineFacade.h"
+#include "geometry/solver/gobject.h"
 
 // The name generators of the facade, by the name type callers ask for.
 
@@ -104,6 +105,20 @@ bool EngineFacade::NextNameArray(int32_t type, std::vector<ZRName>& names)
     found->second->Reset();
     names = found->second->NextNames();
     return true;
+}
+
+bool EngineFacade::RenameObject(const RefCountPtr& h, const ZRName& name)
+{
+    return SetObjectName(h, name);
+}
+
+bool EngineFacade::NameInUse(const ZRName& name) const
+{
+    if (value_name_spaces.Contains(name) || geometry_name_spaces.Contains(name))
+        return true;
+    bool named = false;
+    VisitObjects([&](gobject& object) { named = named || object.name().Equals(name); });
+    return named;
 }
 
 ZRName EngineFacade::NextResultName(ZRName& name)

@@ -1,0 +1,93 @@
+// The document's side of results: names and size limits for its symbolic
+// results, the hand-over of background results from worker threads, the
+// result store, and the renaming of engine objects.
+
+#include "document/core/tqDoc.h"
+#include "document/core/tqDocParts.h"
+#include "document/results/tqResultChangedEvent.h"
+#include "geometry/engine/EngineFacade.h"
+
+#include <limits>
+
+ZRName tqDoc::ResultManager::GenerateName(const ZRName& requested, bool mayKeep)
+{
+    if (!document)
+        return ZRName();
+    NameGenerator& names = document->GetEngine()->ResultNameGenerator();
+    if (requested.Text().empty())
+        return names.NewName();
+    if (mayKeep && names.AddReference(requested))
+        return requested;
+    return names.NewNameFrom(requested);
+}
+
+bool tqDoc::ResultManager::ClaimName(const ZRName& name)
+{
+    if (!document)
+        return false;
+    EngineFacade* engine = document->GetEngine();
+    if (engine->NameInUse(name))
+        return false;
+    engine->ResultNameGenerator().NewNameFrom(name);
+    return true;
+}
+
+void tqDoc::ResultManager::ReleaseName(const ZRName& name)
+{
+    if (document)
+        if (EngineFacade* engine = document->ExistingEngine())
+            engine->ResultNameGenerator().Release(name);
+}
+
+int32_t tqDoc::ResultManager::GetSizeLimit()
+{
+    return document ? tqDoc::GetMaxDiagramResultSize() : std::numeric_limits<int32_t>::max();
+}
+
+tqDoc* tqDoc::BackgroundEvaluateHandler::GetDocument() const
+{
+    std::lock_guard<std::mutex> guard(lock);
+    return document;
+}
+
+void tqDoc::BackgroundEvaluateHandler::OnResult(int32_t index, int32_t state, tqValueRecord record)
+{
+    std::lock_guard<std::mutex> guard(lock);
+    if (!document)
+        return;
+    // The event's record, and the clone the queue keeps, have buffers of
+    // their own: the worker's record dies on the worker thread.
+    tqResultChangedEvent event(eventId, index, state, record);
+    document->AddPendingEvent(event);
+}
+
+void tqDoc::BackgroundEvaluateHandler::DetachDocument()
+{
+    std::lock_guard<std::mutex> guard(lock);
+    document = nullptr;
+}
+
+tqResult tqDoc::GetResult(int32_t index) const
+{
+    return resultStore.Get(index);
+}
+
+void tqDoc::OnResultChanged(wxCommandEvent& event)
+{
+    auto* changed = dynamic_cast<tqResultChangedEvent*>(&event);
+    if (!changed)
+        return;
+    if (changed->GetState() == ResultComplete)
+        resultStore.Store(changed->GetIndex(), changed->GetValueRecord());
+    selectionList->MarkStale();
+    UpdateAllViews();
+}
+
+bool tqDoc::RenameObject(const RefCountPtr& engineObject, const wxString& text, bool force)
+{
+    EngineFacade* facade = GetEngine();
+    const ZRName name = ZRName::FromText(text.ToStdWstring());
+    if (!facade || (!force && facade->NameInUse(name)))
+        return false;
+    return facade->RenameObject(engineObject, name);
+}

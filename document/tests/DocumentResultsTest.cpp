@@ -1,0 +1,214 @@
+// The document's side of results: names and size limits from its result
+// manager, background results arriving as events, the result store, renaming
+// engine objects; and a measured distance evaluated end to end.
+
+#include "document/core/tqDocParts.h"
+#include "document/properties/AngleMode.h"
+#include "document/properties/CategoryDefaults.h"
+#include "document/results/tqResultChangedEvent.h"
+#include "document/results/tqSymbolicResult.h"
+#include "document/tests/BackgroundEvaluationSupport.h"
+#include "document/tests/DocTestSupport.h"
+#include "document/tests/ResultTestSupport.h"
+#include "geometry/engine/EngineFacade.h"
+#include "geometry/engine/SymGPoint.h"
+#include "geometry/values/SymPoint.h"
+
+#include <gtest/gtest.h>
+#include <limits>
+#include <chrono>
+#include <wx/config.h>
+#include <wx/app.h>
+#include <wx/evtloop.h>
+#include <wx/memconf.h>
+
+namespace
+{
+// A memory configuration in place of the program's while a test changes
+// the shared result weight, which is saved there.
+class MemoryConfigScope
+{
+public:
+    MemoryConfigScope() : previous(wxConfigBase::Set(new wxMemoryConfig())) { tqDoc::ForgetDocDefaults(); }
+    ~MemoryConfigScope()
+    {
+        delete wxConfigBase::Set(previous);
+        tqDoc::ForgetDocDefaults();
+    }
+    MemoryConfigScope(const MemoryConfigScope&) = delete;
+    MemoryConfigScope& operator=(const MemoryConfigScope&) = delete;
+
+private:
+    wxConfigBase* previous;
+};
+
+// Runs the toolkit's event loop until no worker runs (generously, to catch a
+// hang): a worker queues its event on the document from its own thread, and
+// the toolkit lets another thread wake the GUI thread only while a loop runs.
+bool RunEventLoopUntilWorkersEnd()
+{
+    wxGUIEventLoop loop;
+    wxEventLoopActivator active(&loop);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (GetRunningBackgroundEvaluationCount() > 0)
+    {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        loop.DispatchTimeout(10);
+    }
+    return true;
+}
+
+RefCountPtr AddPoint(EngineFacade& facade, int x, int y)
+{
+    RefCountPtr point;
+    facade.CreatePoint(point, SymVector(SymScalar(x), SymScalar(y)), true);
+    return point;
+}
+
+struct LevelCase
+{
+    const char* what;
+    int level;
+    int32_t limit;
+};
+
+class ResultManagerSizeLimit : public testing::TestWithParam<LevelCase>
+{
+};
+
+TEST_P(ResultManagerSizeLimit, FollowsTheResultWeight)
+{
+    MemoryConfigScope config;
+    TestDocument document;
+    document->SetMaxDiagramResultWeight(GetParam().level);
+    EXPECT_EQ(document->GetResultManager()->GetSizeLimit(), GetParam().limit);
+    document->SetMaxDiagramResultWeight(4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ResultManagerSizeLimit,
+                         testing::Values(LevelCase{"level 4", 4, 128},
+                                         LevelCase{"unlimited", 6, std::numeric_limits<int32_t>::max()},
+                                         LevelCase{"above the levels", 9, std::numeric_limits<int32_t>::max()},
+                                         LevelCase{"below the levels", -1, 0}, LevelCase{"level 1", 1, 16}));
+
+TEST(ResultManager, WithoutADocumentHasNoNamesAndNoLimit)
+{
+    tqDoc::ResultManager manager(nullptr);
+    EXPECT_TRUE(manager.GenerateName(ZRName::FromText(L"d"), false).Text().empty());
+    EXPECT_FALSE(manager.ClaimName(ZRName::FromText(L"d")));
+    EXPECT_EQ(manager.GetSizeLimit(), std::numeric_limits<int32_t>::max());
+}
+
+TEST(ResultManager, NamesResultsInTheEnginesNameSpaces)
+{
+    TestDocument document;
+    const std::shared_ptr<tqDoc::ResultManager> manager = document->GetResultManager();
+    const ZRName fresh = manager->GenerateName(ZRName(), false);
+    EXPECT_FALSE(fresh.Text().empty());
+    EXPECT_EQ(manager->GenerateName(ZRName::FromText(L"area"), false).Text(), L"area");
+    const ZRName variant = manager->GenerateName(ZRName::FromText(L"area"), false);
+    EXPECT_NE(variant.Text(), L"area") << "a taken name gets the next free one";
+    EXPECT_FALSE(manager->ClaimName(ZRName::FromText(L"area")));
+    EXPECT_TRUE(manager->ClaimName(ZRName::FromText(L"perimeter")));
+    manager->ReleaseName(ZRName::FromText(L"area"));
+    EXPECT_TRUE(manager->ClaimName(ZRName::FromText(L"area")));
+}
+
+TEST(ResultManager, ADestroyedResultFreesItsName)
+{
+    TestDocument document;
+    tqResultDisplayOptions options;
+    options.SetRequestedName(ZRName::FromText(L"r"));
+    {
+        const tqSymbolicResult first(document->GetResultManager(), document->GetBackgroundHandler(), options);
+        EXPECT_EQ(first.GetName().Text(), L"r");
+        const tqSymbolicResult second(document->GetResultManager(), document->GetBackgroundHandler(), options);
+        EXPECT_NE(second.GetName().Text(), L"r");
+    }
+    const tqSymbolicResult again(document->GetResultManager(), document->GetBackgroundHandler(), options);
+    EXPECT_EQ(again.GetName().Text(), L"r");
+}
+
+TEST(DocumentResults, CompleteResultsArriveInTheStoreOthersDoNot)
+{
+    TestDocument document(true);
+    const std::shared_ptr<tqDoc::BackgroundEvaluateHandler> handler = document->GetBackgroundHandler();
+    const tqValueRecord record = tqValueRecord::FromValue(tqValueObjectPtr(Parsed(L"x+1"), 0));
+    handler->OnResult(5, ResultComplete, record);
+    handler->OnResult(6, ResultPartial, record);
+    EXPECT_EQ(document->GetResult(5).state, ResultStopped) << "nothing before the events are processed";
+    document->ProcessPendingEvents();
+    const tqResult stored = document->GetResult(5);
+    EXPECT_EQ(stored.state, ResultComplete);
+    EXPECT_EQ(stored.index, 5);
+    EXPECT_EQ(Printed(stored.value.GetExpression(0)), "(x+1)");
+    EXPECT_EQ(document->GetResult(6).state, ResultStopped);
+    EXPECT_TRUE(document->GetSelectionList()->IsStale());
+}
+
+TEST(DocumentResults, AResultAfterTheDocumentWentQueuesNothing)
+{
+    std::shared_ptr<tqDoc::BackgroundEvaluateHandler> handler;
+    {
+        TestDocument document;
+        handler = document->GetBackgroundHandler();
+    }
+    EXPECT_EQ(handler->GetDocument(), nullptr);
+    handler->OnResult(5, ResultComplete, tqValueRecord::FromValue(tqValueObjectPtr(Parsed(L"x"), 0)));
+}
+
+TEST(DocumentResults, RenamingToANameInUseNeedsForce)
+{
+    TestDocument document;
+    EngineFacade& facade = *document->GetEngine();
+    const RefCountPtr first = AddPoint(facade, 0, 0);
+    const RefCountPtr second = AddPoint(facade, 1, 0);
+    const wxString firstName = as_gobject(first)->name().Text();
+    EXPECT_FALSE(document->RenameObject(second, firstName, false));
+    EXPECT_TRUE(document->RenameObject(second, "Q", false));
+    EXPECT_EQ(as_gobject(second)->name().Text(), L"Q");
+    EXPECT_FALSE(document->RenameObject(first, "Q", false));
+    EXPECT_TRUE(document->RenameObject(first, "Q", true));
+    EXPECT_EQ(as_gobject(first)->name().Text(), L"Q");
+}
+
+// Two points a distance d apart: the distance between their exact
+// positions is simplified on a worker, comes back as an event and is stored
+// under its index, with its degree form when the document shows degrees.
+TEST(DocumentResults, MeasuredDistanceIsEvaluatedAndStored)
+{
+    DefaultTableScope table;
+    InitCategoryDefaults();
+    SetCurrentAngleMode(1);
+    TestDocument document(true);
+    EngineFacade& facade = *document->GetEngine();
+    const RefCountPtr first = AddPoint(facade, 0, 0);
+    RefCountPtr second;
+    facade.CreatePointByCommand(second, SymScalar(L"d", ZRReal(5)), SymScalar(0), true);
+    ASSERT_TRUE(second);
+    const SymScalar distance = SymPoint_Distance(static_cast<SymGPoint*>(as_gobject(first))->GetPoint(),
+                                                 static_cast<SymGPoint*>(as_gobject(second))->GetPoint());
+
+    tqSymbolicResult result(document->GetResultManager(), document->GetBackgroundHandler(),
+                            tqResultDisplayOptions());
+    EXPECT_FALSE(result.GetName().Text().empty());
+    result.StartEvaluation(tqValueObjectPtr(SymExpression(distance), 0));
+    const int32_t index = result.GetResult(false).index;
+    ASSERT_GE(index, 0);
+    ASSERT_TRUE(RunEventLoopUntilWorkersEnd());
+    EXPECT_EQ(GetRunningBackgroundEvaluationCount(), 0);
+    wxTheApp->ProcessPendingEvents();
+
+    const tqResult stored = document->GetResult(index);
+    ASSERT_EQ(stored.state, ResultComplete);
+    EXPECT_EQ(stored.index, index);
+    const SymExpression simplified = stored.value.GetExpression(0);
+    EXPECT_NEAR(ScalarIn(simplified).Value().Value(), 5, 1e-12) << Printed(simplified);
+    EXPECT_NE(Printed(simplified).find('d'), std::string::npos) << Printed(simplified);
+    SymExpression form0, form1;
+    stored.value.GetBoth(form0, form1);
+    EXPECT_FALSE(form1.IsEmpty()) << "the degree form came with the record";
+    SetCurrentAngleMode(0);
+}
+} // namespace
