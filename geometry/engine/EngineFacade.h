@@ -328,6 +328,9 @@ private:
     SymScalar DistanceFromPoint(gobject* point, gobject* other);
     SymScalar PointToPointDistance(gobject* a, gobject* b);
     SymScalar DirectAngle(gobject* a, gobject* b) const;
+    // The angle from a's line to b's as the angle engine chases it from the
+    // constraints of the graph; false when the constraints leave it open.
+    bool ChasedAngle(gobject* a, gobject* b, SymScalar& angle);
     // An angle from a to b that a construction recorded.
     bool RecordedAngle(gobject* a, gobject* b, SymScalar& angle) const;
     // Which of the angles between a and b the side signs name: whether the

@@ -5,6 +5,7 @@
 #include "algebra/scalar/OrderedSymScalarList.h"
 #include "algebra/simplify/SearchFunctionals.h"
 #include "geometry/engine/EngineFacade.h"
+#include "geometry/angles/angle_constraint_engine.h"
 #include "geometry/engine/SymBasicGeomObj.h"
 #include "geometry/solver/edge.h"
 #include "geometry/solver/graph_kind.h"
@@ -219,6 +220,14 @@ SymScalar EngineFacade::DirectAngle(gobject* a, gobject* b) const
     return Angle(first->GetLine(), second->GetLine());
 }
 
+bool EngineFacade::ChasedAngle(gobject* a, gobject* b, SymScalar& angle)
+{
+    // One engine per request: it is filled from the graph as it stands now.
+    angle_constraint_engine chaser(&formulas);
+    chaser.fill_from(engine);
+    return chaser.angle_between(a, b, angle);
+}
+
 bool EngineFacade::RecordedAngle(gobject* a, gobject* b, SymScalar& angle) const
 {
     const edge* recorded = formulas.FindAngleBetween(a, b);
@@ -245,14 +254,20 @@ SymScalar EngineFacade::MeasureAngle(const RefCountPtr& a, const RefCountPtr& b,
     gobject* second = LiveObject(b);
     if (!first || !second)
         return SymScalar();
-    SymScalar theta = DirectAngle(first, second);
-    formulas.SetReferenceAngleFrom(theta);
-    theta = OrientedAndNormalised(theta, a, b, sign_a, sign_b);
-    // A recorded angle is neater than the atan2 of the direct formula.
-    if (theta.ContainsType(ATan2TypeCode) || theta.ContainsType(ATanTypeCode))
+    SymScalar theta;
+    // An angle that follows from the constraints is exact and short; the
+    // direct formula from the coefficients is the fallback.
+    if (ChasedAngle(first, second, theta))
+        theta = OrientedAndNormalised(theta, a, b, sign_a, sign_b);
+    else
     {
+        theta = DirectAngle(first, second);
+        formulas.SetReferenceAngleFrom(theta);
+        theta = OrientedAndNormalised(theta, a, b, sign_a, sign_b);
+        // A recorded angle is neater than the atan2 of the direct formula.
         SymScalar recorded;
-        if (RecordedAngle(first, second, recorded))
+        if ((theta.ContainsType(ATan2TypeCode) || theta.ContainsType(ATanTypeCode)) &&
+            RecordedAngle(first, second, recorded))
         {
             formulas.SetReferenceAngleFrom(recorded);
             theta = OrientedAndNormalised(recorded, a, b, sign_a, sign_b);

@@ -1,4 +1,5 @@
 #include "algebra/scalar/OrderedSymScalarList.h"
+#include "geometry/angles/exact_forms.h"
 #include "geometry/engine/EngineFacade.h"
 #include "geometry/engine/SymGCircle.h"
 #include "geometry/engine/SymGLine.h"
@@ -8,6 +9,7 @@
 #include "geometry/symedges/EquationVariables.h"
 #include "geometry/tests/FacadeTestSupport.h"
 #include "geometry/tests/GeometryTestSupport.h"
+#include "geometry/tests/GraphBuilder.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -319,4 +321,88 @@ TEST_F(FacadeMeasures, VariablesOfTheSelectedObjectsOnly)
     EXPECT_TRUE(variables.Contains(Variable(L"e", 1)));
     EXPECT_FALSE(variables.Contains(Variable(L"r", 3)));
 }
+} // namespace
+
+namespace
+{
+// The triangle O (0, 0), A (2, 0), B (1, sqrt 3) with its three sides as
+// segments; each case adds the constraints that fix (or not) its angles and
+// measures the angle between two sides.
+struct chased_case
+{
+    const char* what;
+    bool equal_legs;  // |OA| = |OB| = 2
+    bool apex_angle;  // the drawn pi/3 between OA and OB
+    int first, second; // sides measured: 0 OA, 1 OB, 2 AB
+    bool exact;       // the angle follows from the constraints
+};
+
+class ChasedAngle : public FacadeMeasures, public ::testing::WithParamInterface<chased_case>
+{
+protected:
+    // theta is exactly pi/3 or 2 pi/3: its difference from one of them
+    // expands to the exact 0.
+    static bool IsExactThirdOfPi(const SymScalar& theta)
+    {
+        for (const int thirds : {1, 2})
+            if (ExpandedForm(theta - SymScalarDivide(SymScalar(thirds) * SymScalar::Pi(), SymScalar(3))).IsZero())
+                return true;
+        return false;
+    }
+
+    // An angle constraint of pi/3 between the legs on the sides where the
+    // drawing shows pi/3.
+    void AddApexAngle(const RefCountPtr& oa, const RefCountPtr& ob)
+    {
+        for (const int32_t sign_a : {1, -1})
+            for (const int32_t sign_b : {1, -1})
+                if (std::abs(facade.MeasureAngleNumeric(oa, ob, sign_a, sign_b, false).Value() - pi / 3) < 1e-9)
+                {
+                    bool added = false;
+                    facade.AddAngleConstraint(oa, ob, SymScalar(60), added, sign_a, sign_b, true);
+                    return;
+                }
+    }
+};
+
+TEST_P(ChasedAngle, AngleOfATriangleIsExactWhenTheConstraintsFixIt)
+{
+    const chased_case& c = GetParam();
+    const RefCountPtr o = AddPoint(0, 0);
+    const RefCountPtr a = AddPoint(2, 0);
+    const RefCountPtr b = AddPoint(1, std::sqrt(3.0));
+    const RefCountPtr sides[] = {
+        Register(new SymGSegment(facade.FormulaContext(), as_gobject(o), as_gobject(a))),
+        Register(new SymGSegment(facade.FormulaContext(), as_gobject(o), as_gobject(b))),
+        Register(new SymGSegment(facade.FormulaContext(), as_gobject(a), as_gobject(b)))};
+    bool added = false;
+    if (c.equal_legs)
+    {
+        facade.AddDistanceConstraint(o, a, SymScalar(2), added);
+        facade.AddDistanceConstraint(o, b, SymScalar(2), added);
+    }
+    if (c.apex_angle)
+        AddApexAngle(sides[0], sides[1]);
+    const RefCountPtr& first = sides[c.first];
+    const RefCountPtr& second = sides[c.second];
+    for (const int32_t sign : {1, -1})
+    {
+        const SymScalar theta = facade.MeasureAngle(first, second, sign, 1, false);
+        EXPECT_NEAR(ValueOf(theta), facade.MeasureAngleNumeric(first, second, sign, 1, false).Value(), 1e-9)
+            << theta.AsString(10);
+        // Every angle of the triangle is pi/3, its supplement 2 pi/3: a
+        // chased angle has that exact form, the drawn one only the number.
+        EXPECT_EQ(IsExactThirdOfPi(theta), c.exact)
+            << theta.AsString(10);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChasedAngle,
+    ::testing::Values(chased_case{"base angle of the isosceles triangle", true, true, 0, 2, true},
+                      chased_case{"other base angle, measured backwards", true, true, 2, 1, true},
+                      chased_case{"apex angle", true, true, 0, 1, true},
+                      chased_case{"isosceles without its apex angle", true, false, 0, 2, false},
+                      chased_case{"unconstrained", false, false, 0, 2, false}),
+    [](const auto& info) { return case_name(info.param.what); });
 } // namespace
