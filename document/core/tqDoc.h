@@ -16,6 +16,7 @@
 #include <iosfwd>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 #include <wx/cmndata.h>
 #include <wx/docview.h>
@@ -203,6 +204,10 @@ public:
     // stopped one.
     tqResult GetResult(int32_t index) const;
     tqResultStore& GetResultStore() { return resultStore; }
+    // Copies of the document's variables that the result's radian form
+    // uses, by name; empty unless that form is a scalar. Plots and tables
+    // offer these as the variables a result depends on.
+    std::map<std::wstring, tqVariable> GetResultVariables(const tqResult& result) const;
     // Renames the engine object; unless forced, false when the engine knows
     // the name already. False without an engine.
     bool RenameObject(const RefCountPtr& engineObject, const wxString& text, bool force);

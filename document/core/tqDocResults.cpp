@@ -2,8 +2,11 @@
 // results, the hand-over of background results from worker threads, the
 // result store, and the renaming of engine objects.
 
+#include "algebra/expr/SymExpressionObject.h"
+#include "algebra/scalar/SymScalar.h"
 #include "document/core/tqDoc.h"
 #include "document/core/tqDocParts.h"
+#include "document/results/GetVariableSetFunctional.h"
 #include "document/results/tqResultChangedEvent.h"
 #include "geometry/engine/EngineFacade.h"
 
@@ -70,6 +73,23 @@ void tqDoc::BackgroundEvaluateHandler::DetachDocument()
 tqResult tqDoc::GetResult(int32_t index) const
 {
     return resultStore.Get(index);
+}
+
+std::map<std::wstring, tqVariable> tqDoc::GetResultVariables(const tqResult& result) const
+{
+    std::map<std::wstring, tqVariable> used;
+    SymExpression expression = result.GetExpression().GetExpression(0);
+    if (expression.IsEmpty() || expression.Object()->TypeCode() != ScalarExpressionKind)
+        return used;
+    GetVariableSetFunctional names;
+    names.Walk(*static_cast<SymScalar*>(expression.Object()));
+    for (const std::wstring& name : names.Names())
+    {
+        tqVariable variable;
+        if (variables.GetVariable(name, variable))
+            used.emplace(name, variable);
+    }
+    return used;
 }
 
 void tqDoc::OnResultChanged(wxCommandEvent& event)
