@@ -26,6 +26,15 @@ SymScalar SymScalarLookupMap::Lookup(const std::wstring& text, bool& found) cons
     return found ? entry->second : SymScalar();
 }
 
+std::vector<SymScalar> SymScalarLookupMap::CopyAll() const
+{
+    std::vector<SymScalar> values;
+    values.reserve(entries.size());
+    for (const auto& entry : entries)
+        values.push_back(entry.second);
+    return values;
+}
+
 SymFunctionLookupMap::~SymFunctionLookupMap() = default;
 
 bool SymFunctionLookupMap::Insert(const SymFunction& function)

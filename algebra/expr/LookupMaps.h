@@ -27,6 +27,9 @@ public:
 
     int32_t Count() const { return static_cast<int32_t>(entries.size()); }
 
+    // Copies of every stored value, in ascending order of key.
+    std::vector<SymScalar> CopyAll() const;
+
     // The key under which the value is stored.
     static std::wstring KeyOf(const SymScalar& value);
 

@@ -7,6 +7,7 @@
 #include "document/items/tqLineAxis.h"
 #include "document/items/tqItemVisitor.h"
 #include "document/managers/tqItemManager.h"
+#include "document/results/ResultDisplayDefaults.h"
 #include "document/undo/tqDocStorage.h"
 #include "document/undo/tqDocXmlCommandProcessor.h"
 #include "geometry/engine/EngineFacade.h"
@@ -63,6 +64,9 @@ tqDoc::tqDoc() : itemSet(std::make_unique<ItemSet>())
                     axesManager = new tqAxesManager(),
                     visualOutputManager = new tqVisualOutputManager()};
     LoadDocDefaults();
+    // The result settings are read on the GUI thread before any result of a
+    // document is built; worker threads only copy them.
+    LoadResultDisplayDefaults();
     currentWeight = defaultWeight;
     variables.SetDocument(this);
     functions.SetDocument(this);

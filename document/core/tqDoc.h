@@ -23,6 +23,9 @@
 #include <wx/event.h>
 
 class EngineFacade;
+class SymFunctionArray;
+class SymScalar;
+class SymVariableArray;
 class s_region;
 class tqDocItemRemover;
 class tqDocUndo;
@@ -180,6 +183,21 @@ public:
     bool IsUnsolvable();
     // Has the engine bring its variables in step with all its objects.
     void SyncEngineVariables();
+    // After reading a file: the document's variables and functions go to
+    // the engine over the engine's own entries, then the figure follows.
+    void ApplyVariablesAndFunctions();
+
+    // The engine's variables and functions as tables, and tables handed
+    // back to it. Without an engine the getters leave the table as it is;
+    // the setters then only refresh what depends on the variables.
+    void GetEngineVariables(SymVariableArray& table);
+    void SetEngineVariables(const SymVariableArray& table);
+    void GetEngineFunctions(SymFunctionArray& table);
+    void SetEngineFunctions(const SymFunctionArray& table);
+    // In degree mode, a lone variable that is the value of an angle (given
+    // in radians) gets the range 0 to 360; then the document's variables
+    // are brought in step with the engine.
+    void SetAngleVariableRange(const SymScalar& value);
     bool IsBusy() const { return busy; }
     void SetBusy(bool value) { busy = value; }
     bool IsLoading() const { return loading; }

@@ -6,8 +6,12 @@ wxDEFINE_EVENT(tqEVT_DOC_TRANSFORM, wxCommandEvent);
 
 void tqDoc::VariableChangeHandler::OnVariablesChanged(int)
 {
-    if (document != nullptr)
-        document->RefreshAfterVariableChange();
+    if (document == nullptr)
+        return;
+    // Functions first: the variables' values may come through them.
+    document->GetFunctions().SyncAndPrune();
+    document->GetVariables().SyncAndPrune();
+    document->RefreshAfterVariableChange();
 }
 
 void tqDoc::TransformEventHandler::OnTransform(const transform& placement)

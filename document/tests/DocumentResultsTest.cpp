@@ -3,8 +3,10 @@
 // engine objects; and a measured distance evaluated end to end.
 
 #include "document/core/tqDocParts.h"
+#include "document/core/tqDocUpdateBatch.h"
 #include "document/properties/AngleMode.h"
 #include "document/properties/CategoryDefaults.h"
+#include "document/results/ResultDisplayDefaults.h"
 #include "document/results/tqResultChangedEvent.h"
 #include "document/results/tqSymbolicResult.h"
 #include "document/tests/BackgroundEvaluationSupport.h"
@@ -173,6 +175,38 @@ TEST(DocumentResults, RenamingToANameInUseNeedsForce)
     EXPECT_EQ(as_gobject(first)->name().Text(), L"Q");
 }
 
+// The value simplified on a worker: the result's event reaches the document
+// when its pending events are processed, and the complete result is stored
+// under its index with a generated name.
+tqResult EvaluatedAndStored(TestDocument& document, const SymScalar& value)
+{
+    tqSymbolicResult result(document->GetResultManager(), document->GetBackgroundHandler(),
+                            tqResultDisplayOptions());
+    EXPECT_FALSE(result.GetName().Text().empty());
+    result.StartEvaluation(tqValueObjectPtr(SymExpression(value), 0));
+    const int32_t index = result.GetResult(false).index;
+    EXPECT_GE(index, 0);
+    EXPECT_TRUE(RunEventLoopUntilWorkersEnd());
+    EXPECT_EQ(GetRunningBackgroundEvaluationCount(), 0);
+    wxTheApp->ProcessPendingEvents();
+    const tqResult stored = document->GetResult(index);
+    EXPECT_EQ(stored.index, index);
+    return stored;
+}
+
+// The stored result is the distance d = 5, and its degree form came with
+// the record (the document shows degrees).
+void ExpectStoredDistance(const tqResult& stored)
+{
+    ASSERT_EQ(stored.state, ResultComplete);
+    const SymExpression simplified = stored.value.GetExpression(0);
+    EXPECT_NEAR(ScalarIn(simplified).Value().Value(), 5, 1e-12) << Printed(simplified);
+    EXPECT_NE(Printed(simplified).find('d'), std::string::npos) << Printed(simplified);
+    SymExpression form0, form1;
+    stored.value.GetBoth(form0, form1);
+    EXPECT_FALSE(form1.IsEmpty()) << "the degree form came with the record";
+}
+
 // Two points a distance d apart: the distance between their exact
 // positions is simplified on a worker, comes back as an event and is stored
 // under its index, with its degree form when the document shows degrees.
@@ -189,26 +223,47 @@ TEST(DocumentResults, MeasuredDistanceIsEvaluatedAndStored)
     ASSERT_TRUE(second);
     const SymScalar distance = SymPoint_Distance(static_cast<SymGPoint*>(as_gobject(first))->GetPoint(),
                                                  static_cast<SymGPoint*>(as_gobject(second))->GetPoint());
-
-    tqSymbolicResult result(document->GetResultManager(), document->GetBackgroundHandler(),
-                            tqResultDisplayOptions());
-    EXPECT_FALSE(result.GetName().Text().empty());
-    result.StartEvaluation(tqValueObjectPtr(SymExpression(distance), 0));
-    const int32_t index = result.GetResult(false).index;
-    ASSERT_GE(index, 0);
-    ASSERT_TRUE(RunEventLoopUntilWorkersEnd());
-    EXPECT_EQ(GetRunningBackgroundEvaluationCount(), 0);
-    wxTheApp->ProcessPendingEvents();
-
-    const tqResult stored = document->GetResult(index);
-    ASSERT_EQ(stored.state, ResultComplete);
-    EXPECT_EQ(stored.index, index);
-    const SymExpression simplified = stored.value.GetExpression(0);
-    EXPECT_NEAR(ScalarIn(simplified).Value().Value(), 5, 1e-12) << Printed(simplified);
-    EXPECT_NE(Printed(simplified).find('d'), std::string::npos) << Printed(simplified);
-    SymExpression form0, form1;
-    stored.value.GetBoth(form0, form1);
-    EXPECT_FALSE(form1.IsEmpty()) << "the degree form came with the record";
+    ExpectStoredDistance(EvaluatedAndStored(document, distance));
     SetCurrentAngleMode(0);
+}
+
+// The same with the second point free and a distance constraint d between
+// the two: the document's batch solves the figure, and the facade measures
+// the distance of the solved figure.
+TEST(DocumentResults, DistanceFixedByAConstraintIsEvaluatedAndStored)
+{
+    DefaultTableScope table;
+    InitCategoryDefaults();
+    SetCurrentAngleMode(1);
+    TestDocument document(true);
+    EngineFacade& facade = *document->GetEngine();
+    const RefCountPtr first = AddPoint(facade, 0, 0);
+    const RefCountPtr second = AddPoint(facade, 3, 1);
+    {
+        tqDocUpdateBatch batch(document.Get());
+        bool added = false;
+        ASSERT_TRUE(facade.AddDistanceConstraint(first, second, SymScalar(L"d", ZRReal(5)), added));
+        ASSERT_TRUE(added);
+    }
+    EXPECT_EQ(document.Updates(), 1) << "one solve and view update for the batch";
+    EXPECT_NEAR(facade.MeasureDistanceNumeric(first, second).Value(), 5, 1e-9);
+    ExpectStoredDistance(EvaluatedAndStored(document, facade.MeasureDistance(first, second)));
+    SetCurrentAngleMode(0);
+}
+
+// The first document reads the result settings of the configuration, on
+// the GUI thread, before any of its results is built.
+TEST(DocumentResults, TheFirstDocumentLoadsTheResultSettings)
+{
+    const tqResultDisplayOptions saved = tqResultDisplayOptions::GetDefaults();
+    MemoryConfigScope config;
+    wxConfigBase::Get()->Write("/Settings/Result.ShowName", false);
+    ForgetResultDisplayDefaults();
+    {
+        TestDocument document;
+        EXPECT_FALSE(tqResultDisplayOptions().Get(tqResultDisplayOptions::ShowName));
+    }
+    tqResultDisplayOptions::SetDefaults(saved);
+    ForgetResultDisplayDefaults();
 }
 } // namespace

@@ -20,3 +20,16 @@ tqVariable::tqVariable(const ZRName& name, const SymScalar& value, bool locked)
         maximum = ZRReal(0);
     }
 }
+
+void tqVariable::SetBounds(const ZRReal& lower, const ZRReal& upper)
+{
+    minimum = lower;
+    maximum = upper;
+}
+
+double tqVariable::GetAnimationRate() const
+{
+    if (animationDuration <= 0)
+        return 0;
+    return (maximum.Value() - minimum.Value()) / (animationDuration * 1000.0);
+}

@@ -4,6 +4,7 @@
 #include "document/variables/tqBaseVariable.h"
 
 #include <cstdint>
+#include <string>
 
 // A document variable: the engine variable with the range of its slider
 // and animation, the animation's settings and the locked flag.
@@ -34,6 +35,16 @@ public:
     void SetAnimationDuration(int32_t seconds) { animationDuration = seconds; }
     bool IsLocked() const { return locked; }
     void SetLocked(bool value) { locked = value; }
+    // Both bounds at once, as the engine keeps them.
+    void SetBounds(const ZRReal& lower, const ZRReal& upper);
+
+    // The bounds with the variable's digits; "+" when locked, "-" otherwise.
+    std::wstring GetMinimumText() const { return NumberText(minimum); }
+    std::wstring GetMaximumText() const { return NumberText(maximum); }
+    std::wstring GetLockedText() const { return locked ? L"+" : L"-"; }
+    // How far an animation moves the value per millisecond to cross the
+    // range in the animation's duration; 0 for a duration of 0 or less.
+    double GetAnimationRate() const;
 
 private:
     ZRReal minimum = ZRReal(0);

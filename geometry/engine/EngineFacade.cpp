@@ -165,6 +165,17 @@ void EngineFacade::SetFunctionsAndVariables(const std::vector<SymScalar>& variab
     SetVariables(variables);
 }
 
+void EngineFacade::ConsolidateNames(SymScalar& expression)
+{
+    // The walkers register every name they do not know; they work on copies
+    // of the maps, which share the stored objects, so that the expression's
+    // new names stay its own until the document hands them over.
+    SymScalarLookupMap variables = variable_values;
+    SymFunctionLookupMap functions = variable_functions;
+    VariableConsolidationFunctional(variables).Walk(expression);
+    FunctionConsolidationFunctional(functions).Walk(expression);
+}
+
 bool EngineFacade::SetObjectName(const RefCountPtr& h, const ZRName& name)
 {
     gobject* object = as_gobject(h);

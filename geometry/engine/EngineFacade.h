@@ -92,6 +92,14 @@ public:
     void SetFunctionsAndVariables(const std::vector<SymScalar>& variables,
                                   const std::vector<SymFunction>& functions);
     const SymScalarLookupMap& DocumentVariables() const { return variable_values; }
+    // The document's variables (each holding the engine's own variable
+    // node) and functions, in the order of their names.
+    std::vector<SymScalar> GetVariables() const { return variable_values.CopyAll(); }
+    std::vector<SymFunction> GetFunctions() const { return variable_functions.CopyAll(); }
+    // Makes the expression's variables and applied functions the document's
+    // own objects of the same names; names the document lacks are left as
+    // they are and are not registered.
+    void ConsolidateNames(SymScalar& expression);
 
     // Removal. The object and everything defined from it leave the graph;
     // the handler (may be null) hears of each removed object once, in list

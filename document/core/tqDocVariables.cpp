@@ -1,0 +1,142 @@
+#include "algebra/expr/LookupMaps.h"
+#include "algebra/nodes/RVVariable.h"
+#include "algebra/scalar/AngleScalar.h"
+#include "document/core/tqDoc.h"
+#include "document/properties/AngleMode.h"
+#include "document/variables/SymFunctionArray.h"
+#include "document/variables/SymVariableArray.h"
+#include "geometry/engine/EngineFacade.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace
+{
+// The upper bound of an angle variable's range in degrees.
+constexpr double FullTurnDegrees = 360;
+
+RVVariable* VariableNode(const SymScalar& value)
+{
+    return value.Node() && value.Node()->IsVariable() ? static_cast<RVVariable*>(value.Node()) : nullptr;
+}
+
+// The engine variable takes the entry's number, locked flag and, when the
+// entry has one, its range.
+void TakeEntry(SymScalar& target, const SymVariableArray& table, int32_t i)
+{
+    RVVariable* variable = VariableNode(target);
+    if (!variable)
+        return;
+    ZRReal lower;
+    ZRReal upper;
+    if (table.GetRange(i, lower, upper))
+        variable->SetRange(lower, upper);
+    target.SetValue(table.EvaluateAt(i));
+    variable->SetFixed(table.IsLocked(i));
+}
+} // namespace
+
+void tqDoc::GetEngineVariables(SymVariableArray& table)
+{
+    const EngineFacade* facade = ExistingEngine();
+    if (!facade)
+        return;
+    const std::vector<SymScalar> engineVariables = facade->GetVariables();
+    table.Resize(static_cast<int32_t>(engineVariables.size()));
+    for (int32_t i = 0; i < table.Count(); ++i)
+    {
+        table.SetEntry(i, engineVariables[i]);
+        const RVVariable* variable = VariableNode(engineVariables[i]);
+        table.SetLocked(i, variable && variable->IsFixed());
+    }
+}
+
+void tqDoc::SetEngineVariables(const SymVariableArray& table)
+{
+    if (EngineFacade* facade = ExistingEngine())
+    {
+        // Only the variables the engine has take the table's entries; the
+        // engine keeps every other variable as it is.
+        std::vector<SymScalar> engineVariables = facade->GetVariables();
+        for (SymScalar& engineVariable : engineVariables)
+        {
+            const int32_t i = table.IndexOf(SymScalarLookupMap::KeyOf(engineVariable));
+            if (i >= 0)
+                TakeEntry(engineVariable, table, i);
+        }
+        facade->SetVariables(engineVariables);
+    }
+    RefreshAfterVariableChange();
+}
+
+void tqDoc::GetEngineFunctions(SymFunctionArray& table)
+{
+    const EngineFacade* facade = ExistingEngine();
+    if (!facade)
+        return;
+    const std::vector<SymFunction> engineFunctions = facade->GetFunctions();
+    table.Resize(static_cast<int32_t>(engineFunctions.size()));
+    for (int32_t i = 0; i < table.Count(); ++i)
+        table.SetFunction(i, engineFunctions[i]);
+}
+
+void tqDoc::SetEngineFunctions(const SymFunctionArray& table)
+{
+    if (EngineFacade* facade = ExistingEngine())
+    {
+        // The engine's function of an entry's name takes the entry's
+        // definition, so that the applications that use it follow; a
+        // function the engine lacks joins it.
+        std::vector<SymFunction> engineFunctions = facade->GetFunctions();
+        for (int32_t i = 0; i < table.Count(); ++i)
+        {
+            const SymFunction function = table.FunctionAt(i);
+            if (!function.Get())
+                continue;
+            const std::wstring name = function->Name().Text();
+            const auto same = std::find_if(engineFunctions.begin(), engineFunctions.end(),
+                                           [&](const SymFunction& known) { return known->Name().Text() == name; });
+            if (same == engineFunctions.end())
+                engineFunctions.push_back(function);
+            else if (same->Get() != function.Get())
+                (*same)->SetDefinition(function->Definition());
+        }
+        facade->SetFunctions(engineFunctions);
+    }
+    RefreshAfterVariableChange();
+}
+
+void tqDoc::SetAngleVariableRange(const SymScalar& value)
+{
+    if (GetCurrentAngleMode() != 1)
+        return;
+    SymScalar degrees = RadiansToDegrees(value);
+    if (degrees.Node())
+        degrees = degrees.Node()->Normalize();
+    if (RVVariable* variable = VariableNode(degrees))
+        variable->SetRange(ZRReal(0), ZRReal(FullTurnDegrees));
+    variables.SyncAndPrune();
+}
+
+void tqDoc::ApplyVariablesAndFunctions()
+{
+    EngineFacade* facade = GetEngine();
+    SymVariableArray variableTable;
+    SymFunctionArray functionTable;
+    variables.MergeInto(variableTable);
+    functions.MergeInto(functionTable);
+    std::vector<SymScalar> values;
+    for (int32_t i = 0; i < variableTable.Count(); ++i)
+    {
+        SymScalar entry = variableTable.ScalarAt(i);
+        if (RVVariable* variable = VariableNode(entry))
+            variable->SetFixed(variableTable.IsLocked(i));
+        values.push_back(entry);
+    }
+    std::vector<SymFunction> functionList;
+    for (int32_t i = 0; i < functionTable.Count(); ++i)
+        functionList.push_back(functionTable.FunctionAt(i));
+    facade->SetFunctionsAndVariables(values, functionList);
+    RefreshAfterVariableChange();
+    Modify(true);
+}
