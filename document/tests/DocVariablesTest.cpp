@@ -453,6 +453,44 @@ TEST(FunctionContainer, RedefiningKeepsTheEnginesParametersAndStartsNewOnes)
     EXPECT_FALSE(VariableIn(body, L"x")) << "the definition is in X";
 }
 
+TEST(VariableContainer, UpdateAllPushesEveryVariableTheEngineKnows)
+{
+    TestDocument document;
+    EngineFacade& facade = *document->GetEngine();
+    facade.SetVariables({Variable(L"a", 1), Variable(L"b", 2)});
+    auto& map = document->GetVariables().Variables();
+    map.at(L"a").SetValue(Variable(L"a", 12));
+    map.at(L"b").SetLocked(true);
+    map.emplace(L"q", tqVariable(ZRName::FromText(L"q"), Variable(L"q", 4), false));
+    document->GetVariables().UpdateAll();
+    const std::optional<SymScalar> a = EngineVariable(facade, L"a");
+    const std::optional<SymScalar> b = EngineVariable(facade, L"b");
+    ASSERT_TRUE(a && b);
+    EXPECT_DOUBLE_EQ(a->Node()->Evaluate().Value(), 12);
+    EXPECT_TRUE(VariableNode(*b).IsFixed());
+    EXPECT_FALSE(EngineVariable(facade, L"q")) << "the engine takes only the variables it has";
+}
+
+// A function the user defines that the engine lacks joins the engine; its
+// new parameter keeps the value it was typed with, as nothing is replaced.
+TEST(FunctionContainer, ANewFunctionJoinsTheEngine)
+{
+    TestDocument document;
+    EngineFacade& facade = *document->GetEngine();
+    const SymScalar x = Variable(L"x", 0);
+    tqFunctionVariable g(ZRName::FromText(L"g"), SymScalar());
+    g.SetDefinition(x * x + Variable(L"k", 2), document.Get());
+    document->GetFunctions().Functions()[L"g"] = g;
+    ASSERT_TRUE(document->GetFunctions().UpdateVariable(L"g"));
+    const SymScalar body = EngineBody(facade, L"g");
+    const std::optional<SymScalar> k = VariableIn(body, L"k");
+    ASSERT_TRUE(k) << body.AsString(15);
+    EXPECT_DOUBLE_EQ(k->Node()->Evaluate().Value(), 2);
+    tqFunctionVariable synced;
+    ASSERT_TRUE(document->GetFunctions().GetFunction(L"g", synced));
+    EXPECT_EQ(synced.GetValueText(), g.GetValueText());
+}
+
 struct AngleRangeCase
 {
     const char* what;

@@ -207,37 +207,47 @@ void ExpectStoredDistance(const tqResult& stored)
     EXPECT_FALSE(form1.IsEmpty()) << "the degree form came with the record";
 }
 
+// A document with a view in degree mode over the real engine facade, with
+// one point at the origin.
+class DocumentResultsInDegrees : public testing::Test
+{
+protected:
+    // The "Math" defaults in degrees while the test runs.
+    struct DegreeMode
+    {
+        DegreeMode()
+        {
+            InitCategoryDefaults();
+            SetCurrentAngleMode(1);
+        }
+        ~DegreeMode() { SetCurrentAngleMode(0); }
+    };
+
+    DefaultTableScope table;
+    DegreeMode mode;
+    TestDocument document{true};
+    EngineFacade& facade = *document->GetEngine();
+    const RefCountPtr first = AddPoint(facade, 0, 0);
+};
+
 // Two points a distance d apart: the distance between their exact
 // positions is simplified on a worker, comes back as an event and is stored
 // under its index, with its degree form when the document shows degrees.
-TEST(DocumentResults, MeasuredDistanceIsEvaluatedAndStored)
+TEST_F(DocumentResultsInDegrees, MeasuredDistanceIsEvaluatedAndStored)
 {
-    DefaultTableScope table;
-    InitCategoryDefaults();
-    SetCurrentAngleMode(1);
-    TestDocument document(true);
-    EngineFacade& facade = *document->GetEngine();
-    const RefCountPtr first = AddPoint(facade, 0, 0);
     RefCountPtr second;
     facade.CreatePointByCommand(second, SymScalar(L"d", ZRReal(5)), SymScalar(0), true);
     ASSERT_TRUE(second);
     const SymScalar distance = SymPoint_Distance(static_cast<SymGPoint*>(as_gobject(first))->GetPoint(),
                                                  static_cast<SymGPoint*>(as_gobject(second))->GetPoint());
     ExpectStoredDistance(EvaluatedAndStored(document, distance));
-    SetCurrentAngleMode(0);
 }
 
 // The same with the second point free and a distance constraint d between
 // the two: the document's batch solves the figure, and the facade measures
 // the distance of the solved figure.
-TEST(DocumentResults, DistanceFixedByAConstraintIsEvaluatedAndStored)
+TEST_F(DocumentResultsInDegrees, DistanceFixedByAConstraintIsEvaluatedAndStored)
 {
-    DefaultTableScope table;
-    InitCategoryDefaults();
-    SetCurrentAngleMode(1);
-    TestDocument document(true);
-    EngineFacade& facade = *document->GetEngine();
-    const RefCountPtr first = AddPoint(facade, 0, 0);
     const RefCountPtr second = AddPoint(facade, 3, 1);
     {
         tqDocUpdateBatch batch(document.Get());
@@ -248,7 +258,6 @@ TEST(DocumentResults, DistanceFixedByAConstraintIsEvaluatedAndStored)
     EXPECT_EQ(document.Updates(), 1) << "one solve and view update for the batch";
     EXPECT_NEAR(facade.MeasureDistanceNumeric(first, second).Value(), 5, 1e-9);
     ExpectStoredDistance(EvaluatedAndStored(document, facade.MeasureDistance(first, second)));
-    SetCurrentAngleMode(0);
 }
 
 // The first document reads the result settings of the configuration, on

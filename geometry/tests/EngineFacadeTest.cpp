@@ -362,6 +362,33 @@ TEST_F(EngineFacadeTest, DocumentFunctionTakesItsName)
     EXPECT_EQ(reasons.back(), ZRVariableChangeHandler::BindingsRebuilt);
 }
 
+TEST_F(EngineFacadeTest, AnswersItsVariablesAndFunctionsInNameOrder)
+{
+    const SymScalar b = Variable(L"b", 2);
+    const SymScalar a = Variable(L"a", 1);
+    facade.SetVariables({b, a});
+    const std::vector<SymScalar> variables = facade.GetVariables();
+    ASSERT_EQ(variables.size(), 2u);
+    EXPECT_EQ(variables[0].Node(), a.Node()) << "the engine's own variable";
+    EXPECT_EQ(variables[1].Node(), b.Node());
+    EXPECT_TRUE(facade.GetFunctions().empty());
+}
+
+// Known names become the document's own objects; new names stay the
+// expression's and are not registered.
+TEST_F(EngineFacadeTest, ConsolidatingNamesRegistersNothing)
+{
+    const SymScalar a = Variable(L"a", 3);
+    facade.SetVariables({a});
+    SymScalar expression = Variable(L"a", 1) * Variable(L"k", 1);
+    facade.ConsolidateNames(expression);
+    bool found = false;
+    facade.DocumentVariables().Lookup(L"k", found);
+    EXPECT_FALSE(found);
+    EXPECT_EQ(facade.GetVariables().size(), 1u);
+    EXPECT_NEAR(expression.PerformedWithEvaluatedIVs().Node()->Evaluate().Value(), 3, 1e-12);
+}
+
 TEST_F(EngineFacadeTest, HooksItsPartsIntoTheEngine)
 {
     EXPECT_EQ(facade.Formulas().Engine(), &facade.Engine());
