@@ -94,8 +94,9 @@ void tqDoc::SetEngineFunctions(const SymFunctionArray& table)
             if (!function.Get())
                 continue;
             const std::wstring name = function->Name().Text();
-            const auto same = std::find_if(engineFunctions.begin(), engineFunctions.end(),
-                                           [&](const SymFunction& known) { return known->Name().Text() == name; });
+            const auto same =
+                std::find_if(engineFunctions.begin(), engineFunctions.end(),
+                             [&](const SymFunction& known) { return known->Name().Text() == name; });
             if (same == engineFunctions.end())
                 engineFunctions.push_back(function);
             else if (same->Get() != function.Get())

@@ -243,7 +243,8 @@ TEST_P(SyncFromEngine, ANewVariableTakesTheEnginesRangeOrOneAroundItsValue)
 {
     TestDocument document;
     const SyncCase& c = GetParam();
-    const SymScalar a = c.ranged ? RangedVariable(L"a", c.value, c.minimum, c.maximum) : Variable(L"a", c.value);
+    const SymScalar a =
+        c.ranged ? RangedVariable(L"a", c.value, c.minimum, c.maximum) : Variable(L"a", c.value);
     document->GetEngine()->SetVariables({a});
     tqVariable variable;
     ASSERT_TRUE(document->GetVariables().GetVariable(L"a", variable));

@@ -7,7 +7,8 @@ namespace
 {
 const RVVariable* VariableNode(const SymScalar& value)
 {
-    return value.Node() && value.Node()->IsVariable() ? static_cast<const RVVariable*>(value.Node()) : nullptr;
+    return value.Node() && value.Node()->IsVariable() ? static_cast<const RVVariable*>(value.Node())
+                                                      : nullptr;
 }
 } // namespace
 

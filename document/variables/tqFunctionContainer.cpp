@@ -34,7 +34,8 @@ std::vector<SymScalar> VariablesOf(const SymScalar& expression)
 bool SameVariable(const SymScalar& a, const SymScalar& b)
 {
     return a.Node() && b.Node() && a.Node()->IsVariable() && b.Node()->IsVariable() &&
-           static_cast<const RVVariable&>(*a.Node()).IsSameVariable(static_cast<const RVVariable&>(*b.Node()));
+           static_cast<const RVVariable&>(*a.Node()).IsSameVariable(
+               static_cast<const RVVariable&>(*b.Node()));
 }
 
 // The edited body takes the engine body's variable objects where their names
@@ -53,7 +54,8 @@ void AdoptEngineVariables(SymScalar& edited, const SymScalar& engineBody, const 
                                        [&](const SymScalar& known) { return SameVariable(known, variable); });
         if (same != engineVariables.end())
             edited.UseVariableInstance(*same);
-        else if (documentVariables.IndexOf(static_cast<const RVVariable&>(*variable.Node()).GetName().Text()) < 0)
+        else if (documentVariables.IndexOf(
+                     static_cast<const RVVariable&>(*variable.Node()).GetName().Text()) < 0)
             variable.SetValue(ZRReal(NewParameterValue));
     }
     edited.Reevaluate();

@@ -31,15 +31,13 @@ protected:
     virtual void MarkAllStale() = 0;
     virtual void EraseStale() = 0;
 
-    template <class Map>
-    static void MarkStale(Map& map)
+    template <class Map> static void MarkStale(Map& map)
     {
         for (auto& entry : map)
             entry.second.SetStale(true);
     }
 
-    template <class Map>
-    static void EraseStaleEntries(Map& map)
+    template <class Map> static void EraseStaleEntries(Map& map)
     {
         std::erase_if(map, [](const auto& entry) { return entry.second.IsStale(); });
     }
