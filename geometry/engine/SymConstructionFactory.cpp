@@ -2,6 +2,9 @@
 
 #include "geometry/constructions/null_construction.h"
 #include "geometry/symconstructions/SymCircleConstructions.h"
+#include "geometry/symconstructions/SymConicEquationConstruction.h"
+#include "geometry/symconstructions/SymEllipseConstructions.h"
+#include "geometry/symconstructions/SymLineConstructions.h"
 #include "geometry/symconstructions/SymNullConstructions.h"
 #include "geometry/symconstructions/SymRadiusConstructions.h"
 
@@ -47,6 +50,14 @@ std::unique_ptr<construction> Build(const ConstructionChoice& choice, SymGeometr
         return std::make_unique<SymConstructCCoordinates>(context, target, e(0));
     case C::SymConstructCEquation:
         return std::make_unique<SymConstructCEquation>(context, target, e(0));
+    case C::SymConstructLEquation:
+        return std::make_unique<SymConstructLEquation>(context, target, e(0));
+    case C::SymNullConicConstruction:
+        return std::make_unique<SymNullConicConstruction>(context, target);
+    case C::SymConstructConicEquation:
+        return std::make_unique<SymConstructConicEquation>(context, target, e(0));
+    case C::SymConstructCConicFocus:
+        return std::make_unique<SymConstructCConicFocus>(context, target, e(0));
     default:
         return nullptr;
     }
@@ -72,6 +83,10 @@ bool IsBuildableChoice(const ConstructionChoice& choice)
     case C::SymConstructCConcentricRadius:
     case C::SymConstructCCoordinates:
     case C::SymConstructCEquation:
+    case C::SymConstructLEquation:
+    case C::SymNullConicConstruction:
+    case C::SymConstructConicEquation:
+    case C::SymConstructCConicFocus:
         return true;
     default:
         return false;
