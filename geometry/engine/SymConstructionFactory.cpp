@@ -1,6 +1,7 @@
 #include "geometry/engine/SymConstructionFactory.h"
 
 #include "geometry/constructions/null_construction.h"
+#include "geometry/symconstructions/SymCentralConicConstructions.h"
 #include "geometry/symconstructions/SymCircleConstructions.h"
 #include "geometry/symconstructions/SymConicEquationConstruction.h"
 #include "geometry/symconstructions/SymEllipseConstructions.h"
@@ -18,6 +19,8 @@ std::unique_ptr<construction> Build(const ConstructionChoice& choice, SymGeometr
                                     gobject* target)
 {
     const auto e = [&choice](size_t i) { return i < choice.edges.size() ? choice.edges[i] : nullptr; };
+    // The conic type a conic construction keeps from its creation.
+    const auto type = [target] { return target->get_conic().conicType; };
     switch (choice.which)
     {
     case C::NullConstruction:
@@ -58,6 +61,25 @@ std::unique_ptr<construction> Build(const ConstructionChoice& choice, SymGeometr
         return std::make_unique<SymConstructConicEquation>(context, target, e(0));
     case C::SymConstructCConicFocus:
         return std::make_unique<SymConstructCConicFocus>(context, target, e(0));
+    case C::SymConstructCentralConicOncurve:
+        return std::make_unique<SymConstructCentralConicOncurve>(context, target, e(0), type());
+    case C::SymConstructCentralConicOncurve2:
+        return std::make_unique<SymConstructCentralConicOncurve2>(context, target, e(0), e(1));
+    case C::SymConstructCentralConicOncurve3:
+        return std::make_unique<SymConstructCentralConicOncurve3>(context, target, e(0), e(1), e(2));
+    case C::SymConstructCentralConicOncurve4:
+        return std::make_unique<SymConstructCentralConicOncurve4>(context, target, e(0), e(1), e(2), e(3));
+    case C::SymConstructCentralConicOncurve5:
+        return std::make_unique<SymConstructCentralConicOncurve5>(context, target, e(0), e(1), e(2), e(3), e(4));
+    case C::SymConstructCentralConicFocus:
+        return std::make_unique<SymConstructCentralConicFocus>(context, target, e(0), type());
+    case C::SymConstructCentralConicFocusFocus:
+        return std::make_unique<SymConstructCentralConicFocusFocus>(context, target, e(0), e(1), type());
+    case C::SymConstructCentralConicOncurveFocus:
+        return std::make_unique<SymConstructCentralConicOncurveFocus>(context, target, e(0), e(1), type());
+    case C::SymConstructCentralConicOncurveFocusFocus:
+        return std::make_unique<SymConstructCentralConicOncurveFocusFocus>(context, target, e(0), e(1), e(2),
+                                                                           type());
     default:
         return nullptr;
     }
@@ -87,6 +109,15 @@ bool IsBuildableChoice(const ConstructionChoice& choice)
     case C::SymNullConicConstruction:
     case C::SymConstructConicEquation:
     case C::SymConstructCConicFocus:
+    case C::SymConstructCentralConicOncurve:
+    case C::SymConstructCentralConicOncurve2:
+    case C::SymConstructCentralConicOncurve3:
+    case C::SymConstructCentralConicOncurve4:
+    case C::SymConstructCentralConicOncurve5:
+    case C::SymConstructCentralConicFocus:
+    case C::SymConstructCentralConicFocusFocus:
+    case C::SymConstructCentralConicOncurveFocus:
+    case C::SymConstructCentralConicOncurveFocusFocus:
         return true;
     default:
         return false;
