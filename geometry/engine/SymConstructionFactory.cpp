@@ -3,6 +3,8 @@
 #include "geometry/constructions/null_construction.h"
 #include "geometry/symconstructions/SymCentralConicConstructions.h"
 #include "geometry/symconstructions/SymCircleConstructions.h"
+#include "geometry/symconstructions/SymConicPointConstructions.h"
+#include "geometry/symconstructions/SymConicTangentConstructions.h"
 #include "geometry/symconstructions/SymConicEquationConstruction.h"
 #include "geometry/symconstructions/SymEllipseConstructions.h"
 #include "geometry/symconstructions/SymLineConstructions.h"
@@ -80,6 +82,18 @@ std::unique_ptr<construction> Build(const ConstructionChoice& choice, SymGeometr
     case C::SymConstructCentralConicOncurveFocusFocus:
         return std::make_unique<SymConstructCentralConicOncurveFocusFocus>(context, target, e(0), e(1), e(2),
                                                                            type());
+    case C::SymConstructLTangentEllipse:
+        return std::make_unique<SymConstructLTangentEllipse>(context, target, e(0));
+    case C::SymConstructLTangentEllipseTP:
+        return std::make_unique<SymConstructLTangentEllipseTP>(context, target, e(0), e(1));
+    case C::SymConstructLTangentEllipseAngle:
+        return std::make_unique<SymConstructLTangentEllipseAngle>(context, target, e(0), e(1));
+    case C::SymConstructLTangentEllipseDirection:
+        return std::make_unique<SymConstructLTangentEllipseDirection>(context, target, e(0), e(1));
+    case C::SymConstructCTouchesEllipse:
+        return std::make_unique<SymConstructCTouchesEllipse>(context, target, e(0));
+    case C::SymConstructCTouchesEllipseOnLine:
+        return std::make_unique<SymConstructCTouchesEllipseOnLine>(context, target, e(0), e(1));
     default:
         return nullptr;
     }
@@ -118,6 +132,12 @@ bool IsBuildableChoice(const ConstructionChoice& choice)
     case C::SymConstructCentralConicFocusFocus:
     case C::SymConstructCentralConicOncurveFocus:
     case C::SymConstructCentralConicOncurveFocusFocus:
+    case C::SymConstructLTangentEllipse:
+    case C::SymConstructLTangentEllipseTP:
+    case C::SymConstructLTangentEllipseAngle:
+    case C::SymConstructLTangentEllipseDirection:
+    case C::SymConstructCTouchesEllipse:
+    case C::SymConstructCTouchesEllipseOnLine:
         return true;
     default:
         return false;
