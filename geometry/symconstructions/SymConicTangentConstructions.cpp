@@ -154,7 +154,7 @@ void SymConstructLTangentEllipseDirection::reset()
     const auto* exact = dynamic_cast<const SymDirection*>(&direction);
     const s_line drawn = target()->get_line();
     // A slope gives its own vector; an angle is read along the drawn line.
-    const s_vector d = exact && exact->is_slope_form() ? direction.get_vector() : drawn.normal.unit_perpendicular();
+    const s_vector d = exact && exact->is_slope_form() ? direction.get_vector() : target()->get_vector();
     sense = s_vector_dot(d.unit_perpendicular(), drawn.normal) > ZRReal(0) ? 1 : -1;
 }
 
