@@ -5,8 +5,6 @@
 #include "geometry/engine/SymGeomObj.h"
 #include "geometry/values/SymEllipse.h"
 
-#include <string>
-
 class gobject;
 
 // The exact half of a conic of the figure: the exact conic its
@@ -53,5 +51,4 @@ public:
 
 private:
     SymEllipse value;
-    std::wstring text;
 };

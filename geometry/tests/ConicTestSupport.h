@@ -8,6 +8,7 @@
 #include "geometry/engine/SymGPoint.h"
 #include "geometry/solver/edge.h"
 #include "geometry/tests/GeometryTestSupport.h"
+#include "geometry/tests/GraphBuilder.h"
 #include "geometry/values/ConstructionFormulas.h"
 #include "geometry/values/SymGeometryFormulas.h"
 
@@ -19,30 +20,17 @@
 class ConicFigure
 {
 public:
-    ConicFigure() = default;
-    ConicFigure(const ConicFigure&) = delete;
-    ConicFigure& operator=(const ConicFigure&) = delete;
-    ~ConicFigure()
-    {
-        for (const RefCountPtr& object : held)
-            if (as_gobject(object)->is_edge())
-                as_gobject(object)->on_removed();
-    }
-
     template <typename T>
     T* Hold(T* object)
     {
-        held.emplace_back(object);
-        return object;
+        return graph.hold(object);
     }
 
     // Holds the edge and puts it into its ends' incident lists.
     template <typename T>
     T* Link(T* joining)
     {
-        Hold(joining);
-        joining->attach();
-        return joining;
+        return graph.link(joining);
     }
 
     // A defined point with the exact value (x, y) of floating constants.
@@ -92,7 +80,7 @@ public:
     SymGeometryFormulas library{&formulas};
 
 private:
-    std::vector<RefCountPtr> held;
+    GraphBuilder graph;
 };
 
 inline SymPoint ExactPoint(gobject* object)
@@ -103,14 +91,6 @@ inline SymPoint ExactPoint(gobject* object)
 inline SymLine ExactLine(gobject* object)
 {
     return SymBasicGeomObj::FromGobject(object)->GetLine();
-}
-
-// Runs a construction as a plan step does: reset, then the evaluation when
-// it is ready.
-inline void RunStep(construction& step)
-{
-    step.reset();
-    step.evaluate_step();
 }
 
 // The value of the conic's left side at (x, y).

@@ -90,7 +90,7 @@ TEST_P(CentralConicConstruction, ExactConicIsTheDrawnConic)
     Figure f;
     SymGCentralConic* conic = f.AddConic(c.parabola ? f.Parabola(1, 2, 1, 0) : f.Ellipse(1, 1, 5, 3));
     std::unique_ptr<construction> step = c.build(f, conic);
-    RunStep(*step);
+    GraphBuilder::run(*step);
     ASSERT_TRUE(conic->is_defined());
     const s_ellipse drawn = conic->get_conic();
     const SymEllipse& exact = conic->Value();
@@ -212,7 +212,7 @@ TEST_P(ConicFromPointAndFoci, SemiAxisFromTheFocalDistances)
     edge* first = f.Focus(conic, -5, 0, c.firstRole);
     edge* second = f.Focus(conic, 5, 0, 1 - c.firstRole);
     SymConstructCentralConicOncurveFocusFocus step(&f.library, conic, onCurve, first, second, c.type);
-    RunStep(step);
+    GraphBuilder::run(step);
     SymScalar a, b;
     conic->Value().SemiAxes(a, b);
     EXPECT_NEAR(ValueOf(a), c.semiAxis, Tolerance);
@@ -233,7 +233,7 @@ TEST(CentralConicThroughOnePoint, FreesBothFoci)
     Figure f;
     SymGCentralConic* conic = f.AddConic(f.Ellipse(1, 1, 5, 3));
     SymConstructCentralConicOncurve step(&f.library, conic, f.OnCurve(conic, 6, 1), 0);
-    RunStep(step);
+    GraphBuilder::run(step);
     const std::wstring text = conic->Value().Centre().X().AsString(10);
     for (const wchar_t* name : {L"u[0]", L"u[1]"})
         EXPECT_NE(text.find(name), std::wstring::npos) << name;
@@ -250,7 +250,7 @@ TEST(CentralConicOfParabolaVertex, PointOnTheVertexTangentHasNoFiniteFocus)
     // The exact point lies on the tangent at the vertex, where the drawn
     // one does not.
     x->SetPoint(Point(5, 0));
-    RunStep(step);
+    GraphBuilder::run(step);
     ASSERT_TRUE(conic->is_defined());
     EXPECT_FALSE(conic->Value().AxisPoint().X().Value().IsBoundedFinite() &&
                  conic->Value().AxisPoint().Y().Value().IsBoundedFinite());
@@ -265,7 +265,7 @@ TEST(CentralConicAfterFailedNumericStep, StoresNothing)
     none.conicType = s_ellipse::no_conic;
     conic->set_conic(none);
     SymConstructCentralConicOncurve step(&f.library, conic, f.OnCurve(conic, 6, 1), 0);
-    RunStep(step);
+    GraphBuilder::run(step);
     EXPECT_FALSE(conic->is_defined());
     ExpectPoint(conic->Value().AxisPoint(), 6, 1);
 }

@@ -47,7 +47,7 @@ TEST_P(PointOnConic, LiesOnTheConicWhereDrawn)
     SymGCentralConic* conic = f.AddConic(value);
     SymGPoint* point = f.AddPoint(c.x, c.y);
     SymConstructCTouchesEllipse step(&f.library, point, f.Link(new gellipse_tangency(point, conic)));
-    RunStep(step);
+    GraphBuilder::run(step);
     ASSERT_TRUE(point->is_defined());
     ExpectDrawnAndExactAt(point, c.expectedX, c.expectedY);
     EXPECT_NEAR(ConicValue(conic->Value(), c.expectedX, c.expectedY), 0, 1e-9);
@@ -93,7 +93,7 @@ TEST_P(PointOnConicAndLine, IsTheDrawnIntersection)
     edge* onCurve = f.Link(new gon_curve(point, conic, ganimation::AnimationCode));
     edge* incidence = f.Link(new gincidence(point, line));
     SymConstructCTouchesEllipseOnLine step(&f.library, point, onCurve, incidence);
-    RunStep(step);
+    GraphBuilder::run(step);
     ASSERT_TRUE(point->is_defined());
     ExpectDrawnAndExactAt(point, c.x, c.y);
 }
@@ -114,7 +114,7 @@ TEST(PointOnConicAndLine, LineMissingTheConicLeavesThePointPending)
     SymConstructCTouchesEllipseOnLine step(&f.library, point,
                                            f.Link(new gon_curve(point, conic, ganimation::AnimationCode)),
                                            f.Link(new gincidence(point, line)));
-    RunStep(step);
+    GraphBuilder::run(step);
     EXPECT_FALSE(point->is_defined());
 }
 
@@ -128,7 +128,7 @@ TEST(PointOnConicAndLine, TangentLineGivesTheChordMidpoint)
     SymConstructCTouchesEllipseOnLine step(&f.library, point,
                                            f.Link(new gon_curve(point, conic, ganimation::AnimationCode)),
                                            f.Link(new gincidence(point, line)));
-    RunStep(step);
+    GraphBuilder::run(step);
     ExpectDrawnAndExactAt(point, 0, 1);
 }
 
@@ -145,7 +145,7 @@ TEST(PointOnConicAndLine, KnownPointGivesTheOtherByReflection)
     SymConstructCTouchesEllipseOnLine step(&f.library, point,
                                            f.Link(new gon_curve(point, conic, ganimation::AnimationCode)),
                                            f.Link(new gincidence(point, line)));
-    RunStep(step);
+    GraphBuilder::run(step);
     ExpectDrawnAndExactAt(point, -std::sqrt(2.0), -std::sqrt(0.5));
     // No square root: the reflection of the known point in the midpoint.
     EXPECT_EQ(ExactPoint(point).X().AsString(10).find(L"^(1/2)"), std::wstring::npos);
@@ -161,7 +161,7 @@ TEST(PointOnConicAndLine, LineAlongTheParabolaAxisMeetsItOnce)
     SymConstructCTouchesEllipseOnLine step(&f.library, point,
                                            f.Link(new gon_curve(point, conic, ganimation::AnimationCode)),
                                            f.Link(new gincidence(point, line)));
-    RunStep(step);
+    GraphBuilder::run(step);
     ASSERT_TRUE(point->is_defined());
     ExpectDrawnAndExactAt(point, 5, 2);
 }

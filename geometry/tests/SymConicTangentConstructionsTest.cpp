@@ -63,7 +63,7 @@ TEST_P(TangentThroughPoint, IsTheDrawnTangentInItsOrientation)
     edge* tangency = f.Link(new gellipse_tangency(conic, line));
     edge* incidence = f.Link(new gincidence(through, line));
     SymConstructLTangentEllipseTP step(&f.library, line, tangency, incidence);
-    RunStep(step);
+    GraphBuilder::run(step);
     ASSERT_TRUE(line->is_defined());
     const NumericLine l = ValuesOf(ExactLine(line));
     EXPECT_NEAR(ValueAt(l, 0, 2), 0, Tolerance);
@@ -95,7 +95,7 @@ TEST(TangentThroughPoint, BothTangentsGiveTheChordOfContact)
         SymGLine* line = lines.emplace_back(f.AddLine(a, 2, -4));
         SymConstructLTangentEllipseTP step(&f.library, line, f.Link(new gellipse_tangency(conic, line)),
                                            f.Link(new gincidence(through, line)));
-        RunStep(step);
+        GraphBuilder::run(step);
     }
     // The first tangent left its touching point for the second, which
     // recorded the chord y = 1/2 between the two.
@@ -117,7 +117,7 @@ TEST(TangentThroughPoint, InsideAnEllipseLeavesTheLineUndetermined)
     SymGPoint* inside = f.AddPoint(0.5, 0.5);
     SymConstructLTangentEllipseTP step(&f.library, line, f.Link(new gellipse_tangency(conic, line)),
                                        f.Link(new gincidence(inside, line)));
-    RunStep(step);
+    GraphBuilder::run(step);
     EXPECT_FALSE(line->is_defined());
     EXPECT_FALSE(step.defined);
 }
@@ -131,7 +131,7 @@ TEST(TangentThroughPoint, PointOnTheConicGivesTheTangentThere)
     f.Link(new gon_curve(on, conic, ganimation::AnimationCode));
     SymConstructLTangentEllipseTP step(&f.library, line, f.Link(new gellipse_tangency(conic, line)),
                                        f.Link(new gincidence(on, line)));
-    RunStep(step);
+    GraphBuilder::run(step);
     const NumericLine l = ValuesOf(ExactLine(line));
     EXPECT_NEAR(ValueAt(l, 0, 1), 0, Tolerance);
     EXPECT_NEAR(l.a, 0, Tolerance);
@@ -164,7 +164,7 @@ TEST_P(TangentWithFreeDirection, KeepsTheDrawnSide)
     SymGCentralConic* conic = f.AddConic(c.hyperbola ? f.Hyperbola(0, 0, 2, 1) : f.Ellipse(0, 0, 2, 1));
     SymGLine* line = f.AddLine(c.a, c.b, c.c);
     SymConstructLTangentEllipse step(&f.library, line, f.Link(new gellipse_tangency(conic, line)));
-    RunStep(step);
+    GraphBuilder::run(step);
     ASSERT_TRUE(line->is_defined());
     const NumericLine l = ValuesOf(ExactLine(line));
     EXPECT_NEAR(TangencyDefect(l, 2, 1, c.hyperbola), 0, 1e-8);
@@ -192,7 +192,7 @@ TEST(TangentWithDirection, IsParallelToTheDirection)
     edge* direction = f.Link(new gdirection(line, ZRReal(1), ZRReal(1), 0));
     SymConstructLTangentEllipseDirection step(&f.library, line, f.Link(new gellipse_tangency(conic, line)),
                                               direction);
-    RunStep(step);
+    GraphBuilder::run(step);
     ASSERT_TRUE(line->is_defined());
     const NumericLine l = ValuesOf(ExactLine(line));
     EXPECT_NEAR(l.a + l.b, 0, Tolerance);
@@ -209,7 +209,7 @@ TEST(TangentAtAngle, MakesTheAngleWithTheOtherLine)
     SymGLine* line = f.AddLine(-1, 1, -2.5);
     edge* angle = f.Link(new gangle(axis, line, ZRReal(std::numbers::pi / 4)));
     SymConstructLTangentEllipseAngle step(&f.library, line, f.Link(new gellipse_tangency(conic, line)), angle);
-    RunStep(step);
+    GraphBuilder::run(step);
     ASSERT_TRUE(line->is_defined());
     const NumericLine l = ValuesOf(ExactLine(line));
     EXPECT_NEAR(std::fabs(l.a), std::fabs(l.b), Tolerance);

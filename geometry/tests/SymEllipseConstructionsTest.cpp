@@ -41,7 +41,7 @@ TEST_P(EllipseFromAxisEnd, SecondSemiAxisMeetsTheCondition)
     edge* other = c.line ? static_cast<edge*>(f.Link(new gellipse_tangency(f.AddLine(c.a, c.b, c.c), conic)))
                          : static_cast<edge*>(f.Link(new stub_edge(f.AddPoint(c.a, c.b), conic, 70, 24, 1)));
     SymConstructEllipseAxT step(&f.library, conic, axis, other);
-    RunStep(step);
+    GraphBuilder::run(step);
     const SymEllipse& value = conic->Value();
     EXPECT_NEAR(ValueOf(value.AxisSquare()), c.square, Tolerance);
     ExpectPoint(value.AxisPoint(), 2, 0);
@@ -67,7 +67,7 @@ TEST(EllipseFromAxisEnd, WaitsForBothGivenObjects)
     edge* other = f.Link(new stub_edge(f.AddPoint(0, 1), conic, 70, 24, 1));
     end->clear_flag(gobject::DefinedFlag);
     SymConstructEllipseAxT step(&f.library, conic, axis, other);
-    RunStep(step);
+    GraphBuilder::run(step);
     EXPECT_FALSE(conic->is_defined());
     step.after_plan();
     EXPECT_EQ(conic->dof(), 0);
@@ -79,7 +79,7 @@ TEST(EllipseFromCentre, AxisEndAndSecondSemiAxisStayFree)
     SymGCentralConic* conic = f.AddConic(f.Ellipse(0, 0, 3, 2));
     edge* centre = f.Link(new stub_edge(f.AddPoint(1, 1), conic, 41, gellipse::CentreCategory, 2));
     SymConstructEllipseC step(&f.library, conic, centre);
-    RunStep(step);
+    GraphBuilder::run(step);
     ASSERT_TRUE(conic->is_defined());
     const SymEllipse& value = conic->Value();
     const s_ellipse drawn = conic->get_conic();
@@ -96,7 +96,7 @@ TEST(EllipseFromAxisPoint, CentreAndSecondSemiAxisStayFree)
     SymGCentralConic* conic = f.AddConic(f.Ellipse(0, 0, 3, 2));
     edge* axis = f.Link(new stub_edge(f.AddPoint(1, 5), conic, 41, gellipse::AxisCategory, 1));
     SymConstructEllipseAx step(&f.library, conic, axis);
-    RunStep(step);
+    GraphBuilder::run(step);
     ASSERT_TRUE(conic->is_defined());
     const SymEllipse& value = conic->Value();
     ExpectPoint(value.AxisPoint(), 1, 5);
@@ -130,7 +130,7 @@ TEST_P(EllipseSpecialPoint, IsTheExactPointTheDrawingChose)
     SymGPoint* point = f.AddPoint(c.drawnX, c.drawnY);
     edge* link = f.Link(new stub_edge(point, conic, 41, c.centre ? gellipse::CentreCategory : gellipse::AxisCategory));
     SymConstructCEllipseSpecialPoint step(&f.library, point, link, c.centre ? 1 : 0);
-    RunStep(step);
+    GraphBuilder::run(step);
     ExpectPoint(ExactPoint(point), c.x, c.y);
     EXPECT_NEAR(point->get_point().x.Value(), c.x, Tolerance);
     EXPECT_NEAR(point->get_point().y.Value(), c.y, Tolerance);
@@ -168,7 +168,7 @@ TEST_P(ConicFocusPoint, IsTheExactFocusOfItsRole)
     SymGPoint* point = f.AddPoint(c.drawnX, c.drawnY);
     edge* link = f.Link(new gconic_focus(point, conic, c.role));
     SymConstructCConicFocus step(&f.library, point, link);
-    RunStep(step);
+    GraphBuilder::run(step);
     ExpectPoint(ExactPoint(point), c.x, c.y);
     EXPECT_NEAR(point->get_point().x.Value(), c.x, Tolerance);
     EXPECT_TRUE(point->has_flag(gobject::SymbolicPassFlag));
@@ -188,7 +188,7 @@ TEST(ConicFocusPointOfParabola, VertexAndFocusByRole)
         SymGCentralConic* conic = f.AddConic(f.Parabola(3, 2, 1, 2));
         SymGPoint* point = f.AddPoint(role == 0 ? 1 : 3, 2);
         SymConstructCConicFocus step(&f.library, point, f.Link(new gconic_focus(point, conic, role)));
-        RunStep(step);
+        GraphBuilder::run(step);
         ExpectPoint(ExactPoint(point), role == 0 ? 1 : 3, 2);
     }
 }
@@ -201,7 +201,7 @@ TEST(ConicFocusPointOfUnknownRole, StoresNothing)
     SymGCentralConic* conic = f.AddConic(f.Parabola(3, 2, 1, 2));
     SymGPoint* point = f.AddPoint(7, 7);
     SymConstructCConicFocus step(&f.library, point, f.Link(new gconic_focus(point, conic, 2)));
-    RunStep(step);
+    GraphBuilder::run(step);
     ExpectPoint(ExactPoint(point), 7, 7);
     EXPECT_FALSE(point->has_flag(gobject::SymbolicPassFlag));
 }

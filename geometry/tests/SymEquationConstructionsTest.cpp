@@ -42,7 +42,7 @@ TEST_P(ConicFromEquation, AgreesWithTheDrawnConic)
     auto* equation = f.Link(new SymEllipseEquation(conic, given, SymScalar()));
     equation->set_ellipse(numeric);
     SymConstructConicEquation step(&f.library, conic, equation);
-    RunStep(step);
+    GraphBuilder::run(step);
     ASSERT_TRUE(conic->is_defined());
     EXPECT_TRUE(conic->is_evaluated());
     EXPECT_TRUE(conic->has_flag(gobject::SymbolicPassFlag));
@@ -88,7 +88,7 @@ TEST_P(LineFromEquation, KeepsTheDrawnOrientation)
     const SymLine given(SymVector(SymScalar(1), SymScalar(2)), SymScalar(-3));
     edge* equation = f.Link(new SymLineEquation(line, given, SymScalar(), true));
     SymConstructLEquation step(&f.library, line, equation);
-    RunStep(step);
+    GraphBuilder::run(step);
     const SymLine exact = ExactLine(line);
     EXPECT_NEAR(ValueOf(exact.CoefficientX()), c.sign * 1, Tolerance);
     EXPECT_NEAR(ValueOf(exact.CoefficientY()), c.sign * 2, Tolerance);
