@@ -59,8 +59,8 @@ SymPoint SymGBasicEllipse::PointAt(const SymScalar& t) const
     case SymEllipse::Ellipse:
         return SymPoint(base + Rotated(a * cos(t), b * sin(t), cosine, sine));
     case SymEllipse::Hyperbola:
-        return SymPoint(base + Rotated(SymScalarDivide(a, cos(t)), SymScalarDivide(b * sin(t), cos(t)),
-                                       cosine, sine));
+        return SymPoint(
+            base + Rotated(SymScalarDivide(a, cos(t)), SymScalarDivide(b * sin(t), cos(t)), cosine, sine));
     case SymEllipse::Parabola:
     {
         // e along the axis towards the focus, f across it.
@@ -96,9 +96,8 @@ SymScalar SymGBasicEllipse::ParameterOf(const SymPoint& p) const
         // The signed distance of p from the axis, on the side PointAt turns
         // to for a positive parameter, over twice the focal distance.
         ConstructionFormulas* formulas = Context() ? Context()->Formulas() : nullptr;
-        const auto named = [formulas](const SymScalar& x) {
-            return formulas ? formulas->MakeIntermediateAlt(x, 1) : x;
-        };
+        const auto named = [formulas](const SymScalar& x)
+        { return formulas ? formulas->MakeIntermediateAlt(x, 1) : x; };
         const SymPoint vertex = value.Centre();
         const SymPoint focus = value.AxisPoint();
         const SymScalar focal = named(SymPoint_Distance(vertex, focus));

@@ -18,8 +18,8 @@ SymGCentralConic::SymGCentralConic(SymGeometryFormulas* context, gobject* focus,
 
 bool SymGCentralConic::try_construct(std::unique_ptr<construction>& out, bool build)
 {
-    return TryConstructChoice(ChooseCentralConicConstruction(*this, Value().ConicType()), Context(), this, out,
-                              build);
+    return TryConstructChoice(ChooseCentralConicConstruction(*this, Value().ConicType()), Context(), this,
+                              out, build);
 }
 
 void SymGCentralConic::accept(gobjectVisitor& visitor)
@@ -27,7 +27,8 @@ void SymGCentralConic::accept(gobjectVisitor& visitor)
     visitor.visit_central_conic(*this);
 }
 
-gcentral_conic* SymGCentralConic::create_from_members(gobject* first, gobject* second, gobject* curve_point) const
+gcentral_conic* SymGCentralConic::create_from_members(gobject* first, gobject* second,
+                                                      gobject* curve_point) const
 {
     if (is_parabola())
         return new SymGCentralConic(Context(), second, first);

@@ -41,16 +41,14 @@ s_point SecondFocus(const s_ellipse& conic)
 }
 } // namespace
 
-template <class Numeric>
-void SymCentralConicConstruction<Numeric>::reset()
+template <class Numeric> void SymCentralConicConstruction<Numeric>::reset()
 {
     if (ConstructionFormulas* formulas = this->GetFormulas())
         formulas->Reset();
     Numeric::reset();
 }
 
-template <class Numeric>
-void SymCentralConicConstruction<Numeric>::evaluate()
+template <class Numeric> void SymCentralConicConstruction<Numeric>::evaluate()
 {
     Numeric::evaluate();
     if (!this->defined || !this->GetFormulas() || !ExactConicOf(this->target()))
@@ -59,14 +57,12 @@ void SymCentralConicConstruction<Numeric>::evaluate()
         StoreExactConic(this->target(), *conic);
 }
 
-template <class Numeric>
-SymPoint SymCentralConicConstruction<Numeric>::Given(std::size_t i) const
+template <class Numeric> SymPoint SymCentralConicConstruction<Numeric>::Given(std::size_t i) const
 {
     return ExactPointOf(this->far_end(i));
 }
 
-template <class Numeric>
-int32_t SymCentralConicConstruction<Numeric>::Role(std::size_t i) const
+template <class Numeric> int32_t SymCentralConicConstruction<Numeric>::Role(std::size_t i) const
 {
     return static_cast<const gconic_focus*>(this->link(i))->focus_index();
 }
@@ -152,8 +148,8 @@ std::optional<SymEllipse> SymConstructCentralConicFocus::ExactConic()
 }
 
 SymConstructCentralConicFocusFocus::SymConstructCentralConicFocusFocus(SymGeometryFormulas* library,
-                                                                       gobject* conic, edge* first, edge* second,
-                                                                       int32_t type)
+                                                                       gobject* conic, edge* first,
+                                                                       edge* second, int32_t type)
     : SymCentralConicConstruction(library, conic, first, second, type), storedType(type)
 {
 }
@@ -230,7 +226,7 @@ SymEllipse SymConstructCentralConicOncurveFocus::Parabola(const SymPoint& p, con
     const SymScalar c = Cross(w, u);
     const SymScalar k = sqrt(r * r - c * c);
     const SymScalar f = Dot(w, u).Value() > ZRReal(0) ? SymScalarDivide(r + k, SymScalar(2))
-                                                        : SymScalarDivide(r - k, SymScalar(2));
+                                                      : SymScalarDivide(r - k, SymScalar(2));
     return Library()->ParabolaFromPoints(p, SymPoint(p + u * f));
 }
 

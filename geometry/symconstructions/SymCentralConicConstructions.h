@@ -20,8 +20,7 @@
 // The common frame: the pass's names restart at reset, the numeric step
 // runs first, the exact conic of the class's formula is stored after it,
 // and no relaxed constraint is kept.
-template <class Numeric>
-class SymCentralConicConstruction : public SymConstructionTwin<Numeric>
+template <class Numeric> class SymCentralConicConstruction : public SymConstructionTwin<Numeric>
 {
 public:
     using SymConstructionTwin<Numeric>::SymConstructionTwin;
@@ -48,7 +47,8 @@ protected:
 class SymConstructCentralConicOncurve : public SymCentralConicConstruction<construct_central_conic_oncurve>
 {
 public:
-    SymConstructCentralConicOncurve(SymGeometryFormulas* library, gobject* conic, edge* onCurve, int32_t type);
+    SymConstructCentralConicOncurve(SymGeometryFormulas* library, gobject* conic, edge* onCurve,
+                                    int32_t type);
 
 protected:
     std::optional<SymEllipse> ExactConic() override;
@@ -112,11 +112,12 @@ private:
 };
 
 // Both foci given; the axis length stays free (a parabola is fixed).
-class SymConstructCentralConicFocusFocus : public SymCentralConicConstruction<construct_central_conic_focus_focus>
+class SymConstructCentralConicFocusFocus
+    : public SymCentralConicConstruction<construct_central_conic_focus_focus>
 {
 public:
-    SymConstructCentralConicFocusFocus(SymGeometryFormulas* library, gobject* conic, edge* first, edge* second,
-                                       int32_t type);
+    SymConstructCentralConicFocusFocus(SymGeometryFormulas* library, gobject* conic, edge* first,
+                                       edge* second, int32_t type);
 
 protected:
     std::optional<SymEllipse> ExactConic() override;
@@ -131,8 +132,8 @@ class SymConstructCentralConicOncurveFocus
     : public SymCentralConicConstruction<construct_central_conic_oncurve_focus>
 {
 public:
-    SymConstructCentralConicOncurveFocus(SymGeometryFormulas* library, gobject* conic, edge* onCurve, edge* focus,
-                                         int32_t type);
+    SymConstructCentralConicOncurveFocus(SymGeometryFormulas* library, gobject* conic, edge* onCurve,
+                                         edge* focus, int32_t type);
 
 protected:
     std::optional<SymEllipse> ExactConic() override;

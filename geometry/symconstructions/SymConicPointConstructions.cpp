@@ -64,7 +64,8 @@ void SymConstructCTouchesEllipse::evaluate()
         // The point's distance from the axis over twice the focal distance
         // is the parabola's own parameter.
         const s_vector across(drawnU.y, drawnU.x.Negated());
-        const ZRReal t0 = s_vector_dot(offset, across) * (ZRReal(2) * s_vector_dot(drawnU, drawnU)).Reciprocal();
+        const ZRReal t0 =
+            s_vector_dot(offset, across) * (ZRReal(2) * s_vector_dot(drawnU, drawnU)).Reciprocal();
         StorePoint(exact->PointAt(formulas->NewDistanceVariable(t0)));
         return;
     }
@@ -78,8 +79,9 @@ void SymConstructCTouchesEllipse::evaluate()
     StorePoint(SymPoint(centre + (SymVector_Scale(k, u) + SymVector_Scale(m, v))));
 }
 
-SymConstructCTouchesEllipseOnLine::SymConstructCTouchesEllipseOnLine(SymGeometryFormulas* library, gobject* point,
-                                                                     edge* onCurve, edge* incidence)
+SymConstructCTouchesEllipseOnLine::SymConstructCTouchesEllipseOnLine(SymGeometryFormulas* library,
+                                                                     gobject* point, edge* onCurve,
+                                                                     edge* incidence)
     : SymConicPointConstruction(library, point, std::initializer_list<edge*>{onCurve, incidence})
 {
 }
@@ -112,7 +114,8 @@ gobject* SymConstructCTouchesEllipseOnLine::FindKnownPoint() const
         if (each->kind_code() != graph_kind::gincidence)
             continue;
         gobject* other = each->OtherEnd(Line());
-        if (other && other != target() && other->has_flag(gobject::SymbolicPassFlag) && LiesOn(*other, Conic()))
+        if (other && other != target() && other->has_flag(gobject::SymbolicPassFlag) &&
+            LiesOn(*other, Conic()))
             return other;
     }
     return nullptr;
@@ -139,7 +142,8 @@ void SymConstructCTouchesEllipseOnLine::evaluate()
     StorePoint(*result);
 }
 
-std::optional<SymPoint> SymConstructCTouchesEllipseOnLine::Intersection(const SymEllipse& conic, const SymLine& line)
+std::optional<SymPoint> SymConstructCTouchesEllipseOnLine::Intersection(const SymEllipse& conic,
+                                                                        const SymLine& line)
 {
     ConstructionFormulas* formulas = GetFormulas();
     const SymScalar a = line.CoefficientX();
@@ -181,7 +185,8 @@ std::optional<SymPoint> SymConstructCTouchesEllipseOnLine::SingleIntersection(co
     SymVector v1;
     SymVector v2;
     int32_t failed = 0;
-    const int32_t count = form.IntersectLine(line.CoefficientX(), line.CoefficientY(), line.Constant(), v1, v2, failed);
+    const int32_t count =
+        form.IntersectLine(line.CoefficientX(), line.CoefficientY(), line.Constant(), v1, v2, failed);
     if (failed != 0 || count == 0)
         return std::nullopt;
     if (conic.ConicType() != SymEllipse::Parabola)
@@ -195,7 +200,8 @@ std::optional<SymPoint> SymConstructCTouchesEllipseOnLine::SingleIntersection(co
     const SymVector d = SymVector_Subtract(focus, vertex);
     const SymPoint h = Library()->IntersectLines(SymLine(d, vertex), line);
     const SymScalar across = formulas->MakeIntermediateAlt(SymPoint_Distance(vertex, h), 1);
-    const SymScalar t = formulas->MakeIntermediateAlt(SymScalarDivide(across * across, (SymScalar(4) * f) * f), 1);
+    const SymScalar t =
+        formulas->MakeIntermediateAlt(SymScalarDivide(across * across, (SymScalar(4) * f) * f), 1);
     const SymVector p = h + SymVector_Scale(t, d);
     const SymScalar nd = Dot(line.CoefficientVector(), d);
     return SymPoint(IfZero(nd, p.X(), v1.X()), IfZero(nd, p.Y(), v1.Y()));

@@ -50,7 +50,8 @@ void SymConicTangentConstruction::reset()
         side = SideOf(target()->get_line(), ExactConic(), Conic()->get_conic());
 }
 
-int32_t SymConicTangentConstruction::SideOf(const s_line& line, const SymEllipse& conic, const s_ellipse& drawn)
+int32_t SymConicTangentConstruction::SideOf(const s_line& line, const SymEllipse& conic,
+                                            const s_ellipse& drawn)
 {
     const ZRReal through_centre = s_vector_dot(line.normal, drawn.get_centre()).Negated();
     const int32_t positive = line.constant > through_centre ? 1 : -1;
@@ -78,7 +79,8 @@ bool SymConicTangentConstruction::StoreTangentWithNormal(const SymScalar& p, con
 {
     ConstructionFormulas* formulas = GetFormulas();
     const SymEllipse& conic = ExactConic();
-    const SymScalar dual = formulas->MakeIntermediate(SymGeometryFormulas::ConicDualQuadraticPart(conic, p, r), 0);
+    const SymScalar dual =
+        formulas->MakeIntermediate(SymGeometryFormulas::ConicDualQuadraticPart(conic, p, r), 0);
     const SymScalar delta = formulas->MakeIntermediate(conic.NegatedDeterminant(), 0);
     int32_t failed = 0;
     const SymLine tangent = Library()->TangentToConicWithNormal(conic, p, r, dual, delta, side, failed);
@@ -112,8 +114,8 @@ void SymConstructLTangentEllipse::evaluate()
     StoreTangentWithNormal(normal.X(), normal.Y());
 }
 
-SymConstructLTangentEllipseAngle::SymConstructLTangentEllipseAngle(SymGeometryFormulas* library, gobject* line,
-                                                                   edge* tangency, edge* angle)
+SymConstructLTangentEllipseAngle::SymConstructLTangentEllipseAngle(SymGeometryFormulas* library,
+                                                                   gobject* line, edge* tangency, edge* angle)
     : SymConicTangentConstruction(library, line, {tangency, angle})
 {
 }
@@ -122,8 +124,9 @@ void SymConstructLTangentEllipseAngle::reset()
 {
     SymConicTangentConstruction::reset();
     const edge* angle = link(1);
-    const bool counterclockwise = angle->kind_code() == graph_kind::gangle &&
-                                  (static_cast<const gangle*>(angle)->orientation() & gangle::CounterclockwiseBit) != 0;
+    const bool counterclockwise =
+        angle->kind_code() == graph_kind::gangle &&
+        (static_cast<const gangle*>(angle)->orientation() & gangle::CounterclockwiseBit) != 0;
     // The angle runs from the relation's first line to its second.
     orientation = (angle->second() == target()) == counterclockwise ? 1 : 0;
 }
@@ -234,8 +237,10 @@ void SymConstructLTangentEllipseTP::evaluate()
         return carry_pending();
     // Both candidates are oriented as the drawn line, each by its own dot
     // sign; the cross sign tells which one is drawn.
-    const auto candidate = [&](const SymPoint& touching, SymPoint& named, SymLine& line) {
-        named = SymPoint(formulas->MakeIntermediate(touching.X(), 0), formulas->MakeIntermediate(touching.Y(), 0));
+    const auto candidate = [&](const SymPoint& touching, SymPoint& named, SymLine& line)
+    {
+        named = SymPoint(formulas->MakeIntermediate(touching.X(), 0),
+                         formulas->MakeIntermediate(touching.Y(), 0));
         line = SymGeometryFormulas::LineThroughPoints(named, x);
         int32_t cross = 1;
         int32_t dot = 1;

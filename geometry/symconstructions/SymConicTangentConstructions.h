@@ -18,7 +18,8 @@
 class SymConicTangentConstruction : public SymConstructionTwin<linked_construction>
 {
 public:
-    SymConicTangentConstruction(SymGeometryFormulas* library, gobject* line, std::initializer_list<edge*> links);
+    SymConicTangentConstruction(SymGeometryFormulas* library, gobject* line,
+                                std::initializer_list<edge*> links);
 
     // The line keeps no degree of freedom.
     void after_plan() override;
@@ -60,7 +61,8 @@ public:
 class SymConstructLTangentEllipseAngle : public SymConicTangentConstruction
 {
 public:
-    SymConstructLTangentEllipseAngle(SymGeometryFormulas* library, gobject* line, edge* tangency, edge* angle);
+    SymConstructLTangentEllipseAngle(SymGeometryFormulas* library, gobject* line, edge* tangency,
+                                     edge* angle);
 
     void reset() override;
     void evaluate() override;
@@ -90,7 +92,8 @@ private:
 class SymConstructLTangentEllipseTP : public SymConicTangentConstruction
 {
 public:
-    SymConstructLTangentEllipseTP(SymGeometryFormulas* library, gobject* line, edge* tangency, edge* incidence);
+    SymConstructLTangentEllipseTP(SymGeometryFormulas* library, gobject* line, edge* tangency,
+                                  edge* incidence);
 
     void reset() override;
     void evaluate() override;

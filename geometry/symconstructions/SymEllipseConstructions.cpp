@@ -33,7 +33,8 @@ void SymConstructEllipseC::evaluate()
     const s_ellipse drawn = target()->get_conic();
     const SymPoint centre = ExactPointOf(far_end(0));
     const SymPoint axisEnd = formulas->NewPointVariables(drawn.axisPoint);
-    const SymScalar b = formulas->NewDistanceVariable(s_point_distance(centre.ToNumericPoint(), drawn.secondAxisPoint));
+    const SymScalar b =
+        formulas->NewDistanceVariable(s_point_distance(centre.ToNumericPoint(), drawn.secondAxisPoint));
     StoreExactConic(target(), EllipseOf(Library(), centre, axisEnd, Squared(b)));
 }
 

@@ -47,7 +47,8 @@ public:
     // first semi-axis ends at axisEnd and that touches the line.
     SymScalar SquareTouchingLine(const SymPoint& centre, const SymPoint& axisEnd, const SymLine& line) const;
     // The same for the ellipse through the point.
-    SymScalar SquareThroughPoint(const SymPoint& centre, const SymPoint& axisEnd, const SymPoint& point) const;
+    SymScalar SquareThroughPoint(const SymPoint& centre, const SymPoint& axisEnd,
+                                 const SymPoint& point) const;
 };
 
 // A point on a focus of a determined conic (for a parabola its vertex or

@@ -20,18 +20,10 @@
 class ConicFigure
 {
 public:
-    template <typename T>
-    T* Hold(T* object)
-    {
-        return graph.hold(object);
-    }
+    template <typename T> T* Hold(T* object) { return graph.hold(object); }
 
     // Holds the edge and puts it into its ends' incident lists.
-    template <typename T>
-    T* Link(T* joining)
-    {
-        return graph.link(joining);
-    }
+    template <typename T> T* Link(T* joining) { return graph.link(joining); }
 
     // A defined point with the exact value (x, y) of floating constants.
     SymGPoint* AddPoint(double x, double y)
@@ -52,7 +44,8 @@ public:
     // A defined conic object whose exact and drawn value is the conic.
     SymGCentralConic* AddConic(const SymEllipse& value)
     {
-        auto* conic = Hold(new SymGCentralConic(&library, AddPoint(-1, 0), AddPoint(1, 0), AddPoint(0, 1), 0));
+        auto* conic =
+            Hold(new SymGCentralConic(&library, AddPoint(-1, 0), AddPoint(1, 0), AddPoint(0, 1), 0));
         conic->SetValue(value);
         conic->set_conic(value.ToNumeric());
         return conic;

@@ -4,10 +4,9 @@
 #include "geometry/solver/gconic_focus.h"
 #include "geometry/tests/ConicTestSupport.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,13 +67,14 @@ std::unique_ptr<construction> ThroughEllipsePoints(Figure& f, SymGCentralConic* 
     case 2:
         return std::make_unique<SymConstructCentralConicOncurve2>(&f.library, conic, links[0], links[1]);
     case 3:
-        return std::make_unique<SymConstructCentralConicOncurve3>(&f.library, conic, links[0], links[1], links[2]);
+        return std::make_unique<SymConstructCentralConicOncurve3>(&f.library, conic, links[0], links[1],
+                                                                  links[2]);
     case 4:
-        return std::make_unique<SymConstructCentralConicOncurve4>(&f.library, conic, links[0], links[1], links[2],
-                                                                  links[3]);
+        return std::make_unique<SymConstructCentralConicOncurve4>(&f.library, conic, links[0], links[1],
+                                                                  links[2], links[3]);
     default:
-        return std::make_unique<SymConstructCentralConicOncurve5>(&f.library, conic, links[0], links[1], links[2],
-                                                                  links[3], links[4]);
+        return std::make_unique<SymConstructCentralConicOncurve5>(&f.library, conic, links[0], links[1],
+                                                                  links[2], links[3], links[4]);
     }
 }
 
@@ -108,12 +108,16 @@ TEST_P(CentralConicConstruction, ExactConicIsTheDrawnConic)
 INSTANTIATE_TEST_SUITE_P(
     Cases, CentralConicConstruction,
     ::testing::Values(
-        ConstructionCase{"one_point", false, [](Figure& f, SymGCentralConic* e) { return ThroughEllipsePoints(f, e, 1); }},
-        ConstructionCase{"two_points", false, [](Figure& f, SymGCentralConic* e) { return ThroughEllipsePoints(f, e, 2); }},
+        ConstructionCase{"one_point", false,
+                         [](Figure& f, SymGCentralConic* e) { return ThroughEllipsePoints(f, e, 1); }},
+        ConstructionCase{"two_points", false,
+                         [](Figure& f, SymGCentralConic* e) { return ThroughEllipsePoints(f, e, 2); }},
         ConstructionCase{"three_points", false,
                          [](Figure& f, SymGCentralConic* e) { return ThroughEllipsePoints(f, e, 3); }},
-        ConstructionCase{"four_points", false, [](Figure& f, SymGCentralConic* e) { return ThroughEllipsePoints(f, e, 4); }},
-        ConstructionCase{"five_points", false, [](Figure& f, SymGCentralConic* e) { return ThroughEllipsePoints(f, e, 5); }},
+        ConstructionCase{"four_points", false,
+                         [](Figure& f, SymGCentralConic* e) { return ThroughEllipsePoints(f, e, 4); }},
+        ConstructionCase{"five_points", false,
+                         [](Figure& f, SymGCentralConic* e) { return ThroughEllipsePoints(f, e, 5); }},
         ConstructionCase{"first_focus", false,
                          [](Figure& f, SymGCentralConic* e) -> std::unique_ptr<construction> {
                              return std::make_unique<SymConstructCentralConicFocus>(&f.library, e,
@@ -121,61 +125,70 @@ INSTANTIATE_TEST_SUITE_P(
                          }},
         ConstructionCase{"second_focus", false,
                          [](Figure& f, SymGCentralConic* e) -> std::unique_ptr<construction> {
-                             return std::make_unique<SymConstructCentralConicFocus>(&f.library, e, f.Focus(e, 5, 1, 1),
-                                                                                    0);
+                             return std::make_unique<SymConstructCentralConicFocus>(&f.library, e,
+                                                                                    f.Focus(e, 5, 1, 1), 0);
                          }},
         ConstructionCase{"both_foci", false,
-                         [](Figure& f, SymGCentralConic* e) -> std::unique_ptr<construction> {
+                         [](Figure& f, SymGCentralConic* e) -> std::unique_ptr<construction>
+                         {
                              return std::make_unique<SymConstructCentralConicFocusFocus>(
                                  &f.library, e, f.Focus(e, -3, 1, 0), f.Focus(e, 5, 1, 1), 0);
                          }},
         ConstructionCase{"point_and_second_focus", false,
-                         [](Figure& f, SymGCentralConic* e) -> std::unique_ptr<construction> {
+                         [](Figure& f, SymGCentralConic* e) -> std::unique_ptr<construction>
+                         {
                              return std::make_unique<SymConstructCentralConicOncurveFocus>(
                                  &f.library, e, f.OnCurve(e, 1, 4), f.Focus(e, 5, 1, 1), 0);
                          }},
         ConstructionCase{"point_and_first_focus", false,
-                         [](Figure& f, SymGCentralConic* e) -> std::unique_ptr<construction> {
+                         [](Figure& f, SymGCentralConic* e) -> std::unique_ptr<construction>
+                         {
                              return std::make_unique<SymConstructCentralConicOncurveFocus>(
                                  &f.library, e, f.OnCurve(e, 6, 1), f.Focus(e, -3, 1, 0), 0);
                          }},
         ConstructionCase{"point_and_both_foci", false,
-                         [](Figure& f, SymGCentralConic* e) -> std::unique_ptr<construction> {
+                         [](Figure& f, SymGCentralConic* e) -> std::unique_ptr<construction>
+                         {
                              return std::make_unique<SymConstructCentralConicOncurveFocusFocus>(
-                                 &f.library, e, f.OnCurve(e, 1, -2), f.Focus(e, -3, 1, 0), f.Focus(e, 5, 1, 1), 0);
+                                 &f.library, e, f.OnCurve(e, 1, -2), f.Focus(e, -3, 1, 0),
+                                 f.Focus(e, 5, 1, 1), 0);
                          }},
         ConstructionCase{"parabola_point", true,
                          [](Figure& f, SymGCentralConic* e) -> std::unique_ptr<construction> {
-                             return std::make_unique<SymConstructCentralConicOncurve>(&f.library, e, f.OnCurve(e, 5, 2),
-                                                                                      2);
+                             return std::make_unique<SymConstructCentralConicOncurve>(&f.library, e,
+                                                                                      f.OnCurve(e, 5, 2), 2);
                          }},
         ConstructionCase{"parabola_vertex", true,
                          [](Figure& f, SymGCentralConic* e) -> std::unique_ptr<construction> {
-                             return std::make_unique<SymConstructCentralConicFocus>(&f.library, e, f.Focus(e, 1, 0, 0),
-                                                                                    2);
+                             return std::make_unique<SymConstructCentralConicFocus>(&f.library, e,
+                                                                                    f.Focus(e, 1, 0, 0), 2);
                          }},
         ConstructionCase{"parabola_focus", true,
                          [](Figure& f, SymGCentralConic* e) -> std::unique_ptr<construction> {
-                             return std::make_unique<SymConstructCentralConicFocus>(&f.library, e, f.Focus(e, 1, 2, 1),
-                                                                                    2);
+                             return std::make_unique<SymConstructCentralConicFocus>(&f.library, e,
+                                                                                    f.Focus(e, 1, 2, 1), 2);
                          }},
         ConstructionCase{"parabola_vertex_and_focus", true,
-                         [](Figure& f, SymGCentralConic* e) -> std::unique_ptr<construction> {
+                         [](Figure& f, SymGCentralConic* e) -> std::unique_ptr<construction>
+                         {
                              return std::make_unique<SymConstructCentralConicFocusFocus>(
                                  &f.library, e, f.Focus(e, 1, 0, 0), f.Focus(e, 1, 2, 1), 2);
                          }},
         ConstructionCase{"parabola_focus_and_vertex", true,
-                         [](Figure& f, SymGCentralConic* e) -> std::unique_ptr<construction> {
+                         [](Figure& f, SymGCentralConic* e) -> std::unique_ptr<construction>
+                         {
                              return std::make_unique<SymConstructCentralConicFocusFocus>(
                                  &f.library, e, f.Focus(e, 1, 2, 1), f.Focus(e, 1, 0, 0), 2);
                          }},
         ConstructionCase{"parabola_point_and_vertex", true,
-                         [](Figure& f, SymGCentralConic* e) -> std::unique_ptr<construction> {
+                         [](Figure& f, SymGCentralConic* e) -> std::unique_ptr<construction>
+                         {
                              return std::make_unique<SymConstructCentralConicOncurveFocus>(
                                  &f.library, e, f.OnCurve(e, 5, 2), f.Focus(e, 1, 0, 0), 2);
                          }},
         ConstructionCase{"parabola_point_and_focus", true,
-                         [](Figure& f, SymGCentralConic* e) -> std::unique_ptr<construction> {
+                         [](Figure& f, SymGCentralConic* e) -> std::unique_ptr<construction>
+                         {
                              return std::make_unique<SymConstructCentralConicOncurveFocus>(
                                  &f.library, e, f.OnCurve(e, -3, 2), f.Focus(e, 1, 2, 1), 2);
                          }}),
@@ -225,7 +238,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FociCase{"ellipse", SymEllipse::Ellipse, 0, 12, 0, 13, 13},
                       FociCase{"ellipse_roles_exchanged", SymEllipse::Ellipse, 0, 12, 1, 13, -13},
                       FociCase{"hyperbola", SymEllipse::Hyperbola, 4 * std::sqrt(2.0), 3, 0, 4, 4},
-                      FociCase{"hyperbola_other_branch", SymEllipse::Hyperbola, -4 * std::sqrt(2.0), 3, 0, 4, 4}),
+                      FociCase{"hyperbola_other_branch", SymEllipse::Hyperbola, -4 * std::sqrt(2.0), 3, 0, 4,
+                               4}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST(CentralConicThroughOnePoint, FreesBothFoci)
@@ -269,3 +283,67 @@ TEST(CentralConicAfterFailedNumericStep, StoresNothing)
     EXPECT_FALSE(conic->is_defined());
     ExpectPoint(conic->Value().AxisPoint(), 6, 1);
 }
+
+namespace
+{
+// The links a conic is given, and the construction it then chooses.
+struct ChoiceCase
+{
+    const char* what;
+    std::function<void(Figure&, SymGCentralConic*)> link;
+    std::function<bool(const construction*)> expected;
+};
+
+template <class T>
+std::function<bool(const construction*)> Is()
+{
+    return [](const construction* step) { return dynamic_cast<const T*>(step) != nullptr; };
+}
+
+class CentralConicChoice : public ::testing::TestWithParam<ChoiceCase>
+{
+};
+} // namespace
+
+// The conic builds the exact construction its links call for, and that
+// construction evaluates.
+TEST_P(CentralConicChoice, BuildsTheExactConstruction)
+{
+    const ChoiceCase& c = GetParam();
+    Figure f;
+    SymGCentralConic* conic = f.AddConic(f.Ellipse(1, 1, 5, 3));
+    c.link(f, conic);
+    std::unique_ptr<construction> step = GraphBuilder::choice(*conic);
+    ASSERT_NE(step, nullptr);
+    EXPECT_TRUE(c.expected(step.get()));
+    GraphBuilder::run(*step);
+    EXPECT_TRUE(conic->is_defined());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CentralConicChoice,
+    ::testing::Values(
+        ChoiceCase{"one_point", [](Figure& f, SymGCentralConic* e) { f.OnCurve(e, 6, 1); },
+                   Is<SymConstructCentralConicOncurve>()},
+        ChoiceCase{"five_points",
+                   [](Figure& f, SymGCentralConic* e) {
+                       for (double t : {0.3, 1.2, 2.5, 4.0, 5.1})
+                           f.OnCurve(e, OnEllipse(t).x.Value(), OnEllipse(t).y.Value());
+                   },
+                   Is<SymConstructCentralConicOncurve5>()},
+        ChoiceCase{"one_focus", [](Figure& f, SymGCentralConic* e) { f.Focus(e, -3, 1, 0); },
+                   Is<SymConstructCentralConicFocus>()},
+        ChoiceCase{"both_foci",
+                   [](Figure& f, SymGCentralConic* e) {
+                       f.Focus(e, -3, 1, 0);
+                       f.Focus(e, 5, 1, 1);
+                   },
+                   Is<SymConstructCentralConicFocusFocus>()},
+        ChoiceCase{"point_and_both_foci",
+                   [](Figure& f, SymGCentralConic* e) {
+                       f.OnCurve(e, 6, 1);
+                       f.Focus(e, -3, 1, 0);
+                       f.Focus(e, 5, 1, 1);
+                   },
+                   Is<SymConstructCentralConicOncurveFocusFocus>()}),
+    [](const auto& info) { return std::string(info.param.what); });

@@ -4,9 +4,8 @@
 #include "geometry/solver/gdistance.h"
 #include "geometry/tests/ConicTestSupport.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace
@@ -61,8 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
                       OnConicCase{"below", SymEllipse::Ellipse, 1, 0.7, 1, 1},
                       OnConicCase{"hyperbola_above", SymEllipse::Hyperbola, 1 + 2 * std::sqrt(2.0), 3.1,
                                   1 + 2 * std::sqrt(2.0), 3},
-                      OnConicCase{"hyperbola_other_branch_below", SymEllipse::Hyperbola, 1 - 2 * std::sqrt(2.0), 0.9,
-                                  1 - 2 * std::sqrt(2.0), 1},
+                      OnConicCase{"hyperbola_other_branch_below", SymEllipse::Hyperbola,
+                                  1 - 2 * std::sqrt(2.0), 0.9, 1 - 2 * std::sqrt(2.0), 1},
                       OnConicCase{"parabola", SymEllipse::Parabola, 3, 3.1, 3, 3}),
     [](const auto& info) { return std::string(info.param.what); });
 

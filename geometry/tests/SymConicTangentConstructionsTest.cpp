@@ -1,13 +1,12 @@
 #include "geometry/symconstructions/SymConicTangentConstructions.h"
 
-#include "geometry/solver/ganimation.h"
 #include "geometry/solver/gangle.h"
+#include "geometry/solver/ganimation.h"
 #include "geometry/solver/gdistance.h"
 #include "geometry/tests/ConicTestSupport.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -208,10 +207,64 @@ TEST(TangentAtAngle, MakesTheAngleWithTheOtherLine)
     SymGLine* axis = f.AddLine(0, 1, 0);
     SymGLine* line = f.AddLine(-1, 1, -2.5);
     edge* angle = f.Link(new gangle(axis, line, ZRReal(std::numbers::pi / 4)));
-    SymConstructLTangentEllipseAngle step(&f.library, line, f.Link(new gellipse_tangency(conic, line)), angle);
+    SymConstructLTangentEllipseAngle step(&f.library, line, f.Link(new gellipse_tangency(conic, line)),
+                                          angle);
     GraphBuilder::run(step);
     ASSERT_TRUE(line->is_defined());
     const NumericLine l = ValuesOf(ExactLine(line));
     EXPECT_NEAR(std::fabs(l.a), std::fabs(l.b), Tolerance);
     EXPECT_NEAR(TangencyDefect(l, 2, 1, false), 0, 1e-8);
 }
+
+namespace
+{
+// The angle of pi/6 between the x axis and the tangent, with the tangent as
+// the relation's first or second line and the relation's orientation bits.
+struct AngleCase
+{
+    const char* what;
+    bool tangentSecond;
+    bool counterclockwise;
+    bool halfTurn;
+    double normalAngle;
+};
+
+class TangentAtOrientedAngle : public ::testing::TestWithParam<AngleCase>
+{
+};
+
+double Wrapped(double angle)
+{
+    const double turn = 2 * std::numbers::pi;
+    return angle - turn * std::floor(angle / turn);
+}
+} // namespace
+
+TEST_P(TangentAtOrientedAngle, TurnsTheOtherLinesNormal)
+{
+    const AngleCase& c = GetParam();
+    ConicFigure f;
+    SymGCentralConic* conic = f.AddConic(f.Ellipse(0, 0, 2, 1));
+    SymGLine* axis = f.AddLine(0, 1, 0);
+    SymGLine* line = f.AddLine(0.3, 1, -3);
+    auto* angle = f.Link(c.tangentSecond ? new gangle(axis, line, ZRReal(std::numbers::pi / 6))
+                                         : new gangle(line, axis, ZRReal(std::numbers::pi / 6)));
+    angle->set_orientation(c.halfTurn, c.counterclockwise);
+    SymConstructLTangentEllipseAngle step(&f.library, line, f.Link(new gellipse_tangency(conic, line)),
+                                          angle);
+    GraphBuilder::run(step);
+    ASSERT_TRUE(line->is_defined());
+    const NumericLine l = ValuesOf(ExactLine(line));
+    EXPECT_NEAR(Wrapped(std::atan2(l.b, l.a)), Wrapped(c.normalAngle), 1e-9);
+    EXPECT_NEAR(TangencyDefect(l, 2, 1, false), 0, 1e-8);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TangentAtOrientedAngle,
+    ::testing::Values(
+        AngleCase{"second_counterclockwise", true, true, false, std::numbers::pi*(1.0 / 2 + 1.0 / 6)},
+        AngleCase{"second_clockwise", true, false, false, std::numbers::pi*(1.0 / 2 - 1.0 / 6)},
+        AngleCase{"first_counterclockwise", false, true, false, std::numbers::pi*(1.0 / 2 - 1.0 / 6)},
+        AngleCase{"first_clockwise", false, false, false, std::numbers::pi*(1.0 / 2 + 1.0 / 6)},
+        AngleCase{"second_half_turn", true, true, true, std::numbers::pi*(3.0 / 2 + 1.0 / 6)}),
+    [](const auto& info) { return std::string(info.param.what); });

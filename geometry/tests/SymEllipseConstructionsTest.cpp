@@ -6,9 +6,8 @@
 #include "geometry/tests/ConicTestSupport.h"
 #include "geometry/tests/SolverTestSupport.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace
@@ -49,14 +48,14 @@ TEST_P(EllipseFromAxisEnd, SecondSemiAxisMeetsTheCondition)
     EXPECT_EQ(value.ConicType(), SymEllipse::Ellipse);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, EllipseFromAxisEnd,
-    ::testing::Values(AxisCase{"line_parallel_to_the_axis", true, 0, 1, -3, 9},
-                      AxisCase{"line_parallel_below", true, 0, -2, -3, 2.25},
-                      AxisCase{"point_on_the_second_axis", false, 0, 1.5, 0, 2.25},
-                      AxisCase{"point_off_the_axes", false, std::sqrt(2.0), std::sqrt(0.5), 0, 1},
-                      AxisCase{"oblique_line", true, 1, 1, -std::sqrt(5.0), 1}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Cases, EllipseFromAxisEnd,
+                         ::testing::Values(AxisCase{"line_parallel_to_the_axis", true, 0, 1, -3, 9},
+                                           AxisCase{"line_parallel_below", true, 0, -2, -3, 2.25},
+                                           AxisCase{"point_on_the_second_axis", false, 0, 1.5, 0, 2.25},
+                                           AxisCase{"point_off_the_axes", false, std::sqrt(2.0),
+                                                    std::sqrt(0.5), 0, 1},
+                                           AxisCase{"oblique_line", true, 1, 1, -std::sqrt(5.0), 1}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST(EllipseFromAxisEnd, WaitsForBothGivenObjects)
 {
@@ -128,7 +127,8 @@ TEST_P(EllipseSpecialPoint, IsTheExactPointTheDrawingChose)
     const double b = 2;
     SymGCentralConic* conic = f.AddConic(f.Ellipse(1, 1, 3, b));
     SymGPoint* point = f.AddPoint(c.drawnX, c.drawnY);
-    edge* link = f.Link(new stub_edge(point, conic, 41, c.centre ? gellipse::CentreCategory : gellipse::AxisCategory));
+    edge* link =
+        f.Link(new stub_edge(point, conic, 41, c.centre ? gellipse::CentreCategory : gellipse::AxisCategory));
     SymConstructCEllipseSpecialPoint step(&f.library, point, link, c.centre ? 1 : 0);
     GraphBuilder::run(step);
     ExpectPoint(ExactPoint(point), c.x, c.y);

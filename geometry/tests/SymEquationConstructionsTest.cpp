@@ -4,9 +4,8 @@
 #include "geometry/symedges/SymLineEquation.h"
 #include "geometry/tests/ConicTestSupport.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <numbers>
 #include <string>
 
@@ -37,8 +36,8 @@ TEST_P(ConicFromEquation, AgreesWithTheDrawnConic)
     SymGCentralConic* conic = f.AddConic(f.Ellipse(0, 0, 3, 2));
     const s_ellipse numeric = f.Ellipse(0, 0, 3, 2, c.numericAngle).ToNumeric();
     const SymScalar k = Number(c.sign);
-    const SymEllipse given = SymEllipse::ConstructFromParts(&f.library, Number(c.sign / 9), Number(c.sign / 4), SymScalar(0),
-                                                            SymScalar(0), SymScalar(0), -k);
+    const SymEllipse given = SymEllipse::ConstructFromParts(
+        &f.library, Number(c.sign / 9), Number(c.sign / 4), SymScalar(0), SymScalar(0), SymScalar(0), -k);
     auto* equation = f.Link(new SymEllipseEquation(conic, given, SymScalar()));
     equation->set_ellipse(numeric);
     SymConstructConicEquation step(&f.library, conic, equation);
@@ -97,5 +96,6 @@ TEST_P(LineFromEquation, KeepsTheDrawnOrientation)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LineFromEquation,
-                         ::testing::Values(LineEquationCase{"along", 1, 1, 1}, LineEquationCase{"reversed", -1, -1, -1}),
+                         ::testing::Values(LineEquationCase{"along", 1, 1, 1},
+                                           LineEquationCase{"reversed", -1, -1, -1}),
                          [](const auto& info) { return std::string(info.param.what); });

@@ -10,9 +10,8 @@
 #include "geometry/values/ConstructionFormulas.h"
 #include "geometry/values/SymGeometryFormulas.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <numbers>
 #include <vector>
 
@@ -181,9 +180,8 @@ TEST(SymGBasicEllipse, NumericEquationHoldsNoVariables)
     ASSERT_TRUE(conic.GetImplicitEquation(numeric, false));
     // On the drawn ellipse (5, 0) both equations vanish; only the exact one
     // holds the variable.
-    const auto at = [](const SymScalar& equation, double x, double y) {
-        return ValueAtXY(EquationVariables(nullptr).ImplicitForm(equation), x, y);
-    };
+    const auto at = [](const SymScalar& equation, double x, double y)
+    { return ValueAtXY(EquationVariables(nullptr).ImplicitForm(equation), x, y); };
     EXPECT_NEAR(at(numeric, 5, 0), 0, 1e-9);
     EXPECT_NEAR(at(numeric, 2, 2), 0, 1e-9);
     EXPECT_NEAR(at(exact, 5, 0), 0, 1e-9);
@@ -209,8 +207,8 @@ protected:
     gobject* first = Hold(new SymGPoint(&f.library, Point(-3, 0)));
     gobject* second = Hold(new SymGPoint(&f.library, Point(3, 0)));
     gobject* through = Hold(new SymGPoint(&f.library, SymPoint(u, SymScalar(0))));
-    SymGCentralConic* conic = static_cast<SymGCentralConic*>(
-        Hold(new SymGCentralConic(&f.library, first, second, through, 0)));
+    SymGCentralConic* conic =
+        static_cast<SymGCentralConic*>(Hold(new SymGCentralConic(&f.library, first, second, through, 0)));
 
     SymGCentralConic& Conic() const { return *conic; }
 };
