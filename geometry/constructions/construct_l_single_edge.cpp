@@ -259,6 +259,11 @@ construct_l_equation::construct_l_equation(gobject* target, edge* equation)
 {
 }
 
+edge& construct_l_equation::equation() const
+{
+    return as_edge(equation_edge);
+}
+
 void construct_l_equation::reset()
 {
     const bool before = flip;

@@ -109,6 +109,11 @@ public:
     void evaluate() override;
     void reset() override;
 
+protected:
+    edge& equation() const;
+    // Whether the line runs against the equation's normal.
+    bool reversed() const { return flip; }
+
 private:
     RefCountPtr equation_edge;
     bool flip = false;

@@ -1,7 +1,13 @@
 #include "geometry/engine/SymConstructionFactory.h"
 
 #include "geometry/constructions/null_construction.h"
+#include "geometry/symconstructions/SymCentralConicConstructions.h"
 #include "geometry/symconstructions/SymCircleConstructions.h"
+#include "geometry/symconstructions/SymConicPointConstructions.h"
+#include "geometry/symconstructions/SymConicTangentConstructions.h"
+#include "geometry/symconstructions/SymConicEquationConstruction.h"
+#include "geometry/symconstructions/SymEllipseConstructions.h"
+#include "geometry/symconstructions/SymLineConstructions.h"
 #include "geometry/symconstructions/SymNullConstructions.h"
 #include "geometry/symconstructions/SymRadiusConstructions.h"
 
@@ -15,6 +21,8 @@ std::unique_ptr<construction> Build(const ConstructionChoice& choice, SymGeometr
                                     gobject* target)
 {
     const auto e = [&choice](size_t i) { return i < choice.edges.size() ? choice.edges[i] : nullptr; };
+    // The conic type a conic construction keeps from its creation.
+    const auto type = [target] { return target->get_conic().conicType; };
     switch (choice.which)
     {
     case C::NullConstruction:
@@ -47,6 +55,45 @@ std::unique_ptr<construction> Build(const ConstructionChoice& choice, SymGeometr
         return std::make_unique<SymConstructCCoordinates>(context, target, e(0));
     case C::SymConstructCEquation:
         return std::make_unique<SymConstructCEquation>(context, target, e(0));
+    case C::SymConstructLEquation:
+        return std::make_unique<SymConstructLEquation>(context, target, e(0));
+    case C::SymNullConicConstruction:
+        return std::make_unique<SymNullConicConstruction>(context, target);
+    case C::SymConstructConicEquation:
+        return std::make_unique<SymConstructConicEquation>(context, target, e(0));
+    case C::SymConstructCConicFocus:
+        return std::make_unique<SymConstructCConicFocus>(context, target, e(0));
+    case C::SymConstructCentralConicOncurve:
+        return std::make_unique<SymConstructCentralConicOncurve>(context, target, e(0), type());
+    case C::SymConstructCentralConicOncurve2:
+        return std::make_unique<SymConstructCentralConicOncurve2>(context, target, e(0), e(1));
+    case C::SymConstructCentralConicOncurve3:
+        return std::make_unique<SymConstructCentralConicOncurve3>(context, target, e(0), e(1), e(2));
+    case C::SymConstructCentralConicOncurve4:
+        return std::make_unique<SymConstructCentralConicOncurve4>(context, target, e(0), e(1), e(2), e(3));
+    case C::SymConstructCentralConicOncurve5:
+        return std::make_unique<SymConstructCentralConicOncurve5>(context, target, e(0), e(1), e(2), e(3), e(4));
+    case C::SymConstructCentralConicFocus:
+        return std::make_unique<SymConstructCentralConicFocus>(context, target, e(0), type());
+    case C::SymConstructCentralConicFocusFocus:
+        return std::make_unique<SymConstructCentralConicFocusFocus>(context, target, e(0), e(1), type());
+    case C::SymConstructCentralConicOncurveFocus:
+        return std::make_unique<SymConstructCentralConicOncurveFocus>(context, target, e(0), e(1), type());
+    case C::SymConstructCentralConicOncurveFocusFocus:
+        return std::make_unique<SymConstructCentralConicOncurveFocusFocus>(context, target, e(0), e(1), e(2),
+                                                                           type());
+    case C::SymConstructLTangentEllipse:
+        return std::make_unique<SymConstructLTangentEllipse>(context, target, e(0));
+    case C::SymConstructLTangentEllipseTP:
+        return std::make_unique<SymConstructLTangentEllipseTP>(context, target, e(0), e(1));
+    case C::SymConstructLTangentEllipseAngle:
+        return std::make_unique<SymConstructLTangentEllipseAngle>(context, target, e(0), e(1));
+    case C::SymConstructLTangentEllipseDirection:
+        return std::make_unique<SymConstructLTangentEllipseDirection>(context, target, e(0), e(1));
+    case C::SymConstructCTouchesEllipse:
+        return std::make_unique<SymConstructCTouchesEllipse>(context, target, e(0));
+    case C::SymConstructCTouchesEllipseOnLine:
+        return std::make_unique<SymConstructCTouchesEllipseOnLine>(context, target, e(0), e(1));
     default:
         return nullptr;
     }
@@ -72,6 +119,25 @@ bool IsBuildableChoice(const ConstructionChoice& choice)
     case C::SymConstructCConcentricRadius:
     case C::SymConstructCCoordinates:
     case C::SymConstructCEquation:
+    case C::SymConstructLEquation:
+    case C::SymNullConicConstruction:
+    case C::SymConstructConicEquation:
+    case C::SymConstructCConicFocus:
+    case C::SymConstructCentralConicOncurve:
+    case C::SymConstructCentralConicOncurve2:
+    case C::SymConstructCentralConicOncurve3:
+    case C::SymConstructCentralConicOncurve4:
+    case C::SymConstructCentralConicOncurve5:
+    case C::SymConstructCentralConicFocus:
+    case C::SymConstructCentralConicFocusFocus:
+    case C::SymConstructCentralConicOncurveFocus:
+    case C::SymConstructCentralConicOncurveFocusFocus:
+    case C::SymConstructLTangentEllipse:
+    case C::SymConstructLTangentEllipseTP:
+    case C::SymConstructLTangentEllipseAngle:
+    case C::SymConstructLTangentEllipseDirection:
+    case C::SymConstructCTouchesEllipse:
+    case C::SymConstructCTouchesEllipseOnLine:
         return true;
     default:
         return false;

@@ -6,6 +6,7 @@ class SymDirection;
 class SymDirectionBetweenPoints;
 class SymDistance;
 class SymGAngleBisector;
+class SymGCentralConic;
 class SymGCircle;
 class SymGCurveTangent;
 class SymGEnvelope;
@@ -55,4 +56,5 @@ public:
     virtual void visit_vector_difference(SymVectorDifference&) {}
     virtual void visit_animation(SymAnimation&) {}
     virtual void visit_proportional_point(SymGProportionalpoint&) {}
+    virtual void visit_central_conic(SymGCentralConic&) {}
 };

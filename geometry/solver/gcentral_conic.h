@@ -39,8 +39,9 @@ public:
     // a parabola.
     bool is_defining_point(const gobject* object) const;
 
-    // A new conic of this type on the given members.
-    gcentral_conic* create_from_members(gobject* first, gobject* second, gobject* curve_point) const;
+    // A new conic of this type on the given members; a conic with an exact
+    // half makes one with an exact half.
+    virtual gcentral_conic* create_from_members(gobject* first, gobject* second, gobject* curve_point) const;
     gobject* make_image(constraint_engine& engine, gobject* transformation, image_listener* listener) override;
 
     // After a drag: the conic of the members' positions, the foci kept in

@@ -31,9 +31,7 @@ void SymConstructLDir::evaluate()
     if (!formulas || !exact)
         return;
     const SymVector v = SymVector_Scale(SymScalar(direction_sign()), DirectionVectorOf(*direction()));
-    const SymVector n = v.Perpendicular();
-    const ZRReal c1 = target()->get_line().constant;
-    exact->SetLine(SymLine(n, formulas->NewConstantVariable(n.Length().Value() * c1)));
+    exact->SetLine(Library()->LineWithDirectionFreeOffset(v, target()->get_line().constant));
     target()->set_flag(gobject::SymbolicPassFlag);
 }
 
@@ -60,18 +58,6 @@ bool HasNumericLine(const gobject* line)
 {
     return line->has_flag(gobject::DefinedFlag);
 }
-
-// The line through p whose unit normal is polar at a new angle variable
-// holding the numeric line's normal angle, moved so that p lies at signed
-// distance d from it.
-SymLine LineAtDistanceFreeDirection(ConstructionFormulas& formulas, const SymPoint& p, const SymScalar* d,
-                                    const s_line& numeric)
-{
-    const SymScalar t = formulas.NewAngleVariable(numeric.normal.angle());
-    const SymVector n(std::make_unique<SymPolarVector>(SymScalar(1), t));
-    const SymLine through(n, p);
-    return d ? SymLine(n, through.Constant() + *d) : through;
-}
 } // namespace
 
 SymScalar ExactConstraintAngle(const edge& angle)
@@ -92,12 +78,12 @@ void SymConstructLD::evaluate()
     const SymScalar d = EffectiveDistance(*constraint(), distance_side());
     gobject* given = given_object();
     const SymBasicGeomObj* givenExact = SymBasicGeomObj::FromGobject(given);
-    ConstructionFormulas* formulas = GetFormulas();
-    if (givenExact && formulas && object_shape::is_circle_like(*given))
+    if (givenExact && GetFormulas() && object_shape::is_circle_like(*given))
     {
-        const bool through = is_incidence(*constraint());
-        exact->SetLine(LineAtDistanceFreeDirection(*formulas, givenExact->GetPoint(), through ? nullptr : &d,
-                                                   target()->get_line()));
+        const SymPoint p = givenExact->GetPoint();
+        const s_line& drawn = target()->get_line();
+        exact->SetLine(is_incidence(*constraint()) ? Library()->LineThroughPointFreeDirection(p, drawn)
+                                                   : Library()->LineAtDistanceFreeDirection(p, d, drawn));
     }
     else if (givenExact && object_shape::is_line_like(*given))
         exact->SetLine(SymGeometryFormulas::ParallelAtDistance(givenExact->GetLine(), d));
@@ -126,10 +112,8 @@ void SymConstructLA::evaluate()
     SymScalar theta = ExactConstraintAngle(*angle());
     if (angle_sense() != 0)
         theta = -theta;
-    SymVector n = base->GetLine().CoefficientVector();
-    n.RotateBy(-theta);
-    const ZRReal c1 = target()->get_line().constant;
-    exact->SetLine(SymLine(n, formulas->NewConstantVariable(n.Length().Value() * c1)));
+    exact->SetLine(
+        Library()->LineAtAngleWithFreeOffset(base->GetLine(), -theta, target()->get_line().constant));
     target()->set_flag(gobject::SymbolicPassFlag);
 }
 
@@ -147,9 +131,7 @@ void SymConstructLDirD::evaluate()
     }
     const SymScalar d = EffectiveDistance(*distance(), distance_side());
     const SymVector v = SymVector_Scale(SymScalar(direction_sign()), DirectionVectorOf(*direction()));
-    const SymVector n = v.UnitPerpendicular();
-    const SymLine through(n, givenExact->GetPoint());
-    exact->SetLine(SymGeometryFormulas::ParallelAtDistance(through, -d));
+    exact->SetLine(SymGeometryFormulas::LineWithDirectionAndDistance(v, givenExact->GetPoint(), d));
     target()->set_flag(gobject::SymbolicPassFlag);
 }
 
@@ -171,14 +153,13 @@ void SymConstructLAD::evaluate()
         return;
     }
     const SymPoint p = givenExact->GetPoint();
-    const SymLine turned = SymGeometryFormulas::LineAtAngle(base->GetLine(), theta, p);
     if (is_incidence(*distance()))
     {
         RecordFarEndDistance(ConstructionFormulas::ConstraintValue(*angle()));
-        exact->SetLine(turned);
+        exact->SetLine(SymGeometryFormulas::LineAtAngle(base->GetLine(), theta, p));
     }
     else
-        exact->SetLine(SymGeometryFormulas::ParallelAtDistance(turned, -d));
+        exact->SetLine(SymGeometryFormulas::LineAtAngleAndDistance(base->GetLine(), theta, p, d));
     target()->set_flag(gobject::SymbolicPassFlag);
 }
 

@@ -103,4 +103,8 @@ class SymConstructLEquation : public SymConstructionTwin<construct_l_equation>
 {
 public:
     using SymConstructionTwin::SymConstructionTwin;
+
+    // The equation's exact line, negated where the drawn line runs against
+    // it.
+    void evaluate() override;
 };

@@ -55,6 +55,8 @@ TEST_P(SlopeLineTest, NormalIsTheTurnedSlopeVectorAndThePositionANewConstant)
     const double c1 = target->get_line().constant.Value();
     EXPECT_NEAR(ValueOf(exact.Constant()), std::sqrt(1 + m * m) * c1, 1e-12);
     EXPECT_TRUE(exact.Constant().Node()->IsVariable());
+    // The free offset is a distance variable.
+    EXPECT_EQ(NameOf(exact.Constant()).substr(0, 1), L"d");
     // The exact line is the numeric one, with the same sense.
     const s_line numeric = exact.ToNumeric();
     EXPECT_NEAR(numeric.normal.x.Value(), target->get_line().normal.x.Value(), 1e-12);
@@ -244,6 +246,7 @@ TEST_P(AngleLineTest, FreePositionTurnsTheBaseNormalAndNamesTheConstant)
     ExpectSameLine(exact, target->get_line());
     EXPECT_NEAR(ValueOf(exact.CoefficientVector().Length()), 2, 1e-12);
     EXPECT_TRUE(exact.Constant().Node()->IsVariable());
+    EXPECT_EQ(NameOf(exact.Constant()).substr(0, 1), L"d");
 }
 
 TEST_P(AngleLineTest, ThroughAPointOrAtADistanceFromIt)

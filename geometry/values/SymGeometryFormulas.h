@@ -13,7 +13,11 @@
 
 class ConstructionFormulas;
 
+class SymEllipse;
 class SymQuadraticForm;
+class quadratic_form;
+class s_ellipse;
+class s_line;
 class s_vector;
 
 // The exact formula library of one engine: the geometric formulas that the
@@ -318,6 +322,102 @@ public:
     SymLine BisectorOfLines(const SymLine& first, int32_t sense1, const SymLine& second, int32_t sense2,
                             const SymPoint& p, bool usePoint) const;
 
+    // Conics. A conic's coefficients c1 ... c6 describe
+    // c1*x^2 + c2*y^2 + 2*c3*x*y + 2*c4*x + 2*c5*y + c6 = 0; the conics built
+    // here carry this library as their context.
+    // The central conic (type 0 ellipse, else hyperbola) with foci f1, f2 at
+    // distance focal and semi-axis s along the focal axis: centre the
+    // midpoint, axis point on f2's side, axis square s*s - (focal/2)^2 (b^2
+    // of an ellipse, -b^2 of a hyperbola); s and the axis square are named.
+    SymEllipse CentralConicFromFoci(const SymPoint& f1, const SymPoint& f2, const SymScalar& focal,
+                                    const SymScalar& s, int32_t kind);
+    // The same with the semi-axis from the distances d1, d2 of one of its
+    // points from the foci: (d1 + d2)/2, or |d1 - d2|/2 for a non-zero
+    // hyperbola flag, which is passed on as the type.
+    SymEllipse CentralConicFromFocalDistances(const SymPoint& f1, const SymPoint& f2, const SymScalar& focal,
+                                              const SymScalar& d1, const SymScalar& d2, int32_t hyperbola);
+    // The parabola with focus a and vertex b.
+    SymEllipse ParabolaFromPoints(const SymPoint& a, const SymPoint& b);
+    // The coefficients of the line pair first * second = 0 (mixed and linear
+    // terms halved). Names nothing.
+    static void LinePairCoefficients(const SymLine& first, const SymLine& second, SymScalar& xx, SymScalar& yy,
+                                     SymScalar& xy, SymScalar& x, SymScalar& y, SymScalar& constant);
+    // The conic through the corners l1 l2, l2 l3, l3 l4, l4 l1 and through p:
+    // the member t*(l1*l3) - o*(l2*l4) of the pencil with t = l2(p)*l4(p)
+    // and o = l1(p)*l3(p). The line values at p, t, o and the six
+    // coefficients are named.
+    SymEllipse ConicThroughQuadrilateralAndPoint(const SymLine& l1, const SymLine& l2, const SymLine& l3,
+                                                 const SymLine& l4, const SymPoint& p);
+    // The quadrilateral p1 p2 p3 p4 and p5.
+    SymEllipse ConicThroughFivePoints(const SymPoint& p1, const SymPoint& p2, const SymPoint& p3,
+                                      const SymPoint& p4, const SymPoint& p5);
+    // The member l1*l3 + t*(l2*l4) of the pencil whose numbers come nearest
+    // the reference; t becomes a new parameter variable, as no exact
+    // condition fixes it.
+    SymEllipse ConicThroughQuadrilateralNearest(const SymLine& l1, const SymLine& l2, const SymLine& l3,
+                                                const SymLine& l4, const quadratic_form& reference);
+    SymEllipse ConicThroughFourPointsNearest(const SymPoint& p1, const SymPoint& p2, const SymPoint& p3,
+                                             const SymPoint& p4, const quadratic_form& reference);
+    // The conic with centre c through a, b, d and their mirror images in c.
+    SymEllipse CentralConicThroughThreePoints(const SymPoint& c, const SymPoint& a, const SymPoint& b,
+                                              const SymPoint& d);
+    // The conic with centre c through a, b and their mirror images, nearest
+    // the numeric conic.
+    SymEllipse CentralConicThroughTwoPoints(const SymPoint& c, const SymPoint& a, const SymPoint& b,
+                                            const s_ellipse& reference);
+    // c1*q^2 + c2*p^2 - 2*p*q*c3 (the last term left out when c3 is exactly
+    // 0): with (p, q) the normal of a line, the normal times the adjugate of
+    // the conic's quadratic part times the normal.
+    static SymScalar ConicDualQuadraticPart(const SymEllipse& conic, const SymScalar& p, const SymScalar& q);
+    // The midpoint of the chord that the line cuts from the conic, s being
+    // ConicDualQuadraticPart of the line's normal as the caller named it.
+    SymPoint ConicChordMidpoint(const SymEllipse& conic, const SymLine& line, const SymScalar& s) const;
+    // Half the chord's length over |n|: the meeting points are
+    // midpoint +- t*perp(n). A line missing the conic (by the cached value)
+    // sets the flag to 1 and answers 0.
+    SymScalar ConicChordHalfWidth(const SymEllipse& conic, const SymLine& line, const SymScalar& s,
+                                  int32_t& flag) const;
+    // The two meeting points of the conic and the line; a line missing the
+    // conic sets the flag to 1 and leaves the points alone.
+    void IntersectConicWithLine(const SymEllipse& conic, const SymLine& line, SymPoint& p1, SymPoint& p2,
+                                int32_t& flag) const;
+    // The tangent a*x + b*y + c = 0 of the conic with the given normal; r is
+    // ConicDualQuadraticPart of the normal (named) and s the conic's negated
+    // determinant. A central conic has two, the branch (< 1 or not) picks
+    // one; a tangent that does not exist sets the flag to 1 (the line is
+    // still written). A parabola has at most one: none when the normal is
+    // that of its axis direction or the conic is degenerate (flag 1, c = 0).
+    SymLine TangentToConicWithNormal(const SymEllipse& conic, const SymScalar& a, const SymScalar& b,
+                                     const SymScalar& r, const SymScalar& s, int32_t branch, int32_t& flag) const;
+
+    // Lines from angle, direction and distance conditions. Where the
+    // conditions leave the line a degree of freedom, the free quantity is a
+    // new variable whose value keeps the line where it is drawn.
+    // The line's normal turned by the angle; the constant a new d variable
+    // holding c0 times the numeric length of the turned normal (c0 the
+    // constant of the drawn line scaled to a unit normal).
+    SymLine LineAtAngleWithFreeOffset(const SymLine& line, const SymScalar& angle, const ZRReal& c0) const;
+    // The line's normal turned by the angle, at signed distance d from p.
+    static SymLine LineAtAngleAndDistance(const SymLine& line, const SymScalar& angle, const SymPoint& p,
+                                          const SymScalar& d);
+    // The normal perp(v), not normalised; the constant a new d variable as
+    // above.
+    SymLine LineWithDirectionFreeOffset(const SymVector& v, const ZRReal& c0) const;
+    // The unit normal of the direction, at signed distance d from p.
+    static SymLine LineWithDirectionAndDistance(const SymVector& v, const SymPoint& p, const SymScalar& d);
+    // The line through p whose normal is the unit polar vector at a new angle
+    // variable holding the drawn line's normal angle in [0, 2*pi).
+    SymLine LineThroughPointFreeDirection(const SymPoint& p, const s_line& drawn) const;
+    // The same moved to signed distance d from p: a tangent of the circle
+    // of radius d about p.
+    SymLine LineAtDistanceFreeDirection(const SymPoint& p, const SymScalar& d, const s_line& drawn) const;
+    // The line with signed distances d1 from p1 and d2 from p2, its normal
+    // held as a unit vector: a common tangent of the circles about p1 and p2.
+    // The order flag 1 gives one of the two mirror-image lines, any other
+    // value the other. With d2 exactly 0 the line passes through p2 exactly.
+    SymLine LineAtTwoDistances(const SymPoint& p1, const SymScalar& d1, const SymPoint& p2, const SymScalar& d2,
+                               int32_t order) const;
+
 private:
     // The candidate rule of the three-condition circles: one candidate
     // unless its radius is negative; of two with positive radii the first
@@ -335,6 +435,10 @@ private:
     // Cramer's rule with the given denominator, the cross product of the
     // normals.
     static SymPoint MeetingPoint(const SymLine& first, const SymLine& second, const SymScalar& denominator);
+
+    // The tangent constant of a conic without a centre.
+    SymScalar ParabolaTangentConstant(const SymEllipse& conic, const SymScalar& a, const SymScalar& b,
+                                      int32_t& flag) const;
 
     ConstructionFormulas* formulas;
 };
