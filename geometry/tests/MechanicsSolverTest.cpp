@@ -1,4 +1,9 @@
 #include "geometry/engine/EngineFacade.h"
+#include "geometry/engine/SymGCircle.h"
+#include "geometry/mechanics/Spring.h"
+#include "geometry/mechanics/SpringDamperActuator.h"
+#include "geometry/mechanics/SpringDamperActuatorForceObject.h"
+#include "geometry/symedges/SymIncidence.h"
 #include "geometry/mechanics/FreeConstraint.h"
 #include "geometry/mechanics/MassObject.h"
 #include "geometry/mechanics/MechanicsCoordinates.h"
@@ -309,5 +314,119 @@ TEST_F(Triangle, RemovingAPointRemovesTheMassOnIt)
     Solver().OnObjectRemoved(as_gobject(b), nullptr);
     ASSERT_EQ(Solver().Forces().live().size(), 1u);
     EXPECT_EQ(static_cast<ForceObject*>(Solver().Forces().live()[0])->attached_object(), as_gobject(a));
+}
+} // namespace
+
+namespace
+{
+// A ring: the circle about the fixed point A(0, 0) through the fixed point
+// C(6, 0), and the point P on it held at distance 5 from the fixed point
+// Q(0, 3), so P is at (sqrt(224) / 3, 10 / 3).
+class Ring : public Mechanism
+{
+protected:
+    void SetUp() override
+    {
+        const RefCountPtr a = Fixed(0, 0);
+        c = Fixed(6, 0);
+        q = Fixed(0, 3);
+        circle = Register(new SymGCircle(facade.FormulaContext(), as_gobject(a), as_gobject(c)));
+        p = AddPoint(4, 0.1);
+        bool added = false;
+        onCircle = facade.AddIncidence(p, circle, added);
+        rod = Rod(q, p, 5);
+        Resolve();
+    }
+
+    RefCountPtr c, q, circle, p, onCircle, rod;
+};
+
+TEST_F(Ring, TheIncidenceCarriesTheWeightAndComesBack)
+{
+    AddMass(p, 2);
+    const std::vector<SymScalar> before = ConstraintValues();
+    const size_t objects = facade.Engine().objects().live().size();
+    bool found = false;
+
+    const SymScalar reaction = Solver().Reaction(as_gobject(onCircle), found);
+
+    // Off the circle by u, P rises by 2u: the weight does -4 g u of work.
+    EXPECT_TRUE(found);
+    EXPECT_NEAR(std::fabs(Evaluated(reaction)), 4 * g, 1e-8);
+    ExpectValuesUnchanged(before);
+    EXPECT_TRUE(facade.Engine().objects().contains(as_gobject(onCircle)));
+    EXPECT_EQ(as_gobject(p)->find_edge_to(as_gobject(circle)), as_gobject(onCircle));
+    EXPECT_EQ(facade.Engine().objects().live().size(), objects);
+    ExpectPoint(MechanicsCoordinates::Position(as_gobject(p)), std::sqrt(224.0) / 3, 10.0 / 3);
+}
+
+TEST_F(Ring, AnIncidenceOutsideTheGraphHasNoReaction)
+{
+    AddMass(p, 2);
+    const RefCountPtr stray(new SymIncidence(as_gobject(q), as_gobject(circle)));
+    bool found = true;
+    EXPECT_TRUE(Solver().Reaction(as_gobject(stray), found).IsZero());
+    EXPECT_FALSE(found);
+}
+
+struct pin_case
+{
+    const char* what;
+    // The spring's far end: 'q' the body itself, 'c' a point off it.
+    char far;
+    bool counted;
+};
+
+class RingPin : public Ring, public ::testing::WithParamInterface<pin_case>
+{
+};
+
+TEST_P(RingPin, SumsTheExternalReactionsLessTheExternalForces)
+{
+    AddMass(p, 1);
+    const RefCountPtr far = GetParam().far == 'c' ? c : q;
+    auto* spring = new SpringDamperActuatorForceObject(
+        as_gobject(p), as_gobject(far), new SpringDamperActuator(new Spring(Number(1), Number(3)), nullptr, nullptr));
+    Solver().AddForceObject(spring);
+    bool found = false;
+
+    // The body is Q: the rod to it is internal; the incidence on the circle
+    // acts along no line normal and adds nothing.
+    const SymVector pin = Solver().PinReaction(as_gobject(p), as_gobject(q), found);
+
+    ASSERT_TRUE(found);
+    SymVector exerted;
+    ASSERT_TRUE(MassObject(as_gobject(p), Number(1)).force_on(Solver().Context(), as_gobject(p), nullptr, exerted));
+    SymVector expected = exerted.Negated();
+    EXPECT_EQ(spring->force_on(Solver().Context(), as_gobject(p), as_gobject(q), exerted), GetParam().counted);
+    if (GetParam().counted)
+        expected -= exerted;
+    EXPECT_NEAR(Evaluated(pin.X()), Evaluated(expected.X()), 1e-9);
+    EXPECT_NEAR(Evaluated(pin.Y()), Evaluated(expected.Y()), 1e-9);
+    const s_vector numeric = Solver().PinReactionNumeric(as_gobject(p), as_gobject(q), found);
+    EXPECT_NEAR(numeric.x.Value(), Evaluated(expected.X()), 1e-9);
+    EXPECT_NEAR(numeric.y.Value(), Evaluated(expected.Y()), 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RingPin,
+                         ::testing::Values(pin_case{"spring within the body", 'q', false},
+                                           pin_case{"spring to another point", 'c', true}));
+
+TEST_F(Triangle, ARodToAPointOffTheBodyPushesAlongIt)
+{
+    AddMass(b, 1);
+    bool found = false;
+    // At B, the rods from A and C both act (the body is B alone).
+    const SymVector pin = Solver().PinReaction(as_gobject(b), as_gobject(b), found);
+    ASSERT_TRUE(found);
+    const SymScalar fromA = Solver().Reaction(as_gobject(ab), found);
+    const SymScalar fromC = Solver().Reaction(as_gobject(cb), found);
+    SymVector expected = MechanicsCoordinates::UnitFrom(as_gobject(a), as_gobject(b)) * fromA;
+    expected += MechanicsCoordinates::UnitFrom(as_gobject(c), as_gobject(b)) * fromC;
+    expected -= SymVector(SymScalar(0), Number(-g));
+    EXPECT_NEAR(Evaluated(pin.X()), Evaluated(expected.X()), 1e-9);
+    EXPECT_NEAR(Evaluated(pin.Y()), Evaluated(expected.Y()), 1e-9);
+    // By symmetry the rods share the weight: the pin force balances.
+    EXPECT_NEAR(Evaluated(pin.X()), 0, 1e-9);
 }
 } // namespace
