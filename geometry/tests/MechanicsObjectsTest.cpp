@@ -7,6 +7,8 @@
 #include "geometry/mechanics/LineTorque.h"
 #include "geometry/mechanics/MassObject.h"
 #include "geometry/mechanics/MechanicsContext.h"
+#include "geometry/mechanics/MomentObject.h"
+#include "geometry/mechanics/RotationalSpringDamperActuatorForceObject.h"
 #include "geometry/mechanics/MechanicsCoordinates.h"
 #include "geometry/mechanics/Spring.h"
 #include "geometry/mechanics/SpringDamperActuator.h"
@@ -187,4 +189,59 @@ INSTANTIATE_TEST_SUITE_P(Cases, ElementLaw,
                                            law_case{"damper", false, true, false, -10},
                                            law_case{"actuator", false, false, true, 5},
                                            law_case{"all", true, true, true, -9}));
+} // namespace
+
+namespace
+{
+// Lines whose normal turns with the variable q: the angle of a line is
+// q + its own offset, so every derivative by q is 1.
+class TurningLines : public MechanicsObjects
+{
+protected:
+    RefCountPtr LineAt(double offset)
+    {
+        const SymScalar angle = q + Number(offset);
+        return Register(new SymGLine(facade.FormulaContext(), SymLine(SymVector(cos(angle), sin(angle)), Number(1))));
+    }
+
+    SymScalar q = Variable(L"q", 0.5);
+};
+
+TEST_F(TurningLines, AnAppliedTorqueDoesItsTorqueOfWorkPerRadian)
+{
+    const RefCountPtr torque(new AppliedTorque(as_gobject(LineAt(0)), Number(7)));
+    auto* applied = static_cast<AppliedTorque*>(torque.Get());
+    EXPECT_NEAR(Evaluated(applied->generalized_force(q, context)), 7, 1e-12);
+    EXPECT_TRUE(applied->mass_matrix_entry(context, q, q).IsZero());
+}
+
+TEST_F(TurningLines, AMomentOfInertiaEntersTheMassMatrixNegated)
+{
+    const RefCountPtr moment(new MomentObject(as_gobject(LineAt(0)), Number(4)));
+    auto* inertia = static_cast<MomentObject*>(moment.Get());
+    inertia->capture_geometry();
+    EXPECT_NEAR(Evaluated(inertia->mass_matrix_entry(context, q, q)), -4, 1e-12);
+    // The captured angle does not depend on the time: no inertial torque.
+    EXPECT_NEAR(Evaluated(inertia->force(context)), 0, 1e-12);
+    EXPECT_NEAR(inertia->force_numeric(context).Value(), 0, 1e-12);
+}
+
+TEST_F(TurningLines, ARotationalSpringBetweenLinesTurnsWithTheirAngle)
+{
+    // The second line turns with 2q: the angle between them is q + 0.25.
+    const RefCountPtr first = LineAt(0);
+    const SymScalar angle = SymScalar(2) * q + Number(0.25);
+    const RefCountPtr second =
+        Register(new SymGLine(facade.FormulaContext(), SymLine(SymVector(cos(angle), sin(angle)), Number(1))));
+    const RefCountPtr element(new SpringDamperActuator(new Spring(Number(0.5), Number(3)), nullptr, nullptr));
+    const RefCountPtr spring(new RotationalSpringDamperActuatorForceObject(
+        as_gobject(first), as_gobject(second), static_cast<SpringDamperActuator*>(element.Get())));
+    auto* rotational = static_cast<RotationalSpringDamperActuatorForceObject*>(spring.Get());
+    rotational->capture_geometry();
+    rotational->capture_geometry_numeric();
+    // phi = 0.75: the torque -3 (0.75 - 0.5) = -0.75 closes the angle.
+    EXPECT_NEAR(Evaluated(rotational->force(context)), -0.75, 1e-12);
+    EXPECT_NEAR(rotational->force_numeric(context).Value(), -0.75, 1e-12);
+    EXPECT_NEAR(Evaluated(rotational->generalized_force(q, context)), -0.75, 1e-12);
+}
 } // namespace

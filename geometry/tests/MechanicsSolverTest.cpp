@@ -1,6 +1,7 @@
 #include "geometry/engine/EngineFacade.h"
 #include "geometry/engine/SymGCircle.h"
 #include "geometry/mechanics/Spring.h"
+#include "geometry/solver/VariableEngine.h"
 #include "geometry/mechanics/SpringDamperActuator.h"
 #include "geometry/mechanics/SpringDamperActuatorForceObject.h"
 #include "geometry/symedges/SymIncidence.h"
@@ -428,5 +429,45 @@ TEST_F(Triangle, ARodToAPointOffTheBodyPushesAlongIt)
     EXPECT_NEAR(Evaluated(pin.Y()), Evaluated(expected.Y()), 1e-9);
     // By symmetry the rods share the weight: the pin force balances.
     EXPECT_NEAR(Evaluated(pin.X()), 0, 1e-9);
+}
+} // namespace
+
+namespace
+{
+TEST_F(Mechanism, TheFacadeMakesOneSolverOnDemand)
+{
+    EXPECT_FALSE(facade.HasMechanicsSolver());
+    MechanicsSolver& solver = facade.GetMechanicsSolver();
+    EXPECT_TRUE(facade.HasMechanicsSolver());
+    EXPECT_EQ(&facade.GetMechanicsSolver(), &solver);
+}
+
+TEST_F(Mechanism, RebuildingTheBindingsBindsTheMechanicsAgain)
+{
+    const RefCountPtr p = AddPoint(1, 2);
+    const SymScalar m = Variable(L"m", 5);
+    Solver().AddForceObject(new MassObject(as_gobject(p), m));
+    ASSERT_NE(facade.Variables().FindVariableVertex(m), nullptr);
+
+    facade.RefreshVariableValues();
+
+    EXPECT_NE(facade.Variables().FindVariableVertex(m), nullptr);
+    EXPECT_DOUBLE_EQ(static_cast<MassObject*>(Solver().Forces().live()[0])->parameter_value().Value(), 5);
+}
+
+TEST_F(Mechanism, RemovingTheSelectionRemovesSelectedMechanicsObjectsOnly)
+{
+    const RefCountPtr p = AddPoint(1, 2);
+    auto* kept = new MassObject(as_gobject(p), Number(1));
+    auto* selected = new MassObject(as_gobject(p), Number(2));
+    Solver().AddForceObject(kept);
+    Solver().AddForceObject(selected);
+    selected->set_status(gobject::SelectedStatus);
+
+    Solver().RemoveSelected(nullptr);
+
+    ASSERT_EQ(Solver().Forces().live().size(), 1u);
+    EXPECT_EQ(Solver().Forces().live()[0], kept);
+    EXPECT_TRUE(Solver().ExactResultsStale());
 }
 } // namespace
