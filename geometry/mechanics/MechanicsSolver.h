@@ -128,10 +128,30 @@ public:
     void DirectionVelocityAccelerationNumeric(gobject* line, ZRReal& velocity, ZRReal& acceleration);
 
 private:
+    // Runs the work; when it throws (an algebra size limit, a cancellation)
+    // the undo puts the figure's values back before the exception goes on.
+    template <class Work, class Undo>
+    static auto Guarded(Work work, Undo undo)
+    {
+        try
+        {
+            return work();
+        }
+        catch (...)
+        {
+            undo();
+            throw;
+        }
+    }
+
     std::vector<ForceObject*> ForceObjects() const;
     std::vector<MechanicsObject*> MotionObjects() const;
     std::vector<FreeConstraint*> FreeConstraints() const;
     void MarkStale();
+    // Steps 3 to 6 of the acceleration solve, with the values freed.
+    std::vector<SymScalar> SolveFreedValues(const std::vector<SymScalar>& dummies);
+    // The force objects capture their coordinates with the motions applied.
+    void CaptureMovedGeometry();
     // Reactions of a scalar-valued edge and of an incidence.
     SymScalar ValueReaction(gobject* constraint);
     SymScalar IncidenceReaction(gobject* incidence, bool& found);

@@ -73,30 +73,37 @@ void MechanicsSolver::UpdateAccelerations()
             static_cast<FreeConstraint*>(object)->Free(*this, position, dummies);
         ++position;
     }
-    // 3-5. Capture the time-dependent coordinates; the live figure then
-    // depends on the dummies alone.
-    if (!ApplyMotions())
-        Resolve();
-    CaptureGeometry();
-    UndoMotions();
-    Resolve();
-    // 6-7. Solve, put the results in the figure's terms, and always give
-    // the constraints their own values back.
-    std::vector<SymScalar> solutions;
-    solved = SolveAccelerations(dummies, solutions);
     const std::vector<FreeConstraint*> freedList = FreeConstraints();
+    const auto restore = [&] {
+        for (FreeConstraint* freed : freedList)
+            freed->Restore();
+        Resolve();
+    };
+    std::vector<SymScalar> solutions = Guarded([&] { return SolveFreedValues(dummies); }, restore);
+    // 7. The results in the figure's terms; the constraints always get
+    // their own values back.
     for (FreeConstraint* freed : freedList)
         freed->SubstituteBack(*this, solutions);
     if (!solved)
         solutions.assign(dummies.size(), SymScalar(0));
     size_t index = 0;
     for (FreeConstraint* freed : freedList)
-    {
         freed->Store(solutions, index);
-        freed->Restore();
-    }
-    Resolve();
+    restore();
     exactStale = false;
+}
+
+std::vector<SymScalar> MechanicsSolver::SolveFreedValues(const std::vector<SymScalar>& dummies)
+{
+    // 3-5. Capture the time-dependent coordinates; the live figure then
+    // depends on the dummies alone.
+    Resolve();
+    CaptureMovedGeometry();
+    Resolve();
+    // 6. Cramer's rule.
+    std::vector<SymScalar> solutions;
+    solved = SolveAccelerations(dummies, solutions);
+    return solutions;
 }
 
 bool MechanicsSolver::SolveAccelerations(const std::vector<SymScalar>& dummies, std::vector<SymScalar>& solutions)

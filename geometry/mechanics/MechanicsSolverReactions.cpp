@@ -59,13 +59,18 @@ SymVector ReactionDirection(gobject* constraint, gobject* point, bool& found)
 }
 } // namespace
 
+void MechanicsSolver::CaptureMovedGeometry()
+{
+    ApplyMotions();
+    Guarded([&] { CaptureGeometry(); }, [&] { UndoMotions(); });
+    UndoMotions();
+}
+
 SymScalar MechanicsSolver::Reaction(gobject* constraint, bool& found)
 {
     found = false;
     SymScalar result(0);
-    ApplyMotions();
-    CaptureGeometry();
-    UndoMotions();
+    CaptureMovedGeometry();
     if (ConstraintValues::Scalar(constraint))
     {
         found = true;
@@ -82,10 +87,17 @@ SymScalar MechanicsSolver::ValueReaction(gobject* constraint)
 {
     const SymScalar dummy = MakeDummy(L"0", ConstraintValues::Scalar(constraint)->NumericValue());
     const SymScalar old = SwapScalarValue(constraint, dummy);
-    Resolve();
-    const SymScalar reaction = GeneralizedForce(dummy).Substitute(dummy, old, 0);
-    SwapScalarValue(constraint, old);
-    Resolve();
+    const auto restore = [&] {
+        SwapScalarValue(constraint, old);
+        Resolve();
+    };
+    const SymScalar reaction = Guarded(
+        [&] {
+            Resolve();
+            return GeneralizedForce(dummy).Substitute(dummy, old, 0);
+        },
+        restore);
+    restore();
     return reaction;
 }
 
@@ -100,10 +112,17 @@ SymScalar MechanicsSolver::IncidenceReaction(gobject* incidence, bool& found)
     found = static_cast<bool>(former);
     if (!found)
         return SymScalar(0);
-    Resolve();
-    const SymScalar reaction = GeneralizedForce(dummy).Substitute(dummy, SymScalar(0), 0);
-    engine.replace_edge_handle(static_cast<edge*>(as_gobject(distance)), link);
-    Resolve();
+    const auto restore = [&] {
+        engine.replace_edge_handle(static_cast<edge*>(as_gobject(distance)), link);
+        Resolve();
+    };
+    const SymScalar reaction = Guarded(
+        [&] {
+            Resolve();
+            return GeneralizedForce(dummy).Substitute(dummy, SymScalar(0), 0);
+        },
+        restore);
+    restore();
     return reaction;
 }
 
@@ -111,9 +130,7 @@ SymVector MechanicsSolver::ReactionVector(gobject* constraint, bool& found)
 {
     found = false;
     SymVector result;
-    ApplyMotions();
-    CaptureGeometry();
-    UndoMotions();
+    CaptureMovedGeometry();
     if (VectorSymEdge* vector = ConstraintValues::Vector(constraint))
     {
         found = true;
@@ -121,14 +138,21 @@ SymVector MechanicsSolver::ReactionVector(gobject* constraint, bool& found)
         const SymScalar dummyY = MakeDummy(L"1", vector->NumericComponent(1));
         const SymScalar oldX = SwapVectorComponent(constraint, 0, dummyX);
         const SymScalar oldY = SwapVectorComponent(constraint, 1, dummyY);
-        Resolve();
         const auto back = [&](const SymScalar& x) {
             return x.Substitute(dummyX, oldX, 0).Substitute(dummyY, oldY, 0);
         };
-        result = SymVector(back(GeneralizedForce(dummyX)), back(GeneralizedForce(dummyY)));
-        SwapVectorComponent(constraint, 0, oldX);
-        SwapVectorComponent(constraint, 1, oldY);
-        Resolve();
+        const auto restore = [&] {
+            SwapVectorComponent(constraint, 0, oldX);
+            SwapVectorComponent(constraint, 1, oldY);
+            Resolve();
+        };
+        result = Guarded(
+            [&] {
+                Resolve();
+                return SymVector(back(GeneralizedForce(dummyX)), back(GeneralizedForce(dummyY)));
+            },
+            restore);
+        restore();
     }
     result = FinishVectorResult(result);
     return SymVector(result.X().PerformedWithEvaluatedIVs(), result.Y().PerformedWithEvaluatedIVs());
@@ -175,7 +199,7 @@ void MechanicsSolver::Derivatives(const std::function<SymScalar()>& measure, Sym
                                   SymScalar& acceleration)
 {
     ApplyMotions();
-    TimeDerivatives(measure(), context->Time(), velocity, acceleration);
+    Guarded([&] { TimeDerivatives(measure(), context->Time(), velocity, acceleration); }, [&] { UndoMotions(); });
     UndoMotions();
     velocity = FinishResult(velocity);
     acceleration = FinishResult(acceleration);
@@ -187,8 +211,12 @@ void MechanicsSolver::PointVelocityAcceleration(gobject* object, SymVector& velo
     SymScalar x(0);
     SymScalar y(0);
     ApplyMotions();
-    facade.MeasureCoordinates(handle, x, y);
-    TimeDerivativesOfVector(SymVector(x, y), context->Time(), velocity, acceleration);
+    Guarded(
+        [&] {
+            facade.MeasureCoordinates(handle, x, y);
+            TimeDerivativesOfVector(SymVector(x, y), context->Time(), velocity, acceleration);
+        },
+        [&] { UndoMotions(); });
     UndoMotions();
     velocity = FinishVectorResult(velocity);
     acceleration = FinishVectorResult(acceleration);

@@ -16,6 +16,7 @@
 #include "geometry/tests/GeometryTestSupport.h"
 
 #include <cmath>
+#include <stdexcept>
 #include <gtest/gtest.h>
 
 namespace
@@ -469,5 +470,35 @@ TEST_F(Mechanism, RemovingTheSelectionRemovesSelectedMechanicsObjectsOnly)
     ASSERT_EQ(Solver().Forces().live().size(), 1u);
     EXPECT_EQ(Solver().Forces().live()[0], kept);
     EXPECT_TRUE(Solver().ExactResultsStale());
+}
+} // namespace
+
+namespace
+{
+// A force whose work cannot be formed: the algebra gave up.
+class FailingForce : public PointForce
+{
+public:
+    using PointForce::PointForce;
+    SymScalar generalized_force(const SymScalar&, const MechanicsContext&) override
+    {
+        throw std::runtime_error("expression too large");
+    }
+};
+
+TEST_F(Triangle, AQueryThatFailsStillPutsTheValuesBack)
+{
+    Solver().AddForceObject(new FailingForce(as_gobject(b)));
+    Free(aHeld);
+    Free(ab);
+    const std::vector<SymScalar> before = ConstraintValues();
+    bool found = false;
+
+    EXPECT_THROW(Solver().Reaction(as_gobject(cb), found), std::runtime_error);
+    ExpectValuesUnchanged(before);
+    EXPECT_THROW(Solver().ReactionVector(as_gobject(aHeld), found), std::runtime_error);
+    ExpectValuesUnchanged(before);
+    EXPECT_THROW(Solver().UpdateAccelerations(), std::runtime_error);
+    ExpectValuesUnchanged(before);
 }
 } // namespace
