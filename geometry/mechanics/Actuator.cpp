@@ -1,6 +1,7 @@
 #include "geometry/mechanics/Actuator.h"
 
-Actuator::Actuator(const SymScalar& force, const SymScalar& distanceVariable, const SymScalar& velocityVariable)
+Actuator::Actuator(const SymScalar& force, const SymScalar& distanceVariable,
+                   const SymScalar& velocityVariable)
     : force(force), distanceVariable(distanceVariable), velocityVariable(velocityVariable),
       numericForce(force.Value())
 {

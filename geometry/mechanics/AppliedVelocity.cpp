@@ -5,7 +5,8 @@
 #include "geometry/mechanics/MechanicsSolver.h"
 #include "geometry/symedges/VectorSymEdge.h"
 
-AppliedVelocity::AppliedVelocity(gobject* constraint, const SymVector& velocity, const SymVector& acceleration)
+AppliedVelocity::AppliedVelocity(gobject* constraint, const SymVector& velocity,
+                                 const SymVector& acceleration)
     : attached(constraint), velocity(velocity), acceleration(acceleration),
       numericVelocity(velocity.ToNumericVector()), numericAcceleration(acceleration.ToNumericVector())
 {
@@ -20,8 +21,10 @@ bool AppliedVelocity::apply_motion(MechanicsSolver& solver)
     const SymScalar t = solver.Context().Time();
     const bool accelerate = !solver.IsFreed(constraint());
     // A component whose velocity and acceleration are both 0 stays as it is.
-    value->SetComponent(0, MechanicsSolver::Moved(savedValue.X(), velocity.X(), acceleration.X(), t, accelerate));
-    value->SetComponent(1, MechanicsSolver::Moved(savedValue.Y(), velocity.Y(), acceleration.Y(), t, accelerate));
+    value->SetComponent(
+        0, MechanicsSolver::Moved(savedValue.X(), velocity.X(), acceleration.X(), t, accelerate));
+    value->SetComponent(
+        1, MechanicsSolver::Moved(savedValue.Y(), velocity.Y(), acceleration.Y(), t, accelerate));
     return true;
 }
 
@@ -99,8 +102,9 @@ void AppliedVelocity::push_numeric_values(VariableEngine&)
 void AppliedVelocity::reevaluate_values()
 {
     const std::array<SymScalar, 4> parameters = Parameters();
-    StoreNumbers({MechanicsCoordinates::Evaluated(parameters[0]), MechanicsCoordinates::Evaluated(parameters[1]),
-                  MechanicsCoordinates::Evaluated(parameters[2]), MechanicsCoordinates::Evaluated(parameters[3])});
+    StoreNumbers(
+        {MechanicsCoordinates::Evaluated(parameters[0]), MechanicsCoordinates::Evaluated(parameters[1]),
+         MechanicsCoordinates::Evaluated(parameters[2]), MechanicsCoordinates::Evaluated(parameters[3])});
 }
 
 void AppliedVelocity::StoreNumbers(const std::array<ZRReal, 4>& numbers)

@@ -8,7 +8,10 @@ class Damper : public MechanicsObject
 public:
     static constexpr int32_t KindCode = 102;
 
-    explicit Damper(const SymScalar& coefficient) : coefficient(coefficient), numericCoefficient(coefficient.Value()) {}
+    explicit Damper(const SymScalar& coefficient)
+        : coefficient(coefficient), numericCoefficient(coefficient.Value())
+    {
+    }
     int32_t kind_code() const override { return KindCode; }
 
     SymScalar Law(const SymScalar& rate) const { return -(coefficient * rate); }

@@ -14,10 +14,8 @@ FreeConstraint::FreeConstraint(gobject* constraint)
 }
 
 FreeConstraint::FreeConstraint(int32_t constraintKind)
-    : constraintKind(constraintKind),
-      acceleration(SymScalar(0)),
-      accelerationVector(SymScalar(0), SymScalar(0)),
-      numericAcceleration(0.0),
+    : constraintKind(constraintKind), acceleration(SymScalar(0)),
+      accelerationVector(SymScalar(0), SymScalar(0)), numericAcceleration(0.0),
       numericAccelerationVector(ZRReal(0.0), ZRReal(0.0))
 {
 }

@@ -23,8 +23,8 @@ SymVector MassObject::force(const MechanicsContext& context)
 
 s_vector MassObject::force_numeric(const MechanicsContext& context)
 {
-    const s_vector inertia =
-        s_vector_scale_left(context.Scaled(numericMass), MechanicsCoordinates::Evaluated(Acceleration(context)));
+    const s_vector inertia = s_vector_scale_left(context.Scaled(numericMass),
+                                                 MechanicsCoordinates::Evaluated(Acceleration(context)));
     return s_vector_sub(context.Weight(numericMass), inertia);
 }
 

@@ -98,6 +98,9 @@ void MechanicsSolver::PullValues()
 
 void MechanicsSolver::OnObjectRemoved(gobject* object, ZRObjectCreationHandler* handler)
 {
+    // The removed object carries the mark only while the mechanics
+    // objects look at it: a graph object keeps its flags as they were.
+    const bool wasMarked = object && object->has_flag(gobject::DeleteMark);
     if (object)
         object->set_flag(gobject::DeleteMark);
     for (gobject* listed : forces.all())
@@ -108,6 +111,8 @@ void MechanicsSolver::OnObjectRemoved(gobject* object, ZRObjectCreationHandler* 
         listed->propagate_delete_mark();
     for (gobject* listed : motions.all())
         listed->propagate_delete_mark();
+    if (object && !wasMarked)
+        object->clear_flag(gobject::DeleteMark);
     RemoveMarked(handler);
     MarkStale();
 }

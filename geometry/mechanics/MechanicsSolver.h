@@ -130,8 +130,7 @@ public:
 private:
     // Runs the work; when it throws (an algebra size limit, a cancellation)
     // the undo puts the figure's values back before the exception goes on.
-    template <class Work, class Undo>
-    static auto Guarded(Work work, Undo undo)
+    template <class Work, class Undo> static auto Guarded(Work work, Undo undo)
     {
         try
         {

@@ -26,7 +26,8 @@ bool IsSingular(const SymScalar& determinant, const DenseMatrix& matrix)
     {
         double largest = 0;
         for (int32_t j = 0; j < matrix.Columns(); ++j)
-            largest = std::max(largest, std::fabs(MechanicsCoordinates::Evaluated(matrix.Element(i, j)).Value()));
+            largest =
+                std::max(largest, std::fabs(MechanicsCoordinates::Evaluated(matrix.Element(i, j)).Value()));
         scale *= largest;
     }
     return scale == 0 || std::fabs(value.Value()) <= SingularTolerance * scale;
@@ -74,7 +75,8 @@ void MechanicsSolver::UpdateAccelerations()
         ++position;
     }
     const std::vector<FreeConstraint*> freedList = FreeConstraints();
-    const auto restore = [&] {
+    const auto restore = [&]
+    {
         for (FreeConstraint* freed : freedList)
             freed->Restore();
         Resolve();
@@ -106,7 +108,8 @@ std::vector<SymScalar> MechanicsSolver::SolveFreedValues(const std::vector<SymSc
     return solutions;
 }
 
-bool MechanicsSolver::SolveAccelerations(const std::vector<SymScalar>& dummies, std::vector<SymScalar>& solutions)
+bool MechanicsSolver::SolveAccelerations(const std::vector<SymScalar>& dummies,
+                                         std::vector<SymScalar>& solutions)
 {
     const auto n = static_cast<int32_t>(dummies.size());
     DenseMatrix forcesColumn(n, 1);
@@ -143,9 +146,10 @@ void MechanicsSolver::UpdateAccelerationsNumeric()
     for (FreeConstraint* freed : FreeConstraints())
     {
         const s_vector vector = MechanicsCoordinates::Evaluated(freed->SymbolicVectorValue());
-        const ZRReal values[] = {
-            freed->FreedValueCount() == 2 ? vector.x : MechanicsCoordinates::Evaluated(freed->SymbolicScalarValue()),
-            vector.y};
+        const ZRReal values[] = {freed->FreedValueCount() == 2
+                                     ? vector.x
+                                     : MechanicsCoordinates::Evaluated(freed->SymbolicScalarValue()),
+                                 vector.y};
         int index = 0;
         if (freed->FreedValueCount() > 0)
             freed->TakeSolvedValues(this, values, index);

@@ -1,6 +1,6 @@
 #include "geometry/engine/EngineFacade.h"
-#include "geometry/mechanics/ConstraintValues.h"
 #include "geometry/engine/SymBasicGeomObj.h"
+#include "geometry/mechanics/ConstraintValues.h"
 #include "geometry/mechanics/ForceObject.h"
 #include "geometry/mechanics/MechanicsCoordinates.h"
 #include "geometry/mechanics/MechanicsSolver.h"
@@ -87,12 +87,14 @@ SymScalar MechanicsSolver::ValueReaction(gobject* constraint)
 {
     const SymScalar dummy = MakeDummy(L"0", ConstraintValues::Scalar(constraint)->NumericValue());
     const SymScalar old = SwapScalarValue(constraint, dummy);
-    const auto restore = [&] {
+    const auto restore = [&]
+    {
         SwapScalarValue(constraint, old);
         Resolve();
     };
     const SymScalar reaction = Guarded(
-        [&] {
+        [&]
+        {
             Resolve();
             return GeneralizedForce(dummy).Substitute(dummy, old, 0);
         },
@@ -112,12 +114,14 @@ SymScalar MechanicsSolver::IncidenceReaction(gobject* incidence, bool& found)
     found = static_cast<bool>(former);
     if (!found)
         return SymScalar(0);
-    const auto restore = [&] {
+    const auto restore = [&]
+    {
         engine.replace_edge_handle(static_cast<edge*>(as_gobject(distance)), link);
         Resolve();
     };
     const SymScalar reaction = Guarded(
-        [&] {
+        [&]
+        {
             Resolve();
             return GeneralizedForce(dummy).Substitute(dummy, SymScalar(0), 0);
         },
@@ -138,16 +142,17 @@ SymVector MechanicsSolver::ReactionVector(gobject* constraint, bool& found)
         const SymScalar dummyY = MakeDummy(L"1", vector->NumericComponent(1));
         const SymScalar oldX = SwapVectorComponent(constraint, 0, dummyX);
         const SymScalar oldY = SwapVectorComponent(constraint, 1, dummyY);
-        const auto back = [&](const SymScalar& x) {
-            return x.Substitute(dummyX, oldX, 0).Substitute(dummyY, oldY, 0);
-        };
-        const auto restore = [&] {
+        const auto back = [&](const SymScalar& x)
+        { return x.Substitute(dummyX, oldX, 0).Substitute(dummyY, oldY, 0); };
+        const auto restore = [&]
+        {
             SwapVectorComponent(constraint, 0, oldX);
             SwapVectorComponent(constraint, 1, oldY);
             Resolve();
         };
         result = Guarded(
-            [&] {
+            [&]
+            {
                 Resolve();
                 return SymVector(back(GeneralizedForce(dummyX)), back(GeneralizedForce(dummyY)));
             },
@@ -199,7 +204,8 @@ void MechanicsSolver::Derivatives(const std::function<SymScalar()>& measure, Sym
                                   SymScalar& acceleration)
 {
     ApplyMotions();
-    Guarded([&] { TimeDerivatives(measure(), context->Time(), velocity, acceleration); }, [&] { UndoMotions(); });
+    Guarded([&] { TimeDerivatives(measure(), context->Time(), velocity, acceleration); },
+            [&] { UndoMotions(); });
     UndoMotions();
     velocity = FinishResult(velocity);
     acceleration = FinishResult(acceleration);
@@ -212,7 +218,8 @@ void MechanicsSolver::PointVelocityAcceleration(gobject* object, SymVector& velo
     SymScalar y(0);
     ApplyMotions();
     Guarded(
-        [&] {
+        [&]
+        {
             facade.MeasureCoordinates(handle, x, y);
             TimeDerivativesOfVector(SymVector(x, y), context->Time(), velocity, acceleration);
         },
@@ -231,7 +238,8 @@ void MechanicsSolver::DistanceVelocityAcceleration(gobject* first, gobject* seco
 }
 
 void MechanicsSolver::AngleVelocityAcceleration(gobject* first, gobject* second, int32_t sign_first,
-                                                int32_t sign_second, SymScalar& velocity, SymScalar& acceleration)
+                                                int32_t sign_second, SymScalar& velocity,
+                                                SymScalar& acceleration)
 {
     const RefCountPtr a(first);
     const RefCountPtr b(second);
@@ -239,7 +247,8 @@ void MechanicsSolver::AngleVelocityAcceleration(gobject* first, gobject* second,
                 acceleration);
 }
 
-void MechanicsSolver::DirectionVelocityAcceleration(gobject* line, SymScalar& velocity, SymScalar& acceleration)
+void MechanicsSolver::DirectionVelocityAcceleration(gobject* line, SymScalar& velocity,
+                                                    SymScalar& acceleration)
 {
     const RefCountPtr handle(line);
     Derivatives([&] { return facade.MeasureDirection(handle, false); }, velocity, acceleration);
@@ -268,7 +277,8 @@ s_vector MechanicsSolver::PinReactionNumeric(gobject* point, gobject* body, bool
     return MechanicsCoordinates::Evaluated(PinReaction(point, body, found));
 }
 
-void MechanicsSolver::PointVelocityAccelerationNumeric(gobject* object, s_vector& velocity, s_vector& acceleration)
+void MechanicsSolver::PointVelocityAccelerationNumeric(gobject* object, s_vector& velocity,
+                                                       s_vector& acceleration)
 {
     ResolveFigure();
     SymVector v;
@@ -301,7 +311,8 @@ void MechanicsSolver::AngleVelocityAccelerationNumeric(gobject* first, gobject* 
     acceleration = MechanicsCoordinates::Evaluated(a);
 }
 
-void MechanicsSolver::DirectionVelocityAccelerationNumeric(gobject* line, ZRReal& velocity, ZRReal& acceleration)
+void MechanicsSolver::DirectionVelocityAccelerationNumeric(gobject* line, ZRReal& velocity,
+                                                           ZRReal& acceleration)
 {
     ResolveFigure();
     SymScalar v(0);

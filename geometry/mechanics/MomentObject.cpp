@@ -21,7 +21,8 @@ SymScalar MomentObject::force(const MechanicsContext& context)
 
 ZRReal MomentObject::force_numeric(const MechanicsContext& context)
 {
-    return (context.Scaled(numericMoment) * MechanicsCoordinates::Evaluated(AngularAcceleration(context))).Negated();
+    return (context.Scaled(numericMoment) * MechanicsCoordinates::Evaluated(AngularAcceleration(context)))
+        .Negated();
 }
 
 SymScalar MomentObject::inertia_term(const MechanicsContext& context, const SymScalar& variable)

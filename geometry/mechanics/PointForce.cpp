@@ -4,8 +4,8 @@
 
 SymScalar PointForce::generalized_force(const SymScalar& variable, const MechanicsContext& context)
 {
-    const SymVector moved = MechanicsCoordinates::Derivative(MechanicsCoordinates::Position(attached_object()),
-                                                             variable);
+    const SymVector moved =
+        MechanicsCoordinates::Derivative(MechanicsCoordinates::Position(attached_object()), variable);
     return Dot(force(context), moved);
 }
 
@@ -32,7 +32,8 @@ void PointForce::substitute_in_geometry(const SymScalar& old, const SymScalar& r
 SymScalar PointForce::mass_matrix_entry(const MechanicsContext& context, const SymScalar& qi,
                                         const SymScalar& qj)
 {
-    const SymVector moved = MechanicsCoordinates::Derivative(MechanicsCoordinates::Position(attached_object()), qi);
+    const SymVector moved =
+        MechanicsCoordinates::Derivative(MechanicsCoordinates::Position(attached_object()), qi);
     return Dot(moved, inertia_term(context, qj));
 }
 

@@ -5,10 +5,14 @@
 
 SymScalar RotationalSpringDamperActuatorForceObject::force(const MechanicsContext& context)
 {
+    if (!Element())
+        return SymScalar(0);
     return Element()->Law(angle, MechanicsCoordinates::Derivative(angle, context.Time()));
 }
 
 ZRReal RotationalSpringDamperActuatorForceObject::force_numeric(const MechanicsContext&)
 {
+    if (!Element())
+        return ZRReal(0);
     return Element()->LawNumeric(numericAngle, ZRReal(0));
 }

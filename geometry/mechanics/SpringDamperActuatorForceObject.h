@@ -22,10 +22,26 @@ public:
     // The law at the numeric coordinate with the rate 0.
     ZRReal force_numeric(const MechanicsContext& context) override;
 
-    void register_expressions(VariableEngine& engine) override { Element()->register_expressions(engine); }
-    void pull_variable_values(VariableEngine& engine) override { Element()->pull_variable_values(engine); }
-    void push_numeric_values(VariableEngine& engine) override { Element()->push_numeric_values(engine); }
-    void reevaluate_values() override { Element()->reevaluate_values(); }
+    void register_expressions(VariableEngine& engine) override
+    {
+        if (Element())
+            Element()->register_expressions(engine);
+    }
+    void pull_variable_values(VariableEngine& engine) override
+    {
+        if (Element())
+            Element()->pull_variable_values(engine);
+    }
+    void push_numeric_values(VariableEngine& engine) override
+    {
+        if (Element())
+            Element()->push_numeric_values(engine);
+    }
+    void reevaluate_values() override
+    {
+        if (Element())
+            Element()->reevaluate_values();
+    }
 
 private:
     RefCountPtr element;

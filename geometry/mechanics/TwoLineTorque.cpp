@@ -4,13 +4,15 @@
 
 SymScalar TwoLineTorque::generalized_force(const SymScalar& variable, const MechanicsContext& context)
 {
-    return force(context) * MechanicsCoordinates::Derivative(
-                                MechanicsCoordinates::AngleBetween(attached_object(), second_object()), variable);
+    return force(context) *
+           MechanicsCoordinates::Derivative(
+               MechanicsCoordinates::AngleBetween(attached_object(), second_object()), variable);
 }
 
 ZRReal TwoLineTorque::work_numeric(const MechanicsContext& context)
 {
-    return force_numeric(context) * MechanicsCoordinates::NumericAngleBetween(attached_object(), second_object());
+    return force_numeric(context) *
+           MechanicsCoordinates::NumericAngleBetween(attached_object(), second_object());
 }
 
 void TwoLineTorque::capture_geometry()

@@ -7,9 +7,9 @@
 #include "geometry/mechanics/LineTorque.h"
 #include "geometry/mechanics/MassObject.h"
 #include "geometry/mechanics/MechanicsContext.h"
+#include "geometry/mechanics/MechanicsCoordinates.h"
 #include "geometry/mechanics/MomentObject.h"
 #include "geometry/mechanics/RotationalSpringDamperActuatorForceObject.h"
-#include "geometry/mechanics/MechanicsCoordinates.h"
 #include "geometry/mechanics/Spring.h"
 #include "geometry/mechanics/SpringDamperActuator.h"
 #include "geometry/mechanics/SpringDamperActuatorForceObject.h"
@@ -93,6 +93,16 @@ TEST_F(MechanicsObjects, TwoPointForceActsOnlyAtAnEndAndNotWithinTheBody)
     ASSERT_TRUE(between->force_on_numeric(context, as_gobject(q), nullptr, numeric));
     EXPECT_NEAR(numeric.x.Value(), 3 * 0.6, 1e-12);
     EXPECT_NEAR(numeric.y.Value(), 3 * 0.8, 1e-12);
+}
+
+TEST_F(MechanicsObjects, AForceObjectWithoutElementExertsNothing)
+{
+    const RefCountPtr force(
+        new SpringDamperActuatorForceObject(as_gobject(AddPoint(0, 0)), as_gobject(AddPoint(3, 4)), nullptr));
+    auto* between = static_cast<SpringDamperActuatorForceObject*>(force.Get());
+    between->capture_geometry();
+    EXPECT_TRUE(between->force(context).IsZero());
+    EXPECT_DOUBLE_EQ(between->force_numeric(context).Value(), 0);
 }
 
 TEST_F(MechanicsObjects, AMassAtRestInAHorizontalDrawingExertsTheZeroVector)
@@ -201,7 +211,8 @@ protected:
     RefCountPtr LineAt(double offset)
     {
         const SymScalar angle = q + Number(offset);
-        return Register(new SymGLine(facade.FormulaContext(), SymLine(SymVector(cos(angle), sin(angle)), Number(1))));
+        return Register(
+            new SymGLine(facade.FormulaContext(), SymLine(SymVector(cos(angle), sin(angle)), Number(1))));
     }
 
     SymScalar q = Variable(L"q", 0.5);
@@ -231,8 +242,8 @@ TEST_F(TurningLines, ARotationalSpringBetweenLinesTurnsWithTheirAngle)
     // The second line turns with 2q: the angle between them is q + 0.25.
     const RefCountPtr first = LineAt(0);
     const SymScalar angle = SymScalar(2) * q + Number(0.25);
-    const RefCountPtr second =
-        Register(new SymGLine(facade.FormulaContext(), SymLine(SymVector(cos(angle), sin(angle)), Number(1))));
+    const RefCountPtr second = Register(
+        new SymGLine(facade.FormulaContext(), SymLine(SymVector(cos(angle), sin(angle)), Number(1))));
     const RefCountPtr element(new SpringDamperActuator(new Spring(Number(0.5), Number(3)), nullptr, nullptr));
     const RefCountPtr spring(new RotationalSpringDamperActuatorForceObject(
         as_gobject(first), as_gobject(second), static_cast<SpringDamperActuator*>(element.Get())));

@@ -1,23 +1,24 @@
+#include "geometry/mechanics/MechanicsSolver.h"
+
 #include "geometry/engine/EngineFacade.h"
 #include "geometry/engine/SymGCircle.h"
-#include "geometry/mechanics/Spring.h"
-#include "geometry/solver/VariableEngine.h"
-#include "geometry/mechanics/SpringDamperActuator.h"
-#include "geometry/mechanics/SpringDamperActuatorForceObject.h"
-#include "geometry/symedges/SymIncidence.h"
 #include "geometry/mechanics/FreeConstraint.h"
 #include "geometry/mechanics/MassObject.h"
 #include "geometry/mechanics/MechanicsCoordinates.h"
-#include "geometry/mechanics/MechanicsSolver.h"
 #include "geometry/mechanics/Motor.h"
+#include "geometry/mechanics/Spring.h"
+#include "geometry/mechanics/SpringDamperActuator.h"
+#include "geometry/mechanics/SpringDamperActuatorForceObject.h"
+#include "geometry/solver/VariableEngine.h"
 #include "geometry/symedges/QuantitativeSymEdge.h"
+#include "geometry/symedges/SymIncidence.h"
 #include "geometry/symedges/VectorSymEdge.h"
 #include "geometry/tests/FacadeTestSupport.h"
 #include "geometry/tests/GeometryTestSupport.h"
 
 #include <cmath>
-#include <stdexcept>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace
 {
@@ -316,6 +317,7 @@ TEST_F(Triangle, RemovingAPointRemovesTheMassOnIt)
     Solver().OnObjectRemoved(as_gobject(b), nullptr);
     ASSERT_EQ(Solver().Forces().live().size(), 1u);
     EXPECT_EQ(static_cast<ForceObject*>(Solver().Forces().live()[0])->attached_object(), as_gobject(a));
+    EXPECT_FALSE(as_gobject(b)->has_flag(gobject::DeleteMark));
 }
 } // namespace
 
@@ -388,7 +390,8 @@ TEST_P(RingPin, SumsTheExternalReactionsLessTheExternalForces)
     AddMass(p, 1);
     const RefCountPtr far = GetParam().far == 'c' ? c : q;
     auto* spring = new SpringDamperActuatorForceObject(
-        as_gobject(p), as_gobject(far), new SpringDamperActuator(new Spring(Number(1), Number(3)), nullptr, nullptr));
+        as_gobject(p), as_gobject(far),
+        new SpringDamperActuator(new Spring(Number(1), Number(3)), nullptr, nullptr));
     Solver().AddForceObject(spring);
     bool found = false;
 
@@ -398,9 +401,11 @@ TEST_P(RingPin, SumsTheExternalReactionsLessTheExternalForces)
 
     ASSERT_TRUE(found);
     SymVector exerted;
-    ASSERT_TRUE(MassObject(as_gobject(p), Number(1)).force_on(Solver().Context(), as_gobject(p), nullptr, exerted));
+    ASSERT_TRUE(
+        MassObject(as_gobject(p), Number(1)).force_on(Solver().Context(), as_gobject(p), nullptr, exerted));
     SymVector expected = exerted.Negated();
-    EXPECT_EQ(spring->force_on(Solver().Context(), as_gobject(p), as_gobject(q), exerted), GetParam().counted);
+    EXPECT_EQ(spring->force_on(Solver().Context(), as_gobject(p), as_gobject(q), exerted),
+              GetParam().counted);
     if (GetParam().counted)
         expected -= exerted;
     EXPECT_NEAR(Evaluated(pin.X()), Evaluated(expected.X()), 1e-9);
