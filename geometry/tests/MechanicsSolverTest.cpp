@@ -2,6 +2,7 @@
 
 #include "geometry/engine/EngineFacade.h"
 #include "geometry/engine/SymGCircle.h"
+#include "geometry/mechanics/AppliedVelocity.h"
 #include "geometry/mechanics/FreeConstraint.h"
 #include "geometry/mechanics/MassObject.h"
 #include "geometry/mechanics/MechanicsCoordinates.h"
@@ -505,5 +506,32 @@ TEST_F(Triangle, AQueryThatFailsStillPutsTheValuesBack)
     ExpectValuesUnchanged(before);
     EXPECT_THROW(Solver().UpdateAccelerations(), std::runtime_error);
     ExpectValuesUnchanged(before);
+}
+} // namespace
+
+namespace
+{
+TEST_F(Mechanism, AnAppliedVelocityMovesAPointAndIsUndone)
+{
+    RefCountPtr held;
+    const RefCountPtr p = Fixed(1, 2, &held);
+    Resolve();
+    Solver().AddMechanicsObject(new AppliedVelocity(as_gobject(held), SymVector(Number(1), Number(-2)),
+                                                    SymVector(Number(0), Number(4))));
+    const std::vector<SymScalar> before = ConstraintValues();
+    SymVector v;
+    SymVector a;
+
+    Solver().PointVelocityAcceleration(as_gobject(p), v, a);
+
+    EXPECT_NEAR(Evaluated(v.X()), 1, 1e-12);
+    EXPECT_NEAR(Evaluated(v.Y()), -2, 1e-12);
+    EXPECT_NEAR(Evaluated(a.X()), 0, 1e-12);
+    EXPECT_NEAR(Evaluated(a.Y()), 4, 1e-12);
+    ExpectValuesUnchanged(before);
+    s_vector numericVelocity(0, 0);
+    s_vector numericAcceleration(0, 0);
+    Solver().PointVelocityAccelerationNumeric(as_gobject(p), numericVelocity, numericAcceleration);
+    EXPECT_NEAR(numericVelocity.y.Value(), -2, 1e-12);
 }
 } // namespace
