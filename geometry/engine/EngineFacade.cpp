@@ -5,6 +5,8 @@
 #include "geometry/engine/SymbolicEdgeReplacer.h"
 #include "geometry/engine/ZRObjectCreationHandler.h"
 #include "geometry/engine/ZRVariableChangeHandler.h"
+#include "geometry/mechanics/MechanicsSolver.h"
+#include "geometry/solver/VariableEngine.h"
 
 EngineFacade::EngineFacade() : formula_context(std::make_unique<SymGeometryFormulas>(&formulas))
 {
@@ -113,8 +115,10 @@ void EngineFacade::FlagValuesChanged()
 void EngineFacade::RefreshVariableValues()
 {
     // No graph object binds values to the document variables yet; the
-    // bindings are rebuilt by clearing the stale mark.
+    // bindings are rebuilt by clearing the stale mark, and the mechanics
+    // objects bind theirs again.
     bindings_stale = false;
+    RenewMechanicsBindings();
 }
 
 void EngineFacade::UpdateVariableTable()

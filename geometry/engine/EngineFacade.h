@@ -16,6 +16,8 @@
 #include <vector>
 
 class CEStringList;
+class MechanicsSolver;
+class VariableEngine;
 class EquationVariables;
 class OrderedSymScalarList;
 class SymScalarFunctional;
@@ -287,6 +289,14 @@ public:
     void CollectVariables(OrderedSymScalarList& variables);
     void CollectFunctionNames(CEStringList& names);
 
+    // Mechanics. The solver of the figure's forces, reactions, velocities
+    // and accelerations, made on first use; the variable engine its objects
+    // bind their parameters to.
+    MechanicsSolver& GetMechanicsSolver();
+    bool HasMechanicsSolver() const { return static_cast<bool>(mechanics_solver); }
+    VariableEngine& Variables();
+    void MarkVariablesChanged() { variables_changed = true; }
+
     // Parts.
     constraint_engine& Engine() { return engine; }
     const constraint_engine& Engine() const { return engine; }
@@ -306,6 +316,8 @@ private:
     };
 
     void SetUpNameGenerators();
+    // The mechanics objects bind their parameters to a fresh variable engine.
+    void RenewMechanicsBindings();
     void DeleteNameGenerators();
     // The object of the handle when it is registered in this graph and not
     // deleted; else null.
@@ -368,6 +380,9 @@ private:
     std::unique_ptr<ZRObjectCreationHandler> object_creation_handler;
     std::map<int32_t, std::unique_ptr<NameGenerator>> single_name_generators;
     std::map<int32_t, std::unique_ptr<SubscriptNameArrayGenerator>> array_name_generators;
+    // Declared last so that they go first: their objects hold graph objects.
+    std::unique_ptr<VariableEngine> variable_engine;
+    std::unique_ptr<MechanicsSolver> mechanics_solver;
 };
 
 // out := the scalar with its pending operations carried out and its

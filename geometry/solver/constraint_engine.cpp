@@ -60,6 +60,22 @@ void constraint_engine::add_object(gobject* object, bool front)
         number_congruence_classes();
 }
 
+RefCountPtr constraint_engine::replace_edge_handle(edge* old_edge, edge* new_edge)
+{
+    const int32_t position = old_edge && new_edge ? object_list.index_of(old_edge) : -1;
+    if (position < 0)
+        return RefCountPtr();
+    RefCountPtr former(old_edge);
+    old_edge->on_removed();
+    object_list.remove(old_edge);
+    new_edge->set_state(gobject::RegisteredState);
+    object_list.append(new_edge);
+    move_object(new_edge, position);
+    new_edge->attach();
+    set_dirty();
+    return former;
+}
+
 void constraint_engine::move_object(gobject* object, int32_t position)
 {
     int32_t from = object_list.index_of(object);

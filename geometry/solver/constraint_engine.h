@@ -50,6 +50,11 @@ public:
     edge* find_equal_edge(const gobject* first, const gobject* second, int32_t ce) const;
     bool is_duplicate_edge(const gobject* object) const;
     bool can_add(const gobject* object) const;
+    // Puts the new edge in the place of the old one, in the old edge's end
+    // objects' incident lists and in the objects list; answers the handle
+    // that held the old edge, empty (nothing changed) when the old edge is
+    // not registered or either edge is null.
+    RefCountPtr replace_edge_handle(edge* old_edge, edge* new_edge);
     // Moves the object being dragged to the end of the list and holds it at
     // its drawn position; only points keep their drawn-position locks.
     void reinsert_object(gobject* object);

@@ -5,7 +5,6 @@
 #include "geometry/tests/SymEdgeTestSupport.h"
 
 #include <gtest/gtest.h>
-
 #include <numbers>
 
 namespace
@@ -14,7 +13,8 @@ namespace
 class exact_point : public gpoint, public SymBasicGeomObj
 {
 public:
-    exact_point(double x, double y) : gpoint(s_point(x, y)), SymBasicGeomObj(nullptr, SymBasicGeomObj::PointType)
+    exact_point(double x, double y)
+        : gpoint(s_point(x, y)), SymBasicGeomObj(nullptr, SymBasicGeomObj::PointType)
     {
         SetPoint(Point(x, y));
     }
@@ -45,7 +45,8 @@ protected:
         origin = Held(hold[0], new exact_point(0, 0));
         corner = Held(hold[1], new exact_point(3, 4));
         same = Held(hold[2], new exact_point(0, 0));
-        line = Held(hold[3], new exact_given_line(SymLine(SymVector(SymScalar(3), SymScalar(4)), SymScalar(0))));
+        line =
+            Held(hold[3], new exact_given_line(SymLine(SymVector(SymScalar(3), SymScalar(4)), SymScalar(0))));
         to_line = Held(hold[4], new gincidence(origin, line));
         to_corner = Held(hold[5], new gdistance(origin, corner, ZRReal(5)));
         to_same = Held(hold[6], new gdistance(origin, same, ZRReal(0)));

@@ -1,0 +1,7 @@
+#include "geometry/mechanics/Damper.h"
+
+void Damper::set_parameter_value(const ZRReal& value)
+{
+    coefficient.SetValue(value);
+    numericCoefficient = value;
+}
