@@ -4,6 +4,8 @@
 #include "document/items/tqArc.h"
 #include "document/items/tqCircle.h"
 #include "document/items/tqConic.h"
+#include "document/items/tqCurveAttachment.h"
+#include "document/items/tqLabel.h"
 #include "document/items/tqPoint.h"
 #include "document/tests/DocumentTestSupport.h"
 #include "geometry/engine/SymGCurve.h"
@@ -276,5 +278,47 @@ TEST(ArcItemClass, IsALineOfKindFive)
     EXPECT_EQ(arc.GetCategory(), 1);
     EXPECT_EQ(arc.GetKind(), 5);
     EXPECT_EQ(arc.GetTypeName(), "arc");
+}
+} // namespace
+
+namespace
+{
+// A label on a circle.
+class CurveLabel : public ::testing::Test
+{
+protected:
+    CurveLabel()
+    {
+        carrier->engineObject = circle;
+        item.SetParent(carrier, 0);
+        item.SetBehavior(behavior);
+    }
+
+    gbasic_circle& Circle() { return *static_cast<gbasic_circle*>(as_gobject(circle)); }
+
+    RefCountPtr circle{new gbasic_circle(s_circle(s_point(0, 0), ZRReal(1)))};
+    std::shared_ptr<TestItem> carrier = std::make_shared<TestItem>();
+    tqLabel item;
+    std::shared_ptr<tqCurveAttachment> behavior = std::make_shared<tqCurveAttachment>();
+};
+
+TEST_F(CurveLabel, KeepsItsOffsetFromTheCurvePointWhenTheCurveMoves)
+{
+    item.SetAttachPoint(s_point(0, 2), 0);
+    EXPECT_NEAR(behavior->GetParameter().Value(), std::numbers::pi / 2, 1e-9);
+    ExpectPoint(behavior->GetOffset(), 0, 1);
+    Circle().set_circle(s_circle(s_point(3, 0), ZRReal(1)));
+    ExpectPoint(item.GetAttachPoint(0), 3, 2);
+    tqCurveAttachment copy;
+    copy.CopyFrom(behavior);
+    EXPECT_NEAR(copy.GetParameter().Value(), std::numbers::pi / 2, 1e-9);
+}
+
+TEST_F(CurveLabel, WithoutACurveStaysAtTheOrigin)
+{
+    carrier->engineObject = RefCountPtr();
+    item.SetAttachPoint(s_point(0, 2), 0);
+    ExpectPoint(behavior->GetOffset(), 0, 0);
+    ExpectPoint(item.GetAttachPoint(0), 0, 0);
 }
 } // namespace
