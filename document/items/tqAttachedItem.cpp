@@ -1,8 +1,9 @@
 #include "document/items/tqAttachedItem.h"
 
+#include "document/items/EngineObjectQueries.h"
 #include "document/items/tqLine.h"
-#include "document/items/tqPoint.h"
 #include "document/items/tqLineLineAttachment.h"
+#include "document/items/tqPoint.h"
 #include "document/items/tqPointLineAttachment.h"
 #include "document/items/tqTwoPointAttachment.h"
 
@@ -130,6 +131,20 @@ bool tqAttachedItem::HasSameParents(const tqAttachedItem& other) const
         if (parents[i].lock() != other.parents[i].lock())
             return false;
     return true;
+}
+
+int tqAttachedItem::ClassifyFirstParent() const
+{
+    const RefCountPtr object = GetItemEngineObject(GetParent(0));
+    if (gobject_ptr_as_gcircle(object) != nullptr)
+        return 1;
+    if (gobject_ptr_as_linear(object) != nullptr)
+        return 2;
+    if (gobject_ptr_as_gcentral_conic(object) != nullptr)
+        return 3;
+    if (gobject_ptr_as_curve(object) != nullptr)
+        return 4;
+    return 0;
 }
 
 void tqAttachedItem::SetTwoPointClearance(ZRReal value)

@@ -63,6 +63,9 @@ public:
     // Both have parents, as many, and the same item (or both gone) at each
     // index.
     bool HasSameParents(const tqAttachedItem& other) const;
+    // The curve class of the first parent's engine object: 1 circle, 2
+    // straight, 3 conic, 4 function-like curve, 0 anything else or none.
+    int ClassifyFirstParent() const;
     // Stores the clearance of a two-point behaviour; nothing for others.
     void SetTwoPointClearance(ZRReal value);
 

@@ -11,10 +11,12 @@
 #include "document/items/tqPointLineAttachment.h"
 #include "document/items/tqTwoPointAttachment.h"
 #include "document/tests/DocumentTestSupport.h"
+#include "geometry/solver/gcircle.h"
 #include "geometry/solver/gline.h"
 #include "geometry/solver/gpoint.h"
 #include "geometry/solver/gsegment.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -403,5 +405,102 @@ TEST(LineLineAttachment, UsesTheFeetOfTheMiddleBetweenTheLines)
     ExpectPoint(reference, 2, 0);
     ASSERT_TRUE(behavior.GetReferencePoint(item, reference, 1));
     ExpectPoint(reference, 2, 2);
+}
+} // namespace
+
+namespace
+{
+// A curve of the parametric kind whose points are (t, 2t) for t below 10
+// and undefined beyond; its nearest point to p is (p.x, 2 p.x).
+class StubCurve : public gobject
+{
+public:
+    int32_t kind_code() const override { return 25; }
+    s_point numeric_point_at(const ZRReal& t) const override
+    {
+        if (t.Value() >= 10)
+            return s_point(ZRReal(ZRReal::Indeterminate), ZRReal(ZRReal::Indeterminate));
+        return s_point(t, t * ZRReal(2));
+    }
+    bool project_point(const s_point& p, s_point& out, ZRReal& parameter) const override
+    {
+        out = s_point(p.x, p.x * ZRReal(2));
+        parameter = p.x;
+        return true;
+    }
+};
+
+struct ClassifyCase
+{
+    const char* what;
+    std::function<RefCountPtr()> make;
+    int expected;
+};
+
+class FirstParentClass : public ::testing::TestWithParam<ClassifyCase>
+{
+};
+
+TEST_P(FirstParentClass, FollowsTheEngineKind)
+{
+    auto parent = std::make_shared<TestItem>();
+    parent->engineObject = GetParam().make();
+    LabelledItem item;
+    item.SetParent(parent, 0);
+    EXPECT_EQ(item.ClassifyFirstParent(), GetParam().expected);
+}
+
+RefCountPtr MakeCircle()
+{
+    // The circle holds its two points.
+    const RefCountPtr centre(new gpoint(s_point(0, 0)));
+    const RefCountPtr through(new gpoint(s_point(1, 0)));
+    return RefCountPtr(new gcircle(as_gobject(centre), as_gobject(through)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FirstParentClass,
+    ::testing::Values(ClassifyCase{"circle", MakeCircle, 1},
+                      ClassifyCase{"line", [] { return RefCountPtr(new gline(s_line(1, 0, 0))); }, 2},
+                      ClassifyCase{"curve", [] { return RefCountPtr(new StubCurve()); }, 4},
+                      ClassifyCase{"point", [] { return RefCountPtr(new gpoint(s_point(0, 0))); }, 0},
+                      ClassifyCase{"nothing", [] { return RefCountPtr(); }, 0}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST(AttachedItemWithoutParent, IsOfNoCurveClass)
+{
+    EXPECT_EQ(LabelledItem().ClassifyFirstParent(), 0);
+}
+
+TEST(FunctionEquationMeasureAttachment, HangsOnTheCurvePointAtItsParameter)
+{
+    auto function = std::make_shared<TestItem>();
+    function->engineObject = RefCountPtr(new StubCurve());
+    LabelledItem item;
+    item.SetParent(function, 0);
+    auto behavior = std::make_shared<tqFunctionEquationMeasureAttachment>();
+    item.SetBehavior(behavior);
+    behavior->SetParameter(ZRReal(1));
+    item.SetAttachPoint(s_point(2, 3), 0);
+    ExpectPoint(behavior->GetOffset(), 1, 1);
+    // Where the curve has no point, the label keeps to the curve point
+    // nearest where it last hung.
+    behavior->SetParameter(ZRReal(12));
+    ExpectPoint(item.GetAttachPoint(0), 2, 3);
+    item.SetAttachPoint(s_point(5, 5), 1);
+    ExpectPoint(behavior->GetOffset(), 1, 1);
+    EXPECT_NEAR(behavior->GetParameter().Value(), 12, 1e-12);
+}
+
+TEST(FunctionEquationMeasureAttachment, WithoutACurveStaysAtTheOrigin)
+{
+    auto point = PointAt(1, 1);
+    LabelledItem item;
+    item.SetParent(point, 0);
+    auto behavior = std::make_shared<tqFunctionEquationMeasureAttachment>();
+    item.SetBehavior(behavior);
+    item.SetAttachPoint(s_point(2, 3), 0);
+    ExpectPoint(item.GetAttachPoint(0), 0, 0);
+    ExpectPoint(behavior->GetOffset(), 0, 0);
 }
 } // namespace
