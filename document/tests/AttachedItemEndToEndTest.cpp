@@ -23,27 +23,6 @@
 
 namespace
 {
-// A distance between two points as the figure shows it: an engine edge
-// with a label placed beside the segment between them.
-class DistanceItem : public tqAttachedItem
-{
-public:
-    explicit DistanceItem(const RefCountPtr& engineObject) : engineObject(engineObject) {}
-    void Accept(tqItemVisitor& visitor, const tqItemWeakPtr& self) override { visitor.VisitItem(*this, self); }
-    int GetCategory() const override { return 2; }
-    wxString GetTypeName() const override { return "distance"; }
-    RefCountPtr GetEngineObject() const override { return engineObject; }
-
-private:
-    RefCountPtr engineObject;
-};
-
-void ExpectPoint(const s_point& point, double x, double y)
-{
-    EXPECT_NEAR(point.x.Value(), x, 1e-9);
-    EXPECT_NEAR(point.y.Value(), y, 1e-9);
-}
-
 class AttachedItemEndToEnd : public ::testing::Test
 {
 protected:
@@ -66,7 +45,7 @@ protected:
         circle = document->AddItem(std::make_shared<tqCircle>(circleObject));
         bool added = false;
         const RefCountPtr edge = engine.AddDistanceConstraint(a, b, SymScalar(5), added);
-        auto item = std::make_shared<DistanceItem>(edge);
+        auto item = std::make_shared<EdgeItem>(edge);
         item->SetParent(pointA, 0);
         item->SetParent(pointB, 1);
         item->SetBehavior(MakeTwoParentBehavior(pointA, pointB));

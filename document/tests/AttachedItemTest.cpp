@@ -61,12 +61,6 @@ void MovePoint(const tqItemPtr& point, double x, double y)
     static_cast<gpoint*>(as_gobject(point->GetEngineObject()))->set_point(s_point(x, y));
 }
 
-void ExpectPoint(const s_point& point, double x, double y)
-{
-    EXPECT_NEAR(point.x.Value(), x, 1e-9);
-    EXPECT_NEAR(point.y.Value(), y, 1e-9);
-}
-
 TEST(AttachedItem, StartsWithoutParentsOrBehaviourInConstantClearance)
 {
     LabelledItem item;
@@ -248,13 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     0},
                       PlacementCase{"with a clearance", 1, s_vector(2, 1), ZRReal(1), s_point(0, -5), 0, false, 3.5,
                                     -1}),
-    [](const auto& info) {
-        std::string name = info.param.what;
-        for (char& c : name)
-            if (c == ' ')
-                c = '_';
-        return name;
-    });
+    CaseNameOf());
 
 TEST_F(TwoPoints, ConstantClearanceAddsHalfTheBoxDepth)
 {

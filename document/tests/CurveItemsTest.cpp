@@ -26,12 +26,6 @@ RefCountPtr EnginePoint(double x, double y)
     return RefCountPtr(new gpoint(s_point(x, y)));
 }
 
-void ExpectPoint(const s_point& point, double x, double y)
-{
-    EXPECT_NEAR(point.x.Value(), x, 1e-9);
-    EXPECT_NEAR(point.y.Value(), y, 1e-9);
-}
-
 class CircleItem : public ::testing::Test
 {
 protected:

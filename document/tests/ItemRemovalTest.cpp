@@ -25,21 +25,6 @@
 
 namespace
 {
-// An item that hangs on two points and stands for an engine edge between
-// them, as a distance item does.
-class EdgeItem : public tqAttachedItem
-{
-public:
-    explicit EdgeItem(const RefCountPtr& engineObject) : engineObject(engineObject) {}
-    void Accept(tqItemVisitor& visitor, const tqItemWeakPtr& self) override { visitor.VisitItem(*this, self); }
-    int GetCategory() const override { return 2; }
-    wxString GetTypeName() const override { return "edge item"; }
-    RefCountPtr GetEngineObject() const override { return engineObject; }
-
-private:
-    RefCountPtr engineObject;
-};
-
 // Counts what the document tells the managers.
 class CountingManager : public tqItemManager
 {

@@ -68,7 +68,9 @@ TEST_P(SelectionClassifier, GivesTheCodesOfTheSelection)
     GetParam().fill(visitor);
     const tqSelectionType type = visitor.GetSelectionType();
     if (!GetParam().inOrder.empty())
+    {
         EXPECT_EQ(type.CodesInOrder(), GetParam().inOrder);
+    }
     EXPECT_EQ(type.Codes(), GetParam().codes);
     EXPECT_EQ(type.GetArcCount(), GetParam().arcCount);
 }
@@ -139,13 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                        },
                        {30}, {30}, 3},
         ClassifierCase{"nothing", [](auto&) {}, {}, {}, 0}),
-    [](const auto& info) {
-        std::string name = info.param.what;
-        for (char& c : name)
-            if (c == ' ')
-                c = '_';
-        return name;
-    });
+    CaseNameOf());
 
 // A polygon side that runs along a curve approximation.
 class CurvedSide : public gpolygon_segment
@@ -198,13 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PredicateCase{"no geometry first", SelectionIsGeometry, {35, 37}, false},
                       PredicateCase{"nothing is no geometry", SelectionIsGeometry, {}, false},
                       PredicateCase{"an ngon alone", SelectionIsGeometryWithoutArcsOrNgons, {34}, true}),
-    [](const auto& info) {
-        std::string name = info.param.what;
-        for (char& c : name)
-            if (c == ' ')
-                c = '_';
-        return name;
-    });
+    CaseNameOf());
 
 TEST(SelectionPredicate, ArcsOrNgonsSpoilGeometry)
 {
