@@ -32,7 +32,16 @@ public:
     void OnBeginRemoval(tqDoc&, std::vector<tqItemWeakPtr>, std::shared_ptr<tqDocUndo>) override { ++begun; }
     void OnItemRemoved(tqDoc&, const tqItemWeakPtr& item) override { ++removed[item.lock().get()]; }
     void OnEndRemoval(tqDoc&) override { ++ended; }
+    void OnSelectionCleared(tqDoc&) override { ++cleared; }
+    // Names the item for the one object it knows.
+    tqItemPtr FindItemForObject(tqDoc&, const RefCountPtr& object) override
+    {
+        return object.Get() == knownObject.Get() ? knownItem : tqItemPtr();
+    }
 
+    RefCountPtr knownObject;
+    tqItemPtr knownItem;
+    int cleared = 0;
     int begun = 0;
     int ended = 0;
     std::map<const tqItem*, int> removed;
@@ -260,5 +269,22 @@ TEST_F(ItemRemoval, AnEmptyBracketDeselectsNothing)
     EXPECT_TRUE(static_cast<tqPermanentItemManager*>(managers()[4])->HeldItems().empty());
     document->NotifyManagersAfterRemoval();
     EXPECT_TRUE(a->IsSelected());
+}
+TEST_F(ItemRemoval, TheManagersAreAskedForAnObjectOnlyWhenWanted)
+{
+    counter.knownObject = NewEngineObject();
+    counter.knownItem = std::make_shared<TestItem>();
+    EXPECT_EQ(document->FindItemForGObject(counter.knownObject, true).lock(), counter.knownItem);
+    EXPECT_TRUE(document->FindItemForGObject(counter.knownObject, false).expired());
+    EXPECT_TRUE(document->FindItemForGObject(NewEngineObject(), true).expired());
+    EXPECT_EQ(document->FindItemForGObject(a->GetEngineObject(), true).lock(), a);
+}
+
+TEST_F(ItemRemoval, DeselectingAllTellsTheManagers)
+{
+    Select({a});
+    document->DeselectAll();
+    EXPECT_EQ(counter.cleared, 1);
+    EXPECT_FALSE(a->IsSelected());
 }
 } // namespace
