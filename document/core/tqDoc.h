@@ -2,6 +2,7 @@
 
 #include "algebra/base/RefCountObject.h"
 #include "document/core/tqDocDrawOrderList.h"
+#include "document/core/tqSelectionType.h"
 #include "document/items/tqItem.h"
 #include "document/results/tqResult.h"
 #include "document/results/tqResultStore.h"
@@ -132,6 +133,50 @@ public:
     // second; empty where the figure has none.
     void GetAxes(std::weak_ptr<tqLineAxis>& first, std::weak_ptr<tqLineAxis>& second);
 
+    // Selection: every item keeps its own selected flag; the selection list
+    // caches the selected items and their classification.
+    // Updates the views, declares the list stale and raises the
+    // selection-changed flag.
+    void SelectionChanged();
+    // Deselects and unhighlights every item and tells the managers.
+    void DeselectAll();
+    // Selects every item but the axes.
+    void SelectAll();
+    // The caller calls SelectionChanged afterwards.
+    void SetItemsSelected(const std::vector<tqItemWeakPtr>& items, bool selected, bool deselectFirst);
+    void HighlightItems(const std::vector<tqItemWeakPtr>& items, int index);
+    void ClearHighlight();
+    int32_t GetSelectionCount();
+    // A copy of the selection in priority order.
+    std::vector<tqItemWeakPtr> GetSelectedItems();
+    bool TryGetSingleSelection(tqItemWeakPtr& item);
+    bool GetTwoSelectedItems(tqItemWeakPtr& first, tqItemWeakPtr& second);
+    bool GetThreeSelectedItems(tqItemWeakPtr& a, tqItemWeakPtr& b, tqItemWeakPtr& c);
+    tqSelectionType GetSelectionType();
+    // Two selected items of which exactly one is a point.
+    bool GetSelectedPointAndOther(tqItemWeakPtr& point, tqItemWeakPtr& other);
+    // The same selections as engine objects; true only when every handle
+    // delivered is non-empty.
+    bool GetSelectedObject(RefCountPtr& object);
+    bool GetTwoSelectedObjects(RefCountPtr& a, RefCountPtr& b);
+    bool GetSelectedPointAndOtherObjects(RefCountPtr& point, RefCountPtr& other);
+    bool GetThreeSelectedObjects(RefCountPtr& a, RefCountPtr& b, RefCountPtr& c);
+    // false: holds the selected axes out of the selection; true: selects
+    // the held axes again.
+    void HoldOrRestoreAxes(bool restore);
+
+    // Removal. Removes the selection as one "Remove Items" step, with the
+    // managers told before and after.
+    void RemoveSelectedItems();
+    void NotifyManagersBeforeRemoval(const std::vector<tqItemWeakPtr>& selection,
+                                     const std::shared_ptr<tqDocUndo>& step);
+    void NotifyManagersAfterRemoval();
+    // The first label whose first parent is the item; empty without one.
+    tqItemWeakPtr FindLabelForPoint(const tqItemWeakPtr& item);
+    // Shows or hides the item in a step of its own ("Show Item", "Hide
+    // Item"); false when the item is gone.
+    bool SetItemShown(const tqItemWeakPtr& item, bool show);
+
     // The item set.
     ItemSet* GetItemSet() const { return itemSet.get(); }
     // Inserts the item on top of the draw order and flags the document as
@@ -179,6 +224,8 @@ public:
     void RefreshAfterUpdate();
     bool RecalculateIfIdle(bool restart);
     void RefreshAfterVariableChange();
+    // The sampled curves of arcs and function items are drawn anew.
+    void InvalidateCurveCaches();
     bool UpdateSymbolicResults(bool restart);
     bool IsUnsolvable();
     // Has the engine bring its variables in step with all its objects.

@@ -1,24 +1,109 @@
 #include "document/core/tqDocItemRemover.h"
 
 #include "document/core/tqDocItemSet.h"
+#include "document/items/tqLabel.h"
+#include "document/managers/tqItemManager.h"
+#include "geometry/engine/EngineFacade.h"
+#include "geometry/engine/ZRObjectCreationHandler.h"
+#include "geometry/solver/gobject.h"
 
+#include <vector>
 #include <wx/intl.h>
 
 tqDocItemRemover::tqDocItemRemover(tqDoc* document)
-    : document(document), undo(std::make_shared<tqDocUndo>(document, wxGetTranslation("Remove Items"))),
-      batch(document)
+    : undo(std::make_shared<tqDocUndo>(document, wxGetTranslation("Remove Items"))), batch(document),
+      document(document)
 {
+}
+
+tqDocItemRemover::~tqDocItemRemover()
+{
+    if (document == nullptr || !changed)
+        return;
+    document->Modify(true);
+    document->SelectionChanged();
+    if (undo)
+        undo->unchanged = false;
+}
+
+void tqDocItemRemover::RemoveItem(const tqItemWeakPtr& item, bool keepInSet)
+{
+    if (document == nullptr)
+        return;
+    EngineFacade* engine = document->GetEngine();
+    const tqItemPtr held = item.lock();
+    if (engine == nullptr || !held)
+        return;
+    if (const RefCountPtr engineObject = held->GetEngineObject())
+    {
+        // The engine reports each object it takes, this one first, back
+        // through the document to OnObjectRemoved.
+        engine->RemoveObject(engineObject, engine->ObjectCreationHandler(), false);
+        if (!keepInSet)
+            RemoveFromItemSet(item);
+    }
+    else
+        RemoveFromItemSet(item);
+    changed = true;
 }
 
 void tqDocItemRemover::OnObjectRemoved(const RefCountPtr& engineObject)
 {
-    tqDoc::ItemSet* items = document->GetItemSet();
-    const tqItemPtr item = items != nullptr ? items->Find(engineObject).lock() : tqItemPtr();
-    if (!item)
+    if (document == nullptr || document->GetItemSet() == nullptr)
         return;
-    items->Remove(item);
-    document->SetSelectionChanged(true);
+    const tqItemWeakPtr item = document->FindItemForGObject(engineObject, false);
+    if (item.expired())
+        return;
+    const tqItemWeakPtr label = document->FindLabelForPoint(item);
     document->RequestSymbolicRefresh();
-    document->Modify(true);
-    undo->unchanged = false;
+    for (tqItemManager* manager : document->GetItemManagers())
+        if (manager != nullptr)
+            manager->OnItemRemoved(*document, item);
+    RemoveFromItemSet(item);
+    RemoveFromItemSet(label);
+    changed = true;
+}
+
+void tqDocItemRemover::PurgeDeletedObjects()
+{
+    EngineFacade* engine = document->GetEngine();
+    engine->Engine().restore_graph();
+    std::vector<RefCountPtr> deleted;
+    engine->VisitObjects([&deleted](gobject& object) {
+        if (object.is_deleted())
+            deleted.emplace_back(&object);
+    });
+    if (ZRObjectCreationHandler* handler = engine->ObjectCreationHandler())
+        for (const RefCountPtr& object : deleted)
+            handler->OnObjectDeleted(object);
+    engine->Engine().purge_deleted();
+}
+
+void tqDocItemRemover::RemoveSelection()
+{
+    if (document == nullptr)
+        return;
+    if (document->GetEngine() != nullptr)
+        PurgeDeletedObjects();
+    for (const tqItemWeakPtr& entry : document->GetSelectedItems())
+    {
+        const tqItemPtr item = entry.lock();
+        if (!item)
+            continue;
+        if (dynamic_cast<tqLabel*>(item.get()) != nullptr)
+        {
+            // Labels are hidden, never removed on their own.
+            document->SetItemShown(entry, false);
+            changed = true;
+        }
+        else
+            RemoveItem(entry, true);
+    }
+}
+
+void tqDocItemRemover::RemoveFromItemSet(const tqItemWeakPtr& item)
+{
+    tqDoc::ItemSet* items = document != nullptr ? document->GetItemSet() : nullptr;
+    if (const tqItemPtr held = item.lock(); held && items != nullptr)
+        items->Remove(held);
 }

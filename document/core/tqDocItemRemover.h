@@ -1,29 +1,52 @@
 #pragma once
 
 #include "document/core/tqDocUpdateBatch.h"
+#include "document/items/tqItem.h"
 #include "document/undo/tqDocUndo.h"
 
 #include "algebra/base/RefCountObject.h"
 
 class tqDoc;
 
-// The scope in which the items of removed engine objects leave their
-// document: one "Remove Items" step and one update batch for a removal that
-// cascades through the engine, however many objects it takes.
+// The scope in which items leave their document: one "Remove Items" step
+// and one update batch for a user action, however many objects the
+// engine's cascade takes. The document keeps at most one alive; it ends
+// when its last holder lets it go.
 class tqDocItemRemover
 {
 public:
     explicit tqDocItemRemover(tqDoc* document);
+    // When something changed: the document is modified, the selection has
+    // changed and the step is committed; then the batch closes (the refresh)
+    // and the step records the refreshed document.
+    virtual ~tqDocItemRemover();
+    tqDocItemRemover(const tqDocItemRemover&) = delete;
+    tqDocItemRemover& operator=(const tqDocItemRemover&) = delete;
 
-    // The engine removed the object: its item leaves the document, and the
-    // step is committed.
+    // Removes the item through the engine, which reports every object it
+    // removes with it; an item without an engine object leaves the item set
+    // at once. keepInSet leaves the item's own set removal to the engine's
+    // report.
+    void RemoveItem(const tqItemWeakPtr& item, bool keepInSet);
+    // The engine removed the object: its item and the item's label leave
+    // the document, and every manager hears of it.
     void OnObjectRemoved(const RefCountPtr& engineObject);
+    // Removes the selected items; selected labels are hidden instead.
+    void RemoveSelection();
+    void RemoveFromItemSet(const tqItemWeakPtr& item);
+
     const tqDocUndoPtr& GetUndo() const { return undo; }
+    bool IsChanged() const { return changed; }
 
 private:
-    tqDoc* document;
+    // Removes the objects the engine already flagged as deleted, reporting
+    // each to the document.
+    void PurgeDeletedObjects();
+
+    bool changed = false;
     // Declared in this order so that the batch closes (the refresh) before
     // the step records the refreshed document.
     tqDocUndoPtr undo;
     tqDocUpdateBatch batch;
+    tqDoc* document;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/core/tqDoc.h"
+#include "document/core/tqSelectionType.h"
 #include "document/results/tqBackgroundEvaluate.h"
 #include "document/results/tqSymbolicResult.h"
 
@@ -9,7 +10,9 @@
 // The parts a document makes with itself; each holds a plain pointer to
 // its document, which owns it through a shared pointer.
 
-// The selected items in priority order, recomputed when declared stale.
+// The selected items in priority order with their classification,
+// rebuilt on the first read after the selection changed. Items keep their
+// selected flags themselves; the list only caches them.
 class tqDoc::SelectionList
 {
 public:
@@ -20,8 +23,29 @@ public:
     bool IsStale() const { return stale; }
     tqDoc* GetDocument() const { return document; }
 
+    // Rebuilds a stale list; false when it was not stale.
+    bool Update();
+    // The refreshed list, in priority order.
+    const std::vector<tqItemWeakPtr>& GetItems();
+    // True with the only listed item.
+    bool GetSingle(tqItemWeakPtr& item);
+    // Two listed items, or the ends of the one listed segment or vector (an
+    // end without an item is an empty reference).
+    bool GetTwo(tqItemWeakPtr& first, tqItemWeakPtr& second);
+    // Three listed items, or two of which exactly one is a segment or
+    // vector, its ends taking its place.
+    bool GetThree(tqItemWeakPtr& a, tqItemWeakPtr& b, tqItemWeakPtr& c);
+    tqSelectionType GetSelectionType();
+    // Lets every listed item that still exists accept the visitor.
+    void VisitSelected(tqItemVisitor& visitor);
+
 private:
+    // The ends of the item when it is a segment or vector.
+    bool GetSegmentEnds(const tqItemWeakPtr& item, tqItemWeakPtr& first, tqItemWeakPtr& second) const;
+
     tqDoc* document;
+    std::vector<tqItemWeakPtr> items;
+    tqSelectionType selectionType;
     bool stale = false;
 };
 

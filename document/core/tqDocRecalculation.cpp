@@ -1,6 +1,22 @@
 #include "document/core/tqDoc.h"
 
+#include "document/items/tqItemVisitor.h"
+#include "document/items/tqLineCacheItem.h"
 #include "geometry/engine/EngineFacade.h"
+
+namespace
+{
+// Invalidates the sampled curve of every item that keeps one.
+class InvalidateCurveCachesVisitor : public tqItemVisitor
+{
+public:
+    void VisitItem(tqItem& item, const tqItemWeakPtr&) override
+    {
+        if (auto* cached = dynamic_cast<tqLineCacheItem*>(&item))
+            cached->InvalidateCache();
+    }
+};
+} // namespace
 
 void tqDoc::EndUpdate()
 {
@@ -39,14 +55,24 @@ void tqDoc::RefreshAfterUpdate()
             if (pendingConflict)
                 reportedConflict = pendingConflict;
         }
-        else if (facade->PlanChanged() || symbolicRefreshPending)
+        else
         {
-            UpdateSymbolicResults(true);
-            symbolicRefreshPending = false;
+            InvalidateCurveCaches();
+            if (facade->PlanChanged() || symbolicRefreshPending)
+            {
+                UpdateSymbolicResults(true);
+                symbolicRefreshPending = false;
+            }
         }
     }
     // A conflict is reported at most once.
     pendingConflict.reset();
+}
+
+void tqDoc::InvalidateCurveCaches()
+{
+    InvalidateCurveCachesVisitor visitor;
+    VisitItems(visitor, PriorityOrder);
 }
 
 bool tqDoc::UpdateSymbolicResults(bool)
@@ -77,6 +103,7 @@ void tqDoc::RefreshAfterVariableChange()
     // The closing batch's refresh does the work.
     if (updateBatchDepth >= 1)
         return;
+    InvalidateCurveCaches();
     if (GetEngine()->PlanChanged() || symbolicRefreshPending)
     {
         UpdateSymbolicResults(true);

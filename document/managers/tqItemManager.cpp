@@ -16,8 +16,3 @@ void tqItemManager::OnBeginRemoval(tqDoc&, std::vector<tqItemWeakPtr>, std::shar
 void tqItemManager::OnItemRemoved(tqDoc&, const tqItemWeakPtr&) {}
 
 void tqItemManager::OnEndRemoval(tqDoc&) {}
-
-tqPermanentItemManager::~tqPermanentItemManager()
-{
-    heldItems.clear();
-}

@@ -46,30 +46,6 @@ class tqFunctionEquationConstraintManager : public tqItemManager
 {
 };
 
-// Keeps permanent items from being removed: the items set aside during a
-// removal.
-class tqPermanentItemManager : public tqItemManager
-{
-public:
-    ~tqPermanentItemManager() override;
-
-    const std::vector<tqItemWeakPtr>& HeldItems() const { return heldItems; }
-
-private:
-    std::vector<tqItemWeakPtr> heldItems;
-};
-
-// Keeps the axes from being removed; the mask says which are held (1 the
-// horizontal, 2 the vertical).
-class tqAxesManager : public tqItemManager
-{
-public:
-    int32_t GetHeldAxes() const { return heldAxes; }
-
-private:
-    int32_t heldAxes = 0;
-};
-
 // The manager of the plot and table boxes' outputs.
 class tqVisualOutputManager : public tqItemManager
 {

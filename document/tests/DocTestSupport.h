@@ -6,6 +6,7 @@
 
 #include "document/core/tqDoc.h"
 #include "document/core/tqDocItemSet.h"
+#include "document/items/tqAttachedItem.h"
 #include "document/tests/DocumentTestSupport.h"
 #include "document/undo/tqDocStorage.h"
 #include "document/undo/tqDocXmlCommand.h"
@@ -140,4 +141,19 @@ public:
 private:
     tqDoc* document;
     CountingView* view = nullptr;
+};
+
+// An item that hangs on two items and stands for an engine edge between
+// them, as a distance item does.
+class EdgeItem : public tqAttachedItem
+{
+public:
+    explicit EdgeItem(const RefCountPtr& engineObject) : engineObject(engineObject) {}
+    void Accept(tqItemVisitor& visitor, const tqItemWeakPtr& self) override { visitor.VisitItem(*this, self); }
+    int GetCategory() const override { return 2; }
+    wxString GetTypeName() const override { return "edge item"; }
+    RefCountPtr GetEngineObject() const override { return engineObject; }
+
+private:
+    RefCountPtr engineObject;
 };

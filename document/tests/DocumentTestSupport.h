@@ -8,7 +8,9 @@
 #include "document/properties/CategoryDefaults.h"
 #include "geometry/solver/gobject.h"
 
+#include <gtest/gtest.h>
 #include <memory>
+#include <string>
 #include <vector>
 #include <wx/memconf.h>
 
@@ -95,3 +97,25 @@ public:
     DefaultTableScope(const DefaultTableScope&) = delete;
     DefaultTableScope& operator=(const DefaultTableScope&) = delete;
 };
+
+// The name of a table case for the test's name: its description with the
+// spaces made underscores.
+struct CaseNameOf
+{
+    template <class Info>
+    std::string operator()(const Info& info) const
+    {
+        std::string name = info.param.what;
+        for (char& c : name)
+            if (c == ' ')
+                c = '_';
+        return name;
+    }
+};
+
+// The point is (x, y) to within 1e-9 in each coordinate.
+inline void ExpectPoint(const s_point& point, double x, double y)
+{
+    EXPECT_NEAR(point.x.Value(), x, 1e-9);
+    EXPECT_NEAR(point.y.Value(), y, 1e-9);
+}

@@ -14,6 +14,35 @@ gcircle::gcircle(gobject* centre, gobject* circumference_point)
     clear_status(GivenValueStatus);
 }
 
+bool gcircle::propagate_delete_mark()
+{
+    if (has_flag(DeleteMark))
+        return false;
+    if (!centre_object()->has_flag(DeleteMark) && !circumference_point()->has_flag(DeleteMark))
+        return false;
+    set_flag(DeleteMark);
+    return true;
+}
+
+bool gcircle::propagate_delete_mark_from_edges()
+{
+    if (!has_flag(DeleteMark))
+        return false;
+    if (centre_object()->has_flag(OrphanMark) && circumference_point()->has_flag(OrphanMark))
+        return false;
+    centre_object()->set_flag(OrphanMark);
+    circumference_point()->set_flag(OrphanMark);
+    return true;
+}
+
+void gcircle::release_orphans()
+{
+    if (has_flag(DeleteMark))
+        return;
+    centre_object()->clear_flag(OrphanMark);
+    circumference_point()->clear_flag(OrphanMark);
+}
+
 void gcircle::on_added(constraint_engine& engine)
 {
     gbasic_circle::on_added(engine);

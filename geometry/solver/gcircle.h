@@ -15,6 +15,11 @@ public:
 
     void on_added(constraint_engine& engine) override;
     void on_removed() override;
+    // The deletion protocol: the circle follows its centre or its
+    // circumference point, and a deleted circle orphans both.
+    bool propagate_delete_mark() override;
+    bool propagate_delete_mark_from_edges() override;
+    void release_orphans() override;
     // Under a transformation that keeps circles: the circle between the
     // images of the centre and the circumference point, which it follows
     // without image edges of its own.

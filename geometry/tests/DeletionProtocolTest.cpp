@@ -1,4 +1,6 @@
 #include "geometry/solver/engine_listeners.h"
+#include "geometry/solver/gcircle.h"
+#include "geometry/solver/gpoint.h"
 #include "geometry/tests/SolverTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -109,4 +111,49 @@ TEST_F(DeletionTest, DeletingASegmentAnswersTheCongruenceThatFollowsIt)
     engine.add_object(new stub_edge(congruence, s, 67, 28));
     EXPECT_EQ(engine.delete_object(s), congruence);
     EXPECT_EQ(engine.delete_object(r), nullptr);
+}
+
+namespace
+{
+// A circle about C through P, with P also tied to a point R that survives.
+class CircleDeletionTest : public ::testing::Test
+{
+protected:
+    CircleDeletionTest()
+    {
+        for (gobject* object : {c, p, r})
+            engine.add_object(object);
+        engine.add_object(circle);
+        engine.add_object(pr);
+    }
+
+    constraint_engine engine;
+    gpoint* c = new gpoint(s_point(0, 0));
+    gpoint* p = new gpoint(s_point(1, 0));
+    gpoint* r = new gpoint(s_point(2, 0));
+    gcircle* circle = new gcircle(c, p);
+    stub_edge* pr = new stub_edge(p, r);
+};
+} // namespace
+
+TEST_F(CircleDeletionTest, TheCircleFollowsItsCentre)
+{
+    engine.delete_object(c);
+    EXPECT_TRUE(circle->is_deleted());
+    EXPECT_FALSE(p->is_deleted());
+    EXPECT_FALSE(r->is_deleted());
+}
+
+TEST_F(CircleDeletionTest, TheCircleFollowsItsCircumferencePoint)
+{
+    engine.delete_object(p);
+    EXPECT_TRUE(circle->is_deleted());
+}
+
+TEST_F(CircleDeletionTest, ADeletedCircleTakesThePointsNothingElseNeeds)
+{
+    engine.delete_object(circle);
+    EXPECT_TRUE(c->is_deleted());
+    EXPECT_FALSE(p->is_deleted());
+    EXPECT_FALSE(r->is_deleted());
 }

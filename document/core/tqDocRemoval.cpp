@@ -1,0 +1,79 @@
+#include "document/core/tqDoc.h"
+
+#include "document/core/tqDocItemRemover.h"
+#include "document/items/tqItemVisitor.h"
+#include "document/items/tqLabel.h"
+#include "document/managers/tqItemManager.h"
+#include "document/undo/tqDocUndo.h"
+
+#include <wx/intl.h>
+
+namespace
+{
+// The first label whose first parent is the item.
+class FindLabelForPointVisitor : public tqItemVisitor
+{
+public:
+    explicit FindLabelForPointVisitor(const tqItemWeakPtr& point) : point(point.lock()) {}
+
+    void Visit(tqLabel& label, const tqItemWeakPtr& self) override
+    {
+        if (!foundFlag && point && label.GetParent(0).lock() == point)
+        {
+            found = self;
+            foundFlag = true;
+        }
+    }
+
+    tqItemPtr point;
+    tqItemWeakPtr found;
+    bool foundFlag = false;
+};
+} // namespace
+
+void tqDoc::RemoveSelectedItems()
+{
+    const std::shared_ptr<tqDocItemRemover> remover = GetItemRemover();
+    if (!remover)
+        return;
+    const std::vector<tqItemWeakPtr> selection = GetSelectedItems();
+    NotifyManagersBeforeRemoval(selection, remover->GetUndo());
+    remover->RemoveSelection();
+    NotifyManagersAfterRemoval();
+}
+
+void tqDoc::NotifyManagersBeforeRemoval(const std::vector<tqItemWeakPtr>& selection,
+                                        const std::shared_ptr<tqDocUndo>& step)
+{
+    for (tqItemManager* manager : itemManagers)
+        if (manager != nullptr)
+            manager->OnBeginRemoval(*this, selection, step);
+}
+
+void tqDoc::NotifyManagersAfterRemoval()
+{
+    for (tqItemManager* manager : itemManagers)
+        if (manager != nullptr)
+            manager->OnEndRemoval(*this);
+}
+
+tqItemWeakPtr tqDoc::FindLabelForPoint(const tqItemWeakPtr& item)
+{
+    FindLabelForPointVisitor visitor(item);
+    VisitItems(visitor, PriorityOrder);
+    return visitor.found;
+}
+
+bool tqDoc::SetItemShown(const tqItemWeakPtr& item, bool show)
+{
+    const tqItemPtr held = item.lock();
+    if (!held)
+        return false;
+    tqDocUndo step(this, wxGetTranslation(show ? "Show Item" : "Hide Item"));
+    tqDisplayProperties properties = held->GetDisplayProperties();
+    properties.SetVisible(show);
+    held->SetDisplayProperties(properties);
+    Modify(true);
+    step.unchanged = false;
+    return true;
+}

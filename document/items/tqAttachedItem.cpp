@@ -1,0 +1,172 @@
+#include "document/items/tqAttachedItem.h"
+
+#include "document/items/EngineObjectQueries.h"
+#include "document/items/tqLine.h"
+#include "document/items/tqLineLineAttachment.h"
+#include "document/items/tqPoint.h"
+#include "document/items/tqPointLineAttachment.h"
+#include "document/items/tqTwoPointAttachment.h"
+
+tqAttachedItem::tqAttachedItem() = default;
+
+tqAttachedItem::~tqAttachedItem()
+{
+    behavior.reset();
+    parents.clear();
+}
+
+void tqAttachedItem::Move(const s_vector& displacement, int count)
+{
+    if (count > 1)
+    {
+        // Dragged with a selected parent, the item follows the parent.
+        for (const tqItemWeakPtr& entry : parents)
+            if (const tqItemPtr parent = entry.lock(); parent && parent->IsSelected())
+                return;
+    }
+    if (behavior)
+        behavior->Move(*this, displacement);
+}
+
+void tqAttachedItem::OnNotify(int count)
+{
+    if (count == 1 && behavior)
+        behavior->OnNotify(*this);
+}
+
+void tqAttachedItem::GetParents(std::vector<tqItemWeakPtr>& out, int) const
+{
+    out.insert(out.end(), parents.begin(), parents.end());
+}
+
+bool tqAttachedItem::HasLostParent() const
+{
+    for (const tqItemWeakPtr& entry : parents)
+        if (entry.expired())
+            return true;
+    return false;
+}
+
+void tqAttachedItem::CopyStyleFrom(const tqItemPtr& other)
+{
+    tqItem::CopyStyleFrom(other);
+    const auto* attached = dynamic_cast<const tqAttachedItem*>(other.get());
+    if (attached != nullptr && behavior && HasSameParents(*attached))
+        behavior->CopyFrom(attached->behavior);
+}
+
+s_point tqAttachedItem::GetAttachPoint(int which) const
+{
+    return behavior ? behavior->GetAttachPoint(*this, which) : s_point(0, 0);
+}
+
+void tqAttachedItem::SetAttachPoint(const s_point& point, int which)
+{
+    if (behavior)
+        behavior->SetAttachPoint(*this, point, which);
+}
+
+void tqAttachedItem::ResetPlacement()
+{
+    if (behavior)
+        behavior->Reset();
+}
+
+s_vector tqAttachedItem::GetLabelExtent() const
+{
+    return s_vector(0, 0);
+}
+
+tqItemWeakPtr tqAttachedItem::GetParent(int index) const
+{
+    if (index < 0 || index >= GetParentCount())
+        return tqItemWeakPtr();
+    return parents[static_cast<size_t>(index)];
+}
+
+void tqAttachedItem::SetParent(const tqItemWeakPtr& parent, int index)
+{
+    if (index < 0)
+        return;
+    if (index >= GetParentCount())
+        parents.resize(static_cast<size_t>(index) + 1);
+    parents[static_cast<size_t>(index)] = parent;
+}
+
+void tqAttachedItem::SetAttachMode(int mode, bool keepPlace)
+{
+    if (mode == attachMode)
+        return;
+    if (!keepPlace || !behavior)
+    {
+        attachMode = mode;
+        return;
+    }
+    const s_point place = GetAttachPoint(0);
+    attachMode = mode;
+    SetAttachPoint(place, 0);
+}
+
+s_point tqAttachedItem::AttachPointInMode(int mode, int which)
+{
+    if (mode == attachMode || !behavior)
+        return GetAttachPoint(which);
+    // A copy of the behaviour takes the other mode, so that the item's own
+    // parameters stay as they are.
+    const std::shared_ptr<tqAttachedItemBehavior> own = behavior;
+    const int ownMode = attachMode;
+    behavior = own->Clone();
+    SetAttachMode(mode, true);
+    const s_point point = GetAttachPoint(which);
+    behavior = own;
+    attachMode = ownMode;
+    return point;
+}
+
+bool tqAttachedItem::HasSameParents(const tqAttachedItem& other) const
+{
+    if (parents.empty() || parents.size() != other.parents.size())
+        return false;
+    for (size_t i = 0; i < parents.size(); ++i)
+        if (parents[i].lock() != other.parents[i].lock())
+            return false;
+    return true;
+}
+
+int tqAttachedItem::ClassifyFirstParent() const
+{
+    const RefCountPtr object = GetItemEngineObject(GetParent(0));
+    if (gobject_ptr_as_gcircle(object) != nullptr)
+        return 1;
+    if (gobject_ptr_as_linear(object) != nullptr)
+        return 2;
+    if (gobject_ptr_as_gcentral_conic(object) != nullptr)
+        return 3;
+    if (gobject_ptr_as_curve(object) != nullptr)
+        return 4;
+    return 0;
+}
+
+void tqAttachedItem::SetTwoPointClearance(ZRReal value)
+{
+    if (auto* twoPoint = dynamic_cast<tqTwoPointAttachment*>(behavior.get()))
+        twoPoint->SetClearance(value);
+}
+
+std::shared_ptr<tqAttachedItemBehavior> MakeTwoParentBehavior(const tqItemWeakPtr& first,
+                                                              const tqItemWeakPtr& second)
+{
+    const tqItemPtr a = first.lock();
+    const tqItemPtr b = second.lock();
+    const bool pointA = dynamic_cast<tqPoint*>(a.get()) != nullptr;
+    const bool pointB = dynamic_cast<tqPoint*>(b.get()) != nullptr;
+    const bool lineA = dynamic_cast<tqLine*>(a.get()) != nullptr;
+    const bool lineB = dynamic_cast<tqLine*>(b.get()) != nullptr;
+    if (pointA && pointB)
+        return std::make_shared<tqTwoPointAttachment>();
+    if ((pointA && lineB) || (lineA && pointB))
+        return std::make_shared<tqPointLineAttachment>();
+    if (lineA && lineB)
+        return std::make_shared<tqLineLineAttachment>();
+    return nullptr;
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "document/items/tqAttachedItemBehavior.h"
+#include "document/items/tqItem.h"
+
+#include <memory>
+#include <vector>
+
+// The base of items that hang on other items (constraints, measures,
+// annotations, labels, transformations): it keeps its parents by weak
+// reference, so that a deleted parent is not kept alive, and lets its
+// behaviour place it relative to them. It never stores a position of its
+// own, so it follows its parents when they move.
+class tqAttachedItem : public tqItem
+{
+public:
+    // Attach modes: the behaviours keep the reference point, or the near
+    // edge of the item's box, at the stored distance.
+    static constexpr int ConstantDistance = 0;
+    static constexpr int ConstantClearance = 1;
+
+    tqAttachedItem();
+    ~tqAttachedItem() override;
+
+    // Follows the parents when dragged with a selected parent; otherwise the
+    // behaviour moves it.
+    void Move(const s_vector& displacement, int count) override;
+    // The end of a drag reaches the behaviour only when the item was
+    // dragged alone.
+    void OnNotify(int count) override;
+    // Every entry, expired ones included.
+    void GetParents(std::vector<tqItemWeakPtr>& parents, int viewFlag) const override;
+    bool HasLostParent() const override;
+    // Also takes the other item's placement when it hangs on the same
+    // parents.
+    void CopyStyleFrom(const tqItemPtr& other) override;
+
+    // The behaviour's placement; (0, 0), and nothing set, without one.
+    virtual s_point GetAttachPoint(int which) const;
+    virtual void SetAttachPoint(const s_point& point, int which);
+    virtual void ResetPlacement();
+    // The width and height of the item's drawn box; (0, 0) here.
+    virtual s_vector GetLabelExtent() const;
+
+    // The parent at the index; empty outside the list.
+    tqItemWeakPtr GetParent(int index) const;
+    // Grows the list with empty entries up to the index; a negative index
+    // is ignored.
+    void SetParent(const tqItemWeakPtr& parent, int index);
+    void ClearParents() { parents.clear(); }
+    int GetParentCount() const { return static_cast<int>(parents.size()); }
+
+    const std::shared_ptr<tqAttachedItemBehavior>& GetBehavior() const { return behavior; }
+    void SetBehavior(std::shared_ptr<tqAttachedItemBehavior> replacement) { behavior = std::move(replacement); }
+
+    int GetAttachMode() const { return attachMode; }
+    // With keepPlace the item stays where it is and only its parameters
+    // change.
+    void SetAttachMode(int mode, bool keepPlace);
+    // The attach point the item would have in the mode; the item itself is
+    // left as it was.
+    s_point AttachPointInMode(int mode, int which);
+    // Both have parents, as many, and the same item (or both gone) at each
+    // index.
+    bool HasSameParents(const tqAttachedItem& other) const;
+    // The curve class of the first parent's engine object: 1 circle, 2
+    // straight, 3 conic, 4 function-like curve, 0 anything else or none.
+    int ClassifyFirstParent() const;
+    // Stores the clearance of a two-point behaviour; nothing for others.
+    void SetTwoPointClearance(ZRReal value);
+
+private:
+    std::vector<tqItemWeakPtr> parents;
+    std::shared_ptr<tqAttachedItemBehavior> behavior;
+    int attachMode = ConstantClearance;
+};
+
+// The behaviour of an item between two parents: two points, a point and a
+// line (either order), or two lines; empty for anything else or a parent
+// that is gone.
+std::shared_ptr<tqAttachedItemBehavior> MakeTwoParentBehavior(const tqItemWeakPtr& first,
+                                                              const tqItemWeakPtr& second);

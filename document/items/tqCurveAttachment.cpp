@@ -1,0 +1,49 @@
+#include "document/items/tqCurveAttachment.h"
+
+#include "document/items/EngineObjectQueries.h"
+#include "document/items/tqAttachedItem.h"
+#include "geometry/solver/gobject.h"
+
+namespace
+{
+const gobject* ParentCurve(const tqAttachedItem& item)
+{
+    const tqItemPtr parent = item.GetParent(0).lock();
+    return parent ? gobject_ptr_object(parent->GetEngineObject()) : nullptr;
+}
+} // namespace
+
+std::shared_ptr<tqAttachedItemBehavior> tqCurveAttachment::Clone() const
+{
+    return std::make_shared<tqCurveAttachment>(*this);
+}
+
+s_point tqCurveAttachment::GetAttachPoint(const tqAttachedItem& item, int)
+{
+    const gobject* curve = ParentCurve(item);
+    if (curve == nullptr)
+        return s_point(0, 0);
+    s_point point = curve->numeric_point_at(parameter);
+    point.add_in_place(offset);
+    return point;
+}
+
+void tqCurveAttachment::SetAttachPoint(const tqAttachedItem& item, const s_point& point, int)
+{
+    const gobject* curve = ParentCurve(item);
+    s_point nearest(0, 0);
+    ZRReal nearestParameter{0};
+    if (curve == nullptr || !curve->project_point(point, nearest, nearestParameter))
+        return;
+    parameter = nearestParameter;
+    offset = s_vector_sub(point, nearest);
+}
+
+void tqCurveAttachment::CopyFrom(const std::shared_ptr<tqAttachedItemBehavior>& other)
+{
+    if (const auto* source = dynamic_cast<const tqCurveAttachment*>(other.get()))
+    {
+        offset = source->offset;
+        parameter = source->parameter;
+    }
+}
