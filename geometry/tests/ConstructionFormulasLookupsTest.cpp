@@ -283,16 +283,30 @@ TEST_F(LookupTest, PointsOnACommonCircleTakeThePerpendicularOfTheMeanDirection)
     EXPECT_NEAR(ValueOf(theta), 3 * Pi / 4, 1e-12);
 }
 
-TEST_F(LookupTest, TheApexOfEqualDistancesReflectsAKnownDirection)
+namespace
 {
+// An isosceles triangle: the apex (0, 0) is r = 2 from a = (2, 0) and from
+// s = (0, 2); the directions s -> a and apex -> s are known.
+class IsoscelesTest : public LookupTest
+{
+protected:
+    void SetUp() override
+    {
+        const SymScalar r = Variable(L"r", 2);
+        AddEdge(new SymDistance(a, apex, r, true));
+        AddEdge(new SymDistance(apex, s, r, true));
+        formulas.RecordDirection(s, a, Variable(L"u", 7 * Pi / 4));
+        formulas.RecordDirection(apex, s, Variable(L"v", Pi / 2));
+    }
+
     gobject* apex = AddPoint(0, 0);
     gobject* a = AddPoint(2, 0);
     gobject* s = AddPoint(0, 2);
-    const SymScalar r = Variable(L"r", 2);
-    AddEdge(new SymDistance(a, apex, r, true));
-    AddEdge(new SymDistance(apex, s, r, true));
-    formulas.RecordDirection(s, a, Variable(L"u", 7 * Pi / 4));
-    formulas.RecordDirection(apex, s, Variable(L"v", Pi / 2));
+};
+} // namespace
+
+TEST_F(IsoscelesTest, TheApexOfEqualDistancesReflectsAKnownDirection)
+{
     SymScalar theta;
     ASSERT_TRUE(formulas.DirectionFromIsosceles(a, apex, theta));
     EXPECT_NEAR(ValueOf(theta), Pi, 1e-12);
@@ -304,16 +318,8 @@ TEST_F(LookupTest, TheApexOfEqualDistancesReflectsAKnownDirection)
     EXPECT_FALSE(formulas.DirectionFromIsosceles(far, AddPoint(9, 9), theta));
 }
 
-TEST_F(LookupTest, EnsureDirectionRecordsTheDerivedDirectionAgreeingWithTheDrawing)
+TEST_F(IsoscelesTest, EnsureDirectionRecordsTheDerivedDirectionAgreeingWithTheDrawing)
 {
-    gobject* apex = AddPoint(0, 0);
-    gobject* a = AddPoint(2, 0);
-    gobject* s = AddPoint(0, 2);
-    const SymScalar r = Variable(L"r", 2);
-    AddEdge(new SymDistance(a, apex, r, true));
-    AddEdge(new SymDistance(apex, s, r, true));
-    formulas.RecordDirection(s, a, Variable(L"u", 7 * Pi / 4));
-    formulas.RecordDirection(apex, s, Variable(L"v", Pi / 2));
     formulas.EnsureDirection(apex, a);
     const edge* recorded = formulas.FindAngleBetween(apex, a);
     ASSERT_NE(recorded, nullptr);

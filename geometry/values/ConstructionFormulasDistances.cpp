@@ -310,26 +310,23 @@ bool ConstructionFormulas::IntersectionLine(const gobject* a, const gobject* b, 
 
 namespace
 {
-const SymDirection* DirectionConstraint(const edge* found)
+// The value of the direction constraint when its form is the one asked for.
+bool DirectionValue(const edge* found, bool slope, SymScalar& value)
 {
-    return dynamic_cast<const SymDirection*>(found);
+    const auto* known = dynamic_cast<const SymDirection*>(found);
+    if (!known || known->is_slope_form() != slope)
+        return false;
+    value = known->ScalarValue();
+    return true;
 }
 } // namespace
 
 bool ConstructionFormulas::DirectionAngle(gobject* line, SymScalar& angle) const
 {
-    const SymDirection* known = DirectionConstraint(FindDirection(line));
-    if (!known || known->is_slope_form())
-        return false;
-    angle = known->ScalarValue();
-    return true;
+    return DirectionValue(FindDirection(line), false, angle);
 }
 
 bool ConstructionFormulas::DirectionSlope(gobject* line, SymScalar& slope) const
 {
-    const SymDirection* known = DirectionConstraint(FindDirection(line));
-    if (!known || !known->is_slope_form())
-        return false;
-    slope = known->ScalarValue();
-    return true;
+    return DirectionValue(FindDirection(line), true, slope);
 }
