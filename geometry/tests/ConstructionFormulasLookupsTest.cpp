@@ -318,6 +318,34 @@ TEST_F(IsoscelesTest, TheApexOfEqualDistancesReflectsAKnownDirection)
     EXPECT_FALSE(formulas.DirectionFromIsosceles(far, AddPoint(9, 9), theta));
 }
 
+struct SolvedStateCase
+{
+    const char* name;
+    uint16_t flags;
+    bool derived;
+};
+
+class IsoscelesSolvedTest : public IsoscelesTest, public ::testing::WithParamInterface<SolvedStateCase>
+{
+};
+
+TEST_P(IsoscelesSolvedTest, DerivesFromTheConstraintsThatHoldOnceTheFigureIsSolved)
+{
+    // The plan is evaluated after every edge was marked done; a relaxed
+    // constraint does not hold in the figure.
+    for (gobject* end : {a, apex, s})
+        for (edge* constraint : end->live_edges())
+            constraint->set_flag(GetParam().flags);
+    SymScalar theta;
+    EXPECT_EQ(formulas.DirectionFromIsosceles(a, apex, theta), GetParam().derived);
+}
+
+INSTANTIATE_TEST_SUITE_P(ConstructionFormulas, IsoscelesSolvedTest,
+                         ::testing::Values(SolvedStateCase{"done", gobject::DoneFlag, true},
+                                           SolvedStateCase{"relaxed",
+                                                           gobject::DoneFlag | gobject::RelaxedFlag, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(IsoscelesTest, EnsureDirectionRecordsTheDerivedDirectionAgreeingWithTheDrawing)
 {
     formulas.EnsureDirection(apex, a);
@@ -354,4 +382,5 @@ TEST_F(LookupTest, APointOnACircleHasItsPolarAngleAsParameter)
 {
     gobject* circle = AddCircle(AddPoint(1, 1), AddPoint(3, 1));
     EXPECT_NEAR(ValueOf(formulas.ParameterOnCurve(AddPoint(1, 3), circle)), Pi / 2, 1e-12);
+    EXPECT_NEAR(ValueOf(formulas.ParameterOnCurve(AddPoint(1, -1), circle)), 3 * Pi / 2, 1e-12);
 }

@@ -173,8 +173,10 @@ public:
     static SymScalar DistanceToCircle(gobject* object, const SymCircle& circle);
     // The distance from a to b's point, line or circle by b's kind.
     static SymScalar DistanceBetween(gobject* a, gobject* b);
-    // The first pending incident edge of the object of the kind leading to
-    // other; null when none.
+    // The incident constraints that hold in the figure: the live ones not
+    // relaxed away, done or not.
+    static std::vector<edge*> ConstraintsOf(const gobject* object);
+    // The first of them of the kind leading to other; null when none.
     static edge* FindIncidentEdgeOfKind(const gobject* object, const gobject* other, int32_t kind);
     // The distance between the positions of the edge's two ends that the
     // edge states: a point on a circle is a radius away from its centre,

@@ -3,6 +3,7 @@
 // graph imply, then a value computed and named.
 #include "algebra/base/RefCountObject.h"
 #include "geometry/engine/SymBasicGeomObj.h"
+#include "geometry/engine/SymGCircle.h"
 #include "geometry/solver/constraint_engine.h"
 #include "geometry/solver/edge.h"
 #include "geometry/solver/gangle.h"
@@ -143,7 +144,7 @@ bool ConstructionFormulas::ReflectedDirection(gobject* a, gobject* b, gobject* s
 
 bool ConstructionFormulas::DirectionFromEquidistantPoint(gobject* a, gobject* b, SymScalar& theta)
 {
-    for (edge* link : a->pending_edges())
+    for (edge* link : ConstraintsOf(a))
     {
         gobject* q = link->OtherEnd(a);
         if (link->kind_code() == graph_kind::gincidence && IsCircle(q))
@@ -167,7 +168,7 @@ bool ConstructionFormulas::DirectionFromEquidistantPoint(gobject* a, gobject* b,
         }
         if (!IsKind(q, graph_kind::gpoint))
             continue;
-        for (edge* other : q->pending_edges())
+        for (edge* other : ConstraintsOf(q))
             if (other != link && other->kind_code() == graph_kind::gdistance && other->OtherEnd(q) == b &&
                 SameDistance(*link, *other) && BisectorDirection(a, b, q, theta))
                 return true;
@@ -177,7 +178,7 @@ bool ConstructionFormulas::DirectionFromEquidistantPoint(gobject* a, gobject* b,
 
 bool ConstructionFormulas::ReflectedByEqualDistances(gobject* a, gobject* b, edge* first, SymScalar& theta)
 {
-    for (edge* other : b->pending_edges())
+    for (edge* other : ConstraintsOf(b))
     {
         gobject* s = other->OtherEnd(b);
         if (other != first && other->kind_code() == graph_kind::gdistance && IsKind(s, graph_kind::gpoint) &&
@@ -189,12 +190,12 @@ bool ConstructionFormulas::ReflectedByEqualDistances(gobject* a, gobject* b, edg
 
 bool ConstructionFormulas::DirectionFromApex(gobject* a, gobject* b, SymScalar& theta)
 {
-    for (edge* link : a->pending_edges())
+    for (edge* link : ConstraintsOf(a))
     {
         gobject* q = link->OtherEnd(a);
         if (link->kind_code() == graph_kind::gincidence && IsCircle(q) && CentreObject(q) == b)
         {
-            for (edge* onCircle : q->pending_edges())
+            for (edge* onCircle : ConstraintsOf(q))
             {
                 gobject* s = onCircle->OtherEnd(q);
                 if (onCircle->kind_code() == graph_kind::gincidence && IsKind(s, graph_kind::gpoint) &&
@@ -263,7 +264,7 @@ void ConstructionFormulas::RecordTangentNormalDirection(gobject* point, gobject*
     const SymBasicGeomObj* exact = SymBasicGeomObj::FromGobject(line);
     if (!centre || !exact)
         return;
-    for (edge* link : line->pending_edges())
+    for (edge* link : ConstraintsOf(line))
     {
         if (link->kind_code() != graph_kind::gtangency || link->OtherEnd(line) != circle)
             continue;
@@ -278,9 +279,9 @@ SymScalar ConstructionFormulas::ParameterOnCurve(gobject* point, gobject* curve)
     if (const edge* animation = FindAnimation(point, curve))
         return ValueOf(*animation);
     const SymBasicGeomObj* exactPoint = SymBasicGeomObj::FromGobject(point);
-    const SymBasicGeomObj* exactCircle = IsCircle(curve) ? SymBasicGeomObj::FromGobject(curve) : nullptr;
-    if (exactPoint && exactCircle)
-        return SymVector_Subtract(exactPoint->GetPoint(), exactCircle->GetPoint()).Angle();
+    const auto* circle = dynamic_cast<const SymGCircle*>(curve);
+    if (exactPoint && circle)
+        return circle->ParameterOf(exactPoint->GetPoint());
     s_point nearest(0, 0);
     ZRReal parameter(0);
     curve->project_point(point->get_point(), nearest, parameter);

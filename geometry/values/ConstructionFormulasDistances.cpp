@@ -108,6 +108,17 @@ ZRReal DrawnOffset(const gobject* line, const gobject* object)
 }
 } // namespace
 
+std::vector<edge*> ConstructionFormulas::ConstraintsOf(const gobject* object)
+{
+    // The plan is evaluated once every edge is done, so done edges count;
+    // a constraint the solver relaxed away does not hold in the figure.
+    std::vector<edge*> holding;
+    for (edge* candidate : object->live_edges())
+        if (!candidate->has_flag(gobject::RelaxedFlag))
+            holding.push_back(candidate);
+    return holding;
+}
+
 SymScalar ConstructionFormulas::DistanceToPoint(gobject* object, const SymPoint& p)
 {
     const SymBasicGeomObj* exact = Exact(object);
@@ -158,7 +169,7 @@ SymScalar ConstructionFormulas::DistanceBetween(gobject* a, gobject* b)
 
 edge* ConstructionFormulas::FindIncidentEdgeOfKind(const gobject* object, const gobject* other, int32_t kind)
 {
-    for (edge* candidate : object->pending_edges())
+    for (edge* candidate : ConstraintsOf(object))
         if (candidate->kind_code() == kind && candidate->OtherEnd(object) == other)
             return candidate;
     return nullptr;
