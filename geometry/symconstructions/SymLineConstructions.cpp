@@ -12,15 +12,7 @@
 
 SymVector DirectionVectorOf(const edge& direction)
 {
-    const auto* exact = dynamic_cast<const SymDirection*>(&direction);
-    if (!exact)
-        return SymVector(SymScalar(direction.get_vector().x), SymScalar(direction.get_vector().y));
-    if (exact->is_slope_form())
-        return SymVector(SymScalar(1), exact->ScalarValue());
-    SymScalar angle = exact->ScalarValue();
-    if (exact->flag_byte() & 1)
-        angle = angle + SymScalar::Pi();
-    return SymVector(std::make_unique<SymPolarVector>(SymScalar(1), angle));
+    return ConstructionFormulas::DirectionVector(direction);
 }
 
 void SymConstructLDir::evaluate()

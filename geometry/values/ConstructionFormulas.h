@@ -5,6 +5,7 @@
 #include "algebra/scalar/SymScalar.h"
 #include "geometry/solver/gob_list.h"
 #include "geometry/symedges/StoreAddedVariablesNotifier.h"
+#include "geometry/values/SymCircle.h"
 #include "geometry/values/SymEllipse.h"
 #include "geometry/values/SymLine.h"
 #include "geometry/values/SymPoint.h"
@@ -158,6 +159,102 @@ public:
     // The record list, in the order of recording.
     const gob_list& Records() const { return records; }
 
+    // Exact distances, directions and parameters between graph objects. A
+    // look-up prefers a constraint that states the quantity (registered or
+    // recorded in this pass), then what the graph implies (points on a
+    // common circle, equal distances, isosceles triangles), and only then
+    // computes the value from the exact values, names it and, where both
+    // objects were evaluated in this pass, records it for the next request.
+    // The plain distances from an object to an exact point, line or circle:
+    // signed from a line, measured as the gap to a circle; 0 for an object
+    // of another kind. Nothing is named.
+    static SymScalar DistanceToPoint(gobject* object, const SymPoint& p);
+    static SymScalar DistanceToLine(gobject* object, const SymLine& line);
+    static SymScalar DistanceToCircle(gobject* object, const SymCircle& circle);
+    // The distance from a to b's point, line or circle by b's kind.
+    static SymScalar DistanceBetween(gobject* a, gobject* b);
+    // The incident constraints that hold in the figure: the live ones not
+    // relaxed away, done or not.
+    static std::vector<edge*> ConstraintsOf(const gobject* object);
+    // The first of them of the kind leading to other; null when none.
+    static edge* FindIncidentEdgeOfKind(const gobject* object, const gobject* other, int32_t kind);
+    // The distance between the positions of the edge's two ends that the
+    // edge states: a point on a circle is a radius away from its centre,
+    // touching circles are the sum or difference of their radii apart (by
+    // how they lie), a circle touching a line has its centre a signed radius
+    // from it; any other edge gives its own value.
+    static SymScalar DistanceValue(const edge& constraint);
+    // The exact vector of a direction ((1, m) for a slope m, else the unit
+    // vector at its angle, a half turn on when reversed) or of a vector
+    // difference; (0, 0) for other edges.
+    static SymVector DirectionVector(const edge& constraint);
+    // A distance fact between a and b, or between circle a's centre point
+    // and b; a point's or circle's distance from a line comes signed like
+    // the drawing.
+    bool LookupDistance(gobject* a, gobject* b, SymScalar& d) const;
+    // The exact distance of a and b: a known fact (found set), else computed
+    // and named (d); recorded when both centres were evaluated in this pass.
+    SymScalar DistanceFormula(gobject* a, gobject* b, bool& found);
+    // The signed distance of a (a circle: its centre) from the line object,
+    // in the same order of preference.
+    void DistanceToLineFormula(gobject* a, gobject* line, SymScalar& d, bool& found);
+    // The vector of the object's coordinates constraint.
+    bool CoordinatesOf(gobject* object, SymVector& coordinates) const;
+    // The exact line of the object recorded where a and b meet.
+    bool IntersectionLine(const gobject* a, const gobject* b, SymLine& line) const;
+    // The angle of the line's direction constraint, unless given as a slope;
+    // DirectionSlope for the slope form only.
+    bool DirectionAngle(gobject* line, SymScalar& angle) const;
+    bool DirectionSlope(gobject* line, SymScalar& slope) const;
+    // The direction from a to b from a direction or angle fact, or from the
+    // coordinates of two points (named and recorded).
+    bool AngleBetween(gobject* a, gobject* b, SymScalar& theta);
+    // AngleBetween, else DirectionFromEquidistantPoint, else
+    // DirectionFromIsosceles.
+    bool DirectionFormula(gobject* a, gobject* b, SymScalar& theta);
+    // The direction from a to b perpendicular to the exact angle, turned so
+    // that it agrees with the drawing and stays within [0, 2*pi) of theta's
+    // range.
+    static SymScalar PerpendicularDirection(const gobject* a, const gobject* b, const SymScalar& theta);
+    // The direction from a to b for a and b equidistant from v: the
+    // perpendicular of the mean of the directions from v to each.
+    bool BisectorDirection(gobject* a, gobject* b, gobject* v, SymScalar& theta);
+    // The direction from b to a for b equidistant from a and s: the
+    // direction from b to s reflected in the axis of the isosceles triangle.
+    bool ReflectedDirection(gobject* a, gobject* b, gobject* s, SymScalar& theta);
+    // The direction from a to b through a point or congruence that the
+    // graph holds equidistant from both.
+    bool DirectionFromEquidistantPoint(gobject* a, gobject* b, SymScalar& theta);
+    // The direction from b to a for b the apex of an isosceles triangle
+    // whose other sides end in a and a point whose direction is known.
+    bool DirectionFromApex(gobject* a, gobject* b, SymScalar& theta);
+    // The direction from a to b through either end as the apex.
+    bool DirectionFromIsosceles(gobject* a, gobject* b, SymScalar& theta);
+    // Records the direction from a to b as theta or theta turned by a half
+    // turn, whichever agrees with the drawing.
+    void RecordDirectionChecked(gobject* a, gobject* b, SymScalar theta);
+    // Records a direction from a to b derived from an isosceles triangle when
+    // none is known yet.
+    void EnsureDirection(gobject* a, gobject* b);
+    // EnsureDirection from the apex of a congruence of two segments to both
+    // far ends.
+    void EnsureCongruenceDirections(gobject* congruence);
+    // The radius from the circle's centre to the point where the line
+    // touches it gets the direction of the line's polar normal.
+    void RecordTangentNormalDirection(gobject* point, gobject* circle, gobject* line);
+    // The exact parameter of the point on the curve: an animation's value,
+    // the polar angle about a circle's centre, else a new parameter variable
+    // at the curve's numeric parameter of the point.
+    SymScalar ParameterOnCurve(gobject* point, gobject* curve);
+    // The value of a registered animation of the driver along the curve.
+    bool AnimationParameter(gobject* driver, gobject* curve, SymScalar& t) const;
+    // The angle between two segments with a common end point, from the
+    // known length of the first and the known signed distance of its far end
+    // from the second (by the sine), with either segment first.
+    bool AngleBetweenSegments(gobject* s1, gobject* s2, SymScalar& theta);
+    // The same from the three known side lengths (by the cosine).
+    bool AngleFromSides(gobject* s1, gobject* s2, SymScalar& theta);
+
     // The reference point and angle.
     // False unless a reference point was chosen in this pass and no equation
     // constraint fixes the figure's position; then its exact point.
@@ -212,6 +309,10 @@ private:
     // Steps of FreePointValue.
     SymPoint OwnCoordinates(gobject* point);
     SymPoint FromReferencePoint(gobject* reference, gobject* point);
+    // Steps of the angle look-ups.
+    bool SegmentAngleBySine(gobject* s1, gobject* s2, SymScalar& theta);
+    bool ApexDirectionOf(gobject* v, gobject* far, SymScalar& theta);
+    bool ReflectedByEqualDistances(gobject* a, gobject* b, edge* first, SymScalar& theta);
 
     SubscriptNameGenerator uGenerator;
     SubscriptNameGenerator vGenerator;

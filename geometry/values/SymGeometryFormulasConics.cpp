@@ -46,6 +46,13 @@ quadratic_form NumericForm(const Coefficients& k)
                                              k[4].Value(), k[5].Value());
 }
 
+// The sides p1 p2, p2 p3, p3 p4, p4 p1 of the quadrilateral.
+std::array<SymLine, 4> Sides(const SymPoint& p1, const SymPoint& p2, const SymPoint& p3, const SymPoint& p4)
+{
+    return {SymGeometryFormulas::LineThroughPoints(p1, p2), SymGeometryFormulas::LineThroughPoints(p2, p3),
+            SymGeometryFormulas::LineThroughPoints(p3, p4), SymGeometryFormulas::LineThroughPoints(p4, p1)};
+}
+
 // The point mirrored in the centre: 2*c - p.
 SymPoint Mirrored(const SymPoint& centre, const SymPoint& p)
 {
@@ -118,8 +125,8 @@ SymEllipse SymGeometryFormulas::ConicThroughFivePoints(const SymPoint& p1, const
                                                        const SymPoint& p3, const SymPoint& p4,
                                                        const SymPoint& p5)
 {
-    return ConicThroughQuadrilateralAndPoint(LineThroughPoints(p1, p2), LineThroughPoints(p2, p3),
-                                             LineThroughPoints(p3, p4), LineThroughPoints(p4, p1), p5);
+    const auto [l1, l2, l3, l4] = Sides(p1, p2, p3, p4);
+    return ConicThroughQuadrilateralAndPoint(l1, l2, l3, l4, p5);
 }
 
 SymEllipse SymGeometryFormulas::ConicThroughQuadrilateralNearest(const SymLine& l1, const SymLine& l2,
@@ -141,8 +148,8 @@ SymEllipse SymGeometryFormulas::ConicThroughFourPointsNearest(const SymPoint& p1
                                                               const SymPoint& p3, const SymPoint& p4,
                                                               const quadratic_form& reference)
 {
-    return ConicThroughQuadrilateralNearest(LineThroughPoints(p1, p2), LineThroughPoints(p2, p3),
-                                            LineThroughPoints(p3, p4), LineThroughPoints(p4, p1), reference);
+    const auto [l1, l2, l3, l4] = Sides(p1, p2, p3, p4);
+    return ConicThroughQuadrilateralNearest(l1, l2, l3, l4, reference);
 }
 
 SymEllipse SymGeometryFormulas::CentralConicThroughThreePoints(const SymPoint& c, const SymPoint& a,
