@@ -2,6 +2,7 @@
 
 #include "geometry/constructions/null_construction.h"
 #include "geometry/symconstructions/SymCircleConstructions.h"
+#include "geometry/symconstructions/SymConstructPOnCurve.h"
 #include "geometry/symconstructions/SymNullConstructions.h"
 #include "geometry/symconstructions/SymRadiusConstructions.h"
 
@@ -47,6 +48,8 @@ std::unique_ptr<construction> Build(const ConstructionChoice& choice, SymGeometr
         return std::make_unique<SymConstructCCoordinates>(context, target, e(0));
     case C::SymConstructCEquation:
         return std::make_unique<SymConstructCEquation>(context, target, e(0));
+    case C::SymConstructPOnCurve:
+        return std::make_unique<SymConstructPOnCurve>(context, target, e(0));
     default:
         return nullptr;
     }
@@ -72,6 +75,7 @@ bool IsBuildableChoice(const ConstructionChoice& choice)
     case C::SymConstructCConcentricRadius:
     case C::SymConstructCCoordinates:
     case C::SymConstructCEquation:
+    case C::SymConstructPOnCurve:
         return true;
     default:
         return false;
