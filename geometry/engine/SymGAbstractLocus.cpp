@@ -25,6 +25,16 @@ bool SymGAbstractLocus::try_construct(std::unique_ptr<construction>& out, bool b
     return offer(out, build, [&] { return std::make_unique<SymConstructLocus>(Context(), this, from); });
 }
 
+bool SymGAbstractLocus::GetParametricEquations(SymScalar& x, SymScalar& y, bool keep_symbolic) const
+{
+    return is_defined() && SymGParametricCurve::GetParametricEquations(x, y, keep_symbolic);
+}
+
+bool SymGAbstractLocus::GetImplicitEquation(SymScalar& equation, bool keep_symbolic) const
+{
+    return is_defined() && SymGParametricCurve::GetImplicitEquation(equation, keep_symbolic);
+}
+
 bool SymGAbstractLocus::propagate_delete_mark()
 {
     if (has_flag(DeleteMark) || !Traced() || !Traced()->has_flag(DeleteMark))
@@ -40,7 +50,9 @@ void SymGAbstractLocus::TakeCurvePoint(const SymPoint& p)
 
 SymScalar SymGAbstractLocus::DerivativeOf(const SymScalar& expression) const
 {
-    return expression.Derivative(ParameterVariable());
+    bool performed = false;
+    const SymScalar derivative = expression.Derivative(ParameterVariable(), performed);
+    return performed || !derivative.Node() ? derivative : derivative.Node()->Perform();
 }
 
 gobject* SymGAbstractLocus::RegisterImage(constraint_engine& engine, gobject* transformation,

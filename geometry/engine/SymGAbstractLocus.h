@@ -23,6 +23,10 @@ public:
     // weight 2 with the dependency edge from it first, or at weight 4 with
     // that edge and then an image edge.
     bool try_construct(std::unique_ptr<construction>& out, bool build) override;
+    // A locus without a value (its defining object undetermined) has no
+    // equations.
+    bool GetParametricEquations(SymScalar& x, SymScalar& y, bool keep_symbolic) const override;
+    bool GetImplicitEquation(SymScalar& equation, bool keep_symbolic) const override;
     // The locus is marked for deletion with its defining object.
     bool propagate_delete_mark() override;
 
