@@ -78,3 +78,15 @@ gobject* SymGCurve::FromCurveInterface(const SymGCurve* curve)
         return nullptr;
     }
 }
+
+SymGCurve* SymGCurve::FromGobject(gobject* object)
+{
+    if (object == nullptr)
+        return nullptr;
+    switch (object->kind_code()) {
+    case 2: case 5: case 18: case 19: case 22: case 23: case 24: case 25: case 26: case 27:
+        return dynamic_cast<SymGCurve*>(object);
+    default:
+        return nullptr;
+    }
+}

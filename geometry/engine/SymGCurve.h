@@ -60,6 +60,9 @@ public:
     // have one (18, 19, 22 to 27); null for every other curve (circles) and
     // for null.
     static gobject* FromCurveInterface(const SymGCurve* curve);
+    // The curve interface of a graph object of a curve kind (2, 5, 18, 19,
+    // 22 to 27); null for every other object and for null.
+    static SymGCurve* FromGobject(gobject* object);
 
 protected:
     SymGCurve() = default;

@@ -23,7 +23,7 @@ void SymConstructCurveTangent::evaluate()
     if (formulas)
         TakeKnownParameter(*formulas);
     construct_curve_tangent::evaluate();
-    const auto* exact = dynamic_cast<const SymGCurve*>(curve());
+    const SymGCurve* exact = SymGCurve::FromGobject(curve());
     SymBasicGeomObj* line = SymBasicGeomObj::FromGobject(target());
     if (!defined || !formulas || !exact || !line)
         return;

@@ -9,7 +9,7 @@ void SymConstructPOnCurve::evaluate()
     construct_p_on_curve::evaluate();
     gobject* curve = curve_object();
     ConstructionFormulas* formulas = GetFormulas();
-    const auto* exact = dynamic_cast<const SymGCurve*>(curve);
+    const SymGCurve* exact = SymGCurve::FromGobject(curve);
     SymBasicGeomObj* point = SymBasicGeomObj::FromGobject(target());
     if (!curve || !curve->has_flag(gobject::DefinedFlag) || !formulas || !exact || !point)
         return;

@@ -7,7 +7,10 @@
 #include "geometry/engine/SymGCircle.h"
 #include "geometry/engine/SymGPoint.h"
 #include "geometry/engine/SymGTranslation.h"
+#include "geometry/solver/ganimation.h"
 #include "geometry/solver/gimage.h"
+#include "geometry/symconstructions/SymConstructPOnCurve.h"
+#include "geometry/symedges/SymAnimation.h"
 #include "geometry/tests/CurveTestSupport.h"
 #include "numeric/s_line.h"
 
@@ -224,4 +227,69 @@ TEST_F(ParametricCurveTest, GivenCurveChoosesTheNullConstructionAndAnImageEdgeTh
     EXPECT_EQ(made->target(), curve);
     curve->set_pending_weight(3);
     EXPECT_FALSE(curve->try_construct(made, false));
+}
+
+namespace
+{
+// Where each placement puts the point (3, 1) on the diagonal x = y.
+struct PlacementCase
+{
+    int32_t code;
+    double x;
+    double y;
+};
+
+class PlacementTest : public ParametricCurveTest, public ::testing::WithParamInterface<PlacementCase>
+{
+};
+} // namespace
+
+TEST_P(PlacementTest, TheEdgeCodeNamesTheCurveOperation)
+{
+    SymGParametricCurve* diagonal = NewCurve([](const SymScalar& s, const SymScalar&) { return s; },
+                                             [](const SymScalar& s, const SymScalar&) { return s; }, -5, 5);
+    diagonal->set_flag(gobject::DefinedFlag);
+    auto* point = new SymGPoint(&library, Point(3, 1));
+    engine.add_object(point);
+    auto* on_curve = new gon_curve(point, diagonal, GetParam().code);
+    engine.add_object(on_curve);
+    SymConstructPOnCurve place(&library, point, on_curve);
+    place.reset();
+    place.evaluate();
+    EXPECT_NEAR(point->get_point().x.Value(), GetParam().x, 5e-3);
+    EXPECT_NEAR(point->get_point().y.Value(), GetParam().y, 5e-3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, PlacementTest,
+                         ::testing::Values(PlacementCase{gon_curve::NearestPointCode, 2, 2},
+                                           PlacementCase{gon_curve::NearestPointFromCodes[1], 2, 2},
+                                           PlacementCase{gon_curve::NearestToYAxisCode, 0.5, 0.5},
+                                           // No search: the exact point is the
+                                           // curve point at the stored parameter 0.
+                                           PlacementCase{0, 0, 0}));
+
+TEST_F(ParametricCurveTest, AnAnimationGivesTheTangentItsParameter)
+{
+    SymGParametricCurve* circle = Circle();
+    auto* point = new SymGPoint(&library, Point(0, 2));
+    engine.add_object(point);
+    const SymScalar s = Variable(L"s", std::numbers::pi / 2);
+    engine.add_object(new SymAnimation(point, circle, s));
+    const SymLine tangent = circle->TangentAtCurvePoint(*point);
+    EXPECT_TRUE(tangent.CoefficientX().Contains(s, false));
+    EXPECT_NEAR(ValueOf(tangent.CoefficientX()), 0, 1e-12);
+    // Without the animation, the parameter stored on the point: none, so 0.
+    auto* other = new SymGPoint(&library, Point(0, 2));
+    engine.add_object(other);
+    ExpectPoint(circle->TangentAtCurvePoint(*other).CoefficientVector(), -2, 0);
+}
+
+TEST_F(ParametricCurveTest, CurveInterfaceOfGraphObjectsByKind)
+{
+    SymGParametricCurve* circle = Circle();
+    EXPECT_EQ(SymGCurve::FromGobject(circle), static_cast<SymGCurve*>(circle));
+    auto* point = new SymGPoint(&library, Point(0, 2));
+    engine.add_object(point);
+    EXPECT_EQ(SymGCurve::FromGobject(point), nullptr);
+    EXPECT_EQ(SymGCurve::FromGobject(nullptr), nullptr);
 }
