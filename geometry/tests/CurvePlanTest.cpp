@@ -32,8 +32,7 @@ protected:
 
 TEST_F(CurvePlanTest, APointOnTheCurveAndItsTangentAreSolvedExactly)
 {
-    auto* point = new SymGPoint(&library, Point(1, 3));
-    engine.add_object(point);
+    SymGPoint* point = NewPoint(1, 3);
     engine.add_object(new gon_curve(point, curve, gon_curve::NearestPointCode));
     auto* line = new SymGLine(&library, SymLine());
     engine.add_object(line);
@@ -59,8 +58,7 @@ TEST_F(CurvePlanTest, APointOnTheCurveAndItsTangentAreSolvedExactly)
 
 TEST_F(CurvePlanTest, ALocusFollowsItsPointThroughThePlan)
 {
-    auto* point = new SymGPoint(&library, Point(1, 2));
-    engine.add_object(point);
+    SymGPoint* point = NewPoint(1, 2);
     auto* locus = new SymGLocus(&library, point, t, ZRReal(0), ZRReal(1));
     engine.add_object(locus);
     engine.add_object(new gdependency(point, locus));

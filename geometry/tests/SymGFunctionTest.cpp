@@ -163,13 +163,7 @@ TEST_F(FunctionTest, APointOnTheGraphGetsAFreshParameterAndItsTangent)
     // A point on y = x^2 at 1.5 is (phi, phi^2), and the tangent there is
     // 2 phi (X - phi) - (Y - phi^2) = 0, perhaps negated.
     SymGFunction* parabola = Graph(x * x, -5, 5);
-    auto* point = new SymGPoint(&library, Point(1.5, 2));
-    engine.add_object(point);
-    auto* on_curve = new gon_curve(point, parabola, gon_curve::NearestPointCode);
-    engine.add_object(on_curve);
-    SymConstructPOnCurve place(&library, point, on_curve);
-    place.reset();
-    place.evaluate();
+    SymGPoint* point = PlaceOn(parabola, 1.5, 2);
 
     const SymPoint exact = point->GetPoint();
     const SymScalar phi = exact.X();
@@ -204,16 +198,7 @@ TEST_F(FunctionTest, TwoPointsOnCurvesInOnePassGetConsecutiveNames)
     SymGFunction* parabola = Graph(x * x, -5, 5);
     std::vector<std::wstring> seen;
     for (double at : {0.5, 1.0})
-    {
-        auto* point = new SymGPoint(&library, Point(at, 0));
-        engine.add_object(point);
-        auto* on_curve = new gon_curve(point, parabola, gon_curve::NearestPointCode);
-        engine.add_object(on_curve);
-        SymConstructPOnCurve place(&library, point, on_curve);
-        place.reset();
-        place.evaluate();
-        seen.push_back(NameOf(point->CurveParameter()));
-    }
+        seen.push_back(NameOf(PlaceOn(parabola, at, 0)->CurveParameter()));
     NameSpaceArray otherNames{4};
     ConstructionFormulas fresh(&otherNames);
     EXPECT_EQ(seen[0], NameOf(fresh.NewParameterVariable(ZRReal(0))));
@@ -224,13 +209,7 @@ TEST_F(FunctionTest, ACurveWithoutAValueLeavesThePointItsNumericPlaceOnly)
 {
     SymGFunction* parabola = Graph(x * x, -5, 5);
     parabola->clear_flag(gobject::DefinedFlag);
-    auto* point = new SymGPoint(&library, Point(2, 1));
-    engine.add_object(point);
-    auto* on_curve = new gon_curve(point, parabola, gon_curve::NearestPointCode);
-    engine.add_object(on_curve);
-    SymConstructPOnCurve place(&library, point, on_curve);
-    place.reset();
-    place.evaluate();
+    SymGPoint* point = PlaceOn(parabola, 2, 1);
     EXPECT_DOUBLE_EQ(point->get_point().y.Value(), 4);
     EXPECT_FALSE(point->has_flag(gobject::SymbolicPassFlag));
     EXPECT_TRUE(SameExpression(point->GetPoint().Y(), SymScalar(ZRReal(1))));

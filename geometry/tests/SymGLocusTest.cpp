@@ -85,8 +85,7 @@ TEST_F(LocusTest, ItsTracerFindsTheLocusParameterAndNoOtherPointLiesOnItThatWay)
     SymScalar found(7);
     ASSERT_TRUE(formulas.FindCurveParameter(point, locus, found));
     EXPECT_TRUE(SameExpression(found, t));
-    auto* other = new SymGPoint(&library, Point(1, 1));
-    engine.add_object(other);
+    SymGPoint* other = NewPoint(1, 1);
     EXPECT_FALSE(formulas.FindCurveParameter(other, locus, found));
     EXPECT_FALSE(locus->accepts_incident_object(point));
     EXPECT_TRUE(locus->accepts_incident_object(other));
@@ -164,15 +163,10 @@ TEST_F(LocusTest, ImageOfALocusTracesTheImageOfItsPoint)
 
 TEST_F(LocusTest, ACircleAnswersItsTangentThroughTheCurveInterfaceWithoutAGraphSearch)
 {
-    auto* centre = new SymGPoint(&library, Point(0, 0));
-    auto* on = new SymGPoint(&library, Point(2, 0));
-    engine.add_object(centre);
-    engine.add_object(on);
-    auto* circle = new SymGCircle(&library, centre, on);
-    engine.add_object(circle);
+    SymGCircle* circle = NewCircle(0, 0, 2, 0);
     const SymGCurve& curve = *circle;
     // No parameter stored: the tangent at parameter 0, the line x = 2.
-    const SymLine tangent = curve.TangentAtCurvePoint(*on);
+    const SymLine tangent = curve.TangentAtCurvePoint(*NewPoint(2, 0));
     ExpectPoint(tangent.CoefficientVector(), 2, 0);
     EXPECT_NEAR(ValueOf(tangent.Constant()), -4, 1e-12);
 }

@@ -177,12 +177,7 @@ TEST_F(ParametricCurveTest, CurveInterfaceLeadsBackToTheGraphObjectOfCurvesOnly)
     SymGParametricCurve* circle = Circle();
     EXPECT_EQ(circle->CurveKind(), 25);
     EXPECT_EQ(SymGCurve::FromCurveInterface(circle), static_cast<gobject*>(circle));
-    auto* centre = new SymGPoint(&library, Point(0, 0));
-    auto* on = new SymGPoint(&library, Point(1, 0));
-    engine.add_object(centre);
-    engine.add_object(on);
-    auto* round = new SymGCircle(&library, centre, on);
-    engine.add_object(round);
+    SymGCircle* round = NewCircle(0, 0, 1, 0);
     EXPECT_EQ(round->CurveKind(), SymGCurve::BaseCurveKind);
     EXPECT_EQ(SymGCurve::FromCurveInterface(round), nullptr);
     EXPECT_EQ(SymGCurve::FromCurveInterface(nullptr), nullptr);
@@ -249,13 +244,7 @@ TEST_P(PlacementTest, TheEdgeCodeNamesTheCurveOperation)
     SymGParametricCurve* diagonal = NewCurve([](const SymScalar& s, const SymScalar&) { return s; },
                                              [](const SymScalar& s, const SymScalar&) { return s; }, -5, 5);
     diagonal->set_flag(gobject::DefinedFlag);
-    auto* point = new SymGPoint(&library, Point(3, 1));
-    engine.add_object(point);
-    auto* on_curve = new gon_curve(point, diagonal, GetParam().code);
-    engine.add_object(on_curve);
-    SymConstructPOnCurve place(&library, point, on_curve);
-    place.reset();
-    place.evaluate();
+    SymGPoint* point = PlaceOn(diagonal, 3, 1, GetParam().code);
     EXPECT_NEAR(point->get_point().x.Value(), GetParam().x, 5e-3);
     EXPECT_NEAR(point->get_point().y.Value(), GetParam().y, 5e-3);
 }
@@ -271,16 +260,14 @@ INSTANTIATE_TEST_SUITE_P(Codes, PlacementTest,
 TEST_F(ParametricCurveTest, AnAnimationGivesTheTangentItsParameter)
 {
     SymGParametricCurve* circle = Circle();
-    auto* point = new SymGPoint(&library, Point(0, 2));
-    engine.add_object(point);
+    SymGPoint* point = NewPoint(0, 2);
     const SymScalar s = Variable(L"s", std::numbers::pi / 2);
     engine.add_object(new SymAnimation(point, circle, s));
     const SymLine tangent = circle->TangentAtCurvePoint(*point);
     EXPECT_TRUE(tangent.CoefficientX().Contains(s, false));
     EXPECT_NEAR(ValueOf(tangent.CoefficientX()), 0, 1e-12);
     // Without the animation, the parameter stored on the point: none, so 0.
-    auto* other = new SymGPoint(&library, Point(0, 2));
-    engine.add_object(other);
+    SymGPoint* other = NewPoint(0, 2);
     ExpectPoint(circle->TangentAtCurvePoint(*other).CoefficientVector(), -2, 0);
 }
 
@@ -288,8 +275,7 @@ TEST_F(ParametricCurveTest, CurveInterfaceOfGraphObjectsByKind)
 {
     SymGParametricCurve* circle = Circle();
     EXPECT_EQ(SymGCurve::FromGobject(circle), static_cast<SymGCurve*>(circle));
-    auto* point = new SymGPoint(&library, Point(0, 2));
-    engine.add_object(point);
+    SymGPoint* point = NewPoint(0, 2);
     EXPECT_EQ(SymGCurve::FromGobject(point), nullptr);
     EXPECT_EQ(SymGCurve::FromGobject(nullptr), nullptr);
 }
