@@ -12,6 +12,10 @@ public:
     bool ready() const override;
     void evaluate() override;
 
+protected:
+    gobject* curve() const { return as_gobject(curve_object); }
+    gobject* point() const { return as_gobject(point_object); }
+
 private:
     RefCountPtr curve_object;
     RefCountPtr point_object;

@@ -31,11 +31,24 @@ void construct_p_on_curve::evaluate()
     // 2. The nearest point of the curve, for the placement the edge stands
     // for; any other placement keeps the point.
     const auto& on_curve = static_cast<const gon_curve&>(curve_edge());
-    if (on_curve.code() == ganimation::AnimationCode)
+    s_point nearest = p;
+    switch (on_curve.code())
     {
-        s_point nearest = p;
+    case gon_curve::NearestPointCode:
+    case gon_curve::NearestPointFromCodes[0]:
+    case gon_curve::NearestPointFromCodes[1]:
+    case gon_curve::NearestPointFromCodes[2]:
         if (curve->project_point(p, nearest, u))
             p = nearest;
+        break;
+    case gon_curve::NearestToYAxisCode:
+        // The search starts afresh from the projection onto the y axis.
+        u = ZRReal(0);
+        if (curve->project_point(s_point(ZRReal(0), p.y), nearest, u))
+            p = nearest;
+        break;
+    default:
+        break;
     }
     // 3. The point, and the parameter for the next evaluation.
     record_defined();

@@ -19,6 +19,7 @@ public:
 
 protected:
     edge& curve_edge() const;
+    gobject* curve_object() const { return curve; }
     gobject* curve = nullptr;
 
 private:

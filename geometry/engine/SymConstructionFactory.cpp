@@ -8,6 +8,7 @@
 #include "geometry/symconstructions/SymConicEquationConstruction.h"
 #include "geometry/symconstructions/SymEllipseConstructions.h"
 #include "geometry/symconstructions/SymLineConstructions.h"
+#include "geometry/symconstructions/SymConstructPOnCurve.h"
 #include "geometry/symconstructions/SymNullConstructions.h"
 #include "geometry/symconstructions/SymRadiusConstructions.h"
 
@@ -94,6 +95,8 @@ std::unique_ptr<construction> Build(const ConstructionChoice& choice, SymGeometr
         return std::make_unique<SymConstructCTouchesEllipse>(context, target, e(0));
     case C::SymConstructCTouchesEllipseOnLine:
         return std::make_unique<SymConstructCTouchesEllipseOnLine>(context, target, e(0), e(1));
+    case C::SymConstructPOnCurve:
+        return std::make_unique<SymConstructPOnCurve>(context, target, e(0));
     default:
         return nullptr;
     }
@@ -138,6 +141,7 @@ bool IsBuildableChoice(const ConstructionChoice& choice)
     case C::SymConstructLTangentEllipseDirection:
     case C::SymConstructCTouchesEllipse:
     case C::SymConstructCTouchesEllipseOnLine:
+    case C::SymConstructPOnCurve:
         return true;
     default:
         return false;

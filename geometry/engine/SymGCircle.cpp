@@ -65,6 +65,16 @@ bool SymGCircle::GetImplicitEquation(SymScalar& equation) const
     return true;
 }
 
+bool SymGCircle::GetParametricEquations(SymScalar& x, SymScalar& y, bool) const
+{
+    return GetParametricEquations(x, y);
+}
+
+bool SymGCircle::GetImplicitEquation(SymScalar& equation, bool) const
+{
+    return GetImplicitEquation(equation);
+}
+
 bool SymGCircle::has_given_radius() const
 {
     return has_status(GivenValueStatus) && HoldsConstant(GetRadius());

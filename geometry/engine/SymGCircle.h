@@ -1,14 +1,16 @@
 #pragma once
 
 #include "geometry/engine/SymGCirc.h"
+#include "geometry/engine/SymGCurve.h"
 #include "geometry/solver/gcircle.h"
 
 class SymTransform;
 
 // A circle of the figure inside the engine: a circle vertex about a centre
 // point through a circumference point, with its exact circle. It places
-// points on itself by angle and answers its equations.
-class SymGCircle : public gcircle, public SymGCirc
+// points on itself by angle and answers its equations. As a curve it has
+// the base curve kind: no graph object stands behind its curve interface.
+class SymGCircle : public gcircle, public SymGCirc, public SymGCurve
 {
 public:
     // The exact circle about the centre's exact point whose radius is the
@@ -26,11 +28,15 @@ public:
     // where its cached value is negative.
     SymScalar ParameterOf(const SymPoint& p) const;
     // The line through p whose normal points from the centre to p.
-    SymLine TangentAtPoint(const SymPoint& p) const;
+    SymLine TangentAtPoint(const SymPoint& p) const override;
     // x and y of the point at a new variable "T" of value 1.
     bool GetParametricEquations(SymScalar& x, SymScalar& y) const;
     // The circle's equation in "X" and "Y".
     bool GetImplicitEquation(SymScalar& equation) const;
+    // The same through the curve interface; a circle has one form only.
+    bool GetParametricEquations(SymScalar& x, SymScalar& y, bool keep_symbolic) const override;
+    bool GetImplicitEquation(SymScalar& equation, bool keep_symbolic) const override;
+    SymGeometryFormulas* CurveContext() const override { return Context(); }
     // The radius was given (the given-value bit) and is free of variables.
     bool has_given_radius() const;
 

@@ -5,6 +5,7 @@
 #include "geometry/values/SymParametricCurve.h"
 #include "geometry/values/SymPoint.h"
 
+class SymGeometryFormulas;
 class gobject;
 
 // The exact face every curve of a figure that is not a straight line shows:
@@ -29,14 +30,18 @@ public:
     // The exact point at parameter t.
     virtual SymPoint PointAt(const SymScalar& t) const = 0;
     // The exact tangent at a point object of the graph that lies on the
-    // curve, at the parameter recorded for that point.
+    // curve, at the parameter recorded for that point: a locus's own
+    // parameter for its tracer, an animation's parameter, else the parameter
+    // stored on the point (0 when none was stored). A curve without a graph
+    // object behind it (a circle) skips the search.
     virtual SymLine TangentAtCurvePoint(gobject& point) const;
     // TangentAtPoint(PointAt(t)).
     virtual SymLine TangentAtParameter(const SymScalar& t) const;
     // The exact tangent at a point of the curve; the empty line here.
     virtual SymLine TangentAtPoint(const SymPoint& p) const;
     // The normal line at the curve point of parameter t, run through by u
-    // at unit speed from that point.
+    // at unit speed from that point. The normal and the point are named
+    // through the curve's formula library when it has one.
     virtual SymParametricCurve NormalLineAt(const SymScalar& t, const SymScalar& u) const;
     // The graph kind of the curve for the parametric family (18, 19, 22 to
     // 26) and the central conic (27); BaseCurveKind otherwise.
@@ -47,11 +52,17 @@ public:
     // The implicit equation in X and Y; false, and the output untouched,
     // for a curve without one.
     virtual bool GetImplicitEquation(SymScalar& equation, bool keep_symbolic) const;
+    // The formula library through which the curve names the values it
+    // builds; null for a curve that names nothing.
+    virtual SymGeometryFormulas* CurveContext() const { return nullptr; }
 
     // The graph object that holds the interface, for the curve kinds that
     // have one (18, 19, 22 to 27); null for every other curve (circles) and
     // for null.
     static gobject* FromCurveInterface(const SymGCurve* curve);
+    // The curve interface of a graph object of a curve kind (2, 5, 18, 19,
+    // 22 to 27); null for every other object and for null.
+    static SymGCurve* FromGobject(gobject* object);
 
 protected:
     SymGCurve() = default;

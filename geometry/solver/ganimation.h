@@ -10,6 +10,14 @@
 class gon_curve : public edge
 {
 public:
+    // The placements: the curve point nearest the point, searched from its
+    // stored parameter (the facade's incidences); three more searches from
+    // the stored parameter; the curve point nearest the projection of the
+    // point onto the y axis.
+    static constexpr int32_t NearestPointCode = 124;
+    static constexpr int32_t NearestPointFromCodes[3] = {125, 126, 127};
+    static constexpr int32_t NearestToYAxisCode = 128;
+
     gon_curve(gobject* point, gobject* curve, int32_t code);
 
     int32_t kind_code() const override { return graph_kind::gon_curve; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geometry/constructions/construction.h"
 #include "geometry/solver/graph_kind.h"
 #include "geometry/solver/grelation.h"
 

@@ -9,6 +9,15 @@
 namespace graph_kind
 {
 constexpr int32_t gellipse = 2;
+// The curves given by exact expressions in a parameter; they have no numeric
+// class.
+constexpr int32_t function_graph = 18;
+constexpr int32_t polar_function = 19;
+constexpr int32_t locus = 22;
+constexpr int32_t envelope = 23;
+constexpr int32_t circle_envelope = 24;
+constexpr int32_t parametric_curve = 25;
+constexpr int32_t draggable_parametric_curve = 26;
 constexpr int32_t gbasic_circle = 4;
 constexpr int32_t gcircle = 5;
 constexpr int32_t gpoint = 6;

@@ -14,6 +14,8 @@
 #include "geometry/constructions/construct_mid_point.h"
 #include "geometry/constructions/construct_p_on_curve.h"
 #include "geometry/constructions/construct_p_vector_difference.h"
+#include "geometry/symconstructions/SymConstructCurveTangent.h"
+#include "geometry/symconstructions/SymConstructPOnCurve.h"
 #include "geometry/symconstructions/SymConstructionTwin.h"
 
 // The midpoint of two determined points, or the far end of which one is
@@ -74,20 +76,6 @@ public:
 
 // A point animated along a determined curve.
 class SymConstructPAnimation : public SymConstructionTwin<construct_p_animation>
-{
-public:
-    using SymConstructionTwin::SymConstructionTwin;
-};
-
-// A point on a determined curve.
-class SymConstructPOnCurve : public SymConstructionTwin<construct_p_on_curve>
-{
-public:
-    using SymConstructionTwin::SymConstructionTwin;
-};
-
-// The tangent of a determined curve at a point of contact.
-class SymConstructCurveTangent : public SymConstructionTwin<construct_curve_tangent>
 {
 public:
     using SymConstructionTwin::SymConstructionTwin;

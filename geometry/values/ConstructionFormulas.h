@@ -137,6 +137,10 @@ public:
     // else an angle.
     edge* FindAngleBetween(gobject* a, gobject* b) const;
     edge* FindCoordinates(gobject* object) const;
+    // The exact parameter of the point on the curve: a locus's parameter
+    // variable when the point is the locus's own tracer, else the parameter
+    // of an animation joining the two. False, t untouched, otherwise.
+    bool FindCurveParameter(gobject* point, gobject* curve, SymScalar& t) const;
     edge* FindDirection(gobject* object) const;
     // Distances between the exact values of two objects, for constructions
     // that place one object from others.
