@@ -2,6 +2,8 @@
 
 #include "geometry/constructions/null_construction.h"
 #include "geometry/symconstructions/SymCircleConstructions.h"
+#include "geometry/symconstructions/SymCurveApproximationConstructions.h"
+#include "geometry/symconstructions/SymNgonConstructions.h"
 #include "geometry/symconstructions/SymNullConstructions.h"
 #include "geometry/symconstructions/SymRadiusConstructions.h"
 
@@ -47,6 +49,10 @@ std::unique_ptr<construction> Build(const ConstructionChoice& choice, SymGeometr
         return std::make_unique<SymConstructCCoordinates>(context, target, e(0));
     case C::SymConstructCEquation:
         return std::make_unique<SymConstructCEquation>(context, target, e(0));
+    case C::SymConstructCNgonSpecialPoint:
+        return std::make_unique<SymConstructCNgonSpecialPoint>(context, target, e(0), false);
+    case C::SymConstructCCurveApproximationPoint:
+        return std::make_unique<SymConstructCCurveApproximationPoint>(context, target, e(0));
     default:
         return nullptr;
     }
@@ -72,6 +78,8 @@ bool IsBuildableChoice(const ConstructionChoice& choice)
     case C::SymConstructCConcentricRadius:
     case C::SymConstructCCoordinates:
     case C::SymConstructCEquation:
+    case C::SymConstructCNgonSpecialPoint:
+    case C::SymConstructCCurveApproximationPoint:
         return true;
     default:
         return false;

@@ -1,0 +1,47 @@
+#include "geometry/engine/SymGPolygonSegment.h"
+
+#include "geometry/engine/SegmentFunction.h"
+#include "geometry/engine/SymGSegment.h"
+#include "geometry/solver/edge.h"
+#include "geometry/values/ConstructionFormulas.h"
+#include "geometry/values/SymGeometryFormulas.h"
+
+SymGPolygonSegment::SymGPolygonSegment(SymGeometryFormulas* context, gobject* first_end_point,
+                                       gobject* second_end_point)
+    : gpolygon_segment(first_end_point, second_end_point), SymGeomObj(context)
+{
+}
+
+SymScalar SymGPolygonSegment::AreaContribution() const
+{
+    return StraightArea();
+}
+
+SymScalar SymGPolygonSegment::PerimeterContribution() const
+{
+    return StraightPerimeter();
+}
+
+SymScalar SymGPolygonSegment::StraightArea() const
+{
+    return SegmentAreaContribution().Evaluate(SymGSegment::ExactPointOf(first_end_point()), SymGSegment::ExactPointOf(second_end_point()));
+}
+
+SymScalar SymGPolygonSegment::StraightPerimeter() const
+{
+    if (Context() && Context()->Formulas())
+        if (const edge* known = Context()->Formulas()->FindDistance(first_end_point(), second_end_point()))
+            return ConstructionFormulas::ConstraintValue(*known);
+    return SegmentPerimeterContribution().Evaluate(SymGSegment::ExactPointOf(first_end_point()),
+                                                   SymGSegment::ExactPointOf(second_end_point()));
+}
+
+bool SymGPolygonSegment::PropagateDeleteMarkWith(const gobject& owner)
+{
+    if (gpolygon_segment::propagate_delete_mark())
+        return true;
+    if (has_flag(DeleteMark) || !owner.has_flag(DeleteMark))
+        return false;
+    set_flag(DeleteMark);
+    return true;
+}
