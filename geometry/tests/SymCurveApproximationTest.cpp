@@ -1,0 +1,300 @@
+#include "geometry/engine/EngineFacade.h"
+#include "geometry/engine/SegmentFunction.h"
+#include "geometry/engine/SymBasicGeomObj.h"
+#include "geometry/engine/SymGCircle.h"
+#include "geometry/engine/SymGCurveApproximation.h"
+#include "geometry/engine/SymGCurveApproximationPolygonSegment.h"
+#include "geometry/solver/constraint_engine.h"
+#include "geometry/solver/gcurve_approximation_point.h"
+#include "geometry/symconstructions/SymCurveApproximationConstructions.h"
+#include "geometry/tests/FacadeTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace
+{
+constexpr double Tolerance = 1e-9;
+constexpr double Pi = std::numbers::pi;
+
+// An approximation of the unit circle about the origin, in a facade's
+// graph, with start 0 and step h unless a test fits them. With a last index
+// its points up to that one are taken as made and its end step as removed.
+class ApproximationFigure : public facade_figure
+{
+public:
+    ApproximationFigure(const SymScalar& n, bool closed, bool exact = false, int32_t last = 0)
+        : circle(Register(new SymGCircle(facade.FormulaContext(), as_gobject(AddPoint(0, 0)),
+                                         as_gobject(AddPoint(1, 0))))),
+          approximation(Register(
+              last > 0 ? new SymGCurveApproximation(facade.FormulaContext(), as_gobject(circle), n, closed, last,
+                                                    last, true, exact)
+                       : new SymGCurveApproximation(facade.FormulaContext(), as_gobject(circle), n, closed, exact)))
+    {
+    }
+
+    SymGCurveApproximation& A() const { return *static_cast<SymGCurveApproximation*>(as_gobject(approximation)); }
+
+    // The point at the angle, bound to the approximation with the index.
+    edge* Sample(double angle, int32_t index)
+    {
+        const RefCountPtr p = AddPoint(std::cos(angle), std::sin(angle));
+        auto* link = new gcurve_approximation_point(as_gobject(p), &A(), index);
+        Register(link);
+        return link;
+    }
+
+    // Start 0 and step h.
+    void Parameters(const SymScalar& h)
+    {
+        A().SetStart(SymScalar(0));
+        A().SetStep(h);
+    }
+
+    RefCountPtr circle;
+    RefCountPtr approximation;
+};
+
+SymScalar Quarter()
+{
+    return SymScalarDivide(SymScalar(1), SymScalar(4));
+}
+
+void RunStep(construction& step)
+{
+    step.reset();
+    step.evaluate_step();
+}
+
+struct IndexCase
+{
+    const char* what;
+    bool closed;
+    int32_t i;
+    double parameter;
+};
+
+class ExactApproximationIndex : public ::testing::TestWithParam<IndexCase>
+{
+};
+} // namespace
+
+// With t0 = 0, h = 1/4 and n = 4, index -1 of an open approximation is
+// point 4 at parameter 1; of a closed one, point 3.
+TEST_P(ExactApproximationIndex, LiesAtStartPlusIndexSteps)
+{
+    const IndexCase& c = GetParam();
+    ApproximationFigure figure{SymScalar(4), c.closed};
+    figure.Parameters(Quarter());
+    const SymPoint p = figure.A().PointAtIndex(figure.A().ExactIndex(c.i));
+    EXPECT_NEAR(ValueOf(p.X()), std::cos(c.parameter), Tolerance);
+    EXPECT_NEAR(ValueOf(p.Y()), std::sin(c.parameter), Tolerance);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ExactApproximationIndex,
+                         ::testing::Values(IndexCase{"open_end", false, -1, 1}, IndexCase{"open_two", false, 2, 0.5},
+                                           IndexCase{"closed_minus_one", true, -1, 0.75},
+                                           IndexCase{"open_minus_two", false, -2, 0.75}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+// In exact mode the point of index k lies at the parameter k itself.
+TEST(SymCurveApproximation, ExactModeIndexIsTheParameter)
+{
+    ApproximationFigure figure{SymScalar(2), false, true};
+    figure.Parameters(Quarter());
+    const SymPoint p = figure.A().PointAtIndex(SymScalar(2));
+    EXPECT_NEAR(ValueOf(p.X()), std::cos(2.0), Tolerance);
+    EXPECT_NEAR(ValueOf(p.Y()), std::sin(2.0), Tolerance);
+}
+
+TEST(SymCurveApproximation, EndIndexIsValidOnlyWhenOpen)
+{
+    ApproximationFigure open{SymScalar(4), false};
+    ApproximationFigure closed{SymScalar(4), true};
+    EXPECT_TRUE(open.A().is_valid_index(-1));
+    EXPECT_FALSE(closed.A().is_valid_index(-1));
+    EXPECT_TRUE(open.A().is_valid_index(0));
+    EXPECT_FALSE(open.A().is_valid_index(1));
+}
+
+TEST(SymCurveApproximation, CountIsTheFloorAtLeastThree)
+{
+    ApproximationFigure figure{SymScalar(ZRReal(2)), false};
+    figure.A().SetCountFromValue(ZRReal(2));
+    EXPECT_EQ(figure.A().segments(), 3);
+    ApproximationFigure symbolic{Variable(L"m", 2), false};
+    symbolic.A().SetCountFromValue(ZRReal(2));
+    EXPECT_EQ(symbolic.A().segments(), 3);
+    EXPECT_DOUBLE_EQ(ValueOf(symbolic.A().Count()), 2);
+}
+
+namespace
+{
+struct SumCase
+{
+    const char* what;
+    int32_t i;
+    int32_t j;
+    // The steps from point low to point high, and whether the sum runs
+    // against them.
+    int low;
+    int high;
+    bool reversed;
+};
+
+class ApproximationSumOverSteps : public ::testing::TestWithParam<SumCase>
+{
+};
+
+// The step's term summed directly over the points of the unit circle at
+// start 0 and step 1/4.
+double DirectSum(const SegmentFunction& f, int low, int high)
+{
+    double total = 0;
+    for (int k = low; k < high; ++k)
+    {
+        const SymPoint p(SymScalar(ZRReal(std::cos(k / 4.0))), SymScalar(ZRReal(std::sin(k / 4.0))));
+        const SymPoint q(SymScalar(ZRReal(std::cos((k + 1) / 4.0))), SymScalar(ZRReal(std::sin((k + 1) / 4.0))));
+        total += ValueOf(f.Evaluate(p, q));
+    }
+    return total;
+}
+} // namespace
+
+// The sum runs over the steps between the two points; the reversed sum is
+// negated for the area term and the same for the perimeter term.
+TEST_P(ApproximationSumOverSteps, AddsTheStepsBetweenThePoints)
+{
+    const SumCase& c = GetParam();
+    ApproximationFigure figure{SymScalar(4), false};
+    figure.Parameters(Quarter());
+    const SegmentAreaContribution area;
+    const SegmentPerimeterContribution perimeter;
+    const double sign = c.reversed ? -1 : 1;
+    EXPECT_NEAR(ValueOf(figure.A().SumOverSteps(area, c.i, c.j)), sign * DirectSum(area, c.low, c.high), Tolerance);
+    EXPECT_NEAR(ValueOf(figure.A().SumOverSteps(perimeter, c.i, c.j)), DirectSum(perimeter, c.low, c.high),
+                Tolerance);
+}
+
+INSTANTIATE_TEST_SUITE_P(OpenOfFourSteps, ApproximationSumOverSteps,
+                         ::testing::Values(SumCase{"two_to_five", 2, 5, 2, 5, false},
+                                           SumCase{"five_to_two", 5, 2, 2, 5, true},
+                                           SumCase{"end_to_one", -1, 1, 1, 4, true},
+                                           SumCase{"one_to_end", 1, -1, 1, 4, false},
+                                           SumCase{"same_point", 3, 3, 3, 3, false}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+// A closed approximation with a symbolic n (value 6) whose explicit points
+// end at 2: the side from point 2 to point 0 stands for the steps 2 .. 5
+// round the circle, four chords of the hexagon, not for the drawn steps.
+TEST(SymCurveApproximation, ClosedRemainderSumsTheStepsToTheEnd)
+{
+    ApproximationFigure figure{Variable(L"m", 6), true, false, 2};
+    figure.Parameters(SymScalarDivide(SymScalar(2) * SymScalar::Pi(), figure.A().Count()));
+    edge* start = figure.Sample(0, 0);
+    figure.Sample(Pi / 3, 1);
+    edge* last = figure.Sample(2 * Pi / 3, 2);
+    ASSERT_TRUE(figure.A().is_remainder_pair(2, 0));
+    const SymGCurveApproximationPolygonSegment side(figure.facade.FormulaContext(), last->first(), start->first(),
+                                                    &figure.A());
+    EXPECT_NEAR(ValueOf(side.PerimeterContribution()), 4, Tolerance);
+    double area = 0;
+    for (int k = 2; k < 6; ++k)
+        area += (std::cos((k + 1) * Pi / 3) - std::cos(k * Pi / 3)) *
+                (std::sin((k + 1) * Pi / 3) + std::sin(k * Pi / 3)) / 2;
+    EXPECT_NEAR(ValueOf(side.AreaContribution()), area, Tolerance);
+    const SymGCurveApproximationPolygonSegment back(figure.facade.FormulaContext(), start->first(), last->first(),
+                                                    &figure.A());
+    EXPECT_NEAR(ValueOf(back.AreaContribution()), -area, Tolerance);
+}
+
+// The exact-mode length of a circle arc whose end parameter is below its
+// start runs on through 2 pi.
+TEST(SymCurveApproximation, ExactCircleArcRunsThroughTheFullTurn)
+{
+    ApproximationFigure figure{SymScalar(2), false, true};
+    figure.A().SetStart(SymScalar(ZRReal(6)));
+    figure.A().SetEndBound(SymScalar(ZRReal(1)));
+    EXPECT_NEAR(ValueOf(figure.A().ExactLength(0, 1)), 1 + 2 * Pi - 6, Tolerance);
+}
+
+namespace
+{
+struct FitCase
+{
+    const char* what;
+    double angle_a;
+    int32_t i;
+    double angle_b;
+    int32_t j;
+    double start;
+    double step;
+    bool end_bound;
+};
+
+class ApproximationFitTwoPoints : public ::testing::TestWithParam<FitCase>
+{
+};
+} // namespace
+
+// Two given points fix the start and the step; the parameter grows with the
+// index across the full turn of the circle; point 1 given stores the end
+// bound.
+TEST_P(ApproximationFitTwoPoints, OnTheUnitCircle)
+{
+    const FitCase& c = GetParam();
+    ApproximationFigure figure{SymScalar(4), false};
+    edge* a = figure.Sample(c.angle_a, c.i);
+    edge* b = figure.Sample(c.angle_b, c.j);
+    SymConstructCurveApproximationPP step(figure.facade.FormulaContext(), &figure.A(), a, b);
+    RunStep(step);
+    EXPECT_NEAR(ValueOf(figure.A().Start()), c.start, Tolerance);
+    EXPECT_NEAR(ValueOf(figure.A().Step()), c.step, Tolerance);
+    EXPECT_EQ(figure.A().HasEndBound(), c.end_bound);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ApproximationFitTwoPoints,
+    ::testing::Values(FitCase{"zero_and_one", 0, 0, Pi / 2, 1, 0, Pi / 2, true},
+                      FitCase{"zero_and_two", 0, 0, Pi / 2, 2, 0, Pi / 4, false},
+                      FitCase{"decreasing_parameter", Pi / 2, 0, 0.5, 1, Pi / 2, 2 * Pi + 0.5 - Pi / 2, true},
+                      FitCase{"given_backwards", Pi / 2, 1, 0.25, 0, 0.25, Pi / 2 - 0.25, true},
+                      FitCase{"start_and_end", 0.5, 0, 1.5, -1, 0.5, 0.25, false},
+                      FitCase{"two_and_five", 1.2, 2, 2.1, 5, 0.6, 0.3, false}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// A closed approximation through one point of index k has step 2 pi / n and
+// start tA - k 2 pi / n; index -1 counts as n - 1.
+TEST(SymCurveApproximation, ClosedFitSpreadsOverTheTurn)
+{
+    for (const auto& [index, k] : {std::pair{1, 1}, std::pair{-1, 3}})
+    {
+        ApproximationFigure figure{SymScalar(4), true};
+        edge* a = figure.Sample(2.0, index);
+        SymConstructCurveApproximationP step(figure.facade.FormulaContext(), &figure.A(), a);
+        RunStep(step);
+        EXPECT_NEAR(ValueOf(figure.A().Step()), Pi / 2, Tolerance);
+        EXPECT_NEAR(ValueOf(figure.A().Start()), 2.0 - k * Pi / 2, Tolerance);
+    }
+}
+
+// An approximation point is the exact point at its index; outside the
+// explicit points it stays pending.
+TEST(SymCurveApproximation, PointConstructionFollowsTheIndex)
+{
+    ApproximationFigure figure{SymScalar(4), false};
+    figure.Parameters(Quarter());
+    edge* end = figure.Sample(3.0, -1);
+    SymConstructCCurveApproximationPoint step(figure.facade.FormulaContext(), end->first(), end);
+    RunStep(step);
+    const SymPoint p = SymBasicGeomObj::FromGobject(end->first())->GetPoint();
+    EXPECT_NEAR(ValueOf(p.X()), std::cos(1.0), Tolerance);
+    EXPECT_NEAR(ValueOf(p.Y()), std::sin(1.0), Tolerance);
+
+    edge* beyond = figure.Sample(3.0, 3);
+    SymConstructCCurveApproximationPoint pending(figure.facade.FormulaContext(), beyond->first(), beyond);
+    RunStep(pending);
+    EXPECT_FALSE(beyond->first()->is_defined());
+}
