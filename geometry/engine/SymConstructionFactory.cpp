@@ -5,6 +5,7 @@
 #include "geometry/symconstructions/SymCurveApproximationConstructions.h"
 #include "geometry/symconstructions/SymNgonConstructions.h"
 #include "geometry/symconstructions/SymNullConstructions.h"
+#include "geometry/symconstructions/SymPointConstructions.h"
 #include "geometry/symconstructions/SymRadiusConstructions.h"
 
 namespace
@@ -53,6 +54,8 @@ std::unique_ptr<construction> Build(const ConstructionChoice& choice, SymGeometr
         return std::make_unique<SymConstructCNgonSpecialPoint>(context, target, e(0), false);
     case C::SymConstructCCurveApproximationPoint:
         return std::make_unique<SymConstructCCurveApproximationPoint>(context, target, e(0));
+    case C::SymConstructPAnimation:
+        return std::make_unique<SymConstructPAnimation>(context, target, e(0));
     default:
         return nullptr;
     }
@@ -80,6 +83,7 @@ bool IsBuildableChoice(const ConstructionChoice& choice)
     case C::SymConstructCEquation:
     case C::SymConstructCNgonSpecialPoint:
     case C::SymConstructCCurveApproximationPoint:
+    case C::SymConstructPAnimation:
         return true;
     default:
         return false;

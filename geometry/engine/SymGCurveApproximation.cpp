@@ -33,13 +33,9 @@ int32_t IndexOf(const edge* link)
     return static_cast<const gcurve_approximation_point*>(link)->index();
 }
 
-// The curve kinds that answer the exact curve interface for their points:
-// function graphs, polar functions, loci, envelopes, parametric curves and
-// central conics. Circles, lines and segments answer through their stored
-// exact value.
 bool HasCurveInterfaceKind(int32_t kind)
 {
-    return kind == 18 || kind == 19 || (kind >= 22 && kind <= 27);
+    return kind == graph_kind::gellipse || kind == 18 || kind == 19 || (kind >= 22 && kind <= 27);
 }
 
 SymScalar FullTurn()
@@ -134,9 +130,8 @@ SymPoint SymGCurveApproximation::PointAtIndex(const SymScalar& k) const
     return CurvePointAt(IsExactMode() ? k : t0 + k * h);
 }
 
-SymPoint SymGCurveApproximation::CurvePointAt(const SymScalar& t) const
+SymPoint SymGCurveApproximation::ExactCurvePoint(gobject* object, const SymScalar& t)
 {
-    gobject* object = curve();
     if (HasCurveInterfaceKind(object->kind_code()))
         if (const auto* exact = dynamic_cast<const SymGCurve*>(object))
             return exact->PointAt(t);

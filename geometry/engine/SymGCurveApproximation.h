@@ -50,6 +50,12 @@ public:
     // The approximation of which a and b are the outer points; null when
     // there is none.
     static SymGCurveApproximation* FindOuterPair(gobject* a, gobject* b);
+    // The exact point of a curve object at parameter t: through the exact
+    // curve interface for the conics, function graphs, polar functions,
+    // loci, envelopes and parametric curves (kinds 2, 18, 19, 22 to 27),
+    // else through the stored exact value (circles, lines, segments); (0, 0)
+    // for an object with neither.
+    static SymPoint ExactCurvePoint(gobject* curve, const SymScalar& t);
 
     // Lengths and areas between the points of two indices (a and b the point
     // objects there).
@@ -95,8 +101,8 @@ private:
     SymScalar ClosingSteps(const SegmentFunction& f, int32_t i, int32_t j) const;
     SymScalar Sum(const SymScalar& term, const SymScalar& k, const SymScalar& low, const SymScalar& high) const;
     SymScalar NewIndexVariable() const;
-    // The curve point at the exact parameter.
-    SymPoint CurvePointAt(const SymScalar& t) const;
+    // The point of the approximated curve at the exact parameter.
+    SymPoint CurvePointAt(const SymScalar& t) const { return ExactCurvePoint(curve(), t); }
     SymScalar CircleArcLength() const;
     SymScalar CircleArcArea(gobject* a, gobject* b) const;
     void AddEndSegment(EngineFacade& facade);

@@ -7,6 +7,8 @@
 #include "geometry/solver/constraint_engine.h"
 #include "geometry/solver/gcurve_approximation_point.h"
 #include "geometry/symconstructions/SymCurveApproximationConstructions.h"
+#include "geometry/symconstructions/SymPointConstructions.h"
+#include "geometry/symedges/SymAnimation.h"
 #include "geometry/tests/FacadeTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -297,4 +299,23 @@ TEST(SymCurveApproximation, PointConstructionFollowsTheIndex)
     SymConstructCCurveApproximationPoint pending(figure.facade.FormulaContext(), beyond->first(), beyond);
     RunStep(pending);
     EXPECT_FALSE(beyond->first()->is_defined());
+}
+
+// An animated point on a circle is the circle's exact point at the
+// animation's exact parameter.
+TEST(SymCurveApproximation, AnimatedPointFollowsTheExactParameter)
+{
+    ApproximationFigure figure{SymScalar(4), false};
+    const RefCountPtr point = figure.AddPoint(1, 0);
+    const SymScalar t = Variable(L"t", 0.5);
+    auto* animation = new SymAnimation(as_gobject(point), as_gobject(figure.circle), t);
+    figure.Register(animation);
+    as_gobject(figure.circle)->set_flag(gobject::DefinedFlag);
+    SymConstructPAnimation step(figure.facade.FormulaContext(), as_gobject(point), animation);
+    RunStep(step);
+    ASSERT_TRUE(as_gobject(point)->has_flag(gobject::SymbolicPassFlag));
+    const SymPoint p = SymBasicGeomObj::FromGobject(as_gobject(point))->GetPoint();
+    EXPECT_TRUE(p.X().Contains(t, true));
+    EXPECT_NEAR(ValueOf(p.X()), std::cos(0.5), Tolerance);
+    EXPECT_NEAR(ValueOf(p.Y()), std::sin(0.5), Tolerance);
 }

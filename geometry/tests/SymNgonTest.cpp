@@ -6,12 +6,18 @@
 #include "geometry/solver/gngon_links.h"
 #include "geometry/solver/gpolygon_segment.h"
 #include "geometry/symconstructions/SymNgonConstructions.h"
+#include "geometry/constructions/null_construction.h"
+#include "geometry/solver/gline.h"
+#include "geometry/solver/gradius.h"
+#include "geometry/tests/ChoiceExpectation.h"
 #include "geometry/tests/FacadeTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
+#include <typeindex>
+#include <vector>
 
 namespace
 {
@@ -342,3 +348,58 @@ TEST(SymNgon, SpecialPointNeedsAnExplicitIndex)
     RunStep(step);
     ExpectExactAt(p, -1, 0);
 }
+
+namespace
+{
+struct ChoiceCase
+{
+    const char* what;
+    std::vector<int32_t> links;
+    std::type_index expected;
+};
+
+class ExactNgonChoice : public ::testing::TestWithParam<ChoiceCase>
+{
+};
+
+constexpr int32_t Centre = 37;
+constexpr int32_t Corner = 38;
+constexpr int32_t Side = 39;
+constexpr int32_t Count = 46;
+} // namespace
+
+// The construction follows the pending links in list order; a count link
+// after them adds its weight and changes nothing.
+TEST_P(ExactNgonChoice, FollowsThePendingLinks)
+{
+    GraphBuilder graph;
+    gpoint* centre = graph.hold(new gpoint(s_point(0, 0)));
+    gpoint* first = graph.hold(new gpoint(s_point(0, 1)));
+    SymGNgon* ngon = graph.hold(new SymGNgon(nullptr, centre, first, SymScalar(5)));
+    for (int32_t link : GetParam().links)
+    {
+        if (link == Centre)
+            graph.link(new gngon_center(graph.hold(new gpoint(s_point(0, 0))), ngon));
+        else if (link == Corner)
+            graph.link(new gngon_point(graph.hold(new gpoint(s_point(1, 1))), ngon, 2));
+        else if (link == Side)
+            graph.link(new gngon_side(graph.hold(new gline(s_line(ZRReal(0), ZRReal(1), ZRReal(-3)))), ngon, 0, 1));
+        else
+            graph.link(new gcount(ngon, 5));
+    }
+    expect_choice(*ngon, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ExactNgonChoice,
+    ::testing::Values(ChoiceCase{"free", {}, typeid(null_construction)},
+                      ChoiceCase{"centre", {Centre}, typeid(SymConstructNgonCenter)},
+                      ChoiceCase{"one_corner", {Corner}, typeid(SymConstructNgonP)},
+                      ChoiceCase{"centre_and_corner", {Centre, Corner}, typeid(SymConstructNgonCenterP)},
+                      ChoiceCase{"centre_and_side", {Centre, Side}, typeid(SymConstructNgonCenterSide)},
+                      ChoiceCase{"two_corners", {Corner, Corner}, typeid(SymConstructNgonPP)},
+                      ChoiceCase{"corner_and_count", {Corner, Count}, typeid(SymConstructNgonP)},
+                      ChoiceCase{"two_corners_and_count", {Corner, Corner, Count}, typeid(SymConstructNgonPP)},
+                      ChoiceCase{"side_alone", {Side}, typeid(void)},
+                      ChoiceCase{"three_corners", {Corner, Corner, Corner}, typeid(void)}),
+    [](const auto& info) { return std::string(info.param.what); });
