@@ -86,6 +86,20 @@ bool SymGNgon::try_construct(std::unique_ptr<construction>& out, bool build)
     }
 }
 
+bool SymGNgon::propagate_delete_mark_from_edges()
+{
+    bool changed = gngon::propagate_delete_mark_from_edges();
+    if (!has_flag(DeleteMark))
+        return changed;
+    for (gobject* point : VertexPointTable())
+        if (point && !point->has_flag(DeleteMark))
+        {
+            point->set_flag(DeleteMark);
+            changed = true;
+        }
+    return changed;
+}
+
 void SymGNgon::GetExplicitRange(int32_t& first_index, int32_t& last_index) const
 {
     first_index = first;

@@ -25,6 +25,9 @@ public:
 
     bool try_construct(std::unique_ptr<construction>& out, bool build) override;
     bool is_valid_index(int32_t k) const override { return first <= k && k <= last; }
+    // A deleted n-gon takes its vertex points with it, and with them the
+    // sides between them.
+    bool propagate_delete_mark_from_edges() override;
 
     // The explicit vertices.
     void GetExplicitRange(int32_t& first_index, int32_t& last_index) const;

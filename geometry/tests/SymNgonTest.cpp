@@ -403,3 +403,18 @@ INSTANTIATE_TEST_SUITE_P(
                       ChoiceCase{"side_alone", {Side}, typeid(void)},
                       ChoiceCase{"three_corners", {Corner, Corner, Corner}, typeid(void)}),
     [](const auto& info) { return std::string(info.param.what); });
+
+// Removing the n-gon removes its vertex points and the sides between them.
+TEST(SymNgon, RemovalTakesTheVertexPointsAlong)
+{
+    NgonFigure figure{SymScalar(4)};
+    figure.AddVertexPoints();
+    std::vector<RefCountPtr> points;
+    for (int32_t k = 0; k < 4; ++k)
+        points.emplace_back(figure.Ngon()->PointAt(k));
+    const RefCountPtr side(segment_between(as_gobject(points[1]), as_gobject(points[2])));
+    ASSERT_TRUE(figure.facade.RemoveObject(figure.ngon, nullptr, false));
+    for (const RefCountPtr& point : points)
+        EXPECT_TRUE(as_gobject(point)->is_deleted());
+    EXPECT_TRUE(as_gobject(side)->is_deleted());
+}
