@@ -6,6 +6,7 @@
 #include "geometry/engine/SymGCurveApproximationPolygonSegment.h"
 #include "geometry/solver/constraint_engine.h"
 #include "geometry/solver/gcurve_approximation_point.h"
+#include "geometry/solver/gpolygon_segment.h"
 #include "geometry/symconstructions/SymCurveApproximationConstructions.h"
 #include "geometry/symconstructions/SymPointConstructions.h"
 #include "geometry/symedges/SymAnimation.h"
@@ -318,4 +319,77 @@ TEST(SymCurveApproximation, AnimatedPointFollowsTheExactParameter)
     EXPECT_TRUE(p.X().Contains(t, true));
     EXPECT_NEAR(ValueOf(p.X()), std::cos(0.5), Tolerance);
     EXPECT_NEAR(ValueOf(p.Y()), std::sin(0.5), Tolerance);
+}
+
+namespace
+{
+// An open approximation of the unit circle with start 0 and step 1/4 whose
+// points 0 .. 3 and end point are made, joined and closed.
+class MadeApproximation : public ApproximationFigure
+{
+public:
+    MadeApproximation() : ApproximationFigure(SymScalar(4), false, false, 3)
+    {
+        Parameters(Quarter());
+        Sample(0, 0);
+        Sample(1, -1);
+        facade.AddCurveApproximationPoints(approximation, 1, 3);
+        facade.CloseCurveApproximation(approximation);
+    }
+
+    bool HasStep(int32_t i, int32_t j) const
+    {
+        gobject* a = A().FindPoint(i);
+        gobject* b = A().FindPoint(j);
+        return a && b && segment_between(a, b);
+    }
+};
+} // namespace
+
+TEST(SymCurveApproximation, MadePointsLieOnTheCurveAndAreJoined)
+{
+    MadeApproximation figure;
+    for (int32_t k = 1; k <= 3; ++k)
+    {
+        ASSERT_NE(figure.A().FindPoint(k), nullptr) << k;
+        EXPECT_NEAR(figure.A().FindPoint(k)->get_point().x.Value(), std::cos(k / 4.0), Tolerance) << k;
+        EXPECT_TRUE(figure.HasStep(k - 1, k)) << k;
+    }
+    EXPECT_TRUE(figure.HasStep(3, -1));
+}
+
+// Lowering a fixed count removes the points beyond and draws the end step
+// from the new last point; a symbolic count leaves the end step undrawn.
+TEST(SymCurveApproximation, CountChangesRemakeTheEndStep)
+{
+    MadeApproximation figure;
+    figure.A().SetCount(SymScalar(3));
+    figure.A().AdjustToCount(figure.facade);
+    EXPECT_EQ(figure.A().FindPoint(3), nullptr);
+    EXPECT_EQ(figure.A().Created(), 2);
+    EXPECT_TRUE(figure.HasStep(2, -1));
+    EXPECT_FALSE(figure.A().EndRemoved());
+
+    figure.A().SetCount(Variable(L"m", 3));
+    figure.A().AdjustToCount(figure.facade);
+    EXPECT_FALSE(figure.HasStep(2, -1));
+    EXPECT_TRUE(figure.A().EndRemoved());
+    EXPECT_TRUE(figure.A().is_remainder_pair(2, -1));
+}
+
+// With a symbolic n the lowest and highest points are the remainder's
+// ends, and the polygon side between them is found as such.
+TEST(SymCurveApproximation, OuterPointsOfASymbolicCount)
+{
+    ApproximationFigure figure{Variable(L"m", 4), false, false, 2};
+    gobject* start = figure.Sample(0, 0)->first();
+    figure.Sample(0.5, 1);
+    gobject* end = figure.Sample(1.5, -1)->first();
+    gobject* lowest = nullptr;
+    gobject* highest = nullptr;
+    ASSERT_TRUE(figure.A().OuterPoints(lowest, highest));
+    EXPECT_EQ(lowest, end);
+    EXPECT_EQ(highest, figure.A().FindPoint(1));
+    EXPECT_EQ(SymGCurveApproximation::FindOuterPair(end, highest), &figure.A());
+    EXPECT_EQ(SymGCurveApproximation::FindOuterPair(start, end), nullptr);
 }

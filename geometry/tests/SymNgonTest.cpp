@@ -418,3 +418,18 @@ TEST(SymNgon, RemovalTakesTheVertexPointsAlong)
         EXPECT_TRUE(as_gobject(point)->is_deleted());
     EXPECT_TRUE(as_gobject(side)->is_deleted());
 }
+
+// A count constraint out of step with the n-gon brings it to the count
+// before the figure resolves.
+TEST(SymNgon, CountConstraintAdjustsTheVertices)
+{
+    NgonFigure figure{SymScalar(6)};
+    figure.AddVertexPoints();
+    bool added = false;
+    figure.facade.AddCountConstraint(figure.ngon, SymScalar(4), added);
+    ASSERT_TRUE(added);
+    figure.facade.SyncCountedObjects();
+    EXPECT_EQ(figure.Ngon()->sides(), 4);
+    EXPECT_EQ(figure.Ngon()->PointAt(4), nullptr);
+    EXPECT_TRUE(figure.HasSide(3, 0));
+}
