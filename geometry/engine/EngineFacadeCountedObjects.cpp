@@ -6,6 +6,7 @@
 #include "geometry/solver/ganimation.h"
 #include "geometry/solver/gcurve_approximation_point.h"
 #include "geometry/solver/gngon_links.h"
+#include "geometry/solver/gpolygon_segment.h"
 #include "geometry/solver/graph_kind.h"
 #include "geometry/symedges/SymIncidence.h"
 
@@ -44,24 +45,35 @@ gobject* EngineFacade::AddPartSegment(gobject* parent, gobject* a, gobject* b)
     return segment;
 }
 
+void EngineFacade::AddPointChain(gobject* parent, gobject* previous, int32_t from, int32_t to,
+                                 const std::function<SymPoint(int32_t)>& position,
+                                 const std::function<void(const RefCountPtr&, int32_t)>& bind)
+{
+    for (int32_t i = from; i <= to; ++i)
+    {
+        RefCountPtr point;
+        CreatePoint(point, position(i), true);
+        bind(point, i);
+        if (object_creation_handler)
+            object_creation_handler->OnObjectCreated(RefCountPtr(parent), point);
+        AddPartSegment(parent, previous, as_gobject(point));
+        previous = as_gobject(point);
+    }
+}
+
 void EngineFacade::AddNgonPoints(const RefCountPtr& h, int32_t from, int32_t to)
 {
     SymGNgon* ngon = CountedOf<SymGNgon>(h);
     gobject* previous = ngon ? ngon->PointAt(from - 1) : nullptr;
     if (!previous)
         return;
-    for (int32_t i = from; i <= to; ++i)
-    {
-        const SymPoint position = ngon->VertexAt(SymScalar(i));
-        RefCountPtr point;
-        CreatePoint(point, position, true);
-        EndDragPhase();
-        engine.add_object(new gngon_point(as_gobject(point), ngon, i), true);
-        if (object_creation_handler)
-            object_creation_handler->OnObjectCreated(h, point);
-        AddPartSegment(ngon, previous, as_gobject(point));
-        previous = as_gobject(point);
-    }
+    AddPointChain(
+        ngon, previous, from, to, [ngon](int32_t i) { return ngon->VertexAt(SymScalar(i)); },
+        [this, ngon](const RefCountPtr& point, int32_t i)
+        {
+            EndDragPhase();
+            engine.add_object(new gngon_point(as_gobject(point), ngon, i), true);
+        });
     ngon->SetCreatedRange(to);
 }
 
@@ -107,16 +119,10 @@ void EngineFacade::AddCurveApproximationPoints(const RefCountPtr& h, int32_t fro
     gobject* previous = approximation ? approximation->FindPoint(from - 1) : nullptr;
     if (!previous)
         return;
-    for (int32_t i = from; i <= to; ++i)
-    {
-        RefCountPtr point;
-        CreatePoint(point, approximation->PointAtIndex(SymScalar(i)), true);
-        AddCurveApproximationPointEdge(point, h, i);
-        if (object_creation_handler)
-            object_creation_handler->OnObjectCreated(h, point);
-        AddPartSegment(approximation, previous, as_gobject(point));
-        previous = as_gobject(point);
-    }
+    AddPointChain(
+        approximation, previous, from, to,
+        [approximation](int32_t i) { return approximation->PointAtIndex(SymScalar(i)); },
+        [this, &h](const RefCountPtr& point, int32_t i) { AddCurveApproximationPointEdge(point, h, i); });
 }
 
 void EngineFacade::CloseCurveApproximation(const RefCountPtr& h)
@@ -128,4 +134,21 @@ void EngineFacade::CloseCurveApproximation(const RefCountPtr& h)
     gobject* b = approximation->FindPoint(approximation->EndIndex());
     if (a && b && a != b)
         AddPartSegment(approximation, a, b);
+}
+
+void EngineFacade::RemoveCountedPoints(const std::vector<gobject*>& points)
+{
+    ClearSelection();
+    for (gobject* point : points)
+        if (point)
+            Select(RefCountPtr(point));
+    RemoveSelected(object_creation_handler.get(), false);
+}
+
+void EngineFacade::RemoveSegmentBetween(gobject* a, gobject* b)
+{
+    if (!a || !b)
+        return;
+    if (gobject* segment = segment_between(a, b))
+        RemoveObject(RefCountPtr(segment), object_creation_handler.get(), false);
 }

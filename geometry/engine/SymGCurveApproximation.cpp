@@ -10,7 +10,6 @@
 #include "geometry/solver/edge.h"
 #include "geometry/solver/gcircle.h"
 #include "geometry/solver/gcurve_approximation_point.h"
-#include "geometry/solver/gpolygon_segment.h"
 #include "geometry/solver/vertex_choice.h"
 #include "geometry/symconstructions/SymCurveApproximationConstructions.h"
 #include "geometry/values/ConstructionFormulas.h"
@@ -395,12 +394,7 @@ void SymGCurveApproximation::AddEndSegment(EngineFacade& facade)
 
 void SymGCurveApproximation::RemoveEndSegment(EngineFacade& facade)
 {
-    gobject* a = FindPoint(last);
-    gobject* b = FindPoint(EndIndex());
-    if (!a || !b)
-        return;
-    if (gobject* segment = segment_between(b, a))
-        facade.RemoveObject(RefCountPtr(segment), facade.ObjectCreationHandler(), false);
+    facade.RemoveSegmentBetween(FindPoint(EndIndex()), FindPoint(last));
 }
 
 void SymGCurveApproximation::RemovePointsBeyondLast(EngineFacade& facade)
@@ -408,11 +402,10 @@ void SymGCurveApproximation::RemovePointsBeyondLast(EngineFacade& facade)
     // Points beyond the last are removed whether or not an owner hears of
     // it: left in the graph they would hold indices the approximation no
     // longer has.
-    facade.ClearSelection();
+    std::vector<gobject*> beyond;
     for (int32_t k = last + 1; k <= created; ++k)
-        if (gobject* point = FindPoint(k))
-            facade.Select(RefCountPtr(point));
-    facade.RemoveSelected(facade.ObjectCreationHandler(), false);
+        beyond.push_back(FindPoint(k));
+    facade.RemoveCountedPoints(beyond);
     created = last;
 }
 

@@ -5,7 +5,6 @@
 #include "geometry/engine/SymGPolygonSegment.h"
 #include "geometry/engine/SymGSegment.h"
 #include "geometry/solver/edge.h"
-#include "geometry/solver/gpolygon_segment.h"
 #include "geometry/solver/vertex_choice.h"
 #include "geometry/symconstructions/SymNgonConstructions.h"
 #include "geometry/values/ConstructionFormulas.h"
@@ -278,23 +277,17 @@ void SymGNgon::AddClosingSegment(EngineFacade& facade)
 
 void SymGNgon::RemoveClosingSegment(EngineFacade& facade)
 {
-    gobject* a = PointAt(first);
-    gobject* b = PointAt(last);
-    if (!a || !b)
-        return;
-    if (gobject* segment = segment_between(a, b))
-        facade.RemoveObject(RefCountPtr(segment), facade.ObjectCreationHandler(), false);
+    facade.RemoveSegmentBetween(PointAt(first), PointAt(last));
 }
 
 void SymGNgon::RemoveVerticesBeyondLast(EngineFacade& facade)
 {
     // Points beyond the last are removed whether or not an owner hears of
     // it: left in the graph they would hold indices the n-gon no longer has.
-    facade.ClearSelection();
+    std::vector<gobject*> beyond;
     for (int32_t k = last + 1; k <= created; ++k)
-        if (gobject* point = PointAt(k))
-            facade.Select(RefCountPtr(point));
-    facade.RemoveSelected(facade.ObjectCreationHandler(), false);
+        beyond.push_back(PointAt(k));
+    facade.RemoveCountedPoints(beyond);
     created = last;
 }
 

@@ -35,13 +35,3 @@ SymScalar SymGPolygonSegment::StraightPerimeter() const
     return SegmentPerimeterContribution().Evaluate(SymGSegment::ExactPointOf(first_end_point()),
                                                    SymGSegment::ExactPointOf(second_end_point()));
 }
-
-bool SymGPolygonSegment::PropagateDeleteMarkWith(const gobject& owner)
-{
-    if (gpolygon_segment::propagate_delete_mark())
-        return true;
-    if (has_flag(DeleteMark) || !owner.has_flag(DeleteMark))
-        return false;
-    set_flag(DeleteMark);
-    return true;
-}

@@ -21,9 +21,6 @@ public:
     virtual SymScalar PerimeterContribution() const;
 
 protected:
-    // The base rule, and the mark of the n-gon or approximation the side
-    // runs along.
-    bool PropagateDeleteMarkWith(const gobject& owner);
     SymScalar StraightArea() const;
     SymScalar StraightPerimeter() const;
 };

@@ -54,11 +54,10 @@ SymScalar CurveParameterOf(gobject* point, gobject* curve)
     return SymScalar(locate_point(*curve, *point));
 }
 
-void SymConstructCurveApproximation::reset()
+void ResetFormulasOf(const SymConstruction& construction)
 {
-    if (ConstructionFormulas* formulas = GetFormulas())
+    if (ConstructionFormulas* formulas = construction.GetFormulas())
         formulas->Reset();
-    construct_curve_approximation::reset();
 }
 
 void SymConstructCurveApproximation::evaluate()
@@ -73,13 +72,6 @@ void SymConstructCurveApproximation::evaluate()
     const edge* second = first ? a->other_point_link(IndexOf(first)) : nullptr;
     if (first && second)
         FitThroughFreeParameters(*a, *formulas, *first, *second);
-}
-
-void SymConstructCurveApproximationP::reset()
-{
-    if (ConstructionFormulas* formulas = GetFormulas())
-        formulas->Reset();
-    construct_curve_approximation_p::reset();
 }
 
 void SymConstructCurveApproximationP::evaluate()
@@ -106,13 +98,6 @@ void SymConstructCurveApproximationP::evaluate()
         return;
     const SymScalar tb = formulas->NewParameterVariable(locate_point(*a->curve(), *other->first()));
     FitThrough(*a, ta, a->ExactIndex(i), tb, a->ExactIndex(IndexOf(other)));
-}
-
-void SymConstructCurveApproximationPP::reset()
-{
-    if (ConstructionFormulas* formulas = GetFormulas())
-        formulas->Reset();
-    construct_curve_approximation_p_p::reset();
 }
 
 void SymConstructCurveApproximationPP::evaluate()

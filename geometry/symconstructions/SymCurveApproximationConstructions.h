@@ -4,6 +4,8 @@
 #include "geometry/constructions/construct_curve_approximation.h"
 #include "geometry/symconstructions/SymConstruction.h"
 
+#include <utility>
+
 class SymGCurveApproximation;
 
 // The exact constructions of curve approximations. Each fits the numeric
@@ -13,41 +15,50 @@ class SymGCurveApproximation;
 // variables where a point's parameter stays free. They record no relaxed
 // constraints.
 
-// No point given: two points of the approximation stay free.
-class SymConstructCurveApproximation : public construct_curve_approximation, public SymConstruction
+// The record of names starts afresh before a fit reads its given points
+// again.
+void ResetFormulasOf(const SymConstruction& construction);
+
+template <class Numeric>
+class SymCurveApproximationFit : public Numeric, public SymConstruction
 {
 public:
-    SymConstructCurveApproximation(SymGeometryFormulas* library, gobject* target)
-        : construct_curve_approximation(target), SymConstruction(library)
+    template <class... Arguments>
+    explicit SymCurveApproximationFit(SymGeometryFormulas* library, Arguments&&... arguments)
+        : Numeric(std::forward<Arguments>(arguments)...), SymConstruction(library)
     {
     }
-    void reset() override;
+
+    void reset() override
+    {
+        ResetFormulasOf(*this);
+        Numeric::reset();
+    }
+};
+
+// No point given: two points of the approximation stay free.
+class SymConstructCurveApproximation : public SymCurveApproximationFit<construct_curve_approximation>
+{
+public:
+    using SymCurveApproximationFit::SymCurveApproximationFit;
     void evaluate() override;
 };
 
 // One point given: a closed approximation spreads its points over the full
 // turn; an open one keeps the parameter of another point free.
-class SymConstructCurveApproximationP : public construct_curve_approximation_p, public SymConstruction
+class SymConstructCurveApproximationP : public SymCurveApproximationFit<construct_curve_approximation_p>
 {
 public:
-    SymConstructCurveApproximationP(SymGeometryFormulas* library, gobject* target, edge* sample)
-        : construct_curve_approximation_p(target, sample), SymConstruction(library)
-    {
-    }
-    void reset() override;
+    using SymCurveApproximationFit::SymCurveApproximationFit;
     void evaluate() override;
 };
 
 // Two points given on an open approximation; on a periodic curve the
 // parameter grows with the index, across the period where needed.
-class SymConstructCurveApproximationPP : public construct_curve_approximation_p_p, public SymConstruction
+class SymConstructCurveApproximationPP : public SymCurveApproximationFit<construct_curve_approximation_p_p>
 {
 public:
-    SymConstructCurveApproximationPP(SymGeometryFormulas* library, gobject* target, edge* first, edge* second)
-        : construct_curve_approximation_p_p(target, first, second), SymConstruction(library)
-    {
-    }
-    void reset() override;
+    using SymCurveApproximationFit::SymCurveApproximationFit;
     void evaluate() override;
 };
 
