@@ -3,6 +3,8 @@
 #include "geometry/constructions/construct_ngon.h"
 #include "geometry/symconstructions/SymConstruction.h"
 
+#include <utility>
+
 class SymGNgon;
 
 // The exact constructions of regular n-gons. Each runs its numeric
@@ -11,58 +13,56 @@ class SymGNgon;
 // clockwise by 2 pi k' / n about the centre, k' counting back from n for a
 // negative k). They record no relaxed constraints.
 
-// Two vertex points given.
-class SymConstructNgonPP : public construct_ngon_p_p, public SymConstruction
+// The numeric construction with the symbolic part beside it; the library
+// comes first, then the numeric construction's own arguments.
+template <class Numeric>
+class SymNgonConstruction : public Numeric, public SymConstruction
 {
 public:
-    SymConstructNgonPP(SymGeometryFormulas* library, gobject* target, edge* first, edge* second)
-        : construct_ngon_p_p(target, first, second), SymConstruction(library)
+    template <class... Arguments>
+    explicit SymNgonConstruction(SymGeometryFormulas* library, Arguments&&... arguments)
+        : Numeric(std::forward<Arguments>(arguments)...), SymConstruction(library)
     {
     }
+};
+
+// Two vertex points given.
+class SymConstructNgonPP : public SymNgonConstruction<construct_ngon_p_p>
+{
+public:
+    using SymNgonConstruction::SymNgonConstruction;
     void evaluate() override;
 };
 
 // One vertex point given: the centre is free, the first vertex follows.
-class SymConstructNgonP : public construct_ngon_p, public SymConstruction
+class SymConstructNgonP : public SymNgonConstruction<construct_ngon_p>
 {
 public:
-    SymConstructNgonP(SymGeometryFormulas* library, gobject* target, edge* vertex_link)
-        : construct_ngon_p(target, vertex_link), SymConstruction(library)
-    {
-    }
+    using SymNgonConstruction::SymNgonConstruction;
     void evaluate() override;
 };
 
 // The centre and one vertex point given.
-class SymConstructNgonCenterP : public construct_ngon_center_p, public SymConstruction
+class SymConstructNgonCenterP : public SymNgonConstruction<construct_ngon_center_p>
 {
 public:
-    SymConstructNgonCenterP(SymGeometryFormulas* library, gobject* target, edge* centre_link, edge* vertex_link)
-        : construct_ngon_center_p(target, centre_link, vertex_link), SymConstruction(library)
-    {
-    }
+    using SymNgonConstruction::SymNgonConstruction;
     void evaluate() override;
 };
 
 // The centre given: the first vertex is free.
-class SymConstructNgonCenter : public construct_ngon_center, public SymConstruction
+class SymConstructNgonCenter : public SymNgonConstruction<construct_ngon_center>
 {
 public:
-    SymConstructNgonCenter(SymGeometryFormulas* library, gobject* target, edge* centre_link)
-        : construct_ngon_center(target, centre_link), SymConstruction(library)
-    {
-    }
+    using SymNgonConstruction::SymNgonConstruction;
     void evaluate() override;
 };
 
 // The centre and the line of one side given.
-class SymConstructNgonCenterSide : public construct_ngon_center_side, public SymConstruction
+class SymConstructNgonCenterSide : public SymNgonConstruction<construct_ngon_center_side>
 {
 public:
-    SymConstructNgonCenterSide(SymGeometryFormulas* library, gobject* target, edge* centre_link, edge* side_link)
-        : construct_ngon_center_side(target, centre_link, side_link), SymConstruction(library)
-    {
-    }
+    using SymNgonConstruction::SymNgonConstruction;
     void evaluate() override;
 };
 
