@@ -5,17 +5,22 @@
 #include "geometry/engine/SymGCurveApproximation.h"
 #include "geometry/engine/SymGCurveApproximationPolygonSegment.h"
 #include "geometry/solver/constraint_engine.h"
+#include "geometry/solver/gcircle.h"
+#include "geometry/solver/gradius.h"
+#include "geometry/solver/gconcentric.h"
 #include "geometry/solver/gcurve_approximation_point.h"
 #include "geometry/solver/gpolygon_segment.h"
 #include "geometry/symconstructions/SymCurveApproximationConstructions.h"
 #include "geometry/symconstructions/SymPointConstructions.h"
 #include "geometry/symedges/SymAnimation.h"
+#include "geometry/tests/ChoiceExpectation.h"
 #include "geometry/tests/FacadeTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
+#include <typeindex>
 
 namespace
 {
@@ -393,3 +398,48 @@ TEST(SymCurveApproximation, OuterPointsOfASymbolicCount)
     EXPECT_EQ(SymGCurveApproximation::FindOuterPair(end, highest), &figure.A());
     EXPECT_EQ(SymGCurveApproximation::FindOuterPair(start, end), nullptr);
 }
+
+namespace
+{
+struct FitChoiceCase
+{
+    const char* what;
+    bool closed;
+    int samples;
+    bool count;
+    std::type_index expected;
+};
+
+class ExactApproximationChoice : public ::testing::TestWithParam<FitChoiceCase>
+{
+};
+} // namespace
+
+// After the dependency on its curve, the approximation chooses its fit by
+// the number of pending point links; a count link changes nothing.
+TEST_P(ExactApproximationChoice, FollowsThePendingPointLinks)
+{
+    const FitChoiceCase& c = GetParam();
+    GraphBuilder graph;
+    gpoint* centre = graph.hold(new gpoint(s_point(0, 0)));
+    gpoint* on = graph.hold(new gpoint(s_point(1, 0)));
+    gcircle* circle = graph.hold(new gcircle(centre, on));
+    auto* approximation = graph.hold(new SymGCurveApproximation(nullptr, circle, SymScalar(4), c.closed, false));
+    graph.link(new gdependency(circle, approximation));
+    for (int i = 0; i < c.samples; ++i)
+        graph.link(new gcurve_approximation_point(graph.hold(new gpoint(s_point(1, 0))), approximation, i));
+    if (c.count)
+        graph.link(new gcount(approximation, 4));
+    expect_choice(*approximation, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ExactApproximationChoice,
+    ::testing::Values(FitChoiceCase{"no_point", false, 0, false, typeid(SymConstructCurveApproximation)},
+                      FitChoiceCase{"one_point", false, 1, false, typeid(SymConstructCurveApproximationP)},
+                      FitChoiceCase{"one_point_and_count", true, 1, true, typeid(SymConstructCurveApproximationP)},
+                      FitChoiceCase{"two_points", false, 2, false, typeid(SymConstructCurveApproximationPP)},
+                      FitChoiceCase{"two_points_and_count", false, 2, true, typeid(SymConstructCurveApproximationPP)},
+                      FitChoiceCase{"two_points_closed", true, 2, false, typeid(void)},
+                      FitChoiceCase{"three_points", false, 3, false, typeid(void)}),
+    [](const auto& info) { return std::string(info.param.what); });

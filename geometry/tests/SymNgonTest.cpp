@@ -1,11 +1,13 @@
 #include "geometry/engine/EngineFacade.h"
 #include "geometry/engine/SymBasicGeomObj.h"
+#include "geometry/engine/SymGLine.h"
 #include "geometry/engine/SymGNgon.h"
 #include "geometry/engine/SymGPoint.h"
 #include "geometry/solver/constraint_engine.h"
 #include "geometry/solver/gngon_links.h"
 #include "geometry/solver/gpolygon_segment.h"
 #include "geometry/symconstructions/SymNgonConstructions.h"
+#include "geometry/values/ConstructionFormulas.h"
 #include "geometry/constructions/null_construction.h"
 #include "geometry/solver/gline.h"
 #include "geometry/solver/gradius.h"
@@ -432,4 +434,24 @@ TEST(SymNgon, CountConstraintAdjustsTheVertices)
     EXPECT_EQ(figure.Ngon()->sides(), 4);
     EXPECT_EQ(figure.Ngon()->PointAt(4), nullptr);
     EXPECT_TRUE(figure.HasSide(3, 0));
+}
+
+// The centre and the line y = 3 of the side between vertices 0 and 1 of a
+// hexagon: vertex 0 is the side's counter-clockwise end (-sqrt 3, 3), and
+// the circumradius 3 / cos(pi / 6) is recorded.
+TEST(SymNgon, CentreAndSidePlaceTheFirstVertex)
+{
+    NgonFigure figure{SymScalar(6)};
+    const RefCountPtr line = figure.Register(
+        new SymGLine(figure.facade.FormulaContext(), SymLine(SymVector(SymScalar(0), SymScalar(1)), SymScalar(-3))));
+    auto* centre_link = new gngon_center(as_gobject(figure.centre), figure.Ngon());
+    auto* side_link = new gngon_side(as_gobject(line), figure.Ngon(), 0, 1);
+    figure.Register(centre_link);
+    figure.Register(side_link);
+    SymConstructNgonCenterSide step(figure.facade.FormulaContext(), figure.Ngon(), centre_link, side_link);
+    RunStep(step);
+    ExpectExactAt(figure.first, -std::sqrt(3.0), 3);
+    const edge* radius = figure.facade.Formulas().FindDistance(as_gobject(figure.first), as_gobject(figure.centre));
+    ASSERT_NE(radius, nullptr);
+    EXPECT_NEAR(ValueOf(ConstructionFormulas::ConstraintValue(*radius)), 2 * std::sqrt(3.0), Tolerance);
 }
