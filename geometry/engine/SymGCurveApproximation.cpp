@@ -96,6 +96,20 @@ bool SymGCurveApproximation::try_construct(std::unique_ptr<construction>& out, b
     }
 }
 
+bool SymGCurveApproximation::propagate_delete_mark_from_edges()
+{
+    bool changed = gcurve_approximation::propagate_delete_mark_from_edges();
+    if (!has_flag(DeleteMark))
+        return changed;
+    for (gobject* point : PointTable())
+        if (point && !point->has_flag(DeleteMark))
+        {
+            point->set_flag(DeleteMark);
+            changed = true;
+        }
+    return changed;
+}
+
 bool SymGCurveApproximation::is_valid_index(int32_t i) const
 {
     return i <= last && i >= (is_closed() ? 0 : -1);

@@ -30,6 +30,9 @@ public:
 
     bool try_construct(std::unique_ptr<construction>& out, bool build) override;
     bool is_valid_index(int32_t i) const override;
+    // A deleted approximation takes its points with it, and with them the
+    // steps between them.
+    bool propagate_delete_mark_from_edges() override;
     bool is_remainder_pair(int32_t i, int32_t j) const override;
     // The value of the exact length of the first step.
     ZRReal numeric_step_length() const;

@@ -21,6 +21,7 @@
 #include <cmath>
 #include <numbers>
 #include <typeindex>
+#include <vector>
 
 namespace
 {
@@ -443,3 +444,19 @@ INSTANTIATE_TEST_SUITE_P(
                       FitChoiceCase{"two_points_closed", true, 2, false, typeid(void)},
                       FitChoiceCase{"three_points", false, 3, false, typeid(void)}),
     [](const auto& info) { return std::string(info.param.what); });
+
+// Removing the approximation removes its points and the steps between them;
+// the curve stays.
+TEST(SymCurveApproximation, RemovalTakesThePointsAlong)
+{
+    MadeApproximation figure;
+    std::vector<RefCountPtr> points;
+    for (int32_t k : {0, 1, 2, 3, -1})
+        points.emplace_back(figure.A().FindPoint(k));
+    const RefCountPtr step(segment_between(as_gobject(points[1]), as_gobject(points[2])));
+    ASSERT_TRUE(figure.facade.RemoveObject(figure.approximation, nullptr, false));
+    for (const RefCountPtr& point : points)
+        EXPECT_TRUE(as_gobject(point)->is_deleted());
+    EXPECT_TRUE(as_gobject(step)->is_deleted());
+    EXPECT_FALSE(as_gobject(figure.circle)->is_deleted());
+}
