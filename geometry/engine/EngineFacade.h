@@ -25,6 +25,8 @@ class SymCircle;
 class SymFunction;
 class SymScalar;
 class SymVector;
+class SymPoint;
+class SymPoint;
 class edge;
 class ZRObjectCreationHandler;
 class ZRVariableChangeHandler;
@@ -145,6 +147,29 @@ public:
     // is set; added to the graph, not resolved.
     RefCountPtr CreatePoint(RefCountPtr& out, const SymVector& position, bool name);
     RefCountPtr CreatePointByCommand(RefCountPtr& out, const SymScalar& x, const SymScalar& y, bool name);
+
+    // The vertex points of compound objects whose point count follows a
+    // count (regular n-gons, curve approximations). Each made point is named
+    // as a point and joined to the one before by a segment; the creation
+    // handler hears of the point, then of the segment. Nothing is made when
+    // the point before from is missing.
+    void AddNgonPoints(const RefCountPtr& ngon, int32_t from, int32_t to);
+    // The segment from the last explicit vertex point to the first.
+    void CloseNgon(const RefCountPtr& ngon);
+    void AddCurveApproximationPoints(const RefCountPtr& approximation, int32_t from, int32_t to);
+    // The segment from the last explicit point to the end point (point 0 of
+    // a closed approximation, -1 of an open one).
+    void CloseCurveApproximation(const RefCountPtr& approximation);
+    // Binds the point to the approximation with the index, and keeps it on
+    // the approximated curve unless something does so already.
+    RefCountPtr AddCurveApproximationPointEdge(const RefCountPtr& point, const RefCountPtr& approximation,
+                                               int32_t index);
+    // Removes the points (nulls are passed over) and what stands on them,
+    // without resolving; the creation handler, when installed, hears of
+    // each removed object.
+    void RemoveCountedPoints(const std::vector<gobject*>& points);
+    // Removes the segment between the two points, when there is one.
+    void RemoveSegmentBetween(gobject* a, gobject* b);
 
     // Constraints. Each creates an edge and adds it to the graph unless an
     // equal edge (same category, same ends) is there already or the edge is
@@ -326,6 +351,15 @@ private:
     static void ReportValues(gobject& object);
     void PurgeDeletedObjects(ZRObjectCreationHandler* handler);
     void EndDragPhase() { engine.restore_graph(); }
+    // A new segment between two points, of which the handler hears as a part
+    // of the parent.
+    gobject* AddPartSegment(gobject* parent, gobject* a, gobject* b);
+    // New named points of the parent at the positions of the indices from
+    // .. to, each bound by bind and joined to the one before by a segment;
+    // the handler hears of the point, then of the segment.
+    void AddPointChain(gobject* parent, gobject* previous, int32_t from, int32_t to,
+                       const std::function<SymPoint(int32_t)>& position,
+                       const std::function<void(const RefCountPtr&, int32_t)>& bind);
     // The steps shared by the constraints with a value: bindings brought up
     // to date when stale (unless skipped), the edge made by make, the
     // variables flagged changed, a drag phase ended, the edge added; then

@@ -9,7 +9,10 @@
 #include "geometry/symconstructions/SymEllipseConstructions.h"
 #include "geometry/symconstructions/SymLineConstructions.h"
 #include "geometry/symconstructions/SymConstructPOnCurve.h"
+#include "geometry/symconstructions/SymCurveApproximationConstructions.h"
+#include "geometry/symconstructions/SymNgonConstructions.h"
 #include "geometry/symconstructions/SymNullConstructions.h"
+#include "geometry/symconstructions/SymPointConstructions.h"
 #include "geometry/symconstructions/SymRadiusConstructions.h"
 
 namespace
@@ -97,6 +100,12 @@ std::unique_ptr<construction> Build(const ConstructionChoice& choice, SymGeometr
         return std::make_unique<SymConstructCTouchesEllipseOnLine>(context, target, e(0), e(1));
     case C::SymConstructPOnCurve:
         return std::make_unique<SymConstructPOnCurve>(context, target, e(0));
+    case C::SymConstructCNgonSpecialPoint:
+        return std::make_unique<SymConstructCNgonSpecialPoint>(context, target, e(0), false);
+    case C::SymConstructCCurveApproximationPoint:
+        return std::make_unique<SymConstructCCurveApproximationPoint>(context, target, e(0));
+    case C::SymConstructPAnimation:
+        return std::make_unique<SymConstructPAnimation>(context, target, e(0));
     default:
         return nullptr;
     }
@@ -142,6 +151,9 @@ bool IsBuildableChoice(const ConstructionChoice& choice)
     case C::SymConstructCTouchesEllipse:
     case C::SymConstructCTouchesEllipseOnLine:
     case C::SymConstructPOnCurve:
+    case C::SymConstructCNgonSpecialPoint:
+    case C::SymConstructCCurveApproximationPoint:
+    case C::SymConstructPAnimation:
         return true;
     default:
         return false;

@@ -75,7 +75,7 @@ bool gcurve_approximation::propagate_delete_mark()
         return false;
     bool follows = curve()->has_flag(DeleteMark);
     for (edge* link : live_edges())
-        if (link->kind_code() == graph_kind::gcurve_approximation_point && accepts_index(index_of(link)) &&
+        if (link->kind_code() == graph_kind::gcurve_approximation_point && is_valid_index(index_of(link)) &&
             link->first()->has_flag(DeleteMark))
             follows = true;
     if (follows)

@@ -29,10 +29,11 @@ public:
     bool propagate_delete_mark() override;
     void release_orphans() override;
 
-    // Every index names a sample; no pair of samples that are not
-    // neighbours forms a side.
-    bool accepts_index(int32_t) const { return true; }
-    bool accepts_pair(int32_t, int32_t) const { return false; }
+    // Every index names a sample of the numeric approximation; no pair of
+    // samples that are not neighbours forms a side. The exact one keeps an
+    // explicit range and a remainder pair.
+    virtual bool is_valid_index(int32_t) const { return true; }
+    virtual bool is_remainder_pair(int32_t, int32_t) const { return false; }
 
     // The index counted from the first sample: a negative one counts from
     // the last.
@@ -43,8 +44,12 @@ public:
     // The sample links with the smallest and the largest normalised index;
     // false unless there are two different ones.
     bool extreme_samples(edge*& smallest, edge*& largest) const;
-    // Whether the curve repeats itself after 2 pi: circles, ellipses and
-    // hyperbolas.
+    // Whether the parameter of the curve runs round after 2 pi, so that a
+    // fit may carry it over a full turn. The set is stated here once for the
+    // numeric and the exact fits: circles (gcircle, gbasic_circle) and the
+    // conics whose numeric type is an ellipse or a hyperbola (gellipse,
+    // gcentral_conic), both parameterised by an angle; parabolas and every
+    // other curve are not periodic.
     bool is_periodic() const;
     // The point of sample i at the current t0 and dt.
     s_point sample_position(int32_t i) const;
@@ -52,6 +57,7 @@ public:
     gobject* curve() const { return as_gobject(curve_object); }
     edge* dependency() const;
     int32_t segments() const { return segment_count; }
+    void set_segments(int32_t count) { segment_count = count; }
     bool is_closed() const { return closed; }
     bool is_arc() const { return arc; }
     ZRReal start() const { return t0; }

@@ -53,7 +53,7 @@ bool gngon::propagate_delete_mark()
     bool follows = centre()->has_flag(DeleteMark) || first_vertex()->has_flag(DeleteMark);
     for (edge* link : live_edges())
         if (link->kind_code() == graph_kind::gngon_point &&
-            accepts_index(static_cast<const gngon_point*>(link)->index()) && link->first()->has_flag(DeleteMark))
+            is_valid_index(static_cast<const gngon_point*>(link)->index()) && link->first()->has_flag(DeleteMark))
             follows = true;
     if (follows)
         set_flag(DeleteMark);
@@ -66,6 +66,14 @@ bool gngon::propagate_delete_mark_from_edges()
         return false;
     centre()->set_flag(OrphanMark);
     return true;
+}
+
+gobject* gngon::PointAt(int32_t k) const
+{
+    for (edge* link : live_edges())
+        if (link->kind_code() == graph_kind::gngon_point && static_cast<const gngon_point*>(link)->index() == k)
+            return link->first();
+    return nullptr;
 }
 
 bool gngon::moves_with_selection() const

@@ -24,9 +24,12 @@ public:
     // Whether the n-gon moves with the selection: every vertex point is
     // selected or moving.
     bool moves_with_selection() const;
-    // Every vertex index names a vertex.
-    bool accepts_index(int32_t) const { return true; }
+    // Whether the index names a vertex the n-gon keeps: every index of the
+    // numeric n-gon does; the exact one keeps an explicit range.
+    virtual bool is_valid_index(int32_t) const { return true; }
     void copy_value_from(const gngon& other) { side_count = other.side_count; }
+    // The vertex point bound to the n-gon with index k, or null.
+    gobject* PointAt(int32_t k) const;
 
     // The measures of the regular polygon.
     ZRReal circumradius() const;
@@ -38,6 +41,7 @@ public:
     gobject* centre() const { return as_gobject(centre_point); }
     gobject* first_vertex() const { return as_gobject(first_vertex_point); }
     int32_t sides() const { return side_count; }
+    void set_sides(int32_t count) { side_count = count; }
 
 private:
     RefCountPtr centre_point;

@@ -57,25 +57,24 @@ void gpolygon_segment::select_parts()
 
 bool gpolygon_segment::includes(const gobject* object) const
 {
-    if (has_end_point(object))
-        return true;
-    // The segment vertex between the two ends, found through the first
-    // end's incidences.
-    for (edge* incidence : first_end_point()->live_edges())
+    return has_end_point(object) || (object && object == segment_between(first_end_point(), second_end_point()));
+}
+
+gobject* segment_between(const gobject* a, const gobject* b)
+{
+    // Found through the first end's incidences.
+    for (edge* incidence : a->live_edges())
     {
-        const gobject* line = incidence->second();
+        gobject* line = incidence->second();
         if (incidence->kind_code() != graph_kind::gincidence || !line ||
             (line->kind_code() != graph_kind::gsegment && line->kind_code() != graph_kind::gvector))
             continue;
         const auto* segment = static_cast<const gsegment*>(line);
-        const bool between = (segment->first_end_point() == first_end_point() &&
-                              segment->second_end_point() == second_end_point()) ||
-                             (segment->first_end_point() == second_end_point() &&
-                              segment->second_end_point() == first_end_point());
-        if (between && segment == object)
-            return true;
+        if ((segment->first_end_point() == a && segment->second_end_point() == b) ||
+            (segment->first_end_point() == b && segment->second_end_point() == a))
+            return line;
     }
-    return false;
+    return nullptr;
 }
 
 ZRReal gpolygon_segment::area_contribution() const

@@ -30,9 +30,9 @@ public:
 
     // The trapezoid term 0.5 (y1 + y2)(x1 - x2): the sum over a closed chain
     // is the signed area.
-    ZRReal area_contribution() const;
-    ZRReal length() const;
-    void exchange_end_points();
+    virtual ZRReal area_contribution() const;
+    virtual ZRReal length() const;
+    virtual void exchange_end_points();
 
     // The end point this side shares with the other: its first when that is
     // one of the other's ends, else its second when that is, else null.
@@ -51,3 +51,7 @@ private:
     RefCountPtr first_end;
     RefCountPtr second_end;
 };
+
+// The segment or vector vertex joined to a by an incidence whose end points
+// are a and b, in either order; null when there is none.
+gobject* segment_between(const gobject* a, const gobject* b);

@@ -34,6 +34,9 @@ constexpr int32_t greflection = 31;
 constexpr int32_t grotation = 32;
 constexpr int32_t gdilatation = 33;
 constexpr int32_t gpolygon_segment = 36;
+// The exact polygon sides along a curve approximation and along an n-gon.
+constexpr int32_t gcurve_approximation_polygon_segment = 37;
+constexpr int32_t gngon_polygon_segment = 38;
 constexpr int32_t gincidence = 39;
 constexpr int32_t gtangency = 40;
 constexpr int32_t gdistance = 41;

@@ -74,7 +74,7 @@ bool neighbouring_samples(const gcurve_approximation& approximation, int32_t a, 
     const int32_t last = approximation.segments() - 1;
     if (approximation.is_closed() && ((ja == 0 && jb == last) || (jb == 0 && ja == last)))
         return true;
-    return approximation.accepts_pair(a, b);
+    return approximation.is_remainder_pair(a, b);
 }
 
 using side_list = std::vector<RefCountPtr>;

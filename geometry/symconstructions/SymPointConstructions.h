@@ -74,11 +74,13 @@ public:
     using SymConstructionTwin::SymConstructionTwin;
 };
 
-// A point animated along a determined curve.
+// A point animated along a determined curve: the exact curve point at the
+// animation's exact parameter.
 class SymConstructPAnimation : public SymConstructionTwin<construct_p_animation>
 {
 public:
     using SymConstructionTwin::SymConstructionTwin;
+    void evaluate() override;
 };
 
 // A congruence of two segments placed on the point its peeled end point must
