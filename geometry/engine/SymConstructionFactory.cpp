@@ -2,8 +2,10 @@
 
 #include "geometry/constructions/null_construction.h"
 #include "geometry/symconstructions/SymCircleConstructions.h"
+#include "geometry/symconstructions/SymLineConstructions.h"
 #include "geometry/symconstructions/SymNullConstructions.h"
 #include "geometry/symconstructions/SymRadiusConstructions.h"
+#include "geometry/symconstructions/SymTransformConstructions.h"
 
 namespace
 {
@@ -47,6 +49,14 @@ std::unique_ptr<construction> Build(const ConstructionChoice& choice, SymGeometr
         return std::make_unique<SymConstructCCoordinates>(context, target, e(0));
     case C::SymConstructCEquation:
         return std::make_unique<SymConstructCEquation>(context, target, e(0));
+    case C::SymConstructLDD:
+        return std::make_unique<SymConstructLDD>(context, target, e(0), e(1));
+    case C::SymConstructTransformationImage:
+    {
+        const image_edge_reading reading = read_image_edge(*e(0));
+        return std::make_unique<SymConstructTransformationImage>(context, reading.transformation, reading.known,
+                                                                 target, reading.inverse);
+    }
     default:
         return nullptr;
     }
@@ -72,6 +82,8 @@ bool IsBuildableChoice(const ConstructionChoice& choice)
     case C::SymConstructCConcentricRadius:
     case C::SymConstructCCoordinates:
     case C::SymConstructCEquation:
+    case C::SymConstructLDD:
+    case C::SymConstructTransformationImage:
         return true;
     default:
         return false;

@@ -47,6 +47,11 @@ public:
     // The implicit equation in X and Y; false, and the output untouched,
     // for a curve without one.
     virtual bool GetImplicitEquation(SymScalar& equation, bool keep_symbolic) const;
+    // Takes x and y, the source curve's parametric equations mapped by a
+    // transformation, as its own equations in the source's parameter and
+    // over the source's parameter range, as the image of the source; false,
+    // and nothing changed, for a curve that cannot hold them (the base).
+    virtual bool TakeImageEquations(const SymScalar& x, const SymScalar& y, const SymGCurve& source);
 
     // The graph object that holds the interface, for the curve kinds that
     // have one (18, 19, 22 to 27); null for every other curve (circles) and
