@@ -53,6 +53,8 @@ std::unique_ptr<construction> Build(const ConstructionChoice& choice, SymGeometr
         return std::make_unique<SymConstructLDD>(context, target, e(0), e(1));
     case C::SymConstructTransformationImage:
     {
+        if (!e(0))
+            return nullptr;
         const image_edge_reading reading = read_image_edge(*e(0));
         return std::make_unique<SymConstructTransformationImage>(context, reading.transformation, reading.known,
                                                                  target, reading.inverse);

@@ -539,3 +539,15 @@ TEST_F(TwoConstraintLineTest, LineNeighbourIsNotCircleLike)
     EXPECT_EQ(construction.ComputeLine(out), SymConstructLDD::NotCircleLike);
     ExpectCoefficients(out, 5, 6, 7);
 }
+
+// A line whose exact value cannot be built is left undetermined, and is not
+// marked as exactly evaluated with the value of an earlier pass.
+TEST_F(TwoConstraintLineTest, NoExactLineLeavesTheLineUndetermined)
+{
+    gpoint* numeric_only = graph.hold(new gpoint(s_point(2, 3)));
+    SymGLine* target = line(s_line(-1, 1, -1));
+    Construct(target, graph.link(new SymIncidence(target, point(0, 1))),
+              graph.link(new SymIncidence(numeric_only, target)));
+    EXPECT_FALSE(target->has_flag(gobject::DefinedFlag));
+    EXPECT_FALSE(target->has_flag(gobject::SymbolicPassFlag));
+}
