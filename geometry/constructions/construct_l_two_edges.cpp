@@ -56,6 +56,16 @@ void construct_l_d_d::choose_orientation()
     orientation = s_vector_dot(through.normal, target()->get_line().normal) < ZRReal(0) ? -1 : 1;
 }
 
+edge* construct_l_d_d::first_constraint() const
+{
+    return &as_edge(first_edge);
+}
+
+edge* construct_l_d_d::second_constraint() const
+{
+    return &as_edge(second_edge);
+}
+
 bool construct_l_d_d::ready() const
 {
     return is_defined_object(first_neighbour) && is_defined_object(second_neighbour) &&

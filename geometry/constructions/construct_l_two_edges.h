@@ -19,6 +19,16 @@ public:
     bool trial() override;
     void reset() override;
 
+    // +1 when the target's normal points along the normal of the line from
+    // the first centre to the second, else -1.
+    int32_t orientation_sign() const { return orientation; }
+    int32_t first_edge_side() const { return first_side; }
+    int32_t second_edge_side() const { return second_side; }
+    edge* first_constraint() const;
+    edge* second_constraint() const;
+    gobject* first_given() const { return first_neighbour; }
+    gobject* second_given() const { return second_neighbour; }
+
 private:
     void bind();
     void choose_orientation();

@@ -8,6 +8,11 @@ construct_p_vector_difference::construct_p_vector_difference(gobject* target, ed
 {
 }
 
+edge* construct_p_vector_difference::difference() const
+{
+    return static_cast<edge*>(as_gobject(difference_edge));
+}
+
 void construct_p_vector_difference::evaluate()
 {
     s_vector v = as_gobject(difference_edge)->get_vector();

@@ -15,6 +15,11 @@ public:
     bool ready() const override { return is_defined_object(neighbour); }
     void evaluate() override;
 
+    edge* difference() const;
+    gobject* given_point() const { return neighbour; }
+    // 1 when the target is the first end: it lies at minus the vector.
+    int32_t reversed_flag() const { return reversed; }
+
 private:
     RefCountPtr difference_edge;
     gobject* neighbour;

@@ -13,6 +13,11 @@ public:
     void evaluate() override;
     void reset() override;
 
+    gobject* mirror() const { return as_gobject(mirror_object); }
+    gobject* source() const { return as_gobject(source_object); }
+    // +1, or -1 when an image line runs against the reflected source line.
+    int32_t orientation_sign() const { return orientation; }
+
 private:
     s_line reflected_line() const;
 

@@ -81,6 +81,10 @@ public:
     void evaluate() override;
     gobject* target() const override { return as_gobject(reflection_object); }
 
+    // The point and its image.
+    gobject* first_point() const { return as_gobject(a_object); }
+    gobject* second_point() const { return as_gobject(b_object); }
+
 private:
     RefCountPtr a_object;
     RefCountPtr b_object;

@@ -66,10 +66,17 @@ void construct_transformation_image::evaluate_conic()
     record_defined();
 }
 
-std::unique_ptr<construction> make_transformation_image(gobject& target, const edge& image_edge)
+image_edge_reading read_image_edge(const edge& image_edge)
 {
     const auto& image = static_cast<const gimage&>(image_edge);
     gobject* transformation = image.first();
     gobject* other = image.partner() ? image.partner()->OtherEnd(transformation) : nullptr;
-    return std::make_unique<construct_transformation_image>(transformation, other, &target, image.is_source() ? 1 : 0);
+    return {transformation, other, image.is_source() ? 1 : 0};
+}
+
+std::unique_ptr<construction> make_transformation_image(gobject& target, const edge& image_edge)
+{
+    const image_edge_reading reading = read_image_edge(image_edge);
+    return std::make_unique<construct_transformation_image>(reading.transformation, reading.known, &target,
+                                                            reading.inverse);
 }

@@ -18,6 +18,13 @@ public:
     void evaluate() override;
     void reset() override;
 
+    gobject* transformation() const { return as_gobject(transformation_object); }
+    gobject* source() const { return as_gobject(source_object); }
+    // 1 when the target is the source of the image pair.
+    int32_t inverse_flag() const { return inverse; }
+    // +1, or -1 when an image line runs against the mapped source line.
+    int32_t orientation_sign() const { return orientation; }
+
 private:
     // The image of a conic source in a conic target.
     void evaluate_conic();
@@ -26,6 +33,17 @@ private:
     int32_t inverse;
     int32_t orientation = 1;
 };
+
+// What an image edge of the target gives the construction of the target:
+// the transformation, the object at the far end of the partner edge and
+// the inverse flag (1 when the target is the source of the pair).
+struct image_edge_reading
+{
+    gobject* transformation = nullptr;
+    gobject* known = nullptr;
+    int32_t inverse = 0;
+};
+image_edge_reading read_image_edge(const edge& image_edge);
 
 // The construction of the target from its image edge: the object at the
 // far end of the partner edge is mapped through the transformation, through

@@ -14,6 +14,7 @@
 #include "geometry/symconstructions/SymNullConstructions.h"
 #include "geometry/symconstructions/SymPointConstructions.h"
 #include "geometry/symconstructions/SymRadiusConstructions.h"
+#include "geometry/symconstructions/SymTransformConstructions.h"
 
 namespace
 {
@@ -106,6 +107,16 @@ std::unique_ptr<construction> Build(const ConstructionChoice& choice, SymGeometr
         return std::make_unique<SymConstructCCurveApproximationPoint>(context, target, e(0));
     case C::SymConstructPAnimation:
         return std::make_unique<SymConstructPAnimation>(context, target, e(0));
+    case C::SymConstructLDD:
+        return std::make_unique<SymConstructLDD>(context, target, e(0), e(1));
+    case C::SymConstructTransformationImage:
+    {
+        if (!e(0))
+            return nullptr;
+        const image_edge_reading reading = read_image_edge(*e(0));
+        return std::make_unique<SymConstructTransformationImage>(context, reading.transformation, reading.known,
+                                                                 target, reading.inverse);
+    }
     default:
         return nullptr;
     }
@@ -154,6 +165,8 @@ bool IsBuildableChoice(const ConstructionChoice& choice)
     case C::SymConstructCNgonSpecialPoint:
     case C::SymConstructCCurveApproximationPoint:
     case C::SymConstructPAnimation:
+    case C::SymConstructLDD:
+    case C::SymConstructTransformationImage:
         return true;
     default:
         return false;

@@ -1,5 +1,7 @@
 #include "geometry/engine/SymGCentralTransform.h"
 
+#include "geometry/symconstructions/SymTransformConstructions.h"
+
 void SymGCentralTransform::SetNumericValue(ZRReal value)
 {
     exact_parameter.SetValue(value);
@@ -16,4 +18,10 @@ void SymGCentralTransform::TakeExactParameter(const SymTransform& map)
     SetExactMap(map);
     Numeric().set_parameter(exact_parameter.Value());
     Numeric().compute_transform();
+}
+
+std::unique_ptr<construction> MakeExactCentreConstruction(SymGeometryFormulas* library, gobject* point,
+                                                          gobject* transformation)
+{
+    return std::make_unique<SymConstructCentralTransformP>(library, point, transformation);
 }

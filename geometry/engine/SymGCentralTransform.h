@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geometry/constructions/construction.h"
 #include "geometry/engine/SymGTransform.h"
 #include "geometry/solver/gcentral_transform.h"
 #include "geometry/symedges/QuantitativeSymEdge.h"
@@ -24,12 +25,13 @@ public:
     ZRReal NumericValue() const override { return Numeric().parameter(); }
 
     SymPoint Centre() const { return exact_centre; }
+    // A new exact centre; the exact map follows at the next update.
+    void SetCenter(const SymVector& value) { exact_centre = SymPoint(value); }
 
 protected:
     // The numeric vertex this is the symbolic part of.
     virtual gcentral_transform& Numeric() = 0;
     virtual const gcentral_transform& Numeric() const = 0;
-    void SetCentre(const SymPoint& value) { exact_centre = value; }
     // Whether both exact coordinates of the centre are the exact zero.
     bool CentredAtOrigin() const;
     // The numeric parameter takes the exact one's number, and the numeric
@@ -40,6 +42,11 @@ private:
     SymPoint exact_centre;
     SymScalar exact_parameter;
 };
+
+// The exact construction of the centre of a rotation or dilatation from a
+// point.
+std::unique_ptr<construction> MakeExactCentreConstruction(SymGeometryFormulas* library, gobject* point,
+                                                          gobject* transformation);
 
 // A numeric rotation or dilatation joined with the symbolic part: the
 // graph's variable hooks run on the exact parameter, and the vertex is
@@ -52,7 +59,7 @@ public:
     SymGCentralTransformOf(SymGeometryFormulas* library, const SymPoint& centre, const SymScalar& parameter)
         : NumericTransform(centre.ToNumericPoint(), parameter.Value()), SymGCentralTransform(library)
     {
-        SetCentre(centre);
+        SetCenter(centre);
         SetValue(parameter);
     }
 
@@ -66,4 +73,8 @@ public:
 protected:
     gcentral_transform& Numeric() override { return *this; }
     const gcentral_transform& Numeric() const override { return *this; }
+    std::unique_ptr<construction> make_centre_construction(gobject* point) override
+    {
+        return MakeExactCentreConstruction(Context(), point, this);
+    }
 };

@@ -67,6 +67,11 @@ bool SymGCurve::GetImplicitEquation(SymScalar&, bool) const
     return false;
 }
 
+bool SymGCurve::TakeImageEquations(const SymScalar&, const SymScalar&, const SymGCurve&)
+{
+    return false;
+}
+
 gobject* SymGCurve::FromCurveInterface(const SymGCurve* curve)
 {
     if (curve == nullptr)

@@ -55,6 +55,11 @@ public:
     // The formula library through which the curve names the values it
     // builds; null for a curve that names nothing.
     virtual SymGeometryFormulas* CurveContext() const { return nullptr; }
+    // Takes x and y, the source curve's parametric equations mapped by a
+    // transformation, as its own equations in the source's parameter and
+    // over the source's parameter range, as the image of the source; false,
+    // and nothing changed, for a curve that cannot hold them (the base).
+    virtual bool TakeImageEquations(const SymScalar& x, const SymScalar& y, const SymGCurve& source);
 
     // The graph object that holds the interface, for the curve kinds that
     // have one (18, 19, 22 to 27); null for every other curve (circles) and

@@ -18,6 +18,9 @@ public:
     // A new exact vector; the exact map follows it, the numeric one stays.
     void SetVector(const SymVector& value);
 
+protected:
+    std::unique_ptr<construction> make_vector_construction(gobject* by) override;
+
 private:
     SymVector vector;
 };

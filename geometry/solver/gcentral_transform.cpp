@@ -59,9 +59,13 @@ bool gcentral_transform::try_construct(std::unique_ptr<construction>& out, bool 
     const pending_triple pending(*this);
     if (category_of(pending.p) != TransformDefinitionCategory)
         return false;
-    edge* p = pending.p;
-    return offer(out, build,
-                 [p] { return std::make_unique<construct_central_transform_p>(p->second(), p->first()); });
+    gobject* point = pending.p->second();
+    return offer(out, build, [this, point] { return make_centre_construction(point); });
+}
+
+std::unique_ptr<construction> gcentral_transform::make_centre_construction(gobject* point)
+{
+    return std::make_unique<construct_central_transform_p>(point, this);
 }
 
 void gcentral_transform::save_state()

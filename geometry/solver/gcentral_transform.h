@@ -35,6 +35,11 @@ public:
     // its image, or the stored parameter when none could be computed.
     ZRReal mean_parameter_from_images() const;
 
+protected:
+    // The construction that determines the centre from a point; the exact
+    // rotation and dilatation make its exact twin.
+    virtual std::unique_ptr<construction> make_centre_construction(gobject* point);
+
 private:
     s_point centre_point = s_point(0, 0);
     s_point saved_centre = s_point(0, 0);

@@ -20,7 +20,7 @@ bool greflection::try_construct(std::unique_ptr<construction>& out, bool build)
     const pending_triple pending(*this);
     edge* p = pending.p;
     if (pending_weight() == 2 && category_of(p) == TransformDefinitionCategory)
-        return offer(out, build, [this, p] { return std::make_unique<construct_reflection_l>(p->second(), this); });
+        return offer(out, build, [this, p] { return make_axis_construction(p->second()); });
     if (pending_weight() == 4)
         return construct_from_images(out, build, p, pending.q);
     return false;
@@ -38,8 +38,17 @@ bool greflection::construct_from_images(std::unique_ptr<construction>& out, bool
     const bool p_is_source = static_cast<const gimage*>(p)->is_source();
     gobject* source = p_is_source ? p_end : q_end;
     gobject* image = p_is_source ? q_end : p_end;
-    return offer(out, build,
-                 [this, source, image] { return std::make_unique<construct_reflection_p_p>(source, image, this); });
+    return offer(out, build, [this, source, image] { return make_point_pair_construction(source, image); });
+}
+
+std::unique_ptr<construction> greflection::make_axis_construction(gobject* line)
+{
+    return std::make_unique<construct_reflection_l>(line, this);
+}
+
+std::unique_ptr<construction> greflection::make_point_pair_construction(gobject* source, gobject* image)
+{
+    return std::make_unique<construct_reflection_p_p>(source, image, this);
 }
 
 void greflection::save_state()

@@ -20,6 +20,13 @@ public:
     s_line mirror_line() const { return axis; }
     void set_mirror_line(const s_line& value) { axis = value; }
 
+protected:
+    // The constructions that determine the reflection from its axis line and
+    // from a point and its image; the exact reflection makes their exact
+    // twins.
+    virtual std::unique_ptr<construction> make_axis_construction(gobject* line);
+    virtual std::unique_ptr<construction> make_point_pair_construction(gobject* source, gobject* image);
+
 private:
     // Determined by a point and its image: the two image edges.
     bool construct_from_images(std::unique_ptr<construction>& out, bool build, edge* p, edge* q);

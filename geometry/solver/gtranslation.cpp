@@ -26,7 +26,12 @@ bool gtranslation::try_construct(std::unique_ptr<construction>& out, bool build)
     gobject* by = p->second();
     if (by == nullptr || by->kind_code() != graph_kind::gvector)
         return false;
-    return offer(out, build, [this, by] { return std::make_unique<construct_translation_v>(by, this); });
+    return offer(out, build, [this, by] { return make_vector_construction(by); });
+}
+
+std::unique_ptr<construction> gtranslation::make_vector_construction(gobject* vector)
+{
+    return std::make_unique<construct_translation_v>(vector, this);
 }
 
 void gtranslation::save_state()

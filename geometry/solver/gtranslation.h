@@ -20,6 +20,11 @@ public:
 
     void set_vector(const s_vector& value) { shift = value; }
 
+protected:
+    // The construction that determines the translation from its vector; the
+    // exact translation makes its exact twin.
+    virtual std::unique_ptr<construction> make_vector_construction(gobject* vector);
+
 private:
     s_vector shift;
     s_vector saved_shift;

@@ -3,12 +3,16 @@
 #include "geometry/constructions/circle_construction_terms.h"
 #include "geometry/engine/SymBasicGeomObj.h"
 #include "geometry/solver/gangle.h"
+#include "geometry/solver/gcircle.h"
 #include "geometry/solver/gsegment.h"
 #include "geometry/solver/object_shape.h"
 #include "geometry/symedges/SymDirection.h"
 #include "geometry/values/ConstructionFormulas.h"
 #include "geometry/values/SymGeometryFormulas.h"
 #include "geometry/values/SymLine.h"
+#include "numeric/s_line.h"
+
+#include <memory>
 
 SymVector DirectionVectorOf(const edge& direction)
 {
@@ -177,4 +181,131 @@ void SymConstructLAD::RecordFarEndDistance(const SymScalar& angle)
     if ((value < 0 && side > 0) || (value > 0 && side < 0))
         s = -s;
     formulas->RecordDistance(far, target(), s);
+}
+
+namespace
+{
+bool IsKind(const edge& constraint, int32_t kind)
+{
+    return constraint.kind_code() == kind;
+}
+
+// The recorded direction from a to b, a half turn further when the record
+// runs from b to a; false when none is recorded.
+bool RecordedDirection(const ConstructionFormulas& formulas, gobject* a, gobject* b, SymScalar& angle)
+{
+    const edge* direction = formulas.FindAngleBetween(a, b);
+    if (!direction)
+        return false;
+    angle = ConstructionFormulas::ConstraintValue(*direction);
+    if (direction->first() == b)
+        angle = angle + SymScalar::Pi();
+    return true;
+}
+
+SymVector UnitVectorAt(const SymScalar& angle)
+{
+    return SymVector(std::make_unique<SymPolarVector>(SymScalar(1), angle));
+}
+
+// The dot product of the cached normals of two exact lines.
+ZRReal NumericNormalDot(const SymLine& a, const SymLine& b)
+{
+    return a.CoefficientX().Value() * b.CoefficientX().Value() + a.CoefficientY().Value() * b.CoefficientY().Value();
+}
+} // namespace
+
+void SymConstructLDD::evaluate()
+{
+    construct_l_d_d::evaluate();
+    SymBasicGeomObj* exact = SymBasicGeomObj::FromGobject(target());
+    if (!target()->has_flag(gobject::DefinedFlag) || !exact || !Library())
+        return;
+    SymLine line;
+    if (ComputeLine(line) != 0)
+    {
+        // Nothing is stored, so the line must not pass for exactly known.
+        carry_pending();
+        return;
+    }
+    exact->SetLine(line);
+    target()->set_flag(gobject::SymbolicPassFlag);
+}
+
+int32_t SymConstructLDD::ComputeLine(SymLine& out) const
+{
+    gobject* g1 = first_given();
+    gobject* g2 = second_given();
+    const SymBasicGeomObj* v1 = SymBasicGeomObj::FromGobject(g1);
+    const SymBasicGeomObj* v2 = SymBasicGeomObj::FromGobject(g2);
+    if (!v1 || !v2 || !object_shape::is_circle_like(*g1) || !object_shape::is_circle_like(*g2))
+        return NotCircleLike;
+    const edge& e1 = *first_constraint();
+    const edge& e2 = *second_constraint();
+    if (IsKind(e1, graph_kind::gincidence) && IsKind(e2, graph_kind::gincidence))
+    {
+        out = LineThroughGivenPoints(v1->GetPoint(), v2->GetPoint());
+        return 0;
+    }
+    if (IsKind(e1, graph_kind::gincidence) && IsKind(e2, graph_kind::gtangency) &&
+        TangentThroughPoint(g1, *v1, g2, *v2, out))
+        return 0;
+    if (IsKind(e1, graph_kind::gtangency) && IsKind(e2, graph_kind::gincidence) &&
+        TangentThroughPoint(g2, *v2, g1, *v1, out))
+        return 0;
+    return NoCommonTangent;
+}
+
+SymLine SymConstructLDD::LineThroughGivenPoints(const SymPoint& p1, const SymPoint& p2) const
+{
+    gobject* g1 = first_given();
+    gobject* g2 = second_given();
+    ConstructionFormulas* formulas = GetFormulas();
+    SymScalar distance(0);
+    bool distanceKnown = false;
+    SymScalar angle(0);
+    bool directionUsable = false;
+    if (formulas)
+    {
+        if (const edge* recorded = formulas->FindDistance(g1, g2))
+        {
+            distance = ConstructionFormulas::ConstraintValue(*recorded);
+            distanceKnown = true;
+        }
+        // Two points fixed by coordinates give their direction anyway; the
+        // recorded angle would only hide that.
+        directionUsable = RecordedDirection(*formulas, g1, g2, angle) &&
+                          !(formulas->FindCoordinates(g1) && formulas->FindCoordinates(g2));
+    }
+    const SymLine line =
+        Library()->LineThroughPointWithDirection(p1, p2, orientation_sign(), distance, distanceKnown, angle,
+                                                 directionUsable);
+    SymLine known;
+    if (!formulas || !formulas->FindLineThrough(g1, g2, known))
+        return line;
+    return NumericNormalDot(line, known) > ZRReal(0) ? known : known.Negated();
+}
+
+bool SymConstructLDD::TangentThroughPoint(gobject* point, const SymBasicGeomObj& pointValue, gobject* circle,
+                                          const SymBasicGeomObj& circleValue, SymLine& out) const
+{
+    if (!target()->is_joined_by(graph_kind::gtangency, circle) || !point->is_joined_by(graph_kind::gincidence, circle))
+        return false;
+    const SymPoint p = pointValue.GetPoint();
+    // The centre point of a circle drawn about one, else the circle itself.
+    const auto* drawn = dynamic_cast<const gcircle*>(circle);
+    gobject* centre = drawn && drawn->centre_object() ? drawn->centre_object() : circle;
+    SymScalar angle;
+    const ConstructionFormulas* formulas = GetFormulas();
+    SymVector n = formulas && RecordedDirection(*formulas, centre, point, angle)
+                      ? UnitVectorAt(angle)
+                      : SymVector_Subtract(p, circleValue.GetPoint());
+    SymScalar c = -Dot(n, p);
+    if (s_line_evaluate(centre->get_point(), target()->get_line()) > ZRReal(0))
+    {
+        n = n.Negated();
+        c = -c;
+    }
+    out = SymLine(n, c);
+    return true;
 }

@@ -9,11 +9,39 @@
 #include "geometry/symconstructions/SymConstructionTwin.h"
 #include "geometry/values/SymVector.h"
 
+class SymBasicGeomObj;
+class SymLine;
+
 // A line from two distance-type constraints.
 class SymConstructLDD : public SymConstructionTwin<construct_l_d_d>
 {
 public:
     using SymConstructionTwin::SymConstructionTwin;
+
+    // Once the numeric line is drawn, stores the exact line and marks it as
+    // exactly evaluated; a line that cannot be built exactly is carried
+    // pending instead.
+    void evaluate() override;
+    // The exact line: through two points, reusing a line already known to
+    // pass through both; tangent to a circle at a point on it; else a
+    // common tangent of two circles. 0 on success, else a failure code,
+    // and out untouched.
+    int32_t ComputeLine(SymLine& out) const;
+    // The tangent of the circle at the point, when the line touches the
+    // circle and the point lies on it: its normal runs along the radius
+    // through the point, oriented like the numeric line. False, and out
+    // untouched, when either edge is missing.
+    bool TangentThroughPoint(gobject* point, const SymBasicGeomObj& pointValue, gobject* circle,
+                             const SymBasicGeomObj& circleValue, SymLine& out) const;
+
+    // Failure codes of ComputeLine.
+    static constexpr int32_t NotCircleLike = 1;
+    static constexpr int32_t NoCommonTangent = 2;
+
+private:
+    // The line through both given points, or the known line through both
+    // oriented like it.
+    SymLine LineThroughGivenPoints(const SymPoint& p1, const SymPoint& p2) const;
 };
 
 // A line from one distance-type constraint.

@@ -1,10 +1,12 @@
 #include "geometry/symconstructions/SymPointConstructions.h"
 
 #include "geometry/engine/SymBasicGeomObj.h"
+#include "geometry/solver/edge.h"
 #include "geometry/solver/gcongruence.h"
 #include "geometry/solver/gmidpoint.h"
 #include "geometry/solver/gsegment.h"
 #include "geometry/symedges/QuantitativeSymEdge.h"
+#include "geometry/symedges/VectorSymEdge.h"
 #include "geometry/values/ConstructionFormulas.h"
 #include "geometry/values/SymGeometryFormulas.h"
 
@@ -199,4 +201,16 @@ void SymConstructCongruenceEndpoint::reset()
     if (ConstructionFormulas* formulas = GetFormulas())
         formulas->Reset();
     construct_congruence_endpoint::evaluate();
+}
+
+void SymConstructPVectorDifference::evaluate()
+{
+    construct_p_vector_difference::evaluate();
+    const auto* difference_value = dynamic_cast<const VectorSymEdge*>(difference());
+    if (!difference_value)
+        return;
+    SymVector v(difference_value->Component(0), difference_value->Component(1));
+    if (reversed_flag() != 0)
+        v = v.Negated();
+    StorePoint(target(), SymVector(ExactPoint(given_point())) + v);
 }

@@ -72,6 +72,10 @@ class SymConstructPVectorDifference : public SymConstructionTwin<construct_p_vec
 {
 public:
     using SymConstructionTwin::SymConstructionTwin;
+
+    // The given point's exact point plus the constraint's exact vector, or
+    // minus it when the target is the constraint's first end.
+    void evaluate() override;
 };
 
 // A point animated along a determined curve: the exact curve point at the

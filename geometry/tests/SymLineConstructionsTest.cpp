@@ -1,6 +1,7 @@
 #include "geometry/symconstructions/SymLineConstructions.h"
 
 #include "algebra/names/NameSpaces.h"
+#include "geometry/engine/SymGCircle.h"
 #include "geometry/engine/SymGLine.h"
 #include "geometry/engine/SymGPoint.h"
 #include "geometry/engine/SymGSegment.h"
@@ -8,13 +9,16 @@
 #include "geometry/symedges/SymDirection.h"
 #include "geometry/symedges/SymDistance.h"
 #include "geometry/symedges/SymIncidence.h"
+#include "geometry/solver/gdistance.h"
 #include "geometry/tests/GeometryTestSupport.h"
+#include "geometry/tests/GraphBuilder.h"
 #include "geometry/values/ConstructionFormulas.h"
 #include "geometry/values/SymGeometryFormulas.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
 #include <numbers>
+#include <string>
 
 namespace
 {
@@ -385,3 +389,168 @@ INSTANTIATE_TEST_SUITE_P(
                       FarEndCase{"far_end_negative", std::numbers::pi / 4, true, s_line(1, -1, 0)},
                       FarEndCase{"steep_to_segment", std::numbers::pi / 3, false, s_line(-1, 0.5, 0)}),
     [](const auto& info) { return std::string(info.param.what); });
+
+namespace
+{
+// Lines from two distance-type constraints, in one small exact figure.
+class TwoConstraintLineTest : public ::testing::Test
+{
+protected:
+    NameSpaceArray names{4};
+    ConstructionFormulas formulas{&names};
+    SymGeometryFormulas library{&formulas};
+    GraphBuilder graph;
+
+    SymGPoint* point(double x, double y) { return graph.hold(new SymGPoint(&library, Point(x, y))); }
+    SymGLine* line(const s_line& drawn)
+    {
+        return graph.hold(new SymGLine(&library, SymLine(SymVector(Number(drawn.normal.x.Value()),
+                                                                   Number(drawn.normal.y.Value())),
+                                                         Number(drawn.constant.Value()))));
+    }
+    // Evaluates the line from its two constraints, with the choices made
+    // from the drawing.
+    void Construct(SymGLine* target, edge* first, edge* second)
+    {
+        SymConstructLDD construction(&library, target, first, second);
+        construction.reset();
+        construction.evaluate();
+    }
+};
+
+void ExpectCoefficients(const SymLine& line, double a, double b, double c)
+{
+    EXPECT_NEAR(ValueOf(line.CoefficientX()), a, 1e-12);
+    EXPECT_NEAR(ValueOf(line.CoefficientY()), b, 1e-12);
+    EXPECT_NEAR(ValueOf(line.Constant()), c, 1e-12);
+}
+
+struct ThroughPointsCase
+{
+    const char* what;
+    s_line drawn;
+    bool known_line; // a line through both points already has its exact value
+    double a, b, c;
+};
+
+class LineThroughTwoPointsTest : public TwoConstraintLineTest,
+                                 public ::testing::WithParamInterface<ThroughPointsCase>
+{
+};
+} // namespace
+
+// Through (0, 1) and (2, 3): the normal is the turned difference, taken in
+// the drawn sense; a known line through both is taken instead, negated when
+// its normal points the other way.
+TEST_P(LineThroughTwoPointsTest, OrientedLikeTheDrawing)
+{
+    const ThroughPointsCase& c = GetParam();
+    SymGPoint* p = point(0, 1);
+    SymGPoint* q = point(2, 3);
+    SymGLine* known = line(s_line(1, -1, 1));
+    if (c.known_line)
+    {
+        graph.link(new SymIncidence(known, p));
+        graph.link(new SymIncidence(q, known));
+        known->set_flag(gobject::SymbolicPassFlag);
+    }
+    SymGLine* target = line(c.drawn);
+    Construct(target, graph.link(new SymIncidence(target, p)), graph.link(new SymIncidence(q, target)));
+    ASSERT_TRUE(target->has_flag(gobject::SymbolicPassFlag));
+    ExpectCoefficients(target->GetLine(), c.a, c.b, c.c);
+    if (c.known_line && c.a == 1)
+        EXPECT_TRUE(SameExpression(target->GetLine().Constant(), known->GetLine().Constant()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LineThroughTwoPointsTest,
+    ::testing::Values(ThroughPointsCase{"along", s_line(-1, 1, -1), false, -2, 2, -2},
+                      ThroughPointsCase{"against", s_line(1, -1, 1), false, 2, -2, 2},
+                      ThroughPointsCase{"known_line_same_sense", s_line(1, -1, 1), true, 1, -1, 1},
+                      ThroughPointsCase{"known_line_negated", s_line(-1, 1, -1), true, -1, 1, -1}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// A recorded distance of the points gives the unit normal: the turned
+// difference divided by it; a recorded direction gives the normal from its
+// angle.
+TEST_F(TwoConstraintLineTest, RecordedDistanceOrDirectionGivesAUnitNormal)
+{
+    for (const bool by_direction : {false, true})
+    {
+        formulas.Reset();
+        SymGPoint* p = point(0, 0);
+        SymGPoint* q = point(3, 4);
+        if (by_direction)
+            formulas.RecordDirection(p, q, Number(std::atan2(4.0, 3.0)));
+        else
+            formulas.RecordDistance(p, q, Number(5));
+        SymGLine* target = line(s_line(-4, 3, 0));
+        Construct(target, graph.link(new SymIncidence(target, p)), graph.link(new SymIncidence(q, target)));
+        ExpectCoefficients(target->GetLine(), -0.8, 0.6, 0);
+    }
+}
+
+namespace
+{
+struct TangentCase
+{
+    const char* what;
+    s_line drawn;
+    bool recorded_direction; // from the centre to the point of contact
+    double a, b, c;
+};
+
+class TangentAtAPointTest : public TwoConstraintLineTest, public ::testing::WithParamInterface<TangentCase>
+{
+};
+} // namespace
+
+// The tangent of the circle about (0, 0) of radius 2 at (0, 2): the normal
+// runs along the radius, away from the centre unless the drawn line has
+// the centre on its positive side.
+TEST_P(TangentAtAPointTest, NormalAlongTheRadius)
+{
+    const TangentCase& c = GetParam();
+    SymGPoint* centre = point(0, 0);
+    auto* circle = graph.hold(new SymGCircle(&library, centre, point(2, 0)));
+    SymGPoint* contact = point(0, 2);
+    graph.link(new SymIncidence(contact, circle));
+    if (c.recorded_direction)
+        formulas.RecordDirection(centre, contact, SymScalarDivide(SymScalar::Pi(), SymScalar(2)));
+    SymGLine* target = line(c.drawn);
+    Construct(target, graph.link(new SymIncidence(target, contact)), graph.link(new gtangency(target, circle)));
+    ASSERT_TRUE(target->has_flag(gobject::SymbolicPassFlag));
+    ExpectCoefficients(target->GetLine(), c.a, c.b, c.c);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TangentAtAPointTest,
+    ::testing::Values(TangentCase{"centre_on_negative_side", s_line(0, 1, -2), false, 0, 2, -4},
+                      TangentCase{"centre_on_positive_side", s_line(0, -1, 2), false, 0, -2, 4},
+                      TangentCase{"recorded_direction", s_line(0, 1, -2), true, 0, 1, -2},
+                      TangentCase{"recorded_direction_reversed", s_line(0, -1, 2), true, 0, -1, 2}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// Given objects that are no points or circles give no exact line.
+TEST_F(TwoConstraintLineTest, LineNeighbourIsNotCircleLike)
+{
+    SymGLine* other = line(s_line(0, 1, 0));
+    SymGLine* target = line(s_line(0, 1, -1));
+    SymConstructLDD construction(&library, target, graph.link(new SymIncidence(target, point(0, 1))),
+                                 graph.link(new SymIncidence(target, other)));
+    SymLine out(SymVector(Number(5), Number(6)), Number(7));
+    EXPECT_EQ(construction.ComputeLine(out), SymConstructLDD::NotCircleLike);
+    ExpectCoefficients(out, 5, 6, 7);
+}
+
+// A line whose exact value cannot be built is left undetermined, and is not
+// marked as exactly evaluated with the value of an earlier pass.
+TEST_F(TwoConstraintLineTest, NoExactLineLeavesTheLineUndetermined)
+{
+    gpoint* numeric_only = graph.hold(new gpoint(s_point(2, 3)));
+    SymGLine* target = line(s_line(-1, 1, -1));
+    Construct(target, graph.link(new SymIncidence(target, point(0, 1))),
+              graph.link(new SymIncidence(numeric_only, target)));
+    EXPECT_FALSE(target->has_flag(gobject::DefinedFlag));
+    EXPECT_FALSE(target->has_flag(gobject::SymbolicPassFlag));
+}

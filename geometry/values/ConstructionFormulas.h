@@ -142,6 +142,10 @@ public:
     // of an animation joining the two. False, t untouched, otherwise.
     bool FindCurveParameter(gobject* point, gobject* curve, SymScalar& t) const;
     edge* FindDirection(gobject* object) const;
+    // The exact line of a line or segment that already has its exact value
+    // in this pass and is incident to both objects; false when there is
+    // none, and line untouched.
+    bool FindLineThrough(gobject* a, gobject* b, SymLine& line) const;
     // Distances between the exact values of two objects, for constructions
     // that place one object from others.
     // The distance of the centres of two points or circles: a known exact
