@@ -148,6 +148,11 @@ EngineFacade* tqDoc::GetEngine()
     return engine.get();
 }
 
+MechanicsSolver& tqDoc::GetMechanicsSolver()
+{
+    return GetEngine()->GetMechanicsSolver();
+}
+
 void tqDoc::InstallEngineHandlers()
 {
     engine->SetVariableChangeHandler(std::make_unique<VariableChangeHandler>(this));

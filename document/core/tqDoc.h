@@ -24,6 +24,7 @@
 #include <wx/event.h>
 
 class EngineFacade;
+class MechanicsSolver;
 class SymFunctionArray;
 class SymScalar;
 class SymVariableArray;
@@ -106,6 +107,8 @@ public:
     EngineFacade* GetEngine();
     // The facade when one exists, without creating it.
     EngineFacade* ExistingEngine() const { return engine.get(); }
+    // The document's one mechanics solver: the engine's, made on first use.
+    MechanicsSolver& GetMechanicsSolver();
     // The engine is removing the object: its item goes in the current
     // removal.
     void OnGObjectNotification(const RefCountPtr& engineObject);

@@ -7,6 +7,7 @@
 #include "document/items/tqLineAxis.h"
 #include "document/tests/DocTestSupport.h"
 #include "geometry/engine/EngineFacade.h"
+#include "geometry/mechanics/MechanicsSolver.h"
 #include "geometry/solver/gdistance.h"
 #include "geometry/values/SymVector.h"
 
@@ -87,6 +88,16 @@ TEST(DocumentEngine, ClearContentsLetsTheNextUseMakeANewOne)
     EXPECT_FALSE(document->IsSymbolicRefreshPending());
     EXPECT_EQ(document->GetEngine()->IndexOfObject(point), -1);
     EXPECT_NE(document->GetEngine()->ObjectCreationHandler(), nullptr);
+}
+
+TEST(DocumentEngine, MechanicsSolverIsTheEnginesMadeOnFirstUse)
+{
+    TestDocument document;
+    MechanicsSolver& solver = document->GetMechanicsSolver();
+    ASSERT_NE(document->ExistingEngine(), nullptr);
+    EXPECT_TRUE(document->ExistingEngine()->HasMechanicsSolver());
+    EXPECT_EQ(&document->GetMechanicsSolver(), &solver);
+    EXPECT_EQ(&document->GetEngine()->GetMechanicsSolver(), &solver);
 }
 
 TEST(DocumentEngine, RemovedObjectTakesItsItemInOneStep)
