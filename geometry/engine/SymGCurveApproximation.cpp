@@ -6,6 +6,8 @@
 #include "geometry/engine/SegmentFunction.h"
 #include "geometry/engine/SymBasicGeomObj.h"
 #include "geometry/engine/SymGCurve.h"
+#include "geometry/engine/SymGPoint.h"
+#include "geometry/engine/SymGPolarFunction.h"
 #include "geometry/engine/SymGPolygonSegment.h"
 #include "geometry/solver/edge.h"
 #include "geometry/solver/gcircle.h"
@@ -293,6 +295,8 @@ SymScalar SymGCurveApproximation::ExactLength(int32_t, int32_t) const
     // The whole arc from t0 to the end parameter: the indices do not enter.
     if (curve()->kind_code() == graph_kind::gcircle)
         return CircleArcLength();
+    if (const SymGPolarFunction* polar = PolarCurve())
+        return PolarArcLength(*polar);
     const SymScalar s = NewIndexVariable();
     const SymPoint p = CurvePointAt(s);
     const SymScalar dx = p.X().Derivative(s);
@@ -306,6 +310,8 @@ SymScalar SymGCurveApproximation::ExactArea(gobject* a, gobject* b, int32_t i, i
         return -ExactArea(a, b, j, i);
     if (curve()->kind_code() == graph_kind::gcircle)
         return CircleArcArea(a, b);
+    if (const SymGPolarFunction* polar = PolarCurve())
+        return PolarArcArea(*polar, a, b);
     const SymScalar s = NewIndexVariable();
     const SymPoint p = CurvePointAt(s);
     return SymScalar(new IntegralRValue(p.Y() * p.X().Derivative(s), s, t0, EndParameter()));
@@ -328,6 +334,49 @@ SymScalar SymGCurveApproximation::CircleArcArea(gobject* a, gobject* b) const
     const SymGPolygonSegment from_centre(Context(), centre, b);
     return SymScalarDivide((t0 - EndParameter()) * r * r, SymScalar(2)) + to_centre.AreaContribution() +
            from_centre.AreaContribution();
+}
+
+const SymGPolarFunction* SymGCurveApproximation::PolarCurve() const
+{
+    if (curve()->kind_code() != graph_kind::polar_function)
+        return nullptr;
+    return dynamic_cast<const SymGPolarFunction*>(SymGCurve::FromGobject(curve()));
+}
+
+SymScalar SymGCurveApproximation::PolarRadius(const SymGPolarFunction& polar, const SymScalar& s)
+{
+    return polar.CurrentDefiningExpression().Substitute(polar.ParameterVariable(), s, 1);
+}
+
+// With the angle in degrees the curve turns by pi / 180 radians per unit of
+// its parameter: the turning part of the arc element and the sector's
+// element r^2 / 2 dphi scale by that factor.
+SymScalar SymGCurveApproximation::PolarTurnScaled(const SymGPolarFunction& polar, const SymScalar& term)
+{
+    return polar.InDegrees() ? SymScalarDivide(term * SymScalar::Pi(), SymScalar(180)) : term;
+}
+
+SymScalar SymGCurveApproximation::PolarArcLength(const SymGPolarFunction& polar) const
+{
+    const SymScalar s = NewIndexVariable();
+    const SymScalar rho = PolarRadius(polar, s);
+    const SymScalar slope = rho.Derivative(s);
+    const SymScalar turning = PolarTurnScaled(polar, rho);
+    return SymScalar(new IntegralRValue(sqrt(turning * turning + slope * slope), s, t0, EndParameter()));
+}
+
+SymScalar SymGCurveApproximation::PolarArcArea(const SymGPolarFunction& polar, gobject* a, gobject* b) const
+{
+    const SymScalar s = NewIndexVariable();
+    const SymScalar rho = PolarRadius(polar, s);
+    const SymScalar element = PolarTurnScaled(polar, SymScalarDivide(rho * rho, SymScalar(2)));
+    const SymScalar sector(new IntegralRValue(element, s, t0, EndParameter()));
+    // The radii from the arc's ends through the origin close the sector, so
+    // that the arc and the two radii sum to minus its signed area.
+    const RefCountPtr origin(new SymGPoint(Context(), SymPoint(SymScalar(0), SymScalar(0))));
+    const SymGPolygonSegment to_origin(Context(), a, as_gobject(origin));
+    const SymGPolygonSegment from_origin(Context(), as_gobject(origin), b);
+    return -sector + to_origin.AreaContribution() + from_origin.AreaContribution();
 }
 
 void SymGCurveApproximation::SetStart(const SymScalar& start)

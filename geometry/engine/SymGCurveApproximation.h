@@ -10,6 +10,7 @@
 
 class EngineFacade;
 class SegmentFunction;
+class SymGPolarFunction;
 
 // A curve approximation of the exact figure: points on a curve at the exact
 // parameters t0 + k h. The number of points n is an exact scalar that may
@@ -108,6 +109,17 @@ private:
     SymPoint CurvePointAt(const SymScalar& t) const { return ExactCurvePoint(curve(), t); }
     SymScalar CircleArcLength() const;
     SymScalar CircleArcArea(gobject* a, gobject* b) const;
+    // The polar curve approximated, or null.
+    const SymGPolarFunction* PolarCurve() const;
+    // The radius expression with the curve's angle variable replaced by s.
+    static SymScalar PolarRadius(const SymGPolarFunction& polar, const SymScalar& s);
+    // The term times pi / 180 for a curve whose angle is in degrees.
+    static SymScalar PolarTurnScaled(const SymGPolarFunction& polar, const SymScalar& term);
+    // The integral of sqrt(r^2 + r'^2) over the range.
+    SymScalar PolarArcLength(const SymGPolarFunction& polar) const;
+    // Minus the integral of r^2 / 2 over the range, with the straight terms
+    // of the radii from a to the origin and from the origin to b.
+    SymScalar PolarArcArea(const SymGPolarFunction& polar, gobject* a, gobject* b) const;
     void AddEndSegment(EngineFacade& facade);
     void RemoveEndSegment(EngineFacade& facade);
     void RemovePointsBeyondLast(EngineFacade& facade);

@@ -1,9 +1,7 @@
 #include "geometry/symconstructions/SymCurveApproximationConstructions.h"
 
 #include "geometry/engine/SymBasicGeomObj.h"
-#include "geometry/engine/SymGCircle.h"
 #include "geometry/engine/SymGCurveApproximation.h"
-#include "geometry/engine/SymGSegment.h"
 #include "geometry/solver/gcurve_approximation_point.h"
 #include "geometry/values/ConstructionFormulas.h"
 
@@ -47,13 +45,6 @@ SymScalar FullTurn()
 }
 } // namespace
 
-SymScalar CurveParameterOf(gobject* point, gobject* curve)
-{
-    if (const auto* circle = dynamic_cast<const SymGCircle*>(curve))
-        return circle->ParameterOf(SymGSegment::ExactPointOf(point));
-    return SymScalar(locate_point(*curve, *point));
-}
-
 void ResetFormulasOf(const SymConstruction& construction)
 {
     if (ConstructionFormulas* formulas = construction.GetFormulas())
@@ -82,7 +73,7 @@ void SymConstructCurveApproximationP::evaluate()
     if (!a || !formulas || !target()->is_defined())
         return;
     const int32_t i = index_of_link(0);
-    const SymScalar ta = CurveParameterOf(far_end(0), a->curve());
+    const SymScalar ta = formulas->CurveParameterOf(far_end(0), a->curve());
     if (a->is_closed())
     {
         // Evenly over the full turn; a negative index counts back from the
@@ -104,14 +95,15 @@ void SymConstructCurveApproximationPP::evaluate()
 {
     construct_curve_approximation_p_p::evaluate();
     SymGCurveApproximation* a = ExactApproximation(target());
-    if (!a || !target()->is_defined())
+    const ConstructionFormulas* formulas = GetFormulas();
+    if (!a || !formulas || !target()->is_defined())
         return;
     int32_t i = index_of_link(0);
     int32_t j = index_of_link(1);
     const SymScalar ki = a->ExactIndex(i);
     const SymScalar kj = a->ExactIndex(j);
-    SymScalar ta = CurveParameterOf(far_end(0), a->curve());
-    SymScalar tb = CurveParameterOf(far_end(1), a->curve());
+    SymScalar ta = formulas->CurveParameterOf(far_end(0), a->curve());
+    SymScalar tb = formulas->CurveParameterOf(far_end(1), a->curve());
     // Along increasing index the parameter increases on a periodic curve.
     if (a->is_periodic())
     {

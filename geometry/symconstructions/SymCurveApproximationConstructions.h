@@ -73,7 +73,3 @@ public:
     }
     void evaluate() override;
 };
-
-// The exact parameter of a point on the curve: a circle's own inverse of its
-// exact point, else the numeric parameter of the point on the curve.
-SymScalar CurveParameterOf(gobject* point, gobject* curve);

@@ -141,6 +141,11 @@ public:
     // variable when the point is the locus's own tracer, else the parameter
     // of an animation joining the two. False, t untouched, otherwise.
     bool FindCurveParameter(gobject* point, gobject* curve, SymScalar& t) const;
+    // The exact parameter of a point on a curve: a parameter recorded by a
+    // locus or an animation first, else the inverse of the curve's exact
+    // point at the point's exact value for circles and conics, else the
+    // numeric parameter of the point on the curve as a constant.
+    SymScalar CurveParameterOf(gobject* point, gobject* curve) const;
     edge* FindDirection(gobject* object) const;
     // The exact line of a line or segment that already has its exact value
     // in this pass and is incident to both objects; false when there is
@@ -251,10 +256,12 @@ public:
     // touches it gets the direction of the line's polar normal.
     void RecordTangentNormalDirection(gobject* point, gobject* circle, gobject* line);
     // The exact parameter of the point on the curve: an animation's value,
-    // the polar angle about a circle's centre, else a new parameter variable
-    // at the curve's numeric parameter of the point.
+    // the polar angle about a circle's centre, a conic's inverse of its
+    // exact point, else a new parameter variable at the curve's numeric
+    // parameter of the point.
     SymScalar ParameterOnCurve(gobject* point, gobject* curve);
-    // The value of a registered animation of the driver along the curve.
+    // The parameter variable of a locus traced by the driver, else the
+    // value of a registered animation of the driver along the curve.
     bool AnimationParameter(gobject* driver, gobject* curve, SymScalar& t) const;
     // The angle between two segments with a common end point, from the
     // known length of the first and the known signed distance of its far end

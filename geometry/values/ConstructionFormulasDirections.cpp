@@ -3,7 +3,6 @@
 // graph imply, then a value computed and named.
 #include "algebra/base/RefCountObject.h"
 #include "geometry/engine/SymBasicGeomObj.h"
-#include "geometry/engine/SymGCircle.h"
 #include "geometry/solver/constraint_engine.h"
 #include "geometry/solver/edge.h"
 #include "geometry/solver/gangle.h"
@@ -12,7 +11,6 @@
 #include "geometry/solver/graph_kind.h"
 #include "geometry/solver/gsegment.h"
 #include "geometry/solver/object_shape.h"
-#include "geometry/symedges/SymAnimation.h"
 #include "geometry/symedges/SymEdge.h"
 #include "geometry/values/ConstructionFormulas.h"
 
@@ -69,12 +67,6 @@ bool SameDistance(const edge& first, const edge& second)
         ConstructionFormulas::ConstraintValue(first) - ConstructionFormulas::ConstraintValue(second);
     difference.ResolveNode();
     return difference.Node()->Perform().IsZero();
-}
-
-SymScalar ValueOf(const edge& constraint)
-{
-    const auto* exact = dynamic_cast<const SymEdge*>(&constraint);
-    return exact ? exact->ScalarValue() : SymScalar(constraint.value());
 }
 } // namespace
 
@@ -272,33 +264,6 @@ void ConstructionFormulas::RecordTangentNormalDirection(gobject* point, gobject*
         if (normal.Representation().Kind() == PolarVectorKind)
             RecordDirectionChecked(centre, point, normal.Angle());
     }
-}
-
-SymScalar ConstructionFormulas::ParameterOnCurve(gobject* point, gobject* curve)
-{
-    if (const edge* animation = FindAnimation(point, curve))
-        return ValueOf(*animation);
-    const SymBasicGeomObj* exactPoint = SymBasicGeomObj::FromGobject(point);
-    const auto* circle = dynamic_cast<const SymGCircle*>(curve);
-    if (exactPoint && circle)
-        return circle->ParameterOf(exactPoint->GetPoint());
-    s_point nearest(0, 0);
-    ZRReal parameter(0);
-    curve->project_point(point->get_point(), nearest, parameter);
-    return NewParameterVariable(parameter);
-}
-
-bool ConstructionFormulas::AnimationParameter(gobject* driver, gobject* curve, SymScalar& t) const
-{
-    if (!engine)
-        return false;
-    const RefCountPtr probe(new SymAnimation(driver, curve, SymScalar(0)));
-    const auto* pattern = static_cast<const edge*>(as_gobject(probe));
-    const edge* found = engine->find_equal_edge(pattern->first(), pattern->second(), pattern->ce_type());
-    if (!found)
-        return false;
-    t = ValueOf(*found);
-    return true;
 }
 
 namespace
