@@ -1,5 +1,7 @@
 #include "geometry/engine/SymGBasicEllipse.h"
 
+#include "geometry/values/SymTransform.h"
+
 #include "geometry/solver/gobject.h"
 #include "geometry/solver/graph_kind.h"
 #include "geometry/values/ConstructionFormulas.h"
@@ -143,4 +145,11 @@ SymGBasicEllipse* SymGBasicEllipse::FromGobject(gobject* object)
     if (kind != graph_kind::gellipse && kind != graph_kind::gcentral_conic)
         return nullptr;
     return dynamic_cast<SymGBasicEllipse*>(object);
+}
+
+void SymGBasicEllipse::TransformInto(SymGBasicEllipse& image, const SymTransform& t, bool inverse) const
+{
+    SymEllipse mapped = value;
+    mapped.ApplyTransform(inverse ? t.Inverse() : t);
+    image.SetValue(mapped);
 }

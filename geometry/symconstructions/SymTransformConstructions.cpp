@@ -1,6 +1,7 @@
 #include "geometry/symconstructions/SymTransformConstructions.h"
 
 #include "geometry/engine/SymBasicGeomObj.h"
+#include "geometry/engine/SymGBasicEllipse.h"
 #include "geometry/engine/SymGCentralTransform.h"
 #include "geometry/engine/SymGCurve.h"
 #include "geometry/engine/SymGDilatation.h"
@@ -87,7 +88,10 @@ void SymConstructTransformationImage::evaluate()
     const bool inverse = inverse_flag() != 0;
     const SymBasicGeomObj* known = SymBasicGeomObj::FromGobject(source());
     SymBasicGeomObj* image = SymBasicGeomObj::FromGobject(target());
-    if (known && image)
+    const SymGBasicEllipse* knownConic = SymGBasicEllipse::FromGobject(source());
+    if (SymGBasicEllipse* imageConic = SymGBasicEllipse::FromGobject(target()); knownConic && imageConic)
+        knownConic->TransformInto(*imageConic, map, inverse);
+    else if (known && image)
         known->EvaluateImage(*image, map, inverse, orientation_sign());
     else if (!EvaluateCurveImage(map, inverse) && is_expression_curve(*target()))
         undo_curve_image();
