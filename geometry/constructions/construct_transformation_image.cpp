@@ -1,8 +1,8 @@
 #include "geometry/constructions/construct_transformation_image.h"
 
 #include "geometry/solver/gellipse.h"
-#include "geometry/solver/graph_kind.h"
 #include "geometry/solver/gimage.h"
+#include "geometry/solver/graph_kind.h"
 #include "geometry/solver/gtransform.h"
 #include "geometry/solver/object_shape.h"
 

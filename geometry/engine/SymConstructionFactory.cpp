@@ -81,7 +81,8 @@ std::unique_ptr<construction> Build(const ConstructionChoice& choice, SymGeometr
     case C::SymConstructCentralConicFocus:
         return std::make_unique<SymConstructCentralConicFocus>(context, target, e(0), type());
     case C::SymConstructCentralConicFocusFocus:
-        return std::make_unique<SymConstructCentralConicFocusFocus>(context, target, e(0), e(1), type(), e(2));
+        return std::make_unique<SymConstructCentralConicFocusFocus>(context, target, e(0), e(1), type(),
+                                                                    e(2));
     case C::SymConstructCentralConicOncurveFocus:
         return std::make_unique<SymConstructCentralConicOncurveFocus>(context, target, e(0), e(1), type());
     case C::SymConstructCentralConicOncurveFocusFocus:

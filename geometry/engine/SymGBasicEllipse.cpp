@@ -1,11 +1,10 @@
 #include "geometry/engine/SymGBasicEllipse.h"
 
-#include "geometry/values/SymTransform.h"
-
 #include "geometry/solver/gobject.h"
 #include "geometry/solver/graph_kind.h"
 #include "geometry/values/ConstructionFormulas.h"
 #include "geometry/values/SymGeometryFormulas.h"
+#include "geometry/values/SymTransform.h"
 
 namespace
 {

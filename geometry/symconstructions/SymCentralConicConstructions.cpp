@@ -162,7 +162,8 @@ std::optional<SymEllipse> ImageConic(SymGeometryFormulas* library, const RefCoun
 
 SymConstructCentralConicFocusFocus::SymConstructCentralConicFocusFocus(SymGeometryFormulas* library,
                                                                        gobject* conic, edge* first,
-                                                                       edge* second, int32_t type, edge* image)
+                                                                       edge* second, int32_t type,
+                                                                       edge* image)
     : SymCentralConicConstruction(library, conic, first, second, type), storedType(type),
       imageRelation(type == s_ellipse::parabola ? image : nullptr)
 {

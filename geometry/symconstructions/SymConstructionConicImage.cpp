@@ -1,10 +1,9 @@
 // The conic that an image relation implies, read by the focus constructions
 // of central conics.
-#include "geometry/symconstructions/SymConstruction.h"
-
 #include "geometry/engine/SymGBasicEllipse.h"
 #include "geometry/engine/SymGTransform.h"
 #include "geometry/solver/gimage.h"
+#include "geometry/symconstructions/SymConstruction.h"
 #include "geometry/values/SymEllipse.h"
 #include "geometry/values/SymTransform.h"
 

@@ -256,7 +256,8 @@ int32_t SymConstructLDD::ComputeLine(SymLine& out) const
     return CommonTangent(*v1, *v2, out);
 }
 
-int32_t SymConstructLDD::CommonTangent(const SymBasicGeomObj& v1, const SymBasicGeomObj& v2, SymLine& out) const
+int32_t SymConstructLDD::CommonTangent(const SymBasicGeomObj& v1, const SymBasicGeomObj& v2,
+                                       SymLine& out) const
 {
     // Concentric givens leave the normal undetermined: the exact formula
     // would divide by their zero distance.

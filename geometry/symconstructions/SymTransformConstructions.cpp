@@ -117,8 +117,8 @@ bool SymConstructTransformationImage::EvaluateCurveImage(const SymTransform& map
     return image->TakeImageEquations(mapped.X(), mapped.Y(), *known);
 }
 
-bool SymConstructTransformationImage::EvaluateFunctionImage(const SymGFunction& function, const SymTransform& map,
-                                                            bool inverse) const
+bool SymConstructTransformationImage::EvaluateFunctionImage(const SymGFunction& function,
+                                                            const SymTransform& map, bool inverse) const
 {
     // A translated or dilated graph stays a graph; any other image is held
     // as a draggable parametric curve.

@@ -1,8 +1,8 @@
 #include "geometry/symconstructions/SymCentralConicConstructions.h"
 
+#include "geometry/engine/SymGTranslation.h"
 #include "geometry/solver/ganimation.h"
 #include "geometry/solver/gconic_focus.h"
-#include "geometry/engine/SymGTranslation.h"
 #include "geometry/solver/gimage.h"
 #include "geometry/tests/ConicTestSupport.h"
 
@@ -249,9 +249,9 @@ namespace
 struct ImageRelationCase
 {
     const char* what;
-    bool with_point;   // a point on the conic besides both foci
-    bool known_exact;  // the other conic has its exact value in this pass
-    bool mapped;       // the conic is the other one mapped, not from the foci
+    bool with_point;  // a point on the conic besides both foci
+    bool known_exact; // the other conic has its exact value in this pass
+    bool mapped;      // the conic is the other one mapped, not from the foci
 };
 
 class ConicFromImageRelation : public ::testing::TestWithParam<ImageRelationCase>
@@ -283,9 +283,9 @@ TEST_P(ConicFromImageRelation, MappedConicWhenTheOtherIsExact)
             &f.library, conic, f.OnCurve(conic, 0, 12), f.Focus(conic, -5, 0, 0), f.Focus(conic, 5, 0, 1),
             SymEllipse::Ellipse, atConic);
     else
-        step = std::make_unique<SymConstructCentralConicFocusFocus>(&f.library, conic, f.Focus(conic, -5, 0, 0),
-                                                                    f.Focus(conic, 5, 0, 1), SymEllipse::Ellipse,
-                                                                    atConic);
+        step = std::make_unique<SymConstructCentralConicFocusFocus>(
+            &f.library, conic, f.Focus(conic, -5, 0, 0), f.Focus(conic, 5, 0, 1), SymEllipse::Ellipse,
+            atConic);
     GraphBuilder::run(*step);
     EXPECT_EQ(conic->Value().IsGeometric(), !c.mapped);
     if (!c.mapped)

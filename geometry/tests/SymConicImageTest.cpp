@@ -100,7 +100,8 @@ TEST_P(ConicImageTest, ImageStepMapsTheKnownConic)
     SymGCentralConic* image = f.conic();
     image->SetValue(SymEllipse::ConstructFromParts(&f.library, Number(1), Number(1), Number(0), Number(0),
                                                    Number(0), Number(-9)));
-    SymConstructTransformationImage step(&f.library, f.transformation(c.map), known, image, c.inverse ? 1 : 0);
+    SymConstructTransformationImage step(&f.library, f.transformation(c.map), known, image,
+                                         c.inverse ? 1 : 0);
     step.evaluate();
     ExpectImageOfTheEllipse(image->Value(), c.map, c.inverse);
 }

@@ -560,11 +560,12 @@ namespace
 struct CommonTangentCase
 {
     const char* what;
-    s_line drawn; // near the wanted tangent, in the wanted sense
+    s_line drawn;      // near the wanted tangent, in the wanted sense
     bool circle_first; // the tangencies name the circle before the line
 };
 
-class CommonTangentTest : public TwoConstraintLineTest, public ::testing::WithParamInterface<CommonTangentCase>
+class CommonTangentTest : public TwoConstraintLineTest,
+                          public ::testing::WithParamInterface<CommonTangentCase>
 {
 };
 } // namespace
@@ -578,9 +579,8 @@ TEST_P(CommonTangentTest, ExactLineIsTheDrawnTangent)
     auto* left = graph.hold(new SymGCircle(&library, point(0, 0), point(1, 0)));
     auto* right = graph.hold(new SymGCircle(&library, point(4, 0), point(5, 0)));
     SymGLine* target = line(c.drawn);
-    auto touch = [&](gobject* circle) -> edge* {
-        return graph.link(c.circle_first ? new gtangency(circle, target) : new gtangency(target, circle));
-    };
+    auto touch = [&](gobject* circle) -> edge*
+    { return graph.link(c.circle_first ? new gtangency(circle, target) : new gtangency(target, circle)); };
     Construct(target, touch(left), touch(right));
     ASSERT_TRUE(target->has_flag(gobject::SymbolicPassFlag));
     const SymLine exact = target->GetLine();
@@ -602,7 +602,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CommonTangentCase{"outer_above_reversed", s_line(0, -1, 1), true},
                       CommonTangentCase{"inner_rising", s_line(-0.5, std::sqrt(3.0) / 2, 1), false},
                       CommonTangentCase{"inner_falling", s_line(0.5, std::sqrt(3.0) / 2, -1), true},
-                      CommonTangentCase{"inner_rising_reversed", s_line(0.5, -std::sqrt(3.0) / 2, -1), false}),
+                      CommonTangentCase{"inner_rising_reversed", s_line(0.5, -std::sqrt(3.0) / 2, -1),
+                                        false}),
     [](const auto& info) { return std::string(info.param.what); });
 
 // Circles about one centre give no exact tangent, and the out value is

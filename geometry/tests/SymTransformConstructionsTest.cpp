@@ -1,19 +1,19 @@
 #include "geometry/symconstructions/SymTransformConstructions.h"
 
 #include "algebra/names/NameSpaces.h"
+#include "geometry/engine/SymConstructionFactory.h"
 #include "geometry/engine/SymGCircle.h"
 #include "geometry/engine/SymGCurve.h"
 #include "geometry/engine/SymGDilatation.h"
 #include "geometry/engine/SymGFunction.h"
-#include "geometry/engine/SymGParametricCurve.h"
 #include "geometry/engine/SymGLine.h"
+#include "geometry/engine/SymGParametricCurve.h"
 #include "geometry/engine/SymGPoint.h"
 #include "geometry/engine/SymGReflection.h"
 #include "geometry/engine/SymGRotation.h"
 #include "geometry/engine/SymGSegment.h"
 #include "geometry/engine/SymGTranslation.h"
 #include "geometry/engine/SymGVector.h"
-#include "geometry/engine/SymConstructionFactory.h"
 #include "geometry/solver/gimage.h"
 #include "geometry/solver/vertex.h"
 #include "geometry/symconstructions/SymLineConstructions.h"
@@ -25,9 +25,8 @@
 #include "geometry/values/ConstructionFormulas.h"
 #include "geometry/values/SymGeometryFormulas.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <string>
 #include <typeinfo>
 
@@ -420,8 +419,8 @@ TEST_P(ExpressionCurveImageTest, TranslatedParametricCurveIsDefined)
     const ImageCase& c = GetParam();
     ExactFigure f;
     const SymScalar t = Variable(L"t", 0);
-    auto* known = f.graph.hold(new SymGParametricCurve(&f.library, SymScalar(2) * cos(t), SymScalar(2) * sin(t), t,
-                                                       ZRReal(0), ZRReal(6)));
+    auto* known = f.graph.hold(new SymGParametricCurve(&f.library, SymScalar(2) * cos(t),
+                                                       SymScalar(2) * sin(t), t, ZRReal(0), ZRReal(6)));
     auto* image = f.graph.hold(new SymGParametricCurve(&f.library, Variable(L"s", 0), ZRReal(-1), ZRReal(1)));
     SymConstructTransformationImage step(&f.library, f.translation(1, 0), known, image, c.inverse);
     EvaluateImageStep(step, known);
@@ -470,7 +469,8 @@ TEST(SymTransformConstructionsTest, MirroredGraphIntoAGraphStaysUndetermined)
     const SymScalar x = Variable(L"x", 0);
     auto* known = f.graph.hold(new SymGFunction(&f.library, x * x, x, ZRReal(-2), ZRReal(2)));
     auto* image = f.graph.hold(new SymGFunction(&f.library, SymScalar(0), Variable(L"u", 0)));
-    auto* mirror = f.graph.hold(new SymGReflection(&f.library, SymLine(SymVector(Number(1), Number(-1)), Number(0))));
+    auto* mirror =
+        f.graph.hold(new SymGReflection(&f.library, SymLine(SymVector(Number(1), Number(-1)), Number(0))));
     SymConstructTransformationImage step(&f.library, mirror, known, image, 0);
     EvaluateImageStep(step, known);
     EXPECT_FALSE(image->has_flag(gobject::DefinedFlag));
