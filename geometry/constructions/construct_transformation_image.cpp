@@ -2,6 +2,7 @@
 
 #include "geometry/solver/gellipse.h"
 #include "geometry/solver/gimage.h"
+#include "geometry/solver/graph_kind.h"
 #include "geometry/solver/gtransform.h"
 #include "geometry/solver/object_shape.h"
 
@@ -41,6 +42,13 @@ void construct_transformation_image::evaluate()
     }
     // Only an object with a numeric value of its own has an image.
     const auto* source = dynamic_cast<const gbasic_geomobj*>(as_gobject(source_object));
+    if (!source && is_expression_curve(*as_gobject(source_object)) && is_expression_curve(*target()))
+    {
+        // A curve's numeric points are sampled from its expressions, which
+        // the exact step maps; that step undoes this when it cannot.
+        mark_defined();
+        return;
+    }
     if (!source)
     {
         carry_pending();
@@ -48,9 +56,34 @@ void construct_transformation_image::evaluate()
     }
     const transform& map = static_cast<const gtransform*>(as_gobject(transformation_object))->current_transform();
     source->transform_into(geometry(), map, inverse != 0, orientation);
+    mark_defined();
+}
+
+void construct_transformation_image::mark_defined()
+{
     target()->set_flag(gobject::DefinedFlag);
     target()->set_status(gobject::EvaluatedStatus);
     record_defined();
+}
+
+void construct_transformation_image::undo_curve_image()
+{
+    target()->clear_flag(gobject::DefinedFlag);
+    carry_pending();
+}
+
+bool construct_transformation_image::is_expression_curve(const gobject& object)
+{
+    switch (object.kind_code())
+    {
+    case graph_kind::function_graph:
+    case graph_kind::polar_function:
+    case graph_kind::parametric_curve:
+    case graph_kind::draggable_parametric_curve:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void construct_transformation_image::evaluate_conic()

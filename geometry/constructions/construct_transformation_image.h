@@ -24,8 +24,17 @@ public:
     int32_t inverse_flag() const { return inverse; }
     // +1, or -1 when an image line runs against the mapped source line.
     int32_t orientation_sign() const { return orientation; }
+    // The curves whose numeric points come from their own expressions
+    // (function graphs, polar functions, parametric curves).
+    static bool is_expression_curve(const gobject& object);
+
+protected:
+    // Leaves a curve image undetermined after all, when its expressions
+    // could not be mapped.
+    void undo_curve_image();
 
 private:
+    void mark_defined();
     // The image of a conic source in a conic target.
     void evaluate_conic();
     RefCountPtr transformation_object;

@@ -81,12 +81,13 @@ std::unique_ptr<construction> Build(const ConstructionChoice& choice, SymGeometr
     case C::SymConstructCentralConicFocus:
         return std::make_unique<SymConstructCentralConicFocus>(context, target, e(0), type());
     case C::SymConstructCentralConicFocusFocus:
-        return std::make_unique<SymConstructCentralConicFocusFocus>(context, target, e(0), e(1), type());
+        return std::make_unique<SymConstructCentralConicFocusFocus>(context, target, e(0), e(1), type(),
+                                                                    e(2));
     case C::SymConstructCentralConicOncurveFocus:
         return std::make_unique<SymConstructCentralConicOncurveFocus>(context, target, e(0), e(1), type());
     case C::SymConstructCentralConicOncurveFocusFocus:
         return std::make_unique<SymConstructCentralConicOncurveFocusFocus>(context, target, e(0), e(1), e(2),
-                                                                           type());
+                                                                           type(), e(3));
     case C::SymConstructLTangentEllipse:
         return std::make_unique<SymConstructLTangentEllipse>(context, target, e(0));
     case C::SymConstructLTangentEllipseTP:

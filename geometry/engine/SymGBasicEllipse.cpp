@@ -4,6 +4,7 @@
 #include "geometry/solver/graph_kind.h"
 #include "geometry/values/ConstructionFormulas.h"
 #include "geometry/values/SymGeometryFormulas.h"
+#include "geometry/values/SymTransform.h"
 
 namespace
 {
@@ -143,4 +144,11 @@ SymGBasicEllipse* SymGBasicEllipse::FromGobject(gobject* object)
     if (kind != graph_kind::gellipse && kind != graph_kind::gcentral_conic)
         return nullptr;
     return dynamic_cast<SymGBasicEllipse*>(object);
+}
+
+void SymGBasicEllipse::TransformInto(SymGBasicEllipse& image, const SymTransform& t, bool inverse) const
+{
+    SymEllipse mapped = value;
+    mapped.ApplyTransform(inverse ? t.Inverse() : t);
+    image.SetValue(mapped);
 }

@@ -6,6 +6,7 @@
 #include "geometry/values/SymEllipse.h"
 
 class gobject;
+class SymTransform;
 
 // The exact half of a conic of the figure: the exact conic its
 // constructions store, read through the curve interface (points at a
@@ -45,6 +46,10 @@ public:
     // The conic's equation in "X" and "Y"; without keep_symbolic its
     // coefficients are the floating numbers of the drawn conic. Always true.
     bool GetImplicitEquation(SymScalar& equation, bool keep_symbolic) const override;
+
+    // Stores this conic mapped by t (by its inverse when inverse is set)
+    // as the image's exact conic.
+    void TransformInto(SymGBasicEllipse& image, const SymTransform& t, bool inverse) const;
 
     // The conic part of a conic vertex (kinds 2 and 27); null otherwise.
     static SymGBasicEllipse* FromGobject(gobject* object);

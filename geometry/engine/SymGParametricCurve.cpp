@@ -77,6 +77,16 @@ gobject* SymGParametricCurve::make_image(constraint_engine& engine, gobject* tra
     return engine.register_image(transformation, this, image, listener, true);
 }
 
+bool SymGParametricCurve::TakeImageEquations(const SymScalar& x, const SymScalar& y, const SymGCurve& source)
+{
+    const auto* known = dynamic_cast<const SymGAbstractParametricCurve*>(&source);
+    if (!known)
+        return false;
+    SetCurve(SymParametricCurve(x, y, known->ParameterVariable()));
+    SetParameterRange(known->LowerEnd(), known->UpperEnd());
+    return true;
+}
+
 void SymGParametricCurve::EvaluateImage(SymGParametricCurve& determined, const SymTransform& map, bool invert) const
 {
     determined.SetCurve(value.Transformed(invert ? map.Inverse() : map));

@@ -45,6 +45,10 @@ public:
     // The image of this known curve stored into the curve determined by the
     // image relation, through the inverse when that curve is the pre-image.
     void EvaluateImage(SymGParametricCurve& determined, const SymTransform& map, bool invert) const;
+    // Takes mapped equations as its own, in the source's parameter and over
+    // its range; false, and nothing changed, for a source that is no
+    // parametric-family curve.
+    bool TakeImageEquations(const SymScalar& x, const SymScalar& y, const SymGCurve& source) override;
 
 protected:
     // The curve mapped by the exact map of a transformation vertex, over the

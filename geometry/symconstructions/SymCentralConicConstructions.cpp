@@ -147,15 +147,32 @@ std::optional<SymEllipse> SymConstructCentralConicFocus::ExactConic()
     return Library()->CentralConicFromFoci(p, q, s, a, CentralType(storedType));
 }
 
+namespace
+{
+// The conic an image relation implies; none without a relation or when the
+// other conic has no exact coefficient conic in this pass.
+std::optional<SymEllipse> ImageConic(SymGeometryFormulas* library, const RefCountPtr& relation)
+{
+    SymEllipse mapped = SymEllipse::ConstructEmpty(library);
+    if (!SymConstruction::TransformedConic(static_cast<const edge*>(relation.Get()), mapped))
+        return std::nullopt;
+    return mapped;
+}
+} // namespace
+
 SymConstructCentralConicFocusFocus::SymConstructCentralConicFocusFocus(SymGeometryFormulas* library,
                                                                        gobject* conic, edge* first,
-                                                                       edge* second, int32_t type)
-    : SymCentralConicConstruction(library, conic, first, second, type), storedType(type)
+                                                                       edge* second, int32_t type,
+                                                                       edge* image)
+    : SymCentralConicConstruction(library, conic, first, second, type), storedType(type),
+      imageRelation(type == s_ellipse::parabola ? image : nullptr)
 {
 }
 
 std::optional<SymEllipse> SymConstructCentralConicFocusFocus::ExactConic()
 {
+    if (std::optional<SymEllipse> mapped = ImageConic(Library(), imageRelation))
+        return mapped;
     const s_ellipse drawn = Drawn();
     const SymPoint pa = Given(0);
     const SymPoint pb = Given(1);
@@ -231,13 +248,17 @@ SymEllipse SymConstructCentralConicOncurveFocus::Parabola(const SymPoint& p, con
 }
 
 SymConstructCentralConicOncurveFocusFocus::SymConstructCentralConicOncurveFocusFocus(
-    SymGeometryFormulas* library, gobject* conic, edge* onCurve, edge* first, edge* second, int32_t type)
-    : SymCentralConicConstruction(library, conic, onCurve, first, second, type), storedType(type)
+    SymGeometryFormulas* library, gobject* conic, edge* onCurve, edge* first, edge* second, int32_t type,
+    edge* image)
+    : SymCentralConicConstruction(library, conic, onCurve, first, second, type), storedType(type),
+      imageRelation(image)
 {
 }
 
 std::optional<SymEllipse> SymConstructCentralConicOncurveFocusFocus::ExactConic()
 {
+    if (std::optional<SymEllipse> mapped = ImageConic(Library(), imageRelation))
+        return mapped;
     ConstructionFormulas& formulas = *GetFormulas();
     gobject* x = far_end(0);
     gobject* pa = far_end(1);

@@ -116,14 +116,19 @@ class SymConstructCentralConicFocusFocus
     : public SymCentralConicConstruction<construct_central_conic_focus_focus>
 {
 public:
+    // The image relation the conic's choice passed over is kept only for a
+    // parabola: an ellipse or hyperbola always takes the foci formula.
     SymConstructCentralConicFocusFocus(SymGeometryFormulas* library, gobject* conic, edge* first,
-                                       edge* second, int32_t type);
+                                       edge* second, int32_t type, edge* image = nullptr);
 
 protected:
+    // The other conic of a kept image relation mapped, when it has its
+    // exact conic; else from the foci.
     std::optional<SymEllipse> ExactConic() override;
 
 private:
     int32_t storedType;
+    RefCountPtr imageRelation;
 };
 
 // A point on the conic and one focus; the other focus (a parabola's axis
@@ -149,11 +154,14 @@ class SymConstructCentralConicOncurveFocusFocus
 {
 public:
     SymConstructCentralConicOncurveFocusFocus(SymGeometryFormulas* library, gobject* conic, edge* onCurve,
-                                              edge* first, edge* second, int32_t type);
+                                              edge* first, edge* second, int32_t type, edge* image = nullptr);
 
 protected:
+    // The other conic of the image relation mapped, when it has its exact
+    // conic; else from the focal distances of the point.
     std::optional<SymEllipse> ExactConic() override;
 
 private:
     int32_t storedType;
+    RefCountPtr imageRelation;
 };

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+class SymEllipse;
+
 class ConstructionFormulas;
 class SymGeometryFormulas;
 class edge;
@@ -61,6 +63,14 @@ public:
     static bool PutsPointOnCircle(const edge& constraint, const gobject& circle);
     // Whether an incidence joins the two objects.
     static bool AreIncident(const gobject& first, const gobject& second);
+
+    // The exact conic that an image relation (an image edge whose first end
+    // is the transformation) gives the conic being constructed: the other
+    // conic's exact conic mapped by the transformation, or by its inverse
+    // when the constructed conic is the relation's source. False when the
+    // relation is null, the other conic has no exact value in this pass or
+    // is kept by its geometric data.
+    static bool TransformedConic(const edge* relation, SymEllipse& out);
 
     // Whether only the centre of the point or circle is constructed: a
     // point has no radius to make, and a circle keeps a radius given to it

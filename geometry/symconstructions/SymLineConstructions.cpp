@@ -253,7 +253,21 @@ int32_t SymConstructLDD::ComputeLine(SymLine& out) const
     if (IsKind(e1, graph_kind::gtangency) && IsKind(e2, graph_kind::gincidence) &&
         TangentThroughPoint(g2, *v2, g1, *v1, out))
         return 0;
-    return NoCommonTangent;
+    return CommonTangent(*v1, *v2, out);
+}
+
+int32_t SymConstructLDD::CommonTangent(const SymBasicGeomObj& v1, const SymBasicGeomObj& v2,
+                                       SymLine& out) const
+{
+    // Concentric givens leave the normal undetermined: the exact formula
+    // would divide by their zero distance.
+    const s_vector gap = s_vector_sub(first_given()->get_point(), second_given()->get_point());
+    if (s_vector_dot(gap, gap) < ZRReal(1e-12))
+        return NoCommonTangent;
+    const SymScalar d1 = EffectiveDistance(*first_constraint(), first_edge_side());
+    const SymScalar d2 = EffectiveDistance(*second_constraint(), second_edge_side());
+    out = Library()->LineAtTwoDistances(v1.GetPoint(), d1, v2.GetPoint(), d2, orientation_sign());
+    return 0;
 }
 
 SymLine SymConstructLDD::LineThroughGivenPoints(const SymPoint& p1, const SymPoint& p2) const

@@ -42,6 +42,10 @@ private:
     // The line through both given points, or the known line through both
     // oriented like it.
     SymLine LineThroughGivenPoints(const SymPoint& p1, const SymPoint& p2) const;
+    // The line at the constraints' signed distances from both centres,
+    // with the numeric line's orientation: a common tangent when both
+    // constraints are tangencies. NoCommonTangent for concentric givens.
+    int32_t CommonTangent(const SymBasicGeomObj& v1, const SymBasicGeomObj& v2, SymLine& out) const;
 };
 
 // A line from one distance-type constraint.

@@ -1,8 +1,13 @@
 #include "geometry/symconstructions/SymTransformConstructions.h"
 
 #include "geometry/engine/SymBasicGeomObj.h"
+#include "geometry/engine/SymGBasicEllipse.h"
 #include "geometry/engine/SymGCentralTransform.h"
 #include "geometry/engine/SymGCurve.h"
+#include "geometry/engine/SymGDilatation.h"
+#include "geometry/engine/SymGDraggableParametricCurve.h"
+#include "geometry/engine/SymGFunction.h"
+#include "geometry/engine/SymGParametricCurve.h"
 #include "geometry/engine/SymGReflection.h"
 #include "geometry/engine/SymGSegment.h"
 #include "geometry/engine/SymGTranslation.h"
@@ -83,20 +88,57 @@ void SymConstructTransformationImage::evaluate()
     const bool inverse = inverse_flag() != 0;
     const SymBasicGeomObj* known = SymBasicGeomObj::FromGobject(source());
     SymBasicGeomObj* image = SymBasicGeomObj::FromGobject(target());
-    if (known && image)
+    const SymGBasicEllipse* knownConic = SymGBasicEllipse::FromGobject(source());
+    if (SymGBasicEllipse* imageConic = SymGBasicEllipse::FromGobject(target()); knownConic && imageConic)
+        knownConic->TransformInto(*imageConic, map, inverse);
+    else if (known && image)
         known->EvaluateImage(*image, map, inverse, orientation_sign());
-    else
-        EvaluateCurveImage(inverse ? map.Inverse() : map);
+    else if (!EvaluateCurveImage(map, inverse) && is_expression_curve(*target()))
+        undo_curve_image();
 }
 
-void SymConstructTransformationImage::EvaluateCurveImage(const SymTransform& map) const
+bool SymConstructTransformationImage::EvaluateCurveImage(const SymTransform& map, bool inverse) const
 {
+    if (const auto* function = dynamic_cast<const SymGFunction*>(source()))
+        return EvaluateFunctionImage(*function, map, inverse);
+    const auto* parametric = dynamic_cast<const SymGParametricCurve*>(source());
+    if (auto* determined = dynamic_cast<SymGParametricCurve*>(target()); parametric && determined)
+    {
+        parametric->EvaluateImage(*determined, map, inverse);
+        return true;
+    }
     const auto* known = dynamic_cast<const SymGCurve*>(source());
     auto* image = dynamic_cast<SymGCurve*>(target());
     SymScalar x;
     SymScalar y;
     if (!known || !image || !known->GetParametricEquations(x, y, true))
-        return;
-    const SymPoint mapped = TransformPoint(map, SymPoint(x, y));
-    image->TakeImageEquations(mapped.X(), mapped.Y(), *known);
+        return false;
+    const SymPoint mapped = TransformPoint(inverse ? map.Inverse() : map, SymPoint(x, y));
+    return image->TakeImageEquations(mapped.X(), mapped.Y(), *known);
+}
+
+bool SymConstructTransformationImage::EvaluateFunctionImage(const SymGFunction& function,
+                                                            const SymTransform& map, bool inverse) const
+{
+    // A translated or dilated graph stays a graph; any other image is held
+    // as a draggable parametric curve.
+    if (auto* graph = dynamic_cast<SymGFunction*>(target()))
+    {
+        if (const auto* translation = dynamic_cast<const SymGTranslation*>(transformation()))
+        {
+            function.EvaluateTranslationImage(*graph, translation->Vector(), inverse);
+            return true;
+        }
+        if (auto* dilatation = dynamic_cast<SymGDilatation*>(transformation()))
+        {
+            function.EvaluateDilatationImage(*graph, dilatation->Centre(), dilatation->Value(), inverse);
+            return true;
+        }
+        return false;
+    }
+    auto* curve = dynamic_cast<SymGDraggableParametricCurve*>(target());
+    if (!curve)
+        return false;
+    function.EvaluateGeneralImage(*curve, map, inverse);
+    return true;
 }

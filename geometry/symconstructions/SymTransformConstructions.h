@@ -13,6 +13,7 @@
 #include "geometry/constructions/construct_transformation_image.h"
 #include "geometry/symconstructions/SymConstructionTwin.h"
 
+class SymGFunction;
 class SymBasicGeomObj;
 class SymTransform;
 
@@ -83,8 +84,10 @@ public:
     void evaluate() override;
 
 private:
-    // The curve target takes the source curve's parametric equations mapped
-    // point by point; nothing when either is no curve or the source has no
-    // parametric equations.
-    void EvaluateCurveImage(const SymTransform& map) const;
+    // The curve target takes the source curve's image: a function graph's
+    // by its translation, dilatation or general image, a parametric curve's
+    // by its own image, any other curve's parametric equations mapped point
+    // by point. False when the target cannot hold the image.
+    bool EvaluateCurveImage(const SymTransform& map, bool inverse) const;
+    bool EvaluateFunctionImage(const SymGFunction& function, const SymTransform& map, bool inverse) const;
 };

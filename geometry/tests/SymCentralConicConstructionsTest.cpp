@@ -1,7 +1,9 @@
 #include "geometry/symconstructions/SymCentralConicConstructions.h"
 
+#include "geometry/engine/SymGTranslation.h"
 #include "geometry/solver/ganimation.h"
 #include "geometry/solver/gconic_focus.h"
+#include "geometry/solver/gimage.h"
 #include "geometry/tests/ConicTestSupport.h"
 
 #include <cmath>
@@ -240,6 +242,65 @@ INSTANTIATE_TEST_SUITE_P(
                       FociCase{"hyperbola", SymEllipse::Hyperbola, 4 * std::sqrt(2.0), 3, 0, 4, 4},
                       FociCase{"hyperbola_other_branch", SymEllipse::Hyperbola, -4 * std::sqrt(2.0), 3, 0, 4,
                                4}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+namespace
+{
+struct ImageRelationCase
+{
+    const char* what;
+    bool with_point;  // a point on the conic besides both foci
+    bool known_exact; // the other conic has its exact value in this pass
+    bool mapped;      // the conic is the other one mapped, not from the foci
+};
+
+class ConicFromImageRelation : public ::testing::TestWithParam<ImageRelationCase>
+{
+};
+} // namespace
+
+// The conic with foci (-5, 0), (5, 0) through (0, 12) is also the image of
+// (x + 1)^2 / 169 + y^2 / 144 = 1, held by its coefficients, under the
+// translation by (1, 0). The mapped conic is taken when the relation is
+// kept and the other conic is exact; an ellipse with two foci keeps no
+// relation.
+TEST_P(ConicFromImageRelation, MappedConicWhenTheOtherIsExact)
+{
+    const ImageRelationCase& c = GetParam();
+    Figure f;
+    SymGCentralConic* known = f.AddConic(SymEllipse::ConstructFromParts(
+        &f.library, Number(144), Number(169), Number(0), Number(144), Number(0), Number(-24192)));
+    if (c.known_exact)
+        known->set_flag(gobject::SymbolicPassFlag);
+    SymGCentralConic* conic = f.AddConic(f.Ellipse(0, 0, 6, 4));
+    auto* translation = f.Hold(new SymGTranslation(&f.library, SymVector(Number(1), Number(0))));
+    auto* atKnown = f.Link(new gimage(translation, known, true, 2));
+    auto* atConic = f.Link(new gimage(translation, conic, false, 2));
+    gimage::pair(*atKnown, *atConic);
+    std::unique_ptr<construction> step;
+    if (c.with_point)
+        step = std::make_unique<SymConstructCentralConicOncurveFocusFocus>(
+            &f.library, conic, f.OnCurve(conic, 0, 12), f.Focus(conic, -5, 0, 0), f.Focus(conic, 5, 0, 1),
+            SymEllipse::Ellipse, atConic);
+    else
+        step = std::make_unique<SymConstructCentralConicFocusFocus>(
+            &f.library, conic, f.Focus(conic, -5, 0, 0), f.Focus(conic, 5, 0, 1), SymEllipse::Ellipse,
+            atConic);
+    GraphBuilder::run(*step);
+    EXPECT_EQ(conic->Value().IsGeometric(), !c.mapped);
+    if (!c.mapped)
+        return;
+    ExpectPoint(conic->Value().Centre(), 0, 0);
+    SymScalar a, b;
+    conic->Value().SemiAxes(a, b);
+    EXPECT_NEAR(ValueOf(a), 13, Tolerance);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ConicFromImageRelation,
+    ::testing::Values(ImageRelationCase{"point_and_foci_mapped", true, true, true},
+                      ImageRelationCase{"point_and_foci_other_not_exact", true, false, false},
+                      ImageRelationCase{"ellipse_foci_keep_no_relation", false, true, false}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST(CentralConicThroughOnePoint, FreesBothFoci)

@@ -554,3 +554,70 @@ TEST_F(TwoConstraintLineTest, NoExactLineLeavesTheLineUndetermined)
     EXPECT_FALSE(target->has_flag(gobject::DefinedFlag));
     EXPECT_FALSE(target->has_flag(gobject::SymbolicPassFlag));
 }
+
+namespace
+{
+struct CommonTangentCase
+{
+    const char* what;
+    s_line drawn;      // near the wanted tangent, in the wanted sense
+    bool circle_first; // the tangencies name the circle before the line
+};
+
+class CommonTangentTest : public TwoConstraintLineTest,
+                          public ::testing::WithParamInterface<CommonTangentCase>
+{
+};
+} // namespace
+
+// The circles of radius 1 about (0, 0) and (4, 0): the exact line is the
+// numeric tangent the drawing picks, outer or inner, in the drawn sense,
+// and each centre lies at distance 1 from it.
+TEST_P(CommonTangentTest, ExactLineIsTheDrawnTangent)
+{
+    const CommonTangentCase& c = GetParam();
+    auto* left = graph.hold(new SymGCircle(&library, point(0, 0), point(1, 0)));
+    auto* right = graph.hold(new SymGCircle(&library, point(4, 0), point(5, 0)));
+    SymGLine* target = line(c.drawn);
+    auto touch = [&](gobject* circle) -> edge*
+    { return graph.link(c.circle_first ? new gtangency(circle, target) : new gtangency(target, circle)); };
+    Construct(target, touch(left), touch(right));
+    ASSERT_TRUE(target->has_flag(gobject::SymbolicPassFlag));
+    const SymLine exact = target->GetLine();
+    ExpectSameLine(exact, target->get_line());
+    EXPECT_NEAR(ValueOf(Dot(exact.CoefficientVector(), exact.CoefficientVector())), 1, 1e-12);
+    for (const double x : {0.0, 4.0})
+        EXPECT_NEAR(std::fabs(ValueOf(exact.CoefficientX() * Number(x) + exact.Constant())), 1, 1e-12);
+    s_line drawn = c.drawn;
+    drawn.normalize();
+    EXPECT_GT(ValueOf(exact.CoefficientX()) * drawn.normal.x.Value() +
+                  ValueOf(exact.CoefficientY()) * drawn.normal.y.Value(),
+              0.9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommonTangentTest,
+    ::testing::Values(CommonTangentCase{"outer_above", s_line(0, 1, -1), false},
+                      CommonTangentCase{"outer_below", s_line(0, -1, -1), false},
+                      CommonTangentCase{"outer_above_reversed", s_line(0, -1, 1), true},
+                      CommonTangentCase{"inner_rising", s_line(-0.5, std::sqrt(3.0) / 2, 1), false},
+                      CommonTangentCase{"inner_falling", s_line(0.5, std::sqrt(3.0) / 2, -1), true},
+                      CommonTangentCase{"inner_rising_reversed", s_line(0.5, -std::sqrt(3.0) / 2, -1),
+                                        false}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// Circles about one centre give no exact tangent, and the out value is
+// left as it was.
+TEST_F(TwoConstraintLineTest, ConcentricCirclesGiveNoCommonTangent)
+{
+    SymGPoint* centre = point(0, 0);
+    auto* inner = graph.hold(new SymGCircle(&library, centre, point(1, 0)));
+    auto* outer = graph.hold(new SymGCircle(&library, centre, point(2, 0)));
+    SymGLine* target = line(s_line(0, 1, -1));
+    SymConstructLDD construction(&library, target, graph.link(new gtangency(target, inner)),
+                                 graph.link(new gtangency(target, outer)));
+    construction.reset();
+    SymLine out(SymVector(Number(5), Number(6)), Number(7));
+    EXPECT_EQ(construction.ComputeLine(out), SymConstructLDD::NoCommonTangent);
+    ExpectCoefficients(out, 5, 6, 7);
+}

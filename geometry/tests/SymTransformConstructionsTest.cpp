@@ -1,17 +1,19 @@
 #include "geometry/symconstructions/SymTransformConstructions.h"
 
 #include "algebra/names/NameSpaces.h"
+#include "geometry/engine/SymConstructionFactory.h"
 #include "geometry/engine/SymGCircle.h"
 #include "geometry/engine/SymGCurve.h"
 #include "geometry/engine/SymGDilatation.h"
+#include "geometry/engine/SymGFunction.h"
 #include "geometry/engine/SymGLine.h"
+#include "geometry/engine/SymGParametricCurve.h"
 #include "geometry/engine/SymGPoint.h"
 #include "geometry/engine/SymGReflection.h"
 #include "geometry/engine/SymGRotation.h"
 #include "geometry/engine/SymGSegment.h"
 #include "geometry/engine/SymGTranslation.h"
 #include "geometry/engine/SymGVector.h"
-#include "geometry/engine/SymConstructionFactory.h"
 #include "geometry/solver/gimage.h"
 #include "geometry/solver/vertex.h"
 #include "geometry/symconstructions/SymLineConstructions.h"
@@ -23,9 +25,8 @@
 #include "geometry/values/ConstructionFormulas.h"
 #include "geometry/values/SymGeometryFormulas.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <string>
 #include <typeinfo>
 
@@ -392,6 +393,88 @@ TEST(SymTransformConstructionsTest, CurveImageIntoAPointStoresNothing)
     SymConstructTransformationImage step(&f.library, f.translation(1, 0), known, point, 0);
     step.evaluate();
     ExpectPoint(point->GetPoint(), 7, 8);
+}
+
+namespace
+{
+class ExpressionCurveImageTest : public ::testing::TestWithParam<ImageCase>
+{
+};
+
+// Evaluates the image step as the plan does: only once its inputs are
+// defined.
+void EvaluateImageStep(SymConstructTransformationImage& step, gobject* known)
+{
+    known->set_flag(gobject::DefinedFlag);
+    ASSERT_TRUE(step.ready());
+    step.evaluate();
+}
+} // namespace
+
+// x = 2 cos t, y = 2 sin t translated by (1, 0): the image curve has
+// x(t) + 1 (x(t) - 1 for the pre-image) in the same parameter over the same
+// range, and is defined, so that its numeric points are drawn.
+TEST_P(ExpressionCurveImageTest, TranslatedParametricCurveIsDefined)
+{
+    const ImageCase& c = GetParam();
+    ExactFigure f;
+    const SymScalar t = Variable(L"t", 0);
+    auto* known = f.graph.hold(new SymGParametricCurve(&f.library, SymScalar(2) * cos(t),
+                                                       SymScalar(2) * sin(t), t, ZRReal(0), ZRReal(6)));
+    auto* image = f.graph.hold(new SymGParametricCurve(&f.library, Variable(L"s", 0), ZRReal(-1), ZRReal(1)));
+    SymConstructTransformationImage step(&f.library, f.translation(1, 0), known, image, c.inverse);
+    EvaluateImageStep(step, known);
+    EXPECT_TRUE(image->has_flag(gobject::DefinedFlag));
+    EXPECT_TRUE(SameExpression(image->ParameterVariable(), t));
+    const double shift = c.x - 2;
+    for (double at : {0.0, 0.7, 2.5})
+    {
+        EXPECT_NEAR(image->XExpression().EvaluateAt(t, ZRReal(at)).Value(), 2 * std::cos(at) + shift, 1e-12);
+        EXPECT_NEAR(image->YExpression().EvaluateAt(t, ZRReal(at)).Value(), 2 * std::sin(at), 1e-12);
+    }
+    EXPECT_EQ(image->LowerEnd(), ZRReal(0));
+    EXPECT_EQ(image->UpperEnd(), ZRReal(6));
+}
+
+// y = x^2 dilated by 2 about (1, 0) is the graph y = (x + 1)^2 / 2; its
+// pre-image is y = (2x - 1)^2 / 2.
+TEST_P(ExpressionCurveImageTest, DilatedFunctionGraphStaysAGraph)
+{
+    const ImageCase& c = GetParam();
+    ExactFigure f;
+    const SymScalar x = Variable(L"x", 0);
+    auto* known = f.graph.hold(new SymGFunction(&f.library, x * x, x, ZRReal(-2), ZRReal(2)));
+    // The image graph is made in the source's variable, as its image maker does.
+    auto* image = f.graph.hold(new SymGFunction(&f.library, SymScalar(0), x));
+    auto* dilatation = f.graph.hold(new SymGDilatation(&f.library, Point(1, 0), SymScalar(2)));
+    SymConstructTransformationImage step(&f.library, dilatation, known, image, c.inverse);
+    EvaluateImageStep(step, known);
+    EXPECT_TRUE(image->has_flag(gobject::DefinedFlag));
+    for (double at : {-1.0, 0.5, 3.0})
+    {
+        const double expected = c.inverse != 0 ? (2 * at - 1) * (2 * at - 1) / 2 : (at + 1) * (at + 1) / 2;
+        EXPECT_NEAR(image->YExpression().EvaluateAt(x, ZRReal(at)).Value(), expected, 1e-9) << at;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ExpressionCurveImageTest,
+                         ::testing::Values(ImageCase{"image", 0, 3, 3}, ImageCase{"source", 1, 1, 3}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+// A graph mirrored in a line is no graph: a function-graph target cannot
+// hold it and is left undetermined rather than drawn with stale values.
+TEST(SymTransformConstructionsTest, MirroredGraphIntoAGraphStaysUndetermined)
+{
+    ExactFigure f;
+    const SymScalar x = Variable(L"x", 0);
+    auto* known = f.graph.hold(new SymGFunction(&f.library, x * x, x, ZRReal(-2), ZRReal(2)));
+    auto* image = f.graph.hold(new SymGFunction(&f.library, SymScalar(0), Variable(L"u", 0)));
+    auto* mirror =
+        f.graph.hold(new SymGReflection(&f.library, SymLine(SymVector(Number(1), Number(-1)), Number(0))));
+    SymConstructTransformationImage step(&f.library, mirror, known, image, 0);
+    EvaluateImageStep(step, known);
+    EXPECT_FALSE(image->has_flag(gobject::DefinedFlag));
+    EXPECT_FALSE(step.defined);
 }
 
 // ---------------------------------------------------------------------------
