@@ -295,16 +295,19 @@ public:
     ZRReal PerimeterValue(const RefCountPtr& object);
     SymScalar MeasureArcLength(const RefCountPtr& object);
     ZRReal ArcLengthValue(const RefCountPtr& object);
-    // Lines, segments and vectors (in the form the flag selects) and circles;
-    // false for any other object. Without exact the equation is built from
-    // the drawn value.
+    // Lines, segments and vectors (in the form the flag selects), circles,
+    // conics and every curve with an implicit equation; false for any other
+    // object. Without exact the equation is built from the drawn value.
     bool MeasureEquation(const RefCountPtr& object, SymScalar& equation, bool line_form, bool exact);
     SymScalar LineEquation(const RefCountPtr& object, bool line_form, bool exact);
     SymScalar CircleEquation(const RefCountPtr& object, bool exact);
+    // The equation of a conic's exact value in "X" and "Y".
+    SymScalar EllipseEquation(const RefCountPtr& object);
     // x(t) and y(t) in a new variable t of value 1; false for other objects.
     bool LineParametricEquations(const RefCountPtr& object, SymScalar& x, SymScalar& y, bool exact);
     bool SegmentParametricEquations(const RefCountPtr& object, SymScalar& x, SymScalar& y, bool exact);
     bool CircleParametricEquations(const RefCountPtr& object, SymScalar& x, SymScalar& y, bool exact);
+    bool EllipseParametricEquations(const RefCountPtr& object, SymScalar& x, SymScalar& y, bool exact);
 
     // Hands the walker to the expressions of every live object (all) or of
     // the selected ones, in the order of the objects list.

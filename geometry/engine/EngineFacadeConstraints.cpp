@@ -5,7 +5,11 @@
 #include "geometry/engine/SymGCentralTransform.h"
 #include "geometry/engine/SymGCongruence3.h"
 #include "geometry/engine/SymGCongruence4.h"
+#include "geometry/engine/SymGDraggableParametricCurve.h"
+#include "geometry/engine/SymGFunction.h"
+#include "geometry/engine/SymGPolarFunction.h"
 #include "geometry/solver/ganimation.h"
+#include "geometry/solver/gcentral_conic.h"
 #include "geometry/solver/gdistance.h"
 #include "geometry/solver/graph_kind.h"
 #include "geometry/solver/gsegment.h"
@@ -57,14 +61,6 @@ SymScalar PreparedAngle(SymScalar value, bool degrees)
 bool IsCurveKind(int32_t kind)
 {
     return kind == graph_kind::gellipse || (kind >= 17 && kind <= graph_kind::gcentral_conic);
-}
-
-// An incidence, point-on-curve or animation edge joins them.
-bool CarriesPoint(const gobject& object, const gobject* point)
-{
-    return object.is_joined_by(graph_kind::gincidence, point) ||
-           object.is_joined_by(graph_kind::gon_curve, point) ||
-           object.is_joined_by(graph_kind::ganimation, point);
 }
 
 constexpr int32_t LocusKind = 22;
@@ -333,17 +329,33 @@ RefCountPtr EngineFacade::AddFunctionEquationConstraint(const RefCountPtr& curve
     definition.ResolveNode();
     definition.Reevaluate();
     SymScalar own_variable = variable;
-    // A function graph is written in x, a polar function in t.
+    // A function graph is written in x, a polar function in t; the curve
+    // takes the expression at once, so that it is drawn by it even before
+    // the figure is resolved.
     if (object->kind_code() == FunctionGraphKind)
     {
         const EquationVariables placeholders(formula_context.get());
         definition = Renamed(definition, L"x", placeholders.X());
         own_variable = Renamed(own_variable, L"x", placeholders.X());
+        ConsolidateNames(definition);
+        ConsolidateNames(own_variable);
+        if (auto* function = dynamic_cast<SymGFunction*>(object))
+        {
+            function->SetExpressionAndVariable(own_variable, definition);
+            function->ZeroParametersToOne();
+        }
     }
     else if (object->kind_code() == PolarFunctionKind)
     {
         definition = Renamed(definition, L"t", ParameterPlaceholder());
         own_variable = Renamed(own_variable, L"t", ParameterPlaceholder());
+        ConsolidateNames(definition);
+        ConsolidateNames(own_variable);
+        if (auto* polar = dynamic_cast<SymGPolarFunction*>(object))
+        {
+            polar->SetExpression(definition, own_variable, polar->InDegrees());
+            polar->ZeroParametersToOne();
+        }
     }
     return AddValueEdge(new SymFunctionEquation(object, definition, own_variable), added, true);
 }
@@ -357,9 +369,20 @@ RefCountPtr EngineFacade::AddParametricEquationsConstraint(const RefCountPtr& cu
     if (!object)
         return RefCountPtr();
     const SymScalar t = ParameterPlaceholder();
-    return AddValueEdge(new SymParametricEquations(object, Renamed(x, L"t", t), Renamed(y, L"t", t),
-                                                   Renamed(parameter, L"t", t)),
-                        added, true);
+    SymScalar own_parameter = Renamed(parameter, L"t", t);
+    SymScalar own_x = Renamed(x, L"t", t);
+    SymScalar own_y = Renamed(y, L"t", t);
+    ConsolidateNames(own_parameter);
+    ConsolidateNames(own_x);
+    ConsolidateNames(own_y);
+    own_x.ResolveNode();
+    own_y.ResolveNode();
+    if (auto* drawn = dynamic_cast<SymGDraggableParametricCurve*>(object))
+    {
+        drawn->SetCurve(own_x, own_y, own_parameter);
+        drawn->ZeroParametersToOne();
+    }
+    return AddValueEdge(new SymParametricEquations(object, own_x, own_y, own_parameter), added, true);
 }
 
 RefCountPtr EngineFacade::AddPerpendicularConstraint(const RefCountPtr& first, const RefCountPtr& second,
@@ -397,7 +420,7 @@ RefCountPtr EngineFacade::AddIncidence(const RefCountPtr& point, const RefCountP
     added = false;
     gobject* p = LiveObject(point);
     gobject* carrier = LiveObject(object);
-    if (!p || !carrier || p == carrier || CarriesPoint(*carrier, p))
+    if (!p || !carrier || p == carrier || carries_point(*carrier, p))
         return RefCountPtr();
     const int32_t kind = carrier->kind_code();
     if (kind == graph_kind::gpoint)

@@ -4,6 +4,7 @@
 #include "geometry/engine/SymGSegment.h"
 #include "geometry/engine/ZRObjectCreationHandler.h"
 #include "geometry/solver/ganimation.h"
+#include "geometry/solver/gcentral_conic.h"
 #include "geometry/solver/gcurve_approximation_point.h"
 #include "geometry/solver/gngon_links.h"
 #include "geometry/solver/gpolygon_segment.h"
@@ -24,14 +25,6 @@ Counted* CountedOf(const RefCountPtr& h)
 
 // Code of the on-curve edge that keeps a point at its nearest curve point.
 constexpr int32_t NearestPointCode = 124;
-
-bool LiesOnCurve(const gobject& point, const gobject* curve)
-{
-    for (int32_t kind : {graph_kind::gincidence, graph_kind::gon_curve, graph_kind::ganimation})
-        if (point.find_edge_of_kind_to(kind, curve))
-            return true;
-    return false;
-}
 } // namespace
 
 gobject* EngineFacade::AddPartSegment(gobject* parent, gobject* a, gobject* b)
@@ -103,7 +96,7 @@ RefCountPtr EngineFacade::AddCurveApproximationPointEdge(const RefCountPtr& poin
     EndDragPhase();
     engine.add_object(link, true);
     gobject* curve = approximation->curve();
-    if (!LiesOnCurve(*p, curve))
+    if (!carries_point(*curve, p))
     {
         edge* keep = curve->kind_code() == graph_kind::gcircle
                          ? static_cast<edge*>(new SymIncidence(p, curve))

@@ -4,9 +4,14 @@
 #include "algebra/scalar/AngleScalar.h"
 #include "algebra/scalar/OrderedSymScalarList.h"
 #include "algebra/simplify/SearchFunctionals.h"
-#include "geometry/engine/EngineFacade.h"
 #include "geometry/angles/angle_constraint_engine.h"
+#include "geometry/engine/EngineFacade.h"
 #include "geometry/engine/SymBasicGeomObj.h"
+#include "geometry/engine/SymGBasicEllipse.h"
+#include "geometry/engine/SymGCurve.h"
+#include "geometry/engine/SymGCurveApproximation.h"
+#include "geometry/engine/SymGCurvilinearPolygon.h"
+#include "geometry/engine/SymGNgon.h"
 #include "geometry/solver/edge.h"
 #include "geometry/solver/graph_kind.h"
 #include "geometry/solver/gsegment.h"
@@ -264,10 +269,11 @@ SymScalar EngineFacade::MeasureAngle(const RefCountPtr& a, const RefCountPtr& b,
         theta = DirectAngle(first, second);
         formulas.SetReferenceAngleFrom(theta);
         theta = OrientedAndNormalised(theta, a, b, sign_a, sign_b);
-        // A recorded angle is neater than the atan2 of the direct formula.
+        // The law of cosines over recorded side lengths, or a recorded
+        // angle, is neater than the atan2 of the direct formula.
         SymScalar recorded;
         if ((theta.ContainsType(ATan2TypeCode) || theta.ContainsType(ATanTypeCode)) &&
-            RecordedAngle(first, second, recorded))
+            (formulas.AngleFromSides(first, second, recorded) || RecordedAngle(first, second, recorded)))
         {
             formulas.SetReferenceAngleFrom(recorded);
             theta = OrientedAndNormalised(recorded, a, b, sign_a, sign_b);
@@ -413,10 +419,31 @@ SymScalar EngineFacade::MeasureArea(const RefCountPtr& object)
 {
     formulas.ClearCurrentAssignments();
     gobject* measured = LiveObject(object);
-    const SymBasicGeomObj* exact = SymBasicGeomObj::FromGobject(measured);
-    if (!measured || !exact || measured->kind_code() != graph_kind::gcircle)
+    if (!measured)
         return SymScalar();
-    SymScalar area = exact->GetArea();
+    SymScalar area;
+    switch (measured->kind_code())
+    {
+    case graph_kind::gcircle:
+        if (const SymBasicGeomObj* exact = SymBasicGeomObj::FromGobject(measured))
+            area = exact->GetArea();
+        break;
+    case graph_kind::gcurvilinear_polygon:
+        if (const auto* polygon = dynamic_cast<const SymGCurvilinearPolygon*>(measured))
+            area = polygon->Area();
+        break;
+    case graph_kind::gngon:
+        if (const auto* ngon = dynamic_cast<const SymGNgon*>(measured))
+            area = ngon->Area();
+        break;
+    case graph_kind::gcentral_conic:
+        // The conic's own area formula is taken as it stands.
+        if (const SymGBasicEllipse* conic = SymGBasicEllipse::FromGobject(measured))
+            return Finished(conic->Value().Area());
+        return SymScalar();
+    default:
+        return SymScalar();
+    }
     formulas.SetReferenceAngleFrom(area);
     area = fabs(area);
     area.Unshare();
@@ -432,10 +459,26 @@ SymScalar EngineFacade::MeasurePerimeter(const RefCountPtr& object)
 {
     formulas.ClearCurrentAssignments();
     gobject* measured = LiveObject(object);
-    const SymBasicGeomObj* exact = SymBasicGeomObj::FromGobject(measured);
-    if (!measured || !exact || measured->kind_code() != graph_kind::gcircle)
+    if (!measured)
         return SymScalar();
-    const SymScalar perimeter = exact->GetCircumference();
+    SymScalar perimeter;
+    switch (measured->kind_code())
+    {
+    case graph_kind::gcircle:
+        if (const SymBasicGeomObj* exact = SymBasicGeomObj::FromGobject(measured))
+            perimeter = exact->GetCircumference();
+        break;
+    case graph_kind::gcurvilinear_polygon:
+        if (const auto* polygon = dynamic_cast<const SymGCurvilinearPolygon*>(measured))
+            perimeter = polygon->Perimeter();
+        break;
+    case graph_kind::gngon:
+        if (const auto* ngon = dynamic_cast<const SymGNgon*>(measured))
+            perimeter = ngon->Perimeter();
+        break;
+    default:
+        return SymScalar();
+    }
     formulas.SetReferenceAngleFrom(perimeter);
     return Finished(perimeter);
 }
@@ -445,12 +488,17 @@ ZRReal EngineFacade::PerimeterValue(const RefCountPtr& object)
     return MeasurePerimeter(object).Value();
 }
 
-SymScalar EngineFacade::MeasureArcLength(const RefCountPtr&)
+SymScalar EngineFacade::MeasureArcLength(const RefCountPtr& object)
 {
-    // Arc lengths come from exact curve approximations only, and the figure
-    // has none of those yet.
     formulas.ClearCurrentAssignments();
-    return SymScalar();
+    // Only an approximation in exact mode knows the curve's own length
+    // between its first two points; its straight steps are no arc.
+    const auto* approximation = dynamic_cast<const SymGCurveApproximation*>(LiveObject(object));
+    if (!approximation || !approximation->IsExactMode())
+        return SymScalar();
+    const SymScalar length = approximation->LengthBetween(0, 1);
+    formulas.SetReferenceAngleFrom(length);
+    return Finished(length);
 }
 
 ZRReal EngineFacade::ArcLengthValue(const RefCountPtr& object)
@@ -467,9 +515,28 @@ bool EngineFacade::MeasureEquation(const RefCountPtr& object, SymScalar& equatio
         equation = LineEquation(object, line_form, exact);
     else if (IsCircleKind(measured->kind_code()))
         equation = CircleEquation(object, exact);
+    else if (measured->kind_code() == graph_kind::gellipse)
+        equation = EllipseEquation(object);
     else
-        return false;
+    {
+        // Every other curve, the central conic included, answers for itself.
+        formulas.ClearCurrentAssignments();
+        const SymGCurve* curve = SymGCurve::FromGobject(LiveObject(object));
+        SymScalar implicit;
+        if (!curve || !curve->GetImplicitEquation(implicit, exact))
+            return false;
+        equation = Finished(implicit);
+    }
     return true;
+}
+
+SymScalar EngineFacade::EllipseEquation(const RefCountPtr& object)
+{
+    formulas.ClearCurrentAssignments();
+    const SymGBasicEllipse* conic = SymGBasicEllipse::FromGobject(LiveObject(object));
+    if (!conic)
+        return SymScalar();
+    return Finished(conic->Value().Equation());
 }
 
 SymScalar EngineFacade::LineEquation(const RefCountPtr& object, bool line_form, bool exact)
@@ -536,6 +603,27 @@ bool EngineFacade::CircleParametricEquations(const RefCountPtr& object, SymScala
         return false;
     SymCircle circle = CircleOf(*measured, *value, exact);
     circle.PointAtAngle(SymScalar(L"t", ZRReal(1)), x, y);
+    return true;
+}
+
+bool EngineFacade::EllipseParametricEquations(const RefCountPtr& object, SymScalar& x, SymScalar& y,
+                                              bool exact)
+{
+    const SymGBasicEllipse* conic = SymGBasicEllipse::FromGobject(LiveObject(object));
+    if (!conic)
+        return false;
+    const SymScalar t(L"t", ZRReal(1));
+    if (exact)
+    {
+        conic->Value().PointAtParameter(t, x, y);
+        return true;
+    }
+    ZRReal c[6];
+    LiveObject(object)->get_conic().get_conic_coefficients(c[0], c[1], c[2], c[3], c[4], c[5]);
+    const SymEllipse drawn =
+        SymEllipse::ConstructFromParts(formula_context.get(), Number(c[0]), Number(c[1]), Number(c[2]),
+                                       Number(c[3]), Number(c[4]), Number(c[5]));
+    drawn.PointAtParameter(t, x, y);
     return true;
 }
 

@@ -149,3 +149,16 @@ void gcentral_conic::update_from_points()
     next.scale_coefficients(previous.coefficient_ratio(next));
     set_conic(next);
 }
+
+bool carries_point(const gobject& object, const gobject* point)
+{
+    for (int32_t kind : {graph_kind::gincidence, graph_kind::gon_curve, graph_kind::ganimation})
+        if (object.is_joined_by(kind, point))
+            return true;
+    const auto* conic = dynamic_cast<const gcentral_conic*>(&object);
+    if (!conic || !conic->is_parabola())
+        return false;
+    const auto* vertex =
+        static_cast<const gconic_focus*>(object.find_edge_of_kind_to(graph_kind::gconic_focus, point));
+    return vertex && vertex->focus_index() == 0;
+}

@@ -62,3 +62,8 @@ private:
     RefCountPtr on_curve;
     int32_t conic_type;
 };
+
+// Whether the point lies on the object by the graph: an incidence,
+// point-on-curve or animation edge joins them, or the object is a parabola
+// whose vertex (its first focus edge) the point is.
+bool carries_point(const gobject& object, const gobject* point);

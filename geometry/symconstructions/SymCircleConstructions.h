@@ -13,6 +13,8 @@
 #include "geometry/symconstructions/SymConstructionTwin.h"
 #include "geometry/values/SymCircle.h"
 
+#include <optional>
+
 // A circle from three distance-type constraints to determined objects.
 class SymConstructCDDD : public SymConstructionTwin<construct_c_d_d_d>
 {
@@ -47,6 +49,12 @@ public:
 private:
     // The far end of the constraint at the position.
     gobject* GivenObject(int32_t i) const;
+    // The closed formula of a tangency chain for the number of line-like
+    // given objects: a circle touching three circles that touch one
+    // another, two such circles and a line, or a circle in an angle next to
+    // one inscribed there. Nothing when the configuration is no such chain
+    // or the formula's circle is not the drawn one.
+    std::optional<SymCircle> TangentChainCircle(int32_t lines) const;
 };
 
 // A point or circle from two distance-type constraints.

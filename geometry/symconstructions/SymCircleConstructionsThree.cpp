@@ -13,6 +13,7 @@
 #include "geometry/values/SymGeometryFormulas.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -65,7 +66,98 @@ std::optional<SymCircle> CircleWithOneLine(const SymGeometryFormulas& library, c
     return library.CircleFromTwoCentresAndLine(pa, a.offset, a.coefficient, pb, b.offset, b.coefficient,
                                                LineConditionOf(l), configuration, true);
 }
+
+// Whether the exact circle's cached values are the drawn circle's: the
+// closed formulas of tangency chains pick their solution by their own
+// tests, and only one that agrees with the drawing may stand for it.
+bool IsDrawn(const SymCircle& exact, const gobject& circle)
+{
+    const s_point drawn = circle.get_point();
+    const s_vector centre = exact.Center().ToNumericVector();
+    const ZRReal radius = exact.Radius().Value();
+    const double scale = 1 + std::abs(circle.radius().Value());
+    constexpr double Tolerance = 1e-7;
+    return centre.x.IsFinite() && centre.y.IsFinite() && radius.IsFinite() &&
+           std::abs((centre.x - drawn.x).Value()) < Tolerance * scale &&
+           std::abs((centre.y - drawn.y).Value()) < Tolerance * scale &&
+           std::abs((radius - circle.radius()).Value()) < Tolerance * scale;
+}
+
+// The closed formula's circle when it has one that agrees with the drawing.
+std::optional<SymCircle> Drawn(std::optional<SymCircle> candidate, int32_t status, const gobject& circle)
+{
+    if (!candidate || status != 0 || !IsDrawn(*candidate, circle))
+        return std::nullopt;
+    return candidate;
+}
+
+// +1 when the circle lies ahead of the other circle's centre along the
+// line's direction (the normal turned a quarter to the left), else -1.
+int32_t SenseAlong(const SymLine& line, const gobject& circle, const gobject& other)
+{
+    const s_vector normal = line.CoefficientVector().ToNumericVector();
+    const s_point from = other.get_point();
+    const s_point to = circle.get_point();
+    const ZRReal along = (to.y - from.y) * normal.x - (to.x - from.x) * normal.y;
+    return along > ZRReal(0) ? 1 : -1;
+}
 } // namespace
+
+std::optional<SymCircle> SymConstructCDDD::TangentChainCircle(int32_t lines) const
+{
+    gobject* circle = target();
+    const SymGeometryFormulas& library = *Library();
+    int32_t status = 0;
+    if (lines == 2)
+    {
+        // A circle in the angle of two lines, next to one already inscribed.
+        gobject* x = nullptr;
+        gobject* la = nullptr;
+        gobject* lb = nullptr;
+        for (int32_t i = 0; i < 3; ++i)
+        {
+            gobject* given = GivenObject(i);
+            gobject*& slot = object_shape::is_line_like(*given) ? (la ? lb : la) : x;
+            slot = given;
+        }
+        if (!x || !la || !lb || !TangentToAll(x, la, lb))
+            return std::nullopt;
+        const SymLine first = Exact(la).GetLine();
+        return Drawn(library.CircleTouchingCircleInAngle(Exact(x).GetCircle(), first, Exact(lb).GetLine(),
+                                                         SenseAlong(first, *circle, *x)),
+                     0, *circle);
+    }
+    if (!AllMutuallyTangent())
+        return std::nullopt;
+    gobject* circles[3] = {nullptr, nullptr, nullptr};
+    int32_t senses[3] = {0, 0, 0};
+    gobject* line = nullptr;
+    int32_t count = 0;
+    for (int32_t i = 0; i < 3; ++i)
+    {
+        gobject* given = GivenObject(i);
+        if (object_shape::is_line_like(*given))
+        {
+            line = given;
+            continue;
+        }
+        circles[count] = given;
+        senses[count] = radius_coefficient(edge_at(i), *circle, side_at(i));
+        ++count;
+    }
+    if (lines == 1 && count == 2 && line)
+        return Drawn(library.CircleTouchingTwoCirclesAndLine(Exact(circles[0]).GetCircle(), senses[0],
+                                                             Exact(circles[1]).GetCircle(), senses[1],
+                                                             Exact(line).GetLine(), status),
+                     status, *circle);
+    if (lines == 0 && count == 3)
+        return Drawn(library.CircleTouchingThreeCircles(Exact(circles[0]).GetCircle(), senses[0],
+                                                        Exact(circles[1]).GetCircle(), senses[1],
+                                                        Exact(circles[2]).GetCircle(), senses[2],
+                                                        configuration(), circle->get_point(), status),
+                     status, *circle);
+    return std::nullopt;
+}
 
 SymScalar SymConstructCDDD::CircleNeighbourOffset(const edge& constraint, gobject* given, int32_t side)
 {
@@ -108,15 +200,25 @@ int32_t SymConstructCDDD::ComputeCircle(SymCircle& out) const
     const int32_t o = configuration();
     auto centre = [](const Condition& x) { return Exact(x.given).GetPoint(); };
     std::optional<SymCircle> found;
+    if (lines < 3 && !(lines == 0 && PutsPointOn(c[0], *circle) && PutsPointOn(c[1], *circle) &&
+                       PutsPointOn(c[2], *circle)))
+        found = TangentChainCircle(static_cast<int32_t>(lines));
+    if (found)
+    {
+        out = *found;
+        return 0;
+    }
     switch (lines)
     {
     case 0:
         if (PutsPointOn(c[0], *circle) && PutsPointOn(c[1], *circle) && PutsPointOn(c[2], *circle))
             found = library.CircleThroughThreePoints(centre(c[0]), centre(c[1]), centre(c[2]));
         else
-            found = library.CircleFromThreeCentres(centre(c[0]), c[0].offset, c[0].coefficient, centre(c[1]),
-                                                   c[1].offset, c[1].coefficient, centre(c[2]), c[2].offset,
-                                                   c[2].coefficient, o, true);
+            // The formula reads |C - P| = |r - s d|, the constraint |C - P| =
+            // d + k r: its sense is the negated coefficient.
+            found = library.CircleFromThreeCentres(centre(c[0]), c[0].offset, -c[0].coefficient, centre(c[1]),
+                                                   c[1].offset, -c[1].coefficient, centre(c[2]), c[2].offset,
+                                                   -c[2].coefficient, o, true);
         break;
     case 1:
         found = CircleWithOneLine(library, *circle, c[0], c[1], c[2], o);

@@ -1,9 +1,13 @@
 #include "algebra/nodes/RVVariable.h"
 #include "algebra/parser/AlgebraParser.h"
 #include "geometry/engine/EngineFacade.h"
+#include "geometry/engine/SymGCentralConic.h"
 #include "geometry/engine/SymGCentralTransform.h"
 #include "geometry/engine/SymGCircle.h"
+#include "geometry/engine/SymGDraggableParametricCurve.h"
+#include "geometry/engine/SymGFunction.h"
 #include "geometry/engine/SymGLine.h"
+#include "geometry/engine/SymGPolarFunction.h"
 #include "geometry/engine/SymGRotation.h"
 #include "geometry/engine/SymGSegment.h"
 #include "geometry/solver/graph_kind.h"
@@ -15,6 +19,7 @@
 #include "geometry/tests/FacadeTestSupport.h"
 #include "geometry/tests/GeometryTestSupport.h"
 
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 #include <numbers>
@@ -495,5 +500,81 @@ TEST_F(FacadeConstraints, ParametricEquationsAreWrittenInTheParameterPlaceholder
     }
     facade.AddParametricEquationsConstraint(circle, Parsed(L"t"), Parsed(L"t"), Parsed(L"t"), added);
     EXPECT_FALSE(added);
+}
+} // namespace
+
+namespace
+{
+// A function graph, a polar function and a draggable parametric curve,
+// each made with a placeholder expression, take the equation's expression
+// when the equation is added; a parameter at 0 starts at 1.
+struct curve_equation_case
+{
+    const char* what;
+    int32_t kind;
+};
+
+class CurveEquation : public FacadeConstraints, public ::testing::WithParamInterface<curve_equation_case>
+{
+protected:
+    // The curve of the kind with the expression 5 in its own variable.
+    RefCountPtr Curve(int32_t kind)
+    {
+        const SymScalar u = Variable(L"u", 0);
+        if (kind == 18)
+            return Register(
+                new SymGFunction(facade.FormulaContext(), SymScalar(5), u, ZRReal(-1), ZRReal(1)));
+        if (kind == 19)
+            return Register(
+                new SymGPolarFunction(facade.FormulaContext(), SymScalar(5), u, ZRReal(0), ZRReal(1), false));
+        return Register(new SymGDraggableParametricCurve(facade.FormulaContext(), u, SymScalar(5), u,
+                                                         ZRReal(-1), ZRReal(1)));
+    }
+};
+
+TEST_P(CurveEquation, CurveTakesTheExpressionAndItsParametersStartAtOne)
+{
+    const RefCountPtr curve = Curve(GetParam().kind);
+    bool added = false;
+    const SymScalar k = Variable(L"k", 0);
+    if (GetParam().kind == 18)
+        facade.AddFunctionEquationConstraint(curve, k * Parsed(L"x^2"), Parsed(L"x"), added);
+    else if (GetParam().kind == 19)
+        facade.AddFunctionEquationConstraint(curve, k * Parsed(L"t"), Parsed(L"t"), added);
+    else
+        facade.AddParametricEquationsConstraint(curve, Parsed(L"t"), k * Parsed(L"t^2"), Parsed(L"t"), added);
+    ASSERT_TRUE(added);
+    auto* draggable = SymDraggableCurve::FromGobject(as_gobject(curve));
+    ASSERT_NE(draggable, nullptr);
+    ASSERT_EQ(draggable->ParameterCount(), 1);
+    EXPECT_EQ(NameOf(draggable->ScalarAt(0)), L"k");
+    EXPECT_DOUBLE_EQ(draggable->ValueAt(0).Value(), 1);
+    // The point at parameter 2 follows the new expression with k = 1.
+    const SymPoint p = SymGCurve::FromGobject(as_gobject(curve))->PointAt(SymScalar(2));
+    const double expected[3][2] = {{2, 4}, {2 * std::cos(2.0), 2 * std::sin(2.0)}, {2, 4}};
+    const int row = GetParam().kind == 18 ? 0 : GetParam().kind == 19 ? 1 : 2;
+    EXPECT_NEAR(ValueOf(p.X()), expected[row][0], 1e-9);
+    EXPECT_NEAR(ValueOf(p.Y()), expected[row][1], 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, CurveEquation,
+                         ::testing::Values(curve_equation_case{"function_graph", 18},
+                                           curve_equation_case{"polar_function", 19},
+                                           curve_equation_case{"parametric_curve", 20}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+// A parabola's vertex lies on it through its focus edge; its focus does
+// not.
+TEST_F(FacadeConstraints, ParabolaVertexIsAlreadyOnTheParabola)
+{
+    const RefCountPtr focus = AddPoint(0, 1);
+    const RefCountPtr vertex = AddPoint(0, 0);
+    const RefCountPtr parabola =
+        Register(new SymGCentralConic(facade.FormulaContext(), as_gobject(focus), as_gobject(vertex)));
+    bool added = true;
+    EXPECT_EQ(as_gobject(facade.AddIncidence(vertex, parabola, added)), nullptr);
+    EXPECT_FALSE(added);
+    EXPECT_NE(as_gobject(facade.AddIncidence(focus, parabola, added)), nullptr);
+    EXPECT_TRUE(added);
 }
 } // namespace

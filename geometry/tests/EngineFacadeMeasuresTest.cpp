@@ -1,11 +1,16 @@
 #include "algebra/scalar/OrderedSymScalarList.h"
 #include "geometry/angles/exact_forms.h"
 #include "geometry/engine/EngineFacade.h"
+#include "geometry/engine/SymGCentralConic.h"
 #include "geometry/engine/SymGCircle.h"
+#include "geometry/engine/SymGCurveApproximation.h"
+#include "geometry/engine/SymGCurvilinearPolygon.h"
 #include "geometry/engine/SymGLine.h"
+#include "geometry/engine/SymGNgon.h"
 #include "geometry/engine/SymGPoint.h"
 #include "geometry/engine/SymGSegment.h"
 #include "geometry/engine/SymGVector.h"
+#include "geometry/solver/gngon_links.h"
 #include "geometry/symedges/EquationVariables.h"
 #include "geometry/tests/FacadeTestSupport.h"
 #include "geometry/tests/GeometryTestSupport.h"
@@ -15,6 +20,8 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <numbers>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -405,4 +412,193 @@ INSTANTIATE_TEST_SUITE_P(
                       chased_case{"isosceles without its apex angle", true, false, 0, 2, false},
                       chased_case{"unconstrained", false, false, 0, 2, false}),
     [](const auto& info) { return case_name(info.param.what); });
+} // namespace
+
+namespace
+{
+// The value of the expression with the variable replaced by the number.
+double ValueWith(const SymScalar& expression, const SymScalar& variable, double value)
+{
+    const SymScalar at = expression.Substitute(variable, SymScalar(ZRReal(value)), 0);
+    return SymScalar(at.Node()).Value().Value();
+}
+
+// The triangle O (0, 0), A (7, 0), B with |OB| = 5 and |AB| = 6, its sides
+// fixed by distance constraints: no angle follows from the angle rules, so
+// the angle at each corner comes from the three side lengths.
+struct sides_case
+{
+    const char* what;
+    int first, second; // 0 OA, 1 OB, 2 AB
+};
+
+class AngleFromSideLengths : public FacadeMeasures, public ::testing::WithParamInterface<sides_case>
+{
+};
+
+TEST_P(AngleFromSideLengths, IsTheArcCosineOfTheLawOfCosines)
+{
+    const RefCountPtr o = AddPoint(0, 0);
+    const RefCountPtr a = AddPoint(7, 0);
+    const RefCountPtr b = AddPoint(19.0 / 7, 12 * std::sqrt(6.0) / 7);
+    bool added = false;
+    facade.AddDistanceConstraint(o, a, SymScalar(7), added);
+    facade.AddDistanceConstraint(o, b, SymScalar(5), added);
+    facade.AddDistanceConstraint(a, b, SymScalar(6), added);
+    const RefCountPtr sides[] = {
+        Register(new SymGSegment(facade.FormulaContext(), as_gobject(o), as_gobject(a))),
+        Register(new SymGSegment(facade.FormulaContext(), as_gobject(o), as_gobject(b))),
+        Register(new SymGSegment(facade.FormulaContext(), as_gobject(a), as_gobject(b)))};
+    const RefCountPtr& first = sides[GetParam().first];
+    const RefCountPtr& second = sides[GetParam().second];
+    for (const int32_t sign_a : {1, -1})
+        for (const int32_t sign_b : {1, -1})
+        {
+            const SymScalar theta = facade.MeasureAngle(first, second, sign_a, sign_b, false);
+            EXPECT_NEAR(ValueOf(theta),
+                        facade.MeasureAngleNumeric(first, second, sign_a, sign_b, false).Value(), 1e-9)
+                << theta.AsString(10);
+            EXPECT_TRUE(theta.ContainsType(ACosTypeCode)) << theta.AsString(10);
+            EXPECT_FALSE(theta.ContainsType(ATan2TypeCode)) << theta.AsString(10);
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Corners, AngleFromSideLengths,
+                         ::testing::Values(sides_case{"at_O", 0, 1}, sides_case{"at_A", 0, 2},
+                                           sides_case{"at_B_backwards", 2, 1}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+// Without the three side lengths the direct formula stands.
+TEST_F(FacadeMeasures, AngleWithoutSideLengthsKeepsTheDirectFormula)
+{
+    const RefCountPtr o = AddPoint(0, 0);
+    const RefCountPtr oa =
+        Register(new SymGSegment(facade.FormulaContext(), as_gobject(o), as_gobject(AddPoint(7, 0))));
+    const RefCountPtr ob =
+        Register(new SymGSegment(facade.FormulaContext(), as_gobject(o), as_gobject(AddPoint(2, 3))));
+    const SymScalar theta = facade.MeasureAngle(oa, ob, 1, -1, false);
+    EXPECT_FALSE(theta.ContainsType(ACosTypeCode));
+    EXPECT_NEAR(ValueOf(theta), facade.MeasureAngleNumeric(oa, ob, 1, -1, false).Value(), 1e-9);
+}
+
+// Figures whose corners are exact expressions in a side s.
+class ShapeMeasures : public FacadeMeasures
+{
+protected:
+    RefCountPtr ExactPoint(const SymScalar& x, const SymScalar& y)
+    {
+        return Register(new SymGPoint(facade.FormulaContext(), SymPoint(x, y)));
+    }
+
+    const SymScalar s = Variable(L"s", 3);
+};
+
+// The square (0, 0), (s, 0), (s, s), (0, s), in both directions: area s^2,
+// perimeter 4 s, for every s.
+TEST_F(ShapeMeasures, SquarePolygonHasAreaSSquaredAndPerimeterFourS)
+{
+    const SymScalar zero(0);
+    const std::vector<RefCountPtr> corners = {ExactPoint(zero, zero), ExactPoint(s, zero), ExactPoint(s, s),
+                                              ExactPoint(zero, s)};
+    for (const bool forward : {true, false})
+    {
+        auto* polygon = new SymGCurvilinearPolygon(facade.FormulaContext());
+        for (std::size_t i = 0; i < corners.size(); ++i)
+        {
+            const std::size_t j = (i + 1) % corners.size();
+            gobject* from = as_gobject(corners[forward ? i : j]);
+            gobject* to = as_gobject(corners[forward ? j : i]);
+            polygon->append(polygon->straight_segment(from, to));
+        }
+        const RefCountPtr h = Register(polygon);
+        for (const double side : {3.0, 0.5, 11.0})
+        {
+            EXPECT_NEAR(ValueWith(facade.MeasureArea(h), s, side), side * side, 1e-9);
+            EXPECT_NEAR(ValueWith(facade.MeasurePerimeter(h), s, side), 4 * side, 1e-9);
+        }
+        EXPECT_NEAR(facade.AreaValue(h).Value(), 9, 1e-9);
+        EXPECT_NEAR(facade.PerimeterValue(h).Value(), 12, 1e-9);
+    }
+}
+
+// The regular square about the origin with its first vertex at (0, s):
+// side s sqrt 2, so area 2 s^2 and perimeter 4 sqrt 2 s.
+TEST_F(ShapeMeasures, RegularSquareFollowsItsCircumradius)
+{
+    gobject* centre = as_gobject(AddPoint(0, 0));
+    gobject* first = as_gobject(ExactPoint(SymScalar(0), s));
+    auto* ngon = new SymGNgon(facade.FormulaContext(), centre, first, SymScalar(4));
+    const RefCountPtr h = Register(ngon);
+    facade.Engine().add_object(new gngon_center(centre, ngon), true);
+    facade.Engine().add_object(new gngon_point(first, ngon, 0), true);
+    facade.AddNgonPoints(h, 1, 3);
+    for (const double side : {3.0, 0.5})
+    {
+        EXPECT_NEAR(ValueWith(facade.MeasureArea(h), s, side), 2 * side * side, 1e-9);
+        EXPECT_NEAR(ValueWith(facade.MeasurePerimeter(h), s, side), 4 * std::sqrt(2.0) * side, 1e-9);
+    }
+}
+
+// The ellipse x^2/a^2 + y^2/b^2 = 1: area pi a b, and its equation and
+// parametric equations hold on its points.
+TEST_F(ShapeMeasures, EllipseAreaAndEquations)
+{
+    const SymScalar a = Variable(L"a", 2);
+    const SymScalar b = Variable(L"b", 1);
+    auto* conic = new SymGCentralConic(facade.FormulaContext(), as_gobject(AddPoint(-1, 0)),
+                                       as_gobject(AddPoint(1, 0)), as_gobject(AddPoint(0, 1)), 0);
+    const SymEllipse value(facade.FormulaContext(), SymPoint(SymScalar(0), SymScalar(0)),
+                           SymPoint(a, SymScalar(0)), b * b, SymEllipse::Ellipse);
+    conic->SetValue(value);
+    conic->set_conic(value.ToNumeric());
+    const RefCountPtr h = Register(conic);
+
+    const SymScalar area = facade.MeasureArea(h);
+    EXPECT_NEAR(ValueOf(area), 2 * pi, 1e-9);
+    EXPECT_NEAR(ValueWith(area.Substitute(a, SymScalar(5), 0), b, 3), 15 * pi, 1e-9);
+    EXPECT_TRUE(facade.MeasurePerimeter(h).IsZero());
+
+    SymScalar measured;
+    ASSERT_TRUE(facade.MeasureEquation(h, measured, false, true));
+    for (const SymScalar& equation : {measured, facade.EllipseEquation(h)})
+    {
+        const SymScalar implicit = EquationVariables(nullptr).ImplicitForm(equation);
+        for (const double t : {0.0, 1.0, 2.5})
+            EXPECT_NEAR(ValueAtXY(implicit, 2 * std::cos(t), std::sin(t)), 0, 1e-9);
+        EXPECT_GT(std::abs(ValueAtXY(implicit, 0, 0)), 1e-3);
+    }
+    for (const bool exact : {true, false})
+    {
+        SymScalar x, y;
+        ASSERT_TRUE(facade.EllipseParametricEquations(h, x, y, exact));
+        EXPECT_NEAR(ValueOf(x) * ValueOf(x) / 4 + ValueOf(y) * ValueOf(y), 1, 1e-9);
+    }
+    EXPECT_FALSE(facade.EllipseParametricEquations(AddPoint(0, 0), measured, measured, true));
+}
+
+// An exact approximation of the unit circle from angle 0 to theta: its arc
+// is theta long, for every theta; a plain approximation has no arc length.
+TEST_F(ShapeMeasures, UnitCircleArcIsAsLongAsItsAngle)
+{
+    const SymScalar theta = Variable(L"theta", 1.2);
+    const RefCountPtr circle = AddCircle(AddPoint(0, 0), AddPoint(1, 0));
+    for (const bool exact : {true, false})
+    {
+        auto* approximation = new SymGCurveApproximation(facade.FormulaContext(), as_gobject(circle),
+                                                         SymScalar(2), false, exact);
+        const RefCountPtr h = Register(approximation);
+        approximation->SetStart(SymScalar(0));
+        approximation->SetEndBound(theta);
+        const SymScalar length = facade.MeasureArcLength(h);
+        if (!exact)
+        {
+            EXPECT_TRUE(length.IsZero());
+            continue;
+        }
+        EXPECT_NEAR(ValueOf(length), 1.2, 1e-9);
+        EXPECT_NEAR(facade.ArcLengthValue(h).Value(), 1.2, 1e-9);
+        EXPECT_NEAR(ValueWith(length, theta, 2.5), 2.5, 1e-9);
+    }
+    EXPECT_TRUE(facade.MeasureArcLength(circle).IsZero());
+}
 } // namespace

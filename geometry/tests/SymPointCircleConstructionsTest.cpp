@@ -17,9 +17,11 @@
 #include "geometry/symedges/SymIncidence.h"
 #include "geometry/symedges/SymRadius.h"
 #include "geometry/tests/GeometryTestSupport.h"
+#include "geometry/tests/GraphBuilder.h"
 #include "geometry/values/ConstructionFormulas.h"
 #include "geometry/values/SymGeometryFormulas.h"
 
+#include <array>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <string>
@@ -669,3 +671,120 @@ TEST(CircleOfGivenRadiusFromTwoConditions, IsTheDrawnCircle)
     EXPECT_EQ(NameOf(ExactCentre(circle).X()), L"u[0]");
     EXPECT_FALSE(circle->has_status(gobject::GivenValueStatus));
 }
+
+namespace
+{
+// A circle of a tangency chain: the given circles (x, y, r) and lines
+// (a x + b y + c = 0) touch the constructed circle and the pairs the case
+// names touch one another; every edge sits in its ends' incident lists.
+struct ChainCase
+{
+    const char* what;
+    std::vector<Given> lines;
+    std::vector<std::array<double, 3>> circles;
+    // Pairs of given objects (indices into circles, then lines) that touch.
+    std::vector<std::array<int, 2>> touching;
+    double drawnX, drawnY, drawnR;
+    double x, y, r;
+};
+
+class TangentChainCircle : public ::testing::TestWithParam<ChainCase>
+{
+protected:
+    ExactFigure f;
+    GraphBuilder graph;
+};
+
+const double Root3 = std::sqrt(3.0);
+// The circle in the angle of y = 0 and y = x beyond the unit circle about
+// (1 + sqrt 2, 1): the dilation about the apex by (d + 1) / (d - 1).
+const double ApexDistance = std::sqrt(4 + 2 * std::sqrt(2.0));
+const double ChainRatio = (ApexDistance + 1) / (ApexDistance - 1);
+} // namespace
+
+TEST_P(TangentChainCircle, IsTheDrawnCircle)
+{
+    const ChainCase& c = GetParam();
+    std::vector<gobject*> given;
+    for (const auto& circle : c.circles)
+        given.push_back(f.AddCircle(circle[0], circle[1], circle[2]));
+    for (const Given& line : c.lines)
+        given.push_back(f.Add(line));
+    for (const auto& pair : c.touching)
+        graph.link(new gtangency(given[pair[0]], given[pair[1]]));
+    gobject* circle = f.AddCircle(c.drawnX, c.drawnY, c.drawnR);
+    edge* edges[3];
+    for (int i = 0; i < 3; ++i)
+        edges[i] = graph.link(new gtangency(given[i], circle));
+    SymConstructCDDD step(&f.library, circle, edges[0], edges[1], edges[2]);
+    RunStep(step);
+    ASSERT_TRUE(circle->has_flag(gobject::SymbolicPassFlag));
+    ASSERT_TRUE(circle->is_defined());
+    ExpectAt(circle, c.x, c.y);
+    EXPECT_NEAR(ValueOf(ExactRadius(circle)), c.r, Tolerance);
+    EXPECT_NEAR(circle->radius().Value(), c.r, Tolerance);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TangentChainCircle,
+                         ::testing::Values(ChainCase{"in_the_gap_of_three_circles",
+                                                     {},
+                                                     {{0, 0, 1}, {2, 0, 1}, {1, Root3, 1}},
+                                                     {{0, 1}, {1, 2}, {0, 2}},
+                                                     1,
+                                                     0.6,
+                                                     0.15,
+                                                     1,
+                                                     Root3 / 3,
+                                                     2 / Root3 - 1},
+                                           ChainCase{"around_three_circles",
+                                                     {},
+                                                     {{0, 0, 1}, {2, 0, 1}, {1, Root3, 1}},
+                                                     {{0, 1}, {1, 2}, {0, 2}},
+                                                     1,
+                                                     0.6,
+                                                     2.1,
+                                                     1,
+                                                     Root3 / 3,
+                                                     2 / Root3 + 1},
+                                           ChainCase{"between_two_circles_and_a_line",
+                                                     {Line(0, 1, 0)},
+                                                     {{-1, 1, 1}, {1, 1, 1}},
+                                                     {{0, 1}, {0, 2}, {1, 2}},
+                                                     0,
+                                                     0.3,
+                                                     0.2,
+                                                     0,
+                                                     0.25,
+                                                     0.25},
+                                           ChainCase{"next_in_an_angle",
+                                                     {Line(0, 1, 0), Line(1, -1, 0)},
+                                                     {{1 + std::sqrt(2.0), 1, 1}},
+                                                     {{0, 1}, {0, 2}},
+                                                     5.4,
+                                                     2.2,
+                                                     2.2,
+                                                     ChainRatio*(1 + std::sqrt(2.0)),
+                                                     ChainRatio,
+                                                     ChainRatio},
+                                           // Two of the circles do not touch: no chain, the general formula.
+                                           ChainCase{"three_circles_apart",
+                                                     {},
+                                                     {{0, 0, 1}, {3, 0, 1}, {1, Root3, 1}},
+                                                     {{1, 2}, {0, 2}},
+                                                     1.5,
+                                                     0.3,
+                                                     0.5,
+                                                     1.5,
+                                                     0.5 / Root3,
+                                                     std::sqrt(7.0 / 3) - 1},
+                                           ChainCase{"around_three_circles_apart",
+                                                     {},
+                                                     {{0, 0, 1}, {3, 0, 1}, {1, Root3, 1}},
+                                                     {{1, 2}, {0, 2}},
+                                                     1.5,
+                                                     0.3,
+                                                     2.5,
+                                                     1.5,
+                                                     0.5 / Root3,
+                                                     std::sqrt(7.0 / 3) + 1}),
+                         [](const auto& info) { return std::string(info.param.what); });
