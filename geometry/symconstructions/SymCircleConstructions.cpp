@@ -76,7 +76,7 @@ struct DistancePair
     bool line1;
     bool line2;
 };
-}
+} // namespace
 
 gobject* SymConstructCDDD::GivenObject(int32_t i) const
 {
@@ -248,6 +248,80 @@ void SymConstructCDD::evaluate()
     else
         SymBasicGeomObj::FromGobject(circle)->SetCenter(GetFormulas()->MakeIntermediateVector(centre, 0));
     circle->set_flag(gobject::SymbolicPassFlag);
+    RecordFacts();
+}
+
+void SymConstructCDD::RecordLineTangency(gobject* object, const SymLine& line) const
+{
+    if (!object->has_flag(gobject::SymbolicPassFlag))
+        return;
+    const SymVector normal = line.CoefficientVector();
+    if (normal.Representation().Kind() != PolarVectorKind)
+        return;
+    gobject* circle = target();
+    GetFormulas()->RecordDirection(
+        object, circle, ConstructionFormulas::PerpendicularDirection(object, circle, normal.Angle()));
+}
+
+void SymConstructCDD::RecordLineTangencies(gobject* line_object, const SymLine& line) const
+{
+    if (line.CoefficientVector().Representation().Kind() != PolarVectorKind)
+        return;
+    for (edge* incidence : ConstructionFormulas::ConstraintsOf(line_object))
+    {
+        gobject* other = incidence->OtherEnd(line_object);
+        if (incidence->kind_code() == graph_kind::gincidence && other && other != target())
+            RecordLineTangency(other, line);
+    }
+}
+
+void SymConstructCDD::RecordCircleAndLine(gobject* circle, const edge& to_circle, gobject* line,
+                                          const edge& to_line) const
+{
+    ConstructionFormulas& formulas = *GetFormulas();
+    const bool on_circle = IsIncidence(to_circle) && circle->display_kind() == object_shape::Circle;
+    if (IsIncidence(to_line))
+    {
+        RecordLineTangencies(line, LineOf(line));
+        // On a circle and on a line touching it: the touching point, whose
+        // radius runs along the line's normal.
+        if (on_circle)
+            formulas.RecordTangentNormalDirection(target(), circle, line);
+    }
+    if (on_circle)
+        formulas.RecordAngleBetween(SeenFrom(circle), target());
+}
+
+void SymConstructCDD::RecordFacts() const
+{
+    gobject* circle = target();
+    if (!circle->has_flag(gobject::SymbolicPassFlag) || !GetFormulas())
+        return;
+    const edge& e1 = first_edge();
+    const edge& e2 = second_edge();
+    gobject* a = e1.OtherEnd(circle);
+    gobject* b = e2.OtherEnd(circle);
+    if (!a || !b)
+        return;
+    const bool line_a = !object_shape::is_circle_like(*a);
+    const bool line_b = !object_shape::is_circle_like(*b);
+    if (!line_a && line_b)
+        RecordCircleAndLine(a, e1, b, e2);
+    else if (line_a && !line_b)
+        RecordCircleAndLine(b, e2, a, e1);
+    else if (line_a && line_b)
+    {
+        if (IsIncidence(e1))
+            RecordLineTangencies(a, LineOf(a));
+        if (IsIncidence(e2))
+            RecordLineTangencies(b, LineOf(b));
+        if (IsIncidence(e1) && IsIncidence(e2))
+            for (gobject* given : {a, b})
+                if (given->kind_code() == graph_kind::gcongruence3)
+                    GetFormulas()->EnsureCongruenceDirections(given);
+    }
+    else if (IsIncidence(e1) && a->display_kind() == object_shape::Circle)
+        GetFormulas()->RecordAngleBetween(SeenFrom(a), circle);
 }
 
 int32_t SymConstructCDDFreeRadius::ComputeCentre(SymPoint& out, SymScalar& radius) const

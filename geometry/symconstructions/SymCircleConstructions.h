@@ -12,6 +12,7 @@
 #include "geometry/constructions/construct_c_single_edge.h"
 #include "geometry/symconstructions/SymConstructionTwin.h"
 #include "geometry/values/SymCircle.h"
+#include "geometry/values/SymLine.h"
 
 #include <optional>
 
@@ -79,6 +80,23 @@ public:
     // coefficients leave no step).
     static void ShiftRadii(const SymScalar& d, SymScalar& r1, SymScalar& r2, SymScalar& r, int32_t s1,
                            int32_t s2);
+
+    // Records the directions the configuration implies once the centre is
+    // stored: along a given line the target is incident to, from the points
+    // on that line (and their turn about a touching circle), and from the
+    // centre of a given circle the target lies on.
+    void RecordFacts() const;
+    // The direction from the object to the target along the line, when the
+    // object's exact value is set in this pass and the line's normal is
+    // held by its angle.
+    void RecordLineTangency(gobject* object, const SymLine& line) const;
+    // RecordLineTangency for every other object incident to the line object.
+    void RecordLineTangencies(gobject* line_object, const SymLine& line) const;
+
+private:
+    // The facts of a circle-like and a line-like given object.
+    void RecordCircleAndLine(gobject* circle, const edge& to_circle, gobject* line,
+                             const edge& to_line) const;
 };
 
 // A circle from two distance-type constraints, its radius left free.

@@ -6,6 +6,7 @@
 #include "geometry/engine/SymGPoint.h"
 #include "geometry/engine/SymGTranslation.h"
 #include "geometry/solver/constraint_engine.h"
+#include "geometry/solver/gcircle.h"
 #include "geometry/solver/gconcentric.h"
 #include "geometry/solver/gdistance.h"
 #include "geometry/symconstructions/SymCircleConstructions.h"
@@ -24,6 +25,8 @@
 #include <array>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <memory>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -787,4 +790,70 @@ INSTANTIATE_TEST_SUITE_P(Cases, TangentChainCircle,
                                                      1.5,
                                                      0.5 / Root3,
                                                      std::sqrt(7.0 / 3) + 1}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+namespace
+{
+// A point placed on the unit circle about the origin and on the line
+// y = c, whose normal is held by its angle: the points already on the line
+// see the new point along it, and a line touching the circle gives the
+// radius to the touching point the direction of its normal.
+struct FactsCase
+{
+    const char* what;
+    double c;
+    bool touching;
+    double drawnX, drawnY;
+    // The direction from the point X (-3, c) on the line to the new point,
+    // and from the circle's centre to it (negative: none recorded).
+    double alongLine;
+    double fromCentre;
+};
+
+class PointOnCircleAndLine : public ::testing::TestWithParam<FactsCase>
+{
+protected:
+    ExactFigure f;
+    GraphBuilder graph;
+};
+} // namespace
+
+TEST_P(PointOnCircleAndLine, RecordsTheDirectionsItImplies)
+{
+    const FactsCase& c = GetParam();
+    const SymScalar angle = Variable(L"t", std::numbers::pi / 2);
+    gobject* line = f.Hold(new SymGLine(
+        &f.library, SymLine(SymVector(std::make_unique<SymPolarVector>(SymScalar(1), angle)), Number(-c.c))));
+    gobject* circle = f.AddCircle(0, 0, 1);
+    gobject* x = f.AddPoint(-3, c.c);
+    x->set_flag(gobject::SymbolicPassFlag);
+    graph.link(new SymIncidence(x, line));
+    if (c.touching)
+        graph.link(new gtangency(circle, line));
+    gobject* point = f.AddPoint(c.drawnX, c.drawnY);
+    edge* onCircle = graph.link(new SymIncidence(point, circle));
+    edge* onLine = graph.link(new SymIncidence(point, line));
+    SymConstructCDD step(&f.library, point, onCircle, onLine, nullptr);
+    RunStep(step);
+    ASSERT_TRUE(point->has_flag(gobject::SymbolicPassFlag));
+
+    const edge* along = f.formulas.FindAngleBetween(x, point);
+    ASSERT_NE(along, nullptr);
+    EXPECT_EQ(along->first(), x);
+    EXPECT_NEAR(ValueOf(ConstructionFormulas::ConstraintValue(*along)), c.alongLine, Tolerance);
+    EXPECT_TRUE(ConstructionFormulas::ConstraintValue(*along).Contains(angle, true));
+
+    gobject* centre = static_cast<gcircle*>(circle)->centre_object();
+    const edge* radial = f.formulas.FindAngleBetween(centre, point);
+    if (c.fromCentre < 0)
+        return;
+    ASSERT_NE(radial, nullptr);
+    EXPECT_NEAR(ValueOf(ConstructionFormulas::ConstraintValue(*radial)), c.fromCentre, Tolerance);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PointOnCircleAndLine,
+                         ::testing::Values(FactsCase{"crossing_line_right", 0, false, 1, 0.1, 0, -1},
+                                           FactsCase{"crossing_line_left", 0, false, -1, 0.1, 0, -1},
+                                           FactsCase{"touching_line", -1, true, 0.01, -1, 0,
+                                                     3 * std::numbers::pi / 2}),
                          [](const auto& info) { return std::string(info.param.what); });

@@ -255,6 +255,9 @@ public:
     // The radius from the circle's centre to the point where the line
     // touches it gets the direction of the line's polar normal.
     void RecordTangentNormalDirection(gobject* point, gobject* circle, gobject* line);
+    // Records the direction from a to b when none is known and the graph
+    // implies one (DirectionFormula).
+    void RecordAngleBetween(gobject* a, gobject* b);
     // The exact parameter of the point on the curve: an animation's value,
     // the polar angle about a circle's centre, a conic's inverse of its
     // exact point, else a new parameter variable at the curve's numeric

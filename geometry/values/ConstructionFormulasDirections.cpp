@@ -266,6 +266,13 @@ void ConstructionFormulas::RecordTangentNormalDirection(gobject* point, gobject*
     }
 }
 
+void ConstructionFormulas::RecordAngleBetween(gobject* a, gobject* b)
+{
+    SymScalar theta;
+    if (a && b && !FindAngleBetween(a, b) && DirectionFormula(a, b, theta) && !FindAngleBetween(a, b))
+        RecordDirectionChecked(a, b, theta);
+}
+
 namespace
 {
 // Two segments with a common end point (the apex) and their far ends.
