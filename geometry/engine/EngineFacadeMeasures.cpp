@@ -415,35 +415,56 @@ SymScalar EngineFacade::MeasureRadius(const RefCountPtr& circle)
     return Finished(r);
 }
 
+namespace
+{
+// The exact area (or perimeter) of a circle, polygon or regular n-gon;
+// false for any other object.
+bool ShapeMeasure(gobject* measured, bool area, SymScalar& out)
+{
+    switch (measured->kind_code())
+    {
+    case graph_kind::gcircle:
+        if (const SymBasicGeomObj* exact = SymBasicGeomObj::FromGobject(measured))
+        {
+            out = area ? exact->GetArea() : exact->GetCircumference();
+            return true;
+        }
+        return false;
+    case graph_kind::gcurvilinear_polygon:
+        if (const auto* polygon = dynamic_cast<const SymGCurvilinearPolygon*>(measured))
+        {
+            out = area ? polygon->Area() : polygon->Perimeter();
+            return true;
+        }
+        return false;
+    case graph_kind::gngon:
+        if (const auto* ngon = dynamic_cast<const SymGNgon*>(measured))
+        {
+            out = area ? ngon->Area() : ngon->Perimeter();
+            return true;
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+} // namespace
+
 SymScalar EngineFacade::MeasureArea(const RefCountPtr& object)
 {
     formulas.ClearCurrentAssignments();
     gobject* measured = LiveObject(object);
     if (!measured)
         return SymScalar();
-    SymScalar area;
-    switch (measured->kind_code())
+    if (measured->kind_code() == graph_kind::gcentral_conic)
     {
-    case graph_kind::gcircle:
-        if (const SymBasicGeomObj* exact = SymBasicGeomObj::FromGobject(measured))
-            area = exact->GetArea();
-        break;
-    case graph_kind::gcurvilinear_polygon:
-        if (const auto* polygon = dynamic_cast<const SymGCurvilinearPolygon*>(measured))
-            area = polygon->Area();
-        break;
-    case graph_kind::gngon:
-        if (const auto* ngon = dynamic_cast<const SymGNgon*>(measured))
-            area = ngon->Area();
-        break;
-    case graph_kind::gcentral_conic:
         // The conic's own area formula is taken as it stands.
-        if (const SymGBasicEllipse* conic = SymGBasicEllipse::FromGobject(measured))
-            return Finished(conic->Value().Area());
-        return SymScalar();
-    default:
-        return SymScalar();
+        const SymGBasicEllipse* conic = SymGBasicEllipse::FromGobject(measured);
+        return conic ? Finished(conic->Value().Area()) : SymScalar();
     }
+    SymScalar area;
+    if (!ShapeMeasure(measured, true, area))
+        return SymScalar();
     formulas.SetReferenceAngleFrom(area);
     area = fabs(area);
     area.Unshare();
@@ -459,26 +480,9 @@ SymScalar EngineFacade::MeasurePerimeter(const RefCountPtr& object)
 {
     formulas.ClearCurrentAssignments();
     gobject* measured = LiveObject(object);
-    if (!measured)
-        return SymScalar();
     SymScalar perimeter;
-    switch (measured->kind_code())
-    {
-    case graph_kind::gcircle:
-        if (const SymBasicGeomObj* exact = SymBasicGeomObj::FromGobject(measured))
-            perimeter = exact->GetCircumference();
-        break;
-    case graph_kind::gcurvilinear_polygon:
-        if (const auto* polygon = dynamic_cast<const SymGCurvilinearPolygon*>(measured))
-            perimeter = polygon->Perimeter();
-        break;
-    case graph_kind::gngon:
-        if (const auto* ngon = dynamic_cast<const SymGNgon*>(measured))
-            perimeter = ngon->Perimeter();
-        break;
-    default:
+    if (!measured || !ShapeMeasure(measured, false, perimeter))
         return SymScalar();
-    }
     formulas.SetReferenceAngleFrom(perimeter);
     return Finished(perimeter);
 }
