@@ -8,6 +8,7 @@
 #include "geometry/engine/SymGDraggableParametricCurve.h"
 #include "geometry/engine/SymGFunction.h"
 #include "geometry/engine/SymGPolarFunction.h"
+#include "geometry/solver/VariableEngine.h"
 #include "geometry/solver/ganimation.h"
 #include "geometry/solver/gcentral_conic.h"
 #include "geometry/solver/gdistance.h"
@@ -337,8 +338,8 @@ RefCountPtr EngineFacade::AddFunctionEquationConstraint(const RefCountPtr& curve
         const EquationVariables placeholders(formula_context.get());
         definition = Renamed(definition, L"x", placeholders.X());
         own_variable = Renamed(own_variable, L"x", placeholders.X());
-        ConsolidateNames(definition);
-        ConsolidateNames(own_variable);
+        Variables().ConsolidateNames(definition);
+        Variables().ConsolidateNames(own_variable);
         if (auto* function = dynamic_cast<SymGFunction*>(object))
         {
             function->SetExpressionAndVariable(own_variable, definition);
@@ -349,8 +350,8 @@ RefCountPtr EngineFacade::AddFunctionEquationConstraint(const RefCountPtr& curve
     {
         definition = Renamed(definition, L"t", ParameterPlaceholder());
         own_variable = Renamed(own_variable, L"t", ParameterPlaceholder());
-        ConsolidateNames(definition);
-        ConsolidateNames(own_variable);
+        Variables().ConsolidateNames(definition);
+        Variables().ConsolidateNames(own_variable);
         if (auto* polar = dynamic_cast<SymGPolarFunction*>(object))
         {
             polar->SetExpression(definition, own_variable, polar->InDegrees());
@@ -372,9 +373,10 @@ RefCountPtr EngineFacade::AddParametricEquationsConstraint(const RefCountPtr& cu
     SymScalar own_parameter = Renamed(parameter, L"t", t);
     SymScalar own_x = Renamed(x, L"t", t);
     SymScalar own_y = Renamed(y, L"t", t);
-    ConsolidateNames(own_parameter);
-    ConsolidateNames(own_x);
-    ConsolidateNames(own_y);
+    VariableEngine& names = Variables();
+    names.ConsolidateNames(own_parameter);
+    names.ConsolidateNames(own_x);
+    names.ConsolidateNames(own_y);
     own_x.ResolveNode();
     own_y.ResolveNode();
     if (auto* drawn = dynamic_cast<SymGDraggableParametricCurve*>(object))
