@@ -558,9 +558,10 @@ TEST_F(ShapeMeasures, EllipseAreaAndEquations)
     EXPECT_NEAR(ValueWith(area.Substitute(a, SymScalar(5), 0), b, 3), 15 * pi, 1e-9);
     EXPECT_TRUE(facade.MeasurePerimeter(h).IsZero());
 
-    SymScalar measured;
+    SymScalar measured, drawn;
     ASSERT_TRUE(facade.MeasureEquation(h, measured, false, true));
-    for (const SymScalar& equation : {measured, facade.EllipseEquation(h)})
+    ASSERT_TRUE(facade.MeasureEquation(h, drawn, false, false));
+    for (const SymScalar& equation : {measured, drawn, facade.EllipseEquation(h)})
     {
         const SymScalar implicit = EquationVariables(nullptr).ImplicitForm(equation);
         for (const double t : {0.0, 1.0, 2.5})
