@@ -75,7 +75,8 @@ bool IsDrawn(const SymCircle& exact, const gobject& circle)
     const s_point drawn = circle.get_point();
     const s_vector centre = exact.Center().ToNumericVector();
     const ZRReal radius = exact.Radius().Value();
-    const double scale = 1 + std::abs(circle.radius().Value());
+    const double scale =
+        1 + std::abs(circle.radius().Value()) + std::abs(drawn.x.Value()) + std::abs(drawn.y.Value());
     constexpr double Tolerance = 1e-7;
     return centre.x.IsFinite() && centre.y.IsFinite() && radius.IsFinite() &&
            std::abs((centre.x - drawn.x).Value()) < Tolerance * scale &&
