@@ -303,7 +303,7 @@ int tqItem::GetSymbolicResultKind() const
     return carriesResults ? MeasurementResults : 0;
 }
 
-bool tqItem::NeedsSymbolicUpdate() const
+bool tqItem::NeedsSymbolicUpdate()
 {
     return false;
 }

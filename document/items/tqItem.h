@@ -153,7 +153,7 @@ public:
     virtual int GetSymbolicResultKind() const;
     // Whether the item's exact value has to be built, or its evaluation
     // started, anew; false here.
-    virtual bool NeedsSymbolicUpdate() const;
+    virtual bool NeedsSymbolicUpdate();
     // A measure rebuilds its exact value with the facade and restarts its
     // evaluation when it needs one; true when a new exact expression was
     // made. False here.

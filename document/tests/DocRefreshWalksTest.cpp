@@ -36,7 +36,7 @@ public:
     }
 
     int GetSymbolicResultKind() const override { return resultKind; }
-    bool NeedsSymbolicUpdate() const override { return needsUpdate; }
+    bool NeedsSymbolicUpdate() override { return needsUpdate; }
     bool UpdateSymbolicResult(EngineFacade&) override { return Record("measure"); }
     bool Compile(tqDoc&, EngineFacade&) override { return Record("compile"); }
     bool IsNumericExpression() const override { return numeric; }
@@ -310,10 +310,9 @@ public:
     }
 
     tqResult GetResult() override { return SymbolicResult().GetResult(false); }
-    bool NeedsSymbolicUpdate() const override
+    bool NeedsSymbolicUpdate() override
     {
-        auto& self = const_cast<FixedMeasure&>(*this);
-        return IsRestartRequested() || self.SymbolicResult().Evaluation().NeedsRestart();
+        return IsRestartRequested() || SymbolicResult().Evaluation().NeedsRestart();
     }
     bool UpdateSymbolicResult(EngineFacade&) override
     {
