@@ -109,6 +109,9 @@ void tqDoc::InvalidateHiddenEnvelopes()
 
 void tqDoc::UpdatePlotAndTableResultNames(const wxString& oldName, const wxString& newName)
 {
+    // The boxes already show the name.
+    if (oldName == newName)
+        return;
     UpdatePlotAndTableResultNameVisitor visitor(oldName, newName);
     VisitItems(visitor, PriorityOrder);
 }

@@ -197,6 +197,9 @@ TEST_F(RefreshWalks, PlotAndTableBoxesHearOfARenamedResult)
     Add("box");
     document->UpdatePlotAndTableResultNames("r1", "area");
     EXPECT_EQ(log, (Log{"box rename r1 area"}));
+    log.clear();
+    document->UpdatePlotAndTableResultNames("area", "area");
+    EXPECT_TRUE(log.empty()) << "a result renamed to its own name changes no box";
 }
 
 // The symbolic pass: which items each mode updates and reports.
@@ -432,6 +435,11 @@ TEST(ItemText, AnItemThatIsNoLabelOrAGoneItemTakesNoText)
     EXPECT_FALSE(document->SetItemText(item, "x+1", false));
     EXPECT_EQ(document.Updates(), 0);
     EXPECT_FALSE(document->SetItemText(tqItemWeakPtr(), "x", true));
+
+    auto orphan = std::make_shared<tqLabel>();
+    document->AddItem(orphan);
+    EXPECT_FALSE(document->SetItemText(orphan, "P", false)) << "a label of nothing renames nothing";
+    EXPECT_EQ(document.Updates(), 0);
 }
 
 struct AnnotationCase
