@@ -75,6 +75,16 @@ public:
     class SelectionList;
     class TransformEventHandler;
     class VariableChangeHandler;
+    // The document-wide visitors (tqDocVisitors.h).
+    class InvalidateCurveCacheVisitor;
+    class InvalidateExpressionsVisitor;
+    class InvalidateNumericExpressionsVisitor;
+    class OnVariableValueChangedVisitor;
+    class SetItemAnnotationVisitor;
+    class SetItemTextVisitor;
+    class UpdateLocusParametricVisitor;
+    class UpdateRealEquationsVisitor;
+    class UpdateSymbolicResultsVisitor;
 
     // Walk orders of VisitItems.
     static constexpr int PriorityOrder = 0;
@@ -227,9 +237,36 @@ public:
     void RefreshAfterUpdate();
     bool RecalculateIfIdle(bool restart);
     void RefreshAfterVariableChange();
+    // The refresh walks, each over all items in priority order.
+    // Loci take their new parametric form from the engine.
+    void UpdateLocusParametric();
+    // Equation measures take their numeric equations from the engine.
+    void UpdateRealEquations();
     // The sampled curves of arcs and function items are drawn anew.
     void InvalidateCurveCaches();
+    // Expression items compile again: all of them (after a file was read),
+    // or those computed numerically.
+    void InvalidateExpressions();
+    void InvalidateNumericExpressions();
+    // Envelopes are computed anew: all, or only the hidden ones.
+    void InvalidateEnvelopes();
+    void InvalidateHiddenEnvelopes();
+    // Plot and table boxes follow the renaming of a result.
+    void UpdatePlotAndTableResultNames(const wxString& oldName, const wxString& newName);
+    // Brings the symbolic results up to date, measures first, then
+    // expression items; with restart every result is declared outdated
+    // first. False, doing nothing, while suspended or busy; otherwise whether
+    // any result had to be evaluated.
     bool UpdateSymbolicResults(bool restart);
+    // Whether any result needs evaluating; starts nothing. False while
+    // suspended.
+    bool HasOutdatedSymbolicResults();
+    // The same update over the selected items only; false without a
+    // selection list. The selection list is declared stale afterwards.
+    bool UpdateSymbolicResultsOfSelection(bool restart);
+    // The same update of one item, measure or expression; false for a gone
+    // item.
+    bool UpdateSymbolicResultsOf(const tqItemWeakPtr& item, bool restart);
     bool IsUnsolvable();
     // Has the engine bring its variables in step with all its objects.
     void SyncEngineVariables();
@@ -256,7 +293,10 @@ public:
     // Constraint conflicts: the pending one of the constraint being added,
     // and the one a failed solve reported, which the view takes.
     void SetPendingConstraintConflict(std::shared_ptr<tqConstraintConflict> conflict);
-    const std::shared_ptr<tqConstraintConflict>& GetPendingConstraintConflict() const { return pendingConflict; }
+    const std::shared_ptr<tqConstraintConflict>& GetPendingConstraintConflict() const
+    {
+        return pendingConflict;
+    }
     std::shared_ptr<tqConstraintConflict> TakeReportedConstraintConflict();
     void EnterConstraintScope() { ++constraintScopeDepth; }
     // The depth after leaving.
@@ -279,11 +319,22 @@ public:
     // Renames the engine object; unless forced, false when the engine knows
     // the name already. False without an engine.
     bool RenameObject(const RefCountPtr& engineObject, const wxString& text, bool force);
+    // Applies typed text to the item: a label renames the object it labels,
+    // refused (false, the old name kept) when another engine object holds
+    // the name. With updateViews the views are updated.
+    bool SetItemText(const tqItemWeakPtr& item, const wxString& text, bool updateViews);
+    // Gives an annotation or expression item a new label content (a formula
+    // layout); false for an empty content or an item without an annotation.
+    // A change flags the document as modified.
+    bool SetItemAnnotation(const tqItemWeakPtr& item, const RefCountPtr& content, bool value);
 
     // Parts of the document.
     const std::shared_ptr<ResultManager>& GetResultManager() const { return resultManager; }
     const std::shared_ptr<SelectionList>& GetSelectionList() const { return selectionList; }
-    const std::shared_ptr<BackgroundEvaluateHandler>& GetBackgroundHandler() const { return backgroundHandler; }
+    const std::shared_ptr<BackgroundEvaluateHandler>& GetBackgroundHandler() const
+    {
+        return backgroundHandler;
+    }
     tqVariableContainer& GetVariables() { return variables; }
     tqFunctionContainer& GetFunctions() { return functions; }
     const std::vector<tqItemManager*>& GetItemManagers() const { return itemManagers; }
@@ -314,6 +365,9 @@ private:
     // into the result store; every result makes the views update.
     void OnResultChanged(wxCommandEvent& event);
     void InstallEngineHandlers();
+    // Lets every measure re-check itself against new variable values; true
+    // when one of them changed.
+    bool MeasuresChangedWithVariables();
     void DeleteItemManagers();
     // Writes the whole document into a new command labelled with the step
     // and stores it; a snapshot not written completely, or one the history
@@ -338,6 +392,10 @@ private:
     int32_t updateBatchDepth = 0;
     int32_t constraintScopeDepth = 0;
     bool symbolicRefreshPending = false;
+    // A refresh after an update is running; the variables changed while its
+    // resolve ran, which the refresh takes up once the resolve is done.
+    bool refreshing = false;
+    bool variablesChangedInRefresh = false;
     bool busy = false;
     bool loading = false;
     tqVariableContainer variables;

@@ -1,22 +1,7 @@
 #include "document/core/tqDoc.h"
-
-#include "document/items/tqItemVisitor.h"
-#include "document/items/tqLineCacheItem.h"
+#include "document/core/tqDocParts.h"
+#include "document/core/tqDocVisitors.h"
 #include "geometry/engine/EngineFacade.h"
-
-namespace
-{
-// Invalidates the sampled curve of every item that keeps one.
-class InvalidateCurveCachesVisitor : public tqItemVisitor
-{
-public:
-    void VisitItem(tqItem& item, const tqItemWeakPtr&) override
-    {
-        if (auto* cached = dynamic_cast<tqLineCacheItem*>(&item))
-            cached->InvalidateCache();
-    }
-};
-} // namespace
 
 void tqDoc::EndUpdate()
 {
@@ -48,7 +33,13 @@ void tqDoc::RefreshAfterUpdate()
     if (!editStepFailed)
     {
         EngineFacade* facade = GetEngine();
-        if (facade->ResolveConstraints(false) == ResolveUnsolved)
+        // The resolve tells the variable-change handler of new values; this
+        // refresh does the work once the figure is solved.
+        refreshing = true;
+        variablesChangedInRefresh = false;
+        const int32_t resolved = facade->ResolveConstraints(false);
+        refreshing = false;
+        if (resolved == ResolveUnsolved)
         {
             // The items keep the geometry of the last solve; the view takes
             // the conflict from the reported slot.
@@ -57,7 +48,12 @@ void tqDoc::RefreshAfterUpdate()
         }
         else
         {
+            if (variablesChangedInRefresh && MeasuresChangedWithVariables())
+                RequestSymbolicRefresh();
+            UpdateLocusParametric();
+            UpdateRealEquations();
             InvalidateCurveCaches();
+            InvalidateNumericExpressions();
             if (facade->PlanChanged() || symbolicRefreshPending)
             {
                 UpdateSymbolicResults(true);
@@ -69,18 +65,107 @@ void tqDoc::RefreshAfterUpdate()
     pendingConflict.reset();
 }
 
-void tqDoc::InvalidateCurveCaches()
+void tqDoc::UpdateLocusParametric()
 {
-    InvalidateCurveCachesVisitor visitor;
+    UpdateLocusParametricVisitor visitor(this);
     VisitItems(visitor, PriorityOrder);
 }
 
-bool tqDoc::UpdateSymbolicResults(bool)
+void tqDoc::UpdateRealEquations()
+{
+    UpdateRealEquationsVisitor visitor(this);
+    VisitItems(visitor, PriorityOrder);
+}
+
+void tqDoc::InvalidateCurveCaches()
+{
+    InvalidateCurveCacheVisitor visitor;
+    VisitItems(visitor, PriorityOrder);
+}
+
+void tqDoc::InvalidateExpressions()
+{
+    InvalidateExpressionsVisitor visitor(this);
+    VisitItems(visitor, PriorityOrder);
+}
+
+void tqDoc::InvalidateNumericExpressions()
+{
+    InvalidateNumericExpressionsVisitor visitor(this);
+    VisitItems(visitor, PriorityOrder);
+}
+
+void tqDoc::InvalidateEnvelopes()
+{
+    EnvelopeInvalidatorVisitor visitor(false);
+    VisitItems(visitor, PriorityOrder);
+}
+
+void tqDoc::InvalidateHiddenEnvelopes()
+{
+    EnvelopeInvalidatorVisitor visitor(true);
+    VisitItems(visitor, PriorityOrder);
+}
+
+void tqDoc::UpdatePlotAndTableResultNames(const wxString& oldName, const wxString& newName)
+{
+    // The boxes already show the name.
+    if (oldName == newName)
+        return;
+    UpdatePlotAndTableResultNameVisitor visitor(oldName, newName);
+    VisitItems(visitor, PriorityOrder);
+}
+
+bool tqDoc::UpdateSymbolicResults(bool restart)
 {
     if (suspensionCount > 0 || busy)
         return false;
-    // No result-bearing item class is there yet to start an evaluation.
-    return false;
+    const int mode =
+        restart ? UpdateSymbolicResultsVisitor::RestartAll : UpdateSymbolicResultsVisitor::RestartWhereNeeded;
+    // Measures first: expression items may refer to their results.
+    UpdateSymbolicResultsVisitor measurements(this, mode, tqItem::MeasurementResults);
+    VisitItems(measurements, PriorityOrder);
+    UpdateSymbolicResultsVisitor expressions(this, mode, tqItem::ExpressionResults);
+    VisitItems(expressions, PriorityOrder);
+    return measurements.Found() || expressions.Found();
+}
+
+bool tqDoc::HasOutdatedSymbolicResults()
+{
+    if (suspensionCount > 0)
+        return false;
+    UpdateSymbolicResultsVisitor visitor(this, UpdateSymbolicResultsVisitor::ReportOnly,
+                                         tqItem::MeasurementResults | tqItem::ExpressionResults);
+    VisitItems(visitor, PriorityOrder);
+    return visitor.Found();
+}
+
+bool tqDoc::UpdateSymbolicResultsOfSelection(bool restart)
+{
+    if (!selectionList)
+        return false;
+    selectionList->Update();
+    const int mode =
+        restart ? UpdateSymbolicResultsVisitor::RestartAll : UpdateSymbolicResultsVisitor::RestartWhereNeeded;
+    UpdateSymbolicResultsVisitor measurements(this, mode, tqItem::MeasurementResults);
+    selectionList->VisitSelected(measurements);
+    UpdateSymbolicResultsVisitor expressions(this, mode, tqItem::ExpressionResults);
+    selectionList->VisitSelected(expressions);
+    selectionList->MarkStale();
+    return measurements.Found() || expressions.Found();
+}
+
+bool tqDoc::UpdateSymbolicResultsOf(const tqItemWeakPtr& item, bool restart)
+{
+    const tqItemPtr held = item.lock();
+    if (!held)
+        return false;
+    UpdateSymbolicResultsVisitor visitor(this,
+                                         restart ? UpdateSymbolicResultsVisitor::RestartAll
+                                                 : UpdateSymbolicResultsVisitor::RestartWhereNeeded,
+                                         tqItem::MeasurementResults | tqItem::ExpressionResults);
+    held->Accept(visitor, item);
+    return visitor.Found();
 }
 
 bool tqDoc::IsUnsolvable()
@@ -103,12 +188,29 @@ void tqDoc::RefreshAfterVariableChange()
     // The closing batch's refresh does the work.
     if (updateBatchDepth >= 1)
         return;
+    if (refreshing)
+    {
+        variablesChangedInRefresh = true;
+        return;
+    }
+    UpdateRealEquations();
+    if (MeasuresChangedWithVariables())
+        RequestSymbolicRefresh();
+    UpdateLocusParametric();
+    // The sampled curves follow the new values too.
     InvalidateCurveCaches();
     if (GetEngine()->PlanChanged() || symbolicRefreshPending)
     {
         UpdateSymbolicResults(true);
         symbolicRefreshPending = false;
     }
+}
+
+bool tqDoc::MeasuresChangedWithVariables()
+{
+    OnVariableValueChangedVisitor changes;
+    VisitItems(changes, PriorityOrder);
+    return changes.Changed();
 }
 
 void tqDoc::SyncEngineVariables()

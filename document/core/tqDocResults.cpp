@@ -6,6 +6,7 @@
 #include "algebra/scalar/SymScalar.h"
 #include "document/core/tqDoc.h"
 #include "document/core/tqDocParts.h"
+#include "document/core/tqDocVisitors.h"
 #include "document/results/GetVariableSetFunctional.h"
 #include "document/results/tqResultChangedEvent.h"
 #include "geometry/engine/EngineFacade.h"
@@ -110,4 +111,26 @@ bool tqDoc::RenameObject(const RefCountPtr& engineObject, const wxString& text, 
     if (!facade || (!force && facade->NameInUse(name)))
         return false;
     return facade->RenameObject(engineObject, name);
+}
+
+bool tqDoc::SetItemText(const tqItemWeakPtr& item, const wxString& text, bool updateViews)
+{
+    const tqItemPtr held = item.lock();
+    if (!held)
+        return false;
+    SetItemTextVisitor visitor(this, text, updateViews);
+    held->Accept(visitor, item);
+    return visitor.Result();
+}
+
+bool tqDoc::SetItemAnnotation(const tqItemWeakPtr& item, const RefCountPtr& content, bool value)
+{
+    const tqItemPtr held = item.lock();
+    if (!content || !held)
+        return false;
+    SetItemAnnotationVisitor visitor(this, value, content);
+    held->Accept(visitor, item);
+    if (visitor.Changed())
+        Modify(true);
+    return visitor.Changed();
 }

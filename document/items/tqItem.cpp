@@ -1,6 +1,8 @@
 #include "document/items/tqItem.h"
 
 #include "document/items/EngineObjectQueries.h"
+#include "document/results/tqItemSymbolicResult.h"
+#include "document/results/tqItemTwoSymbolicResults.h"
 
 #include <atomic>
 
@@ -290,6 +292,51 @@ SymExpression tqItem::GetValueExpression(int) const
 }
 
 bool tqItem::IsEquivalent(const tqItemWeakPtr&) const
+{
+    return false;
+}
+
+int tqItem::GetSymbolicResultKind() const
+{
+    const bool carriesResults = dynamic_cast<const tqItemSymbolicResult*>(this) != nullptr ||
+                                dynamic_cast<const tqItemTwoSymbolicResults*>(this) != nullptr;
+    return carriesResults ? MeasurementResults : 0;
+}
+
+bool tqItem::NeedsSymbolicUpdate()
+{
+    return false;
+}
+
+bool tqItem::UpdateSymbolicResult(EngineFacade&)
+{
+    return false;
+}
+
+bool tqItem::Compile(tqDoc&, EngineFacade&)
+{
+    return false;
+}
+
+bool tqItem::IsNumericExpression() const
+{
+    return false;
+}
+
+void tqItem::UpdateFromEngine(EngineFacade&) {}
+
+void tqItem::UpdateRealResult(EngineFacade&) {}
+
+bool tqItem::OnVariableValueChanged()
+{
+    return false;
+}
+
+void tqItem::InvalidateEnvelope() {}
+
+void tqItem::RenameResult(const wxString&, const wxString&) {}
+
+bool tqItem::SetAnnotationContent(const RefCountPtr&)
 {
     return false;
 }

@@ -11,6 +11,8 @@
 #include <vector>
 #include <wx/string.h>
 
+class EngineFacade;
+class tqDoc;
 class tqItem;
 class tqItemVisitor;
 
@@ -135,6 +137,49 @@ public:
     // The expression of the item's value; an empty holder here.
     virtual SymExpression GetValueExpression(int index) const;
     virtual bool IsEquivalent(const tqItemWeakPtr& other) const;
+
+    // The document's refresh walks: what an item does when the figure was
+    // solved again, when variables changed, or when the document brings its
+    // results up to date. The item classes that take part override these;
+    // every other item has nothing to do.
+    //
+    // The symbolic pass that brings the item's result up to date: measures
+    // first, expression items (which may refer to measures) second.
+    static constexpr int MeasurementResults = 1;
+    static constexpr int ExpressionResults = 2;
+    // MeasurementResults for an item that carries symbolic results
+    // (tqItemSymbolicResult or tqItemTwoSymbolicResults), 0 for any other;
+    // expression items answer ExpressionResults.
+    virtual int GetSymbolicResultKind() const;
+    // Whether the item's exact value has to be built, or its evaluation
+    // started, anew; false here.
+    virtual bool NeedsSymbolicUpdate();
+    // A measure rebuilds its exact value with the facade and restarts its
+    // evaluation when it needs one; true when a new exact expression was
+    // made. False here.
+    virtual bool UpdateSymbolicResult(EngineFacade& facade);
+    // An expression item substitutes the results it refers to and restarts
+    // its evaluation when it needs one; true when a new input was made.
+    // False here.
+    virtual bool Compile(tqDoc& document, EngineFacade& facade);
+    // An expression item whose value is computed numerically, because it
+    // refers to a numeric result; false here.
+    virtual bool IsNumericExpression() const;
+    // A locus takes its new parametric form from the engine.
+    virtual void UpdateFromEngine(EngineFacade& facade);
+    // An equation measure in real mode takes its numeric equation from the
+    // engine.
+    virtual void UpdateRealResult(EngineFacade& facade);
+    // A measure re-checks itself against new variable values; true when
+    // that changed what it measures (an angle whose lines turned over).
+    virtual bool OnVariableValueChanged();
+    // An envelope tells its listeners that it has to be computed anew.
+    virtual void InvalidateEnvelope();
+    // A plot or table box follows the renaming of a result it shows.
+    virtual void RenameResult(const wxString& oldName, const wxString& newName);
+    // An annotation or expression takes the content (a formula layout) as
+    // its label; false, changing nothing, for an item without one.
+    virtual bool SetAnnotationContent(const RefCountPtr& content);
 
     // The stored anchor whatever its flag says: (0, 0) when none was stored.
     s_point GetStoredAnchor() const { return anchor; }

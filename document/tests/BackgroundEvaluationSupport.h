@@ -12,6 +12,7 @@
 #include <mutex>
 #include <thread>
 #include <vector>
+#include <wx/evtloop.h>
 
 struct Publication
 {
@@ -50,7 +51,8 @@ public:
         for (const Publication& publication : publications)
             if (publication.index == index)
                 taken.push_back(publication);
-        std::erase_if(publications, [&](const Publication& publication) { return publication.index == index; });
+        std::erase_if(publications,
+                      [&](const Publication& publication) { return publication.index == index; });
         takenCounts[index] += static_cast<int>(taken.size());
         return taken;
     }
@@ -88,6 +90,23 @@ inline bool WaitForIdleWorkers(std::chrono::seconds limit = std::chrono::seconds
         if (std::chrono::steady_clock::now() > end)
             return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+// Runs the toolkit's event loop until no worker runs (generously, to catch a
+// hang): a worker queues its event on the document from its own thread, and
+// the toolkit lets another thread wake the GUI thread only while a loop runs.
+inline bool RunEventLoopUntilWorkersEnd()
+{
+    wxGUIEventLoop loop;
+    wxEventLoopActivator active(&loop);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (GetRunningBackgroundEvaluationCount() > 0)
+    {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        loop.DispatchTimeout(10);
     }
     return true;
 }

@@ -16,11 +16,11 @@
 #include "geometry/engine/SymGPoint.h"
 #include "geometry/values/SymPoint.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
 #include <limits>
-#include <chrono>
-#include <wx/config.h>
 #include <wx/app.h>
+#include <wx/config.h>
 #include <wx/evtloop.h>
 #include <wx/memconf.h>
 
@@ -43,23 +43,6 @@ public:
 private:
     wxConfigBase* previous;
 };
-
-// Runs the toolkit's event loop until no worker runs (generously, to catch a
-// hang): a worker queues its event on the document from its own thread, and
-// the toolkit lets another thread wake the GUI thread only while a loop runs.
-bool RunEventLoopUntilWorkersEnd()
-{
-    wxGUIEventLoop loop;
-    wxEventLoopActivator active(&loop);
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-    while (GetRunningBackgroundEvaluationCount() > 0)
-    {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        loop.DispatchTimeout(10);
-    }
-    return true;
-}
 
 RefCountPtr AddPoint(EngineFacade& facade, int x, int y)
 {
@@ -91,7 +74,8 @@ TEST_P(ResultManagerSizeLimit, FollowsTheResultWeight)
 INSTANTIATE_TEST_SUITE_P(Cases, ResultManagerSizeLimit,
                          testing::Values(LevelCase{"level 4", 4, 128},
                                          LevelCase{"unlimited", 6, std::numeric_limits<int32_t>::max()},
-                                         LevelCase{"above the levels", 9, std::numeric_limits<int32_t>::max()},
+                                         LevelCase{"above the levels", 9,
+                                                   std::numeric_limits<int32_t>::max()},
                                          LevelCase{"below the levels", -1, 0}, LevelCase{"level 1", 1, 16}));
 
 TEST(ResultManager, WithoutADocumentHasNoNamesAndNoLimit)
@@ -125,7 +109,8 @@ TEST(ResultManager, ADestroyedResultFreesItsName)
     {
         const tqSymbolicResult first(document->GetResultManager(), document->GetBackgroundHandler(), options);
         EXPECT_EQ(first.GetName().Text(), L"r");
-        const tqSymbolicResult second(document->GetResultManager(), document->GetBackgroundHandler(), options);
+        const tqSymbolicResult second(document->GetResultManager(), document->GetBackgroundHandler(),
+                                      options);
         EXPECT_NE(second.GetName().Text(), L"r");
     }
     const tqSymbolicResult again(document->GetResultManager(), document->GetBackgroundHandler(), options);
