@@ -13,7 +13,7 @@
 
 RefCountPtr EngineFacade::CreateLine(const SymScalar& a, const SymScalar& b, const SymScalar& c, bool name)
 {
-    auto* line = new SymGLine(formula_context.get(), SymLine::ConstructFromCoefficients(a, b, c));
+    auto* line = new SymGLine(formula_context.get(), SymLine::ConstructFromCoefficients(a, b, c, false));
     const RefCountPtr handle(static_cast<gobject*>(line));
     if (name)
         SetObjectName(handle, geometry_names.NewNameOfKind(LineNameKind));
@@ -69,7 +69,7 @@ RefCountPtr EngineFacade::CreateConic(const RefCountPtr& focus, const RefCountPt
 RefCountPtr EngineFacade::CreateConicFromFocus(const RefCountPtr& first, const RefCountPtr& second,
                                                const RefCountPtr& curvePoint, int32_t type, bool name)
 {
-    if (curvePoint.get() == first.get() || curvePoint.get() == second.get())
+    if (curvePoint.Get() == first.Get() || curvePoint.Get() == second.Get())
         return CreateConic(first, second, name);
     auto* conic =
         new SymGCentralConic(formula_context.get(), as_gobject(first), as_gobject(second), as_gobject(curvePoint), type);
