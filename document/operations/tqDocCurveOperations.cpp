@@ -4,6 +4,7 @@
 #include "document/core/tqDocItemSet.h"
 #include "document/core/tqDocUpdateBatch.h"
 #include "document/core/tqSelectionType.h"
+#include "document/items/EngineObjectQueries.h"
 #include "document/items/tqCircle.h"
 #include "document/items/tqConic.h"
 #include "document/operations/tqDocOperationGuard.h"
@@ -19,13 +20,13 @@ namespace
 constexpr int32_t TwoPoints = 11;
 constexpr int32_t ThreePoints = 16;
 
-// Holds every item when all are alive and have engine objects.
+// Holds every item when all are alive and stand on engine points.
 bool LockAll(std::initializer_list<const tqItemWeakPtr*> items, std::vector<tqItemPtr>& held)
 {
     for (const tqItemWeakPtr* item : items)
     {
         tqItemPtr locked = item->lock();
-        if (!locked || !locked->GetEngineObject())
+        if (!locked || gobject_ptr_as_gpoint(locked->GetEngineObject()) == nullptr)
             return false;
         held.push_back(std::move(locked));
     }
