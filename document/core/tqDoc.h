@@ -362,6 +362,11 @@ public:
     std::weak_ptr<tqConic> AddHyperbola(const tqItemWeakPtr& a, const tqItemWeakPtr& b, const tqItemWeakPtr& c);
     // The parabola of the focus a and the vertex b.
     std::weak_ptr<tqConic> AddParabola(const tqItemWeakPtr& a, const tqItemWeakPtr& b);
+    // Always a new arc of the circle between the two points, each made on
+    // the circle at its angle (radians) when not given; the circle stays as
+    // visible or hidden as it was.
+    std::weak_ptr<tqArc> AddArc(const tqItemWeakPtr& circle, ZRReal startAngle, ZRReal endAngle,
+                                const tqItemWeakPtr& startPoint, const tqItemWeakPtr& endPoint);
 
     // Moves the item count times by the draw-order mode (0 to the front, 1
     // one forward, 2 to the back, 3 one back).

@@ -1,16 +1,19 @@
-// Circles and conics through their defining points.
+// Circles and conics through their defining points, and arcs of circles.
 
 #include "document/core/tqDoc.h"
 #include "document/core/tqDocItemSet.h"
 #include "document/core/tqDocUpdateBatch.h"
 #include "document/core/tqSelectionType.h"
 #include "document/items/EngineObjectQueries.h"
+#include "document/items/tqArc.h"
 #include "document/items/tqCircle.h"
 #include "document/items/tqConic.h"
+#include "document/items/tqPoint.h"
 #include "document/operations/tqDocOperationGuard.h"
 #include "document/search/tqDocSearchVisitors.h"
 #include "document/undo/tqDocUndo.h"
 #include "geometry/engine/EngineFacade.h"
+#include "geometry/solver/gobject.h"
 
 #include <wx/intl.h>
 
@@ -137,5 +140,64 @@ std::weak_ptr<tqConic> tqDoc::AddParabola(const tqItemWeakPtr& a, const tqItemWe
     Modify(true);
     result = item;
     step.unchanged = false;
+    return result;
+}
+
+std::weak_ptr<tqArc> tqDoc::AddArc(const tqItemWeakPtr& circle, ZRReal startAngle, ZRReal endAngle,
+                                   const tqItemWeakPtr& startPoint, const tqItemWeakPtr& endPoint)
+{
+    std::weak_ptr<tqArc> result;
+    const tqItemPtr carrier = circle.lock();
+    const RefCountPtr circleObject = carrier ? carrier->GetEngineObject() : RefCountPtr();
+    if (!circleObject)
+        return result;
+
+    tqDocUndo step(this, wxGetTranslation("Add Arc"));
+    tqDocUpdateBatch batch(this);
+    tqDocOperationGuard guard(step);
+    // Missing end points are made on the circle, never reusing a hidden
+    // point.
+    tqItemWeakPtr start = startPoint;
+    tqItemWeakPtr end = endPoint;
+    const gobject* engineCircle = as_gobject(circleObject);
+    if (start.expired())
+    {
+        start = AddPoint(engineCircle->numeric_point_at(startAngle), ZRReal(0));
+        guard.Changed();
+    }
+    if (end.expired())
+    {
+        end = AddPoint(engineCircle->numeric_point_at(endAngle), ZRReal(0));
+        guard.Changed();
+    }
+    // Binding the end points keeps them on the circle; whatever that does
+    // to the circle's visibility is put back.
+    const bool visible = carrier->GetDisplayProperties().GetVisible(carrier->GetCategory());
+
+    EngineFacade* facade = GetEngine();
+    const RefCountPtr arc = facade->CreateExactCurveApproximation(circleObject);
+    if (!arc)
+        return result;
+    const tqItemPtr first = start.lock();
+    const tqItemPtr second = end.lock();
+    if (first && second && first->GetEngineObject() && second->GetEngineObject())
+    {
+        facade->AddCurveApproximationPointEdge(first->GetEngineObject(), arc, 0);
+        facade->AddCurveApproximationPointEdge(second->GetEngineObject(), arc, 1);
+    }
+    if (carrier->GetDisplayProperties().GetVisible(carrier->GetCategory()) != visible)
+        SetItemHidden(carrier, !visible);
+    auto item = std::make_shared<tqArc>(arc, circle, start, end);
+    if (!itemSet)
+        return result;
+    itemSet->Insert(item);
+    if (first)
+        ArrangeItem(first, tqDocDrawOrderList::BringToFrontMode, 1);
+    if (second)
+        ArrangeItem(second, tqDocDrawOrderList::BringToFrontMode, 1);
+    Modify(true);
+    result = item;
+    step.unchanged = false;
+    guard.Succeeded();
     return result;
 }

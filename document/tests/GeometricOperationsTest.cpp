@@ -4,12 +4,15 @@
 // points, and what each records.
 
 #include "document/items/EngineObjectQueries.h"
+#include "document/items/tqArc.h"
 #include "document/items/tqCircle.h"
+#include "document/items/tqLabel.h"
 #include "document/items/tqConic.h"
 #include "document/items/tqLineInfinite.h"
 #include "document/items/tqLineSegment.h"
 #include "document/items/tqVector.h"
 #include "document/tests/EditOperationsSupport.h"
+#include "geometry/solver/gcurve_approximation.h"
 #include "numeric/s_line.h"
 
 namespace
@@ -226,5 +229,95 @@ TEST_F(GeometricOperations, AConicNeedsThreeOrTwoPoints)
     EXPECT_TRUE(document->AddEllipse(a, ab, c).expired());
     EXPECT_TRUE(document->AddParabola(ab, c).expired());
     EXPECT_EQ(Entries(), before);
+}
+
+class Arcs : public GeometricOperations
+{
+protected:
+    // The circle about a through b: radius 4 about the origin.
+    Arcs() : circle(document->AddCircle(a, b).lock()) {}
+
+    tqItemPtr Arc(const tqItemWeakPtr& from, const tqItemWeakPtr& to)
+    {
+        return document->AddArc(circle, ZRReal(0), ZRReal(std::acos(-1.0) / 2), from, to).lock();
+    }
+
+    tqItemPtr circle;
+};
+
+TEST_F(Arcs, WithoutEndPointsMakesTwoLabelledPointsOnTheCircle)
+{
+    // A hidden point where the second end goes is not reused.
+    const tqItemPtr hidden = Point(0, 4);
+    document->SetItemHidden(hidden, true);
+    const size_t items = ItemCount();
+    const tqItemPtr arc = Arc(tqItemWeakPtr(), tqItemWeakPtr());
+    ASSERT_NE(dynamic_cast<tqArc*>(arc.get()), nullptr);
+    EXPECT_EQ(Entries().back(), "Add Arc");
+    // Two points with their labels, and the arc.
+    EXPECT_EQ(ItemCount(), items + 5);
+    const auto* made = dynamic_cast<tqArc*>(arc.get());
+    const tqItemPtr start = made->GetPoint1().lock();
+    const tqItemPtr end = made->GetPoint2().lock();
+    ASSERT_TRUE(start);
+    ASSERT_TRUE(end);
+    EXPECT_NE(end, hidden);
+    EXPECT_FALSE(Visible(hidden));
+    s_point at(0, 0);
+    ASSERT_TRUE(start->GetPosition(at));
+    EXPECT_NEAR(at.x.Value(), 4, 1e-9);
+    EXPECT_NEAR(at.y.Value(), 0, 1e-9);
+    ASSERT_TRUE(end->GetPosition(at));
+    EXPECT_NEAR(at.x.Value(), 0, 1e-9);
+    EXPECT_NEAR(at.y.Value(), 4, 1e-9);
+    EXPECT_FALSE(document->FindLabelForPoint(start).expired());
+    EXPECT_FALSE(document->FindLabelForPoint(end).expired());
+    EXPECT_EQ(made->GetCurve().lock(), circle);
+    EXPECT_FALSE(document->IsUnsolvable());
+    const auto* approximation = static_cast<const gcurve_approximation*>(
+        gobject_ptr_as_gcurve_approximation(arc->GetEngineObject()));
+    ASSERT_NE(approximation, nullptr);
+    EXPECT_TRUE(approximation->is_arc());
+    EXPECT_EQ(approximation->curve(), as_gobject(circle->GetEngineObject()));
+}
+
+TEST_F(Arcs, IsAppendedWithItsEndPointsBroughtInFrontOfIt)
+{
+    const tqItemPtr arc = Arc(b, c);
+    ASSERT_TRUE(arc);
+    const int last = static_cast<int>(ItemCount()) - 1;
+    EXPECT_EQ(DrawIndex(c), last);
+    EXPECT_EQ(DrawIndex(b), last - 1);
+    EXPECT_EQ(DrawIndex(arc), last - 2);
+}
+
+TEST_F(Arcs, LeaveTheCircleAsVisibleOrAsHiddenAsItWas)
+{
+    for (const bool hidden : {false, true})
+    {
+        document->SetItemHidden(circle, hidden);
+        ASSERT_TRUE(Arc(tqItemWeakPtr(), tqItemWeakPtr()));
+        EXPECT_EQ(Visible(circle), !hidden);
+    }
+}
+
+TEST_F(Arcs, AreNeverReused)
+{
+    const tqItemPtr first = Arc(b, c);
+    const tqItemPtr second = Arc(b, c);
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(second);
+    EXPECT_NE(first, second);
+}
+
+TEST_F(Arcs, NeedALiveCircleWithAnEngineObject)
+{
+    const Labels before = Entries();
+    const size_t items = ItemCount();
+    EXPECT_TRUE(document->AddArc(tqItemWeakPtr(), ZRReal(0), ZRReal(1), b, c).expired());
+    const auto bare = std::make_shared<TestItem>();
+    EXPECT_TRUE(document->AddArc(bare, ZRReal(0), ZRReal(1), b, c).expired());
+    EXPECT_EQ(Entries(), before);
+    EXPECT_EQ(ItemCount(), items);
 }
 } // namespace

@@ -162,6 +162,10 @@ public:
     // of them.
     RefCountPtr CreateConicFromFocus(const RefCountPtr& first, const RefCountPtr& second,
                                      const RefCountPtr& curvePoint, int32_t type, bool name);
+    // An open curve approximation of the curve in exact mode with two
+    // points, depending on the curve: the arc between the points bound to
+    // it as 0 and 1.
+    RefCountPtr CreateExactCurveApproximation(const RefCountPtr& curve);
 
     // The vertex points of compound objects whose point count follows a
     // count (regular n-gons, curve approximations). Each made point is named

@@ -3,6 +3,7 @@
 #include "algebra/names/NameGenerators.h"
 #include "geometry/engine/SymGCentralConic.h"
 #include "geometry/engine/SymGCircle.h"
+#include "geometry/engine/SymGCurveApproximation.h"
 #include "geometry/engine/SymGLine.h"
 #include "geometry/engine/SymGSegment.h"
 #include "geometry/engine/SymGVector.h"
@@ -78,5 +79,16 @@ RefCountPtr EngineFacade::CreateConicFromFocus(const RefCountPtr& first, const R
         SetObjectName(handle, geometry_names.NewNameOfKind(ConicNameKind));
     EndDragPhase();
     engine.add_object_if_new(conic);
+    return handle;
+}
+
+RefCountPtr EngineFacade::CreateExactCurveApproximation(const RefCountPtr& curve)
+{
+    auto* approximation =
+        new SymGCurveApproximation(formula_context.get(), as_gobject(curve), SymScalar(2), false, true);
+    const RefCountPtr handle(static_cast<gobject*>(approximation));
+    EndDragPhase();
+    // Its dependency on the curve comes with its addition.
+    engine.add_object_if_new(approximation);
     return handle;
 }
