@@ -356,10 +356,11 @@ public:
     std::weak_ptr<tqCircle> AddCircle(const tqItemWeakPtr& centre, const tqItemWeakPtr& radiusPoint);
     // Kind 0 an ellipse, 1 a hyperbola of the foci a and b through c; empty
     // for any other kind.
-    std::weak_ptr<tqConic> AddCentralConic(const tqItemWeakPtr& a, const tqItemWeakPtr& b, const tqItemWeakPtr& c,
-                                           int kind);
+    std::weak_ptr<tqConic> AddCentralConic(const tqItemWeakPtr& a, const tqItemWeakPtr& b,
+                                           const tqItemWeakPtr& c, int kind);
     std::weak_ptr<tqConic> AddEllipse(const tqItemWeakPtr& a, const tqItemWeakPtr& b, const tqItemWeakPtr& c);
-    std::weak_ptr<tqConic> AddHyperbola(const tqItemWeakPtr& a, const tqItemWeakPtr& b, const tqItemWeakPtr& c);
+    std::weak_ptr<tqConic> AddHyperbola(const tqItemWeakPtr& a, const tqItemWeakPtr& b,
+                                        const tqItemWeakPtr& c);
     // The parabola of the focus a and the vertex b.
     std::weak_ptr<tqConic> AddParabola(const tqItemWeakPtr& a, const tqItemWeakPtr& b);
     // Always a new arc of the circle between the two points, each made on
@@ -373,7 +374,8 @@ public:
     void ArrangeItem(const tqItemPtr& item, int mode, int count);
     // The draw order a reader gathered: sorted stably by the draw index of
     // the second map; the first is not needed.
-    void ApplyDrawOrder(const std::map<int32_t, tqItemPtr>& byIndex, const tqDocDrawOrderList::RankMap& indices);
+    void ApplyDrawOrder(const std::map<int32_t, tqItemPtr>& byIndex,
+                        const tqDocDrawOrderList::RankMap& indices);
 
     // Visibility, pinning and axes.
     bool SetSelectionHidden(bool hide);

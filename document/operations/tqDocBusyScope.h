@@ -10,7 +10,8 @@
 class tqDocBusyScope
 {
 public:
-    explicit tqDocBusyScope(tqDoc* document) : document(document), previous(document != nullptr && document->IsBusy())
+    explicit tqDocBusyScope(tqDoc* document)
+        : document(document), previous(document != nullptr && document->IsBusy())
     {
         if (document != nullptr)
             document->SetBusy(true);

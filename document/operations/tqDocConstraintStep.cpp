@@ -2,7 +2,8 @@
 
 #include "document/undo/tqDocUndo.h"
 
-tqDoc::ConstraintStep::ConstraintStep(tqDoc* document, const wxString& label) : document(document), batch(document)
+tqDoc::ConstraintStep::ConstraintStep(tqDoc* document, const wxString& label)
+    : document(document), batch(document)
 {
     if (document != nullptr)
         document->EnterConstraintScope();

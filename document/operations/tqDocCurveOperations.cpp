@@ -37,8 +37,7 @@ bool LockAll(std::initializer_list<const tqItemWeakPtr*> items, std::vector<tqIt
 }
 
 // The item found, shown again when hidden.
-template <class Target>
-std::weak_ptr<Target> ShowFound(tqDoc& document, const tqItemWeakPtr& found)
+template <class Target> std::weak_ptr<Target> ShowFound(tqDoc& document, const tqItemWeakPtr& found)
 {
     document.SetItemHidden(found, false);
     return std::dynamic_pointer_cast<Target>(found.lock());
@@ -49,7 +48,8 @@ std::weak_ptr<tqCircle> tqDoc::AddCircle(const tqItemWeakPtr& centre, const tqIt
 {
     std::weak_ptr<tqCircle> result;
     std::vector<tqItemPtr> held;
-    if (!LockAll({&centre, &radiusPoint}, held) || !FindSelectionTypeOfTwo(centre, radiusPoint).Contains(TwoPoints))
+    if (!LockAll({&centre, &radiusPoint}, held) ||
+        !FindSelectionTypeOfTwo(centre, radiusPoint).Contains(TwoPoints))
         return result;
     const RefCountPtr c = held[0]->GetEngineObject();
     const RefCountPtr r = held[1]->GetEngineObject();
@@ -105,12 +105,14 @@ std::weak_ptr<tqConic> tqDoc::AddCentralConic(const tqItemWeakPtr& a, const tqIt
     return result;
 }
 
-std::weak_ptr<tqConic> tqDoc::AddEllipse(const tqItemWeakPtr& a, const tqItemWeakPtr& b, const tqItemWeakPtr& c)
+std::weak_ptr<tqConic> tqDoc::AddEllipse(const tqItemWeakPtr& a, const tqItemWeakPtr& b,
+                                         const tqItemWeakPtr& c)
 {
     return AddCentralConic(a, b, c, tqConic::Ellipse);
 }
 
-std::weak_ptr<tqConic> tqDoc::AddHyperbola(const tqItemWeakPtr& a, const tqItemWeakPtr& b, const tqItemWeakPtr& c)
+std::weak_ptr<tqConic> tqDoc::AddHyperbola(const tqItemWeakPtr& a, const tqItemWeakPtr& b,
+                                           const tqItemWeakPtr& c)
 {
     return AddCentralConic(a, b, c, tqConic::Hyperbola);
 }

@@ -88,7 +88,8 @@ std::weak_ptr<tqLineSegment> tqDoc::AddVector(const tqItemWeakPtr& tail, const t
     tqDocUndo step(this, wxGetTranslation("Add Vector"));
     tqDocUpdateBatch batch(this);
     tqDocOperationGuard guard(step);
-    const RefCountPtr engineVector = GetEngine()->CreateVector(t->GetEngineObject(), h->GetEngineObject(), false);
+    const RefCountPtr engineVector =
+        GetEngine()->CreateVector(t->GetEngineObject(), h->GetEngineObject(), false);
     if (!engineVector || !itemSet)
         return result;
     auto item = std::make_shared<tqVector>(engineVector);

@@ -49,7 +49,10 @@ class HideAxesVisitor : public tqItemVisitor
 public:
     HideAxesVisitor(tqDoc* document, bool hide) : document(document), hide(hide) {}
     using tqItemVisitor::Visit;
-    void Visit(tqLineAxis&, const tqItemWeakPtr& self) override { total += document->SetItemHidden(self, hide); }
+    void Visit(tqLineAxis&, const tqItemWeakPtr& self) override
+    {
+        total += document->SetItemHidden(self, hide);
+    }
 
     int total = 0;
 

@@ -103,7 +103,7 @@ void tqDoc::GetEquivalentPointCountVisitor::Visit(tqPoint& item, const tqItemWea
 }
 
 tqDoc::FindEquivalentIntersectionVisitor::FindEquivalentIntersectionVisitor(const RefCountPtr& first,
-                                                                             const RefCountPtr& second)
+                                                                            const RefCountPtr& second)
 {
     // A curve meets itself everywhere: no point is an intersection.
     if (first.Get() == second.Get())
@@ -112,7 +112,8 @@ tqDoc::FindEquivalentIntersectionVisitor::FindEquivalentIntersectionVisitor(cons
     this->second = second;
 }
 
-void tqDoc::FindEquivalentIntersectionVisitor::OnIncidence(const RefCountPtr& point, const RefCountPtr& onObject)
+void tqDoc::FindEquivalentIntersectionVisitor::OnIncidence(const RefCountPtr& point,
+                                                           const RefCountPtr& onObject)
 {
     if (!point || !onObject || !first)
         return;

@@ -80,8 +80,8 @@ private:
 class tqDoc::FindEquivalentConicVisitor : public tqItemVisitor
 {
 public:
-    FindEquivalentConicVisitor(tqDoc* document, const RefCountPtr& a, const RefCountPtr& b, const RefCountPtr& c,
-                               int kind)
+    FindEquivalentConicVisitor(tqDoc* document, const RefCountPtr& a, const RefCountPtr& b,
+                               const RefCountPtr& c, int kind)
         : document(document), a(a), b(b), c(c), kind(kind)
     {
     }
@@ -139,7 +139,10 @@ private:
 class tqDoc::GetEquivalentPointCountVisitor : public tqItemVisitor
 {
 public:
-    GetEquivalentPointCountVisitor(tqDoc* document, const RefCountPtr& point) : document(document), point(point) {}
+    GetEquivalentPointCountVisitor(tqDoc* document, const RefCountPtr& point)
+        : document(document), point(point)
+    {
+    }
     using tqItemVisitor::Visit;
     void Visit(tqPoint& item, const tqItemWeakPtr& self) override;
     int GetCount() const { return count; }

@@ -4,8 +4,8 @@
 // the busy flag, objects the engine makes on its own, and steps abandoned
 // when an operation fails half way.
 
-#include "document/core/tqDocUpdateBatch.h"
 #include "document/core/tqDocEngineHandlers.h"
+#include "document/core/tqDocUpdateBatch.h"
 #include "document/items/tqLabel.h"
 #include "document/items/tqLineSegment.h"
 #include "document/items/tqPointAttachment.h"

@@ -7,9 +7,9 @@
 
 #include "document/core/tqDoc.h"
 #include "document/core/tqDocItemSet.h"
-#include "document/items/tqItemVisitor.h"
 #include "document/items/tqCircle.h"
 #include "document/items/tqConic.h"
+#include "document/items/tqItemVisitor.h"
 #include "document/items/tqLineInfinite.h"
 #include "document/items/tqLineSegment.h"
 #include "document/items/tqPoint.h"
@@ -32,10 +32,7 @@ public:
 class EditOperations : public testing::Test
 {
 protected:
-    EditOperations()
-    {
-        tqDocUndo start(document.Get(), "Start");
-    }
+    EditOperations() { tqDocUndo start(document.Get(), "Start"); }
 
     // The labels of the history's entries after the starting snapshot.
     std::vector<wxString> Entries() const

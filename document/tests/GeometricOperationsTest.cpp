@@ -6,8 +6,8 @@
 #include "document/items/EngineObjectQueries.h"
 #include "document/items/tqArc.h"
 #include "document/items/tqCircle.h"
-#include "document/items/tqLabel.h"
 #include "document/items/tqConic.h"
+#include "document/items/tqLabel.h"
 #include "document/items/tqLineInfinite.h"
 #include "document/items/tqLineSegment.h"
 #include "document/items/tqVector.h"
@@ -26,8 +26,7 @@ protected:
 
     // The operation inside a step of its own that commits when the result
     // is alive, as the tools call it.
-    template <class Operation>
-    tqItemPtr InStep(const char* label, Operation operation)
+    template <class Operation> tqItemPtr InStep(const char* label, Operation operation)
     {
         tqDocUndo step(document.Get(), label);
         tqItemPtr made = operation().lock();
@@ -274,8 +273,8 @@ TEST_F(Arcs, WithoutEndPointsMakesTwoLabelledPointsOnTheCircle)
     EXPECT_FALSE(document->FindLabelForPoint(end).expired());
     EXPECT_EQ(made->GetCurve().lock(), circle);
     EXPECT_FALSE(document->IsUnsolvable());
-    const auto* approximation = static_cast<const gcurve_approximation*>(
-        gobject_ptr_as_gcurve_approximation(arc->GetEngineObject()));
+    const auto* approximation =
+        static_cast<const gcurve_approximation*>(gobject_ptr_as_gcurve_approximation(arc->GetEngineObject()));
     ASSERT_NE(approximation, nullptr);
     EXPECT_TRUE(approximation->is_arc());
     EXPECT_EQ(approximation->curve(), as_gobject(circle->GetEngineObject()));

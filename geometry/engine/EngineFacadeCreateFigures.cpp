@@ -1,6 +1,5 @@
-#include "geometry/engine/EngineFacade.h"
-
 #include "algebra/names/NameGenerators.h"
+#include "geometry/engine/EngineFacade.h"
 #include "geometry/engine/SymGCentralConic.h"
 #include "geometry/engine/SymGCircle.h"
 #include "geometry/engine/SymGCurveApproximation.h"
@@ -72,8 +71,8 @@ RefCountPtr EngineFacade::CreateConicFromFocus(const RefCountPtr& first, const R
 {
     if (curvePoint.Get() == first.Get() || curvePoint.Get() == second.Get())
         return CreateConic(first, second, name);
-    auto* conic =
-        new SymGCentralConic(formula_context.get(), as_gobject(first), as_gobject(second), as_gobject(curvePoint), type);
+    auto* conic = new SymGCentralConic(formula_context.get(), as_gobject(first), as_gobject(second),
+                                       as_gobject(curvePoint), type);
     const RefCountPtr handle(static_cast<gobject*>(conic));
     if (name)
         SetObjectName(handle, geometry_names.NewNameOfKind(ConicNameKind));
