@@ -9,6 +9,7 @@
 #include "document/items/tqCircle.h"
 #include "document/items/tqConic.h"
 #include "document/items/tqPoint.h"
+#include "document/operations/tqDocMakeOrReuse.h"
 #include "document/operations/tqDocOperationGuard.h"
 #include "document/search/tqDocSearchVisitors.h"
 #include "document/undo/tqDocUndo.h"
@@ -22,87 +23,36 @@ namespace
 // Selection codes of the inputs.
 constexpr int32_t TwoPoints = 11;
 constexpr int32_t ThreePoints = 16;
-
-// Holds every item when all are alive and stand on engine points.
-bool LockAll(std::initializer_list<const tqItemWeakPtr*> items, std::vector<tqItemPtr>& held)
-{
-    for (const tqItemWeakPtr* item : items)
-    {
-        tqItemPtr locked = item->lock();
-        if (!locked || gobject_ptr_as_gpoint(locked->GetEngineObject()) == nullptr)
-            return false;
-        held.push_back(std::move(locked));
-    }
-    return true;
-}
-
-// The item found, shown again when hidden.
-template <class Target> std::weak_ptr<Target> ShowFound(tqDoc& document, const tqItemWeakPtr& found)
-{
-    document.SetItemHidden(found, false);
-    return std::dynamic_pointer_cast<Target>(found.lock());
-}
 } // namespace
 
 std::weak_ptr<tqCircle> tqDoc::AddCircle(const tqItemWeakPtr& centre, const tqItemWeakPtr& radiusPoint)
 {
-    std::weak_ptr<tqCircle> result;
     std::vector<tqItemPtr> held;
-    if (!LockAll({&centre, &radiusPoint}, held) ||
+    if (!LockDefiningPoints({&centre, &radiusPoint}, held) ||
         !FindSelectionTypeOfTwo(centre, radiusPoint).Contains(TwoPoints))
-        return result;
+        return std::weak_ptr<tqCircle>();
     const RefCountPtr c = held[0]->GetEngineObject();
     const RefCountPtr r = held[1]->GetEngineObject();
     FindEquivalentCircleVisitor search(this, c, r);
-    VisitItemsOrdered(search, false);
-    result = ShowFound<tqCircle>(*this, search.GetFound());
-    if (!result.expired())
-        return result;
-
-    tqDocUndo step(this, wxGetTranslation("Add Circle"));
-    tqDocUpdateBatch batch(this);
-    tqDocOperationGuard guard(step);
-    const RefCountPtr circle = GetEngine()->CreateCircle(c, r, false);
-    if (!circle || !itemSet)
-        return result;
-    auto item = std::make_shared<tqCircle>(circle);
-    itemSet->InsertBelow(item, held);
-    Modify(true);
-    result = item;
-    step.unchanged = false;
-    return result;
+    return MakeOrReuse<tqCircle, tqCircle>(*this, search, wxGetTranslation("Add Circle"), held,
+                                           [&] { return GetEngine()->CreateCircle(c, r, false); });
 }
 
 std::weak_ptr<tqConic> tqDoc::AddCentralConic(const tqItemWeakPtr& a, const tqItemWeakPtr& b,
                                               const tqItemWeakPtr& c, int kind)
 {
-    std::weak_ptr<tqConic> result;
-    if (kind != tqConic::Ellipse && kind != tqConic::Hyperbola)
-        return result;
     std::vector<tqItemPtr> held;
-    if (!LockAll({&a, &b, &c}, held) || !FindSelectionTypeOfThree(a, b, c).Contains(ThreePoints))
-        return result;
+    if ((kind != tqConic::Ellipse && kind != tqConic::Hyperbola) || !LockDefiningPoints({&a, &b, &c}, held) ||
+        !FindSelectionTypeOfThree(a, b, c).Contains(ThreePoints))
+        return std::weak_ptr<tqConic>();
     const RefCountPtr first = held[0]->GetEngineObject();
     const RefCountPtr second = held[1]->GetEngineObject();
     const RefCountPtr third = held[2]->GetEngineObject();
     FindEquivalentConicVisitor search(this, first, second, third, kind);
-    VisitItemsOrdered(search, false);
-    result = ShowFound<tqConic>(*this, search.GetFound());
-    if (!result.expired())
-        return result;
-
-    tqDocUndo step(this, wxGetTranslation(kind == tqConic::Ellipse ? "Add Ellipse" : "Add Hyperbola"));
-    tqDocUpdateBatch batch(this);
-    tqDocOperationGuard guard(step);
-    const RefCountPtr conic = GetEngine()->CreateConicFromFocus(first, second, third, kind, false);
-    if (!conic || !itemSet)
-        return result;
-    auto item = std::make_shared<tqConic>(conic);
-    itemSet->InsertBelow(item, held);
-    Modify(true);
-    result = item;
-    step.unchanged = false;
-    return result;
+    const wxString label = wxGetTranslation(kind == tqConic::Ellipse ? "Add Ellipse" : "Add Hyperbola");
+    return MakeOrReuse<tqConic, tqConic>(
+        *this, search, label, held,
+        [&] { return GetEngine()->CreateConicFromFocus(first, second, third, kind, false); });
 }
 
 std::weak_ptr<tqConic> tqDoc::AddEllipse(const tqItemWeakPtr& a, const tqItemWeakPtr& b,
@@ -119,30 +69,14 @@ std::weak_ptr<tqConic> tqDoc::AddHyperbola(const tqItemWeakPtr& a, const tqItemW
 
 std::weak_ptr<tqConic> tqDoc::AddParabola(const tqItemWeakPtr& a, const tqItemWeakPtr& b)
 {
-    std::weak_ptr<tqConic> result;
     std::vector<tqItemPtr> held;
-    if (!LockAll({&a, &b}, held) || !FindSelectionTypeOfTwo(a, b).Contains(TwoPoints))
-        return result;
+    if (!LockDefiningPoints({&a, &b}, held) || !FindSelectionTypeOfTwo(a, b).Contains(TwoPoints))
+        return std::weak_ptr<tqConic>();
     const RefCountPtr focus = held[0]->GetEngineObject();
     const RefCountPtr vertex = held[1]->GetEngineObject();
     FindEquivalentConicVisitor search(this, focus, vertex);
-    VisitItemsOrdered(search, false);
-    result = ShowFound<tqConic>(*this, search.GetFound());
-    if (!result.expired())
-        return result;
-
-    tqDocUndo step(this, wxGetTranslation("Add Parabola"));
-    tqDocUpdateBatch batch(this);
-    tqDocOperationGuard guard(step);
-    const RefCountPtr conic = GetEngine()->CreateConic(focus, vertex, false);
-    if (!conic || !itemSet)
-        return result;
-    auto item = std::make_shared<tqConic>(conic);
-    itemSet->InsertBelow(item, held);
-    Modify(true);
-    result = item;
-    step.unchanged = false;
-    return result;
+    return MakeOrReuse<tqConic, tqConic>(*this, search, wxGetTranslation("Add Parabola"), held,
+                                         [&] { return GetEngine()->CreateConic(focus, vertex, false); });
 }
 
 std::weak_ptr<tqArc> tqDoc::AddArc(const tqItemWeakPtr& circle, ZRReal startAngle, ZRReal endAngle,

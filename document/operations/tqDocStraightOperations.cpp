@@ -7,32 +7,23 @@
 #include "document/items/tqLineInfinite.h"
 #include "document/items/tqLineSegment.h"
 #include "document/items/tqVector.h"
+#include "document/operations/tqDocMakeOrReuse.h"
 #include "document/operations/tqDocOperationGuard.h"
+#include "document/search/tqDocSearchVisitors.h"
 #include "document/undo/tqDocUndo.h"
 #include "geometry/engine/EngineFacade.h"
 #include "numeric/s_line.h"
 
 #include <wx/intl.h>
 
-namespace
-{
-// The two items, alive and standing on engine points.
-bool LockPoints(const tqItemWeakPtr& a, const tqItemWeakPtr& b, tqItemPtr& heldA, tqItemPtr& heldB)
-{
-    heldA = a.lock();
-    heldB = b.lock();
-    return heldA && heldB && gobject_ptr_as_gpoint(heldA->GetEngineObject()) != nullptr &&
-           gobject_ptr_as_gpoint(heldB->GetEngineObject()) != nullptr;
-}
-} // namespace
-
 std::weak_ptr<tqLineSegment> tqDoc::AddLineSegment(const tqItemWeakPtr& first, const tqItemWeakPtr& second)
 {
     std::weak_ptr<tqLineSegment> result;
-    tqItemPtr a;
-    tqItemPtr b;
-    if (!LockPoints(first, second, a, b))
+    std::vector<tqItemPtr> held;
+    if (!LockDefiningPoints({&first, &second}, held))
         return result;
+    const tqItemPtr& a = held[0];
+    const tqItemPtr& b = held[1];
     const tqItemWeakPtr found = FindEquivalentLineSegment(a->GetEngineObject(), b->GetEngineObject());
     SetItemHidden(found, false);
     result = std::dynamic_pointer_cast<tqLineSegment>(found.lock());
@@ -74,28 +65,14 @@ std::weak_ptr<tqLineInfinite> tqDoc::AddLineInfinite(const s_line& line, const s
 
 std::weak_ptr<tqLineSegment> tqDoc::AddVector(const tqItemWeakPtr& tail, const tqItemWeakPtr& head)
 {
-    std::weak_ptr<tqLineSegment> result;
-    tqItemPtr t;
-    tqItemPtr h;
-    if (!LockPoints(tail, head, t, h))
-        return result;
-    const tqItemWeakPtr found = FindEquivalentLineSegment(t->GetEngineObject(), h->GetEngineObject());
-    SetItemHidden(found, false);
-    result = std::dynamic_pointer_cast<tqLineSegment>(found.lock());
-    if (!result.expired())
-        return result;
-
-    tqDocUndo step(this, wxGetTranslation("Add Vector"));
-    tqDocUpdateBatch batch(this);
-    tqDocOperationGuard guard(step);
-    const RefCountPtr engineVector =
-        GetEngine()->CreateVector(t->GetEngineObject(), h->GetEngineObject(), false);
-    if (!engineVector || !itemSet)
-        return result;
-    auto item = std::make_shared<tqVector>(engineVector);
-    itemSet->InsertBelow(item, {t, h});
-    Modify(true);
-    result = item;
-    step.unchanged = false;
-    return result;
+    std::vector<tqItemPtr> held;
+    if (!LockDefiningPoints({&tail, &head}, held))
+        return std::weak_ptr<tqLineSegment>();
+    const tqItemPtr& t = held[0];
+    const tqItemPtr& h = held[1];
+    // A segment between the points, or a vector either way, stands for it.
+    FindEquivalentLineSegmentVisitor search(this, t->GetEngineObject(), h->GetEngineObject());
+    return MakeOrReuse<tqLineSegment, tqVector>(
+        *this, search, wxGetTranslation("Add Vector"), held,
+        [&] { return GetEngine()->CreateVector(t->GetEngineObject(), h->GetEngineObject(), false); });
 }

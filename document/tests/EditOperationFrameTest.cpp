@@ -11,6 +11,7 @@
 #include "document/items/tqPointAttachment.h"
 #include "document/operations/tqDocBusyScope.h"
 #include "document/operations/tqDocConstraintStep.h"
+#include "document/operations/tqDocOperationGuard.h"
 #include "document/tests/EditOperationsSupport.h"
 #include "geometry/engine/EngineFacade.h"
 #include "geometry/values/SymVector.h"
@@ -349,4 +350,57 @@ TEST_F(Frame, ApplyingTheReadersDrawOrderSortsByTheGivenIndices)
     (void)a;
     (void)b;
 }
+
+struct GuardCase
+{
+    const char* what;
+    bool changed;
+    bool succeeded;
+    bool thrown;
+    bool abandoned;
+};
+
+class OperationGuard : public EditOperations, public testing::WithParamInterface<GuardCase>
+{
+};
+
+// An operation that has changed the document and ends without its result,
+// or is left by an exception, rolls its step back and records nothing.
+TEST_P(OperationGuard, AbandonsTheStepOnlyWhenTheOperationFailedHalfWay)
+{
+    const GuardCase& c = GetParam();
+    const int restores = storage->restores;
+    const Labels before = Entries();
+    try
+    {
+        tqDocUndo step(document.Get(), "Operation");
+        tqDocOperationGuard guard(step);
+        if (c.changed)
+        {
+            guard.Changed();
+            document->SetHeaderText("changed");
+        }
+        if (c.succeeded)
+        {
+            guard.Succeeded();
+            step.unchanged = false;
+        }
+        if (c.thrown)
+            throw std::runtime_error("engine refused");
+    }
+    catch (const std::runtime_error&)
+    {
+    }
+    EXPECT_EQ(storage->restores, restores + (c.abandoned ? 1 : 0));
+    EXPECT_EQ(Entries().size(), before.size() + (c.succeeded && !c.abandoned ? 1 : 0));
+    EXPECT_EQ(document->GetEditStepDepth(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Operations, OperationGuard,
+                         testing::Values(GuardCase{"nothing made", false, false, false, false},
+                                         GuardCase{"made", true, true, false, false},
+                                         GuardCase{"refused after a change", true, false, false, true},
+                                         GuardCase{"thrown before a change", false, false, true, true},
+                                         GuardCase{"thrown after success", true, true, true, true}),
+                         CaseNameOf());
 } // namespace

@@ -27,7 +27,8 @@ protected:
 
     tqItemPtr PointTool(double x, double y)
     {
-        return Tool("Add Point", [&] { return document->AddPoint(s_point(ZRReal(x), ZRReal(y)), ZRReal(0.01)); });
+        return Tool("Add Point",
+                    [&] { return document->AddPoint(s_point(ZRReal(x), ZRReal(y)), ZRReal(0.01)); });
     }
 
     tqItemPtr SegmentTool(const tqItemPtr& p, const tqItemPtr& q)
@@ -65,7 +66,8 @@ TEST_F(EditOperationsEndToEnd, ATriangleWithACircleAndAnArcRecordsOneEntryPerAct
     const tqItemPtr circle = Tool("Add Circle", [&] { return document->AddCircle(a, b); });
     ASSERT_TRUE(circle);
     const tqItemPtr arc =
-        Tool("Add Arc", [&] { return document->AddArc(circle, ZRReal(0), ZRReal(1), tqItemWeakPtr(), tqItemWeakPtr()); });
+        Tool("Add Arc", [&]
+             { return document->AddArc(circle, ZRReal(0), ZRReal(1), tqItemWeakPtr(), tqItemWeakPtr()); });
     ASSERT_TRUE(arc);
     EXPECT_FALSE(document->IsUnsolvable());
     EXPECT_EQ(static_cast<tqArc*>(arc.get())->GetCurve().lock(), circle);
@@ -75,8 +77,9 @@ TEST_F(EditOperationsEndToEnd, ATriangleWithACircleAndAnArcRecordsOneEntryPerAct
     // The circle again: found, nothing recorded.
     EXPECT_EQ(document->AddCircle(a, b).lock(), circle);
 
-    EXPECT_EQ(Entries(), (Labels{"Add Point", "Add Point", "Add Point", "Add Line Segment", "Add Line Segment",
-                                 "Add Line Segment", "Add Circle", "Add Arc", "Hide Item", "Show Item"}));
+    EXPECT_EQ(Entries(),
+              (Labels{"Add Point", "Add Point", "Add Point", "Add Line Segment", "Add Line Segment",
+                      "Add Line Segment", "Add Circle", "Add Arc", "Hide Item", "Show Item"}));
     EXPECT_EQ(document->GetEditStepDepth(), 0);
 }
 } // namespace
