@@ -5,6 +5,8 @@
 #include "document/items/tqLineAxis.h"
 #include "document/properties/CategoryDefaults.h"
 #include "document/tests/EditOperationsSupport.h"
+#include "geometry/engine/EngineFacade.h"
+#include "geometry/solver/gobject.h"
 #include "numeric/s_region.h"
 
 namespace
@@ -107,6 +109,13 @@ TEST_F(Visibility, PinningTogglesWithItsLabel)
 TEST_F(Visibility, CreatingTheAxesLeavesAnUnmodifiedDocumentUnmodified)
 {
     document->Modify(false);
+    const auto objectCount = [&]
+    {
+        int count = 0;
+        document->GetEngine()->VisitObjects([&count](gobject&) { ++count; });
+        return count;
+    };
+    const int objects = objectCount();
     const std::shared_ptr<tqLineAxis> horizontal = document->EnsureHorizontalAxis().lock();
     const std::shared_ptr<tqLineAxis> vertical = document->EnsureVerticalAxis().lock();
     ASSERT_TRUE(horizontal);
@@ -115,6 +124,8 @@ TEST_F(Visibility, CreatingTheAxesLeavesAnUnmodifiedDocumentUnmodified)
     EXPECT_EQ(vertical->GetAxisNumber(), 1);
     EXPECT_FALSE(document->IsModified());
     EXPECT_FALSE(document->IsUnsolvable());
+    // Each axis is a line held by its equation.
+    EXPECT_EQ(objectCount(), objects + 4);
 
     // Both present: nothing more is made, the same axes come back.
     const size_t items = ItemCount();
