@@ -77,6 +77,11 @@ TEST_F(EditOperationsEndToEnd, ATriangleWithACircleAndAnArcRecordsOneEntryPerAct
     // The circle again: found, nothing recorded.
     EXPECT_EQ(document->AddCircle(a, b).lock(), circle);
 
+    // A vertex cannot take another vertex's name without force; its label
+    // keeps showing its own.
+    EXPECT_FALSE(document->RenameObject(b->GetEngineObject(), "A", false));
+    EXPECT_EQ(static_cast<tqLabel*>(document->FindLabelForPoint(b).lock().get())->GetText(), "B");
+
     EXPECT_EQ(Entries(),
               (Labels{"Add Point", "Add Point", "Add Point", "Add Line Segment", "Add Line Segment",
                       "Add Line Segment", "Add Circle", "Add Arc", "Hide Item", "Show Item"}));
