@@ -263,12 +263,12 @@ tqDocDrawOrderList::RankMap tqDoc::GetDrawOrderRanks() const
     return itemSet ? itemSet->GetDrawOrderRanks() : tqDocDrawOrderList::RankMap();
 }
 
-void tqDoc::SetPendingConstraintConflict(std::shared_ptr<tqConstraintConflict> conflict)
+void tqDoc::SetPendingConstraintStep(std::shared_ptr<PendingConstraintStep> step)
 {
-    pendingConflict = std::move(conflict);
+    pendingStep = std::move(step);
 }
 
-std::shared_ptr<tqConstraintConflict> tqDoc::TakeReportedConstraintConflict()
+std::shared_ptr<tqDoc::PendingConstraintStep> tqDoc::TakeConflictStep()
 {
-    return std::move(reportedConflict);
+    return std::move(conflictStep);
 }

@@ -34,7 +34,14 @@ class tqDocUndo;
 class tqDocXmlCommand;
 class tqItemManager;
 class tqItemVisitor;
+class tqArc;
+class tqCircle;
+class tqConic;
 class tqLineAxis;
+class tqLineInfinite;
+class tqLineSegment;
+class tqPoint;
+class s_line;
 
 // The event with which the document hands a transform of the whole figure
 // to its first view; its client data is a tqTransformEventData that the
@@ -50,15 +57,6 @@ struct tqTransformEventData
     transform map;
 };
 
-// A constraint that could not be solved when it was added: the new
-// constraint item and the edit step that added it, so that the view can
-// offer to resolve the conflict or roll the step back.
-struct tqConstraintConflict
-{
-    tqItemPtr constraint;
-    std::shared_ptr<tqDocUndo> step;
-};
-
 // One figure with everything that belongs to it: its items, its engine
 // facade, its item managers, variables and functions, selection and undo
 // history. Every operation on items goes through it; edits run inside its
@@ -68,6 +66,16 @@ class tqDoc : public wxDocument
 {
 public:
     class BackgroundEvaluateHandler;
+    class ConstraintStep;
+    class FindEquivalentAxisVisitor;
+    class FindEquivalentCircleVisitor;
+    class FindEquivalentConicVisitor;
+    class FindEquivalentHiddenPointVisitor;
+    class FindEquivalentIntersectionVisitor;
+    class FindEquivalentLineSegmentVisitor;
+    class FindPointVisitor;
+    class GetEquivalentPointCountVisitor;
+    class HiddenItemsVisitor;
     class ItemLookup;
     class ItemSet;
     class ObjectCreationHandler;
@@ -85,6 +93,15 @@ public:
     class UpdateLocusParametricVisitor;
     class UpdateRealEquationsVisitor;
     class UpdateSymbolicResultsVisitor;
+
+    // The record of a constraint step that has ended while its edit step
+    // stays open: the item it made and the step, which closes when the
+    // last holder lets it go.
+    struct PendingConstraintStep
+    {
+        tqItemWeakPtr item;
+        std::shared_ptr<tqDocUndo> step;
+    };
 
     // Walk orders of VisitItems.
     static constexpr int PriorityOrder = 0;
@@ -186,9 +203,9 @@ public:
     void NotifyManagersAfterRemoval();
     // The first label whose first parent is the item; empty without one.
     tqItemWeakPtr FindLabelForPoint(const tqItemWeakPtr& item);
-    // Shows or hides the item in a step of its own ("Show Item", "Hide
-    // Item"); false when the item is gone.
-    bool SetItemShown(const tqItemWeakPtr& item, bool show);
+    // Hides or shows the item in a step of its own ("Hide Item", "Show
+    // Item"); 1 when its visibility changed, else 0 and nothing recorded.
+    int SetItemHidden(const tqItemWeakPtr& item, bool hide);
 
     // The item set.
     ItemSet* GetItemSet() const { return itemSet.get(); }
@@ -290,14 +307,12 @@ public:
     bool IsLoading() const { return loading; }
     void SetLoading(bool value) { loading = value; }
 
-    // Constraint conflicts: the pending one of the constraint being added,
-    // and the one a failed solve reported, which the view takes.
-    void SetPendingConstraintConflict(std::shared_ptr<tqConstraintConflict> conflict);
-    const std::shared_ptr<tqConstraintConflict>& GetPendingConstraintConflict() const
-    {
-        return pendingConflict;
-    }
-    std::shared_ptr<tqConstraintConflict> TakeReportedConstraintConflict();
+    // Constraint steps: the pending one of the constraint just added, and
+    // the one whose constraint a failed solve reported, which the view
+    // takes to resolve the conflict or abandon the step.
+    void SetPendingConstraintStep(std::shared_ptr<PendingConstraintStep> step);
+    const std::shared_ptr<PendingConstraintStep>& GetPendingConstraintStep() const { return pendingStep; }
+    std::shared_ptr<PendingConstraintStep> TakeConflictStep();
     void EnterConstraintScope() { ++constraintScopeDepth; }
     // The depth after leaving.
     int32_t LeaveConstraintScope() { return constraintScopeDepth > 0 ? --constraintScopeDepth : 0; }
@@ -360,6 +375,88 @@ public:
     const wxString& GetFooterText() const { return footerText; }
     void SetFooterText(const wxString& text) { footerText = text; }
 
+    // Edit operations. Each reuses an equivalent item when there is one
+    // (showing it when hidden), else makes the item in one labelled edit
+    // step and update batch; the result is empty when nothing was made or
+    // found.
+
+    // Items the engine made on its own while the collect flag was set.
+    static inline std::vector<tqItemWeakPtr> EngineCreatedItems;
+    static inline bool CollectEngineCreatedItems = false;
+
+    // A hidden point within the tolerance (strictly, in x and in y) is
+    // shown again; else a new named point with its label.
+    std::weak_ptr<tqPoint> AddPoint(const s_point& position, ZRReal tolerance);
+    // The point item over the engine point, with its name label after it.
+    std::weak_ptr<tqPoint> CreatePointItem(const RefCountPtr& enginePoint);
+    // The segment item, drawn below the first of the listed items.
+    std::weak_ptr<tqLineSegment> CreateLineSegmentItem(const RefCountPtr& engineSegment,
+                                                       const std::vector<tqItemPtr>& above);
+    // The segment between the points, or the segment or vector joining
+    // them already.
+    std::weak_ptr<tqLineSegment> AddLineSegment(const tqItemWeakPtr& first, const tqItemWeakPtr& second);
+    // Always a new line a*x + b*y + c = 0, drawn below the first of the
+    // listed items, on top without one.
+    std::weak_ptr<tqLineInfinite> AddLineInfinite(const s_line& line, const std::vector<tqItemPtr>& above);
+    // The vector from tail to head, or the segment or vector joining them
+    // already.
+    std::weak_ptr<tqLineSegment> AddVector(const tqItemWeakPtr& tail, const tqItemWeakPtr& head);
+    std::weak_ptr<tqCircle> AddCircle(const tqItemWeakPtr& centre, const tqItemWeakPtr& radiusPoint);
+    // Kind 0 an ellipse, 1 a hyperbola of the foci a and b through c; empty
+    // for any other kind.
+    std::weak_ptr<tqConic> AddCentralConic(const tqItemWeakPtr& a, const tqItemWeakPtr& b,
+                                           const tqItemWeakPtr& c, int kind);
+    std::weak_ptr<tqConic> AddEllipse(const tqItemWeakPtr& a, const tqItemWeakPtr& b, const tqItemWeakPtr& c);
+    std::weak_ptr<tqConic> AddHyperbola(const tqItemWeakPtr& a, const tqItemWeakPtr& b,
+                                        const tqItemWeakPtr& c);
+    // The parabola of the focus a and the vertex b.
+    std::weak_ptr<tqConic> AddParabola(const tqItemWeakPtr& a, const tqItemWeakPtr& b);
+    // Always a new arc of the circle between the two points, each made on
+    // the circle at its angle (radians) when not given; the circle stays as
+    // visible or hidden as it was.
+    std::weak_ptr<tqArc> AddArc(const tqItemWeakPtr& circle, ZRReal startAngle, ZRReal endAngle,
+                                const tqItemWeakPtr& startPoint, const tqItemWeakPtr& endPoint);
+
+    // Moves the item count times by the draw-order mode (0 to the front, 1
+    // one forward, 2 to the back, 3 one back).
+    void ArrangeItem(const tqItemPtr& item, int mode, int count);
+    // The draw order a reader gathered: sorted stably by the draw index of
+    // the second map; the first is not needed.
+    void ApplyDrawOrder(const std::map<int32_t, tqItemPtr>& byIndex,
+                        const tqDocDrawOrderList::RankMap& indices);
+
+    // Visibility, pinning and axes.
+    bool SetSelectionHidden(bool hide);
+    bool ShowHiddenItems();
+    // Items hidden by their own record; those hidden only by their
+    // category default are not counted.
+    int CountHiddenItems();
+    bool TogglePinned(const tqItemWeakPtr& item);
+    // Hides or shows the axes without recording a step of its own and
+    // without changing the modified flag.
+    int HideAxes(bool hide);
+    std::weak_ptr<tqLineAxis> EnsureHorizontalAxis();
+    std::weak_ptr<tqLineAxis> EnsureVerticalAxis();
+    void EnsureAxes();
+    // The axis of the kind (0 horizontal, 1 vertical), made over the line
+    // a*x + b*y + c = 0 when there is none; leaves the modified flag as it
+    // was.
+    void GetOrCreateAxis(std::weak_ptr<tqLineAxis>& axis, ZRReal a, ZRReal b, ZRReal c, int kind);
+
+    // Selection queries and arrangement.
+    // Replaces the list's contents by the selection; false when empty.
+    bool GetSelection(std::vector<tqItemWeakPtr>& items);
+    // The one selected item; empty unless exactly one is selected.
+    tqItemWeakPtr GetSingleSelectedItem();
+    // Moves the selected items count times by the draw-order mode, as one
+    // "Arrange" step.
+    void Arrange(int mode, unsigned count);
+    // The point in the region nearest its centre; the first in priority
+    // order on a tie.
+    std::weak_ptr<tqPoint> FindPointAt(const s_region& region);
+    // The segment or vector between the two point objects, either way.
+    tqItemWeakPtr FindEquivalentLineSegment(const RefCountPtr& first, const RefCountPtr& second);
+
 private:
     // A background evaluation's outcome arrived: a complete result goes
     // into the result store; every result makes the views update.
@@ -407,8 +504,8 @@ private:
     bool selectionChanged = true;
     std::shared_ptr<ResultManager> resultManager;
     tqResultStore resultStore;
-    std::shared_ptr<tqConstraintConflict> pendingConflict;
-    std::shared_ptr<tqConstraintConflict> reportedConflict;
+    std::shared_ptr<PendingConstraintStep> pendingStep;
+    std::shared_ptr<PendingConstraintStep> conflictStep;
     // The managers in the order every notification reaches them, and a typed
     // pointer to each for calls that concern one.
     std::vector<tqItemManager*> itemManagers;

@@ -1,5 +1,9 @@
 #include "document/core/tqDocEngineHandlers.h"
 
+#include "document/items/EngineObjectQueries.h"
+#include "document/items/tqLineSegment.h"
+#include "document/items/tqPoint.h"
+
 #include <wx/docview.h>
 
 wxDEFINE_EVENT(tqEVT_DOC_TRANSFORM, wxCommandEvent);
@@ -31,4 +35,15 @@ void tqDoc::ObjectCreationHandler::OnObjectDeleted(const RefCountPtr& object)
         document->OnGObjectNotification(object);
 }
 
-void tqDoc::ObjectCreationHandler::OnObjectCreated(const RefCountPtr&, const RefCountPtr&) {}
+void tqDoc::ObjectCreationHandler::OnObjectCreated(const RefCountPtr&, const RefCountPtr& created)
+{
+    if (document == nullptr)
+        return;
+    tqItemWeakPtr item;
+    if (gobject_ptr_as_gpoint(created) != nullptr)
+        item = document->CreatePointItem(created);
+    else if (gobject_ptr_as_gsegment(created) != nullptr)
+        item = document->CreateLineSegmentItem(created, {});
+    if (!item.expired() && CollectEngineCreatedItems)
+        EngineCreatedItems.push_back(item);
+}

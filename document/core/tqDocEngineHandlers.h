@@ -40,8 +40,9 @@ class tqDoc::ObjectCreationHandler : public ZRObjectCreationHandler
 public:
     explicit ObjectCreationHandler(tqDoc* document) : document(document) {}
     void OnObjectDeleted(const RefCountPtr& object) override;
-    // Items for objects the engine makes on its own come with the edit
-    // operations that make such objects; nothing is added here yet.
+    // A point or segment the engine made on its own becomes a point item
+    // (with its label) or a segment item; collected while the document's
+    // collect flag is set. The parent is not needed.
     void OnObjectCreated(const RefCountPtr& parent, const RefCountPtr& created) override;
     tqDoc* GetDocument() const { return document; }
 

@@ -93,7 +93,7 @@ void tqDocItemRemover::RemoveSelection()
         if (dynamic_cast<tqLabel*>(item.get()) != nullptr)
         {
             // Labels are hidden, never removed on their own.
-            document->SetItemShown(entry, false);
+            document->SetItemHidden(entry, true);
             changed = true;
         }
         else

@@ -42,9 +42,9 @@ void tqDoc::RefreshAfterUpdate()
         if (resolved == ResolveUnsolved)
         {
             // The items keep the geometry of the last solve; the view takes
-            // the conflict from the reported slot.
-            if (pendingConflict)
-                reportedConflict = pendingConflict;
+            // the step of the conflicting constraint from the conflict slot.
+            if (pendingStep)
+                conflictStep = pendingStep;
         }
         else
         {
@@ -61,8 +61,9 @@ void tqDoc::RefreshAfterUpdate()
             }
         }
     }
-    // A conflict is reported at most once.
-    pendingConflict.reset();
+    // A conflict is reported at most once; without one the pending step
+    // lets its edit step go.
+    pendingStep.reset();
 }
 
 void tqDoc::UpdateLocusParametric()

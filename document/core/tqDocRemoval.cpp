@@ -63,17 +63,3 @@ tqItemWeakPtr tqDoc::FindLabelForPoint(const tqItemWeakPtr& item)
     VisitItems(visitor, PriorityOrder);
     return visitor.found;
 }
-
-bool tqDoc::SetItemShown(const tqItemWeakPtr& item, bool show)
-{
-    const tqItemPtr held = item.lock();
-    if (!held)
-        return false;
-    tqDocUndo step(this, wxGetTranslation(show ? "Show Item" : "Hide Item"));
-    tqDisplayProperties properties = held->GetDisplayProperties();
-    properties.SetVisible(show);
-    held->SetDisplayProperties(properties);
-    Modify(true);
-    step.unchanged = false;
-    return true;
-}

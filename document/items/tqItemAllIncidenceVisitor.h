@@ -13,6 +13,12 @@ class tqItemAllIncidenceVisitor : public tqItemVisitor
 public:
     using tqItemVisitor::Visit;
 
+    // A circle's radius point on it; a segment's and a vector's two end
+    // points on it.
+    void Visit(tqCircle& item, const tqItemWeakPtr& self) override;
+    void Visit(tqLineSegment& item, const tqItemWeakPtr& self) override;
+    void Visit(tqVector& item, const tqItemWeakPtr& self) override;
+
     // The point object lies on the other object.
     virtual void OnIncidence(const RefCountPtr& point, const RefCountPtr& onObject) = 0;
 };

@@ -20,13 +20,15 @@ protected:
     // solved.
     void MakeUnsolvable() { document->GetEngine()->Engine().add_object(new gobject()); }
 
-    std::shared_ptr<tqConstraintConflict> PendConflict()
+    std::shared_ptr<tqDoc::PendingConstraintStep> PendConflict()
     {
-        auto conflict = std::make_shared<tqConstraintConflict>();
-        conflict->constraint = std::make_shared<TestItem>();
-        document->SetPendingConstraintConflict(conflict);
+        auto conflict = std::make_shared<tqDoc::PendingConstraintStep>();
+        conflict->item = constraint;
+        document->SetPendingConstraintStep(conflict);
         return conflict;
     }
+
+    tqItemPtr constraint = std::make_shared<TestItem>();
 
     TestDocument document{true};
 };
@@ -45,10 +47,10 @@ TEST_F(Recalculation, ThreeNestedBatchesRefreshOnceAtTheThirdClose)
             EXPECT_EQ(document.Updates(), 0);
         }
         EXPECT_EQ(document.Updates(), 0);
-        EXPECT_EQ(document->GetPendingConstraintConflict(), conflict);
+        EXPECT_EQ(document->GetPendingConstraintStep(), conflict);
     }
     EXPECT_EQ(document.Updates(), 1);
-    EXPECT_EQ(document->TakeReportedConstraintConflict(), conflict);
+    EXPECT_EQ(document->TakeConflictStep(), conflict);
 }
 
 TEST_F(Recalculation, ABatchClosedWhileSuspendedUpdatesTheViewsWithoutSolving)
@@ -60,8 +62,8 @@ TEST_F(Recalculation, ABatchClosedWhileSuspendedUpdatesTheViewsWithoutSolving)
         tqDocUpdateBatch batch(document.Get());
     }
     EXPECT_EQ(document.Updates(), 1);
-    EXPECT_EQ(document->GetPendingConstraintConflict(), conflict);
-    EXPECT_FALSE(document->TakeReportedConstraintConflict());
+    EXPECT_EQ(document->GetPendingConstraintStep(), conflict);
+    EXPECT_FALSE(document->TakeConflictStep());
 }
 
 TEST_F(Recalculation, AFailedStepIsNotSolvedButItsConflictIsReleased)
@@ -74,8 +76,8 @@ TEST_F(Recalculation, AFailedStepIsNotSolvedButItsConflictIsReleased)
         tqDocUpdateBatch batch(document.Get());
     }
     EXPECT_EQ(document.Updates(), 1);
-    EXPECT_FALSE(document->GetPendingConstraintConflict());
-    EXPECT_FALSE(document->TakeReportedConstraintConflict());
+    EXPECT_FALSE(document->GetPendingConstraintStep());
+    EXPECT_FALSE(document->TakeConflictStep());
 }
 
 TEST_F(Recalculation, AnUnsolvableFigureReportsThePendingConflictOnce)
@@ -83,11 +85,11 @@ TEST_F(Recalculation, AnUnsolvableFigureReportsThePendingConflictOnce)
     MakeUnsolvable();
     const auto conflict = PendConflict();
     document->RefreshAfterUpdate();
-    EXPECT_FALSE(document->GetPendingConstraintConflict());
-    EXPECT_EQ(document->TakeReportedConstraintConflict(), conflict);
-    EXPECT_FALSE(document->TakeReportedConstraintConflict());
+    EXPECT_FALSE(document->GetPendingConstraintStep());
+    EXPECT_EQ(document->TakeConflictStep(), conflict);
+    EXPECT_FALSE(document->TakeConflictStep());
     document->RefreshAfterUpdate();
-    EXPECT_FALSE(document->TakeReportedConstraintConflict());
+    EXPECT_FALSE(document->TakeConflictStep());
 }
 
 TEST_F(Recalculation, ASolvedFigureReportsNothingAndClearsTheRefreshRequest)
@@ -95,8 +97,8 @@ TEST_F(Recalculation, ASolvedFigureReportsNothingAndClearsTheRefreshRequest)
     PendConflict();
     document->RequestSymbolicRefresh();
     document->RefreshAfterUpdate();
-    EXPECT_FALSE(document->TakeReportedConstraintConflict());
-    EXPECT_FALSE(document->GetPendingConstraintConflict());
+    EXPECT_FALSE(document->TakeConflictStep());
+    EXPECT_FALSE(document->GetPendingConstraintStep());
     EXPECT_FALSE(document->IsSymbolicRefreshPending());
 }
 
@@ -106,7 +108,7 @@ TEST_F(Recalculation, RecalculatingAnUnsolvableFigureStartsNothing)
     const auto conflict = PendConflict();
     EXPECT_TRUE(document->IsUnsolvable());
     EXPECT_FALSE(document->RecalculateIfIdle(true));
-    EXPECT_EQ(document->GetPendingConstraintConflict(), conflict);
+    EXPECT_EQ(document->GetPendingConstraintStep(), conflict);
 }
 
 TEST_F(Recalculation, RecalculatingASolvableFigureRefreshes)
@@ -114,7 +116,7 @@ TEST_F(Recalculation, RecalculatingASolvableFigureRefreshes)
     PendConflict();
     EXPECT_FALSE(document->IsUnsolvable());
     EXPECT_FALSE(document->RecalculateIfIdle(false));
-    EXPECT_FALSE(document->GetPendingConstraintConflict());
+    EXPECT_FALSE(document->GetPendingConstraintStep());
 }
 
 TEST_F(Recalculation, UnmatchedClosesAreIgnored)

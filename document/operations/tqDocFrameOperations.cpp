@@ -1,0 +1,110 @@
+// The frame that the edit operations share: the point operation, the
+// point and segment items over engine objects, showing and hiding one item,
+// and the placement of items in the draw order.
+
+#include "document/core/tqDoc.h"
+#include "document/core/tqDocItemSet.h"
+#include "document/core/tqDocUpdateBatch.h"
+#include "document/items/tqLabel.h"
+#include "document/items/tqLineSegment.h"
+#include "document/items/tqPoint.h"
+#include "document/items/tqPointAttachment.h"
+#include "document/operations/tqDocOperationGuard.h"
+#include "document/search/tqDocSearchVisitors.h"
+#include "document/undo/tqDocUndo.h"
+#include "geometry/engine/EngineFacade.h"
+
+#include <wx/intl.h>
+
+std::weak_ptr<tqPoint> tqDoc::AddPoint(const s_point& position, ZRReal tolerance)
+{
+    std::weak_ptr<tqPoint> result;
+    if (!itemSet)
+        return result;
+    FindEquivalentHiddenPointVisitor search(position, tolerance);
+    VisitItemsOrdered(search, false);
+    SetItemHidden(search.GetFound(), false);
+    result = std::dynamic_pointer_cast<tqPoint>(search.GetFound().lock());
+    if (!result.expired())
+        return result;
+
+    tqDocUndo step(this, wxGetTranslation("Add Point"));
+    tqDocUpdateBatch batch(this);
+    tqDocOperationGuard guard(step);
+    RefCountPtr engineObject;
+    GetEngine()->CreatePoint(engineObject, SymVector(SymScalar(position.x), SymScalar(position.y)), true);
+    if (engineObject)
+        result = CreatePointItem(engineObject);
+    return result;
+}
+
+std::weak_ptr<tqPoint> tqDoc::CreatePointItem(const RefCountPtr& enginePoint)
+{
+    tqDocUndo step(this, wxGetTranslation("Add Point"));
+    tqDocUpdateBatch batch(this);
+    tqDocOperationGuard guard(step);
+    if (!itemSet)
+        return std::weak_ptr<tqPoint>();
+    auto point = std::make_shared<tqPoint>(enginePoint);
+    itemSet->Insert(point);
+    auto label = std::make_shared<tqLabel>();
+    itemSet->Insert(label);
+    label->SetParent(point, 0);
+    label->SetBehavior(std::make_shared<tqPointAttachment>());
+    Modify(true);
+    step.unchanged = false;
+    return point;
+}
+
+std::weak_ptr<tqLineSegment> tqDoc::CreateLineSegmentItem(const RefCountPtr& engineSegment,
+                                                          const std::vector<tqItemPtr>& above)
+{
+    tqDocUndo step(this, wxGetTranslation("Add Line Segment"));
+    tqDocUpdateBatch batch(this);
+    tqDocOperationGuard guard(step);
+    if (!itemSet)
+        return std::weak_ptr<tqLineSegment>();
+    auto segment = std::make_shared<tqLineSegment>(engineSegment);
+    itemSet->InsertBelow(segment, above);
+    Modify(true);
+    step.unchanged = false;
+    return segment;
+}
+
+int tqDoc::SetItemHidden(const tqItemWeakPtr& item, bool hide)
+{
+    const tqItemPtr held = item.lock();
+    if (!held)
+        return 0;
+    tqDocUndo step(this, wxGetTranslation(hide ? "Hide Item" : "Show Item"));
+    tqDocOperationGuard guard(step);
+    tqDisplayProperties properties = held->GetDisplayProperties();
+    if (properties.GetVisible(held->GetCategory()) != hide)
+        return 0;
+    properties.SetVisible(!hide);
+    held->SetDisplayProperties(properties);
+    Modify(true);
+    step.unchanged = false;
+    return 1;
+}
+
+void tqDoc::ArrangeItem(const tqItemPtr& item, int mode, int count)
+{
+    if (!itemSet)
+        return;
+    for (int i = 0; i < count; ++i)
+        itemSet->ApplyDrawOrder({item}, mode);
+}
+
+void tqDoc::ApplyDrawOrder(const std::map<int32_t, tqItemPtr>&, const tqDocDrawOrderList::RankMap& indices)
+{
+    if (itemSet)
+        itemSet->SortDrawOrder(indices);
+}
+
+tqItemWeakPtr tqDoc::FindEquivalentLineSegment(const RefCountPtr& first, const RefCountPtr& second)
+{
+    FindEquivalentLineSegmentVisitor search(this, first, second);
+    VisitItemsOrdered(search, false);
+    return search.GetFound();
+}

@@ -1,0 +1,90 @@
+// A figure built only through the document's operations over the real
+// engine facade, as the tools call them: each tool runs its operation in a
+// step of its own that it commits when the result is alive.
+
+#include "document/items/tqArc.h"
+#include "document/items/tqLabel.h"
+#include "document/tests/EditOperationsSupport.h"
+
+#include <functional>
+
+namespace
+{
+using Labels = std::vector<wxString>;
+
+class EditOperationsEndToEnd : public EditOperations
+{
+protected:
+    // The tool's step around the operation.
+    tqItemPtr Tool(const char* label, const std::function<tqItemWeakPtr()>& operation)
+    {
+        tqDocUndo step(document.Get(), label);
+        tqItemPtr made = operation().lock();
+        if (made)
+            step.unchanged = false;
+        return made;
+    }
+
+    tqItemPtr PointTool(double x, double y)
+    {
+        return Tool("Add Point",
+                    [&] { return document->AddPoint(s_point(ZRReal(x), ZRReal(y)), ZRReal(0.01)); });
+    }
+
+    tqItemPtr SegmentTool(const tqItemPtr& p, const tqItemPtr& q)
+    {
+        return Tool("Add Line Segment", [&] { return document->AddLineSegment(p, q); });
+    }
+};
+
+TEST_F(EditOperationsEndToEnd, ATriangleWithACircleAndAnArcRecordsOneEntryPerAction)
+{
+    const tqItemPtr a = PointTool(0, 0);
+    const tqItemPtr b = PointTool(4, 0);
+    const tqItemPtr c = PointTool(0, 3);
+    const tqItemPtr ab = SegmentTool(a, b);
+    const tqItemPtr bc = SegmentTool(b, c);
+    const tqItemPtr ca = SegmentTool(c, a);
+    ASSERT_TRUE(ab && bc && ca);
+    EXPECT_FALSE(document->IsUnsolvable());
+    s_point middle(0, 0);
+    ASSERT_TRUE(bc->GetPosition(middle));
+    EXPECT_NEAR(middle.x.Value(), 2, 1e-9);
+    EXPECT_NEAR(middle.y.Value(), 1.5, 1e-9);
+
+    // The vertices are named in order and their labels show the names.
+    std::vector<wxString> names;
+    for (const tqItemPtr& vertex : {a, b, c})
+        names.push_back(static_cast<tqLabel*>(document->FindLabelForPoint(vertex).lock().get())->GetText());
+    EXPECT_EQ(names, (std::vector<wxString>{"A", "B", "C"}));
+
+    // Joined points give the segment back, recording nothing.
+    const Labels beforeReuse = Entries();
+    EXPECT_EQ(document->AddLineSegment(b, a).lock(), ab);
+    EXPECT_EQ(Entries(), beforeReuse);
+
+    const tqItemPtr circle = Tool("Add Circle", [&] { return document->AddCircle(a, b); });
+    ASSERT_TRUE(circle);
+    const tqItemPtr arc =
+        Tool("Add Arc", [&]
+             { return document->AddArc(circle, ZRReal(0), ZRReal(1), tqItemWeakPtr(), tqItemWeakPtr()); });
+    ASSERT_TRUE(arc);
+    EXPECT_FALSE(document->IsUnsolvable());
+    EXPECT_EQ(static_cast<tqArc*>(arc.get())->GetCurve().lock(), circle);
+
+    EXPECT_EQ(document->SetItemHidden(circle, true), 1);
+    EXPECT_EQ(document->SetItemHidden(circle, false), 1);
+    // The circle again: found, nothing recorded.
+    EXPECT_EQ(document->AddCircle(a, b).lock(), circle);
+
+    // A vertex cannot take another vertex's name without force; its label
+    // keeps showing its own.
+    EXPECT_FALSE(document->RenameObject(b->GetEngineObject(), "A", false));
+    EXPECT_EQ(static_cast<tqLabel*>(document->FindLabelForPoint(b).lock().get())->GetText(), "B");
+
+    EXPECT_EQ(Entries(),
+              (Labels{"Add Point", "Add Point", "Add Point", "Add Line Segment", "Add Line Segment",
+                      "Add Line Segment", "Add Circle", "Add Arc", "Hide Item", "Show Item"}));
+    EXPECT_EQ(document->GetEditStepDepth(), 0);
+}
+} // namespace
