@@ -17,8 +17,9 @@ public:
     void StartElement(const std::wstring& name, tqXMLAttributeTable& attributes) override;
     void EndElement(const std::wstring& name, std::wstring text) override;
 
-private:
+protected:
     std::wstring valueName;
+    // Whether the value's pending operations are carried out on reading.
     bool evaluate = true;
     int64_t length = 0;
     uint32_t crc = 0;

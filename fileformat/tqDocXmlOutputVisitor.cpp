@@ -23,6 +23,8 @@
 #include "geometry/solver/gobject.h"
 #include "mathlayout/layout/MUIObject.h"
 
+#include <limits>
+
 namespace
 {
 // The declaration in front of every MathML text in a CDATA section.
@@ -222,6 +224,25 @@ bool tqDocXmlOutputVisitor::WritesInGroup(const tqItemWeakPtr& self, int32_t gro
 void tqDocXmlOutputVisitor::WriteAttribute(const std::wstring& name, int32_t value)
 {
     stream.WriteLongAttribute(name, value);
+}
+
+void tqDocXmlOutputVisitor::WriteRealAttribute(const std::wstring& name, ZRReal value)
+{
+    switch (value.GetKind())
+    {
+    case ZRReal::PlusInfinity:
+        stream.WriteDoubleAttribute(name, std::numeric_limits<double>::infinity());
+        break;
+    case ZRReal::MinusInfinity:
+        stream.WriteDoubleAttribute(name, -std::numeric_limits<double>::infinity());
+        break;
+    case ZRReal::Indeterminate:
+        stream.WriteDoubleAttribute(name, std::numeric_limits<double>::quiet_NaN());
+        break;
+    default:
+        stream.WriteDoubleAttribute(name, value.Value());
+        break;
+    }
 }
 
 void tqDocXmlOutputVisitor::WriteColour(const wxColour& colour, const std::wstring& name)

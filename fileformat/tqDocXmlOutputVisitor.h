@@ -87,6 +87,9 @@ public:
 
     // Attribute and element writers shared by every element.
     void WriteAttribute(const std::wstring& name, int32_t value);
+    // "%.10f" of a finite value; "inf", "-inf" and "nan" for the other
+    // kinds, which the reader reads back as those kinds.
+    void WriteRealAttribute(const std::wstring& name, ZRReal value);
     void WriteColour(const wxColour& colour, const std::wstring& name);
     // The six attributes prefix + "size", "family", "style", "weight",
     // "underline", "name".

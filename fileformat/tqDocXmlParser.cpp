@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cwctype>
 #include <memory>
 
@@ -371,7 +372,7 @@ wxColour tqDocXmlParser::tqDocXmlHandler::ParseColour(const std::wstring& text)
     return wxColour((value >> 16) & 0xff, (value >> 8) & 0xff, value & 0xff, 255);
 }
 
-double tqDocXmlParser::tqDocXmlHandler::ParseReal(const std::wstring& text)
+ZRReal tqDocXmlParser::tqDocXmlHandler::ParseReal(const std::wstring& text)
 {
     std::string narrow;
     for (const wchar_t c : text)
@@ -391,6 +392,10 @@ double tqDocXmlParser::tqDocXmlHandler::ParseReal(const std::wstring& text)
     const std::from_chars_result result = std::from_chars(first, last, value);
     if (result.ec != std::errc() || result.ptr != last)
         return 0;
+    if (std::isnan(value))
+        return ZRReal(ZRReal::Indeterminate);
+    if (std::isinf(value))
+        return ZRReal(value > 0 ? ZRReal::PlusInfinity : ZRReal::MinusInfinity);
     return value;
 }
 

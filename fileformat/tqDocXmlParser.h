@@ -181,10 +181,11 @@ public:
     static int32_t ParseInt(const std::wstring& text);
     // The hexadecimal number rrggbb, alpha 255; black when it is not one.
     static wxColour ParseColour(const std::wstring& text);
-    // Each text a decimal real, the whole text (the writer's "inf" and
-    // "nan" included); 0 when it is not one.
+    // Each text a decimal real, the whole text; the writer's "inf",
+    // "-inf" and "nan" give the infinite and indeterminate kinds. 0 when it
+    // is not one.
     static s_point ParsePoint(const std::wstring& x, const std::wstring& y);
-    static double ParseReal(const std::wstring& text);
+    static ZRReal ParseReal(const std::wstring& text);
     // The file's numeric font codes; size 0 when malformed, unknown
     // family and style codes as the defaults.
     static wxFont ParseFont(const std::wstring& size, const std::wstring& family, const std::wstring& style,
