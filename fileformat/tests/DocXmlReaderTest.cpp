@@ -22,6 +22,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cwctype>
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <gtest/gtest.h>
 #include <memory>
@@ -481,6 +483,46 @@ TEST(DocXmlReader, ResultSettingsStartFromTheDefaultsAndApplyOnlyAfterBeingRead)
     EXPECT_EQ(read.Get(tqResultDisplayOptions::ShowIntermediate), defaults.Get(tqResultDisplayOptions::ShowIntermediate));
     parser.RegisterItem(L"1", tqItemPtr(), -1);
     EXPECT_FALSE(parser.HasResultSettings());
+}
+
+// Records, while the text is read, whether the engine knew the names.
+class EngineNameProbe : public Handler
+{
+public:
+    using Handler::Handler;
+    void StartElement(const std::wstring&, tqXMLAttributeTable& attributes) override
+    {
+        known.push_back(parser->IsEngineVariableName(attributes[L"name"]));
+        known.push_back(parser->IsEngineFunctionName(attributes[L"name"]));
+    }
+    std::vector<bool> known;
+};
+
+TEST(DocXmlReader, EngineNamesAreThoseTheEngineKnewWhenABufferReadingBegan)
+{
+    TestDocument document;
+    document->GetEngine()->SetVariables({SymScalar(ZRName::FromText(L"a"), ZRReal(2))});
+    const std::wstring text = DocumentText(L"<probe name=\"a\"/><probe name=\"b\"/>");
+    {
+        tqDocXmlParser parser(document.Get(), false);
+        auto probe = std::make_shared<EngineNameProbe>(&parser);
+        parser.RegisterHandler(L"probe", probe);
+        ASSERT_TRUE(ReadText(parser, text));
+        EXPECT_EQ(probe->known, (std::vector<bool>{true, false, false, false}));
+    }
+    // A file reading gathers no names.
+    const std::filesystem::path path = std::filesystem::temp_directory_path() / "quorrin-engine-names.xml";
+    {
+        std::ofstream file(path, std::ios::binary);
+        const std::vector<unsigned char> bytes = Utf16Bytes(text);
+        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    tqDocXmlParser parser(document.Get(), false);
+    auto probe = std::make_shared<EngineNameProbe>(&parser);
+    parser.RegisterHandler(L"probe", probe);
+    EXPECT_TRUE(parser.ParseDocumentFile(path.wstring()));
+    std::filesystem::remove(path);
+    EXPECT_EQ(probe->known, (std::vector<bool>{false, false, false, false}));
 }
 
 TEST(DocXmlReader, TheReaderKnowsExactlyItsElementNames)
