@@ -48,9 +48,11 @@ void DXH_Annotation::EndElement(const std::wstring&, std::wstring text)
     RefCountPtr layout;
     if (!MathMLToMUIObject(layout, text))
         layout = NewEmptyMUIString();
+    // Without a readable angle mode the annotation keeps none of its own
+    // (not one an earlier annotation of its name left); the item then uses
+    // the document's.
+    parser->ForgetAnnotation(layoutName);
     parser->SetAnnotation(layoutName, layout);
-    // Without a readable angle mode the annotation keeps none of its own;
-    // the item then uses the document's.
     if (hasAngleMode)
         parser->SetAnnotationAngleMode(layoutName, angleMode);
 }

@@ -169,7 +169,8 @@ void DXH_MathProperties::StartElement(const std::wstring&, tqXMLAttributeTable& 
 
 void DXH_MathProperties::Apply(tqDisplayProperties& properties, tqXMLAttributeTable& attributes)
 {
-    if (const int mode = EnumeratedValue(attributes[DocXmlName::AngleMode], {&DocXmlName::Radians, &DocXmlName::Degrees});
+    if (const int mode =
+            EnumeratedValue(attributes[DocXmlName::AngleMode], {&DocXmlName::Radians, &DocXmlName::Degrees});
         mode >= 0)
         properties.SetAngleMode(mode);
     int number = 0;
@@ -181,8 +182,9 @@ void DXH_MathProperties::Apply(tqDisplayProperties& properties, tqXMLAttributeTa
 
 void DXH_AxisProperties::Apply(tqDisplayProperties& properties, tqXMLAttributeTable& attributes)
 {
-    if (const int units = EnumeratedValue(attributes[DocXmlName::Units], {&DocXmlName::Decimal, &DocXmlName::Degrees,
-                                                                          &DocXmlName::Radians, &DocXmlName::Radians3});
+    if (const int units =
+            EnumeratedValue(attributes[DocXmlName::Units], {&DocXmlName::Decimal, &DocXmlName::Degrees,
+                                                            &DocXmlName::Radians, &DocXmlName::Radians3});
         units >= 0)
         properties.SetAxisUnits(units);
     int number = 0;

@@ -9,9 +9,11 @@
 void InitializeFileFormatLibrary()
 {
     static std::once_flag once;
-    std::call_once(once, [] {
-        InitializeXmlLibrary();
-        InitializeMathLayoutLibrary();
-        InitializeDocumentLibrary();
-    });
+    std::call_once(once,
+                   []
+                   {
+                       InitializeXmlLibrary();
+                       InitializeMathLayoutLibrary();
+                       InitializeDocumentLibrary();
+                   });
 }

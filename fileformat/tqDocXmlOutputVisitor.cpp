@@ -69,12 +69,24 @@ bool tqDocXmlOutputVisitor::NextGroup()
 
 std::wstring tqDocXmlOutputVisitor::GroupName(int32_t group)
 {
-    static const wchar_t* const names[GroupCount] = {
-        L"",          L"points",      L"lines",       L"functions",       L"loci",
-        L"arcs",      L"polyline collections",        L"polygons",        L"envelope",
-        L"constraints", L"mechanics inputs",          L"annotation",      L"transformations",
-        L"measurements", L"mechanics outputs",        L"expressions",     L"labels",
-        L"plots and tables"};
+    static const wchar_t* const names[GroupCount] = {L"",
+                                                     L"points",
+                                                     L"lines",
+                                                     L"functions",
+                                                     L"loci",
+                                                     L"arcs",
+                                                     L"polyline collections",
+                                                     L"polygons",
+                                                     L"envelope",
+                                                     L"constraints",
+                                                     L"mechanics inputs",
+                                                     L"annotation",
+                                                     L"transformations",
+                                                     L"measurements",
+                                                     L"mechanics outputs",
+                                                     L"expressions",
+                                                     L"labels",
+                                                     L"plots and tables"};
     if (group <= InclusionGroup || group >= GroupCount)
         return std::wstring();
     return names[group];
@@ -292,7 +304,8 @@ void tqDocXmlOutputVisitor::WriteParents(const tqAttachedItem& item)
     }
 }
 
-void tqDocXmlOutputVisitor::WriteSymScalar(const std::wstring& name, const SymExpression& value, bool evaluate)
+void tqDocXmlOutputVisitor::WriteSymScalar(const std::wstring& name, const SymExpression& value,
+                                           bool evaluate)
 {
     if (value.IsEmpty())
         return;
@@ -440,8 +453,8 @@ void tqDocXmlOutputVisitor::Visit(tqFunctionEquationConstraint&, const tqItemWea
     if (!included && selectionOnly)
     {
         const auto attached = std::dynamic_pointer_cast<tqAttachedItem>(item);
-        const tqItemPtr function = attached && attached->GetParentCount() == 1 ? attached->GetParent(0).lock()
-                                                                              : tqItemPtr();
+        const tqItemPtr function =
+            attached && attached->GetParentCount() == 1 ? attached->GetParent(0).lock() : tqItemPtr();
         if (function && function->IsSelected())
         {
             included = true;
@@ -452,11 +465,11 @@ void tqDocXmlOutputVisitor::Visit(tqFunctionEquationConstraint&, const tqItemWea
 }
 
 // The items whose inclusion is the base decision alone.
-#define QUORRIN_BASE_DECISION_VISIT(Class)                                                                      \
-    void tqDocXmlOutputVisitor::Visit(Class&, const tqItemWeakPtr& self)                                        \
-    {                                                                                                           \
-        if (currentGroup == InclusionGroup)                                                                     \
-            DecideBase(self);                                                                                   \
+#define QUORRIN_BASE_DECISION_VISIT(Class)                                                                   \
+    void tqDocXmlOutputVisitor::Visit(Class&, const tqItemWeakPtr& self)                                     \
+    {                                                                                                        \
+        if (currentGroup == InclusionGroup)                                                                  \
+            DecideBase(self);                                                                                \
     }
 
 QUORRIN_BASE_DECISION_VISIT(tqLineInfinite)
@@ -481,11 +494,11 @@ QUORRIN_BASE_DECISION_VISIT(tqTableBox)
 #undef QUORRIN_BASE_DECISION_VISIT
 
 // The items that hang on parents.
-#define QUORRIN_ATTACHED_VISIT(Class)                                                                           \
-    void tqDocXmlOutputVisitor::Visit(Class&, const tqItemWeakPtr& self)                                        \
-    {                                                                                                           \
-        if (currentGroup == InclusionGroup)                                                                     \
-            DecideAttached(self);                                                                               \
+#define QUORRIN_ATTACHED_VISIT(Class)                                                                        \
+    void tqDocXmlOutputVisitor::Visit(Class&, const tqItemWeakPtr& self)                                     \
+    {                                                                                                        \
+        if (currentGroup == InclusionGroup)                                                                  \
+            DecideAttached(self);                                                                            \
     }
 
 QUORRIN_ATTACHED_VISIT(tqAngleAnnotation)

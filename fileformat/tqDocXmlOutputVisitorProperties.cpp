@@ -40,19 +40,22 @@ void tqDocXmlOutputVisitor::WriteDisplayProperties(const tqDisplayProperties& pr
 {
     if (!properties.HasAnyProperty() && !IsForceDisplayProperties())
         return;
-    const auto written = [&](int bit) { return IsPropertyWritten(properties, category, PropertySelector(bit)); };
-    const auto writeInteger = [&](int bit, const std::wstring& name, int value) {
+    const auto written = [&](int bit)
+    { return IsPropertyWritten(properties, category, PropertySelector(bit)); };
+    const auto writeInteger = [&](int bit, const std::wstring& name, int value)
+    {
         if (written(bit))
             stream.WriteLongAttribute(name, value);
     };
-    const auto writeBool = [&](int bit, const std::wstring& name, bool value) {
-        writeInteger(bit, name, value ? 1 : 0);
-    };
-    const auto writeColour = [&](int bit, const std::wstring& name, const wxColour& value) {
+    const auto writeBool = [&](int bit, const std::wstring& name, bool value)
+    { writeInteger(bit, name, value ? 1 : 0); };
+    const auto writeColour = [&](int bit, const std::wstring& name, const wxColour& value)
+    {
         if (written(bit))
             WriteColour(value, name);
     };
-    const auto block = [&](tqPropertyMask mask, const std::wstring& name, const auto& attributes) {
+    const auto block = [&](tqPropertyMask mask, const std::wstring& name, const auto& attributes)
+    {
         if (!IsPropertyWritten(properties, category, mask))
             return;
         stream.StartElement(name);
@@ -62,61 +65,79 @@ void tqDocXmlOutputVisitor::WriteDisplayProperties(const tqDisplayProperties& pr
     const tqDisplayProperties& p = properties;
     const int c = category;
 
-    block(tqPropertyBlock::Fill, DocXmlName::FillProperties, [&] {
-        writeColour(DP_FILL_COLOUR, DocXmlName::Color, p.GetFillColour(c));
-        writeInteger(DP_FILL_STYLE, DocXmlName::Style, p.GetFillStyle(c));
-    });
-    block(tqPropertyBlock::Line, DocXmlName::LineProperties, [&] {
-        writeColour(DP_LINE_COLOUR, DocXmlName::Color, p.GetLineColour(c));
-        writeInteger(DP_LINE_STYLE, DocXmlName::Style, p.GetLineStyle(c));
-        writeInteger(DP_LINE_WIDTH, DocXmlName::Width, p.GetLineWidth(c));
-    });
-    block(tqPropertyBlock::Arrow, DocXmlName::ArrowProperties, [&] {
-        writeInteger(DP_ARROW_PLACEMENT, DocXmlName::ArrowPlacement, p.GetArrowPlacement(c));
-        writeBool(DP_SHOW_ARROWHEADS, DocXmlName::ShowArrowheads, p.GetShowArrowheads(c));
-    });
-    block(tqPropertyBlock::Point, DocXmlName::PointProperties, [&] {
-        writeColour(DP_POINT_COLOUR, DocXmlName::Color, p.GetPointColour(c));
-        writeInteger(DP_POINT_SIZE, DocXmlName::Size, p.GetPointSize(c));
-    });
-    block(tqPropertyBlock::Text, DocXmlName::TextProperties, [&] {
-        writeColour(DP_TEXT_COLOUR, DocXmlName::Color, p.GetTextColour(c));
-        if (written(DP_TEXT_FONT))
-            WriteFont(p.GetTextFont(c), std::wstring());
-    });
+    block(tqPropertyBlock::Fill, DocXmlName::FillProperties,
+          [&]
+          {
+              writeColour(DP_FILL_COLOUR, DocXmlName::Color, p.GetFillColour(c));
+              writeInteger(DP_FILL_STYLE, DocXmlName::Style, p.GetFillStyle(c));
+          });
+    block(tqPropertyBlock::Line, DocXmlName::LineProperties,
+          [&]
+          {
+              writeColour(DP_LINE_COLOUR, DocXmlName::Color, p.GetLineColour(c));
+              writeInteger(DP_LINE_STYLE, DocXmlName::Style, p.GetLineStyle(c));
+              writeInteger(DP_LINE_WIDTH, DocXmlName::Width, p.GetLineWidth(c));
+          });
+    block(tqPropertyBlock::Arrow, DocXmlName::ArrowProperties,
+          [&]
+          {
+              writeInteger(DP_ARROW_PLACEMENT, DocXmlName::ArrowPlacement, p.GetArrowPlacement(c));
+              writeBool(DP_SHOW_ARROWHEADS, DocXmlName::ShowArrowheads, p.GetShowArrowheads(c));
+          });
+    block(tqPropertyBlock::Point, DocXmlName::PointProperties,
+          [&]
+          {
+              writeColour(DP_POINT_COLOUR, DocXmlName::Color, p.GetPointColour(c));
+              writeInteger(DP_POINT_SIZE, DocXmlName::Size, p.GetPointSize(c));
+          });
+    block(tqPropertyBlock::Text, DocXmlName::TextProperties,
+          [&]
+          {
+              writeColour(DP_TEXT_COLOUR, DocXmlName::Color, p.GetTextColour(c));
+              if (written(DP_TEXT_FONT))
+                  WriteFont(p.GetTextFont(c), std::wstring());
+          });
     block(tqPropertyBlock::Visible, DocXmlName::VisibleProperties,
           [&] { stream.WriteLongAttribute(DocXmlName::Visible, p.GetVisible(c) ? 1 : 0); });
-    block(tqPropertyBlock::Misc, DocXmlName::MiscProperties, [&] {
-        if (written(DP_LINE_EQUATION_STYLE))
-        {
-            const int style = p.GetLineEquationStyle(c);
-            if (style == 0 || style == 1)
-                stream.WriteAttribute(DocXmlName::LineEqStyle,
-                                      style == 0 ? DocXmlName::Homogeneous : DocXmlName::SlopeIntercept);
-        }
-        writeBool(DP_PINNED, DocXmlName::Pinned, p.GetPinned(c));
-        writeBool(DP_PERMANENT, DocXmlName::Permanent, p.GetPermanent(c));
-        writeInteger(DP_ANGLE_DEGREES, DocXmlName::AngleDegrees, p.GetAngleDegrees(c));
-        writeInteger(DP_TRANSPARENCY, DocXmlName::Transparency, p.GetTransparency(c));
-        writeBool(DP_SMARTBOARD, DocXmlName::Smartboard, p.GetSmartboard(c));
-        writeInteger(DP_TIC_COUNT, DocXmlName::TicCount, p.GetTicCount(c));
-        writeBool(DP_HIDE_SYMBOL, DocXmlName::HideSymbol, p.GetHideSymbol(c));
-        writeInteger(DP_ANGLE_CONGRUENCE_STYLE, DocXmlName::AngleCongruenceStyle, p.GetAngleCongruenceStyle(c));
-    });
-    block(tqPropertyBlock::Envelope, DocXmlName::EnvelopeProperties, [&] {
-        writeInteger(DP_TRANSPARENCY, DocXmlName::Transparency, p.GetTransparency(c));
-        writeBool(DP_HIDE_DURING_DRAG, DocXmlName::HideDuringDrag, p.GetHideDuringDrag(c));
-    });
-    block(tqPropertyBlock::Math, DocXmlName::MathProperties, [&] {
-        if (written(DP_ANGLE_MODE))
-        {
-            const int mode = p.GetAngleMode(c);
-            if (mode == 0 || mode == 1)
-                stream.WriteAttribute(DocXmlName::AngleMode, mode == 0 ? DocXmlName::Radians : DocXmlName::Degrees);
-        }
-        writeInteger(DP_IV_COMPLEXITY, DocXmlName::IvComplexity, p.GetIvComplexity(c));
-        writeInteger(DP_DECIMAL_DIGITS, DocXmlName::DecimalDigits, p.GetDecimalDigits(c));
-    });
+    block(tqPropertyBlock::Misc, DocXmlName::MiscProperties,
+          [&]
+          {
+              if (written(DP_LINE_EQUATION_STYLE))
+              {
+                  const int style = p.GetLineEquationStyle(c);
+                  if (style == 0 || style == 1)
+                      stream.WriteAttribute(DocXmlName::LineEqStyle, style == 0 ? DocXmlName::Homogeneous
+                                                                                : DocXmlName::SlopeIntercept);
+              }
+              writeBool(DP_PINNED, DocXmlName::Pinned, p.GetPinned(c));
+              writeBool(DP_PERMANENT, DocXmlName::Permanent, p.GetPermanent(c));
+              writeInteger(DP_ANGLE_DEGREES, DocXmlName::AngleDegrees, p.GetAngleDegrees(c));
+              writeInteger(DP_TRANSPARENCY, DocXmlName::Transparency, p.GetTransparency(c));
+              writeBool(DP_SMARTBOARD, DocXmlName::Smartboard, p.GetSmartboard(c));
+              writeInteger(DP_TIC_COUNT, DocXmlName::TicCount, p.GetTicCount(c));
+              writeBool(DP_HIDE_SYMBOL, DocXmlName::HideSymbol, p.GetHideSymbol(c));
+              writeInteger(DP_ANGLE_CONGRUENCE_STYLE, DocXmlName::AngleCongruenceStyle,
+                           p.GetAngleCongruenceStyle(c));
+          });
+    block(tqPropertyBlock::Envelope, DocXmlName::EnvelopeProperties,
+          [&]
+          {
+              writeInteger(DP_TRANSPARENCY, DocXmlName::Transparency, p.GetTransparency(c));
+              writeBool(DP_HIDE_DURING_DRAG, DocXmlName::HideDuringDrag, p.GetHideDuringDrag(c));
+          });
+    block(tqPropertyBlock::Math, DocXmlName::MathProperties,
+          [&]
+          {
+              if (written(DP_ANGLE_MODE))
+              {
+                  const int mode = p.GetAngleMode(c);
+                  if (mode == 0 || mode == 1)
+                      stream.WriteAttribute(DocXmlName::AngleMode,
+                                            mode == 0 ? DocXmlName::Radians : DocXmlName::Degrees);
+              }
+              writeInteger(DP_IV_COMPLEXITY, DocXmlName::IvComplexity, p.GetIvComplexity(c));
+              writeInteger(DP_DECIMAL_DIGITS, DocXmlName::DecimalDigits, p.GetDecimalDigits(c));
+          });
 
     // The sub-records are written only when the record owns them.
     if (p.IsSet(tqPropertyBlock::Plot))

@@ -225,7 +225,8 @@ SymExpression tqDocXmlParser::GetSymExpression(const std::wstring& name) const
     return value == symExpressions.end() ? SymExpression() : value->second;
 }
 
-std::pair<SymExpression, SymExpression> tqDocXmlParser::GetSymExpressionWithDegrees(const std::wstring& name) const
+std::pair<SymExpression, SymExpression>
+tqDocXmlParser::GetSymExpressionWithDegrees(const std::wstring& name) const
 {
     return {GetSymExpression(name), GetSymExpression(name + DocXmlName::InDegreesSuffix)};
 }
@@ -287,12 +288,14 @@ void tqDocXmlParser::SetResultSettings(const tqResultDisplayOptions& options)
 
 bool tqDocXmlParser::IsEngineVariableName(const std::wstring& name) const
 {
-    return std::find(engineVariableNames.begin(), engineVariableNames.end(), name) != engineVariableNames.end();
+    return std::find(engineVariableNames.begin(), engineVariableNames.end(), name) !=
+           engineVariableNames.end();
 }
 
 bool tqDocXmlParser::IsEngineFunctionName(const std::wstring& name) const
 {
-    return std::find(engineFunctionNames.begin(), engineFunctionNames.end(), name) != engineFunctionNames.end();
+    return std::find(engineFunctionNames.begin(), engineFunctionNames.end(), name) !=
+           engineFunctionNames.end();
 }
 
 void tqDocXmlParser::AddPolygonSegment(const tqItemWeakPtr& first, const tqItemWeakPtr& second,
@@ -442,7 +445,7 @@ int32_t tqDocXmlParser::tqDocXmlHandler::ReadAttachMode(tqXMLAttributeTable& att
 {
     const std::wstring& text = attributes[DocXmlName::AttachMode];
     return text.empty() || text == DocXmlName::ConstantClearance ? tqAttachedItem::ConstantClearance
-                                                                  : tqAttachedItem::ConstantDistance;
+                                                                 : tqAttachedItem::ConstantDistance;
 }
 
 void tqDocXmlParser::tqDocXmlHandler::ApplyAttachMode(const tqItemWeakPtr& item)

@@ -189,7 +189,8 @@ public:
     // The file's numeric font codes; size 0 when malformed, unknown
     // family and style codes as the defaults.
     static wxFont ParseFont(const std::wstring& size, const std::wstring& family, const std::wstring& style,
-                            const std::wstring& weight, const std::wstring& underline, const std::wstring& name);
+                            const std::wstring& weight, const std::wstring& underline,
+                            const std::wstring& name);
     // The font of the six attributes prefix + "size" ... prefix + "name".
     static wxFont ParseFont(tqXMLAttributeTable& attributes, const std::wstring& prefix);
     // "attach_mode": absent, empty or exactly "constant_clearance" give 1,

@@ -21,7 +21,9 @@ namespace DocReaderInput
 class PointHandler : public tqDocXmlParser::tqDocXmlHandler
 {
 public:
-    PointHandler(tqDocXmlParser* parser, tqItemPtr point) : tqDocXmlHandler(parser), point(std::move(point)) {}
+    PointHandler(tqDocXmlParser* parser, tqItemPtr point) : tqDocXmlHandler(parser), point(std::move(point))
+    {
+    }
     void StartElement(const std::wstring&, tqXMLAttributeTable& attributes) override
     {
         parser->RegisterItem(attributes[L"id"], point, ParseInt(attributes[L"index"]));

@@ -52,16 +52,19 @@ TEST(DocXmlProperties, RecordsWriteTheBlocksOfTheirOwnedProperties)
     const WriteCase cases[] = {
         {"nothing owned", [](tqDisplayProperties&) {}, 0, L""},
         {"only transparency", [](tqDisplayProperties& p) { p.SetTransparency(30); }, 21,
-         L"<fill_properties/>\n<misc_properties transparency=\"30\"/>\n<envelope_properties transparency=\"30\"/>\n"},
+         L"<fill_properties/>\n<misc_properties transparency=\"30\"/>\n<envelope_properties "
+         L"transparency=\"30\"/>\n"},
         {"only the axis labels", [](tqDisplayProperties& p) { p.SetAxisLabels(true); }, 11, L""},
         {"axis units and labels",
-         [](tqDisplayProperties& p) {
+         [](tqDisplayProperties& p)
+         {
              p.SetAxisUnits(3);
              p.SetAxisLabels(false);
          },
          11, L"<axis_properties units=\"radians3\" labels=\"0\"/>\n"},
         {"line colour and width",
-         [](tqDisplayProperties& p) {
+         [](tqDisplayProperties& p)
+         {
              p.SetLineWidth(3);
              p.SetLineColour(wxColour(0, 0, 128));
          },
@@ -69,16 +72,20 @@ TEST(DocXmlProperties, RecordsWriteTheBlocksOfTheirOwnedProperties)
         {"the arrow property without an attribute", [](tqDisplayProperties& p) { p.SetArrowheadStyle(2); }, 1,
          L"<arrow_properties/>\n"},
         {"visibility, pinned and degrees",
-         [](tqDisplayProperties& p) {
+         [](tqDisplayProperties& p)
+         {
              p.SetVisible(false);
              p.SetPinned(true);
              p.SetAngleMode(1);
              p.SetLineEquationStyle(1);
          },
          4,
-         L"<visible_properties visible=\"0\"/>\n<misc_properties line_eq_style=\"slope_intercept\" pinned=\"1\"/>\n"
+         L"<visible_properties visible=\"0\"/>\n<misc_properties line_eq_style=\"slope_intercept\" "
+         L"pinned=\"1\"/>\n"
          L"<math_properties angle_mode=\"degrees\"/>\n"},
-        {"enumerations out of range", [](tqDisplayProperties& p) {
+        {"enumerations out of range",
+         [](tqDisplayProperties& p)
+         {
              p.SetAngleMode(5);
              p.SetLineEquationStyle(7);
          },
@@ -99,8 +106,9 @@ TEST(DocXmlProperties, TheForceSwitchWritesEveryApplicablePropertyWithItsEffecti
     ForceScope force;
     const tqDisplayProperties nothing;
     const std::wstring point = Blocks(nothing, DC_POINT);
-    EXPECT_EQ(point, L"<point_properties color=\"" + std::wstring(ColourText(nothing.GetPointColour(DC_POINT))) +
-                         L"\" size=\"" + std::to_wstring(nothing.GetPointSize(DC_POINT)) + L"\"/>\n");
+    EXPECT_EQ(point, L"<point_properties color=\"" +
+                         std::wstring(ColourText(nothing.GetPointColour(DC_POINT))) + L"\" size=\"" +
+                         std::to_wstring(nothing.GetPointSize(DC_POINT)) + L"\"/>\n");
     // The plot sub-record is written only when the record owns it.
     EXPECT_EQ(Blocks(nothing, DC_PLOTS), L"");
     tqDisplayProperties plot;
@@ -124,7 +132,10 @@ protected:
     class CurrentItemHandler : public tqDocXmlParser::tqDocXmlHandler
     {
     public:
-        CurrentItemHandler(tqDocXmlParser* parser, tqItemPtr item) : tqDocXmlHandler(parser), item(std::move(item)) {}
+        CurrentItemHandler(tqDocXmlParser* parser, tqItemPtr item)
+            : tqDocXmlHandler(parser), item(std::move(item))
+        {
+        }
         void StartElement(const std::wstring&, tqXMLAttributeTable& attributes) override
         {
             parser->RegisterItem(attributes[L"id"], item, -1);
@@ -187,9 +198,10 @@ TEST_F(PropertyReading, MathBlocksDoNotChangeAnItemThatExists)
 
 TEST_F(PropertyReading, FlagsOfTablesAndAxesReadTheirOwnWays)
 {
-    ASSERT_TRUE(ReadText(parser, DocumentText(L"<settings index=\"31\"><table_properties show_labels=\"2\"/></settings>"
-                                              L"<settings index=\"11\"><axis_properties labels=\"2\"/></settings>"
-                                              L"<settings index=\"30\"><table_properties show_labels=\"1\"/></settings>")));
+    ASSERT_TRUE(ReadText(
+        parser, DocumentText(L"<settings index=\"31\"><table_properties show_labels=\"2\"/></settings>"
+                             L"<settings index=\"11\"><axis_properties labels=\"2\"/></settings>"
+                             L"<settings index=\"30\"><table_properties show_labels=\"1\"/></settings>")));
     EXPECT_FALSE(Defaults(31).GetTableProperties(31).showLabels);
     EXPECT_TRUE(Defaults(31).IsSet(tqPropertyBlock::Table));
     EXPECT_TRUE(Defaults(11).GetAxisLabels(11));
@@ -198,25 +210,28 @@ TEST_F(PropertyReading, FlagsOfTablesAndAxesReadTheirOwnWays)
 
 TEST_F(PropertyReading, SettingsOutsideTheCategoriesChangeNothing)
 {
-    ASSERT_TRUE(ReadText(parser, DocumentText(L"<settings index=\"35\"><point_properties size=\"9\"/></settings>"
-                                              L"<settings index=\"-1\"><point_properties size=\"9\"/></settings>"
-                                              L"<settings><point_properties size=\"9\"/></settings>")));
+    ASSERT_TRUE(
+        ReadText(parser, DocumentText(L"<settings index=\"35\"><point_properties size=\"9\"/></settings>"
+                                      L"<settings index=\"-1\"><point_properties size=\"9\"/></settings>"
+                                      L"<settings><point_properties size=\"9\"/></settings>")));
     for (int category = 0; category < CategoryCount; ++category)
         EXPECT_FALSE(Defaults(category).HasAnyProperty()) << category;
     EXPECT_FALSE(Defaults(35).HasAnyProperty());
-    ASSERT_TRUE(ReadText(parser, DocumentText(L"<settings index=\"4\"><point_properties size=\"9\"/></settings>")));
+    ASSERT_TRUE(
+        ReadText(parser, DocumentText(L"<settings index=\"4\"><point_properties size=\"9\"/></settings>")));
     EXPECT_EQ(Defaults(4).GetMask(), PropertySelector(DP_POINT_SIZE));
     EXPECT_EQ(Defaults(4).GetPointSize(4), 9);
 }
 
 TEST_F(PropertyReading, PlotLayersComeFromTheElementsOwnChildrenElseTheDefaults)
 {
-    ASSERT_TRUE(ReadText(parser, DocumentText(L"<point id=\"1\"><plot_properties axes_color=\"ff0000\" axes_width=\"3\">"
-                                              L"<plot_layer_properties id=\"2\" layer_color=\"0000ff\" layer_width=\"4\" "
-                                              L"layer_style=\"101\"/>"
-                                              L"<plot_layer_properties id=\"10\" layer_color=\"0000ff\" layer_width=\"4\" "
-                                              L"layer_style=\"101\"/></plot_properties></point>"
-                                              L"<point id=\"2\"><plot_properties/></point>")));
+    ASSERT_TRUE(ReadText(
+        parser, DocumentText(L"<point id=\"1\"><plot_properties axes_color=\"ff0000\" axes_width=\"3\">"
+                             L"<plot_layer_properties id=\"2\" layer_color=\"0000ff\" layer_width=\"4\" "
+                             L"layer_style=\"101\"/>"
+                             L"<plot_layer_properties id=\"10\" layer_color=\"0000ff\" layer_width=\"4\" "
+                             L"layer_style=\"101\"/></plot_properties></point>"
+                             L"<point id=\"2\"><plot_properties/></point>")));
     const tqPlotProperties defaults = tqDisplayProperties().GetPlotProperties(DC_PLOTS);
     ASSERT_TRUE(Own().IsSet(tqPropertyBlock::Plot));
     const tqPlotProperties second = Own().GetPlotProperties(DC_POINT);
@@ -226,6 +241,50 @@ TEST_F(PropertyReading, PlotLayersComeFromTheElementsOwnChildrenElseTheDefaults)
         EXPECT_EQ(second.GetLayerLineWidth(layer), defaults.GetLayerLineWidth(layer));
     }
     EXPECT_EQ(parser.GetSubElementCount(L"plot_layer_properties_10"), 0u);
+}
+
+// Stands for an element that creates its item at its end, from what its
+// children gathered.
+class DeferredItemHandler : public tqDocXmlParser::tqDocXmlHandler
+{
+public:
+    using tqDocXmlHandler::tqDocXmlHandler;
+    void StartElement(const std::wstring&, tqXMLAttributeTable& attributes) override
+    {
+        id = attributes[L"id"];
+        parser->RegisterItem(L"deferred", tqItemPtr(), -1);
+    }
+    void EndElement(const std::wstring&, std::wstring) override
+    {
+        auto item = std::make_shared<TestItem>(tqItem::MeasureKind, DC_CALCULATION);
+        ApplyProperties(item, parser->GetCurrentProperties());
+        parser->RegisterItem(id, item, -1);
+        made.push_back(item);
+    }
+    std::wstring id;
+    std::vector<tqItemPtr> made;
+};
+
+TEST_F(PropertyReading, ItemsMadeAtTheEndCarryExactlyTheBlocksWrittenForThem)
+{
+    auto deferred = std::make_shared<DeferredItemHandler>(&parser);
+    parser.RegisterHandler(L"measure", deferred);
+    tqDisplayProperties own;
+    own.SetPointSize(7);
+    item->SetDisplayProperties(own);
+    ASSERT_TRUE(ReadText(parser, DocumentText(L"<point id=\"1\"><line_properties width=\"3\"/></point>"
+                                              L"<measure id=\"2\"/>"
+                                              L"<measure id=\"3\"><math_properties angle_mode=\"degrees\"/>"
+                                              L"<text_properties color=\"ff0000\"/></measure>"
+                                              L"<point id=\"4\"/>")));
+    ASSERT_EQ(deferred->made.size(), 2u);
+    EXPECT_FALSE(deferred->made[0]->GetDisplayProperties().HasAnyProperty());
+    EXPECT_EQ(deferred->made[1]->GetDisplayProperties().GetMask(),
+              PropertySelector(DP_ANGLE_MODE) | PropertySelector(DP_TEXT_COLOUR));
+    EXPECT_EQ(deferred->made[1]->GetDisplayProperties().GetAngleMode(DC_CALCULATION), 1);
+    // The item made at the start keeps its own record, with the blocks laid
+    // over it.
+    EXPECT_EQ(Own().GetMask(), PropertySelector(DP_POINT_SIZE) | PropertySelector(DP_LINE_WIDTH));
 }
 
 // The 35 category defaults written as "settings" elements, as the document
@@ -275,7 +334,8 @@ void ExpectSameRecords(const tqDisplayProperties& read, const tqDisplayPropertie
     EXPECT_EQ(read.GetPointSize(c), written.GetPointSize(c));
     EXPECT_EQ(read.GetTextColour(c), written.GetTextColour(c));
     EXPECT_TRUE(read.GetTextFont(c) == written.GetTextFont(c))
-        << read.GetTextFont(c).GetNativeFontInfoDesc() << " " << written.GetTextFont(c).GetNativeFontInfoDesc();
+        << read.GetTextFont(c).GetNativeFontInfoDesc() << " "
+        << written.GetTextFont(c).GetNativeFontInfoDesc();
     EXPECT_EQ(read.GetVisible(c), written.GetVisible(c));
     if (c == DC_AXES)
         EXPECT_EQ(read.GetAxisSubdivisions(c), written.GetAxisSubdivisions(c));

@@ -24,9 +24,9 @@
 #include <cwctype>
 #include <filesystem>
 #include <fstream>
-#include <set>
 #include <gtest/gtest.h>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -40,7 +40,8 @@ using Handler = tqDocXmlParser::tqDocXmlHandler;
 class TestItemHandler : public Handler
 {
 public:
-    TestItemHandler(tqDocXmlParser* parser, std::vector<tqItemPtr> items) : Handler(parser), items(std::move(items))
+    TestItemHandler(tqDocXmlParser* parser, std::vector<tqItemPtr> items)
+        : Handler(parser), items(std::move(items))
     {
     }
 
@@ -75,9 +76,19 @@ TEST(DocXmlReader, IntegersAreWholeDecimalTexts)
         std::wstring text;
         int32_t value;
     } cases[] = {
-        {L"42", 42},          {L" 42", 42},        {L"-3", -3},       {L"+7", 7},       {L"", -1},
-        {L"12abc", -1},       {L"4.5", -1},        {L"42 ", -1},      {L"-", -1},       {L"2147483647", 2147483647},
-        {L"2147483648", -1},  {L"-2147483648", -2147483647 - 1},      {L"99999999999999999999", -1},
+        {L"42", 42},
+        {L" 42", 42},
+        {L"-3", -3},
+        {L"+7", 7},
+        {L"", -1},
+        {L"12abc", -1},
+        {L"4.5", -1},
+        {L"42 ", -1},
+        {L"-", -1},
+        {L"2147483647", 2147483647},
+        {L"2147483648", -1},
+        {L"-2147483648", -2147483647 - 1},
+        {L"99999999999999999999", -1},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Handler::ParseInt(c.text), c.value) << std::string(c.text.begin(), c.text.end());
@@ -220,7 +231,8 @@ TEST(DocXmlReader, TheLaterOfTwoItemsWithOneDrawIndexKeepsTheDrawOrderEntry)
     const tqItemPtr second = document->AddItem(std::make_shared<TestItem>());
     tqDocXmlParser parser(document.Get(), false);
     parser.RegisterHandler(L"point", std::make_shared<TestItemHandler>(&parser, std::vector{first, second}));
-    ASSERT_TRUE(ReadText(parser, DocumentText(L"<point id=\"1\" draw_index=\"3\"/><point id=\"2\" draw_index=\"3\"/>")));
+    ASSERT_TRUE(ReadText(
+        parser, DocumentText(L"<point id=\"1\" draw_index=\"3\"/><point id=\"2\" draw_index=\"3\"/>")));
     EXPECT_EQ(parser.GetDrawOrderTable().size(), 1u);
     EXPECT_EQ(parser.GetDrawOrderTable().at(3), second);
     EXPECT_EQ(parser.GetDrawIndexTable().at(first), 3);
@@ -265,7 +277,8 @@ protected:
         for (const tqItemPtr& point : points)
         {
             const int32_t index = engine().IndexOfObject(point->GetEngineObject());
-            order.push_back(static_cast<int32_t>(std::find(slots.begin(), slots.end(), index) - slots.begin()));
+            order.push_back(
+                static_cast<int32_t>(std::find(slots.begin(), slots.end(), index) - slots.begin()));
         }
         return order;
     }
@@ -323,8 +336,8 @@ TEST_F(OrderedFigure, AReadingThatFailsHalfwayAppliesNoIndexAndNoDrawOrder)
 {
     const std::vector<const tqItem*> drawOrder = DrawOrder();
     const std::vector<int32_t> engineOrder = EngineOrder();
-    EXPECT_FALSE(Read(Point(1, engineOrder[2], 2) + Point(2, engineOrder[1], 1) + Point(3, engineOrder[0], 0) +
-                      L"<broken"));
+    EXPECT_FALSE(Read(Point(1, engineOrder[2], 2) + Point(2, engineOrder[1], 1) +
+                      Point(3, engineOrder[0], 0) + L"<broken"));
     EXPECT_EQ(EngineOrder(), engineOrder);
     EXPECT_EQ(DrawOrder(), drawOrder);
 }
@@ -375,7 +388,8 @@ TEST(DocXmlReader, SymScalarsReadTheirTwoForms)
     std::wstring upper = hex;
     for (wchar_t& c : upper)
         c = static_cast<wchar_t>(std::towupper(c));
-    const std::wstring attributes = L"length=\"" + std::to_wstring(length) + L"\" crc=\"" + std::to_wstring(crc) + L"\"";
+    const std::wstring attributes =
+        L"length=\"" + std::to_wstring(length) + L"\" crc=\"" + std::to_wstring(crc) + L"\"";
 
     const struct
     {
@@ -383,16 +397,19 @@ TEST(DocXmlReader, SymScalarsReadTheirTwoForms)
         std::wstring element;
         std::wstring printed;
     } cases[] = {
-        {"hexadecimal, checksum matches", L"<symscalar name=\"v\" " + attributes + L">" + hex + L"</symscalar>",
-         value.Print(15)},
-        {"hexadecimal in capitals", L"<symscalar name=\"v\" " + attributes + L">" + upper + L"</symscalar>", L""},
-        {"checksum differs",
-         L"<symscalar name=\"v\" length=\"" + std::to_wstring(length) + L"\" crc=\"" + std::to_wstring(crc + 1) + L"\">" +
-             hex + L"</symscalar>",
+        {"hexadecimal, checksum matches",
+         L"<symscalar name=\"v\" " + attributes + L">" + hex + L"</symscalar>", value.Print(15)},
+        {"hexadecimal in capitals", L"<symscalar name=\"v\" " + attributes + L">" + upper + L"</symscalar>",
          L""},
-        {"length 3, one capital digit", L"<symscalar name=\"v\" length=\"3\" crc=\"0\">0a0B0c</symscalar>", L""},
+        {"checksum differs",
+         L"<symscalar name=\"v\" length=\"" + std::to_wstring(length) + L"\" crc=\"" +
+             std::to_wstring(crc + 1) + L"\">" + hex + L"</symscalar>",
+         L""},
+        {"length 3, one capital digit", L"<symscalar name=\"v\" length=\"3\" crc=\"0\">0a0B0c</symscalar>",
+         L""},
         {"content MathML",
-         L"<symscalar name=\"v\"><![CDATA[<?xml version=\"1.0\" encoding=\"UTF-16\"?><math><cn>3</cn></math>]]>"
+         L"<symscalar name=\"v\"><![CDATA[<?xml version=\"1.0\" "
+         L"encoding=\"UTF-16\"?><math><cn>3</cn></math>]]>"
          L"</symscalar>",
          L"3"},
         {"not MathML", L"<symscalar name=\"v\">nothing</symscalar>", L""},
@@ -428,11 +445,19 @@ TEST(DocXmlReader, SymScalarsEvaluateUnlessTold)
     auto probe = std::make_shared<EvaluateProbe>(&parser);
     parser.RegisterHandler(L"symscalar", probe);
     const std::wstring value = L"<![CDATA[<math><cn>1</cn></math>]]>";
-    ASSERT_TRUE(ReadText(parser, DocumentText(L"<symscalar name=\"a\">" + value + L"</symscalar>"
-                                              L"<symscalar name=\"b\" evaluate=\"yes\">" + value + L"</symscalar>"
-                                              L"<symscalar name=\"c\" evaluate=\"1\">" + value + L"</symscalar>"
-                                              L"<symscalar name=\"d\" evaluate=\"0\">" + value + L"</symscalar>"
-                                              L"<symscalar name=\"e\" evaluate=\"\">" + value + L"</symscalar>")));
+    ASSERT_TRUE(ReadText(parser, DocumentText(L"<symscalar name=\"a\">" + value +
+                                              L"</symscalar>"
+                                              L"<symscalar name=\"b\" evaluate=\"yes\">" +
+                                              value +
+                                              L"</symscalar>"
+                                              L"<symscalar name=\"c\" evaluate=\"1\">" +
+                                              value +
+                                              L"</symscalar>"
+                                              L"<symscalar name=\"d\" evaluate=\"0\">" +
+                                              value +
+                                              L"</symscalar>"
+                                              L"<symscalar name=\"e\" evaluate=\"\">" +
+                                              value + L"</symscalar>")));
     EXPECT_EQ(probe->flags, (std::vector<bool>{true, false, true, false, true}));
     EXPECT_EQ(parser.GetSymExpression(L"b").Print(15), L"1");
 }
@@ -441,8 +466,9 @@ TEST(DocXmlReader, ValuesPairWithTheirDegreeForms)
 {
     TestDocument document;
     tqDocXmlParser parser(document.Get(), false);
-    ASSERT_TRUE(ReadText(parser, DocumentText(L"<symscalar name=\"value_in_degrees\"><![CDATA[<math><cn>90</cn></math>]]>"
-                                              L"</symscalar>")));
+    ASSERT_TRUE(ReadText(
+        parser, DocumentText(L"<symscalar name=\"value_in_degrees\"><![CDATA[<math><cn>90</cn></math>]]>"
+                             L"</symscalar>")));
     const auto [radians, degrees] = parser.GetSymExpressionWithDegrees(L"value");
     EXPECT_TRUE(radians.IsEmpty());
     EXPECT_EQ(degrees.Print(15), L"90");
@@ -455,14 +481,20 @@ TEST(DocXmlReader, AnnotationsKeepTheirLayoutAndAngleMode)
     RefCountPtr layout;
     int32_t angleMode = 7;
     EXPECT_FALSE(parser.GetAnnotation(L"a", layout, angleMode));
-    ASSERT_TRUE(ReadText(parser, DocumentText(L"<annotation name=\"a\" angle_mode=\"1\"><![CDATA[<math><mi>x</mi></math>]]>"
-                                              L"</annotation><annotation name=\"b\">&lt;broken</annotation>")));
+    ASSERT_TRUE(ReadText(
+        parser, DocumentText(L"<annotation name=\"a\" angle_mode=\"1\"><![CDATA[<math><mi>x</mi></math>]]>"
+                             L"</annotation><annotation name=\"b\">&lt;broken</annotation>")));
     ASSERT_TRUE(parser.GetAnnotation(L"a", layout, angleMode));
     EXPECT_TRUE(layout);
     EXPECT_EQ(angleMode, 1);
     angleMode = 7;
     ASSERT_TRUE(parser.GetAnnotation(L"b", layout, angleMode));
     EXPECT_TRUE(layout);
+    EXPECT_EQ(angleMode, 7);
+    // A later annotation of the same name without a mode keeps none.
+    ASSERT_TRUE(ReadText(
+        parser, DocumentText(L"<annotation name=\"a\"><![CDATA[<math><mi>y</mi></math>]]></annotation>")));
+    ASSERT_TRUE(parser.GetAnnotation(L"a", layout, angleMode));
     EXPECT_EQ(angleMode, 7);
 }
 
@@ -471,7 +503,9 @@ TEST(DocXmlReader, ResultSettingsStartFromTheDefaultsAndApplyOnlyAfterBeingRead)
     TestDocument document;
     tqDocXmlParser parser(document.Get(), false);
     EXPECT_FALSE(parser.HasResultSettings());
-    ASSERT_TRUE(ReadText(parser, DocumentText(L"<result_settings diagram=\"0\" output=\"1\" name=\"t\" assumptions=\"yes\"/>")));
+    ASSERT_TRUE(ReadText(
+        parser,
+        DocumentText(L"<result_settings diagram=\"0\" output=\"1\" name=\"t\" assumptions=\"yes\"/>")));
     ASSERT_TRUE(parser.HasResultSettings());
     const tqResultDisplayOptions defaults;
     const tqResultDisplayOptions read = parser.GetResultSettings();
@@ -480,7 +514,8 @@ TEST(DocXmlReader, ResultSettingsStartFromTheDefaultsAndApplyOnlyAfterBeingRead)
     EXPECT_TRUE(read.Get(tqResultDisplayOptions::ShowName));
     EXPECT_FALSE(read.Get(tqResultDisplayOptions::UseAssumptions));
     EXPECT_EQ(read.Get(tqResultDisplayOptions::ShowSystem), defaults.Get(tqResultDisplayOptions::ShowSystem));
-    EXPECT_EQ(read.Get(tqResultDisplayOptions::ShowIntermediate), defaults.Get(tqResultDisplayOptions::ShowIntermediate));
+    EXPECT_EQ(read.Get(tqResultDisplayOptions::ShowIntermediate),
+              defaults.Get(tqResultDisplayOptions::ShowIntermediate));
     parser.RegisterItem(L"1", tqItemPtr(), -1);
     EXPECT_FALSE(parser.HasResultSettings());
 }
@@ -523,6 +558,70 @@ TEST(DocXmlReader, EngineNamesAreThoseTheEngineKnewWhenABufferReadingBegan)
     EXPECT_TRUE(parser.ParseDocumentFile(path.wstring()));
     std::filesystem::remove(path);
     EXPECT_EQ(probe->known, (std::vector<bool>{false, false, false, false}));
+}
+
+// Reads "attach_mode" as an item element does and applies it to the item.
+class AttachModeHandler : public Handler
+{
+public:
+    AttachModeHandler(tqDocXmlParser* parser, tqItemPtr item) : Handler(parser), item(std::move(item)) {}
+    void StartElement(const std::wstring&, tqXMLAttributeTable& attributes) override
+    {
+        if (attributes.count(L"keep") == 0)
+            state = ReadAttachMode(attributes);
+        ApplyAttachMode(item);
+    }
+    tqItemPtr item;
+};
+
+TEST(DocXmlReader, FinishingStepsReachOnlyTheItemsThatTakeThem)
+{
+    TestDocument document;
+    auto label = std::make_shared<tqLabel>();
+    const tqItemPtr plain = std::make_shared<TestItem>();
+    tqDocXmlParser parser(document.Get(), false);
+    auto handler = std::make_shared<AttachModeHandler>(&parser, label);
+    parser.RegisterHandler(L"attached", handler);
+
+    ASSERT_TRUE(ReadText(parser, DocumentText(L"<attached attach_mode=\"constant_distance\"/>")));
+    EXPECT_EQ(label->GetAttachMode(), tqAttachedItem::ConstantDistance);
+    // A handler that read no mode leaves the item's alone.
+    ASSERT_TRUE(ReadText(parser, DocumentText(L"<attached keep=\"1\"/>")));
+    EXPECT_EQ(label->GetAttachMode(), tqAttachedItem::ConstantDistance);
+    ASSERT_TRUE(ReadText(parser, DocumentText(L"<attached/>")));
+    EXPECT_EQ(label->GetAttachMode(), tqAttachedItem::ConstantClearance);
+
+    EXPECT_TRUE(Handler::ApplyPosition(label, s_point(1, 2)));
+    EXPECT_FALSE(Handler::ApplyPosition(plain, s_point(1, 2)));
+    tqDisplayProperties properties;
+    properties.SetPointSize(6);
+    EXPECT_TRUE(Handler::ApplyProperties(plain, properties));
+    EXPECT_EQ(plain->GetDisplayProperties().GetMask(), PropertySelector(DP_POINT_SIZE));
+    EXPECT_FALSE(Handler::ApplyProperties(tqItemWeakPtr(), properties));
+
+    // Result settings reach an item only once read, and only one that
+    // bears results.
+    EXPECT_FALSE(handler->ApplyResultSettings(plain));
+    ASSERT_TRUE(ReadText(parser, DocumentText(L"<result_settings diagram=\"0\"/>")));
+    EXPECT_FALSE(handler->ApplyResultSettings(plain));
+    EXPECT_FALSE(handler->ApplyResultSettings(tqItemWeakPtr()));
+}
+
+TEST(DocXmlReader, ItemCastsReachOnlyLiveItemsOfTheirClass)
+{
+    auto label = std::make_shared<tqLabel>();
+    const tqItemPtr plain = std::make_shared<TestItem>();
+    EXPECT_TRUE(tqItemCast<tqLabel>(label));
+    EXPECT_EQ(tqItemCast<tqLabel>(label).item, label.get());
+    EXPECT_TRUE(tqItemCast<tqAttachedItem>(label));
+    EXPECT_FALSE(tqItemCast<tqLabel>(plain));
+    EXPECT_TRUE(tqItemCast<tqLabel>(plain).held);
+    tqItemWeakPtr gone;
+    {
+        gone = std::make_shared<tqLabel>();
+    }
+    EXPECT_FALSE(tqItemCast<tqLabel>(gone));
+    EXPECT_FALSE(tqItemCast<tqLabel>(gone).held);
 }
 
 TEST(DocXmlReader, TheReaderKnowsExactlyItsElementNames)

@@ -28,7 +28,10 @@ class Math2dItem : public TestItem
 {
 public:
     Math2dItem() : TestItem(OtherKind, 5) {}
-    void Accept(tqItemVisitor& visitor, const tqItemWeakPtr& self) override { visitor.VisitMath2d(*this, self); }
+    void Accept(tqItemVisitor& visitor, const tqItemWeakPtr& self) override
+    {
+        visitor.VisitMath2d(*this, self);
+    }
 };
 
 size_t Occurrences(const std::wstring& text, const std::wstring& part)
@@ -107,7 +110,8 @@ TEST(DocXmlWriter, FontWeightsMapToTheFileCodes)
     XmlText text;
     tqDocXmlOutputVisitor writer(nullptr, text.Stream(), false, false);
     text.Stream().StartElement(L"e");
-    writer.WriteFont(wxFont(wxFontInfo(12).Family(wxFONTFAMILY_SWISS).Italic().Bold().Underlined()), L"title_font_");
+    writer.WriteFont(wxFont(wxFontInfo(12).Family(wxFONTFAMILY_SWISS).Italic().Bold().Underlined()),
+                     L"title_font_");
     text.Stream().EndElement();
     const std::wstring body = text.Body();
     EXPECT_NE(body.find(L"title_font_size=\"12\" title_font_family=\"74\" title_font_style=\"93\" "
@@ -335,7 +339,8 @@ TEST_F(SelectionFigure, ParentsAreWrittenByTheirIds)
     text.Stream().StartElement(L"label");
     writer.WriteParents(static_cast<tqLabel&>(*labelB));
     text.Stream().EndElement();
-    EXPECT_NE(text.Body().find(L"<label>\n\t<parent id=\"" + std::to_wstring(writer.GetItemId(b)) + L"\"/>\n</label>"),
+    EXPECT_NE(text.Body().find(L"<label>\n\t<parent id=\"" + std::to_wstring(writer.GetItemId(b)) +
+                               L"\"/>\n</label>"),
               std::wstring::npos)
         << text.Body();
 }
