@@ -61,17 +61,8 @@ void DXH_ResultSettings::StartElement(const std::wstring&, tqXMLAttributeTable& 
 {
     if (parser == nullptr)
         return;
-    const std::pair<const std::wstring*, tqResultDisplayOptions::Option> options[] = {
-        {&DocXmlName::Diagram, tqResultDisplayOptions::ShownOnDiagram},
-        {&DocXmlName::Output, tqResultDisplayOptions::ShownInOutputWindow},
-        {&DocXmlName::OutputIfTooBig, tqResultDisplayOptions::ShownInOutputWindowIfTooBig},
-        {&DocXmlName::Name, tqResultDisplayOptions::ShowName},
-        {&DocXmlName::Intermediate, tqResultDisplayOptions::ShowIntermediate},
-        {&DocXmlName::Assumptions, tqResultDisplayOptions::UseAssumptions},
-        {&DocXmlName::Substitute, tqResultDisplayOptions::SubstituteIntermediate},
-    };
     tqResultDisplayOptions settings;
-    for (const auto& [name, option] : options)
+    for (const auto& [name, option] : ResultSettingsAttributes())
     {
         const std::wstring& text = attributes[*name];
         if (!text.empty())

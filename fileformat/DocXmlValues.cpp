@@ -1,5 +1,7 @@
 #include "fileformat/DocXmlValues.h"
 
+#include "fileformat/DocXmlNames.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cwchar>
@@ -91,4 +93,18 @@ bool ParseUnsignedDecimal(const std::wstring& text, uint32_t& value)
         return false;
     value = static_cast<uint32_t>(result);
     return true;
+}
+
+const std::array<ResultSettingsAttribute, 7>& ResultSettingsAttributes()
+{
+    static const std::array<ResultSettingsAttribute, 7> attributes = {{
+        {&DocXmlName::Diagram, tqResultDisplayOptions::ShownOnDiagram},
+        {&DocXmlName::Output, tqResultDisplayOptions::ShownInOutputWindow},
+        {&DocXmlName::OutputIfTooBig, tqResultDisplayOptions::ShownInOutputWindowIfTooBig},
+        {&DocXmlName::Name, tqResultDisplayOptions::ShowName},
+        {&DocXmlName::Intermediate, tqResultDisplayOptions::ShowIntermediate},
+        {&DocXmlName::Assumptions, tqResultDisplayOptions::UseAssumptions},
+        {&DocXmlName::Substitute, tqResultDisplayOptions::SubstituteIntermediate},
+    }};
+    return attributes;
 }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "document/results/tqResultDisplayOptions.h"
+
+#include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <wx/colour.h>
 #include <wx/font.h>
 
@@ -22,3 +26,8 @@ wxFontWeight ToolkitFontWeight(int32_t fileWeight);
 bool ParseDecimal(const std::wstring& text, int32_t& value);
 // The same for an unsigned 32-bit value, without a sign.
 bool ParseUnsignedDecimal(const std::wstring& text, uint32_t& value);
+
+// The attributes of "result_settings" in writing order, each with the
+// option it carries.
+using ResultSettingsAttribute = std::pair<const std::wstring*, tqResultDisplayOptions::Option>;
+const std::array<ResultSettingsAttribute, 7>& ResultSettingsAttributes();

@@ -348,18 +348,8 @@ void tqDocXmlOutputVisitor::WriteAnnotation(const std::wstring& name, const RefC
 
 void tqDocXmlOutputVisitor::WriteResultSettings(const tqResultDisplayOptions& options)
 {
-    using Option = tqResultDisplayOptions::Option;
-    const std::pair<const std::wstring*, Option> attributes[] = {
-        {&DocXmlName::Diagram, tqResultDisplayOptions::ShownOnDiagram},
-        {&DocXmlName::Output, tqResultDisplayOptions::ShownInOutputWindow},
-        {&DocXmlName::OutputIfTooBig, tqResultDisplayOptions::ShownInOutputWindowIfTooBig},
-        {&DocXmlName::Name, tqResultDisplayOptions::ShowName},
-        {&DocXmlName::Intermediate, tqResultDisplayOptions::ShowIntermediate},
-        {&DocXmlName::Assumptions, tqResultDisplayOptions::UseAssumptions},
-        {&DocXmlName::Substitute, tqResultDisplayOptions::SubstituteIntermediate},
-    };
     stream.StartElement(DocXmlName::ResultSettings);
-    for (const auto& [name, option] : attributes)
+    for (const auto& [name, option] : ResultSettingsAttributes())
         stream.WriteLongAttribute(*name, options.Get(option) ? 1 : 0);
     stream.EndElement();
 }
