@@ -346,3 +346,13 @@ void tqItem::SetStoredAnchor(const s_point& point)
     anchor = point;
     anchorSet = true;
 }
+
+int32_t tqItem::GetDefaultDrawRank() const
+{
+    return GetKind();
+}
+
+bool tqItem::SetResultDisplayOptions(const tqResultDisplayOptions&)
+{
+    return false;
+}

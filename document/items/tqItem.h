@@ -15,6 +15,7 @@ class EngineFacade;
 class tqDoc;
 class tqItem;
 class tqItemVisitor;
+class tqResultDisplayOptions;
 
 using tqItemPtr = std::shared_ptr<tqItem>;
 using tqItemWeakPtr = std::weak_ptr<tqItem>;
@@ -84,6 +85,9 @@ public:
     // kinds first.
     virtual int GetKind() const;
     virtual int GetSecondaryKind() const;
+    // The place the item takes in the draw order when a document text gives
+    // it none: its kind.
+    virtual int32_t GetDefaultDrawRank() const;
 
     // Selection and visibility.
     // Bit 10 of the engine object's state; false without an engine object.
@@ -117,6 +121,9 @@ public:
     virtual int GetResultCount() const;
     virtual ZRName ResultName(int index) const;
     virtual ZRName ResultVariableName(int index) const;
+    // A result-bearing item adopts a copy of the options and answers true;
+    // here nothing changes and the answer is false.
+    virtual bool SetResultDisplayOptions(const tqResultDisplayOptions& options);
 
     // Conversions between constraint and measure, symbolic and real.
     virtual bool CanConvertToConstraint() const;

@@ -33,7 +33,8 @@ bool tqPlotProperties::operator==(const tqPlotProperties& other) const
 {
     return axesColour == other.axesColour && axesFont == other.axesFont &&
            axesFontColour == other.axesFontColour && axesLineStyle == other.axesLineStyle &&
-           axesLineWidth == other.axesLineWidth && layers == other.layers;
+           axesLineWidth == other.axesLineWidth && title == other.title && titleColour == other.titleColour &&
+           titleFont == other.titleFont && layers == other.layers;
 }
 
 int tqPlotProperties::GetLayerLineStyle(int layer) const

@@ -3,6 +3,7 @@
 #include <array>
 #include <wx/colour.h>
 #include <wx/font.h>
+#include <wx/string.h>
 
 // How a plot box draws its axes and its ten data layers. Every display
 // record carries one; the category defaults keep one per category.
@@ -30,6 +31,10 @@ public:
     wxColour axesFontColour;
     int axesLineStyle = 100;
     int axesLineWidth = 1;
+    // The plot's title; an invalid font means none was chosen.
+    wxString title;
+    wxColour titleColour{0, 0, 0};
+    wxFont titleFont;
 
 private:
     struct Layer

@@ -1,0 +1,636 @@
+// The document reader's frame: the attribute readers, items found by id,
+// the draw order and engine order handed to the document, the sub-element
+// lists and the common sub-elements ("symscalar", "annotation",
+// "result_settings", "parent", "child", "settings").
+
+#include "algebra/base/ZRFile.h"
+#include "document/core/tqDoc.h"
+#include "document/core/tqDocItemSet.h"
+#include "document/items/Crc32.h"
+#include "document/items/tqAttachedItem.h"
+#include "document/items/tqLabel.h"
+#include "document/items/tqPoint.h"
+#include "document/results/tqValueObjectPtr.h"
+#include "document/tests/DocTestSupport.h"
+#include "fileformat/DocXmlCommonHandlers.h"
+#include "fileformat/tests/DocXmlTestSupport.h"
+#include "fileformat/tqDocXmlOutputVisitor.h"
+#include "fileformat/tqDocXmlParser.h"
+#include "geometry/engine/EngineFacade.h"
+#include "geometry/values/SymVector.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cwctype>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace
+{
+using Handler = tqDocXmlParser::tqDocXmlHandler;
+
+// Stands for an item element that creates its item at its start: hands out
+// the next of the given items under the element's "id", with its "index"
+// and "draw_index".
+class TestItemHandler : public Handler
+{
+public:
+    TestItemHandler(tqDocXmlParser* parser, std::vector<tqItemPtr> items)
+        : Handler(parser), items(std::move(items))
+    {
+    }
+
+    void StartElement(const std::wstring&, tqXMLAttributeTable& attributes) override
+    {
+        const tqItemPtr item = next < items.size() ? items[next++] : tqItemPtr();
+        parser->RegisterItem(attributes[L"id"], item, ParseInt(attributes[L"index"]));
+        parser->SetCurrentItemDrawIndex(ParseInt(attributes[L"draw_index"]));
+    }
+
+private:
+    std::vector<tqItemPtr> items;
+    size_t next = 0;
+};
+
+// Records what the id in "ref" finds when the element is read.
+class ProbeHandler : public Handler
+{
+public:
+    using Handler::Handler;
+    void StartElement(const std::wstring&, tqXMLAttributeTable& attributes) override
+    {
+        found.push_back(parser->FindItem(attributes[L"ref"]).lock());
+    }
+    std::vector<tqItemPtr> found;
+};
+
+TEST(DocXmlReader, IntegersAreWholeDecimalTexts)
+{
+    const struct
+    {
+        std::wstring text;
+        int32_t value;
+    } cases[] = {
+        {L"42", 42},
+        {L" 42", 42},
+        {L"-3", -3},
+        {L"+7", 7},
+        {L"", -1},
+        {L"12abc", -1},
+        {L"4.5", -1},
+        {L"42 ", -1},
+        {L"-", -1},
+        {L"2147483647", 2147483647},
+        {L"2147483648", -1},
+        {L"-2147483648", -2147483647 - 1},
+        {L"99999999999999999999", -1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Handler::ParseInt(c.text), c.value) << std::string(c.text.begin(), c.text.end());
+}
+
+TEST(DocXmlReader, ColoursReadRedGreenAndBlueFromTheirBits)
+{
+    const struct
+    {
+        std::wstring text;
+        wxColour colour;
+    } cases[] = {
+        {L"ff0000", wxColour(255, 0, 0)},
+        {L"000080", wxColour(0, 0, 128)},
+        {L"0A0b0C", wxColour(10, 11, 12)},
+        {L"80", wxColour(0, 0, 128)},
+    };
+    for (const auto& c : cases)
+    {
+        const wxColour read = Handler::ParseColour(c.text);
+        EXPECT_EQ(read, c.colour);
+        EXPECT_EQ(read.Alpha(), 255);
+    }
+}
+
+TEST(DocXmlReader, RealsThatAreNotFiniteReadBackAsTheirKind)
+{
+    const struct
+    {
+        ZRReal value;
+        ZRReal::Kind kind;
+    } cases[] = {
+        {ZRReal(ZRReal::PlusInfinity), ZRReal::PlusInfinity},
+        {ZRReal(ZRReal::MinusInfinity), ZRReal::MinusInfinity},
+        {ZRReal(ZRReal::Indeterminate), ZRReal::Indeterminate},
+        {ZRReal(2.5), ZRReal::Finite},
+    };
+    for (const auto& c : cases)
+    {
+        XmlText text;
+        tqDocXmlOutputVisitor writer(nullptr, text.Stream(), false, false);
+        text.Stream().StartElement(L"e");
+        writer.WriteRealAttribute(L"x", c.value);
+        text.Stream().EndElement();
+        const std::wstring body = text.Body();
+        const size_t start = body.find(L'"') + 1;
+        const ZRReal read = Handler::ParseReal(body.substr(start, body.find(L'"', start) - start));
+        EXPECT_EQ(read.GetKind(), c.kind) << std::string(body.begin(), body.end());
+        if (c.kind == ZRReal::Finite)
+            EXPECT_EQ(read.Value(), 2.5);
+    }
+    const s_point point = Handler::ParsePoint(L"-inf", L" 1.0000000000");
+    EXPECT_EQ(point.x.GetKind(), ZRReal::MinusInfinity);
+    EXPECT_EQ(point.y.Value(), 1.0);
+    EXPECT_EQ(Handler::ParseReal(L"2.5x").Value(), 0);
+    EXPECT_EQ(Handler::ParseReal(L"").Value(), 0);
+}
+
+TEST(DocXmlReader, AttachModesAreClearanceUnlessAnotherTextIsGiven)
+{
+    const struct
+    {
+        bool present;
+        std::wstring text;
+        int32_t mode;
+    } cases[] = {
+        {false, L"", 1},
+        {true, L"", 1},
+        {true, L"constant_clearance", 1},
+        {true, L"Constant_Clearance", 0},
+        {true, L"constant_distance", 0},
+        {true, L"anything", 0},
+    };
+    for (const auto& c : cases)
+    {
+        tqXMLAttributeTable attributes;
+        if (c.present)
+            attributes[L"attach_mode"] = c.text;
+        EXPECT_EQ(Handler::ReadAttachMode(attributes), c.mode);
+    }
+}
+
+TEST(DocXmlReader, FontsReadTheFileCodes)
+{
+    const wxFont font = Handler::ParseFont(L"12", L"74", L"93", L"92", L"1", L"");
+    EXPECT_EQ(font.GetPointSize(), 12);
+    EXPECT_EQ(font.GetFamily(), wxFONTFAMILY_SWISS);
+    EXPECT_EQ(font.GetStyle(), wxFONTSTYLE_ITALIC);
+    EXPECT_EQ(font.GetWeight(), wxFONTWEIGHT_BOLD);
+    EXPECT_TRUE(font.GetUnderlined());
+    const wxFont plain = Handler::ParseFont(L"10", L"70", L"90", L"90", L"0", L"");
+    EXPECT_EQ(plain.GetWeight(), wxFONTWEIGHT_NORMAL);
+    EXPECT_FALSE(plain.GetUnderlined());
+    // Malformed codes give a usable font.
+    EXPECT_TRUE(Handler::ParseFont(L"x", L"9999", L"-4", L"", L"", L"").IsOk());
+}
+
+TEST(DocXmlReader, PolygonSegmentKindsFollowTheirType)
+{
+    const struct
+    {
+        std::wstring type;
+        int32_t kind;
+    } cases[] = {
+        {L"arc", 1}, {L"curve", 1}, {L"ngon", 2}, {L"CURVE", 0}, {L"", 0}, {L"line", 0},
+    };
+    TestDocument document;
+    tqDocXmlParser parser(document.Get(), false);
+    for (const auto& c : cases)
+        parser.AddPolygonSegment(tqItemWeakPtr(), tqItemWeakPtr(), tqItemWeakPtr(), c.type);
+    ASSERT_EQ(parser.GetPolygonSegments().size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(parser.GetPolygonSegments()[i].kind, cases[i].kind);
+}
+
+TEST(DocXmlReader, NoDocumentMakesEveryReadingFail)
+{
+    tqDocXmlParser parser(nullptr, false);
+    EXPECT_FALSE(ReadText(parser, DocumentText(L"")));
+}
+
+TEST(DocXmlReader, IdsAreMatchedAsTextsAndOnlyAfterTheirRegistration)
+{
+    TestDocument document;
+    const tqItemPtr first = document->AddItem(std::make_shared<TestItem>());
+    const tqItemPtr second = document->AddItem(std::make_shared<TestItem>());
+    tqDocXmlParser parser(document.Get(), false);
+    parser.RegisterHandler(L"point", std::make_shared<TestItemHandler>(&parser, std::vector{first, second}));
+    auto probe = std::make_shared<ProbeHandler>(&parser);
+    parser.RegisterHandler(L"probe", probe);
+    ASSERT_TRUE(ReadText(parser, DocumentText(L"<probe ref=\"7\"/><point id=\"7\"/><probe ref=\"7\"/>"
+                                              L"<probe ref=\"07\"/><point id=\"7\"/><probe ref=\"7\"/>")));
+    EXPECT_EQ(probe->found, (std::vector<tqItemPtr>{nullptr, first, nullptr, second}));
+}
+
+TEST(DocXmlReader, TheLaterOfTwoItemsWithOneDrawIndexKeepsTheDrawOrderEntry)
+{
+    TestDocument document;
+    const tqItemPtr first = document->AddItem(std::make_shared<TestItem>());
+    const tqItemPtr second = document->AddItem(std::make_shared<TestItem>());
+    tqDocXmlParser parser(document.Get(), false);
+    parser.RegisterHandler(L"point", std::make_shared<TestItemHandler>(&parser, std::vector{first, second}));
+    ASSERT_TRUE(ReadText(
+        parser, DocumentText(L"<point id=\"1\" draw_index=\"3\"/><point id=\"2\" draw_index=\"3\"/>")));
+    EXPECT_EQ(parser.GetDrawOrderTable().size(), 1u);
+    EXPECT_EQ(parser.GetDrawOrderTable().at(3), second);
+    EXPECT_EQ(parser.GetDrawIndexTable().at(first), 3);
+    EXPECT_EQ(parser.GetDrawIndexTable().at(second), 3);
+}
+
+TEST(DocXmlReader, AnItemWithoutDrawIndexTakesItsDefaultRank)
+{
+    TestDocument document;
+    const tqItemPtr item = document->AddItem(std::make_shared<TestItem>(6));
+    tqDocXmlParser parser(document.Get(), false);
+    parser.SetItemDrawIndex(-1, item);
+    parser.SetItemDrawIndex(4, tqItemWeakPtr());
+    EXPECT_EQ(parser.GetDrawIndexTable().at(item), -6);
+    EXPECT_EQ(parser.GetDrawIndexTable().size(), 1u);
+}
+
+// A document of three engine points, and the reading of a text that gives
+// their items engine positions and draw indexes.
+class OrderedFigure : public ::testing::Test
+{
+protected:
+    OrderedFigure()
+    {
+        for (int i = 0; i < 3; ++i)
+        {
+            RefCountPtr point;
+            engine().CreatePoint(point, SymVector(SymScalar(i), SymScalar(0)), true);
+            points.push_back(document->AddItem(std::make_shared<tqPoint>(point)));
+        }
+        for (const tqItemPtr& point : points)
+            slots.push_back(engine().IndexOfObject(point->GetEngineObject()));
+        std::sort(slots.begin(), slots.end());
+    }
+
+    EngineFacade& engine() { return *document->GetEngine(); }
+
+    // Each point's engine position among the three positions they hold.
+    std::vector<int32_t> EngineOrder()
+    {
+        std::vector<int32_t> order;
+        for (const tqItemPtr& point : points)
+        {
+            const int32_t index = engine().IndexOfObject(point->GetEngineObject());
+            order.push_back(
+                static_cast<int32_t>(std::find(slots.begin(), slots.end(), index) - slots.begin()));
+        }
+        return order;
+    }
+
+    std::vector<const tqItem*> DrawOrder()
+    {
+        std::vector<const tqItem*> order(points.size());
+        for (const auto& [item, rank] : document->GetDrawOrderRanks())
+            order.at(rank) = item.get();
+        return order;
+    }
+
+    bool Read(const std::wstring& elements)
+    {
+        tqDocXmlParser parser(document.Get(), false);
+        parser.RegisterHandler(L"point", std::make_shared<TestItemHandler>(&parser, points));
+        return ReadText(parser, DocumentText(elements));
+    }
+
+    // The element of the next point: its engine position given as one of
+    // the three positions (or as written when slot is negative or past them).
+    std::wstring Point(int id, int32_t slot, int32_t drawIndex)
+    {
+        const int32_t index = slot >= 0 && slot < 3 ? slots[slot] : slot;
+        return L"<point id=\"" + std::to_wstring(id) + L"\" index=\"" + std::to_wstring(index) +
+               L"\" draw_index=\"" + std::to_wstring(drawIndex) + L"\"/>";
+    }
+
+    TestDocument document;
+    std::vector<tqItemPtr> points;
+    std::vector<int32_t> slots;
+};
+
+TEST_F(OrderedFigure, EngineObjectsGoToTheirWrittenPositions)
+{
+    const std::vector<int32_t> before = EngineOrder();
+    for (const std::vector<int32_t>& wanted :
+         {std::vector<int32_t>{0, 1, 2}, {2, 1, 0}, {1, 2, 0}, {2, 0, 1}, {1, 0, 2}, {0, 2, 1}})
+    {
+        ASSERT_TRUE(Read(Point(1, wanted[0], 2) + Point(2, wanted[1], 1) + Point(3, wanted[2], 0)));
+        EXPECT_EQ(EngineOrder(), wanted);
+    }
+    EXPECT_NE(before, std::vector<int32_t>());
+    EXPECT_EQ(DrawOrder(), (std::vector<const tqItem*>{points[2].get(), points[1].get(), points[0].get()}));
+}
+
+TEST_F(OrderedFigure, PositionsPastTheObjectListAndNegativeOnesAreLeftOut)
+{
+    ASSERT_TRUE(Read(Point(1, 0, 0) + Point(2, 1, 1) + Point(3, 2, 2)));
+    ASSERT_TRUE(Read(Point(1, slots[2] + 99, 0) + Point(2, -1, 1) + Point(3, 0, 2)));
+    EXPECT_EQ(EngineOrder(), (std::vector<int32_t>{1, 2, 0}));
+}
+
+TEST_F(OrderedFigure, AReadingThatFailsHalfwayAppliesNoIndexAndNoDrawOrder)
+{
+    const std::vector<const tqItem*> drawOrder = DrawOrder();
+    const std::vector<int32_t> engineOrder = EngineOrder();
+    EXPECT_FALSE(Read(Point(1, engineOrder[2], 2) + Point(2, engineOrder[1], 1) +
+                      Point(3, engineOrder[0], 0) + L"<broken"));
+    EXPECT_EQ(EngineOrder(), engineOrder);
+    EXPECT_EQ(DrawOrder(), drawOrder);
+}
+
+TEST(DocXmlReader, ParentAndChildElementsFillOneParentList)
+{
+    TestDocument document;
+    const tqItemPtr point = document->AddItem(std::make_shared<TestItem>(tqItem::PointKind));
+    auto label = std::make_shared<tqLabel>();
+    label->SetParent(point, 0);
+    document->AddItem(label);
+    tqDocXmlParser parser(document.Get(), false);
+    parser.RegisterHandler(L"point", std::make_shared<TestItemHandler>(&parser, std::vector{point}));
+    ASSERT_TRUE(ReadText(parser, DocumentText(L"<point id=\"5\"/><x><parent id=\"5\"/></x>")));
+    EXPECT_EQ(parser.FindSingleParentLabel().lock(), label);
+    ASSERT_TRUE(ReadText(parser, DocumentText(L"<x><child id=\"9\"/><parent/></x>")));
+    EXPECT_EQ(parser.GetSubElementCount(L"parent"), 3u);
+    EXPECT_EQ(parser.GetParentId(1), L"9");
+    EXPECT_EQ(parser.GetParentId(2), L"");
+    EXPECT_EQ(parser.GetParentId(3), L"");
+    EXPECT_TRUE(parser.FindSingleParentLabel().expired());
+    parser.ClearSubElementLists();
+    EXPECT_EQ(parser.GetSubElementCount(L"parent"), 0u);
+}
+
+// The hexadecimal text of an expression's blob, without its length word.
+std::wstring HexOfBlob(const SymExpression& value, uint32_t& crc, size_t& length)
+{
+    SymExpression copy = value;
+    const RefCountPtr blob = copy.WriteBlob();
+    const auto* buffer = static_cast<const ZRBufObject*>(blob.Get());
+    const uint8_t* bytes = buffer->Data() + 4;
+    length = static_cast<size_t>(buffer->Length()) - 4;
+    crc = Crc32(bytes, length);
+    std::wstring text;
+    const wchar_t* digits = L"0123456789abcdef";
+    for (size_t i = 0; i < length; ++i)
+        text += std::wstring{digits[bytes[i] >> 4], digits[bytes[i] & 15]};
+    return text;
+}
+
+TEST(DocXmlReader, SymScalarsReadTheirTwoForms)
+{
+    const SymExpression value = tqValueObjectPtr(L"x^2+1", 0).GetExpression(0);
+    uint32_t crc = 0;
+    size_t length = 0;
+    const std::wstring hex = HexOfBlob(value, crc, length);
+    std::wstring upper = hex;
+    for (wchar_t& c : upper)
+        c = static_cast<wchar_t>(std::towupper(c));
+    const std::wstring attributes =
+        L"length=\"" + std::to_wstring(length) + L"\" crc=\"" + std::to_wstring(crc) + L"\"";
+
+    const struct
+    {
+        const char* what;
+        std::wstring element;
+        std::wstring printed;
+    } cases[] = {
+        {"hexadecimal, checksum matches",
+         L"<symscalar name=\"v\" " + attributes + L">" + hex + L"</symscalar>", value.Print(15)},
+        {"hexadecimal in capitals", L"<symscalar name=\"v\" " + attributes + L">" + upper + L"</symscalar>",
+         L""},
+        {"checksum differs",
+         L"<symscalar name=\"v\" length=\"" + std::to_wstring(length) + L"\" crc=\"" +
+             std::to_wstring(crc + 1) + L"\">" + hex + L"</symscalar>",
+         L""},
+        {"length 3, one capital digit", L"<symscalar name=\"v\" length=\"3\" crc=\"0\">0a0B0c</symscalar>",
+         L""},
+        {"content MathML",
+         L"<symscalar name=\"v\"><![CDATA[<?xml version=\"1.0\" "
+         L"encoding=\"UTF-16\"?><math><cn>3</cn></math>]]>"
+         L"</symscalar>",
+         L"3"},
+        {"not MathML", L"<symscalar name=\"v\">nothing</symscalar>", L""},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        TestDocument document;
+        tqDocXmlParser parser(document.Get(), false);
+        parser.SetSymExpression(L"v", tqValueObjectPtr(L"5", 0).GetExpression(0));
+        ASSERT_TRUE(ReadText(parser, DocumentText(c.element)));
+        EXPECT_EQ(parser.GetSymExpression(L"v").Print(15), c.printed);
+    }
+}
+
+// Records the evaluate flag each "symscalar" is read with.
+class EvaluateProbe : public DXH_SymExpression
+{
+public:
+    using DXH_SymExpression::DXH_SymExpression;
+    void EndElement(const std::wstring& name, std::wstring text) override
+    {
+        flags.push_back(evaluate);
+        DXH_SymExpression::EndElement(name, text);
+    }
+    std::vector<bool> flags;
+};
+
+TEST(DocXmlReader, SymScalarsEvaluateUnlessTold)
+{
+    TestDocument document;
+    tqDocXmlParser parser(document.Get(), false);
+    auto probe = std::make_shared<EvaluateProbe>(&parser);
+    parser.RegisterHandler(L"symscalar", probe);
+    const std::wstring value = L"<![CDATA[<math><cn>1</cn></math>]]>";
+    ASSERT_TRUE(ReadText(parser, DocumentText(L"<symscalar name=\"a\">" + value +
+                                              L"</symscalar>"
+                                              L"<symscalar name=\"b\" evaluate=\"yes\">" +
+                                              value +
+                                              L"</symscalar>"
+                                              L"<symscalar name=\"c\" evaluate=\"1\">" +
+                                              value +
+                                              L"</symscalar>"
+                                              L"<symscalar name=\"d\" evaluate=\"0\">" +
+                                              value +
+                                              L"</symscalar>"
+                                              L"<symscalar name=\"e\" evaluate=\"\">" +
+                                              value + L"</symscalar>")));
+    EXPECT_EQ(probe->flags, (std::vector<bool>{true, false, true, false, true}));
+    EXPECT_EQ(parser.GetSymExpression(L"b").Print(15), L"1");
+}
+
+TEST(DocXmlReader, ValuesPairWithTheirDegreeForms)
+{
+    TestDocument document;
+    tqDocXmlParser parser(document.Get(), false);
+    ASSERT_TRUE(ReadText(
+        parser, DocumentText(L"<symscalar name=\"value_in_degrees\"><![CDATA[<math><cn>90</cn></math>]]>"
+                             L"</symscalar>")));
+    const auto [radians, degrees] = parser.GetSymExpressionWithDegrees(L"value");
+    EXPECT_TRUE(radians.IsEmpty());
+    EXPECT_EQ(degrees.Print(15), L"90");
+}
+
+TEST(DocXmlReader, AnnotationsKeepTheirLayoutAndAngleMode)
+{
+    TestDocument document;
+    tqDocXmlParser parser(document.Get(), false);
+    RefCountPtr layout;
+    int32_t angleMode = 7;
+    EXPECT_FALSE(parser.GetAnnotation(L"a", layout, angleMode));
+    ASSERT_TRUE(ReadText(
+        parser, DocumentText(L"<annotation name=\"a\" angle_mode=\"1\"><![CDATA[<math><mi>x</mi></math>]]>"
+                             L"</annotation><annotation name=\"b\">&lt;broken</annotation>")));
+    ASSERT_TRUE(parser.GetAnnotation(L"a", layout, angleMode));
+    EXPECT_TRUE(layout);
+    EXPECT_EQ(angleMode, 1);
+    angleMode = 7;
+    ASSERT_TRUE(parser.GetAnnotation(L"b", layout, angleMode));
+    EXPECT_TRUE(layout);
+    EXPECT_EQ(angleMode, 7);
+    // A later annotation of the same name without a mode keeps none.
+    ASSERT_TRUE(ReadText(
+        parser, DocumentText(L"<annotation name=\"a\"><![CDATA[<math><mi>y</mi></math>]]></annotation>")));
+    ASSERT_TRUE(parser.GetAnnotation(L"a", layout, angleMode));
+    EXPECT_EQ(angleMode, 7);
+}
+
+TEST(DocXmlReader, ResultSettingsStartFromTheDefaultsAndApplyOnlyAfterBeingRead)
+{
+    TestDocument document;
+    tqDocXmlParser parser(document.Get(), false);
+    EXPECT_FALSE(parser.HasResultSettings());
+    ASSERT_TRUE(ReadText(
+        parser,
+        DocumentText(L"<result_settings diagram=\"0\" output=\"1\" name=\"t\" assumptions=\"yes\"/>")));
+    ASSERT_TRUE(parser.HasResultSettings());
+    const tqResultDisplayOptions defaults;
+    const tqResultDisplayOptions read = parser.GetResultSettings();
+    EXPECT_FALSE(read.Get(tqResultDisplayOptions::ShownOnDiagram));
+    EXPECT_TRUE(read.Get(tqResultDisplayOptions::ShownInOutputWindow));
+    EXPECT_TRUE(read.Get(tqResultDisplayOptions::ShowName));
+    EXPECT_FALSE(read.Get(tqResultDisplayOptions::UseAssumptions));
+    EXPECT_EQ(read.Get(tqResultDisplayOptions::ShowSystem), defaults.Get(tqResultDisplayOptions::ShowSystem));
+    EXPECT_EQ(read.Get(tqResultDisplayOptions::ShowIntermediate),
+              defaults.Get(tqResultDisplayOptions::ShowIntermediate));
+    parser.RegisterItem(L"1", tqItemPtr(), -1);
+    EXPECT_FALSE(parser.HasResultSettings());
+}
+
+// Records, while the text is read, whether the engine knew the names.
+class EngineNameProbe : public Handler
+{
+public:
+    using Handler::Handler;
+    void StartElement(const std::wstring&, tqXMLAttributeTable& attributes) override
+    {
+        known.push_back(parser->IsEngineVariableName(attributes[L"name"]));
+        known.push_back(parser->IsEngineFunctionName(attributes[L"name"]));
+    }
+    std::vector<bool> known;
+};
+
+TEST(DocXmlReader, EngineNamesAreThoseTheEngineKnewWhenABufferReadingBegan)
+{
+    TestDocument document;
+    document->GetEngine()->SetVariables({SymScalar(ZRName::FromText(L"a"), ZRReal(2))});
+    const std::wstring text = DocumentText(L"<probe name=\"a\"/><probe name=\"b\"/>");
+    {
+        tqDocXmlParser parser(document.Get(), false);
+        auto probe = std::make_shared<EngineNameProbe>(&parser);
+        parser.RegisterHandler(L"probe", probe);
+        ASSERT_TRUE(ReadText(parser, text));
+        EXPECT_EQ(probe->known, (std::vector<bool>{true, false, false, false}));
+    }
+    // A file reading gathers no names.
+    const std::filesystem::path path = std::filesystem::temp_directory_path() / "quorrin-engine-names.xml";
+    {
+        std::ofstream file(path, std::ios::binary);
+        const std::vector<unsigned char> bytes = Utf16Bytes(text);
+        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    tqDocXmlParser parser(document.Get(), false);
+    auto probe = std::make_shared<EngineNameProbe>(&parser);
+    parser.RegisterHandler(L"probe", probe);
+    EXPECT_TRUE(parser.ParseDocumentFile(path.wstring()));
+    std::filesystem::remove(path);
+    EXPECT_EQ(probe->known, (std::vector<bool>{false, false, false, false}));
+}
+
+// Reads "attach_mode" as an item element does and applies it to the item.
+class AttachModeHandler : public Handler
+{
+public:
+    AttachModeHandler(tqDocXmlParser* parser, tqItemPtr item) : Handler(parser), item(std::move(item)) {}
+    void StartElement(const std::wstring&, tqXMLAttributeTable& attributes) override
+    {
+        if (attributes.count(L"keep") == 0)
+            state = ReadAttachMode(attributes);
+        ApplyAttachMode(item);
+    }
+    tqItemPtr item;
+};
+
+TEST(DocXmlReader, FinishingStepsReachOnlyTheItemsThatTakeThem)
+{
+    TestDocument document;
+    auto label = std::make_shared<tqLabel>();
+    const tqItemPtr plain = std::make_shared<TestItem>();
+    tqDocXmlParser parser(document.Get(), false);
+    auto handler = std::make_shared<AttachModeHandler>(&parser, label);
+    parser.RegisterHandler(L"attached", handler);
+
+    ASSERT_TRUE(ReadText(parser, DocumentText(L"<attached attach_mode=\"constant_distance\"/>")));
+    EXPECT_EQ(label->GetAttachMode(), tqAttachedItem::ConstantDistance);
+    // A handler that read no mode leaves the item's alone.
+    ASSERT_TRUE(ReadText(parser, DocumentText(L"<attached keep=\"1\"/>")));
+    EXPECT_EQ(label->GetAttachMode(), tqAttachedItem::ConstantDistance);
+    ASSERT_TRUE(ReadText(parser, DocumentText(L"<attached/>")));
+    EXPECT_EQ(label->GetAttachMode(), tqAttachedItem::ConstantClearance);
+
+    EXPECT_TRUE(Handler::ApplyPosition(label, s_point(1, 2)));
+    EXPECT_FALSE(Handler::ApplyPosition(plain, s_point(1, 2)));
+    tqDisplayProperties properties;
+    properties.SetPointSize(6);
+    EXPECT_TRUE(Handler::ApplyProperties(plain, properties));
+    EXPECT_EQ(plain->GetDisplayProperties().GetMask(), PropertySelector(DP_POINT_SIZE));
+    EXPECT_FALSE(Handler::ApplyProperties(tqItemWeakPtr(), properties));
+
+    // Result settings reach an item only once read, and only one that
+    // bears results.
+    EXPECT_FALSE(handler->ApplyResultSettings(plain));
+    ASSERT_TRUE(ReadText(parser, DocumentText(L"<result_settings diagram=\"0\"/>")));
+    EXPECT_FALSE(handler->ApplyResultSettings(plain));
+    EXPECT_FALSE(handler->ApplyResultSettings(tqItemWeakPtr()));
+}
+
+TEST(DocXmlReader, ItemCastsReachOnlyLiveItemsOfTheirClass)
+{
+    auto label = std::make_shared<tqLabel>();
+    const tqItemPtr plain = std::make_shared<TestItem>();
+    EXPECT_TRUE(tqItemCast<tqLabel>(label));
+    EXPECT_EQ(tqItemCast<tqLabel>(label).item, label.get());
+    EXPECT_TRUE(tqItemCast<tqAttachedItem>(label));
+    EXPECT_FALSE(tqItemCast<tqLabel>(plain));
+    EXPECT_TRUE(tqItemCast<tqLabel>(plain).held);
+    tqItemWeakPtr gone;
+    {
+        gone = std::make_shared<tqLabel>();
+    }
+    EXPECT_FALSE(tqItemCast<tqLabel>(gone));
+    EXPECT_FALSE(tqItemCast<tqLabel>(gone).held);
+}
+
+TEST(DocXmlReader, TheReaderKnowsExactlyItsElementNames)
+{
+    const std::vector<std::wstring>& names = tqDocXmlParser::ElementNames();
+    EXPECT_EQ(std::set<std::wstring>(names.begin(), names.end()).size(), names.size());
+    for (const wchar_t* name : {L"tq", L"document", L"function_variables", L"math2d", L"draw_view"})
+        EXPECT_EQ(std::count(names.begin(), names.end(), name), 0) << std::wstring(name).size();
+    for (const wchar_t* name : {L"point", L"symscalar", L"settings", L"table_row", L"transformed_child"})
+        EXPECT_EQ(std::count(names.begin(), names.end(), name), 1);
+}
+} // namespace

@@ -1,0 +1,70 @@
+#pragma once
+
+// What the document format's tests share: a writer into memory whose text
+// they read back, and the reading of a text through the document reader.
+
+#include "fileformat/tqDocXmlParser.h"
+#include "fileformat/xml/wxUnicodeOutputStream.h"
+#include "fileformat/xml/wxXmlOutputStream.h"
+
+#include <string>
+#include <vector>
+#include <wx/mstream.h>
+
+// An XML writer into memory.
+class XmlText
+{
+public:
+    XmlText() : text(bytes, false), xml(text, L"1.0", L"UTF-16") {}
+
+    wxXmlOutputStream& Stream() { return xml; }
+
+    // Everything written so far, the prolog included.
+    std::wstring Text() const
+    {
+        std::vector<unsigned char> data(bytes.GetSize());
+        bytes.CopyTo(data.data(), data.size());
+        std::wstring result;
+        for (size_t i = 0; i + 1 < data.size(); i += 2)
+            result += static_cast<wchar_t>(data[i] | (data[i + 1] << 8));
+        return result;
+    }
+
+    // The text after the prolog line.
+    std::wstring Body() const
+    {
+        const std::wstring all = Text();
+        return all.substr(all.find(L'\n') + 1);
+    }
+
+private:
+    wxMemoryOutputStream bytes;
+    wxUnicodeOutputStream text;
+    wxXmlOutputStream xml;
+};
+
+// The UTF-16LE bytes of a text, without a byte-order mark, as undo
+// snapshots hold them.
+inline std::vector<unsigned char> Utf16Bytes(const std::wstring& text)
+{
+    std::vector<unsigned char> bytes;
+    for (const wchar_t c : text)
+    {
+        bytes.push_back(static_cast<unsigned char>(c & 0xff));
+        bytes.push_back(static_cast<unsigned char>((c >> 8) & 0xff));
+    }
+    return bytes;
+}
+
+// Reads a document text through the reader.
+inline bool ReadText(tqDocXmlParser& parser, const std::wstring& text)
+{
+    const std::vector<unsigned char> bytes = Utf16Bytes(text);
+    return parser.ParseBuffer(bytes.data(), bytes.size());
+}
+
+// A document text around the elements.
+inline std::wstring DocumentText(const std::wstring& elements)
+{
+    return L"<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<tq><document>" + elements + L"</document></tq>";
+}

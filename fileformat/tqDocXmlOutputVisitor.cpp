@@ -1,0 +1,542 @@
+#include "fileformat/tqDocXmlOutputVisitor.h"
+
+#include "algebra/expr/SymExpressionObject.h"
+#include "algebra/print/LayoutOptions.h"
+#include "document/core/tqDoc.h"
+#include "document/items/tqArc.h"
+#include "document/items/tqAttachedItem.h"
+#include "document/items/tqCircle.h"
+#include "document/items/tqConic.h"
+#include "document/items/tqLabel.h"
+#include "document/items/tqLineAxis.h"
+#include "document/items/tqLineInfinite.h"
+#include "document/items/tqLineSegment.h"
+#include "document/items/tqPoint.h"
+#include "document/items/tqVector.h"
+#include "document/properties/AngleMode.h"
+#include "document/results/tqResultDisplayOptions.h"
+#include "document/results/tqValueObjectPtr.h"
+#include "fileformat/DocXmlNames.h"
+#include "fileformat/DocXmlValues.h"
+#include "fileformat/xml/wxXmlOutputStream.h"
+#include "geometry/engine/EngineFacade.h"
+#include "geometry/solver/gobject.h"
+#include "mathlayout/layout/MUIObject.h"
+
+#include <limits>
+
+namespace
+{
+// The declaration in front of every MathML text in a CDATA section.
+const std::wstring MathMLDeclaration = L"<?xml version=\"1.0\" encoding=\"UTF-16\"?>";
+
+// The labels of a document's items, the first label of each item in
+// priority order, as the document finds a point's label.
+class LabelCollector : public tqItemVisitor
+{
+public:
+    explicit LabelCollector(std::unordered_map<const tqItem*, tqItemWeakPtr>& labels) : labels(labels) {}
+
+    void Visit(tqLabel& label, const tqItemWeakPtr& self) override
+    {
+        if (const tqItemPtr point = label.GetParent(0).lock())
+            labels.try_emplace(point.get(), self);
+    }
+
+private:
+    std::unordered_map<const tqItem*, tqItemWeakPtr>& labels;
+};
+} // namespace
+
+tqDocXmlOutputVisitor::tqDocXmlOutputVisitor(tqDoc* document, wxXmlOutputStream& stream, bool fullContent,
+                                             bool selectionOnly)
+    : document(document), stream(stream), fullContent(fullContent), selectionOnly(selectionOnly)
+{
+    if (document == nullptr)
+        return;
+    for (const auto& [item, rank] : document->GetDrawOrderRanks())
+        drawPositions[item.get()] = rank;
+    hasSelection = selectionOnly && document->GetSelectionCount() > 0;
+}
+
+tqDocXmlOutputVisitor::~tqDocXmlOutputVisitor() = default;
+
+bool tqDocXmlOutputVisitor::NextGroup()
+{
+    ++currentGroup;
+    return currentGroup < GroupCount;
+}
+
+std::wstring tqDocXmlOutputVisitor::GroupName(int32_t group)
+{
+    static const wchar_t* const names[GroupCount] = {L"",
+                                                     L"points",
+                                                     L"lines",
+                                                     L"functions",
+                                                     L"loci",
+                                                     L"arcs",
+                                                     L"polyline collections",
+                                                     L"polygons",
+                                                     L"envelope",
+                                                     L"constraints",
+                                                     L"mechanics inputs",
+                                                     L"annotation",
+                                                     L"transformations",
+                                                     L"measurements",
+                                                     L"mechanics outputs",
+                                                     L"expressions",
+                                                     L"labels",
+                                                     L"plots and tables"};
+    if (group <= InclusionGroup || group >= GroupCount)
+        return std::wstring();
+    return names[group];
+}
+
+void tqDocXmlOutputVisitor::WriteGroupBanner()
+{
+    const std::wstring name = GroupName(currentGroup);
+    if (!name.empty())
+        stream.WriteBanner(name, L"*", 3);
+}
+
+void tqDocXmlOutputVisitor::WriteItems()
+{
+    do
+    {
+        WriteGroupBanner();
+        if (document != nullptr)
+            document->VisitItems(*this, tqDoc::PriorityOrder);
+    } while (NextGroup());
+}
+
+void tqDocXmlOutputVisitor::SelectTakenAlongItems(bool select)
+{
+    for (const tqItemWeakPtr& reference : takenAlong)
+        if (const tqItemPtr item = reference.lock())
+            item->SetSelected(select);
+}
+
+const tqItem* tqDocXmlOutputVisitor::Key(const tqItemWeakPtr& item) const
+{
+    const tqItemPtr held = item.lock();
+    return held.get();
+}
+
+uint32_t tqDocXmlOutputVisitor::GetItemId(const tqItemWeakPtr& item)
+{
+    const tqItem* key = Key(item);
+    if (key == nullptr)
+        return 0;
+    const auto [entry, added] = ids.try_emplace(key, lastId + 1);
+    if (added)
+        ++lastId;
+    return entry->second;
+}
+
+int32_t tqDocXmlOutputVisitor::GetItemIndex(const tqItemWeakPtr& item) const
+{
+    const tqItemPtr held = item.lock();
+    if (document == nullptr || !held || document->ExistingEngine() == nullptr)
+        return -1;
+    const RefCountPtr object = held->GetEngineObject();
+    if (!object)
+        return -1;
+    return document->ExistingEngine()->IndexOfObject(object);
+}
+
+int32_t tqDocXmlOutputVisitor::GetDrawIndex(const tqItemWeakPtr& item) const
+{
+    const auto position = drawPositions.find(Key(item));
+    return position == drawPositions.end() ? -1 : position->second;
+}
+
+bool tqDocXmlOutputVisitor::IsItemIncluded(const tqItemWeakPtr& item)
+{
+    const uint32_t id = GetItemId(item);
+    return inclusion.try_emplace(id, false).first->second;
+}
+
+bool tqDocXmlOutputVisitor::SetIncluded(const tqItemWeakPtr& item, bool included, bool force)
+{
+    const uint32_t id = GetItemId(item);
+    if (id == 0)
+        return false;
+    const auto [entry, added] = inclusion.try_emplace(id, included);
+    if (!added && force)
+        entry->second = included;
+    return entry->second;
+}
+
+bool tqDocXmlOutputVisitor::DecideBase(const tqItemWeakPtr& item)
+{
+    const tqItemPtr held = item.lock();
+    const bool included = !hasSelection || (held && held->IsSelected());
+    return SetIncluded(item, included, false);
+}
+
+tqItemWeakPtr tqDocXmlOutputVisitor::LabelOf(const tqItemWeakPtr& item)
+{
+    if (!labelsBuilt && document != nullptr)
+    {
+        LabelCollector collector(labels);
+        document->VisitItems(collector, tqDoc::PriorityOrder);
+    }
+    labelsBuilt = true;
+    const auto label = labels.find(Key(item));
+    return label == labels.end() ? tqItemWeakPtr() : label->second;
+}
+
+void tqDocXmlOutputVisitor::PullIn(const tqItemWeakPtr& item)
+{
+    if (GetItemId(item) == 0)
+        return;
+    SetIncluded(item, true, true);
+    pulledIn.insert(GetItemId(item));
+    // Only a selection pulls labels in: with nothing selected an item that
+    // hangs on parents is never written.
+    if (!hasSelection)
+        return;
+    const tqItemWeakPtr label = LabelOf(item);
+    if (GetItemId(label) == 0)
+        return;
+    SetIncluded(label, true, true);
+    pulledIn.insert(GetItemId(label));
+}
+
+void tqDocXmlOutputVisitor::PullInObject(const gobject* object)
+{
+    if (object == nullptr || document == nullptr)
+        return;
+    PullIn(document->FindItemForGObject(RefCountPtr(const_cast<gobject*>(object)), false));
+}
+
+void tqDocXmlOutputVisitor::DecideAttached(const tqItemWeakPtr& self)
+{
+    if (pulledIn.count(GetItemId(self)) != 0)
+        return;
+    bool included = DecideBase(self);
+    if (!included || !selectionOnly)
+        return;
+    const auto attached = std::dynamic_pointer_cast<tqAttachedItem>(self.lock());
+    if (attached)
+        for (int index = 0; index < attached->GetParentCount(); ++index)
+        {
+            const tqItemPtr parent = attached->GetParent(index).lock();
+            if (!parent || !parent->IsSelected())
+                included = false;
+        }
+    SetIncluded(self, included, true);
+}
+
+bool tqDocXmlOutputVisitor::WritesInGroup(const tqItemWeakPtr& self, int32_t group)
+{
+    return currentGroup == group && IsItemIncluded(self);
+}
+
+void tqDocXmlOutputVisitor::WriteAttribute(const std::wstring& name, int32_t value)
+{
+    stream.WriteLongAttribute(name, value);
+}
+
+void tqDocXmlOutputVisitor::WriteRealAttribute(const std::wstring& name, ZRReal value)
+{
+    switch (value.GetKind())
+    {
+    case ZRReal::PlusInfinity:
+        stream.WriteDoubleAttribute(name, std::numeric_limits<double>::infinity());
+        break;
+    case ZRReal::MinusInfinity:
+        stream.WriteDoubleAttribute(name, -std::numeric_limits<double>::infinity());
+        break;
+    case ZRReal::Indeterminate:
+        stream.WriteDoubleAttribute(name, std::numeric_limits<double>::quiet_NaN());
+        break;
+    default:
+        stream.WriteDoubleAttribute(name, value.Value());
+        break;
+    }
+}
+
+void tqDocXmlOutputVisitor::WriteColour(const wxColour& colour, const std::wstring& name)
+{
+    stream.WriteAttribute(name, ColourText(colour));
+}
+
+void tqDocXmlOutputVisitor::WriteFont(const wxFont& font, const std::wstring& prefix)
+{
+    const bool ok = font.IsOk();
+    stream.WriteLongAttribute(prefix + DocXmlName::Size, ok ? font.GetPointSize() : 0);
+    stream.WriteLongAttribute(prefix + DocXmlName::Family, ok ? font.GetFamily() : wxFONTFAMILY_DEFAULT);
+    stream.WriteLongAttribute(prefix + DocXmlName::Style, ok ? font.GetStyle() : wxFONTSTYLE_NORMAL);
+    stream.WriteLongAttribute(prefix + DocXmlName::Weight, FileFontWeight(font));
+    stream.WriteLongAttribute(prefix + DocXmlName::Underline, ok && font.GetUnderlined() ? 1 : 0);
+    stream.WriteAttribute(prefix + DocXmlName::Name, ok ? font.GetFaceName().ToStdWstring() : std::wstring());
+}
+
+void tqDocXmlOutputVisitor::WriteAttachMode(const tqAttachedItem& item)
+{
+    switch (item.GetAttachMode())
+    {
+    case tqAttachedItem::ConstantDistance:
+        stream.WriteAttribute(DocXmlName::AttachMode, DocXmlName::ConstantDistance);
+        break;
+    case tqAttachedItem::ConstantClearance:
+        stream.WriteAttribute(DocXmlName::AttachMode, DocXmlName::ConstantClearance);
+        break;
+    default:
+        break;
+    }
+}
+
+s_point tqDocXmlOutputVisitor::WriteAttachment(tqAttachedItem& item)
+{
+    WriteAttachMode(item);
+    return item.GetAttachPoint(0);
+}
+
+void tqDocXmlOutputVisitor::WriteParents(const tqAttachedItem& item)
+{
+    for (int index = 0; index < item.GetParentCount(); ++index)
+    {
+        stream.StartElement(DocXmlName::Parent);
+        stream.WriteUnsignedAttribute(DocXmlName::Id, GetItemId(item.GetParent(index)));
+        stream.EndElement();
+    }
+}
+
+void tqDocXmlOutputVisitor::WriteSymScalar(const std::wstring& name, const SymExpression& value,
+                                           bool evaluate)
+{
+    if (value.IsEmpty())
+        return;
+    LayoutOptions options;
+    options.showDefinitions = 1;
+    options.degrees = 0;
+    options.digits = 15;
+    options.writeVariableValues = 1;
+    stream.StartElement(DocXmlName::SymScalar);
+    stream.WriteAttribute(DocXmlName::Name, name);
+    stream.WriteLongAttribute(DocXmlName::Evaluate, evaluate ? 1 : 0);
+    stream.WriteCData(MathMLDeclaration + value.Object()->ToMathML(false, true, options));
+    stream.EndElement();
+}
+
+bool tqDocXmlOutputVisitor::WriteValueObject(const std::wstring& name, const tqValueObjectPtr& value,
+                                             bool evaluate)
+{
+    if (!value.HasValue())
+        return false;
+    SymExpression radians;
+    SymExpression degrees;
+    value.GetBoth(radians, degrees);
+    WriteSymScalar(name, radians, evaluate);
+    WriteSymScalar(name + DocXmlName::InDegreesSuffix, degrees, evaluate);
+    return true;
+}
+
+void tqDocXmlOutputVisitor::WriteAnnotation(const std::wstring& name, const RefCountPtr& layout)
+{
+    const MUIObject* object = AsMUIObject(layout);
+    if (object == nullptr)
+        return;
+    stream.StartElement(DocXmlName::Annotation);
+    stream.WriteAttribute(DocXmlName::Name, name);
+    stream.WriteLongAttribute(DocXmlName::AngleMode, GetCurrentAngleMode());
+    stream.WriteCData(MathMLDeclaration + L"<math>" + object->ToMathML() + L"</math>");
+    stream.EndElement();
+}
+
+void tqDocXmlOutputVisitor::WriteResultSettings(const tqResultDisplayOptions& options)
+{
+    stream.StartElement(DocXmlName::ResultSettings);
+    for (const auto& [name, option] : ResultSettingsAttributes())
+        stream.WriteLongAttribute(*name, options.Get(option) ? 1 : 0);
+    stream.EndElement();
+}
+
+// The visits of the items the document holds today. Each decides in group
+// 0; the element writers of the item kinds fill in their own groups.
+
+void tqDocXmlOutputVisitor::Visit(tqPoint& item, const tqItemWeakPtr& self)
+{
+    if (currentGroup != InclusionGroup)
+        return;
+    DecideBase(self);
+    // A selected point brings its label whatever the label's own selection.
+    if (hasSelection && item.IsSelected())
+        PullIn(self);
+}
+
+void tqDocXmlOutputVisitor::Visit(tqLineSegment& item, const tqItemWeakPtr& self)
+{
+    if (currentGroup != InclusionGroup)
+        return;
+    if (DecideBase(self) && hasSelection)
+    {
+        PullInObject(item.GetFirstPoint());
+        PullInObject(item.GetSecondPoint());
+    }
+}
+
+void tqDocXmlOutputVisitor::Visit(tqVector& item, const tqItemWeakPtr& self)
+{
+    if (currentGroup != InclusionGroup)
+        return;
+    if (DecideBase(self) && hasSelection)
+    {
+        PullInObject(item.GetFirstPoint());
+        PullInObject(item.GetSecondPoint());
+    }
+}
+
+void tqDocXmlOutputVisitor::Visit(tqCircle& item, const tqItemWeakPtr& self)
+{
+    if (currentGroup != InclusionGroup)
+        return;
+    if (DecideBase(self) && hasSelection && item.GetCenterObject() != nullptr &&
+        item.GetRadiusPointObject() != nullptr)
+    {
+        PullInObject(item.GetCenterObject());
+        PullInObject(item.GetRadiusPointObject());
+    }
+}
+
+void tqDocXmlOutputVisitor::Visit(tqConic& item, const tqItemWeakPtr& self)
+{
+    if (currentGroup != InclusionGroup)
+        return;
+    if (!DecideBase(self) || !hasSelection)
+        return;
+    // A parabola is defined by its vertex and focus, every other conic by
+    // its two foci and a point on the curve.
+    PullInObject(item.GetFocus0());
+    PullInObject(item.GetFocus1());
+    if (item.GetConicKind() != 2)
+        PullInObject(item.GetPerimeterPoint());
+}
+
+void tqDocXmlOutputVisitor::Visit(tqLabel&, const tqItemWeakPtr& self)
+{
+    if (currentGroup == InclusionGroup)
+        DecideAttached(self);
+}
+
+void tqDocXmlOutputVisitor::VisitMath2d(tqItem& item, const tqItemWeakPtr& self)
+{
+    if (currentGroup == InclusionGroup)
+        DecideBase(self);
+    if (!WritesInGroup(self, LabelsGroup))
+        return;
+    stream.StartElement(DocXmlName::Math2d);
+    WriteDisplayProperties(item.GetDisplayProperties(), item.GetCategory());
+    stream.EndElement();
+}
+
+void tqDocXmlOutputVisitor::Visit(tqFunctionEquationConstraint&, const tqItemWeakPtr& self)
+{
+    if (currentGroup != InclusionGroup)
+        return;
+    const tqItemPtr item = self.lock();
+    if (!item)
+        return;
+    bool included = !hasSelection || item->IsSelected();
+    if (!included && selectionOnly)
+    {
+        const auto attached = std::dynamic_pointer_cast<tqAttachedItem>(item);
+        const tqItemPtr function =
+            attached && attached->GetParentCount() == 1 ? attached->GetParent(0).lock() : tqItemPtr();
+        if (function && function->IsSelected())
+        {
+            included = true;
+            takenAlong.push_back(self);
+        }
+    }
+    SetIncluded(self, included, true);
+}
+
+// The items whose inclusion is the base decision alone.
+#define QUORRIN_BASE_DECISION_VISIT(Class)                                                                   \
+    void tqDocXmlOutputVisitor::Visit(Class&, const tqItemWeakPtr& self)                                     \
+    {                                                                                                        \
+        if (currentGroup == InclusionGroup)                                                                  \
+            DecideBase(self);                                                                                \
+    }
+
+QUORRIN_BASE_DECISION_VISIT(tqLineInfinite)
+QUORRIN_BASE_DECISION_VISIT(tqLineAxis)
+QUORRIN_BASE_DECISION_VISIT(tqArc)
+QUORRIN_BASE_DECISION_VISIT(tqCongruenceAnnotation)
+QUORRIN_BASE_DECISION_VISIT(tqCongruenceConstraint)
+QUORRIN_BASE_DECISION_VISIT(tqParallelAnnotation)
+QUORRIN_BASE_DECISION_VISIT(tqParallelConstraint)
+QUORRIN_BASE_DECISION_VISIT(tqEnvelope)
+QUORRIN_BASE_DECISION_VISIT(tqExpression)
+QUORRIN_BASE_DECISION_VISIT(tqExpressionAnnotation)
+QUORRIN_BASE_DECISION_VISIT(tqFunction)
+QUORRIN_BASE_DECISION_VISIT(tqCartesianFunction)
+QUORRIN_BASE_DECISION_VISIT(tqPolarFunction)
+QUORRIN_BASE_DECISION_VISIT(tqParametricCurve)
+QUORRIN_BASE_DECISION_VISIT(tqPicture)
+QUORRIN_BASE_DECISION_VISIT(tqText)
+QUORRIN_BASE_DECISION_VISIT(tqPlotBox)
+QUORRIN_BASE_DECISION_VISIT(tqTableBox)
+
+#undef QUORRIN_BASE_DECISION_VISIT
+
+// The items that hang on parents.
+#define QUORRIN_ATTACHED_VISIT(Class)                                                                        \
+    void tqDocXmlOutputVisitor::Visit(Class&, const tqItemWeakPtr& self)                                     \
+    {                                                                                                        \
+        if (currentGroup == InclusionGroup)                                                                  \
+            DecideAttached(self);                                                                            \
+    }
+
+QUORRIN_ATTACHED_VISIT(tqAngleAnnotation)
+QUORRIN_ATTACHED_VISIT(tqAngleConstraint)
+QUORRIN_ATTACHED_VISIT(tqAngleMeasure)
+QUORRIN_ATTACHED_VISIT(tqAppliedForce)
+QUORRIN_ATTACHED_VISIT(tqAppliedTorque)
+QUORRIN_ATTACHED_VISIT(tqArcDistanceAnnotation)
+QUORRIN_ATTACHED_VISIT(tqArcDistanceMeasure)
+QUORRIN_ATTACHED_VISIT(tqAreaMeasure)
+QUORRIN_ATTACHED_VISIT(tqCircleRadiusAnnotation)
+QUORRIN_ATTACHED_VISIT(tqCircleRadiusMeasure)
+QUORRIN_ATTACHED_VISIT(tqCircleRadiusConstraint)
+QUORRIN_ATTACHED_VISIT(tqCoordinateAnnotation)
+QUORRIN_ATTACHED_VISIT(tqCoordinateConstraint)
+QUORRIN_ATTACHED_VISIT(tqCoordinateMeasure)
+QUORRIN_ATTACHED_VISIT(tqCurveApproximation)
+QUORRIN_ATTACHED_VISIT(tqDilation)
+QUORRIN_ATTACHED_VISIT(tqDirectionAnnotation)
+QUORRIN_ATTACHED_VISIT(tqDirectionConstraint)
+QUORRIN_ATTACHED_VISIT(tqDirectionMeasure)
+QUORRIN_ATTACHED_VISIT(tqDistanceAnnotation)
+QUORRIN_ATTACHED_VISIT(tqDistanceConstraint)
+QUORRIN_ATTACHED_VISIT(tqDistanceMeasure)
+QUORRIN_ATTACHED_VISIT(tqEquationConstraint)
+QUORRIN_ATTACHED_VISIT(tqEquationMeasure)
+QUORRIN_ATTACHED_VISIT(tqMass)
+QUORRIN_ATTACHED_VISIT(tqMoment)
+QUORRIN_ATTACHED_VISIT(tqNgon)
+QUORRIN_ATTACHED_VISIT(tqPerimeterMeasure)
+QUORRIN_ATTACHED_VISIT(tqPinReactionMeasure)
+QUORRIN_ATTACHED_VISIT(tqPointProportional)
+QUORRIN_ATTACHED_VISIT(tqReactionForceMeasure)
+QUORRIN_ATTACHED_VISIT(tqReflection)
+QUORRIN_ATTACHED_VISIT(tqResultantAcceleration)
+QUORRIN_ATTACHED_VISIT(tqRotation)
+QUORRIN_ATTACHED_VISIT(tqSpringDamperActuatorLinear)
+QUORRIN_ATTACHED_VISIT(tqSpringDamperActuatorRotational)
+QUORRIN_ATTACHED_VISIT(tqTranslation)
+QUORRIN_ATTACHED_VISIT(tqVectorCoefficientAnnotation)
+QUORRIN_ATTACHED_VISIT(tqVectorCoefficientMeasure)
+QUORRIN_ATTACHED_VISIT(tqVectorCoefficientConstraint)
+QUORRIN_ATTACHED_VISIT(tqVelocityAcceleration)
+QUORRIN_ATTACHED_VISIT(tqVelocityAccelerationMeasure)
+
+#undef QUORRIN_ATTACHED_VISIT
+
+SaveSettingsVisitor::SaveSettingsVisitor(wxXmlOutputStream& stream)
+    : tqDocXmlOutputVisitor(nullptr, stream, false, false)
+{
+}

@@ -1,0 +1,255 @@
+#pragma once
+
+#include "document/items/tqItemVisitor.h"
+#include "numeric/s_vector.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+#include <wx/colour.h>
+#include <wx/font.h>
+
+class gobject;
+class tqAttachedItem;
+class tqDoc;
+class tqResultDisplayOptions;
+class tqValueObjectPtr;
+class wxXmlOutputStream;
+
+// The item writer of the document format: walks a document's items once
+// per item group, each group opened by a banner comment, and writes every
+// included item as one element of its group. The first walk (group 0)
+// writes nothing: it decides which items are included, which in
+// selection-only mode (the clipboard) is the selection and what it needs.
+//
+// Ids come from a counter of this writer, in the order the items are first
+// met, so that equal documents write equal ids and every id of one text is
+// distinct. Deciding the inclusion never changes the document's selection.
+class tqDocXmlOutputVisitor : public tqItemVisitor
+{
+public:
+    // The item groups in writing order; group 0 writes nothing.
+    enum Group : int32_t
+    {
+        InclusionGroup = 0,
+        PointsGroup = 1,
+        LinesGroup = 2,
+        FunctionsGroup = 3,
+        LociGroup = 4,
+        ArcsGroup = 5,
+        PolylineCollectionsGroup = 6,
+        PolygonsGroup = 7,
+        EnvelopeGroup = 8,
+        ConstraintsGroup = 9,
+        MechanicsInputsGroup = 10,
+        AnnotationGroup = 11,
+        TransformationsGroup = 12,
+        MeasurementsGroup = 13,
+        MechanicsOutputsGroup = 14,
+        ExpressionsGroup = 15,
+        LabelsGroup = 16,
+        PlotsAndTablesGroup = 17,
+        GroupCount = 18
+    };
+
+    // The document may be null (then every index is -1 and no item has a
+    // draw index); neither it nor the stream is owned. fullContent asks for
+    // the image data of pictures; selectionOnly writes the selection and
+    // what it depends on.
+    tqDocXmlOutputVisitor(tqDoc* document, wxXmlOutputStream& stream, bool fullContent, bool selectionOnly);
+    ~tqDocXmlOutputVisitor() override;
+
+    // The walk: for each group, the banner, then the document's items.
+    bool NextGroup();
+    void WriteGroupBanner();
+    int32_t GetCurrentGroup() const { return currentGroup; }
+    // The group's banner title; empty for group 0 and outside the groups.
+    static std::wstring GroupName(int32_t group);
+    // Writes the banners and visits the document's items in priority order
+    // for every group, from 0 to 17.
+    void WriteItems();
+
+    // Selects or deselects the function-equation constraints that
+    // selection-only mode writes because of their function, around the
+    // writing of the variables.
+    void SelectTakenAlongItems(bool select);
+
+    // Item references: 0, -1 and -1 for an empty or expired reference.
+    uint32_t GetItemId(const tqItemWeakPtr& item);
+    int32_t GetItemIndex(const tqItemWeakPtr& item) const;
+    int32_t GetDrawIndex(const tqItemWeakPtr& item) const;
+    // The inclusion decided in group 0; an item not decided is entered as
+    // not included.
+    bool IsItemIncluded(const tqItemWeakPtr& item);
+
+    // Attribute and element writers shared by every element.
+    void WriteAttribute(const std::wstring& name, int32_t value);
+    // "%.10f" of a finite value; "inf", "-inf" and "nan" for the other
+    // kinds, which the reader reads back as those kinds.
+    void WriteRealAttribute(const std::wstring& name, ZRReal value);
+    void WriteColour(const wxColour& colour, const std::wstring& name);
+    // The six attributes prefix + "size", "family", "style", "weight",
+    // "underline", "name".
+    void WriteFont(const wxFont& font, const std::wstring& prefix);
+    // "attach_mode" for modes 0 and 1; nothing for any other mode.
+    void WriteAttachMode(const tqAttachedItem& item);
+    // "attach_mode", then the item's displayed position in its own mode,
+    // which the element writes as "x" and "y".
+    s_point WriteAttachment(tqAttachedItem& item);
+    // One "parent" element per parent, with its id (0 when expired).
+    void WriteParents(const tqAttachedItem& item);
+    // One "symscalar" element with the value's content MathML in a CDATA
+    // section; nothing for an empty value.
+    void WriteSymScalar(const std::wstring& name, const SymExpression& value, bool evaluate);
+    // The value's two forms as "symscalar" elements named name and name +
+    // "_in_degrees", each only when not empty; false, and nothing written,
+    // without a value.
+    bool WriteValueObject(const std::wstring& name, const tqValueObjectPtr& value, bool evaluate);
+    // One "annotation" element with the layout's presentation MathML;
+    // nothing without a layout.
+    void WriteAnnotation(const std::wstring& name, const RefCountPtr& layout);
+    void WriteResultSettings(const tqResultDisplayOptions& options);
+
+    // The property blocks of a record for the item's category, and the
+    // axis block (see tqDocXmlOutputVisitorProperties.cpp).
+    void WriteDisplayProperties(const tqDisplayProperties& properties, int category);
+    void WriteAxisProperties(const tqDisplayProperties& properties, int category);
+    // Whether a property of the mask is written: set in the record, or,
+    // under the force switch, applicable to the category.
+    static bool IsPropertyWritten(const tqDisplayProperties& properties, int category, tqPropertyMask mask);
+
+    wxXmlOutputStream& GetStream() { return stream; }
+    tqDoc* GetDocument() const { return document; }
+    bool IsFullContent() const { return fullContent; }
+    bool IsSelectionOnly() const { return selectionOnly; }
+
+    // The visits: in group 0 they decide the inclusion, in the item's own
+    // group they write its element.
+    void Visit(tqPoint& item, const tqItemWeakPtr& self) override;
+    void Visit(tqLineSegment& item, const tqItemWeakPtr& self) override;
+    void Visit(tqVector& item, const tqItemWeakPtr& self) override;
+    void Visit(tqLineInfinite& item, const tqItemWeakPtr& self) override;
+    void Visit(tqLineAxis& item, const tqItemWeakPtr& self) override;
+    void Visit(tqCircle& item, const tqItemWeakPtr& self) override;
+    void Visit(tqConic& item, const tqItemWeakPtr& self) override;
+    void Visit(tqArc& item, const tqItemWeakPtr& self) override;
+    void Visit(tqLabel& item, const tqItemWeakPtr& self) override;
+    void VisitMath2d(tqItem& item, const tqItemWeakPtr& self) override;
+
+    // Items that hang on parents: included only with every parent selected.
+    void Visit(tqAngleAnnotation& item, const tqItemWeakPtr& self) override;
+    void Visit(tqAngleConstraint& item, const tqItemWeakPtr& self) override;
+    void Visit(tqAngleMeasure& item, const tqItemWeakPtr& self) override;
+    void Visit(tqAppliedForce& item, const tqItemWeakPtr& self) override;
+    void Visit(tqAppliedTorque& item, const tqItemWeakPtr& self) override;
+    void Visit(tqArcDistanceAnnotation& item, const tqItemWeakPtr& self) override;
+    void Visit(tqArcDistanceMeasure& item, const tqItemWeakPtr& self) override;
+    void Visit(tqAreaMeasure& item, const tqItemWeakPtr& self) override;
+    void Visit(tqCircleRadiusAnnotation& item, const tqItemWeakPtr& self) override;
+    void Visit(tqCircleRadiusMeasure& item, const tqItemWeakPtr& self) override;
+    void Visit(tqCircleRadiusConstraint& item, const tqItemWeakPtr& self) override;
+    void Visit(tqCoordinateAnnotation& item, const tqItemWeakPtr& self) override;
+    void Visit(tqCoordinateConstraint& item, const tqItemWeakPtr& self) override;
+    void Visit(tqCoordinateMeasure& item, const tqItemWeakPtr& self) override;
+    void Visit(tqCurveApproximation& item, const tqItemWeakPtr& self) override;
+    void Visit(tqDilation& item, const tqItemWeakPtr& self) override;
+    void Visit(tqDirectionAnnotation& item, const tqItemWeakPtr& self) override;
+    void Visit(tqDirectionConstraint& item, const tqItemWeakPtr& self) override;
+    void Visit(tqDirectionMeasure& item, const tqItemWeakPtr& self) override;
+    void Visit(tqDistanceAnnotation& item, const tqItemWeakPtr& self) override;
+    void Visit(tqDistanceConstraint& item, const tqItemWeakPtr& self) override;
+    void Visit(tqDistanceMeasure& item, const tqItemWeakPtr& self) override;
+    void Visit(tqEquationConstraint& item, const tqItemWeakPtr& self) override;
+    void Visit(tqEquationMeasure& item, const tqItemWeakPtr& self) override;
+    void Visit(tqMass& item, const tqItemWeakPtr& self) override;
+    void Visit(tqMoment& item, const tqItemWeakPtr& self) override;
+    void Visit(tqNgon& item, const tqItemWeakPtr& self) override;
+    void Visit(tqPerimeterMeasure& item, const tqItemWeakPtr& self) override;
+    void Visit(tqPinReactionMeasure& item, const tqItemWeakPtr& self) override;
+    void Visit(tqPointProportional& item, const tqItemWeakPtr& self) override;
+    void Visit(tqReactionForceMeasure& item, const tqItemWeakPtr& self) override;
+    void Visit(tqReflection& item, const tqItemWeakPtr& self) override;
+    void Visit(tqResultantAcceleration& item, const tqItemWeakPtr& self) override;
+    void Visit(tqRotation& item, const tqItemWeakPtr& self) override;
+    void Visit(tqSpringDamperActuatorLinear& item, const tqItemWeakPtr& self) override;
+    void Visit(tqSpringDamperActuatorRotational& item, const tqItemWeakPtr& self) override;
+    void Visit(tqTranslation& item, const tqItemWeakPtr& self) override;
+    void Visit(tqVectorCoefficientAnnotation& item, const tqItemWeakPtr& self) override;
+    void Visit(tqVectorCoefficientMeasure& item, const tqItemWeakPtr& self) override;
+    void Visit(tqVectorCoefficientConstraint& item, const tqItemWeakPtr& self) override;
+    void Visit(tqVelocityAcceleration& item, const tqItemWeakPtr& self) override;
+    void Visit(tqVelocityAccelerationMeasure& item, const tqItemWeakPtr& self) override;
+
+    // Items whose inclusion is the base decision alone.
+    void Visit(tqCongruenceAnnotation& item, const tqItemWeakPtr& self) override;
+    void Visit(tqCongruenceConstraint& item, const tqItemWeakPtr& self) override;
+    void Visit(tqParallelAnnotation& item, const tqItemWeakPtr& self) override;
+    void Visit(tqParallelConstraint& item, const tqItemWeakPtr& self) override;
+    void Visit(tqEnvelope& item, const tqItemWeakPtr& self) override;
+    void Visit(tqExpression& item, const tqItemWeakPtr& self) override;
+    void Visit(tqExpressionAnnotation& item, const tqItemWeakPtr& self) override;
+    void Visit(tqFunction& item, const tqItemWeakPtr& self) override;
+    void Visit(tqCartesianFunction& item, const tqItemWeakPtr& self) override;
+    void Visit(tqPolarFunction& item, const tqItemWeakPtr& self) override;
+    void Visit(tqParametricCurve& item, const tqItemWeakPtr& self) override;
+    void Visit(tqPicture& item, const tqItemWeakPtr& self) override;
+    void Visit(tqText& item, const tqItemWeakPtr& self) override;
+    void Visit(tqPlotBox& item, const tqItemWeakPtr& self) override;
+    void Visit(tqTableBox& item, const tqItemWeakPtr& self) override;
+
+    // Included when selected, or when its one parent (its function) is;
+    // then it is taken along for the variables.
+    void Visit(tqFunctionEquationConstraint& item, const tqItemWeakPtr& self) override;
+
+protected:
+    // Inclusion in group 0. SetIncluded keeps an entry already made unless
+    // forced, and answers the entry then in the table.
+    bool SetIncluded(const tqItemWeakPtr& item, bool included, bool force);
+    // Included unless selection-only mode is on, the document has a
+    // selection and the item is not selected; entered without force.
+    bool DecideBase(const tqItemWeakPtr& item);
+    // Included by force, with the label of the item (its point's label).
+    void PullIn(const tqItemWeakPtr& item);
+    void PullInObject(const gobject* object);
+    // The base decision, then, in selection-only mode, only with every
+    // parent present and selected; a label its point pulled in stays.
+    void DecideAttached(const tqItemWeakPtr& self);
+
+    // Whether the item's element is written now: the current group is the
+    // item's and the item is included.
+    bool WritesInGroup(const tqItemWeakPtr& self, int32_t group);
+
+private:
+    // The label of each labelled item, the first in priority order; built
+    // on first use.
+    tqItemWeakPtr LabelOf(const tqItemWeakPtr& item);
+    const tqItem* Key(const tqItemWeakPtr& item) const;
+
+    tqDoc* document;
+    wxXmlOutputStream& stream;
+    bool fullContent;
+    bool selectionOnly;
+    int32_t currentGroup = InclusionGroup;
+    // Whether the document had a selection when the writer was made.
+    bool hasSelection = false;
+    std::map<const tqItem*, int32_t> drawPositions;
+    std::unordered_map<const tqItem*, uint32_t> ids;
+    uint32_t lastId = 0;
+    std::unordered_map<uint32_t, bool> inclusion;
+    // Items included because a written item needs them.
+    std::unordered_set<uint32_t> pulledIn;
+    std::vector<tqItemWeakPtr> takenAlong;
+    bool labelsBuilt = false;
+    std::unordered_map<const tqItem*, tqItemWeakPtr> labels;
+};
+
+// The writer of the category defaults: without a document, it writes the
+// property blocks of the records the "settings" elements carry.
+class SaveSettingsVisitor : public tqDocXmlOutputVisitor
+{
+public:
+    explicit SaveSettingsVisitor(wxXmlOutputStream& stream);
+};

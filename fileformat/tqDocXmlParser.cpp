@@ -1,0 +1,483 @@
+#include "fileformat/tqDocXmlParser.h"
+
+#include "document/core/tqDoc.h"
+#include "document/core/tqDocItemSet.h"
+#include "document/items/tqAttachedItem.h"
+#include "document/variables/SymFunctionArray.h"
+#include "document/variables/SymVariableArray.h"
+#include "fileformat/DocXmlCommonHandlers.h"
+#include "fileformat/DocXmlNames.h"
+#include "fileformat/DocXmlPropertyHandlers.h"
+#include "fileformat/DocXmlValues.h"
+#include "geometry/engine/EngineFacade.h"
+#include "geometry/solver/constraint_engine.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cwctype>
+#include <memory>
+
+const std::vector<std::wstring>& tqDocXmlParser::ElementNames()
+{
+    static const std::vector<std::wstring> names = {
+        // Common sub-elements.
+        L"annotation", L"child", L"parent", L"result_settings", L"symscalar",
+        // Document-level elements.
+        L"applet_input", L"applet_output", L"applet_settings", L"document_footer", L"document_header",
+        L"function_variable", L"function_variable_component", L"html_outputs", L"html_settings",
+        L"page_settings", L"settings", L"variable", L"variables",
+        // Display-property blocks.
+        L"arrow_properties", L"axis_properties", L"envelope_properties", L"fill_properties",
+        L"line_properties", L"math_properties", L"misc_properties", L"plot_layer_properties",
+        L"plot_properties", L"point_properties", L"table_properties", L"text_properties",
+        L"visible_properties",
+        // Points, lines, vectors, circles, conics and arcs.
+        L"arc", L"circle", L"conic", L"line_axis", L"line_infinite", L"line_segment", L"point", L"vector",
+        // Polygons and n-gons.
+        L"ngon", L"ngon_item", L"polygon", L"polygon_segment",
+        // Functions, loci, envelopes and curve approximations.
+        L"curve_approximation", L"curve_approximation_item", L"envelope", L"envelope_item", L"function",
+        L"function_equation_constraint", L"function_generic", L"locus",
+        // Texts, labels, pictures and expressions.
+        L"expression", L"expression_annotation", L"label", L"picture", L"text",
+        // Angles, distances, arc distances and radii.
+        L"angle_annotation", L"angle_constraint", L"angle_measure", L"arc_distance_annotation",
+        L"arc_distance_measure", L"distance_annotation", L"distance_constraint", L"distance_measure",
+        L"radius_annotation", L"radius_constraint", L"radius_measure",
+        // Coordinates, directions, vector coefficients, areas, perimeters and
+        // equations.
+        L"area_measure", L"coordinate_annotation", L"coordinate_constraint", L"coordinate_measure",
+        L"direction_annotation", L"direction_constraint", L"direction_measure", L"equation_constraint",
+        L"equation_measure", L"perimeter_measure", L"vector_annotation", L"vector_constraint",
+        L"vector_measure",
+        // Relational constraints.
+        L"angle_bisector_constraint", L"congruence_annotation", L"congruence_constraint", L"incidence",
+        L"midpoint_constraint", L"parallel_annotation", L"parallel_constraint", L"perpendicular",
+        L"perpendicular_annotation", L"perpendicular_bisector_constraint", L"point_proportional_constraint",
+        L"tangency",
+        // Transformations.
+        L"dilation", L"reflection", L"rotation", L"transformed_child", L"translation",
+        // Mechanics.
+        L"applied_force", L"applied_torque", L"mass", L"moment", L"pin_reaction_measure",
+        L"reaction_force_measure", L"resultant_acceleration", L"spring_damper_actuator",
+        L"velocity_acceleration", L"velocity_acceleration_measure",
+        // Plots and tables.
+        L"plot", L"plot_layer", L"table", L"table_column", L"table_row"};
+    return names;
+}
+
+tqDocXmlParser::tqDocXmlParser(tqDoc* document, bool merge) : document(document), merge(merge)
+{
+    RegisterHandlers();
+}
+
+tqDocXmlParser::~tqDocXmlParser()
+{
+    ClearSubElementLists();
+}
+
+void tqDocXmlParser::RegisterHandlers()
+{
+    // Every name first gets a handler that does nothing, so that its element
+    // is passed over while its children are read; the elements read today
+    // then get their own.
+    for (const std::wstring& name : ElementNames())
+        RegisterHandler(name, std::make_shared<tqDocXmlHandler>(this));
+
+    RegisterHandler(DocXmlName::SymScalar, std::make_shared<DXH_SymExpression>(this));
+    RegisterHandler(DocXmlName::Annotation, std::make_shared<DXH_Annotation>(this));
+    RegisterHandler(DocXmlName::ResultSettings, std::make_shared<DXH_ResultSettings>(this));
+    RegisterHandler(DocXmlName::Parent, std::make_shared<DXH_Parent>(this));
+    RegisterHandler(DocXmlName::Child, std::make_shared<DXH_Child>(this));
+    RegisterHandler(DocXmlName::Settings, std::make_shared<DXH_Settings>(this));
+
+    RegisterHandler(DocXmlName::FillProperties, std::make_shared<DXH_FillProperties>(this));
+    RegisterHandler(DocXmlName::LineProperties, std::make_shared<DXH_LineProperties>(this));
+    RegisterHandler(DocXmlName::ArrowProperties, std::make_shared<DXH_ArrowProperties>(this));
+    RegisterHandler(DocXmlName::PointProperties, std::make_shared<DXH_PointProperties>(this));
+    RegisterHandler(DocXmlName::TextProperties, std::make_shared<DXH_TextProperties>(this));
+    RegisterHandler(DocXmlName::VisibleProperties, std::make_shared<DXH_VisibleProperties>(this));
+    RegisterHandler(DocXmlName::MiscProperties, std::make_shared<DXH_MiscProperties>(this));
+    RegisterHandler(DocXmlName::EnvelopeProperties, std::make_shared<DXH_EnvelopeProperties>(this));
+    RegisterHandler(DocXmlName::MathProperties, std::make_shared<DXH_MathProperties>(this));
+    RegisterHandler(DocXmlName::AxisProperties, std::make_shared<DXH_AxisProperties>(this));
+    RegisterHandler(DocXmlName::PlotProperties, std::make_shared<DXH_PlotProperties>(this));
+    RegisterHandler(DocXmlName::PlotLayerProperties, std::make_shared<DXH_PlotLayerProperties>(this));
+    RegisterHandler(DocXmlName::TableProperties, std::make_shared<DXH_TableProperties>(this));
+}
+
+bool tqDocXmlParser::ParseBuffer(const void* buffer, size_t length)
+{
+    if (document == nullptr)
+        return false;
+    engineFunctionNames.clear();
+    engineVariableNames.clear();
+    if (document->ExistingEngine() != nullptr)
+    {
+        SymFunctionArray functions;
+        document->GetEngineFunctions(functions);
+        for (int32_t i = 0; i < functions.Count(); ++i)
+            engineFunctionNames.push_back(functions.NameAt(i).Text());
+        SymVariableArray variables;
+        document->GetEngineVariables(variables);
+        for (int32_t i = 0; i < variables.Count(); ++i)
+            engineVariableNames.push_back(variables.NameAt(i).Text());
+    }
+    indexes.clear();
+    if (!ParseMemory(buffer, length))
+        return false;
+    ApplyIndices();
+    ApplyDrawOrder();
+    return true;
+}
+
+bool tqDocXmlParser::ParseDocumentFile(const std::wstring& path)
+{
+    if (document == nullptr)
+        return false;
+    indexes.clear();
+    if (!ParseFile(path))
+        return false;
+    ApplyIndices();
+    ApplyDrawOrder();
+    return true;
+}
+
+void tqDocXmlParser::RegisterItem(const std::wstring& key, const tqItemPtr& item, int32_t index)
+{
+    ids[key] = item;
+    if (item)
+        indexes[item.get()] = {item, index};
+    currentItem = item;
+    currentProperties.ClearAll();
+    resultSettingsRead = false;
+}
+
+tqItemWeakPtr tqDocXmlParser::FindItem(const std::wstring& id) const
+{
+    const auto entry = ids.find(id);
+    return entry == ids.end() ? tqItemWeakPtr() : entry->second;
+}
+
+void tqDocXmlParser::SetItemDrawIndex(int32_t drawIndex, const tqItemWeakPtr& item)
+{
+    const tqItemPtr held = item.lock();
+    if (!held)
+        return;
+    const int32_t key = drawIndex == -1 ? -held->GetDefaultDrawRank() : drawIndex;
+    drawOrder[key] = held;
+    drawIndexes[held] = key;
+}
+
+void tqDocXmlParser::SetCurrentItemDrawIndex(int32_t drawIndex)
+{
+    if (!currentItem.expired())
+        SetItemDrawIndex(drawIndex, currentItem);
+}
+
+void tqDocXmlParser::AddSubElementValue(const std::wstring& key, const std::wstring& value)
+{
+    subElementValues[key].push_back(value);
+}
+
+void tqDocXmlParser::ClearSubElementValues(const std::wstring& key)
+{
+    const auto list = subElementValues.find(key);
+    if (list != subElementValues.end())
+        list->second.clear();
+}
+
+size_t tqDocXmlParser::GetSubElementCount(const std::wstring& key) const
+{
+    const auto list = subElementValues.find(key);
+    return list == subElementValues.end() ? 0 : list->second.size();
+}
+
+std::wstring tqDocXmlParser::GetSubElementValue(const std::wstring& key, size_t position) const
+{
+    const auto list = subElementValues.find(key);
+    if (list == subElementValues.end() || position >= list->second.size())
+        return std::wstring();
+    return list->second[position];
+}
+
+void tqDocXmlParser::ClearSubElementLists()
+{
+    subElementValues.clear();
+}
+
+std::wstring tqDocXmlParser::GetParentId(size_t position) const
+{
+    return GetSubElementValue(DocXmlName::Parent, position);
+}
+
+tqItemWeakPtr tqDocXmlParser::FindSingleParentLabel()
+{
+    if (document == nullptr || GetSubElementCount(DocXmlName::Parent) != 1)
+        return tqItemWeakPtr();
+    return document->FindLabelForPoint(FindItem(GetParentId(0)));
+}
+
+SymExpression tqDocXmlParser::GetSymExpression(const std::wstring& name) const
+{
+    const auto value = symExpressions.find(name);
+    return value == symExpressions.end() ? SymExpression() : value->second;
+}
+
+std::pair<SymExpression, SymExpression>
+tqDocXmlParser::GetSymExpressionWithDegrees(const std::wstring& name) const
+{
+    return {GetSymExpression(name), GetSymExpression(name + DocXmlName::InDegreesSuffix)};
+}
+
+void tqDocXmlParser::SetSymExpression(const std::wstring& name, const SymExpression& value)
+{
+    symExpressions[name] = value;
+}
+
+void tqDocXmlParser::ClearSymExpressions()
+{
+    symExpressions.clear();
+}
+
+bool tqDocXmlParser::GetAnnotation(const std::wstring& name, RefCountPtr& layout, int32_t& angleMode) const
+{
+    const auto stored = annotationLayouts.find(name);
+    if (stored == annotationLayouts.end())
+        return false;
+    layout = stored->second;
+    const auto mode = annotationAngleModes.find(name);
+    if (mode != annotationAngleModes.end())
+        angleMode = mode->second;
+    return true;
+}
+
+void tqDocXmlParser::SetAnnotation(const std::wstring& name, const RefCountPtr& layout)
+{
+    annotationLayouts[name] = layout;
+}
+
+void tqDocXmlParser::SetAnnotationAngleMode(const std::wstring& name, int32_t angleMode)
+{
+    annotationAngleModes[name] = angleMode;
+}
+
+void tqDocXmlParser::ForgetAnnotation(const std::wstring& name)
+{
+    annotationLayouts.erase(name);
+    annotationAngleModes.erase(name);
+}
+
+void tqDocXmlParser::SetCategoryDefaults(uint32_t category, const tqDisplayProperties& properties)
+{
+    if (category < categoryDefaults.size())
+        categoryDefaults[category] = properties;
+}
+
+tqDisplayProperties tqDocXmlParser::GetCategoryDefaults(uint32_t category) const
+{
+    return category < categoryDefaults.size() ? categoryDefaults[category] : tqDisplayProperties();
+}
+
+void tqDocXmlParser::SetResultSettings(const tqResultDisplayOptions& options)
+{
+    resultSettings = options;
+    resultSettingsRead = true;
+}
+
+bool tqDocXmlParser::IsEngineVariableName(const std::wstring& name) const
+{
+    return std::find(engineVariableNames.begin(), engineVariableNames.end(), name) !=
+           engineVariableNames.end();
+}
+
+bool tqDocXmlParser::IsEngineFunctionName(const std::wstring& name) const
+{
+    return std::find(engineFunctionNames.begin(), engineFunctionNames.end(), name) !=
+           engineFunctionNames.end();
+}
+
+void tqDocXmlParser::AddPolygonSegment(const tqItemWeakPtr& first, const tqItemWeakPtr& second,
+                                       const tqItemWeakPtr& side, const std::wstring& type)
+{
+    int32_t kind = PolygonSegment::Straight;
+    if (type == L"curve" || type == L"arc")
+        kind = PolygonSegment::Curved;
+    else if (type == L"ngon")
+        kind = PolygonSegment::NgonSide;
+    polygonSegments.push_back(PolygonSegment{first, second, side, kind});
+}
+
+void tqDocXmlParser::ApplyIndices()
+{
+    if (document == nullptr || document->ExistingEngine() == nullptr)
+        return;
+    EngineFacade& engine = *document->ExistingEngine();
+    // Placing the objects from the lowest position up leaves every earlier
+    // one where it was put: a later move only shifts objects above its own
+    // position.
+    std::vector<std::pair<int32_t, tqItemPtr>> placed;
+    for (const auto& [key, entry] : indexes)
+        if (entry.second >= 0)
+            if (tqItemPtr item = entry.first.lock())
+                placed.emplace_back(entry.second, std::move(item));
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    const auto liveObjects = static_cast<int64_t>(engine.Engine().objects().live().size());
+    for (const auto& [index, item] : placed)
+    {
+        const RefCountPtr object = item->GetEngineObject();
+        if (object && index < liveObjects)
+            engine.MoveObjectToIndex(object, index);
+    }
+}
+
+void tqDocXmlParser::ApplyDrawOrder()
+{
+    if (document != nullptr && document->GetItemSet() != nullptr)
+        document->GetItemSet()->SortDrawOrder(drawIndexes);
+}
+
+// The handler base.
+
+void tqDocXmlParser::tqDocXmlHandler::Reset()
+{
+    state = -1;
+}
+
+int32_t tqDocXmlParser::tqDocXmlHandler::ParseInt(const std::wstring& text)
+{
+    int32_t value = -1;
+    return ParseDecimal(text, value) ? value : -1;
+}
+
+wxColour tqDocXmlParser::tqDocXmlHandler::ParseColour(const std::wstring& text)
+{
+    uint32_t value = 0;
+    size_t position = 0;
+    for (; position < text.size() && position < 8; ++position)
+    {
+        const wchar_t c = text[position];
+        int digit = -1;
+        if (c >= L'0' && c <= L'9')
+            digit = c - L'0';
+        else if (c >= L'a' && c <= L'f')
+            digit = c - L'a' + 10;
+        else if (c >= L'A' && c <= L'F')
+            digit = c - L'A' + 10;
+        if (digit < 0)
+            break;
+        value = value * 16 + static_cast<uint32_t>(digit);
+    }
+    if (position == 0 || position != text.size())
+        value = 0;
+    return wxColour((value >> 16) & 0xff, (value >> 8) & 0xff, value & 0xff, 255);
+}
+
+ZRReal tqDocXmlParser::tqDocXmlHandler::ParseReal(const std::wstring& text)
+{
+    std::string narrow;
+    for (const wchar_t c : text)
+    {
+        if (c > 0x7f)
+            return 0;
+        narrow += static_cast<char>(c);
+    }
+    const size_t start = narrow.find_first_not_of(" \t\r\n");
+    if (start == std::string::npos)
+        return 0;
+    const char* first = narrow.data() + start;
+    const char* last = narrow.data() + narrow.size();
+    double value = 0;
+    // from_chars takes no leading "+" but reads "inf", "nan" and their
+    // negatives, which is what the writer gives a real that is not finite.
+    const std::from_chars_result result = std::from_chars(first, last, value);
+    if (result.ec != std::errc() || result.ptr != last)
+        return 0;
+    if (std::isnan(value))
+        return ZRReal(ZRReal::Indeterminate);
+    if (std::isinf(value))
+        return ZRReal(value > 0 ? ZRReal::PlusInfinity : ZRReal::MinusInfinity);
+    return value;
+}
+
+s_point tqDocXmlParser::tqDocXmlHandler::ParsePoint(const std::wstring& x, const std::wstring& y)
+{
+    return s_point(ParseReal(x), ParseReal(y));
+}
+
+wxFont tqDocXmlParser::tqDocXmlHandler::ParseFont(const std::wstring& size, const std::wstring& family,
+                                                  const std::wstring& style, const std::wstring& weight,
+                                                  const std::wstring& underline, const std::wstring& name)
+{
+    int32_t pointSize = 0;
+    if (!ParseDecimal(size, pointSize) || pointSize < 0)
+        pointSize = 0;
+    // Sizes beyond any screen's are read as the largest the toolkit draws
+    // sensibly.
+    pointSize = std::min<int32_t>(pointSize, 1000);
+    int32_t familyCode = ParseInt(family);
+    if (familyCode < wxFONTFAMILY_DEFAULT || familyCode > wxFONTFAMILY_TELETYPE)
+        familyCode = wxFONTFAMILY_DEFAULT;
+    int32_t styleCode = ParseInt(style);
+    if (styleCode != wxFONTSTYLE_ITALIC && styleCode != wxFONTSTYLE_SLANT)
+        styleCode = wxFONTSTYLE_NORMAL;
+    int32_t underlineCode = 0;
+    const bool underlined = ParseDecimal(underline, underlineCode) && underlineCode != 0;
+    wxFontInfo info(pointSize);
+    info.Family(static_cast<wxFontFamily>(familyCode))
+        .Style(static_cast<wxFontStyle>(styleCode))
+        .Weight(ToolkitFontWeight(ParseInt(weight)))
+        .Underlined(underlined)
+        .FaceName(name);
+    return wxFont(info);
+}
+
+wxFont tqDocXmlParser::tqDocXmlHandler::ParseFont(tqXMLAttributeTable& attributes, const std::wstring& prefix)
+{
+    return ParseFont(attributes[prefix + DocXmlName::Size], attributes[prefix + DocXmlName::Family],
+                     attributes[prefix + DocXmlName::Style], attributes[prefix + DocXmlName::Weight],
+                     attributes[prefix + DocXmlName::Underline], attributes[prefix + DocXmlName::Name]);
+}
+
+int32_t tqDocXmlParser::tqDocXmlHandler::ReadAttachMode(tqXMLAttributeTable& attributes)
+{
+    const std::wstring& text = attributes[DocXmlName::AttachMode];
+    return text.empty() || text == DocXmlName::ConstantClearance ? tqAttachedItem::ConstantClearance
+                                                                 : tqAttachedItem::ConstantDistance;
+}
+
+void tqDocXmlParser::tqDocXmlHandler::ApplyAttachMode(const tqItemWeakPtr& item)
+{
+    tqItemCast<tqAttachedItem> attached(item);
+    if (state != -1 && attached)
+        attached->SetAttachMode(state, false);
+}
+
+bool tqDocXmlParser::tqDocXmlHandler::ApplyPosition(const tqItemWeakPtr& item, const s_point& position)
+{
+    tqItemCast<tqAttachedItem> attached(item);
+    if (!attached)
+        return false;
+    attached->SetAttachPoint(position, 0);
+    return true;
+}
+
+bool tqDocXmlParser::tqDocXmlHandler::ApplyProperties(const tqItemWeakPtr& item,
+                                                      const tqDisplayProperties& properties)
+{
+    const tqItemPtr held = item.lock();
+    if (!held)
+        return false;
+    held->SetDisplayProperties(properties);
+    return true;
+}
+
+bool tqDocXmlParser::tqDocXmlHandler::ApplyResultSettings(const tqItemWeakPtr& item)
+{
+    const tqItemPtr held = item.lock();
+    if (parser == nullptr || !parser->HasResultSettings() || !held)
+        return false;
+    return held->SetResultDisplayOptions(parser->GetResultSettings());
+}
