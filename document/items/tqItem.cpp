@@ -233,6 +233,31 @@ ZRName tqItem::ResultVariableName(int index) const
     return ResultName(index);
 }
 
+tqResult tqItem::GetResultAt(int)
+{
+    return tqResult();
+}
+
+bool tqItem::GetResultDisplayOptions(tqResultDisplayOptions&)
+{
+    return false;
+}
+
+bool tqItem::SetResultDisplayOptions(const tqResultDisplayOptions&)
+{
+    return false;
+}
+
+bool tqItem::NeedsSymbolicUpdate()
+{
+    return false;
+}
+
+bool tqItem::UpdateSymbolicResult(EngineFacade&)
+{
+    return false;
+}
+
 bool tqItem::CanConvertToConstraint() const
 {
     return GetCalculationMode() == 0 && GetResultCount() >= 1;

@@ -4,6 +4,7 @@
 #include "algebra/expr/SymExpression.h"
 #include "algebra/names/ZRName.h"
 #include "document/properties/tqDisplayProperties.h"
+#include "document/results/tqResult.h"
 #include "numeric/s_vector.h"
 
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include <vector>
 #include <wx/string.h>
 
+class EngineFacade;
 class tqItem;
 class tqItemVisitor;
 
@@ -115,6 +117,18 @@ public:
     virtual int GetResultCount() const;
     virtual ZRName ResultName(int index) const;
     virtual ZRName ResultVariableName(int index) const;
+    // The result at the index; an empty, stopped result here.
+    virtual tqResult GetResultAt(int index);
+    // The options the item's result is shown with; false for an item
+    // without a result.
+    virtual bool GetResultDisplayOptions(tqResultDisplayOptions& options);
+    virtual bool SetResultDisplayOptions(const tqResultDisplayOptions& options);
+    // The symbolic update, driven by the document's symbolic-results walk:
+    // whether the item needs one now, and the update with the document's
+    // engine facade, answering whether a new exact expression was made.
+    // Neither here.
+    virtual bool NeedsSymbolicUpdate();
+    virtual bool UpdateSymbolicResult(EngineFacade& facade);
 
     // Conversions between constraint and measure, symbolic and real.
     virtual bool CanConvertToConstraint() const;

@@ -12,6 +12,7 @@
 #include <mutex>
 #include <thread>
 #include <vector>
+#include <wx/evtloop.h>
 
 struct Publication
 {
@@ -88,6 +89,23 @@ inline bool WaitForIdleWorkers(std::chrono::seconds limit = std::chrono::seconds
         if (std::chrono::steady_clock::now() > end)
             return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+// Runs the toolkit's event loop until no worker runs (generously, to catch a
+// hang): a worker queues its event on the document from its own thread, and
+// the toolkit lets another thread wake the GUI thread only while a loop runs.
+inline bool RunEventLoopUntilWorkersEnd()
+{
+    wxGUIEventLoop loop;
+    wxEventLoopActivator active(&loop);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (GetRunningBackgroundEvaluationCount() > 0)
+    {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        loop.DispatchTimeout(10);
     }
     return true;
 }

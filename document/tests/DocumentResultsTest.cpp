@@ -44,23 +44,6 @@ private:
     wxConfigBase* previous;
 };
 
-// Runs the toolkit's event loop until no worker runs (generously, to catch a
-// hang): a worker queues its event on the document from its own thread, and
-// the toolkit lets another thread wake the GUI thread only while a loop runs.
-bool RunEventLoopUntilWorkersEnd()
-{
-    wxGUIEventLoop loop;
-    wxEventLoopActivator active(&loop);
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-    while (GetRunningBackgroundEvaluationCount() > 0)
-    {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        loop.DispatchTimeout(10);
-    }
-    return true;
-}
-
 RefCountPtr AddPoint(EngineFacade& facade, int x, int y)
 {
     RefCountPtr point;
