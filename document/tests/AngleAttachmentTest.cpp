@@ -36,12 +36,6 @@ tqItemPtr Line(double a, double b, double c)
     return std::make_shared<tqLineInfinite>(RefCountPtr(new gline(s_line(a, b, c))));
 }
 
-void ExpectAt(const s_point& point, double x, double y)
-{
-    EXPECT_NEAR(point.x.Value(), x, 1e-9);
-    EXPECT_NEAR(point.y.Value(), y, 1e-9);
-}
-
 // Lines y = 0 and x = 0 meeting at the origin, the quadrant with both flags
 // true, constant distance.
 class RightAngle : public ::testing::Test
@@ -65,7 +59,7 @@ protected:
 TEST_F(RightAngle, ALabelReadsBackWhereItWasSet)
 {
     label.SetAttachPoint(s_point(1, 1), 0);
-    ExpectAt(label.GetAttachPoint(0), 1, 1);
+    ExpectPoint(label.GetAttachPoint(0), 1, 1);
     EXPECT_NEAR(behavior->GetRadius().Value(), std::sqrt(2.0) - 1e-4, 1e-12);
     EXPECT_NEAR(behavior->GetExtraRadius().Value(), 0, 0);
 }
@@ -101,11 +95,11 @@ TEST_F(RightAngle, ChangingTheQuadrantKeepsThePlaceOnlyWhenAsked)
     const s_line second = static_cast<tqLine&>(*vertical).GetNumericLine();
     // The opposite angle: the label goes round with it.
     behavior->SetQuadrant(first, second, bzAngleQuadrant(false, false), false);
-    ExpectAt(label.GetAttachPoint(0), -1, -1);
+    ExpectPoint(label.GetAttachPoint(0), -1, -1);
     EXPECT_EQ(behavior->GetQuadrant(), bzAngleQuadrant(false, false));
     // Back, keeping the place: only the angle changes.
     behavior->SetQuadrant(first, second, bzAngleQuadrant(true, true), true);
-    ExpectAt(label.GetAttachPoint(0), -1, -1);
+    ExpectPoint(label.GetAttachPoint(0), -1, -1);
     EXPECT_EQ(behavior->GetQuadrant(), bzAngleQuadrant(true, true));
 }
 
@@ -120,7 +114,7 @@ TEST(AngleAttachment, ParallelLinesHaveNoFrame)
     label.SetBehavior(behavior);
     label.SetAttachPoint(s_point(3, 3), 0);
     EXPECT_EQ(behavior->GetRadius().Value(), 0);
-    ExpectAt(label.GetAttachPoint(0), 0, 0);
+    ExpectPoint(label.GetAttachPoint(0), 0, 0);
 }
 
 // The clearance of a 2 by 2 box: along the bisector of the first quadrant
@@ -193,7 +187,7 @@ TEST_F(LineAngle, BisectorFollowsTheSideTheLinePointsTo)
 TEST_F(LineAngle, ALabelAboveTheLineStaysAboveWhenTheLineTurns)
 {
     label.SetAttachPoint(s_point(1, 2), 0);
-    ExpectAt(label.GetAttachPoint(0), 1, 2);
+    ExpectPoint(label.GetAttachPoint(0), 1, 2);
     // Into the second quadrant: the bisector turns to pi and the stored
     // angle is applied mirrored, so the label is still above.
     TurnLine(-1, -1);
@@ -206,7 +200,7 @@ TEST_F(LineAngle, MovingAlongSlidesTheVertex)
 {
     behavior->MoveAlong(label, s_vector(2, 0));
     EXPECT_NEAR(behavior->GetAlong().Value(), std::sqrt(2.0), 1e-12);
-    ExpectAt(Frame().vertex, 1, 1);
+    ExpectPoint(Frame().vertex, 1, 1);
     behavior->Scale(ZRReal(2));
     EXPECT_NEAR(behavior->GetAlong().Value(), 2 * std::sqrt(2.0), 1e-12);
 }
@@ -239,15 +233,15 @@ TEST_F(RadiusLabel, SitsInTheCirclesFrame)
     EXPECT_EQ(behavior->GetS().Value(), 1);
     EXPECT_EQ(behavior->GetT().Value(), 0);
     label.ResetPlacement();
-    ExpectAt(label.GetAttachPoint(0), 1, 0);
+    ExpectPoint(label.GetAttachPoint(0), 1, 0);
     MoveRadiusPoint(4, 0);
-    ExpectAt(label.GetAttachPoint(0), 2, 0);
+    ExpectPoint(label.GetAttachPoint(0), 2, 0);
 
     s_point end(0, 0);
     ASSERT_TRUE(behavior->GetRadiusEnd(label, end, 1));
-    ExpectAt(end, 4, 0);
+    ExpectPoint(end, 4, 0);
     ASSERT_TRUE(behavior->GetRadiusEnd(label, end, 0));
-    ExpectAt(end, 0, 0);
+    ExpectPoint(end, 0, 0);
     EXPECT_FALSE(behavior->GetRadiusEnd(label, end, 2));
 }
 
@@ -265,7 +259,7 @@ TEST_F(RadiusLabel, AGoneCircleLeavesTheLabelAlone)
     circle.reset();
     label.SetAttachPoint(s_point(5, 5), 0);
     EXPECT_EQ(behavior->GetS().Value(), 1);
-    ExpectAt(label.GetAttachPoint(0), 0, 0);
+    ExpectPoint(label.GetAttachPoint(0), 0, 0);
     s_point end(0, 0);
     EXPECT_FALSE(behavior->GetRadiusEnd(label, end, 0));
 }
