@@ -27,7 +27,8 @@ std::shared_ptr<tqAttachedItemBehavior> tqLineAngleAttachment::Clone() const
 s_line tqLineAngleAttachment::ParentLine(const tqAttachedItem& item)
 {
     const tqItemPtr parent = item.GetParent(0).lock();
-    if (const auto* line = dynamic_cast<const tqLine*>(parent.get()); line != nullptr && line->GetEngineObject())
+    if (const auto* line = dynamic_cast<const tqLine*>(parent.get());
+        line != nullptr && line->GetEngineObject())
         return line->GetNumericLine();
     return s_line();
 }
@@ -62,7 +63,8 @@ void tqLineAngleAttachment::SetAttachPoint(const tqAttachedItem& item, const s_p
     const s_vector w = s_vector_sub(point, frame.vertex);
     const ZRReal distance(std::hypot(w.x.Value(), w.y.Value()));
     const ZRReal angle(std::atan2(w.y.Value(), w.x.Value()));
-    angleOffset = IsMirrored(frame) ? Normalized(frame.bisectorAngle - angle) : Normalized(angle - frame.bisectorAngle);
+    angleOffset =
+        IsMirrored(frame) ? Normalized(frame.bisectorAngle - angle) : Normalized(angle - frame.bisectorAngle);
     radius = distance - ExtraDistance(item, frame, which, true, distance);
 }
 
@@ -97,7 +99,8 @@ bool tqLineAngleAttachment::GetAngleFrame(const tqAttachedItem& item, AngleFrame
     frame.ray1 = inner ? s_vector(1, 0) : d;
     frame.ray2 = inner ? d : s_vector(1, 0);
     if (mode == 0)
-        frame.bisectorAngle = frame.ray1.angle() + ZRReal(0.5) * s_vector_angle_between(frame.ray1, frame.ray2);
+        frame.bisectorAngle =
+            frame.ray1.angle() + ZRReal(0.5) * s_vector_angle_between(frame.ray1, frame.ray2);
     else if (mode == 1)
         frame.bisectorAngle = ZRReal(d.x.Value() >= 0 ? 0 : M_PI);
     else

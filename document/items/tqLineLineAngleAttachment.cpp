@@ -56,8 +56,8 @@ s_point tqLineLineAngleAttachment::PointAt(const AngleFrame& frame, ZRReal direc
                    frame.vertex.y + distance * ZRReal(std::sin(angle)));
 }
 
-ZRReal tqLineLineAngleAttachment::ExtraDistance(const tqAttachedItem& item, const AngleFrame& frame, int which,
-                                                bool setting, ZRReal distance) const
+ZRReal tqLineLineAngleAttachment::ExtraDistance(const tqAttachedItem& item, const AngleFrame& frame,
+                                                int which, bool setting, ZRReal distance) const
 {
     if (which == 0 && item.GetAttachMode() == tqAttachedItem::ConstantClearance)
         return AngleClearance(clearance, angleOffset, item.GetLabelExtent(), frame);
@@ -106,6 +106,12 @@ void tqLineLineAngleAttachment::CopyFrom(const std::shared_ptr<tqAttachedItemBeh
 
 bool tqLineLineAngleAttachment::GetAngleFrame(const tqAttachedItem& item, AngleFrame& frame) const
 {
+    return GetAngleFrameFor(item, quadrant, frame);
+}
+
+bool tqLineLineAngleAttachment::GetAngleFrameFor(const tqAttachedItem& item, const bzAngleQuadrant& other,
+                                                 AngleFrame& frame) const
+{
     const tqItemPtr first = item.GetParent(0).lock();
     const tqItemPtr second = item.GetParent(1).lock();
     const auto* line0 = dynamic_cast<const tqLine*>(first.get());
@@ -114,7 +120,7 @@ bool tqLineLineAngleAttachment::GetAngleFrame(const tqAttachedItem& item, AngleF
         return false;
     frame.line0 = line0->GetNumericLine();
     frame.line1 = line1->GetNumericLine();
-    quadrant.OrderedRays(frame.line0, frame.line1, frame.ray1, frame.ray2);
+    other.OrderedRays(frame.line0, frame.line1, frame.ray1, frame.ray2);
     s_vector bisector = s_vector_add(frame.ray1, frame.ray2);
     if (s_vector_dot(frame.ray1, frame.ray2).Value() < 0)
         bisector = s_vector(frame.ray2.y - frame.ray1.y, frame.ray1.x - frame.ray2.x);

@@ -39,13 +39,16 @@ public:
     // Copies A, B and the quadrant of an angle attachment.
     void CopyFrom(const std::shared_ptr<tqAttachedItemBehavior>& other) override;
 
-    // The frame of two line parents; false when either is not a line or the
-    // lines do not meet.
+    // The frame of two line parents for the stored quadrant; false when
+    // either is not a line or the lines do not meet.
     virtual bool GetAngleFrame(const tqAttachedItem& item, AngleFrame& frame) const;
+    // The same for another of the four angles.
+    bool GetAngleFrameFor(const tqAttachedItem& item, const bzAngleQuadrant& other, AngleFrame& frame) const;
 
     // Another of the four angles; with keepPlace A changes so that the
     // label keeps its direction.
-    void SetQuadrant(const s_line& first, const s_line& second, const bzAngleQuadrant& newQuadrant, bool keepPlace);
+    void SetQuadrant(const s_line& first, const s_line& second, const bzAngleQuadrant& newQuadrant,
+                     bool keepPlace);
 
     ZRReal GetAngleOffset() const { return angleOffset; }
     ZRReal GetRadius() const { return radius; }
@@ -59,6 +62,13 @@ public:
     void SetInner(bool value) { inner = value; }
     ZRReal GetExtraRadius() const { return extraRadius; }
     void SetExtraRadius(ZRReal value) { extraRadius = value; }
+    // True: the angle runs counter-clockwise from the first ray to the
+    // second; false: the rays are taken in the other order.
+    bool GetOrientation() const { return orientation; }
+    void SetOrientation(bool value) { orientation = value; }
+    // The radius of the arc the item's image last drew.
+    ZRReal GetArcRadius() const { return arcRadius; }
+    void SetArcRadius(ZRReal value) { arcRadius = value; }
 
 protected:
     // The distance between the vertex and the radius B: the box clearance in
@@ -78,6 +88,8 @@ protected:
     bool clamp = true;
     bool inner = true;
     ZRReal extraRadius{0};
+    bool orientation = true;
+    ZRReal arcRadius{0};
 };
 
 // The extra distance from the vertex to the reference point of a label box

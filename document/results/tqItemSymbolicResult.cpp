@@ -34,6 +34,7 @@ tqResult tqItemSymbolicResult::ResultInMode(int valueMode, const ZRReal& numeric
     if (valueMode != 1)
         return symbolicResult.GetResult(true);
     tqResult result(tqValueObjectPtr(SymExpression(SymScalar(numeric)), 0), ResultComplete);
+    result.value.SetAngleFlag(symbolicResult.Evaluation().GetAngleFlag());
     result.name = symbolicResult.GetName();
     result.SetDisplayOptions(symbolicResult.GetDisplayOptions(true));
     return result;

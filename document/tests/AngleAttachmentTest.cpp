@@ -23,7 +23,10 @@ namespace
 class AngleLabel : public tqAttachedItem
 {
 public:
-    void Accept(tqItemVisitor& visitor, const tqItemWeakPtr& self) override { visitor.VisitItem(*this, self); }
+    void Accept(tqItemVisitor& visitor, const tqItemWeakPtr& self) override
+    {
+        visitor.VisitItem(*this, self);
+    }
     int GetCategory() const override { return 2; }
     wxString GetTypeName() const override { return "angle label"; }
     s_vector GetLabelExtent() const override { return extent; }
@@ -137,14 +140,16 @@ TEST_P(AngleClearanceCases, KeepTheBoxClearOfTheVertex)
     const ClearanceCase& c = GetParam();
     tqLineLineAngleAttachment::AngleFrame frame;
     frame.bisectorAngle = ZRReal(c.direction);
-    EXPECT_NEAR(AngleClearance(ZRReal(c.clearance), ZRReal(0), s_vector(2, 2), frame).Value(), c.expected, 1e-12);
+    EXPECT_NEAR(AngleClearance(ZRReal(c.clearance), ZRReal(0), s_vector(2, 2), frame).Value(), c.expected,
+                1e-12);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AngleClearanceCases,
     ::testing::Values(ClearanceCase{"Diagonal", M_PI / 4, 1, std::sqrt(2.0) + 1},
                       ClearanceCase{"Right", 0, 1, 2}, ClearanceCase{"Up", M_PI / 2, 1, 2},
-                      ClearanceCase{"LeftMirrorsRight", M_PI, 1, 2}, ClearanceCase{"DiagonalWithoutClearance", M_PI / 4, 0, std::sqrt(2.0)}),
+                      ClearanceCase{"LeftMirrorsRight", M_PI, 1, 2},
+                      ClearanceCase{"DiagonalWithoutClearance", M_PI / 4, 0, std::sqrt(2.0)}),
     CaseNameOf());
 
 // A direction label on one line, placed left or right of the vertex.
@@ -222,8 +227,10 @@ protected:
 
     RefCountPtr centre{new gpoint(s_point(0, 0))};
     RefCountPtr through{new gpoint(s_point(2, 0))};
-    tqItemPtr circle = std::make_shared<tqCircle>(RefCountPtr(new gcircle(as_gobject(centre), as_gobject(through))));
-    std::shared_ptr<tqCircleCenterRadiusAttachment> behavior = std::make_shared<tqCircleCenterRadiusAttachment>();
+    tqItemPtr circle =
+        std::make_shared<tqCircle>(RefCountPtr(new gcircle(as_gobject(centre), as_gobject(through))));
+    std::shared_ptr<tqCircleCenterRadiusAttachment> behavior =
+        std::make_shared<tqCircleCenterRadiusAttachment>();
     AngleLabel label;
 };
 

@@ -34,8 +34,8 @@ protected:
                                                      const tqValueObjectPtr& value = tqValueObjectPtr())
     {
         bool added = false;
-        const RefCountPtr edge =
-            facade.AddDistanceConstraint(first->GetEngineObject(), second->GetEngineObject(), SymScalar(5), added);
+        const RefCountPtr edge = facade.AddDistanceConstraint(first->GetEngineObject(),
+                                                              second->GetEngineObject(), SymScalar(5), added);
         return std::make_shared<tqDistanceConstraint>(edge, first, second, value);
     }
 };
@@ -87,7 +87,8 @@ TEST_P(DistanceRoles, AnswerTheirCodes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DistanceRoles,
-                         ::testing::Values(RoleCase{"constraint", 3, 7, 2, 0, 1}, RoleCase{"measure", 4, 9, 0, 1, 1},
+                         ::testing::Values(RoleCase{"constraint", 3, 7, 2, 0, 1},
+                                           RoleCase{"measure", 4, 9, 0, 1, 1},
                                            RoleCase{"annotation", 25, 8, 0, 0, 0}),
                          [](const auto& info) { return std::string(info.param.what); });
 

@@ -22,8 +22,7 @@ protected:
     tqItemPtr circle = AddCircle(centre, through);
     tqItemPtr point = AddPoint(2, 3);
 
-    template <class Measure>
-    std::shared_ptr<Measure> Add(const tqItemPtr& parent, int mode = 0)
+    template <class Measure> std::shared_ptr<Measure> Add(const tqItemPtr& parent, int mode = 0)
     {
         auto measure = std::make_shared<Measure>(Record(parent, nullptr, mode));
         document->AddItem(measure);
@@ -49,7 +48,8 @@ struct QuantityCase
     bool keepsLineColour;
 };
 
-class PointAndCircleRoles : public PointAndCircleQuantities, public ::testing::WithParamInterface<QuantityCase>
+class PointAndCircleRoles : public PointAndCircleQuantities,
+                            public ::testing::WithParamInterface<QuantityCase>
 {
 protected:
     tqItemPtr Make(const std::string& what)
@@ -139,8 +139,8 @@ TEST_F(PointAndCircleQuantities, SymbolicCoordinatesAreEvaluated)
 TEST_F(PointAndCircleQuantities, CoordinateConstraintShowsItsEdgesPoint)
 {
     bool added = false;
-    const RefCountPtr edge = facade.AddCoordinatesConstraint(point->GetEngineObject(), SymScalar(L"a", ZRReal(2)),
-                                                             SymScalar(L"b", ZRReal(3)), added);
+    const RefCountPtr edge = facade.AddCoordinatesConstraint(
+        point->GetEngineObject(), SymScalar(L"a", ZRReal(2)), SymScalar(L"b", ZRReal(3)), added);
     ASSERT_TRUE(edge);
     tqCoordinateConstraint constraint(edge, point, tqValueObjectPtr());
     EXPECT_EQ(constraint.GetValueText(), "(a,b)");
@@ -199,7 +199,8 @@ TEST_F(PointAndCircleQuantities, SymbolicRadiusIsEvaluated)
 TEST_F(PointAndCircleQuantities, RadiusConstraintTakesOnlyARadiusEdge)
 {
     bool added = false;
-    const RefCountPtr edge = facade.AddRadiusConstraint(circle->GetEngineObject(), SymScalar(L"r", ZRReal(2)), added);
+    const RefCountPtr edge =
+        facade.AddRadiusConstraint(circle->GetEngineObject(), SymScalar(L"r", ZRReal(2)), added);
     ASSERT_TRUE(edge);
     const tqValueObjectPtr shared(SymExpression(SymScalar(L"s", ZRReal(2))), 0);
     tqCircleRadiusConstraint constraint(edge, circle, shared);

@@ -35,31 +35,32 @@ public:
     // The segment between two point items.
     tqItemPtr AddSegment(const tqItemPtr& a, const tqItemPtr& b)
     {
-        const RefCountPtr segment = Register(new SymGSegment(facade.FormulaContext(), as_gobject(a->GetEngineObject()),
-                                                             as_gobject(b->GetEngineObject())));
+        const RefCountPtr segment = Register(new SymGSegment(
+            facade.FormulaContext(), as_gobject(a->GetEngineObject()), as_gobject(b->GetEngineObject())));
         return document->AddItem(std::make_shared<tqLineSegment>(segment));
     }
 
     // The infinite line nx X + ny Y + c = 0.
     tqItemPtr AddLine(int nx, int ny, int c)
     {
-        const RefCountPtr line = Register(
-            new SymGLine(facade.FormulaContext(), SymLine(SymVector(SymScalar(nx), SymScalar(ny)), SymScalar(c))));
+        const RefCountPtr line = Register(new SymGLine(
+            facade.FormulaContext(), SymLine(SymVector(SymScalar(nx), SymScalar(ny)), SymScalar(c))));
         return document->AddItem(std::make_shared<tqLineInfinite>(line));
     }
 
     // The circle about a point item through another.
     tqItemPtr AddCircle(const tqItemPtr& centre, const tqItemPtr& through)
     {
-        const RefCountPtr circle = Register(new SymGCircle(
-            facade.FormulaContext(), as_gobject(centre->GetEngineObject()), as_gobject(through->GetEngineObject())));
+        const RefCountPtr circle =
+            Register(new SymGCircle(facade.FormulaContext(), as_gobject(centre->GetEngineObject()),
+                                    as_gobject(through->GetEngineObject())));
         return document->AddItem(std::make_shared<tqCircle>(circle));
     }
 
     // The record of a measure on the items, with the document's result
     // manager and evaluation handler.
-    tqQuantityMeasureRecord Record(const tqItemPtr& first, const tqItemPtr& second = nullptr, int valueMode = 0,
-                                   const SymExpression& exact = SymExpression())
+    tqQuantityMeasureRecord Record(const tqItemPtr& first, const tqItemPtr& second = nullptr,
+                                   int valueMode = 0, const SymExpression& exact = SymExpression())
     {
         tqQuantityMeasureRecord record;
         record.manager = document->GetResultManager();

@@ -66,8 +66,6 @@ void tqCircleRadiusConstraint::Accept(tqItemVisitor& visitor, const tqItemWeakPt
 tqCircleRadiusMeasure::tqCircleRadiusMeasure(const tqQuantityMeasureRecord& record)
     : tqQuantityMeasure(record, record.first)
 {
-    if (!record.exact.IsEmpty())
-        SetKnownResult(record.exact, 0);
 }
 
 void tqCircleRadiusMeasure::Accept(tqItemVisitor& visitor, const tqItemWeakPtr& self)
@@ -89,7 +87,8 @@ bool tqCircleRadiusMeasure::MakeExactValue(EngineFacade& facade, tqValueObjectPt
     return true;
 }
 
-tqCircleRadiusAnnotation::tqCircleRadiusAnnotation(const tqItemWeakPtr& circle, const RefCountPtr& labelObject)
+tqCircleRadiusAnnotation::tqCircleRadiusAnnotation(const tqItemWeakPtr& circle,
+                                                   const RefCountPtr& labelObject)
     : tqQuantityAnnotation(labelObject, circle)
 {
 }

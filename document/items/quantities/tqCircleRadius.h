@@ -35,7 +35,8 @@ protected:
 class tqCircleRadiusConstraint : public tqQuantityConstraint<tqCircleRadius, graph_kind::gradius>
 {
 public:
-    tqCircleRadiusConstraint(const RefCountPtr& edge, const tqItemWeakPtr& circle, const tqValueObjectPtr& value);
+    tqCircleRadiusConstraint(const RefCountPtr& edge, const tqItemWeakPtr& circle,
+                             const tqValueObjectPtr& value);
 
     void Accept(tqItemVisitor& visitor, const tqItemWeakPtr& self) override;
 };

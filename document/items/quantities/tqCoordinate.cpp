@@ -17,7 +17,8 @@ void tqCoordinate::GetPropertyMasks(tqPropertyMask& added, tqPropertyMask& kept)
 {
     tqQuantity::GetPropertyMasks(added, kept);
     added |= PropertySelector(DP_DECIMAL_DIGITS);
-    kept &= ~(PropertySelector(DP_LINE_COLOUR) | PropertySelector(DP_LINE_STYLE) | PropertySelector(DP_LINE_WIDTH));
+    kept &= ~(PropertySelector(DP_LINE_COLOUR) | PropertySelector(DP_LINE_STYLE) |
+              PropertySelector(DP_LINE_WIDTH));
 }
 
 wxString tqCoordinate::GetTypeName() const
@@ -61,10 +62,9 @@ void tqCoordinateConstraint::Accept(tqItemVisitor& visitor, const tqItemWeakPtr&
     visitor.Visit(*this, self);
 }
 
-tqCoordinateMeasure::tqCoordinateMeasure(const tqQuantityMeasureRecord& record) : tqQuantityMeasure(record, record.first)
+tqCoordinateMeasure::tqCoordinateMeasure(const tqQuantityMeasureRecord& record)
+    : tqQuantityMeasure(record, record.first)
 {
-    if (!record.exact.IsEmpty())
-        SetKnownResult(record.exact, 0);
 }
 
 void tqCoordinateMeasure::Accept(tqItemVisitor& visitor, const tqItemWeakPtr& self)

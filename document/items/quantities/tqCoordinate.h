@@ -31,7 +31,8 @@ public:
 class tqCoordinateConstraint : public tqQuantityConstraint<tqCoordinate, graph_kind::gcoordinates>
 {
 public:
-    tqCoordinateConstraint(const RefCountPtr& edge, const tqItemWeakPtr& point, const tqValueObjectPtr& value);
+    tqCoordinateConstraint(const RefCountPtr& edge, const tqItemWeakPtr& point,
+                           const tqValueObjectPtr& value);
 
     void Accept(tqItemVisitor& visitor, const tqItemWeakPtr& self) override;
 };

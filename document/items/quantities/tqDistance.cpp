@@ -82,8 +82,6 @@ bool tqDistanceConstraint::IsBetweenLinearObjects() const
 tqDistanceMeasure::tqDistanceMeasure(const tqQuantityMeasureRecord& record)
     : tqQuantityMeasure(record, record.first, record.second)
 {
-    if (!record.exact.IsEmpty())
-        SetKnownResult(record.exact, 0);
 }
 
 void tqDistanceMeasure::Accept(tqItemVisitor& visitor, const tqItemWeakPtr& self)

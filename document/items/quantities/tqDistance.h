@@ -63,7 +63,8 @@ protected:
 class tqDistanceAnnotation : public tqQuantityAnnotation<tqDistance>
 {
 public:
-    tqDistanceAnnotation(const tqItemWeakPtr& first, const tqItemWeakPtr& second, const RefCountPtr& labelObject);
+    tqDistanceAnnotation(const tqItemWeakPtr& first, const tqItemWeakPtr& second,
+                         const RefCountPtr& labelObject);
 
     void Accept(tqItemVisitor& visitor, const tqItemWeakPtr& self) override;
 };

@@ -19,7 +19,8 @@ tqValueObjectPtr ReadEdgeValue(const RefCountPtr& edge)
     gobject* object = gobject_ptr_object(edge);
     if (auto* quantity = dynamic_cast<QuantitativeSymEdge*>(object))
         return tqValueObjectPtr(SymExpression(quantity->Value()), 0);
-    if (auto* vector = dynamic_cast<VectorSymEdge*>(object); vector != nullptr && vector->ComponentCount() == 2)
+    if (auto* vector = dynamic_cast<VectorSymEdge*>(object);
+        vector != nullptr && vector->ComponentCount() == 2)
         return tqValueObjectPtr(SymExpression(SymPoint(vector->Component(0), vector->Component(1))), 0);
     return tqValueObjectPtr();
 }

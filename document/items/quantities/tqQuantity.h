@@ -20,6 +20,10 @@ public:
     // The value of GetResult in form 0; empty outside 0 to GetValueCount - 1.
     SymExpression GetValueExpression(int index) const override;
 
+    // Whether the value is an angle, kept and shown in its degree form
+    // (form 1) while the engine takes the radian form.
+    virtual bool HasAngleValue() const { return false; }
+
     // The value the item stands for: a constraint's value, a measure's
     // result, an annotation's empty one.
     virtual tqResult GetResult() = 0;

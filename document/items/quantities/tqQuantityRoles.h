@@ -1,10 +1,10 @@
 #pragma once
 
+#include "document/items/EngineObjectQueries.h"
 #include "document/items/quantities/tqQuantityMeasureRecord.h"
 #include "document/items/tqAnnotation.h"
 #include "document/items/tqItemVisitor.h"
 #include "document/results/tqItemSymbolicResult.h"
-#include "document/items/EngineObjectQueries.h"
 #include "geometry/solver/gobject.h"
 
 #include <utility>
@@ -17,8 +17,7 @@
 // A quantity imposed on the figure: the engine edge of the given kind that
 // the solver satisfies, and the exact value shown to the user, which
 // several items may share. Its selection is the edge's.
-template <class Quantity, int32_t EdgeKind>
-class tqQuantityConstraint : public Quantity
+template <class Quantity, int32_t EdgeKind> class tqQuantityConstraint : public Quantity
 {
 public:
     int GetCategory() const override { return 3; }
@@ -34,6 +33,8 @@ public:
             return true;
         edgeObject = engineObject;
         value = ReadEdgeValue(engineObject);
+        if (this->HasAngleValue())
+            value.SetAngleFlag(true);
         return true;
     }
     // The value, complete.
@@ -61,7 +62,11 @@ protected:
     {
         tqQuantityConstraint::SetEngineObject(engineObject);
         if (given.HasValue())
+        {
             value = given;
+            if (this->HasAngleValue())
+                value.SetAngleFlag(true);
+        }
     }
 
 private:
@@ -73,8 +78,7 @@ private:
 // result from the parents' engine objects, simplified in the background; in
 // real mode it shows the numeric value of the figure as drawn. Its selection
 // is a flag of its own.
-template <class Quantity>
-class tqQuantityMeasure : public Quantity, public tqItemSymbolicResult
+template <class Quantity> class tqQuantityMeasure : public Quantity, public tqItemSymbolicResult
 {
 public:
     int GetCategory() const override { return 4; }
@@ -112,7 +116,7 @@ public:
     // evaluation's current result.
     tqResult GetResult() override { return ResultInMode(this->GetCalculationMode(), GetNumericValue()); }
     // Symbolic mode, and stale or neither calculating nor complete.
-    bool NeedsEvaluation() { return NeedsEvaluationInMode(this->GetCalculationMode()); }
+    virtual bool NeedsEvaluation() { return NeedsEvaluationInMode(this->GetCalculationMode()); }
     bool NeedsSymbolicUpdate() override { return NeedsUpdateInMode(this->GetCalculationMode()); }
     // Builds the exact value; starts its evaluation when one is needed, else
     // keeps it as input only. False when nothing new was made.
@@ -124,6 +128,7 @@ public:
         tqValueObjectPtr exact;
         if (!MakeExactValue(facade, exact))
             return false;
+        exact.SetAngleFlag(this->HasAngleValue());
         TakeExactValue(exact, start);
         return true;
     }
@@ -135,6 +140,9 @@ protected:
           tqItemSymbolicResult(record.manager, record.handler, record.options)
     {
         this->SetValueMode(record.valueMode);
+        SymbolicResult().Evaluation().SetAngleFlag(this->HasAngleValue());
+        if (!record.exact.IsEmpty())
+            SetKnownResult(record.exact, 0);
     }
 
     // The exact value from the parents' engine objects through the facade;
@@ -147,8 +155,7 @@ private:
 
 // A quantity shown as a dimension with a label typed by the user; no value
 // of its own. Its selection is a flag of its own.
-template <class Quantity>
-class tqQuantityAnnotation : public Quantity, public tqAnnotation
+template <class Quantity> class tqQuantityAnnotation : public Quantity, public tqAnnotation
 {
 public:
     int GetCategory() const override { return 25; }
