@@ -51,6 +51,7 @@ public:
                      bool keepPlace);
 
     ZRReal GetAngleOffset() const { return angleOffset; }
+    void SetAngleOffset(ZRReal value) { angleOffset = value; }
     ZRReal GetRadius() const { return radius; }
     void SetRadius(ZRReal value) { radius = value; }
     const bzAngleQuadrant& GetQuadrant() const { return quadrant; }

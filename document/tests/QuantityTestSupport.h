@@ -11,11 +11,13 @@
 #include "document/items/tqLineInfinite.h"
 #include "document/items/tqLineSegment.h"
 #include "document/items/tqPoint.h"
+#include "document/items/tqVector.h"
 #include "document/tests/DocTestSupport.h"
 #include "geometry/engine/EngineFacade.h"
 #include "geometry/engine/SymGCircle.h"
 #include "geometry/engine/SymGLine.h"
 #include "geometry/engine/SymGSegment.h"
+#include "geometry/engine/SymGVector.h"
 #include "geometry/values/SymLine.h"
 #include "geometry/values/SymVector.h"
 
@@ -38,6 +40,15 @@ public:
         const RefCountPtr segment = Register(new SymGSegment(
             facade.FormulaContext(), as_gobject(a->GetEngineObject()), as_gobject(b->GetEngineObject())));
         return document->AddItem(std::make_shared<tqLineSegment>(segment));
+    }
+
+    // The vector from one point item to another.
+    tqItemPtr AddVector(const tqItemPtr& tail, const tqItemPtr& head)
+    {
+        const RefCountPtr vector =
+            Register(new SymGVector(facade.FormulaContext(), as_gobject(tail->GetEngineObject()),
+                                    as_gobject(head->GetEngineObject())));
+        return document->AddItem(std::make_shared<tqVector>(vector));
     }
 
     // The infinite line nx X + ny Y + c = 0.

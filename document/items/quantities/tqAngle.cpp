@@ -69,7 +69,7 @@ tqAngle::tqAngle(const bzAngleQuadrant& quadrant, const tqItemWeakPtr& first, co
 
 void tqAngle::GetPropertyMasks(tqPropertyMask& added, tqPropertyMask& kept) const
 {
-    tqQuantity::GetPropertyMasks(added, kept);
+    tqRememberedSelection::GetPropertyMasks(added, kept);
     added |= PropertySelector(DP_DECIMAL_DIGITS) | PropertySelector(DP_HIDE_SYMBOL) |
              PropertySelector(DP_SHOW_ARROWHEADS);
 }
@@ -77,18 +77,6 @@ void tqAngle::GetPropertyMasks(tqPropertyMask& added, tqPropertyMask& kept) cons
 wxString tqAngle::GetTypeName() const
 {
     return wxGetTranslation("angle");
-}
-
-bool tqAngle::IsSelected() const
-{
-    return GetRawSelection() || userSelection;
-}
-
-bool tqAngle::SetSelected(bool on)
-{
-    SetRawSelection(on);
-    userSelection = on;
-    return IsSelected();
 }
 
 tqLineLineAngleAttachment* tqAngle::Attachment() const

@@ -13,7 +13,7 @@ class tqLine;
 // vertex, and a label dragged well into another of the four angles proposes
 // that quadrant, applied when the drag ends. The value is an angle: kept and
 // shown in degrees (form 1) while the engine takes radians.
-class tqAngle : public tqQuantity
+class tqAngle : public tqRememberedSelection<tqQuantity>
 {
 public:
     // The two ray directions of the measured angle and its vertex.
@@ -30,14 +30,7 @@ public:
     void GetPropertyMasks(tqPropertyMask& added, tqPropertyMask& kept) const override;
     wxString GetTypeName() const override;
     bool HasAngleValue() const override { return true; }
-    // The raw selection, or the selection the user gave last.
-    bool IsSelected() const override;
-    bool SetSelected(bool on) override;
 
-    // The selection kept by the role: the constraint's edge bit, the
-    // measure's and the annotation's own flag.
-    virtual void SetRawSelection(bool on) = 0;
-    virtual bool GetRawSelection() const = 0;
     // Whether the constraint's edge means the item's quadrant; false here.
     virtual bool MatchesEdgeOrientation() const { return false; }
     // Another of the four angles; the label keeps its place relative to it.
@@ -109,7 +102,6 @@ protected:
 
 private:
     ZRReal pendingLabelAngle{0};
-    bool userSelection = false;
     bzAngleQuadrant pendingQuadrant;
     bool pendingSet = false;
     ZRReal labelDistance{0};

@@ -1,7 +1,9 @@
 #include "document/items/quantities/tqQuantity.h"
 
+#include "algebra/expr/SymExpressionObject.h"
 #include "document/items/EngineObjectQueries.h"
 #include "geometry/solver/gobject.h"
+#include "geometry/solver/graph_kind.h"
 #include "geometry/symedges/QuantitativeSymEdge.h"
 #include "geometry/symedges/VectorSymEdge.h"
 #include "geometry/values/SymPoint.h"

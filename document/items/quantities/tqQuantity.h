@@ -35,6 +35,7 @@ private:
     int valueMode = 0;
 };
 
-// The value of a quantity edge of the engine in form 0: its exact number, or
-// the exact point of a coordinates edge; empty for any other object.
+// The value of a quantity edge of the engine in form 0: its exact number, the
+// exact point of a coordinates edge or the exact vector of a vector
+// difference edge; empty for any other object.
 tqValueObjectPtr ReadEdgeValue(const RefCountPtr& edge);

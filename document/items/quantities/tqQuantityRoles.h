@@ -14,6 +14,31 @@
 // state the same way. The class of each role (tqDistanceMeasure,
 // tqCoordinateConstraint ...) derives from one of these.
 
+// A quantity whose selection the item also remembers itself (angles,
+// slopes and directions): the role's raw selection (the constraint's edge
+// bit, the measure's and annotation's own flag) can be cleared by the engine
+// while the user's last choice still holds.
+template <class Quantity> class tqRememberedSelection : public Quantity
+{
+public:
+    using Quantity::Quantity;
+
+    // The raw selection, or the selection the user gave last.
+    bool IsSelected() const override { return GetRawSelection() || userSelection; }
+    bool SetSelected(bool on) override
+    {
+        SetRawSelection(on);
+        userSelection = on;
+        return IsSelected();
+    }
+
+    virtual void SetRawSelection(bool on) = 0;
+    virtual bool GetRawSelection() const = 0;
+
+private:
+    bool userSelection = false;
+};
+
 // A quantity imposed on the figure: the engine edge of the given kind that
 // the solver satisfies, and the exact value shown to the user, which
 // several items may share. Its selection is the edge's.
