@@ -28,6 +28,7 @@ class MechanicsSolver;
 class SymFunctionArray;
 class SymScalar;
 class SymVariableArray;
+class bzAngleQuadrant;
 class s_region;
 class tqDocItemRemover;
 class tqDocUndo;
@@ -322,6 +323,20 @@ public:
     // of two straight objects when it lies in the region.
     s_point SnapPoint(const s_point& position, const s_region& region, int mode, const RefCountPtr& first,
                       const RefCountPtr& second);
+
+    // The searches for a quantity item of any role on the same parents, and
+    // the switch of a measure between symbolic and real.
+    class ConvertMeasurementVisitor;
+    class FindEquivalentAngleBisectorConstraintVisitor;
+    class FindEquivalentAngleVisitor;
+    class FindEquivalentCircleRadiusVisitor;
+    class FindEquivalentCoordinateVisitor;
+    class FindEquivalentDirectionVisitor;
+    class FindEquivalentDistanceVisitor;
+    class FindEquivalentVectorVisitor;
+    // Whether an angle on the angle item's two lines with the quadrant, seen
+    // from the item's order, exists; the item itself counts.
+    bool FindEquivalentAngleExists(const tqItemPtr& angle, const bzAngleQuadrant& quadrant);
 
     // Results. The complete result stored under the index, or an empty
     // stopped one.

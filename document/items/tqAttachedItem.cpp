@@ -72,6 +72,14 @@ void tqAttachedItem::ResetPlacement()
         behavior->Reset();
 }
 
+void tqAttachedItem::PlaceAttached()
+{
+    s_point anchor(0, 0);
+    if (const tqItemPtr parent = GetParent(0).lock(); parent && parent->GetAnchor(anchor))
+        SetAttachPoint(anchor, 0);
+    ResetPlacement();
+}
+
 s_vector tqAttachedItem::GetLabelExtent() const
 {
     return s_vector(0, 0);

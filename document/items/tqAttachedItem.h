@@ -39,6 +39,9 @@ public:
     virtual s_point GetAttachPoint(int which) const;
     virtual void SetAttachPoint(const s_point& point, int which);
     virtual void ResetPlacement();
+    // The first placement of a new item: at its first parent's anchor when
+    // that has one, then ResetPlacement.
+    virtual void PlaceAttached();
     // The width and height of the item's drawn box; (0, 0) here.
     virtual s_vector GetLabelExtent() const;
 

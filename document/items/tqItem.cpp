@@ -235,6 +235,21 @@ ZRName tqItem::ResultVariableName(int index) const
     return ResultName(index);
 }
 
+tqResult tqItem::GetResultAt(int)
+{
+    return tqResult();
+}
+
+bool tqItem::GetResultDisplayOptions(tqResultDisplayOptions&)
+{
+    return false;
+}
+
+bool tqItem::SetResultDisplayOptions(const tqResultDisplayOptions&)
+{
+    return false;
+}
+
 bool tqItem::CanConvertToConstraint() const
 {
     return GetCalculationMode() == 0 && GetResultCount() >= 1;
@@ -350,9 +365,4 @@ void tqItem::SetStoredAnchor(const s_point& point)
 int32_t tqItem::GetDefaultDrawRank() const
 {
     return GetKind();
-}
-
-bool tqItem::SetResultDisplayOptions(const tqResultDisplayOptions&)
-{
-    return false;
 }

@@ -4,6 +4,7 @@
 #include "algebra/expr/SymExpression.h"
 #include "algebra/names/ZRName.h"
 #include "document/properties/tqDisplayProperties.h"
+#include "document/results/tqResult.h"
 #include "numeric/s_vector.h"
 
 #include <cstdint>
@@ -121,8 +122,11 @@ public:
     virtual int GetResultCount() const;
     virtual ZRName ResultName(int index) const;
     virtual ZRName ResultVariableName(int index) const;
-    // A result-bearing item adopts a copy of the options and answers true;
-    // here nothing changes and the answer is false.
+    // The result at the index; an empty, stopped result here.
+    virtual tqResult GetResultAt(int index);
+    // The options the item's result is shown with; false for an item
+    // without a result.
+    virtual bool GetResultDisplayOptions(tqResultDisplayOptions& options);
     virtual bool SetResultDisplayOptions(const tqResultDisplayOptions& options);
 
     // Conversions between constraint and measure, symbolic and real.

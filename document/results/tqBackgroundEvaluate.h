@@ -46,6 +46,9 @@ public:
     void SetAngleFlag(bool flag) { angleFlag = flag; }
     bool GetAngleFlag() const { return angleFlag; }
     tqValueObjectPtr GetInput() const { return input; }
+    // Keeps the value as the input without evaluating it; the current
+    // result stays.
+    void SetInput(const tqValueObjectPtr& value) { input = value; }
     bool HasInput() const { return input.HasValue(); }
 
 private:

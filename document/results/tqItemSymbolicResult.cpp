@@ -1,5 +1,7 @@
 #include "document/results/tqItemSymbolicResult.h"
 
+#include "algebra/scalar/SymScalar.h"
+
 tqItemSymbolicResult::tqItemSymbolicResult(std::shared_ptr<tqSymbolicResult::Manager> manager,
                                            std::shared_ptr<tqBackgroundEvaluate::Handler> handler,
                                            const tqResultDisplayOptions& options)
@@ -25,4 +27,47 @@ wxString tqItemSymbolicResult::GetResultName() const
 bool tqItemSymbolicResult::SetResultName(const wxString& text)
 {
     return symbolicResult.SetName(ZRName::FromText(text.ToStdWstring()));
+}
+
+tqResult tqItemSymbolicResult::ResultInMode(int valueMode, const ZRReal& numeric)
+{
+    if (valueMode != 1)
+        return symbolicResult.GetResult(true);
+    tqResult result(tqValueObjectPtr(SymExpression(SymScalar(numeric)), 0), ResultComplete);
+    result.value.SetAngleFlag(symbolicResult.Evaluation().GetAngleFlag());
+    result.name = symbolicResult.GetName();
+    result.SetDisplayOptions(symbolicResult.GetDisplayOptions(true));
+    return result;
+}
+
+bool tqItemSymbolicResult::NeedsEvaluationInMode(int valueMode)
+{
+    if (valueMode != 0)
+        return false;
+    if (restartRequested)
+        return true;
+    const int32_t state = symbolicResult.Evaluation().GetResult().state;
+    return state != ResultCalculating && state != ResultComplete;
+}
+
+bool tqItemSymbolicResult::NeedsUpdateInMode(int valueMode)
+{
+    return NeedsEvaluationInMode(valueMode) || !symbolicResult.Evaluation().HasInput();
+}
+
+void tqItemSymbolicResult::TakeExactValue(const tqValueObjectPtr& value, bool start)
+{
+    if (start)
+    {
+        symbolicResult.StartEvaluation(value);
+        restartRequested = false;
+    }
+    else
+        symbolicResult.Evaluation().SetInput(value);
+}
+
+void tqItemSymbolicResult::SetKnownResult(const SymExpression& exact, int form)
+{
+    symbolicResult.SetCompleteResult(tqValueObjectPtr(exact, form));
+    restartRequested = false;
 }

@@ -21,13 +21,35 @@ public:
     virtual ZRReal GetNumericValue() const;
     // Whether the item carries two symbolic results.
     virtual bool HasTwoResults() const;
+    // Whether the result is an extent (an area, a perimeter, an arc length)
+    // rather than a distance, radius, angle, coordinate or direction.
+    virtual bool IsExtentResult() const { return false; }
 
     // The result's name as text, as documents store it.
     wxString GetResultName() const;
     // Renames the result; false when the name is taken.
     bool SetResultName(const wxString& text);
 
+    // The steps every quantity measure shares, in its value mode (0
+    // symbolic, 1 real).
+    // Real mode: the numeric value as a complete result; symbolic mode: the
+    // evaluation's current result. Named, with the options and their
+    // too-big flag.
+    tqResult ResultInMode(int valueMode, const ZRReal& numeric);
+    // Symbolic mode, and a restart requested or the evaluation neither
+    // calculating nor complete.
+    bool NeedsEvaluationInMode(int valueMode);
+    // An evaluation is needed, or no input is held yet (a real measure keeps
+    // the exact input for a later switch to symbolic).
+    bool NeedsUpdateInMode(int valueMode);
+    // Starts evaluating the new exact value and clears the restart request;
+    // without start only keeps it as the input, the result staying.
+    void TakeExactValue(const tqValueObjectPtr& value, bool start);
+    // An exact result known at creation: complete at once, no restart.
+    void SetKnownResult(const SymExpression& exact, int form);
+
     tqSymbolicResult& SymbolicResult() { return symbolicResult; }
+    const tqSymbolicResult& SymbolicResult() const { return symbolicResult; }
     // Set at construction and when a restart is forced; the item clears it
     // when it restarts its evaluation.
     bool IsRestartRequested() const { return restartRequested; }

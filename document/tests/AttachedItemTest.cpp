@@ -9,6 +9,7 @@
 #include "document/items/tqPointAttachment.h"
 #include "document/items/tqPointBodyAttachment.h"
 #include "document/items/tqPointLineAttachment.h"
+#include "document/items/tqPointProportionalAttachment.h"
 #include "document/items/tqTwoPointAttachment.h"
 #include "document/tests/DocumentTestSupport.h"
 #include "geometry/solver/gcircle.h"
@@ -16,6 +17,7 @@
 #include "geometry/solver/gpoint.h"
 #include "geometry/solver/gsegment.h"
 
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -26,7 +28,10 @@ namespace
 class LabelledItem : public tqAttachedItem
 {
 public:
-    void Accept(tqItemVisitor& visitor, const tqItemWeakPtr& self) override { visitor.VisitItem(*this, self); }
+    void Accept(tqItemVisitor& visitor, const tqItemWeakPtr& self) override
+    {
+        visitor.VisitItem(*this, self);
+    }
     int GetCategory() const override { return 2; }
     wxString GetTypeName() const override { return "labelled item"; }
     s_vector GetLabelExtent() const override { return extent; }
@@ -235,13 +240,12 @@ TEST_P(TwoPointPlacement, StoresTheParametersAndGivesThePointBack)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TwoPointPlacement,
-    ::testing::Values(PlacementCase{"above", 0, s_vector(0, 0), ZRReal(0), s_point(1, 3), 0, true, 3, 0},
-                      PlacementCase{"below", 0, s_vector(0, 0), ZRReal(0), s_point(2, -1), 0, false, 1, 1},
-                      PlacementCase{"clear of the box", 1, s_vector(2, 1), ZRReal(0), s_point(1, 3.5), 0, true, 3, 0},
-                      PlacementCase{"without the correction", 1, s_vector(2, 1), ZRReal(0), s_point(1, 3), 1, true, 3,
-                                    0},
-                      PlacementCase{"with a clearance", 1, s_vector(2, 1), ZRReal(1), s_point(0, -5), 0, false, 3.5,
-                                    -1}),
+    ::testing::Values(
+        PlacementCase{"above", 0, s_vector(0, 0), ZRReal(0), s_point(1, 3), 0, true, 3, 0},
+        PlacementCase{"below", 0, s_vector(0, 0), ZRReal(0), s_point(2, -1), 0, false, 1, 1},
+        PlacementCase{"clear of the box", 1, s_vector(2, 1), ZRReal(0), s_point(1, 3.5), 0, true, 3, 0},
+        PlacementCase{"without the correction", 1, s_vector(2, 1), ZRReal(0), s_point(1, 3), 1, true, 3, 0},
+        PlacementCase{"with a clearance", 1, s_vector(2, 1), ZRReal(1), s_point(0, -5), 0, false, 3.5, -1}),
     CaseNameOf());
 
 TEST_F(TwoPoints, ConstantClearanceAddsHalfTheBoxDepth)
@@ -321,8 +325,10 @@ TEST_F(TwoPoints, CoincidentPointsPlaceAsForAHorizontalSegment)
 
 TEST_F(TwoPoints, ALineParentGivesNoPlacement)
 {
-    const RefCountPtr ends[] = {RefCountPtr(new gpoint(s_point(0, 0))), RefCountPtr(new gpoint(s_point(0, 1)))};
-    const auto line = std::make_shared<tqLineSegment>(RefCountPtr(new gsegment(as_gobject(ends[0]), as_gobject(ends[1]))));
+    const RefCountPtr ends[] = {RefCountPtr(new gpoint(s_point(0, 0))),
+                                RefCountPtr(new gpoint(s_point(0, 1)))};
+    const auto line =
+        std::make_shared<tqLineSegment>(RefCountPtr(new gsegment(as_gobject(ends[0]), as_gobject(ends[1]))));
     item.SetParent(line, 1);
     item.SetAttachPoint(s_point(5, 5), 0);
     ExpectPoint(item.GetAttachPoint(0), 0, 0);
@@ -351,8 +357,10 @@ TEST(TwoParentBehavior, IsChosenByTheParents)
 {
     const auto p = PointAt(0, 0);
     const auto q = PointAt(1, 0);
-    const RefCountPtr ends[] = {RefCountPtr(new gpoint(s_point(0, 0))), RefCountPtr(new gpoint(s_point(0, 1)))};
-    const auto line = std::make_shared<tqLineSegment>(RefCountPtr(new gsegment(as_gobject(ends[0]), as_gobject(ends[1]))));
+    const RefCountPtr ends[] = {RefCountPtr(new gpoint(s_point(0, 0))),
+                                RefCountPtr(new gpoint(s_point(0, 1)))};
+    const auto line =
+        std::make_shared<tqLineSegment>(RefCountPtr(new gsegment(as_gobject(ends[0]), as_gobject(ends[1]))));
     const auto other = std::make_shared<TestItem>();
     EXPECT_EQ(typeid(*MakeTwoParentBehavior(p, q)), typeid(tqTwoPointAttachment));
     EXPECT_EQ(typeid(*MakeTwoParentBehavior(p, line)), typeid(tqPointLineAttachment));
@@ -365,8 +373,10 @@ TEST(TwoParentBehavior, IsChosenByTheParents)
 TEST(PointLineAttachment, UsesThePointAndItsFootInTheParentsOrder)
 {
     const auto point = PointAt(4, 2);
-    const RefCountPtr ends[] = {RefCountPtr(new gpoint(s_point(1, 0))), RefCountPtr(new gpoint(s_point(1, 5)))};
-    const auto line = std::make_shared<tqLineSegment>(RefCountPtr(new gsegment(as_gobject(ends[0]), as_gobject(ends[1]))));
+    const RefCountPtr ends[] = {RefCountPtr(new gpoint(s_point(1, 0))),
+                                RefCountPtr(new gpoint(s_point(1, 5)))};
+    const auto line =
+        std::make_shared<tqLineSegment>(RefCountPtr(new gsegment(as_gobject(ends[0]), as_gobject(ends[1]))));
     LabelledItem item;
     item.SetParent(line, 0);
     item.SetParent(point, 1);
@@ -380,10 +390,13 @@ TEST(PointLineAttachment, UsesThePointAndItsFootInTheParentsOrder)
 
 TEST(LineLineAttachment, UsesTheFeetOfTheMiddleBetweenTheLines)
 {
-    const RefCountPtr ends[] = {RefCountPtr(new gpoint(s_point(0, 0))), RefCountPtr(new gpoint(s_point(4, 0))),
-                                RefCountPtr(new gpoint(s_point(0, 2))), RefCountPtr(new gpoint(s_point(4, 2)))};
-    const auto lower = std::make_shared<tqLineSegment>(RefCountPtr(new gsegment(as_gobject(ends[0]), as_gobject(ends[1]))));
-    const auto upper = std::make_shared<tqLineSegment>(RefCountPtr(new gsegment(as_gobject(ends[2]), as_gobject(ends[3]))));
+    const RefCountPtr ends[] = {
+        RefCountPtr(new gpoint(s_point(0, 0))), RefCountPtr(new gpoint(s_point(4, 0))),
+        RefCountPtr(new gpoint(s_point(0, 2))), RefCountPtr(new gpoint(s_point(4, 2)))};
+    const auto lower =
+        std::make_shared<tqLineSegment>(RefCountPtr(new gsegment(as_gobject(ends[0]), as_gobject(ends[1]))));
+    const auto upper =
+        std::make_shared<tqLineSegment>(RefCountPtr(new gsegment(as_gobject(ends[2]), as_gobject(ends[3]))));
     LabelledItem item;
     item.SetParent(lower, 0);
     item.SetParent(upper, 1);
@@ -490,5 +503,91 @@ TEST(FunctionEquationMeasureAttachment, WithoutACurveStaysAtTheOrigin)
     item.SetAttachPoint(s_point(2, 3), 0);
     ExpectPoint(item.GetAttachPoint(0), 0, 0);
     ExpectPoint(behavior->GetOffset(), 0, 0);
+}
+// A label item standing on a path at a position of its own, as a
+// proportional point does.
+class PositionedItem : public LabelledItem
+{
+public:
+    bool GetPosition(s_point& out) const override
+    {
+        out = position;
+        return true;
+    }
+
+    s_point position{1, 1};
+};
+
+// The path runs to the right from the point at (1, 1); the reference point
+// R1 lies above it (or below it, which turns the angle the other way).
+struct ProportionalCase
+{
+    const char* what;
+    s_point side;
+};
+
+class ProportionalPlacement : public ::testing::TestWithParam<ProportionalCase>
+{
+protected:
+    ProportionalPlacement()
+    {
+        behavior->SecondRecord() = {s_point(1, 1), GetParam().side, s_point(2, 1), s_point(3, 1)};
+        behavior->SetDefaultDistance(ZRReal(2));
+        item.SetBehavior(behavior);
+    }
+
+    std::shared_ptr<tqPointProportionalAttachment> behavior =
+        std::make_shared<tqPointProportionalAttachment>();
+    PositionedItem item;
+};
+
+TEST_P(ProportionalPlacement, StartsAtTheDefaultDistanceAndReadsBack)
+{
+    ExpectPoint(item.GetAttachPoint(0), 3, 1);
+    EXPECT_EQ(behavior->GetDistance().Value(), 2);
+    item.SetAttachPoint(s_point(1, 4), 0);
+    EXPECT_EQ(behavior->GetDistance().Value(), 3);
+    ExpectPoint(item.GetAttachPoint(0), 1, 4);
+    item.position = s_point(0, 0);
+    ExpectPoint(item.GetAttachPoint(0), 0, 3);
+    behavior->Scale(ZRReal(2));
+    ExpectPoint(item.GetAttachPoint(0), 0, 6);
+
+    auto copy = std::make_shared<tqPointProportionalAttachment>();
+    copy->CopyFrom(behavior);
+    EXPECT_EQ(copy->GetAngle().Value(), behavior->GetAngle().Value());
+    EXPECT_EQ(copy->GetDistance().Value(), 6);
+    EXPECT_EQ(copy->GetDefaultDistance().Value(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ProportionalPlacement,
+                         ::testing::Values(ProportionalCase{"Above", s_point(1, 2)},
+                                           ProportionalCase{"Below", s_point(1, 0)}),
+                         CaseNameOf());
+
+TEST(ProportionalAttachment, AnItemWithoutAPositionStaysAtTheOrigin)
+{
+    LabelledItem item;
+    auto behavior = std::make_shared<tqPointProportionalAttachment>();
+    behavior->SetDefaultDistance(ZRReal(2));
+    item.SetBehavior(behavior);
+    item.SetAttachPoint(s_point(4, 4), 0);
+    ExpectPoint(item.GetAttachPoint(0), 0, 0);
+    EXPECT_EQ(behavior->GetDistance().Value(), 0);
+}
+
+TEST(ProportionalAttachment, AMirroredSideTurnsTheStoredAngle)
+{
+    PositionedItem item;
+    auto above = std::make_shared<tqPointProportionalAttachment>();
+    above->SecondRecord() = {s_point(1, 1), s_point(1, 2), s_point(2, 1), s_point(3, 1)};
+    auto below = std::make_shared<tqPointProportionalAttachment>();
+    below->SecondRecord() = {s_point(1, 1), s_point(1, 0), s_point(2, 1), s_point(3, 1)};
+    item.SetBehavior(above);
+    item.SetAttachPoint(s_point(1, 4), 0);
+    item.SetBehavior(below);
+    item.SetAttachPoint(s_point(1, 4), 0);
+    EXPECT_NEAR(above->GetAngle().Value(), M_PI / 2, 1e-12);
+    EXPECT_NEAR(below->GetAngle().Value(), -M_PI / 2, 1e-12);
 }
 } // namespace

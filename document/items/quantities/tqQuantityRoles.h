@@ -1,0 +1,217 @@
+#pragma once
+
+#include "document/items/EngineObjectQueries.h"
+#include "document/items/quantities/tqQuantityMeasureRecord.h"
+#include "document/items/tqAnnotation.h"
+#include "document/items/tqItemVisitor.h"
+#include "document/results/tqItemSymbolicResult.h"
+#include "geometry/solver/gobject.h"
+
+#include <utility>
+
+// The three roles of a quantity, shared by every quantity class as templates
+// over its base, so that each role answers the same codes and keeps its
+// state the same way. The class of each role (tqDistanceMeasure,
+// tqCoordinateConstraint ...) derives from one of these.
+
+// A quantity whose selection the item also remembers itself (angles,
+// slopes and directions): the role's raw selection (the constraint's edge
+// bit, the measure's and annotation's own flag) can be cleared by the engine
+// while the user's last choice still holds.
+template <class Quantity> class tqRememberedSelection : public Quantity
+{
+public:
+    using Quantity::Quantity;
+
+    // The raw selection, or the selection the user gave last.
+    bool IsSelected() const override { return GetRawSelection() || userSelection; }
+    bool SetSelected(bool on) override
+    {
+        SetRawSelection(on);
+        userSelection = on;
+        return IsSelected();
+    }
+
+    virtual void SetRawSelection(bool on) = 0;
+    virtual bool GetRawSelection() const = 0;
+
+private:
+    bool userSelection = false;
+};
+
+// A quantity imposed on the figure: the engine edge of the given kind that
+// the solver satisfies, and the exact value shown to the user, which
+// several items may share. Its selection is the edge's.
+template <class Quantity, int32_t EdgeKind> class tqQuantityConstraint : public Quantity
+{
+public:
+    int GetCategory() const override { return 3; }
+    int GetKind() const override { return 7; }
+    int GetConstraintKind() const override { return 2; }
+    RefCountPtr GetEngineObject() const override { return edgeObject; }
+    // Takes an edge of the kind and its current exact value; anything else
+    // is ignored. True in every case.
+    bool SetEngineObject(const RefCountPtr& engineObject) override
+    {
+        const gobject* object = gobject_ptr_object(engineObject);
+        if (object == nullptr || object->kind_code() != EdgeKind)
+            return true;
+        edgeObject = engineObject;
+        value = ReadEdgeValue(engineObject);
+        if (this->HasAngleValue())
+            value.SetAngleFlag(true);
+        return true;
+    }
+    // The value, complete.
+    tqResult GetResult() override { return tqResult(GetValue(), ResultComplete); }
+
+    // The value while the engine object is an edge of the kind; else empty.
+    tqValueObjectPtr GetValue() const
+    {
+        const gobject* object = gobject_ptr_object(edgeObject);
+        return object != nullptr && object->kind_code() == EdgeKind ? value : tqValueObjectPtr();
+    }
+    // The value's form 0 as plain text with 15 significant digits.
+    wxString GetValueText() const
+    {
+        const SymExpression expression = GetValue().GetExpression(0);
+        return expression.IsEmpty() ? wxString() : wxString(expression.Print(15));
+    }
+
+protected:
+    // A given value that holds an expression replaces the one read from the
+    // edge.
+    template <class... Parents>
+    tqQuantityConstraint(const RefCountPtr& engineObject, const tqValueObjectPtr& given, Parents&&... parents)
+        : Quantity(std::forward<Parents>(parents)...)
+    {
+        tqQuantityConstraint::SetEngineObject(engineObject);
+        if (given.HasValue())
+        {
+            value = given;
+            if (this->HasAngleValue())
+                value.SetAngleFlag(true);
+        }
+    }
+
+private:
+    tqValueObjectPtr value;
+    RefCountPtr edgeObject;
+};
+
+// A quantity derived from the figure: the engine facade builds its exact
+// result from the parents' engine objects, simplified in the background; in
+// real mode it shows the numeric value of the figure as drawn. Its selection
+// is a flag of its own.
+template <class Quantity> class tqQuantityMeasure : public Quantity, public tqItemSymbolicResult
+{
+public:
+    int GetCategory() const override { return 4; }
+    int GetKind() const override { return tqItem::MeasureKind; }
+    bool IsSelected() const override { return selected; }
+    bool SetSelected(bool on) override
+    {
+        selected = on;
+        return selected;
+    }
+    // The options with the too-big flag computed.
+    bool GetResultDisplayOptions(tqResultDisplayOptions& options) override
+    {
+        options = SymbolicResult().GetDisplayOptions(true);
+        return true;
+    }
+    bool SetResultDisplayOptions(const tqResultDisplayOptions& options) override
+    {
+        SymbolicResult().SetDisplayOptions(options);
+        return true;
+    }
+    int GetResultCount() const override { return 1; }
+    // GetResult at index 0 or less; an empty result otherwise.
+    tqResult GetResultAt(int index) override { return index <= 0 ? GetResult() : tqResult(); }
+    using tqItemSymbolicResult::GetResultName;
+    using tqItemSymbolicResult::SetResultName;
+    bool GetResultName(ZRName& name) const override
+    {
+        name = SymbolicResult().GetName();
+        return true;
+    }
+    bool SetResultName(const ZRName& name) override { return SymbolicResult().SetName(name); }
+
+    // Real mode: GetNumericValue as a complete result; symbolic mode: the
+    // evaluation's current result.
+    tqResult GetResult() override { return ResultInMode(this->GetCalculationMode(), GetNumericValue()); }
+    // Symbolic mode, and stale or neither calculating nor complete.
+    virtual bool NeedsEvaluation() { return NeedsEvaluationInMode(this->GetCalculationMode()); }
+    bool NeedsSymbolicUpdate() override { return NeedsUpdateInMode(this->GetCalculationMode()); }
+    // Builds the exact value; starts its evaluation when one is needed, else
+    // keeps it as input only. False when nothing new was made.
+    bool UpdateSymbolicResult(EngineFacade& facade) override
+    {
+        const bool start = NeedsEvaluation();
+        if (!start && SymbolicResult().Evaluation().HasInput())
+            return false;
+        tqValueObjectPtr exact;
+        if (!MakeExactValue(facade, exact))
+            return false;
+        exact.SetAngleFlag(this->HasAngleValue());
+        TakeExactValue(exact, start);
+        return true;
+    }
+
+protected:
+    template <class... Parents>
+    explicit tqQuantityMeasure(const tqQuantityMeasureRecord& record, Parents&&... parents)
+        : Quantity(std::forward<Parents>(parents)...),
+          tqItemSymbolicResult(record.manager, record.handler, record.options)
+    {
+        this->SetValueMode(record.valueMode);
+        SymbolicResult().Evaluation().SetAngleFlag(this->HasAngleValue());
+        if (!record.exact.IsEmpty())
+            SetKnownResult(record.exact, 0);
+    }
+
+    // The exact value from the parents' engine objects through the facade;
+    // false when a parent or its engine object is missing.
+    virtual bool MakeExactValue(EngineFacade& facade, tqValueObjectPtr& value) = 0;
+
+private:
+    bool selected = false;
+};
+
+// A quantity shown as a dimension with a label typed by the user; no value
+// of its own. Its selection is a flag of its own.
+template <class Quantity> class tqQuantityAnnotation : public Quantity, public tqAnnotation
+{
+public:
+    int GetCategory() const override { return 25; }
+    int GetKind() const override { return tqItem::AnnotationKind; }
+    // As the quantity, without decimal digits.
+    void GetPropertyMasks(tqPropertyMask& added, tqPropertyMask& kept) const override
+    {
+        Quantity::GetPropertyMasks(added, kept);
+        kept &= ~PropertySelector(DP_DECIMAL_DIGITS);
+    }
+    bool IsSelected() const override { return selected; }
+    bool SetSelected(bool on) override
+    {
+        selected = on;
+        return selected;
+    }
+    int GetValueCount() const override { return 0; }
+    // Stopped and empty.
+    tqResult GetResult() override { return tqResult(); }
+
+    void SetLabelObject(const RefCountPtr& object) override { labelObject = object; }
+    RefCountPtr GetLabelObject() const override { return labelObject; }
+
+protected:
+    template <class... Parents>
+    explicit tqQuantityAnnotation(const RefCountPtr& label, Parents&&... parents)
+        : Quantity(std::forward<Parents>(parents)...), labelObject(label)
+    {
+    }
+
+private:
+    bool selected = false;
+    RefCountPtr labelObject;
+};
