@@ -140,9 +140,11 @@ RefCountPtr EngineFacade::CreateConicFromFocus(const RefCountPtr& first, const R
 
 RefCountPtr EngineFacade::CreateFunction(const SymScalar& expression, const SymScalar& variable)
 {
+    // The coefficients take their starting values before the graph reads
+    // its parameters.
+    StartFreeCoefficientsAtOne(expression, variable);
     auto* function = new SymGFunction(formula_context.get(), expression, variable);
     const RefCountPtr h(function);
-    StartFreeCoefficientsAtOne(expression, variable);
     EndDragPhase();
     engine.add_object_if_new(function, true);
     return h;
@@ -159,9 +161,9 @@ RefCountPtr EngineFacade::CreateFunctionOnInterval(const SymScalar& expression, 
 RefCountPtr EngineFacade::CreatePolarFunction(const SymScalar& r, const SymScalar& angle, const ZRReal& lower,
                                               const ZRReal& upper)
 {
+    StartFreeCoefficientsAtOne(r, angle);
     auto* polar = new SymGPolarFunction(formula_context.get(), r, angle, lower, upper, false);
     const RefCountPtr h(polar);
-    StartFreeCoefficientsAtOne(r, angle);
     EndDragPhase();
     engine.add_object_if_new(polar, true);
     return h;
@@ -171,10 +173,10 @@ RefCountPtr EngineFacade::CreateParametricCurve(const SymScalar& x, const SymSca
                                                 const SymScalar& parameter, const ZRReal& lower,
                                                 const ZRReal& upper)
 {
-    auto* curve = new SymGDraggableParametricCurve(formula_context.get(), x, y, parameter, lower, upper);
-    const RefCountPtr h(curve);
     StartFreeCoefficientsAtOne(x, parameter);
     StartFreeCoefficientsAtOne(y, parameter);
+    auto* curve = new SymGDraggableParametricCurve(formula_context.get(), x, y, parameter, lower, upper);
+    const RefCountPtr h(curve);
     EndDragPhase();
     engine.add_object_if_new(curve, true);
     return h;

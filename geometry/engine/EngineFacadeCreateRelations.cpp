@@ -8,6 +8,7 @@
 #include "geometry/engine/SymGProportionalpoint.h"
 #include "geometry/engine/SymGReflection.h"
 #include "geometry/engine/SymGRotation.h"
+#include "geometry/engine/SymGSegment.h"
 #include "geometry/engine/SymGTranslation.h"
 #include "geometry/solver/gimage.h"
 #include "geometry/solver/graph_kind.h"
@@ -118,9 +119,11 @@ RefCountPtr EngineFacade::CreateTranslation(const RefCountPtr& vector)
     auto* by = dynamic_cast<gsegment*>(LiveObject(vector));
     if (!by)
         return RefCountPtr();
-    SymBasicGeomObj* exact = SymBasicGeomObj::FromGobject(by);
-    const SymVector v =
-        exact ? exact->GetVector() : SymVector(SymScalar(by->get_vector().x), SymScalar(by->get_vector().y));
+    // The vector from its end points' exact positions: a new vector holds no
+    // exact value until the figure is evaluated.
+    const SymPoint tail = SymGSegment::ExactPointOf(by->first_end_point());
+    const SymPoint head = SymGSegment::ExactPointOf(by->second_end_point());
+    const SymVector v(head.X() - tail.X(), head.Y() - tail.Y());
     auto* translation = new SymGTranslation(formula_context.get(), v);
     const RefCountPtr h(translation);
     EndDragPhase();

@@ -1,7 +1,19 @@
 #include "algebra/nodes/RVVariable.h"
 #include "algebra/parser/AlgebraParser.h"
 #include "geometry/engine/EngineFacade.h"
+#include "algebra/scalar/OrderedSymScalarList.h"
+#include "algebra/scalar/SymScalarList.h"
+#include "geometry/engine/ImageMapRecord.h"
 #include "geometry/engine/SymBasicGeomObj.h"
+#include "geometry/engine/SymGCurveApproximation.h"
+#include "geometry/engine/SymGCurvilinearPolygon.h"
+#include "geometry/engine/SymGFunction.h"
+#include "geometry/engine/SymGNgon.h"
+#include "geometry/engine/SymGProportionalpoint.h"
+#include "geometry/solver/edge.h"
+#include "geometry/solver/gellipse.h"
+#include "geometry/solver/gpolygon_segment.h"
+#include "geometry/symedges/QuantitativeSymEdge.h"
 #include "geometry/engine/SymGLine.h"
 #include "geometry/engine/SymGSegment.h"
 #include "geometry/solver/graph_kind.h"
@@ -11,11 +23,41 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <numbers>
 #include <string>
 
 namespace
 {
 constexpr double Tolerance = 1e-9;
+constexpr double Pi = std::numbers::pi;
+
+// The pairs (source, image) made while mapping the selection.
+class image_pairs : public ImageMapRecord
+{
+public:
+    void image_made(gobject* source, gobject* image, int32_t) override { images[source] = image; }
+
+    std::map<gobject*, gobject*> images;
+};
+
+// The range a variable was given; false when it has none.
+bool RangeOf(const SymScalar& variable, double& low, double& high)
+{
+    auto* node = dynamic_cast<RVVariable*>(variable.Node());
+    ZRReal lo(0);
+    ZRReal hi(0);
+    if (!node || !node->GetRange(lo, hi))
+        return false;
+    low = lo.Value();
+    high = hi.Value();
+    return true;
+}
+
+double NumericAmount(const RefCountPtr& h)
+{
+    return dynamic_cast<QuantitativeSymEdge*>(as_gobject(h))->NumericValue().Value();
+}
 
 SymScalar Parsed(const wchar_t* text)
 {
@@ -173,3 +215,422 @@ INSTANTIATE_TEST_SUITE_P(
                          return f.facade.CreateSegment(a, b, true);
                      }}),
     [](const auto& info) { return std::string(info.param.what); });
+
+namespace
+{
+struct CountCase
+{
+    const char* what;
+    const wchar_t* n;
+    int32_t points;
+    bool closing;
+};
+
+class CountedCreation : public ::testing::TestWithParam<CountCase>
+{
+};
+} // namespace
+
+// The count is the floor of n, at least 3; a constant n gets the closing
+// segment, a symbolic one does not. Every made vertex is a named point
+// joined to the one before.
+TEST_P(CountedCreation, NgonMakesItsVertexPointsAndSides)
+{
+    const CountCase& c = GetParam();
+    facade_figure figure;
+    const RefCountPtr centre = figure.AddPoint(0, 0);
+    const RefCountPtr first = figure.AddPoint(0, 1);
+    bool added = false;
+    const RefCountPtr h = figure.facade.CreateNgon(centre, first, Parsed(c.n), added);
+    ASSERT_TRUE(added);
+    auto* ngon = static_cast<SymGNgon*>(as_gobject(h));
+    EXPECT_EQ(ngon->sides(), c.points);
+    for (int32_t i = 0; i < c.points; ++i)
+    {
+        gobject* vertex = ngon->PointAt(i);
+        ASSERT_NE(vertex, nullptr) << i;
+        EXPECT_FALSE(vertex->name_text().empty()) << i;
+        if (i > 0)
+            EXPECT_NE(segment_between(ngon->PointAt(i - 1), vertex), nullptr) << i;
+    }
+    EXPECT_EQ(ngon->PointAt(c.points), nullptr);
+    EXPECT_EQ(segment_between(ngon->PointAt(c.points - 1), ngon->PointAt(0)) != nullptr, c.closing);
+    EXPECT_EQ(figure.facade.ResolveConstraints(false), EngineFacade::Solved);
+    // Vertex 1 of an n-gon about the origin from (0, 1) lies clockwise on.
+    const double turn = 2 * Pi / c.points;
+    EXPECT_NEAR(ngon->PointAt(1)->get_point().x.Value(), std::sin(turn), 1e-9);
+    EXPECT_NEAR(ngon->PointAt(1)->get_point().y.Value(), std::cos(turn), 1e-9);
+}
+
+TEST_P(CountedCreation, CurveApproximationMakesItsPointsAndSteps)
+{
+    const CountCase& c = GetParam();
+    facade_figure figure;
+    const RefCountPtr circle =
+        figure.facade.CreateCircle(figure.AddPoint(0, 0), figure.AddPoint(1, 0), true);
+    const RefCountPtr start = figure.AddPoint(1, 0);
+    const RefCountPtr end = figure.AddPoint(-1, 0);
+    bool added = false;
+    const RefCountPtr h = figure.facade.CreateCurveApproximation(circle, Parsed(c.n), start, end, added);
+    ASSERT_TRUE(added);
+    auto* approximation = static_cast<SymGCurveApproximation*>(as_gobject(h));
+    EXPECT_EQ(approximation->segments(), c.points);
+    EXPECT_EQ(approximation->FindPoint(0), as_gobject(start));
+    EXPECT_EQ(approximation->FindPoint(-1), as_gobject(end));
+    for (int32_t i = 1; i < c.points; ++i)
+    {
+        gobject* point = approximation->FindPoint(i);
+        ASSERT_NE(point, nullptr) << i;
+        EXPECT_FALSE(point->name_text().empty()) << i;
+        EXPECT_NE(segment_between(approximation->FindPoint(i - 1), point), nullptr) << i;
+    }
+    EXPECT_EQ(segment_between(approximation->FindPoint(c.points - 1), as_gobject(end)) != nullptr, c.closing);
+    EXPECT_EQ(figure.facade.ResolveConstraints(false), EngineFacade::Solved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CountedCreation,
+                         ::testing::Values(CountCase{"two_and_a_half", L"2.5", 3, true},
+                                           CountCase{"seven", L"7", 7, true},
+                                           CountCase{"three_plus_four", L"3 + 4", 7, true},
+                                           CountCase{"symbolic", L"k", 3, false}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+// n = 2.5 is taken as 3, and n keeps that number.
+TEST(CountedCreation, FractionalCountBecomesItsWholeNumber)
+{
+    facade_figure figure;
+    bool added = false;
+    const RefCountPtr h = figure.facade.CreateNgon(figure.AddPoint(0, 0), figure.AddPoint(0, 1), Number(2.5), added);
+    EXPECT_NEAR(static_cast<SymGNgon*>(as_gobject(h))->Count().Value().Value(), 3, Tolerance);
+}
+
+// A closed approximation binds its start point alone, as point 0.
+TEST(CountedCreation, ClosedApproximationBindsOnlyItsStart)
+{
+    facade_figure figure;
+    const RefCountPtr circle = figure.facade.CreateCircle(figure.AddPoint(0, 0), figure.AddPoint(1, 0), true);
+    const RefCountPtr start = figure.AddPoint(1, 0);
+    bool added = false;
+    const RefCountPtr h = figure.facade.CreateCurveApproximation(circle, Number(4), start, start, added);
+    auto* approximation = static_cast<SymGCurveApproximation*>(as_gobject(h));
+    ASSERT_TRUE(approximation->is_closed());
+    int32_t links = 0;
+    for (edge* e : as_gobject(start)->live_edges())
+        links += e->kind_code() == graph_kind::gcurve_approximation_point;
+    EXPECT_EQ(links, 1);
+    EXPECT_NE(segment_between(approximation->FindPoint(3), as_gobject(start)), nullptr);
+}
+
+// A document cannot make the facade create millions of points: a count
+// above the largest is refused and nothing enters the graph.
+TEST(CountedCreation, RefusesCountsAboveTheLargest)
+{
+    for (const wchar_t* n : {L"1001", L"5000000", L"1/0"})
+    {
+        facade_figure figure;
+        const RefCountPtr centre = figure.AddPoint(0, 0);
+        const RefCountPtr first = figure.AddPoint(0, 1);
+        const RefCountPtr circle = figure.facade.CreateCircle(centre, first, false);
+        const size_t before = figure.facade.Engine().objects().live().size();
+        bool added = true;
+        EXPECT_FALSE(figure.facade.CreateNgon(centre, first, Parsed(n), added)) << n;
+        EXPECT_FALSE(added) << n;
+        added = true;
+        EXPECT_FALSE(figure.facade.CreateCurveApproximation(circle, Parsed(n), first, first, added)) << n;
+        EXPECT_FALSE(added) << n;
+        EXPECT_EQ(figure.facade.Engine().objects().live().size(), before) << n;
+    }
+    facade_figure figure;
+    bool added = false;
+    figure.facade.CreateNgon(figure.AddPoint(0, 0), figure.AddPoint(0, 1), Number(EngineFacade::MaxCountedPoints),
+                             added);
+    EXPECT_TRUE(added);
+}
+
+TEST(PolygonCreation, FromTwoPointsIsRefusedAndFromThreeHasThreeSides)
+{
+    facade_figure figure;
+    const RefCountPtr a = figure.AddPoint(0, 0);
+    const RefCountPtr b = figure.AddPoint(4, 0);
+    const RefCountPtr c = figure.AddPoint(0, 3);
+    bool built = true;
+    const RefCountPtr two = figure.facade.CreatePolygonFromPoints({a, b}, built);
+    EXPECT_FALSE(built);
+    EXPECT_EQ(figure.facade.IndexOfObject(two), -1);
+    const RefCountPtr three = figure.facade.CreatePolygonFromPoints({a, b, figure.facade.CreateSegment(a, b, false), c}, built);
+    EXPECT_TRUE(built);
+    EXPECT_GE(figure.facade.IndexOfObject(three), 0);
+    EXPECT_EQ(static_cast<SymGCurvilinearPolygon*>(as_gobject(three))->side_count(), 3);
+}
+
+TEST(TransformationCreation, NewAmountsStartAtAQuarterTurnAndTwice)
+{
+    facade_figure figure;
+    const RefCountPtr centre = figure.AddPoint(1, 1);
+    const SymScalar angle = Variable(L"w", 0);
+    const SymScalar factor = Variable(L"q", 0);
+    const RefCountPtr rotation = figure.facade.CreateRotation(centre, angle);
+    const RefCountPtr dilation = figure.facade.CreateDilation(centre, factor);
+    EXPECT_NEAR(NumericAmount(rotation), Pi / 2, Tolerance);
+    EXPECT_NEAR(NumericAmount(dilation), 2, Tolerance);
+    EXPECT_EQ(figure.facade.ResolveConstraints(false), EngineFacade::Solved);
+    EXPECT_NEAR(NumericAmount(rotation), Pi / 2, Tolerance);
+    EXPECT_NEAR(NumericAmount(dilation), 2, Tolerance);
+    // A constant amount stays what it is.
+    const RefCountPtr fixed = figure.facade.CreateRotation(centre, Number(1));
+    EXPECT_NEAR(NumericAmount(fixed), 1, Tolerance);
+}
+
+// y = a x + b: new coefficients start at 1, a document variable keeps its
+// value.
+TEST(CurveCreation, NewFunctionCoefficientsStartAtOne)
+{
+    facade_figure figure;
+    figure.facade.SetVariables({Variable(L"c", 0)});
+    const SymScalar f = Parsed(L"a*x + b + c");
+    figure.facade.CreateFunction(f, Parsed(L"x"));
+    OrderedSymScalarList variables;
+    f.CollectVariables(variables);
+    std::map<std::wstring, double> values;
+    variables.ForEach([&values](const SymScalar& v) { values[NameOf(v)] = SymScalar(v.Node()).Value().Value(); });
+    EXPECT_EQ(values[L"a"], 1);
+    EXPECT_EQ(values[L"b"], 1);
+    EXPECT_EQ(values[L"c"], 0);
+    EXPECT_EQ(values[L"x"], 0);
+}
+
+TEST(AnimationCreation, TakesTheRangeOfItsPath)
+{
+    facade_figure figure;
+    const RefCountPtr o = figure.AddPoint(0, 0);
+    const RefCountPtr p = figure.AddPoint(1, 0);
+    const RefCountPtr circle = figure.facade.CreateCircle(o, p, false);
+    const RefCountPtr runner = figure.AddPoint(0, 1);
+    const SymScalar s = Variable(L"s", 0);
+    bool added = false;
+    EXPECT_TRUE(figure.facade.CanAddAnimation(runner, circle));
+    const RefCountPtr on_circle = figure.facade.AddAnimation(runner, circle, s, added);
+    EXPECT_TRUE(added);
+    EXPECT_EQ(as_gobject(on_circle)->kind_code(), graph_kind::ganimation);
+    double low = -1;
+    double high = -1;
+    ASSERT_TRUE(RangeOf(s, low, high));
+    EXPECT_EQ(low, 0);
+    EXPECT_NEAR(high, 2 * Pi, 1e-15);
+    EXPECT_FALSE(figure.facade.CanAddAnimation(runner, circle));
+    EXPECT_FALSE(figure.facade.AddAnimationIfNew(runner, circle, s));
+
+    // On a segment the point becomes a proportional point over [0, 1].
+    const RefCountPtr segment = figure.facade.CreateSegment(o, p, false);
+    const RefCountPtr between = figure.AddPoint(0.5, 0);
+    const SymScalar t = Variable(L"t", 0);
+    const RefCountPtr on_segment = figure.facade.AddAnimation(between, segment, t, added);
+    EXPECT_TRUE(added);
+    EXPECT_NE(dynamic_cast<SymGProportionalpoint*>(as_gobject(on_segment)), nullptr);
+    ASSERT_TRUE(RangeOf(t, low, high));
+    EXPECT_EQ(low, 0);
+    EXPECT_EQ(high, 1);
+}
+
+TEST(RelationCreation, ProportionalPointOnItsOwnEndIsRefused)
+{
+    facade_figure figure;
+    const RefCountPtr a = figure.AddPoint(0, 0);
+    const RefCountPtr b = figure.AddPoint(4, 0);
+    bool added = true;
+    EXPECT_FALSE(figure.facade.AddProportionalPoint(a, a, b, Number(0.5), added));
+    EXPECT_FALSE(added);
+    EXPECT_FALSE(figure.facade.AddProportionalPoint(b, a, b, Number(0.5), added));
+    EXPECT_FALSE(added);
+    const RefCountPtr m = figure.AddPoint(1, 1);
+    EXPECT_TRUE(figure.facade.AddProportionalPoint(m, a, b, Number(0.25), added));
+    EXPECT_TRUE(added);
+    EXPECT_EQ(figure.facade.ResolveConstraints(false), EngineFacade::Solved);
+    EXPECT_NEAR(as_gobject(m)->get_point().x.Value(), 1, Tolerance);
+    EXPECT_NEAR(as_gobject(m)->get_point().y.Value(), 0, Tolerance);
+}
+
+TEST(TracedCurveCreation, CircleEnvelopeNeedsABranchAndACircle)
+{
+    facade_figure figure;
+    const RefCountPtr o = figure.AddPoint(0, 0);
+    const RefCountPtr circle = figure.facade.CreateCircle(o, figure.AddPoint(1, 0), false);
+    const SymScalar t = Variable(L"t", 0);
+    EXPECT_FALSE(figure.facade.CreateCircleEnvelope(circle, t, -1, 100));
+    EXPECT_FALSE(figure.facade.CreateCircleEnvelope(o, t, 0, 100));
+    const RefCountPtr envelope = figure.facade.CreateCircleEnvelope(circle, t, 1, 100);
+    ASSERT_TRUE(envelope);
+    EXPECT_NE(as_gobject(envelope)->find_edge_of_kind_to(graph_kind::gdependency, as_gobject(circle)), nullptr);
+}
+
+TEST(FacadeServices, ParametricEquationsOfAnEllipseAreNone)
+{
+    facade_figure figure;
+    const RefCountPtr ellipse = figure.Register(new gellipse());
+    SymScalar x = Number(7);
+    SymScalar y = Number(8);
+    EXPECT_FALSE(figure.facade.ParametricEquationsOf(ellipse, x, y, false));
+    EXPECT_EQ(ValueOf(x), 7);
+    EXPECT_EQ(ValueOf(y), 8);
+}
+
+TEST(FacadeServices, ParametricEquationsOfAFunctionGraph)
+{
+    facade_figure figure;
+    const RefCountPtr graph = figure.facade.CreateFunction(Parsed(L"x^2"), Parsed(L"x"));
+    SymScalar x;
+    SymScalar y;
+    ASSERT_TRUE(figure.facade.ParametricEquationsOf(graph, x, y, false));
+    EXPECT_NEAR(ValueAtXY(y, 0, 0), ValueOf(x) * ValueOf(x), Tolerance);
+}
+
+TEST(FacadeServices, MovedLineKeepsItsOrientation)
+{
+    facade_figure figure;
+    const RefCountPtr line = figure.facade.CreateLine(Number(1), Number(0), Number(-2), false);
+    EXPECT_TRUE(figure.facade.MoveLineTo(line, ZRReal(-1), ZRReal(0), ZRReal(3)));
+    const s_line moved = as_gobject(line)->get_line();
+    EXPECT_GT(moved.normal.x.Value(), 0);
+    EXPECT_NEAR(moved.constant.Value() / moved.normal.x.Value(), -3, Tolerance);
+    EXPECT_TRUE(figure.facade.Engine().is_saved());
+    EXPECT_FALSE(figure.facade.MoveLineTo(figure.AddPoint(0, 0), ZRReal(1), ZRReal(0), ZRReal(0)));
+}
+
+TEST(FacadeServices, TranslatingNothingAnswersFalseAndStillStartsADrag)
+{
+    facade_figure figure;
+    figure.AddPoint(1, 1);
+    EXPECT_FALSE(figure.facade.TranslateSelection(ZRReal(1), ZRReal(1)));
+    EXPECT_TRUE(figure.facade.Engine().is_saved());
+}
+
+// Whether a selected point moves is its own matter: a point on a line stays
+// and a free point moves, whichever comes first in the list.
+TEST(FacadeServices, TranslationDecidesEachObjectByItself)
+{
+    for (bool on_line_first : {false, true})
+    {
+        facade_figure figure;
+        const RefCountPtr line = figure.facade.CreateLine(Number(0), Number(1), Number(0), false);
+        const RefCountPtr on = figure.AddPoint(2, 0);
+        const RefCountPtr free = figure.AddPoint(5, 5);
+        bool added = false;
+        figure.facade.AddIncidence(on, line, added);
+        figure.facade.MoveObjectToIndex(on_line_first ? on : free, 0);
+        figure.facade.Select(on);
+        figure.facade.Select(free);
+        EXPECT_TRUE(figure.facade.TranslateSelection(ZRReal(1), ZRReal(2)));
+        EXPECT_NEAR(as_gobject(free)->get_point().x.Value(), 6, Tolerance);
+        EXPECT_NEAR(as_gobject(free)->get_point().y.Value(), 7, Tolerance);
+        EXPECT_NEAR(as_gobject(on)->get_point().x.Value(), 2, Tolerance);
+        EXPECT_NEAR(as_gobject(on)->get_point().y.Value(), 0, Tolerance);
+    }
+}
+
+// A curve made as an image follows its source: dragging its parameter
+// answers 0 and leaves the parameter alone; the source's own drag moves it.
+TEST(FacadeServices, DraggingAParameterOfAnImageCurveAnswersZero)
+{
+    facade_figure figure;
+    const SymScalar f = Parsed(L"a*x");
+    const RefCountPtr graph = figure.facade.CreateFunctionOnInterval(f, Parsed(L"x"), ZRReal(0), ZRReal(1));
+    const RefCountPtr translation =
+        figure.facade.CreateTranslation(figure.facade.CreateVector(figure.AddPoint(0, 0), figure.AddPoint(2, 0), false));
+    figure.facade.ClearSelection();
+    figure.facade.Select(graph);
+    image_pairs pairs;
+    figure.facade.CreateImagesOfSelection(translation, pairs);
+    gobject* image = pairs.images[as_gobject(graph)];
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(pairs.Facade(), nullptr);
+    SymScalar out = Number(5);
+    figure.facade.DragCurveParameter(out, RefCountPtr(image), ZRReal(0.5), ZRReal(3), ZRReal(1), ZRReal(3),
+                                     ZRReal(2), SymScalarList());
+    EXPECT_TRUE(SameExpression(out, SymScalar(0)));
+    EXPECT_EQ(figure.facade.DraggableParameterCount(graph), 1);
+    figure.facade.DragCurveParameter(out, graph, ZRReal(0.5), ZRReal(1), ZRReal(1), ZRReal(1), ZRReal(2),
+                                     SymScalarList());
+    EXPECT_EQ(NameOf(out), L"a");
+    EXPECT_NEAR(ValueOf(out), 2, 1e-3);
+}
+
+// The image of a translated graph runs over the translated range; ranges
+// pass on from image to image.
+TEST(FacadeServices, ParameterRangePassesToImages)
+{
+    facade_figure figure;
+    const RefCountPtr graph =
+        figure.facade.CreateFunctionOnInterval(Parsed(L"x^2"), Parsed(L"x"), ZRReal(0), ZRReal(1));
+    const RefCountPtr translation =
+        figure.facade.CreateTranslation(figure.facade.CreateVector(figure.AddPoint(0, 0), figure.AddPoint(2, 0), false));
+    figure.facade.Select(graph);
+    image_pairs pairs;
+    figure.facade.CreateImagesOfSelection(translation, pairs);
+    auto* image = dynamic_cast<SymGFunction*>(pairs.images[as_gobject(graph)]);
+    ASSERT_NE(image, nullptr);
+    figure.facade.SetCurveParameter(graph, Parsed(L"x"), ZRReal(-1), ZRReal(1));
+    int32_t told = 0;
+    figure.facade.PropagateParameterRange(graph, [&told](gobject&) { ++told; }, nullptr);
+    EXPECT_EQ(told, 1);
+    EXPECT_NEAR(image->LowerEnd().Value(), 1, Tolerance);
+    EXPECT_NEAR(image->UpperEnd().Value(), 3, Tolerance);
+}
+
+// The image of an n-gon has vertex points of its own, solved where the map
+// puts them.
+TEST(TransformationCreation, ImageOfAnNgonHasItsSolvedVertexPoints)
+{
+    facade_figure figure;
+    bool added = false;
+    const RefCountPtr ngon = figure.facade.CreateNgon(figure.AddPoint(0, 0), figure.AddPoint(0, 1), Number(4), added);
+    const RefCountPtr translation =
+        figure.facade.CreateTranslation(figure.facade.CreateVector(figure.AddPoint(0, 0), figure.AddPoint(5, 0), false));
+    figure.facade.ClearSelection();
+    figure.facade.Select(ngon);
+    image_pairs pairs;
+    figure.facade.CreateImagesOfSelection(translation, pairs);
+    auto* image = dynamic_cast<SymGNgon*>(pairs.images[as_gobject(ngon)]);
+    ASSERT_NE(image, nullptr);
+    ASSERT_EQ(figure.facade.ResolveConstraints(false), EngineFacade::Solved);
+    const double expected[4][2] = {{5, 1}, {6, 0}, {5, -1}, {4, 0}};
+    for (int32_t k = 0; k < 4; ++k)
+    {
+        gobject* vertex = image->PointAt(k);
+        ASSERT_NE(vertex, nullptr) << k;
+        EXPECT_TRUE(vertex->is_defined()) << k;
+        EXPECT_NEAR(vertex->get_point().x.Value(), expected[k][0], 1e-9) << k;
+        EXPECT_NEAR(vertex->get_point().y.Value(), expected[k][1], 1e-9) << k;
+    }
+    EXPECT_NE(segment_between(image->PointAt(3), image->PointAt(0)), nullptr);
+    // Mapping again finds the image the graph holds.
+    image_pairs again;
+    figure.facade.CreateImagesOfSelection(translation, again);
+    EXPECT_EQ(again.images[as_gobject(ngon)], image);
+}
+
+TEST(FacadeServices, BannerNamesTheEngineAndItsVersion)
+{
+    std::wstring text;
+    EngineFacade::EngineBanner(text);
+    ASSERT_EQ(text.rfind(L"Orbrel Engine v", 0), 0u);
+    const std::wstring version = text.substr(15, text.find(L'\n') - 15);
+    EXPECT_EQ(std::count(version.begin(), version.end(), L'.'), 2) << version;
+}
+
+TEST(ObjectCreation, NamesByTypeOnlyWhenAsked)
+{
+    facade_figure figure;
+    const RefCountPtr a = figure.AddPoint(0, 0);
+    const RefCountPtr b = figure.AddPoint(1, 0);
+    EXPECT_FALSE(as_gobject(figure.facade.CreateSegment(a, b, true))->name_text().empty());
+    EXPECT_TRUE(as_gobject(figure.facade.CreateSegment(a, b, false))->name_text().empty());
+    EXPECT_FALSE(as_gobject(figure.facade.CreateVector(a, b, true))->name_text().empty());
+    EXPECT_FALSE(as_gobject(figure.facade.CreateCircle(a, b, true))->name_text().empty());
+    EXPECT_FALSE(as_gobject(figure.facade.CreateConic(a, b, true))->name_text().empty());
+    const RefCountPtr c = figure.AddPoint(3, 3);
+    // A conic whose curve point is one of its foci is the parabola of the two.
+    const RefCountPtr parabola = figure.facade.CreateConicFromFocus(a, b, a, 0, false);
+    EXPECT_EQ(as_gobject(parabola)->get_conic().conicType, s_ellipse::parabola);
+    const RefCountPtr ellipse = figure.facade.CreateConicFromFocus(a, b, c, 0, false);
+    EXPECT_EQ(as_gobject(ellipse)->kind_code(), graph_kind::gcentral_conic);
+}
