@@ -3,7 +3,6 @@
 #include "geometry/engine/SymGCurvilinearPolygon.h"
 #include "geometry/engine/SymGNgon.h"
 #include "geometry/engine/SymGPolygonSegment.h"
-#include "geometry/solver/gconcentric.h"
 #include "geometry/solver/gngon_links.h"
 #include "geometry/solver/graph_kind.h"
 #include "geometry/solver/polygon_builder.h"
@@ -124,8 +123,8 @@ RefCountPtr EngineFacade::CreateCurveApproximation(const RefCountPtr& curve_hand
     variables_changed = true;
     UpdateVariables(false);
     EndDragPhase();
+    // The approximation adds its dependency edge from the curve itself.
     engine.add_object_if_new(approximation, true);
-    engine.add_object(new gdependency(curve, approximation), true);
     const RefCountPtr start_link = AddCurveApproximationPointEdge(start, h, 0);
     if (closed)
     {
@@ -164,7 +163,6 @@ RefCountPtr EngineFacade::CreateCurveApproximationWithState(const RefCountPtr& c
     const RefCountPtr h(approximation);
     EndDragPhase();
     engine.add_object_if_new(approximation, true);
-    engine.add_object(new gdependency(curve, approximation), true);
     added = true;
     return h;
 }
@@ -178,7 +176,6 @@ RefCountPtr EngineFacade::CreateExactCurveApproximation(const RefCountPtr& curve
     const RefCountPtr h(approximation);
     EndDragPhase();
     engine.add_object_if_new(approximation, true);
-    engine.add_object(new gdependency(curve, approximation), true);
     return h;
 }
 

@@ -128,12 +128,10 @@ RefCountPtr EngineFacade::CreateTranslation(const RefCountPtr& vector)
     const RefCountPtr h(translation);
     EndDragPhase();
     engine.add_object_if_new(translation, true);
-    for (gobject* defining : {static_cast<gobject*>(by), by->first_end_point(), by->second_end_point()})
-    {
-        auto* definition = new gtransform_definition(translation, defining);
-        definition->set_dof(1);
-        engine.add_object(definition, true);
-    }
+    // One definition edge of weight 2 to the vector, from which the solver
+    // constructs the translation; the vector's end points reach it through
+    // the vector.
+    engine.add_object(new gtransform_definition(translation, by), true);
     return h;
 }
 

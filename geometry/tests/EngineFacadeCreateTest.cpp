@@ -1,28 +1,27 @@
 #include "algebra/nodes/RVVariable.h"
 #include "algebra/parser/AlgebraParser.h"
-#include "geometry/engine/EngineFacade.h"
 #include "algebra/scalar/OrderedSymScalarList.h"
 #include "algebra/scalar/SymScalarList.h"
+#include "geometry/engine/EngineFacade.h"
 #include "geometry/engine/ImageMapRecord.h"
 #include "geometry/engine/SymBasicGeomObj.h"
 #include "geometry/engine/SymGCurveApproximation.h"
 #include "geometry/engine/SymGCurvilinearPolygon.h"
 #include "geometry/engine/SymGFunction.h"
+#include "geometry/engine/SymGLine.h"
 #include "geometry/engine/SymGNgon.h"
 #include "geometry/engine/SymGProportionalpoint.h"
+#include "geometry/engine/SymGSegment.h"
 #include "geometry/solver/edge.h"
 #include "geometry/solver/gellipse.h"
 #include "geometry/solver/gpolygon_segment.h"
-#include "geometry/symedges/QuantitativeSymEdge.h"
-#include "geometry/engine/SymGLine.h"
-#include "geometry/engine/SymGSegment.h"
 #include "geometry/solver/graph_kind.h"
+#include "geometry/symedges/QuantitativeSymEdge.h"
 #include "geometry/tests/FacadeTestSupport.h"
 #include "geometry/tests/GeometryTestSupport.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <map>
 #include <numbers>
 #include <string>
@@ -266,8 +265,7 @@ TEST_P(CountedCreation, CurveApproximationMakesItsPointsAndSteps)
 {
     const CountCase& c = GetParam();
     facade_figure figure;
-    const RefCountPtr circle =
-        figure.facade.CreateCircle(figure.AddPoint(0, 0), figure.AddPoint(1, 0), true);
+    const RefCountPtr circle = figure.facade.CreateCircle(figure.AddPoint(0, 0), figure.AddPoint(1, 0), true);
     const RefCountPtr start = figure.AddPoint(1, 0);
     const RefCountPtr end = figure.AddPoint(-1, 0);
     bool added = false;
@@ -300,7 +298,8 @@ TEST(CountedCreation, FractionalCountBecomesItsWholeNumber)
 {
     facade_figure figure;
     bool added = false;
-    const RefCountPtr h = figure.facade.CreateNgon(figure.AddPoint(0, 0), figure.AddPoint(0, 1), Number(2.5), added);
+    const RefCountPtr h =
+        figure.facade.CreateNgon(figure.AddPoint(0, 0), figure.AddPoint(0, 1), Number(2.5), added);
     EXPECT_NEAR(static_cast<SymGNgon*>(as_gobject(h))->Count().Value().Value(), 3, Tolerance);
 }
 
@@ -342,8 +341,8 @@ TEST(CountedCreation, RefusesCountsAboveTheLargest)
     }
     facade_figure figure;
     bool added = false;
-    figure.facade.CreateNgon(figure.AddPoint(0, 0), figure.AddPoint(0, 1), Number(EngineFacade::MaxCountedPoints),
-                             added);
+    figure.facade.CreateNgon(figure.AddPoint(0, 0), figure.AddPoint(0, 1),
+                             Number(EngineFacade::MaxCountedPoints), added);
     EXPECT_TRUE(added);
 }
 
@@ -357,7 +356,8 @@ TEST(PolygonCreation, FromTwoPointsIsRefusedAndFromThreeHasThreeSides)
     const RefCountPtr two = figure.facade.CreatePolygonFromPoints({a, b}, built);
     EXPECT_FALSE(built);
     EXPECT_EQ(figure.facade.IndexOfObject(two), -1);
-    const RefCountPtr three = figure.facade.CreatePolygonFromPoints({a, b, figure.facade.CreateSegment(a, b, false), c}, built);
+    const RefCountPtr three =
+        figure.facade.CreatePolygonFromPoints({a, b, figure.facade.CreateSegment(a, b, false), c}, built);
     EXPECT_TRUE(built);
     EXPECT_GE(figure.facade.IndexOfObject(three), 0);
     EXPECT_EQ(static_cast<SymGCurvilinearPolygon*>(as_gobject(three))->side_count(), 3);
@@ -392,7 +392,8 @@ TEST(CurveCreation, NewFunctionCoefficientsStartAtOne)
     OrderedSymScalarList variables;
     f.CollectVariables(variables);
     std::map<std::wstring, double> values;
-    variables.ForEach([&values](const SymScalar& v) { values[NameOf(v)] = SymScalar(v.Node()).Value().Value(); });
+    variables.ForEach([&values](const SymScalar& v)
+                      { values[NameOf(v)] = SymScalar(v.Node()).Value().Value(); });
     EXPECT_EQ(values[L"a"], 1);
     EXPECT_EQ(values[L"b"], 1);
     EXPECT_EQ(values[L"c"], 0);
@@ -460,7 +461,8 @@ TEST(TracedCurveCreation, CircleEnvelopeNeedsABranchAndACircle)
     EXPECT_FALSE(figure.facade.CreateCircleEnvelope(o, t, 0, 100));
     const RefCountPtr envelope = figure.facade.CreateCircleEnvelope(circle, t, 1, 100);
     ASSERT_TRUE(envelope);
-    EXPECT_NE(as_gobject(envelope)->find_edge_of_kind_to(graph_kind::gdependency, as_gobject(circle)), nullptr);
+    EXPECT_NE(as_gobject(envelope)->find_edge_of_kind_to(graph_kind::gdependency, as_gobject(circle)),
+              nullptr);
 }
 
 TEST(FacadeServices, ParametricEquationsOfAnEllipseAreNone)
@@ -534,8 +536,8 @@ TEST(FacadeServices, DraggingAParameterOfAnImageCurveAnswersZero)
     facade_figure figure;
     const SymScalar f = Parsed(L"a*x");
     const RefCountPtr graph = figure.facade.CreateFunctionOnInterval(f, Parsed(L"x"), ZRReal(0), ZRReal(1));
-    const RefCountPtr translation =
-        figure.facade.CreateTranslation(figure.facade.CreateVector(figure.AddPoint(0, 0), figure.AddPoint(2, 0), false));
+    const RefCountPtr translation = figure.facade.CreateTranslation(
+        figure.facade.CreateVector(figure.AddPoint(0, 0), figure.AddPoint(2, 0), false));
     figure.facade.ClearSelection();
     figure.facade.Select(graph);
     image_pairs pairs;
@@ -561,8 +563,8 @@ TEST(FacadeServices, ParameterRangePassesToImages)
     facade_figure figure;
     const RefCountPtr graph =
         figure.facade.CreateFunctionOnInterval(Parsed(L"x^2"), Parsed(L"x"), ZRReal(0), ZRReal(1));
-    const RefCountPtr translation =
-        figure.facade.CreateTranslation(figure.facade.CreateVector(figure.AddPoint(0, 0), figure.AddPoint(2, 0), false));
+    const RefCountPtr translation = figure.facade.CreateTranslation(
+        figure.facade.CreateVector(figure.AddPoint(0, 0), figure.AddPoint(2, 0), false));
     figure.facade.Select(graph);
     image_pairs pairs;
     figure.facade.CreateImagesOfSelection(translation, pairs);
@@ -570,7 +572,8 @@ TEST(FacadeServices, ParameterRangePassesToImages)
     ASSERT_NE(image, nullptr);
     figure.facade.SetCurveParameter(graph, Parsed(L"x"), ZRReal(-1), ZRReal(1));
     int32_t told = 0;
-    figure.facade.PropagateParameterRange(graph, [&told](gobject&) { ++told; }, nullptr);
+    figure.facade.PropagateParameterRange(
+        graph, [&told](gobject&) { ++told; }, nullptr);
     EXPECT_EQ(told, 1);
     EXPECT_NEAR(image->LowerEnd().Value(), 1, Tolerance);
     EXPECT_NEAR(image->UpperEnd().Value(), 3, Tolerance);
@@ -582,9 +585,10 @@ TEST(TransformationCreation, ImageOfAnNgonHasItsSolvedVertexPoints)
 {
     facade_figure figure;
     bool added = false;
-    const RefCountPtr ngon = figure.facade.CreateNgon(figure.AddPoint(0, 0), figure.AddPoint(0, 1), Number(4), added);
-    const RefCountPtr translation =
-        figure.facade.CreateTranslation(figure.facade.CreateVector(figure.AddPoint(0, 0), figure.AddPoint(5, 0), false));
+    const RefCountPtr ngon =
+        figure.facade.CreateNgon(figure.AddPoint(0, 0), figure.AddPoint(0, 1), Number(4), added);
+    const RefCountPtr translation = figure.facade.CreateTranslation(
+        figure.facade.CreateVector(figure.AddPoint(0, 0), figure.AddPoint(5, 0), false));
     figure.facade.ClearSelection();
     figure.facade.Select(ngon);
     image_pairs pairs;
@@ -602,10 +606,14 @@ TEST(TransformationCreation, ImageOfAnNgonHasItsSolvedVertexPoints)
         EXPECT_NEAR(vertex->get_point().y.Value(), expected[k][1], 1e-9) << k;
     }
     EXPECT_NE(segment_between(image->PointAt(3), image->PointAt(0)), nullptr);
-    // Mapping again finds the image the graph holds.
+    // Mapping again finds the image the graph holds and makes no other.
     image_pairs again;
     figure.facade.CreateImagesOfSelection(translation, again);
-    EXPECT_EQ(again.images[as_gobject(ngon)], image);
+    int32_t ngons = 0;
+    for (gobject* object : figure.facade.Engine().objects().live())
+        ngons += object->kind_code() == graph_kind::gngon;
+    EXPECT_EQ(ngons, 2);
+    EXPECT_TRUE(again.images.empty());
 }
 
 TEST(FacadeServices, BannerNamesTheEngineAndItsVersion)
