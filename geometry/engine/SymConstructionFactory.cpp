@@ -3,13 +3,13 @@
 #include "geometry/constructions/null_construction.h"
 #include "geometry/symconstructions/SymCentralConicConstructions.h"
 #include "geometry/symconstructions/SymCircleConstructions.h"
-#include "geometry/symconstructions/SymConicEquationConstruction.h"
 #include "geometry/symconstructions/SymConicPointConstructions.h"
 #include "geometry/symconstructions/SymConicTangentConstructions.h"
-#include "geometry/symconstructions/SymConstructPOnCurve.h"
-#include "geometry/symconstructions/SymCurveApproximationConstructions.h"
+#include "geometry/symconstructions/SymConicEquationConstruction.h"
 #include "geometry/symconstructions/SymEllipseConstructions.h"
 #include "geometry/symconstructions/SymLineConstructions.h"
+#include "geometry/symconstructions/SymConstructPOnCurve.h"
+#include "geometry/symconstructions/SymCurveApproximationConstructions.h"
 #include "geometry/symconstructions/SymNgonConstructions.h"
 #include "geometry/symconstructions/SymNullConstructions.h"
 #include "geometry/symconstructions/SymPointConstructions.h"
@@ -77,8 +77,7 @@ std::unique_ptr<construction> Build(const ConstructionChoice& choice, SymGeometr
     case C::SymConstructCentralConicOncurve4:
         return std::make_unique<SymConstructCentralConicOncurve4>(context, target, e(0), e(1), e(2), e(3));
     case C::SymConstructCentralConicOncurve5:
-        return std::make_unique<SymConstructCentralConicOncurve5>(context, target, e(0), e(1), e(2), e(3),
-                                                                  e(4));
+        return std::make_unique<SymConstructCentralConicOncurve5>(context, target, e(0), e(1), e(2), e(3), e(4));
     case C::SymConstructCentralConicFocus:
         return std::make_unique<SymConstructCentralConicFocus>(context, target, e(0), type());
     case C::SymConstructCentralConicFocusFocus:
@@ -130,8 +129,8 @@ std::unique_ptr<construction> Build(const ConstructionChoice& choice, SymGeometr
         if (!e(0))
             return nullptr;
         const image_edge_reading reading = read_image_edge(*e(0));
-        return std::make_unique<SymConstructTransformationImage>(context, reading.transformation,
-                                                                 reading.known, target, reading.inverse);
+        return std::make_unique<SymConstructTransformationImage>(context, reading.transformation, reading.known,
+                                                                 target, reading.inverse);
     }
     default:
         return nullptr;
