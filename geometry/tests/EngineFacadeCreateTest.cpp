@@ -642,3 +642,19 @@ TEST(ObjectCreation, NamesByTypeOnlyWhenAsked)
     const RefCountPtr ellipse = figure.facade.CreateConicFromFocus(a, b, c, 0, false);
     EXPECT_EQ(as_gobject(ellipse)->kind_code(), graph_kind::gcentral_conic);
 }
+
+// A new amount drops the binding of the old one: a constant amount is not
+// pulled back to the old variable's value, and a new variable starts where
+// the drawing stands.
+TEST(TransformationCreation, NewAmountReplacesTheOldBinding)
+{
+    facade_figure figure;
+    const RefCountPtr rotation = figure.facade.CreateRotation(figure.AddPoint(0, 0), Variable(L"w", 0));
+    ASSERT_NEAR(NumericAmount(rotation), Pi / 2, Tolerance);
+    ASSERT_TRUE(figure.facade.SetTransformationAmount(rotation, Number(1)));
+    EXPECT_NEAR(NumericAmount(rotation), 1, Tolerance);
+    EXPECT_EQ(figure.facade.ResolveConstraints(false), EngineFacade::Solved);
+    EXPECT_NEAR(NumericAmount(rotation), 1, Tolerance);
+    ASSERT_TRUE(figure.facade.SetTransformationAmount(rotation, Variable(L"v", 0)));
+    EXPECT_NEAR(NumericAmount(rotation), 1, Tolerance);
+}
