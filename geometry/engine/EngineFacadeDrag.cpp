@@ -44,16 +44,32 @@ bool IsExpressionGraph(int32_t kind)
     return kind == 17 || kind == graph_kind::function_graph;
 }
 
-// A point lies on another object when an edge other than a value or a
-// definition ties it to a curve or straight object it does not define.
+// Whether the object is drawn from the point: an end of a segment or
+// vector, the centre or circumference point of a circle, a member of a
+// conic.
+bool IsDefinedBy(const gobject& object, const gobject& point)
+{
+    if (const auto* segment = dynamic_cast<const gsegment*>(&object))
+        return segment->first_end_point() == &point || segment->second_end_point() == &point;
+    if (const auto* circle = dynamic_cast<const gcircle*>(&object))
+        return circle->centre_object() == &point || circle->circumference_point() == &point;
+    if (const auto* conic = dynamic_cast<const gcentral_conic*>(&object))
+        return conic->first_point() == &point || conic->second_point() == &point ||
+               conic->curve_point() == &point;
+    return false;
+}
+
+// A point lies on another object when an incidence, on-curve or animation
+// edge holds it on an object that it does not itself define.
 bool LiesOnAnotherObject(const gobject& point)
 {
     for (edge* incident : point.live_edges())
     {
         const int32_t kind = incident->kind_code();
-        if (kind == graph_kind::gincidence || kind == graph_kind::gon_curve ||
-            kind == graph_kind::ganimation || kind == graph_kind::gcurve_approximation_point ||
-            kind == graph_kind::gproportionalpoint || kind == graph_kind::gintersection)
+        if (kind != graph_kind::gincidence && kind != graph_kind::gon_curve && kind != graph_kind::ganimation)
+            continue;
+        const gobject* carrier = incident->OtherEnd(&point);
+        if (carrier && !IsDefinedBy(*carrier, point))
             return true;
     }
     return false;

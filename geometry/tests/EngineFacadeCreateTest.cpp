@@ -5,6 +5,7 @@
 #include "geometry/engine/EngineFacade.h"
 #include "geometry/engine/ImageMapRecord.h"
 #include "geometry/engine/SymBasicGeomObj.h"
+#include "geometry/engine/SymGAbstractParametricCurve.h"
 #include "geometry/engine/SymGCurveApproximation.h"
 #include "geometry/engine/SymGCurvilinearPolygon.h"
 #include "geometry/engine/SymGFunction.h"
@@ -657,4 +658,97 @@ TEST(TransformationCreation, NewAmountReplacesTheOldBinding)
     EXPECT_NEAR(NumericAmount(rotation), 1, Tolerance);
     ASSERT_TRUE(figure.facade.SetTransformationAmount(rotation, Variable(L"v", 0)));
     EXPECT_NEAR(NumericAmount(rotation), 1, Tolerance);
+}
+
+// The locus of a point whose coordinates follow a variable is the curve of
+// those coordinates in the variable, over the variable's range; the traced
+// point cannot run along it.
+TEST(TracedCurveCreation, LocusOfAPointFollowsItsCoordinates)
+{
+    facade_figure figure;
+    SymScalar t = Variable(L"t", 0.5);
+    t.SetVariableRange(ZRReal(-2), ZRReal(2));
+    const RefCountPtr p = figure.AddPoint(0.5, 0.25);
+    bool added = false;
+    figure.facade.AddCoordinatesConstraint(p, t, t * t, added);
+    const RefCountPtr locus = figure.facade.CreateLocus(p, t, 100);
+    ASSERT_TRUE(locus);
+    auto* curve = dynamic_cast<SymGAbstractParametricCurve*>(as_gobject(locus));
+    ASSERT_NE(curve, nullptr);
+    EXPECT_EQ(curve->LowerEnd().Value(), -2);
+    EXPECT_EQ(curve->UpperEnd().Value(), 2);
+    ASSERT_EQ(figure.facade.ResolveConstraints(false), EngineFacade::Solved);
+    SymScalar x;
+    SymScalar y;
+    ASSERT_TRUE(figure.facade.ParametricEquationsOf(locus, x, y, true));
+    EXPECT_NEAR(x.EvaluateAt(t, ZRReal(1.5)).Value(), 1.5, Tolerance);
+    EXPECT_NEAR(y.EvaluateAt(t, ZRReal(1.5)).Value(), 2.25, Tolerance);
+    EXPECT_FALSE(figure.facade.CanAddAnimation(p, locus));
+    EXPECT_TRUE(figure.facade.CanAddAnimation(figure.AddPoint(1, 1), locus));
+    // The curve takes a new range and parameter expression.
+    figure.facade.SetCurveParameter(locus, t, ZRReal(0), ZRReal(1));
+    EXPECT_EQ(curve->LowerEnd().Value(), 0);
+    EXPECT_EQ(curve->UpperEnd().Value(), 1);
+}
+
+// Moving the end point of a segment moves the segment with it.
+TEST(FacadeServices, TranslationCarriesTheSegmentsOfMovedPoints)
+{
+    facade_figure figure;
+    const RefCountPtr a = figure.AddPoint(0, 0);
+    const RefCountPtr b = figure.AddPoint(4, 0);
+    const RefCountPtr segment = figure.facade.CreateSegment(a, b, false);
+    figure.facade.Select(b);
+    ASSERT_TRUE(figure.facade.TranslateSelection(ZRReal(0), ZRReal(4)));
+    const s_point end = as_gobject(segment)->numeric_point_at(ZRReal(1));
+    EXPECT_NEAR(end.x.Value(), 4, Tolerance);
+    EXPECT_NEAR(end.y.Value(), 4, Tolerance);
+    EXPECT_EQ(figure.facade.ResolveConstraints(false), EngineFacade::Solved);
+    EXPECT_NEAR(as_gobject(b)->get_point().y.Value(), 4, Tolerance);
+}
+
+// Dragging by a named variable moves that parameter alone; a variable the
+// curve does not hold changes nothing.
+TEST(FacadeServices, DragByVariableMovesThatParameter)
+{
+    facade_figure figure;
+    const SymScalar f = Parsed(L"a*x + b");
+    const RefCountPtr graph = figure.facade.CreateFunctionOnInterval(f, Parsed(L"x"), ZRReal(-5), ZRReal(5));
+    ASSERT_EQ(figure.facade.DraggableParameterCount(graph), 2);
+    const auto value = [&f](const wchar_t* name)
+    {
+        OrderedSymScalarList variables;
+        f.CollectVariables(variables);
+        double found = -1;
+        variables.ForEach([&](const SymScalar& v)
+                          { found = NameOf(v) == name ? SymScalar(v.Node()).Value().Value() : found; });
+        return found;
+    };
+    figure.facade.DragCurveParameterByVariable(graph, ZRReal(0), ZRReal(1), ZRReal(0), ZRReal(3),
+                                               Parsed(L"b"));
+    EXPECT_NEAR(value(L"b"), 3, 1e-3);
+    EXPECT_EQ(value(L"a"), 1);
+    figure.facade.DragCurveParameterByVariable(graph, ZRReal(0), ZRReal(3), ZRReal(0), ZRReal(9),
+                                               Parsed(L"z"));
+    EXPECT_NEAR(value(L"b"), 3, 1e-3);
+}
+
+// A general image of a function graph is a parametric curve; from a graph
+// with an empty range it runs over [-10, 10].
+TEST(FacadeServices, ParametricImageOfAnEmptyRangeRunsOverTwentyUnits)
+{
+    facade_figure figure;
+    const RefCountPtr graph =
+        figure.facade.CreateFunctionOnInterval(Parsed(L"x^2"), Parsed(L"x"), ZRReal(0), ZRReal(1));
+    const RefCountPtr rotation = figure.facade.CreateRotation(figure.AddPoint(0, 0), Number(1));
+    figure.facade.Select(graph);
+    image_pairs pairs;
+    figure.facade.CreateImagesOfSelection(rotation, pairs);
+    auto* image = dynamic_cast<SymGAbstractParametricCurve*>(pairs.images[as_gobject(graph)]);
+    ASSERT_NE(image, nullptr);
+    ASSERT_EQ(image->kind_code(), graph_kind::draggable_parametric_curve);
+    figure.facade.SetCurveParameter(graph, Parsed(L"x"), ZRReal(2), ZRReal(2));
+    figure.facade.PropagateParameterRange(graph, {}, nullptr);
+    EXPECT_EQ(image->LowerEnd().Value(), -10);
+    EXPECT_EQ(image->UpperEnd().Value(), 10);
 }
