@@ -492,6 +492,9 @@ private:
     // The variables of the expression other than the curve's own that the
     // document does not hold and whose value is exactly 0 take the value 1.
     void StartFreeCoefficientsAtOne(const SymScalar& expression, const SymScalar& own);
+    // An object whose value lives in the document's variables: bound, the
+    // variables brought up to date, then added when new (added says so).
+    RefCountPtr AddBoundObject(gobject* object, bool& added);
     // A traced curve added with its dependency edge from the defining object.
     RefCountPtr AddTracedCurve(gobject* curve, gobject* defining);
     // A rotation or dilatation, bound and started at the given value when

@@ -62,6 +62,18 @@ bool EngineFacade::PathAcceptsPoint(const gobject& path, const gobject& point)
     return true;
 }
 
+RefCountPtr EngineFacade::AddBoundObject(gobject* object, bool& added)
+{
+    const RefCountPtr h(object);
+    BindValues(*object);
+    variables_changed = true;
+    UpdateVariables(false);
+    EndDragPhase();
+    added = engine.add_object_if_new(object, true);
+    variables_changed = true;
+    return h;
+}
+
 RefCountPtr EngineFacade::CreateReflection(const RefCountPtr& mirror)
 {
     gobject* axis = LiveObject(mirror);
@@ -175,15 +187,7 @@ RefCountPtr EngineFacade::AddProportionalPoint(const RefCountPtr& point, const R
     GiveRange(ratio, ZRReal(0), ZRReal(1));
     if (bindings_stale)
         RefreshVariableValues();
-    auto* divided = new SymGProportionalpoint(formula_context.get(), a, b, p, ratio);
-    const RefCountPtr h(divided);
-    BindValues(*divided);
-    variables_changed = true;
-    UpdateVariables(false);
-    EndDragPhase();
-    added = engine.add_object_if_new(divided, true);
-    variables_changed = true;
-    return h;
+    return AddBoundObject(new SymGProportionalpoint(formula_context.get(), a, b, p, ratio), added);
 }
 
 RefCountPtr EngineFacade::AddAnimation(const RefCountPtr& point, const RefCountPtr& path_handle,
@@ -224,15 +228,7 @@ RefCountPtr EngineFacade::AddAnimation(const RefCountPtr& point, const RefCountP
     GiveRange(parameter, low, high);
     if (bindings_stale)
         RefreshVariableValues();
-    auto* animation = new SymAnimation(p, path, parameter);
-    const RefCountPtr h(animation);
-    BindValues(*animation);
-    variables_changed = true;
-    UpdateVariables(false);
-    EndDragPhase();
-    added = engine.add_object_if_new(animation, true);
-    variables_changed = true;
-    return h;
+    return AddBoundObject(new SymAnimation(p, path, parameter), added);
 }
 
 RefCountPtr EngineFacade::AddAnimationIfNew(const RefCountPtr& point, const RefCountPtr& path,

@@ -85,6 +85,16 @@ RefCountPtr HardFixedPoint(facade_figure& figure, double x, double y)
     return p;
 }
 
+// The line x - y = 0 put through the two points.
+RefCountPtr LineThrough(facade_figure& figure, const RefCountPtr& a, const RefCountPtr& b)
+{
+    const RefCountPtr line = figure.facade.CreateLine(Number(1), Number(-1), Number(0), true);
+    bool added = false;
+    figure.facade.AddIncidence(a, line, added);
+    figure.facade.AddIncidence(b, line, added);
+    return line;
+}
+
 bool AllDetermined(const EngineFacade& facade)
 {
     for (gobject* object : facade.Engine().objects().live())
@@ -122,17 +132,8 @@ TEST_P(StraightThroughFixedPoints, Solves)
 INSTANTIATE_TEST_SUITE_P(
     Cases, StraightThroughFixedPoints,
     ::testing::Values(
-        StraightCase{"line_through_two_fixed_points",
-                     [](facade_figure& f)
-                     {
-                         const RefCountPtr a = FixedPoint(f, 1, 2);
-                         const RefCountPtr b = FixedPoint(f, 4, 6);
-                         const RefCountPtr line = f.facade.CreateLine(Number(1), Number(-1), Number(0), true);
-                         bool added = false;
-                         f.facade.AddIncidence(a, line, added);
-                         f.facade.AddIncidence(b, line, added);
-                         return line;
-                     }},
+        StraightCase{"line_through_two_fixed_points", [](facade_figure& f)
+                     { return LineThrough(f, FixedPoint(f, 1, 2), FixedPoint(f, 4, 6)); }},
         StraightCase{"line_by_equation",
                      [](facade_figure& f)
                      {
@@ -196,17 +197,8 @@ INSTANTIATE_TEST_SUITE_P(
                          EXPECT_TRUE(added);
                          return line;
                      }},
-        StraightCase{"line_through_two_hard_fixed_points",
-                     [](facade_figure& f)
-                     {
-                         const RefCountPtr a = HardFixedPoint(f, 1, 2);
-                         const RefCountPtr b = HardFixedPoint(f, 4, 6);
-                         const RefCountPtr line = f.facade.CreateLine(Number(1), Number(-1), Number(0), true);
-                         bool added = false;
-                         f.facade.AddIncidence(a, line, added);
-                         f.facade.AddIncidence(b, line, added);
-                         return line;
-                     }},
+        StraightCase{"line_through_two_hard_fixed_points", [](facade_figure& f)
+                     { return LineThrough(f, HardFixedPoint(f, 1, 2), HardFixedPoint(f, 4, 6)); }},
         StraightCase{"segment_between_hard_fixed_points",
                      [](facade_figure& f)
                      {
