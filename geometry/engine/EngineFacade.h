@@ -33,6 +33,8 @@ class ZRObjectCreationHandler;
 class ZRVariableChangeHandler;
 class gobject;
 class ImageMapRecord;
+class AppletModel;
+class AppletPageSettings;
 class SymScalarList;
 
 // The per-document entry into the geometry engine: it owns the constraint
@@ -279,6 +281,17 @@ public:
                                  const gobject* skip);
     // The engine's about text.
     static std::wstring& EngineBanner(std::wstring& out);
+
+    // Applets, through the installed applet services: a new model (null
+    // when none are installed), and the writers' texts (empty then). The
+    // web page writer fills the page, answered, and the script and second
+    // text.
+    std::unique_ptr<AppletModel> CreateAppletModel();
+    std::wstring& WriteJavaApplet(std::wstring& out, AppletModel& model, const std::wstring& options);
+    std::wstring& WriteHtmlApplet(std::wstring& page, AppletModel& model, std::wstring& script,
+                                  std::wstring& second, const std::wstring& options,
+                                  const AppletPageSettings* settings);
+    std::wstring& WriteMathematicaNotebook(std::wstring& out, AppletModel& model);
 
     // The vertex points of compound objects whose point count follows a
     // count (regular n-gons, curve approximations). Each made point is named

@@ -1,6 +1,7 @@
 #include "algebra/scalar/SymScalarList.h"
 #include "algebra/simplify/IntermediateVariableFunctionals.h"
 #include "algebra/simplify/SimplificationStrategies.h"
+#include "geometry/engine/AppletServices.h"
 #include "geometry/engine/EngineFacade.h"
 #include "geometry/engine/SymDraggableCurve.h"
 #include "geometry/engine/SymGAbstractLocus.h"
@@ -23,7 +24,7 @@
 #include <set>
 
 // The facade's parametric equations, the drag operations, the curve
-// parameter edits and the about text.
+// parameter edits, the applets and the about text.
 
 #ifndef QUORRIN_ENGINE_VERSION
 #define QUORRIN_ENGINE_VERSION "0.0.0"
@@ -388,5 +389,40 @@ std::wstring& EngineFacade::EngineBanner(std::wstring& out)
     const std::string version = QUORRIN_ENGINE_VERSION;
     out = L"Orbrel Engine v" + std::wstring(version.begin(), version.end()) +
           L"\nExact symbolic geometry by the Quorrin developers.";
+    return out;
+}
+
+std::unique_ptr<AppletModel> EngineFacade::CreateAppletModel()
+{
+    AppletServices* services = AppletServices::Installed();
+    return services ? services->CreateModel(formulas) : nullptr;
+}
+
+std::wstring& EngineFacade::WriteJavaApplet(std::wstring& out, AppletModel& model,
+                                            const std::wstring& options)
+{
+    out.clear();
+    if (AppletServices* services = AppletServices::Installed())
+        services->WriteJavaApplet(model, options, out);
+    return out;
+}
+
+std::wstring& EngineFacade::WriteHtmlApplet(std::wstring& page, AppletModel& model, std::wstring& script,
+                                            std::wstring& second, const std::wstring& options,
+                                            const AppletPageSettings* settings)
+{
+    page.clear();
+    script.clear();
+    second.clear();
+    if (AppletServices* services = AppletServices::Installed())
+        services->WriteHtml5Applet(model, options, settings, page, script, second);
+    return page;
+}
+
+std::wstring& EngineFacade::WriteMathematicaNotebook(std::wstring& out, AppletModel& model)
+{
+    out.clear();
+    if (AppletServices* services = AppletServices::Installed())
+        services->WriteMathematicaNotebook(model, std::wstring(), out);
     return out;
 }

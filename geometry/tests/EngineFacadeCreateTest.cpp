@@ -2,6 +2,7 @@
 #include "algebra/parser/AlgebraParser.h"
 #include "algebra/scalar/OrderedSymScalarList.h"
 #include "algebra/scalar/SymScalarList.h"
+#include "geometry/engine/AppletServices.h"
 #include "geometry/engine/EngineFacade.h"
 #include "geometry/engine/ImageMapRecord.h"
 #include "geometry/engine/SymBasicGeomObj.h"
@@ -743,4 +744,70 @@ TEST(FacadeServices, ParametricImageOfAnEmptyRangeRunsOverTwentyUnits)
     figure.facade.PropagateParameterRange(graph, {}, nullptr);
     EXPECT_EQ(image->LowerEnd().Value(), -10);
     EXPECT_EQ(image->UpperEnd().Value(), 10);
+}
+
+namespace
+{
+// A model that remembers the record it was bound to.
+class bound_model : public AppletModel
+{
+public:
+    explicit bound_model(ConstructionFormulas& formulas) : formulas(formulas) {}
+    ConstructionFormulas& formulas;
+};
+
+// Writers that echo what they were handed.
+class echo_services : public AppletServices
+{
+public:
+    std::unique_ptr<AppletModel> CreateModel(ConstructionFormulas& formulas) override
+    {
+        return std::make_unique<bound_model>(formulas);
+    }
+    void WriteJavaApplet(AppletModel&, const std::wstring& options, std::wstring& text) override
+    {
+        text = L"java " + options;
+    }
+    void WriteHtml5Applet(AppletModel&, const std::wstring& options, const AppletPageSettings* settings,
+                          std::wstring& page, std::wstring& script, std::wstring& second) override
+    {
+        page = L"page " + options;
+        script = L"script";
+        second = settings ? L"with settings" : L"without settings";
+    }
+    void WriteMathematicaNotebook(AppletModel&, const std::wstring& options, std::wstring& text) override
+    {
+        text = L"notebook [" + options + L"]";
+    }
+};
+
+// Removes the installed services when the test ends.
+struct installed_services
+{
+    installed_services() { AppletServices::Install(std::make_unique<echo_services>()); }
+    ~installed_services() { AppletServices::Install(nullptr); }
+};
+} // namespace
+
+TEST(FacadeServices, AppletsGoThroughTheInstalledServices)
+{
+    EngineFacade facade;
+    std::wstring text = L"old";
+    {
+        const installed_services installed;
+        const std::unique_ptr<AppletModel> model = facade.CreateAppletModel();
+        ASSERT_NE(model, nullptr);
+        EXPECT_EQ(&static_cast<bound_model&>(*model).formulas, &facade.Formulas());
+        EXPECT_EQ(facade.WriteJavaApplet(text, *model, L"-x"), L"java -x");
+        std::wstring script;
+        std::wstring second;
+        const AppletPageSettings settings;
+        EXPECT_EQ(facade.WriteHtmlApplet(text, *model, script, second, L"-y", &settings), L"page -y");
+        EXPECT_EQ(script, L"script");
+        EXPECT_EQ(second, L"with settings");
+        EXPECT_EQ(facade.WriteMathematicaNotebook(text, *model), L"notebook []");
+    }
+    EXPECT_EQ(facade.CreateAppletModel(), nullptr);
+    bound_model model(facade.Formulas());
+    EXPECT_EQ(facade.WriteJavaApplet(text, model, L"-x"), L"");
 }
