@@ -811,3 +811,38 @@ TEST(FacadeServices, AppletsGoThroughTheInstalledServices)
     bound_model model(facade.Formulas());
     EXPECT_EQ(facade.WriteJavaApplet(text, model, L"-x"), L"");
 }
+
+// A made n-gon of fixed count is closed: when a count constraint lowers the
+// count, the old closing side goes with its vertices and one new side
+// closes the rest.
+TEST(CountedCreation, NgonFollowsALowerCountWithOneClosingSide)
+{
+    facade_figure figure;
+    bool added = false;
+    const RefCountPtr h =
+        figure.facade.CreateNgon(figure.AddPoint(0, 0), figure.AddPoint(0, 1), Number(7), added);
+    auto* ngon = static_cast<SymGNgon*>(as_gobject(h));
+    figure.facade.AddCountConstraint(h, Number(5), added);
+    ASSERT_EQ(figure.facade.ResolveConstraints(false), EngineFacade::Solved);
+    EXPECT_EQ(ngon->sides(), 5);
+    EXPECT_EQ(ngon->PointAt(5), nullptr);
+    EXPECT_NE(segment_between(ngon->PointAt(4), ngon->PointAt(0)), nullptr);
+    int32_t sides = 0;
+    for (gobject* object : figure.facade.Engine().objects().live())
+        sides += object->kind_code() == graph_kind::gsegment;
+    EXPECT_EQ(sides, 5);
+}
+
+// A count constraint beyond the largest leaves the n-gon as it was.
+TEST(CountedCreation, CountConstraintBeyondTheLargestLeavesThePoints)
+{
+    facade_figure figure;
+    bool added = false;
+    const RefCountPtr h =
+        figure.facade.CreateNgon(figure.AddPoint(0, 0), figure.AddPoint(0, 1), Number(4), added);
+    const size_t before = figure.facade.Engine().objects().live().size();
+    figure.facade.AddCountConstraint(h, Number(5000000), added);
+    figure.facade.ResolveConstraints(false);
+    EXPECT_EQ(static_cast<SymGNgon*>(as_gobject(h))->PointAt(4), nullptr);
+    EXPECT_LE(figure.facade.Engine().objects().live().size(), before + 1);
+}
