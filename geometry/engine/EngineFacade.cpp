@@ -114,20 +114,43 @@ void EngineFacade::FlagValuesChanged()
 
 void EngineFacade::RefreshVariableValues()
 {
-    // No graph object binds values to the document variables yet; the
-    // bindings are rebuilt by clearing the stale mark, and the mechanics
-    // objects bind theirs again.
+    // The bindings are made again on a fresh variable engine: first the
+    // functions the bound objects define, then the values that use them.
+    // Only the objects bound when they were created take part; the
+    // constraints keep their values to themselves.
+    VariableEngine& variables = Variables();
+    std::vector<gobject*> bound;
+    for (gobject* object : engine.objects().live())
+        if (object->has_expression_vertex())
+            bound.push_back(object);
+    variables.clear_variables();
+    for (gobject* object : bound)
+        object->register_functions(variables);
+    for (gobject* object : bound)
+        object->register_expressions(variables);
+    if (mechanics_solver)
+    {
+        mechanics_solver->RenewBindings();
+        mechanics_solver->PullValues();
+    }
     bindings_stale = false;
-    RenewMechanicsBindings();
 }
 
 void EngineFacade::UpdateVariableTable()
 {
-    variable_solve_result = 0;
+    if (!variables_changed)
+        return;
+    variable_solve_result = variable_engine ? variable_engine->update() : 0;
     variables_changed = false;
 }
 
-void EngineFacade::PublishVariableValues() {}
+void EngineFacade::PublishVariableValues()
+{
+    if (!variable_engine)
+        return;
+    for (gobject* object : engine.objects().live())
+        object->pull_variable_values(*variable_engine);
+}
 
 void EngineFacade::SetVariables(const std::vector<SymScalar>& table)
 {

@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 class CEStringList;
@@ -31,6 +32,10 @@ class edge;
 class ZRObjectCreationHandler;
 class ZRVariableChangeHandler;
 class gobject;
+class ImageMapRecord;
+class AppletModel;
+class AppletPageSettings;
+class SymScalarList;
 
 // The per-document entry into the geometry engine: it owns the constraint
 // solver of the figure, the document's variables and functions, the
@@ -166,6 +171,146 @@ public:
     // points, depending on the curve: the arc between the points bound to
     // it as 0 and 1.
     RefCountPtr CreateExactCurveApproximation(const RefCountPtr& curve);
+
+    // The largest number of vertex points an n-gon or a curve approximation
+    // may be made with; a larger count is refused, so that a document cannot
+    // ask for millions of objects.
+    static constexpr int32_t MaxCountedPoints = 1000;
+
+    // The straight objects and the conics, named with the next name of their
+    // type when name is set. The line has the normal (a, b) and constant c.
+    RefCountPtr CreateLine(const SymScalar& a, const SymScalar& b, const SymScalar& c, bool name);
+    RefCountPtr CreateSegment(const RefCountPtr& first, const RefCountPtr& second, bool name);
+    RefCountPtr CreateVector(const RefCountPtr& start, const RefCountPtr& end, bool name);
+    // About the centre, through the second object.
+    RefCountPtr CreateCircle(const RefCountPtr& centre, const RefCountPtr& second, bool name);
+    // The parabola of the focus and vertex.
+    RefCountPtr CreateConic(const RefCountPtr& focus, const RefCountPtr& vertex, bool name);
+    // The ellipse (subtype 0) or hyperbola (1) with foci a and b through c;
+    // when c is one of the foci, the parabola of a and b.
+    RefCountPtr CreateConicFromFocus(const RefCountPtr& a, const RefCountPtr& b, const RefCountPtr& c,
+                                     int32_t subtype, bool name);
+
+    // Curves given by expressions. Free coefficients (variables the
+    // document does not hold) whose value is exactly 0 start at 1.
+    RefCountPtr CreateFunction(const SymScalar& expression, const SymScalar& variable);
+    RefCountPtr CreateFunctionOnInterval(const SymScalar& expression, const SymScalar& variable,
+                                         const ZRReal& lower, const ZRReal& upper);
+    RefCountPtr CreatePolarFunction(const SymScalar& r, const SymScalar& angle, const ZRReal& lower,
+                                    const ZRReal& upper);
+    RefCountPtr CreateParametricCurve(const SymScalar& x, const SymScalar& y, const SymScalar& parameter,
+                                      const ZRReal& lower, const ZRReal& upper);
+    // Traced curves over the parameter variable's range ([0, 1] when it has
+    // none), each depending on its defining object. A circle envelope takes
+    // side +1 for branch 0 and -1 for any other branch; branch -1 or an
+    // object that is not a circle gives a null handle.
+    RefCountPtr CreateLocus(const RefCountPtr& tracer, const SymScalar& parameter, int32_t samples);
+    RefCountPtr CreateEnvelope(const RefCountPtr& line, const SymScalar& parameter, int32_t samples);
+    RefCountPtr CreateCircleEnvelope(const RefCountPtr& circle, const SymScalar& parameter, int32_t branch,
+                                     int32_t samples);
+
+    // Counted objects. The count is the floor of n's value, at least 3; a
+    // constant n also gets the closing segment. A count above
+    // MaxCountedPoints, or one that is not a finite number, is refused: null
+    // handle and added false.
+    RefCountPtr CreateCurveApproximation(const RefCountPtr& curve, const SymScalar& n, const RefCountPtr& start,
+                                         const RefCountPtr& end, bool& added);
+    RefCountPtr CreateCurveApproximationWithState(const RefCountPtr& curve, const SymScalar& n, bool closed,
+                                                  int32_t created, int32_t last, bool end_removed, bool& added);
+    RefCountPtr CreateExactCurveApproximation(const RefCountPtr& curve);
+    RefCountPtr CreateNgon(const RefCountPtr& centre, const RefCountPtr& first_vertex, const SymScalar& n,
+                           bool& added);
+    RefCountPtr CreateNgonWithState(const RefCountPtr& centre, const RefCountPtr& first_vertex, const SymScalar& n,
+                                    int32_t created, int32_t last, bool closed);
+    RefCountPtr AddNgonPointEdge(const RefCountPtr& point, const RefCountPtr& ngon, int32_t index);
+
+    // Polygons. From the points of the list in order (other objects are
+    // passed over), closed; built says whether it has more than two sides
+    // and was added. The unadded polygon is answered either way.
+    RefCountPtr CreatePolygonFromPoints(const std::vector<RefCountPtr>& objects, bool& built);
+    // From the selected sides (strategy 0: only a chain that closes on
+    // itself), else from at least three selected points.
+    RefCountPtr CreatePolygonFromSelection(bool& built, int32_t strategy);
+    RefCountPtr CreateEmptyPolygon();
+    bool CanMakePolygonFromSelection();
+
+    // Transformations and their images. A new rotation whose angle is bound
+    // to variables starts at pi / 2, a dilatation's factor at 2.
+    RefCountPtr CreateReflection(const RefCountPtr& mirror);
+    RefCountPtr CreateRotation(const RefCountPtr& centre, const SymScalar& angle);
+    RefCountPtr CreateDilation(const RefCountPtr& centre, const SymScalar& factor);
+    RefCountPtr CreateTranslation(const RefCountPtr& vector);
+    // The pair of image edges from the transformation to the source and the
+    // image; false when a handle is refused.
+    bool AddImageRelation(const RefCountPtr& transformation, const RefCountPtr& source, const RefCountPtr& image);
+    // Every selected object makes its image; the record hears of each pair.
+    void CreateImagesOfSelection(const RefCountPtr& transformation, ImageMapRecord& record);
+
+    // Relations, in the order their classes take the objects.
+    RefCountPtr CreateMidpoint(const RefCountPtr& first_end, const RefCountPtr& second_end,
+                               const RefCountPtr& midpoint);
+    RefCountPtr CreatePerpendicularBisector(const RefCountPtr& first_point, const RefCountPtr& second_point,
+                                            const RefCountPtr& bisector);
+    RefCountPtr CreateAngleBisector(const RefCountPtr& first_line, const RefCountPtr& second_line,
+                                    const RefCountPtr& bisector, int32_t first_sign, int32_t second_sign);
+    RefCountPtr AddCurveTangent(const RefCountPtr& curve, const RefCountPtr& point, const RefCountPtr& line);
+    // The point divides end 1 to end 2 in the ratio; refused (null, added
+    // false) when the point is one of the ends.
+    RefCountPtr AddProportionalPoint(const RefCountPtr& point, const RefCountPtr& first_end,
+                                     const RefCountPtr& second_end, const SymScalar& ratio, bool& added);
+    // The point runs along the path with the parameter: a proportional point
+    // on a segment; on any other path an animation edge whose parameter
+    // variable takes the path's range. Null, added false, when the path does
+    // not carry the point.
+    RefCountPtr AddAnimation(const RefCountPtr& point, const RefCountPtr& path, const SymScalar& parameter,
+                             bool& added);
+    RefCountPtr AddAnimationIfNew(const RefCountPtr& point, const RefCountPtr& path, const SymScalar& parameter);
+    bool CanAddAnimation(const RefCountPtr& point, const RefCountPtr& path) const;
+
+    // The exact parametric equations of a curve, line, segment, vector,
+    // circle or central conic; false for other objects (the outputs stay).
+    bool ParametricEquationsOf(const RefCountPtr& h, SymScalar& x, SymScalar& y, bool unsimplified);
+
+    // Dragging. Each starts a drag phase: the plan is set aside until the
+    // next structural change or resolution.
+    // The line takes a x + b y + c = 0, keeping its orientation; false for
+    // any other object.
+    bool MoveLineTo(const RefCountPtr& line, const ZRReal& a, const ZRReal& b, const ZRReal& c);
+    // The selected objects and those that follow them move by (dx, dy),
+    // each decided by its own kind; false when nothing moved.
+    bool TranslateSelection(const ZRReal& dx, const ZRReal& dy);
+    // The draggable parameter of the curve, chosen at place s outside the
+    // excluded variables, moves so that the curve follows the pointer from
+    // (x0, y0) to (x1, y1); out is that parameter, or the exact 0 when the
+    // curve is an image or has no parameter left to drag.
+    SymScalar& DragCurveParameter(SymScalar& out, const RefCountPtr& curve, const ZRReal& s, const ZRReal& x0,
+                                  const ZRReal& y0, const ZRReal& x1, const ZRReal& y1,
+                                  const SymScalarList& excluded);
+    // The same for the given variable; nothing when it is not a parameter.
+    void DragCurveParameterByVariable(const RefCountPtr& curve, const ZRReal& x0, const ZRReal& y0,
+                                      const ZRReal& x1, const ZRReal& y1, const SymScalar& variable);
+    int32_t DraggableParameterCount(const RefCountPtr& h) const;
+    // The curve's parameter expression and range; its values are bound again.
+    void SetCurveParameter(const RefCountPtr& curve, const SymScalar& expression, const ZRReal& lower,
+                           const ZRReal& upper);
+    // The images of the curve (function graphs, polar functions, parametric
+    // curves), transitively, take its parameter range; the callback hears of
+    // each image changed.
+    void PropagateParameterRange(const RefCountPtr& curve, const std::function<void(gobject&)>& changed,
+                                 const gobject* skip);
+    // The engine's about text.
+    static std::wstring& EngineBanner(std::wstring& out);
+
+    // Applets, through the installed applet services: a new model (null
+    // when none are installed), and the writers' texts (empty then). The
+    // web page writer fills the page, answered, and the script and second
+    // text.
+    std::unique_ptr<AppletModel> CreateAppletModel();
+    std::wstring& WriteJavaApplet(std::wstring& out, AppletModel& model, const std::wstring& options);
+    std::wstring& WriteHtmlApplet(std::wstring& page, AppletModel& model, std::wstring& script,
+                                  std::wstring& second, const std::wstring& options,
+                                  const AppletPageSettings* settings);
+    std::wstring& WriteMathematicaNotebook(std::wstring& out, AppletModel& model);
 
     // The vertex points of compound objects whose point count follows a
     // count (regular n-gons, curve approximations). Each made point is named
@@ -363,19 +508,40 @@ private:
     };
 
     void SetUpNameGenerators();
-    // The mechanics objects bind their parameters to a fresh variable engine.
-    void RenewMechanicsBindings();
     void DeleteNameGenerators();
     // The object of the handle when it is registered in this graph and not
     // deleted; else null.
     gobject* LiveObject(const RefCountPtr& h) const;
     // Tells the object to report its values to its bindings.
-    static void ReportValues(gobject& object);
+    void ReportValues(gobject& object);
     void PurgeDeletedObjects(ZRObjectCreationHandler* handler);
     void EndDragPhase() { engine.restore_graph(); }
     // A new segment between two points, of which the handler hears as a part
     // of the parent.
     gobject* AddPartSegment(gobject* parent, gobject* a, gobject* b);
+    // The frame of the creators: a drag phase ended, the object named with
+    // the next name of the kind when name is set, and added when new.
+    RefCountPtr AddNewObject(gobject* object, int32_t name_kind, bool name);
+    // The object's values bound to the variable engine.
+    void BindValues(gobject& object);
+    // The variables of the expression other than the curve's own that the
+    // document does not hold and whose value is exactly 0 take the value 1.
+    void StartFreeCoefficientsAtOne(const SymScalar& expression, const SymScalar& own);
+    // An object whose value lives in the document's variables: bound, the
+    // variables brought up to date, then added when new (added says so).
+    RefCountPtr AddBoundObject(gobject* object, bool& added);
+    // A traced curve added with its dependency edge from the defining object.
+    RefCountPtr AddTracedCurve(gobject* curve, gobject* defining);
+    // A rotation or dilatation, bound and started at the given value when
+    // bound, defined by the centre object.
+    RefCountPtr AddCentralTransform(gobject* transformation, gobject* centre, const ZRReal& start);
+    // The path can carry the point as a point running along it.
+    static bool PathAcceptsPoint(const gobject& path, const gobject& point);
+    // The count a counted object is made with: the floor of n's value, at
+    // least 3; false when it is not finite or above MaxCountedPoints.
+    static bool CountOf(const SymScalar& n, int32_t& count);
+    // The selected live objects, and those their selection implies.
+    std::vector<gobject*> SelectedAndImplied() const;
     // New named points of the parent at the positions of the indices from
     // .. to, each bound by bind and joined to the one before by a segment;
     // the handler hears of the point, then of the segment.

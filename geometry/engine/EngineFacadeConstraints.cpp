@@ -595,6 +595,10 @@ bool EngineFacade::SetConstraintValue(const RefCountPtr& h, SymScalar value)
         SetSignClass(valued->Value(), sign_class);
     }
     object->refresh_numeric_value();
+    // The points running along a path and the proportional points hold their
+    // values in the document's variables: their binding follows the value.
+    if (kind == graph_kind::ganimation || kind == graph_kind::gproportionalpoint)
+        BindValues(*object);
     FlagValuesChanged();
     return true;
 }
@@ -618,6 +622,10 @@ bool EngineFacade::SetVectorConstraintValue(const RefCountPtr& h, const SymVecto
     }
     vector_edge->SetNumericValues(numbers);
     object->refresh_numeric_value();
+    // The points running along a path and the proportional points hold their
+    // values in the document's variables: their binding follows the value.
+    if (kind == graph_kind::ganimation || kind == graph_kind::gproportionalpoint)
+        BindValues(*object);
     FlagValuesChanged();
     return true;
 }
@@ -630,9 +638,18 @@ bool EngineFacade::SetTransformationAmount(const RefCountPtr& h, const SymScalar
     if (!transform || (kind != graph_kind::grotation && kind != graph_kind::gdilatation))
         return false;
     const ZRReal drawn = transform->NumericValue();
+    // The binding of the old amount goes first, so that its variables no
+    // longer pull the transformation back.
+    transform->SetValue(SymScalar(0));
+    BindValues(*object);
+    UpdateVariables(true);
     transform->SetValue(value);
     transform->SetNumericValue(HoldsConstant(value) ? value.Value() : drawn);
     transform->update_exact_transform();
+    BindValues(*object);
+    // A new amount in variables starts where the drawing stands.
+    if (transform->HasExpressionVertex())
+        transform->PushInitialValue(Variables(), drawn);
     variables_changed = true;
     UpdateVariables(false);
     ResolveConstraints(false);

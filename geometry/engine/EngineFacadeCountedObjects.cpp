@@ -58,7 +58,7 @@ void EngineFacade::AddNgonPoints(const RefCountPtr& h, int32_t from, int32_t to)
 {
     SymGNgon* ngon = CountedOf<SymGNgon>(h);
     gobject* previous = ngon ? ngon->PointAt(from - 1) : nullptr;
-    if (!previous)
+    if (!previous || to > MaxCountedPoints)
         return;
     AddPointChain(
         ngon, previous, from, to, [ngon](int32_t i) { return ngon->VertexAt(SymScalar(i)); },
@@ -110,7 +110,7 @@ void EngineFacade::AddCurveApproximationPoints(const RefCountPtr& h, int32_t fro
 {
     auto* approximation = CountedOf<SymGCurveApproximation>(h);
     gobject* previous = approximation ? approximation->FindPoint(from - 1) : nullptr;
-    if (!previous)
+    if (!previous || to > MaxCountedPoints)
         return;
     AddPointChain(
         approximation, previous, from, to,

@@ -18,12 +18,3 @@ MechanicsSolver& EngineFacade::GetMechanicsSolver()
         mechanics_solver = std::make_unique<MechanicsSolver>(*this);
     return *mechanics_solver;
 }
-
-void EngineFacade::RenewMechanicsBindings()
-{
-    if (!mechanics_solver)
-        return;
-    Variables().clear_variables();
-    mechanics_solver->RenewBindings();
-    mechanics_solver->PullValues();
-}

@@ -39,6 +39,8 @@ void EngineFacade::ReportValues(gobject& object)
 {
     object.touch_values();
     object.push_values();
+    if (variable_engine)
+        object.push_numeric_values(*variable_engine);
 }
 
 bool EngineFacade::RefreshObjectValues(const RefCountPtr& h)
@@ -72,6 +74,10 @@ void EngineFacade::SyncCountedObjects()
         auto* count = dynamic_cast<SymCountValue*>(object);
         auto* owner = is_counted_kind(first) ? dynamic_cast<SymCountedObject*>(first) : nullptr;
         if (!count || !owner)
+            continue;
+        // A count beyond the largest the facade makes points for is left
+        // alone: the object keeps the points it has.
+        if (count->IntegerCount() > MaxCountedPoints)
             continue;
         count_link link{RefCountPtr(object), RefCountPtr(first), count, owner};
         if (is_out_of_step(link))

@@ -110,6 +110,20 @@ std::unique_ptr<construction> Build(const ConstructionChoice& choice, SymGeometr
         return std::make_unique<SymConstructPAnimation>(context, target, e(0));
     case C::SymConstructLDD:
         return std::make_unique<SymConstructLDD>(context, target, e(0), e(1));
+    case C::SymConstructLD:
+        return std::make_unique<SymConstructLD>(context, target, e(0));
+    case C::SymConstructLA:
+        return std::make_unique<SymConstructLA>(context, target, e(0));
+    case C::SymConstructLDir:
+        return std::make_unique<SymConstructLDir>(context, target, e(0));
+    case C::SymConstructLParallelD:
+        return std::make_unique<SymConstructLParallelD>(context, target, e(0));
+    case C::SymConstructLAD:
+        return std::make_unique<SymConstructLAD>(context, target, e(0), e(1));
+    case C::SymConstructLDirD:
+        return std::make_unique<SymConstructLDirD>(context, target, e(0), e(1));
+    case C::SymConstructPVectorDifference:
+        return std::make_unique<SymConstructPVectorDifference>(context, target, e(0));
     case C::SymConstructTransformationImage:
     {
         if (!e(0))
@@ -167,6 +181,13 @@ bool IsBuildableChoice(const ConstructionChoice& choice)
     case C::SymConstructCCurveApproximationPoint:
     case C::SymConstructPAnimation:
     case C::SymConstructLDD:
+    case C::SymConstructLD:
+    case C::SymConstructLA:
+    case C::SymConstructLDir:
+    case C::SymConstructLParallelD:
+    case C::SymConstructLAD:
+    case C::SymConstructLDirD:
+    case C::SymConstructPVectorDifference:
     case C::SymConstructTransformationImage:
         return true;
     default:

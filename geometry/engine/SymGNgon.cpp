@@ -2,9 +2,11 @@
 
 #include "geometry/constructions/null_construction.h"
 #include "geometry/engine/EngineFacade.h"
+#include "geometry/engine/ImageMapRecord.h"
 #include "geometry/engine/SymGPolygonSegment.h"
 #include "geometry/engine/SymGSegment.h"
 #include "geometry/solver/edge.h"
+#include "geometry/solver/gngon_links.h"
 #include "geometry/solver/vertex_choice.h"
 #include "geometry/symconstructions/SymNgonConstructions.h"
 #include "geometry/values/ConstructionFormulas.h"
@@ -294,4 +296,39 @@ void SymGNgon::RemoveVerticesBeyondLast(EngineFacade& facade)
 void SymGNgon::ExtendVertices(EngineFacade& facade, int32_t to)
 {
     facade.AddNgonPoints(RefCountPtr(this), created + 1, to);
+}
+
+gobject* SymGNgon::make_image(constraint_engine& engine, gobject* transformation, image_listener* listener)
+{
+    gobject* centre_image = engine.make_image(transformation, centre(), listener, true);
+    gobject* first_image = engine.make_image(transformation, first_vertex(), listener, true);
+    if (!centre_image || !first_image)
+        return nullptr;
+    for (edge* link : centre_image->live_edges())
+    {
+        if (link->kind_code() != graph_kind::gngon_center)
+            continue;
+        auto* held = dynamic_cast<SymGNgon*>(link->second());
+        if (held && held != this && held->first_vertex() == first_image && !held->is_deleted())
+            return held;
+    }
+    const bool fixed = HasFixedCount();
+    auto* image = new SymGNgon(Context(), centre_image, first_image, n, 1, 0, fixed);
+    const RefCountPtr keep(image);
+    image->copy_display_state(*this);
+    image->SetCountFromValue(n.Value());
+    if (!engine.add_object_if_new(image, true))
+        return nullptr;
+    engine.add_object(new gngon_center(centre_image, image), true);
+    engine.add_object(new gngon_point(first_image, image, 0), true);
+    if (listener)
+        listener->image_made(this, image, 1);
+    auto* record = dynamic_cast<ImageMapRecord*>(listener);
+    if (EngineFacade* facade = record ? record->Facade() : nullptr)
+    {
+        facade->AddNgonPoints(keep, 1, image->sides() - 1);
+        if (fixed)
+            facade->CloseNgon(keep);
+    }
+    return image;
 }

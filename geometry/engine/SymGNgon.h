@@ -28,6 +28,11 @@ public:
     // A deleted n-gon takes its vertex points with it, and with them the
     // sides between them.
     bool propagate_delete_mark_from_edges() override;
+    // The n-gon on the images of the centre and the first vertex, with the
+    // same n; the one the graph holds there already, else a new one whose
+    // vertex points and sides the facade of the listener's record adds. No
+    // image edges bind it: it is constructed like any n-gon.
+    gobject* make_image(constraint_engine& engine, gobject* transformation, image_listener* listener) override;
 
     // The explicit vertices.
     void GetExplicitRange(int32_t& first_index, int32_t& last_index) const;

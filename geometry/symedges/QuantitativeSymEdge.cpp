@@ -17,6 +17,8 @@ void QuantitativeSymEdge::GiveExpressionVertex(ZRReal value)
 
 void QuantitativeSymEdge::RegisterExpression(VariableEngine& engine)
 {
+    // A vertex held on an earlier value no longer speaks for this one.
+    expression_vertex = RefCountPtr();
     engine.ConsolidateNames(Value());
     gexpression* vertex = nullptr;
     if (!engine.MakeExpressionVertex(Value(), vertex))
