@@ -152,25 +152,6 @@ public:
     // is set; added to the graph, not resolved.
     RefCountPtr CreatePoint(RefCountPtr& out, const SymVector& position, bool name);
     RefCountPtr CreatePointByCommand(RefCountPtr& out, const SymScalar& x, const SymScalar& y, bool name);
-    // The straight objects: the line a*x + b*y + c = 0, the segment between
-    // two points and the vector from tail to head; each named with the next
-    // line or vector name when name is set, added to the graph, not resolved.
-    RefCountPtr CreateLine(const SymScalar& a, const SymScalar& b, const SymScalar& c, bool name);
-    RefCountPtr CreateSegment(const RefCountPtr& first, const RefCountPtr& second, bool name);
-    RefCountPtr CreateVector(const RefCountPtr& tail, const RefCountPtr& head, bool name);
-    // The circle about the centre through the second point.
-    RefCountPtr CreateCircle(const RefCountPtr& centre, const RefCountPtr& point, bool name);
-    // The parabola of the focus and the vertex.
-    RefCountPtr CreateConic(const RefCountPtr& focus, const RefCountPtr& vertex, bool name);
-    // The ellipse (type 0) or hyperbola (type 1) of the two foci through the
-    // curve point; the parabola of the first two when the curve point is one
-    // of them.
-    RefCountPtr CreateConicFromFocus(const RefCountPtr& first, const RefCountPtr& second,
-                                     const RefCountPtr& curvePoint, int32_t type, bool name);
-    // An open curve approximation of the curve in exact mode with two
-    // points, depending on the curve: the arc between the points bound to
-    // it as 0 and 1.
-    RefCountPtr CreateExactCurveApproximation(const RefCountPtr& curve);
 
     // The largest number of vertex points an n-gon or a curve approximation
     // may be made with; a larger count is refused, so that a document cannot
