@@ -122,6 +122,24 @@ TEST_F(FormulaBoxes, PutTheCurrentDeviceBack)
     EXPECT_EQ(MathDisplaySystem::Current(), nullptr);
 }
 
+TEST(FormulaBoxAfterItsDevice, CaretAndHitTestsFindNoDevice)
+{
+    RenderTestCanvas canvas(100, 100);
+    std::unique_ptr<FormulaBox> box;
+    {
+        bzMath2D display(&canvas.Context(), FormulaAttributes());
+        box = std::make_unique<FormulaBox>(&display, T(L"ab"), wxPoint(50, 50), 0, FormulaAttributes());
+    }
+    ASSERT_NE(box->editor, nullptr);
+    EXPECT_EQ(MathDisplaySystem::Current(), nullptr);
+    const wxImage before = canvas.Snapshot();
+    box->editor->SetCursorAtPoint(50, 50);
+    box->editor->MoveCursor(MUIRight);
+    box->editor->SelectTo(MUICursor{box->editor->root, 0});
+    EXPECT_TRUE(box->editor->hasSelection);
+    EXPECT_FALSE(RenderTestCanvas::Differ(before, canvas.Snapshot()));
+}
+
 TEST(FormulaStyleKeys, DifferInTheAngleModeTheyWereMadeIn)
 {
     DefaultTableScope table;

@@ -1,4 +1,6 @@
 #include "algebra/names/ZRName.h"
+#include "algebra/expr/SymExpressionObject.h"
+#include "algebra/print/LayoutOptions.h"
 #include "document/properties/AngleMode.h"
 #include "document/properties/CategoryDefaults.h"
 #include "document/results/tqValueObjectPtr.h"
@@ -169,6 +171,35 @@ TEST_F(FormulaDrawing, AFormulaTooLargeForABitmapIsTypesetDirectly)
     EXPECT_EQ(LastRecorded(), box);
     EXPECT_GT(canvas.InkBounds().width, 700);
     EXPECT_EQ(dc.GetFormulaExtent(value, FormulaAttributes()), box.GetSize());
+}
+
+TEST_F(FormulaDrawing, ALayoutIsMeasuredAndDrawnCentred)
+{
+    const RefCountPtr layout = Parsed(L"a/(b+c)").Object()->BuildLayout(LayoutOptions{});
+    bzMath2D display(&dc, FormulaAttributes());
+    {
+        const MathDisplayScope scope(&display);
+        LayoutOf(layout).Measure(0);
+    }
+    const wxSize size(LayoutOf(layout).box.width + 1, LayoutOf(layout).box.height + 1);
+    EXPECT_EQ(dc.MeasureLayout(layout, FormulaAttributes()), size);
+    const wxRect box = dc.GetLayoutRect(layout, wxPoint(200, 100), FormulaAttributes());
+    EXPECT_EQ(box, wxRect(200 - size.x / 2, 100 - size.y / 2, size.x, size.y));
+    dc.DrawFormulaLayout(layout, wxPoint(200, 100), FormulaAttributes());
+    EXPECT_EQ(LastRecorded(), box);
+    EXPECT_TRUE(box.Contains(canvas.InkBounds()));
+    EXPECT_EQ(MathDisplaySystem::Current(), nullptr);
+}
+
+TEST_F(FormulaDrawing, NumericModeCachesAFreshBufferEveryTime)
+{
+    const tqValueObjectPtr value(Parsed(L"1/3"), 0);
+    const DrawAttributes numeric = FormulaAttributes(*wxBLACK, 1);
+    const std::shared_ptr<tqImageBuffer> first = dc.GetFormulaBuffer(value, numeric);
+    const std::shared_ptr<tqImageBuffer> second = dc.GetFormulaBuffer(value, numeric);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(Cached(value), second);
+    EXPECT_EQ(dc.GetFormulaBuffer(value, FormulaAttributes()), second);
 }
 
 TEST_F(FormulaDrawing, WithoutACacheTheFormulaIsTypesetDirectly)
