@@ -13,12 +13,7 @@
 
 tqImageBuffer::~tqImageBuffer()
 {
-    dc.SetDC(nullptr);
-    graphicsDC.reset();
-    if (memoryDC)
-        memoryDC->SelectObject(wxNullBitmap);
-    memoryDC.reset();
-    bitmap.reset();
+    tqImageBuffer::Release();
 }
 
 void tqImageBuffer::FinishDrawing()
@@ -58,6 +53,7 @@ bool tqImageBuffer::IsEmpty() const
 
 void tqImageBuffer::Release()
 {
+    // The graphics context draws on the memory context, so it goes with it.
     dc.SetDC(nullptr);
     graphicsDC.reset();
     if (memoryDC)

@@ -8,7 +8,8 @@ unsigned char Mix(unsigned char towards, unsigned char pixel, unsigned char opac
 }
 } // namespace
 
-void wxImageEx::Colourise(const wxColour& colour)
+void wxImageEx::ForEachPixelWithAlpha(
+    const std::function<void(unsigned char* rgb, unsigned char& alpha)>& change)
 {
     if (!IsOk())
         return;
@@ -18,31 +19,32 @@ void wxImageEx::Colourise(const wxColour& colour)
     unsigned char* alpha = GetAlpha();
     const long pixels = static_cast<long>(GetWidth()) * GetHeight();
     for (long i = 0; i < pixels; ++i, rgb += 3)
-    {
-        const int luminance = (30 * rgb[0] + 59 * rgb[1] + 11 * rgb[2]) / 100;
-        alpha[i] = static_cast<unsigned char>(colour.Alpha() * (255 - luminance) / 255);
-        rgb[0] = colour.Red();
-        rgb[1] = colour.Green();
-        rgb[2] = colour.Blue();
-    }
+        change(rgb, alpha[i]);
+}
+
+void wxImageEx::Colourise(const wxColour& colour)
+{
+    ForEachPixelWithAlpha(
+        [&colour](unsigned char* rgb, unsigned char& alpha)
+        {
+            const int luminance = (30 * rgb[0] + 59 * rgb[1] + 11 * rgb[2]) / 100;
+            alpha = static_cast<unsigned char>(colour.Alpha() * (255 - luminance) / 255);
+            rgb[0] = colour.Red();
+            rgb[1] = colour.Green();
+            rgb[2] = colour.Blue();
+        });
 }
 
 void wxImageEx::MakeTransparent(const wxColour& colour)
 {
-    if (!IsOk())
-        return;
-    if (!HasAlpha())
-        InitAlpha();
-    unsigned char* rgb = GetData();
-    unsigned char* alpha = GetAlpha();
-    const long pixels = static_cast<long>(GetWidth()) * GetHeight();
-    for (long i = 0; i < pixels; ++i, rgb += 3)
-    {
-        const bool match = rgb[0] == colour.Red() && rgb[1] == colour.Green() && rgb[2] == colour.Blue();
-        alpha[i] = match ? 0 : 255;
-        if (match)
-            rgb[0] = rgb[1] = rgb[2] = 0;
-    }
+    ForEachPixelWithAlpha(
+        [&colour](unsigned char* rgb, unsigned char& alpha)
+        {
+            const bool match = rgb[0] == colour.Red() && rgb[1] == colour.Green() && rgb[2] == colour.Blue();
+            alpha = match ? 0 : 255;
+            if (match)
+                rgb[0] = rgb[1] = rgb[2] = 0;
+        });
 }
 
 void wxImageEx::Blend(const wxColour& colour, unsigned char opacity)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <wx/colour.h>
 #include <wx/image.h>
 
@@ -20,4 +21,9 @@ public:
     void MakeTransparent(const wxColour& colour);
     // Each channel becomes colour * (1 - opacity / 255) + pixel * opacity / 255.
     void Blend(const wxColour& colour, unsigned char opacity);
+
+private:
+    // Gives every pixel's colour and alpha to change, with an alpha channel
+    // made first when the image has none.
+    void ForEachPixelWithAlpha(const std::function<void(unsigned char* rgb, unsigned char& alpha)>& change);
 };
