@@ -4,6 +4,7 @@
 #include "render/formula/DrawAttributes.h"
 
 #include <algorithm>
+#include <map>
 #include <wx/brush.h>
 #include <wx/pen.h>
 
@@ -17,6 +18,21 @@ int Metric(int v, double k)
 
 constexpr wchar_t sumSign = L'\u03A3';
 constexpr wchar_t integralSign = L'\u222B';
+
+// The extents of single characters by font and resolution, shared by every
+// device of the process (GUI thread only): formulas are measured one
+// character at a time, the same characters over and over.
+std::map<wxString, bzMath2D::ExtentTable>& ExtentCache()
+{
+    static std::map<wxString, bzMath2D::ExtentTable> cache;
+    return cache;
+}
+
+// The font slot of a script level: 0 to 3, the sign font being 4.
+int LevelSlot(int level)
+{
+    return std::clamp(level, 0, 3);
+}
 } // namespace
 
 bzMath2D::bzMath2D(bzDC* context, const DrawAttributes& attributes) : dc(context), baseFont(attributes.font)
@@ -41,49 +57,85 @@ bzMath2D::bzMath2D(bzDC* context, const DrawAttributes& attributes) : dc(context
     ready = 1;
 }
 
+const wxFont* bzMath2D::SlotFont(int slot)
+{
+    if (!baseFont || !baseFont->IsOk())
+        return nullptr;
+    wxFont& font = slotFonts[slot];
+    if (!font.IsOk())
+    {
+        font = *baseFont;
+        const double scale = slot == 4 ? 2.0 : slot == 1 ? 0.75 : slot == 2 ? 0.55 : slot == 3 ? 0.5 : 1.0;
+        if (slot != 0)
+            font.SetPointSize(std::max(1, static_cast<int>(baseFont->GetPointSize() * scale)));
+    }
+    return &font;
+}
+
+void bzMath2D::SelectSlot(int slot)
+{
+    if (!dc)
+        return;
+    if (const wxFont* font = SlotFont(slot))
+        dc->SetFont(*font);
+}
+
 void bzMath2D::SelectFont(int level)
 {
-    if (!dc || !baseFont || !baseFont->IsOk())
-        return;
-    wxFont font(*baseFont);
-    const double scale = level <= 0 ? 1.0 : level == 1 ? 0.75 : level == 2 ? 0.55 : 0.5;
-    if (level > 0)
-        font.SetPointSize(std::max(1, static_cast<int>(baseFont->GetPointSize() * scale)));
-    dc->SetFont(font);
+    SelectSlot(LevelSlot(level));
 }
 
 void bzMath2D::SelectSignFont()
 {
-    if (!dc || !baseFont || !baseFont->IsOk())
-        return;
-    wxFont font(*baseFont);
-    font.SetPointSize(2 * baseFont->GetPointSize());
-    dc->SetFont(font);
+    SelectSlot(4);
 }
 
-void bzMath2D::CharacterExtent(wchar_t c, int& width, int& height) const
+bzMath2D::ExtentTable* bzMath2D::SlotExtents(int slot)
 {
+    if (!slotExtents[slot])
+    {
+        const wxFont* font = SlotFont(slot);
+        if (!font || !dc || !dc->GetDC())
+            return nullptr;
+        const wxSize ppi = dc->GetDC()->GetPPI();
+        slotExtents[slot] =
+            &ExtentCache()[font->GetNativeFontInfoDesc() + wxString::Format("|%d|%d", ppi.x, ppi.y)];
+    }
+    return slotExtents[slot];
+}
+
+wxSize bzMath2D::CharacterExtent(int slot, wchar_t c, bool& selected)
+{
+    ExtentTable* table = SlotExtents(slot);
+    if (table)
+        if (const auto found = table->find(c); found != table->end())
+            return found->second;
+    if (!selected)
+    {
+        SelectSlot(slot);
+        selected = true;
+    }
     wxCoord w = 0;
     wxCoord h = 0;
     dc->GetDC()->GetTextExtent(wxString(c), &w, &h);
-    width = w;
-    height = h;
+    if (table)
+        table->emplace(c, wxSize(w, h));
+    return wxSize(w, h);
 }
 
 void bzMath2D::GetTextExtent(const std::wstring& text, int size, int& width, int& height)
 {
     if (!dc || !dc->GetDC())
         return;
-    SelectFont(size);
+    // The font is selected only when a character must really be measured.
+    bool selected = false;
     int sum = 0;
     int tallest = 0;
     for (wchar_t c : text)
     {
-        int w = 0;
-        int h = 0;
-        CharacterExtent(c, w, h);
-        sum += w;
-        tallest = std::max(tallest, h);
+        const wxSize extent = CharacterExtent(LevelSlot(size), c, selected);
+        sum += extent.x;
+        tallest = std::max(tallest, extent.y);
     }
     width = sum;
     height = tallest;
@@ -121,8 +173,10 @@ void bzMath2D::GetSumSignExtent(int, int& width, int& height)
 {
     if (!dc || !dc->GetDC())
         return;
-    SelectSignFont();
-    CharacterExtent(sumSign, width, height);
+    bool selected = false;
+    const wxSize extent = CharacterExtent(4, sumSign, selected);
+    width = extent.x;
+    height = extent.y;
 }
 
 void bzMath2D::GetIntegralSignExtent(int size, int& width, int& height)
@@ -164,14 +218,11 @@ void bzMath2D::DrawText(const std::wstring& text, int size, int x, int y)
     if (!dc || !dc->GetDC())
         return;
     SelectFont(size);
+    bool selected = true;
     for (wchar_t c : text)
     {
-        const wxString character(c);
-        dc->DrawText(character, x, y);
-        int w = 0;
-        int h = 0;
-        CharacterExtent(c, w, h);
-        x += w;
+        dc->DrawText(wxString(c), x, y);
+        x += CharacterExtent(LevelSlot(size), c, selected).x;
     }
 }
 

@@ -4,15 +4,19 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
+#include <wx/font.h>
+#include <wx/gdicmn.h>
 
 class bzDC;
-class wxFont;
 struct DrawAttributes;
 
 // The formula output device on a drawing context. Every gap, margin, fence
 // and radical size comes from the character size of the base font at level
 // 0, so they are the same at all script levels; only texts and signs change
-// size. Texts are measured and drawn one character at a time. Without a
+// size. Texts are measured and drawn one character at a time; the extents
+// of characters are kept per font and resolution for the whole process, so
+// each is asked of the toolkit once. Without a
 // drawing context every operation does nothing and leaves its outputs as
 // they were; without a base font the context's font is left as it is.
 //
@@ -84,9 +88,21 @@ public:
     // DrawCaret draws only while set; callers that must never show a caret clear it.
     uint8_t ready = 0;
 
+    using ExtentTable = std::unordered_map<wchar_t, wxSize>;
+
 private:
-    // The extent of one character in the selected font.
-    void CharacterExtent(wchar_t c, int& width, int& height) const;
+    // The fonts of the slots: script levels 0 to 3, and 4 for the signs;
+    // null without a base font.
+    const wxFont* SlotFont(int slot);
+    void SelectSlot(int slot);
+    // The cached extents of the slot's font on this context's resolution.
+    ExtentTable* SlotExtents(int slot);
+    // The extent of one character in the slot's font, measured (after
+    // selecting the font unless selected says it is) when not yet known.
+    wxSize CharacterExtent(int slot, wchar_t c, bool& selected);
     // A brace through nine points, its tip in column tip and its ends in column end.
     void DrawBrace(int tip, int end, int x, int y, int width, int height);
+
+    wxFont slotFonts[5];
+    ExtentTable* slotExtents[5] = {};
 };

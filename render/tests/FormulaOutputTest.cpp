@@ -123,6 +123,32 @@ TEST(FormulaTextExtent, IsTheSumOfTheCharactersAndTheTallest)
     EXPECT_EQ(height, 0);
 }
 
+TEST(FormulaTextExtent, IsKeptApartPerFontAndLevel)
+{
+    RenderTestCanvas canvas(20, 20);
+    const wxFont large = DejaVuSans(20);
+    DrawAttributes attributes = FormulaAttributes();
+    for (const int points : {10, 20, 10})
+    {
+        attributes.font = points == 20 ? &large : FormulaAttributes().font;
+        bzMath2D display(&canvas.Context(), attributes);
+        for (const int level : {0, 1, 2, 0})
+        {
+            int width = 0;
+            int height = 0;
+            display.GetTextExtent(L"Wm", level, width, height);
+            canvas.MemoryDC().SetFont(DejaVuSans(level == 0   ? points
+                                                 : level == 1 ? points * 3 / 4
+                                                              : points * 55 / 100));
+            const wxSize expected =
+                canvas.MemoryDC().GetTextExtent("W") + wxSize(canvas.MemoryDC().GetTextExtent("m").x, 0);
+            EXPECT_EQ(width, expected.x) << points << " points, level " << level;
+            EXPECT_EQ(height, std::max(canvas.MemoryDC().GetTextExtent("W").y,
+                                       canvas.MemoryDC().GetTextExtent("m").y));
+        }
+    }
+}
+
 TEST(FormulaSigns, TheIntegralHasTheSumsBox)
 {
     RenderTestCanvas canvas(20, 20);
