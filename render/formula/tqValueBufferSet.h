@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/items/tqEnvelopeItemListener.h"
 #include "render/transform/tqZoom.h"
 
 #include <cstdint>
@@ -18,17 +19,6 @@ public:
 
 protected:
     ~tqValueHandler() = default;
-};
-
-// Told that an envelope item changed; both announcements are treated alike.
-class tqEnvelopeItemListener
-{
-public:
-    virtual void OnEnvelopeChanged(tqItem* item) = 0;
-    virtual void OnEnvelopeDefinitionChanged(tqItem* item) = 0;
-
-protected:
-    ~tqEnvelopeItemListener() = default;
 };
 
 // A canvas's cache of rendered formulas by the serial number of their value;
