@@ -1,5 +1,5 @@
-#include "algebra/names/ZRName.h"
 #include "algebra/expr/SymExpressionObject.h"
+#include "algebra/names/ZRName.h"
 #include "algebra/print/LayoutOptions.h"
 #include "document/properties/AngleMode.h"
 #include "document/properties/CategoryDefaults.h"
@@ -236,23 +236,35 @@ TEST_F(DistanceValueOnTheCanvas, IsDrawnCentredInsideItsRecordedBox)
     EXPECT_NEAR(shapes[0].y + shapes[0].height / 2.0, 300, 1);
 
     SetCurrentAngleMode(1);
-    const wxSize radians = shapes[0].GetSize();
-    const wxSize degrees = dc.GetFormulaExtent(distance, FormulaAttributes());
-    EXPECT_EQ(degrees, dc.MeasureFormula(distance.GetExpression(1), FormulaAttributes()) - wxSize(1, 1));
-    EXPECT_NE(degrees, radians);
+    canvas.Wipe();
+    dc.BeginRecording(1);
+    dc.DrawFormulaCentred(distance, wxPoint(400, 300), FormulaAttributes());
+    const std::vector<wxRect> degrees = Recorded();
+    ASSERT_EQ(degrees.size(), 1u);
+    EXPECT_EQ(degrees[0].GetSize(),
+              dc.MeasureFormula(distance.GetExpression(1), FormulaAttributes()) - wxSize(1, 1));
+    EXPECT_NE(degrees[0].GetSize(), shapes[0].GetSize());
+    EXPECT_TRUE(degrees[0].Contains(canvas.InkBounds()));
 }
 
-TEST_F(DistanceValueOnTheCanvas, IsRenderedAgainAfterAZoom)
+TEST_F(DistanceValueOnTheCanvas, IsRenderedAgainAtTheNewSizeAfterAZoom)
 {
     const tqValueObjectPtr distance(Parsed(L"sqrt(a^2+b^2)"), 0);
     dc.DrawFormulaCentred(distance, wxPoint(400, 300), FormulaAttributes());
     const std::shared_ptr<tqImageBuffer> before = Cached(distance);
     ASSERT_NE(before, nullptr);
+    const wxSize small = before->GetSize();
     zoom.Zoom(2);
     EXPECT_EQ(Cached(distance), nullptr);
-    dc.DrawFormulaCentred(distance, wxPoint(400, 300), FormulaAttributes());
+
+    // The item images scale their fonts by the view's size scale.
+    const wxFont scaled = DejaVuSans(static_cast<int>(10 * zoom.GetSizeScale().Value()));
+    DrawAttributes attributes = FormulaAttributes();
+    attributes.font = &scaled;
+    dc.DrawFormulaCentred(distance, wxPoint(400, 300), attributes);
     ASSERT_NE(Cached(distance), nullptr);
     EXPECT_NE(Cached(distance), before);
-    EXPECT_FALSE(Cached(distance)->IsEmpty());
+    EXPECT_GT(Cached(distance)->GetSize().x, small.x);
+    EXPECT_GT(Cached(distance)->GetSize().y, small.y);
 }
 } // namespace
