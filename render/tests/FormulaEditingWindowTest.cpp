@@ -150,7 +150,9 @@ class FormulaEditingWindow : public testing::Test
 protected:
     void SetUp() override
     {
-        frame = new wxFrame(nullptr, wxID_ANY, "formula", wxPoint(0, 0), wxSize(420, 160));
+        // Away from the corner where other test programs sharing the display
+        // open their windows, so that no other window takes the input.
+        frame = new wxFrame(nullptr, wxID_ANY, "formula", wxPoint(760, 620), wxSize(420, 160));
         canvas = new EditCanvas(frame);
         frame->Show();
         frame->Raise();
