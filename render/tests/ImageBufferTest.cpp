@@ -118,6 +118,48 @@ TEST(ImageBuffers, BlitRecordsTheBitmapsRectangleAlsoWithDrawingOff)
     }
 }
 
+struct RenderCase
+{
+    const char* what;
+    uint32_t type;
+    wxColour drawn;
+    wxColour expected;
+    int alpha;
+};
+
+class ImageBufferRender : public testing::TestWithParam<RenderCase>
+{
+};
+
+TEST_P(ImageBufferRender, PostProcessesTheDrawing)
+{
+    tqImageBuffer buffer;
+    const wxBrush fill(GetParam().drawn);
+    ASSERT_NE(buffer.BeginPlainDraw(wxSize(8, 8), &fill), nullptr);
+    buffer.type = GetParam().type;
+    buffer.blendColour = *wxBLUE;
+    buffer.blendOpacity = 51;
+    buffer.transparentColour = wxColour(10, 200, 30);
+    buffer.Render();
+    const wxImage image = ImageOf(buffer);
+    EXPECT_EQ(wxColour(image.GetRed(4, 4), image.GetGreen(4, 4), image.GetBlue(4, 4)), GetParam().expected);
+    EXPECT_EQ(image.HasAlpha() ? image.GetAlpha(4, 4) : 255, GetParam().alpha);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ImageBufferRender,
+    testing::Values(RenderCase{"none", 0, wxColour(10, 200, 30), wxColour(10, 200, 30), 255},
+                    RenderCase{"blended", 3, wxColour(255, 255, 0), wxColour(51, 51, 204), 255},
+                    RenderCase{"transparent colour", 4, wxColour(10, 200, 30), wxColour(0, 0, 0), 0},
+                    RenderCase{"other colour kept", 4, wxColour(10, 200, 31), wxColour(10, 200, 31), 255}),
+    [](const auto& info)
+    {
+        std::string name = info.param.what;
+        for (char& c : name)
+            c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        return name;
+    });
+
 TEST(ImageBuffers, WithoutTargetOrBitmapBlitNothing)
 {
     tqImageBuffer buffer;
