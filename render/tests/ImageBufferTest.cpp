@@ -152,13 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RenderCase{"blended", 3, wxColour(255, 255, 0), wxColour(51, 51, 204), 255},
                     RenderCase{"transparent colour", 4, wxColour(10, 200, 30), wxColour(0, 0, 0), 0},
                     RenderCase{"other colour kept", 4, wxColour(10, 200, 31), wxColour(10, 200, 31), 255}),
-    [](const auto& info)
-    {
-        std::string name = info.param.what;
-        for (char& c : name)
-            c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        return name;
-    });
+    CaseNameOf());
 
 TEST(ImageBuffers, WithoutTargetOrBitmapBlitNothing)
 {
@@ -320,13 +314,7 @@ INSTANTIATE_TEST_SUITE_P(
         ImageCase{"transparent other", [](wxImageEx& i) { i.MakeTransparent(wxColour(30, 60, 91)); }, 30, 60,
                   90, 255},
         ImageCase{"blend", [](wxImageEx& i) { i.Blend(wxColour(255, 0, 90), 51); }, 210, 12, 90, 0}),
-    [](const auto& info)
-    {
-        std::string name = info.param.what;
-        for (char& c : name)
-            c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        return name;
-    });
+    CaseNameOf());
 
 TEST(OffscreenFormulas, MeasureTheLayoutPlusOne)
 {
