@@ -62,7 +62,9 @@ public:
 
     void CopyInto(RefCountPtr& slot)
     {
+        const RefCountObject* original = slot.Get();
         slot = LayoutOf(slot).CopyNode();
+        replaced.emplace_back(original, slot);
         if (++index < copies)
             LayoutOf(slot).VisitChildren(*this);
     }
@@ -72,6 +74,9 @@ public:
         if (index < copies && child.Get() == path[index])
             CopyInto(child);
     }
+
+    // Each copied object and its copy.
+    std::vector<std::pair<const RefCountObject*, RefCountPtr>> replaced;
 
 private:
     const std::vector<const RefCountObject*>& path;
@@ -86,8 +91,13 @@ public:
     void VisitNode(RefCountPtr& child) override
     {
         if (MUIObject* object = AsMUIObject(child); object && object->Kind() == MUIArrayKind)
+        {
             child = object->CopyNode();
+            replaced.emplace_back(object, child);
+        }
     }
+
+    std::vector<std::pair<const RefCountObject*, RefCountPtr>> replaced;
 };
 
 bool IsBlank(wchar_t c)
@@ -418,9 +428,23 @@ bool MathEditSession::CopyPathTo(const RefCountObject* target, bool withTarget)
     if (!finder.found)
         return false;
     const size_t copies = finder.path.size() - (withTarget ? 0 : 1);
-    if (copies > 0)
-        PathCopier(finder.path, copies).CopyInto(root);
+    if (copies == 0)
+        return true;
+    PathCopier copier(finder.path, copies);
+    copier.CopyInto(root);
+    Follow(copier.replaced);
     return true;
+}
+
+void MathEditSession::Follow(const std::vector<std::pair<const RefCountObject*, RefCountPtr>>& replaced)
+{
+    for (const auto& [original, copy] : replaced)
+    {
+        if (cursor.object.Get() == original)
+            cursor.object = copy;
+        if (selection.object.Get() == original)
+            selection.object = copy;
+    }
 }
 
 void MathEditSession::DeleteRange(const MUISelection& s)
@@ -560,6 +584,7 @@ void MathEditSession::InsertPiecewise()
         {
             TableCopier tables;
             piecewise->VisitChildren(tables);
+            Follow(tables.replaced);
             piecewise->AddRow();
         }
         return;

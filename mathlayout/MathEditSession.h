@@ -5,6 +5,8 @@
 #include "mathlayout/layout/MUIFunctional.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 class SymExpression;
 struct LayoutOptions;
@@ -94,6 +96,9 @@ private:
     // Replaces the root and every node between it and target (target itself
     // too when withTarget) by copies; false when target is not in the tree.
     bool CopyPathTo(const RefCountObject* target, bool withTarget);
+    // Points the cursor and the selection at the copies of the objects they
+    // stood on.
+    void Follow(const std::vector<std::pair<const RefCountObject*, RefCountPtr>>& replaced);
     // Inserts o and answers whether it was inserted.
     bool Insert(const RefCountPtr& o);
 };
