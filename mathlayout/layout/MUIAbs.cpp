@@ -38,3 +38,8 @@ void MUIAbs::DrawRightFence(int size, int x, int y, int width, int height)
 {
     MathDisplaySystem::Active().DrawVerticalBar(size, x + width - width / 2, y, height);
 }
+
+RefCountPtr MUIAbs::CopyNode() const
+{
+    return RefCountPtr(new MUIAbs(*this));
+}

@@ -9,6 +9,7 @@ public:
     explicit MUIAbs(const RefCountPtr& child);
 
     int32_t Kind() const override;
+    RefCountPtr CopyNode() const override;
     // "abs(" + child + ")".
     std::wstring ToLinearText() const override;
     std::wstring ToMathML() const override;

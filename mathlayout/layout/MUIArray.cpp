@@ -288,3 +288,8 @@ size_t MUIArray::Index(int32_t row, int32_t column) const
 {
     return static_cast<size_t>(row) * static_cast<size_t>(columns) + static_cast<size_t>(column);
 }
+
+RefCountPtr MUIArray::CopyNode() const
+{
+    return RefCountPtr(new MUIArray(*this));
+}

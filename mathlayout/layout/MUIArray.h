@@ -26,6 +26,7 @@ public:
     void AddRow();
 
     int32_t Kind() const override;
+    RefCountPtr CopyNode() const override;
     // Rows on their own axes, stacked with the row gap; columns as wide as
     // their widest cell, cells left-aligned in them.
     void Measure(int size) override;

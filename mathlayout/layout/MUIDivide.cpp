@@ -116,3 +116,8 @@ int MUIDivide::LeaveSecond(MUICursor& cursor, int direction)
     }
     return MUIMoved;
 }
+
+RefCountPtr MUIDivide::CopyNode() const
+{
+    return RefCountPtr(new MUIDivide(*this));
+}

@@ -10,6 +10,7 @@ public:
     MUIDivide(const RefCountPtr& numerator, const RefCountPtr& denominator);
 
     int32_t Kind() const override;
+    RefCountPtr CopyNode() const override;
     void Measure(int size) override;
     void Draw(int size, int x, int y) override;
     // Above or below the bar's middle; near the left or right edge, before or

@@ -47,3 +47,8 @@ void MUIIntegration::DrawSign(int size, int x, int y)
 {
     MathDisplaySystem::Active().DrawIntegralSign(size, x, y);
 }
+
+RefCountPtr MUIIntegration::CopyNode() const
+{
+    return RefCountPtr(new MUIIntegration(*this));
+}

@@ -10,6 +10,7 @@ public:
     MUIIntegration(const RefCountPtr& upperLimit, const RefCountPtr& lowerLimit, const RefCountPtr& body);
 
     int32_t Kind() const override;
+    RefCountPtr CopyNode() const override;
     // "integrate(" + body + "," + lower + "," + upper + ")".
     std::wstring ToLinearText() const override;
     // "integrate(" + body + "," + variable + "," + lower + "," + upper + ")":

@@ -495,3 +495,8 @@ MUILinearObject* MUILinearObject::Copy() const
     copy->lengthDirty = true;
     return copy;
 }
+
+RefCountPtr MUILinearObject::CopyNode() const
+{
+    return RefCountPtr(new MUILinearObject(*this));
+}

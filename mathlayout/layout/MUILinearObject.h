@@ -28,6 +28,7 @@ public:
     void AddFront(const RefCountPtr& child);
 
     int32_t Kind() const override;
+    RefCountPtr CopyNode() const override;
     RefCountPtr PartBefore(int position) override;
     void Measure(int size) override;
     void SetPosition(int size, int x, int y) override;

@@ -11,6 +11,11 @@ int32_t MUIObject::Kind() const
     return MUIOtherKind;
 }
 
+RefCountPtr MUIObject::CopyNode() const
+{
+    return RefCountPtr(new MUIObject(*this));
+}
+
 RefCountPtr MUIObject::PartBefore(int position)
 {
     return position > 0 ? Self() : NewEmptyMUIString();

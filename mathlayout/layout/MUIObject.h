@@ -65,6 +65,9 @@ public:
 
     // Identity.
     virtual int32_t Kind() const;
+    // A new object of the same kind and contents holding the same children:
+    // what an editor changes in place of a node that others may hold.
+    virtual RefCountPtr CopyNode() const;
 
     // Editing: what lies before the position.
     virtual RefCountPtr PartBefore(int position);

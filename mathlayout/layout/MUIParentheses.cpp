@@ -75,3 +75,8 @@ bool MUIParentheses::HasRightFence() const
 {
     return true;
 }
+
+RefCountPtr MUIParentheses::CopyNode() const
+{
+    return RefCountPtr(new MUIParentheses(*this));
+}

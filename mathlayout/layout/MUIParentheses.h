@@ -10,6 +10,7 @@ public:
     explicit MUIParentheses(const RefCountPtr& child);
 
     int32_t Kind() const override;
+    RefCountPtr CopyNode() const override;
     void Measure(int size) override;
     void Draw(int size, int x, int y) override;
     // "(" + child + ")".

@@ -46,3 +46,8 @@ bool MUIPiecewise::HasRightFence() const
 {
     return false;
 }
+
+RefCountPtr MUIPiecewise::CopyNode() const
+{
+    return RefCountPtr(new MUIPiecewise(*this));
+}

@@ -10,6 +10,7 @@ public:
     explicit MUIPiecewise(const RefCountPtr& child);
 
     int32_t Kind() const override;
+    RefCountPtr CopyNode() const override;
     // Adds a row of empty cells to the table; for builders of definitions they
     // alone hold.
     void AddRow();

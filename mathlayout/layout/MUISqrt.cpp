@@ -43,3 +43,8 @@ std::wstring MUISqrt::ToLaTeX() const
 {
     return L"\\sqrt{" + ChildLayout().ToLaTeX() + L"}";
 }
+
+RefCountPtr MUISqrt::CopyNode() const
+{
+    return RefCountPtr(new MUISqrt(*this));
+}

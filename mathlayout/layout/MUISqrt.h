@@ -9,6 +9,7 @@ public:
     explicit MUISqrt(const RefCountPtr& radicand);
 
     int32_t Kind() const override;
+    RefCountPtr CopyNode() const override;
     void Measure(int size) override;
     void Draw(int size, int x, int y) override;
     // "sqrt(" + child + ")".

@@ -280,3 +280,8 @@ const MUIString* AsMUIString(const RefCountPtr& pointer)
 {
     return dynamic_cast<const MUIString*>(pointer.Get());
 }
+
+RefCountPtr MUIString::CopyNode() const
+{
+    return RefCountPtr(new MUIString(*this));
+}

@@ -16,6 +16,7 @@ public:
     const std::wstring& Text() const { return text; }
 
     int32_t Kind() const override;
+    RefCountPtr CopyNode() const override;
     RefCountPtr PartBefore(int position) override;
     void Measure(int size) override;
     void SetPosition(int size, int x, int y) override;

@@ -33,3 +33,8 @@ std::wstring MUISubscript::ToLaTeX() const
 {
     return FirstLayout().ToLaTeX() + L"_{" + SecondLayout().ToLaTeX() + L"}";
 }
+
+RefCountPtr MUISubscript::CopyNode() const
+{
+    return RefCountPtr(new MUISubscript(*this));
+}

@@ -10,6 +10,7 @@ public:
     MUISubscript(const RefCountPtr& base, const RefCountPtr& subscript);
 
     int32_t Kind() const override;
+    RefCountPtr CopyNode() const override;
     void Measure(int size) override;
     // base + "[" + subscript + "]".
     std::wstring ToLinearText() const override;

@@ -201,3 +201,8 @@ void MUISummation::DrawSign(int size, int x, int y)
 {
     MathDisplaySystem::Active().DrawSumSign(size, x, y);
 }
+
+RefCountPtr MUISummation::CopyNode() const
+{
+    return RefCountPtr(new MUISummation(*this));
+}

@@ -17,6 +17,7 @@ public:
     void SetBody(const RefCountPtr& body) { SetThird(body); }
 
     int32_t Kind() const override;
+    RefCountPtr CopyNode() const override;
     void Measure(int size) override;
     void SetPosition(int size, int x, int y) override;
     void Draw(int size, int x, int y) override;

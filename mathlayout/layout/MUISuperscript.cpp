@@ -56,3 +56,8 @@ std::wstring MUISuperscript::ToLaTeX() const
 {
     return FirstLayout().ToLaTeX() + L"^{" + SecondLayout().ToLaTeX() + L"}";
 }
+
+RefCountPtr MUISuperscript::CopyNode() const
+{
+    return RefCountPtr(new MUISuperscript(*this));
+}

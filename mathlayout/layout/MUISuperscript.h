@@ -9,6 +9,7 @@ public:
     MUISuperscript(const RefCountPtr& base, const RefCountPtr& exponent);
 
     int32_t Kind() const override;
+    RefCountPtr CopyNode() const override;
     void Measure(int size) override;
     // The base at the size, the script one level up.
     void SetPosition(int size, int x, int y) override;

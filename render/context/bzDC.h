@@ -1,5 +1,6 @@
 #pragma once
 
+#include "algebra/base/RefCountObject.h"
 #include "numeric/s_region.h"
 #include "numeric/s_vector.h"
 #include "render/context/EdgeClipping.h"
@@ -13,6 +14,13 @@
 
 class tqValueBufferSet;
 class tqEnvelopeBufferSet;
+class tqImageBuffer;
+class tqValueObjectPtr;
+class bzMath2D;
+class FormulaBox;
+class SymExpression;
+class ZRName;
+struct DrawAttributes;
 
 // The drawing context through which every picture of the document is
 // painted. It wraps a toolkit device context and adds three things: every
@@ -160,6 +168,34 @@ public:
     void DrawArrowLine(const s_point& from, const s_point& to, int style, int halfWidth, int length);
     // The same sized by the character width w: half width w, length 3w / 2.
     void DrawArrowLine(const s_point& from, const s_point& to, int style);
+
+    // Formulas (render/formula/bzDCFormulas.cpp). Each builds its own
+    // formula device and box on this context and destroys both before it
+    // returns, putting the device that was current back. A drawn box is
+    // recorded as a solid rectangle, so a formula is picked by its box.
+    // Sets the attributes' pen, a transparent brush and the text colour
+    // (left selected), draws the box and records its rectangle.
+    void DrawFormulaBox(bzMath2D& display, FormulaBox& box, const DrawAttributes& attrs);
+    // The value's box centred on the centre's pixel, skipped when the box and
+    // the clip region do not overlap.
+    void DrawFormula(const SymExpression& value, const s_point& centre, const DrawAttributes& attrs);
+    void DrawFormula(const SymExpression& value, const wxPoint& centre, const DrawAttributes& attrs);
+    void DrawFormulaLayout(const RefCountPtr& layout, const wxPoint& centre, const DrawAttributes& attrs);
+    // The typeset name with its top-left corner at the point.
+    void DrawName(const ZRName& name, const wxPoint& topLeft, const wxFont* font, const wxColour& colour);
+    wxRect GetFormulaRect(const SymExpression& value, const wxPoint& anchor, const DrawAttributes& attrs);
+    wxSize MeasureFormula(const SymExpression& value, const DrawAttributes& attrs);
+    wxRect GetLayoutRect(const RefCountPtr& layout, const wxPoint& anchor, const DrawAttributes& attrs);
+    wxSize MeasureLayout(const RefCountPtr& layout, const DrawAttributes& attrs);
+    // The cached buffer of the value, released when drawn with another style;
+    // a new empty one is cached when there is none. Null without a cache.
+    std::shared_ptr<tqImageBuffer> GetFormulaBuffer(const tqValueObjectPtr& value,
+                                                    const DrawAttributes& attrs);
+    // The value's formula centred on the point, blitted from the cache when
+    // possible, typeset directly otherwise.
+    void DrawFormulaCentred(const tqValueObjectPtr& value, const wxPoint& centre,
+                            const DrawAttributes& attrs);
+    wxSize GetFormulaExtent(const tqValueObjectPtr& value, const DrawAttributes& attrs);
 
     // Recording without drawing.
     void RecordCircle(int x, int y, int r);

@@ -1,0 +1,347 @@
+#include "render/formula/bzMath2D.h"
+
+#include "render/context/bzDC.h"
+#include "render/formula/DrawAttributes.h"
+
+#include <algorithm>
+#include <map>
+#include <wx/brush.h>
+#include <wx/pen.h>
+
+namespace
+{
+// A metric of the base character size: v * k truncated, at least 1.
+int Metric(int v, double k)
+{
+    return std::max(1, static_cast<int>(v * k));
+}
+
+constexpr wchar_t sumSign = L'\u03A3';
+constexpr wchar_t integralSign = L'\u222B';
+
+// The extents of single characters by font and resolution, shared by every
+// device of the process (GUI thread only): formulas are measured one
+// character at a time, the same characters over and over.
+std::map<wxString, bzMath2D::ExtentTable>& ExtentCache()
+{
+    static std::map<wxString, bzMath2D::ExtentTable> cache;
+    return cache;
+}
+
+// The font slot of a script level: 0 to 3, the sign font being 4.
+int LevelSlot(int level)
+{
+    return std::clamp(level, 0, 3);
+}
+} // namespace
+
+bzMath2D::bzMath2D(bzDC* context, const DrawAttributes& attributes) : dc(context), baseFont(attributes.font)
+{
+    SelectFont(0);
+    const int w = dc ? dc->GetCharWidth() : 0;
+    const int h = dc ? dc->GetCharHeight() : 0;
+    fractionGap = Metric(h, 0.3);
+    fractionPad = Metric(w, 0.5);
+    barInset = Metric(w, 0.25);
+    scriptOverlap = Metric(h, 0.5);
+    fenceWidth = w;
+    fenceExtra = Metric(h, 0.15);
+    parenInset = Metric(w, 0.25);
+    radicalDx = Metric(w, 0.875);
+    radicalDy = Metric(h, 0.1);
+    radicalRight = Metric(w, 0.25);
+    radicalBottom = Metric(h, 0.05);
+    radicalTick = Metric(w, 0.2);
+    radicalStroke = Metric(w, 0.4);
+    charHeight = h;
+    ready = 1;
+}
+
+const wxFont* bzMath2D::SlotFont(int slot)
+{
+    if (!baseFont || !baseFont->IsOk())
+        return nullptr;
+    wxFont& font = slotFonts[slot];
+    if (!font.IsOk())
+    {
+        font = *baseFont;
+        const double scale = slot == 4 ? 2.0 : slot == 1 ? 0.75 : slot == 2 ? 0.55 : slot == 3 ? 0.5 : 1.0;
+        if (slot != 0)
+            font.SetPointSize(std::max(1, static_cast<int>(baseFont->GetPointSize() * scale)));
+    }
+    return &font;
+}
+
+void bzMath2D::SelectSlot(int slot)
+{
+    if (!dc)
+        return;
+    if (const wxFont* font = SlotFont(slot))
+        dc->SetFont(*font);
+}
+
+void bzMath2D::SelectFont(int level)
+{
+    SelectSlot(LevelSlot(level));
+}
+
+void bzMath2D::SelectSignFont()
+{
+    SelectSlot(4);
+}
+
+bzMath2D::ExtentTable* bzMath2D::SlotExtents(int slot)
+{
+    if (!slotExtents[slot])
+    {
+        const wxFont* font = SlotFont(slot);
+        if (!font || !dc || !dc->GetDC())
+            return nullptr;
+        const wxSize ppi = dc->GetDC()->GetPPI();
+        slotExtents[slot] =
+            &ExtentCache()[font->GetNativeFontInfoDesc() + wxString::Format("|%d|%d", ppi.x, ppi.y)];
+    }
+    return slotExtents[slot];
+}
+
+wxSize bzMath2D::CharacterExtent(int slot, wchar_t c, bool& selected)
+{
+    ExtentTable* table = SlotExtents(slot);
+    if (table)
+        if (const auto found = table->find(c); found != table->end())
+            return found->second;
+    if (!selected)
+    {
+        SelectSlot(slot);
+        selected = true;
+    }
+    wxCoord w = 0;
+    wxCoord h = 0;
+    dc->GetDC()->GetTextExtent(wxString(c), &w, &h);
+    if (table)
+        table->emplace(c, wxSize(w, h));
+    return wxSize(w, h);
+}
+
+void bzMath2D::GetTextExtent(const std::wstring& text, int size, int& width, int& height)
+{
+    if (!dc || !dc->GetDC())
+        return;
+    // The font is selected only when a character must really be measured.
+    bool selected = false;
+    int sum = 0;
+    int tallest = 0;
+    for (wchar_t c : text)
+    {
+        const wxSize extent = CharacterExtent(LevelSlot(size), c, selected);
+        sum += extent.x;
+        tallest = std::max(tallest, extent.y);
+    }
+    width = sum;
+    height = tallest;
+}
+
+int bzMath2D::GetFractionGap(int)
+{
+    return fractionGap;
+}
+
+int bzMath2D::GetFractionPad(int)
+{
+    return fractionPad;
+}
+
+int bzMath2D::GetScriptOverlap(int)
+{
+    return scriptOverlap;
+}
+
+int bzMath2D::GetSumSignHeight(int size)
+{
+    int width = 0;
+    int height = 0;
+    GetSumSignExtent(size, width, height);
+    return height;
+}
+
+int bzMath2D::GetIntegralSignHeight(int size)
+{
+    return GetSumSignHeight(size);
+}
+
+void bzMath2D::GetSumSignExtent(int, int& width, int& height)
+{
+    if (!dc || !dc->GetDC())
+        return;
+    bool selected = false;
+    const wxSize extent = CharacterExtent(4, sumSign, selected);
+    width = extent.x;
+    height = extent.y;
+}
+
+void bzMath2D::GetIntegralSignExtent(int size, int& width, int& height)
+{
+    GetSumSignExtent(size, width, height);
+}
+
+void bzMath2D::GetRadicalMetrics(int, int contentWidth, int contentHeight, int& dx, int& dy, int& width,
+                                 int& height)
+{
+    if (!dc)
+        return;
+    dx = radicalDx;
+    dy = radicalDy;
+    width = contentWidth + radicalRight + radicalDx;
+    height = contentHeight + radicalBottom + radicalDy;
+}
+
+void bzMath2D::GetParenthesisSize(int, int, int contentHeight, int& width, int& height)
+{
+    if (!dc)
+        return;
+    width = fenceWidth;
+    height = contentHeight + fenceExtra;
+}
+
+void bzMath2D::GetBraceSize(int size, int contentWidth, int contentHeight, int& width, int& height)
+{
+    GetParenthesisSize(size, contentWidth, contentHeight, width, height);
+}
+
+void bzMath2D::GetBarSize(int size, int contentWidth, int contentHeight, int& width, int& height)
+{
+    GetParenthesisSize(size, contentWidth, contentHeight, width, height);
+}
+
+void bzMath2D::DrawText(const std::wstring& text, int size, int x, int y)
+{
+    if (!dc || !dc->GetDC())
+        return;
+    SelectFont(size);
+    bool selected = true;
+    for (wchar_t c : text)
+    {
+        dc->DrawText(wxString(c), x, y);
+        x += CharacterExtent(LevelSlot(size), c, selected).x;
+    }
+}
+
+void bzMath2D::DrawFractionBar(int, int x1, int x2, int y)
+{
+    if (dc)
+        dc->DrawLine(x1 + barInset, y, x2 - barInset, y);
+}
+
+void bzMath2D::DrawLeftParenthesis(int, int x, int y, int width, int height)
+{
+    if (!dc || !dc->GetDC())
+        return;
+    dc->PushClippingRect(x + parenInset, y, width, height);
+    if (dc->drawEnabled)
+        dc->GetDC()->DrawRoundedRectangle(x + parenInset, y, 2 * width, height, width);
+    dc->PopClippingRect();
+}
+
+void bzMath2D::DrawRightParenthesis(int, int x, int y, int width, int height)
+{
+    if (!dc || !dc->GetDC())
+        return;
+    dc->PushClippingRect(x, y, width, height);
+    if (dc->drawEnabled)
+        dc->GetDC()->DrawRoundedRectangle(x - width, y, 2 * width, height, width);
+    dc->PopClippingRect();
+}
+
+void bzMath2D::DrawBrace(int tip, int end, int x, int y, int width, int height)
+{
+    if (!dc || !dc->GetDC() || !dc->drawEnabled)
+        return;
+    const int xm = x + width / 2;
+    const int ym = y + height / 2;
+    const int yb = y + height;
+    const int c = charHeight / 2;
+    wxPoint points[] = {{end, y}, {xm, y},      {xm, ym - c}, {xm, ym}, {tip, ym},
+                        {xm, ym}, {xm, ym + c}, {xm, yb},     {end, yb}};
+    dc->GetDC()->DrawSpline(9, points);
+}
+
+void bzMath2D::DrawLeftBrace(int, int x, int y, int width, int height)
+{
+    DrawBrace(x, x + width, x, y, width, height);
+}
+
+void bzMath2D::DrawRightBrace(int, int x, int y, int width, int height)
+{
+    DrawBrace(x + width, x, x, y, width, height);
+}
+
+void bzMath2D::DrawVerticalBar(int, int x, int y, int height)
+{
+    if (dc)
+        dc->DrawLine(x, y, x, y + height);
+}
+
+void bzMath2D::DrawRadical(int, int x, int y, int width, int height)
+{
+    if (!dc)
+        return;
+    const int e = radicalStroke;
+    const int g = x + radicalTick;
+    const int f = y + height - static_cast<int>(0.375 * height);
+    dc->DrawLine(x, f, g, f);
+    dc->DrawLine(g, f, g + e, y + height);
+    dc->DrawLine(g + e, y + height, g + 2 * e, y);
+    dc->DrawLine(g + 2 * e, y, x + width, y);
+}
+
+void bzMath2D::DrawPlaceholder(int x, int y, int width, int height)
+{
+    if (!dc || !dc->GetDC())
+        return;
+    const wxPen pen = dc->GetDC()->GetPen();
+    const wxBrush brush = dc->GetDC()->GetBrush();
+    dc->SetPen(*wxTRANSPARENT_PEN);
+    dc->SetBrush(*wxLIGHT_GREY_BRUSH);
+    dc->DrawRectangle(wxRect(x, y, width, height), true);
+    dc->SetPen(pen);
+    dc->SetBrush(brush);
+}
+
+void bzMath2D::DrawSumSign(int, int x, int y)
+{
+    if (!dc || !dc->GetDC())
+        return;
+    SelectSignFont();
+    dc->DrawText(wxString(sumSign), x, y);
+}
+
+void bzMath2D::DrawIntegralSign(int, int x, int y)
+{
+    if (!dc || !dc->GetDC())
+        return;
+    SelectSignFont();
+    dc->DrawText(wxString(integralSign), x, y);
+}
+
+void bzMath2D::DrawCaret(int x, int top, int bottom)
+{
+    if (!ready || !dc || !dc->GetDC())
+        return;
+    const wxPen pen = dc->GetDC()->GetPen();
+    dc->SetPen(wxPen(wxColour(0, 0, 0, 128), 2, wxPENSTYLE_SOLID));
+    dc->DrawLine(x, top, x, bottom);
+    dc->SetPen(pen);
+}
+
+void bzMath2D::DrawSelection(int x1, int top, int x2, int bottom)
+{
+    if (!dc || !dc->GetDC())
+        return;
+    const wxPen pen = dc->GetDC()->GetPen();
+    const wxBrush brush = dc->GetDC()->GetBrush();
+    dc->SetPen(*wxTRANSPARENT_PEN);
+    dc->SetBrush(wxBrush(wxColour(0, 0, 0, 64), wxBRUSHSTYLE_SOLID));
+    dc->DrawRectangle(wxRect(x1, top, x2 - x1, bottom - top), true);
+    dc->SetPen(pen);
+    dc->SetBrush(brush);
+}

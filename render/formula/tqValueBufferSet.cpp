@@ -1,0 +1,75 @@
+#include "render/formula/tqValueBufferSet.h"
+
+#include "document/results/tqValueObjectPtr.h"
+#include "render/formula/tqImageBuffer.h"
+
+tqValueBufferSet::tqValueBufferSet(tqZoom* zoom)
+    : zoomHandler(std::make_shared<ZoomHandler>(this)), valueHandler(std::make_shared<ValueHandler>(this))
+{
+    if (zoom)
+        zoom->AddHandler(zoomHandler);
+}
+
+std::shared_ptr<tqImageBuffer> tqValueBufferSet::Find(int32_t serial) const
+{
+    const auto found = buffers.find(serial);
+    return found == buffers.end() ? nullptr : found->second;
+}
+
+void tqValueBufferSet::Insert(const std::shared_ptr<tqImageBuffer>& buffer, const tqValueObjectPtr& value)
+{
+    buffers[value.GetSerial()] = buffer;
+}
+
+void tqValueBufferSet::ZoomHandler::OnZoomChanged(int flags)
+{
+    if (flags & tqZoom::ZoomChanged)
+        set->buffers.clear();
+}
+
+void tqValueBufferSet::ValueHandler::OnValueChanged(int32_t serial)
+{
+    set->buffers.erase(serial);
+}
+
+tqEnvelopeBufferSet::tqEnvelopeBufferSet(tqZoom* zoom)
+    : zoomHandler(std::make_shared<ZoomHandler>(this)),
+      itemHandler(std::make_shared<EnvelopeItemHandler>(this)), zoom(zoom)
+{
+    if (zoom)
+        zoom->AddHandler(zoomHandler);
+}
+
+void tqEnvelopeBufferSet::Store(const std::shared_ptr<tqItem>& item,
+                                const std::shared_ptr<tqImageBuffer>& buffer)
+{
+    if (item)
+        entries[item.get()] = Entry{item, buffer};
+}
+
+void tqEnvelopeBufferSet::Remove(const tqItem* item)
+{
+    entries.erase(item);
+}
+
+std::shared_ptr<tqImageBuffer> tqEnvelopeBufferSet::Find(const tqItem* item) const
+{
+    const auto found = entries.find(item);
+    return found == entries.end() ? nullptr : found->second.buffer;
+}
+
+void tqEnvelopeBufferSet::ZoomHandler::OnZoomChanged(int flags)
+{
+    if (flags & (tqZoom::ZoomChanged | tqZoom::GeometryScaleChanged))
+        set->entries.clear();
+}
+
+void tqEnvelopeBufferSet::EnvelopeItemHandler::OnEnvelopeChanged(tqItem* item)
+{
+    set->Remove(item);
+}
+
+void tqEnvelopeBufferSet::EnvelopeItemHandler::OnEnvelopeDefinitionChanged(tqItem* item)
+{
+    set->Remove(item);
+}

@@ -1,0 +1,62 @@
+#include "render/formula/wxImageEx.h"
+
+namespace
+{
+unsigned char Mix(unsigned char towards, unsigned char pixel, unsigned char opacity)
+{
+    return static_cast<unsigned char>((towards * (255 - opacity) + pixel * opacity) / 255);
+}
+} // namespace
+
+void wxImageEx::ForEachPixelWithAlpha(
+    const std::function<void(unsigned char* rgb, unsigned char& alpha)>& change)
+{
+    if (!IsOk())
+        return;
+    if (!HasAlpha())
+        InitAlpha();
+    unsigned char* rgb = GetData();
+    unsigned char* alpha = GetAlpha();
+    const long pixels = static_cast<long>(GetWidth()) * GetHeight();
+    for (long i = 0; i < pixels; ++i, rgb += 3)
+        change(rgb, alpha[i]);
+}
+
+void wxImageEx::Colourise(const wxColour& colour)
+{
+    ForEachPixelWithAlpha(
+        [&colour](unsigned char* rgb, unsigned char& alpha)
+        {
+            const int luminance = (30 * rgb[0] + 59 * rgb[1] + 11 * rgb[2]) / 100;
+            alpha = static_cast<unsigned char>(colour.Alpha() * (255 - luminance) / 255);
+            rgb[0] = colour.Red();
+            rgb[1] = colour.Green();
+            rgb[2] = colour.Blue();
+        });
+}
+
+void wxImageEx::MakeTransparent(const wxColour& colour)
+{
+    ForEachPixelWithAlpha(
+        [&colour](unsigned char* rgb, unsigned char& alpha)
+        {
+            const bool match = rgb[0] == colour.Red() && rgb[1] == colour.Green() && rgb[2] == colour.Blue();
+            alpha = match ? 0 : 255;
+            if (match)
+                rgb[0] = rgb[1] = rgb[2] = 0;
+        });
+}
+
+void wxImageEx::Blend(const wxColour& colour, unsigned char opacity)
+{
+    if (!IsOk())
+        return;
+    unsigned char* rgb = GetData();
+    const long pixels = static_cast<long>(GetWidth()) * GetHeight();
+    for (long i = 0; i < pixels; ++i, rgb += 3)
+    {
+        rgb[0] = Mix(colour.Red(), rgb[0], opacity);
+        rgb[1] = Mix(colour.Green(), rgb[1], opacity);
+        rgb[2] = Mix(colour.Blue(), rgb[2], opacity);
+    }
+}

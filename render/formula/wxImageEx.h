@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <wx/colour.h>
+#include <wx/image.h>
+
+// An image with the helpers the off-screen buffers apply to their drawings.
+class wxImageEx : public wxImage
+{
+public:
+    wxImageEx() = default;
+    explicit wxImageEx(const wxImage& image) : wxImage(image) {}
+
+    // Every pixel takes the colour; its alpha becomes the colour's alpha
+    // times (255 - luminance) / 255, luminance being (30 red + 59 green +
+    // 11 blue) / 100 of the drawn pixel: black drawing on white becomes
+    // drawing in the colour on a transparent background.
+    void Colourise(const wxColour& colour);
+    // Pixels equal to the colour become black with alpha 0, all others get
+    // alpha 255.
+    void MakeTransparent(const wxColour& colour);
+    // Each channel becomes colour * (1 - opacity / 255) + pixel * opacity / 255.
+    void Blend(const wxColour& colour, unsigned char opacity);
+
+private:
+    // Gives every pixel's colour and alpha to change, with an alpha channel
+    // made first when the image has none.
+    void ForEachPixelWithAlpha(const std::function<void(unsigned char* rgb, unsigned char& alpha)>& change);
+};

@@ -1,0 +1,369 @@
+#include "algebra/names/ZRName.h"
+#include "document/results/tqValueObjectPtr.h"
+#include "document/tests/DocumentTestSupport.h"
+#include "mathlayout/MathEditSession.h"
+#include "mathlayout/layout/MUICompositeObjects.h"
+#include "mathlayout/tests/LayoutBuilders.h"
+#include "render/formula/OffscreenFormulas.h"
+#include "render/formula/bzMath2D.h"
+#include "render/formula/tqImageBuffer.h"
+#include "render/formula/tqValueBufferSet.h"
+#include "render/formula/wxImageEx.h"
+#include "render/tests/FormulaTestSupport.h"
+#include "render/tests/RenderTestCanvas.h"
+#include "render/tests/RenderTestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace layout_build;
+
+namespace
+{
+// The buffer's bitmap as an image, read while it is out of its context.
+wxImage ImageOf(tqImageBuffer& buffer)
+{
+    buffer.memoryDC->SelectObject(wxNullBitmap);
+    wxImage image = buffer.bitmap->ConvertToImage();
+    buffer.memoryDC->SelectObject(*buffer.bitmap);
+    return image;
+}
+
+struct ZoomCase
+{
+    int flags;
+    bool valuesKept;
+    bool envelopesKept;
+};
+
+class BufferSetsOnZoom : public testing::TestWithParam<ZoomCase>
+{
+};
+
+TEST_P(BufferSetsOnZoom, ForgetWhatTheChangeSpoils)
+{
+    tqZoom zoom;
+    tqValueBufferSet values(&zoom);
+    tqEnvelopeBufferSet envelopes(&zoom);
+    const tqValueObjectPtr value(Parsed(L"x+1"), 0);
+    values.Insert(std::make_shared<tqMath2DImageBuffer>(), value);
+    const tqItemPtr envelope = std::make_shared<TestItem>();
+    envelopes.Store(envelope, std::make_shared<tqImageBuffer>());
+    {
+        tqZoom::ChangeBatch batch(&zoom, GetParam().flags);
+    }
+    EXPECT_EQ(values.Find(value.GetSerial()) != nullptr, GetParam().valuesKept);
+    EXPECT_EQ(envelopes.Find(envelope.get()) != nullptr, GetParam().envelopesKept);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BufferSetsOnZoom,
+                         testing::Values(ZoomCase{tqZoom::TranslationChanged, true, true},
+                                         ZoomCase{tqZoom::ZoomChanged, false, false},
+                                         ZoomCase{tqZoom::GeometryScaleChanged, true, false},
+                                         ZoomCase{tqZoom::EverythingReset, false, false}));
+
+TEST(BufferSets, DropTheBuffersOfChangedValuesAndEnvelopes)
+{
+    tqValueBufferSet values(nullptr);
+    const tqValueObjectPtr first(Parsed(L"x"), 0);
+    const tqValueObjectPtr second(Parsed(L"y"), 0);
+    values.Insert(std::make_shared<tqMath2DImageBuffer>(), first);
+    values.Insert(std::make_shared<tqMath2DImageBuffer>(), second);
+    values.valueHandler->OnValueChanged(first.GetSerial());
+    EXPECT_EQ(values.Find(first.GetSerial()), nullptr);
+    EXPECT_NE(values.Find(second.GetSerial()), nullptr);
+
+    tqEnvelopeBufferSet envelopes(nullptr);
+    const tqItemPtr one = std::make_shared<TestItem>();
+    const tqItemPtr other = std::make_shared<TestItem>();
+    envelopes.Store(one, std::make_shared<tqImageBuffer>());
+    envelopes.Store(other, std::make_shared<tqImageBuffer>());
+    envelopes.itemHandler->OnEnvelopeChanged(one.get());
+    EXPECT_EQ(envelopes.Find(one.get()), nullptr);
+    envelopes.itemHandler->OnEnvelopeDefinitionChanged(other.get());
+    EXPECT_EQ(envelopes.Size(), 0u);
+}
+
+TEST(ImageBuffers, KeepTheirBitmapAtTheSameSizeOnly)
+{
+    tqImageBuffer buffer;
+    EXPECT_TRUE(buffer.IsEmpty());
+    EXPECT_EQ(buffer.GetSize(), wxSize(0, 0));
+    ASSERT_NE(buffer.BeginPlainDraw(wxSize(30, 20), wxWHITE_BRUSH), nullptr);
+    const std::shared_ptr<wxBitmap> first = buffer.bitmap;
+    ASSERT_NE(buffer.BeginPlainDraw(wxSize(30, 20), wxWHITE_BRUSH), nullptr);
+    EXPECT_EQ(buffer.bitmap, first);
+    ASSERT_NE(buffer.BeginPlainDraw(wxSize(40, 10), wxWHITE_BRUSH), nullptr);
+    EXPECT_NE(buffer.bitmap, first);
+    EXPECT_EQ(buffer.GetSize(), wxSize(40, 10));
+    buffer.Release();
+    EXPECT_TRUE(buffer.IsEmpty());
+    EXPECT_EQ(buffer.GetSize(), wxSize(0, 0));
+}
+
+TEST(ImageBuffers, BlitRecordsTheBitmapsRectangleAlsoWithDrawingOff)
+{
+    for (const bool drawing : {true, false})
+    {
+        tqImageBuffer buffer;
+        ASSERT_NE(buffer.BeginPlainDraw(wxSize(30, 20), wxBLACK_BRUSH), nullptr);
+        RenderTestCanvas canvas(100, 100);
+        bzDC& dc = canvas.Context();
+        dc.drawEnabled = drawing;
+        dc.BeginRecording(1);
+        buffer.BlitCopy(&dc, 5, 7);
+        dc.EndRecording();
+        EXPECT_EQ(SolidRects(dc.shapes, 1), std::vector<wxRect>{wxRect(5, 7, 30, 20)}) << drawing;
+        EXPECT_EQ(canvas.HasInkAt(10, 10), drawing);
+        EXPECT_FALSE(canvas.HasInkAt(40, 10));
+    }
+}
+
+struct RenderCase
+{
+    const char* what;
+    uint32_t type;
+    wxColour drawn;
+    wxColour expected;
+    int alpha;
+};
+
+class ImageBufferRender : public testing::TestWithParam<RenderCase>
+{
+};
+
+TEST_P(ImageBufferRender, PostProcessesTheDrawing)
+{
+    tqImageBuffer buffer;
+    const wxBrush fill(GetParam().drawn);
+    ASSERT_NE(buffer.BeginPlainDraw(wxSize(8, 8), &fill), nullptr);
+    buffer.type = GetParam().type;
+    buffer.blendColour = *wxBLUE;
+    buffer.blendOpacity = 51;
+    buffer.transparentColour = wxColour(10, 200, 30);
+    buffer.Render();
+    const wxImage image = ImageOf(buffer);
+    EXPECT_EQ(wxColour(image.GetRed(4, 4), image.GetGreen(4, 4), image.GetBlue(4, 4)), GetParam().expected);
+    EXPECT_EQ(image.HasAlpha() ? image.GetAlpha(4, 4) : 255, GetParam().alpha);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ImageBufferRender,
+    testing::Values(RenderCase{"none", 0, wxColour(10, 200, 30), wxColour(10, 200, 30), 255},
+                    RenderCase{"blended", 3, wxColour(255, 255, 0), wxColour(51, 51, 204), 255},
+                    RenderCase{"transparent colour", 4, wxColour(10, 200, 30), wxColour(0, 0, 0), 0},
+                    RenderCase{"other colour kept", 4, wxColour(10, 200, 31), wxColour(10, 200, 31), 255}),
+    CaseNameOf());
+
+TEST(ImageBuffers, WithoutTargetOrBitmapBlitNothing)
+{
+    tqImageBuffer buffer;
+    RenderTestCanvas canvas(20, 20);
+    canvas.Context().BeginRecording(1);
+    buffer.BlitCopy(&canvas.Context(), 0, 0);
+    canvas.Context().EndRecording();
+    EXPECT_TRUE(SolidRects(canvas.Context().shapes, 1).empty());
+    buffer.BlitCopy(nullptr, 0, 0);
+}
+
+TEST(FormulaBuffers, AMinimumSizeLargerThanTheFormulaKeepsTheFormulaTopLeft)
+{
+    tqMath2DImageBuffer buffer;
+    const wxColour white(*wxWHITE);
+    const wxSize minimum(200, 100);
+    ASSERT_TRUE(
+        buffer.Draw(tqValueObjectPtr(Parsed(L"a/b"), 0), FormulaAttributes(), &white, nullptr, &minimum));
+    EXPECT_EQ(buffer.GetSize(), minimum);
+    ASSERT_GT(buffer.formulaWidth, 0);
+    ASSERT_LT(buffer.formulaWidth, 200);
+    const wxImage image = ImageOf(buffer);
+    bool inked = false;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x)
+            if (RenderTestCanvas::IsInk(image, x, y))
+            {
+                inked = true;
+                ASSERT_LE(x, buffer.formulaWidth) << x << "," << y;
+                ASSERT_LE(y, buffer.formulaHeight) << x << "," << y;
+            }
+    EXPECT_TRUE(inked);
+}
+
+TEST(FormulaBuffers, AMarginGrowsTheBitmap)
+{
+    tqMath2DImageBuffer buffer;
+    const wxColour white(*wxWHITE);
+    const wxPoint margin(4, 6);
+    ASSERT_TRUE(
+        buffer.Draw(tqValueObjectPtr(Parsed(L"x"), 0), FormulaAttributes(), &white, &margin, nullptr));
+    EXPECT_EQ(buffer.GetSize(), wxSize(buffer.formulaWidth + 4, buffer.formulaHeight + 6));
+}
+
+TEST(FormulaBuffers, TheColourisedRenderDrawsInTheColourOnTransparency)
+{
+    tqMath2DImageBuffer buffer;
+    const wxColour colour(200, 30, 60);
+    ASSERT_TRUE(buffer.Draw(tqValueObjectPtr(Parsed(L"x+1"), 0), FormulaAttributes(colour), nullptr, nullptr,
+                            nullptr, 24));
+    EXPECT_EQ(buffer.type, 2u);
+    const wxImage image = ImageOf(buffer);
+    ASSERT_TRUE(image.HasAlpha());
+    int opaque = 0;
+    int clear = 0;
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x)
+        {
+            const unsigned char alpha = image.GetAlpha(x, y);
+            opaque += alpha == 255 ? 1 : 0;
+            clear += alpha == 0 ? 1 : 0;
+            // Faint pixels lose precision to the toolkit's premultiplied alpha.
+            if (alpha == 255)
+                ASSERT_EQ(wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)), colour);
+            else if (alpha >= 64)
+                ASSERT_NEAR(image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y),
+                            colour.Red() + colour.Green() + colour.Blue(), 12);
+        }
+    EXPECT_GT(opaque, 0);
+    EXPECT_GT(clear, 0);
+}
+
+TEST(FormulaBuffers, AtALowScreenDepthTheWhiteBackgroundIsMaskedOut)
+{
+    tqMath2DImageBuffer buffer;
+    ASSERT_TRUE(
+        buffer.Draw(tqValueObjectPtr(Parsed(L"x+1"), 0), FormulaAttributes(), nullptr, nullptr, nullptr, 8));
+    EXPECT_EQ(buffer.type, 1u);
+    const wxImage own = ImageOf(buffer);
+    RenderTestCanvas canvas(100, 60);
+    canvas.MemoryDC().SetBackground(wxBrush(wxColour(0, 0, 255)));
+    canvas.MemoryDC().Clear();
+    buffer.BlitCopy(&canvas.Context(), 10, 10);
+    const wxImage image = canvas.Snapshot();
+    int background = 0;
+    int dark = 0;
+    for (int y = 0; y < own.GetHeight(); ++y)
+        for (int x = 0; x < own.GetWidth(); ++x)
+        {
+            const bool white =
+                own.GetRed(x, y) == 255 && own.GetGreen(x, y) == 255 && own.GetBlue(x, y) == 255;
+            if (white || (own.HasAlpha() && own.GetAlpha(x, y) == 0))
+            {
+                ++background;
+                ASSERT_EQ(wxColour(image.GetRed(x + 10, y + 10), image.GetGreen(x + 10, y + 10),
+                                   image.GetBlue(x + 10, y + 10)),
+                          wxColour(0, 0, 255))
+                    << x << "," << y;
+            }
+            dark += image.GetBlue(x + 10, y + 10) < 100 ? 1 : 0;
+        }
+    EXPECT_GT(background, 0);
+    EXPECT_GT(dark, 0);
+}
+
+TEST(FormulaBuffers, ASizeTheToolkitCannotMakeLeavesTheBufferEmpty)
+{
+    tqMath2DImageBuffer buffer;
+    const wxColour white(*wxWHITE);
+    const wxSize minimum(100000, 100000);
+    EXPECT_FALSE(
+        buffer.Draw(tqValueObjectPtr(Parsed(L"x"), 0), FormulaAttributes(), &white, nullptr, &minimum));
+    EXPECT_TRUE(buffer.IsEmpty());
+}
+
+TEST(FormulaBuffers, RememberTheStyleTheyWereDrawnWith)
+{
+    tqMath2DImageBuffer buffer;
+    EXPECT_FALSE(buffer.HasStyle(FormulaAttributes()));
+    ASSERT_TRUE(
+        buffer.Draw(tqValueObjectPtr(Parsed(L"x"), 0), FormulaAttributes(), nullptr, nullptr, nullptr));
+    EXPECT_TRUE(buffer.HasStyle(FormulaAttributes()));
+    EXPECT_FALSE(buffer.HasStyle(FormulaAttributes(*wxRED)));
+}
+
+struct ImageCase
+{
+    const char* what;
+    std::function<void(wxImageEx&)> apply;
+    unsigned char red, green, blue, alpha;
+};
+
+class ImageHelpers : public testing::TestWithParam<ImageCase>
+{
+};
+
+TEST_P(ImageHelpers, ChangeThePixel)
+{
+    wxImageEx image(wxImage(1, 1));
+    image.SetRGB(0, 0, 30, 60, 90);
+    GetParam().apply(image);
+    EXPECT_EQ(image.GetRed(0, 0), GetParam().red);
+    EXPECT_EQ(image.GetGreen(0, 0), GetParam().green);
+    EXPECT_EQ(image.GetBlue(0, 0), GetParam().blue);
+    if (image.HasAlpha())
+        EXPECT_EQ(image.GetAlpha(0, 0), GetParam().alpha);
+}
+
+// Luminance of (30, 60, 90): (900 + 3540 + 990) / 100 = 54.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ImageHelpers,
+    testing::Values(
+        ImageCase{"colourise", [](wxImageEx& i) { i.Colourise(wxColour(10, 20, 250)); }, 10, 20, 250, 201},
+        ImageCase{"colourise half alpha", [](wxImageEx& i) { i.Colourise(wxColour(10, 20, 250, 128)); }, 10,
+                  20, 250, 100},
+        ImageCase{"transparent match", [](wxImageEx& i) { i.MakeTransparent(wxColour(30, 60, 90)); }, 0, 0, 0,
+                  0},
+        ImageCase{"transparent other", [](wxImageEx& i) { i.MakeTransparent(wxColour(30, 60, 91)); }, 30, 60,
+                  90, 255},
+        ImageCase{"blend", [](wxImageEx& i) { i.Blend(wxColour(255, 0, 90), 51); }, 210, 12, 90, 0}),
+    CaseNameOf());
+
+TEST(OffscreenFormulas, MeasureTheLayoutPlusOne)
+{
+    const RefCountPtr layout = Frac(T(L"a+b"), T(L"c"));
+    const wxFont font = DejaVuSans(10);
+    const wxSize size = MeasureFormulaLayout(layout, &font);
+    RenderTestCanvas canvas(20, 20);
+    bzMath2D display(&canvas.Context(), FormulaAttributes());
+    const MathDisplayScope scope(&display);
+    MathEditSession session(layout);
+    session.Measure();
+    EXPECT_EQ(size, wxSize(L(layout).box.width + 1, L(layout).box.height + 1));
+    EXPECT_EQ(MeasureFormulaLayout(RefCountPtr(), &font), wxSize(0, 0));
+}
+
+TEST(OffscreenFormulas, PutTheCurrentDeviceBack)
+{
+    bzMath2D outer(nullptr, FormulaAttributes());
+    const MathDisplayScope scope(&outer);
+    const wxFont font = DejaVuSans(10);
+    MeasureFormulaLayout(T(L"x"), &font);
+    EXPECT_EQ(MathDisplaySystem::Current(), &outer);
+    wxBitmap bitmap(60, 30, 24);
+    DrawNameFormulaToBitmap(bitmap, ZRName::FromText(L"v[1]"), &font, *wxBLACK, wxWHITE_BRUSH);
+    EXPECT_EQ(MathDisplaySystem::Current(), &outer);
+    MeasureNameFormula(ZRName::FromText(L"v[1]"), &font);
+    EXPECT_EQ(MathDisplaySystem::Current(), &outer);
+}
+
+TEST(OffscreenFormulas, DrawANameAndATextIntoABitmap)
+{
+    const wxFont font = DejaVuSans(10);
+    for (const bool name : {true, false})
+    {
+        wxBitmap bitmap(60, 30, 24);
+        if (name)
+            DrawNameFormulaToBitmap(bitmap, ZRName::FromText(L"v[1]"), &font, *wxBLACK, wxWHITE_BRUSH);
+        else
+            DrawTextToBitmap(bitmap, "v1", &font, *wxBLACK, wxWHITE_BRUSH);
+        const wxImage image = bitmap.ConvertToImage();
+        int inked = 0;
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 60; ++x)
+                if (RenderTestCanvas::IsInk(image, x, y))
+                {
+                    ++inked;
+                    EXPECT_LT(x, 30) << name;
+                }
+        EXPECT_GT(inked, 0) << name;
+    }
+}
+} // namespace
