@@ -4,6 +4,8 @@
 // "result_settings", "parent", "child", "settings").
 
 #include "algebra/base/ZRFile.h"
+#include "algebra/expr/SymExpressionObject.h"
+#include "algebra/scalar/SymScalarComparison.h"
 #include "document/core/tqDoc.h"
 #include "document/core/tqDocItemSet.h"
 #include "document/items/Crc32.h"
@@ -18,6 +20,7 @@
 #include "fileformat/tqDocXmlParser.h"
 #include "geometry/engine/EngineFacade.h"
 #include "geometry/values/SymVector.h"
+#include "mathlayout/layout/MUIObject.h"
 
 #include <algorithm>
 #include <cmath>
@@ -622,6 +625,39 @@ TEST(DocXmlReader, ItemCastsReachOnlyLiveItemsOfTheirClass)
     }
     EXPECT_FALSE(tqItemCast<tqLabel>(gone));
     EXPECT_FALSE(tqItemCast<tqLabel>(gone).held);
+}
+
+TEST(DocXmlReader, ValuesAndLayoutsReadBackAsWritten)
+{
+    tqValueObjectPtr value(tqValueObjectPtr(L"x^2+sqrt(2)", 0).GetExpression(0), 0);
+    value.SetBoth(value.GetExpression(0), tqValueObjectPtr(L"sin(y)", 0).GetExpression(0));
+    const RefCountPtr layout = NewMUIString(L"x<y & z");
+    XmlText text;
+    tqDocXmlOutputVisitor writer(nullptr, text.Stream(), false, false);
+    text.Stream().StartElement(L"tq");
+    writer.WriteValueObject(L"value", value, false);
+    writer.WriteAnnotation(L"label", layout);
+    text.Stream().EndElement();
+    const std::wstring written = text.Text();
+    EXPECT_NE(written.find(L"<annotation name=\"label\" angle_mode=\"0\">"), std::wstring::npos) << written;
+    EXPECT_NE(written.find(L"<![CDATA[<?xml version=\"1.0\" encoding=\"UTF-16\"?><math>"),
+              std::wstring::npos);
+
+    TestDocument document;
+    tqDocXmlParser parser(document.Get(), false);
+    ASSERT_TRUE(ReadText(parser, written));
+    const auto [radians, degrees] = parser.GetSymExpressionWithDegrees(L"value");
+    ASSERT_FALSE(radians.IsEmpty());
+    EXPECT_TRUE(
+        AreCanonicallyEqual(radians.Object()->ToScalar(), value.GetExpression(0).Object()->ToScalar()))
+        << radians.Print(15);
+    EXPECT_EQ(degrees.Print(15), L"sin(y)");
+    RefCountPtr read;
+    int32_t angleMode = -1;
+    ASSERT_TRUE(parser.GetAnnotation(L"label", read, angleMode));
+    ASSERT_NE(AsMUIObject(read), nullptr);
+    EXPECT_EQ(AsMUIObject(read)->ToLinearText(), AsMUIObject(layout)->ToLinearText());
+    EXPECT_EQ(angleMode, 0);
 }
 
 TEST(DocXmlReader, TheReaderKnowsExactlyItsElementNames)
