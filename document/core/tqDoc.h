@@ -279,6 +279,7 @@ public:
     class ConvertMeasurementVisitor;
     class FindEquivalentAngleBisectorConstraintVisitor;
     class FindEquivalentAngleVisitor;
+    class FindEquivalentArcDistanceVisitor;
     class FindEquivalentCircleRadiusVisitor;
     class FindEquivalentCoordinateVisitor;
     class FindEquivalentDirectionVisitor;
