@@ -115,6 +115,47 @@ INSTANTIATE_TEST_SUITE_P(
                       DragCase{"JustPastAQuarterOfARightAngle", M_PI / 4 + 1e-6, true, {true, false}}),
     CaseNameOf());
 
+// The quadrant nearest to a click: the angle between the click and the
+// quadrant's bisector, and a half turn more for a quadrant whose rays leave
+// the segments.
+TEST_F(AngleItems, TheDistanceToAQuadrantCountsWhereTheSegmentsRun)
+{
+    const tqItemPtr a = AddPoint(0, 0);
+    const tqItemPtr along = AddSegment(a, AddPoint(4, 0));
+    const tqItemPtr up = AddSegment(a, AddPoint(0, 3));
+    tqAngleAnnotation angle(bzAngleQuadrant(true, true), along, up, RefCountPtr());
+    const tqLine& first = static_cast<tqLine&>(*along);
+    const tqLine& second = static_cast<tqLine&>(*up);
+    // Of the four quadrants only the one between (1, 0) and (0, 1) runs
+    // along both segments.
+    int fitting = 0;
+    for (int i = 0; i < 4; ++i)
+    {
+        const bzAngleQuadrant quadrant((i & 1) != 0, (i & 2) != 0);
+        ZRReal distance(0);
+        angle.AngularDistanceToQuadrant(distance, first, second, quadrant, s_point(1, 1));
+        if (tqAngle::QuadrantFitsLines(first, second, s_point(0, 0), quadrant))
+        {
+            ++fitting;
+            EXPECT_NEAR(distance.Value(), 0, 1e-12) << i;
+        }
+        else
+            EXPECT_GT(distance.Value(), M_PI) << i;
+    }
+    EXPECT_EQ(fitting, 1);
+
+    // Infinite lines run both ways: every quadrant fits.
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(tqAngle::QuadrantFitsLines(static_cast<tqLine&>(*horizontal),
+                                               static_cast<tqLine&>(*vertical), s_point(0, 0),
+                                               bzAngleQuadrant((i & 1) != 0, (i & 2) != 0)));
+    // Parallel lines give no angle.
+    tqAngleAnnotation parallel(bzAngleQuadrant(true, true), horizontal, AddLine(0, 1, -1), RefCountPtr());
+    ZRReal none(0);
+    parallel.AngularDistanceToQuadrant(none, first, second, bzAngleQuadrant(true, true), s_point(1, 1));
+    EXPECT_NEAR(none.Value(), 2 * M_PI, 1e-12);
+}
+
 TEST_F(AngleItems, APendingQuadrantIsAppliedOrDropped)
 {
     auto measure = Measure(bzAngleQuadrant(true, true));
