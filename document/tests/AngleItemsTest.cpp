@@ -236,6 +236,48 @@ TEST_F(AngleItems, ConstraintKeepsItsValueInDegreeForm)
     EXPECT_TRUE(constraint.IsSelected());
 }
 
+// Dragged alone while only the user's selection is left (the engine cleared
+// the edge's bit), the label turns about the vertex, and the end of the
+// drag proposes the quadrant it was dragged into.
+TEST_F(AngleItems, DraggingTheLabelAloneProposesAQuadrant)
+{
+    bool added = false;
+    const RefCountPtr edge = facade.AddAngleConstraint(
+        horizontal->GetEngineObject(), vertical->GetEngineObject(), SymScalar(90), added, 1, 1, true);
+    tqAngleConstraint constraint(bzAngleQuadrant(true, true), edge, horizontal, vertical, tqValueObjectPtr());
+    constraint.SetSelected(true);
+    gobject_ptr_object(edge)->clear_status(gobject::SelectedStatus);
+    // From the bisector of (true, true), at -pi/4, a half turn round.
+    const double start = -M_PI / 4;
+    for (int i = 0; i < 8; ++i)
+    {
+        const double a = start + M_PI * i / 8;
+        const double b = start + M_PI * (i + 1) / 8;
+        constraint.MoveFromTo(s_point(std::cos(a), std::sin(a)), s_point(std::cos(b), std::sin(b)), 1);
+    }
+    EXPECT_NEAR(constraint.GetPendingLabelAngle().Value(), M_PI, 1e-9);
+    constraint.OnNotify(1);
+    bzAngleQuadrant pending;
+    ASSERT_TRUE(constraint.GetPendingQuadrant(pending));
+    EXPECT_EQ(pending, bzAngleQuadrant(false, false));
+    EXPECT_FALSE(constraint.IsSelected()) << "the user's selection ends with the drag";
+}
+
+TEST_F(AngleItems, DraggedWithOthersTheItemFollowsItsLines)
+{
+    auto annotation = Annotation(bzAngleQuadrant(true, true));
+    annotation->SetAttachPoint(s_point(1, -1), 0);
+    annotation->SetSelected(true);
+    annotation->MoveFromTo(s_point(1, -1), s_point(3, -3), 2);
+    ExpectPoint(annotation->GetAttachPoint(0), 1, -1);
+    // Alone and selected, the whole item moves and the quadrant stays.
+    annotation->MoveFromTo(s_point(1, -1), s_point(2, -2), 1);
+    ExpectPoint(annotation->GetAttachPoint(0), 2, -2);
+    annotation->OnNotify(1);
+    bzAngleQuadrant pending;
+    EXPECT_FALSE(annotation->GetPendingQuadrant(pending));
+}
+
 TEST_F(AngleItems, ParallelLinesNeverMatchAnEdgesOrientation)
 {
     const tqItemPtr lower = AddLine(0, 1, 0);
