@@ -25,6 +25,26 @@ wxString tqDirection::GetTypeName() const
     return kind != Slope ? wxGetTranslation("direction") : wxGetTranslation("slope");
 }
 
+void tqDirection::MoveFromTo(const s_point& from, const s_point& to, int count)
+{
+    if (count != 1)
+        return;
+    if (GetRawSelection())
+    {
+        SetUserSelection(false);
+        Move(s_vector_sub(to, from), count);
+    }
+    else if (GetUserSelection())
+        if (auto* attachment = dynamic_cast<tqLineAngleAttachment*>(GetBehavior().get()))
+            attachment->Move(*this, s_vector_sub(to, from));
+}
+
+void tqDirection::OnNotify(int count)
+{
+    if (count == 1 && GetRawSelection())
+        tqRememberedSelection::OnNotify(count);
+}
+
 RefCountPtr tqDirection::GetLineEngineObject() const
 {
     const tqItemPtr line = GetParent(0).lock();
@@ -53,6 +73,19 @@ void tqDirection::MoveLabelTo(const s_point& point)
 {
     if (const std::shared_ptr<tqAttachedItemBehavior>& behavior = GetBehavior())
         behavior->Move(*this, s_vector_sub(point, GetAttachPoint(0)));
+}
+
+bool tqDirection::GetRayGeometry(s_point& vertex, s_point& first, s_point& second) const
+{
+    const auto* attachment = dynamic_cast<const tqLineAngleAttachment*>(GetBehavior().get());
+    tqLineLineAngleAttachment::AngleFrame frame;
+    if (attachment == nullptr || !attachment->GetAngleFrame(*this, frame))
+        return false;
+    const ZRReal radius = attachment->GetArcRadius();
+    vertex = frame.vertex;
+    first = s_vector_add(frame.vertex, s_vector_scale(frame.ray1, radius));
+    second = s_vector_add(frame.vertex, s_vector_scale(frame.ray2, radius));
+    return true;
 }
 
 bool tqDirection::GetLineDirectionValue(ZRReal& value) const

@@ -23,6 +23,12 @@ public:
     // "slope" for kind 0, "direction" for any other.
     wxString GetTypeName() const override;
     bool HasAngleValue() const override { return kind == Direction; }
+    // A drag of the item alone: with its raw selection the whole item moves;
+    // with only the user's selection left the label slides along its arc.
+    void MoveFromTo(const s_point& from, const s_point& to, int count) override;
+    // The end of a drag of the item alone places it again while it is
+    // selected.
+    void OnNotify(int count) override;
 
     int GetDirectionKind() const { return kind; }
     // Empty when the line is gone.
@@ -34,6 +40,9 @@ public:
     void SetAngleSlide(ZRReal slide);
     // Moves the label by the difference between its place and the point.
     void MoveLabelTo(const s_point& point);
+    // The vertex and the two ends of the arc drawn at the placement's arc
+    // radius; false without the line's placement.
+    bool GetRayGeometry(s_point& vertex, s_point& first, s_point& second) const;
     // The line's slope y / x (infinite for a vertical line) or its polar
     // angle in [0, 2 pi); false without a line or for another kind.
     bool GetLineDirectionValue(ZRReal& value) const;
