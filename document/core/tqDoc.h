@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 #include <wx/cmndata.h>
 #include <wx/docview.h>
@@ -44,11 +45,6 @@ class tqLineSegment;
 class tqPoint;
 class s_line;
 
-// The event with which the document hands a transform of the whole figure
-// to its first view; its client data is a tqTransformEventData that the
-// view's handler owns and frees.
-wxDECLARE_EVENT(tqEVT_DOC_TRANSFORM, wxCommandEvent);
-
 // What a view needs of a transform the engine applied to the whole figure.
 struct tqTransformEventData
 {
@@ -57,6 +53,30 @@ struct tqTransformEventData
     s_vector originImage;
     transform map;
 };
+
+// The event with which the document hands a transform of the whole figure
+// to its first view. The event owns its record, and the copy the queue
+// keeps shares it: the record is freed with the last copy, whether a
+// handler read it, skipped it, or the event was never delivered. Handlers
+// read it and never free it.
+class tqTransformEvent : public wxCommandEvent
+{
+public:
+    tqTransformEvent(wxEventType type, int id, std::shared_ptr<const tqTransformEventData> data)
+        : wxCommandEvent(type, id), data(std::move(data))
+    {
+    }
+    wxEvent* Clone() const override { return new tqTransformEvent(*this); }
+
+    // The record; null only for an event made without one.
+    const tqTransformEventData* GetTransformData() const { return data.get(); }
+    const std::shared_ptr<const tqTransformEventData>& ShareTransformData() const { return data; }
+
+private:
+    std::shared_ptr<const tqTransformEventData> data;
+};
+
+wxDECLARE_EVENT(tqEVT_DOC_TRANSFORM, tqTransformEvent);
 
 // One figure with everything that belongs to it: its items, its engine
 // facade, its item managers, variables and functions, selection and undo
@@ -208,6 +228,7 @@ public:
                                      const std::shared_ptr<tqDocUndo>& step);
     void NotifyManagersAfterRemoval();
     // The first label whose first parent is the item; empty without one.
+    class FindLabelForPointVisitor;
     tqItemWeakPtr FindLabelForPoint(const tqItemWeakPtr& item);
     // Hides or shows the item in a step of its own ("Hide Item", "Show
     // Item"); 1 when its visibility changed, else 0 and nothing recorded.

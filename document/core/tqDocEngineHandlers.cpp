@@ -6,7 +6,7 @@
 
 #include <wx/docview.h>
 
-wxDEFINE_EVENT(tqEVT_DOC_TRANSFORM, wxCommandEvent);
+wxDEFINE_EVENT(tqEVT_DOC_TRANSFORM, tqTransformEvent);
 
 void tqDoc::VariableChangeHandler::OnVariablesChanged(int)
 {
@@ -22,10 +22,13 @@ void tqDoc::TransformEventHandler::OnTransform(const transform& placement)
 {
     if (document == nullptr || document->GetFirstView() == nullptr)
         return;
-    wxCommandEvent event(tqEVT_DOC_TRANSFORM, wxID_ANY);
-    event.SetEventObject(document);
     const s_point origin = placement.apply_to_point(s_point(0, 0));
-    event.SetClientData(new tqTransformEventData{placement.get_scale(), s_vector(origin.x, origin.y), placement});
+    tqTransformEvent event(
+        tqEVT_DOC_TRANSFORM, wxID_ANY,
+        std::make_shared<const tqTransformEventData>(
+            tqTransformEventData{placement.get_scale(), s_vector(origin.x, origin.y), placement}));
+    event.SetEventObject(document);
+    // The queue keeps a copy that shares the record.
     document->GetFirstView()->AddPendingEvent(event);
 }
 

@@ -1,35 +1,11 @@
 #include "document/core/tqDoc.h"
-
 #include "document/core/tqDocItemRemover.h"
 #include "document/items/tqItemVisitor.h"
-#include "document/items/tqLabel.h"
 #include "document/managers/tqItemManager.h"
+#include "document/search/tqDocSearchVisitors.h"
 #include "document/undo/tqDocUndo.h"
 
 #include <wx/intl.h>
-
-namespace
-{
-// The first label whose first parent is the item.
-class FindLabelForPointVisitor : public tqItemVisitor
-{
-public:
-    explicit FindLabelForPointVisitor(const tqItemWeakPtr& point) : point(point.lock()) {}
-
-    void Visit(tqLabel& label, const tqItemWeakPtr& self) override
-    {
-        if (!foundFlag && point && label.GetParent(0).lock() == point)
-        {
-            found = self;
-            foundFlag = true;
-        }
-    }
-
-    tqItemPtr point;
-    tqItemWeakPtr found;
-    bool foundFlag = false;
-};
-} // namespace
 
 void tqDoc::RemoveSelectedItems()
 {
@@ -61,5 +37,5 @@ tqItemWeakPtr tqDoc::FindLabelForPoint(const tqItemWeakPtr& item)
 {
     FindLabelForPointVisitor visitor(item);
     VisitItems(visitor, PriorityOrder);
-    return visitor.found;
+    return visitor.GetFound();
 }

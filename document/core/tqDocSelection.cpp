@@ -7,7 +7,6 @@
 #include "document/items/tqPoint.h"
 #include "document/managers/tqAxesManager.h"
 #include "document/managers/tqItemManager.h"
-#include "document/results/tqItemSymbolicResult.h"
 #include "geometry/solver/gobject.h"
 
 #include <functional>
@@ -126,13 +125,7 @@ bool tqDoc::SetSelectedResultOptions(const tqResultDisplayOptions& options)
     const bool stored = selectionList->SetSingleOptions(options);
     // Other assumptions or substitutions need a new evaluation.
     if (options.EvaluationDiffers(current))
-        for (const tqItemWeakPtr& entry : selectionList->GetItems())
-            if (const tqItemPtr item = entry.lock())
-            {
-                if (auto* symbolic = dynamic_cast<tqItemSymbolicResult*>(item.get()))
-                    symbolic->SetRestartRequested(true);
-                item->UpdateSymbolicResult(*GetEngine());
-            }
+        UpdateSymbolicResultsOfSelection(true);
     UpdateAllViews();
     return stored;
 }

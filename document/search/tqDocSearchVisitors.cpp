@@ -3,6 +3,7 @@
 #include "document/items/EngineObjectQueries.h"
 #include "document/items/tqCircle.h"
 #include "document/items/tqConic.h"
+#include "document/items/tqLabel.h"
 #include "document/items/tqLineAxis.h"
 #include "document/items/tqLineSegment.h"
 #include "document/items/tqPoint.h"
@@ -93,6 +94,18 @@ void tqDoc::FindPointVisitor::Visit(tqPoint& item, const tqItemWeakPtr& self)
     {
         found = self;
         best = distance;
+    }
+}
+
+void tqDoc::FindLabelForPointVisitor::Visit(tqLabel& item, const tqItemWeakPtr& self)
+{
+    if (foundFlag)
+        return;
+    const tqItemPtr labelled = point.lock();
+    if (labelled && item.GetParent(0).lock() == labelled)
+    {
+        found = self;
+        foundFlag = true;
     }
 }
 

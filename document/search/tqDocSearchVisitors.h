@@ -134,6 +134,23 @@ private:
     ZRReal best = -1;
 };
 
+// The first label whose first parent is the point item; later labels are
+// not looked at.
+class tqDoc::FindLabelForPointVisitor : public tqItemVisitor
+{
+public:
+    explicit FindLabelForPointVisitor(const tqItemWeakPtr& point) : point(point) {}
+    using tqItemVisitor::Visit;
+    void Visit(tqLabel& item, const tqItemWeakPtr& self) override;
+    const tqItemWeakPtr& GetFound() const { return found; }
+    bool IsFound() const { return foundFlag; }
+
+private:
+    tqItemWeakPtr point;
+    tqItemWeakPtr found;
+    bool foundFlag = false;
+};
+
 // Counts the points lying exactly on the given point (its own item
 // included).
 class tqDoc::GetEquivalentPointCountVisitor : public tqItemVisitor

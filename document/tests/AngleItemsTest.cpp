@@ -1,6 +1,7 @@
 // The angle constraint, measure and annotation between two lines, the
 // choice among the four angles, and the angle bisector constraint.
 
+#include "document/core/tqDocVisitors.h"
 #include "document/items/quantities/tqAngle.h"
 #include "document/tests/BackgroundEvaluationSupport.h"
 #include "document/tests/QuantityTestSupport.h"
@@ -204,9 +205,26 @@ TEST_F(AngleItems, MeasureIsEvaluatedInDegreeForm)
     static_cast<gline*>(as_gobject(horizontal->GetEngineObject()))->set_geometry(s_line(0, -1, 0));
     EXPECT_TRUE(measure->LineSignsChanged());
     EXPECT_TRUE(measure->NeedsEvaluation());
+    // The document's pass after a variable change hears of it.
+    tqDoc::OnVariableValueChangedVisitor changes;
+    document->VisitItems(changes, tqDoc::PriorityOrder);
+    EXPECT_TRUE(changes.Changed());
     EXPECT_TRUE(measure->UpdateSymbolicResult(facade));
     EXPECT_FALSE(measure->LineSignsChanged());
+    EXPECT_FALSE(measure->OnVariableValueChanged());
     ASSERT_TRUE(RunEventLoopUntilWorkersEnd());
+}
+
+// The flag the item's image keeps starts clear and is each item's own.
+TEST_F(AngleItems, TheImageFlagIsEachItemsOwn)
+{
+    const auto measure = Measure(bzAngleQuadrant(true, true));
+    const auto annotation = Annotation(bzAngleQuadrant(false, true));
+    EXPECT_FALSE(measure->GetImageFlag());
+    EXPECT_FALSE(annotation->GetImageFlag());
+    measure->SetImageFlag(true);
+    EXPECT_TRUE(measure->GetImageFlag());
+    EXPECT_FALSE(annotation->GetImageFlag());
 }
 
 TEST_F(AngleItems, RealMeasureIsInDegreeForm)

@@ -239,14 +239,32 @@ class TransformReceiver
 public:
     explicit TransformReceiver(wxView& view)
     {
-        view.Bind(tqEVT_DOC_TRANSFORM, [this](wxCommandEvent& event) {
-            data.reset(static_cast<tqTransformEventData*>(event.GetClientData()));
+        view.Bind(tqEVT_DOC_TRANSFORM, [this](tqTransformEvent& event) {
+            data = event.ShareTransformData();
             id = event.GetId();
         });
     }
 
-    std::unique_ptr<tqTransformEventData> data;
+    std::shared_ptr<const tqTransformEventData> data;
     int id = 0;
+};
+
+// Looks at the transform events a view is sent and lets them pass on
+// unhandled, keeping nothing of them alive.
+class TransformWatcher
+{
+public:
+    explicit TransformWatcher(wxView& view)
+    {
+        view.Bind(tqEVT_DOC_TRANSFORM, [this](tqTransformEvent& event) {
+            seen = event.ShareTransformData();
+            ++calls;
+            event.Skip();
+        });
+    }
+
+    std::weak_ptr<const tqTransformEventData> seen;
+    int calls = 0;
 };
 
 TEST(DocumentTransform, QueuesTheTransformOnTheFirstView)
@@ -279,6 +297,33 @@ TEST(DocumentTransform, ReachesTheViewWhenTheEnginePlacesTheFigure)
     document.View()->ProcessPendingEvents();
     ASSERT_TRUE(receiver.data);
     EXPECT_NEAR(receiver.data->scale.Value(), 2, 1e-12);
+}
+
+// The event owns its record: whatever becomes of the event, the record is
+// freed with it (the sanitizer build reports any that is not).
+TEST(DocumentTransform, FreesItsRecordWhenNoHandlerKeepsIt)
+{
+    TestDocument document(true);
+    TransformWatcher watcher(*document.View());
+    tqDoc::TransformEventHandler handler(document.Get());
+    handler.figure_placed(transform::make_uniform_scaling(ZRReal(3)));
+    document.View()->ProcessPendingEvents();
+    EXPECT_EQ(watcher.calls, 1);
+    EXPECT_TRUE(watcher.seen.expired()) << "the skipped event's record is freed";
+}
+
+TEST(DocumentTransform, FreesItsRecordWithoutAHandlerOrDelivery)
+{
+    TestDocument document(true);
+    tqDoc::TransformEventHandler handler(document.Get());
+    // No handler at all.
+    handler.figure_placed(transform::make_uniform_scaling(ZRReal(2)));
+    document.View()->ProcessPendingEvents();
+    // Dropped from the queue before delivery.
+    handler.figure_placed(transform::make_uniform_scaling(ZRReal(2)));
+    document.View()->DeletePendingEvents();
+    // Still queued when the view goes.
+    handler.figure_placed(transform::make_uniform_scaling(ZRReal(2)));
 }
 
 TEST(DocumentTransform, WithoutAViewQueuesNothing)

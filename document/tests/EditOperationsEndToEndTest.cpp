@@ -81,6 +81,15 @@ TEST_F(EditOperationsEndToEnd, ATriangleWithACircleAndAnArcRecordsOneEntryPerAct
     // keeps showing its own.
     EXPECT_FALSE(document->RenameObject(b->GetEngineObject(), "A", false));
     EXPECT_EQ(static_cast<tqLabel*>(document->FindLabelForPoint(b).lock().get())->GetText(), "B");
+    // Typed into the label as the in-place editor does, the other vertex's
+    // name is refused as well; the label keeps its own name, and so does
+    // the other vertex.
+    const tqItemPtr labelOfB = document->FindLabelForPoint(b).lock();
+    ASSERT_TRUE(labelOfB);
+    EXPECT_FALSE(document->SetItemText(labelOfB, "A", true));
+    EXPECT_EQ(static_cast<tqLabel*>(labelOfB.get())->GetText(), "B");
+    EXPECT_EQ(static_cast<tqLabel*>(document->FindLabelForPoint(a).lock().get())->GetText(), "A");
+    EXPECT_TRUE(document->SetItemText(labelOfB, "B", true)) << "its own name is no clash";
 
     EXPECT_EQ(Entries(),
               (Labels{"Add Point", "Add Point", "Add Point", "Add Line Segment", "Add Line Segment",

@@ -113,6 +113,19 @@ TEST_F(LineQuantities, DirectionConstraintAndAnnotationStartSymbolic)
     EXPECT_TRUE(annotation.IsSelected());
 }
 
+// The flag the item's image keeps starts clear and is each item's own.
+TEST_F(LineQuantities, TheImageFlagIsEachItemsOwn)
+{
+    const tqItemPtr line = AddLine(-1, 1, 0);
+    const auto measure = Direction(line, tqDirection::Slope, 0);
+    tqDirectionAnnotation annotation(line, tqDirection::Direction, RefCountPtr());
+    EXPECT_FALSE(measure->GetImageFlag());
+    EXPECT_FALSE(annotation.GetImageFlag());
+    annotation.SetImageFlag(true);
+    EXPECT_TRUE(annotation.GetImageFlag());
+    EXPECT_FALSE(measure->GetImageFlag());
+}
+
 TEST_F(LineQuantities, TheSlideAndTheLabelMoveThroughThePlacement)
 {
     const tqItemPtr line = AddLine(-1, 1, 0);

@@ -84,6 +84,10 @@ public:
     // from the vertex and the turn about it.
     void DragLabel(const s_point& from, const s_point& to);
     ZRReal GetPendingLabelAngle() const { return pendingLabelAngle; }
+    // A mark the item's image keeps on the item; false until the image sets
+    // it.
+    bool GetImageFlag() const { return imageFlag; }
+    void SetImageFlag(bool on) { imageFlag = on; }
     ZRReal GetLabelDistance() const { return labelDistance; }
     bool IsLabelDistanceSet() const { return labelDistanceSet; }
     void SetLabelDistance(ZRReal distance);
@@ -109,6 +113,7 @@ protected:
 
 private:
     ZRReal pendingLabelAngle{0};
+    bool imageFlag = false;
     bzAngleQuadrant pendingQuadrant;
     bool pendingSet = false;
     ZRReal labelDistance{0};
@@ -155,6 +160,9 @@ public:
     bool NeedsEvaluation() override;
     // The lines turned against the sides the exact result was built for.
     bool LineSignsChanged() const;
+    // New variable values changed what the measure measures: its lines
+    // turned against the sides its exact result was built for.
+    bool OnVariableValueChanged() override { return LineSignsChanged(); }
 
 protected:
     bool MakeExactValue(EngineFacade& facade, tqValueObjectPtr& value) override;

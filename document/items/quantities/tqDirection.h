@@ -31,6 +31,10 @@ public:
     void OnNotify(int count) override;
 
     int GetDirectionKind() const { return kind; }
+    // A mark the item's image keeps on the item; false until the image sets
+    // it.
+    bool GetImageFlag() const { return imageFlag; }
+    void SetImageFlag(bool on) { imageFlag = on; }
     // Empty when the line is gone.
     RefCountPtr GetLineEngineObject() const;
     // The line is alive and its engine object is the given one.
@@ -48,6 +52,7 @@ public:
     bool GetLineDirectionValue(ZRReal& value) const;
 
 private:
+    bool imageFlag = false;
     int kind;
 };
 

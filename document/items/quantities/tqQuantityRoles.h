@@ -1,5 +1,6 @@
 #pragma once
 
+#include "algebra/print/FormulaLayoutFactory.h"
 #include "document/items/EngineObjectQueries.h"
 #include "document/items/quantities/tqQuantityMeasureRecord.h"
 #include "document/items/tqAnnotation.h"
@@ -207,6 +208,23 @@ public:
 
     void SetLabelObject(const RefCountPtr& object) override { labelObject = object; }
     RefCountPtr GetLabelObject() const override { return labelObject; }
+    // The edited content (a formula layout) becomes the label object; an
+    // empty content is refused and changes nothing.
+    bool SetAnnotationContent(const RefCountPtr& content) override
+    {
+        if (!content)
+            return false;
+        labelObject = content;
+        return true;
+    }
+    // The label object's one-line text, for editing in place; empty without
+    // a label object.
+    wxString GetLabelText() const
+    {
+        if (!labelObject)
+            return wxString();
+        return wxString(FormulaLayoutFactory::Current().LinearText(labelObject));
+    }
 
 protected:
     template <class... Parents>
