@@ -1,6 +1,7 @@
 // The searches for equivalent items that the operations run: the points
 // two curves share, coinciding points, and the axis of a kind.
 
+#include "document/items/tqLabel.h"
 #include "document/items/tqLineAxis.h"
 #include "document/search/tqDocSearchVisitors.h"
 #include "document/tests/EditOperationsSupport.h"
@@ -80,5 +81,27 @@ TEST_F(EquivalenceSearch, TheAxisSearchTakesTheLastAxisOfTheKind)
     tqDoc::FindEquivalentAxisVisitor search(0);
     document->VisitItemsOrdered(search, false);
     EXPECT_EQ(search.GetFound().lock(), extra);
+}
+// A point's label: the first label on the point in priority order; a label
+// on nothing belongs to no point, not even to one that is gone.
+TEST_F(EquivalenceSearch, TheLabelSearchTakesTheFirstLabelOnThePoint)
+{
+    const tqItemPtr own = document->FindLabelForPoint(a).lock();
+    ASSERT_TRUE(own);
+    auto second = std::make_shared<tqLabel>();
+    second->SetParent(a, 0);
+    document->AddItem(second);
+    auto orphan = std::make_shared<tqLabel>();
+    document->AddItem(orphan);
+
+    tqDoc::FindLabelForPointVisitor search(a);
+    document->VisitItems(search, tqDoc::PriorityOrder);
+    EXPECT_TRUE(search.IsFound());
+    EXPECT_EQ(search.GetFound().lock(), own);
+
+    tqDoc::FindLabelForPointVisitor none((tqItemWeakPtr()));
+    document->VisitItems(none, tqDoc::PriorityOrder);
+    EXPECT_FALSE(none.IsFound()) << "the label on nothing is no gone point's label";
+    EXPECT_TRUE(document->FindLabelForPoint(own).expired()) << "a label has no label";
 }
 } // namespace
