@@ -12,6 +12,7 @@
 #include "algebra/scalar/SymScalarComparison.h"
 #include "algebra/simplify/SymScalarFunctional.h"
 #include "algebra/tests/ExpressionTestSupport.h"
+#include "algebra/tests/TextLeafLayouts.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -72,24 +73,6 @@ public:
     void Visit(SymScalar& handle) override { visited.push_back(handle.Node()); }
 
     std::vector<RValue*> visited;
-};
-
-// A text leaf of a formula layout, as the layout library would make it.
-class TextLeaf : public RefCountObject
-{
-public:
-    explicit TextLeaf(std::wstring text) : text(std::move(text)) {}
-
-    std::wstring text;
-};
-
-class TextLeafFactory : public FormulaLayoutFactory
-{
-public:
-    RefCountPtr NewMUIString(const std::wstring& text) const override
-    {
-        return RefCountPtr(new TextLeaf(text));
-    }
 };
 
 // A cancel hook that always asks to stop.

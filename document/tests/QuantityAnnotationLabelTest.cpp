@@ -2,6 +2,7 @@
 // and the edited content the document hands back to it.
 
 #include "algebra/print/FormulaLayoutFactory.h"
+#include "algebra/tests/TextLeafLayouts.h"
 #include "document/items/bzAngleQuadrant.h"
 #include "document/items/quantities/tqAngle.h"
 #include "document/items/quantities/tqArcDistance.h"
@@ -21,28 +22,6 @@
 
 namespace
 {
-// A one-line formula: a text leaf whose linear text is its text.
-class TextLeaf : public RefCountObject
-{
-public:
-    explicit TextLeaf(std::wstring text) : text(std::move(text)) {}
-    std::wstring text;
-};
-
-class TextLeafFactory : public FormulaLayoutFactory
-{
-public:
-    RefCountPtr NewMUIString(const std::wstring& text) const override
-    {
-        return RefCountPtr(new TextLeaf(text));
-    }
-    std::wstring LinearText(const RefCountPtr& layout) const override
-    {
-        const auto* leaf = dynamic_cast<const TextLeaf*>(layout.Get());
-        return leaf != nullptr ? leaf->text : std::wstring();
-    }
-};
-
 // Installs the text leaves for one test.
 class QuantityAnnotationLabels : public ::testing::Test, public QuantityFigure
 {
