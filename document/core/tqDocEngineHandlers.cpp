@@ -23,10 +23,9 @@ void tqDoc::TransformEventHandler::OnTransform(const transform& placement)
     if (document == nullptr || document->GetFirstView() == nullptr)
         return;
     const s_point origin = placement.apply_to_point(s_point(0, 0));
-    tqTransformEvent event(
-        tqEVT_DOC_TRANSFORM, wxID_ANY,
-        std::make_shared<const tqTransformEventData>(
-            tqTransformEventData{placement.get_scale(), s_vector(origin.x, origin.y), placement}));
+    tqTransformEvent event(tqEVT_DOC_TRANSFORM, wxID_ANY,
+                           std::make_shared<const tqTransformEventData>(tqTransformEventData{
+                               placement.get_scale(), s_vector(origin.x, origin.y), placement}));
     event.SetEventObject(document);
     // The queue keeps a copy that shares the record.
     document->GetFirstView()->AddPendingEvent(event);

@@ -239,10 +239,12 @@ class TransformReceiver
 public:
     explicit TransformReceiver(wxView& view)
     {
-        view.Bind(tqEVT_DOC_TRANSFORM, [this](tqTransformEvent& event) {
-            data = event.ShareTransformData();
-            id = event.GetId();
-        });
+        view.Bind(tqEVT_DOC_TRANSFORM,
+                  [this](tqTransformEvent& event)
+                  {
+                      data = event.ShareTransformData();
+                      id = event.GetId();
+                  });
     }
 
     std::shared_ptr<const tqTransformEventData> data;
@@ -256,11 +258,13 @@ class TransformWatcher
 public:
     explicit TransformWatcher(wxView& view)
     {
-        view.Bind(tqEVT_DOC_TRANSFORM, [this](tqTransformEvent& event) {
-            seen = event.ShareTransformData();
-            ++calls;
-            event.Skip();
-        });
+        view.Bind(tqEVT_DOC_TRANSFORM,
+                  [this](tqTransformEvent& event)
+                  {
+                      seen = event.ShareTransformData();
+                      ++calls;
+                      event.Skip();
+                  });
     }
 
     std::weak_ptr<const tqTransformEventData> seen;
