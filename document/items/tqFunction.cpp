@@ -240,12 +240,15 @@ bool tqCartesianFunction::FindExtremum(s_point& out, ZRReal lo, ZRReal hi, bool 
     SymScalarFunction g(y, parameter);
     if (BoundaryPoint(lo, hi, g, out))
         return true;
-    GoldenSectionMinFinder finder(g, lo, hi, minimum ? -1 : 1, tqFunctionSearch::Step(lo, hi));
+    // The finder lets the interval's ends compete by their plain values, so
+    // a highest point is searched as the lowest point of -y.
+    SymScalarFunction searched(minimum ? y : -y, parameter);
+    GoldenSectionMinFinder finder(searched, lo, hi, -1, tqFunctionSearch::Step(lo, hi));
     ZRReal x{0};
     ZRReal value{0};
     if (finder.FindMin(x, value) != kSearchFound)
         return false;
-    out = s_point(x, value);
+    out = s_point(x, minimum ? value : value.Negated());
     return true;
 }
 
