@@ -1,0 +1,173 @@
+// Regular n-gons: the collection item with its count label, and "Add
+// N-gon" with its reuse and the vertices the engine makes.
+
+#include "document/items/EngineObjectQueries.h"
+#include "document/items/tqPolyLineCollection.h"
+#include "document/tests/EditOperationsSupport.h"
+#include "geometry/engine/EngineFacade.h"
+#include "geometry/solver/gngon.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class Ngons : public EditOperations
+{
+protected:
+    std::shared_ptr<tqNgon> Ngon(const SymScalar& n)
+    {
+        return document->AddNgon(centre, vertex, n, {}).lock();
+    }
+
+    int Sides(const tqNgon& ngon) const
+    {
+        const auto* engine = static_cast<const gngon*>(gobject_ptr_as_gngon(ngon.GetEngineObject()));
+        return engine != nullptr ? engine->sides() : 0;
+    }
+
+    tqItemPtr centre = Point(0, 0);
+    tqItemPtr vertex = Point(2, 0);
+};
+
+TEST_F(Ngons, CountIsCutDownToAWholeNumberOfAtLeastThree)
+{
+    const std::shared_ptr<tqNgon> triangle = Ngon(SymScalar(ZRReal(2.7)));
+    ASSERT_TRUE(triangle);
+    EXPECT_EQ(Sides(*triangle), 3);
+    EXPECT_EQ(Entries().back(), "Add N-gon");
+    EXPECT_EQ(triangle->GetTypeName(), "N-gon");
+    EXPECT_EQ(triangle->GetKind(), 10);
+}
+
+TEST_F(Ngons, SameCentreAndVertexReturnsTheExistingNgonWhateverItsCount)
+{
+    const std::shared_ptr<tqNgon> first = Ngon(SymScalar(5));
+    ASSERT_TRUE(first);
+    const size_t items = ItemCount();
+    const size_t entries = Entries().size();
+    document->SetItemHidden(first, true);
+    EXPECT_EQ(Ngon(SymScalar(8)), first);
+    EXPECT_EQ(ItemCount(), items);
+    // Hidden it stays: "Add N-gon" shows nothing.
+    EXPECT_FALSE(Visible(first));
+    EXPECT_EQ(Entries().size(), entries + 1);
+    // The other way round is another n-gon.
+    EXPECT_NE(document->AddNgon(vertex, centre, SymScalar(5), {}).lock(), first);
+}
+
+TEST_F(Ngons, EngineVerticesBecomeItemsInFrontAndTheNgonBeneathItsDefiningPoints)
+{
+    EXPECT_TRUE(tqDoc::EngineCreatedItems.empty());
+    const std::shared_ptr<tqNgon> square = Ngon(SymScalar(4));
+    ASSERT_TRUE(square);
+    EXPECT_TRUE(tqDoc::EngineCreatedItems.empty());
+    EXPECT_FALSE(tqDoc::CollectEngineCreatedItems);
+    // Three new vertices and four sides.
+    ASSERT_EQ(square->Points().size(), 3u);
+    EXPECT_EQ(square->Sides().size(), 4u);
+    const std::vector<tqItemPtr> order = DrawOrder();
+    for (const tqItemWeakPtr& point : square->Points())
+        EXPECT_GT(DrawIndex(point.lock()), DrawIndex(square));
+    EXPECT_LT(DrawIndex(square), DrawIndex(centre));
+    EXPECT_LT(DrawIndex(square), DrawIndex(vertex));
+    EXPECT_TRUE(square->GetBehavior());
+}
+
+TEST_F(Ngons, RefusedCountsMakeNothingAndLeaveTheCollectedListEmpty)
+{
+    for (const double n : {1001.0, 1e9})
+    {
+        SCOPED_TRACE(n);
+        const size_t items = ItemCount();
+        const size_t entries = Entries().size();
+        EXPECT_FALSE(Ngon(SymScalar(ZRReal(n))));
+        EXPECT_EQ(ItemCount(), items);
+        EXPECT_EQ(Entries().size(), entries);
+        EXPECT_TRUE(tqDoc::EngineCreatedItems.empty());
+        EXPECT_FALSE(tqDoc::CollectEngineCreatedItems);
+    }
+}
+
+TEST_F(Ngons, NgonOverItemsThatAreNotBothPointsIsRefused)
+{
+    const tqItemPtr segment = document->AddLineSegment(centre, vertex).lock();
+    ASSERT_TRUE(segment);
+    EXPECT_FALSE(document->AddNgon(centre, segment, SymScalar(4), {}).lock());
+}
+
+TEST_F(Ngons, SelectingTheCollectionMakesItsPartsNonPermanent)
+{
+    const std::shared_ptr<tqNgon> pentagon = Ngon(SymScalar(5));
+    ASSERT_TRUE(pentagon);
+    auto permanent = [](const tqItemWeakPtr& part) {
+        const tqItemPtr item = part.lock();
+        return item->GetDisplayProperties().GetPermanent(item->GetCategory());
+    };
+    pentagon->SetSelected(true);
+    EXPECT_TRUE(pentagon->IsSelected());
+    for (const auto* list : {&pentagon->Points(), &pentagon->Sides()})
+        for (const tqItemWeakPtr& part : *list)
+            EXPECT_FALSE(permanent(part));
+    pentagon->SetSelected(false);
+    EXPECT_FALSE(pentagon->IsSelected());
+    for (const auto* list : {&pentagon->Points(), &pentagon->Sides()})
+        for (const tqItemWeakPtr& part : *list)
+            EXPECT_TRUE(permanent(part));
+}
+
+TEST_F(Ngons, CountTextIsTheWholeNumberOrTheExpression)
+{
+    const std::shared_ptr<tqNgon> hexagon = Ngon(SymScalar(6));
+    ASSERT_TRUE(hexagon);
+    EXPECT_FALSE(hexagon->IsCountSymbolic());
+    EXPECT_EQ(hexagon->GetCountText(), "6");
+
+    tqNgon symbolic(RefCountPtr(), RefCountPtr(), document.Get(), SymScalar(std::wstring(L"n"), ZRReal(7)),
+                    centre, vertex);
+    EXPECT_TRUE(symbolic.IsCountSymbolic());
+    EXPECT_EQ(symbolic.GetCountText(), "n");
+}
+
+TEST_F(Ngons, CountLabelSitsOnTheRightOfItsSide)
+{
+    const std::shared_ptr<tqNgon> square = Ngon(SymScalar(4));
+    ASSERT_TRUE(square);
+    s_point a(0, 0);
+    s_point b(0, 0);
+    square->GetLabelSide(a, b);
+    tqTwoPointAttachment::Frame frame;
+    ASSERT_TRUE(square->GetBehavior());
+    auto* behavior = dynamic_cast<tqPolyLineCollection::AttachmentBehavior*>(square->GetBehavior().get());
+    ASSERT_NE(behavior, nullptr);
+    ASSERT_TRUE(behavior->GetFrame(*square, frame));
+    const s_vector ab = s_vector_sub(b, a);
+    // The normal points to the right of A -> B: their cross product is
+    // negative.
+    EXPECT_LT((ab.x * frame.v.y - ab.y * frame.v.x).Value(), 0.0);
+}
+
+struct LabelSideCase
+{
+    const char* what;
+    SymScalar count;
+    int index;
+};
+
+class LabelSide : public ::testing::TestWithParam<LabelSideCase>
+{
+};
+
+TEST_P(LabelSide, IndexFollowsTheCountAtConstruction)
+{
+    tqNgon ngon(RefCountPtr(), RefCountPtr(), nullptr, GetParam().count, {}, {});
+    EXPECT_EQ(ngon.GetLabelSideIndex(), GetParam().index);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LabelSide,
+    ::testing::Values(LabelSideCase{"five", SymScalar(5), 2}, LabelSideCase{"three", SymScalar(3), 1},
+                      LabelSideCase{"two", SymScalar(2), 1}, LabelSideCase{"one", SymScalar(1), 1},
+                      LabelSideCase{"zero", SymScalar(0), 1}, LabelSideCase{"negative", SymScalar(-4), 1},
+                      LabelSideCase{"symbolic", SymScalar(std::wstring(L"n"), ZRReal(7.9)), 3}),
+    [](const ::testing::TestParamInfo<LabelSideCase>& info) { return std::string(info.param.what); });
+} // namespace
