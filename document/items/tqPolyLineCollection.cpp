@@ -6,6 +6,7 @@
 #include "document/items/tqItemVisitor.h"
 #include "document/items/tqLineSegment.h"
 #include "document/items/tqPoint.h"
+#include "geometry/engine/EngineFacade.h"
 #include "geometry/engine/SymGCurveApproximation.h"
 #include "geometry/engine/SymGNgon.h"
 #include "geometry/solver/gngon.h"
@@ -179,6 +180,16 @@ void tqPolyLineCollection::ReleaseSelectedPoints(tqDoc& owner)
 
 void tqPolyLineCollection::DetachSelectedPoints(tqDoc&) {}
 
+void tqPolyLineCollection::DetachSelectedPointsFromEngineObject(tqDoc& owner)
+{
+    EngineFacade* facade = owner.ExistingEngine();
+    if (facade == nullptr)
+        return;
+    for (const tqItemWeakPtr& reference : owner.GetSelectedItems())
+        if (const tqItemPtr item = reference.lock(); dynamic_cast<tqPoint*>(item.get()) != nullptr)
+            facade->RemoveEdgesBetween(engineObject, item->GetEngineObject(), facade->ObjectCreationHandler());
+}
+
 void tqPolyLineCollection::ShowLabelSide(bool show)
 {
     if (!IsCountSymbolic() || labelSideIndex < 0 || labelSideIndex >= static_cast<int>(sides.size()))
@@ -268,6 +279,11 @@ void tqNgon::ReleaseSelectedPoints(tqDoc& owner)
     tqPolyLineCollection::ReleaseSelectedPoints(owner);
 }
 
+void tqNgon::DetachSelectedPoints(tqDoc& owner)
+{
+    DetachSelectedPointsFromEngineObject(owner);
+}
+
 gobject* tqNgon::GetCentreObject() const
 {
     return PointItemObject(centrePoint);
@@ -331,4 +347,9 @@ bool tqCurveApproximation::IsClosed() const
 {
     const SymGCurveApproximation* approximation = AsApproximation(engineObject);
     return approximation != nullptr && approximation->is_closed();
+}
+
+void tqCurveApproximation::DetachSelectedPoints(tqDoc& owner)
+{
+    DetachSelectedPointsFromEngineObject(owner);
 }

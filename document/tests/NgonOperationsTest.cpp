@@ -115,6 +115,21 @@ TEST_F(Ngons, SelectingTheCollectionMakesItsPartsNonPermanent)
             EXPECT_TRUE(permanent(part));
 }
 
+TEST_F(Ngons, DetachingASelectedVertexUnbindsItFromTheNgon)
+{
+    const std::shared_ptr<tqNgon> square = Ngon(SymScalar(4));
+    ASSERT_TRUE(square);
+    const auto* engine = static_cast<const gngon*>(gobject_ptr_as_gngon(square->GetEngineObject()));
+    ASSERT_NE(engine, nullptr);
+    const tqItemPtr point = square->Points().front().lock();
+    ASSERT_TRUE(point);
+    ASSERT_EQ(engine->PointAt(1), as_gobject(point->GetEngineObject()));
+    Select({point});
+    square->DetachSelectedPoints(*document.Get());
+    EXPECT_NE(engine->PointAt(1), as_gobject(point->GetEngineObject()));
+    EXPECT_EQ(engine->PointAt(0), as_gobject(vertex->GetEngineObject()));
+}
+
 TEST_F(Ngons, CountTextIsTheWholeNumberOrTheExpression)
 {
     const std::shared_ptr<tqNgon> hexagon = Ngon(SymScalar(6));
