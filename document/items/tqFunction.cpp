@@ -185,7 +185,8 @@ void tqFunction::FindClosestPoint(s_point& out)
         positionValid = false;
         return;
     }
-    DistanceFromParametricCurveFunction distance(SymPoint(x, y), parameter, tqSharedViewValues::GetViewCentre());
+    DistanceFromParametricCurveFunction distance(SymPoint(x, y), parameter,
+                                                 tqSharedViewValues::GetViewCentre());
 
     s_point boundary(0, 0);
     positionValid = BoundaryPoint(lo, hi, distance, boundary);

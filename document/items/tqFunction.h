@@ -96,7 +96,8 @@ public:
     bool FindExtremum(s_point& out, ZRReal lo, ZRReal hi, bool minimum) override;
 
 private:
-    std::unique_ptr<Graph> BuildGraph(const SymScalar& x, const SymScalar& y, const SymScalar& parameter) const;
+    std::unique_ptr<Graph> BuildGraph(const SymScalar& x, const SymScalar& y,
+                                      const SymScalar& parameter) const;
 };
 
 // Search helpers shared by the function items.

@@ -96,13 +96,13 @@ std::unique_ptr<Graph> tqParametricCurve::CreateGraph() const
         tqFunctionSearch::DefinedPart(fy, start, end, ay, by);
     }
     return std::make_unique<ParametricGraph>(std::make_unique<SymScalarFunction>(x, parameter),
-                                             std::make_unique<SymScalarFunction>(y, parameter), ax > ay ? ax : ay,
-                                             bx < by ? bx : by);
+                                             std::make_unique<SymScalarFunction>(y, parameter),
+                                             ax > ay ? ax : ay, bx < by ? bx : by);
 }
 
 std::unique_ptr<Graph> tqParametricCurve::BuildValueGraph(const SymScalar& x, const SymScalar& y,
-                                                          const SymScalar& parameter, const SymScalar& variable,
-                                                          ZRReal value) const
+                                                          const SymScalar& parameter,
+                                                          const SymScalar& variable, ZRReal value) const
 {
     if (!tqFunctionSearch::IsPlainVariable(variable))
         return nullptr;
@@ -196,8 +196,8 @@ std::unique_ptr<Graph> tqLocus::CreateGraph() const
     SymScalar parameter;
     GetParameter(parameter);
     return std::make_unique<ParametricGraph>(std::make_unique<SymScalarFunction>(xExpression, parameter),
-                                             std::make_unique<SymScalarFunction>(yExpression, parameter), start,
-                                             end);
+                                             std::make_unique<SymScalarFunction>(yExpression, parameter),
+                                             start, end);
 }
 
 std::unique_ptr<Graph> tqLocus::CreateGraphForValue(const SymScalar& variable, ZRReal value) const

@@ -71,8 +71,9 @@ bool tqPolyLineCollection::AttachmentBehavior::GetFrame(const tqAttachedItem&, F
     return true;
 }
 
-tqPolyLineCollection::tqPolyLineCollection(const RefCountPtr& engineObject, const RefCountPtr& countConstraint,
-                                           tqDoc* document, const SymScalar& count)
+tqPolyLineCollection::tqPolyLineCollection(const RefCountPtr& engineObject,
+                                           const RefCountPtr& countConstraint, tqDoc* document,
+                                           const SymScalar& count)
     : labelSideIndex(LabelSideIndexFor(count)), document(document), engineObject(engineObject), count(count),
       countConstraint(countConstraint)
 {
@@ -187,7 +188,8 @@ void tqPolyLineCollection::DetachSelectedPointsFromEngineObject(tqDoc& owner)
         return;
     for (const tqItemWeakPtr& reference : owner.GetSelectedItems())
         if (const tqItemPtr item = reference.lock(); dynamic_cast<tqPoint*>(item.get()) != nullptr)
-            facade->RemoveEdgesBetween(engineObject, item->GetEngineObject(), facade->ObjectCreationHandler());
+            facade->RemoveEdgesBetween(engineObject, item->GetEngineObject(),
+                                       facade->ObjectCreationHandler());
 }
 
 void tqPolyLineCollection::ShowLabelSide(bool show)
@@ -303,8 +305,9 @@ bool tqNgon::IsDefinedBy(const RefCountPtr& p, const RefCountPtr& q) const
            vertex == gobject_ptr_object(q);
 }
 
-tqCurveApproximation::tqCurveApproximation(const RefCountPtr& engineObject, const RefCountPtr& countConstraint,
-                                           tqDoc* document, const SymScalar& count, const tqItemWeakPtr& curve,
+tqCurveApproximation::tqCurveApproximation(const RefCountPtr& engineObject,
+                                           const RefCountPtr& countConstraint, tqDoc* document,
+                                           const SymScalar& count, const tqItemWeakPtr& curve,
                                            ZRReal startParameter, ZRReal endParameter,
                                            const tqItemWeakPtr& startPoint, const tqItemWeakPtr& endPoint)
     : tqPolyLineCollection(engineObject, countConstraint, document, count), startParameter(startParameter),

@@ -99,7 +99,8 @@ TEST_F(Ngons, SelectingTheCollectionMakesItsPartsNonPermanent)
 {
     const std::shared_ptr<tqNgon> pentagon = Ngon(SymScalar(5));
     ASSERT_TRUE(pentagon);
-    auto permanent = [](const tqItemWeakPtr& part) {
+    auto permanent = [](const tqItemWeakPtr& part)
+    {
         const tqItemPtr item = part.lock();
         return item->GetDisplayProperties().GetPermanent(item->GetCategory());
     };

@@ -98,7 +98,8 @@ TEST_F(Polygons, TriangleOutlineIsItsVerticesInSideOrder)
 
 TEST_F(Polygons, SquareSitsAtTheMeanOfItsVertices)
 {
-    const std::shared_ptr<tqPolygon> square = PolygonOver({Point(0, 0), Point(2, 0), Point(2, 2), Point(0, 2)});
+    const std::shared_ptr<tqPolygon> square =
+        PolygonOver({Point(0, 0), Point(2, 0), Point(2, 2), Point(0, 2)});
     ASSERT_TRUE(square);
     s_point position(0, 0);
     ASSERT_TRUE(square->GetPosition(position));
@@ -244,9 +245,10 @@ TEST_F(ArcPolygon, SideRecordsThatDoNotFitAreSkipped)
     // An unknown kind, a carrier that is not an n-gon, and a circle that
     // is not a point.
     const std::shared_ptr<tqPolygon> polygon =
-        document->AddCurvilinearPolygon({Side{o, p, {}, 0}, Side{p, q, {}, 7}, Side{p, q, arc, 2},
-                                         Side{circle, q, {}, 0}, Side{p, o, {}, 0}},
-                                        {})
+        document
+            ->AddCurvilinearPolygon({Side{o, p, {}, 0}, Side{p, q, {}, 7}, Side{p, q, arc, 2},
+                                     Side{circle, q, {}, 0}, Side{p, o, {}, 0}},
+                                    {})
             .lock();
     ASSERT_TRUE(polygon);
     std::vector<s_point> outline;
