@@ -162,6 +162,46 @@ TEST_F(Ngons, CountLabelSitsOnTheRightOfItsSide)
     EXPECT_LT((ab.x * frame.v.y - ab.y * frame.v.x).Value(), 0.0);
 }
 
+TEST_F(Ngons, DraggingMovesOnlyTheCountLabelAndOnlyWhileTheCountIsSelected)
+{
+    const std::shared_ptr<tqNgon> square = Ngon(SymScalar(4));
+    ASSERT_TRUE(square);
+    square->PlaceAttached();
+    const s_point before = square->GetAttachPoint(0);
+    square->MoveFromTo(s_point(0, 0), s_point(1, 1), 1);
+    ExpectPoint(square->GetAttachPoint(0), before.x.Value(), before.y.Value());
+
+    square->SetCountSelected(true);
+    EXPECT_TRUE(square->IsSelected());
+    square->MoveFromTo(s_point(0, 0), s_point(1, 1), 2);
+    ExpectPoint(square->GetAttachPoint(0), before.x.Value(), before.y.Value());
+    square->MoveFromTo(s_point(0, 0), s_point(1, 1), 1);
+    ExpectPoint(square->GetAttachPoint(0), before.x.Value() + 1, before.y.Value() + 1);
+    // The vertices stay where they are.
+    ExpectPoint(vertex->Position(), 2, 0);
+}
+
+TEST_F(Ngons, CurveApproximationReadsItsCountAndEndsFromTheEngine)
+{
+    const tqItemPtr circle = document->AddCircle(centre, vertex).lock();
+    const tqItemPtr end = Point(0, 2);
+    ASSERT_TRUE(circle && end);
+    bool added = false;
+    const RefCountPtr handle = document->GetEngine()->CreateCurveApproximation(
+        circle->GetEngineObject(), SymScalar(4), vertex->GetEngineObject(), end->GetEngineObject(), added);
+    ASSERT_TRUE(handle && added);
+    tqCurveApproximation approximation(handle, RefCountPtr(), document.Get(), SymScalar(4), circle, ZRReal(0),
+                                       ZRReal(1), vertex, end);
+    EXPECT_EQ(approximation.GetCount().Value().Value(), 4.0);
+    EXPECT_FALSE(approximation.IsClosed());
+    EXPECT_EQ(approximation.GetTypeName(), "Curve Approximate");
+    EXPECT_EQ(approximation.GetKind(), 2);
+    s_point a(9, 9);
+    s_point b(9, 9);
+    approximation.GetLabelSide(a, b);
+    EXPECT_FALSE(a.x.Value() == 9.0 && b.x.Value() == 9.0);
+}
+
 struct LabelSideCase
 {
     const char* what;
