@@ -136,6 +136,28 @@ TEST_F(Polygons, TwoPointsMakeNoPolygonAndNoEntry)
     EXPECT_EQ(Entries().size(), entries);
 }
 
+TEST_F(Polygons, PolygonWithoutPlacementItemsGoesOnTopAndWithThemBeneath)
+{
+    const std::vector<tqItemPtr> points{Point(0, 0), Point(3, 0), Point(0, 3)};
+    std::vector<RefCountPtr> objects;
+    for (const tqItemPtr& point : points)
+        objects.push_back(point->GetEngineObject());
+    // A non-point entry is passed over.
+    const tqItemPtr segment = document->AddLineSegment(points[0], points[1]).lock();
+    objects.push_back(segment->GetEngineObject());
+
+    const std::shared_ptr<tqPolygon> onTop = document->AddPolygonFromPoints(objects, {}).lock();
+    ASSERT_TRUE(onTop);
+    EXPECT_EQ(DrawOrder().back(), onTop);
+    std::vector<s_point> outline;
+    onTop->ComputeOutline(outline, Everything(), nullptr, nullptr);
+    EXPECT_EQ(outline.size(), 3u);
+
+    const std::shared_ptr<tqPolygon> beneath = document->AddPolygonFromPoints(objects, {points[1]}).lock();
+    ASSERT_TRUE(beneath);
+    EXPECT_LT(DrawIndex(beneath), DrawIndex(points[1]));
+}
+
 TEST_F(Polygons, PolygonFromTheSelectionIsDrawnBeneathTheEarliestSelectedItem)
 {
     const std::vector<tqItemPtr> points{Point(0, 0), Point(3, 0), Point(0, 3)};
