@@ -16,6 +16,7 @@
 #include "document/managers/tqMultiConstraintManagers.h"
 #include "document/results/tqValueObjectPtr.h"
 #include "document/tests/EditOperationsSupport.h"
+#include "algebra/parser/AlgebraParser.h"
 #include "geometry/engine/EngineFacade.h"
 #include "geometry/solver/ganimation.h"
 #include "geometry/solver/gdistance.h"
@@ -116,6 +117,27 @@ protected:
         document->RemoveSelectedItems();
     }
 };
+
+// An item standing for a function graph of the engine, as the curve items
+// do, with the place it was picked at.
+class GraphItem : public tqItem
+{
+public:
+    explicit GraphItem(const RefCountPtr& graph) : graph(graph) {}
+    void Accept(tqItemVisitor& visitor, const tqItemWeakPtr& self) override { visitor.VisitItem(*this, self); }
+    int GetCategory() const override { return 0; }
+    wxString GetTypeName() const override { return "function"; }
+    RefCountPtr GetEngineObject() const override { return graph; }
+
+private:
+    RefCountPtr graph;
+};
+
+SymScalar Parsed(const wchar_t* text)
+{
+    AlgebraParser parser(false);
+    return parser.Parse(text, false).Object()->ToScalar();
+}
 
 bool SameObjects(const Objects& actual, const Objects& expected)
 {
@@ -469,6 +491,59 @@ TEST_F(Relations, APerpendicularAnnotationLosesItsMatchWithItsLine)
     l1.reset();
     EXPECT_FALSE(annotation->GetFirstLine());
     EXPECT_FALSE(annotation->JoinsObjects(l2->GetEngineObject(), first));
+}
+
+TEST_F(Relations, ATangencyToAGraphWithoutPointMakesItsPointInTheSameStep)
+{
+    const RefCountPtr graph = document->GetEngine()->CreateFunction(Parsed(L"x^2"), Parsed(L"x"));
+    ASSERT_TRUE(graph);
+    auto curve = std::make_shared<GraphItem>(graph);
+    curve->SetStoredAnchor(s_point(1, 1));
+    document->GetItemSet()->Insert(curve);
+    // Near the tangent 2x - y - 1 = 0 at (1, 1).
+    const tqItemPtr line = Line(2, -1, -1.1);
+    const size_t count = ItemCount();
+    const size_t entries = Entries().size();
+    const auto tangency = std::dynamic_pointer_cast<tqTangency>(document->AddTangency(line, curve, {}).lock());
+    ASSERT_TRUE(tangency);
+    const tqItemPtr contact = tangency->GetTangentPointItem().lock();
+    ASSERT_TRUE(std::dynamic_pointer_cast<tqPoint>(contact));
+    EXPECT_EQ(tangency->GetTangentPointObject().Get(), contact->GetEngineObject().Get());
+    // The point, its label and the tangency, in one entry.
+    EXPECT_EQ(ItemCount(), count + 3);
+    EXPECT_EQ(tangency->GetFirstObject().Get(), graph.Get());
+    EXPECT_EQ(tangency->GetSecondObject().Get(), line->GetEngineObject().Get());
+    // The point is not held on the graph, which the solve reports; giving
+    // up the tangency's step takes the point with it.
+    std::shared_ptr<tqDoc::PendingConstraintStep> conflict = document->TakeConflictStep();
+    if (conflict)
+    {
+        conflict->step->Abandon();
+        conflict.reset();
+        EXPECT_EQ(ItemCount(), count);
+    }
+    else
+        EXPECT_EQ(Entries().size(), entries + 1);
+}
+
+TEST_F(Relations, ATangencyTheEngineRefusesLeavesNoPointBehind)
+{
+    const RefCountPtr graph = document->GetEngine()->CreateFunction(Parsed(L"x^2"), Parsed(L"x"));
+    auto curve = std::make_shared<GraphItem>(graph);
+    curve->SetStoredAnchor(s_point(1, 1));
+    document->GetItemSet()->Insert(curve);
+    // A line item whose engine line is gone.
+    const tqItemPtr line = Line(2, -1, -1);
+    RemoveSelection({line});
+    const size_t count = ItemCount();
+    const size_t entries = Entries().size();
+    const int restores = storage->restores;
+    EXPECT_TRUE(document->AddTangency(curve, line, {}).expired());
+    // The step that made the point was rolled back.
+    EXPECT_EQ(storage->restores, restores + 1);
+    EXPECT_EQ(ItemCount(), count);
+    EXPECT_TRUE(ItemsOf<tqPoint>().empty());
+    EXPECT_EQ(Entries().size(), entries);
 }
 
 // ----------------------------------------------------------- constructions
