@@ -162,8 +162,8 @@ void DXH_PointProportionalConstraint::EndElement(const std::wstring&, std::wstri
     tqValueObjectPtr proportion;
     if (!value.IsEmpty())
         proportion = tqValueObjectPtr(value, 0);
-    const tqItemWeakPtr made =
-        parser->GetDocument()->AddPointProportionality(parser->FindItem(curveId), parser->FindItem(pointId), proportion);
+    const tqItemWeakPtr made = parser->GetDocument()->AddPointProportionality(
+        parser->FindItem(curveId), parser->FindItem(pointId), proportion);
     ApplyAttachMode(made);
     ApplyPosition(made, position);
     ApplyProperties(made, parser->GetCurrentProperties());
@@ -173,15 +173,18 @@ void DXH_PointProportionalConstraint::EndElement(const std::wstring&, std::wstri
 
 void RegisterRelationHandlers(tqDocXmlParser& parser)
 {
-    for (const std::wstring* element : {&IncidenceElement, &TangencyElement, &PerpendicularElement,
-                                        &PerpendicularAnnotationElement, &MidpointElement,
-                                        &PerpendicularBisectorElement, &AngleBisectorElement})
+    for (const std::wstring* element :
+         {&IncidenceElement, &TangencyElement, &PerpendicularElement, &PerpendicularAnnotationElement,
+          &MidpointElement, &PerpendicularBisectorElement, &AngleBisectorElement})
         parser.RegisterHandler(*element, std::make_shared<DXH_FixedRelation>(&parser, *element));
     parser.RegisterHandler(ParallelElement, std::make_shared<DXH_ParallelConstraint>(&parser, false));
     parser.RegisterHandler(CongruenceElement, std::make_shared<DXH_CongruenceConstraint>(&parser, true));
-    parser.RegisterHandler(ParallelAnnotationElement, std::make_shared<DXH_ParallelAnnotation>(&parser, false));
-    parser.RegisterHandler(CongruenceAnnotationElement, std::make_shared<DXH_CongruenceAnnotation>(&parser, true));
-    parser.RegisterHandler(PointProportionalElement, std::make_shared<DXH_PointProportionalConstraint>(&parser));
+    parser.RegisterHandler(ParallelAnnotationElement,
+                           std::make_shared<DXH_ParallelAnnotation>(&parser, false));
+    parser.RegisterHandler(CongruenceAnnotationElement,
+                           std::make_shared<DXH_CongruenceAnnotation>(&parser, true));
+    parser.RegisterHandler(PointProportionalElement,
+                           std::make_shared<DXH_PointProportionalConstraint>(&parser));
 }
 
 // ------------------------------------------------------------------ writing
@@ -219,7 +222,8 @@ void tqDocXmlOutputVisitor::CloseRelationElement(tqItem& item)
     stream.EndElement();
 }
 
-void tqDocXmlOutputVisitor::DecideRelation(const tqItemWeakPtr& self, std::initializer_list<RefCountPtr> objects)
+void tqDocXmlOutputVisitor::DecideRelation(const tqItemWeakPtr& self,
+                                           std::initializer_list<RefCountPtr> objects)
 {
     const bool included = DecideBase(self);
     if (!included || !selectionOnly)
@@ -257,8 +261,8 @@ void tqDocXmlOutputVisitor::Visit(tqTangency& item, const tqItemWeakPtr& self)
     CloseRelationElement(item);
 }
 
-void tqDocXmlOutputVisitor::WritePerpendicular(const std::wstring& element, int32_t group, tqPerpendicular& item,
-                                               const tqItemWeakPtr& self)
+void tqDocXmlOutputVisitor::WritePerpendicular(const std::wstring& element, int32_t group,
+                                               tqPerpendicular& item, const tqItemWeakPtr& self)
 {
     if (currentGroup == InclusionGroup)
     {
@@ -375,7 +379,8 @@ void tqDocXmlOutputVisitor::Visit(tqParallelConstraint& item, const tqItemWeakPt
     WriteGroup(ParallelElement, item, self);
 }
 
-void tqDocXmlOutputVisitor::WriteMark(const std::wstring& element, tqMarkAnnotation& item, const tqItemWeakPtr& self)
+void tqDocXmlOutputVisitor::WriteMark(const std::wstring& element, tqMarkAnnotation& item,
+                                      const tqItemWeakPtr& self)
 {
     if (currentGroup == InclusionGroup)
         DecideBase(self);

@@ -37,7 +37,10 @@ using DXH_AngleBisectorConstraint = DXH_FixedRelation;
 class DXH_GroupConstraint : public tqDocXmlParser::tqDocXmlHandler
 {
 public:
-    DXH_GroupConstraint(tqDocXmlParser* parser, bool congruence) : tqDocXmlHandler(parser), congruence(congruence) {}
+    DXH_GroupConstraint(tqDocXmlParser* parser, bool congruence)
+        : tqDocXmlHandler(parser), congruence(congruence)
+    {
+    }
     void StartElement(const std::wstring& name, tqXMLAttributeTable& attributes) override;
     void EndElement(const std::wstring& name, std::wstring text) override;
 
@@ -54,7 +57,10 @@ using DXH_CongruenceConstraint = DXH_GroupConstraint;
 class DXH_MarkAnnotation : public tqDocXmlParser::tqDocXmlHandler
 {
 public:
-    DXH_MarkAnnotation(tqDocXmlParser* parser, bool congruence) : tqDocXmlHandler(parser), congruence(congruence) {}
+    DXH_MarkAnnotation(tqDocXmlParser* parser, bool congruence)
+        : tqDocXmlHandler(parser), congruence(congruence)
+    {
+    }
     void StartElement(const std::wstring& name, tqXMLAttributeTable& attributes) override;
 
 private:

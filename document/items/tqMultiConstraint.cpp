@@ -53,7 +53,8 @@ bool tqMultiConstraintBase::InvolvesObject(const RefCountPtr& object) const
     {
         RefCountPtr first;
         RefCountPtr second;
-        if (ElementObjects(element, first, second) && (first.Get() == object.Get() || second.Get() == object.Get()))
+        if (ElementObjects(element, first, second) &&
+            (first.Get() == object.Get() || second.Get() == object.Get()))
             return true;
     }
     return false;
@@ -96,7 +97,8 @@ bool tqMultiConstraintBase::SetSelected(bool selected)
     return true;
 }
 
-void tqMultiConstraintBase::GetParentItems(std::vector<tqItemWeakPtr>& parents, tqItem::ItemLookup& lookup) const
+void tqMultiConstraintBase::GetParentItems(std::vector<tqItemWeakPtr>& parents,
+                                           tqItem::ItemLookup& lookup) const
 {
     std::vector<RefCountPtr> objects;
     CollectObjects(objects, false);
@@ -136,7 +138,8 @@ wxString tqParallelConstraint::GetTypeName() const
     return wxGetTranslation("parallel");
 }
 
-bool tqParallelConstraint::ElementObjects(const RefCountPtr& element, RefCountPtr& first, RefCountPtr& second) const
+bool tqParallelConstraint::ElementObjects(const RefCountPtr& element, RefCountPtr& first,
+                                          RefCountPtr& second) const
 {
     const gobject* object = gobject_ptr_object(element);
     if (object == nullptr || object->kind_code() != graph_kind::gangle)

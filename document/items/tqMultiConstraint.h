@@ -51,7 +51,8 @@ public:
 protected:
     // The two objects the element relates; false for an element that
     // relates none (an empty handle, another engine kind).
-    virtual bool ElementObjects(const RefCountPtr& element, RefCountPtr& first, RefCountPtr& second) const = 0;
+    virtual bool ElementObjects(const RefCountPtr& element, RefCountPtr& first,
+                                RefCountPtr& second) const = 0;
 
 private:
     std::vector<RefCountPtr> elements;

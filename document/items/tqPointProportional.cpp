@@ -73,7 +73,8 @@ tqResult tqPointProportional::GetValueObject() const
 
 s_point tqPointProportional::GetPointPosition() const
 {
-    const gobject* point = gobject_ptr_as_gpoint(pointObject) != nullptr ? gobject_ptr_object(pointObject) : nullptr;
+    const gobject* point =
+        gobject_ptr_as_gpoint(pointObject) != nullptr ? gobject_ptr_object(pointObject) : nullptr;
     return point != nullptr ? point->get_point() : s_point(0, 0);
 }
 
@@ -147,7 +148,8 @@ s_vector tqPointProportional::GetNormalAtPoint() const
     default:
     {
         s_line tangent;
-        if (gobject_ptr_as_curve(pathObject) != nullptr && path->tangent_line_at(GetPointPosition(), ZRReal(0), tangent))
+        if (gobject_ptr_as_curve(pathObject) != nullptr &&
+            path->tangent_line_at(GetPointPosition(), ZRReal(0), tangent))
             return UnitNormal(tangent);
         return s_vector(0, 0);
     }

@@ -11,8 +11,9 @@
 class tqPointProportional : public tqAttachedItem
 {
 public:
-    tqPointProportional(const RefCountPtr& constraint, const tqItemWeakPtr& parent, const RefCountPtr& pointObject,
-                        const RefCountPtr& pathObject, const tqValueObjectPtr& value);
+    tqPointProportional(const RefCountPtr& constraint, const tqItemWeakPtr& parent,
+                        const RefCountPtr& pointObject, const RefCountPtr& pathObject,
+                        const tqValueObjectPtr& value);
 
     void Accept(tqItemVisitor& visitor, const tqItemWeakPtr& self) override;
     int GetCategory() const override { return 3; }

@@ -281,8 +281,8 @@ void tqTangency::ComputeSymbolFrame(SymbolFrame& frame) const
         const s_vector v = Unit(s_vector_sub(frame.secondReference, frame.firstReference));
         const s_point touching = s_vector_add(frame.firstReference, s_vector_scale_left(radius, v));
         frame.touchingPoint = touching;
-        if (s_vector_dot(s_vector_sub(frame.firstReference, touching), s_vector_sub(frame.secondReference, touching)) >
-            ZRReal(0))
+        if (s_vector_dot(s_vector_sub(frame.firstReference, touching),
+                         s_vector_sub(frame.secondReference, touching)) > ZRReal(0))
             frame.secondReference = touching;
         const s_vector u = firstBigger ? v : s_vector_scale_left(ZRReal(-1), v);
         frame.tangentLine = s_line(u, touching);
@@ -332,8 +332,9 @@ void tqTangency::ComputeSymbolFrame(SymbolFrame& frame) const
         {
             const s_point reflected = s_point_reflect_in_line(f1, tangent);
             s_vector direction = s_vector_sub(f2, reflected);
-            s_line joining = direction.length() == ZRReal(0) ? s_line(1, 0, 0)
-                                                             : s_line(direction.unit_perpendicular(), reflected);
+            s_line joining = direction.length() == ZRReal(0)
+                                 ? s_line(1, 0, 0)
+                                 : s_line(direction.unit_perpendicular(), reflected);
             frame.touchingPoint = s_line_intersect(tangent, joining, parallel, frame.touchingPoint);
         }
         else if (value.conicType == s_ellipse::parabola)
@@ -430,7 +431,8 @@ wxString tqPerpendicularConstraint::GetTypeName() const
     return wxGetTranslation("perpendicular constraint");
 }
 
-tqPerpendicularAnnotation::tqPerpendicularAnnotation(const tqItemWeakPtr& firstLine, const tqItemWeakPtr& secondLine)
+tqPerpendicularAnnotation::tqPerpendicularAnnotation(const tqItemWeakPtr& firstLine,
+                                                     const tqItemWeakPtr& secondLine)
     : tqPerpendicular(firstLine, secondLine)
 {
 }
@@ -441,8 +443,8 @@ bool tqPerpendicularAnnotation::JoinsObjects(const RefCountPtr& a, const RefCoun
     const tqItemPtr second = GetSecondLineRef().lock();
     if (!first || !second)
         return false;
-    return SameObjects(gobject_ptr_object(first->GetEngineObject()), gobject_ptr_object(second->GetEngineObject()),
-                       a, b);
+    return SameObjects(gobject_ptr_object(first->GetEngineObject()),
+                       gobject_ptr_object(second->GetEngineObject()), a, b);
 }
 
 void tqPerpendicularAnnotation::Accept(tqItemVisitor& visitor, const tqItemWeakPtr& self)
@@ -491,7 +493,8 @@ RefCountPtr tqThreeObjectRelation::GetThirdObject() const
     return Member(2);
 }
 
-bool tqThreeObjectRelation::JoinsObjects(const RefCountPtr& a, const RefCountPtr& b, const RefCountPtr& c) const
+bool tqThreeObjectRelation::JoinsObjects(const RefCountPtr& a, const RefCountPtr& b,
+                                         const RefCountPtr& c) const
 {
     if (!IsKind(gobject_ptr_object(engineObject), engineKind) || !a || !b)
         return false;
@@ -500,7 +503,8 @@ bool tqThreeObjectRelation::JoinsObjects(const RefCountPtr& a, const RefCountPtr
     return SameObjects(gobject_ptr_object(GetEndObjectA()), gobject_ptr_object(GetEndObjectB()), a, b);
 }
 
-void tqThreeObjectRelation::GetParentItems(std::vector<tqItemWeakPtr>& parents, tqItem::ItemLookup& lookup) const
+void tqThreeObjectRelation::GetParentItems(std::vector<tqItemWeakPtr>& parents,
+                                           tqItem::ItemLookup& lookup) const
 {
     parents.clear();
     parents.push_back(lookup.Find(GetEndObjectA()));

@@ -44,7 +44,8 @@ tqMultiConstraintManager::~tqMultiConstraintManager()
     pending.clear();
 }
 
-std::vector<std::shared_ptr<tqMultiConstraintBase>> tqMultiConstraintManager::CollectGroups(tqDoc& document) const
+std::vector<std::shared_ptr<tqMultiConstraintBase>>
+tqMultiConstraintManager::CollectGroups(tqDoc& document) const
 {
     const std::vector<tqItemWeakPtr> found = GatherGroups(document);
     std::vector<std::shared_ptr<tqMultiConstraintBase>> groups;
@@ -92,8 +93,9 @@ void tqMultiConstraintManager::AddObjectToGroup(tqDoc& document, tqMultiConstrai
     group.SetElements(chain);
 }
 
-std::shared_ptr<tqMultiConstraintBase> tqMultiConstraintManager::MergeGroups(
-    tqDoc& document, const std::shared_ptr<tqMultiConstraintBase>& a, const std::shared_ptr<tqMultiConstraintBase>& b)
+std::shared_ptr<tqMultiConstraintBase>
+tqMultiConstraintManager::MergeGroups(tqDoc& document, const std::shared_ptr<tqMultiConstraintBase>& a,
+                                      const std::shared_ptr<tqMultiConstraintBase>& b)
 {
     std::vector<RefCountPtr> first;
     std::vector<RefCountPtr> second;
@@ -124,9 +126,8 @@ std::shared_ptr<tqMultiConstraintBase> tqMultiConstraintManager::MergeGroups(
 void tqMultiConstraintManager::Renumber(tqDoc& document)
 {
     std::vector<std::shared_ptr<tqMultiConstraintBase>> groups = CollectGroups(document);
-    std::stable_sort(groups.begin(), groups.end(), [](const auto& x, const auto& y) {
-        return x->GetGroupNumber() < y->GetGroupNumber();
-    });
+    std::stable_sort(groups.begin(), groups.end(),
+                     [](const auto& x, const auto& y) { return x->GetGroupNumber() < y->GetGroupNumber(); });
     nextGroupNumber = 1;
     for (const auto& group : groups)
         group->SetGroupNumber(nextGroupNumber++);
@@ -280,7 +281,8 @@ RefCountPtr tqCongruenceConstraintManager::MakeElement(tqDoc& document, const Re
     return document.GetEngine()->AddCongruence(first, second);
 }
 
-std::shared_ptr<tqMultiConstraintBase> tqCongruenceConstraintManager::MakeGroup(const RefCountPtr& firstElement)
+std::shared_ptr<tqMultiConstraintBase>
+tqCongruenceConstraintManager::MakeGroup(const RefCountPtr& firstElement)
 {
     return std::make_shared<tqCongruenceConstraint>(firstElement);
 }

@@ -40,7 +40,8 @@ public:
     void Renumber(tqDoc& document);
     // Drops the selected objects; whether one was dropped.
     bool RemoveSelectedObjects(tqDoc& document, tqMultiConstraintBase& group);
-    void RemoveObjects(tqDoc& document, tqMultiConstraintBase& group, const std::vector<RefCountPtr>& objects);
+    void RemoveObjects(tqDoc& document, tqMultiConstraintBase& group,
+                       const std::vector<RefCountPtr>& objects);
     int32_t GetNextGroupNumber() const { return nextGroupNumber; }
 
     // The group whose chain holds the engine object.

@@ -80,7 +80,8 @@ static tqItemWeakPtr ConstructAndConstrain(tqDoc& document, const wxString& labe
 tqItemWeakPtr tqDoc::AddMidpoint(const tqItemWeakPtr& a, const tqItemWeakPtr& b)
 {
     return ConstructAndConstrain(
-        *this, wxGetTranslation("Add Midpoint"), [&] { return tqItemWeakPtr(AddPoint(s_point(0, 0), ZRReal(0))); },
+        *this, wxGetTranslation("Add Midpoint"),
+        [&] { return tqItemWeakPtr(AddPoint(s_point(0, 0), ZRReal(0))); },
         [&](const tqItemWeakPtr& point) { return AddMidpointConstraint(a, b, point); });
 }
 
@@ -99,13 +100,15 @@ tqItemWeakPtr tqDoc::AddParallelLine(const tqItemWeakPtr& line, const tqItemWeak
     tqItemWeakPtr made;
     return ConstructAndConstrain(
         *this, wxGetTranslation("Add Parallel Line"),
-        [&] {
+        [&]
+        {
             if (!given || !through)
                 return tqItemWeakPtr();
             made = AddLineInfinite(s_line(given->GetNumericLine().normal, through->Position()), {});
             return made;
         },
-        [&](const tqItemWeakPtr& newLine) {
+        [&](const tqItemWeakPtr& newLine)
+        {
             AddIncidence(point, newLine);
             // A line the parallel cannot hold is withdrawn.
             if (AddParallelConstraint(line, newLine, true).expired())
@@ -120,13 +123,15 @@ tqItemWeakPtr tqDoc::AddPerpendicularLine(const tqItemWeakPtr& line, const tqIte
     const std::shared_ptr<tqPoint> through = LockPoint(point);
     return ConstructAndConstrain(
         *this, wxGetTranslation("Add Perpendicular Line"),
-        [&] {
+        [&]
+        {
             if (!given || !through)
                 return tqItemWeakPtr();
             const s_vector normal = given->GetNumericLine().normal.unit_perpendicular();
             return tqItemWeakPtr(AddLineInfinite(s_line(normal, through->Position()), {}));
         },
-        [&](const tqItemWeakPtr& newLine) {
+        [&](const tqItemWeakPtr& newLine)
+        {
             AddIncidence(point, newLine);
             const tqItemWeakPtr constraint = AddPerpendicularConstraint(line, newLine);
             SetItemHidden(constraint, false);
@@ -161,13 +166,15 @@ tqItemWeakPtr tqDoc::AddAngleBisector(const tqItemWeakPtr& first, const tqItemWe
     }
     return ConstructAndConstrain(
         *this, wxGetTranslation("Add Angle Bisector"),
-        [&] {
+        [&]
+        {
             if (!g1 || !g2)
                 return tqItemWeakPtr();
             // The bisector is drawn beneath both lines.
             return tqItemWeakPtr(AddLineInfinite(provisional, {g1, g2}));
         },
-        [&](const tqItemWeakPtr& bisector) { return AddAngleBisectorConstraint(first, second, bisector, quadrant); });
+        [&](const tqItemWeakPtr& bisector)
+        { return AddAngleBisectorConstraint(first, second, bisector, quadrant); });
 }
 
 tqItemWeakPtr tqDoc::AddTangentToCurve(const tqItemWeakPtr& curve, const tqItemWeakPtr& point)
@@ -252,9 +259,9 @@ tqItemWeakPtr tqDoc::AddPointProportionality(const tqItemWeakPtr& path, const tq
     const RefCountPtr pointObject = pointItem->GetEngineObject();
     if (!pathObject || !pointObject || gobject_ptr_as_gpoint(pathObject) != nullptr)
         return tqItemWeakPtr();
-    const bool onPath = gobject_ptr_as_linear(pathObject) != nullptr || gobject_ptr_as_gcircle(pathObject) != nullptr ||
-                        gobject_ptr_as_gcentral_conic(pathObject) != nullptr ||
-                        gobject_ptr_as_curve(pathObject) != nullptr;
+    const bool onPath =
+        gobject_ptr_as_linear(pathObject) != nullptr || gobject_ptr_as_gcircle(pathObject) != nullptr ||
+        gobject_ptr_as_gcentral_conic(pathObject) != nullptr || gobject_ptr_as_curve(pathObject) != nullptr;
     if (!onPath)
         return tqItemWeakPtr();
     FindEquivalentPointProportionalVisitor search(pointObject, pathObject);
@@ -278,8 +285,8 @@ tqItemWeakPtr tqDoc::AddPointProportionality(const tqItemWeakPtr& path, const tq
     return item;
 }
 
-bool tqDoc::ChooseAngleBisector(const tqItemWeakPtr& first, const tqItemWeakPtr& second, bzAngleQuadrant& quadrant,
-                                const s_point& position)
+bool tqDoc::ChooseAngleBisector(const tqItemWeakPtr& first, const tqItemWeakPtr& second,
+                                bzAngleQuadrant& quadrant, const s_point& position)
 {
     const std::shared_ptr<tqLine> l1 = LockLine(first);
     const std::shared_ptr<tqLine> l2 = LockLine(second);

@@ -2,8 +2,8 @@
 
 #include "document/core/tqDoc.h"
 #include "document/core/tqDocItemSet.h"
-#include "document/core/tqDocUpdateBatch.h"
 #include "document/core/tqDocQuantityVisitors.h"
+#include "document/core/tqDocUpdateBatch.h"
 #include "document/items/EngineObjectQueries.h"
 #include "document/items/bzAngleQuadrant.h"
 #include "document/items/quantities/tqAngle.h"
@@ -119,8 +119,8 @@ tqItemWeakPtr tqDoc::AddParallelConstraint(const tqItemWeakPtr& a, const tqItemW
     return group;
 }
 
-tqItemWeakPtr tqDoc::AddParallelConstraint(const tqItemWeakPtr& a, const tqItemWeakPtr& b, const tqItemWeakPtr& c,
-                                           bool renumber)
+tqItemWeakPtr tqDoc::AddParallelConstraint(const tqItemWeakPtr& a, const tqItemWeakPtr& b,
+                                           const tqItemWeakPtr& c, bool renumber)
 {
     ConstraintStep step(this, wxGetTranslation("Add Parallel Constraint"));
     if (parallelManager == nullptr)
@@ -162,13 +162,15 @@ tqItemWeakPtr tqDoc::AddCongruenceAnnotation(const tqItemWeakPtr& item)
     if (!held || dynamic_cast<tqLineSegment*>(held.get()) == nullptr || !held->GetEngineObject())
         return tqItemWeakPtr();
     FindEquivalentCongruenceVisitor search(held->GetEngineObject());
-    return AddMark<tqCongruenceAnnotation>(*this, held, search, wxGetTranslation("Add Congruence Annotation"));
+    return AddMark<tqCongruenceAnnotation>(*this, held, search,
+                                           wxGetTranslation("Add Congruence Annotation"));
 }
 
 tqItemWeakPtr tqDoc::AddParallelAnnotation(const tqItemWeakPtr& item)
 {
     const tqItemPtr held = item.lock();
-    if (!held || dynamic_cast<tqLine*>(held.get()) == nullptr || !held->GetEngineObject() || !IsStraight(held))
+    if (!held || dynamic_cast<tqLine*>(held.get()) == nullptr || !held->GetEngineObject() ||
+        !IsStraight(held))
         return tqItemWeakPtr();
     FindEquivalentParallelVisitor search(held->GetEngineObject());
     return AddMark<tqParallelAnnotation>(*this, held, search, wxGetTranslation("Add Parallel Annotation"));
@@ -180,7 +182,8 @@ namespace
 // then, in the labelled constraint step, the engine object and the item
 // over it at the end of the draw order.
 template <class Search, class Create, class MakeItem>
-tqItemWeakPtr AddRelation(tqDoc& document, Search& search, const wxString& label, Create create, MakeItem makeItem)
+tqItemWeakPtr AddRelation(tqDoc& document, Search& search, const wxString& label, Create create,
+                          MakeItem makeItem)
 {
     document.VisitItemsOrdered(search, false);
     if (!search.GetFound().expired())
@@ -210,7 +213,8 @@ tqItemWeakPtr tqDoc::AddIncidence(const tqItemWeakPtr& a, const tqItemWeakPtr& b
     FindEquivalentIncidenceVisitor search(x, y);
     return AddRelation(
         *this, search, wxGetTranslation("Add Incidence"),
-        [&](tqDocOperationGuard&) {
+        [&](tqDocOperationGuard&)
+        {
             bool added = false;
             RefCountPtr incidence = GetEngine()->AddIncidence(x, y, added);
             return added ? incidence : RefCountPtr();
@@ -247,11 +251,13 @@ tqItemWeakPtr tqDoc::AddPerpendicularBisectorConstraint(const tqItemWeakPtr& a, 
     return AddRelation(
         *this, search, wxGetTranslation("Add Perpendicular Bisector Constraint"),
         [&](tqDocOperationGuard&) { return GetEngine()->CreatePerpendicularBisector(p, q, l); },
-        [](const RefCountPtr& object) { return std::make_shared<tqPerpendicularBisectorConstraint>(object); });
+        [](const RefCountPtr& object)
+        { return std::make_shared<tqPerpendicularBisectorConstraint>(object); });
 }
 
 tqItemWeakPtr tqDoc::AddAngleBisectorConstraint(const tqItemWeakPtr& first, const tqItemWeakPtr& second,
-                                                const tqItemWeakPtr& bisector, const bzAngleQuadrant& quadrant)
+                                                const tqItemWeakPtr& bisector,
+                                                const bzAngleQuadrant& quadrant)
 {
     std::vector<tqItemPtr> held;
     if (!LockWithObjects({&first, &second, &bisector}, held) || !itemSet)
@@ -269,7 +275,8 @@ tqItemWeakPtr tqDoc::AddAngleBisectorConstraint(const tqItemWeakPtr& first, cons
     FindEquivalentAngleBisectorConstraintVisitor search(this, quadrant, p, q, r);
     return AddRelation(
         *this, search, wxGetTranslation("Add Angle Bisector Constraint"),
-        [&](tqDocOperationGuard&) { return GetEngine()->CreateAngleBisector(p, q, r, firstSign, secondSign); },
+        [&](tqDocOperationGuard&)
+        { return GetEngine()->CreateAngleBisector(p, q, r, firstSign, secondSign); },
         [](const RefCountPtr& object) { return std::make_shared<tqAngleBisectorConstraint>(object); });
 }
 
@@ -282,17 +289,18 @@ tqItemWeakPtr tqDoc::AddTangency(const tqItemWeakPtr& a, const tqItemWeakPtr& b,
     const RefCountPtr y = held[1]->GetEngineObject();
     const bool straightX = IsStraight(held[0]);
     const bool straightY = IsStraight(held[1]);
-    const auto touchable = [](const RefCountPtr& object) {
-        return IsCircle(object) || IsCentralConic(object) || IsCurve(object);
-    };
-    const bool accepted = (straightX && touchable(y)) || (straightY && touchable(x)) || (IsCircle(x) && IsCircle(y));
+    const auto touchable = [](const RefCountPtr& object)
+    { return IsCircle(object) || IsCentralConic(object) || IsCurve(object); };
+    const bool accepted =
+        (straightX && touchable(y)) || (straightY && touchable(x)) || (IsCircle(x) && IsCircle(y));
     if (!accepted)
         return tqItemWeakPtr();
     FindEquivalentTangencyVisitor search(x, y);
     tqItemWeakPtr contact = point;
     auto made = AddRelation(
         *this, search, wxGetTranslation("Add Tangency"),
-        [&](tqDocOperationGuard& guard) {
+        [&](tqDocOperationGuard& guard)
+        {
             const bool firstCurve = IsCurve(x);
             if (firstCurve || IsCurve(y))
             {
@@ -309,8 +317,8 @@ tqItemWeakPtr tqDoc::AddTangency(const tqItemWeakPtr& a, const tqItemWeakPtr& b,
                                   : GetEngine()->AddCurveTangent(y, contactObject, x);
             }
             bool added = false;
-            RefCountPtr tangency =
-                IsCentralConic(x) ? GetEngine()->AddTangency(y, x, added) : GetEngine()->AddTangency(x, y, added);
+            RefCountPtr tangency = IsCentralConic(x) ? GetEngine()->AddTangency(y, x, added)
+                                                     : GetEngine()->AddTangency(x, y, added);
             return added ? tangency : RefCountPtr();
         },
         [&](const RefCountPtr& object) { return std::make_shared<tqTangency>(object, contact); });
@@ -327,7 +335,8 @@ tqItemWeakPtr tqDoc::AddPerpendicularConstraint(const tqItemWeakPtr& a, const tq
     FindEquivalentPerpendicularVisitor search(x, y);
     return AddRelation(
         *this, search, wxGetTranslation("Add Perpendicular Constraint"),
-        [&](tqDocOperationGuard&) {
+        [&](tqDocOperationGuard&)
+        {
             bool added = false;
             RefCountPtr constraint = GetEngine()->AddPerpendicularConstraint(x, y, added);
             return added ? constraint : RefCountPtr();

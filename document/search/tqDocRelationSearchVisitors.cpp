@@ -87,7 +87,8 @@ bool tqDoc::FindEquivalentParallelVisitor::Matches(const RefCountPtr& candidate)
 
 void tqDoc::FindEquivalentParallelVisitor::Visit(tqParallelConstraint& item, const tqItemWeakPtr& self)
 {
-    if (found.expired() && GroupHolds(item, [this](const RefCountPtr& candidate) { return Matches(candidate); }))
+    if (found.expired() &&
+        GroupHolds(item, [this](const RefCountPtr& candidate) { return Matches(candidate); }))
         found = self;
 }
 
@@ -128,7 +129,8 @@ void tqDoc::FindEquivalentIncidenceVisitor::Visit(tqCircle& item, const tqItemWe
         found = self;
 }
 
-void tqDoc::FindEquivalentThreeObjectRelationVisitor::Visit(tqMidpointConstraint& item, const tqItemWeakPtr& self)
+void tqDoc::FindEquivalentThreeObjectRelationVisitor::Visit(tqMidpointConstraint& item,
+                                                            const tqItemWeakPtr& self)
 {
     if (midpoint && found.expired() && item.JoinsObjects(a, b, c))
         found = self;
@@ -147,19 +149,22 @@ void tqDoc::FindEquivalentTangencyVisitor::Visit(tqTangency& item, const tqItemW
         found = self;
 }
 
-void tqDoc::FindEquivalentPerpendicularVisitor::Visit(tqPerpendicularConstraint& item, const tqItemWeakPtr& self)
+void tqDoc::FindEquivalentPerpendicularVisitor::Visit(tqPerpendicularConstraint& item,
+                                                      const tqItemWeakPtr& self)
 {
     if (found.expired() && item.JoinsObjects(a, b))
         found = self;
 }
 
-void tqDoc::FindEquivalentPerpendicularVisitor::Visit(tqPerpendicularAnnotation& item, const tqItemWeakPtr& self)
+void tqDoc::FindEquivalentPerpendicularVisitor::Visit(tqPerpendicularAnnotation& item,
+                                                      const tqItemWeakPtr& self)
 {
     if (found.expired() && item.JoinsObjects(a, b))
         found = self;
 }
 
-void tqDoc::FindEquivalentPointProportionalVisitor::Visit(tqPointProportional& item, const tqItemWeakPtr& self)
+void tqDoc::FindEquivalentPointProportionalVisitor::Visit(tqPointProportional& item,
+                                                          const tqItemWeakPtr& self)
 {
     if (found.expired() && item.IsOn(point, path))
         found = self;

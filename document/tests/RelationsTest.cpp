@@ -3,6 +3,7 @@
 // engine facade: how groups grow, merge, shrink and are numbered, which
 // relation is reused, and what the constructions record.
 
+#include "algebra/parser/AlgebraParser.h"
 #include "document/core/tqDocItemSet.h"
 #include "document/items/EngineObjectQueries.h"
 #include "document/items/bzAngleQuadrant.h"
@@ -16,7 +17,6 @@
 #include "document/managers/tqMultiConstraintManagers.h"
 #include "document/results/tqValueObjectPtr.h"
 #include "document/tests/EditOperationsSupport.h"
-#include "algebra/parser/AlgebraParser.h"
 #include "geometry/engine/EngineFacade.h"
 #include "geometry/solver/ganimation.h"
 #include "geometry/solver/gdistance.h"
@@ -94,13 +94,17 @@ protected:
             auto* congruence = gobject_ptr_object(element);
             Objects pair;
             if (congruence != nullptr)
-                pair = {RefCountPtr(congruence->congruence_segment(0)), RefCountPtr(congruence->congruence_segment(1))};
+                pair = {RefCountPtr(congruence->congruence_segment(0)),
+                        RefCountPtr(congruence->congruence_segment(1))};
             pairs.push_back(pair);
         }
         return pairs;
     }
 
-    bool InDocument(const tqItemPtr& item) const { return document->GetItemSet()->FindShared(*item) != nullptr; }
+    bool InDocument(const tqItemPtr& item) const
+    {
+        return document->GetItemSet()->FindShared(*item) != nullptr;
+    }
 
     template <class Item> std::vector<std::shared_ptr<Item>> ItemsOf() const
     {
@@ -124,7 +128,10 @@ class GraphItem : public tqItem
 {
 public:
     explicit GraphItem(const RefCountPtr& graph) : graph(graph) {}
-    void Accept(tqItemVisitor& visitor, const tqItemWeakPtr& self) override { visitor.VisitItem(*this, self); }
+    void Accept(tqItemVisitor& visitor, const tqItemWeakPtr& self) override
+    {
+        visitor.VisitItem(*this, self);
+    }
     int GetCategory() const override { return 0; }
     wxString GetTypeName() const override { return "function"; }
     RefCountPtr GetEngineObject() const override { return graph; }
@@ -319,10 +326,12 @@ TEST_F(Relations, AWholeSelectedGroupGoesWithItsEdgesButNotItsSegments)
     EXPECT_TRUE(InDocument(b));
     EXPECT_TRUE(InDocument(c));
     int congruences = 0;
-    document->GetEngine()->VisitObjects([&congruences](gobject& object) {
-        if (!object.is_deleted() && gobject_ptr_as_congruence(RefCountPtr(&object)) != nullptr)
-            ++congruences;
-    });
+    document->GetEngine()->VisitObjects(
+        [&congruences](gobject& object)
+        {
+            if (!object.is_deleted() && gobject_ptr_as_congruence(RefCountPtr(&object)) != nullptr)
+                ++congruences;
+        });
     EXPECT_EQ(congruences, 0);
 }
 
@@ -392,12 +401,14 @@ TEST_F(Relations, APointAtACirclesCentreHasNoTangentLine)
     const tqItemPtr circle = Circle(centre, Point(1, 0));
     const tqItemPtr near = Point(1e-9, 0);
     s_line line(7, 7, 7);
-    const auto incidence = std::dynamic_pointer_cast<tqIncidence>(document->MakeTempIncidence(near, circle, line));
+    const auto incidence =
+        std::dynamic_pointer_cast<tqIncidence>(document->MakeTempIncidence(near, circle, line));
     ASSERT_TRUE(incidence);
     s_line out(5, 5, 5);
     EXPECT_FALSE(incidence->GetTangentLine(out));
     EXPECT_EQ((out.constant).Value(), 5);
-    const auto far = std::dynamic_pointer_cast<tqIncidence>(document->MakeTempIncidence(Point(2, 0), circle, line));
+    const auto far =
+        std::dynamic_pointer_cast<tqIncidence>(document->MakeTempIncidence(Point(2, 0), circle, line));
     EXPECT_TRUE(far->GetTangentLine(out));
     EXPECT_NEAR((out.normal.x).Value(), 1, 1e-12);
 }
@@ -407,12 +418,14 @@ TEST_F(Relations, AnIncidenceOnACurveNeverJoinsObjects)
     const tqItemPtr point = Point(0, 0);
     const tqItemPtr line = Line(0, 1, 0);
     const RefCountPtr onCurve(new gon_curve(as_gobject(point->GetEngineObject()),
-                                            as_gobject(line->GetEngineObject()), gon_curve::NearestPointCode));
+                                            as_gobject(line->GetEngineObject()),
+                                            gon_curve::NearestPointCode));
     tqIncidence incidence(onCurve);
     EXPECT_EQ(incidence.GetPointObject().Get(), point->GetEngineObject().Get());
     EXPECT_EQ(incidence.GetCurveObject().Get(), line->GetEngineObject().Get());
     EXPECT_FALSE(incidence.JoinsObjects(point->GetEngineObject(), line->GetEngineObject()));
-    const RefCountPtr plain(new gincidence(as_gobject(line->GetEngineObject()), as_gobject(point->GetEngineObject())));
+    const RefCountPtr plain(
+        new gincidence(as_gobject(line->GetEngineObject()), as_gobject(point->GetEngineObject())));
     EXPECT_TRUE(tqIncidence(plain).JoinsObjects(point->GetEngineObject(), line->GetEngineObject()));
 }
 
@@ -422,7 +435,8 @@ TEST_F(Relations, AMidpointMatchesItsEndsInEitherOrder)
     const tqItemPtr b = Point(4, 0);
     const tqItemPtr m = Point(2, 1);
     const tqItemPtr n = Point(3, 1);
-    const auto midpoint = std::dynamic_pointer_cast<tqMidpointConstraint>(document->AddMidpointConstraint(a, b, m).lock());
+    const auto midpoint =
+        std::dynamic_pointer_cast<tqMidpointConstraint>(document->AddMidpointConstraint(a, b, m).lock());
     ASSERT_TRUE(midpoint);
     const RefCountPtr A = a->GetEngineObject();
     const RefCountPtr B = b->GetEngineObject();
@@ -432,10 +446,8 @@ TEST_F(Relations, AMidpointMatchesItsEndsInEitherOrder)
         bool matches;
     };
     const Case cases[] = {
-        {B, A, m->GetEngineObject(), true},
-        {A, B, RefCountPtr(), true},
-        {A, B, n->GetEngineObject(), false},
-        {A, RefCountPtr(), m->GetEngineObject(), false},
+        {B, A, m->GetEngineObject(), true},  {A, B, RefCountPtr(), true},
+        {A, B, n->GetEngineObject(), false}, {A, RefCountPtr(), m->GetEngineObject(), false},
         {A, m->GetEngineObject(), B, false},
     };
     for (const Case& c : cases)
@@ -482,8 +494,8 @@ TEST_F(Relations, APerpendicularAnnotationLosesItsMatchWithItsLine)
 {
     tqItemPtr l1 = Line(0, 1, 0);
     const tqItemPtr l2 = Line(1, 0, 0);
-    const auto annotation =
-        std::dynamic_pointer_cast<tqPerpendicularAnnotation>(document->AddPerpendicularAnnotation(l1, l2).lock());
+    const auto annotation = std::dynamic_pointer_cast<tqPerpendicularAnnotation>(
+        document->AddPerpendicularAnnotation(l1, l2).lock());
     ASSERT_TRUE(annotation);
     const RefCountPtr first = l1->GetEngineObject();
     EXPECT_TRUE(annotation->JoinsObjects(l2->GetEngineObject(), first));
@@ -504,7 +516,8 @@ TEST_F(Relations, ATangencyToAGraphWithoutPointMakesItsPointInTheSameStep)
     const tqItemPtr line = Line(2, -1, -1.1);
     const size_t count = ItemCount();
     const size_t entries = Entries().size();
-    const auto tangency = std::dynamic_pointer_cast<tqTangency>(document->AddTangency(line, curve, {}).lock());
+    const auto tangency =
+        std::dynamic_pointer_cast<tqTangency>(document->AddTangency(line, curve, {}).lock());
     ASSERT_TRUE(tangency);
     const tqItemPtr contact = tangency->GetTangentPointItem().lock();
     ASSERT_TRUE(std::dynamic_pointer_cast<tqPoint>(contact));
@@ -637,7 +650,8 @@ TEST_F(Relations, APerpendicularLineReturnsItsConstraint)
 {
     const tqItemPtr line = Line(1, 1, 0);
     const tqItemPtr point = Point(3, 0);
-    EXPECT_TRUE(std::dynamic_pointer_cast<tqPerpendicularConstraint>(document->AddPerpendicularLine(line, point).lock()));
+    EXPECT_TRUE(std::dynamic_pointer_cast<tqPerpendicularConstraint>(
+        document->AddPerpendicularLine(line, point).lock()));
     EXPECT_EQ(Entries().back(), "Add Perpendicular Line");
     EXPECT_FALSE(document->IsBusy());
 }
@@ -657,7 +671,8 @@ TEST_F(Relations, AProportionalPointOnASegmentRunsFromItsFirstEndToItsSecond)
     EXPECT_EQ((end.x).Value(), (b->Position().x).Value());
     EXPECT_TRUE(proportional->IsOn(point->GetEngineObject(), segment->GetEngineObject()));
     EXPECT_FALSE(proportional->IsOn(segment->GetEngineObject(), point->GetEngineObject()));
-    EXPECT_EQ(document->AddPointProportionality(segment, point, tqValueObjectPtr(L"1/3", 0)).lock(), proportional);
+    EXPECT_EQ(document->AddPointProportionality(segment, point, tqValueObjectPtr(L"1/3", 0)).lock(),
+              proportional);
     EXPECT_TRUE(document->AddPointProportionality(segment, point, tqValueObjectPtr()).expired());
 }
 

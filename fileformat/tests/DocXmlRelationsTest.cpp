@@ -40,7 +40,8 @@ struct BaseFigure
         for (int i = 0; i < 6; ++i)
         {
             const tqItemPtr p = document.AddPoint(s_point(ZRReal(2.0 * i), ZRReal(0)), ZRReal(0)).lock();
-            const tqItemPtr q = document.AddPoint(s_point(ZRReal(2.0 * i), ZRReal(1.0 + i)), ZRReal(0)).lock();
+            const tqItemPtr q =
+                document.AddPoint(s_point(ZRReal(2.0 * i), ZRReal(1.0 + i)), ZRReal(0)).lock();
             segments.push_back(document.AddLineSegment(p, q).lock());
             all.push_back(p);
             all.push_back(q);
@@ -48,7 +49,8 @@ struct BaseFigure
         }
         for (int i = 0; i < 3; ++i)
         {
-            lines.push_back(document.AddLineInfinite(s_line(ZRReal(0.1 * i), ZRReal(1), ZRReal(-5.0 - i)), {}).lock());
+            lines.push_back(
+                document.AddLineInfinite(s_line(ZRReal(0.1 * i), ZRReal(1), ZRReal(-5.0 - i)), {}).lock());
             all.push_back(lines.back());
         }
         centre = document.AddPoint(s_point(ZRReal(20), ZRReal(20)), ZRReal(0)).lock();
@@ -100,13 +102,19 @@ template <class Item> std::vector<std::shared_ptr<Item>> ItemsOf(tqDoc& document
             if (auto item = std::dynamic_pointer_cast<Item>(self.lock()))
                 found.push_back(item);
         }
-        void Visit(tqCongruenceConstraint& item, const tqItemWeakPtr& self) override { VisitItem(item, self); }
+        void Visit(tqCongruenceConstraint& item, const tqItemWeakPtr& self) override
+        {
+            VisitItem(item, self);
+        }
         void Visit(tqParallelConstraint& item, const tqItemWeakPtr& self) override { VisitItem(item, self); }
         void Visit(tqIncidence& item, const tqItemWeakPtr& self) override { VisitItem(item, self); }
         void Visit(tqTangency& item, const tqItemWeakPtr& self) override { VisitItem(item, self); }
         void Visit(tqMidpointConstraint& item, const tqItemWeakPtr& self) override { VisitItem(item, self); }
         void Visit(tqPointProportional& item, const tqItemWeakPtr& self) override { VisitItem(item, self); }
-        void Visit(tqAngleBisectorConstraint& item, const tqItemWeakPtr& self) override { VisitItem(item, self); }
+        void Visit(tqAngleBisectorConstraint& item, const tqItemWeakPtr& self) override
+        {
+            VisitItem(item, self);
+        }
         std::vector<std::shared_ptr<Item>> found;
     } collect;
     document.VisitItems(collect, tqDoc::PriorityOrder);
@@ -188,11 +196,12 @@ TEST_F(DocXmlRelations, AGroupIsRebuiltFromNeighbouringChildrenAndTakesTheStored
     parser.RegisterItem(L"12", a.segments[1], -1);
     parser.RegisterItem(L"13", a.segments[2], -1);
     tqDocUndo step(first.Get(), "Load File");
-    ASSERT_TRUE(ReadText(parser, DocumentText(L"<congruence_constraint id=\"40\" draw_index=\"-1\" index=\"5\">"
-                                              L"<child id=\"11\"/><child id=\"12\"/><child id=\"13\"/>"
-                                              L"</congruence_constraint>"
-                                              L"<congruence_constraint id=\"41\" index=\"2\"><child id=\"11\"/>"
-                                              L"</congruence_constraint>")));
+    ASSERT_TRUE(
+        ReadText(parser, DocumentText(L"<congruence_constraint id=\"40\" draw_index=\"-1\" index=\"5\">"
+                                      L"<child id=\"11\"/><child id=\"12\"/><child id=\"13\"/>"
+                                      L"</congruence_constraint>"
+                                      L"<congruence_constraint id=\"41\" index=\"2\"><child id=\"11\"/>"
+                                      L"</congruence_constraint>")));
     const auto group = std::dynamic_pointer_cast<tqCongruenceConstraint>(parser.FindItem(L"40").lock());
     ASSERT_TRUE(group);
     EXPECT_EQ(group->GetGroupNumber(), 5);
@@ -214,7 +223,8 @@ TEST_F(DocXmlRelations, TheQuadrantPacksTheFirstFlagInBitZero)
         const wchar_t* quadrant;
         bzAngleQuadrant expected;
     };
-    const Case cases[] = {{L"3", {true, true}}, {L"2", {false, true}}, {L"1", {true, false}}, {L"0", {false, false}}};
+    const Case cases[] = {
+        {L"3", {true, true}}, {L"2", {false, true}}, {L"1", {true, false}}, {L"0", {false, false}}};
     int id = 50;
     for (const Case& c : cases)
     {
@@ -225,10 +235,12 @@ TEST_F(DocXmlRelations, TheQuadrantPacksTheFirstFlagInBitZero)
         parser.RegisterItem(L"2", a.segments[0], -1);
         parser.RegisterItem(L"3", a.lines[2], -1);
         const std::wstring key = std::to_wstring(++id);
-        ASSERT_TRUE(ReadText(parser, DocumentText(L"<angle_bisector_constraint id=\"" + key +
-                                                  L"\" index=\"4\" line1=\"1\" line2=\"2\" bisector=\"3\" quadrant=\"" +
-                                                  c.quadrant + L"\"/>")));
-        const auto bisector = std::dynamic_pointer_cast<tqAngleBisectorConstraint>(parser.FindItem(key).lock());
+        ASSERT_TRUE(ReadText(
+            parser, DocumentText(L"<angle_bisector_constraint id=\"" + key +
+                                 L"\" index=\"4\" line1=\"1\" line2=\"2\" bisector=\"3\" quadrant=\"" +
+                                 c.quadrant + L"\"/>")));
+        const auto bisector =
+            std::dynamic_pointer_cast<tqAngleBisectorConstraint>(parser.FindItem(key).lock());
         ASSERT_TRUE(bisector) << c.quadrant;
         EXPECT_EQ(bisector->GetQuadrant(), c.expected) << c.quadrant;
     }
@@ -240,8 +252,9 @@ TEST_F(DocXmlRelations, ATangencyWithoutPointReadsBackWithoutPointOfContact)
     tqDocXmlParser parser(first.Get(), false);
     parser.RegisterItem(L"1", a.lines[0], -1);
     parser.RegisterItem(L"2", a.circle, -1);
-    ASSERT_TRUE(ReadText(parser, DocumentText(L"<tangency id=\"9\" draw_index=\"-1\" index=\"3\" object1=\"1\" "
-                                              L"object2=\"2\" point=\"0\"/>")));
+    ASSERT_TRUE(
+        ReadText(parser, DocumentText(L"<tangency id=\"9\" draw_index=\"-1\" index=\"3\" object1=\"1\" "
+                                      L"object2=\"2\" point=\"0\"/>")));
     const auto tangency = std::dynamic_pointer_cast<tqTangency>(parser.FindItem(L"9").lock());
     ASSERT_TRUE(tangency);
     EXPECT_TRUE(tangency->GetTangentPointItem().expired());
@@ -253,9 +266,10 @@ TEST_F(DocXmlRelations, AReferenceToAnUnknownIdMakesNothing)
     BaseFigure a(*first.Get());
     tqDocXmlParser parser(first.Get(), false);
     parser.RegisterItem(L"1", a.loose, -1);
-    ASSERT_TRUE(ReadText(parser, DocumentText(L"<incidence id=\"9\" index=\"3\" point=\"1\" curve=\"77\"/>"
-                                              L"<point_proportional_constraint id=\"10\" pt=\"1\" curve=\"77\">"
-                                              L"<parent id=\"1\"/></point_proportional_constraint>")));
+    ASSERT_TRUE(
+        ReadText(parser, DocumentText(L"<incidence id=\"9\" index=\"3\" point=\"1\" curve=\"77\"/>"
+                                      L"<point_proportional_constraint id=\"10\" pt=\"1\" curve=\"77\">"
+                                      L"<parent id=\"1\"/></point_proportional_constraint>")));
     EXPECT_TRUE(parser.FindItem(L"9").expired());
     EXPECT_TRUE(parser.FindItem(L"10").expired());
     EXPECT_TRUE(ItemsOf<tqIncidence>(*first.Get()).empty());
