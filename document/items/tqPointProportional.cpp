@@ -6,6 +6,7 @@
 #include "geometry/solver/gcircle.h"
 #include "geometry/solver/graph_kind.h"
 #include "geometry/solver/gsegment.h"
+#include "geometry/symedges/QuantitativeSymEdge.h"
 
 #include <wx/intl.h>
 
@@ -49,9 +50,14 @@ void tqPointProportional::GetPropertyMasks(tqPropertyMask& added, tqPropertyMask
 
 bool tqPointProportional::SetEngineObject(const RefCountPtr& handle)
 {
-    const int32_t kind = KindOf(gobject_ptr_object(handle));
-    if (kind == graph_kind::ganimation || kind == graph_kind::gproportionalpoint)
-        engineObject = handle;
+    gobject* object = gobject_ptr_object(handle);
+    const int32_t kind = KindOf(object);
+    if (kind != graph_kind::ganimation && kind != graph_kind::gproportionalpoint)
+        return true;
+    engineObject = handle;
+    // The value becomes the engine's parameter, resp. ratio.
+    if (auto* exact = dynamic_cast<QuantitativeSymEdge*>(object))
+        value.ResetFromScalar(exact->ExactValue());
     return true;
 }
 

@@ -273,6 +273,8 @@ void tqMultiConstraintManager::OnEndRemoval(tqDoc& document)
                 remover->RemoveItem(group, false);
         }
     Renumber(document);
+    // The group items just removed were reported back here.
+    pending.clear();
 }
 
 RefCountPtr tqCongruenceConstraintManager::MakeElement(tqDoc& document, const RefCountPtr& first,

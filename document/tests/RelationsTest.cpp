@@ -674,6 +674,14 @@ TEST_F(Relations, AProportionalPointOnASegmentRunsFromItsFirstEndToItsSecond)
     EXPECT_EQ(document->AddPointProportionality(segment, point, tqValueObjectPtr(L"1/3", 0)).lock(),
               proportional);
     EXPECT_TRUE(document->AddPointProportionality(segment, point, tqValueObjectPtr()).expired());
+    // A handle of another kind changes nothing.
+    const RefCountPtr constraint = proportional->GetEngineObject();
+    const tqValueObjectPtr value = proportional->GetValue();
+    EXPECT_TRUE(proportional->SetEngineObject(segment->GetEngineObject()));
+    EXPECT_EQ(proportional->GetEngineObject().Get(), constraint.Get());
+    EXPECT_TRUE(proportional->GetValue().SameObject(value));
+    // The engine's ratio is the user's value.
+    EXPECT_FALSE(proportional->GetValueObject().GetExpression().GetExpression(0).IsEmpty());
 }
 
 TEST_F(Relations, ATangentFromAnOutsidePointTouchesTheCircle)
