@@ -224,6 +224,21 @@ TEST_F(Relations, JoiningTwoGroupsMergesThemIntoTheLowerNumberAndRenumbers)
     EXPECT_EQ(ItemsOf<tqCongruenceConstraint>().size(), 2u);
 }
 
+TEST_F(Relations, OnEqualGroupNumbersTheSecondItemsGroupSurvives)
+{
+    const tqItemPtr a = Segment(0, 1);
+    const tqItemPtr b = Segment(2, 2);
+    const tqItemPtr c = Segment(4, 3);
+    const tqItemPtr d = Segment(6, 4);
+    const tqItemPtr first = Congruence(a, b);
+    const tqItemPtr second = Congruence(c, d);
+    Group(second)->SetGroupNumber(1);
+    EXPECT_EQ(document->AddCongruenceConstraint(b, c, false).lock(), second);
+    EXPECT_FALSE(InDocument(first));
+    // The first item's group comes first in the merged chain.
+    EXPECT_TRUE(SameObjects(ObjectsOf(second), ObjectsOf({a, b, c, d})));
+}
+
 TEST_F(Relations, TwoSegmentsOfOneGroupChangeNothing)
 {
     const tqItemPtr a = Segment(0, 1);
@@ -393,6 +408,43 @@ TEST_F(Relations, EqualCirclesCountTheSecondAsBiggerAndTheNormalRunsFromTheFirst
     EXPECT_NEAR((frame.firstReference.x).Value(), (second.x).Value(), 1e-9);
     const s_vector towards = s_vector_sub(second, first);
     EXPECT_GT((s_vector_dot(frame.tangentLine.normal, towards)).Value(), 0);
+}
+
+TEST_F(Relations, ALineOnACircleTouchesAtTheFootOfTheCentre)
+{
+    const tqItemPtr circle = Circle(Point(0, 0), Point(0, 1));
+    const tqItemPtr line = Line(0, 1, -1);
+    const auto tangency = std::dynamic_pointer_cast<tqTangency>(document->AddTangency(line, circle, {}).lock());
+    ASSERT_TRUE(tangency);
+    tqTangency::SymbolFrame frame;
+    tangency->ComputeSymbolFrame(frame);
+    s_line solved = gobject_ptr_object(line->GetEngineObject())->get_line();
+    solved.normalize();
+    const s_point centre = static_cast<tqCircle*>(circle.get())->GetCenterCoordinates();
+    const s_point foot = s_point_project_onto_line(centre, solved);
+    EXPECT_NEAR((frame.touchingPoint.x - foot.x).Value(), 0, 1e-9);
+    EXPECT_NEAR((frame.touchingPoint.y - foot.y).Value(), 0, 1e-9);
+    EXPECT_NEAR((frame.firstReference.x - centre.x).Value(), 0, 1e-9);
+    EXPECT_NEAR((frame.secondReference.y - foot.y).Value(), 0, 1e-9);
+    // The normal line runs through the touching point at right angles.
+    EXPECT_NEAR(s_vector_dot(frame.normalLine.normal, frame.tangentLine.normal).Value(), 0, 1e-9);
+    EXPECT_NEAR(s_line_evaluate(frame.touchingPoint, frame.normalLine).Value(), 0, 1e-9);
+    EXPECT_TRUE(tangency->JoinsObjects(circle->GetEngineObject(), line->GetEngineObject()));
+    EXPECT_EQ(document->AddTangency(circle, line, {}).lock(), tangency);
+}
+
+TEST_F(Relations, CirclesTouchingFromInsideTakeTheTouchingPointAsSecondReference)
+{
+    const tqItemPtr big = Circle(Point(0, 0), Point(3, 0));
+    const tqItemPtr small = Circle(Point(2, 0), Point(3, 0));
+    const auto tangency = std::dynamic_pointer_cast<tqTangency>(document->AddTangency(small, big, {}).lock());
+    ASSERT_TRUE(tangency);
+    tqTangency::SymbolFrame frame;
+    tangency->ComputeSymbolFrame(frame);
+    EXPECT_NEAR(frame.secondReference.x.Value(), frame.touchingPoint.x.Value(), 1e-12);
+    EXPECT_NEAR(frame.secondReference.y.Value(), frame.touchingPoint.y.Value(), 1e-12);
+    const s_point bigCentre = static_cast<tqCircle*>(big.get())->GetCenterCoordinates();
+    EXPECT_NEAR(frame.firstReference.x.Value(), bigCentre.x.Value(), 1e-12);
 }
 
 TEST_F(Relations, APointAtACirclesCentreHasNoTangentLine)
@@ -606,6 +658,24 @@ TEST_F(Relations, OppositeQuadrantsGiveTheSameBisectorAndItIsDrawnBeneathBothLin
     }
     // The second request finds the first bisector.
     EXPECT_NEAR(std::fabs((s_vector_cross(bisectors[0].normal, bisectors[1].normal)).Value()), 0, 1e-9);
+}
+
+TEST_F(Relations, APerpendicularBisectorIsANewLineAndItsConstraint)
+{
+    const tqItemPtr a = Point(0, 0);
+    const tqItemPtr b = Point(4, 2);
+    const auto bisector = std::dynamic_pointer_cast<tqPerpendicularBisectorConstraint>(
+        document->AddPerpendicularBisector(a, b).lock());
+    ASSERT_TRUE(bisector);
+    EXPECT_EQ(Entries().back(), "Add Perpendicular Bisector");
+    s_line line = gobject_ptr_object(bisector->GetThirdObject())->get_line();
+    line.normalize();
+    EXPECT_NEAR(s_line_evaluate(s_point(2, 1), line).Value(), 0, 1e-9);
+    EXPECT_NEAR(s_vector_cross(line.normal, s_vector(4, 2)).Value(), 0, 1e-9);
+    EXPECT_TRUE(bisector->JoinsObjects(b->GetEngineObject(), a->GetEngineObject(), RefCountPtr()));
+    // The new line is drawn on top.
+    const tqItemPtr lineItem = document->FindItemForGObject(bisector->GetThirdObject(), false).lock();
+    EXPECT_GT(DrawIndex(lineItem), DrawIndex(b));
 }
 
 TEST_F(Relations, AParallelLineThroughAPointIsReturnedAndParallel)
