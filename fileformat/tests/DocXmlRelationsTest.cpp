@@ -261,6 +261,31 @@ TEST_F(DocXmlRelations, ATangencyWithoutPointReadsBackWithoutPointOfContact)
     EXPECT_FALSE(tangency->GetTangentPointObject());
 }
 
+TEST_F(DocXmlRelations, SelectingTheThreePointsOfAMidpointWritesItAndSelectsIt)
+{
+    BaseFigure a(*first.Get());
+    tqDoc& doc = *first.Get();
+    const tqItemPtr midpoint = doc.AddMidpointConstraint(a.all[0], a.all[1], a.free).lock();
+    ASSERT_TRUE(midpoint);
+    struct Case
+    {
+        std::vector<tqItemWeakPtr> selected;
+        bool written;
+    };
+    const Case cases[] = {{{a.all[0], a.all[1], a.free}, true}, {{a.all[0], a.free}, false}};
+    for (const Case& c : cases)
+    {
+        doc.DeselectAll();
+        doc.SetItemsSelected(c.selected, true, true);
+        doc.SelectionChanged();
+        XmlText text;
+        tqDocXmlOutputVisitor writer(&doc, text.Stream(), true, true);
+        writer.WriteItems();
+        EXPECT_EQ(text.Body().find(L"<midpoint_constraint ") != std::wstring::npos, c.written);
+        EXPECT_EQ(midpoint->IsSelected(), c.written);
+    }
+}
+
 TEST_F(DocXmlRelations, AReferenceToAnUnknownIdMakesNothing)
 {
     BaseFigure a(*first.Get());
