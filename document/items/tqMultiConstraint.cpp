@@ -156,7 +156,18 @@ int congruenceTicks = 1;
 int parallelTicks = 1;
 } // namespace
 
-tqMarkAnnotation::tqMarkAnnotation(const tqItemWeakPtr& annotated) : annotated(annotated) {}
+tqMarkAnnotation::tqMarkAnnotation(const tqItemWeakPtr& annotated, int& classTicks)
+    : annotated(annotated), classTicks(&classTicks)
+{
+    tqDisplayProperties properties = GetDisplayProperties();
+    properties.SetTicCount(classTicks);
+    SetDisplayProperties(properties);
+}
+
+void tqMarkAnnotation::RememberStyle(const tqDisplayProperties& properties)
+{
+    *classTicks = properties.GetTicCount(25);
+}
 
 void tqMarkAnnotation::GetPropertyMasks(tqPropertyMask& added, tqPropertyMask& kept) const
 {
@@ -171,16 +182,9 @@ bool tqMarkAnnotation::SetSelected(bool value)
     return true;
 }
 
-void tqMarkAnnotation::StartWithTicks(int ticks)
+tqCongruenceAnnotation::tqCongruenceAnnotation(const tqItemWeakPtr& annotated)
+    : tqMarkAnnotation(annotated, congruenceTicks)
 {
-    tqDisplayProperties properties = GetDisplayProperties();
-    properties.SetTicCount(ticks);
-    SetDisplayProperties(properties);
-}
-
-tqCongruenceAnnotation::tqCongruenceAnnotation(const tqItemWeakPtr& annotated) : tqMarkAnnotation(annotated)
-{
-    StartWithTicks(congruenceTicks);
 }
 
 void tqCongruenceAnnotation::Accept(tqItemVisitor& visitor, const tqItemWeakPtr& self)
@@ -193,11 +197,6 @@ wxString tqCongruenceAnnotation::GetTypeName() const
     return wxGetTranslation("congruence annotation");
 }
 
-void tqCongruenceAnnotation::RememberStyle(const tqDisplayProperties& properties)
-{
-    congruenceTicks = properties.GetTicCount(25);
-}
-
 int tqCongruenceAnnotation::GetClassTickCount()
 {
     return congruenceTicks;
@@ -208,9 +207,9 @@ void tqCongruenceAnnotation::SetClassTickCount(int ticks)
     congruenceTicks = ticks;
 }
 
-tqParallelAnnotation::tqParallelAnnotation(const tqItemWeakPtr& annotated) : tqMarkAnnotation(annotated)
+tqParallelAnnotation::tqParallelAnnotation(const tqItemWeakPtr& annotated)
+    : tqMarkAnnotation(annotated, parallelTicks)
 {
-    StartWithTicks(parallelTicks);
 }
 
 void tqParallelAnnotation::Accept(tqItemVisitor& visitor, const tqItemWeakPtr& self)
@@ -221,11 +220,6 @@ void tqParallelAnnotation::Accept(tqItemVisitor& visitor, const tqItemWeakPtr& s
 wxString tqParallelAnnotation::GetTypeName() const
 {
     return wxGetTranslation("parallel annotation");
-}
-
-void tqParallelAnnotation::RememberStyle(const tqDisplayProperties& properties)
-{
-    parallelTicks = properties.GetTicCount(25);
 }
 
 int tqParallelAnnotation::GetClassTickCount()

@@ -94,7 +94,8 @@ protected:
 class tqMarkAnnotation : public tqItem, public tqAnnotation
 {
 public:
-    explicit tqMarkAnnotation(const tqItemWeakPtr& annotated);
+    // Starts with the class-wide tick count, which the mark's class keeps.
+    tqMarkAnnotation(const tqItemWeakPtr& annotated, int& classTicks);
 
     tqItemWeakPtr GetAnnotatedItemRef() const { return annotated; }
     int GetCategory() const override { return 25; }
@@ -105,13 +106,13 @@ public:
     bool SetSelected(bool value) override;
     bool IsAnnotation() const override { return true; }
     tqResult GetResult() const { return tqResult(); }
-
-protected:
-    // Starts the item with the class-wide tick count.
-    void StartWithTicks(int ticks);
+    // The tick count of the record becomes the one new marks of the class
+    // start with.
+    void RememberStyle(const tqDisplayProperties& properties) override;
 
 private:
     tqItemWeakPtr annotated;
+    int* classTicks;
     bool selected = false;
 };
 
@@ -122,8 +123,6 @@ public:
 
     void Accept(tqItemVisitor& visitor, const tqItemWeakPtr& self) override;
     wxString GetTypeName() const override;
-    // The tick count of the record becomes the one new marks start with.
-    void RememberStyle(const tqDisplayProperties& properties) override;
     static int GetClassTickCount();
     static void SetClassTickCount(int ticks);
 };
@@ -135,7 +134,6 @@ public:
 
     void Accept(tqItemVisitor& visitor, const tqItemWeakPtr& self) override;
     wxString GetTypeName() const override;
-    void RememberStyle(const tqDisplayProperties& properties) override;
     static int GetClassTickCount();
     static void SetClassTickCount(int ticks);
 };

@@ -390,6 +390,14 @@ TEST_F(Relations, AnnotationsStartWithTheTickCountTheLastStyledOneWasGiven)
     EXPECT_EQ(second->GetDisplayProperties().GetTicCount(25), 3);
     EXPECT_EQ(document->AddCongruenceAnnotation(s1).lock(), first);
     tqCongruenceAnnotation::SetClassTickCount(1);
+
+    // Each class keeps its own count.
+    const tqItemPtr line = Line(0, 1, 0);
+    const tqItemPtr arrows = document->AddParallelAnnotation(line).lock();
+    ASSERT_TRUE(arrows);
+    EXPECT_EQ(arrows->GetDisplayProperties().GetTicCount(25), 1);
+    EXPECT_EQ(document->AddParallelAnnotation(line).lock(), arrows);
+    EXPECT_TRUE(document->AddCongruenceAnnotation(line).expired());
 }
 
 // -------------------------------------------------- incidence and tangency
