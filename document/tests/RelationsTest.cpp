@@ -239,6 +239,24 @@ TEST_F(Relations, OnEqualGroupNumbersTheSecondItemsGroupSurvives)
     EXPECT_TRUE(SameObjects(ObjectsOf(second), ObjectsOf({a, b, c, d})));
 }
 
+TEST_F(Relations, APairTheEngineRefusesLeavesTheGroupAsItWas)
+{
+    const tqItemPtr a = Segment(0, 1);
+    const tqItemPtr b = Segment(2, 2);
+    const tqItemPtr gone = Segment(4, 3);
+    const tqItemPtr group = Congruence(a, b);
+    // A segment item whose engine segment is gone: the engine refuses it.
+    RemoveSelection({gone});
+    const Objects elements = Group(group)->Elements();
+    const size_t entries = Entries().size();
+    EXPECT_FALSE(Congruence(b, gone));
+    EXPECT_FALSE(Congruence(gone, a));
+    EXPECT_TRUE(SameObjects(Group(group)->Elements(), elements));
+    EXPECT_TRUE(SameObjects(ObjectsOf(group), ObjectsOf({a, b})));
+    EXPECT_EQ(Entries().size(), entries);
+    EXPECT_EQ(ItemsOf<tqCongruenceConstraint>().size(), 1u);
+}
+
 TEST_F(Relations, TwoSegmentsOfOneGroupChangeNothing)
 {
     const tqItemPtr a = Segment(0, 1);
