@@ -440,7 +440,8 @@ TEST_F(Relations, ALineOnACircleTouchesAtTheFootOfTheCentre)
 {
     const tqItemPtr circle = Circle(Point(0, 0), Point(0, 1));
     const tqItemPtr line = Line(0, 1, -1);
-    const auto tangency = std::dynamic_pointer_cast<tqTangency>(document->AddTangency(line, circle, {}).lock());
+    const auto tangency =
+        std::dynamic_pointer_cast<tqTangency>(document->AddTangency(line, circle, {}).lock());
     ASSERT_TRUE(tangency);
     tqTangency::SymbolFrame frame;
     tangency->ComputeSymbolFrame(frame);
