@@ -474,6 +474,24 @@ TEST_F(Relations, CirclesTouchingFromInsideTakeTheTouchingPointAsSecondReference
     EXPECT_NEAR(frame.firstReference.x.Value(), bigCentre.x.Value(), 1e-12);
 }
 
+TEST_F(Relations, AParabolaIsTouchedWhereTheAxisParallelThroughTheReflectedFocusMeetsTheLine)
+{
+    // y = x^2 / 4 with its tangent y = x - 1 at (2, 1).
+    const tqItemPtr focus = Point(0, 1);
+    const tqItemPtr vertex = Point(0, 0);
+    const tqItemPtr parabola =
+        InStep("Add Parabola", [&] { return tqItemWeakPtr(document->AddParabola(focus, vertex)); });
+    ASSERT_TRUE(parabola);
+    const tqItemPtr line = Line(1, -1, -1);
+    const auto tangency =
+        std::dynamic_pointer_cast<tqTangency>(document->AddTangency(line, parabola, {}).lock());
+    ASSERT_TRUE(tangency);
+    tqTangency::SymbolFrame frame;
+    tangency->ComputeSymbolFrame(frame);
+    EXPECT_NEAR(frame.touchingPoint.x.Value(), 2, 1e-6);
+    EXPECT_NEAR(frame.touchingPoint.y.Value(), 1, 1e-6);
+}
+
 TEST_F(Relations, APointAtACirclesCentreHasNoTangentLine)
 {
     const tqItemPtr centre = Point(0, 0);
@@ -813,8 +831,9 @@ TEST_F(Relations, ChoosingABisectorSkipsTheQuadrantsThatCarryOne)
     EXPECT_EQ(chosen, bzAngleQuadrant(true, true));
     ASSERT_FALSE(document->AddAngleBisector(l1, l2, bzAngleQuadrant(true, true)).expired());
     ASSERT_TRUE(document->ChooseAngleBisector(l1, l2, chosen, position));
-    EXPECT_NE(chosen, bzAngleQuadrant(true, true));
-    EXPECT_NE(chosen, bzAngleQuadrant(false, false));
+    // The bisector of (true, true) serves (false, false) too; the two
+    // others lie a quarter turn away, and the tie keeps the lower number.
+    EXPECT_EQ(chosen, bzAngleQuadrant(true, false));
 }
 
 TEST_F(Relations, DeletingAGroupedSegmentAndUndoingRestoresTheGroupCount)
