@@ -366,6 +366,14 @@ public:
     class FindEquivalentDirectionVisitor;
     class FindEquivalentDistanceVisitor;
     class FindEquivalentVectorVisitor;
+    // The searches of the relation operations (tqDocRelationSearchVisitors.h).
+    class FindEquivalentCongruenceVisitor;
+    class FindEquivalentParallelVisitor;
+    class FindEquivalentIncidenceVisitor;
+    class FindEquivalentThreeObjectRelationVisitor;
+    class FindEquivalentTangencyVisitor;
+    class FindEquivalentPerpendicularVisitor;
+    class FindEquivalentPointProportionalVisitor;
     // Whether an angle on the angle item's two lines with the quadrant, seen
     // from the item's order, exists; the item itself counts.
     bool FindEquivalentAngleExists(const tqItemPtr& angle, const bzAngleQuadrant& quadrant);
@@ -559,6 +567,62 @@ public:
     std::weak_ptr<tqPoint> FindPointAt(const s_region& region);
     // The segment or vector between the two point objects, either way.
     tqItemWeakPtr FindEquivalentLineSegment(const RefCountPtr& first, const RefCountPtr& second);
+
+    // Relations. Congruences and parallels go through their managers, which
+    // start, extend or merge a group: the answer is the group now holding
+    // both items, empty when they were related already or the engine refused
+    // the pair. The three-item forms relate the first with the second and
+    // the second with the third. With renumber the groups are numbered 1, 2,
+    // 3 ... first.
+    tqItemWeakPtr AddCongruenceConstraint(const tqItemWeakPtr& a, const tqItemWeakPtr& b, bool renumber);
+    tqItemWeakPtr AddCongruenceConstraint(const tqItemWeakPtr& a, const tqItemWeakPtr& b, const tqItemWeakPtr& c,
+                                          bool renumber);
+    tqItemWeakPtr AddParallelConstraint(const tqItemWeakPtr& a, const tqItemWeakPtr& b, bool renumber);
+    tqItemWeakPtr AddParallelConstraint(const tqItemWeakPtr& a, const tqItemWeakPtr& b, const tqItemWeakPtr& c,
+                                        bool renumber);
+    // A mark on a segment or vector, resp. on a straight item.
+    tqItemWeakPtr AddCongruenceAnnotation(const tqItemWeakPtr& item);
+    tqItemWeakPtr AddParallelAnnotation(const tqItemWeakPtr& item);
+    tqItemWeakPtr AddIncidence(const tqItemWeakPtr& a, const tqItemWeakPtr& b);
+    tqItemWeakPtr AddMidpointConstraint(const tqItemWeakPtr& a, const tqItemWeakPtr& b, const tqItemWeakPtr& midpoint);
+    tqItemWeakPtr AddPerpendicularBisectorConstraint(const tqItemWeakPtr& a, const tqItemWeakPtr& b,
+                                                     const tqItemWeakPtr& line);
+    tqItemWeakPtr AddAngleBisectorConstraint(const tqItemWeakPtr& first, const tqItemWeakPtr& second,
+                                             const tqItemWeakPtr& bisector, const bzAngleQuadrant& quadrant);
+    // A straight item touching a circle, conic or curve, or two circles;
+    // on a curve without a point of contact a new point is made at the
+    // curve's cached position.
+    tqItemWeakPtr AddTangency(const tqItemWeakPtr& a, const tqItemWeakPtr& b, const tqItemWeakPtr& point);
+    tqItemWeakPtr AddPerpendicularConstraint(const tqItemWeakPtr& a, const tqItemWeakPtr& b);
+    tqItemWeakPtr AddPerpendicularAnnotation(const tqItemWeakPtr& a, const tqItemWeakPtr& b);
+    // An incidence for drawing only: neither the engine nor the document
+    // holds it.
+    std::shared_ptr<tqItem> MakeTempIncidence(const tqItemWeakPtr& point, const tqItemWeakPtr& other,
+                                              const s_line& tangent);
+
+    // Constructions tied down by a relation: a new point or line at a
+    // provisional place and the constraint that moves it; when the
+    // constraint cannot be made the new object is withdrawn.
+    tqItemWeakPtr AddMidpoint(const tqItemWeakPtr& a, const tqItemWeakPtr& b);
+    tqItemWeakPtr AddPerpendicularBisector(const tqItemWeakPtr& a, const tqItemWeakPtr& b);
+    // The new line through the point, parallel to the line.
+    tqItemWeakPtr AddParallelLine(const tqItemWeakPtr& line, const tqItemWeakPtr& point);
+    // The perpendicular constraint of the new line through the point.
+    tqItemWeakPtr AddPerpendicularLine(const tqItemWeakPtr& line, const tqItemWeakPtr& point);
+    tqItemWeakPtr AddAngleBisector(const tqItemWeakPtr& first, const tqItemWeakPtr& second,
+                                   const bzAngleQuadrant& quadrant);
+
+    // A tangent line to a circle, conic or curve, through the point or
+    // touching at it.
+    tqItemWeakPtr AddTangentToCurve(const tqItemWeakPtr& curve, const tqItemWeakPtr& point);
+    tqItemWeakPtr AddPointProportionality(const tqItemWeakPtr& path, const tqItemWeakPtr& point,
+                                          const class tqValueObjectPtr& value);
+    // The free quadrant of the two lines whose bisector lies nearest the
+    // position; false when all four carry a bisector.
+    bool ChooseAngleBisector(const tqItemWeakPtr& first, const tqItemWeakPtr& second, bzAngleQuadrant& quadrant,
+                             const s_point& position);
+    class tqCongruenceConstraintManager* GetCongruenceManager() const { return congruenceManager; }
+    class tqParallelConstraintManager* GetParallelManager() const { return parallelManager; }
 
 private:
     // A background evaluation's outcome arrived: a complete result goes

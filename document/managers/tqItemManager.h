@@ -28,14 +28,8 @@ public:
     virtual void OnEndRemoval(tqDoc& document);
 };
 
-// The managers of the constraints that the engine keeps as groups of edges.
-class tqCongruenceConstraintManager : public tqItemManager
-{
-};
-
-class tqParallelConstraintManager : public tqItemManager
-{
-};
+// The managers of the constraints that the engine keeps as groups of edges
+// are in tqMultiConstraintManagers.h.
 
 // The managers of transformation images and function equations.
 class tqTransformConstraintManager : public tqItemManager
