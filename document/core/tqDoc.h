@@ -500,9 +500,6 @@ public:
                                   const std::vector<tqItemWeakPtr>& vertices, int32_t value1 = 0,
                                   int32_t value2 = 0, bool flag = false);
 
-    // The incidence of a point on a curve, made by the relation operations
-    // ("Add Incidence").
-    tqItemWeakPtr AddIncidence(const tqItemWeakPtr& a, const tqItemWeakPtr& b);
     // Intersections. A free point made incident to both curves where they
     // cross, one at each crossing of two curves that cross twice; a
     // crossing that already carries a point is not doubled. Only
