@@ -515,6 +515,14 @@ TEST_P(ExactNgonDrag, CarriesItsVerticesAndSides)
     }
     EXPECT_NEAR(as_gobject(other)->get_point().x.Value(), 7, Tolerance);
     EXPECT_NEAR(as_gobject(other)->get_point().y.Value(), 7, Tolerance);
+
+    // Solved again, the n-gon stands whole at its new place, its centre
+    // brought along by the vertex points.
+    ASSERT_EQ(figure.facade.ResolveConstraints(false), EngineFacade::Solved) << GetParam().what;
+    EXPECT_NEAR(as_gobject(figure.centre)->get_point().x.Value(), 2, 1e-7) << GetParam().what;
+    EXPECT_NEAR(as_gobject(figure.centre)->get_point().y.Value(), -1, 1e-7) << GetParam().what;
+    EXPECT_NEAR(table[0]->get_point().x.Value(), 2, 1e-7) << GetParam().what;
+    EXPECT_NEAR(table[0]->get_point().y.Value(), 0, 1e-7) << GetParam().what;
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, ExactNgonDrag,
