@@ -13,9 +13,7 @@
 #include "geometry/solver/gcentral_conic.h"
 #include "geometry/solver/gcircle.h"
 #include "geometry/solver/gcongruence.h"
-#include "geometry/solver/gcurvilinear_polygon.h"
 #include "geometry/solver/gimage.h"
-#include "geometry/solver/gpolygon_segment.h"
 #include "geometry/solver/graph_kind.h"
 #include "geometry/solver/gsegment.h"
 #include "geometry/solver/gtransform.h"
@@ -176,19 +174,12 @@ std::vector<gobject*> EngineFacade::SelectedAndImplied() const
     const std::vector<gobject*> live = engine.objects().live();
     for (gobject* object : live)
         object->clear_status(gobject::MovesWithSelectionStatus);
-    // Conics and polygons pass the selection to their points and sides,
-    // sides to their end points, and then congruences whose two segments
-    // both move.
+    // Every object passes its selection on to the objects it is drawn
+    // from (a polygon to its sides and on to their end points, an n-gon to
+    // its vertex points and sides); then congruences whose two segments
+    // both move move too.
     for (gobject* object : live)
-    {
-        if (auto* conic = dynamic_cast<gcentral_conic*>(object))
-            conic->select_parts();
-        else if (auto* polygon = dynamic_cast<gcurvilinear_polygon*>(object))
-            polygon->select_parts();
-    }
-    for (gobject* object : live)
-        if (auto* side = dynamic_cast<gpolygon_segment*>(object))
-            side->select_parts();
+        object->select_parts();
     for (gobject* object : live)
         if (auto* congruence = dynamic_cast<gcongruence*>(object))
             congruence->propagate_selection();

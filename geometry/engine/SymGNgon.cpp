@@ -7,6 +7,7 @@
 #include "geometry/engine/SymGSegment.h"
 #include "geometry/solver/edge.h"
 #include "geometry/solver/gngon_links.h"
+#include "geometry/solver/gpolygon_segment.h"
 #include "geometry/solver/vertex_choice.h"
 #include "geometry/symconstructions/SymNgonConstructions.h"
 #include "geometry/values/ConstructionFormulas.h"
@@ -133,6 +134,35 @@ std::vector<gobject*> SymGNgon::VertexPointTable() const
     for (int32_t k = first; k <= created; ++k)
         table.push_back(PointAt(k));
     return table;
+}
+
+void SymGNgon::select_parts()
+{
+    if (!is_selected())
+        return;
+    SymGNgon_set_implied_selections_visitor implied;
+    implied.Walk(*this);
+}
+
+void SymGNgonDependentGeometryVisitor::Walk(const SymGNgon& ngon)
+{
+    const std::vector<gobject*> table = ngon.VertexPointTable();
+    for (gobject* point : table)
+        if (point)
+            Visit(*point);
+    for (size_t i = 0; i + 1 < table.size(); ++i)
+        if (table[i] && table[i + 1])
+            if (gobject* side = segment_between(table[i], table[i + 1]))
+                Visit(*side);
+    if (table.size() > 2 && table.front() && table.back())
+        if (gobject* closing = segment_between(table.front(), table.back()))
+            Visit(*closing);
+}
+
+void SymGNgon_set_implied_selections_visitor::Visit(gobject& object)
+{
+    if (!object.is_selected())
+        object.set_status(gobject::MovesWithSelectionStatus);
 }
 
 SymScalar SymGNgon::NormalizeIndex(int32_t k) const

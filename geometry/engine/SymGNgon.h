@@ -33,6 +33,9 @@ public:
     // vertex points and sides the facade of the listener's record adds. No
     // image edges bind it: it is constructed like any n-gon.
     gobject* make_image(constraint_engine& engine, gobject* transformation, image_listener* listener) override;
+    // A selected n-gon moves its vertex points and its sides with the
+    // selection.
+    void select_parts() override;
 
     // The explicit vertices.
     void GetExplicitRange(int32_t& first_index, int32_t& last_index) const;
@@ -93,4 +96,23 @@ private:
     int32_t last = 0;
     int32_t created = 1;
     bool closed = false;
+};
+
+// Walks the geometry an n-gon carries: its vertex points in index order,
+// then the side between each two consecutive ones, then the side from
+// vertex 0 to the highest vertex made when there is one.
+class SymGNgonDependentGeometryVisitor
+{
+public:
+    virtual ~SymGNgonDependentGeometryVisitor() = default;
+    virtual void Visit(gobject& object) = 0;
+    void Walk(const SymGNgon& ngon);
+};
+
+// Gives every object walked that is not selected itself the
+// moves-with-selection bit.
+class SymGNgon_set_implied_selections_visitor : public SymGNgonDependentGeometryVisitor
+{
+public:
+    void Visit(gobject& object) override;
 };

@@ -33,7 +33,7 @@ public:
     void release_parts();
     // A selected conic moves its points with the selection (a parabola's
     // two).
-    void select_parts();
+    void select_parts() override;
 
     // Whether the object is the point the conic passes through; never for
     // a parabola.

@@ -43,6 +43,14 @@ void gcircle::release_orphans()
     circumference_point()->clear_flag(OrphanMark);
 }
 
+void gcircle::select_parts()
+{
+    if (!is_selected())
+        return;
+    centre_object()->set_status(MovesWithSelectionStatus);
+    circumference_point()->set_status(MovesWithSelectionStatus);
+}
+
 void gcircle::on_added(constraint_engine& engine)
 {
     gbasic_circle::on_added(engine);

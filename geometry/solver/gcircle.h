@@ -24,6 +24,9 @@ public:
     // images of the centre and the circumference point, which it follows
     // without image edges of its own.
     gobject* make_image(constraint_engine& engine, gobject* transformation, image_listener* listener) override;
+    // A selected circle moves its centre and circumference point with the
+    // selection.
+    void select_parts() override;
 
     // A new circle of this class on the two point vertices.
     virtual gcircle* new_from_points(gobject* centre, gobject* circumference_point) const;

@@ -27,7 +27,7 @@ public:
     bool propagate_delete_mark() override;
     bool propagate_delete_mark_from_edges() override;
     void release_orphans() override;
-    void select_parts();
+    void select_parts() override;
     bool includes(const gobject* object) const;
 
     // The sides of each kind. The numeric polygon makes every side

@@ -137,6 +137,15 @@ s_point gline::reference_point() const
     return s_point_project_onto_line(anchor, unit(get_line()));
 }
 
+void gline::select_parts()
+{
+    if (!is_selected())
+        return;
+    for (edge* incidence : live_edges())
+        if (incidence->kind_code() == graph_kind::gincidence && incidence->first() != this)
+            incidence->first()->set_status(MovesWithSelectionStatus);
+}
+
 s_vector gline::direction_vector() const
 {
     return get_line().normal.unit_perpendicular().negated();

@@ -25,6 +25,8 @@ public:
     gobject* make_image(constraint_engine& engine, gobject* transformation, image_listener* listener) override;
     gobject* new_image_object(const transform& map) const override;
     s_point reference_point() const override;
+    // A selected line moves every point lying on it with the selection.
+    void select_parts() override;
     s_vector get_vector() const override { return direction_vector(); }
 
     // The line as the distance constraints read it.

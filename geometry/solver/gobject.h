@@ -86,6 +86,11 @@ public:
     // Value and status queries.
     virtual bool is_evaluated() const { return (status_word & EvaluatedStatus) != 0; }
     virtual bool is_selected() const { return (status_word & SelectedStatus) != 0; }
+    // Passes the selection on before a drag: a selected object gives the
+    // objects it is drawn from the moves-with-selection bit, so that they
+    // move with it. The drag clears that bit on every object first. Most
+    // objects pass nothing on.
+    virtual void select_parts() {}
     // False for an object that must not be registered (add_object_if_new refuses it).
     virtual bool is_valid() const { return true; }
     virtual bool has_value() const { return false; }

@@ -24,7 +24,7 @@ public:
     bool propagate_delete_mark_from_edges() override;
     void release_orphans() override;
     // A selected or moving side moves both end points with the selection.
-    void select_parts();
+    void select_parts() override;
     // Whether the object is an end point or the segment vertex between them.
     bool includes(const gobject* object) const;
 

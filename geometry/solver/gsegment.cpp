@@ -48,6 +48,14 @@ void gsegment::release_orphans()
     second_end_point()->clear_flag(OrphanMark);
 }
 
+void gsegment::select_parts()
+{
+    if (!is_selected())
+        return;
+    first_end_point()->set_status(MovesWithSelectionStatus);
+    second_end_point()->set_status(MovesWithSelectionStatus);
+}
+
 void gsegment::on_added(constraint_engine& engine)
 {
     gline::on_added(engine);

@@ -16,6 +16,8 @@ public:
     bool propagate_delete_mark() override;
     bool propagate_delete_mark_from_edges() override;
     void release_orphans() override;
+    // A selected segment moves its two end points with the selection.
+    void select_parts() override;
     void on_added(constraint_engine& engine) override;
     void on_removed() override;
     s_vector get_vector() const override { return direction_vector(); }

@@ -455,3 +455,99 @@ TEST(SymNgon, CentreAndSidePlaceTheFirstVertex)
     ASSERT_NE(radius, nullptr);
     EXPECT_NEAR(ValueOf(ConstructionFormulas::ConstraintValue(*radius)), 2 * std::sqrt(3.0), Tolerance);
 }
+
+namespace
+{
+struct NgonDragCase
+{
+    const char* what;
+    bool symbolic;
+};
+
+void PrintTo(const NgonDragCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+class ExactNgonDrag : public ::testing::TestWithParam<NgonDragCase>
+{
+};
+
+// Whether the numeric line of the object passes through p.
+bool LineHolds(const gobject& object, const s_point& p)
+{
+    const s_line line = object.get_line();
+    return std::abs((line.normal.x * p.x + line.normal.y * p.y + line.constant).Value()) < 1e-7;
+}
+} // namespace
+
+// Dragging a selected n-gon alone carries every vertex point and side with
+// it; a point that is neither selected nor part of the n-gon stays.
+TEST_P(ExactNgonDrag, CarriesItsVerticesAndSides)
+{
+    NgonFigure figure{GetParam().symbolic ? Variable(L"m", 5) : SymScalar(6)};
+    figure.AddVertexPoints();
+    const RefCountPtr other = figure.AddPoint(7, 7);
+    std::vector<s_point> before;
+    for (gobject* point : figure.Ngon()->VertexPointTable())
+        before.push_back(point->get_point());
+    figure.facade.ClearSelection();
+    figure.facade.Select(figure.ngon);
+    ASSERT_TRUE(figure.facade.TranslateSelection(ZRReal(2), ZRReal(-1)));
+
+    const std::vector<gobject*> table = figure.Ngon()->VertexPointTable();
+    ASSERT_EQ(table.size(), before.size());
+    for (size_t k = 0; k < table.size(); ++k)
+    {
+        const s_point at = table[k]->get_point();
+        EXPECT_NEAR(at.x.Value(), before[k].x.Value() + 2, Tolerance) << GetParam().what << " vertex " << k;
+        EXPECT_NEAR(at.y.Value(), before[k].y.Value() - 1, Tolerance) << GetParam().what << " vertex " << k;
+    }
+    const size_t count = table.size();
+    for (size_t k = 0; k < count; ++k)
+    {
+        gobject* side = segment_between(table[k], table[(k + 1) % count]);
+        if (!side)
+            continue;
+        EXPECT_TRUE(LineHolds(*side, table[k]->get_point())) << GetParam().what << " side " << k;
+        EXPECT_TRUE(LineHolds(*side, table[(k + 1) % count]->get_point()))
+            << GetParam().what << " side " << k;
+    }
+    EXPECT_NEAR(as_gobject(other)->get_point().x.Value(), 7, Tolerance);
+    EXPECT_NEAR(as_gobject(other)->get_point().y.Value(), 7, Tolerance);
+
+    // Solved again, the n-gon stands whole at its new place, its centre
+    // brought along by the vertex points.
+    ASSERT_EQ(figure.facade.ResolveConstraints(false), EngineFacade::Solved) << GetParam().what;
+    EXPECT_NEAR(as_gobject(figure.centre)->get_point().x.Value(), 2, 1e-7) << GetParam().what;
+    EXPECT_NEAR(as_gobject(figure.centre)->get_point().y.Value(), -1, 1e-7) << GetParam().what;
+    EXPECT_NEAR(table[0]->get_point().x.Value(), 2, 1e-7) << GetParam().what;
+    EXPECT_NEAR(table[0]->get_point().y.Value(), 0, 1e-7) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, ExactNgonDrag,
+                         ::testing::Values(NgonDragCase{"closed hexagon", false},
+                                           NgonDragCase{"open run of five", true}));
+
+// The n-gon passes its selection only to what is not selected already;
+// an unselected n-gon passes nothing, so a selected vertex moves alone.
+TEST(SymNgon, PassesTheSelectionOnlyWhenSelected)
+{
+    NgonFigure figure{SymScalar(4)};
+    figure.AddVertexPoints();
+    gobject* second = figure.Ngon()->PointAt(1);
+    gobject* third = figure.Ngon()->PointAt(2);
+    figure.facade.ClearSelection();
+    figure.facade.Select(RefCountPtr(second));
+    ASSERT_TRUE(figure.facade.TranslateSelection(ZRReal(1), ZRReal(0)));
+    EXPECT_FALSE(third->has_status(gobject::MovesWithSelectionStatus));
+    EXPECT_NEAR(third->get_point().x.Value(), 0, Tolerance);
+    EXPECT_NEAR(third->get_point().y.Value(), -1, Tolerance);
+
+    figure.facade.Select(figure.ngon);
+    ASSERT_TRUE(figure.facade.TranslateSelection(ZRReal(1), ZRReal(0)));
+    EXPECT_FALSE(second->has_status(gobject::MovesWithSelectionStatus));
+    EXPECT_TRUE(third->has_status(gobject::MovesWithSelectionStatus));
+    EXPECT_NEAR(second->get_point().x.Value(), 3, Tolerance);
+    EXPECT_NEAR(third->get_point().x.Value(), 1, Tolerance);
+}
