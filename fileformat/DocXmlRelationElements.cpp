@@ -291,7 +291,7 @@ void tqDocXmlOutputVisitor::Visit(tqPerpendicularAnnotation& item, const tqItemW
     WritePerpendicular(PerpendicularAnnotationElement, AnnotationGroup, item, self);
 }
 
-void tqDocXmlOutputVisitor::DecideThreeObjects(tqItem& item, const tqItemWeakPtr& self,
+void tqDocXmlOutputVisitor::DecideThreeObjects(const tqItemWeakPtr& self,
                                                std::initializer_list<RefCountPtr> objects)
 {
     if (!selectionOnly || !hasSelection)
@@ -302,15 +302,15 @@ void tqDocXmlOutputVisitor::DecideThreeObjects(tqItem& item, const tqItemWeakPtr
     bool all = true;
     for (const RefCountPtr& object : objects)
         all = all && ObjectSelected(object);
+    // Included by force: writing a copy leaves the document's selection
+    // as it was.
     SetIncluded(self, all, true);
-    if (all)
-        item.SetSelected(true);
 }
 
 void tqDocXmlOutputVisitor::Visit(tqMidpointConstraint& item, const tqItemWeakPtr& self)
 {
     if (currentGroup == InclusionGroup)
-        DecideThreeObjects(item, self, {item.GetEndObjectA(), item.GetEndObjectB(), item.GetThirdObject()});
+        DecideThreeObjects(self, {item.GetEndObjectA(), item.GetEndObjectB(), item.GetThirdObject()});
     if (!WritesInGroup(self, ConstraintsGroup))
         return;
     OpenRelationElement(MidpointElement, self, false);
@@ -323,7 +323,7 @@ void tqDocXmlOutputVisitor::Visit(tqMidpointConstraint& item, const tqItemWeakPt
 void tqDocXmlOutputVisitor::Visit(tqPerpendicularBisectorConstraint& item, const tqItemWeakPtr& self)
 {
     if (currentGroup == InclusionGroup)
-        DecideThreeObjects(item, self, {item.GetEndObjectA(), item.GetEndObjectB(), item.GetThirdObject()});
+        DecideThreeObjects(self, {item.GetEndObjectA(), item.GetEndObjectB(), item.GetThirdObject()});
     if (!WritesInGroup(self, ConstraintsGroup))
         return;
     OpenRelationElement(PerpendicularBisectorElement, self, false);
@@ -336,7 +336,7 @@ void tqDocXmlOutputVisitor::Visit(tqPerpendicularBisectorConstraint& item, const
 void tqDocXmlOutputVisitor::Visit(tqAngleBisectorConstraint& item, const tqItemWeakPtr& self)
 {
     if (currentGroup == InclusionGroup)
-        DecideThreeObjects(item, self, {item.GetSideLine1(), item.GetSideLine2(), item.GetBisectorLine()});
+        DecideThreeObjects(self, {item.GetSideLine1(), item.GetSideLine2(), item.GetBisectorLine()});
     if (!WritesInGroup(self, ConstraintsGroup))
         return;
     OpenRelationElement(AngleBisectorElement, self, false);

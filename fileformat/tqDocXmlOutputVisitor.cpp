@@ -3,6 +3,7 @@
 #include "algebra/expr/SymExpressionObject.h"
 #include "algebra/print/LayoutOptions.h"
 #include "document/core/tqDoc.h"
+#include "document/items/EngineObjectQueries.h"
 #include "document/items/tqArc.h"
 #include "document/items/tqAttachedItem.h"
 #include "document/items/tqCircle.h"
@@ -11,7 +12,9 @@
 #include "document/items/tqLineAxis.h"
 #include "document/items/tqLineInfinite.h"
 #include "document/items/tqLineSegment.h"
+#include "document/items/tqParametricCurve.h"
 #include "document/items/tqPoint.h"
+#include "document/items/tqPolygon.h"
 #include "document/items/tqVector.h"
 #include "document/properties/AngleMode.h"
 #include "document/results/tqResultDisplayOptions.h"
@@ -20,7 +23,9 @@
 #include "fileformat/DocXmlValues.h"
 #include "fileformat/xml/wxXmlOutputStream.h"
 #include "geometry/engine/EngineFacade.h"
+#include "geometry/solver/gcurvilinear_polygon.h"
 #include "geometry/solver/gobject.h"
+#include "geometry/solver/gpolygon_segment.h"
 #include "mathlayout/layout/MUIObject.h"
 
 #include <limits>
@@ -413,6 +418,37 @@ void tqDocXmlOutputVisitor::Visit(tqConic& item, const tqItemWeakPtr& self)
     PullInObject(item.GetFocus1());
     if (item.GetConicKind() != 2)
         PullInObject(item.GetPerimeterPoint());
+}
+
+void tqDocXmlOutputVisitor::Visit(tqPolygon& item, const tqItemWeakPtr& self)
+{
+    if (currentGroup != InclusionGroup)
+        return;
+    if (!DecideBase(self) || !hasSelection)
+        return;
+    // Every vertex is the end point of two sides.
+    const auto* polygon =
+        static_cast<const gcurvilinear_polygon*>(gobject_ptr_as_gcurvilinear_polygon(item.GetEngineObject()));
+    if (polygon == nullptr)
+        return;
+    for (int32_t i = 0; i < polygon->side_count(); ++i)
+        if (const gpolygon_segment* side = polygon->side(i); side != nullptr)
+        {
+            PullInObject(side->first_end_point());
+            PullInObject(side->second_end_point());
+        }
+}
+
+void tqDocXmlOutputVisitor::Visit(tqLocus& item, const tqItemWeakPtr& self)
+{
+    if (currentGroup != InclusionGroup)
+        return;
+    if (!DecideBase(self) || !hasSelection || document == nullptr)
+        return;
+    // A selected traced object is written, but without its label.
+    const RefCountPtr driver = item.GetDriverObject();
+    if (driver && gobject_ptr_test_flag_bit10(driver))
+        SetIncluded(document->FindItemForGObject(driver, false), true, true);
 }
 
 void tqDocXmlOutputVisitor::Visit(tqLabel&, const tqItemWeakPtr& self)

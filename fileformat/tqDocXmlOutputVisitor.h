@@ -137,6 +137,8 @@ public:
     void Visit(tqCircle& item, const tqItemWeakPtr& self) override;
     void Visit(tqConic& item, const tqItemWeakPtr& self) override;
     void Visit(tqArc& item, const tqItemWeakPtr& self) override;
+    void Visit(tqPolygon& item, const tqItemWeakPtr& self) override;
+    void Visit(tqLocus& item, const tqItemWeakPtr& self) override;
     void Visit(tqLabel& item, const tqItemWeakPtr& self) override;
     void VisitMath2d(tqItem& item, const tqItemWeakPtr& self) override;
 
@@ -202,8 +204,8 @@ public:
 
     // The relation elements (DocXmlRelationElements.cpp). Incidences and
     // tangencies need both their objects selected, perpendiculars both
-    // lines, midpoints and bisectors are included (and selected) exactly
-    // with their three objects; groups and marks take the base decision;
+    // lines, midpoints and bisectors are included exactly with their three
+    // objects; groups and marks take the base decision;
     // a proportional point needs every parent.
     void Visit(tqIncidence& item, const tqItemWeakPtr& self) override;
     void Visit(tqTangency& item, const tqItemWeakPtr& self) override;
@@ -241,10 +243,11 @@ private:
     void OpenRelationElement(const std::wstring& element, const tqItemWeakPtr& self, bool withDrawIndex);
     void CloseRelationElement(tqItem& item);
     void DecideRelation(const tqItemWeakPtr& self, std::initializer_list<RefCountPtr> objects);
-    void DecideThreeObjects(tqItem& item, const tqItemWeakPtr& self, std::initializer_list<RefCountPtr> objects);
+    void DecideThreeObjects(const tqItemWeakPtr& self, std::initializer_list<RefCountPtr> objects);
     void WritePerpendicular(const std::wstring& element, int32_t group, class tqPerpendicular& item,
                             const tqItemWeakPtr& self);
-    void WriteGroup(const std::wstring& element, class tqMultiConstraintBase& item, const tqItemWeakPtr& self);
+    void WriteGroup(const std::wstring& element, class tqMultiConstraintBase& item,
+                    const tqItemWeakPtr& self);
     void WriteMark(const std::wstring& element, class tqMarkAnnotation& item, const tqItemWeakPtr& self);
 
     // The label of each labelled item, the first in priority order; built

@@ -2,6 +2,8 @@
 
 #include "document/items/tqCircle.h"
 #include "document/items/tqLineSegment.h"
+#include "document/items/tqPointProportional.h"
+#include "document/items/tqRelationItems.h"
 #include "document/items/tqVector.h"
 #include "geometry/solver/gobject.h"
 
@@ -28,4 +30,14 @@ void tqItemAllIncidenceVisitor::Visit(tqVector& item, const tqItemWeakPtr&)
 {
     OnIncidence(Held(item.GetFirstPoint()), item.GetEngineObject());
     OnIncidence(Held(item.GetSecondPoint()), item.GetEngineObject());
+}
+
+void tqItemAllIncidenceVisitor::Visit(tqIncidence& item, const tqItemWeakPtr&)
+{
+    OnIncidence(item.GetPointObject(), item.GetCurveObject());
+}
+
+void tqItemAllIncidenceVisitor::Visit(tqPointProportional& item, const tqItemWeakPtr&)
+{
+    OnIncidence(item.GetPointObject(), item.GetPathObject());
 }

@@ -18,6 +18,9 @@ public:
     void Visit(tqCircle& item, const tqItemWeakPtr& self) override;
     void Visit(tqLineSegment& item, const tqItemWeakPtr& self) override;
     void Visit(tqVector& item, const tqItemWeakPtr& self) override;
+    // An incidence's point on its curve; a proportional point on its path.
+    void Visit(tqIncidence& item, const tqItemWeakPtr& self) override;
+    void Visit(tqPointProportional& item, const tqItemWeakPtr& self) override;
 
     // The point object lies on the other object.
     virtual void OnIncidence(const RefCountPtr& point, const RefCountPtr& onObject) = 0;

@@ -8,6 +8,7 @@
 #include "document/items/tqLineSegment.h"
 #include "document/items/tqPoint.h"
 #include "document/items/tqPolyLineCollection.h"
+#include "document/items/tqRelationItems.h"
 #include "document/items/tqVector.h"
 #include "geometry/solver/gobject.h"
 
@@ -156,14 +157,10 @@ void tqDoc::FindEquivalentNgonVisitor::Visit(tqNgon& item, const tqItemWeakPtr& 
         found = self;
 }
 
-void tqDoc::FindLinesOrCirclesIncidentVisitor::Visit(tqCircle&, const tqItemWeakPtr&) {}
-
-void tqDoc::FindLinesOrCirclesIncidentVisitor::Visit(tqLineSegment&, const tqItemWeakPtr&) {}
-
-void tqDoc::FindLinesOrCirclesIncidentVisitor::Visit(tqVector&, const tqItemWeakPtr&) {}
-
-void tqDoc::FindLinesOrCirclesIncidentVisitor::OnIncidence(const RefCountPtr& incident, const RefCountPtr& onObject)
+void tqDoc::FindLinesOrCirclesIncidentVisitor::Visit(tqIncidence& item, const tqItemWeakPtr&)
 {
+    const RefCountPtr incident = item.GetPointObject();
+    const RefCountPtr onObject = item.GetCurveObject();
     if (!incident || !onObject || incident.Get() != point.Get())
         return;
     if (gobject_ptr_as_linear(onObject) != nullptr || gobject_ptr_as_gcircle(onObject) != nullptr)

@@ -208,17 +208,14 @@ private:
 };
 
 // Collects the straight objects and circles the point is made to lie on
-// by constraint items; the points that circles, segments and vectors are
-// drawn through do not count.
-class tqDoc::FindLinesOrCirclesIncidentVisitor : public tqItemAllIncidenceVisitor
+// by incidence items; the points that circles, segments, vectors and
+// proportional points are drawn through do not count.
+class tqDoc::FindLinesOrCirclesIncidentVisitor : public tqItemVisitor
 {
 public:
     explicit FindLinesOrCirclesIncidentVisitor(const RefCountPtr& point) : point(point) {}
-    using tqItemAllIncidenceVisitor::Visit;
-    void Visit(tqCircle& item, const tqItemWeakPtr& self) override;
-    void Visit(tqLineSegment& item, const tqItemWeakPtr& self) override;
-    void Visit(tqVector& item, const tqItemWeakPtr& self) override;
-    void OnIncidence(const RefCountPtr& point, const RefCountPtr& onObject) override;
+    using tqItemVisitor::Visit;
+    void Visit(tqIncidence& item, const tqItemWeakPtr& self) override;
     const std::vector<RefCountPtr>& GetCurves() const { return curves; }
 
 private:

@@ -21,6 +21,7 @@
 #include "fileformat/tqDocXmlOutputVisitor.h"
 #include "geometry/solver/gcongruence.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -261,28 +262,84 @@ TEST_F(DocXmlRelations, ATangencyWithoutPointReadsBackWithoutPointOfContact)
     EXPECT_FALSE(tangency->GetTangentPointObject());
 }
 
-TEST_F(DocXmlRelations, SelectingTheThreePointsOfAMidpointWritesItAndSelectsIt)
+// Each item's selected flag, in priority order.
+std::vector<bool> SelectedFlags(tqDoc& document)
 {
-    BaseFigure a(*first.Get());
-    tqDoc& doc = *first.Get();
-    const tqItemPtr midpoint = doc.AddMidpointConstraint(a.all[0], a.all[1], a.free).lock();
-    ASSERT_TRUE(midpoint);
+    struct Flags : tqItemVisitor
+    {
+        void VisitItem(tqItem& item, const tqItemWeakPtr&) override { flags.push_back(item.IsSelected()); }
+        std::vector<bool> flags;
+    } flags;
+    document.VisitItems(flags, tqDoc::PriorityOrder);
+    return flags.flags;
+}
+
+TEST_F(DocXmlRelations, AConstraintOnThreeSelectedObjectsIsWrittenWithoutSelectingIt)
+{
+    // Which three objects the constraint is made on, which of them are
+    // selected, and whether a selection-only write takes the constraint.
     struct Case
     {
-        std::vector<tqItemWeakPtr> selected;
+        const char* name;
+        const wchar_t* element;
+        std::function<tqItemPtr(tqDoc&, const BaseFigure&)> make;
+        std::function<std::vector<tqItemWeakPtr>(const BaseFigure&)> selected;
         bool written;
     };
-    const Case cases[] = {{{a.all[0], a.all[1], a.free}, true}, {{a.all[0], a.free}, false}};
+    const auto midpoint = [](tqDoc& doc, const BaseFigure& a)
+    { return doc.AddMidpointConstraint(a.all[0], a.all[1], a.free).lock(); };
+    const Case cases[] = {
+        {"midpoint", L"<midpoint_constraint ", midpoint,
+         [](const BaseFigure& a) {
+             return std::vector<tqItemWeakPtr>{a.all[0], a.all[1], a.free};
+         },
+         true},
+        {"midpoint, two of three", L"<midpoint_constraint ", midpoint,
+         [](const BaseFigure& a) {
+             return std::vector<tqItemWeakPtr>{a.all[0], a.free};
+         },
+         false},
+        {"perpendicular bisector", L"<perpendicular_bisector_constraint ",
+         [](tqDoc& doc, const BaseFigure& a)
+         { return doc.AddPerpendicularBisectorConstraint(a.all[0], a.all[1], a.lines[0]).lock(); },
+         [](const BaseFigure& a) {
+             return std::vector<tqItemWeakPtr>{a.all[0], a.all[1], a.lines[0]};
+         },
+         true},
+        {"angle bisector", L"<angle_bisector_constraint ",
+         [](tqDoc& doc, const BaseFigure& a)
+         {
+             return doc
+                 .AddAngleBisectorConstraint(a.lines[0], a.lines[1], a.lines[2], bzAngleQuadrant(true, true))
+                 .lock();
+         },
+         [](const BaseFigure& a) {
+             return std::vector<tqItemWeakPtr>{a.lines[0], a.lines[1], a.lines[2]};
+         },
+         true},
+    };
     for (const Case& c : cases)
     {
+        SCOPED_TRACE(c.name);
+        TestDocument document;
+        tqDoc& doc = *document.Get();
+        BaseFigure a(doc);
+        const tqItemPtr constraint = c.make(doc, a);
+        ASSERT_TRUE(constraint);
         doc.DeselectAll();
-        doc.SetItemsSelected(c.selected, true, true);
+        doc.SetItemsSelected(c.selected(a), true, true);
         doc.SelectionChanged();
+        const std::vector<bool> before = SelectedFlags(doc);
+        const int32_t count = doc.GetSelectionCount();
+
         XmlText text;
         tqDocXmlOutputVisitor writer(&doc, text.Stream(), true, true);
         writer.WriteItems();
-        EXPECT_EQ(text.Body().find(L"<midpoint_constraint ") != std::wstring::npos, c.written);
-        EXPECT_EQ(midpoint->IsSelected(), c.written);
+
+        EXPECT_EQ(text.Body().find(c.element) != std::wstring::npos, c.written);
+        EXPECT_FALSE(constraint->IsSelected());
+        EXPECT_EQ(SelectedFlags(doc), before);
+        EXPECT_EQ(doc.GetSelectionCount(), count);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "document/items/tqLabel.h"
 #include "document/items/tqLineSegment.h"
 #include "document/items/tqPoint.h"
+#include "document/items/tqPolygon.h"
 #include "document/results/tqResultDisplayOptions.h"
 #include "document/results/tqValueObjectPtr.h"
 #include "document/tests/DocTestSupport.h"
@@ -343,6 +344,41 @@ TEST_F(SelectionFigure, ParentsAreWrittenByTheirIds)
                                L"\"/>\n</label>"),
               std::wstring::npos)
         << text.Body();
+}
+
+TEST(DocXmlWriter, ASelectedPolygonBringsItsVerticesWithoutSelectingThem)
+{
+    TestDocument document;
+    std::vector<tqItemPtr> points;
+    std::vector<RefCountPtr> vertices;
+    for (const s_point& p : {s_point(0, 0), s_point(4, 0), s_point(0, 3), s_point(9, 9)})
+    {
+        points.push_back(document->AddPoint(p, ZRReal(0)).lock());
+        ASSERT_TRUE(points.back());
+        vertices.push_back(points.back()->GetEngineObject());
+    }
+    vertices.pop_back();
+    const tqItemPtr polygon = document->AddPolygonFromPoints(vertices, {}).lock();
+    ASSERT_TRUE(polygon);
+    document->DeselectAll();
+    polygon->SetSelected(true);
+    document->SelectionChanged();
+
+    XmlText text;
+    tqDocXmlOutputVisitor writer(document.Get(), text.Stream(), false, true);
+    writer.WriteItems();
+
+    EXPECT_TRUE(writer.IsItemIncluded(polygon));
+    //                       three vertices       the fourth point
+    const std::vector<bool> expected = {true, true, true, false};
+    std::vector<bool> included;
+    for (const tqItemPtr& point : points)
+    {
+        included.push_back(writer.IsItemIncluded(point));
+        EXPECT_FALSE(point->IsSelected());
+    }
+    EXPECT_EQ(included, expected);
+    EXPECT_EQ(document->GetSelectionCount(), 1);
 }
 
 TEST(DocXmlWriter, Math2dItemsAreWrittenInTheLabelsGroupWithTheirBlocks)
