@@ -184,6 +184,11 @@ public:
     bool GetTwoSelectedItems(tqItemWeakPtr& first, tqItemWeakPtr& second);
     bool GetThreeSelectedItems(tqItemWeakPtr& a, tqItemWeakPtr& b, tqItemWeakPtr& c);
     tqSelectionType GetSelectionType();
+    // The result options of the only selected item, when it has a result.
+    bool GetSelectedResultOptions(tqResultDisplayOptions& options);
+    // Gives the only selected item the options; other assumptions or
+    // substitutions restart its evaluation. False without valid options.
+    bool SetSelectedResultOptions(const tqResultDisplayOptions& options);
     // Two selected items of which exactly one is a point.
     bool GetSelectedPointAndOther(tqItemWeakPtr& point, tqItemWeakPtr& other);
     // The same selections as engine objects; true only when every handle
@@ -329,6 +334,7 @@ public:
     class ConvertMeasurementVisitor;
     class FindEquivalentAngleBisectorConstraintVisitor;
     class FindEquivalentAngleVisitor;
+    class FindEquivalentArcDistanceVisitor;
     class FindEquivalentCircleRadiusVisitor;
     class FindEquivalentCoordinateVisitor;
     class FindEquivalentDirectionVisitor;

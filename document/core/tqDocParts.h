@@ -23,7 +23,8 @@ public:
     bool IsStale() const { return stale; }
     tqDoc* GetDocument() const { return document; }
 
-    // Rebuilds a stale list; false when it was not stale.
+    // Rebuilds a stale list and answers whether the single options are
+    // valid; false when it was not stale.
     bool Update();
     // The refreshed list, in priority order.
     const std::vector<tqItemWeakPtr>& GetItems();
@@ -38,11 +39,18 @@ public:
     tqSelectionType GetSelectionType();
     // Lets every listed item that still exists accept the visitor.
     void VisitSelected(tqItemVisitor& visitor);
+    // The result options of the only selected item, when it has a result.
+    bool GetSingleOptions(tqResultDisplayOptions& options);
+    // The only selected item takes the options; when it does they become
+    // the single options.
+    bool SetSingleOptions(const tqResultDisplayOptions& options);
 
 private:
     // The ends of the item when it is a segment or vector.
     bool GetSegmentEnds(const tqItemWeakPtr& item, tqItemWeakPtr& first, tqItemWeakPtr& second) const;
 
+    bool singleOptionsValid = false;
+    tqResultDisplayOptions singleOptions;
     tqDoc* document;
     std::vector<tqItemWeakPtr> items;
     tqSelectionType selectionType;

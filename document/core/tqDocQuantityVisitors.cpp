@@ -3,6 +3,7 @@
 #include "document/core/tqDocItemRemover.h"
 #include "document/core/tqDocParts.h"
 #include "document/items/quantities/tqAngle.h"
+#include "document/items/quantities/tqArcDistance.h"
 #include "document/items/quantities/tqCircleRadius.h"
 #include "document/items/quantities/tqCoordinate.h"
 #include "document/items/quantities/tqDirection.h"
@@ -90,6 +91,23 @@ void tqDoc::FindEquivalentDirectionVisitor::Visit(tqDirectionConstraint& item, c
 void tqDoc::FindEquivalentDirectionVisitor::Visit(tqDirectionMeasure& item, const tqItemWeakPtr& self)
 {
     Consider(self, item.JoinsLine(line));
+}
+
+// The arc item must exist and stand for the object.
+static bool LengthOfArc(const tqArcDistance& item, const RefCountPtr& arc)
+{
+    const RefCountPtr own = item.GetArcEngineObject();
+    return own && own.Get() == arc.Get();
+}
+
+void tqDoc::FindEquivalentArcDistanceVisitor::Visit(tqArcDistanceAnnotation& item, const tqItemWeakPtr& self)
+{
+    Consider(self, LengthOfArc(item, arc));
+}
+
+void tqDoc::FindEquivalentArcDistanceVisitor::Visit(tqArcDistanceMeasure& item, const tqItemWeakPtr& self)
+{
+    Consider(self, LengthOfArc(item, arc));
 }
 
 void tqDoc::FindEquivalentDistanceVisitor::Visit(tqDistanceAnnotation& item, const tqItemWeakPtr& self)
@@ -238,6 +256,18 @@ void tqDoc::ConvertMeasurementVisitor::Visit(tqAngleMeasure& item, const tqItemW
     auto measure = std::make_shared<tqAngleMeasure>(record);
     measure->SetOrientation(item.GetOrientation());
     Add(measure, self);
+}
+
+void tqDoc::ConvertMeasurementVisitor::Visit(tqArcDistanceMeasure& item, const tqItemWeakPtr& self)
+{
+    Capture(item, self);
+    tqArcDistanceMeasure::Record record = MakeRecord<tqArcDistanceMeasure::Record>(item);
+    // An arc on a circle is the only parent; the two objects are gone from
+    // the parents then, and the arc keeps its place.
+    record.arc = item.GetArc();
+    if (record.first.lock() == record.arc.lock())
+        record.first = record.second = tqItemWeakPtr();
+    Add(std::make_shared<tqArcDistanceMeasure>(record), self);
 }
 
 void tqDoc::ConvertMeasurementVisitor::Visit(tqCircleRadiusMeasure& item, const tqItemWeakPtr& self)

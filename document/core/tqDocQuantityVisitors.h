@@ -97,6 +97,21 @@ private:
     RefCountPtr line;
 };
 
+// An arc-length annotation or measure of the arc.
+class tqDoc::FindEquivalentArcDistanceVisitor : public tqEquivalentQuantitySearch
+{
+public:
+    FindEquivalentArcDistanceVisitor(tqDoc* document, const RefCountPtr& arc)
+        : tqEquivalentQuantitySearch(document), arc(arc)
+    {
+    }
+    void Visit(tqArcDistanceAnnotation& item, const tqItemWeakPtr& self) override;
+    void Visit(tqArcDistanceMeasure& item, const tqItemWeakPtr& self) override;
+
+private:
+    RefCountPtr arc;
+};
+
 // A distance item between the two objects, in either order.
 class tqDoc::FindEquivalentDistanceVisitor : public tqEquivalentQuantitySearch
 {
@@ -186,6 +201,7 @@ public:
 
     using tqItemVisitor::Visit;
     void Visit(tqAngleMeasure& item, const tqItemWeakPtr& self) override;
+    void Visit(tqArcDistanceMeasure& item, const tqItemWeakPtr& self) override;
     void Visit(tqCircleRadiusMeasure& item, const tqItemWeakPtr& self) override;
     void Visit(tqCoordinateMeasure& item, const tqItemWeakPtr& self) override;
     void Visit(tqDirectionMeasure& item, const tqItemWeakPtr& self) override;

@@ -1,5 +1,4 @@
 #include "document/core/tqDoc.h"
-
 #include "document/core/tqDocParts.h"
 #include "document/core/tqFindSelectionTypeVisitor.h"
 #include "document/items/EngineObjectQueries.h"
@@ -8,6 +7,7 @@
 #include "document/items/tqPoint.h"
 #include "document/managers/tqAxesManager.h"
 #include "document/managers/tqItemManager.h"
+#include "document/results/tqItemSymbolicResult.h"
 #include "geometry/solver/gobject.h"
 
 #include <functional>
@@ -18,7 +18,8 @@ namespace
 class EachItemVisitor : public tqItemVisitor
 {
 public:
-    explicit EachItemVisitor(std::function<void(tqItem&, const tqItemWeakPtr&)> action) : action(std::move(action))
+    explicit EachItemVisitor(std::function<void(tqItem&, const tqItemWeakPtr&)> action)
+        : action(std::move(action))
     {
     }
     void VisitItem(tqItem& item, const tqItemWeakPtr& self) override { action(item, self); }
@@ -60,17 +61,80 @@ bool tqDoc::SelectionList::Update()
     items.clear();
     if (document != nullptr)
     {
-        EachItemVisitor collect([this](tqItem& item, const tqItemWeakPtr& self) {
-            if (item.IsSelected())
-                items.push_back(self);
-        });
+        EachItemVisitor collect(
+            [this](tqItem& item, const tqItemWeakPtr& self)
+            {
+                if (item.IsSelected())
+                    items.push_back(self);
+            });
         document->VisitItems(collect, PriorityOrder);
     }
     tqFindSelectionTypeVisitor classify;
     VisitSelected(classify);
     selectionType = classify.GetSelectionType();
     stale = false;
+    // The result options of a single item with a result; the options keep
+    // their previous content otherwise.
+    singleOptionsValid = false;
+    if (items.size() == 1)
+        if (const tqItemPtr single = items.front().lock())
+        {
+            tqResultDisplayOptions options;
+            if (single->GetResultDisplayOptions(options))
+            {
+                singleOptions = options;
+                singleOptions.Set(tqResultDisplayOptions::Symbolic, single->GetCalculationMode() == 0);
+                singleOptionsValid = true;
+            }
+        }
+    return singleOptionsValid;
+}
+
+bool tqDoc::SelectionList::GetSingleOptions(tqResultDisplayOptions& options)
+{
+    Update();
+    if (singleOptionsValid)
+        options = singleOptions;
+    return singleOptionsValid;
+}
+
+bool tqDoc::SelectionList::SetSingleOptions(const tqResultDisplayOptions& options)
+{
+    tqItemWeakPtr item;
+    if (!GetSingle(item))
+        return false;
+    const tqItemPtr single = item.lock();
+    if (!single || !single->SetResultDisplayOptions(options))
+        return false;
+    singleOptions = options;
+    singleOptionsValid = true;
     return true;
+}
+
+bool tqDoc::GetSelectedResultOptions(tqResultDisplayOptions& options)
+{
+    return selectionList && selectionList->GetSingleOptions(options);
+}
+
+bool tqDoc::SetSelectedResultOptions(const tqResultDisplayOptions& options)
+{
+    tqResultDisplayOptions current;
+    if (!selectionList || !selectionList->GetSingleOptions(current))
+        return false;
+    if (options.Equals(current))
+        return true;
+    const bool stored = selectionList->SetSingleOptions(options);
+    // Other assumptions or substitutions need a new evaluation.
+    if (options.EvaluationDiffers(current))
+        for (const tqItemWeakPtr& entry : selectionList->GetItems())
+            if (const tqItemPtr item = entry.lock())
+            {
+                if (auto* symbolic = dynamic_cast<tqItemSymbolicResult*>(item.get()))
+                    symbolic->SetRestartRequested(true);
+                item->UpdateSymbolicResult(*GetEngine());
+            }
+    UpdateAllViews();
+    return stored;
 }
 
 const std::vector<tqItemWeakPtr>& tqDoc::SelectionList::GetItems()
@@ -170,10 +234,12 @@ void tqDoc::SelectionChanged()
 
 void tqDoc::DeselectAll()
 {
-    EachItemVisitor deselect([](tqItem& item, const tqItemWeakPtr&) {
-        item.SetSelected(false);
-        item.SetHighlightCategory(-1);
-    });
+    EachItemVisitor deselect(
+        [](tqItem& item, const tqItemWeakPtr&)
+        {
+            item.SetSelected(false);
+            item.SetHighlightCategory(-1);
+        });
     VisitItems(deselect, PriorityOrder);
     for (tqItemManager* manager : itemManagers)
         if (manager != nullptr)

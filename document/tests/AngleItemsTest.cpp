@@ -93,7 +93,9 @@ TEST_P(AngleLabelDrag, ProposesTheNearestQuadrant)
     bzAngleQuadrant pending;
     ASSERT_EQ(measure->GetPendingQuadrant(pending), c.proposes);
     if (c.proposes)
+    {
         EXPECT_EQ(pending, c.proposed);
+    }
     EXPECT_TRUE(measure->IsLabelDistanceSet());
     EXPECT_NEAR(measure->GetLabelDistance().Value(), 1, 1e-9);
 }

@@ -16,6 +16,7 @@
 #include "document/undo/tqDocUndo.h"
 #include "geometry/engine/EngineFacade.h"
 #include "geometry/solver/gline.h"
+#include "geometry/solver/gpoint.h"
 #include "geometry/solver/gsegment.h"
 #include "geometry/values/SymVector.h"
 
@@ -45,6 +46,16 @@ public:
     int begun = 0;
     int ended = 0;
     std::map<const tqItem*, int> removed;
+};
+
+// A free point that counts the solves that evaluate it.
+class CountingPoint : public gpoint
+{
+public:
+    using gpoint::gpoint;
+    void after_evaluation() override { ++evaluations; }
+
+    int evaluations = 0;
 };
 
 class ItemRemoval : public ::testing::Test
@@ -90,7 +101,8 @@ protected:
 
     tqItemPtr AddSegment(const tqItemPtr& p, const tqItemPtr& q)
     {
-        const RefCountPtr segment(new gsegment(as_gobject(p->GetEngineObject()), as_gobject(q->GetEngineObject())));
+        const RefCountPtr segment(
+            new gsegment(as_gobject(p->GetEngineObject()), as_gobject(q->GetEngineObject())));
         engine().Engine().add_object(as_gobject(segment));
         return document->AddItem(std::make_shared<tqLineSegment>(segment));
     }
@@ -98,8 +110,8 @@ protected:
     tqItemPtr AddDistance(const tqItemPtr& p, const tqItemPtr& q)
     {
         bool added = false;
-        const RefCountPtr edge = engine().AddDistanceConstraint(p->GetEngineObject(), q->GetEngineObject(),
-                                                                SymScalar(5), added);
+        const RefCountPtr edge =
+            engine().AddDistanceConstraint(p->GetEngineObject(), q->GetEngineObject(), SymScalar(5), added);
         auto item = std::make_shared<EdgeItem>(edge);
         item->SetParent(p, 0);
         item->SetParent(q, 1);
@@ -177,10 +189,16 @@ TEST_F(ItemRemoval, APointTakesItsDependantsAndLabelsInOneStep)
     const tqItemPtr labelA = AddLabel(a);
     const tqItemPtr labelB = AddLabel(b);
     const tqItemPtr labelSegment = AddLabel(segment);
+    // A point apart from the figure is evaluated by every solve.
+    auto* witness = new CountingPoint(s_point(9, 9));
+    const RefCountPtr witnessObject(witness);
+    engine().Engine().add_object(witness);
     const size_t before = Commands();
     const int writes = storage->writes;
     Select({a});
+    const int solvesBefore = witness->evaluations;
     document->RemoveSelectedItems();
+    EXPECT_EQ(witness->evaluations, solvesBefore + 1) << "the removal solves once";
     for (const tqItemPtr& gone : {a, segment, distance, labelA, labelSegment})
         EXPECT_FALSE(Holds(gone));
     EXPECT_TRUE(Holds(b));

@@ -4,6 +4,7 @@
 #include "algebra/nodes/RValue.h"
 #include "document/items/quantities/tqDirection.h"
 #include "document/items/quantities/tqVectorCoefficient.h"
+#include "document/items/tqLineAngleAttachment.h"
 #include "document/tests/BackgroundEvaluationSupport.h"
 #include "document/tests/QuantityTestSupport.h"
 #include "document/tests/ResultTestSupport.h"
@@ -121,6 +122,16 @@ TEST_F(LineQuantities, TheSlideAndTheLabelMoveThroughThePlacement)
     direction->SetAttachPoint(s_point(2, 1), 0);
     direction->MoveLabelTo(s_point(1, 3));
     ExpectPoint(direction->GetAttachPoint(0), 1, 3);
+
+    // The arc from the horizontal to the line, at the radius last drawn.
+    static_cast<tqLineAngleAttachment&>(*direction->GetBehavior()).SetArcRadius(ZRReal(2));
+    s_point vertex(0, 0);
+    s_point first(0, 0);
+    s_point second(0, 0);
+    ASSERT_TRUE(direction->GetRayGeometry(vertex, first, second));
+    ExpectPoint(vertex, 0, 0);
+    ExpectPoint(first, 2, 0);
+    ExpectPoint(second, std::sqrt(2.0), std::sqrt(2.0));
 }
 
 // A real coefficient measure shows the drawn components as floating-point

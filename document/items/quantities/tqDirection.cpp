@@ -55,6 +55,19 @@ void tqDirection::MoveLabelTo(const s_point& point)
         behavior->Move(*this, s_vector_sub(point, GetAttachPoint(0)));
 }
 
+bool tqDirection::GetRayGeometry(s_point& vertex, s_point& first, s_point& second) const
+{
+    const auto* attachment = dynamic_cast<const tqLineAngleAttachment*>(GetBehavior().get());
+    tqLineLineAngleAttachment::AngleFrame frame;
+    if (attachment == nullptr || !attachment->GetAngleFrame(*this, frame))
+        return false;
+    const ZRReal radius = attachment->GetArcRadius();
+    vertex = frame.vertex;
+    first = s_vector_add(frame.vertex, s_vector_scale(frame.ray1, radius));
+    second = s_vector_add(frame.vertex, s_vector_scale(frame.ray2, radius));
+    return true;
+}
+
 bool tqDirection::GetLineDirectionValue(ZRReal& value) const
 {
     const auto line = std::dynamic_pointer_cast<tqLine>(GetParent(0).lock());

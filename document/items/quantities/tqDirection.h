@@ -34,6 +34,9 @@ public:
     void SetAngleSlide(ZRReal slide);
     // Moves the label by the difference between its place and the point.
     void MoveLabelTo(const s_point& point);
+    // The vertex and the two ends of the arc drawn at the placement's arc
+    // radius; false without the line's placement.
+    bool GetRayGeometry(s_point& vertex, s_point& first, s_point& second) const;
     // The line's slope y / x (infinite for a vertical line) or its polar
     // angle in [0, 2 pi); false without a line or for another kind.
     bool GetLineDirectionValue(ZRReal& value) const;
