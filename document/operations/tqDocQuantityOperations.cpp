@@ -177,17 +177,20 @@ tqItemWeakPtr tqDoc::AddDistanceConstraint(const tqItemWeakPtr& first, const tqI
     const tqItemWeakPtr found = FindAndShow(*this, search);
     if (!found.expired())
         return found;
-    return InConstraintStep(*this, wxGetTranslation("Add Distance Constraint"), Placement(), [&]() -> tqItemPtr {
-        const RefCountPtr edge = GetEngine()->AddDistanceConstraintIfNew(objects[0], objects[1], scalar);
-        if (!edge)
-            return nullptr;
-        return std::make_shared<tqDistanceConstraint>(edge, first, second, value);
-    });
+    return InConstraintStep(*this, wxGetTranslation("Add Distance Constraint"), Placement(),
+                            [&]() -> tqItemPtr
+                            {
+                                const RefCountPtr edge =
+                                    GetEngine()->AddDistanceConstraintIfNew(objects[0], objects[1], scalar);
+                                if (!edge)
+                                    return nullptr;
+                                return std::make_shared<tqDistanceConstraint>(edge, first, second, value);
+                            });
 }
 
-tqItemWeakPtr tqDoc::AddDistanceMeasure(const tqItemWeakPtr& first, const tqItemWeakPtr& second, int valueMode,
-                                        const SymExpression* exact, const tqResultDisplayOptions* options,
-                                        bool stale)
+tqItemWeakPtr tqDoc::AddDistanceMeasure(const tqItemWeakPtr& first, const tqItemWeakPtr& second,
+                                        int valueMode, const SymExpression* exact,
+                                        const tqResultDisplayOptions* options, bool stale)
 {
     std::vector<tqItemPtr> held;
     std::vector<RefCountPtr> objects;
@@ -216,16 +219,17 @@ tqItemWeakPtr tqDoc::AddDistanceAnnotation(const tqItemWeakPtr& first, const tqI
     const tqItemWeakPtr found = FindAndShow(*this, search);
     if (!found.expired())
         return found;
-    return InConstraintStep(*this, wxGetTranslation("Add Distance Annotation"), Placement(), [&]() -> tqItemPtr {
-        return std::make_shared<tqDistanceAnnotation>(first, second, labelObject);
-    });
+    return InConstraintStep(*this, wxGetTranslation("Add Distance Annotation"), Placement(),
+                            [&]() -> tqItemPtr
+                            { return std::make_shared<tqDistanceAnnotation>(first, second, labelObject); });
 }
 
 // Arc lengths: measures and annotations only. An arc of a circle is the
 // item's only parent.
 
-tqItemWeakPtr tqDoc::AddArcDistanceMeasure(const tqItemWeakPtr& arc, int valueMode, const SymExpression* exact,
-                                           const tqResultDisplayOptions* options, bool stale)
+tqItemWeakPtr tqDoc::AddArcDistanceMeasure(const tqItemWeakPtr& arc, int valueMode,
+                                           const SymExpression* exact, const tqResultDisplayOptions* options,
+                                           bool stale)
 {
     std::vector<tqItemPtr> held;
     std::vector<RefCountPtr> objects;
@@ -235,8 +239,8 @@ tqItemWeakPtr tqDoc::AddArcDistanceMeasure(const tqItemWeakPtr& arc, int valueMo
     const tqItemWeakPtr found = FindAndShow(*this, search);
     if (!found.expired())
         return found;
-    auto record = MeasureRecord<tqArcDistanceMeasure::Record>(*this, tqItemWeakPtr(), tqItemWeakPtr(), valueMode,
-                                                              exact, options);
+    auto record = MeasureRecord<tqArcDistanceMeasure::Record>(*this, tqItemWeakPtr(), tqItemWeakPtr(),
+                                                              valueMode, exact, options);
     record.arc = arc;
     return AddMeasureItem(*this, wxGetTranslation("Add Arc Distance Measure"),
                           std::make_shared<tqArcDistanceMeasure>(record), stale);
@@ -253,9 +257,11 @@ tqItemWeakPtr tqDoc::AddArcDistanceAnnotation(const tqItemWeakPtr& arc, const Re
     if (!found.expired())
         return found;
     // The annotation's step carries the measure's label.
-    return InConstraintStep(*this, wxGetTranslation("Add Arc Distance Measure"), Placement(), [&]() -> tqItemPtr {
-        return std::make_shared<tqArcDistanceAnnotation>(tqItemWeakPtr(), tqItemWeakPtr(), arc, labelObject);
-    });
+    return InConstraintStep(*this, wxGetTranslation("Add Arc Distance Measure"), Placement(),
+                            [&]() -> tqItemPtr {
+                                return std::make_shared<tqArcDistanceAnnotation>(
+                                    tqItemWeakPtr(), tqItemWeakPtr(), arc, labelObject);
+                            });
 }
 
 // Circle radii.
@@ -273,8 +279,10 @@ tqItemWeakPtr tqDoc::AddCircleRadiusConstraint(const tqItemWeakPtr& circle, cons
     if (!found.expired())
         return found;
     return InConstraintStep(*this, wxGetTranslation("Add Circle Radius Constraint"), Placement(),
-                            [&]() -> tqItemPtr {
-                                const RefCountPtr edge = GetEngine()->AddRadiusConstraintIfNew(objects[0], scalar);
+                            [&]() -> tqItemPtr
+                            {
+                                const RefCountPtr edge =
+                                    GetEngine()->AddRadiusConstraintIfNew(objects[0], scalar);
                                 if (!edge)
                                     return nullptr;
                                 return std::make_shared<tqCircleRadiusConstraint>(edge, circle, value);
@@ -310,9 +318,8 @@ tqItemWeakPtr tqDoc::AddCircleRadiusAnnotation(const tqItemWeakPtr& circle, cons
     if (!found.expired())
         return found;
     return InConstraintStep(*this, wxGetTranslation("Add Circle Radius Annotation"), Placement(),
-                            [&]() -> tqItemPtr {
-                                return std::make_shared<tqCircleRadiusAnnotation>(circle, labelObject);
-                            });
+                            [&]() -> tqItemPtr
+                            { return std::make_shared<tqCircleRadiusAnnotation>(circle, labelObject); });
 }
 
 // Coordinates of a point.
@@ -330,16 +337,20 @@ tqItemWeakPtr tqDoc::AddCoordinateConstraint(const tqItemWeakPtr& point, const t
     const tqItemWeakPtr found = FindAndShow(*this, search);
     if (!found.expired())
         return found;
-    return InConstraintStep(*this, wxGetTranslation("Add Coordinate Constraint"), Placement(), [&]() -> tqItemPtr {
-        const RefCountPtr edge = GetEngine()->AddCoordinatesConstraintIfNew(objects[0], x, y);
-        if (!edge)
-            return nullptr;
-        return std::make_shared<tqCoordinateConstraint>(edge, point, value);
-    });
+    return InConstraintStep(*this, wxGetTranslation("Add Coordinate Constraint"), Placement(),
+                            [&]() -> tqItemPtr
+                            {
+                                const RefCountPtr edge =
+                                    GetEngine()->AddCoordinatesConstraintIfNew(objects[0], x, y);
+                                if (!edge)
+                                    return nullptr;
+                                return std::make_shared<tqCoordinateConstraint>(edge, point, value);
+                            });
 }
 
-tqItemWeakPtr tqDoc::AddCoordinateMeasure(const tqItemWeakPtr& point, int valueMode, const SymExpression* exact,
-                                          const tqResultDisplayOptions* options, bool stale)
+tqItemWeakPtr tqDoc::AddCoordinateMeasure(const tqItemWeakPtr& point, int valueMode,
+                                          const SymExpression* exact, const tqResultDisplayOptions* options,
+                                          bool stale)
 {
     std::vector<tqItemPtr> held;
     std::vector<RefCountPtr> objects;
@@ -365,9 +376,9 @@ tqItemWeakPtr tqDoc::AddCoordinateAnnotation(const tqItemWeakPtr& point, const R
     const tqItemWeakPtr found = FindAndShow(*this, search);
     if (!found.expired())
         return found;
-    return InConstraintStep(*this, wxGetTranslation("Add Coordinate Annotation"), Placement(), [&]() -> tqItemPtr {
-        return std::make_shared<tqCoordinateAnnotation>(point, labelObject);
-    });
+    return InConstraintStep(*this, wxGetTranslation("Add Coordinate Annotation"), Placement(),
+                            [&]() -> tqItemPtr
+                            { return std::make_shared<tqCoordinateAnnotation>(point, labelObject); });
 }
 
 // Vector coefficients. The search does not see coefficient constraints.
@@ -383,25 +394,28 @@ tqItemWeakPtr tqDoc::AddVectorCoefficientConstraint(const tqItemWeakPtr& line, c
     const tqItemWeakPtr found = FindAndShow(*this, search);
     if (!found.expired())
         return found;
-    return InConstraintStep(*this, wxGetTranslation("Add Coefficient Constraint"), Placement(), [&]() -> tqItemPtr {
-        // Only a vector has a direction from its first end to its second.
-        const auto* vector = dynamic_cast<const tqVector*>(held[0].get());
-        SymScalar x;
-        SymScalar y;
-        if (vector == nullptr || vector->GetFirstPoint() == nullptr || vector->GetSecondPoint() == nullptr ||
-            !VectorOf(value, x, y))
-            return nullptr;
-        const RefCountPtr edge = GetEngine()->AddVectorDifferenceConstraintIfNew(
-            RefCountPtr(vector->GetFirstPoint()), RefCountPtr(vector->GetSecondPoint()), x, y);
-        if (!edge)
-            return nullptr;
-        return std::make_shared<tqVectorCoefficientConstraint>(edge, line, value);
-    });
+    return InConstraintStep(*this, wxGetTranslation("Add Coefficient Constraint"), Placement(),
+                            [&]() -> tqItemPtr
+                            {
+                                // Only a vector has a direction from its first end to its second.
+                                const auto* vector = dynamic_cast<const tqVector*>(held[0].get());
+                                SymScalar x;
+                                SymScalar y;
+                                if (vector == nullptr || vector->GetFirstPoint() == nullptr ||
+                                    vector->GetSecondPoint() == nullptr || !VectorOf(value, x, y))
+                                    return nullptr;
+                                const RefCountPtr edge = GetEngine()->AddVectorDifferenceConstraintIfNew(
+                                    RefCountPtr(vector->GetFirstPoint()),
+                                    RefCountPtr(vector->GetSecondPoint()), x, y);
+                                if (!edge)
+                                    return nullptr;
+                                return std::make_shared<tqVectorCoefficientConstraint>(edge, line, value);
+                            });
 }
 
 tqItemWeakPtr tqDoc::AddVectorCoefficientMeasure(const tqItemWeakPtr& vector, int valueMode,
-                                                 const SymExpression* exact, const tqResultDisplayOptions* options,
-                                                 bool stale)
+                                                 const SymExpression* exact,
+                                                 const tqResultDisplayOptions* options, bool stale)
 {
     std::vector<tqItemPtr> held;
     std::vector<RefCountPtr> objects;
@@ -428,15 +442,15 @@ tqItemWeakPtr tqDoc::AddVectorCoefficientAnnotation(const tqItemWeakPtr& line, c
     if (!found.expired())
         return found;
     return InConstraintStep(*this, wxGetTranslation("Add Coefficient Annotation"), Placement(),
-                            [&]() -> tqItemPtr {
-                                return std::make_shared<tqVectorCoefficientAnnotation>(line, labelObject);
-                            });
+                            [&]() -> tqItemPtr
+                            { return std::make_shared<tqVectorCoefficientAnnotation>(line, labelObject); });
 }
 
 // Slopes (kind 0) and directions (kind 1) of a line. The kind is not
 // compared by the search.
 
-tqItemWeakPtr tqDoc::AddDirectionConstraint(const tqItemWeakPtr& line, int kind, const tqValueObjectPtr& value)
+tqItemWeakPtr tqDoc::AddDirectionConstraint(const tqItemWeakPtr& line, int kind,
+                                            const tqValueObjectPtr& value)
 {
     // A direction is an angle: its value is taken in its angle form.
     tqValueObjectPtr angleOrNot = value;
@@ -453,20 +467,22 @@ tqItemWeakPtr tqDoc::AddDirectionConstraint(const tqItemWeakPtr& line, int kind,
         return found;
     Placement placement;
     placement.below = held[0];
-    return InConstraintStep(*this, DirectionLabel(kind, "Add Slope Constraint", "Add Direction Constraint"),
-                            placement, [&]() -> tqItemPtr {
-                                RefCountPtr edge;
-                                if (kind == 0)
-                                    edge = GetEngine()->AddSlopeConstraintIfNew(objects[0], scalar);
-                                else if (kind == 1)
-                                {
-                                    SetAngleVariableRange(scalar);
-                                    edge = GetEngine()->AddDirectionConstraintIfNew(objects[0], scalar, false);
-                                }
-                                if (!edge)
-                                    return nullptr;
-                                return std::make_shared<tqDirectionConstraint>(edge, line, kind, value);
-                            });
+    return InConstraintStep(
+        *this, DirectionLabel(kind, "Add Slope Constraint", "Add Direction Constraint"), placement,
+        [&]() -> tqItemPtr
+        {
+            RefCountPtr edge;
+            if (kind == 0)
+                edge = GetEngine()->AddSlopeConstraintIfNew(objects[0], scalar);
+            else if (kind == 1)
+            {
+                SetAngleVariableRange(scalar);
+                edge = GetEngine()->AddDirectionConstraintIfNew(objects[0], scalar, false);
+            }
+            if (!edge)
+                return nullptr;
+            return std::make_shared<tqDirectionConstraint>(edge, line, kind, value);
+        });
 }
 
 tqItemWeakPtr tqDoc::AddDirectionMeasure(const tqItemWeakPtr& line, int kind, int valueMode,
@@ -481,13 +497,15 @@ tqItemWeakPtr tqDoc::AddDirectionMeasure(const tqItemWeakPtr& line, int kind, in
     const tqItemWeakPtr found = FindAndShow(*this, search);
     if (!found.expired())
         return found;
-    auto record = MeasureRecord<tqDirectionMeasureRecord>(*this, line, tqItemWeakPtr(), valueMode, exact, options);
+    auto record =
+        MeasureRecord<tqDirectionMeasureRecord>(*this, line, tqItemWeakPtr(), valueMode, exact, options);
     record.kind = kind;
     return AddMeasureItem(*this, DirectionLabel(kind, "Add Slope Measure", "Add Direction Measure"),
                           std::make_shared<tqDirectionMeasure>(record), stale);
 }
 
-tqItemWeakPtr tqDoc::AddDirectionAnnotation(const tqItemWeakPtr& line, int kind, const RefCountPtr& labelObject)
+tqItemWeakPtr tqDoc::AddDirectionAnnotation(const tqItemWeakPtr& line, int kind,
+                                            const RefCountPtr& labelObject)
 {
     std::vector<tqItemPtr> held;
     std::vector<RefCountPtr> objects;
@@ -497,10 +515,9 @@ tqItemWeakPtr tqDoc::AddDirectionAnnotation(const tqItemWeakPtr& line, int kind,
     const tqItemWeakPtr found = FindAndShow(*this, search);
     if (!found.expired())
         return found;
-    return InConstraintStep(*this, DirectionLabel(kind, "Add Slope Annotation", "Add Direction Annotation"),
-                            Placement(), [&]() -> tqItemPtr {
-                                return std::make_shared<tqDirectionAnnotation>(line, kind, labelObject);
-                            });
+    return InConstraintStep(
+        *this, DirectionLabel(kind, "Add Slope Annotation", "Add Direction Annotation"), Placement(),
+        [&]() -> tqItemPtr { return std::make_shared<tqDirectionAnnotation>(line, kind, labelObject); });
 }
 
 // Angles between two lines, one of the four the quadrant names.
@@ -522,21 +539,24 @@ tqItemWeakPtr tqDoc::AddAngleConstraint(const bzAngleQuadrant& quadrant, const t
         return found;
     Placement placement;
     placement.belowFirstOf = held;
-    return InConstraintStep(*this, wxGetTranslation("Add Angle Constraint"), placement, [&]() -> tqItemPtr {
-        const auto* a = dynamic_cast<const tqLine*>(held[0].get());
-        const auto* b = dynamic_cast<const tqLine*>(held[1].get());
-        if (a == nullptr || b == nullptr)
-            return nullptr;
-        int firstSign = 0;
-        int secondSign = 0;
-        quadrant.GetLineSides(a->GetNumericLine(), b->GetNumericLine(), firstSign, secondSign);
-        SetAngleVariableRange(scalar);
-        const RefCountPtr edge =
-            GetEngine()->AddAngleConstraintIfNew(objects[0], objects[1], scalar, firstSign, secondSign, false);
-        if (!edge)
-            return nullptr;
-        return std::make_shared<tqAngleConstraint>(quadrant, edge, first, second, value);
-    });
+    return InConstraintStep(
+        *this, wxGetTranslation("Add Angle Constraint"), placement,
+        [&]() -> tqItemPtr
+        {
+            const auto* a = dynamic_cast<const tqLine*>(held[0].get());
+            const auto* b = dynamic_cast<const tqLine*>(held[1].get());
+            if (a == nullptr || b == nullptr)
+                return nullptr;
+            int firstSign = 0;
+            int secondSign = 0;
+            quadrant.GetLineSides(a->GetNumericLine(), b->GetNumericLine(), firstSign, secondSign);
+            SetAngleVariableRange(scalar);
+            const RefCountPtr edge = GetEngine()->AddAngleConstraintIfNew(objects[0], objects[1], scalar,
+                                                                          firstSign, secondSign, false);
+            if (!edge)
+                return nullptr;
+            return std::make_shared<tqAngleConstraint>(quadrant, edge, first, second, value);
+        });
 }
 
 tqItemWeakPtr tqDoc::AddAngleMeasure(const bzAngleQuadrant& quadrant, const tqItemWeakPtr& first,
@@ -554,8 +574,8 @@ tqItemWeakPtr tqDoc::AddAngleMeasure(const bzAngleQuadrant& quadrant, const tqIt
         return found;
     auto record = MeasureRecord<tqAngleMeasureRecord>(*this, first, second, valueMode, exact, options);
     record.quadrant = quadrant;
-    return AddMeasureItem(*this, wxGetTranslation("Add Angle Measure"), std::make_shared<tqAngleMeasure>(record),
-                          stale);
+    return AddMeasureItem(*this, wxGetTranslation("Add Angle Measure"),
+                          std::make_shared<tqAngleMeasure>(record), stale);
 }
 
 namespace
@@ -575,24 +595,27 @@ tqItemWeakPtr AddAngleAnnotationItem(tqDoc& document, const wxString& label, boo
     const tqItemWeakPtr found = FindAndShow(document, search);
     if (!found.expired())
         return found;
-    return InConstraintStep(document, label, Placement(), [&]() -> tqItemPtr {
-        auto annotation = std::make_shared<tqAngleAnnotation>(quadrant, first, second, labelObject);
-        if (congruence)
-        {
-            tqDisplayProperties properties = annotation->GetDisplayProperties();
-            properties.SetShowArrowheads(false);
-            annotation->SetDisplayProperties(properties);
-        }
-        return annotation;
-    });
+    return InConstraintStep(document, label, Placement(),
+                            [&]() -> tqItemPtr
+                            {
+                                auto annotation =
+                                    std::make_shared<tqAngleAnnotation>(quadrant, first, second, labelObject);
+                                if (congruence)
+                                {
+                                    tqDisplayProperties properties = annotation->GetDisplayProperties();
+                                    properties.SetShowArrowheads(false);
+                                    annotation->SetDisplayProperties(properties);
+                                }
+                                return annotation;
+                            });
 }
 } // namespace
 
 tqItemWeakPtr tqDoc::AddAngleAnnotation(const bzAngleQuadrant& quadrant, const tqItemWeakPtr& first,
                                         const tqItemWeakPtr& second, const RefCountPtr& labelObject)
 {
-    return AddAngleAnnotationItem(*this, wxGetTranslation("Add Angle Annotation"), false, quadrant, first, second,
-                                  labelObject);
+    return AddAngleAnnotationItem(*this, wxGetTranslation("Add Angle Annotation"), false, quadrant, first,
+                                  second, labelObject);
 }
 
 tqItemWeakPtr tqDoc::AddAngleCongruenceAnnotation(const bzAngleQuadrant& quadrant, const tqItemWeakPtr& first,
@@ -656,19 +679,20 @@ tqItemWeakPtr tqDoc::AddAreaMeasure(const tqItemWeakPtr& region, int valueMode, 
     const tqItemWeakPtr found = FindAndShow(*this, search);
     if (!found.expired())
         return found;
-    const auto record =
-        MeasureRecord<tqAreaPerimeterMeasure::Record>(*this, region, tqItemWeakPtr(), valueMode, exact, options);
+    const auto record = MeasureRecord<tqAreaPerimeterMeasure::Record>(*this, region, tqItemWeakPtr(),
+                                                                      valueMode, exact, options);
     return AddMeasureItem(*this, wxGetTranslation(label), std::make_shared<tqAreaMeasure>(record), stale);
 }
 
-tqItemWeakPtr tqDoc::AddPerimeterMeasure(const tqItemWeakPtr& region, int valueMode, const SymExpression* exact,
-                                         const tqResultDisplayOptions* options, bool stale)
+tqItemWeakPtr tqDoc::AddPerimeterMeasure(const tqItemWeakPtr& region, int valueMode,
+                                         const SymExpression* exact, const tqResultDisplayOptions* options,
+                                         bool stale)
 {
     const tqItemPtr held = region.lock();
     if (!held)
         return tqItemWeakPtr();
-    static const char* const labels[] = {nullptr, "Add Polygon Perimeter Measure", "Add Circle Perimeter Measure",
-                                         "Add Ngon Perimeter Measure"};
+    static const char* const labels[] = {nullptr, "Add Polygon Perimeter Measure",
+                                         "Add Circle Perimeter Measure", "Add Ngon Perimeter Measure"};
     const char* label = labels[RegionItemKind(*held, region)];
     if (label == nullptr)
         return tqItemWeakPtr();
@@ -676,7 +700,8 @@ tqItemWeakPtr tqDoc::AddPerimeterMeasure(const tqItemWeakPtr& region, int valueM
     const tqItemWeakPtr found = FindAndShow(*this, search);
     if (!found.expired())
         return found;
-    const auto record =
-        MeasureRecord<tqAreaPerimeterMeasure::Record>(*this, region, tqItemWeakPtr(), valueMode, exact, options);
-    return AddMeasureItem(*this, wxGetTranslation(label), std::make_shared<tqPerimeterMeasure>(record), stale);
+    const auto record = MeasureRecord<tqAreaPerimeterMeasure::Record>(*this, region, tqItemWeakPtr(),
+                                                                      valueMode, exact, options);
+    return AddMeasureItem(*this, wxGetTranslation(label), std::make_shared<tqPerimeterMeasure>(record),
+                          stale);
 }
