@@ -11,6 +11,7 @@
 #include "document/items/quantities/tqDirection.h"
 #include "document/items/quantities/tqDistance.h"
 #include "document/items/quantities/tqVectorCoefficient.h"
+#include "document/items/tqArc.h"
 #include "document/items/tqLine.h"
 #include "document/items/tqLineAxis.h"
 #include "document/properties/AngleMode.h"
@@ -270,7 +271,17 @@ TEST_F(QuantityOperations, LabelsAndDrawPlaces)
         step.unchanged = !made;
         return made;
     }();
-    ASSERT_TRUE(ab && ac && bc && circle && vector);
+    const auto arc = [&](double from, double to)
+    {
+        tqDocUndo step(document.Get(), "Add Arc");
+        tqItemPtr made =
+            document->AddArc(circle, ZRReal(from), ZRReal(to), tqItemWeakPtr(), tqItemWeakPtr()).lock();
+        step.unchanged = !made;
+        return made;
+    };
+    const tqItemPtr arc1 = arc(0, 1);
+    const tqItemPtr arc2 = arc(2, 3);
+    ASSERT_TRUE(ab && ac && bc && circle && vector && arc1 && arc2);
 
     struct Case
     {
@@ -281,6 +292,11 @@ TEST_F(QuantityOperations, LabelsAndDrawPlaces)
     const bzAngleQuadrant q(true, true);
     const std::vector<Case> cases = {
         {"Add Distance Annotation", [&] { return document->AddDistanceAnnotation(a, b, RefCountPtr()); },
+         nullptr},
+        {"Add Arc Distance Measure",
+         [&] { return document->AddArcDistanceMeasure(arc1, 0, nullptr, nullptr, false); }, nullptr},
+        // The arc-length annotation's step carries the measure's label.
+        {"Add Arc Distance Measure", [&] { return document->AddArcDistanceAnnotation(arc2, RefCountPtr()); },
          nullptr},
         {"Add Circle Radius Constraint",
          [&] { return document->AddCircleRadiusConstraint(circle, Number(1)); }, nullptr},
