@@ -60,22 +60,6 @@ bool VectorOf(const tqValueObjectPtr& value, SymScalar& x, SymScalar& y)
     return true;
 }
 
-// The parents alive, each with its engine object; false as soon as one
-// lacks either.
-bool LockParents(std::initializer_list<const tqItemWeakPtr*> parents, std::vector<tqItemPtr>& held,
-                 std::vector<RefCountPtr>& objects)
-{
-    for (const tqItemWeakPtr* parent : parents)
-    {
-        tqItemPtr item = parent->lock();
-        if (!item || !item->GetEngineObject())
-            return false;
-        objects.push_back(item->GetEngineObject());
-        held.push_back(std::move(item));
-    }
-    return true;
-}
-
 // Runs the search in priority order; a match is shown when hidden.
 tqItemWeakPtr FindAndShow(tqDoc& document, tqEquivalentQuantitySearch& search)
 {
@@ -84,6 +68,104 @@ tqItemWeakPtr FindAndShow(tqDoc& document, tqEquivalentQuantitySearch& search)
     if (!found.expired())
         document.SetItemHidden(found, false);
     return found;
+}
+
+// The parents of a request, held for the operation, with their engine
+// objects in the same order.
+struct Parents
+{
+    std::vector<tqItemPtr> items;
+    std::vector<RefCountPtr> objects;
+};
+
+// The first steps of every operation: when the value and the parents'
+// classification allow it, the parents are locked (each must be alive and
+// have an engine object) and the search made from them runs in priority
+// order; a match is shown when hidden and becomes the result. True when the
+// operation goes on to make its item.
+template <class MakeSearch>
+bool NothingEquivalent(tqDoc& document, bool accepted, std::initializer_list<const tqItemWeakPtr*> parents,
+                       Parents& held, tqItemWeakPtr& result, MakeSearch makeSearch)
+{
+    if (!accepted)
+        return false;
+    for (const tqItemWeakPtr* parent : parents)
+    {
+        tqItemPtr item = parent->lock();
+        if (!item || !item->GetEngineObject())
+            return false;
+        held.objects.push_back(item->GetEngineObject());
+        held.items.push_back(std::move(item));
+    }
+    auto search = makeSearch();
+    result = FindAndShow(document, search);
+    return result.expired();
+}
+
+// The searches of each quantity over the held parents.
+bool NoDistance(tqDoc& document, bool accepted, const tqItemWeakPtr& first, const tqItemWeakPtr& second,
+                Parents& held, tqItemWeakPtr& result)
+{
+    accepted = accepted && SelectionTypesContain12_19_11(FindSelectionTypeOfTwo(first, second));
+    return NothingEquivalent(
+        document, accepted, {&first, &second}, held, result,
+        [&] { return tqDoc::FindEquivalentDistanceVisitor(&document, held.objects[0], held.objects[1]); });
+}
+
+bool NoArcDistance(tqDoc& document, const tqItemWeakPtr& arc, Parents& held, tqItemWeakPtr& result)
+{
+    const bool accepted = SelectionTypesContain10(FindSelectionTypeOfItem(arc));
+    return NothingEquivalent(document, accepted, {&arc}, held, result,
+                             [&]
+                             { return tqDoc::FindEquivalentArcDistanceVisitor(&document, held.objects[0]); });
+}
+
+bool NoRadius(tqDoc& document, bool accepted, const tqItemWeakPtr& circle, Parents& held,
+              tqItemWeakPtr& result)
+{
+    accepted = accepted && SelectionTypesContain4(FindSelectionTypeOfItem(circle));
+    return NothingEquivalent(
+        document, accepted, {&circle}, held, result,
+        [&] { return tqDoc::FindEquivalentCircleRadiusVisitor(&document, held.objects[0]); });
+}
+
+bool NoCoordinate(tqDoc& document, bool accepted, const tqItemWeakPtr& point, Parents& held,
+                  tqItemWeakPtr& result)
+{
+    accepted = accepted && SelectionTypesContain2(FindSelectionTypeOfItem(point));
+    return NothingEquivalent(document, accepted, {&point}, held, result,
+                             [&]
+                             { return tqDoc::FindEquivalentCoordinateVisitor(&document, held.objects[0]); });
+}
+
+// A measure needs a vector (code 7), a constraint or annotation any single
+// straight object (code 11 or 3).
+bool NoCoefficient(tqDoc& document, bool accepted, bool measure, const tqItemWeakPtr& line, Parents& held,
+                   tqItemWeakPtr& result)
+{
+    const tqSelectionType type = FindSelectionTypeOfItem(line);
+    accepted = accepted && (measure ? SelectionTypesContain7(type) : SelectionTypesContain11_3(type));
+    return NothingEquivalent(document, accepted, {&line}, held, result,
+                             [&] { return tqDoc::FindEquivalentVectorVisitor(&document, held.objects[0]); });
+}
+
+bool NoDirection(tqDoc& document, bool accepted, const tqItemWeakPtr& line, Parents& held,
+                 tqItemWeakPtr& result)
+{
+    accepted = accepted && SelectionTypesContain3(FindSelectionTypeOfItem(line));
+    return NothingEquivalent(document, accepted, {&line}, held, result,
+                             [&]
+                             { return tqDoc::FindEquivalentDirectionVisitor(&document, held.objects[0]); });
+}
+
+bool NoAngle(tqDoc& document, bool accepted, const bzAngleQuadrant& quadrant, const tqItemWeakPtr& first,
+             const tqItemWeakPtr& second, Parents& held, tqItemWeakPtr& result)
+{
+    accepted = accepted && SelectionTypesContain12(FindSelectionTypeOfTwo(first, second));
+    return NothingEquivalent(
+        document, accepted, {&first, &second}, held, result,
+        [&]
+        { return tqDoc::FindEquivalentAngleVisitor(&document, quadrant, held.objects[0], held.objects[1]); });
 }
 
 // How a new item enters the draw order: on top, just below one item, or
@@ -150,7 +232,6 @@ tqItemWeakPtr AddMeasureItem(tqDoc& document, const wxString& label, const tqIte
             result->SetRestartRequested(true);
     Place(document, measure, Placement());
     document.Modify(true);
-    document.RequestSymbolicRefresh();
     step.unchanged = false;
     guard.Succeeded();
     return measure;
@@ -168,39 +249,28 @@ tqItemWeakPtr tqDoc::AddDistanceConstraint(const tqItemWeakPtr& first, const tqI
                                            const tqValueObjectPtr& value)
 {
     SymScalar scalar;
-    std::vector<tqItemPtr> held;
-    std::vector<RefCountPtr> objects;
-    if (!ScalarOf(value, scalar) || !SelectionTypesContain12_19_11(FindSelectionTypeOfTwo(first, second)) ||
-        !LockParents({&first, &second}, held, objects))
-        return tqItemWeakPtr();
-    FindEquivalentDistanceVisitor search(this, objects[0], objects[1]);
-    const tqItemWeakPtr found = FindAndShow(*this, search);
-    if (!found.expired())
-        return found;
-    return InConstraintStep(*this, wxGetTranslation("Add Distance Constraint"), Placement(),
-                            [&]() -> tqItemPtr
-                            {
-                                const RefCountPtr edge =
-                                    GetEngine()->AddDistanceConstraintIfNew(objects[0], objects[1], scalar);
-                                if (!edge)
-                                    return nullptr;
-                                return std::make_shared<tqDistanceConstraint>(edge, first, second, value);
-                            });
+    Parents held;
+    tqItemWeakPtr result;
+    if (!NoDistance(*this, ScalarOf(value, scalar), first, second, held, result))
+        return result;
+    return InConstraintStep(
+        *this, wxGetTranslation("Add Distance Constraint"), Placement(),
+        [&]() -> tqItemPtr
+        {
+            const RefCountPtr edge =
+                GetEngine()->AddDistanceConstraintIfNew(held.objects[0], held.objects[1], scalar);
+            return edge ? std::make_shared<tqDistanceConstraint>(edge, first, second, value) : nullptr;
+        });
 }
 
 tqItemWeakPtr tqDoc::AddDistanceMeasure(const tqItemWeakPtr& first, const tqItemWeakPtr& second,
                                         int valueMode, const SymExpression* exact,
                                         const tqResultDisplayOptions* options, bool stale)
 {
-    std::vector<tqItemPtr> held;
-    std::vector<RefCountPtr> objects;
-    if (!SelectionTypesContain12_19_11(FindSelectionTypeOfTwo(first, second)) ||
-        !LockParents({&first, &second}, held, objects))
-        return tqItemWeakPtr();
-    FindEquivalentDistanceVisitor search(this, objects[0], objects[1]);
-    const tqItemWeakPtr found = FindAndShow(*this, search);
-    if (!found.expired())
-        return found;
+    Parents held;
+    tqItemWeakPtr result;
+    if (!NoDistance(*this, true, first, second, held, result))
+        return result;
     const auto record =
         MeasureRecord<tqQuantityMeasureRecord>(*this, first, second, valueMode, exact, options);
     return AddMeasureItem(*this, wxGetTranslation("Add Distance Measure"),
@@ -210,15 +280,10 @@ tqItemWeakPtr tqDoc::AddDistanceMeasure(const tqItemWeakPtr& first, const tqItem
 tqItemWeakPtr tqDoc::AddDistanceAnnotation(const tqItemWeakPtr& first, const tqItemWeakPtr& second,
                                            const RefCountPtr& labelObject)
 {
-    std::vector<tqItemPtr> held;
-    std::vector<RefCountPtr> objects;
-    if (!SelectionTypesContain12_19_11(FindSelectionTypeOfTwo(first, second)) ||
-        !LockParents({&first, &second}, held, objects))
-        return tqItemWeakPtr();
-    FindEquivalentDistanceVisitor search(this, objects[0], objects[1]);
-    const tqItemWeakPtr found = FindAndShow(*this, search);
-    if (!found.expired())
-        return found;
+    Parents held;
+    tqItemWeakPtr result;
+    if (!NoDistance(*this, true, first, second, held, result))
+        return result;
     return InConstraintStep(*this, wxGetTranslation("Add Distance Annotation"), Placement(),
                             [&]() -> tqItemPtr
                             { return std::make_shared<tqDistanceAnnotation>(first, second, labelObject); });
@@ -231,14 +296,10 @@ tqItemWeakPtr tqDoc::AddArcDistanceMeasure(const tqItemWeakPtr& arc, int valueMo
                                            const SymExpression* exact, const tqResultDisplayOptions* options,
                                            bool stale)
 {
-    std::vector<tqItemPtr> held;
-    std::vector<RefCountPtr> objects;
-    if (!SelectionTypesContain10(FindSelectionTypeOfItem(arc)) || !LockParents({&arc}, held, objects))
-        return tqItemWeakPtr();
-    FindEquivalentArcDistanceVisitor search(this, objects[0]);
-    const tqItemWeakPtr found = FindAndShow(*this, search);
-    if (!found.expired())
-        return found;
+    Parents held;
+    tqItemWeakPtr result;
+    if (!NoArcDistance(*this, arc, held, result))
+        return result;
     auto record = MeasureRecord<tqArcDistanceMeasure::Record>(*this, tqItemWeakPtr(), tqItemWeakPtr(),
                                                               valueMode, exact, options);
     record.arc = arc;
@@ -248,14 +309,10 @@ tqItemWeakPtr tqDoc::AddArcDistanceMeasure(const tqItemWeakPtr& arc, int valueMo
 
 tqItemWeakPtr tqDoc::AddArcDistanceAnnotation(const tqItemWeakPtr& arc, const RefCountPtr& labelObject)
 {
-    std::vector<tqItemPtr> held;
-    std::vector<RefCountPtr> objects;
-    if (!SelectionTypesContain10(FindSelectionTypeOfItem(arc)) || !LockParents({&arc}, held, objects))
-        return tqItemWeakPtr();
-    FindEquivalentArcDistanceVisitor search(this, objects[0]);
-    const tqItemWeakPtr found = FindAndShow(*this, search);
-    if (!found.expired())
-        return found;
+    Parents held;
+    tqItemWeakPtr result;
+    if (!NoArcDistance(*this, arc, held, result))
+        return result;
     // The annotation's step carries the measure's label.
     return InConstraintStep(*this, wxGetTranslation("Add Arc Distance Measure"), Placement(),
                             [&]() -> tqItemPtr {
@@ -269,38 +326,27 @@ tqItemWeakPtr tqDoc::AddArcDistanceAnnotation(const tqItemWeakPtr& arc, const Re
 tqItemWeakPtr tqDoc::AddCircleRadiusConstraint(const tqItemWeakPtr& circle, const tqValueObjectPtr& value)
 {
     SymScalar scalar;
-    std::vector<tqItemPtr> held;
-    std::vector<RefCountPtr> objects;
-    if (!ScalarOf(value, scalar) || !SelectionTypesContain4(FindSelectionTypeOfItem(circle)) ||
-        !LockParents({&circle}, held, objects))
-        return tqItemWeakPtr();
-    FindEquivalentCircleRadiusVisitor search(this, objects[0]);
-    const tqItemWeakPtr found = FindAndShow(*this, search);
-    if (!found.expired())
-        return found;
-    return InConstraintStep(*this, wxGetTranslation("Add Circle Radius Constraint"), Placement(),
-                            [&]() -> tqItemPtr
-                            {
-                                const RefCountPtr edge =
-                                    GetEngine()->AddRadiusConstraintIfNew(objects[0], scalar);
-                                if (!edge)
-                                    return nullptr;
-                                return std::make_shared<tqCircleRadiusConstraint>(edge, circle, value);
-                            });
+    Parents held;
+    tqItemWeakPtr result;
+    if (!NoRadius(*this, ScalarOf(value, scalar), circle, held, result))
+        return result;
+    return InConstraintStep(
+        *this, wxGetTranslation("Add Circle Radius Constraint"), Placement(),
+        [&]() -> tqItemPtr
+        {
+            const RefCountPtr edge = GetEngine()->AddRadiusConstraintIfNew(held.objects[0], scalar);
+            return edge ? std::make_shared<tqCircleRadiusConstraint>(edge, circle, value) : nullptr;
+        });
 }
 
 tqItemWeakPtr tqDoc::AddCircleRadiusMeasure(const tqItemWeakPtr& circle, int valueMode,
                                             const SymExpression* exact, const tqResultDisplayOptions* options,
                                             bool stale)
 {
-    std::vector<tqItemPtr> held;
-    std::vector<RefCountPtr> objects;
-    if (!SelectionTypesContain4(FindSelectionTypeOfItem(circle)) || !LockParents({&circle}, held, objects))
-        return tqItemWeakPtr();
-    FindEquivalentCircleRadiusVisitor search(this, objects[0]);
-    const tqItemWeakPtr found = FindAndShow(*this, search);
-    if (!found.expired())
-        return found;
+    Parents held;
+    tqItemWeakPtr result;
+    if (!NoRadius(*this, true, circle, held, result))
+        return result;
     const auto record =
         MeasureRecord<tqQuantityMeasureRecord>(*this, circle, tqItemWeakPtr(), valueMode, exact, options);
     return AddMeasureItem(*this, wxGetTranslation("Add Circle Radius Measure"),
@@ -309,57 +355,42 @@ tqItemWeakPtr tqDoc::AddCircleRadiusMeasure(const tqItemWeakPtr& circle, int val
 
 tqItemWeakPtr tqDoc::AddCircleRadiusAnnotation(const tqItemWeakPtr& circle, const RefCountPtr& labelObject)
 {
-    std::vector<tqItemPtr> held;
-    std::vector<RefCountPtr> objects;
-    if (!SelectionTypesContain4(FindSelectionTypeOfItem(circle)) || !LockParents({&circle}, held, objects))
-        return tqItemWeakPtr();
-    FindEquivalentCircleRadiusVisitor search(this, objects[0]);
-    const tqItemWeakPtr found = FindAndShow(*this, search);
-    if (!found.expired())
-        return found;
+    Parents held;
+    tqItemWeakPtr result;
+    if (!NoRadius(*this, true, circle, held, result))
+        return result;
     return InConstraintStep(*this, wxGetTranslation("Add Circle Radius Annotation"), Placement(),
                             [&]() -> tqItemPtr
                             { return std::make_shared<tqCircleRadiusAnnotation>(circle, labelObject); });
 }
 
-// Coordinates of a point.
+// Coordinates of a point; the value is tested before the parents.
 
 tqItemWeakPtr tqDoc::AddCoordinateConstraint(const tqItemWeakPtr& point, const tqValueObjectPtr& value)
 {
     SymScalar x;
     SymScalar y;
-    std::vector<tqItemPtr> held;
-    std::vector<RefCountPtr> objects;
-    if (!VectorOf(value, x, y) || !SelectionTypesContain2(FindSelectionTypeOfItem(point)) ||
-        !LockParents({&point}, held, objects))
-        return tqItemWeakPtr();
-    FindEquivalentCoordinateVisitor search(this, objects[0]);
-    const tqItemWeakPtr found = FindAndShow(*this, search);
-    if (!found.expired())
-        return found;
-    return InConstraintStep(*this, wxGetTranslation("Add Coordinate Constraint"), Placement(),
-                            [&]() -> tqItemPtr
-                            {
-                                const RefCountPtr edge =
-                                    GetEngine()->AddCoordinatesConstraintIfNew(objects[0], x, y);
-                                if (!edge)
-                                    return nullptr;
-                                return std::make_shared<tqCoordinateConstraint>(edge, point, value);
-                            });
+    Parents held;
+    tqItemWeakPtr result;
+    if (!NoCoordinate(*this, VectorOf(value, x, y), point, held, result))
+        return result;
+    return InConstraintStep(
+        *this, wxGetTranslation("Add Coordinate Constraint"), Placement(),
+        [&]() -> tqItemPtr
+        {
+            const RefCountPtr edge = GetEngine()->AddCoordinatesConstraintIfNew(held.objects[0], x, y);
+            return edge ? std::make_shared<tqCoordinateConstraint>(edge, point, value) : nullptr;
+        });
 }
 
 tqItemWeakPtr tqDoc::AddCoordinateMeasure(const tqItemWeakPtr& point, int valueMode,
                                           const SymExpression* exact, const tqResultDisplayOptions* options,
                                           bool stale)
 {
-    std::vector<tqItemPtr> held;
-    std::vector<RefCountPtr> objects;
-    if (!SelectionTypesContain2(FindSelectionTypeOfItem(point)) || !LockParents({&point}, held, objects))
-        return tqItemWeakPtr();
-    FindEquivalentCoordinateVisitor search(this, objects[0]);
-    const tqItemWeakPtr found = FindAndShow(*this, search);
-    if (!found.expired())
-        return found;
+    Parents held;
+    tqItemWeakPtr result;
+    if (!NoCoordinate(*this, true, point, held, result))
+        return result;
     const auto record =
         MeasureRecord<tqQuantityMeasureRecord>(*this, point, tqItemWeakPtr(), valueMode, exact, options);
     return AddMeasureItem(*this, wxGetTranslation("Add Coordinate Measure"),
@@ -368,14 +399,10 @@ tqItemWeakPtr tqDoc::AddCoordinateMeasure(const tqItemWeakPtr& point, int valueM
 
 tqItemWeakPtr tqDoc::AddCoordinateAnnotation(const tqItemWeakPtr& point, const RefCountPtr& labelObject)
 {
-    std::vector<tqItemPtr> held;
-    std::vector<RefCountPtr> objects;
-    if (!SelectionTypesContain2(FindSelectionTypeOfItem(point)) || !LockParents({&point}, held, objects))
-        return tqItemWeakPtr();
-    FindEquivalentCoordinateVisitor search(this, objects[0]);
-    const tqItemWeakPtr found = FindAndShow(*this, search);
-    if (!found.expired())
-        return found;
+    Parents held;
+    tqItemWeakPtr result;
+    if (!NoCoordinate(*this, true, point, held, result))
+        return result;
     return InConstraintStep(*this, wxGetTranslation("Add Coordinate Annotation"), Placement(),
                             [&]() -> tqItemPtr
                             { return std::make_shared<tqCoordinateAnnotation>(point, labelObject); });
@@ -385,46 +412,35 @@ tqItemWeakPtr tqDoc::AddCoordinateAnnotation(const tqItemWeakPtr& point, const R
 
 tqItemWeakPtr tqDoc::AddVectorCoefficientConstraint(const tqItemWeakPtr& line, const tqValueObjectPtr& value)
 {
-    std::vector<tqItemPtr> held;
-    std::vector<RefCountPtr> objects;
-    if (value.GetExpression(0).IsEmpty() || !SelectionTypesContain11_3(FindSelectionTypeOfItem(line)) ||
-        !LockParents({&line}, held, objects))
-        return tqItemWeakPtr();
-    FindEquivalentVectorVisitor search(this, objects[0]);
-    const tqItemWeakPtr found = FindAndShow(*this, search);
-    if (!found.expired())
-        return found;
-    return InConstraintStep(*this, wxGetTranslation("Add Coefficient Constraint"), Placement(),
-                            [&]() -> tqItemPtr
-                            {
-                                // Only a vector has a direction from its first end to its second.
-                                const auto* vector = dynamic_cast<const tqVector*>(held[0].get());
-                                SymScalar x;
-                                SymScalar y;
-                                if (vector == nullptr || vector->GetFirstPoint() == nullptr ||
-                                    vector->GetSecondPoint() == nullptr || !VectorOf(value, x, y))
-                                    return nullptr;
-                                const RefCountPtr edge = GetEngine()->AddVectorDifferenceConstraintIfNew(
-                                    RefCountPtr(vector->GetFirstPoint()),
-                                    RefCountPtr(vector->GetSecondPoint()), x, y);
-                                if (!edge)
-                                    return nullptr;
-                                return std::make_shared<tqVectorCoefficientConstraint>(edge, line, value);
-                            });
+    Parents held;
+    tqItemWeakPtr result;
+    if (!NoCoefficient(*this, !value.GetExpression(0).IsEmpty(), false, line, held, result))
+        return result;
+    return InConstraintStep(
+        *this, wxGetTranslation("Add Coefficient Constraint"), Placement(),
+        [&]() -> tqItemPtr
+        {
+            // Only a vector runs from a first end to a second.
+            const auto* vector = dynamic_cast<const tqVector*>(held.items[0].get());
+            SymScalar x;
+            SymScalar y;
+            if (vector == nullptr || vector->GetFirstPoint() == nullptr ||
+                vector->GetSecondPoint() == nullptr || !VectorOf(value, x, y))
+                return nullptr;
+            const RefCountPtr edge = GetEngine()->AddVectorDifferenceConstraintIfNew(
+                RefCountPtr(vector->GetFirstPoint()), RefCountPtr(vector->GetSecondPoint()), x, y);
+            return edge ? std::make_shared<tqVectorCoefficientConstraint>(edge, line, value) : nullptr;
+        });
 }
 
 tqItemWeakPtr tqDoc::AddVectorCoefficientMeasure(const tqItemWeakPtr& vector, int valueMode,
                                                  const SymExpression* exact,
                                                  const tqResultDisplayOptions* options, bool stale)
 {
-    std::vector<tqItemPtr> held;
-    std::vector<RefCountPtr> objects;
-    if (!SelectionTypesContain7(FindSelectionTypeOfItem(vector)) || !LockParents({&vector}, held, objects))
-        return tqItemWeakPtr();
-    FindEquivalentVectorVisitor search(this, objects[0]);
-    const tqItemWeakPtr found = FindAndShow(*this, search);
-    if (!found.expired())
-        return found;
+    Parents held;
+    tqItemWeakPtr result;
+    if (!NoCoefficient(*this, true, true, vector, held, result))
+        return result;
     const auto record =
         MeasureRecord<tqQuantityMeasureRecord>(*this, vector, tqItemWeakPtr(), valueMode, exact, options);
     return AddMeasureItem(*this, wxGetTranslation("Add Coefficient Measure"),
@@ -433,14 +449,10 @@ tqItemWeakPtr tqDoc::AddVectorCoefficientMeasure(const tqItemWeakPtr& vector, in
 
 tqItemWeakPtr tqDoc::AddVectorCoefficientAnnotation(const tqItemWeakPtr& line, const RefCountPtr& labelObject)
 {
-    std::vector<tqItemPtr> held;
-    std::vector<RefCountPtr> objects;
-    if (!SelectionTypesContain11_3(FindSelectionTypeOfItem(line)) || !LockParents({&line}, held, objects))
-        return tqItemWeakPtr();
-    FindEquivalentVectorVisitor search(this, objects[0]);
-    const tqItemWeakPtr found = FindAndShow(*this, search);
-    if (!found.expired())
-        return found;
+    Parents held;
+    tqItemWeakPtr result;
+    if (!NoCoefficient(*this, true, false, line, held, result))
+        return result;
     return InConstraintStep(*this, wxGetTranslation("Add Coefficient Annotation"), Placement(),
                             [&]() -> tqItemPtr
                             { return std::make_shared<tqVectorCoefficientAnnotation>(line, labelObject); });
@@ -452,36 +464,30 @@ tqItemWeakPtr tqDoc::AddVectorCoefficientAnnotation(const tqItemWeakPtr& line, c
 tqItemWeakPtr tqDoc::AddDirectionConstraint(const tqItemWeakPtr& line, int kind,
                                             const tqValueObjectPtr& value)
 {
-    // A direction is an angle: its value is taken in its angle form.
-    tqValueObjectPtr angleOrNot = value;
-    angleOrNot.SetAngleFlag(kind == 1);
+    // A direction is an angle: its value is taken in its angle form, a
+    // slope's out of it.
+    tqValueObjectPtr shared = value;
+    shared.SetAngleFlag(kind == 1);
     SymScalar scalar;
-    std::vector<tqItemPtr> held;
-    std::vector<RefCountPtr> objects;
-    if (!ScalarOf(angleOrNot, scalar) || !SelectionTypesContain3(FindSelectionTypeOfItem(line)) ||
-        !LockParents({&line}, held, objects))
-        return tqItemWeakPtr();
-    FindEquivalentDirectionVisitor search(this, objects[0]);
-    const tqItemWeakPtr found = FindAndShow(*this, search);
-    if (!found.expired())
-        return found;
-    Placement placement;
-    placement.below = held[0];
+    Parents held;
+    tqItemWeakPtr result;
+    if (!NoDirection(*this, ScalarOf(shared, scalar), line, held, result))
+        return result;
+    Placement beneathLine;
+    beneathLine.below = held.items[0];
     return InConstraintStep(
-        *this, DirectionLabel(kind, "Add Slope Constraint", "Add Direction Constraint"), placement,
+        *this, DirectionLabel(kind, "Add Slope Constraint", "Add Direction Constraint"), beneathLine,
         [&]() -> tqItemPtr
         {
             RefCountPtr edge;
             if (kind == 0)
-                edge = GetEngine()->AddSlopeConstraintIfNew(objects[0], scalar);
+                edge = GetEngine()->AddSlopeConstraintIfNew(held.objects[0], scalar);
             else if (kind == 1)
             {
                 SetAngleVariableRange(scalar);
-                edge = GetEngine()->AddDirectionConstraintIfNew(objects[0], scalar, false);
+                edge = GetEngine()->AddDirectionConstraintIfNew(held.objects[0], scalar, false);
             }
-            if (!edge)
-                return nullptr;
-            return std::make_shared<tqDirectionConstraint>(edge, line, kind, value);
+            return edge ? std::make_shared<tqDirectionConstraint>(edge, line, kind, value) : nullptr;
         });
 }
 
@@ -489,14 +495,10 @@ tqItemWeakPtr tqDoc::AddDirectionMeasure(const tqItemWeakPtr& line, int kind, in
                                          const SymExpression* exact, const tqResultDisplayOptions* options,
                                          bool stale)
 {
-    std::vector<tqItemPtr> held;
-    std::vector<RefCountPtr> objects;
-    if (!SelectionTypesContain3(FindSelectionTypeOfItem(line)) || !LockParents({&line}, held, objects))
-        return tqItemWeakPtr();
-    FindEquivalentDirectionVisitor search(this, objects[0]);
-    const tqItemWeakPtr found = FindAndShow(*this, search);
-    if (!found.expired())
-        return found;
+    Parents held;
+    tqItemWeakPtr result;
+    if (!NoDirection(*this, true, line, held, result))
+        return result;
     auto record =
         MeasureRecord<tqDirectionMeasureRecord>(*this, line, tqItemWeakPtr(), valueMode, exact, options);
     record.kind = kind;
@@ -507,14 +509,10 @@ tqItemWeakPtr tqDoc::AddDirectionMeasure(const tqItemWeakPtr& line, int kind, in
 tqItemWeakPtr tqDoc::AddDirectionAnnotation(const tqItemWeakPtr& line, int kind,
                                             const RefCountPtr& labelObject)
 {
-    std::vector<tqItemPtr> held;
-    std::vector<RefCountPtr> objects;
-    if (!SelectionTypesContain3(FindSelectionTypeOfItem(line)) || !LockParents({&line}, held, objects))
-        return tqItemWeakPtr();
-    FindEquivalentDirectionVisitor search(this, objects[0]);
-    const tqItemWeakPtr found = FindAndShow(*this, search);
-    if (!found.expired())
-        return found;
+    Parents held;
+    tqItemWeakPtr result;
+    if (!NoDirection(*this, true, line, held, result))
+        return result;
     return InConstraintStep(
         *this, DirectionLabel(kind, "Add Slope Annotation", "Add Direction Annotation"), Placement(),
         [&]() -> tqItemPtr { return std::make_shared<tqDirectionAnnotation>(line, kind, labelObject); });
@@ -528,34 +526,27 @@ tqItemWeakPtr tqDoc::AddAngleConstraint(const bzAngleQuadrant& quadrant, const t
     tqValueObjectPtr angle = value;
     angle.SetAngleFlag(true);
     SymScalar scalar;
-    std::vector<tqItemPtr> held;
-    std::vector<RefCountPtr> objects;
-    if (!ScalarOf(angle, scalar) || !SelectionTypesContain12(FindSelectionTypeOfTwo(first, second)) ||
-        !LockParents({&first, &second}, held, objects))
-        return tqItemWeakPtr();
-    FindEquivalentAngleVisitor search(this, quadrant, objects[0], objects[1]);
-    const tqItemWeakPtr found = FindAndShow(*this, search);
-    if (!found.expired())
-        return found;
-    Placement placement;
-    placement.belowFirstOf = held;
+    Parents held;
+    tqItemWeakPtr result;
+    if (!NoAngle(*this, ScalarOf(angle, scalar), quadrant, first, second, held, result))
+        return result;
+    Placement beneathLines;
+    beneathLines.belowFirstOf = held.items;
     return InConstraintStep(
-        *this, wxGetTranslation("Add Angle Constraint"), placement,
+        *this, wxGetTranslation("Add Angle Constraint"), beneathLines,
         [&]() -> tqItemPtr
         {
-            const auto* a = dynamic_cast<const tqLine*>(held[0].get());
-            const auto* b = dynamic_cast<const tqLine*>(held[1].get());
+            const auto* a = dynamic_cast<const tqLine*>(held.items[0].get());
+            const auto* b = dynamic_cast<const tqLine*>(held.items[1].get());
             if (a == nullptr || b == nullptr)
                 return nullptr;
             int firstSign = 0;
             int secondSign = 0;
             quadrant.GetLineSides(a->GetNumericLine(), b->GetNumericLine(), firstSign, secondSign);
             SetAngleVariableRange(scalar);
-            const RefCountPtr edge = GetEngine()->AddAngleConstraintIfNew(objects[0], objects[1], scalar,
-                                                                          firstSign, secondSign, false);
-            if (!edge)
-                return nullptr;
-            return std::make_shared<tqAngleConstraint>(quadrant, edge, first, second, value);
+            const RefCountPtr edge = GetEngine()->AddAngleConstraintIfNew(
+                held.objects[0], held.objects[1], scalar, firstSign, secondSign, false);
+            return edge ? std::make_shared<tqAngleConstraint>(quadrant, edge, first, second, value) : nullptr;
         });
 }
 
@@ -563,15 +554,10 @@ tqItemWeakPtr tqDoc::AddAngleMeasure(const bzAngleQuadrant& quadrant, const tqIt
                                      const tqItemWeakPtr& second, int valueMode, const SymExpression* exact,
                                      const tqResultDisplayOptions* options, bool stale)
 {
-    std::vector<tqItemPtr> held;
-    std::vector<RefCountPtr> objects;
-    if (!SelectionTypesContain12(FindSelectionTypeOfTwo(first, second)) ||
-        !LockParents({&first, &second}, held, objects))
-        return tqItemWeakPtr();
-    FindEquivalentAngleVisitor search(this, quadrant, objects[0], objects[1]);
-    const tqItemWeakPtr found = FindAndShow(*this, search);
-    if (!found.expired())
-        return found;
+    Parents held;
+    tqItemWeakPtr result;
+    if (!NoAngle(*this, true, quadrant, first, second, held, result))
+        return result;
     auto record = MeasureRecord<tqAngleMeasureRecord>(*this, first, second, valueMode, exact, options);
     record.quadrant = quadrant;
     return AddMeasureItem(*this, wxGetTranslation("Add Angle Measure"),
@@ -586,15 +572,10 @@ tqItemWeakPtr AddAngleAnnotationItem(tqDoc& document, const wxString& label, boo
                                      const bzAngleQuadrant& quadrant, const tqItemWeakPtr& first,
                                      const tqItemWeakPtr& second, const RefCountPtr& labelObject)
 {
-    std::vector<tqItemPtr> held;
-    std::vector<RefCountPtr> objects;
-    if (!SelectionTypesContain12(FindSelectionTypeOfTwo(first, second)) ||
-        !LockParents({&first, &second}, held, objects))
-        return tqItemWeakPtr();
-    tqDoc::FindEquivalentAngleVisitor search(&document, quadrant, objects[0], objects[1]);
-    const tqItemWeakPtr found = FindAndShow(document, search);
-    if (!found.expired())
-        return found;
+    Parents held;
+    tqItemWeakPtr result;
+    if (!NoAngle(document, true, quadrant, first, second, held, result))
+        return result;
     return InConstraintStep(document, label, Placement(),
                             [&]() -> tqItemPtr
                             {
@@ -628,16 +609,13 @@ tqItemWeakPtr tqDoc::AddAngleCongruenceAnnotation(const bzAngleQuadrant& quadran
 bool tqDoc::ChooseAngleQuadrant(const tqItemWeakPtr& first, const tqItemWeakPtr& second,
                                 bzAngleQuadrant& quadrant, const s_point& point)
 {
-    std::vector<tqItemPtr> held;
-    std::vector<RefCountPtr> objects;
-    if (!SelectionTypesContain12(FindSelectionTypeOfTwo(first, second)) ||
-        !LockParents({&first, &second}, held, objects))
+    if (!SelectionTypesContain12(FindSelectionTypeOfTwo(first, second)))
         return false;
-    const auto* a = dynamic_cast<const tqLine*>(held[0].get());
-    const auto* b = dynamic_cast<const tqLine*>(held[1].get());
-    if (a == nullptr || b == nullptr)
+    const auto a = std::dynamic_pointer_cast<tqLine>(first.lock());
+    const auto b = std::dynamic_pointer_cast<tqLine>(second.lock());
+    if (!a || !b || !a->GetEngineObject() || !b->GetEngineObject())
         return false;
-    FindEquivalentAngleVisitor used(this, objects[0], objects[1]);
+    FindEquivalentAngleVisitor used(this, a->GetEngineObject(), b->GetEngineObject());
     VisitItemsOrdered(used, false);
     // An angle on the two lines that measures how far each free quadrant
     // lies from the point.

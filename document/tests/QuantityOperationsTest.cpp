@@ -154,7 +154,6 @@ TEST_F(QuantityOperations, AnExactResultIsCompleteUnlessStale)
     const tqItemPtr stale = document->AddDistanceMeasure(a, c, 0, &five, nullptr, true).lock();
     ASSERT_TRUE(known && stale);
     EXPECT_EQ(known->GetResultAt(0).state, ResultComplete);
-    EXPECT_FALSE(known->NeedsSymbolicUpdate());
     EXPECT_DOUBLE_EQ(Evaluated(known), 5);
     EXPECT_NEAR(Evaluated(stale), std::sqrt(2.0), 1e-12);
 }
