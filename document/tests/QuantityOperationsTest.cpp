@@ -14,6 +14,8 @@
 #include "document/items/tqArc.h"
 #include "document/items/tqLine.h"
 #include "document/items/tqLineAxis.h"
+#include "document/items/tqPolyLineCollection.h"
+#include "document/items/tqPolygon.h"
 #include "document/properties/AngleMode.h"
 #include "document/properties/CategoryDefaults.h"
 #include "document/tests/BackgroundEvaluationSupport.h"
@@ -117,6 +119,60 @@ TEST_F(QuantityOperations, CircleOfRadiusTwoHasAreaAndPerimeterFourPi)
     EXPECT_EQ(document->AddAreaMeasure(circle, 1, nullptr, nullptr, false).lock(), area);
     EXPECT_EQ(document->AddPerimeterMeasure(circle, 0, nullptr, nullptr, false).lock(), perimeter);
     EXPECT_EQ(Entries().size(), 5u);
+}
+
+// A polygon drawn clockwise has a positive area; a regular hexagon's
+// measures are named after the n-gon. Polygons, circles and n-gons are the
+// regions with an area and a perimeter.
+TEST_F(QuantityOperations, PolygonAndNgonRegions)
+{
+    std::vector<RefCountPtr> clockwise;
+    for (const auto& [x, y] : {std::pair(0, 0), std::pair(0, 2), std::pair(2, 2), std::pair(2, 0)})
+        clockwise.push_back(Point(x, y)->GetEngineObject());
+    const tqItemPtr polygon = [&]
+    {
+        tqDocUndo step(document.Get(), "Add Polygon");
+        tqItemPtr made = document->AddPolygonFromPoints(clockwise, {}).lock();
+        step.unchanged = !made;
+        return made;
+    }();
+    const tqItemPtr centre = Point(10, 0);
+    const tqItemPtr vertex = Point(12, 0);
+    const tqItemPtr hexagon = [&]
+    {
+        tqDocUndo step(document.Get(), "Add N-gon");
+        tqItemPtr made = document->AddNgon(centre, vertex, SymScalar(6), {}).lock();
+        step.unchanged = !made;
+        return made;
+    }();
+    ASSERT_TRUE(polygon && hexagon);
+
+    struct Case
+    {
+        const char* label;
+        std::function<tqItemWeakPtr()> add;
+        double value;
+    };
+    const double hexagonArea = 3 * std::sqrt(3.0) / 2 * 4;
+    const std::vector<Case> cases = {
+        {"Add Polygon Area Measure",
+         [&] { return document->AddAreaMeasure(polygon, 0, nullptr, nullptr, false); }, 4},
+        {"Add Polygon Perimeter Measure",
+         [&] { return document->AddPerimeterMeasure(polygon, 0, nullptr, nullptr, false); }, 8},
+        {"Add Ngon Area Measure",
+         [&] { return document->AddAreaMeasure(hexagon, 0, nullptr, nullptr, false); }, hexagonArea},
+        {"Add Ngon Perimeter Measure",
+         [&] { return document->AddPerimeterMeasure(hexagon, 1, nullptr, nullptr, false); }, 12},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        const tqItemPtr measure = c.add().lock();
+        ASSERT_TRUE(measure);
+        EXPECT_EQ(Entries().back(), c.label);
+        EXPECT_NEAR(dynamic_cast<tqItemSymbolicResult&>(*measure).GetNumericValue().Value(), c.value, 1e-9);
+        EXPECT_NEAR(Evaluated(measure), c.value, 1e-9);
+    }
 }
 
 // A real area of a conic shows the area the engine measures, not 0.
