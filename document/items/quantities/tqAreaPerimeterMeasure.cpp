@@ -85,12 +85,12 @@ ZRReal tqAreaPerimeterMeasure::GetNumericValue() const
 
 bool tqAreaPerimeterMeasure::UpdateSymbolicResult(EngineFacade& facade)
 {
+    if (GetCalculationMode() == 0)
+        return tqQuantityMeasure::UpdateSymbolicResult(facade);
     const RefCountPtr object = GetRegionEngineObject();
     if (!object)
         return false;
     engineValue = MeasureNumber(facade, object);
-    if (GetCalculationMode() == 0)
-        return tqQuantityMeasure::UpdateSymbolicResult(facade);
     SymbolicResult().SetCompleteResult(tqValueObjectPtr(SymExpression(SymScalar(engineValue)), 0));
     return true;
 }
@@ -100,7 +100,9 @@ bool tqAreaPerimeterMeasure::MakeExactValue(EngineFacade& facade, tqValueObjectP
     const RefCountPtr object = GetRegionEngineObject();
     if (!object)
         return false;
-    value = tqValueObjectPtr(SymExpression(MeasureExact(facade, object)), 0);
+    const SymScalar exact = MeasureExact(facade, object);
+    engineValue = exact.Value();
+    value = tqValueObjectPtr(SymExpression(exact), 0);
     return true;
 }
 
