@@ -48,28 +48,31 @@ tqValueObjectPtr PointValue(double x, double y)
 class QuantityOperations : public EditOperations
 {
 protected:
-    tqItemPtr Segment(const tqItemPtr& p, const tqItemPtr& q)
+    // The draw view's tool step around an operation that records none of
+    // its own.
+    tqItemPtr Tool(const char* label, const std::function<tqItemWeakPtr()>& operation)
     {
-        tqDocUndo step(document.Get(), "Add Line Segment");
-        tqItemPtr made = document->AddLineSegment(p, q).lock();
+        tqDocUndo step(document.Get(), label);
+        tqItemPtr made = operation().lock();
         step.unchanged = !made;
         return made;
+    }
+
+    tqItemPtr Segment(const tqItemPtr& p, const tqItemPtr& q)
+    {
+        return Tool("Add Line Segment", [&] { return document->AddLineSegment(p, q); });
+    }
+
+    tqItemPtr Vector(const tqItemPtr& tail, const tqItemPtr& head)
+    {
+        return Tool("Add Vector", [&] { return document->AddVector(tail, head); });
     }
 
     tqItemPtr Circle(double radius)
     {
         const tqItemPtr centre = Point(0, 0);
         const tqItemPtr through = Point(radius, 0);
-        tqDocUndo step(document.Get(), "Add Circle");
-        tqItemPtr made = document->AddCircle(centre, through).lock();
-        step.unchanged = !made;
-        return made;
-    }
-
-    tqItemWeakPtr Measure(const std::function<tqItemWeakPtr(int, const SymExpression*, bool)>& add,
-                          int mode = 0)
-    {
-        return add(mode, nullptr, false);
+        return Tool("Add Circle", [&] { return document->AddCircle(centre, through); });
     }
 
     // The measure's complete result once the evaluations the document
@@ -129,22 +132,12 @@ TEST_F(QuantityOperations, PolygonAndNgonRegions)
     std::vector<RefCountPtr> clockwise;
     for (const auto& [x, y] : {std::pair(0, 0), std::pair(0, 2), std::pair(2, 2), std::pair(2, 0)})
         clockwise.push_back(Point(x, y)->GetEngineObject());
-    const tqItemPtr polygon = [&]
-    {
-        tqDocUndo step(document.Get(), "Add Polygon");
-        tqItemPtr made = document->AddPolygonFromPoints(clockwise, {}).lock();
-        step.unchanged = !made;
-        return made;
-    }();
+    const tqItemPtr polygon =
+        Tool("Add Polygon", [&] { return document->AddPolygonFromPoints(clockwise, {}); });
     const tqItemPtr centre = Point(10, 0);
     const tqItemPtr vertex = Point(12, 0);
-    const tqItemPtr hexagon = [&]
-    {
-        tqDocUndo step(document.Get(), "Add N-gon");
-        tqItemPtr made = document->AddNgon(centre, vertex, SymScalar(6), {}).lock();
-        step.unchanged = !made;
-        return made;
-    }();
+    const tqItemPtr hexagon =
+        Tool("Add N-gon", [&] { return document->AddNgon(centre, vertex, SymScalar(6), {}); });
     ASSERT_TRUE(polygon && hexagon);
 
     struct Case
@@ -319,20 +312,12 @@ TEST_F(QuantityOperations, LabelsAndDrawPlaces)
     const tqItemPtr ac = Segment(a, c);
     const tqItemPtr bc = Segment(b, c);
     const tqItemPtr circle = Circle(1);
-    const tqItemPtr vector = [&]
-    {
-        tqDocUndo step(document.Get(), "Add Vector");
-        tqItemPtr made = document->AddVector(Point(5, 5), Point(6, 7)).lock();
-        step.unchanged = !made;
-        return made;
-    }();
+    const tqItemPtr vector = Vector(Point(5, 5), Point(6, 7));
     const auto arc = [&](double from, double to)
     {
-        tqDocUndo step(document.Get(), "Add Arc");
-        tqItemPtr made =
-            document->AddArc(circle, ZRReal(from), ZRReal(to), tqItemWeakPtr(), tqItemWeakPtr()).lock();
-        step.unchanged = !made;
-        return made;
+        return Tool(
+            "Add Arc", [&]
+            { return document->AddArc(circle, ZRReal(from), ZRReal(to), tqItemWeakPtr(), tqItemWeakPtr()); });
     };
     const tqItemPtr arc1 = arc(0, 1);
     const tqItemPtr arc2 = arc(2, 3);
@@ -406,13 +391,7 @@ TEST_F(QuantityOperations, RefusalsRecordNothing)
     const tqItemPtr a = Point(0, 0);
     const tqItemPtr b = Point(4, 0);
     const tqItemPtr ab = Segment(a, b);
-    const tqItemPtr vector = [&]
-    {
-        tqDocUndo step(document.Get(), "Add Vector");
-        tqItemPtr made = document->AddVector(Point(5, 5), Point(6, 7)).lock();
-        step.unchanged = !made;
-        return made;
-    }();
+    const tqItemPtr vector = Vector(Point(5, 5), Point(6, 7));
     ASSERT_TRUE(vector);
     const tqItemPtr coefficient = document->AddVectorCoefficientConstraint(vector, PointValue(1, 2)).lock();
     ASSERT_TRUE(coefficient);
