@@ -301,6 +301,26 @@ TEST_F(QuantityOperations, ADirectionRequestFindsTheSlopeMeasure)
     EXPECT_EQ(Entries().back(), "Add Slope Measure");
 }
 
+// Two quadrants on the same lines are two angles; the lines asked for the
+// other way round, with the quadrant's flags exchanged, name the same angle.
+TEST_F(QuantityOperations, AnglesAreToldApartByQuadrant)
+{
+    const tqItemPtr a = Point(0, 0);
+    const tqItemPtr ab = Segment(a, Point(4, 0));
+    const tqItemPtr ac = Segment(a, Point(1, 3));
+    const tqItemPtr first =
+        document->AddAngleMeasure(bzAngleQuadrant(true, false), ab, ac, 0, nullptr, nullptr, false).lock();
+    const tqItemPtr second =
+        document->AddAngleMeasure(bzAngleQuadrant(false, false), ab, ac, 0, nullptr, nullptr, false).lock();
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first, second);
+    const size_t entries = Entries().size();
+    EXPECT_EQ(document->AddAngleConstraint(bzAngleQuadrant(false, true), ac, ab, Number(1)).lock(), first);
+    EXPECT_EQ(document->AddAngleAnnotation(bzAngleQuadrant(false, false), ac, ab, RefCountPtr()).lock(),
+              second);
+    EXPECT_EQ(Entries().size(), entries);
+}
+
 // Each new item's step label and draw place; a direction or angle
 // constraint is drawn beneath its lines, every other item on top.
 TEST_F(QuantityOperations, LabelsAndDrawPlaces)
