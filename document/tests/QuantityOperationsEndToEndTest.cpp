@@ -83,30 +83,38 @@ protected:
         document->RefreshAfterVariableChange();
     }
 
+    // The triangle (0, 0), (4, 0), (1, 3) with its sides, their lengths
+    // constrained to the fresh variables a, b, c, and the polygon over its
+    // vertices; empty when an operation failed.
+    tqItemPtr Triangle()
+    {
+        const auto point = [&](double x, double y) {
+            return Tool("Add Point",
+                        [&] { return document->AddPoint(s_point(ZRReal(x), ZRReal(y)), ZRReal(0)); });
+        };
+        const auto segment = [&](const tqItemPtr& p, const tqItemPtr& q)
+        { return Tool("Add Line Segment", [&] { return document->AddLineSegment(p, q); }); };
+        const tqItemPtr a = point(0, 0);
+        const tqItemPtr b = point(4, 0);
+        const tqItemPtr c = point(1, 3);
+        if (!a || !b || !c || !segment(b, c) || !segment(c, a) || !segment(a, b) ||
+            document->AddDistanceConstraint(b, c, FreshDistanceValue(b, c)).expired() ||
+            document->AddDistanceConstraint(c, a, FreshDistanceValue(c, a)).expired() ||
+            document->AddDistanceConstraint(a, b, FreshDistanceValue(a, b)).expired())
+            return nullptr;
+        return document
+            ->AddPolygonFromPoints({a->GetEngineObject(), b->GetEngineObject(), c->GetEngineObject()}, {})
+            .lock();
+    }
+
     std::vector<std::wstring> names;
 };
 
 TEST_F(QuantityOperationsEndToEnd, TheTrianglesExactAreaIsHeronsFormula)
 {
-    const auto point = [&](double x, double y) {
-        return Tool("Add Point",
-                    [&] { return document->AddPoint(s_point(ZRReal(x), ZRReal(y)), ZRReal(0)); });
-    };
-    const auto segment = [&](const tqItemPtr& p, const tqItemPtr& q)
-    { return Tool("Add Line Segment", [&] { return document->AddLineSegment(p, q); }); };
-    const tqItemPtr a = point(0, 0);
-    const tqItemPtr b = point(4, 0);
-    const tqItemPtr c = point(1, 3);
-    ASSERT_TRUE(a && b && c);
-    ASSERT_TRUE(segment(b, c) && segment(c, a) && segment(a, b));
-    ASSERT_TRUE(document->AddDistanceConstraint(b, c, FreshDistanceValue(b, c)).lock());
-    ASSERT_TRUE(document->AddDistanceConstraint(c, a, FreshDistanceValue(c, a)).lock());
-    ASSERT_TRUE(document->AddDistanceConstraint(a, b, FreshDistanceValue(a, b)).lock());
-    EXPECT_EQ(names, (std::vector<std::wstring>{L"a", L"b", L"c"}));
-    const tqItemPtr polygon =
-        document->AddPolygonFromPoints({a->GetEngineObject(), b->GetEngineObject(), c->GetEngineObject()}, {})
-            .lock();
+    const tqItemPtr polygon = Triangle();
     ASSERT_TRUE(polygon);
+    EXPECT_EQ(names, (std::vector<std::wstring>{L"a", L"b", L"c"}));
     const tqItemPtr area = document->AddAreaMeasure(polygon, 0, nullptr, nullptr, false).lock();
     ASSERT_TRUE(area);
     EXPECT_EQ(Entries(),
@@ -142,6 +150,25 @@ TEST_F(QuantityOperationsEndToEnd, TheTrianglesExactAreaIsHeronsFormula)
         EXPECT_NEAR(exact.Value().Value(), Heron(x, y, z), 1e-9);
         // The polygon as drawn follows.
         EXPECT_NEAR(measure.GetNumericValue().Value(), Heron(x, y, z), 1e-9);
+    }
+}
+
+// A real perimeter shows the polygon's number as drawn, renewed by every
+// symbolic update after the figure changed.
+TEST_F(QuantityOperationsEndToEnd, ARealPerimeterFollowsTheFigure)
+{
+    const tqItemPtr polygon = Triangle();
+    ASSERT_TRUE(polygon);
+    const tqItemPtr perimeter = document->AddPerimeterMeasure(polygon, 1, nullptr, nullptr, false).lock();
+    ASSERT_TRUE(perimeter);
+    EXPECT_EQ(Entries().back(), "Add Polygon Perimeter Measure");
+    for (const auto& [x, y, z] : {std::tuple(5.0, 5.0, 6.0), std::tuple(7.0, 8.0, 9.0)})
+    {
+        SetValues({{L"a", x}, {L"b", y}, {L"c", z}});
+        document->UpdateSymbolicResults(false);
+        const tqResult result = perimeter->GetResultAt(0);
+        ASSERT_EQ(result.state, ResultComplete);
+        EXPECT_NEAR(ScalarIn(result.value.GetExpression(0)).Value().Value(), x + y + z, 1e-9);
     }
 }
 } // namespace
