@@ -115,6 +115,47 @@ INSTANTIATE_TEST_SUITE_P(
                       DragCase{"JustPastAQuarterOfARightAngle", M_PI / 4 + 1e-6, true, {true, false}}),
     CaseNameOf());
 
+// The quadrant nearest to a click: the angle between the click and the
+// quadrant's bisector, and a half turn more for a quadrant whose rays leave
+// the segments.
+TEST_F(AngleItems, TheDistanceToAQuadrantCountsWhereTheSegmentsRun)
+{
+    const tqItemPtr a = AddPoint(0, 0);
+    const tqItemPtr along = AddSegment(a, AddPoint(4, 0));
+    const tqItemPtr up = AddSegment(a, AddPoint(0, 3));
+    tqAngleAnnotation angle(bzAngleQuadrant(true, true), along, up, RefCountPtr());
+    const tqLine& first = static_cast<tqLine&>(*along);
+    const tqLine& second = static_cast<tqLine&>(*up);
+    // Of the four quadrants only the one between (1, 0) and (0, 1) runs
+    // along both segments.
+    int fitting = 0;
+    for (int i = 0; i < 4; ++i)
+    {
+        const bzAngleQuadrant quadrant((i & 1) != 0, (i & 2) != 0);
+        ZRReal distance(0);
+        angle.AngularDistanceToQuadrant(distance, first, second, quadrant, s_point(1, 1));
+        if (tqAngle::QuadrantFitsLines(first, second, s_point(0, 0), quadrant))
+        {
+            ++fitting;
+            EXPECT_NEAR(distance.Value(), 0, 1e-12) << i;
+        }
+        else
+            EXPECT_GT(distance.Value(), M_PI) << i;
+    }
+    EXPECT_EQ(fitting, 1);
+
+    // Infinite lines run both ways: every quadrant fits.
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(tqAngle::QuadrantFitsLines(static_cast<tqLine&>(*horizontal),
+                                               static_cast<tqLine&>(*vertical), s_point(0, 0),
+                                               bzAngleQuadrant((i & 1) != 0, (i & 2) != 0)));
+    // Parallel lines give no angle.
+    tqAngleAnnotation parallel(bzAngleQuadrant(true, true), horizontal, AddLine(0, 1, -1), RefCountPtr());
+    ZRReal none(0);
+    parallel.AngularDistanceToQuadrant(none, first, second, bzAngleQuadrant(true, true), s_point(1, 1));
+    EXPECT_NEAR(none.Value(), 2 * M_PI, 1e-12);
+}
+
 TEST_F(AngleItems, APendingQuadrantIsAppliedOrDropped)
 {
     auto measure = Measure(bzAngleQuadrant(true, true));
@@ -193,6 +234,48 @@ TEST_F(AngleItems, ConstraintKeepsItsValueInDegreeForm)
     gobject_ptr_object(edge)->clear_status(gobject::SelectedStatus);
     EXPECT_FALSE(constraint.GetRawSelection());
     EXPECT_TRUE(constraint.IsSelected());
+}
+
+// Dragged alone while only the user's selection is left (the engine cleared
+// the edge's bit), the label turns about the vertex, and the end of the
+// drag proposes the quadrant it was dragged into.
+TEST_F(AngleItems, DraggingTheLabelAloneProposesAQuadrant)
+{
+    bool added = false;
+    const RefCountPtr edge = facade.AddAngleConstraint(
+        horizontal->GetEngineObject(), vertical->GetEngineObject(), SymScalar(90), added, 1, 1, true);
+    tqAngleConstraint constraint(bzAngleQuadrant(true, true), edge, horizontal, vertical, tqValueObjectPtr());
+    constraint.SetSelected(true);
+    gobject_ptr_object(edge)->clear_status(gobject::SelectedStatus);
+    // From the bisector of (true, true), at -pi/4, a half turn round.
+    const double start = -M_PI / 4;
+    for (int i = 0; i < 8; ++i)
+    {
+        const double a = start + M_PI * i / 8;
+        const double b = start + M_PI * (i + 1) / 8;
+        constraint.MoveFromTo(s_point(std::cos(a), std::sin(a)), s_point(std::cos(b), std::sin(b)), 1);
+    }
+    EXPECT_NEAR(constraint.GetPendingLabelAngle().Value(), M_PI, 1e-9);
+    constraint.OnNotify(1);
+    bzAngleQuadrant pending;
+    ASSERT_TRUE(constraint.GetPendingQuadrant(pending));
+    EXPECT_EQ(pending, bzAngleQuadrant(false, false));
+    EXPECT_FALSE(constraint.IsSelected()) << "the user's selection ends with the drag";
+}
+
+TEST_F(AngleItems, DraggedWithOthersTheItemFollowsItsLines)
+{
+    auto annotation = Annotation(bzAngleQuadrant(true, true));
+    annotation->SetAttachPoint(s_point(1, -1), 0);
+    annotation->SetSelected(true);
+    annotation->MoveFromTo(s_point(1, -1), s_point(3, -3), 2);
+    ExpectPoint(annotation->GetAttachPoint(0), 1, -1);
+    // Alone and selected, the whole item moves and the quadrant stays.
+    annotation->MoveFromTo(s_point(1, -1), s_point(2, -2), 1);
+    ExpectPoint(annotation->GetAttachPoint(0), 2, -2);
+    annotation->OnNotify(1);
+    bzAngleQuadrant pending;
+    EXPECT_FALSE(annotation->GetPendingQuadrant(pending));
 }
 
 TEST_F(AngleItems, ParallelLinesNeverMatchAnEdgesOrientation)

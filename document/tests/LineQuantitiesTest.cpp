@@ -134,6 +134,22 @@ TEST_F(LineQuantities, TheSlideAndTheLabelMoveThroughThePlacement)
     ExpectPoint(second, std::sqrt(2.0), std::sqrt(2.0));
 }
 
+// Dragged alone and selected, a slope's label moves; dragged with others it
+// follows its line.
+TEST_F(LineQuantities, TheLabelMovesOnlyWhenDraggedAlone)
+{
+    const tqItemPtr line = AddLine(-1, 1, 0);
+    auto slope = Direction(line, tqDirection::Slope, 1);
+    slope->SetAttachPoint(s_point(1, 2), 0);
+    slope->SetSelected(true);
+    slope->MoveFromTo(s_point(1, 2), s_point(3, 3), 2);
+    ExpectPoint(slope->GetAttachPoint(0), 1, 2);
+    slope->MoveFromTo(s_point(1, 2), s_point(2, 3), 1);
+    ExpectPoint(slope->GetAttachPoint(0), 2, 3);
+    slope->OnNotify(1);
+    ExpectPoint(slope->GetAttachPoint(0), 2, 3);
+}
+
 // A real coefficient measure shows the drawn components as floating-point
 // numbers, not as an exact result.
 TEST_F(LineQuantities, RealCoefficientsAreTheDrawnComponents)

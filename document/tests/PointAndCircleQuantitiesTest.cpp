@@ -103,6 +103,11 @@ TEST_F(PointAndCircleQuantities, RealCoordinatesAreThePointsPosition)
     EXPECT_EQ(Printed(result.value.GetExpression(0)), "(2,3)");
     EXPECT_EQ(measure->GetNumericValue().Value(), 0) << "a point has no single number";
     EXPECT_TRUE(measure->JoinsPoint(point->GetEngineObject()));
+    // The label keeps clear of the point as drawn.
+    tqDisplayProperties properties = point->GetDisplayProperties();
+    properties.SetPointSize(7);
+    point->SetDisplayProperties(properties);
+    EXPECT_EQ(measure->GetPointSize().Value(), 7);
 }
 
 // A real measure whose point is gone has nothing to show: stopped, not a

@@ -9,6 +9,7 @@
 #include "document/items/quantities/tqDistance.h"
 #include "document/items/quantities/tqVectorCoefficient.h"
 #include "document/items/tqTwoPointAttachment.h"
+#include "document/tests/BackgroundEvaluationSupport.h"
 #include "document/tests/QuantityTestSupport.h"
 #include "document/undo/tqDocUndo.h"
 #include "geometry/solver/gbisector.h"
@@ -198,6 +199,8 @@ TEST_F(MeasureConversion, KeepsNameColourAndPlaceInOneStep)
     ASSERT_TRUE(back->GetResultName(name));
     EXPECT_EQ(name.Text(), L"width");
     ExpectPoint(static_cast<tqAttachedItem&>(*back).GetAttachPoint(0), 2, 1);
+    // Back in symbolic mode the measure is evaluated again.
+    EXPECT_TRUE(WaitForIdleWorkers());
 }
 
 TEST_F(MeasureConversion, AppearanceWithoutABehaviourIsTheDisplayPropertiesOnly)

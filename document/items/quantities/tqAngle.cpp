@@ -79,6 +79,33 @@ wxString tqAngle::GetTypeName() const
     return wxGetTranslation("angle");
 }
 
+void tqAngle::MoveFromTo(const s_point& from, const s_point& to, int count)
+{
+    if (count != 1)
+        return;
+    if (GetRawSelection())
+        SetUserSelection(false);
+    else if (GetUserSelection())
+        DragLabel(from, to);
+    else
+        return;
+    Move(s_vector_sub(to, from), count);
+}
+
+void tqAngle::OnNotify(int count)
+{
+    if (count != 1)
+        return;
+    if (!GetRawSelection())
+    {
+        if (!GetUserSelection())
+            return;
+        CheckQuadrantFromLabel();
+        SetUserSelection(false);
+    }
+    tqRememberedSelection::OnNotify(count);
+}
+
 tqLineLineAngleAttachment* tqAngle::Attachment() const
 {
     return dynamic_cast<tqLineLineAngleAttachment*>(GetBehavior().get());

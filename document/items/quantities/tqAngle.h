@@ -30,6 +30,13 @@ public:
     void GetPropertyMasks(tqPropertyMask& added, tqPropertyMask& kept) const override;
     wxString GetTypeName() const override;
     bool HasAngleValue() const override { return true; }
+    // A drag of the item alone: with its raw selection the whole item moves;
+    // with only the user's selection left the label is dragged about the
+    // vertex. Dragged with other items it follows its lines.
+    void MoveFromTo(const s_point& from, const s_point& to, int count) override;
+    // The end of a drag of the item alone: a label dragged into another of
+    // the four angles proposes that quadrant; then the item is placed again.
+    void OnNotify(int count) override;
 
     // Whether the constraint's edge means the item's quadrant; false here.
     virtual bool MatchesEdgeOrientation() const { return false; }

@@ -25,6 +25,26 @@ wxString tqDirection::GetTypeName() const
     return kind != Slope ? wxGetTranslation("direction") : wxGetTranslation("slope");
 }
 
+void tqDirection::MoveFromTo(const s_point& from, const s_point& to, int count)
+{
+    if (count != 1)
+        return;
+    if (GetRawSelection())
+    {
+        SetUserSelection(false);
+        Move(s_vector_sub(to, from), count);
+    }
+    else if (GetUserSelection())
+        if (auto* attachment = dynamic_cast<tqLineAngleAttachment*>(GetBehavior().get()))
+            attachment->Move(*this, s_vector_sub(to, from));
+}
+
+void tqDirection::OnNotify(int count)
+{
+    if (count == 1 && GetRawSelection())
+        tqRememberedSelection::OnNotify(count);
+}
+
 RefCountPtr tqDirection::GetLineEngineObject() const
 {
     const tqItemPtr line = GetParent(0).lock();

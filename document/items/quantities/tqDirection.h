@@ -23,6 +23,12 @@ public:
     // "slope" for kind 0, "direction" for any other.
     wxString GetTypeName() const override;
     bool HasAngleValue() const override { return kind == Direction; }
+    // A drag of the item alone: with its raw selection the whole item moves;
+    // with only the user's selection left the label slides along its arc.
+    void MoveFromTo(const s_point& from, const s_point& to, int count) override;
+    // The end of a drag of the item alone places it again while it is
+    // selected.
+    void OnNotify(int count) override;
 
     int GetDirectionKind() const { return kind; }
     // Empty when the line is gone.

@@ -35,6 +35,10 @@ public:
     virtual void SetRawSelection(bool on) = 0;
     virtual bool GetRawSelection() const = 0;
 
+protected:
+    bool GetUserSelection() const { return userSelection; }
+    void SetUserSelection(bool on) { userSelection = on; }
+
 private:
     bool userSelection = false;
 };
