@@ -50,8 +50,8 @@ class tqLineCacheDrawTargetFactory
 {
 public:
     virtual ~tqLineCacheDrawTargetFactory() = default;
-    virtual std::unique_ptr<tqLineCacheGraphDrawTarget> Make(tqDrawingContext& context, tqViewTransform& transform,
-                                                             bool draw) = 0;
+    virtual std::unique_ptr<tqLineCacheGraphDrawTarget> Make(tqDrawingContext& context,
+                                                             tqViewTransform& transform, bool draw) = 0;
 
     // The process-wide factory; none until installed.
     static void Install(std::unique_ptr<tqLineCacheDrawTargetFactory> factory);

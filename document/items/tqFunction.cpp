@@ -85,29 +85,31 @@ wxString tqFunction::GetTypeName() const
 
 bool tqFunction::GetXExpression(SymScalar& out) const
 {
-    const SymGAbstractParametricCurve* curve = AsCurve(engineObject);
-    if (curve == nullptr)
-        return false;
-    out = curve->XExpression();
-    return true;
+    return ReadCurve(out, &SymGAbstractParametricCurve::XExpression);
 }
 
 bool tqFunction::GetYExpression(SymScalar& out) const
 {
-    const SymGAbstractParametricCurve* curve = AsCurve(engineObject);
-    if (curve == nullptr)
-        return false;
-    out = curve->YExpression();
-    return true;
+    return ReadCurve(out, &SymGAbstractParametricCurve::YExpression);
 }
 
 bool tqFunction::GetParameter(SymScalar& out) const
 {
+    return ReadCurve(out, &SymGAbstractParametricCurve::ParameterVariable);
+}
+
+bool tqFunction::ReadCurve(SymScalar& out, SymScalar (SymGAbstractParametricCurve::*read)() const) const
+{
     const SymGAbstractParametricCurve* curve = AsCurve(engineObject);
     if (curve == nullptr)
         return false;
-    out = curve->ParameterVariable();
+    out = (curve->*read)();
     return true;
+}
+
+bool tqFunction::GetComponents(SymScalar& x, SymScalar& y, SymScalar& parameter) const
+{
+    return GetXExpression(x) && GetYExpression(y) && GetParameter(parameter);
 }
 
 bool tqFunction::UsesUserFunction() const
@@ -144,10 +146,29 @@ bool tqFunction::PointAt(ZRReal t, s_point& out) const
     SymScalar x;
     SymScalar y;
     SymScalar parameter;
-    if (!GetXExpression(x) || !GetYExpression(y) || !GetParameter(parameter))
+    if (!GetComponents(x, y, parameter))
         return false;
     out = s_point(x.EvaluateAt(parameter, t), y.EvaluateAt(parameter, t));
     return true;
+}
+
+void tqFunction::InsideDefinedPart(const SymScalar& x, const SymScalar& y, const SymScalar& parameter,
+                                   ZRReal& px, ZRReal& py) const
+{
+    ZRReal lo{0};
+    ZRReal hi{0};
+    GetDomain(lo, hi);
+    SymScalarFunction fx(x, parameter);
+    SymScalarFunction fy(y, parameter);
+    ZRReal ax{0};
+    ZRReal bx{0};
+    ZRReal ay{0};
+    ZRReal by{0};
+    tqFunctionSearch::DefinedPart(fx, lo, hi, ax, bx);
+    tqFunctionSearch::DefinedPart(fy, lo, hi, ay, by);
+    const ZRReal t = (ax > ay ? ax : ay) + tqFunctionSearch::Step(lo, hi);
+    px = x.EvaluateAt(parameter, t);
+    py = y.EvaluateAt(parameter, t);
 }
 
 bool tqFunction::BoundaryPoint(ZRReal lo, ZRReal hi, ZRFunction& g, s_point& out) const
@@ -180,12 +201,13 @@ void tqFunction::FindClosestPoint(s_point& out)
     SymScalar x;
     SymScalar y;
     SymScalar parameter;
-    if (!GetXExpression(x) || !GetParameter(parameter) || !GetYExpression(y))
+    if (!GetComponents(x, y, parameter))
     {
         positionValid = false;
         return;
     }
-    DistanceFromParametricCurveFunction distance(SymPoint(x, y), parameter, tqSharedViewValues::GetViewCentre());
+    DistanceFromParametricCurveFunction distance(SymPoint(x, y), parameter,
+                                                 tqSharedViewValues::GetViewCentre());
 
     s_point boundary(0, 0);
     positionValid = BoundaryPoint(lo, hi, distance, boundary);
@@ -286,7 +308,7 @@ bool tqCartesianFunction::GetPosition(s_point& out) const
             out = position;
         return positionValid;
     }
-    if (!GetXExpression(x) || !GetYExpression(y) || !GetParameter(parameter))
+    if (!GetComponents(x, y, parameter))
         return false;
     ZRReal px = x.EvaluateAt(parameter, start);
     ZRReal py = y.EvaluateAt(parameter, start);
@@ -296,20 +318,7 @@ bool tqCartesianFunction::GetPosition(s_point& out) const
         py = y.EvaluateAt(parameter, position.x);
     }
     if (!px.IsFinite() || !py.IsFinite())
-    {
-        ZRReal lo{0};
-        ZRReal hi{0};
-        GetDomain(lo, hi);
-        const ZRReal h = tqFunctionSearch::Step(lo, hi);
-        SymScalarFunction fx(x, parameter);
-        SymScalarFunction fy(y, parameter);
-        ZRReal ax{0}, bx{0}, ay{0}, by{0};
-        tqFunctionSearch::DefinedPart(fx, lo, hi, ax, bx);
-        tqFunctionSearch::DefinedPart(fy, lo, hi, ay, by);
-        const ZRReal t = (ax > ay ? ax : ay) + h;
-        px = x.EvaluateAt(parameter, t);
-        py = y.EvaluateAt(parameter, t);
-    }
+        InsideDefinedPart(x, y, parameter, px, py);
     self->position = s_point(px, py);
     self->positionValid = true;
     out = position;
@@ -339,9 +348,7 @@ std::unique_ptr<Graph> tqCartesianFunction::CreateGraph() const
     SymScalar x;
     SymScalar y;
     SymScalar parameter;
-    GetXExpression(x);
-    GetYExpression(y);
-    GetParameter(parameter);
+    GetComponents(x, y, parameter);
     return BuildGraph(x, y, parameter);
 }
 
@@ -352,9 +359,7 @@ std::unique_ptr<Graph> tqCartesianFunction::CreateGraphForValue(const SymScalar&
     SymScalar x;
     SymScalar y;
     SymScalar parameter;
-    GetXExpression(x);
-    GetYExpression(y);
-    GetParameter(parameter);
+    GetComponents(x, y, parameter);
     const SymScalar valued(static_cast<const RVVariable*>(variable.Node())->GetName(), value);
     y = y.SubstitutedExpression(variable, valued, 0).Object()->ToScalar();
     if (start != end)

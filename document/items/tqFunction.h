@@ -2,6 +2,7 @@
 
 #include "document/items/tqLineCacheItem.h"
 
+class SymGAbstractParametricCurve;
 class SymScalar;
 
 // The common base of the curves the engine defines by expressions in one
@@ -63,6 +64,8 @@ public:
     void SetTransform(bool value) { transform = value; }
 
 protected:
+    // One expression of the engine curve; false without a curve.
+    bool ReadCurve(SymScalar& out, SymScalar (SymGAbstractParametricCurve::*read)() const) const;
     // The boundary short-cut of both searches: where g is undefined at an
     // end of [lo, hi], the point just inside its defined part (or, undefined
     // at both ends, the engine curve's point nearest the origin); false when
@@ -70,6 +73,12 @@ protected:
     bool BoundaryPoint(ZRReal lo, ZRReal hi, ZRFunction& g, s_point& out) const;
     // The curve point at t from the current components; false without them.
     bool PointAt(ZRReal t, s_point& out) const;
+    // All three components; false when one cannot be read.
+    bool GetComponents(SymScalar& x, SymScalar& y, SymScalar& parameter) const;
+    // The curve point just inside the common defined part of both
+    // components over the domain: at its start plus the step.
+    void InsideDefinedPart(const SymScalar& x, const SymScalar& y, const SymScalar& parameter, ZRReal& px,
+                           ZRReal& py) const;
 
     // A graph function copies the engine's domain when its graph is built.
     mutable ZRReal start;
@@ -96,7 +105,8 @@ public:
     bool FindExtremum(s_point& out, ZRReal lo, ZRReal hi, bool minimum) override;
 
 private:
-    std::unique_ptr<Graph> BuildGraph(const SymScalar& x, const SymScalar& y, const SymScalar& parameter) const;
+    std::unique_ptr<Graph> BuildGraph(const SymScalar& x, const SymScalar& y,
+                                      const SymScalar& parameter) const;
 };
 
 // Search helpers shared by the function items.

@@ -55,24 +55,12 @@ bool tqParametricCurve::GetPosition(s_point& out) const
     SymScalar x;
     SymScalar y;
     SymScalar parameter;
-    if (!GetXExpression(x) || !GetParameter(parameter) || !GetYExpression(y))
+    if (!GetComponents(x, y, parameter))
         return false;
     ZRReal px = x.EvaluateAt(parameter, start);
     ZRReal py = y.EvaluateAt(parameter, start);
     if (!px.IsFinite() || !py.IsFinite())
-    {
-        ZRReal lo{0};
-        ZRReal hi{0};
-        GetDomain(lo, hi);
-        SymScalarFunction fx(x, parameter);
-        SymScalarFunction fy(y, parameter);
-        ZRReal ax{0}, bx{0}, ay{0}, by{0};
-        tqFunctionSearch::DefinedPart(fx, lo, hi, ax, bx);
-        tqFunctionSearch::DefinedPart(fy, lo, hi, ay, by);
-        const ZRReal t = (ax > ay ? ax : ay) + tqFunctionSearch::Step(lo, hi);
-        px = x.EvaluateAt(parameter, t);
-        py = y.EvaluateAt(parameter, t);
-    }
+        InsideDefinedPart(x, y, parameter, px, py);
     self->position = s_point(px, py);
     self->positionValid = true;
     out = position;
@@ -84,9 +72,7 @@ std::unique_ptr<Graph> tqParametricCurve::CreateGraph() const
     SymScalar x;
     SymScalar y;
     SymScalar parameter;
-    GetXExpression(x);
-    GetYExpression(y);
-    GetParameter(parameter);
+    GetComponents(x, y, parameter);
     SymScalarFunction fx(x, parameter);
     SymScalarFunction fy(y, parameter);
     ZRReal ax{start}, bx{end}, ay{start}, by{end};
@@ -96,13 +82,13 @@ std::unique_ptr<Graph> tqParametricCurve::CreateGraph() const
         tqFunctionSearch::DefinedPart(fy, start, end, ay, by);
     }
     return std::make_unique<ParametricGraph>(std::make_unique<SymScalarFunction>(x, parameter),
-                                             std::make_unique<SymScalarFunction>(y, parameter), ax > ay ? ax : ay,
-                                             bx < by ? bx : by);
+                                             std::make_unique<SymScalarFunction>(y, parameter),
+                                             ax > ay ? ax : ay, bx < by ? bx : by);
 }
 
 std::unique_ptr<Graph> tqParametricCurve::BuildValueGraph(const SymScalar& x, const SymScalar& y,
-                                                          const SymScalar& parameter, const SymScalar& variable,
-                                                          ZRReal value) const
+                                                          const SymScalar& parameter,
+                                                          const SymScalar& variable, ZRReal value) const
 {
     if (!tqFunctionSearch::IsPlainVariable(variable))
         return nullptr;
@@ -118,9 +104,7 @@ std::unique_ptr<Graph> tqParametricCurve::CreateGraphForValue(const SymScalar& v
     SymScalar x;
     SymScalar y;
     SymScalar parameter;
-    GetXExpression(x);
-    GetYExpression(y);
-    GetParameter(parameter);
+    GetComponents(x, y, parameter);
     return BuildValueGraph(x, y, parameter, variable, value);
 }
 
@@ -140,7 +124,7 @@ bool tqPolarFunction::GetPosition(s_point& out) const
     SymScalar x;
     SymScalar y;
     SymScalar parameter;
-    if (!GetXExpression(x) || !GetYExpression(y) || !tqFunction::GetParameter(parameter))
+    if (!GetComponents(x, y, parameter))
         return false;
     const ZRReal t = ZRReal(0.5) * (start + end);
     const ZRReal px = x.EvaluateAt(parameter, t);
@@ -196,8 +180,8 @@ std::unique_ptr<Graph> tqLocus::CreateGraph() const
     SymScalar parameter;
     GetParameter(parameter);
     return std::make_unique<ParametricGraph>(std::make_unique<SymScalarFunction>(xExpression, parameter),
-                                             std::make_unique<SymScalarFunction>(yExpression, parameter), start,
-                                             end);
+                                             std::make_unique<SymScalarFunction>(yExpression, parameter),
+                                             start, end);
 }
 
 std::unique_ptr<Graph> tqLocus::CreateGraphForValue(const SymScalar& variable, ZRReal value) const

@@ -6,6 +6,7 @@
 #include "document/items/tqItemVisitor.h"
 #include "document/items/tqLineSegment.h"
 #include "document/items/tqPoint.h"
+#include "geometry/engine/EngineFacade.h"
 #include "geometry/engine/SymGCurveApproximation.h"
 #include "geometry/engine/SymGNgon.h"
 #include "geometry/solver/gngon.h"
@@ -70,8 +71,9 @@ bool tqPolyLineCollection::AttachmentBehavior::GetFrame(const tqAttachedItem&, F
     return true;
 }
 
-tqPolyLineCollection::tqPolyLineCollection(const RefCountPtr& engineObject, const RefCountPtr& countConstraint,
-                                           tqDoc* document, const SymScalar& count)
+tqPolyLineCollection::tqPolyLineCollection(const RefCountPtr& engineObject,
+                                           const RefCountPtr& countConstraint, tqDoc* document,
+                                           const SymScalar& count)
     : labelSideIndex(LabelSideIndexFor(count)), document(document), engineObject(engineObject), count(count),
       countConstraint(countConstraint)
 {
@@ -179,6 +181,17 @@ void tqPolyLineCollection::ReleaseSelectedPoints(tqDoc& owner)
 
 void tqPolyLineCollection::DetachSelectedPoints(tqDoc&) {}
 
+void tqPolyLineCollection::DetachSelectedPointsFromEngineObject(tqDoc& owner)
+{
+    EngineFacade* facade = owner.ExistingEngine();
+    if (facade == nullptr)
+        return;
+    for (const tqItemWeakPtr& reference : owner.GetSelectedItems())
+        if (const tqItemPtr item = reference.lock(); dynamic_cast<tqPoint*>(item.get()) != nullptr)
+            facade->RemoveEdgesBetween(engineObject, item->GetEngineObject(),
+                                       facade->ObjectCreationHandler());
+}
+
 void tqPolyLineCollection::ShowLabelSide(bool show)
 {
     if (!IsCountSymbolic() || labelSideIndex < 0 || labelSideIndex >= static_cast<int>(sides.size()))
@@ -268,6 +281,11 @@ void tqNgon::ReleaseSelectedPoints(tqDoc& owner)
     tqPolyLineCollection::ReleaseSelectedPoints(owner);
 }
 
+void tqNgon::DetachSelectedPoints(tqDoc& owner)
+{
+    DetachSelectedPointsFromEngineObject(owner);
+}
+
 gobject* tqNgon::GetCentreObject() const
 {
     return PointItemObject(centrePoint);
@@ -287,8 +305,9 @@ bool tqNgon::IsDefinedBy(const RefCountPtr& p, const RefCountPtr& q) const
            vertex == gobject_ptr_object(q);
 }
 
-tqCurveApproximation::tqCurveApproximation(const RefCountPtr& engineObject, const RefCountPtr& countConstraint,
-                                           tqDoc* document, const SymScalar& count, const tqItemWeakPtr& curve,
+tqCurveApproximation::tqCurveApproximation(const RefCountPtr& engineObject,
+                                           const RefCountPtr& countConstraint, tqDoc* document,
+                                           const SymScalar& count, const tqItemWeakPtr& curve,
                                            ZRReal startParameter, ZRReal endParameter,
                                            const tqItemWeakPtr& startPoint, const tqItemWeakPtr& endPoint)
     : tqPolyLineCollection(engineObject, countConstraint, document, count), startParameter(startParameter),
@@ -331,4 +350,9 @@ bool tqCurveApproximation::IsClosed() const
 {
     const SymGCurveApproximation* approximation = AsApproximation(engineObject);
     return approximation != nullptr && approximation->is_closed();
+}
+
+void tqCurveApproximation::DetachSelectedPoints(tqDoc& owner)
+{
+    DetachSelectedPointsFromEngineObject(owner);
 }

@@ -62,8 +62,9 @@ public:
     virtual bool IsClosed() const = 0;
     // Removes the selected items from the document.
     virtual void ReleaseSelectedPoints(tqDoc& document);
-    // Frees the selected points from the collection; nothing yet, since the
-    // engine offers no operation that cuts a point loose.
+    // Frees the selected points from the collection: the engine removes
+    // the edges that bind them to it. Nothing here; n-gons and curve
+    // approximations do it.
     virtual void DetachSelectedPoints(tqDoc& document);
 
     bool IsCountSymbolic() const;
@@ -84,6 +85,8 @@ public:
 protected:
     // Sets every point and side item's permanent property.
     void SetPartsPermanent(bool permanent);
+    // Removes the edges between the engine object and each selected point.
+    void DetachSelectedPointsFromEngineObject(tqDoc& document);
 
     int labelSideIndex;
     std::vector<tqItemWeakPtr> points;
@@ -111,6 +114,7 @@ public:
     SymScalar GetCount() const override;
     bool IsClosed() const override { return true; }
     void ReleaseSelectedPoints(tqDoc& document) override;
+    void DetachSelectedPoints(tqDoc& document) override;
 
     gobject* GetCentreObject() const;
     gobject* GetRadiusPointObject() const;
@@ -137,6 +141,7 @@ public:
     void GetLabelSide(s_point& a, s_point& b) const override;
     SymScalar GetCount() const override;
     bool IsClosed() const override;
+    void DetachSelectedPoints(tqDoc& document) override;
 
 private:
     ZRReal startParameter;

@@ -59,9 +59,10 @@ std::vector<s_point> PiecePoints(const tqCachedPolyline& pieces)
     return points;
 }
 
-void AppendSampledSide(std::vector<s_point>& outline, const SymGCurveApproximation& curve, const gobject* from,
-                       const gobject* to, const s_region& visible, tqDrawingContext& context,
-                       tqViewTransform& transform, tqLineCacheDrawTargetFactory& factory)
+void AppendSampledSide(std::vector<s_point>& outline, const SymGCurveApproximation& curve,
+                       const gobject* from, const gobject* to, const s_region& visible,
+                       tqDrawingContext& context, tqViewTransform& transform,
+                       tqLineCacheDrawTargetFactory& factory)
 {
     // The ends of the arc, the one nearer the from-vertex first.
     ZRReal t0 = curve.Start().Value();
@@ -125,8 +126,8 @@ bool tqPolygon::GetPosition(s_point& position) const
     ZRReal y{0};
     for (const gpolygon_segment* side : sides)
     {
-        const s_point vertex = side->first_end_point() != nullptr ? side->first_end_point()->get_point()
-                                                                  : s_point(0, 0);
+        const s_point vertex =
+            side->first_end_point() != nullptr ? side->first_end_point()->get_point() : s_point(0, 0);
         x = x + vertex.x;
         y = y + vertex.y;
     }
@@ -135,15 +136,16 @@ bool tqPolygon::GetPosition(s_point& position) const
     return true;
 }
 
-void tqPolygon::ComputeOutline(std::vector<s_point>& outline, const s_region& visible, tqDrawingContext* context,
-                               tqViewTransform* transform) const
+void tqPolygon::ComputeOutline(std::vector<s_point>& outline, const s_region& visible,
+                               tqDrawingContext* context, tqViewTransform* transform) const
 {
     outline.clear();
     const gcurvilinear_polygon* polygon = AsPolygon(engineObject);
     if (polygon == nullptr)
         return;
     tqLineCacheDrawTargetFactory* factory = tqLineCacheDrawTargetFactory::Installed();
-    const bool canSample = visible.valid != 0 && context != nullptr && transform != nullptr && factory != nullptr;
+    const bool canSample =
+        visible.valid != 0 && context != nullptr && transform != nullptr && factory != nullptr;
     for (const gpolygon_segment* side : LiveSides(*polygon))
     {
         const gobject* from = side->first_end_point();

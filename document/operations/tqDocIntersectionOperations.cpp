@@ -23,14 +23,16 @@ ZRReal RadiusOf(const tqCircle& circle)
 }
 
 // The circle candidates: side -1, then side +1.
-void CircleCandidates(const s_point& c1, ZRReal r1, const s_point& c2, ZRReal r2, s_point& first, s_point& second)
+void CircleCandidates(const s_point& c1, ZRReal r1, const s_point& c2, ZRReal r2, s_point& first,
+                      s_point& second)
 {
     int result = 0;
     first = s_circle_circle_intersect(c1, r1, c2, r2, -1, result, c1);
     second = s_circle_circle_intersect(c1, r1, c2, r2, 1, result, c1);
 }
 
-void LineCircleCandidates(const s_line& line, ZRReal r, const s_point& centre, s_point& first, s_point& second)
+void LineCircleCandidates(const s_line& line, ZRReal r, const s_point& centre, s_point& first,
+                          s_point& second)
 {
     int result = 0;
     first = s_circle_line_intersect(centre, r, line, -1, result);
@@ -110,13 +112,13 @@ tqItemWeakPtr tqDoc::AddLineLineIntersection(const tqItemWeakPtr& first, const t
     return MakeIntersectionPoint(*this, crossing, first, second);
 }
 
-tqItemWeakPtr tqDoc::AddCircleCircleIntersection(const tqCircle& k1, const tqCircle& k2, const tqItemWeakPtr& first,
-                                                 const tqItemWeakPtr& second)
+tqItemWeakPtr tqDoc::AddCircleCircleIntersection(const tqCircle& k1, const tqCircle& k2,
+                                                 const tqItemWeakPtr& first, const tqItemWeakPtr& second)
 {
     s_point candidate1(0, 0);
     s_point candidate2(0, 0);
-    CircleCandidates(k1.GetCenterCoordinates(), RadiusOf(k1), k2.GetCenterCoordinates(), RadiusOf(k2), candidate1,
-                     candidate2);
+    CircleCandidates(k1.GetCenterCoordinates(), RadiusOf(k1), k2.GetCenterCoordinates(), RadiusOf(k2),
+                     candidate1, candidate2);
     return AddIntersectionPoints(candidate1, candidate2, first, second);
 }
 
@@ -130,8 +132,8 @@ tqItemWeakPtr tqDoc::AddCircleLineIntersection(const tqCircle& circle, const tqL
     return AddIntersectionPoints(candidate1, candidate2, first, second);
 }
 
-tqItemWeakPtr tqDoc::AddConicLineIntersection(const tqConic& conic, const tqLine& line, const tqItemWeakPtr& first,
-                                              const tqItemWeakPtr& second)
+tqItemWeakPtr tqDoc::AddConicLineIntersection(const tqConic& conic, const tqLine& line,
+                                              const tqItemWeakPtr& first, const tqItemWeakPtr& second)
 {
     const s_point centre = conic.GetCentre();
     const ZRReal radius = s_point_distance(centre, conic.GetPerimeterPointCoordinates());
@@ -158,8 +160,8 @@ tqItemWeakPtr tqDoc::AddIntersectionPoints(const s_point& candidate1, const s_po
         // Only the crossing the existing point does not take.
         const gobject* existing = as_gobject(common.front());
         const s_point e = existing != nullptr ? existing->get_point() : s_point(0, 0);
-        const s_point& c = s_point_distance(candidate1, e) < s_point_distance(candidate2, e) ? candidate2
-                                                                                               : candidate1;
+        const s_point& c =
+            s_point_distance(candidate1, e) < s_point_distance(candidate2, e) ? candidate2 : candidate1;
         return MakeIntersectionPoint(*this, c, first, second);
     }
     MakeIntersectionPoint(*this, candidate1, first, second);

@@ -67,7 +67,7 @@ gpolygon_segment* MakeSide(const gcurvilinear_polygon& polygon, const tqDoc::Pol
 // Places a new polygon beneath the first placement item, or on top
 // without one, and commits the step.
 std::weak_ptr<tqPolygon> InsertPolygon(tqDoc& document, tqDocUndo& step, const RefCountPtr& handle,
-                                              const std::vector<tqItemWeakPtr>& placement)
+                                       const std::vector<tqItemWeakPtr>& placement)
 {
     tqDoc::ItemSet* items = document.GetItemSet();
     if (items == nullptr)
@@ -130,9 +130,9 @@ std::weak_ptr<tqPolygon> tqDoc::AddCurvilinearPolygon(const std::vector<PolygonS
     return result;
 }
 
-std::weak_ptr<tqNgon> tqDoc::AddNgon(const tqItemWeakPtr& centre, const tqItemWeakPtr& vertex, const SymScalar& n,
-                                     const std::vector<tqItemWeakPtr>& vertices, int32_t value1, int32_t value2,
-                                     bool flag)
+std::weak_ptr<tqNgon> tqDoc::AddNgon(const tqItemWeakPtr& centre, const tqItemWeakPtr& vertex,
+                                     const SymScalar& n, const std::vector<tqItemWeakPtr>& vertices,
+                                     int32_t value1, int32_t value2, bool flag)
 {
     std::weak_ptr<tqNgon> result;
     const tqItemPtr c = centre.lock();

@@ -36,7 +36,8 @@ protected:
 
     tqCartesianFunction Graph(const SymScalar& y, const SymScalar& x, double lo, double hi)
     {
-        const RefCountPtr handle = document->GetEngine()->CreateFunctionOnInterval(y, x, ZRReal(lo), ZRReal(hi));
+        const RefCountPtr handle =
+            document->GetEngine()->CreateFunctionOnInterval(y, x, ZRReal(lo), ZRReal(hi));
         EXPECT_TRUE(handle);
         return tqCartesianFunction(handle, ZRReal(lo), ZRReal(hi));
     }
@@ -112,8 +113,8 @@ TEST_F(FunctionItems, GraphWithoutItsOwnDomainKeepsItsPositionXWhileItChanges)
 TEST_F(FunctionItems, PolarFunctionSitsAtTheMiddleOfItsDomain)
 {
     const SymScalar theta = Variable(L"\u03b8");
-    const RefCountPtr handle =
-        document->GetEngine()->CreatePolarFunction(SymScalar(1), theta, ZRReal(0), ZRReal(2 * std::numbers::pi));
+    const RefCountPtr handle = document->GetEngine()->CreatePolarFunction(SymScalar(1), theta, ZRReal(0),
+                                                                          ZRReal(2 * std::numbers::pi));
     ASSERT_TRUE(handle);
     tqPolarFunction circle(handle, ZRReal(0), ZRReal(2 * std::numbers::pi));
     s_point position(0, 0);
