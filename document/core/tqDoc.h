@@ -36,6 +36,8 @@ class tqDocUndo;
 class tqDocXmlCommand;
 class tqItemManager;
 class tqItemVisitor;
+class tqValueObjectPtr;
+class SymExpression;
 class tqArc;
 class tqCircle;
 class tqConic;
@@ -620,6 +622,70 @@ public:
                              const s_point& position);
     class tqCongruenceConstraintManager* GetCongruenceManager() const { return congruenceManager; }
     class tqParallelConstraintManager* GetParallelManager() const { return parallelManager; }
+    // Quantities on the figure: one operation per quantity and role. A
+    // request in any role returns an existing item of any role of the same
+    // quantity on the same parents (shown when hidden). Constraints and
+    // annotations are made in a constraint step, measures in a plain step;
+    // a constraint's value object is shared by the new item. A measure is
+    // made in the value mode (0 symbolic, 1 real), starts with the exact
+    // result when one is given (unless stale is set) and takes the display
+    // options given (the default ones for null).
+    class FindEquivalentAreaVisitor;
+    class FindEquivalentPerimeterVisitor;
+    tqItemWeakPtr AddDistanceConstraint(const tqItemWeakPtr& first, const tqItemWeakPtr& second,
+                                        const tqValueObjectPtr& value);
+    tqItemWeakPtr AddDistanceMeasure(const tqItemWeakPtr& first, const tqItemWeakPtr& second, int valueMode,
+                                     const SymExpression* exact, const tqResultDisplayOptions* options,
+                                     bool stale);
+    tqItemWeakPtr AddDistanceAnnotation(const tqItemWeakPtr& first, const tqItemWeakPtr& second,
+                                        const RefCountPtr& labelObject);
+    tqItemWeakPtr AddArcDistanceMeasure(const tqItemWeakPtr& arc, int valueMode, const SymExpression* exact,
+                                        const tqResultDisplayOptions* options, bool stale);
+    tqItemWeakPtr AddArcDistanceAnnotation(const tqItemWeakPtr& arc, const RefCountPtr& labelObject);
+    tqItemWeakPtr AddCircleRadiusConstraint(const tqItemWeakPtr& circle, const tqValueObjectPtr& value);
+    tqItemWeakPtr AddCircleRadiusMeasure(const tqItemWeakPtr& circle, int valueMode, const SymExpression* exact,
+                                         const tqResultDisplayOptions* options, bool stale);
+    tqItemWeakPtr AddCircleRadiusAnnotation(const tqItemWeakPtr& circle, const RefCountPtr& labelObject);
+    tqItemWeakPtr AddCoordinateConstraint(const tqItemWeakPtr& point, const tqValueObjectPtr& value);
+    tqItemWeakPtr AddCoordinateMeasure(const tqItemWeakPtr& point, int valueMode, const SymExpression* exact,
+                                       const tqResultDisplayOptions* options, bool stale);
+    tqItemWeakPtr AddCoordinateAnnotation(const tqItemWeakPtr& point, const RefCountPtr& labelObject);
+    // The constraint fixes the vector from the first to the second end of a
+    // vector item to the value's x and y.
+    tqItemWeakPtr AddVectorCoefficientConstraint(const tqItemWeakPtr& line, const tqValueObjectPtr& value);
+    tqItemWeakPtr AddVectorCoefficientMeasure(const tqItemWeakPtr& vector, int valueMode,
+                                              const SymExpression* exact, const tqResultDisplayOptions* options,
+                                              bool stale);
+    tqItemWeakPtr AddVectorCoefficientAnnotation(const tqItemWeakPtr& line, const RefCountPtr& labelObject);
+    // Kind 0 the slope, 1 the direction; a constraint of another kind is
+    // refused.
+    tqItemWeakPtr AddDirectionConstraint(const tqItemWeakPtr& line, int kind, const tqValueObjectPtr& value);
+    tqItemWeakPtr AddDirectionMeasure(const tqItemWeakPtr& line, int kind, int valueMode,
+                                      const SymExpression* exact, const tqResultDisplayOptions* options,
+                                      bool stale);
+    tqItemWeakPtr AddDirectionAnnotation(const tqItemWeakPtr& line, int kind, const RefCountPtr& labelObject);
+    tqItemWeakPtr AddAngleConstraint(const bzAngleQuadrant& quadrant, const tqItemWeakPtr& first,
+                                     const tqItemWeakPtr& second, const tqValueObjectPtr& value);
+    tqItemWeakPtr AddAngleMeasure(const bzAngleQuadrant& quadrant, const tqItemWeakPtr& first,
+                                  const tqItemWeakPtr& second, int valueMode, const SymExpression* exact,
+                                  const tqResultDisplayOptions* options, bool stale);
+    tqItemWeakPtr AddAngleAnnotation(const bzAngleQuadrant& quadrant, const tqItemWeakPtr& first,
+                                     const tqItemWeakPtr& second, const RefCountPtr& labelObject);
+    // An angle annotation whose arc has no arrowheads.
+    tqItemWeakPtr AddAngleCongruenceAnnotation(const bzAngleQuadrant& quadrant, const tqItemWeakPtr& first,
+                                               const tqItemWeakPtr& second, const RefCountPtr& labelObject);
+    // A polygon, circle, n-gon or conic (area only); the step is named
+    // after the region's kind.
+    tqItemWeakPtr AddAreaMeasure(const tqItemWeakPtr& region, int valueMode, const SymExpression* exact,
+                                 const tqResultDisplayOptions* options, bool stale);
+    tqItemWeakPtr AddPerimeterMeasure(const tqItemWeakPtr& region, int valueMode, const SymExpression* exact,
+                                      const tqResultDisplayOptions* options, bool stale);
+    // Of the angles between the two lines that no angle item takes yet, the
+    // one nearest to the point (the first free one on a tie); false, the
+    // quadrant untouched, when all four are taken or the lines are not two
+    // lines with engine objects.
+    bool ChooseAngleQuadrant(const tqItemWeakPtr& first, const tqItemWeakPtr& second, bzAngleQuadrant& quadrant,
+                             const s_point& point);
 
 private:
     // A background evaluation's outcome arrived: a complete result goes
