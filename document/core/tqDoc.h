@@ -43,6 +43,10 @@ class tqLineInfinite;
 class tqLineSegment;
 class tqPoint;
 class s_line;
+class tqExpression;
+class tqExpressionAnnotation;
+class tqResultDisplayOptions;
+class SymExpression;
 
 // The event with which the document hands a transform of the whole figure
 // to its first view; its client data is a tqTransformEventData that the
@@ -471,6 +475,17 @@ public:
     std::weak_ptr<tqPoint> FindPointAt(const s_region& region);
     // The segment or vector between the two point objects, either way.
     tqItemWeakPtr FindEquivalentLineSegment(const RefCountPtr& first, const RefCountPtr& second);
+
+    // Named expressions and formulas on the drawing; each call makes a new
+    // item on top of the draw order. The expression's name is the one its
+    // result takes from the result manager (the name the options ask for
+    // when free); an exact result, when given, is shown at once. With
+    // degrees set, degree-based trigonometric functions are read as such.
+    std::weak_ptr<tqExpression> AddExpression(double x, double y, const RefCountPtr& labelLayout, int valueMode,
+                                              const SymExpression* exact, const tqResultDisplayOptions* options,
+                                              bool degrees);
+    std::weak_ptr<tqExpressionAnnotation> AddAnnotationExpression(double x, double y,
+                                                                  const RefCountPtr& labelLayout);
 
 private:
     // A background evaluation's outcome arrived: a complete result goes

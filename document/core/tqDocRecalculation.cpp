@@ -1,6 +1,7 @@
 #include "document/core/tqDoc.h"
 #include "document/core/tqDocParts.h"
 #include "document/core/tqDocVisitors.h"
+#include "document/items/expressions/tqExpressionDependencies.h"
 #include "geometry/engine/EngineFacade.h"
 
 void tqDoc::EndUpdate()
@@ -126,8 +127,17 @@ bool tqDoc::UpdateSymbolicResults(bool restart)
     // Measures first: expression items may refer to their results.
     UpdateSymbolicResultsVisitor measurements(this, mode, tqItem::MeasurementResults);
     VisitItems(measurements, PriorityOrder);
+    // Expressions in dependency order, after the circular references were
+    // flagged: each one compiles over the inputs of those it uses.
+    FindCircularReferences(*this);
+    tqExpression::DependencyGraph graph;
+    graph.Build(this);
+    std::vector<std::weak_ptr<tqExpression>> order;
+    graph.GetEvaluationOrder(order);
     UpdateSymbolicResultsVisitor expressions(this, mode, tqItem::ExpressionResults);
-    VisitItems(expressions, PriorityOrder);
+    for (const std::weak_ptr<tqExpression>& expression : order)
+        if (const std::shared_ptr<tqExpression> held = expression.lock())
+            held->Accept(expressions, held);
     return measurements.Found() || expressions.Found();
 }
 
