@@ -45,6 +45,9 @@ class tqPoint;
 class s_line;
 class tqExpression;
 class tqExpressionAnnotation;
+class tqEquationConstraint;
+class tqEquationMeasure;
+class tqFunctionEquationConstraint;
 class tqResultDisplayOptions;
 class SymExpression;
 
@@ -486,6 +489,34 @@ public:
                                               bool degrees);
     std::weak_ptr<tqExpressionAnnotation> AddAnnotationExpression(double x, double y,
                                                                   const RefCountPtr& labelLayout);
+
+    // Equations of curves. The template of a curve class (1 circle, 2 line,
+    // 3 conic) is its general equation in X and Y with fresh coefficient
+    // variables; empty for another class.
+    SymScalar BuildEquationTemplate(int curveClass);
+    // The equation constraint of the circle, line or conic in the form (only
+    // the implicit form is imposed), or the equation item it has already.
+    std::weak_ptr<tqEquationConstraint> AddEquationConstraint(const tqItemWeakPtr& curve, int form,
+                                                              const tqValueObjectPtr& value);
+    // The equation measure of the curve, or the equation item it has
+    // already. styleUsed is the line-equation style the exact result was
+    // made in; with evaluate set it is evaluated anew all the same.
+    std::weak_ptr<tqEquationMeasure> AddEquationMeasure(const tqItemWeakPtr& curve, int form, int valueMode,
+                                                        const SymExpression* exact,
+                                                        const tqResultDisplayOptions* options, int styleUsed,
+                                                        bool evaluate);
+    // Imposes the typed definition on the function: kind 0 Cartesian, 1
+    // polar, 2 parametric (a vector of x(t) and y(t)). The stored value
+    // writes the function's variable as "X" or "T".
+    std::weak_ptr<tqFunctionEquationConstraint> AddFunctionEquationConstraint(const tqItemWeakPtr& function,
+                                                                              const tqValueObjectPtr& value,
+                                                                              int kind);
+    // Replace the constraint's equation; true when the document changed.
+    // The new constraint is made and accepted before the old one goes: a
+    // refused value leaves the old constraint and records nothing.
+    bool SetEquationConstraintValue(const tqItemWeakPtr& item, const tqValueObjectPtr& value, bool refresh);
+    bool SetFunctionEquationConstraintValue(const tqItemWeakPtr& item, const tqValueObjectPtr& value, int kind,
+                                            bool refresh);
 
 private:
     // A background evaluation's outcome arrived: a complete result goes

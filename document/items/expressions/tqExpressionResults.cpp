@@ -1,6 +1,7 @@
 #include "document/items/expressions/tqExpressionResults.h"
 
 #include "document/core/tqDoc.h"
+#include "document/items/equations/tqEquation.h"
 #include "document/items/expressions/tqExpression.h"
 #include "document/items/quantities/tqCoordinate.h"
 #include "document/items/quantities/tqVectorCoefficient.h"
@@ -37,7 +38,7 @@ public:
         if (item.GetKind() != tqItem::MeasureKind && item.GetCategory() != 34)
             return;
         if (dynamic_cast<tqCoordinateMeasure*>(&item) != nullptr ||
-            dynamic_cast<tqVectorCoefficientMeasure*>(&item) != nullptr || item.GetCategory() == 4 && IsEquation(item))
+            dynamic_cast<tqVectorCoefficientMeasure*>(&item) != nullptr || dynamic_cast<tqEquation*>(&item) != nullptr)
             return;
         auto* carrier = dynamic_cast<tqItemSymbolicResult*>(&item);
         if (carrier == nullptr || carrier->HasTwoResults())
@@ -49,8 +50,6 @@ public:
     }
 
 private:
-    static bool IsEquation(tqItem& item) { return item.GetTypeName() == wxGetTranslation("equation"); }
-
     std::map<wxString, tqResult>& results;
     bool numeric;
 };
