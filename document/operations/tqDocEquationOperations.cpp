@@ -176,8 +176,8 @@ bool ReplaceEdge(tqDoc& document, const tqItemPtr& item, const RefCountPtr& old,
 
 SymScalar tqDoc::BuildEquationTemplate(int curveClass)
 {
-    EngineFacade* facade = ExistingEngine();
-    if (facade == nullptr || curveClass < CircleClass || curveClass > ConicClass)
+    EngineFacade* facade = GetEngine();
+    if (curveClass < CircleClass || curveClass > ConicClass)
         return SymScalar();
     const SymScalar x = Variable(L"X");
     const SymScalar y = Variable(L"Y");
@@ -245,7 +245,8 @@ std::weak_ptr<tqEquationConstraint> tqDoc::AddEquationConstraint(const tqItemWea
     }
 
     ConstraintStep step(this, wxGetTranslation("Add Equation Constraint"));
-    const SymScalar* equation = ScalarOf(value.GetExpression(0));
+    const SymExpression typed = value.GetExpression(0);
+    const SymScalar* equation = ScalarOf(typed);
     if (form != tqEquation::ImplicitForm || equation == nullptr)
         return {};
     bool accepted = false;
@@ -253,8 +254,7 @@ std::weak_ptr<tqEquationConstraint> tqDoc::AddEquationConstraint(const tqItemWea
     if (!constraint || !accepted)
         return {};
     auto item = std::make_shared<tqEquationConstraint>(constraint, curve, tqEquation::ImplicitForm, value);
-    if (!GetItemSet()->Insert(item))
-        return {};
+    GetItemSet()->Insert(item);
     Modify(true);
     step.SetItem(item);
     return item;
@@ -305,8 +305,7 @@ std::weak_ptr<tqEquationMeasure> tqDoc::AddEquationMeasure(const tqItemWeakPtr& 
         return {};
     if (evaluate)
         item->SetRestartRequested(true);
-    if (!GetItemSet()->Insert(item))
-        return {};
+    GetItemSet()->Insert(item);
     Modify(true);
     step.unchanged = false;
     guard.Succeeded();
@@ -359,8 +358,9 @@ std::weak_ptr<tqFunctionEquationConstraint> tqDoc::AddFunctionEquationConstraint
             item = std::make_shared<tqPolarFunctionEquationConstraint>(constraint, function, stored,
                                                                        tqEquation::ImplicitForm);
     }
-    if (!item || !GetItemSet()->Insert(item))
+    if (!item)
         return {};
+    GetItemSet()->Insert(item);
     Modify(true);
     step.SetItem(item);
     return item;
@@ -374,7 +374,8 @@ bool tqDoc::SetEquationConstraintValue(const tqItemWeakPtr& target, const tqValu
     const int curveClass = item != nullptr ? ClassifyCurveObject(item->GetParent(0)) : 0;
     const RefCountPtr old = item != nullptr ? item->GetEngineObject() : RefCountPtr();
     const gobject* oldEdge = gobject_ptr_object(old);
-    const SymScalar* equation = ScalarOf(value.GetExpression(0));
+    const SymExpression typed = value.GetExpression(0);
+    const SymScalar* equation = ScalarOf(typed);
     if (GetItemSet() == nullptr || !GetItemSet()->FindShared(*held) || item->GetForm() != tqEquation::ImplicitForm ||
         curveClass < CircleClass || curveClass > ConicClass || oldEdge == nullptr || equation == nullptr)
         return false;

@@ -15,8 +15,8 @@ namespace
 // Appends the item on top of the draw order in the step and commits.
 template <class Item> std::weak_ptr<Item> AddOnTop(tqDoc& document, tqDocUndo& step, const std::shared_ptr<Item>& item)
 {
-    if (!document.GetItemSet()->Insert(item))
-        return std::weak_ptr<Item>();
+    // Items without an engine object are not in the lookup by object.
+    document.GetItemSet()->Insert(item);
     document.Modify(true);
     step.unchanged = false;
     return item;
