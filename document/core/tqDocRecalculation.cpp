@@ -4,6 +4,21 @@
 #include "document/items/expressions/tqExpressionDependencies.h"
 #include "geometry/engine/EngineFacade.h"
 
+namespace
+{
+// The symbolic update of the items with expression results that are not
+// named expressions, which the dependency order has taken care of.
+class UpdateOtherExpressionResultsVisitor : public tqDoc::UpdateSymbolicResultsVisitor
+{
+public:
+    UpdateOtherExpressionResultsVisitor(tqDoc* document, int mode)
+        : UpdateSymbolicResultsVisitor(document, mode, tqItem::ExpressionResults)
+    {
+    }
+    void Visit(tqExpression&, const tqItemWeakPtr&) override {}
+};
+} // namespace
+
 void tqDoc::EndUpdate()
 {
     if (updateBatchDepth <= 0)
@@ -138,7 +153,10 @@ bool tqDoc::UpdateSymbolicResults(bool restart)
     for (const std::weak_ptr<tqExpression>& expression : order)
         if (const std::shared_ptr<tqExpression> held = expression.lock())
             held->Accept(expressions, held);
-    return measurements.Found() || expressions.Found();
+    // Other items with expression results follow in priority order.
+    UpdateOtherExpressionResultsVisitor others(this, mode);
+    VisitItems(others, PriorityOrder);
+    return measurements.Found() || expressions.Found() || others.Found();
 }
 
 bool tqDoc::HasOutdatedSymbolicResults()

@@ -4,6 +4,7 @@
 #include "algebra/expr/SymExpressionObject.h"
 #include "document/core/tqDocParts.h"
 #include "document/items/equations/tqFunctionEquation.h"
+#include "document/items/expressions/tqExpressionDependencies.h"
 #include "document/items/expressions/tqExpressionResults.h"
 #include "document/properties/CategoryDefaults.h"
 #include "document/search/tqDocEquationSearch.h"
@@ -223,5 +224,49 @@ TEST_F(ExpressionOperations, ANewFunctionDefinitionReplacesTheConstraint)
     EXPECT_TRUE(document->SetFunctionEquationConstraintValue(constraint, Value(L"x^3"), 0, false));
     EXPECT_NE(constraint->GetEngineObject().Get(), old.Get());
     EXPECT_EQ(Entries().back(), "Set Function Equation Constraint Value");
+}
+} // namespace
+
+namespace
+{
+TEST_F(ExpressionOperations, ExpressionsFunctionsAndEquationsEndToEnd)
+{
+    tqResultDisplayOptions options;
+    const auto named = [&](const wchar_t* name, const wchar_t* text) {
+        options.SetRequestedName(ZRName::FromText(name));
+        return document->AddExpression(0, 0, Layout(text), 0, nullptr, &options, false).lock();
+    };
+    // Added out of order: the recalculation orders them.
+    const auto c = named(L"c", L"b*a");
+    const auto b = named(L"b", L"a+1");
+    const auto a = named(L"a", L"2");
+    ASSERT_TRUE(a && b && c);
+    const auto shown = document->AddAnnotationExpression(5, 5, Layout(L"c")).lock();
+    ASSERT_TRUE(shown);
+    const tqItemPtr function = Function(L"x^2");
+    ASSERT_TRUE(document->AddFunctionEquationConstraint(function, Value(L"x^2"), 0).lock());
+    const auto measure = document->AddEquationMeasure(Circle(), 1, 0, nullptr, nullptr, 0, false).lock();
+    ASSERT_TRUE(measure);
+
+    tqExpression::DependencyGraph graph;
+    graph.Build(document.Get());
+    std::vector<std::weak_ptr<tqExpression>> order;
+    graph.GetEvaluationOrder(order);
+    std::vector<wxString> names;
+    for (const auto& expression : order)
+        if (const auto held = expression.lock())
+            names.push_back(held->GetResultName());
+    EXPECT_EQ(names, (std::vector<wxString>{"a", "b", "c"}));
+
+    document->UpdateSymbolicResults(true);
+    EXPECT_EQ(ExpressionFigure::InputText(*c), L"6");
+    EXPECT_TRUE(measure->SymbolicResult().Evaluation().HasInput());
+
+    ASSERT_TRUE(document->SetItemAnnotation(a, Layout(L"3"), true));
+    document->UpdateSymbolicResults(true);
+    EXPECT_EQ(ExpressionFigure::InputText(*b), L"4");
+    EXPECT_EQ(ExpressionFigure::InputText(*c), L"12");
+    for (const auto& expression : {a, b, c})
+        EXPECT_FALSE(expression->IsCircularReference());
 }
 } // namespace
