@@ -270,3 +270,19 @@ TEST_F(ExpressionOperations, ExpressionsFunctionsAndEquationsEndToEnd)
         EXPECT_FALSE(expression->IsCircularReference());
 }
 } // namespace
+
+namespace
+{
+TEST_F(ExpressionOperations, RemovingAFunctionEquationConstraintRemovesItsFunction)
+{
+    const tqItemPtr function = Function(L"x");
+    const auto constraint = document->AddFunctionEquationConstraint(function, Value(L"x^2"), 0).lock();
+    ASSERT_TRUE(constraint);
+    const tqItemPtr other = Function(L"x+1");
+    Select({constraint});
+    document->RemoveSelectedItems();
+    EXPECT_FALSE(document->GetItemSet()->FindShared(*function));
+    EXPECT_FALSE(document->GetItemSet()->FindShared(*constraint));
+    EXPECT_TRUE(document->GetItemSet()->FindShared(*other));
+}
+} // namespace
