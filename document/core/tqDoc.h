@@ -76,6 +76,7 @@ public:
     class BackgroundEvaluateHandler;
     class ConstraintStep;
     class FindEquivalentAxisVisitor;
+    class FindEquivalentEquationVisitor;
     class FindEquivalentCircleVisitor;
     class FindEquivalentConicVisitor;
     class FindEquivalentHiddenPointVisitor;
@@ -517,6 +518,9 @@ public:
     bool SetEquationConstraintValue(const tqItemWeakPtr& item, const tqValueObjectPtr& value, bool refresh);
     bool SetFunctionEquationConstraintValue(const tqItemWeakPtr& item, const tqValueObjectPtr& value, int kind,
                                             bool refresh);
+    // The first function-equation constraint on the function; false, the
+    // reference emptied, without one.
+    bool FindConstraintForFunction(const tqItemWeakPtr& function, tqItemWeakPtr& constraint);
 
 private:
     // A background evaluation's outcome arrived: a complete result goes

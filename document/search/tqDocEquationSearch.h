@@ -1,13 +1,14 @@
 #pragma once
 
 #include "algebra/base/RefCountObject.h"
+#include "document/core/tqDoc.h"
 #include "document/items/tqItemVisitor.h"
 
 class tqEquation;
 
 // The first equation item (constraint or measure) of the curve's engine
 // object in the form.
-class FindEquivalentEquationVisitor : public tqItemVisitor
+class tqDoc::FindEquivalentEquationVisitor : public tqItemVisitor
 {
 public:
     FindEquivalentEquationVisitor(const RefCountPtr& curve, int form) : curve(curve), form(form) {}
@@ -23,15 +24,16 @@ private:
     tqItemWeakPtr found;
 };
 
-// The first function-equation constraint on the function's engine object.
+// The first function-equation constraint whose function is the item.
 class FindConstraintForFunctionVisitor : public tqItemVisitor
 {
 public:
-    explicit FindConstraintForFunctionVisitor(const RefCountPtr& function) : function(function) {}
+    explicit FindConstraintForFunctionVisitor(const tqItemWeakPtr& function) : function(function) {}
     void Visit(tqFunctionEquationConstraint& item, const tqItemWeakPtr& self) override;
     const tqItemWeakPtr& GetFound() const { return found; }
+    bool IsFound() const { return !found.expired(); }
 
 private:
-    RefCountPtr function;
+    tqItemWeakPtr function;
     tqItemWeakPtr found;
 };

@@ -7,7 +7,6 @@
 #include "document/items/expressions/tqExpressionDependencies.h"
 #include "document/items/expressions/tqExpressionResults.h"
 #include "document/properties/CategoryDefaults.h"
-#include "document/search/tqDocEquationSearch.h"
 #include "document/tests/EditOperationsSupport.h"
 #include "document/tests/ExpressionTestSupport.h"
 #include "document/tests/ResultTestSupport.h"
@@ -176,9 +175,11 @@ TEST_F(ExpressionOperations, FunctionEquationConstraintStoresTheFunctionVariable
     ASSERT_TRUE(constraint);
     EXPECT_EQ(constraint->GetValueText(), wxString(Parsed(L"X^2").Print(15)));
     EXPECT_EQ(constraint->GetEquationLeftSide(), "Y");
-    FindConstraintForFunctionVisitor search(function->GetEngineObject());
-    document->VisitItems(search, tqDoc::PriorityOrder);
-    EXPECT_EQ(search.GetFound().lock(), std::static_pointer_cast<tqItem>(constraint));
+    tqItemWeakPtr found;
+    EXPECT_TRUE(document->FindConstraintForFunction(function, found));
+    EXPECT_EQ(found.lock(), std::static_pointer_cast<tqItem>(constraint));
+    EXPECT_FALSE(document->FindConstraintForFunction(Function(L"x+2"), found));
+    EXPECT_TRUE(found.expired());
     // A value of the wrong type makes nothing.
     EXPECT_TRUE(document->AddFunctionEquationConstraint(function, Value(L"(1, 2)"), 0).expired());
 }
