@@ -496,16 +496,14 @@ public:
     // variables; empty for another class.
     SymScalar BuildEquationTemplate(int curveClass);
     // The equation constraint of the circle, line or conic in the form (only
-    // the implicit form is imposed), or the equation item it has already.
-    std::weak_ptr<tqEquationConstraint> AddEquationConstraint(const tqItemWeakPtr& curve, int form,
-                                                              const tqValueObjectPtr& value);
+    // the implicit form is imposed), or the equation item (constraint or
+    // measure) it has already.
+    tqItemWeakPtr AddEquationConstraint(const tqItemWeakPtr& curve, int form, const tqValueObjectPtr& value);
     // The equation measure of the curve, or the equation item it has
     // already. styleUsed is the line-equation style the exact result was
     // made in; with evaluate set it is evaluated anew all the same.
-    std::weak_ptr<tqEquationMeasure> AddEquationMeasure(const tqItemWeakPtr& curve, int form, int valueMode,
-                                                        const SymExpression* exact,
-                                                        const tqResultDisplayOptions* options, int styleUsed,
-                                                        bool evaluate);
+    tqItemWeakPtr AddEquationMeasure(const tqItemWeakPtr& curve, int form, int valueMode, const SymExpression* exact,
+                                     const tqResultDisplayOptions* options, int styleUsed, bool evaluate);
     // Imposes the typed definition on the function: kind 0 Cartesian, 1
     // polar, 2 parametric (a vector of x(t) and y(t)). The stored value
     // writes the function's variable as "X" or "T".

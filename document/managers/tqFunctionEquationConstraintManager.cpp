@@ -3,7 +3,8 @@
 #include "document/items/equations/tqFunctionEquation.h"
 #include "document/managers/tqItemManager.h"
 
-void tqFunctionEquationConstraintManager::OnBeginRemoval(tqDoc& document, std::vector<tqItemWeakPtr> selection,
+void tqFunctionEquationConstraintManager::OnBeginRemoval(tqDoc& document,
+                                                         std::vector<tqItemWeakPtr> selection,
                                                          std::shared_ptr<tqDocUndo>)
 {
     // The remover takes every selected item; the function joins them.

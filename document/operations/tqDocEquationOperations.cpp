@@ -28,6 +28,8 @@
 #include "geometry/symedges/SymParametricEquations.h"
 #include "geometry/values/SymVector.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <wx/intl.h>
 
 namespace
@@ -172,6 +174,28 @@ bool ReplaceEdge(tqDoc& document, const tqItemPtr& item, const RefCountPtr& old,
         document.GetItemSet()->ReplaceEngineObject(item, back);
     return false;
 }
+// Whether an equation item in the form is to be made for the curve: the
+// curve, alone, is of one of the selection codes and stands on an engine
+// object (given back), and no equation item of the form is on it yet. An
+// existing one is shown and given back.
+bool FindCurveEquation(tqDoc& document, const tqItemWeakPtr& curve, int form,
+                       std::initializer_list<int32_t> codes, RefCountPtr& object, tqItemWeakPtr& found)
+{
+    const tqSelectionType type = FindSelectionTypeOfItem(curve);
+    if (std::none_of(codes.begin(), codes.end(), [&](int32_t code) { return type.Contains(code); }))
+        return false;
+    const tqItemPtr held = curve.lock();
+    object = held ? held->GetEngineObject() : RefCountPtr();
+    if (!object || document.GetItemSet() == nullptr)
+        return false;
+    tqDoc::FindEquivalentEquationVisitor search(object, form);
+    document.VisitItems(search, tqDoc::PriorityOrder);
+    found = search.GetFound();
+    if (found.expired())
+        return true;
+    document.SetItemHidden(found, false);
+    return false;
+}
 } // namespace
 
 SymScalar tqDoc::BuildEquationTemplate(int curveClass)
@@ -192,10 +216,10 @@ SymScalar tqDoc::BuildEquationTemplate(int curveClass)
         const SymScalar d = Coefficient(names[3], 0);
         const SymScalar e = Coefficient(names[4], 0);
         const SymScalar f = Coefficient(names[5], -1);
-        const SymScalar left = ((((a * Squared(x) + ((SymScalar(2) * c) * x) * y) + b * Squared(y)) +
-                                 (SymScalar(2) * d) * x) +
-                                (SymScalar(2) * e) * y) +
-                               f;
+        const SymScalar left =
+            ((((a * Squared(x) + ((SymScalar(2) * c) * x) * y) + b * Squared(y)) + (SymScalar(2) * d) * x) +
+             (SymScalar(2) * e) * y) +
+            f;
         return MakeEquation(left, SymScalar(0));
     }
     if (curveClass == CircleClass)
@@ -226,31 +250,21 @@ SymScalar tqDoc::BuildEquationTemplate(int curveClass)
     return MakeEquation((a * x + b * y) + c, SymScalar(0));
 }
 
-std::weak_ptr<tqEquationConstraint> tqDoc::AddEquationConstraint(const tqItemWeakPtr& curve, int form,
-                                                                 const tqValueObjectPtr& value)
+tqItemWeakPtr tqDoc::AddEquationConstraint(const tqItemWeakPtr& curve, int form,
+                                           const tqValueObjectPtr& value)
 {
-    const tqSelectionType type = FindSelectionTypeOfItem(curve);
-    if (!type.Contains(OneCircle) && !type.Contains(OneStraightObject) && !type.Contains(OneConic))
-        return {};
-    const tqItemPtr held = curve.lock();
-    const RefCountPtr object = held ? held->GetEngineObject() : RefCountPtr();
-    if (!object || GetItemSet() == nullptr)
-        return {};
-    FindEquivalentEquationVisitor search(object, form);
-    VisitItems(search, PriorityOrder);
-    if (const tqItemPtr found = search.GetFound().lock())
-    {
-        SetItemHidden(found, false);
-        return std::dynamic_pointer_cast<tqEquationConstraint>(found);
-    }
-
+    RefCountPtr object;
+    tqItemWeakPtr found;
+    if (!FindCurveEquation(*this, curve, form, {OneCircle, OneStraightObject, OneConic}, object, found))
+        return found;
     ConstraintStep step(this, wxGetTranslation("Add Equation Constraint"));
     const SymExpression typed = value.GetExpression(0);
     const SymScalar* equation = ScalarOf(typed);
     if (form != tqEquation::ImplicitForm || equation == nullptr)
         return {};
     bool accepted = false;
-    const RefCountPtr constraint = ConstrainEquation(*GetEngine(), ClassifyCurveObject(curve), object, *equation, accepted);
+    const RefCountPtr constraint =
+        ConstrainEquation(*GetEngine(), ClassifyCurveObject(curve), object, *equation, accepted);
     if (!constraint || !accepted)
         return {};
     auto item = std::make_shared<tqEquationConstraint>(constraint, curve, tqEquation::ImplicitForm, value);
@@ -260,27 +274,15 @@ std::weak_ptr<tqEquationConstraint> tqDoc::AddEquationConstraint(const tqItemWea
     return item;
 }
 
-std::weak_ptr<tqEquationMeasure> tqDoc::AddEquationMeasure(const tqItemWeakPtr& curve, int form, int valueMode,
-                                                           const SymExpression* exact,
-                                                           const tqResultDisplayOptions* options, int styleUsed,
-                                                           bool evaluate)
+tqItemWeakPtr tqDoc::AddEquationMeasure(const tqItemWeakPtr& curve, int form, int valueMode,
+                                        const SymExpression* exact, const tqResultDisplayOptions* options,
+                                        int styleUsed, bool evaluate)
 {
-    const tqSelectionType type = FindSelectionTypeOfItem(curve);
-    if (!type.Contains(OneConic) && !type.Contains(OneFunction) && !type.Contains(OneStraightObject) &&
-        !type.Contains(OneCircle) && !type.Contains(OneLocus))
-        return {};
-    const tqItemPtr held = curve.lock();
-    const RefCountPtr object = held ? held->GetEngineObject() : RefCountPtr();
-    if (!object || GetItemSet() == nullptr)
-        return {};
-    FindEquivalentEquationVisitor search(object, form);
-    VisitItems(search, PriorityOrder);
-    if (const tqItemPtr found = search.GetFound().lock())
-    {
-        SetItemHidden(found, false);
-        return std::dynamic_pointer_cast<tqEquationMeasure>(found);
-    }
-
+    RefCountPtr object;
+    tqItemWeakPtr found;
+    if (!FindCurveEquation(*this, curve, form,
+                           {OneConic, OneFunction, OneStraightObject, OneCircle, OneLocus}, object, found))
+        return found;
     tqDocUndo step(this, wxGetTranslation("Add Equation Measure"));
     tqDocUpdateBatch batch(this);
     tqDocOperationGuard guard(step);
@@ -312,9 +314,8 @@ std::weak_ptr<tqEquationMeasure> tqDoc::AddEquationMeasure(const tqItemWeakPtr& 
     return item;
 }
 
-std::weak_ptr<tqFunctionEquationConstraint> tqDoc::AddFunctionEquationConstraint(const tqItemWeakPtr& function,
-                                                                                 const tqValueObjectPtr& value,
-                                                                                 int kind)
+std::weak_ptr<tqFunctionEquationConstraint>
+tqDoc::AddFunctionEquationConstraint(const tqItemWeakPtr& function, const tqValueObjectPtr& value, int kind)
 {
     const tqItemPtr held = function.lock();
     const RefCountPtr object = held ? held->GetEngineObject() : RefCountPtr();
@@ -335,7 +336,8 @@ std::weak_ptr<tqFunctionEquationConstraint> tqDoc::AddFunctionEquationConstraint
             facade.AddParametricEquationsConstraint(object, x, y, Variable(L"t"), accepted);
         if (!constraint || !accepted)
             return {};
-        const tqValueObjectPtr stored(SymExpression(SymVector(Renamed(x, L"t", L"T"), Renamed(y, L"t", L"T"))), 0);
+        const tqValueObjectPtr stored(
+            SymExpression(SymVector(Renamed(x, L"t", L"T"), Renamed(y, L"t", L"T"))), 0);
         item = std::make_shared<tqParametricFunctionEquationConstraint>(constraint, function, stored,
                                                                         tqEquation::ParametricForm);
     }
@@ -366,7 +368,8 @@ std::weak_ptr<tqFunctionEquationConstraint> tqDoc::AddFunctionEquationConstraint
     return item;
 }
 
-bool tqDoc::SetEquationConstraintValue(const tqItemWeakPtr& target, const tqValueObjectPtr& value, bool refresh)
+bool tqDoc::SetEquationConstraintValue(const tqItemWeakPtr& target, const tqValueObjectPtr& value,
+                                       bool refresh)
 {
     tqDocUndo step(this, wxGetTranslation("Set Equation Constraint Value"));
     const tqItemPtr held = target.lock();
@@ -376,8 +379,9 @@ bool tqDoc::SetEquationConstraintValue(const tqItemWeakPtr& target, const tqValu
     const gobject* oldEdge = gobject_ptr_object(old);
     const SymExpression typed = value.GetExpression(0);
     const SymScalar* equation = ScalarOf(typed);
-    if (GetItemSet() == nullptr || !GetItemSet()->FindShared(*held) || item->GetForm() != tqEquation::ImplicitForm ||
-        curveClass < CircleClass || curveClass > ConicClass || oldEdge == nullptr || equation == nullptr)
+    if (GetItemSet() == nullptr || !GetItemSet()->FindShared(*held) ||
+        item->GetForm() != tqEquation::ImplicitForm || curveClass < CircleClass || curveClass > ConicClass ||
+        oldEdge == nullptr || equation == nullptr)
         return false;
     const std::wstring current = item->GetResult().GetExpression().GetExpression(0).Print(PlainTextDigits);
     if (current == equation->AsString(PlainTextDigits))
@@ -392,7 +396,8 @@ bool tqDoc::SetEquationConstraintValue(const tqItemWeakPtr& target, const tqValu
         changed = ReplaceEdge(
             *this, held, old,
             [&](bool& accepted) { return ConstrainEquation(facade, curveClass, curve, *equation, accepted); },
-            [&](bool& accepted) { return ConstrainEquation(facade, curveClass, curve, oldEquation, accepted); });
+            [&](bool& accepted)
+            { return ConstrainEquation(facade, curveClass, curve, oldEquation, accepted); });
         if (changed)
             RequestSymbolicRefresh();
     }
@@ -406,8 +411,8 @@ bool tqDoc::SetEquationConstraintValue(const tqItemWeakPtr& target, const tqValu
     return changed;
 }
 
-bool tqDoc::SetFunctionEquationConstraintValue(const tqItemWeakPtr& target, const tqValueObjectPtr& value, int kind,
-                                               bool refresh)
+bool tqDoc::SetFunctionEquationConstraintValue(const tqItemWeakPtr& target, const tqValueObjectPtr& value,
+                                               int kind, bool refresh)
 {
     tqDocUndo step(this, wxGetTranslation("Set Function Equation Constraint Value"));
     const tqItemPtr held = target.lock();
@@ -424,7 +429,8 @@ bool tqDoc::SetFunctionEquationConstraintValue(const tqItemWeakPtr& target, cons
     {
         SymScalar x;
         SymScalar y;
-        if (oldEdge->kind_code() != graph_kind::parametric_equations || !SplitPointExpression(typed, x, y) || !curve)
+        if (oldEdge->kind_code() != graph_kind::parametric_equations || !SplitPointExpression(typed, x, y) ||
+            !curve)
             return false;
         const auto* edge = static_cast<const SymParametricEquations*>(oldEdge);
         if (x.AsString(PlainTextDigits) == edge->X().AsString(PlainTextDigits) &&
@@ -438,10 +444,10 @@ bool tqDoc::SetFunctionEquationConstraintValue(const tqItemWeakPtr& target, cons
         const SymScalar parameter = edge->ThirdExpression();
         changed = ReplaceEdge(
             *this, held, old,
-            [&](bool& accepted) { return facade.AddParametricEquationsConstraint(curve, x, y, parameter, accepted); },
-            [&](bool& accepted) {
-                return facade.AddParametricEquationsConstraint(curve, oldX, oldY, parameter, accepted);
-            });
+            [&](bool& accepted)
+            { return facade.AddParametricEquationsConstraint(curve, x, y, parameter, accepted); },
+            [&](bool& accepted)
+            { return facade.AddParametricEquationsConstraint(curve, oldX, oldY, parameter, accepted); });
     }
     else
     {
@@ -459,10 +465,10 @@ bool tqDoc::SetFunctionEquationConstraintValue(const tqItemWeakPtr& target, cons
         const SymScalar oldDefinition = edge->Definition();
         changed = ReplaceEdge(
             *this, held, old,
-            [&](bool& accepted) { return facade.AddFunctionEquationConstraint(curve, definition, variable, accepted); },
-            [&](bool& accepted) {
-                return facade.AddFunctionEquationConstraint(curve, oldDefinition, variable, accepted);
-            });
+            [&](bool& accepted)
+            { return facade.AddFunctionEquationConstraint(curve, definition, variable, accepted); },
+            [&](bool& accepted)
+            { return facade.AddFunctionEquationConstraint(curve, oldDefinition, variable, accepted); });
     }
     if (changed)
         RequestSymbolicRefresh();

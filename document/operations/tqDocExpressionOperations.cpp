@@ -13,7 +13,8 @@
 namespace
 {
 // Appends the item on top of the draw order in the step and commits.
-template <class Item> std::weak_ptr<Item> AddOnTop(tqDoc& document, tqDocUndo& step, const std::shared_ptr<Item>& item)
+template <class Item>
+std::weak_ptr<Item> AddOnTop(tqDoc& document, tqDocUndo& step, const std::shared_ptr<Item>& item)
 {
     // Items without an engine object are not in the lookup by object.
     document.GetItemSet()->Insert(item);
@@ -23,9 +24,9 @@ template <class Item> std::weak_ptr<Item> AddOnTop(tqDoc& document, tqDocUndo& s
 }
 } // namespace
 
-std::weak_ptr<tqExpression> tqDoc::AddExpression(double x, double y, const RefCountPtr& labelLayout, int valueMode,
-                                                 const SymExpression* exact, const tqResultDisplayOptions* options,
-                                                 bool degrees)
+std::weak_ptr<tqExpression> tqDoc::AddExpression(double x, double y, const RefCountPtr& labelLayout,
+                                                 int valueMode, const SymExpression* exact,
+                                                 const tqResultDisplayOptions* options, bool degrees)
 {
     if (GetItemSet() == nullptr)
         return std::weak_ptr<tqExpression>();

@@ -86,7 +86,8 @@ TEST_F(EquationItems, ParametricMeasureShowsXAndYEquations)
 
     // A component that is an equation already stays as it is.
     const SymScalar u1 = ScalarIn(Parsed(L"u=1"));
-    tqEquationMeasure half(MeasureRecord(tqEquation::ParametricForm, SymExpression(SymVector(u1, SymScalar(2)))));
+    tqEquationMeasure half(
+        MeasureRecord(tqEquation::ParametricForm, SymExpression(SymVector(u1, SymScalar(2)))));
     half.RefreshEquation();
     ASSERT_TRUE(SplitPointExpression(half.GetShownResult().GetExpression().GetExpression(0), x, y));
     EXPECT_EQ(x.AsString(15), ScalarIn(Parsed(L"u=1")).AsString(15));
@@ -158,12 +159,13 @@ TEST_F(EquationItems, AnEngineObjectOfTheWrongKindChangesNothing)
 TEST_F(EquationItems, PolarConstraintShowsRadiusEquation)
 {
     const SymScalar angle(L"t", ZRReal(0));
-    const RefCountPtr polar = facade.CreatePolarFunction(ScalarIn(Parsed(L"2*cos(t)")), angle, ZRReal(0),
-                                                         ZRReal(0));
+    const RefCountPtr polar =
+        facade.CreatePolarFunction(ScalarIn(Parsed(L"2*cos(t)")), angle, ZRReal(0), ZRReal(0));
     ASSERT_TRUE(polar);
     const auto graph = ItemOver(polar);
     bool added = false;
-    const RefCountPtr edge = facade.AddFunctionEquationConstraint(polar, ScalarIn(Parsed(L"2*cos(t)")), angle, added);
+    const RefCountPtr edge =
+        facade.AddFunctionEquationConstraint(polar, ScalarIn(Parsed(L"2*cos(t)")), angle, added);
     ASSERT_TRUE(added);
     const tqValueObjectPtr value(Parsed(L"2*cos(\u03b8)"), 0);
     tqPolarFunctionEquationConstraint constraint(edge, graph, value, tqEquation::ImplicitForm);
@@ -183,7 +185,8 @@ TEST_F(EquationItems, CartesianConstraintShowsYEquationAndLosesItsFunction)
     const RefCountPtr function = facade.CreateFunction(ScalarIn(Parsed(L"x^2")), x);
     auto graph = ItemOver(function);
     bool added = false;
-    const RefCountPtr edge = facade.AddFunctionEquationConstraint(function, ScalarIn(Parsed(L"x^2")), x, added);
+    const RefCountPtr edge =
+        facade.AddFunctionEquationConstraint(function, ScalarIn(Parsed(L"x^2")), x, added);
     ASSERT_TRUE(added);
     tqCartesianFunctionEquationConstraint constraint(edge, graph, tqValueObjectPtr(Parsed(L"X^2"), 0),
                                                      tqEquation::ImplicitForm);
@@ -196,16 +199,16 @@ TEST_F(EquationItems, CartesianConstraintShowsYEquationAndLosesItsFunction)
 TEST_F(EquationItems, ParametricConstraintShowsXAndYEquations)
 {
     const SymScalar t(L"t", ZRReal(0));
-    const RefCountPtr curve =
-        facade.CreateParametricCurve(ScalarIn(Parsed(L"cos(t)")), ScalarIn(Parsed(L"sin(2*t)")), t, ZRReal(0),
-                                     ZRReal(1));
+    const RefCountPtr curve = facade.CreateParametricCurve(
+        ScalarIn(Parsed(L"cos(t)")), ScalarIn(Parsed(L"sin(2*t)")), t, ZRReal(0), ZRReal(1));
     ASSERT_TRUE(curve);
     const auto graph = ItemOver(curve);
     bool added = false;
     const RefCountPtr edge = facade.AddParametricEquationsConstraint(curve, ScalarIn(Parsed(L"cos(t)")),
                                                                      ScalarIn(Parsed(L"sin(2*t)")), t, added);
     ASSERT_TRUE(added);
-    tqParametricFunctionEquationConstraint constraint(edge, graph, tqValueObjectPtr(), tqEquation::ParametricForm);
+    tqParametricFunctionEquationConstraint constraint(edge, graph, tqValueObjectPtr(),
+                                                      tqEquation::ParametricForm);
     constraint.RefreshEquation();
     SymScalar x;
     SymScalar y;

@@ -47,9 +47,9 @@ TEST(ExpressionAnnotation, PositionsOnTheSameHundredthAreEquivalent)
 {
     TextLayoutScope layouts;
     const EquivalenceCase cases[] = {
-        {1.004, 1.006, true},   // both truncate to 100
-        {1.009, 1.011, false},  // 100 against 101
-        {-0.004, 0.004, true},  // truncation toward zero puts both in cell 0
+        {1.004, 1.006, true},  // both truncate to 100
+        {1.009, 1.011, false}, // 100 against 101
+        {-0.004, 0.004, true}, // truncation toward zero puts both in cell 0
         {2.0, 2.0, true},
     };
     for (const EquivalenceCase& c : cases)

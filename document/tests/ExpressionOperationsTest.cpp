@@ -93,7 +93,8 @@ TEST_F(ExpressionOperations, AnExpressionWithAKnownResultShowsItAtOnce)
 
 TEST_F(ExpressionOperations, DegreesAreReadAsRadians)
 {
-    const auto expression = document->AddExpression(0, 0, Layout(L"sin(a)"), 0, nullptr, nullptr, true).lock();
+    const auto expression =
+        document->AddExpression(0, 0, Layout(L"sin(a)"), 0, nullptr, nullptr, true).lock();
     ASSERT_TRUE(expression);
     const SymScalar plain = ScalarIn(Parsed(L"sin(a)"));
     EXPECT_EQ(expression->GetDefinition().Print(15), plain.DegreeTrigsToRadianTrigs().AsString(15));
@@ -165,7 +166,9 @@ TEST_F(ExpressionOperations, AnEquationMeasureIsFoundAgain)
     EXPECT_EQ(document->AddEquationMeasure(circle, 1, 0, nullptr, nullptr, 0, false).lock(), measure);
     const auto parametric = document->AddEquationMeasure(circle, 0, 0, nullptr, nullptr, 0, false).lock();
     ASSERT_TRUE(parametric);
-    EXPECT_NE(std::static_pointer_cast<tqItem>(parametric), std::static_pointer_cast<tqItem>(measure));
+    EXPECT_NE(parametric, measure);
+    // Asked for as a constraint, the measure of the same equation is found.
+    EXPECT_EQ(document->AddEquationConstraint(circle, 1, Value(L"X^2+Y^2-4=0")).lock(), measure);
 }
 
 TEST_F(ExpressionOperations, FunctionEquationConstraintStoresTheFunctionVariable)
@@ -187,7 +190,8 @@ TEST_F(ExpressionOperations, FunctionEquationConstraintStoresTheFunctionVariable
 TEST_F(ExpressionOperations, SettingALineEquationOnACircleChangesNothing)
 {
     const tqItemPtr circle = Circle();
-    const auto constraint = document->AddEquationConstraint(circle, 1, Value(L"X^2+Y^2-4=0")).lock();
+    const auto constraint = std::dynamic_pointer_cast<tqEquationConstraint>(
+        document->AddEquationConstraint(circle, 1, Value(L"X^2+Y^2-4=0")).lock());
     ASSERT_TRUE(constraint);
     const RefCountPtr edge = constraint->GetEngineObject();
     const size_t entries = Entries().size();
@@ -195,7 +199,8 @@ TEST_F(ExpressionOperations, SettingALineEquationOnACircleChangesNothing)
     EXPECT_EQ(constraint->GetEngineObject().Get(), edge.Get());
     EXPECT_EQ(Entries().size(), entries);
     // The same equation again changes nothing either.
-    EXPECT_FALSE(document->SetEquationConstraintValue(constraint, constraint->GetResult().GetExpression(), false));
+    EXPECT_FALSE(
+        document->SetEquationConstraintValue(constraint, constraint->GetResult().GetExpression(), false));
     EXPECT_EQ(constraint->GetEngineObject().Get(), edge.Get());
     EXPECT_EQ(Entries().size(), entries);
 }
@@ -203,7 +208,8 @@ TEST_F(ExpressionOperations, SettingALineEquationOnACircleChangesNothing)
 TEST_F(ExpressionOperations, ANewCircleEquationReplacesTheConstraint)
 {
     const tqItemPtr circle = Circle();
-    const auto constraint = document->AddEquationConstraint(circle, 1, Value(L"X^2+Y^2-4=0")).lock();
+    const auto constraint = std::dynamic_pointer_cast<tqEquationConstraint>(
+        document->AddEquationConstraint(circle, 1, Value(L"X^2+Y^2-4=0")).lock());
     ASSERT_TRUE(constraint);
     const RefCountPtr old = constraint->GetEngineObject();
     EXPECT_TRUE(document->SetEquationConstraintValue(constraint, Value(L"X^2+Y^2-9=0"), false));
@@ -233,7 +239,8 @@ namespace
 TEST_F(ExpressionOperations, ExpressionsFunctionsAndEquationsEndToEnd)
 {
     tqResultDisplayOptions options;
-    const auto named = [&](const wchar_t* name, const wchar_t* text) {
+    const auto named = [&](const wchar_t* name, const wchar_t* text)
+    {
         options.SetRequestedName(ZRName::FromText(name));
         return document->AddExpression(0, 0, Layout(text), 0, nullptr, &options, false).lock();
     };
@@ -246,7 +253,8 @@ TEST_F(ExpressionOperations, ExpressionsFunctionsAndEquationsEndToEnd)
     ASSERT_TRUE(shown);
     const tqItemPtr function = Function(L"x^2");
     ASSERT_TRUE(document->AddFunctionEquationConstraint(function, Value(L"x^2"), 0).lock());
-    const auto measure = document->AddEquationMeasure(Circle(), 1, 0, nullptr, nullptr, 0, false).lock();
+    const auto measure = std::dynamic_pointer_cast<tqEquationMeasure>(
+        document->AddEquationMeasure(Circle(), 1, 0, nullptr, nullptr, 0, false).lock());
     ASSERT_TRUE(measure);
 
     tqExpression::DependencyGraph graph;

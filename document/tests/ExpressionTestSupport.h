@@ -24,7 +24,10 @@ public:
 class TextLayoutFactory : public FormulaLayoutFactory
 {
 public:
-    RefCountPtr NewMUIString(const std::wstring& text) const override { return RefCountPtr(new TextLayout(text)); }
+    RefCountPtr NewMUIString(const std::wstring& text) const override
+    {
+        return RefCountPtr(new TextLayout(text));
+    }
     std::wstring LinearText(const RefCountPtr& layout) const override
     {
         const auto* leaf = dynamic_cast<const TextLayout*>(layout.Get());
@@ -36,7 +39,10 @@ public:
 class TextLayoutScope
 {
 public:
-    TextLayoutScope() : previous(FormulaLayoutFactory::Installed()) { FormulaLayoutFactory::Install(&factory); }
+    TextLayoutScope() : previous(FormulaLayoutFactory::Installed())
+    {
+        FormulaLayoutFactory::Install(&factory);
+    }
     ~TextLayoutScope() { FormulaLayoutFactory::Install(previous); }
     TextLayoutScope(const TextLayoutScope&) = delete;
     TextLayoutScope& operator=(const TextLayoutScope&) = delete;

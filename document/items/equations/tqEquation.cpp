@@ -1,8 +1,8 @@
 #include "document/items/equations/tqEquation.h"
 
 #include "algebra/expr/SymExpressionObject.h"
-#include "algebra/nodes/Relations.h"
 #include "algebra/nodes/RValue.h"
+#include "algebra/nodes/Relations.h"
 #include "algebra/scalar/SymScalar.h"
 #include "document/core/tqDocPointServices.h"
 #include "document/items/EngineObjectQueries.h"
@@ -135,7 +135,8 @@ SymExpression tqEquation::ShownEquation(const SymExpression& raw) const
         SymScalar y;
         if (!SplitPointExpression(raw, x, y))
             return raw;
-        const auto side = [](const SymScalar& component, const wchar_t* name) {
+        const auto side = [](const SymScalar& component, const wchar_t* name)
+        {
             if (component.ContainsType(EqualTypeCode))
                 return component;
             return MakeEquation(SymScalar(std::wstring(name), ZRReal(0)), component);
@@ -172,8 +173,8 @@ void tqEquation::RefreshEquation()
     dirty = false;
 }
 
-tqEquationConstraint::tqEquationConstraint(const RefCountPtr& engineObject, const tqItemWeakPtr& parent, int form,
-                                           const tqValueObjectPtr&)
+tqEquationConstraint::tqEquationConstraint(const RefCountPtr& engineObject, const tqItemWeakPtr& parent,
+                                           int form, const tqValueObjectPtr&)
     : tqEquation(parent, form)
 {
     SetEngineObject(engineObject);
@@ -228,9 +229,10 @@ bool tqEquationConstraint::SetEngineObject(const RefCountPtr& handle)
         // keeps the edge and the value it has.
         if (form != ImplicitForm)
             return false;
-        newValue = tqValueObjectPtr(
-            SymExpression(static_cast<const SymEllipseEquation*>(object)->Equation()).Object()->PerformedExpression(),
-            0);
+        newValue = tqValueObjectPtr(SymExpression(static_cast<const SymEllipseEquation*>(object)->Equation())
+                                        .Object()
+                                        ->PerformedExpression(),
+                                    0);
         break;
     default:
         return false;
@@ -252,14 +254,17 @@ wxString tqEquationConstraint::GetValueText() const
     if (object != nullptr && object->kind_code() == graph_kind::gline_equation && form == ImplicitForm)
     {
         const int style = tqDisplayProperties().GetLineEquationStyle(MeasureCategory);
-        return wxString(static_cast<const SymLineEquation*>(object)->Line().Equation(style == 1).AsString(PlainTextDigits));
+        return wxString(static_cast<const SymLineEquation*>(object)
+                            ->Line()
+                            .Equation(style == 1)
+                            .AsString(PlainTextDigits));
     }
     return wxString(value.GetExpression(0).Print(PlainTextDigits));
 }
 
 tqEquationMeasure::tqEquationMeasure(const tqEquationMeasureRecord& record)
-    : tqEquation(record.parent, record.form), tqItemSymbolicResult(record.manager, record.handler, record.options),
-      styleUsed(record.styleUsed)
+    : tqEquation(record.parent, record.form),
+      tqItemSymbolicResult(record.manager, record.handler, record.options), styleUsed(record.styleUsed)
 {
     valueMode = record.valueMode;
     if (!record.exact.IsEmpty())

@@ -107,7 +107,8 @@ wxString tqFunctionEquationConstraint::GetValueText() const
 
 tqCartesianFunctionEquationConstraint::tqCartesianFunctionEquationConstraint(const RefCountPtr& engineObject,
                                                                              const tqItemWeakPtr& function,
-                                                                             const tqValueObjectPtr& value, int form)
+                                                                             const tqValueObjectPtr& value,
+                                                                             int form)
     : tqFunctionEquationConstraint(function, form)
 {
     SetEngineObject(engineObject);
@@ -151,10 +152,8 @@ bool tqPolarFunctionEquationConstraint::TakeEdge(const RefCountPtr& handle)
     return true;
 }
 
-tqParametricFunctionEquationConstraint::tqParametricFunctionEquationConstraint(const RefCountPtr& engineObject,
-                                                                               const tqItemWeakPtr& function,
-                                                                               const tqValueObjectPtr& value,
-                                                                               int form)
+tqParametricFunctionEquationConstraint::tqParametricFunctionEquationConstraint(
+    const RefCountPtr& engineObject, const tqItemWeakPtr& function, const tqValueObjectPtr& value, int form)
     : tqFunctionEquationConstraint(function, form)
 {
     SetEngineObject(engineObject);

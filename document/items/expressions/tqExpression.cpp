@@ -42,7 +42,8 @@ tqExpression::tqExpression(const tqExpressionRecord& record)
 {
     SymExpression parsed = ParseLayout(record.labelLayout);
     if (record.degrees && !parsed.IsEmpty())
-        parsed = SymExpression(std::unique_ptr<SymExpressionObject>(parsed.Object()->CloneDegreeTrigsToRadianTrigs()));
+        parsed = SymExpression(
+            std::unique_ptr<SymExpressionObject>(parsed.Object()->CloneDegreeTrigsToRadianTrigs()));
     SetExpression(parsed);
     valueMode = record.valueMode;
     if (!record.exact.IsEmpty())
@@ -122,8 +123,8 @@ bool tqExpression::SetAnnotationContent(const RefCountPtr& content)
 void tqExpression::SetExpression(const SymExpression& expression)
 {
     definition = tqValueObjectPtr(expression, 0);
-    labelLayout = FormulaLayoutFactory::Current().NewMUIString(
-        expression.IsEmpty() ? std::wstring() : expression.Print(15));
+    labelLayout = FormulaLayoutFactory::Current().NewMUIString(expression.IsEmpty() ? std::wstring()
+                                                                                    : expression.Print(15));
     performedDefinition = tqValueObjectPtr(expression.IsEmpty() ? expression : Performed(expression), 0);
     SetRestartRequested(true);
 }
@@ -154,8 +155,7 @@ bool tqExpression::Compile(tqDoc& document, EngineFacade&)
         for (const SymScalar& variable : ExpressionVariables(current))
         {
             const auto found = results.find(VariableText(variable));
-            if (found != results.end() &&
-                !found->second.displayOptions.Get(tqResultDisplayOptions::Symbolic))
+            if (found != results.end() && !found->second.displayOptions.Get(tqResultDisplayOptions::Symbolic))
             {
                 numeric = true;
                 break;
@@ -198,8 +198,8 @@ bool tqExpression::Compile(tqDoc& document, EngineFacade&)
                     const SymExpression replacement = value.GetExpression(GetCurrentAngleMode());
                     if (replacement.IsEmpty())
                         continue;
-                    current = Performed(
-                        current.Object()->SubstitutedExpression(variable, replacement.Object()->ToScalar(), 0));
+                    current = Performed(current.Object()->SubstitutedExpression(
+                        variable, replacement.Object()->ToScalar(), 0));
                     changed = true;
                 }
                 else if (numeric)

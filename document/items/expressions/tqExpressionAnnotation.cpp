@@ -33,8 +33,8 @@ void tqExpressionAnnotation::Accept(tqItemVisitor& visitor, const tqItemWeakPtr&
 void tqExpressionAnnotation::GetPropertyMasks(tqPropertyMask& added, tqPropertyMask& kept) const
 {
     tqItem::GetPropertyMasks(added, kept);
-    kept &= ~(PropertySelector(DP_LINE_COLOUR) | PropertySelector(DP_LINE_STYLE) | PropertySelector(DP_LINE_WIDTH) |
-              PropertySelector(DP_DECIMAL_DIGITS));
+    kept &= ~(PropertySelector(DP_LINE_COLOUR) | PropertySelector(DP_LINE_STYLE) |
+              PropertySelector(DP_LINE_WIDTH) | PropertySelector(DP_DECIMAL_DIGITS));
 }
 
 void tqExpressionAnnotation::MoveBox(const s_vector& displacement, int)

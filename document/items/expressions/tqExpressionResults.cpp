@@ -1,21 +1,24 @@
 #include "document/items/expressions/tqExpressionResults.h"
 
+#include "algebra/expr/SymExpressionObject.h"
+#include "algebra/scalar/OrderedSymScalarList.h"
+#include "algebra/scalar/SymScalar.h"
 #include "document/core/tqDoc.h"
 #include "document/items/equations/tqEquation.h"
 #include "document/items/expressions/tqExpression.h"
 #include "document/items/quantities/tqCoordinate.h"
 #include "document/items/quantities/tqVectorCoefficient.h"
 #include "document/items/tqItemVisitor.h"
-#include "algebra/expr/SymExpressionObject.h"
-#include "algebra/scalar/OrderedSymScalarList.h"
-#include "algebra/scalar/SymScalar.h"
 
 namespace
 {
 class ResultsByNameVisitor : public tqItemVisitor
 {
 public:
-    ResultsByNameVisitor(std::map<wxString, tqResult>& results, bool numeric) : results(results), numeric(numeric) {}
+    ResultsByNameVisitor(std::map<wxString, tqResult>& results, bool numeric)
+        : results(results), numeric(numeric)
+    {
+    }
 
     void Visit(tqExpression& item, const tqItemWeakPtr&) override
     {
@@ -38,12 +41,14 @@ public:
         if (item.GetKind() != tqItem::MeasureKind && item.GetCategory() != 34)
             return;
         if (dynamic_cast<tqCoordinateMeasure*>(&item) != nullptr ||
-            dynamic_cast<tqVectorCoefficientMeasure*>(&item) != nullptr || dynamic_cast<tqEquation*>(&item) != nullptr)
+            dynamic_cast<tqVectorCoefficientMeasure*>(&item) != nullptr ||
+            dynamic_cast<tqEquation*>(&item) != nullptr)
             return;
         auto* carrier = dynamic_cast<tqItemSymbolicResult*>(&item);
         if (carrier == nullptr || carrier->HasTwoResults())
             return;
-        tqResult result = numeric ? carrier->ResultInMode(1, carrier->GetNumericValue()) : carrier->GetResult();
+        tqResult result =
+            numeric ? carrier->ResultInMode(1, carrier->GetNumericValue()) : carrier->GetResult();
         if (result.name.Text().empty())
             return;
         results.emplace(wxString(result.name.Text()), result);
@@ -80,4 +85,3 @@ wxString VariableText(const SymScalar& variable)
 {
     return wxString(variable.AsString(15));
 }
-
