@@ -38,10 +38,13 @@ class tqItemVisitor;
 class tqArc;
 class tqCircle;
 class tqConic;
+class tqLine;
 class tqLineAxis;
 class tqLineInfinite;
 class tqLineSegment;
+class tqNgon;
 class tqPoint;
+class tqPolygon;
 class s_line;
 class tqExpression;
 class tqExpressionAnnotation;
@@ -82,6 +85,8 @@ public:
     class FindEquivalentHiddenPointVisitor;
     class FindEquivalentIntersectionVisitor;
     class FindEquivalentLineSegmentVisitor;
+    class FindEquivalentNgonVisitor;
+    class FindLinesOrCirclesIncidentVisitor;
     class FindPointVisitor;
     class GetEquivalentPointCountVisitor;
     class HiddenItemsVisitor;
@@ -439,6 +444,62 @@ public:
     // visible or hidden as it was.
     std::weak_ptr<tqArc> AddArc(const tqItemWeakPtr& circle, ZRReal startAngle, ZRReal endAngle,
                                 const tqItemWeakPtr& startPoint, const tqItemWeakPtr& endPoint);
+
+    // One side of a curvilinear polygon: its end point items, the item it
+    // runs along and its kind (0 straight, 1 along a curve approximation, 2
+    // along an n-gon).
+    struct PolygonSideRecord
+    {
+        tqItemWeakPtr start;
+        tqItemWeakPtr end;
+        tqItemWeakPtr carrier;
+        int kind = 0;
+    };
+    // Polygons are never reused. Over the points selected in the engine,
+    // drawn beneath the earliest of the given items.
+    std::weak_ptr<tqPolygon> AddPolygonFromSelection(const std::vector<tqItemWeakPtr>& items);
+    // Over the listed points in order (other objects are passed over),
+    // drawn beneath the first of the placement items, on top without one.
+    std::weak_ptr<tqPolygon> AddPolygonFromPoints(const std::vector<RefCountPtr>& objects,
+                                                  const std::vector<tqItemWeakPtr>& placement);
+    // From the side records that fit; records that do not are skipped.
+    std::weak_ptr<tqPolygon> AddCurvilinearPolygon(const std::vector<PolygonSideRecord>& sides,
+                                                   const std::vector<tqItemWeakPtr>& placement);
+    // The regular n-gon about the centre through the vertex, or the one
+    // there already whatever its number of sides. The given vertex items
+    // (from a reader) are bound in order with the stored state; otherwise
+    // the engine makes the vertices, which come to the front.
+    std::weak_ptr<tqNgon> AddNgon(const tqItemWeakPtr& centre, const tqItemWeakPtr& vertex, const SymScalar& n,
+                                  const std::vector<tqItemWeakPtr>& vertices, int32_t value1 = 0,
+                                  int32_t value2 = 0, bool flag = false);
+
+    // The incidence of a point on a curve, made by the relation operations
+    // ("Add Incidence").
+    tqItemWeakPtr AddIncidence(const tqItemWeakPtr& a, const tqItemWeakPtr& b);
+    // Intersections. A free point made incident to both curves where they
+    // cross, one at each crossing of two curves that cross twice; a
+    // crossing that already carries a point is not doubled. Only
+    // AddIntersection opens a step ("Add Intersection"); the result is the
+    // last point made.
+    tqItemWeakPtr AddIntersection(const tqItemWeakPtr& first, const tqItemWeakPtr& second);
+    tqItemWeakPtr AddLineLineIntersection(const tqItemWeakPtr& first, const tqItemWeakPtr& second);
+    tqItemWeakPtr AddCircleCircleIntersection(const tqCircle& k1, const tqCircle& k2, const tqItemWeakPtr& first,
+                                              const tqItemWeakPtr& second);
+    tqItemWeakPtr AddCircleLineIntersection(const tqCircle& circle, const tqLine& line, const tqItemWeakPtr& first,
+                                            const tqItemWeakPtr& second);
+    // The conic stands in as the circle about its centre through its third
+    // defining point; the incidences put the points on the conic itself.
+    tqItemWeakPtr AddConicLineIntersection(const tqConic& conic, const tqLine& line, const tqItemWeakPtr& first,
+                                           const tqItemWeakPtr& second);
+    // The points at the candidates that no existing common point takes.
+    tqItemWeakPtr AddIntersectionPoints(const s_point& candidate1, const s_point& candidate2,
+                                        const tqItemWeakPtr& first, const tqItemWeakPtr& second);
+    // Fewer common points are known than the curves can have.
+    bool CanAddIntersection(const RefCountPtr& a, const RefCountPtr& b);
+    // Making the point lie on the curve as well would give the curve one
+    // crossing too many with a straight object or circle the point already
+    // lies on.
+    bool IncidenceExceedsIntersections(const RefCountPtr& point, const RefCountPtr& curve);
 
     // Moves the item count times by the draw-order mode (0 to the front, 1
     // one forward, 2 to the back, 3 one back).

@@ -35,7 +35,7 @@ public:
     // Reference point 0 or 1; false when the parents do not give it.
     virtual bool GetReferencePoint(const tqAttachedItem& item, s_point& point, int index) const;
     // False unless both reference points are found.
-    bool GetFrame(const tqAttachedItem& item, Frame& frame) const;
+    virtual bool GetFrame(const tqAttachedItem& item, Frame& frame) const;
 
     bool GetSide() const { return side; }
     ZRReal GetOffset() const { return offset; }

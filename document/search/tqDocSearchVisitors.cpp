@@ -6,6 +6,7 @@
 #include "document/items/tqLineAxis.h"
 #include "document/items/tqLineSegment.h"
 #include "document/items/tqPoint.h"
+#include "document/items/tqPolyLineCollection.h"
 #include "document/items/tqVector.h"
 #include "geometry/solver/gobject.h"
 
@@ -132,4 +133,26 @@ void tqDoc::FindEquivalentIntersectionVisitor::OnIncidence(const RefCountPtr& po
         else
             onSecond.insert(key);
     }
+}
+
+void tqDoc::FindEquivalentNgonVisitor::Visit(tqNgon& item, const tqItemWeakPtr& self)
+{
+    if (Holds(found) || !centre || !radiusPoint)
+        return;
+    if (item.IsDefinedBy(centre, radiusPoint))
+        found = self;
+}
+
+void tqDoc::FindLinesOrCirclesIncidentVisitor::Visit(tqCircle&, const tqItemWeakPtr&) {}
+
+void tqDoc::FindLinesOrCirclesIncidentVisitor::Visit(tqLineSegment&, const tqItemWeakPtr&) {}
+
+void tqDoc::FindLinesOrCirclesIncidentVisitor::Visit(tqVector&, const tqItemWeakPtr&) {}
+
+void tqDoc::FindLinesOrCirclesIncidentVisitor::OnIncidence(const RefCountPtr& incident, const RefCountPtr& onObject)
+{
+    if (!incident || !onObject || incident.Get() != point.Get())
+        return;
+    if (gobject_ptr_as_linear(onObject) != nullptr || gobject_ptr_as_gcircle(onObject) != nullptr)
+        curves.push_back(onObject);
 }

@@ -170,3 +170,41 @@ private:
     RefCountPtr first;
     RefCountPtr second;
 };
+
+// The n-gon about the centre through the radius point (in this order),
+// whatever its number of sides.
+class tqDoc::FindEquivalentNgonVisitor : public tqItemVisitor
+{
+public:
+    FindEquivalentNgonVisitor(const RefCountPtr& centre, const RefCountPtr& radiusPoint)
+        : centre(centre), radiusPoint(radiusPoint)
+    {
+    }
+    using tqItemVisitor::Visit;
+    void Visit(tqNgon& item, const tqItemWeakPtr& self) override;
+    const tqItemWeakPtr& GetFound() const { return found; }
+
+private:
+    tqItemWeakPtr found;
+    RefCountPtr centre;
+    RefCountPtr radiusPoint;
+};
+
+// Collects the straight objects and circles the point is made to lie on
+// by constraint items; the points that circles, segments and vectors are
+// drawn through do not count.
+class tqDoc::FindLinesOrCirclesIncidentVisitor : public tqItemAllIncidenceVisitor
+{
+public:
+    explicit FindLinesOrCirclesIncidentVisitor(const RefCountPtr& point) : point(point) {}
+    using tqItemAllIncidenceVisitor::Visit;
+    void Visit(tqCircle& item, const tqItemWeakPtr& self) override;
+    void Visit(tqLineSegment& item, const tqItemWeakPtr& self) override;
+    void Visit(tqVector& item, const tqItemWeakPtr& self) override;
+    void OnIncidence(const RefCountPtr& point, const RefCountPtr& onObject) override;
+    const std::vector<RefCountPtr>& GetCurves() const { return curves; }
+
+private:
+    std::vector<RefCountPtr> curves;
+    RefCountPtr point;
+};
