@@ -51,6 +51,7 @@ class tqExpressionAnnotation;
 class tqEquationConstraint;
 class tqEquationMeasure;
 class tqFunctionEquationConstraint;
+class tqFunction;
 class tqResultDisplayOptions;
 class SymExpression;
 
@@ -551,6 +552,15 @@ public:
                                               bool degrees);
     std::weak_ptr<tqExpressionAnnotation> AddAnnotationExpression(double x, double y,
                                                                   const RefCountPtr& labelLayout);
+
+    // The graph of a typed function, always a new one: kind 0 Cartesian
+    // (first and third the variable, second f), 1 polar (first and third
+    // the angle, second r), 2 parametric (x(T), y(T) and the parameter).
+    // Equal ends give a Cartesian graph no domain of its own; a polar
+    // function measures its angle in degrees in degree mode. Empty for
+    // another kind.
+    std::weak_ptr<tqFunction> AddFunction(const SymScalar& first, const SymScalar& second, const SymScalar& third,
+                                          int kind, ZRReal start, ZRReal end);
 
     // Equations of curves. The template of a curve class (1 circle, 2 line,
     // 3 conic) is its general equation in X and Y with fresh coefficient

@@ -12,6 +12,7 @@
 #include "document/core/tqSelectionType.h"
 #include "document/items/EngineObjectQueries.h"
 #include "document/items/equations/tqFunctionEquation.h"
+#include "document/items/tqFunction.h"
 #include "document/operations/tqDocConstraintStep.h"
 #include "document/operations/tqDocOperationGuard.h"
 #include "document/properties/CategoryDefaults.h"
@@ -319,7 +320,8 @@ tqDoc::AddFunctionEquationConstraint(const tqItemWeakPtr& function, const tqValu
 {
     const tqItemPtr held = function.lock();
     const RefCountPtr object = held ? held->GetEngineObject() : RefCountPtr();
-    if (!object || ClassifyCurveObject(function) != FunctionClass || GetItemSet() == nullptr)
+    if (dynamic_cast<tqFunction*>(held.get()) == nullptr || !object ||
+        ClassifyCurveObject(function) != FunctionClass || GetItemSet() == nullptr)
         return {};
     ConstraintStep step(this, wxGetTranslation("Add Function Equation Constraint"));
     const SymExpression typed = value.GetExpression(0);

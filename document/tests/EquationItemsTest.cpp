@@ -6,6 +6,7 @@
 #include "algebra/scalar/SymScalarList.h"
 #include "document/core/tqDocPointServices.h"
 #include "document/items/equations/tqFunctionEquation.h"
+#include "document/items/tqParametricCurve.h"
 #include "document/tests/QuantityTestSupport.h"
 #include "document/tests/ResultTestSupport.h"
 #include "geometry/values/SymVector.h"
@@ -14,13 +15,10 @@
 
 namespace
 {
-// An item that stands for any engine object, such as a function graph.
-std::shared_ptr<TestItem> ItemOver(const RefCountPtr& engineObject)
+// The function item of the kind over a function engine object.
+template <class Function> std::shared_ptr<Function> ItemOver(const RefCountPtr& engineObject)
 {
-    auto item = std::make_shared<TestItem>();
-    item->acceptsEngineObject = true;
-    item->SetEngineObject(engineObject);
-    return item;
+    return std::make_shared<Function>(engineObject, ZRReal(0), ZRReal(0));
 }
 
 std::wstring ShownText(tqEquation& equation)
@@ -144,7 +142,7 @@ TEST_F(EquationItems, AnEngineObjectOfTheWrongKindChangesNothing)
     }
 
     const RefCountPtr function = facade.CreateFunction(ScalarIn(Parsed(L"x^2")), SymScalar(L"x", ZRReal(0)));
-    const auto graph = ItemOver(function);
+    const auto graph = ItemOver<tqCartesianFunction>(function);
     bool added = false;
     const RefCountPtr functionEdge = facade.AddFunctionEquationConstraint(function, ScalarIn(Parsed(L"x^2")),
                                                                           SymScalar(L"x", ZRReal(0)), added);
@@ -162,7 +160,7 @@ TEST_F(EquationItems, PolarConstraintShowsRadiusEquation)
     const RefCountPtr polar =
         facade.CreatePolarFunction(ScalarIn(Parsed(L"2*cos(t)")), angle, ZRReal(0), ZRReal(0));
     ASSERT_TRUE(polar);
-    const auto graph = ItemOver(polar);
+    const auto graph = ItemOver<tqPolarFunction>(polar);
     bool added = false;
     const RefCountPtr edge =
         facade.AddFunctionEquationConstraint(polar, ScalarIn(Parsed(L"2*cos(t)")), angle, added);
@@ -183,7 +181,7 @@ TEST_F(EquationItems, CartesianConstraintShowsYEquationAndLosesItsFunction)
 {
     const SymScalar x(L"x", ZRReal(0));
     const RefCountPtr function = facade.CreateFunction(ScalarIn(Parsed(L"x^2")), x);
-    auto graph = ItemOver(function);
+    auto graph = ItemOver<tqCartesianFunction>(function);
     bool added = false;
     const RefCountPtr edge =
         facade.AddFunctionEquationConstraint(function, ScalarIn(Parsed(L"x^2")), x, added);
@@ -202,7 +200,7 @@ TEST_F(EquationItems, ParametricConstraintShowsXAndYEquations)
     const RefCountPtr curve = facade.CreateParametricCurve(
         ScalarIn(Parsed(L"cos(t)")), ScalarIn(Parsed(L"sin(2*t)")), t, ZRReal(0), ZRReal(1));
     ASSERT_TRUE(curve);
-    const auto graph = ItemOver(curve);
+    const auto graph = ItemOver<tqParametricCurve>(curve);
     bool added = false;
     const RefCountPtr edge = facade.AddParametricEquationsConstraint(curve, ScalarIn(Parsed(L"cos(t)")),
                                                                      ScalarIn(Parsed(L"sin(2*t)")), t, added);
@@ -216,6 +214,7 @@ TEST_F(EquationItems, ParametricConstraintShowsXAndYEquations)
     EXPECT_EQ(x.AsString(15), ScalarIn(Parsed(L"X=cos(T)")).AsString(15));
     EXPECT_EQ(y.AsString(15), ScalarIn(Parsed(L"Y=sin(2*T)")).AsString(15));
     EXPECT_EQ(constraint.GetEquationLeftSide(), "");
+    EXPECT_EQ(constraint.GetFunctionKind(), 2);
 }
 
 TEST(ConsolidateVariables, MakesEqualNamesOneNode)

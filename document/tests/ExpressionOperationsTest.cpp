@@ -3,14 +3,19 @@
 
 #include "algebra/expr/SymExpressionObject.h"
 #include "document/core/tqDocParts.h"
+#include "document/items/EngineObjectQueries.h"
 #include "document/items/equations/tqFunctionEquation.h"
 #include "document/items/expressions/tqExpressionDependencies.h"
 #include "document/items/expressions/tqExpressionResults.h"
+#include "document/items/tqParametricCurve.h"
+#include "document/properties/AngleMode.h"
 #include "document/properties/CategoryDefaults.h"
 #include "document/tests/EditOperationsSupport.h"
 #include "document/tests/ExpressionTestSupport.h"
 #include "document/tests/ResultTestSupport.h"
 #include "geometry/engine/EngineFacade.h"
+#include "geometry/engine/SymGAbstractParametricCurve.h"
+#include "geometry/engine/SymGPolarFunction.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -50,16 +55,11 @@ protected:
 
     tqValueObjectPtr Value(const std::wstring& text) { return tqValueObjectPtr(Parsed(text), 0); }
 
-    // An item over a new Cartesian function graph of the expression in x.
+    // A new Cartesian function graph of the expression in x.
     tqItemPtr Function(const std::wstring& text)
     {
-        const RefCountPtr graph =
-            document->GetEngine()->CreateFunction(ScalarIn(Parsed(text)), SymScalar(L"x", ZRReal(0)));
-        auto item = std::make_shared<TestItem>();
-        item->acceptsEngineObject = true;
-        item->SetEngineObject(graph);
-        document->AddItem(item);
-        return item;
+        const SymScalar x(L"X", ZRReal(0));
+        return document->AddFunction(x, ScalarIn(Parsed(text)), x, 0, ZRReal(0), ZRReal(0)).lock();
     }
 
     TextLayoutScope layouts;
@@ -123,15 +123,14 @@ TEST_F(ExpressionOperations, CoefficientNamesMoveOnWhenTaken)
 
 TEST_F(ExpressionOperations, LineTemplateFollowsTheLineStyle)
 {
-    InitCategoryDefaults();
+    DefaultTableScope table;
+    InitCategoryDefaults(32);
     tqDisplayProperties* line = MutableCategoryDefaultEntry(DC_LINE);
     ASSERT_NE(line, nullptr);
-    const int kept = line->GetLineEquationStyle(DC_LINE);
     line->SetLineEquationStyle(1);
     const SymScalar slopeIntercept = document->BuildEquationTemplate(2);
     line->SetLineEquationStyle(0);
     const SymScalar homogeneous = document->BuildEquationTemplate(2);
-    line->SetLineEquationStyle(kept);
 
     EXPECT_EQ(VariableNames(slopeIntercept), Coefficients(L"mb", L"0"));
     const SymScalar m0(ZRName::FromParts(L"m", L"0"), ZRReal(0));
@@ -173,7 +172,7 @@ TEST_F(ExpressionOperations, AnEquationMeasureIsFoundAgain)
 
 TEST_F(ExpressionOperations, FunctionEquationConstraintStoresTheFunctionVariable)
 {
-    const tqItemPtr function = Function(L"x");
+    const tqItemPtr function = Function(L"X");
     const auto constraint = document->AddFunctionEquationConstraint(function, Value(L"x^2"), 0).lock();
     ASSERT_TRUE(constraint);
     EXPECT_EQ(constraint->GetValueText(), wxString(Parsed(L"X^2").Print(15)));
@@ -181,7 +180,7 @@ TEST_F(ExpressionOperations, FunctionEquationConstraintStoresTheFunctionVariable
     tqItemWeakPtr found;
     EXPECT_TRUE(document->FindConstraintForFunction(function, found));
     EXPECT_EQ(found.lock(), std::static_pointer_cast<tqItem>(constraint));
-    EXPECT_FALSE(document->FindConstraintForFunction(Function(L"x+2"), found));
+    EXPECT_FALSE(document->FindConstraintForFunction(Function(L"X+2"), found));
     EXPECT_TRUE(found.expired());
     // A value of the wrong type makes nothing.
     EXPECT_TRUE(document->AddFunctionEquationConstraint(function, Value(L"(1, 2)"), 0).expired());
@@ -222,7 +221,7 @@ TEST_F(ExpressionOperations, ANewCircleEquationReplacesTheConstraint)
 
 TEST_F(ExpressionOperations, ANewFunctionDefinitionReplacesTheConstraint)
 {
-    const tqItemPtr function = Function(L"x");
+    const tqItemPtr function = Function(L"X");
     const auto constraint = document->AddFunctionEquationConstraint(function, Value(L"x^2"), 0).lock();
     ASSERT_TRUE(constraint);
     const RefCountPtr old = constraint->GetEngineObject();
@@ -251,7 +250,7 @@ TEST_F(ExpressionOperations, ExpressionsFunctionsAndEquationsEndToEnd)
     ASSERT_TRUE(a && b && c);
     const auto shown = document->AddAnnotationExpression(5, 5, Layout(L"c")).lock();
     ASSERT_TRUE(shown);
-    const tqItemPtr function = Function(L"x^2");
+    const tqItemPtr function = Function(L"X^2");
     ASSERT_TRUE(document->AddFunctionEquationConstraint(function, Value(L"x^2"), 0).lock());
     const auto measure = std::dynamic_pointer_cast<tqEquationMeasure>(
         document->AddEquationMeasure(Circle(), 1, 0, nullptr, nullptr, 0, false).lock());
@@ -284,14 +283,76 @@ namespace
 {
 TEST_F(ExpressionOperations, RemovingAFunctionEquationConstraintRemovesItsFunction)
 {
-    const tqItemPtr function = Function(L"x");
+    const tqItemPtr function = Function(L"X");
     const auto constraint = document->AddFunctionEquationConstraint(function, Value(L"x^2"), 0).lock();
     ASSERT_TRUE(constraint);
-    const tqItemPtr other = Function(L"x+1");
+    const tqItemPtr other = Function(L"X+1");
     Select({constraint});
     document->RemoveSelectedItems();
     EXPECT_FALSE(document->GetItemSet()->FindShared(*function));
     EXPECT_FALSE(document->GetItemSet()->FindShared(*constraint));
     EXPECT_TRUE(document->GetItemSet()->FindShared(*other));
+}
+} // namespace
+
+namespace
+{
+// The parameter range of a function's engine curve.
+std::pair<double, double> CurveRange(const tqItemPtr& function)
+{
+    const auto* curve =
+        dynamic_cast<const SymGAbstractParametricCurve*>(gobject_ptr_object(function->GetEngineObject()));
+    if (curve == nullptr)
+        return {-1, -1};
+    return {curve->LowerEnd().Value(), curve->UpperEnd().Value()};
+}
+
+TEST_F(ExpressionOperations, ACartesianFunctionHasADomainOnlyBetweenDifferentEnds)
+{
+    const SymScalar x(L"X", ZRReal(0));
+    const tqItemPtr whole =
+        document->AddFunction(x, ScalarIn(Parsed(L"X^2")), x, 0, ZRReal(0), ZRReal(0)).lock();
+    const tqItemPtr part =
+        document->AddFunction(x, ScalarIn(Parsed(L"X^2")), x, 0, ZRReal(0), ZRReal(0.5)).lock();
+    ASSERT_TRUE(whole && part);
+    EXPECT_NE(whole, part);
+    // Equal ends stand for no domain: the graph spans the visible range.
+    EXPECT_EQ(CurveRange(whole), (std::pair<double, double>{0, 0}));
+    EXPECT_EQ(CurveRange(part), (std::pair<double, double>{0, 0.5}));
+    EXPECT_EQ(Entries(), (std::vector<wxString>{"Add Function", "Add Function"}));
+    EXPECT_TRUE(document->AddFunction(x, x, x, 3, ZRReal(0), ZRReal(1)).expired());
+}
+
+TEST_F(ExpressionOperations, APolarFunctionTakesTheAngleModeOfTheDocument)
+{
+    DefaultTableScope table;
+    InitCategoryDefaults(32);
+    const SymScalar t(L"T", ZRReal(0));
+    const auto polarIn = [&]
+    {
+        const tqItemPtr item =
+            document->AddFunction(t, ScalarIn(Parsed(L"1+cos(T)")), t, 1, ZRReal(0), ZRReal(1)).lock();
+        const auto* polar =
+            item ? dynamic_cast<const SymGPolarFunction*>(gobject_ptr_object(item->GetEngineObject()))
+                 : nullptr;
+        return polar != nullptr && polar->InDegrees();
+    };
+    EXPECT_FALSE(polarIn());
+    SetCurrentAngleMode(1);
+    EXPECT_TRUE(polarIn());
+    SetCurrentAngleMode(0);
+}
+
+TEST_F(ExpressionOperations, AParametricCurveIsMadeOverItsParameter)
+{
+    const SymScalar t(L"T", ZRReal(0));
+    const auto curve = std::dynamic_pointer_cast<tqFunction>(document
+                                                                 ->AddFunction(ScalarIn(Parsed(L"cos(T)")),
+                                                                               ScalarIn(Parsed(L"sin(T)")), t,
+                                                                               2, ZRReal(0), ZRReal(3))
+                                                                 .lock());
+    ASSERT_TRUE(curve);
+    EXPECT_EQ(curve->GetFunctionType(), 2);
+    EXPECT_EQ(CurveRange(curve), (std::pair<double, double>{0, 3}));
 }
 } // namespace

@@ -4,6 +4,7 @@
 #include "algebra/expr/SymExpressionObject.h"
 #include "algebra/scalar/SymScalar.h"
 #include "document/items/EngineObjectQueries.h"
+#include "document/items/tqFunction.h"
 #include "document/items/tqFunctionEquationMeasureAttachment.h"
 #include "document/items/tqItemVisitor.h"
 #include "geometry/solver/gobject.h"
@@ -81,23 +82,8 @@ void tqFunctionEquationConstraint::RefreshEquation()
 int tqFunctionEquationConstraint::GetFunctionKind() const
 {
     const tqItemPtr parent = GetParent(0).lock();
-    const gobject* object = parent ? gobject_ptr_object(parent->GetEngineObject()) : nullptr;
-    if (object == nullptr)
-        return NoFunction;
-    switch (object->kind_code())
-    {
-    case graph_kind::function_graph:
-        return 0;
-    case graph_kind::polar_function:
-        return 1;
-    case graph_kind::parametric_curve:
-    case graph_kind::draggable_parametric_curve:
-        return 2;
-    case graph_kind::locus:
-        return 3;
-    default:
-        return NoFunction;
-    }
+    const auto* function = dynamic_cast<const tqFunction*>(parent.get());
+    return function != nullptr ? function->GetFunctionType() : NoFunction;
 }
 
 wxString tqFunctionEquationConstraint::GetValueText() const
