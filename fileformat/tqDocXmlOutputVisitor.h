@@ -166,7 +166,6 @@ public:
     void Visit(tqEquationMeasure& item, const tqItemWeakPtr& self) override;
     void Visit(tqMass& item, const tqItemWeakPtr& self) override;
     void Visit(tqMoment& item, const tqItemWeakPtr& self) override;
-    void Visit(tqNgon& item, const tqItemWeakPtr& self) override;
     void Visit(tqPerimeterMeasure& item, const tqItemWeakPtr& self) override;
     void Visit(tqPinReactionMeasure& item, const tqItemWeakPtr& self) override;
     void Visit(tqPointProportional& item, const tqItemWeakPtr& self) override;
@@ -203,6 +202,11 @@ public:
     // Included when selected, or when its one parent (its function) is;
     // then it is taken along for the variables.
     void Visit(tqFunctionEquationConstraint& item, const tqItemWeakPtr& self) override;
+
+    // The polygon and n-gon elements (DocXmlPolygonElements.cpp). A polygon
+    // brings its vertex points; an n-gon needs every parent.
+    void Visit(tqPolygon& item, const tqItemWeakPtr& self) override;
+    void Visit(tqNgon& item, const tqItemWeakPtr& self) override;
 
 protected:
     // Inclusion in group 0. SetIncluded keeps an entry already made unless
