@@ -215,3 +215,20 @@ TEST_F(PolygonElements, AnNgonWithoutSidesMakesNothing)
     EXPECT_TRUE(ItemsOf<tqNgon>().empty());
 }
 } // namespace
+
+namespace
+{
+TEST_F(PolygonElements, SidesThatNameNoPointsMakeNoPolygon)
+{
+    points = {Point(0, 0), Point(4, 0)};
+    int32_t objects = 0;
+    document->GetEngine()->VisitObjects([&](gobject&) { ++objects; });
+    ASSERT_TRUE(Read(
+        L"<polygon id=\"9\"><polygon_segment pt1=\"97\" pt2=\"98\" segment_object=\"0\" type=\"segment\"/>"
+        L"<polygon_segment pt1=\"1\" pt2=\"99\" segment_object=\"0\" type=\"segment\"/></polygon>"));
+    EXPECT_TRUE(ItemsOf<tqPolygon>().empty());
+    int32_t after = 0;
+    document->GetEngine()->VisitObjects([&](gobject&) { ++after; });
+    EXPECT_EQ(after, objects);
+}
+} // namespace
