@@ -4,6 +4,7 @@
 #include "document/core/tqDoc.h"
 #include "document/core/tqDocItemSet.h"
 #include "document/items/EngineObjectQueries.h"
+#include "document/items/tqCircle.h"
 #include "document/items/tqPoint.h"
 #include "document/items/tqPolyLineCollection.h"
 #include "document/items/tqPolygon.h"
@@ -230,5 +231,35 @@ TEST_F(PolygonElements, SidesThatNameNoPointsMakeNoPolygon)
     int32_t after = 0;
     document->GetEngine()->VisitObjects([&](gobject&) { ++after; });
     EXPECT_EQ(after, objects);
+}
+} // namespace
+
+namespace
+{
+TEST_F(PolygonElements, AnEdgeAlongAnArcNamesTheArc)
+{
+    points = {Point(0, 0), Point(2, 0), Point(0, 2)};
+    const tqItemPtr circle = document->AddCircle(points[0], points[1]).lock();
+    ASSERT_TRUE(circle);
+    const RefCountPtr exact = document->GetEngine()->CreateExactCurveApproximation(circle->GetEngineObject());
+    ASSERT_TRUE(exact);
+    const tqItemPtr arc = document->AddItem(
+        std::make_shared<tqCurveApproximation>(exact, RefCountPtr(), document.Get(), SymScalar(2), circle,
+                                               ZRReal(0), ZRReal(1), points[1], points[2]));
+    ASSERT_TRUE(
+        document
+            ->AddCurvilinearPolygon({tqDoc::PolygonSideRecord{points[1], points[2], arc, 1},
+                                     tqDoc::PolygonSideRecord{points[2], points[0], tqItemWeakPtr(), 0},
+                                     tqDoc::PolygonSideRecord{points[0], points[1], tqItemWeakPtr(), 0}},
+                                    {})
+            .lock());
+    XmlText text;
+    tqDocXmlOutputVisitor writer(document.Get(), text.Stream(), false, false);
+    writer.WriteItems();
+    const auto segments = Elements(text.Body(), L"polygon_segment");
+    ASSERT_EQ(segments.size(), 3u);
+    EXPECT_EQ(segments[0].at(L"type"), L"arc");
+    EXPECT_EQ(segments[0].at(L"segment_object"), std::to_wstring(writer.GetItemId(arc)));
+    EXPECT_EQ(segments[1].at(L"type"), L"segment");
 }
 } // namespace
