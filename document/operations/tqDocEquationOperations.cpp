@@ -157,7 +157,17 @@ bool ReplaceEdge(tqDoc& document, const tqItemPtr& item, const RefCountPtr& old,
     const RefCountPtr trial = make(accepted);
     const gobject* trialObject = gobject_ptr_object(trial);
     if (trialObject == nullptr || !trialObject->is_valid())
+    {
+        // Making an edge may already have given the curve the new
+        // definition (a function graph takes it at once): the old one is
+        // given back the same way, its duplicate edge refused.
+        if (trial && accepted)
+            facade.RemoveObject(trial, nullptr, true);
+        const RefCountPtr again = restore(accepted);
+        if (again && accepted)
+            facade.RemoveObject(again, nullptr, true);
         return false;
+    }
     if (accepted)
     {
         // Not a duplicate after all: the old edge goes, the new one stays.
@@ -175,6 +185,7 @@ bool ReplaceEdge(tqDoc& document, const tqItemPtr& item, const RefCountPtr& old,
         document.GetItemSet()->ReplaceEngineObject(item, back);
     return false;
 }
+
 // Whether an equation item in the form is to be made for the curve: the
 // curve, alone, is of one of the selection codes and stands on an engine
 // object (given back), and no equation item of the form is on it yet. An
