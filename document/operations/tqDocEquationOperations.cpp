@@ -208,6 +208,21 @@ bool FindCurveEquation(tqDoc& document, const tqItemWeakPtr& curve, int form,
     document.SetItemHidden(found, false);
     return false;
 }
+// The end of a value change: a change asks for new results, flags the
+// document and records the step; with refresh the views are updated.
+bool FinishValueChange(tqDoc& document, tqDocUndo& step, bool changed, bool refresh)
+{
+    if (changed)
+        document.RequestSymbolicRefresh();
+    if (refresh)
+        document.UpdateAllViews();
+    if (changed)
+    {
+        document.Modify(true);
+        step.unchanged = false;
+    }
+    return changed;
+}
 } // namespace
 
 SymScalar tqDoc::BuildEquationTemplate(int curveClass)
@@ -411,17 +426,8 @@ bool tqDoc::SetEquationConstraintValue(const tqItemWeakPtr& target, const tqValu
             [&](bool& accepted) { return ConstrainEquation(facade, curveClass, curve, *equation, accepted); },
             [&](bool& accepted)
             { return ConstrainEquation(facade, curveClass, curve, oldEquation, accepted); });
-        if (changed)
-            RequestSymbolicRefresh();
     }
-    if (refresh)
-        UpdateAllViews();
-    if (changed)
-    {
-        Modify(true);
-        step.unchanged = false;
-    }
-    return changed;
+    return FinishValueChange(*this, step, changed, refresh);
 }
 
 bool tqDoc::SetFunctionEquationConstraintValue(const tqItemWeakPtr& target, const tqValueObjectPtr& value,
@@ -483,14 +489,5 @@ bool tqDoc::SetFunctionEquationConstraintValue(const tqItemWeakPtr& target, cons
             [&](bool& accepted)
             { return facade.AddFunctionEquationConstraint(curve, oldDefinition, variable, accepted); });
     }
-    if (changed)
-        RequestSymbolicRefresh();
-    if (refresh)
-        UpdateAllViews();
-    if (changed)
-    {
-        Modify(true);
-        step.unchanged = false;
-    }
-    return changed;
+    return FinishValueChange(*this, step, changed, refresh);
 }
