@@ -420,25 +420,6 @@ void tqDocXmlOutputVisitor::Visit(tqConic& item, const tqItemWeakPtr& self)
         PullInObject(item.GetPerimeterPoint());
 }
 
-void tqDocXmlOutputVisitor::Visit(tqPolygon& item, const tqItemWeakPtr& self)
-{
-    if (currentGroup != InclusionGroup)
-        return;
-    if (!DecideBase(self) || !hasSelection)
-        return;
-    // Every vertex is the end point of two sides.
-    const auto* polygon =
-        static_cast<const gcurvilinear_polygon*>(gobject_ptr_as_gcurvilinear_polygon(item.GetEngineObject()));
-    if (polygon == nullptr)
-        return;
-    for (int32_t i = 0; i < polygon->side_count(); ++i)
-        if (const gpolygon_segment* side = polygon->side(i); side != nullptr)
-        {
-            PullInObject(side->first_end_point());
-            PullInObject(side->second_end_point());
-        }
-}
-
 void tqDocXmlOutputVisitor::Visit(tqLocus& item, const tqItemWeakPtr& self)
 {
     if (currentGroup != InclusionGroup)
@@ -549,7 +530,6 @@ QUORRIN_ATTACHED_VISIT(tqEquationConstraint)
 QUORRIN_ATTACHED_VISIT(tqEquationMeasure)
 QUORRIN_ATTACHED_VISIT(tqMass)
 QUORRIN_ATTACHED_VISIT(tqMoment)
-QUORRIN_ATTACHED_VISIT(tqNgon)
 QUORRIN_ATTACHED_VISIT(tqPerimeterMeasure)
 QUORRIN_ATTACHED_VISIT(tqPinReactionMeasure)
 QUORRIN_ATTACHED_VISIT(tqReactionForceMeasure)

@@ -137,7 +137,6 @@ public:
     void Visit(tqCircle& item, const tqItemWeakPtr& self) override;
     void Visit(tqConic& item, const tqItemWeakPtr& self) override;
     void Visit(tqArc& item, const tqItemWeakPtr& self) override;
-    void Visit(tqPolygon& item, const tqItemWeakPtr& self) override;
     void Visit(tqLocus& item, const tqItemWeakPtr& self) override;
     void Visit(tqLabel& item, const tqItemWeakPtr& self) override;
     void VisitMath2d(tqItem& item, const tqItemWeakPtr& self) override;
@@ -169,7 +168,6 @@ public:
     void Visit(tqEquationMeasure& item, const tqItemWeakPtr& self) override;
     void Visit(tqMass& item, const tqItemWeakPtr& self) override;
     void Visit(tqMoment& item, const tqItemWeakPtr& self) override;
-    void Visit(tqNgon& item, const tqItemWeakPtr& self) override;
     void Visit(tqPerimeterMeasure& item, const tqItemWeakPtr& self) override;
     void Visit(tqPinReactionMeasure& item, const tqItemWeakPtr& self) override;
     void Visit(tqReactionForceMeasure& item, const tqItemWeakPtr& self) override;
@@ -219,6 +217,10 @@ public:
     void Visit(tqCongruenceAnnotation& item, const tqItemWeakPtr& self) override;
     void Visit(tqParallelAnnotation& item, const tqItemWeakPtr& self) override;
     void Visit(tqPointProportional& item, const tqItemWeakPtr& self) override;
+    // The polygon and n-gon elements (DocXmlPolygonElements.cpp). A polygon
+    // brings its vertex points; an n-gon needs every parent.
+    void Visit(tqPolygon& item, const tqItemWeakPtr& self) override;
+    void Visit(tqNgon& item, const tqItemWeakPtr& self) override;
 
 protected:
     // Inclusion in group 0. SetIncluded keeps an entry already made unless

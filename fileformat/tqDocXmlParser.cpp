@@ -7,6 +7,7 @@
 #include "document/variables/SymVariableArray.h"
 #include "fileformat/DocXmlCommonHandlers.h"
 #include "fileformat/DocXmlNames.h"
+#include "fileformat/DocXmlPolygonElements.h"
 #include "fileformat/DocXmlPropertyHandlers.h"
 #include "fileformat/DocXmlRelationElements.h"
 #include "fileformat/DocXmlValues.h"
@@ -108,6 +109,7 @@ void tqDocXmlParser::RegisterHandlers()
     RegisterHandler(DocXmlName::TableProperties, std::make_shared<DXH_TableProperties>(this));
 
     RegisterRelationHandlers(*this);
+    RegisterPolygonHandlers(*this);
 }
 
 bool tqDocXmlParser::ParseBuffer(const void* buffer, size_t length)

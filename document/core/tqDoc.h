@@ -49,6 +49,14 @@ class tqNgon;
 class tqPoint;
 class tqPolygon;
 class s_line;
+class tqExpression;
+class tqExpressionAnnotation;
+class tqEquationConstraint;
+class tqEquationMeasure;
+class tqFunctionEquationConstraint;
+class tqFunction;
+class tqResultDisplayOptions;
+class SymExpression;
 
 // What a view needs of a transform the engine applied to the whole figure.
 struct tqTransformEventData
@@ -94,6 +102,7 @@ public:
     class BackgroundEvaluateHandler;
     class ConstraintStep;
     class FindEquivalentAxisVisitor;
+    class FindEquivalentEquationVisitor;
     class FindEquivalentCircleVisitor;
     class FindEquivalentConicVisitor;
     class FindEquivalentHiddenPointVisitor;
@@ -686,6 +695,54 @@ public:
     // lines with engine objects.
     bool ChooseAngleQuadrant(const tqItemWeakPtr& first, const tqItemWeakPtr& second, bzAngleQuadrant& quadrant,
                              const s_point& point);
+    // Named expressions and formulas on the drawing; each call makes a new
+    // item on top of the draw order. The expression's name is the one its
+    // result takes from the result manager (the name the options ask for
+    // when free); an exact result, when given, is shown at once. With
+    // degrees set, degree-based trigonometric functions are read as such.
+    std::weak_ptr<tqExpression> AddExpression(double x, double y, const RefCountPtr& labelLayout, int valueMode,
+                                              const SymExpression* exact, const tqResultDisplayOptions* options,
+                                              bool degrees);
+    std::weak_ptr<tqExpressionAnnotation> AddAnnotationExpression(double x, double y,
+                                                                  const RefCountPtr& labelLayout);
+
+    // The graph of a typed function, always a new one: kind 0 Cartesian
+    // (first and third the variable, second f), 1 polar (first and third
+    // the angle, second r), 2 parametric (x(T), y(T) and the parameter).
+    // Equal ends give a Cartesian graph no domain of its own; a polar
+    // function measures its angle in degrees in degree mode. Empty for
+    // another kind.
+    std::weak_ptr<tqFunction> AddFunction(const SymScalar& first, const SymScalar& second, const SymScalar& third,
+                                          int kind, ZRReal start, ZRReal end);
+
+    // Equations of curves. The template of a curve class (1 circle, 2 line,
+    // 3 conic) is its general equation in X and Y with fresh coefficient
+    // variables; empty for another class.
+    SymScalar BuildEquationTemplate(int curveClass);
+    // The equation constraint of the circle, line or conic in the form (only
+    // the implicit form is imposed), or the equation item (constraint or
+    // measure) it has already.
+    tqItemWeakPtr AddEquationConstraint(const tqItemWeakPtr& curve, int form, const tqValueObjectPtr& value);
+    // The equation measure of the curve, or the equation item it has
+    // already. styleUsed is the line-equation style the exact result was
+    // made in; with evaluate set it is evaluated anew all the same.
+    tqItemWeakPtr AddEquationMeasure(const tqItemWeakPtr& curve, int form, int valueMode, const SymExpression* exact,
+                                     const tqResultDisplayOptions* options, int styleUsed, bool evaluate);
+    // Imposes the typed definition on the function: kind 0 Cartesian, 1
+    // polar, 2 parametric (a vector of x(t) and y(t)). The stored value
+    // writes the function's variable as "X" or "T".
+    std::weak_ptr<tqFunctionEquationConstraint> AddFunctionEquationConstraint(const tqItemWeakPtr& function,
+                                                                              const tqValueObjectPtr& value,
+                                                                              int kind);
+    // Replace the constraint's equation; true when the document changed.
+    // The new constraint is made and accepted before the old one goes: a
+    // refused value leaves the old constraint and records nothing.
+    bool SetEquationConstraintValue(const tqItemWeakPtr& item, const tqValueObjectPtr& value, bool refresh);
+    bool SetFunctionEquationConstraintValue(const tqItemWeakPtr& item, const tqValueObjectPtr& value, int kind,
+                                            bool refresh);
+    // The first function-equation constraint on the function; false, the
+    // reference emptied, without one.
+    bool FindConstraintForFunction(const tqItemWeakPtr& function, tqItemWeakPtr& constraint);
 
 private:
     // A background evaluation's outcome arrived: a complete result goes

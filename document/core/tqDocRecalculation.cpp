@@ -1,7 +1,23 @@
 #include "document/core/tqDoc.h"
 #include "document/core/tqDocParts.h"
 #include "document/core/tqDocVisitors.h"
+#include "document/items/expressions/tqExpressionDependencies.h"
 #include "geometry/engine/EngineFacade.h"
+
+namespace
+{
+// The symbolic update of the items with expression results that are not
+// named expressions, which the dependency order has taken care of.
+class UpdateOtherExpressionResultsVisitor : public tqDoc::UpdateSymbolicResultsVisitor
+{
+public:
+    UpdateOtherExpressionResultsVisitor(tqDoc* document, int mode)
+        : UpdateSymbolicResultsVisitor(document, mode, tqItem::ExpressionResults)
+    {
+    }
+    void Visit(tqExpression&, const tqItemWeakPtr&) override {}
+};
+} // namespace
 
 void tqDoc::EndUpdate()
 {
@@ -126,9 +142,21 @@ bool tqDoc::UpdateSymbolicResults(bool restart)
     // Measures first: expression items may refer to their results.
     UpdateSymbolicResultsVisitor measurements(this, mode, tqItem::MeasurementResults);
     VisitItems(measurements, PriorityOrder);
+    // Expressions in dependency order, after the circular references were
+    // flagged: each one compiles over the inputs of those it uses.
+    FindCircularReferences(*this);
+    tqExpression::DependencyGraph graph;
+    graph.Build(this);
+    std::vector<std::weak_ptr<tqExpression>> order;
+    graph.GetEvaluationOrder(order);
     UpdateSymbolicResultsVisitor expressions(this, mode, tqItem::ExpressionResults);
-    VisitItems(expressions, PriorityOrder);
-    return measurements.Found() || expressions.Found();
+    for (const std::weak_ptr<tqExpression>& expression : order)
+        if (const std::shared_ptr<tqExpression> held = expression.lock())
+            held->Accept(expressions, held);
+    // Other items with expression results follow in priority order.
+    UpdateOtherExpressionResultsVisitor others(this, mode);
+    VisitItems(others, PriorityOrder);
+    return measurements.Found() || expressions.Found() || others.Found();
 }
 
 bool tqDoc::HasOutdatedSymbolicResults()

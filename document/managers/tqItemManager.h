@@ -36,8 +36,12 @@ class tqTransformConstraintManager : public tqItemManager
 {
 };
 
+// A removed function-equation constraint takes its function with it.
 class tqFunctionEquationConstraintManager : public tqItemManager
 {
+public:
+    void OnBeginRemoval(tqDoc& document, std::vector<tqItemWeakPtr> selection,
+                        std::shared_ptr<tqDocUndo> step) override;
 };
 
 // The manager of the plot and table boxes' outputs.

@@ -120,10 +120,17 @@ std::weak_ptr<tqPolygon> tqDoc::AddCurvilinearPolygon(const std::vector<PolygonS
     auto* polygon = static_cast<gcurvilinear_polygon*>(gobject_ptr_as_gcurvilinear_polygon(handle));
     if (polygon == nullptr)
         return std::weak_ptr<tqPolygon>();
-    guard.Changed();
     for (const PolygonSideRecord& record : sides)
         if (gpolygon_segment* side = MakeSide(*polygon, record))
             polygon->append(side);
+    // Without a side that fits there is no polygon: the empty engine
+    // polygon goes again and nothing is recorded.
+    if (polygon->side_count() == 0)
+    {
+        GetEngine()->RemoveObject(handle, nullptr, false);
+        return std::weak_ptr<tqPolygon>();
+    }
+    guard.Changed();
     std::weak_ptr<tqPolygon> result = InsertPolygon(*this, step, handle, placement);
     if (!result.expired())
         guard.Succeeded();

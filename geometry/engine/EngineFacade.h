@@ -188,8 +188,9 @@ public:
     RefCountPtr CreateFunction(const SymScalar& expression, const SymScalar& variable);
     RefCountPtr CreateFunctionOnInterval(const SymScalar& expression, const SymScalar& variable,
                                          const ZRReal& lower, const ZRReal& upper);
+    // With degrees set the angle is measured in degrees.
     RefCountPtr CreatePolarFunction(const SymScalar& r, const SymScalar& angle, const ZRReal& lower,
-                                    const ZRReal& upper);
+                                    const ZRReal& upper, bool degrees = false);
     RefCountPtr CreateParametricCurve(const SymScalar& x, const SymScalar& y, const SymScalar& parameter,
                                       const ZRReal& lower, const ZRReal& upper);
     // Traced curves over the parameter variable's range ([0, 1] when it has

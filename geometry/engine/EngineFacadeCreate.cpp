@@ -159,10 +159,10 @@ RefCountPtr EngineFacade::CreateFunctionOnInterval(const SymScalar& expression, 
 }
 
 RefCountPtr EngineFacade::CreatePolarFunction(const SymScalar& r, const SymScalar& angle, const ZRReal& lower,
-                                              const ZRReal& upper)
+                                              const ZRReal& upper, bool degrees)
 {
     StartFreeCoefficientsAtOne(r, angle);
-    auto* polar = new SymGPolarFunction(formula_context.get(), r, angle, lower, upper, false);
+    auto* polar = new SymGPolarFunction(formula_context.get(), r, angle, lower, upper, degrees);
     const RefCountPtr h(polar);
     EndDragPhase();
     engine.add_object_if_new(polar, true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "algebra/numbers/ZRReal.h"
+#include "document/items/tqViewTransform.h"
 #include "numeric/s_region.h"
 #include "numeric/s_vector.h"
 #include "numeric/transform.h"
@@ -20,7 +21,7 @@
 // enlarges everything. All six transforms are kept up to date after every
 // change, so each conversion is one application of a stored transform.
 // Listeners hear once per outermost batch of changes which kinds happened.
-class tqZoom
+class tqZoom : public tqViewTransform
 {
 public:
     // Change flags.
@@ -64,8 +65,8 @@ public:
     void AddHandler(const std::shared_ptr<Handler>& handler);
 
     // Points.
-    s_point ModelToPage(const s_point& p) const;
-    s_point PageToModel(const s_point& p) const;
+    s_point ModelToPage(const s_point& p) const override;
+    s_point PageToModel(const s_point& p) const override;
     // Each coordinate rounded to a whole device pixel, halves up.
     s_point ModelToDevice(const s_point& p) const;
     wxPoint ModelToDevicePixel(const s_point& p) const;
