@@ -376,6 +376,9 @@ static std::weak_ptr<Measure> AddMechanicsMeasure(tqDoc& document, const char* l
     if (evaluate)
         measure->SetRestartRequested(true);
     document.AddItem(measure);
+    // Its exact value at once; a known result stays as it is.
+    if (measure->NeedsSymbolicUpdate())
+        measure->UpdateSymbolicResult(*document.GetEngine());
     step.unchanged = false;
     return measure;
 }
@@ -459,6 +462,8 @@ tqDoc::AddVelocityAccelerationMeasure(const tqItemWeakPtr& item, int valueMode, 
     if (evaluate)
         measure->SetStale(true);
     AddItem(measure);
+    if (measure->NeedsSymbolicUpdate())
+        measure->UpdateSymbolicResult(*GetEngine());
     step.unchanged = false;
     return measure;
 }
