@@ -2,6 +2,7 @@
 #include "document/items/tqTwoPointAttachment.h"
 #include "document/operations/tqDocSetItemValueVisitor.h"
 #include "document/tests/DocumentTestSupport.h"
+#include <functional>
 #include "document/tests/MechanicsTestSupport.h"
 #include "geometry/mechanics/AppliedForce.h"
 #include "geometry/mechanics/AppliedVelocity.h"
@@ -30,6 +31,7 @@ TEST_F(MechanicsInputs, RefusedInputsRecordNothing)
 {
     const tqItemPtr a = Point(0, 0);
     const tqItemPtr b = Point(4, 0);
+    const tqItemPtr c = Point(2, 0);
     const tqItemPtr line = Segment(a, b);
     const size_t entries = Entries().size();
     struct Case
@@ -47,6 +49,17 @@ TEST_F(MechanicsInputs, RefusedInputsRecordNothing)
         {"moment on a point", [&] { return !document->AddMoment(b, ScalarValue(SymScalar(2))).expired(); }},
         {"spring between a point and a line",
          [&] { return !document->AddSpringDamperActuator(a, line, tqSpringDamperActuatorValues()).expired(); }},
+        {"motion of an incidence",
+         [&]
+         {
+             bool added = false;
+             auto incidence = std::make_shared<TestItem>();
+             incidence->engineObject = Facade().AddIncidence(c->GetEngineObject(), line->GetEngineObject(), added);
+             document->AddItem(incidence);
+             return incidence->engineObject &&
+                    !document->AddVelocityAcceleration(incidence, ScalarValue(SymScalar(1)), ScalarValue(SymScalar(0)))
+                         .expired();
+         }},
         {"motion of a point",
          [&]
          { return !document->AddVelocityAcceleration(a, ScalarValue(SymScalar(1)), ScalarValue(SymScalar(0))).expired(); }},

@@ -48,6 +48,43 @@ TEST_F(MechanicsMeasures, ReactionForceIsAVectorOnlyForVectorConstraints)
     EXPECT_TRUE(document->AddReactionForceMeasure(circle, 0, SymExpression(), nullptr, false).expired());
 }
 
+// The items of incidences and proportional points live elsewhere; a
+// stand-in item holds their engine objects, which is all a reaction reads.
+TEST_F(MechanicsMeasures, ReactionOfAnIncidenceIsAScalarAndOfAProportionalPointAVector)
+{
+    const tqItemPtr a = Point(0, 0);
+    const tqItemPtr b = Point(3, 4);
+    const tqItemPtr c = Point(6, 0);
+    const tqItemPtr d = Point(5, 5);
+    const tqItemPtr circle = Circle(a, b);
+    bool added = false;
+    const RefCountPtr incidence = Facade().AddIncidence(d->GetEngineObject(), circle->GetEngineObject(), added);
+    const tqItemPtr e = Point(1, 0);
+    const RefCountPtr proportional = Facade().AddProportionalPoint(e->GetEngineObject(), a->GetEngineObject(),
+                                                                   c->GetEngineObject(), SymScalar(1).ExactQuotient(SymScalar(6)),
+                                                                   added);
+    Solve();
+    struct Case
+    {
+        const char* name;
+        RefCountPtr object;
+        int type;
+    };
+    const Case cases[] = {{"incidence", incidence, ScalarExpressionKind},
+                          {"proportional point", proportional, VectorExpressionKind}};
+    for (const Case& k : cases)
+    {
+        ASSERT_TRUE(k.object) << k.name;
+        auto standIn = std::make_shared<TestItem>();
+        standIn->engineObject = k.object;
+        document->AddItem(standIn);
+        tqReactionForceMeasure measure(Record(standIn));
+        EXPECT_EQ(measure.IsVectorReaction(), k.type == VectorExpressionKind) << k.name;
+        EXPECT_TRUE(measure.Recalculate(Solver())) << k.name;
+        EXPECT_EQ(InputType(measure), k.type) << k.name;
+    }
+}
+
 TEST_F(MechanicsMeasures, ResultantAccelerationFollowsTheConstraintsValue)
 {
     const tqItemPtr a = Point(0, 0);
