@@ -216,9 +216,9 @@ void tqDocXmlOutputVisitor::WriteSpringDamperActuator(tqSpringDamperActuator& it
     stream.EndElement();
 }
 
-void tqDocXmlOutputVisitor::WriteMechanicsMeasure(tqAttachedItem& item, const tqItemWeakPtr& self,
-                                                  const std::wstring& element, int32_t group,
-                                                  const std::vector<std::pair<std::wstring, tqResult>>& results)
+void tqDocXmlOutputVisitor::WriteMechanicsMeasure(
+    tqAttachedItem& item, const tqItemWeakPtr& self, const std::wstring& element, int32_t group,
+    const std::vector<std::pair<std::wstring, tqResult>>& results)
 {
     if (currentGroup == InclusionGroup)
     {
@@ -231,7 +231,8 @@ void tqDocXmlOutputVisitor::WriteMechanicsMeasure(tqAttachedItem& item, const tq
     stream.StartElement(element);
     stream.WriteUnsignedAttribute(DocXmlName::Id, GetItemId(self));
     for (size_t i = 0; i < results.size(); ++i)
-        stream.WriteAttribute(two ? DocXmlName::Name + std::to_wstring(i) : DocXmlName::Name, results[i].first);
+        stream.WriteAttribute(two ? DocXmlName::Name + std::to_wstring(i) : DocXmlName::Name,
+                              results[i].first);
     const s_point position = WriteAttachment(item);
     WriteRealAttribute(X, position.x);
     WriteRealAttribute(Y, position.y);
@@ -311,7 +312,8 @@ void DXH_MechanicsInput::StartElement(const std::wstring&, tqXMLAttributeTable& 
 
 void DXH_MechanicsInput::EndElement(const std::wstring&, std::wstring)
 {
-    if (parser == nullptr || parser->GetDocument() == nullptr || parser->GetSubElementCount(DocXmlName::Parent) != 1)
+    if (parser == nullptr || parser->GetDocument() == nullptr ||
+        parser->GetSubElementCount(DocXmlName::Parent) != 1)
         return;
     const tqItemWeakPtr parent = parser->FindItem(parser->GetParentId(0));
     const tqItemPtr item = Add(*parser->GetDocument(), parent, ValueOf(*parser, ValueName));
@@ -359,16 +361,17 @@ void DXH_VelocityAcceleration::StartElement(const std::wstring&, tqXMLAttributeT
 
 void DXH_VelocityAcceleration::EndElement(const std::wstring&, std::wstring)
 {
-    if (parser == nullptr || parser->GetDocument() == nullptr || parser->GetSubElementCount(DocXmlName::Parent) != 1)
+    if (parser == nullptr || parser->GetDocument() == nullptr ||
+        parser->GetSubElementCount(DocXmlName::Parent) != 1)
         return;
     const tqItemWeakPtr parent = parser->FindItem(parser->GetParentId(0));
     const SymExpression velocity = parser->GetSymExpression(VelocityName);
     const SymExpression acceleration = parser->GetSymExpression(AccelerationName);
     const tqItemPtr item =
         parser->GetDocument()
-            ->AddVelocityAcceleration(parent, velocity.IsEmpty() ? tqValueObjectPtr() : tqValueObjectPtr(velocity, 0),
-                                      acceleration.IsEmpty() ? tqValueObjectPtr()
-                                                             : tqValueObjectPtr(acceleration, 0))
+            ->AddVelocityAcceleration(
+                parent, velocity.IsEmpty() ? tqValueObjectPtr() : tqValueObjectPtr(velocity, 0),
+                acceleration.IsEmpty() ? tqValueObjectPtr() : tqValueObjectPtr(acceleration, 0))
             .lock();
     ApplyAttachMode(item);
     ApplyPosition(item, position);
@@ -398,7 +401,8 @@ void DXH_SpringDamperActuator::StartElement(const std::wstring&, tqXMLAttributeT
 
 void DXH_SpringDamperActuator::EndElement(const std::wstring&, std::wstring)
 {
-    if (parser == nullptr || parser->GetDocument() == nullptr || parser->GetSubElementCount(DocXmlName::Parent) != 2)
+    if (parser == nullptr || parser->GetDocument() == nullptr ||
+        parser->GetSubElementCount(DocXmlName::Parent) != 2)
         return;
     const tqItemWeakPtr first = parser->FindItem(parser->GetParentId(0));
     const tqItemWeakPtr second = parser->FindItem(parser->GetParentId(1));
@@ -495,10 +499,11 @@ void DXH_MechanicsMeasure::EndElement(const std::wstring&, std::wstring)
     parser->SetCurrentItemDrawIndex(drawIndex);
 }
 
-tqItemPtr DXH_PinReactionMeasure::Add(tqDoc& document, const std::vector<tqItemWeakPtr>& parents, int32_t valueMode,
-                                      const std::array<SymExpression, 2>& results)
+tqItemPtr DXH_PinReactionMeasure::Add(tqDoc& document, const std::vector<tqItemWeakPtr>& parents,
+                                      int32_t valueMode, const std::array<SymExpression, 2>& results)
 {
-    return document.AddPinReactionMeasure(parents[0], parents[1], valueMode, results[0], nullptr, false).lock();
+    return document.AddPinReactionMeasure(parents[0], parents[1], valueMode, results[0], nullptr, false)
+        .lock();
 }
 
 tqItemPtr DXH_ReactionForceMeasure::Add(tqDoc& document, const std::vector<tqItemWeakPtr>& parents,
@@ -517,7 +522,8 @@ tqItemPtr DXH_VelocityAccelerationMeasure::Add(tqDoc& document, const std::vecto
                                                int32_t valueMode, const std::array<SymExpression, 2>& results)
 {
     return document
-        .AddVelocityAccelerationMeasure(parents[0], valueMode, results[0], results[1], nullptr, nullptr, false)
+        .AddVelocityAccelerationMeasure(parents[0], valueMode, results[0], results[1], nullptr, nullptr,
+                                        false)
         .lock();
 }
 
@@ -531,7 +537,8 @@ void RegisterMechanicsHandlers(tqDocXmlParser& parser)
     parser.RegisterHandler(VelocityAccelerationElement, std::make_shared<DXH_VelocityAcceleration>(&parser));
     parser.RegisterHandler(PinReactionMeasureElement, std::make_shared<DXH_PinReactionMeasure>(&parser));
     parser.RegisterHandler(ReactionForceMeasureElement, std::make_shared<DXH_ReactionForceMeasure>(&parser));
-    parser.RegisterHandler(ResultantAccelerationElement, std::make_shared<DXH_ResultantAcceleration>(&parser));
+    parser.RegisterHandler(ResultantAccelerationElement,
+                           std::make_shared<DXH_ResultantAcceleration>(&parser));
     parser.RegisterHandler(VelocityAccelerationMeasureElement,
                            std::make_shared<DXH_VelocityAccelerationMeasure>(&parser));
 }

@@ -452,7 +452,8 @@ public:
     // points (linear) or two line-like items (rotational); the
     // velocity/acceleration a constraint item whose value it can drive.
     std::weak_ptr<tqAppliedForce> AddAppliedForce(const tqItemWeakPtr& parent, const tqValueObjectPtr& value);
-    std::weak_ptr<tqAppliedTorque> AddAppliedTorque(const tqItemWeakPtr& parent, const tqValueObjectPtr& value);
+    std::weak_ptr<tqAppliedTorque> AddAppliedTorque(const tqItemWeakPtr& parent,
+                                                    const tqValueObjectPtr& value);
     std::weak_ptr<tqMass> AddMass(const tqItemWeakPtr& parent, const tqValueObjectPtr& value);
     std::weak_ptr<tqMoment> AddMoment(const tqItemWeakPtr& parent, const tqValueObjectPtr& value);
     std::weak_ptr<tqSpringDamperActuator> AddSpringDamperActuator(const tqItemWeakPtr& first,
@@ -477,20 +478,21 @@ public:
     // exact result given is complete at once; without options the default
     // ones; evaluate makes the measure stale all the same. The pin measure
     // takes a point and a line-like item or polygon, in either order.
-    std::weak_ptr<tqPinReactionMeasure> AddPinReactionMeasure(const tqItemWeakPtr& point, const tqItemWeakPtr& body,
-                                                              int valueMode, const SymExpression& exact,
-                                                              const tqResultDisplayOptions* options, bool evaluate);
-    std::weak_ptr<tqReactionForceMeasure> AddReactionForceMeasure(const tqItemWeakPtr& constraint, int valueMode,
-                                                                  const SymExpression& exact,
+    std::weak_ptr<tqPinReactionMeasure>
+    AddPinReactionMeasure(const tqItemWeakPtr& point, const tqItemWeakPtr& body, int valueMode,
+                          const SymExpression& exact, const tqResultDisplayOptions* options, bool evaluate);
+    std::weak_ptr<tqReactionForceMeasure> AddReactionForceMeasure(const tqItemWeakPtr& constraint,
+                                                                  int valueMode, const SymExpression& exact,
                                                                   const tqResultDisplayOptions* options,
                                                                   bool evaluate);
-    std::weak_ptr<tqResultantAcceleration> AddResultantAcceleration(const tqItemWeakPtr& constraint, int valueMode,
-                                                                    const SymExpression& exact,
+    std::weak_ptr<tqResultantAcceleration> AddResultantAcceleration(const tqItemWeakPtr& constraint,
+                                                                    int valueMode, const SymExpression& exact,
                                                                     const tqResultDisplayOptions* options,
                                                                     bool evaluate);
     std::weak_ptr<tqVelocityAccelerationMeasure>
     AddVelocityAccelerationMeasure(const tqItemWeakPtr& item, int valueMode, const SymExpression& velocity,
-                                   const SymExpression& acceleration, const tqResultDisplayOptions* velocityOptions,
+                                   const SymExpression& acceleration,
+                                   const tqResultDisplayOptions* velocityOptions,
                                    const tqResultDisplayOptions* accelerationOptions, bool evaluate);
 
     // Moves the item count times by the draw-order mode (0 to the front, 1

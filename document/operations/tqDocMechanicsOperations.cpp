@@ -49,7 +49,8 @@ bool IsPointKind(int32_t kind)
 
 bool IsLineKind(int32_t kind)
 {
-    return kind == graph_kind::gline || kind == graph_kind::gsegment || kind == 12 || kind == graph_kind::gvector;
+    return kind == graph_kind::gline || kind == graph_kind::gsegment || kind == 12 ||
+           kind == graph_kind::gvector;
 }
 
 int32_t KindOf(const RefCountPtr& object)
@@ -140,7 +141,8 @@ static std::weak_ptr<Item> AddMechanicsInput(tqDoc& document, const tqItemWeakPt
     return item;
 }
 
-std::weak_ptr<tqAppliedForce> tqDoc::AddAppliedForce(const tqItemWeakPtr& parent, const tqValueObjectPtr& value)
+std::weak_ptr<tqAppliedForce> tqDoc::AddAppliedForce(const tqItemWeakPtr& parent,
+                                                     const tqValueObjectPtr& value)
 {
     // A value that is neither a vector nor a point is refused: it would
     // make a force (0, 0) the user never asked for.
@@ -148,16 +150,19 @@ std::weak_ptr<tqAppliedForce> tqDoc::AddAppliedForce(const tqItemWeakPtr& parent
     SymScalar y;
     if (!SplitPointExpression(value.GetExpression(0), x, y))
         return {};
-    return AddMechanicsInput<tqAppliedForce>(*this, parent, value, PointCode, "Add Applied Force",
-                                             [](gobject* point, const SymExpression& expression)
-                                             { return new AppliedForce(point, VectorOfExpression(expression)); });
+    return AddMechanicsInput<tqAppliedForce>(
+        *this, parent, value, PointCode, "Add Applied Force",
+        [](gobject* point, const SymExpression& expression)
+        { return new AppliedForce(point, VectorOfExpression(expression)); });
 }
 
-std::weak_ptr<tqAppliedTorque> tqDoc::AddAppliedTorque(const tqItemWeakPtr& parent, const tqValueObjectPtr& value)
+std::weak_ptr<tqAppliedTorque> tqDoc::AddAppliedTorque(const tqItemWeakPtr& parent,
+                                                       const tqValueObjectPtr& value)
 {
-    return AddMechanicsInput<tqAppliedTorque>(*this, parent, value, LineCode, "Add Applied Torque",
-                                              [](gobject* line, const SymExpression& expression)
-                                              { return new AppliedTorque(line, ScalarOfExpression(expression)); });
+    return AddMechanicsInput<tqAppliedTorque>(
+        *this, parent, value, LineCode, "Add Applied Torque",
+        [](gobject* line, const SymExpression& expression)
+        { return new AppliedTorque(line, ScalarOfExpression(expression)); });
 }
 
 std::weak_ptr<tqMass> tqDoc::AddMass(const tqItemWeakPtr& parent, const tqValueObjectPtr& value)
@@ -174,9 +179,9 @@ std::weak_ptr<tqMoment> tqDoc::AddMoment(const tqItemWeakPtr& parent, const tqVa
                                        { return new MomentObject(line, ScalarOfExpression(expression)); });
 }
 
-std::weak_ptr<tqSpringDamperActuator> tqDoc::AddSpringDamperActuator(const tqItemWeakPtr& first,
-                                                                     const tqItemWeakPtr& second,
-                                                                     const tqSpringDamperActuatorValues& values)
+std::weak_ptr<tqSpringDamperActuator>
+tqDoc::AddSpringDamperActuator(const tqItemWeakPtr& first, const tqItemWeakPtr& second,
+                               const tqSpringDamperActuatorValues& values)
 {
     const tqItemPtr a = first.lock();
     const tqItemPtr b = second.lock();
@@ -240,8 +245,8 @@ std::weak_ptr<tqVelocityAcceleration> tqDoc::AddVelocityAcceleration(const tqIte
 
 // The shared course of the four one-value set operations.
 template <class Item, class Apply>
-static void SetMechanicsInputValue(tqDoc& document, const tqItemWeakPtr& item, const char* label, bool updateViews,
-                                   Apply apply)
+static void SetMechanicsInputValue(tqDoc& document, const tqItemWeakPtr& item, const char* label,
+                                   bool updateViews, Apply apply)
 {
     tqDocUndo step(&document, wxGetTranslation(label));
     bool changed = false;
@@ -309,8 +314,8 @@ void tqDoc::SetMomentValue(const tqItemWeakPtr& item, const SymExpression& value
                                      });
 }
 
-void tqDoc::SetSpringDamperActuatorValues(const tqItemWeakPtr& item, const tqSpringDamperActuatorValues& values,
-                                          bool updateViews)
+void tqDoc::SetSpringDamperActuatorValues(const tqItemWeakPtr& item,
+                                          const tqSpringDamperActuatorValues& values, bool updateViews)
 {
     SetMechanicsInputValue<tqSpringDamperActuator>(
         *this, item, "Set Spring-Damper-Actuator Values", updateViews,
@@ -368,7 +373,8 @@ void tqDoc::SetVelocityAccelerationValues(const tqItemWeakPtr& item, const SymEx
 // The shared course of the four measure operations: the measure made by
 // make from the record, added on top.
 template <class Measure, class Make>
-static std::weak_ptr<Measure> AddMechanicsMeasure(tqDoc& document, const char* label, bool evaluate, Make make)
+static std::weak_ptr<Measure> AddMechanicsMeasure(tqDoc& document, const char* label, bool evaluate,
+                                                  Make make)
 {
     tqDocUndo step(&document, wxGetTranslation(label));
     tqDocUpdateBatch batch(&document);
@@ -383,9 +389,9 @@ static std::weak_ptr<Measure> AddMechanicsMeasure(tqDoc& document, const char* l
     return measure;
 }
 
-std::weak_ptr<tqPinReactionMeasure> tqDoc::AddPinReactionMeasure(const tqItemWeakPtr& point, const tqItemWeakPtr& body,
-                                                                 int valueMode, const SymExpression& exact,
-                                                                 const tqResultDisplayOptions* options, bool evaluate)
+std::weak_ptr<tqPinReactionMeasure>
+tqDoc::AddPinReactionMeasure(const tqItemWeakPtr& point, const tqItemWeakPtr& body, int valueMode,
+                             const SymExpression& exact, const tqResultDisplayOptions* options, bool evaluate)
 {
     const tqItemPtr a = point.lock();
     const tqItemPtr b = body.lock();
@@ -397,8 +403,9 @@ std::weak_ptr<tqPinReactionMeasure> tqDoc::AddPinReactionMeasure(const tqItemWea
     tqQuantityMeasureRecord record = MeasureRecord(*this, options, valueMode, exact);
     record.first = swapped ? body : point;
     record.second = swapped ? point : body;
-    return AddMechanicsMeasure<tqPinReactionMeasure>(*this, "Add Pin Reaction Measure", evaluate,
-                                                     [&] { return std::make_shared<tqPinReactionMeasure>(record); });
+    return AddMechanicsMeasure<tqPinReactionMeasure>(
+        *this, "Add Pin Reaction Measure", evaluate,
+        [&] { return std::make_shared<tqPinReactionMeasure>(record); });
 }
 
 namespace
@@ -409,23 +416,22 @@ bool IsReactionParent(const tqItemWeakPtr& constraint)
 }
 } // namespace
 
-std::weak_ptr<tqReactionForceMeasure> tqDoc::AddReactionForceMeasure(const tqItemWeakPtr& constraint, int valueMode,
-                                                                     const SymExpression& exact,
-                                                                     const tqResultDisplayOptions* options,
-                                                                     bool evaluate)
+std::weak_ptr<tqReactionForceMeasure>
+tqDoc::AddReactionForceMeasure(const tqItemWeakPtr& constraint, int valueMode, const SymExpression& exact,
+                               const tqResultDisplayOptions* options, bool evaluate)
 {
     if (!IsReactionParent(constraint))
         return {};
     tqQuantityMeasureRecord record = MeasureRecord(*this, options, valueMode, exact);
     record.first = constraint;
-    return AddMechanicsMeasure<tqReactionForceMeasure>(*this, "Add Reaction Force Measure", evaluate,
-                                                       [&] { return std::make_shared<tqReactionForceMeasure>(record); });
+    return AddMechanicsMeasure<tqReactionForceMeasure>(
+        *this, "Add Reaction Force Measure", evaluate,
+        [&] { return std::make_shared<tqReactionForceMeasure>(record); });
 }
 
-std::weak_ptr<tqResultantAcceleration> tqDoc::AddResultantAcceleration(const tqItemWeakPtr& constraint,
-                                                                       int valueMode, const SymExpression& exact,
-                                                                       const tqResultDisplayOptions* options,
-                                                                       bool evaluate)
+std::weak_ptr<tqResultantAcceleration>
+tqDoc::AddResultantAcceleration(const tqItemWeakPtr& constraint, int valueMode, const SymExpression& exact,
+                                const tqResultDisplayOptions* options, bool evaluate)
 {
     if (!IsReactionParent(constraint))
         return {};
@@ -454,7 +460,8 @@ tqDoc::AddVelocityAccelerationMeasure(const tqItemWeakPtr& item, int valueMode, 
     tqDocUndo step(this, wxGetTranslation("Add Velocity Acceleration Measure"));
     tqDocUpdateBatch batch(this);
     tqVelocityAccelerationMeasureRecord record;
-    static_cast<tqQuantityMeasureRecord&>(record) = MeasureRecord(*this, velocityOptions, valueMode, velocity);
+    static_cast<tqQuantityMeasureRecord&>(record) =
+        MeasureRecord(*this, velocityOptions, valueMode, velocity);
     record.first = item;
     record.secondOptions = accelerationOptions != nullptr ? *accelerationOptions : tqResultDisplayOptions();
     record.secondExact = acceleration;

@@ -55,7 +55,8 @@ void tqDoc::SetItemValueVisitor::Visit(tqSpringDamperActuatorRotational& item, c
     VisitSpringDamperActuator(item, self);
 }
 
-void tqDoc::SetItemValueVisitor::VisitSpringDamperActuator(tqSpringDamperActuator& item, const tqItemWeakPtr& self)
+void tqDoc::SetItemValueVisitor::VisitSpringDamperActuator(tqSpringDamperActuator& item,
+                                                           const tqItemWeakPtr& self)
 {
     if (document == nullptr)
         return;

@@ -2,13 +2,13 @@
 #include "document/items/tqTwoPointAttachment.h"
 #include "document/operations/tqDocSetItemValueVisitor.h"
 #include "document/tests/DocumentTestSupport.h"
-#include <functional>
 #include "document/tests/MechanicsTestSupport.h"
 #include "geometry/mechanics/AppliedForce.h"
 #include "geometry/mechanics/AppliedVelocity.h"
 #include "geometry/mechanics/Motor.h"
 #include "geometry/mechanics/SpringDamperActuatorForceObject.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace
@@ -42,27 +42,37 @@ TEST_F(MechanicsInputs, RefusedInputsRecordNothing)
     const Case cases[] = {
         {"force on a line", [&] { return !document->AddAppliedForce(line, VectorValue(1, 1)).expired(); }},
         // A scalar is no force: refused rather than made (0, 0).
-        {"force of a scalar", [&] { return !document->AddAppliedForce(a, ScalarValue(SymScalar(5))).expired(); }},
-        {"force without a value", [&] { return !document->AddAppliedForce(a, tqValueObjectPtr()).expired(); }},
+        {"force of a scalar",
+         [&] { return !document->AddAppliedForce(a, ScalarValue(SymScalar(5))).expired(); }},
+        {"force without a value",
+         [&] { return !document->AddAppliedForce(a, tqValueObjectPtr()).expired(); }},
         {"mass on a line", [&] { return !document->AddMass(line, ScalarValue(SymScalar(2))).expired(); }},
-        {"torque on a point", [&] { return !document->AddAppliedTorque(a, ScalarValue(SymScalar(2))).expired(); }},
+        {"torque on a point",
+         [&] { return !document->AddAppliedTorque(a, ScalarValue(SymScalar(2))).expired(); }},
         {"moment on a point", [&] { return !document->AddMoment(b, ScalarValue(SymScalar(2))).expired(); }},
-        {"spring between a point and a line",
-         [&] { return !document->AddSpringDamperActuator(a, line, tqSpringDamperActuatorValues()).expired(); }},
+        {"spring between a point and a line", [&]
+         { return !document->AddSpringDamperActuator(a, line, tqSpringDamperActuatorValues()).expired(); }},
         {"motion of an incidence",
          [&]
          {
              bool added = false;
              auto incidence = std::make_shared<TestItem>();
-             incidence->engineObject = Facade().AddIncidence(c->GetEngineObject(), line->GetEngineObject(), added);
+             incidence->engineObject =
+                 Facade().AddIncidence(c->GetEngineObject(), line->GetEngineObject(), added);
              document->AddItem(incidence);
              return incidence->engineObject &&
-                    !document->AddVelocityAcceleration(incidence, ScalarValue(SymScalar(1)), ScalarValue(SymScalar(0)))
+                    !document
+                         ->AddVelocityAcceleration(incidence, ScalarValue(SymScalar(1)),
+                                                   ScalarValue(SymScalar(0)))
                          .expired();
          }},
         {"motion of a point",
          [&]
-         { return !document->AddVelocityAcceleration(a, ScalarValue(SymScalar(1)), ScalarValue(SymScalar(0))).expired(); }},
+         {
+             return !document
+                         ->AddVelocityAcceleration(a, ScalarValue(SymScalar(1)), ScalarValue(SymScalar(0)))
+                         .expired();
+         }},
     };
     for (const Case& c : cases)
     {
@@ -108,7 +118,8 @@ TEST_F(MechanicsInputs, SetValueOperationsChangeTheEngineObjects)
         const char* label;
     };
     const Case cases[] = {
-        {force, SymExpression(SymVector(SymScalar(7), SymScalar(8))), VectorExpressionKind, "Set Applied Force Value"},
+        {force, SymExpression(SymVector(SymScalar(7), SymScalar(8))), VectorExpressionKind,
+         "Set Applied Force Value"},
         {mass, SymExpression(SymScalar(9)), ScalarExpressionKind, "Set Mass Value"},
         {torque, SymExpression(SymScalar(11)), ScalarExpressionKind, "Set Applied Torque Value"},
         {moment, SymExpression(SymScalar(13)), ScalarExpressionKind, "Set Moment Value"},
@@ -127,7 +138,8 @@ TEST_F(MechanicsInputs, SetValueOperationsChangeTheEngineObjects)
 TEST_F(MechanicsInputs, SetValueOfAnItemOutsideTheDocumentChangesNothing)
 {
     const tqItemPtr point = Point(0, 0);
-    auto* engine = new AppliedForce(as_gobject(point->GetEngineObject()), SymVector(SymScalar(1), SymScalar(1)));
+    auto* engine =
+        new AppliedForce(as_gobject(point->GetEngineObject()), SymVector(SymScalar(1), SymScalar(1)));
     const RefCountPtr handle(engine);
     auto stray = std::make_shared<tqAppliedForce>(handle, point);
     const size_t entries = Entries().size();
@@ -154,7 +166,8 @@ TEST_F(MechanicsInputs, VelocityAccelerationDrivesScalarAndVectorConstraints)
     const tqItemPtr coordinate = CoordinateConstraint(c, 7, 1);
 
     const auto motor =
-        document->AddVelocityAcceleration(distance, ScalarValue(SymScalar(2)), ScalarValue(SymScalar(3))).lock();
+        document->AddVelocityAcceleration(distance, ScalarValue(SymScalar(2)), ScalarValue(SymScalar(3)))
+            .lock();
     ASSERT_TRUE(motor);
     EXPECT_NE(motor->GetMotor(), nullptr);
     SymExpression velocity;
@@ -164,7 +177,8 @@ TEST_F(MechanicsInputs, VelocityAccelerationDrivesScalarAndVectorConstraints)
     EXPECT_EQ(Text(acceleration), Text(SymScalar(3)));
     EXPECT_EQ(Entries().back(), "Add Velocity/Acceleration");
 
-    const auto applied = document->AddVelocityAcceleration(coordinate, VectorValue(1, 2), VectorValue(0, -1)).lock();
+    const auto applied =
+        document->AddVelocityAcceleration(coordinate, VectorValue(1, 2), VectorValue(0, -1)).lock();
     ASSERT_TRUE(applied);
     AppliedVelocity* engine = applied->GetAppliedVelocity();
     ASSERT_NE(engine, nullptr);
@@ -186,7 +200,8 @@ TEST_F(MechanicsInputs, VelocityAccelerationOperationSetsValuesByPart)
     const tqItemPtr b = Point(3, 4);
     const tqItemPtr distance = DistanceConstraint(a, b, 5);
     const auto motor =
-        document->AddVelocityAcceleration(distance, ScalarValue(SymScalar(2)), ScalarValue(SymScalar(3))).lock();
+        document->AddVelocityAcceleration(distance, ScalarValue(SymScalar(2)), ScalarValue(SymScalar(3)))
+            .lock();
     ASSERT_TRUE(motor);
     tqDoc::SetItemValueVisitor visitor(document.Get(), ScalarValue(SymScalar(9)), false, 2);
     motor->Accept(visitor, motor);
@@ -316,7 +331,8 @@ TEST_F(MechanicsInputs, SetSpringDamperActuatorValuesChangesThePartsInPlace)
     {
         tqSpringDamperActuatorValues values;
         values.SetDefaults(&Facade());
-        values.SetActuator(SymScalar(std::wstring(L"q"), ZRReal(0)), SymScalar(std::wstring(L"dd"), ZRReal(0)),
+        values.SetActuator(SymScalar(std::wstring(L"q"), ZRReal(0)),
+                           SymScalar(std::wstring(L"dd"), ZRReal(0)),
                            SymScalar(std::wstring(L"vv"), ZRReal(0)), true);
         const auto item = document->AddSpringDamperActuator(k.first, k.second, values).lock();
         ASSERT_TRUE(item) << k.name;
@@ -354,7 +370,8 @@ TEST_F(MechanicsInputs, SpringConstantThroughTheVisitorKeepsLengthAndNumber)
     const tqItemPtr a = Point(0, 0);
     const tqItemPtr b = Point(4, 0);
     tqSpringDamperActuatorValues values;
-    values.SetSpring(SymScalar(std::wstring(L"L"), ZRReal(2)), SymScalar(std::wstring(L"k"), ZRReal(5)), true);
+    values.SetSpring(SymScalar(std::wstring(L"L"), ZRReal(2)), SymScalar(std::wstring(L"k"), ZRReal(5)),
+                     true);
     const auto item = document->AddSpringDamperActuator(a, b, values).lock();
     ASSERT_TRUE(item);
 

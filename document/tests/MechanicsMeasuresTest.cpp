@@ -37,7 +37,8 @@ TEST_F(MechanicsMeasures, ReactionForceIsAVectorOnlyForVectorConstraints)
     };
     for (const Case& k : cases)
     {
-        const auto measure = document->AddReactionForceMeasure(k.constraint, 0, SymExpression(), nullptr, false).lock();
+        const auto measure =
+            document->AddReactionForceMeasure(k.constraint, 0, SymExpression(), nullptr, false).lock();
         ASSERT_TRUE(measure) << k.name;
         EXPECT_EQ(measure->IsVectorReaction(), k.type == VectorExpressionKind) << k.name;
         EXPECT_EQ(InputType(*measure), k.type) << k.name;
@@ -58,11 +59,12 @@ TEST_F(MechanicsMeasures, ReactionOfAnIncidenceIsAScalarAndOfAProportionalPointA
     const tqItemPtr d = Point(5, 5);
     const tqItemPtr circle = Circle(a, b);
     bool added = false;
-    const RefCountPtr incidence = Facade().AddIncidence(d->GetEngineObject(), circle->GetEngineObject(), added);
+    const RefCountPtr incidence =
+        Facade().AddIncidence(d->GetEngineObject(), circle->GetEngineObject(), added);
     const tqItemPtr e = Point(1, 0);
-    const RefCountPtr proportional = Facade().AddProportionalPoint(e->GetEngineObject(), a->GetEngineObject(),
-                                                                   c->GetEngineObject(), SymScalar(1).ExactQuotient(SymScalar(6)),
-                                                                   added);
+    const RefCountPtr proportional =
+        Facade().AddProportionalPoint(e->GetEngineObject(), a->GetEngineObject(), c->GetEngineObject(),
+                                      SymScalar(1).ExactQuotient(SymScalar(6)), added);
     Solve();
     struct Case
     {
@@ -124,7 +126,8 @@ TEST_F(MechanicsMeasures, RealModeShowsTheNumbersOfTheLastRecalculation)
 
     tqReactionForceMeasure measure(Record(distance, nullptr, 1));
     EXPECT_EQ(measure.GetNumericValue(), ZRReal(0));
-    EXPECT_EQ(measure.GetResult().value.GetExpression(0).Print(15), SymExpression(SymScalar(ZRReal(0))).Print(15));
+    EXPECT_EQ(measure.GetResult().value.GetExpression(0).Print(15),
+              SymExpression(SymScalar(ZRReal(0))).Print(15));
 
     EXPECT_FALSE(measure.Recalculate(Solver()));
     bool found = false;
@@ -145,7 +148,8 @@ TEST_F(MechanicsMeasures, KnownResultIsCompleteAtOnce)
     EXPECT_EQ(given->GetResult().state, ResultComplete);
     EXPECT_FALSE(given->NeedsEvaluation());
     EXPECT_EQ(given->GetResult().value.GetExpression(0).Print(15), L"7");
-    const auto stale = document->AddReactionForceMeasure(distance, 0, SymExpression(SymScalar(7)), nullptr, true).lock();
+    const auto stale =
+        document->AddReactionForceMeasure(distance, 0, SymExpression(SymScalar(7)), nullptr, true).lock();
     ASSERT_TRUE(stale);
     EXPECT_NE(stale.get(), given.get());
     // Evaluated anew at the refresh its operation closed with: the given
@@ -183,18 +187,21 @@ TEST_F(MechanicsMeasures, VelocityAccelerationMeasureHasTwoResults)
     auto distanceMeasure = std::make_shared<tqDistanceMeasure>(Record(a, b));
     document->AddItem(distanceMeasure);
     EXPECT_TRUE(document
-                    ->AddVelocityAccelerationMeasure(circle, 0, SymExpression(), SymExpression(), nullptr, nullptr,
-                                                     false)
+                    ->AddVelocityAccelerationMeasure(circle, 0, SymExpression(), SymExpression(), nullptr,
+                                                     nullptr, false)
                     .expired());
 
-    const auto measure = document
-                             ->AddVelocityAccelerationMeasure(distanceMeasure, 0, SymExpression(SymScalar(1)),
-                                                              SymExpression(SymScalar(2)), nullptr, nullptr, false)
-                             .lock();
+    const auto measure =
+        document
+            ->AddVelocityAccelerationMeasure(distanceMeasure, 0, SymExpression(SymScalar(1)),
+                                             SymExpression(SymScalar(2)), nullptr, nullptr, false)
+            .lock();
     ASSERT_TRUE(measure);
     EXPECT_EQ(measure->GetResultCount(), 2);
-    EXPECT_EQ(measure->GetResultAt(1).value.GetExpression(0).Print(15), SymExpression(SymScalar(2)).Print(15));
-    EXPECT_EQ(measure->GetResultAt(0).value.GetExpression(0).Print(15), SymExpression(SymScalar(1)).Print(15));
+    EXPECT_EQ(measure->GetResultAt(1).value.GetExpression(0).Print(15),
+              SymExpression(SymScalar(2)).Print(15));
+    EXPECT_EQ(measure->GetResultAt(0).value.GetExpression(0).Print(15),
+              SymExpression(SymScalar(1)).Print(15));
     EXPECT_FALSE(measure->GetResultAt(2).value.HasValue());
     EXPECT_EQ(measure->GetTypeName(), "velocity / acceleration");
     EXPECT_EQ(Entries().back(), "Add Velocity Acceleration Measure");
@@ -212,9 +219,10 @@ TEST_F(MechanicsMeasures, VelocityAccelerationMeasureHasTwoResults)
 TEST_F(MechanicsMeasures, VelocityAccelerationMeasureOptionsByIndex)
 {
     const tqItemPtr point = Point(1, 1);
-    const auto measure =
-        document->AddVelocityAccelerationMeasure(point, 0, SymExpression(), SymExpression(), nullptr, nullptr, false)
-            .lock();
+    const auto measure = document
+                             ->AddVelocityAccelerationMeasure(point, 0, SymExpression(), SymExpression(),
+                                                              nullptr, nullptr, false)
+                             .lock();
     ASSERT_TRUE(measure);
     EXPECT_TRUE(measure->IsVectorMotion());
     tqResultDisplayOptions options;
@@ -241,9 +249,10 @@ TEST_F(MechanicsMeasures, VelocityAccelerationOverAnotherMeasureGetsNoResults)
     const tqItemPtr circle = Circle(a, b);
     auto radius = std::make_shared<tqCircleRadiusMeasure>(Record(circle));
     document->AddItem(radius);
-    const auto measure =
-        document->AddVelocityAccelerationMeasure(radius, 0, SymExpression(), SymExpression(), nullptr, nullptr, false)
-            .lock();
+    const auto measure = document
+                             ->AddVelocityAccelerationMeasure(radius, 0, SymExpression(), SymExpression(),
+                                                              nullptr, nullptr, false)
+                             .lock();
     ASSERT_TRUE(measure);
     EXPECT_FALSE(measure->Recalculate(Solver()));
     EXPECT_FALSE(measure->First().Evaluation().HasInput());
@@ -271,8 +280,8 @@ TEST_F(MechanicsMeasures, EndToEndPendulumWithSpring)
     const s_point before = bob->Position();
     const auto reaction = document->AddReactionForceMeasure(rod, 0, SymExpression(), nullptr, false).lock();
     const auto motion = document
-                            ->AddVelocityAccelerationMeasure(bob, 0, SymExpression(), SymExpression(), nullptr,
-                                                             nullptr, false)
+                            ->AddVelocityAccelerationMeasure(bob, 0, SymExpression(), SymExpression(),
+                                                             nullptr, nullptr, false)
                             .lock();
     ASSERT_TRUE(reaction && motion);
 

@@ -27,7 +27,10 @@ protected:
     EngineFacade& Facade() { return *document->GetEngine(); }
     MechanicsSolver& Solver() { return document->GetMechanicsSolver(); }
 
-    tqItemPtr Segment(const tqItemPtr& a, const tqItemPtr& b) { return document->AddLineSegment(a, b).lock(); }
+    tqItemPtr Segment(const tqItemPtr& a, const tqItemPtr& b)
+    {
+        return document->AddLineSegment(a, b).lock();
+    }
     tqItemPtr Vector(const tqItemPtr& a, const tqItemPtr& b) { return document->AddVector(a, b).lock(); }
     tqItemPtr Circle(const tqItemPtr& centre, const tqItemPtr& through)
     {
@@ -44,8 +47,8 @@ protected:
     tqItemPtr DistanceConstraint(const tqItemPtr& a, const tqItemPtr& b, int value)
     {
         bool added = false;
-        const RefCountPtr edge =
-            Facade().AddDistanceConstraint(a->GetEngineObject(), b->GetEngineObject(), SymScalar(value), added);
+        const RefCountPtr edge = Facade().AddDistanceConstraint(a->GetEngineObject(), b->GetEngineObject(),
+                                                                SymScalar(value), added);
         return Keep(edge, std::make_shared<tqDistanceConstraint>(edge, a, b, tqValueObjectPtr()));
     }
     tqItemPtr CoordinateConstraint(const tqItemPtr& point, int x, int y)
@@ -58,7 +61,8 @@ protected:
     tqItemPtr RadiusConstraint(const tqItemPtr& circle, int value)
     {
         bool added = false;
-        const RefCountPtr edge = Facade().AddRadiusConstraint(circle->GetEngineObject(), SymScalar(value), added);
+        const RefCountPtr edge =
+            Facade().AddRadiusConstraint(circle->GetEngineObject(), SymScalar(value), added);
         return Keep(edge, std::make_shared<tqCircleRadiusConstraint>(edge, circle, tqValueObjectPtr()));
     }
     tqItemPtr VectorCoefficientConstraint(const tqItemPtr& tail, const tqItemPtr& head, int x, int y)
@@ -72,17 +76,18 @@ protected:
     tqItemPtr AngleConstraint(const tqItemPtr& first, const tqItemPtr& second)
     {
         bool added = false;
-        const RefCountPtr edge = Facade().AddAngleConstraint(first->GetEngineObject(), second->GetEngineObject(),
-                                                             SymScalar(90), added, 1, 1, true);
-        return Keep(edge, std::make_shared<tqAngleConstraint>(bzAngleQuadrant(true, true), edge, first, second,
-                                                              tqValueObjectPtr()));
+        const RefCountPtr edge = Facade().AddAngleConstraint(
+            first->GetEngineObject(), second->GetEngineObject(), SymScalar(90), added, 1, 1, true);
+        return Keep(edge, std::make_shared<tqAngleConstraint>(bzAngleQuadrant(true, true), edge, first,
+                                                              second, tqValueObjectPtr()));
     }
     tqItemPtr DirectionConstraint(const tqItemPtr& line)
     {
         bool added = false;
-        const RefCountPtr edge = Facade().AddDirectionConstraint(line->GetEngineObject(), SymScalar(0), added, true);
-        return Keep(edge,
-                    std::make_shared<tqDirectionConstraint>(edge, line, tqDirection::Direction, tqValueObjectPtr()));
+        const RefCountPtr edge =
+            Facade().AddDirectionConstraint(line->GetEngineObject(), SymScalar(0), added, true);
+        return Keep(edge, std::make_shared<tqDirectionConstraint>(edge, line, tqDirection::Direction,
+                                                                  tqValueObjectPtr()));
     }
 
     void Solve() { tqDocUpdateBatch batch(document.Get()); }
@@ -104,7 +109,8 @@ protected:
     }
 
     // A measure's record over the document's result parts.
-    tqQuantityMeasureRecord Record(const tqItemPtr& first, const tqItemPtr& second = nullptr, int valueMode = 0)
+    tqQuantityMeasureRecord Record(const tqItemPtr& first, const tqItemPtr& second = nullptr,
+                                   int valueMode = 0)
     {
         tqQuantityMeasureRecord record;
         record.manager = document->GetResultManager();

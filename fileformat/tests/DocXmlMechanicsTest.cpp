@@ -34,11 +34,15 @@ using Handler = tqDocXmlParser::tqDocXmlHandler;
 class StubHandler : public Handler
 {
 public:
-    StubHandler(tqDocXmlParser* parser, std::vector<tqItemPtr> items) : Handler(parser), items(std::move(items)) {}
+    StubHandler(tqDocXmlParser* parser, std::vector<tqItemPtr> items)
+        : Handler(parser), items(std::move(items))
+    {
+    }
     void StartElement(const std::wstring&, tqXMLAttributeTable& attributes) override
     {
         const int32_t at = ParseInt(attributes[L"item"]);
-        parser->RegisterItem(attributes[L"id"], at >= 0 && at < int32_t(items.size()) ? items[at] : nullptr, -1);
+        parser->RegisterItem(attributes[L"id"], at >= 0 && at < int32_t(items.size()) ? items[at] : nullptr,
+                             -1);
     }
 
 private:
@@ -149,7 +153,8 @@ TEST_F(DocXmlMechanics, DamperOnlyWritesNoOtherPartAndReadsBackByItsParents)
     ASSERT_EQ(linear.size(), 1u);
     ASSERT_EQ(rotational.size(), 1u);
     for (const std::shared_ptr<tqSpringDamperActuator>& item :
-         {std::shared_ptr<tqSpringDamperActuator>(linear[0]), std::shared_ptr<tqSpringDamperActuator>(rotational[0])})
+         {std::shared_ptr<tqSpringDamperActuator>(linear[0]),
+          std::shared_ptr<tqSpringDamperActuator>(rotational[0])})
     {
         tqSpringDamperActuatorValues values;
         item->ReadValues(values);
@@ -210,9 +215,10 @@ TEST_F(DocXmlMechanics, MeasureWithoutValueIsComputedAfresh)
 {
     TestDocument read;
     Parents target(*read);
-    ASSERT_TRUE(Read(*read, target,
-                     L"<stub id=\"4\" item=\"6\"/><reaction_force_measure id=\"5\" name=\"\" x=\"1\" y=\"2\" "
-                     L"type=\"0\" value_is_valid=\"0\" value_id=\"-1\"><parent id=\"4\"/></reaction_force_measure>"));
+    ASSERT_TRUE(
+        Read(*read, target,
+             L"<stub id=\"4\" item=\"6\"/><reaction_force_measure id=\"5\" name=\"\" x=\"1\" y=\"2\" "
+             L"type=\"0\" value_is_valid=\"0\" value_id=\"-1\"><parent id=\"4\"/></reaction_force_measure>"));
     const auto measures = ItemsOf<tqReactionForceMeasure>(*read);
     ASSERT_EQ(measures.size(), 1u);
     EXPECT_TRUE(measures[0]->SymbolicResult().Evaluation().HasInput());
@@ -221,14 +227,16 @@ TEST_F(DocXmlMechanics, MeasureWithoutValueIsComputedAfresh)
 
 TEST_F(DocXmlMechanics, StoredResultIdsNameResultsOnlyWhenHonoured)
 {
-    const std::wstring text = L"<stub id=\"4\" item=\"6\"/><reaction_force_measure id=\"5\" type=\"0\" "
-                              L"value_is_valid=\"0\" value_id=\"17\"><parent id=\"4\"/></reaction_force_measure>";
+    const std::wstring text =
+        L"<stub id=\"4\" item=\"6\"/><reaction_force_measure id=\"5\" type=\"0\" "
+        L"value_is_valid=\"0\" value_id=\"17\"><parent id=\"4\"/></reaction_force_measure>";
     for (const bool honoured : {false, true})
     {
         TestDocument read;
         Parents target(*read);
         // A result of the document stored under 17.
-        read->GetResultStore().Store(17, tqValueRecord::FromValue(tqValueObjectPtr(SymExpression(SymScalar(42)), 0)));
+        read->GetResultStore().Store(
+            17, tqValueRecord::FromValue(tqValueObjectPtr(SymExpression(SymScalar(42)), 0)));
         ASSERT_EQ(read->GetResult(17).state, ResultComplete);
         tqDocXmlParser parser(read.Get(), false);
         EXPECT_FALSE(parser.AreResultIdsHonoured());
@@ -238,7 +246,8 @@ TEST_F(DocXmlMechanics, StoredResultIdsNameResultsOnlyWhenHonoured)
         const auto measures = ItemsOf<tqReactionForceMeasure>(*read);
         ASSERT_EQ(measures.size(), 1u);
         const tqResult result = measures[0]->GetResult();
-        EXPECT_EQ(result.state == ResultComplete && result.value.GetExpression(0).Print(15) == L"42", honoured)
+        EXPECT_EQ(result.state == ResultComplete && result.value.GetExpression(0).Print(15) == L"42",
+                  honoured)
             << honoured;
     }
 }
@@ -249,13 +258,15 @@ TEST_F(DocXmlMechanics, AFigureWithEveryMechanicsItemReadsBackToTheSameText)
 {
     const auto build = [](tqDoc& document, const Parents& parents)
     {
-        document.AddAppliedForce(parents.b, tqValueObjectPtr(SymExpression(SymVector(SymScalar(1), SymScalar(-2))), 0));
+        document.AddAppliedForce(parents.b,
+                                 tqValueObjectPtr(SymExpression(SymVector(SymScalar(1), SymScalar(-2))), 0));
         document.AddMass(parents.b, tqValueObjectPtr(SymExpression(SymScalar(2)), 0));
         document.AddAppliedTorque(parents.ab, tqValueObjectPtr(SymExpression(SymScalar(3)), 0));
         document.AddMoment(parents.ac, tqValueObjectPtr(SymExpression(SymScalar(4)), 0));
         tqSpringDamperActuatorValues values;
         values.SetSpring(SymScalar(4), SymScalar(3), true);
-        values.SetActuator(SymScalar(std::wstring(L"F"), ZRReal(1)), SymScalar(std::wstring(L"_d"), ZRReal(0)),
+        values.SetActuator(SymScalar(std::wstring(L"F"), ZRReal(1)),
+                           SymScalar(std::wstring(L"_d"), ZRReal(0)),
                            SymScalar(std::wstring(L"_v"), ZRReal(0)), true);
         document.AddSpringDamperActuator(parents.b, parents.c, values);
         document.AddVelocityAcceleration(parents.distance, tqValueObjectPtr(SymExpression(SymScalar(1)), 0),
@@ -263,8 +274,8 @@ TEST_F(DocXmlMechanics, AFigureWithEveryMechanicsItemReadsBackToTheSameText)
         document.AddPinReactionMeasure(parents.b, parents.ab, 1, SymExpression(), nullptr, false);
         document.AddReactionForceMeasure(parents.distance, 1, SymExpression(), nullptr, false);
         document.AddResultantAcceleration(parents.coordinate, 1, SymExpression(), nullptr, false);
-        document.AddVelocityAccelerationMeasure(parents.b, 1, SymExpression(), SymExpression(), nullptr, nullptr,
-                                                false);
+        document.AddVelocityAccelerationMeasure(parents.b, 1, SymExpression(), SymExpression(), nullptr,
+                                                nullptr, false);
     };
     TestDocument written;
     Parents source(*written);

@@ -19,7 +19,8 @@ namespace
 template <class Engine> Engine* EngineOfKind(const RefCountPtr& handle)
 {
     gobject* object = gobject_ptr_object(handle);
-    return object != nullptr && object->kind_code() == Engine::KindCode ? static_cast<Engine*>(object) : nullptr;
+    return object != nullptr && object->kind_code() == Engine::KindCode ? static_cast<Engine*>(object)
+                                                                        : nullptr;
 }
 } // namespace
 

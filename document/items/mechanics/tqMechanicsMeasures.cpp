@@ -39,7 +39,8 @@ gobject* ParentObject(const tqAttachedItem& item, int index)
 
 // The engine lines of an angle measure and the sides of them on which the
 // measured angle opens, as the angle computes them for its own value.
-bool AngleLines(const tqAngleMeasure& angle, gobject*& first, gobject*& second, int& firstSign, int& secondSign)
+bool AngleLines(const tqAngleMeasure& angle, gobject*& first, gobject*& second, int& firstSign,
+                int& secondSign)
 {
     const std::shared_ptr<tqLine> a = angle.GetLineParent(0);
     const std::shared_ptr<tqLine> b = angle.GetLineParent(1);
@@ -329,8 +330,9 @@ bool tqResultantAcceleration::UpdateSymbolicResult(EngineFacade& facade)
 FreeConstraint* tqResultantAcceleration::GetFreeConstraint() const
 {
     gobject* object = gobject_ptr_object(engineObject);
-    return object != nullptr && object->kind_code() == FreeConstraint::KindCode ? static_cast<FreeConstraint*>(object)
-                                                                                 : nullptr;
+    return object != nullptr && object->kind_code() == FreeConstraint::KindCode
+               ? static_cast<FreeConstraint*>(object)
+               : nullptr;
 }
 
 bool tqResultantAcceleration::IsVectorAcceleration() const
@@ -373,7 +375,8 @@ bool tqResultantAcceleration::MakeExactValue(MechanicsSolver& solver, tqValueObj
     return true;
 }
 
-tqVelocityAccelerationMeasure::tqVelocityAccelerationMeasure(const tqVelocityAccelerationMeasureRecord& record)
+tqVelocityAccelerationMeasure::tqVelocityAccelerationMeasure(
+    const tqVelocityAccelerationMeasureRecord& record)
     : tqItemTwoSymbolicResults(record.manager, record.handler, record.options, record.secondOptions),
       valueMode(record.valueMode)
 {
@@ -412,7 +415,8 @@ bool tqVelocityAccelerationMeasure::GetResultDisplayOptions(tqResultDisplayOptio
     return GetResultDisplayOptionsAt(options, 0);
 }
 
-bool tqVelocityAccelerationMeasure::SetResultDisplayOptionsAt(const tqResultDisplayOptions& options, int index)
+bool tqVelocityAccelerationMeasure::SetResultDisplayOptionsAt(const tqResultDisplayOptions& options,
+                                                              int index)
 {
     if (index != 0 && index != 1)
         return false;
@@ -442,7 +446,8 @@ wxString tqVelocityAccelerationMeasure::GetTypeName() const
     return wxGetTranslation("velocity / acceleration");
 }
 
-tqResult tqVelocityAccelerationMeasure::Named(tqSymbolicResult& result, const tqValueObjectPtr& value, bool complete)
+tqResult tqVelocityAccelerationMeasure::Named(tqSymbolicResult& result, const tqValueObjectPtr& value,
+                                              bool complete)
 {
     tqResult named = complete ? tqResult(value, ResultComplete) : result.GetResult(true);
     named.name = result.GetName();
@@ -612,7 +617,8 @@ void tqVelocityAccelerationMeasure::GetNumericValues(ZRReal& velocity, ZRReal& a
         int firstSign = 1;
         int secondSign = 1;
         if (AngleLines(*angle, first, second, firstSign, secondSign))
-            solver->AngleVelocityAccelerationNumeric(first, second, firstSign, secondSign, velocity, acceleration);
+            solver->AngleVelocityAccelerationNumeric(first, second, firstSign, secondSign, velocity,
+                                                     acceleration);
     }
     else if (gobject* line = TurningLine(parent))
         solver->DirectionVelocityAccelerationNumeric(line, velocity, acceleration);

@@ -27,11 +27,13 @@ SymScalar NewVariable(EngineFacade& facade, int32_t type)
 template <class ForceObject> ForceObject* ForceObjectOf(const RefCountPtr& handle)
 {
     gobject* object = gobject_ptr_object(handle);
-    return object != nullptr && object->kind_code() == ForceObject::KindCode ? static_cast<ForceObject*>(object)
-                                                                             : nullptr;
+    return object != nullptr && object->kind_code() == ForceObject::KindCode
+               ? static_cast<ForceObject*>(object)
+               : nullptr;
 }
 
-template <class ForceObject> bool ReplaceElement(const RefCountPtr& handle, const tqSpringDamperActuatorValues& values)
+template <class ForceObject>
+bool ReplaceElement(const RefCountPtr& handle, const tqSpringDamperActuatorValues& values)
 {
     ForceObject* force = ForceObjectOf<ForceObject>(handle);
     if (force == nullptr)
@@ -76,7 +78,8 @@ void tqSpringDamperActuatorValues::SetActuator(const SymScalar& force, const Sym
     actuatorPresent = present;
 }
 
-bool tqSpringDamperActuatorValues::GetActuator(SymScalar& force, SymScalar& distance, SymScalar& velocity) const
+bool tqSpringDamperActuatorValues::GetActuator(SymScalar& force, SymScalar& distance,
+                                               SymScalar& velocity) const
 {
     force = actuatorForce;
     distance = actuatorDistance;
@@ -175,12 +178,15 @@ void tqSpringDamperActuator::ReadElement(const SpringDamperActuator* element,
         values.SetSpring(element->GetSpring()->RestLength(), element->GetSpring()->Stiffness(), true);
     if (element->IsDamperPresent() && element->GetDamper() != nullptr)
         values.SetDamper(element->GetDamper()->parameter(), true);
-    if (const Actuator* actuator = element->GetActuator(); element->IsActuatorPresent() && actuator != nullptr)
-        values.SetActuator(actuator->Force(), actuator->DistanceVariable(), actuator->VelocityVariable(), true);
+    if (const Actuator* actuator = element->GetActuator();
+        element->IsActuatorPresent() && actuator != nullptr)
+        values.SetActuator(actuator->Force(), actuator->DistanceVariable(), actuator->VelocityVariable(),
+                           true);
 }
 
 tqSpringDamperActuatorLinear::tqSpringDamperActuatorLinear(const RefCountPtr& engineObject,
-                                                           const tqItemWeakPtr& first, const tqItemWeakPtr& second,
+                                                           const tqItemWeakPtr& first,
+                                                           const tqItemWeakPtr& second,
                                                            const tqSpringDamperActuatorValues&)
     : tqSpringDamperActuator(engineObject, first, second)
 {

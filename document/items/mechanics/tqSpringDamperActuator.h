@@ -17,7 +17,8 @@ public:
     bool GetSpring(SymScalar& length, SymScalar& constant) const;
     void SetDamper(const SymScalar& coefficient, bool present);
     bool GetDamper(SymScalar& coefficient) const;
-    void SetActuator(const SymScalar& force, const SymScalar& distance, const SymScalar& velocity, bool present);
+    void SetActuator(const SymScalar& force, const SymScalar& distance, const SymScalar& velocity,
+                     bool present);
     bool GetActuator(SymScalar& force, SymScalar& distance, SymScalar& velocity) const;
 
     // Fresh variables of the facade's name generators at 1.0 (the actuator's
@@ -83,7 +84,8 @@ public:
     virtual SpringDamperActuator* GetElement() const = 0;
 
 protected:
-    tqSpringDamperActuator(const RefCountPtr& engineObject, const tqItemWeakPtr& first, const tqItemWeakPtr& second);
+    tqSpringDamperActuator(const RefCountPtr& engineObject, const tqItemWeakPtr& first,
+                           const tqItemWeakPtr& second);
     void ReadElement(const SpringDamperActuator* element, tqSpringDamperActuatorValues& values) const;
 
 private:

@@ -35,7 +35,8 @@ s_point tqSpringDamperActuatorAttachment::GetAttachPoint(const tqAttachedItem& i
     return GetAttachPointForKind(item, ElementKindOf(item), which);
 }
 
-void tqSpringDamperActuatorAttachment::SetAttachPoint(const tqAttachedItem& item, const s_point& point, int which)
+void tqSpringDamperActuatorAttachment::SetAttachPoint(const tqAttachedItem& item, const s_point& point,
+                                                      int which)
 {
     SetAttachPointForKind(item, point, ElementKindOf(item), which);
 }
@@ -57,7 +58,8 @@ void tqSpringDamperActuatorAttachment::CopyFrom(const std::shared_ptr<tqAttached
             element->CopyFrom(composite->ForKind(kind));
 }
 
-s_point tqSpringDamperActuatorAttachment::GetAttachPointForKind(const tqAttachedItem& item, int32_t kind, int which)
+s_point tqSpringDamperActuatorAttachment::GetAttachPointForKind(const tqAttachedItem& item, int32_t kind,
+                                                                int which)
 {
     const auto element = ForKind(kind);
     return element ? element->GetAttachPoint(item, which) : s_point(0, 0);
