@@ -294,15 +294,9 @@ void tqDocXmlOutputVisitor::Visit(tqVelocityAccelerationMeasure& item, const tqI
 
 // Reader.
 
-void DXH_MechanicsInput::StartElement(const std::wstring&, tqXMLAttributeTable& attributes)
+void DXH_MechanicsElement::Begin(tqXMLAttributeTable& attributes)
 {
-    if (parser == nullptr)
-        return;
     id = attributes[DocXmlName::Id];
-    index = ParseInt(attributes[DocXmlName::Index]);
-    hasPosition = attributes.count(X) > 0;
-    if (hasPosition)
-        position = ParsePoint(attributes[X], attributes[Y]);
     state = ReadAttachMode(attributes);
     parser->RegisterItem(id, nullptr, -1);
     drawIndex = ParseInt(attributes[DocXmlName::DrawIndex]);
@@ -310,19 +304,45 @@ void DXH_MechanicsInput::StartElement(const std::wstring&, tqXMLAttributeTable& 
     parser->ClearSymExpressions();
 }
 
-void DXH_MechanicsInput::EndElement(const std::wstring&, std::wstring)
+tqDoc* DXH_MechanicsElement::Parents(size_t count, std::vector<tqItemWeakPtr>& parents) const
 {
     if (parser == nullptr || parser->GetDocument() == nullptr ||
-        parser->GetSubElementCount(DocXmlName::Parent) != 1)
-        return;
-    const tqItemWeakPtr parent = parser->FindItem(parser->GetParentId(0));
-    const tqItemPtr item = Add(*parser->GetDocument(), parent, ValueOf(*parser, ValueName));
-    ApplyAttachMode(item);
-    if (hasPosition)
-        ApplyPosition(item, position);
+        parser->GetSubElementCount(DocXmlName::Parent) != count)
+        return nullptr;
+    for (size_t i = 0; i < count; ++i)
+        parents.push_back(parser->FindItem(parser->GetParentId(i)));
+    return parser->GetDocument();
+}
+
+void DXH_MechanicsElement::Finish(const tqItemPtr& item, int32_t index)
+{
     ApplyProperties(item, parser->GetCurrentProperties());
     parser->RegisterItem(id, item, index);
     parser->SetCurrentItemDrawIndex(drawIndex);
+}
+
+void DXH_MechanicsInput::StartElement(const std::wstring&, tqXMLAttributeTable& attributes)
+{
+    if (parser == nullptr)
+        return;
+    index = ParseInt(attributes[DocXmlName::Index]);
+    hasPosition = attributes.count(X) > 0;
+    if (hasPosition)
+        position = ParsePoint(attributes[X], attributes[Y]);
+    Begin(attributes);
+}
+
+void DXH_MechanicsInput::EndElement(const std::wstring&, std::wstring)
+{
+    std::vector<tqItemWeakPtr> parents;
+    tqDoc* document = Parents(1, parents);
+    if (document == nullptr)
+        return;
+    const tqItemPtr item = Add(*document, parents[0], ValueOf(*parser, ValueName));
+    ApplyAttachMode(item);
+    if (hasPosition)
+        ApplyPosition(item, position);
+    Finish(item, index);
 }
 
 tqItemPtr DXH_AppliedForce::Add(tqDoc& document, const tqItemWeakPtr& parent, const tqValueObjectPtr& value)
@@ -349,63 +369,49 @@ void DXH_VelocityAcceleration::StartElement(const std::wstring&, tqXMLAttributeT
 {
     if (parser == nullptr)
         return;
-    id = attributes[DocXmlName::Id];
     index = ParseInt(attributes[DocXmlName::Index]);
     position = ParsePoint(attributes[X], attributes[Y]);
-    state = ReadAttachMode(attributes);
-    parser->RegisterItem(id, nullptr, -1);
-    drawIndex = ParseInt(attributes[DocXmlName::DrawIndex]);
-    parser->ClearSubElementLists();
-    parser->ClearSymExpressions();
+    Begin(attributes);
 }
 
 void DXH_VelocityAcceleration::EndElement(const std::wstring&, std::wstring)
 {
-    if (parser == nullptr || parser->GetDocument() == nullptr ||
-        parser->GetSubElementCount(DocXmlName::Parent) != 1)
+    std::vector<tqItemWeakPtr> parents;
+    tqDoc* document = Parents(1, parents);
+    if (document == nullptr)
         return;
-    const tqItemWeakPtr parent = parser->FindItem(parser->GetParentId(0));
-    const SymExpression velocity = parser->GetSymExpression(VelocityName);
-    const SymExpression acceleration = parser->GetSymExpression(AccelerationName);
+    const auto value = [this](const std::wstring& name)
+    {
+        const SymExpression expression = parser->GetSymExpression(name);
+        return expression.IsEmpty() ? tqValueObjectPtr() : tqValueObjectPtr(expression, 0);
+    };
     const tqItemPtr item =
-        parser->GetDocument()
-            ->AddVelocityAcceleration(
-                parent, velocity.IsEmpty() ? tqValueObjectPtr() : tqValueObjectPtr(velocity, 0),
-                acceleration.IsEmpty() ? tqValueObjectPtr() : tqValueObjectPtr(acceleration, 0))
-            .lock();
+        document->AddVelocityAcceleration(parents[0], value(VelocityName), value(AccelerationName)).lock();
     ApplyAttachMode(item);
     ApplyPosition(item, position);
-    ApplyProperties(item, parser->GetCurrentProperties());
-    parser->RegisterItem(id, item, index);
-    parser->SetCurrentItemDrawIndex(drawIndex);
+    Finish(item, index);
 }
 
 void DXH_SpringDamperActuator::StartElement(const std::wstring&, tqXMLAttributeTable& attributes)
 {
     if (parser == nullptr)
         return;
-    id = attributes[DocXmlName::Id];
     index = ParseInt(attributes[DocXmlName::Index]);
-    state = ReadAttachMode(attributes);
     for (size_t i = 0; i < std::size(PartPrefixes); ++i)
     {
         hasPosition[i] = attributes.count(PartPrefixes[i] + X) > 0;
         if (hasPosition[i])
             positions[i] = ParsePoint(attributes[PartPrefixes[i] + X], attributes[PartPrefixes[i] + Y]);
     }
-    parser->RegisterItem(id, nullptr, -1);
-    drawIndex = ParseInt(attributes[DocXmlName::DrawIndex]);
-    parser->ClearSubElementLists();
-    parser->ClearSymExpressions();
+    Begin(attributes);
 }
 
 void DXH_SpringDamperActuator::EndElement(const std::wstring&, std::wstring)
 {
-    if (parser == nullptr || parser->GetDocument() == nullptr ||
-        parser->GetSubElementCount(DocXmlName::Parent) != 2)
+    std::vector<tqItemWeakPtr> parents;
+    tqDoc* document = Parents(2, parents);
+    if (document == nullptr)
         return;
-    const tqItemWeakPtr first = parser->FindItem(parser->GetParentId(0));
-    const tqItemWeakPtr second = parser->FindItem(parser->GetParentId(1));
     // Only the parts whose values are all there.
     tqSpringDamperActuatorValues values;
     SymScalar force;
@@ -421,22 +427,19 @@ void DXH_SpringDamperActuator::EndElement(const std::wstring&, std::wstring)
     SymScalar constant;
     if (ScalarOf(*parser, SpringConstant, constant) && ScalarOf(*parser, SpringLength, length))
         values.SetSpring(length, constant, true);
-    const tqItemPtr item = parser->GetDocument()->AddSpringDamperActuator(first, second, values).lock();
+    const tqItemPtr item = document->AddSpringDamperActuator(parents[0], parents[1], values).lock();
     ApplyAttachMode(item);
     if (auto* element = dynamic_cast<tqSpringDamperActuator*>(item.get()))
         for (size_t i = 0; i < std::size(Parts); ++i)
             if (hasPosition[i])
                 element->SetPartPosition(positions[i], Parts[i], 1);
-    ApplyProperties(item, parser->GetCurrentProperties());
-    parser->RegisterItem(id, item, index);
-    parser->SetCurrentItemDrawIndex(drawIndex);
+    Finish(item, index);
 }
 
 void DXH_MechanicsMeasure::StartElement(const std::wstring&, tqXMLAttributeTable& attributes)
 {
     if (parser == nullptr)
         return;
-    id = attributes[DocXmlName::Id];
     const bool two = ResultCount() == 2;
     for (int i = 0; i < ResultCount(); ++i)
     {
@@ -446,13 +449,9 @@ void DXH_MechanicsMeasure::StartElement(const std::wstring&, tqXMLAttributeTable
         valueIds[i] = ParseOr(attributes[ValueName + suffix + L"_id"], -1);
     }
     position = ParsePoint(attributes[X], attributes[Y]);
-    state = ReadAttachMode(attributes);
     // A type that is not a whole number reads as symbolic.
     valueMode = ParseOr(attributes[DocXmlName::Type], 0);
-    parser->RegisterItem(id, nullptr, -1);
-    drawIndex = ParseInt(attributes[DocXmlName::DrawIndex]);
-    parser->ClearSubElementLists();
-    parser->ClearSymExpressions();
+    Begin(attributes);
 }
 
 SymExpression DXH_MechanicsMeasure::ResultValue(int i) const
@@ -473,16 +472,14 @@ SymExpression DXH_MechanicsMeasure::ResultValue(int i) const
 
 void DXH_MechanicsMeasure::EndElement(const std::wstring&, std::wstring)
 {
-    if (parser == nullptr || parser->GetDocument() == nullptr ||
-        parser->GetSubElementCount(DocXmlName::Parent) != ParentCount())
-        return;
     std::vector<tqItemWeakPtr> parents;
-    for (size_t i = 0; i < ParentCount(); ++i)
-        parents.push_back(parser->FindItem(parser->GetParentId(i)));
+    tqDoc* document = Parents(ParentCount(), parents);
+    if (document == nullptr)
+        return;
     std::array<SymExpression, 2> results;
     for (int i = 0; i < ResultCount(); ++i)
         results[i] = ResultValue(i);
-    const tqItemPtr item = Add(*parser->GetDocument(), parents, valueMode, results);
+    const tqItemPtr item = Add(*document, parents, valueMode, results);
     ApplyAttachMode(item);
     if (auto* two = dynamic_cast<tqItemTwoSymbolicResults*>(item.get()))
     {

@@ -5,17 +5,38 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // The handlers of the mechanics elements. Each creates its item at the end
 // of its element, through the edit operation the user's command runs, once
 // the "parent" and "symscalar" children have been gathered.
 
-// "applied_force", "applied_torque", "mass" and "moment": one parent and one
-// value.
-class DXH_MechanicsInput : public tqDocXmlParser::tqDocXmlHandler
+// What every mechanics element shares: its item begun with none, its attach
+// mode and draw index, its children's tables emptied; at its end the parent
+// count checked and the new item finished.
+class DXH_MechanicsElement : public tqDocXmlParser::tqDocXmlHandler
 {
 public:
     using tqDocXmlHandler::tqDocXmlHandler;
+
+protected:
+    void Begin(tqXMLAttributeTable& attributes);
+    // The document and the parents' items when the element has exactly
+    // count parents; null otherwise.
+    tqDoc* Parents(size_t count, std::vector<tqItemWeakPtr>& parents) const;
+    // The properties read, the item registered under the id with the index,
+    // and its draw index.
+    void Finish(const tqItemPtr& item, int32_t index);
+
+    std::wstring id;
+};
+
+// "applied_force", "applied_torque", "mass" and "moment": one parent and one
+// value.
+class DXH_MechanicsInput : public DXH_MechanicsElement
+{
+public:
+    using DXH_MechanicsElement::DXH_MechanicsElement;
     void StartElement(const std::wstring& name, tqXMLAttributeTable& attributes) override;
     void EndElement(const std::wstring& name, std::wstring text) override;
 
@@ -24,7 +45,6 @@ protected:
     virtual tqItemPtr Add(tqDoc& document, const tqItemWeakPtr& parent, const tqValueObjectPtr& value) = 0;
 
 private:
-    std::wstring id;
     int32_t index = -1;
     bool hasPosition = false;
     s_point position{0, 0};
@@ -67,30 +87,28 @@ protected:
 };
 
 // "velocity_acceleration": one parent, "velocity" and "acceleration".
-class DXH_VelocityAcceleration : public tqDocXmlParser::tqDocXmlHandler
+class DXH_VelocityAcceleration : public DXH_MechanicsElement
 {
 public:
-    using tqDocXmlHandler::tqDocXmlHandler;
+    using DXH_MechanicsElement::DXH_MechanicsElement;
     void StartElement(const std::wstring& name, tqXMLAttributeTable& attributes) override;
     void EndElement(const std::wstring& name, std::wstring text) override;
 
 private:
-    std::wstring id;
     int32_t index = -1;
     s_point position{0, 0};
 };
 
 // "spring_damper_actuator": two parents, the values of the parts present
 // and the position of each part's label.
-class DXH_SpringDamperActuator : public tqDocXmlParser::tqDocXmlHandler
+class DXH_SpringDamperActuator : public DXH_MechanicsElement
 {
 public:
-    using tqDocXmlHandler::tqDocXmlHandler;
+    using DXH_MechanicsElement::DXH_MechanicsElement;
     void StartElement(const std::wstring& name, tqXMLAttributeTable& attributes) override;
     void EndElement(const std::wstring& name, std::wstring text) override;
 
 private:
-    std::wstring id;
     int32_t index = -1;
     // Actuator, damper, spring.
     std::array<bool, 3> hasPosition{};
@@ -102,10 +120,10 @@ private:
 // measure's parents, value mode, result names and results (by value, or by
 // the id of a stored result while a snapshot of the same document is
 // restored).
-class DXH_MechanicsMeasure : public tqDocXmlParser::tqDocXmlHandler
+class DXH_MechanicsMeasure : public DXH_MechanicsElement
 {
 public:
-    using tqDocXmlHandler::tqDocXmlHandler;
+    using DXH_MechanicsElement::DXH_MechanicsElement;
     void StartElement(const std::wstring& name, tqXMLAttributeTable& attributes) override;
     void EndElement(const std::wstring& name, std::wstring text) override;
 
@@ -122,7 +140,6 @@ protected:
     SymExpression ResultValue(int i) const;
 
 private:
-    std::wstring id;
     std::array<std::wstring, 2> names;
     s_point position{0, 0};
     int32_t valueMode = 0;
