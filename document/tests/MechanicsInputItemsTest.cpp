@@ -455,3 +455,51 @@ TEST_F(SpringDamperActuatorPlacement, ScaleDoublesEveryPartsOffsetAndAlong)
     ExpectPoint(parts(3), -11, 4);
 }
 } // namespace
+
+namespace
+{
+using MechanicsRemoval = MechanicsFigure;
+
+TEST_F(MechanicsRemoval, RemovingTheParentTakesTheInputAlong)
+{
+    const tqItemPtr a = Point(0, 0);
+    const tqItemPtr b = Point(4, 0);
+    const auto force = document->AddAppliedForce(a, VectorValue(1, 0)).lock();
+    ASSERT_TRUE(force);
+    Select({a});
+    document->RemoveSelectedItems();
+    EXPECT_FALSE(document->GetItemSet()->FindShared(*force));
+    EXPECT_TRUE(Solver().Forces().live().empty());
+}
+
+TEST_F(MechanicsRemoval, RemovingTheInputTakesItOutOfTheSolver)
+{
+    const tqItemPtr a = Point(0, 0);
+    const auto force = document->AddAppliedForce(a, VectorValue(1, 0)).lock();
+    ASSERT_TRUE(force);
+    Select({force});
+    document->RemoveSelectedItems();
+    EXPECT_FALSE(document->GetItemSet()->FindShared(*force));
+    EXPECT_TRUE(Solver().Forces().live().empty());
+    EXPECT_TRUE(document->GetItemSet()->FindShared(*a));
+}
+} // namespace
+
+namespace
+{
+TEST_F(MechanicsRemoval, RemovingADrivenConstraintTakesItsMotionAlong)
+{
+    const tqItemPtr a = Point(0, 0);
+    const tqItemPtr b = Point(3, 4);
+    const tqItemPtr distance = DistanceConstraint(a, b, 5);
+    const auto motion =
+        document->AddVelocityAcceleration(distance, ScalarValue(SymScalar(1)), ScalarValue(SymScalar(0)))
+            .lock();
+    ASSERT_TRUE(motion);
+    ASSERT_FALSE(Solver().Motions().live().empty());
+    Select({distance});
+    document->RemoveSelectedItems();
+    EXPECT_FALSE(document->GetItemSet()->FindShared(*motion));
+    EXPECT_TRUE(Solver().Motions().live().empty());
+}
+} // namespace
