@@ -301,3 +301,56 @@ TEST_F(MechanicsMeasures, EndToEndPendulumWithSpring)
     ExpectPoint(bob->Position(), before.x.Value(), before.y.Value());
 }
 } // namespace
+
+namespace
+{
+// A point held on a circle about a fixed centre, with a mass, an applied
+// force and a spring to a fixed point; the incidence's item lives elsewhere,
+// so a stand-in item holds the incidence the measure reads.
+TEST_F(MechanicsMeasures, EndToEndPointOnACircle)
+{
+    const tqItemPtr centre = Point(0, 0);
+    const tqItemPtr rim = Point(5, 0);
+    const tqItemPtr bob = Point(3, 4);
+    const tqItemPtr anchor = Point(8, 4);
+    CoordinateConstraint(centre, 0, 0);
+    CoordinateConstraint(rim, 5, 0);
+    CoordinateConstraint(anchor, 8, 4);
+    const tqItemPtr circle = Circle(centre, rim);
+    bool added = false;
+    auto incidence = std::make_shared<TestItem>();
+    incidence->engineObject = Facade().AddIncidence(bob->GetEngineObject(), circle->GetEngineObject(), added);
+    ASSERT_TRUE(incidence->engineObject);
+    document->AddItem(incidence);
+    Solve();
+    ASSERT_FALSE(document->AddMass(bob, ScalarValue(SymScalar(2))).expired());
+    ASSERT_FALSE(document->AddAppliedForce(bob, VectorValue(1, 0)).expired());
+    tqSpringDamperActuatorValues spring;
+    spring.SetSpring(SymScalar(4), SymScalar(3), true);
+    ASSERT_FALSE(document->AddSpringDamperActuator(bob, anchor, spring).expired());
+    const s_point before = bob->Position();
+
+    tqReactionForceMeasure reaction(Record(incidence));
+    EXPECT_FALSE(reaction.IsVectorReaction());
+    ASSERT_TRUE(reaction.Recalculate(Solver()));
+    const auto motion = document
+                            ->AddVelocityAccelerationMeasure(bob, 0, SymExpression(), SymExpression(),
+                                                             nullptr, nullptr, false)
+                            .lock();
+    ASSERT_TRUE(motion);
+
+    bool found = false;
+    const SymScalar expected = Solver().Reaction(as_gobject(incidence->engineObject), found);
+    EXPECT_TRUE(found);
+    EXPECT_EQ(reaction.SymbolicResult().Evaluation().GetInput().GetExpression(0).Print(15), Text(expected));
+    SymVector velocity(SymScalar(0), SymScalar(0));
+    SymVector acceleration(SymScalar(0), SymScalar(0));
+    Solver().PointVelocityAcceleration(as_gobject(bob->GetEngineObject()), velocity, acceleration);
+    EXPECT_EQ(motion->First().Evaluation().GetInput().GetExpression(0).Print(15), Text(velocity));
+    EXPECT_EQ(motion->Second().Evaluation().GetInput().GetExpression(0).Print(15), Text(acceleration));
+
+    Solve();
+    ExpectPoint(bob->Position(), before.x.Value(), before.y.Value());
+    ExpectPoint(rim->Position(), 5, 0);
+}
+} // namespace
