@@ -9,6 +9,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 #include <wx/colour.h>
 #include <wx/font.h>
@@ -29,6 +30,9 @@ class wxXmlOutputStream;
 // Ids come from a counter of this writer, in the order the items are first
 // met, so that equal documents write equal ids and every id of one text is
 // distinct. Deciding the inclusion never changes the document's selection.
+class tqMechanicsInput;
+class tqSpringDamperActuator;
+
 class tqDocXmlOutputVisitor : public tqItemVisitor
 {
 public:
@@ -239,6 +243,14 @@ protected:
     // Whether the item's element is written now: the current group is the
     // item's and the item is included.
     bool WritesInGroup(const tqItemWeakPtr& self, int32_t group);
+
+    // The mechanics elements (DocXmlMechanicsElements.cpp): a force, torque,
+    // mass or moment; a spring-damper-actuator of either kind; a mechanics
+    // measure with its results and their names.
+    void WriteMechanicsInput(tqMechanicsInput& item, const tqItemWeakPtr& self, const std::wstring& element);
+    void WriteSpringDamperActuator(tqSpringDamperActuator& item, const tqItemWeakPtr& self);
+    void WriteMechanicsMeasure(tqAttachedItem& item, const tqItemWeakPtr& self, const std::wstring& element,
+                               int32_t group, const std::vector<std::pair<std::wstring, tqResult>>& results);
 
 private:
     // The shared parts of the relation elements.

@@ -6,6 +6,7 @@
 #include "document/variables/SymFunctionArray.h"
 #include "document/variables/SymVariableArray.h"
 #include "fileformat/DocXmlCommonHandlers.h"
+#include "fileformat/DocXmlMechanicsElements.h"
 #include "fileformat/DocXmlNames.h"
 #include "fileformat/DocXmlPolygonElements.h"
 #include "fileformat/DocXmlPropertyHandlers.h"
@@ -110,6 +111,7 @@ void tqDocXmlParser::RegisterHandlers()
 
     RegisterRelationHandlers(*this);
     RegisterPolygonHandlers(*this);
+    RegisterMechanicsHandlers(*this);
 }
 
 bool tqDocXmlParser::ParseBuffer(const void* buffer, size_t length)

@@ -66,6 +66,10 @@ public:
 
     tqDoc* GetDocument() const { return document; }
     bool IsMerging() const { return merge; }
+    // Whether a "value_id" may name a result stored in the document: only
+    // while a snapshot of the same document is restored; off by default.
+    void SetResultIdsHonoured(bool honoured) { resultIdsHonoured = honoured; }
+    bool AreResultIdsHonoured() const { return resultIdsHonoured; }
 
     // Items by id. RegisterItem makes the item the current one (none for an
     // empty reference, as at the start of an element that creates its item
@@ -160,6 +164,7 @@ private:
     std::unordered_map<std::wstring, int32_t> annotationAngleModes;
     std::map<std::wstring, std::vector<std::wstring>> subElementValues;
     bool merge;
+    bool resultIdsHonoured = false;
     std::vector<std::wstring> engineVariableNames;
     std::vector<std::wstring> engineFunctionNames;
     std::vector<PolygonSegment> polygonSegments;

@@ -48,6 +48,18 @@ class tqLineSegment;
 class tqNgon;
 class tqPoint;
 class tqPolygon;
+class tqAppliedForce;
+class tqAppliedTorque;
+class tqMass;
+class tqMoment;
+class tqPinReactionMeasure;
+class tqReactionForceMeasure;
+class tqResultantAcceleration;
+class tqSpringDamperActuator;
+class tqSpringDamperActuatorValues;
+class tqValueObjectPtr;
+class tqVelocityAcceleration;
+class tqVelocityAccelerationMeasure;
 class s_line;
 class tqExpression;
 class tqExpressionAnnotation;
@@ -127,6 +139,7 @@ public:
     class OnVariableValueChangedVisitor;
     class SetItemAnnotationVisitor;
     class SetItemTextVisitor;
+    class SetItemValueVisitor;
     class UpdateLocusParametricVisitor;
     class UpdateRealEquationsVisitor;
     class UpdateSymbolicResultsVisitor;
@@ -535,6 +548,55 @@ public:
     // crossing too many with a straight object or circle the point already
     // lies on.
     bool IncidenceExceedsIntersections(const RefCountPtr& point, const RefCountPtr& curve);
+    // Mechanics inputs. Each add makes the engine mechanics object,
+    // registers it with the mechanics solver and makes the item over it, in
+    // a constraint step; none reuses an item. Force and mass need a point,
+    // torque and moment a line-like item; the spring-damper-actuator two
+    // points (linear) or two line-like items (rotational); the
+    // velocity/acceleration a constraint item whose value it can drive.
+    std::weak_ptr<tqAppliedForce> AddAppliedForce(const tqItemWeakPtr& parent, const tqValueObjectPtr& value);
+    std::weak_ptr<tqAppliedTorque> AddAppliedTorque(const tqItemWeakPtr& parent,
+                                                    const tqValueObjectPtr& value);
+    std::weak_ptr<tqMass> AddMass(const tqItemWeakPtr& parent, const tqValueObjectPtr& value);
+    std::weak_ptr<tqMoment> AddMoment(const tqItemWeakPtr& parent, const tqValueObjectPtr& value);
+    std::weak_ptr<tqSpringDamperActuator> AddSpringDamperActuator(const tqItemWeakPtr& first,
+                                                                  const tqItemWeakPtr& second,
+                                                                  const tqSpringDamperActuatorValues& values);
+    std::weak_ptr<tqVelocityAcceleration> AddVelocityAcceleration(const tqItemWeakPtr& parent,
+                                                                  const tqValueObjectPtr& velocity,
+                                                                  const tqValueObjectPtr& acceleration);
+    // The set operations change the engine object of an item of the
+    // document and let the mechanics solver solve again; nothing is recorded
+    // when nothing changed.
+    void SetAppliedForceValue(const tqItemWeakPtr& item, const SymExpression& value, bool updateViews);
+    void SetAppliedTorqueValue(const tqItemWeakPtr& item, const SymExpression& value, bool updateViews);
+    void SetMassValue(const tqItemWeakPtr& item, const SymExpression& value, bool updateViews);
+    void SetMomentValue(const tqItemWeakPtr& item, const SymExpression& value, bool updateViews);
+    void SetSpringDamperActuatorValues(const tqItemWeakPtr& item, const tqSpringDamperActuatorValues& values,
+                                       bool updateViews);
+    void SetVelocityAccelerationValues(const tqItemWeakPtr& item, const SymExpression& velocity,
+                                       const SymExpression& acceleration, bool updateViews);
+
+    // Mechanics measures, always new: value mode 0 symbolic or 1 real; an
+    // exact result given is complete at once; without options the default
+    // ones; evaluate makes the measure stale all the same. The pin measure
+    // takes a point and a line-like item or polygon, in either order.
+    std::weak_ptr<tqPinReactionMeasure>
+    AddPinReactionMeasure(const tqItemWeakPtr& point, const tqItemWeakPtr& body, int valueMode,
+                          const SymExpression& exact, const tqResultDisplayOptions* options, bool evaluate);
+    std::weak_ptr<tqReactionForceMeasure> AddReactionForceMeasure(const tqItemWeakPtr& constraint,
+                                                                  int valueMode, const SymExpression& exact,
+                                                                  const tqResultDisplayOptions* options,
+                                                                  bool evaluate);
+    std::weak_ptr<tqResultantAcceleration> AddResultantAcceleration(const tqItemWeakPtr& constraint,
+                                                                    int valueMode, const SymExpression& exact,
+                                                                    const tqResultDisplayOptions* options,
+                                                                    bool evaluate);
+    std::weak_ptr<tqVelocityAccelerationMeasure>
+    AddVelocityAccelerationMeasure(const tqItemWeakPtr& item, int valueMode, const SymExpression& velocity,
+                                   const SymExpression& acceleration,
+                                   const tqResultDisplayOptions* velocityOptions,
+                                   const tqResultDisplayOptions* accelerationOptions, bool evaluate);
 
     // Moves the item count times by the draw-order mode (0 to the front, 1
     // one forward, 2 to the back, 3 one back).

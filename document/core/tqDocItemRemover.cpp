@@ -1,10 +1,13 @@
 #include "document/core/tqDocItemRemover.h"
 
 #include "document/core/tqDocItemSet.h"
+#include "document/items/EngineObjectQueries.h"
 #include "document/items/tqLabel.h"
 #include "document/managers/tqItemManager.h"
 #include "geometry/engine/EngineFacade.h"
 #include "geometry/engine/ZRObjectCreationHandler.h"
+#include "geometry/mechanics/MechanicsObject.h"
+#include "geometry/mechanics/MechanicsSolver.h"
 #include "geometry/solver/gobject.h"
 
 #include <vector>
@@ -38,7 +41,8 @@ void tqDocItemRemover::RemoveItem(const tqItemWeakPtr& item, bool keepInSet)
     {
         // The engine reports each object it takes, this one first, back
         // through the document to OnObjectRemoved.
-        engine->RemoveObject(engineObject, engine->ObjectCreationHandler(), false);
+        if (!engine->RemoveObject(engineObject, engine->ObjectCreationHandler(), false))
+            RemoveMechanicsObject(engineObject);
         if (!keepInSet)
             RemoveFromItemSet(item);
     }
@@ -51,6 +55,13 @@ void tqDocItemRemover::OnObjectRemoved(const RefCountPtr& engineObject)
 {
     if (document == nullptr || document->GetItemSet() == nullptr)
         return;
+    // The mechanics objects acting on a graph object go with it, each
+    // reported back here.
+    gobject* object = gobject_ptr_object(engineObject);
+    if (object != nullptr && dynamic_cast<MechanicsObject*>(object) == nullptr &&
+        document->GetEngine() != nullptr)
+        document->GetMechanicsSolver().OnObjectRemoved(object,
+                                                       document->GetEngine()->ObjectCreationHandler());
     const tqItemWeakPtr item = document->FindItemForGObject(engineObject, false);
     if (item.expired())
         return;
@@ -69,14 +80,29 @@ void tqDocItemRemover::PurgeDeletedObjects()
     EngineFacade* engine = document->GetEngine();
     engine->Engine().restore_graph();
     std::vector<RefCountPtr> deleted;
-    engine->VisitObjects([&deleted](gobject& object) {
-        if (object.is_deleted())
-            deleted.emplace_back(&object);
-    });
+    engine->VisitObjects(
+        [&deleted](gobject& object)
+        {
+            if (object.is_deleted())
+                deleted.emplace_back(&object);
+        });
     if (ZRObjectCreationHandler* handler = engine->ObjectCreationHandler())
         for (const RefCountPtr& object : deleted)
             handler->OnObjectDeleted(object);
     engine->Engine().purge_deleted();
+}
+
+void tqDocItemRemover::RemoveMechanicsObject(const RefCountPtr& engineObject)
+{
+    auto* mechanics = dynamic_cast<MechanicsObject*>(gobject_ptr_object(engineObject));
+    if (mechanics == nullptr)
+        return;
+    MechanicsSolver& solver = document->GetMechanicsSolver();
+    mechanics->set_flag(gobject::DeleteMark);
+    solver.RemoveMarked(document->GetEngine()->ObjectCreationHandler());
+    solver.MarkChanged();
+    // An object the solver did not list goes with its item all the same.
+    OnObjectRemoved(engineObject);
 }
 
 void tqDocItemRemover::RemoveSelection()

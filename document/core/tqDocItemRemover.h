@@ -1,10 +1,9 @@
 #pragma once
 
+#include "algebra/base/RefCountObject.h"
 #include "document/core/tqDocUpdateBatch.h"
 #include "document/items/tqItem.h"
 #include "document/undo/tqDocUndo.h"
-
-#include "algebra/base/RefCountObject.h"
 
 class tqDoc;
 
@@ -42,6 +41,10 @@ private:
     // Removes the objects the engine already flagged as deleted, reporting
     // each to the document.
     void PurgeDeletedObjects();
+    // A mechanics object lives in the mechanics solver's lists, not in the
+    // constraint graph: the solver lets it go and reports it like the
+    // engine reports its objects.
+    void RemoveMechanicsObject(const RefCountPtr& engineObject);
 
     bool changed = false;
     // Declared in this order so that the batch closes (the refresh) before

@@ -1,6 +1,7 @@
 #include "document/core/tqDocVisitors.h"
 
 #include "document/items/EngineObjectQueries.h"
+#include "document/items/mechanics/tqMechanicsMeasures.h"
 #include "document/items/tqLabel.h"
 #include "document/items/tqLineCacheItem.h"
 #include "document/results/tqItemSymbolicResult.h"
@@ -48,8 +49,12 @@ void tqDoc::UpdateSymbolicResultsVisitor::VisitItem(tqItem& item, const tqItemWe
     if (document == nullptr || (kind & kinds) == 0)
         return;
     if (mode == RestartAll)
+    {
         if (auto* result = dynamic_cast<tqItemSymbolicResult*>(&item))
             result->SetRestartRequested(true);
+        else if (auto* motion = dynamic_cast<tqVelocityAccelerationMeasure*>(&item))
+            motion->SetStale(true);
+    }
     if (!item.NeedsSymbolicUpdate())
         return;
     found = true;

@@ -17,6 +17,9 @@ public:
     // F evaluated with its variables bound to d and r.
     ZRReal LawNumeric(const ZRReal& d, const ZRReal& rate) const;
     void SetForce(const SymScalar& value) { StoreParameter(force, numericForce, value); }
+    const SymScalar& Force() const { return force; }
+    const SymScalar& DistanceVariable() const { return distanceVariable; }
+    const SymScalar& VelocityVariable() const { return velocityVariable; }
 
     // F with both its variables set to 1.
     SymScalar parameter() const override;

@@ -114,3 +114,11 @@ void AppliedVelocity::StoreNumbers(const std::array<ZRReal, 4>& numbers)
     velocity.Representation().SetValues(numbers[0], numbers[1]);
     acceleration.Representation().SetValues(numbers[2], numbers[3]);
 }
+
+void AppliedVelocity::SetValues(const SymVector& newVelocity, const SymVector& newAcceleration)
+{
+    velocity = newVelocity;
+    acceleration = newAcceleration;
+    numericVelocity = velocity.ToNumericVector();
+    numericAcceleration = acceleration.ToNumericVector();
+}

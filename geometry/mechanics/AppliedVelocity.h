@@ -26,6 +26,13 @@ public:
     bool undo_motion_numeric() override;
     bool propagate_delete_mark() override { return TakeDeleteMarkFrom(constraint(), nullptr); }
 
+    const SymVector& Velocity() const { return velocity; }
+    const SymVector& Acceleration() const { return acceleration; }
+    const s_vector& NumericVelocity() const { return numericVelocity; }
+    const s_vector& NumericAcceleration() const { return numericAcceleration; }
+    // The exact vectors and their numeric copies together.
+    void SetValues(const SymVector& newVelocity, const SymVector& newAcceleration);
+
     void register_expressions(VariableEngine& engine) override;
     void pull_variable_values(VariableEngine& engine) override;
     void push_numeric_values(VariableEngine& engine) override;

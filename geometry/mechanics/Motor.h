@@ -26,6 +26,8 @@ public:
 
     void SetVelocity(const SymScalar& value) { StoreParameter(velocity, numericVelocity, value); }
     void SetAcceleration(const SymScalar& value) { StoreParameter(acceleration, numericAcceleration, value); }
+    const SymScalar& Velocity() const { return velocity; }
+    const SymScalar& Acceleration() const { return acceleration; }
 
     void register_expressions(VariableEngine& engine) override;
     void pull_variable_values(VariableEngine& engine) override;

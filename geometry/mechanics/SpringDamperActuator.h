@@ -23,6 +23,9 @@ public:
     ZRReal LawNumeric(const ZRReal& d, const ZRReal& rate) const;
 
     void SetPresence(bool spring, bool damper, bool actuator);
+    bool IsSpringPresent() const { return springPresent; }
+    bool IsDamperPresent() const { return damperPresent; }
+    bool IsActuatorPresent() const { return actuatorPresent; }
     Spring* GetSpring() const { return static_cast<Spring*>(spring.Get()); }
     Damper* GetDamper() const { return static_cast<Damper*>(damper.Get()); }
     Actuator* GetActuator() const { return static_cast<Actuator*>(actuator.Get()); }

@@ -17,6 +17,8 @@ public:
     }
     int32_t kind_code() const override { return KindCode; }
     SpringDamperActuator* Element() const { return static_cast<SpringDamperActuator*>(element.Get()); }
+    // The old element is released when nobody else holds it.
+    void SetElement(SpringDamperActuator* replacement) { element = RefCountPtr(replacement); }
 
     SymScalar force(const MechanicsContext& context) override;
     // The law at the numeric coordinate with the rate 0.

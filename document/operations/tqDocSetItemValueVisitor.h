@@ -1,0 +1,41 @@
+#pragma once
+
+#include "document/core/tqDoc.h"
+#include "document/items/tqItemVisitor.h"
+#include "document/results/tqValueObjectPtr.h"
+
+class tqSpringDamperActuator;
+
+// Gives the visited item a new value through the set operation of its
+// class. The part index names which of an item's values changes: for a
+// spring-damper-actuator 1 the actuator force, 2 the damper coefficient, 3
+// the spring constant; for a velocity/acceleration 1 the velocity, 2 the
+// acceleration.
+class tqDoc::SetItemValueVisitor : public tqItemVisitor
+{
+public:
+    SetItemValueVisitor(tqDoc* document, const tqValueObjectPtr& value, bool updateViews, int partIndex)
+        : document(document), value(value), updateViews(updateViews), partIndex(partIndex)
+    {
+    }
+
+    void Visit(tqAppliedForce& item, const tqItemWeakPtr& self) override;
+    void Visit(tqAppliedTorque& item, const tqItemWeakPtr& self) override;
+    void Visit(tqMass& item, const tqItemWeakPtr& self) override;
+    void Visit(tqMoment& item, const tqItemWeakPtr& self) override;
+    void Visit(tqSpringDamperActuatorLinear& item, const tqItemWeakPtr& self) override;
+    void Visit(tqSpringDamperActuatorRotational& item, const tqItemWeakPtr& self) override;
+    void Visit(tqVelocityAcceleration& item, const tqItemWeakPtr& self) override;
+
+    bool Handled() const { return handled; }
+
+private:
+    // Both kinds of spring-damper-actuator.
+    void VisitSpringDamperActuator(tqSpringDamperActuator& item, const tqItemWeakPtr& self);
+
+    tqDoc* document;
+    tqValueObjectPtr value;
+    bool updateViews;
+    int partIndex;
+    bool handled = false;
+};
