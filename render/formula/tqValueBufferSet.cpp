@@ -48,7 +48,8 @@ void tqEnvelopeBufferSet::Store(const std::shared_ptr<tqItem>& item,
         return;
     entries[item.get()] = Entry{item, buffer};
     // An envelope item tells the set when its drawing has to be made anew.
-    if (auto* envelope = dynamic_cast<tqEnvelope*>(item.get()); envelope && !envelope->HasListener(itemHandler.get()))
+    if (auto* envelope = dynamic_cast<tqEnvelope*>(item.get());
+        envelope && !envelope->HasListener(itemHandler.get()))
         envelope->AddListener(itemHandler);
 }
 

@@ -87,7 +87,8 @@ TEST(BufferSets, DropTheBuffersOfChangedValuesAndEnvelopes)
 TEST(BufferSets, DropTheBufferOfAnEnvelopeThatAsksToBeRedrawn)
 {
     tqEnvelopeBufferSet envelopes(nullptr);
-    const auto envelope = std::make_shared<tqEnvelope>(Parsed(L"t").ToScalar(), 0, 1, 5, std::vector<tqItemPtr>{});
+    const auto envelope =
+        std::make_shared<tqEnvelope>(Parsed(L"t").Object()->ToScalar(), 0, 1, 5, std::vector<tqItemPtr>{});
     envelopes.Store(envelope, std::make_shared<tqImageBuffer>());
     envelopes.Store(envelope, std::make_shared<tqImageBuffer>());
     EXPECT_TRUE(envelope->HasListener(envelopes.itemHandler.get()));
