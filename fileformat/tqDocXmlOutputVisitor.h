@@ -204,6 +204,11 @@ public:
     // then it is taken along for the variables.
     void Visit(tqFunctionEquationConstraint& item, const tqItemWeakPtr& self) override;
 
+    // Loci, traces and curve approximations (tqDocXmlOutputVisitorCurves.cpp).
+    // A locus is written in its group and brings its source object's item
+    // along when that is selected.
+    void Visit(tqLocus& item, const tqItemWeakPtr& self) override;
+
 protected:
     // Inclusion in group 0. SetIncluded keeps an entry already made unless
     // forced, and answers the entry then in the table.

@@ -505,6 +505,13 @@ public:
                                                               const SymScalar& count,
                                                               const tqItemWeakPtr& startPoint,
                                                               const tqItemWeakPtr& endPoint);
+    // An approximation read back from a document: the engine's stored state
+    // as it was, the stored points bound in order, the last of an open one
+    // as its end point.
+    std::weak_ptr<tqCurveApproximation> RestoreCurveApproximation(const tqItemWeakPtr& curve, const SymScalar& count,
+                                                                  const std::vector<tqItemWeakPtr>& points,
+                                                                  bool closed, int32_t created, int32_t last,
+                                                                  bool endRemoved);
     // The path of a point, or the envelope of a straight object or (both
     // branches) of a circle, as the variable runs from start to end; an
     // equivalent locus takes the new parameters. With setRange the variable

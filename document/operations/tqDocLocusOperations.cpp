@@ -141,6 +141,53 @@ std::weak_ptr<tqCurveApproximation> tqDoc::AddCurveApproximation(const tqItemWea
     return result;
 }
 
+std::weak_ptr<tqCurveApproximation> tqDoc::RestoreCurveApproximation(const tqItemWeakPtr& curve,
+                                                                     const SymScalar& count,
+                                                                     const std::vector<tqItemWeakPtr>& points,
+                                                                     bool closed, int32_t created,
+                                                                     int32_t last, bool endRemoved)
+{
+    std::weak_ptr<tqCurveApproximation> result;
+    const tqItemPtr carrier = curve.lock();
+    const RefCountPtr curveObject = carrier ? carrier->GetEngineObject() : RefCountPtr();
+    if (!curveObject || !itemSet)
+        return result;
+
+    tqDocUndo step(this, wxGetTranslation("Add Curve Approximation"));
+    tqDocUpdateBatch batch(this);
+    tqDocOperationGuard guard(step);
+    EngineFacade* facade = GetEngine();
+    bool added = false;
+    const RefCountPtr approximation = facade->CreateCurveApproximationWithState(
+        curveObject, count, closed, created, last, endRemoved, added);
+    if (!approximation || !added)
+        return result;
+    guard.Changed();
+    bool countAdded = false;
+    const RefCountPtr countConstraint = facade->AddCountConstraint(approximation, count, countAdded);
+    auto item = std::make_shared<tqCurveApproximation>(approximation, countConstraint, this, count, curve, 0,
+                                                       1, tqItemWeakPtr(), tqItemWeakPtr());
+    itemSet->Insert(item);
+    // Points without an engine object are passed over and keep no index.
+    int32_t index = 0;
+    const int32_t pointCount = static_cast<int32_t>(points.size());
+    for (const tqItemWeakPtr& each : points)
+    {
+        const tqItemPtr point = each.lock();
+        if (!point || !point->GetEngineObject())
+            continue;
+        const int32_t at = !closed && index == pointCount - 1 ? -1 : index;
+        facade->AddCurveApproximationPointEdge(point->GetEngineObject(), approximation, at);
+        ++index;
+    }
+    item->EnsureAttachmentBehavior(item);
+    Modify(true);
+    result = item;
+    step.unchanged = false;
+    guard.Succeeded();
+    return result;
+}
+
 tqItemWeakPtr tqDoc::AddLocus(const tqItemWeakPtr& traced, const SymScalar& variable, ZRReal start,
                               ZRReal end, bool setRange)
 {
