@@ -167,4 +167,55 @@ TEST_F(LocusOperations, ApproximationCountsAreWholeAndRefusedOnesChangeNothing)
     EXPECT_FALSE(document->SetCurveApproximationValue(made, SymExpression(SymScalar(ZRReal(6))), false));
     EXPECT_EQ(Entries().size(), entries + 1);
 }
+
+TEST_F(LocusOperations, UndoTakesBothBranchesAwayAndRedoBringsThemBack)
+{
+    const tqItemPtr circle = Circle();
+    const size_t before = ItemCount();
+    ASSERT_TRUE(document->AddLocus(circle, t, 0, 1, false).lock());
+    ASSERT_TRUE(document->GetCommandProcessor()->Undo());
+    EXPECT_EQ(ItemCount(), before);
+    ASSERT_TRUE(document->GetCommandProcessor()->Redo());
+    EXPECT_EQ(ItemCount(), before + 2);
+}
+
+TEST_F(LocusOperations, CurveParameterTextsChangeTheLocusAndTheVariableRange)
+{
+    const SymScalar s(std::wstring(L"s"), ZRReal(0));
+    document->GetEngine()->SetVariables({t, s});
+    const tqItemPtr point = Point(1, 1);
+    const tqItemPtr made = document->AddLocus(point, t, 0, 1, false).lock();
+    auto* locus = dynamic_cast<tqLocus*>(made.get());
+    ASSERT_NE(locus, nullptr);
+
+    const size_t entries = Entries().size();
+    EXPECT_FALSE(document->SetCurveT(made, "t", false));
+    EXPECT_FALSE(document->SetCurveT(made, "(", false));
+    EXPECT_EQ(Entries().size(), entries);
+    EXPECT_TRUE(document->SetCurveParameters(made, "s", "3", "-2", false));
+    EXPECT_EQ(Entries().size(), entries + 1);
+    EXPECT_EQ(Entries().back(), "Set Curve Parameters");
+    SymScalar parameter;
+    ASSERT_TRUE(locus->GetParameter(parameter));
+    EXPECT_EQ(parameter.AsString(15), L"s");
+    EXPECT_EQ(locus->GetStart().Value(), 3);
+    EXPECT_EQ(locus->GetEnd().Value(), -2);
+    const tqVariable* variable = document->GetVariables().GetVariableRef(L"s");
+    ASSERT_NE(variable, nullptr);
+    EXPECT_EQ(variable->GetMinimum().Value(), -2);
+    EXPECT_EQ(variable->GetMaximum().Value(), 3);
+    EXPECT_FALSE(document->SetCurveParameters(made, "s", "3", "-2", false));
+}
+
+TEST_F(LocusOperations, ATraceOfTheSelectionTracesTheSelectedItems)
+{
+    const tqItemPtr a = Point(1, 1);
+    const tqItemPtr b = Point(2, 1);
+    EXPECT_FALSE(document->AddTraceOfSelection(t, 0, 1, 5, false).lock());
+    Select({b});
+    const tqItemPtr made = document->AddTraceOfSelection(t, 0, 1, 5, false).lock();
+    auto* trace = dynamic_cast<tqEnvelope*>(made.get());
+    ASSERT_NE(trace, nullptr);
+    EXPECT_EQ(trace->GetTracedItems(), std::vector<tqItemPtr>{b});
+}
 } // namespace
