@@ -420,18 +420,6 @@ void tqDocXmlOutputVisitor::Visit(tqConic& item, const tqItemWeakPtr& self)
         PullInObject(item.GetPerimeterPoint());
 }
 
-void tqDocXmlOutputVisitor::Visit(tqLocus& item, const tqItemWeakPtr& self)
-{
-    if (currentGroup != InclusionGroup)
-        return;
-    if (!DecideBase(self) || !hasSelection || document == nullptr)
-        return;
-    // A selected traced object is written, but without its label.
-    const RefCountPtr driver = item.GetDriverObject();
-    if (driver && gobject_ptr_test_flag_bit10(driver))
-        SetIncluded(document->FindItemForGObject(driver, false), true, true);
-}
-
 void tqDocXmlOutputVisitor::Visit(tqLabel&, const tqItemWeakPtr& self)
 {
     if (currentGroup == InclusionGroup)
@@ -482,7 +470,6 @@ void tqDocXmlOutputVisitor::Visit(tqFunctionEquationConstraint&, const tqItemWea
 QUORRIN_BASE_DECISION_VISIT(tqLineInfinite)
 QUORRIN_BASE_DECISION_VISIT(tqLineAxis)
 QUORRIN_BASE_DECISION_VISIT(tqArc)
-QUORRIN_BASE_DECISION_VISIT(tqEnvelope)
 QUORRIN_BASE_DECISION_VISIT(tqExpression)
 QUORRIN_BASE_DECISION_VISIT(tqExpressionAnnotation)
 QUORRIN_BASE_DECISION_VISIT(tqFunction)
@@ -516,7 +503,6 @@ QUORRIN_ATTACHED_VISIT(tqCircleRadiusConstraint)
 QUORRIN_ATTACHED_VISIT(tqCoordinateAnnotation)
 QUORRIN_ATTACHED_VISIT(tqCoordinateConstraint)
 QUORRIN_ATTACHED_VISIT(tqCoordinateMeasure)
-QUORRIN_ATTACHED_VISIT(tqCurveApproximation)
 QUORRIN_ATTACHED_VISIT(tqDilation)
 QUORRIN_ATTACHED_VISIT(tqDirectionAnnotation)
 QUORRIN_ATTACHED_VISIT(tqDirectionConstraint)

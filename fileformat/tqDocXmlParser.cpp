@@ -7,6 +7,7 @@
 #include "document/variables/SymVariableArray.h"
 #include "fileformat/DocXmlCommonHandlers.h"
 #include "fileformat/DocXmlMechanicsElements.h"
+#include "fileformat/DocXmlCurveHandlers.h"
 #include "fileformat/DocXmlNames.h"
 #include "fileformat/DocXmlPolygonElements.h"
 #include "fileformat/DocXmlPropertyHandlers.h"
@@ -112,6 +113,7 @@ void tqDocXmlParser::RegisterHandlers()
     RegisterRelationHandlers(*this);
     RegisterPolygonHandlers(*this);
     RegisterMechanicsHandlers(*this);
+    RegisterCurveHandlers(*this);
 }
 
 bool tqDocXmlParser::ParseBuffer(const void* buffer, size_t length)

@@ -46,6 +46,10 @@ class tqLineAxis;
 class tqLineInfinite;
 class tqLineSegment;
 class tqNgon;
+class tqCurveApproximation;
+class tqEnvelope;
+class tqFunction;
+class tqLocus;
 class tqPoint;
 class tqPolygon;
 class tqAppliedForce;
@@ -523,6 +527,48 @@ public:
     std::weak_ptr<tqNgon> AddNgon(const tqItemWeakPtr& centre, const tqItemWeakPtr& vertex, const SymScalar& n,
                                   const std::vector<tqItemWeakPtr>& vertices, int32_t value1 = 0,
                                   int32_t value2 = 0, bool flag = false);
+
+    // Derived curves: loci, traces and curve approximations.
+    class FindEquivalentLocusVisitor;
+    class FindEquivalentEnvelopeVisitor;
+    // A polyline of count points along the curve between its points at t0
+    // and t1; a missing end point is made on the curve.
+    std::weak_ptr<tqCurveApproximation> AddCurveApproximation(const tqItemWeakPtr& curve, ZRReal t0, ZRReal t1,
+                                                              const SymScalar& count,
+                                                              const tqItemWeakPtr& startPoint,
+                                                              const tqItemWeakPtr& endPoint);
+    // An approximation read back from a document: the engine's stored state
+    // as it was, the stored points bound in order, the last of an open one
+    // as its end point.
+    std::weak_ptr<tqCurveApproximation> RestoreCurveApproximation(const tqItemWeakPtr& curve, const SymScalar& count,
+                                                                  const std::vector<tqItemWeakPtr>& points,
+                                                                  bool closed, int32_t created, int32_t last,
+                                                                  bool endRemoved);
+    // The path of a point, or the envelope of a straight object or (both
+    // branches) of a circle, as the variable runs from start to end; an
+    // equivalent locus takes the new parameters. With setRange the variable
+    // gets the run as its range.
+    tqItemWeakPtr AddLocus(const tqItemWeakPtr& traced, const SymScalar& variable, ZRReal start, ZRReal end,
+                           bool setRange);
+    // One branch (0 or 1) of the envelope of a circle.
+    tqItemWeakPtr AddCircleEnvelopeBranch(const tqItemWeakPtr& circle, const SymScalar& variable, int branch,
+                                          ZRReal start, ZRReal end, bool updateParameters);
+    // Copies of the items at stepCount values of the variable, drawn below
+    // the lowest of them.
+    tqItemWeakPtr AddTrace(const SymScalar& variable, ZRReal start, ZRReal end, ZRReal stepCount,
+                           const std::vector<tqItemWeakPtr>& traced, bool setRange);
+    tqItemWeakPtr AddTraceOfSelection(const SymScalar& variable, ZRReal start, ZRReal end, ZRReal stepCount,
+                                      bool setRange);
+    // The parameter and domain of a locus or function curve, from typed
+    // texts; true when something changed.
+    bool SetCurveT(const tqItemWeakPtr& curve, const wxString& parameter, bool refresh);
+    bool SetCurveStart(const tqItemWeakPtr& curve, const wxString& start, bool refresh);
+    bool SetCurveEnd(const tqItemWeakPtr& curve, const wxString& end, bool refresh);
+    bool SetCurveParameters(const tqItemWeakPtr& curve, const wxString& parameter, const wxString& start,
+                            const wxString& end, bool refresh);
+    // The number of points of a curve approximation; a count the engine
+    // refuses leaves the item as it was.
+    bool SetCurveApproximationValue(const tqItemWeakPtr& approximation, const SymExpression& count, bool refresh);
 
     // Intersections. A free point made incident to both curves where they
     // cross, one at each crossing of two curves that cross twice; a

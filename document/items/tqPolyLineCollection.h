@@ -70,6 +70,12 @@ public:
     bool IsCountSymbolic() const;
     ZRReal GetCountValue() const { return count.Value(); }
     RefCountPtr GetCountConstraint() const { return countConstraint; }
+    // The count constraint that now holds the count, with its value.
+    void SetCountConstraint(const RefCountPtr& constraint, const SymScalar& value)
+    {
+        countConstraint = constraint;
+        count = value;
+    }
     // Only for an expression count: selects and shows (or hides) the label
     // side.
     void ShowLabelSide(bool show);

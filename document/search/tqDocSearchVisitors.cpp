@@ -3,15 +3,18 @@
 #include "document/items/EngineObjectQueries.h"
 #include "document/items/tqCircle.h"
 #include "document/items/tqConic.h"
+#include "document/items/tqEnvelope.h"
 #include "document/items/tqLabel.h"
 #include "document/items/tqLineAxis.h"
 #include "document/items/tqLineSegment.h"
+#include "document/items/tqParametricCurve.h"
 #include "document/items/tqPoint.h"
 #include "document/items/tqPolyLineCollection.h"
 #include "document/items/tqRelationItems.h"
 #include "document/items/tqVector.h"
 #include "geometry/solver/gobject.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -165,4 +168,35 @@ void tqDoc::FindLinesOrCirclesIncidentVisitor::Visit(tqIncidence& item, const tq
         return;
     if (gobject_ptr_as_linear(onObject) != nullptr || gobject_ptr_as_gcircle(onObject) != nullptr)
         curves.push_back(onObject);
+}
+
+void tqDoc::FindEquivalentLocusVisitor::Visit(tqLocus& item, const tqItemWeakPtr& self)
+{
+    // The other branch is noted wherever it comes in the walk.
+    if ((position == 0 || position == 1) && item.Matches(traced, parameter, 1 - position))
+    {
+        otherBranch = true;
+        return;
+    }
+    if (!Holds(found) && item.Matches(traced, parameter, position))
+        found = self;
+}
+
+void tqDoc::FindEquivalentEnvelopeVisitor::Visit(tqEnvelope& item, const tqItemWeakPtr& self)
+{
+    if (Holds(found))
+        return;
+    const SymScalar& own = item.GetVariable();
+    if (!own.Node() || !parameter.Node() || own.AsString(15) != parameter.AsString(15))
+        return;
+    const std::vector<tqItemPtr>& traced = item.GetTracedItems();
+    if (traced.size() != items.size())
+        return;
+    for (const tqItemWeakPtr& wanted : items)
+    {
+        const tqItemPtr held = wanted.lock();
+        if (!held || std::find(traced.begin(), traced.end(), held) == traced.end())
+            return;
+    }
+    found = self;
 }

@@ -222,3 +222,45 @@ private:
     std::vector<RefCountPtr> curves;
     RefCountPtr point;
 };
+
+// A locus of the traced object over the parameter (canonically equal) on
+// the branch (-1 for none). For a circle-envelope branch, a locus of the
+// other branch raises the other-branch flag instead.
+class tqDoc::FindEquivalentLocusVisitor : public tqItemVisitor
+{
+public:
+    FindEquivalentLocusVisitor(const RefCountPtr& traced, const SymScalar& parameter, int position)
+        : traced(traced), parameter(parameter), position(position)
+    {
+    }
+    using tqItemVisitor::Visit;
+    void Visit(tqLocus& item, const tqItemWeakPtr& self) override;
+    const tqItemWeakPtr& GetFound() const { return found; }
+    bool HasOtherBranch() const { return otherBranch; }
+
+private:
+    tqItemWeakPtr found;
+    RefCountPtr traced;
+    SymScalar parameter;
+    int position;
+    bool otherBranch = false;
+};
+
+// A trace over the parameter (the same text) of exactly the listed items,
+// in any order.
+class tqDoc::FindEquivalentEnvelopeVisitor : public tqItemVisitor
+{
+public:
+    FindEquivalentEnvelopeVisitor(const SymScalar& parameter, const std::vector<tqItemWeakPtr>& items)
+        : parameter(parameter), items(items)
+    {
+    }
+    using tqItemVisitor::Visit;
+    void Visit(tqEnvelope& item, const tqItemWeakPtr& self) override;
+    const tqItemWeakPtr& GetFound() const { return found; }
+
+private:
+    tqItemWeakPtr found;
+    SymScalar parameter;
+    std::vector<tqItemWeakPtr> items;
+};

@@ -323,7 +323,12 @@ void EngineFacade::SetCurveParameter(const RefCountPtr& h, const SymScalar& expr
     if (!curve)
         return;
     if (auto* locus = dynamic_cast<SymGAbstractLocus*>(curve))
+    {
+        // The traced path is derived in the curve's own parameter: both
+        // follow the new variable.
         locus->Value() = expression;
+        locus->SetCurve(SymParametricCurve(locus->XExpression(), locus->YExpression(), expression));
+    }
     curve->SetParameterRange(lower, upper);
     BindValues(*curve);
     engine.set_dirty();

@@ -1,5 +1,6 @@
 #include "render/formula/tqValueBufferSet.h"
 
+#include "document/items/tqEnvelope.h"
 #include "document/results/tqValueObjectPtr.h"
 #include "render/formula/tqImageBuffer.h"
 
@@ -43,8 +44,13 @@ tqEnvelopeBufferSet::tqEnvelopeBufferSet(tqZoom* zoom)
 void tqEnvelopeBufferSet::Store(const std::shared_ptr<tqItem>& item,
                                 const std::shared_ptr<tqImageBuffer>& buffer)
 {
-    if (item)
-        entries[item.get()] = Entry{item, buffer};
+    if (!item)
+        return;
+    entries[item.get()] = Entry{item, buffer};
+    // An envelope item tells the set when its drawing has to be made anew.
+    if (auto* envelope = dynamic_cast<tqEnvelope*>(item.get());
+        envelope && !envelope->HasListener(itemHandler.get()))
+        envelope->AddListener(itemHandler);
 }
 
 void tqEnvelopeBufferSet::Remove(const tqItem* item)

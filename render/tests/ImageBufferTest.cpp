@@ -1,4 +1,5 @@
 #include "algebra/names/ZRName.h"
+#include "document/items/tqEnvelope.h"
 #include "document/results/tqValueObjectPtr.h"
 #include "document/tests/DocumentTestSupport.h"
 #include "mathlayout/MathEditSession.h"
@@ -81,6 +82,18 @@ TEST(BufferSets, DropTheBuffersOfChangedValuesAndEnvelopes)
     EXPECT_EQ(envelopes.Find(one.get()), nullptr);
     envelopes.itemHandler->OnEnvelopeDefinitionChanged(other.get());
     EXPECT_EQ(envelopes.Size(), 0u);
+}
+
+TEST(BufferSets, DropTheBufferOfAnEnvelopeThatAsksToBeRedrawn)
+{
+    tqEnvelopeBufferSet envelopes(nullptr);
+    const auto envelope =
+        std::make_shared<tqEnvelope>(Parsed(L"t").Object()->ToScalar(), 0, 1, 5, std::vector<tqItemPtr>{});
+    envelopes.Store(envelope, std::make_shared<tqImageBuffer>());
+    envelopes.Store(envelope, std::make_shared<tqImageBuffer>());
+    EXPECT_TRUE(envelope->HasListener(envelopes.itemHandler.get()));
+    envelope->InvalidateEnvelope();
+    EXPECT_EQ(envelopes.Find(envelope.get()), nullptr);
 }
 
 TEST(ImageBuffers, KeepTheirBitmapAtTheSameSizeOnly)
