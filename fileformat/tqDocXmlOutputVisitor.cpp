@@ -360,7 +360,10 @@ void tqDocXmlOutputVisitor::WriteResultSettings(const tqResultDisplayOptions& op
 void tqDocXmlOutputVisitor::Visit(tqPoint& item, const tqItemWeakPtr& self)
 {
     if (currentGroup != InclusionGroup)
+    {
+        WriteElement(item, self);
         return;
+    }
     DecideBase(self);
     // A selected point brings its label whatever the label's own selection.
     if (hasSelection && item.IsSelected())
@@ -370,7 +373,10 @@ void tqDocXmlOutputVisitor::Visit(tqPoint& item, const tqItemWeakPtr& self)
 void tqDocXmlOutputVisitor::Visit(tqLineSegment& item, const tqItemWeakPtr& self)
 {
     if (currentGroup != InclusionGroup)
+    {
+        WriteElement(item, self);
         return;
+    }
     if (DecideBase(self) && hasSelection)
     {
         PullInObject(item.GetFirstPoint());
@@ -381,7 +387,10 @@ void tqDocXmlOutputVisitor::Visit(tqLineSegment& item, const tqItemWeakPtr& self
 void tqDocXmlOutputVisitor::Visit(tqVector& item, const tqItemWeakPtr& self)
 {
     if (currentGroup != InclusionGroup)
+    {
+        WriteElement(item, self);
         return;
+    }
     if (DecideBase(self) && hasSelection)
     {
         PullInObject(item.GetFirstPoint());
@@ -392,7 +401,10 @@ void tqDocXmlOutputVisitor::Visit(tqVector& item, const tqItemWeakPtr& self)
 void tqDocXmlOutputVisitor::Visit(tqCircle& item, const tqItemWeakPtr& self)
 {
     if (currentGroup != InclusionGroup)
+    {
+        WriteElement(item, self);
         return;
+    }
     if (DecideBase(self) && hasSelection && item.GetCenterObject() != nullptr &&
         item.GetRadiusPointObject() != nullptr)
     {
@@ -404,7 +416,10 @@ void tqDocXmlOutputVisitor::Visit(tqCircle& item, const tqItemWeakPtr& self)
 void tqDocXmlOutputVisitor::Visit(tqConic& item, const tqItemWeakPtr& self)
 {
     if (currentGroup != InclusionGroup)
+    {
+        WriteElement(item, self);
         return;
+    }
     if (!DecideBase(self) || !hasSelection)
         return;
     // A parabola is defined by its vertex and focus, every other conic by
@@ -462,9 +477,6 @@ void tqDocXmlOutputVisitor::Visit(tqFunctionEquationConstraint&, const tqItemWea
             DecideBase(self);                                                                                \
     }
 
-QUORRIN_BASE_DECISION_VISIT(tqLineInfinite)
-QUORRIN_BASE_DECISION_VISIT(tqLineAxis)
-QUORRIN_BASE_DECISION_VISIT(tqArc)
 QUORRIN_BASE_DECISION_VISIT(tqCongruenceAnnotation)
 QUORRIN_BASE_DECISION_VISIT(tqCongruenceConstraint)
 QUORRIN_BASE_DECISION_VISIT(tqParallelAnnotation)
@@ -482,6 +494,23 @@ QUORRIN_BASE_DECISION_VISIT(tqPlotBox)
 QUORRIN_BASE_DECISION_VISIT(tqTableBox)
 
 #undef QUORRIN_BASE_DECISION_VISIT
+
+// The items whose inclusion is the base decision and whose element is
+// written in their group.
+#define QUORRIN_BASE_DECISION_WRITING_VISIT(Class)                                                           \
+    void tqDocXmlOutputVisitor::Visit(Class& item, const tqItemWeakPtr& self)                                \
+    {                                                                                                        \
+        if (currentGroup == InclusionGroup)                                                                  \
+            DecideBase(self);                                                                                \
+        else                                                                                                 \
+            WriteElement(item, self);                                                                        \
+    }
+
+QUORRIN_BASE_DECISION_WRITING_VISIT(tqLineInfinite)
+QUORRIN_BASE_DECISION_WRITING_VISIT(tqLineAxis)
+QUORRIN_BASE_DECISION_WRITING_VISIT(tqArc)
+
+#undef QUORRIN_BASE_DECISION_WRITING_VISIT
 
 // The items that hang on parents.
 #define QUORRIN_ATTACHED_VISIT(Class)                                                                        \

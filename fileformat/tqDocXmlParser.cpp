@@ -6,6 +6,8 @@
 #include "document/variables/SymFunctionArray.h"
 #include "document/variables/SymVariableArray.h"
 #include "fileformat/DocXmlCommonHandlers.h"
+#include "fileformat/DocXmlDocumentHandlers.h"
+#include "fileformat/DocXmlGeometryHandlers.h"
 #include "fileformat/DocXmlNames.h"
 #include "fileformat/DocXmlPropertyHandlers.h"
 #include "fileformat/DocXmlValues.h"
@@ -105,6 +107,9 @@ void tqDocXmlParser::RegisterHandlers()
     RegisterHandler(DocXmlName::PlotProperties, std::make_shared<DXH_PlotProperties>(this));
     RegisterHandler(DocXmlName::PlotLayerProperties, std::make_shared<DXH_PlotLayerProperties>(this));
     RegisterHandler(DocXmlName::TableProperties, std::make_shared<DXH_TableProperties>(this));
+
+    RegisterGeometryHandlers(*this);
+    RegisterDocumentHandlers(*this);
 }
 
 bool tqDocXmlParser::ParseBuffer(const void* buffer, size_t length)
