@@ -27,6 +27,7 @@
 #include <memory>
 #include <wx/docview.h>
 #include <wx/filename.h>
+#include <wx/log.h>
 #include <wx/mstream.h>
 #include <wx/wfstream.h>
 #include <wx/zstream.h>
@@ -306,6 +307,9 @@ bool tqDocIO::SaveDocumentFile(tqDoc& document, const std::wstring& path)
 bool tqDocIO::Inflate(const std::vector<uint8_t>& compressed, std::vector<uint8_t>& text)
 {
     text.clear();
+    // Bytes that are no zlib or gzip stream are an answer, not an error to
+    // tell the user about.
+    wxLogNull quiet;
     wxMemoryInputStream memory(compressed.data(), compressed.size());
     wxZlibInputStream zlib(memory, wxZLIB_AUTO);
     if (!zlib.IsOk())
