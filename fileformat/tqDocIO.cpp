@@ -344,20 +344,39 @@ bool tqDocIO::ReadDocument(tqDoc& document, const std::wstring& path, bool compr
             if (copy.IsOk())
                 copy.Write(bytes.data(), bytes.size());
         }
+        compressed = false;
     }
     if (read)
-        read = ReadText(document, bytes.data(), bytes.size(), false, true);
-    if (!read)
-    {
-        // A failed reading leaves no half-read figure behind.
-        document.ClearContents();
-        document.GetVariables().Variables().clear();
-        document.GetFunctions().Functions().clear();
-        document.SetHeaderText(wxString());
-        document.SetFooterText(wxString());
-    }
+        read = ReadDocumentBytes(document, bytes, compressed);
+    else
+        EmptyDocument(document);
     document.SetTitle(wxFileName(path).GetFullName());
     return read;
+}
+
+bool tqDocIO::ReadDocumentBytes(tqDoc& document, const std::vector<uint8_t>& bytes, bool compressed)
+{
+    std::vector<uint8_t> text;
+    if (compressed && !Inflate(bytes, text))
+    {
+        EmptyDocument(document);
+        return false;
+    }
+    const std::vector<uint8_t>& source = compressed ? text : bytes;
+    const bool read = ReadText(document, source.data(), source.size(), false, true);
+    if (!read)
+        EmptyDocument(document);
+    return read;
+}
+
+void tqDocIO::EmptyDocument(tqDoc& document)
+{
+    // A failed reading leaves no half-read figure behind.
+    document.ClearContents();
+    document.GetVariables().Variables().clear();
+    document.GetFunctions().Functions().clear();
+    document.SetHeaderText(wxString());
+    document.SetFooterText(wxString());
 }
 
 bool tqDocIO::WriteSnapshot(tqDoc& document, tqDocXmlCommand& command)

@@ -49,6 +49,10 @@ public:
     // or gzip. On failure the document is emptied again. The document's
     // title becomes the file's name.
     static bool ReadDocument(tqDoc& document, const std::wstring& path, bool compressed);
+    // The same from the bytes of a file.
+    static bool ReadDocumentBytes(tqDoc& document, const std::vector<uint8_t>& bytes, bool compressed);
+    // Takes every item, variable, header and footer out of the document.
+    static void EmptyDocument(tqDoc& document);
     // Whether the path names a plain XML file: its extension, lower-cased,
     // is "xml".
     static bool IsPlainXmlPath(const std::wstring& path);

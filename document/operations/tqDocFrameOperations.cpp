@@ -35,10 +35,6 @@ std::weak_ptr<tqPoint> tqDoc::AddPoint(const s_point& position, ZRReal tolerance
     GetEngine()->CreatePoint(engineObject, SymVector(SymScalar(position.x), SymScalar(position.y)), true);
     if (engineObject)
         result = CreatePointItem(engineObject);
-    // The new point is this step's change; without it the outer step would
-    // close unrecorded and the point could not be undone.
-    if (!result.expired())
-        step.unchanged = false;
     return result;
 }
 

@@ -14,6 +14,7 @@
 #include "document/items/tqVector.h"
 #include "document/properties/CategoryDefaults.h"
 #include "document/tests/DocTestSupport.h"
+#include "document/undo/tqDocUndo.h"
 #include "document/undo/tqDocXmlCommand.h"
 #include "document/variables/tqVariable.h"
 #include "fileformat/DocXmlSwitches.h"
@@ -652,11 +653,21 @@ TEST(DocFile, UndoingStepsRestoresTheDocumentsWrittenBefore)
         EXPECT_TRUE(tqDocIO::WriteSnapshot(*document, command));
         return TextOf(std::vector<uint8_t>(command.RawData(), command.RawData() + command.RawSize()));
     };
-    const tqItemPtr a = Point(*document, 0, 0);
+    // Each operation in a step of its own that commits, as the tools run
+    // them.
+    const auto committed = [&](const std::function<void()>& operation)
+    {
+        tqDocUndo step(document.Get(), "step");
+        operation();
+        step.unchanged = false;
+    };
+    tqItemPtr a;
+    tqItemPtr b;
+    committed([&] { a = Point(*document, 0, 0); });
     states.push_back(state());
-    const tqItemPtr b = Point(*document, 4, 0);
+    committed([&] { b = Point(*document, 4, 0); });
     states.push_back(state());
-    document->AddCircle(a, b);
+    committed([&] { document->AddCircle(a, b); });
     states.push_back(state());
     wxCommandProcessor* history = document->GetCommandProcessor();
     ASSERT_TRUE(history->Undo());

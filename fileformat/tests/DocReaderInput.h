@@ -55,7 +55,8 @@ inline bool ReadsDocumentSoundly(const uint8_t* data, size_t size)
         for (int category = 0; category < CategoryCount; ++category)
             sound = sound && DocReaderInput::IsSoundRecord(parser.GetCategoryDefaults(category), category);
         sound = sound && DocReaderInput::IsSoundRecord(point->GetDisplayProperties(), point->GetCategory());
-        sound = sound && document->GetItemSet()->Size() == 1;
+        // The input's own elements may add items; the document's stays.
+        sound = sound && document->GetItemSet()->FindShared(*point) == point;
     }
     document->Modify(false);
     delete document;
