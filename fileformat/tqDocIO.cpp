@@ -13,6 +13,7 @@
 #include "document/variables/tqVariable.h"
 #include "fileformat/DocXmlSwitches.h"
 #include "fileformat/tqDocXmlOutputVisitor.h"
+#include "fileformat/tqDocIOAngleMode.h"
 #include "fileformat/tqDocXmlParser.h"
 #include "fileformat/tqDrawViewState.h"
 #include "fileformat/xml/wxUnicodeOutputStream.h"
@@ -122,6 +123,15 @@ public:
     bool SaveDocument(tqDoc& document, wxOutputStream& stream, bool compressed) override
     {
         return tqDocIO::SaveDocument(document, stream, compressed);
+    }
+    bool ReadFileAngleMode(tqDoc& document, const wxString& path, bool compressed,
+                           bool& fileModeInEffect) override
+    {
+        return ::ReadFileAngleMode(document, path.ToStdWstring(), compressed, fileModeInEffect);
+    }
+    bool ReadDocument(tqDoc& document, const wxString& path, bool compressed) override
+    {
+        return tqDocIO::ReadDocument(document, path.ToStdWstring(), compressed);
     }
 };
 } // namespace
