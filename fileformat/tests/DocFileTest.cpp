@@ -680,3 +680,42 @@ TEST(DocFile, UndoingStepsRestoresTheDocumentsWrittenBefore)
     EXPECT_EQ(ItemsOf<tqCircle>(*document).size(), 1u);
 }
 } // namespace
+
+namespace
+{
+TEST(DocFile, PastingASelectionAddsEqualItemsAndLeavesTheSourceAlone)
+{
+    FileFormatScope scope;
+    TestDocument source;
+    const tqItemPtr a = Point(*source, 0, 0);
+    const tqItemPtr b = Point(*source, 3, 0);
+    const tqItemPtr c = Point(*source, 9, 9);
+    const tqItemPtr circle = source->AddCircle(a, b).lock();
+    source->SetItemsSelected({circle}, true, true);
+    source->SelectionChanged();
+    tqDocXmlCommand before(source.Get(), "before");
+    ASSERT_TRUE(tqDocIO::WriteSnapshot(*source, before));
+
+    std::vector<uint8_t> fragment;
+    ASSERT_TRUE(tqDocIO::WriteClipboardFragment(*source, fragment));
+    // A fragment carries no settings and no view state.
+    EXPECT_EQ(TextOf(fragment).find(L"<settings"), std::wstring::npos);
+    EXPECT_EQ(TextOf(fragment).find(L"draw_view"), std::wstring::npos);
+
+    TestDocument target;
+    ASSERT_TRUE(tqDocIO::ReadFragment(*target, fragment.data(), fragment.size(), true));
+    const auto circles = ItemsOf<tqCircle>(*target);
+    ASSERT_EQ(circles.size(), 1u);
+    // The circle came with its centre and its point, not with the third point.
+    EXPECT_EQ(ItemsOf<tqPoint>(*target).size(), 2u);
+    s_point centre = circles[0]->GetCenterCoordinates();
+    EXPECT_EQ(centre.x.Value(), 0);
+    EXPECT_EQ(circles[0]->GetRadiusPointCoordinates().x.Value(), 3);
+
+    tqDocXmlCommand after(source.Get(), "after");
+    ASSERT_TRUE(tqDocIO::WriteSnapshot(*source, after));
+    EXPECT_EQ(TextOf(std::vector<uint8_t>(before.RawData(), before.RawData() + before.RawSize())),
+              TextOf(std::vector<uint8_t>(after.RawData(), after.RawData() + after.RawSize())));
+    EXPECT_TRUE(c->IsSelected() == false);
+}
+} // namespace
