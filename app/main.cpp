@@ -1,9 +1,8 @@
-#include <cstdio>
-
 #include "app/ProgramStartup.h"
 #include "fileformat/tqDocIO.h"
 #include "platform/ProgramVersion.h"
 
+#include <cstdio>
 #include <wx/string.h>
 
 // Entry point of the program. The graphical application shell is not built

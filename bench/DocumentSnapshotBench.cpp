@@ -9,7 +9,6 @@
 #include "fileformat/tqDocIO.h"
 
 #include <benchmark/benchmark.h>
-
 #include <cmath>
 #include <cstdlib>
 #include <memory>

@@ -14,8 +14,7 @@ namespace
 {
 ZRReal RealOr(tqXMLAttributeTable& attributes, const wchar_t* name, ZRReal fallback)
 {
-    ZRReal value = fallback;
-    return ParseRealText(attributes[name], value) ? value : fallback;
+    return ParseRealOr(attributes[name], fallback);
 }
 
 // Blanks are the characters up to 126 that the C library counts as space.

@@ -18,12 +18,11 @@
 
 namespace
 {
-// A real attribute: the default when absent, empty or not wholly a number.
 ZRReal RealOr(tqXMLAttributeTable& attributes, const std::wstring& name, ZRReal fallback)
 {
-    ZRReal value = fallback;
-    return ParseRealText(attributes[name], value) ? value : fallback;
+    return ParseRealOr(attributes[name], fallback);
 }
+
 } // namespace
 
 void DXH_GeometryItem::Finish(tqXMLAttributeTable& attributes, const tqItemPtr& item)
@@ -76,7 +75,8 @@ void DXH_LineInfinite::StartElement(const std::wstring&, tqXMLAttributeTable& at
     tqDoc* document = parser->GetDocument();
     if (document == nullptr)
         return;
-    const s_line line(RealOr(attributes, DocXmlName::A, ZRReal(1.0)), RealOr(attributes, DocXmlName::B, ZRReal(0.0)),
+    const s_line line(RealOr(attributes, DocXmlName::A, ZRReal(1.0)),
+                      RealOr(attributes, DocXmlName::B, ZRReal(0.0)),
                       RealOr(attributes, DocXmlName::C, ZRReal(0.0)));
     Finish(attributes, document->AddLineInfinite(line, {}).lock());
 }

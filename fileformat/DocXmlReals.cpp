@@ -30,3 +30,9 @@ bool ParseRealText(const std::wstring& text, ZRReal& value)
         value = number;
     return true;
 }
+
+ZRReal ParseRealOr(const std::wstring& text, ZRReal fallback)
+{
+    ZRReal value = fallback;
+    return ParseRealText(text, value) ? value : fallback;
+}

@@ -8,3 +8,6 @@
 // writer's "inf", "-inf" and "nan" for the kinds that are not finite; false,
 // and the value untouched, for anything else.
 bool ParseRealText(const std::wstring& text, ZRReal& value);
+
+// The real of the text, or the fallback when it is not one.
+ZRReal ParseRealOr(const std::wstring& text, ZRReal fallback);

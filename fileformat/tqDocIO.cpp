@@ -12,8 +12,8 @@
 #include "document/undo/tqDocXmlCommand.h"
 #include "document/variables/tqVariable.h"
 #include "fileformat/DocXmlSwitches.h"
-#include "fileformat/tqDocXmlOutputVisitor.h"
 #include "fileformat/tqDocIOAngleMode.h"
+#include "fileformat/tqDocXmlOutputVisitor.h"
 #include "fileformat/tqDocXmlParser.h"
 #include "fileformat/tqDrawViewState.h"
 #include "fileformat/xml/wxUnicodeOutputStream.h"
@@ -35,7 +35,8 @@
 
 namespace
 {
-const wchar_t* const AnimationModeNames[] = {L"once", L"continuous", L"once_pingpong", L"continuous_pingpong"};
+const wchar_t* const AnimationModeNames[] = {L"once", L"continuous", L"once_pingpong",
+                                             L"continuous_pingpong"};
 
 // The draw views of the document, in the order of its view list.
 std::vector<tqDrawViewState*> DrawViews(tqDoc& document)
@@ -88,7 +89,9 @@ bool ReadText(tqDoc& document, const void* bytes, size_t length, bool merge, boo
     return read;
 }
 
-bool ReadFileBytes(const std::wstring& path, std::vector<uint8_t>& bytes)
+} // namespace
+
+bool tqDocIO::ReadFileBytes(const std::wstring& path, std::vector<uint8_t>& bytes)
 {
     wxFFileInputStream input(path);
     if (!input.IsOk())
@@ -102,12 +105,14 @@ bool ReadFileBytes(const std::wstring& path, std::vector<uint8_t>& bytes)
         if (got == 0)
             break;
         bytes.insert(bytes.end(), chunk, chunk + got);
-        if (bytes.size() > tqDocIO::MaxDocumentBytes)
+        if (bytes.size() > MaxDocumentBytes)
             return false;
     }
     return input.GetLastError() == wxSTREAM_NO_ERROR || input.GetLastError() == wxSTREAM_EOF;
 }
 
+namespace
+{
 // The storage the documents use for their undo snapshots and for saving.
 class DocumentFileStorage : public tqDocStorage
 {
@@ -148,8 +153,8 @@ bool tqDocIO::WriteDocument(tqDoc& document, wxXmlOutputStream& stream, bool sel
 {
     stream.StartElement(L"tq");
     stream.WriteAttribute(L"app", ApplicationName);
-    stream.WriteAttribute(L"version",
-                          FormatVersion(ApplicationVersion.major, ApplicationVersion.minor, ApplicationVersion.build));
+    stream.WriteAttribute(L"version", FormatVersion(ApplicationVersion.major, ApplicationVersion.minor,
+                                                    ApplicationVersion.build));
     stream.StartElement(L"document");
     stream.WriteAttribute(L"name", wxFileName(document.GetFilename()).GetFullName().ToStdWstring());
     stream.WriteUnsignedAttribute(L"id", static_cast<uint32_t>(document.GetDocumentId()));
@@ -242,7 +247,7 @@ void tqDocIO::WriteSettings(wxXmlOutputStream& stream)
 void tqDocIO::WriteHeaderFooter(tqDoc& document, wxXmlOutputStream& stream)
 {
     const std::pair<const wchar_t*, wxString> texts[] = {{L"document_header", document.GetHeaderText()},
-                                                          {L"document_footer", document.GetFooterText()}};
+                                                         {L"document_footer", document.GetFooterText()}};
     for (const auto& [element, text] : texts)
     {
         if (text.empty())

@@ -66,6 +66,9 @@ public:
     static bool WriteClipboardFragment(tqDoc& document, std::vector<uint8_t>& bytes);
     static bool ReadFragment(tqDoc& document, const void* bytes, size_t length, bool merge);
 
+    // The bytes of the file; false when it cannot be read or holds more
+    // than MaxDocumentBytes.
+    static bool ReadFileBytes(const std::wstring& path, std::vector<uint8_t>& bytes);
     // The largest decompressed text a file may hold.
     static constexpr size_t MaxDocumentBytes = size_t(256) << 20;
     // The decompressed bytes of a zlib or gzip stream; false when the data

@@ -5,7 +5,6 @@
 
 #include <memory>
 #include <wx/config.h>
-#include <wx/wfstream.h>
 
 namespace
 {
@@ -110,7 +109,8 @@ void ResolveFileAngleModeDialog::Forget()
     Choice() = RememberedChoice();
 }
 
-wxString ResolveFileAngleModeDialog::FillPlaceholders(const wxString& label, const std::vector<wxString>& values)
+wxString ResolveFileAngleModeDialog::FillPlaceholders(const wxString& label,
+                                                      const std::vector<wxString>& values)
 {
     wxString result;
     size_t next = 0;
@@ -140,7 +140,8 @@ bool ResolveFileAngleModeDialog::Resolve(int fileMode, bool& changedToFileMode)
         changedToFileMode = choice.defaultChange;
     else if (const Presenter& presenter = InstalledPresenter())
     {
-        const Answer answer = presenter(AngleModeText(fileMode), AngleModeText(applicationMode), choice.defaultChange);
+        const Answer answer =
+            presenter(AngleModeText(fileMode), AngleModeText(applicationMode), choice.defaultChange);
         if (answer.confirmed)
         {
             confirmed = true;
@@ -180,18 +181,9 @@ bool ReadFileAngleMode(tqDoc&, const std::wstring& path, bool compressed, bool& 
     bool parsed = false;
     if (compressed)
     {
-        wxFFileInputStream input(path);
         std::vector<uint8_t> bytes;
-        if (input.IsOk())
+        if (tqDocIO::ReadFileBytes(path, bytes))
         {
-            uint8_t chunk[65536];
-            while (bytes.size() <= tqDocIO::MaxDocumentBytes)
-            {
-                input.Read(chunk, sizeof chunk);
-                if (input.LastRead() == 0)
-                    break;
-                bytes.insert(bytes.end(), chunk, chunk + input.LastRead());
-            }
             std::vector<uint8_t> text;
             parsed = tqDocIO::Inflate(bytes, text) && parser.ParseMemory(text.data(), text.size());
         }

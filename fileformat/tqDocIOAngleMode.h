@@ -59,8 +59,8 @@ public:
     // The dialog: the names of the file's and of the application's modes,
     // and whether the change button starts selected. Without one the
     // dialog counts as not shown.
-    using Presenter = std::function<Answer(const wxString& fileMode, const wxString& applicationMode,
-                                           bool changeSelected)>;
+    using Presenter =
+        std::function<Answer(const wxString& fileMode, const wxString& applicationMode, bool changeSelected)>;
     static void SetPresenter(Presenter presenter);
 
     // True only when the dialog was shown and confirmed; changedToFileMode

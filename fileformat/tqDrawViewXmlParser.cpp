@@ -17,11 +17,9 @@ const std::wstring GeometryElement = L"geometry";
 const std::wstring DisplayElement = L"display";
 const std::wstring DocumentElement = L"document";
 
-// A real attribute; the fallback when it is absent or not a number.
 ZRReal RealOr(tqXMLAttributeTable& attributes, const wchar_t* name, ZRReal fallback)
 {
-    ZRReal value = fallback;
-    return ParseRealText(attributes[name], value) ? value : fallback;
+    return ParseRealOr(attributes[name], fallback);
 }
 
 void WriteReal(wxXmlOutputStream& stream, const wchar_t* name, ZRReal value)
@@ -88,8 +86,8 @@ void DVXH_Geometry::StartElement(const std::wstring&, tqXMLAttributeTable& attri
         return;
     view->PrepareZoom();
     const s_point origin = view->GetOrigin();
-    view->SetOrigin(s_point(RealOr(attributes, L"originx", origin.x), RealOr(attributes, L"originy", origin.y)),
-                    false);
+    view->SetOrigin(
+        s_point(RealOr(attributes, L"originx", origin.x), RealOr(attributes, L"originy", origin.y)), false);
     view->SetScale(RealOr(attributes, L"scale", view->GetScale()), false);
     const std::wstring& axes = attributes[L"axes_visible"];
     if (!axes.empty())

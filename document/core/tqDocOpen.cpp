@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <vector>
-
 #include <wx/app.h>
 #include <wx/filename.h>
 #include <wx/intl.h>

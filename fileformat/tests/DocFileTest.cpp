@@ -26,13 +26,13 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <unistd.h>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <unistd.h>
 #include <vector>
 #include <wx/mstream.h>
 #include <wx/zstream.h>
@@ -314,7 +314,9 @@ TEST(DocFile, InfiniteLineCoefficientsDefaultToTheLineXEqualsZero)
         s_line expected(ZRReal(c.a), ZRReal(c.b), ZRReal(c.c));
         line.normalize();
         expected.normalize();
-        if (line.normal.x.Value() * expected.normal.x.Value() + line.normal.y.Value() * expected.normal.y.Value() < 0)
+        if (line.normal.x.Value() * expected.normal.x.Value() +
+                line.normal.y.Value() * expected.normal.y.Value() <
+            0)
             line = line.negated();
         EXPECT_NEAR(line.normal.x.Value(), expected.normal.x.Value(), 1e-9);
         EXPECT_NEAR(line.normal.y.Value(), expected.normal.y.Value(), 1e-9);
@@ -414,7 +416,8 @@ TEST(DocFile, SavingWhatWasOpenedGivesTheSameBytes)
         ASSERT_TRUE(tqDocIO::RestoreSnapshot(*document, first));
         tqDocXmlCommand second(document.operator->(), "step");
         ASSERT_TRUE(tqDocIO::WriteSnapshot(*document, second));
-        EXPECT_EQ(TextOf(written), TextOf(std::vector<uint8_t>(second.RawData(), second.RawData() + second.RawSize())));
+        EXPECT_EQ(TextOf(written),
+                  TextOf(std::vector<uint8_t>(second.RawData(), second.RawData() + second.RawSize())));
     }
 }
 
@@ -428,10 +431,11 @@ TEST(DocFile, DocumentLevelElementsAreWrittenAndReadAsTheDocumentHoldsThem)
     EXPECT_EQ(text.Text().find(L"document_header"), std::wstring::npos);
     EXPECT_NE(text.Text().find(L"<tq app=\"Quorrin\" version=\"3.0.8\">"), std::wstring::npos);
 
-    ReadElements(*document, L"<document_header>  \n\t Title line \n </document_header>"
-                            L"<variables><variable name=\"k\" value=\"2.5\" min=\"-1\" max=\"9\" locked=\"1\" "
-                            L"anim_dur=\"6\" anim_mode=\"once_pingpong\"/>"
-                            L"<variable name=\"m\" anim_mode=\"sideways\"/></variables>");
+    ReadElements(*document,
+                 L"<document_header>  \n\t Title line \n </document_header>"
+                 L"<variables><variable name=\"k\" value=\"2.5\" min=\"-1\" max=\"9\" locked=\"1\" "
+                 L"anim_dur=\"6\" anim_mode=\"once_pingpong\"/>"
+                 L"<variable name=\"m\" anim_mode=\"sideways\"/></variables>");
     EXPECT_EQ(document->GetHeaderText(), "Title line");
     tqVariable k;
     ASSERT_TRUE(document->GetVariables().GetVariable(L"k", k));
@@ -481,7 +485,9 @@ TEST(DocFile, ConvertLeavesThePlainTextBesideTheFileAndUpperCaseXmlIsPlain)
     ASSERT_GE(plain.size(), 2u);
     EXPECT_EQ(plain[0], 0xFF);
     EXPECT_EQ(plain[1], 0xFE);
-    EXPECT_EQ(TextOf(std::vector<uint8_t>(plain.begin() + 2, plain.end())).rfind(L"<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<tq", 0), 0u);
+    EXPECT_EQ(TextOf(std::vector<uint8_t>(plain.begin() + 2, plain.end()))
+                  .rfind(L"<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<tq", 0),
+              0u);
 
     EXPECT_TRUE(tqDocIO::IsPlainXmlPath(L"/x/A.XML"));
     EXPECT_FALSE(tqDocIO::IsPlainXmlPath(L"/x/a.qv"));
@@ -532,7 +538,8 @@ TEST(DocFile, BadFilesAreRefusedAndLeaveTheDocumentEmpty)
         {"plain ASCII", {'<', 't', 'q', '>', '<', '/', 't', 'q', '>'}},
     };
     for (const size_t length : {size_t(1), size_t(2), size_t(10), good.size() / 2, good.size() - 4})
-        bad.push_back({"cut at " + std::to_string(length), std::vector<uint8_t>(good.begin(), good.begin() + long(length))});
+        bad.push_back({"cut at " + std::to_string(length),
+                       std::vector<uint8_t>(good.begin(), good.begin() + long(length))});
     for (const size_t at : {size_t(0), size_t(1), good.size() / 2, good.size() - 2})
     {
         std::vector<uint8_t> flipped = good;
@@ -550,7 +557,8 @@ TEST(DocFile, BadFilesAreRefusedAndLeaveTheDocumentEmpty)
     }
 
     // A plain file cut in the middle of an element.
-    WriteFileBytes(folder.File(L"cut.xml"), std::vector<uint8_t>(text.begin(), text.begin() + long(text.size() / 2)));
+    WriteFileBytes(folder.File(L"cut.xml"),
+                   std::vector<uint8_t>(text.begin(), text.begin() + long(text.size() / 2)));
     TestDocument target;
     EXPECT_FALSE(tqDocIO::ReadDocument(*target, folder.File(L"cut.xml"), false));
     EXPECT_EQ(target->GetItemSet()->Size(), 0u);
@@ -581,13 +589,14 @@ TEST(DocFile, AFragmentThatCannotBeReadLeavesTheDocumentAsItWas)
     document->AddLineSegment(a, Point(*document, 1, 1));
     const size_t before = document->GetItemSet()->Size();
 
-    const std::vector<unsigned char> broken =
-        Utf16Bytes(DocumentText(L"<point id=\"1\" x=\"5\" y=\"5\"/><point id=\"2\" x=\"6\" y=\"6\"/><line_segment"));
+    const std::vector<unsigned char> broken = Utf16Bytes(
+        DocumentText(L"<point id=\"1\" x=\"5\" y=\"5\"/><point id=\"2\" x=\"6\" y=\"6\"/><line_segment"));
     EXPECT_FALSE(tqDocIO::ReadFragment(*document, broken.data(), broken.size() - 40, true));
     EXPECT_EQ(document->GetItemSet()->Size(), before);
 
     // A fragment that reads adds its items to the document's.
-    const std::vector<unsigned char> fragment = Utf16Bytes(DocumentText(L"<point id=\"1\" x=\"5\" y=\"5\"/>"));
+    const std::vector<unsigned char> fragment =
+        Utf16Bytes(DocumentText(L"<point id=\"1\" x=\"5\" y=\"5\"/>"));
     EXPECT_TRUE(tqDocIO::ReadFragment(*document, fragment.data(), fragment.size(), true));
     EXPECT_EQ(document->GetItemSet()->Size(), before + 2);
 }
@@ -636,7 +645,8 @@ TEST(DocFile, AViewWithoutZoomWritesAnEmptyDrawView)
     FakeView reader;
     const std::vector<unsigned char> open = Utf16Bytes(DocumentText(L"<draw_view>"));
     EXPECT_FALSE(reader.RestoreViewState(open.data(), open.size()));
-    const std::vector<unsigned char> outside = Utf16Bytes(DocumentText(L"<geometry originx=\"9\" scale=\"4\"/>"));
+    const std::vector<unsigned char> outside =
+        Utf16Bytes(DocumentText(L"<geometry originx=\"9\" scale=\"4\"/>"));
     EXPECT_TRUE(reader.RestoreViewState(outside.data(), outside.size()));
     EXPECT_EQ(reader.origin.x.Value(), 0);
     EXPECT_EQ(reader.scale.Value(), 1);
