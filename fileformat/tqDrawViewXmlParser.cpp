@@ -9,6 +9,7 @@
 #include "fileformat/xml/wxXmlOutputStream.h"
 
 #include <memory>
+#include <wx/docview.h>
 
 namespace
 {
@@ -41,6 +42,7 @@ bool tqDrawViewXmlParser::ParseFile(const std::wstring& path)
     if (view == nullptr)
         return false;
     insideDrawView = false;
+    drawViewsMet = 0;
     return tqXMLParser::ParseFile(path);
 }
 
@@ -49,12 +51,13 @@ bool tqDrawViewXmlParser::ParseMemory(const void* buffer, size_t length)
     if (view == nullptr)
         return false;
     insideDrawView = false;
+    drawViewsMet = 0;
     return tqXMLParser::ParseMemory(buffer, length);
 }
 
 void DVXH_DrawView::StartElement(const std::wstring&, tqXMLAttributeTable&)
 {
-    parser->SetInsideDrawView(true);
+    parser->SetInsideDrawView(parser->EnterDrawView());
 }
 
 void DVXH_DrawView::EndElement(const std::wstring&, std::wstring)
@@ -136,14 +139,37 @@ bool tqDrawViewState::WriteViewState(wxXmlOutputStream& stream, bool fullContent
     return true;
 }
 
+namespace
+{
+// The view's place among its document's draw views, which is the place of
+// its element in the text; -1 without a document.
+int32_t ViewPosition(tqDrawViewState* view)
+{
+    tqDoc* document = view->GetDoc();
+    if (document == nullptr)
+        return -1;
+    int32_t position = 0;
+    for (wxObject* other : document->GetViews())
+        if (auto* state = dynamic_cast<tqDrawViewState*>(other))
+        {
+            if (state == view)
+                return position;
+            ++position;
+        }
+    return -1;
+}
+} // namespace
+
 bool tqDrawViewState::RestoreViewState(const void* buffer, size_t length)
 {
     tqDrawViewXmlParser parser(this);
+    parser.SetViewPosition(ViewPosition(this));
     return parser.ParseMemory(buffer, length);
 }
 
 bool tqDrawViewState::RestoreViewStateFromFile(const std::wstring& path)
 {
     tqDrawViewXmlParser parser(this);
+    parser.SetViewPosition(ViewPosition(this));
     return parser.ParseFile(path);
 }

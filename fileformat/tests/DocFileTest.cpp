@@ -729,3 +729,25 @@ TEST(DocFile, PastingASelectionAddsEqualItemsAndLeavesTheSourceAlone)
     EXPECT_TRUE(c->IsSelected() == false);
 }
 } // namespace
+
+namespace
+{
+TEST(DocFile, EachDrawViewTakesTheStateElementOfItsPlace)
+{
+    FileFormatScope scope;
+    ViewDocument document;
+    auto* second = new FakeView();
+    second->SetDocument(document.operator->());
+    document.View().origin = s_point(ZRReal(1), ZRReal(1));
+    second->origin = s_point(ZRReal(2), ZRReal(2));
+    tqDocXmlCommand snapshot(document.operator->(), "step");
+    ASSERT_TRUE(tqDocIO::WriteSnapshot(*document, snapshot));
+    document.View().origin = s_point(ZRReal(0), ZRReal(0));
+    second->origin = s_point(ZRReal(0), ZRReal(0));
+    document->ClearContents();
+    ASSERT_TRUE(tqDocIO::RestoreSnapshot(*document, snapshot));
+    EXPECT_EQ(document.View().origin.x.Value(), 1);
+    EXPECT_EQ(second->origin.x.Value(), 2);
+    delete second;
+}
+} // namespace
