@@ -2,6 +2,7 @@
 
 #include "document/DocumentLibrary.h"
 #include "export/ExportLibrary.h"
+#include "fileformat/FileFormatLibrary.h"
 #include "geometry/GeometryLibrary.h"
 #include "mathlayout/MathLayoutLibrary.h"
 #include "render/RenderLibrary.h"
@@ -11,6 +12,7 @@ void InitializeProgram()
     InitializeGeometryLibrary();
     InitializeMathLayoutLibrary();
     InitializeDocumentLibrary();
+    InitializeFileFormatLibrary();
     InitializeRenderLibrary();
     InitializeExportLibrary();
 }

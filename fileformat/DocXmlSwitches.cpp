@@ -16,3 +16,29 @@ bool IsForceDisplayProperties()
 {
     return forceDisplayProperties;
 }
+
+namespace
+{
+std::atomic<bool> xmlSaving{false};
+std::atomic<bool> convertOnLoad{false};
+} // namespace
+
+void SetXmlSaving(bool enabled)
+{
+    xmlSaving = enabled;
+}
+
+bool IsXmlSaving()
+{
+    return xmlSaving;
+}
+
+void SetConvertOnLoad(bool enabled)
+{
+    convertOnLoad = enabled;
+}
+
+bool IsConvertOnLoad()
+{
+    return convertOnLoad;
+}

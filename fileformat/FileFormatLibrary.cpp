@@ -1,6 +1,7 @@
 #include "fileformat/FileFormatLibrary.h"
 
 #include "document/DocumentLibrary.h"
+#include "fileformat/tqDocIO.h"
 #include "fileformat/xml/XmlLibrary.h"
 #include "mathlayout/MathLayoutLibrary.h"
 
@@ -15,5 +16,6 @@ void InitializeFileFormatLibrary()
                        InitializeXmlLibrary();
                        InitializeMathLayoutLibrary();
                        InitializeDocumentLibrary();
+                       InstallDocumentStorage();
                    });
 }

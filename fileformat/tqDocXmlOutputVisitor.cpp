@@ -365,7 +365,10 @@ void tqDocXmlOutputVisitor::WriteResultSettings(const tqResultDisplayOptions& op
 void tqDocXmlOutputVisitor::Visit(tqPoint& item, const tqItemWeakPtr& self)
 {
     if (currentGroup != InclusionGroup)
+    {
+        WriteElement(item, self);
         return;
+    }
     DecideBase(self);
     // A selected point brings its label whatever the label's own selection.
     if (hasSelection && item.IsSelected())
@@ -375,7 +378,10 @@ void tqDocXmlOutputVisitor::Visit(tqPoint& item, const tqItemWeakPtr& self)
 void tqDocXmlOutputVisitor::Visit(tqLineSegment& item, const tqItemWeakPtr& self)
 {
     if (currentGroup != InclusionGroup)
+    {
+        WriteElement(item, self);
         return;
+    }
     if (DecideBase(self) && hasSelection)
     {
         PullInObject(item.GetFirstPoint());
@@ -386,7 +392,10 @@ void tqDocXmlOutputVisitor::Visit(tqLineSegment& item, const tqItemWeakPtr& self
 void tqDocXmlOutputVisitor::Visit(tqVector& item, const tqItemWeakPtr& self)
 {
     if (currentGroup != InclusionGroup)
+    {
+        WriteElement(item, self);
         return;
+    }
     if (DecideBase(self) && hasSelection)
     {
         PullInObject(item.GetFirstPoint());
@@ -397,7 +406,10 @@ void tqDocXmlOutputVisitor::Visit(tqVector& item, const tqItemWeakPtr& self)
 void tqDocXmlOutputVisitor::Visit(tqCircle& item, const tqItemWeakPtr& self)
 {
     if (currentGroup != InclusionGroup)
+    {
+        WriteElement(item, self);
         return;
+    }
     if (DecideBase(self) && hasSelection && item.GetCenterObject() != nullptr &&
         item.GetRadiusPointObject() != nullptr)
     {
@@ -409,7 +421,10 @@ void tqDocXmlOutputVisitor::Visit(tqCircle& item, const tqItemWeakPtr& self)
 void tqDocXmlOutputVisitor::Visit(tqConic& item, const tqItemWeakPtr& self)
 {
     if (currentGroup != InclusionGroup)
+    {
+        WriteElement(item, self);
         return;
+    }
     if (!DecideBase(self) || !hasSelection)
         return;
     // A parabola is defined by its vertex and focus, every other conic by
@@ -467,9 +482,6 @@ void tqDocXmlOutputVisitor::Visit(tqFunctionEquationConstraint&, const tqItemWea
             DecideBase(self);                                                                                \
     }
 
-QUORRIN_BASE_DECISION_VISIT(tqLineInfinite)
-QUORRIN_BASE_DECISION_VISIT(tqLineAxis)
-QUORRIN_BASE_DECISION_VISIT(tqArc)
 QUORRIN_BASE_DECISION_VISIT(tqExpression)
 QUORRIN_BASE_DECISION_VISIT(tqExpressionAnnotation)
 QUORRIN_BASE_DECISION_VISIT(tqFunction)
@@ -482,6 +494,23 @@ QUORRIN_BASE_DECISION_VISIT(tqPlotBox)
 QUORRIN_BASE_DECISION_VISIT(tqTableBox)
 
 #undef QUORRIN_BASE_DECISION_VISIT
+
+// The items whose inclusion is the base decision and whose element is
+// written in their group.
+#define QUORRIN_BASE_DECISION_WRITING_VISIT(Class)                                                           \
+    void tqDocXmlOutputVisitor::Visit(Class& item, const tqItemWeakPtr& self)                                \
+    {                                                                                                        \
+        if (currentGroup == InclusionGroup)                                                                  \
+            DecideBase(self);                                                                                \
+        else                                                                                                 \
+            WriteElement(item, self);                                                                        \
+    }
+
+QUORRIN_BASE_DECISION_WRITING_VISIT(tqLineInfinite)
+QUORRIN_BASE_DECISION_WRITING_VISIT(tqLineAxis)
+QUORRIN_BASE_DECISION_WRITING_VISIT(tqArc)
+
+#undef QUORRIN_BASE_DECISION_WRITING_VISIT
 
 // The items that hang on parents.
 #define QUORRIN_ATTACHED_VISIT(Class)                                                                        \

@@ -227,6 +227,21 @@ public:
     void Visit(tqNgon& item, const tqItemWeakPtr& self) override;
 
 protected:
+    // The elements of points, lines, vectors, circles, conics and arcs, each
+    // written in the item's own group when it is included
+    // (tqDocXmlOutputVisitorGeometry.cpp).
+    void WriteElement(tqPoint& item, const tqItemWeakPtr& self);
+    void WriteElement(tqLineSegment& item, const tqItemWeakPtr& self);
+    void WriteElement(tqVector& item, const tqItemWeakPtr& self);
+    void WriteElement(tqLineInfinite& item, const tqItemWeakPtr& self);
+    void WriteElement(tqLineAxis& item, const tqItemWeakPtr& self);
+    void WriteElement(tqCircle& item, const tqItemWeakPtr& self);
+    void WriteElement(tqConic& item, const tqItemWeakPtr& self);
+    void WriteElement(tqArc& item, const tqItemWeakPtr& self);
+    // The id of the item owning the engine object, as a reference
+    // attribute; nothing without an object, 0 when no item owns it.
+    void WriteObjectReference(const std::wstring& name, const gobject* object);
+
     // Inclusion in group 0. SetIncluded keeps an entry already made unless
     // forced, and answers the entry then in the table.
     bool SetIncluded(const tqItemWeakPtr& item, bool included, bool force);

@@ -8,6 +8,8 @@
 #include "fileformat/DocXmlCommonHandlers.h"
 #include "fileformat/DocXmlMechanicsElements.h"
 #include "fileformat/DocXmlCurveHandlers.h"
+#include "fileformat/DocXmlDocumentHandlers.h"
+#include "fileformat/DocXmlGeometryHandlers.h"
 #include "fileformat/DocXmlNames.h"
 #include "fileformat/DocXmlPolygonElements.h"
 #include "fileformat/DocXmlPropertyHandlers.h"
@@ -114,6 +116,8 @@ void tqDocXmlParser::RegisterHandlers()
     RegisterPolygonHandlers(*this);
     RegisterMechanicsHandlers(*this);
     RegisterCurveHandlers(*this);
+    RegisterGeometryHandlers(*this);
+    RegisterDocumentHandlers(*this);
 }
 
 bool tqDocXmlParser::ParseBuffer(const void* buffer, size_t length)

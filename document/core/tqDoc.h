@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -175,6 +176,22 @@ public:
     std::istream& LoadObject(std::istream& stream) override;
     // Saves under the new name; a failed save keeps the old one.
     bool OnSaveDocument(const wxString& fileName) override;
+    // Opens the file as one "Load File" step in one update batch: the file's
+    // angle mode is settled first, a successful reading leaves the history
+    // holding only the loaded document and the document unmodified; a
+    // failure is reported through ShowOpenFailure.
+    bool OnOpenDocument(const wxString& path) override;
+    // How the shell shows the failure box (message, caption); nothing is
+    // shown without one.
+    static inline std::function<void(const wxString&, const wxString&)> ShowOpenFailure;
+    // The application's name, or "File error" without one.
+    static wxString OpenFailureCaption();
+    // The position of the item's engine object among the engine's live
+    // objects; -1 without an engine, an engine object or a position.
+    int32_t GetEngineObjectIndex(const tqItemWeakPtr& item) const;
+    // Exchanges the item's engine object with the object at the position;
+    // false, and nothing changed, unless both positions lie in the list.
+    bool SetEngineObjectIndex(const tqItemWeakPtr& item, int32_t position);
     // A processor without a limit on the number of commands.
     wxCommandProcessor* OnCreateCommandProcessor() override;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <wx/string.h>
 
 class tqDoc;
 class tqDocXmlCommand;
@@ -24,6 +25,18 @@ public:
     // Writes the whole document into the stream, through zlib when
     // compressed; false on failure.
     virtual bool SaveDocument(tqDoc& document, wxOutputStream& stream, bool compressed) = 0;
+    // Reads the angle mode the file states and settles a difference from
+    // the application's; fileModeInEffect comes back false when the
+    // document is to be read in another mode than the file's. False when
+    // the file cannot be read at all.
+    virtual bool ReadFileAngleMode(tqDoc& document, const wxString& path, bool compressed,
+                                   bool& fileModeInEffect)
+    {
+        return false;
+    }
+    // Reads the whole file into the empty document; false, and the
+    // document empty, when it cannot be read.
+    virtual bool ReadDocument(tqDoc& document, const wxString& path, bool compressed) { return false; }
 
     // The storage in use, replacing (and deleting) the earlier one; null
     // takes it away.

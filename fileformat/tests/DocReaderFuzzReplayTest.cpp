@@ -2,6 +2,7 @@
 // it fail, as the target does.
 
 #include "algebra/tests/FuzzInputFiles.h"
+#include "fileformat/tests/DocFileInput.h"
 #include "fileformat/tests/DocReaderInput.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,7 @@ TEST(DocReaderFuzzReplay, EveryInputIsReadSoundly)
         SCOPED_TRACE(input.filename().string());
         const std::vector<uint8_t> bytes = FuzzInputBytes(input);
         EXPECT_TRUE(ReadsDocumentSoundly(bytes.data(), bytes.size()));
+        EXPECT_TRUE(ReadsDocumentFileSoundly(bytes.data(), bytes.size()));
     }
 }
 } // namespace

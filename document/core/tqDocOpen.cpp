@@ -1,0 +1,99 @@
+// Opening a document file, and the engine positions the file keeps.
+
+#include "document/core/tqDoc.h"
+#include "document/core/tqDocUpdateBatch.h"
+#include "document/undo/tqDocStorage.h"
+#include "document/undo/tqDocUndo.h"
+#include "geometry/engine/EngineFacade.h"
+#include "geometry/solver/constraint_engine.h"
+#include "geometry/solver/gobject.h"
+
+#include <algorithm>
+#include <vector>
+#include <wx/app.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/utils.h>
+
+wxString tqDoc::OpenFailureCaption()
+{
+    wxString name;
+    if (wxTheApp != nullptr)
+        name = wxTheApp->GetAppName();
+    return name.empty() ? wxGetTranslation("File error") : name;
+}
+
+bool tqDoc::OnOpenDocument(const wxString& path)
+{
+    wxBusyCursor busy;
+    if (!OnSaveModified())
+        return false;
+    const wxString caption = OpenFailureCaption();
+    tqDocStorage* storage = tqDocStorage::Installed();
+    SetLoading(true);
+    const bool compressed = wxFileName(path).GetExt().Lower() != "xml";
+    bool fileModeInEffect = true;
+    bool open = false;
+    if (storage != nullptr && storage->ReadFileAngleMode(*this, path, compressed, fileModeInEffect))
+    {
+        tqDocUndo step(this, wxGetTranslation("Load File"));
+        {
+            tqDocUpdateBatch batch(this);
+            if (storage->ReadDocument(*this, path, compressed))
+            {
+                SetFilename(path, true);
+                if (!fileModeInEffect)
+                    InvalidateExpressions();
+                open = true;
+            }
+        }
+        if (open)
+        {
+            // The loaded document is the history's first and only entry.
+            ClearUndoHistory();
+            initialSnapshotTaken = true;
+            step.unchanged = false;
+        }
+    }
+    SetLoading(false);
+    if (open)
+    {
+        Modify(false);
+        SetDocumentSaved(true);
+        UpdateSymbolicResults(false);
+    }
+    else if (ShowOpenFailure)
+        ShowOpenFailure(wxGetTranslation("Sorry, could not open this file."), caption);
+    return open;
+}
+
+int32_t tqDoc::GetEngineObjectIndex(const tqItemWeakPtr& item) const
+{
+    const tqItemPtr held = item.lock();
+    if (!held || !engine)
+        return -1;
+    const RefCountPtr object = held->GetEngineObject();
+    return object ? engine->IndexOfObject(object) : -1;
+}
+
+bool tqDoc::SetEngineObjectIndex(const tqItemWeakPtr& item, int32_t position)
+{
+    const int32_t from = GetEngineObjectIndex(item);
+    if (from < 0 || position < 0 || !engine)
+        return false;
+    const std::vector<gobject*> live = engine->Engine().objects().live();
+    const auto count = static_cast<int64_t>(live.size());
+    if (position >= count || from >= count)
+        return false;
+    if (from == position)
+        return true;
+    // Exchanging two positions is two moves: the later object to the
+    // earlier place, then the earlier one (now one further on) back.
+    const int32_t low = std::min(from, position);
+    const int32_t high = std::max(from, position);
+    const RefCountPtr lowObject(live[static_cast<size_t>(low)]);
+    const RefCountPtr highObject(live[static_cast<size_t>(high)]);
+    engine->MoveObjectToIndex(highObject, low);
+    engine->MoveObjectToIndex(lowObject, high);
+    return true;
+}

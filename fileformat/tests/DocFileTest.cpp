@@ -1,0 +1,753 @@
+// Whole documents through their files, snapshots and fragments: the point,
+// line, circle, conic and arc elements, the document-level elements, the
+// view state, saving and opening, and reading that never fails the user.
+
+#include "document/core/tqDoc.h"
+#include "document/core/tqDocItemSet.h"
+#include "document/items/tqArc.h"
+#include "document/items/tqCircle.h"
+#include "document/items/tqConic.h"
+#include "document/items/tqLineAxis.h"
+#include "document/items/tqLineInfinite.h"
+#include "document/items/tqLineSegment.h"
+#include "document/items/tqPoint.h"
+#include "document/items/tqVector.h"
+#include "document/properties/CategoryDefaults.h"
+#include "document/tests/DocTestSupport.h"
+#include "document/undo/tqDocUndo.h"
+#include "document/undo/tqDocXmlCommand.h"
+#include "document/variables/tqVariable.h"
+#include "fileformat/DocXmlSwitches.h"
+#include "fileformat/tests/DocXmlTestSupport.h"
+#include "fileformat/tqDocIO.h"
+#include "fileformat/tqDrawViewState.h"
+#include "geometry/solver/gobject.h"
+#include "numeric/s_line.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+#include <wx/mstream.h>
+#include <wx/zstream.h>
+
+namespace
+{
+namespace fs = std::filesystem;
+
+// A folder of its own for one test, removed afterwards.
+class TempFolder
+{
+public:
+    TempFolder()
+    {
+        static int serial = 0;
+        path = fs::temp_directory_path() /
+               ("quorrin-docfile-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
+        fs::create_directories(path);
+    }
+    ~TempFolder()
+    {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+    std::wstring File(const std::wstring& name) const { return (path / name).wstring(); }
+
+private:
+    fs::path path;
+};
+
+std::vector<uint8_t> FileBytes(const std::wstring& path)
+{
+    std::ifstream input(fs::path(path), std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(input), {});
+}
+
+void WriteFileBytes(const std::wstring& path, const std::vector<uint8_t>& bytes)
+{
+    std::ofstream output(fs::path(path), std::ios::binary);
+    output.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::wstring TextOf(const std::vector<uint8_t>& bytes)
+{
+    std::wstring text;
+    for (size_t i = 0; i + 1 < bytes.size(); i += 2)
+        text += static_cast<wchar_t>(bytes[i] | (bytes[i + 1] << 8));
+    return text;
+}
+
+// The text of a document file, compressed or plain, without its mark.
+std::wstring DocumentTextOf(const std::wstring& path)
+{
+    std::vector<uint8_t> bytes = FileBytes(path);
+    std::vector<uint8_t> text;
+    if (tqDocIO::Inflate(bytes, text))
+        bytes.swap(text);
+    return TextOf(bytes).substr(1);
+}
+
+// The storage and the switches as a test needs them, restored afterwards.
+class FileFormatScope
+{
+public:
+    explicit FileFormatScope(bool xmlSaving = false)
+    {
+        InstallDocumentStorage();
+        SetXmlSaving(xmlSaving);
+        SetConvertOnLoad(false);
+    }
+    ~FileFormatScope()
+    {
+        SetXmlSaving(false);
+        SetConvertOnLoad(false);
+    }
+};
+
+// A draw view without a window: its state is plain members.
+class FakeView : public wxView, public tqDrawViewState
+{
+public:
+    bool OnCreate(wxDocument*, long) override { return true; }
+    void OnDraw(wxDC*) override {}
+    tqDoc* GetDoc() const override { return dynamic_cast<tqDoc*>(GetDocument()); }
+    bool HasZoom() const override { return hasZoom; }
+    void PrepareZoom() override { ++prepared; }
+    s_point GetOrigin() const override { return origin; }
+    ZRReal GetScale() const override { return scale; }
+    s_vector GetPan() const override { return pan; }
+    ZRReal GetZoomFactor() const override { return zoom; }
+    void SetPanAndZoom(ZRReal newZoom, const s_vector& newPan, bool modify) override
+    {
+        zoom = newZoom;
+        pan = newPan;
+        if (modify && GetDoc() != nullptr)
+            GetDoc()->Modify(true);
+    }
+    void SetOrigin(const s_point& newOrigin, bool) override { origin = newOrigin; }
+    void SetScale(ZRReal newScale, bool) override { scale = newScale; }
+    tqDisplayProperties& GetAxisProperties() override { return axes; }
+    tqDisplayProperties& GetGridProperties() override { return grid; }
+
+    bool hasZoom = true;
+    int prepared = 0;
+    s_point origin{ZRReal(0), ZRReal(0)};
+    ZRReal scale = 1;
+    s_vector pan{ZRReal(0), ZRReal(0)};
+    ZRReal zoom = 1;
+    tqDisplayProperties axes;
+    tqDisplayProperties grid;
+};
+
+// A document with a fake view, torn down with it.
+class ViewDocument
+{
+public:
+    ViewDocument() : document(new tqDoc()), view(new FakeView())
+    {
+        document->SetCommandProcessor(document->OnCreateCommandProcessor());
+        view->SetDocument(document);
+    }
+    ~ViewDocument()
+    {
+        document->Modify(false);
+        delete view;
+    }
+    tqDoc* operator->() const { return document; }
+    tqDoc& operator*() const { return *document; }
+    FakeView& View() const { return *view; }
+
+private:
+    tqDoc* document;
+    FakeView* view;
+};
+
+std::wstring ObjectName(const tqItemPtr& item)
+{
+    const auto* object = item ? dynamic_cast<const gobject*>(item->GetEngineObject().Get()) : nullptr;
+    return object != nullptr ? object->name().Text() : std::wstring();
+}
+
+template <class Item> std::vector<std::shared_ptr<Item>> ItemsOf(tqDoc& document)
+{
+    // In draw order, bottom first.
+    std::vector<std::pair<int32_t, std::shared_ptr<Item>>> ranked;
+    for (const auto& [item, rank] : document.GetDrawOrderRanks())
+        if (auto typed = std::dynamic_pointer_cast<Item>(item))
+            ranked.emplace_back(rank, typed);
+    std::sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::shared_ptr<Item>> found;
+    for (auto& entry : ranked)
+        found.push_back(entry.second);
+    return found;
+}
+
+tqItemPtr Point(tqDoc& document, double x, double y)
+{
+    return document.AddPoint(s_point(ZRReal(x), ZRReal(y)), ZRReal(0)).lock();
+}
+
+// The text of one reading of the elements into a fresh document.
+void ReadElements(tqDoc& document, const std::wstring& elements)
+{
+    tqDocXmlParser parser(&document, false);
+    ASSERT_TRUE(ReadText(parser, DocumentText(elements)));
+}
+
+// The documents of the round trip.
+using Builder = std::function<void(tqDoc&)>;
+struct RoundTripCase
+{
+    const char* name;
+    Builder build;
+};
+
+const std::vector<RoundTripCase>& RoundTripCases()
+{
+    static const std::vector<RoundTripCase> cases = {
+        {"empty", [](tqDoc&) {}},
+        {"points",
+         [](tqDoc& d)
+         {
+             const tqItemPtr a = Point(d, -1.25, 2.0 / 3.0);
+             d.RenameObject(a->GetEngineObject(), "P_1", false);
+             const tqItemPtr hidden = Point(d, 1e6, -0.1);
+             d.SetItemHidden(hidden, true);
+             Point(d, -3, -4);
+         }},
+        {"lines",
+         [](tqDoc& d)
+         {
+             const tqItemPtr a = Point(d, 0, 0);
+             const tqItemPtr b = Point(d, 3, 1);
+             const tqItemPtr c = Point(d, -2, 5);
+             d.AddLineSegment(a, b);
+             d.AddVector(b, c);
+             d.AddLineInfinite(s_line(ZRReal(1), ZRReal(-2), ZRReal(0.5)), {});
+         }},
+        {"axes",
+         [](tqDoc& d)
+         {
+             d.EnsureHorizontalAxis();
+             d.EnsureVerticalAxis();
+         }},
+        {"curves",
+         [](tqDoc& d)
+         {
+             const tqItemPtr centre = Point(d, 0, 0);
+             const tqItemPtr onCircle = Point(d, 2, 0);
+             const tqItemPtr circle = d.AddCircle(centre, onCircle).lock();
+             const tqItemPtr f1 = Point(d, -3, 0);
+             const tqItemPtr f2 = Point(d, 3, 0);
+             d.AddCentralConic(f1, f2, Point(d, 0, 5), 0);
+             d.AddCentralConic(Point(d, -1, 7), Point(d, 1, 7), Point(d, 0.5, 7), 1);
+             d.AddParabola(Point(d, 10, 1), Point(d, 10, 0));
+             d.AddArc(circle, 0, 0, onCircle, Point(d, 0, 2));
+         }},
+        {"document texts",
+         [](tqDoc& d)
+         {
+             d.SetHeaderText(L"Head & 'quotes' <tag> ]]> caf\u00e9");
+             d.SetFooterText(L"\u00fcber ]]> & <");
+         }},
+    };
+    return cases;
+}
+
+TEST(DocFile, APointIsWrittenWithTenDecimalsAndReadBackUnderItsName)
+{
+    FileFormatScope scope;
+    TestDocument source;
+    const tqItemPtr point = Point(*source, 1.5, -2);
+    ASSERT_TRUE(source->RenameObject(point->GetEngineObject(), "A", true));
+    XmlText text;
+    tqDocIO::WriteDocument(*source, text.Stream(), false, false, true, false);
+    EXPECT_NE(text.Text().find(L"index=\"0\" x=\"1.5000000000\" y=\"-2.0000000000\" draw_index="),
+              std::wstring::npos)
+        << text.Text();
+    EXPECT_NE(text.Text().find(L"<point name=\"A\" id="), std::wstring::npos);
+
+    TestDocument target;
+    ReadElements(*target, L"<point name=\"A\" id=\"1\" x=\"1.5\" y=\"-2\"/>");
+    auto points = ItemsOf<tqPoint>(*target);
+    ASSERT_EQ(points.size(), 1u);
+    s_point at(ZRReal(0), ZRReal(0));
+    ASSERT_TRUE(points[0]->GetPosition(at));
+    EXPECT_DOUBLE_EQ(at.x.Value(), 1.5);
+    EXPECT_DOUBLE_EQ(at.y.Value(), -2);
+    EXPECT_EQ(ObjectName(points[0]), L"A");
+
+    // A name the document holds already stays with its owner.
+    ReadElements(*target, L"<point name=\"A\" id=\"1\" x=\"4\" y=\"4\"/>");
+    points = ItemsOf<tqPoint>(*target);
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_NE(ObjectName(points[0]), ObjectName(points[1]));
+}
+
+TEST(DocFile, InfiniteLineCoefficientsDefaultToTheLineXEqualsZero)
+{
+    struct Case
+    {
+        const wchar_t* attributes;
+        double a, b, c;
+    };
+    const Case cases[] = {
+        {L"b=\"1\"", 1, 1, 0},
+        {L"", 1, 0, 0},
+        {L"a=\"2\" b=\"x\" c=\"-3\"", 2, 0, -3},
+    };
+    FileFormatScope scope;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::wstring(c.attributes));
+        TestDocument document;
+        ReadElements(*document, L"<line_infinite id=\"1\" " + std::wstring(c.attributes) + L"/>");
+        const auto lines = ItemsOf<tqLineInfinite>(*document);
+        ASSERT_EQ(lines.size(), 1u);
+        s_line line = lines[0]->GetNumericLine();
+        s_line expected(ZRReal(c.a), ZRReal(c.b), ZRReal(c.c));
+        line.normalize();
+        expected.normalize();
+        if (line.normal.x.Value() * expected.normal.x.Value() +
+                line.normal.y.Value() * expected.normal.y.Value() <
+            0)
+            line = line.negated();
+        EXPECT_NEAR(line.normal.x.Value(), expected.normal.x.Value(), 1e-9);
+        EXPECT_NEAR(line.normal.y.Value(), expected.normal.y.Value(), 1e-9);
+        EXPECT_NEAR(line.constant.Value(), expected.constant.Value(), 1e-9);
+    }
+}
+
+TEST(DocFile, AxisTypesOutsideZeroAndOneRestoreNothing)
+{
+    FileFormatScope scope;
+    TestDocument document;
+    ReadElements(*document, L"<point id=\"1\" x=\"1\" y=\"1\"/><line_axis id=\"2\" type=\"1\"/>"
+                            L"<line_axis id=\"3\" type=\"7\"/>"
+                            L"<line_segment id=\"4\" pt1=\"1\" pt2=\"3\"/>");
+    const auto axes = ItemsOf<tqLineAxis>(*document);
+    ASSERT_EQ(axes.size(), 1u);
+    EXPECT_EQ(axes[0]->GetAxisNumber(), 1);
+    // The segment's second end names the axis that was not made.
+    EXPECT_TRUE(ItemsOf<tqLineSegment>(*document).empty());
+}
+
+TEST(DocFile, AParabolaIsRebuiltFromItsVertexAndFocus)
+{
+    FileFormatScope scope;
+    TestDocument document;
+    ReadElements(*document, L"<point id=\"1\" x=\"0\" y=\"0\"/><point id=\"2\" x=\"0\" y=\"1\"/>"
+                            L"<point id=\"3\" x=\"5\" y=\"5\"/>"
+                            L"<conic id=\"4\" type=\"2\" vertex=\"1\" parabola_focus=\"2\" focus0=\"3\"/>"
+                            L"<conic id=\"5\" type=\"4\" focus0=\"1\" focus1=\"2\" perimeter0=\"3\"/>");
+    const auto conics = ItemsOf<tqConic>(*document);
+    ASSERT_EQ(conics.size(), 1u);
+    EXPECT_EQ(conics[0]->GetConicKind(), 2);
+    EXPECT_EQ(document->FindItemForGObject(RefCountPtr(conics[0]->GetVertex()), false).lock(),
+              ItemsOf<tqPoint>(*document)[0]);
+}
+
+TEST(DocFile, ASegmentBetweenHiddenPointsReopensWithThemHidden)
+{
+    FileFormatScope scope;
+    TempFolder folder;
+    TestDocument source;
+    const tqItemPtr a = Point(*source, 0, 0);
+    const tqItemPtr b = Point(*source, 2, 1);
+    source->AddLineSegment(a, b);
+    source->SetItemHidden(a, true);
+    source->SetItemHidden(b, true);
+    ASSERT_TRUE(tqDocIO::SaveDocumentFile(*source, folder.File(L"a.qv")));
+
+    TestDocument target;
+    ASSERT_TRUE(tqDocIO::ReadDocument(*target, folder.File(L"a.qv"), true));
+    const auto points = ItemsOf<tqPoint>(*target);
+    ASSERT_EQ(points.size(), 2u);
+    for (const auto& point : points)
+        EXPECT_FALSE(point->GetDisplayProperties().GetVisible(point->GetCategory()));
+    EXPECT_EQ(ItemsOf<tqLineSegment>(*target).size(), 1u);
+    EXPECT_EQ(target->GetTitle(), "a.qv");
+}
+
+// Save, open, save: the same bytes, compressed and plain; and a snapshot
+// written, restored and written again.
+TEST(DocFile, SavingWhatWasOpenedGivesTheSameBytes)
+{
+    FileFormatScope scope(true);
+    for (const RoundTripCase& c : RoundTripCases())
+    {
+        SCOPED_TRACE(c.name);
+        for (const wchar_t* name : {L"a.qv", L"a.xml"})
+        {
+            SCOPED_TRACE(std::wstring(name));
+            TempFolder first;
+            TempFolder second;
+            ViewDocument source;
+            c.build(*source);
+            source->SetTitle(name);
+            source->SetFilename(first.File(name));
+            source.View().origin = s_point(ZRReal(12), ZRReal(-7));
+            source.View().pan = s_vector(ZRReal(3), ZRReal(4));
+            ASSERT_TRUE(tqDocIO::SaveDocumentFile(*source, first.File(name)));
+
+            ViewDocument reopened;
+            const bool compressed = !tqDocIO::IsPlainXmlPath(name);
+            ASSERT_TRUE(tqDocIO::ReadDocument(*reopened, first.File(name), compressed));
+            reopened->SetFilename(second.File(name));
+            ASSERT_TRUE(tqDocIO::SaveDocumentFile(*reopened, second.File(name)));
+            EXPECT_EQ(DocumentTextOf(first.File(name)), DocumentTextOf(second.File(name)));
+            EXPECT_EQ(FileBytes(first.File(name)), FileBytes(second.File(name)));
+            EXPECT_EQ(reopened.View().pan.x.Value(), 3);
+            EXPECT_EQ(reopened.View().origin.y.Value(), -7);
+        }
+
+        ViewDocument document;
+        c.build(*document);
+        tqDocXmlCommand first(document.operator->(), "step");
+        ASSERT_TRUE(tqDocIO::WriteSnapshot(*document, first));
+        const std::vector<uint8_t> written(first.RawData(), first.RawData() + first.RawSize());
+        document->ClearContents();
+        ASSERT_TRUE(tqDocIO::RestoreSnapshot(*document, first));
+        tqDocXmlCommand second(document.operator->(), "step");
+        ASSERT_TRUE(tqDocIO::WriteSnapshot(*document, second));
+        EXPECT_EQ(TextOf(written),
+                  TextOf(std::vector<uint8_t>(second.RawData(), second.RawData() + second.RawSize())));
+    }
+}
+
+TEST(DocFile, DocumentLevelElementsAreWrittenAndReadAsTheDocumentHoldsThem)
+{
+    FileFormatScope scope;
+    TestDocument document;
+    XmlText text;
+    tqDocIO::WriteDocument(*document, text.Stream(), false, false, false, false);
+    EXPECT_NE(text.Text().find(L"<variables/>"), std::wstring::npos) << text.Text();
+    EXPECT_EQ(text.Text().find(L"document_header"), std::wstring::npos);
+    EXPECT_NE(text.Text().find(L"<tq app=\"Quorrin\" version=\"3.0.8\">"), std::wstring::npos);
+
+    ReadElements(*document,
+                 L"<document_header>  \n\t Title line \n </document_header>"
+                 L"<variables><variable name=\"k\" value=\"2.5\" min=\"-1\" max=\"9\" locked=\"1\" "
+                 L"anim_dur=\"6\" anim_mode=\"once_pingpong\"/>"
+                 L"<variable name=\"m\" anim_mode=\"sideways\"/></variables>");
+    EXPECT_EQ(document->GetHeaderText(), "Title line");
+    tqVariable k;
+    ASSERT_TRUE(document->GetVariables().GetVariable(L"k", k));
+    EXPECT_EQ(k.GetNumber().Value(), 2.5);
+    EXPECT_EQ(k.GetMinimum().Value(), -1);
+    EXPECT_EQ(k.GetMaximum().Value(), 9);
+    EXPECT_TRUE(k.IsLocked());
+    EXPECT_EQ(k.GetAnimationDuration(), 6);
+    EXPECT_EQ(k.GetAnimationMode(), 2);
+    tqVariable m;
+    ASSERT_TRUE(document->GetVariables().GetVariable(L"m", m));
+    EXPECT_EQ(m.GetAnimationMode(), 0);
+    EXPECT_EQ(m.GetMaximum().Value(), 1);
+}
+
+TEST(DocFile, PlainXmlIsSavedOnlyUnderTheSwitchAndAFailedSaveKeepsTheOldFile)
+{
+    FileFormatScope scope;
+    TempFolder folder;
+    TestDocument document;
+    Point(*document, 1, 1);
+    EXPECT_FALSE(tqDocIO::SaveDocumentFile(*document, folder.File(L"a.xml")));
+    EXPECT_FALSE(fs::exists(fs::path(folder.File(L"a.xml"))));
+    wxMemoryOutputStream memory;
+    EXPECT_FALSE(tqDocIO::SaveDocument(*document, memory, false));
+    EXPECT_EQ(memory.GetSize(), 0u);
+
+    // A target that cannot be replaced (a folder of that name) stays as it
+    // was, and no temporary file is left behind.
+    fs::create_directories(fs::path(folder.File(L"b.qv")) / "inside");
+    EXPECT_FALSE(tqDocIO::SaveDocumentFile(*document, folder.File(L"b.qv")));
+    EXPECT_TRUE(fs::is_directory(fs::path(folder.File(L"b.qv")) / "inside"));
+    EXPECT_FALSE(fs::exists(fs::path(folder.File(L"b.qv.saving"))));
+}
+
+TEST(DocFile, ConvertLeavesThePlainTextBesideTheFileAndUpperCaseXmlIsPlain)
+{
+    FileFormatScope scope;
+    TempFolder folder;
+    TestDocument source;
+    Point(*source, 1, 2);
+    ASSERT_TRUE(tqDocIO::SaveDocumentFile(*source, folder.File(L"a.qv")));
+    SetConvertOnLoad(true);
+    TestDocument target;
+    ASSERT_TRUE(tqDocIO::ReadDocument(*target, folder.File(L"a.qv"), true));
+    const std::vector<uint8_t> plain = FileBytes(folder.File(L"a.qv.xml"));
+    ASSERT_GE(plain.size(), 2u);
+    EXPECT_EQ(plain[0], 0xFF);
+    EXPECT_EQ(plain[1], 0xFE);
+    EXPECT_EQ(TextOf(std::vector<uint8_t>(plain.begin() + 2, plain.end()))
+                  .rfind(L"<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<tq", 0),
+              0u);
+
+    EXPECT_TRUE(tqDocIO::IsPlainXmlPath(L"/x/A.XML"));
+    EXPECT_FALSE(tqDocIO::IsPlainXmlPath(L"/x/a.qv"));
+    WriteFileBytes(folder.File(L"b.XML"), plain);
+    TestDocument upper;
+    ASSERT_TRUE(tqDocIO::ReadDocument(*upper, folder.File(L"b.XML"), false));
+    EXPECT_EQ(ItemsOf<tqPoint>(*upper).size(), 1u);
+}
+
+TEST(DocFile, AGzipCompressedDocumentOpens)
+{
+    FileFormatScope scope(true);
+    TempFolder folder;
+    TestDocument source;
+    Point(*source, 5, 6);
+    ASSERT_TRUE(tqDocIO::SaveDocumentFile(*source, folder.File(L"a.xml")));
+    const std::vector<uint8_t> plain = FileBytes(folder.File(L"a.xml"));
+    wxMemoryOutputStream memory;
+    {
+        wxZlibOutputStream gzip(memory, wxZ_DEFAULT_COMPRESSION, wxZLIB_GZIP);
+        gzip.Write(plain.data(), plain.size());
+        gzip.Close();
+    }
+    std::vector<uint8_t> bytes(memory.GetSize());
+    memory.CopyTo(bytes.data(), bytes.size());
+    WriteFileBytes(folder.File(L"g.qv"), bytes);
+    TestDocument target;
+    ASSERT_TRUE(tqDocIO::ReadDocument(*target, folder.File(L"g.qv"), true));
+    EXPECT_EQ(ItemsOf<tqPoint>(*target).size(), 1u);
+}
+
+// Bad files are refused and leave the opened document empty.
+TEST(DocFile, BadFilesAreRefusedAndLeaveTheDocumentEmpty)
+{
+    FileFormatScope scope;
+    TempFolder folder;
+    TestDocument source;
+    const tqItemPtr a = Point(*source, 0, 0);
+    source->AddCircle(a, Point(*source, 1, 0));
+    source->SetHeaderText("kept?");
+    ASSERT_TRUE(tqDocIO::SaveDocumentFile(*source, folder.File(L"good.qv")));
+    const std::vector<uint8_t> good = FileBytes(folder.File(L"good.qv"));
+    std::vector<uint8_t> text;
+    ASSERT_TRUE(tqDocIO::Inflate(good, text));
+
+    std::vector<std::pair<std::string, std::vector<uint8_t>>> bad = {
+        {"empty", {}},
+        {"plain ASCII", {'<', 't', 'q', '>', '<', '/', 't', 'q', '>'}},
+    };
+    for (const size_t length : {size_t(1), size_t(2), size_t(10), good.size() / 2, good.size() - 4})
+        bad.push_back({"cut at " + std::to_string(length),
+                       std::vector<uint8_t>(good.begin(), good.begin() + long(length))});
+    for (const size_t at : {size_t(0), size_t(1), good.size() / 2, good.size() - 2})
+    {
+        std::vector<uint8_t> flipped = good;
+        flipped[at] ^= 0x5a;
+        bad.push_back({"flipped byte " + std::to_string(at), flipped});
+    }
+    for (const auto& [name, bytes] : bad)
+    {
+        SCOPED_TRACE(name);
+        WriteFileBytes(folder.File(L"bad.qv"), bytes);
+        TestDocument target;
+        EXPECT_FALSE(tqDocIO::ReadDocument(*target, folder.File(L"bad.qv"), true));
+        EXPECT_EQ(target->GetItemSet()->Size(), 0u);
+        EXPECT_TRUE(target->GetHeaderText().empty());
+    }
+
+    // A plain file cut in the middle of an element.
+    WriteFileBytes(folder.File(L"cut.xml"),
+                   std::vector<uint8_t>(text.begin(), text.begin() + long(text.size() / 2)));
+    TestDocument target;
+    EXPECT_FALSE(tqDocIO::ReadDocument(*target, folder.File(L"cut.xml"), false));
+    EXPECT_EQ(target->GetItemSet()->Size(), 0u);
+}
+
+TEST(DocFile, ACompressionBombIsRefused)
+{
+    std::vector<uint8_t> zeros(tqDocIO::MaxDocumentBytes + 2, 0);
+    wxMemoryOutputStream memory;
+    {
+        wxZlibOutputStream zlib(memory, 9, wxZLIB_ZLIB);
+        zlib.Write(zeros.data(), zeros.size());
+        zlib.Close();
+    }
+    std::vector<uint8_t> bytes(memory.GetSize());
+    memory.CopyTo(bytes.data(), bytes.size());
+    zeros.clear();
+    zeros.shrink_to_fit();
+    std::vector<uint8_t> text;
+    EXPECT_FALSE(tqDocIO::Inflate(bytes, text));
+}
+
+TEST(DocFile, AFragmentThatCannotBeReadLeavesTheDocumentAsItWas)
+{
+    FileFormatScope scope;
+    TestDocument document;
+    const tqItemPtr a = Point(*document, 0, 0);
+    document->AddLineSegment(a, Point(*document, 1, 1));
+    const size_t before = document->GetItemSet()->Size();
+
+    const std::vector<unsigned char> broken = Utf16Bytes(
+        DocumentText(L"<point id=\"1\" x=\"5\" y=\"5\"/><point id=\"2\" x=\"6\" y=\"6\"/><line_segment"));
+    EXPECT_FALSE(tqDocIO::ReadFragment(*document, broken.data(), broken.size() - 40, true));
+    EXPECT_EQ(document->GetItemSet()->Size(), before);
+
+    // A fragment that reads adds its items to the document's.
+    const std::vector<unsigned char> fragment =
+        Utf16Bytes(DocumentText(L"<point id=\"1\" x=\"5\" y=\"5\"/>"));
+    EXPECT_TRUE(tqDocIO::ReadFragment(*document, fragment.data(), fragment.size(), true));
+    EXPECT_EQ(document->GetItemSet()->Size(), before + 2);
+}
+
+TEST(DocFile, ASnapshotRestoresOriginScaleAndVisibilityButNotPanAndZoom)
+{
+    FileFormatScope scope;
+    ViewDocument document;
+    FakeView& view = document.View();
+    view.origin = s_point(ZRReal(5), ZRReal(6));
+    view.scale = 2.5;
+    view.pan = s_vector(ZRReal(7), ZRReal(8));
+    view.zoom = 3;
+    view.axes.SetVisible(false);
+    view.grid.SetVisible(true);
+    tqDocXmlCommand snapshot(document.operator->(), "step");
+    ASSERT_TRUE(tqDocIO::WriteSnapshot(*document, snapshot));
+
+    view.origin = s_point(ZRReal(0), ZRReal(0));
+    view.scale = 1;
+    view.pan = s_vector(ZRReal(1), ZRReal(1));
+    view.zoom = 1;
+    view.axes.SetVisible(true);
+    view.grid.SetVisible(false);
+    document->ClearContents();
+    ASSERT_TRUE(tqDocIO::RestoreSnapshot(*document, snapshot));
+    EXPECT_EQ(view.origin.x.Value(), 5);
+    EXPECT_EQ(view.origin.y.Value(), 6);
+    EXPECT_EQ(view.scale.Value(), 2.5);
+    EXPECT_FALSE(view.axes.GetVisible(DC_AXES));
+    EXPECT_TRUE(view.grid.GetVisible(DC_MAJOR_GRID));
+    EXPECT_EQ(view.pan.x.Value(), 1);
+    EXPECT_EQ(view.zoom.Value(), 1);
+}
+
+TEST(DocFile, AViewWithoutZoomWritesAnEmptyDrawView)
+{
+    FakeView view;
+    view.hasZoom = false;
+    XmlText text;
+    view.WriteViewState(text.Stream(), true);
+    EXPECT_NE(text.Text().find(L"<draw_view/>"), std::wstring::npos) << text.Text();
+
+    // Geometry outside a draw_view, and a draw_view left open by an earlier
+    // text, change nothing.
+    FakeView reader;
+    const std::vector<unsigned char> open = Utf16Bytes(DocumentText(L"<draw_view>"));
+    EXPECT_FALSE(reader.RestoreViewState(open.data(), open.size()));
+    const std::vector<unsigned char> outside =
+        Utf16Bytes(DocumentText(L"<geometry originx=\"9\" scale=\"4\"/>"));
+    EXPECT_TRUE(reader.RestoreViewState(outside.data(), outside.size()));
+    EXPECT_EQ(reader.origin.x.Value(), 0);
+    EXPECT_EQ(reader.scale.Value(), 1);
+}
+
+TEST(DocFile, UndoingStepsRestoresTheDocumentsWrittenBefore)
+{
+    FileFormatScope scope;
+    TestDocument document;
+    std::vector<std::wstring> states;
+    const auto state = [&]
+    {
+        tqDocXmlCommand command(document.Get(), "state");
+        EXPECT_TRUE(tqDocIO::WriteSnapshot(*document, command));
+        return TextOf(std::vector<uint8_t>(command.RawData(), command.RawData() + command.RawSize()));
+    };
+    // Each operation in a step of its own that commits, as the tools run
+    // them.
+    const auto committed = [&](const std::function<void()>& operation)
+    {
+        tqDocUndo step(document.Get(), "step");
+        operation();
+        step.unchanged = false;
+    };
+    tqItemPtr a;
+    tqItemPtr b;
+    committed([&] { a = Point(*document, 0, 0); });
+    states.push_back(state());
+    committed([&] { b = Point(*document, 4, 0); });
+    states.push_back(state());
+    committed([&] { document->AddCircle(a, b); });
+    states.push_back(state());
+    wxCommandProcessor* history = document->GetCommandProcessor();
+    ASSERT_TRUE(history->Undo());
+    EXPECT_EQ(state(), states[1]);
+    ASSERT_TRUE(history->Undo());
+    EXPECT_EQ(state(), states[0]);
+    ASSERT_TRUE(history->Redo());
+    ASSERT_TRUE(history->Redo());
+    EXPECT_EQ(state(), states[2]);
+    EXPECT_EQ(ItemsOf<tqCircle>(*document).size(), 1u);
+}
+} // namespace
+
+namespace
+{
+TEST(DocFile, PastingASelectionAddsEqualItemsAndLeavesTheSourceAlone)
+{
+    FileFormatScope scope;
+    TestDocument source;
+    const tqItemPtr a = Point(*source, 0, 0);
+    const tqItemPtr b = Point(*source, 3, 0);
+    const tqItemPtr c = Point(*source, 9, 9);
+    const tqItemPtr circle = source->AddCircle(a, b).lock();
+    source->SetItemsSelected({circle}, true, true);
+    source->SelectionChanged();
+    tqDocXmlCommand before(source.Get(), "before");
+    ASSERT_TRUE(tqDocIO::WriteSnapshot(*source, before));
+
+    std::vector<uint8_t> fragment;
+    ASSERT_TRUE(tqDocIO::WriteClipboardFragment(*source, fragment));
+    // A fragment carries no settings and no view state.
+    EXPECT_EQ(TextOf(fragment).find(L"<settings"), std::wstring::npos);
+    EXPECT_EQ(TextOf(fragment).find(L"draw_view"), std::wstring::npos);
+
+    TestDocument target;
+    ASSERT_TRUE(tqDocIO::ReadFragment(*target, fragment.data(), fragment.size(), true));
+    const auto circles = ItemsOf<tqCircle>(*target);
+    ASSERT_EQ(circles.size(), 1u);
+    // The circle came with its centre and its point, not with the third point.
+    EXPECT_EQ(ItemsOf<tqPoint>(*target).size(), 2u);
+    s_point centre = circles[0]->GetCenterCoordinates();
+    EXPECT_EQ(centre.x.Value(), 0);
+    EXPECT_EQ(circles[0]->GetRadiusPointCoordinates().x.Value(), 3);
+
+    tqDocXmlCommand after(source.Get(), "after");
+    ASSERT_TRUE(tqDocIO::WriteSnapshot(*source, after));
+    EXPECT_EQ(TextOf(std::vector<uint8_t>(before.RawData(), before.RawData() + before.RawSize())),
+              TextOf(std::vector<uint8_t>(after.RawData(), after.RawData() + after.RawSize())));
+    EXPECT_TRUE(c->IsSelected() == false);
+}
+} // namespace
+
+namespace
+{
+TEST(DocFile, EachDrawViewTakesTheStateElementOfItsPlace)
+{
+    FileFormatScope scope;
+    ViewDocument document;
+    auto* second = new FakeView();
+    second->SetDocument(document.operator->());
+    document.View().origin = s_point(ZRReal(1), ZRReal(1));
+    second->origin = s_point(ZRReal(2), ZRReal(2));
+    tqDocXmlCommand snapshot(document.operator->(), "step");
+    ASSERT_TRUE(tqDocIO::WriteSnapshot(*document, snapshot));
+    document.View().origin = s_point(ZRReal(0), ZRReal(0));
+    second->origin = s_point(ZRReal(0), ZRReal(0));
+    document->ClearContents();
+    ASSERT_TRUE(tqDocIO::RestoreSnapshot(*document, snapshot));
+    EXPECT_EQ(document.View().origin.x.Value(), 1);
+    EXPECT_EQ(second->origin.x.Value(), 2);
+    delete second;
+}
+} // namespace

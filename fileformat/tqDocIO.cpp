@@ -1,0 +1,452 @@
+#include "fileformat/tqDocIO.h"
+
+#include "algebra/scalar/OrderedSymScalarList.h"
+#include "algebra/scalar/SymScalarList.h"
+#include "document/core/tqDoc.h"
+#include "document/core/tqDocItemSet.h"
+#include "document/core/tqDocRecalcSuspension.h"
+#include "document/core/tqDocUpdateBatch.h"
+#include "document/properties/CategoryDefaults.h"
+#include "document/undo/tqDocStorage.h"
+#include "document/undo/tqDocUndo.h"
+#include "document/undo/tqDocXmlCommand.h"
+#include "document/variables/tqVariable.h"
+#include "fileformat/DocXmlSwitches.h"
+#include "fileformat/tqDocIOAngleMode.h"
+#include "fileformat/tqDocXmlOutputVisitor.h"
+#include "fileformat/tqDocXmlParser.h"
+#include "fileformat/tqDrawViewState.h"
+#include "fileformat/xml/wxUnicodeOutputStream.h"
+#include "fileformat/xml/wxXmlOutputStream.h"
+#include "geometry/engine/EngineFacade.h"
+#include "platform/ProgramVersion.h"
+
+#include <cstdio>
+#include <cstring>
+#include <cwctype>
+#include <filesystem>
+#include <memory>
+#include <wx/docview.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/mstream.h>
+#include <wx/wfstream.h>
+#include <wx/zstream.h>
+
+namespace
+{
+const wchar_t* const AnimationModeNames[] = {L"once", L"continuous", L"once_pingpong",
+                                             L"continuous_pingpong"};
+
+// The draw views of the document, in the order of its view list.
+std::vector<tqDrawViewState*> DrawViews(tqDoc& document)
+{
+    std::vector<tqDrawViewState*> views;
+    for (wxObject* view : document.GetViews())
+        if (auto* state = dynamic_cast<tqDrawViewState*>(view))
+            views.push_back(state);
+    return views;
+}
+
+// Writes the document text into the bytes: with a byte-order mark for
+// files, without one for snapshots and fragments.
+bool WriteText(tqDoc& document, wxOutputStream& output, bool bom, bool selectionOnly, bool settings,
+               bool fullContent, bool viewsState)
+{
+    wxUnicodeOutputStream text(output, bom);
+    wxXmlOutputStream xml(text, L"1.0", L"UTF-16");
+    tqDocIO::WriteDocument(document, xml, selectionOnly, settings, fullContent, viewsState);
+    return xml.IsOk() && output.IsOk();
+}
+
+std::vector<uint8_t> MemoryBytes(const wxMemoryOutputStream& stream)
+{
+    std::vector<uint8_t> bytes(stream.GetSize());
+    if (!bytes.empty())
+        stream.CopyTo(bytes.data(), bytes.size());
+    return bytes;
+}
+
+// Reads the text into the document under one update batch with the
+// recalculation held, so that the figure resolves once, at the end; the
+// views restore their state from the same bytes.
+bool ReadText(tqDoc& document, const void* bytes, size_t length, bool merge, bool restoreViews)
+{
+    bool read = false;
+    {
+        // The operations that rebuild the items record no steps of their
+        // own; whoever reads decides what the history keeps.
+        tqDocUndo step(&document, "Load File");
+        tqDocUpdateBatch batch(&document);
+        tqDocRecalcSuspension suspension(&document);
+        tqDocXmlParser parser(&document, merge);
+        read = parser.ParseBuffer(bytes, length);
+    }
+    if (read && restoreViews)
+        for (tqDrawViewState* view : DrawViews(document))
+            if (!view->RestoreViewState(bytes, length))
+                return false;
+    return read;
+}
+
+} // namespace
+
+bool tqDocIO::ReadFileBytes(const std::wstring& path, std::vector<uint8_t>& bytes)
+{
+    wxFFileInputStream input(path);
+    if (!input.IsOk())
+        return false;
+    bytes.clear();
+    uint8_t chunk[65536];
+    while (true)
+    {
+        input.Read(chunk, sizeof chunk);
+        const size_t got = input.LastRead();
+        if (got == 0)
+            break;
+        bytes.insert(bytes.end(), chunk, chunk + got);
+        if (bytes.size() > MaxDocumentBytes)
+            return false;
+    }
+    return input.GetLastError() == wxSTREAM_NO_ERROR || input.GetLastError() == wxSTREAM_EOF;
+}
+
+namespace
+{
+// The storage the documents use for their undo snapshots and for saving.
+class DocumentFileStorage : public tqDocStorage
+{
+public:
+    bool WriteSnapshot(tqDoc& document, tqDocXmlCommand& command) override
+    {
+        return tqDocIO::WriteSnapshot(document, command);
+    }
+    bool RestoreSnapshot(tqDoc& document, tqDocXmlCommand& command) override
+    {
+        return tqDocIO::RestoreSnapshot(document, command);
+    }
+    bool SaveDocument(tqDoc& document, wxOutputStream& stream, bool compressed) override
+    {
+        return tqDocIO::SaveDocument(document, stream, compressed);
+    }
+    bool ReadFileAngleMode(tqDoc& document, const wxString& path, bool compressed,
+                           bool& fileModeInEffect) override
+    {
+        return ::ReadFileAngleMode(document, path.ToStdWstring(), compressed, fileModeInEffect);
+    }
+    bool ReadDocument(tqDoc& document, const wxString& path, bool compressed) override
+    {
+        return tqDocIO::ReadDocument(document, path.ToStdWstring(), compressed);
+    }
+};
+} // namespace
+
+std::wstring tqDocIO::FormatVersion(int32_t major, int32_t minor, int32_t build)
+{
+    wchar_t text[64];
+    std::swprintf(text, 64, L"%d%ls%d%ls%d", major, L".", minor, L".", build);
+    return text;
+}
+
+bool tqDocIO::WriteDocument(tqDoc& document, wxXmlOutputStream& stream, bool selectionOnly, bool settings,
+                            bool fullContent, bool viewsState)
+{
+    stream.StartElement(L"tq");
+    stream.WriteAttribute(L"app", ApplicationName);
+    stream.WriteAttribute(L"version", FormatVersion(ApplicationVersion.major, ApplicationVersion.minor,
+                                                    ApplicationVersion.build));
+    stream.StartElement(L"document");
+    stream.WriteAttribute(L"name", wxFileName(document.GetFilename()).GetFullName().ToStdWstring());
+    stream.WriteUnsignedAttribute(L"id", static_cast<uint32_t>(document.GetDocumentId()));
+    stream.WriteAttribute(L"title", document.GetTitle().ToStdWstring());
+
+    tqDocXmlOutputVisitor writer(&document, stream, fullContent, selectionOnly);
+    writer.WriteItems();
+    if (!selectionOnly)
+        WriteVariables(document, stream);
+    else
+    {
+        writer.SelectTakenAlongItems(true);
+        WriteSelectionVariables(document, stream);
+        writer.SelectTakenAlongItems(false);
+    }
+    if (settings)
+        WriteSettings(stream);
+    WriteHeaderFooter(document, stream);
+    if (viewsState)
+        for (tqDrawViewState* view : DrawViews(document))
+            view->WriteViewState(stream, fullContent);
+    stream.EndElement();
+    stream.EndElement();
+    return true;
+}
+
+void tqDocIO::WriteVariable(const tqVariable& variable, wxXmlOutputStream& stream)
+{
+    stream.StartElement(L"variable");
+    stream.WriteAttribute(L"name", variable.GetNameText());
+    stream.WriteDoubleAttribute(L"value", variable.GetNumber().Value());
+    stream.WriteDoubleAttribute(L"min", variable.GetMinimum().Value());
+    stream.WriteDoubleAttribute(L"max", variable.GetMaximum().Value());
+    stream.WriteLongAttribute(L"locked", variable.IsLocked() ? 1 : 0);
+    stream.WriteLongAttribute(L"anim_dur", variable.GetAnimationDuration());
+    const int32_t mode = variable.GetAnimationMode();
+    stream.WriteAttribute(L"anim_mode", mode >= 0 && mode <= 3 ? AnimationModeNames[mode] : L"");
+    stream.EndElement();
+}
+
+void tqDocIO::WriteVariables(tqDoc& document, wxXmlOutputStream& stream)
+{
+    stream.WriteBanner(L"variables", L"*", 3);
+    stream.StartElement(L"variables");
+    for (const auto& [name, variable] : document.GetVariables().Variables())
+        WriteVariable(variable, stream);
+    stream.EndElement();
+}
+
+void tqDocIO::WriteSelectionVariables(tqDoc& document, wxXmlOutputStream& stream)
+{
+    stream.WriteBanner(L"variables", L"*", 3);
+    stream.StartElement(L"variables");
+    if (EngineFacade* engine = document.ExistingEngine())
+    {
+        OrderedSymScalarList used;
+        engine->CollectVariables(used);
+        stream.WriteBanner(L"variables", L"*", 3);
+        stream.StartElement(L"variables");
+        for (const auto& [name, variable] : document.GetVariables().Variables())
+            if (used.Contains(variable.GetValue()))
+                WriteVariable(variable, stream);
+        stream.EndElement();
+        CEStringList functionNames;
+        engine->CollectFunctionNames(functionNames);
+        stream.WriteBanner(L"function variables", L"*", 3);
+        stream.StartElement(L"function_variables");
+        stream.EndElement();
+    }
+    stream.EndElement();
+}
+
+void tqDocIO::WriteSettings(wxXmlOutputStream& stream)
+{
+    stream.WriteBanner(L"settings", L"*", 3);
+    SaveSettingsVisitor writer(stream);
+    for (int category = 0; category < CategoryCount; ++category)
+    {
+        const tqDisplayProperties* entry = CategoryDefaultEntry(category);
+        const tqDisplayProperties record = entry != nullptr ? *entry : tqDisplayProperties();
+        stream.StartElement(L"settings");
+        stream.WriteLongAttribute(L"index", category);
+        writer.WriteDisplayProperties(record, category);
+        if (category == DC_AXES)
+            writer.WriteAxisProperties(record, category);
+        stream.EndElement();
+    }
+}
+
+void tqDocIO::WriteHeaderFooter(tqDoc& document, wxXmlOutputStream& stream)
+{
+    const std::pair<const wchar_t*, wxString> texts[] = {{L"document_header", document.GetHeaderText()},
+                                                         {L"document_footer", document.GetFooterText()}};
+    for (const auto& [element, text] : texts)
+    {
+        if (text.empty())
+            continue;
+        stream.StartElement(element);
+        stream.WriteText(text.ToStdWstring());
+        stream.EndElement();
+    }
+}
+
+bool tqDocIO::IsPlainXmlPath(const std::wstring& path)
+{
+    return wxFileName(path).GetExt().Lower() == "xml";
+}
+
+bool tqDocIO::SaveDocument(tqDoc& document, wxOutputStream& stream, bool compressed)
+{
+    wxBusyCursor busy;
+    if (!compressed)
+    {
+        if (!IsXmlSaving())
+            return false;
+        return WriteText(document, stream, true, false, true, true, true);
+    }
+    bool written = false;
+    {
+        wxZlibOutputStream zlib(stream, wxZ_DEFAULT_COMPRESSION, wxZLIB_ZLIB);
+        written = WriteText(document, zlib, true, false, true, true, true);
+        written = zlib.Close() && written;
+    }
+    return written && stream.IsOk();
+}
+
+bool tqDocIO::SaveDocumentFile(tqDoc& document, const std::wstring& path)
+{
+    const bool compressed = !IsPlainXmlPath(path);
+    // Refused before any file is touched.
+    if (!compressed && !IsXmlSaving())
+        return false;
+    wxMemoryOutputStream bytes;
+    if (!SaveDocument(document, bytes, compressed))
+        return false;
+    const std::vector<uint8_t> data = MemoryBytes(bytes);
+    // The text goes to a file beside the target that replaces it only once
+    // it is complete.
+    const std::filesystem::path target(path);
+    std::filesystem::path temporary = target;
+    temporary += L".saving";
+    {
+        wxFFileOutputStream output(temporary.wstring());
+        if (!output.IsOk())
+            return false;
+        output.Write(data.data(), data.size());
+        const bool ok = output.LastWrite() == data.size() && output.Close();
+        if (!ok)
+        {
+            std::error_code ignored;
+            std::filesystem::remove(temporary, ignored);
+            return false;
+        }
+    }
+    std::error_code error;
+    std::filesystem::rename(temporary, target, error);
+    if (error)
+    {
+        std::filesystem::remove(temporary, error);
+        return false;
+    }
+    return true;
+}
+
+bool tqDocIO::Inflate(const std::vector<uint8_t>& compressed, std::vector<uint8_t>& text)
+{
+    text.clear();
+    // Bytes that are no zlib or gzip stream are an answer, not an error to
+    // tell the user about.
+    wxLogNull quiet;
+    wxMemoryInputStream memory(compressed.data(), compressed.size());
+    wxZlibInputStream zlib(memory, wxZLIB_AUTO);
+    if (!zlib.IsOk())
+        return false;
+    uint8_t chunk[65536];
+    while (true)
+    {
+        zlib.Read(chunk, sizeof chunk);
+        const size_t got = zlib.LastRead();
+        text.insert(text.end(), chunk, chunk + got);
+        if (text.size() > MaxDocumentBytes)
+            return false;
+        if (zlib.GetLastError() == wxSTREAM_EOF)
+            return true;
+        if (zlib.GetLastError() != wxSTREAM_NO_ERROR || got == 0)
+            return false;
+    }
+}
+
+bool tqDocIO::ReadDocument(tqDoc& document, const std::wstring& path, bool compressed)
+{
+    std::vector<uint8_t> bytes;
+    bool read = ReadFileBytes(path, bytes);
+    if (read && compressed)
+    {
+        std::vector<uint8_t> text;
+        read = Inflate(bytes, text);
+        bytes.swap(text);
+        if (read && IsConvertOnLoad())
+        {
+            wxFFileOutputStream copy(path + L".xml");
+            if (copy.IsOk())
+                copy.Write(bytes.data(), bytes.size());
+        }
+        compressed = false;
+    }
+    if (read)
+        read = ReadDocumentBytes(document, bytes, compressed);
+    else
+        EmptyDocument(document);
+    document.SetTitle(wxFileName(path).GetFullName());
+    return read;
+}
+
+bool tqDocIO::ReadDocumentBytes(tqDoc& document, const std::vector<uint8_t>& bytes, bool compressed)
+{
+    std::vector<uint8_t> text;
+    if (compressed && !Inflate(bytes, text))
+    {
+        EmptyDocument(document);
+        return false;
+    }
+    const std::vector<uint8_t>& source = compressed ? text : bytes;
+    const bool read = ReadText(document, source.data(), source.size(), false, true);
+    if (!read)
+        EmptyDocument(document);
+    return read;
+}
+
+void tqDocIO::EmptyDocument(tqDoc& document)
+{
+    // A failed reading leaves no half-read figure behind.
+    document.ClearContents();
+    document.GetVariables().Variables().clear();
+    document.GetFunctions().Functions().clear();
+    document.SetHeaderText(wxString());
+    document.SetFooterText(wxString());
+}
+
+bool tqDocIO::WriteSnapshot(tqDoc& document, tqDocXmlCommand& command)
+{
+    wxMemoryOutputStream memory;
+    if (!WriteText(document, memory, false, false, false, false, true))
+        return false;
+    const std::vector<uint8_t> bytes = MemoryBytes(memory);
+    if (bytes.empty())
+        return false;
+    uint8_t* buffer = command.AllocateRaw(static_cast<uint32_t>(bytes.size()));
+    if (buffer == nullptr)
+        return false;
+    std::memcpy(buffer, bytes.data(), bytes.size());
+    return command.Compress();
+}
+
+bool tqDocIO::RestoreSnapshot(tqDoc& document, tqDocXmlCommand& command)
+{
+    const uint8_t* data = command.RawData();
+    const uint32_t size = command.RawSize();
+    if (data == nullptr || size == 0)
+        return false;
+    return ReadText(document, data, size, false, true);
+}
+
+bool tqDocIO::WriteClipboardFragment(tqDoc& document, std::vector<uint8_t>& bytes)
+{
+    wxMemoryOutputStream memory;
+    if (!WriteText(document, memory, false, true, false, false, false))
+        return false;
+    bytes = MemoryBytes(memory);
+    return !bytes.empty();
+}
+
+bool tqDocIO::ReadFragment(tqDoc& document, const void* bytes, size_t length, bool merge)
+{
+    if (bytes == nullptr || length == 0)
+        return false;
+    // A fragment that cannot be read is rolled back: the document is
+    // written first and restored from that text on failure.
+    wxMemoryOutputStream before;
+    if (!WriteText(document, before, false, false, false, false, false))
+        return false;
+    const std::vector<uint8_t> saved = MemoryBytes(before);
+    const bool mergeInto = merge && document.ExistingEngine() != nullptr &&
+                           document.GetItemSet() != nullptr && document.GetItemSet()->Size() > 0;
+    if (ReadText(document, bytes, length, mergeInto, false))
+        return true;
+    document.ClearContents();
+    ReadText(document, saved.data(), saved.size(), false, false);
+    return false;
+}
+
+void InstallDocumentStorage()
+{
+    tqDocStorage::Install(std::make_unique<DocumentFileStorage>());
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class tqDoc;
+class tqDocXmlCommand;
+class tqVariable;
+class wxOutputStream;
+class wxXmlOutputStream;
+
+// The routines that move a document, or its selection, between a document
+// and bytes: document files (zlib-compressed, or plain XML), undo snapshots
+// and clipboard fragments. All go through the one writer WriteDocument and
+// the one reader tqDocXmlParser.
+class tqDocIO
+{
+public:
+    // The whole text below the prolog: the root "tq", the "document"
+    // element, the items group by group, the variables, with settings the
+    // category defaults, the header and footer, and with viewsState every
+    // draw view's state. Always true.
+    static bool WriteDocument(tqDoc& document, wxXmlOutputStream& stream, bool selectionOnly, bool settings,
+                              bool fullContent, bool viewsState);
+    static void WriteVariables(tqDoc& document, wxXmlOutputStream& stream);
+    // The variables and user functions the selected engine objects use, in
+    // a nested block.
+    static void WriteSelectionVariables(tqDoc& document, wxXmlOutputStream& stream);
+    static void WriteVariable(const tqVariable& variable, wxXmlOutputStream& stream);
+    // One "settings" element per display category with the application's
+    // defaults.
+    static void WriteSettings(wxXmlOutputStream& stream);
+    static void WriteHeaderFooter(tqDoc& document, wxXmlOutputStream& stream);
+    // "major.minor.build".
+    static std::wstring FormatVersion(int32_t major, int32_t minor, int32_t build);
+
+    // Writes the document as a file into the stream: compressed through
+    // zlib, or plain XML, which only the "xml" switch allows (false, and
+    // nothing written, without it). False when the writer or the stream
+    // fails.
+    static bool SaveDocument(tqDoc& document, wxOutputStream& stream, bool compressed);
+    // Saves into the file of the path through a temporary file in the same
+    // folder that replaces it only when complete; false, and the old file
+    // left as it was, on any failure. A path ending in ".xml" is plain XML.
+    static bool SaveDocumentFile(tqDoc& document, const std::wstring& path);
+    // Reads the file into the (empty) document; compressed files are zlib
+    // or gzip. On failure the document is emptied again. The document's
+    // title becomes the file's name.
+    static bool ReadDocument(tqDoc& document, const std::wstring& path, bool compressed);
+    // The same from the bytes of a file.
+    static bool ReadDocumentBytes(tqDoc& document, const std::vector<uint8_t>& bytes, bool compressed);
+    // Takes every item, variable, header and footer out of the document.
+    static void EmptyDocument(tqDoc& document);
+    // Whether the path names a plain XML file: its extension, lower-cased,
+    // is "xml".
+    static bool IsPlainXmlPath(const std::wstring& path);
+
+    // Undo snapshots: the whole document without settings or pan and zoom.
+    static bool WriteSnapshot(tqDoc& document, tqDocXmlCommand& command);
+    static bool RestoreSnapshot(tqDoc& document, tqDocXmlCommand& command);
+
+    // The selection as a fragment, and a fragment read into the document.
+    // A fragment that cannot be read leaves the document as it was.
+    static bool WriteClipboardFragment(tqDoc& document, std::vector<uint8_t>& bytes);
+    static bool ReadFragment(tqDoc& document, const void* bytes, size_t length, bool merge);
+
+    // The bytes of the file; false when it cannot be read or holds more
+    // than MaxDocumentBytes.
+    static bool ReadFileBytes(const std::wstring& path, std::vector<uint8_t>& bytes);
+    // The largest decompressed text a file may hold.
+    static constexpr size_t MaxDocumentBytes = size_t(256) << 20;
+    // The decompressed bytes of a zlib or gzip stream; false when the data
+    // is not one, is cut short or inflates past MaxDocumentBytes.
+    static bool Inflate(const std::vector<uint8_t>& compressed, std::vector<uint8_t>& text);
+};
+
+// Installs the document file format as the documents' storage (undo
+// snapshots and saving).
+void InstallDocumentStorage();

@@ -1,0 +1,206 @@
+#include "fileformat/tqDocIOAngleMode.h"
+
+#include "document/properties/AngleMode.h"
+#include "fileformat/tqDocIO.h"
+
+#include <memory>
+#include <wx/config.h>
+
+namespace
+{
+const wxString SettingsPath = "/Settings";
+const wxString DefaultChangeKey = "ResolveFileAngleModeDialog.DefaultChangeToFileAngleMode";
+const wxString DontAskAgainKey = "ResolveFileAngleModeDialog.DontAskAgain";
+
+struct RememberedChoice
+{
+    bool read = false;
+    bool defaultChange = false;
+    bool dontAskAgain = false;
+};
+
+RememberedChoice& Choice()
+{
+    static RememberedChoice choice;
+    if (!choice.read)
+    {
+        choice.read = true;
+        if (wxConfigBase* config = wxConfigBase::Get(false))
+        {
+            const wxString previous = config->GetPath();
+            config->SetPath(SettingsPath);
+            config->Read(DefaultChangeKey, &choice.defaultChange);
+            config->Read(DontAskAgainKey, &choice.dontAskAgain);
+            config->SetPath(previous);
+        }
+    }
+    return choice;
+}
+
+ResolveFileAngleModeDialog::Presenter& InstalledPresenter()
+{
+    static ResolveFileAngleModeDialog::Presenter presenter;
+    return presenter;
+}
+} // namespace
+
+AngleModeXmlParser::AngleModeXmlParser()
+{
+    auto handler = std::make_shared<Handler>(this);
+    RegisterHandler(L"math_properties", handler);
+    RegisterHandler(L"settings", handler);
+}
+
+bool AngleModeXmlParser::ParseFile(const std::wstring& path)
+{
+    found = false;
+    degrees = false;
+    return tqXMLParser::ParseFile(path);
+}
+
+bool AngleModeXmlParser::ParseMemory(const void* buffer, size_t length)
+{
+    found = false;
+    degrees = false;
+    return tqXMLParser::ParseMemory(buffer, length);
+}
+
+void AngleModeXmlParser::Handler::StartElement(const std::wstring& name, tqXMLAttributeTable& attributes)
+{
+    if (name == L"settings")
+    {
+        insideCategory16 = attributes[L"index"] == L"16";
+        return;
+    }
+    if (!insideCategory16)
+        return;
+    parser->found = false;
+    parser->degrees = false;
+    const std::wstring& mode = attributes[L"angle_mode"];
+    if (mode == L"degrees")
+        parser->found = parser->degrees = true;
+    else if (mode == L"radians")
+        parser->found = true;
+}
+
+void AngleModeXmlParser::Handler::EndElement(const std::wstring& name, std::wstring)
+{
+    if (name == L"settings")
+        insideCategory16 = false;
+}
+
+void ResolveFileAngleModeDialog::SetPresenter(Presenter presenter)
+{
+    InstalledPresenter() = std::move(presenter);
+}
+
+bool& ResolveFileAngleModeDialog::DefaultChangeToFileAngleMode()
+{
+    return Choice().defaultChange;
+}
+
+bool& ResolveFileAngleModeDialog::DontAskAgain()
+{
+    return Choice().dontAskAgain;
+}
+
+void ResolveFileAngleModeDialog::Forget()
+{
+    Choice() = RememberedChoice();
+}
+
+wxString ResolveFileAngleModeDialog::FillPlaceholders(const wxString& label,
+                                                      const std::vector<wxString>& values)
+{
+    wxString result;
+    size_t next = 0;
+    for (size_t i = 0; i < label.length(); ++i)
+    {
+        if (label[i] == '%' && i + 1 < label.length() && label[i + 1] == 's' && next < values.size())
+        {
+            result += values[next++];
+            ++i;
+            continue;
+        }
+        result += label[i];
+    }
+    return result;
+}
+
+bool ResolveFileAngleModeDialog::Resolve(int fileMode, bool& changedToFileMode)
+{
+    RememberedChoice& choice = Choice();
+    const int applicationMode = GetCurrentAngleMode();
+    if (fileMode == applicationMode)
+        return false;
+    changedToFileMode = false;
+    bool confirmed = false;
+    bool save = false;
+    if (choice.dontAskAgain)
+        changedToFileMode = choice.defaultChange;
+    else if (const Presenter& presenter = InstalledPresenter())
+    {
+        const Answer answer =
+            presenter(AngleModeText(fileMode), AngleModeText(applicationMode), choice.defaultChange);
+        if (answer.confirmed)
+        {
+            confirmed = true;
+            changedToFileMode = answer.changeToFileMode;
+            if (changedToFileMode != choice.defaultChange)
+            {
+                choice.defaultChange = changedToFileMode;
+                save = true;
+            }
+            if (answer.alwaysDoThis)
+            {
+                choice.dontAskAgain = true;
+                save = true;
+            }
+        }
+    }
+    if (changedToFileMode)
+    {
+        SetCurrentAngleMode(fileMode);
+        choice.defaultChange = true;
+    }
+    if (save)
+        if (wxConfigBase* config = wxConfigBase::Get(false))
+        {
+            const wxString previous = config->GetPath();
+            config->SetPath(SettingsPath);
+            config->Write(DefaultChangeKey, choice.defaultChange);
+            config->Write(DontAskAgainKey, choice.dontAskAgain);
+            config->SetPath(previous);
+        }
+    return confirmed;
+}
+
+bool ReadFileAngleMode(tqDoc&, const std::wstring& path, bool compressed, bool& fileModeInEffect)
+{
+    AngleModeXmlParser parser;
+    bool parsed = false;
+    if (compressed)
+    {
+        std::vector<uint8_t> bytes;
+        if (tqDocIO::ReadFileBytes(path, bytes))
+        {
+            std::vector<uint8_t> text;
+            parsed = tqDocIO::Inflate(bytes, text) && parser.ParseMemory(text.data(), text.size());
+        }
+    }
+    else
+        parsed = parser.ParseFile(path);
+    if (parsed && parser.found)
+    {
+        const int fileMode = parser.degrees ? 1 : 0;
+        if (fileMode == GetCurrentAngleMode())
+            fileModeInEffect = true;
+        else
+        {
+            bool changed = false;
+            ResolveFileAngleModeDialog::Resolve(fileMode, changed);
+            fileModeInEffect = changed;
+        }
+    }
+    return parsed;
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "fileformat/xml/tqXMLParser.h"
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+#include <wx/string.h>
+
+class tqDoc;
+
+// The angle mode a document file states: the "angle_mode" of the
+// "math_properties" block inside the "settings" element of category 16
+// (written exactly "16"). Blocks anywhere else do not count.
+class AngleModeXmlParser : public tqXMLParser
+{
+public:
+    class Handler;
+
+    AngleModeXmlParser();
+
+    // Both clear what an earlier parse found first.
+    bool ParseFile(const std::wstring& path);
+    bool ParseMemory(const void* buffer, size_t length);
+
+    // The file states an angle mode, and it is degrees (else radians).
+    bool found = false;
+    bool degrees = false;
+};
+
+class AngleModeXmlParser::Handler : public tqXMLHandler
+{
+public:
+    explicit Handler(AngleModeXmlParser* parser) : parser(parser) {}
+    void StartElement(const std::wstring& name, tqXMLAttributeTable& attributes) override;
+    void EndElement(const std::wstring& name, std::wstring text) override;
+
+private:
+    AngleModeXmlParser* parser;
+    bool insideCategory16 = false;
+};
+
+// Settles a file's angle mode that differs from the application's: with
+// the remembered choice, or by asking the user through the dialog the shell
+// registers. The choice and whether to ask again are kept in the
+// configuration under "/Settings".
+class ResolveFileAngleModeDialog
+{
+public:
+    // What the user answered: whether the dialog was confirmed, whether the
+    // change button was chosen and whether "always do this" was ticked.
+    struct Answer
+    {
+        bool confirmed = false;
+        bool changeToFileMode = false;
+        bool alwaysDoThis = false;
+    };
+    // The dialog: the names of the file's and of the application's modes,
+    // and whether the change button starts selected. Without one the
+    // dialog counts as not shown.
+    using Presenter =
+        std::function<Answer(const wxString& fileMode, const wxString& applicationMode, bool changeSelected)>;
+    static void SetPresenter(Presenter presenter);
+
+    // True only when the dialog was shown and confirmed; changedToFileMode
+    // tells whether the application now uses the file's mode.
+    static bool Resolve(int fileMode, bool& changedToFileMode);
+
+    // The two remembered settings; read from the configuration on first
+    // use (Forget makes the next use read them again).
+    static bool& DefaultChangeToFileAngleMode();
+    static bool& DontAskAgain();
+    static void Forget();
+
+    // The label with each "%s" replaced, in order, by the next value; any
+    // other text, "%" signs included, stays as it is.
+    static wxString FillPlaceholders(const wxString& label, const std::vector<wxString>& values);
+};
+
+// Reads the file's angle mode and settles a difference; fileModeInEffect
+// keeps the caller's value unless the file states a mode. False when the
+// file cannot be read.
+bool ReadFileAngleMode(tqDoc& document, const std::wstring& path, bool compressed, bool& fileModeInEffect);
