@@ -47,6 +47,11 @@ class tqNgon;
 class tqPoint;
 class tqPolygon;
 class s_line;
+class tqDilation;
+class tqReflection;
+class tqRotation;
+class tqTranslation;
+struct tqTransformEntry;
 
 // What a view needs of a transform the engine applied to the whole figure.
 struct tqTransformEventData
@@ -559,6 +564,35 @@ public:
     std::weak_ptr<tqPoint> FindPointAt(const s_region& region);
     // The segment or vector between the two point objects, either way.
     tqItemWeakPtr FindEquivalentLineSegment(const RefCountPtr& first, const RefCountPtr& second);
+
+    // Transformations. Each maps the listed items (those still alive) under
+    // a new transformation item about the defining item; a translation or
+    // reflection by a vector or line that already defines one is reused,
+    // shown, and maps the items through it. Kinds of AddTransformation: 0
+    // rotation, 1 dilation, 2 translation, 3 reflection.
+    class FindEquivalentReflectionVisitor;
+    class FindEquivalentTranslationVisitor;
+    std::weak_ptr<tqRotation> AddRotation(const std::vector<tqItemWeakPtr>& items, const tqItemWeakPtr& centre,
+                                          tqValueObjectPtr angle);
+    std::weak_ptr<tqDilation> AddDilation(const std::vector<tqItemWeakPtr>& items, const tqItemWeakPtr& centre,
+                                          const tqValueObjectPtr& factor);
+    std::weak_ptr<tqTranslation> AddTranslation(const std::vector<tqItemWeakPtr>& items,
+                                                const tqItemWeakPtr& vector);
+    std::weak_ptr<tqReflection> AddReflection(const std::vector<tqItemWeakPtr>& items,
+                                              const tqItemWeakPtr& mirror);
+    tqItemWeakPtr AddTransformation(const std::vector<tqItemWeakPtr>& items, const tqItemWeakPtr& defining,
+                                    const tqValueObjectPtr& value, int kind);
+    // A transformation read from a file: its flagged pairs are bound in the
+    // engine; only when one was bound does the item join the item set.
+    bool AddTransformation(const tqItemWeakPtr& transformation, const RefCountPtr& engineObject,
+                           const std::vector<tqTransformEntry>& sources,
+                           const std::vector<tqTransformEntry>& images);
+    // Maps the listed items through the existing transformation; false when
+    // it is gone.
+    bool ReapplyTransformation(const tqItemWeakPtr& transformation, const std::vector<tqItemWeakPtr>& items);
+    // A rotation's angle or a dilation's factor, as one "Set Transform
+    // Value" step when the value changed.
+    bool SetTransformValue(tqItem* item, const SymExpression& value, bool refresh);
 
 private:
     // A background evaluation's outcome arrived: a complete result goes
