@@ -594,6 +594,21 @@ public:
     // Value" step when the value changed.
     bool SetTransformValue(tqItem* item, const SymExpression& value, bool refresh);
 
+    // Relaxing and converting. A constraint is relaxed into the measurement
+    // of the same quantity (made before the constraint goes; a relational
+    // constraint is only removed), as one "Relax item" step; RelaxItems
+    // relaxes each in the step of its caller. A conversion to a measurement
+    // that cannot be made removes nothing and answers false.
+    void RelaxItem(const tqItemWeakPtr& item);
+    void RelaxItems(const std::vector<tqItemWeakPtr>& items);
+    bool ConvertConstraintToMeasurement(const tqItemWeakPtr& item);
+    // Switches the measurement between symbolic and real; only it is
+    // replaced, and the expressions are evaluated again.
+    void ConvertMeasurement(const tqItemWeakPtr& item);
+    // Constraints taken out of the solve by DisableObject take part again.
+    void EnableItemConstraint(const tqItemWeakPtr& item);
+    void EnableAllConstraints();
+
 private:
     // A background evaluation's outcome arrived: a complete result goes
     // into the result store; every result makes the views update.
