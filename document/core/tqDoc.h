@@ -609,6 +609,30 @@ public:
     void EnableItemConstraint(const tqItemWeakPtr& item);
     void EnableAllConstraints();
 
+    // Results by name. The listings fill a map of measurement results and
+    // one of expression results (see GetMeasurementsAndExpressionsVisitor
+    // for the modes).
+    using ResultMap = std::map<wxString, tqResult>;
+    class GetMeasurementsAndExpressionsVisitor;
+    class SetItemValueVisitor;
+    void GetMeasurementsAndExpressions(ResultMap& measurements, ResultMap& expressions, int mode = 0);
+    void GetScalarResults(ResultMap& measurements, ResultMap& expressions);
+    void GetScalarRealResults(ResultMap& measurements, ResultMap& expressions);
+    bool FindMeasurementResult(const wxString& name, tqResult& out);
+    bool FindExpressionResult(const wxString& name, tqResult& out);
+    // Whether the value's variables name a listed result (of a non-scalar
+    // measurement only).
+    bool ValueUsesResultName(const SymExpression& value);
+    bool ValueUsesNonScalarResultName(const SymExpression& value);
+    // Gives the item a new value through its value-setting operation; a
+    // constraint's value may not use result names. True when an operation
+    // was called.
+    bool SetItemValue(const tqItemWeakPtr& item, const tqValueObjectPtr& value, int valueIndex, bool fromText);
+    // Renames the item's result (which: 1 the first, 2 the second of an item
+    // with two) or its engine object; false when the name is unchanged or
+    // refused.
+    bool RenameItem(const tqItemWeakPtr& item, const wxString& name, int which, bool force);
+
 private:
     // A background evaluation's outcome arrived: a complete result goes
     // into the result store; every result makes the views update.
