@@ -4,6 +4,7 @@
 #include "numeric/s_vector.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -169,7 +170,6 @@ public:
     void Visit(tqNgon& item, const tqItemWeakPtr& self) override;
     void Visit(tqPerimeterMeasure& item, const tqItemWeakPtr& self) override;
     void Visit(tqPinReactionMeasure& item, const tqItemWeakPtr& self) override;
-    void Visit(tqPointProportional& item, const tqItemWeakPtr& self) override;
     void Visit(tqReactionForceMeasure& item, const tqItemWeakPtr& self) override;
     void Visit(tqReflection& item, const tqItemWeakPtr& self) override;
     void Visit(tqResultantAcceleration& item, const tqItemWeakPtr& self) override;
@@ -184,10 +184,6 @@ public:
     void Visit(tqVelocityAccelerationMeasure& item, const tqItemWeakPtr& self) override;
 
     // Items whose inclusion is the base decision alone.
-    void Visit(tqCongruenceAnnotation& item, const tqItemWeakPtr& self) override;
-    void Visit(tqCongruenceConstraint& item, const tqItemWeakPtr& self) override;
-    void Visit(tqParallelAnnotation& item, const tqItemWeakPtr& self) override;
-    void Visit(tqParallelConstraint& item, const tqItemWeakPtr& self) override;
     void Visit(tqEnvelope& item, const tqItemWeakPtr& self) override;
     void Visit(tqExpression& item, const tqItemWeakPtr& self) override;
     void Visit(tqExpressionAnnotation& item, const tqItemWeakPtr& self) override;
@@ -203,6 +199,24 @@ public:
     // Included when selected, or when its one parent (its function) is;
     // then it is taken along for the variables.
     void Visit(tqFunctionEquationConstraint& item, const tqItemWeakPtr& self) override;
+
+    // The relation elements (DocXmlRelationElements.cpp). Incidences and
+    // tangencies need both their objects selected, perpendiculars both
+    // lines, midpoints and bisectors are included (and selected) exactly
+    // with their three objects; groups and marks take the base decision;
+    // a proportional point needs every parent.
+    void Visit(tqIncidence& item, const tqItemWeakPtr& self) override;
+    void Visit(tqTangency& item, const tqItemWeakPtr& self) override;
+    void Visit(tqPerpendicularConstraint& item, const tqItemWeakPtr& self) override;
+    void Visit(tqPerpendicularAnnotation& item, const tqItemWeakPtr& self) override;
+    void Visit(tqMidpointConstraint& item, const tqItemWeakPtr& self) override;
+    void Visit(tqPerpendicularBisectorConstraint& item, const tqItemWeakPtr& self) override;
+    void Visit(tqAngleBisectorConstraint& item, const tqItemWeakPtr& self) override;
+    void Visit(tqCongruenceConstraint& item, const tqItemWeakPtr& self) override;
+    void Visit(tqParallelConstraint& item, const tqItemWeakPtr& self) override;
+    void Visit(tqCongruenceAnnotation& item, const tqItemWeakPtr& self) override;
+    void Visit(tqParallelAnnotation& item, const tqItemWeakPtr& self) override;
+    void Visit(tqPointProportional& item, const tqItemWeakPtr& self) override;
 
 protected:
     // Inclusion in group 0. SetIncluded keeps an entry already made unless
@@ -223,6 +237,16 @@ protected:
     bool WritesInGroup(const tqItemWeakPtr& self, int32_t group);
 
 private:
+    // The shared parts of the relation elements.
+    void OpenRelationElement(const std::wstring& element, const tqItemWeakPtr& self, bool withDrawIndex);
+    void CloseRelationElement(tqItem& item);
+    void DecideRelation(const tqItemWeakPtr& self, std::initializer_list<RefCountPtr> objects);
+    void DecideThreeObjects(tqItem& item, const tqItemWeakPtr& self, std::initializer_list<RefCountPtr> objects);
+    void WritePerpendicular(const std::wstring& element, int32_t group, class tqPerpendicular& item,
+                            const tqItemWeakPtr& self);
+    void WriteGroup(const std::wstring& element, class tqMultiConstraintBase& item, const tqItemWeakPtr& self);
+    void WriteMark(const std::wstring& element, class tqMarkAnnotation& item, const tqItemWeakPtr& self);
+
     // The label of each labelled item, the first in priority order; built
     // on first use.
     tqItemWeakPtr LabelOf(const tqItemWeakPtr& item);

@@ -8,6 +8,7 @@
 #include "fileformat/DocXmlCommonHandlers.h"
 #include "fileformat/DocXmlNames.h"
 #include "fileformat/DocXmlPropertyHandlers.h"
+#include "fileformat/DocXmlRelationElements.h"
 #include "fileformat/DocXmlValues.h"
 #include "geometry/engine/EngineFacade.h"
 #include "geometry/solver/constraint_engine.h"
@@ -105,6 +106,8 @@ void tqDocXmlParser::RegisterHandlers()
     RegisterHandler(DocXmlName::PlotProperties, std::make_shared<DXH_PlotProperties>(this));
     RegisterHandler(DocXmlName::PlotLayerProperties, std::make_shared<DXH_PlotLayerProperties>(this));
     RegisterHandler(DocXmlName::TableProperties, std::make_shared<DXH_TableProperties>(this));
+
+    RegisterRelationHandlers(*this);
 }
 
 bool tqDocXmlParser::ParseBuffer(const void* buffer, size_t length)

@@ -8,6 +8,7 @@
 #include "document/items/tqItemVisitor.h"
 #include "document/managers/tqAxesManager.h"
 #include "document/managers/tqItemManager.h"
+#include "document/managers/tqMultiConstraintManagers.h"
 #include "document/results/ResultDisplayDefaults.h"
 #include "document/managers/tqPermanentItemManager.h"
 #include "document/undo/tqDocStorage.h"

@@ -371,6 +371,14 @@ public:
     class FindEquivalentDirectionVisitor;
     class FindEquivalentDistanceVisitor;
     class FindEquivalentVectorVisitor;
+    // The searches of the relation operations (tqDocRelationSearchVisitors.h).
+    class FindEquivalentCongruenceVisitor;
+    class FindEquivalentParallelVisitor;
+    class FindEquivalentIncidenceVisitor;
+    class FindEquivalentThreeObjectRelationVisitor;
+    class FindEquivalentTangencyVisitor;
+    class FindEquivalentPerpendicularVisitor;
+    class FindEquivalentPointProportionalVisitor;
     // Whether an angle on the angle item's two lines with the quadrant, seen
     // from the item's order, exists; the item itself counts.
     bool FindEquivalentAngleExists(const tqItemPtr& angle, const bzAngleQuadrant& quadrant);
@@ -497,9 +505,6 @@ public:
                                   const std::vector<tqItemWeakPtr>& vertices, int32_t value1 = 0,
                                   int32_t value2 = 0, bool flag = false);
 
-    // The incidence of a point on a curve, made by the relation operations
-    // ("Add Incidence").
-    tqItemWeakPtr AddIncidence(const tqItemWeakPtr& a, const tqItemWeakPtr& b);
     // Intersections. A free point made incident to both curves where they
     // cross, one at each crossing of two curves that cross twice; a
     // crossing that already carries a point is not doubled. Only
@@ -632,6 +637,61 @@ public:
     // with two) or its engine object; false when the name is unchanged or
     // refused.
     bool RenameItem(const tqItemWeakPtr& item, const wxString& name, int which, bool force);
+    // Relations. Congruences and parallels go through their managers, which
+    // start, extend or merge a group: the answer is the group now holding
+    // both items, empty when they were related already or the engine refused
+    // the pair. The three-item forms relate the first with the second and
+    // the second with the third. With renumber the groups are numbered 1, 2,
+    // 3 ... first.
+    tqItemWeakPtr AddCongruenceConstraint(const tqItemWeakPtr& a, const tqItemWeakPtr& b, bool renumber);
+    tqItemWeakPtr AddCongruenceConstraint(const tqItemWeakPtr& a, const tqItemWeakPtr& b, const tqItemWeakPtr& c,
+                                          bool renumber);
+    tqItemWeakPtr AddParallelConstraint(const tqItemWeakPtr& a, const tqItemWeakPtr& b, bool renumber);
+    tqItemWeakPtr AddParallelConstraint(const tqItemWeakPtr& a, const tqItemWeakPtr& b, const tqItemWeakPtr& c,
+                                        bool renumber);
+    // A mark on a segment or vector, resp. on a straight item.
+    tqItemWeakPtr AddCongruenceAnnotation(const tqItemWeakPtr& item);
+    tqItemWeakPtr AddParallelAnnotation(const tqItemWeakPtr& item);
+    tqItemWeakPtr AddIncidence(const tqItemWeakPtr& a, const tqItemWeakPtr& b);
+    tqItemWeakPtr AddMidpointConstraint(const tqItemWeakPtr& a, const tqItemWeakPtr& b, const tqItemWeakPtr& midpoint);
+    tqItemWeakPtr AddPerpendicularBisectorConstraint(const tqItemWeakPtr& a, const tqItemWeakPtr& b,
+                                                     const tqItemWeakPtr& line);
+    tqItemWeakPtr AddAngleBisectorConstraint(const tqItemWeakPtr& first, const tqItemWeakPtr& second,
+                                             const tqItemWeakPtr& bisector, const bzAngleQuadrant& quadrant);
+    // A straight item touching a circle, conic or curve, or two circles;
+    // on a curve without a point of contact a new point is made at the
+    // curve's cached position.
+    tqItemWeakPtr AddTangency(const tqItemWeakPtr& a, const tqItemWeakPtr& b, const tqItemWeakPtr& point);
+    tqItemWeakPtr AddPerpendicularConstraint(const tqItemWeakPtr& a, const tqItemWeakPtr& b);
+    tqItemWeakPtr AddPerpendicularAnnotation(const tqItemWeakPtr& a, const tqItemWeakPtr& b);
+    // An incidence for drawing only: neither the engine nor the document
+    // holds it.
+    std::shared_ptr<tqItem> MakeTempIncidence(const tqItemWeakPtr& point, const tqItemWeakPtr& other,
+                                              const s_line& tangent);
+
+    // Constructions tied down by a relation: a new point or line at a
+    // provisional place and the constraint that moves it; when the
+    // constraint cannot be made the new object is withdrawn.
+    tqItemWeakPtr AddMidpoint(const tqItemWeakPtr& a, const tqItemWeakPtr& b);
+    tqItemWeakPtr AddPerpendicularBisector(const tqItemWeakPtr& a, const tqItemWeakPtr& b);
+    // The new line through the point, parallel to the line.
+    tqItemWeakPtr AddParallelLine(const tqItemWeakPtr& line, const tqItemWeakPtr& point);
+    // The perpendicular constraint of the new line through the point.
+    tqItemWeakPtr AddPerpendicularLine(const tqItemWeakPtr& line, const tqItemWeakPtr& point);
+    tqItemWeakPtr AddAngleBisector(const tqItemWeakPtr& first, const tqItemWeakPtr& second,
+                                   const bzAngleQuadrant& quadrant);
+
+    // A tangent line to a circle, conic or curve, through the point or
+    // touching at it.
+    tqItemWeakPtr AddTangentToCurve(const tqItemWeakPtr& curve, const tqItemWeakPtr& point);
+    tqItemWeakPtr AddPointProportionality(const tqItemWeakPtr& path, const tqItemWeakPtr& point,
+                                          const class tqValueObjectPtr& value);
+    // The free quadrant of the two lines whose bisector lies nearest the
+    // position; false when all four carry a bisector.
+    bool ChooseAngleBisector(const tqItemWeakPtr& first, const tqItemWeakPtr& second, bzAngleQuadrant& quadrant,
+                             const s_point& position);
+    class tqCongruenceConstraintManager* GetCongruenceManager() const { return congruenceManager; }
+    class tqParallelConstraintManager* GetParallelManager() const { return parallelManager; }
 
 private:
     // A background evaluation's outcome arrived: a complete result goes

@@ -2,7 +2,7 @@
 
 #include "algebra/nodes/RVVariable.h"
 #include "document/items/EngineObjectQueries.h"
-#include "document/items/SymScalarFunction.h"
+#include "numeric/SymScalarFunction.h"
 #include "document/items/tqItemVisitor.h"
 #include "document/items/tqPoint.h"
 #include "geometry/engine/SymGCurve.h"

@@ -3,7 +3,7 @@
 #include "algebra/nodes/RVVariable.h"
 #include "algebra/nodes/RValue.h"
 #include "document/items/EngineObjectQueries.h"
-#include "document/items/SymScalarFunction.h"
+#include "numeric/SymScalarFunction.h"
 #include "document/items/tqDrawServices.h"
 #include "document/items/tqItemVisitor.h"
 #include "geometry/engine/SymGAbstractParametricCurve.h"

@@ -5,7 +5,7 @@
 #include "algebra/scalar/SymScalarComparison.h"
 #include "document/core/tqDoc.h"
 #include "document/items/EngineObjectQueries.h"
-#include "document/items/SymScalarFunction.h"
+#include "numeric/SymScalarFunction.h"
 #include "document/items/tqItemVisitor.h"
 #include "geometry/engine/EngineFacade.h"
 #include "geometry/engine/SymGAbstractLocus.h"

@@ -1,7 +1,7 @@
 #include "document/items/tqPolygon.h"
 
 #include "document/items/EngineObjectQueries.h"
-#include "document/items/SymScalarFunction.h"
+#include "numeric/SymScalarFunction.h"
 #include "document/items/tqDrawServices.h"
 #include "document/items/tqItemVisitor.h"
 #include "geometry/engine/SymGCurveApproximation.h"

@@ -29,14 +29,8 @@ public:
     virtual void OnEndRemoval(tqDoc& document);
 };
 
-// The managers of the constraints that the engine keeps as groups of edges.
-class tqCongruenceConstraintManager : public tqItemManager
-{
-};
-
-class tqParallelConstraintManager : public tqItemManager
-{
-};
+// The managers of the constraints that the engine keeps as groups of edges
+// are in tqMultiConstraintManagers.h.
 
 // The managers of transformation images and function equations.
 // A transformation item lives while one of its (source, image) pairs with

@@ -9,6 +9,7 @@
 #include "document/items/tqPoint.h"
 #include "document/managers/tqAxesManager.h"
 #include "document/managers/tqItemManager.h"
+#include "document/managers/tqMultiConstraintManagers.h"
 #include "document/managers/tqPermanentItemManager.h"
 #include "document/tests/DocTestSupport.h"
 #include "document/variables/tqFunctionVariable.h"

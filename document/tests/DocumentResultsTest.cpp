@@ -2,6 +2,7 @@
 // manager, background results arriving as events, the result store, renaming
 // engine objects; and a measured distance evaluated end to end.
 
+#include "algebra/nodes/RVVariable.h"
 #include "document/core/tqDocParts.h"
 #include "document/core/tqDocUpdateBatch.h"
 #include "document/properties/AngleMode.h"
@@ -230,14 +231,17 @@ TEST_F(DocumentResultsInDegrees, MeasuredDistanceIsEvaluatedAndStored)
 
 // The same with the second point free and a distance constraint d between
 // the two: the document's batch solves the figure, and the facade measures
-// the distance of the solved figure.
+// the distance of the solved figure. The variable d is locked, so that it
+// gives the constraint its length instead of taking the drawn one.
 TEST_F(DocumentResultsInDegrees, DistanceFixedByAConstraintIsEvaluatedAndStored)
 {
     const RefCountPtr second = AddPoint(facade, 3, 1);
+    const SymScalar d(L"d", ZRReal(5));
+    static_cast<RVVariable*>(d.Node())->SetFixed(true);
     {
         tqDocUpdateBatch batch(document.Get());
         bool added = false;
-        ASSERT_TRUE(facade.AddDistanceConstraint(first, second, SymScalar(L"d", ZRReal(5)), added));
+        ASSERT_TRUE(facade.AddDistanceConstraint(first, second, d, added));
         ASSERT_TRUE(added);
     }
     EXPECT_EQ(document.Updates(), 1) << "one solve and view update for the batch";

@@ -1,5 +1,6 @@
 #include "geometry/engine/EngineFacade.h"
 
+#include "algebra/nodes/RVVariable.h"
 #include "geometry/constructions/construction_list.h"
 #include "geometry/engine/SymGPoint.h"
 #include "geometry/engine/SymbolicEdgeReplacer.h"
@@ -115,18 +116,13 @@ void EngineFacade::FlagValuesChanged()
 void EngineFacade::RefreshVariableValues()
 {
     // The bindings are made again on a fresh variable engine: first the
-    // functions the bound objects define, then the values that use them.
-    // Only the objects bound when they were created take part; the
-    // constraints keep their values to themselves.
+    // functions the objects define, then the values that use them.
     VariableEngine& variables = Variables();
-    std::vector<gobject*> bound;
-    for (gobject* object : engine.objects().live())
-        if (object->has_expression_vertex())
-            bound.push_back(object);
+    const std::vector<gobject*> live = engine.objects().live();
     variables.clear_variables();
-    for (gobject* object : bound)
+    for (gobject* object : live)
         object->register_functions(variables);
-    for (gobject* object : bound)
+    for (gobject* object : live)
         object->register_expressions(variables);
     if (mechanics_solver)
     {
@@ -155,19 +151,29 @@ void EngineFacade::PublishVariableValues()
 void EngineFacade::SetVariables(const std::vector<SymScalar>& table)
 {
     SymScalarLookupMap replaced;
-    bool namesChanged = table.size() != static_cast<size_t>(variable_values.Count());
     for (const SymScalar& variable : table)
-    {
-        bool found = false;
-        variable_values.Lookup(SymScalarLookupMap::KeyOf(variable), found);
-        namesChanged = namesChanged || !found;
         replaced.Insert(variable);
-    }
     variable_values = replaced;
+    // The variable engine takes the numbers and the locks; its expressions
+    // follow the new numbers, so the solve keeps them.
+    bool locks_changed = false;
+    if (variable_engine)
+    {
+        std::vector<VariableAssignmentEntry> record;
+        for (const SymScalar& variable : table)
+        {
+            const auto* node = dynamic_cast<const RVVariable*>(variable.Node());
+            record.push_back({variable, node && node->IsFixed()});
+        }
+        locks_changed = variable_engine->ApplyAssignment(record);
+        variable_engine->RefreshExpressionVertices();
+    }
     PublishVariableValues();
-    variables_changed = true;
-    if (namesChanged)
+    if (locks_changed)
+    {
+        variables_changed = true;
         bindings_stale = true;
+    }
     ResolveConstraints(true);
     if (variable_change_handler)
         variable_change_handler->OnVariablesChanged(ZRVariableChangeHandler::ValuesReread);

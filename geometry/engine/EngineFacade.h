@@ -6,6 +6,7 @@
 #include "algebra/names/NameSpaces.h"
 #include "geometry/solver/constraint_engine.h"
 #include "geometry/solver/engine_listeners.h"
+#include "numeric/s_line.h"
 #include "geometry/values/ConstructionFormulas.h"
 #include "geometry/values/SymGeometryFormulas.h"
 
@@ -36,6 +37,16 @@ class ImageMapRecord;
 class AppletModel;
 class AppletPageSettings;
 class SymScalarList;
+class AddedVariableNotifier;
+class SymGCurveApproximation;
+
+// Where a dragged line goes: the line it takes and the point of it that was
+// grabbed, which becomes the line's anchor.
+struct DragTarget
+{
+    s_line line;
+    s_point grab_point;
+};
 
 // The per-document entry into the geometry engine: it owns the constraint
 // solver of the figure, the document's variables and functions, the
@@ -257,6 +268,10 @@ public:
     // The line takes a x + b y + c = 0, keeping its orientation; false for
     // any other object.
     bool MoveLineTo(const RefCountPtr& line, const ZRReal& a, const ZRReal& b, const ZRReal& c);
+    // The line's anchor takes the grabbed point, then the line takes the
+    // target line as MoveLineTo does; false (nothing changed) for any other
+    // object.
+    bool MoveLine(const RefCountPtr& line, const DragTarget& target);
     // The selected objects and those that follow them move by (dx, dy),
     // each decided by its own kind; false when nothing moved.
     bool TranslateSelection(const ZRReal& dx, const ZRReal& dy);
@@ -281,6 +296,11 @@ public:
                                  const gobject* skip);
     // The engine's about text.
     static std::wstring& EngineBanner(std::wstring& out);
+    // Hands the receiver the quantities the last evaluation pass expressed
+    // by new variables (distances, directions, radii, coordinates,
+    // animation parameters, line equations), each event the receiver finds
+    // relevant, in the order the pass met them.
+    void NotifyAddedVariable(AddedVariableNotifier& receiver);
 
     // Applets, through the installed applet services: a new model (null
     // when none are installed), and the writers' texts (empty then). The
@@ -439,6 +459,13 @@ public:
     SymScalar MeasurePerimeter(const RefCountPtr& object);
     ZRReal PerimeterValue(const RefCountPtr& object);
     SymScalar MeasureArcLength(const RefCountPtr& object);
+    // The curve approximation in exact mode that is the first approximation
+    // met among the neighbours of a and among those of b, when it is the
+    // same one, with the edges that join a and b to it (their index edges
+    // when they have them: these carry the points' indices); else null, and
+    // both edges null.
+    SymGCurveApproximation* CommonCurveApproximation(const RefCountPtr& a, const RefCountPtr& b, edge*& edge_a,
+                                                     edge*& edge_b) const;
     ZRReal ArcLengthValue(const RefCountPtr& object);
     // Lines, segments and vectors (in the form the flag selects), circles,
     // conics and every curve with an implicit equation; false for any other

@@ -132,6 +132,7 @@ RefCountPtr EngineFacade::AddValueEdge(gobject* edge_object, bool& added, bool r
     const RefCountPtr h(edge_object);
     if (refresh_first && bindings_stale)
         RefreshVariableValues();
+    BindValues(*edge_object);
     variables_changed = true;
     UpdateVariables(false);
     EndDragPhase();

@@ -19,6 +19,7 @@
 #include "geometry/solver/graph_kind.h"
 #include "geometry/solver/gsegment.h"
 #include "geometry/solver/gtransform.h"
+#include "geometry/symedges/StoreAddedVariablesNotifier.h"
 #include "numeric/transform.h"
 
 #include <set>
@@ -159,6 +160,15 @@ bool EngineFacade::MoveLineTo(const RefCountPtr& h, const ZRReal& a, const ZRRea
     engine.reinsert_object(line);
     RefreshObjectValues(h);
     return true;
+}
+
+bool EngineFacade::MoveLine(const RefCountPtr& h, const DragTarget& target)
+{
+    auto* line = dynamic_cast<SymGLine*>(LiveObject(h));
+    if (!line || line->kind_code() != graph_kind::gline)
+        return false;
+    line->set_anchor_point(target.grab_point);
+    return MoveLineTo(h, target.line.normal.x, target.line.normal.y, target.line.constant);
 }
 
 std::vector<gobject*> EngineFacade::SelectedAndImplied() const
@@ -425,4 +435,9 @@ std::wstring& EngineFacade::WriteMathematicaNotebook(std::wstring& out, AppletMo
     if (AppletServices* services = AppletServices::Installed())
         services->WriteMathematicaNotebook(model, std::wstring(), out);
     return out;
+}
+
+void EngineFacade::NotifyAddedVariable(AddedVariableNotifier& receiver)
+{
+    formulas.Notifier().Replay(receiver);
 }

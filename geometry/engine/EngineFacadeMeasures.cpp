@@ -505,6 +505,52 @@ SymScalar EngineFacade::MeasureArcLength(const RefCountPtr& object)
     return Finished(length);
 }
 
+namespace
+{
+// The first live edge of the object that leads to a curve approximation.
+edge* FirstApproximationLink(const gobject& object)
+{
+    for (edge* link : object.live_edges())
+    {
+        const gobject* other = link->OtherEnd(&object);
+        if (other && other->kind_code() == graph_kind::gcurve_approximation)
+            return link;
+    }
+    return nullptr;
+}
+
+// The edge that joins the point to the approximation and carries its index;
+// the edge it was found by when it has none.
+edge* IndexLink(const gobject& point, edge* found, const gobject* approximation)
+{
+    if (edge* indexed = point.find_edge_of_kind_to(graph_kind::gcurve_approximation_point, approximation))
+        return indexed;
+    return found;
+}
+} // namespace
+
+SymGCurveApproximation* EngineFacade::CommonCurveApproximation(const RefCountPtr& a, const RefCountPtr& b,
+                                                               edge*& edge_a, edge*& edge_b) const
+{
+    edge_a = nullptr;
+    edge_b = nullptr;
+    const gobject* first = LiveObject(a);
+    const gobject* second = LiveObject(b);
+    if (!first || !second)
+        return nullptr;
+    edge* link_a = FirstApproximationLink(*first);
+    edge* link_b = FirstApproximationLink(*second);
+    if (!link_a || !link_b)
+        return nullptr;
+    gobject* shared = link_a->OtherEnd(first);
+    auto* approximation = dynamic_cast<SymGCurveApproximation*>(shared);
+    if (!approximation || link_b->OtherEnd(second) != shared || !approximation->IsExactMode())
+        return nullptr;
+    edge_a = IndexLink(*first, link_a, shared);
+    edge_b = IndexLink(*second, link_b, shared);
+    return approximation;
+}
+
 ZRReal EngineFacade::ArcLengthValue(const RefCountPtr& object)
 {
     return MeasureArcLength(object).Value();

@@ -227,6 +227,15 @@ bool VariableEngine::ApplyAssignment(const std::vector<VariableAssignmentEntry>&
     return changed;
 }
 
+void VariableEngine::RefreshExpressionVertices()
+{
+    for (gexpression* expression : expression_vertices())
+    {
+        expression->exact_value().Reevaluate();
+        expression->set_numeric_value(expression->exact_value().Value());
+    }
+}
+
 int32_t VariableEngine::update()
 {
     freed.clear_objects();

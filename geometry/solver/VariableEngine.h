@@ -63,6 +63,10 @@ public:
     // Sets each listed variable's number and fixed byte and re-evaluates the
     // expressions; true when some fixed byte changed.
     bool ApplyAssignment(const std::vector<VariableAssignmentEntry>& record);
+    // Every expression is re-evaluated from the variables' numbers and takes
+    // that number as its target, so that the next solve keeps the numbers
+    // instead of computing the variables back from older targets.
+    void RefreshExpressionVertices();
 
     // Solves; variables freed by the solve are assigned (by the handler when
     // one is attached), and the graph is solved once more.

@@ -35,6 +35,10 @@ public:
     // The first point lying on this line (through a live incidence edge)
     // that also lies on the other object; null when there is none.
     gobject* common_point(const gobject* other) const;
+    // The point whose foot on the line is its reference point; a drag puts
+    // the grabbed point there, so that labels and measures stay under it.
+    const s_point& anchor_point() const { return anchor; }
+    void set_anchor_point(const s_point& point) { anchor = point; }
 
 private:
     s_point anchor = s_point(0, 0);

@@ -25,6 +25,8 @@ double HeronArea(const sides& s)
 }
 
 // The triangle ABC with BC = a, CA = b and AB = c, each side a variable.
+// A side constrained to a variable first takes the drawn length; the
+// document then gives the variables their numbers, and the figure follows.
 class triangle_figure
 {
 public:
@@ -38,6 +40,7 @@ public:
         ab = facade.AddDistanceConstraint(A, B, c, added);
         bc = facade.AddDistanceConstraint(B, C, a, added);
         ca = facade.AddDistanceConstraint(C, A, b, added);
+        SetSides(s);
     }
 
     int32_t Resolve() { return facade.ResolveConstraints(false); }
@@ -53,15 +56,14 @@ public:
         return fabs(SymScalarDivide(cross, SymScalar(2)));
     }
 
-    // The sides take new values; the same variables carry them.
+    // The sides take new values as the document gives its variables new
+    // numbers; the same variables carry them.
     void SetSides(const sides& s)
     {
         a.SetValue(ZRReal(s.a));
         b.SetValue(ZRReal(s.b));
         c.SetValue(ZRReal(s.c));
-        facade.SetConstraintValue(bc, a);
-        facade.SetConstraintValue(ca, b);
-        facade.SetConstraintValue(ab, c);
+        facade.SetVariables({a, b, c});
     }
 
     EngineFacade facade;

@@ -1,0 +1,302 @@
+// The relation elements written and read back: the groups rebuilt pair by
+// neighbouring pair with their numbers, the fixed relations rebuilt through
+// the document's operations, and a figure of every relation that writes the
+// same text again after being read.
+
+#include "document/core/tqDoc.h"
+#include "document/core/tqDocItemSet.h"
+#include "document/items/bzAngleQuadrant.h"
+#include "document/items/quantities/tqAngle.h"
+#include "document/items/tqCircle.h"
+#include "document/items/tqLineInfinite.h"
+#include "document/items/tqLineSegment.h"
+#include "document/items/tqMultiConstraint.h"
+#include "document/items/tqPoint.h"
+#include "document/items/tqPointProportional.h"
+#include "document/items/tqRelationItems.h"
+#include "document/results/tqValueObjectPtr.h"
+#include "document/tests/DocTestSupport.h"
+#include "document/undo/tqDocUndo.h"
+#include "fileformat/tests/DocXmlTestSupport.h"
+#include "fileformat/tqDocXmlOutputVisitor.h"
+#include "geometry/solver/gcongruence.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+using Items = std::vector<tqItemPtr>;
+
+// The items every figure of these tests starts from, made in one order so
+// that two documents hold matching items.
+struct BaseFigure
+{
+    explicit BaseFigure(tqDoc& document)
+    {
+        tqDocUndo step(&document, "Base");
+        for (int i = 0; i < 6; ++i)
+        {
+            const tqItemPtr p = document.AddPoint(s_point(ZRReal(2.0 * i), ZRReal(0)), ZRReal(0)).lock();
+            const tqItemPtr q =
+                document.AddPoint(s_point(ZRReal(2.0 * i), ZRReal(1.0 + i)), ZRReal(0)).lock();
+            segments.push_back(document.AddLineSegment(p, q).lock());
+            all.push_back(p);
+            all.push_back(q);
+            all.push_back(segments.back());
+        }
+        for (int i = 0; i < 3; ++i)
+        {
+            lines.push_back(
+                document.AddLineInfinite(s_line(ZRReal(0.1 * i), ZRReal(1), ZRReal(-5.0 - i)), {}).lock());
+            all.push_back(lines.back());
+        }
+        centre = document.AddPoint(s_point(ZRReal(20), ZRReal(20)), ZRReal(0)).lock();
+        rim = document.AddPoint(s_point(ZRReal(21), ZRReal(20)), ZRReal(0)).lock();
+        circle = document.AddCircle(centre, rim).lock();
+        loose = document.AddPoint(s_point(ZRReal(30), ZRReal(3)), ZRReal(0)).lock();
+        free = document.AddPoint(s_point(ZRReal(10), ZRReal(2)), ZRReal(0)).lock();
+        all.insert(all.end(), {centre, rim, circle, loose, free});
+        step.unchanged = false;
+    }
+
+    Items segments;
+    Items lines;
+    tqItemPtr centre;
+    tqItemPtr rim;
+    tqItemPtr circle;
+    tqItemPtr loose;
+    tqItemPtr free;
+    Items all;
+};
+
+std::wstring Write(tqDoc& document, tqDocXmlOutputVisitor*& kept, XmlText& text)
+{
+    kept = new tqDocXmlOutputVisitor(&document, text.Stream(), true, false);
+    kept->WriteItems();
+    return text.Body();
+}
+
+// Reads the text into the document, whose base items stand for the ids the
+// writer gave the first figure's.
+bool ReadInto(tqDoc& document, const std::wstring& body, tqDocXmlOutputVisitor& writer, const Items& written,
+              const Items& counterparts)
+{
+    tqDocXmlParser parser(&document, false);
+    for (size_t i = 0; i < written.size(); ++i)
+        parser.RegisterItem(std::to_wstring(writer.GetItemId(written[i])), counterparts[i], -1);
+    tqDocUndo step(&document, "Load File");
+    step.unchanged = false;
+    return ReadText(parser, DocumentText(body));
+}
+
+template <class Item> std::vector<std::shared_ptr<Item>> ItemsOf(tqDoc& document)
+{
+    class Collect : public tqItemVisitor
+    {
+    public:
+        void VisitItem(tqItem&, const tqItemWeakPtr& self) override
+        {
+            if (auto item = std::dynamic_pointer_cast<Item>(self.lock()))
+                found.push_back(item);
+        }
+        void Visit(tqCongruenceConstraint& item, const tqItemWeakPtr& self) override
+        {
+            VisitItem(item, self);
+        }
+        void Visit(tqParallelConstraint& item, const tqItemWeakPtr& self) override { VisitItem(item, self); }
+        void Visit(tqIncidence& item, const tqItemWeakPtr& self) override { VisitItem(item, self); }
+        void Visit(tqTangency& item, const tqItemWeakPtr& self) override { VisitItem(item, self); }
+        void Visit(tqMidpointConstraint& item, const tqItemWeakPtr& self) override { VisitItem(item, self); }
+        void Visit(tqPointProportional& item, const tqItemWeakPtr& self) override { VisitItem(item, self); }
+        void Visit(tqAngleBisectorConstraint& item, const tqItemWeakPtr& self) override
+        {
+            VisitItem(item, self);
+        }
+        std::vector<std::shared_ptr<Item>> found;
+    } collect;
+    document.VisitItems(collect, tqDoc::PriorityOrder);
+    return collect.found;
+}
+
+std::wstring WithoutDrawIndexes(std::wstring text)
+{
+    const std::wstring key = L" draw_index=\"";
+    for (size_t at = text.find(key); at != std::wstring::npos; at = text.find(key, at))
+        text.erase(at, text.find(L'"', at + key.size()) + 1 - at);
+    return text;
+}
+
+class DocXmlRelations : public testing::Test
+{
+protected:
+    MarkerStorageScope storage;
+    TestDocument first;
+    TestDocument second;
+};
+
+TEST_F(DocXmlRelations, AFigureOfEveryRelationReadsBackAndWritesTheSameText)
+{
+    BaseFigure a(*first.Get());
+    const Items& s = a.segments;
+    tqDoc& doc = *first.Get();
+    ASSERT_TRUE(doc.AddCongruenceConstraint(s[0], s[1], true).lock());
+    ASSERT_TRUE(doc.AddCongruenceConstraint(s[2], s[3], s[4], true).lock());
+    ASSERT_TRUE(doc.AddParallelConstraint(a.lines[0], a.lines[1], a.lines[2], true).lock());
+    ASSERT_TRUE(doc.AddIncidence(a.loose, a.lines[0]).lock());
+    ASSERT_TRUE(doc.AddTangency(a.lines[1], a.circle, {}).lock());
+    ASSERT_TRUE(doc.AddMidpointConstraint(a.all[0], a.all[1], a.all[3]).lock());
+    ASSERT_TRUE(doc.AddPointProportionality(s[5], a.free, tqValueObjectPtr(L"1/3", 0)).lock());
+
+    XmlText firstText;
+    tqDocXmlOutputVisitor* writer = nullptr;
+    const std::wstring written = Write(doc, writer, firstText);
+    std::unique_ptr<tqDocXmlOutputVisitor> owned(writer);
+    EXPECT_NE(written.find(L"<congruence_constraint "), std::wstring::npos);
+    EXPECT_NE(written.find(L"name=\"value\""), std::wstring::npos);
+
+    BaseFigure b(*second.Get());
+    ASSERT_TRUE(ReadInto(*second.Get(), written, *writer, a.all, b.all));
+
+    const auto groups = ItemsOf<tqCongruenceConstraint>(*second.Get());
+    ASSERT_EQ(groups.size(), 2u);
+    EXPECT_EQ(groups[0]->GetGroupNumber() + groups[1]->GetGroupNumber(), 3);
+    EXPECT_EQ(ItemsOf<tqParallelConstraint>(*second.Get()).size(), 1u);
+    EXPECT_EQ(ItemsOf<tqIncidence>(*second.Get()).size(), 1u);
+    EXPECT_EQ(ItemsOf<tqTangency>(*second.Get()).size(), 1u);
+    EXPECT_EQ(ItemsOf<tqMidpointConstraint>(*second.Get()).size(), 1u);
+    EXPECT_EQ(ItemsOf<tqPointProportional>(*second.Get()).size(), 1u);
+
+    XmlText secondText;
+    tqDocXmlOutputVisitor* again = nullptr;
+    const std::wstring rewritten = Write(*second.Get(), again, secondText);
+    std::unique_ptr<tqDocXmlOutputVisitor> ownedAgain(again);
+    // The midpoint carries no draw index and reads back in its default
+    // place, so only the draw indexes may move in the first round.
+    EXPECT_EQ(WithoutDrawIndexes(rewritten), WithoutDrawIndexes(written));
+
+    // From then on the text is stable, draw indexes and all.
+    TestDocument third;
+    BaseFigure c(*third.Get());
+    ASSERT_TRUE(ReadInto(*third.Get(), rewritten, *again, b.all, c.all));
+    XmlText thirdText;
+    tqDocXmlOutputVisitor* last = nullptr;
+    const std::wstring stable = Write(*third.Get(), last, thirdText);
+    std::unique_ptr<tqDocXmlOutputVisitor> ownedLast(last);
+    EXPECT_EQ(stable, rewritten);
+}
+
+TEST_F(DocXmlRelations, AGroupIsRebuiltFromNeighbouringChildrenAndTakesTheStoredNumber)
+{
+    BaseFigure a(*first.Get());
+    tqDocXmlParser parser(first.Get(), false);
+    parser.RegisterItem(L"11", a.segments[0], -1);
+    parser.RegisterItem(L"12", a.segments[1], -1);
+    parser.RegisterItem(L"13", a.segments[2], -1);
+    tqDocUndo step(first.Get(), "Load File");
+    ASSERT_TRUE(
+        ReadText(parser, DocumentText(L"<congruence_constraint id=\"40\" draw_index=\"-1\" index=\"5\">"
+                                      L"<child id=\"11\"/><child id=\"12\"/><child id=\"13\"/>"
+                                      L"</congruence_constraint>"
+                                      L"<congruence_constraint id=\"41\" index=\"2\"><child id=\"11\"/>"
+                                      L"</congruence_constraint>")));
+    const auto group = std::dynamic_pointer_cast<tqCongruenceConstraint>(parser.FindItem(L"40").lock());
+    ASSERT_TRUE(group);
+    EXPECT_EQ(group->GetGroupNumber(), 5);
+    ASSERT_EQ(group->Elements().size(), 2u);
+    const auto* firstPair = dynamic_cast<gcongruence*>(as_gobject(group->Elements()[0]));
+    const auto* secondPair = dynamic_cast<gcongruence*>(as_gobject(group->Elements()[1]));
+    EXPECT_EQ(firstPair->congruence_segment(0), as_gobject(a.segments[0]->GetEngineObject()));
+    EXPECT_EQ(firstPair->congruence_segment(1), as_gobject(a.segments[1]->GetEngineObject()));
+    EXPECT_EQ(secondPair->congruence_segment(0), as_gobject(a.segments[1]->GetEngineObject()));
+    EXPECT_EQ(secondPair->congruence_segment(1), as_gobject(a.segments[2]->GetEngineObject()));
+    EXPECT_TRUE(parser.FindItem(L"41").expired());
+    EXPECT_EQ(ItemsOf<tqCongruenceConstraint>(*first.Get()).size(), 1u);
+}
+
+TEST_F(DocXmlRelations, TheQuadrantPacksTheFirstFlagInBitZero)
+{
+    struct Case
+    {
+        const wchar_t* quadrant;
+        bzAngleQuadrant expected;
+    };
+    const Case cases[] = {
+        {L"3", {true, true}}, {L"2", {false, true}}, {L"1", {true, false}}, {L"0", {false, false}}};
+    int id = 50;
+    for (const Case& c : cases)
+    {
+        TestDocument document;
+        BaseFigure a(*document.Get());
+        tqDocXmlParser parser(document.Get(), false);
+        parser.RegisterItem(L"1", a.lines[0], -1);
+        parser.RegisterItem(L"2", a.segments[0], -1);
+        parser.RegisterItem(L"3", a.lines[2], -1);
+        const std::wstring key = std::to_wstring(++id);
+        ASSERT_TRUE(ReadText(
+            parser, DocumentText(L"<angle_bisector_constraint id=\"" + key +
+                                 L"\" index=\"4\" line1=\"1\" line2=\"2\" bisector=\"3\" quadrant=\"" +
+                                 c.quadrant + L"\"/>")));
+        const auto bisector =
+            std::dynamic_pointer_cast<tqAngleBisectorConstraint>(parser.FindItem(key).lock());
+        ASSERT_TRUE(bisector) << c.quadrant;
+        EXPECT_EQ(bisector->GetQuadrant(), c.expected) << c.quadrant;
+    }
+}
+
+TEST_F(DocXmlRelations, ATangencyWithoutPointReadsBackWithoutPointOfContact)
+{
+    BaseFigure a(*first.Get());
+    tqDocXmlParser parser(first.Get(), false);
+    parser.RegisterItem(L"1", a.lines[0], -1);
+    parser.RegisterItem(L"2", a.circle, -1);
+    ASSERT_TRUE(
+        ReadText(parser, DocumentText(L"<tangency id=\"9\" draw_index=\"-1\" index=\"3\" object1=\"1\" "
+                                      L"object2=\"2\" point=\"0\"/>")));
+    const auto tangency = std::dynamic_pointer_cast<tqTangency>(parser.FindItem(L"9").lock());
+    ASSERT_TRUE(tangency);
+    EXPECT_TRUE(tangency->GetTangentPointItem().expired());
+    EXPECT_FALSE(tangency->GetTangentPointObject());
+}
+
+TEST_F(DocXmlRelations, SelectingTheThreePointsOfAMidpointWritesItAndSelectsIt)
+{
+    BaseFigure a(*first.Get());
+    tqDoc& doc = *first.Get();
+    const tqItemPtr midpoint = doc.AddMidpointConstraint(a.all[0], a.all[1], a.free).lock();
+    ASSERT_TRUE(midpoint);
+    struct Case
+    {
+        std::vector<tqItemWeakPtr> selected;
+        bool written;
+    };
+    const Case cases[] = {{{a.all[0], a.all[1], a.free}, true}, {{a.all[0], a.free}, false}};
+    for (const Case& c : cases)
+    {
+        doc.DeselectAll();
+        doc.SetItemsSelected(c.selected, true, true);
+        doc.SelectionChanged();
+        XmlText text;
+        tqDocXmlOutputVisitor writer(&doc, text.Stream(), true, true);
+        writer.WriteItems();
+        EXPECT_EQ(text.Body().find(L"<midpoint_constraint ") != std::wstring::npos, c.written);
+        EXPECT_EQ(midpoint->IsSelected(), c.written);
+    }
+}
+
+TEST_F(DocXmlRelations, AReferenceToAnUnknownIdMakesNothing)
+{
+    BaseFigure a(*first.Get());
+    tqDocXmlParser parser(first.Get(), false);
+    parser.RegisterItem(L"1", a.loose, -1);
+    ASSERT_TRUE(
+        ReadText(parser, DocumentText(L"<incidence id=\"9\" index=\"3\" point=\"1\" curve=\"77\"/>"
+                                      L"<point_proportional_constraint id=\"10\" pt=\"1\" curve=\"77\">"
+                                      L"<parent id=\"1\"/></point_proportional_constraint>")));
+    EXPECT_TRUE(parser.FindItem(L"9").expired());
+    EXPECT_TRUE(parser.FindItem(L"10").expired());
+    EXPECT_TRUE(ItemsOf<tqIncidence>(*first.Get()).empty());
+}
+} // namespace
