@@ -637,6 +637,13 @@ public:
     // with two) or its engine object; false when the name is unchanged or
     // refused.
     bool RenameItem(const tqItemWeakPtr& item, const wxString& name, int which, bool force);
+    // A new point at the position (AddPoint), made incident to the given
+    // straight objects and circles (each may be empty); on two parallel
+    // straight objects only to one, the infinite line rather than a segment
+    // or vector. A new point the incidences put onto an existing one is
+    // removed again.
+    std::weak_ptr<tqPoint> AddPointOnObjects(const s_point& position, const RefCountPtr& first,
+                                             const RefCountPtr& second, ZRReal tolerance);
     // Relations. Congruences and parallels go through their managers, which
     // start, extend or merge a group: the answer is the group now holding
     // both items, empty when they were related already or the engine refused
