@@ -9,6 +9,7 @@
 #include "fileformat/DocXmlNames.h"
 #include "fileformat/DocXmlPropertyHandlers.h"
 #include "fileformat/DocXmlRelationElements.h"
+#include "fileformat/DocXmlTransformElements.h"
 #include "fileformat/DocXmlValues.h"
 #include "geometry/engine/EngineFacade.h"
 #include "geometry/solver/constraint_engine.h"
@@ -108,6 +109,7 @@ void tqDocXmlParser::RegisterHandlers()
     RegisterHandler(DocXmlName::TableProperties, std::make_shared<DXH_TableProperties>(this));
 
     RegisterRelationHandlers(*this);
+    RegisterTransformHandlers(*this);
 }
 
 bool tqDocXmlParser::ParseBuffer(const void* buffer, size_t length)
