@@ -644,6 +644,17 @@ public:
     // removed again.
     std::weak_ptr<tqPoint> AddPointOnObjects(const s_point& position, const RefCountPtr& first,
                                              const RefCountPtr& second, ZRReal tolerance);
+    // Dragging. The selection (never the axes) moves by the model vector
+    // and the page vector, as a "Drag Selection" step; DragLine moves one
+    // infinite line to the target; DragSelectedItems ends a drag ("Drag
+    // Selected Items"); ScaleSelection scales the selected objects about the
+    // origin inside the caller's step.
+    class OnDragEndVisitor;
+    void DragSelection(const s_point& modelStart, const s_point& modelEnd, const s_point& pageStart,
+                       const s_point& pageEnd);
+    bool DragLine(const tqItemWeakPtr& line, const s_line& target, const s_point& grab);
+    void DragSelectedItems();
+    void ScaleSelection(double factor);
     // Relations. Congruences and parallels go through their managers, which
     // start, extend or merge a group: the answer is the group now holding
     // both items, empty when they were related already or the engine refused
