@@ -655,6 +655,10 @@ public:
     bool DragLine(const tqItemWeakPtr& line, const s_line& target, const s_point& grab);
     void DragSelectedItems();
     void ScaleSelection(double factor);
+    // The tools the selection offers, one bit each; computed again only
+    // after a selection change.
+    uint64_t GetAvailableTools();
+    void UpdateAvailableTools();
     // Relations. Congruences and parallels go through their managers, which
     // start, extend or merge a group: the answer is the group now holding
     // both items, empty when they were related already or the engine refused
