@@ -2,9 +2,14 @@
 // again only after the selection changed.
 
 #include "document/core/tqDoc.h"
+#include "document/core/tqDocQuantityVisitors.h"
 #include "document/core/tqSelectionType.h"
+#include "document/items/EngineObjectQueries.h"
+#include "geometry/engine/EngineFacade.h"
 
+#include <functional>
 #include <initializer_list>
+#include <vector>
 
 namespace
 {
@@ -19,6 +24,21 @@ constexpr int ParallelLineBit = 36;
 constexpr int PerpendicularLineBit = 43;
 constexpr int TangentToCurveBit = 50;
 constexpr int TransformationBits[] = {15, 47, 48, 52};
+constexpr int AngleAnnotationBit = 0;
+constexpr int AngleConstraintBit = 3;
+constexpr int AngleMeasureBit = 4;
+constexpr int DistanceAnnotationBit = 19;
+constexpr int DistanceConstraintBit = 20;
+constexpr int DistanceMeasureBit = 21;
+constexpr int ParallelConstraintBit = 38;
+constexpr int PerpendicularConstraintBit = 40;
+// Every quadrant of two lines shows an angle item.
+constexpr int32_t AllQuadrants = 0xF;
+
+bool IsStraight(const RefCountPtr& object)
+{
+    return gobject_ptr_as_linear(object) != nullptr;
+}
 
 bool AnyOf(const tqSelectionType& type, std::initializer_list<int32_t> codes)
 {
@@ -28,6 +48,57 @@ bool AnyOf(const tqSelectionType& type, std::initializer_list<int32_t> codes)
     return false;
 }
 } // namespace
+
+void tqDoc::SetPairTools(const tqSelectionType& type, const std::function<void(int)>& set)
+{
+    std::vector<RefCountPtr> objects;
+    for (const tqItemWeakPtr& entry : GetSelectedItems())
+        if (const tqItemPtr item = entry.lock())
+            objects.push_back(item->GetEngineObject());
+    EngineFacade& facade = *GetEngine();
+    // Free of the angle category: no angle, parallel or perpendicular
+    // constraint joins the pair.
+    const auto angleFree = [&](const RefCountPtr& a, const RefCountPtr& b)
+    { return facade.CanAddAngleConstraint(a, b); };
+    const bool two = objects.size() == 2 && objects[0] && objects[1];
+    if (type.Contains(12) && two)
+    {
+        FindEquivalentAngleVisitor angles(this, objects[0], objects[1]);
+        VisitItems(angles, PriorityOrder);
+        if (angles.GetQuadrantMask() != AllQuadrants)
+        {
+            set(AngleAnnotationBit);
+            set(AngleMeasureBit);
+            if (angleFree(objects[0], objects[1]))
+                set(AngleConstraintBit);
+        }
+        if (angleFree(objects[0], objects[1]))
+            set(PerpendicularConstraintBit);
+    }
+    if (AnyOf(type, {12, 17}))
+    {
+        if (two && angleFree(objects[0], objects[1]))
+            set(ParallelConstraintBit);
+        if (objects.size() == 3 && objects[0] && objects[1] && objects[2] &&
+            angleFree(objects[0], objects[1]) && angleFree(objects[1], objects[2]) &&
+            angleFree(objects[2], objects[0]))
+            set(ParallelConstraintBit);
+    }
+    if (AnyOf(type, {12, 19, 11}) && two)
+    {
+        FindEquivalentDistanceVisitor distances(this, objects[0], objects[1]);
+        VisitItems(distances, PriorityOrder);
+        if (distances.GetFound().expired())
+        {
+            set(DistanceAnnotationBit);
+            if (AnyOf(type, {19, 11}))
+                set(DistanceMeasureBit);
+            if (facade.CanAddDistanceLikeConstraint(objects[0], objects[1]) &&
+                (!IsStraight(objects[0]) || !IsStraight(objects[1]) || angleFree(objects[0], objects[1])))
+                set(DistanceConstraintBit);
+        }
+    }
+}
 
 uint64_t tqDoc::GetAvailableTools()
 {
@@ -71,6 +142,7 @@ void tqDoc::UpdateAvailableTools()
             }
             if (AnyOf(type, {6, 5, 4, 21, 9, 20}))
                 set(TangentToCurveBit);
+            SetPairTools(type, set);
         }
     }
     SetCommandAvailability(tools);
