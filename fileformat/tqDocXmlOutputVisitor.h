@@ -19,6 +19,8 @@ class tqAttachedItem;
 class tqDoc;
 class tqResultDisplayOptions;
 class tqValueObjectPtr;
+struct tqResult;
+struct tqTransformEntry;
 class wxXmlOutputStream;
 
 // The item writer of the document format: walks a document's items once
@@ -161,7 +163,6 @@ public:
     void Visit(tqCoordinateConstraint& item, const tqItemWeakPtr& self) override;
     void Visit(tqCoordinateMeasure& item, const tqItemWeakPtr& self) override;
     void Visit(tqCurveApproximation& item, const tqItemWeakPtr& self) override;
-    void Visit(tqDilation& item, const tqItemWeakPtr& self) override;
     void Visit(tqDirectionAnnotation& item, const tqItemWeakPtr& self) override;
     void Visit(tqDirectionConstraint& item, const tqItemWeakPtr& self) override;
     void Visit(tqDirectionMeasure& item, const tqItemWeakPtr& self) override;
@@ -175,12 +176,9 @@ public:
     void Visit(tqPerimeterMeasure& item, const tqItemWeakPtr& self) override;
     void Visit(tqPinReactionMeasure& item, const tqItemWeakPtr& self) override;
     void Visit(tqReactionForceMeasure& item, const tqItemWeakPtr& self) override;
-    void Visit(tqReflection& item, const tqItemWeakPtr& self) override;
     void Visit(tqResultantAcceleration& item, const tqItemWeakPtr& self) override;
-    void Visit(tqRotation& item, const tqItemWeakPtr& self) override;
     void Visit(tqSpringDamperActuatorLinear& item, const tqItemWeakPtr& self) override;
     void Visit(tqSpringDamperActuatorRotational& item, const tqItemWeakPtr& self) override;
-    void Visit(tqTranslation& item, const tqItemWeakPtr& self) override;
     void Visit(tqVectorCoefficientAnnotation& item, const tqItemWeakPtr& self) override;
     void Visit(tqVectorCoefficientMeasure& item, const tqItemWeakPtr& self) override;
     void Visit(tqVectorCoefficientConstraint& item, const tqItemWeakPtr& self) override;
@@ -225,6 +223,15 @@ public:
     // brings its vertex points; an n-gon needs every parent.
     void Visit(tqPolygon& item, const tqItemWeakPtr& self) override;
     void Visit(tqNgon& item, const tqItemWeakPtr& self) override;
+
+    // The transformation elements (DocXmlTransformElements.cpp), in the
+    // transformations group, each with its sources and images.
+    void Visit(tqRotation& item, const tqItemWeakPtr& self) override;
+    void Visit(tqDilation& item, const tqItemWeakPtr& self) override;
+    void Visit(tqReflection& item, const tqItemWeakPtr& self) override;
+    void Visit(tqTranslation& item, const tqItemWeakPtr& self) override;
+    void WriteTransformedChildren(const std::vector<tqTransformEntry>& sources,
+                                  const std::vector<tqTransformEntry>& images);
 
 protected:
     // The elements of points, lines, vectors, circles, conics and arcs, each
@@ -278,6 +285,10 @@ private:
     void WriteGroup(const std::wstring& element, class tqMultiConstraintBase& item,
                     const tqItemWeakPtr& self);
     void WriteMark(const std::wstring& element, class tqMarkAnnotation& item, const tqItemWeakPtr& self);
+    void WriteCentralTransform(const std::wstring& element, class tqTransform& item, const tqItemWeakPtr& self,
+                               const tqResult& amount);
+    void WriteLinearTransform(const std::wstring& element, const std::wstring& reference, class tqTransform& item,
+                              const tqItemWeakPtr& self);
 
     // The label of each labelled item, the first in priority order; built
     // on first use.

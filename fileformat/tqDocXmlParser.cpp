@@ -14,6 +14,7 @@
 #include "fileformat/DocXmlPolygonElements.h"
 #include "fileformat/DocXmlPropertyHandlers.h"
 #include "fileformat/DocXmlRelationElements.h"
+#include "fileformat/DocXmlTransformElements.h"
 #include "fileformat/DocXmlValues.h"
 #include "geometry/engine/EngineFacade.h"
 #include "geometry/solver/constraint_engine.h"
@@ -118,6 +119,7 @@ void tqDocXmlParser::RegisterHandlers()
     RegisterCurveHandlers(*this);
     RegisterGeometryHandlers(*this);
     RegisterDocumentHandlers(*this);
+    RegisterTransformHandlers(*this);
 }
 
 bool tqDocXmlParser::ParseBuffer(const void* buffer, size_t length)

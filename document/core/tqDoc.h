@@ -14,6 +14,7 @@
 #include "numeric/transform.h"
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <functional>
 #include <map>
@@ -74,6 +75,11 @@ class tqFunctionEquationConstraint;
 class tqFunction;
 class tqResultDisplayOptions;
 class SymExpression;
+class tqDilation;
+class tqReflection;
+class tqRotation;
+class tqTranslation;
+struct tqTransformEntry;
 
 // What a view needs of a transform the engine applied to the whole figure.
 struct tqTransformEventData
@@ -701,6 +707,97 @@ public:
     // The segment or vector between the two point objects, either way.
     tqItemWeakPtr FindEquivalentLineSegment(const RefCountPtr& first, const RefCountPtr& second);
 
+    // Transformations. Each maps the listed items (those still alive) under
+    // a new transformation item about the defining item; a translation or
+    // reflection by a vector or line that already defines one is reused,
+    // shown, and maps the items through it. Kinds of AddTransformation: 0
+    // rotation, 1 dilation, 2 translation, 3 reflection.
+    class FindEquivalentReflectionVisitor;
+    class FindEquivalentTranslationVisitor;
+    std::weak_ptr<tqRotation> AddRotation(const std::vector<tqItemWeakPtr>& items, const tqItemWeakPtr& centre,
+                                          tqValueObjectPtr angle);
+    std::weak_ptr<tqDilation> AddDilation(const std::vector<tqItemWeakPtr>& items, const tqItemWeakPtr& centre,
+                                          const tqValueObjectPtr& factor);
+    std::weak_ptr<tqTranslation> AddTranslation(const std::vector<tqItemWeakPtr>& items,
+                                                const tqItemWeakPtr& vector);
+    std::weak_ptr<tqReflection> AddReflection(const std::vector<tqItemWeakPtr>& items,
+                                              const tqItemWeakPtr& mirror);
+    tqItemWeakPtr AddTransformation(const std::vector<tqItemWeakPtr>& items, const tqItemWeakPtr& defining,
+                                    const tqValueObjectPtr& value, int kind);
+    // A transformation read from a file: its flagged pairs are bound in the
+    // engine; only when one was bound does the item join the item set.
+    bool AddTransformation(const tqItemWeakPtr& transformation, const RefCountPtr& engineObject,
+                           const std::vector<tqTransformEntry>& sources,
+                           const std::vector<tqTransformEntry>& images);
+    // Maps the listed items through the existing transformation; false when
+    // it is gone.
+    bool ReapplyTransformation(const tqItemWeakPtr& transformation, const std::vector<tqItemWeakPtr>& items);
+    // A rotation's angle or a dilation's factor, as one "Set Transform
+    // Value" step when the value changed.
+    bool SetTransformValue(tqItem* item, const SymExpression& value, bool refresh);
+
+    // Relaxing and converting. A constraint is relaxed into the measurement
+    // of the same quantity (made before the constraint goes; a relational
+    // constraint is only removed), as one "Relax item" step; RelaxItems
+    // relaxes each in the step of its caller. A conversion to a measurement
+    // that cannot be made removes nothing and answers false.
+    void RelaxItem(const tqItemWeakPtr& item);
+    void RelaxItems(const std::vector<tqItemWeakPtr>& items);
+    bool ConvertConstraintToMeasurement(const tqItemWeakPtr& item);
+    // Switches the measurement between symbolic and real; only it is
+    // replaced, and the expressions are evaluated again.
+    void ConvertMeasurement(const tqItemWeakPtr& item);
+    // Constraints taken out of the solve by DisableObject take part again.
+    void EnableItemConstraint(const tqItemWeakPtr& item);
+    void EnableAllConstraints();
+
+    // Results by name. The listings fill a map of measurement results and
+    // one of expression results (see GetMeasurementsAndExpressionsVisitor
+    // for the modes).
+    using ResultMap = std::map<wxString, tqResult>;
+    class GetMeasurementsAndExpressionsVisitor;
+    void GetMeasurementsAndExpressions(ResultMap& measurements, ResultMap& expressions, int mode = 0);
+    void GetScalarResults(ResultMap& measurements, ResultMap& expressions);
+    void GetScalarRealResults(ResultMap& measurements, ResultMap& expressions);
+    bool FindMeasurementResult(const wxString& name, tqResult& out);
+    bool FindExpressionResult(const wxString& name, tqResult& out);
+    // Whether the value's variables name a listed result (of a non-scalar
+    // measurement only).
+    bool ValueUsesResultName(const SymExpression& value);
+    bool ValueUsesNonScalarResultName(const SymExpression& value);
+    // Gives the item a new value through its value-setting operation; a
+    // constraint's value may not use result names. True when an operation
+    // was called.
+    bool SetItemValue(const tqItemWeakPtr& item, const tqValueObjectPtr& value, int valueIndex, bool fromText);
+    // Renames the item's result (which: 1 the first, 2 the second of an item
+    // with two) or its engine object; false when the name is unchanged or
+    // refused.
+    bool RenameItem(const tqItemWeakPtr& item, const wxString& name, int which, bool force);
+    // A new point at the position (AddPoint), made incident to the given
+    // straight objects and circles (each may be empty); on two parallel
+    // straight objects only to one, the infinite line rather than a segment
+    // or vector. A new point the incidences put onto an existing one is
+    // removed again.
+    std::weak_ptr<tqPoint> AddPointOnObjects(const s_point& position, const RefCountPtr& first,
+                                             const RefCountPtr& second, ZRReal tolerance);
+    // Dragging. The selection (never the axes) moves by the model vector
+    // and the page vector, as a "Drag Selection" step; DragLine moves one
+    // infinite line to the target; DragSelectedItems ends a drag ("Drag
+    // Selected Items"); ScaleSelection scales the selected objects about the
+    // origin inside the caller's step.
+    class OnDragEndVisitor;
+    void DragSelection(const s_point& modelStart, const s_point& modelEnd, const s_point& pageStart,
+                       const s_point& pageEnd);
+    bool DragLine(const tqItemWeakPtr& line, const s_line& target, const s_point& grab);
+    void DragSelectedItems();
+    void ScaleSelection(double factor);
+    // The tools the selection offers, one bit each; computed again only
+    // after a selection change.
+    uint64_t GetAvailableTools();
+    void UpdateAvailableTools();
+    // The tools of a pair (or three) of selected objects: angles, parallels,
+    // perpendiculars and distances.
+    void SetPairTools(const tqSelectionType& type, const std::function<void(int)>& set);
     // Relations. Congruences and parallels go through their managers, which
     // start, extend or merge a group: the answer is the group now holding
     // both items, empty when they were related already or the engine refused

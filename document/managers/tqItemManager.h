@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/items/tqItem.h"
+#include "document/items/tqTransform.h"
 
 #include <memory>
 #include <vector>
@@ -32,8 +33,22 @@ public:
 // are in tqMultiConstraintManagers.h.
 
 // The managers of transformation images and function equations.
+// A transformation item lives while one of its (source, image) pairs with
+// both entries flagged is left; the manager removes it at the end of a
+// removal that took the last such pair.
 class tqTransformConstraintManager : public tqItemManager
 {
+public:
+    // Every transformation item, in priority order; false without a
+    // document.
+    static bool CollectTransformations(tqDoc* document, std::vector<tqItemWeakPtr>& list);
+    // Binds each pair of live items flagged on both sides to the
+    // transformation in the engine, walking both lists up to the shorter;
+    // true when a pair was bound.
+    static bool BindImages(tqDoc& document, const tqItemWeakPtr& transformation,
+                           const RefCountPtr& engineObject, const std::vector<tqTransform::Entry>& sources,
+                           const std::vector<tqTransform::Entry>& images);
+    void OnEndRemoval(tqDoc& document) override;
 };
 
 // A removed function-equation constraint takes its function with it.

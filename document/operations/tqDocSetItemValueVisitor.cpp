@@ -17,7 +17,7 @@ void tqDoc::SetItemValueVisitor::Visit(tqAppliedForce&, const tqItemWeakPtr& sel
 {
     if (document == nullptr)
         return;
-    document->SetAppliedForceValue(self, value.GetExpression(0), updateViews);
+    document->SetAppliedForceValue(self, value.GetExpression(0), refresh);
     handled = true;
 }
 
@@ -25,7 +25,7 @@ void tqDoc::SetItemValueVisitor::Visit(tqAppliedTorque&, const tqItemWeakPtr& se
 {
     if (document == nullptr)
         return;
-    document->SetAppliedTorqueValue(self, value.GetExpression(0), updateViews);
+    document->SetAppliedTorqueValue(self, value.GetExpression(0), refresh);
     handled = true;
 }
 
@@ -33,7 +33,7 @@ void tqDoc::SetItemValueVisitor::Visit(tqMass&, const tqItemWeakPtr& self)
 {
     if (document == nullptr)
         return;
-    document->SetMassValue(self, value.GetExpression(0), updateViews);
+    document->SetMassValue(self, value.GetExpression(0), refresh);
     handled = true;
 }
 
@@ -41,7 +41,7 @@ void tqDoc::SetItemValueVisitor::Visit(tqMoment&, const tqItemWeakPtr& self)
 {
     if (document == nullptr)
         return;
-    document->SetMomentValue(self, value.GetExpression(0), updateViews);
+    document->SetMomentValue(self, value.GetExpression(0), refresh);
     handled = true;
 }
 
@@ -63,7 +63,7 @@ void tqDoc::SetItemValueVisitor::VisitSpringDamperActuator(tqSpringDamperActuato
     tqSpringDamperActuatorValues values;
     item.ReadValues(values);
     const SymScalar replacement = ScalarOfExpression(value.GetExpression(0));
-    switch (partIndex)
+    switch (valueIndex)
     {
     case tqSpringDamperActuator::ActuatorPart:
     {
@@ -92,7 +92,7 @@ void tqDoc::SetItemValueVisitor::VisitSpringDamperActuator(tqSpringDamperActuato
     default:
         break;
     }
-    document->SetSpringDamperActuatorValues(self, values, updateViews);
+    document->SetSpringDamperActuatorValues(self, values, refresh);
     handled = true;
 }
 
@@ -104,9 +104,9 @@ void tqDoc::SetItemValueVisitor::Visit(tqVelocityAcceleration& item, const tqIte
     SymExpression acceleration;
     if (!item.GetValues(velocity, acceleration))
         return;
-    if (partIndex == 1)
+    if (valueIndex == 1)
         velocity = value.GetExpression(0);
-    else if (partIndex == 2)
+    else if (valueIndex == 2)
         acceleration = value.GetExpression(0);
     // The views always follow a changed motion.
     document->SetVelocityAccelerationValues(self, velocity, acceleration, true);

@@ -7,17 +7,20 @@
 class tqSpringDamperActuator;
 
 // Gives the visited item a new value through the set operation of its
-// class. The part index names which of an item's values changes: for a
+// class; handled tells that an operation was called, whatever it answered.
+// The value index names which of an item's values changes: for a
 // spring-damper-actuator 1 the actuator force, 2 the damper coefficient, 3
 // the spring constant; for a velocity/acceleration 1 the velocity, 2 the
 // acceleration.
 class tqDoc::SetItemValueVisitor : public tqItemVisitor
 {
 public:
-    SetItemValueVisitor(tqDoc* document, const tqValueObjectPtr& value, bool updateViews, int partIndex)
-        : document(document), value(value), updateViews(updateViews), partIndex(partIndex)
+    SetItemValueVisitor(tqDoc* document, const tqValueObjectPtr& value, bool refresh, int valueIndex)
+        : document(document), value(value), refresh(refresh), valueIndex(valueIndex)
     {
     }
+
+    using tqItemVisitor::Visit;
 
     void Visit(tqAppliedForce& item, const tqItemWeakPtr& self) override;
     void Visit(tqAppliedTorque& item, const tqItemWeakPtr& self) override;
@@ -26,6 +29,9 @@ public:
     void Visit(tqSpringDamperActuatorLinear& item, const tqItemWeakPtr& self) override;
     void Visit(tqSpringDamperActuatorRotational& item, const tqItemWeakPtr& self) override;
     void Visit(tqVelocityAcceleration& item, const tqItemWeakPtr& self) override;
+    // The amount of a rotation (an angle) or of a dilation (a factor).
+    void Visit(tqRotation& item, const tqItemWeakPtr& self) override;
+    void Visit(tqDilation& item, const tqItemWeakPtr& self) override;
 
     bool Handled() const { return handled; }
 
@@ -35,7 +41,7 @@ private:
 
     tqDoc* document;
     tqValueObjectPtr value;
-    bool updateViews;
-    int partIndex;
+    bool refresh;
     bool handled = false;
+    int valueIndex;
 };

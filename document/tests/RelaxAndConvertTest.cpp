@@ -1,0 +1,162 @@
+// Relaxing constraints into measurements, switching measurements between
+// symbolic and real, and enabling constraints again, over the real engine
+// facade.
+
+#include "algebra/scalar/SymScalar.h"
+#include "document/items/EngineObjectQueries.h"
+#include "document/items/quantities/tqDistance.h"
+#include "document/items/tqLabel.h"
+#include "document/tests/EditOperationsSupport.h"
+#include "geometry/engine/EngineFacade.h"
+#include "geometry/solver/gobject.h"
+
+namespace
+{
+class RelaxAndConvert : public EditOperations
+{
+protected:
+    RelaxAndConvert() : a(Point(0, 0)), b(Point(3, 4)) {}
+
+    std::shared_ptr<tqDistanceConstraint> DistanceConstraint()
+    {
+        tqDocUndo step(document.Get(), "Add Distance Constraint");
+        bool added = false;
+        const RefCountPtr edge = document->GetEngine()->AddDistanceConstraint(
+            a->GetEngineObject(), b->GetEngineObject(), SymScalar(L"d", ZRReal(5)), added);
+        auto item = std::make_shared<tqDistanceConstraint>(edge, a, b, tqValueObjectPtr());
+        document->AddItem(item);
+        step.unchanged = false;
+        return item;
+    }
+
+    template <class Item> std::vector<std::shared_ptr<Item>> All() const
+    {
+        std::vector<std::shared_ptr<Item>> found;
+        for (const tqItemPtr& item : PriorityOrder())
+            if (auto typed = std::dynamic_pointer_cast<Item>(item))
+                found.push_back(typed);
+        return found;
+    }
+
+    tqItemPtr a;
+    tqItemPtr b;
+};
+
+TEST_F(RelaxAndConvert, RelaxingADistanceConstraintLeavesADistanceMeasureOnTheSamePoints)
+{
+    tqItemWeakPtr constraint = DistanceConstraint();
+    const auto entries = Entries().size();
+    document->RelaxItem(constraint);
+    EXPECT_TRUE(All<tqDistanceConstraint>().empty());
+    const auto measures = All<tqDistanceMeasure>();
+    ASSERT_EQ(measures.size(), 1u);
+    EXPECT_EQ(measures[0]->GetParent(0).lock(), a);
+    EXPECT_EQ(measures[0]->GetParent(1).lock(), b);
+    EXPECT_EQ(Entries().size(), entries + 1);
+    EXPECT_EQ(Entries().back(), "Relax item");
+}
+
+TEST_F(RelaxAndConvert, ConvertingAConstraintToAMeasurementReplacesIt)
+{
+    const auto constraint = DistanceConstraint();
+    const auto entries = Entries().size();
+    EXPECT_TRUE(document->ConvertConstraintToMeasurement(constraint));
+    EXPECT_TRUE(All<tqDistanceConstraint>().empty());
+    EXPECT_EQ(All<tqDistanceMeasure>().size(), 1u);
+    EXPECT_EQ(Entries().size(), entries + 1);
+    EXPECT_EQ(Entries().back(), "Convert Constraint to Measurement");
+}
+
+TEST_F(RelaxAndConvert, AnItemWithoutAnEquivalentMeasurementIsNotConverted)
+{
+    // A point is no constraint: nothing is removed and nothing recorded.
+    const auto entries = Entries().size();
+    EXPECT_FALSE(document->ConvertConstraintToMeasurement(a));
+    EXPECT_FALSE(document->ConvertConstraintToMeasurement(tqItemWeakPtr()));
+    EXPECT_GE(DrawIndex(a), 0);
+    EXPECT_EQ(Entries().size(), entries);
+}
+
+TEST_F(RelaxAndConvert, RelaxingItemsRecordsNothingOfItsOwn)
+{
+    tqItemWeakPtr constraint = DistanceConstraint();
+    const auto entries = Entries().size();
+    document->RelaxItems({constraint});
+    EXPECT_TRUE(All<tqDistanceConstraint>().empty());
+    EXPECT_EQ(Entries().size(), entries);
+}
+
+TEST_F(RelaxAndConvert, AMeasureConvertedToRealAndBackKeepsItsNameStyleAndPlace)
+{
+    const auto constraint = DistanceConstraint();
+    document->RelaxItem(constraint);
+    auto measure = All<tqDistanceMeasure>().at(0);
+    tqDisplayProperties style = measure->GetDisplayProperties();
+    style.SetTextColour(wxColour(1, 2, 3));
+    measure->SetDisplayProperties(style);
+    measure->SetAttachPoint(s_point(ZRReal(7), ZRReal(8)), 0);
+    const s_point place = measure->GetAttachPoint(0);
+    ZRName name;
+    ASSERT_TRUE(measure->GetResultName(name));
+
+    for (const char* label : {"Convert to Real", "Convert to Symbolic"})
+    {
+        const auto entries = Entries().size();
+        document->DeselectAll();
+        measure->SetSelected(true);
+        document->SelectionChanged();
+        document->ConvertMeasurement(measure);
+        const auto now = All<tqDistanceMeasure>();
+        ASSERT_EQ(now.size(), 1u);
+        EXPECT_NE(now[0], measure);
+        measure = now[0];
+        ZRName after;
+        ASSERT_TRUE(measure->GetResultName(after));
+        EXPECT_EQ(after.Text(), name.Text());
+        EXPECT_FALSE(name.Text().empty());
+        EXPECT_EQ(measure->GetDisplayProperties().GetTextColour(measure->GetCategory()), wxColour(1, 2, 3));
+        EXPECT_NEAR(measure->GetAttachPoint(0).x.Value(), place.x.Value(), 1e-9);
+        EXPECT_NEAR(measure->GetAttachPoint(0).y.Value(), place.y.Value(), 1e-9);
+        EXPECT_EQ(Entries().size(), entries + 1);
+        EXPECT_EQ(Entries().back(), label);
+    }
+}
+
+TEST_F(RelaxAndConvert, ConvertingAMeasurementReplacesOnlyThatMeasurement)
+{
+    const auto constraint = DistanceConstraint();
+    document->RelaxItem(constraint);
+    const auto measure = All<tqDistanceMeasure>().at(0);
+    // The rest of the selection stays.
+    Select({measure, a});
+    document->ConvertMeasurement(measure);
+    EXPECT_GE(DrawIndex(a), 0);
+    EXPECT_EQ(All<tqDistanceMeasure>().size(), 1u);
+}
+
+TEST_F(RelaxAndConvert, DisabledConstraintsAreEnabledAgain)
+{
+    const auto constraint = DistanceConstraint();
+    document->EnableAllConstraints();
+    document->DisableObject(constraint);
+    ASSERT_TRUE(document->IsDisabledObject(constraint));
+    document->EnableItemConstraint(constraint);
+    EXPECT_FALSE(document->IsDisabledObject(constraint));
+    EXPECT_EQ(gobject_ptr_object(constraint->GetEngineObject())->state(), gobject::RegisteredState);
+
+    document->DisableObject(constraint);
+    document->EnableAllConstraints();
+    EXPECT_FALSE(document->IsDisabledObject(constraint));
+    EXPECT_EQ(gobject_ptr_object(constraint->GetEngineObject())->state(), gobject::RegisteredState);
+}
+
+TEST_F(RelaxAndConvert, ALabelInTheSelectionIsHiddenNotRemoved)
+{
+    const tqItemPtr label = document->FindLabelForPoint(a).lock();
+    ASSERT_TRUE(label);
+    Select({label});
+    document->RemoveSelectedItems();
+    EXPECT_GE(DrawIndex(label), 0);
+    EXPECT_FALSE(Visible(label));
+}
+} // namespace

@@ -1,0 +1,112 @@
+// The document's results by name, values given to items by expression and by
+// text, and renaming, over the real engine facade.
+
+#include "algebra/scalar/SymScalar.h"
+#include "document/core/tqDocParts.h"
+#include "document/items/quantities/tqDistance.h"
+#include "document/items/tqTransform.h"
+#include "document/tests/EditOperationsSupport.h"
+#include "geometry/engine/EngineFacade.h"
+
+namespace
+{
+class ResultListings : public EditOperations
+{
+protected:
+    ResultListings() : a(Point(0, 0)), b(Point(3, 4)) {}
+
+    std::shared_ptr<tqDistanceMeasure> Measure(int mode)
+    {
+        tqQuantityMeasureRecord record;
+        record.manager = document->GetResultManager();
+        record.handler = document->GetBackgroundHandler();
+        record.first = a;
+        record.second = b;
+        record.valueMode = mode;
+        auto measure = std::make_shared<tqDistanceMeasure>(record);
+        document->AddItem(measure);
+        measure->UpdateSymbolicResult(*document->GetEngine());
+        return measure;
+    }
+
+    static tqValueObjectPtr Value(const std::wstring& text) { return tqValueObjectPtr(text, 0); }
+
+    tqItemPtr a;
+    tqItemPtr b;
+};
+
+TEST_F(ResultListings, RealListingGivesNumbersAndLeavesEachMeasureInItsMode)
+{
+    const auto measure = Measure(0);
+    tqDoc::ResultMap measurements;
+    tqDoc::ResultMap expressions;
+    document->GetMeasurementsAndExpressions(measurements, expressions, 1);
+    const wxString name = measure->GetResultName();
+    ASSERT_EQ(measurements.count(name), 1u);
+    EXPECT_EQ(measurements[name].value.GetExpression(0).Print(15), L"5");
+    EXPECT_EQ(measure->GetCalculationMode(), 0);
+    EXPECT_TRUE(expressions.empty());
+}
+
+TEST_F(ResultListings, ModesChooseScalarAndNonScalarResults)
+{
+    const auto measure = Measure(1);
+    const wxString name = measure->GetResultName();
+    struct Case
+    {
+        int mode;
+        bool listed;
+    };
+    const Case cases[] = {{0, true}, {2, false}, {3, false}, {4, true}, {5, true}, {6, true}};
+    for (const Case& c : cases)
+    {
+        tqDoc::ResultMap measurements;
+        tqDoc::ResultMap expressions;
+        document->GetMeasurementsAndExpressions(measurements, expressions, c.mode);
+        EXPECT_EQ(measurements.count(name) > 0, c.listed) << c.mode;
+    }
+    tqResult found;
+    EXPECT_TRUE(document->FindMeasurementResult(name, found));
+    EXPECT_FALSE(document->FindExpressionResult(name, found));
+    EXPECT_FALSE(document->FindMeasurementResult(name + "x", found));
+}
+
+TEST_F(ResultListings, AConstraintsValueMayNotUseAResultName)
+{
+    const auto measure = Measure(1);
+    const auto rotation =
+        document->AddRotation({a}, b, tqValueObjectPtr(SymExpression(SymScalar(1)), 0)).lock();
+    ASSERT_TRUE(rotation);
+    const std::wstring name = measure->GetResultName().ToStdWstring();
+    EXPECT_FALSE(document->SetItemValue(rotation, Value(name + L"+1"), -1, false));
+    EXPECT_EQ(rotation->GetAngleText(), "1");
+    EXPECT_TRUE(document->SetItemValue(rotation, Value(L"2"), -1, false));
+    EXPECT_EQ(rotation->GetAngleText(), "2");
+    // A point takes no value.
+    EXPECT_FALSE(document->SetItemValue(a, Value(L"2"), -1, false));
+    EXPECT_FALSE(document->SetItemValue(rotation, tqValueObjectPtr(), -1, false));
+}
+
+TEST_F(ResultListings, TypedTextSetsATransformationsAmount)
+{
+    const auto dilation =
+        document->AddDilation({a}, b, tqValueObjectPtr(SymExpression(SymScalar(2)), 0)).lock();
+    ASSERT_TRUE(dilation);
+    EXPECT_TRUE(document->SetItemText(dilation, "3", false));
+    EXPECT_EQ(dilation->GetFactorText(), "3");
+    EXPECT_FALSE(document->SetItemText(a, "3", false));
+}
+
+TEST_F(ResultListings, RenamingAMeasurementRenamesItsResult)
+{
+    const auto measure = Measure(1);
+    const wxString old = measure->GetResultName();
+    EXPECT_FALSE(document->RenameItem(measure, old, 1, false));
+    EXPECT_TRUE(document->RenameItem(measure, "len", 1, false));
+    EXPECT_EQ(measure->GetResultName(), "len");
+    tqResult found;
+    EXPECT_TRUE(document->FindMeasurementResult("len", found));
+    EXPECT_FALSE(document->FindMeasurementResult(old, found));
+    EXPECT_FALSE(document->RenameItem(tqItemWeakPtr(), "x", 1, false));
+}
+} // namespace
