@@ -483,9 +483,14 @@ void DXH_MechanicsMeasure::EndElement(const std::wstring&, std::wstring)
     ApplyAttachMode(item);
     if (auto* two = dynamic_cast<tqItemTwoSymbolicResults*>(item.get()))
     {
-        for (int i = 0; i < 2; ++i)
-            if (!names[i].empty())
-                two->SetResultName(i, names[i]);
+        // The file's first name may be the one the item made up for its
+        // second result: a name refused is tried again once the other
+        // result has taken its own.
+        bool named[2] = {false, false};
+        for (int round = 0; round < 2; ++round)
+            for (int i = 0; i < 2; ++i)
+                if (!named[i] && !names[i].empty())
+                    named[i] = two->SetResultName(i, names[i]);
     }
     else if (auto* one = dynamic_cast<tqItemSymbolicResult*>(item.get()); one != nullptr && !names[0].empty())
         one->SetResultName(wxString(names[0]));

@@ -8,6 +8,9 @@
 #include "geometry/engine/EngineFacade.h"
 
 #include <algorithm>
+#include <map>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace
@@ -122,22 +125,51 @@ void tqDoc::SetAngleVariableRange(const SymScalar& value)
 void tqDoc::ApplyVariablesAndFunctions()
 {
     EngineFacade* facade = GetEngine();
+    // The entries as they are now: handing the functions over prunes the
+    // container to the engine's variables, which would drop the entries the
+    // engine does not know yet (every variable of a file being opened).
+    const std::map<std::wstring, tqVariable> entries = variables.Variables();
     SymVariableArray variableTable;
     SymFunctionArray functionTable;
     variables.MergeInto(variableTable);
     functions.MergeInto(functionTable);
     std::vector<SymScalar> values;
+    std::set<std::wstring> known;
     for (int32_t i = 0; i < variableTable.Count(); ++i)
     {
         SymScalar entry = variableTable.ScalarAt(i);
         if (RVVariable* variable = VariableNode(entry))
             variable->SetFixed(variableTable.IsLocked(i));
         values.push_back(entry);
+        known.insert(variableTable.NameAt(i).Text());
+    }
+    // An entry the engine lacks joins it as a variable of its own.
+    for (const auto& [name, entry] : entries)
+    {
+        if (known.count(name) != 0)
+            continue;
+        SymScalar joined(name, entry.GetNumber());
+        if (RVVariable* variable = VariableNode(joined))
+        {
+            variable->SetRange(entry.GetMinimum(), entry.GetMaximum());
+            variable->SetFixed(entry.IsLocked());
+        }
+        values.push_back(joined);
     }
     std::vector<SymFunction> functionList;
     for (int32_t i = 0; i < functionTable.Count(); ++i)
         functionList.push_back(functionTable.FunctionAt(i));
     facade->SetFunctionsAndVariables(values, functionList);
+    // The entries keep their range, lock and animation; the value is the
+    // engine's variable.
+    for (const auto& [name, entry] : entries)
+        if (tqVariable* kept = variables.GetVariableRef(name))
+        {
+            tqVariable restored = entry;
+            restored.SetValue(kept->GetValue());
+            restored.SetStale(false);
+            *kept = restored;
+        }
     RefreshAfterVariableChange();
     Modify(true);
 }

@@ -399,6 +399,35 @@ TEST(Document, ApplyVariablesAndFunctionsHandsTheFilesValuesToTheEngine)
     EXPECT_EQ(synced.GetValueText(), f.GetValueText());
 }
 
+TEST(Document, ApplyVariablesAndFunctionsKeepsAVariableTheEngineDoesNotKnowYet)
+{
+    // An opened file's variable: the engine exists (the file's items made
+    // it) but has never heard of the name.
+    TestDocument document;
+    EngineFacade& facade = *document->GetEngine();
+    facade.SetVariables({Variable(L"a", 1)});
+    tqVariable k(ZRName::FromText(L"k"), SymScalar(ZRReal(2.5)), true);
+    k.SetBounds(ZRReal(-1), ZRReal(9));
+    k.SetAnimationDuration(6);
+    k.SetAnimationMode(tqVariable::AnimateOncePingPong);
+    document->GetVariables().Variables().insert_or_assign(L"k", k);
+
+    document->ApplyVariablesAndFunctions();
+    const std::optional<SymScalar> engineK = EngineVariable(facade, L"k");
+    ASSERT_TRUE(engineK);
+    EXPECT_DOUBLE_EQ(engineK->Node()->Evaluate().Value(), 2.5);
+    EXPECT_TRUE(VariableNode(*engineK).IsFixed());
+    EXPECT_TRUE(EngineVariable(facade, L"a"));
+    tqVariable kept;
+    ASSERT_TRUE(document->GetVariables().GetVariable(L"k", kept));
+    EXPECT_DOUBLE_EQ(kept.GetNumber().Value(), 2.5);
+    EXPECT_DOUBLE_EQ(kept.GetMinimum().Value(), -1);
+    EXPECT_DOUBLE_EQ(kept.GetMaximum().Value(), 9);
+    EXPECT_TRUE(kept.IsLocked());
+    EXPECT_EQ(kept.GetAnimationDuration(), 6);
+    EXPECT_EQ(kept.GetAnimationMode(), tqVariable::AnimateOncePingPong);
+}
+
 TEST(FunctionContainer, TakesEveryEngineFunctionWithABody)
 {
     TestDocument document;

@@ -220,36 +220,22 @@ TEST_F(CurveElements, AnApproximationWritesItsVerticesAndReadsBack)
 TEST(CurveElementsRoundTrip, LociAndTracesReadBackWriteTheSameText)
 {
     const SymScalar t(std::wstring(L"t"), ZRReal(0));
-    auto figure = [&t](TestDocument& document)
-    {
-        document->GetEngine()->SetVariables({t});
-        return document->AddPoint(s_point(1, 2), ZRReal(0)).lock();
-    };
-    auto written = [](TestDocument& document)
-    {
-        XmlText text;
-        tqDocXmlOutputVisitor writer(document.Get(), text.Stream(), true, false);
-        writer.WriteItems();
-        return text.Body();
-    };
-
     TestDocument first;
-    const tqItemPtr point = figure(first);
+    first->GetEngine()->SetVariables({t});
+    const tqItemPtr point = first->AddPoint(s_point(1, 2), ZRReal(0)).lock();
     ASSERT_TRUE(first->AddLocus(point, t, -1, 3, false).lock());
     ASSERT_TRUE(first->AddTrace(t, 0, 2, 6, {point}, false).lock());
-    const std::wstring text = written(first);
+    const std::wstring text = WrittenDocument(*first);
     ASSERT_NE(text.find(L"<locus "), std::wstring::npos);
     ASSERT_NE(text.find(L"<envelope "), std::wstring::npos);
 
-    // The point is not among these elements: the second document has its
-    // own under the id the first text gave it.
-    const size_t object = text.find(L"object=\"") + 8;
-    const std::wstring pointId = text.substr(object, text.find(L'"', object) - object);
+    // The point comes back from its own element, and the locus and the
+    // trace find it under the id the text gave it.
     TestDocument second;
-    const tqItemPtr again = figure(second);
-    tqDocXmlParser parser(second.Get(), false);
-    parser.RegisterItem(pointId, again, 0);
-    ASSERT_TRUE(ReadText(parser, DocumentText(text)));
-    EXPECT_EQ(written(second), text);
+    ASSERT_TRUE(ReadDocumentText(*second, text));
+    EXPECT_EQ(ItemsOf<tqPoint>(*second).size(), 1u);
+    EXPECT_EQ(ItemsOf<tqLocus>(*second).size(), 1u);
+    EXPECT_EQ(ItemsOf<tqEnvelope>(*second).size(), 1u);
+    EXPECT_EQ(WrittenDocument(*second), text);
 }
 } // namespace

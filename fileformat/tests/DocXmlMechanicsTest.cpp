@@ -78,13 +78,16 @@ std::wstring Text(const SymScalar& value)
 // and the distance AB.
 struct Parents
 {
-    explicit Parents(tqDoc& document)
+    // Without the quantities, only the points and the segments.
+    explicit Parents(tqDoc& document, bool quantities = true)
     {
         a = document.AddPoint(s_point(0, 0), ZRReal(0)).lock();
         b = document.AddPoint(s_point(3, 4), ZRReal(0)).lock();
         c = document.AddPoint(s_point(8, 4), ZRReal(0)).lock();
         ab = document.AddLineSegment(a, b).lock();
         ac = document.AddLineSegment(a, c).lock();
+        if (!quantities)
+            return;
         EngineFacade& facade = *document.GetEngine();
         bool added = false;
         const RefCountPtr fixed =
@@ -252,11 +255,12 @@ TEST_F(DocXmlMechanics, StoredResultIdsNameResultsOnlyWhenHonoured)
     }
 }
 
-// The figure with every mechanics item: it writes, reads into a document
-// with the same parents, and writes again to the same text.
+// The figure with every mechanics item: it writes; the figure of the items
+// on points and segments reads into an empty document and writes again to
+// the same text.
 TEST_F(DocXmlMechanics, AFigureWithEveryMechanicsItemReadsBackToTheSameText)
 {
-    const auto build = [](tqDoc& document, const Parents& parents)
+    const auto build = [](tqDoc& document, const Parents& parents, bool onQuantities)
     {
         document.AddAppliedForce(parents.b,
                                  tqValueObjectPtr(SymExpression(SymVector(SymScalar(1), SymScalar(-2))), 0));
@@ -269,31 +273,40 @@ TEST_F(DocXmlMechanics, AFigureWithEveryMechanicsItemReadsBackToTheSameText)
                            SymScalar(std::wstring(L"_d"), ZRReal(0)),
                            SymScalar(std::wstring(L"_v"), ZRReal(0)), true);
         document.AddSpringDamperActuator(parents.b, parents.c, values);
-        document.AddVelocityAcceleration(parents.distance, tqValueObjectPtr(SymExpression(SymScalar(1)), 0),
-                                         tqValueObjectPtr(SymExpression(SymScalar(0)), 0));
         document.AddPinReactionMeasure(parents.b, parents.ab, 1, SymExpression(), nullptr, false);
-        document.AddReactionForceMeasure(parents.distance, 1, SymExpression(), nullptr, false);
-        document.AddResultantAcceleration(parents.coordinate, 1, SymExpression(), nullptr, false);
         document.AddVelocityAccelerationMeasure(parents.b, 1, SymExpression(), SymExpression(), nullptr,
                                                 nullptr, false);
+        if (!onQuantities)
+            return;
+        document.AddVelocityAcceleration(parents.distance, tqValueObjectPtr(SymExpression(SymScalar(1)), 0),
+                                         tqValueObjectPtr(SymExpression(SymScalar(0)), 0));
+        document.AddReactionForceMeasure(parents.distance, 1, SymExpression(), nullptr, false);
+        document.AddResultantAcceleration(parents.coordinate, 1, SymExpression(), nullptr, false);
     };
-    TestDocument written;
-    Parents source(*written);
-    build(*written, source);
-    std::wstring stubs;
-    const std::wstring first = Write(*written, source, &stubs);
+    TestDocument everything;
+    Parents all(*everything);
+    build(*everything, all, true);
+    const std::wstring text = WrittenDocument(*everything);
     for (const wchar_t* element :
          {L"<applied_force ", L"<mass ", L"<applied_torque ", L"<moment ", L"<spring_damper_actuator ",
           L"<velocity_acceleration ", L"<pin_reaction_measure ", L"<reaction_force_measure ",
           L"<resultant_acceleration ", L"<velocity_acceleration_measure "})
-        EXPECT_NE(first.find(element), std::wstring::npos) << element;
+        EXPECT_NE(text.find(element), std::wstring::npos) << element;
 
+    // The coordinate and distance constraints write no elements yet, so the
+    // items on them cannot come back from a file; the round trip takes the
+    // figure on points and segments, whose parents come back from their own
+    // elements.
+    TestDocument written;
+    Parents source(*written, false);
+    build(*written, source, false);
+    const std::wstring first = WrittenDocument(*written);
     TestDocument read;
-    Parents target(*read);
-    ASSERT_TRUE(Read(*read, target, stubs + first));
+    ASSERT_TRUE(ReadDocumentText(*read, first));
+    EXPECT_EQ(ItemsOf<tqPoint>(*read).size(), 3u);
     EXPECT_EQ(ItemsOf<tqAppliedForce>(*read).size(), 1u);
+    EXPECT_EQ(ItemsOf<tqSpringDamperActuatorLinear>(*read).size(), 1u);
     EXPECT_EQ(ItemsOf<tqVelocityAccelerationMeasure>(*read).size(), 1u);
-    std::wstring unused;
-    EXPECT_EQ(Write(*read, target, &unused), first);
+    EXPECT_EQ(WrittenDocument(*read), first);
 }
 } // namespace

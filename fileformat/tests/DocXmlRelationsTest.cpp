@@ -73,26 +73,6 @@ struct BaseFigure
     Items all;
 };
 
-std::wstring Write(tqDoc& document, tqDocXmlOutputVisitor*& kept, XmlText& text)
-{
-    kept = new tqDocXmlOutputVisitor(&document, text.Stream(), true, false);
-    kept->WriteItems();
-    return text.Body();
-}
-
-// Reads the text into the document, whose base items stand for the ids the
-// writer gave the first figure's.
-bool ReadInto(tqDoc& document, const std::wstring& body, tqDocXmlOutputVisitor& writer, const Items& written,
-              const Items& counterparts)
-{
-    tqDocXmlParser parser(&document, false);
-    for (size_t i = 0; i < written.size(); ++i)
-        parser.RegisterItem(std::to_wstring(writer.GetItemId(written[i])), counterparts[i], -1);
-    tqDocUndo step(&document, "Load File");
-    step.unchanged = false;
-    return ReadText(parser, DocumentText(body));
-}
-
 template <class Item> std::vector<std::shared_ptr<Item>> ItemsOf(tqDoc& document)
 {
     class Collect : public tqItemVisitor
@@ -122,11 +102,12 @@ template <class Item> std::vector<std::shared_ptr<Item>> ItemsOf(tqDoc& document
     return collect.found;
 }
 
-std::wstring WithoutDrawIndexes(std::wstring text)
+// The text without the draw indexes and the engine positions.
+std::wstring WithoutPositions(std::wstring text)
 {
-    const std::wstring key = L" draw_index=\"";
-    for (size_t at = text.find(key); at != std::wstring::npos; at = text.find(key, at))
-        text.erase(at, text.find(L'"', at + key.size()) + 1 - at);
+    for (const std::wstring key : {L" draw_index=\"", L" index=\""})
+        for (size_t at = text.find(key); at != std::wstring::npos; at = text.find(key, at))
+            text.erase(at, text.find(L'"', at + key.size()) + 1 - at);
     return text;
 }
 
@@ -151,15 +132,14 @@ TEST_F(DocXmlRelations, AFigureOfEveryRelationReadsBackAndWritesTheSameText)
     ASSERT_TRUE(doc.AddMidpointConstraint(a.all[0], a.all[1], a.all[3]).lock());
     ASSERT_TRUE(doc.AddPointProportionality(s[5], a.free, tqValueObjectPtr(L"1/3", 0)).lock());
 
-    XmlText firstText;
-    tqDocXmlOutputVisitor* writer = nullptr;
-    const std::wstring written = Write(doc, writer, firstText);
-    std::unique_ptr<tqDocXmlOutputVisitor> owned(writer);
+    const std::wstring written = WrittenDocument(doc);
     EXPECT_NE(written.find(L"<congruence_constraint "), std::wstring::npos);
     EXPECT_NE(written.find(L"name=\"value\""), std::wstring::npos);
 
-    BaseFigure b(*second.Get());
-    ASSERT_TRUE(ReadInto(*second.Get(), written, *writer, a.all, b.all));
+    // The base items come back from their own elements.
+    ASSERT_TRUE(ReadDocumentText(*second.Get(), written));
+    EXPECT_EQ(ItemsOf<tqLineSegment>(*second.Get()).size(), a.segments.size());
+    EXPECT_EQ(ItemsOf<tqPoint>(*second.Get()).size(), ItemsOf<tqPoint>(doc).size());
 
     const auto groups = ItemsOf<tqCongruenceConstraint>(*second.Get());
     ASSERT_EQ(groups.size(), 2u);
@@ -170,23 +150,18 @@ TEST_F(DocXmlRelations, AFigureOfEveryRelationReadsBackAndWritesTheSameText)
     EXPECT_EQ(ItemsOf<tqMidpointConstraint>(*second.Get()).size(), 1u);
     EXPECT_EQ(ItemsOf<tqPointProportional>(*second.Get()).size(), 1u);
 
-    XmlText secondText;
-    tqDocXmlOutputVisitor* again = nullptr;
-    const std::wstring rewritten = Write(*second.Get(), again, secondText);
-    std::unique_ptr<tqDocXmlOutputVisitor> ownedAgain(again);
-    // The midpoint carries no draw index and reads back in its default
-    // place, so only the draw indexes may move in the first round.
-    EXPECT_EQ(WithoutDrawIndexes(rewritten), WithoutDrawIndexes(written));
-
-    // From then on the text is stable, draw indexes and all.
+    // The solver settles the read figure in its last digits, the midpoint,
+    // which carries no draw index, reads back in its default place, and the
+    // engine positions take one more reading to settle: from the second
+    // reopening on the text is stable, draw indexes, positions and all.
+    const std::wstring rewritten = WrittenDocument(*second.Get());
     TestDocument third;
-    BaseFigure c(*third.Get());
-    ASSERT_TRUE(ReadInto(*third.Get(), rewritten, *again, b.all, c.all));
-    XmlText thirdText;
-    tqDocXmlOutputVisitor* last = nullptr;
-    const std::wstring stable = Write(*third.Get(), last, thirdText);
-    std::unique_ptr<tqDocXmlOutputVisitor> ownedLast(last);
-    EXPECT_EQ(stable, rewritten);
+    ASSERT_TRUE(ReadDocumentText(*third.Get(), rewritten));
+    const std::wstring stable = WrittenDocument(*third.Get());
+    EXPECT_EQ(WithoutPositions(stable), WithoutPositions(rewritten));
+    TestDocument fourth;
+    ASSERT_TRUE(ReadDocumentText(*fourth.Get(), stable));
+    EXPECT_EQ(WrittenDocument(*fourth.Get()), stable);
 }
 
 TEST_F(DocXmlRelations, AGroupIsRebuiltFromNeighbouringChildrenAndTakesTheStoredNumber)

@@ -3,6 +3,7 @@
 // What the document format's tests share: a writer into memory whose text
 // they read back, and the reading of a text through the document reader.
 
+#include "fileformat/tqDocIO.h"
 #include "fileformat/tqDocXmlParser.h"
 #include "fileformat/xml/wxUnicodeOutputStream.h"
 #include "fileformat/xml/wxXmlOutputStream.h"
@@ -67,4 +68,20 @@ inline bool ReadText(tqDocXmlParser& parser, const std::wstring& text)
 inline std::wstring DocumentText(const std::wstring& elements)
 {
     return L"<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<tq><document>" + elements + L"</document></tq>";
+}
+
+// The whole document as the document writer writes it for a file, prolog
+// included, without the settings and the views' state.
+inline std::wstring WrittenDocument(tqDoc& document)
+{
+    XmlText text;
+    tqDocIO::WriteDocument(document, text.Stream(), false, false, true, false);
+    return text.Text();
+}
+
+// Reads a whole document text into the (empty) document the way an opened
+// file is read.
+inline bool ReadDocumentText(tqDoc& document, const std::wstring& text)
+{
+    return tqDocIO::ReadDocumentBytes(document, Utf16Bytes(text), false);
 }
