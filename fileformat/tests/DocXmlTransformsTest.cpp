@@ -12,6 +12,7 @@
 #include "fileformat/tests/DocXmlTestSupport.h"
 #include "fileformat/tqDocXmlOutputVisitor.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -132,19 +133,29 @@ TEST_F(DocXmlTransforms, ARotationWithTwoExplicitPairsIsRebuiltWithBothBound)
     EXPECT_NE(body.find(L"type=\"source\""), std::wstring::npos);
     EXPECT_NE(body.find(L"name=\"value\""), std::wstring::npos);
 
-    ASSERT_TRUE(ReadBack(second, body));
+    // The whole document, points and images included, read into an empty
+    // one: the rotation comes back bound to the points read, pair by pair.
+    ASSERT_TRUE(ReadDocumentText(*second.Get(), WrittenDocument(*first.Get())));
     const auto read = Rotations(*second.Get());
     ASSERT_EQ(read.size(), 1u);
     ASSERT_EQ(read[0]->GetSourceItems().size(), 2u);
     ASSERT_EQ(read[0]->GetImageItems().size(), 2u);
+    const auto near = [](const s_point& a, const s_point& b)
+    { return std::abs(a.x.Value() - b.x.Value()) < 1e-9 && std::abs(a.y.Value() - b.y.Value()) < 1e-9; };
     for (size_t i = 0; i < 2; ++i)
     {
         EXPECT_TRUE(read[0]->GetSourceItems()[i].flag);
         EXPECT_TRUE(read[0]->GetImageItems()[i].flag);
-        EXPECT_EQ(read[0]->GetImageItems()[i].item.lock(), counterparts[3 + i]);
+        const tqItemPtr image = read[0]->GetImageItems()[i].item.lock();
+        const tqItemPtr source = read[0]->GetSourceItems()[i].item.lock();
+        ASSERT_TRUE(image && source);
+        EXPECT_TRUE(near(image->Position(), rotation->GetImageItems()[i].item.lock()->Position()));
+        EXPECT_TRUE(near(source->Position(), rotation->GetSourceItems()[i].item.lock()->Position()));
     }
     EXPECT_EQ(read[0]->GetAngleText(), "1");
-    EXPECT_EQ(read[0]->GetParent(0).lock(), counterparts[0]);
+    const tqItemPtr centre = read[0]->GetParent(0).lock();
+    ASSERT_TRUE(centre);
+    EXPECT_TRUE(near(centre->Position(), rotation->GetParent(0).lock()->Position()));
 }
 
 TEST_F(DocXmlTransforms, OnlyTheText1IsExplicit)
