@@ -88,7 +88,8 @@ tqResultDisplayOptions tqDoc::AddEquivalentMeasurementVisitor::MakeDisplayOption
     return options;
 }
 
-void tqDoc::AddEquivalentMeasurementVisitor::Finish(const tqItemWeakPtr& measure, const tqItemWeakPtr& constraint)
+void tqDoc::AddEquivalentMeasurementVisitor::Finish(const tqItemWeakPtr& measure,
+                                                    const tqItemWeakPtr& constraint)
 {
     const tqItemPtr made = measure.lock();
     const tqItemPtr old = constraint.lock();
@@ -104,8 +105,8 @@ void tqDoc::AddEquivalentMeasurementVisitor::Visit(tqAngleConstraint& item, cons
     if (document == nullptr)
         return;
     const tqResultDisplayOptions options = MakeDisplayOptions(item.GetValue().GetExpression(0));
-    Finish(document->AddAngleMeasure(item.GetQuadrant(), item.GetParent(0), item.GetParent(1), valueMode, nullptr,
-                                     &options, false),
+    Finish(document->AddAngleMeasure(item.GetQuadrant(), item.GetParent(0), item.GetParent(1), valueMode,
+                                     nullptr, &options, false),
            self);
 }
 
@@ -130,8 +131,8 @@ void tqDoc::AddEquivalentMeasurementVisitor::Visit(tqDirectionConstraint& item, 
     if (document == nullptr)
         return;
     const tqResultDisplayOptions options = MakeDisplayOptions(item.GetValue().GetExpression(0));
-    Finish(document->AddDirectionMeasure(item.GetParent(0), item.GetDirectionKind(), valueMode, nullptr, &options,
-                                         false),
+    Finish(document->AddDirectionMeasure(item.GetParent(0), item.GetDirectionKind(), valueMode, nullptr,
+                                         &options, false),
            self);
 }
 
@@ -140,7 +141,8 @@ void tqDoc::AddEquivalentMeasurementVisitor::Visit(tqDistanceConstraint& item, c
     if (document == nullptr)
         return;
     const tqResultDisplayOptions options = MakeDisplayOptions(item.GetValue().GetExpression(0));
-    Finish(document->AddDistanceMeasure(item.GetParent(0), item.GetParent(1), valueMode, nullptr, &options, false),
+    Finish(document->AddDistanceMeasure(item.GetParent(0), item.GetParent(1), valueMode, nullptr, &options,
+                                        false),
            self);
 }
 
@@ -148,17 +150,21 @@ void tqDoc::AddEquivalentMeasurementVisitor::Visit(tqEquationConstraint& item, c
 {
     if (document == nullptr)
         return;
-    const tqResultDisplayOptions options = MakeDisplayOptions(item.GetResult().GetExpression().GetExpression(0));
-    Finish(document->AddEquationMeasure(item.GetParent(0), item.GetForm(), valueMode, nullptr, &options, 0, false),
+    const tqResultDisplayOptions options =
+        MakeDisplayOptions(item.GetResult().GetExpression().GetExpression(0));
+    Finish(document->AddEquationMeasure(item.GetParent(0), item.GetForm(), valueMode, nullptr, &options, 0,
+                                        false),
            self);
 }
 
-void tqDoc::AddEquivalentMeasurementVisitor::Visit(tqVectorCoefficientConstraint& item, const tqItemWeakPtr& self)
+void tqDoc::AddEquivalentMeasurementVisitor::Visit(tqVectorCoefficientConstraint& item,
+                                                   const tqItemWeakPtr& self)
 {
     if (document == nullptr)
         return;
     const tqResultDisplayOptions options = MakeDisplayOptions(item.GetValue().GetExpression(0));
-    Finish(document->AddVectorCoefficientMeasure(item.GetParent(0), valueMode, nullptr, &options, false), self);
+    Finish(document->AddVectorCoefficientMeasure(item.GetParent(0), valueMode, nullptr, &options, false),
+           self);
 }
 
 SymScalar tqDoc::AddEquivalentConstraintVisitor::FreshVariable(int kind)
@@ -194,7 +200,8 @@ void tqDoc::AddEquivalentConstraintVisitor::Visit(tqAngleMeasure& item, const tq
     if (document == nullptr)
         return;
     const tqValueObjectPtr value(SymExpression(FreshVariable(AngleNames)), GetCurrentAngleMode());
-    Finish(document->AddAngleConstraint(item.GetQuadrant(), item.GetParent(0), item.GetParent(1), value), self);
+    Finish(document->AddAngleConstraint(item.GetQuadrant(), item.GetParent(0), item.GetParent(1), value),
+           self);
 }
 
 void tqDoc::AddEquivalentConstraintVisitor::Visit(tqCircleRadiusMeasure& item, const tqItemWeakPtr& self)
@@ -229,7 +236,8 @@ void tqDoc::AddEquivalentConstraintVisitor::Visit(tqDistanceMeasure& item, const
 {
     if (document == nullptr)
         return;
-    const tqValueObjectPtr value(SymExpression(FreshVariable(EngineFacade::DistanceNames)), GetCurrentAngleMode());
+    const tqValueObjectPtr value(SymExpression(FreshVariable(EngineFacade::DistanceNames)),
+                                 GetCurrentAngleMode());
     Finish(document->AddDistanceConstraint(item.GetParent(0), item.GetParent(1), value), self);
 }
 

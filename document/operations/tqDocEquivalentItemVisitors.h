@@ -13,7 +13,9 @@ class tqResultDisplayOptions;
 class tqDoc::AddEquivalentMeasurementVisitor : public tqItemVisitor
 {
 public:
-    AddEquivalentMeasurementVisitor(tqDoc* document, int valueMode) : document(document), valueMode(valueMode) {}
+    AddEquivalentMeasurementVisitor(tqDoc* document, int valueMode) : document(document), valueMode(valueMode)
+    {
+    }
 
     void Visit(tqAngleConstraint& item, const tqItemWeakPtr& self) override;
     void Visit(tqCircleRadiusConstraint& item, const tqItemWeakPtr& self) override;
