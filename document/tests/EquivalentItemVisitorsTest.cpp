@@ -4,6 +4,7 @@
 
 #include "algebra/names/ZRName.h"
 #include "document/core/tqDocItemRemover.h"
+#include "document/items/equations/tqEquation.h"
 #include "document/items/quantities/tqAngle.h"
 #include "document/items/quantities/tqAreaPerimeterMeasure.h"
 #include "document/items/quantities/tqCoordinate.h"
@@ -283,5 +284,36 @@ TEST_F(EquivalentItemVisitors, WithoutADocumentNothingHappens)
     tqDoc::AddEquivalentConstraintVisitor visitor(nullptr);
     measure->Accept(visitor, measure);
     EXPECT_FALSE(visitor.GetConstraint().lock());
+}
+} // namespace
+
+namespace
+{
+class EquivalentEquations : public EquivalentItemVisitors
+{
+};
+
+// An implicit equation measure of a circle becomes an equation constraint
+// of the same form whose value is the circle's template in fresh
+// coefficients; turned back, the constraint gives an equation measure.
+TEST_F(EquivalentEquations, ACircleEquationGoesBothWays)
+{
+    const tqItemPtr centre = Point(0, 0);
+    const tqItemPtr through = Point(2, 0);
+    const tqItemPtr circle = Tool("Add Circle", [&] { return document->AddCircle(centre, through); });
+    ASSERT_TRUE(circle);
+    const tqItemPtr measure = document->AddEquationMeasure(circle, 1, 0, nullptr, nullptr, 0, false).lock();
+    ASSERT_TRUE(dynamic_cast<tqEquationMeasure*>(measure.get()));
+    const tqItemPtr constraint = Constraint(measure);
+    auto* equation = dynamic_cast<tqEquationConstraint*>(constraint.get());
+    ASSERT_TRUE(equation);
+    EXPECT_EQ(equation->GetForm(), 1);
+    EXPECT_EQ(equation->GetParent(0).lock(), circle);
+    EXPECT_NE(equation->GetResult().GetExpression().GetExpression(0).Print(15).find(L'X'),
+              std::wstring::npos);
+    const tqItemPtr back = Measure(constraint);
+    auto* again = dynamic_cast<tqEquationMeasure*>(back.get());
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->GetForm(), 1);
 }
 } // namespace
