@@ -10,6 +10,7 @@
 #include "document/items/quantities/tqCoordinate.h"
 #include "document/items/quantities/tqDirection.h"
 #include "document/items/quantities/tqDistance.h"
+#include "document/items/quantities/tqVectorCoefficient.h"
 #include "document/operations/tqDocEquivalentItemVisitors.h"
 #include "document/properties/AngleMode.h"
 #include "document/properties/CategoryDefaults.h"
@@ -315,5 +316,36 @@ TEST_F(EquivalentEquations, ACircleEquationGoesBothWays)
     auto* again = dynamic_cast<tqEquationMeasure*>(back.get());
     ASSERT_TRUE(again);
     EXPECT_EQ(again->GetForm(), 1);
+}
+} // namespace
+
+namespace
+{
+class EquivalentVectors : public EquivalentItemVisitors
+{
+};
+
+// A vector's coefficient measure becomes a constraint on the fresh pair
+// u_0, v_0; the two letters share no base, so the measure made back from it
+// asks for no name of its own.
+TEST_F(EquivalentVectors, AVectorMeasureGoesBothWays)
+{
+    const tqItemPtr tail = Point(0, 0);
+    const tqItemPtr head = Point(3, 1);
+    const tqItemPtr vector = Tool("Add Vector", [&] { return document->AddVector(tail, head); });
+    ASSERT_TRUE(vector);
+    const tqItemPtr measure =
+        document->AddVectorCoefficientMeasure(vector, 0, nullptr, nullptr, false).lock();
+    ASSERT_TRUE(measure);
+    const tqItemPtr constraint = Constraint(measure);
+    ASSERT_TRUE(dynamic_cast<tqVectorCoefficientConstraint*>(constraint.get()));
+    const SymExpression value = constraint->GetValueExpression(0);
+    const auto* pair = dynamic_cast<const SymVector*>(value.Object());
+    ASSERT_TRUE(pair);
+    EXPECT_EQ(pair->X().AsString(15), ZRName::FromParts(L"u", L"0").Text());
+    EXPECT_EQ(pair->Y().AsString(15), ZRName::FromParts(L"v", L"0").Text());
+    const tqItemPtr back = Measure(constraint);
+    ASSERT_TRUE(dynamic_cast<tqVectorCoefficientMeasure*>(back.get()));
+    EXPECT_EQ(RequestedName(back), L"");
 }
 } // namespace
