@@ -151,6 +151,8 @@ public:
     class SetItemAnnotationVisitor;
     class SetItemTextVisitor;
     class SetItemValueVisitor;
+    class AddEquivalentMeasurementVisitor;
+    class AddEquivalentConstraintVisitor;
     class UpdateLocusParametricVisitor;
     class UpdateRealEquationsVisitor;
     class UpdateSymbolicResultsVisitor;
