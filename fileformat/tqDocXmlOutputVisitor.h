@@ -274,6 +274,24 @@ protected:
     void WriteMechanicsMeasure(tqAttachedItem& item, const tqItemWeakPtr& self, const std::wstring& element,
                                int32_t group, const std::vector<std::pair<std::wstring, tqResult>>& results);
 
+    // The quantity elements (DocXmlQuantityElements.cpp). OpenQuantity
+    // decides the inclusion in group 0 and, in the element's group for an
+    // included item, opens the element with its id; WriteQuantityPlace
+    // writes the attach mode, label place and draw index; CloseQuantity the
+    // parents, the value (the layout of an annotation, the constant of a
+    // constraint, a measure's complete result), the property blocks and a
+    // measure's result settings.
+    bool OpenQuantity(tqAttachedItem& item, const tqItemWeakPtr& self, const std::wstring& element,
+                      int32_t group);
+    void WriteQuantityPlace(tqAttachedItem& item, const tqItemWeakPtr& self);
+    void WriteMeasureResultAttributes(tqAttachedItem& item, const tqResult& result);
+    void CloseQuantity(tqAttachedItem& item, const tqValueObjectPtr& value, const RefCountPtr& layout,
+                       const tqResult* result);
+    void WriteIndexedQuantity(tqAttachedItem& item, const tqItemWeakPtr& self, const std::wstring& element,
+                              int32_t group, const tqValueObjectPtr& value, const RefCountPtr& layout);
+    void WriteQuantityMeasure(tqAttachedItem& item, class tqItemSymbolicResult& named,
+                              const tqItemWeakPtr& self, const std::wstring& element);
+
 private:
     // The shared parts of the relation elements.
     void OpenRelationElement(const std::wstring& element, const tqItemWeakPtr& self, bool withDrawIndex);

@@ -7,6 +7,7 @@
 #include "document/variables/SymVariableArray.h"
 #include "fileformat/DocXmlCommonHandlers.h"
 #include "fileformat/DocXmlMechanicsElements.h"
+#include "fileformat/DocXmlQuantityElements.h"
 #include "fileformat/DocXmlCurveHandlers.h"
 #include "fileformat/DocXmlDocumentHandlers.h"
 #include "fileformat/DocXmlGeometryHandlers.h"
@@ -116,6 +117,7 @@ void tqDocXmlParser::RegisterHandlers()
     RegisterRelationHandlers(*this);
     RegisterPolygonHandlers(*this);
     RegisterMechanicsHandlers(*this);
+    RegisterQuantityHandlers(*this);
     RegisterCurveHandlers(*this);
     RegisterGeometryHandlers(*this);
     RegisterDocumentHandlers(*this);

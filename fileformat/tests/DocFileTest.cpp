@@ -4,6 +4,7 @@
 
 #include "document/core/tqDoc.h"
 #include "document/core/tqDocItemSet.h"
+#include "document/items/bzAngleQuadrant.h"
 #include "document/items/tqArc.h"
 #include "document/items/tqCircle.h"
 #include "document/items/tqConic.h"
@@ -249,6 +250,20 @@ const std::vector<RoundTripCase>& RoundTripCases()
              d.AddCentralConic(Point(d, -1, 7), Point(d, 1, 7), Point(d, 0.5, 7), 1);
              d.AddParabola(Point(d, 10, 1), Point(d, 10, 0));
              d.AddArc(circle, 0, 0, onCircle, Point(d, 0, 2));
+         }},
+        {"quantities",
+         [](tqDoc& d)
+         {
+             // The quantities as constraints and annotations, with symbolic
+             // values.
+             const tqItemPtr a = Point(d, 0, 0);
+             const tqItemPtr b = Point(d, 3, 4);
+             const tqItemPtr c = Point(d, 6, -1);
+             const tqItemPtr ab = d.AddLineSegment(a, b).lock();
+             const tqItemPtr ac = d.AddLineSegment(a, c).lock();
+             d.AddDistanceConstraint(a, b, tqValueObjectPtr(std::wstring(L"2*sqrt(3)"), 0));
+             d.AddDistanceAnnotation(b, c, RefCountPtr());
+             d.AddAngleAnnotation(bzAngleQuadrant(false, true), ab, ac, RefCountPtr());
          }},
         {"document texts",
          [](tqDoc& d)

@@ -160,6 +160,17 @@ public:
     bool NeedsEvaluation() override;
     // The lines turned against the sides the exact result was built for.
     bool LineSignsChanged() const;
+    // The sides of the two lines kept with the result: 1, -1 or 0.
+    void GetLineSides(int& first, int& second) const
+    {
+        first = firstSign;
+        second = secondSign;
+    }
+    void SetLineSides(int first, int second)
+    {
+        firstSign = first;
+        secondSign = second;
+    }
     // New variable values changed what the measure measures: its lines
     // turned against the sides its exact result was built for.
     bool OnVariableValueChanged() override { return LineSignsChanged(); }
