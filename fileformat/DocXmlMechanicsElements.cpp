@@ -46,13 +46,6 @@ constexpr int Parts[] = {tqSpringDamperActuator::ActuatorPart, tqSpringDamperAct
                          tqSpringDamperActuator::SpringPart};
 const std::wstring PartPrefixes[] = {L"actuator_", L"damper_", L"spring_"};
 
-// A whole decimal number; the fallback otherwise.
-int32_t ParseOr(const std::wstring& text, int32_t fallback)
-{
-    int32_t value = fallback;
-    return ParseDecimal(text, value) ? value : fallback;
-}
-
 // The value of the name and its "_in_degrees" twin, empty without either.
 tqValueObjectPtr ValueOf(const tqDocXmlParser& parser, const std::wstring& name)
 {
@@ -304,16 +297,6 @@ void DXH_MechanicsElement::Begin(tqXMLAttributeTable& attributes)
     parser->ClearSymExpressions();
 }
 
-tqDoc* DXH_MechanicsElement::Parents(size_t count, std::vector<tqItemWeakPtr>& parents) const
-{
-    if (parser == nullptr || parser->GetDocument() == nullptr ||
-        parser->GetSubElementCount(DocXmlName::Parent) != count)
-        return nullptr;
-    for (size_t i = 0; i < count; ++i)
-        parents.push_back(parser->FindItem(parser->GetParentId(i)));
-    return parser->GetDocument();
-}
-
 void DXH_MechanicsElement::Finish(const tqItemPtr& item, int32_t index)
 {
     ApplyProperties(item, parser->GetCurrentProperties());
@@ -335,7 +318,7 @@ void DXH_MechanicsInput::StartElement(const std::wstring&, tqXMLAttributeTable& 
 void DXH_MechanicsInput::EndElement(const std::wstring&, std::wstring)
 {
     std::vector<tqItemWeakPtr> parents;
-    tqDoc* document = Parents(1, parents);
+    tqDoc* document = ExactParents(1, parents);
     if (document == nullptr)
         return;
     const tqItemPtr item = Add(*document, parents[0], ValueOf(*parser, ValueName));
@@ -377,7 +360,7 @@ void DXH_VelocityAcceleration::StartElement(const std::wstring&, tqXMLAttributeT
 void DXH_VelocityAcceleration::EndElement(const std::wstring&, std::wstring)
 {
     std::vector<tqItemWeakPtr> parents;
-    tqDoc* document = Parents(1, parents);
+    tqDoc* document = ExactParents(1, parents);
     if (document == nullptr)
         return;
     const auto value = [this](const std::wstring& name)
@@ -409,7 +392,7 @@ void DXH_SpringDamperActuator::StartElement(const std::wstring&, tqXMLAttributeT
 void DXH_SpringDamperActuator::EndElement(const std::wstring&, std::wstring)
 {
     std::vector<tqItemWeakPtr> parents;
-    tqDoc* document = Parents(2, parents);
+    tqDoc* document = ExactParents(2, parents);
     if (document == nullptr)
         return;
     // Only the parts whose values are all there.
@@ -445,12 +428,12 @@ void DXH_MechanicsMeasure::StartElement(const std::wstring&, tqXMLAttributeTable
     {
         const std::wstring suffix = two ? std::to_wstring(i) : std::wstring();
         names[i] = attributes[DocXmlName::Name + suffix];
-        valid[i] = ParseOr(attributes[ValueName + suffix + L"_is_valid"], 0);
-        valueIds[i] = ParseOr(attributes[ValueName + suffix + L"_id"], -1);
+        valid[i] = ParseDecimalOr(attributes[ValueName + suffix + L"_is_valid"], 0);
+        valueIds[i] = ParseDecimalOr(attributes[ValueName + suffix + L"_id"], -1);
     }
     position = ParsePoint(attributes[X], attributes[Y]);
     // A type that is not a whole number reads as symbolic.
-    valueMode = ParseOr(attributes[DocXmlName::Type], 0);
+    valueMode = ParseDecimalOr(attributes[DocXmlName::Type], 0);
     Begin(attributes);
 }
 
@@ -473,7 +456,7 @@ SymExpression DXH_MechanicsMeasure::ResultValue(int i) const
 void DXH_MechanicsMeasure::EndElement(const std::wstring&, std::wstring)
 {
     std::vector<tqItemWeakPtr> parents;
-    tqDoc* document = Parents(ParentCount(), parents);
+    tqDoc* document = ExactParents(ParentCount(), parents);
     if (document == nullptr)
         return;
     std::array<SymExpression, 2> results;

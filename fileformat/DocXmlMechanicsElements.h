@@ -21,9 +21,6 @@ public:
 
 protected:
     void Begin(tqXMLAttributeTable& attributes);
-    // The document and the parents' items when the element has exactly
-    // count parents; null otherwise.
-    tqDoc* Parents(size_t count, std::vector<tqItemWeakPtr>& parents) const;
     // The properties read, the item registered under the id with the index,
     // and its draw index.
     void Finish(const tqItemPtr& item, int32_t index);

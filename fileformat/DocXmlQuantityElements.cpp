@@ -47,13 +47,6 @@ const std::wstring Positive = L"positive";
 const std::wstring Negative = L"negative";
 const std::wstring Invalid = L"invalid";
 
-// A whole decimal number; the fallback otherwise.
-int32_t ParseOr(const std::wstring& text, int32_t fallback)
-{
-    int32_t value = fallback;
-    return ParseDecimal(text, value) ? value : fallback;
-}
-
 // 1 for exactly "positive", -1 for exactly "negative", 0 otherwise.
 int32_t ParseSide(const std::wstring& text)
 {
@@ -285,9 +278,9 @@ void DXH_QuantityElement::ReadCommon(tqXMLAttributeTable& attributes)
     if (kind == Measure)
     {
         // A type that is not a whole number reads as symbolic.
-        valueMode = ParseOr(attributes[DocXmlName::Type], 0);
-        valueIsValid = ParseOr(attributes[ValueIsValid], 0);
-        valueId = ParseOr(attributes[ValueId], -1);
+        valueMode = ParseDecimalOr(attributes[DocXmlName::Type], 0);
+        valueIsValid = ParseDecimalOr(attributes[ValueIsValid], 0);
+        valueId = ParseDecimalOr(attributes[ValueId], -1);
     }
 }
 
@@ -299,16 +292,6 @@ void DXH_QuantityElement::Begin(tqXMLAttributeTable& attributes)
     parser->ClearSymExpressions();
     if (kind == Annotation)
         parser->ForgetAnnotation(ValueName);
-}
-
-tqDoc* DXH_QuantityElement::Parents(size_t count, std::vector<tqItemWeakPtr>& parents) const
-{
-    if (parser == nullptr || parser->GetDocument() == nullptr ||
-        parser->GetSubElementCount(DocXmlName::Parent) != count)
-        return nullptr;
-    for (size_t i = 0; i < count; ++i)
-        parents.push_back(parser->FindItem(parser->GetParentId(i)));
-    return parser->GetDocument();
 }
 
 tqValueObjectPtr DXH_QuantityElement::ConstraintValue() const
@@ -384,7 +367,7 @@ void DXH_Distance::StartElement(const std::wstring&, tqXMLAttributeTable& attrib
 void DXH_Distance::EndElement(const std::wstring&, std::wstring)
 {
     std::vector<tqItemWeakPtr> parents;
-    tqDoc* document = Parents(2, parents);
+    tqDoc* document = ExactParents(2, parents);
     if (document == nullptr)
         return;
     tqItemPtr item;
@@ -414,7 +397,7 @@ void DXH_CircleRadius::StartElement(const std::wstring&, tqXMLAttributeTable& at
 void DXH_CircleRadius::EndElement(const std::wstring&, std::wstring)
 {
     std::vector<tqItemWeakPtr> parents;
-    tqDoc* document = Parents(1, parents);
+    tqDoc* document = ExactParents(1, parents);
     if (document == nullptr)
         return;
     tqItemPtr item;
@@ -469,11 +452,11 @@ void DXH_Angle::StartElement(const std::wstring&, tqXMLAttributeTable& attribute
     ReadCommon(attributes);
     // The measure keeps no default of its own for a missing quadrant; 0 is
     // taken.
-    quadrant = ParseOr(attributes[Quadrant], 0);
+    quadrant = ParseDecimalOr(attributes[Quadrant], 0);
     const std::wstring& radiusText = attributes[Radius];
     hasRadius = !radiusText.empty() && ParseRealText(radiusText, radius);
-    counterClockwise = ParseOr(attributes[CounterClockwise], -1);
-    addPi = ParseOr(attributes[AddPi], -1);
+    counterClockwise = ParseDecimalOr(attributes[CounterClockwise], -1);
+    addPi = ParseDecimalOr(attributes[AddPi], -1);
     firstSide = ParseSide(attributes[Line0Side]);
     secondSide = ParseSide(attributes[Line1Side]);
     Begin(attributes);
@@ -490,7 +473,7 @@ void DXH_Angle::ApplyRadius(const tqItemPtr& item) const
 void DXH_Angle::EndElement(const std::wstring&, std::wstring)
 {
     std::vector<tqItemWeakPtr> parents;
-    tqDoc* document = Parents(2, parents);
+    tqDoc* document = ExactParents(2, parents);
     if (document == nullptr)
         return;
     const bzAngleQuadrant sides = QuadrantOf(quadrant);

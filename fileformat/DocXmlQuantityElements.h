@@ -34,9 +34,6 @@ protected:
     void ReadCommon(tqXMLAttributeTable& attributes);
     // The item begun, the draw index kept and the children's tables emptied.
     void Begin(tqXMLAttributeTable& attributes);
-    // The document and the parents' items when the element has exactly
-    // count parents; null otherwise.
-    tqDoc* Parents(size_t count, std::vector<tqItemWeakPtr>& parents) const;
     // A constraint's value: "value" and its "_in_degrees" twin.
     tqValueObjectPtr ConstraintValue() const;
     // A measure's value: written, or the stored result of its id while a

@@ -24,6 +24,12 @@ wxFontWeight ToolkitFontWeight(int32_t fileWeight);
 // A decimal integer of 32 bits: leading white space and a sign allowed, the
 // whole text consumed, nothing more; false (value untouched) otherwise.
 bool ParseDecimal(const std::wstring& text, int32_t& value);
+// The decimal integer of the text, or the fallback when it is not one.
+inline int32_t ParseDecimalOr(const std::wstring& text, int32_t fallback)
+{
+    int32_t value = fallback;
+    return ParseDecimal(text, value) ? value : fallback;
+}
 // The same for an unsigned 32-bit value, without a sign.
 bool ParseUnsignedDecimal(const std::wstring& text, uint32_t& value);
 

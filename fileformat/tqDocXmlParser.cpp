@@ -498,3 +498,13 @@ bool tqDocXmlParser::tqDocXmlHandler::ApplyResultSettings(const tqItemWeakPtr& i
         return false;
     return held->SetResultDisplayOptions(parser->GetResultSettings());
 }
+
+tqDoc* tqDocXmlParser::tqDocXmlHandler::ExactParents(size_t count, std::vector<tqItemWeakPtr>& parents) const
+{
+    if (parser == nullptr || parser->GetDocument() == nullptr ||
+        parser->GetSubElementCount(DocXmlName::Parent) != count)
+        return nullptr;
+    for (size_t i = 0; i < count; ++i)
+        parents.push_back(parser->FindItem(parser->GetParentId(i)));
+    return parser->GetDocument();
+}

@@ -209,6 +209,11 @@ public:
     bool ApplyResultSettings(const tqItemWeakPtr& item);
 
 protected:
+    // The items the element's "parent" children name, appended in order,
+    // and the document, when the element has exactly count of them; null
+    // (nothing appended) otherwise.
+    tqDoc* ExactParents(size_t count, std::vector<tqItemWeakPtr>& parents) const;
+
     int32_t state = -1;
     tqDocXmlParser* parser;
     int32_t drawIndex = -1;
