@@ -20,7 +20,6 @@
 #include "document/results/tqItemSymbolicResult.h"
 #include "document/results/tqItemTwoSymbolicResults.h"
 
-#include <cwctype>
 #include <vector>
 
 namespace
@@ -57,11 +56,13 @@ bool UsesAnyName(const SymExpression& value, const tqDoc::ResultMap& first, cons
     return false;
 }
 
-// A character that may continue a name: a replaced name must not be part
-// of a longer one.
+// A character that may continue a name (Latin and Greek letters, digits
+// and the underscore): a replaced name must not be part of a longer one.
 bool IsNameCharacter(wchar_t c)
 {
-    return std::iswalnum(static_cast<wint_t>(c)) != 0 || c == L'_' || c == L'\'';
+    const bool latin = (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z');
+    const bool greek = c >= 0x0391 && c <= 0x03C9;
+    return latin || greek || (c >= L'0' && c <= L'9') || c == L'_';
 }
 
 // Replaces every whole occurrence of the name in the text; false when there
@@ -257,6 +258,10 @@ bool tqDoc::SetItemValue(const tqItemWeakPtr& entry, const tqValueObjectPtr& val
         return false;
     // A constraint may not be defined through results.
     if (item->GetConstraintKind() != 0 && ValueUsesResultName(value.GetExpression(0)))
+        return false;
+    // An expression may not use points, pairs or equations by name.
+    if (dynamic_cast<tqExpression*>(item.get()) != nullptr &&
+        ValueUsesNonScalarResultName(value.GetExpression(0)))
         return false;
     SetItemValueVisitor visitor(this, value, fromText, valueIndex);
     item->Accept(visitor, entry);

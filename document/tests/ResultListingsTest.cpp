@@ -3,6 +3,7 @@
 
 #include "algebra/scalar/SymScalar.h"
 #include "document/core/tqDocParts.h"
+#include "document/items/quantities/tqCoordinate.h"
 #include "document/items/quantities/tqDistance.h"
 #include "document/items/tqTransform.h"
 #include "document/results/GetVariableSetFunctional.h"
@@ -188,6 +189,28 @@ TEST_F(ResultListings, ExpressionsAreListedAsScalarResults)
     tqResult found;
     EXPECT_TRUE(document->FindExpressionResult(name, found));
     EXPECT_FALSE(document->FindMeasurementResult(name, found));
+}
+
+TEST_F(ResultListings, AnExpressionMayNotUseAPointResultByName)
+{
+    tqQuantityMeasureRecord record;
+    record.manager = document->GetResultManager();
+    record.handler = document->GetBackgroundHandler();
+    record.first = a;
+    record.valueMode = 1;
+    const auto coordinate = std::make_shared<tqCoordinateMeasure>(record);
+    document->AddItem(coordinate);
+    coordinate->UpdateSymbolicResult(*document->GetEngine());
+    const std::wstring point = coordinate->GetResultName().ToStdWstring();
+    const auto distance = Measure(1);
+    const std::wstring length = distance->GetResultName().ToStdWstring();
+    ASSERT_FALSE(point.empty());
+
+    const auto expression = Expression(L"e", L"1");
+    EXPECT_FALSE(document->SetItemValue(expression, Value(point + L"+1"), -1, true));
+    EXPECT_EQ(Names(*expression), std::set<std::wstring>());
+    EXPECT_TRUE(document->SetItemValue(expression, Value(length + L"+1"), -1, true));
+    EXPECT_EQ(Names(*expression), std::set<std::wstring>{length});
 }
 
 TEST_F(ResultListings, UpdatingExpressionResultsFlagsCircularReferences)
