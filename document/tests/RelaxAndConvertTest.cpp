@@ -3,6 +3,7 @@
 // facade.
 
 #include "algebra/scalar/SymScalar.h"
+#include "document/core/tqDocParts.h"
 #include "document/items/EngineObjectQueries.h"
 #include "document/items/quantities/tqDistance.h"
 #include "document/items/tqLabel.h"
