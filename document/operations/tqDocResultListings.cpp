@@ -4,6 +4,7 @@
 #include "algebra/scalar/SymScalar.h"
 #include "document/core/tqDoc.h"
 #include "document/core/tqDocVisitors.h"
+#include "document/items/equations/tqEquation.h"
 #include "document/items/expressions/tqExpression.h"
 #include "document/items/expressions/tqExpressionDependencies.h"
 #include "document/items/quantities/tqAngle.h"
@@ -280,6 +281,9 @@ bool tqDoc::RenameItem(const tqItemWeakPtr& entry, const wxString& name, int whi
             return false;
         const bool accepted = result->SetResultName(name);
         RenameInExpressions(old, name);
+        // An equation shows its name with its result.
+        if (auto* equation = dynamic_cast<tqEquation*>(item.get()))
+            equation->RefreshEquation();
         UpdatePlotAndTableResultNames(old, name);
         return accepted;
     }
