@@ -746,6 +746,11 @@ public:
     void RelaxItem(const tqItemWeakPtr& item);
     void RelaxItems(const std::vector<tqItemWeakPtr>& items);
     bool ConvertConstraintToMeasurement(const tqItemWeakPtr& item);
+    // Replaces a symbolic measurement by the constraint of the same quantity
+    // with a fresh variable, as one "Convert Measurement to Constraint"
+    // constraint step; when no constraint can be made the step is abandoned,
+    // so the measurement stays, and the answer is false.
+    bool ConvertMeasurementToConstraint(const tqItemWeakPtr& item);
     // Switches the measurement between symbolic and real; only it is
     // replaced, and the expressions are evaluated again.
     void ConvertMeasurement(const tqItemWeakPtr& item);
@@ -775,6 +780,15 @@ public:
     // with two) or its engine object; false when the name is unchanged or
     // refused.
     bool RenameItem(const tqItemWeakPtr& item, const wxString& name, int which, bool force);
+    // Rewrites the named expressions that use the old name so that they use
+    // the new one; only whole names are replaced (renaming a to b leaves
+    // alpha as it is). Expressions that already use the new name are
+    // evaluated again. True when an expression changed or was restarted.
+    bool RenameInExpressions(const wxString& oldName, const wxString& newName);
+    // Flags circular references, then brings every named expression's
+    // result up to date in dependency order; true when an evaluation was
+    // started.
+    bool UpdateExpressionResults(bool restart);
     // A new point at the position (AddPoint), made incident to the given
     // straight objects and circles (each may be empty); on two parallel
     // straight objects only to one, the infinite line rather than a segment

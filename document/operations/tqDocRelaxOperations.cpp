@@ -15,6 +15,8 @@
 #include "document/items/quantities/tqDistance.h"
 #include "document/items/quantities/tqVectorCoefficient.h"
 #include "document/items/tqItemVisitor.h"
+#include "document/operations/tqDocConstraintStep.h"
+#include "document/operations/tqDocEquivalentItemVisitors.h"
 #include "document/operations/tqDocOperationGuard.h"
 #include "document/undo/tqDocUndo.h"
 #include "geometry/engine/EngineFacade.h"
@@ -143,6 +145,28 @@ bool tqDoc::ConvertConstraintToMeasurement(const tqItemWeakPtr& entry)
     guard.Changed();
     RemoveOnly(*this, item);
     step.unchanged = false;
+    guard.Succeeded();
+    return true;
+}
+
+bool tqDoc::ConvertMeasurementToConstraint(const tqItemWeakPtr& entry)
+{
+    const tqItemPtr item = entry.lock();
+    if (!item || !item->CanConvertToConstraint())
+        return false;
+    ConstraintStep step(this, wxGetTranslation("Convert Measurement to Constraint"));
+    tqDocOperationGuard guard(*step.GetEditStep());
+    // The measurement goes first: while it is there, the adding operation
+    // would find it as the equivalent item and make nothing. When no
+    // constraint replaces it, the abandoned step puts it back.
+    guard.Changed();
+    RemoveOnly(*this, item);
+    AddEquivalentConstraintVisitor maker(this);
+    item->Accept(maker, item);
+    const tqItemWeakPtr made = maker.GetConstraint();
+    if (made.expired())
+        return false;
+    step.SetItem(made);
     guard.Succeeded();
     return true;
 }

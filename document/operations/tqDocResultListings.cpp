@@ -4,6 +4,9 @@
 #include "algebra/scalar/SymScalar.h"
 #include "document/core/tqDoc.h"
 #include "document/core/tqDocVisitors.h"
+#include "document/items/equations/tqEquation.h"
+#include "document/items/expressions/tqExpression.h"
+#include "document/items/expressions/tqExpressionDependencies.h"
 #include "document/items/quantities/tqAngle.h"
 #include "document/items/quantities/tqArcDistance.h"
 #include "document/items/quantities/tqCircleRadius.h"
@@ -17,6 +20,8 @@
 #include "document/results/GetVariableSetFunctional.h"
 #include "document/results/tqItemSymbolicResult.h"
 #include "document/results/tqItemTwoSymbolicResults.h"
+
+#include <vector>
 
 namespace
 {
@@ -51,6 +56,49 @@ bool UsesAnyName(const SymExpression& value, const tqDoc::ResultMap& first, cons
             return true;
     return false;
 }
+
+// A character that may continue a name (Latin and Greek letters, digits
+// and the underscore): a replaced name must not be part of a longer one.
+bool IsNameCharacter(wchar_t c)
+{
+    const bool latin = (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z');
+    const bool greek = c >= 0x0391 && c <= 0x03C9;
+    return latin || greek || (c >= L'0' && c <= L'9') || c == L'_';
+}
+
+// Replaces every whole occurrence of the name in the text; false when there
+// was none.
+bool ReplaceWholeName(std::wstring& text, const std::wstring& oldName, const std::wstring& newName)
+{
+    if (oldName.empty())
+        return false;
+    bool replaced = false;
+    size_t at = 0;
+    while ((at = text.find(oldName, at)) != std::wstring::npos)
+    {
+        const size_t end = at + oldName.size();
+        const bool startsName = at == 0 || !IsNameCharacter(text[at - 1]);
+        const bool endsName = end == text.size() || !IsNameCharacter(text[end]);
+        if (startsName && endsName)
+        {
+            text.replace(at, oldName.size(), newName);
+            at += newName.size();
+            replaced = true;
+        }
+        else
+            at = end;
+    }
+    return replaced;
+}
+
+// The named expressions of the document in priority order.
+class ExpressionCollector : public tqItemVisitor
+{
+public:
+    using tqItemVisitor::Visit;
+    void Visit(tqExpression&, const tqItemWeakPtr& self) override { found.push_back(self); }
+    std::vector<tqItemWeakPtr> found;
+};
 
 bool FindByName(const tqDoc::ResultMap& results, const wxString& name, tqResult& out)
 {
@@ -119,6 +167,17 @@ void tqDoc::GetMeasurementsAndExpressionsVisitor::Visit(tqVectorCoefficientMeasu
                                                         const tqItemWeakPtr&)
 {
     List(item, true, measurements);
+}
+
+void tqDoc::GetMeasurementsAndExpressionsVisitor::Visit(tqExpression& item, const tqItemWeakPtr&)
+{
+    List(item, false, expressions);
+}
+
+void tqDoc::SetItemValueVisitor::Visit(tqExpression& item, const tqItemWeakPtr&)
+{
+    item.SetExpression(value.GetExpression(0));
+    handled = true;
 }
 
 void tqDoc::SetItemValueVisitor::Visit(tqRotation& item, const tqItemWeakPtr&)
@@ -201,6 +260,10 @@ bool tqDoc::SetItemValue(const tqItemWeakPtr& entry, const tqValueObjectPtr& val
     // A constraint may not be defined through results.
     if (item->GetConstraintKind() != 0 && ValueUsesResultName(value.GetExpression(0)))
         return false;
+    // An expression may not use points, pairs or equations by name.
+    if (dynamic_cast<tqExpression*>(item.get()) != nullptr &&
+        ValueUsesNonScalarResultName(value.GetExpression(0)))
+        return false;
     SetItemValueVisitor visitor(this, value, fromText, valueIndex);
     item->Accept(visitor, entry);
     return visitor.Handled();
@@ -217,6 +280,10 @@ bool tqDoc::RenameItem(const tqItemWeakPtr& entry, const wxString& name, int whi
         if (old == name)
             return false;
         const bool accepted = result->SetResultName(name);
+        RenameInExpressions(old, name);
+        // An equation shows its name with its result.
+        if (auto* equation = dynamic_cast<tqEquation*>(item.get()))
+            equation->RefreshEquation();
         UpdatePlotAndTableResultNames(old, name);
         return accepted;
     }
@@ -229,10 +296,63 @@ bool tqDoc::RenameItem(const tqItemWeakPtr& entry, const wxString& name, int whi
         if (old == name)
             return false;
         const bool accepted = results->SetResultName(which == 1 ? 0 : 1, name);
+        RenameInExpressions(old, name);
         UpdatePlotAndTableResultNames(old, name);
         return accepted;
     }
     return RenameObject(item->GetEngineObject(), name, force);
+}
+
+bool tqDoc::RenameInExpressions(const wxString& oldName, const wxString& newName)
+{
+    ExpressionCollector collector;
+    VisitItemsOrdered(collector, false);
+    bool changed = false;
+    for (const tqItemWeakPtr& entry : collector.found)
+    {
+        const tqItemPtr item = entry.lock();
+        auto* expression = dynamic_cast<tqExpression*>(item.get());
+        if (expression == nullptr)
+            continue;
+        bool rewritten = false;
+        if (expression->DependsOn(nullptr, oldName))
+        {
+            std::wstring text = expression->GetDefinition().Print(15);
+            if (ReplaceWholeName(text, oldName.ToStdWstring(), newName.ToStdWstring()))
+            {
+                // A text that no longer parses leaves the expression as it is.
+                const tqValueObjectPtr value(text, 0);
+                if (value.HasValue() && SetItemValue(entry, value, -1, true))
+                {
+                    UpdateSymbolicResultsOf(entry, true);
+                    Modify(true);
+                    rewritten = true;
+                }
+            }
+        }
+        if (!rewritten && expression->DependsOn(nullptr, newName))
+        {
+            UpdateSymbolicResultsOf(entry, true);
+            Modify(true);
+            rewritten = true;
+        }
+        changed = changed || rewritten;
+    }
+    return changed;
+}
+
+bool tqDoc::UpdateExpressionResults(bool restart)
+{
+    FindCircularReferences(*this);
+    tqExpression::DependencyGraph graph;
+    graph.Build(this);
+    std::vector<std::weak_ptr<tqExpression>> order;
+    graph.GetEvaluationOrder(order);
+    bool started = false;
+    for (const std::weak_ptr<tqExpression>& expression : order)
+        if (const std::shared_ptr<tqExpression> held = expression.lock())
+            started = UpdateSymbolicResultsOf(tqItemWeakPtr(held), restart) || started;
+    return started;
 }
 
 void tqDoc::SetItemTextVisitor::VisitItem(tqItem&, const tqItemWeakPtr& self)

@@ -24,6 +24,8 @@ public:
     void Visit(tqDirectionMeasure& item, const tqItemWeakPtr& self) override;
     void Visit(tqDistanceMeasure& item, const tqItemWeakPtr& self) override;
     void Visit(tqVectorCoefficientMeasure& item, const tqItemWeakPtr& self) override;
+    // Named expressions go to the expression map; their results are scalar.
+    void Visit(tqExpression& item, const tqItemWeakPtr& self) override;
 
 protected:
     // One result item; nonScalar for points, pairs and equations.

@@ -32,6 +32,8 @@ public:
     // The amount of a rotation (an angle) or of a dilation (a factor).
     void Visit(tqRotation& item, const tqItemWeakPtr& self) override;
     void Visit(tqDilation& item, const tqItemWeakPtr& self) override;
+    // The definition of a named expression.
+    void Visit(tqExpression& item, const tqItemWeakPtr& self) override;
 
     bool Handled() const { return handled; }
 

@@ -3,6 +3,7 @@
 // facade.
 
 #include "algebra/scalar/SymScalar.h"
+#include "document/core/tqDocParts.h"
 #include "document/items/EngineObjectQueries.h"
 #include "document/items/quantities/tqDistance.h"
 #include "document/items/tqLabel.h"
@@ -158,5 +159,59 @@ TEST_F(RelaxAndConvert, ALabelInTheSelectionIsHiddenNotRemoved)
     document->RemoveSelectedItems();
     EXPECT_GE(DrawIndex(label), 0);
     EXPECT_FALSE(Visible(label));
+}
+TEST_F(RelaxAndConvert, ConvertingAMeasurementToAConstraintReplacesIt)
+{
+    document->RelaxItem(DistanceConstraint());
+    const auto measure = All<tqDistanceMeasure>().at(0);
+    const auto entries = Entries().size();
+    EXPECT_TRUE(document->ConvertMeasurementToConstraint(measure));
+    EXPECT_TRUE(All<tqDistanceMeasure>().empty());
+    const auto constraints = All<tqDistanceConstraint>();
+    ASSERT_EQ(constraints.size(), 1u);
+    EXPECT_EQ(constraints[0]->GetParent(0).lock(), a);
+    EXPECT_EQ(constraints[0]->GetParent(1).lock(), b);
+    EXPECT_EQ(Entries().size(), entries + 1);
+    EXPECT_EQ(Entries().back(), "Convert Measurement to Constraint");
+}
+
+TEST_F(RelaxAndConvert, OnlySymbolicMeasurementsAreConvertedToConstraints)
+{
+    document->RelaxItem(DistanceConstraint());
+    document->ConvertMeasurement(All<tqDistanceMeasure>().at(0));
+    const auto real = All<tqDistanceMeasure>().at(0);
+    ASSERT_EQ(real->GetCalculationMode(), 1);
+    const auto entries = Entries().size();
+    EXPECT_FALSE(document->ConvertMeasurementToConstraint(real));
+    EXPECT_FALSE(document->ConvertMeasurementToConstraint(a));
+    EXPECT_FALSE(document->ConvertMeasurementToConstraint(tqItemWeakPtr()));
+    EXPECT_GE(DrawIndex(real), 0);
+    EXPECT_TRUE(All<tqDistanceConstraint>().empty());
+    EXPECT_EQ(Entries().size(), entries);
+}
+
+TEST_F(RelaxAndConvert, AMeasurementWhoseConstraintCannotBeMadeIsPutBack)
+{
+    // The second parent has no engine object, so no constraint can join it.
+    const tqItemPtr loose = document->AddItem(std::make_shared<TestItem>());
+    tqQuantityMeasureRecord record;
+    record.manager = document->GetResultManager();
+    record.handler = document->GetBackgroundHandler();
+    record.first = a;
+    record.second = loose;
+    record.valueMode = 0;
+    const auto measure = std::make_shared<tqDistanceMeasure>(record);
+    {
+        tqDocUndo step(document.Get(), "Add Distance Measure");
+        document->AddItem(measure);
+        step.unchanged = false;
+    }
+    const auto entries = Entries().size();
+    const int restores = storage->restores;
+    EXPECT_FALSE(document->ConvertMeasurementToConstraint(measure));
+    // The step was rolled back to the snapshot that still holds the
+    // measurement, and nothing was recorded.
+    EXPECT_EQ(storage->restores, restores + 1);
+    EXPECT_EQ(Entries().size(), entries);
 }
 } // namespace

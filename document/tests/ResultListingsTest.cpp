@@ -3,9 +3,12 @@
 
 #include "algebra/scalar/SymScalar.h"
 #include "document/core/tqDocParts.h"
+#include "document/items/quantities/tqCoordinate.h"
 #include "document/items/quantities/tqDistance.h"
 #include "document/items/tqTransform.h"
+#include "document/results/GetVariableSetFunctional.h"
 #include "document/tests/EditOperationsSupport.h"
+#include "document/tests/ExpressionTestSupport.h"
 #include "geometry/engine/EngineFacade.h"
 
 namespace
@@ -31,6 +34,34 @@ protected:
 
     static tqValueObjectPtr Value(const std::wstring& text) { return tqValueObjectPtr(text, 0); }
 
+    // A named expression typed as text, compiled over the document.
+    std::shared_ptr<tqExpression> Expression(const std::wstring& name, const std::wstring& text)
+    {
+        tqExpressionRecord record;
+        record.labelLayout = Layout(text);
+        record.manager = document->GetResultManager();
+        record.handler = document->GetBackgroundHandler();
+        record.options.SetRequestedName(ZRName::FromText(name));
+        auto expression = std::make_shared<tqExpression>(record);
+        document->AddItem(expression);
+        expression->Compile(*document.Get(), *document->GetEngine());
+        return expression;
+    }
+
+    // The variable names of an expression's definition.
+    static std::set<std::wstring> Names(const tqExpression& expression)
+    {
+        GetVariableSetFunctional names;
+        const SymExpression definition = expression.GetDefinition();
+        if (const auto* scalar = dynamic_cast<const SymScalar*>(definition.Object()))
+        {
+            SymScalar copy(*scalar);
+            names.Walk(copy);
+        }
+        return names.Names();
+    }
+
+    TextLayoutScope layouts;
     tqItemPtr a;
     tqItemPtr b;
 };
@@ -108,5 +139,88 @@ TEST_F(ResultListings, RenamingAMeasurementRenamesItsResult)
     EXPECT_TRUE(document->FindMeasurementResult("len", found));
     EXPECT_FALSE(document->FindMeasurementResult(old, found));
     EXPECT_FALSE(document->RenameItem(tqItemWeakPtr(), "x", 1, false));
+}
+TEST_F(ResultListings, RenamingAMeasurementRewritesTheExpressionsThatUseItsName)
+{
+    const auto measure = Measure(1);
+    ASSERT_TRUE(document->RenameItem(measure, "a", 1, false));
+    const auto uses = Expression(L"e", L"a+alpha");
+    const auto other = Expression(L"f", L"alpha*2");
+    ASSERT_TRUE(uses->DependsOn(nullptr, "a"));
+    document->Modify(false);
+
+    EXPECT_TRUE(document->RenameItem(measure, "b", 1, false));
+    EXPECT_EQ(Names(*uses), (std::set<std::wstring>{L"alpha", L"b"}));
+    EXPECT_EQ(Names(*other), (std::set<std::wstring>{L"alpha"}));
+    EXPECT_TRUE(document->IsModified());
+}
+
+TEST_F(ResultListings, RenamingReplacesWholeNamesOnly)
+{
+    const auto expression = Expression(L"e", L"a*alpha+ab");
+    ASSERT_TRUE(expression->DependsOn(nullptr, "a"));
+    EXPECT_TRUE(document->RenameInExpressions("a", "b"));
+    EXPECT_EQ(Names(*expression), (std::set<std::wstring>{L"b", L"alpha", L"ab"}));
+    // No expression uses the name any more.
+    const auto before = Names(*expression);
+    EXPECT_FALSE(document->RenameInExpressions("x", "y"));
+    EXPECT_EQ(Names(*expression), before);
+}
+
+TEST_F(ResultListings, ExpressionsAreListedAsScalarResults)
+{
+    const auto expression = Expression(L"e", L"3");
+    const wxString name = expression->GetResultName();
+    ASSERT_FALSE(name.empty());
+    struct Case
+    {
+        int mode;
+        bool listed;
+    };
+    const Case cases[] = {{0, true}, {1, true}, {2, false}, {3, false}, {4, true}, {5, true}};
+    for (const Case& c : cases)
+    {
+        tqDoc::ResultMap measurements;
+        tqDoc::ResultMap expressions;
+        document->GetMeasurementsAndExpressions(measurements, expressions, c.mode);
+        EXPECT_EQ(expressions.count(name) > 0, c.listed) << c.mode;
+        EXPECT_EQ(measurements.count(name), 0u) << c.mode;
+    }
+    tqResult found;
+    EXPECT_TRUE(document->FindExpressionResult(name, found));
+    EXPECT_FALSE(document->FindMeasurementResult(name, found));
+}
+
+TEST_F(ResultListings, AnExpressionMayNotUseAPointResultByName)
+{
+    tqQuantityMeasureRecord record;
+    record.manager = document->GetResultManager();
+    record.handler = document->GetBackgroundHandler();
+    record.first = a;
+    record.valueMode = 1;
+    const auto coordinate = std::make_shared<tqCoordinateMeasure>(record);
+    document->AddItem(coordinate);
+    coordinate->UpdateSymbolicResult(*document->GetEngine());
+    const std::wstring point = coordinate->GetResultName().ToStdWstring();
+    const auto distance = Measure(1);
+    const std::wstring length = distance->GetResultName().ToStdWstring();
+    ASSERT_FALSE(point.empty());
+
+    const auto expression = Expression(L"e", L"1");
+    EXPECT_FALSE(document->SetItemValue(expression, Value(point + L"+1"), -1, true));
+    EXPECT_EQ(Names(*expression), std::set<std::wstring>());
+    EXPECT_TRUE(document->SetItemValue(expression, Value(length + L"+1"), -1, true));
+    EXPECT_EQ(Names(*expression), std::set<std::wstring>{length});
+}
+
+TEST_F(ResultListings, UpdatingExpressionResultsFlagsCircularReferences)
+{
+    const auto first = Expression(L"p", L"q+1");
+    const auto second = Expression(L"q", L"p+1");
+    const auto third = Expression(L"r", L"2");
+    document->UpdateExpressionResults(true);
+    EXPECT_TRUE(first->IsCircularReference());
+    EXPECT_TRUE(second->IsCircularReference());
+    EXPECT_FALSE(third->IsCircularReference());
 }
 } // namespace
