@@ -7,6 +7,7 @@
 #include "document/core/tqDoc.h"
 #include "document/core/tqDocItemSet.h"
 #include "document/items/tqAttachedItem.h"
+#include "document/items/tqItemVisitor.h"
 #include "document/tests/DocumentTestSupport.h"
 #include "document/undo/tqDocStorage.h"
 #include "document/undo/tqDocXmlCommand.h"
@@ -14,8 +15,28 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 #include <wx/docview.h>
 #include <wx/mstream.h>
+
+// Every item of the document of the class, in priority order.
+template <class Item> std::vector<std::shared_ptr<Item>> AllItemsOf(tqDoc& document)
+{
+    std::vector<std::shared_ptr<Item>> found;
+    class Collect : public tqItemVisitor
+    {
+    public:
+        explicit Collect(std::vector<std::shared_ptr<Item>>& found) : found(found) {}
+        void VisitItem(tqItem&, const tqItemWeakPtr& self) override
+        {
+            if (auto item = std::dynamic_pointer_cast<Item>(self.lock()))
+                found.push_back(item);
+        }
+        std::vector<std::shared_ptr<Item>>& found;
+    } collect(found);
+    document.VisitItems(collect, tqDoc::PriorityOrder);
+    return found;
+}
 
 // Writes the document's header text and its number of items as UTF-16
 // text; reading sets the header and makes that many plain items.

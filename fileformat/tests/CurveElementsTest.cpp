@@ -29,25 +29,6 @@ size_t Occurrences(const std::wstring& text, const std::wstring& part)
     return count;
 }
 
-// Every item of the document of the class, in priority order.
-template <class Item> std::vector<std::shared_ptr<Item>> ItemsOf(tqDoc& document)
-{
-    std::vector<std::shared_ptr<Item>> found;
-    class Collect : public tqItemVisitor
-    {
-    public:
-        explicit Collect(std::vector<std::shared_ptr<Item>>& found) : found(found) {}
-        void VisitItem(tqItem&, const tqItemWeakPtr& self) override
-        {
-            if (auto item = std::dynamic_pointer_cast<Item>(self.lock()))
-                found.push_back(item);
-        }
-        std::vector<std::shared_ptr<Item>>& found;
-    } collect(found);
-    document.VisitItems(collect, tqDoc::PriorityOrder);
-    return found;
-}
-
 class CurveElements : public testing::Test
 {
 protected:
@@ -116,11 +97,11 @@ TEST_F(CurveElements, ATraceIsReadWithDefaultsAndACountTheDialogAllows)
     const std::wstring variable = SymScalarText(L"var", t);
     for (const Case& c : cases)
     {
-        for (const auto& envelope : ItemsOf<tqEnvelope>(*document))
+        for (const auto& envelope : AllItemsOf<tqEnvelope>(*document))
             document->GetItemSet()->Remove(envelope);
         Read(L"<envelope id=\"5\"" + c.attributes + L">" + variable +
              L"<envelope_item id=\"1\"/></envelope>");
-        const auto envelopes = ItemsOf<tqEnvelope>(*document);
+        const auto envelopes = AllItemsOf<tqEnvelope>(*document);
         ASSERT_EQ(envelopes.size(), 1u) << c.attributes;
         EXPECT_EQ(envelopes[0]->GetStartValue().Value(), c.start) << c.attributes;
         EXPECT_EQ(envelopes[0]->GetEndValue().Value(), c.end) << c.attributes;
@@ -134,7 +115,7 @@ TEST_F(CurveElements, ATraceWithoutItemsOrVariableMakesNothing)
     const std::wstring variable = SymScalarText(L"var", t);
     Read(L"<envelope id=\"5\">" + variable + L"</envelope>");
     Read(L"<envelope id=\"6\"><envelope_item id=\"1\"/></envelope>");
-    EXPECT_TRUE(ItemsOf<tqEnvelope>(*document).empty());
+    EXPECT_TRUE(AllItemsOf<tqEnvelope>(*document).empty());
 }
 
 TEST_F(CurveElements, ALocusIsReadOnItsBranch)
@@ -158,7 +139,7 @@ TEST_F(CurveElements, ALocusIsReadOnItsBranch)
     };
     for (const Case& c : cases)
     {
-        for (const auto& locus : ItemsOf<tqLocus>(*document))
+        for (const auto& locus : AllItemsOf<tqLocus>(*document))
             document->GetItemSet()->Remove(locus);
         tqDocXmlParser parser(document.Get(), false);
         parser.RegisterItem(L"1", point, 0);
@@ -166,7 +147,7 @@ TEST_F(CurveElements, ALocusIsReadOnItsBranch)
         ASSERT_TRUE(ReadText(parser, DocumentText(L"<locus id=\"7\" object=\"" + c.object + L"\"" +
                                                   c.position + L" start=\"-1\" end=\"4\">" +
                                                   (c.withParameter ? parameter : L"") + L"</locus>")));
-        const auto loci = ItemsOf<tqLocus>(*document);
+        const auto loci = AllItemsOf<tqLocus>(*document);
         if (c.branch == -2)
         {
             EXPECT_TRUE(loci.empty());
@@ -233,9 +214,9 @@ TEST(CurveElementsRoundTrip, LociAndTracesReadBackWriteTheSameText)
     // trace find it under the id the text gave it.
     TestDocument second;
     ASSERT_TRUE(ReadDocumentText(*second, text));
-    EXPECT_EQ(ItemsOf<tqPoint>(*second).size(), 1u);
-    EXPECT_EQ(ItemsOf<tqLocus>(*second).size(), 1u);
-    EXPECT_EQ(ItemsOf<tqEnvelope>(*second).size(), 1u);
+    EXPECT_EQ(AllItemsOf<tqPoint>(*second).size(), 1u);
+    EXPECT_EQ(AllItemsOf<tqLocus>(*second).size(), 1u);
+    EXPECT_EQ(AllItemsOf<tqEnvelope>(*second).size(), 1u);
     EXPECT_EQ(WrittenDocument(*second), text);
 }
 } // namespace

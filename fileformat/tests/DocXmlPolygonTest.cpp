@@ -79,22 +79,7 @@ protected:
         return ReadText(parser, DocumentText(elements));
     }
 
-    template <class Item> std::vector<std::shared_ptr<Item>> ItemsOf()
-    {
-        std::vector<std::shared_ptr<Item>> items;
-        struct Collect : tqItemVisitor
-        {
-            std::vector<std::shared_ptr<Item>>* out;
-            void VisitItem(tqItem&, const tqItemWeakPtr& self) override
-            {
-                if (auto item = std::dynamic_pointer_cast<Item>(self.lock()))
-                    out->push_back(item);
-            }
-        } collect;
-        collect.out = &items;
-        document->VisitItems(collect, tqDoc::PriorityOrder);
-        return items;
-    }
+    template <class Item> std::vector<std::shared_ptr<Item>> ItemsOf() { return AllItemsOf<Item>(*document); }
 
     // The engine objects of the polygon's sides, end to end.
     static std::vector<const gobject*> SideEnds(const tqPolygon& polygon)

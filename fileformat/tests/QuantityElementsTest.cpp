@@ -27,24 +27,6 @@
 
 namespace
 {
-template <class Item> std::vector<std::shared_ptr<Item>> ItemsOf(tqDoc& document)
-{
-    std::vector<std::shared_ptr<Item>> found;
-    class Collect : public tqItemVisitor
-    {
-    public:
-        explicit Collect(std::vector<std::shared_ptr<Item>>& found) : found(found) {}
-        void VisitItem(tqItem&, const tqItemWeakPtr& self) override
-        {
-            if (auto item = std::dynamic_pointer_cast<Item>(self.lock()))
-                found.push_back(item);
-        }
-        std::vector<std::shared_ptr<Item>>& found;
-    } collect(found);
-    document.VisitItems(collect, tqDoc::PriorityOrder);
-    return found;
-}
-
 // Two segments from a common point, a circle and an arc on it, registered
 // under the ids 1 and 2 (segments), 3 (circle) and 4 (arc).
 class QuantityElements : public testing::Test
@@ -95,7 +77,7 @@ protected:
 
     void RemoveAll()
     {
-        for (const auto& item : ItemsOf<tqQuantity>(*document))
+        for (const auto& item : AllItemsOf<tqQuantity>(*document))
             document->GetItemSet()->Remove(item);
     }
 
@@ -124,7 +106,7 @@ TEST_F(QuantityElements, TheQuadrantGivesTheSideFlagsFromItsTwoLowBits)
     {
         RemoveAll();
         Read(L"<angle_annotation id=\"9\"" + c.attribute + L">" + Lines + L"</angle_annotation>");
-        const auto angles = ItemsOf<tqAngleAnnotation>(*document);
+        const auto angles = AllItemsOf<tqAngleAnnotation>(*document);
         ASSERT_EQ(angles.size(), 1u) << c.attribute;
         EXPECT_EQ(angles[0]->GetQuadrant(), c.expected) << c.attribute;
     }
@@ -141,7 +123,7 @@ TEST_F(QuantityElements, AWrongParentCountMakesAndRegistersNothing)
     for (const std::wstring& elements : cases)
     {
         tqDocXmlParser& read = Read(elements);
-        EXPECT_TRUE(ItemsOf<tqQuantity>(*document).empty()) << elements;
+        EXPECT_TRUE(AllItemsOf<tqQuantity>(*document).empty()) << elements;
         EXPECT_TRUE(read.FindItem(L"9").expired()) << elements;
     }
 }
@@ -151,7 +133,7 @@ TEST_F(QuantityElements, AnArcDistanceMeasureKeepsItsResultNameAndIgnoresParents
     tqDocXmlParser& read =
         Read(L"<arc_distance_measure id=\"9\" name=\"s\" type=\"0\" arc=\"4\"><parent id=\"1\"/>"
              L"</arc_distance_measure>");
-    const auto measures = ItemsOf<tqArcDistanceMeasure>(*document);
+    const auto measures = AllItemsOf<tqArcDistanceMeasure>(*document);
     ASSERT_EQ(measures.size(), 1u);
     EXPECT_EQ(measures[0]->GetResultName(), "s");
     EXPECT_EQ(measures[0]->GetArc().lock(), arc);
@@ -176,7 +158,7 @@ TEST_F(QuantityElements, AnAngleRadiusIsKeptWithOrWithoutAResultName)
     {
         RemoveAll();
         Read(c.element + Lines + L"</angle_measure>");
-        const auto angles = ItemsOf<tqAngleMeasure>(*document);
+        const auto angles = AllItemsOf<tqAngleMeasure>(*document);
         ASSERT_EQ(angles.size(), 1u) << c.element;
         EXPECT_EQ(angles[0]->IsLabelDistanceSet(), c.set) << c.element;
         if (c.set)
@@ -194,7 +176,7 @@ TEST_F(QuantityElements, LineSidesAreReadCaseSensitivelyAndWrittenBack)
     Read(L"<angle_measure id=\"9\" name=\"w\" type=\"0\" quadrant=\"0\" line0_side=\"Positive\" "
          L"line1_side=\"negative\">" +
          Lines + L"</angle_measure>");
-    const auto angles = ItemsOf<tqAngleMeasure>(*document);
+    const auto angles = AllItemsOf<tqAngleMeasure>(*document);
     ASSERT_EQ(angles.size(), 1u);
     int firstSide = 7;
     int secondSide = 7;
@@ -291,12 +273,12 @@ TEST_F(QuantityElements, AStoredResultIsTakenByIdOnlyWhenIdsAreHonoured)
     ASSERT_EQ(document->GetResult(17).state, ResultComplete);
     for (const Case& c : cases)
     {
-        for (const auto& item : ItemsOf<tqCircleRadiusMeasure>(*document))
+        for (const auto& item : AllItemsOf<tqCircleRadiusMeasure>(*document))
             document->GetItemSet()->Remove(item);
         Read(std::wstring(L"<radius_measure id=\"9\" name=\"r\" type=\"0\" value_is_valid=\"") + c.valid +
                  L"\" value_id=\"17\"><parent id=\"3\"/></radius_measure>",
              c.honoured);
-        const auto radii = ItemsOf<tqCircleRadiusMeasure>(*document);
+        const auto radii = AllItemsOf<tqCircleRadiusMeasure>(*document);
         ASSERT_EQ(radii.size(), 1u);
         const tqResult result = radii[0]->GetResult();
         const std::wstring got = result.state == ResultComplete && result.value.HasValue()
