@@ -375,13 +375,8 @@ void tqDocXmlOutputVisitor::Visit(tqPoint& item, const tqItemWeakPtr& self)
         PullIn(self);
 }
 
-void tqDocXmlOutputVisitor::Visit(tqLineSegment& item, const tqItemWeakPtr& self)
+void tqDocXmlOutputVisitor::DecideWithEndPoints(tqLineSegment& item, const tqItemWeakPtr& self)
 {
-    if (currentGroup != InclusionGroup)
-    {
-        WriteElement(item, self);
-        return;
-    }
     if (DecideBase(self) && hasSelection)
     {
         PullInObject(item.GetFirstPoint());
@@ -389,18 +384,20 @@ void tqDocXmlOutputVisitor::Visit(tqLineSegment& item, const tqItemWeakPtr& self
     }
 }
 
+void tqDocXmlOutputVisitor::Visit(tqLineSegment& item, const tqItemWeakPtr& self)
+{
+    if (currentGroup != InclusionGroup)
+        WriteElement(item, self);
+    else
+        DecideWithEndPoints(item, self);
+}
+
 void tqDocXmlOutputVisitor::Visit(tqVector& item, const tqItemWeakPtr& self)
 {
     if (currentGroup != InclusionGroup)
-    {
         WriteElement(item, self);
-        return;
-    }
-    if (DecideBase(self) && hasSelection)
-    {
-        PullInObject(item.GetFirstPoint());
-        PullInObject(item.GetSecondPoint());
-    }
+    else
+        DecideWithEndPoints(item, self);
 }
 
 void tqDocXmlOutputVisitor::Visit(tqCircle& item, const tqItemWeakPtr& self)

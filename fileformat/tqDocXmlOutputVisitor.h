@@ -237,6 +237,8 @@ protected:
     // The elements of points, lines, vectors, circles, conics and arcs, each
     // written in the item's own group when it is included
     // (tqDocXmlOutputVisitorGeometry.cpp).
+    // A segment or vector included in group 0 brings both end points.
+    void DecideWithEndPoints(tqLineSegment& item, const tqItemWeakPtr& self);
     void WriteElement(tqPoint& item, const tqItemWeakPtr& self);
     void WriteElement(tqLineSegment& item, const tqItemWeakPtr& self);
     void WriteElement(tqVector& item, const tqItemWeakPtr& self);

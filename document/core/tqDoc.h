@@ -789,6 +789,9 @@ public:
     // result up to date in dependency order; true when an evaluation was
     // started.
     bool UpdateExpressionResults(bool restart);
+    // The named expressions in the order they are evaluated in (each after
+    // those it uses), once the circular references are flagged.
+    std::vector<std::shared_ptr<tqExpression>> ExpressionsInEvaluationOrder();
     // A new point at the position (AddPoint), made incident to the given
     // straight objects and circles (each may be empty); on two parallel
     // straight objects only to one, the infinite line rather than a segment

@@ -144,19 +144,27 @@ bool tqDoc::UpdateSymbolicResults(bool restart)
     VisitItems(measurements, PriorityOrder);
     // Expressions in dependency order, after the circular references were
     // flagged: each one compiles over the inputs of those it uses.
+    UpdateSymbolicResultsVisitor expressions(this, mode, tqItem::ExpressionResults);
+    for (const std::shared_ptr<tqExpression>& expression : ExpressionsInEvaluationOrder())
+        expression->Accept(expressions, expression);
+    // Other items with expression results follow in priority order.
+    UpdateOtherExpressionResultsVisitor others(this, mode);
+    VisitItems(others, PriorityOrder);
+    return measurements.Found() || expressions.Found() || others.Found();
+}
+
+std::vector<std::shared_ptr<tqExpression>> tqDoc::ExpressionsInEvaluationOrder()
+{
     FindCircularReferences(*this);
     tqExpression::DependencyGraph graph;
     graph.Build(this);
     std::vector<std::weak_ptr<tqExpression>> order;
     graph.GetEvaluationOrder(order);
-    UpdateSymbolicResultsVisitor expressions(this, mode, tqItem::ExpressionResults);
+    std::vector<std::shared_ptr<tqExpression>> live;
     for (const std::weak_ptr<tqExpression>& expression : order)
-        if (const std::shared_ptr<tqExpression> held = expression.lock())
-            held->Accept(expressions, held);
-    // Other items with expression results follow in priority order.
-    UpdateOtherExpressionResultsVisitor others(this, mode);
-    VisitItems(others, PriorityOrder);
-    return measurements.Found() || expressions.Found() || others.Found();
+        if (std::shared_ptr<tqExpression> held = expression.lock())
+            live.push_back(std::move(held));
+    return live;
 }
 
 bool tqDoc::HasOutdatedSymbolicResults()

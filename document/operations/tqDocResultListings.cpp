@@ -343,15 +343,9 @@ bool tqDoc::RenameInExpressions(const wxString& oldName, const wxString& newName
 
 bool tqDoc::UpdateExpressionResults(bool restart)
 {
-    FindCircularReferences(*this);
-    tqExpression::DependencyGraph graph;
-    graph.Build(this);
-    std::vector<std::weak_ptr<tqExpression>> order;
-    graph.GetEvaluationOrder(order);
     bool started = false;
-    for (const std::weak_ptr<tqExpression>& expression : order)
-        if (const std::shared_ptr<tqExpression> held = expression.lock())
-            started = UpdateSymbolicResultsOf(tqItemWeakPtr(held), restart) || started;
+    for (const std::shared_ptr<tqExpression>& expression : ExpressionsInEvaluationOrder())
+        started = UpdateSymbolicResultsOf(tqItemWeakPtr(expression), restart) || started;
     return started;
 }
 
