@@ -20,7 +20,9 @@
 #include "fileformat/tests/DocXmlTestSupport.h"
 #include "fileformat/tqDocXmlOutputVisitor.h"
 #include "geometry/solver/gcongruence.h"
+#include "geometry/solver/gsegment.h"
 
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -315,6 +317,89 @@ TEST_F(DocXmlRelations, AConstraintOnThreeSelectedObjectsIsWrittenWithoutSelecti
         EXPECT_FALSE(constraint->IsSelected());
         EXPECT_EQ(SelectedFlags(doc), before);
         EXPECT_EQ(doc.GetSelectionCount(), count);
+    }
+}
+
+// The place of a segment of the base figure, from the x of its first end
+// (segment i starts at x = 2i): it survives the rebuilding of every item
+// that undoing a step does.
+int SegmentPlace(const gobject* segment)
+{
+    const auto* line = dynamic_cast<const gsegment*>(segment);
+    if (line == nullptr || line->first_end_point() == nullptr)
+        return -1;
+    return static_cast<int>(std::lround(line->first_end_point()->get_point().x.Value() / 2));
+}
+
+// Each congruence group of the document, in priority order, as its number,
+// the places of its segments and then those of each engine pair's two
+// segments (each plus 10).
+std::vector<std::vector<int>> CongruenceGroups(tqDoc& document)
+{
+    std::vector<std::vector<int>> groups;
+    for (const auto& group : ItemsOf<tqCongruenceConstraint>(document))
+    {
+        std::vector<int> entry{group->GetGroupNumber()};
+        std::vector<RefCountPtr> objects;
+        group->CollectObjects(objects, false);
+        for (const RefCountPtr& object : objects)
+            entry.push_back(SegmentPlace(as_gobject(object)));
+        for (const RefCountPtr& element : group->Elements())
+            for (int end = 0; end < 2; ++end)
+                entry.push_back(10 + SegmentPlace(as_gobject(element)->congruence_segment(end)));
+        groups.push_back(entry);
+    }
+    return groups;
+}
+
+TEST(DocXmlRelationsUndo, DeletingAGroupedSegmentAndUndoingRestoresTheGroupsAndTheirNumbers)
+{
+    InstallDocumentStorage();
+    // Which segment is deleted, and the groups afterwards: a group of two
+    // that loses a segment goes and the group after it takes its number; a
+    // group of three keeps a pair.
+    struct Case
+    {
+        const char* name;
+        int deleted;
+        std::vector<std::vector<int>> afterwards;
+    };
+    const std::vector<std::vector<int>> before = {{1, 0, 1, 10, 11}, {2, 2, 3, 4, 12, 13, 13, 14}};
+    const Case cases[] = {
+        {"a pair loses a segment", 0, {{1, 2, 3, 4, 12, 13, 13, 14}}},
+        {"a group of three loses its middle", 3, {{1, 0, 1, 10, 11}, {2, 2, 4, 12, 14}}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        TestDocument document;
+        tqDoc& doc = *document.Get();
+        BaseFigure a(doc);
+        {
+            tqDocUndo step(&doc, "Add Congruence");
+            ASSERT_TRUE(doc.AddCongruenceConstraint(a.segments[0], a.segments[1], true).lock());
+            step.unchanged = false;
+        }
+        {
+            tqDocUndo step(&doc, "Add Congruence");
+            ASSERT_TRUE(
+                doc.AddCongruenceConstraint(a.segments[2], a.segments[3], a.segments[4], true).lock());
+            step.unchanged = false;
+        }
+        ASSERT_EQ(CongruenceGroups(doc), before);
+
+        doc.DeselectAll();
+        doc.SetItemsSelected({a.segments[c.deleted]}, true, true);
+        doc.SelectionChanged();
+        doc.RemoveSelectedItems();
+        EXPECT_EQ(CongruenceGroups(doc), c.afterwards);
+
+        ASSERT_TRUE(doc.GetCommandProcessor()->Undo());
+        EXPECT_EQ(CongruenceGroups(doc), before);
+        EXPECT_EQ(ItemsOf<tqLineSegment>(doc).size(), a.segments.size());
+
+        ASSERT_TRUE(doc.GetCommandProcessor()->Redo());
+        EXPECT_EQ(CongruenceGroups(doc), c.afterwards);
     }
 }
 
