@@ -265,6 +265,38 @@ const std::vector<RoundTripCase>& RoundTripCases()
              d.AddDistanceAnnotation(b, c, RefCountPtr());
              d.AddAngleAnnotation(bzAngleQuadrant(false, true), ab, ac, RefCountPtr());
          }},
+        {"relations",
+         [](tqDoc& d)
+         {
+             // Two congruence groups, a parallel group, an incidence, a
+             // tangency and a proportional point, each made by its
+             // operation on a figure that already meets them, so that no
+             // solve moves a position. The items are made in the order in
+             // which the file lists them: the name labels of the points,
+             // which the file does not list, then keep their places.
+             std::vector<tqItemPtr> ends;
+             for (int i = 0; i < 5; ++i)
+             {
+                 ends.push_back(Point(d, 2.0 * i, 0));
+                 ends.push_back(Point(d, 2.0 * i, i < 4 ? 1.0 + i / 2 : 6.0));
+             }
+             const tqItemPtr centre = Point(d, 20, 20);
+             const tqItemPtr rim = Point(d, 21, 20);
+             const tqItemPtr onLine = Point(d, 30, 3);
+             const tqItemPtr held = Point(d, 8, 1);
+             const tqItemPtr circle = d.AddCircle(centre, rim).lock();
+             std::vector<tqItemPtr> segments;
+             for (int i = 0; i < 5; ++i)
+                 segments.push_back(d.AddLineSegment(ends[2 * i], ends[2 * i + 1]).lock());
+             const tqItemPtr l1 = d.AddLineInfinite(s_line(ZRReal(0), ZRReal(1), ZRReal(-3)), {}).lock();
+             const tqItemPtr l2 = d.AddLineInfinite(s_line(ZRReal(0), ZRReal(1), ZRReal(-21)), {}).lock();
+             d.AddIncidence(onLine, l1);
+             d.AddTangency(l2, circle, {});
+             d.AddPointProportionality(segments[4], held, tqValueObjectPtr(L"1/3", 0));
+             d.AddCongruenceConstraint(segments[0], segments[1], true);
+             d.AddCongruenceConstraint(segments[2], segments[3], true);
+             d.AddParallelConstraint(l1, l2, true);
+         }},
         {"document texts",
          [](tqDoc& d)
          {
