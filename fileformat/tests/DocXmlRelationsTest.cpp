@@ -166,32 +166,68 @@ TEST_F(DocXmlRelations, AFigureOfEveryRelationReadsBackAndWritesTheSameText)
     EXPECT_EQ(WrittenDocument(*fourth.Get()), stable);
 }
 
+// The base figure saved as a file's text, into which a test puts elements of
+// its own that name the figure's items by the ids the file gave them, and
+// which it then opens as a file.
+class SavedBase
+{
+public:
+    explicit SavedBase(tqDoc& source) : figure(source), text(WrittenDocument(source)) {}
+
+    // The id written for the n-th element (from 0) that starts with the tag.
+    std::wstring Id(const std::wstring& tag, size_t n) const
+    {
+        size_t at = text.find(L"<" + tag + L" ");
+        for (size_t i = 0; i < n && at != std::wstring::npos; ++i)
+            at = text.find(L"<" + tag + L" ", at + 1);
+        if (at == std::wstring::npos)
+            return L"0";
+        const size_t value = text.find(L" id=\"", at) + 5;
+        return text.substr(value, text.find(L'"', value) - value);
+    }
+
+    // Opens the saved text with the elements added among the figure's own.
+    bool OpenWith(tqDoc& into, const std::wstring& elements) const
+    {
+        std::wstring added = text;
+        added.insert(added.find(L"<variables"), elements);
+        return ReadDocumentText(into, added);
+    }
+
+    BaseFigure figure;
+
+private:
+    std::wstring text;
+};
+
 TEST_F(DocXmlRelations, AGroupIsRebuiltFromNeighbouringChildrenAndTakesTheStoredNumber)
 {
-    BaseFigure a(*first.Get());
-    tqDocXmlParser parser(first.Get(), false);
-    parser.RegisterItem(L"11", a.segments[0], -1);
-    parser.RegisterItem(L"12", a.segments[1], -1);
-    parser.RegisterItem(L"13", a.segments[2], -1);
-    tqDocUndo step(first.Get(), "Load File");
+    const SavedBase saved(*first.Get());
+    const auto child = [&](size_t n) { return L"<child id=\"" + saved.Id(L"line_segment", n) + L"\"/>"; };
+    // A group of one makes nothing, and an annotation on it finds nothing.
     ASSERT_TRUE(
-        ReadText(parser, DocumentText(L"<congruence_constraint id=\"40\" draw_index=\"-1\" index=\"5\">"
-                                      L"<child id=\"11\"/><child id=\"12\"/><child id=\"13\"/>"
-                                      L"</congruence_constraint>"
-                                      L"<congruence_constraint id=\"41\" index=\"2\"><child id=\"11\"/>"
-                                      L"</congruence_constraint>")));
-    const auto group = std::dynamic_pointer_cast<tqCongruenceConstraint>(parser.FindItem(L"40").lock());
-    ASSERT_TRUE(group);
+        saved.OpenWith(*second.Get(), L"<congruence_constraint id=\"90\" draw_index=\"-1\" index=\"5\">" +
+                                          child(0) + child(1) + child(2) +
+                                          L"</congruence_constraint>"
+                                          L"<congruence_constraint id=\"91\" index=\"2\">" +
+                                          child(3) +
+                                          L"</congruence_constraint>"
+                                          L"<congruence_annotation id=\"92\" index=\"-1\" parent=\"91\"/>"));
+    const auto groups = AllItemsOf<tqCongruenceConstraint>(*second.Get());
+    ASSERT_EQ(groups.size(), 1u);
+    const auto& group = groups.front();
     EXPECT_EQ(group->GetGroupNumber(), 5);
+    EXPECT_TRUE(AllItemsOf<tqCongruenceAnnotation>(*second.Get()).empty());
+    const auto segments = AllItemsOf<tqLineSegment>(*second.Get());
+    ASSERT_EQ(segments.size(), saved.figure.segments.size());
     ASSERT_EQ(group->Elements().size(), 2u);
     const auto* firstPair = dynamic_cast<gcongruence*>(as_gobject(group->Elements()[0]));
     const auto* secondPair = dynamic_cast<gcongruence*>(as_gobject(group->Elements()[1]));
-    EXPECT_EQ(firstPair->congruence_segment(0), as_gobject(a.segments[0]->GetEngineObject()));
-    EXPECT_EQ(firstPair->congruence_segment(1), as_gobject(a.segments[1]->GetEngineObject()));
-    EXPECT_EQ(secondPair->congruence_segment(0), as_gobject(a.segments[1]->GetEngineObject()));
-    EXPECT_EQ(secondPair->congruence_segment(1), as_gobject(a.segments[2]->GetEngineObject()));
-    EXPECT_TRUE(parser.FindItem(L"41").expired());
-    EXPECT_EQ(ItemsOf<tqCongruenceConstraint>(*first.Get()).size(), 1u);
+    ASSERT_TRUE(firstPair != nullptr && secondPair != nullptr);
+    EXPECT_EQ(firstPair->congruence_segment(0), as_gobject(segments[0]->GetEngineObject()));
+    EXPECT_EQ(firstPair->congruence_segment(1), as_gobject(segments[1]->GetEngineObject()));
+    EXPECT_EQ(secondPair->congruence_segment(0), as_gobject(segments[1]->GetEngineObject()));
+    EXPECT_EQ(secondPair->congruence_segment(1), as_gobject(segments[2]->GetEngineObject()));
 }
 
 TEST_F(DocXmlRelations, TheQuadrantPacksTheFirstFlagInBitZero)
@@ -203,40 +239,33 @@ TEST_F(DocXmlRelations, TheQuadrantPacksTheFirstFlagInBitZero)
     };
     const Case cases[] = {
         {L"3", {true, true}}, {L"2", {false, true}}, {L"1", {true, false}}, {L"0", {false, false}}};
-    int id = 50;
+    const SavedBase saved(*first.Get());
     for (const Case& c : cases)
     {
+        SCOPED_TRACE(c.quadrant);
         TestDocument document;
-        BaseFigure a(*document.Get());
-        tqDocXmlParser parser(document.Get(), false);
-        parser.RegisterItem(L"1", a.lines[0], -1);
-        parser.RegisterItem(L"2", a.segments[0], -1);
-        parser.RegisterItem(L"3", a.lines[2], -1);
-        const std::wstring key = std::to_wstring(++id);
-        ASSERT_TRUE(ReadText(
-            parser, DocumentText(L"<angle_bisector_constraint id=\"" + key +
-                                 L"\" index=\"4\" line1=\"1\" line2=\"2\" bisector=\"3\" quadrant=\"" +
-                                 c.quadrant + L"\"/>")));
-        const auto bisector =
-            std::dynamic_pointer_cast<tqAngleBisectorConstraint>(parser.FindItem(key).lock());
-        ASSERT_TRUE(bisector) << c.quadrant;
-        EXPECT_EQ(bisector->GetQuadrant(), c.expected) << c.quadrant;
+        ASSERT_TRUE(saved.OpenWith(
+            *document.Get(), L"<angle_bisector_constraint id=\"90\" index=\"4\" line1=\"" +
+                                 saved.Id(L"line_infinite", 0) + L"\" line2=\"" +
+                                 saved.Id(L"line_segment", 0) + L"\" bisector=\"" +
+                                 saved.Id(L"line_infinite", 2) + L"\" quadrant=\"" + c.quadrant + L"\"/>"));
+        const auto bisectors = AllItemsOf<tqAngleBisectorConstraint>(*document.Get());
+        ASSERT_EQ(bisectors.size(), 1u);
+        EXPECT_EQ(bisectors.front()->GetQuadrant(), c.expected);
     }
 }
 
 TEST_F(DocXmlRelations, ATangencyWithoutPointReadsBackWithoutPointOfContact)
 {
-    BaseFigure a(*first.Get());
-    tqDocXmlParser parser(first.Get(), false);
-    parser.RegisterItem(L"1", a.lines[0], -1);
-    parser.RegisterItem(L"2", a.circle, -1);
+    const SavedBase saved(*first.Get());
     ASSERT_TRUE(
-        ReadText(parser, DocumentText(L"<tangency id=\"9\" draw_index=\"-1\" index=\"3\" object1=\"1\" "
-                                      L"object2=\"2\" point=\"0\"/>")));
-    const auto tangency = std::dynamic_pointer_cast<tqTangency>(parser.FindItem(L"9").lock());
-    ASSERT_TRUE(tangency);
-    EXPECT_TRUE(tangency->GetTangentPointItem().expired());
-    EXPECT_FALSE(tangency->GetTangentPointObject());
+        saved.OpenWith(*second.Get(), L"<tangency id=\"90\" draw_index=\"-1\" index=\"3\" object1=\"" +
+                                          saved.Id(L"line_infinite", 0) + L"\" object2=\"" +
+                                          saved.Id(L"circle", 0) + L"\" point=\"0\"/>"));
+    const auto tangencies = AllItemsOf<tqTangency>(*second.Get());
+    ASSERT_EQ(tangencies.size(), 1u);
+    EXPECT_TRUE(tangencies.front()->GetTangentPointItem().expired());
+    EXPECT_FALSE(tangencies.front()->GetTangentPointObject());
 }
 
 // Each item's selected flag, in priority order.
@@ -405,15 +434,15 @@ TEST(DocXmlRelationsUndo, DeletingAGroupedSegmentAndUndoingRestoresTheGroupsAndT
 
 TEST_F(DocXmlRelations, AReferenceToAnUnknownIdMakesNothing)
 {
-    BaseFigure a(*first.Get());
-    tqDocXmlParser parser(first.Get(), false);
-    parser.RegisterItem(L"1", a.loose, -1);
-    ASSERT_TRUE(
-        ReadText(parser, DocumentText(L"<incidence id=\"9\" index=\"3\" point=\"1\" curve=\"77\"/>"
-                                      L"<point_proportional_constraint id=\"10\" pt=\"1\" curve=\"77\">"
-                                      L"<parent id=\"1\"/></point_proportional_constraint>")));
-    EXPECT_TRUE(parser.FindItem(L"9").expired());
-    EXPECT_TRUE(parser.FindItem(L"10").expired());
-    EXPECT_TRUE(ItemsOf<tqIncidence>(*first.Get()).empty());
+    const SavedBase saved(*first.Get());
+    const std::wstring point = saved.Id(L"point", 0);
+    ASSERT_TRUE(saved.OpenWith(*second.Get(), L"<incidence id=\"90\" index=\"3\" point=\"" + point +
+                                                  L"\" curve=\"777\"/>"
+                                                  L"<point_proportional_constraint id=\"91\" pt=\"" +
+                                                  point + L"\" curve=\"777\"><parent id=\"" + point +
+                                                  L"\"/></point_proportional_constraint>"));
+    EXPECT_TRUE(AllItemsOf<tqIncidence>(*second.Get()).empty());
+    EXPECT_TRUE(AllItemsOf<tqPointProportional>(*second.Get()).empty());
+    EXPECT_EQ(AllItemsOf<tqPoint>(*second.Get()).size(), AllItemsOf<tqPoint>(*first.Get()).size());
 }
 } // namespace
