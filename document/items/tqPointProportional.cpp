@@ -3,18 +3,24 @@
 #include "document/items/EngineObjectQueries.h"
 #include "document/items/tqItemVisitor.h"
 #include "document/items/tqPointProportionalAttachment.h"
+#include "geometry/engine/SymGAbstractParametricCurve.h"
 #include "geometry/solver/gcircle.h"
 #include "geometry/solver/graph_kind.h"
 #include "geometry/solver/gsegment.h"
 #include "geometry/symedges/QuantitativeSymEdge.h"
+#include "numeric/s_ellipse.h"
 
 #include <wx/intl.h>
 
 namespace
 {
+// The unit normal of a line; (0, 0) for the degenerate line that answers a
+// curve without a tangent there.
 s_vector UnitNormal(const s_line& line)
 {
     s_vector normal = line.normal;
+    if (IsNearlyZero(normal.x) && IsNearlyZero(normal.y))
+        return s_vector(0, 0);
     normal.normalize();
     return normal;
 }
@@ -22,6 +28,50 @@ s_vector UnitNormal(const s_line& line)
 int32_t KindOf(const gobject* object)
 {
     return object != nullptr ? object->kind_code() : -1;
+}
+
+// The curves that carry their own parameter domain.
+bool HasParameterDomain(int32_t kind)
+{
+    switch (kind)
+    {
+    case graph_kind::polar_function:
+    case graph_kind::locus:
+    case graph_kind::envelope:
+    case graph_kind::circle_envelope:
+    case graph_kind::parametric_curve:
+    case graph_kind::draggable_parametric_curve:
+        return true;
+    default:
+        return false;
+    }
+}
+
+const SymGAbstractParametricCurve* AsParametricCurve(const gobject* object)
+{
+    return dynamic_cast<const SymGAbstractParametricCurve*>(object);
+}
+
+// The unit normal of the path's tangent at the curve point of parameter t.
+s_vector NormalAtParameter(const gobject& path, const ZRReal& t)
+{
+    s_line tangent;
+    if (!path.tangent_line_at(path.numeric_point_at(t), t, tangent))
+        return s_vector(0, 0);
+    return UnitNormal(tangent);
+}
+
+// The unit normal of the path's tangent at its point nearest p.
+s_vector NormalNear(const gobject& path, const s_point& p)
+{
+    s_point foot(0, 0);
+    ZRReal t(0);
+    if (!path.project_point(p, foot, t))
+        return s_vector(0, 0);
+    s_line tangent;
+    if (!path.tangent_line_at(foot, t, tangent))
+        return s_vector(0, 0);
+    return UnitNormal(tangent);
 }
 } // namespace
 
@@ -77,6 +127,12 @@ tqResult tqPointProportional::GetValueObject() const
     return tqResult(value, 3);
 }
 
+wxString tqPointProportional::GetValueText() const
+{
+    const SymExpression expression = GetValueObject().GetExpression().GetExpression(0);
+    return expression.IsEmpty() ? wxString() : wxString(expression.Print(15));
+}
+
 s_point tqPointProportional::GetPointPosition() const
 {
     const gobject* point =
@@ -112,6 +168,8 @@ s_point tqPointProportional::GetPathStart() const
     case graph_kind::gcentral_conic:
         return path->numeric_point_at(ZRReal(0));
     default:
+        if (const auto* curve = HasParameterDomain(KindOf(path)) ? AsParametricCurve(path) : nullptr)
+            return curve->numeric_point_at(curve->LowerEnd());
         return s_point(0, 0);
     }
 }
@@ -131,7 +189,18 @@ s_point tqPointProportional::GetPathEnd() const
         const gobject* end = static_cast<const gsegment*>(path)->second_end_point();
         return end != nullptr ? end->get_point() : s_point(0, 0);
     }
+    case graph_kind::gcentral_conic:
+    {
+        // The conic's own projection of its centre; an ellipse projects
+        // along a ray from the centre, so it takes the ray towards +x.
+        const s_ellipse conic = path->get_conic();
+        if (conic.conicType == s_ellipse::ellipse)
+            return conic.project_point(s_point(conic.centre.x + ZRReal(1), conic.centre.y));
+        return conic.project_point(conic.centre);
+    }
     default:
+        if (const auto* curve = HasParameterDomain(KindOf(path)) ? AsParametricCurve(path) : nullptr)
+            return curve->numeric_point_at(curve->UpperEnd());
         return s_point(0, 0);
     }
 }
@@ -139,7 +208,8 @@ s_point tqPointProportional::GetPathEnd() const
 s_vector tqPointProportional::GetNormalAtPoint() const
 {
     const gobject* path = gobject_ptr_object(pathObject);
-    switch (KindOf(path))
+    const int32_t kind = KindOf(path);
+    switch (kind)
     {
     case graph_kind::gcircle:
     {
@@ -151,14 +221,30 @@ s_vector tqPointProportional::GetNormalAtPoint() const
     case graph_kind::gsegment:
     case graph_kind::gvector:
         return UnitNormal(path->get_line());
-    default:
+    case graph_kind::function_graph:
+        return NormalNear(*path, GetPointPosition());
+    case graph_kind::gcentral_conic:
     {
-        s_line tangent;
-        if (gobject_ptr_as_curve(pathObject) != nullptr &&
-            path->tangent_line_at(GetPointPosition(), ZRReal(0), tangent))
-            return UnitNormal(tangent);
-        return s_vector(0, 0);
+        const s_point point = GetPointPosition();
+        s_vector normal = NormalNear(*path, point);
+        const s_ellipse conic = path->get_conic();
+        if (conic.conicType != s_ellipse::ellipse && conic.conicType != s_ellipse::hyperbola)
+            return normal;
+        // Away from the centre; on a hyperbola, the branch of the start
+        // point keeps that direction and the other branch takes the
+        // opposite, so that both branches point the same way.
+        const s_vector fromCentre = s_vector_sub(point, conic.centre);
+        if (s_vector_dot(fromCentre, normal) < ZRReal(0))
+            normal = s_vector_scale_left(ZRReal(-1), normal);
+        if (conic.conicType == s_ellipse::hyperbola &&
+            s_vector_dot(s_vector_sub(GetPathStart(), conic.centre), fromCentre) < ZRReal(0))
+            normal = s_vector_scale_left(ZRReal(-1), normal);
+        return normal;
     }
+    default:
+        if (HasParameterDomain(kind) && gobject_ptr_as_gpoint(pointObject) != nullptr)
+            return NormalNear(*path, GetPointPosition());
+        return s_vector(0, 0);
     }
 }
 
@@ -166,7 +252,8 @@ s_vector tqPointProportional::GetNormalAtStart() const
 {
     const s_point start = GetPathStart();
     const gobject* path = gobject_ptr_object(pathObject);
-    switch (KindOf(path))
+    const int32_t kind = KindOf(path);
+    switch (kind)
     {
     case graph_kind::gcircle:
         return s_vector(1, 0);
@@ -174,13 +261,23 @@ s_vector tqPointProportional::GetNormalAtStart() const
     case graph_kind::gsegment:
     case graph_kind::gvector:
         return UnitNormal(path->get_line());
-    default:
+    case graph_kind::function_graph:
+        return NormalAtParameter(*path, ZRReal(0));
+    case graph_kind::gcentral_conic:
     {
-        s_line tangent;
-        if (gobject_ptr_as_curve(pathObject) != nullptr && path->tangent_line_at(start, ZRReal(0), tangent))
-            return UnitNormal(tangent);
-        return s_vector(0, 0);
+        const s_ellipse conic = path->get_conic();
+        if (conic.conicType == s_ellipse::parabola)
+            return NormalNear(*path, start);
+        s_vector outward = s_vector_sub(start, conic.centre);
+        if (IsNearlyZero(outward.x) && IsNearlyZero(outward.y))
+            return s_vector(0, 0);
+        outward.normalize();
+        return outward;
     }
+    default:
+        if (const auto* curve = HasParameterDomain(kind) ? AsParametricCurve(path) : nullptr)
+            return NormalAtParameter(*path, curve->LowerEnd());
+        return s_vector(0, 0);
     }
 }
 

@@ -31,6 +31,8 @@ public:
     // The proportion as a result of kind 3.
     tqResult GetValueObject() const;
     const tqValueObjectPtr& GetValue() const { return value; }
+    // The proportion as plain text; empty when there is none.
+    wxString GetValueText() const;
 
     RefCountPtr GetPointObject() const { return pointObject; }
     RefCountPtr GetPathObject() const { return pathObject; }

@@ -9,6 +9,7 @@
 #include "document/items/bzAngleQuadrant.h"
 #include "document/items/quantities/tqAngle.h"
 #include "document/items/tqCircle.h"
+#include "document/items/tqConic.h"
 #include "document/items/tqLineInfinite.h"
 #include "document/items/tqLineSegment.h"
 #include "document/items/tqMultiConstraint.h"
@@ -25,6 +26,7 @@
 #include "numeric/s_line.h"
 
 #include <cmath>
+#include <functional>
 
 namespace
 {
@@ -797,6 +799,124 @@ TEST_F(Relations, AProportionalPointOnASegmentRunsFromItsFirstEndToItsSecond)
     EXPECT_TRUE(proportional->GetValue().SameObject(value));
     // The engine's ratio is the user's value.
     EXPECT_FALSE(proportional->GetValueObject().GetExpression().GetExpression(0).IsEmpty());
+}
+
+// A unit vector equal to the expected one, or to its opposite when the
+// side is free.
+::testing::AssertionResult SameDirection(const s_vector& actual, double x, double y, bool eitherSide,
+                                         double tolerance)
+{
+    const double ax = actual.x.Value();
+    const double ay = actual.y.Value();
+    const bool same = std::fabs(ax - x) <= tolerance && std::fabs(ay - y) <= tolerance;
+    const bool opposite = std::fabs(ax + x) <= tolerance && std::fabs(ay + y) <= tolerance;
+    if (same || (eitherSide && opposite))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "(" << ax << ", " << ay << ") is not " << (eitherSide ? "+-" : "")
+                                         << "(" << x << ", " << y << ")";
+}
+
+::testing::AssertionResult SamePoint(const s_point& actual, double x, double y, double tolerance)
+{
+    if (std::fabs(actual.x.Value() - x) <= tolerance && std::fabs(actual.y.Value() - y) <= tolerance)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "(" << actual.x.Value() << ", " << actual.y.Value() << ") is not (" << x << ", " << y << ")";
+}
+
+TEST_F(Relations, AProportionalPointDrawsItselfFromItsPathsStartAndNormals)
+{
+    // The path, the point's place on it, and the expected drawing geometry:
+    // the path's start and end, the normal at the point and at the start
+    // (a tangent's normal may point to either side).
+    struct Case
+    {
+        const char* name;
+        std::function<RefCountPtr()> path;
+        double px, py;
+        double startX, startY, endX, endY;
+        double normalX, normalY;
+        double startNormalX, startNormalY;
+        bool eitherSide;
+        double tolerance;
+    };
+    const auto object = [](const auto& item) { return item ? item->GetEngineObject() : RefCountPtr(); };
+    const double r = std::sqrt(0.5);
+    const SymScalar t(L"T", ZRReal(0));
+    const SymScalar x(L"X", ZRReal(0));
+    EngineFacade& engine = *document->GetEngine();
+    const Case cases[] = {
+        {"circle about (1, 2) of radius 3", [&] { return object(Circle(Point(1, 2), Point(4, 2))); }, 1, 5, 4,
+         2, 4, 2, 0, 1, 1, 0, false, 1e-12},
+        {"ellipse of the foci (-4, 0), (4, 0) through (0, 3), at its top",
+         [&] { return object(document->AddEllipse(Point(-4, 0), Point(4, 0), Point(0, 3)).lock()); }, 0, 3, 5,
+         0, 5, 0, 0, 1, 1, 0, false, 1e-9},
+        {"the same ellipse at its bottom",
+         [&] { return object(document->AddEllipse(Point(-4, 0), Point(4, 0), Point(0, 3)).lock()); }, 0, -3,
+         5, 0, 5, 0, 0, -1, 1, 0, false, 1e-9},
+        // Both vertices of a hyperbola answer the direction from the
+        // centre to the start point.
+        {"hyperbola of the foci (-5, 0), (5, 0) through (3, 0), at the far vertex",
+         [&] { return object(document->AddHyperbola(Point(-5, 0), Point(5, 0), Point(3, 0)).lock()); }, -3, 0,
+         3, 0, 3, 0, 1, 0, 1, 0, false, 1e-9},
+        {"the same hyperbola at the start vertex",
+         [&] { return object(document->AddHyperbola(Point(-5, 0), Point(5, 0), Point(3, 0)).lock()); }, 3, 0,
+         3, 0, 3, 0, 1, 0, 1, 0, false, 1e-9},
+        {"parabola of the focus (0, 1) and the vertex (0, 0), at (2, 1)",
+         [&] { return object(document->AddParabola(Point(0, 1), Point(0, 0)).lock()); }, 2, 1, 0, 0, 0, 0, r,
+         -r, 0, 1, true, 1e-9},
+        {"graph of X^2 at (1, 1)", [&] { return engine.CreateFunction(x * x, x); }, 1, 1, 0, 0, 0, 0,
+         2 / std::sqrt(5.0), -1 / std::sqrt(5.0), 0, 1, true, 1e-2},
+        {"quarter circle (cos T, sin T) over [0, pi/2] at 45 degrees",
+         [&] { return engine.CreateParametricCurve(cos(t), sin(t), t, 0, M_PI / 2); }, r, r, 1, 0, 0, 1, r, r,
+         1, 0, true, 1e-2},
+        {"polar r = 2 over [0, pi] at the top",
+         [&] { return engine.CreatePolarFunction(SymScalar(ZRReal(2)), t, 0, M_PI); }, 0, 2, 2, 0, -2, 0, 0,
+         1, 1, 0, true, 1e-2},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const RefCountPtr path = c.path();
+        ASSERT_TRUE(path);
+        const tqItemPtr point = Point(c.px, c.py);
+        tqPointProportional item(RefCountPtr(), point, point->GetEngineObject(), path, tqValueObjectPtr());
+        EXPECT_TRUE(SamePoint(item.GetPathStart(), c.startX, c.startY, c.tolerance));
+        EXPECT_TRUE(SamePoint(item.GetPathEnd(), c.endX, c.endY, c.tolerance));
+        EXPECT_TRUE(SameDirection(item.GetNormalAtPoint(), c.normalX, c.normalY, c.eitherSide, c.tolerance));
+        EXPECT_TRUE(SameDirection(item.GetNormalAtStart(), c.startNormalX, c.startNormalY, c.eitherSide,
+                                  c.tolerance));
+    }
+}
+
+TEST_F(Relations, AProportionalPointOnAnotherKindOfPathHasNoDrawingGeometry)
+{
+    const SymScalar t(L"T", ZRReal(0));
+    const RefCountPtr curve = document->GetEngine()->CreateParametricCurve(t, t * t, t, 0, 1);
+    const tqItemPtr point = Point(1, 1);
+    // A curve's normal at the point needs an engine point.
+    tqPointProportional withoutPoint(RefCountPtr(), point, RefCountPtr(), curve, tqValueObjectPtr());
+    EXPECT_TRUE(SameDirection(withoutPoint.GetNormalAtPoint(), 0, 0, false, 0));
+    EXPECT_TRUE(SamePoint(withoutPoint.GetPathEnd(), 1, 1, 1e-12));
+    // A path of a kind no drawing knows.
+    tqPointProportional onPoint(RefCountPtr(), point, point->GetEngineObject(),
+                                Point(3, 4)->GetEngineObject(), tqValueObjectPtr());
+    EXPECT_TRUE(SamePoint(onPoint.GetPathStart(), 0, 0, 0));
+    EXPECT_TRUE(SamePoint(onPoint.GetPathEnd(), 0, 0, 0));
+    EXPECT_TRUE(SameDirection(onPoint.GetNormalAtPoint(), 0, 0, false, 0));
+    EXPECT_TRUE(SameDirection(onPoint.GetNormalAtStart(), 0, 0, false, 0));
+    EXPECT_TRUE(onPoint.GetValueText().empty());
+}
+
+TEST_F(Relations, AProportionalPointShowsItsProportionAsPlainText)
+{
+    const tqItemPtr segment =
+        InStep("Add Line Segment", [&] { return document->AddLineSegment(Point(0, 0), Point(3, 0)); });
+    const tqItemPtr point = Point(1, 0);
+    const auto proportional = std::dynamic_pointer_cast<tqPointProportional>(
+        document->AddPointProportionality(segment, point, tqValueObjectPtr(L"1/3", 0)).lock());
+    ASSERT_TRUE(proportional);
+    EXPECT_EQ(proportional->GetValueText(), "1/3");
 }
 
 TEST_F(Relations, ATangentFromAnOutsidePointTouchesTheCircle)
