@@ -1,3 +1,4 @@
+#include "document/items/tqPolygon.h"
 #include "document/tests/DocumentTestSupport.h"
 #include "document/tests/MechanicsTestSupport.h"
 
@@ -49,42 +50,73 @@ TEST_F(MechanicsMeasures, ReactionForceIsAVectorOnlyForVectorConstraints)
     EXPECT_TRUE(document->AddReactionForceMeasure(circle, 0, SymExpression(), nullptr, false).expired());
 }
 
-// The items of incidences and proportional points live elsewhere; a
-// stand-in item holds their engine objects, which is all a reaction reads.
 TEST_F(MechanicsMeasures, ReactionOfAnIncidenceIsAScalarAndOfAProportionalPointAVector)
 {
     const tqItemPtr a = Point(0, 0);
     const tqItemPtr b = Point(3, 4);
     const tqItemPtr c = Point(6, 0);
     const tqItemPtr d = Point(5, 5);
-    const tqItemPtr circle = Circle(a, b);
-    bool added = false;
-    const RefCountPtr incidence =
-        Facade().AddIncidence(d->GetEngineObject(), circle->GetEngineObject(), added);
     const tqItemPtr e = Point(1, 0);
-    const RefCountPtr proportional =
-        Facade().AddProportionalPoint(e->GetEngineObject(), a->GetEngineObject(), c->GetEngineObject(),
-                                      SymScalar(1).ExactQuotient(SymScalar(6)), added);
-    Solve();
+    const tqItemPtr circle = Circle(a, b);
+    const tqItemPtr segment = Segment(a, c);
     struct Case
     {
         const char* name;
-        RefCountPtr object;
+        tqItemPtr constraint;
         int type;
     };
-    const Case cases[] = {{"incidence", incidence, ScalarExpressionKind},
-                          {"proportional point", proportional, VectorExpressionKind}};
+    const Case cases[] = {
+        {"incidence", document->AddIncidence(d, circle).lock(), ScalarExpressionKind},
+        {"proportional point",
+         document->AddPointProportionality(segment, e, ScalarValue(SymScalar(1).ExactQuotient(SymScalar(6))))
+             .lock(),
+         VectorExpressionKind}};
     for (const Case& k : cases)
     {
-        ASSERT_TRUE(k.object) << k.name;
-        auto standIn = std::make_shared<TestItem>();
-        standIn->engineObject = k.object;
-        document->AddItem(standIn);
-        tqReactionForceMeasure measure(Record(standIn));
-        EXPECT_EQ(measure.IsVectorReaction(), k.type == VectorExpressionKind) << k.name;
-        EXPECT_TRUE(measure.Recalculate(Solver())) << k.name;
-        EXPECT_EQ(InputType(measure), k.type) << k.name;
+        SCOPED_TRACE(k.name);
+        ASSERT_TRUE(k.constraint);
+        const auto measure =
+            document->AddReactionForceMeasure(k.constraint, 0, SymExpression(), nullptr, false).lock();
+        ASSERT_TRUE(measure);
+        EXPECT_EQ(measure->IsVectorReaction(), k.type == VectorExpressionKind);
+        EXPECT_EQ(InputType(*measure), k.type);
+        EXPECT_EQ(measure->GetParent(0).lock(), k.constraint);
     }
+}
+
+TEST_F(MechanicsMeasures, AReactionHighlightsItsConstraintWhileItIsDrawn)
+{
+    const tqItemPtr a = Point(0, 0);
+    const tqItemPtr b = Point(3, 4);
+    const tqItemPtr distance = DistanceConstraint(a, b, 5);
+    const auto measure =
+        document->AddReactionForceMeasure(distance, 0, SymExpression(), nullptr, false).lock();
+    ASSERT_TRUE(measure);
+    // The flag before, the flag set, and the category the constraint has
+    // while the flag is set and after it is put back.
+    struct Case
+    {
+        const char* name;
+        int before;
+        int whileDrawn;
+    };
+    const Case cases[] = {
+        {"not highlighted", -1, tqReactionForceMeasure::ParentHighlightCategory},
+        {"in conflict", 13, 13},
+    };
+    for (const Case& k : cases)
+    {
+        SCOPED_TRACE(k.name);
+        distance->SetHighlightCategory(k.before);
+        const bool was = measure->SetParentHighlight(true);
+        EXPECT_EQ(was, k.before != -1);
+        EXPECT_EQ(distance->GetHighlightCategory(), k.whileDrawn);
+        EXPECT_TRUE(measure->SetParentHighlight(was));
+        EXPECT_EQ(distance->GetHighlightCategory(), k.before);
+    }
+    // Without its constraint there is nothing to highlight.
+    tqReactionForceMeasure orphan(Record(nullptr));
+    EXPECT_FALSE(orphan.SetParentHighlight(true));
 }
 
 TEST_F(MechanicsMeasures, ResultantAccelerationFollowsTheConstraintsValue)
@@ -164,18 +196,29 @@ TEST_F(MechanicsMeasures, PinReactionTakesThePointFirst)
     const tqItemPtr c = Point(2, 2);
     const tqItemPtr line = Segment(a, b);
     const tqItemPtr circle = Circle(a, c);
+    const tqItemPtr polygon =
+        document->AddPolygonFromPoints({a->GetEngineObject(), b->GetEngineObject(), c->GetEngineObject()}, {})
+            .lock();
+    ASSERT_TRUE(polygon);
     EXPECT_TRUE(document->AddPinReactionMeasure(c, circle, 0, SymExpression(), nullptr, false).expired());
 
-    const auto ordered = document->AddPinReactionMeasure(a, line, 0, SymExpression(), nullptr, false).lock();
-    const auto reversed = document->AddPinReactionMeasure(line, a, 0, SymExpression(), nullptr, false).lock();
-    ASSERT_TRUE(ordered && reversed);
-    EXPECT_NE(ordered.get(), reversed.get());
-    for (const auto& measure : {ordered, reversed})
+    // The body the pin joins, selected after the point and before it.
+    for (const tqItemPtr& body : {line, polygon})
     {
-        EXPECT_TRUE(measure->IsFirstParentPoint());
-        EXPECT_EQ(measure->GetParent(0).lock(), a);
-        EXPECT_EQ(measure->GetParent(1).lock(), line);
-        EXPECT_EQ(measure->GetTypeName(), "pin force");
+        SCOPED_TRACE(std::string(body->GetTypeName().utf8_str()));
+        const auto ordered =
+            document->AddPinReactionMeasure(a, body, 0, SymExpression(), nullptr, false).lock();
+        const auto reversed =
+            document->AddPinReactionMeasure(body, a, 0, SymExpression(), nullptr, false).lock();
+        ASSERT_TRUE(ordered && reversed);
+        EXPECT_NE(ordered.get(), reversed.get());
+        for (const auto& measure : {ordered, reversed})
+        {
+            EXPECT_TRUE(measure->IsFirstParentPoint());
+            EXPECT_EQ(measure->GetParent(0).lock(), a);
+            EXPECT_EQ(measure->GetParent(1).lock(), body);
+            EXPECT_EQ(measure->GetTypeName(), "pin force");
+        }
     }
 }
 
@@ -305,8 +348,7 @@ TEST_F(MechanicsMeasures, EndToEndPendulumWithSpring)
 namespace
 {
 // A point held on a circle about a fixed centre, with a mass, an applied
-// force and a spring to a fixed point; the incidence's item lives elsewhere,
-// so a stand-in item holds the incidence the measure reads.
+// force and a spring to a fixed point.
 TEST_F(MechanicsMeasures, EndToEndPointOnACircle)
 {
     const tqItemPtr centre = Point(0, 0);
@@ -317,12 +359,8 @@ TEST_F(MechanicsMeasures, EndToEndPointOnACircle)
     CoordinateConstraint(rim, 5, 0);
     CoordinateConstraint(anchor, 8, 4);
     const tqItemPtr circle = Circle(centre, rim);
-    bool added = false;
-    auto incidence = std::make_shared<TestItem>();
-    incidence->engineObject = Facade().AddIncidence(bob->GetEngineObject(), circle->GetEngineObject(), added);
-    ASSERT_TRUE(incidence->engineObject);
-    document->AddItem(incidence);
-    Solve();
+    const tqItemPtr incidence = document->AddIncidence(bob, circle).lock();
+    ASSERT_TRUE(incidence);
     ASSERT_FALSE(document->AddMass(bob, ScalarValue(SymScalar(2))).expired());
     ASSERT_FALSE(document->AddAppliedForce(bob, VectorValue(1, 0)).expired());
     tqSpringDamperActuatorValues spring;
@@ -330,9 +368,10 @@ TEST_F(MechanicsMeasures, EndToEndPointOnACircle)
     ASSERT_FALSE(document->AddSpringDamperActuator(bob, anchor, spring).expired());
     const s_point before = bob->Position();
 
-    tqReactionForceMeasure reaction(Record(incidence));
-    EXPECT_FALSE(reaction.IsVectorReaction());
-    ASSERT_TRUE(reaction.Recalculate(Solver()));
+    const auto reaction =
+        document->AddReactionForceMeasure(incidence, 0, SymExpression(), nullptr, false).lock();
+    ASSERT_TRUE(reaction);
+    EXPECT_FALSE(reaction->IsVectorReaction());
     const auto motion = document
                             ->AddVelocityAccelerationMeasure(bob, 0, SymExpression(), SymExpression(),
                                                              nullptr, nullptr, false)
@@ -340,9 +379,9 @@ TEST_F(MechanicsMeasures, EndToEndPointOnACircle)
     ASSERT_TRUE(motion);
 
     bool found = false;
-    const SymScalar expected = Solver().Reaction(as_gobject(incidence->engineObject), found);
+    const SymScalar expected = Solver().Reaction(as_gobject(incidence->GetEngineObject()), found);
     EXPECT_TRUE(found);
-    EXPECT_EQ(reaction.SymbolicResult().Evaluation().GetInput().GetExpression(0).Print(15), Text(expected));
+    EXPECT_EQ(reaction->SymbolicResult().Evaluation().GetInput().GetExpression(0).Print(15), Text(expected));
     SymVector velocity(SymScalar(0), SymScalar(0));
     SymVector acceleration(SymScalar(0), SymScalar(0));
     Solver().PointVelocityAcceleration(as_gobject(bob->GetEngineObject()), velocity, acceleration);

@@ -237,6 +237,19 @@ bool tqReactionForceMeasure::IsVectorReaction() const
     return !valued && kind != graph_kind::gincidence;
 }
 
+bool tqReactionForceMeasure::SetParentHighlight(bool highlighted)
+{
+    const tqItemPtr parent = GetParent(0).lock();
+    if (!parent)
+        return false;
+    const bool before = parent->GetHighlightCategory() != -1;
+    if (!highlighted)
+        parent->SetHighlightCategory(-1);
+    else if (!before)
+        parent->SetHighlightCategory(ParentHighlightCategory);
+    return before;
+}
+
 ZRReal tqReactionForceMeasure::GetNumericValue() const
 {
     gobject* constraint = ParentObject(*this, 0);

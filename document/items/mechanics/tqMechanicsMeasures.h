@@ -109,6 +109,15 @@ public:
     s_vector GetNumericVector() const override;
     SymExpression GetNumericValueExpression() const override;
     bool IsVectorReaction() const;
+    // Shows the constraint whose reaction this is (the first parent) as
+    // highlighted, or not, while the measure is drawn; answers whether it
+    // was highlighted before, so that the caller can put that back. A
+    // parent highlighted already keeps its highlight category.
+    bool SetParentHighlight(bool highlighted);
+
+    // The highlight category a parent takes while the measure is drawn
+    // ("Found Highlight").
+    static constexpr int ParentHighlightCategory = 14;
 
 protected:
     bool MakeExactValue(MechanicsSolver& solver, tqValueObjectPtr& value) override;
