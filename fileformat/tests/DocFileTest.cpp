@@ -5,6 +5,9 @@
 #include "document/core/tqDoc.h"
 #include "document/core/tqDocItemSet.h"
 #include "document/items/bzAngleQuadrant.h"
+#include "document/items/mechanics/tqMechanicsInputs.h"
+#include "document/items/mechanics/tqMechanicsMeasures.h"
+#include "document/items/mechanics/tqSpringDamperActuator.h"
 #include "document/items/tqArc.h"
 #include "document/items/tqCircle.h"
 #include "document/items/tqConic.h"
@@ -23,6 +26,7 @@
 #include "fileformat/tqDocIO.h"
 #include "fileformat/tqDrawViewState.h"
 #include "geometry/solver/gobject.h"
+#include "geometry/values/SymVector.h"
 #include "numeric/s_line.h"
 
 #include <algorithm>
@@ -296,6 +300,29 @@ const std::vector<RoundTripCase>& RoundTripCases()
              d.AddCongruenceConstraint(segments[0], segments[1], true);
              d.AddCongruenceConstraint(segments[2], segments[3], true);
              d.AddParallelConstraint(l1, l2, true);
+         }},
+        {"mechanics",
+         [](tqDoc& d)
+         {
+             // A point held on a circle, with a mass, an applied force and
+             // a spring to a second point, the reaction on its incidence
+             // and its velocity and acceleration as numbers, made in the
+             // order in which the file lists them.
+             const tqItemPtr centre = Point(d, 0, 0);
+             const tqItemPtr rim = Point(d, 5, 0);
+             const tqItemPtr bob = Point(d, 3, 4);
+             const tqItemPtr anchor = Point(d, 8, 4);
+             const tqItemPtr circle = d.AddCircle(centre, rim).lock();
+             const tqItemPtr incidence = d.AddIncidence(bob, circle).lock();
+             d.AddMass(bob, tqValueObjectPtr(SymExpression(SymScalar(2)), 0));
+             d.AddAppliedForce(bob,
+                               tqValueObjectPtr(SymExpression(SymVector(SymScalar(1), SymScalar(0))), 0));
+             tqSpringDamperActuatorValues spring;
+             spring.SetSpring(SymScalar(4), SymScalar(3), true);
+             d.AddSpringDamperActuator(bob, anchor, spring);
+             d.AddVelocityAccelerationMeasure(bob, 1, SymExpression(), SymExpression(), nullptr, nullptr,
+                                              false);
+             d.AddReactionForceMeasure(incidence, 1, SymExpression(), nullptr, false);
          }},
         {"document texts",
          [](tqDoc& d)
