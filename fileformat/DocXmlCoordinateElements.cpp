@@ -321,7 +321,10 @@ void DXH_Direction::EndElement(const std::wstring&, std::wstring)
                                          nullptr, parser->IsMerging())
                    .lock();
     }
-    Finish(item, [&]() { ApplySlide(item); });
+    // The label's place sets its slide as well: the slide written is given
+    // after it, so that the label comes back where it was.
+    Finish(item);
+    ApplySlide(item);
 }
 
 void DXH_AreaPerimeter::StartElement(const std::wstring&, tqXMLAttributeTable& attributes)
