@@ -176,7 +176,7 @@ void tqDocXmlOutputVisitor::Visit(tqFunctionEquationConstraint& item, const tqIt
     const int functionType = item.GetFunctionKind();
     WriteAttribute(FunctionType, functionType);
     WriteParents(item);
-    WriteValueObject(ValueName, TypedDefinition(item.GetResult().GetExpression(), functionType), true);
+    WriteValueObject(ValueName, TypedDefinition(item.GetResult().GetExpression(), functionType), false);
     WriteDisplayProperties(item.GetDisplayProperties(), item.GetCategory());
     stream.EndElement();
 }
@@ -361,14 +361,12 @@ void DXH_Equation::EndElement(const std::wstring&, std::wstring)
                                ->AddEquationMeasure(parents[0], form, valueMode, ExactOf(value, holder),
                                                     nullptr, style, parser->IsMerging())
                                .lock();
-    // The anchor of a function's equation is kept only with a value in one
-    // part.
-    Finish(item,
-           [&]()
-           {
-               if (!twoPart)
-                   ApplyAnchor(item);
-           });
+    Finish(item);
+    // The anchor of a function's equation (kept only with a value in one
+    // part) is what places its label: it is given after the place, which
+    // is read while the curve is not drawn anew yet.
+    if (!twoPart)
+        ApplyAnchor(item);
 }
 
 void DXH_Function::StartElement(const std::wstring& name, tqXMLAttributeTable& attributes)
@@ -412,6 +410,16 @@ void DXH_Function::EndElement(const std::wstring&, std::wstring)
         x = found->second;
     if (const auto found = table->find(GenericY); found != table->end())
         y = found->second;
+    // Each part was read on its own, each with its own node of the
+    // parameter; the curve is evaluated through the parameter's node, which
+    // the parts must share.
+    if (HasType(parameter, VariableTypeCode))
+    {
+        if (x.Node() != nullptr)
+            x = x.Substitute(parameter, parameter, 0);
+        if (y.Node() != nullptr)
+            y = y.Substitute(parameter, parameter, 0);
+    }
     const std::shared_ptr<tqFunction> item =
         parser->GetDocument()->AddFunction(x, y, parameter, type, realOf(Start), realOf(End)).lock();
     if (item)
