@@ -337,11 +337,9 @@ RefCountPtr DXH_QuantityElement::AnnotationLayout() const
     return layout;
 }
 
-void DXH_QuantityElement::Finish(const tqItemPtr& item, const std::function<void()>& ownSteps)
+void DXH_QuantityElement::Finish(const tqItemPtr& item)
 {
     ApplyAttachMode(item);
-    if (ownSteps)
-        ownSteps();
     if (kind == Measure)
     {
         auto* measure = dynamic_cast<tqItemSymbolicResult*>(item.get());

@@ -3,7 +3,6 @@
 #include "fileformat/tqDocXmlParser.h"
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,10 +49,9 @@ protected:
     static const SymExpression* ExactOf(const tqValueObjectPtr& value, SymExpression& holder);
     // An annotation's formula layout, empty without one.
     RefCountPtr AnnotationLayout() const;
-    // The steps after the item is made: attach mode, the element's own
-    // steps (when given), result name (measures), position, properties,
-    // result settings, registration and draw index.
-    void Finish(const tqItemPtr& item, const std::function<void()>& ownSteps = {});
+    // The steps after the item is made: attach mode, result name (measures),
+    // position, properties, result settings, registration and draw index.
+    void Finish(const tqItemPtr& item);
 
     Kind kind;
     std::wstring id;
