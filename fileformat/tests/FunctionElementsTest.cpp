@@ -261,6 +261,28 @@ TEST_F(FunctionElements, AFunctionDefinitionComesBackOnItsFunction)
     }
 }
 
+TEST_F(FunctionElements, ADefinitionWithoutExactlyOneFunctionMakesNothing)
+{
+    const SymScalar x = Var(L"x");
+    const auto function = Function(x, x, x, 0, -1, 1);
+    ASSERT_TRUE(function);
+    const std::wstring value = SymScalarText(L"value", x * x, false);
+    for (const std::wstring& parents : {std::wstring(), std::wstring(L"<parent id=\"1\"/><parent id=\"1\"/>"),
+                                        std::wstring(L"<parent id=\"1\"/>")})
+    {
+        for (const auto& constraint : AllItemsOf<tqFunctionEquationConstraint>(*document))
+            document->GetItemSet()->Remove(constraint);
+        tqDocXmlParser parser(document.Get(), false);
+        parser.RegisterItem(L"1", function, -1);
+        ASSERT_TRUE(ReadText(parser, DocumentText(L"<function_equation_constraint id=\"9\" index=\"4\" "
+                                                  L"function_type=\"0\">" +
+                                                  parents + value + L"</function_equation_constraint>")));
+        const bool one = parents == L"<parent id=\"1\"/>";
+        EXPECT_EQ(AllItemsOf<tqFunctionEquationConstraint>(*document).size(), one ? 1u : 0u) << parents;
+        EXPECT_EQ(parser.FindItem(L"9").expired(), !one) << parents;
+    }
+}
+
 TEST_F(FunctionElements, AFunctionEquationKeepsItsLabelAnchor)
 {
     const SymScalar x = Var(L"x");
