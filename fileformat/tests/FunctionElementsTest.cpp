@@ -10,6 +10,7 @@
 #include "document/items/tqFunction.h"
 #include "document/items/tqFunctionEquationMeasureAttachment.h"
 #include "document/items/tqParametricCurve.h"
+#include "document/items/tqPoint.h"
 #include "document/tests/DocTestSupport.h"
 #include "document/tests/ResultTestSupport.h"
 #include "fileformat/tests/DocXmlTestSupport.h"
@@ -280,6 +281,37 @@ TEST_F(FunctionElements, ADefinitionWithoutExactlyOneFunctionMakesNothing)
         const bool one = parents == L"<parent id=\"1\"/>";
         EXPECT_EQ(AllItemsOf<tqFunctionEquationConstraint>(*document).size(), one ? 1u : 0u) << parents;
         EXPECT_EQ(parser.FindItem(L"9").expired(), !one) << parents;
+    }
+}
+
+// A copied function takes its definition along; a definition is not copied
+// without its function or itself being selected.
+TEST_F(FunctionElements, ACopiedFunctionTakesItsDefinitionAlong)
+{
+    const SymScalar x = Var(L"x");
+    const auto function = Function(x, x, x, 0, -1, 1);
+    const tqItemPtr other = document->AddPoint(s_point(5, 5), ZRReal(0)).lock();
+    ASSERT_TRUE(function && other);
+    const auto constraint =
+        document->AddFunctionEquationConstraint(function, tqValueObjectPtr(SymExpression(x * x), 0), 0)
+            .lock();
+    ASSERT_TRUE(constraint);
+    struct Case
+    {
+        tqItemPtr selected;
+        bool written;
+    };
+    const Case cases[] = {{function, true}, {constraint, true}, {other, false}};
+    for (const Case& c : cases)
+    {
+        for (const tqItemPtr& item : {tqItemPtr(function), tqItemPtr(constraint), other})
+            item->SetSelected(item == c.selected);
+        document->SelectionChanged();
+        XmlText text;
+        tqDocXmlOutputVisitor writer(document.Get(), text.Stream(), false, true);
+        writer.WriteItems();
+        EXPECT_EQ(text.Body().find(L"<function_equation_constraint ") != std::wstring::npos, c.written)
+            << c.selected->GetTypeName();
     }
 }
 
