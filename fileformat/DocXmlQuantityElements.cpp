@@ -313,7 +313,8 @@ tqValueObjectPtr DXH_QuantityElement::MeasureValue() const
     return StoredValue(valueIsValid, valueId, ValueName);
 }
 
-tqValueObjectPtr DXH_QuantityElement::StoredValue(int32_t valid, int32_t resultId, const std::wstring& name) const
+tqValueObjectPtr DXH_QuantityElement::StoredValue(int32_t valid, int32_t resultId,
+                                                  const std::wstring& name) const
 {
     if (valid != 0)
         return NamedValue(name);
