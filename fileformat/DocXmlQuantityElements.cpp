@@ -296,7 +296,12 @@ void DXH_QuantityElement::Begin(tqXMLAttributeTable& attributes)
 
 tqValueObjectPtr DXH_QuantityElement::ConstraintValue() const
 {
-    const auto [radians, degrees] = parser->GetSymExpressionWithDegrees(ValueName);
+    return NamedValue(ValueName);
+}
+
+tqValueObjectPtr DXH_QuantityElement::NamedValue(const std::wstring& name) const
+{
+    const auto [radians, degrees] = parser->GetSymExpressionWithDegrees(name);
     tqValueObjectPtr value;
     if (!radians.IsEmpty() || !degrees.IsEmpty())
         value.SetBoth(radians, degrees);
@@ -305,14 +310,20 @@ tqValueObjectPtr DXH_QuantityElement::ConstraintValue() const
 
 tqValueObjectPtr DXH_QuantityElement::MeasureValue() const
 {
-    if (valueIsValid != 0)
-        return ConstraintValue();
+    return StoredValue(valueIsValid, valueId, ValueName);
+}
+
+tqValueObjectPtr DXH_QuantityElement::StoredValue(int32_t valid, int32_t resultId,
+                                                  const std::wstring& name) const
+{
+    if (valid != 0)
+        return NamedValue(name);
     // A stored result's id names a result of this document only while one
     // of its own snapshots is restored; in a paste it names another
     // document's result.
-    if (valueId != -1 && parser->AreResultIdsHonoured())
+    if (resultId != -1 && parser->AreResultIdsHonoured())
     {
-        const tqResult stored = parser->GetDocument()->GetResult(valueId);
+        const tqResult stored = parser->GetDocument()->GetResult(resultId);
         if (stored.state == ResultComplete)
             return stored.GetExpression();
     }
@@ -344,17 +355,13 @@ void DXH_QuantityElement::Finish(const tqItemPtr& item)
     parser->SetCurrentItemDrawIndex(drawIndex);
 }
 
-namespace
-{
-// The measure's value, or null without one.
-const SymExpression* ExactOf(const tqValueObjectPtr& value, SymExpression& holder)
+const SymExpression* DXH_QuantityElement::ExactOf(const tqValueObjectPtr& value, SymExpression& holder)
 {
     if (!value.HasValue())
         return nullptr;
     holder = value.GetExpression(0);
     return &holder;
 }
-} // namespace
 
 void DXH_Distance::StartElement(const std::wstring&, tqXMLAttributeTable& attributes)
 {

@@ -36,9 +36,17 @@ protected:
     void Begin(tqXMLAttributeTable& attributes);
     // A constraint's value: "value" and its "_in_degrees" twin.
     tqValueObjectPtr ConstraintValue() const;
+    // The value written under the name and its "_in_degrees" twin; empty
+    // without either.
+    tqValueObjectPtr NamedValue(const std::wstring& name) const;
     // A measure's value: written, or the stored result of its id while a
     // snapshot of the same document is restored; empty without one.
     tqValueObjectPtr MeasureValue() const;
+    // The same for a value written under the name, with its own validity
+    // and result id.
+    tqValueObjectPtr StoredValue(int32_t valid, int32_t resultId, const std::wstring& name) const;
+    // The value's form 0 kept in holder, or null without a value.
+    static const SymExpression* ExactOf(const tqValueObjectPtr& value, SymExpression& holder);
     // An annotation's formula layout, empty without one.
     RefCountPtr AnnotationLayout() const;
     // The steps after the item is made: attach mode, result name (measures),

@@ -449,28 +449,6 @@ void tqDocXmlOutputVisitor::VisitMath2d(tqItem& item, const tqItemWeakPtr& self)
     stream.EndElement();
 }
 
-void tqDocXmlOutputVisitor::Visit(tqFunctionEquationConstraint&, const tqItemWeakPtr& self)
-{
-    if (currentGroup != InclusionGroup)
-        return;
-    const tqItemPtr item = self.lock();
-    if (!item)
-        return;
-    bool included = !hasSelection || item->IsSelected();
-    if (!included && selectionOnly)
-    {
-        const auto attached = std::dynamic_pointer_cast<tqAttachedItem>(item);
-        const tqItemPtr function =
-            attached && attached->GetParentCount() == 1 ? attached->GetParent(0).lock() : tqItemPtr();
-        if (function && function->IsSelected())
-        {
-            included = true;
-            takenAlong.push_back(self);
-        }
-    }
-    SetIncluded(self, included, true);
-}
-
 // The items whose inclusion is the base decision alone.
 #define QUORRIN_BASE_DECISION_VISIT(Class)                                                                   \
     void tqDocXmlOutputVisitor::Visit(Class&, const tqItemWeakPtr& self)                                     \
@@ -482,9 +460,6 @@ void tqDocXmlOutputVisitor::Visit(tqFunctionEquationConstraint&, const tqItemWea
 QUORRIN_BASE_DECISION_VISIT(tqExpression)
 QUORRIN_BASE_DECISION_VISIT(tqExpressionAnnotation)
 QUORRIN_BASE_DECISION_VISIT(tqFunction)
-QUORRIN_BASE_DECISION_VISIT(tqCartesianFunction)
-QUORRIN_BASE_DECISION_VISIT(tqPolarFunction)
-QUORRIN_BASE_DECISION_VISIT(tqParametricCurve)
 QUORRIN_BASE_DECISION_VISIT(tqPicture)
 QUORRIN_BASE_DECISION_VISIT(tqText)
 QUORRIN_BASE_DECISION_VISIT(tqPlotBox)
@@ -508,30 +483,6 @@ QUORRIN_BASE_DECISION_WRITING_VISIT(tqLineAxis)
 QUORRIN_BASE_DECISION_WRITING_VISIT(tqArc)
 
 #undef QUORRIN_BASE_DECISION_WRITING_VISIT
-
-// The items that hang on parents.
-#define QUORRIN_ATTACHED_VISIT(Class)                                                                        \
-    void tqDocXmlOutputVisitor::Visit(Class&, const tqItemWeakPtr& self)                                     \
-    {                                                                                                        \
-        if (currentGroup == InclusionGroup)                                                                  \
-            DecideAttached(self);                                                                            \
-    }
-
-QUORRIN_ATTACHED_VISIT(tqAreaMeasure)
-QUORRIN_ATTACHED_VISIT(tqCoordinateAnnotation)
-QUORRIN_ATTACHED_VISIT(tqCoordinateConstraint)
-QUORRIN_ATTACHED_VISIT(tqCoordinateMeasure)
-QUORRIN_ATTACHED_VISIT(tqDirectionAnnotation)
-QUORRIN_ATTACHED_VISIT(tqDirectionConstraint)
-QUORRIN_ATTACHED_VISIT(tqDirectionMeasure)
-QUORRIN_ATTACHED_VISIT(tqEquationConstraint)
-QUORRIN_ATTACHED_VISIT(tqEquationMeasure)
-QUORRIN_ATTACHED_VISIT(tqPerimeterMeasure)
-QUORRIN_ATTACHED_VISIT(tqVectorCoefficientAnnotation)
-QUORRIN_ATTACHED_VISIT(tqVectorCoefficientMeasure)
-QUORRIN_ATTACHED_VISIT(tqVectorCoefficientConstraint)
-
-#undef QUORRIN_ATTACHED_VISIT
 
 SaveSettingsVisitor::SaveSettingsVisitor(wxXmlOutputStream& stream)
     : tqDocXmlOutputVisitor(nullptr, stream, false, false)

@@ -294,6 +294,20 @@ protected:
     void WriteQuantityMeasure(tqAttachedItem& item, class tqItemSymbolicResult& named,
                               const tqItemWeakPtr& self, const std::wstring& element);
 
+    // The coordinate, direction, vector-coefficient, area and perimeter
+    // elements (DocXmlCoordinateElements.cpp). A measure whose validity,
+    // result id and value are written only in symbolic mode; a direction
+    // element's label slide and kind.
+    void WriteSymbolicOnlyMeasure(tqAttachedItem& item, class tqItemSymbolicResult& named,
+                                  const tqItemWeakPtr& self, const std::wstring& element);
+    void WriteDirectionAttributes(class tqDirection& item);
+
+    // The equation and function elements (DocXmlEquationElements.cpp): a
+    // function's element, and the "function_generic" of one of its parts
+    // when that part is an application of a user function.
+    void WriteFunction(class tqFunction& item, const tqItemWeakPtr& self);
+    void WriteGenericFunctionPart(const std::wstring& part, const SymScalar& expression);
+
 private:
     // The shared parts of the relation elements.
     void OpenRelationElement(const std::wstring& element, const tqItemWeakPtr& self, bool withDrawIndex);

@@ -6,10 +6,12 @@
 #include "document/variables/SymFunctionArray.h"
 #include "document/variables/SymVariableArray.h"
 #include "fileformat/DocXmlCommonHandlers.h"
+#include "fileformat/DocXmlCoordinateElements.h"
 #include "fileformat/DocXmlMechanicsElements.h"
 #include "fileformat/DocXmlQuantityElements.h"
 #include "fileformat/DocXmlCurveHandlers.h"
 #include "fileformat/DocXmlDocumentHandlers.h"
+#include "fileformat/DocXmlEquationElements.h"
 #include "fileformat/DocXmlGeometryHandlers.h"
 #include "fileformat/DocXmlNames.h"
 #include "fileformat/DocXmlPolygonElements.h"
@@ -122,6 +124,8 @@ void tqDocXmlParser::RegisterHandlers()
     RegisterGeometryHandlers(*this);
     RegisterDocumentHandlers(*this);
     RegisterTransformHandlers(*this);
+    RegisterCoordinateHandlers(*this);
+    RegisterEquationHandlers(*this);
 }
 
 bool tqDocXmlParser::ParseBuffer(const void* buffer, size_t length)

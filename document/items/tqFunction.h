@@ -57,6 +57,12 @@ public:
         end = hi;
     }
     bool IsPositionValid() const { return positionValid; }
+    // Takes the position as the cached one, as a file gives it.
+    void SetPosition(const s_point& at)
+    {
+        position = at;
+        positionValid = true;
+    }
     s_point GetCachedPosition() const { return position; }
     void SetPositionLocked(bool locked) { positionLocked = locked; }
     bool IsPositionLocked() const { return positionLocked; }

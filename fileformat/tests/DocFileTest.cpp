@@ -330,6 +330,34 @@ const std::vector<RoundTripCase>& RoundTripCases()
              d.SetHeaderText(L"Head & 'quotes' <tag> ]]> caf\u00e9");
              d.SetFooterText(L"\u00fcber ]]> & <");
          }},
+        {"point, line and region measures",
+         [](tqDoc& d)
+         {
+             // Real measures and annotations, whose values wait for no
+             // evaluation.
+             const tqItemPtr a = Point(d, 0, 0);
+             const tqItemPtr b = Point(d, 3, 1);
+             const tqItemPtr segment = d.AddLineSegment(a, b).lock();
+             const tqItemPtr vector = d.AddVector(b, Point(d, -2, 5)).lock();
+             const tqItemPtr circle = d.AddCircle(Point(d, 10, 0), Point(d, 12, 0)).lock();
+             d.AddCoordinateAnnotation(a, RefCountPtr());
+             d.AddCoordinateMeasure(b, 1, nullptr, nullptr, false);
+             d.AddDirectionMeasure(segment, 0, 1, nullptr, nullptr, false);
+             d.AddDirectionAnnotation(vector, 1, RefCountPtr());
+             d.AddVectorCoefficientMeasure(vector, 1, nullptr, nullptr, false);
+             d.AddAreaMeasure(circle, 1, nullptr, nullptr, false);
+             d.AddPerimeterMeasure(circle, 1, nullptr, nullptr, false);
+             d.AddEquationMeasure(circle, 1, 1, nullptr, nullptr, 0, false);
+         }},
+        {"functions",
+         [](tqDoc& d)
+         {
+             const SymScalar x(std::wstring(L"x"), ZRReal(0));
+             const SymScalar t(std::wstring(L"t"), ZRReal(0));
+             d.AddFunction(x, sin(x) * x, x, 0, ZRReal(-10), ZRReal(10));
+             d.AddFunction(t, SymScalar(1) + cos(t), t, 1, ZRReal(0), ZRReal(6));
+             d.AddFunction(cos(t), sin(t) * SymScalar(2), t, 2, ZRReal(-1), ZRReal(1));
+         }},
     };
     return cases;
 }

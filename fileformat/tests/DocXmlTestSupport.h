@@ -85,3 +85,12 @@ inline bool ReadDocumentText(tqDoc& document, const std::wstring& text)
 {
     return tqDocIO::ReadDocumentBytes(document, Utf16Bytes(text), false);
 }
+
+// How often the part stands in the text, counted without overlaps.
+inline size_t Occurrences(const std::wstring& text, const std::wstring& part)
+{
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::wstring::npos; at = text.find(part, at + part.size()))
+        ++count;
+    return count;
+}
