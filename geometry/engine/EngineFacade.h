@@ -259,6 +259,10 @@ public:
                              bool& added);
     RefCountPtr AddAnimationIfNew(const RefCountPtr& point, const RefCountPtr& path, const SymScalar& parameter);
     bool CanAddAnimation(const RefCountPtr& point, const RefCountPtr& path) const;
+    // Whether AddAnimation would relate the point to the path: on a segment
+    // a trial proportional point (never at an end), elsewhere as
+    // CanAddAnimation. Nothing is registered.
+    bool CanAddPointProportional(const RefCountPtr& point, const RefCountPtr& path) const;
 
     // The exact parametric equations of a curve, line, segment, vector,
     // circle or central conic; false for other objects (the outputs stay).

@@ -248,3 +248,20 @@ bool EngineFacade::CanAddAnimation(const RefCountPtr& point, const RefCountPtr& 
     const RefCountPtr trial(new SymAnimation(p, path, SymScalar(0)));
     return engine.can_add(as_gobject(trial));
 }
+
+bool EngineFacade::CanAddPointProportional(const RefCountPtr& point, const RefCountPtr& path_handle) const
+{
+    gobject* p = LiveObject(point);
+    gobject* path = LiveObject(path_handle);
+    if (!p || !path)
+        return false;
+    if (path->kind_code() != graph_kind::gsegment)
+        return CanAddAnimation(point, path_handle);
+    auto* segment = static_cast<gsegment*>(path);
+    gobject* first = segment->first_end_point();
+    gobject* second = segment->second_end_point();
+    if (!first || !second || p == first || p == second)
+        return false;
+    const RefCountPtr trial(new SymGProportionalpoint(formula_context.get(), first, second, p, SymScalar(0)));
+    return engine.can_add(as_gobject(trial));
+}
