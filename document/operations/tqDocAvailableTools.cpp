@@ -223,7 +223,10 @@ private:
 
     // Free of the angle category: no angle, parallel or perpendicular
     // constraint joins the pair.
-    bool AngleFree(const RefCountPtr& a, const RefCountPtr& b) const { return facade.CanAddAngleConstraint(a, b); }
+    bool AngleFree(const RefCountPtr& a, const RefCountPtr& b) const
+    {
+        return facade.CanAddAngleConstraint(a, b);
+    }
 
     void SetAngleTools()
     {
