@@ -1,12 +1,28 @@
 // Dragging and scaling the selection over the real engine facade, and what
 // the drag records.
 
+#include "document/items/tqAttachedItem.h"
 #include "document/items/tqLineInfinite.h"
 #include "document/tests/EditOperationsSupport.h"
 #include "numeric/s_line.h"
 
 namespace
 {
+// Counts the drag ends that reach it.
+class CountingBehavior : public tqAttachedItemBehavior
+{
+public:
+    std::shared_ptr<tqAttachedItemBehavior> Clone() const override
+    {
+        return std::make_shared<CountingBehavior>(*this);
+    }
+    void OnNotify(tqAttachedItem&) override { ++dragEnds; }
+    s_point GetAttachPoint(const tqAttachedItem&, int) override { return s_point(0, 0); }
+    void SetAttachPoint(const tqAttachedItem&, const s_point&, int) override {}
+
+    int dragEnds = 0;
+};
+
 class DragOperations : public EditOperations
 {
 protected:
@@ -74,5 +90,32 @@ TEST_F(DragOperations, DraggingALineMovesItToTheTarget)
     const tqItemPtr p = Point(0, 0);
     EXPECT_FALSE(document->DragLine(p, s_line(ZRReal(0), ZRReal(1), ZRReal(-3)), At(0, 3)));
     EXPECT_FALSE(document->DragLine(tqItemWeakPtr(), s_line(ZRReal(0), ZRReal(1), ZRReal(-3)), At(0, 3)));
+}
+// The end of a drag lets an attached item's placement follow only when the
+// item was dragged alone.
+TEST_F(DragOperations, TheEndOfADragReachesThePlacementOnlyWithOneItemSelected)
+{
+    const tqItemPtr p = Point(0, 0);
+    const tqItemPtr q = Point(4, 0);
+    const auto label = std::dynamic_pointer_cast<tqAttachedItem>(
+        document->AddDistanceAnnotation(p, q, RefCountPtr()).lock());
+    ASSERT_TRUE(label);
+    auto behavior = std::make_shared<CountingBehavior>();
+    label->SetBehavior(behavior);
+    struct Case
+    {
+        std::vector<tqItemWeakPtr> selection;
+        int dragEnds;
+    };
+    const Case cases[] = {{{label}, 1}, {{label, p}, 0}, {{label, p, q}, 0}, {{p}, 0}};
+    for (const Case& c : cases)
+    {
+        behavior->dragEnds = 0;
+        document->DeselectAll();
+        Select(c.selection);
+        ASSERT_EQ(document->GetSelectedItems().size(), c.selection.size());
+        document->DragSelectedItems();
+        EXPECT_EQ(behavior->dragEnds, c.dragEnds) << c.selection.size() << " selected";
+    }
 }
 } // namespace
