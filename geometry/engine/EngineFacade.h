@@ -234,7 +234,9 @@ public:
     RefCountPtr CreateDilation(const RefCountPtr& centre, const SymScalar& factor);
     RefCountPtr CreateTranslation(const RefCountPtr& vector);
     // The pair of image edges from the transformation to the source and the
-    // image; false when a handle is refused.
+    // image; false when a handle is refused. A segment, vector, circle
+    // through a point, polygon or congruence gets no edges: its image
+    // follows the images of its parts.
     bool AddImageRelation(const RefCountPtr& transformation, const RefCountPtr& source, const RefCountPtr& image);
     // Every selected object makes its image; the record hears of each pair.
     void CreateImagesOfSelection(const RefCountPtr& transformation, ImageMapRecord& record);
