@@ -1,6 +1,8 @@
 // Dragging and scaling the selection over the real engine facade, and what
 // the drag records.
 
+#include "document/items/bzAngleQuadrant.h"
+#include "document/items/quantities/tqAngle.h"
 #include "document/items/tqAttachedItem.h"
 #include "document/items/tqLineInfinite.h"
 #include "document/tests/EditOperationsSupport.h"
@@ -116,6 +118,43 @@ TEST_F(DragOperations, TheEndOfADragReachesThePlacementOnlyWithOneItemSelected)
         ASSERT_EQ(document->GetSelectedItems().size(), c.selection.size());
         document->DragSelectedItems();
         EXPECT_EQ(behavior->dragEnds, c.dragEnds) << c.selection.size() << " selected";
+    }
+}
+// The end of a drag in which the lines swung an angle measure over to
+// another of their four angles: the measure takes it only while no other
+// angle item of the two lines shows that angle.
+TEST_F(DragOperations, AnAngleMeasureTakesTheSwungAngleOnlyWhenNoOtherItemShowsIt)
+{
+    const bzAngleQuadrant before(true, true);
+    const bzAngleQuadrant after(false, true);
+    struct Case
+    {
+        const char* name;
+        bool shownElsewhere;
+        bzAngleQuadrant expected;
+    };
+    const Case cases[] = {{"free", false, after}, {"shown by an annotation", true, before}};
+    double offset = 0;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        // Lines of their own for each case, so that the cases do not meet.
+        offset += 10;
+        const tqItemPtr first =
+            document->AddLineInfinite(s_line(ZRReal(0), ZRReal(1), ZRReal(-offset)), {}).lock();
+        const tqItemPtr second =
+            document->AddLineInfinite(s_line(ZRReal(1), ZRReal(0), ZRReal(-offset)), {}).lock();
+        ASSERT_TRUE(first && second);
+        const auto measure = std::dynamic_pointer_cast<tqAngle>(
+            document->AddAngleMeasure(before, first, second, 0, nullptr, nullptr, false).lock());
+        ASSERT_TRUE(measure);
+        if (c.shownElsewhere)
+            ASSERT_TRUE(document->AddAngleAnnotation(after, first, second, RefCountPtr()).lock());
+        measure->SetPendingQuadrant(after);
+        document->DragSelectedItems();
+        EXPECT_EQ(measure->GetQuadrant(), c.expected);
+        bzAngleQuadrant pending;
+        EXPECT_FALSE(measure->GetPendingQuadrant(pending));
     }
 }
 } // namespace
