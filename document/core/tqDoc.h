@@ -814,9 +814,9 @@ public:
     // after a selection change.
     uint64_t GetAvailableTools();
     void UpdateAvailableTools();
-    // The tools of a pair (or three) of selected objects: angles, parallels,
-    // perpendiculars and distances.
-    void SetPairTools(const tqSelectionType& type, const std::function<void(int)>& set);
+    // The items congruence ticks and parallel arrows annotate
+    // (tqDocRelationSearchVisitors.h).
+    class GetAnnotationParentsVisitor;
     // Relations. Congruences and parallels go through their managers, which
     // start, extend or merge a group: the answer is the group now holding
     // both items, empty when they were related already or the engine refused

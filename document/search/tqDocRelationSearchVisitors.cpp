@@ -169,3 +169,32 @@ void tqDoc::FindEquivalentPointProportionalVisitor::Visit(tqPointProportional& i
     if (found.expired() && item.IsOn(point, path))
         found = self;
 }
+
+void tqDoc::GetAnnotationParentsVisitor::Visit(tqCongruenceAnnotation& item, const tqItemWeakPtr&)
+{
+    const tqItemWeakPtr annotated = item.GetAnnotatedItemRef();
+    if (!annotated.expired())
+        congruenceAnnotated.insert(annotated);
+}
+
+void tqDoc::GetAnnotationParentsVisitor::Visit(tqParallelAnnotation& item, const tqItemWeakPtr&)
+{
+    const tqItemWeakPtr annotated = item.GetAnnotatedItemRef();
+    if (!annotated.expired())
+        parallelAnnotated.insert(annotated);
+}
+
+bool tqDoc::GetAnnotationParentsVisitor::Holds(const ItemSet& set, const tqItemWeakPtr& item)
+{
+    return !item.expired() && set.count(item) > 0;
+}
+
+bool tqDoc::GetAnnotationParentsVisitor::IsCongruenceAnnotated(const tqItemWeakPtr& item) const
+{
+    return Holds(congruenceAnnotated, item);
+}
+
+bool tqDoc::GetAnnotationParentsVisitor::IsParallelAnnotated(const tqItemWeakPtr& item) const
+{
+    return Holds(parallelAnnotated, item);
+}

@@ -3,6 +3,9 @@
 #include "document/core/tqDoc.h"
 #include "document/items/tqItemVisitor.h"
 
+#include <memory>
+#include <set>
+
 // The searches of the relation operations, run over the items in priority
 // order before a relation item is made; the first match wins. Engine
 // objects are compared by identity.
@@ -129,4 +132,24 @@ private:
     tqItemWeakPtr found;
     RefCountPtr point;
     RefCountPtr path;
+};
+
+// The items that marks annotate, one set per kind of mark (congruence ticks,
+// parallel arrows), ordered by the identity of the annotated item. Marks
+// whose item is gone add nothing.
+class tqDoc::GetAnnotationParentsVisitor : public tqItemVisitor
+{
+public:
+    using tqItemVisitor::Visit;
+    void Visit(tqCongruenceAnnotation& item, const tqItemWeakPtr& self) override;
+    void Visit(tqParallelAnnotation& item, const tqItemWeakPtr& self) override;
+    bool IsCongruenceAnnotated(const tqItemWeakPtr& item) const;
+    bool IsParallelAnnotated(const tqItemWeakPtr& item) const;
+
+private:
+    using ItemSet = std::set<tqItemWeakPtr, std::owner_less<tqItemWeakPtr>>;
+    static bool Holds(const ItemSet& set, const tqItemWeakPtr& item);
+
+    ItemSet congruenceAnnotated;
+    ItemSet parallelAnnotated;
 };

@@ -1,12 +1,30 @@
 // Dragging and scaling the selection over the real engine facade, and what
 // the drag records.
 
+#include "document/items/bzAngleQuadrant.h"
+#include "document/items/quantities/tqAngle.h"
+#include "document/items/tqAttachedItem.h"
 #include "document/items/tqLineInfinite.h"
 #include "document/tests/EditOperationsSupport.h"
 #include "numeric/s_line.h"
 
 namespace
 {
+// Counts the drag ends that reach it.
+class CountingBehavior : public tqAttachedItemBehavior
+{
+public:
+    std::shared_ptr<tqAttachedItemBehavior> Clone() const override
+    {
+        return std::make_shared<CountingBehavior>(*this);
+    }
+    void OnNotify(tqAttachedItem&) override { ++dragEnds; }
+    s_point GetAttachPoint(const tqAttachedItem&, int) override { return s_point(0, 0); }
+    void SetAttachPoint(const tqAttachedItem&, const s_point&, int) override {}
+
+    int dragEnds = 0;
+};
+
 class DragOperations : public EditOperations
 {
 protected:
@@ -74,5 +92,69 @@ TEST_F(DragOperations, DraggingALineMovesItToTheTarget)
     const tqItemPtr p = Point(0, 0);
     EXPECT_FALSE(document->DragLine(p, s_line(ZRReal(0), ZRReal(1), ZRReal(-3)), At(0, 3)));
     EXPECT_FALSE(document->DragLine(tqItemWeakPtr(), s_line(ZRReal(0), ZRReal(1), ZRReal(-3)), At(0, 3)));
+}
+// The end of a drag lets an attached item's placement follow only when the
+// item was dragged alone.
+TEST_F(DragOperations, TheEndOfADragReachesThePlacementOnlyWithOneItemSelected)
+{
+    const tqItemPtr p = Point(0, 0);
+    const tqItemPtr q = Point(4, 0);
+    const auto label = std::dynamic_pointer_cast<tqAttachedItem>(
+        document->AddDistanceAnnotation(p, q, RefCountPtr()).lock());
+    ASSERT_TRUE(label);
+    auto behavior = std::make_shared<CountingBehavior>();
+    label->SetBehavior(behavior);
+    struct Case
+    {
+        std::vector<tqItemWeakPtr> selection;
+        int dragEnds;
+    };
+    const Case cases[] = {{{label}, 1}, {{label, p}, 0}, {{label, p, q}, 0}, {{p}, 0}};
+    for (const Case& c : cases)
+    {
+        behavior->dragEnds = 0;
+        document->DeselectAll();
+        Select(c.selection);
+        ASSERT_EQ(document->GetSelectedItems().size(), c.selection.size());
+        document->DragSelectedItems();
+        EXPECT_EQ(behavior->dragEnds, c.dragEnds) << c.selection.size() << " selected";
+    }
+}
+// The end of a drag in which the lines swung an angle measure over to
+// another of their four angles: the measure takes it only while no other
+// angle item of the two lines shows that angle.
+TEST_F(DragOperations, AnAngleMeasureTakesTheSwungAngleOnlyWhenNoOtherItemShowsIt)
+{
+    const bzAngleQuadrant before(true, true);
+    const bzAngleQuadrant after(false, true);
+    struct Case
+    {
+        const char* name;
+        bool shownElsewhere;
+        bzAngleQuadrant expected;
+    };
+    const Case cases[] = {{"free", false, after}, {"shown by an annotation", true, before}};
+    double offset = 0;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        // Lines of their own for each case, so that the cases do not meet.
+        offset += 10;
+        const tqItemPtr first =
+            document->AddLineInfinite(s_line(ZRReal(0), ZRReal(1), ZRReal(-offset)), {}).lock();
+        const tqItemPtr second =
+            document->AddLineInfinite(s_line(ZRReal(1), ZRReal(0), ZRReal(-offset)), {}).lock();
+        ASSERT_TRUE(first && second);
+        const auto measure = std::dynamic_pointer_cast<tqAngle>(
+            document->AddAngleMeasure(before, first, second, 0, nullptr, nullptr, false).lock());
+        ASSERT_TRUE(measure);
+        if (c.shownElsewhere)
+            ASSERT_TRUE(document->AddAngleAnnotation(after, first, second, RefCountPtr()).lock());
+        measure->SetPendingQuadrant(after);
+        document->DragSelectedItems();
+        EXPECT_EQ(measure->GetQuadrant(), c.expected);
+        bzAngleQuadrant pending;
+        EXPECT_FALSE(measure->GetPendingQuadrant(pending));
+    }
 }
 } // namespace

@@ -8,6 +8,7 @@
 #include "document/items/EngineObjectQueries.h"
 #include "document/items/tqFunction.h"
 #include "document/items/tqLabel.h"
+#include "document/items/tqLineAxis.h"
 #include "document/items/tqParametricCurve.h"
 #include "document/items/tqTransform.h"
 #include "document/managers/tqItemManager.h"
@@ -308,6 +309,31 @@ TEST_F(Transformations, DeletingTheSourceOfTheOnlyPairRemovesTheRotation)
     EXPECT_TRUE(All<tqRotation>().empty());
     // One user step takes both.
     EXPECT_EQ(Entries().size(), entries + 1);
+}
+
+// The rotation goes in a removal of its own, started while the user's
+// removal ends; what the user's removal set aside is still selected again.
+TEST_F(Transformations, RemovingTheRotationOnTheWayStillReselectsPermanentItemsAndAxes)
+{
+    tqItemWeakPtr rotation = Rotate({a});
+    ASSERT_FALSE(rotation.expired());
+    tqDisplayProperties properties = b->GetDisplayProperties();
+    properties.SetPermanent(true);
+    b->SetDisplayProperties(properties);
+    const tqItemPtr horizontal = document->EnsureHorizontalAxis().lock();
+    const tqItemPtr vertical = document->EnsureVerticalAxis().lock();
+    ASSERT_TRUE(horizontal && vertical);
+    const auto entries = Entries().size();
+    Select({a, b, horizontal, vertical});
+    document->RemoveSelectedItems();
+    EXPECT_TRUE(rotation.expired());
+    EXPECT_TRUE(All<tqRotation>().empty());
+    EXPECT_EQ(Entries().size(), entries + 1);
+    for (const tqItemPtr& kept : {b, horizontal, vertical})
+    {
+        EXPECT_NE(document->GetItemSet()->FindShared(*kept), nullptr);
+        EXPECT_TRUE(kept->IsSelected());
+    }
 }
 
 TEST_F(Transformations, DeletingOneOfTwoSourcesKeepsTheRotation)

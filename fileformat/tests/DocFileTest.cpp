@@ -4,6 +4,7 @@
 
 #include "document/core/tqDoc.h"
 #include "document/core/tqDocItemSet.h"
+#include "document/items/EngineObjectQueries.h"
 #include "document/items/bzAngleQuadrant.h"
 #include "document/items/mechanics/tqMechanicsInputs.h"
 #include "document/items/mechanics/tqMechanicsMeasures.h"
@@ -15,6 +16,7 @@
 #include "document/items/tqLineInfinite.h"
 #include "document/items/tqLineSegment.h"
 #include "document/items/tqPoint.h"
+#include "document/items/tqTransform.h"
 #include "document/items/tqVector.h"
 #include "document/properties/CategoryDefaults.h"
 #include "document/tests/DocTestSupport.h"
@@ -25,11 +27,14 @@
 #include "fileformat/tests/DocXmlTestSupport.h"
 #include "fileformat/tqDocIO.h"
 #include "fileformat/tqDrawViewState.h"
+#include "geometry/engine/EngineFacade.h"
+#include "geometry/engine/SymGCentralTransform.h"
 #include "geometry/solver/gobject.h"
 #include "geometry/values/SymVector.h"
 #include "numeric/s_line.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -851,5 +856,202 @@ TEST(DocFile, EachDrawViewTakesTheStateElementOfItsPlace)
     EXPECT_EQ(document.View().origin.x.Value(), 1);
     EXPECT_EQ(second->origin.x.Value(), 2);
     delete second;
+}
+} // namespace
+
+namespace
+{
+// A triangle with its sides and the labels of its corners, turned about a
+// fourth point by the angle variable t.
+struct RotatedTriangle
+{
+    tqItemPtr centre;
+    std::vector<tqItemPtr> corners;
+    std::shared_ptr<tqRotation> rotation;
+};
+
+SymScalar AngleVariable()
+{
+    return SymScalar(L"t", ZRReal(0.5));
+}
+
+RotatedTriangle BuildRotatedTriangle(tqDoc& document)
+{
+    RotatedTriangle figure;
+    std::vector<tqItemWeakPtr> items;
+    {
+        tqDocUndo step(&document, "Figure");
+        figure.centre = Point(document, -1, -1);
+        for (const auto& [x, y] : {std::pair{1.0, 0.0}, std::pair{3.0, 0.0}, std::pair{2.0, 2.0}})
+            figure.corners.push_back(Point(document, x, y));
+        for (size_t i = 0; i < 3; ++i)
+            items.push_back(document.AddLineSegment(figure.corners[i], figure.corners[(i + 1) % 3]));
+        step.unchanged = false;
+    }
+    for (const tqItemPtr& corner : figure.corners)
+    {
+        items.push_back(corner);
+        const tqItemWeakPtr label = document.FindLabelForPoint(corner);
+        if (!label.expired())
+            items.push_back(label);
+    }
+    figure.rotation =
+        document.AddRotation(items, figure.centre, tqValueObjectPtr(SymExpression(AngleVariable()), 0))
+            .lock();
+    return figure;
+}
+
+// Where the rotation about the centre by the angle takes the point.
+s_point Turned(const s_point& point, const s_point& centre, double angle)
+{
+    const double dx = point.x.Value() - centre.x.Value();
+    const double dy = point.y.Value() - centre.y.Value();
+    return s_point(ZRReal(centre.x.Value() + dx * std::cos(angle) - dy * std::sin(angle)),
+                   ZRReal(centre.y.Value() + dx * std::sin(angle) + dy * std::cos(angle)));
+}
+
+// The item, still in the document.
+tqItemPtr Held(tqDoc& document, const tqItemWeakPtr& entry)
+{
+    const tqItemPtr item = entry.lock();
+    return item && document.GetItemSet()->FindShared(*item) != nullptr ? item : tqItemPtr();
+}
+
+// The angle the engine turns by; NaN without an engine rotation.
+double AngleOf(const tqRotation& rotation)
+{
+    const auto* turn =
+        dynamic_cast<const SymGCentralTransform*>(gobject_ptr_object(rotation.GetEngineObject()));
+    return turn != nullptr ? turn->NumericValue().Value() : std::nan("");
+}
+
+// Each source point's image stands where the rotation about the centre by
+// its angle takes it; the count of live point pairs is answered.
+size_t ExpectPointImagesTurned(tqDoc& document, const tqRotation& rotation)
+{
+    const tqItemPtr centre = rotation.GetParent(0).lock();
+    EXPECT_TRUE(centre);
+    if (!centre)
+        return 0;
+    const double angle = AngleOf(rotation);
+    size_t points = 0;
+    const auto& sources = rotation.GetSourceItems();
+    const auto& images = rotation.GetImageItems();
+    EXPECT_EQ(sources.size(), images.size());
+    for (size_t i = 0; i < sources.size() && i < images.size(); ++i)
+    {
+        const tqItemPtr source = Held(document, sources[i].item);
+        const tqItemPtr image = Held(document, images[i].item);
+        EXPECT_TRUE(sources[i].flag && images[i].flag) << i;
+        if (!std::dynamic_pointer_cast<tqPoint>(source) || !image)
+            continue;
+        ++points;
+        const s_point expected = Turned(source->Position(), centre->Position(), angle);
+        EXPECT_NEAR(image->Position().x.Value(), expected.x.Value(), 1e-9) << i;
+        EXPECT_NEAR(image->Position().y.Value(), expected.y.Value(), 1e-9) << i;
+    }
+    return points;
+}
+
+// The pairs whose source and image are both alive.
+size_t LivePairs(tqDoc& document, const tqRotation& rotation)
+{
+    const auto held = [&](const tqItemWeakPtr& entry) { return Held(document, entry); };
+    size_t live = 0;
+    const auto& sources = rotation.GetSourceItems();
+    const auto& images = rotation.GetImageItems();
+    for (size_t i = 0; i < sources.size() && i < images.size(); ++i)
+        live += held(sources[i].item) && held(images[i].item) ? 1 : 0;
+    return live;
+}
+
+std::shared_ptr<tqRotation> OnlyRotation(tqDoc& document)
+{
+    const auto rotations = ItemsOf<tqRotation>(document);
+    EXPECT_EQ(rotations.size(), 1u);
+    return rotations.empty() ? std::shared_ptr<tqRotation>() : rotations.front();
+}
+
+// Rotate, set the angle, delete a corner and undo, then save and reopen:
+// the images, their bindings and the angle come back, and saving again
+// gives the same bytes.
+TEST(DocFile, ARotatedTriangleSurvivesItsAngleADeletionUndoAndReopening)
+{
+    FileFormatScope scope(true);
+    ViewDocument document;
+    const RotatedTriangle figure = BuildRotatedTriangle(*document);
+    ASSERT_TRUE(figure.rotation);
+    // Three corners and three sides, each with its image; the labels have
+    // none of their own.
+    EXPECT_EQ(LivePairs(*document, *figure.rotation), 6u);
+    EXPECT_EQ(ExpectPointImagesTurned(*document, *figure.rotation), 3u);
+    // The variable is an unknown of the figure: the engine keeps the turn
+    // it drew when the amount becomes 2 t, and t takes half of it.
+    const double turn = AngleOf(*figure.rotation);
+    EXPECT_GT(std::abs(std::sin(turn)), 1e-6);
+
+    ASSERT_TRUE(document->SetTransformValue(figure.rotation.get(),
+                                            SymExpression(AngleVariable() * SymScalar(2)), false));
+    EXPECT_EQ(document->GetCommandProcessor()->GetCurrentCommand()->GetName(), "Set Transform Value");
+    const wxString angle = figure.rotation->GetAngleText();
+    EXPECT_NE(angle.Find("t"), wxNOT_FOUND) << angle;
+    EXPECT_NE(angle.Find("2"), wxNOT_FOUND) << angle;
+    EXPECT_NEAR(AngleOf(*figure.rotation), turn, 1e-12);
+    EXPECT_EQ(ExpectPointImagesTurned(*document, *figure.rotation), 3u);
+
+    // A corner goes with its two sides and their images; the rotation keeps
+    // the other corners.
+    document->SetItemsSelected({figure.corners[0]}, true, true);
+    document->SelectionChanged();
+    document->RemoveSelectedItems();
+    EXPECT_EQ(document->GetItemSet()->FindShared(*figure.corners[0]), nullptr);
+    ASSERT_NE(document->GetItemSet()->FindShared(*figure.rotation), nullptr);
+    EXPECT_EQ(LivePairs(*document, *figure.rotation), 3u);
+    EXPECT_EQ(ExpectPointImagesTurned(*document, *figure.rotation), 2u);
+
+    ASSERT_TRUE(document->GetCommandProcessor()->Undo());
+    const std::shared_ptr<tqRotation> restored = OnlyRotation(*document);
+    ASSERT_TRUE(restored);
+    EXPECT_EQ(LivePairs(*document, *restored), 6u);
+    EXPECT_NEAR(AngleOf(*restored), turn, 1e-9);
+    EXPECT_EQ(ExpectPointImagesTurned(*document, *restored), 3u);
+    EXPECT_EQ(restored->GetAngleText(), angle);
+
+    for (const wchar_t* name : {L"turned.qv", L"turned.xml"})
+    {
+        SCOPED_TRACE(std::wstring(name));
+        TempFolder first;
+        TempFolder second;
+        const std::wstring saved = first.File(name);
+        const std::wstring again = second.File(name);
+        document->SetTitle(name);
+        document->SetFilename(saved);
+        ASSERT_TRUE(tqDocIO::SaveDocumentFile(*document, saved));
+        ViewDocument reopened;
+        ASSERT_TRUE(tqDocIO::ReadDocument(*reopened, saved, !tqDocIO::IsPlainXmlPath(name)));
+        const std::shared_ptr<tqRotation> read = OnlyRotation(*reopened);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(LivePairs(*reopened, *read), 6u);
+        EXPECT_EQ(read->GetAngleText(), angle);
+        EXPECT_NEAR(AngleOf(*read), turn, 1e-9);
+        EXPECT_EQ(ExpectPointImagesTurned(*reopened, *read), 3u);
+        reopened->SetFilename(again);
+        ASSERT_TRUE(tqDocIO::SaveDocumentFile(*reopened, again));
+        EXPECT_EQ(FileBytes(saved), FileBytes(again));
+
+        // The images are bound: moving a corner moves its image with it.
+        for (const auto& entry : read->GetSourceItems())
+        {
+            const tqItemPtr corner = entry.item.lock();
+            if (!std::dynamic_pointer_cast<tqPoint>(corner))
+                continue;
+            reopened->SetItemsSelected({corner}, true, true);
+            reopened->SelectionChanged();
+            const s_point from = corner->Position();
+            reopened->DragSelection(from, s_point(from.x + ZRReal(1), from.y), from, from);
+            EXPECT_NEAR(corner->Position().x.Value(), from.x.Value() + 1, 1e-9);
+        }
+        EXPECT_EQ(ExpectPointImagesTurned(*reopened, *read), 3u);
+    }
 }
 } // namespace

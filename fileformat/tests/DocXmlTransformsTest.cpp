@@ -4,6 +4,7 @@
 
 #include "algebra/scalar/SymScalar.h"
 #include "document/core/tqDoc.h"
+#include "document/items/tqLineSegment.h"
 #include "document/items/tqPoint.h"
 #include "document/items/tqTransform.h"
 #include "document/results/tqValueObjectPtr.h"
@@ -200,6 +201,46 @@ TEST_F(DocXmlTransforms, ARotationWhoseCentreIsMissingOrNoPointIsSkipped)
         TestDocument target;
         ASSERT_TRUE(ReadBack(target, Replaced(body, centre, reference)));
         EXPECT_TRUE(Rotations(*target.Get()).empty());
+    }
+}
+// A segment's image is tied through the images of its end points only; a
+// second tie of its own made the figure read back over-constrained, and its
+// images stopped following their sources.
+TEST_F(DocXmlTransforms, ARotatedSegmentReadBackFollowsItsSource)
+{
+    tqDoc& document = *first.Get();
+    Figure figure(document);
+    tqItemPtr segment;
+    {
+        tqDocUndo step(&document, "Rotate");
+        segment = std::shared_ptr<tqItem>(document.AddLineSegment(figure.points[1], figure.points[2]).lock());
+        rotation = document
+                       .AddRotation({figure.points[1], figure.points[2], segment}, figure.points[0],
+                                    tqValueObjectPtr(SymExpression(SymScalar(1)), 0))
+                       .lock();
+        step.unchanged = false;
+    }
+    ASSERT_TRUE(segment && rotation);
+    ASSERT_TRUE(ReadDocumentText(*second.Get(), WrittenDocument(document)));
+    const auto read = Rotations(*second.Get());
+    ASSERT_EQ(read.size(), 1u);
+    tqDoc& reopened = *second.Get();
+    for (size_t i = 0; i < read[0]->GetSourceItems().size(); ++i)
+    {
+        const tqItemPtr source = read[0]->GetSourceItems()[i].item.lock();
+        const tqItemPtr image = read[0]->GetImageItems().at(i).item.lock();
+        if (!std::dynamic_pointer_cast<tqPoint>(source) || !image)
+            continue;
+        reopened.SetItemsSelected({source}, true, true);
+        reopened.SelectionChanged();
+        const s_point from = source->Position();
+        reopened.DragSelection(from, s_point(from.x + ZRReal(1), from.y), from, from);
+        // Turned by 1 about the origin.
+        const double x = source->Position().x.Value();
+        const double y = source->Position().y.Value();
+        EXPECT_NEAR(x, from.x.Value() + 1, 1e-9);
+        EXPECT_NEAR(image->Position().x.Value(), x * std::cos(1.0) - y * std::sin(1.0), 1e-9) << i;
+        EXPECT_NEAR(image->Position().y.Value(), x * std::sin(1.0) + y * std::cos(1.0), 1e-9) << i;
     }
 }
 } // namespace

@@ -234,7 +234,9 @@ public:
     RefCountPtr CreateDilation(const RefCountPtr& centre, const SymScalar& factor);
     RefCountPtr CreateTranslation(const RefCountPtr& vector);
     // The pair of image edges from the transformation to the source and the
-    // image; false when a handle is refused.
+    // image; false when a handle is refused. A segment, vector, circle
+    // through a point, polygon or congruence gets no edges: its image
+    // follows the images of its parts.
     bool AddImageRelation(const RefCountPtr& transformation, const RefCountPtr& source, const RefCountPtr& image);
     // Every selected object makes its image; the record hears of each pair.
     void CreateImagesOfSelection(const RefCountPtr& transformation, ImageMapRecord& record);
@@ -259,6 +261,10 @@ public:
                              bool& added);
     RefCountPtr AddAnimationIfNew(const RefCountPtr& point, const RefCountPtr& path, const SymScalar& parameter);
     bool CanAddAnimation(const RefCountPtr& point, const RefCountPtr& path) const;
+    // Whether AddAnimation would relate the point to the path: on a segment
+    // a trial proportional point (never at an end), elsewhere as
+    // CanAddAnimation. Nothing is registered.
+    bool CanAddPointProportional(const RefCountPtr& point, const RefCountPtr& path) const;
 
     // The exact parametric equations of a curve, line, segment, vector,
     // circle or central conic; false for other objects (the outputs stay).

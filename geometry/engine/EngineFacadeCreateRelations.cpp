@@ -10,6 +10,9 @@
 #include "geometry/engine/SymGRotation.h"
 #include "geometry/engine/SymGSegment.h"
 #include "geometry/engine/SymGTranslation.h"
+#include "geometry/solver/gcircle.h"
+#include "geometry/solver/gcongruence.h"
+#include "geometry/solver/gcurvilinear_polygon.h"
 #include "geometry/solver/gimage.h"
 #include "geometry/solver/graph_kind.h"
 #include "geometry/solver/gsegment.h"
@@ -147,6 +150,21 @@ RefCountPtr EngineFacade::CreateTranslation(const RefCountPtr& vector)
     return h;
 }
 
+namespace
+{
+// Objects whose images the engine builds on the images of their parts (a
+// segment or vector on its end points, a circle on its centre and point, a
+// polygon on its sides, a congruence on its segments) and never ties to
+// the transformation by image edges of their own.
+bool ImageFollowsParts(const gobject& source)
+{
+    return dynamic_cast<const gsegment*>(&source) != nullptr ||
+           dynamic_cast<const gcircle*>(&source) != nullptr ||
+           dynamic_cast<const gcurvilinear_polygon*>(&source) != nullptr ||
+           dynamic_cast<const gcongruence*>(&source) != nullptr;
+}
+} // namespace
+
 bool EngineFacade::AddImageRelation(const RefCountPtr& transformation, const RefCountPtr& source,
                                     const RefCountPtr& image)
 {
@@ -155,6 +173,10 @@ bool EngineFacade::AddImageRelation(const RefCountPtr& transformation, const Ref
     gobject* to = LiveObject(image);
     if (!map || !from || !to || !is_transformation(map))
         return false;
+    // Tying such an image as well would determine it twice, and the solver
+    // would find the figure over-constrained.
+    if (ImageFollowsParts(*from))
+        return true;
     EndDragPhase();
     engine.link_image(map, from, to, 2);
     return true;
@@ -246,5 +268,22 @@ bool EngineFacade::CanAddAnimation(const RefCountPtr& point, const RefCountPtr& 
     if (!p || !path || !PathAcceptsPoint(*path, *p))
         return false;
     const RefCountPtr trial(new SymAnimation(p, path, SymScalar(0)));
+    return engine.can_add(as_gobject(trial));
+}
+
+bool EngineFacade::CanAddPointProportional(const RefCountPtr& point, const RefCountPtr& path_handle) const
+{
+    gobject* p = LiveObject(point);
+    gobject* path = LiveObject(path_handle);
+    if (!p || !path)
+        return false;
+    if (path->kind_code() != graph_kind::gsegment)
+        return CanAddAnimation(point, path_handle);
+    auto* segment = static_cast<gsegment*>(path);
+    gobject* first = segment->first_end_point();
+    gobject* second = segment->second_end_point();
+    if (!first || !second || p == first || p == second)
+        return false;
+    const RefCountPtr trial(new SymGProportionalpoint(formula_context.get(), first, second, p, SymScalar(0)));
     return engine.can_add(as_gobject(trial));
 }

@@ -22,6 +22,7 @@
 #include "geometry/tests/FacadeTestSupport.h"
 #include "geometry/tests/GeometryTestSupport.h"
 
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
@@ -846,3 +847,38 @@ TEST(CountedCreation, CountConstraintBeyondTheLargestLeavesThePoints)
     EXPECT_EQ(static_cast<SymGNgon*>(as_gobject(h))->PointAt(4), nullptr);
     EXPECT_LE(figure.facade.Engine().objects().live().size(), before + 1);
 }
+
+namespace
+{
+// Binding read-back images pair by pair: points are tied to the rotation,
+// and a segment between the images follows them without a tie of its own,
+// so the figure still solves and the images follow their sources.
+TEST(TransformationCreation, BoundImagesOfASegmentFollowTheirSources)
+{
+    facade_figure figure;
+    const RefCountPtr centre = figure.AddPoint(0, 0);
+    const RefCountPtr rotation = figure.facade.CreateRotation(centre, Number(1));
+    const RefCountPtr a = figure.AddPoint(1, 0);
+    const RefCountPtr b = figure.AddPoint(2, 1);
+    const RefCountPtr segment = figure.facade.CreateSegment(a, b, false);
+    const auto turned = [](double x, double y) {
+        return std::pair{x * std::cos(1.0) - y * std::sin(1.0), x * std::sin(1.0) + y * std::cos(1.0)};
+    };
+    const auto [ax, ay] = turned(1, 0);
+    const auto [bx, by] = turned(2, 1);
+    const RefCountPtr a2 = figure.AddPoint(ax, ay);
+    const RefCountPtr b2 = figure.AddPoint(bx, by);
+    const RefCountPtr segment2 = figure.facade.CreateSegment(a2, b2, false);
+    EXPECT_TRUE(figure.facade.AddImageRelation(rotation, a, a2));
+    EXPECT_TRUE(figure.facade.AddImageRelation(rotation, b, b2));
+    EXPECT_TRUE(figure.facade.AddImageRelation(rotation, segment, segment2));
+    EXPECT_EQ(figure.facade.ResolveConstraints(false), EngineFacade::Solved);
+
+    figure.facade.Select(a);
+    ASSERT_TRUE(figure.facade.TranslateSelection(ZRReal(1), ZRReal(0)));
+    EXPECT_EQ(figure.facade.ResolveConstraints(false), EngineFacade::Solved);
+    const auto [x, y] = turned(2, 0);
+    EXPECT_NEAR(as_gobject(a2)->get_point().x.Value(), x, Tolerance);
+    EXPECT_NEAR(as_gobject(a2)->get_point().y.Value(), y, Tolerance);
+}
+} // namespace
