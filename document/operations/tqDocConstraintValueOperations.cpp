@@ -85,10 +85,10 @@ bool CommitValueChange(tqDoc& document, const wxString& label, const tqItemPtr& 
 }
 
 // A one-scalar constraint edge of one of the kinds takes the new value when
-// its text differs; after runs once the edge has it.
+// its text differs; before runs just ahead of the engine's change.
 bool SetEdgeScalar(tqDoc& document, const wxString& label, tqItem* item, const SymExpression& value,
                    bool refresh, std::initializer_list<int32_t> kinds,
-                   const std::function<void(gobject&, const SymScalar&)>& after = {})
+                   const std::function<void(gobject&, const SymScalar&)>& before = {})
 {
     const tqItemPtr held = Held(document, item);
     gobject* object = ObjectOfKind(held, kinds);
@@ -97,16 +97,18 @@ bool SetEdgeScalar(tqDoc& document, const wxString& label, tqItem* item, const S
     if (valued == nullptr || scalar == nullptr ||
         scalar->AsString(ValueDigits) == valued->ExactValue().AsString(ValueDigits))
         return false;
-    const SymScalar given = *scalar;
+    SymScalar given = *scalar;
+    // The typed names become the document's own variables and functions.
+    document.GetEngine()->ConsolidateNames(given);
     return CommitValueChange(document, label, held, refresh,
                              [&]
                              {
                                  const RefCountPtr edge = held->GetEngineObject();
+                                 if (before)
+                                     before(*object, given);
                                  if (!document.GetEngine()->SetConstraintValue(edge, given))
                                      return false;
                                  held->SetEngineObject(edge);
-                                 if (after)
-                                     after(*object, given);
                                  return true;
                              });
 }
@@ -125,6 +127,8 @@ bool SetEdgeVector(tqDoc& document, const wxString& label, tqItem* item, const S
     if (x.AsString(ValueDigits) == edge->Component(0).AsString(ValueDigits) &&
         y.AsString(ValueDigits) == edge->Component(1).AsString(ValueDigits))
         return false;
+    document.GetEngine()->ConsolidateNames(x);
+    document.GetEngine()->ConsolidateNames(y);
     return CommitValueChange(document, label, held, refresh,
                              [&]
                              {
@@ -172,7 +176,10 @@ bool tqDoc::SetDirectionConstraintValue(tqItem* item, const SymExpression& value
                          {graph_kind::gdirection},
                          [this](gobject& edge, const SymScalar& given)
                          {
-                             // A direction is an angle; a slope is not.
+                             // A direction is an angle, a slope is not. The
+                             // range is given while the variable is still
+                             // new to the document, before the engine's
+                             // new value brings it in.
                              const auto* direction = dynamic_cast<const SymDirection*>(&edge);
                              if (direction != nullptr && !direction->is_slope_form())
                                  SetAngleVariableRange(given);
@@ -207,7 +214,8 @@ bool tqDoc::SetNgonValue(tqItem* item, const SymExpression& value, bool refresh)
     if (ngon == nullptr || ObjectOfKind(held, {graph_kind::gngon}) == nullptr || scalar == nullptr ||
         ExistingEngine() == nullptr)
         return false;
-    const SymScalar count = *scalar;
+    SymScalar count = *scalar;
+    GetEngine()->ConsolidateNames(count);
     const SymScalar current = ngon->GetCount();
     if (!(count.Value() != current.Value()) && count.AsString(ValueDigits) == current.AsString(ValueDigits))
         return false;
@@ -263,6 +271,7 @@ bool tqDoc::SetAngleConstraintValue(tqItem* item, const SymExpression& value, co
         if (scalar == nullptr)
             return false;
         given = *scalar;
+        GetEngine()->ConsolidateNames(given);
     }
     if (!turned && given.AsString(ValueDigits) == edge->ExactValue().AsString(ValueDigits))
         return false;

@@ -207,7 +207,8 @@ void tqDoc::SetItemValueVisitor::Visit(tqFunctionEquationConstraint& item, const
 
 bool tqDoc::SetItemValueVisitor::CountValue(const tqPolyLineCollection& item, SymExpression& count)
 {
-    const auto* scalar = dynamic_cast<const SymScalar*>(value.GetExpression(0).Object());
+    const SymExpression typedValue = value.GetExpression(0);
+    const auto* scalar = dynamic_cast<const SymScalar*>(typedValue.Object());
     if (scalar == nullptr)
         return false;
     SymScalar typed = *scalar;

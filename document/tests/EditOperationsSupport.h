@@ -32,7 +32,11 @@ public:
 class EditOperations : public testing::Test
 {
 protected:
-    EditOperations() { tqDocUndo start(document.Get(), "Start"); }
+    // With a view, the document's updates are counted (Updates()).
+    explicit EditOperations(bool withView = false) : document(withView)
+    {
+        tqDocUndo start(document.Get(), "Start");
+    }
 
     // The labels of the history's entries after the starting snapshot.
     std::vector<wxString> Entries() const
