@@ -278,6 +278,10 @@ bool tqDoc::SetAngleConstraintValue(tqItem* item, const SymExpression& value, co
     return CommitValueChange(*this, wxGetTranslation("Set Angle Constraint Value"), held, refresh,
                              [&]
                              {
+                                 // The value holds for the angle the item
+                                 // shows from now on.
+                                 if (turned)
+                                     angle->OrientEdge(quadrant);
                                  const RefCountPtr handle = held->GetEngineObject();
                                  if (!GetEngine()->SetConstraintValue(handle, given))
                                      return false;

@@ -19,6 +19,7 @@
 #include "geometry/solver/gngon.h"
 #include "geometry/solver/gobject.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <numbers>
@@ -432,6 +433,26 @@ TEST_P(AngleDragEnd, TheProposedQuadrantIsTakenOnlyWhenUnused)
     bzAngleQuadrant left;
     EXPECT_FALSE(angle.GetPendingQuadrant(left));
     EXPECT_EQ(Entries().back(), "Drag Selected Items");
+}
+
+// A constraint that takes another quadrant keeps its value for the angle
+// it now shows: the figure turns so that this angle is the constraint's.
+TEST_F(AngleValues, AConstraintInAnotherQuadrantHoldsItsValueThere)
+{
+    auto& angle = dynamic_cast<tqAngleConstraint&>(*constraint);
+    const auto shown = [&]
+    {
+        ZRReal value(0);
+        EXPECT_TRUE(angle.GetNumericAngle(value));
+        return std::min(value.Value(), 2 * std::numbers::pi - value.Value());
+    };
+    EXPECT_NEAR(shown(), std::numbers::pi / 3, 1e-9);
+    EXPECT_TRUE(angle.MatchesEdgeOrientation());
+    angle.SetPendingQuadrant(bzAngleQuadrant(false, true));
+    document->DragSelectedItems();
+    ASSERT_TRUE(QuadrantOf(constraint) == bzAngleQuadrant(false, true));
+    EXPECT_TRUE(angle.MatchesEdgeOrientation());
+    EXPECT_NEAR(shown(), std::numbers::pi / 3, 1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P(
