@@ -40,21 +40,6 @@ class ConstraintValues : public EditOperations
 protected:
     ConstraintValues() : EditOperations(true) {}
 
-    // The draw view's tool step around an operation that records none of
-    // its own.
-    tqItemPtr Tool(const char* label, const std::function<tqItemWeakPtr()>& operation)
-    {
-        tqDocUndo step(document.Get(), label);
-        tqItemPtr made = operation().lock();
-        step.unchanged = !made;
-        return made;
-    }
-
-    tqItemPtr Segment(const tqItemPtr& p, const tqItemPtr& q)
-    {
-        return Tool("Add Line Segment", [&] { return document->AddLineSegment(p, q); });
-    }
-
     // The visitor of the in-place editors run on the item; whether it
     // called an operation.
     bool SetThroughVisitor(const tqItemPtr& item, const tqValueObjectPtr& value)
