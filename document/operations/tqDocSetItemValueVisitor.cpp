@@ -126,65 +126,37 @@ void tqDoc::SetItemValueVisitor::Visit(tqVelocityAcceleration& item, const tqIte
 
 void tqDoc::SetItemValueVisitor::Visit(tqDistanceConstraint& item, const tqItemWeakPtr&)
 {
-    if (document == nullptr)
-        return;
-    value.SetAngleFlag(false);
-    document->SetDistanceConstraintValue(&item, value.GetExpression(0), refresh);
-    handled = true;
+    CallSetter(&tqDoc::SetDistanceConstraintValue, item, false);
 }
 
 void tqDoc::SetItemValueVisitor::Visit(tqCircleRadiusConstraint& item, const tqItemWeakPtr&)
 {
-    if (document == nullptr)
-        return;
-    value.SetAngleFlag(false);
-    document->SetCircleRadiusConstraintValue(&item, value.GetExpression(0), refresh);
-    handled = true;
+    CallSetter(&tqDoc::SetCircleRadiusConstraintValue, item, false);
 }
 
 void tqDoc::SetItemValueVisitor::Visit(tqCoordinateConstraint& item, const tqItemWeakPtr&)
 {
-    if (document == nullptr)
-        return;
-    value.SetAngleFlag(false);
-    document->SetCoordinateConstraintValue(&item, value.GetExpression(0), refresh);
-    handled = true;
+    CallSetter(&tqDoc::SetCoordinateConstraintValue, item, false);
 }
 
 void tqDoc::SetItemValueVisitor::Visit(tqVectorCoefficientConstraint& item, const tqItemWeakPtr&)
 {
-    if (document == nullptr)
-        return;
-    value.SetAngleFlag(false);
-    document->SetVectorCoefficientValue(&item, value.GetExpression(0), refresh);
-    handled = true;
+    CallSetter(&tqDoc::SetVectorCoefficientValue, item, false);
 }
 
 void tqDoc::SetItemValueVisitor::Visit(tqDirectionConstraint& item, const tqItemWeakPtr&)
 {
-    if (document == nullptr)
-        return;
-    value.SetAngleFlag(item.GetDirectionKind() == tqDirection::Direction);
-    document->SetDirectionConstraintValue(&item, value.GetExpression(0), refresh);
-    handled = true;
+    CallSetter(&tqDoc::SetDirectionConstraintValue, item, item.GetDirectionKind() == tqDirection::Direction);
 }
 
 void tqDoc::SetItemValueVisitor::Visit(tqAngleConstraint& item, const tqItemWeakPtr&)
 {
-    if (document == nullptr)
-        return;
-    value.SetAngleFlag(true);
-    document->SetAngleConstraintValueKeepQuadrant(&item, value.GetExpression(0), refresh);
-    handled = true;
+    CallSetter(&tqDoc::SetAngleConstraintValueKeepQuadrant, item, true);
 }
 
 void tqDoc::SetItemValueVisitor::Visit(tqPointProportional& item, const tqItemWeakPtr&)
 {
-    if (document == nullptr)
-        return;
-    value.SetAngleFlag(false);
-    document->SetPointProportionalValue(&item, value.GetExpression(0), refresh);
-    handled = true;
+    CallSetter(&tqDoc::SetPointProportionalValue, item, false);
 }
 
 void tqDoc::SetItemValueVisitor::Visit(tqEquationConstraint&, const tqItemWeakPtr& self)
@@ -202,6 +174,16 @@ void tqDoc::SetItemValueVisitor::Visit(tqFunctionEquationConstraint& item, const
         return;
     value.SetAngleFlag(false);
     document->SetFunctionEquationConstraintValue(self, value, item.GetFunctionKind(), refresh);
+    handled = true;
+}
+
+void tqDoc::SetItemValueVisitor::CallSetter(bool (tqDoc::*setter)(tqItem*, const SymExpression&, bool),
+                                            tqItem& item, bool angle)
+{
+    if (document == nullptr)
+        return;
+    value.SetAngleFlag(angle);
+    (document->*setter)(&item, value.GetExpression(0), refresh);
     handled = true;
 }
 

@@ -56,6 +56,9 @@ public:
 private:
     // Both kinds of spring-damper-actuator.
     void VisitSpringDamperActuator(tqSpringDamperActuator& item, const tqItemWeakPtr& self);
+    // Calls the value setter on the item with the value in its angle form
+    // (radians) or out of it.
+    void CallSetter(bool (tqDoc::*setter)(tqItem*, const SymExpression&, bool), tqItem& item, bool angle);
     // The count of an n-gon or curve approximation as the value's scalar;
     // false when the value holds no scalar.
     bool CountValue(const tqPolyLineCollection& item, SymExpression& count);
