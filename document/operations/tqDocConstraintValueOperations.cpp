@@ -58,6 +58,15 @@ gobject* ObjectOfKind(const tqItemPtr& item, std::initializer_list<int32_t> kind
     return object;
 }
 
+// The answer of a setter that changed nothing: the views are updated all the
+// same when asked.
+bool Unchanged(tqDoc& document, bool refresh)
+{
+    if (refresh)
+        document.UpdateAllViews();
+    return false;
+}
+
 // Applies a changed value in a constraint step, the step new constraints
 // are made in: when the figure cannot be solved afterwards, the view is
 // offered the conflict and either keeps the value or rolls the step back,
@@ -96,7 +105,7 @@ bool SetEdgeScalar(tqDoc& document, const wxString& label, tqItem* item, const S
     const SymScalar* scalar = ScalarIn(value);
     if (valued == nullptr || scalar == nullptr ||
         scalar->AsString(ValueDigits) == valued->ExactValue().AsString(ValueDigits))
-        return false;
+        return Unchanged(document, refresh);
     SymScalar given = *scalar;
     // The typed names become the document's own variables and functions.
     document.GetEngine()->ConsolidateNames(given);
@@ -123,10 +132,10 @@ bool SetEdgeVector(tqDoc& document, const wxString& label, tqItem* item, const S
     SymScalar x;
     SymScalar y;
     if (edge == nullptr || !SplitPointExpression(value, x, y))
-        return false;
+        return Unchanged(document, refresh);
     if (x.AsString(ValueDigits) == edge->Component(0).AsString(ValueDigits) &&
         y.AsString(ValueDigits) == edge->Component(1).AsString(ValueDigits))
-        return false;
+        return Unchanged(document, refresh);
     document.GetEngine()->ConsolidateNames(x);
     document.GetEngine()->ConsolidateNames(y);
     return CommitValueChange(document, label, held, refresh,
@@ -213,16 +222,16 @@ bool tqDoc::SetNgonValue(tqItem* item, const SymExpression& value, bool refresh)
     const SymScalar* scalar = ScalarIn(value);
     if (ngon == nullptr || ObjectOfKind(held, {graph_kind::gngon}) == nullptr || scalar == nullptr ||
         ExistingEngine() == nullptr)
-        return false;
+        return Unchanged(*this, refresh);
     SymScalar count = *scalar;
     GetEngine()->ConsolidateNames(count);
     const SymScalar current = ngon->GetCount();
     if (!(count.Value() != current.Value()) && count.AsString(ValueDigits) == current.AsString(ValueDigits))
-        return false;
+        return Unchanged(*this, refresh);
     // A count the engine would refuse is turned down while the old count
     // edge still holds the n-gon.
     if (!EngineFacade::AcceptsCount(count))
-        return false;
+        return Unchanged(*this, refresh);
     EngineFacade& facade = *GetEngine();
     return CommitValueChange(*this, wxGetTranslation("Set N-gon Value"), held, refresh,
                              [&]
@@ -259,22 +268,22 @@ bool tqDoc::SetAngleConstraintValue(tqItem* item, const SymExpression& value, co
     auto* angle = dynamic_cast<tqAngleConstraint*>(held.get());
     auto* edge = dynamic_cast<QuantitativeSymEdge*>(ObjectOfKind(held, {graph_kind::gangle}));
     if (angle == nullptr || edge == nullptr)
-        return false;
+        return Unchanged(*this, refresh);
     const bool turned = !(quadrant == angle->GetQuadrant());
     // Another angle item on the same two lines shows that angle already.
     if (turned && FindEquivalentAngleExists(held, quadrant))
-        return false;
+        return Unchanged(*this, refresh);
     SymScalar given = edge->ExactValue();
     if (!value.IsEmpty())
     {
         const SymScalar* scalar = ScalarIn(value);
         if (scalar == nullptr)
-            return false;
+            return Unchanged(*this, refresh);
         given = *scalar;
         GetEngine()->ConsolidateNames(given);
     }
     if (!turned && given.AsString(ValueDigits) == edge->ExactValue().AsString(ValueDigits))
-        return false;
+        return Unchanged(*this, refresh);
     return CommitValueChange(*this, wxGetTranslation("Set Angle Constraint Value"), held, refresh,
                              [&]
                              {
@@ -295,7 +304,7 @@ bool tqDoc::SetAngleConstraintValueKeepQuadrant(tqItem* item, const SymExpressio
     const tqItemPtr held = Held(*this, item);
     const auto* angle = dynamic_cast<const tqAngle*>(held.get());
     if (angle == nullptr)
-        return false;
+        return Unchanged(*this, refresh);
     return SetAngleConstraintValue(item, value, angle->GetQuadrant(), refresh);
 }
 

@@ -193,11 +193,14 @@ TEST_F(ConstraintValues, ADistanceFromAToTwiceARecordsOneEntryAndSolvesOnce)
     EXPECT_EQ(Entries().size(), entries);
     EXPECT_EQ(document.Updates(), updates);
     EXPECT_FALSE(document->IsModified());
+    // Asked to, the views are updated even when nothing changed.
+    EXPECT_FALSE(document->SetDistanceConstraintValue(distance.get(), Parsed(L"a"), true));
+    EXPECT_EQ(document.Updates(), updates + 1);
 
     EXPECT_TRUE(document->SetDistanceConstraintValue(distance.get(), Parsed(L"2*a"), false));
     EXPECT_EQ(Entries(),
               (Labels{"Add Point", "Add Point", "Add Distance Constraint", "Set Distance Constraint Value"}));
-    EXPECT_EQ(document.Updates(), updates + 1);
+    EXPECT_EQ(document.Updates(), updates + 2);
     EXPECT_TRUE(document->IsModified());
     EXPECT_EQ(ValueText(distance), Parsed(L"2*a").Print(15));
     // A number moves the figure at once.
