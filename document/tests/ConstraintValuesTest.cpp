@@ -5,6 +5,7 @@
 
 #include "algebra/nodes/RValue.h"
 #include "algebra/scalar/AngleScalar.h"
+#include "document/items/equations/tqFunctionEquation.h"
 #include "document/items/quantities/tqAngle.h"
 #include "document/items/quantities/tqDirection.h"
 #include "document/items/quantities/tqDistance.h"
@@ -70,19 +71,8 @@ protected:
 // Each quantity constraint: the value it has again and a value of the
 // wrong type change nothing; a new value, given through the visitor,
 // changes the item's value on the same engine object in one step.
-class ConstraintSetters;
-
-struct SetterCase
-{
-    const char* name;
-    std::function<tqItemPtr(ConstraintSetters&)> make;
-    Setter set;
-    const wchar_t* wrongType;
-    const wchar_t* newValue;
-    const char* label;
-};
-
-class ConstraintSetters : public ConstraintValues, public testing::WithParamInterface<SetterCase>
+// Figures the cases start from.
+class Figures : public ConstraintValues
 {
 public:
     tqDoc& Doc() { return *document; }
@@ -100,6 +90,20 @@ public:
         const tqItemPtr through = Point(radius, 0);
         return Tool("Add Circle", [&] { return document->AddCircle(centre, through); });
     }
+};
+
+struct SetterCase
+{
+    const char* name;
+    std::function<tqItemPtr(Figures&)> make;
+    Setter set;
+    const wchar_t* wrongType;
+    const wchar_t* newValue;
+    const char* label;
+};
+
+class ConstraintSetters : public Figures, public testing::WithParamInterface<SetterCase>
+{
 };
 
 TEST_P(ConstraintSetters, OnlyANewValueOfTheRightTypeChangesTheItem)
@@ -137,38 +141,37 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ConstraintSetters,
     testing::Values(
         SetterCase{"distance",
-                   [](ConstraintSetters& f) {
+                   [](Figures& f) {
                        return f.Doc()
                            .AddDistanceConstraint(f.MakePoint(0, 0), f.MakePoint(3, 0), Value(L"3"))
                            .lock();
                    },
                    &tqDoc::SetDistanceConstraintValue, L"(1, 2)", L"5", "Set Distance Constraint Value"},
-        SetterCase{"radius",
-                   [](ConstraintSetters& f)
-                   { return f.Doc().AddCircleRadiusConstraint(f.MakeCircle(2), Value(L"2")).lock(); },
-                   &tqDoc::SetCircleRadiusConstraintValue, L"(1, 2)", L"3",
-                   "Set Circle Radius Constraint Value"},
+        SetterCase{
+            "radius",
+            [](Figures& f) { return f.Doc().AddCircleRadiusConstraint(f.MakeCircle(2), Value(L"2")).lock(); },
+            &tqDoc::SetCircleRadiusConstraintValue, L"(1, 2)", L"3", "Set Circle Radius Constraint Value"},
         // The coordinates (1, 3) become (1, 2): only y differs.
         SetterCase{"coordinate",
-                   [](ConstraintSetters& f)
+                   [](Figures& f)
                    { return f.Doc().AddCoordinateConstraint(f.MakePoint(1, 3), Value(L"(1, 3)")).lock(); },
                    &tqDoc::SetCoordinateConstraintValue, L"2", L"(1, 2)", "Set Coordinate Constraint Value"},
         SetterCase{
             "coefficient",
-            [](ConstraintSetters& f)
+            [](Figures& f)
             { return f.Doc().AddVectorCoefficientConstraint(f.MakeVector(4, 0), Value(L"(4, 0)")).lock(); },
             &tqDoc::SetVectorCoefficientValue, L"4", L"(4, 1)", "Set Coefficient Value"},
         SetterCase{"slope",
-                   [](ConstraintSetters& f)
+                   [](Figures& f)
                    { return f.Doc().AddDirectionConstraint(f.MakeSegment(2, 2), 0, Value(L"1")).lock(); },
                    &tqDoc::SetDirectionConstraintValue, L"(1, 2)", L"2", "Set Direction Constraint Value"},
         SetterCase{"direction",
-                   [](ConstraintSetters& f)
+                   [](Figures& f)
                    { return f.Doc().AddDirectionConstraint(f.MakeSegment(2, 2), 1, Value(L"pi/4")).lock(); },
                    &tqDoc::SetDirectionConstraintValue, L"(1, 2)", L"pi/3", "Set Direction Constraint Value"},
         SetterCase{
             "proportion",
-            [](ConstraintSetters& f)
+            [](Figures& f)
             {
                 const tqItemPtr segment = f.MakeSegment(4, 0);
                 return f.Doc().AddPointProportionality(segment, f.MakePoint(1, 0), Value(L"1/4")).lock();
@@ -493,4 +496,65 @@ TEST_F(ConstraintValues, EditFunctionSetsTheDomainAndTheDefinition)
     EXPECT_FALSE(document->EditFunction(function, x, ScalarIn(Parsed(L"X^3")), "-2", "3", false));
     EXPECT_EQ(Entries().size(), entries + 2);
 }
+
+// The visitor reaches the setters of equations, function definitions and
+// curve approximation counts too: each changes its item in one entry.
+struct VisitCase
+{
+    const char* name;
+    std::function<tqItemPtr(Figures&)> make;
+    const wchar_t* newValue;
+    const char* label;
+    // The typed text again is the value the item holds.
+    bool sameTextIsSameValue;
+};
+
+class OtherValueVisits : public Figures, public testing::WithParamInterface<VisitCase>
+{
+};
+
+TEST_P(OtherValueVisits, ChangeTheItemInOneEntry)
+{
+    const VisitCase& c = GetParam();
+    const tqItemPtr item = c.make(*this);
+    ASSERT_TRUE(item);
+    const size_t entries = Entries().size();
+    EXPECT_TRUE(SetThroughVisitor(item, Value(c.newValue)));
+    EXPECT_EQ(Entries().size(), entries + 1);
+    EXPECT_EQ(Entries().back(), c.label);
+    // The same value again records nothing.
+    if (!c.sameTextIsSameValue)
+        return;
+    EXPECT_TRUE(SetThroughVisitor(item, Value(c.newValue)));
+    EXPECT_EQ(Entries().size(), entries + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OtherValueVisits,
+    testing::Values(
+        VisitCase{"equation",
+                  [](Figures& f)
+                  { return f.Doc().AddEquationConstraint(f.MakeCircle(2), 1, Value(L"X^2+Y^2-4=0")).lock(); },
+                  L"X^2+Y^2-9=0", "Set Equation Constraint Value", false},
+        VisitCase{"function_definition",
+                  [](Figures& f)
+                  {
+                      const SymScalar x(std::wstring(L"X"), ZRReal(0));
+                      const tqItemPtr function =
+                          f.Doc().AddFunction(x, ScalarIn(Parsed(L"X")), x, 0, ZRReal(0), ZRReal(0)).lock();
+                      return tqItemPtr(
+                          f.Doc().AddFunctionEquationConstraint(function, Value(L"x^2"), 0).lock());
+                  },
+                  L"X^3", "Set Function Equation Constraint Value", true},
+        VisitCase{"approximation_count",
+                  [](Figures& f)
+                  {
+                      const tqItemPtr circle = f.MakeCircle(2);
+                      return tqItemPtr(f.Doc()
+                                           .AddCurveApproximation(circle, 0, 1, SymScalar(4), tqItemWeakPtr(),
+                                                                  tqItemWeakPtr())
+                                           .lock());
+                  },
+                  L"6", "Set Curve Approximation Value", true}),
+    [](const testing::TestParamInfo<VisitCase>& info) { return std::string(info.param.name); });
 } // namespace
