@@ -243,14 +243,22 @@ bool tqDoc::SetNgonValue(tqItem* item, const SymExpression& value, bool refresh)
                                      facade.AddCountConstraint(ngon->GetEngineObject(), count, added);
                                  if (!edge || !added)
                                      return false;
+                                 // The solve makes or drops the vertices and
+                                 // sides; the new ones are collected.
                                  EngineCreatedItems.clear();
                                  CollectEngineCreatedItems = true;
+                                 try
                                  {
-                                     // The solve makes or drops the vertices and sides.
                                      auto nested = std::make_shared<tqDocUndo>(this, wxString());
                                      NotifyManagersBeforeRemoval({}, nested);
                                      facade.ResolveConstraints(false);
                                      NotifyManagersAfterRemoval();
+                                 }
+                                 catch (...)
+                                 {
+                                     CollectEngineCreatedItems = false;
+                                     EngineCreatedItems.clear();
+                                     throw;
                                  }
                                  CollectEngineCreatedItems = false;
                                  const std::vector<tqItemWeakPtr> made = std::move(EngineCreatedItems);
