@@ -985,6 +985,44 @@ public:
     // reference emptied, without one.
     bool FindConstraintForFunction(const tqItemWeakPtr& function, tqItemWeakPtr& constraint);
 
+    // New values of existing constraints. The item must be in the document
+    // and stand on the engine object its class needs; the new value is
+    // compared with the current one as text (15 significant digits), and
+    // only a different value is given to the engine, as one step under the
+    // operation's label that sets the modified flag. The item keeps its
+    // identity. The change is made in a constraint step: when the figure
+    // cannot be solved with the new value, the view is offered the conflict
+    // to keep or roll back. With refresh set all views are updated at the
+    // end. True when the value changed.
+    bool SetDistanceConstraintValue(tqItem* item, const SymExpression& value, bool refresh);
+    bool SetCircleRadiusConstraintValue(tqItem* item, const SymExpression& value, bool refresh);
+    // A direction angle's plain variable gets the range of an angle.
+    bool SetDirectionConstraintValue(tqItem* item, const SymExpression& value, bool refresh);
+    // The value is a point or vector (x, y); changed when x or y differs.
+    bool SetCoordinateConstraintValue(tqItem* item, const SymExpression& value, bool refresh);
+    bool SetVectorCoefficientValue(tqItem* item, const SymExpression& value, bool refresh);
+    // The proportion of a proportional point or of a point run along its
+    // curve.
+    bool SetPointProportionalValue(tqItem* item, const SymExpression& value, bool refresh);
+    // The number of sides: changed when the number or the text differs. The
+    // count is checked before the old count edge goes; a refused count
+    // leaves the n-gon as it was and records nothing.
+    bool SetNgonValue(tqItem* item, const SymExpression& value, bool refresh);
+    // The angle and the quadrant it is meant in (an empty value keeps the
+    // angle). A quadrant that another angle item on the same two lines
+    // shows is refused. The quadrant is not stored here: the caller applies
+    // it when the answer is true.
+    bool SetAngleConstraintValue(tqItem* item, const SymExpression& value, const bzAngleQuadrant& quadrant,
+                                 bool refresh);
+    bool SetAngleConstraintValueKeepQuadrant(tqItem* item, const SymExpression& value, bool refresh);
+    bool SetAngleConstraintQuadrant(tqItem* item, const bzAngleQuadrant& quadrant, bool refresh);
+    // The commit of the function dialog: the domain from the typed ends,
+    // then the definition (y, or (x, y) for a parametric curve) through the
+    // function's equation constraint when it has one. Each part records its
+    // own step; true when either changed.
+    bool EditFunction(const tqItemWeakPtr& function, const SymScalar& first, const SymScalar& second,
+                      const wxString& start, const wxString& end, bool refresh);
+
 private:
     // A background evaluation's outcome arrived: a complete result goes
     // into the result store; every result makes the views update.
@@ -1053,3 +1091,8 @@ private:
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(tqDoc);
 };
+
+// The text of an item generator's edit error code, through the message
+// catalogue: 0 "No error", 1 "Object not found", 2 "Over constrained",
+// 3 "Wrong object type", any other code the empty text.
+wxString EditErrorMessage(int32_t code);

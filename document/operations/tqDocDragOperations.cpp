@@ -43,6 +43,14 @@ void tqDoc::OnDragEndVisitor::Visit(tqAngleMeasure& item, const tqItemWeakPtr& s
         renew = true;
 }
 
+void tqDoc::OnDragEndVisitor::Visit(tqAngleConstraint& item, const tqItemWeakPtr&)
+{
+    bzAngleQuadrant pending;
+    if (document == nullptr || !item.GetPendingQuadrant(pending))
+        return;
+    item.ApplyPendingQuadrant(document->SetAngleConstraintQuadrant(&item, pending, false));
+}
+
 void tqDoc::OnDragEndVisitor::TakePendingQuadrant(tqAngle& item, const tqItemWeakPtr& self)
 {
     bzAngleQuadrant pending;

@@ -7,7 +7,8 @@ class tqAngle;
 
 // At the end of a drag: an angle annotation or measure whose lines swung to
 // another of their four angles takes it when no other angle item over the
-// same lines shows it, else keeps its own; an angle measure whose lines
+// same lines shows it, else keeps its own (an angle constraint through
+// "Set Angle Constraint Value"); an angle measure whose lines
 // turned over asks for its result again. Renew tells that symbolic results
 // must be renewed.
 class tqDoc::OnDragEndVisitor : public tqItemVisitor
@@ -17,6 +18,9 @@ public:
     using tqItemVisitor::Visit;
     void Visit(tqAngleAnnotation& item, const tqItemWeakPtr& self) override;
     void Visit(tqAngleMeasure& item, const tqItemWeakPtr& self) override;
+    // An angle constraint takes the pending quadrant through the document,
+    // which refuses one that another angle item shows.
+    void Visit(tqAngleConstraint& item, const tqItemWeakPtr& self) override;
     bool Renew() const { return renew; }
 
 private:

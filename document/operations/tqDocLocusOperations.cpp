@@ -60,8 +60,7 @@ void SetVariableRange(tqDoc& document, const std::wstring& name, ZRReal start, Z
 // A count the engine takes: a finite number whose floor is within its cap.
 bool IsAcceptedCount(const SymScalar& count)
 {
-    const double value = count.Value().Value();
-    return std::isfinite(value) && std::floor(value) <= EngineFacade::MaxCountedPoints;
+    return EngineFacade::AcceptsCount(count);
 }
 } // namespace
 

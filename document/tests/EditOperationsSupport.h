@@ -17,6 +17,7 @@
 #include "document/tests/DocTestSupport.h"
 #include "document/undo/tqDocUndo.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -32,7 +33,11 @@ public:
 class EditOperations : public testing::Test
 {
 protected:
-    EditOperations() { tqDocUndo start(document.Get(), "Start"); }
+    // With a view, the document's updates are counted (Updates()).
+    explicit EditOperations(bool withView = false) : document(withView)
+    {
+        tqDocUndo start(document.Get(), "Start");
+    }
 
     // The labels of the history's entries after the starting snapshot.
     std::vector<wxString> Entries() const
@@ -57,6 +62,21 @@ protected:
         if (point)
             step.unchanged = false;
         return point;
+    }
+
+    // The draw view's tool step around an operation that records none of
+    // its own.
+    tqItemPtr Tool(const char* label, const std::function<tqItemWeakPtr()>& operation)
+    {
+        tqDocUndo step(document.Get(), label);
+        tqItemPtr made = operation().lock();
+        step.unchanged = !made;
+        return made;
+    }
+
+    tqItemPtr Segment(const tqItemPtr& p, const tqItemPtr& q)
+    {
+        return Tool("Add Line Segment", [&] { return document->AddLineSegment(p, q); });
     }
 
     std::vector<tqItemPtr> DrawOrder() const

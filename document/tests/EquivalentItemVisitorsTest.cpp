@@ -80,19 +80,6 @@ protected:
     EquivalentItemVisitors() { InitCategoryDefaults(); }
     ~EquivalentItemVisitors() override { SetCurrentAngleMode(0); }
 
-    tqItemPtr Tool(const char* label, const std::function<tqItemWeakPtr()>& operation)
-    {
-        tqDocUndo step(document.Get(), label);
-        tqItemPtr made = operation().lock();
-        step.unchanged = !made;
-        return made;
-    }
-
-    tqItemPtr Segment(const tqItemPtr& p, const tqItemPtr& q)
-    {
-        return Tool("Add Line Segment", [&] { return document->AddLineSegment(p, q); });
-    }
-
     void Remove(const tqItemPtr& item)
     {
         const std::shared_ptr<tqDocItemRemover> remover = document->GetItemRemover();

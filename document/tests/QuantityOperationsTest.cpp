@@ -48,21 +48,6 @@ tqValueObjectPtr PointValue(double x, double y)
 class QuantityOperations : public EditOperations
 {
 protected:
-    // The draw view's tool step around an operation that records none of
-    // its own.
-    tqItemPtr Tool(const char* label, const std::function<tqItemWeakPtr()>& operation)
-    {
-        tqDocUndo step(document.Get(), label);
-        tqItemPtr made = operation().lock();
-        step.unchanged = !made;
-        return made;
-    }
-
-    tqItemPtr Segment(const tqItemPtr& p, const tqItemPtr& q)
-    {
-        return Tool("Add Line Segment", [&] { return document->AddLineSegment(p, q); });
-    }
-
     tqItemPtr Vector(const tqItemPtr& tail, const tqItemPtr& head)
     {
         return Tool("Add Vector", [&] { return document->AddVector(tail, head); });

@@ -168,6 +168,13 @@ public:
     // may be made with; a larger count is refused, so that a document cannot
     // ask for millions of objects.
     static constexpr int32_t MaxCountedPoints = 1000;
+    // Whether an n-gon or approximation can be made with the count n (see
+    // CountOf).
+    static bool AcceptsCount(const SymScalar& n)
+    {
+        int32_t count = 0;
+        return CountOf(n, count);
+    }
 
     // The straight objects and the conics, named with the next name of their
     // type when name is set. The line has the normal (a, b) and constant c.

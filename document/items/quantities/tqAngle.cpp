@@ -378,7 +378,8 @@ bool tqAngleConstraint::GetRawSelection() const
     return tqItem::IsSelected();
 }
 
-bool tqAngleConstraint::MatchesEdgeOrientation() const
+bool tqAngleConstraint::EdgeOrientationFor(const bzAngleQuadrant& quadrant, bool& halfTurn,
+                                           bool& counterclockwise) const
 {
     const auto* angle = dynamic_cast<const gangle*>(gobject_ptr_object(GetEngineObject()));
     if (angle == nullptr || gobject_ptr_as_linear(RefCountPtr(angle->first())) == nullptr ||
@@ -391,15 +392,34 @@ bool tqAngleConstraint::MatchesEdgeOrientation() const
     // The bits the engine gives an angle edge that opens on these sides.
     int firstSide = 1;
     int secondSide = 1;
-    GetQuadrant().GetLineSides(first, second, firstSide, secondSide);
-    const bool halfTurn = firstSide * secondSide > 0;
-    bool counterclockwise =
+    quadrant.GetLineSides(first, second, firstSide, secondSide);
+    halfTurn = firstSide * secondSide > 0;
+    counterclockwise =
         s_vector_cross(angle->first()->get_vector(), angle->second()->get_vector()).Value() > 0;
     if (halfTurn)
         counterclockwise = !counterclockwise;
-    const uint8_t bits = angle->orientation();
+    return true;
+}
+
+bool tqAngleConstraint::MatchesEdgeOrientation() const
+{
+    bool halfTurn = false;
+    bool counterclockwise = false;
+    if (!EdgeOrientationFor(GetQuadrant(), halfTurn, counterclockwise))
+        return false;
+    const uint8_t bits = dynamic_cast<const gangle*>(gobject_ptr_object(GetEngineObject()))->orientation();
     return ((bits & gangle::HalfTurnBit) != 0) == halfTurn &&
            ((bits & gangle::CounterclockwiseBit) != 0) == counterclockwise;
+}
+
+bool tqAngleConstraint::OrientEdge(const bzAngleQuadrant& quadrant)
+{
+    bool halfTurn = false;
+    bool counterclockwise = false;
+    if (!EdgeOrientationFor(quadrant, halfTurn, counterclockwise))
+        return false;
+    dynamic_cast<gangle*>(gobject_ptr_object(GetEngineObject()))->set_orientation(halfTurn, counterclockwise);
+    return true;
 }
 
 tqAngleMeasure::tqAngleMeasure(const tqAngleMeasureRecord& record)

@@ -133,6 +133,16 @@ public:
     // The edge's orientation bits are those the item's quadrant gives; false
     // for parallel lines or an edge not between two lines.
     bool MatchesEdgeOrientation() const override;
+    // Gives the edge the orientation bits of the quadrant, so that its value
+    // holds for that angle of the two lines; false, nothing changed, where
+    // MatchesEdgeOrientation cannot answer.
+    bool OrientEdge(const bzAngleQuadrant& quadrant);
+
+private:
+    // The orientation bits of an angle edge on the item's two lines that
+    // opens into the quadrant; false for parallel lines or an edge not
+    // between two lines.
+    bool EdgeOrientationFor(const bzAngleQuadrant& quadrant, bool& halfTurn, bool& counterclockwise) const;
 };
 
 // What a new angle measure is made from: a measure's record with its lines
