@@ -6,7 +6,7 @@
 #include "render/formula/DrawAttributes.h"
 #include "render/formula/bzMath2D.h"
 #include "render/formula/wxGCDCEx.h"
-#include "render/formula/wxImageEx.h"
+#include "document/images/wxImageEx.h"
 
 #include <algorithm>
 #include <wx/utils.h>

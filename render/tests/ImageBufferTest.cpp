@@ -9,7 +9,7 @@
 #include "render/formula/bzMath2D.h"
 #include "render/formula/tqImageBuffer.h"
 #include "render/formula/tqValueBufferSet.h"
-#include "render/formula/wxImageEx.h"
+#include "document/images/wxImageEx.h"
 #include "render/tests/FormulaTestSupport.h"
 #include "render/tests/RenderTestCanvas.h"
 #include "render/tests/RenderTestSupport.h"
