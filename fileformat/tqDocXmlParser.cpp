@@ -5,6 +5,7 @@
 #include "document/items/tqAttachedItem.h"
 #include "document/variables/SymFunctionArray.h"
 #include "document/variables/SymVariableArray.h"
+#include "fileformat/DocXmlBoxElements.h"
 #include "fileformat/DocXmlCommonHandlers.h"
 #include "fileformat/DocXmlMechanicsElements.h"
 #include "fileformat/DocXmlQuantityElements.h"
@@ -122,6 +123,7 @@ void tqDocXmlParser::RegisterHandlers()
     RegisterGeometryHandlers(*this);
     RegisterDocumentHandlers(*this);
     RegisterTransformHandlers(*this);
+    RegisterBoxHandlers(*this);
 }
 
 bool tqDocXmlParser::ParseBuffer(const void* buffer, size_t length)
