@@ -147,6 +147,12 @@ void DXH_Picture::EndElement(const std::wstring&, std::wstring text)
             key = store.AddBlankImage(sourceWidth, sourceHeight).ToStdWstring();
         picture->SetKey(key);
     }
+    else if (tqImageManager& store = tqImageManager::Instance();
+             store.HasImage(key) && store.GetEncodedData(key) == data && store.GetSourcePath(key) == path)
+        // The store holds this very image under the written key, as when a
+        // document is opened again in the run that saved it: the picture
+        // keeps the key, and saving what was opened writes the same.
+        picture->SetKey(key);
     else
         picture->LoadEncodedImage(data, path);
     if (hasMask)

@@ -31,7 +31,8 @@ wxString SaveXml(wxRichTextBuffer& buffer)
     wxString xml;
     wxStringOutputStream stream(&xml);
     buffer.SaveFile(stream, RichTextXml);
-    return xml;
+    // Trimmed as SetText trims, so that the stored text reads back as it is.
+    return xml.Trim(true).Trim(false);
 }
 
 // The colour names of the HTML subset that the toolkit's database lacks or
