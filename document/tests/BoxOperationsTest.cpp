@@ -6,6 +6,7 @@
 #include "document/items/tqPicture.h"
 #include "document/items/tqText.h"
 #include "document/items/tqTransform.h"
+#include "document/tests/DocumentTestSupport.h"
 #include "document/tests/EditOperationsSupport.h"
 
 #include <wx/filename.h>
@@ -121,5 +122,13 @@ TEST_F(BoxOperations, ApplyingAGoneTransformationChangesNothing)
     document->ApplyTransformation(tqItemWeakPtr(), {source});
     document->ApplyTransformation(source, {source});
     EXPECT_EQ(DrawOrder().size(), before);
+}
+TEST(LabelText, IsEmptyWhenItsParentHasNoEngineObject)
+{
+    const auto parent = std::make_shared<TestItem>();
+    tqLabel label;
+    label.SetParent(parent, 0);
+    EXPECT_FALSE(label.GetLabelledEngineObject());
+    EXPECT_EQ(label.GetText(), "");
 }
 } // namespace
