@@ -35,6 +35,25 @@ wxString SaveXml(wxRichTextBuffer& buffer)
     return xml.Trim(true).Trim(false);
 }
 
+// Whether the HTML nests more tags than the toolkit's parser can follow:
+// it descends once for every tag that has not been closed yet, and a text
+// nesting many thousands of them would exhaust the stack. Every opening
+// tag counts until its closing tag, as an unclosed one encloses the rest.
+bool NestsTooDeep(const wxString& html)
+{
+    int depth = 0;
+    bool afterOpen = false;
+    for (const wxUniChar c : html)
+    {
+        if (afterOpen && c == '/')
+            --depth;
+        else if (afterOpen && wxIsalpha(c) && ++depth > tqText::MaxHtmlNesting)
+            return true;
+        afterOpen = c == '<';
+    }
+    return false;
+}
+
 // The colour names of the HTML subset that the toolkit's database lacks or
 // names otherwise.
 void AddHtmlColourNames()
@@ -131,7 +150,7 @@ void tqText::SetText(const wxString& content)
 {
     text = content;
     text.Trim(true).Trim(false);
-    if (!text.StartsWith("<html>"))
+    if (!text.StartsWith("<html>") || NestsTooDeep(text))
         return;
     HTMLParser parser;
     parser.Parse(text);

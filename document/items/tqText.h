@@ -22,6 +22,9 @@ public:
     class PTagHandler;
     class SpanTagHandler;
 
+    // HTML nesting more tags than this is stored unconverted.
+    static constexpr int MaxHtmlNesting = 1000;
+
     explicit tqText(const wxRect2DDouble& rectangle);
 
     void Accept(tqItemVisitor& visitor, const tqItemWeakPtr& self) override;
@@ -33,7 +36,8 @@ public:
     wxString GetTypeName() const override;
 
     // Stores the text trimmed at both ends; text beginning with "<html>" is
-    // stored as the rich text it converts into.
+    // stored as the rich text it converts into, unless its tags nest deeper
+    // than MaxHtmlNesting.
     void SetText(const wxString& content);
     const wxString& GetText() const { return text; }
     // Makes the font and colour the basic style of the content; an empty

@@ -178,6 +178,40 @@ TEST(TextItem, TakesTheCategoryFontAndColourAsBasicStyle)
     EXPECT_EQ(stored.Text(0), "Hello");
 }
 
+struct NestingCase
+{
+    const char* open;
+    const char* close;
+    int depth;
+    bool converted;
+};
+
+class HtmlNesting : public testing::TestWithParam<NestingCase>
+{
+};
+
+// Deeper nesting than the toolkit's parser can follow is stored as it came.
+TEST_P(HtmlNesting, IsConvertedOnlyWithinTheLimit)
+{
+    wxString html = "<html>";
+    for (int i = 0; i < GetParam().depth; ++i)
+        html += GetParam().open;
+    html += "x";
+    for (int i = 0; i < GetParam().depth; ++i)
+        html += GetParam().close;
+    html += "</html>";
+    const wxString stored = Converted(html);
+    EXPECT_EQ(stored.StartsWith("<?xml"), GetParam().converted);
+    if (!GetParam().converted)
+        EXPECT_EQ(stored, html);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HtmlNesting,
+                         testing::Values(NestingCase{"<b>", "</b>", 900, true},
+                                         NestingCase{"<b>", "</b>", 20000, false},
+                                         NestingCase{"<p>", "", 20000, false},
+                                         NestingCase{"<i>x</i>", "", 5000, true}));
+
 TEST(TextItem, LeavesAnEmptyTextEmptyWhenStyled)
 {
     tqText text(wxRect2DDouble(0, 0, 10, 10));
