@@ -35,6 +35,35 @@ wxRect2DDouble ReadBox(tqXMLAttributeTable& attributes)
                           Handler::ParseReal(attributes[HeightAttribute]).Value());
 }
 
+// Makes the box of the element through the document's operation and makes
+// it the reader's current item with its draw index; empty without a
+// document.
+template <class Add>
+tqItemWeakPtr StartBox(tqDocXmlParser* parser, const std::wstring& name, tqXMLAttributeTable& attributes,
+                       Add add)
+{
+    if (parser == nullptr || parser->GetDocument() == nullptr)
+        return tqItemWeakPtr();
+    const tqItemPtr box = add(*parser->GetDocument(), ReadBox(attributes));
+    parser->RegisterItem(name, box, -1);
+    parser->SetCurrentItemDrawIndex(
+        tqDocXmlParser::tqDocXmlHandler::ParseInt(attributes[DocXmlName::DrawIndex]));
+    return box;
+}
+
+// Opens the element of a box with its rectangle and draw index.
+void OpenBox(tqDocXmlOutputVisitor& writer, const std::wstring& element, const tqResizeableBox& box,
+             const tqItemWeakPtr& self)
+{
+    const wxRect2DDouble& rectangle = box.GetPageRect();
+    writer.GetStream().StartElement(element);
+    writer.WriteRealAttribute(DocXmlName::X, rectangle.m_x);
+    writer.WriteRealAttribute(DocXmlName::Y, rectangle.m_y);
+    writer.GetStream().WriteLongAttribute(DocXmlName::DrawIndex, writer.GetDrawIndex(self));
+    writer.WriteRealAttribute(DocXmlName::Width, rectangle.m_width);
+    writer.WriteRealAttribute(HeightAttribute, rectangle.m_height);
+}
+
 std::wstring Trimmed(const std::wstring& text)
 {
     const size_t first = text.find_first_not_of(L" \t\r\n");
@@ -48,13 +77,8 @@ std::wstring Trimmed(const std::wstring& text)
 
 void DXH_Text::StartElement(const std::wstring& name, tqXMLAttributeTable& attributes)
 {
-    item.reset();
-    if (parser == nullptr || parser->GetDocument() == nullptr)
-        return;
-    const std::shared_ptr<tqText> text = parser->GetDocument()->AddTextBox(ReadBox(attributes));
-    item = text;
-    parser->RegisterItem(name, text, -1);
-    parser->SetCurrentItemDrawIndex(ParseInt(attributes[DocXmlName::DrawIndex]));
+    item = StartBox(parser, name, attributes,
+                    [](tqDoc& document, const wxRect2DDouble& box) { return document.AddTextBox(box); });
 }
 
 void DXH_Text::EndElement(const std::wstring&, std::wstring text)
@@ -110,13 +134,10 @@ std::wstring DXH_Picture::ResolveInsideFolder(const std::wstring& path, const st
 
 void DXH_Picture::StartElement(const std::wstring& name, tqXMLAttributeTable& attributes)
 {
-    item.reset();
-    if (parser == nullptr || parser->GetDocument() == nullptr)
+    item = StartBox(parser, name, attributes,
+                    [](tqDoc& document, const wxRect2DDouble& box) { return document.AddPictureBox(box); });
+    if (item.expired())
         return;
-    const std::shared_ptr<tqPicture> picture = parser->GetDocument()->AddPictureBox(ReadBox(attributes));
-    item = picture;
-    parser->RegisterItem(name, picture, -1);
-    parser->SetCurrentItemDrawIndex(ParseInt(attributes[DocXmlName::DrawIndex]));
     sourceWidth = ParseInt(attributes[SourceWidthAttribute]);
     sourceHeight = ParseInt(attributes[SourceHeightAttribute]);
     path = attributes[PathAttribute];
@@ -174,13 +195,7 @@ void tqDocXmlOutputVisitor::Visit(tqText& item, const tqItemWeakPtr& self)
         DecideBase(self);
     if (document == nullptr || !WritesInGroup(self, LabelsGroup))
         return;
-    const wxRect2DDouble& box = item.GetPageRect();
-    stream.StartElement(TextElement);
-    WriteRealAttribute(DocXmlName::X, box.m_x);
-    WriteRealAttribute(DocXmlName::Y, box.m_y);
-    stream.WriteLongAttribute(DocXmlName::DrawIndex, GetDrawIndex(self));
-    WriteRealAttribute(DocXmlName::Width, box.m_width);
-    WriteRealAttribute(HeightAttribute, box.m_height);
+    OpenBox(*this, TextElement, item, self);
     WriteDisplayProperties(item.GetDisplayProperties(), item.GetCategory());
     stream.WriteCData(item.GetText().ToStdWstring());
     stream.EndElement();
@@ -208,14 +223,8 @@ void tqDocXmlOutputVisitor::Visit(tqPicture& item, const tqItemWeakPtr& self)
         DecideBase(self);
     if (document == nullptr || !WritesInGroup(self, LabelsGroup))
         return;
-    const wxRect2DDouble& box = item.GetPageRect();
     const std::shared_ptr<wxImageEx> image = item.GetImage();
-    stream.StartElement(PictureElement);
-    WriteRealAttribute(DocXmlName::X, box.m_x);
-    WriteRealAttribute(DocXmlName::Y, box.m_y);
-    stream.WriteLongAttribute(DocXmlName::DrawIndex, GetDrawIndex(self));
-    WriteRealAttribute(DocXmlName::Width, box.m_width);
-    WriteRealAttribute(HeightAttribute, box.m_height);
+    OpenBox(*this, PictureElement, item, self);
     stream.WriteLongAttribute(SourceWidthAttribute, image ? image->GetWidth() : 0);
     stream.WriteLongAttribute(SourceHeightAttribute, image ? image->GetHeight() : 0);
     stream.WriteAttribute(PathAttribute, item.GetSourcePath().ToStdWstring());

@@ -30,29 +30,6 @@ namespace
 {
 namespace fs = std::filesystem;
 
-// A folder of its own for one test, removed afterwards.
-class TempFolder
-{
-public:
-    TempFolder()
-    {
-        static int serial = 0;
-        path = fs::temp_directory_path() /
-               ("quorrin-boxes-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
-        fs::create_directories(path);
-    }
-    ~TempFolder()
-    {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-    std::wstring File(const std::wstring& name) const { return (path / name).wstring(); }
-    std::wstring Path() const { return path.wstring(); }
-
-private:
-    fs::path path;
-};
-
 template <class Item> std::vector<std::shared_ptr<Item>> ItemsOf(tqDoc& document)
 {
     std::vector<std::shared_ptr<Item>> found;

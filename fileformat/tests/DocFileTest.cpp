@@ -45,28 +45,6 @@ namespace
 {
 namespace fs = std::filesystem;
 
-// A folder of its own for one test, removed afterwards.
-class TempFolder
-{
-public:
-    TempFolder()
-    {
-        static int serial = 0;
-        path = fs::temp_directory_path() /
-               ("quorrin-docfile-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
-        fs::create_directories(path);
-    }
-    ~TempFolder()
-    {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-    std::wstring File(const std::wstring& name) const { return (path / name).wstring(); }
-
-private:
-    fs::path path;
-};
-
 std::vector<uint8_t> FileBytes(const std::wstring& path)
 {
     std::ifstream input(fs::path(path), std::ios::binary);
