@@ -4,9 +4,10 @@
 
 #include <wx/gdicmn.h>
 
-// The transforms between model coordinates, page coordinates and device
-// pixels of one drawing view, as items that keep a place of their own on the
-// page need them. The view's transform implements it.
+// The transforms between model coordinates (y up), page coordinates
+// (unzoomed view units, y down) and device pixels of one drawing view, as
+// items that keep a place of their own on the page and the painters need
+// them. The view's transform implements it.
 class tqViewTransform
 {
 public:
