@@ -432,12 +432,6 @@ void tqDocXmlOutputVisitor::Visit(tqConic& item, const tqItemWeakPtr& self)
         PullInObject(item.GetPerimeterPoint());
 }
 
-void tqDocXmlOutputVisitor::Visit(tqLabel&, const tqItemWeakPtr& self)
-{
-    if (currentGroup == InclusionGroup)
-        DecideAttached(self);
-}
-
 void tqDocXmlOutputVisitor::VisitMath2d(tqItem& item, const tqItemWeakPtr& self)
 {
     if (currentGroup == InclusionGroup)
@@ -460,8 +454,6 @@ void tqDocXmlOutputVisitor::VisitMath2d(tqItem& item, const tqItemWeakPtr& self)
 QUORRIN_BASE_DECISION_VISIT(tqExpression)
 QUORRIN_BASE_DECISION_VISIT(tqExpressionAnnotation)
 QUORRIN_BASE_DECISION_VISIT(tqFunction)
-QUORRIN_BASE_DECISION_VISIT(tqPicture)
-QUORRIN_BASE_DECISION_VISIT(tqText)
 QUORRIN_BASE_DECISION_VISIT(tqPlotBox)
 QUORRIN_BASE_DECISION_VISIT(tqTableBox)
 

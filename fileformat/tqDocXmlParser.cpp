@@ -5,6 +5,7 @@
 #include "document/items/tqAttachedItem.h"
 #include "document/variables/SymFunctionArray.h"
 #include "document/variables/SymVariableArray.h"
+#include "fileformat/DocXmlBoxElements.h"
 #include "fileformat/DocXmlCommonHandlers.h"
 #include "fileformat/DocXmlCoordinateElements.h"
 #include "fileformat/DocXmlMechanicsElements.h"
@@ -126,6 +127,7 @@ void tqDocXmlParser::RegisterHandlers()
     RegisterTransformHandlers(*this);
     RegisterCoordinateHandlers(*this);
     RegisterEquationHandlers(*this);
+    RegisterBoxHandlers(*this);
 }
 
 bool tqDocXmlParser::ParseBuffer(const void* buffer, size_t length)

@@ -2,6 +2,7 @@
 
 #include "algebra/numbers/ZRReal.h"
 #include "document/items/tqLineCacheItem.h"
+#include "document/items/tqViewTransform.h"
 #include "numeric/Graph.h"
 #include "numeric/s_vector.h"
 
@@ -19,18 +20,6 @@ class tqDrawingContext
 {
 public:
     virtual ~tqDrawingContext() = default;
-};
-
-// The view transform between model coordinates (y up), page coordinates
-// (unzoomed view units, y down) and device pixels.
-class tqViewTransform
-{
-public:
-    virtual ~tqViewTransform() = default;
-    virtual s_point ModelToPage(const s_point& model) const = 0;
-    virtual s_point PageToModel(const s_point& page) const = 0;
-    // Each coordinate rounded to the nearest pixel.
-    virtual s_point PageToDevicePixel(const s_point& page) const = 0;
 };
 
 // A draw target that records, for each drawn stretch of a sampled graph,

@@ -2,8 +2,11 @@
 
 #include "numeric/s_vector.h"
 
-// The transforms between model coordinates and page coordinates of one
-// drawing view, as items that keep a place of their own on the page need
+#include <wx/gdicmn.h>
+
+// The transforms between model coordinates (y up), page coordinates
+// (unzoomed view units, y down) and device pixels of one drawing view, as
+// items that keep a place of their own on the page and the painters need
 // them. The view's transform implements it.
 class tqViewTransform
 {
@@ -12,4 +15,6 @@ public:
 
     virtual s_point ModelToPage(const s_point& p) const = 0;
     virtual s_point PageToModel(const s_point& p) const = 0;
+    // Each coordinate rounded to a whole device pixel.
+    virtual wxPoint PageToDevicePixel(const s_point& p) const = 0;
 };

@@ -52,7 +52,10 @@ class NoTransform : public tqViewTransform
 public:
     s_point ModelToPage(const s_point& model) const override { return model; }
     s_point PageToModel(const s_point& page) const override { return page; }
-    s_point PageToDevicePixel(const s_point& page) const override { return page; }
+    wxPoint PageToDevicePixel(const s_point& page) const override
+    {
+        return wxPoint(int(page.x.Value()), int(page.y.Value()));
+    }
 };
 
 class Polygons : public EditOperations
