@@ -195,6 +195,9 @@ public:
     void Visit(tqParametricCurve& item, const tqItemWeakPtr& self) override;
     void Visit(tqPicture& item, const tqItemWeakPtr& self) override;
     void Visit(tqText& item, const tqItemWeakPtr& self) override;
+
+    // Plot and table boxes: the base decision, their elements in the last
+    // group (tqDocXmlOutputVisitorPlotTable.cpp).
     void Visit(tqPlotBox& item, const tqItemWeakPtr& self) override;
     void Visit(tqTableBox& item, const tqItemWeakPtr& self) override;
 

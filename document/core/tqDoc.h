@@ -384,7 +384,8 @@ public:
     // boxes; plots left without layers are removed, the selection kept.
     void UpdatePlotAndTableResults();
     // The boxes follow the engine's variables; those whose variable the
-    // engine dropped are removed, the selection kept.
+    // engine dropped are removed, the selection kept. Nothing while the
+    // recalculation is suspended (a document being read).
     void UpdatePlotsAndTables();
     // Brings the symbolic results up to date, measures first, then
     // expression items; with restart every result is declared outdated

@@ -82,6 +82,9 @@ void tqDoc::UpdatePlotAndTableResults()
 
 void tqDoc::UpdatePlotsAndTables()
 {
+    // A reading in progress hands its boxes their variables when it is done.
+    if (suspensionCount > 0)
+        return;
     SymVariableArray table;
     GetEngineVariables(table);
     UpdatePlotsAndTableVisitor visitor(table);
