@@ -12,6 +12,7 @@
 #include "document/items/tqTableBox.h"
 #include "document/results/tqItemSymbolicResult.h"
 #include "document/tests/DocTestSupport.h"
+#include "algebra/tests/FuzzInputFiles.h"
 #include "fileformat/tests/DocXmlTestSupport.h"
 #include "fileformat/tqDocXmlOutputVisitor.h"
 #include "fileformat/tqDocXmlParser.h"
@@ -322,4 +323,30 @@ TEST_F(DocXmlPlotTable, APointColumnIsStoredWithAVectorInput)
     const SymExpression stored = data->GetResults()[0].GetInputExpression().GetExpression(0);
     ASSERT_FALSE(stored.IsEmpty());
     EXPECT_EQ(stored.Object()->TypeCode(), VectorExpressionKind) << "input kind " << input.Object()->TypeCode();
+}
+
+// The fuzz seed of the plot and table elements is a document that reads as
+// such: a plot and a table over the variables that follow the items, the
+// plot of an unknown variable left out, the table's width given to the
+// column its result was added as.
+TEST(DocXmlPlotTableSeed, ReadsItsBoxes)
+{
+    MarkerStorageScope storage;
+    TestDocument document;
+    const std::vector<uint8_t> bytes =
+        FuzzInputBytes(std::string(QUORRIN_FUZZ_DIR) + "/corpus-doc-reader/plot-table-boxes.xml");
+    ASSERT_TRUE(tqDocIO::ReadDocumentBytes(*document, bytes, false));
+    const auto plots = AllItemsOf<tqPlotBox>(*document);
+    const auto tables = AllItemsOf<tqTableBox>(*document);
+    ASSERT_EQ(plots.size(), 1u);
+    ASSERT_EQ(tables.size(), 1u);
+    EXPECT_EQ(plots[0]->GetPlotData()->GetVariable().GetNameText(), L"t");
+    EXPECT_EQ(ResultNames(*plots[0]->GetPlotData()), (std::vector<std::wstring>{L"z[0]"}));
+    EXPECT_EQ(plots[0]->GetPlotData()->GetPlotProperties().title, "t");
+    const std::shared_ptr<tqTableData> table = tables[0]->GetTableData();
+    EXPECT_EQ(table->GetVariable().GetNameText(), L"s");
+    EXPECT_EQ(table->GetVariable().GetMaximum().Value(), 4.0);
+    EXPECT_EQ(table->GetColumnWidth(0), 120);
+    EXPECT_EQ(table->GetRowHeight(3), 40);
+    EXPECT_EQ(table->GetRowHeights().size(), 1u);
 }
