@@ -12,13 +12,20 @@
 #include "document/items/tqTableBox.h"
 #include "document/results/tqItemSymbolicResult.h"
 #include "document/tests/DocTestSupport.h"
+#include "document/undo/tqDocXmlCommand.h"
 #include "algebra/tests/FuzzInputFiles.h"
 #include "fileformat/tests/DocXmlTestSupport.h"
+#include "fileformat/DocXmlSwitches.h"
+#include "fileformat/tqDocIO.h"
 #include "fileformat/tqDocXmlOutputVisitor.h"
 #include "fileformat/tqDocXmlParser.h"
 #include "geometry/engine/EngineFacade.h"
 
+#include <cwchar>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -112,6 +119,25 @@ protected:
             return std::wstring();
         const size_t next = text.find(L"<!--***", text.find(L"-->", text.find(L"-->", at) + 3) + 3);
         return text.substr(at, next - at);
+    }
+
+    // A plot over t showing both measures and a table over s with one wide
+    // column and one high row.
+    void AddBoxes()
+    {
+        auto plot = std::make_shared<tqPlotData>();
+        plot->SetVariable(Variable(L"t"));
+        plot->SetRange(-2, 3);
+        plot->AddResult(Result(first));
+        plot->AddResult(Result(second));
+        document->AddPlotBox(wxRect2DDouble(10, 20, 200, 100), plot);
+        auto table = std::make_shared<tqTableData>();
+        table->SetVariable(Variable(L"s"));
+        table->SetRows(5);
+        table->AddResult(Result(first));
+        table->SetColumnWidth(0, 120);
+        table->SetRowHeight(3, 40);
+        document->AddTableBox(wxRect2DDouble(0, 0, 300, 150), table);
     }
 
     MarkerStorageScope storage;
@@ -349,4 +375,63 @@ TEST(DocXmlPlotTableSeed, ReadsItsBoxes)
     EXPECT_EQ(table->GetColumnWidth(0), 120);
     EXPECT_EQ(table->GetRowHeight(3), 40);
     EXPECT_EQ(table->GetRowHeights().size(), 1u);
+}
+
+namespace
+{
+std::vector<uint8_t> FileBytes(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+std::vector<uint8_t> SnapshotBytes(tqDocXmlCommand& command)
+{
+    return std::vector<uint8_t>(command.RawData(), command.RawData() + command.RawSize());
+}
+} // namespace
+
+// Saved and opened again, compressed or plain, the boxes come back and the
+// next saving gives the same bytes; the same for an undo snapshot.
+TEST_F(DocXmlPlotTable, SavedOpenedAndSnapshotDocumentsKeepTheirBoxes)
+{
+    AddBoxes();
+    SetXmlSaving(true);
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("quorrin-plot-table-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    for (const wchar_t* name : {L"a.qv", L"a.xml"})
+    {
+        SCOPED_TRACE(std::string(name, name + std::wcslen(name)));
+        const bool compressed = !tqDocIO::IsPlainXmlPath(name);
+        // One file name in three folders: the document writes its name.
+        for (const char* sub : {"1", "2", "3"})
+            std::filesystem::create_directories(folder / sub);
+        const std::wstring saved = (folder / "1" / name).wstring();
+        const std::wstring resaved = (folder / "2" / name).wstring();
+        const std::wstring again = (folder / "3" / name).wstring();
+        ASSERT_TRUE(tqDocIO::SaveDocumentFile(*document, saved));
+        TestDocument reopened;
+        ASSERT_TRUE(tqDocIO::ReadDocument(*reopened, saved, compressed));
+        EXPECT_EQ(AllItemsOf<tqPlotBox>(*reopened).size(), 1u);
+        EXPECT_EQ(AllItemsOf<tqTableBox>(*reopened).size(), 1u);
+        ASSERT_TRUE(tqDocIO::SaveDocumentFile(*reopened, resaved));
+        TestDocument third;
+        ASSERT_TRUE(tqDocIO::ReadDocument(*third, resaved, compressed));
+        ASSERT_TRUE(tqDocIO::SaveDocumentFile(*third, again));
+        EXPECT_EQ(FileBytes(resaved), FileBytes(again));
+
+        tqDocXmlCommand snapshot(reopened.Get(), "step");
+        ASSERT_TRUE(tqDocIO::WriteSnapshot(*reopened, snapshot));
+        reopened->ClearContents();
+        ASSERT_TRUE(tqDocIO::RestoreSnapshot(*reopened, snapshot));
+        EXPECT_EQ(AllItemsOf<tqPlotBox>(*reopened).size(), 1u);
+        EXPECT_EQ(AllItemsOf<tqTableBox>(*reopened).size(), 1u);
+        tqDocXmlCommand restored(reopened.Get(), "step");
+        ASSERT_TRUE(tqDocIO::WriteSnapshot(*reopened, restored));
+        EXPECT_EQ(SnapshotBytes(snapshot), SnapshotBytes(restored));
+    }
+    SetXmlSaving(false);
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
 }
