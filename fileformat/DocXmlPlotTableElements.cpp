@@ -2,9 +2,9 @@
 
 #include "algebra/scalar/SymScalar.h"
 #include "document/core/tqDoc.h"
+#include "document/core/tqDocItemSet.h"
 #include "document/items/tqPlotBox.h"
 #include "document/items/tqTableBox.h"
-#include "document/core/tqDocItemSet.h"
 #include "fileformat/DocXmlNames.h"
 #include "fileformat/DocXmlPlotTableNames.h"
 #include "fileformat/DocXmlReals.h"
@@ -155,7 +155,8 @@ void DXH_Plot::StartElement(const std::wstring&, tqXMLAttributeTable& attributes
         return;
     }
     const wxRect2DDouble rectangle = ReadRectangle(attributes);
-    record->SetScale(RealOr(attributes, DocXmlName::PlotXScale, 1.0), RealOr(attributes, DocXmlName::PlotYScale, 1.0));
+    record->SetScale(RealOr(attributes, DocXmlName::PlotXScale, 1.0),
+                     RealOr(attributes, DocXmlName::PlotYScale, 1.0));
     record->SetPan(RealOr(attributes, DocXmlName::PlotXPan, 0), RealOr(attributes, DocXmlName::PlotYPan, 0));
     record->SetRange(RealOr(attributes, DocXmlName::OutputMinimum, 0),
                      RealOr(attributes, DocXmlName::OutputMaximum, 10.0));
@@ -164,9 +165,9 @@ void DXH_Plot::StartElement(const std::wstring&, tqXMLAttributeTable& attributes
     const std::wstring& boundaryWidth = attributes[DocXmlName::BoundaryWidth];
     const std::wstring& boundaryHeight = attributes[DocXmlName::BoundaryHeight];
     if (!boundaryX.empty() && !boundaryY.empty() && !boundaryWidth.empty() && !boundaryHeight.empty())
-        record->SetBoundary(ParseRealOr(boundaryX, ZRReal(0)).Value(), ParseRealOr(boundaryY, ZRReal(0)).Value(),
-                            ParseRealOr(boundaryWidth, ZRReal(0)).Value(),
-                            ParseRealOr(boundaryHeight, ZRReal(0)).Value());
+        record->SetBoundary(
+            ParseRealOr(boundaryX, ZRReal(0)).Value(), ParseRealOr(boundaryY, ZRReal(0)).Value(),
+            ParseRealOr(boundaryWidth, ZRReal(0)).Value(), ParseRealOr(boundaryHeight, ZRReal(0)).Value());
     record->SetVariable(variable);
     const std::shared_ptr<tqPlotBox> plot = document->AddPlotBox(rectangle, record);
     parser->RegisterItem(attributes[DocXmlName::Id], plot, -1);
@@ -182,7 +183,8 @@ void DXH_Plot::EndElement(const std::wstring&, std::wstring)
         return;
     tqDoc& document = *parser->GetDocument();
     for (size_t i = 0; i < parser->GetSubElementCount(DocXmlName::PlotLayerElement); ++i)
-        if (tqResult result; FindResult(document, parser->GetSubElementValue(DocXmlName::PlotLayerElement, i), result))
+        if (tqResult result;
+            FindResult(document, parser->GetSubElementValue(DocXmlName::PlotLayerElement, i), result))
             record->AddResult(result);
     record->SetPlotProperties(plot->GetDisplayProperties().GetPlotProperties(plot->GetCategory()));
     plot->SetPlotData(record);
@@ -222,7 +224,8 @@ void DXH_Table::StartElement(const std::wstring&, tqXMLAttributeTable& attribute
     record->SetRows(ParseDecimalOr(attributes[DocXmlName::TableRows], 0));
     record->SetScroll(ParseDecimalOr(attributes[DocXmlName::ScrollX], 0),
                       ParseDecimalOr(attributes[DocXmlName::ScrollY], 0));
-    record->SetRange(RealOr(attributes, DocXmlName::OutputMinimum, 0), RealOr(attributes, DocXmlName::OutputMaximum, 0));
+    record->SetRange(RealOr(attributes, DocXmlName::OutputMinimum, 0),
+                     RealOr(attributes, DocXmlName::OutputMaximum, 0));
     tqDoc* document = parser->GetDocument();
     tqVariable variable;
     if (document == nullptr || !StartVariable(*document, attributes[DocXmlName::OutputVariable], variable))
@@ -254,7 +257,8 @@ void DXH_Table::EndElement(const std::wstring&, std::wstring)
         ConsolidateInput(document, result);
         const auto column = static_cast<int32_t>(record->GetResults().size());
         record->AddResult(result);
-        const int32_t written = ParseDecimalOr(parser->GetSubElementValue(ColumnIndexKey, i), static_cast<int32_t>(i));
+        const int32_t written =
+            ParseDecimalOr(parser->GetSubElementValue(ColumnIndexKey, i), static_cast<int32_t>(i));
         const auto width = pending->columnWidths.find(written);
         if (width != pending->columnWidths.end() && width->second != tqTableData::StandardColumnWidth)
             record->SetColumnWidth(column, width->second);
@@ -272,6 +276,7 @@ void RegisterPlotTableHandlers(tqDocXmlParser& parser)
     parser.RegisterHandler(DocXmlName::PlotElement, std::make_shared<DXH_Plot>(&parser));
     parser.RegisterHandler(DocXmlName::PlotLayerElement, std::make_shared<DXH_PlotLayer>(&parser));
     parser.RegisterHandler(DocXmlName::TableElement, std::make_shared<DXH_Table>(&parser, pending));
-    parser.RegisterHandler(DocXmlName::TableColumnElement, std::make_shared<DXH_TableColumn>(&parser, pending));
+    parser.RegisterHandler(DocXmlName::TableColumnElement,
+                           std::make_shared<DXH_TableColumn>(&parser, pending));
     parser.RegisterHandler(DocXmlName::TableRowElement, std::make_shared<DXH_TableRow>(&parser, pending));
 }

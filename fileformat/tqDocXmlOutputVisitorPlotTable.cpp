@@ -44,7 +44,8 @@ void tqDocXmlOutputVisitor::Visit(tqPlotBox& item, const tqItemWeakPtr& self)
     for (size_t i = 0; i < data->GetResults().size(); ++i)
     {
         stream.StartElement(DocXmlName::PlotLayerElement);
-        stream.WriteAttribute(DocXmlName::LayerExpression, data->GetResultName(static_cast<int>(i)).ToStdWstring());
+        stream.WriteAttribute(DocXmlName::LayerExpression,
+                              data->GetResultName(static_cast<int>(i)).ToStdWstring());
         stream.EndElement();
     }
     WriteDisplayProperties(item.GetDisplayProperties(), item.GetCategory());

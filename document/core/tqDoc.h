@@ -319,7 +319,8 @@ public:
     tqItemPtr AddItem(const tqItemPtr& item);
     // A plot or table box over the record, inserted on top of the draw
     // order; the document is flagged as modified. Empty without an item set.
-    std::shared_ptr<tqPlotBox> AddPlotBox(const wxRect2DDouble& rectangle, const std::shared_ptr<tqPlotData>& data);
+    std::shared_ptr<tqPlotBox> AddPlotBox(const wxRect2DDouble& rectangle,
+                                          const std::shared_ptr<tqPlotData>& data);
     std::shared_ptr<tqTableBox> AddTableBox(const wxRect2DDouble& rectangle,
                                             const std::shared_ptr<tqTableData>& data);
     // Each item's position in the draw order, 0 at the bottom.

@@ -53,7 +53,8 @@ void UpdatePlotsAndTableVisitor::Visit(tqTableBox& item, const tqItemWeakPtr& se
     Update(item, self);
 }
 
-std::shared_ptr<tqPlotBox> tqDoc::AddPlotBox(const wxRect2DDouble& rectangle, const std::shared_ptr<tqPlotData>& data)
+std::shared_ptr<tqPlotBox> tqDoc::AddPlotBox(const wxRect2DDouble& rectangle,
+                                             const std::shared_ptr<tqPlotData>& data)
 {
     if (!itemSet)
         return nullptr;

@@ -28,7 +28,8 @@ tqVariable DocumentVariable(const wchar_t* name, double value)
 }
 
 // A table of engine variables of the names, each with the value and range.
-SymVariableArray VariableTable(const std::vector<std::wstring>& names, double value, double lower, double upper)
+SymVariableArray VariableTable(const std::vector<std::wstring>& names, double value, double lower,
+                               double upper)
 {
     SymVariableArray table;
     table.Resize(static_cast<int32_t>(names.size()));
@@ -326,8 +327,8 @@ TEST_P(TableDrawing, ScalesForTheDrawingAndPutsEverythingBack)
     tqTableBox box(BoxRectangle, std::make_shared<tqTableData>());
     FakeTableWindow& grid = *windows.factory->tables[0];
     FakeGridState& state = grid.state;
-    state.colours = {wxColour(255, 255, 255), wxColour(0, 0, 0), wxColour(200, 200, 200), wxColour(10, 20, 30),
-                     wxColour(128, 128, 128)};
+    state.colours = {wxColour(255, 255, 255), wxColour(0, 0, 0), wxColour(200, 200, 200),
+                     wxColour(10, 20, 30), wxColour(128, 128, 128)};
     state.labelFont = wxFont(wxFontInfo(10).Family(wxFONTFAMILY_SWISS));
     state.cellFont = wxFont(wxFontInfo(9).Family(wxFONTFAMILY_SWISS));
     state.rowLabelWidth = 41;

@@ -145,7 +145,8 @@ TEST_F(PlotAndTableRefresh, APlotShowingOnlyADeletedMeasurementGoesAtTheNextComp
     Arrive(3, ResultComplete);
     EXPECT_FALSE(Contains(lonely));
     EXPECT_TRUE(Contains(mixed));
-    EXPECT_EQ(mixed->GetPlotData()->GetResultName(0), kept->GetResultName()) << "only the gone layer is dropped";
+    EXPECT_EQ(mixed->GetPlotData()->GetResultName(0), kept->GetResultName())
+        << "only the gone layer is dropped";
     EXPECT_EQ(mixed->GetPlotData()->GetResults().size(), 1u);
     EXPECT_TRUE(Contains(table)) << "tables keep their columns";
     const std::vector<tqItemWeakPtr> selection = document->GetSelectedItems();

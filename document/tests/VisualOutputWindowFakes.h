@@ -109,7 +109,8 @@ public:
     class Factory : public tqVisualOutputWindowFactory
     {
     public:
-        std::shared_ptr<tqPlotWindow> CreatePlotWindow(wxWindow&, const std::shared_ptr<tqPlotData>& data) override
+        std::shared_ptr<tqPlotWindow> CreatePlotWindow(wxWindow&,
+                                                       const std::shared_ptr<tqPlotData>& data) override
         {
             auto window = std::make_shared<FakePlotWindow>();
             window->data = data;
@@ -129,7 +130,10 @@ public:
         std::vector<std::shared_ptr<FakeTableWindow>> tables;
     };
 
-    FakeWindowFactoryScope() : factory(std::make_shared<Factory>()) { tqVisualOutputWindowFactory::Install(factory); }
+    FakeWindowFactoryScope() : factory(std::make_shared<Factory>())
+    {
+        tqVisualOutputWindowFactory::Install(factory);
+    }
     ~FakeWindowFactoryScope() { tqVisualOutputWindowFactory::Install(nullptr); }
     FakeWindowFactoryScope(const FakeWindowFactoryScope&) = delete;
     FakeWindowFactoryScope& operator=(const FakeWindowFactoryScope&) = delete;

@@ -4,6 +4,7 @@
 // variable is not a document variable left without a box.
 
 #include "algebra/scalar/SymScalar.h"
+#include "algebra/tests/FuzzInputFiles.h"
 #include "document/core/tqDoc.h"
 #include "document/items/quantities/tqCoordinate.h"
 #include "document/items/quantities/tqDistance.h"
@@ -13,9 +14,8 @@
 #include "document/results/tqItemSymbolicResult.h"
 #include "document/tests/DocTestSupport.h"
 #include "document/undo/tqDocXmlCommand.h"
-#include "algebra/tests/FuzzInputFiles.h"
-#include "fileformat/tests/DocXmlTestSupport.h"
 #include "fileformat/DocXmlSwitches.h"
+#include "fileformat/tests/DocXmlTestSupport.h"
 #include "fileformat/tqDocIO.h"
 #include "fileformat/tqDocXmlOutputVisitor.h"
 #include "fileformat/tqDocXmlParser.h"
@@ -25,9 +25,9 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <unistd.h>
 #include <memory>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace
@@ -193,7 +193,8 @@ TEST_F(DocXmlPlotTable, TwoPlotsAndATableReadBackAsTheyWereAndWriteTheSameText)
     EXPECT_EQ(readPlot->GetBoundaryWidth(), 30.0);
     EXPECT_EQ(readPlot->GetXPan(), 5.0);
     EXPECT_EQ(readPlot->GetYScale(), 0.5);
-    EXPECT_EQ(ResultNames(*readPlot), (std::vector<std::wstring>{first.ToStdWstring(), second.ToStdWstring()}));
+    EXPECT_EQ(ResultNames(*readPlot),
+              (std::vector<std::wstring>{first.ToStdWstring(), second.ToStdWstring()}));
     EXPECT_EQ(readOther->GetVariable().GetNameText(), L"s");
     EXPECT_EQ(readOther->GetMaximum(), 10.0);
     EXPECT_EQ(ResultNames(*readOther), (std::vector<std::wstring>{second.ToStdWstring()}));
@@ -245,7 +246,8 @@ TEST_F(DocXmlPlotTable, AWriterWithoutADocumentWritesNoBoxes)
 
 TEST_F(DocXmlPlotTable, APlotWithoutLayersOrAFullBoundaryReadsThem)
 {
-    Read(L"<plot id=\"9\" x=\"1\" y=\"2\" width=\"3\" height=\"4\" var=\"t\" boundary_x=\"5\" boundary_y=\"6\" "
+    Read(L"<plot id=\"9\" x=\"1\" y=\"2\" width=\"3\" height=\"4\" var=\"t\" boundary_x=\"5\" "
+         L"boundary_y=\"6\" "
          L"boundary_width=\"7\" boundary_height=\"\"/>");
     const auto plots = AllItemsOf<tqPlotBox>(*document);
     ASSERT_EQ(plots.size(), 1u);
@@ -262,7 +264,8 @@ TEST_F(DocXmlPlotTable, APlotWithoutLayersOrAFullBoundaryReadsThem)
 
 TEST_F(DocXmlPlotTable, LayersNamingNoResultAreLeftOut)
 {
-    Read(L"<plot id=\"9\" x=\"0\" y=\"0\" width=\"3\" height=\"4\" var=\"t\"><plot_layer layer_exp=\"nothing\"/>"
+    Read(L"<plot id=\"9\" x=\"0\" y=\"0\" width=\"3\" height=\"4\" var=\"t\"><plot_layer "
+         L"layer_exp=\"nothing\"/>"
          L"<plot_layer layer_exp=\"" +
          second.ToStdWstring() + L"\"/><plot_layer/></plot>");
     const auto plots = AllItemsOf<tqPlotBox>(*document);
@@ -287,7 +290,8 @@ TEST_P(DocXmlPlotTableUnknownVariable, MakesNoBoxAndItsChildrenTouchNoEarlierIte
 {
     const std::wstring element = GetParam().element;
     Read(L"<point name=\"P\" id=\"1\" index=\"-1\" x=\"0\" y=\"0\" draw_index=\"-1\"/><" + element +
-         L" id=\"2\" x=\"0\" y=\"0\" width=\"1\" height=\"1\" var=\"nothing\"><line_properties color=\"ff0000\"/>"
+         L" id=\"2\" x=\"0\" y=\"0\" width=\"1\" height=\"1\" var=\"nothing\"><line_properties "
+         L"color=\"ff0000\"/>"
          L"</" +
          element + L">");
     EXPECT_TRUE(AllItemsOf<tqPlotBox>(*document).empty());
@@ -302,10 +306,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, DocXmlPlotTableUnknownVariable,
 
 TEST_F(DocXmlPlotTable, StandardSizesReadFromAFileAddNoEntries)
 {
-    Read(L"<table id=\"3\" x=\"0\" y=\"0\" width=\"10\" height=\"10\" var=\"t\" max=\"1\" min=\"0\" rows=\"3\" "
+    Read(L"<table id=\"3\" x=\"0\" y=\"0\" width=\"10\" height=\"10\" var=\"t\" max=\"1\" min=\"0\" "
+         L"rows=\"3\" "
          L"scroll_x=\"0\" scroll_y=\"0\"><table_column name=\"" +
          first.ToStdWstring() +
-         L"\" index=\"0\" width=\"80\"/><table_row index=\"1\" height=\"25\"/><table_row index=\"2\"/></table>");
+         L"\" index=\"0\" width=\"80\"/><table_row index=\"1\" height=\"25\"/><table_row "
+         L"index=\"2\"/></table>");
     const auto tables = AllItemsOf<tqTableBox>(*document);
     ASSERT_EQ(tables.size(), 1u);
     const std::shared_ptr<tqTableData> data = tables[0]->GetTableData();
@@ -317,11 +323,12 @@ TEST_F(DocXmlPlotTable, StandardSizesReadFromAFileAddNoEntries)
 
 TEST_F(DocXmlPlotTable, WidthsGoToTheColumnsActuallyAdded)
 {
-    Read(L"<table id=\"3\" x=\"0\" y=\"0\" width=\"10\" height=\"10\" var=\"t\" max=\"1\" min=\"0\" rows=\"0\" "
+    Read(L"<table id=\"3\" x=\"0\" y=\"0\" width=\"10\" height=\"10\" var=\"t\" max=\"1\" min=\"0\" "
+         L"rows=\"0\" "
          L"scroll_x=\"0\" scroll_y=\"0\"><table_column name=\"gone\" index=\"0\" width=\"50\"/>"
          L"<table_column name=\"" +
-         first.ToStdWstring() + L"\" index=\"1\" width=\"120\"/><table_column name=\"" + second.ToStdWstring() +
-         L"\" index=\"2\"/></table>");
+         first.ToStdWstring() + L"\" index=\"1\" width=\"120\"/><table_column name=\"" +
+         second.ToStdWstring() + L"\" index=\"2\"/></table>");
     const auto tables = AllItemsOf<tqTableBox>(*document);
     ASSERT_EQ(tables.size(), 1u);
     const std::shared_ptr<tqTableData> data = tables[0]->GetTableData();
@@ -340,7 +347,8 @@ TEST_F(DocXmlPlotTable, APointColumnIsStoredWithAVectorInput)
     const tqResult before = Result(named->GetResultName());
     const SymExpression input = before.GetInputExpression().GetExpression(0);
     ASSERT_FALSE(input.IsEmpty());
-    Read(L"<table id=\"3\" x=\"0\" y=\"0\" width=\"10\" height=\"10\" var=\"t\" rows=\"0\"><table_column name=\"" +
+    Read(L"<table id=\"3\" x=\"0\" y=\"0\" width=\"10\" height=\"10\" var=\"t\" rows=\"0\"><table_column "
+         L"name=\"" +
          named->GetResultName().ToStdWstring() + L"\" index=\"0\"/></table>");
     const auto tables = AllItemsOf<tqTableBox>(*document);
     ASSERT_EQ(tables.size(), 1u);
@@ -348,7 +356,8 @@ TEST_F(DocXmlPlotTable, APointColumnIsStoredWithAVectorInput)
     ASSERT_EQ(data->GetResults().size(), 1u);
     const SymExpression stored = data->GetResults()[0].GetInputExpression().GetExpression(0);
     ASSERT_FALSE(stored.IsEmpty());
-    EXPECT_EQ(stored.Object()->TypeCode(), VectorExpressionKind) << "input kind " << input.Object()->TypeCode();
+    EXPECT_EQ(stored.Object()->TypeCode(), VectorExpressionKind)
+        << "input kind " << input.Object()->TypeCode();
 }
 
 // The fuzz seed of the plot and table elements is a document that reads as
