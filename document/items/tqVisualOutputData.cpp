@@ -91,7 +91,7 @@ void tqPlotData::Reset()
 bool tqPlotData::UpdateResult(const wxString& name, const tqResult& result)
 {
     const bool replaced = tqVisualOutputData::UpdateResult(name, result);
-    if (replaced && result.value.HasValue())
+    if (replaced)
         refreshed.insert(name);
     return replaced;
 }

@@ -66,11 +66,11 @@ public:
     // plot properties of the plot category's defaults.
     void Reset() override;
 
-    // A layer refreshed with a value stays through the next PruneLayers.
+    // A refreshed layer stays through the next PruneLayers, whether its
+    // result has a value yet or not.
     bool UpdateResult(const wxString& name, const tqResult& result) override;
-    // Drops the layers that no refresh since the last pruning reached with
-    // a value (their result is gone from the document); true when no layer
-    // is left.
+    // Drops the layers that no refresh since the last pruning reached (their
+    // result is gone from the document); true when no layer is left.
     bool PruneLayers();
 
     double GetBoundaryX() const { return boundaryX; }
@@ -102,7 +102,7 @@ private:
     double minimum = 0;
     double maximum = 10.0;
     tqPlotProperties plotProperties;
-    // The names refreshed with a value since the last pruning.
+    // The names refreshed since the last pruning.
     std::set<wxString> refreshed;
 };
 

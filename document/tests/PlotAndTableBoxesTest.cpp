@@ -152,16 +152,17 @@ TEST(VisualOutputData, RenamingFollowsTheResult)
     EXPECT_EQ(ResultNames(data), (std::vector<std::wstring>{L"area", L"b"}));
 }
 
-TEST(PlotData, PruningKeepsOnlyTheLayersRefreshedWithAValue)
+TEST(PlotData, PruningKeepsOnlyTheLayersRefreshedSinceTheLastPruning)
 {
     tqPlotData data;
     data.AddResult(NamedResult(L"kept", L"1"));
     data.AddResult(NamedResult(L"gone", L"2"));
-    data.AddResult(NamedResult(L"empty", L"3"));
+    data.AddResult(NamedResult(L"calculating", L"3"));
     data.UpdateResult("kept", NamedResult(L"kept", L"4"));
-    data.UpdateResult("empty", tqResult(ResultComplete));
+    data.UpdateResult("calculating", tqResult(ResultCalculating));
     EXPECT_FALSE(data.PruneLayers());
-    EXPECT_EQ(ResultNames(data), (std::vector<std::wstring>{L"kept"}));
+    EXPECT_EQ(ResultNames(data), (std::vector<std::wstring>{L"kept", L"calculating"}))
+        << "a result still being evaluated keeps its layer";
     EXPECT_TRUE(data.PruneLayers()) << "a layer not refreshed since the last pruning goes";
     EXPECT_TRUE(data.GetResults().empty());
 }

@@ -39,18 +39,20 @@ tqResult NamedResult(const wxString& name)
 class PlotAndTableRefresh : public EditOperations
 {
 protected:
-    PlotAndTableRefresh() : a(Point(0, 0)), b(Point(3, 4)) {}
-
-    std::shared_ptr<tqDistanceMeasure> Measure()
+    // The boxes' variable t is the engine's.
+    PlotAndTableRefresh() : a(Point(0, 0)), b(Point(3, 4)), c(Point(1, 7))
     {
-        tqQuantityMeasureRecord record;
-        record.manager = document->GetResultManager();
-        record.handler = document->GetBackgroundHandler();
-        record.first = a;
-        record.second = b;
-        auto measure = std::make_shared<tqDistanceMeasure>(record);
-        document->AddItem(measure);
-        measure->UpdateSymbolicResult(*document->GetEngine());
+        document->GetEngine()->SetVariables({SymScalar(ZRName::FromText(L"t"), ZRReal(1))});
+    }
+
+    // The distance between a and the point, b unless given.
+    std::shared_ptr<tqDistanceMeasure> Measure(tqItemPtr to = nullptr)
+    {
+        auto measure = std::dynamic_pointer_cast<tqDistanceMeasure>(
+            document->AddDistanceMeasure(a, to ? to : b, 0, nullptr, nullptr, false).lock());
+        EXPECT_TRUE(measure);
+        if (measure)
+            measure->UpdateSymbolicResult(*document->GetEngine());
         // Its evaluation ends and arrives before the test's own results.
         EXPECT_TRUE(RunEventLoopUntilWorkersEnd());
         wxTheApp->ProcessPendingEvents();
@@ -93,6 +95,7 @@ protected:
     FakeWindowFactoryScope windows;
     tqItemPtr a;
     tqItemPtr b;
+    tqItemPtr c;
 };
 } // namespace
 
@@ -132,12 +135,14 @@ TEST_F(PlotAndTableRefresh, APartialResultRedrawsButLeavesTheStoreAndThePlots)
 TEST_F(PlotAndTableRefresh, APlotShowingOnlyADeletedMeasurementGoesAtTheNextCompleteResult)
 {
     const auto kept = Measure();
-    const auto deleted = Measure();
+    const auto deleted = Measure(c);
     const auto lonely = Plot({deleted->GetResultName()});
     const auto mixed = Plot({deleted->GetResultName(), kept->GetResultName()});
     const auto table = Table({deleted->GetResultName()});
-    Select({deleted});
+    // The measurement goes with its point, which alone was selected.
+    Select({c});
     document->RemoveSelectedItems();
+    c.reset();
     ASSERT_FALSE(Contains(deleted));
     Select({a});
     ASSERT_TRUE(Contains(lonely)) << "the removal itself leaves the plot";
@@ -318,3 +323,19 @@ TEST_P(DiagramWeightSelection, NeedsExactlyOneSelectedItem)
 
 INSTANTIATE_TEST_SUITE_P(Cases, DiagramWeightSelection,
                          testing::Values(SelectionCountCase{"none", 0}, SelectionCountCase{"two", 2}));
+
+TEST_F(PlotAndTableRefresh, RemovingAMeasurementTakesTheBoxesShowingItAlong)
+{
+    const auto removed = Measure();
+    const auto other = Measure(c);
+    const auto plot = Plot({removed->GetResultName(), other->GetResultName()});
+    const auto table = Table({removed->GetResultName()});
+    const auto unrelated = Plot({other->GetResultName()});
+    Select({removed});
+    document->RemoveSelectedItems();
+    EXPECT_FALSE(Contains(removed));
+    EXPECT_FALSE(Contains(plot));
+    EXPECT_FALSE(Contains(table));
+    EXPECT_TRUE(Contains(unrelated));
+    EXPECT_TRUE(Contains(other));
+}
