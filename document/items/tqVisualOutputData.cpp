@@ -32,6 +32,12 @@ wxString tqVisualOutputData::GetResultName(int index) const
     return wxString(results[static_cast<size_t>(index)].name.Text());
 }
 
+void tqVisualOutputData::SetRange(double lower, double upper)
+{
+    minimum = lower;
+    maximum = upper;
+}
+
 bool tqVisualOutputData::UpdateResult(const wxString& name, const tqResult& result)
 {
     bool replaced = false;
@@ -124,12 +130,6 @@ void tqPlotData::SetScale(double x, double y)
     yScale = y;
 }
 
-void tqPlotData::SetRange(double lower, double upper)
-{
-    minimum = lower;
-    maximum = upper;
-}
-
 tqTableData::tqTableData()
 {
     Reset();
@@ -161,10 +161,4 @@ void tqTableData::SetScroll(int32_t x, int32_t y)
 {
     scrollX = x;
     scrollY = y;
-}
-
-void tqTableData::SetRange(double lower, double upper)
-{
-    minimum = lower;
-    maximum = upper;
 }

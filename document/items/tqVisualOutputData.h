@@ -37,6 +37,10 @@ public:
 
     const tqVariable& GetVariable() const { return variable; }
     void SetVariable(const tqVariable& value) { variable = value; }
+    // The run of the variable's values that is drawn or tabulated.
+    double GetMinimum() const { return minimum; }
+    double GetMaximum() const { return maximum; }
+    void SetRange(double lower, double upper);
 
     // The document's result of the name in place of every result of that
     // name; true when one was replaced.
@@ -52,6 +56,8 @@ public:
 protected:
     std::vector<tqResult> results;
     tqVariable variable;
+    double minimum = 0;
+    double maximum = 0;
 };
 
 // The record of a plot box: the variable's range over which the layers are
@@ -84,9 +90,6 @@ public:
     double GetXScale() const { return xScale; }
     double GetYScale() const { return yScale; }
     void SetScale(double x, double y);
-    double GetMinimum() const { return minimum; }
-    double GetMaximum() const { return maximum; }
-    void SetRange(double lower, double upper);
     const tqPlotProperties& GetPlotProperties() const { return plotProperties; }
     void SetPlotProperties(const tqPlotProperties& value) { plotProperties = value; }
 
@@ -99,8 +102,6 @@ private:
     double yPan = 0;
     double xScale = 1.0;
     double yScale = 1.0;
-    double minimum = 0;
-    double maximum = 10.0;
     tqPlotProperties plotProperties;
     // The names refreshed since the last pruning.
     std::set<wxString> refreshed;
@@ -135,9 +136,6 @@ public:
     void SetScroll(int32_t x, int32_t y);
     int32_t GetRows() const { return rows; }
     void SetRows(int32_t count) { rows = count; }
-    double GetMinimum() const { return minimum; }
-    double GetMaximum() const { return maximum; }
-    void SetRange(double lower, double upper);
     const tqTableProperties& GetTableProperties() const { return tableProperties; }
     void SetTableProperties(const tqTableProperties& value) { tableProperties = value; }
 
@@ -148,6 +146,4 @@ private:
     std::map<int32_t, int32_t> rowHeights;
     tqTableProperties tableProperties;
     int32_t rows = 0;
-    double minimum = 0;
-    double maximum = 0;
 };
