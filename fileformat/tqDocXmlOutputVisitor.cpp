@@ -454,8 +454,6 @@ void tqDocXmlOutputVisitor::VisitMath2d(tqItem& item, const tqItemWeakPtr& self)
 QUORRIN_BASE_DECISION_VISIT(tqExpression)
 QUORRIN_BASE_DECISION_VISIT(tqExpressionAnnotation)
 QUORRIN_BASE_DECISION_VISIT(tqFunction)
-QUORRIN_BASE_DECISION_VISIT(tqPlotBox)
-QUORRIN_BASE_DECISION_VISIT(tqTableBox)
 
 #undef QUORRIN_BASE_DECISION_VISIT
 

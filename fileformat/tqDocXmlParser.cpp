@@ -15,6 +15,7 @@
 #include "fileformat/DocXmlEquationElements.h"
 #include "fileformat/DocXmlGeometryHandlers.h"
 #include "fileformat/DocXmlNames.h"
+#include "fileformat/DocXmlPlotTableElements.h"
 #include "fileformat/DocXmlPolygonElements.h"
 #include "fileformat/DocXmlPropertyHandlers.h"
 #include "fileformat/DocXmlRelationElements.h"
@@ -128,6 +129,7 @@ void tqDocXmlParser::RegisterHandlers()
     RegisterCoordinateHandlers(*this);
     RegisterEquationHandlers(*this);
     RegisterBoxHandlers(*this);
+    RegisterPlotTableHandlers(*this);
 }
 
 bool tqDocXmlParser::ParseBuffer(const void* buffer, size_t length)
@@ -148,10 +150,12 @@ bool tqDocXmlParser::ParseBuffer(const void* buffer, size_t length)
             engineVariableNames.push_back(variables.NameAt(i).Text());
     }
     indexes.clear();
+    finishingSteps.clear();
     if (!ParseMemory(buffer, length))
         return false;
     ApplyIndices();
     ApplyDrawOrder();
+    RunFinishingSteps();
     return true;
 }
 
@@ -160,11 +164,21 @@ bool tqDocXmlParser::ParseDocumentFile(const std::wstring& path)
     if (document == nullptr)
         return false;
     indexes.clear();
+    finishingSteps.clear();
     if (!ParseFile(path))
         return false;
     ApplyIndices();
     ApplyDrawOrder();
+    RunFinishingSteps();
     return true;
+}
+
+void tqDocXmlParser::RunFinishingSteps()
+{
+    std::vector<std::function<void()>> steps;
+    steps.swap(finishingSteps);
+    for (const std::function<void()>& step : steps)
+        step();
 }
 
 void tqDocXmlParser::RegisterItem(const std::wstring& key, const tqItemPtr& item, int32_t index)

@@ -59,7 +59,11 @@ public:
                         std::shared_ptr<tqDocUndo> step) override;
 };
 
-// The manager of the plot and table boxes' outputs.
+// The manager of the plot and table boxes' outputs: the boxes that show a
+// result of an item being removed are selected, so that they go with it.
 class tqVisualOutputManager : public tqItemManager
 {
+public:
+    void OnBeginRemoval(tqDoc& document, std::vector<tqItemWeakPtr> selection,
+                        std::shared_ptr<tqDocUndo> step) override;
 };
