@@ -68,6 +68,10 @@ public:
     bool IsPositionLocked() const { return positionLocked; }
     bool IsTransform() const { return transform; }
     void SetTransform(bool value) { transform = value; }
+    // Set by the function's equation constraint around a placement of its
+    // label, to the placement's flag and then to its negation.
+    bool GetLabelPlacement() const { return labelPlacement; }
+    void SetLabelPlacement(bool flag) { labelPlacement = flag; }
 
 protected:
     // One expression of the engine curve; false without a curve.
@@ -94,6 +98,7 @@ protected:
     bool positionLocked = false;
     RefCountPtr engineObject;
     bool transform = false;
+    bool labelPlacement = false;
 };
 
 // The graph y = f(x) of a function.

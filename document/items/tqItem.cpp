@@ -240,6 +240,11 @@ tqResult tqItem::GetResultAt(int)
     return tqResult();
 }
 
+tqResult tqItem::GetShownResultAt(int index)
+{
+    return GetResultAt(index);
+}
+
 bool tqItem::GetResultDisplayOptions(tqResultDisplayOptions&)
 {
     return false;

@@ -124,6 +124,8 @@ public:
     virtual ZRName ResultVariableName(int index) const;
     // The result at the index; an empty, stopped result here.
     virtual tqResult GetResultAt(int index);
+    // The result at the index as the item shows it; GetResultAt here.
+    virtual tqResult GetShownResultAt(int index);
     // The options the item's result is shown with; false for an item
     // without a result.
     virtual bool GetResultDisplayOptions(tqResultDisplayOptions& options);

@@ -207,7 +207,10 @@ std::weak_ptr<tqNgon> tqDoc::AddNgon(const tqItemWeakPtr& centre, const tqItemWe
             if (point)
             {
                 facade->AddNgonPointEdge(point->GetEngineObject(), handle, index);
-                ngon->Points().push_back(point);
+                // The first vertex is the radius point the user gave: it
+                // stays the user's, as after the n-gon's creation.
+                if (point != v)
+                    ngon->Points().push_back(point);
             }
             ++index;
         }

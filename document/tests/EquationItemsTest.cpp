@@ -6,6 +6,7 @@
 #include "algebra/scalar/SymScalarList.h"
 #include "document/core/tqDocPointServices.h"
 #include "document/items/equations/tqFunctionEquation.h"
+#include "document/items/tqAttachedItemBehavior.h"
 #include "document/items/tqParametricCurve.h"
 #include "document/tests/QuantityTestSupport.h"
 #include "document/tests/ResultTestSupport.h"
@@ -215,6 +216,113 @@ TEST_F(EquationItems, ParametricConstraintShowsXAndYEquations)
     EXPECT_EQ(y.AsString(15), ScalarIn(Parsed(L"Y=sin(2*T)")).AsString(15));
     EXPECT_EQ(constraint.GetEquationLeftSide(), "");
     EXPECT_EQ(constraint.GetFunctionKind(), 2);
+}
+
+TEST_F(EquationItems, ShownResultAtAnyIndexIsTheShownEquationOfAMeasureOnly)
+{
+    tqEquationMeasure measure(MeasureRecord(tqEquation::ImplicitForm, Parsed(L"x^2+y^2-4")));
+    measure.RefreshEquation();
+    for (const int index : {0, 1, 7})
+    {
+        SCOPED_TRACE(index);
+        EXPECT_EQ(measure.GetShownResultAt(index).GetExpression().GetExpression(0).Print(15),
+                  Parsed(L"x^2+y^2-4=0").Print(15));
+    }
+    EXPECT_TRUE(measure.GetResultAt(1).GetExpression().GetExpression(0).IsEmpty());
+
+    // A constraint shows what GetResultAt answers: nothing at any index.
+    tqEquationConstraint constraint(CircleEquationEdge(L"X^2+Y^2-4=0"), circle, tqEquation::ImplicitForm,
+                                    tqValueObjectPtr());
+    constraint.RefreshEquation();
+    EXPECT_TRUE(constraint.GetShownResultAt(0).GetExpression().GetExpression(0).IsEmpty());
+    EXPECT_EQ(constraint.GetShownResultAt(0).state, constraint.GetResultAt(0).state);
+}
+
+TEST_F(EquationItems, ARealImplicitMeasureOfAParametricCurveIsImplicitized)
+{
+    const SymScalar t(L"t", ZRReal(0));
+    const RefCountPtr curve = facade.CreateParametricCurve(
+        ScalarIn(Parsed(L"2*cos(t)")), ScalarIn(Parsed(L"2*sin(t)")), t, ZRReal(0), ZRReal(1));
+    ASSERT_TRUE(curve);
+    const tqItemPtr graph = document->AddItem(ItemOver<tqParametricCurve>(curve));
+    tqEquationMeasureRecord record = MeasureRecord(tqEquation::ImplicitForm, SymExpression());
+    record.parent = graph;
+    record.valueMode = 1;
+    tqEquationMeasure measure(record);
+    measure.UpdateRealResult(facade);
+    const SymExpression result = measure.GetResult().GetExpression().GetExpression(0);
+    ASSERT_FALSE(result.IsEmpty());
+    const std::wstring text = result.Print(15);
+    EXPECT_EQ(text.find(L"implicitize"), std::wstring::npos) << text;
+    EXPECT_NE(text.find(L"X"), std::wstring::npos) << text;
+    EXPECT_NE(text.find(L"Y"), std::wstring::npos) << text;
+    EXPECT_EQ(text.find(L"t"), std::wstring::npos) << text;
+}
+
+// Records what the item's function flag was while the label was placed.
+class PlacementRecorder : public tqAttachedItemBehavior
+{
+public:
+    explicit PlacementRecorder(std::shared_ptr<tqFunction> function) : function(std::move(function)) {}
+    std::shared_ptr<tqAttachedItemBehavior> Clone() const override
+    {
+        return std::make_shared<PlacementRecorder>(*this);
+    }
+    s_point GetAttachPoint(const tqAttachedItem&, int) override { return placed; }
+    void SetAttachPoint(const tqAttachedItem&, const s_point& point, int which) override
+    {
+        ++calls;
+        placed = point;
+        placedWith = which;
+        flagWhilePlacing = function->GetLabelPlacement();
+    }
+
+    std::shared_ptr<tqFunction> function;
+    int calls = 0;
+    s_point placed{0, 0};
+    int placedWith = -1;
+    bool flagWhilePlacing = false;
+};
+
+TEST_F(EquationItems, PlacingAFunctionEquationLabelSetsTheFunctionFlagAroundIt)
+{
+    const SymScalar x(L"x", ZRReal(0));
+    const RefCountPtr function = facade.CreateFunction(ScalarIn(Parsed(L"x^2")), x);
+    bool added = false;
+    const RefCountPtr edge =
+        facade.AddFunctionEquationConstraint(function, ScalarIn(Parsed(L"x^2")), x, added);
+    ASSERT_TRUE(added);
+    struct Case
+    {
+        int which;
+        bool flagWhilePlacing;
+        bool flagAfter;
+    };
+    for (const Case& c : {Case{1, true, false}, Case{0, false, true}})
+    {
+        SCOPED_TRACE(c.which);
+        auto graph = ItemOver<tqCartesianFunction>(function);
+        graph->SetLabelPlacement(!c.flagWhilePlacing);
+        tqCartesianFunctionEquationConstraint constraint(edge, graph, tqValueObjectPtr(), 1);
+        const auto recorder = std::make_shared<PlacementRecorder>(graph);
+        constraint.SetBehavior(recorder);
+        constraint.SetAttachPoint(s_point(ZRReal(3), ZRReal(-1)), c.which);
+        EXPECT_EQ(recorder->calls, 1);
+        EXPECT_EQ(recorder->placedWith, c.which);
+        EXPECT_EQ(recorder->placed.x.Value(), 3);
+        EXPECT_EQ(recorder->flagWhilePlacing, c.flagWhilePlacing);
+        EXPECT_EQ(graph->GetLabelPlacement(), c.flagAfter);
+    }
+
+    // Without its function the constraint does not place its label.
+    auto graph = ItemOver<tqCartesianFunction>(function);
+    tqCartesianFunctionEquationConstraint orphan(edge, graph, tqValueObjectPtr(), 1);
+    const auto recorder = std::make_shared<PlacementRecorder>(graph);
+    orphan.SetBehavior(recorder);
+    orphan.ClearParents();
+    orphan.SetAttachPoint(s_point(ZRReal(3), ZRReal(-1)), 1);
+    EXPECT_EQ(recorder->calls, 0);
+    EXPECT_FALSE(graph->GetLabelPlacement());
 }
 
 TEST(ConsolidateVariables, MakesEqualNamesOneNode)

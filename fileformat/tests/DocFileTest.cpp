@@ -20,6 +20,8 @@
 #include "document/items/tqPoint.h"
 #include "document/items/tqTransform.h"
 #include "document/items/tqText.h"
+#include "document/items/tqPolyLineCollection.h"
+#include "document/items/tqPolygon.h"
 #include "document/items/tqVector.h"
 #include "document/properties/CategoryDefaults.h"
 #include "document/tests/DocTestSupport.h"
@@ -32,7 +34,9 @@
 #include "fileformat/tqDrawViewState.h"
 #include "geometry/engine/EngineFacade.h"
 #include "geometry/engine/SymGCentralTransform.h"
+#include "geometry/solver/gcurvilinear_polygon.h"
 #include "geometry/solver/gobject.h"
+#include "geometry/solver/gpolygon_segment.h"
 #include "geometry/values/SymVector.h"
 #include "numeric/s_line.h"
 
@@ -189,6 +193,21 @@ void ReadElements(tqDoc& document, const std::wstring& elements)
 {
     tqDocXmlParser parser(&document, false);
     ASSERT_TRUE(ReadText(parser, DocumentText(elements)));
+}
+
+// A triangle over three points and a regular hexagon, each made by its
+// operation in the order in which the file lists them, and left unselected
+// as the reader leaves them.
+void PolygonFigure(tqDoc& d)
+{
+    const tqItemPtr a = Point(d, 0, 0);
+    const tqItemPtr b = Point(d, 4, 0);
+    const tqItemPtr c = Point(d, 1, 3);
+    const tqItemPtr vertex = Point(d, 12, 10);
+    const tqItemPtr centre = Point(d, 10, 10);
+    d.AddNgon(centre, vertex, SymScalar(6), {});
+    d.AddPolygonFromPoints({a->GetEngineObject(), b->GetEngineObject(), c->GetEngineObject()}, {});
+    d.DeselectAll();
 }
 
 // The documents of the round trip.
@@ -522,6 +541,56 @@ TEST(DocFile, SavingWhatWasOpenedGivesTheSameBytes)
         EXPECT_EQ(TextOf(written),
                   TextOf(std::vector<uint8_t>(second.RawData(), second.RawData() + second.RawSize())));
     }
+}
+
+// The polygons and n-gons of a document in draw order: each polygon's
+// sides as the positions of their ends, each n-gon's count and the
+// positions of its points.
+std::vector<std::wstring> PolygonShapes(tqDoc& document)
+{
+    const auto place = [&](const tqItemPtr& item)
+    {
+        s_point at(ZRReal(0), ZRReal(0));
+        if (!item || !item->GetPosition(at))
+            return std::wstring(L"?");
+        return wxString::Format("(%g, %g)", at.x.Value(), at.y.Value()).ToStdWstring();
+    };
+    std::vector<std::wstring> shapes;
+    for (const auto& polygon : ItemsOf<tqPolygon>(document))
+    {
+        std::wstring shape = L"polygon";
+        const auto* engine = static_cast<const gcurvilinear_polygon*>(
+            gobject_ptr_as_gcurvilinear_polygon(polygon->GetEngineObject()));
+        for (int32_t i = 0; engine != nullptr && i < engine->side_count(); ++i)
+            for (gobject* end : {engine->side(i)->first_end_point(), engine->side(i)->second_end_point()})
+                shape += L" " + place(document.FindItemForGObject(RefCountPtr(end), false).lock());
+        shapes.push_back(shape);
+    }
+    for (const auto& ngon : ItemsOf<tqNgon>(document))
+    {
+        std::wstring shape = L"ngon " + ngon->GetCountText().ToStdWstring();
+        for (const tqItemWeakPtr& point : ngon->Points())
+            shape += L" " + place(point.lock());
+        shapes.push_back(shape);
+    }
+    return shapes;
+}
+
+TEST(DocFile, APolygonAndAnNgonReopenAsTheyWereSaved)
+{
+    FileFormatScope scope;
+    TempFolder folder;
+    ViewDocument source;
+    PolygonFigure(*source);
+    const std::vector<std::wstring> saved = PolygonShapes(*source);
+    ASSERT_EQ(saved.size(), 2u);
+    EXPECT_EQ(saved[1].substr(0, 7), L"ngon 6 ");
+    EXPECT_EQ(saved[0], L"polygon (0, 0) (4, 0) (4, 0) (1, 3) (1, 3) (0, 0)");
+    ASSERT_TRUE(tqDocIO::SaveDocumentFile(*source, folder.File(L"a.qv")));
+
+    ViewDocument reopened;
+    ASSERT_TRUE(tqDocIO::ReadDocument(*reopened, folder.File(L"a.qv"), true));
+    EXPECT_EQ(PolygonShapes(*reopened), saved);
 }
 
 TEST(DocFile, DocumentLevelElementsAreWrittenAndReadAsTheDocumentHoldsThem)

@@ -1,5 +1,6 @@
 #include "document/items/equations/tqEquation.h"
 
+#include "algebra/calculus/Implicitization.h"
 #include "algebra/expr/SymExpressionObject.h"
 #include "algebra/nodes/RValue.h"
 #include "algebra/nodes/Relations.h"
@@ -386,9 +387,16 @@ void tqEquationMeasure::UpdateRealResult(EngineFacade& facade)
             }
             else if (form == ImplicitForm)
             {
+                // A curve given by parameters answers a pending implicitization,
+                // carried out here since no evaluation follows in real mode.
                 SymScalar equation;
                 if (facade.MeasureEquation(object, equation, GetLineEquationStyle() == 1, false))
+                {
+                    const bool useAssumptions =
+                        SymbolicResult().GetDisplayOptions(false).Get(tqResultDisplayOptions::UseAssumptions);
+                    equation = PerformImplicitizationMorpher(useAssumptions).Morph(equation);
                     SymbolicResult().SetCompleteResult(tqValueObjectPtr(SymExpression(equation), 0));
+                }
             }
         }
     }

@@ -118,6 +118,8 @@ public:
     bool SetResultDisplayOptions(const tqResultDisplayOptions& options) override;
     int GetResultCount() const override { return 1; }
     tqResult GetResultAt(int index) override { return index <= 0 ? GetResult() : tqResult(); }
+    // The shown equation, whatever the index.
+    tqResult GetShownResultAt(int) override { return GetShownResult(); }
     using tqItemSymbolicResult::GetResultName;
     using tqItemSymbolicResult::SetResultName;
     bool GetResultName(ZRName& name) const override;

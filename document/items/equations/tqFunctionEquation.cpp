@@ -79,6 +79,16 @@ void tqFunctionEquationConstraint::RefreshEquation()
     SetShownResult(result, shown);
 }
 
+void tqFunctionEquationConstraint::SetAttachPoint(const s_point& point, int which)
+{
+    const auto function = std::dynamic_pointer_cast<tqFunction>(GetParent(0).lock());
+    if (!function)
+        return;
+    function->SetLabelPlacement(which != 0);
+    tqEquation::SetAttachPoint(point, which);
+    function->SetLabelPlacement(which == 0);
+}
+
 int tqFunctionEquationConstraint::GetFunctionKind() const
 {
     const tqItemPtr parent = GetParent(0).lock();

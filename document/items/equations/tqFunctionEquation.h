@@ -36,6 +36,10 @@ public:
     // Implicit form: the value shown as an equation whose left side is
     // GetEquationLeftSide; the result's name is not compared.
     void RefreshEquation() override;
+    // Places the label while the parent function's label-placement flag is
+    // the given one, then leaves that flag negated; nothing when the parent
+    // is gone or is no function.
+    void SetAttachPoint(const s_point& point, int which) override;
 
     // The name of the function's value: "Y", "r", or empty (parametric).
     virtual wxString GetEquationLeftSide() const = 0;
