@@ -479,8 +479,6 @@ void tqDocXmlOutputVisitor::Visit(tqFunctionEquationConstraint&, const tqItemWea
             DecideBase(self);                                                                                \
     }
 
-QUORRIN_BASE_DECISION_VISIT(tqExpression)
-QUORRIN_BASE_DECISION_VISIT(tqExpressionAnnotation)
 QUORRIN_BASE_DECISION_VISIT(tqFunction)
 QUORRIN_BASE_DECISION_VISIT(tqCartesianFunction)
 QUORRIN_BASE_DECISION_VISIT(tqPolarFunction)

@@ -10,6 +10,7 @@
 #include "fileformat/DocXmlQuantityElements.h"
 #include "fileformat/DocXmlCurveHandlers.h"
 #include "fileformat/DocXmlDocumentHandlers.h"
+#include "fileformat/DocXmlExpressionElements.h"
 #include "fileformat/DocXmlGeometryHandlers.h"
 #include "fileformat/DocXmlNames.h"
 #include "fileformat/DocXmlPolygonElements.h"
@@ -122,6 +123,7 @@ void tqDocXmlParser::RegisterHandlers()
     RegisterGeometryHandlers(*this);
     RegisterDocumentHandlers(*this);
     RegisterTransformHandlers(*this);
+    RegisterExpressionHandlers(*this);
 }
 
 bool tqDocXmlParser::ParseBuffer(const void* buffer, size_t length)
