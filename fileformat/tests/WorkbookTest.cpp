@@ -302,6 +302,26 @@ TEST_F(Workbooks, AFileThatIsNoArchiveWithEntriesOpensNothingAndClosesNothing)
     EXPECT_EQ(OpenFigures(), std::vector<tqDoc*>{open});
 }
 
+// An open document whose user declines to close it.
+class RefusingDocument : public wxDocument
+{
+public:
+    bool OnSaveModified() override { return false; }
+};
+
+TEST_F(Workbooks, AnOpenDocumentThatRefusesToCloseCancelsTheOpening)
+{
+    Figure(L"/figures/a.qv", 1);
+    ASSERT_TRUE(tqWorkspace::SaveWorkbook(wxString(workbook.wstring()), manager));
+    auto* refusing = new RefusingDocument();
+    manager.AddDocument(refusing);
+    EXPECT_EQ(Open(workbook), nullptr);
+    EXPECT_EQ(workbookTemplate->GetWorkspace().GetMemberCount(), 0u);
+    EXPECT_TRUE(manager.GetDocuments().Member(refusing));
+    for (tqDoc* figure : OpenFigures())
+        EXPECT_NE(figure->GetTitle(), L"a.qv");
+}
+
 TEST(WorkbookReaderFuzzReplay, EveryInputIsReadSoundly)
 {
     std::vector<std::filesystem::path> inputs =
