@@ -17,14 +17,6 @@
 
 namespace
 {
-size_t Occurrences(const std::wstring& text, const std::wstring& part)
-{
-    size_t count = 0;
-    for (size_t at = text.find(part); at != std::wstring::npos; at = text.find(part, at + part.size()))
-        ++count;
-    return count;
-}
-
 TEST(SystemVariableElements, LinesAreSegmentsCurvePositionsProportionalPointsAndQuantitiesNothing)
 {
     TestDocument document;
