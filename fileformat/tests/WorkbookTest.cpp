@@ -9,6 +9,7 @@
 #include "fileformat/tests/WorkbookInput.h"
 #include "fileformat/tqDocIO.h"
 #include "fileformat/tqWorkspace.h"
+#include "mathlayout/MathMLTextEntry.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -300,6 +301,62 @@ TEST_F(Workbooks, AFileThatIsNoArchiveWithEntriesOpensNothingAndClosesNothing)
     WriteArchive(workbook, {});
     EXPECT_EQ(Open(workbook), nullptr);
     EXPECT_EQ(OpenFigures(), std::vector<tqDoc*>{open});
+}
+
+// The document text of each entry of the archive, in order.
+std::vector<std::wstring> EntryTexts(const fs::path& path)
+{
+    std::vector<std::wstring> entries;
+    wxFFileInputStream file(path.wstring());
+    wxZipInputStream zip(file, wxConvUTF8);
+    for (std::unique_ptr<wxZipEntry> entry(zip.GetNextEntry()); entry; entry.reset(zip.GetNextEntry()))
+    {
+        std::vector<uint8_t> bytes;
+        uint8_t chunk[4096];
+        while (zip.Read(chunk, sizeof chunk).LastRead() > 0)
+            bytes.insert(bytes.end(), chunk, chunk + zip.LastRead());
+        std::vector<uint8_t> text;
+        EXPECT_TRUE(tqDocIO::Inflate(bytes, text));
+        std::wstring wide;
+        for (size_t i = 0; i + 1 < text.size(); i += 2)
+            wide += static_cast<wchar_t>(text[i] | (text[i + 1] << 8));
+        entries.push_back(wide);
+    }
+    return entries;
+}
+
+TEST_F(Workbooks, SavingWhatWasOpenedGivesTheSameEntries)
+{
+    tqDoc* figure = Figure(L"/figures/a.qv", 2);
+    RefCountPtr sum;
+    MathMLToMUIObject(sum, L"<math><mrow><mi>a</mi><mo>+</mo><mn>1</mn></mrow></math>");
+    figure->AddAnnotationExpression(40, 25.5, sum);
+    const SymExpression exact = tqValueObjectPtr(std::wstring(L"7/2"), 0).GetExpression(0);
+    figure->AddExpression(10, 20, sum, 0, &exact, nullptr, false);
+    figure->SetTitle(L"a.qv");
+    figure->Modify(false);
+    Figure(L"/figures/b.qv", 3)->SetTitle(L"b.qv");
+    ASSERT_TRUE(tqWorkspace::SaveWorkbook(wxString(workbook.wstring()), manager));
+    std::vector<std::wstring> saved = EntryTexts(workbook);
+    ASSERT_EQ(saved.size(), 2u);
+
+    // A member has no file any more: its text names none, and is otherwise
+    // the same, from then on to the byte.
+    for (const fs::path& path : {folder / "again.qvw", folder / "once-more.qvw"})
+    {
+        ASSERT_NE(Open(workbook), nullptr);
+        ASSERT_TRUE(tqWorkspace::SaveWorkbook(wxString(path.wstring()), manager));
+        EXPECT_EQ(Entries(path), Entries(workbook));
+        for (std::wstring& text : saved)
+        {
+            const size_t name = text.find(L"<document name=\"");
+            ASSERT_NE(name, std::wstring::npos);
+            text.replace(name, text.find(L'"', name + 16) - name + 1, L"<document name=\"\"");
+        }
+        EXPECT_EQ(EntryTexts(path), saved);
+        workbook = path;
+        saved = EntryTexts(path);
+    }
 }
 
 // An open document whose user declines to close it.
