@@ -7,6 +7,7 @@
 #include "document/items/quantities/tqDistance.h"
 #include "document/items/tqLineSegment.h"
 #include "document/items/tqPointProportional.h"
+#include "document/properties/CategoryDefaults.h"
 #include "geometry/values/SymVector.h"
 
 // The hidden items through which the select mode shows the free parameters
@@ -16,16 +17,13 @@
 // it as a complete result; they take no visits, so no document walk or
 // writer ever meets them.
 
-// The display category of system variables.
-constexpr int SystemVariableCategory = 24;
-
 // The segment between two points whose direction is a system variable; not
 // added to the engine.
 class tqSystemVariableLine : public tqLineSegment
 {
 public:
     using tqLineSegment::tqLineSegment;
-    int GetCategory() const override { return SystemVariableCategory; }
+    int GetCategory() const override { return DC_SYSTEM_VARIABLES; }
 };
 
 // The coordinates of a free point.
@@ -35,7 +33,7 @@ public:
     tqSystemVariableCoordinate(const tqItemWeakPtr& point, const SymVector& value);
 
     void Accept(tqItemVisitor&, const tqItemWeakPtr&) override {}
-    int GetCategory() const override { return SystemVariableCategory; }
+    int GetCategory() const override { return DC_SYSTEM_VARIABLES; }
     tqResult GetResult() override;
 
 private:
@@ -49,7 +47,7 @@ public:
     tqSystemVariableDistance(const tqItemWeakPtr& first, const tqItemWeakPtr& second, const SymScalar& value);
 
     void Accept(tqItemVisitor&, const tqItemWeakPtr&) override {}
-    int GetCategory() const override { return SystemVariableCategory; }
+    int GetCategory() const override { return DC_SYSTEM_VARIABLES; }
     tqResult GetResult() override;
 
 private:
@@ -63,7 +61,7 @@ public:
     tqSystemVariableCircleRadius(const tqItemWeakPtr& circle, const SymScalar& value);
 
     void Accept(tqItemVisitor&, const tqItemWeakPtr&) override {}
-    int GetCategory() const override { return SystemVariableCategory; }
+    int GetCategory() const override { return DC_SYSTEM_VARIABLES; }
     tqResult GetResult() override;
 
 private:
@@ -77,7 +75,7 @@ public:
     tqSystemVariableDirection(const tqItemWeakPtr& line, const SymScalar& value);
 
     void Accept(tqItemVisitor&, const tqItemWeakPtr&) override {}
-    int GetCategory() const override { return SystemVariableCategory; }
+    int GetCategory() const override { return DC_SYSTEM_VARIABLES; }
     tqResult GetResult() override;
     void SetRawSelection(bool on) override { tqItem::SetSelected(on); }
     bool GetRawSelection() const override { return tqItem::IsSelected(); }
@@ -92,5 +90,5 @@ class tqSystemVariablePointProportional : public tqPointProportional
 {
 public:
     using tqPointProportional::tqPointProportional;
-    int GetCategory() const override { return SystemVariableCategory; }
+    int GetCategory() const override { return DC_SYSTEM_VARIABLES; }
 };

@@ -8,12 +8,14 @@
 #include "document/items/quantities/tqDirection.h"
 #include "document/items/quantities/tqDistance.h"
 #include "document/items/tqDrawServices.h"
+#include "document/items/tqItemClassInfo.h"
 #include "document/items/tqSystemVariableItems.h"
 #include "document/tests/QuantityTestSupport.h"
 #include "document/variables/tqSystemVariableHandler.h"
 #include "geometry/solver/graph_kind.h"
 
 #include <gtest/gtest.h>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -223,6 +225,57 @@ TEST_F(SystemVariables, DrawsNothingWhenSystemVariablesAreHiddenOrAfterClear)
     handler.Clear();
     EXPECT_FALSE(Draw());
     EXPECT_TRUE(view.drawn.empty());
+}
+
+// Records which visit an item's Accept calls.
+class VisitRecorder : public tqItemVisitor
+{
+public:
+    using tqItemVisitor::Visit;
+    void VisitItem(tqItem&, const tqItemWeakPtr&) override { visits.push_back("item"); }
+    void Visit(tqLineSegment&, const tqItemWeakPtr&) override { visits.push_back("segment"); }
+    void Visit(tqPointProportional&, const tqItemWeakPtr&) override { visits.push_back("proportional"); }
+    std::vector<std::string> visits;
+};
+
+TEST_F(SystemVariables, EachItemAnswersTheCodesOfItsClass)
+{
+    const tqItemPtr circle = AddCircle(a, b);
+    handler.AddDirection(Object(a), Object(b), Variable(L"t"));
+    handler.AddAnimation(Object(b), Object(circle), Variable(L"s"));
+    handler.AddRadius(Object(circle), Variable(L"r"));
+    handler.AddDistance(Object(a), Object(b), Variable(L"d"));
+    handler.AddCoordinates(Object(a), SymVector(Variable(L"u"), Variable(L"v")));
+    const struct
+    {
+        const wchar_t* key;
+        size_t position;
+        const char* className;
+        const char* visit;
+    } cases[] = {
+        {tqSystemVariableHandler::ParentsKey, 0, "tqSystemVariableLine", "segment"},
+        {tqSystemVariableHandler::DirectionKey, 0, "tqSystemVariableDirection", nullptr},
+        {tqSystemVariableHandler::PointProportionalKey, 0, "tqSystemVariablePointProportional",
+         "proportional"},
+        {tqSystemVariableHandler::RadiusKey, 0, "tqSystemVariableCircleRadius", nullptr},
+        {tqSystemVariableHandler::DistanceKey, 0, "tqSystemVariableDistance", nullptr},
+        {tqSystemVariableHandler::CoordinateKey, 0, "tqSystemVariableCoordinate", nullptr},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.className);
+        const tqItemClassInfo* info = FindItemClass(c.className);
+        ASSERT_NE(info, nullptr);
+        const tqItemPtr item = handler.Items(c.key).at(c.position);
+        EXPECT_EQ(item->GetCategory(), info->category);
+        EXPECT_EQ(item->GetKind(), info->kind);
+        const char* typeName = info->directionTypeName != nullptr ? info->directionTypeName : info->typeName;
+        EXPECT_EQ(item->GetTypeName(), wxString(typeName));
+        VisitRecorder recorder;
+        item->Accept(recorder, item);
+        EXPECT_EQ(recorder.visits,
+                  c.visit != nullptr ? std::vector<std::string>{c.visit} : std::vector<std::string>{});
+    }
 }
 
 TEST_F(SystemVariables, WatchesTheVariablesOfTheExpression)
