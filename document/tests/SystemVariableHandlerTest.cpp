@@ -278,6 +278,25 @@ TEST_F(SystemVariables, EachItemAnswersTheCodesOfItsClass)
     }
 }
 
+TEST_F(SystemVariables, TheEngineReplaysTheVariablesOfAMeasuredDistance)
+{
+    Solve();
+    const SymScalar distance = facade.MeasureDistance(a->GetEngineObject(), b->GetEngineObject());
+    handler.SetWatchedExpression(distance);
+    facade.NotifyAddedVariable(handler);
+    // The pass gives a its coordinates and b a direction and distance from
+    // it: only the distance is in the result.
+    EXPECT_EQ(Count(tqSystemVariableHandler::DistanceKey), 1u);
+    EXPECT_EQ(Count(tqSystemVariableHandler::DirectionKey), 0u);
+    EXPECT_EQ(Count(tqSystemVariableHandler::CoordinateKey), 0u);
+
+    handler.Clear();
+    Measure<tqDistanceMeasure>(a, b);
+    handler.SetWatchedExpression(distance);
+    facade.NotifyAddedVariable(handler);
+    EXPECT_EQ(Count(tqSystemVariableHandler::ParentsKey), 0u);
+}
+
 TEST_F(SystemVariables, WatchesTheVariablesOfTheExpression)
 {
     handler.SetWatchedExpression(Variable(L"d") + Variable(L"t"));
