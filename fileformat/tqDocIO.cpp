@@ -69,8 +69,10 @@ std::vector<uint8_t> MemoryBytes(const wxMemoryOutputStream& stream)
 
 // Reads the text into the document under one update batch with the
 // recalculation held, so that the figure resolves once, at the end; the
-// views restore their state from the same bytes.
-bool ReadText(tqDoc& document, const void* bytes, size_t length, bool merge, bool restoreViews)
+// views restore their state from the same bytes. Pictures may read image
+// files inside the picture folder only; none without one.
+bool ReadText(tqDoc& document, const void* bytes, size_t length, bool merge, bool restoreViews,
+              const std::wstring& pictureFolder = std::wstring())
 {
     bool read = false;
     {
@@ -80,6 +82,7 @@ bool ReadText(tqDoc& document, const void* bytes, size_t length, bool merge, boo
         tqDocUpdateBatch batch(&document);
         tqDocRecalcSuspension suspension(&document);
         tqDocXmlParser parser(&document, merge);
+        parser.SetPictureFolder(pictureFolder);
         read = parser.ParseBuffer(bytes, length);
     }
     if (read && restoreViews)
@@ -362,8 +365,14 @@ bool tqDocIO::ReadDocument(tqDoc& document, const std::wstring& path, bool compr
         compressed = false;
     }
     if (read)
-        read = ReadDocumentBytes(document, bytes, compressed);
-    else
+    {
+        // The user opened this file: its pictures may name image files in
+        // its folder.
+        wxFileName file(path);
+        file.MakeAbsolute();
+        read = ReadText(document, bytes.data(), bytes.size(), false, true, file.GetPath().ToStdWstring());
+    }
+    if (!read)
         EmptyDocument(document);
     document.SetTitle(wxFileName(path).GetFullName());
     return read;

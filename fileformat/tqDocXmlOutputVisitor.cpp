@@ -432,12 +432,6 @@ void tqDocXmlOutputVisitor::Visit(tqConic& item, const tqItemWeakPtr& self)
         PullInObject(item.GetPerimeterPoint());
 }
 
-void tqDocXmlOutputVisitor::Visit(tqLabel&, const tqItemWeakPtr& self)
-{
-    if (currentGroup == InclusionGroup)
-        DecideAttached(self);
-}
-
 void tqDocXmlOutputVisitor::VisitMath2d(tqItem& item, const tqItemWeakPtr& self)
 {
     if (currentGroup == InclusionGroup)
@@ -483,8 +477,6 @@ QUORRIN_BASE_DECISION_VISIT(tqFunction)
 QUORRIN_BASE_DECISION_VISIT(tqCartesianFunction)
 QUORRIN_BASE_DECISION_VISIT(tqPolarFunction)
 QUORRIN_BASE_DECISION_VISIT(tqParametricCurve)
-QUORRIN_BASE_DECISION_VISIT(tqPicture)
-QUORRIN_BASE_DECISION_VISIT(tqText)
 QUORRIN_BASE_DECISION_VISIT(tqPlotBox)
 QUORRIN_BASE_DECISION_VISIT(tqTableBox)
 

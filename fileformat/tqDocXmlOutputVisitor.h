@@ -144,7 +144,6 @@ public:
     void Visit(tqConic& item, const tqItemWeakPtr& self) override;
     void Visit(tqArc& item, const tqItemWeakPtr& self) override;
     void Visit(tqLocus& item, const tqItemWeakPtr& self) override;
-    void Visit(tqLabel& item, const tqItemWeakPtr& self) override;
     void VisitMath2d(tqItem& item, const tqItemWeakPtr& self) override;
 
     // Items that hang on parents: included only with every parent selected.
@@ -193,8 +192,6 @@ public:
     void Visit(tqCartesianFunction& item, const tqItemWeakPtr& self) override;
     void Visit(tqPolarFunction& item, const tqItemWeakPtr& self) override;
     void Visit(tqParametricCurve& item, const tqItemWeakPtr& self) override;
-    void Visit(tqPicture& item, const tqItemWeakPtr& self) override;
-    void Visit(tqText& item, const tqItemWeakPtr& self) override;
     void Visit(tqPlotBox& item, const tqItemWeakPtr& self) override;
     void Visit(tqTableBox& item, const tqItemWeakPtr& self) override;
 
@@ -232,6 +229,14 @@ public:
     void Visit(tqTranslation& item, const tqItemWeakPtr& self) override;
     void WriteTransformedChildren(const std::vector<tqTransformEntry>& sources,
                                   const std::vector<tqTransformEntry>& images);
+
+    // The box and label elements (DocXmlBoxElements.cpp), in the labels
+    // group: text boxes with their text, pictures with their image (its
+    // data only with full content), and the placement of name labels. A
+    // label is included with every parent.
+    void Visit(tqText& item, const tqItemWeakPtr& self) override;
+    void Visit(tqPicture& item, const tqItemWeakPtr& self) override;
+    void Visit(tqLabel& item, const tqItemWeakPtr& self) override;
 
 protected:
     // The elements of points, lines, vectors, circles, conics and arcs, each

@@ -5,6 +5,7 @@
 #include "document/items/tqAttachedItem.h"
 #include "document/variables/SymFunctionArray.h"
 #include "document/variables/SymVariableArray.h"
+#include "fileformat/DocXmlBoxElements.h"
 #include "fileformat/DocXmlCommonHandlers.h"
 #include "fileformat/DocXmlMechanicsElements.h"
 #include "fileformat/DocXmlQuantityElements.h"
@@ -124,6 +125,7 @@ void tqDocXmlParser::RegisterHandlers()
     RegisterDocumentHandlers(*this);
     RegisterTransformHandlers(*this);
     RegisterExpressionHandlers(*this);
+    RegisterBoxHandlers(*this);
 }
 
 bool tqDocXmlParser::ParseBuffer(const void* buffer, size_t length)

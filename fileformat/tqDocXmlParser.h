@@ -70,6 +70,11 @@ public:
     // while a snapshot of the same document is restored; off by default.
     void SetResultIdsHonoured(bool honoured) { resultIdsHonoured = honoured; }
     bool AreResultIdsHonoured() const { return resultIdsHonoured; }
+    // The folder inside which a picture's image file may be read: the
+    // folder of the document file the user opened. Empty, as for snapshots,
+    // pastes and texts from elsewhere, no image file is ever read.
+    void SetPictureFolder(const std::wstring& folder) { pictureFolder = folder; }
+    const std::wstring& GetPictureFolder() const { return pictureFolder; }
 
     // Items by id. RegisterItem makes the item the current one (none for an
     // empty reference, as at the start of an element that creates its item
@@ -165,6 +170,7 @@ private:
     std::map<std::wstring, std::vector<std::wstring>> subElementValues;
     bool merge;
     bool resultIdsHonoured = false;
+    std::wstring pictureFolder;
     std::vector<std::wstring> engineVariableNames;
     std::vector<std::wstring> engineFunctionNames;
     std::vector<PolygonSegment> polygonSegments;

@@ -25,6 +25,7 @@
 #include <wx/cmndata.h>
 #include <wx/docview.h>
 #include <wx/event.h>
+#include <wx/geometry.h>
 
 class EngineFacade;
 class MechanicsSolver;
@@ -53,6 +54,9 @@ class tqEnvelope;
 class tqFunction;
 class tqLocus;
 class tqPoint;
+class tqPicture;
+class wxImage;
+class tqText;
 class tqPolygon;
 class tqAppliedForce;
 class tqAppliedTorque;
@@ -300,6 +304,17 @@ public:
     // Each item's position in the draw order, 0 at the bottom.
     tqDocDrawOrderList::RankMap GetDrawOrderRanks() const;
 
+    // Boxes. Each inserts its new box, sets the modified flag and answers
+    // the box; empty, changing nothing, without an item set. They open no
+    // edit step: their callers run inside one.
+    // A picture without an image yet.
+    std::shared_ptr<tqPicture> AddPictureBox(const wxRect2DDouble& rectangle);
+    // A picture of the image, or of the image file, fitted to its aspect;
+    // empty, adding nothing, when the image store cannot take it.
+    std::shared_ptr<tqPicture> AddPictureFromImage(const wxRect2DDouble& rectangle, const wxImage& image);
+    std::shared_ptr<tqPicture> AddPictureFromFile(const wxRect2DDouble& rectangle, const wxString& path);
+    std::shared_ptr<tqText> AddTextBox(const wxRect2DDouble& rectangle);
+
     // Lookup and engine-object tests.
     // The item of the engine object; the item managers are asked when the
     // item set has none and askManagers is set.
@@ -497,6 +512,10 @@ public:
     std::weak_ptr<tqPoint> AddPoint(const s_point& position, ZRReal tolerance);
     // The point item over the engine point, with its name label after it.
     std::weak_ptr<tqPoint> CreatePointItem(const RefCountPtr& enginePoint);
+    // The point item over an image point that a transformation made, with
+    // a name label in the style of the source point's label, if it has one;
+    // in no edit step of its own.
+    std::shared_ptr<tqPoint> AddImagePoint(const RefCountPtr& enginePoint, const tqItemWeakPtr& source);
     // The segment item, drawn below the first of the listed items.
     std::weak_ptr<tqLineSegment> CreateLineSegmentItem(const RefCountPtr& engineSegment,
                                                        const std::vector<tqItemPtr>& above);
@@ -731,9 +750,9 @@ public:
     bool AddTransformation(const tqItemWeakPtr& transformation, const RefCountPtr& engineObject,
                            const std::vector<tqTransformEntry>& sources,
                            const std::vector<tqTransformEntry>& images);
-    // Maps the listed items through the existing transformation; false when
-    // it is gone.
-    bool ReapplyTransformation(const tqItemWeakPtr& transformation, const std::vector<tqItemWeakPtr>& items);
+    // Maps the listed items through the transformation item's engine
+    // transformation; nothing when it is gone or is no transformation.
+    void ApplyTransformation(const tqItemWeakPtr& transformation, const std::vector<tqItemWeakPtr>& items);
     // A rotation's angle or a dilation's factor, as one "Set Transform
     // Value" step when the value changed.
     bool SetTransformValue(tqItem* item, const SymExpression& value, bool refresh);

@@ -251,7 +251,7 @@ void TransformObjectCreationHandler::image_made(gobject* source, gobject* image,
         backward = 4;
         break;
     case graph_kind::gpoint:
-        made = document->CreatePointItem(imageHandle).lock();
+        made = document->AddImagePoint(imageHandle, sourceItem);
         break;
     case graph_kind::gline:
         made = document->AddItem(std::make_shared<tqLineInfinite>(imageHandle));

@@ -2,9 +2,11 @@
 
 #include "numeric/s_vector.h"
 
-// The transforms between model coordinates and page coordinates of one
-// drawing view, as items that keep a place of their own on the page need
-// them. The view's transform implements it.
+#include <wx/gdicmn.h>
+
+// The transforms between model coordinates, page coordinates and device
+// pixels of one drawing view, as items that keep a place of their own on the
+// page need them. The view's transform implements it.
 class tqViewTransform
 {
 public:
@@ -12,4 +14,6 @@ public:
 
     virtual s_point ModelToPage(const s_point& p) const = 0;
     virtual s_point PageToModel(const s_point& p) const = 0;
+    // Each coordinate rounded to a whole device pixel.
+    virtual wxPoint PageToDevicePixel(const s_point& p) const = 0;
 };

@@ -43,16 +43,25 @@ std::weak_ptr<tqPoint> tqDoc::CreatePointItem(const RefCountPtr& enginePoint)
     tqDocUndo step(this, wxGetTranslation("Add Point"));
     tqDocUpdateBatch batch(this);
     tqDocOperationGuard guard(step);
+    const std::shared_ptr<tqPoint> point = AddImagePoint(enginePoint, tqItemWeakPtr());
+    if (point)
+        step.unchanged = false;
+    return point;
+}
+
+std::shared_ptr<tqPoint> tqDoc::AddImagePoint(const RefCountPtr& enginePoint, const tqItemWeakPtr& source)
+{
     if (!itemSet)
-        return std::weak_ptr<tqPoint>();
+        return nullptr;
     auto point = std::make_shared<tqPoint>(enginePoint);
     itemSet->Insert(point);
     auto label = std::make_shared<tqLabel>();
+    if (const tqItemPtr sourceLabel = FindLabelForPoint(source).lock())
+        label->SetDisplayProperties(sourceLabel->GetDisplayProperties());
     itemSet->Insert(label);
     label->SetParent(point, 0);
     label->SetBehavior(std::make_shared<tqPointAttachment>());
     Modify(true);
-    step.unchanged = false;
     return point;
 }
 

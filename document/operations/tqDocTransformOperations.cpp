@@ -32,23 +32,6 @@ const SymScalar* ScalarOf(const SymExpression& expression)
     return dynamic_cast<const SymScalar*>(expression.Object());
 }
 
-// Marks the engine objects of the listed live items, maps them under the
-// transformation, and takes the marks off the objects that had none before,
-// so that the engine's selection is left as the user's selection made it.
-void MapItems(tqDoc& document, const std::shared_ptr<tqTransform>& transform,
-              const std::vector<tqItemWeakPtr>& items)
-{
-    std::vector<tqItemWeakPtr> marked;
-    for (const tqItemWeakPtr& entry : items)
-        if (const tqItemPtr item = entry.lock())
-            if (const RefCountPtr object = item->GetEngineObject();
-                object && !gobject_ptr_test_flag_bit10(object))
-                marked.push_back(entry);
-    SelectEngineObjects(items, true);
-    TransformObjectCreationHandler handler(&document, transform);
-    document.GetEngine()->CreateImagesOfSelection(transform->GetEngineObject(), handler);
-    SelectEngineObjects(marked, false);
-}
 } // namespace
 
 void tqDoc::FindEquivalentTranslationVisitor::Visit(tqTranslation& item, const tqItemWeakPtr& self)
@@ -165,7 +148,7 @@ tqItemWeakPtr tqDoc::AddTransformation(const std::vector<tqItemWeakPtr>& items, 
         break;
     }
     guard.Changed();
-    MapItems(*this, transform, items);
+    ApplyTransformation(transform, items);
     // The images come first in the draw order; a new transformation goes on
     // top of them.
     if (!reused)
@@ -189,16 +172,25 @@ bool tqDoc::AddTransformation(const tqItemWeakPtr& transformation, const RefCoun
     return true;
 }
 
-bool tqDoc::ReapplyTransformation(const tqItemWeakPtr& transformation,
-                                  const std::vector<tqItemWeakPtr>& items)
+void tqDoc::ApplyTransformation(const tqItemWeakPtr& transformation, const std::vector<tqItemWeakPtr>& items)
 {
     const auto transform = std::dynamic_pointer_cast<tqTransform>(transformation.lock());
     if (!transform || !itemSet || !transform->GetEngineObject())
-        return false;
+        return;
     tqDocUpdateBatch batch(this);
-    MapItems(*this, transform, items);
-    Modify(true);
-    return true;
+    // The marks the listed objects get for the engine are taken off again
+    // from those that had none, so that the engine's selection is left as
+    // the user's selection made it.
+    std::vector<tqItemWeakPtr> marked;
+    for (const tqItemWeakPtr& entry : items)
+        if (const tqItemPtr item = entry.lock())
+            if (const RefCountPtr object = item->GetEngineObject();
+                object && !gobject_ptr_test_flag_bit10(object))
+                marked.push_back(entry);
+    SelectEngineObjects(items, true);
+    TransformObjectCreationHandler handler(this, transform);
+    GetEngine()->CreateImagesOfSelection(transform->GetEngineObject(), handler);
+    SelectEngineObjects(marked, false);
 }
 
 bool tqDoc::SetTransformValue(tqItem* item, const SymExpression& value, bool refresh)

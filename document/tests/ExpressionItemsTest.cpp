@@ -9,6 +9,7 @@
 #include "document/properties/tqDisplayProperties.h"
 #include "document/tests/ExpressionTestSupport.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -26,6 +27,10 @@ public:
     s_point PageToModel(const s_point& p) const override
     {
         return s_point(p.x.Value() / zoom, p.y.Value() / zoom);
+    }
+    wxPoint PageToDevicePixel(const s_point& p) const override
+    {
+        return wxPoint(int(std::lround(p.x.Value())), int(std::lround(p.y.Value())));
     }
     double zoom;
 };

@@ -6,12 +6,15 @@
 #include "document/core/tqDocItemSet.h"
 #include "document/items/bzAngleQuadrant.h"
 #include "document/items/tqArc.h"
+#include "document/items/tqAttachedItem.h"
 #include "document/items/tqCircle.h"
 #include "document/items/tqConic.h"
 #include "document/items/tqLineAxis.h"
 #include "document/items/tqLineInfinite.h"
 #include "document/items/tqLineSegment.h"
+#include "document/items/tqPicture.h"
 #include "document/items/tqPoint.h"
+#include "document/items/tqText.h"
 #include "document/items/tqVector.h"
 #include "document/properties/CategoryDefaults.h"
 #include "document/tests/DocTestSupport.h"
@@ -42,28 +45,6 @@
 namespace
 {
 namespace fs = std::filesystem;
-
-// A folder of its own for one test, removed afterwards.
-class TempFolder
-{
-public:
-    TempFolder()
-    {
-        static int serial = 0;
-        path = fs::temp_directory_path() /
-               ("quorrin-docfile-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
-        fs::create_directories(path);
-    }
-    ~TempFolder()
-    {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-    std::wstring File(const std::wstring& name) const { return (path / name).wstring(); }
-
-private:
-    fs::path path;
-};
 
 std::vector<uint8_t> FileBytes(const std::wstring& path)
 {
@@ -284,6 +265,21 @@ const std::vector<RoundTripCase>& RoundTripCases()
          {
              d.SetHeaderText(L"Head & 'quotes' <tag> ]]> caf\u00e9");
              d.SetFooterText(L"\u00fcber ]]> & <");
+         }},
+        {"boxes",
+         [](tqDoc& d)
+         {
+             // A text box in rich text, a picture with and one without an
+             // image, and a point whose name label was moved.
+             d.AddTextBox(wxRect2DDouble(10, 20, 120.5, 40))->SetText(L"<html><b>Title</b></html>");
+             d.AddTextBox(wxRect2DDouble(0, 0, 50, 10))->SetText(L"plain ]]> & <text>");
+             wxImage image(3, 2);
+             image.SetRGB(1, 1, 200, 100, 50);
+             d.AddPictureFromImage(wxRect2DDouble(-5, 7, 30, 30), image);
+             d.AddPictureBox(wxRect2DDouble(1, 2, 3, 4));
+             const tqItemPtr a = Point(d, 1, 1);
+             const auto label = std::dynamic_pointer_cast<tqAttachedItem>(d.FindLabelForPoint(a).lock());
+             label->SetAttachPoint(s_point(ZRReal(0.25), ZRReal(-3)), 0);
          }},
     };
     return cases;

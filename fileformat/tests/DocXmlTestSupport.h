@@ -8,7 +8,9 @@
 #include "fileformat/xml/wxUnicodeOutputStream.h"
 #include "fileformat/xml/wxXmlOutputStream.h"
 
+#include <filesystem>
 #include <string>
+#include <unistd.h>
 #include <vector>
 #include <wx/mstream.h>
 
@@ -94,3 +96,29 @@ inline bool ReadDocumentText(tqDoc& document, const std::wstring& text)
 {
     return tqDocIO::ReadDocumentBytes(document, Utf16Bytes(text), false);
 }
+
+// A folder of its own for one test, removed afterwards.
+class TempFolder
+{
+public:
+    TempFolder()
+    {
+        static int serial = 0;
+        path = std::filesystem::temp_directory_path() /
+               ("quorrin-docfile-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
+        std::filesystem::create_directories(path);
+    }
+    ~TempFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    std::wstring File(const std::wstring& name) const { return (path / name).wstring(); }
+    std::wstring Path() const { return path.wstring(); }
+
+private:
+    std::filesystem::path path;
+};

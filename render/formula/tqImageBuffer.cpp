@@ -1,12 +1,12 @@
 #include "render/formula/tqImageBuffer.h"
 
 #include "algebra/expr/SymExpression.h"
+#include "document/images/wxImageEx.h"
 #include "document/properties/AngleMode.h"
 #include "document/results/tqValueObjectPtr.h"
 #include "render/formula/DrawAttributes.h"
 #include "render/formula/bzMath2D.h"
 #include "render/formula/wxGCDCEx.h"
-#include "render/formula/wxImageEx.h"
 
 #include <algorithm>
 #include <wx/utils.h>

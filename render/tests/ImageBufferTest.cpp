@@ -1,4 +1,5 @@
 #include "algebra/names/ZRName.h"
+#include "document/images/wxImageEx.h"
 #include "document/items/tqEnvelope.h"
 #include "document/results/tqValueObjectPtr.h"
 #include "document/tests/DocumentTestSupport.h"
@@ -9,7 +10,6 @@
 #include "render/formula/bzMath2D.h"
 #include "render/formula/tqImageBuffer.h"
 #include "render/formula/tqValueBufferSet.h"
-#include "render/formula/wxImageEx.h"
 #include "render/tests/FormulaTestSupport.h"
 #include "render/tests/RenderTestCanvas.h"
 #include "render/tests/RenderTestSupport.h"

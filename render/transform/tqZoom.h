@@ -71,7 +71,7 @@ public:
     s_point ModelToDevice(const s_point& p) const;
     wxPoint ModelToDevicePixel(const s_point& p) const;
     s_point DevicePixelToModel(const wxPoint& p) const;
-    wxPoint PageToDevicePixel(const s_point& p) const;
+    wxPoint PageToDevicePixel(const s_point& p) const override;
     s_point DevicePixelToPage(const wxPoint& p) const;
 
     // Vectors: the linear parts only.

@@ -1,4 +1,4 @@
-#include "render/formula/wxImageEx.h"
+#include "document/images/wxImageEx.h"
 
 namespace
 {
