@@ -192,6 +192,9 @@ public:
     void Visit(tqCartesianFunction& item, const tqItemWeakPtr& self) override;
     void Visit(tqPolarFunction& item, const tqItemWeakPtr& self) override;
     void Visit(tqParametricCurve& item, const tqItemWeakPtr& self) override;
+
+    // Plot and table boxes: the base decision, their elements in the last
+    // group (tqDocXmlOutputVisitorPlotTable.cpp).
     void Visit(tqPlotBox& item, const tqItemWeakPtr& self) override;
     void Visit(tqTableBox& item, const tqItemWeakPtr& self) override;
 

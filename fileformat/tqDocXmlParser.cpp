@@ -14,6 +14,7 @@
 #include "fileformat/DocXmlExpressionElements.h"
 #include "fileformat/DocXmlGeometryHandlers.h"
 #include "fileformat/DocXmlNames.h"
+#include "fileformat/DocXmlPlotTableElements.h"
 #include "fileformat/DocXmlPolygonElements.h"
 #include "fileformat/DocXmlPropertyHandlers.h"
 #include "fileformat/DocXmlRelationElements.h"
@@ -126,6 +127,7 @@ void tqDocXmlParser::RegisterHandlers()
     RegisterTransformHandlers(*this);
     RegisterExpressionHandlers(*this);
     RegisterBoxHandlers(*this);
+    RegisterPlotTableHandlers(*this);
 }
 
 bool tqDocXmlParser::ParseBuffer(const void* buffer, size_t length)
@@ -146,10 +148,12 @@ bool tqDocXmlParser::ParseBuffer(const void* buffer, size_t length)
             engineVariableNames.push_back(variables.NameAt(i).Text());
     }
     indexes.clear();
+    finishingSteps.clear();
     if (!ParseMemory(buffer, length))
         return false;
     ApplyIndices();
     ApplyDrawOrder();
+    RunFinishingSteps();
     return true;
 }
 
@@ -158,11 +162,21 @@ bool tqDocXmlParser::ParseDocumentFile(const std::wstring& path)
     if (document == nullptr)
         return false;
     indexes.clear();
+    finishingSteps.clear();
     if (!ParseFile(path))
         return false;
     ApplyIndices();
     ApplyDrawOrder();
+    RunFinishingSteps();
     return true;
+}
+
+void tqDocXmlParser::RunFinishingSteps()
+{
+    std::vector<std::function<void()>> steps;
+    steps.swap(finishingSteps);
+    for (const std::function<void()>& step : steps)
+        step();
 }
 
 void tqDocXmlParser::RegisterItem(const std::wstring& key, const tqItemPtr& item, int32_t index)

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -143,6 +144,11 @@ public:
     const std::vector<PolygonSegment>& GetPolygonSegments() const { return polygonSegments; }
     void ClearPolygonSegments() { polygonSegments.clear(); }
 
+    // Steps that need the whole text read (a document's variables come
+    // after its items): run in order after a successful reading, then
+    // dropped.
+    void AddFinishingStep(std::function<void()> step) { finishingSteps.push_back(std::move(step)); }
+
     // Put the engine objects at their written positions, in ascending order
     // of position (an index past the engine's object list is left out), and
     // give the document the draw order read.
@@ -152,6 +158,7 @@ public:
 private:
     // Registers the handlers of every element name.
     void RegisterHandlers();
+    void RunFinishingSteps();
 
     tqDoc* document;
     std::unordered_map<std::wstring, tqItemWeakPtr> ids;
@@ -174,6 +181,7 @@ private:
     std::vector<std::wstring> engineVariableNames;
     std::vector<std::wstring> engineFunctionNames;
     std::vector<PolygonSegment> polygonSegments;
+    std::vector<std::function<void()>> finishingSteps;
 };
 
 // The base of every element handler of the document reader, with the

@@ -207,7 +207,12 @@ int tqDoc::GetMaxDiagramResultWeight()
 
 int32_t tqDoc::GetMaxDiagramResultSize()
 {
-    return WeightSizeLimits[std::clamp(currentWeight, 0, MaxWeightLevel)];
+    return GetDiagramResultSizeAt(currentWeight);
+}
+
+int32_t tqDoc::GetDiagramResultSizeAt(int level)
+{
+    return WeightSizeLimits[std::clamp(level, 0, MaxWeightLevel)];
 }
 
 void tqDoc::LoadDocDefaults()

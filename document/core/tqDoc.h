@@ -83,6 +83,10 @@ class tqDilation;
 class tqReflection;
 class tqRotation;
 class tqTranslation;
+class tqPlotBox;
+class tqPlotData;
+class tqTableBox;
+class tqTableData;
 struct tqTransformEntry;
 
 // What a view needs of a transform the engine applied to the whole figure.
@@ -117,6 +121,10 @@ private:
 };
 
 wxDECLARE_EVENT(tqEVT_DOC_TRANSFORM, tqTransformEvent);
+// The engine's variables changed: queued on the document's first view, with
+// the document as the event's object and the engine's reason as its integer,
+// so that the view refreshes its variable panels.
+wxDECLARE_EVENT(tqEVT_DOC_VARIABLES_CHANGED, wxCommandEvent);
 
 // One figure with everything that belongs to it: its items, its engine
 // facade, its item managers, variables and functions, selection and undo
@@ -236,6 +244,17 @@ public:
     static int GetMaxDiagramResultWeight();
     // The size limit the current weight stands for.
     static int32_t GetMaxDiagramResultSize();
+    // The size limit of a level (clamped to 0 to 6).
+    static int32_t GetDiagramResultSizeAt(int level);
+    static constexpr int HighestDiagramWeightLevel = 6;
+    // The weight of the only selected item's first result (0 for an item
+    // without one); selected tells whether exactly one item is selected.
+    int32_t GetSelectedResultWeight(bool& selected);
+    // Moves the weight level just past the only selected item's result:
+    // down until it counts as too big, or up until it fits; a result already
+    // on the asked side leaves the level. False, changing nothing, unless
+    // exactly one item is selected.
+    bool SetSelectedResultTooBigForDiagram(bool tooBig);
     static void LoadDocDefaults();
     static void SaveDocDefaults();
     // Forgets that the defaults were read, so that the next document reads
@@ -301,6 +320,12 @@ public:
     // Inserts the item on top of the draw order and flags the document as
     // modified; empty without an item set.
     tqItemPtr AddItem(const tqItemPtr& item);
+    // A plot or table box over the record, inserted on top of the draw
+    // order; the document is flagged as modified. Empty without an item set.
+    std::shared_ptr<tqPlotBox> AddPlotBox(const wxRect2DDouble& rectangle,
+                                          const std::shared_ptr<tqPlotData>& data);
+    std::shared_ptr<tqTableBox> AddTableBox(const wxRect2DDouble& rectangle,
+                                            const std::shared_ptr<tqTableData>& data);
     // Each item's position in the draw order, 0 at the bottom.
     tqDocDrawOrderList::RankMap GetDrawOrderRanks() const;
 
@@ -370,6 +395,13 @@ public:
     void InvalidateHiddenEnvelopes();
     // Plot and table boxes follow the renaming of a result.
     void UpdatePlotAndTableResultNames(const wxString& oldName, const wxString& newName);
+    // Every result of the document, by name, goes to the plot and table
+    // boxes; plots left without layers are removed, the selection kept.
+    void UpdatePlotAndTableResults();
+    // The boxes follow the engine's variables; those whose variable the
+    // engine dropped are removed, the selection kept. Nothing while the
+    // recalculation is suspended (a document being read).
+    void UpdatePlotsAndTables();
     // Brings the symbolic results up to date, measures first, then
     // expression items; with restart every result is declared outdated
     // first. False, doing nothing, while suspended or busy; otherwise whether
@@ -1006,7 +1038,8 @@ public:
 
 private:
     // A background evaluation's outcome arrived: a complete result goes
-    // into the result store; every result makes the views update.
+    // into the result store and to the plot and table boxes; every result
+    // makes the views update.
     void OnResultChanged(wxCommandEvent& event);
     void InstallEngineHandlers();
     // Lets every measure re-check itself against new variable values; true
@@ -1017,6 +1050,9 @@ private:
     // and stores it; a snapshot not written completely, or one the history
     // cannot take, is dropped.
     void RecordSnapshot();
+    // Removes the boxes as the selection, then selects again what was
+    // selected before and is still there.
+    void RemoveBoxesKeepingSelection(const std::vector<tqItemWeakPtr>& boxes);
 
     tqAppletSettings appletSettings;
     tqHtmlSettings htmlSettings;

@@ -8,14 +8,24 @@
 
 wxDEFINE_EVENT(tqEVT_DOC_TRANSFORM, tqTransformEvent);
 
-void tqDoc::VariableChangeHandler::OnVariablesChanged(int)
+wxDEFINE_EVENT(tqEVT_DOC_VARIABLES_CHANGED, wxCommandEvent);
+
+void tqDoc::VariableChangeHandler::OnVariablesChanged(int reason)
 {
     if (document == nullptr)
         return;
     // Functions first: the variables' values may come through them.
     document->GetFunctions().SyncAndPrune();
     document->GetVariables().SyncAndPrune();
+    document->UpdatePlotsAndTables();
     document->RefreshAfterVariableChange();
+    if (wxView* view = document->GetFirstView())
+    {
+        wxCommandEvent event(tqEVT_DOC_VARIABLES_CHANGED, wxID_ANY);
+        event.SetEventObject(document);
+        event.SetInt(reason);
+        view->AddPendingEvent(event);
+    }
 }
 
 void tqDoc::TransformEventHandler::OnTransform(const transform& placement)

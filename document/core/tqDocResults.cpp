@@ -98,8 +98,13 @@ void tqDoc::OnResultChanged(wxCommandEvent& event)
     auto* changed = dynamic_cast<tqResultChangedEvent*>(&event);
     if (!changed)
         return;
+    // A partial result is only shown; a complete one is kept and reaches
+    // the plots and tables.
     if (changed->GetState() == ResultComplete)
+    {
         resultStore.Store(changed->GetIndex(), changed->GetValueRecord());
+        UpdatePlotAndTableResults();
+    }
     selectionList->MarkStale();
     UpdateAllViews();
 }

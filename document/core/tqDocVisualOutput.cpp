@@ -1,0 +1,143 @@
+// The document's plot and table boxes: their insertion, their refresh when a
+// result is complete or the engine's variables change, and the weight limit
+// of results shown on the diagram, set from the selected result.
+
+#include "document/core/tqDoc.h"
+#include "document/core/tqDocParts.h"
+#include "document/core/tqDocVisualOutputVisitors.h"
+#include "document/items/tqPlotBox.h"
+#include "document/items/tqTableBox.h"
+
+#include <algorithm>
+
+UpdatePlotAndTableResultVisitor::UpdatePlotAndTableResultVisitor(tqDoc& document)
+{
+    document.GetMeasurementsAndExpressions(measurements, expressions, 0);
+}
+
+template <class Box> void UpdatePlotAndTableResultVisitor::HandResults(Box& box)
+{
+    for (const auto& [name, result] : measurements)
+        box.UpdateResult(name, result);
+    for (const auto& [name, result] : expressions)
+        box.UpdateResult(name, result);
+}
+
+void UpdatePlotAndTableResultVisitor::Visit(tqPlotBox& item, const tqItemWeakPtr& self)
+{
+    HandResults(item);
+    if (item.PruneLayers())
+        removals.push_back(self);
+}
+
+void UpdatePlotAndTableResultVisitor::Visit(tqTableBox& item, const tqItemWeakPtr&)
+{
+    HandResults(item);
+}
+
+template <class Box> void UpdatePlotsAndTableVisitor::Update(Box& box, const tqItemWeakPtr& self)
+{
+    if (box.CanUseVariables(variables))
+        box.UpdateVariables(variables);
+    else
+        removals.push_back(self);
+}
+
+void UpdatePlotsAndTableVisitor::Visit(tqPlotBox& item, const tqItemWeakPtr& self)
+{
+    Update(item, self);
+}
+
+void UpdatePlotsAndTableVisitor::Visit(tqTableBox& item, const tqItemWeakPtr& self)
+{
+    Update(item, self);
+}
+
+std::shared_ptr<tqPlotBox> tqDoc::AddPlotBox(const wxRect2DDouble& rectangle,
+                                             const std::shared_ptr<tqPlotData>& data)
+{
+    if (!itemSet)
+        return nullptr;
+    auto box = std::make_shared<tqPlotBox>(rectangle, data);
+    AddItem(box);
+    return box;
+}
+
+std::shared_ptr<tqTableBox> tqDoc::AddTableBox(const wxRect2DDouble& rectangle,
+                                               const std::shared_ptr<tqTableData>& data)
+{
+    if (!itemSet)
+        return nullptr;
+    auto box = std::make_shared<tqTableBox>(rectangle, data);
+    AddItem(box);
+    return box;
+}
+
+void tqDoc::UpdatePlotAndTableResults()
+{
+    UpdatePlotAndTableResultVisitor visitor(*this);
+    VisitItems(visitor, PriorityOrder);
+    if (!visitor.GetRemovals().empty())
+        RemoveBoxesKeepingSelection(visitor.GetRemovals());
+}
+
+void tqDoc::UpdatePlotsAndTables()
+{
+    // A reading in progress hands its boxes their variables when it is done.
+    if (suspensionCount > 0)
+        return;
+    SymVariableArray table;
+    GetEngineVariables(table);
+    UpdatePlotsAndTableVisitor visitor(table);
+    VisitItems(visitor, PriorityOrder);
+    if (!visitor.GetRemovals().empty())
+        RemoveBoxesKeepingSelection(visitor.GetRemovals());
+}
+
+void tqDoc::RemoveBoxesKeepingSelection(const std::vector<tqItemWeakPtr>& boxes)
+{
+    const std::vector<tqItemWeakPtr> selection = GetSelectedItems();
+    SetItemsSelected(boxes, true, true);
+    selectionList->MarkStale();
+    RemoveSelectedItems();
+    // Items that went with the boxes are skipped.
+    SetItemsSelected(selection, true, true);
+    SelectionChanged();
+}
+
+int32_t tqDoc::GetSelectedResultWeight(bool& selected)
+{
+    const tqItemPtr item = GetSingleSelectedItem().lock();
+    selected = item != nullptr;
+    if (!item)
+        return 0;
+    return item->GetResultAt(0).value.GetSize();
+}
+
+bool tqDoc::SetSelectedResultTooBigForDiagram(bool tooBig)
+{
+    bool selected = false;
+    const int32_t weight = GetSelectedResultWeight(selected);
+    if (!selected)
+        return false;
+    const int current = GetMaxDiagramResultWeight();
+    if (tooBig)
+    {
+        // The highest level whose limit lies below the weight.
+        int level = HighestDiagramWeightLevel;
+        while (level >= 0 && GetDiagramResultSizeAt(level) >= weight)
+            --level;
+        if (level < current)
+            SetMaxDiagramResultWeight(std::max(level, 0));
+    }
+    else
+    {
+        // The lowest level whose limit the weight stays within.
+        int level = 0;
+        while (level < HighestDiagramWeightLevel && GetDiagramResultSizeAt(level) < weight)
+            ++level;
+        if (level > current)
+            SetMaxDiagramResultWeight(level);
+    }
+    return true;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "document/core/tqDoc.h"
+#include "document/items/tqItemVisitor.h"
+#include "document/variables/SymVariableArray.h"
+
+#include <vector>
+
+// The refresh walks over the plot and table boxes.
+
+// Hands every result of the document, by name, to the plot and table boxes
+// (measurements first, then expressions); a plot left without layers is
+// listed for removal.
+class UpdatePlotAndTableResultVisitor : public tqItemVisitor
+{
+public:
+    explicit UpdatePlotAndTableResultVisitor(tqDoc& document);
+    void Visit(tqPlotBox& item, const tqItemWeakPtr& self) override;
+    void Visit(tqTableBox& item, const tqItemWeakPtr& self) override;
+    const std::vector<tqItemWeakPtr>& GetRemovals() const { return removals; }
+
+private:
+    template <class Box> void HandResults(Box& box);
+
+    tqDoc::ResultMap measurements;
+    tqDoc::ResultMap expressions;
+    std::vector<tqItemWeakPtr> removals;
+};
+
+// Brings the plot and table boxes in step with the engine's variables; a box
+// whose variable the engine no longer has is listed for removal.
+class UpdatePlotsAndTableVisitor : public tqItemVisitor
+{
+public:
+    explicit UpdatePlotsAndTableVisitor(const SymVariableArray& variables) : variables(variables) {}
+    void Visit(tqPlotBox& item, const tqItemWeakPtr& self) override;
+    void Visit(tqTableBox& item, const tqItemWeakPtr& self) override;
+    const std::vector<tqItemWeakPtr>& GetRemovals() const { return removals; }
+
+private:
+    template <class Box> void Update(Box& box, const tqItemWeakPtr& self);
+
+    const SymVariableArray& variables;
+    std::vector<tqItemWeakPtr> removals;
+};

@@ -1,0 +1,170 @@
+#include "document/items/tqVisualOutputData.h"
+
+#include "document/properties/tqDisplayProperties.h"
+#include "document/variables/SymVariableArray.h"
+
+namespace
+{
+// The display category of plot boxes.
+constexpr int PlotCategory = 30;
+
+bool HasName(const tqResult& result, const wxString& name)
+{
+    return result.name.Text() == name.ToStdWstring();
+}
+} // namespace
+
+void tqVisualOutputData::Reset()
+{
+    results.clear();
+}
+
+bool tqVisualOutputData::AddResult(const tqResult& result)
+{
+    results.push_back(result);
+    return true;
+}
+
+wxString tqVisualOutputData::GetResultName(int index) const
+{
+    if (index < 0 || static_cast<size_t>(index) >= results.size())
+        return wxString();
+    return wxString(results[static_cast<size_t>(index)].name.Text());
+}
+
+bool tqVisualOutputData::UpdateResult(const wxString& name, const tqResult& result)
+{
+    bool replaced = false;
+    for (tqResult& entry : results)
+    {
+        if (!HasName(entry, name))
+            continue;
+        entry = result;
+        // The entry keeps being found under the name it was asked for.
+        entry.name = ZRName::FromText(name.ToStdWstring());
+        replaced = true;
+    }
+    return replaced;
+}
+
+void tqVisualOutputData::RenameResult(const wxString& oldName, const wxString& newName)
+{
+    for (tqResult& entry : results)
+        if (HasName(entry, oldName))
+            entry.name = ZRName::FromText(newName.ToStdWstring());
+}
+
+bool tqVisualOutputData::CanUseVariables(const SymVariableArray& table) const
+{
+    return table.IndexOf(variable.GetNameText()) >= 0;
+}
+
+void tqVisualOutputData::UpdateVariables(const SymVariableArray& table)
+{
+    const int32_t index = table.IndexOf(variable.GetNameText());
+    if (index < 0)
+        return;
+    variable.SetValue(table.ScalarAt(index));
+    ZRReal lower;
+    ZRReal upper;
+    if (table.GetRange(index, lower, upper))
+        variable.SetBounds(lower, upper);
+}
+
+tqPlotData::tqPlotData()
+{
+    Reset();
+}
+
+void tqPlotData::Reset()
+{
+    tqVisualOutputData::Reset();
+    xScale = yScale = 1.0;
+    xPan = yPan = 0;
+    boundaryX = boundaryY = boundaryWidth = boundaryHeight = 0;
+    minimum = 0;
+    maximum = 10.0;
+    plotProperties = tqDisplayProperties().GetPlotProperties(PlotCategory);
+    refreshed.clear();
+}
+
+bool tqPlotData::UpdateResult(const wxString& name, const tqResult& result)
+{
+    const bool replaced = tqVisualOutputData::UpdateResult(name, result);
+    if (replaced && result.value.HasValue())
+        refreshed.insert(name);
+    return replaced;
+}
+
+bool tqPlotData::PruneLayers()
+{
+    std::erase_if(results, [this](const tqResult& entry)
+                  { return refreshed.count(wxString(entry.name.Text())) == 0; });
+    refreshed.clear();
+    return results.empty();
+}
+
+void tqPlotData::SetBoundary(double x, double y, double width, double height)
+{
+    boundaryX = x;
+    boundaryY = y;
+    boundaryWidth = width;
+    boundaryHeight = height;
+}
+
+void tqPlotData::SetPan(double x, double y)
+{
+    xPan = x;
+    yPan = y;
+}
+
+void tqPlotData::SetScale(double x, double y)
+{
+    xScale = x;
+    yScale = y;
+}
+
+void tqPlotData::SetRange(double lower, double upper)
+{
+    minimum = lower;
+    maximum = upper;
+}
+
+tqTableData::tqTableData()
+{
+    Reset();
+}
+
+void tqTableData::Reset()
+{
+    tqVisualOutputData::Reset();
+    minimum = maximum = 0;
+    scrollX = scrollY = 0;
+    rows = 0;
+    columnWidths.clear();
+    rowHeights.clear();
+}
+
+int32_t tqTableData::GetColumnWidth(int32_t column) const
+{
+    const auto found = columnWidths.find(column);
+    return found == columnWidths.end() ? StandardColumnWidth : found->second;
+}
+
+int32_t tqTableData::GetRowHeight(int32_t row) const
+{
+    const auto found = rowHeights.find(row);
+    return found == rowHeights.end() ? StandardRowHeight : found->second;
+}
+
+void tqTableData::SetScroll(int32_t x, int32_t y)
+{
+    scrollX = x;
+    scrollY = y;
+}
+
+void tqTableData::SetRange(double lower, double upper)
+{
+    minimum = lower;
+    maximum = upper;
+}

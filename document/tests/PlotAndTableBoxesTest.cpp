@@ -1,0 +1,382 @@
+// Plot and table boxes and their records: the records' reset values and
+// refreshes, the boxes' codes, their windows behind the installed factory,
+// and the drawing of a table at the view's scale.
+
+#include "document/items/tqPlotBox.h"
+#include "document/items/tqTableBox.h"
+#include "document/properties/tqDisplayProperties.h"
+#include "document/tests/ResultTestSupport.h"
+#include "document/tests/VisualOutputWindowFakes.h"
+#include "document/variables/SymVariableArray.h"
+
+#include <gtest/gtest.h>
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+
+namespace
+{
+tqResult NamedResult(const wchar_t* name, const wchar_t* value)
+{
+    tqResult result(tqValueObjectPtr(std::wstring(value), 0), ResultComplete);
+    result.name = ZRName::FromText(name);
+    return result;
+}
+
+tqVariable DocumentVariable(const wchar_t* name, double value)
+{
+    return tqVariable(ZRName::FromText(name), SymScalar(ZRName::FromText(name), ZRReal(value)), false);
+}
+
+// A table of engine variables of the names, each with the value and range.
+SymVariableArray VariableTable(const std::vector<std::wstring>& names, double value, double lower,
+                               double upper)
+{
+    SymVariableArray table;
+    table.Resize(static_cast<int32_t>(names.size()));
+    for (size_t i = 0; i < names.size(); ++i)
+    {
+        SymScalar variable(ZRName::FromText(names[i]), ZRReal(value));
+        variable.SetVariableRange(ZRReal(lower), ZRReal(upper));
+        table.SetEntry(static_cast<int32_t>(i), variable);
+    }
+    return table;
+}
+
+std::vector<std::wstring> ResultNames(const tqVisualOutputData& data)
+{
+    std::vector<std::wstring> names;
+    for (size_t i = 0; i < data.GetResults().size(); ++i)
+        names.push_back(data.GetResultName(static_cast<int>(i)).ToStdWstring());
+    return names;
+}
+
+const wxRect2DDouble BoxRectangle(10, 20, 200, 100);
+} // namespace
+
+TEST(PlotData, StartsFromTheResetValues)
+{
+    tqPlotData data;
+    EXPECT_TRUE(data.GetResults().empty());
+    EXPECT_EQ(data.GetXScale(), 1.0);
+    EXPECT_EQ(data.GetYScale(), 1.0);
+    EXPECT_EQ(data.GetXPan(), 0.0);
+    EXPECT_EQ(data.GetYPan(), 0.0);
+    EXPECT_EQ(data.GetBoundaryWidth(), 0.0);
+    EXPECT_EQ(data.GetMinimum(), 0.0);
+    EXPECT_EQ(data.GetMaximum(), 10.0);
+    EXPECT_TRUE(data.GetPlotProperties() == tqDisplayProperties().GetPlotProperties(30));
+}
+
+TEST(PlotData, ResetForgetsLayersRangeAndView)
+{
+    tqPlotData data;
+    data.AddResult(NamedResult(L"d", L"3"));
+    data.SetRange(-5, 5);
+    data.SetScale(2, 3);
+    data.SetPan(4, 5);
+    data.SetBoundary(1, 2, 3, 4);
+    data.Reset();
+    EXPECT_TRUE(data.GetResults().empty());
+    EXPECT_EQ(data.GetMinimum(), 0.0);
+    EXPECT_EQ(data.GetMaximum(), 10.0);
+    EXPECT_EQ(data.GetXScale(), 1.0);
+    EXPECT_EQ(data.GetYPan(), 0.0);
+    EXPECT_EQ(data.GetBoundaryHeight(), 0.0);
+}
+
+TEST(TableData, StartsEmptyWithStandardSizes)
+{
+    tqTableData data;
+    EXPECT_EQ(data.GetRows(), 0);
+    EXPECT_EQ(data.GetMinimum(), 0.0);
+    EXPECT_EQ(data.GetMaximum(), 0.0);
+    EXPECT_EQ(data.GetColumnWidth(3), 80);
+    EXPECT_EQ(data.GetRowHeight(7), 25);
+    data.SetColumnWidth(3, 120);
+    data.SetRowHeight(7, 40);
+    data.SetRows(9);
+    data.SetScroll(2, 3);
+    EXPECT_EQ(data.GetColumnWidth(3), 120);
+    EXPECT_EQ(data.GetColumnWidth(2), 80);
+    EXPECT_EQ(data.GetRowHeight(7), 40);
+    data.Reset();
+    EXPECT_EQ(data.GetColumnWidth(3), 80);
+    EXPECT_EQ(data.GetRowHeight(7), 25);
+    EXPECT_EQ(data.GetRows(), 0);
+    EXPECT_EQ(data.GetScrollX(), 0);
+}
+
+struct ResultNameCase
+{
+    const char* what;
+    int index;
+    const wchar_t* name;
+};
+
+class VisualOutputResultName : public testing::TestWithParam<ResultNameCase>
+{
+};
+
+TEST_P(VisualOutputResultName, IsEmptyOutOfRange)
+{
+    tqTableData data;
+    data.AddResult(NamedResult(L"a", L"1"));
+    data.AddResult(NamedResult(L"b", L"2"));
+    EXPECT_EQ(data.GetResultName(GetParam().index), wxString(GetParam().name));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, VisualOutputResultName,
+                         testing::Values(ResultNameCase{"first", 0, L"a"}, ResultNameCase{"last", 1, L"b"},
+                                         ResultNameCase{"past the end", 2, L""},
+                                         ResultNameCase{"negative", -1, L""}));
+
+TEST(VisualOutputData, AResultReplacesTheEntriesOfItsNameOnly)
+{
+    tqTableData data;
+    data.AddResult(NamedResult(L"a", L"1"));
+    data.AddResult(NamedResult(L"b", L"2"));
+    tqResult fresh = NamedResult(L"other", L"7");
+    EXPECT_TRUE(data.UpdateResult("a", fresh));
+    EXPECT_FALSE(data.UpdateResult("c", fresh));
+    EXPECT_EQ(ResultNames(data), (std::vector<std::wstring>{L"a", L"b"})) << "the entry keeps its name";
+    EXPECT_EQ(Printed(data.GetResults()[0].value.GetExpression(0)), "7");
+    EXPECT_EQ(Printed(data.GetResults()[1].value.GetExpression(0)), "2");
+}
+
+TEST(VisualOutputData, RenamingFollowsTheResult)
+{
+    tqPlotData data;
+    data.AddResult(NamedResult(L"a", L"1"));
+    data.AddResult(NamedResult(L"b", L"2"));
+    data.RenameResult("a", "area");
+    EXPECT_EQ(ResultNames(data), (std::vector<std::wstring>{L"area", L"b"}));
+}
+
+TEST(PlotData, PruningKeepsOnlyTheLayersRefreshedWithAValue)
+{
+    tqPlotData data;
+    data.AddResult(NamedResult(L"kept", L"1"));
+    data.AddResult(NamedResult(L"gone", L"2"));
+    data.AddResult(NamedResult(L"empty", L"3"));
+    data.UpdateResult("kept", NamedResult(L"kept", L"4"));
+    data.UpdateResult("empty", tqResult(ResultComplete));
+    EXPECT_FALSE(data.PruneLayers());
+    EXPECT_EQ(ResultNames(data), (std::vector<std::wstring>{L"kept"}));
+    EXPECT_TRUE(data.PruneLayers()) << "a layer not refreshed since the last pruning goes";
+    EXPECT_TRUE(data.GetResults().empty());
+}
+
+TEST(VisualOutputData, FollowsItsVariableInTheEnginesTable)
+{
+    tqPlotData data;
+    data.SetVariable(DocumentVariable(L"t", 1));
+    EXPECT_FALSE(data.CanUseVariables(VariableTable({L"s"}, 2, 0, 4)));
+    const SymVariableArray table = VariableTable({L"s", L"t"}, 2, -1, 6);
+    ASSERT_TRUE(data.CanUseVariables(table));
+    data.UpdateVariables(table);
+    EXPECT_EQ(data.GetVariable().GetNumber().Value(), 2.0);
+    EXPECT_EQ(data.GetVariable().GetMinimum().Value(), -1.0);
+    EXPECT_EQ(data.GetVariable().GetMaximum().Value(), 6.0);
+}
+
+struct BoxCodeCase
+{
+    const char* what;
+    std::shared_ptr<tqItem> (*make)();
+    int category;
+    const char* typeName;
+};
+
+class BoxCodes : public testing::TestWithParam<BoxCodeCase>
+{
+};
+
+TEST_P(BoxCodes, NameTheCategoryAndType)
+{
+    const std::shared_ptr<tqItem> box = GetParam().make();
+    EXPECT_EQ(box->GetCategory(), GetParam().category);
+    EXPECT_EQ(box->GetKind(), 99);
+    EXPECT_EQ(box->GetTypeName(), GetParam().typeName);
+}
+
+std::shared_ptr<tqItem> MakePlotBox()
+{
+    return std::make_shared<tqPlotBox>(BoxRectangle, std::make_shared<tqPlotData>());
+}
+
+std::shared_ptr<tqItem> MakeTableBox()
+{
+    return std::make_shared<tqTableBox>(BoxRectangle, std::make_shared<tqTableData>());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BoxCodes,
+                         testing::Values(BoxCodeCase{"plot", MakePlotBox, 30, "plot"},
+                                         BoxCodeCase{"table", MakeTableBox, 31, "table"}));
+
+TEST(PlotBox, WithoutWindowsKeepsItsRecordAndDrawsNothing)
+{
+    const auto data = std::make_shared<tqPlotData>();
+    tqPlotBox box(BoxRectangle, data);
+    EXPECT_EQ(box.GetPlotWindow(), nullptr);
+    EXPECT_EQ(box.GetPlotData(), data);
+    wxBitmap bitmap(20, 20);
+    wxMemoryDC dc(bitmap);
+    box.Draw(dc, wxRect(0, 0, 20, 20), 255);
+    const auto other = std::make_shared<tqPlotData>();
+    box.SetPlotData(other);
+    EXPECT_EQ(box.GetPlotData(), other);
+}
+
+TEST(PlotBox, ItsWindowShowsTheRecordAndDrawsAtTheRecordedScale)
+{
+    FakeWindowFactoryScope windows;
+    const auto data = std::make_shared<tqPlotData>();
+    tqPlotBox box(BoxRectangle, data);
+    ASSERT_EQ(windows.factory->plots.size(), 1u);
+    FakePlotWindow& window = *windows.factory->plots[0];
+    EXPECT_EQ(box.GetPlotWindow(), &window);
+    EXPECT_EQ(window.data, data);
+
+    box.SetScale(1.5);
+    wxBitmap bitmap(20, 20);
+    wxMemoryDC dc(bitmap);
+    box.Draw(dc, wxRect(1, 2, 30, 40), 128);
+    EXPECT_EQ(window.drawn, (std::array<int, 4>{1, 2, 30, 40}));
+    EXPECT_EQ(window.drawnScale, 1.5);
+    EXPECT_EQ(window.drawnAlpha, 128);
+
+    const auto other = std::make_shared<tqPlotData>();
+    box.SetPlotData(other);
+    EXPECT_EQ(window.data, other);
+    EXPECT_EQ(box.GetPlotData(), other);
+}
+
+TEST(PlotBox, RefreshesRebuildTheWindow)
+{
+    FakeWindowFactoryScope windows;
+    const auto data = std::make_shared<tqPlotData>();
+    data->AddResult(NamedResult(L"d", L"1"));
+    data->SetVariable(DocumentVariable(L"t", 1));
+    tqPlotBox box(BoxRectangle, data);
+    FakePlotWindow& window = *windows.factory->plots[0];
+    EXPECT_FALSE(box.UpdateResult("e", NamedResult(L"e", L"2")));
+    EXPECT_EQ(window.rebuilds, 0) << "a result the plot does not show changes nothing";
+    EXPECT_TRUE(box.UpdateResult("d", NamedResult(L"d", L"2")));
+    EXPECT_EQ(window.rebuilds, 1);
+    box.RenameResult("d", "distance");
+    EXPECT_EQ(data->GetResultName(0), "distance");
+    EXPECT_EQ(window.rebuilds, 2);
+    const SymVariableArray table = VariableTable({L"t"}, 5, 0, 10);
+    EXPECT_TRUE(box.CanUseVariables(table));
+    box.UpdateVariables(table);
+    EXPECT_EQ(data->GetVariable().GetNumber().Value(), 5.0);
+    EXPECT_EQ(window.rebuilds, 3);
+    EXPECT_TRUE(box.PruneLayers()) << "no layer was refreshed since the rename";
+}
+
+TEST(TableBox, WithoutAGridAnswersNothing)
+{
+    tqTableBox box(BoxRectangle, std::make_shared<tqTableData>());
+    EXPECT_EQ(box.GetTableWindow(), nullptr);
+    EXPECT_FALSE(box.DependsOn({L"t"}));
+    EXPECT_EQ(box.GetText(), L"");
+    wxBitmap bitmap(20, 20);
+    wxMemoryDC dc(bitmap);
+    box.DrawOn(dc, 0, 255);
+}
+
+TEST(TableBox, ForwardsToItsGrid)
+{
+    FakeWindowFactoryScope windows;
+    const auto data = std::make_shared<tqTableData>();
+    data->AddResult(NamedResult(L"d", L"1"));
+    tqTableBox box(BoxRectangle, data);
+    ASSERT_EQ(windows.factory->tables.size(), 1u);
+    FakeTableWindow& grid = *windows.factory->tables[0];
+    EXPECT_EQ(grid.data, data);
+    EXPECT_TRUE(box.DependsOn({L"s", L"t"}));
+    EXPECT_FALSE(box.DependsOn({L"s"}));
+    box.Recalculate({L"t"});
+    EXPECT_EQ(grid.recalculated, (std::vector<std::wstring>{L"t"}));
+    EXPECT_EQ(box.GetText(), L"table text");
+    EXPECT_TRUE(box.UpdateResult("d", NamedResult(L"d", L"5")));
+    EXPECT_EQ(grid.rebuilds, 1);
+    const auto other = std::make_shared<tqTableData>();
+    box.SetTableData(other);
+    EXPECT_EQ(grid.data, other);
+    EXPECT_EQ(box.GetTableData(), other);
+}
+
+struct TableDrawingCase
+{
+    const char* what;
+    double scale;
+    int alpha;
+    int columns;
+    int rows;
+};
+
+class TableDrawing : public testing::TestWithParam<TableDrawingCase>
+{
+};
+
+TEST_P(TableDrawing, ScalesForTheDrawingAndPutsEverythingBack)
+{
+    const TableDrawingCase& c = GetParam();
+    FakeWindowFactoryScope windows;
+    tqTableBox box(BoxRectangle, std::make_shared<tqTableData>());
+    FakeTableWindow& grid = *windows.factory->tables[0];
+    FakeGridState& state = grid.state;
+    state.colours = {wxColour(255, 255, 255), wxColour(0, 0, 0), wxColour(200, 200, 200),
+                     wxColour(10, 20, 30), wxColour(128, 128, 128)};
+    state.labelFont = wxFont(wxFontInfo(10).Family(wxFONTFAMILY_SWISS));
+    state.cellFont = wxFont(wxFontInfo(9).Family(wxFONTFAMILY_SWISS));
+    state.rowLabelWidth = 41;
+    state.columnLabelHeight = 25;
+    state.columnWidths.assign(static_cast<size_t>(c.columns), 81);
+    state.rowHeights.assign(static_cast<size_t>(c.rows), 25);
+    const FakeGridState before = state;
+
+    box.SetScale(c.scale);
+    wxBitmap bitmap(20, 20);
+    wxMemoryDC dc(bitmap);
+    box.DrawOn(dc, 7, c.alpha);
+
+    const FakeGridState& drawn = grid.drawnState;
+    EXPECT_EQ(grid.drawnFlags, 7);
+    EXPECT_FALSE(grid.drawnInBatch) << "the grid draws after the batch ended";
+    EXPECT_DOUBLE_EQ(drawn.labelFont.GetFractionalPointSize(), 10 * c.scale);
+    EXPECT_DOUBLE_EQ(drawn.cellFont.GetFractionalPointSize(), 9 * c.scale);
+    EXPECT_EQ(drawn.rowLabelWidth, static_cast<int>(41 * c.scale));
+    EXPECT_EQ(drawn.columnLabelHeight, static_cast<int>(25 * c.scale));
+    for (int width : drawn.columnWidths)
+        EXPECT_EQ(width, static_cast<int>(81 * c.scale));
+    for (int height : drawn.rowHeights)
+        EXPECT_EQ(height, static_cast<int>(25 * c.scale));
+    for (int which = 0; which < tqTableWindow::GridColourCount; ++which)
+    {
+        EXPECT_EQ(drawn.colours[which].Alpha(), c.alpha);
+        EXPECT_EQ(drawn.colours[which].GetRGB(), before.colours[which].GetRGB());
+    }
+
+    EXPECT_EQ(grid.batchDepth, 0);
+    EXPECT_EQ(state.labelFont, before.labelFont);
+    EXPECT_EQ(state.cellFont, before.cellFont);
+    EXPECT_EQ(state.rowLabelWidth, before.rowLabelWidth);
+    EXPECT_EQ(state.columnLabelHeight, before.columnLabelHeight);
+    EXPECT_EQ(state.columnWidths, before.columnWidths);
+    EXPECT_EQ(state.rowHeights, before.rowHeights);
+    EXPECT_EQ(state.colours, before.colours) << "the table editor shares the grid's colours";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TableDrawing,
+                         testing::Values(TableDrawingCase{"scale 2", 2.0, 255, 3, 4},
+                                         TableDrawingCase{"half transparent", 1.0, 128, 2, 1},
+                                         TableDrawingCase{"no rows or columns", 2.0, 255, 0, 0},
+                                         TableDrawingCase{"fractional scale", 1.5, 64, 1, 2}));
+
+TEST(MakeColourWithAlpha, KeepsTheColourAndTakesTheAlpha)
+{
+    const wxColour colour = MakeColourWithAlpha(wxColour(10, 20, 30, 255), 77);
+    EXPECT_EQ(colour, wxColour(10, 20, 30, 77));
+}
