@@ -451,8 +451,6 @@ void tqDocXmlOutputVisitor::VisitMath2d(tqItem& item, const tqItemWeakPtr& self)
             DecideBase(self);                                                                                \
     }
 
-QUORRIN_BASE_DECISION_VISIT(tqExpression)
-QUORRIN_BASE_DECISION_VISIT(tqExpressionAnnotation)
 QUORRIN_BASE_DECISION_VISIT(tqFunction)
 
 #undef QUORRIN_BASE_DECISION_VISIT

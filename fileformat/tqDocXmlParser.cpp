@@ -13,6 +13,7 @@
 #include "fileformat/DocXmlCurveHandlers.h"
 #include "fileformat/DocXmlDocumentHandlers.h"
 #include "fileformat/DocXmlEquationElements.h"
+#include "fileformat/DocXmlExpressionElements.h"
 #include "fileformat/DocXmlGeometryHandlers.h"
 #include "fileformat/DocXmlNames.h"
 #include "fileformat/DocXmlPlotTableElements.h"
@@ -128,6 +129,7 @@ void tqDocXmlParser::RegisterHandlers()
     RegisterTransformHandlers(*this);
     RegisterCoordinateHandlers(*this);
     RegisterEquationHandlers(*this);
+    RegisterExpressionHandlers(*this);
     RegisterBoxHandlers(*this);
     RegisterPlotTableHandlers(*this);
 }

@@ -38,6 +38,7 @@
 #include "geometry/solver/gobject.h"
 #include "geometry/solver/gpolygon_segment.h"
 #include "geometry/values/SymVector.h"
+#include "mathlayout/MathMLTextEntry.h"
 #include "numeric/s_line.h"
 
 #include <algorithm>
@@ -328,6 +329,19 @@ const std::vector<RoundTripCase>& RoundTripCases()
              d.AddVelocityAccelerationMeasure(bob, 1, SymExpression(), SymExpression(), nullptr, nullptr,
                                               false);
              d.AddReactionForceMeasure(incidence, 1, SymExpression(), nullptr, false);
+         }},
+        {"expressions",
+         [](tqDoc& d)
+         {
+             // Formulas as the reader makes them from their MathML, so that
+             // they write themselves the same way again.
+             RefCountPtr sum;
+             MathMLToMUIObject(sum, L"<math><mrow><mi>a</mi><mo>+</mo><mn>1</mn></mrow></math>");
+             d.AddAnnotationExpression(40, 25.5, sum);
+             RefCountPtr half;
+             MathMLToMUIObject(half, L"<math><mfrac><mn>7</mn><mn>2</mn></mfrac></math>");
+             const SymExpression exact = tqValueObjectPtr(std::wstring(L"7/2"), 0).GetExpression(0);
+             d.AddExpression(10, 20, half, 0, &exact, nullptr, false);
          }},
         {"document texts",
          [](tqDoc& d)

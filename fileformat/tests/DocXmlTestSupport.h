@@ -59,6 +59,15 @@ inline std::vector<unsigned char> Utf16Bytes(const std::wstring& text)
     return bytes;
 }
 
+// How often the part stands in the text, without overlaps.
+inline size_t Occurrences(const std::wstring& text, const std::wstring& part)
+{
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::wstring::npos; at = text.find(part, at + part.size()))
+        ++count;
+    return count;
+}
+
 // Reads a document text through the reader.
 inline bool ReadText(tqDocXmlParser& parser, const std::wstring& text)
 {
@@ -88,14 +97,6 @@ inline bool ReadDocumentText(tqDoc& document, const std::wstring& text)
     return tqDocIO::ReadDocumentBytes(document, Utf16Bytes(text), false);
 }
 
-// How often the part stands in the text, counted without overlaps.
-inline size_t Occurrences(const std::wstring& text, const std::wstring& part)
-{
-    size_t count = 0;
-    for (size_t at = text.find(part); at != std::wstring::npos; at = text.find(part, at + part.size()))
-        ++count;
-    return count;
-}
 // A folder of its own for one test, removed afterwards.
 class TempFolder
 {

@@ -35,14 +35,6 @@ public:
     }
 };
 
-size_t Occurrences(const std::wstring& text, const std::wstring& part)
-{
-    size_t count = 0;
-    for (size_t at = text.find(part); at != std::wstring::npos; at = text.find(part, at + 1))
-        ++count;
-    return count;
-}
-
 TEST(DocXmlWriter, AnEmptyDocumentWritesTheSeventeenBannersAndNothingBetween)
 {
     TestDocument document;
