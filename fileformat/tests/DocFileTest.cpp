@@ -17,6 +17,7 @@
 #include "document/tests/DocTestSupport.h"
 #include "document/undo/tqDocUndo.h"
 #include "document/undo/tqDocXmlCommand.h"
+#include "document/variables/tqFunctionVariable.h"
 #include "document/variables/tqVariable.h"
 #include "fileformat/DocXmlSwitches.h"
 #include "fileformat/tests/DocXmlTestSupport.h"
@@ -92,6 +93,25 @@ std::wstring DocumentTextOf(const std::wstring& path)
     if (tqDocIO::Inflate(bytes, text))
         bytes.swap(text);
     return TextOf(bytes).substr(1);
+}
+
+// The first line at which two texts differ, from each, for a short
+// failure message; empty when they are equal.
+std::wstring FirstDifference(const std::wstring& a, const std::wstring& b)
+{
+    size_t start = 0;
+    while (true)
+    {
+        const size_t endA = a.find(L'\n', start);
+        const size_t endB = b.find(L'\n', start);
+        const std::wstring lineA = a.substr(start, endA == std::wstring::npos ? endA : endA - start);
+        const std::wstring lineB = b.substr(start, endB == std::wstring::npos ? endB : endB - start);
+        if (lineA != lineB)
+            return L"first: " + lineA + L"\nthen:  " + lineB;
+        if (endA == std::wstring::npos || endB == std::wstring::npos)
+            return std::wstring();
+        start = endA + 1;
+    }
 }
 
 // The storage and the switches as a test needs them, restored afterwards.
@@ -265,6 +285,53 @@ const std::vector<RoundTripCase>& RoundTripCases()
              d.AddDistanceAnnotation(b, c, RefCountPtr());
              d.AddAngleAnnotation(bzAngleQuadrant(false, true), ab, ac, RefCountPtr());
          }},
+        {"variables",
+         [](tqDoc& d)
+         {
+             // Variables with ranges and animation, and a user function.
+             tqVariable k(ZRName::FromText(L"k"), SymScalar(ZRReal(2.5)), false);
+             k.SetBounds(ZRReal(-1), ZRReal(9));
+             k.SetAnimationDuration(6);
+             k.SetAnimationMode(3);
+             d.GetVariables().Variables().insert_or_assign(L"k", k);
+             tqVariable t(ZRName::FromText(L"t"), SymScalar(ZRReal(-0.125)), true);
+             d.GetVariables().Variables().insert_or_assign(L"t", t);
+             tqFunctionVariable g(ZRName::FromText(L"g"), SymScalar());
+             const SymScalar x(ZRName::FromText(L"x"), ZRReal(0));
+             g.SetDefinition(x * x + SymScalar(ZRReal(3)), &d);
+             d.GetFunctions().Functions().insert_or_assign(L"g", g);
+             d.ApplyVariablesAndFunctions();
+         }},
+        {"settings",
+         [](tqDoc& d)
+         {
+             wxPageSetupDialogDataEx& page = d.GetPageSetup();
+             page.SetPaperSize(wxPAPER_A4);
+             page.GetPrintData().SetOrientation(wxLANDSCAPE);
+             page.SetMarginTopLeft(wxPoint(19, 25));
+             page.SetMarginBottomRight(wxPoint(12, 7));
+             page.SetMarginTopLeftInches(0.75, 1);
+             page.SetMarginBottomRightInches(0.5, 0.28125);
+             tqAppletSettings& applet = d.GetAppletSettings();
+             applet.name = L"Applet & 'one'";
+             applet.path = wxFileName(L"/tmp/out/applet.html");
+             applet.autoScale = false;
+             applet.width = 640;
+             applet.height = 480;
+             applet.title = L"T <1>";
+             applet.header = L"caf\u00e9";
+             applet.inputs[L"b"] = tqExportItem(L"b", L"Second", 2, false);
+             applet.inputs[L"a"] = tqExportItem(L"a", L"First", -1, true);
+             applet.outputs[L"r"] = tqExportItem(L"r", L"Result", 0, true);
+             tqHtmlSettings& html = d.GetHtmlSettings();
+             html.path = wxFileName(L"page.html");
+             html.title = L"Page";
+             html.header = L"\u00fcber ]]> & <";
+             html.footer = L"end";
+             html.formats[L"MathML"] = true;
+             html.formats[L"Maxima"] = false;
+             html.outputs[L"o"] = tqExportItem(L"o", L"Out", 3, true);
+         }},
         {"document texts",
          [](tqDoc& d)
          {
@@ -416,7 +483,11 @@ TEST(DocFile, SavingWhatWasOpenedGivesTheSameBytes)
             ASSERT_TRUE(tqDocIO::ReadDocument(*reopened, first.File(name), compressed));
             reopened->SetFilename(second.File(name));
             ASSERT_TRUE(tqDocIO::SaveDocumentFile(*reopened, second.File(name)));
-            EXPECT_EQ(DocumentTextOf(first.File(name)), DocumentTextOf(second.File(name)));
+            EXPECT_EQ(FirstDifference(DocumentTextOf(first.File(name)), DocumentTextOf(second.File(name))),
+                      L"");
+            if (std::string(c.name) == "variables")
+                EXPECT_NE(DocumentTextOf(second.File(name)).find(L"<function_variable Name=\"g\">"),
+                          std::wstring::npos);
             EXPECT_EQ(FileBytes(first.File(name)), FileBytes(second.File(name)));
             EXPECT_EQ(reopened.View().pan.x.Value(), 3);
             EXPECT_EQ(reopened.View().origin.y.Value(), -7);
@@ -431,8 +502,10 @@ TEST(DocFile, SavingWhatWasOpenedGivesTheSameBytes)
         ASSERT_TRUE(tqDocIO::RestoreSnapshot(*document, first));
         tqDocXmlCommand second(document.operator->(), "step");
         ASSERT_TRUE(tqDocIO::WriteSnapshot(*document, second));
-        EXPECT_EQ(TextOf(written),
-                  TextOf(std::vector<uint8_t>(second.RawData(), second.RawData() + second.RawSize())));
+        EXPECT_EQ(FirstDifference(
+                      TextOf(written),
+                      TextOf(std::vector<uint8_t>(second.RawData(), second.RawData() + second.RawSize()))),
+                  L"");
     }
 }
 
@@ -464,6 +537,116 @@ TEST(DocFile, DocumentLevelElementsAreWrittenAndReadAsTheDocumentHoldsThem)
     ASSERT_TRUE(document->GetVariables().GetVariable(L"m", m));
     EXPECT_EQ(m.GetAnimationMode(), 0);
     EXPECT_EQ(m.GetMaximum().Value(), 1);
+}
+
+TEST(DocFile, PageAndExportSettingsAreReadAsTheirElementsSay)
+{
+    FileFormatScope scope;
+    TestDocument document;
+    document->GetPageSetup().SetPaperSize(wxPAPER_A4);
+    ReadElements(*document, L"<page_settings paper_id=\"0\" paper_width=\"0\" paper_height=\"100\"/>");
+    EXPECT_EQ(document->GetPageSetup().GetPaperSize(), wxSize(210, 297)) << "a size of 0 is not taken";
+    EXPECT_EQ(document->GetPageSetup().GetPaperId(), wxPAPER_A4);
+
+    ReadElements(*document, L"<page_settings paper_id=\"0\" paper_width=\"100\" paper_height=\"150\" "
+                            L"paper_orientation=\"2\" margin_left=\"5\" margin_top=\"x\" "
+                            L"margin_right=\"4\" margin_bottom=\"3\" margin_left_inches=\"0.5\" "
+                            L"margin_top_inches=\"0.25\"/>");
+    const wxPageSetupDialogDataEx& page = document->GetPageSetup();
+    EXPECT_EQ(page.GetPaperId(), wxPAPER_NONE) << "paper 0 with a size is custom";
+    EXPECT_EQ(page.GetPaperSize(), wxSize(100, 150));
+    EXPECT_EQ(page.GetPrintData().GetPaperSize(), wxSize(100, 150));
+    EXPECT_EQ(page.GetPrintData().GetOrientation(), wxLANDSCAPE);
+    EXPECT_EQ(page.GetMarginTopLeft(), wxPoint(0, 0)) << "both or neither";
+    EXPECT_EQ(page.GetMarginBottomRight(), wxPoint(4, 3));
+    EXPECT_EQ(page.GetMarginLeftInches(), 0.5);
+    EXPECT_EQ(page.GetMarginTopInches(), 0.25);
+
+    // Paper codes the toolkit does not know are not taken.
+    ReadElements(*document, L"<page_settings paper_id=\"99999\" paper_orientation=\"7\"/>");
+    EXPECT_EQ(document->GetPageSetup().GetPaperId(), wxPAPER_NONE);
+    EXPECT_EQ(document->GetPageSetup().GetPrintData().GetOrientation(), wxLANDSCAPE);
+
+    ReadElements(*document, L"<html_settings name=\"n\" title=\"T\" Maple=\"1\" text=\"yes\">"
+                            L"<html_outputs name=\"o\" label=\"L\"/></html_settings>"
+                            L"<applet_settings auto_scale=\"2\" width=\"-4\">"
+                            L"<applet_output name=\"r\" ui_type=\"5\" shown=\"0\"/></applet_settings>");
+    const tqHtmlSettings& html = document->GetHtmlSettings();
+    ASSERT_EQ(html.formats.size(), 8u);
+    for (const auto& [format, used] : html.formats)
+        EXPECT_EQ(used, format == L"Maple") << format;
+    EXPECT_EQ(html.title, L"T");
+    ASSERT_EQ(html.outputs.count(L"o"), 1u);
+    EXPECT_EQ(html.outputs.at(L"o").label, L"L");
+    EXPECT_TRUE(html.outputs.at(L"o").shown);
+    EXPECT_EQ(html.outputs.at(L"o").uiType, 0);
+    const tqAppletSettings& applet = document->GetAppletSettings();
+    EXPECT_TRUE(applet.autoScale);
+    EXPECT_EQ(applet.width, 350u);
+    EXPECT_EQ(applet.height, 350u);
+    EXPECT_TRUE(applet.inputs.empty());
+    ASSERT_EQ(applet.outputs.count(L"r"), 1u);
+    EXPECT_EQ(applet.outputs.at(L"r").uiType, 5);
+    EXPECT_FALSE(applet.outputs.at(L"r").shown);
+
+    ReadElements(*document, L"<html_settings/>");
+    ASSERT_EQ(document->GetHtmlSettings().formats.size(), 8u);
+    for (const auto& [format, used] : document->GetHtmlSettings().formats)
+        EXPECT_FALSE(used) << format;
+}
+
+TEST(DocFile, HtmlHeaderAndFooterAreBase64OfTheirUtf8)
+{
+    FileFormatScope scope;
+    TestDocument document;
+    document->GetHtmlSettings().header = L"caf\u00e9";
+    XmlText text;
+    tqDocIO::WriteHtmlSettings(*document, text.Stream());
+    EXPECT_NE(text.Text().find(L"header=\"Y2Fmw6k=\" footer=\"\""), std::wstring::npos) << text.Text();
+
+    ReadElements(*document, L"<html_settings header=\"Y2Fmw6k=\" footer=\"not base64!\"/>");
+    EXPECT_EQ(document->GetHtmlSettings().header, L"caf\u00e9");
+    EXPECT_TRUE(document->GetHtmlSettings().footer.empty());
+}
+
+// The user function's element: its body in X with its other symbols
+// replaced by their numbers; an element without its own argument stores
+// nothing.
+TEST(DocFile, AUserFunctionIsReadFromItsOwnValuesOnly)
+{
+    FileFormatScope scope;
+    TestDocument source;
+    tqFunctionVariable g(ZRName::FromText(L"g"), SymScalar());
+    const SymScalar x(ZRName::FromText(L"x"), ZRReal(0));
+    g.SetDefinition(x * x + SymScalar(ZRName::FromText(L"k"), ZRReal(2)), source.Get());
+    source->GetFunctions().Functions().insert_or_assign(L"g", g);
+    XmlText text;
+    tqDocIO::WriteFunctionVariable(g, text.Stream());
+    const std::wstring element = text.Body();
+    EXPECT_NE(element.find(L"<function_variable Name=\"g\">"), std::wstring::npos) << element;
+    EXPECT_NE(element.find(L"<function_variable_component name=\"k\" value=\"2.0000000000\"/>"),
+              std::wstring::npos)
+        << element;
+
+    // h: the same element without its "x0", named h.
+    const size_t x0 = element.find(L"<symscalar name=\"x0\"");
+    ASSERT_NE(x0, std::wstring::npos);
+    const size_t x0End = element.find(L"</symscalar>", x0) + std::wstring(L"</symscalar>").size();
+    std::wstring h = element.substr(0, x0) + element.substr(x0End);
+    for (const auto& [from, to] : {std::pair<std::wstring, std::wstring>{L"Name=\"g\"", L"Name=\"h\""},
+                                   {L"<symscalar name=\"g\"", L"<symscalar name=\"h\""}})
+        h.replace(h.find(from), from.size(), to);
+
+    TestDocument target;
+    ReadElements(*target, L"<variables>" + element + h + L"</variables>");
+    tqFunctionVariable read;
+    ASSERT_TRUE(target->GetFunctions().GetFunction(L"g", read));
+    tqFunctionVariable expected(ZRName::FromText(L"g"), SymScalar());
+    expected.SetDefinition(x * x + SymScalar(ZRReal(2)), source.Get());
+    EXPECT_EQ(read.GetValueText(), expected.GetValueText());
+    EXPECT_FALSE(target->GetFunctions().GetFunction(L"h", read));
+    // The engine took the function, so that it is written again.
+    EXPECT_NE(WrittenDocument(*target).find(L"<function_variable Name=\"g\">"), std::wstring::npos);
 }
 
 TEST(DocFile, PlainXmlIsSavedOnlyUnderTheSwitchAndAFailedSaveKeepsTheOldFile)
