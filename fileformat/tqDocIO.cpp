@@ -9,6 +9,7 @@
 #include "document/core/tqDocItemSet.h"
 #include "document/core/tqDocRecalcSuspension.h"
 #include "document/core/tqDocUpdateBatch.h"
+#include "document/items/equations/tqEquation.h"
 #include "document/properties/CategoryDefaults.h"
 #include "document/settings/tqExportItem.h"
 #include "document/undo/tqDocStorage.h"
@@ -74,10 +75,22 @@ std::vector<uint8_t> MemoryBytes(const wxMemoryOutputStream& stream)
     return bytes;
 }
 
+// Whether the file's defaults give equations another line-equation style
+// than the application's.
+bool LineEquationStyleChanged(const tqDocXmlParser& parser)
+{
+    tqDisplayProperties record;
+    const int before = record.GetLineEquationStyle(DC_CALCULATION);
+    record = parser.GetCategoryDefaults(DC_CALCULATION);
+    return record.GetLineEquationStyle(DC_CALCULATION) != before;
+}
+
 // Reads the text into the document under one update batch with the
 // recalculation held, so that the figure resolves once, at the end; the
-// views restore their state from the same bytes.
-bool ReadText(tqDoc& document, const void* bytes, size_t length, bool merge, bool restoreViews)
+// views restore their state from the same bytes. With markLines, equation
+// measures follow a line-equation style the text's defaults change.
+bool ReadText(tqDoc& document, const void* bytes, size_t length, bool merge, bool restoreViews,
+              bool markLines = false)
 {
     bool read = false;
     {
@@ -88,6 +101,11 @@ bool ReadText(tqDoc& document, const void* bytes, size_t length, bool merge, boo
         tqDocRecalcSuspension suspension(&document);
         tqDocXmlParser parser(&document, merge);
         read = parser.ParseBuffer(bytes, length);
+        if (read && markLines && LineEquationStyleChanged(parser))
+        {
+            tqDocIO::MarkLineDirtyVisitor marker;
+            document.VisitItems(marker, tqDoc::PriorityOrder);
+        }
     }
     if (read && restoreViews)
         for (tqDrawViewState* view : DrawViews(document))
@@ -512,7 +530,7 @@ bool tqDocIO::ReadDocumentBytes(tqDoc& document, const std::vector<uint8_t>& byt
         return false;
     }
     const std::vector<uint8_t>& source = compressed ? text : bytes;
-    const bool read = ReadText(document, source.data(), source.size(), false, true);
+    const bool read = ReadText(document, source.data(), source.size(), false, true, true);
     if (!read)
         EmptyDocument(document);
     return read;
@@ -578,6 +596,12 @@ bool tqDocIO::ReadFragment(tqDoc& document, const void* bytes, size_t length, bo
     document.ClearContents();
     ReadText(document, saved.data(), saved.size(), false, false);
     return false;
+}
+
+void tqDocIO::MarkLineDirtyVisitor::Visit(tqEquationMeasure& item, const tqItemWeakPtr&)
+{
+    if (!item.GetDisplayProperties().IsSet(PropertySelector(DP_LINE_EQUATION_STYLE)))
+        item.MarkDirty();
 }
 
 void InstallDocumentStorage()

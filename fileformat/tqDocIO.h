@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/items/tqItemVisitor.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -20,6 +22,15 @@ class wxXmlOutputStream;
 class tqDocIO
 {
 public:
+    // Marks the equation measures outdated whose own display properties do
+    // not set the line-equation style, so that they are formatted again in
+    // the style the opened file brought.
+    class MarkLineDirtyVisitor : public tqItemVisitor
+    {
+    public:
+        void Visit(tqEquationMeasure& item, const tqItemWeakPtr& self) override;
+    };
+
     // The whole text below the prolog: the root "tq", the "document"
     // element, the items group by group, the variables, with settings the
     // category defaults, the header and footer, and with viewsState every

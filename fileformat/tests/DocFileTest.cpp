@@ -5,6 +5,7 @@
 #include "document/core/tqDoc.h"
 #include "document/core/tqDocItemSet.h"
 #include "document/items/bzAngleQuadrant.h"
+#include "document/items/equations/tqEquation.h"
 #include "document/items/tqArc.h"
 #include "document/items/tqCircle.h"
 #include "document/items/tqConic.h"
@@ -647,6 +648,35 @@ TEST(DocFile, AUserFunctionIsReadFromItsOwnValuesOnly)
     EXPECT_FALSE(target->GetFunctions().GetFunction(L"h", read));
     // The engine took the function, so that it is written again.
     EXPECT_NE(WrittenDocument(*target).find(L"<function_variable Name=\"g\">"), std::wstring::npos);
+}
+
+// Equation measures that take their line-equation style from the defaults
+// are formatted again; one with a style of its own keeps its shown result.
+TEST(DocFile, EquationMeasuresWithoutAStyleOfTheirOwnAreMarkedOutdated)
+{
+    FileFormatScope scope;
+    TestDocument document;
+    std::vector<std::shared_ptr<tqEquationMeasure>> measures;
+    for (int line = 0; line < 2; ++line)
+    {
+        const tqItemPtr curve =
+            document->AddLineInfinite(s_line(ZRReal(1), ZRReal(line), ZRReal(2)), {}).lock();
+        measures.push_back(std::dynamic_pointer_cast<tqEquationMeasure>(
+            document->AddEquationMeasure(curve, 1, 0, nullptr, nullptr, 0, false).lock()));
+        ASSERT_NE(measures.back(), nullptr);
+    }
+    tqDisplayProperties own = measures[1]->GetDisplayProperties();
+    own.SetLineEquationStyle(1);
+    measures[1]->SetDisplayProperties(own);
+    for (const auto& measure : measures)
+    {
+        measure->RefreshEquation();
+        ASSERT_FALSE(measure->IsDirty());
+    }
+    tqDocIO::MarkLineDirtyVisitor marker;
+    document->VisitItems(marker, tqDoc::PriorityOrder);
+    EXPECT_TRUE(measures[0]->IsDirty());
+    EXPECT_FALSE(measures[1]->IsDirty());
 }
 
 TEST(DocFile, PlainXmlIsSavedOnlyUnderTheSwitchAndAFailedSaveKeepsTheOldFile)
