@@ -333,6 +333,34 @@ const std::vector<RoundTripCase>& RoundTripCases()
              html.formats[L"Maxima"] = false;
              html.outputs[L"o"] = tqExportItem(L"o", L"Out", 3, true);
          }},
+        {"measures",
+         [](tqDoc& d)
+         {
+             const tqItemPtr a = Point(d, 0, 0);
+             const tqItemPtr b = Point(d, 3, 4);
+             const tqItemPtr c = Point(d, 6, -1);
+             const tqItemPtr ab = d.AddLineSegment(a, b).lock();
+             const tqItemPtr ac = d.AddLineSegment(a, c).lock();
+             d.AddDistanceMeasure(a, b, 0, nullptr, nullptr, false);
+             d.AddAngleMeasure(bzAngleQuadrant(false, false), ab, ac, 0, nullptr, nullptr, false);
+             const tqItemPtr circle = d.AddCircle(c, b).lock();
+             d.AddCircleRadiusMeasure(circle, 0, nullptr, nullptr, false);
+             const tqItemPtr arc = d.AddArc(circle, 0, 0, b, Point(d, 9, 2)).lock();
+             d.AddArcDistanceMeasure(arc, 0, nullptr, nullptr, false);
+         }},
+        {"radius and angle constraints",
+         [](tqDoc& d)
+         {
+             const tqItemPtr a = Point(d, 0, 0);
+             const tqItemPtr b = Point(d, 4, 0);
+             const tqItemPtr c = Point(d, 1, 3);
+             const tqItemPtr ab = d.AddLineSegment(a, b).lock();
+             const tqItemPtr ac = d.AddLineSegment(a, c).lock();
+             d.AddAngleConstraint(bzAngleQuadrant(false, false), ab, ac,
+                                  tqValueObjectPtr(std::wstring(L"pi/3"), 0));
+             const tqItemPtr circle = d.AddCircle(b, Point(d, 6, 0)).lock();
+             d.AddCircleRadiusConstraint(circle, tqValueObjectPtr(std::wstring(L"sqrt(2)"), 0));
+         }},
         {"document texts",
          [](tqDoc& d)
          {
