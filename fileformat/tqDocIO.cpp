@@ -90,7 +90,7 @@ bool LineEquationStyleChanged(const tqDocXmlParser& parser)
 // views restore their state from the same bytes. With markLines, equation
 // measures follow a line-equation style the text's defaults change.
 bool ReadText(tqDoc& document, const void* bytes, size_t length, bool merge, bool restoreViews,
-              bool markLines = false)
+              bool markLines = false, bool ownSnapshot = false)
 {
     bool read = false;
     {
@@ -100,6 +100,8 @@ bool ReadText(tqDoc& document, const void* bytes, size_t length, bool merge, boo
         tqDocUpdateBatch batch(&document);
         tqDocRecalcSuspension suspension(&document);
         tqDocXmlParser parser(&document, merge);
+        // A snapshot of this very document may name its stored results.
+        parser.SetResultIdsHonoured(ownSnapshot);
         read = parser.ParseBuffer(bytes, length);
         if (read && markLines && LineEquationStyleChanged(parser))
         {
@@ -567,7 +569,7 @@ bool tqDocIO::RestoreSnapshot(tqDoc& document, tqDocXmlCommand& command)
     const uint32_t size = command.RawSize();
     if (data == nullptr || size == 0)
         return false;
-    return ReadText(document, data, size, false, true);
+    return ReadText(document, data, size, false, true, false, true);
 }
 
 bool tqDocIO::WriteClipboardFragment(tqDoc& document, std::vector<uint8_t>& bytes)

@@ -14,7 +14,9 @@
 #include "document/items/tqLineSegment.h"
 #include "document/items/tqPoint.h"
 #include "document/items/tqVector.h"
+#include "document/properties/AngleMode.h"
 #include "document/properties/CategoryDefaults.h"
+#include "document/tests/BackgroundEvaluationSupport.h"
 #include "document/tests/DocTestSupport.h"
 #include "document/undo/tqDocUndo.h"
 #include "document/undo/tqDocXmlCommand.h"
@@ -37,6 +39,7 @@
 #include <string>
 #include <unistd.h>
 #include <vector>
+#include <wx/app.h>
 #include <wx/mstream.h>
 #include <wx/zstream.h>
 
@@ -113,6 +116,18 @@ std::wstring FirstDifference(const std::wstring& a, const std::wstring& b)
             return std::wstring();
         start = endA + 1;
     }
+}
+
+// The text with every "value_id" emptied.
+std::wstring WithoutResultIds(std::wstring text)
+{
+    const std::wstring attribute = L" value_id=\"";
+    for (size_t at = text.find(attribute); at != std::wstring::npos; at = text.find(attribute, at + 1))
+    {
+        const size_t value = at + attribute.size();
+        text.erase(value, text.find(L'"', value) - value);
+    }
+    return text;
 }
 
 // The storage and the switches as a test needs them, restored afterwards.
@@ -491,51 +506,71 @@ TEST(DocFile, ASegmentBetweenHiddenPointsReopensWithThemHidden)
 TEST(DocFile, SavingWhatWasOpenedGivesTheSameBytes)
 {
     FileFormatScope scope(true);
-    for (const RoundTripCase& c : RoundTripCases())
+    // In both angle modes; the application's mode is restored at the end.
+    struct AngleModeScope
     {
-        SCOPED_TRACE(c.name);
-        for (const wchar_t* name : {L"a.qv", L"a.xml"})
+        ~AngleModeScope() { SetCurrentAngleMode(0); }
+    } restore;
+    for (const RoundTripCase& c : RoundTripCases())
+        for (int angleMode : {0, 1})
         {
-            SCOPED_TRACE(std::wstring(name));
-            TempFolder first;
-            TempFolder second;
-            ViewDocument source;
-            c.build(*source);
-            source->SetTitle(name);
-            source->SetFilename(first.File(name));
-            source.View().origin = s_point(ZRReal(12), ZRReal(-7));
-            source.View().pan = s_vector(ZRReal(3), ZRReal(4));
-            ASSERT_TRUE(tqDocIO::SaveDocumentFile(*source, first.File(name)));
+            SetCurrentAngleMode(angleMode);
+            SCOPED_TRACE(c.name + std::string(angleMode == 0 ? " in radians" : " in degrees"));
+            for (const wchar_t* name : {L"a.qv", L"a.xml"})
+            {
+                SCOPED_TRACE(std::wstring(name));
+                TempFolder first;
+                TempFolder second;
+                ViewDocument source;
+                c.build(*source);
+                // The figure resolved, so that measures hold their results.
+                source->BeginUpdate();
+                source->EndUpdate();
+                source->RecalculateIfIdle(true);
+                ASSERT_TRUE(RunEventLoopUntilWorkersEnd());
+                wxTheApp->ProcessPendingEvents();
+                source->SetTitle(name);
+                source->SetFilename(first.File(name));
+                source.View().origin = s_point(ZRReal(12), ZRReal(-7));
+                source.View().pan = s_vector(ZRReal(3), ZRReal(4));
+                ASSERT_TRUE(tqDocIO::SaveDocumentFile(*source, first.File(name)));
 
-            ViewDocument reopened;
-            const bool compressed = !tqDocIO::IsPlainXmlPath(name);
-            ASSERT_TRUE(tqDocIO::ReadDocument(*reopened, first.File(name), compressed));
-            reopened->SetFilename(second.File(name));
-            ASSERT_TRUE(tqDocIO::SaveDocumentFile(*reopened, second.File(name)));
-            EXPECT_EQ(FirstDifference(DocumentTextOf(first.File(name)), DocumentTextOf(second.File(name))),
+                ViewDocument reopened;
+                const bool compressed = !tqDocIO::IsPlainXmlPath(name);
+                ASSERT_TRUE(tqDocIO::ReadDocument(*reopened, first.File(name), compressed));
+                reopened->SetFilename(second.File(name));
+                ASSERT_TRUE(tqDocIO::SaveDocumentFile(*reopened, second.File(name)));
+                // Result ids number the evaluations of the whole run, so a
+                // measure's result, read from the file, has none of its own.
+                const bool resultIds = std::string(c.name) == "measures";
+                EXPECT_EQ(FirstDifference(WithoutResultIds(DocumentTextOf(first.File(name))),
+                                          WithoutResultIds(DocumentTextOf(second.File(name)))),
+                          L"");
+                if (std::string(c.name) == "variables")
+                {
+                    EXPECT_NE(DocumentTextOf(second.File(name)).find(L"<function_variable Name=\"g\">"),
+                              std::wstring::npos);
+                }
+                if (!resultIds)
+                    EXPECT_EQ(FileBytes(first.File(name)), FileBytes(second.File(name)));
+                EXPECT_EQ(reopened.View().pan.x.Value(), 3);
+                EXPECT_EQ(reopened.View().origin.y.Value(), -7);
+            }
+
+            ViewDocument document;
+            c.build(*document);
+            tqDocXmlCommand first(document.operator->(), "step");
+            ASSERT_TRUE(tqDocIO::WriteSnapshot(*document, first));
+            const std::vector<uint8_t> written(first.RawData(), first.RawData() + first.RawSize());
+            document->ClearContents();
+            ASSERT_TRUE(tqDocIO::RestoreSnapshot(*document, first));
+            tqDocXmlCommand second(document.operator->(), "step");
+            ASSERT_TRUE(tqDocIO::WriteSnapshot(*document, second));
+            EXPECT_EQ(FirstDifference(TextOf(written),
+                                      TextOf(std::vector<uint8_t>(second.RawData(),
+                                                                  second.RawData() + second.RawSize()))),
                       L"");
-            if (std::string(c.name) == "variables")
-                EXPECT_NE(DocumentTextOf(second.File(name)).find(L"<function_variable Name=\"g\">"),
-                          std::wstring::npos);
-            EXPECT_EQ(FileBytes(first.File(name)), FileBytes(second.File(name)));
-            EXPECT_EQ(reopened.View().pan.x.Value(), 3);
-            EXPECT_EQ(reopened.View().origin.y.Value(), -7);
         }
-
-        ViewDocument document;
-        c.build(*document);
-        tqDocXmlCommand first(document.operator->(), "step");
-        ASSERT_TRUE(tqDocIO::WriteSnapshot(*document, first));
-        const std::vector<uint8_t> written(first.RawData(), first.RawData() + first.RawSize());
-        document->ClearContents();
-        ASSERT_TRUE(tqDocIO::RestoreSnapshot(*document, first));
-        tqDocXmlCommand second(document.operator->(), "step");
-        ASSERT_TRUE(tqDocIO::WriteSnapshot(*document, second));
-        EXPECT_EQ(FirstDifference(
-                      TextOf(written),
-                      TextOf(std::vector<uint8_t>(second.RawData(), second.RawData() + second.RawSize()))),
-                  L"");
-    }
 }
 
 TEST(DocFile, DocumentLevelElementsAreWrittenAndReadAsTheDocumentHoldsThem)
