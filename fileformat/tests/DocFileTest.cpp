@@ -16,6 +16,7 @@
 #include "document/items/tqVector.h"
 #include "document/properties/AngleMode.h"
 #include "document/properties/CategoryDefaults.h"
+#include "document/results/tqItemSymbolicResult.h"
 #include "document/tests/BackgroundEvaluationSupport.h"
 #include "document/tests/DocTestSupport.h"
 #include "document/undo/tqDocUndo.h"
@@ -941,6 +942,81 @@ TEST(DocFile, AViewWithoutZoomWritesAnEmptyDrawView)
     EXPECT_TRUE(reader.RestoreViewState(outside.data(), outside.size()));
     EXPECT_EQ(reader.origin.x.Value(), 0);
     EXPECT_EQ(reader.scale.Value(), 1);
+}
+
+// Resolves the figure and waits for the results of its measures.
+void Resolve(tqDoc& document)
+{
+    document.BeginUpdate();
+    document.EndUpdate();
+    document.RecalculateIfIdle(true);
+    ASSERT_TRUE(RunEventLoopUntilWorkersEnd());
+    wxTheApp->ProcessPendingEvents();
+}
+
+// The measures of the document with their result names and exact results.
+std::vector<std::pair<wxString, wxString>> MeasureResults(tqDoc& document)
+{
+    std::vector<std::pair<wxString, wxString>> results;
+    for (const auto& [item, rank] : document.GetDrawOrderRanks())
+        if (auto* measure = dynamic_cast<tqItemSymbolicResult*>(item.get()))
+        {
+            const tqResult result = measure->GetResult();
+            EXPECT_EQ(result.state, ResultComplete) << item->GetTypeName();
+            const SymExpression value = result.value.GetExpression(0);
+            results.emplace_back(result.name.Text(), value.IsEmpty() ? L"" : value.Object()->AsString(15));
+        }
+    std::sort(results.begin(), results.end());
+    return results;
+}
+
+// The triangle of three distance constraints with an angle measure, and a
+// circle through a vertex with its radius measure and an arc: saved, opened
+// in a new document and resolved once, it holds the same items, names and
+// exact results, and saving it again writes the same text.
+TEST(DocFile, ATriangleReopensWithItsItemsNamesAndExactResults)
+{
+    FileFormatScope scope;
+    TempFolder folder;
+    ViewDocument source;
+    const tqItemPtr a = Point(*source, 0, 0);
+    const tqItemPtr b = Point(*source, 4, 0);
+    const tqItemPtr c = Point(*source, 1, 3);
+    const tqItemPtr ab = source->AddLineSegment(a, b).lock();
+    const tqItemPtr ac = source->AddLineSegment(a, c).lock();
+    source->AddLineSegment(b, c);
+    source->AddDistanceConstraint(a, b, tqValueObjectPtr(std::wstring(L"4"), 0));
+    source->AddDistanceConstraint(a, c, tqValueObjectPtr(std::wstring(L"sqrt(10)"), 0));
+    source->AddDistanceConstraint(b, c, tqValueObjectPtr(std::wstring(L"3*sqrt(2)"), 0));
+    source->AddAngleMeasure(bzAngleQuadrant(false, false), ab, ac, 0, nullptr, nullptr, false);
+    const tqItemPtr circle = source->AddCircle(a, c).lock();
+    source->AddCircleRadiusMeasure(circle, 0, nullptr, nullptr, false);
+    source->AddArc(circle, 0, 0, c, Point(*source, -3, 1));
+    Resolve(*source);
+    const std::vector<std::pair<wxString, wxString>> results = MeasureResults(*source);
+    ASSERT_EQ(results.size(), 2u);
+    source->SetFilename(folder.File(L"a.qv"));
+    source->SetTitle(L"a.qv");
+    ASSERT_TRUE(tqDocIO::SaveDocumentFile(*source, folder.File(L"a.qv")));
+
+    ViewDocument reopened;
+    ASSERT_TRUE(tqDocIO::ReadDocument(*reopened, folder.File(L"a.qv"), true));
+    Resolve(*reopened);
+    EXPECT_EQ(MeasureResults(*reopened), results);
+    std::vector<std::wstring> names;
+    std::vector<std::wstring> reopenedNames;
+    for (const auto& item : ItemsOf<tqPoint>(*source))
+        names.push_back(ObjectName(item));
+    for (const auto& item : ItemsOf<tqPoint>(*reopened))
+        reopenedNames.push_back(ObjectName(item));
+    EXPECT_EQ(reopenedNames, names);
+    EXPECT_EQ(reopened->GetDrawOrderRanks().size(), source->GetDrawOrderRanks().size());
+    TempFolder again;
+    reopened->SetFilename(again.File(L"a.qv"));
+    ASSERT_TRUE(tqDocIO::SaveDocumentFile(*reopened, again.File(L"a.qv")));
+    EXPECT_EQ(FirstDifference(WithoutResultIds(DocumentTextOf(folder.File(L"a.qv"))),
+                              WithoutResultIds(DocumentTextOf(again.File(L"a.qv")))),
+              L"");
 }
 
 TEST(DocFile, UndoingStepsRestoresTheDocumentsWrittenBefore)
