@@ -1,16 +1,23 @@
 #include "fileformat/tqDocIO.h"
 
+#include "algebra/base/ZRList.h"
+#include "algebra/expr/SymExpression.h"
+#include "algebra/nodes/RVVariable.h"
 #include "algebra/scalar/OrderedSymScalarList.h"
 #include "algebra/scalar/SymScalarList.h"
 #include "document/core/tqDoc.h"
 #include "document/core/tqDocItemSet.h"
 #include "document/core/tqDocRecalcSuspension.h"
 #include "document/core/tqDocUpdateBatch.h"
+#include "document/items/equations/tqEquation.h"
 #include "document/properties/CategoryDefaults.h"
+#include "document/settings/tqExportItem.h"
 #include "document/undo/tqDocStorage.h"
 #include "document/undo/tqDocUndo.h"
 #include "document/undo/tqDocXmlCommand.h"
+#include "document/variables/tqFunctionVariable.h"
 #include "document/variables/tqVariable.h"
+#include "fileformat/DocXmlDocumentHandlers.h"
 #include "fileformat/DocXmlSwitches.h"
 #include "fileformat/tqDocIOAngleMode.h"
 #include "fileformat/tqDocXmlOutputVisitor.h"
@@ -26,6 +33,7 @@
 #include <cwctype>
 #include <filesystem>
 #include <memory>
+#include <wx/base64.h>
 #include <wx/docview.h>
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -67,11 +75,23 @@ std::vector<uint8_t> MemoryBytes(const wxMemoryOutputStream& stream)
     return bytes;
 }
 
+// Whether the file's defaults give equations another line-equation style
+// than the application's.
+bool LineEquationStyleChanged(const tqDocXmlParser& parser)
+{
+    tqDisplayProperties record;
+    const int before = record.GetLineEquationStyle(DC_CALCULATION);
+    record = parser.GetCategoryDefaults(DC_CALCULATION);
+    return record.GetLineEquationStyle(DC_CALCULATION) != before;
+}
+
 // Reads the text into the document under one update batch with the
 // recalculation held, so that the figure resolves once, at the end; the
-// views restore their state from the same bytes. Pictures may read image
-// files inside the picture folder only; none without one.
+// views restore their state from the same bytes. With markLines, equation
+// measures follow a line-equation style the text's defaults change. Pictures
+// may read image files inside the picture folder only; none without one.
 bool ReadText(tqDoc& document, const void* bytes, size_t length, bool merge, bool restoreViews,
+              bool markLines = false, bool ownSnapshot = false,
               const std::wstring& pictureFolder = std::wstring())
 {
     bool read = false;
@@ -83,7 +103,14 @@ bool ReadText(tqDoc& document, const void* bytes, size_t length, bool merge, boo
         tqDocRecalcSuspension suspension(&document);
         tqDocXmlParser parser(&document, merge);
         parser.SetPictureFolder(pictureFolder);
+        // A snapshot of this very document may name its stored results.
+        parser.SetResultIdsHonoured(ownSnapshot);
         read = parser.ParseBuffer(bytes, length);
+        if (read && markLines && LineEquationStyleChanged(parser))
+        {
+            tqDocIO::MarkLineDirtyVisitor marker;
+            document.VisitItems(marker, tqDoc::PriorityOrder);
+        }
     }
     if (read && restoreViews)
         for (tqDrawViewState* view : DrawViews(document))
@@ -174,7 +201,12 @@ bool tqDocIO::WriteDocument(tqDoc& document, wxXmlOutputStream& stream, bool sel
         writer.SelectTakenAlongItems(false);
     }
     if (settings)
+    {
         WriteSettings(stream);
+        WritePageSettings(document, stream);
+        WriteAppletSettings(document, stream);
+        WriteHtmlSettings(document, stream);
+    }
     WriteHeaderFooter(document, stream);
     if (viewsState)
         for (tqDrawViewState* view : DrawViews(document))
@@ -204,6 +236,42 @@ void tqDocIO::WriteVariables(tqDoc& document, wxXmlOutputStream& stream)
     stream.StartElement(L"variables");
     for (const auto& [name, variable] : document.GetVariables().Variables())
         WriteVariable(variable, stream);
+    for (const auto& [name, function] : document.GetFunctions().Functions())
+        WriteFunctionVariable(function, stream);
+    stream.EndElement();
+}
+
+void tqDocIO::WriteFunctionVariable(const tqFunctionVariable& function, wxXmlOutputStream& stream)
+{
+    const SymScalar& value = function.GetValue();
+    const SymFunction applied = function.GetFunction();
+    if (!applied.Get())
+        return;
+    const SymFunction definition = applied->Definition();
+    if (!definition.Get())
+        return;
+    const SymScalar parameter(ZRName::FromText(FunctionParameterName), ZRReal(0));
+    const SymScalar body = definition->Apply(parameter);
+    const SymScalar argument = value.Node()->Operand1();
+
+    stream.StartElement(L"function_variable");
+    stream.WriteAttribute(L"Name", function.GetNameText());
+    SaveSettingsVisitor writer(stream);
+    writer.WriteSymScalar(L"x0", SymExpression(argument), false);
+    writer.WriteSymScalar(function.GetNameText(), SymExpression(body), false);
+    OrderedSymScalarList symbols;
+    body.CollectVariablesExcept(symbols, parameter);
+    ZRListIterator symbol(symbols);
+    for (void* entry = symbol.First(); entry != nullptr; entry = symbol.Next())
+    {
+        const SymScalar& component = *static_cast<const SymScalar*>(entry);
+        if (!component.Node() || !component.Node()->IsVariable())
+            continue;
+        stream.StartElement(L"function_variable_component");
+        stream.WriteAttribute(L"name", static_cast<const RVVariable&>(*component.Node()).GetName().Text());
+        stream.WriteDoubleAttribute(L"value", component.Node()->Evaluate().Value());
+        stream.EndElement();
+    }
     stream.EndElement();
 }
 
@@ -225,6 +293,14 @@ void tqDocIO::WriteSelectionVariables(tqDoc& document, wxXmlOutputStream& stream
         engine->CollectFunctionNames(functionNames);
         stream.WriteBanner(L"function variables", L"*", 3);
         stream.StartElement(L"function_variables");
+        ZRListIterator name(functionNames);
+        for (void* entry = name.First(); entry != nullptr; entry = name.Next())
+        {
+            const auto& functions = document.GetFunctions().Functions();
+            const auto function = functions.find(*static_cast<const std::wstring*>(entry));
+            if (function != functions.end())
+                WriteFunctionVariable(function->second, stream);
+        }
         stream.EndElement();
     }
     stream.EndElement();
@@ -245,6 +321,84 @@ void tqDocIO::WriteSettings(wxXmlOutputStream& stream)
             writer.WriteAxisProperties(record, category);
         stream.EndElement();
     }
+}
+
+void tqDocIO::WritePageSettings(tqDoc& document, wxXmlOutputStream& stream)
+{
+    const wxPageSetupDialogDataEx& page = document.GetPageSetup();
+    stream.WriteBanner(L"page settings", L"*", 3);
+    stream.StartElement(L"page_settings");
+    stream.WriteLongAttribute(L"paper_id", page.GetPrintData().GetPaperId());
+    stream.WriteLongAttribute(L"paper_orientation", page.GetPrintData().GetOrientation());
+    stream.WriteLongAttribute(L"margin_left", page.GetMarginTopLeft().x);
+    stream.WriteLongAttribute(L"margin_top", page.GetMarginTopLeft().y);
+    stream.WriteLongAttribute(L"margin_right", page.GetMarginBottomRight().x);
+    stream.WriteLongAttribute(L"margin_bottom", page.GetMarginBottomRight().y);
+    stream.WriteDoubleAttribute(L"margin_left_inches", page.GetMarginLeftInches());
+    stream.WriteDoubleAttribute(L"margin_top_inches", page.GetMarginTopInches());
+    stream.WriteDoubleAttribute(L"margin_right_inches", page.GetMarginRightInches());
+    stream.WriteDoubleAttribute(L"margin_bottom_inches", page.GetMarginBottomInches());
+    stream.WriteLongAttribute(L"paper_width", page.GetPaperSize().x);
+    stream.WriteLongAttribute(L"paper_height", page.GetPaperSize().y);
+    stream.WriteLongAttribute(L"imperial", IsImperialPageUnits() ? 1 : 0);
+    stream.EndElement();
+}
+
+void tqDocIO::WriteExportItem(const std::wstring& element, const tqExportItem& item,
+                              wxXmlOutputStream& stream)
+{
+    stream.StartElement(element);
+    stream.WriteAttribute(L"name", item.name.ToStdWstring());
+    stream.WriteAttribute(L"label", item.label.ToStdWstring());
+    stream.WriteLongAttribute(L"ui_type", item.uiType);
+    stream.WriteLongAttribute(L"shown", item.shown ? 1 : 0);
+    stream.EndElement();
+}
+
+void tqDocIO::WriteAppletSettings(tqDoc& document, wxXmlOutputStream& stream)
+{
+    const tqAppletSettings& applet = document.GetAppletSettings();
+    stream.WriteBanner(L"applet settings", L"*", 3);
+    stream.StartElement(L"applet_settings");
+    stream.WriteAttribute(L"applet_name", applet.name.ToStdWstring());
+    stream.WriteAttribute(L"path", applet.path.GetFullPath().ToStdWstring());
+    stream.WriteLongAttribute(L"auto_scale", applet.autoScale ? 1 : 0);
+    stream.WriteUnsignedAttribute(L"width", applet.width);
+    stream.WriteUnsignedAttribute(L"height", applet.height);
+    stream.WriteAttribute(L"title", applet.title.ToStdWstring());
+    stream.WriteAttribute(L"header", applet.header.ToStdWstring());
+    stream.WriteAttribute(L"footer", applet.footer.ToStdWstring());
+    for (const auto& [name, item] : applet.inputs)
+        WriteExportItem(L"applet_input", item, stream);
+    for (const auto& [name, item] : applet.outputs)
+        WriteExportItem(L"applet_output", item, stream);
+    stream.EndElement();
+}
+
+namespace
+{
+std::wstring Base64OfUtf8(const wxString& text)
+{
+    const wxScopedCharBuffer utf8 = text.utf8_str();
+    return wxBase64Encode(utf8.data(), utf8.length()).ToStdWstring();
+}
+} // namespace
+
+void tqDocIO::WriteHtmlSettings(tqDoc& document, wxXmlOutputStream& stream)
+{
+    const tqHtmlSettings& html = document.GetHtmlSettings();
+    stream.WriteBanner(L"html settings", L"*", 3);
+    stream.StartElement(L"html_settings");
+    stream.WriteAttribute(L"name", html.name.ToStdWstring());
+    stream.WriteAttribute(L"path", html.path.GetFullPath().ToStdWstring());
+    stream.WriteAttribute(L"title", html.title.ToStdWstring());
+    stream.WriteAttribute(L"header", Base64OfUtf8(html.header));
+    stream.WriteAttribute(L"footer", Base64OfUtf8(html.footer));
+    for (const auto& [format, used] : html.formats)
+        stream.WriteLongAttribute(format.ToStdWstring(), used ? 1 : 0);
+    for (const auto& [name, item] : html.outputs)
+        WriteExportItem(L"html_outputs", item, stream);
+    stream.EndElement();
 }
 
 void tqDocIO::WriteHeaderFooter(tqDoc& document, wxXmlOutputStream& stream)
@@ -370,7 +524,8 @@ bool tqDocIO::ReadDocument(tqDoc& document, const std::wstring& path, bool compr
         // its folder.
         wxFileName file(path);
         file.MakeAbsolute();
-        read = ReadText(document, bytes.data(), bytes.size(), false, true, file.GetPath().ToStdWstring());
+        read = ReadText(document, bytes.data(), bytes.size(), false, true, true, false,
+                        file.GetPath().ToStdWstring());
     }
     if (!read)
         EmptyDocument(document);
@@ -387,7 +542,7 @@ bool tqDocIO::ReadDocumentBytes(tqDoc& document, const std::vector<uint8_t>& byt
         return false;
     }
     const std::vector<uint8_t>& source = compressed ? text : bytes;
-    const bool read = ReadText(document, source.data(), source.size(), false, true);
+    const bool read = ReadText(document, source.data(), source.size(), false, true, true);
     if (!read)
         EmptyDocument(document);
     return read;
@@ -424,7 +579,7 @@ bool tqDocIO::RestoreSnapshot(tqDoc& document, tqDocXmlCommand& command)
     const uint32_t size = command.RawSize();
     if (data == nullptr || size == 0)
         return false;
-    return ReadText(document, data, size, false, true);
+    return ReadText(document, data, size, false, true, false, true);
 }
 
 bool tqDocIO::WriteClipboardFragment(tqDoc& document, std::vector<uint8_t>& bytes)
@@ -453,6 +608,12 @@ bool tqDocIO::ReadFragment(tqDoc& document, const void* bytes, size_t length, bo
     document.ClearContents();
     ReadText(document, saved.data(), saved.size(), false, false);
     return false;
+}
+
+void tqDocIO::MarkLineDirtyVisitor::Visit(tqEquationMeasure& item, const tqItemWeakPtr&)
+{
+    if (!item.GetDisplayProperties().IsSet(PropertySelector(DP_LINE_EQUATION_STYLE)))
+        item.MarkDirty();
 }
 
 void InstallDocumentStorage()

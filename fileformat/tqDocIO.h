@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/items/tqItemVisitor.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -7,6 +9,8 @@
 
 class tqDoc;
 class tqDocXmlCommand;
+class tqExportItem;
+class tqFunctionVariable;
 class tqVariable;
 class wxOutputStream;
 class wxXmlOutputStream;
@@ -18,6 +22,15 @@ class wxXmlOutputStream;
 class tqDocIO
 {
 public:
+    // Marks the equation measures outdated whose own display properties do
+    // not set the line-equation style, so that they are formatted again in
+    // the style the opened file brought.
+    class MarkLineDirtyVisitor : public tqItemVisitor
+    {
+    public:
+        void Visit(tqEquationMeasure& item, const tqItemWeakPtr& self) override;
+    };
+
     // The whole text below the prolog: the root "tq", the "document"
     // element, the items group by group, the variables, with settings the
     // category defaults, the header and footer, and with viewsState every
@@ -29,9 +42,24 @@ public:
     // a nested block.
     static void WriteSelectionVariables(tqDoc& document, wxXmlOutputStream& stream);
     static void WriteVariable(const tqVariable& variable, wxXmlOutputStream& stream);
+    // A user function f whose value is the application f(u): its argument u
+    // as "x0", its body in X under its own name, and the current number of
+    // every other symbol of the body. Any other value writes nothing.
+    static void WriteFunctionVariable(const tqFunctionVariable& function, wxXmlOutputStream& stream);
     // One "settings" element per display category with the application's
     // defaults.
     static void WriteSettings(wxXmlOutputStream& stream);
+    // The document's paper, orientation and margins, in millimetres and in
+    // inches, and the page units in use.
+    static void WritePageSettings(tqDoc& document, wxXmlOutputStream& stream);
+    // The applet and HTML export settings with their items in name order;
+    // the HTML header and footer as base64 of their UTF-8 text.
+    static void WriteAppletSettings(tqDoc& document, wxXmlOutputStream& stream);
+    static void WriteHtmlSettings(tqDoc& document, wxXmlOutputStream& stream);
+    // One export item as the element of the name: "applet_input",
+    // "applet_output" or "html_outputs".
+    static void WriteExportItem(const std::wstring& element, const tqExportItem& item,
+                                wxXmlOutputStream& stream);
     static void WriteHeaderFooter(tqDoc& document, wxXmlOutputStream& stream);
     // "major.minor.build".
     static std::wstring FormatVersion(int32_t major, int32_t minor, int32_t build);

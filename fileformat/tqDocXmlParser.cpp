@@ -8,28 +8,30 @@
 #include "fileformat/DocXmlBoxElements.h"
 #include "fileformat/DocXmlCommonHandlers.h"
 #include "fileformat/DocXmlCoordinateElements.h"
-#include "fileformat/DocXmlMechanicsElements.h"
-#include "fileformat/DocXmlQuantityElements.h"
 #include "fileformat/DocXmlCurveHandlers.h"
 #include "fileformat/DocXmlDocumentHandlers.h"
 #include "fileformat/DocXmlEquationElements.h"
 #include "fileformat/DocXmlExpressionElements.h"
 #include "fileformat/DocXmlGeometryHandlers.h"
+#include "fileformat/DocXmlMechanicsElements.h"
 #include "fileformat/DocXmlNames.h"
 #include "fileformat/DocXmlPlotTableElements.h"
 #include "fileformat/DocXmlPolygonElements.h"
 #include "fileformat/DocXmlPropertyHandlers.h"
+#include "fileformat/DocXmlQuantityElements.h"
 #include "fileformat/DocXmlRelationElements.h"
 #include "fileformat/DocXmlTransformElements.h"
 #include "fileformat/DocXmlValues.h"
 #include "geometry/engine/EngineFacade.h"
 #include "geometry/solver/constraint_engine.h"
+#include "geometry/solver/gobject.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cwctype>
 #include <memory>
+#include <set>
 
 const std::vector<std::wstring>& tqDocXmlParser::ElementNames()
 {
@@ -82,6 +84,8 @@ const std::vector<std::wstring>& tqDocXmlParser::ElementNames()
 
 tqDocXmlParser::tqDocXmlParser(tqDoc* document, bool merge) : document(document), merge(merge)
 {
+    startedEmpty =
+        document == nullptr || document->GetItemSet() == nullptr || document->GetItemSet()->Size() == 0;
     RegisterHandlers();
 }
 
@@ -353,29 +357,101 @@ void tqDocXmlParser::ApplyIndices()
     if (document == nullptr || document->ExistingEngine() == nullptr)
         return;
     EngineFacade& engine = *document->ExistingEngine();
-    // Placing the objects from the lowest position up leaves every earlier
-    // one where it was put: a later move only shifts objects above its own
-    // position.
-    std::vector<std::pair<int32_t, tqItemPtr>> placed;
+    std::vector<gobject*> current = engine.Engine().objects().live();
+    const size_t count = current.size();
+    // The order wanted: every written object at its written position (the
+    // first claim of a position wins; positions past the list are left
+    // out), and the objects no element places (the edges that come with
+    // items) in the free positions, in the order they have now. Moving
+    // objects one by one to their written positions would push objects
+    // placed before them aside.
+    std::vector<gobject*> wanted(count, nullptr);
+    std::set<const gobject*> placed;
+    std::vector<std::pair<int32_t, tqItemPtr>> written;
     for (const auto& [key, entry] : indexes)
         if (entry.second >= 0)
             if (tqItemPtr item = entry.first.lock())
-                placed.emplace_back(entry.second, std::move(item));
-    std::stable_sort(placed.begin(), placed.end(),
+                written.emplace_back(entry.second, std::move(item));
+    std::stable_sort(written.begin(), written.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
-    const auto liveObjects = static_cast<int64_t>(engine.Engine().objects().live().size());
-    for (const auto& [index, item] : placed)
+    for (const auto& [index, item] : written)
     {
-        const RefCountPtr object = item->GetEngineObject();
-        if (object && index < liveObjects)
-            engine.MoveObjectToIndex(object, index);
+        auto* object = dynamic_cast<gobject*>(item->GetEngineObject().Get());
+        if (object == nullptr || static_cast<size_t>(index) >= count ||
+            wanted[static_cast<size_t>(index)] != nullptr || placed.count(object) != 0 ||
+            std::find(current.begin(), current.end(), object) == current.end())
+            continue;
+        wanted[static_cast<size_t>(index)] = object;
+        placed.insert(object);
+    }
+    size_t free = 0;
+    for (gobject* object : current)
+    {
+        if (placed.count(object) != 0)
+            continue;
+        while (wanted[free] != nullptr)
+            ++free;
+        wanted[free] = object;
+    }
+    // From the front: every object moved comes from behind its place, so
+    // the places already settled stay as they are.
+    for (size_t position = 0; position < count; ++position)
+    {
+        if (current[position] == wanted[position])
+            continue;
+        const auto from = std::find(current.begin() + static_cast<std::ptrdiff_t>(position), current.end(),
+                                    wanted[position]);
+        engine.MoveObjectToIndex(RefCountPtr(wanted[position]), static_cast<int32_t>(position));
+        std::rotate(current.begin() + static_cast<std::ptrdiff_t>(position), from, from + 1);
     }
 }
 
 void tqDocXmlParser::ApplyDrawOrder()
 {
-    if (document != nullptr && document->GetItemSet() != nullptr)
+    if (document == nullptr || document->GetItemSet() == nullptr)
+        return;
+    if (!startedEmpty)
+    {
+        // Read into a figure that has its own order: the new items are
+        // ordered among themselves.
         document->GetItemSet()->SortDrawOrder(drawIndexes);
+        return;
+    }
+    // Every item written with a rank inside the list takes that place; the
+    // others (items no element writes, and ranks the list cannot hold)
+    // fill the free places in their present order.
+    std::vector<std::pair<int32_t, tqItemPtr>> present;
+    for (const auto& [item, rank] : document->GetDrawOrderRanks())
+        if (item)
+            present.emplace_back(rank, item);
+    std::sort(present.begin(), present.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    const size_t count = present.size();
+    std::vector<tqItemPtr> wanted(count);
+    std::set<const tqItem*> placed;
+    std::set<const tqItem*> listed;
+    for (const auto& entry : present)
+        listed.insert(entry.second.get());
+    for (const auto& [rank, item] : drawOrder)
+    {
+        if (rank < 0 || static_cast<size_t>(rank) >= count || wanted[static_cast<size_t>(rank)] ||
+            placed.count(item.get()) != 0 || listed.count(item.get()) == 0)
+            continue;
+        wanted[static_cast<size_t>(rank)] = item;
+        placed.insert(item.get());
+    }
+    size_t free = 0;
+    for (const auto& [rank, item] : present)
+    {
+        if (placed.count(item.get()) != 0)
+            continue;
+        while (wanted[free])
+            ++free;
+        wanted[free] = item;
+    }
+    tqDocDrawOrderList::RankMap ranks;
+    for (size_t position = 0; position < count; ++position)
+        ranks[wanted[position]] = static_cast<int32_t>(position);
+    document->GetItemSet()->SortDrawOrder(ranks);
 }
 
 // The handler base.

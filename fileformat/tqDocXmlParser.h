@@ -149,9 +149,10 @@ public:
     // dropped.
     void AddFinishingStep(std::function<void()> step) { finishingSteps.push_back(std::move(step)); }
 
-    // Put the engine objects at their written positions, in ascending order
-    // of position (an index past the engine's object list is left out), and
-    // give the document the draw order read.
+    // Put the engine objects at their written positions (an index past the
+    // engine's object list is left out), and give the document the draw
+    // order read. The objects and items the text does not place (edges, and
+    // items no element writes) keep their order in the places left free.
     void ApplyIndices();
     void ApplyDrawOrder();
 
@@ -176,6 +177,9 @@ private:
     std::unordered_map<std::wstring, int32_t> annotationAngleModes;
     std::map<std::wstring, std::vector<std::wstring>> subElementValues;
     bool merge;
+    // Whether the document held no items when the reader was made: only
+    // then is the draw order read the whole order.
+    bool startedEmpty = true;
     bool resultIdsHonoured = false;
     std::wstring pictureFolder;
     std::vector<std::wstring> engineVariableNames;

@@ -8,6 +8,7 @@
 #include "document/results/tqResultStore.h"
 #include "document/settings/tqAppletSettings.h"
 #include "document/settings/tqHtmlSettings.h"
+#include "document/settings/wxPageSetupDialogDataEx.h"
 #include "document/variables/tqFunctionContainer.h"
 #include "document/variables/tqVariableContainer.h"
 #include "numeric/s_vector.h"
@@ -508,7 +509,7 @@ public:
     tqVariableContainer& GetVariables() { return variables; }
     tqFunctionContainer& GetFunctions() { return functions; }
     const std::vector<tqItemManager*>& GetItemManagers() const { return itemManagers; }
-    wxPageSetupDialogData& GetPageSetup() { return pageSetup; }
+    wxPageSetupDialogDataEx& GetPageSetup() { return pageSetup; }
     tqAppletSettings& GetAppletSettings() { return appletSettings; }
     tqHtmlSettings& GetHtmlSettings() { return htmlSettings; }
     bool IsSelectionChanged() const { return selectionChanged; }
@@ -1101,7 +1102,7 @@ private:
     // engine's walks. Both belong to the engine and go with it.
     std::map<const RefCountObject*, RefCountPtr> objectsFlaggedDeleted;
     std::map<const RefCountObject*, RefCountPtr> disabledObjects;
-    wxPageSetupDialogData pageSetup;
+    wxPageSetupDialogDataEx pageSetup;
     int32_t suspensionCount = 0;
     int32_t editStepDepth = 0;
     bool initialSnapshotTaken = false;

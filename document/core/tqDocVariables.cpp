@@ -157,8 +157,20 @@ void tqDoc::ApplyVariablesAndFunctions()
         values.push_back(joined);
     }
     std::vector<SymFunction> functionList;
+    std::set<std::wstring> knownFunctions;
     for (int32_t i = 0; i < functionTable.Count(); ++i)
+    {
         functionList.push_back(functionTable.FunctionAt(i));
+        knownFunctions.insert(functionTable.NameAt(i).Text());
+    }
+    // So does a user function the engine lacks (every function of a file
+    // being opened).
+    for (const auto& [name, entry] : functions.Functions())
+    {
+        const SymFunction own = entry.GetFunction();
+        if (knownFunctions.count(name) == 0 && own.Get() && own->Definition().Get())
+            functionList.push_back(own);
+    }
     facade->SetFunctionsAndVariables(values, functionList);
     // The entries keep their range, lock and animation; the value is the
     // engine's variable.

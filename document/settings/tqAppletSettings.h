@@ -2,8 +2,18 @@
 
 #include "document/settings/tqExportSettings.h"
 
-// The settings with which a document's figure is exported as an applet or
-// a notebook; the applet generators fill in their fields.
+#include <cstdint>
+#include <wx/string.h>
+
+// The settings with which a document's figure is exported as an applet: its
+// size, whether it scales with its page, and the texts around it.
 class tqAppletSettings : public tqExportSettings
 {
+public:
+    bool autoScale = true;
+    uint32_t width = 350;
+    uint32_t height = 350;
+    wxString title;
+    wxString header;
+    wxString footer;
 };

@@ -9,6 +9,7 @@
 #include "document/items/mechanics/tqMechanicsInputs.h"
 #include "document/items/mechanics/tqMechanicsMeasures.h"
 #include "document/items/mechanics/tqSpringDamperActuator.h"
+#include "document/items/equations/tqEquation.h"
 #include "document/items/tqArc.h"
 #include "document/items/tqAttachedItem.h"
 #include "document/items/tqCircle.h"
@@ -23,10 +24,14 @@
 #include "document/items/tqPolyLineCollection.h"
 #include "document/items/tqPolygon.h"
 #include "document/items/tqVector.h"
+#include "document/properties/AngleMode.h"
 #include "document/properties/CategoryDefaults.h"
+#include "document/results/tqItemSymbolicResult.h"
+#include "document/tests/BackgroundEvaluationSupport.h"
 #include "document/tests/DocTestSupport.h"
 #include "document/undo/tqDocUndo.h"
 #include "document/undo/tqDocXmlCommand.h"
+#include "document/variables/tqFunctionVariable.h"
 #include "document/variables/tqVariable.h"
 #include "fileformat/DocXmlSwitches.h"
 #include "fileformat/tests/DocXmlTestSupport.h"
@@ -52,6 +57,7 @@
 #include <string>
 #include <unistd.h>
 #include <vector>
+#include <wx/app.h>
 #include <wx/mstream.h>
 #include <wx/zstream.h>
 
@@ -87,6 +93,37 @@ std::wstring DocumentTextOf(const std::wstring& path)
     if (tqDocIO::Inflate(bytes, text))
         bytes.swap(text);
     return TextOf(bytes).substr(1);
+}
+
+// The first line at which two texts differ, from each, for a short
+// failure message; empty when they are equal.
+std::wstring FirstDifference(const std::wstring& a, const std::wstring& b)
+{
+    size_t start = 0;
+    while (true)
+    {
+        const size_t endA = a.find(L'\n', start);
+        const size_t endB = b.find(L'\n', start);
+        const std::wstring lineA = a.substr(start, endA == std::wstring::npos ? endA : endA - start);
+        const std::wstring lineB = b.substr(start, endB == std::wstring::npos ? endB : endB - start);
+        if (lineA != lineB)
+            return L"first: " + lineA + L"\nthen:  " + lineB;
+        if (endA == std::wstring::npos || endB == std::wstring::npos)
+            return std::wstring();
+        start = endA + 1;
+    }
+}
+
+// The text with every "value_id" emptied.
+std::wstring WithoutResultIds(std::wstring text)
+{
+    const std::wstring attribute = L" value_id=\"";
+    for (size_t at = text.find(attribute); at != std::wstring::npos; at = text.find(attribute, at + 1))
+    {
+        const size_t value = at + attribute.size();
+        text.erase(value, text.find(L'"', value) - value);
+    }
+    return text;
 }
 
 // The storage and the switches as a test needs them, restored afterwards.
@@ -343,6 +380,81 @@ const std::vector<RoundTripCase>& RoundTripCases()
              const SymExpression exact = tqValueObjectPtr(std::wstring(L"7/2"), 0).GetExpression(0);
              d.AddExpression(10, 20, half, 0, &exact, nullptr, false);
          }},
+        {"variables",
+         [](tqDoc& d)
+         {
+             // Variables with ranges and animation, and a user function.
+             tqVariable k(ZRName::FromText(L"k"), SymScalar(ZRReal(2.5)), false);
+             k.SetBounds(ZRReal(-1), ZRReal(9));
+             k.SetAnimationDuration(6);
+             k.SetAnimationMode(3);
+             d.GetVariables().Variables().insert_or_assign(L"k", k);
+             tqVariable t(ZRName::FromText(L"t"), SymScalar(ZRReal(-0.125)), true);
+             d.GetVariables().Variables().insert_or_assign(L"t", t);
+             tqFunctionVariable g(ZRName::FromText(L"g"), SymScalar());
+             const SymScalar x(ZRName::FromText(L"x"), ZRReal(0));
+             g.SetDefinition(x * x + SymScalar(ZRReal(3)), &d);
+             d.GetFunctions().Functions().insert_or_assign(L"g", g);
+             d.ApplyVariablesAndFunctions();
+         }},
+        {"settings",
+         [](tqDoc& d)
+         {
+             wxPageSetupDialogDataEx& page = d.GetPageSetup();
+             page.SetPaperSize(wxPAPER_A4);
+             page.GetPrintData().SetOrientation(wxLANDSCAPE);
+             page.SetMarginTopLeft(wxPoint(19, 25));
+             page.SetMarginBottomRight(wxPoint(12, 7));
+             page.SetMarginTopLeftInches(0.75, 1);
+             page.SetMarginBottomRightInches(0.5, 0.28125);
+             tqAppletSettings& applet = d.GetAppletSettings();
+             applet.name = L"Applet & 'one'";
+             applet.path = wxFileName(L"/tmp/out/applet.html");
+             applet.autoScale = false;
+             applet.width = 640;
+             applet.height = 480;
+             applet.title = L"T <1>";
+             applet.header = L"caf\u00e9";
+             applet.inputs[L"b"] = tqExportItem(L"b", L"Second", 2, false);
+             applet.inputs[L"a"] = tqExportItem(L"a", L"First", -1, true);
+             applet.outputs[L"r"] = tqExportItem(L"r", L"Result", 0, true);
+             tqHtmlSettings& html = d.GetHtmlSettings();
+             html.path = wxFileName(L"page.html");
+             html.title = L"Page";
+             html.header = L"\u00fcber ]]> & <";
+             html.footer = L"end";
+             html.formats[L"MathML"] = true;
+             html.formats[L"Maxima"] = false;
+             html.outputs[L"o"] = tqExportItem(L"o", L"Out", 3, true);
+         }},
+        {"measures",
+         [](tqDoc& d)
+         {
+             const tqItemPtr a = Point(d, 0, 0);
+             const tqItemPtr b = Point(d, 3, 4);
+             const tqItemPtr c = Point(d, 6, -1);
+             const tqItemPtr ab = d.AddLineSegment(a, b).lock();
+             const tqItemPtr ac = d.AddLineSegment(a, c).lock();
+             d.AddDistanceMeasure(a, b, 0, nullptr, nullptr, false);
+             d.AddAngleMeasure(bzAngleQuadrant(false, false), ab, ac, 0, nullptr, nullptr, false);
+             const tqItemPtr circle = d.AddCircle(c, b).lock();
+             d.AddCircleRadiusMeasure(circle, 0, nullptr, nullptr, false);
+             const tqItemPtr arc = d.AddArc(circle, 0, 0, b, Point(d, 9, 2)).lock();
+             d.AddArcDistanceMeasure(arc, 0, nullptr, nullptr, false);
+         }},
+        {"radius and angle constraints",
+         [](tqDoc& d)
+         {
+             const tqItemPtr a = Point(d, 0, 0);
+             const tqItemPtr b = Point(d, 4, 0);
+             const tqItemPtr c = Point(d, 1, 3);
+             const tqItemPtr ab = d.AddLineSegment(a, b).lock();
+             const tqItemPtr ac = d.AddLineSegment(a, c).lock();
+             d.AddAngleConstraint(bzAngleQuadrant(false, false), ab, ac,
+                                  tqValueObjectPtr(std::wstring(L"pi/3"), 0));
+             const tqItemPtr circle = d.AddCircle(b, Point(d, 6, 0)).lock();
+             d.AddCircleRadiusConstraint(circle, tqValueObjectPtr(std::wstring(L"sqrt(2)"), 0));
+         }},
         {"document texts",
          [](tqDoc& d)
          {
@@ -516,45 +628,71 @@ TEST(DocFile, ASegmentBetweenHiddenPointsReopensWithThemHidden)
 TEST(DocFile, SavingWhatWasOpenedGivesTheSameBytes)
 {
     FileFormatScope scope(true);
-    for (const RoundTripCase& c : RoundTripCases())
+    // In both angle modes; the application's mode is restored at the end.
+    struct AngleModeScope
     {
-        SCOPED_TRACE(c.name);
-        for (const wchar_t* name : {L"a.qv", L"a.xml"})
+        ~AngleModeScope() { SetCurrentAngleMode(0); }
+    } restore;
+    for (const RoundTripCase& c : RoundTripCases())
+        for (int angleMode : {0, 1})
         {
-            SCOPED_TRACE(std::wstring(name));
-            TempFolder first;
-            TempFolder second;
-            ViewDocument source;
-            c.build(*source);
-            source->SetTitle(name);
-            source->SetFilename(first.File(name));
-            source.View().origin = s_point(ZRReal(12), ZRReal(-7));
-            source.View().pan = s_vector(ZRReal(3), ZRReal(4));
-            ASSERT_TRUE(tqDocIO::SaveDocumentFile(*source, first.File(name)));
+            SetCurrentAngleMode(angleMode);
+            SCOPED_TRACE(c.name + std::string(angleMode == 0 ? " in radians" : " in degrees"));
+            for (const wchar_t* name : {L"a.qv", L"a.xml"})
+            {
+                SCOPED_TRACE(std::wstring(name));
+                TempFolder first;
+                TempFolder second;
+                ViewDocument source;
+                c.build(*source);
+                // The figure resolved, so that measures hold their results.
+                source->BeginUpdate();
+                source->EndUpdate();
+                source->RecalculateIfIdle(true);
+                ASSERT_TRUE(RunEventLoopUntilWorkersEnd());
+                wxTheApp->ProcessPendingEvents();
+                source->SetTitle(name);
+                source->SetFilename(first.File(name));
+                source.View().origin = s_point(ZRReal(12), ZRReal(-7));
+                source.View().pan = s_vector(ZRReal(3), ZRReal(4));
+                ASSERT_TRUE(tqDocIO::SaveDocumentFile(*source, first.File(name)));
 
-            ViewDocument reopened;
-            const bool compressed = !tqDocIO::IsPlainXmlPath(name);
-            ASSERT_TRUE(tqDocIO::ReadDocument(*reopened, first.File(name), compressed));
-            reopened->SetFilename(second.File(name));
-            ASSERT_TRUE(tqDocIO::SaveDocumentFile(*reopened, second.File(name)));
-            EXPECT_EQ(DocumentTextOf(first.File(name)), DocumentTextOf(second.File(name)));
-            EXPECT_EQ(FileBytes(first.File(name)), FileBytes(second.File(name)));
-            EXPECT_EQ(reopened.View().pan.x.Value(), 3);
-            EXPECT_EQ(reopened.View().origin.y.Value(), -7);
+                ViewDocument reopened;
+                const bool compressed = !tqDocIO::IsPlainXmlPath(name);
+                ASSERT_TRUE(tqDocIO::ReadDocument(*reopened, first.File(name), compressed));
+                reopened->SetFilename(second.File(name));
+                ASSERT_TRUE(tqDocIO::SaveDocumentFile(*reopened, second.File(name)));
+                // Result ids number the evaluations of the whole run, so a
+                // measure's result, read from the file, has none of its own.
+                const bool resultIds = std::string(c.name) == "measures";
+                EXPECT_EQ(FirstDifference(WithoutResultIds(DocumentTextOf(first.File(name))),
+                                          WithoutResultIds(DocumentTextOf(second.File(name)))),
+                          L"");
+                if (std::string(c.name) == "variables")
+                {
+                    EXPECT_NE(DocumentTextOf(second.File(name)).find(L"<function_variable Name=\"g\">"),
+                              std::wstring::npos);
+                }
+                if (!resultIds)
+                    EXPECT_EQ(FileBytes(first.File(name)), FileBytes(second.File(name)));
+                EXPECT_EQ(reopened.View().pan.x.Value(), 3);
+                EXPECT_EQ(reopened.View().origin.y.Value(), -7);
+            }
+
+            ViewDocument document;
+            c.build(*document);
+            tqDocXmlCommand first(document.operator->(), "step");
+            ASSERT_TRUE(tqDocIO::WriteSnapshot(*document, first));
+            const std::vector<uint8_t> written(first.RawData(), first.RawData() + first.RawSize());
+            document->ClearContents();
+            ASSERT_TRUE(tqDocIO::RestoreSnapshot(*document, first));
+            tqDocXmlCommand second(document.operator->(), "step");
+            ASSERT_TRUE(tqDocIO::WriteSnapshot(*document, second));
+            EXPECT_EQ(FirstDifference(TextOf(written),
+                                      TextOf(std::vector<uint8_t>(second.RawData(),
+                                                                  second.RawData() + second.RawSize()))),
+                      L"");
         }
-
-        ViewDocument document;
-        c.build(*document);
-        tqDocXmlCommand first(document.operator->(), "step");
-        ASSERT_TRUE(tqDocIO::WriteSnapshot(*document, first));
-        const std::vector<uint8_t> written(first.RawData(), first.RawData() + first.RawSize());
-        document->ClearContents();
-        ASSERT_TRUE(tqDocIO::RestoreSnapshot(*document, first));
-        tqDocXmlCommand second(document.operator->(), "step");
-        ASSERT_TRUE(tqDocIO::WriteSnapshot(*document, second));
-        EXPECT_EQ(TextOf(written),
-                  TextOf(std::vector<uint8_t>(second.RawData(), second.RawData() + second.RawSize())));
-    }
 }
 
 // The polygons and n-gons of a document in draw order: each polygon's
@@ -635,6 +773,145 @@ TEST(DocFile, DocumentLevelElementsAreWrittenAndReadAsTheDocumentHoldsThem)
     ASSERT_TRUE(document->GetVariables().GetVariable(L"m", m));
     EXPECT_EQ(m.GetAnimationMode(), 0);
     EXPECT_EQ(m.GetMaximum().Value(), 1);
+}
+
+TEST(DocFile, PageAndExportSettingsAreReadAsTheirElementsSay)
+{
+    FileFormatScope scope;
+    TestDocument document;
+    document->GetPageSetup().SetPaperSize(wxPAPER_A4);
+    ReadElements(*document, L"<page_settings paper_id=\"0\" paper_width=\"0\" paper_height=\"100\"/>");
+    EXPECT_EQ(document->GetPageSetup().GetPaperSize(), wxSize(210, 297)) << "a size of 0 is not taken";
+    EXPECT_EQ(document->GetPageSetup().GetPaperId(), wxPAPER_A4);
+
+    ReadElements(*document, L"<page_settings paper_id=\"0\" paper_width=\"100\" paper_height=\"150\" "
+                            L"paper_orientation=\"2\" margin_left=\"5\" margin_top=\"x\" "
+                            L"margin_right=\"4\" margin_bottom=\"3\" margin_left_inches=\"0.5\" "
+                            L"margin_top_inches=\"0.25\"/>");
+    const wxPageSetupDialogDataEx& page = document->GetPageSetup();
+    EXPECT_EQ(page.GetPaperId(), wxPAPER_NONE) << "paper 0 with a size is custom";
+    EXPECT_EQ(page.GetPaperSize(), wxSize(100, 150));
+    EXPECT_EQ(page.GetPrintData().GetPaperSize(), wxSize(100, 150));
+    EXPECT_EQ(page.GetPrintData().GetOrientation(), wxLANDSCAPE);
+    EXPECT_EQ(page.GetMarginTopLeft(), wxPoint(0, 0)) << "both or neither";
+    EXPECT_EQ(page.GetMarginBottomRight(), wxPoint(4, 3));
+    EXPECT_EQ(page.GetMarginLeftInches(), 0.5);
+    EXPECT_EQ(page.GetMarginTopInches(), 0.25);
+
+    // Paper codes the toolkit does not know are not taken.
+    ReadElements(*document, L"<page_settings paper_id=\"99999\" paper_orientation=\"7\"/>");
+    EXPECT_EQ(document->GetPageSetup().GetPaperId(), wxPAPER_NONE);
+    EXPECT_EQ(document->GetPageSetup().GetPrintData().GetOrientation(), wxLANDSCAPE);
+
+    ReadElements(*document, L"<html_settings name=\"n\" title=\"T\" Maple=\"1\" text=\"yes\">"
+                            L"<html_outputs name=\"o\" label=\"L\"/></html_settings>"
+                            L"<applet_settings auto_scale=\"2\" width=\"-4\">"
+                            L"<applet_output name=\"r\" ui_type=\"5\" shown=\"0\"/></applet_settings>");
+    const tqHtmlSettings& html = document->GetHtmlSettings();
+    ASSERT_EQ(html.formats.size(), 8u);
+    for (const auto& [format, used] : html.formats)
+        EXPECT_EQ(used, format == L"Maple") << format;
+    EXPECT_EQ(html.title, L"T");
+    ASSERT_EQ(html.outputs.count(L"o"), 1u);
+    EXPECT_EQ(html.outputs.at(L"o").label, L"L");
+    EXPECT_TRUE(html.outputs.at(L"o").shown);
+    EXPECT_EQ(html.outputs.at(L"o").uiType, 0);
+    const tqAppletSettings& applet = document->GetAppletSettings();
+    EXPECT_TRUE(applet.autoScale);
+    EXPECT_EQ(applet.width, 350u);
+    EXPECT_EQ(applet.height, 350u);
+    EXPECT_TRUE(applet.inputs.empty());
+    ASSERT_EQ(applet.outputs.count(L"r"), 1u);
+    EXPECT_EQ(applet.outputs.at(L"r").uiType, 5);
+    EXPECT_FALSE(applet.outputs.at(L"r").shown);
+
+    ReadElements(*document, L"<html_settings/>");
+    ASSERT_EQ(document->GetHtmlSettings().formats.size(), 8u);
+    for (const auto& [format, used] : document->GetHtmlSettings().formats)
+        EXPECT_FALSE(used) << format;
+}
+
+TEST(DocFile, HtmlHeaderAndFooterAreBase64OfTheirUtf8)
+{
+    FileFormatScope scope;
+    TestDocument document;
+    document->GetHtmlSettings().header = L"caf\u00e9";
+    XmlText text;
+    tqDocIO::WriteHtmlSettings(*document, text.Stream());
+    EXPECT_NE(text.Text().find(L"header=\"Y2Fmw6k=\" footer=\"\""), std::wstring::npos) << text.Text();
+
+    ReadElements(*document, L"<html_settings header=\"Y2Fmw6k=\" footer=\"not base64!\"/>");
+    EXPECT_EQ(document->GetHtmlSettings().header, L"caf\u00e9");
+    EXPECT_TRUE(document->GetHtmlSettings().footer.empty());
+}
+
+// The user function's element: its body in X with its other symbols
+// replaced by their numbers; an element without its own argument stores
+// nothing.
+TEST(DocFile, AUserFunctionIsReadFromItsOwnValuesOnly)
+{
+    FileFormatScope scope;
+    TestDocument source;
+    tqFunctionVariable g(ZRName::FromText(L"g"), SymScalar());
+    const SymScalar x(ZRName::FromText(L"x"), ZRReal(0));
+    g.SetDefinition(x * x + SymScalar(ZRName::FromText(L"k"), ZRReal(2)), source.Get());
+    source->GetFunctions().Functions().insert_or_assign(L"g", g);
+    XmlText text;
+    tqDocIO::WriteFunctionVariable(g, text.Stream());
+    const std::wstring element = text.Body();
+    EXPECT_NE(element.find(L"<function_variable Name=\"g\">"), std::wstring::npos) << element;
+    EXPECT_NE(element.find(L"<function_variable_component name=\"k\" value=\"2.0000000000\"/>"),
+              std::wstring::npos)
+        << element;
+
+    // h: the same element without its "x0", named h.
+    const size_t x0 = element.find(L"<symscalar name=\"x0\"");
+    ASSERT_NE(x0, std::wstring::npos);
+    const size_t x0End = element.find(L"</symscalar>", x0) + std::wstring(L"</symscalar>").size();
+    std::wstring h = element.substr(0, x0) + element.substr(x0End);
+    for (const auto& [from, to] : {std::pair<std::wstring, std::wstring>{L"Name=\"g\"", L"Name=\"h\""},
+                                   {L"<symscalar name=\"g\"", L"<symscalar name=\"h\""}})
+        h.replace(h.find(from), from.size(), to);
+
+    TestDocument target;
+    ReadElements(*target, L"<variables>" + element + h + L"</variables>");
+    tqFunctionVariable read;
+    ASSERT_TRUE(target->GetFunctions().GetFunction(L"g", read));
+    tqFunctionVariable expected(ZRName::FromText(L"g"), SymScalar());
+    expected.SetDefinition(x * x + SymScalar(ZRReal(2)), source.Get());
+    EXPECT_EQ(read.GetValueText(), expected.GetValueText());
+    EXPECT_FALSE(target->GetFunctions().GetFunction(L"h", read));
+    // The engine took the function, so that it is written again.
+    EXPECT_NE(WrittenDocument(*target).find(L"<function_variable Name=\"g\">"), std::wstring::npos);
+}
+
+// Equation measures that take their line-equation style from the defaults
+// are formatted again; one with a style of its own keeps its shown result.
+TEST(DocFile, EquationMeasuresWithoutAStyleOfTheirOwnAreMarkedOutdated)
+{
+    FileFormatScope scope;
+    TestDocument document;
+    std::vector<std::shared_ptr<tqEquationMeasure>> measures;
+    for (int line = 0; line < 2; ++line)
+    {
+        const tqItemPtr curve =
+            document->AddLineInfinite(s_line(ZRReal(1), ZRReal(line), ZRReal(2)), {}).lock();
+        measures.push_back(std::dynamic_pointer_cast<tqEquationMeasure>(
+            document->AddEquationMeasure(curve, 1, 0, nullptr, nullptr, 0, false).lock()));
+        ASSERT_NE(measures.back(), nullptr);
+    }
+    tqDisplayProperties own = measures[1]->GetDisplayProperties();
+    own.SetLineEquationStyle(1);
+    measures[1]->SetDisplayProperties(own);
+    for (const auto& measure : measures)
+    {
+        measure->RefreshEquation();
+        ASSERT_FALSE(measure->IsDirty());
+    }
+    tqDocIO::MarkLineDirtyVisitor marker;
+    document->VisitItems(marker, tqDoc::PriorityOrder);
+    EXPECT_TRUE(measures[0]->IsDirty());
+    EXPECT_FALSE(measures[1]->IsDirty());
 }
 
 TEST(DocFile, PlainXmlIsSavedOnlyUnderTheSwitchAndAFailedSaveKeepsTheOldFile)
@@ -836,6 +1113,81 @@ TEST(DocFile, AViewWithoutZoomWritesAnEmptyDrawView)
     EXPECT_TRUE(reader.RestoreViewState(outside.data(), outside.size()));
     EXPECT_EQ(reader.origin.x.Value(), 0);
     EXPECT_EQ(reader.scale.Value(), 1);
+}
+
+// Resolves the figure and waits for the results of its measures.
+void Resolve(tqDoc& document)
+{
+    document.BeginUpdate();
+    document.EndUpdate();
+    document.RecalculateIfIdle(true);
+    ASSERT_TRUE(RunEventLoopUntilWorkersEnd());
+    wxTheApp->ProcessPendingEvents();
+}
+
+// The measures of the document with their result names and exact results.
+std::vector<std::pair<wxString, wxString>> MeasureResults(tqDoc& document)
+{
+    std::vector<std::pair<wxString, wxString>> results;
+    for (const auto& [item, rank] : document.GetDrawOrderRanks())
+        if (auto* measure = dynamic_cast<tqItemSymbolicResult*>(item.get()))
+        {
+            const tqResult result = measure->GetResult();
+            EXPECT_EQ(result.state, ResultComplete) << item->GetTypeName();
+            const SymExpression value = result.value.GetExpression(0);
+            results.emplace_back(result.name.Text(), value.IsEmpty() ? L"" : value.Object()->AsString(15));
+        }
+    std::sort(results.begin(), results.end());
+    return results;
+}
+
+// The triangle of three distance constraints with an angle measure, and a
+// circle through a vertex with its radius measure and an arc: saved, opened
+// in a new document and resolved once, it holds the same items, names and
+// exact results, and saving it again writes the same text.
+TEST(DocFile, ATriangleReopensWithItsItemsNamesAndExactResults)
+{
+    FileFormatScope scope;
+    TempFolder folder;
+    ViewDocument source;
+    const tqItemPtr a = Point(*source, 0, 0);
+    const tqItemPtr b = Point(*source, 4, 0);
+    const tqItemPtr c = Point(*source, 1, 3);
+    const tqItemPtr ab = source->AddLineSegment(a, b).lock();
+    const tqItemPtr ac = source->AddLineSegment(a, c).lock();
+    source->AddLineSegment(b, c);
+    source->AddDistanceConstraint(a, b, tqValueObjectPtr(std::wstring(L"4"), 0));
+    source->AddDistanceConstraint(a, c, tqValueObjectPtr(std::wstring(L"sqrt(10)"), 0));
+    source->AddDistanceConstraint(b, c, tqValueObjectPtr(std::wstring(L"3*sqrt(2)"), 0));
+    source->AddAngleMeasure(bzAngleQuadrant(false, false), ab, ac, 0, nullptr, nullptr, false);
+    const tqItemPtr circle = source->AddCircle(a, c).lock();
+    source->AddCircleRadiusMeasure(circle, 0, nullptr, nullptr, false);
+    source->AddArc(circle, 0, 0, c, Point(*source, -3, 1));
+    Resolve(*source);
+    const std::vector<std::pair<wxString, wxString>> results = MeasureResults(*source);
+    ASSERT_EQ(results.size(), 2u);
+    source->SetFilename(folder.File(L"a.qv"));
+    source->SetTitle(L"a.qv");
+    ASSERT_TRUE(tqDocIO::SaveDocumentFile(*source, folder.File(L"a.qv")));
+
+    ViewDocument reopened;
+    ASSERT_TRUE(tqDocIO::ReadDocument(*reopened, folder.File(L"a.qv"), true));
+    Resolve(*reopened);
+    EXPECT_EQ(MeasureResults(*reopened), results);
+    std::vector<std::wstring> names;
+    std::vector<std::wstring> reopenedNames;
+    for (const auto& item : ItemsOf<tqPoint>(*source))
+        names.push_back(ObjectName(item));
+    for (const auto& item : ItemsOf<tqPoint>(*reopened))
+        reopenedNames.push_back(ObjectName(item));
+    EXPECT_EQ(reopenedNames, names);
+    EXPECT_EQ(reopened->GetDrawOrderRanks().size(), source->GetDrawOrderRanks().size());
+    TempFolder again;
+    reopened->SetFilename(again.File(L"a.qv"));
+    ASSERT_TRUE(tqDocIO::SaveDocumentFile(*reopened, again.File(L"a.qv")));
+    EXPECT_EQ(FirstDifference(WithoutResultIds(DocumentTextOf(folder.File(L"a.qv"))),
+                              WithoutResultIds(DocumentTextOf(again.File(L"a.qv")))),
+              L"");
 }
 
 TEST(DocFile, UndoingStepsRestoresTheDocumentsWrittenBefore)

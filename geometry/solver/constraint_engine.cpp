@@ -82,10 +82,10 @@ void constraint_engine::move_object(gobject* object, int32_t position)
     if (from < 0)
         return;
     position = std::clamp(position, 0, object_list.Count() - 1);
-    for (; from < position; ++from)
-        object_list.SwapPositions(from, from + 1);
-    for (; from > position; --from)
-        object_list.SwapPositions(from, from - 1);
+    // One unlink and one insertion: stepping the object along by exchanges
+    // walked the list once per step.
+    if (from != position)
+        object_list.move_to(object, position);
 }
 
 bool constraint_engine::add_object_if_new(gobject* object, bool front)
@@ -98,6 +98,33 @@ bool constraint_engine::add_object_if_new(gobject* object, bool front)
 
 edge* constraint_engine::find_equal_edge(const gobject* first, const gobject* second, int32_t ce) const
 {
+    // An edge joining the two is incident on both ends: the shorter list of
+    // the two is searched instead of the whole figure, which made every
+    // look-up, and so every resolve, grow with the figure. Edges of other
+    // engines (and edges not added yet) are passed over; when more than one
+    // edge qualifies, the whole list decides which comes first.
+    const gobject* end = first;
+    if (end == nullptr || (second != nullptr && second->incident_count() < first->incident_count()))
+        end = second;
+    if (end != nullptr)
+    {
+        edge* found = nullptr;
+        int32_t matches = 0;
+        for (edge* candidate : end->live_edges())
+        {
+            // An image joins its source through the same list, without
+            // being an edge.
+            if (!candidate->is_edge() || candidate->ce_type() != ce
+                || !((candidate->first() == first && candidate->second() == second)
+                     || (candidate->first() == second && candidate->second() == first))
+                || !object_list.contains(candidate))
+                continue;
+            found = candidate;
+            ++matches;
+        }
+        if (matches <= 1)
+            return found;
+    }
     for (gobject* object : object_list.live())
     {
         if (!object->is_edge() || object->ce_type() != ce)

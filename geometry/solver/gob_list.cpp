@@ -8,7 +8,7 @@ RefCountPtr* handle_of(void* element)
 {
     return static_cast<RefCountPtr*>(element);
 }
-}
+} // namespace
 
 gob_list::~gob_list()
 {
@@ -30,6 +30,30 @@ void gob_list::append(gobject* object)
 {
     if (object)
         Append(new RefCountPtr(object));
+}
+
+bool gob_list::move_to(const gobject* object, int32_t position)
+{
+    void* held = nullptr;
+    for (ZRListNode* node = HeadNode(); node != nullptr; node = node == TailNode() ? nullptr : node->next)
+        if (object_of(node->element) == object)
+        {
+            held = node->element;
+            break;
+        }
+    if (held == nullptr)
+        return false;
+    Remove(held);
+    if (position <= 0 || Count() == 0)
+    {
+        ZRList::Prepend(held);
+        return true;
+    }
+    ZRListNode* node = HeadNode();
+    for (int32_t index = 1; index < position && node != TailNode(); ++index)
+        node = node->next;
+    InsertAfterInOrder(node, held);
+    return true;
 }
 
 bool gob_list::remove(gobject* object)

@@ -31,6 +31,11 @@ public:
     // Moves the head's handle into the given handle; false when empty.
     bool pop_first(RefCountPtr& taken);
 
+    // Takes the object out and puts it back at the position counted from 0
+    // at the head (0 or less: the head; past the end: the tail), in one walk;
+    // false when it is not there.
+    bool move_to(const gobject* object, int32_t position);
+
     gobject* first_object() const;
     // The position of the object in list order, -1 when absent.
     int32_t index_of(const gobject* object) const;

@@ -99,6 +99,46 @@ TEST(SortedByCeTypeList, KeepsAscendingCeTypeWithNewestFirstAmongEquals)
     EXPECT_EQ(order, (std::vector<std::wstring>{L"line", L"point", L"second", L"first"}));
 }
 
+// Moving an object takes it out and puts it back at the position, the
+// others keeping their order: to the head, inside, to the tail and past it.
+TEST(GraphObjectList, MovesAnObjectToAPosition)
+{
+    struct Case
+    {
+        const wchar_t* moved;
+        int32_t position;
+        std::vector<std::wstring> order;
+    };
+    const Case cases[] = {
+        {L"c", 0, {L"c", L"a", L"b", L"d"}},  {L"a", 2, {L"b", L"c", L"a", L"d"}},
+        {L"b", 3, {L"a", L"c", L"d", L"b"}},  {L"d", 1, {L"a", L"d", L"b", L"c"}},
+        {L"a", 99, {L"b", L"c", L"d", L"a"}}, {L"b", 1, {L"a", L"b", L"c", L"d"}},
+    };
+    for (const Case& c : cases)
+    {
+        gob_list list;
+        std::vector<RefCountPtr> objects;
+        for (const wchar_t* name : {L"a", L"b", L"c", L"d"})
+        {
+            objects.emplace_back(new stub_vertex(name));
+            list.append(as_gobject(objects.back()));
+        }
+        const gobject* moved = nullptr;
+        for (gobject* object : list.all())
+            if (object->name_text() == c.moved)
+                moved = object;
+        ASSERT_TRUE(list.move_to(moved, c.position));
+        std::vector<std::wstring> order;
+        for (gobject* object : list.all())
+            order.push_back(object->name_text());
+        EXPECT_EQ(order, c.order) << c.moved << " to " << c.position;
+        EXPECT_EQ(list.Count(), 4);
+    }
+    gob_list empty;
+    RefCountPtr absent(new stub_vertex(L"x"));
+    EXPECT_FALSE(empty.move_to(as_gobject(absent), 0));
+}
+
 TEST(GraphObject, IncidentEdgesAreAttachedInCeTypeOrderAndDetached)
 {
     RefCountPtr a(new stub_vertex(L"A")), b(new stub_vertex(L"B"));

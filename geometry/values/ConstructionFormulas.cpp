@@ -24,6 +24,7 @@ void ConstructionFormulas::Reset()
                                    &rGenerator, &cGenerator, &phiGenerator, &abscissaGenerator};
     for (NameGenerator* generator : generators)
         generator->Reset();
+    recordedEdges.clear();
     records.clear_objects();
     changed = false;
     ClearCurrentAssignments();

@@ -14,6 +14,8 @@
 #include "numeric/s_vector.h"
 
 #include <cstdint>
+#include <map>
+#include <tuple>
 #include <vector>
 
 class NameSpace;
@@ -342,6 +344,10 @@ private:
     SymbolsThenSubscriptsNameGenerator abscissaGenerator;
     StoreAddedVariablesNotifier notifier;
     gob_list records;
+    // The recorded edges by ce type and their two ends (the lower address
+    // first), each list in the order of recording: a look-up no longer walks
+    // every record of the pass.
+    std::map<std::tuple<int32_t, const gobject*, const gobject*>, std::vector<gobject*>> recordedEdges;
     bool changed = false;
     bool hasReferencePoint = false;
     bool hasReferenceAngle = false;

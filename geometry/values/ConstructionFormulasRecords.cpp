@@ -12,10 +12,24 @@
 #include "geometry/symedges/SymDirectionBetweenPoints.h"
 #include "geometry/symedges/SymDistance.h"
 
+#include <functional>
 #include <memory>
+#include <tuple>
+#include <utility>
 
 namespace
 {
+// The key of an edge among the records: its ce type and its ends, either
+// way round.
+std::tuple<int32_t, const gobject*, const gobject*> RecordKey(const edge& record)
+{
+    const gobject* first = record.first();
+    const gobject* second = record.second();
+    if (std::less<const gobject*>()(second, first))
+        std::swap(first, second);
+    return {record.ce_type(), first, second};
+}
+
 bool JoinsSameEnds(const edge& candidate, const edge& probe)
 {
     return (candidate.first() == probe.first() && candidate.second() == probe.second())
@@ -50,6 +64,8 @@ SymScalar ConstructionFormulas::ConstraintValue(const edge& constraint)
 void ConstructionFormulas::Record(gobject* fact)
 {
     records.append(fact);
+    if (fact != nullptr && fact->is_edge())
+        recordedEdges[RecordKey(*static_cast<edge*>(fact))].push_back(fact);
     changed = true;
 }
 
@@ -116,14 +132,12 @@ void ConstructionFormulas::AddRelaxedConstraint(edge* constraint)
 
 edge* ConstructionFormulas::FindRecorded(const edge& probe) const
 {
-    for (gobject* record : records.live())
-    {
-        if (!record->is_edge() || record->ce_type() != probe.ce_type())
-            continue;
-        auto* candidate = static_cast<edge*>(record);
-        if (JoinsSameEnds(*candidate, probe))
-            return candidate;
-    }
+    const auto found = recordedEdges.find(RecordKey(probe));
+    if (found == recordedEdges.end())
+        return nullptr;
+    for (gobject* record : found->second)
+        if (!record->is_deleted() && JoinsSameEnds(*static_cast<edge*>(record), probe))
+            return static_cast<edge*>(record);
     return nullptr;
 }
 

@@ -41,6 +41,8 @@ public:
 
     int GetForm() const { return form; }
     bool IsDirty() const { return dirty; }
+    // Marks the shown result outdated, so that it is formatted again.
+    void MarkDirty() { dirty = true; }
     // The parent is alive and stands on the engine object.
     bool HasParentObject(const RefCountPtr& engineObject) const;
 
