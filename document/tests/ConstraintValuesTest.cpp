@@ -233,6 +233,11 @@ struct UnsolvableCase
     const char* label;
 };
 
+void PrintTo(const UnsolvableCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class UnsolvableValue : public Figures, public testing::WithParamInterface<std::tuple<UnsolvableCase, bool>>
 {
 };
