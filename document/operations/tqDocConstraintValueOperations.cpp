@@ -1,7 +1,8 @@
 // New values of existing constraints: distances, radii, slopes and
 // directions, coordinates and vector coefficients, point proportions, the
-// number of sides of an n-gon and angles with their quadrant; the commit of
-// the function dialog; the texts of the generators' edit error codes.
+// amount of a rotation or dilation, the number of sides of an n-gon and
+// angles with their quadrant; the commit of the function dialog; the texts
+// of the generators' edit error codes.
 
 #include "algebra/scalar/SymScalar.h"
 #include "document/core/tqDoc.h"
@@ -18,6 +19,7 @@
 #include "document/operations/tqDocOperationGuard.h"
 #include "document/undo/tqDocUndo.h"
 #include "geometry/engine/EngineFacade.h"
+#include "geometry/engine/SymGCentralTransform.h"
 #include "geometry/solver/gobject.h"
 #include "geometry/solver/graph_kind.h"
 #include "geometry/symedges/QuantitativeSymEdge.h"
@@ -93,6 +95,30 @@ bool CommitValueChange(tqDoc& document, const wxString& label, const tqItemPtr& 
     return changed;
 }
 
+// The item's engine object takes the new scalar through set when its text
+// differs from the current one; the typed names become the document's own
+// variables and functions first.
+bool SetScalarValue(tqDoc& document, const wxString& label, const tqItemPtr& held, const SymScalar* current,
+                    const SymExpression& value, bool refresh,
+                    const std::function<bool(const RefCountPtr&, const SymScalar&)>& set)
+{
+    const SymScalar* scalar = ScalarIn(value);
+    if (current == nullptr || scalar == nullptr ||
+        scalar->AsString(ValueDigits) == current->AsString(ValueDigits))
+        return Unchanged(document, refresh);
+    SymScalar given = *scalar;
+    document.GetEngine()->ConsolidateNames(given);
+    return CommitValueChange(document, label, held, refresh,
+                             [&]
+                             {
+                                 const RefCountPtr handle = held->GetEngineObject();
+                                 if (!set(handle, given))
+                                     return false;
+                                 held->SetEngineObject(handle);
+                                 return true;
+                             });
+}
+
 // A one-scalar constraint edge of one of the kinds takes the new value when
 // its text differs; before runs just ahead of the engine's change.
 bool SetEdgeScalar(tqDoc& document, const wxString& label, tqItem* item, const SymExpression& value,
@@ -102,24 +128,14 @@ bool SetEdgeScalar(tqDoc& document, const wxString& label, tqItem* item, const S
     const tqItemPtr held = Held(document, item);
     gobject* object = ObjectOfKind(held, kinds);
     auto* valued = dynamic_cast<QuantitativeSymEdge*>(object);
-    const SymScalar* scalar = ScalarIn(value);
-    if (valued == nullptr || scalar == nullptr ||
-        scalar->AsString(ValueDigits) == valued->ExactValue().AsString(ValueDigits))
-        return Unchanged(document, refresh);
-    SymScalar given = *scalar;
-    // The typed names become the document's own variables and functions.
-    document.GetEngine()->ConsolidateNames(given);
-    return CommitValueChange(document, label, held, refresh,
-                             [&]
-                             {
-                                 const RefCountPtr edge = held->GetEngineObject();
-                                 if (before)
-                                     before(*object, given);
-                                 if (!document.GetEngine()->SetConstraintValue(edge, given))
-                                     return false;
-                                 held->SetEngineObject(edge);
-                                 return true;
-                             });
+    return SetScalarValue(document, label, held, valued != nullptr ? &valued->ExactValue() : nullptr, value,
+                          refresh,
+                          [&](const RefCountPtr& edge, const SymScalar& given)
+                          {
+                              if (before)
+                                  before(*object, given);
+                              return document.GetEngine()->SetConstraintValue(edge, given);
+                          });
 }
 
 // A two-component constraint edge of the kind takes the point or vector
@@ -213,6 +229,17 @@ bool tqDoc::SetPointProportionalValue(tqItem* item, const SymExpression& value, 
 {
     return SetEdgeScalar(*this, wxGetTranslation("Set Point Proportional Value"), item, value, refresh,
                          {graph_kind::gproportionalpoint, graph_kind::ganimation});
+}
+
+bool tqDoc::SetTransformValue(tqItem* item, const SymExpression& value, bool refresh)
+{
+    const tqItemPtr held = Held(*this, item);
+    auto* central = dynamic_cast<SymGCentralTransform*>(
+        ObjectOfKind(held, {graph_kind::grotation, graph_kind::gdilatation}));
+    return SetScalarValue(*this, wxGetTranslation("Set Transform Value"), held,
+                          central != nullptr ? &central->Value() : nullptr, value, refresh,
+                          [this](const RefCountPtr& handle, const SymScalar& given)
+                          { return GetEngine()->SetTransformationAmount(handle, given); });
 }
 
 bool tqDoc::SetNgonValue(tqItem* item, const SymExpression& value, bool refresh)

@@ -1,5 +1,4 @@
-// Rotations, dilations, translations and reflections of listed items, and
-// the value of a rotation or dilation.
+// Rotations, dilations, translations and reflections of listed items.
 
 #include "algebra/scalar/SymScalar.h"
 #include "document/core/tqDoc.h"
@@ -12,9 +11,7 @@
 #include "document/operations/tqDocTransformVisitors.h"
 #include "document/undo/tqDocUndo.h"
 #include "geometry/engine/EngineFacade.h"
-#include "geometry/engine/SymGCentralTransform.h"
 #include "geometry/solver/gobject.h"
-#include "geometry/solver/graph_kind.h"
 
 #include <wx/intl.h>
 
@@ -191,37 +188,4 @@ void tqDoc::ApplyTransformation(const tqItemWeakPtr& transformation, const std::
     TransformObjectCreationHandler handler(this, transform);
     GetEngine()->CreateImagesOfSelection(transform->GetEngineObject(), handler);
     SelectEngineObjects(marked, false);
-}
-
-bool tqDoc::SetTransformValue(tqItem* item, const SymExpression& value, bool refresh)
-{
-    bool changed = false;
-    {
-        tqDocUndo step(this, wxGetTranslation("Set Transform Value"));
-        const tqItemPtr held = item != nullptr && itemSet ? itemSet->FindShared(*item) : tqItemPtr();
-        const RefCountPtr handle = held ? held->GetEngineObject() : RefCountPtr();
-        const gobject* object = gobject_ptr_object(handle);
-        auto* central = dynamic_cast<SymGCentralTransform*>(gobject_ptr_object(handle));
-        if (central != nullptr &&
-            (object->kind_code() == graph_kind::grotation || object->kind_code() == graph_kind::gdilatation))
-        {
-            tqDocUpdateBatch batch(this);
-            const SymScalar* scalar = ScalarOf(value);
-            if (scalar != nullptr && scalar->AsString(15) != central->Value().AsString(15))
-            {
-                RequestSymbolicRefresh();
-                GetEngine()->SetTransformationAmount(handle, *scalar);
-                held->SetEngineObject(handle);
-                changed = true;
-            }
-        }
-        if (refresh)
-            UpdateAllViews();
-        if (changed)
-        {
-            Modify(true);
-            step.unchanged = false;
-        }
-    }
-    return changed;
 }

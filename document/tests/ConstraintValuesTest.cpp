@@ -13,6 +13,7 @@
 #include "document/items/tqFunction.h"
 #include "document/items/tqPointProportional.h"
 #include "document/items/tqPolyLineCollection.h"
+#include "document/items/tqTransform.h"
 #include "document/operations/tqDocSetItemValueVisitor.h"
 #include "document/tests/EditOperationsSupport.h"
 #include "document/tests/ResultTestSupport.h"
@@ -25,6 +26,7 @@
 #include <gtest/gtest.h>
 #include <numbers>
 #include <string>
+#include <tuple>
 
 namespace
 {
@@ -222,29 +224,40 @@ TEST_F(ConstraintValues, ADistanceFromAToTwiceARecordsOneEntryAndSolvesOnce)
 // nothing constructs stands for it): the step is offered as a conflict, as
 // a new constraint's would be; kept, it records its entry, given up, it
 // rolls the document back.
-class UnsolvableValue : public ConstraintValues, public testing::WithParamInterface<bool>
+struct UnsolvableCase
+{
+    const char* name;
+    std::function<tqItemPtr(Figures&)> make;
+    Setter set;
+    const wchar_t* newValue;
+    const char* label;
+};
+
+void PrintTo(const UnsolvableCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class UnsolvableValue : public Figures, public testing::WithParamInterface<std::tuple<UnsolvableCase, bool>>
 {
 };
 
 TEST_P(UnsolvableValue, IsOfferedAsAConflictToKeepOrRollBack)
 {
-    const bool keep = GetParam();
-    const tqItemPtr a = Point(0, 0);
-    const tqItemPtr b = Point(1, 0);
-    const tqItemPtr c = Point(0.5, 0.8);
-    ASSERT_TRUE(document->AddDistanceConstraint(a, b, Value(L"1")).lock());
-    ASSERT_TRUE(document->AddDistanceConstraint(b, c, Value(L"1")).lock());
-    const tqItemPtr side = document->AddDistanceConstraint(c, a, Value(L"1")).lock();
-    ASSERT_TRUE(side);
+    const UnsolvableCase& c = std::get<0>(GetParam());
+    const bool keep = std::get<1>(GetParam());
+    const tqItemPtr item = c.make(*this);
+    ASSERT_TRUE(item);
     ASSERT_FALSE(document->TakeConflictStep());
     document->GetEngine()->Engine().add_object(new gobject());
     const size_t entries = Entries().size();
     const int restores = storage->restores;
 
-    EXPECT_TRUE(document->SetDistanceConstraintValue(side.get(), Parsed(L"2"), false));
+    tqDoc* const doc = document.Get();
+    EXPECT_TRUE((doc->*c.set)(item.get(), Parsed(c.newValue), false));
     std::shared_ptr<tqDoc::PendingConstraintStep> conflict = document->TakeConflictStep();
     ASSERT_TRUE(conflict);
-    EXPECT_EQ(conflict->item.lock(), side);
+    EXPECT_EQ(conflict->item.lock(), item);
     EXPECT_EQ(Entries().size(), entries);
     if (!keep)
         conflict->step->Abandon();
@@ -253,7 +266,7 @@ TEST_P(UnsolvableValue, IsOfferedAsAConflictToKeepOrRollBack)
     if (keep)
     {
         EXPECT_EQ(Entries().size(), entries + 1);
-        EXPECT_EQ(Entries().back(), "Set Distance Constraint Value");
+        EXPECT_EQ(Entries().back(), c.label);
         EXPECT_EQ(storage->restores, restores);
     }
     else
@@ -263,7 +276,39 @@ TEST_P(UnsolvableValue, IsOfferedAsAConflictToKeepOrRollBack)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(KeptOrGivenUp, UnsolvableValue, testing::Bool());
+INSTANTIATE_TEST_SUITE_P(
+    KeptOrGivenUp, UnsolvableValue,
+    testing::Combine(
+        testing::Values(
+            // The third side of a triangle of unit sides.
+            UnsolvableCase{"distance",
+                           [](Figures& f)
+                           {
+                               const tqItemPtr a = f.MakePoint(0, 0);
+                               const tqItemPtr b = f.MakePoint(1, 0);
+                               const tqItemPtr c = f.MakePoint(0.5, 0.8);
+                               f.Doc().AddDistanceConstraint(a, b, Value(L"1"));
+                               f.Doc().AddDistanceConstraint(b, c, Value(L"1"));
+                               return f.Doc().AddDistanceConstraint(c, a, Value(L"1")).lock();
+                           },
+                           &tqDoc::SetDistanceConstraintValue, L"2", "Set Distance Constraint Value"},
+            UnsolvableCase{"rotation",
+                           [](Figures& f) -> tqItemPtr
+                           {
+                               const tqItemPtr centre = f.MakePoint(0, 0);
+                               return f.Doc().AddRotation({f.MakePoint(1, 0)}, centre, Value(L"1")).lock();
+                           },
+                           &tqDoc::SetTransformValue, L"2", "Set Transform Value"},
+            UnsolvableCase{"dilation",
+                           [](Figures& f) -> tqItemPtr
+                           {
+                               const tqItemPtr centre = f.MakePoint(0, 0);
+                               return f.Doc().AddDilation({f.MakePoint(1, 0)}, centre, Value(L"2")).lock();
+                           },
+                           &tqDoc::SetTransformValue, L"3", "Set Transform Value"}),
+        testing::Bool()),
+    [](const testing::TestParamInfo<std::tuple<UnsolvableCase, bool>>& info)
+    { return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "Kept" : "GivenUp"); });
 
 // Regular n-gons: a new count makes the vertices the figure needs; a
 // count the engine refuses leaves the n-gon and records nothing; a typed

@@ -248,6 +248,11 @@ void PolygonFigure(tqDoc& d)
     d.DeselectAll();
 }
 
+// A triangle with its labels turned by 2 t about a fourth point, one
+// corner deleted and the deletion undone; made further down beside the
+// figure's other tests.
+void TurnedTriangleWithUndoneDeletion(tqDoc& d);
+
 // The documents of the round trip.
 using Builder = std::function<void(tqDoc&)>;
 struct RoundTripCase
@@ -504,6 +509,7 @@ const std::vector<RoundTripCase>& RoundTripCases()
              const auto label = std::dynamic_pointer_cast<tqAttachedItem>(d.FindLabelForPoint(a).lock());
              label->SetAttachPoint(s_point(ZRReal(0.25), ZRReal(-3)), 0);
          }},
+        {"rotated triangle", TurnedTriangleWithUndoneDeletion},
     };
     return cases;
 }
@@ -1330,6 +1336,22 @@ RotatedTriangle BuildRotatedTriangle(tqDoc& document)
         document.AddRotation(items, figure.centre, tqValueObjectPtr(SymExpression(AngleVariable()), 0))
             .lock();
     return figure;
+}
+
+void TurnedTriangleWithUndoneDeletion(tqDoc& d)
+{
+    const RotatedTriangle figure = BuildRotatedTriangle(d);
+    ASSERT_TRUE(figure.rotation);
+    ASSERT_TRUE(
+        d.SetTransformValue(figure.rotation.get(), SymExpression(AngleVariable() * SymScalar(2)), false));
+    // The undo restores the document the way opening a file builds it,
+    // transformation after its images in the engine's order; a document
+    // opened from a file keeps that order when it is saved again.
+    d.SetItemsSelected({figure.corners[0]}, true, true);
+    d.SelectionChanged();
+    d.RemoveSelectedItems();
+    ASSERT_TRUE(d.GetCommandProcessor()->Undo());
+    d.DeselectAll();
 }
 
 // Where the rotation about the centre by the angle takes the point.
