@@ -510,6 +510,7 @@ const std::vector<RoundTripCase>& RoundTripCases()
              label->SetAttachPoint(s_point(ZRReal(0.25), ZRReal(-3)), 0);
          }},
         {"rotated triangle", TurnedTriangleWithUndoneDeletion},
+        {"polygons", PolygonFigure},
     };
     return cases;
 }
