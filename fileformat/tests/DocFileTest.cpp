@@ -1197,6 +1197,86 @@ TEST(DocFile, ATriangleReopensWithItsItemsNamesAndExactResults)
               L"");
 }
 
+TEST(DocFile, TheTrianglesLastStepsUndoAndRedoAndItsSelectionPastesAlone)
+{
+    FileFormatScope scope;
+    TestDocument source;
+    // Each operation in a step of its own that commits, as the tools run
+    // them; the state after each is the snapshot text once the results are
+    // in, without the result ids: every evaluation takes a new one.
+    const auto committed = [&](const std::function<void()>& operation)
+    {
+        tqDocUndo step(source.Get(), "step");
+        operation();
+        step.unchanged = false;
+    };
+    const auto state = [&]
+    {
+        Resolve(*source);
+        tqDocXmlCommand command(source.Get(), "state");
+        EXPECT_TRUE(tqDocIO::WriteSnapshot(*source, command));
+        return WithoutResultIds(
+            TextOf(std::vector<uint8_t>(command.RawData(), command.RawData() + command.RawSize())));
+    };
+    tqItemPtr a, b, c, ab, ac, circle;
+    committed(
+        [&]
+        {
+            a = Point(*source, 0, 0);
+            b = Point(*source, 4, 0);
+            c = Point(*source, 1, 3);
+            ab = source->AddLineSegment(a, b).lock();
+            ac = source->AddLineSegment(a, c).lock();
+            source->AddLineSegment(b, c);
+            source->AddDistanceConstraint(a, b, tqValueObjectPtr(std::wstring(L"4"), 0));
+            source->AddDistanceConstraint(a, c, tqValueObjectPtr(std::wstring(L"sqrt(10)"), 0));
+            source->AddDistanceConstraint(b, c, tqValueObjectPtr(std::wstring(L"3*sqrt(2)"), 0));
+        });
+    std::vector<std::wstring> states{state()};
+    committed([&] { source->AddAngleMeasure(bzAngleQuadrant(false, false), ab, ac, 0, nullptr, nullptr, false); });
+    states.push_back(state());
+    committed(
+        [&]
+        {
+            circle = source->AddCircle(a, c).lock();
+            source->AddCircleRadiusMeasure(circle, 0, nullptr, nullptr, false);
+        });
+    states.push_back(state());
+    committed([&] { source->AddArc(circle, 0, 0, c, Point(*source, -3, 1)); });
+    states.push_back(state());
+
+    wxCommandProcessor* history = source->GetCommandProcessor();
+    for (size_t back = 1; back <= 3; ++back)
+    {
+        ASSERT_TRUE(history->Undo());
+        EXPECT_EQ(FirstDifference(state(), states[3 - back]), L"") << "undo " << back;
+    }
+    for (size_t forward = 1; forward <= 3; ++forward)
+    {
+        ASSERT_TRUE(history->Redo());
+        EXPECT_EQ(FirstDifference(state(), states[forward]), L"") << "redo " << forward;
+    }
+
+    // The whole triangle selected and pasted into a second document.
+    std::vector<tqItemWeakPtr> all;
+    for (const auto& [item, rank] : source->GetDrawOrderRanks())
+        if (item)
+            all.push_back(item);
+    source->SetItemsSelected(all, true, true);
+    source->SelectionChanged();
+    const std::wstring before = state();
+    std::vector<uint8_t> fragment;
+    ASSERT_TRUE(tqDocIO::WriteClipboardFragment(*source, fragment));
+    TestDocument target;
+    ASSERT_TRUE(tqDocIO::ReadFragment(*target, fragment.data(), fragment.size(), true));
+    EXPECT_EQ(ItemsOf<tqPoint>(*target).size(), ItemsOf<tqPoint>(*source).size());
+    EXPECT_EQ(ItemsOf<tqLineSegment>(*target).size(), 3u);
+    EXPECT_EQ(ItemsOf<tqCircle>(*target).size(), 1u);
+    EXPECT_EQ(ItemsOf<tqArc>(*target).size(), 1u);
+    EXPECT_EQ(target->GetDrawOrderRanks().size(), source->GetDrawOrderRanks().size());
+    EXPECT_EQ(FirstDifference(state(), before), L"");
+}
+
 TEST(DocFile, UndoingStepsRestoresTheDocumentsWrittenBefore)
 {
     FileFormatScope scope;
