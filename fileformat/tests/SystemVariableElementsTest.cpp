@@ -1,10 +1,12 @@
 // The hidden system-variable items as the document writer would write them:
 // the line through the elements of segments, the position on a curve
-// through those of proportional points, the quantities not at all.
+// through those of proportional points, the quantities not at all; read
+// back, they are the plain items.
 
 #include "document/core/tqDoc.h"
 #include "document/items/tqCircle.h"
 #include "document/items/tqPoint.h"
+#include "document/items/tqPointProportional.h"
 #include "document/items/tqSystemVariableItems.h"
 #include "document/tests/DocTestSupport.h"
 #include "fileformat/tests/DocXmlTestSupport.h"
@@ -41,5 +43,20 @@ TEST(SystemVariableElements, LinesAreSegmentsCurvePositionsProportionalPointsAnd
     EXPECT_EQ(Occurrences(after, L"<point_proportional_constraint "), 1u);
     EXPECT_EQ(Occurrences(after, L"<distance_"), 0u);
     EXPECT_EQ(Occurrences(after, L"<coordinate_"), 0u);
+
+    // Read back, the proportional point is a plain one the user sees.
+    TestDocument reopened;
+    ASSERT_TRUE(ReadDocumentText(*reopened, after));
+    size_t plain = 0;
+    size_t system = 0;
+    for (const auto& [item, rank] : reopened->GetDrawOrderRanks())
+    {
+        if (std::dynamic_pointer_cast<tqSystemVariablePointProportional>(item))
+            ++system;
+        else if (std::dynamic_pointer_cast<tqPointProportional>(item))
+            ++plain;
+    }
+    EXPECT_EQ(plain, 1u);
+    EXPECT_EQ(system, 0u);
 }
 } // namespace
