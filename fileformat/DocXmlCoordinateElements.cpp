@@ -34,8 +34,6 @@ const std::wstring PerimeterMeasureElement = L"perimeter_measure";
 
 const std::wstring X = L"x";
 const std::wstring Y = L"y";
-const std::wstring ValueIsValid = L"value_is_valid";
-const std::wstring ValueId = L"value_id";
 const std::wstring ValueX = L"value_x";
 const std::wstring ValueY = L"value_y";
 const std::wstring ValueXIsValid = L"value_x_is_valid";
@@ -69,8 +67,8 @@ void tqDocXmlOutputVisitor::WriteSymbolicOnlyMeasure(tqAttachedItem& item, tqIte
     if (mode == 0)
     {
         result = named.GetResult();
-        WriteAttribute(ValueIsValid, result.state == ResultComplete ? 1 : 0);
-        WriteAttribute(ValueId, result.index);
+        WriteAttribute(DocXmlName::ValueIsValid, result.state == ResultComplete ? 1 : 0);
+        WriteAttribute(DocXmlName::ValueId, result.index);
     }
     CloseQuantity(item, tqValueObjectPtr(), RefCountPtr(), &result);
 }

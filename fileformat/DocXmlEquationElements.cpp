@@ -35,8 +35,6 @@ const std::wstring ValueName = L"value";
 const std::wstring UpperX = L"X";
 const std::wstring UpperY = L"Y";
 const std::wstring Part = L"part";
-const std::wstring ValueIsValid = L"value_is_valid";
-const std::wstring ValueId = L"value_id";
 const std::wstring AnchorParameter = L"T";
 const std::wstring AnchorX = L"x_offset";
 const std::wstring AnchorY = L"y_offset";
@@ -134,8 +132,8 @@ void tqDocXmlOutputVisitor::Visit(tqEquationMeasure& item, const tqItemWeakPtr& 
     WriteAttribute(DocXmlName::Type, item.GetForm());
     WriteAttribute(Part, item.GetCalculationMode());
     const tqResult result = item.GetResult();
-    WriteAttribute(ValueIsValid, result.state == ResultComplete ? 1 : 0);
-    WriteAttribute(ValueId, result.index);
+    WriteAttribute(DocXmlName::ValueIsValid, result.state == ResultComplete ? 1 : 0);
+    WriteAttribute(DocXmlName::ValueId, result.index);
     if (const auto* anchor =
             dynamic_cast<const tqFunctionEquationMeasureAttachment*>(item.GetBehavior().get()))
     {

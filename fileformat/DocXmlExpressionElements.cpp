@@ -18,8 +18,6 @@ const std::wstring ExpressionElement = L"expression";
 const std::wstring ExpressionAnnotationElement = L"expression_annotation";
 const std::wstring X = L"x";
 const std::wstring Y = L"y";
-const std::wstring ValueIsValid = L"value_is_valid";
-const std::wstring ValueId = L"value_id";
 const std::wstring ValueName = L"value";
 const std::wstring UnevaluatedName = L"unevaluated";
 const std::wstring ExpressionName = L"expression";
@@ -45,8 +43,8 @@ void tqDocXmlOutputVisitor::Visit(tqExpression& item, const tqItemWeakPtr& self)
     WriteRealAttribute(Y, position.y);
     WriteAttribute(DocXmlName::DrawIndex, GetDrawIndex(self));
     WriteAttribute(DocXmlName::Type, item.GetCalculationMode());
-    WriteAttribute(ValueIsValid, valid ? 1 : 0);
-    WriteAttribute(ValueId, result.index);
+    WriteAttribute(DocXmlName::ValueIsValid, valid ? 1 : 0);
+    WriteAttribute(DocXmlName::ValueId, result.index);
     WriteAnnotation(UnevaluatedName, item.GetLabelObject());
     if (valid)
         WriteValueObject(ValueName, result.value, true);
@@ -88,8 +86,8 @@ void DXH_Expression::StartElement(const std::wstring&, tqXMLAttributeTable& attr
     resultName = attributes[DocXmlName::Name];
     position = ParsePoint(attributes[X], attributes[Y]);
     valueMode = ParseDecimalOr(attributes[DocXmlName::Type], 0);
-    valueIsValid = ParseDecimalOr(attributes[ValueIsValid], 0);
-    valueId = ParseDecimalOr(attributes[ValueId], -1);
+    valueIsValid = ParseDecimalOr(attributes[DocXmlName::ValueIsValid], 0);
+    valueId = ParseDecimalOr(attributes[DocXmlName::ValueId], -1);
     parser->RegisterItem(L"", nullptr, -1);
     drawIndex = ParseInt(attributes[DocXmlName::DrawIndex]);
     parser->ClearSubElementLists();

@@ -30,8 +30,6 @@ const std::wstring VelocityName = L"velocity";
 const std::wstring AccelerationName = L"acceleration";
 const std::wstring X = L"x";
 const std::wstring Y = L"y";
-const std::wstring ValueIsValid = L"value_is_valid";
-const std::wstring ValueId = L"value_id";
 
 const std::wstring ActuatorForce = L"actuator_force";
 const std::wstring ActuatorDistance = L"actuator_distance";

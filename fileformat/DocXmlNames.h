@@ -19,6 +19,9 @@ inline const std::wstring PolygonSegment = L"polygon_segment";
 inline const std::wstring Id = L"id";
 inline const std::wstring Index = L"index";
 inline const std::wstring DrawIndex = L"draw_index";
+// The state of a stored result, and its key in the run that wrote it.
+inline const std::wstring ValueIsValid = L"value_is_valid";
+inline const std::wstring ValueId = L"value_id";
 inline const std::wstring Name = L"name";
 inline const std::wstring Evaluate = L"evaluate";
 inline const std::wstring Length = L"length";

@@ -34,8 +34,6 @@ const std::wstring RadiusAnnotationElement = L"radius_annotation";
 const std::wstring ValueName = L"value";
 const std::wstring X = L"x";
 const std::wstring Y = L"y";
-const std::wstring ValueIsValid = L"value_is_valid";
-const std::wstring ValueId = L"value_id";
 const std::wstring Arc = L"arc";
 const std::wstring Radius = L"radius";
 const std::wstring Quadrant = L"quadrant";
@@ -106,8 +104,8 @@ void tqDocXmlOutputVisitor::WriteQuantityPlace(tqAttachedItem& item, const tqIte
 void tqDocXmlOutputVisitor::WriteMeasureResultAttributes(tqAttachedItem& item, const tqResult& result)
 {
     WriteAttribute(DocXmlName::Type, item.GetCalculationMode());
-    WriteAttribute(ValueIsValid, result.state == ResultComplete ? 1 : 0);
-    WriteAttribute(ValueId, result.index);
+    WriteAttribute(DocXmlName::ValueIsValid, result.state == ResultComplete ? 1 : 0);
+    WriteAttribute(DocXmlName::ValueId, result.index);
 }
 
 void tqDocXmlOutputVisitor::CloseQuantity(tqAttachedItem& item, const tqValueObjectPtr& value,
@@ -259,8 +257,8 @@ void tqDocXmlOutputVisitor::Visit(tqAngleMeasure& item, const tqItemWeakPtr& sel
     item.GetLineSides(first, second);
     stream.WriteAttribute(Line0Side, SideText(first));
     stream.WriteAttribute(Line1Side, SideText(second));
-    WriteAttribute(ValueIsValid, result.state == ResultComplete ? 1 : 0);
-    WriteAttribute(ValueId, result.index);
+    WriteAttribute(DocXmlName::ValueIsValid, result.state == ResultComplete ? 1 : 0);
+    WriteAttribute(DocXmlName::ValueId, result.index);
     CloseQuantity(item, tqValueObjectPtr(), RefCountPtr(), &result);
 }
 
@@ -279,8 +277,8 @@ void DXH_QuantityElement::ReadCommon(tqXMLAttributeTable& attributes)
     {
         // A type that is not a whole number reads as symbolic.
         valueMode = ParseDecimalOr(attributes[DocXmlName::Type], 0);
-        valueIsValid = ParseDecimalOr(attributes[ValueIsValid], 0);
-        valueId = ParseDecimalOr(attributes[ValueId], -1);
+        valueIsValid = ParseDecimalOr(attributes[DocXmlName::ValueIsValid], 0);
+        valueId = ParseDecimalOr(attributes[DocXmlName::ValueId], -1);
     }
 }
 

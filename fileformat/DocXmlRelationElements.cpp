@@ -40,8 +40,6 @@ const std::wstring QuadrantAttribute = L"quadrant";
 const std::wstring PtAttribute = L"pt";
 const std::wstring XAttribute = L"x";
 const std::wstring YAttribute = L"y";
-const std::wstring ValueIsValidAttribute = L"value_is_valid";
-const std::wstring ValueIdAttribute = L"value_id";
 const std::wstring ValueName = L"value";
 } // namespace
 
@@ -423,8 +421,8 @@ void tqDocXmlOutputVisitor::Visit(tqPointProportional& item, const tqItemWeakPtr
     const SymExpression value = item.GetValue().GetExpression(0);
     if (type == 0)
     {
-        WriteAttribute(ValueIsValidAttribute, value.IsEmpty() ? 0 : 1);
-        WriteAttribute(ValueIdAttribute, -1);
+        WriteAttribute(DocXmlName::ValueIsValid, value.IsEmpty() ? 0 : 1);
+        WriteAttribute(DocXmlName::ValueId, -1);
     }
     WriteParents(item);
     if (type == 0 && !value.IsEmpty())

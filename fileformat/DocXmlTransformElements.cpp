@@ -28,8 +28,6 @@ const std::wstring VectorAttribute = L"vector";
 const std::wstring XAttribute = L"x";
 const std::wstring YAttribute = L"y";
 const std::wstring ExplicitAttribute = L"explicit_transform";
-const std::wstring ValueIsValidAttribute = L"value_is_valid";
-const std::wstring ValueIdAttribute = L"value_id";
 const std::wstring ValueName = L"value";
 const std::wstring SourceType = L"source";
 const std::wstring TransformedType = L"transformed";
@@ -230,8 +228,8 @@ void tqDocXmlOutputVisitor::WriteCentralTransform(const std::wstring& element, t
     const SymExpression value = amount.value.GetExpression(0);
     if (type == 0)
     {
-        WriteAttribute(ValueIsValidAttribute, value.IsEmpty() ? 0 : 1);
-        WriteAttribute(ValueIdAttribute, amount.index);
+        WriteAttribute(DocXmlName::ValueIsValid, value.IsEmpty() ? 0 : 1);
+        WriteAttribute(DocXmlName::ValueId, amount.index);
     }
     WriteTransformedChildren(item.GetSourceItems(), item.GetImageItems());
     WriteParents(item);
