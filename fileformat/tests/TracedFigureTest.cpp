@@ -25,7 +25,6 @@
 
 #include <gtest/gtest.h>
 #include <memory>
-#include <regex>
 #include <string>
 
 namespace
@@ -33,14 +32,6 @@ namespace
 template <class Item> size_t CountOf(tqDoc& document)
 {
     return AllItemsOf<Item>(document).size();
-}
-
-// The text without the engine positions of its items (every " index"
-// attribute).
-std::wstring WithoutEnginePositions(const std::wstring& text)
-{
-    static const std::wregex index(L" index=\"-?[0-9]+\"");
-    return std::regex_replace(text, index, L"");
 }
 
 void ExpectSameItems(tqDoc& document)
@@ -59,12 +50,11 @@ void ExpectSameItems(tqDoc& document)
     EXPECT_EQ(CountOf<tqDistanceConstraint>(document), 1u);
 }
 
-// Saved, opened and saved again, the figure writes the same text, but for
-// the engine's order of its objects: the reader makes the engine objects
-// that no item owns (the edges that tie the points) in another order than
-// the user's commands did, and the positions of the written objects follow.
-// The first opening also settles the draw order of the items without a
-// written draw index (the locus, the points' labels), which the ids follow.
+// Saved, opened and saved again, the figure writes the same text from its
+// first opening on: that opening settles the draw order of the items
+// without a written draw index (the locus), which the ids follow, and the
+// engine's order of the objects no item owns (the edges that tie the
+// points), which the reader makes in file order.
 TEST(TracedFigure, ReopensWithTheSameItemsAndWritesTheSameText)
 {
     TestDocument source;
@@ -84,7 +74,7 @@ TEST(TracedFigure, ReopensWithTheSameItemsAndWritesTheSameText)
     TestDocument again;
     ASSERT_TRUE(ReadDocumentText(*again, second));
     ExpectSameItems(*again);
-    EXPECT_EQ(WithoutEnginePositions(WrittenDocument(*again)), WithoutEnginePositions(second));
+    EXPECT_EQ(WrittenDocument(*again), second);
 }
 
 // The equivalent items of a reopened constraint and measure: the measure of
