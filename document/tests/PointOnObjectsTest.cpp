@@ -4,6 +4,7 @@
 #include "document/items/tqRelationItems.h"
 #include "document/search/tqDocRelationSearchVisitors.h"
 #include "document/tests/EditOperationsSupport.h"
+#include "geometry/engine/EngineFacade.h"
 #include "numeric/s_line.h"
 
 #include <cmath>
@@ -68,6 +69,53 @@ TEST_F(PointOnObjects, OnTwoCrossingLinesBothIncidencesAreMade)
     ASSERT_TRUE(point);
     EXPECT_TRUE(Incident(point, first));
     EXPECT_TRUE(Incident(point, second));
+}
+
+// Segments between points: the new point clicked away from their meeting
+// point is brought onto it by its two incidences.
+TEST_F(PointOnObjects, OnTwoCrossingSegmentsThePointMovesToTheirMeetingPoint)
+{
+    const tqItemPtr first = document->AddLineSegment(Point(-4, 0), Point(4, 0)).lock();
+    const tqItemPtr second = document->AddLineSegment(Point(2, -4), Point(2, 4)).lock();
+    ASSERT_TRUE(first && second);
+    const auto point = Click(1, 1, first, second);
+    ASSERT_TRUE(point);
+    s_point at(0, 0);
+    ASSERT_TRUE(point->GetPosition(at));
+    EXPECT_NEAR(at.x.Value(), 2, 1e-9);
+    EXPECT_NEAR(at.y.Value(), 0, 1e-9);
+}
+
+// Brought onto a point that already stands at the meeting point, the new
+// point is removed again.
+TEST_F(PointOnObjects, APointMovedOntoAnExistingOneIsRemovedAgain)
+{
+    const tqItemPtr existing = Point(2, 0);
+    const tqItemPtr first = document->AddLineSegment(Point(-4, 0), Point(4, 0)).lock();
+    const tqItemPtr second = document->AddLineSegment(Point(2, -4), Point(2, 4)).lock();
+    ASSERT_TRUE(first && second);
+    EXPECT_FALSE(Click(1, 1, first, second));
+    EXPECT_GE(DrawIndex(existing), 0);
+}
+
+// Lines drawn in empty space are free and hold no position of their own:
+// the two incidences carry both lines through the point where it was
+// clicked, which keeps its place.
+TEST_F(PointOnObjects, TwoFreeLinesPassThroughThePointWhereItWasClicked)
+{
+    const tqItemPtr first = Line(0, 1, 0);
+    const tqItemPtr second = Line(1, 0, -2);
+    const auto point = Click(1, 1, first, second);
+    ASSERT_TRUE(point);
+    s_point at(0, 0);
+    ASSERT_TRUE(point->GetPosition(at));
+    EXPECT_NEAR(at.x.Value(), 1, 1e-9);
+    EXPECT_NEAR(at.y.Value(), 1, 1e-9);
+    for (const tqItemPtr& line : {first, second})
+        EXPECT_NEAR(document->GetEngine()
+                        ->MeasureDistanceNumeric(point->GetEngineObject(), line->GetEngineObject())
+                        .Value(),
+                    0, 1e-9);
 }
 
 TEST_F(PointOnObjects, OneObjectMakesOneIncidence)

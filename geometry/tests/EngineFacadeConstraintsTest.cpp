@@ -10,6 +10,7 @@
 #include "geometry/engine/SymGPolarFunction.h"
 #include "geometry/engine/SymGRotation.h"
 #include "geometry/engine/SymGSegment.h"
+#include "geometry/solver/gpoint.h"
 #include "geometry/solver/graph_kind.h"
 #include "geometry/symedges/QuantitativeSymEdge.h"
 #include "geometry/symedges/SymAngle.h"
@@ -288,6 +289,63 @@ TEST_F(FacadeConstraints, IncidenceTakesItsArgumentsInEitherOrder)
     EXPECT_FALSE(facade.AddIncidence(c, line, added).Get());
     EXPECT_FALSE(added);
 }
+
+// Two crossing straight objects meeting at (2, 0) and a point drawn at
+// (1, 1) made incident to both, solving after each incidence. The point
+// ends on both. A point is held at its drawn position until the solver has
+// to lift the hold, while a free line holds nothing: segments between
+// points therefore bring the new point to their meeting point, whereas
+// lines made from their equations move through the point instead.
+struct crossing_case
+{
+    const char* what;
+    std::function<RefCountPtr(facade_figure&, bool horizontal)> make;
+    double x, y;
+};
+
+class PointOnTwoLines : public ::testing::TestWithParam<crossing_case>
+{
+};
+
+TEST_P(PointOnTwoLines, EndsOnBoth)
+{
+    facade_figure figure;
+    EngineFacade& facade = figure.facade;
+    const RefCountPtr first = GetParam().make(figure, true);
+    const RefCountPtr second = GetParam().make(figure, false);
+    const RefCountPtr point = figure.AddPoint(1, 1);
+    bool added = false;
+    ASSERT_TRUE(facade.AddIncidence(point, first, added).Get());
+    ASSERT_EQ(facade.ResolveConstraints(false), EngineFacade::Solved);
+    ASSERT_TRUE(facade.AddIncidence(point, second, added).Get());
+    ASSERT_EQ(facade.ResolveConstraints(false), EngineFacade::Solved);
+    const s_point at = static_cast<gpoint*>(as_gobject(point))->get_point();
+    EXPECT_NEAR(at.x.Value(), GetParam().x, 1e-9);
+    EXPECT_NEAR(at.y.Value(), GetParam().y, 1e-9);
+    EXPECT_NEAR(facade.MeasureDistanceNumeric(point, first).Value(), 0, 1e-9);
+    EXPECT_NEAR(facade.MeasureDistanceNumeric(point, second).Value(), 0, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PointOnTwoLines,
+    ::testing::Values(
+        crossing_case{"segments_between_points",
+                      [](facade_figure& f, bool horizontal)
+                      {
+                          return horizontal
+                                     ? f.facade.CreateSegment(f.AddPoint(-4, 0), f.AddPoint(4, 0), false)
+                                     : f.facade.CreateSegment(f.AddPoint(2, -4), f.AddPoint(2, 4), false);
+                      },
+                      2, 0},
+        crossing_case{"lines_from_equations",
+                      [](facade_figure& f, bool horizontal)
+                      {
+                          return horizontal
+                                     ? f.facade.CreateLine(SymScalar(0), SymScalar(1), SymScalar(0), false)
+                                     : f.facade.CreateLine(SymScalar(1), SymScalar(0), SymScalar(-2), false);
+                      },
+                      1, 1}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(FacadeConstraints, TwoPointsOrAPointOnItselfAreNeverIncident)
 {
