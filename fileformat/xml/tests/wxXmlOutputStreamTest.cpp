@@ -224,21 +224,28 @@ class WrittenCDataReadsBack : public ::testing::TestWithParam<std::wstring>
 {
 };
 
-TEST_P(WrittenCDataReadsBack, WholeText)
+// The text the reader gathers in the element "a" the writer writes into.
+std::wstring ReadBackFromA(const std::function<void(wxXmlOutputStream&)>& write)
 {
     wxMemoryOutputStream bytes;
     wxUnicodeOutputStream text(bytes, true);
     wxXmlOutputStream xml(text, L"1.0", L"UTF-16");
     xml.StartElement(L"a");
-    xml.WriteCData(GetParam());
+    write(xml);
     xml.EndElement();
     std::vector<unsigned char> data(bytes.GetSize());
     bytes.CopyTo(data.data(), data.size());
     tqXMLParser parser;
     auto collector = std::make_shared<TextCollector>();
     parser.RegisterHandler(L"a", collector);
-    ASSERT_TRUE(parser.ParseMemory(data.data(), data.size()));
-    EXPECT_EQ(collector->text, L"\n\t" + GetParam() + L"\n");
+    EXPECT_TRUE(parser.ParseMemory(data.data(), data.size()));
+    return collector->text;
+}
+
+TEST_P(WrittenCDataReadsBack, WholeText)
+{
+    EXPECT_EQ(ReadBackFromA([](wxXmlOutputStream& xml) { xml.WriteCData(GetParam()); }),
+              L"\n\t" + GetParam() + L"\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WrittenCDataReadsBack,
@@ -336,19 +343,8 @@ INSTANTIATE_TEST_SUITE_P(
 // whole.
 TEST(XmlWriterStream, TextWithControlCharactersReadsBackWithoutThem)
 {
-    wxMemoryOutputStream bytes;
-    wxUnicodeOutputStream text(bytes, true);
-    wxXmlOutputStream xml(text, L"1.0", L"UTF-16");
-    xml.StartElement(L"a");
-    xml.WriteText(L"one\x01two\x0Bthree\tfour");
-    xml.EndElement();
-    std::vector<unsigned char> data(bytes.GetSize());
-    bytes.CopyTo(data.data(), data.size());
-    tqXMLParser parser;
-    auto collector = std::make_shared<TextCollector>();
-    parser.RegisterHandler(L"a", collector);
-    ASSERT_TRUE(parser.ParseMemory(data.data(), data.size()));
-    EXPECT_EQ(collector->text, L"\n\tonetwothree\tfour");
+    EXPECT_EQ(ReadBackFromA([](wxXmlOutputStream& xml) { xml.WriteText(L"one\x01two\x0Bthree\tfour"); }),
+              L"\n\tonetwothree\tfour");
 }
 
 // A document file written with its byte-order mark reads back from the file,
