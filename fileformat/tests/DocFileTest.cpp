@@ -735,6 +735,37 @@ std::vector<std::wstring> PolygonShapes(tqDoc& document)
     return shapes;
 }
 
+// A control character pasted into a text box or the header cannot stand in
+// XML: the saved file leaves it out and opens again with everything else.
+TEST(DocFile, ControlCharactersInTextsAreLeftOutSoTheSavedFileOpensAgain)
+{
+    FileFormatScope scope(true);
+    for (const wchar_t* name : {L"a.qv", L"a.xml"})
+    {
+        SCOPED_TRACE(std::wstring(name));
+        TempFolder folder;
+        ViewDocument source;
+        source->SetHeaderText(L"Head\x01line\x0B end");
+        source->AddTextBox(wxRect2DDouble(10, 20, 100, 40))->SetText(L"one\x01two\x0Bthree\tfour");
+        // The rich text holds the control character as a symbol of its own.
+        const auto rich = source->AddTextBox(wxRect2DDouble(0, 0, 50, 10));
+        rich->SetText(L"<html><b>bold\x01</b> plain</html>");
+        ASSERT_NE(rich->GetText().find("<richtext"), wxString::npos);
+        ASSERT_TRUE(tqDocIO::SaveDocumentFile(*source, folder.File(name)));
+
+        ViewDocument reopened;
+        ASSERT_TRUE(tqDocIO::ReadDocument(*reopened, folder.File(name), !tqDocIO::IsPlainXmlPath(name)));
+        EXPECT_EQ(reopened->GetHeaderText(), "Headline end");
+        std::vector<std::wstring> read;
+        for (const auto& text : ItemsOf<tqText>(*reopened))
+            read.push_back(text->GetText().ToStdWstring());
+        std::sort(read.begin(), read.end());
+        std::vector<std::wstring> expected{L"onetwothree\tfour", rich->GetText().ToStdWstring()};
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(read, expected);
+    }
+}
+
 TEST(DocFile, APolygonAndAnNgonReopenAsTheyWereSaved)
 {
     FileFormatScope scope;

@@ -2,6 +2,7 @@
 
 #include "fileformat/xml/wxUnicodeOutputStream.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 
@@ -16,6 +17,49 @@ void ReplaceAll(std::wstring& text, std::wstring_view from, std::wstring_view to
 {
     for (size_t at = text.find(from); at != std::wstring::npos; at = text.find(from, at + to.size()))
         text.replace(at, from.size(), to);
+}
+
+bool IsHighSurrogate(wchar_t unit)
+{
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+
+bool IsLowSurrogate(wchar_t unit)
+{
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
+// Whether XML 1.0 can carry the character: tab, line feed, carriage return
+// and everything from the blank up, except surrogates (taken in pairs by the
+// caller) and U+FFFE and U+FFFF.
+bool IsXmlCharacter(wchar_t character)
+{
+    const auto code = static_cast<uint32_t>(character);
+    if (code < 0x20)
+        return code == 0x9 || code == 0xA || code == 0xD;
+    return code <= 0xD7FF || (code >= 0xE000 && code <= 0xFFFD) || code >= 0x10000;
+}
+
+// The text without the characters XML 1.0 cannot carry: control characters
+// other than tab, line feed and carriage return, surrogates without their
+// partner, U+FFFE and U+FFFF. A document holding one could be written but
+// never read again, so a pasted control character would cost the whole file.
+std::wstring WithoutCharactersXmlCannotCarry(const std::wstring& text)
+{
+    std::wstring kept;
+    kept.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i)
+    {
+        const wchar_t character = text[i];
+        if (IsHighSurrogate(character) && i + 1 < text.size() && IsLowSurrogate(text[i + 1]))
+        {
+            kept += character;
+            kept += text[++i];
+        }
+        else if (IsXmlCharacter(character))
+            kept += character;
+    }
+    return kept;
 }
 
 std::wstring Repeated(const std::wstring& text, int32_t count)
@@ -127,7 +171,7 @@ void wxXmlOutputStream::WriteCData(const std::wstring& text)
     CloseStartTag();
     // "]]>" would end the section early: each one is split between two
     // sections, "]]" closing the first and ">" opening the next.
-    std::wstring split = text;
+    std::wstring split = WithoutCharactersXmlCannotCarry(text);
     ReplaceAll(split, L"]]>", L"]]]]><![CDATA[>");
     Write(indentation + L"<![CDATA[" + split + L"]]>\n");
 }
@@ -135,7 +179,7 @@ void wxXmlOutputStream::WriteCData(const std::wstring& text)
 void wxXmlOutputStream::WriteComment(const std::wstring& text)
 {
     CloseStartTag();
-    std::wstring safe = text;
+    std::wstring safe = WithoutCharactersXmlCannotCarry(text);
     while (safe.find(L"--") != std::wstring::npos)
         ReplaceAll(safe, L"--", L"- -");
     if (!safe.empty() && safe.back() == L'-')
@@ -145,7 +189,9 @@ void wxXmlOutputStream::WriteComment(const std::wstring& text)
 
 void wxXmlOutputStream::WriteBanner(const std::wstring& title, const std::wstring& fill, int32_t count)
 {
-    const std::wstring line = Repeated(fill, count) + L" " + title + L" " + Repeated(fill, count);
+    // The rule is as long as the line that is written.
+    const std::wstring line =
+        Repeated(fill, count) + L" " + WithoutCharactersXmlCannotCarry(title) + L" " + Repeated(fill, count);
     std::wstring rule;
     for (size_t i = 0; i < line.size(); ++i)
         rule += fill;
@@ -177,5 +223,11 @@ void wxXmlOutputStream::WriteFormattedAttribute(const std::wstring& name, const 
 
 void wxXmlOutputStream::Write(const std::wstring& text)
 {
-    stream.WriteString(wxString(text));
+    // Everything written passes here, so no name or text can carry a
+    // character the reader would refuse. CDATA sections and comments leave
+    // them out before looking for their ends, which what is left could form.
+    if (std::all_of(text.begin(), text.end(), IsXmlCharacter))
+        stream.WriteString(wxString(text));
+    else
+        stream.WriteString(wxString(WithoutCharactersXmlCannotCarry(text)));
 }

@@ -11,6 +11,11 @@ class wxUnicodeOutputStream;
 // escapes attribute values and texts, and writes comments, CDATA sections and
 // banner comments. Every line ends with one line feed.
 //
+// Characters XML 1.0 cannot carry (control characters other than tab, line
+// feed and carriage return, surrogates without their partner, U+FFFE and
+// U+FFFF) are left out of everything written, so that what is written can
+// always be read again; every other character is written as it is.
+//
 // An attribute can follow only its start tag: one written after content is
 // dropped. Numbers are written the same whatever the process's locale.
 class wxXmlOutputStream

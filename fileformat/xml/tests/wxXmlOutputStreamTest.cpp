@@ -224,26 +224,129 @@ class WrittenCDataReadsBack : public ::testing::TestWithParam<std::wstring>
 {
 };
 
-TEST_P(WrittenCDataReadsBack, WholeText)
+// The text the reader gathers in the element "a" the writer writes into.
+std::wstring ReadBackFromA(const std::function<void(wxXmlOutputStream&)>& write)
 {
     wxMemoryOutputStream bytes;
     wxUnicodeOutputStream text(bytes, true);
     wxXmlOutputStream xml(text, L"1.0", L"UTF-16");
     xml.StartElement(L"a");
-    xml.WriteCData(GetParam());
+    write(xml);
     xml.EndElement();
     std::vector<unsigned char> data(bytes.GetSize());
     bytes.CopyTo(data.data(), data.size());
     tqXMLParser parser;
     auto collector = std::make_shared<TextCollector>();
     parser.RegisterHandler(L"a", collector);
-    ASSERT_TRUE(parser.ParseMemory(data.data(), data.size()));
-    EXPECT_EQ(collector->text, L"\n\t" + GetParam() + L"\n");
+    EXPECT_TRUE(parser.ParseMemory(data.data(), data.size()));
+    return collector->text;
+}
+
+TEST_P(WrittenCDataReadsBack, WholeText)
+{
+    EXPECT_EQ(ReadBackFromA([](wxXmlOutputStream& xml) { xml.WriteCData(GetParam()); }),
+              L"\n\t" + GetParam() + L"\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WrittenCDataReadsBack,
                          ::testing::Values(L"", L"]]>", L"a]]>b]]>c", L"]]]]>>", L"<apply>&amp;</apply>",
                                            L"\U0001D465 \u222B"));
+
+// Characters XML 1.0 cannot carry are left out wherever they stand, the
+// output reads back, and every character XML can carry is written as it is.
+struct UnwritableCase
+{
+    const char* what;
+    std::function<void(wxXmlOutputStream&, const std::wstring&)> write;
+};
+
+class CharactersXmlCannotCarry : public ::testing::TestWithParam<UnwritableCase>
+{
+protected:
+    std::vector<unsigned char> Written(const std::wstring& content) const
+    {
+        wxMemoryOutputStream bytes;
+        wxUnicodeOutputStream text(bytes, true);
+        wxXmlOutputStream xml(text, L"1.0", L"UTF-16");
+        xml.StartElement(L"a");
+        GetParam().write(xml, content);
+        xml.EndElement();
+        std::vector<unsigned char> data(bytes.GetSize());
+        bytes.CopyTo(data.data(), data.size());
+        return data;
+    }
+};
+
+TEST_P(CharactersXmlCannotCarry, AreLeftOutAndTheRestIsWrittenAsIs)
+{
+    // Wide characters hold code points; 0xD835 0xDC65 is a surrogate pair
+    // standing together, which XML can carry.
+    const std::wstring legal = std::wstring(L"a\tb\nc\rd \uD7FF\uE000\uFFFD\U00010000\U0010FFFF") +
+                               L"\xD835\xDC65" + L"\u00e9]]>--]]>--";
+    std::wstring mixed;
+    mixed += L'\x01';
+    mixed += L"a\tb";
+    mixed += L'\x08';
+    mixed += L"\nc";
+    mixed += L'\x0B';
+    mixed += L"\rd";
+    mixed += L'\x0C';
+    mixed += L' ';
+    mixed += L'\x0E';
+    mixed += L"\uD7FF";
+    mixed += L'\x1F';
+    mixed += L"\uE000";
+    mixed += L'\xD800';
+    mixed += L"\uFFFD";
+    mixed += L'\xDFFF';
+    mixed += L"\U00010000";
+    mixed += L'\xFFFE';
+    mixed += L"\U0010FFFF";
+    mixed += L'\xFFFF';
+    mixed += L"\xD835\xDC65";
+    mixed += L'\0';
+    mixed += L"\u00e9]]>";
+    mixed += L'\xDC00';
+    mixed += L"--";
+    // Left out before a CDATA end or hyphens are looked for, so that what
+    // comes together around one is still split or spaced.
+    mixed += L"]]";
+    mixed += L'\x02';
+    mixed += L">-";
+    mixed += L'\x03';
+    mixed += L"-";
+    mixed += L'\xDBFF';
+
+    const std::vector<unsigned char> written = Written(mixed);
+    EXPECT_EQ(written, Written(legal));
+    tqXMLParser parser;
+    EXPECT_TRUE(parser.ParseMemory(written.data(), written.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CharactersXmlCannotCarry,
+    ::testing::Values(
+        UnwritableCase{"attribute", [](wxXmlOutputStream& x, const std::wstring& t) { x.WriteAttribute(L"k", t); }},
+        UnwritableCase{"text", [](wxXmlOutputStream& x, const std::wstring& t) { x.WriteText(t); }},
+        UnwritableCase{"CDATA", [](wxXmlOutputStream& x, const std::wstring& t) { x.WriteCData(t); }},
+        UnwritableCase{"comment", [](wxXmlOutputStream& x, const std::wstring& t) { x.WriteComment(t); }},
+        UnwritableCase{"banner", [](wxXmlOutputStream& x, const std::wstring& t) { x.WriteBanner(t, L"*", 2); }},
+        UnwritableCase{"element name", [](wxXmlOutputStream& x, const std::wstring& t)
+                       {
+                           x.StartElement(L"b" + std::wstring(1, L'\x01'));
+                           x.WriteText(t);
+                           x.EndElement();
+                       }}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+// A text with control characters reads back without them, everything else
+// whole.
+TEST(XmlWriterStream, TextWithControlCharactersReadsBackWithoutThem)
+{
+    EXPECT_EQ(ReadBackFromA([](wxXmlOutputStream& xml) { xml.WriteText(L"one\x01two\x0Bthree\tfour"); }),
+              L"\n\tonetwothree\tfour");
+}
+
 // A document file written with its byte-order mark reads back from the file,
 // and a missing file then gives no success.
 TEST(XmlWriterStream, WrittenFileReadsBack)
