@@ -2,6 +2,7 @@
 // equations on the drawing, and that set the values of equation constraints.
 
 #include "algebra/expr/SymExpressionObject.h"
+#include "algebra/scalar/OrderedSymScalarList.h"
 #include "document/core/tqDocParts.h"
 #include "document/items/EngineObjectQueries.h"
 #include "document/items/equations/tqFunctionEquation.h"
@@ -17,6 +18,7 @@
 #include "geometry/engine/SymGAbstractParametricCurve.h"
 #include "geometry/engine/SymGPolarFunction.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -248,6 +250,31 @@ TEST_F(ExpressionOperations, ANewFunctionDefinitionReplacesTheConstraint)
     EXPECT_TRUE(document->SetFunctionEquationConstraintValue(constraint, Value(L"x^3"), 0, false));
     EXPECT_NE(constraint->GetEngineObject().Get(), old.Get());
     EXPECT_EQ(Entries().back(), "Set Function Equation Constraint Value");
+}
+
+TEST_F(ExpressionOperations, TheCurvePartsShareOneNodePerName)
+{
+    // Each part is parsed on its own and names K, which the document does
+    // not know: the curve must still be one K and one T throughout.
+    const auto curve = std::dynamic_pointer_cast<tqFunction>(
+        document
+            ->AddFunction(ScalarIn(Parsed(L"cos(T)*K")), ScalarIn(Parsed(L"sin(T)*K")),
+                          ScalarIn(Parsed(L"T")), 2, ZRReal(0), ZRReal(3))
+            .lock());
+    ASSERT_TRUE(curve);
+    const auto* drawn = dynamic_cast<const SymGAbstractParametricCurve*>(gobject_ptr_object(curve->GetEngineObject()));
+    ASSERT_NE(drawn, nullptr);
+    OrderedSymScalarList names;
+    drawn->XExpression().CollectVariablesExcept(names, drawn->ParameterVariable());
+    SymScalar k;
+    ASSERT_TRUE(names.PopFront(k));
+    SymScalar(k).SetValue(ZRReal(2));
+    const s_point start = drawn->numeric_point_at(ZRReal(0));
+    const s_point quarter = drawn->numeric_point_at(ZRReal(M_PI / 2));
+    EXPECT_NEAR(start.x.Value(), 2, 1e-9);
+    EXPECT_NEAR(start.y.Value(), 0, 1e-9);
+    EXPECT_NEAR(quarter.x.Value(), 0, 1e-9);
+    EXPECT_NEAR(quarter.y.Value(), 2, 1e-9);
 }
 } // namespace
 
