@@ -262,7 +262,8 @@ TEST_F(ExpressionOperations, TheCurvePartsShareOneNodePerName)
                           ScalarIn(Parsed(L"T")), 2, ZRReal(0), ZRReal(3))
             .lock());
     ASSERT_TRUE(curve);
-    const auto* drawn = dynamic_cast<const SymGAbstractParametricCurve*>(gobject_ptr_object(curve->GetEngineObject()));
+    const auto* drawn =
+        dynamic_cast<const SymGAbstractParametricCurve*>(gobject_ptr_object(curve->GetEngineObject()));
     ASSERT_NE(drawn, nullptr);
     OrderedSymScalarList names;
     drawn->XExpression().CollectVariablesExcept(names, drawn->ParameterVariable());
