@@ -199,26 +199,15 @@ TEST_F(ExpressionOperations, SettingALineEquationOnACircleChangesNothing)
     EXPECT_FALSE(document->SetEquationConstraintValue(constraint, Value(L"X+Y=1"), false));
     EXPECT_EQ(constraint->GetEngineObject().Get(), edge.Get());
     EXPECT_EQ(Entries().size(), entries);
-    // The same equation again changes nothing either.
-    EXPECT_FALSE(
-        document->SetEquationConstraintValue(constraint, constraint->GetResult().GetExpression(), false));
-    EXPECT_EQ(constraint->GetEngineObject().Get(), edge.Get());
-    EXPECT_EQ(Entries().size(), entries);
-}
-
-TEST_F(ExpressionOperations, TypingTheSameEquationAgainRecordsNothing)
-{
-    const tqItemPtr circle = Circle();
-    const auto constraint = std::dynamic_pointer_cast<tqEquationConstraint>(
-        document->AddEquationConstraint(circle, 1, Value(L"X^2+Y^2-4=0")).lock());
-    ASSERT_TRUE(constraint);
-    const RefCountPtr edge = constraint->GetEngineObject();
-    const size_t entries = Entries().size();
-    // The typed text, however it is spaced or its terms ordered, names the stored equation.
+    // The same equation again changes nothing either: as shown, or typed
+    // however it is spaced or its terms ordered.
+    std::vector<tqValueObjectPtr> same{constraint->GetResult().GetExpression()};
     for (const wchar_t* text : {L"X^2+Y^2-4=0", L"X^2 + Y^2 - 4 = 0", L"Y^2+X^2-4=0", L"-4+X^2+Y^2=0"})
+        same.push_back(Value(text));
+    for (const tqValueObjectPtr& value : same)
     {
-        SCOPED_TRACE(text);
-        EXPECT_FALSE(document->SetEquationConstraintValue(constraint, Value(text), false));
+        SCOPED_TRACE(value.GetExpression(0).Print(15));
+        EXPECT_FALSE(document->SetEquationConstraintValue(constraint, value, false));
         EXPECT_EQ(constraint->GetEngineObject().Get(), edge.Get());
         EXPECT_EQ(Entries().size(), entries);
     }
