@@ -408,16 +408,6 @@ void DXH_Function::EndElement(const std::wstring&, std::wstring)
         x = found->second;
     if (const auto found = table->find(GenericY); found != table->end())
         y = found->second;
-    // Each part was read on its own, each with its own node of the
-    // parameter; the curve is evaluated through the parameter's node, which
-    // the parts must share.
-    if (HasType(parameter, VariableTypeCode))
-    {
-        if (x.Node() != nullptr)
-            x = x.Substitute(parameter, parameter, 0);
-        if (y.Node() != nullptr)
-            y = y.Substitute(parameter, parameter, 0);
-    }
     const std::shared_ptr<tqFunction> item =
         parser->GetDocument()->AddFunction(x, y, parameter, type, realOf(Start), realOf(End)).lock();
     if (item)

@@ -119,6 +119,13 @@ bool DescribesClass(const EngineFacade& facade, int curveClass, const SymScalar&
     }
 }
 
+// The text of the equation in the engine's performed form, which orders
+// sums and products the same way however they were typed.
+std::wstring Performed(const SymScalar& equation)
+{
+    return SymExpression(equation).Object()->PerformedExpression().Print(PlainTextDigits);
+}
+
 // The equation an equation edge was made with; empty for other objects.
 SymScalar EdgeEquation(const gobject& edge)
 {
@@ -411,8 +418,9 @@ bool tqDoc::SetEquationConstraintValue(const tqItemWeakPtr& target, const tqValu
         item->GetForm() != tqEquation::ImplicitForm || curveClass < CircleClass || curveClass > ConicClass ||
         oldEdge == nullptr || equation == nullptr)
         return false;
-    const std::wstring current = item->GetResult().GetExpression().GetExpression(0).Print(PlainTextDigits);
-    if (current == equation->AsString(PlainTextDigits))
+    // The shown value is the engine's performed form of the equation, which
+    // orders terms its own way: the typed text is compared in that form.
+    if (Performed(*equation) == Performed(EdgeEquation(*oldEdge)))
         return false;
     EngineFacade& facade = *GetEngine();
     const RefCountPtr curve = EdgeCurve(*oldEdge);

@@ -22,13 +22,13 @@ std::weak_ptr<tqFunction> tqDoc::AddFunction(const SymScalar& first, const SymSc
     tqDocUpdateBatch batch(this);
     tqDocOperationGuard guard(step);
     EngineFacade& facade = *GetEngine();
-    // The variables and functions become the engine's own instances.
+    // The variables and functions become the engine's own instances; a name
+    // the engine does not know yet is one node in all three parts, so that
+    // the graph is evaluated through the very variable it is drawn over.
     SymScalar a = first;
     SymScalar b = second;
     SymScalar c = third;
-    facade.ConsolidateNames(c);
-    facade.ConsolidateNames(b);
-    facade.ConsolidateNames(a);
+    facade.ConsolidateNames({&c, &b, &a});
     std::shared_ptr<tqFunction> item;
     switch (kind)
     {

@@ -2,6 +2,7 @@
 // equations on the drawing, and that set the values of equation constraints.
 
 #include "algebra/expr/SymExpressionObject.h"
+#include "algebra/scalar/OrderedSymScalarList.h"
 #include "document/core/tqDocParts.h"
 #include "document/items/EngineObjectQueries.h"
 #include "document/items/equations/tqFunctionEquation.h"
@@ -17,6 +18,7 @@
 #include "geometry/engine/SymGAbstractParametricCurve.h"
 #include "geometry/engine/SymGPolarFunction.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -197,11 +199,18 @@ TEST_F(ExpressionOperations, SettingALineEquationOnACircleChangesNothing)
     EXPECT_FALSE(document->SetEquationConstraintValue(constraint, Value(L"X+Y=1"), false));
     EXPECT_EQ(constraint->GetEngineObject().Get(), edge.Get());
     EXPECT_EQ(Entries().size(), entries);
-    // The same equation again changes nothing either.
-    EXPECT_FALSE(
-        document->SetEquationConstraintValue(constraint, constraint->GetResult().GetExpression(), false));
-    EXPECT_EQ(constraint->GetEngineObject().Get(), edge.Get());
-    EXPECT_EQ(Entries().size(), entries);
+    // The same equation again changes nothing either: as shown, or typed
+    // however it is spaced or its terms ordered.
+    std::vector<tqValueObjectPtr> same{constraint->GetResult().GetExpression()};
+    for (const wchar_t* text : {L"X^2+Y^2-4=0", L"X^2 + Y^2 - 4 = 0", L"Y^2+X^2-4=0", L"-4+X^2+Y^2=0"})
+        same.push_back(Value(text));
+    for (const tqValueObjectPtr& value : same)
+    {
+        SCOPED_TRACE(value.GetExpression(0).Print(15));
+        EXPECT_FALSE(document->SetEquationConstraintValue(constraint, value, false));
+        EXPECT_EQ(constraint->GetEngineObject().Get(), edge.Get());
+        EXPECT_EQ(Entries().size(), entries);
+    }
 }
 
 TEST_F(ExpressionOperations, ANewCircleEquationReplacesTheConstraint)
@@ -230,6 +239,32 @@ TEST_F(ExpressionOperations, ANewFunctionDefinitionReplacesTheConstraint)
     EXPECT_TRUE(document->SetFunctionEquationConstraintValue(constraint, Value(L"x^3"), 0, false));
     EXPECT_NE(constraint->GetEngineObject().Get(), old.Get());
     EXPECT_EQ(Entries().back(), "Set Function Equation Constraint Value");
+}
+
+TEST_F(ExpressionOperations, TheCurvePartsShareOneNodePerName)
+{
+    // Each part is parsed on its own and names K, which the document does
+    // not know: the curve must still be one K and one T throughout.
+    const auto curve = std::dynamic_pointer_cast<tqFunction>(
+        document
+            ->AddFunction(ScalarIn(Parsed(L"cos(T)*K")), ScalarIn(Parsed(L"sin(T)*K")),
+                          ScalarIn(Parsed(L"T")), 2, ZRReal(0), ZRReal(3))
+            .lock());
+    ASSERT_TRUE(curve);
+    const auto* drawn =
+        dynamic_cast<const SymGAbstractParametricCurve*>(gobject_ptr_object(curve->GetEngineObject()));
+    ASSERT_NE(drawn, nullptr);
+    OrderedSymScalarList names;
+    drawn->XExpression().CollectVariablesExcept(names, drawn->ParameterVariable());
+    SymScalar k;
+    ASSERT_TRUE(names.PopFront(k));
+    SymScalar(k).SetValue(ZRReal(2));
+    const s_point start = drawn->numeric_point_at(ZRReal(0));
+    const s_point quarter = drawn->numeric_point_at(ZRReal(M_PI / 2));
+    EXPECT_NEAR(start.x.Value(), 2, 1e-9);
+    EXPECT_NEAR(start.y.Value(), 0, 1e-9);
+    EXPECT_NEAR(quarter.x.Value(), 0, 1e-9);
+    EXPECT_NEAR(quarter.y.Value(), 2, 1e-9);
 }
 } // namespace
 

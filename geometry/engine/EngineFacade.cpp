@@ -200,13 +200,22 @@ void EngineFacade::SetFunctionsAndVariables(const std::vector<SymScalar>& variab
 
 void EngineFacade::ConsolidateNames(SymScalar& expression)
 {
+    ConsolidateNames({&expression});
+}
+
+void EngineFacade::ConsolidateNames(std::initializer_list<SymScalar*> expressions)
+{
     // The walkers register every name they do not know; they work on copies
-    // of the maps, which share the stored objects, so that the expression's
-    // new names stay its own until the document hands them over.
+    // of the maps, which share the stored objects, so that the expressions'
+    // new names stay their own until the document hands them over. One copy
+    // serves all the expressions, so a new name is one node in all of them.
     SymScalarLookupMap variables = variable_values;
     SymFunctionLookupMap functions = variable_functions;
-    VariableConsolidationFunctional(variables).Walk(expression);
-    FunctionConsolidationFunctional(functions).Walk(expression);
+    for (SymScalar* expression : expressions)
+    {
+        VariableConsolidationFunctional(variables).Walk(*expression);
+        FunctionConsolidationFunctional(functions).Walk(*expression);
+    }
 }
 
 bool EngineFacade::SetObjectName(const RefCountPtr& h, const ZRName& name)

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -120,6 +121,9 @@ public:
     // own objects of the same names; names the document lacks are left as
     // they are and are not registered.
     void ConsolidateNames(SymScalar& expression);
+    // The same for expressions that make one object together: a name the
+    // document lacks becomes one node shared by all of them.
+    void ConsolidateNames(std::initializer_list<SymScalar*> expressions);
 
     // Removal. The object and everything defined from it leave the graph;
     // the handler (may be null) hears of each removed object once, in list
