@@ -15,6 +15,9 @@
 #include "document/items/tqPolyLineCollection.h"
 #include "document/items/tqTransform.h"
 #include "document/operations/tqDocSetItemValueVisitor.h"
+#include "document/properties/AngleMode.h"
+#include "document/properties/CategoryDefaults.h"
+#include "document/tests/DocumentTestSupport.h"
 #include "document/tests/EditOperationsSupport.h"
 #include "document/tests/ResultTestSupport.h"
 #include "geometry/engine/EngineFacade.h"
@@ -219,6 +222,85 @@ TEST_F(ConstraintValues, ADistanceFromAToTwiceARecordsOneEntryAndSolvesOnce)
     EXPECT_TRUE(document->SetDistanceConstraintValue(distance.get(), Parsed(L"3*a"), true));
     EXPECT_EQ(document.Updates(), before + 2);
 }
+
+// A variable the document does not know yet starts from the figure as
+// drawn and joins the document's variables: a distance of 3 given as 2*a,
+// when it is made or afterwards, gives a the value 1.5, and the figure keeps
+// its length.
+struct NewVariableCase
+{
+    const char* name;
+    bool set;
+};
+
+class NewVariableInADistance : public ConstraintValues, public testing::WithParamInterface<NewVariableCase>
+{
+};
+
+TEST_P(NewVariableInADistance, StartsFromTheDrawnLength)
+{
+    const tqItemPtr a = Point(0, 0);
+    const tqItemPtr b = Point(3, 0);
+    const tqItemPtr distance =
+        document->AddDistanceConstraint(a, b, Value(GetParam().set ? L"3" : L"2*a")).lock();
+    ASSERT_TRUE(distance);
+    if (GetParam().set)
+        EXPECT_TRUE(document->SetDistanceConstraintValue(distance.get(), Parsed(L"2*a"), false));
+
+    tqVariable variable;
+    ASSERT_TRUE(document->GetVariables().GetVariable(L"a", variable));
+    EXPECT_NEAR(variable.GetNumber().Value(), 1.5, 1e-9);
+    s_point p(0, 0);
+    s_point q(0, 0);
+    ASSERT_TRUE(a->GetPosition(p) && b->GetPosition(q));
+    EXPECT_NEAR(s_vector(q.x - p.x, q.y - p.y).length().Value(), 3, 1e-9);
+    // The document's value of a moves the figure.
+    tqVariable* held = document->GetVariables().GetVariableRef(L"a");
+    ASSERT_NE(held, nullptr);
+    held->SetValue(SymScalar(ZRReal(2)));
+    document->GetVariables().UpdateVariable(L"a");
+    ASSERT_TRUE(a->GetPosition(p) && b->GetPosition(q));
+    EXPECT_NEAR(s_vector(q.x - p.x, q.y - p.y).length().Value(), 4, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NewVariableInADistance,
+                         testing::Values(NewVariableCase{"added", false}, NewVariableCase{"set", true}),
+                         [](const testing::TestParamInfo<NewVariableCase>& info)
+                         { return std::string(info.param.name); });
+
+// In degree mode a direction given as a variable the document does not
+// know yet, when it is made or afterwards, gives the variable a full turn as
+// its range, and the variable starts at the direction as drawn.
+class NewVariableAsADirection : public ConstraintValues, public testing::WithParamInterface<NewVariableCase>
+{
+};
+
+TEST_P(NewVariableAsADirection, GetsAFullTurnInDegrees)
+{
+    DefaultTableScope table;
+    InitCategoryDefaults();
+    SetCurrentAngleMode(1);
+    tqValueObjectPtr typed(Parsed(L"t"), 1);
+    typed.SetAngleFlag(true);
+    const tqItemPtr segment = Segment(Point(0, 0), Point(2, 2));
+    const tqItemPtr direction =
+        document->AddDirectionConstraint(segment, 1, GetParam().set ? Value(L"pi/4") : typed).lock();
+    const bool handled = direction && GetParam().set && SetThroughVisitor(direction, typed);
+    SetCurrentAngleMode(0);
+    ASSERT_TRUE(direction);
+    EXPECT_EQ(handled, GetParam().set);
+
+    tqVariable variable;
+    ASSERT_TRUE(document->GetVariables().GetVariable(L"t", variable));
+    EXPECT_NEAR(variable.GetNumber().Value(), 45, 1e-9);
+    EXPECT_DOUBLE_EQ(variable.GetMinimum().Value(), 0);
+    EXPECT_DOUBLE_EQ(variable.GetMaximum().Value(), 360);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NewVariableAsADirection,
+                         testing::Values(NewVariableCase{"added", false}, NewVariableCase{"set", true}),
+                         [](const testing::TestParamInfo<NewVariableCase>& info)
+                         { return std::string(info.param.name); });
 
 // A new value after which the figure cannot be solved (here an object
 // nothing constructs stands for it): the step is offered as a conflict, as

@@ -179,6 +179,18 @@ void EngineFacade::SetVariables(const std::vector<SymScalar>& table)
         variable_change_handler->OnVariablesChanged(ZRVariableChangeHandler::ValuesReread);
 }
 
+std::vector<SymScalar> EngineFacade::GetVariables() const
+{
+    // A variable first met in a constraint's value is known to the variable
+    // engine only, until the document takes it into its table and hands it
+    // back.
+    SymScalarLookupMap all = variable_values;
+    if (variable_engine)
+        for (const VariableAssignmentEntry& entry : variable_engine->MakeAssignment())
+            all.Insert(entry.value);
+    return all.CopyAll();
+}
+
 void EngineFacade::SetFunctions(const std::vector<SymFunction>& table)
 {
     SymFunctionLookupMap replaced;

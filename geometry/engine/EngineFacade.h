@@ -114,8 +114,10 @@ public:
                                   const std::vector<SymFunction>& functions);
     const SymScalarLookupMap& DocumentVariables() const { return variable_values; }
     // The document's variables (each holding the engine's own variable
-    // node) and functions, in the order of their names.
-    std::vector<SymScalar> GetVariables() const { return variable_values.CopyAll(); }
+    // node), joined by the variables that values typed into the figure
+    // brought into the variable engine, and the functions, in the order of
+    // their names.
+    std::vector<SymScalar> GetVariables() const;
     std::vector<SymFunction> GetFunctions() const { return variable_functions.CopyAll(); }
     // Makes the expression's variables and applied functions the document's
     // own objects of the same names; names the document lacks are left as
