@@ -539,6 +539,10 @@ public:
     // Items the engine made on its own while the collect flag was set.
     static inline std::vector<tqItemWeakPtr> EngineCreatedItems;
     static inline bool CollectEngineCreatedItems = false;
+    // Runs the work with the collect flag set and answers the items the
+    // engine made on its own meanwhile; the flag is cleared and the list
+    // emptied however the work ends.
+    static std::vector<tqItemWeakPtr> CollectEngineCreatedItemsDuring(const std::function<void()>& work);
 
     // A hidden point within the tolerance (strictly, in x and in y) is
     // shown again; else a new named point with its label.

@@ -47,6 +47,25 @@ void tqDoc::ObjectCreationHandler::OnObjectDeleted(const RefCountPtr& object)
         document->OnGObjectNotification(object);
 }
 
+std::vector<tqItemWeakPtr> tqDoc::CollectEngineCreatedItemsDuring(const std::function<void()>& work)
+{
+    struct Collecting
+    {
+        Collecting()
+        {
+            EngineCreatedItems.clear();
+            CollectEngineCreatedItems = true;
+        }
+        ~Collecting()
+        {
+            CollectEngineCreatedItems = false;
+            EngineCreatedItems.clear();
+        }
+    } collecting;
+    work();
+    return std::move(EngineCreatedItems);
+}
+
 void tqDoc::ObjectCreationHandler::OnObjectCreated(const RefCountPtr&, const RefCountPtr& created)
 {
     if (document == nullptr)

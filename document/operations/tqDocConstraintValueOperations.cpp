@@ -272,24 +272,14 @@ bool tqDoc::SetNgonValue(tqItem* item, const SymExpression& value, bool refresh)
                                      return false;
                                  // The solve makes or drops the vertices and
                                  // sides; the new ones are collected.
-                                 EngineCreatedItems.clear();
-                                 CollectEngineCreatedItems = true;
-                                 try
-                                 {
-                                     auto nested = std::make_shared<tqDocUndo>(this, wxString());
-                                     NotifyManagersBeforeRemoval({}, nested);
-                                     facade.ResolveConstraints(false);
-                                     NotifyManagersAfterRemoval();
-                                 }
-                                 catch (...)
-                                 {
-                                     CollectEngineCreatedItems = false;
-                                     EngineCreatedItems.clear();
-                                     throw;
-                                 }
-                                 CollectEngineCreatedItems = false;
-                                 const std::vector<tqItemWeakPtr> made = std::move(EngineCreatedItems);
-                                 EngineCreatedItems.clear();
+                                 const std::vector<tqItemWeakPtr> made = CollectEngineCreatedItemsDuring(
+                                     [&]
+                                     {
+                                         auto nested = std::make_shared<tqDocUndo>(this, wxString());
+                                         NotifyManagersBeforeRemoval({}, nested);
+                                         facade.ResolveConstraints(false);
+                                         NotifyManagersAfterRemoval();
+                                     });
                                  TakeNewParts(*ngon, made);
                                  ngon->SetCountConstraint(edge, count);
                                  return true;

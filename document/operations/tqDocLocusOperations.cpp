@@ -97,24 +97,14 @@ std::weak_ptr<tqCurveApproximation> tqDoc::AddCurveApproximation(const tqItemWea
         return result;
 
     EngineFacade* facade = GetEngine();
-    EngineCreatedItems.clear();
-    CollectEngineCreatedItems = true;
     bool added = false;
     RefCountPtr approximation;
-    try
-    {
-        approximation = facade->CreateCurveApproximation(curveObject, count, first->GetEngineObject(),
-                                                         second->GetEngineObject(), added);
-    }
-    catch (...)
-    {
-        CollectEngineCreatedItems = false;
-        EngineCreatedItems.clear();
-        throw;
-    }
-    CollectEngineCreatedItems = false;
-    const std::vector<tqItemWeakPtr> made = std::move(EngineCreatedItems);
-    EngineCreatedItems.clear();
+    const std::vector<tqItemWeakPtr> made = CollectEngineCreatedItemsDuring(
+        [&]
+        {
+            approximation = facade->CreateCurveApproximation(curveObject, count, first->GetEngineObject(),
+                                                             second->GetEngineObject(), added);
+        });
     if (!made.empty())
         guard.Changed();
     if (!approximation || !added)

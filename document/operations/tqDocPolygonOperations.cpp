@@ -162,30 +162,20 @@ std::weak_ptr<tqNgon> tqDoc::AddNgon(const tqItemWeakPtr& centre, const tqItemWe
     tqDocUndo step(this, wxGetTranslation("Add N-gon"));
     tqDocUpdateBatch batch(this);
     tqDocOperationGuard guard(step);
-    EngineCreatedItems.clear();
-    CollectEngineCreatedItems = true;
     EngineFacade* facade = GetEngine();
     bool added = false;
     RefCountPtr handle;
-    try
-    {
-        if (!vertices.empty())
+    const std::vector<tqItemWeakPtr> made = CollectEngineCreatedItemsDuring(
+        [&]
         {
-            handle = facade->CreateNgonWithState(centreObject, vertexObject, n, value2, value1, flag);
-            added = static_cast<bool>(handle);
-        }
-        else
-            handle = facade->CreateNgon(centreObject, vertexObject, n, added);
-    }
-    catch (...)
-    {
-        CollectEngineCreatedItems = false;
-        EngineCreatedItems.clear();
-        throw;
-    }
-    CollectEngineCreatedItems = false;
-    const std::vector<tqItemWeakPtr> made = std::move(EngineCreatedItems);
-    EngineCreatedItems.clear();
+            if (!vertices.empty())
+            {
+                handle = facade->CreateNgonWithState(centreObject, vertexObject, n, value2, value1, flag);
+                added = static_cast<bool>(handle);
+            }
+            else
+                handle = facade->CreateNgon(centreObject, vertexObject, n, added);
+        });
     if (!handle || !added)
     {
         if (!made.empty())
