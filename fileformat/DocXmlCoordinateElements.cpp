@@ -32,8 +32,6 @@ const std::wstring VectorAnnotationElement = L"vector_annotation";
 const std::wstring AreaMeasureElement = L"area_measure";
 const std::wstring PerimeterMeasureElement = L"perimeter_measure";
 
-const std::wstring X = L"x";
-const std::wstring Y = L"y";
 const std::wstring ValueX = L"value_x";
 const std::wstring ValueY = L"value_y";
 const std::wstring ValueXIsValid = L"value_x_is_valid";
@@ -90,8 +88,8 @@ void tqDocXmlOutputVisitor::Visit(tqCoordinateConstraint& item, const tqItemWeak
     WriteAttribute(DocXmlName::DrawIndex, GetDrawIndex(self));
     WriteAttribute(DocXmlName::Index, GetItemIndex(self));
     const s_point position = WriteAttachment(item);
-    WriteRealAttribute(X, position.x);
-    WriteRealAttribute(Y, position.y);
+    WriteRealAttribute(DocXmlName::X, position.x);
+    WriteRealAttribute(DocXmlName::Y, position.y);
     CloseQuantity(item, item.GetValue(), RefCountPtr(), nullptr);
 }
 

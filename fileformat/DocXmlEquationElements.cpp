@@ -31,7 +31,6 @@ const std::wstring FunctionElement = L"function";
 const std::wstring FunctionGenericElement = L"function_generic";
 const std::wstring FunctionEquationConstraintElement = L"function_equation_constraint";
 
-const std::wstring ValueName = L"value";
 const std::wstring UpperX = L"X";
 const std::wstring UpperY = L"Y";
 const std::wstring Part = L"part";
@@ -174,7 +173,7 @@ void tqDocXmlOutputVisitor::Visit(tqFunctionEquationConstraint& item, const tqIt
     const int functionType = item.GetFunctionKind();
     WriteAttribute(FunctionType, functionType);
     WriteParents(item);
-    WriteValueObject(ValueName, TypedDefinition(item.GetResult().GetExpression(), functionType), false);
+    WriteValueObject(DocXmlName::Value, TypedDefinition(item.GetResult().GetExpression(), functionType), false);
     WriteDisplayProperties(item.GetDisplayProperties(), item.GetCategory());
     stream.EndElement();
 }
@@ -472,7 +471,7 @@ void DXH_FunctionEquationConstraint::EndElement(const std::wstring&, std::wstrin
     tqDoc* document = ExactParents(1, parents);
     if (document == nullptr)
         return;
-    const auto [form0, form1] = parser->GetSymExpressionWithDegrees(ValueName);
+    const auto [form0, form1] = parser->GetSymExpressionWithDegrees(DocXmlName::Value);
     tqValueObjectPtr value;
     if (!form0.IsEmpty() || !form1.IsEmpty())
         value.SetBoth(form0, form1);

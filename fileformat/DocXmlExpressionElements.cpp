@@ -16,9 +16,6 @@ namespace
 {
 const std::wstring ExpressionElement = L"expression";
 const std::wstring ExpressionAnnotationElement = L"expression_annotation";
-const std::wstring X = L"x";
-const std::wstring Y = L"y";
-const std::wstring ValueName = L"value";
 const std::wstring UnevaluatedName = L"unevaluated";
 const std::wstring ExpressionName = L"expression";
 } // namespace
@@ -39,15 +36,15 @@ void tqDocXmlOutputVisitor::Visit(tqExpression& item, const tqItemWeakPtr& self)
     const bool valid = result.state == ResultComplete;
     stream.StartElement(ExpressionElement);
     stream.WriteAttribute(DocXmlName::Name, item.GetResultName().ToStdWstring());
-    WriteRealAttribute(X, position.x);
-    WriteRealAttribute(Y, position.y);
+    WriteRealAttribute(DocXmlName::X, position.x);
+    WriteRealAttribute(DocXmlName::Y, position.y);
     WriteAttribute(DocXmlName::DrawIndex, GetDrawIndex(self));
     WriteAttribute(DocXmlName::Type, item.GetCalculationMode());
     WriteAttribute(DocXmlName::ValueIsValid, valid ? 1 : 0);
     WriteAttribute(DocXmlName::ValueId, result.index);
     WriteAnnotation(UnevaluatedName, item.GetLabelObject());
     if (valid)
-        WriteValueObject(ValueName, result.value, true);
+        WriteValueObject(DocXmlName::Value, result.value, true);
     WriteDisplayProperties(item.GetDisplayProperties(), item.GetCategory());
     tqResultDisplayOptions options;
     if (item.GetResultDisplayOptions(options))
@@ -66,8 +63,8 @@ void tqDocXmlOutputVisitor::Visit(tqExpressionAnnotation& item, const tqItemWeak
         return;
     const s_point position = item.GetPagePosition(nullptr);
     stream.StartElement(ExpressionAnnotationElement);
-    WriteRealAttribute(X, position.x);
-    WriteRealAttribute(Y, position.y);
+    WriteRealAttribute(DocXmlName::X, position.x);
+    WriteRealAttribute(DocXmlName::Y, position.y);
     WriteAttribute(DocXmlName::DrawIndex, GetDrawIndex(self));
     WriteAnnotation(ExpressionName, item.GetLabelObject());
     WriteDisplayProperties(item.GetDisplayProperties(), item.GetCategory());
@@ -84,7 +81,7 @@ void DXH_Expression::StartElement(const std::wstring&, tqXMLAttributeTable& attr
     if (parser == nullptr)
         return;
     resultName = attributes[DocXmlName::Name];
-    position = ParsePoint(attributes[X], attributes[Y]);
+    position = ParsePoint(attributes[DocXmlName::X], attributes[DocXmlName::Y]);
     valueMode = ParseDecimalOr(attributes[DocXmlName::Type], 0);
     valueIsValid = ParseDecimalOr(attributes[DocXmlName::ValueIsValid], 0);
     valueId = ParseDecimalOr(attributes[DocXmlName::ValueId], -1);
@@ -99,7 +96,7 @@ tqValueObjectPtr DXH_Expression::Value() const
 {
     if (valueIsValid != 0)
     {
-        const auto [radians, degrees] = parser->GetSymExpressionWithDegrees(ValueName);
+        const auto [radians, degrees] = parser->GetSymExpressionWithDegrees(DocXmlName::Value);
         tqValueObjectPtr value;
         if (!radians.IsEmpty() || !degrees.IsEmpty())
             value.SetBoth(radians, degrees);
@@ -153,7 +150,7 @@ void DXH_ExpressionAnnotation::StartElement(const std::wstring&, tqXMLAttributeT
 {
     if (parser == nullptr)
         return;
-    position = ParsePoint(attributes[X], attributes[Y]);
+    position = ParsePoint(attributes[DocXmlName::X], attributes[DocXmlName::Y]);
     parser->RegisterItem(L"", nullptr, -1);
     parser->ClearSubElementLists();
     parser->ForgetAnnotation(ExpressionName);

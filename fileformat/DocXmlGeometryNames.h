@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fileformat/DocXmlNames.h"
+
 #include <string>
 
 // The element and attribute names of points, segments, infinite lines,
@@ -15,8 +17,6 @@ inline const std::wstring CircleElement = L"circle";
 inline const std::wstring ConicElement = L"conic";
 inline const std::wstring ArcElement = L"arc";
 
-inline const std::wstring X = L"x";
-inline const std::wstring Y = L"y";
 inline const std::wstring A = L"a";
 inline const std::wstring B = L"b";
 inline const std::wstring C = L"c";

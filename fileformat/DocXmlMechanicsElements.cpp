@@ -25,11 +25,8 @@ const std::wstring ReactionForceMeasureElement = L"reaction_force_measure";
 const std::wstring ResultantAccelerationElement = L"resultant_acceleration";
 const std::wstring VelocityAccelerationMeasureElement = L"velocity_acceleration_measure";
 
-const std::wstring ValueName = L"value";
 const std::wstring VelocityName = L"velocity";
 const std::wstring AccelerationName = L"acceleration";
-const std::wstring X = L"x";
-const std::wstring Y = L"y";
 
 const std::wstring ActuatorForce = L"actuator_force";
 const std::wstring ActuatorDistance = L"actuator_distance";
@@ -86,12 +83,12 @@ void tqDocXmlOutputVisitor::WriteMechanicsInput(tqMechanicsInput& item, const tq
     if (!mass)
         WriteAttribute(DocXmlName::DrawIndex, GetDrawIndex(self));
     const s_point position = WriteAttachment(item);
-    WriteRealAttribute(X, position.x);
-    WriteRealAttribute(Y, position.y);
+    WriteRealAttribute(DocXmlName::X, position.x);
+    WriteRealAttribute(DocXmlName::Y, position.y);
     if (mass)
         WriteAttribute(DocXmlName::DrawIndex, GetDrawIndex(self));
     WriteParents(item);
-    WriteValueObject(ValueName, item.GetValue(), true);
+    WriteValueObject(DocXmlName::Value, item.GetValue(), true);
     WriteDisplayProperties(item.GetDisplayProperties(), item.GetCategory());
     stream.EndElement();
 }
@@ -130,8 +127,8 @@ void tqDocXmlOutputVisitor::Visit(tqVelocityAcceleration& item, const tqItemWeak
     WriteAttribute(DocXmlName::Index, GetItemIndex(self));
     WriteAttribute(DocXmlName::DrawIndex, GetDrawIndex(self));
     const s_point position = WriteAttachment(item);
-    WriteRealAttribute(X, position.x);
-    WriteRealAttribute(Y, position.y);
+    WriteRealAttribute(DocXmlName::X, position.x);
+    WriteRealAttribute(DocXmlName::Y, position.y);
     WriteParents(item);
     SymExpression velocity;
     SymExpression acceleration;
@@ -185,8 +182,8 @@ void tqDocXmlOutputVisitor::WriteSpringDamperActuator(tqSpringDamperActuator& it
             continue;
         item.SetActivePart(Parts[i]);
         const s_point position = item.GetAttachPoint(0);
-        WriteRealAttribute(PartPrefixes[i] + X, position.x);
-        WriteRealAttribute(PartPrefixes[i] + Y, position.y);
+        WriteRealAttribute(PartPrefixes[i] + DocXmlName::X, position.x);
+        WriteRealAttribute(PartPrefixes[i] + DocXmlName::Y, position.y);
     }
     item.SetActivePart(active);
     WriteParents(item);
@@ -225,20 +222,20 @@ void tqDocXmlOutputVisitor::WriteMechanicsMeasure(
         stream.WriteAttribute(two ? DocXmlName::Name + std::to_wstring(i) : DocXmlName::Name,
                               results[i].first);
     const s_point position = WriteAttachment(item);
-    WriteRealAttribute(X, position.x);
-    WriteRealAttribute(Y, position.y);
+    WriteRealAttribute(DocXmlName::X, position.x);
+    WriteRealAttribute(DocXmlName::Y, position.y);
     WriteAttribute(DocXmlName::DrawIndex, GetDrawIndex(self));
     WriteAttribute(DocXmlName::Type, item.GetCalculationMode());
     for (size_t i = 0; i < results.size(); ++i)
     {
-        const std::wstring prefix = two ? ValueName + std::to_wstring(i) : ValueName;
+        const std::wstring prefix = two ? DocXmlName::Value + std::to_wstring(i) : DocXmlName::Value;
         WriteAttribute(prefix + L"_is_valid", results[i].second.state == ResultComplete ? 1 : 0);
         WriteAttribute(prefix + L"_id", results[i].second.index);
     }
     WriteParents(item);
     for (size_t i = 0; i < results.size(); ++i)
         if (results[i].second.state == ResultComplete)
-            WriteValueObject(two ? ValueName + std::to_wstring(i) : ValueName, results[i].second.value, true);
+            WriteValueObject(two ? DocXmlName::Value + std::to_wstring(i) : DocXmlName::Value, results[i].second.value, true);
     WriteDisplayProperties(item.GetDisplayProperties(), item.GetCategory());
     tqResultDisplayOptions options;
     if (item.GetResultDisplayOptions(options) && !options.Equals(tqResultDisplayOptions()))
@@ -307,9 +304,9 @@ void DXH_MechanicsInput::StartElement(const std::wstring&, tqXMLAttributeTable& 
     if (parser == nullptr)
         return;
     index = ParseInt(attributes[DocXmlName::Index]);
-    hasPosition = attributes.count(X) > 0;
+    hasPosition = attributes.count(DocXmlName::X) > 0;
     if (hasPosition)
-        position = ParsePoint(attributes[X], attributes[Y]);
+        position = ParsePoint(attributes[DocXmlName::X], attributes[DocXmlName::Y]);
     Begin(attributes);
 }
 
@@ -319,7 +316,7 @@ void DXH_MechanicsInput::EndElement(const std::wstring&, std::wstring)
     tqDoc* document = ExactParents(1, parents);
     if (document == nullptr)
         return;
-    const tqItemPtr item = Add(*document, parents[0], ValueOf(*parser, ValueName));
+    const tqItemPtr item = Add(*document, parents[0], ValueOf(*parser, DocXmlName::Value));
     ApplyAttachMode(item);
     if (hasPosition)
         ApplyPosition(item, position);
@@ -351,7 +348,7 @@ void DXH_VelocityAcceleration::StartElement(const std::wstring&, tqXMLAttributeT
     if (parser == nullptr)
         return;
     index = ParseInt(attributes[DocXmlName::Index]);
-    position = ParsePoint(attributes[X], attributes[Y]);
+    position = ParsePoint(attributes[DocXmlName::X], attributes[DocXmlName::Y]);
     Begin(attributes);
 }
 
@@ -380,9 +377,9 @@ void DXH_SpringDamperActuator::StartElement(const std::wstring&, tqXMLAttributeT
     index = ParseInt(attributes[DocXmlName::Index]);
     for (size_t i = 0; i < std::size(PartPrefixes); ++i)
     {
-        hasPosition[i] = attributes.count(PartPrefixes[i] + X) > 0;
+        hasPosition[i] = attributes.count(PartPrefixes[i] + DocXmlName::X) > 0;
         if (hasPosition[i])
-            positions[i] = ParsePoint(attributes[PartPrefixes[i] + X], attributes[PartPrefixes[i] + Y]);
+            positions[i] = ParsePoint(attributes[PartPrefixes[i] + DocXmlName::X], attributes[PartPrefixes[i] + DocXmlName::Y]);
     }
     Begin(attributes);
 }
@@ -426,10 +423,10 @@ void DXH_MechanicsMeasure::StartElement(const std::wstring&, tqXMLAttributeTable
     {
         const std::wstring suffix = two ? std::to_wstring(i) : std::wstring();
         names[i] = attributes[DocXmlName::Name + suffix];
-        valid[i] = ParseDecimalOr(attributes[ValueName + suffix + L"_is_valid"], 0);
-        valueIds[i] = ParseDecimalOr(attributes[ValueName + suffix + L"_id"], -1);
+        valid[i] = ParseDecimalOr(attributes[DocXmlName::Value + suffix + L"_is_valid"], 0);
+        valueIds[i] = ParseDecimalOr(attributes[DocXmlName::Value + suffix + L"_id"], -1);
     }
-    position = ParsePoint(attributes[X], attributes[Y]);
+    position = ParsePoint(attributes[DocXmlName::X], attributes[DocXmlName::Y]);
     // A type that is not a whole number reads as symbolic.
     valueMode = ParseDecimalOr(attributes[DocXmlName::Type], 0);
     Begin(attributes);
@@ -437,7 +434,7 @@ void DXH_MechanicsMeasure::StartElement(const std::wstring&, tqXMLAttributeTable
 
 SymExpression DXH_MechanicsMeasure::ResultValue(int i) const
 {
-    const std::wstring name = ResultCount() == 2 ? ValueName + std::to_wstring(i) : ValueName;
+    const std::wstring name = ResultCount() == 2 ? DocXmlName::Value + std::to_wstring(i) : DocXmlName::Value;
     if (valid[i] != 0)
         return ValueOf(*parser, name).GetExpression(0);
     // A stored result's id names a result of this document only while one

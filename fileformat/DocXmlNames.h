@@ -19,6 +19,10 @@ inline const std::wstring PolygonSegment = L"polygon_segment";
 inline const std::wstring Id = L"id";
 inline const std::wstring Index = L"index";
 inline const std::wstring DrawIndex = L"draw_index";
+// A place on the page or in the model, and a symbolic value.
+inline const std::wstring X = L"x";
+inline const std::wstring Y = L"y";
+inline const std::wstring Value = L"value";
 // The state of a stored result, and its key in the run that wrote it.
 inline const std::wstring ValueIsValid = L"value_is_valid";
 inline const std::wstring ValueId = L"value_id";

@@ -30,8 +30,6 @@ const std::wstring SymbolIndexAttribute = L"symbol_index";
 const std::wstring MaxIndexAttribute = L"max_index";
 const std::wstring MaxVertexAttribute = L"max_vertex";
 const std::wstring LastSegmentAttribute = L"last_seg_exists";
-const std::wstring XAttribute = L"x";
-const std::wstring YAttribute = L"y";
 const std::wstring SidesName = L"sides";
 const std::wstring PointType = L"point";
 
@@ -151,8 +149,8 @@ void tqDocXmlOutputVisitor::Visit(tqNgon& item, const tqItemWeakPtr& self)
         stream.WriteLongAttribute(LastSegmentAttribute, ngon->IsClosed() ? 1 : 0);
     }
     const s_point position = WriteAttachment(item);
-    WriteRealAttribute(XAttribute, position.x);
-    WriteRealAttribute(YAttribute, position.y);
+    WriteRealAttribute(DocXmlName::X, position.x);
+    WriteRealAttribute(DocXmlName::Y, position.y);
     stream.WriteLongAttribute(DocXmlName::DrawIndex, GetDrawIndex(self));
     WriteValueObject(SidesName, tqValueObjectPtr(SymExpression(item.GetCount()), 0), false);
     for (gobject* vertex : vertices)
@@ -238,7 +236,7 @@ void DXH_Ngon::StartElement(const std::wstring&, tqXMLAttributeTable& attributes
     index = ParseInt(attributes[DocXmlName::Index]);
     centre = attributes[CentreAttribute];
     radiusPoint = attributes[RadiusPointAttribute];
-    position = ParsePoint(attributes[XAttribute], attributes[YAttribute]);
+    position = ParsePoint(attributes[DocXmlName::X], attributes[DocXmlName::Y]);
     maxIndex = ParseInt(attributes[MaxIndexAttribute]);
     maxVertex = ParseInt(attributes[MaxVertexAttribute]);
     lastSegmentExists = ParseBool(attributes[LastSegmentAttribute]);

@@ -31,9 +31,6 @@ const std::wstring RadiusConstraintElement = L"radius_constraint";
 const std::wstring RadiusMeasureElement = L"radius_measure";
 const std::wstring RadiusAnnotationElement = L"radius_annotation";
 
-const std::wstring ValueName = L"value";
-const std::wstring X = L"x";
-const std::wstring Y = L"y";
 const std::wstring Arc = L"arc";
 const std::wstring Radius = L"radius";
 const std::wstring Quadrant = L"quadrant";
@@ -96,8 +93,8 @@ bool tqDocXmlOutputVisitor::OpenQuantity(tqAttachedItem& item, const tqItemWeakP
 void tqDocXmlOutputVisitor::WriteQuantityPlace(tqAttachedItem& item, const tqItemWeakPtr& self)
 {
     const s_point position = WriteAttachment(item);
-    WriteRealAttribute(X, position.x);
-    WriteRealAttribute(Y, position.y);
+    WriteRealAttribute(DocXmlName::X, position.x);
+    WriteRealAttribute(DocXmlName::Y, position.y);
     WriteAttribute(DocXmlName::DrawIndex, GetDrawIndex(self));
 }
 
@@ -113,14 +110,14 @@ void tqDocXmlOutputVisitor::CloseQuantity(tqAttachedItem& item, const tqValueObj
 {
     WriteParents(item);
     if (layout)
-        WriteAnnotation(ValueName, layout);
+        WriteAnnotation(DocXmlName::Value, layout);
     if (result != nullptr)
     {
         if (result->state == ResultComplete)
-            WriteValueObject(ValueName, result->value, true);
+            WriteValueObject(DocXmlName::Value, result->value, true);
     }
     else
-        WriteValueObject(ValueName, value, true);
+        WriteValueObject(DocXmlName::Value, value, true);
     WriteDisplayProperties(item.GetDisplayProperties(), item.GetCategory());
     if (result != nullptr)
     {
@@ -271,7 +268,7 @@ void DXH_QuantityElement::ReadCommon(tqXMLAttributeTable& attributes)
         resultName = attributes[DocXmlName::Name];
     else
         index = ParseInt(attributes[DocXmlName::Index]);
-    position = ParsePoint(attributes[X], attributes[Y]);
+    position = ParsePoint(attributes[DocXmlName::X], attributes[DocXmlName::Y]);
     state = ReadAttachMode(attributes);
     if (kind == Measure)
     {
@@ -289,12 +286,12 @@ void DXH_QuantityElement::Begin(tqXMLAttributeTable& attributes)
     parser->ClearSubElementLists();
     parser->ClearSymExpressions();
     if (kind == Annotation)
-        parser->ForgetAnnotation(ValueName);
+        parser->ForgetAnnotation(DocXmlName::Value);
 }
 
 tqValueObjectPtr DXH_QuantityElement::ConstraintValue() const
 {
-    return NamedValue(ValueName);
+    return NamedValue(DocXmlName::Value);
 }
 
 tqValueObjectPtr DXH_QuantityElement::NamedValue(const std::wstring& name) const
@@ -308,7 +305,7 @@ tqValueObjectPtr DXH_QuantityElement::NamedValue(const std::wstring& name) const
 
 tqValueObjectPtr DXH_QuantityElement::MeasureValue() const
 {
-    return StoredValue(valueIsValid, valueId, ValueName);
+    return StoredValue(valueIsValid, valueId, DocXmlName::Value);
 }
 
 tqValueObjectPtr DXH_QuantityElement::StoredValue(int32_t valid, int32_t resultId,
@@ -332,7 +329,7 @@ RefCountPtr DXH_QuantityElement::AnnotationLayout() const
 {
     RefCountPtr layout;
     int32_t angleMode = 0;
-    parser->GetAnnotation(ValueName, layout, angleMode);
+    parser->GetAnnotation(DocXmlName::Value, layout, angleMode);
     return layout;
 }
 

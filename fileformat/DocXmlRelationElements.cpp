@@ -38,9 +38,6 @@ const std::wstring MidpointAttribute = L"midpoint";
 const std::wstring BisectorAttribute = L"bisector";
 const std::wstring QuadrantAttribute = L"quadrant";
 const std::wstring PtAttribute = L"pt";
-const std::wstring XAttribute = L"x";
-const std::wstring YAttribute = L"y";
-const std::wstring ValueName = L"value";
 } // namespace
 
 // ------------------------------------------------------------------ reading
@@ -140,7 +137,7 @@ void DXH_PointProportionalConstraint::StartElement(const std::wstring&, tqXMLAtt
         return;
     id = attributes[DocXmlName::Id];
     index = ParseInt(attributes[DocXmlName::Index]);
-    position = ParsePoint(attributes[XAttribute], attributes[YAttribute]);
+    position = ParsePoint(attributes[DocXmlName::X], attributes[DocXmlName::Y]);
     state = ReadAttachMode(attributes);
     parser->RegisterItem(std::wstring(), tqItemPtr(), -1);
     drawIndex = ParseInt(attributes[DocXmlName::DrawIndex]);
@@ -156,7 +153,7 @@ void DXH_PointProportionalConstraint::EndElement(const std::wstring&, std::wstri
         return;
     if (parser->GetSubElementCount(DocXmlName::Parent) != 1)
         return;
-    const auto [value, inDegrees] = parser->GetSymExpressionWithDegrees(ValueName);
+    const auto [value, inDegrees] = parser->GetSymExpressionWithDegrees(DocXmlName::Value);
     tqValueObjectPtr proportion;
     if (!value.IsEmpty())
         proportion = tqValueObjectPtr(value, 0);
@@ -409,8 +406,8 @@ void tqDocXmlOutputVisitor::Visit(tqPointProportional& item, const tqItemWeakPtr
     stream.WriteUnsignedAttribute(DocXmlName::Id, GetItemId(self));
     WriteAttribute(DocXmlName::Index, GetItemIndex(self));
     const s_point position = WriteAttachment(item);
-    WriteRealAttribute(XAttribute, position.x);
-    WriteRealAttribute(YAttribute, position.y);
+    WriteRealAttribute(DocXmlName::X, position.x);
+    WriteRealAttribute(DocXmlName::Y, position.y);
     WriteAttribute(DocXmlName::DrawIndex, GetDrawIndex(self));
     stream.WriteUnsignedAttribute(PtAttribute, OwnerId(*this, item.GetPointObject()));
     stream.WriteUnsignedAttribute(CurveAttribute, OwnerId(*this, item.GetPathObject()));
@@ -426,6 +423,6 @@ void tqDocXmlOutputVisitor::Visit(tqPointProportional& item, const tqItemWeakPtr
     }
     WriteParents(item);
     if (type == 0 && !value.IsEmpty())
-        WriteSymScalar(ValueName, value, false);
+        WriteSymScalar(DocXmlName::Value, value, false);
     CloseRelationElement(item);
 }

@@ -25,10 +25,7 @@ const std::wstring ChildElement = L"transformed_child";
 const std::wstring PointAttribute = L"point";
 const std::wstring LineAttribute = L"line";
 const std::wstring VectorAttribute = L"vector";
-const std::wstring XAttribute = L"x";
-const std::wstring YAttribute = L"y";
 const std::wstring ExplicitAttribute = L"explicit_transform";
-const std::wstring ValueName = L"value";
 const std::wstring SourceType = L"source";
 const std::wstring TransformedType = L"transformed";
 
@@ -111,7 +108,7 @@ void DXH_Transform::StartElement(const std::wstring&, tqXMLAttributeTable& attri
     id = attributes[DocXmlName::Id];
     referenceId = attributes[ReferenceAttribute(kind)];
     if (kind == RotationKind || kind == DilationKind)
-        position = ParsePoint(attributes[XAttribute], attributes[YAttribute]);
+        position = ParsePoint(attributes[DocXmlName::X], attributes[DocXmlName::Y]);
     state = ReadAttachMode(attributes);
     parser->RegisterItem(std::wstring(), tqItemPtr(), -1);
     parser->ClearSubElementLists();
@@ -140,7 +137,7 @@ void DXH_Transform::EndElement(const std::wstring&, std::wstring)
     std::shared_ptr<tqTransform> item;
     if (kind == RotationKind || kind == DilationKind)
     {
-        const auto [value, inDegrees] = parser->GetSymExpressionWithDegrees(ValueName);
+        const auto [value, inDegrees] = parser->GetSymExpressionWithDegrees(DocXmlName::Value);
         const auto* scalar = dynamic_cast<const SymScalar*>(value.Object());
         const SymScalar amount = scalar != nullptr ? *scalar : SymScalar();
         const tqValueObjectPtr given = value.IsEmpty() ? tqValueObjectPtr() : tqValueObjectPtr(value, 0);
@@ -218,8 +215,8 @@ void tqDocXmlOutputVisitor::WriteCentralTransform(const std::wstring& element, t
     WriteAttribute(DocXmlName::Index, GetItemIndex(self));
     stream.WriteUnsignedAttribute(PointAttribute, GetItemId(item.GetParent(0)));
     const s_point position = WriteAttachment(item);
-    WriteRealAttribute(XAttribute, position.x);
-    WriteRealAttribute(YAttribute, position.y);
+    WriteRealAttribute(DocXmlName::X, position.x);
+    WriteRealAttribute(DocXmlName::Y, position.y);
     WriteAttribute(DocXmlName::DrawIndex, GetDrawIndex(self));
     const int32_t type = item.GetCalculationMode();
     WriteAttribute(DocXmlName::Type, type);
@@ -234,7 +231,7 @@ void tqDocXmlOutputVisitor::WriteCentralTransform(const std::wstring& element, t
     WriteTransformedChildren(item.GetSourceItems(), item.GetImageItems());
     WriteParents(item);
     if (type == 0 && !value.IsEmpty())
-        WriteSymScalar(ValueName, value, false);
+        WriteSymScalar(DocXmlName::Value, value, false);
     WriteDisplayProperties(item.GetDisplayProperties(), item.GetCategory());
     stream.EndElement();
 }
