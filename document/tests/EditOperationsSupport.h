@@ -93,6 +93,16 @@ protected:
         return visitor.items;
     }
 
+    // The items of the class in the document, in priority order.
+    template <class Item> std::vector<std::shared_ptr<Item>> All() const
+    {
+        std::vector<std::shared_ptr<Item>> found;
+        for (const tqItemPtr& item : PriorityOrder())
+            if (auto typed = std::dynamic_pointer_cast<Item>(item))
+                found.push_back(typed);
+        return found;
+    }
+
     size_t ItemCount() const { return document->GetItemSet()->Size(); }
 
     // Where the item stands in the draw order; -1 when absent.

@@ -30,15 +30,6 @@ protected:
         return item;
     }
 
-    template <class Item> std::vector<std::shared_ptr<Item>> All() const
-    {
-        std::vector<std::shared_ptr<Item>> found;
-        for (const tqItemPtr& item : PriorityOrder())
-            if (auto typed = std::dynamic_pointer_cast<Item>(item))
-                found.push_back(typed);
-        return found;
-    }
-
     tqItemPtr a;
     tqItemPtr b;
 };

@@ -40,16 +40,6 @@ protected:
 
     tqItemPtr Vector(const tqItemPtr& p, const tqItemPtr& q) { return document->AddVector(p, q).lock(); }
 
-    // The items of the class in the document.
-    template <class Item> std::vector<std::shared_ptr<Item>> All() const
-    {
-        std::vector<std::shared_ptr<Item>> found;
-        for (const tqItemPtr& item : PriorityOrder())
-            if (auto typed = std::dynamic_pointer_cast<Item>(item))
-                found.push_back(typed);
-        return found;
-    }
-
     tqItemPtr ImageOf(const tqTransform& transform, const tqItemPtr& source) const
     {
         const auto& sources = transform.GetSourceItems();
