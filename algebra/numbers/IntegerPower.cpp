@@ -56,8 +56,17 @@ struct DoubleDouble
 
 // The loader picks a clone through a resolver that it runs before any
 // sanitizer runtime is ready; ThreadSanitizer instruments that resolver, so
-// its builds keep the one default version.
+// its builds keep the one default version. GCC announces the sanitizer with
+// a macro, clang only through __has_feature.
 #if defined(__SANITIZE_THREAD__)
+#define QUORRIN_THREAD_SANITIZER
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define QUORRIN_THREAD_SANITIZER
+#endif
+#endif
+
+#if defined(QUORRIN_THREAD_SANITIZER)
 #define QUORRIN_FMA_CLONES
 #else
 #define QUORRIN_FMA_CLONES __attribute__((target_clones("fma", "default")))
