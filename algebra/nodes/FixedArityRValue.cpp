@@ -14,6 +14,8 @@ template <int Arity> FixedArityRValue<Arity>::FixedArityRValue() = default;
 
 template <int Arity> FixedArityRValue<Arity>::FixedArityRValue(const Operands& operands) : operands(operands)
 {
+    for (const SymScalar& operand : operands)
+        RaiseHeightAbove(operand);
 }
 
 template <int Arity> const SymScalar& FixedArityRValue<Arity>::OperandAt(int index) const
@@ -38,7 +40,10 @@ template <int Arity> void FixedArityRValue<Arity>::Read(ZRReadFile& file)
 {
     RValue::Read(file);
     for (SymScalar& operand : operands)
+    {
         operand.ReadFrom(file);
+        RaiseHeightAbove(operand);
+    }
 }
 
 template <int Arity> ZRReal FixedArityRValue<Arity>::Evaluate() const

@@ -22,11 +22,13 @@ RVIntermediateVariable::RVIntermediateVariable(const SymScalar& name, const SymS
                                                int32_t flag)
     : name(name), definition(definition), flag(flag)
 {
+    RaiseHeightAbove(definition);
 }
 
 RVIntermediateVariable::RVIntermediateVariable(const std::wstring& name, const SymScalar& definition)
     : name(name, definition.Value()), definition(definition)
 {
+    RaiseHeightAbove(definition);
 }
 
 RVIntermediateVariable::~RVIntermediateVariable() = default;
@@ -34,6 +36,7 @@ RVIntermediateVariable::~RVIntermediateVariable() = default;
 void RVIntermediateVariable::SetOperand2(const SymScalar& newDefinition)
 {
     definition = newDefinition;
+    RaiseHeightAbove(definition);
 }
 
 void RVIntermediateVariable::ClearSubstituted()
@@ -86,6 +89,7 @@ void RVIntermediateVariable::Read(ZRReadFile& file)
     flag = file.ReadInt();
     name.ReadFrom(file);
     definition.ReadFrom(file);
+    RaiseHeightAbove(definition);
 }
 
 int32_t RVIntermediateVariable::TypeCode() const

@@ -1,12 +1,16 @@
 #include "algebra/nodes/RValue.h"
 
 #include "algebra/base/ZRFile.h"
+#include "algebra/nodes/RVNumeric.h"
 #include "algebra/nodes/SumRValue.h"
+#include "algebra/parser/AlgebraParser.h"
 #include "algebra/poly/TrigExpander.h"
 #include "algebra/print/FormulaLayoutFactory.h"
 #include "algebra/print/LayoutOptions.h"
 #include "algebra/scalar/SymScalar.h"
 #include "algebra/scalar/SymScalarComparison.h"
+
+#include <vector>
 
 namespace
 {
@@ -34,6 +38,12 @@ std::wstring InfinityWord(const ZRReal& value, const wchar_t* word)
         return std::wstring(L"-") + word;
     return std::wstring();
 }
+
+// While a node is being deleted, the nodes whose last holder goes with it
+// wait in the list of the outermost release, which deletes them one after
+// another: no deletion runs inside the deletion of its parent, so a tree of
+// any height is freed without running out of stack.
+thread_local std::vector<RValue*>* pendingDeletions = nullptr;
 } // namespace
 
 std::atomic<int32_t> RValue::EvaluationCounter{0};
@@ -57,10 +67,38 @@ void RValue::Release(RValue* node)
 {
     if (!node)
         return;
-    if (node->referenceCount <= 1)
-        delete node;
-    else
+    if (node->referenceCount > 1)
+    {
         --node->referenceCount;
+        return;
+    }
+    if (pendingDeletions)
+    {
+        pendingDeletions->push_back(node);
+        return;
+    }
+    std::vector<RValue*> pending;
+    pendingDeletions = &pending;
+    delete node;
+    while (!pending.empty())
+    {
+        RValue* next = pending.back();
+        pending.pop_back();
+        delete next;
+    }
+    pendingDeletions = nullptr;
+}
+
+SymScalar RValue::HeightLimitError()
+{
+    return SymScalar(new RVError(LimitParseError));
+}
+
+void RValue::RaiseHeightAbove(const SymScalar& operand)
+{
+    const RValue* node = operand.Node();
+    if (node && node->height >= height)
+        height = node->height + 1;
 }
 
 SymScalar RValue::Self() const
@@ -216,6 +254,8 @@ SymScalar RValue::PerformOwn()
 
 SymScalar RValue::Perform()
 {
+    if (IsTooHigh())
+        return HeightLimitError();
     SymScalar children = PerformChildren();
     return children.Node()->PerformOwn();
 }

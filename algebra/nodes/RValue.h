@@ -1,6 +1,7 @@
 #pragma once
 
 #include "algebra/base/RefCountObject.h"
+#include "algebra/base/ZRFile.h"
 #include "algebra/base/ZRSequenceableObject.h"
 #include "algebra/numbers/BigInteger.h"
 #include "algebra/numbers/ZRReal.h"
@@ -152,6 +153,18 @@ public:
     static void Retain(RValue* node);
     static void Release(RValue* node);
     int32_t ReferenceCount() const { return referenceCount; }
+
+    // The most nodes on a path from this node down to a leaf, fixed when the
+    // node gets its operands. Every operation that walks a tree recursively
+    // answers an error for a tree higher than MaxHeight instead of running
+    // out of stack: the height a blob may hold, the parser's height with a
+    // margin for names and functions.
+    static constexpr int32_t MaxHeight = ZRReadFile::MaxNestingDepth;
+    int32_t Height() const { return height; }
+    bool IsTooHigh() const { return height > MaxHeight; }
+    // What an operation answers for a tree higher than MaxHeight: an error
+    // node, which prints as empty text.
+    static SymScalar HeightLimitError();
 
     // Bookkeeping fields.
     const ZRReal& CachedValue() const { return cachedValue; }
@@ -345,12 +358,17 @@ protected:
     }
     bool CombineRemembered() const { return combineRemembered; }
 
+    // Makes the node at least one level higher than the operand (none for a
+    // handle without a node).
+    void RaiseHeightAbove(const SymScalar& operand);
+
 private:
     int32_t referenceCount = 0;
     int32_t signCode = SignUnknown;
     ZRReal cachedValue;
     int32_t evaluationStamp;
     int32_t dependenceState = DependenceNotComputed;
+    int32_t height = 1;
     bool valueHeld = false;
     bool combineRemembered = false;
 };

@@ -190,12 +190,17 @@ SymScalar CombineLikeFolded(const SymScalar& folded, int32_t typeCode, TermDecom
 }
 } // namespace
 
-NaryRValue::NaryRValue(const SymScalarList& list) : operands(list) {}
+NaryRValue::NaryRValue(const SymScalarList& list) : operands(list)
+{
+    operands.ForEach([this](const SymScalar& operand) { RaiseHeightAbove(operand); });
+}
 
 NaryRValue::NaryRValue(const SymScalar& a, const SymScalar& b)
 {
     operands.AppendCopy(a);
     operands.AppendCopy(b);
+    RaiseHeightAbove(a);
+    RaiseHeightAbove(b);
 }
 
 void NaryRValue::Write(ZRWriteFile& file)
@@ -208,6 +213,7 @@ void NaryRValue::Read(ZRReadFile& file)
 {
     RValue::Read(file);
     operands.ReadFrom(file);
+    operands.ForEach([this](const SymScalar& operand) { RaiseHeightAbove(operand); });
 }
 
 ZRReal NaryRValue::FoldHandleValues(const ZRReal& start) const

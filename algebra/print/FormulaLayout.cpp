@@ -353,6 +353,8 @@ RefCountPtr RVExpressionWithAssumptions::BuildLayout(const LayoutOptions& option
 
 RefCountPtr SymScalar::BuildLayout(const LayoutOptions& options) const
 {
+    if (Node()->IsTooHigh())
+        return RValue::HeightLimitError().BuildLayout(options);
     const SymScalar shown = options.degrees ? RadianTrigsToDegreeTrigs() : *this;
     return options.showDefinitions ? shown.BuildLayoutWithDefinitions(options) : LayoutOf(shown, options);
 }

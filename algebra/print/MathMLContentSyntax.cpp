@@ -310,6 +310,9 @@ std::wstring RVExpressionWithAssumptions::PrintMathMLContent(const MathMLContent
 std::wstring SymScalar::PrintMathMLList(const std::wstring& content,
                                         const MathMLContentOptions& options) const
 {
+    // A tree too high to search has printed as an error: nothing to define.
+    if (Node()->IsTooHigh())
+        return content;
     SymScalarList variables;
     CollectIntermediateVariables(variables);
     if (variables.Count() == 0)

@@ -13,6 +13,8 @@ namespace
 // registered: then the generator's definitions and expression.
 std::wstring AlgebraSystemText(const SymScalar& scalar, CodeLanguage language)
 {
+    if (scalar.Node()->IsTooHigh())
+        return (RValue::HeightLimitError().Node()->*AlgebraSystemPrinter(language))(1);
     if (scalar.ContainsType(IntermediateVariableTypeCode))
     {
         if (const std::unique_ptr<CodeGenerator> generator = CodeGenerator::Create(language))
@@ -30,6 +32,8 @@ std::wstring AlgebraSystemText(const SymScalar& scalar, CodeLanguage language)
 std::wstring ProgramText(const SymScalar& scalar, CodeLanguage language, const std::wstring& name,
                          const std::function<std::wstring(const RValue&)>& direct)
 {
+    if (scalar.Node()->IsTooHigh())
+        return direct(*RValue::HeightLimitError().Node());
     if (const std::unique_ptr<CodeGenerator> generator = CodeGenerator::Create(language))
         return generator->ScalarCode(name, scalar);
     return direct(*scalar.Node());

@@ -31,6 +31,13 @@ SymScalar Built(const ZRReal& value, const Operands&... operands)
 {
     return SymScalar(new Node(operands...), value);
 }
+
+// A tree higher than the engine works on: the operations below answer an
+// error at once instead of running out of stack on the way down.
+bool IsTooHigh(const SymScalar& x)
+{
+    return x.Node() && x.Node()->IsTooHigh();
+}
 } // namespace
 
 // Construction, assignment, destruction.
@@ -144,6 +151,8 @@ ZRReal SymScalar::EvaluateAt(const SymScalar& variable, const ZRReal& x) const
 {
     if (variable.node->TypeCode() != VariableTypeCode)
         return ZRReal();
+    if (IsTooHigh(*this))
+        return ZRReal(ZRReal::Indeterminate);
     const int32_t pass = RValue::StartEvaluationPass();
     auto& variableNode = static_cast<RVVariable&>(*variable.node);
     variableNode.SetCachedValue(x);
@@ -159,6 +168,8 @@ ZRReal SymScalar::EvaluateAt(const SymScalar& variable, const ZRReal& x) const
 
 ZRReal SymScalar::EvaluateAtValues(const SymScalar* variables, const ZRReal* values, int count) const
 {
+    if (IsTooHigh(*this))
+        return ZRReal(ZRReal::Indeterminate);
     const int32_t pass = RValue::StartEvaluationPass();
     for (int index = 0; index < count; ++index)
     {
@@ -433,6 +444,8 @@ bool SymScalar::IsRootOfNegative() const
 
 SymScalar SymScalar::Substitute(const SymScalar& variable, const SymScalar& replacement, int option) const
 {
+    if (IsTooHigh(*this))
+        return RValue::HeightLimitError();
     SymScalar copy = *this;
     const SymScalar variableCopy = variable;
     ClearDependenciesAndCorrespondinIVFunctional clear;
@@ -443,6 +456,8 @@ SymScalar SymScalar::Substitute(const SymScalar& variable, const SymScalar& repl
 
 SymScalar SymScalar::Expanded()
 {
+    if (IsTooHigh(*this))
+        return *this = RValue::HeightLimitError();
     ExpandFunctional expand;
     expand.Walk(*this);
     AlgebraException::CheckOperandCount(node->OperandCount());
@@ -539,12 +554,16 @@ void SymScalar::RemoveInert(int32_t tag)
 
 void SymScalar::Reevaluate()
 {
+    if (IsTooHigh(*this))
+        return;
     ZRRealReevaluateFunctional refresh;
     refresh.Walk(*this);
 }
 
 SymScalar SymScalar::ExpandedNumDen()
 {
+    if (IsTooHigh(*this))
+        return *this = RValue::HeightLimitError();
     ExpandNumDenFunctional expand;
     expand.Walk(*this);
     return node->Perform();
@@ -660,6 +679,8 @@ SymScalar SymScalar::RadianTrigsToDegreeTrigs() const
 
 std::wstring SymScalar::PrintMathMLContent(const MathMLContentOptions& options) const
 {
+    if (IsTooHigh(*this))
+        return RValue::HeightLimitError().node->PrintMathMLContent(options);
     return node->PrintMathMLContent(options);
 }
 
@@ -692,6 +713,8 @@ SymScalar SymScalar::ToScalar() const
 
 std::wstring SymScalar::AsString(int digits) const
 {
+    if (IsTooHigh(*this))
+        return RValue::HeightLimitError().node->PrintText(digits);
     return node->PrintText(digits);
 }
 
@@ -760,6 +783,8 @@ SymScalar SymScalar::StripAssumptions(OrderedSymScalarList& assumptions) const
 
 SymExpressionObject* SymScalar::FullSubstituteAndSimplify(const SimplifyOptions& options) const
 {
+    if (IsTooHigh(*this))
+        return new SymScalar(RValue::HeightLimitError());
     if (SubstitutesAll(options.flags))
         return new SymScalar(
             FullSubstituteAndSimplifyMorpher().SimplifyAtLevel(*this, options.flags, options.level));
@@ -778,6 +803,9 @@ SymScalar SymScalar::Derivative(const SymScalar& variable) const
 
 SymScalar SymScalar::Derivative(const SymScalar& variable, bool& carriedOut) const
 {
+    carriedOut = false;
+    if (IsTooHigh(*this))
+        return RValue::HeightLimitError();
     // A polynomial sum is differentiated in the polynomial kernel, which
     // reads it as performing would leave it and gives the carried-out
     // derivative at once.

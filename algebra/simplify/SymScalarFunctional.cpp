@@ -50,6 +50,10 @@ void RecurseFirstSymScalarFunctional::Walk(SymScalar& handle)
 {
     if (!handle.Node() || !ShouldDescend(handle))
         return;
+    // A tree too high to walk is beyond the engine's limits, like an
+    // expansion with too many operands.
+    if (handle.Node()->IsTooHigh())
+        throw AlgebraException();
     WalkChildrenThenVisit(handle);
 }
 
