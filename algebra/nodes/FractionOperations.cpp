@@ -2,6 +2,7 @@
 // exponential factors for sums, products and powers: the node operations
 // with which the simplifier treats expressions as rational functions.
 
+#include "algebra/base/AlgebraCancel.h"
 #include "algebra/nodes/BinaryNodes.h"
 #include "algebra/nodes/PowerRValue.h"
 #include "algebra/nodes/RVNumeric.h"
@@ -174,6 +175,7 @@ SymScalar CancelTermwise(SymScalar& sum, SymScalar& other, SymScalar& common)
     terms.ForEach(
         [&](const SymScalar& term)
         {
+            AlgebraCancel::CheckCancel();
             if (!first && !shared.IsOne())
                 shared = GCD(shared, term);
             first = false;
@@ -370,6 +372,7 @@ SymScalar ProductRValue::CancelCommonFactor(SymScalar& other, SymScalar& common,
     operands.ForEach(
         [&](const SymScalar& factor)
         {
+            AlgebraCancel::CheckCancel();
             SymScalar rest = Resolved(factor);
             SymScalar shared;
             other = other.Node()->CancelCommonFactor(rest, shared, flag);
@@ -506,6 +509,7 @@ SymScalar PowerRValue::CancelCopiesOfBase(SymScalar& other, SymScalar& common, i
     SymScalar found(1);
     while (copies > 0)
     {
+        AlgebraCancel::CheckCancel();
         SymScalar shared;
         const SymScalar rest = Resolved(base).Node()->CancelCommonFactor(other, shared, flag);
         if (shared.IsOne())

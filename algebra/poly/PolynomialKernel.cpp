@@ -118,6 +118,31 @@ bool ForEachFactor(const SymScalar& expression, Visit visit, EndTerm endTerm)
     };
     return terms(terms, expression);
 }
+
+// FLINT keeps a cache of big integers for each thread that it frees only when
+// asked: a thread that has used the kernel frees it when it ends, so worker
+// threads leave nothing behind.
+class ThreadCacheRelease
+{
+public:
+    ~ThreadCacheRelease() { flint_cleanup(); }
+    void Arm() {}
+};
+
+thread_local ThreadCacheRelease threadCacheRelease;
+
+// A rational number of the kernel that frees itself, also when a cancel
+// request leaves the computation that uses it.
+class KernelRational
+{
+public:
+    KernelRational() { fmpq_init(value); }
+    ~KernelRational() { fmpq_clear(value); }
+    KernelRational(const KernelRational&) = delete;
+    KernelRational& operator=(const KernelRational&) = delete;
+
+    fmpq_t value;
+};
 } // namespace
 
 PolynomialKernel::~PolynomialKernel()
@@ -218,6 +243,9 @@ void PolynomialKernel::Start()
                      { return comparison.Compare(*a.Node(), *b.Node()) == 1; });
     fmpq_mpoly_ctx_init(context, std::max<slong>(1, static_cast<slong>(generators.size())), ORD_LEX);
     started = true;
+    // Touching the thread's object registers it to be destroyed, freeing the
+    // cache, when the thread ends.
+    threadCacheRelease.Arm();
 }
 
 size_t PolynomialKernel::IndexOf(const SymScalar& generator) const
@@ -599,35 +627,27 @@ void KernelPolynomial::Multiply(const KernelPolynomial& a, const KernelPolynomia
     }
     // a × b as the sum of a × (slices of b's terms).
     const slong slice = std::max<slong>(1, static_cast<slong>(SliceProducts / lengthA));
-    fmpq_mpoly_t sum;
-    fmpq_mpoly_t part;
-    fmpq_mpoly_t piece;
-    fmpq_t coefficient;
-    fmpq_mpoly_init(sum, kernel.Context());
-    fmpq_mpoly_init(part, kernel.Context());
-    fmpq_mpoly_init(piece, kernel.Context());
-    fmpq_init(coefficient);
+    KernelPolynomial sum(kernel);
+    KernelPolynomial part(kernel);
+    KernelPolynomial piece(kernel);
+    KernelRational coefficient;
     std::vector<ulong> exponents(kernel.GeneratorCount() + 1, 0);
     for (slong start = 0; start < lengthB; start += slice)
     {
         AlgebraCancel::CheckCancel();
-        fmpq_mpoly_zero(part, kernel.Context());
+        fmpq_mpoly_zero(part.value, kernel.Context());
         for (slong i = start; i < std::min(lengthB, start + slice); ++i)
         {
-            fmpq_mpoly_get_term_coeff_fmpq(coefficient, b.value, i, kernel.Context());
+            fmpq_mpoly_get_term_coeff_fmpq(coefficient.value, b.value, i, kernel.Context());
             fmpq_mpoly_get_term_exp_ui(exponents.data(), b.value, i, kernel.Context());
-            fmpq_mpoly_push_term_fmpq_ui(part, coefficient, exponents.data(), kernel.Context());
+            fmpq_mpoly_push_term_fmpq_ui(part.value, coefficient.value, exponents.data(), kernel.Context());
         }
-        fmpq_mpoly_sort_terms(part, kernel.Context());
-        fmpq_mpoly_combine_like_terms(part, kernel.Context());
-        fmpq_mpoly_mul(piece, a.value, part, kernel.Context());
-        fmpq_mpoly_add(sum, sum, piece, kernel.Context());
+        fmpq_mpoly_sort_terms(part.value, kernel.Context());
+        fmpq_mpoly_combine_like_terms(part.value, kernel.Context());
+        fmpq_mpoly_mul(piece.value, a.value, part.value, kernel.Context());
+        fmpq_mpoly_add(sum.value, sum.value, piece.value, kernel.Context());
     }
-    fmpq_mpoly_swap(value, sum, kernel.Context());
-    fmpq_clear(coefficient);
-    fmpq_mpoly_clear(piece, kernel.Context());
-    fmpq_mpoly_clear(part, kernel.Context());
-    fmpq_mpoly_clear(sum, kernel.Context());
+    fmpq_mpoly_swap(value, sum.value, kernel.Context());
 }
 
 void KernelPolynomial::Power(const KernelPolynomial& base, uint32_t exponent)
@@ -673,9 +693,8 @@ void KernelPolynomial::PseudoRemainder(const KernelPolynomial& a, const KernelPo
     KernelPolynomial shifted(kernel);
     b.LeadingCoefficient(l, var);
     std::vector<ulong> exponents(kernel.GeneratorCount() + 1, 0);
-    fmpq_t one;
-    fmpq_init(one);
-    fmpq_one(one);
+    KernelRational one;
+    fmpq_one(one.value);
     // One step for each quotient exponent n, as Polynomial::PseudoDivide
     // takes them: this = l·this − c·x^n·b, c the coefficient of x^(deg b + n).
     for (slong n = fmpq_mpoly_degree_si(a.value, var, ctx) - degreeB; n >= 0; --n)
@@ -687,13 +706,12 @@ void KernelPolynomial::PseudoRemainder(const KernelPolynomial& a, const KernelPo
             LeadingCoefficient(c, var);
         exponents[static_cast<size_t>(var)] = static_cast<ulong>(n);
         fmpq_mpoly_zero(shifted.value, ctx);
-        fmpq_mpoly_push_term_fmpq_ui(shifted.value, one, exponents.data(), ctx);
+        fmpq_mpoly_push_term_fmpq_ui(shifted.value, one.value, exponents.data(), ctx);
         fmpq_mpoly_mul(shifted.value, shifted.value, b.value, ctx);
         fmpq_mpoly_mul(shifted.value, shifted.value, c.value, ctx);
         fmpq_mpoly_mul(value, value, l.value, ctx);
         fmpq_mpoly_sub(value, value, shifted.value, ctx);
     }
-    fmpq_clear(one);
 }
 
 int64_t KernelPolynomial::Length() const
