@@ -1,10 +1,12 @@
 // Feeds arbitrary bytes to the reader of expression blobs: every input must
-// give either a value that prints and writes a blob that reads back, or an
-// empty holder and a failed read, without crashing, hanging or exhausting
-// memory. Built only by scripts/fuzz-blob.
+// give either a value or an empty holder and a failed read, without crashing,
+// hanging or exhausting memory. A value read whole is then used as the
+// program uses its values (fuzz/BlobExercise.h). Built only by
+// scripts/fuzz-blob.
 
 #include "algebra/base/ZRFile.h"
 #include "algebra/expr/SymExpression.h"
+#include "fuzz/BlobExercise.h"
 #include "geometry/GeometryLibrary.h"
 
 #include <cstddef>
@@ -33,9 +35,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!read && !value.IsEmpty())
         std::abort();
     value.Print(15);
+    if (!read || value.IsEmpty())
+        return 0;
     // A value read whole is a value like any other: its own blob reads back.
     SymExpression again;
-    if (read && !again.ReadBlob(value.WriteBlob()))
+    if (!again.ReadBlob(value.WriteBlob()))
         std::abort();
+    ExerciseBlobValue(value);
     return 0;
 }

@@ -452,10 +452,11 @@ void BigInteger::Read(ZRReadFile& file)
     }
     else
         mpz_abs(value, value);
-    // A special value's limbs mean nothing; an ordinary one takes the sign of
-    // its flags, and zero is never negative.
+    // A special value's limbs and sign mean nothing (negating it keeps it, so
+    // a negative one would stay negative however often it is negated); an
+    // ordinary one takes the sign of its flags, and zero is never negative.
     if (IsSpecial())
-        mpz_set_ui(value, 0);
+        BecomeSpecial(Kind());
     else
     {
         if (IsNegative())

@@ -95,6 +95,10 @@ void Polynomial::PseudoDivisionStep(const Polynomial& divisor, Polynomial& quoti
 Polynomial Polynomial::PseudoDivide(const Polynomial& divisor, Polynomial& remainder) const
 {
     RequireNonZeroLeadingCoefficient(divisor);
+    // The quotient has a term for every step: a quotient beyond the engine's
+    // operand limit is refused before the steps, each of which works over the
+    // whole remainder.
+    AlgebraException::CheckOperandCount(Degree() - divisor.Degree() + 1);
     remainder = *this;
     remainder.Detach();
     Polynomial quotient(variable);

@@ -1,11 +1,13 @@
 // Replays the blob fuzz target's seed corpus and every input that once made it
-// fail, as the target does: read, print, and write back what was read.
+// fail, as the target does: read, print, write back what was read, and use a
+// value read whole as the program would (fuzz/BlobExercise.h).
 
 #include "algebra/expr/SymExpression.h"
 #include "algebra/expr/SymExpressionObject.h"
 #include "algebra/tests/BlobBytes.h"
 #include "algebra/tests/ExpressionTestSupport.h"
 #include "algebra/tests/FuzzInputFiles.h"
+#include "fuzz/BlobExercise.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +50,8 @@ TEST(BlobFuzzReplay, SeedsReadBackAndWriteTheSameBytes)
         ASSERT_TRUE(whole);
         read.Print(15);
         EXPECT_EQ(BytesOf(read.WriteBlob()), bytes);
+        if (!read.IsEmpty())
+            ExerciseBlobValue(read);
     }
 }
 
@@ -67,9 +71,10 @@ TEST(BlobFuzzReplay, InputsThatOnceFailedAreHarmless)
         }
         read.Print(15);
         SymExpression again;
-        if (whole)
+        if (whole && !read.IsEmpty())
         {
             EXPECT_TRUE(again.ReadBlob(read.WriteBlob()));
+            ExerciseBlobValue(read);
         }
     }
 }

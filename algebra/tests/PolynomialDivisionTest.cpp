@@ -95,6 +95,18 @@ TEST(PolynomialDivision, PseudoDivisionByAHigherDegreeLeavesTheDividend)
     EXPECT_EQ(TermsOf(remainder), TermsOf(a));
 }
 
+// Each step works over the whole remainder: a quotient with more terms than
+// the engine's operand limit is refused before the first step, and the gcd
+// that needs it finds no common factor at once.
+TEST(PolynomialDivision, AQuotientBeyondTheOperandLimitIsRefused)
+{
+    const int limit = AlgebraException::MaximumOperandCount;
+    Polynomial remainder(X);
+    EXPECT_THROW(InX(Power(X, limit + 1) + 1).PseudoDivide(InX(X + Y), remainder), AlgebraException);
+    EXPECT_NO_THROW(InX(Power(X, 3) + 1).PseudoDivide(InX(X + Y), remainder));
+    EXPECT_EQ(Text((Power(X, 30466) - 1).PolynomialGCD(X + Y)), L"1");
+}
+
 TEST(PolynomialDivision, MakePrimitiveDividesByTheContent)
 {
     Polynomial p = InX(SymScalar(6) * Power(X, 2) + SymScalar(4) * X - 2);
