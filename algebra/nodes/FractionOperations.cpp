@@ -201,6 +201,16 @@ SymScalar CancelTermwise(SymScalar& sum, SymScalar& other, SymScalar& common)
     unwrap.Walk(common);
     return result.Node()->Perform();
 }
+
+// The product of the factors: 1 for none, the factor itself for one.
+SymScalar ProductOfList(const SymScalarList& factors)
+{
+    if (factors.Count() == 0)
+        return SymScalar(1);
+    if (factors.Count() == 1)
+        return *factors.FirstScalar();
+    return SymScalar(new ProductRValue(factors));
+}
 } // namespace
 
 // Sums.
@@ -505,8 +515,11 @@ SymScalar PowerRValue::CancelCopiesOfBase(SymScalar& other, SymScalar& common, i
                                           uint16_t copies) const
 {
     const SymScalar& base = operands[0];
-    SymScalar reduced(1);
-    SymScalar found(1);
+    // The factors are collected in lists and multiplied once: multiplying
+    // them in one by one would copy the growing product for every copy of a
+    // high power.
+    SymScalarList reduced;
+    SymScalarList found;
     while (copies > 0)
     {
         AlgebraCancel::CheckCancel();
@@ -514,16 +527,16 @@ SymScalar PowerRValue::CancelCopiesOfBase(SymScalar& other, SymScalar& common, i
         const SymScalar rest = Resolved(base).Node()->CancelCommonFactor(other, shared, flag);
         if (shared.IsOne())
             break;
-        reduced = reduced * rest;
-        found = found * shared;
+        reduced.AppendCopy(rest);
+        found.AppendCopy(shared);
         --copies;
     }
     if (copies == 1)
-        reduced = reduced * base;
+        reduced.AppendCopy(base);
     else if (copies > 1)
-        reduced = reduced * pow(base, SymScalar(copies));
-    common = found.Node()->Perform();
-    return reduced.Node()->Perform();
+        reduced.AppendCopy(pow(base, SymScalar(copies)));
+    common = ProductOfList(found).Node()->Perform();
+    return ProductOfList(reduced).Node()->Perform();
 }
 
 bool PowerRValue::IsPowerWithSameExponent(const SymScalar& other) const
