@@ -55,7 +55,9 @@ public:
             for (Group& group : groups)
                 if (AreCanonicallyEqual(group.base, base))
                 {
-                    group.exponents.push_back(exponent);
+                    if (std::none_of(group.exponents.begin(), group.exponents.end(),
+                                     [&](const SymScalar& seen) { return AreCanonicallyEqual(seen, exponent); }))
+                        group.exponents.push_back(exponent);
                     return;
                 }
             groups.push_back({base, {exponent}});
@@ -88,6 +90,7 @@ public:
     }
 
 private:
+    // A base and the distinct exponents of its powers.
     struct Group
     {
         SymScalar base;

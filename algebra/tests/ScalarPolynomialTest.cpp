@@ -165,6 +165,9 @@ INSTANTIATE_TEST_SUITE_P(
                     [](auto& y, auto& s, auto& b) { return y * b * b - s * b; }},
         RootGcdCase{"the root alone", [](auto& y, auto& s, auto& b) { return s * y - b * b * s; },
                     [](auto&, auto& s, auto& b) { return s * b - b * b; }},
+        RootGcdCase{"a symbolic power of y in both",
+                    [](auto& y, auto&, auto& b) { return (pow(y, b) + SymScalar(1)) * (b + SymScalar(1)); },
+                    [](auto& y, auto&, auto& b) { return (pow(y, b) + SymScalar(1)) * (b - SymScalar(1)); }},
         RootGcdCase{"2b against a sum without b", [](auto& y, auto& s, auto& b) { return SymScalar(2) * b * y + SymScalar(2) * b * s; },
                     [](auto& y, auto&, auto&) { return y - SymScalar(1); }}),
     DescribedCaseName());
