@@ -2,9 +2,44 @@
 
 #include "algebra/base/AlgebraCancel.h"
 #include "algebra/base/ZRFile.h"
+#include "algebra/nodes/Relations.h"
 #include "algebra/simplify/SymScalarFunctional.h"
 
 // Sign assumptions.
+
+int32_t RVAssumption::InequalityKind(int32_t kind)
+{
+    switch (kind)
+    {
+    case Positive:
+        return InequalityRValue::GreaterThan;
+    case Negative:
+        return InequalityRValue::LessThan;
+    case NonNegative:
+        return InequalityRValue::GreaterOrEqual;
+    case NonPositive:
+        return InequalityRValue::LessOrEqual;
+    default:
+        return -1;
+    }
+}
+
+int32_t RVAssumption::Flipped(int32_t kind)
+{
+    switch (kind)
+    {
+    case Positive:
+        return Negative;
+    case Negative:
+        return Positive;
+    case NonNegative:
+        return NonPositive;
+    case NonPositive:
+        return NonNegative;
+    default:
+        return kind;
+    }
+}
 
 RVAssumption::RVAssumption(const SymScalar& expression, int32_t kind) : UnaryRValue(expression), kind(kind) {}
 

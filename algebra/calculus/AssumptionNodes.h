@@ -6,16 +6,25 @@
 #include <cstdint>
 
 // A sign assumption on an expression u, taken for the figure as drawn: u > 0
-// (kind 0) or u < 0 (kind 1). It is a record attached to a result, not a
-// quantity: its value is always 0.
+// (kind 0), u < 0 (kind 1), u ≥ 0 (kind 2) or u ≤ 0 (kind 3). It is a record
+// attached to a result, not a quantity: its value is always 0.
 class RVAssumption : public UnaryRValue
 {
 public:
     enum Kind : int32_t
     {
         Positive = 0,
-        Negative = 1
+        Negative = 1,
+        NonNegative = 2,
+        NonPositive = 3
     };
+
+    // The kind of the inequality u op 0 that the assumption states
+    // (InequalityRValue::Kind), whose texts the printers use; -1 for a kind
+    // that is none of the four.
+    static int32_t InequalityKind(int32_t kind);
+    // The kind that holds for -u where this kind holds for u.
+    static int32_t Flipped(int32_t kind);
 
     // u > 0 with the kind 0 of the empty node the factory fills by reading.
     RVAssumption() = default;
@@ -25,13 +34,13 @@ public:
 
     void Write(ZRWriteFile& file) override;
     void Read(ZRReadFile& file) override;
-    // Content MathML: the operand compared with 0, gt or lt by the kind.
+    // Content MathML: the operand compared with 0 by the kind's element.
     std::wstring PrintMathMLContent(const MathMLContentOptions& options) const override;
-    // " | " left > right (or <): a sum's negative terms move to the right
-    // side; a kind that is neither gives an empty text.
+    // " | " left > right (or <, ≥, ≤): a sum's negative terms move to the
+    // right side; an unknown kind gives an empty text.
     RefCountPtr BuildLayout(const LayoutOptions& options) const override;
     int32_t TypeCode() const override;
-    // a op 0 in the algebra systems, op ">" or "<" by the kind.
+    // a op 0 in the algebra systems, op ">", "<", ">=" or "<=" by the kind.
     std::wstring PrintMathematica(int indexForm) const override;
     std::wstring PrintMaple(int indexForm) const override;
     std::wstring PrintMuPAD(int indexForm) const override;

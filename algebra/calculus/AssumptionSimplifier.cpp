@@ -20,11 +20,6 @@ SymScalar PiOver(int numerator)
     return SymScalarDivide(SymScalar(numerator) * SymScalar::Pi(), SymScalar(2));
 }
 
-int32_t Flipped(int32_t kind)
-{
-    return kind == RVAssumption::Positive ? RVAssumption::Negative : RVAssumption::Positive;
-}
-
 // One reduction step on u > 0 or u < 0; false when none applies.
 bool ReduceOnce(SymScalar& u, int32_t& kind)
 {
@@ -37,7 +32,7 @@ bool ReduceOnce(SymScalar& u, int32_t& kind)
             return false;
         u = rest;
         if (sign < 0)
-            kind = Flipped(kind);
+            kind = RVAssumption::Flipped(kind);
         return true;
     }
     if (node.TypeCode() == PowerTypeCode && node.Operand2().Node()->IsMinusOne())
@@ -57,7 +52,7 @@ bool ReduceOnce(SymScalar& u, int32_t& kind)
         return false;
     const SymScalar reduced = simpler.Node()->PerformOwn();
     if (IsBelowZero(reduced) != IsBelowZero(u))
-        kind = Flipped(kind);
+        kind = RVAssumption::Flipped(kind);
     u = reduced;
     return true;
 }
@@ -132,7 +127,8 @@ void SimplifyWithAssumptionsFunctional::Sign(SymScalar& handle)
 {
     const SymScalar u = handle.Node()->Operand1();
     const bool negative = IsBelowZero(u);
-    Assume(u, negative ? RVAssumption::Negative : RVAssumption::Positive);
+    // signum(0) is 1: the value 1 holds for u = 0 as well.
+    Assume(u, negative ? RVAssumption::Negative : RVAssumption::NonNegative);
     handle = SymScalar(negative ? -1 : 1);
 }
 

@@ -1,6 +1,7 @@
 #include "algebra/expr/ExpressionDocuments.h"
 
 #include "algebra/names/UnicodeConverters.h"
+#include "fileformat/xml/XmlCharacters.h"
 
 #include <iterator>
 #include <unordered_map>
@@ -151,7 +152,7 @@ std::wstring EscapeXmlText(const std::wstring& text)
 {
     static const ReplacementTable markupCharacters = {
         {L'&', L"&amp;"}, {L'<', L"&lt;"}, {L'>', L"&gt;"}, {L'"', L"&quot;"}, {L'\'', L"&apos;"}};
-    return ReplaceFrom(markupCharacters, text);
+    return ReplaceFrom(markupCharacters, WithoutCharactersXmlCannotCarry(text));
 }
 
 std::wstring EscapeEntities(const std::wstring& markup)

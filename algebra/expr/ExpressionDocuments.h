@@ -28,8 +28,9 @@ std::wstring XmlEmptyTag(const std::wstring& name);
 // (its empty element first) applied to its arguments.
 std::wstring MathMLApply(const std::wstring& markup);
 
-// The text with "&", "<", ">", '"' and "'" written as character references,
-// fit to stand as element content or as an attribute value.
+// The text with "&", "<", ">", '"' and "'" written as character references
+// and without the characters XML 1.0 cannot carry (as the document writer
+// leaves them out), fit to stand as element content or as an attribute value.
 std::wstring EscapeXmlText(const std::wstring& text);
 
 // One named character reference of HTML 4.01: the character and its name.

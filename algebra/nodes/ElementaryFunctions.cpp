@@ -1139,7 +1139,7 @@ int32_t ATan2RValue::TypeCode() const
 
 std::wstring ATan2RValue::PrintText(int digits) const
 {
-    return L"arctan(" + BracketedJoinedText(operands[0], L"/", operands[1], digits) + L")";
+    return L"arctan(" + operands[0].AsString(digits) + L", " + operands[1].AsString(digits) + L")";
 }
 
 SymScalar ATan2RValue::Differentiate(const SymScalar& variable)

@@ -431,14 +431,17 @@ public:
     ATan2RValue() = default;
     ATan2RValue(const SymScalar& y, const SymScalar& x);
 
-    // The angle of (x, y) in [-pi/2, 3pi/2); pi/2 at the origin, so that a
-    // zero vector has a finite direction.
+    // The angle of (x, y) in (-pi, pi]; pi/2 at the origin, so that a zero
+    // vector has a finite direction.
     static ZRReal Angle(const ZRReal& y, const ZRReal& x);
 
     int32_t TypeCode() const override;
     // Content MathML: the two-argument arc tangent of y and x.
     std::wstring PrintMathMLContent(const MathMLContentOptions& options) const override;
     RefCountPtr BuildLayout(const LayoutOptions& options) const override;
+    // "arctan(y, x)", which the parser reads back as this two-argument
+    // function; a quotient would come back as the one-argument arc tangent
+    // and lose the quadrant.
     std::wstring PrintText(int digits) const override;
     std::wstring PrintJavaScript(int safePower) const override;
     std::wstring PrintC() const override;

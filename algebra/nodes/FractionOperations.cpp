@@ -550,7 +550,7 @@ bool PowerRValue::IsPowerWithSameExponent(const SymScalar& other) const
            !otherBase.Node()->IsMinusOne();
 }
 
-SymScalar PowerRValue::CancelBases(SymScalar& other, SymScalar& common) const
+SymScalar PowerRValue::CancelBases(SymScalar& other, SymScalar& common)
 {
     const SymScalar& exponent = operands[1];
     SymScalar otherBase = Resolved(other.Node()->Operand1());
@@ -563,6 +563,14 @@ SymScalar PowerRValue::CancelBases(SymScalar& other, SymScalar& common) const
         base = -base;
         otherBase = -otherBase;
         shared = -shared;
+    }
+    // (a·c)^e = a^e·c^e for every e only when a and c are not negative; for
+    // -2 and -3 the square roots of (-2)·(-3) and of -2 part ways.
+    if (!HasType(exponent, IntegerTypeCode) &&
+        !(base.Node()->IsNonNegative() && otherBase.Node()->IsNonNegative() && shared.Node()->IsNonNegative()))
+    {
+        common = SymScalar(1);
+        return Self();
     }
     common = pow(shared, exponent).Node()->Perform();
     other = pow(otherBase, exponent);

@@ -98,6 +98,22 @@ void PowerRValue::SplitFraction(SymScalar& numerator, SymScalar& denominator, in
     SymScalar baseDenominator;
     operands[0].Node()->SplitFraction(baseNumerator, baseDenominator, flag);
     const SymScalar& exponent = operands[1];
+    // (a/b)^e = a^e / b^e only holds for any e when a and b are not negative:
+    // (-x/-y)^(1/2) is real while (-x)^(1/2) is not. Such a power stays whole,
+    // on the side its exponent's sign puts it.
+    if (!baseDenominator.IsOne() && !HasType(exponent, IntegerTypeCode) &&
+        !(baseNumerator.Node()->IsNonNegative() && baseDenominator.Node()->IsNonNegative()))
+    {
+        if (exponent.Node()->IsNegative())
+        {
+            numerator = SymScalar(1);
+            denominator = pow(operands[0], -exponent).Node()->Perform();
+            return;
+        }
+        numerator = Self();
+        denominator = SymScalar(1);
+        return;
+    }
     if (exponent.Node()->IsNegative())
     {
         const SymScalar positive = -exponent;

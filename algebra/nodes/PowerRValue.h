@@ -92,7 +92,9 @@ private:
     // The other is a power with an equal exponent whose base differs and is
     // not 1 or -1; then the two bases cancel.
     bool IsPowerWithSameExponent(const SymScalar& other) const;
-    SymScalar CancelBases(SymScalar& other, SymScalar& common) const;
+    // An exponent that is not an integer splits over the bases only when the
+    // reduced bases and the common factor are not negative; else nothing cancels.
+    SymScalar CancelBases(SymScalar& other, SymScalar& common);
     // The rules for a product and for a power as the base.
     SymScalar PowerOfProduct() const;
     SymScalar PowerOfPower() const;

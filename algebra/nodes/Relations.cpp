@@ -288,22 +288,37 @@ int32_t InequalityRValue::KindFromText(const std::wstring& text)
 
 bool InequalityRValue::IsKnownKind() const
 {
-    return kind >= LessThan && kind <= GreaterThan;
+    return IsKnown(kind);
 }
 
 std::wstring InequalityRValue::OperatorText() const
 {
-    return IsKnownKind() ? kindTexts[kind].plain : L"";
+    return KindOperatorText(kind);
 }
 
 std::wstring InequalityRValue::CodeOperatorText() const
 {
-    return IsKnownKind() ? kindTexts[kind].code : L"";
+    return KindCodeOperatorText(kind);
 }
 
 std::wstring InequalityRValue::OperatorName() const
 {
-    return IsKnownKind() ? kindTexts[kind].name : L"";
+    return KindElementName(kind);
+}
+
+std::wstring InequalityRValue::KindOperatorText(int32_t kind)
+{
+    return IsKnown(kind) ? kindTexts[kind].plain : L"";
+}
+
+std::wstring InequalityRValue::KindCodeOperatorText(int32_t kind)
+{
+    return IsKnown(kind) ? kindTexts[kind].code : L"";
+}
+
+std::wstring InequalityRValue::KindElementName(int32_t kind)
+{
+    return IsKnown(kind) ? kindTexts[kind].name : L"";
 }
 
 void InequalityRValue::Write(ZRWriteFile& file)

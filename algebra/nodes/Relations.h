@@ -91,6 +91,11 @@ public:
     // program code ("<", "<=", ">=", ">"); empty for an unknown kind.
     std::wstring OperatorText() const;
     std::wstring CodeOperatorText() const;
+    // The same texts and the content-MathML element name ("lt", "leq",
+    // "geq", "gt") for any kind; empty for an unknown kind.
+    static std::wstring KindOperatorText(int32_t kind);
+    static std::wstring KindCodeOperatorText(int32_t kind);
+    static std::wstring KindElementName(int32_t kind);
 
     void Write(ZRWriteFile& file) override;
     void Read(ZRReadFile& file) override;
@@ -126,6 +131,7 @@ public:
     std::wstring OperatorName() const override;
 
 private:
+    static bool IsKnown(int32_t kind) { return kind >= LessThan && kind <= GreaterThan; }
     bool IsKnownKind() const;
 
     int32_t kind = LessThan;

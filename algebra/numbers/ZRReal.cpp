@@ -435,9 +435,18 @@ ZRReal floor(ZRReal x)
 
 ZRReal atan2(ZRReal y, ZRReal x)
 {
+    // Near the y axis the angle is measured from the axis, as the exact form
+    // does: pi/2 - atan(x/y) above the x axis, and turned by pi below it, so
+    // that every angle stays in (-pi, pi].
     if (std::fabs(x.Value()) < nearlyZeroThreshold)
+    {
+        if (y.Value() < 0)
+            return -halfPi - std::atan2(-x.Value(), -y.Value());
         return halfPi - std::atan2(x.Value(), y.Value());
-    return std::atan2(y.Value(), x.Value());
+    }
+    // Adding 0.0 turns a negative zero into zero: the negative x axis is at
+    // pi, never at -pi.
+    return std::atan2(y.Value() + 0.0, x.Value());
 }
 
 int CompareAngles(ZRReal a, ZRReal b)

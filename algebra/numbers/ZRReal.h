@@ -109,8 +109,8 @@ ZRReal acosh(ZRReal x);
 ZRReal atanh(ZRReal x);
 ZRReal ceil(ZRReal x);
 ZRReal floor(ZRReal x);
-// Works on the value fields alone and is always finite; for x near 0 it answers pi/2 - atan2(x, y), a
-// value in [-pi/2, 3*pi/2).
+// Works on the value fields alone and is always finite, in (-pi, pi]; for x near 0 it answers
+// pi/2 - atan2(x, y), or -pi/2 - atan2(-x, -y) when y is negative; at the origin pi/2.
 ZRReal atan2(ZRReal y, ZRReal x);
 
 // Angles. CompareAngles answers 0 when a and b are the same direction (within 1e-8), -2 when a lies pi

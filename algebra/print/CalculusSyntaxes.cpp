@@ -11,6 +11,7 @@
 #include "algebra/calculus/IntegralRValue.h"
 #include "algebra/calculus/Solving.h"
 #include "algebra/calculus/Summation.h"
+#include "algebra/nodes/Relations.h"
 #include "algebra/print/CodeGenerator.h"
 #include "algebra/print/ProgrammingSyntaxes.h"
 
@@ -68,12 +69,10 @@ std::wstring DeriveString(const std::wstring& command)
     return L"\"" + command + L"\"";
 }
 
-// a op 0: ">" for a positive assumption, "<" for a negative one, nothing for
-// an unknown kind.
+// a op 0, op by the assumption's kind; nothing for an unknown kind.
 std::wstring AssumptionText(const SymScalar& operand, int32_t kind, const OperandPrinter& print)
 {
-    const wchar_t* op = kind == RVAssumption::Positive ? L">" : kind == RVAssumption::Negative ? L"<" : L"";
-    return print(operand) + op + L"0";
+    return print(operand) + InequalityRValue::KindCodeOperatorText(RVAssumption::InequalityKind(kind)) + L"0";
 }
 
 // open + the expression + "," + each assumption + close, all printed.

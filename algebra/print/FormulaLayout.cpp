@@ -326,7 +326,7 @@ RefCountPtr ImplicitizeRValue::BuildLayout(const LayoutOptions& options) const
 
 RefCountPtr RVAssumption::BuildLayout(const LayoutOptions& options) const
 {
-    const std::wstring relation = kind == Positive ? L">" : kind == Negative ? L"<" : L"";
+    const std::wstring relation = InequalityRValue::KindOperatorText(InequalityKind(kind));
     if (relation.empty())
         return TextLeaf(std::wstring());
     // A sum shows its negative terms on the right: x - y > 0 as x > y.

@@ -18,6 +18,7 @@
 #include "algebra/nodes/PowerRValue.h"
 #include "algebra/nodes/RVIntermediateVariable.h"
 #include "algebra/nodes/RVNumeric.h"
+#include "algebra/nodes/Relations.h"
 #include "algebra/nodes/RVVariable.h"
 #include "algebra/nodes/SumRValue.h"
 #include "algebra/nodes/WrapperNodes.h"
@@ -294,8 +295,7 @@ std::wstring ImplicitizeRValue::PrintMathMLContent(const MathMLContentOptions& o
 
 std::wstring RVAssumption::PrintMathMLContent(const MathMLContentOptions& options) const
 {
-    const std::wstring relation = kind == Positive ? L"gt" : kind == Negative ? L"lt" : L"";
-    return ApplyTo(relation, {operands[0], SymScalar(0)}, options);
+    return ApplyTo(InequalityRValue::KindElementName(InequalityKind(kind)), {operands[0], SymScalar(0)}, options);
 }
 
 std::wstring RVExpressionWithAssumptions::PrintMathMLContent(const MathMLContentOptions& options) const

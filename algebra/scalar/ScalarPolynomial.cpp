@@ -9,8 +9,13 @@
 #include "algebra/poly/PolynomialKernel.h"
 #include "algebra/scalar/OrderedSymScalarList.h"
 #include "algebra/scalar/SymScalar.h"
+#include "algebra/scalar/SymScalarComparison.h"
+#include "algebra/simplify/SymScalarFunctional.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -25,6 +30,146 @@ OrderedSymScalarSet PolynomialVariablesOf(const SymScalar& x)
     x.CollectPolynomialVariables(variables);
     return variables;
 }
+
+// The polynomial steps take their generators to be free of each other, but
+// the powers of one base are not: y·y^(1/2) carries out to y^(3/2), and
+// y^(1/2)·y^(1/2) to y, so a remainder sequence in y or in y^(1/2) reads
+// wrong degrees and answers a "gcd" that divides nothing. Every base with
+// powers other than itself is therefore put as t^n, t a new variable known
+// not to be negative and n the least common denominator of the exponents
+// (t = y^(-1/n) when they are all negative), which turns all its powers into
+// powers of t; the answer gets y^(1/n) back for t. A base with exponents of
+// both signs, or a symbolic exponent next to another power, refuses the
+// polynomial steps.
+class CommonRoots
+{
+public:
+    CommonRoots(const SymScalar& a, const SymScalar& b)
+    {
+        std::vector<Group> groups;
+        const auto add = [&](const SymScalar& atom)
+        {
+            const bool power = HasType(atom, PowerTypeCode);
+            const SymScalar base = power ? atom.Node()->Operand1() : atom;
+            const SymScalar exponent = power ? atom.Node()->Operand2() : SymScalar(1);
+            for (Group& group : groups)
+                if (AreCanonicallyEqual(group.base, base))
+                {
+                    if (std::none_of(group.exponents.begin(), group.exponents.end(),
+                                     [&](const SymScalar& seen) { return AreCanonicallyEqual(seen, exponent); }))
+                        group.exponents.push_back(exponent);
+                    return;
+                }
+            groups.push_back({base, {exponent}});
+        };
+        PolynomialVariablesOf(a).ForEach(add);
+        PolynomialVariablesOf(b).ForEach(add);
+        for (const Group& group : groups)
+            Take(group);
+    }
+
+    bool Refused() const { return refused; }
+    bool Any() const { return !roots.empty(); }
+
+    // Every power of a base as the power of its variable, carried out.
+    SymScalar Substituted(const SymScalar& x) const
+    {
+        SymScalar copy = x;
+        copy.ResolveNode();
+        Substitution substitution(roots);
+        substitution.Walk(copy);
+        return copy.Node()->Perform();
+    }
+
+    SymScalar Restored(const SymScalar& x) const
+    {
+        SymScalar restored = x;
+        for (const Root& root : roots)
+            restored = restored.Substitute(root.variable, pow(root.base, root.unit), 0);
+        return restored.Node()->Perform();
+    }
+
+private:
+    // A base and the distinct exponents of its powers.
+    struct Group
+    {
+        SymScalar base;
+        std::vector<SymScalar> exponents;
+    };
+
+    // t = base^unit.
+    struct Root
+    {
+        SymScalar base;
+        SymScalar unit;
+        SymScalar variable;
+    };
+
+    static bool IsExactNumber(const SymScalar& x)
+    {
+        return HasType(x, IntegerTypeCode) || HasType(x, RationalTypeCode);
+    }
+
+    void Take(const Group& group)
+    {
+        // A number's roots are numbers to the steps: √2·√2 carries out to 2,
+        // which is right, and t² = 2 would be lost.
+        if (group.base.Node()->IsNumber() ||
+            std::all_of(group.exponents.begin(), group.exponents.end(),
+                        [](const SymScalar& exponent) { return exponent.IsOne(); }))
+            return;
+        BigInteger denominators(1);
+        int signs = 0;
+        for (const SymScalar& exponent : group.exponents)
+        {
+            if (!IsExactNumber(exponent))
+            {
+                refused = refused || group.exponents.size() > 1;
+                return;
+            }
+            if (HasType(exponent, RationalTypeCode))
+                denominators =
+                    Lcm(denominators, static_cast<const RVRational&>(*exponent.Node()).GetValue().Denominator());
+            signs |= exponent.Node()->IsNegative() ? 2 : 1;
+        }
+        if (signs == 3)
+        {
+            refused = true;
+            return;
+        }
+        const SymScalar unit(new RVRational(BigInteger(signs == 2 ? -1 : 1), denominators));
+        SymScalar variable(L"\u221A" + std::to_wstring(roots.size()), pow(group.base.Value(), unit.Value()));
+        variable.Node()->SetSignCode(SignNonNegative);
+        roots.push_back({group.base, unit, variable});
+    }
+
+    // Replaces each power of a base on the polynomial skeleton by the power of
+    // its variable, base^e by t^(e/unit).
+    class Substitution : public PolyRecurseFirstSymScalarFunctional
+    {
+    public:
+        explicit Substitution(const std::vector<Root>& roots) : roots(roots) {}
+
+        void Visit(SymScalar& handle) override
+        {
+            const bool power = HasType(handle, PowerTypeCode);
+            const SymScalar base = power ? handle.Node()->Operand1() : handle;
+            for (const Root& root : roots)
+                if (AreCanonicallyEqual(root.base, base))
+                {
+                    const SymScalar exponent = power ? handle.Node()->Operand2() : SymScalar(1);
+                    handle = pow(root.variable, SymScalarDivide(exponent, root.unit));
+                    return;
+                }
+        }
+
+    private:
+        const std::vector<Root>& roots;
+    };
+
+    std::vector<Root> roots;
+    bool refused = false;
+};
 } // namespace
 
 SymScalar SymScalar::FirstCommonPolynomialVariable(const SymScalar& other) const
@@ -59,6 +204,11 @@ SymScalar SymScalar::ExactQuotient(const SymScalar& divisor) const
 {
     if (divisor.Node()->IsNumber())
         return PerformedQuotient(*this, divisor);
+    const CommonRoots roots(*this, divisor);
+    if (roots.Refused())
+        return PerformedQuotient(*this, divisor);
+    if (roots.Any())
+        return roots.Restored(roots.Substituted(*this).ExactQuotient(roots.Substituted(divisor)));
     const SymScalar variable = BestCommonVariable(divisor);
     // An exact quotient of polynomials comes straight from the kernel; any
     // other keeps the division's own form.
@@ -95,6 +245,11 @@ SymScalar SymScalar::PolynomialGCD(const SymScalar& other) const
 {
     if (ContainsType(IndeterminateTypeCode) || other.ContainsType(IndeterminateTypeCode))
         return SymScalar(1);
+    const CommonRoots roots(*this, other);
+    if (roots.Refused())
+        return SymScalar(1);
+    if (roots.Any())
+        return roots.Restored(roots.Substituted(*this).PolynomialGCD(roots.Substituted(other)));
     const SymScalar variable = BestCommonVariable(other);
     if (variable.Node()->TypeCode() == ErrorTypeCode)
         return SymScalar(1);

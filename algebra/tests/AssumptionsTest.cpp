@@ -1,5 +1,6 @@
 #include "algebra/calculus/AssumptionNodes.h"
 #include "algebra/calculus/AssumptionSimplifier.h"
+#include "algebra/nodes/Relations.h"
 #include "algebra/scalar/OrderedSymScalarList.h"
 #include "algebra/simplify/SearchFunctionals.h"
 #include "algebra/tests/ConditionTestSupport.h"
@@ -21,10 +22,10 @@ std::wstring Described(const SymScalar& x)
         {
             text += L" | " + Text(assumption);
             if (assumption.Node()->TypeCode() == AssumptionTypeCode)
-                text +=
-                    static_cast<const RVAssumption&>(*assumption.Node()).GetKind() == RVAssumption::Positive
-                        ? L" > 0"
-                        : L" < 0";
+            {
+                const int32_t kind = static_cast<const RVAssumption&>(*assumption.Node()).GetKind();
+                text += L" " + InequalityRValue::KindCodeOperatorText(RVAssumption::InequalityKind(kind)) + L" 0";
+            }
         });
     return text;
 }
@@ -90,6 +91,11 @@ INSTANTIATE_TEST_SUITE_P(
                      L"(1+(x*(-1))) | ((x+(-1))) < 0", true},
         SimplifyCase{"|x| at x = 0", [] { return fabs(X(0)); }, L"x | (x) > 0", true},
         SimplifyCase{"signum(x) at x = -2", [] { return signum(X(-2)); }, L"(-1) | (x) < 0", true},
+        // signum(0) is 1, so the value 1 holds for x = 0 too.
+        SimplifyCase{"signum(x) at x = 2", [] { return signum(X(2)); }, L"1 | (x) >= 0", true},
+        SimplifyCase{"signum(x) at x = 0", [] { return signum(X(0)); }, L"1 | (x) >= 0", true},
+        SimplifyCase{"-2*x >= 0 reduces to x <= 0", [] { return signum(SymScalar(-2) * X(-1)); },
+                     L"1 | (x) <= 0", true},
         SimplifyCase{"0^t at t = 2", [] { return pow(SymScalar(0), NamedVariable(L"t", 2)); }, L"0 | (t) > 0",
                      true},
         SimplifyCase{"0^t at t = -1 stays", [] { return pow(SymScalar(0), NamedVariable(L"t", -1)); },

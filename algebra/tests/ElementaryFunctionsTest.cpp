@@ -2,6 +2,7 @@
 
 #include "algebra/nodes/PowerRValue.h"
 #include "algebra/nodes/RVNumeric.h"
+#include "algebra/parser/AlgebraParser.h"
 #include "algebra/tests/CaseName.h"
 #include "algebra/tests/NodeTestSupport.h"
 
@@ -364,6 +365,12 @@ SymScalar Evaluated(const SymScalar& x)
 {
     return SymScalar(x.Node()->Evaluate());
 }
+
+SymScalar Parsed(const std::wstring& text)
+{
+    AlgebraParser parser(false);
+    return parser.Parse(text, false).Object()->ToScalar();
+}
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(
@@ -407,6 +414,67 @@ TEST(ATan2RValue, TheExactFormIsTheQuadrantCorrectedArcTangent)
     EXPECT_FALSE(nearAxis.ContainsType(ATan2TypeCode));
     EXPECT_NEAR(nearAxis.Value().Value(), -Pi / 2, 1e-12);
     EXPECT_NEAR(nearAxis.EvaluateAt(t, ZRReal(0.1)).Value(), std::atan2(-1, 0.1), 1e-12);
+}
+
+// One branch, (-pi, pi], for every form of the angle: the node's value, the
+// evaluator's and the exact form's are the C library's atan2, which generated
+// code calls (the compiled-code tests of the code generators run it).
+struct BranchCase
+{
+    const char* what;
+    double x;
+    double y;
+};
+
+class ATan2Branch : public ::testing::TestWithParam<BranchCase>
+{
+protected:
+    double Expected() const { return std::atan2(GetParam().y, GetParam().x); }
+};
+
+TEST_P(ATan2Branch, EveryFormGivesTheSameAngle)
+{
+    const SymScalar x = NamedVariable(L"x", GetParam().x);
+    const SymScalar y = NamedVariable(L"y", GetParam().y);
+    const SymScalar angle = atan2(y, x);
+    const SymScalar variables[] = {x, y};
+    const ZRReal values[] = {x.Value(), y.Value()};
+    const double expected = Expected();
+    ASSERT_GT(expected, -Pi);
+    ASSERT_LE(expected, Pi);
+    EXPECT_NEAR(angle.Value().Value(), expected, 1e-12) << "the node's value";
+    EXPECT_NEAR(angle.EvaluateAtValues(variables, values, 2).Value(), expected, 1e-12) << "the evaluator";
+    SymScalar copy = angle;
+    copy.ResolveNode();
+    EXPECT_NEAR(copy.Node()->ExactForm().Value().Value(), expected, 1e-12) << "the exact form";
+}
+
+TEST_P(ATan2Branch, PrintsAsTheTwoArgumentArcTangentAndReadsBack)
+{
+    const SymScalar angle = atan2(Real(GetParam().y), Real(GetParam().x));
+    const std::wstring text = angle.AsString(17);
+    EXPECT_EQ(text.substr(0, 7), L"arctan(");
+    const SymScalar read = Parsed(text);
+    ASSERT_EQ(read.Node()->TypeCode(), ATan2TypeCode) << Narrow(text);
+    EXPECT_NEAR(read.Value().Value(), Expected(), 1e-12) << Narrow(text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, ATan2Branch,
+                         ::testing::Values(BranchCase{"just left of the negative y axis", -1e-9, -1},
+                                           BranchCase{"just below the negative x axis", -1, -1e-12},
+                                           BranchCase{"positive x axis", 1, 0},
+                                           BranchCase{"negative y axis", 0, -1},
+                                           BranchCase{"negative x axis", -2, 0},
+                                           BranchCase{"first quadrant", 1, 2},
+                                           BranchCase{"second quadrant", -3, 1},
+                                           BranchCase{"third quadrant", -1, -2},
+                                           BranchCase{"fourth quadrant", 2, -1}),
+                         DescribedCaseName());
+
+TEST(ATan2RValue, PrintsItsOperandsApart)
+{
+    const SymScalar angle = atan2(NamedVariable(L"y", 1), NamedVariable(L"x", 1) + SymScalar(1));
+    EXPECT_EQ(Text(angle), L"arctan(y, (x+1))");
 }
 
 // Degrees.

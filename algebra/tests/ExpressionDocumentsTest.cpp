@@ -46,8 +46,8 @@ protected:
 
 struct EscapeCase
 {
-    const wchar_t* text;
-    const wchar_t* escaped;
+    std::wstring text;
+    std::wstring escaped;
 };
 
 void ExpectEscapes(std::wstring (*escape)(const std::wstring&), const std::vector<EscapeCase>& cases)
@@ -114,6 +114,20 @@ TEST(ExpressionDocuments, EscapeXmlTextTakesTheMarkupOutOfTexts)
                                   {L"&alpha;", L"&amp;alpha;"},
                                   {L"'\"", L"&apos;&quot;"},
                                   {L"\u03B1", L"\u03B1"}});
+}
+
+// What XML 1.0 cannot carry is left out, as the document writer leaves it
+// out: a name with a pasted control character still gives a document that
+// reads again.
+TEST(ExpressionDocuments, EscapeXmlTextLeavesOutWhatXmlCannotCarry)
+{
+    const std::wstring loneSurrogate(1, static_cast<wchar_t>(0xD800));
+    ExpectEscapes(EscapeXmlText, {{L"a\x01" L"b", L"ab"},
+                                  {L"\x1B[x<", L"[x&lt;"},
+                                  {L"x\uFFFE\uFFFFy", L"xy"},
+                                  {L"x" + loneSurrogate + L"y", L"xy"},
+                                  {L"\t\n\r", L"\t\n\r"},
+                                  {L"\uFFFD\U0001D465", L"\uFFFD\U0001D465"}});
 }
 
 TEST(ExpressionDocuments, EscapeEntitiesNamesCharactersFrom128On)

@@ -19,6 +19,14 @@ SymScalar Y()
     return Variable(L"y", 3);
 }
 
+// x with the sign it is known to have.
+SymScalar SignedX(double value, int32_t sign)
+{
+    SymScalar x = Variable(L"x", value);
+    x.Node()->SetSignCode(sign);
+    return x;
+}
+
 bool CanonicallyEqual(const SymScalar& a, const SymScalar& b)
 {
     return CanonicalComparison().Compare(*a.Node(), *b.Node()) == 0;
@@ -126,12 +134,22 @@ INSTANTIATE_TEST_SUITE_P(
                    [] { return SymScalar(4); }, L"(1+x)", L"2", L"2"},
         CancelCase{"x^3 against x^2 y", [] { return pow(X(), SymScalar(3)); },
                    [] { return Performed(pow(X(), SymScalar(2)) * Y()); }, L"x", L"y", L"(x)^(2)"},
+        // A root splits over factors known not to be negative only: for
+        // x = -1 the root of 2x is no real number while that of 2 is.
         CancelCase{"(2x)^(1/2) against (3x)^(1/2)", [] { return sqrt(Performed(SymScalar(2) * X())); },
-                   [] { return sqrt(Performed(SymScalar(3) * X())); }, L"(2)^(1/2)", L"(3)^(1/2)",
-                   L"(x)^(1/2)"},
+                   [] { return sqrt(Performed(SymScalar(3) * X())); }, L"((x*2))^(1/2)", L"((x*3))^(1/2)",
+                   L"1"},
         CancelCase{"(-2x)^(1/2) against (-3x)^(1/2)", [] { return sqrt(Performed(SymScalar(-2) * X())); },
-                   [] { return sqrt(Performed(SymScalar(-3) * X())); }, L"(2)^(1/2)", L"(3)^(1/2)",
-                   L"((x*(-1)))^(1/2)"},
+                   [] { return sqrt(Performed(SymScalar(-3) * X())); }, L"((x*(-2)))^(1/2)",
+                   L"((x*(-3)))^(1/2)", L"1"},
+        CancelCase{"(2x)^(1/2) against (3x)^(1/2), x not negative",
+                   [] { return sqrt(Performed(SymScalar(2) * SignedX(2, SignNonNegative))); },
+                   [] { return sqrt(Performed(SymScalar(3) * SignedX(2, SignNonNegative))); }, L"(2)^(1/2)",
+                   L"(3)^(1/2)", L"(x)^(1/2)"},
+        CancelCase{"(-2x)^(1/2) against (-3x)^(1/2), x negative",
+                   [] { return sqrt(Performed(SymScalar(-2) * SignedX(-2, SignNegative))); },
+                   [] { return sqrt(Performed(SymScalar(-3) * SignedX(-2, SignNegative))); }, L"(2)^(1/2)",
+                   L"(3)^(1/2)", L"((x*(-1)))^(1/2)"},
         CancelCase{"x y against x z", [] { return Performed(X() * Y()); },
                    [] { return Performed(X() * Variable(L"z", 1)); }, L"y", L"z", L"x"},
         CancelCase{"x against y", [] { return X(); }, [] { return Y(); }, L"x", L"y", L"1"}));

@@ -82,7 +82,7 @@ std::vector<PrintCase> PrintCases()
         {"square root", [=] { return sqrt(x); }, 15, L"(x)^(1/2)"},
         {"sine", [=] { return sin(x); }, 15, L"sin(x)"},
         {"absolute value", [=] { return fabs(x); }, 15, L"abs(x)"},
-        {"arc tangent of a quotient", [=] { return atan2(y, x); }, 15, L"arctan((y)/(x))"},
+        {"two-argument arc tangent", [=] { return atan2(y, x); }, 15, L"arctan(y, x)"},
         // Relations, connectives and conditionals.
         {"equation", [=] { return SymScalar(new EqualRValue(x, 1, 0, 1)); }, 15, L"x=1"},
         {"inequality of kind 1", [=] { return SymScalar(new InequalityRValue(x, 1, 1)); }, 15, L"x\u22641"},

@@ -1,6 +1,10 @@
 #include "algebra/nodes/RVNumeric.h"
+#include "algebra/poly/PolynomialKernel.h"
+#include "algebra/tests/CaseName.h"
 #include "algebra/tests/OperandListBuilders.h"
 
+#include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -84,6 +88,89 @@ TEST(SquareFree, GivesEachFactorToItsMultiplicity)
     EXPECT_EQ(Text(X().SquareFree(X())), L"x");
     EXPECT_EQ(Text(Performed(X() + one).SquareFree(X())), L"(1+x)");
 }
+
+// Polynomials in b, y and the square root s of y. The powers of y are one
+// generator: s·s is y, s·y is y^(3/2). Each gcd is checked in t, with y = t²
+// and s = t, where the polynomials are plain ones: it divides both, and what
+// is left of them has no common factor.
+struct RootGcdCase
+{
+    const char* what;
+    std::function<SymScalar(const SymScalar& y, const SymScalar& s, const SymScalar& b)> first;
+    std::function<SymScalar(const SymScalar& y, const SymScalar& s, const SymScalar& b)> second;
+};
+
+class PolynomialGCDOverARoot : public ::testing::TestWithParam<RootGcdCase>
+{
+protected:
+    const SymScalar y = Variable(L"y", 3);
+    const SymScalar b = Variable(L"b", 5);
+    const SymScalar t = NonNegative(Variable(L"t", std::sqrt(3.0)));
+
+    static SymScalar NonNegative(SymScalar variable)
+    {
+        variable.Node()->SetSignCode(SignNonNegative);
+        return variable;
+    }
+
+    SymScalar Built(const RootGcdCase& c, bool first) const
+    {
+        const SymScalar s = sqrt(y);
+        return Expanded(Performed(first ? c.first(y, s, b) : c.second(y, s, b)));
+    }
+
+    SymScalar InT(const SymScalar& x) const
+    {
+        return Expanded(Performed(x.Substitute(y, pow(t, SymScalar(2)), 0)));
+    }
+
+    // x / divisor exactly, in t.
+    ::testing::AssertionResult Divides(const SymScalar& divisor, const SymScalar& x, SymScalar& quotient) const
+    {
+        if (PolynomialKernel::ExactQuotient(InT(x), InT(divisor), quotient))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << Narrow(Text(divisor)) << " does not divide " << Narrow(Text(x));
+    }
+};
+
+TEST_P(PolynomialGCDOverARoot, DividesBothAndLeavesNoCommonFactor)
+{
+    const SymScalar first = Built(GetParam(), true);
+    const SymScalar second = Built(GetParam(), false);
+    const SymScalar gcd = first.PolynomialGCD(second);
+    SCOPED_TRACE(Narrow(Text(gcd)));
+    ASSERT_FALSE(gcd.IsZero());
+    SymScalar firstCofactor;
+    SymScalar secondCofactor;
+    ASSERT_TRUE(Divides(gcd, first, firstCofactor));
+    ASSERT_TRUE(Divides(gcd, second, secondCofactor));
+    EXPECT_TRUE(firstCofactor.PolynomialGCD(secondCofactor).Node()->IsNumber())
+        << Narrow(Text(firstCofactor)) << " and " << Narrow(Text(secondCofactor));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PolynomialGCDOverARoot,
+    ::testing::Values(
+        RootGcdCase{"difference of squares and a square",
+                    [](auto& y, auto&, auto& b) { return y - b * b; },
+                    [](auto& y, auto& s, auto& b) { return y + SymScalar(2) * b * s + b * b; }},
+        RootGcdCase{"coprime", [](auto& y, auto& s, auto& b) { return y - SymScalar(2) * b * s; },
+                    [](auto&, auto& s, auto& b) { return s + b; }},
+        RootGcdCase{"common factor 2b", [](auto& y, auto& s, auto& b) { return SymScalar(2) * b * (y + s); },
+                    [](auto&, auto& s, auto& b) { return SymScalar(4) * b * s + SymScalar(2) * b; }},
+        RootGcdCase{"products of sums in s", [](auto& y, auto& s, auto&) { return y - s - SymScalar(2); },
+                    [](auto& y, auto& s, auto& b) { return b * s + b + y * s; }},
+        RootGcdCase{"powers of y next to the root",
+                    [](auto& y, auto& s, auto& b) { return y * y * b - y * s; },
+                    [](auto& y, auto& s, auto& b) { return y * b * b - s * b; }},
+        RootGcdCase{"the root alone", [](auto& y, auto& s, auto& b) { return s * y - b * b * s; },
+                    [](auto&, auto& s, auto& b) { return s * b - b * b; }},
+        RootGcdCase{"a symbolic power of y in both",
+                    [](auto& y, auto&, auto& b) { return (pow(y, b) + SymScalar(1)) * (b + SymScalar(1)); },
+                    [](auto& y, auto&, auto& b) { return (pow(y, b) + SymScalar(1)) * (b - SymScalar(1)); }},
+        RootGcdCase{"2b against a sum without b", [](auto& y, auto& s, auto& b) { return SymScalar(2) * b * y + SymScalar(2) * b * s; },
+                    [](auto& y, auto&, auto&) { return y - SymScalar(1); }}),
+    DescribedCaseName());
 
 TEST(SumCancellation, DividesTwoSumsByTheirPolynomialGcd)
 {

@@ -165,7 +165,7 @@ TEST(SymScalarBuilding, FunctionsBuildTheirNodeAndComputeTheValue)
     EXPECT_EQ(signum(SymScalar(0)).Value(), ZRReal(1));
     const SymScalar angle = atan2(SymScalar(1), SymScalar(-1));
     EXPECT_DOUBLE_EQ(angle.Value().Value(), 3 * 3.141592653589793 / 4);
-    EXPECT_EQ(Text(angle), L"arctan((1)/((-1)))");
+    EXPECT_EQ(Text(angle), L"arctan(1, (-1))");
 }
 
 TEST(SymScalarValue, IsNumericallyZeroBelowTheTolerance)

@@ -1,17 +1,6 @@
 #include "fileformat/xml/XmlText.h"
 
-namespace
-{
-bool IsHighSurrogate(char32_t unit)
-{
-    return unit >= 0xD800 && unit <= 0xDBFF;
-}
-
-bool IsLowSurrogate(char32_t unit)
-{
-    return unit >= 0xDC00 && unit <= 0xDFFF;
-}
-} // namespace
+#include "fileformat/xml/XmlCharacters.h"
 
 std::wstring WideFromXmlText(const XMLCh* text, size_t count)
 {

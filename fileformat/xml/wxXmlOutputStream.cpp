@@ -1,5 +1,6 @@
 #include "fileformat/xml/wxXmlOutputStream.h"
 
+#include "fileformat/xml/XmlCharacters.h"
 #include "fileformat/xml/wxUnicodeOutputStream.h"
 
 #include <algorithm>
@@ -17,49 +18,6 @@ void ReplaceAll(std::wstring& text, std::wstring_view from, std::wstring_view to
 {
     for (size_t at = text.find(from); at != std::wstring::npos; at = text.find(from, at + to.size()))
         text.replace(at, from.size(), to);
-}
-
-bool IsHighSurrogate(wchar_t unit)
-{
-    return unit >= 0xD800 && unit <= 0xDBFF;
-}
-
-bool IsLowSurrogate(wchar_t unit)
-{
-    return unit >= 0xDC00 && unit <= 0xDFFF;
-}
-
-// Whether XML 1.0 can carry the character: tab, line feed, carriage return
-// and everything from the blank up, except surrogates (taken in pairs by the
-// caller) and U+FFFE and U+FFFF.
-bool IsXmlCharacter(wchar_t character)
-{
-    const auto code = static_cast<uint32_t>(character);
-    if (code < 0x20)
-        return code == 0x9 || code == 0xA || code == 0xD;
-    return code <= 0xD7FF || (code >= 0xE000 && code <= 0xFFFD) || code >= 0x10000;
-}
-
-// The text without the characters XML 1.0 cannot carry: control characters
-// other than tab, line feed and carriage return, surrogates without their
-// partner, U+FFFE and U+FFFF. A document holding one could be written but
-// never read again, so a pasted control character would cost the whole file.
-std::wstring WithoutCharactersXmlCannotCarry(const std::wstring& text)
-{
-    std::wstring kept;
-    kept.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i)
-    {
-        const wchar_t character = text[i];
-        if (IsHighSurrogate(character) && i + 1 < text.size() && IsLowSurrogate(text[i + 1]))
-        {
-            kept += character;
-            kept += text[++i];
-        }
-        else if (IsXmlCharacter(character))
-            kept += character;
-    }
-    return kept;
 }
 
 std::wstring Repeated(const std::wstring& text, int32_t count)

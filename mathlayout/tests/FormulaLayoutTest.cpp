@@ -158,6 +158,8 @@ std::vector<LayoutCase> CalculusCases()
         {"implicitize", Node(new ImplicitizeRValue(X, Y, K)), L"implicitize(x,y,k)"},
         {"positive assumption", positive, L" | x>0"},
         {"negative assumption", negative, L" | y<0"},
+        {"non-negative assumption", Node(new RVAssumption(X, RVAssumption::NonNegative)), L" | x\u2265" L"0"},
+        {"non-positive assumption", Node(new RVAssumption(Y, RVAssumption::NonPositive)), L" | y\u2264" L"0"},
         {"assumption on a sum: negative terms on the right", Node(new RVAssumption(difference, 0)),
          L" | 2+x>y"},
         {"assumption of no kind", Node(new RVAssumption(X, 7)), L""},
