@@ -174,7 +174,8 @@ void constraint_engine::place_by_incidence(const edge* incidence)
 {
     gobject* point = incidence->first();
     const gobject* carrier = incidence->second();
-    if (!point || !carrier || point->kind_code() != graph_kind::gpoint || point->has_lock(gobject::HardFixLock))
+    if (!point || !carrier || point->kind_code() != graph_kind::gpoint ||
+        point->has_lock(gobject::HardFixLock))
         return;
     // The objects list has the newest object first.
     const int32_t at = object_list.index_of(point);
@@ -249,6 +250,13 @@ int32_t constraint_engine::solve(bool commit, bool forced)
 {
     reset(commit);
     offer_all(forced);
+    // A point placed by its constraints is taken before anything else, so
+    // that it comes last in the plan: it is computed from its neighbours,
+    // which are computed without it.
+    if (!points_to_place.empty())
+        for (gobject* object : queued.all())
+            if (is_point_to_place(object) && !object->is_done())
+                take_object(object, commit);
     // A fallback that succeeds without any object getting done must not
     // send the loop round for ever.
     const int32_t idle_limit = object_list.Count() + 1;
@@ -403,9 +411,7 @@ bool constraint_engine::offer_vertex(gobject* object, bool forced)
     trial->reset();
     if (!forced && object->is_defined() && !trial->trial())
         return false;
-    // A point placed by its constraints is computed after its neighbours:
-    // taken first, it comes last in the plan.
-    if (trial->queue_at_front() || is_point_to_place(object))
+    if (trial->queue_at_front())
         queued.prepend(object);
     else
         queued.append(object);

@@ -308,7 +308,8 @@ class PointOnTwoLines : public ::testing::TestWithParam<crossing_case>
 protected:
     // The horizontal object and the vertical one, made before the point.
     PointOnTwoLines()
-        : first(GetParam().make(figure, true)), second(GetParam().make(figure, false)), point(figure.AddPoint(1, 1))
+        : first(GetParam().make(figure, true)), second(GetParam().make(figure, false)),
+          point(figure.AddPoint(1, 1))
     {
     }
 
@@ -361,9 +362,9 @@ INSTANTIATE_TEST_SUITE_P(
                       {
                           const RefCountPtr a = horizontal ? f.AddPoint(-4, 3) : f.AddPoint(2, -4);
                           const RefCountPtr b = horizontal ? f.AddPoint(4, 3) : f.AddPoint(2, 4);
-                          const RefCountPtr line = horizontal
-                                                       ? f.facade.CreateLine(Number(0), Number(1), Number(-3), false)
-                                                       : f.facade.CreateLine(Number(1), Number(0), Number(-2), false);
+                          const RefCountPtr line =
+                              horizontal ? f.facade.CreateLine(Number(0), Number(1), Number(-3), false)
+                                         : f.facade.CreateLine(Number(1), Number(0), Number(-2), false);
                           bool added = false;
                           f.facade.AddIncidence(a, line, added);
                           f.facade.AddIncidence(b, line, added);
@@ -372,8 +373,9 @@ INSTANTIATE_TEST_SUITE_P(
         crossing_case{"free_lines",
                       [](facade_figure& f, bool horizontal)
                       {
-                          return horizontal ? f.facade.CreateLine(SymScalar(0), SymScalar(1), SymScalar(-3), false)
-                                            : f.facade.CreateLine(SymScalar(1), SymScalar(0), SymScalar(-2), false);
+                          return horizontal
+                                     ? f.facade.CreateLine(SymScalar(0), SymScalar(1), SymScalar(-3), false)
+                                     : f.facade.CreateLine(SymScalar(1), SymScalar(0), SymScalar(-2), false);
                       }}),
     [](const auto& info) { return std::string(info.param.what); });
 
