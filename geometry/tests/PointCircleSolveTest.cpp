@@ -5,6 +5,7 @@
 #include "geometry/constructions/null_construction.h"
 #include "geometry/solver/constraint_engine.h"
 #include "geometry/solver/gbasic_circle.h"
+#include "geometry/solver/gcircle.h"
 #include "geometry/solver/gcircle_equation.h"
 #include "geometry/solver/gdistance.h"
 #include "geometry/solver/gpoint.h"
@@ -279,23 +280,44 @@ double descartes_radius(const descartes_case& c)
     const double root = 2 * std::sqrt(k1 * k2 + k2 * k3 + k3 * k1);
     return c.around ? 1 / (root - (k1 + k2 + k3)) : 1 / (k1 + k2 + k3 + root);
 }
+
+// A circle about a centre through a circumference point, both at the
+// given places; hard-fixed points keep it as it is.
+gcircle* circle_through(constraint_engine& engine, double x, double y, double r, bool fixed)
+{
+    auto* centre = fixed ? fixed_point(engine, x, y) : new gpoint(s_point(x, y));
+    auto* on = fixed ? fixed_point(engine, x + r, y) : new gpoint(s_point(x + r, y));
+    if (!fixed)
+    {
+        engine.add_object(centre);
+        engine.add_object(on);
+    }
+    auto* circle = new gcircle(centre, on);
+    engine.add_object(circle);
+    return circle;
+}
+
+bool plans_three_condition_circle(const construction_list& plan)
+{
+    for (int32_t i = 0; i < plan.Count(); ++i)
+        if (dynamic_cast<construct_c_d_d_d*>(plan.at(i)))
+            return true;
+    return false;
+}
 } // namespace
 
 TEST_P(CircleTouchingThreeCircles, HasDescartesRadiusAndTouchesEach)
 {
     const descartes_case& c = GetParam();
     constraint_engine engine;
-    gbasic_circle* given[3];
+    gcircle* given[3];
     for (int i = 0; i < 3; ++i)
-        given[i] = fixed_circle(engine, c.circles[i][0], c.circles[i][1], c.circles[i][2]);
-    auto* circle = new gbasic_circle(s_circle(s_point(c.drawn[0], c.drawn[1]), c.drawn[2]));
-    circle->clear_status(gobject::GivenValueStatus);
-    engine.add_object(circle);
-    for (gbasic_circle* other : given)
+        given[i] = circle_through(engine, c.circles[i][0], c.circles[i][1], c.circles[i][2], true);
+    gcircle* circle = circle_through(engine, c.drawn[0], c.drawn[1], c.drawn[2], false);
+    for (gcircle* other : given)
         engine.add_object(new gtangency(circle, other));
     ASSERT_EQ(engine.update(), 0);
-    ASSERT_EQ(engine.plan().Count(), 4);
-    EXPECT_NE(dynamic_cast<construct_c_d_d_d*>(engine.plan().at(3)), nullptr);
+    EXPECT_TRUE(plans_three_condition_circle(engine.plan()));
     ASSERT_TRUE(circle->is_defined());
     const s_circle found = circle->get_circle();
     const double r = found.radius.Value();
@@ -312,8 +334,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Unit circles: radius 1/(3 + 2*sqrt(3)) in the gap, 1/(2*sqrt(3) - 3)
         // around them, both about (1, sqrt(3)/3).
-        descartes_case{"unit_circles_gap", {{0, 0, 1}, {2, 0, 1}, {1, std::sqrt(3.0), 1}}, {1, 0.6, 0.15}, false},
-        descartes_case{"unit_circles_around", {{0, 0, 1}, {2, 0, 1}, {1, std::sqrt(3.0), 1}}, {1, 0.6, 2.1}, true},
+        descartes_case{
+            "unit_circles_gap", {{0, 0, 1}, {2, 0, 1}, {1, std::sqrt(3.0), 1}}, {1, 0.6, 0.15}, false},
+        descartes_case{
+            "unit_circles_around", {{0, 0, 1}, {2, 0, 1}, {1, std::sqrt(3.0), 1}}, {1, 0.6, 2.1}, true},
         // Radii 1, 2 and 3 about the corners of a 3-4-5 triangle: 6/23 in the
         // gap, 6 around them.
         descartes_case{"radii_1_2_3_gap", {{0, 0, 1}, {3, 0, 2}, {0, 4, 3}}, {0.9, 0.8, 0.3}, false},
