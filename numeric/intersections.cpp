@@ -88,7 +88,7 @@ s_point s_circle_line_intersect(s_point centre, ZRReal r, s_line line, int side,
     const ZRReal h = s_line_evaluate(centre, line);
     const s_point foot = s_vector_sub(centre, s_vector_scale(line.normal, h));
     const ZRReal distance = fabs(h);
-    if (closes(distance - r, distance + fabs(r)))
+    if (closes(distance - r, distance > fabs(r) ? distance : fabs(r)))
         return foot;
     if (distance > fabs(r))
     {
