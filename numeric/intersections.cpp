@@ -1,5 +1,6 @@
 #include "numeric/intersections.h"
 
+#include "algebra/numbers/RelativeZero.h"
 #include "numeric/line_builders.h"
 
 namespace
@@ -12,6 +13,13 @@ bool parallels_coincide(const s_line& line1, const s_line& line2)
     if (s_vector_dot(line1.normal, line2.normal) < ZRReal(0))
         return fabs(line1.constant + line2.constant) < ZRReal(1e-12);
     return fabs(line1.constant - line2.constant) < ZRReal(1e-12);
+}
+
+// Whether a gap between lengths of about the size scale is zero but for
+// rounding; an indeterminate gap counts as zero, an infinite one does not.
+bool closes(ZRReal gap, ZRReal scale)
+{
+    return !(fabs(gap) > ZRReal(0)) || IsNegligibleBeside(gap, scale);
 }
 
 // The point c + r * u.
@@ -80,7 +88,7 @@ s_point s_circle_line_intersect(s_point centre, ZRReal r, s_line line, int side,
     const ZRReal h = s_line_evaluate(centre, line);
     const s_point foot = s_vector_sub(centre, s_vector_scale(line.normal, h));
     const ZRReal distance = fabs(h);
-    if (!(fabs(distance - r) > ZRReal(1e-12)))
+    if (closes(distance - r, distance > fabs(r) ? distance : fabs(r)))
         return foot;
     if (distance > fabs(r))
     {
@@ -102,22 +110,25 @@ s_point s_circle_circle_intersect(s_point c1, ZRReal r1, s_point c2, ZRReal r2, 
     result = 0;
     const s_vector e = s_vector_sub(c2, c1);
     const ZRReal dist = e.length();
+    // The gaps below are judged beside the lengths compared, so that a
+    // figure's scale does not decide whether its circles touch.
+    const ZRReal scale = (dist + fabs(r1)) + fabs(r2);
     // 1. Concentric: equal radii make every point of the circle a solution.
-    if (fabs(dist) < ZRReal(1e-12))
+    if (IsNegligibleBeside(dist, scale))
     {
-        if (fabs(r1 - r2) > ZRReal(1e-12))
+        if (!closes(r1 - r2, scale))
             result = -1;
         return at_distance_along(c1, r1, s_vector_sub(pRef, c1).unit());
     }
     // 2. Tangent circles meet on the centre line whatever the side.
-    if (fabs((dist - r1) - r2) < ZRReal(1e-12))
+    if (IsNegligibleBeside((dist - r1) - r2, scale))
         return at_distance_along(c1, r1, e.unit());
-    if (fabs(dist - fabs(r1 - r2)) < ZRReal(1e-12))
+    if (IsNegligibleBeside(dist - fabs(r1 - r2), scale))
         return at_distance_along(c1, r1 > r2 ? r1 : r1.Negated(), e.unit());
     // 3. a is the distance from c1 to the chord's midpoint along c1 -> c2.
     const ZRReal a = ZRReal(0.5) * (dist + (r1 * r1 - r2 * r2) * dist.Reciprocal());
     const ZRReal h2 = r1 * r1 - a * a;
-    if (h2 < ZRReal(1e-12))
+    if (!(h2 > ZRReal(0)) || IsNegligibleBeside(h2, r1 * r1))
     {
         result = -1;
         return s_point(ZRReal(0), ZRReal(0));

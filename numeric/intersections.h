@@ -37,14 +37,15 @@ ZRReal s_line_distance(s_line line1, s_line line2);
 
 // The point of the circle (centre, r) on the line, on the given side: side +1
 // lies from the foot of the centre along the line's direction (-b, a). A line
-// within 1e-12 of tangency gives the foot; a line that misses gives the foot
-// and result -1.
+// tangent but for rounding (IsNegligibleBeside the lengths) gives the foot; a
+// line that misses gives the foot and result -1.
 s_point s_circle_line_intersect(s_point centre, ZRReal r, s_line line, int side, int& result);
 // As s_circle_line_intersect with the parallel at signed distance d.
 s_point s_circle_parallel_intersect(s_point centre, ZRReal r, s_line line, ZRReal d, int side, int& result);
 // The point at distance r1 from c1 and r2 from c2; side +1 lies on the left of
 // the directed line c1 -> c2. Tangent circles give the touching point for
-// either side. Circles that do not meet give (0, 0) and result -1; concentric
+// either side; touching, like concentric, is judged beside the lengths
+// compared, whatever the figure's scale. Circles that do not meet give (0, 0) and result -1; concentric
 // circles give the point of the first nearest pRef, with result -1 unless the
 // radii agree.
 s_point s_circle_circle_intersect(s_point c1, ZRReal r1, s_point c2, ZRReal r2, int side, int& result,

@@ -157,7 +157,8 @@ public:
     std::wstring PrintCSharp() const override;
     std::wstring PrintVisualBasic(int dialect) const override;
     // The performed value when zero, when the tested expression is zero
-    // exactly (or a real within 1e-8); otherwise the node itself.
+    // exactly (a floating constant only when it is 0); otherwise the node
+    // itself.
     SymScalar PerformOwn() override;
     // The same test over the derivatives of both values.
     SymScalar Differentiate(const SymScalar& variable) override;

@@ -1,6 +1,7 @@
 #include "algebra/nodes/RVNumeric.h"
 
 #include "algebra/base/ZRFile.h"
+#include "algebra/numbers/RelativeZero.h"
 #include "algebra/poly/FactorList.h"
 #include "algebra/scalar/SymScalar.h"
 #include "algebra/scalar/SymScalarComparison.h"
@@ -503,12 +504,12 @@ SymScalar RVReal::Negate()
 
 bool RVReal::IsZero() const
 {
-    return IsNearlyZero(value);
+    return value.IsFinite() && value.Value() == 0.0;
 }
 
 bool RVReal::IsOne() const
 {
-    return IsNearlyZero(value - ZRReal(1));
+    return IsNegligibleBeside(value - ZRReal(1), ZRReal(1));
 }
 
 int RVReal::CompareCanonical(const RValue& other) const
@@ -533,7 +534,10 @@ SymScalar RVReal::MultiplyNumber(const SymScalar& other)
 
 SymScalar RVReal::AddNumber(const SymScalar& other)
 {
-    return SymScalar(new RVReal(value + other.Node()->Evaluate()));
+    const ZRReal addend = other.Node()->Evaluate();
+    const ZRReal sum = value + addend;
+    const ZRReal larger = fabs(value) > fabs(addend) ? fabs(value) : fabs(addend);
+    return SymScalar(new RVReal(IsNegligibleBeside(sum, larger) ? ZRReal(0) : sum));
 }
 
 SymScalar RVReal::PowerNumber(const SymScalar& exponent)

@@ -149,13 +149,17 @@ public:
     std::wstring PrintText(int digits) const override;
     std::wstring PrintMathematica(int indexForm) const override;
     SymScalar Negate() override;
-    // Within 1e-8 of 0 and of 1.
+    // Zero only when the value is 0: a product must not lose a small
+    // coefficient, whatever the scale of the numbers. One when the value is
+    // 1 but for rounding.
     bool IsZero() const override;
     bool IsOne() const override;
     int CompareCanonical(const RValue& other) const override;
     int32_t Sign() const override;
 
     SymScalar MultiplyNumber(const SymScalar& other) override;
+    // A sum that cancels but for rounding (negligible beside its terms)
+    // is 0.
     SymScalar AddNumber(const SymScalar& other) override;
     SymScalar PowerNumber(const SymScalar& exponent) override;
 

@@ -262,8 +262,9 @@ TEST(IfZero, PerformsOnlyWhenTheTestedExpressionIsZero)
     const SymScalar b = Variable(L"b", 20);
     const SymScalar x = Variable(L"x", 0);
     EXPECT_EQ(Text(IfZero(0, pow(a, 2), b).Node()->Perform()), L"(a)^(2)");
-    EXPECT_EQ(Text(IfZero(Real(1e-9), a, b).Node()->Perform()), L"a");
-    for (const SymScalar& tested : {SymScalar(1), x, Real(1e-7)})
+    EXPECT_EQ(Text(IfZero(Real(0.0), a, b).Node()->Perform()), L"a");
+    // A floating constant is zero only when it is 0, however small it is.
+    for (const SymScalar& tested : {SymScalar(1), x, Real(1e-7), Real(1e-9)})
     {
         SCOPED_TRACE(Narrow(Text(tested)));
         EXPECT_EQ(IfZero(tested, a, b).Node()->Perform().Node()->TypeCode(), IfZeroTypeCode);

@@ -221,12 +221,52 @@ TEST(RVIntegerCancelCommonFactor, DividesBothByTheirGreatestCommonDivisor)
     }
 }
 
-TEST(RVNumericPredicates, RealsCountAsZeroAndOneWithinTheTolerance)
+namespace
 {
-    EXPECT_TRUE(Real(1.000000005).IsOne());
-    EXPECT_FALSE(Real(1.00000002).IsOne());
-    EXPECT_FALSE(Real(0.00000002).IsZero());
-    EXPECT_TRUE(Real(-0.000000002).IsZero());
+struct real_predicate_case
+{
+    double value;
+    bool zero, one;
+};
+
+class RealPredicates : public ::testing::TestWithParam<real_predicate_case>
+{
+};
+} // namespace
+
+// A floating constant is zero only when it is zero, whatever its size, so
+// that a small coefficient of a figure drawn at a small or large scale
+// survives in products; it is one when it is 1 but for rounding.
+TEST_P(RealPredicates, ZeroOnlyWhenZeroAndOneButForRounding)
+{
+    const real_predicate_case& c = GetParam();
+    EXPECT_EQ(Real(c.value).IsZero(), c.zero);
+    EXPECT_EQ(Real(c.value).IsOne(), c.one);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RealPredicates,
+    ::testing::Values(real_predicate_case{0.0, true, false}, real_predicate_case{-0.0, true, false},
+                      real_predicate_case{0.00000002, false, false},
+                      real_predicate_case{-0.000000002, false, false},
+                      real_predicate_case{5e-11, false, false}, real_predicate_case{1e-300, false, false},
+                      real_predicate_case{1.0, false, true}, real_predicate_case{1.0 + 4e-16, false, true},
+                      real_predicate_case{1.000000005, false, false},
+                      real_predicate_case{1.00000002, false, false}));
+
+// Sums of reals that cancel but for rounding are exactly 0; sums of small
+// reals and products with small reals are not.
+TEST(RVNumericArithmetic, RealSumsCancelButSmallRealsStay)
+{
+    EXPECT_TRUE(Plus(Plus(Real(0.1), Real(0.2)), Real(-0.3)).IsZero());
+    EXPECT_TRUE(Plus(SymScalar(3), Real(-3.0000000000000004)).IsZero());
+    EXPECT_NEAR(Plus(Real(1e-20), Real(2e-20)).Value().Value(), 3e-20, 1e-35);
+    EXPECT_NEAR(Plus(Real(1.0), Real(-0.999999)).Value().Value(), 1e-6, 1e-15);
+    EXPECT_NEAR(Times(Real(5e-11), Real(1e-9)).Value().Value(), 5e-20, 1e-34);
+}
+
+TEST(RVNumericPredicates, ExactNumbersAnswerTheirPredicates)
+{
     EXPECT_TRUE(Rational(1, 2).Node()->IsOneHalf());
     EXPECT_TRUE(Rational(-1, 2).Node()->IsMinusOneHalf());
     EXPECT_TRUE(SymScalar(-1).Node()->IsMinusOne());

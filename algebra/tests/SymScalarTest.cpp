@@ -47,7 +47,9 @@ TEST(SymScalarBuilding, ZeroAndOneOperandsReturnTheOtherOperandsNode)
     EXPECT_EQ((a - SymScalar(0)).Node(), a.Node());
     EXPECT_EQ(SymScalarDivide(a, SymScalar(1)).Node(), a.Node());
     EXPECT_EQ(pow(b, SymScalar(1)).Node(), b.Node());
-    EXPECT_EQ((a + Real(1e-9)).Node(), a.Node());
+    EXPECT_EQ((a + Real(0.0)).Node(), a.Node());
+    // A floating constant is zero only when it is 0: a small one stays.
+    EXPECT_NE((a + Real(1e-9)).Node(), a.Node());
 }
 
 TEST(SymScalarBuilding, AZeroFactorGivesTheIntegerZeroWhateverTheOther)

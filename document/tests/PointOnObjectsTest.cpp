@@ -1,6 +1,7 @@
 // The point tool's commit over the real engine facade: a point placed on
 // straight objects and circles, with the incidences that keep it there.
 
+#include "document/items/tqLine.h"
 #include "document/items/tqRelationItems.h"
 #include "document/search/tqDocRelationSearchVisitors.h"
 #include "document/tests/EditOperationsSupport.h"
@@ -9,6 +10,7 @@
 
 #include <cmath>
 #include <tuple>
+#include <utility>
 
 namespace
 {
@@ -98,10 +100,10 @@ TEST_F(PointOnObjects, APointMovedOntoAnExistingOneIsRemovedAgain)
     EXPECT_GE(DrawIndex(existing), 0);
 }
 
-// Lines drawn in empty space are free and hold no position of their own:
-// the two incidences carry both lines through the point where it was
-// clicked, which keeps its place.
-TEST_F(PointOnObjects, TwoFreeLinesPassThroughThePointWhereItWasClicked)
+// Lines drawn in empty space are free, and the new point clicked away from
+// their meeting point is placed by its two incidences: it lands on the
+// meeting point, and the lines stay where they were drawn.
+TEST_F(PointOnObjects, OnTwoFreeLinesThePointMovesToTheirMeetingPoint)
 {
     const tqItemPtr first = Line(0, 1, 0);
     const tqItemPtr second = Line(1, 0, -2);
@@ -109,13 +111,19 @@ TEST_F(PointOnObjects, TwoFreeLinesPassThroughThePointWhereItWasClicked)
     ASSERT_TRUE(point);
     s_point at(0, 0);
     ASSERT_TRUE(point->GetPosition(at));
-    EXPECT_NEAR(at.x.Value(), 1, 1e-9);
-    EXPECT_NEAR(at.y.Value(), 1, 1e-9);
+    EXPECT_NEAR(at.x.Value(), 2, 1e-9);
+    EXPECT_NEAR(at.y.Value(), 0, 1e-9);
     for (const tqItemPtr& line : {first, second})
         EXPECT_NEAR(document->GetEngine()
                         ->MeasureDistanceNumeric(point->GetEngineObject(), line->GetEngineObject())
                         .Value(),
                     0, 1e-9);
+    // The lines are still y = 0 and x = 2.
+    for (const auto& [line, elsewhere] :
+         {std::pair{first, s_point(ZRReal(5), ZRReal(0))}, std::pair{second, s_point(ZRReal(2), ZRReal(5))}})
+        EXPECT_NEAR(
+            s_line_evaluate(elsewhere, std::dynamic_pointer_cast<tqLine>(line)->GetNumericLine()).Value(), 0,
+            1e-9);
 }
 
 TEST_F(PointOnObjects, OneObjectMakesOneIncidence)

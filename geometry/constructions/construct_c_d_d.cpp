@@ -1,5 +1,6 @@
 #include "geometry/constructions/construct_c_d_d.h"
 
+#include "algebra/numbers/RelativeZero.h"
 #include "geometry/constructions/circle_construction_terms.h"
 #include "geometry/solver/edge.h"
 #include "geometry/solver/object_shape.h"
@@ -16,7 +17,8 @@ const s_line FallbackLine(1, 0, 0);
 
 bool nearly_same(const s_point& a, const s_point& b)
 {
-    return s_vector_sub(a, b).max_abs() < Tolerance;
+    const ZRReal scale = a.max_abs() > b.max_abs() ? a.max_abs() : b.max_abs();
+    return IsNegligibleBeside(s_vector_sub(a, b).max_abs(), scale);
 }
 
 // Changes a, b and r by the step delta = numerator / k that makes the loci

@@ -434,10 +434,12 @@ RefCountPtr EngineFacade::AddIncidence(const RefCountPtr& point, const RefCountP
     }
     if (kind == LocusKind && carrier->is_joined_by(graph_kind::gdependency, p))
         return RefCountPtr();
-    const RefCountPtr h(IsCurveKind(kind)
-                            ? static_cast<gobject*>(new gon_curve(p, carrier, CurveIncidenceCode))
-                            : new SymIncidence(p, carrier));
+    const bool curve = IsCurveKind(kind);
+    const RefCountPtr h(curve ? static_cast<gobject*>(new gon_curve(p, carrier, CurveIncidenceCode))
+                              : new SymIncidence(p, carrier));
     added = engine.add_object_if_new(as_gobject(h), true);
+    if (added && !curve)
+        engine.place_by_incidence(static_cast<edge*>(as_gobject(h)));
     return h;
 }
 

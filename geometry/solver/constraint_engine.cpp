@@ -1,5 +1,6 @@
 #include "geometry/solver/constraint_engine.h"
 
+#include "algebra/numbers/RelativeZero.h"
 #include "geometry/constructions/construction.h"
 #include "geometry/constructions/construction_list.h"
 #include "geometry/mechanics/MechanicsObject.h"
@@ -8,6 +9,7 @@
 #include "geometry/solver/engine_listeners.h"
 #include "geometry/solver/graph_kind.h"
 #include "geometry/values/ConstructionFormulas.h"
+#include "numeric/s_vector.h"
 
 #include <algorithm>
 
@@ -21,6 +23,7 @@ constraint_engine::~constraint_engine()
 void constraint_engine::clear()
 {
     forget_walk();
+    forget_points_to_place();
     for (gobject* object : object_list.live())
         object->on_removed();
     object_list.clear_objects();
@@ -157,6 +160,8 @@ void constraint_engine::reinsert_object(gobject* object)
             other->clear_lock(gobject::DrawnPositionLock);
     set_dirty();
     RefCountPtr keep(object);
+    // The dragged point holds where it is dragged to.
+    std::erase_if(points_to_place, [object](const RefCountPtr& held) { return as_gobject(held) == object; });
     object_list.remove(object);
     object_list.append(object);
     if (!object->has_lock(gobject::HardFixLock))
@@ -165,13 +170,49 @@ void constraint_engine::reinsert_object(gobject* object)
     object->on_reinserted(*this);
 }
 
+void constraint_engine::place_by_incidence(const edge* incidence)
+{
+    gobject* point = incidence->first();
+    const gobject* carrier = incidence->second();
+    if (!point || !carrier || point->kind_code() != graph_kind::gpoint ||
+        point->has_lock(gobject::HardFixLock))
+        return;
+    // The objects list has the newest object first.
+    const int32_t at = object_list.index_of(point);
+    if (at < 0 || at > object_list.index_of(carrier))
+        return;
+    const s_point p = point->get_point();
+    s_point foot = p;
+    ZRReal parameter(0);
+    if (!carrier->project_point(p, foot, parameter))
+        return;
+    const ZRReal scale = p.max_abs() > foot.max_abs() ? p.max_abs() : foot.max_abs();
+    if (IsNegligibleBeside(s_point_distance(p, foot), scale))
+        return;
+    points_to_place.emplace_back(point);
+    set_dirty();
+}
+
+void constraint_engine::release_points_to_place()
+{
+    for (const RefCountPtr& held : points_to_place)
+        as_gobject(held)->clear_lock(gobject::DrawnPositionLock);
+}
+
+void constraint_engine::forget_points_to_place()
+{
+    points_to_place.clear();
+}
+
 int32_t constraint_engine::update()
 {
     if (dirty)
     {
         reset(true);
         apply_locks(use_locks);
+        release_points_to_place();
         solve_with_new_plan(false);
+        forget_points_to_place();
         dirty = 0;
     }
     if (unsolved_value == 0)
@@ -209,6 +250,13 @@ int32_t constraint_engine::solve(bool commit, bool forced)
 {
     reset(commit);
     offer_all(forced);
+    // A point placed by its constraints is taken before anything else, so
+    // that it comes last in the plan: it is computed from its neighbours,
+    // which are computed without it.
+    if (!points_to_place.empty())
+        for (gobject* object : queued.all())
+            if (is_point_to_place(object) && !object->is_done())
+                take_object(object, commit);
     // A fallback that succeeds without any object getting done must not
     // send the loop round for ever.
     const int32_t idle_limit = object_list.Count() + 1;
@@ -369,6 +417,12 @@ bool constraint_engine::offer_vertex(gobject* object, bool forced)
         queued.append(object);
     object->set_flag(gobject::QueuedFlag);
     return true;
+}
+
+bool constraint_engine::is_point_to_place(const gobject* object) const
+{
+    return std::any_of(points_to_place.begin(), points_to_place.end(),
+                       [object](const RefCountPtr& held) { return as_gobject(held) == object; });
 }
 
 void constraint_engine::offer_all(bool forced)

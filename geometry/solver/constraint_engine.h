@@ -58,6 +58,14 @@ public:
     // Moves the object being dragged to the end of the list and holds it at
     // its drawn position; only points keep their drawn-position locks.
     void reinsert_object(gobject* object);
+    // The next solve places the point by its constraints: it is not held at
+    // its drawn position and is computed from its neighbours after them, so
+    // a point put onto two crossing lines lands on their meeting point
+    // instead of carrying them through the place where it was drawn. A point
+    // that is hard-fixed, or already on the object the incidence puts it on,
+    // or older than that object (the newer of two objects yields, as in the
+    // unlock step) is left alone.
+    void place_by_incidence(const edge* incidence);
     // Moves a registered object to the position of the objects list (clamped
     // to the list); the solver offers objects in list order, so the order
     // decides ties.
@@ -189,6 +197,11 @@ private:
     size_t first_undone();
     size_t next_undone(size_t from);
     void forget_walk();
+    // Lifts the drawn-position lock of the points to be placed by their
+    // constraints, before a solve; after it the marks are gone.
+    void release_points_to_place();
+    void forget_points_to_place();
+    bool is_point_to_place(const gobject* object) const;
     bool run_fallbacks(bool commit);
     void evaluate_plan();
     void run_deletion_protocol();
@@ -254,6 +267,8 @@ private:
         bool valid = false;
     };
     solve_walk walk;
+    // The points that the next solve places by their constraints.
+    std::vector<RefCountPtr> points_to_place;
     // How many objects were marked done since the last reset.
     int64_t done_marks = 0;
 };

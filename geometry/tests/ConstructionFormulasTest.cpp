@@ -91,7 +91,10 @@ INSTANTIATE_TEST_SUITE_P(
     Values, MakeIntermediateTest,
     ::testing::Values(naming_case{"zero", [] { return SymScalar(0); }, nullptr},
                       naming_case{"one", [] { return SymScalar(1); }, nullptr},
-                      naming_case{"near_one", [] { return Number(1 + 1e-9); }, nullptr},
+                      // One but for rounding counts as one; a small
+                      // difference from one is kept under a name.
+                      naming_case{"one_but_for_rounding", [] { return Number(1 + 4e-16); }, nullptr},
+                      naming_case{"near_one", [] { return Number(1 + 1e-9); }, L"\u03C6[0]"},
                       naming_case{"variable_bound_to_zero",
                                   [] {
                                       SymScalar x = Variable(L"x", 3);

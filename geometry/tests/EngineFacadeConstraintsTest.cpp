@@ -19,6 +19,7 @@
 #include "geometry/symedges/VectorSymEdge.h"
 #include "geometry/tests/FacadeTestSupport.h"
 #include "geometry/tests/GeometryTestSupport.h"
+#include "numeric/s_line.h"
 
 #include <cmath>
 #include <functional>
@@ -290,40 +291,60 @@ TEST_F(FacadeConstraints, IncidenceTakesItsArgumentsInEitherOrder)
     EXPECT_FALSE(added);
 }
 
-// Two crossing straight objects meeting at (2, 0) and a point drawn at
-// (1, 1) made incident to both, solving after each incidence. The point
-// ends on both. A point is held at its drawn position until the solver has
-// to lift the hold, while a free line holds nothing: segments between
-// points therefore bring the new point to their meeting point, whereas
-// lines made from their equations move through the point instead.
+// Two crossing straight objects meeting at (2, 3) and a new point drawn
+// at (1, 1) made incident to both: the incidences place the point, so it
+// lands on the meeting point and the straight objects stay where they are,
+// whether they are segments between points, lines through two points or
+// free lines. The point gets there whether the figure is solved once after
+// both incidences or after each of them.
 struct crossing_case
 {
     const char* what;
     std::function<RefCountPtr(facade_figure&, bool horizontal)> make;
-    double x, y;
 };
 
 class PointOnTwoLines : public ::testing::TestWithParam<crossing_case>
 {
+protected:
+    // The horizontal object and the vertical one, made before the point.
+    PointOnTwoLines()
+        : first(GetParam().make(figure, true)), second(GetParam().make(figure, false)),
+          point(figure.AddPoint(1, 1))
+    {
+    }
+
+    void ExpectAtTheMeetingPoint()
+    {
+        const s_point at = static_cast<gpoint*>(as_gobject(point))->get_point();
+        EXPECT_NEAR(at.x.Value(), 2, 1e-9);
+        EXPECT_NEAR(at.y.Value(), 3, 1e-9);
+        for (const RefCountPtr& straight : {first, second})
+            EXPECT_NEAR(figure.facade.MeasureDistanceNumeric(point, straight).Value(), 0, 1e-9);
+        EXPECT_NEAR(s_line_evaluate(s_point(0, 3), as_gobject(first)->get_line()).Value(), 0, 1e-9);
+        EXPECT_NEAR(s_line_evaluate(s_point(2, 0), as_gobject(second)->get_line()).Value(), 0, 1e-9);
+    }
+
+    facade_figure figure;
+    RefCountPtr first, second, point;
 };
+
+TEST_P(PointOnTwoLines, LandsOnTheMeetingPoint)
+{
+    bool added = false;
+    ASSERT_TRUE(figure.facade.AddIncidence(point, first, added).Get());
+    ASSERT_TRUE(figure.facade.AddIncidence(point, second, added).Get());
+    ASSERT_EQ(figure.facade.ResolveConstraints(false), EngineFacade::Solved);
+    ExpectAtTheMeetingPoint();
+}
 
 TEST_P(PointOnTwoLines, EndsOnBoth)
 {
-    facade_figure figure;
-    EngineFacade& facade = figure.facade;
-    const RefCountPtr first = GetParam().make(figure, true);
-    const RefCountPtr second = GetParam().make(figure, false);
-    const RefCountPtr point = figure.AddPoint(1, 1);
     bool added = false;
-    ASSERT_TRUE(facade.AddIncidence(point, first, added).Get());
-    ASSERT_EQ(facade.ResolveConstraints(false), EngineFacade::Solved);
-    ASSERT_TRUE(facade.AddIncidence(point, second, added).Get());
-    ASSERT_EQ(facade.ResolveConstraints(false), EngineFacade::Solved);
-    const s_point at = static_cast<gpoint*>(as_gobject(point))->get_point();
-    EXPECT_NEAR(at.x.Value(), GetParam().x, 1e-9);
-    EXPECT_NEAR(at.y.Value(), GetParam().y, 1e-9);
-    EXPECT_NEAR(facade.MeasureDistanceNumeric(point, first).Value(), 0, 1e-9);
-    EXPECT_NEAR(facade.MeasureDistanceNumeric(point, second).Value(), 0, 1e-9);
+    ASSERT_TRUE(figure.facade.AddIncidence(point, first, added).Get());
+    ASSERT_EQ(figure.facade.ResolveConstraints(false), EngineFacade::Solved);
+    ASSERT_TRUE(figure.facade.AddIncidence(point, second, added).Get());
+    ASSERT_EQ(figure.facade.ResolveConstraints(false), EngineFacade::Solved);
+    ExpectAtTheMeetingPoint();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -333,18 +354,29 @@ INSTANTIATE_TEST_SUITE_P(
                       [](facade_figure& f, bool horizontal)
                       {
                           return horizontal
-                                     ? f.facade.CreateSegment(f.AddPoint(-4, 0), f.AddPoint(4, 0), false)
+                                     ? f.facade.CreateSegment(f.AddPoint(-4, 3), f.AddPoint(4, 3), false)
                                      : f.facade.CreateSegment(f.AddPoint(2, -4), f.AddPoint(2, 4), false);
-                      },
-                      2, 0},
-        crossing_case{"lines_from_equations",
+                      }},
+        crossing_case{"lines_through_two_points",
+                      [](facade_figure& f, bool horizontal)
+                      {
+                          const RefCountPtr a = horizontal ? f.AddPoint(-4, 3) : f.AddPoint(2, -4);
+                          const RefCountPtr b = horizontal ? f.AddPoint(4, 3) : f.AddPoint(2, 4);
+                          const RefCountPtr line =
+                              horizontal ? f.facade.CreateLine(Number(0), Number(1), Number(-3), false)
+                                         : f.facade.CreateLine(Number(1), Number(0), Number(-2), false);
+                          bool added = false;
+                          f.facade.AddIncidence(a, line, added);
+                          f.facade.AddIncidence(b, line, added);
+                          return line;
+                      }},
+        crossing_case{"free_lines",
                       [](facade_figure& f, bool horizontal)
                       {
                           return horizontal
-                                     ? f.facade.CreateLine(SymScalar(0), SymScalar(1), SymScalar(0), false)
+                                     ? f.facade.CreateLine(SymScalar(0), SymScalar(1), SymScalar(-3), false)
                                      : f.facade.CreateLine(SymScalar(1), SymScalar(0), SymScalar(-2), false);
-                      },
-                      1, 1}),
+                      }}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(FacadeConstraints, TwoPointsOrAPointOnItselfAreNeverIncident)

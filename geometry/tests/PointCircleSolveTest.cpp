@@ -1,9 +1,11 @@
 #include "geometry/constructions/construct_c_d.h"
 #include "geometry/constructions/construct_c_d_d.h"
+#include "geometry/constructions/construct_c_d_d_d.h"
 #include "geometry/constructions/construction_list.h"
 #include "geometry/constructions/null_construction.h"
 #include "geometry/solver/constraint_engine.h"
 #include "geometry/solver/gbasic_circle.h"
+#include "geometry/solver/gcircle.h"
 #include "geometry/solver/gcircle_equation.h"
 #include "geometry/solver/gdistance.h"
 #include "geometry/solver/gpoint.h"
@@ -250,3 +252,94 @@ TEST_P(RadiusAndTangencyOrder, SolvesInEitherOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, RadiusAndTangencyOrder, ::testing::Bool());
+
+namespace
+{
+// Three mutually touching fixed circles, (x, y, r) each, and a circle with a
+// free radius drawn touching all three, either in the gap between them or
+// around them. Descartes' theorem gives the radius: with the curvatures
+// k = 1/r, 1/R = k1 + k2 + k3 + 2*sqrt(k1*k2 + k2*k3 + k3*k1) in the gap and
+// -1/R = k1 + k2 + k3 - 2*sqrt(...) around them.
+struct descartes_case
+{
+    const char* what;
+    double circles[3][3];
+    double drawn[3];
+    bool around;
+};
+
+class CircleTouchingThreeCircles : public ::testing::TestWithParam<descartes_case>
+{
+};
+
+double descartes_radius(const descartes_case& c)
+{
+    const double k1 = 1 / c.circles[0][2];
+    const double k2 = 1 / c.circles[1][2];
+    const double k3 = 1 / c.circles[2][2];
+    const double root = 2 * std::sqrt(k1 * k2 + k2 * k3 + k3 * k1);
+    return c.around ? 1 / (root - (k1 + k2 + k3)) : 1 / (k1 + k2 + k3 + root);
+}
+
+// A circle about a centre through a circumference point, both at the
+// given places; hard-fixed points keep it as it is.
+gcircle* circle_through(constraint_engine& engine, double x, double y, double r, bool fixed)
+{
+    auto* centre = fixed ? fixed_point(engine, x, y) : new gpoint(s_point(x, y));
+    auto* on = fixed ? fixed_point(engine, x + r, y) : new gpoint(s_point(x + r, y));
+    if (!fixed)
+    {
+        engine.add_object(centre);
+        engine.add_object(on);
+    }
+    auto* circle = new gcircle(centre, on);
+    engine.add_object(circle);
+    return circle;
+}
+
+bool plans_three_condition_circle(const construction_list& plan)
+{
+    for (int32_t i = 0; i < plan.Count(); ++i)
+        if (dynamic_cast<construct_c_d_d_d*>(plan.at(i)))
+            return true;
+    return false;
+}
+} // namespace
+
+TEST_P(CircleTouchingThreeCircles, HasDescartesRadiusAndTouchesEach)
+{
+    const descartes_case& c = GetParam();
+    constraint_engine engine;
+    gcircle* given[3];
+    for (int i = 0; i < 3; ++i)
+        given[i] = circle_through(engine, c.circles[i][0], c.circles[i][1], c.circles[i][2], true);
+    gcircle* circle = circle_through(engine, c.drawn[0], c.drawn[1], c.drawn[2], false);
+    for (gcircle* other : given)
+        engine.add_object(new gtangency(circle, other));
+    ASSERT_EQ(engine.update(), 0);
+    EXPECT_TRUE(plans_three_condition_circle(engine.plan()));
+    ASSERT_TRUE(circle->is_defined());
+    const s_circle found = circle->get_circle();
+    const double r = found.radius.Value();
+    EXPECT_NEAR(r, descartes_radius(c), 1e-9);
+    for (const auto& other : c.circles)
+    {
+        const double d = std::hypot(found.centre.x.Value() - other[0], found.centre.y.Value() - other[1]);
+        EXPECT_NEAR(d, c.around ? r - other[2] : r + other[2], 1e-9);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CircleTouchingThreeCircles,
+    ::testing::Values(
+        // Unit circles: radius 1/(3 + 2*sqrt(3)) in the gap, 1/(2*sqrt(3) - 3)
+        // around them, both about (1, sqrt(3)/3).
+        descartes_case{
+            "unit_circles_gap", {{0, 0, 1}, {2, 0, 1}, {1, std::sqrt(3.0), 1}}, {1, 0.6, 0.15}, false},
+        descartes_case{
+            "unit_circles_around", {{0, 0, 1}, {2, 0, 1}, {1, std::sqrt(3.0), 1}}, {1, 0.6, 2.1}, true},
+        // Radii 1, 2 and 3 about the corners of a 3-4-5 triangle: 6/23 in the
+        // gap, 6 around them.
+        descartes_case{"radii_1_2_3_gap", {{0, 0, 1}, {3, 0, 2}, {0, 4, 3}}, {0.9, 0.8, 0.3}, false},
+        descartes_case{"radii_1_2_3_around", {{0, 0, 1}, {3, 0, 2}, {0, 4, 3}}, {2.8, 3.8, 6.1}, true}),
+    [](const auto& info) { return std::string(info.param.what); });

@@ -15,7 +15,7 @@ TEST(ConstructionFormulas, NamesEverythingButZeroAndOne)
 {
     ConstructionFormulas formulas(nullptr);
     const SymScalar x = Variable(L"x", 3);
-    const SymScalar kept[] = {SymScalar(0), SymScalar(1), SymScalar(ZRReal(1 + 1e-10))};
+    const SymScalar kept[] = {SymScalar(0), SymScalar(1), SymScalar(ZRReal(1 + 4e-16))};
     for (const SymScalar& value : kept)
         EXPECT_TRUE(SameExpression(formulas.MakeIntermediate(value, 0), value));
 

@@ -122,4 +122,51 @@ TEST_P(TriangleArea, ExactAreaIsHeronsAndFollowsNewSides)
 INSTANTIATE_TEST_SUITE_P(Cases, TriangleArea,
                          ::testing::Values(sides{3, 4, 5}, sides{5, 5, 6}, sides{7, 8, 9}, sides{2, 3, 4},
                                            sides{6.5, 4.25, 3.5}));
+
+// The 3-4-5 triangle at a scale s, its sides typed as floating numbers
+// (3.0*s, 4.0*s, 5.0*s), drawn at that scale or at unit size: its results do
+// not depend on the scale, however small or large its numbers are.
+struct scale_case
+{
+    double s;
+    bool drawn_at_scale;
+};
+
+class FloatingSidesAtScale : public ::testing::TestWithParam<scale_case>
+{
+};
+
+TEST_P(FloatingSidesAtScale, ExactAreaIsSixTimesTheScaleSquared)
+{
+    const double s = GetParam().s;
+    const double drawn = GetParam().drawn_at_scale ? s : 1;
+    EngineFacade facade;
+    RefCountPtr A, B, C;
+    facade.CreatePoint(A, Point(0, 0), true);
+    facade.CreatePoint(B, Point(5 * drawn, 0), true);
+    facade.CreatePoint(C, Point(2 * drawn, 3 * drawn), true);
+    bool added = false;
+    facade.AddDistanceConstraint(A, B, Number(5.0 * s), added);
+    facade.AddDistanceConstraint(B, C, Number(3.0 * s), added);
+    facade.AddDistanceConstraint(C, A, Number(4.0 * s), added);
+    ASSERT_EQ(facade.ResolveConstraints(false), EngineFacade::Solved);
+
+    SymScalar ax, ay, bx, by, cx, cy;
+    facade.MeasureCoordinates(A, ax, ay);
+    facade.MeasureCoordinates(B, bx, by);
+    facade.MeasureCoordinates(C, cx, cy);
+    // The figure may stand far from the origin beside its size: the exact
+    // differences are simplified before they are evaluated, so that the
+    // coordinates of the place cancel exactly.
+    EXPECT_NEAR(std::hypot(Evaluated(Simplified(cx - ax)), Evaluated(Simplified(cy - ay))) / s, 4, 1e-12)
+        << "C stays 4s from A";
+    const SymScalar area = fabs(SymScalarDivide((bx - ax) * (cy - ay) - (by - ay) * (cx - ax), SymScalar(2)));
+    EXPECT_NEAR(Evaluated(Simplified(area)) / (6 * s * s), 1, 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, FloatingSidesAtScale,
+                         ::testing::Values(scale_case{1e-6, true}, scale_case{1, true}, scale_case{1e4, true},
+                                           scale_case{2e7, true}, scale_case{1e9, true},
+                                           scale_case{1e-6, false}, scale_case{1e4, false},
+                                           scale_case{1e9, false}));
 } // namespace

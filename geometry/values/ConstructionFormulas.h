@@ -61,7 +61,8 @@ public:
     // Naming of intermediate values. Each returns a new scalar and leaves
     // its argument alone.
     // False only for a value that is exactly 0 or 1 by its node's own tests
-    // (a real within 1e-8 of either counts, a variable bound to 1 does not);
+    // (a real that is 0, or 1 but for rounding, counts; a variable bound to 1
+    // does not);
     // a plain number such as 2 needs a name.
     static bool NeedsName(const SymScalar& value);
     // An intermediate variable bound to the value, with its cached value and

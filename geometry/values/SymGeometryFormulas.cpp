@@ -4,6 +4,7 @@
 #include "geometry/values/SymGeometryFormulas.h"
 
 #include "algebra/nodes/PiecewiseRValue.h"
+#include "algebra/numbers/RelativeZero.h"
 #include "geometry/values/ConstructionFormulas.h"
 #include "geometry/values/SymLine.h"
 #include "geometry/values/SymQuadraticForm.h"
@@ -280,7 +281,10 @@ int32_t SymGeometryFormulas::SolveQuadratic(const SymScalar& qa, const SymScalar
     }
     const SymScalar reciprocal = SymScalarDivide(SymScalar(1), SymScalar(2) * qa);
     SymScalar discriminant = qb * qb - (SymScalar(4) * qa) * qc;
-    if (tolerant && fabs(discriminant.Value()) < ZRReal(1e-8))
+    // A double root but for rounding: the discriminant is negligible beside
+    // the two terms it is the difference of.
+    const ZRReal terms = fabs(qb.Value() * qb.Value()) + fabs(ZRReal(4) * qa.Value() * qc.Value());
+    if (tolerant && IsNegligibleBeside(discriminant.Value(), terms))
     {
         t1 = (-qb) * reciprocal;
         return 1;

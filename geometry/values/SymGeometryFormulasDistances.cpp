@@ -2,6 +2,7 @@
 // distance-type conditions. With one condition the point keeps a degree of
 // freedom, which a fresh variable holding its current numeric position
 // expresses.
+#include "algebra/numbers/RelativeZero.h"
 #include "algebra/scalar/SymScalarComparison.h"
 #include "geometry/values/ConstructionFormulas.h"
 #include "geometry/values/SymGeometryFormulas.h"
@@ -11,16 +12,15 @@
 
 namespace
 {
-constexpr double CoincidenceTolerance = 1e-8;
-
 SymScalar Square(const SymScalar& value)
 {
     return pow(value, SymScalar(2));
 }
 
-bool NumericallyZero(const SymScalar& value)
+// Zero beside the lengths it was computed from.
+bool NumericallyZero(const SymScalar& value, ZRReal scale)
 {
-    return fabs(value.Value()) < ZRReal(CoincidenceTolerance);
+    return IsNegligibleBeside(value.Value(), scale);
 }
 
 // (x, y) turned a quarter turn counter-clockwise, to (-y, x).
@@ -36,7 +36,8 @@ SymPoint SymGeometryFormulas::PointAtTwoDistances(const SymPoint& p1, const SymS
 {
     status = 0;
     // Coincident circles meet everywhere: the point keeps its freedom.
-    if (NumericallyZero(base) && NumericallyZero(d1 - d2))
+    const ZRReal scale = fabs(d1.Value()) + fabs(d2.Value());
+    if (NumericallyZero(base, scale) && NumericallyZero(d1 - d2, scale))
     {
         SymScalar angle;
         return PointOnCircle(p1, d1, current, angle);

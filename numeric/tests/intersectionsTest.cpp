@@ -172,7 +172,11 @@ INSTANTIATE_TEST_SUITE_P(
         CircleCircleCase{"nested", {0, 0}, 5, {1, 0}, 1, 1, -1, 0, 0},
         CircleCircleCase{"concentric, equal radii", {0, 0}, 2, {0, 0}, 2, 1, 0, 0, 2},
         CircleCircleCase{"concentric, different radii", {0, 0}, 1, {0, 0}, 2, 1, -1, 0, 1},
-        CircleCircleCase{"concentric at the reference point", {0, 5}, 1, {0, 5}, 1, 1, 0, 1, 5}));
+        CircleCircleCase{"concentric at the reference point", {0, 5}, 1, {0, 5}, 1, 1, 0, 1, 5},
+        // Touching is judged beside the lengths, whatever the scale: at 1e9
+        // rounding leaves the radii 1e-7 away from the centres' gap.
+        CircleCircleCase{
+            "outer tangency at a large scale", {0, 0}, 1e9 / 3, {1e9, 0}, 2e9 / 3, 1, 0, 1e9 / 3, 0}));
 
 TEST(PointAtDistanceTowards, FollowsTheRayOrOneZero)
 {
