@@ -79,6 +79,11 @@ int32_t EngineFacade::ResolveConstraints(bool incremental)
         result = engine.update();
         plan_changed = false;
     }
+    // A plan that places everything can still meet a step whose constraints
+    // no position satisfies (a point on two circles that do not meet): its
+    // object is left undefined and the figure is not solved.
+    if (result == Solved && engine.plan().any_unmet())
+        result = Unsolved;
     resolving = false;
     return result;
 }
