@@ -1,3 +1,5 @@
+#include "algebra/nodes/RValue.h"
+#include "algebra/scalar/SymScalarList.h"
 #include "geometry/engine/EngineFacade.h"
 
 #include <benchmark/benchmark.h>
@@ -37,9 +39,19 @@ std::unique_ptr<strip> BuildStrip(int n)
     return s;
 }
 
+// The nodes of the expression and those of each named intermediate's
+// definition, once: the size of the value as printed with its definitions.
+int PrintedSize(const SymScalar& x)
+{
+    int size = x.NodeCount();
+    SymScalarList named;
+    x.CollectIntermediateVariables(named);
+    named.ForEach([&size](const SymScalar& v) { size += v.Node()->Operand2().NodeCount(); });
+    return size;
+}
+
 // The exact coordinates of the last point, measured as the document measures
-// them; the counter is the size of the result with each named intermediate's
-// definition counted once.
+// them; the counter is their printed size.
 void StripMeasureLastPoint(benchmark::State& state)
 {
     std::unique_ptr<strip> s = BuildStrip(static_cast<int>(state.range(0)));
@@ -49,7 +61,7 @@ void StripMeasureLastPoint(benchmark::State& state)
         s->facade.MeasureCoordinates(s->points.back(), x, y);
         benchmark::DoNotOptimize(x);
     }
-    state.counters["nodes"] = x.NodeCount() + y.NodeCount();
+    state.counters["nodes"] = PrintedSize(x) + PrintedSize(y);
 }
 
 // One step of a drag of the free point: select it, move it, resolve.

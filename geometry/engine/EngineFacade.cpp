@@ -67,8 +67,12 @@ int32_t EngineFacade::ResolveConstraints(bool incremental)
         // Solve the dragged figure once more, then bring back the plan set
         // aside and evaluate it: its constructions now tell whether the drag
         // moved the figure to another solution branch.
+        // The exact values of the first solve would be made afresh by the
+        // second: it only places the drawing.
         engine.set_dirty();
+        formulas.SetDrawingOnly(true);
         engine.update();
+        formulas.SetDrawingOnly(false);
         engine.restore_graph();
         engine.set_dirty();
         result = engine.update();
