@@ -134,29 +134,59 @@ int PrintedSize(const SymScalar& x)
 }
 
 // A strip of n points: the first free, the second 1 from it and every later
-// one 1 from each of the two before it. The printed size of the last
-// point's measured coordinates.
-int MeasuredSizeOfStrip(int n)
+// one 1 from each of the two before it.
+class strip_figure
 {
+public:
+    explicit strip_figure(int n)
+    {
+        for (int i = 0; i < n; ++i)
+        {
+            RefCountPtr p;
+            facade.CreatePoint(p, i == 0 ? Exact(0, 0) : SymVector(Point(0.5 * i + 0.01, i % 2 == 0 ? 0.02 : 0.85)),
+                               true);
+            points.push_back(p);
+            bool added = false;
+            for (int back = 1; back <= 2 && back <= i; ++back)
+                facade.AddDistanceConstraint(points[i - back], p, SymScalar(1), added);
+        }
+    }
+
+    // Every point is placed, 1 from the two before it, and its exact
+    // coordinates are where it is drawn.
+    void ExpectPlaced()
+    {
+        for (size_t i = 0; i < points.size(); ++i)
+        {
+            ASSERT_TRUE(as_gobject(points[i])->is_defined()) << i;
+            for (size_t back = 1; back <= 2 && back <= i; ++back)
+                EXPECT_NEAR(facade.MeasureDistanceNumeric(points[i - back], points[i]).Value(), 1, 1e-9) << i;
+            SymScalar x, y;
+            facade.MeasureCoordinates(points[i], x, y);
+            const s_point drawn = as_gobject(points[i])->get_point();
+            EXPECT_NEAR(ValueOf(x), drawn.x.Value(), 1e-9) << i;
+            EXPECT_NEAR(ValueOf(y), drawn.y.Value(), 1e-9) << i;
+        }
+    }
+
+    // The printed size of the last point's measured coordinates.
+    int MeasuredSizeOfLast()
+    {
+        SymScalar x, y;
+        facade.MeasureCoordinates(points.back(), x, y);
+        return PrintedSize(x) + PrintedSize(y);
+    }
+
     EngineFacade facade;
     std::vector<RefCountPtr> points;
-    for (int i = 0; i < n; ++i)
-    {
-        RefCountPtr p;
-        facade.CreatePoint(p, i == 0 ? Exact(0, 0) : SymVector(Point(0.5 * i + 0.01, i % 2 == 0 ? 0.02 : 0.85)),
-                           true);
-        points.push_back(p);
-        bool added = false;
-        for (int back = 1; back <= 2 && back <= i; ++back)
-            facade.AddDistanceConstraint(points[i - back], p, SymScalar(1), added);
-    }
-    EXPECT_EQ(facade.ResolveConstraints(false), EngineFacade::Solved);
-    EXPECT_TRUE(as_gobject(points.back())->is_defined());
-    SymScalar x, y;
-    facade.MeasureCoordinates(points.back(), x, y);
-    EXPECT_NEAR(facade.MeasureDistanceNumeric(points[n - 2], points[n - 1]).Value(), 1, 1e-9);
-    EXPECT_NEAR(facade.MeasureDistanceNumeric(points[n - 3], points[n - 1]).Value(), 1, 1e-9);
-    return PrintedSize(x) + PrintedSize(y);
+};
+
+int MeasuredSizeOfStrip(int n)
+{
+    strip_figure strip(n);
+    EXPECT_EQ(strip.facade.ResolveConstraints(false), EngineFacade::Solved);
+    strip.ExpectPlaced();
+    return strip.MeasuredSizeOfLast();
 }
 } // namespace
 
@@ -172,4 +202,19 @@ TEST(PointStrip, MeasureOfTheLastPointGrowsInProportionToTheStrip)
     const double early = (at16 - at8) / 8.0;
     const double late = (at34 - at16) / 18.0;
     EXPECT_LE(late, 1.25 * early) << at8 << " " << at16 << " " << at34;
+}
+
+// A drag of the free point moves the whole strip, and the exact values
+// follow the drawing after every step.
+TEST(PointStrip, FollowsADragOfItsFreePoint)
+{
+    strip_figure strip(8);
+    ASSERT_EQ(strip.facade.ResolveConstraints(false), EngineFacade::Solved);
+    for (const double dx : {0.3, -0.1, 0.25})
+    {
+        strip.facade.Select(strip.points.front());
+        ASSERT_TRUE(strip.facade.TranslateSelection(ZRReal(dx), ZRReal(0.2)));
+        ASSERT_EQ(strip.facade.ResolveConstraints(false), EngineFacade::Solved);
+        strip.ExpectPlaced();
+    }
 }
