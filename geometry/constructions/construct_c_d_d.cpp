@@ -170,7 +170,7 @@ void construct_c_d_d::evaluate()
     s_point position(0, 0);
     if (compute(position) != 0)
     {
-        carry_pending();
+        record_unmet();
         return;
     }
     record_defined();
@@ -275,7 +275,7 @@ void construct_c_d_d_free_radius::evaluate()
     s_point centre(0, 0);
     if (compute_free(centre, r) != 0)
     {
-        carry_pending();
+        record_unmet();
         return;
     }
     record_defined();

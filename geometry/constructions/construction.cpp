@@ -22,3 +22,9 @@ void construction::record_defined()
     was_defined = defined;
     defined = true;
 }
+
+void construction::record_unmet()
+{
+    carry_pending();
+    unmet = true;
+}

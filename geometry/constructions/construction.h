@@ -54,8 +54,15 @@ public:
     bool was_defined = true;
     // Whether the last evaluation produced a value.
     bool defined = true;
+    // Set by an evaluation whose inputs were all there but whose
+    // constraints no value meets (two loci that do not cross); the plan
+    // clears it with flagged.
+    bool unmet = false;
 
 protected:
     // The bookkeeping of a successful evaluation.
     void record_defined();
+    // The bookkeeping of an evaluation that found no value meeting the
+    // constraints: the target is left undefined, as by carry_pending.
+    void record_unmet();
 };

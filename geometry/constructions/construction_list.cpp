@@ -30,6 +30,7 @@ void construction_list::reset_all()
 {
     for_each([](construction* step) {
         step->flagged = false;
+        step->unmet = false;
         step->reset();
     });
 }
@@ -61,5 +62,12 @@ construction* construction_list::at(int32_t position) const
         if (current++ == position)
             found = step;
     });
+    return found;
+}
+
+bool construction_list::any_unmet() const
+{
+    bool found = false;
+    for_each([&found](construction* step) { found = found || step->unmet; });
     return found;
 }

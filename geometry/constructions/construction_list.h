@@ -21,7 +21,8 @@ public:
     // whose inputs are undefined leaves its target undefined, so the loss
     // reaches everything after it that reads the target in this one pass.
     void evaluate_all();
-    // Clears flagged, then resets, every construction, front to back.
+    // Clears flagged and unmet, then resets, every construction, front to
+    // back.
     void reset_all();
     void after_plan_all();
 
@@ -29,6 +30,8 @@ public:
     bool any_flagged() const;
     // Whether some construction produced a value now and had none before.
     bool any_newly_defined() const;
+    // Whether some construction found its constraints impossible to meet.
+    bool any_unmet() const;
 
     // The construction at the position, counted from the front; null outside.
     construction* at(int32_t position) const;

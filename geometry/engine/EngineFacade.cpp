@@ -67,8 +67,12 @@ int32_t EngineFacade::ResolveConstraints(bool incremental)
         // Solve the dragged figure once more, then bring back the plan set
         // aside and evaluate it: its constructions now tell whether the drag
         // moved the figure to another solution branch.
+        // The exact values of the first solve would be made afresh by the
+        // second: it only places the drawing.
         engine.set_dirty();
+        formulas.SetDrawingOnly(true);
         engine.update();
+        formulas.SetDrawingOnly(false);
         engine.restore_graph();
         engine.set_dirty();
         result = engine.update();
@@ -79,6 +83,11 @@ int32_t EngineFacade::ResolveConstraints(bool incremental)
         result = engine.update();
         plan_changed = false;
     }
+    // A plan that places everything can still meet a step whose constraints
+    // no position satisfies (a point on two circles that do not meet): its
+    // object is left undefined and the figure is not solved.
+    if (result == Solved && engine.plan().any_unmet())
+        result = Unsolved;
     resolving = false;
     return result;
 }

@@ -122,7 +122,10 @@ ConstructionChoice point_or_circle_distance_pair(const gobject& v, const pending
     case DistanceType:
         if (!gcirc::independent_distance_pair(v, q, r))
             return {};
-        if (v.has_status(gobject::GivenValueStatus))
+        // A point's radius is always known (it is 0), although its
+        // radius-given bit is kept clear for the planner: leaving it free
+        // would hide the point's coordinates inside every later formula.
+        if (v.has_status(gobject::GivenValueStatus) || storedType == SymBasicGeomObj::PointType)
             return choose(C::SymConstructCDD, {q, r, e.at(2)});
         return choose(C::SymConstructCDDFreeRadius, {q, r});
     case Radius:

@@ -122,9 +122,13 @@ std::vector<gobject*> gob_list::all() const
 
 std::vector<gobject*> gob_list::live() const
 {
+    // One walk into one vector: the resolve of a drag asks for the live
+    // objects and edges many times over.
     std::vector<gobject*> objects;
-    for (gobject* object : all())
-        if (!object->is_deleted())
+    objects.reserve(static_cast<size_t>(Count()));
+    ZRListIterator walk(*this);
+    for (void* element = walk.First(); element; element = walk.Next())
+        if (gobject* object = object_of(element); !object->is_deleted())
             objects.push_back(object);
     return objects;
 }

@@ -5,7 +5,9 @@
 #include "geometry/solver/edge.h"
 #include "geometry/solver/gob_list.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 gobject::gobject()
     : flag_word(DefinedFlag | (2 << DofShift)),
@@ -74,19 +76,19 @@ void gobject::remove_incident_edge(edge* incident_edge)
 
 std::vector<edge*> gobject::live_edges() const
 {
-    std::vector<edge*> edges;
-    if (incident)
-        for (gobject* object : incident->live())
-            edges.push_back(static_cast<edge*>(object));
+    if (!incident)
+        return {};
+    const std::vector<gobject*> objects = incident->live();
+    std::vector<edge*> edges(objects.size());
+    std::transform(objects.begin(), objects.end(), edges.begin(),
+                   [](gobject* object) { return static_cast<edge*>(object); });
     return edges;
 }
 
 std::vector<edge*> gobject::pending_edges() const
 {
-    std::vector<edge*> edges;
-    for (edge* incident_edge : live_edges())
-        if (!incident_edge->is_done())
-            edges.push_back(incident_edge);
+    std::vector<edge*> edges = live_edges();
+    std::erase_if(edges, [](const edge* incident_edge) { return incident_edge->is_done(); });
     return edges;
 }
 

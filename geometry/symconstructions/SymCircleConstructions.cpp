@@ -47,11 +47,12 @@ bool IsIncidence(const edge& constraint)
 }
 
 // Whether the exact evaluation can run: the numeric step placed the target,
-// which holds an exact value, and there is a record to name values through.
+// which holds an exact value, and there is a record to name values through
+// that wants exact values in this pass.
 bool CanEvaluate(gobject* target, const SymConstruction& construction)
 {
     return target->has_flag(gobject::DefinedFlag) && SymBasicGeomObj::FromGobject(target) &&
-           construction.GetFormulas() && construction.Library();
+           construction.GetFormulas() && !construction.GetFormulas()->DrawingOnly() && construction.Library();
 }
 
 // The object a direction to a point on a circle is seen from: a circle's

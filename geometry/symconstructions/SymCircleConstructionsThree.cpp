@@ -246,7 +246,8 @@ void SymConstructCDDD::evaluate()
     construct_c_d_d_d::evaluate();
     gobject* circle = target();
     SymBasicGeomObj* exact = SymBasicGeomObj::FromGobject(circle);
-    if (!circle->has_flag(gobject::DefinedFlag) || !exact || !Library())
+    if (!circle->has_flag(gobject::DefinedFlag) || !exact || !Library() ||
+        (GetFormulas() && GetFormulas()->DrawingOnly()))
         return;
     SymCircle found = SymCircle::ConstructDefault();
     if (ComputeCircle(found) != 0)

@@ -57,6 +57,12 @@ public:
     // last reset.
     void Reset();
     bool Changed() const { return changed; }
+    // While set, the point and circle constructions place their targets in
+    // the drawing only and leave their exact values as they were: the first
+    // of the two solves that end a drag, whose exact values the second solve
+    // makes afresh.
+    void SetDrawingOnly(bool value) { drawingOnly = value; }
+    bool DrawingOnly() const { return drawingOnly; }
 
     // Naming of intermediate values. Each returns a new scalar and leaves
     // its argument alone.
@@ -356,4 +362,5 @@ private:
     SymScalar referenceAngle;
     std::vector<SymScalar> angleVariables;
     constraint_engine* engine;
+    bool drawingOnly = false;
 };
