@@ -6,6 +6,7 @@
 #include "geometry/solver/EdgeReplacer.h"
 #include "geometry/solver/edge.h"
 #include "geometry/solver/engine_listeners.h"
+#include "geometry/solver/gobject_disabled.h"
 #include "geometry/solver/graph_kind.h"
 #include "geometry/values/ConstructionFormulas.h"
 
@@ -21,8 +22,11 @@ constraint_engine::~constraint_engine()
 void constraint_engine::clear()
 {
     forget_walk();
-    for (gobject* object : object_list.live())
-        object->on_removed();
+    // Disabled objects are still part of the graph: their edges let go of
+    // their endpoints as well.
+    for (gobject* object : object_list.all())
+        if (!object->is_deleted())
+            object->on_removed();
     object_list.clear_objects();
     dimensions = 0;
     placed_value = 0;
@@ -255,7 +259,7 @@ void constraint_engine::drain(bool commit)
     while (queued.pop_first(handle))
     {
         gobject* object = as_gobject(handle);
-        if (!object->is_done() && !object->is_deleted())
+        if (!object->is_done() && gobject_is_live(*object))
             take_object(object, commit);
     }
 }
@@ -279,7 +283,7 @@ size_t constraint_engine::first_undone()
         {
             walk.objects.emplace_back(all[i]);
             walk.skip.push_back(i + 1);
-            if (!all[i]->is_deleted() && is_tangency_point(all[i]))
+            if (gobject_is_live(*all[i]) && is_tangency_point(all[i]))
                 walk.tangency_points.push_back(i);
         }
         walk.valid = true;
@@ -292,7 +296,7 @@ size_t constraint_engine::next_undone(size_t from)
     const size_t end = walk.objects.size();
     auto settled = [this](size_t i) {
         const gobject* object = as_gobject(walk.objects[i]);
-        return object->is_done() || object->is_deleted();
+        return object->is_done() || !gobject_is_live(*object);
     };
     size_t found = from;
     while (found < end && settled(found))

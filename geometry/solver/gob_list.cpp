@@ -1,6 +1,7 @@
 #include "geometry/solver/gob_list.h"
 
 #include "geometry/solver/gobject.h"
+#include "geometry/solver/gobject_disabled.h"
 
 namespace
 {
@@ -124,7 +125,7 @@ std::vector<gobject*> gob_list::live() const
 {
     std::vector<gobject*> objects;
     for (gobject* object : all())
-        if (!object->is_deleted())
+        if (gobject_is_live(*object))
             objects.push_back(object);
     return objects;
 }

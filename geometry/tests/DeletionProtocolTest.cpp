@@ -1,5 +1,6 @@
 #include "geometry/solver/engine_listeners.h"
 #include "geometry/solver/gcircle.h"
+#include "geometry/solver/gobject_disabled.h"
 #include "geometry/solver/gpoint.h"
 #include "geometry/tests/SolverTestSupport.h"
 
@@ -90,6 +91,36 @@ TEST_F(DeletionTest, DeletedObjectsAreSkippedBySolving)
     EXPECT_EQ(engine.update(), 0);
     for (int32_t i = 0; i < engine.plan().Count(); ++i)
         EXPECT_FALSE(engine.plan().at(i)->target()->is_deleted());
+}
+
+// PR taken out of the solve for a while: the walks pass it by as they pass
+// a deleted edge, but a purge keeps it, and meanwhile it still holds P.
+TEST_F(DeletionTest, ADisabledEdgeSurvivesAPurgeAndTakesPartAgain)
+{
+    pr->set_state(gobject_disabled_state);
+    EXPECT_EQ(live_names(), (std::vector<std::wstring>{L"P", L"Q", L"R", L"S", L"SP", L"SQ"}));
+    EXPECT_EQ(p->find_edge_to(r), nullptr);
+    engine.delete_object(s);
+    EXPECT_TRUE(engine.purge_deleted());
+    std::sort(recorder.names.begin(), recorder.names.end());
+    EXPECT_EQ(recorder.names, (std::vector<std::wstring>{L"Q", L"S", L"SP", L"SQ"}));
+    EXPECT_TRUE(gobject_is_disabled(*pr));
+    EXPECT_TRUE(engine.objects().contains(pr));
+
+    pr->set_state(gobject::RegisteredState);
+    EXPECT_EQ(live_names(), (std::vector<std::wstring>{L"P", L"R", L"PR"}));
+    ASSERT_EQ(p->live_edges().size(), 1u);
+    EXPECT_EQ(p->live_edges().front(), pr);
+}
+
+TEST_F(DeletionTest, ADisabledEdgeFollowsADeletedEndpoint)
+{
+    pr->set_state(gobject_disabled_state);
+    engine.delete_object(r);
+    EXPECT_TRUE(pr->is_deleted());
+    EXPECT_TRUE(engine.purge_deleted());
+    EXPECT_FALSE(engine.objects().contains(pr));
+    EXPECT_FALSE(engine.objects().contains(r));
 }
 
 TEST_F(DeletionTest, DeleteSelectedAnswersWhetherAnythingWasTagged)
