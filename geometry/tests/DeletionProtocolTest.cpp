@@ -2,6 +2,7 @@
 #include "geometry/solver/gcircle.h"
 #include "geometry/solver/gobject_disabled.h"
 #include "geometry/solver/gpoint.h"
+#include "geometry/tests/FacadeTestSupport.h"
 #include "geometry/tests/SolverTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -188,3 +189,42 @@ TEST_F(CircleDeletionTest, ADeletedCircleTakesThePointsNothingElseNeeds)
     EXPECT_FALSE(p->is_deleted());
     EXPECT_FALSE(r->is_deleted());
 }
+
+namespace
+{
+// The exact circle about C through P, with a segment from C to Q, made and
+// removed through the facade as the document does.
+struct FacadeRemovalCase
+{
+    const char* what;
+    bool centre_removed;
+};
+
+class FacadeCircleRemoval : public ::testing::TestWithParam<FacadeRemovalCase>
+{
+protected:
+    bool registered(const RefCountPtr& h) const { return figure.facade.IndexOfObject(h) >= 0; }
+
+    facade_figure figure;
+    RefCountPtr c = figure.AddPoint(0, 0);
+    RefCountPtr p = figure.AddPoint(1, 0);
+    RefCountPtr q = figure.AddPoint(2, 0);
+    RefCountPtr circle = figure.facade.CreateCircle(c, p, true);
+    RefCountPtr segment = figure.facade.CreateSegment(c, q, true);
+};
+} // namespace
+
+TEST_P(FacadeCircleRemoval, TheCircleGoesWithEitherOfItsPoints)
+{
+    const FacadeRemovalCase& removal = GetParam();
+    ASSERT_TRUE(registered(circle));
+    ASSERT_TRUE(figure.facade.RemoveObject(removal.centre_removed ? c : p, nullptr, true));
+    EXPECT_FALSE(registered(circle));
+    EXPECT_EQ(registered(segment), !removal.centre_removed);
+    EXPECT_EQ(figure.facade.ResolveConstraints(false), EngineFacade::Solved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FacadeCircleRemoval,
+                         ::testing::Values(FacadeRemovalCase{"centre", true},
+                                           FacadeRemovalCase{"circumference_point", false}),
+                         [](const auto& info) { return std::string(info.param.what); });
