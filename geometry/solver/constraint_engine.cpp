@@ -28,6 +28,7 @@ void constraint_engine::clear()
         if (!object->is_deleted())
             object->on_removed();
     object_list.clear_objects();
+    name_map.clear();
     dimensions = 0;
     placed_value = 0;
 }
@@ -58,6 +59,7 @@ void constraint_engine::add_object(gobject* object, bool front)
         object_list.prepend(object);
     else
         object_list.append(object);
+    name_map.insert(keep);
     object->on_added(*this);
     set_dirty();
     if (object->kind_code() == graph_kind::gcongruence3 || object->kind_code() == graph_kind::gcongruence4)
@@ -71,9 +73,14 @@ RefCountPtr constraint_engine::replace_edge_handle(edge* old_edge, edge* new_edg
         return RefCountPtr();
     RefCountPtr former(old_edge);
     old_edge->on_removed();
-    object_list.remove(old_edge);
+    const bool listed = names().find(old_edge->name()) == old_edge;
+    remove_from_list(old_edge);
     new_edge->set_state(gobject::RegisteredState);
     object_list.append(new_edge);
+    if (listed)
+        list_missing_names();
+    else
+        name_map.insert(RefCountPtr(new_edge));
     move_object(new_edge, position);
     new_edge->attach();
     set_dirty();
@@ -329,7 +336,7 @@ void constraint_engine::reset(bool commit)
         if (object->is_derived())
         {
             object->on_removed();
-            object_list.remove(object);
+            remove_from_list(object);
         }
     const std::vector<gobject*> live = object_list.live();
     for (gobject* object : live)
@@ -455,12 +462,52 @@ bool constraint_engine::restore_graph()
     saved = false;
     // What the drag added leaves its endpoints too, or their weights and
     // constructions would still count it.
-    for (gobject* object : object_list.live())
-        if (!saved_objects.contains(object))
+    int32_t staying = 0;
+    for (gobject* object : object_list.all())
+    {
+        if (saved_objects.contains(object))
+        {
+            ++staying;
+            continue;
+        }
+        if (gobject_is_live(*object))
             object->on_removed();
+        name_map.erase(object);
+    }
+    // Objects purged during the drag come back, and so do their names.
+    const bool returning = staying < saved_objects.Count();
     object_list.copy_from(saved_objects);
     saved_objects.clear_objects();
+    if (returning)
+        list_missing_names();
     current_plan = std::move(saved_plan);
     unsolved_value = saved_unsolved;
     return true;
+}
+
+void constraint_engine::remove_from_list(gobject* object)
+{
+    name_map.erase(object);
+    object_list.remove(object);
+}
+
+void constraint_engine::list_missing_names()
+{
+    for (gobject* object : object_list.all())
+        name_map.insert(RefCountPtr(object));
+}
+
+void constraint_engine::rename_object(gobject* object, const ZRName& name)
+{
+    const bool registered = name_map.find(object->name()) == object || object_list.contains(object);
+    if (!registered)
+    {
+        object->set_name(name);
+        return;
+    }
+    name_map.erase(object);
+    object->set_name(name);
+    // Lists the object under its new name, and another holder of the old
+    // name in its place.
+    list_missing_names();
 }

@@ -100,8 +100,11 @@ bool constraint_engine::purge_deleted()
             if (deletion)
                 deletion->object_deleted(object->name());
             object->on_removed();
-            object_list.remove(object);
+            remove_from_list(object);
             removed = true;
         }
+    // A name the purged objects held may be held by a survivor as well.
+    if (removed)
+        list_missing_names();
     return removed;
 }
