@@ -4,6 +4,7 @@
 #include "document/items/EngineObjectQueries.h"
 #include "document/managers/tqItemManager.h"
 #include "geometry/solver/gobject.h"
+#include "geometry/solver/gobject_disabled.h"
 
 tqItemWeakPtr tqDoc::ItemLookup::Find(const RefCountPtr& engineObject)
 {
@@ -42,7 +43,8 @@ bool tqDoc::IsUnsolvedConstraint(const tqItemWeakPtr& item) const
 bool tqDoc::IsDisabledObject(const tqItemWeakPtr& item) const
 {
     const RefCountPtr engineObject = GetItemEngineObject(item);
-    return engineObject && disabledObjects.count(engineObject.Get()) > 0;
+    const gobject* object = gobject_ptr_object(engineObject);
+    return object != nullptr && gobject_is_disabled(*object) && disabledObjects.count(engineObject.Get()) > 0;
 }
 
 void tqDoc::DisableObject(const tqItemWeakPtr& item)
@@ -51,7 +53,8 @@ void tqDoc::DisableObject(const tqItemWeakPtr& item)
     gobject* object = gobject_ptr_object(engineObject);
     if (object == nullptr || GetEngine() == nullptr)
         return;
-    // The state in which every engine walk passes the object by.
-    object->set_state(gobject::DeletedState);
+    // Every engine walk passes a disabled object by, but a purge of the
+    // deleted objects keeps it.
+    object->set_state(gobject_disabled_state);
     disabledObjects.emplace(engineObject.Get(), engineObject);
 }

@@ -21,11 +21,19 @@
 #include "document/undo/tqDocUndo.h"
 #include "geometry/engine/EngineFacade.h"
 #include "geometry/solver/gobject.h"
+#include "geometry/solver/gobject_disabled.h"
 
 #include <wx/intl.h>
 
 namespace
 {
+// An object deleted while it was disabled stays deleted.
+void EnableObject(gobject& object)
+{
+    if (gobject_is_disabled(object))
+        object.set_state(gobject::RegisteredState);
+}
+
 // Makes, for a quantity constraint, the measurement of the same quantity on
 // the same parents, symbolic, and adds it to the document.
 class MakeEquivalentMeasurementVisitor : public tqItemVisitor
@@ -191,7 +199,7 @@ void tqDoc::EnableItemConstraint(const tqItemWeakPtr& entry)
     gobject* object = gobject_ptr_object(engineObject);
     if (object == nullptr || ExistingEngine() == nullptr)
         return;
-    object->set_state(gobject::RegisteredState);
+    EnableObject(*object);
     disabledObjects.erase(engineObject.Get());
 }
 
@@ -201,6 +209,6 @@ void tqDoc::EnableAllConstraints()
         return;
     for (auto& [key, handle] : disabledObjects)
         if (gobject* object = gobject_ptr_object(handle))
-            object->set_state(gobject::RegisteredState);
+            EnableObject(*object);
     disabledObjects.clear();
 }

@@ -14,6 +14,7 @@
 #include "document/tests/DocTestSupport.h"
 #include "document/variables/tqFunctionVariable.h"
 #include "document/variables/tqVariable.h"
+#include "geometry/solver/gobject_disabled.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -240,7 +241,7 @@ TEST(Document, TellsDisabledAndUnsolvedObjects)
     EXPECT_FALSE(document->IsDisabledObject(item));
     document->DisableObject(item);
     EXPECT_TRUE(document->IsDisabledObject(item));
-    EXPECT_EQ(as_gobject(item->engineObject)->state(), 1);
+    EXPECT_EQ(as_gobject(item->engineObject)->state(), gobject_disabled_state);
     document->ClearContents();
     EXPECT_FALSE(document->IsDisabledObject(item));
     EXPECT_FALSE(document->IsUnsolvedConstraint(item));

@@ -96,4 +96,29 @@ TEST_F(EditOperationsEndToEnd, ATriangleWithACircleAndAnArcRecordsOneEntryPerAct
                       "Add Line Segment", "Add Circle", "Add Arc", "Hide Item", "Show Item"}));
     EXPECT_EQ(document->GetEditStepDepth(), 0);
 }
+
+// A circle is drawn from its centre and its circumference point: removing
+// either removes the circle, in one "Remove Items" step.
+class CircleRemoval : public EditOperationsEndToEnd, public testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(CircleRemoval, TheCircleGoesWithEitherOfItsPoints)
+{
+    const bool centreRemoved = GetParam();
+    const tqItemPtr centre = PointTool(0, 0);
+    const tqItemPtr rim = PointTool(2, 0);
+    const tqItemPtr circle = Tool("Add Circle", [&] { return document->AddCircle(centre, rim); });
+    ASSERT_TRUE(circle);
+    Select({centreRemoved ? centre : rim});
+    document->RemoveSelectedItems();
+    EXPECT_EQ(DrawIndex(circle), -1);
+    EXPECT_EQ(DrawIndex(centreRemoved ? centre : rim), -1);
+    EXPECT_EQ(Entries().back(), "Remove Items");
+    EXPECT_FALSE(document->IsUnsolvable());
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, CircleRemoval, testing::Values(true, false),
+                         [](const auto& info)
+                         { return std::string(info.param ? "centre" : "circumference_point"); });
 } // namespace

@@ -148,11 +148,13 @@ TEST_F(LocusOperations, ApproximationCountsAreWholeAndRefusedOnesChangeNothing)
         document->AddCurveApproximation(function, -1, 1, n, tqItemWeakPtr(), tqItemWeakPtr()).lock();
     auto* approximation = dynamic_cast<tqCurveApproximation*>(made.get());
     ASSERT_NE(approximation, nullptr);
-    // The engine keeps the whole count of points, at least 3.
+    // The engine keeps the whole count of points, at least 3, and the count
+    // variable says so.
     const auto* engineObject = static_cast<const gcurve_approximation*>(
         gobject_ptr_as_gcurve_approximation(made->GetEngineObject()));
     ASSERT_NE(engineObject, nullptr);
     EXPECT_EQ(engineObject->segments(), 3);
+    EXPECT_EQ(n.Node()->Evaluate().Value(), 3);
     EXPECT_EQ(Entries().back(), "Add Curve Approximation");
 
     const size_t entries = Entries().size();

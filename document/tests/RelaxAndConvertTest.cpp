@@ -142,6 +142,37 @@ TEST_F(RelaxAndConvert, DisabledConstraintsAreEnabledAgain)
     EXPECT_EQ(gobject_ptr_object(constraint->GetEngineObject())->state(), gobject::RegisteredState);
 }
 
+// A disabled constraint is out of the solve, not deleted: removing other
+// items, which purges the deleted engine objects, leaves it, and enabled
+// again it holds the figure as before.
+TEST_F(RelaxAndConvert, ADisabledConstraintOutlastsARemovalAndHoldsTheFigureWhenEnabled)
+{
+    const auto constraint = DistanceConstraint();
+    const RefCountPtr edge = constraint->GetEngineObject();
+    document->DisableObject(constraint);
+    const tqItemPtr other = Point(7, 7);
+    Select({other});
+    document->RemoveSelectedItems();
+    ASSERT_EQ(DrawIndex(other), -1);
+    EXPECT_GE(DrawIndex(constraint), 0);
+    EXPECT_TRUE(document->IsDisabledObject(constraint));
+    bool registered = false;
+    document->GetEngine()->VisitObjects([&](gobject& object)
+                                        { registered = registered || &object == edge.Get(); });
+    EXPECT_TRUE(registered);
+
+    document->EnableItemConstraint(constraint);
+    EXPECT_FALSE(document->IsDisabledObject(constraint));
+    EXPECT_GE(document->GetEngine()->IndexOfObject(edge), 0);
+    EXPECT_EQ(document->GetEngine()->ResolveConstraints(false), EngineFacade::Solved);
+    EXPECT_FALSE(document->IsUnsolvedConstraint(constraint));
+    s_point pa(0, 0);
+    s_point pb(0, 0);
+    ASSERT_TRUE(a->GetPosition(pa));
+    ASSERT_TRUE(b->GetPosition(pb));
+    EXPECT_NEAR(s_point_distance(pa, pb).Value(), 5, 1e-9);
+}
+
 TEST_F(RelaxAndConvert, ALabelInTheSelectionIsHiddenNotRemoved)
 {
     const tqItemPtr label = document->FindLabelForPoint(a).lock();

@@ -244,7 +244,7 @@ bool EngineFacade::SetObjectName(const RefCountPtr& h, const ZRName& name)
     gobject* object = as_gobject(h);
     if (!object)
         return false;
-    object->set_name(name);
+    engine.rename_object(object, name);
     return true;
 }
 
@@ -254,7 +254,7 @@ RefCountPtr EngineFacade::CreatePoint(RefCountPtr& out, const SymVector& positio
     auto* point = new SymGPoint(formula_context.get(), SymPoint(position));
     out = RefCountPtr(point);
     if (name)
-        SetObjectName(out, geometry_names.NewNameOfKind(PointNameKind));
+        point->set_name(geometry_names.NewNameOfKind(PointNameKind));
     EndDragPhase();
     engine.add_object_if_new(point, true);
     return out;

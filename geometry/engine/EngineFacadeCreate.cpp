@@ -51,7 +51,7 @@ RefCountPtr EngineFacade::AddNewObject(gobject* object, int32_t name_kind, bool 
 {
     const RefCountPtr h(object);
     if (name)
-        SetObjectName(h, geometry_names.NewNameOfKind(name_kind));
+        object->set_name(geometry_names.NewNameOfKind(name_kind));
     EndDragPhase();
     engine.add_object_if_new(object, true);
     return h;

@@ -141,6 +141,10 @@ RefCountPtr EngineFacade::CreateCurveApproximation(const RefCountPtr& curve_hand
         EvaluateOnce(step);
     }
     approximation->SetCountFromValue(ZRReal(count));
+    // The count variable shows the count drawn: typed as 2.7, it is drawn
+    // with 3 points and says 3.
+    if (HasType(n, VariableTypeCode))
+        SymScalar(n).SetValue(ZRReal(count));
     AddCurveApproximationPoints(h, 1, count - 1);
     if (fixed)
         CloseCurveApproximation(h);

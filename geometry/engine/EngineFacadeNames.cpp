@@ -114,11 +114,8 @@ bool EngineFacade::RenameObject(const RefCountPtr& h, const ZRName& name)
 
 bool EngineFacade::NameInUse(const ZRName& name) const
 {
-    if (value_name_spaces.Contains(name) || geometry_name_spaces.Contains(name))
-        return true;
-    bool named = false;
-    VisitObjects([&](gobject& object) { named = named || object.name().Equals(name); });
-    return named;
+    return value_name_spaces.Contains(name) || geometry_name_spaces.Contains(name) ||
+           engine.names().contains(name);
 }
 
 ZRName EngineFacade::NextResultName(ZRName& name)

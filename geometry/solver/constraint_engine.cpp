@@ -7,6 +7,7 @@
 #include "geometry/solver/EdgeReplacer.h"
 #include "geometry/solver/edge.h"
 #include "geometry/solver/engine_listeners.h"
+#include "geometry/solver/gobject_disabled.h"
 #include "geometry/solver/graph_kind.h"
 #include "geometry/values/ConstructionFormulas.h"
 #include "numeric/s_vector.h"
@@ -24,9 +25,13 @@ void constraint_engine::clear()
 {
     forget_walk();
     forget_points_to_place();
-    for (gobject* object : object_list.live())
-        object->on_removed();
+    // Disabled objects are still part of the graph: their edges let go of
+    // their endpoints as well.
+    for (gobject* object : object_list.all())
+        if (!object->is_deleted())
+            object->on_removed();
     object_list.clear_objects();
+    name_map.clear();
     dimensions = 0;
     placed_value = 0;
 }
@@ -57,6 +62,7 @@ void constraint_engine::add_object(gobject* object, bool front)
         object_list.prepend(object);
     else
         object_list.append(object);
+    name_map.insert(keep);
     object->on_added(*this);
     set_dirty();
     if (object->kind_code() == graph_kind::gcongruence3 || object->kind_code() == graph_kind::gcongruence4)
@@ -70,9 +76,14 @@ RefCountPtr constraint_engine::replace_edge_handle(edge* old_edge, edge* new_edg
         return RefCountPtr();
     RefCountPtr former(old_edge);
     old_edge->on_removed();
-    object_list.remove(old_edge);
+    const bool listed = names().find(old_edge->name()) == old_edge;
+    remove_from_list(old_edge);
     new_edge->set_state(gobject::RegisteredState);
     object_list.append(new_edge);
+    if (listed)
+        list_missing_names();
+    else
+        name_map.insert(RefCountPtr(new_edge));
     move_object(new_edge, position);
     new_edge->attach();
     set_dirty();
@@ -89,6 +100,11 @@ void constraint_engine::move_object(gobject* object, int32_t position)
     // walked the list once per step.
     if (from != position)
         object_list.move_to(object, position);
+}
+
+bool constraint_engine::reorder_objects(const std::vector<gobject*>& order)
+{
+    return object_list.reorder_live(order);
 }
 
 bool constraint_engine::add_object_if_new(gobject* object, bool front)
@@ -303,7 +319,7 @@ void constraint_engine::drain(bool commit)
     while (queued.pop_first(handle))
     {
         gobject* object = as_gobject(handle);
-        if (!object->is_done() && !object->is_deleted())
+        if (!object->is_done() && gobject_is_live(*object))
             take_object(object, commit);
     }
 }
@@ -327,7 +343,7 @@ size_t constraint_engine::first_undone()
         {
             walk.objects.emplace_back(all[i]);
             walk.skip.push_back(i + 1);
-            if (!all[i]->is_deleted() && is_tangency_point(all[i]))
+            if (gobject_is_live(*all[i]) && is_tangency_point(all[i]))
                 walk.tangency_points.push_back(i);
         }
         walk.valid = true;
@@ -340,7 +356,7 @@ size_t constraint_engine::next_undone(size_t from)
     const size_t end = walk.objects.size();
     auto settled = [this](size_t i) {
         const gobject* object = as_gobject(walk.objects[i]);
-        return object->is_done() || object->is_deleted();
+        return object->is_done() || !gobject_is_live(*object);
     };
     size_t found = from;
     while (found < end && settled(found))
@@ -373,7 +389,7 @@ void constraint_engine::reset(bool commit)
         if (object->is_derived())
         {
             object->on_removed();
-            object_list.remove(object);
+            remove_from_list(object);
         }
     const std::vector<gobject*> live = object_list.live();
     for (gobject* object : live)
@@ -505,12 +521,52 @@ bool constraint_engine::restore_graph()
     saved = false;
     // What the drag added leaves its endpoints too, or their weights and
     // constructions would still count it.
-    for (gobject* object : object_list.live())
-        if (!saved_objects.contains(object))
+    int32_t staying = 0;
+    for (gobject* object : object_list.all())
+    {
+        if (saved_objects.contains(object))
+        {
+            ++staying;
+            continue;
+        }
+        if (gobject_is_live(*object))
             object->on_removed();
+        name_map.erase(object);
+    }
+    // Objects purged during the drag come back, and so do their names.
+    const bool returning = staying < saved_objects.Count();
     object_list.copy_from(saved_objects);
     saved_objects.clear_objects();
+    if (returning)
+        list_missing_names();
     current_plan = std::move(saved_plan);
     unsolved_value = saved_unsolved;
     return true;
+}
+
+void constraint_engine::remove_from_list(gobject* object)
+{
+    name_map.erase(object);
+    object_list.remove(object);
+}
+
+void constraint_engine::list_missing_names()
+{
+    for (gobject* object : object_list.all())
+        name_map.insert(RefCountPtr(object));
+}
+
+void constraint_engine::rename_object(gobject* object, const ZRName& name)
+{
+    const bool registered = name_map.find(object->name()) == object || object_list.contains(object);
+    if (!registered)
+    {
+        object->set_name(name);
+        return;
+    }
+    name_map.erase(object);
+    object->set_name(name);
+    // Lists the object under its new name, and another holder of the old
+    // name in its place.
+    list_missing_names();
 }

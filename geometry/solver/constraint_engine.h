@@ -2,6 +2,7 @@
 
 #include "geometry/solver/ConstraintManagerList.h"
 #include "geometry/solver/gob_list.h"
+#include "geometry/solver/gobjectLookupMap.h"
 #include "numeric/transform.h"
 
 #include <cstdint>
@@ -12,6 +13,7 @@ class ConstructionFormulas;
 class EdgeReplacer;
 class MechanicsObject;
 class SymGeometryFormulas;
+class ZRName;
 class construction;
 class construction_list;
 class deletion_listener;
@@ -93,6 +95,13 @@ public:
     bool delete_selected();
     // Removes the deleted objects, telling the deletion listener each name.
     bool purge_deleted();
+
+    // Names. Every registered named object is listed under its name until
+    // it leaves the graph, so that a name is looked up without a walk over
+    // the objects; a registered object is renamed through here, so that the
+    // list follows.
+    const gobjectLookupMap& names() const { return name_map; }
+    void rename_object(gobject* object, const ZRName& name);
 
     // Placement of a new figure about its single anchor: scaling to its
     // first dimension, translation to its first anchor.
@@ -206,6 +215,11 @@ private:
     void evaluate_plan();
     void run_deletion_protocol();
     void clear_deletion_marks();
+    // Takes the object out of the objects list and out of the names.
+    void remove_from_list(gobject* object);
+    // Lists every registered object whose name has no entry: after objects
+    // left, another holder of a name they held takes the entry over.
+    void list_missing_names();
 
     // The relaxation step's bookkeeping at one vertex.
     void take_out_of_play(gobject* object, edge* dropped);
@@ -231,6 +245,7 @@ private:
     int32_t unsolved_value = 0;
     int32_t dirty = 0;
     gob_list object_list;
+    gobjectLookupMap name_map;
     gob_list saved_objects;
     bool saved = false;
     sorted_by_ce_type_gob_list queued;

@@ -6,12 +6,23 @@
 // Deletion runs three rounds of three passes: the delete mark spreads to
 // everything that depends on a marked object; surviving edges keep the
 // objects they need; what is left without a use is deleted with the rest.
+// Disabled objects take part: they are still part of the figure, so they
+// follow what they depend on and keep what they need.
 
 namespace
 {
 constexpr int DeletionRounds = 3;
 constexpr uint16_t DeletionMarks = gobject::DeleteMark | gobject::OrphanMark;
+
+std::vector<gobject*> not_deleted(const gob_list& objects)
+{
+    std::vector<gobject*> kept;
+    for (gobject* object : objects.all())
+        if (!object->is_deleted())
+            kept.push_back(object);
+    return kept;
 }
+} // namespace
 
 void constraint_engine::clear_deletion_marks()
 {
@@ -23,19 +34,20 @@ void constraint_engine::run_deletion_protocol()
 {
     for (int round = 0; round < DeletionRounds; ++round)
     {
+        const std::vector<gobject*> objects = not_deleted(object_list);
         bool spread = true;
         while (spread)
         {
             spread = false;
-            for (gobject* object : object_list.live())
+            for (gobject* object : objects)
             {
                 spread = object->propagate_delete_mark() || spread;
                 spread = object->propagate_delete_mark_from_edges() || spread;
             }
         }
-        for (gobject* object : object_list.live())
+        for (gobject* object : objects)
             object->release_orphans();
-        for (gobject* object : object_list.live())
+        for (gobject* object : objects)
         {
             if (object->has_flag(gobject::OrphanMark))
                 object->set_flag(gobject::DeleteMark);
@@ -88,8 +100,11 @@ bool constraint_engine::purge_deleted()
             if (deletion)
                 deletion->object_deleted(object->name());
             object->on_removed();
-            object_list.remove(object);
+            remove_from_list(object);
             removed = true;
         }
+    // A name the purged objects held may be held by a survivor as well.
+    if (removed)
+        list_missing_names();
     return removed;
 }

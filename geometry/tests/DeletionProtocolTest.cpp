@@ -1,6 +1,8 @@
 #include "geometry/solver/engine_listeners.h"
 #include "geometry/solver/gcircle.h"
+#include "geometry/solver/gobject_disabled.h"
 #include "geometry/solver/gpoint.h"
+#include "geometry/tests/FacadeTestSupport.h"
 #include "geometry/tests/SolverTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -92,6 +94,36 @@ TEST_F(DeletionTest, DeletedObjectsAreSkippedBySolving)
         EXPECT_FALSE(engine.plan().at(i)->target()->is_deleted());
 }
 
+// PR taken out of the solve for a while: the walks pass it by as they pass
+// a deleted edge, but a purge keeps it, and meanwhile it still holds P.
+TEST_F(DeletionTest, ADisabledEdgeSurvivesAPurgeAndTakesPartAgain)
+{
+    pr->set_state(gobject_disabled_state);
+    EXPECT_EQ(live_names(), (std::vector<std::wstring>{L"P", L"Q", L"R", L"S", L"SP", L"SQ"}));
+    EXPECT_EQ(p->find_edge_to(r), nullptr);
+    engine.delete_object(s);
+    EXPECT_TRUE(engine.purge_deleted());
+    std::sort(recorder.names.begin(), recorder.names.end());
+    EXPECT_EQ(recorder.names, (std::vector<std::wstring>{L"Q", L"S", L"SP", L"SQ"}));
+    EXPECT_TRUE(gobject_is_disabled(*pr));
+    EXPECT_TRUE(engine.objects().contains(pr));
+
+    pr->set_state(gobject::RegisteredState);
+    EXPECT_EQ(live_names(), (std::vector<std::wstring>{L"P", L"R", L"PR"}));
+    ASSERT_EQ(p->live_edges().size(), 1u);
+    EXPECT_EQ(p->live_edges().front(), pr);
+}
+
+TEST_F(DeletionTest, ADisabledEdgeFollowsADeletedEndpoint)
+{
+    pr->set_state(gobject_disabled_state);
+    engine.delete_object(r);
+    EXPECT_TRUE(pr->is_deleted());
+    EXPECT_TRUE(engine.purge_deleted());
+    EXPECT_FALSE(engine.objects().contains(pr));
+    EXPECT_FALSE(engine.objects().contains(r));
+}
+
 TEST_F(DeletionTest, DeleteSelectedAnswersWhetherAnythingWasTagged)
 {
     EXPECT_FALSE(engine.delete_selected());
@@ -157,3 +189,42 @@ TEST_F(CircleDeletionTest, ADeletedCircleTakesThePointsNothingElseNeeds)
     EXPECT_FALSE(p->is_deleted());
     EXPECT_FALSE(r->is_deleted());
 }
+
+namespace
+{
+// The exact circle about C through P, with a segment from C to Q, made and
+// removed through the facade as the document does.
+struct FacadeRemovalCase
+{
+    const char* what;
+    bool centre_removed;
+};
+
+class FacadeCircleRemoval : public ::testing::TestWithParam<FacadeRemovalCase>
+{
+protected:
+    bool registered(const RefCountPtr& h) const { return figure.facade.IndexOfObject(h) >= 0; }
+
+    facade_figure figure;
+    RefCountPtr c = figure.AddPoint(0, 0);
+    RefCountPtr p = figure.AddPoint(1, 0);
+    RefCountPtr q = figure.AddPoint(2, 0);
+    RefCountPtr circle = figure.facade.CreateCircle(c, p, true);
+    RefCountPtr segment = figure.facade.CreateSegment(c, q, true);
+};
+} // namespace
+
+TEST_P(FacadeCircleRemoval, TheCircleGoesWithEitherOfItsPoints)
+{
+    const FacadeRemovalCase& removal = GetParam();
+    ASSERT_TRUE(registered(circle));
+    ASSERT_TRUE(figure.facade.RemoveObject(removal.centre_removed ? c : p, nullptr, true));
+    EXPECT_FALSE(registered(circle));
+    EXPECT_EQ(registered(segment), !removal.centre_removed);
+    EXPECT_EQ(figure.facade.ResolveConstraints(false), EngineFacade::Solved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FacadeCircleRemoval,
+                         ::testing::Values(FacadeRemovalCase{"centre", true},
+                                           FacadeRemovalCase{"circumference_point", false}),
+                         [](const auto& info) { return std::string(info.param.what); });

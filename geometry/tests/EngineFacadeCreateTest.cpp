@@ -298,6 +298,49 @@ TEST(CountedCreation, FractionalCountBecomesItsWholeNumber)
     EXPECT_NEAR(static_cast<SymGNgon*>(as_gobject(h))->Count().Value().Value(), 3, Tolerance);
 }
 
+// A count variable typed with a fraction: the approximation is drawn with
+// the whole number of points, at least 3, and the variable holds that
+// number, also once the count constraint ties them and the figure is solved.
+struct TypedCountCase
+{
+    const char* what;
+    double typed;
+    int32_t points;
+};
+
+class TypedApproximationCount : public ::testing::TestWithParam<TypedCountCase>
+{
+};
+
+TEST_P(TypedApproximationCount, TheVariableHoldsTheCountDrawn)
+{
+    const TypedCountCase& c = GetParam();
+    facade_figure figure;
+    const RefCountPtr circle = figure.facade.CreateCircle(figure.AddPoint(0, 0), figure.AddPoint(1, 0), true);
+    const SymScalar n(std::wstring(L"n"), ZRReal(c.typed));
+    figure.facade.SetVariables({n});
+    bool added = false;
+    const RefCountPtr h = figure.facade.CreateCurveApproximation(circle, n, figure.AddPoint(1, 0),
+                                                                 figure.AddPoint(-1, 0), added);
+    ASSERT_TRUE(added);
+    auto* approximation = static_cast<SymGCurveApproximation*>(as_gobject(h));
+    EXPECT_EQ(approximation->segments(), c.points);
+    EXPECT_EQ(n.Node()->Evaluate().Value(), c.points);
+
+    figure.facade.AddCountConstraint(h, n, added);
+    EXPECT_EQ(figure.facade.ResolveConstraints(false), EngineFacade::Solved);
+    EXPECT_EQ(approximation->segments(), c.points);
+    EXPECT_EQ(n.Node()->Evaluate().Value(), c.points);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TypedApproximationCount,
+                         ::testing::Values(TypedCountCase{"two_point_seven", 2.7, 3},
+                                           TypedCountCase{"three", 3, 3},
+                                           TypedCountCase{"four_point_two", 4.2, 4},
+                                           TypedCountCase{"six_point_nine_nine", 6.99, 6},
+                                           TypedCountCase{"one", 1, 3}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
 // A closed approximation binds its start point alone, as point 0.
 TEST(CountedCreation, ClosedApproximationBindsOnlyItsStart)
 {
