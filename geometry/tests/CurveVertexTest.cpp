@@ -41,13 +41,29 @@ void PrintTo(const curve_vertex_case& c, std::ostream* os)
     *os << c.what;
 }
 
+// The points are the same within the tolerance.
+void ExpectSamePoint(const s_point& a, const s_point& b, double tolerance)
+{
+    EXPECT_NEAR(a.x.Value(), b.x.Value(), tolerance);
+    EXPECT_NEAR(a.y.Value(), b.y.Value(), tolerance);
+}
+
 class CurveVertex : public ::testing::TestWithParam<curve_vertex_case>
 {
 protected:
-    // Null when the vertex is not a curve vertex.
-    const gcurve* Curve() { return dynamic_cast<const gcurve*>(GetParam().make(figure)); }
+    // The case's vertex as a curve vertex (null when it is not one) and its
+    // point nearest the query, with that point's parameter.
+    void SetUp() override
+    {
+        curve = dynamic_cast<const gcurve*>(GetParam().make(figure));
+        ASSERT_NE(curve, nullptr) << "a curve vertex is a gcurve";
+        nearest = curve->numeric_nearest_point(GetParam().query, t);
+    }
 
     facade_figure figure;
+    const gcurve* curve = nullptr;
+    ZRReal t{0};
+    s_point nearest{0, 0};
 };
 } // namespace
 
@@ -57,43 +73,25 @@ protected:
 TEST_P(CurveVertex, NearestPointAndItsParameter)
 {
     const curve_vertex_case& c = GetParam();
-    const gcurve* made = Curve();
-    ASSERT_NE(made, nullptr) << "a curve vertex is a gcurve";
-    const gcurve& curve = *made;
-    ZRReal t(0);
-    const s_point nearest = curve.numeric_nearest_point(c.query, t);
-    EXPECT_NEAR(nearest.x.Value(), c.nearest.x.Value(), SearchTolerance);
-    EXPECT_NEAR(nearest.y.Value(), c.nearest.y.Value(), SearchTolerance);
-    const s_point again = curve.numeric_point_at(t);
-    EXPECT_NEAR(again.x.Value(), nearest.x.Value(), 1e-9);
-    EXPECT_NEAR(again.y.Value(), nearest.y.Value(), 1e-9);
-
+    ExpectSamePoint(nearest, c.nearest, SearchTolerance);
+    ExpectSamePoint(curve->numeric_point_at(t), nearest, 1e-9);
     s_point projected(0, 0);
     ZRReal through(0);
-    ASSERT_TRUE(static_cast<const gobject&>(curve).project_point(c.query, projected, through));
-    EXPECT_NEAR(projected.x.Value(), nearest.x.Value(), 1e-9);
-    EXPECT_NEAR(projected.y.Value(), nearest.y.Value(), 1e-9);
-    const s_point from_zero = curve.nearest_point(c.query);
-    EXPECT_NEAR(from_zero.x.Value(), nearest.x.Value(), 1e-9);
-    EXPECT_NEAR(from_zero.y.Value(), nearest.y.Value(), 1e-9);
+    ASSERT_TRUE(static_cast<const gobject*>(curve)->project_point(c.query, projected, through));
+    ExpectSamePoint(projected, nearest, 1e-9);
+    ExpectSamePoint(curve->nearest_point(c.query), nearest, 1e-9);
 }
 
 // The tangent at the nearest point passes through it with the curve's
 // normal, asked directly or as the graph object's tangent.
 TEST_P(CurveVertex, TangentAtTheNearestPoint)
 {
-    const curve_vertex_case& c = GetParam();
-    const gcurve* made = Curve();
-    ASSERT_NE(made, nullptr) << "a curve vertex is a gcurve";
-    const gcurve& curve = *made;
-    ZRReal t(0);
-    const s_point nearest = curve.numeric_nearest_point(c.query, t);
-    const s_line tangent = curve.numeric_tangent_at(nearest, t);
+    const s_line tangent = curve->numeric_tangent_at(nearest, t);
     const s_vector n = tangent.normal.unit();
-    EXPECT_NEAR(std::fabs(s_vector_cross(n, c.normal.unit()).Value()), 0, SearchTolerance);
+    EXPECT_NEAR(std::fabs(s_vector_cross(n, GetParam().normal.unit()).Value()), 0, SearchTolerance);
     EXPECT_NEAR(s_line_evaluate(nearest, tangent).Value() / tangent.normal.length().Value(), 0, 1e-6);
     s_line asked;
-    ASSERT_TRUE(static_cast<const gobject&>(curve).tangent_line_at(nearest, t, asked));
+    ASSERT_TRUE(static_cast<const gobject*>(curve)->tangent_line_at(nearest, t, asked));
     EXPECT_NEAR(asked.normal.x.Value(), tangent.normal.x.Value(), 1e-12);
     EXPECT_NEAR(asked.normal.y.Value(), tangent.normal.y.Value(), 1e-12);
 }
@@ -101,10 +99,8 @@ TEST_P(CurveVertex, TangentAtTheNearestPoint)
 TEST_P(CurveVertex, CircleOfCurvatureWhereTheCurveGivesOne)
 {
     const curve_vertex_case& c = GetParam();
-    const gcurve* curve = Curve();
-    ASSERT_NE(curve, nullptr) << "a curve vertex is a gcurve";
     int32_t failure = -1;
-    const s_circle circle = curve->curvature_circle(c.nearest, failure);
+    const s_circle circle = curve->curvature_circle(nearest, failure);
     if (c.curvature_radius == 0)
     {
         EXPECT_EQ(failure, 1);
