@@ -261,6 +261,9 @@ public:
                                             const RefCountPtr& bisector);
     RefCountPtr CreateAngleBisector(const RefCountPtr& first_line, const RefCountPtr& second_line,
                                     const RefCountPtr& bisector, int32_t first_sign, int32_t second_sign);
+    // The line touches the curve at the point, which the curve carries from
+    // then on: a point not on it yet is put on it, so that it moves along
+    // the curve and the line with it.
     RefCountPtr AddCurveTangent(const RefCountPtr& curve, const RefCountPtr& point, const RefCountPtr& line);
     // The point divides end 1 to end 2 in the ratio; refused (null, added
     // false) when the point is one of the ends.
@@ -563,6 +566,10 @@ private:
     // A rotation or dilatation, bound and started at the given value when
     // bound, defined by the centre object.
     RefCountPtr AddCentralTransform(gobject* transformation, gobject* centre, const ZRReal& start);
+    // Unless the curve carries the point already, the edge that keeps it
+    // there is added: an incidence on a circle, else a point-on-curve edge
+    // to its nearest curve point.
+    void KeepPointOnCurve(gobject* point, gobject* curve);
     // The path can carry the point as a point running along it.
     static bool PathAcceptsPoint(const gobject& path, const gobject& point);
     // The count a counted object is made with: the floor of n's value, at

@@ -28,6 +28,7 @@
 #include "geometry/symedges/SymLineEquation.h"
 #include "geometry/symedges/SymParametricEquations.h"
 #include "geometry/symedges/SymRadius.h"
+#include "geometry/symedges/SymTangency.h"
 #include "geometry/symedges/SymVectorDifference.h"
 #include "geometry/values/SymCircle.h"
 
@@ -454,7 +455,7 @@ RefCountPtr EngineFacade::AddTangency(const RefCountPtr& a, const RefCountPtr& b
     const int32_t kind = second->kind_code();
     const bool conic = kind == graph_kind::gellipse || kind == graph_kind::gcentral_conic;
     const RefCountPtr h(conic ? static_cast<gobject*>(new gellipse_tangency(first, second))
-                              : new gtangency(first, second));
+                              : new SymTangency(first, second));
     added = engine.add_object_if_new(as_gobject(h), true);
     return h;
 }

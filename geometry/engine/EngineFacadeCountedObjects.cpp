@@ -3,13 +3,9 @@
 #include "geometry/engine/SymGNgon.h"
 #include "geometry/engine/SymGSegment.h"
 #include "geometry/engine/ZRObjectCreationHandler.h"
-#include "geometry/solver/ganimation.h"
-#include "geometry/solver/gcentral_conic.h"
 #include "geometry/solver/gcurve_approximation_point.h"
 #include "geometry/solver/gngon_links.h"
 #include "geometry/solver/gpolygon_segment.h"
-#include "geometry/solver/graph_kind.h"
-#include "geometry/symedges/SymIncidence.h"
 
 // The vertex points and sides of the compound objects whose point count
 // follows a count: regular n-gons and curve approximations.
@@ -22,9 +18,6 @@ Counted* CountedOf(const RefCountPtr& h)
 {
     return dynamic_cast<Counted*>(as_gobject(h));
 }
-
-// Code of the on-curve edge that keeps a point at its nearest curve point.
-constexpr int32_t NearestPointCode = 124;
 } // namespace
 
 gobject* EngineFacade::AddPartSegment(gobject* parent, gobject* a, gobject* b)
@@ -95,14 +88,7 @@ RefCountPtr EngineFacade::AddCurveApproximationPointEdge(const RefCountPtr& poin
     const RefCountPtr held(link);
     EndDragPhase();
     engine.add_object(link, true);
-    gobject* curve = approximation->curve();
-    if (!carries_point(*curve, p))
-    {
-        edge* keep = curve->kind_code() == graph_kind::gcircle
-                         ? static_cast<edge*>(new SymIncidence(p, curve))
-                         : static_cast<edge*>(new gon_curve(p, curve, NearestPointCode));
-        engine.add_object(keep, true);
-    }
+    KeepPointOnCurve(p, approximation->curve());
     return held;
 }
 

@@ -19,8 +19,11 @@
 #include "geometry/engine/SymGSegment.h"
 #include "geometry/engine/SymGVector.h"
 #include "geometry/solver/VariableEngine.h"
+#include "geometry/solver/ganimation.h"
+#include "geometry/solver/gcentral_conic.h"
 #include "geometry/solver/gconcentric.h"
 #include "geometry/solver/graph_kind.h"
+#include "geometry/symedges/SymIncidence.h"
 #include "geometry/values/SymLine.h"
 
 // The creators of the straight objects, circles, conics, curves given by
@@ -277,5 +280,16 @@ RefCountPtr EngineFacade::AddCurveTangent(const RefCountPtr& curve, const RefCou
     const RefCountPtr h(tangent);
     EndDragPhase();
     engine.add_object(tangent, true);
+    KeepPointOnCurve(p, c);
     return h;
+}
+
+void EngineFacade::KeepPointOnCurve(gobject* point, gobject* curve)
+{
+    if (carries_point(*curve, point))
+        return;
+    edge* keep = curve->kind_code() == graph_kind::gcircle
+                     ? static_cast<edge*>(new SymIncidence(point, curve))
+                     : static_cast<edge*>(new gon_curve(point, curve, gon_curve::NearestPointCode));
+    engine.add_object(keep, true);
 }

@@ -92,17 +92,6 @@ s_point SymGAbstractParametricCurve::numeric_nearest_point(const s_point& q, ZRR
     return numeric_point_at(t);
 }
 
-s_point SymGAbstractParametricCurve::nearest_point(const s_point& q) const
-{
-    ZRReal t(0);
-    return numeric_nearest_point(q, t);
-}
-
-s_point SymGAbstractParametricCurve::nearest_point_from_y_axis(const s_point& q) const
-{
-    return nearest_point(s_point(ZRReal(0), q.y));
-}
-
 s_line SymGAbstractParametricCurve::numeric_tangent_at(const s_point&, const ZRReal&) const
 {
     return DegenerateLine();
@@ -111,18 +100,6 @@ s_line SymGAbstractParametricCurve::numeric_tangent_at(const s_point&, const ZRR
 s_line SymGAbstractParametricCurve::SecantAt(const ZRReal& t, const ZRReal& h) const
 {
     return s_line_through_points(numeric_point_at(t), numeric_point_at(t + h), DegenerateLine());
-}
-
-bool SymGAbstractParametricCurve::project_point(const s_point& p, s_point& out, ZRReal& parameter) const
-{
-    out = numeric_nearest_point(p, parameter);
-    return true;
-}
-
-bool SymGAbstractParametricCurve::tangent_line_at(const s_point& p, const ZRReal& parameter, s_line& out) const
-{
-    out = numeric_tangent_at(p, parameter);
-    return true;
 }
 
 SymLine SymGAbstractParametricCurve::TangentAtPoint(const SymPoint& p) const

@@ -4,7 +4,7 @@
 #include "algebra/scalar/SymScalar.h"
 #include "geometry/engine/SymGCurve.h"
 #include "geometry/engine/SymGeomObj.h"
-#include "geometry/solver/vertex.h"
+#include "geometry/solver/gcurve.h"
 #include "numeric/s_line.h"
 #include "numeric/s_vector.h"
 
@@ -17,7 +17,7 @@
 //
 // The range bounds the nearest-point search and scales the numeric tangent
 // step; it does not restrict PointAt.
-class SymGAbstractParametricCurve : public vertex, public SymGCurve, public SymGeomObj
+class SymGAbstractParametricCurve : public gcurve, public SymGCurve, public SymGeomObj
 {
 public:
     SymGAbstractParametricCurve(SymGeometryFormulas* context, ZRReal lower, ZRReal upper);
@@ -39,23 +39,10 @@ public:
     // The numeric curve.
     // (x(t), y(t)) evaluated numerically.
     s_point numeric_point_at(const ZRReal& t) const override;
-    // The curve point nearest q, searched over the parameter range; t is the
-    // start and receives the parameter found.
-    virtual s_point numeric_nearest_point(const s_point& q, ZRReal& t) const;
-    // The nearest point searched from parameter 0; the parameter is dropped.
-    s_point nearest_point(const s_point& q) const;
-    // The nearest point from the given start (the three start-dependent
-    // placements of a point on a curve share it).
-    s_point nearest_point_from(const s_point& q, ZRReal& t) const { return numeric_nearest_point(q, t); }
-    // The curve point nearest the projection of q onto the y axis; t is not
-    // read.
-    s_point nearest_point_from_y_axis(const s_point& q) const;
-    // The tangent at the point of parameter t; the degenerate line
-    // 0*x + 0*y + 1 = 0 here. p is not used.
-    virtual s_line numeric_tangent_at(const s_point& p, const ZRReal& t) const;
-
-    bool project_point(const s_point& p, s_point& out, ZRReal& parameter) const override;
-    bool tangent_line_at(const s_point& p, const ZRReal& parameter, s_line& out) const override;
+    // Searched over the parameter range.
+    s_point numeric_nearest_point(const s_point& q, ZRReal& t) const override;
+    // The degenerate line 0*x + 0*y + 1 = 0 here. p is not used.
+    s_line numeric_tangent_at(const s_point& p, const ZRReal& t) const override;
 
     // The curve interface.
     // The tangent at the curve parameter nearest p, found numerically: exact

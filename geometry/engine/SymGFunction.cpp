@@ -63,6 +63,10 @@ void SymGFunction::accept(gobjectVisitor& visitor)
 
 bool SymGFunction::try_construct(std::unique_ptr<construction>& out, bool build)
 {
+    // Nothing constrains it: its expression alone gives it, as for a
+    // parametric curve.
+    if (pending_weight() == 0)
+        return SymGAbstractParametricCurve::try_construct(out, build);
     const vertex_choice::pending_triple pending(*this);
     if (pending_weight() == 1)
         return OfferFunctionEquation(out, build, pending.p);

@@ -22,9 +22,9 @@ public:
 
     int32_t kind_code() const override { return 18; }
     void accept(gobjectVisitor& visitor) override;
-    // An equation edge at weight 1; an image edge at weight 2, where a
-    // function graph computed from its image must be the image of a
-    // translation or dilatation; nothing else, not even at weight 0.
+    // Given by its expression at weight 0; an equation edge at weight 1; an
+    // image edge at weight 2, where a function graph computed from its image
+    // must be the image of a translation or dilatation; nothing else.
     bool try_construct(std::unique_ptr<construction>& out, bool build) override;
 
     void SetDefiningExpression(const SymScalar& f);

@@ -15,6 +15,8 @@ SymGPolarFunction::SymGPolarFunction(SymGeometryFormulas* context, const SymScal
 
 bool SymGPolarFunction::try_construct(std::unique_ptr<construction>& out, bool build)
 {
+    if (pending_weight() == 0)
+        return SymGAbstractParametricCurve::try_construct(out, build);
     const vertex_choice::pending_triple pending(*this);
     return pending_weight() == 1 && OfferFunctionEquation(out, build, pending.p);
 }

@@ -14,7 +14,8 @@ public:
                       ZRReal upper, bool degrees);
 
     int32_t kind_code() const override { return 19; }
-    // Only an equation edge at weight 1 determines it.
+    // Given by its expression at weight 0; otherwise only an equation edge
+    // at weight 1 determines it.
     bool try_construct(std::unique_ptr<construction>& out, bool build) override;
 
     // The constructor's expression steps on this object.

@@ -160,11 +160,11 @@ s_point gellipse::nearest_conic_point(const s_point& p) const
     return current_value.project_point(p);
 }
 
-bool gellipse::project_point(const s_point& p, s_point& out, ZRReal& parameter) const
+s_point gellipse::numeric_nearest_point(const s_point& q, ZRReal& t) const
 {
-    out = nearest_conic_point(p);
-    parameter = curve_parameter(out);
-    return true;
+    const s_point out = nearest_conic_point(q);
+    t = curve_parameter(out);
+    return out;
 }
 
 ZRReal gellipse::curve_parameter(const s_point& projection) const
@@ -217,10 +217,9 @@ s_line gellipse::tangent_line_at(const s_point& p) const
     return s_line(gradient.unit(), q);
 }
 
-bool gellipse::tangent_line_at(const s_point& p, const ZRReal&, s_line& out) const
+s_line gellipse::numeric_tangent_at(const s_point& p, const ZRReal&) const
 {
-    out = tangent_line_at(p);
-    return true;
+    return tangent_line_at(p);
 }
 
 s_circle gellipse::curvature_circle(const s_point& p, int32_t& failure) const

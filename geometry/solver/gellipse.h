@@ -1,13 +1,13 @@
 #pragma once
 
 #include "geometry/solver/graph_kind.h"
-#include "geometry/solver/vertex.h"
+#include "geometry/solver/gcurve.h"
 #include "numeric/s_ellipse.h"
 
 // A conic of the figure given by its numeric value alone: the image of a
 // circle or a conic under a transformation, or a copy. It is also the base
 // of the conic defined by points (gcentral_conic).
-class gellipse : public vertex
+class gellipse : public gcurve
 {
 public:
     // The unit circle about the origin.
@@ -39,17 +39,16 @@ public:
 
     // The curve.
     s_point numeric_point_at(const ZRReal& t) const override;
-    // The conic's point associated with p, and the curve parameter of that
-    // point.
-    bool project_point(const s_point& p, s_point& out, ZRReal& parameter) const override;
+    // The conic's point associated with q, and the curve parameter of that
+    // point; the start is not read.
+    s_point numeric_nearest_point(const s_point& q, ZRReal& t) const override;
     s_point nearest_conic_point(const s_point& p) const;
     // The tangent at the conic point nearest p; the parameter is not read.
-    bool tangent_line_at(const s_point& p, const ZRReal& parameter, s_line& out) const override;
+    s_line numeric_tangent_at(const s_point& p, const ZRReal& t) const override;
+    using gcurve::tangent_line_at;
     s_line tangent_line_at(const s_point& p) const;
-    // The circle of curvature at the conic point nearest p, for every conic
-    // type; failure 1 and the unit circle where the conic is degenerate
-    // there.
-    s_circle curvature_circle(const s_point& p, int32_t& failure) const;
+    // For every conic type; failure 1 where the conic is degenerate there.
+    s_circle curvature_circle(const s_point& p, int32_t& failure) const override;
     // The signed distance of p from the conic along the tangent's normal at
     // its projection; a conic defined by points counts the other side.
     ZRReal signed_offset(const s_point& p, ZRReal& parameter) const;

@@ -10,12 +10,14 @@
 #include "geometry/engine/SymGPolarFunction.h"
 #include "geometry/engine/SymGRotation.h"
 #include "geometry/engine/SymGSegment.h"
+#include "geometry/engine/gobjectVisitor.h"
 #include "geometry/solver/gpoint.h"
 #include "geometry/solver/graph_kind.h"
 #include "geometry/symedges/QuantitativeSymEdge.h"
 #include "geometry/symedges/SymAngle.h"
 #include "geometry/symedges/SymDistance.h"
 #include "geometry/symedges/SymParametricEquations.h"
+#include "geometry/symedges/SymTangency.h"
 #include "geometry/symedges/VectorSymEdge.h"
 #include "geometry/tests/FacadeTestSupport.h"
 #include "geometry/tests/GeometryTestSupport.h"
@@ -652,6 +654,37 @@ INSTANTIATE_TEST_SUITE_P(Kinds, CurveEquation,
                                            curve_equation_case{"polar_function", 19},
                                            curve_equation_case{"parametric_curve", 20}),
                          [](const auto& info) { return std::string(info.param.what); });
+
+// Hears only tangencies.
+class tangency_visitor : public gobjectVisitor
+{
+public:
+    void visit_tangency(SymTangency& tangency) override { visited = &tangency; }
+
+    SymTangency* visited = nullptr;
+};
+
+// A line touching a circle is joined by the exact tangency, which the
+// visitor reaches as a tangency; a conic keeps its own tangency class.
+TEST_F(FacadeConstraints, TangenciesAreExactUnlessAConicTakesPart)
+{
+    bool added = false;
+    const RefCountPtr touching = facade.AddTangency(line, circle, added);
+    ASSERT_TRUE(added);
+    auto* exact = dynamic_cast<SymTangency*>(as_gobject(touching));
+    ASSERT_NE(exact, nullptr);
+    EXPECT_EQ(exact->kind_code(), graph_kind::gtangency);
+    tangency_visitor visitor;
+    as_gobject(touching)->accept(visitor);
+    EXPECT_EQ(visitor.visited, exact);
+
+    const RefCountPtr parabola =
+        Register(new SymGCentralConic(facade.FormulaContext(), as_gobject(a), as_gobject(c)));
+    const RefCountPtr conic_touching = facade.AddTangency(other_line, parabola, added);
+    ASSERT_TRUE(added);
+    EXPECT_EQ(dynamic_cast<SymTangency*>(as_gobject(conic_touching)), nullptr);
+    EXPECT_EQ(as_gobject(conic_touching)->kind_code(), graph_kind::gellipse_tangency);
+}
 
 // A parabola's vertex lies on it through its focus edge; its focus does
 // not.

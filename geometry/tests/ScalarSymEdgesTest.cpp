@@ -9,6 +9,7 @@
 #include "geometry/symedges/SymDistance.h"
 #include "geometry/symedges/SymIncidence.h"
 #include "geometry/symedges/SymRadius.h"
+#include "geometry/symedges/SymTangency.h"
 #include "geometry/tests/GeometryTestSupport.h"
 #include "geometry/tests/SymEdgeTestSupport.h"
 
@@ -355,6 +356,7 @@ class NamingVisitor : public gobjectVisitor
 public:
     void visit_other(gobject&) override { called = L"other"; }
     void visit_incidence(SymIncidence&) override { called = L"incidence"; }
+    void visit_tangency(SymTangency&) override { called = L"tangency"; }
     void visit_distance(SymDistance&) override { called = L"distance"; }
     void visit_angle(SymAngle&) override { called = L"angle"; }
     void visit_direction_between_points(SymDirectionBetweenPoints&) override { called = L"between"; }
@@ -418,22 +420,27 @@ INSTANTIATE_TEST_SUITE_P(
                   }},
         VisitCase{L"incidence", 39, 25,
                   [](RefCountPtr& h, gpoint* p, given_line* l) { return Held(h, new SymIncidence(p, l)); }},
+        VisitCase{L"tangency", 40, 25,
+                  [](RefCountPtr& h, gpoint* p, given_line* l) { return Held(h, new SymTangency(p, l)); }},
         VisitCase{L"between", 125, 48, [](RefCountPtr& h, gpoint* p, given_line* l) {
                       return Held(h, new SymDirectionBetweenPoints(p, l, SymScalar(1)));
                   }}));
 
-// An incidence has the exact 0 as its scalar value; a direction between
-// points its angle.
+// An incidence and a tangency have the exact 0 as their scalar value; a
+// direction between points its angle.
 TEST(SymIncidenceTest, ScalarValues)
 {
     RefCountPtr hold_point;
     RefCountPtr hold_line;
     RefCountPtr hold_incidence;
+    RefCountPtr hold_tangency;
     RefCountPtr hold_direction;
     gpoint* point = MakePoint(hold_point, 1, 1);
     auto* line = Held(hold_line, new given_line(0, 1, 0));
     const SymEdge* incidence = Held(hold_incidence, new SymIncidence(point, line));
     EXPECT_TRUE(incidence->ScalarValue().IsZero());
+    const SymEdge* tangency = Held(hold_tangency, new SymTangency(point, line));
+    EXPECT_TRUE(tangency->ScalarValue().IsZero());
     const SymScalar theta = Variable(L"theta", 0.5);
     const SymEdge* direction = Held(hold_direction, new SymDirectionBetweenPoints(point, line, theta));
     EXPECT_TRUE(SameExpression(direction->ScalarValue(), theta));
