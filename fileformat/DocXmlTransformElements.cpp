@@ -225,8 +225,7 @@ void tqDocXmlOutputVisitor::WriteCentralTransform(const std::wstring& element, t
     const SymExpression value = amount.value.GetExpression(0);
     if (type == 0)
     {
-        WriteAttribute(DocXmlName::ValueIsValid, value.IsEmpty() ? 0 : 1);
-        WriteAttribute(DocXmlName::ValueId, amount.index);
+        WriteResultValidity(!value.IsEmpty(), amount.index, DocXmlName::Value);
     }
     WriteTransformedChildren(item.GetSourceItems(), item.GetImageItems());
     WriteParents(item);

@@ -114,18 +114,6 @@ std::wstring FirstDifference(const std::wstring& a, const std::wstring& b)
     }
 }
 
-// The text with every "value_id" emptied.
-std::wstring WithoutResultIds(std::wstring text)
-{
-    const std::wstring attribute = L" value_id=\"";
-    for (size_t at = text.find(attribute); at != std::wstring::npos; at = text.find(attribute, at + 1))
-    {
-        const size_t value = at + attribute.size();
-        text.erase(value, text.find(L'"', value) - value);
-    }
-    return text;
-}
-
 // The storage and the switches as a test needs them, restored afterwards.
 class FileFormatScope
 {
@@ -523,7 +511,7 @@ TEST(DocFile, APointIsWrittenWithTenDecimalsAndReadBackUnderItsName)
     ASSERT_TRUE(source->RenameObject(point->GetEngineObject(), "A", true));
     XmlText text;
     tqDocIO::WriteDocument(*source, text.Stream(), false, false, true, false);
-    EXPECT_NE(text.Text().find(L"index=\"0\" x=\"1.5000000000\" y=\"-2.0000000000\" draw_index="),
+    EXPECT_NE(text.Text().find(L"index=\"0\" x=\"1.5\" y=\"-2\" draw_index="),
               std::wstring::npos)
         << text.Text();
     EXPECT_NE(text.Text().find(L"<point name=\"A\" id="), std::wstring::npos);
@@ -669,19 +657,14 @@ TEST(DocFile, SavingWhatWasOpenedGivesTheSameBytes)
                 ASSERT_TRUE(tqDocIO::ReadDocument(*reopened, first.File(name), compressed));
                 reopened->SetFilename(second.File(name));
                 ASSERT_TRUE(tqDocIO::SaveDocumentFile(*reopened, second.File(name)));
-                // Result ids number the evaluations of the whole run, so a
-                // measure's result, read from the file, has none of its own.
-                const bool resultIds = std::string(c.name) == "measures";
-                EXPECT_EQ(FirstDifference(WithoutResultIds(DocumentTextOf(first.File(name))),
-                                          WithoutResultIds(DocumentTextOf(second.File(name)))),
+                EXPECT_EQ(FirstDifference(DocumentTextOf(first.File(name)), DocumentTextOf(second.File(name))),
                           L"");
                 if (std::string(c.name) == "variables")
                 {
                     EXPECT_NE(DocumentTextOf(second.File(name)).find(L"<function_variable Name=\"g\">"),
                               std::wstring::npos);
                 }
-                if (!resultIds)
-                    EXPECT_EQ(FileBytes(first.File(name)), FileBytes(second.File(name)));
+                EXPECT_EQ(FileBytes(first.File(name)), FileBytes(second.File(name)));
                 EXPECT_EQ(reopened.View().pan.x.Value(), 3);
                 EXPECT_EQ(reopened.View().origin.y.Value(), -7);
             }
@@ -898,7 +881,7 @@ TEST(DocFile, AUserFunctionIsReadFromItsOwnValuesOnly)
     tqDocIO::WriteFunctionVariable(g, text.Stream());
     const std::wstring element = text.Body();
     EXPECT_NE(element.find(L"<function_variable Name=\"g\">"), std::wstring::npos) << element;
-    EXPECT_NE(element.find(L"<function_variable_component name=\"k\" value=\"2.0000000000\"/>"),
+    EXPECT_NE(element.find(L"<function_variable_component name=\"k\" value=\"2\"/>"),
               std::wstring::npos)
         << element;
 
@@ -1223,9 +1206,7 @@ TEST(DocFile, ATriangleReopensWithItsItemsNamesAndExactResults)
     TempFolder again;
     reopened->SetFilename(again.File(L"a.qv"));
     ASSERT_TRUE(tqDocIO::SaveDocumentFile(*reopened, again.File(L"a.qv")));
-    EXPECT_EQ(FirstDifference(WithoutResultIds(DocumentTextOf(folder.File(L"a.qv"))),
-                              WithoutResultIds(DocumentTextOf(again.File(L"a.qv")))),
-              L"");
+    EXPECT_EQ(FirstDifference(DocumentTextOf(folder.File(L"a.qv")), DocumentTextOf(again.File(L"a.qv"))), L"");
 }
 
 TEST(DocFile, TheTrianglesLastStepsUndoAndRedoAndItsSelectionPastesAlone)
@@ -1234,7 +1215,7 @@ TEST(DocFile, TheTrianglesLastStepsUndoAndRedoAndItsSelectionPastesAlone)
     TestDocument source;
     // Each operation in a step of its own that commits, as the tools run
     // them; the state after each is the snapshot text once the results are
-    // in, without the result ids: every evaluation takes a new one.
+    // in.
     const auto committed = [&](const std::function<void()>& operation)
     {
         tqDocUndo step(source.Get(), "step");
@@ -1246,8 +1227,7 @@ TEST(DocFile, TheTrianglesLastStepsUndoAndRedoAndItsSelectionPastesAlone)
         Resolve(*source);
         tqDocXmlCommand command(source.Get(), "state");
         EXPECT_TRUE(tqDocIO::WriteSnapshot(*source, command));
-        return WithoutResultIds(
-            TextOf(std::vector<uint8_t>(command.RawData(), command.RawData() + command.RawSize())));
+        return TextOf(std::vector<uint8_t>(command.RawData(), command.RawData() + command.RawSize()));
     };
     tqItemPtr a, b, c, ab, ac, circle;
     committed(
