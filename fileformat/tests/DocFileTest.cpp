@@ -77,14 +77,6 @@ void WriteFileBytes(const std::wstring& path, const std::vector<uint8_t>& bytes)
     output.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-std::wstring TextOf(const std::vector<uint8_t>& bytes)
-{
-    std::wstring text;
-    for (size_t i = 0; i + 1 < bytes.size(); i += 2)
-        text += static_cast<wchar_t>(bytes[i] | (bytes[i + 1] << 8));
-    return text;
-}
-
 // The text of a document file, compressed or plain, without its mark.
 std::wstring DocumentTextOf(const std::wstring& path)
 {
@@ -93,25 +85,6 @@ std::wstring DocumentTextOf(const std::wstring& path)
     if (tqDocIO::Inflate(bytes, text))
         bytes.swap(text);
     return TextOf(bytes).substr(1);
-}
-
-// The first line at which two texts differ, from each, for a short
-// failure message; empty when they are equal.
-std::wstring FirstDifference(const std::wstring& a, const std::wstring& b)
-{
-    size_t start = 0;
-    while (true)
-    {
-        const size_t endA = a.find(L'\n', start);
-        const size_t endB = b.find(L'\n', start);
-        const std::wstring lineA = a.substr(start, endA == std::wstring::npos ? endA : endA - start);
-        const std::wstring lineB = b.substr(start, endB == std::wstring::npos ? endB : endB - start);
-        if (lineA != lineB)
-            return L"first: " + lineA + L"\nthen:  " + lineB;
-        if (endA == std::wstring::npos || endB == std::wstring::npos)
-            return std::wstring();
-        start = endA + 1;
-    }
 }
 
 // The storage and the switches as a test needs them, restored afterwards.
