@@ -106,6 +106,11 @@ void DXH_Transform::StartElement(const std::wstring&, tqXMLAttributeTable& attri
     if (parser == nullptr)
         return;
     id = attributes[DocXmlName::Id];
+    // The engine position and the draw place written are given back, so
+    // that a reopened transformation writes them again.
+    index = ParseInt(attributes[DocXmlName::Index]);
+    drawIndexWritten = !attributes[DocXmlName::DrawIndex].empty();
+    drawIndex = ParseInt(attributes[DocXmlName::DrawIndex]);
     referenceId = attributes[ReferenceAttribute(kind)];
     if (kind == RotationKind || kind == DilationKind)
         position = ParsePoint(attributes[DocXmlName::X], attributes[DocXmlName::Y]);
@@ -172,7 +177,9 @@ void DXH_Transform::EndElement(const std::wstring&, std::wstring)
     }
     document.DeselectAll();
     ApplyProperties(item, parser->GetCurrentProperties());
-    parser->RegisterItem(id, item, -1);
+    parser->RegisterItem(id, item, index);
+    if (drawIndexWritten)
+        parser->SetCurrentItemDrawIndex(drawIndex);
     if (kind == RotationKind || kind == DilationKind)
         ApplyPosition(item, position);
     ApplyAttachMode(item);
