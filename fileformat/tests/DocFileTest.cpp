@@ -506,6 +506,41 @@ TEST(DocFile, APointIsWrittenWithTenDecimalsAndReadBackUnderItsName)
     EXPECT_NE(ObjectName(points[0]), ObjectName(points[1]));
 }
 
+// Every name written is read back, whatever names the points before it
+// were first made under.
+class WrittenPointNames : public ::testing::TestWithParam<std::vector<std::wstring>>
+{
+};
+
+TEST_P(WrittenPointNames, AreAllReadBack)
+{
+    FileFormatScope scope;
+    TestDocument document;
+    std::wstring elements;
+    int id = 1;
+    for (const std::wstring& name : GetParam())
+    {
+        elements += L"<point name=\"" + name + L"\" id=\"" + std::to_wstring(id) + L"\" x=\"" +
+                    std::to_wstring(id) + L"\" y=\"0\"/>";
+        ++id;
+    }
+    ReadElements(*document, elements);
+    std::vector<std::wstring> read;
+    for (const auto& point : ItemsOf<tqPoint>(*document))
+        read.push_back(ObjectName(point));
+    std::vector<std::wstring> written = GetParam();
+    std::sort(read.begin(), read.end());
+    std::sort(written.begin(), written.end());
+    EXPECT_EQ(read, written);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WrittenPointNames,
+                         ::testing::Values(std::vector<std::wstring>{L"A", L"B", L"C", L"D", L"A'", L"B'", L"C'",
+                                                                     L"E", L"F"},
+                                           std::vector<std::wstring>{L"A'", L"E", L"B'", L"F", L"G"},
+                                           std::vector<std::wstring>{L"H", L"G", L"A", L"B"},
+                                           std::vector<std::wstring>{L"P_1", L"A", L"K", L"B", L"C"}));
+
 TEST(DocFile, InfiniteLineCoefficientsDefaultToTheLineXEqualsZero)
 {
     struct Case
@@ -1302,6 +1337,50 @@ TEST(DocFile, UndoingStepsRestoresTheDocumentsWrittenBefore)
 
 namespace
 {
+// A paste of a selection that brings variables with it, undone: the
+// receiving document writes exactly what it wrote before the paste, without
+// the variables or their ranges.
+TEST(DocFile, UndoingAPasteTakesItsVariablesAway)
+{
+    FileFormatScope scope;
+    TestDocument source;
+    tqVariable k(ZRName::FromText(L"k"), SymScalar(ZRReal(2.5)), false);
+    k.SetBounds(ZRReal(-1), ZRReal(9));
+    source->GetVariables().Variables().insert_or_assign(L"k", k);
+    source->ApplyVariablesAndFunctions();
+    const tqItemPtr a = Point(*source, 0, 0);
+    const tqItemPtr b = Point(*source, 2, 0);
+    source->AddLineSegment(a, b);
+    source->AddDistanceConstraint(a, b, tqValueObjectPtr(std::wstring(L"k"), 0));
+    std::vector<tqItemWeakPtr> all;
+    for (const auto& [item, rank] : source->GetDrawOrderRanks())
+        if (item)
+            all.push_back(item);
+    source->SetItemsSelected(all, true, true);
+    source->SelectionChanged();
+    std::vector<uint8_t> fragment;
+    ASSERT_TRUE(tqDocIO::WriteClipboardFragment(*source, fragment));
+    ASSERT_NE(TextOf(fragment).find(L"<variable name=\"k\""), std::wstring::npos);
+
+    TestDocument target;
+    {
+        tqDocUndo step(target.Get(), "step");
+        Point(*target, 5, 5);
+        step.unchanged = false;
+    }
+    const std::wstring before = WrittenDocument(*target);
+    {
+        tqDocUndo step(target.Get(), "Paste");
+        ASSERT_TRUE(tqDocIO::ReadFragment(*target, fragment.data(), fragment.size(), true));
+        step.unchanged = false;
+    }
+    tqVariable pasted;
+    ASSERT_TRUE(target->GetVariables().GetVariable(L"k", pasted));
+    ASSERT_TRUE(target->GetCommandProcessor()->Undo());
+    EXPECT_FALSE(target->GetVariables().GetVariable(L"k", pasted));
+    EXPECT_EQ(FirstDifference(before, WrittenDocument(*target)), L"");
+}
+
 TEST(DocFile, PastingASelectionAddsEqualItemsAndLeavesTheSourceAlone)
 {
     FileFormatScope scope;
