@@ -182,6 +182,17 @@ template <class Item> std::vector<std::shared_ptr<Item>> ItemsOf(tqDoc& document
     return found;
 }
 
+// Every item of the document selected, as the selection a user copies.
+void SelectEverything(tqDoc& document)
+{
+    std::vector<tqItemWeakPtr> all;
+    for (const auto& [item, rank] : document.GetDrawOrderRanks())
+        if (item)
+            all.push_back(item);
+    document.SetItemsSelected(all, true, true);
+    document.SelectionChanged();
+}
+
 tqItemPtr Point(tqDoc& document, double x, double y)
 {
     return document.AddPoint(s_point(ZRReal(x), ZRReal(y)), ZRReal(0)).lock();
@@ -1277,12 +1288,7 @@ TEST(DocFile, TheTrianglesLastStepsUndoAndRedoAndItsSelectionPastesAlone)
     }
 
     // The whole triangle selected and pasted into a second document.
-    std::vector<tqItemWeakPtr> all;
-    for (const auto& [item, rank] : source->GetDrawOrderRanks())
-        if (item)
-            all.push_back(item);
-    source->SetItemsSelected(all, true, true);
-    source->SelectionChanged();
+    SelectEverything(*source);
     const std::wstring before = state();
     std::vector<uint8_t> fragment;
     ASSERT_TRUE(tqDocIO::WriteClipboardFragment(*source, fragment));
@@ -1352,12 +1358,7 @@ TEST(DocFile, UndoingAPasteTakesItsVariablesAway)
     const tqItemPtr b = Point(*source, 2, 0);
     source->AddLineSegment(a, b);
     source->AddDistanceConstraint(a, b, tqValueObjectPtr(std::wstring(L"k"), 0));
-    std::vector<tqItemWeakPtr> all;
-    for (const auto& [item, rank] : source->GetDrawOrderRanks())
-        if (item)
-            all.push_back(item);
-    source->SetItemsSelected(all, true, true);
-    source->SelectionChanged();
+    SelectEverything(*source);
     std::vector<uint8_t> fragment;
     ASSERT_TRUE(tqDocIO::WriteClipboardFragment(*source, fragment));
     ASSERT_NE(TextOf(fragment).find(L"<variable name=\"k\""), std::wstring::npos);
