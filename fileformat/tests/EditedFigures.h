@@ -11,6 +11,9 @@
 #include "algebra/scalar/SymScalar.h"
 #include "document/core/tqDoc.h"
 #include "document/items/mechanics/tqMechanicsMeasures.h"
+#include "document/items/tqCircle.h"
+#include "document/items/tqLineInfinite.h"
+#include "document/items/tqLineSegment.h"
 #include "document/items/tqPoint.h"
 #include "document/items/tqText.h"
 #include "document/results/tqValueObjectPtr.h"
@@ -111,13 +114,14 @@ inline tqValueObjectPtr Value(const wchar_t* text)
     return tqValueObjectPtr(std::wstring(text), 0);
 }
 
-inline std::vector<tqItemPtr> Triangle(Steps& step, double x, double y)
+// The corners (x, y), (x + width, y), (x, y + height), then the sides.
+inline std::vector<tqItemPtr> Triangle(Steps& step, double x, double y, double width = 3, double height = 1.5)
 {
     std::vector<tqItemPtr> corners;
     step(
         [&]
         {
-            for (const auto& [dx, dy] : {std::pair{0.0, 0.0}, std::pair{3.0, 0.0}, std::pair{0.0, 1.5}})
+            for (const auto& [dx, dy] : {std::pair{0.0, 0.0}, std::pair{width, 0.0}, std::pair{0.0, height}})
                 corners.push_back(step.Point(x + dx, y + dy));
         });
     std::vector<tqItemPtr> sides;
@@ -140,7 +144,8 @@ inline void RightTriangleByValue(Steps& step)
             step.document.GetVariables().Variables().insert_or_assign(L"a", a);
             step.document.ApplyVariablesAndFunctions();
         });
-    const std::vector<tqItemPtr> parts = Triangle(step, 0, 0);
+    // Drawn to its values already.
+    const std::vector<tqItemPtr> parts = Triangle(step, 0, 0, 2 * VariableValue, VariableValue);
     step([&] { step.document.AddDistanceConstraint(parts[0], parts[1], Value(L"2*a")); });
     step([&] { step.document.AddDistanceConstraint(parts[0], parts[2], Value(L"a")); });
     step([&] { step.document.AddPerpendicularConstraint(parts[3], parts[5]); });
