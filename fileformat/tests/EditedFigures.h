@@ -3,8 +3,9 @@
 // Figures built step by step through the edit operations, as a user builds
 // them: a right triangle by value on a variable, a truss with a reaction on
 // an incidence, a triangle rotated, translated and dilated, a regular
-// pentagon, the locus of a point on a circle, a named expression, a text box
-// and relations made in the reverse of the order the file lists them. Each
+// pentagon, the locus of a point on a circle with its equations, a named
+// expression, a text box and relations made in the reverse of the order the
+// file lists them. Each
 // step is one committed step of the history, and the text and point names
 // of the state after it are kept.
 
@@ -204,7 +205,10 @@ inline void LocusOfAPointOnACircle(Steps& step)
             step.document.AddCoordinateConstraint(
                 driven, tqValueObjectPtr(SymExpression(SymPoint(cos(t) * SymScalar(2), sin(t) * SymScalar(2))), 0));
         });
-    step([&] { step.document.AddLocus(driven, t, ZRReal(0), ZRReal(6), false); });
+    tqItemPtr locus;
+    step([&] { locus = step.document.AddLocus(driven, t, ZRReal(0), ZRReal(6), false).lock(); });
+    // The locus's own equations, as a parametric curve's.
+    step([&] { step.document.AddFunctionEquationConstraint(locus, Value(L"(2*cos(t), 2*sin(t))"), 2); });
 }
 
 inline void NamedExpression(Steps& step)
