@@ -4,6 +4,8 @@
 
 #include "fileformat/tests/EditedFigures.h"
 
+#include "document/items/equations/tqFunctionEquation.h"
+#include "document/items/tqParametricCurve.h"
 #include "document/undo/tqDocXmlCommand.h"
 
 #include <cstdint>
@@ -106,5 +108,24 @@ TEST(EditedFigureVariable, ReadsBackBitForBit)
     ASSERT_TRUE(opened->GetVariables().GetVariable(L"a", read));
     const double value = read.GetNumber().Value();
     EXPECT_EQ(std::memcmp(&value, &VariableValue, sizeof value), 0) << value;
+}
+
+// A locus constrained by its own equations, as a parametric curve's: the
+// constraint is written as the parametric one it was made as and comes back.
+TEST(EditedFigureLocus, ItsEquationConstraintReadsBack)
+{
+    InstallDocumentStorage();
+    TestDocument document;
+    Steps steps(*document);
+    LocusOfAPointOnACircle(steps);
+    const auto loci = AllItemsOf<tqLocus>(*document);
+    ASSERT_EQ(loci.size(), 1u);
+    ASSERT_TRUE(document->AddFunctionEquationConstraint(loci[0], Value(L"(2*cos(t), 2*sin(t))"), 2).lock());
+    const std::wstring saved = SettledText(*document);
+    EXPECT_NE(saved.find(L"function_type=\"2\""), std::wstring::npos);
+    TestDocument opened;
+    ASSERT_TRUE(ReadDocumentText(*opened, saved));
+    EXPECT_EQ(AllItemsOf<tqFunctionEquationConstraint>(*opened).size(), 1u);
+    EXPECT_EQ(FirstDifference(saved, SettledText(*opened)), L"");
 }
 } // namespace

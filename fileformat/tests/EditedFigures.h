@@ -3,7 +3,7 @@
 // Figures built step by step through the edit operations, as a user builds
 // them: a right triangle by value on a variable, a truss with a reaction on
 // an incidence, a triangle rotated, translated and dilated, a regular
-// pentagon, the locus of a point on a circle with its equations, a named
+// pentagon, the locus of a point on a circle, a named
 // expression, a text box and relations made in the reverse of the order the
 // file lists them. Each
 // step is one committed step of the history, and the text and point names
@@ -205,10 +205,7 @@ inline void LocusOfAPointOnACircle(Steps& step)
             step.document.AddCoordinateConstraint(
                 driven, tqValueObjectPtr(SymExpression(SymPoint(cos(t) * SymScalar(2), sin(t) * SymScalar(2))), 0));
         });
-    tqItemPtr locus;
-    step([&] { locus = step.document.AddLocus(driven, t, ZRReal(0), ZRReal(6), false).lock(); });
-    // The locus's own equations, as a parametric curve's.
-    step([&] { step.document.AddFunctionEquationConstraint(locus, Value(L"(2*cos(t), 2*sin(t))"), 2); });
+    step([&] { step.document.AddLocus(driven, t, ZRReal(0), ZRReal(6), false); });
 }
 
 inline void NamedExpression(Steps& step)
