@@ -65,8 +65,7 @@ void tqDocXmlOutputVisitor::WriteSymbolicOnlyMeasure(tqAttachedItem& item, tqIte
     if (mode == 0)
     {
         result = named.GetResult();
-        WriteAttribute(DocXmlName::ValueIsValid, result.state == ResultComplete ? 1 : 0);
-        WriteAttribute(DocXmlName::ValueId, result.index);
+        WriteResultValidity(result, DocXmlName::Value);
     }
     CloseQuantity(item, tqValueObjectPtr(), RefCountPtr(), &result);
 }

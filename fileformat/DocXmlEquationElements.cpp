@@ -131,8 +131,7 @@ void tqDocXmlOutputVisitor::Visit(tqEquationMeasure& item, const tqItemWeakPtr& 
     WriteAttribute(DocXmlName::Type, item.GetForm());
     WriteAttribute(Part, item.GetCalculationMode());
     const tqResult result = item.GetResult();
-    WriteAttribute(DocXmlName::ValueIsValid, result.state == ResultComplete ? 1 : 0);
-    WriteAttribute(DocXmlName::ValueId, result.index);
+    WriteResultValidity(result, DocXmlName::Value);
     if (const auto* anchor =
             dynamic_cast<const tqFunctionEquationMeasureAttachment*>(item.GetBehavior().get()))
     {

@@ -40,8 +40,7 @@ void tqDocXmlOutputVisitor::Visit(tqExpression& item, const tqItemWeakPtr& self)
     WriteRealAttribute(DocXmlName::Y, position.y);
     WriteAttribute(DocXmlName::DrawIndex, GetDrawIndex(self));
     WriteAttribute(DocXmlName::Type, item.GetCalculationMode());
-    WriteAttribute(DocXmlName::ValueIsValid, valid ? 1 : 0);
-    WriteAttribute(DocXmlName::ValueId, result.index);
+    WriteResultValidity(result, DocXmlName::Value);
     WriteAnnotation(UnevaluatedName, item.GetLabelObject());
     if (valid)
         WriteValueObject(DocXmlName::Value, result.value, true);

@@ -229,8 +229,7 @@ void tqDocXmlOutputVisitor::WriteMechanicsMeasure(
     for (size_t i = 0; i < results.size(); ++i)
     {
         const std::wstring prefix = two ? DocXmlName::Value + std::to_wstring(i) : DocXmlName::Value;
-        WriteAttribute(prefix + L"_is_valid", results[i].second.state == ResultComplete ? 1 : 0);
-        WriteAttribute(prefix + L"_id", results[i].second.index);
+        WriteResultValidity(results[i].second, prefix);
     }
     WriteParents(item);
     for (size_t i = 0; i < results.size(); ++i)

@@ -101,8 +101,7 @@ void tqDocXmlOutputVisitor::WriteQuantityPlace(tqAttachedItem& item, const tqIte
 void tqDocXmlOutputVisitor::WriteMeasureResultAttributes(tqAttachedItem& item, const tqResult& result)
 {
     WriteAttribute(DocXmlName::Type, item.GetCalculationMode());
-    WriteAttribute(DocXmlName::ValueIsValid, result.state == ResultComplete ? 1 : 0);
-    WriteAttribute(DocXmlName::ValueId, result.index);
+    WriteResultValidity(result, DocXmlName::Value);
 }
 
 void tqDocXmlOutputVisitor::CloseQuantity(tqAttachedItem& item, const tqValueObjectPtr& value,
@@ -254,8 +253,7 @@ void tqDocXmlOutputVisitor::Visit(tqAngleMeasure& item, const tqItemWeakPtr& sel
     item.GetLineSides(first, second);
     stream.WriteAttribute(Line0Side, SideText(first));
     stream.WriteAttribute(Line1Side, SideText(second));
-    WriteAttribute(DocXmlName::ValueIsValid, result.state == ResultComplete ? 1 : 0);
-    WriteAttribute(DocXmlName::ValueId, result.index);
+    WriteResultValidity(result, DocXmlName::Value);
     CloseQuantity(item, tqValueObjectPtr(), RefCountPtr(), &result);
 }
 

@@ -418,8 +418,7 @@ void tqDocXmlOutputVisitor::Visit(tqPointProportional& item, const tqItemWeakPtr
     const SymExpression value = item.GetValue().GetExpression(0);
     if (type == 0)
     {
-        WriteAttribute(DocXmlName::ValueIsValid, value.IsEmpty() ? 0 : 1);
-        WriteAttribute(DocXmlName::ValueId, -1);
+        WriteResultValidity(!value.IsEmpty(), -1, DocXmlName::Value);
     }
     WriteParents(item);
     if (type == 0 && !value.IsEmpty())

@@ -106,6 +106,11 @@ void DXH_Transform::StartElement(const std::wstring&, tqXMLAttributeTable& attri
     if (parser == nullptr)
         return;
     id = attributes[DocXmlName::Id];
+    // The engine position and the draw place written are given back, so
+    // that a reopened transformation writes them again.
+    index = ParseInt(attributes[DocXmlName::Index]);
+    drawIndexWritten = !attributes[DocXmlName::DrawIndex].empty();
+    drawIndex = ParseInt(attributes[DocXmlName::DrawIndex]);
     referenceId = attributes[ReferenceAttribute(kind)];
     if (kind == RotationKind || kind == DilationKind)
         position = ParsePoint(attributes[DocXmlName::X], attributes[DocXmlName::Y]);
@@ -172,7 +177,9 @@ void DXH_Transform::EndElement(const std::wstring&, std::wstring)
     }
     document.DeselectAll();
     ApplyProperties(item, parser->GetCurrentProperties());
-    parser->RegisterItem(id, item, -1);
+    parser->RegisterItem(id, item, index);
+    if (drawIndexWritten)
+        parser->SetCurrentItemDrawIndex(drawIndex);
     if (kind == RotationKind || kind == DilationKind)
         ApplyPosition(item, position);
     ApplyAttachMode(item);
@@ -225,8 +232,7 @@ void tqDocXmlOutputVisitor::WriteCentralTransform(const std::wstring& element, t
     const SymExpression value = amount.value.GetExpression(0);
     if (type == 0)
     {
-        WriteAttribute(DocXmlName::ValueIsValid, value.IsEmpty() ? 0 : 1);
-        WriteAttribute(DocXmlName::ValueId, amount.index);
+        WriteResultValidity(!value.IsEmpty(), amount.index, DocXmlName::Value);
     }
     WriteTransformedChildren(item.GetSourceItems(), item.GetImageItems());
     WriteParents(item);

@@ -28,6 +28,9 @@ private:
     int kind;
     std::wstring id;
     std::wstring referenceId;
+    int32_t index = -1;
+    // Reflections and translations are written without a draw index.
+    bool drawIndexWritten = false;
     s_point position{0, 0};
 };
 

@@ -579,6 +579,9 @@ bool tqDocIO::RestoreSnapshot(tqDoc& document, tqDocXmlCommand& command)
     const uint32_t size = command.RawSize();
     if (data == nullptr || size == 0)
         return false;
+    // The snapshot holds every variable, function and text of the document
+    // it was taken of: what a later step added (a paste's variables) goes.
+    EmptyDocument(document);
     return ReadText(document, data, size, false, true, false, true);
 }
 

@@ -243,6 +243,17 @@ void tqDocXmlOutputVisitor::WriteAttribute(const std::wstring& name, int32_t val
     stream.WriteLongAttribute(name, value);
 }
 
+void tqDocXmlOutputVisitor::WriteResultValidity(bool complete, int32_t index, const std::wstring& prefix)
+{
+    WriteAttribute(prefix + L"_is_valid", complete ? 1 : 0);
+    WriteAttribute(prefix + L"_id", complete ? -1 : index);
+}
+
+void tqDocXmlOutputVisitor::WriteResultValidity(const tqResult& result, const std::wstring& prefix)
+{
+    WriteResultValidity(result.state == ResultComplete, result.index, prefix);
+}
+
 void tqDocXmlOutputVisitor::WriteRealAttribute(const std::wstring& name, ZRReal value)
 {
     switch (value.GetKind())

@@ -94,8 +94,14 @@ public:
 
     // Attribute and element writers shared by every element.
     void WriteAttribute(const std::wstring& name, int32_t value);
-    // "%.10f" of a finite value; "inf", "-inf" and "nan" for the other
-    // kinds, which the reader reads back as those kinds.
+    // "<prefix>_is_valid" and "<prefix>_id" of a result. The id of a complete
+    // result is written -1: its value is in the file, and the id numbers the
+    // evaluations of one run, so a reopened value could not write it again.
+    // An unfinished result's id lets an undo step find it once it completes.
+    void WriteResultValidity(bool complete, int32_t index, const std::wstring& prefix);
+    void WriteResultValidity(const tqResult& result, const std::wstring& prefix);
+    // The shortest text that reads back exactly; "inf", "-inf" and "nan" for
+    // the other kinds, which the reader reads back as those kinds.
     void WriteRealAttribute(const std::wstring& name, ZRReal value);
     void WriteColour(const wxColour& colour, const std::wstring& name);
     // The six attributes prefix + "size", "family", "style", "weight",

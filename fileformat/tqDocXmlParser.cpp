@@ -160,6 +160,7 @@ bool tqDocXmlParser::ParseBuffer(const void* buffer, size_t length)
     if (!ParseMemory(buffer, length))
         return false;
     ApplyIndices();
+    ApplyItemOrder();
     ApplyDrawOrder();
     RunFinishingSteps();
     return true;
@@ -174,6 +175,7 @@ bool tqDocXmlParser::ParseDocumentFile(const std::wstring& path)
     if (!ParseFile(path))
         return false;
     ApplyIndices();
+    ApplyItemOrder();
     ApplyDrawOrder();
     RunFinishingSteps();
     return true;
@@ -404,6 +406,30 @@ void tqDocXmlParser::ApplyIndices()
         engine.MoveObjectToIndex(RefCountPtr(wanted[position]), static_cast<int32_t>(position));
         std::rotate(current.begin() + static_cast<std::ptrdiff_t>(position), from, from + 1);
     }
+}
+
+void tqDocXmlParser::ApplyItemOrder()
+{
+    if (document == nullptr)
+        return;
+    // The writer numbers the items in the order the document walks them, so
+    // the written ids give that order back, whatever order the reading made
+    // the items in (a transformation is read after the images it made).
+    std::vector<std::pair<uint64_t, tqItemPtr>> written;
+    for (const auto& [key, item] : ids)
+    {
+        if (key.empty() || key.size() > 19 ||
+            !std::all_of(key.begin(), key.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; }))
+            continue;
+        if (tqItemPtr held = item.lock())
+            written.emplace_back(std::stoull(key), std::move(held));
+    }
+    std::sort(written.begin(), written.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<tqItemPtr> order;
+    order.reserve(written.size());
+    for (auto& entry : written)
+        order.push_back(std::move(entry.second));
+    document->RestoreItemOrder(order);
 }
 
 void tqDocXmlParser::ApplyDrawOrder()

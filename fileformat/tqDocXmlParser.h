@@ -154,6 +154,8 @@ public:
     // order read. The objects and items the text does not place (edges, and
     // items no element writes) keep their order in the places left free.
     void ApplyIndices();
+    // Walks the items read in the order of their written ids.
+    void ApplyItemOrder();
     void ApplyDrawOrder();
 
 private:

@@ -269,6 +269,12 @@ tqDocDrawOrderList::RankMap tqDoc::GetDrawOrderRanks() const
     return itemSet ? itemSet->GetDrawOrderRanks() : tqDocDrawOrderList::RankMap();
 }
 
+void tqDoc::RestoreItemOrder(const std::vector<tqItemPtr>& order)
+{
+    if (itemSet)
+        itemSet->ReorderItems(order);
+}
+
 void tqDoc::SetPendingConstraintStep(std::shared_ptr<PendingConstraintStep> step)
 {
     pendingStep = std::move(step);

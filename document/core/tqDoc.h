@@ -329,6 +329,9 @@ public:
                                             const std::shared_ptr<tqTableData>& data);
     // Each item's position in the draw order, 0 at the bottom.
     tqDocDrawOrderList::RankMap GetDrawOrderRanks() const;
+    // Walks the given items, each among the items of its kind, in the given
+    // order from now on; the other items keep their places.
+    void RestoreItemOrder(const std::vector<tqItemPtr>& order);
 
     // Boxes. Each inserts its new box, sets the modified flag and answers
     // the box; empty, changing nothing, without an item set. They open no

@@ -36,6 +36,7 @@ public:
 
     void ApplyDrawOrder(std::vector<tqItemWeakPtr> items, int mode);
     void SortDrawOrder(const tqDocDrawOrderList::RankMap& ranks);
+    void ReorderItems(const std::vector<tqItemPtr>& order) { priority.Reorder(order); }
     tqDocDrawOrderList::RankMap GetDrawOrderRanks() const;
 
     // The held reference to the item at that address; empty when absent.

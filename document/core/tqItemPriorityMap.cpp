@@ -2,6 +2,7 @@
 
 #include "document/items/tqItemVisitor.h"
 
+#include <algorithm>
 #include <vector>
 
 tqItemPriorityMap::~tqItemPriorityMap() = default;
@@ -22,6 +23,25 @@ tqItemPtr tqItemPriorityMap::Find(const tqItem& item) const
 bool tqItemPriorityMap::Erase(const tqItem& item)
 {
     return items.erase(KeyOf(item)) > 0;
+}
+
+void tqItemPriorityMap::Reorder(const std::vector<tqItemPtr>& order)
+{
+    std::vector<tqItemPtr> held;
+    std::vector<uint64_t> serials;
+    for (const tqItemPtr& item : order)
+        if (item && Find(*item) == item)
+        {
+            held.push_back(item);
+            serials.push_back(item->GetCreationSerial());
+            Erase(*item);
+        }
+    std::sort(serials.begin(), serials.end());
+    for (size_t i = 0; i < held.size(); ++i)
+    {
+        held[i]->creationSerial = serials[i];
+        Insert(held[i]);
+    }
 }
 
 void tqItemPriorityMap::Accept(tqItemVisitor& visitor)

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <vector>
 
 // Owns a document's items in the order of its searches: higher kind codes
 // first, so the points (kind 1) come last; items of one kind in the order
@@ -26,6 +27,12 @@ public:
     // visit inserts are visited by the next walk; items it erases are still
     // visited by this one.
     void Accept(tqItemVisitor& visitor);
+
+    // Puts the held items among the given ones in the given order, by
+    // handing their creation serials out again in that order; every other
+    // item keeps its place. A document read back from a file thus walks its
+    // items in the order they were written, whatever order made them.
+    void Reorder(const std::vector<tqItemPtr>& order);
 
     // Lets every item go.
     void Clear() { items.clear(); }

@@ -209,6 +209,8 @@ public:
     uint64_t GetCreationSerial() const { return creationSerial; }
 
 protected:
+    friend class tqItemPriorityMap;
+
     // The record that subclasses change in place.
     tqDisplayProperties& DisplayProperties() { return displayProperties; }
 

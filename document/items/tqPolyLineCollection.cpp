@@ -117,7 +117,11 @@ bool tqPolyLineCollection::IsSelected() const
 
 bool tqPolyLineCollection::SetSelected(bool selected)
 {
-    SetPartsPermanent(!selected);
+    // Only a change of the selection changes the parts: a deselection of an
+    // unselected collection (every reading of a polygon deselects all)
+    // leaves their properties as they were written.
+    if (IsSelected() != selected)
+        SetPartsPermanent(!selected);
     gobject_ptr_set_selected(engineObject, selected);
     gobject_ptr_set_selected(countConstraint, selected);
     collectionSelected = selected;

@@ -44,7 +44,9 @@ public:
     void MoveFromTo(const s_point& from, const s_point& to, int count) override;
     void OnNotify(int count) override;
     bool IsSelected() const override;
-    // Its points and sides are not permanent while it is selected.
+    // Its points and sides are not permanent while it is selected, and are
+    // again once it is deselected; a call that changes no selection leaves
+    // them alone.
     bool SetSelected(bool selected) override;
     bool SetEngineObject(const RefCountPtr& handle) override;
     RefCountPtr GetEngineObject() const override { return engineObject; }

@@ -126,6 +126,14 @@ std::wstring Performed(const SymScalar& equation)
     return SymExpression(equation).Object()->PerformedExpression().Print(PlainTextDigits);
 }
 
+// A typed function definition is the stored one: both in the performed
+// form, the function's own variable that the shown value writes (X or T)
+// read as the engine's (x or t).
+bool SameDefinition(const SymScalar& typed, const SymScalar& stored, const wchar_t* own, const wchar_t* engine)
+{
+    return Performed(Renamed(typed, own, engine)) == Performed(Renamed(stored, own, engine));
+}
+
 // The equation an equation edge was made with; empty for other objects.
 SymScalar EdgeEquation(const gobject& edge)
 {
@@ -460,8 +468,7 @@ bool tqDoc::SetFunctionEquationConstraintValue(const tqItemWeakPtr& target, cons
             !curve)
             return false;
         const auto* edge = static_cast<const SymParametricEquations*>(oldEdge);
-        if (x.AsString(PlainTextDigits) == edge->X().AsString(PlainTextDigits) &&
-            y.AsString(PlainTextDigits) == edge->Y().AsString(PlainTextDigits))
+        if (SameDefinition(x, edge->X(), L"T", L"t") && SameDefinition(y, edge->Y(), L"T", L"t"))
             return false;
         tqDocUpdateBatch batch(this);
         facade.ConsolidateNames(x);
@@ -482,7 +489,7 @@ bool tqDoc::SetFunctionEquationConstraintValue(const tqItemWeakPtr& target, cons
         if (oldEdge->kind_code() != graph_kind::function_equation || typedScalar == nullptr || !curve)
             return false;
         const auto* edge = static_cast<const SymFunctionEquation*>(oldEdge);
-        if (typedScalar->AsString(PlainTextDigits) == edge->Definition().AsString(PlainTextDigits))
+        if (SameDefinition(*typedScalar, edge->Definition(), kind == 1 ? L"T" : L"X", kind == 1 ? L"t" : L"x"))
             return false;
         tqDocUpdateBatch batch(this);
         const SymScalar variable = edge->SecondExpression();

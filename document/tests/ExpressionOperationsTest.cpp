@@ -21,6 +21,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -240,6 +242,51 @@ TEST_F(ExpressionOperations, ANewFunctionDefinitionReplacesTheConstraint)
     EXPECT_NE(constraint->GetEngineObject().Get(), old.Get());
     EXPECT_EQ(Entries().back(), "Set Function Equation Constraint Value");
 }
+
+// Typing a function's definition again, as shown (in X or T) or as first
+// typed (in x or t), changes nothing and records no step.
+struct SameDefinitionCase
+{
+    const char* what;
+    int kind;
+    const wchar_t* curve;
+    const wchar_t* typed;
+    std::vector<const wchar_t*> again;
+};
+
+class FunctionDefinitionTypedAgain : public ExpressionOperations,
+                                     public ::testing::WithParamInterface<SameDefinitionCase>
+{
+};
+
+TEST_P(FunctionDefinitionTypedAgain, RecordsNothing)
+{
+    const SameDefinitionCase& c = GetParam();
+    const SymScalar own(c.kind == 1 ? L"T" : L"X", ZRReal(0));
+    const tqItemPtr function =
+        document->AddFunction(own, ScalarIn(Parsed(c.curve)), own, c.kind, ZRReal(0), ZRReal(6)).lock();
+    ASSERT_TRUE(function);
+    const auto constraint = document->AddFunctionEquationConstraint(function, Value(c.typed), c.kind).lock();
+    ASSERT_TRUE(constraint);
+    const RefCountPtr edge = constraint->GetEngineObject();
+    const size_t entries = Entries().size();
+    std::vector<tqValueObjectPtr> same{constraint->GetResult().GetExpression()};
+    for (const wchar_t* text : c.again)
+        same.push_back(Value(text));
+    for (const tqValueObjectPtr& value : same)
+    {
+        SCOPED_TRACE(value.GetExpression(0).Print(15));
+        EXPECT_FALSE(document->SetFunctionEquationConstraintValue(constraint, value, c.kind, false));
+        EXPECT_EQ(constraint->GetEngineObject().Get(), edge.Get());
+        EXPECT_EQ(Entries().size(), entries);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FunctionDefinitionTypedAgain,
+    ::testing::Values(SameDefinitionCase{"Cartesian", 0, L"X", L"x^2+1", {L"x^2+1", L"X^2+1", L"1+x^2"}},
+                      SameDefinitionCase{"polar", 1, L"1", L"1+cos(t)", {L"1+cos(t)", L"cos(T)+1"}}),
+    [](const ::testing::TestParamInfo<SameDefinitionCase>& info) { return std::string(info.param.what); });
 
 TEST_F(ExpressionOperations, TheCurvePartsShareOneNodePerName)
 {

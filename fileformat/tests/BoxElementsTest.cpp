@@ -86,8 +86,8 @@ TEST(BoxElements, ABoldTextBoxKeepsItsRichTextInCData)
     text->SetText(L"<html><b>Hello</b></html>");
     const std::wstring body = Written(*source, true);
     EXPECT_NE(
-        body.find(L"<text x=\"10.0000000000\" y=\"20.0000000000\" draw_index=\"0\" width=\"100.0000000000\" "
-                  L"height=\"40.0000000000\">"),
+        body.find(L"<text x=\"10\" y=\"20\" draw_index=\"0\" width=\"100\" "
+                  L"height=\"40\">"),
         std::wstring::npos);
     EXPECT_NE(body.find(L"<![CDATA[" + text->GetText().ToStdWstring() + L"]]>"), std::wstring::npos);
 
@@ -358,7 +358,7 @@ TEST_F(LabelElement, IsWrittenWithItsPointAndReadBackOntoTheNewPointsLabel)
 {
     LabelOf(a)->SetAttachPoint(s_point(ZRReal(0.25), ZRReal(3)), 0);
     const std::wstring body = Written(*document, true);
-    EXPECT_NE(body.find(L"x=\"0.2500000000\" y=\"3.0000000000\""), std::wstring::npos);
+    EXPECT_NE(body.find(L"x=\"0.25\" y=\"3\""), std::wstring::npos);
     TestDocument target;
     ASSERT_TRUE(Read(*target, body));
     ASSERT_EQ(ItemsOf<tqLabel>(*target).size(), 2u);

@@ -173,9 +173,9 @@ TEST_F(CoordinateElements, ADirectionLabelComesBackWhereItWas)
     slope->SetAngleSlide(ZRReal(0.25));
     direction->SetAngleSlide(ZRReal(-0.5));
     const std::wstring text = WrittenDocument(*document);
-    EXPECT_NE(text.find(L"angle_slide=\"0.2500000000\" direction_type=\"slope\""), std::wstring::npos)
+    EXPECT_NE(text.find(L"angle_slide=\"0.25\" direction_type=\"slope\""), std::wstring::npos)
         << text;
-    EXPECT_NE(text.find(L"angle_slide=\"-0.5000000000\" direction_type=\"angle\""), std::wstring::npos);
+    EXPECT_NE(text.find(L"angle_slide=\"-0.5\" direction_type=\"angle\""), std::wstring::npos);
     TestDocument reopened;
     ASSERT_TRUE(ReadDocumentText(*reopened, text));
     const auto read = AllItemsOf<tqDirection>(*reopened);

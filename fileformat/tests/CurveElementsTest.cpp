@@ -64,9 +64,9 @@ TEST_F(CurveElements, ATraceWritesItsRunItsVariableAndItsItems)
 {
     ASSERT_TRUE(document->AddTrace(t, -1, 2, 7, {point}, false).lock());
     const std::wstring body = WrittenItems();
-    EXPECT_NE(body.find(L"start_val=\"-1.0000000000\""), std::wstring::npos) << body;
-    EXPECT_NE(body.find(L"end_val=\"2.0000000000\""), std::wstring::npos);
-    EXPECT_NE(body.find(L"step_count=\"7.0000000000\""), std::wstring::npos);
+    EXPECT_NE(body.find(L"start_val=\"-1\""), std::wstring::npos) << body;
+    EXPECT_NE(body.find(L"end_val=\"2\""), std::wstring::npos);
+    EXPECT_NE(body.find(L"step_count=\"7\""), std::wstring::npos);
     EXPECT_NE(body.find(L"name=\"var\""), std::wstring::npos);
     EXPECT_EQ(Occurrences(body, L"<envelope_item "), 1u);
 }

@@ -77,14 +77,6 @@ void WriteFileBytes(const std::wstring& path, const std::vector<uint8_t>& bytes)
     output.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-std::wstring TextOf(const std::vector<uint8_t>& bytes)
-{
-    std::wstring text;
-    for (size_t i = 0; i + 1 < bytes.size(); i += 2)
-        text += static_cast<wchar_t>(bytes[i] | (bytes[i + 1] << 8));
-    return text;
-}
-
 // The text of a document file, compressed or plain, without its mark.
 std::wstring DocumentTextOf(const std::wstring& path)
 {
@@ -93,37 +85,6 @@ std::wstring DocumentTextOf(const std::wstring& path)
     if (tqDocIO::Inflate(bytes, text))
         bytes.swap(text);
     return TextOf(bytes).substr(1);
-}
-
-// The first line at which two texts differ, from each, for a short
-// failure message; empty when they are equal.
-std::wstring FirstDifference(const std::wstring& a, const std::wstring& b)
-{
-    size_t start = 0;
-    while (true)
-    {
-        const size_t endA = a.find(L'\n', start);
-        const size_t endB = b.find(L'\n', start);
-        const std::wstring lineA = a.substr(start, endA == std::wstring::npos ? endA : endA - start);
-        const std::wstring lineB = b.substr(start, endB == std::wstring::npos ? endB : endB - start);
-        if (lineA != lineB)
-            return L"first: " + lineA + L"\nthen:  " + lineB;
-        if (endA == std::wstring::npos || endB == std::wstring::npos)
-            return std::wstring();
-        start = endA + 1;
-    }
-}
-
-// The text with every "value_id" emptied.
-std::wstring WithoutResultIds(std::wstring text)
-{
-    const std::wstring attribute = L" value_id=\"";
-    for (size_t at = text.find(attribute); at != std::wstring::npos; at = text.find(attribute, at + 1))
-    {
-        const size_t value = at + attribute.size();
-        text.erase(value, text.find(L'"', value) - value);
-    }
-    return text;
 }
 
 // The storage and the switches as a test needs them, restored afterwards.
@@ -219,6 +180,17 @@ template <class Item> std::vector<std::shared_ptr<Item>> ItemsOf(tqDoc& document
     for (auto& entry : ranked)
         found.push_back(entry.second);
     return found;
+}
+
+// Every item of the document selected, as the selection a user copies.
+void SelectEverything(tqDoc& document)
+{
+    std::vector<tqItemWeakPtr> all;
+    for (const auto& [item, rank] : document.GetDrawOrderRanks())
+        if (item)
+            all.push_back(item);
+    document.SetItemsSelected(all, true, true);
+    document.SelectionChanged();
 }
 
 tqItemPtr Point(tqDoc& document, double x, double y)
@@ -523,7 +495,7 @@ TEST(DocFile, APointIsWrittenWithTenDecimalsAndReadBackUnderItsName)
     ASSERT_TRUE(source->RenameObject(point->GetEngineObject(), "A", true));
     XmlText text;
     tqDocIO::WriteDocument(*source, text.Stream(), false, false, true, false);
-    EXPECT_NE(text.Text().find(L"index=\"0\" x=\"1.5000000000\" y=\"-2.0000000000\" draw_index="),
+    EXPECT_NE(text.Text().find(L"index=\"0\" x=\"1.5\" y=\"-2\" draw_index="),
               std::wstring::npos)
         << text.Text();
     EXPECT_NE(text.Text().find(L"<point name=\"A\" id="), std::wstring::npos);
@@ -544,6 +516,41 @@ TEST(DocFile, APointIsWrittenWithTenDecimalsAndReadBackUnderItsName)
     ASSERT_EQ(points.size(), 2u);
     EXPECT_NE(ObjectName(points[0]), ObjectName(points[1]));
 }
+
+// Every name written is read back, whatever names the points before it
+// were first made under.
+class WrittenPointNames : public ::testing::TestWithParam<std::vector<std::wstring>>
+{
+};
+
+TEST_P(WrittenPointNames, AreAllReadBack)
+{
+    FileFormatScope scope;
+    TestDocument document;
+    std::wstring elements;
+    int id = 1;
+    for (const std::wstring& name : GetParam())
+    {
+        elements += L"<point name=\"" + name + L"\" id=\"" + std::to_wstring(id) + L"\" x=\"" +
+                    std::to_wstring(id) + L"\" y=\"0\"/>";
+        ++id;
+    }
+    ReadElements(*document, elements);
+    std::vector<std::wstring> read;
+    for (const auto& point : ItemsOf<tqPoint>(*document))
+        read.push_back(ObjectName(point));
+    std::vector<std::wstring> written = GetParam();
+    std::sort(read.begin(), read.end());
+    std::sort(written.begin(), written.end());
+    EXPECT_EQ(read, written);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WrittenPointNames,
+                         ::testing::Values(std::vector<std::wstring>{L"A", L"B", L"C", L"D", L"A'", L"B'", L"C'",
+                                                                     L"E", L"F"},
+                                           std::vector<std::wstring>{L"A'", L"E", L"B'", L"F", L"G"},
+                                           std::vector<std::wstring>{L"H", L"G", L"A", L"B"},
+                                           std::vector<std::wstring>{L"P_1", L"A", L"K", L"B", L"C"}));
 
 TEST(DocFile, InfiniteLineCoefficientsDefaultToTheLineXEqualsZero)
 {
@@ -669,19 +676,14 @@ TEST(DocFile, SavingWhatWasOpenedGivesTheSameBytes)
                 ASSERT_TRUE(tqDocIO::ReadDocument(*reopened, first.File(name), compressed));
                 reopened->SetFilename(second.File(name));
                 ASSERT_TRUE(tqDocIO::SaveDocumentFile(*reopened, second.File(name)));
-                // Result ids number the evaluations of the whole run, so a
-                // measure's result, read from the file, has none of its own.
-                const bool resultIds = std::string(c.name) == "measures";
-                EXPECT_EQ(FirstDifference(WithoutResultIds(DocumentTextOf(first.File(name))),
-                                          WithoutResultIds(DocumentTextOf(second.File(name)))),
+                EXPECT_EQ(FirstDifference(DocumentTextOf(first.File(name)), DocumentTextOf(second.File(name))),
                           L"");
                 if (std::string(c.name) == "variables")
                 {
                     EXPECT_NE(DocumentTextOf(second.File(name)).find(L"<function_variable Name=\"g\">"),
                               std::wstring::npos);
                 }
-                if (!resultIds)
-                    EXPECT_EQ(FileBytes(first.File(name)), FileBytes(second.File(name)));
+                EXPECT_EQ(FileBytes(first.File(name)), FileBytes(second.File(name)));
                 EXPECT_EQ(reopened.View().pan.x.Value(), 3);
                 EXPECT_EQ(reopened.View().origin.y.Value(), -7);
             }
@@ -898,7 +900,7 @@ TEST(DocFile, AUserFunctionIsReadFromItsOwnValuesOnly)
     tqDocIO::WriteFunctionVariable(g, text.Stream());
     const std::wstring element = text.Body();
     EXPECT_NE(element.find(L"<function_variable Name=\"g\">"), std::wstring::npos) << element;
-    EXPECT_NE(element.find(L"<function_variable_component name=\"k\" value=\"2.0000000000\"/>"),
+    EXPECT_NE(element.find(L"<function_variable_component name=\"k\" value=\"2\"/>"),
               std::wstring::npos)
         << element;
 
@@ -1223,9 +1225,7 @@ TEST(DocFile, ATriangleReopensWithItsItemsNamesAndExactResults)
     TempFolder again;
     reopened->SetFilename(again.File(L"a.qv"));
     ASSERT_TRUE(tqDocIO::SaveDocumentFile(*reopened, again.File(L"a.qv")));
-    EXPECT_EQ(FirstDifference(WithoutResultIds(DocumentTextOf(folder.File(L"a.qv"))),
-                              WithoutResultIds(DocumentTextOf(again.File(L"a.qv")))),
-              L"");
+    EXPECT_EQ(FirstDifference(DocumentTextOf(folder.File(L"a.qv")), DocumentTextOf(again.File(L"a.qv"))), L"");
 }
 
 TEST(DocFile, TheTrianglesLastStepsUndoAndRedoAndItsSelectionPastesAlone)
@@ -1234,7 +1234,7 @@ TEST(DocFile, TheTrianglesLastStepsUndoAndRedoAndItsSelectionPastesAlone)
     TestDocument source;
     // Each operation in a step of its own that commits, as the tools run
     // them; the state after each is the snapshot text once the results are
-    // in, without the result ids: every evaluation takes a new one.
+    // in.
     const auto committed = [&](const std::function<void()>& operation)
     {
         tqDocUndo step(source.Get(), "step");
@@ -1246,8 +1246,7 @@ TEST(DocFile, TheTrianglesLastStepsUndoAndRedoAndItsSelectionPastesAlone)
         Resolve(*source);
         tqDocXmlCommand command(source.Get(), "state");
         EXPECT_TRUE(tqDocIO::WriteSnapshot(*source, command));
-        return WithoutResultIds(
-            TextOf(std::vector<uint8_t>(command.RawData(), command.RawData() + command.RawSize())));
+        return TextOf(std::vector<uint8_t>(command.RawData(), command.RawData() + command.RawSize()));
     };
     tqItemPtr a, b, c, ab, ac, circle;
     committed(
@@ -1289,12 +1288,7 @@ TEST(DocFile, TheTrianglesLastStepsUndoAndRedoAndItsSelectionPastesAlone)
     }
 
     // The whole triangle selected and pasted into a second document.
-    std::vector<tqItemWeakPtr> all;
-    for (const auto& [item, rank] : source->GetDrawOrderRanks())
-        if (item)
-            all.push_back(item);
-    source->SetItemsSelected(all, true, true);
-    source->SelectionChanged();
+    SelectEverything(*source);
     const std::wstring before = state();
     std::vector<uint8_t> fragment;
     ASSERT_TRUE(tqDocIO::WriteClipboardFragment(*source, fragment));
@@ -1349,6 +1343,45 @@ TEST(DocFile, UndoingStepsRestoresTheDocumentsWrittenBefore)
 
 namespace
 {
+// A paste of a selection that brings variables with it, undone: the
+// receiving document writes exactly what it wrote before the paste, without
+// the variables or their ranges.
+TEST(DocFile, UndoingAPasteTakesItsVariablesAway)
+{
+    FileFormatScope scope;
+    TestDocument source;
+    tqVariable k(ZRName::FromText(L"k"), SymScalar(ZRReal(2.5)), false);
+    k.SetBounds(ZRReal(-1), ZRReal(9));
+    source->GetVariables().Variables().insert_or_assign(L"k", k);
+    source->ApplyVariablesAndFunctions();
+    const tqItemPtr a = Point(*source, 0, 0);
+    const tqItemPtr b = Point(*source, 2, 0);
+    source->AddLineSegment(a, b);
+    source->AddDistanceConstraint(a, b, tqValueObjectPtr(std::wstring(L"k"), 0));
+    SelectEverything(*source);
+    std::vector<uint8_t> fragment;
+    ASSERT_TRUE(tqDocIO::WriteClipboardFragment(*source, fragment));
+    ASSERT_NE(TextOf(fragment).find(L"<variable name=\"k\""), std::wstring::npos);
+
+    TestDocument target;
+    {
+        tqDocUndo step(target.Get(), "step");
+        Point(*target, 5, 5);
+        step.unchanged = false;
+    }
+    const std::wstring before = WrittenDocument(*target);
+    {
+        tqDocUndo step(target.Get(), "Paste");
+        ASSERT_TRUE(tqDocIO::ReadFragment(*target, fragment.data(), fragment.size(), true));
+        step.unchanged = false;
+    }
+    tqVariable pasted;
+    ASSERT_TRUE(target->GetVariables().GetVariable(L"k", pasted));
+    ASSERT_TRUE(target->GetCommandProcessor()->Undo());
+    EXPECT_FALSE(target->GetVariables().GetVariable(L"k", pasted));
+    EXPECT_EQ(FirstDifference(before, WrittenDocument(*target)), L"");
+}
+
 TEST(DocFile, PastingASelectionAddsEqualItemsAndLeavesTheSourceAlone)
 {
     FileFormatScope scope;

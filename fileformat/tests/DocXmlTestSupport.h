@@ -8,6 +8,7 @@
 #include "fileformat/xml/wxUnicodeOutputStream.h"
 #include "fileformat/xml/wxXmlOutputStream.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -95,6 +96,34 @@ inline std::wstring WrittenDocument(tqDoc& document)
 inline bool ReadDocumentText(tqDoc& document, const std::wstring& text)
 {
     return tqDocIO::ReadDocumentBytes(document, Utf16Bytes(text), false);
+}
+
+// The text of UTF-16LE bytes, one wide character per unit.
+inline std::wstring TextOf(const std::vector<uint8_t>& bytes)
+{
+    std::wstring text;
+    for (size_t i = 0; i + 1 < bytes.size(); i += 2)
+        text += static_cast<wchar_t>(bytes[i] | (bytes[i + 1] << 8));
+    return text;
+}
+
+// The first line at which two texts differ, from each, for a short
+// failure message; empty when they are equal.
+inline std::wstring FirstDifference(const std::wstring& a, const std::wstring& b)
+{
+    size_t start = 0;
+    while (true)
+    {
+        const size_t endA = a.find(L'\n', start);
+        const size_t endB = b.find(L'\n', start);
+        const std::wstring lineA = a.substr(start, endA == std::wstring::npos ? endA : endA - start);
+        const std::wstring lineB = b.substr(start, endB == std::wstring::npos ? endB : endB - start);
+        if (lineA != lineB)
+            return L"first: " + lineA + L"\nthen:  " + lineB;
+        if (endA == std::wstring::npos || endB == std::wstring::npos)
+            return std::wstring();
+        start = endA + 1;
+    }
 }
 
 // A folder of its own for one test, removed afterwards.

@@ -58,7 +58,7 @@ TEST_F(ExpressionElements, AnAnnotationReopensAtItsPositionWithItsFormula)
 {
     ASSERT_TRUE(document->AddAnnotationExpression(12.5, 30, NewMUIString(L"a+b")).lock());
     const std::wstring written = WrittenDocument(*document);
-    EXPECT_NE(written.find(L"<expression_annotation x=\"12.5000000000\" y=\"30.0000000000\""),
+    EXPECT_NE(written.find(L"<expression_annotation x=\"12.5\" y=\"30\""),
               std::wstring::npos)
         << written;
 
@@ -84,7 +84,7 @@ TEST_F(ExpressionElements, AnExpressionKeepsItsNameValueAndFormula)
     ASSERT_TRUE(expression);
     ASSERT_TRUE(expression->SetResultName(wxString(L"half")));
     const std::wstring written = WrittenDocument(*document);
-    EXPECT_NE(written.find(L"<expression name=\"half\" x=\"4.0000000000\" y=\"5.0000000000\""),
+    EXPECT_NE(written.find(L"<expression name=\"half\" x=\"4\" y=\"5\""),
               std::wstring::npos)
         << written;
     EXPECT_NE(written.find(L"value_is_valid=\"1\""), std::wstring::npos);

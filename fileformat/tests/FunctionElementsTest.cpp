@@ -330,7 +330,7 @@ TEST_F(FunctionElements, AFunctionEquationKeepsItsLabelAnchor)
 
     TestDocument reopened;
     const std::wstring element = ElementIn(RoundTrip(reopened), L"equation_measure");
-    EXPECT_NE(element.find(L" T=\"1.5000000000\" x_offset=\"0.2500000000\" y_offset=\"-2.0000000000\""),
+    EXPECT_NE(element.find(L" T=\"1.5\" x_offset=\"0.25\" y_offset=\"-2\""),
               std::wstring::npos)
         << element;
     const auto read = AllItemsOf<tqFunctionEquationMeasure>(*reopened);

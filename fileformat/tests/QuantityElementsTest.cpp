@@ -164,7 +164,7 @@ TEST_F(QuantityElements, AnAngleRadiusIsKeptWithOrWithoutAResultName)
         if (c.set)
         {
             EXPECT_EQ(angles[0]->GetLabelDistance().Value(), 2.5);
-            EXPECT_NE(WrittenTag(L"angle_measure").find(L"radius=\"2.5000000000\""), std::wstring::npos);
+            EXPECT_NE(WrittenTag(L"angle_measure").find(L"radius=\"2.5\""), std::wstring::npos);
         }
         else
             EXPECT_EQ(WrittenTag(L"angle_measure").find(L" radius="), std::wstring::npos);

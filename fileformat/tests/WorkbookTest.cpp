@@ -6,6 +6,7 @@
 #include "document/core/tqDocItemSet.h"
 #include "document/items/tqPoint.h"
 #include "document/tests/DocTestSupport.h"
+#include "fileformat/tests/EditedFigures.h"
 #include "fileformat/tests/WorkbookInput.h"
 #include "fileformat/tqDocIO.h"
 #include "fileformat/tqWorkspace.h"
@@ -357,6 +358,46 @@ TEST_F(Workbooks, SavingWhatWasOpenedGivesTheSameEntries)
         workbook = path;
         saved = EntryTexts(path);
     }
+}
+
+// The figures built through the edit operations as members: opened and
+// saved again, each member writes the text its figure wrote, but for the
+// file name a member no longer has, and from then on the same bytes.
+TEST_F(Workbooks, EditedFiguresAsMembersWriteTheirTextAgain)
+{
+    for (const FigureCase& figureCase : EditedFigures())
+    {
+        tqDoc* figure = Figure(wxString(L"/figures/") + figureCase.name + L".qv", 0);
+        Steps steps(*figure);
+        figureCase.build(steps);
+        figure->SetTitle(wxString(figureCase.name) + L".qv");
+        figure->Modify(false);
+    }
+    ASSERT_TRUE(tqWorkspace::SaveWorkbook(wxString(workbook.wstring()), manager));
+    const std::vector<std::wstring> saved = EntryTexts(workbook);
+    ASSERT_EQ(saved.size(), EditedFigures().size());
+    const fs::path again = folder / "again.qvw";
+    ASSERT_NE(Open(workbook), nullptr);
+    ASSERT_TRUE(tqWorkspace::SaveWorkbook(wxString(again.wstring()), manager));
+    const std::vector<std::wstring> reopened = EntryTexts(again);
+    ASSERT_EQ(reopened.size(), saved.size());
+    // A member has no file: its document element names none.
+    const auto unnamed = [](std::wstring text)
+    {
+        const size_t name = text.find(L"<document name=\"");
+        if (name != std::wstring::npos)
+            text.replace(name, text.find(L'"', name + 16) - name + 1, L"<document name=\"\"");
+        return text;
+    };
+    for (size_t i = 0; i < saved.size(); ++i)
+    {
+        SCOPED_TRACE(EditedFigures()[i].name);
+        EXPECT_EQ(FirstDifference(unnamed(saved[i]), reopened[i]), L"");
+    }
+    const fs::path once = folder / "once-more.qvw";
+    ASSERT_NE(Open(again), nullptr);
+    ASSERT_TRUE(tqWorkspace::SaveWorkbook(wxString(once.wstring()), manager));
+    EXPECT_EQ(EntryTexts(once), reopened);
 }
 
 // An open document whose user declines to close it.

@@ -108,11 +108,11 @@ void wxXmlOutputStream::WriteDoubleAttribute(const std::wstring& name, double va
 
 void wxXmlOutputStream::WriteDouble(double value)
 {
-    // to_chars never consults the locale, so a decimal comma of the desktop
-    // cannot reach a document. 330 characters hold any double in this form.
-    char digits[400];
-    const std::to_chars_result end =
-        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 10);
+    // The shortest text that reads back to the same double, so that a value
+    // survives any number of saves unchanged; to_chars never consults the
+    // locale, so a decimal comma of the desktop cannot reach a document.
+    char digits[64];
+    const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, value);
     Write(std::wstring(digits, end.ptr));
 }
 

@@ -44,7 +44,8 @@ public:
     void WriteUnsignedAttribute(const std::wstring& name, uint32_t value);
     // The value through WriteDouble.
     void WriteDoubleAttribute(const std::wstring& name, double value);
-    // Ten digits after the decimal point, as "%.10f" in the C locale.
+    // The shortest text that reads back to the same double (C locale): "1.5",
+    // "0.1", "1e+300"; "inf", "-inf" and "nan" for the values that are not finite.
     virtual void WriteDouble(double value);
 
     // The indented, escaped text, with the element's end tag to follow on

@@ -156,7 +156,9 @@ public:
     ZRName ClaimResultName(ZRName& name, const ZRName& wanted);
     // False for a null handle.
     bool SetObjectName(const RefCountPtr& h, const ZRName& name);
-    // Gives the object the name; false for a null handle.
+    // Gives the object the name; false for a null handle. A generated name
+    // the object leaves goes back to its generator, so that the names read
+    // from a file take no generated names from the points that follow.
     bool RenameObject(const RefCountPtr& h, const ZRName& name);
     // A value, result or geometry name space holds the name, or an object of
     // the graph has it.
@@ -252,6 +254,9 @@ public:
     // follows the images of its parts.
     bool AddImageRelation(const RefCountPtr& transformation, const RefCountPtr& source, const RefCountPtr& image);
     // Every selected object makes its image; the record hears of each pair.
+    // An image point whose primed name another object holds already (the
+    // image of the same point under an earlier transformation) takes the next
+    // free point name instead, so that names never repeat.
     void CreateImagesOfSelection(const RefCountPtr& transformation, ImageMapRecord& record);
 
     // Relations, in the order their classes take the objects.
@@ -553,6 +558,9 @@ private:
     // The frame of the creators: a drag phase ended, the object named with
     // the next name of the kind when name is set, and added when new.
     RefCountPtr AddNewObject(gobject* object, int32_t name_kind, bool name);
+    // The points made since the objects before were listed whose names
+    // repeat another object's name take the next free point names.
+    void GiveNewPointsFreeNames(const std::vector<gobject*>& before);
     // The object's values bound to the variable engine.
     void BindValues(gobject& object);
     // The variables of the expression other than the curve's own that the

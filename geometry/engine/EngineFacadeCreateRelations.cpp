@@ -190,10 +190,12 @@ void EngineFacade::CreateImagesOfSelection(const RefCountPtr& transformation, Im
     record.SetFacade(this);
     EndDragPhase();
     // Each image is added at the front of the list: walk a copy.
-    for (gobject* object : engine.objects().live())
+    const std::vector<gobject*> before = engine.objects().live();
+    for (gobject* object : before)
         if (object->is_selected() && !object->is_deleted())
             object->make_image(engine, map, &record);
     record.SetFacade(nullptr);
+    GiveNewPointsFreeNames(before);
 }
 
 RefCountPtr EngineFacade::AddProportionalPoint(const RefCountPtr& point, const RefCountPtr& first_end,

@@ -1,5 +1,9 @@
 #include "geometry/engine/EngineFacade.h"
 #include "geometry/solver/gobject.h"
+#include "geometry/solver/graph_kind.h"
+
+#include <unordered_map>
+#include <unordered_set>
 
 // The name generators of the facade, by the name type callers ask for.
 
@@ -109,7 +113,37 @@ bool EngineFacade::NextNameArray(int32_t type, std::vector<ZRName>& names)
 
 bool EngineFacade::RenameObject(const RefCountPtr& h, const ZRName& name)
 {
-    return SetObjectName(h, name);
+    gobject* object = as_gobject(h);
+    if (!object)
+        return false;
+    const ZRName left = object->name();
+    object->set_name(name);
+    if (!left.Equals(name))
+        geometry_names.Release(left);
+    return true;
+}
+
+void EngineFacade::GiveNewPointsFreeNames(const std::vector<gobject*>& before)
+{
+    const std::unordered_set<const gobject*> old(before.begin(), before.end());
+    std::unordered_map<std::wstring, int32_t> holders;
+    VisitObjects([&](gobject& object) { ++holders[object.name().Text()]; });
+    const auto taken = [&](const ZRName& name)
+    {
+        const auto found = holders.find(name.Text());
+        return (found != holders.end() && found->second > 0) || value_name_spaces.Contains(name);
+    };
+    for (gobject* object : engine.objects().live())
+    {
+        if (old.count(object) != 0 || object->kind_code() != graph_kind::gpoint || object->name().Text().empty())
+            continue;
+        --holders[object->name().Text()];
+        ZRName name = object->name();
+        while (taken(name))
+            name = geometry_names.NewNameOfKind(PointNameKind);
+        object->set_name(name);
+        ++holders[name.Text()];
+    }
 }
 
 bool EngineFacade::NameInUse(const ZRName& name) const

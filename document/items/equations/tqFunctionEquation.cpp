@@ -5,6 +5,7 @@
 #include "algebra/scalar/SymScalar.h"
 #include "document/items/EngineObjectQueries.h"
 #include "document/items/tqFunction.h"
+#include "document/items/tqParametricCurve.h"
 #include "document/items/tqFunctionEquationMeasureAttachment.h"
 #include "document/items/tqItemVisitor.h"
 #include "geometry/solver/gobject.h"
@@ -93,7 +94,11 @@ int tqFunctionEquationConstraint::GetFunctionKind() const
 {
     const tqItemPtr parent = GetParent(0).lock();
     const auto* function = dynamic_cast<const tqFunction*>(parent.get());
-    return function != nullptr ? function->GetFunctionType() : NoFunction;
+    if (function == nullptr)
+        return NoFunction;
+    // A locus is traced as a parametric curve, and its constraint is made
+    // and read back as one.
+    return dynamic_cast<const tqLocus*>(function) != nullptr ? 2 : function->GetFunctionType();
 }
 
 wxString tqFunctionEquationConstraint::GetValueText() const

@@ -43,8 +43,8 @@ public:
 
     // The name of the function's value: "Y", "r", or empty (parametric).
     virtual wxString GetEquationLeftSide() const = 0;
-    // The parent function's kind: 0 Cartesian, 1 polar, 2 parametric curve,
-    // 3 locus; NoFunction when the parent is gone or is no function.
+    // The parent function's kind: 0 Cartesian, 1 polar, 2 parametric curve
+    // or locus; NoFunction when the parent is gone or is no function.
     int GetFunctionKind() const;
     // The value's plain text, offered for editing in place.
     wxString GetValueText() const;

@@ -6,10 +6,16 @@
 #include <wx/mstream.h>
 #include <wx/wfstream.h>
 
+#include <cctype>
+#include <charconv>
 #include <clocale>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <cwchar>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -82,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                        x.WriteUnsignedAttribute(L"u", 4294967295u);
                        x.EndElement();
                    },
-                   L"<a h=\"0.5000000000\" m=\"-2.0000000000\" l=\"-2147483648\" u=\"4294967295\"/>\n"},
+                   L"<a h=\"0.5\" m=\"-2\" l=\"-2147483648\" u=\"4294967295\"/>\n"},
         WriterCase{"attribute after content is dropped", [](wxXmlOutputStream& x)
                    {
                        x.StartElement(L"a");
@@ -198,8 +204,61 @@ TEST(XmlWriterStream, DoublesIgnoreADecimalCommaLocale)
     xml.EndElement();
     std::setlocale(LC_NUMERIC, previous.c_str());
     EXPECT_STREQ(printed, "0,5");
-    EXPECT_EQ(UnitsOf(bytes), Prolog + L"<a h=\"0.5000000000\" m=\"-2.0000000000\"/>\n");
+    EXPECT_EQ(UnitsOf(bytes), Prolog + L"<a h=\"0.5\" m=\"-2\"/>\n");
 }
+
+// A real is written so that it reads back to the same double: a value that
+// ten decimals cannot hold would otherwise drift a little at every save.
+struct DoubleCase
+{
+    const char* what;
+    double value;
+    const wchar_t* written;
+};
+
+class WrittenDoubleReadsBack : public ::testing::TestWithParam<DoubleCase>
+{
+};
+
+TEST_P(WrittenDoubleReadsBack, BitForBitInItsShortestText)
+{
+    wxMemoryOutputStream bytes;
+    wxUnicodeOutputStream text(bytes, false);
+    wxXmlOutputStream xml(text, L"1.0", L"UTF-16");
+    xml.StartElement(L"a");
+    xml.WriteDoubleAttribute(L"v", GetParam().value);
+    xml.EndElement();
+    const std::wstring element = UnitsOf(bytes).substr(Prolog.size());
+    ASSERT_EQ(element, L"<a v=\"" + std::wstring(GetParam().written) + L"\"/>\n");
+    const std::string narrow(GetParam().written, GetParam().written + std::wcslen(GetParam().written));
+    double read = 0;
+    const std::from_chars_result end = std::from_chars(narrow.data(), narrow.data() + narrow.size(), read);
+    ASSERT_EQ(end.ptr, narrow.data() + narrow.size());
+    if (std::isnan(GetParam().value))
+        EXPECT_TRUE(std::isnan(read));
+    else
+        EXPECT_EQ(std::memcmp(&read, &GetParam().value, sizeof read), 0) << narrow;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WrittenDoubleReadsBack,
+    ::testing::Values(DoubleCase{"more digits than ten decimals", 1.58113883008419, L"1.58113883008419"},
+                      DoubleCase{"a third", 1.0 / 3.0, L"0.3333333333333333"},
+                      DoubleCase{"a tenth", 0.1, L"0.1"},
+                      DoubleCase{"whole", -2, L"-2"},
+                      DoubleCase{"negative zero", -0.0, L"-0"},
+                      DoubleCase{"below ten decimals", 1.25e-12, L"1.25e-12"},
+                      DoubleCase{"smallest", std::numeric_limits<double>::denorm_min(), L"5e-324"},
+                      DoubleCase{"largest", std::numeric_limits<double>::max(), L"1.7976931348623157e+308"},
+                      DoubleCase{"infinite", -std::numeric_limits<double>::infinity(), L"-inf"},
+                      DoubleCase{"not a number", std::numeric_limits<double>::quiet_NaN(), L"nan"}),
+    [](const ::testing::TestParamInfo<DoubleCase>& info)
+    {
+        std::string name;
+        for (const char c : std::string(info.param.what))
+            name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        return name;
+    });
 
 TEST(XmlWriterStream, FailedWriteIsVisible)
 {

@@ -1,0 +1,131 @@
+// Every state a figure built through the edit operations passes through
+// writes the same text each time it is reached (undone, redone, reopened,
+// restored from a snapshot), and no two points share a name.
+
+#include "fileformat/tests/EditedFigures.h"
+
+#include "document/items/equations/tqFunctionEquation.h"
+#include "document/items/tqParametricCurve.h"
+#include "document/undo/tqDocXmlCommand.h"
+
+#include <cstdint>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace
+{
+class EditedFigure : public ::testing::TestWithParam<FigureCase>
+{
+protected:
+    void SetUp() override { InstallDocumentStorage(); }
+};
+
+// Every state the figure went through, reached again by undoing back to the
+// empty document and redoing to the end, writes the text it wrote at first
+// and keeps its point names.
+TEST_P(EditedFigure, EveryUndoAndRedoStateWritesTheSameText)
+{
+    TestDocument document;
+    Steps steps(*document);
+    GetParam().build(steps);
+    wxCommandProcessor* history = document->GetCommandProcessor();
+    for (size_t state = steps.texts.size() - 1; state > 0; --state)
+    {
+        SCOPED_TRACE("undone to state " + std::to_string(state - 1));
+        ASSERT_TRUE(history->Undo());
+        EXPECT_EQ(FirstDifference(steps.texts[state - 1], SettledText(*document)), L"");
+        EXPECT_EQ(PointNames(*document), steps.names[state - 1]);
+    }
+    EXPECT_FALSE(history->CanUndo());
+    for (size_t state = 1; state < steps.texts.size(); ++state)
+    {
+        SCOPED_TRACE("redone to state " + std::to_string(state));
+        ASSERT_TRUE(history->Redo());
+        EXPECT_EQ(FirstDifference(steps.texts[state], SettledText(*document)), L"");
+        EXPECT_EQ(PointNames(*document), steps.names[state]);
+    }
+}
+
+// Saved, opened and saved again: the same text, the same point names, and
+// none of them twice.
+TEST_P(EditedFigure, OpeningWhatWasSavedWritesTheSameText)
+{
+    TestDocument document;
+    Steps steps(*document);
+    GetParam().build(steps);
+    const std::vector<std::wstring> names = PointNames(*document);
+    EXPECT_EQ(std::set<std::wstring>(names.begin(), names.end()).size(), names.size());
+    const std::wstring saved = steps.texts.back();
+
+    TestDocument opened;
+    ASSERT_TRUE(ReadDocumentText(*opened, saved));
+    EXPECT_EQ(FirstDifference(saved, SettledText(*opened)), L"");
+    EXPECT_EQ(PointNames(*opened), names);
+    TestDocument again;
+    ASSERT_TRUE(ReadDocumentText(*again, SettledText(*opened)));
+    EXPECT_EQ(FirstDifference(saved, SettledText(*again)), L"");
+}
+
+// An undo snapshot restored into the emptied document writes the snapshot
+// it was restored from.
+TEST_P(EditedFigure, ARestoredSnapshotWritesItself)
+{
+    TestDocument document;
+    Steps steps(*document);
+    GetParam().build(steps);
+    const auto snapshot = [&]
+    {
+        tqDocXmlCommand command(document.Get(), "state");
+        EXPECT_TRUE(tqDocIO::WriteSnapshot(*document, command));
+        return TextOf(std::vector<uint8_t>(command.RawData(), command.RawData() + command.RawSize()));
+    };
+    tqDocXmlCommand taken(document.Get(), "step");
+    ASSERT_TRUE(tqDocIO::WriteSnapshot(*document, taken));
+    const std::wstring written =
+        TextOf(std::vector<uint8_t>(taken.RawData(), taken.RawData() + taken.RawSize()));
+    document->ClearContents();
+    ASSERT_TRUE(tqDocIO::RestoreSnapshot(*document, taken));
+    Resolve(*document);
+    EXPECT_EQ(FirstDifference(written, snapshot()), L"");
+}
+
+INSTANTIATE_TEST_SUITE_P(Figures, EditedFigure, ::testing::ValuesIn(EditedFigures()),
+                         [](const ::testing::TestParamInfo<FigureCase>& info) { return std::string(info.param.name); });
+
+// The variable's value comes back from the file bit for bit.
+TEST(EditedFigureVariable, ReadsBackBitForBit)
+{
+    InstallDocumentStorage();
+    TestDocument document;
+    Steps steps(*document);
+    RightTriangleByValue(steps);
+    TestDocument opened;
+    ASSERT_TRUE(ReadDocumentText(*opened, steps.texts.back()));
+    tqVariable read;
+    ASSERT_TRUE(opened->GetVariables().GetVariable(L"a", read));
+    const double value = read.GetNumber().Value();
+    EXPECT_EQ(std::memcmp(&value, &VariableValue, sizeof value), 0) << value;
+}
+
+// A locus constrained by its own equations, as a parametric curve's: the
+// constraint is written as the parametric one it was made as and comes back.
+TEST(EditedFigureLocus, ItsEquationConstraintReadsBack)
+{
+    InstallDocumentStorage();
+    TestDocument document;
+    Steps steps(*document);
+    LocusOfAPointOnACircle(steps);
+    const auto loci = AllItemsOf<tqLocus>(*document);
+    ASSERT_EQ(loci.size(), 1u);
+    ASSERT_TRUE(document->AddFunctionEquationConstraint(loci[0], Value(L"(2*cos(t), 2*sin(t))"), 2).lock());
+    const std::wstring saved = SettledText(*document);
+    EXPECT_NE(saved.find(L"function_type=\"2\""), std::wstring::npos);
+    TestDocument opened;
+    ASSERT_TRUE(ReadDocumentText(*opened, saved));
+    EXPECT_EQ(AllItemsOf<tqFunctionEquationConstraint>(*opened).size(), 1u);
+    EXPECT_EQ(FirstDifference(saved, SettledText(*opened)), L"");
+}
+} // namespace
