@@ -212,6 +212,43 @@ INSTANTIATE_TEST_SUITE_P(Cases, HtmlNesting,
                                          NestingCase{"<p>", "", 20000, false},
                                          NestingCase{"<i>x</i>", "", 5000, true}));
 
+struct DepthCase
+{
+    const char* what;
+    const char* open;
+    const char* close;
+    int count;
+    bool tooDeep;
+};
+
+class TextNesting : public testing::TestWithParam<DepthCase>
+{
+};
+
+TEST_P(TextNesting, CountsTheTagsStillOpen)
+{
+    wxString text;
+    for (int i = 0; i < GetParam().count; ++i)
+        text += GetParam().open;
+    text += "x";
+    for (int i = 0; i < GetParam().count; ++i)
+        text += GetParam().close;
+    EXPECT_EQ(tqText::NestsTooDeep(text), GetParam().tooDeep);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextNesting,
+    testing::Values(DepthCase{"at_the_limit", "<b>", "</b>", tqText::MaxTextNesting, false},
+                    DepthCase{"one_past_the_limit", "<b>", "</b>", tqText::MaxTextNesting + 1, true},
+                    DepthCase{"unclosed_tags_enclose_the_rest", "<p>", "", tqText::MaxTextNesting + 1, true},
+                    DepthCase{"closed_siblings", "<i>x</i>", "", 5000, false},
+                    DepthCase{"empty_elements", "<text a=\"1\"/>", "", 5000, false},
+                    DepthCase{"declarations_and_comments", "<?xml version=\"1.0\"?><!-- c -->", "", 5000, false},
+                    DepthCase{"rich_text_paragraphs",
+                              "<paragraphlayout><paragraph><text>a</text></paragraph></paragraphlayout>", "",
+                              5000, false}),
+    [](const testing::TestParamInfo<DepthCase>& info) { return info.param.what; });
+
 TEST(TextItem, LeavesAnEmptyTextEmptyWhenStyled)
 {
     tqText text(wxRect2DDouble(0, 0, 10, 10));

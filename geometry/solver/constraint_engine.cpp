@@ -88,6 +88,11 @@ void constraint_engine::move_object(gobject* object, int32_t position)
         object_list.move_to(object, position);
 }
 
+bool constraint_engine::reorder_objects(const std::vector<gobject*>& order)
+{
+    return object_list.reorder_live(order);
+}
+
 bool constraint_engine::add_object_if_new(gobject* object, bool front)
 {
     if (!can_add(object))

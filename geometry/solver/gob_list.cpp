@@ -2,6 +2,8 @@
 
 #include "geometry/solver/gobject.h"
 
+#include <unordered_map>
+
 namespace
 {
 RefCountPtr* handle_of(void* element)
@@ -53,6 +55,34 @@ bool gob_list::move_to(const gobject* object, int32_t position)
     for (int32_t index = 1; index < position && node != TailNode(); ++index)
         node = node->next;
     InsertAfterInOrder(node, held);
+    return true;
+}
+
+bool gob_list::reorder_live(const std::vector<gobject*>& order)
+{
+    // The handles stay; the live nodes take them in the new order.
+    std::unordered_map<const gobject*, void*> handles;
+    std::vector<ZRListNode*> places;
+    for (ZRListNode* node = HeadNode(); node != nullptr; node = node == TailNode() ? nullptr : node->next)
+        if (gobject* object = object_of(node->element); !object->is_deleted())
+        {
+            handles.emplace(object, node->element);
+            places.push_back(node);
+        }
+    if (order.size() != places.size() || handles.size() != places.size())
+        return false;
+    std::vector<void*> taken;
+    taken.reserve(order.size());
+    for (const gobject* object : order)
+    {
+        const auto found = handles.find(object);
+        if (found == handles.end() || found->second == nullptr)
+            return false;
+        taken.push_back(found->second);
+        found->second = nullptr;
+    }
+    for (size_t i = 0; i < places.size(); ++i)
+        places[i]->element = taken[i];
     return true;
 }
 
