@@ -178,6 +178,18 @@ TEST(TextItem, TakesTheCategoryFontAndColourAsBasicStyle)
     EXPECT_EQ(stored.Text(0), "Hello");
 }
 
+// The opening text so many times, x, then the closing text as often.
+wxString Nested(const char* open, const char* close, int count)
+{
+    wxString text;
+    for (int i = 0; i < count; ++i)
+        text += open;
+    text += "x";
+    for (int i = 0; i < count; ++i)
+        text += close;
+    return text;
+}
+
 struct NestingCase
 {
     const char* open;
@@ -193,13 +205,7 @@ class HtmlNesting : public testing::TestWithParam<NestingCase>
 // Deeper nesting than the toolkit's parser can follow is stored as it came.
 TEST_P(HtmlNesting, IsConvertedOnlyWithinTheLimit)
 {
-    wxString html = "<html>";
-    for (int i = 0; i < GetParam().depth; ++i)
-        html += GetParam().open;
-    html += "x";
-    for (int i = 0; i < GetParam().depth; ++i)
-        html += GetParam().close;
-    html += "</html>";
+    const wxString html = "<html>" + Nested(GetParam().open, GetParam().close, GetParam().depth) + "</html>";
     const wxString stored = Converted(html);
     EXPECT_EQ(stored.StartsWith("<?xml"), GetParam().converted);
     if (!GetParam().converted)
@@ -227,13 +233,8 @@ class TextNesting : public testing::TestWithParam<DepthCase>
 
 TEST_P(TextNesting, CountsTheTagsStillOpen)
 {
-    wxString text;
-    for (int i = 0; i < GetParam().count; ++i)
-        text += GetParam().open;
-    text += "x";
-    for (int i = 0; i < GetParam().count; ++i)
-        text += GetParam().close;
-    EXPECT_EQ(tqText::NestsTooDeep(text), GetParam().tooDeep);
+    EXPECT_EQ(tqText::NestsTooDeep(Nested(GetParam().open, GetParam().close, GetParam().count)),
+              GetParam().tooDeep);
 }
 
 INSTANTIATE_TEST_SUITE_P(
