@@ -107,6 +107,10 @@ bool ReadText(tqDoc& document, const void* bytes, size_t length, bool merge, boo
         parser.SetResultIdsHonoured(ownSnapshot);
         read = parser.ParseBuffer(bytes, length);
         document.SetReadRefusal(wxString(parser.Refusal()));
+        // What a failed reading built goes before the batch ends, so that
+        // the half-read figure is never solved.
+        if (!read)
+            document.ClearContents();
         if (read && markLines && LineEquationStyleChanged(parser))
         {
             tqDocIO::MarkLineDirtyVisitor marker;
