@@ -6,6 +6,8 @@
 #include "bench/BenchToolkit.h"
 #include "document/core/tqDoc.h"
 #include "fileformat/tqDocIO.h"
+#include "fileformat/xml/wxUnicodeOutputStream.h"
+#include "fileformat/xml/wxXmlOutputStream.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdint>
@@ -15,15 +17,19 @@
 
 namespace
 {
-// The bytes of a saved file of points on a grid, made as the user makes
-// them, each with its name and label.
+// The text of a file of points on a grid, made as the user makes them,
+// each with its name and label, as a plain file holds it.
 std::vector<uint8_t> SavedPoints(int count)
 {
     auto* document = new tqDoc();
     for (int i = 0; i < count; ++i)
         document->AddPoint(s_point(ZRReal(i % 100), ZRReal(i / 100)), ZRReal(0));
     wxMemoryOutputStream stream;
-    tqDocIO::SaveDocument(*document, stream, true);
+    {
+        wxUnicodeOutputStream text(stream, true);
+        wxXmlOutputStream xml(text, L"1.0", L"UTF-16");
+        tqDocIO::WriteDocument(*document, xml, false, true, true, false);
+    }
     document->Modify(false);
     delete document;
     std::vector<uint8_t> bytes(stream.GetSize());
@@ -64,7 +70,7 @@ void OpenPoints(benchmark::State& state)
     StartToolkit();
     const std::vector<uint8_t> bytes = SavedPoints(static_cast<int>(state.range(0)));
     for (auto _ : state)
-        if (!Open(state, bytes, true))
+        if (!Open(state, bytes, false))
             state.SkipWithError("the figure did not open");
     state.SetComplexityN(state.range(0));
 }
