@@ -3,10 +3,10 @@
 // finds in a table built once per writing, so that the time grows with the
 // number of items and not with its square.
 
+#include "bench/BenchToolkit.h"
 #include "document/core/tqDoc.h"
 #include "document/items/tqLabel.h"
 #include "document/items/tqPoint.h"
-#include "fileformat/FileFormatLibrary.h"
 #include "fileformat/tqDocXmlOutputVisitor.h"
 #include "fileformat/xml/wxUnicodeOutputStream.h"
 #include "fileformat/xml/wxXmlOutputStream.h"
@@ -15,23 +15,10 @@
 
 #include <benchmark/benchmark.h>
 #include <memory>
-#include <mutex>
-#include <wx/app.h>
-#include <wx/init.h>
 #include <wx/mstream.h>
 
 namespace
 {
-void StartToolkit()
-{
-    static std::once_flag once;
-    std::call_once(once, [] {
-        InitializeFileFormatLibrary();
-        wxApp::SetInstance(new wxApp());
-        wxInitialize();
-    });
-}
-
 // A document of labelled points, every point selected.
 struct Figure
 {

@@ -1,11 +1,11 @@
 // Writing, compressing and restoring the undo snapshot of a figure of
 // points joined by segments: the work every edit step and every undo does.
 
+#include "bench/BenchToolkit.h"
 #include "document/core/tqDoc.h"
 #include "document/core/tqDocItemSet.h"
 #include "document/items/tqPoint.h"
 #include "document/undo/tqDocXmlCommand.h"
-#include "fileformat/FileFormatLibrary.h"
 #include "fileformat/tqDocIO.h"
 
 #include <benchmark/benchmark.h>
@@ -13,23 +13,9 @@
 #include <cstdlib>
 #include <memory>
 #include <vector>
-#include <wx/app.h>
-#include <wx/init.h>
 
 namespace
 {
-void StartToolkit()
-{
-    static const bool started = []
-    {
-        InitializeFileFormatLibrary();
-        wxApp::SetInstance(new wxApp());
-        return wxInitialize();
-    }();
-    if (!started)
-        std::abort();
-}
-
 // A chain of points on a spiral, each joined to the one before.
 std::unique_ptr<tqDoc> Chain(int count)
 {

@@ -8,9 +8,11 @@
 #include "fileformat/DocXmlGeometryNames.h"
 #include "fileformat/DocXmlNames.h"
 #include "fileformat/tqDocXmlOutputVisitor.h"
+#include "fileformat/xml/XmlSafety.h"
 #include "fileformat/xml/wxXmlOutputStream.h"
 
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 namespace
@@ -83,6 +85,9 @@ void DXH_Text::StartElement(const std::wstring& name, tqXMLAttributeTable& attri
 
 void DXH_Text::EndElement(const std::wstring&, std::wstring text)
 {
+    if (tqText::NestsTooDeep(text))
+        throw XmlInputRefused("A text box of the text nests its tags more than " +
+                              std::to_string(tqText::MaxTextNesting) + " deep.");
     if (tqItemCast<tqText> box{item})
         box->SetText(text);
     item.reset();

@@ -7,7 +7,8 @@
 #include <wx/geometry.h>
 
 // "text": a text box, its rectangle, and its plain or rich text as the
-// element's content.
+// element's content; a text nesting its tags deeper than
+// tqText::MaxTextNesting refuses the whole document text.
 class DXH_Text : public tqDocXmlParser::tqDocXmlHandler
 {
 public:

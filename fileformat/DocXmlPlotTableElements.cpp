@@ -9,8 +9,11 @@
 #include "fileformat/DocXmlPlotTableNames.h"
 #include "fileformat/DocXmlReals.h"
 #include "fileformat/DocXmlValues.h"
+#include "fileformat/xml/XmlSafety.h"
 #include "geometry/engine/EngineFacade.h"
 #include "geometry/values/SymVector.h"
+
+#include <string>
 
 namespace
 {
@@ -221,7 +224,11 @@ void DXH_Table::StartElement(const std::wstring&, tqXMLAttributeTable& attribute
     if (parser == nullptr)
         return;
     parser->ClearSubElementLists();
-    record->SetRows(ParseDecimalOr(attributes[DocXmlName::TableRows], 0));
+    const int32_t rows = ParseDecimalOr(attributes[DocXmlName::TableRows], 0);
+    if (rows > tqTableData::MaxRows)
+        throw XmlInputRefused("A table of the text has more than " + std::to_string(tqTableData::MaxRows) +
+                              " rows.");
+    record->SetRows(rows);
     record->SetScroll(ParseDecimalOr(attributes[DocXmlName::ScrollX], 0),
                       ParseDecimalOr(attributes[DocXmlName::ScrollY], 0));
     record->SetRange(RealOr(attributes, DocXmlName::OutputMinimum, 0),

@@ -106,6 +106,11 @@ bool ReadText(tqDoc& document, const void* bytes, size_t length, bool merge, boo
         // A snapshot of this very document may name its stored results.
         parser.SetResultIdsHonoured(ownSnapshot);
         read = parser.ParseBuffer(bytes, length);
+        document.SetReadRefusal(wxString(parser.Refusal()));
+        // What a failed reading built goes before the batch ends, so that
+        // the half-read figure is never solved.
+        if (!read)
+            document.ClearContents();
         if (read && markLines && LineEquationStyleChanged(parser))
         {
             tqDocIO::MarkLineDirtyVisitor marker;
@@ -608,8 +613,10 @@ bool tqDocIO::ReadFragment(tqDoc& document, const void* bytes, size_t length, bo
                            document.GetItemSet() != nullptr && document.GetItemSet()->Size() > 0;
     if (ReadText(document, bytes, length, mergeInto, false))
         return true;
+    const wxString refusal = document.GetReadRefusal();
     document.ClearContents();
     ReadText(document, saved.data(), saved.size(), false, false);
+    document.SetReadRefusal(refusal);
     return false;
 }
 

@@ -1,5 +1,6 @@
 #include "fileformat/tqDocIOAngleMode.h"
 
+#include "document/core/tqDoc.h"
 #include "document/properties/AngleMode.h"
 #include "fileformat/tqDocIO.h"
 
@@ -175,7 +176,7 @@ bool ResolveFileAngleModeDialog::Resolve(int fileMode, bool& changedToFileMode)
     return confirmed;
 }
 
-bool ReadFileAngleMode(tqDoc&, const std::wstring& path, bool compressed, bool& fileModeInEffect)
+bool ReadFileAngleMode(tqDoc& document, const std::wstring& path, bool compressed, bool& fileModeInEffect)
 {
     AngleModeXmlParser parser;
     bool parsed = false;
@@ -190,6 +191,7 @@ bool ReadFileAngleMode(tqDoc&, const std::wstring& path, bool compressed, bool& 
     }
     else
         parsed = parser.ParseFile(path);
+    document.SetReadRefusal(wxString(parser.Refusal()));
     if (parsed && parser.found)
     {
         const int fileMode = parser.degrees ? 1 : 0;

@@ -80,5 +80,5 @@ public:
 
 // Reads the file's angle mode and settles a difference; fileModeInEffect
 // keeps the caller's value unless the file states a mode. False when the
-// file cannot be read.
+// file cannot be read; the document keeps the reason of a refused text.
 bool ReadFileAngleMode(tqDoc& document, const std::wstring& path, bool compressed, bool& fileModeInEffect);

@@ -22,6 +22,7 @@
 #include "fileformat/DocXmlRelationElements.h"
 #include "fileformat/DocXmlTransformElements.h"
 #include "fileformat/DocXmlValues.h"
+#include "fileformat/xml/XmlSafety.h"
 #include "geometry/engine/EngineFacade.h"
 #include "geometry/solver/constraint_engine.h"
 #include "geometry/solver/gobject.h"
@@ -32,6 +33,8 @@
 #include <cwctype>
 #include <memory>
 #include <set>
+#include <string>
+#include <unordered_set>
 
 const std::vector<std::wstring>& tqDocXmlParser::ElementNames()
 {
@@ -155,8 +158,7 @@ bool tqDocXmlParser::ParseBuffer(const void* buffer, size_t length)
         for (int32_t i = 0; i < variables.Count(); ++i)
             engineVariableNames.push_back(variables.NameAt(i).Text());
     }
-    indexes.clear();
-    finishingSteps.clear();
+    StartReading();
     if (!ParseMemory(buffer, length))
         return false;
     ApplyIndices();
@@ -170,8 +172,7 @@ bool tqDocXmlParser::ParseDocumentFile(const std::wstring& path)
 {
     if (document == nullptr)
         return false;
-    indexes.clear();
-    finishingSteps.clear();
+    StartReading();
     if (!ParseFile(path))
         return false;
     ApplyIndices();
@@ -179,6 +180,24 @@ bool tqDocXmlParser::ParseDocumentFile(const std::wstring& path)
     ApplyDrawOrder();
     RunFinishingSteps();
     return true;
+}
+
+void tqDocXmlParser::StartReading()
+{
+    indexes.clear();
+    finishingSteps.clear();
+    registeredItems = 0;
+}
+
+void tqDocXmlParser::CheckElement(const std::wstring&, const tqXMLAttributeTable& attributes)
+{
+    for (const wchar_t* attribute : {L"name", L"Name"})
+    {
+        const auto found = attributes.find(attribute);
+        if (found != attributes.end() && found->second.size() > MaxNameLength)
+            throw XmlInputRefused("The text holds a name longer than " + std::to_string(MaxNameLength) +
+                                  " characters.");
+    }
 }
 
 void tqDocXmlParser::RunFinishingSteps()
@@ -191,6 +210,8 @@ void tqDocXmlParser::RunFinishingSteps()
 
 void tqDocXmlParser::RegisterItem(const std::wstring& key, const tqItemPtr& item, int32_t index)
 {
+    if (++registeredItems > MaxItems)
+        throw XmlInputRefused("The text holds more than " + std::to_string(MaxItems) + " items.");
     ids[key] = item;
     if (item)
         indexes[item.get()] = {item, index};
@@ -358,8 +379,9 @@ void tqDocXmlParser::ApplyIndices()
 {
     if (document == nullptr || document->ExistingEngine() == nullptr)
         return;
-    EngineFacade& engine = *document->ExistingEngine();
-    std::vector<gobject*> current = engine.Engine().objects().live();
+    constraint_engine& engine = document->ExistingEngine()->Engine();
+    const std::vector<gobject*> current = engine.objects().live();
+    const std::unordered_set<const gobject*> present(current.begin(), current.end());
     const size_t count = current.size();
     // The order wanted: every written object at its written position (the
     // first claim of a position wins; positions past the list are left
@@ -368,7 +390,7 @@ void tqDocXmlParser::ApplyIndices()
     // objects one by one to their written positions would push objects
     // placed before them aside.
     std::vector<gobject*> wanted(count, nullptr);
-    std::set<const gobject*> placed;
+    std::unordered_set<const gobject*> placed;
     std::vector<std::pair<int32_t, tqItemPtr>> written;
     for (const auto& [key, entry] : indexes)
         if (entry.second >= 0)
@@ -381,7 +403,7 @@ void tqDocXmlParser::ApplyIndices()
         auto* object = dynamic_cast<gobject*>(item->GetEngineObject().Get());
         if (object == nullptr || static_cast<size_t>(index) >= count ||
             wanted[static_cast<size_t>(index)] != nullptr || placed.count(object) != 0 ||
-            std::find(current.begin(), current.end(), object) == current.end())
+            present.count(object) == 0)
             continue;
         wanted[static_cast<size_t>(index)] = object;
         placed.insert(object);
@@ -395,17 +417,10 @@ void tqDocXmlParser::ApplyIndices()
             ++free;
         wanted[free] = object;
     }
-    // From the front: every object moved comes from behind its place, so
-    // the places already settled stay as they are.
-    for (size_t position = 0; position < count; ++position)
-    {
-        if (current[position] == wanted[position])
-            continue;
-        const auto from = std::find(current.begin() + static_cast<std::ptrdiff_t>(position), current.end(),
-                                    wanted[position]);
-        engine.MoveObjectToIndex(RefCountPtr(wanted[position]), static_cast<int32_t>(position));
-        std::rotate(current.begin() + static_cast<std::ptrdiff_t>(position), from, from + 1);
-    }
+    // All at once: a figure of thousands of objects read in reverse would
+    // otherwise walk the list once per object.
+    if (wanted != current)
+        engine.reorder_objects(wanted);
 }
 
 void tqDocXmlParser::ApplyItemOrder()

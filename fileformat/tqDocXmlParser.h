@@ -53,6 +53,13 @@ public:
     // elements are not read yet have a handler that does nothing.
     static const std::vector<std::wstring>& ElementNames();
 
+    // The largest text the reader takes: a text with more item elements, or
+    // with a longer name (a "name" or "Name" attribute), is refused as a
+    // whole before the reader spends minutes on it. Both lie far beyond any
+    // figure drawn by hand or by the program's tools.
+    static constexpr size_t MaxItems = 100000;
+    static constexpr size_t MaxNameLength = 1000;
+
     // The document is not owned; merge is set when a fragment is read into
     // a figure that already holds engine objects.
     tqDocXmlParser(tqDoc* document, bool merge);
@@ -80,7 +87,8 @@ public:
     // Items by id. RegisterItem makes the item the current one (none for an
     // empty reference, as at the start of an element that creates its item
     // at its end) and starts a fresh set of owned display properties and
-    // result settings for it.
+    // result settings for it. Every item element registers once, so that
+    // the registration past MaxItems refuses the text.
     void RegisterItem(const std::wstring& key, const tqItemPtr& item, int32_t index);
     // The item registered under exactly that text so far; empty otherwise.
     tqItemWeakPtr FindItem(const std::wstring& id) const;
@@ -158,13 +166,20 @@ public:
     void ApplyItemOrder();
     void ApplyDrawOrder();
 
+protected:
+    // Refuses a name longer than MaxNameLength.
+    void CheckElement(const std::wstring& name, const tqXMLAttributeTable& attributes) override;
+
 private:
     // Registers the handlers of every element name.
     void RegisterHandlers();
+    // The state of one reading, emptied before each.
+    void StartReading();
     void RunFinishingSteps();
 
     tqDoc* document;
     std::unordered_map<std::wstring, tqItemWeakPtr> ids;
+    size_t registeredItems = 0;
     std::map<int32_t, tqItemPtr> drawOrder;
     std::map<tqItemPtr, int32_t> drawIndexes;
     tqItemWeakPtr currentItem;

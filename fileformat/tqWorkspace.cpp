@@ -110,11 +110,11 @@ public:
     }
 };
 
-void ReportFailure()
+// The failure box, with the reason after the message when there is one.
+void ReportFailure(const wxString& reason = wxString())
 {
     if (tqDoc::ShowOpenFailure)
-        tqDoc::ShowOpenFailure(wxGetTranslation("Sorry, could not open this file."),
-                               tqDoc::OpenFailureCaption());
+        tqDoc::ShowOpenFailure(tqDoc::OpenFailureMessage(reason), tqDoc::OpenFailureCaption());
 }
 } // namespace
 
@@ -192,7 +192,7 @@ bool tqWorkspace::ListEntries(wxInputStream& archive, std::vector<wxString>& tit
                                          [&](size_t, const wxZipEntry& entry, wxZipInputStream&)
                                          {
                                              titles.push_back(TitleOf(entry));
-                                             return true;
+                                             return titles.size() <= MaxMembers;
                                          });
     return archiveRead && !titles.empty();
 }
@@ -261,6 +261,12 @@ wxDocument* tqWorkspaceTemplate::CreateDocument(const wxString& path, long flags
         wxFFileInputStream file(path);
         if (!file.IsOk() || !tqWorkspace::ListEntries(file, titles))
             return nullptr;
+    }
+    if (titles.size() > tqWorkspace::MaxMembers)
+    {
+        ReportFailure(wxString::Format(wxGetTranslation("The workbook holds more than %zu documents."),
+                                       tqWorkspace::MaxMembers));
+        return nullptr;
     }
     wxDocManager* manager = GetDocumentManager();
     if (manager != nullptr && !manager->CloseDocuments(false))

@@ -47,10 +47,14 @@ public:
     // DoOpenDocument); the same result.
     bool ReadMembers(wxInputStream& archive);
 
+    // The most members a workbook opens: each becomes an open document
+    // with its view, and an archive read unchecked could ask for millions.
+    static constexpr size_t MaxMembers = 100;
+
     // The titles the archive's entries give their documents, in archive
     // order: each entry name's last part, a name of its own for an entry
-    // named by a folder alone. False when the stream is not a zip archive
-    // or holds no entries.
+    // named by a folder alone; the walk ends at one title past MaxMembers.
+    // False when the stream is not a zip archive or holds no entries.
     static bool ListEntries(wxInputStream& archive, std::vector<wxString>& titles);
 
     // Writes the documents into a zip archive, each deflated in an entry
@@ -84,7 +88,9 @@ public:
     tqWorkspaceTemplate(wxDocManager* manager, wxClassInfo* viewClassInfo);
 
     // None when the file cannot be opened, is not an archive with entries,
-    // or an open document refuses to close.
+    // holds more than tqWorkspace::MaxMembers of them (reported as the
+    // failure to open, before any open document is closed), or an open
+    // document refuses to close.
     wxDocument* CreateDocument(const wxString& path, long flags = 0) override;
     tqWorkspace& GetWorkspace() { return workspace; }
 

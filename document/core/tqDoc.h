@@ -207,6 +207,15 @@ public:
     static inline std::function<void(const wxString&, const wxString&)> ShowOpenFailure;
     // The application's name, or "File error" without one.
     static wxString OpenFailureCaption();
+    // The failure box's message, with the reason on a line of its own when
+    // there is one.
+    static wxString OpenFailureMessage(const wxString& reason);
+    // Why the storage refused the text of the last file or fragment read
+    // into the document (too large, or of a form documents never take), as
+    // a sentence the failure box adds to its message; empty when the
+    // reading was not refused.
+    const wxString& GetReadRefusal() const { return readRefusal; }
+    void SetReadRefusal(const wxString& reason) { readRefusal = reason; }
     // The position of the item's engine object among the engine's live
     // objects; -1 without an engine, an engine object or a position.
     int32_t GetEngineObjectIndex(const tqItemWeakPtr& item) const;
@@ -821,10 +830,20 @@ public:
     // one of expression results (see GetMeasurementsAndExpressionsVisitor
     // for the modes).
     using ResultMap = std::map<wxString, tqResult>;
+    using DisplayPropertiesMap = std::map<wxString, tqDisplayProperties>;
     class GetMeasurementsAndExpressionsVisitor;
+    class GetMeasurementsAndExpressionsWithoutEquationMeasureVisitor;
+    class GetMeasurementsAndExpressionsWithDisplayPropertiesVisitor;
     void GetMeasurementsAndExpressions(ResultMap& measurements, ResultMap& expressions, int mode = 0);
     void GetScalarResults(ResultMap& measurements, ResultMap& expressions);
     void GetScalarRealResults(ResultMap& measurements, ResultMap& expressions);
+    // The complete results, without those of the equation and
+    // function-equation measures.
+    void GetCompleteResultsWithoutEquations(ResultMap& measurements, ResultMap& expressions);
+    // Every result as the listing of all; the properties map is emptied and
+    // stays empty.
+    void GetMeasurementsAndExpressionsWithDisplayProperties(ResultMap& measurements, ResultMap& expressions,
+                                                            DisplayPropertiesMap& properties);
     bool FindMeasurementResult(const wxString& name, tqResult& out);
     bool FindExpressionResult(const wxString& name, tqResult& out);
     // Whether the value's variables name a listed result (of a non-scalar
@@ -1124,6 +1143,7 @@ private:
     bool variablesChangedInRefresh = false;
     bool busy = false;
     bool loading = false;
+    wxString readRefusal;
     tqVariableContainer variables;
     tqFunctionContainer functions;
     std::weak_ptr<tqDocItemRemover> itemRemover;

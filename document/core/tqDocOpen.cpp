@@ -23,6 +23,14 @@ wxString tqDoc::OpenFailureCaption()
     return name.empty() ? wxGetTranslation("File error") : name;
 }
 
+wxString tqDoc::OpenFailureMessage(const wxString& reason)
+{
+    wxString message = wxGetTranslation("Sorry, could not open this file.");
+    if (!reason.empty())
+        message += "\n" + reason;
+    return message;
+}
+
 bool tqDoc::OnOpenDocument(const wxString& path)
 {
     wxBusyCursor busy;
@@ -34,6 +42,7 @@ bool tqDoc::OnOpenDocument(const wxString& path)
     const bool compressed = wxFileName(path).GetExt().Lower() != "xml";
     bool fileModeInEffect = true;
     bool open = false;
+    readRefusal.clear();
     if (storage != nullptr && storage->ReadFileAngleMode(*this, path, compressed, fileModeInEffect))
     {
         tqDocUndo step(this, wxGetTranslation("Load File"));
@@ -63,7 +72,7 @@ bool tqDoc::OnOpenDocument(const wxString& path)
         UpdateSymbolicResults(false);
     }
     else if (ShowOpenFailure)
-        ShowOpenFailure(wxGetTranslation("Sorry, could not open this file."), caption);
+        ShowOpenFailure(OpenFailureMessage(readRefusal), caption);
     return open;
 }
 

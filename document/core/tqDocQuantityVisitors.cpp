@@ -4,6 +4,7 @@
 #include "document/core/tqDocParts.h"
 #include "document/items/quantities/tqAngle.h"
 #include "document/items/quantities/tqArcDistance.h"
+#include "document/items/quantities/tqAreaPerimeterMeasure.h"
 #include "document/items/quantities/tqCircleRadius.h"
 #include "document/items/quantities/tqCoordinate.h"
 #include "document/items/quantities/tqDirection.h"
@@ -268,6 +269,18 @@ void tqDoc::ConvertMeasurementVisitor::Visit(tqArcDistanceMeasure& item, const t
     if (record.first.lock() == record.arc.lock())
         record.first = record.second = tqItemWeakPtr();
     Add(std::make_shared<tqArcDistanceMeasure>(record), self);
+}
+
+void tqDoc::ConvertMeasurementVisitor::Visit(tqAreaMeasure& item, const tqItemWeakPtr& self)
+{
+    Capture(item, self);
+    Add(std::make_shared<tqAreaMeasure>(MakeRecord<tqAreaPerimeterMeasure::Record>(item)), self);
+}
+
+void tqDoc::ConvertMeasurementVisitor::Visit(tqPerimeterMeasure& item, const tqItemWeakPtr& self)
+{
+    Capture(item, self);
+    Add(std::make_shared<tqPerimeterMeasure>(MakeRecord<tqAreaPerimeterMeasure::Record>(item)), self);
 }
 
 void tqDoc::ConvertMeasurementVisitor::Visit(tqCircleRadiusMeasure& item, const tqItemWeakPtr& self)

@@ -202,6 +202,8 @@ public:
     using tqItemVisitor::Visit;
     void Visit(tqAngleMeasure& item, const tqItemWeakPtr& self) override;
     void Visit(tqArcDistanceMeasure& item, const tqItemWeakPtr& self) override;
+    void Visit(tqAreaMeasure& item, const tqItemWeakPtr& self) override;
+    void Visit(tqPerimeterMeasure& item, const tqItemWeakPtr& self) override;
     void Visit(tqCircleRadiusMeasure& item, const tqItemWeakPtr& self) override;
     void Visit(tqCoordinateMeasure& item, const tqItemWeakPtr& self) override;
     void Visit(tqDirectionMeasure& item, const tqItemWeakPtr& self) override;

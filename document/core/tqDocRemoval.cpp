@@ -35,6 +35,10 @@ void tqDoc::NotifyManagersAfterRemoval()
 
 tqItemWeakPtr tqDoc::FindLabelForPoint(const tqItemWeakPtr& item)
 {
+    // A point that is gone (or none, as for the source of a new point that
+    // has none) has no label: no walk over every item.
+    if (item.expired())
+        return tqItemWeakPtr();
     FindLabelForPointVisitor visitor(item);
     VisitItems(visitor, PriorityOrder);
     return visitor.GetFound();

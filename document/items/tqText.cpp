@@ -35,25 +35,6 @@ wxString SaveXml(wxRichTextBuffer& buffer)
     return xml.Trim(true).Trim(false);
 }
 
-// Whether the HTML nests more tags than the toolkit's parser can follow:
-// it descends once for every tag that has not been closed yet, and a text
-// nesting many thousands of them would exhaust the stack. Every opening
-// tag counts until its closing tag, as an unclosed one encloses the rest.
-bool NestsTooDeep(const wxString& html)
-{
-    int depth = 0;
-    bool afterOpen = false;
-    for (const wxUniChar c : html)
-    {
-        if (afterOpen && c == '/')
-            --depth;
-        else if (afterOpen && wxIsalpha(c) && ++depth > tqText::MaxHtmlNesting)
-            return true;
-        afterOpen = c == '<';
-    }
-    return false;
-}
-
 // The colour names of the HTML subset that the toolkit's database lacks or
 // names otherwise.
 void AddHtmlColourNames()
@@ -128,6 +109,34 @@ wxRichTextAttr SpanStyle(const wxString& style)
 } // namespace
 
 tqText::tqText(const wxRect2DDouble& rectangle) : tqResizeableBox(rectangle) {}
+
+bool tqText::NestsTooDeep(const wxString& text)
+{
+    int depth = 0;
+    bool afterOpen = false;
+    bool inOpeningTag = false;
+    wxUniChar previous = 0;
+    for (const wxUniChar c : text)
+    {
+        if (afterOpen && c == '/')
+            --depth;
+        else if (afterOpen && wxIsalpha(c))
+        {
+            if (++depth > MaxTextNesting)
+                return true;
+            inOpeningTag = true;
+        }
+        else if (inOpeningTag && c == '>')
+        {
+            if (previous == '/')
+                --depth;
+            inOpeningTag = false;
+        }
+        afterOpen = c == '<';
+        previous = c;
+    }
+    return false;
+}
 
 void tqText::Accept(tqItemVisitor& visitor, const tqItemWeakPtr& self)
 {

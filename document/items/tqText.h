@@ -22,8 +22,15 @@ public:
     class PTagHandler;
     class SpanTagHandler;
 
-    // HTML nesting more tags than this is stored unconverted.
-    static constexpr int MaxHtmlNesting = 1000;
+    // The deepest nesting of tags a text takes: HTML nesting deeper is
+    // stored unconverted, and a file whose text nests deeper is refused.
+    static constexpr int MaxTextNesting = 1000;
+    // Whether the HTML or rich-text XML nests more tags than MaxTextNesting:
+    // the toolkit's parsers descend once for every tag not closed yet, and a
+    // text nesting many thousands of them would exhaust the stack. Every
+    // opening tag counts until its closing tag, as an unclosed HTML tag
+    // encloses the rest; a tag closed by "/>" encloses nothing.
+    static bool NestsTooDeep(const wxString& text);
 
     explicit tqText(const wxRect2DDouble& rectangle);
 
@@ -37,7 +44,7 @@ public:
 
     // Stores the text trimmed at both ends; text beginning with "<html>" is
     // stored as the rich text it converts into, unless its tags nest deeper
-    // than MaxHtmlNesting.
+    // than MaxTextNesting.
     void SetText(const wxString& content);
     const wxString& GetText() const { return text; }
     // Makes the font and colour the basic style of the content; an empty

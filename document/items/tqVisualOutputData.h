@@ -134,6 +134,9 @@ public:
     int32_t GetScrollX() const { return scrollX; }
     int32_t GetScrollY() const { return scrollY; }
     void SetScroll(int32_t x, int32_t y);
+    // The most rows a table takes from a file: its window makes a grid row
+    // for each, and a count read unchecked could ask for billions.
+    static constexpr int32_t MaxRows = 100000;
     int32_t GetRows() const { return rows; }
     void SetRows(int32_t count) { rows = count; }
     const tqTableProperties& GetTableProperties() const { return tableProperties; }

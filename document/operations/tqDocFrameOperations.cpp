@@ -21,12 +21,18 @@ std::weak_ptr<tqPoint> tqDoc::AddPoint(const s_point& position, ZRReal tolerance
     std::weak_ptr<tqPoint> result;
     if (!itemSet)
         return result;
-    FindEquivalentHiddenPointVisitor search(position, tolerance);
-    VisitItemsOrdered(search, false);
-    SetItemHidden(search.GetFound(), false);
-    result = std::dynamic_pointer_cast<tqPoint>(search.GetFound().lock());
-    if (!result.expired())
-        return result;
+    // Nothing lies strictly within a tolerance of 0, as when a file is
+    // read: the search over every item is skipped, so that reading stays
+    // linear in the number of points.
+    if (tolerance > ZRReal(0))
+    {
+        FindEquivalentHiddenPointVisitor search(position, tolerance);
+        VisitItemsOrdered(search, false);
+        SetItemHidden(search.GetFound(), false);
+        result = std::dynamic_pointer_cast<tqPoint>(search.GetFound().lock());
+        if (!result.expired())
+            return result;
+    }
 
     tqDocUndo step(this, wxGetTranslation("Add Point"));
     tqDocUpdateBatch batch(this);

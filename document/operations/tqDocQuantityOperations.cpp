@@ -653,7 +653,7 @@ tqItemWeakPtr tqDoc::AddAreaMeasure(const tqItemWeakPtr& region, int valueMode, 
     const tqItemPtr held = region.lock();
     if (label == nullptr || !held)
         return tqItemWeakPtr();
-    FindEquivalentAreaVisitor search(this, held->GetEngineObject());
+    FindEquivalentAreaVisitor search(this, held->GetEngineObject(), region);
     const tqItemWeakPtr found = FindAndShow(*this, search);
     if (!found.expired())
         return found;
@@ -674,7 +674,7 @@ tqItemWeakPtr tqDoc::AddPerimeterMeasure(const tqItemWeakPtr& region, int valueM
     const char* label = labels[RegionItemKind(*held, region)];
     if (label == nullptr)
         return tqItemWeakPtr();
-    FindEquivalentPerimeterVisitor search(this, held->GetEngineObject());
+    FindEquivalentPerimeterVisitor search(this, held->GetEngineObject(), region);
     const tqItemWeakPtr found = FindAndShow(*this, search);
     if (!found.expired())
         return found;

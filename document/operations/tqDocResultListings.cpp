@@ -8,7 +8,9 @@
 #include "document/items/expressions/tqExpression.h"
 #include "document/items/expressions/tqExpressionDependencies.h"
 #include "document/items/quantities/tqAngle.h"
+#include "document/items/mechanics/tqMechanicsMeasures.h"
 #include "document/items/quantities/tqArcDistance.h"
+#include "document/items/quantities/tqAreaPerimeterMeasure.h"
 #include "document/items/quantities/tqCircleRadius.h"
 #include "document/items/quantities/tqCoordinate.h"
 #include "document/items/quantities/tqDirection.h"
@@ -100,6 +102,16 @@ public:
     std::vector<tqItemWeakPtr> found;
 };
 
+// Empties both maps, then lets the listing visitor, which fills them, see
+// every item in priority order.
+void ListResults(tqDoc& document, tqItemVisitor& listing, tqDoc::ResultMap& measurements,
+                 tqDoc::ResultMap& expressions)
+{
+    measurements.clear();
+    expressions.clear();
+    document.VisitItemsOrdered(listing, false);
+}
+
 bool FindByName(const tqDoc::ResultMap& results, const wxString& name, tqResult& out)
 {
     const auto found = results.find(name);
@@ -143,6 +155,11 @@ void tqDoc::GetMeasurementsAndExpressionsVisitor::Visit(tqArcDistanceMeasure& it
     List(item, false, measurements);
 }
 
+void tqDoc::GetMeasurementsAndExpressionsVisitor::Visit(tqAreaMeasure& item, const tqItemWeakPtr&)
+{
+    List(item, false, measurements);
+}
+
 void tqDoc::GetMeasurementsAndExpressionsVisitor::Visit(tqCircleRadiusMeasure& item, const tqItemWeakPtr&)
 {
     List(item, false, measurements);
@@ -163,6 +180,31 @@ void tqDoc::GetMeasurementsAndExpressionsVisitor::Visit(tqDistanceMeasure& item,
     List(item, false, measurements);
 }
 
+void tqDoc::GetMeasurementsAndExpressionsVisitor::Visit(tqEquationMeasure& item, const tqItemWeakPtr&)
+{
+    List(item, true, measurements);
+}
+
+void tqDoc::GetMeasurementsAndExpressionsVisitor::Visit(tqPerimeterMeasure& item, const tqItemWeakPtr&)
+{
+    List(item, false, measurements);
+}
+
+void tqDoc::GetMeasurementsAndExpressionsVisitor::Visit(tqPinReactionMeasure& item, const tqItemWeakPtr&)
+{
+    List(item, false, measurements);
+}
+
+void tqDoc::GetMeasurementsAndExpressionsVisitor::Visit(tqReactionForceMeasure& item, const tqItemWeakPtr&)
+{
+    List(item, false, measurements);
+}
+
+void tqDoc::GetMeasurementsAndExpressionsVisitor::Visit(tqResultantAcceleration& item, const tqItemWeakPtr&)
+{
+    List(item, false, measurements);
+}
+
 void tqDoc::GetMeasurementsAndExpressionsVisitor::Visit(tqVectorCoefficientMeasure& item,
                                                         const tqItemWeakPtr&)
 {
@@ -172,6 +214,11 @@ void tqDoc::GetMeasurementsAndExpressionsVisitor::Visit(tqVectorCoefficientMeasu
 void tqDoc::GetMeasurementsAndExpressionsVisitor::Visit(tqExpression& item, const tqItemWeakPtr&)
 {
     List(item, false, expressions);
+}
+
+void tqDoc::GetMeasurementsAndExpressionsWithoutEquationMeasureVisitor::Visit(tqEquationMeasure&,
+                                                                              const tqItemWeakPtr&)
+{
 }
 
 void tqDoc::SetItemValueVisitor::Visit(tqExpression& item, const tqItemWeakPtr&)
@@ -201,10 +248,23 @@ void tqDoc::SetItemValueVisitor::Visit(tqDilation& item, const tqItemWeakPtr&)
 
 void tqDoc::GetMeasurementsAndExpressions(ResultMap& measurements, ResultMap& expressions, int mode)
 {
-    measurements.clear();
-    expressions.clear();
     GetMeasurementsAndExpressionsVisitor visitor(measurements, expressions, mode);
-    VisitItemsOrdered(visitor, false);
+    ListResults(*this, visitor, measurements, expressions);
+}
+
+void tqDoc::GetCompleteResultsWithoutEquations(ResultMap& measurements, ResultMap& expressions)
+{
+    GetMeasurementsAndExpressionsWithoutEquationMeasureVisitor visitor(measurements, expressions,
+                                                                       CompleteResults);
+    ListResults(*this, visitor, measurements, expressions);
+}
+
+void tqDoc::GetMeasurementsAndExpressionsWithDisplayProperties(ResultMap& measurements, ResultMap& expressions,
+                                                               DisplayPropertiesMap& properties)
+{
+    properties.clear();
+    GetMeasurementsAndExpressionsWithDisplayPropertiesVisitor visitor(measurements, expressions, AllResults);
+    ListResults(*this, visitor, measurements, expressions);
 }
 
 void tqDoc::GetScalarResults(ResultMap& measurements, ResultMap& expressions)

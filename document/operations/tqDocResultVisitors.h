@@ -19,10 +19,17 @@ public:
     using tqItemVisitor::Visit;
     void Visit(tqAngleMeasure& item, const tqItemWeakPtr& self) override;
     void Visit(tqArcDistanceMeasure& item, const tqItemWeakPtr& self) override;
+    void Visit(tqAreaMeasure& item, const tqItemWeakPtr& self) override;
     void Visit(tqCircleRadiusMeasure& item, const tqItemWeakPtr& self) override;
     void Visit(tqCoordinateMeasure& item, const tqItemWeakPtr& self) override;
     void Visit(tqDirectionMeasure& item, const tqItemWeakPtr& self) override;
     void Visit(tqDistanceMeasure& item, const tqItemWeakPtr& self) override;
+    // Function-equation measures come here too; equations are non-scalar.
+    void Visit(tqEquationMeasure& item, const tqItemWeakPtr& self) override;
+    void Visit(tqPerimeterMeasure& item, const tqItemWeakPtr& self) override;
+    void Visit(tqPinReactionMeasure& item, const tqItemWeakPtr& self) override;
+    void Visit(tqReactionForceMeasure& item, const tqItemWeakPtr& self) override;
+    void Visit(tqResultantAcceleration& item, const tqItemWeakPtr& self) override;
     void Visit(tqVectorCoefficientMeasure& item, const tqItemWeakPtr& self) override;
     // Named expressions go to the expression map; their results are scalar.
     void Visit(tqExpression& item, const tqItemWeakPtr& self) override;
@@ -37,3 +44,20 @@ private:
     int mode;
 };
 
+
+// The same listing without the equation and function-equation measures.
+class tqDoc::GetMeasurementsAndExpressionsWithoutEquationMeasureVisitor : public GetMeasurementsAndExpressionsVisitor
+{
+public:
+    using GetMeasurementsAndExpressionsVisitor::GetMeasurementsAndExpressionsVisitor;
+    using GetMeasurementsAndExpressionsVisitor::Visit;
+    void Visit(tqEquationMeasure& item, const tqItemWeakPtr& self) override;
+};
+
+// The listing behind the one with display properties; it lists as the
+// base does.
+class tqDoc::GetMeasurementsAndExpressionsWithDisplayPropertiesVisitor : public GetMeasurementsAndExpressionsVisitor
+{
+public:
+    using GetMeasurementsAndExpressionsVisitor::GetMeasurementsAndExpressionsVisitor;
+};

@@ -149,7 +149,10 @@ void tqValueObject::AddListener(const std::weak_ptr<tqValueObjectListener>& list
     std::erase_if(listeners, [](const std::weak_ptr<tqValueObjectListener>& entry) { return entry.expired(); });
     std::sort(listeners.begin(), listeners.end(),
               [](const auto& a, const auto& b) { return a.owner_before(b); });
-    if (!listener.expired())
+    // A cache that stores the value again after forgetting it listens once.
+    const auto same = [&](const std::weak_ptr<tqValueObjectListener>& entry)
+    { return !entry.owner_before(listener) && !listener.owner_before(entry); };
+    if (!listener.expired() && std::none_of(listeners.begin(), listeners.end(), same))
         listeners.push_back(listener);
 }
 

@@ -57,8 +57,8 @@ public:
     // Replaces both stored forms; derived flags, serial and size stay.
     void SetBoth(const SymExpression& newForm0, const SymExpression& newForm1);
 
-    // Keeps the listener to be told when the value dies; listeners that died
-    // are dropped from the list.
+    // Keeps the listener, once however often it is added, to be told when
+    // the value dies; listeners that died are dropped from the list.
     void AddListener(const std::weak_ptr<tqValueObjectListener>& listener);
     size_t ListenerCount() const { return listeners.size(); }
 

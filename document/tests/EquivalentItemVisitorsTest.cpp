@@ -3,6 +3,8 @@
 // use them: the old item is removed first, then visited.
 
 #include "algebra/names/ZRName.h"
+#include "document/core/tqDocAreaPerimeterVisitors.h"
+#include "document/core/tqDocParts.h"
 #include "document/core/tqDocItemRemover.h"
 #include "document/items/equations/tqEquation.h"
 #include "document/items/quantities/tqAngle.h"
@@ -261,6 +263,37 @@ TEST_F(EquivalentItemVisitors, ItemsWithoutAnEquivalentAreLeftAlone)
         EXPECT_FALSE(constraint.GetConstraint().lock());
     }
     EXPECT_EQ(ItemCount(), before);
+}
+
+TEST_F(EquivalentItemVisitors, RegionsWithoutAnEngineObjectFindOnlyTheirOwnMeasures)
+{
+    const tqItemPtr measured = document->AddItem(std::make_shared<TestItem>());
+    const tqItemPtr other = document->AddItem(std::make_shared<TestItem>());
+    tqAreaPerimeterMeasure::Record record;
+    record.manager = document->GetResultManager();
+    record.handler = document->GetBackgroundHandler();
+    record.first = measured;
+    const tqItemPtr area = document->AddItem(std::make_shared<tqAreaMeasure>(record));
+    const tqItemPtr perimeter = document->AddItem(std::make_shared<tqPerimeterMeasure>(record));
+    struct Case
+    {
+        const char* what;
+        tqItemWeakPtr region;
+        tqItemPtr area;
+        tqItemPtr perimeter;
+    };
+    for (const Case& c : {Case{"the measured region", measured, area, perimeter},
+                          Case{"another region", other, nullptr, nullptr},
+                          Case{"no region at all", tqItemWeakPtr(), nullptr, nullptr}})
+    {
+        SCOPED_TRACE(c.what);
+        tqDoc::FindEquivalentAreaVisitor areas(document.Get(), RefCountPtr(), c.region);
+        document->VisitItems(areas, tqDoc::PriorityOrder);
+        EXPECT_EQ(areas.GetFound().lock(), c.area);
+        tqDoc::FindEquivalentPerimeterVisitor perimeters(document.Get(), RefCountPtr(), c.region);
+        document->VisitItems(perimeters, tqDoc::PriorityOrder);
+        EXPECT_EQ(perimeters.GetFound().lock(), c.perimeter);
+    }
 }
 
 TEST_F(EquivalentItemVisitors, WithoutADocumentNothingHappens)

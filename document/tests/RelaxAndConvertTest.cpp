@@ -5,11 +5,15 @@
 #include "algebra/scalar/SymScalar.h"
 #include "document/core/tqDocParts.h"
 #include "document/items/EngineObjectQueries.h"
+#include "document/items/quantities/tqAreaPerimeterMeasure.h"
 #include "document/items/quantities/tqDistance.h"
 #include "document/items/tqLabel.h"
 #include "document/tests/EditOperationsSupport.h"
 #include "geometry/engine/EngineFacade.h"
 #include "geometry/solver/gobject.h"
+
+#include <cmath>
+#include <numbers>
 
 namespace
 {
@@ -113,6 +117,51 @@ TEST_F(RelaxAndConvert, AMeasureConvertedToRealAndBackKeepsItsNameStyleAndPlace)
         EXPECT_EQ(Entries().back(), label);
     }
 }
+
+// An area or a perimeter measure of a circle of radius 5.
+struct RegionMeasureCase
+{
+    const char* what;
+    tqItemWeakPtr (tqDoc::*add)(const tqItemWeakPtr&, int, const SymExpression*, const tqResultDisplayOptions*,
+                                bool);
+    double value;
+};
+
+class RegionMeasureConversion : public RelaxAndConvert, public testing::WithParamInterface<RegionMeasureCase>
+{
+};
+
+TEST_P(RegionMeasureConversion, SwitchesBetweenSymbolicAndRealBothWays)
+{
+    const tqItemPtr circle = document->AddCircle(a, b).lock();
+    ASSERT_TRUE(circle);
+    tqItemPtr measure = ((*document).*GetParam().add)(circle, 0, nullptr, nullptr, false).lock();
+    ASSERT_TRUE(measure);
+    ASSERT_EQ(measure->GetCalculationMode(), 0);
+    const tqItem& made = *measure;
+    const std::type_info& kind = typeid(made);
+    for (const auto& [label, mode] : {std::pair{"Convert to Real", 1}, std::pair{"Convert to Symbolic", 0}})
+    {
+        SCOPED_TRACE(label);
+        document->ConvertMeasurement(measure);
+        const auto now = All<tqAreaPerimeterMeasure>();
+        ASSERT_EQ(now.size(), 1u);
+        EXPECT_NE(now[0], measure);
+        const tqItem& converted = *now[0];
+        EXPECT_EQ(typeid(converted), kind);
+        EXPECT_EQ(now[0]->GetRegion().lock(), circle);
+        EXPECT_EQ(now[0]->GetCalculationMode(), mode);
+        EXPECT_NEAR(now[0]->GetNumericValue().Value(), GetParam().value, 1e-9);
+        EXPECT_EQ(Entries().back(), label);
+        measure = now[0];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RegionMeasureConversion,
+                         testing::Values(RegionMeasureCase{"area", &tqDoc::AddAreaMeasure, 25 * std::numbers::pi},
+                                         RegionMeasureCase{"perimeter", &tqDoc::AddPerimeterMeasure,
+                                                           10 * std::numbers::pi}),
+                         [](const testing::TestParamInfo<RegionMeasureCase>& info) { return info.param.what; });
 
 TEST_F(RelaxAndConvert, ConvertingAMeasurementReplacesOnlyThatMeasurement)
 {

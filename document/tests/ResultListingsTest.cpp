@@ -3,6 +3,8 @@
 
 #include "algebra/scalar/SymScalar.h"
 #include "document/core/tqDocParts.h"
+#include "document/items/equations/tqEquation.h"
+#include "document/items/quantities/tqAreaPerimeterMeasure.h"
 #include "document/items/quantities/tqCoordinate.h"
 #include "document/items/quantities/tqDistance.h"
 #include "document/items/tqTransform.h"
@@ -10,6 +12,8 @@
 #include "document/tests/EditOperationsSupport.h"
 #include "document/tests/ExpressionTestSupport.h"
 #include "geometry/engine/EngineFacade.h"
+
+#include <functional>
 
 namespace
 {
@@ -212,6 +216,62 @@ TEST_F(ResultListings, AnExpressionMayNotUseAPointResultByName)
     EXPECT_TRUE(document->SetItemValue(expression, Value(length + L"+1"), -1, true));
     EXPECT_EQ(Names(*expression), std::set<std::wstring>{length});
 }
+
+struct ListingCase
+{
+    const char* what;
+    std::function<void(tqDoc&, tqDoc::ResultMap&, tqDoc::ResultMap&)> list;
+    bool equationListed;
+};
+
+class ResultListingKinds : public ResultListings, public testing::WithParamInterface<ListingCase>
+{
+};
+
+TEST_P(ResultListingKinds, AnswerTheirItems)
+{
+    const auto distance = Measure(1);
+    const tqItemPtr circle = document->AddCircle(a, b).lock();
+    ASSERT_TRUE(circle);
+    const tqItemPtr area = document->AddAreaMeasure(circle, 1, nullptr, nullptr, false).lock();
+    const tqItemPtr perimeter = document->AddPerimeterMeasure(circle, 1, nullptr, nullptr, false).lock();
+    const tqItemPtr equation = document->AddEquationMeasure(circle, 1, 1, nullptr, nullptr, 0, false).lock();
+    ASSERT_TRUE(area && perimeter && equation);
+    for (const tqItemPtr& item : {area, perimeter, equation})
+        item->UpdateSymbolicResult(*document->GetEngine());
+    auto* equationResult = dynamic_cast<tqItemSymbolicResult*>(equation.get());
+    ASSERT_NE(equationResult, nullptr);
+    ASSERT_EQ(equationResult->GetResult().state, ResultComplete);
+    const auto expression = Expression(L"e", L"3");
+    expression->UpdateSymbolicResult(*document->GetEngine());
+
+    tqDoc::ResultMap measurements{{L"stale", tqResult()}};
+    tqDoc::ResultMap expressions{{L"stale", tqResult()}};
+    GetParam().list(*document, measurements, expressions);
+    for (const tqItemPtr& item : {tqItemPtr(distance), area, perimeter})
+        EXPECT_EQ(measurements.count(dynamic_cast<tqItemSymbolicResult&>(*item).GetResultName()), 1u);
+    EXPECT_EQ(measurements.count(equationResult->GetResultName()) > 0, GetParam().equationListed);
+    EXPECT_EQ(measurements.count(L"stale"), 0u);
+    EXPECT_EQ(expressions.size(), 1u);
+    EXPECT_EQ(expressions.count(expression->GetResultName()), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ResultListingKinds,
+    testing::Values(
+        ListingCase{"complete_results", [](tqDoc& d, tqDoc::ResultMap& m, tqDoc::ResultMap& e)
+                    { d.GetMeasurementsAndExpressions(m, e, 6); }, true},
+        ListingCase{"complete_results_without_equations", [](tqDoc& d, tqDoc::ResultMap& m, tqDoc::ResultMap& e)
+                    { d.GetCompleteResultsWithoutEquations(m, e); }, false},
+        ListingCase{"with_display_properties",
+                    [](tqDoc& d, tqDoc::ResultMap& m, tqDoc::ResultMap& e)
+                    {
+                        tqDoc::DisplayPropertiesMap properties{{L"stale", tqDisplayProperties()}};
+                        d.GetMeasurementsAndExpressionsWithDisplayProperties(m, e, properties);
+                        EXPECT_TRUE(properties.empty());
+                    },
+                    true}),
+    [](const testing::TestParamInfo<ListingCase>& info) { return info.param.what; });
 
 TEST_F(ResultListings, UpdatingExpressionResultsFlagsCircularReferences)
 {

@@ -178,6 +178,18 @@ TEST(TextItem, TakesTheCategoryFontAndColourAsBasicStyle)
     EXPECT_EQ(stored.Text(0), "Hello");
 }
 
+// The opening text so many times, x, then the closing text as often.
+wxString Nested(const char* open, const char* close, int count)
+{
+    wxString text;
+    for (int i = 0; i < count; ++i)
+        text += open;
+    text += "x";
+    for (int i = 0; i < count; ++i)
+        text += close;
+    return text;
+}
+
 struct NestingCase
 {
     const char* open;
@@ -193,13 +205,7 @@ class HtmlNesting : public testing::TestWithParam<NestingCase>
 // Deeper nesting than the toolkit's parser can follow is stored as it came.
 TEST_P(HtmlNesting, IsConvertedOnlyWithinTheLimit)
 {
-    wxString html = "<html>";
-    for (int i = 0; i < GetParam().depth; ++i)
-        html += GetParam().open;
-    html += "x";
-    for (int i = 0; i < GetParam().depth; ++i)
-        html += GetParam().close;
-    html += "</html>";
+    const wxString html = "<html>" + Nested(GetParam().open, GetParam().close, GetParam().depth) + "</html>";
     const wxString stored = Converted(html);
     EXPECT_EQ(stored.StartsWith("<?xml"), GetParam().converted);
     if (!GetParam().converted)
@@ -211,6 +217,38 @@ INSTANTIATE_TEST_SUITE_P(Cases, HtmlNesting,
                                          NestingCase{"<b>", "</b>", 20000, false},
                                          NestingCase{"<p>", "", 20000, false},
                                          NestingCase{"<i>x</i>", "", 5000, true}));
+
+struct DepthCase
+{
+    const char* what;
+    const char* open;
+    const char* close;
+    int count;
+    bool tooDeep;
+};
+
+class TextNesting : public testing::TestWithParam<DepthCase>
+{
+};
+
+TEST_P(TextNesting, CountsTheTagsStillOpen)
+{
+    EXPECT_EQ(tqText::NestsTooDeep(Nested(GetParam().open, GetParam().close, GetParam().count)),
+              GetParam().tooDeep);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextNesting,
+    testing::Values(DepthCase{"at_the_limit", "<b>", "</b>", tqText::MaxTextNesting, false},
+                    DepthCase{"one_past_the_limit", "<b>", "</b>", tqText::MaxTextNesting + 1, true},
+                    DepthCase{"unclosed_tags_enclose_the_rest", "<p>", "", tqText::MaxTextNesting + 1, true},
+                    DepthCase{"closed_siblings", "<i>x</i>", "", 5000, false},
+                    DepthCase{"empty_elements", "<text a=\"1\"/>", "", 5000, false},
+                    DepthCase{"declarations_and_comments", "<?xml version=\"1.0\"?><!-- c -->", "", 5000, false},
+                    DepthCase{"rich_text_paragraphs",
+                              "<paragraphlayout><paragraph><text>a</text></paragraph></paragraphlayout>", "",
+                              5000, false}),
+    [](const testing::TestParamInfo<DepthCase>& info) { return info.param.what; });
 
 TEST(TextItem, LeavesAnEmptyTextEmptyWhenStyled)
 {

@@ -210,6 +210,18 @@ TEST(ValueObject, DropsEveryDeadListener)
     EXPECT_EQ(value.ListenerCount(), 2u);
 }
 
+TEST(ValueObject, HearsEachListenerOnceHoweverOftenItIsAdded)
+{
+    auto listener = std::make_shared<RecordingListener>();
+    {
+        tqValueObject value(Parsed(L"x"), false, 0);
+        for (int i = 0; i < 3; ++i)
+            value.AddListener(listener);
+        EXPECT_EQ(value.ListenerCount(), 1u);
+    }
+    EXPECT_EQ(listener->heard.size(), 1u);
+}
+
 TEST(ValueRecord, CarriesBothFormsAndTheFlagAcross)
 {
     tqValueObjectPtr value(SymExpression(SymScalar(L"x", ZRReal(1))), 0);

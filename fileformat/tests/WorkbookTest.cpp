@@ -304,6 +304,48 @@ TEST_F(Workbooks, AFileThatIsNoArchiveWithEntriesOpensNothingAndClosesNothing)
     EXPECT_EQ(OpenFigures(), std::vector<tqDoc*>{open});
 }
 
+struct MemberCountCase
+{
+    const char* what;
+    size_t members;
+    bool opens;
+};
+
+class WorkbookMemberCount : public Workbooks, public testing::WithParamInterface<MemberCountCase>
+{
+};
+
+TEST_P(WorkbookMemberCount, OpensUpToTheCapAndPastItClosesNothing)
+{
+    tqDoc* open = Figure(L"/figures/kept.qv", 1);
+    std::vector<wxString> shown;
+    tqDoc::ShowOpenFailure = [&](const wxString& text, const wxString&) { shown.push_back(text); };
+    const std::vector<char> member = DocumentFile(1);
+    std::vector<std::pair<std::wstring, std::vector<char>>> entries;
+    for (size_t i = 0; i < GetParam().members; ++i)
+        entries.emplace_back(L"m" + std::to_wstring(i) + L".qv", member);
+    WriteArchive(workbook, entries);
+
+    tqWorkspace* workspace = Open(workbook);
+    EXPECT_EQ(workspace != nullptr, GetParam().opens);
+    if (GetParam().opens)
+    {
+        EXPECT_TRUE(shown.empty());
+        ASSERT_NE(workspace, nullptr);
+        EXPECT_EQ(workspace->GetMemberCount(), GetParam().members);
+        return;
+    }
+    EXPECT_EQ(OpenFigures(), std::vector<tqDoc*>{open});
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], "Sorry, could not open this file.\nThe workbook holds more than " +
+                            std::to_string(tqWorkspace::MaxMembers) + " documents.");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WorkbookMemberCount,
+                         testing::Values(MemberCountCase{"at_the_cap", tqWorkspace::MaxMembers, true},
+                                         MemberCountCase{"one_past_the_cap", tqWorkspace::MaxMembers + 1, false}),
+                         [](const testing::TestParamInfo<MemberCountCase>& info) { return info.param.what; });
+
 // The document text of each entry of the archive, in order.
 std::vector<std::wstring> EntryTexts(const fs::path& path)
 {

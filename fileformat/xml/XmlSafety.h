@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 
 // What both XML readers refuse. The same readers take files, pasted text,
 // socket requests and downloaded figures, so their input is hostile: a
@@ -20,12 +21,13 @@ constexpr int32_t MaxXmlElementDepth = 1000;
 // The entity expansions the parser library allows in one document.
 constexpr unsigned int MaxXmlEntityExpansions = 100;
 
-// Thrown out of the parser library's callbacks to end a parse whose input is
-// refused; the parse operations catch it and answer false.
+// Thrown out of the parser library's callbacks, or out of a reader's
+// handlers, to end a parse whose input is refused; the parse operations
+// catch it and answer false. The reason is a sentence the user may be shown.
 class XmlInputRefused : public std::runtime_error
 {
 public:
-    explicit XmlInputRefused(const char* reason) : std::runtime_error(reason) {}
+    explicit XmlInputRefused(const std::string& reason) : std::runtime_error(reason) {}
 };
 
 // The parser library's limits for one reader: few entity expansions.

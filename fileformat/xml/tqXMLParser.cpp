@@ -31,6 +31,9 @@ tqXMLParser::tqXMLParser()
     setDocumentHandler(&saxHandler);
     setErrorHandler(&saxHandler);
     setEntityResolver(&saxHandler);
+    // Only with a DTD handler does the library report a document type
+    // declaration to doctypeDecl, which refuses it.
+    setDTDHandler(&saxHandler);
     setLoadExternalDTD(false);
     setDisableDefaultEntityResolution(true);
     setSecurityManager(securityLimits.get());
@@ -45,9 +48,15 @@ void tqXMLParser::RegisterHandler(const std::wstring& name, std::shared_ptr<tqXM
 
 template <class Source> bool tqXMLParser::Run(const Source& source)
 {
+    refusal.clear();
     try
     {
         parse(source);
+    }
+    catch (const XmlInputRefused& refused)
+    {
+        saxHandler.SetError();
+        refusal = refused.what();
     }
     catch (...)
     {
@@ -91,7 +100,7 @@ void tqXMLParser::doctypeDecl(const DTDElementDecl&, const XMLCh* const, const X
                               const bool)
 {
     saxHandler.SetError();
-    throw XmlInputRefused("document type declaration");
+    throw XmlInputRefused("The text carries a document type declaration.");
 }
 
 void tqXMLParser::XMLDecl(const XMLCh* const versionStr, const XMLCh* const encodingStr,
@@ -101,8 +110,12 @@ void tqXMLParser::XMLDecl(const XMLCh* const versionStr, const XMLCh* const enco
     if (IsUtf16Name(encodingStr) && !IsUtf16Name(actualEncodingStr))
     {
         saxHandler.SetError();
-        throw XmlInputRefused("UTF-16 declared over other bytes");
+        throw XmlInputRefused("The text declares UTF-16 but is written otherwise.");
     }
+}
+
+void tqXMLParser::CheckElement(const std::wstring&, const tqXMLAttributeTable&)
+{
 }
 
 tqXMLHandler* tqXMLParser::HandlerFor(const std::wstring& name) const
@@ -123,7 +136,7 @@ void tqXMLParser::SAXHandler::startElement(const XMLCh* const name, AttributeLis
     if (owner->textStack.size() >= static_cast<size_t>(MaxXmlElementDepth))
     {
         error = true;
-        throw XmlInputRefused("elements nested too deeply");
+        throw XmlInputRefused("The elements of the text nest too deeply.");
     }
     owner->textStack.push_back(std::move(owner->currentText));
     owner->currentText.clear();
@@ -134,6 +147,7 @@ void tqXMLParser::SAXHandler::startElement(const XMLCh* const name, AttributeLis
     tqXMLAttributeTable table;
     for (XMLSize_t i = 0; i < attributes.getLength(); ++i)
         table[WideFromXmlText(attributes.getName(i))] = WideFromXmlText(attributes.getValue(i));
+    owner->CheckElement(elementName, table);
     handler->Reset();
     handler->StartElement(elementName, table);
 }
@@ -165,5 +179,5 @@ void tqXMLParser::SAXHandler::fatalError(const SAXParseException&)
 InputSource* tqXMLParser::SAXHandler::resolveEntity(const XMLCh* const, const XMLCh* const)
 {
     error = true;
-    throw XmlInputRefused("external entity");
+    throw XmlInputRefused("The text names an external entity.");
 }

@@ -18,8 +18,8 @@
 //
 // Every parse answers false, never throws, for malformed input, for input
 // that carries a document type declaration, nests elements deeper than
-// MaxXmlElementDepth or names an external entity, and for any error of the
-// parser library.
+// MaxXmlElementDepth or names an external entity, for input a reader
+// refuses (see CheckElement), and for any error of the parser library.
 class tqXMLParser : public xercesc::SAXParser
 {
 public:
@@ -38,6 +38,9 @@ public:
     bool ParseString(const std::wstring& text);
     // Parses the file at the path.
     bool ParseFile(const std::wstring& path);
+    // Why the last parse refused its input, as a sentence for the user;
+    // empty when it was not refused (it may still have failed).
+    const std::string& Refusal() const { return refusal; }
 
     // The document type declaration ends the parse (see the class comment).
     void doctypeDecl(const xercesc::DTDElementDecl& elemDecl, const XMLCh* const publicId,
@@ -48,6 +51,12 @@ public:
     // the parse: such bytes would be read as another text than was written.
     void XMLDecl(const XMLCh* const versionStr, const XMLCh* const encodingStr, const XMLCh* const standaloneStr,
                  const XMLCh* const actualEncodingStr) override;
+
+protected:
+    // Sees every element that has a handler, right before the handler does;
+    // a reader that refuses the input throws XmlInputRefused with its
+    // reason. The base accepts every element.
+    virtual void CheckElement(const std::wstring& name, const tqXMLAttributeTable& attributes);
 
 private:
     // The parser library's callbacks, dispatched to the handler table.
@@ -64,7 +73,9 @@ private:
         void characters(const XMLCh* const characters, const XMLSize_t length) override;
         void endElement(const XMLCh* const name) override;
         void fatalError(const xercesc::SAXParseException& exception) override;
-        // Every external entity is refused.
+        // Every external entity is refused. Installed as the DTD handler
+        // too, so that the library reports a document type declaration to
+        // the parser's doctypeDecl.
         xercesc::InputSource* resolveEntity(const XMLCh* const publicId, const XMLCh* const systemId) override;
 
     private:
@@ -86,5 +97,6 @@ private:
     // each enclosing open element when its child started.
     std::wstring currentText;
     std::vector<std::wstring> textStack;
+    std::string refusal;
     std::unique_ptr<xercesc::SecurityManager> securityLimits;
 };

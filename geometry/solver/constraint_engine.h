@@ -72,6 +72,10 @@ public:
     // to the list); the solver offers objects in list order, so the order
     // decides ties.
     void move_object(gobject* object, int32_t position);
+    // Puts the registered objects that are not deleted into the given
+    // order at once; false, and nothing changed, unless it holds each of
+    // them exactly once.
+    bool reorder_objects(const std::vector<gobject*>& order);
 
     // Solving.
     // Replans when dirty, evaluates the plan when solved; answers unsolved.

@@ -35,6 +35,10 @@ public:
     // at the head (0 or less: the head; past the end: the tail), in one walk;
     // false when it is not there.
     bool move_to(const gobject* object, int32_t position);
+    // Puts the live objects into the given order in one walk, the deleted
+    // ones keeping their places; false, and nothing changed, unless the
+    // order holds each live object exactly once.
+    bool reorder_live(const std::vector<gobject*>& order);
 
     gobject* first_object() const;
     // The position of the object in list order, -1 when absent.

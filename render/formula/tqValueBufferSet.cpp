@@ -20,6 +20,8 @@ std::shared_ptr<tqImageBuffer> tqValueBufferSet::Find(int32_t serial) const
 void tqValueBufferSet::Insert(const std::shared_ptr<tqImageBuffer>& buffer, const tqValueObjectPtr& value)
 {
     buffers[value.GetSerial()] = buffer;
+    if (tqValueObject* object = value.Get())
+        object->AddListener(valueHandler);
 }
 
 void tqValueBufferSet::ZoomHandler::OnZoomChanged(int flags)
@@ -29,6 +31,11 @@ void tqValueBufferSet::ZoomHandler::OnZoomChanged(int flags)
 }
 
 void tqValueBufferSet::ValueHandler::OnValueChanged(int32_t serial)
+{
+    set->buffers.erase(serial);
+}
+
+void tqValueBufferSet::ValueHandler::OnValueDestroyed(int32_t serial)
 {
     set->buffers.erase(serial);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/items/tqEnvelopeItemListener.h"
+#include "document/results/tqValueObject.h"
 #include "render/transform/tqZoom.h"
 
 #include <cstdint>
@@ -31,6 +32,7 @@ public:
     tqValueBufferSet& operator=(const tqValueBufferSet&) = delete;
 
     std::shared_ptr<tqImageBuffer> Find(int32_t serial) const;
+    // Keeps the buffer until the value changes or dies, or the zoom changes.
     void Insert(const std::shared_ptr<tqImageBuffer>& buffer, const tqValueObjectPtr& value);
     size_t Size() const { return buffers.size(); }
 
@@ -44,12 +46,15 @@ public:
         tqValueBufferSet* set;
     };
 
-    // Drops the buffer of a changed value.
-    class ValueHandler : public tqValueHandler
+    // Drops the buffer of a changed value, and that of a value that dies:
+    // serial numbers are never reused, so a dead value's buffer would never
+    // be found again.
+    class ValueHandler : public tqValueHandler, public tqValueObjectListener
     {
     public:
         explicit ValueHandler(tqValueBufferSet* set) : set(set) {}
         void OnValueChanged(int32_t serial) override;
+        void OnValueDestroyed(int32_t serial) override;
 
     private:
         tqValueBufferSet* set;

@@ -1,6 +1,7 @@
 #include "algebra/expr/SymExpressionObject.h"
 #include "algebra/names/ZRName.h"
 #include "algebra/print/LayoutOptions.h"
+#include "algebra/scalar/SymScalar.h"
 #include "document/properties/AngleMode.h"
 #include "document/properties/CategoryDefaults.h"
 #include "document/results/tqValueObjectPtr.h"
@@ -83,6 +84,25 @@ TEST_F(FormulaDrawing, TheSameValueIsRenderedOnceAndBlittedAgain)
                                                {300 - size.x / 2, 100 - size.y / 2, size.x, size.y},
                                                {500 - size.x / 2, 100 - size.y / 2, size.x, size.y}}));
     EXPECT_EQ(dc.GetFormulaExtent(value, FormulaAttributes(*wxRED)), size);
+}
+
+TEST_F(FormulaDrawing, TheCacheKeepsBuffersOfLiveValuesOnly)
+{
+    // Values come and go as items are made and deleted; a few stay alive at
+    // a time, and the cache must not keep the buffers of the dead ones.
+    constexpr size_t Alive = 8;
+    std::vector<tqValueObjectPtr> live;
+    for (int i = 0; i < 10000; ++i)
+    {
+        if (live.size() == Alive)
+            live.erase(live.begin());
+        live.emplace_back(SymExpression(SymScalar(i)), 0);
+        dc.DrawFormulaCentred(live.back(), wxPoint(100, 100), FormulaAttributes());
+        ASSERT_NE(Cached(live.back()), nullptr);
+        ASSERT_LE(dc.valueBuffers->Size(), live.size());
+    }
+    live.clear();
+    EXPECT_EQ(dc.valueBuffers->Size(), 0u);
 }
 
 TEST_F(FormulaDrawing, WithDrawingOffTheBoxIsRecordedAndNothingPainted)
