@@ -2,9 +2,7 @@
 
 #include "algebra/base/AlgebraCancel.h"
 #include "algebra/expr/SymExpressionObject.h"
-#include "algebra/simplify/SymScalarFunctional.h"
 #include "fileformat/xml/tqXMLDOM.h"
-#include "mathlayout/Apply.h"
 #include "mathlayout/CharacterEntityTable.h"
 #include "mathlayout/SymScalarVisitor.h"
 #include "mathlayout/ZRMuiObjectVisitor.h"
@@ -21,49 +19,6 @@ std::wstring PreparedText(const std::wstring& text)
     std::erase_if(prepared, [](wchar_t c) { return c == L'\t' || c == L'\n' || c == L'\r' || c == L'\f'; });
     ReplaceCharacterEntities(prepared);
     return prepared;
-}
-
-// Carries out every node bottom-up by its own rules, so that a value read
-// has the canonical form of the value written: the markup writes a quotient
-// where the value held a rational factor, x^2/3 for x^2·(1/3). Pending
-// operations and function definitions are left as read, with what they hold.
-class CanonicalFormFunctional : public RecurseFirstSymScalarFunctional
-{
-public:
-    bool ShouldDescend(SymScalar& handle) override
-    {
-        switch (handle.Node()->TypeCode())
-        {
-        case EvaluateAtTypeCode:
-        case DerivativeTypeCode:
-        case ExpandTypeCode:
-        case SimplifyTypeCode:
-        case GCDTypeCode:
-        case ImplicitizeTypeCode:
-        case FunctionDefinitionTypeCode:
-        case SolveTypeCode:
-        case UnevaluatedSumTypeCode:
-        case IntegralTypeCode:
-        case IndefiniteIntegralTypeCode:
-            return false;
-        default:
-            return true;
-        }
-    }
-
-    void Visit(SymScalar& handle) override { handle = handle.Node()->PerformOwn(); }
-};
-
-SymExpression InCanonicalForm(const SymExpression& value)
-{
-    std::vector<SymScalar> components = Components(value);
-    for (SymScalar& component : components)
-    {
-        component.ResolveNode();
-        CanonicalFormFunctional canonical;
-        canonical.Walk(component);
-    }
-    return Rebuilt(value, components);
 }
 } // namespace
 
@@ -108,17 +63,6 @@ bool MathMLToSymExpression(SymExpression& value, const std::wstring& text, bool 
             try
             {
                 read = read.Object()->PerformedExpression();
-            }
-            catch (const AlgebraException&)
-            {
-            }
-        }
-        else
-        {
-            // A power too large to carry out stays as read, as in typed input.
-            try
-            {
-                read = InCanonicalForm(read);
             }
             catch (const AlgebraException&)
             {

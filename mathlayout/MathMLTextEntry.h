@@ -18,7 +18,6 @@ bool MathMLToMUIObject(RefCountPtr& layout, const std::wstring& text);
 
 // The symbolic value of a content-MathML text; a text without "<?xml" gets
 // the declaration of UTF-16 in front. With perform set, the value's pending
-// operations (sums, integrals, derivatives) are carried out; without, the
-// value is brought to the engine's canonical form and its pending operations
-// stay as read. False when the text does not parse or yields no value.
+// operations (sums, integrals, derivatives) are carried out. False when the
+// text does not parse or yields no value.
 bool MathMLToSymExpression(SymExpression& value, const std::wstring& text, bool perform);

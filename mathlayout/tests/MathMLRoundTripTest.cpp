@@ -5,7 +5,6 @@
 #include "algebra/print/LayoutOptions.h"
 #include "algebra/scalar/SymScalar.h"
 #include "algebra/scalar/SymScalarComparison.h"
-#include "algebra/tests/ExpressionTestSupport.h"
 #include "geometry/values/SymVector.h"
 #include "mathlayout/layout/MUIObject.h"
 #include "mathlayout/MathMLTextEntry.h"
@@ -19,10 +18,10 @@
 
 namespace
 {
-SymExpression Typed(const wchar_t* text, bool performed = false)
+SymExpression Typed(const wchar_t* text)
 {
     AlgebraParser parser(true);
-    return parser.Parse(text, performed);
+    return parser.Parse(text, false);
 }
 
 SymExpression Scalar(const SymScalar& scalar)
@@ -65,27 +64,6 @@ class MathMLRoundTrip : public ::testing::TestWithParam<RoundTripCase>
     return ::testing::AssertionFailure() << "read " << std::string(read.AsString(15).begin(), read.AsString(15).end());
 }
 
-// The same trees: equal in the canonical order without any rewriting.
-void ExpectCanonicallyEqual(const SymExpression& read, const SymExpression& written, const char* what)
-{
-    ASSERT_FALSE(read.IsEmpty()) << what;
-    ASSERT_EQ(read.Object()->TypeCode(), written.Object()->TypeCode()) << what;
-    const auto components = [](const SymExpression& value)
-    {
-        if (value.Object()->TypeCode() == ScalarExpressionKind)
-            return std::vector<SymScalar>{value.Object()->ToScalar()};
-        const auto* vector = dynamic_cast<const SymVector*>(value.Object());
-        return vector ? std::vector<SymScalar>{vector->X(), vector->Y()} : std::vector<SymScalar>{};
-    };
-    const std::vector<SymScalar> readComponents = components(read);
-    const std::vector<SymScalar> writtenComponents = components(written);
-    ASSERT_EQ(readComponents.size(), writtenComponents.size()) << what;
-    for (size_t i = 0; i < readComponents.size(); ++i)
-        EXPECT_TRUE(AreCanonicallyEqual(readComponents[i], writtenComponents[i]))
-            << what << ": read " << Narrow(readComponents[i].AsString(15)) << ", written "
-            << Narrow(writtenComponents[i].AsString(15));
-}
-
 void ExpectSameValue(const SymExpression& read, const SymExpression& written, const char* what)
 {
     ASSERT_FALSE(read.IsEmpty()) << what;
@@ -110,18 +88,6 @@ TEST_P(MathMLRoundTrip, ContentReadsBackCanonicallyEqual)
     SymExpression read;
     ASSERT_TRUE(MathMLToSymExpression(read, ThroughCDataSection(markup), false)) << GetParam().what;
     ExpectSameValue(read, written, GetParam().what);
-}
-
-// The value in the engine's canonical form (as every result is) reads back as
-// that very form, not merely as an equal value: x^2·(1/3) is written as a
-// quotient, and the quotient read must be carried out again.
-TEST_P(MathMLRoundTrip, CanonicalFormReadsBackCanonicallyEqual)
-{
-    const SymExpression written = GetParam().value().Object()->PerformedExpression();
-    const std::wstring markup = written.Object()->ToMathML(false, true, LayoutOptions{});
-    SymExpression read;
-    ASSERT_TRUE(MathMLToSymExpression(read, ThroughCDataSection(markup), false)) << GetParam().what;
-    ExpectCanonicallyEqual(read, written, GetParam().what);
 }
 
 TEST_P(MathMLRoundTrip, LayoutReadsBackWithTheSameLinearText)
@@ -159,10 +125,6 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTripCase{"pending calculus",
                       [] { return Typed(L"integrate(x^2, x, 0, 1) + sum(k^2, k = 1, n) + integrate(cos(x), x)"); }},
         RoundTripCase{"vector", [] { return Typed(L"(1/2, x^2)"); }},
-        RoundTripCase{"quotient by a number", [] { return Typed(L"x^2/3"); }},
-        RoundTripCase{"quotient of sums", [] { return Typed(L"(x+1)/(x-1)"); }},
-        RoundTripCase{"piecewise", [] { return Typed(L"piecewise({x^2/3, x < 0}, {(x+1)/2, otherwise})"); }},
-        RoundTripCase{"derivative", [] { return Typed(L"diff(x^3/3 + sin(x)/2, x)", true); }},
         RoundTripCase{"point",
                       []
                       {

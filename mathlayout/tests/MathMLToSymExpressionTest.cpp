@@ -65,14 +65,10 @@ INSTANTIATE_TEST_SUITE_P(
         ContentCase{"cube root", L"<math><apply><root/><degree><cn>3</cn></degree><ci>x</ci></apply></math>",
                     L"(x)^(1/3)", PowerTypeCode},
         ContentCase{"square root", L"<math><apply><root/><ci>x</ci></apply></math>", L"(x)^(1/2)", 0},
-        // What is read is carried out into the engine's canonical form.
-        ContentCase{"sum of one operand", L"<math><apply><plus/><ci>x</ci></apply></math>", L"x", VariableTypeCode},
-        ContentCase{"negation", L"<math><apply><minus/><ci>x</ci></apply></math>", L"(x*(-1))", 0},
+        ContentCase{"sum of one operand", L"<math><apply><plus/><ci>x</ci></apply></math>", L"(x)", SumTypeCode},
+        ContentCase{"negation", L"<math><apply><minus/><ci>x</ci></apply></math>", L"((-1)*x)", 0},
         ContentCase{"difference ignores a third", L"<math><apply><minus/><ci>x</ci><ci>y</ci><ci>z</ci></apply></math>",
-                    L"(x+(y*(-1)))", 0},
-        ContentCase{"quotient by a number", L"<math><apply><divide/><apply><power/><ci>x</ci><cn>2</cn></apply>"
-                                            L"<cn>3</cn></apply></math>",
-                    L"((x)^(2)*1/3)", ProductTypeCode},
+                    L"(x+((-1)*y))", 0},
         ContentCase{"integral of three arguments is empty",
                     L"<math><apply><int/><bvar><ci>x</ci></bvar><lowlimit><cn>0</cn></lowlimit><ci>x</ci></apply></math>",
                     nullptr, 0},
@@ -84,9 +80,9 @@ INSTANTIATE_TEST_SUITE_P(
         ContentCase{"tokens before content are skipped",
                     L"<math><semantics><mi>t</mi><annotation-xml><apply><times/><ci>a</ci><ci>b</ci></apply>"
                     L"</annotation-xml></semantics></math>",
-                    L"(b*a)", ProductTypeCode},
+                    L"(a*b)", ProductTypeCode},
         ContentCase{"token inside content is a variable", L"<math><apply><plus/><mi>t</mi><ci>a</ci></apply></math>",
-                    L"(a+t)", SumTypeCode},
+                    L"(t+a)", SumTypeCode},
         ContentCase{"first of two top-level values", L"<math><ci>a</ci><ci>b</ci></math>", L"a", 0},
         ContentCase{"equation outside a list", L"<math><apply><eq/><ci>t[1]</ci><ci>x</ci></apply></math>",
                     L"t[1]=x", EqualTypeCode},
@@ -121,8 +117,7 @@ TEST(ContentReader, DefinitionInsideAListIsAnIntermediateVariable)
                                       false));
     const SymScalar sum = value.Object()->ToScalar();
     ASSERT_TRUE(HasType(sum, SumTypeCode));
-    // The canonical order puts the number first.
-    const SymScalar defined = sum.Node()->Operand2();
+    const SymScalar defined = sum.Node()->Operand1();
     ASSERT_TRUE(HasType(defined, IntermediateVariableTypeCode));
     EXPECT_EQ(defined.Node()->Operand2().AsString(15), L"(x)^(2)");
 }
