@@ -117,7 +117,7 @@ bool EngineFacade::RenameObject(const RefCountPtr& h, const ZRName& name)
     if (!object)
         return false;
     const ZRName left = object->name();
-    object->set_name(name);
+    engine.rename_object(object, name);
     if (!left.Equals(name))
         geometry_names.Release(left);
     return true;
@@ -141,7 +141,7 @@ void EngineFacade::GiveNewPointsFreeNames(const std::vector<gobject*>& before)
         ZRName name = object->name();
         while (taken(name))
             name = geometry_names.NewNameOfKind(PointNameKind);
-        object->set_name(name);
+        engine.rename_object(object, name);
         ++holders[name.Text()];
     }
 }
