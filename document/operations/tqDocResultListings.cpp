@@ -7,6 +7,7 @@
 #include "document/items/equations/tqEquation.h"
 #include "document/items/expressions/tqExpression.h"
 #include "document/items/expressions/tqExpressionDependencies.h"
+#include "document/items/expressions/tqExpressionResults.h"
 #include "document/items/quantities/tqAngle.h"
 #include "document/items/mechanics/tqMechanicsMeasures.h"
 #include "document/items/quantities/tqArcDistance.h"
@@ -39,7 +40,8 @@ bool InRealMode(int mode)
     return mode == 1 || mode == 3 || mode == 5;
 }
 
-// The names of the plain variables of the value.
+// The names of the plain variables of the value, of both coordinates of a
+// pair or point too.
 std::set<std::wstring> NamesIn(const SymExpression& value)
 {
     GetVariableSetFunctional names;
@@ -47,6 +49,11 @@ std::set<std::wstring> NamesIn(const SymExpression& value)
     {
         SymScalar copy(*scalar);
         names.Walk(copy);
+    }
+    else
+    {
+        for (SymScalar variable : ExpressionVariables(value))
+            names.Walk(variable);
     }
     return names.Names();
 }
