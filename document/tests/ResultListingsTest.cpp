@@ -122,6 +122,19 @@ TEST_F(ResultListings, AConstraintsValueMayNotUseAResultName)
     EXPECT_FALSE(document->SetItemValue(rotation, tqValueObjectPtr(), -1, false));
 }
 
+TEST_F(ResultListings, ACoordinateConstraintsPairMayNotUseAResultName)
+{
+    const auto measure = Measure(1);
+    const tqItemPtr c = Point(1, 2);
+    const tqItemPtr constraint = document->AddCoordinateConstraint(c, Value(L"(1, 2)")).lock();
+    ASSERT_TRUE(constraint);
+    const std::wstring name = measure->GetResultName().ToStdWstring();
+    const std::wstring before = constraint->GetValueExpression(0).Print(15);
+    EXPECT_FALSE(document->SetItemValue(constraint, Value(L"(1, 2*" + name + L")"), -1, false));
+    EXPECT_EQ(constraint->GetValueExpression(0).Print(15), before);
+    EXPECT_TRUE(document->SetItemValue(constraint, Value(L"(1, 3)"), -1, false));
+}
+
 TEST_F(ResultListings, TypedTextSetsATransformationsAmount)
 {
     const auto dilation =

@@ -15,6 +15,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 #include <wx/testing.h>
@@ -77,6 +78,12 @@ struct TypedCase
     // The message of a refused text; not looked at for an accepted one.
     const char* message;
 };
+
+// A failing case names itself instead of dumping its bytes.
+void PrintTo(const TypedCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
 
 const char* const TooSmall = "Input must be greater than 0.000001 or less than -0.000001";
 const char* const OutOfRange = "Input must be between -1.0e+07 and 1.0e+07.";
