@@ -134,7 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{"scale of a pair", Plain<ScaleValidator>(), L"(2e7, 1e-7)", true, ""},
         TypedCase{"positive scale zero", Plain<PositiveScaleValidator>(), L"0", false, NotPositiveScale},
         TypedCase{"positive scale negative", Plain<PositiveScaleValidator>(), L"-2", false, NotPositiveScale},
-        TypedCase{"positive scale too large", Plain<PositiveScaleValidator>(), L"2e7", false, NotPositiveScale},
+        TypedCase{"positive scale too large", Plain<PositiveScaleValidator>(), L"2e7", false,
+                  NotPositiveScale},
         TypedCase{"positive scale smallest", Plain<PositiveScaleValidator>(), L"1e-6", true, ""},
         TypedCase{"positive scale largest", Plain<PositiveScaleValidator>(), L"10000000", true, ""},
         TypedCase{"positive scale of a variable", Plain<PositiveScaleValidator>(), L"-t", true, ""},
@@ -345,7 +346,8 @@ TEST_F(EquationValidation, ACircleTakesOnlyACirclesEquation)
     const tqItemPtr constraint = Constrain(Circle(), L"X^2+Y^2-4=0");
     ASSERT_TRUE(constraint);
     EXPECT_TRUE(Validate(constraint, L"X^2+Y^2-9=0").first);
-    EXPECT_EQ(Validate(constraint, L"X+Y=1"), std::make_pair(false, wxString("Invalid equation for a circle.")));
+    EXPECT_EQ(Validate(constraint, L"X+Y=1"),
+              std::make_pair(false, wxString("Invalid equation for a circle.")));
 }
 
 TEST_F(EquationValidation, ALineTakesOnlyALinesEquation)
@@ -353,7 +355,8 @@ TEST_F(EquationValidation, ALineTakesOnlyALinesEquation)
     const tqItemPtr constraint = Constrain(Line(), L"Y=1");
     ASSERT_TRUE(constraint);
     EXPECT_TRUE(Validate(constraint, L"2*X+Y=3").first);
-    EXPECT_EQ(Validate(constraint, L"X^2+Y^2=1"), std::make_pair(false, wxString("Invalid equation for a line.")));
+    EXPECT_EQ(Validate(constraint, L"X^2+Y^2=1"),
+              std::make_pair(false, wxString("Invalid equation for a line.")));
 }
 
 TEST_F(EquationValidation, AConicTakesOnlyAConicsEquation)
@@ -363,7 +366,8 @@ TEST_F(EquationValidation, AConicTakesOnlyAConicsEquation)
     const tqItemPtr constraint = Constrain(ellipse, L"4*X^2+9*Y^2=36");
     ASSERT_TRUE(constraint);
     EXPECT_TRUE(Validate(constraint, L"X^2+2*Y^2=1").first);
-    EXPECT_EQ(Validate(constraint, L"X^3+Y=1"), std::make_pair(false, wxString("Invalid equation for a conic.")));
+    EXPECT_EQ(Validate(constraint, L"X^3+Y=1"),
+              std::make_pair(false, wxString("Invalid equation for a conic.")));
 }
 
 TEST_F(EquationValidation, AParametricConstraintAsksForAnImplicitEquation)

@@ -8,8 +8,8 @@
 bool IsVectorValidator::Check(const SymExpression& typed)
 {
     const SymExpressionObject* object = typed.Object();
-    return SetValid(object != nullptr &&
-                    (object->TypeCode() == VectorExpressionKind || object->TypeCode() == PointExpressionKind));
+    return SetValid(object != nullptr && (object->TypeCode() == VectorExpressionKind ||
+                                          object->TypeCode() == PointExpressionKind));
 }
 
 wxString IsVectorValidator::GetMessage() const

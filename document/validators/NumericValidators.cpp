@@ -69,13 +69,14 @@ bool IsPositiveIntegerValidator::Check(const SymExpression& typed)
     if (HasType(*scalar, VariableTypeCode))
         return SetValid(true);
     const ZRReal value = scalar->Value();
-    return SetValid(HasType(*scalar, IntegerTypeCode) && ZRReal(smallest) <= value && value <= ZRReal(largest));
+    return SetValid(HasType(*scalar, IntegerTypeCode) && ZRReal(smallest) <= value &&
+                    value <= ZRReal(largest));
 }
 
 wxString IsPositiveIntegerValidator::GetMessage() const
 {
-    return wxString::Format(wxGetTranslation("Input must be an integer value in the range %d to %d"), smallest,
-                            largest);
+    return wxString::Format(wxGetTranslation("Input must be an integer value in the range %d to %d"),
+                            smallest, largest);
 }
 
 bool IsANumberValidator::Check(const SymExpression& typed)
