@@ -1,9 +1,9 @@
 #include "render/images/base/tqItemImageTable.h"
 
+#include "document/items/expressions/tqMath2D.h"
 #include "document/items/tqItemVisitor.h"
 #include "render/images/base/tqItemImage.h"
-
-class tqMath2D;
+#include "render/images/formulas/tqMath2DImage.h"
 
 namespace
 {
@@ -98,7 +98,10 @@ public:
 };
 } // namespace
 
-tqItemImageTable::tqItemImageTable() = default;
+tqItemImageTable::tqItemImageTable()
+{
+    Register<tqMath2D>(std::make_shared<tqMath2DImage>(2));
+}
 
 tqItemImage* tqItemImageTable::Find(tqItem& item, const tqItemWeakPtr& self) const
 {
