@@ -1,10 +1,11 @@
+#include "render/images/base/FormulaPlacement.h"
+
 #include "algebra/expr/SymExpressionObject.h"
 #include "algebra/print/LayoutOptions.h"
+#include "document/tests/DocumentTestSupport.h"
 #include "mathlayout/MathEditSession.h"
 #include "mathlayout/layout/MUIObject.h"
-#include "document/tests/DocumentTestSupport.h"
 #include "render/formula/bzMath2D.h"
-#include "render/images/base/FormulaPlacement.h"
 #include "render/tests/FormulaTestSupport.h"
 #include "render/tests/RenderTestCanvas.h"
 #include "render/tests/RenderTestSupport.h"

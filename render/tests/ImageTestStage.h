@@ -72,7 +72,8 @@ protected:
     // centre (the origin is given in unzoomed page units).
     void ZoomTo(double sizeScale)
     {
-        zoom.SetView(ZRReal(sizeScale), s_vector(ZRReal(Width / 2.0 / sizeScale), ZRReal(Height / 2.0 / sizeScale)));
+        zoom.SetView(ZRReal(sizeScale),
+                     s_vector(ZRReal(Width / 2.0 / sizeScale), ZRReal(Height / 2.0 / sizeScale)));
     }
 
     tqItemImage* ImageOf(const tqItemPtr& item) const { return images.Find(item); }

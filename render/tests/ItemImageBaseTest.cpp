@@ -72,12 +72,12 @@ TEST_P(HighlightStyles, FollowSelectionBeforeTheItemsCategory)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HighlightStyles,
-    testing::Values(
-        HighlightCase{"selected and conflicting", true, 13, true, 2, wxColour(255, 255, 128, 153)},
-        HighlightCase{"selected", true, -1, true, 2, wxColour(255, 255, 128, 153)},
-        HighlightCase{"conflicting", false, 13, true, 2, wxColour(255, 120, 96, 153)},
-        HighlightCase{"found", false, 14, true, 2, wxColour(69, 235, 99, 153)},
-        HighlightCase{"not highlighted", false, -1, false, -5, wxColour(1, 2, 3, 4)}),
+    testing::Values(HighlightCase{"selected and conflicting", true, 13, true, 2,
+                                  wxColour(255, 255, 128, 153)},
+                    HighlightCase{"selected", true, -1, true, 2, wxColour(255, 255, 128, 153)},
+                    HighlightCase{"conflicting", false, 13, true, 2, wxColour(255, 120, 96, 153)},
+                    HighlightCase{"found", false, 14, true, 2, wxColour(69, 235, 99, 153)},
+                    HighlightCase{"not highlighted", false, -1, false, -5, wxColour(1, 2, 3, 4)}),
     CaseNameOf());
 
 TEST_F(HighlightStyle, AGoneItemIsNotHighlightedAndNullOutputsAreAllowed)

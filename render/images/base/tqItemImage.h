@@ -42,7 +42,8 @@ public:
     virtual void Draw(bzDC* dc, tqZoom* zoom, const tqItemWeakPtr& item) = 0;
     // The view's entry for normal drawing; the lookup finds the items the
     // item refers to. Draw here.
-    virtual void DrawWithLookup(bzDC* dc, tqZoom* zoom, const tqItemWeakPtr& item, tqItem::ItemLookup* lookup);
+    virtual void DrawWithLookup(bzDC* dc, tqZoom* zoom, const tqItemWeakPtr& item,
+                                tqItem::ItemLookup* lookup);
     // Paints the item as it would be with the variable at the value, the
     // document unchanged (envelopes). Nothing here.
     virtual void DrawForVariableValue(bzDC* dc, tqZoom* zoom, const tqItemWeakPtr& item,

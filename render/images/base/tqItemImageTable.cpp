@@ -13,8 +13,11 @@ class ClassOfItem : public tqItemVisitor
 public:
     void VisitMath2d(tqItem&, const tqItemWeakPtr&) override { key = tqItemImageTable::ClassKey<tqMath2D>(); }
 
-#define QUORRIN_CLASS_OF(Item)                                                                                 \
-    void Visit(Item&, const tqItemWeakPtr&) override { key = tqItemImageTable::ClassKey<Item>(); }
+#define QUORRIN_CLASS_OF(Item)                                                                               \
+    void Visit(Item&, const tqItemWeakPtr&) override                                                         \
+    {                                                                                                        \
+        key = tqItemImageTable::ClassKey<Item>();                                                            \
+    }
     QUORRIN_CLASS_OF(tqAngleAnnotation)
     QUORRIN_CLASS_OF(tqAngleBisectorConstraint)
     QUORRIN_CLASS_OF(tqAngleConstraint)

@@ -2,9 +2,7 @@
 
 #include "render/images/base/tqEditRequest.h"
 
-void tqItemTarget::OnClick(tqDoc*)
-{
-}
+void tqItemTarget::OnClick(tqDoc*) {}
 
 bool tqItemTarget::IsSelected() const
 {
