@@ -68,10 +68,11 @@ protected:
 
     bzDC& Dc() { return canvas.Context(); }
 
-    // The view at the size scale, the model origin kept at the canvas's centre.
+    // The view at the size scale, the model origin kept at the canvas's
+    // centre (the origin is given in unzoomed page units).
     void ZoomTo(double sizeScale)
     {
-        zoom.SetView(ZRReal(sizeScale), s_vector(ZRReal(Width / 2.0), ZRReal(Height / 2.0)));
+        zoom.SetView(ZRReal(sizeScale), s_vector(ZRReal(Width / 2.0 / sizeScale), ZRReal(Height / 2.0 / sizeScale)));
     }
 
     tqItemImage* ImageOf(const tqItemPtr& item) const { return images.Find(item); }
@@ -129,10 +130,17 @@ protected:
         return shapes;
     }
 
+    // The sub-parts under which the item recorded shapes; a sub-part left
+    // before anything was drawn under it is filed empty and left out.
     std::set<int> SubPartsOf(const tqItemPtr& item) const
     {
+        const bzShapeSet shapes = ShapesOf(item);
+        std::set<int> filed;
+        shapes.GetTargets(filed);
         std::set<int> subParts;
-        ShapesOf(item).GetTargets(subParts);
+        for (const int subPart : filed)
+            if (!shapes.GetTargetShapes(subPart)->IsEmpty())
+                subParts.insert(subPart);
         return subParts;
     }
 

@@ -53,16 +53,6 @@ protected:
         ASSERT_TRUE(formula);
     }
 
-    // The view at the size scale with the model origin at the canvas's centre.
-    void ViewAt(double sizeScale)
-    {
-        ZoomTo(sizeScale);
-        // The pan is given in page units, which the zoom enlarges.
-        const s_point origin = zoom.ModelToDevice(s_point(ZRReal(0), ZRReal(0)));
-        zoom.Pan(s_vector(ZRReal((Width / 2.0 - origin.x.Value()) / sizeScale),
-                          ZRReal((Height / 2.0 - origin.y.Value()) / sizeScale)));
-    }
-
     static s_point FormulaPlace() { return s_point(ZRReal(0), ZRReal(-3)); }
 
     tqItemPtr LabelOf(const tqItemPtr& point) { return document->FindLabelForPoint(point).lock(); }
@@ -145,7 +135,7 @@ TEST_F(ImagesEndToEnd, TheFormulaIsCentredOnItsPlaceAndGrowsWithTheView)
     std::vector<int> widths;
     for (const double scale : {1.0, 2.0})
     {
-        ViewAt(scale);
+        ZoomTo(scale);
         canvas.Wipe();
         DrawItems();
         const wxRect box = RecordedBounds(formula, 1);
