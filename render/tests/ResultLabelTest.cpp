@@ -221,6 +221,22 @@ TEST_F(DrawnLabels, KeepThePenAndBrushTheyFound)
     EXPECT_EQ(dc.GetDC()->GetBrush().GetColour(), wxGREEN_BRUSH->GetColour());
 }
 
+TEST_F(DrawnLabels, ShowPartialResultsAsFormulasLikeCompleteOnes)
+{
+    tqResult result = Calculating();
+    result.value = tqValueObjectPtr(Parsed(L"4"), 0);
+    dc.SetFont(*attributes.font);
+    const int namePart = MeasureNameFormula(result.name, attributes.font).x +
+                         MeasureGlyph(&dc, GLYPH_IMPLIES).x + tqResultImage::GetSpaceWidth(&dc);
+    const wxSize four = dc.MeasureFormula(Parsed(L"4"), attributes);
+    for (const int state : {ResultPartial, ResultComplete})
+    {
+        result.state = state;
+        EXPECT_EQ(label.GetLabelSize(&dc, result, attributes, LABEL_NAME).x, namePart + four.x) << state;
+        EXPECT_EQ(label.DrawValue(&dc, result, 0, 0, attributes, LABEL_NAME, false), four) << state;
+    }
+}
+
 struct AnchorCase
 {
     double x;
