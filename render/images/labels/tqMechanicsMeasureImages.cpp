@@ -9,6 +9,7 @@
 #include "render/images/labels/tqLabelImage.h"
 #include "render/transform/tqZoom.h"
 
+#include <array>
 #include <wx/brush.h>
 #include <wx/pen.h>
 
@@ -33,10 +34,11 @@ template <class Measure> MeasureLabel MakeMeasureLabel(Measure& measure, tqZoom*
     made.attributes.mode = measure.GetCalculationMode();
     return made;
 }
-} // namespace
 
-std::array<s_point, 7> tqMechanicsMeasureImage::ArrowCorners(int labelLeft, const s_point& anchor,
-                                                             int charWidth)
+// The seven corners of the block arrow, tip first: it points up, its axis
+// half a head width left of the label's left edge, its tip half its height
+// below the anchor's device point; sized by the character width.
+std::array<s_point, 7> ArrowCorners(int labelLeft, const s_point& anchor, int charWidth)
 {
     const double unit = 2.0 * charWidth;
     const double a = ArrowHeight * unit;
@@ -48,7 +50,9 @@ std::array<s_point, 7> tqMechanicsMeasureImage::ArrowCorners(int labelLeft, cons
             at(-0.2 * b, a), at(-0.2 * b, 0.4 * a), at(-0.4 * b, 0.4 * a)};
 }
 
-s_point tqMechanicsMeasureImage::MeasureAnchor(const tqAttachedItem& measure)
+// Where the measure's label hangs, in model coordinates: on its first
+// parent's place (an attached item's or an incidence's) moved by its own.
+s_point MeasureAnchor(const tqAttachedItem& measure)
 {
     const s_point own = measure.GetAttachPoint(0);
     const tqItemPtr parent = measure.GetParent(0).lock();
@@ -64,6 +68,8 @@ s_point tqMechanicsMeasureImage::MeasureAnchor(const tqAttachedItem& measure)
     }
     return own;
 }
+
+} // namespace
 
 void tqMechanicsMeasureImage::Draw(bzDC* dc, tqZoom* zoom, const tqItemWeakPtr& item)
 {

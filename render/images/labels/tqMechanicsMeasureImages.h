@@ -1,12 +1,7 @@
 #pragma once
 
-#include "numeric/s_vector.h"
 #include "render/images/base/tqItemImage.h"
 #include "render/images/labels/tqResultImage.h"
-
-#include <array>
-
-class tqAttachedItem;
 
 // The image of the pin-reaction and reaction-force measures: the value label
 // with an upward block arrow left of it, arrow and label picked together as
@@ -25,14 +20,6 @@ public:
 
     // The arrow in the category's line colour, then the label.
     void DrawMeasure(bzDC* dc, tqZoom* zoom, const tqItemWeakPtr& item, int category);
-
-    // The seven corners of the block arrow, tip first: it points up, its
-    // axis half a head width left of the label's left edge, its tip half its
-    // height below the anchor's device point; sized by the character width.
-    static std::array<s_point, 7> ArrowCorners(int labelLeft, const s_point& anchor, int charWidth);
-    // Where the measure's label hangs, in model coordinates: on its first
-    // parent's place (an attached item's or an incidence's) moved by its own.
-    static s_point MeasureAnchor(const tqAttachedItem& measure);
 
 private:
     tqResultImage label;
