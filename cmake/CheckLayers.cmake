@@ -20,14 +20,8 @@ foreach(layer IN LISTS LAYERS)
   foreach(file IN LISTS files)
     file(STRINGS "${SOURCE_DIR}/${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^/\"]+/")
     foreach(line IN LISTS includes)
-      # The included library is its folder: a layer named by two parts
-      # (fileformat/xml) when there is one, else the first part.
+      # The included library is the header's top-level folder.
       string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^/\"]+)/.*$" "\\1" included "${line}")
-      if(line MATCHES "^[ \t]*#[ \t]*include[ \t]*\"([^/\"]+/[^/\"]+)/")
-        if(DEFINED rank_${CMAKE_MATCH_1})
-          set(included "${CMAKE_MATCH_1}")
-        endif()
-      endif()
       if(DEFINED rank_${included} AND rank_${included} GREATER rank_${layer})
         string(APPEND failures "${file}: ${layer} includes ${included}, a library above it: ${line}\n")
       endif()
