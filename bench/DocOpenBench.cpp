@@ -6,8 +6,8 @@
 #include "bench/BenchToolkit.h"
 #include "document/core/tqDoc.h"
 #include "fileformat/tqDocIO.h"
-#include "fileformat/xml/wxUnicodeOutputStream.h"
-#include "fileformat/xml/wxXmlOutputStream.h"
+#include "xml/wxUnicodeOutputStream.h"
+#include "xml/wxXmlOutputStream.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdint>

@@ -8,8 +8,8 @@
 #include "document/items/tqLabel.h"
 #include "document/items/tqPoint.h"
 #include "fileformat/tqDocXmlOutputVisitor.h"
-#include "fileformat/xml/wxUnicodeOutputStream.h"
-#include "fileformat/xml/wxXmlOutputStream.h"
+#include "xml/wxUnicodeOutputStream.h"
+#include "xml/wxXmlOutputStream.h"
 #include "geometry/engine/EngineFacade.h"
 #include "geometry/values/SymVector.h"
 

@@ -1,14 +1,12 @@
 # quorrin_library(<folder> [DEPENDS <libraries>...] [PUBLIC_LINK <libraries>...]
 #                 [INITIALIZER <name>] [NEEDS_DISPLAY])
 #
-# Every library folder (a top-level folder, or one below it such as
-# fileformat/xml, whose library is named after its last part) is one static
-# library built from the sources under it
-# (tests excluded). Includes are rooted at the project folder, so a reader sees
-# which layer a dependency comes from. Libraries are added in the order of
-# QUORRIN_LIBRARY_ORDER, and a library may depend only on libraries added
-# before it, so DEPENDS points downward in the order that the upward-include
-# check enforces.
+# Every library is one top-level folder of its name, one static library built
+# from the sources under it (tests excluded). Includes are rooted at the
+# project folder, so a reader sees which layer a dependency comes from.
+# Libraries are added in the order of QUORRIN_LIBRARY_ORDER, and a library may
+# depend only on libraries added before it, so DEPENDS points downward in the
+# order that the upward-include check enforces.
 #
 # INITIALIZER names the library's initialisation: <folder>/<name>.h declares
 # Initialize<name>(), which the library's test program calls before its tests,
@@ -27,13 +25,6 @@ function(quorrin_library name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   list(FILTER sources EXCLUDE REGEX "/tests/")
-  # A folder below that holds a library of its own (fileformat/xml under
-  # fileformat) keeps its sources to itself.
-  file(GLOB_RECURSE nested_lists CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt")
-  foreach(nested IN LISTS nested_lists)
-    get_filename_component(nested_folder "${nested}" DIRECTORY)
-    list(FILTER sources EXCLUDE REGEX "^${nested_folder}/")
-  endforeach()
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")

@@ -8,8 +8,8 @@
 #include "fileformat/DocXmlGeometryNames.h"
 #include "fileformat/DocXmlNames.h"
 #include "fileformat/tqDocXmlOutputVisitor.h"
-#include "fileformat/xml/XmlSafety.h"
-#include "fileformat/xml/wxXmlOutputStream.h"
+#include "xml/XmlSafety.h"
+#include "xml/wxXmlOutputStream.h"
 
 #include <filesystem>
 #include <string>

@@ -17,7 +17,7 @@
 #include "fileformat/DocXmlNames.h"
 #include "fileformat/DocXmlValues.h"
 #include "fileformat/tqDocXmlOutputVisitor.h"
-#include "fileformat/xml/wxXmlOutputStream.h"
+#include "xml/wxXmlOutputStream.h"
 #include "geometry/values/SymVector.h"
 
 #include <memory>

@@ -10,7 +10,7 @@
 #include "fileformat/DocXmlNames.h"
 #include "fileformat/DocXmlValues.h"
 #include "fileformat/tqDocXmlOutputVisitor.h"
-#include "fileformat/xml/wxXmlOutputStream.h"
+#include "xml/wxXmlOutputStream.h"
 
 namespace
 {

@@ -9,7 +9,7 @@
 #include "fileformat/DocXmlPlotTableNames.h"
 #include "fileformat/DocXmlReals.h"
 #include "fileformat/DocXmlValues.h"
-#include "fileformat/xml/XmlSafety.h"
+#include "xml/XmlSafety.h"
 #include "geometry/engine/EngineFacade.h"
 #include "geometry/values/SymVector.h"
 

@@ -9,7 +9,7 @@
 #include "document/results/tqValueObjectPtr.h"
 #include "fileformat/DocXmlNames.h"
 #include "fileformat/tqDocXmlOutputVisitor.h"
-#include "fileformat/xml/wxXmlOutputStream.h"
+#include "xml/wxXmlOutputStream.h"
 #include "geometry/engine/SymGCurveApproximation.h"
 #include "geometry/engine/SymGCurveApproximationPolygonSegment.h"
 #include "geometry/engine/SymGNgon.h"

@@ -14,7 +14,7 @@
 #include "fileformat/DocXmlReals.h"
 #include "fileformat/DocXmlValues.h"
 #include "fileformat/tqDocXmlOutputVisitor.h"
-#include "fileformat/xml/wxXmlOutputStream.h"
+#include "xml/wxXmlOutputStream.h"
 #include "geometry/solver/gangle.h"
 
 namespace

@@ -7,7 +7,7 @@
 #include "document/results/tqValueObjectPtr.h"
 #include "fileformat/DocXmlNames.h"
 #include "fileformat/tqDocXmlOutputVisitor.h"
-#include "fileformat/xml/wxXmlOutputStream.h"
+#include "xml/wxXmlOutputStream.h"
 #include "geometry/engine/EngineFacade.h"
 
 namespace

@@ -2,7 +2,7 @@
 
 #include "document/DocumentLibrary.h"
 #include "fileformat/tqDocIO.h"
-#include "fileformat/xml/XmlLibrary.h"
+#include "xml/XmlLibrary.h"
 #include "mathlayout/MathLayoutLibrary.h"
 
 #include <mutex>

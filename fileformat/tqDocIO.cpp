@@ -23,8 +23,8 @@
 #include "fileformat/tqDocXmlOutputVisitor.h"
 #include "fileformat/tqDocXmlParser.h"
 #include "fileformat/tqDrawViewState.h"
-#include "fileformat/xml/wxUnicodeOutputStream.h"
-#include "fileformat/xml/wxXmlOutputStream.h"
+#include "xml/wxUnicodeOutputStream.h"
+#include "xml/wxXmlOutputStream.h"
 #include "geometry/engine/EngineFacade.h"
 #include "platform/ProgramVersion.h"
 

@@ -21,7 +21,7 @@
 #include "document/results/tqValueObjectPtr.h"
 #include "fileformat/DocXmlNames.h"
 #include "fileformat/DocXmlValues.h"
-#include "fileformat/xml/wxXmlOutputStream.h"
+#include "xml/wxXmlOutputStream.h"
 #include "geometry/engine/EngineFacade.h"
 #include "geometry/solver/gcurvilinear_polygon.h"
 #include "geometry/solver/gobject.h"

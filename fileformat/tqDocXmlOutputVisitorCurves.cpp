@@ -8,7 +8,7 @@
 #include "fileformat/DocXmlCurveNames.h"
 #include "fileformat/DocXmlNames.h"
 #include "fileformat/tqDocXmlOutputVisitor.h"
-#include "fileformat/xml/wxXmlOutputStream.h"
+#include "xml/wxXmlOutputStream.h"
 #include "geometry/engine/SymGCurveApproximation.h"
 #include "geometry/solver/gobject.h"
 

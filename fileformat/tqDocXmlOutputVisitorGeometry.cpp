@@ -13,7 +13,7 @@
 #include "fileformat/DocXmlGeometryNames.h"
 #include "fileformat/DocXmlNames.h"
 #include "fileformat/tqDocXmlOutputVisitor.h"
-#include "fileformat/xml/wxXmlOutputStream.h"
+#include "xml/wxXmlOutputStream.h"
 #include "geometry/solver/gobject.h"
 
 void tqDocXmlOutputVisitor::WriteObjectReference(const std::wstring& name, const gobject* object)

@@ -7,7 +7,7 @@
 #include "fileformat/DocXmlNames.h"
 #include "fileformat/DocXmlPlotTableNames.h"
 #include "fileformat/tqDocXmlOutputVisitor.h"
-#include "fileformat/xml/wxXmlOutputStream.h"
+#include "xml/wxXmlOutputStream.h"
 
 namespace
 {

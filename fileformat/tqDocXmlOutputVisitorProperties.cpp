@@ -6,7 +6,7 @@
 #include "fileformat/DocXmlNames.h"
 #include "fileformat/DocXmlSwitches.h"
 #include "fileformat/tqDocXmlOutputVisitor.h"
-#include "fileformat/xml/wxXmlOutputStream.h"
+#include "xml/wxXmlOutputStream.h"
 
 namespace
 {

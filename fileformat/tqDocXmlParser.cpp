@@ -22,7 +22,7 @@
 #include "fileformat/DocXmlRelationElements.h"
 #include "fileformat/DocXmlTransformElements.h"
 #include "fileformat/DocXmlValues.h"
-#include "fileformat/xml/XmlSafety.h"
+#include "xml/XmlSafety.h"
 #include "geometry/engine/EngineFacade.h"
 #include "geometry/solver/constraint_engine.h"
 #include "geometry/solver/gobject.h"

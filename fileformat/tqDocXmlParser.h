@@ -6,7 +6,7 @@
 #include "document/properties/CategoryDefaults.h"
 #include "document/properties/tqDisplayProperties.h"
 #include "document/results/tqResultDisplayOptions.h"
-#include "fileformat/xml/tqXMLParser.h"
+#include "xml/tqXMLParser.h"
 #include "numeric/s_vector.h"
 
 #include <array>

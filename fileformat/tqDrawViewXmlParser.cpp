@@ -6,7 +6,7 @@
 #include "fileformat/DocXmlReals.h"
 #include "fileformat/DocXmlValues.h"
 #include "fileformat/tqDrawViewState.h"
-#include "fileformat/xml/wxXmlOutputStream.h"
+#include "xml/wxXmlOutputStream.h"
 
 #include <memory>
 #include <wx/docview.h>

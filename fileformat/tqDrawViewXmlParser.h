@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fileformat/xml/tqXMLParser.h"
+#include "xml/tqXMLParser.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,8 +3,8 @@
 // without crashing, hanging or exhausting memory, and the handlers must see
 // each element's start and end in pairs. Built only by scripts/fuzz-xml-reader.
 
-#include "fileformat/xml/XmlLibrary.h"
-#include "fileformat/xml/tqXMLParser.h"
+#include "xml/XmlLibrary.h"
+#include "xml/tqXMLParser.h"
 #include "fuzz/FuzzText.h"
 
 #include <cstddef>

@@ -3,8 +3,8 @@
 // exhausting memory, and the walk must end every node it began, innermost
 // first. Built only by scripts/fuzz-xml-tree.
 
-#include "fileformat/xml/XmlLibrary.h"
-#include "fileformat/xml/tqXMLDOM.h"
+#include "xml/XmlLibrary.h"
+#include "xml/tqXMLDOM.h"
 #include "fuzz/FuzzText.h"
 
 #include <cstddef>

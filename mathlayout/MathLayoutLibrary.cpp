@@ -1,6 +1,6 @@
 #include "mathlayout/MathLayoutLibrary.h"
 
-#include "fileformat/xml/XmlLibrary.h"
+#include "xml/XmlLibrary.h"
 #include "geometry/GeometryLibrary.h"
 #include "mathlayout/MathLayoutFactory.h"
 

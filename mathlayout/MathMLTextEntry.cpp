@@ -2,7 +2,7 @@
 
 #include "algebra/base/AlgebraCancel.h"
 #include "algebra/expr/SymExpressionObject.h"
-#include "fileformat/xml/tqXMLDOM.h"
+#include "xml/tqXMLDOM.h"
 #include "mathlayout/CharacterEntityTable.h"
 #include "mathlayout/SymScalarVisitor.h"
 #include "mathlayout/ZRMuiObjectVisitor.h"

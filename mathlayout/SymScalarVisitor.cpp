@@ -3,7 +3,7 @@
 #include "algebra/names/ZRName.h"
 #include "algebra/nodes/RVNumeric.h"
 #include "algebra/numbers/BigInteger.h"
-#include "fileformat/xml/XmlText.h"
+#include "xml/XmlText.h"
 
 #include <xercesc/dom/DOMElement.hpp>
 #include <xercesc/dom/DOMNode.hpp>

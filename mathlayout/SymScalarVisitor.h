@@ -1,7 +1,7 @@
 #pragma once
 
 #include "algebra/expr/SymExpression.h"
-#include "fileformat/xml/tqXMLDOM.h"
+#include "xml/tqXMLDOM.h"
 #include "mathlayout/Apply.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "mathlayout/ZRMuiObjectVisitor.h"
 
-#include "fileformat/xml/XmlText.h"
+#include "xml/XmlText.h"
 #include "mathlayout/CharacterEntityTable.h"
 #include "mathlayout/layout/MUICompositeObjects.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "algebra/base/RefCountObject.h"
-#include "fileformat/xml/tqXMLDOM.h"
+#include "xml/tqXMLDOM.h"
 
 #include <cstdint>
 #include <map>

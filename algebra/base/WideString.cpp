@@ -1,6 +1,7 @@
 #include "algebra/base/WideString.h"
 
 #include "algebra/base/CLocale.h"
+#include "platform/Utf16Surrogates.h"
 
 #include <algorithm>
 #include <cstdarg>
@@ -14,16 +15,6 @@ namespace
 constexpr size_t LargestPrintfBuffer = size_t(1) << 24;
 
 constexpr char32_t ReplacementCharacter = 0xFFFD;
-
-bool IsHighSurrogate(char32_t unit)
-{
-    return unit >= 0xD800 && unit <= 0xDBFF;
-}
-
-bool IsLowSurrogate(char32_t unit)
-{
-    return unit >= 0xDC00 && unit <= 0xDFFF;
-}
 
 size_t ClampedIndex(const std::wstring& text, int32_t index)
 {

@@ -1,7 +1,7 @@
 #include "algebra/expr/ExpressionDocuments.h"
 
 #include "algebra/names/UnicodeConverters.h"
-#include "fileformat/xml/XmlCharacters.h"
+#include "xml/XmlCharacters.h"
 
 #include <iterator>
 #include <unordered_map>

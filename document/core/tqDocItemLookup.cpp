@@ -4,7 +4,6 @@
 #include "document/items/EngineObjectQueries.h"
 #include "document/managers/tqItemManager.h"
 #include "geometry/solver/gobject.h"
-#include "geometry/solver/gobject_disabled.h"
 
 tqItemWeakPtr tqDoc::ItemLookup::Find(const RefCountPtr& engineObject)
 {
@@ -44,7 +43,7 @@ bool tqDoc::IsDisabledObject(const tqItemWeakPtr& item) const
 {
     const RefCountPtr engineObject = GetItemEngineObject(item);
     const gobject* object = gobject_ptr_object(engineObject);
-    return object != nullptr && gobject_is_disabled(*object) && disabledObjects.count(engineObject.Get()) > 0;
+    return object != nullptr && object->is_disabled() && disabledObjects.count(engineObject.Get()) > 0;
 }
 
 void tqDoc::DisableObject(const tqItemWeakPtr& item)
@@ -55,6 +54,6 @@ void tqDoc::DisableObject(const tqItemWeakPtr& item)
         return;
     // Every engine walk passes a disabled object by, but a purge of the
     // deleted objects keeps it.
-    object->set_state(gobject_disabled_state);
+    object->set_state(gobject::DisabledState);
     disabledObjects.emplace(engineObject.Get(), engineObject);
 }

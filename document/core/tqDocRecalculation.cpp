@@ -137,20 +137,26 @@ bool tqDoc::UpdateSymbolicResults(bool restart)
 {
     if (suspensionCount > 0 || busy)
         return false;
-    const int mode =
-        restart ? UpdateSymbolicResultsVisitor::RestartAll : UpdateSymbolicResultsVisitor::RestartWhereNeeded;
+    const int mode = UpdateSymbolicResultsVisitor::ModeFor(restart);
     // Measures first: expression items may refer to their results.
     UpdateSymbolicResultsVisitor measurements(this, mode, tqItem::MeasurementResults);
     VisitItems(measurements, PriorityOrder);
-    // Expressions in dependency order, after the circular references were
-    // flagged: each one compiles over the inputs of those it uses.
-    UpdateSymbolicResultsVisitor expressions(this, mode, tqItem::ExpressionResults);
-    for (const std::shared_ptr<tqExpression>& expression : ExpressionsInEvaluationOrder())
-        expression->Accept(expressions, expression);
+    const bool expressionsFound = UpdateExpressionResults(restart);
     // Other items with expression results follow in priority order.
     UpdateOtherExpressionResultsVisitor others(this, mode);
     VisitItems(others, PriorityOrder);
-    return measurements.Found() || expressions.Found() || others.Found();
+    return measurements.Found() || expressionsFound || others.Found();
+}
+
+bool tqDoc::UpdateExpressionResults(bool restart)
+{
+    // Expressions in dependency order, after the circular references were
+    // flagged: each one compiles over the inputs of those it uses.
+    UpdateSymbolicResultsVisitor expressions(this, UpdateSymbolicResultsVisitor::ModeFor(restart),
+                                             tqItem::ExpressionResults);
+    for (const std::shared_ptr<tqExpression>& expression : ExpressionsInEvaluationOrder())
+        expression->Accept(expressions, expression);
+    return expressions.Found();
 }
 
 std::vector<std::shared_ptr<tqExpression>> tqDoc::ExpressionsInEvaluationOrder()
@@ -182,8 +188,7 @@ bool tqDoc::UpdateSymbolicResultsOfSelection(bool restart)
     if (!selectionList)
         return false;
     selectionList->Update();
-    const int mode =
-        restart ? UpdateSymbolicResultsVisitor::RestartAll : UpdateSymbolicResultsVisitor::RestartWhereNeeded;
+    const int mode = UpdateSymbolicResultsVisitor::ModeFor(restart);
     UpdateSymbolicResultsVisitor measurements(this, mode, tqItem::MeasurementResults);
     selectionList->VisitSelected(measurements);
     UpdateSymbolicResultsVisitor expressions(this, mode, tqItem::ExpressionResults);
@@ -197,9 +202,7 @@ bool tqDoc::UpdateSymbolicResultsOf(const tqItemWeakPtr& item, bool restart)
     const tqItemPtr held = item.lock();
     if (!held)
         return false;
-    UpdateSymbolicResultsVisitor visitor(this,
-                                         restart ? UpdateSymbolicResultsVisitor::RestartAll
-                                                 : UpdateSymbolicResultsVisitor::RestartWhereNeeded,
+    UpdateSymbolicResultsVisitor visitor(this, UpdateSymbolicResultsVisitor::ModeFor(restart),
                                          tqItem::MeasurementResults | tqItem::ExpressionResults);
     held->Accept(visitor, item);
     return visitor.Found();

@@ -93,6 +93,9 @@ public:
     // Only report whether a result needs a restart.
     static constexpr int ReportOnly = 2;
 
+    // RestartAll for a restart, else RestartWhereNeeded.
+    static int ModeFor(bool restart) { return restart ? RestartAll : RestartWhereNeeded; }
+
     UpdateSymbolicResultsVisitor(tqDoc* document, int mode, int kinds)
         : document(document), mode(mode), kinds(kinds)
     {

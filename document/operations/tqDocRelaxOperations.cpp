@@ -21,7 +21,6 @@
 #include "document/undo/tqDocUndo.h"
 #include "geometry/engine/EngineFacade.h"
 #include "geometry/solver/gobject.h"
-#include "geometry/solver/gobject_disabled.h"
 
 #include <wx/intl.h>
 
@@ -30,7 +29,7 @@ namespace
 // An object deleted while it was disabled stays deleted.
 void EnableObject(gobject& object)
 {
-    if (gobject_is_disabled(object))
+    if (object.is_disabled())
         object.set_state(gobject::RegisteredState);
 }
 

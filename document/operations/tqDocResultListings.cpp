@@ -408,14 +408,6 @@ bool tqDoc::RenameInExpressions(const wxString& oldName, const wxString& newName
     return changed;
 }
 
-bool tqDoc::UpdateExpressionResults(bool restart)
-{
-    bool started = false;
-    for (const std::shared_ptr<tqExpression>& expression : ExpressionsInEvaluationOrder())
-        started = UpdateSymbolicResultsOf(tqItemWeakPtr(expression), restart) || started;
-    return started;
-}
-
 void tqDoc::SetItemTextVisitor::VisitItem(tqItem&, const tqItemWeakPtr& self)
 {
     if (document == nullptr)

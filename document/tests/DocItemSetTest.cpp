@@ -14,7 +14,7 @@
 #include "document/tests/DocTestSupport.h"
 #include "document/variables/tqFunctionVariable.h"
 #include "document/variables/tqVariable.h"
-#include "geometry/solver/gobject_disabled.h"
+#include "geometry/solver/gobject.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -241,7 +241,7 @@ TEST(Document, TellsDisabledAndUnsolvedObjects)
     EXPECT_FALSE(document->IsDisabledObject(item));
     document->DisableObject(item);
     EXPECT_TRUE(document->IsDisabledObject(item));
-    EXPECT_EQ(as_gobject(item->engineObject)->state(), gobject_disabled_state);
+    EXPECT_EQ(as_gobject(item->engineObject)->state(), gobject::DisabledState);
     document->ClearContents();
     EXPECT_FALSE(document->IsDisabledObject(item));
     EXPECT_FALSE(document->IsUnsolvedConstraint(item));

@@ -5,8 +5,8 @@
 
 #include "fileformat/tqDocIO.h"
 #include "fileformat/tqDocXmlParser.h"
-#include "fileformat/xml/wxUnicodeOutputStream.h"
-#include "fileformat/xml/wxXmlOutputStream.h"
+#include "xml/wxUnicodeOutputStream.h"
+#include "xml/wxXmlOutputStream.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -2,7 +2,6 @@
 #include "geometry/solver/gobject.h"
 #include "geometry/solver/graph_kind.h"
 
-#include <unordered_map>
 #include <unordered_set>
 
 // The name generators of the facade, by the name type callers ask for.
@@ -126,23 +125,22 @@ bool EngineFacade::RenameObject(const RefCountPtr& h, const ZRName& name)
 void EngineFacade::GiveNewPointsFreeNames(const std::vector<gobject*>& before)
 {
     const std::unordered_set<const gobject*> old(before.begin(), before.end());
-    std::unordered_map<std::wstring, int32_t> holders;
-    VisitObjects([&](gobject& object) { ++holders[object.name().Text()]; });
-    const auto taken = [&](const ZRName& name)
+    // A name is taken when the engine lists it for another object. A new
+    // point sharing its name with an older object is never the one listed:
+    // the older one was listed first and keeps the entry.
+    const auto taken = [&](const gobject* object, const ZRName& name)
     {
-        const auto found = holders.find(name.Text());
-        return (found != holders.end() && found->second > 0) || value_name_spaces.Contains(name);
+        const gobject* holder = engine.names().find(name);
+        return (holder != nullptr && holder != object) || value_name_spaces.Contains(name);
     };
     for (gobject* object : engine.objects().live())
     {
         if (old.count(object) != 0 || object->kind_code() != graph_kind::gpoint || object->name().Text().empty())
             continue;
-        --holders[object->name().Text()];
         ZRName name = object->name();
-        while (taken(name))
+        while (taken(object, name))
             name = geometry_names.NewNameOfKind(PointNameKind);
         engine.rename_object(object, name);
-        ++holders[name.Text()];
     }
 }
 

@@ -7,7 +7,7 @@
 #include "geometry/solver/EdgeReplacer.h"
 #include "geometry/solver/edge.h"
 #include "geometry/solver/engine_listeners.h"
-#include "geometry/solver/gobject_disabled.h"
+#include "geometry/solver/gobject.h"
 #include "geometry/solver/graph_kind.h"
 #include "geometry/values/ConstructionFormulas.h"
 #include "numeric/s_vector.h"
@@ -319,7 +319,7 @@ void constraint_engine::drain(bool commit)
     while (queued.pop_first(handle))
     {
         gobject* object = as_gobject(handle);
-        if (!object->is_done() && gobject_is_live(*object))
+        if (!object->is_done() && object->is_live())
             take_object(object, commit);
     }
 }
@@ -343,7 +343,7 @@ size_t constraint_engine::first_undone()
         {
             walk.objects.emplace_back(all[i]);
             walk.skip.push_back(i + 1);
-            if (gobject_is_live(*all[i]) && is_tangency_point(all[i]))
+            if (all[i]->is_live() && is_tangency_point(all[i]))
                 walk.tangency_points.push_back(i);
         }
         walk.valid = true;
@@ -356,7 +356,7 @@ size_t constraint_engine::next_undone(size_t from)
     const size_t end = walk.objects.size();
     auto settled = [this](size_t i) {
         const gobject* object = as_gobject(walk.objects[i]);
-        return object->is_done() || !gobject_is_live(*object);
+        return object->is_done() || !object->is_live();
     };
     size_t found = from;
     while (found < end && settled(found))
@@ -529,7 +529,7 @@ bool constraint_engine::restore_graph()
             ++staying;
             continue;
         }
-        if (gobject_is_live(*object))
+        if (object->is_live())
             object->on_removed();
         name_map.erase(object);
     }

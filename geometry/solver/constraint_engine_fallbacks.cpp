@@ -3,7 +3,7 @@
 #include "geometry/solver/EdgeHardnessComparison.h"
 #include "geometry/solver/constraint_engine.h"
 #include "geometry/solver/edge.h"
-#include "geometry/solver/gobject_disabled.h"
+#include "geometry/solver/gobject.h"
 #include "geometry/solver/graph_kind.h"
 
 #include <algorithm>
@@ -87,7 +87,7 @@ gobject* constraint_engine::unlock_step()
 
 gobject* constraint_engine::try_unlock_candidate(gobject* object, bool forced)
 {
-    if (!gobject_is_live(*object) || object->is_done() || !object->has_lock(gobject::DrawnPositionLock) ||
+    if (!object->is_live() || object->is_done() || !object->has_lock(gobject::DrawnPositionLock) ||
         object->has_lock(gobject::HardFixLock))
         return nullptr;
     return try_unlock(object, forced);

@@ -1,7 +1,6 @@
 #include "geometry/solver/gob_list.h"
 
 #include "geometry/solver/gobject.h"
-#include "geometry/solver/gobject_disabled.h"
 
 #include <unordered_map>
 
@@ -159,7 +158,7 @@ std::vector<gobject*> gob_list::live() const
     objects.reserve(static_cast<size_t>(Count()));
     ZRListIterator walk(*this);
     for (void* element = walk.First(); element; element = walk.Next())
-        if (gobject* object = object_of(element); gobject_is_live(*object))
+        if (gobject* object = object_of(element); object->is_live())
             objects.push_back(object);
     return objects;
 }

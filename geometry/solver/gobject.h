@@ -67,6 +67,11 @@ public:
     static constexpr uint16_t ClearedState = 0;
     static constexpr uint16_t DeletedState = 1;
     static constexpr uint16_t RegisteredState = 2;
+    // An object the document took out of the solve for a while: every walk
+    // of the engine passes it by, as it passes deleted objects, but a purge
+    // of the deleted objects keeps it, so that it can take part again. The
+    // deletion protocol still counts it as part of the figure.
+    static constexpr uint16_t DisabledState = 3;
 
     gobject();
     ~gobject() override;
@@ -236,6 +241,9 @@ public:
     uint16_t state() const { return state_word & 0x7; }
     void set_state(uint16_t value);
     bool is_deleted() const { return state() == DeletedState; }
+    bool is_disabled() const { return state() == DisabledState; }
+    // Taken by the engine's walks: neither deleted nor disabled.
+    bool is_live() const { return !is_deleted() && !is_disabled(); }
 
     int32_t pending_weight() const { return weight; }
     void set_pending_weight(int32_t value) { weight = value; }

@@ -182,7 +182,7 @@ std::optional<SymEllipse> SymConstructCentralConicFocusFocus::ExactConic()
     if (!IsCentral(drawn.conicType))
         return std::nullopt;
     ConstructionFormulas& formulas = *GetFormulas();
-    const SymScalar s = formulas.Distance(far_end(0), far_end(1));
+    const SymScalar s = formulas.DistanceFormula(far_end(0), far_end(1));
     const SymScalar a = formulas.NewDistanceVariable(drawn.semi_major());
     return inOrder ? Library()->CentralConicFromFoci(pa, pb, s, a, CentralType(storedType))
                    : Library()->CentralConicFromFoci(pb, pa, s, a, CentralType(storedType));
@@ -201,7 +201,7 @@ std::optional<SymEllipse> SymConstructCentralConicOncurveFocus::ExactConic()
     const s_ellipse drawn = Drawn();
     const SymPoint x = Given(0);
     const SymPoint p = Given(1);
-    const SymScalar d = formulas.Distance(far_end(1), far_end(0));
+    const SymScalar d = formulas.DistanceFormula(far_end(1), far_end(0));
     if (drawn.conicType == s_ellipse::parabola)
         return Parabola(p, x);
     if (!IsCentral(drawn.conicType))
@@ -263,9 +263,9 @@ std::optional<SymEllipse> SymConstructCentralConicOncurveFocusFocus::ExactConic(
     gobject* x = far_end(0);
     gobject* pa = far_end(1);
     gobject* pb = far_end(2);
-    const SymScalar s = formulas.Distance(pa, pb);
-    const SymScalar ax = formulas.Distance(pa, x);
-    const SymScalar xb = formulas.Distance(x, pb);
+    const SymScalar s = formulas.DistanceFormula(pa, pb);
+    const SymScalar ax = formulas.DistanceFormula(pa, x);
+    const SymScalar xb = formulas.DistanceFormula(x, pb);
     const int32_t type = CentralType(storedType);
     if (Role(1) == 0)
         return Library()->CentralConicFromFocalDistances(Given(1), Given(2), s, ax, xb, type);

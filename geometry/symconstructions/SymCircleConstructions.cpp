@@ -232,7 +232,7 @@ int32_t SymConstructCDD::ComputeCentre(SymPoint& out) const
         out = library.TouchPointOfCircles(CircleOf(p.g1), CircleOf(p.g2));
     else
         out = library.PointAtTwoDistances(CentreOf(p.g1), p.d1, CentreOf(p.g2), p.d2,
-                                          formulas.Distance(p.g1, p.g2), -o, ignored,
+                                          formulas.DistanceFormula(p.g1, p.g2), -o, ignored,
                                           CentreOf(circle).ToNumericVector());
     return 0;
 }
@@ -350,7 +350,7 @@ int32_t SymConstructCDDFreeRadius::ComputeCentre(SymPoint& out, SymScalar& radiu
                                                        formulas.CentreLineDistance(p.g1, p.g2), -o, ignored);
     else
         out = library.PointAtTwoDistances(CentreOf(p.g1), p.d1, CentreOf(p.g2), p.d2,
-                                          formulas.Distance(p.g1, p.g2), -o, ignored,
+                                          formulas.DistanceFormula(p.g1, p.g2), -o, ignored,
                                           CentreOf(circle).ToNumericVector());
     return 0;
 }

@@ -54,7 +54,7 @@ SymScalar SymConstructCConcentricD::RadiusToCircle(gobject* centre, gobject* oth
                                                    int32_t coefficient) const
 {
     ConstructionFormulas* formulas = GetFormulas();
-    const SymScalar d = formulas->Distance(centre, other);
+    const SymScalar d = formulas->DistanceFormula(centre, other);
     if (constraint().kind_code() == graph_kind::gincidence)
     {
         const SymVector towards = SymVector_Subtract(Exact(other)->GetPoint(), Exact(centre)->GetPoint());

@@ -43,7 +43,7 @@ SymScalar ExactDistance(ConstructionFormulas* formulas, gobject* a, gobject* b, 
 {
     found = false;
     if (formulas)
-        return formulas->Distance(a, b, &found);
+        return formulas->DistanceFormula(a, b, found);
     return SymVector_Subtract(ExactPoint(b), ExactPoint(a)).Length();
 }
 

@@ -1,6 +1,6 @@
 #include "geometry/solver/engine_listeners.h"
 #include "geometry/solver/gcircle.h"
-#include "geometry/solver/gobject_disabled.h"
+#include "geometry/solver/gobject.h"
 #include "geometry/solver/gpoint.h"
 #include "geometry/tests/FacadeTestSupport.h"
 #include "geometry/tests/SolverTestSupport.h"
@@ -98,14 +98,14 @@ TEST_F(DeletionTest, DeletedObjectsAreSkippedBySolving)
 // a deleted edge, but a purge keeps it, and meanwhile it still holds P.
 TEST_F(DeletionTest, ADisabledEdgeSurvivesAPurgeAndTakesPartAgain)
 {
-    pr->set_state(gobject_disabled_state);
+    pr->set_state(gobject::DisabledState);
     EXPECT_EQ(live_names(), (std::vector<std::wstring>{L"P", L"Q", L"R", L"S", L"SP", L"SQ"}));
     EXPECT_EQ(p->find_edge_to(r), nullptr);
     engine.delete_object(s);
     EXPECT_TRUE(engine.purge_deleted());
     std::sort(recorder.names.begin(), recorder.names.end());
     EXPECT_EQ(recorder.names, (std::vector<std::wstring>{L"Q", L"S", L"SP", L"SQ"}));
-    EXPECT_TRUE(gobject_is_disabled(*pr));
+    EXPECT_TRUE(pr->is_disabled());
     EXPECT_TRUE(engine.objects().contains(pr));
 
     pr->set_state(gobject::RegisteredState);
@@ -116,7 +116,7 @@ TEST_F(DeletionTest, ADisabledEdgeSurvivesAPurgeAndTakesPartAgain)
 
 TEST_F(DeletionTest, ADisabledEdgeFollowsADeletedEndpoint)
 {
-    pr->set_state(gobject_disabled_state);
+    pr->set_state(gobject::DisabledState);
     engine.delete_object(r);
     EXPECT_TRUE(pr->is_deleted());
     EXPECT_TRUE(engine.purge_deleted());

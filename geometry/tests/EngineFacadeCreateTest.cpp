@@ -681,6 +681,45 @@ TEST(ObjectCreation, NamesByTypeOnlyWhenAsked)
     EXPECT_EQ(as_gobject(ellipse)->kind_code(), graph_kind::gcentral_conic);
 }
 
+// An image point is named after its source, primed; one whose name another
+// object of the figure holds already takes a free point name instead. The
+// engine lists every point's name for it alone.
+TEST(TransformationCreation, AnImagePointWhoseNameIsTakenGetsAFreeName)
+{
+    facade_figure figure;
+    const RefCountPtr a = figure.AddPoint(1, 0);
+    const RefCountPtr b = figure.AddPoint(2, 0);
+    const RefCountPtr primed = figure.AddPoint(3, 0);
+    figure.facade.RenameObject(a, ZRName::FromText(L"A"));
+    figure.facade.RenameObject(b, ZRName::FromText(L"B"));
+    figure.facade.RenameObject(primed, ZRName::FromText(L"A'"));
+    const RefCountPtr translation = figure.facade.CreateTranslation(
+        figure.facade.CreateVector(figure.AddPoint(0, 0), figure.AddPoint(0, 5), false));
+    figure.facade.ClearSelection();
+    figure.facade.Select(a);
+    figure.facade.Select(b);
+    image_pairs pairs;
+    figure.facade.CreateImagesOfSelection(translation, pairs);
+    gobject* imageOfA = pairs.images[as_gobject(a)];
+    gobject* imageOfB = pairs.images[as_gobject(b)];
+    ASSERT_NE(imageOfA, nullptr);
+    ASSERT_NE(imageOfB, nullptr);
+    EXPECT_EQ(imageOfB->name().Text(), L"B'");
+    EXPECT_FALSE(imageOfA->name().Text().empty());
+    EXPECT_NE(imageOfA->name().Text(), L"A'");
+    EXPECT_EQ(as_gobject(primed)->name().Text(), L"A'");
+    std::map<std::wstring, int> holders;
+    for (gobject* object : figure.facade.Engine().objects().live())
+    {
+        if (object->kind_code() != graph_kind::gpoint || object->name().Text().empty())
+            continue;
+        ++holders[object->name().Text()];
+        EXPECT_EQ(figure.facade.Engine().names().find(object->name()), object) << object->name().Text();
+    }
+    for (const auto& [name, count] : holders)
+        EXPECT_EQ(count, 1) << name;
+}
+
 // A new amount drops the binding of the old one: a constant amount is not
 // pulled back to the old variable's value, and a new variable starts where
 // the drawing stands.

@@ -1,8 +1,7 @@
-#include "algebra/nodes/RValue.h"
-#include "algebra/scalar/SymScalarList.h"
 #include "geometry/engine/EngineFacade.h"
 #include "geometry/solver/gobject.h"
 #include "geometry/tests/FacadeTestSupport.h"
+#include "geometry/tests/PointStripFigure.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -122,70 +121,30 @@ TEST(PointFromTwoDistancesApart, MovesAFreeCentreToMeetBoth)
 
 namespace
 {
-// The size of the exact value as printed with its definitions: the nodes of
-// the expression and those of each named intermediate's definition, once.
-int PrintedSize(const SymScalar& x)
+// Every point of the strip is placed, 1 from the two before it, and its
+// exact coordinates are where it is drawn.
+void ExpectPlaced(point_strip_figure& strip)
 {
-    int size = x.NodeCount();
-    SymScalarList named;
-    x.CollectIntermediateVariables(named);
-    named.ForEach([&size](const SymScalar& v) { size += v.Node()->Operand2().NodeCount(); });
-    return size;
-}
-
-// A strip of n points: the first free, the second 1 from it and every later
-// one 1 from each of the two before it.
-class strip_figure
-{
-public:
-    explicit strip_figure(int n)
+    EngineFacade& facade = strip.facade;
+    const std::vector<RefCountPtr>& points = strip.points;
+    for (size_t i = 0; i < points.size(); ++i)
     {
-        for (int i = 0; i < n; ++i)
-        {
-            RefCountPtr p;
-            facade.CreatePoint(p, i == 0 ? Exact(0, 0) : SymVector(Point(0.5 * i + 0.01, i % 2 == 0 ? 0.02 : 0.85)),
-                               true);
-            points.push_back(p);
-            bool added = false;
-            for (int back = 1; back <= 2 && back <= i; ++back)
-                facade.AddDistanceConstraint(points[i - back], p, SymScalar(1), added);
-        }
-    }
-
-    // Every point is placed, 1 from the two before it, and its exact
-    // coordinates are where it is drawn.
-    void ExpectPlaced()
-    {
-        for (size_t i = 0; i < points.size(); ++i)
-        {
-            ASSERT_TRUE(as_gobject(points[i])->is_defined()) << i;
-            for (size_t back = 1; back <= 2 && back <= i; ++back)
-                EXPECT_NEAR(facade.MeasureDistanceNumeric(points[i - back], points[i]).Value(), 1, 1e-9) << i;
-            SymScalar x, y;
-            facade.MeasureCoordinates(points[i], x, y);
-            const s_point drawn = as_gobject(points[i])->get_point();
-            EXPECT_NEAR(ValueOf(x), drawn.x.Value(), 1e-9) << i;
-            EXPECT_NEAR(ValueOf(y), drawn.y.Value(), 1e-9) << i;
-        }
-    }
-
-    // The printed size of the last point's measured coordinates.
-    int MeasuredSizeOfLast()
-    {
+        ASSERT_TRUE(as_gobject(points[i])->is_defined()) << i;
+        for (size_t back = 1; back <= 2 && back <= i; ++back)
+            EXPECT_NEAR(facade.MeasureDistanceNumeric(points[i - back], points[i]).Value(), 1, 1e-9) << i;
         SymScalar x, y;
-        facade.MeasureCoordinates(points.back(), x, y);
-        return PrintedSize(x) + PrintedSize(y);
+        facade.MeasureCoordinates(points[i], x, y);
+        const s_point drawn = as_gobject(points[i])->get_point();
+        EXPECT_NEAR(ValueOf(x), drawn.x.Value(), 1e-9) << i;
+        EXPECT_NEAR(ValueOf(y), drawn.y.Value(), 1e-9) << i;
     }
-
-    EngineFacade facade;
-    std::vector<RefCountPtr> points;
-};
+}
 
 int MeasuredSizeOfStrip(int n)
 {
-    strip_figure strip(n);
+    point_strip_figure strip(n);
     EXPECT_EQ(strip.facade.ResolveConstraints(false), EngineFacade::Solved);
-    strip.ExpectPlaced();
+    ExpectPlaced(strip);
     return strip.MeasuredSizeOfLast();
 }
 } // namespace
@@ -208,13 +167,13 @@ TEST(PointStrip, MeasureOfTheLastPointGrowsInProportionToTheStrip)
 // follow the drawing after every step.
 TEST(PointStrip, FollowsADragOfItsFreePoint)
 {
-    strip_figure strip(8);
+    point_strip_figure strip(8);
     ASSERT_EQ(strip.facade.ResolveConstraints(false), EngineFacade::Solved);
     for (const double dx : {0.3, -0.1, 0.25})
     {
         strip.facade.Select(strip.points.front());
         ASSERT_TRUE(strip.facade.TranslateSelection(ZRReal(dx), ZRReal(0.2)));
         ASSERT_EQ(strip.facade.ResolveConstraints(false), EngineFacade::Solved);
-        strip.ExpectPlaced();
+        ExpectPlaced(strip);
     }
 }

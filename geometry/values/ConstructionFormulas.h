@@ -160,13 +160,6 @@ public:
     // in this pass and is incident to both objects; false when there is
     // none, and line untouched.
     bool FindLineThrough(gobject* a, gobject* b, SymLine& line) const;
-    // Distances between the exact values of two objects, for constructions
-    // that place one object from others.
-    // The distance of the centres of two points or circles: a known exact
-    // distance when both are points and one is registered or recorded
-    // (found is then set), else the length of the difference of the
-    // centres, named (d) and, between points, recorded.
-    SymScalar Distance(gobject* a, gobject* b, bool* found = nullptr);
     // The signed distance of the circle's centre from the line, named (d).
     SymScalar CentreLineDistance(gobject* circle, gobject* line);
 
@@ -214,9 +207,15 @@ public:
     // and b; a point's or circle's distance from a line comes signed like
     // the drawing.
     bool LookupDistance(gobject* a, gobject* b, SymScalar& d) const;
-    // The exact distance of a and b: a known fact (found set), else computed
-    // and named (d); recorded when both centres were evaluated in this pass.
+    // The exact distance of a and b, of a circle's centre: a known fact when
+    // neither is a circle (found set), else computed and named (d); recorded
+    // when both centres were evaluated in this pass.
     SymScalar DistanceFormula(gobject* a, gobject* b, bool& found);
+    SymScalar DistanceFormula(gobject* a, gobject* b)
+    {
+        bool found = false;
+        return DistanceFormula(a, b, found);
+    }
     // The signed distance of a (a circle: its centre) from the line object,
     // in the same order of preference.
     void DistanceToLineFormula(gobject* a, gobject* line, SymScalar& d, bool& found);

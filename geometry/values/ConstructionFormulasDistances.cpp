@@ -23,33 +23,7 @@ SymBasicGeomObj* Exact(gobject* object)
 {
     return SymBasicGeomObj::FromGobject(object);
 }
-
-bool IsPoint(const gobject* object)
-{
-    return object && object->kind_code() == graph_kind::gpoint;
-}
 } // namespace
-
-SymScalar ConstructionFormulas::Distance(gobject* a, gobject* b, bool* found)
-{
-    // Only between points is a distance fact the distance of the centres;
-    // between circles it measures the gap.
-    const bool points = IsPoint(a) && IsPoint(b);
-    const edge* known = points ? FindDistance(a, b) : nullptr;
-    if (found)
-        *found = known != nullptr;
-    if (known)
-        return ConstraintValue(*known);
-    const SymBasicGeomObj* first = Exact(a);
-    const SymBasicGeomObj* second = Exact(b);
-    if (!first || !second)
-        return SymScalar(0);
-    const SymScalar length =
-        MakeIntermediateAlt(SymVector_Subtract(second->GetPoint(), first->GetPoint()).Length(), 1);
-    if (points)
-        RecordDistance(a, b, length);
-    return length;
-}
 
 SymScalar ConstructionFormulas::CentreLineDistance(gobject* circle, gobject* line)
 {
@@ -257,7 +231,9 @@ SymScalar ConstructionFormulas::DistanceFormula(gobject* a, gobject* b, bool& fo
     a = StandIn(a);
     b = StandIn(b);
     SymScalar d;
-    if (LookupDistance(a, b, d))
+    // A distance fact with a circle at either end measures the gap, not the
+    // distance of the centres.
+    if (!IsCircle(a) && !IsCircle(b) && LookupDistance(a, b, d))
     {
         found = true;
         return d;

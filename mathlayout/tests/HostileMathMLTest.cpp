@@ -1,4 +1,4 @@
-#include "fileformat/xml/tests/HostileXmlDocuments.h"
+#include "xml/tests/HostileXmlDocuments.h"
 #include "mathlayout/MathMLTextEntry.h"
 #include "mathlayout/tests/DocumentTextSupport.h"
 

@@ -264,8 +264,7 @@ wxString tqEquationConstraint::GetValueText() const
 }
 
 tqEquationMeasure::tqEquationMeasure(const tqEquationMeasureRecord& record)
-    : tqEquation(record.parent, record.form),
-      tqItemSymbolicResult(record.manager, record.handler, record.options), styleUsed(record.styleUsed)
+    : tqSymbolicResultItem(record, record.parent, record.form), styleUsed(record.styleUsed)
 {
     valueMode = record.valueMode;
     if (!record.exact.IsEmpty())
@@ -283,28 +282,11 @@ bool tqEquationMeasure::SetSelected(bool on)
     return selected;
 }
 
-bool tqEquationMeasure::GetResultDisplayOptions(tqResultDisplayOptions& options)
-{
-    options = SymbolicResult().GetDisplayOptions(true);
-    return true;
-}
-
 bool tqEquationMeasure::SetResultDisplayOptions(const tqResultDisplayOptions& options)
 {
-    SymbolicResult().SetDisplayOptions(options);
+    tqSymbolicResultItem::SetResultDisplayOptions(options);
     dirty = true;
     return true;
-}
-
-bool tqEquationMeasure::GetResultName(ZRName& name) const
-{
-    name = SymbolicResult().GetName();
-    return true;
-}
-
-bool tqEquationMeasure::SetResultName(const ZRName& name)
-{
-    return SymbolicResult().SetName(name);
 }
 
 tqResult tqEquationMeasure::GetResult()

@@ -2,7 +2,7 @@
 
 #include "algebra/expr/SymExpression.h"
 #include "document/items/tqAttachedItem.h"
-#include "document/results/tqItemSymbolicResult.h"
+#include "document/items/tqSymbolicResultItem.h"
 #include "document/results/tqResult.h"
 #include "document/results/tqResultDisplayOptions.h"
 
@@ -106,7 +106,7 @@ struct tqEquationMeasureRecord
 
 // The equation of a curve as the figure gives it, evaluated in the
 // background like every measure.
-class tqEquationMeasure : public tqEquation, public tqItemSymbolicResult
+class tqEquationMeasure : public tqSymbolicResultItem<tqEquation>
 {
 public:
     explicit tqEquationMeasure(const tqEquationMeasureRecord& record);
@@ -116,16 +116,12 @@ public:
     int GetKind() const override { return MeasureKind; }
     bool IsSelected() const override { return selected; }
     bool SetSelected(bool on) override;
-    bool GetResultDisplayOptions(tqResultDisplayOptions& options) override;
+    // The options, and the item marked changed.
     bool SetResultDisplayOptions(const tqResultDisplayOptions& options) override;
     int GetResultCount() const override { return 1; }
     tqResult GetResultAt(int index) override { return index <= 0 ? GetResult() : tqResult(); }
     // The shown equation, whatever the index.
     tqResult GetShownResultAt(int) override { return GetShownResult(); }
-    using tqItemSymbolicResult::GetResultName;
-    using tqItemSymbolicResult::SetResultName;
-    bool GetResultName(ZRName& name) const override;
-    bool SetResultName(const ZRName& name) override;
     // Only the implicit form becomes a constraint.
     bool CanConvertToConstraint() const override { return form == ImplicitForm; }
     bool CanConvertToReal() const override { return valueMode == 0; }

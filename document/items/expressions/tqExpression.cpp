@@ -37,8 +37,7 @@ SymExpression Performed(const SymExpression& expression)
 } // namespace
 
 tqExpression::tqExpression(const tqExpressionRecord& record)
-    : tqExpressionAnnotation(record.x, record.y, record.labelLayout),
-      tqItemSymbolicResult(record.manager, record.handler, record.options)
+    : tqSymbolicResultItem(record, record.x, record.y, record.labelLayout)
 {
     SymExpression parsed = ParseLayout(record.labelLayout);
     if (record.degrees && !parsed.IsEmpty())
@@ -64,29 +63,6 @@ void tqExpression::GetPropertyMasks(tqPropertyMask& added, tqPropertyMask& kept)
 {
     tqItem::GetPropertyMasks(added, kept);
     added |= PropertySelector(DP_DECIMAL_DIGITS) | PropertySelector(DP_HIDE_SYMBOL);
-}
-
-bool tqExpression::GetResultDisplayOptions(tqResultDisplayOptions& options)
-{
-    options = SymbolicResult().GetDisplayOptions(true);
-    return true;
-}
-
-bool tqExpression::SetResultDisplayOptions(const tqResultDisplayOptions& options)
-{
-    SymbolicResult().SetDisplayOptions(options);
-    return true;
-}
-
-bool tqExpression::GetResultName(ZRName& name) const
-{
-    name = SymbolicResult().GetName();
-    return true;
-}
-
-bool tqExpression::SetResultName(const ZRName& name)
-{
-    return SymbolicResult().SetName(name);
 }
 
 wxString tqExpression::GetTypeName() const

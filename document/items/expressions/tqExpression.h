@@ -2,7 +2,7 @@
 
 #include "document/items/expressions/tqExpressionAnnotation.h"
 #include "document/items/tqItemVisitor.h"
-#include "document/results/tqItemSymbolicResult.h"
+#include "document/items/tqSymbolicResultItem.h"
 #include "document/results/tqResultDisplayOptions.h"
 
 #include <map>
@@ -39,7 +39,7 @@ struct tqExpressionRecord
 // input, repeatedly; an expression that would contain itself is not
 // evaluated. A reference to a numeric result makes the whole expression
 // numeric.
-class tqExpression : public tqExpressionAnnotation, public tqItemSymbolicResult
+class tqExpression : public tqSymbolicResultItem<tqExpressionAnnotation>
 {
 public:
     class DependencyGraph;
@@ -51,14 +51,8 @@ public:
     void Accept(tqItemVisitor& visitor, const tqItemWeakPtr& self) override;
     int GetCategory() const override { return 5; }
     void GetPropertyMasks(tqPropertyMask& added, tqPropertyMask& kept) const override;
-    bool GetResultDisplayOptions(tqResultDisplayOptions& options) override;
-    bool SetResultDisplayOptions(const tqResultDisplayOptions& options) override;
     int GetResultCount() const override { return 1; }
     tqResult GetResultAt(int index) override { return index <= 0 ? GetResult() : tqResult(); }
-    using tqItemSymbolicResult::GetResultName;
-    using tqItemSymbolicResult::SetResultName;
-    bool GetResultName(ZRName& name) const override;
-    bool SetResultName(const ZRName& name) override;
     bool CanConvertToConstraint() const override { return false; }
     int GetCalculationMode() const override { return valueMode; }
     wxString GetTypeName() const override;

@@ -5,7 +5,7 @@
 #include "document/items/quantities/tqQuantityMeasureRecord.h"
 #include "document/items/tqAnnotation.h"
 #include "document/items/tqItemVisitor.h"
-#include "document/results/tqItemSymbolicResult.h"
+#include "document/items/tqSymbolicResultItem.h"
 #include "geometry/solver/gobject.h"
 
 #include <utility>
@@ -108,7 +108,7 @@ private:
 // result from the parents' engine objects, simplified in the background; in
 // real mode it shows the numeric value of the figure as drawn. Its selection
 // is a flag of its own.
-template <class Quantity> class tqQuantityMeasure : public Quantity, public tqItemSymbolicResult
+template <class Quantity> class tqQuantityMeasure : public tqSymbolicResultItem<Quantity>
 {
 public:
     int GetCategory() const override { return 4; }
@@ -119,60 +119,42 @@ public:
         selected = on;
         return selected;
     }
-    // The options with the too-big flag computed.
-    bool GetResultDisplayOptions(tqResultDisplayOptions& options) override
-    {
-        options = SymbolicResult().GetDisplayOptions(true);
-        return true;
-    }
-    bool SetResultDisplayOptions(const tqResultDisplayOptions& options) override
-    {
-        SymbolicResult().SetDisplayOptions(options);
-        return true;
-    }
     int GetResultCount() const override { return 1; }
     // GetResult at index 0 or less; an empty result otherwise.
     tqResult GetResultAt(int index) override { return index <= 0 ? GetResult() : tqResult(); }
-    using tqItemSymbolicResult::GetResultName;
-    using tqItemSymbolicResult::SetResultName;
-    bool GetResultName(ZRName& name) const override
-    {
-        name = SymbolicResult().GetName();
-        return true;
-    }
-    bool SetResultName(const ZRName& name) override { return SymbolicResult().SetName(name); }
-
     // Real mode: GetNumericValue as a complete result; symbolic mode: the
     // evaluation's current result.
-    tqResult GetResult() override { return ResultInMode(this->GetCalculationMode(), GetNumericValue()); }
+    tqResult GetResult() override
+    {
+        return this->ResultInMode(this->GetCalculationMode(), this->GetNumericValue());
+    }
     // Symbolic mode, and stale or neither calculating nor complete.
-    virtual bool NeedsEvaluation() { return NeedsEvaluationInMode(this->GetCalculationMode()); }
-    bool NeedsSymbolicUpdate() override { return NeedsUpdateInMode(this->GetCalculationMode()); }
+    virtual bool NeedsEvaluation() { return this->NeedsEvaluationInMode(this->GetCalculationMode()); }
+    bool NeedsSymbolicUpdate() override { return this->NeedsUpdateInMode(this->GetCalculationMode()); }
     // Builds the exact value; starts its evaluation when one is needed, else
     // keeps it as input only. False when nothing new was made.
     bool UpdateSymbolicResult(EngineFacade& facade) override
     {
         const bool start = NeedsEvaluation();
-        if (!start && SymbolicResult().Evaluation().HasInput())
+        if (!start && this->SymbolicResult().Evaluation().HasInput())
             return false;
         tqValueObjectPtr exact;
         if (!MakeExactValue(facade, exact))
             return false;
         exact.SetAngleFlag(this->HasAngleValue());
-        TakeExactValue(exact, start);
+        this->TakeExactValue(exact, start);
         return true;
     }
 
 protected:
     template <class... Parents>
     explicit tqQuantityMeasure(const tqQuantityMeasureRecord& record, Parents&&... parents)
-        : Quantity(std::forward<Parents>(parents)...),
-          tqItemSymbolicResult(record.manager, record.handler, record.options)
+        : tqSymbolicResultItem<Quantity>(record, std::forward<Parents>(parents)...)
     {
         this->SetValueMode(record.valueMode);
-        SymbolicResult().Evaluation().SetAngleFlag(this->HasAngleValue());
+        this->SymbolicResult().Evaluation().SetAngleFlag(this->HasAngleValue());
         if (!record.exact.IsEmpty())
-            SetKnownResult(record.exact, 0);
+            this->SetKnownResult(record.exact, 0);
     }
 
     // The exact value from the parents' engine objects through the facade;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Utf16Surrogates.h"
+
 #include <cstdint>
 #include <string>
 
@@ -8,16 +10,6 @@
 // alike: a text holding one could be written but never read again. Kept in a
 // header of its own, without the parser library, so that the libraries above
 // this one share it without linking the parser.
-
-inline bool IsHighSurrogate(char32_t unit)
-{
-    return unit >= 0xD800 && unit <= 0xDBFF;
-}
-
-inline bool IsLowSurrogate(char32_t unit)
-{
-    return unit >= 0xDC00 && unit <= 0xDFFF;
-}
 
 // Whether XML 1.0 can carry the character: tab, line feed, carriage return
 // and everything from the blank up, except surrogates (taken in pairs by the

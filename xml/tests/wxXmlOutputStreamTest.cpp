@@ -1,6 +1,6 @@
-#include "fileformat/xml/tqXMLParser.h"
-#include "fileformat/xml/wxUnicodeOutputStream.h"
-#include "fileformat/xml/wxXmlOutputStream.h"
+#include "xml/tqXMLParser.h"
+#include "xml/wxUnicodeOutputStream.h"
+#include "xml/wxXmlOutputStream.h"
 
 #include <gtest/gtest.h>
 #include <wx/mstream.h>

@@ -1,4 +1,4 @@
-#include "fileformat/xml/tqXMLParser.h"
+#include "xml/tqXMLParser.h"
 
 #include <gtest/gtest.h>
 

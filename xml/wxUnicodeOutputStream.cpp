@@ -1,6 +1,6 @@
-#include "fileformat/xml/wxUnicodeOutputStream.h"
+#include "xml/wxUnicodeOutputStream.h"
 
-#include "fileformat/xml/XmlText.h"
+#include "xml/XmlText.h"
 
 #include <string>
 

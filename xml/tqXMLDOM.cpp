@@ -1,7 +1,7 @@
-#include "fileformat/xml/tqXMLDOM.h"
+#include "xml/tqXMLDOM.h"
 
-#include "fileformat/xml/XmlSafety.h"
-#include "fileformat/xml/XmlText.h"
+#include "xml/XmlSafety.h"
+#include "xml/XmlText.h"
 
 #include <xercesc/dom/DOM.hpp>
 #include <xercesc/framework/MemBufInputSource.hpp>

@@ -1,8 +1,8 @@
 // Replays the XML fuzz targets' seed corpus and every input that once made
 // them fail, through both readers.
 
-#include "fileformat/xml/tqXMLDOM.h"
-#include "fileformat/xml/tqXMLParser.h"
+#include "xml/tqXMLDOM.h"
+#include "xml/tqXMLParser.h"
 
 #include <gtest/gtest.h>
 

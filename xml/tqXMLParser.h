@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fileformat/xml/tqXMLHandler.h"
+#include "xml/tqXMLHandler.h"
 
 #include <xercesc/parsers/SAXParser.hpp>
 #include <xercesc/sax/HandlerBase.hpp>

@@ -1,7 +1,7 @@
-#include "fileformat/xml/wxXmlOutputStream.h"
+#include "xml/wxXmlOutputStream.h"
 
-#include "fileformat/xml/XmlCharacters.h"
-#include "fileformat/xml/wxUnicodeOutputStream.h"
+#include "xml/XmlCharacters.h"
+#include "xml/wxUnicodeOutputStream.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "fileformat/xml/tqXMLHandler.h"
+#include "xml/tqXMLHandler.h"
 
 void tqXMLHandler::Reset()
 {

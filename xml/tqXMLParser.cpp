@@ -1,7 +1,7 @@
-#include "fileformat/xml/tqXMLParser.h"
+#include "xml/tqXMLParser.h"
 
-#include "fileformat/xml/XmlSafety.h"
-#include "fileformat/xml/XmlText.h"
+#include "xml/XmlSafety.h"
+#include "xml/XmlText.h"
 
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/framework/MemoryManager.hpp>

@@ -1,6 +1,6 @@
-#include "fileformat/xml/XmlText.h"
+#include "xml/XmlText.h"
 
-#include "fileformat/xml/XmlCharacters.h"
+#include "xml/XmlCharacters.h"
 
 std::wstring WideFromXmlText(const XMLCh* text, size_t count)
 {

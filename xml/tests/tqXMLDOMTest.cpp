@@ -1,5 +1,5 @@
-#include "fileformat/xml/tqXMLDOM.h"
-#include "fileformat/xml/XmlText.h"
+#include "xml/tqXMLDOM.h"
+#include "xml/XmlText.h"
 
 #include <gtest/gtest.h>
 #include <xercesc/dom/DOMElement.hpp>

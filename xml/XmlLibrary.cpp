@@ -1,4 +1,4 @@
-#include "fileformat/xml/XmlLibrary.h"
+#include "xml/XmlLibrary.h"
 
 #include <xercesc/util/PlatformUtils.hpp>
 

@@ -1,7 +1,7 @@
-#include "fileformat/xml/tests/HostileXmlDocuments.h"
-#include "fileformat/xml/tqXMLDOM.h"
-#include "fileformat/xml/tqXMLParser.h"
-#include "fileformat/xml/XmlText.h"
+#include "xml/tests/HostileXmlDocuments.h"
+#include "xml/tqXMLDOM.h"
+#include "xml/tqXMLParser.h"
+#include "xml/XmlText.h"
 
 #include <gtest/gtest.h>
 #include <xercesc/dom/DOMText.hpp>
