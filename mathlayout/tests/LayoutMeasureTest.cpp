@@ -285,3 +285,69 @@ TEST(MathDisplaySystem, AScopePutsThePreviousDeviceBack)
     }
     EXPECT_EQ(MathDisplaySystem::Current(), nullptr);
 }
+
+namespace
+{
+// A device that overrides nothing.
+class BareDisplay : public MathDisplaySystem
+{
+};
+
+// The width plus height a measurement leaves in outputs that start at 0.
+int TextExtent(BareDisplay& device)
+{
+    int width = 0;
+    int height = 0;
+    device.GetTextExtent(L"x+1", 0, width, height);
+    return width + height;
+}
+
+int PrefixExtent(BareDisplay& device)
+{
+    int width = 0;
+    int height = 0;
+    device.GetPrefixExtent(L"x+1", 2, 0, width, height);
+    return width + height;
+}
+
+int PlaceholderExtent(BareDisplay& device)
+{
+    int width = 0;
+    int height = 0;
+    device.GetPlaceholderExtent(0, width, height);
+    return width + height;
+}
+
+struct BareAnswerCase
+{
+    const char* what;
+    int (*ask)(BareDisplay& device);
+    int answer;
+};
+
+class BareDeviceAnswers : public testing::TestWithParam<BareAnswerCase>
+{
+};
+
+TEST_P(BareDeviceAnswers, AreTheFixedMetricsAndEmptyTexts)
+{
+    BareDisplay device;
+    EXPECT_EQ(GetParam().ask(device), GetParam().answer);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BareDeviceAnswers,
+    testing::Values(BareAnswerCase{"text", TextExtent, 0}, BareAnswerCase{"text_prefix", PrefixExtent, 0},
+                    BareAnswerCase{"placeholder", PlaceholderExtent, 0},
+                    BareAnswerCase{"fraction_gap", [](BareDisplay& d) { return d.GetFractionGap(0); }, 3},
+                    BareAnswerCase{"fraction_pad", [](BareDisplay& d) { return d.GetFractionPad(1); }, 3},
+                    BareAnswerCase{"edge_slack", [](BareDisplay& d) { return d.GetEdgeSlack(0); }, 2},
+                    BareAnswerCase{"script_overlap", [](BareDisplay& d) { return d.GetScriptOverlap(2); }, 5},
+                    BareAnswerCase{"row_gap", [](BareDisplay& d) { return d.GetRowGap(0); }, 10},
+                    BareAnswerCase{"column_gap", [](BareDisplay& d) { return d.GetColumnGap(0); }, 10},
+                    BareAnswerCase{"summation_sign_height",
+                                   [](BareDisplay& d) { return d.GetSumSignHeight(0); }, 15},
+                    BareAnswerCase{"integral_sign_height",
+                                   [](BareDisplay& d) { return d.GetIntegralSignHeight(1); }, 15}),
+    [](const testing::TestParamInfo<BareAnswerCase>& info) { return std::string(info.param.what); });
+} // namespace
