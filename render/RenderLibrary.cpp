@@ -2,6 +2,7 @@
 
 #include "document/DocumentLibrary.h"
 #include "mathlayout/MathLayoutLibrary.h"
+#include "render/images/curves/tqViewLineCacheDrawTarget.h"
 
 #include <mutex>
 
@@ -11,5 +12,7 @@ void InitializeRenderLibrary()
     std::call_once(once, [] {
         InitializeDocumentLibrary();
         InitializeMathLayoutLibrary();
+        // The items sample their curves into the view's collecting targets.
+        tqLineCacheDrawTargetFactory::Install(std::make_unique<tqViewLineCacheDrawTargetFactory>());
     });
 }

@@ -5,6 +5,9 @@
 #include "document/items/tqItemVisitor.h"
 #include "document/items/tqLabel.h"
 #include "render/images/base/tqItemImage.h"
+#include "render/images/curves/tqArcImage.h"
+#include "render/images/curves/tqCircleImage.h"
+#include "render/images/curves/tqConicImage.h"
 #include "render/images/formulas/tqMath2DImage.h"
 #include "render/images/labels/tqLabelImage.h"
 #include "render/images/labels/tqMechanicsMeasureImages.h"
@@ -113,6 +116,10 @@ tqItemImageTable::tqItemImageTable()
     Register<tqPinReactionMeasure>(mechanicsMeasures);
     Register<tqReactionForceMeasure>(mechanicsMeasures);
     Register<tqResultantAcceleration>(std::make_shared<tqResultantAccelerationImage>(2));
+    // Curves.
+    Register<tqConic>(std::make_shared<tqConicImage>(2));
+    Register<tqCircle>(std::make_shared<tqCircleImage>(2));
+    Register<tqArc>(std::make_shared<tqArcImage>(2));
 }
 
 tqItemImage* tqItemImageTable::Find(tqItem& item, const tqItemWeakPtr& self) const
