@@ -8,6 +8,7 @@
 #include "render/images/curves/tqArcImage.h"
 #include "render/images/curves/tqCircleImage.h"
 #include "render/images/curves/tqConicImage.h"
+#include "render/images/curves/tqFunctionImages.h"
 #include "render/images/formulas/tqMath2DImage.h"
 #include "render/images/labels/tqLabelImage.h"
 #include "render/images/labels/tqMechanicsMeasureImages.h"
@@ -120,6 +121,13 @@ tqItemImageTable::tqItemImageTable()
     Register<tqConic>(std::make_shared<tqConicImage>(2));
     Register<tqCircle>(std::make_shared<tqCircleImage>(2));
     Register<tqArc>(std::make_shared<tqArcImage>(2));
+    const auto functions = std::make_shared<tqFunctionImage>(2);
+    Register<tqFunction>(functions);
+    Register<tqCartesianFunction>(functions);
+    const auto parametricCurves = std::make_shared<tqParametricCurveImage>(2);
+    Register<tqParametricCurve>(parametricCurves);
+    Register<tqPolarFunction>(parametricCurves);
+    Register<tqLocus>(std::make_shared<tqLocusImage>(2));
 }
 
 tqItemImage* tqItemImageTable::Find(tqItem& item, const tqItemWeakPtr& self) const
