@@ -10,6 +10,7 @@
 #include "render/images/curves/tqConicImage.h"
 #include "render/images/curves/tqFunctionImages.h"
 #include "render/images/formulas/tqMath2DImage.h"
+#include "render/images/polygons/tqPolygonImages.h"
 #include "render/images/labels/tqLabelImage.h"
 #include "render/images/labels/tqMechanicsMeasureImages.h"
 
@@ -128,6 +129,9 @@ tqItemImageTable::tqItemImageTable()
     Register<tqParametricCurve>(parametricCurves);
     Register<tqPolarFunction>(parametricCurves);
     Register<tqLocus>(std::make_shared<tqLocusImage>(2));
+    Register<tqPolygon>(std::make_shared<tqPolygonImage>(2));
+    Register<tqNgon>(std::make_shared<tqNgonImage>(2));
+    Register<tqCurveApproximation>(std::make_shared<tqCurveApproximationImage>(2));
 }
 
 tqItemImage* tqItemImageTable::Find(tqItem& item, const tqItemWeakPtr& self) const
