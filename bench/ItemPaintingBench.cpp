@@ -36,11 +36,13 @@ namespace
 void StartToolkit()
 {
     static std::once_flag once;
-    std::call_once(once, [] {
-        InitializeRenderLibrary();
-        wxApp::SetInstance(new wxApp());
-        wxInitialize();
-    });
+    std::call_once(once,
+                   []
+                   {
+                       InitializeRenderLibrary();
+                       wxApp::SetInstance(new wxApp());
+                       wxInitialize();
+                   });
 }
 
 constexpr int Width = 800;
@@ -134,7 +136,8 @@ private:
         {
             const s_point at = Spot(i, 50, 0.5);
             const double angle = i * 0.37;
-            document->AddLineInfinite(s_line(s_vector(ZRReal(std::cos(angle)), ZRReal(std::sin(angle))), at), {});
+            document->AddLineInfinite(s_line(s_vector(ZRReal(std::cos(angle)), ZRReal(std::sin(angle))), at),
+                                      {});
         }
         for (int i = 0; i < 100; ++i)
         {

@@ -9,10 +9,13 @@
 void InitializeRenderLibrary()
 {
     static std::once_flag once;
-    std::call_once(once, [] {
-        InitializeDocumentLibrary();
-        InitializeMathLayoutLibrary();
-        // The items sample their curves into the view's collecting targets.
-        tqLineCacheDrawTargetFactory::Install(std::make_unique<tqViewLineCacheDrawTargetFactory>());
-    });
+    std::call_once(once,
+                   []
+                   {
+                       InitializeDocumentLibrary();
+                       InitializeMathLayoutLibrary();
+                       // The items sample their curves into the view's collecting targets.
+                       tqLineCacheDrawTargetFactory::Install(
+                           std::make_unique<tqViewLineCacheDrawTargetFactory>());
+                   });
 }

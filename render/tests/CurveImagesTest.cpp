@@ -46,8 +46,8 @@ protected:
     bool ShapeNear(size_t index, const s_point& model)
     {
         const wxPoint at = zoom.ModelToDevicePixel(model);
-        return Dc().shapes.GetTargetShapes(1)->GetShape(index)->IntersectsRect(wxRect(at.x - 2, at.y - 2, 5, 5),
-                                                                                true);
+        return Dc().shapes.GetTargetShapes(1)->GetShape(index)->IntersectsRect(
+            wxRect(at.x - 2, at.y - 2, 5, 5), true);
     }
 
     tqItemPtr Ellipse()
@@ -70,7 +70,8 @@ protected:
 
 TEST_F(CurveImages, TheRenderLibraryInstallsTheViewsCollectingTargets)
 {
-    EXPECT_NE(dynamic_cast<tqViewLineCacheDrawTargetFactory*>(tqLineCacheDrawTargetFactory::Installed()), nullptr);
+    EXPECT_NE(dynamic_cast<tqViewLineCacheDrawTargetFactory*>(tqLineCacheDrawTargetFactory::Installed()),
+              nullptr);
 }
 
 struct PieceCase
@@ -97,16 +98,18 @@ TEST_P(CollectingTarget, KeepsOnlyBoundedStretches)
     EXPECT_EQ(target.PixelSize().Value(), zoom.GetModelPixelSize().x.Value());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CollectingTarget,
-                         testing::Values(PieceCase{"finite", 3, 4, true}, PieceCase{"at ten million", 1e7, 0, true},
-                                         PieceCase{"beyond ten million", 0, -1.5e7, false},
-                                         PieceCase{"infinite", std::numeric_limits<double>::infinity(), 0, false},
-                                         PieceCase{"not a number", std::nan(""), 0, false}),
-                         [](const auto& info) {
-                             std::string name = info.param.what;
-                             std::replace(name.begin(), name.end(), ' ', '_');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CollectingTarget,
+    testing::Values(PieceCase{"finite", 3, 4, true}, PieceCase{"at ten million", 1e7, 0, true},
+                    PieceCase{"beyond ten million", 0, -1.5e7, false},
+                    PieceCase{"infinite", std::numeric_limits<double>::infinity(), 0, false},
+                    PieceCase{"not a number", std::nan(""), 0, false}),
+    [](const auto& info)
+    {
+        std::string name = info.param.what;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name;
+    });
 
 struct FillCase
 {
@@ -150,8 +153,7 @@ TEST_F(CurveImages, TheEllipsesOutlineFollowsTheNumericEllipse)
     for (int degrees = 0; degrees < 360; degrees += 15)
     {
         const double t = degrees * Pi / 180;
-        const wxPoint at =
-            zoom.ModelToDevicePixel(s_point(ZRReal(a * std::cos(t)), ZRReal(2 * std::sin(t))));
+        const wxPoint at = zoom.ModelToDevicePixel(s_point(ZRReal(a * std::cos(t)), ZRReal(2 * std::sin(t))));
         EXPECT_TRUE(canvas.InkNear(at.x, at.y)) << degrees;
     }
     const wxPoint centre = zoom.ModelToDevicePixel(s_point(ZRReal(0.5), ZRReal(0.5)));
@@ -190,12 +192,12 @@ TEST_P(EllipseRanges, DrawOnePolylinePerRunOfTheRange)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, EllipseRanges,
-    testing::Values(RangeCase{"inside_one_turn", 0.5, 2.0, {{0.5, 2.0}}},
-                    RangeCase{"past_the_turn", 4.0, 2 * Pi + 1.0, {{0.0, 1.0}, {4.0, 2 * Pi}}},
-                    RangeCase{"equal_ends", 1.0, 1.0, {}}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Cases, EllipseRanges,
+                         testing::Values(RangeCase{"inside_one_turn", 0.5, 2.0, {{0.5, 2.0}}},
+                                         RangeCase{
+                                             "past_the_turn", 4.0, 2 * Pi + 1.0, {{0.0, 1.0}, {4.0, 2 * Pi}}},
+                                         RangeCase{"equal_ends", 1.0, 1.0, {}}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 struct ParabolaCase
 {
@@ -216,7 +218,8 @@ TEST_P(ParabolaSampling, SplitsAtThreeOnlyWhenReachingBeyondFive)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ParabolaSampling,
-                         testing::Values(ParabolaCase{0, 10, {{0, 3}, {3, 10}}}, ParabolaCase{2.5, 5.5, {{2.5, 3}, {3, 5.5}}},
+                         testing::Values(ParabolaCase{0, 10, {{0, 3}, {3, 10}}},
+                                         ParabolaCase{2.5, 5.5, {{2.5, 3}, {3, 5.5}}},
                                          ParabolaCase{0, 5, {{0, 5}}}, ParabolaCase{3, 8, {{3, 8}}},
                                          ParabolaCase{1, 4, {{1, 4}}}));
 
@@ -248,7 +251,8 @@ TEST_F(CurveImages, TheConicPreviewLeavesTheEngineObjectAloneAndIsUnfilled)
     const uint16_t status = object->status();
     const uint16_t flags = object->flags();
     const std::vector<std::string> kinds = Record(
-        [&] { ImageOf(ellipse)->DrawForVariableValue(&Dc(), &zoom, ellipse, nullptr, unrelated, ZRReal(2)); });
+        [&]
+        { ImageOf(ellipse)->DrawForVariableValue(&Dc(), &zoom, ellipse, nullptr, unrelated, ZRReal(2)); });
     EXPECT_EQ(kinds, std::vector<std::string>{"Polygon"});
     EXPECT_TRUE(object->get_conic().equals(before, ZRReal(0)));
     EXPECT_EQ(object->status(), status);
@@ -260,10 +264,11 @@ TEST_F(CurveImages, ACirclesPreviewIsAnOutline)
     const tqItemPtr circle = Circle(0, 0, 2, 0);
     ASSERT_TRUE(circle);
     SetFill(circle, wxBRUSHSTYLE_SOLID);
-    EXPECT_EQ(Record([&] {
-                  ImageOf(circle)->DrawForVariableValue(&Dc(), &zoom, circle, nullptr, unrelated, ZRReal(1));
-              }),
-              std::vector<std::string>{"Circle"});
+    EXPECT_EQ(
+        Record(
+            [&]
+            { ImageOf(circle)->DrawForVariableValue(&Dc(), &zoom, circle, nullptr, unrelated, ZRReal(1)); }),
+        std::vector<std::string>{"Circle"});
 }
 
 // The rim lies within a pixel of the true circle, the interior is in the
@@ -343,7 +348,8 @@ TEST_F(CurveImages, ACircularArcIsTheExactArc)
     DrawItems();
     EXPECT_EQ(ShapeKinds(ShapesOf(arc), 1), std::vector<std::string>{"Arc"});
     const wxImage image = canvas.Snapshot();
-    const wxPoint onArc = zoom.ModelToDevicePixel(s_point(ZRReal(3 * std::cos(Pi / 4)), ZRReal(3 * std::sin(Pi / 4))));
+    const wxPoint onArc =
+        zoom.ModelToDevicePixel(s_point(ZRReal(3 * std::cos(Pi / 4)), ZRReal(3 * std::sin(Pi / 4))));
     EXPECT_TRUE(RenderTestCanvas::InkNear(image, onArc.x, onArc.y));
     // The preview keeps the arc.
     const wxRect drawn = RecordedBounds(arc, 1);
@@ -362,11 +368,13 @@ TEST_F(CurveImages, AnArcOnAnEllipseIsDrawnFromItsLineCache)
         Tool("Add Arc", [&] { return document->AddArc(ellipse, ZRReal(0), ZRReal(Pi / 2), {}, {}); }));
     ASSERT_TRUE(arc);
     EXPECT_FALSE(tqArcImage::IsCircularArc(arc));
-    const auto piece = [](double x0, double y0, double x1, double y1, double t) {
-        return tqCachedPolylinePiece{s_point(ZRReal(x0), ZRReal(y0)), s_point(ZRReal(x1), ZRReal(y1)), ZRReal(t),
-                                     ZRReal(t + 1)};
+    const auto piece = [](double x0, double y0, double x1, double y1, double t)
+    {
+        return tqCachedPolylinePiece{s_point(ZRReal(x0), ZRReal(y0)), s_point(ZRReal(x1), ZRReal(y1)),
+                                     ZRReal(t), ZRReal(t + 1)};
     };
     arc->SetCachedPolyline({piece(0, 0, 1, 1, 0), piece(1, 1, 2, 1, 1), piece(3, 1, 4, 2, 2)});
-    EXPECT_EQ(Record([&] { ImageOf(arc)->Draw(&Dc(), &zoom, arc); }), std::vector<std::string>(2, "PolyLine"));
+    EXPECT_EQ(Record([&] { ImageOf(arc)->Draw(&Dc(), &zoom, arc); }),
+              std::vector<std::string>(2, "PolyLine"));
 }
 } // namespace

@@ -25,15 +25,18 @@ protected:
     {
         canvas.SwitchOffAntialiasing();
         circle = Tool("Add Circle", [&] { return document->AddCircle(Point(-6, 4), Point(-4.5, 4)); });
-        ellipse = Tool("Add Ellipse", [&] { return document->AddEllipse(Point(4, 4), Point(7, 4), Point(5.5, 5)); });
-        arc = Tool("Add Arc", [&] { return document->AddArc(circle, ZRReal(0), ZRReal(std::numbers::pi / 2), {}, {}); });
+        ellipse = Tool("Add Ellipse",
+                       [&] { return document->AddEllipse(Point(4, 4), Point(7, 4), Point(5.5, 5)); });
+        arc = Tool("Add Arc",
+                   [&] { return document->AddArc(circle, ZRReal(0), ZRReal(std::numbers::pi / 2), {}, {}); });
         const SymScalar x(L"X", ZRReal(0));
         function = document->AddFunction(x, ScalarIn(Parsed(L"1/X")), x, 0, ZRReal(0), ZRReal(0)).lock();
         std::vector<RefCountPtr> corners;
         for (const auto& [cx, cy] : {std::pair{3, -6}, std::pair{7, -6}, std::pair{7, -3}, std::pair{3, -3}})
             corners.push_back(Point(cx, cy)->GetEngineObject());
         polygon = Tool("Add Polygon", [&] { return document->AddPolygonFromPoints(corners, {}); });
-        hexagon = Tool("Add N-gon", [&] { return document->AddNgon(Point(-6, -5), Point(-4.5, -5), SymScalar(6), {}); });
+        hexagon = Tool("Add N-gon",
+                       [&] { return document->AddNgon(Point(-6, -5), Point(-4.5, -5), SymScalar(6), {}); });
         ASSERT_TRUE(circle && ellipse && arc && function && polygon && hexagon);
         Fill(circle, *wxBLUE, 0);
         Fill(polygon, *wxRED, 50);

@@ -152,8 +152,8 @@ TEST_P(NearestPoint, LiesOnTheNearestPiece)
     function->SetCachedPolyline(tqCachedPolyline(GetParam().pieces.begin(), GetParam().pieces.end()));
     s_point nearest(0, 0);
     s_line line;
-    ASSERT_EQ(tqLineCacheItemImage::NearestPointOnCurve(function, s_point(ZRReal(GetParam().x), ZRReal(GetParam().y)),
-                                                        &nearest, &line),
+    ASSERT_EQ(tqLineCacheItemImage::NearestPointOnCurve(
+                  function, s_point(ZRReal(GetParam().x), ZRReal(GetParam().y)), &nearest, &line),
               GetParam().found);
     if (!GetParam().found)
         return;
@@ -163,12 +163,13 @@ TEST_P(NearestPoint, LiesOnTheNearestPiece)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NearestPoint,
-    testing::Values(NearestCase{"degenerate", {Piece(1, 1, 1, 1, 0, 1), Piece(2, 2, 2, 2, 1, 2)}, 0, 0, false, 0, 0},
-                    NearestCase{"beside", {Piece(0, 0, 4, 0, 0, 1), Piece(4, 0, 4, 4, 1, 2)}, 1, 1, true, 1, 0},
-                    NearestCase{"beyond the end", {Piece(0, 0, 4, 0, 0, 1)}, 7, 1, true, 4, 0},
-                    NearestCase{"first of equals", {Piece(0, 0, 2, 0, 0, 1), Piece(0, 2, 2, 2, 1, 2)}, 1, 1, true,
-                                1, 0}),
-    [](const auto& info) {
+    testing::Values(
+        NearestCase{"degenerate", {Piece(1, 1, 1, 1, 0, 1), Piece(2, 2, 2, 2, 1, 2)}, 0, 0, false, 0, 0},
+        NearestCase{"beside", {Piece(0, 0, 4, 0, 0, 1), Piece(4, 0, 4, 4, 1, 2)}, 1, 1, true, 1, 0},
+        NearestCase{"beyond the end", {Piece(0, 0, 4, 0, 0, 1)}, 7, 1, true, 4, 0},
+        NearestCase{"first of equals", {Piece(0, 0, 2, 0, 0, 1), Piece(0, 2, 2, 2, 1, 2)}, 1, 1, true, 1, 0}),
+    [](const auto& info)
+    {
         std::string name = info.param.what;
         std::replace(name.begin(), name.end(), ' ', '_');
         return name;

@@ -22,7 +22,8 @@ protected:
         std::vector<RefCountPtr> corners;
         for (const auto& [x, y] : {std::pair{-4, -2}, std::pair{2, -2}, std::pair{2, 3}, std::pair{-4, 3}})
             corners.push_back(Point(x, y)->GetEngineObject());
-        const tqItemPtr polygon = Tool("Add Polygon", [&] { return document->AddPolygonFromPoints(corners, {}); });
+        const tqItemPtr polygon =
+            Tool("Add Polygon", [&] { return document->AddPolygonFromPoints(corners, {}); });
         if (polygon)
         {
             tqDisplayProperties props = polygon->GetDisplayProperties();
@@ -65,7 +66,8 @@ TEST_F(PolygonImages, APolygonBlendsItsFillAndStrokesItsOutline)
     EXPECT_NEAR(inside.Blue(), 255 - 127, 3);
     const wxPoint edge = zoom.ModelToDevicePixel(s_point(ZRReal(-1), ZRReal(-2)));
     EXPECT_TRUE(RenderTestCanvas::InkNear(image, edge.x, edge.y));
-    const std::shared_ptr<tqItemTarget> target = Pick(zoom.ModelToDevicePixel(s_point(ZRReal(-1), ZRReal(0.5))));
+    const std::shared_ptr<tqItemTarget> target =
+        Pick(zoom.ModelToDevicePixel(s_point(ZRReal(-1), ZRReal(0.5))));
     ASSERT_TRUE(target);
     EXPECT_EQ(target->GetItem().lock(), polygon);
 }
@@ -138,12 +140,14 @@ TEST_P(CountValidation, AcceptsWholeCountsFromThreeToOneHundred)
 {
     const SymExpression typed = Parsed(GetParam().typed);
     EXPECT_EQ(tqPolyLineCollectionImage::CountRefusal(typed),
-              GetParam().accepted ? wxString() : wxString("Input must be an integer value in the range 3 to 100"));
+              GetParam().accepted ? wxString()
+                                  : wxString("Input must be an integer value in the range 3 to 100"));
     for (tqItemImage* image : std::initializer_list<tqItemImage*>{&ngons, &approximations})
         EXPECT_EQ(image->ValidateValue(nullptr, tqItemWeakPtr(), typed, false), GetParam().accepted ? 0 : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CountValidation,
-                         testing::Values(CountCase{L"2", false}, CountCase{L"3", true}, CountCase{L"100", true},
-                                         CountCase{L"101", false}, CountCase{L"7/2", false}));
+                         testing::Values(CountCase{L"2", false}, CountCase{L"3", true},
+                                         CountCase{L"100", true}, CountCase{L"101", false},
+                                         CountCase{L"7/2", false}));
 } // namespace

@@ -10,9 +10,9 @@
 #include "render/images/curves/tqConicImage.h"
 #include "render/images/curves/tqFunctionImages.h"
 #include "render/images/formulas/tqMath2DImage.h"
-#include "render/images/polygons/tqPolygonImages.h"
 #include "render/images/labels/tqLabelImage.h"
 #include "render/images/labels/tqMechanicsMeasureImages.h"
+#include "render/images/polygons/tqPolygonImages.h"
 
 namespace
 {

@@ -29,8 +29,8 @@ void tqCircleImage::Draw(bzDC* dc, tqZoom* zoom, const tqItemWeakPtr& item)
         DrawCircle(dc, zoom, *circle, numeric, nullptr);
 }
 
-void tqCircleImage::DrawForVariableValue(bzDC* dc, tqZoom* zoom, const tqItemWeakPtr& item, tqItem::ItemLookup*,
-                                         const SymScalar& variable, ZRReal value)
+void tqCircleImage::DrawForVariableValue(bzDC* dc, tqZoom* zoom, const tqItemWeakPtr& item,
+                                         tqItem::ItemLookup*, const SymScalar& variable, ZRReal value)
 {
     const auto circle = std::dynamic_pointer_cast<tqCircle>(item.lock());
     if (!dc || !zoom || !circle)
@@ -67,8 +67,8 @@ void tqCircleImage::DrawCircle(bzDC* dc, tqZoom* zoom, const tqCircle& item, con
     dc->DrawConic(s_point(centre.x - sx, centre.y - sy), s_vector(sx * ZRReal(2), sy * ZRReal(2)));
 }
 
-void tqCircleImage::DrawCircleRange(bzDC* dc, tqZoom* zoom, const tqItemWeakPtr& item, const ZRReal* fromDegrees,
-                                    const ZRReal* toDegrees)
+void tqCircleImage::DrawCircleRange(bzDC* dc, tqZoom* zoom, const tqItemWeakPtr& item,
+                                    const ZRReal* fromDegrees, const ZRReal* toDegrees)
 {
     const auto circle = std::dynamic_pointer_cast<tqCircle>(item.lock());
     s_circle numeric;
@@ -76,12 +76,13 @@ void tqCircleImage::DrawCircleRange(bzDC* dc, tqZoom* zoom, const tqItemWeakPtr&
         !GetNumericCircle(*circle, numeric))
         return;
     const double toRadians = std::numbers::pi / 180;
-    DrawItemCircularArc(dc, zoom, *circle, numeric.centre, PointAtAngle(numeric, fromDegrees->Value() * toRadians),
+    DrawItemCircularArc(dc, zoom, *circle, numeric.centre,
+                        PointAtAngle(numeric, fromDegrees->Value() * toRadians),
                         PointAtAngle(numeric, toDegrees->Value() * toRadians));
 }
 
-void DrawItemCircularArc(bzDC* dc, tqZoom* zoom, const tqItem& item, const s_point& centre, const s_point& start,
-                         const s_point& end)
+void DrawItemCircularArc(bzDC* dc, tqZoom* zoom, const tqItem& item, const s_point& centre,
+                         const s_point& start, const s_point& end)
 {
     const tqDCStateScope state(dc);
     dc->shapes.SetTarget(1);

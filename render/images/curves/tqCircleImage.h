@@ -33,5 +33,5 @@ public:
 
 // Draws the circular arc about the model centre from start counter-clockwise
 // to end with the item's scaled pen and no fill, under sub-part 1.
-void DrawItemCircularArc(bzDC* dc, tqZoom* zoom, const tqItem& item, const s_point& centre, const s_point& start,
-                         const s_point& end);
+void DrawItemCircularArc(bzDC* dc, tqZoom* zoom, const tqItem& item, const s_point& centre,
+                         const s_point& start, const s_point& end);

@@ -51,7 +51,8 @@ bool ClipSegmentToRange(const gobject* object, double p, double q, double& u0, d
     if (p <= u0 && q >= u1)
         return true;
     bool kept = false;
-    const auto replace = [&](double at, s_point& point) {
+    const auto replace = [&](double at, s_point& point)
+    {
         point = object->numeric_point_at(ZRReal(at));
         kept = point.x.IsFinite() && point.y.IsFinite();
     };
@@ -137,8 +138,8 @@ void tqConicImage::DrawConicRange(bzDC* dc, tqZoom* zoom, const tqItemWeakPtr& i
     DrawConic(dc, zoom, *conic, object->get_conic(), &range, false);
 }
 
-void tqConicImage::DrawForVariableValue(bzDC* dc, tqZoom* zoom, const tqItemWeakPtr& item, tqItem::ItemLookup*,
-                                        const SymScalar& variable, ZRReal value)
+void tqConicImage::DrawForVariableValue(bzDC* dc, tqZoom* zoom, const tqItemWeakPtr& item,
+                                        tqItem::ItemLookup*, const SymScalar& variable, ZRReal value)
 {
     const auto conic = std::dynamic_pointer_cast<tqConic>(item.lock());
     const auto* exact =
@@ -298,8 +299,8 @@ void tqConicImage::DrawHyperbolaQuarter(bzDC* dc, tqZoom* zoom, const gobject* o
     if (!hyperbola_visible_range(zoom->GetVisibleRegion(), map, t0, t1))
         return;
     PointSequence points;
-    AppendSampledPiece(zoom, object, map, HyperbolaPoint, t0.Value(), t1.Value(), HyperbolaQuarterSteps, range,
-                       true, points);
+    AppendSampledPiece(zoom, object, map, HyperbolaPoint, t0.Value(), t1.Value(), HyperbolaQuarterSteps,
+                       range, true, points);
     dc->DrawClippedPolyLine(points);
 }
 
@@ -320,7 +321,8 @@ void tqConicImage::DrawParabolaHalf(bzDC* dc, tqZoom* zoom, const gobject* objec
         return;
     PointSequence points;
     for (const auto& [from, to] : ParabolaPieces(t0.Value(), t1.Value()))
-        AppendSampledPiece(zoom, object, map, ParabolaPoint, from, to, ParabolaPieceSteps, range, false, points);
+        AppendSampledPiece(zoom, object, map, ParabolaPoint, from, to, ParabolaPieceSteps, range, false,
+                           points);
     dc->DrawClippedPolyLine(points);
 }
 

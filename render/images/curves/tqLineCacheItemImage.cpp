@@ -77,7 +77,8 @@ void tqLineCacheItemImage::DrawRange(bzDC* dc, tqZoom* zoom, const tqItemWeakPtr
         return;
     gobject* object = gobject_ptr_object(curve->GetEngineObject());
     DrawPieces(dc, zoom, *curve, curve->GetCachedPolyline(), start, end,
-               [object](const ZRReal& t, s_point& point) {
+               [object](const ZRReal& t, s_point& point)
+               {
                    if (!object)
                        return false;
                    point = object->numeric_point_at(t);
@@ -98,10 +99,12 @@ void tqLineCacheItemImage::DrawForVariableValueRange(bzDC* dc, tqZoom* zoom, con
     tqViewLineCacheDrawTarget target(dc, zoom, false);
     graph->PlotIn(target);
     Graph* sampler = graph.get();
-    DrawPieces(dc, zoom, *curve, target.GetPieces(), start, end, [sampler](const ZRReal& t, s_point& point) {
-        point = s_point(sampler->X(t), sampler->Y(t));
-        return IsFinitePoint(point);
-    });
+    DrawPieces(dc, zoom, *curve, target.GetPieces(), start, end,
+               [sampler](const ZRReal& t, s_point& point)
+               {
+                   point = s_point(sampler->X(t), sampler->Y(t));
+                   return IsFinitePoint(point);
+               });
 }
 
 bool tqLineCacheItemImage::FillLineCache(bzDC* dc, tqZoom* zoom, tqLineCacheItem& item)
@@ -117,8 +120,9 @@ bool tqLineCacheItemImage::FillLineCache(bzDC* dc, tqZoom* zoom, tqLineCacheItem
     return true;
 }
 
-void tqLineCacheItemImage::DrawPieces(bzDC* dc, tqZoom* zoom, const tqItem& item, const tqCachedPolyline& pieces,
-                                      const ZRReal* start, const ZRReal* end, const CurvePoint& pointAt)
+void tqLineCacheItemImage::DrawPieces(bzDC* dc, tqZoom* zoom, const tqItem& item,
+                                      const tqCachedPolyline& pieces, const ZRReal* start, const ZRReal* end,
+                                      const CurvePoint& pointAt)
 {
     const bool ranged = start && end;
     if (ranged && start->Value() == end->Value())
@@ -147,8 +151,8 @@ void tqLineCacheItemImage::DrawPieces(bzDC* dc, tqZoom* zoom, const tqItem& item
         dc->DrawClippedPolyLine(run);
 }
 
-bool tqLineCacheItemImage::NearestPointOnCurve(const tqItemWeakPtr& item, const s_point& point, s_point* nearest,
-                                               s_line* line)
+bool tqLineCacheItemImage::NearestPointOnCurve(const tqItemWeakPtr& item, const s_point& point,
+                                               s_point* nearest, s_line* line)
 {
     const auto curve = std::dynamic_pointer_cast<tqLineCacheItem>(item.lock());
     if (!curve)

@@ -31,8 +31,8 @@ public:
     // The curve sampled for the variable at the value, between start and
     // end as DrawRange; the item's own cache is left alone.
     virtual void DrawForVariableValueRange(bzDC* dc, tqZoom* zoom, const tqItemWeakPtr& item,
-                                           tqItem::ItemLookup* lookup, const SymScalar& variable, ZRReal value,
-                                           const ZRReal* start, const ZRReal* end);
+                                           tqItem::ItemLookup* lookup, const SymScalar& variable,
+                                           ZRReal value, const ZRReal* start, const ZRReal* end);
 
     // The point of the cached curve nearest to the point, on the nearest
     // piece of non-zero length, and the line through that piece; false

@@ -32,7 +32,8 @@ ZRReal tqViewLineCacheDrawTarget::PixelSize()
     return zoom ? zoom->GetModelPixelSize().x : ZRReal(1);
 }
 
-void tqViewLineCacheDrawTarget::SetClippingRegion(ZRReal xmin, ZRReal ymin, ZRReal xmax, ZRReal ymax, int flag)
+void tqViewLineCacheDrawTarget::SetClippingRegion(ZRReal xmin, ZRReal ymin, ZRReal xmax, ZRReal ymax,
+                                                  int flag)
 {
     if (flag == 0)
         return;

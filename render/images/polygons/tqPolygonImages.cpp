@@ -78,8 +78,8 @@ void tqPolygonImage::Draw(bzDC* dc, tqZoom* zoom, const tqItemWeakPtr& item)
     DrawFilledPolygon(dc, zoom, *polygon, outline, ItemPen(*polygon, zoom));
 }
 
-void tqPolygonImage::DrawForVariableValue(bzDC* dc, tqZoom* zoom, const tqItemWeakPtr& item, tqItem::ItemLookup*,
-                                          const SymScalar& variable, ZRReal value)
+void tqPolygonImage::DrawForVariableValue(bzDC* dc, tqZoom* zoom, const tqItemWeakPtr& item,
+                                          tqItem::ItemLookup*, const SymScalar& variable, ZRReal value)
 {
     const auto polygon = std::dynamic_pointer_cast<tqPolygon>(item.lock());
     const auto* exact = polygon ? dynamic_cast<const SymGCurvilinearPolygon*>(
@@ -109,8 +109,8 @@ bool tqPolyLineCollectionImage::GetHighlightStyle(const tqItemWeakPtr& item, int
     const auto collection = AsCollection(item);
     if (!collection)
         return false;
-    const bool partSelected = subPart >= 1 && subPart <= 3 &&
-                              tqPolyLineCollectionItemTarget::IsPartSelected(*collection, subPart);
+    const bool partSelected =
+        subPart >= 1 && subPart <= 3 && tqPolyLineCollectionItemTarget::IsPartSelected(*collection, subPart);
     const int category = partSelected ? DC_SELECTION : collection->GetHighlightCategory();
     if (category == -1)
         return false;
@@ -174,7 +174,8 @@ void tqPolyLineCollectionImage::DrawValueAndMarks(bzDC* dc, tqZoom* zoom, const 
     collection->SetLabelExtent(s_vector(fabs(extent.x), fabs(extent.y)));
     collection->SetTwoPointClearance(zoom->PixelsToModelLength(4 * charWidth));
     dc->shapes.SetTarget(2);
-    label.DrawLabelAt(dc, result, zoom->ModelToDevice(collection->GetAttachPoint(0)), attributes, GetLabelFlags());
+    label.DrawLabelAt(dc, result, zoom->ModelToDevice(collection->GetAttachPoint(0)), attributes,
+                      GetLabelFlags());
 
     // The dotted mark across the label side: a tick at each end, half a
     // model unit to either side, and three dots between them.
@@ -204,7 +205,8 @@ void tqPolyLineCollectionImage::DrawValueAndMarks(bzDC* dc, tqZoom* zoom, const 
 void tqNgonImage::Draw(bzDC* dc, tqZoom* zoom, const tqItemWeakPtr& item)
 {
     const auto ngon = std::dynamic_pointer_cast<tqNgon>(item.lock());
-    const auto* engine = ngon ? static_cast<const gngon*>(gobject_ptr_as_gngon(ngon->GetEngineObject())) : nullptr;
+    const auto* engine =
+        ngon ? static_cast<const gngon*>(gobject_ptr_as_gngon(ngon->GetEngineObject())) : nullptr;
     if (!dc || !zoom || !ngon)
         return;
     std::vector<s_point> vertices;

@@ -39,7 +39,8 @@ public:
     int GetValueSubpart() const override;
     // The count is checked by the range 3 to 100 first, then for being
     // positive and a number.
-    int ValidateValue(tqDoc* doc, const tqItemWeakPtr& item, const SymExpression& value, bool strict) override;
+    int ValidateValue(tqDoc* doc, const tqItemWeakPtr& item, const SymExpression& value,
+                      bool strict) override;
     int GetLabelFlags() const override;
 
     // The value label and the dotted mark; nothing for a count of 1 or less.
