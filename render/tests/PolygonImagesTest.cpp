@@ -80,6 +80,8 @@ TEST_F(PolygonImages, AnNgonDrawsItsFillLabelAndMarkAsThreeParts)
     ASSERT_TRUE(hexagon);
     DrawItems();
     EXPECT_EQ(SubPartsOf(hexagon), (std::set<int>{1, 2, 3}));
+    // The fill runs through the six vertices, no more.
+    EXPECT_EQ(PolygonPointCount(ShapesOf(hexagon), 1, 0), 6u);
     const wxRect label = RecordedBounds(hexagon, 2);
     const std::shared_ptr<tqItemTarget> target =
         Pick(wxPoint(label.x + label.width / 2, label.y + label.height / 2), 0);
