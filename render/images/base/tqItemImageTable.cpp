@@ -5,9 +5,14 @@
 #include "document/items/tqItemVisitor.h"
 #include "document/items/tqLabel.h"
 #include "render/images/base/tqItemImage.h"
+#include "render/images/curves/tqArcImage.h"
+#include "render/images/curves/tqCircleImage.h"
+#include "render/images/curves/tqConicImage.h"
+#include "render/images/curves/tqFunctionImages.h"
 #include "render/images/formulas/tqMath2DImage.h"
 #include "render/images/labels/tqLabelImage.h"
 #include "render/images/labels/tqMechanicsMeasureImages.h"
+#include "render/images/polygons/tqPolygonImages.h"
 
 namespace
 {
@@ -113,6 +118,20 @@ tqItemImageTable::tqItemImageTable()
     Register<tqPinReactionMeasure>(mechanicsMeasures);
     Register<tqReactionForceMeasure>(mechanicsMeasures);
     Register<tqResultantAcceleration>(std::make_shared<tqResultantAccelerationImage>(2));
+    // Curves.
+    Register<tqConic>(std::make_shared<tqConicImage>(2));
+    Register<tqCircle>(std::make_shared<tqCircleImage>(2));
+    Register<tqArc>(std::make_shared<tqArcImage>(2));
+    const auto functions = std::make_shared<tqFunctionImage>(2);
+    Register<tqFunction>(functions);
+    Register<tqCartesianFunction>(functions);
+    const auto parametricCurves = std::make_shared<tqParametricCurveImage>(2);
+    Register<tqParametricCurve>(parametricCurves);
+    Register<tqPolarFunction>(parametricCurves);
+    Register<tqLocus>(std::make_shared<tqLocusImage>(2));
+    Register<tqPolygon>(std::make_shared<tqPolygonImage>(2));
+    Register<tqNgon>(std::make_shared<tqNgonImage>(2));
+    Register<tqCurveApproximation>(std::make_shared<tqCurveApproximationImage>(2));
 }
 
 tqItemImage* tqItemImageTable::Find(tqItem& item, const tqItemWeakPtr& self) const
