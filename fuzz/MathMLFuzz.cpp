@@ -1,7 +1,8 @@
 // Feeds the UTF-8 reading of arbitrary bytes to both MathML readers: every
 // input must give an answer without crashing, hanging or exhausting memory;
-// a value read must print, and a layout read must write MathML that reads
-// back. Built only by scripts/fuzz-mathml.
+// a value read, as written or in canonical form, must print and write MathML
+// that reads back, and a layout read must write MathML that reads back.
+// Built only by scripts/fuzz-mathml.
 
 #include "algebra/expr/SymExpressionObject.h"
 #include "algebra/print/LayoutOptions.h"
@@ -25,14 +26,16 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::wstring text = DecodeUtf8(data, size);
-    SymExpression value;
-    if (MathMLToSymExpression(value, text, false))
+    for (const MathMLReading reading : {MathMLReading::AsWritten, MathMLReading::Canonical})
     {
+        SymExpression value;
+        if (!MathMLToSymExpression(value, text, reading))
+            continue;
         if (value.IsEmpty())
             std::abort();
         value.Print(15);
         SymExpression again;
-        MathMLToSymExpression(again, value.Object()->ToMathML(false, true, LayoutOptions{}), false);
+        MathMLToSymExpression(again, value.Object()->ToMathML(false, true, LayoutOptions{}), reading);
     }
     RefCountPtr layout;
     if (MathMLToMUIObject(layout, text))

@@ -49,27 +49,6 @@ SymScalar Variable(const ZRName& name)
     return SymScalar(name, ZRReal(0.0));
 }
 
-// The components of a value: the scalar itself, or the two coordinates of a
-// vector or point.
-std::vector<SymScalar> Components(const SymExpression& value)
-{
-    if (HoldsScalar(value))
-        return {value.Object()->ToScalar()};
-    if (const auto* vector = dynamic_cast<const SymVector*>(value.Object()))
-        return {vector->X(), vector->Y()};
-    return {};
-}
-
-// The value of the same kind rebuilt from changed components.
-SymExpression Rebuilt(const SymExpression& value, const std::vector<SymScalar>& components)
-{
-    if (components.size() == 1)
-        return ScalarValue(components[0]);
-    if (components.size() == 2)
-        return SymExpression(SymExpressionObject::CreateKind(value.Object()->TypeCode(), components[0], components[1]));
-    return value;
-}
-
 // Whether the definitions (intermediate variables) refer to each other in a
 // circle, by the plain variables of their names in their definitions: linked,
 // such definitions would make a graph without end.
@@ -111,6 +90,24 @@ SymScalarList ListOf(const std::vector<SymScalar>& scalars)
     return list;
 }
 } // namespace
+
+std::vector<SymScalar> Components(const SymExpression& value)
+{
+    if (HoldsScalar(value))
+        return {value.Object()->ToScalar()};
+    if (const auto* vector = dynamic_cast<const SymVector*>(value.Object()))
+        return {vector->X(), vector->Y()};
+    return {};
+}
+
+SymExpression Rebuilt(const SymExpression& value, const std::vector<SymScalar>& components)
+{
+    if (components.size() == 1)
+        return ScalarValue(components[0]);
+    if (components.size() == 2)
+        return SymExpression(SymExpressionObject::CreateKind(value.Object()->TypeCode(), components[0], components[1]));
+    return value;
+}
 
 SymExpression Apply::Evaluate() const
 {

@@ -8,6 +8,13 @@
 #include <string>
 #include <vector>
 
+// The components of a value: the scalar itself, or the two coordinates of a
+// vector or point; none for any other value.
+std::vector<SymScalar> Components(const SymExpression& value);
+
+// The value of the same kind rebuilt from changed components.
+SymExpression Rebuilt(const SymExpression& value, const std::vector<SymScalar>& components);
+
 // The handlers of the content-MathML reader (SymScalarVisitor), one class per
 // content element: a handler collects the values of the element's children
 // in document order and builds the element's value when it ends. Nodes are

@@ -2,6 +2,8 @@
 
 #include "algebra/base/AlgebraCancel.h"
 #include "algebra/expr/SymExpressionObject.h"
+#include "algebra/simplify/SymScalarFunctional.h"
+#include "mathlayout/Apply.h"
 #include "xml/tqXMLDOM.h"
 #include "mathlayout/CharacterEntityTable.h"
 #include "mathlayout/SymScalarVisitor.h"
@@ -19,6 +21,54 @@ std::wstring PreparedText(const std::wstring& text)
     std::erase_if(prepared, [](wchar_t c) { return c == L'\t' || c == L'\n' || c == L'\r' || c == L'\f'; });
     ReplaceCharacterEntities(prepared);
     return prepared;
+}
+
+// Whether the node is an operation that stays pending until the value is
+// performed: reading in canonical form must not carry it out.
+bool IsPendingOperation(const RValue& node)
+{
+    switch (node.TypeCode())
+    {
+    case EvaluateAtTypeCode:
+    case DerivativeTypeCode:
+    case DelayedEvaluationDerivativeTypeCode:
+    case ExpandTypeCode:
+    case SimplifyTypeCode:
+    case GCDTypeCode:
+    case ImplicitizeTypeCode:
+    case FunctionDefinitionTypeCode:
+    case SolveTypeCode:
+    case UnevaluatedSumTypeCode:
+    case IntegralTypeCode:
+    case IndefiniteIntegralTypeCode:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Carries out every node bottom-up by its own rules; the definition of an
+// intermediate variable used many times is carried out once.
+class CanonicalFormFunctional : public OnceIntoEachIVRecurseFirstSymScalarFunctional
+{
+public:
+    void Visit(SymScalar& handle) override
+    {
+        if (!IsPendingOperation(*handle.Node()))
+            handle = handle.Node()->PerformOwn();
+    }
+};
+
+SymExpression InCanonicalForm(const SymExpression& value)
+{
+    std::vector<SymScalar> components = Components(value);
+    for (SymScalar& component : components)
+    {
+        component.ResolveNode();
+        CanonicalFormFunctional canonical;
+        canonical.Walk(component);
+    }
+    return Rebuilt(value, components);
 }
 } // namespace
 
@@ -42,7 +92,7 @@ bool MathMLToMUIObject(RefCountPtr& layout, const std::wstring& text)
     }
 }
 
-bool MathMLToSymExpression(SymExpression& value, const std::wstring& text, bool perform)
+bool MathMLToSymExpression(SymExpression& value, const std::wstring& text, MathMLReading reading)
 {
     try
     {
@@ -56,17 +106,15 @@ bool MathMLToSymExpression(SymExpression& value, const std::wstring& text, bool 
         SymExpression read;
         if (!dom.Accept(visitor) || !visitor.GetResult(read) || read.IsEmpty())
             return false;
-        if (perform)
+        try
         {
-            // An operation whose result would be too large stays pending, as
-            // in typed input.
-            try
-            {
+            if (reading == MathMLReading::Performed)
                 read = read.Object()->PerformedExpression();
-            }
-            catch (const AlgebraException&)
-            {
-            }
+            else if (reading == MathMLReading::Canonical)
+                read = InCanonicalForm(read);
+        }
+        catch (const AlgebraException&)
+        {
         }
         value = std::move(read);
         return true;
@@ -76,4 +124,9 @@ bool MathMLToSymExpression(SymExpression& value, const std::wstring& text, bool 
         // Running out of memory, or a value the engine refused to build.
         return false;
     }
+}
+
+bool MathMLToSymExpression(SymExpression& value, const std::wstring& text, bool perform)
+{
+    return MathMLToSymExpression(value, text, perform ? MathMLReading::Performed : MathMLReading::AsWritten);
 }

@@ -16,8 +16,28 @@
 // shape the reader cannot build (ZRMuiObjectVisitor).
 bool MathMLToMUIObject(RefCountPtr& layout, const std::wstring& text);
 
+// How the value of a content-MathML text is read.
+enum class MathMLReading
+{
+    // Every node as the markup builds it: a product of X and X stays that
+    // product, and 2*cos(T) keeps its order. Stored expressions that keep the
+    // form they were typed in are read this way.
+    AsWritten,
+    // Every node carried out by its own rules, bottom-up, into the engine's
+    // canonical form, so that a value written and read is the value written
+    // (the markup writes x^2/3 for x^2*(1/3)). Pending operations (sums,
+    // integrals, derivatives, definitions) stay pending, with what they hold
+    // in canonical form.
+    Canonical,
+    // Pending operations carried out as well.
+    Performed
+};
+
 // The symbolic value of a content-MathML text; a text without "<?xml" gets
-// the declaration of UTF-16 in front. With perform set, the value's pending
-// operations (sums, integrals, derivatives) are carried out. False when the
-// text does not parse or yields no value.
+// the declaration of UTF-16 in front. False when the text does not parse or
+// yields no value. An operation whose result would be too large stays as
+// read, as in typed input.
+bool MathMLToSymExpression(SymExpression& value, const std::wstring& text, MathMLReading reading);
+
+// The same, performed with perform set and as written without.
 bool MathMLToSymExpression(SymExpression& value, const std::wstring& text, bool perform);

@@ -211,6 +211,52 @@ SymScalar ProductOfList(const SymScalarList& factors)
         return *factors.FirstScalar();
     return SymScalar(new ProductRValue(factors));
 }
+
+// How many copies of the base the factor is: 1 for the base itself, n for a
+// power of it with a non-negative integer exponent n below 65536, else 0.
+uint16_t CopiesOfBaseIn(const SymScalar& factor, const SymScalar& base)
+{
+    if (AreCanonicallyEqual(base, factor))
+        return 1;
+    uint16_t exponent = 0;
+    if (!HasType(factor, PowerTypeCode) || !AreCanonicallyEqual(base, factor.Node()->Operand1()) ||
+        !static_cast<const PowerRValue*>(factor.Node())->OneLimbExponent(exponent))
+        return 0;
+    return exponent;
+}
+
+// Takes up to the given number of copies of the base out of the other side
+// where it holds them as one power of the base (alone or as a factor of a
+// product), all at once, and answers how many it took.
+uint16_t TakeCopiesOfBase(SymScalar& other, const SymScalar& base, uint16_t copies)
+{
+    if (copies == 0)
+        return 0;
+    const SymScalar resolved = Resolved(other);
+    SymScalarList factors;
+    if (HasType(resolved, ProductTypeCode))
+        factors.AppendAll(static_cast<const ProductRValue*>(resolved.Node())->OperandList());
+    else
+        factors.AppendCopy(resolved);
+    uint16_t taken = 0;
+    SymScalarList rest;
+    factors.ForEach(
+        [&](const SymScalar& factor)
+        {
+            const uint16_t held = taken == 0 ? CopiesOfBaseIn(factor, base) : 0;
+            if (held == 0)
+            {
+                rest.AppendCopy(factor);
+                return;
+            }
+            taken = std::min(held, copies);
+            if (held > taken)
+                rest.AppendCopy(pow(base, SymScalar(int(held - taken))));
+        });
+    if (taken > 0)
+        other = ProductOfList(rest).Node()->Perform();
+    return taken;
+}
 } // namespace
 
 // Sums.
@@ -520,6 +566,14 @@ SymScalar PowerRValue::CancelCopiesOfBase(SymScalar& other, SymScalar& common, i
     // high power.
     SymScalarList reduced;
     SymScalarList found;
+    // Copies the other side holds as a power of the same base go in one step:
+    // one at a time, x^14850 against x^14851 would take 14850 rounds.
+    const uint16_t taken = TakeCopiesOfBase(other, base, copies);
+    if (taken > 0)
+    {
+        found.AppendCopy(taken == 1 ? base : pow(base, SymScalar(int(taken))));
+        copies -= taken;
+    }
     while (copies > 0)
     {
         AlgebraCancel::CheckCancel();

@@ -72,7 +72,8 @@ public:
     SymScalar Normalize() override;
     // Numerator and denominator each expanded once.
     SymScalar ExpandFull() override;
-    // A polynomial power cancels copies of its base one at a time; two
+    // A polynomial power cancels copies of its base: those the other holds
+    // as a power of the same base at once, the rest one at a time; two
     // powers with the same exponent cancel their bases.
     SymScalar CancelCommonFactor(SymScalar& other, SymScalar& common, int flag) override;
     // A power 2 to 9 (or -2 to -9) of a sine or cosine as a sum of cosines
@@ -80,14 +81,14 @@ public:
     SymScalar TrigCombine() override;
     // exp(a)^e as exp(a·e).
     SymScalar ExpCombine() override;
-
-private:
     // The exponent as a number of one 16-bit limb that is not negative.
     bool OneLimbExponent(uint16_t& exponent) const;
+
+private:
     // The exponent is an even integer below 32768 in magnitude.
     bool IsSmallEvenExponent() const;
-    // The cancellation of up to the given number of copies of the base, one
-    // at a time, against the other.
+    // The cancellation of up to the given number of copies of the base
+    // against the other.
     SymScalar CancelCopiesOfBase(SymScalar& other, SymScalar& common, int flag, uint16_t copies) const;
     // The other is a power with an equal exponent whose base differs and is
     // not 1 or -1; then the two bases cancel.

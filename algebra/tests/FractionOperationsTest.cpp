@@ -152,7 +152,20 @@ INSTANTIATE_TEST_SUITE_P(
                    L"(3)^(1/2)", L"((x*(-1)))^(1/2)"},
         CancelCase{"x y against x z", [] { return Performed(X() * Y()); },
                    [] { return Performed(X() * Variable(L"z", 1)); }, L"y", L"z", L"x"},
-        CancelCase{"x against y", [] { return X(); }, [] { return Y(); }, L"x", L"y", L"1"}));
+        CancelCase{"x against y", [] { return X(); }, [] { return Y(); }, L"x", L"y", L"1"},
+        // Copies held as a power of the same base cancel at once, whatever
+        // the exponent, and the copies left cancel one at a time after them.
+        CancelCase{"x^5 against x^3 sin(x)", [] { return pow(X(), SymScalar(5)); },
+                   [] { return Performed(pow(X(), SymScalar(3)) * sin(X())); }, L"(x)^(2)", L"sin(x)", L"(x)^(3)"},
+        CancelCase{"x^14850 against x^14851 sin(x)", [] { return pow(X(), SymScalar(14850)); },
+                   [] { return Performed(pow(X(), SymScalar(14851)) * sin(X())); }, L"1", L"(sin(x)*x)",
+                   L"(x)^(14850)"},
+        CancelCase{"(x+1)^3 against (x+1)(x^2-1)", [] { return pow(SumOf({X(), SymScalar(1)}), SymScalar(3)); },
+                   [] {
+                       return Performed(SumOf({X(), SymScalar(1)}) *
+                                        SumOf({pow(X(), SymScalar(2)), SymScalar(-1)}));
+                   },
+                   L"(1+x)", L"((-1)+x)", L"((1+x))^(2)"}));
 
 TEST(CancelCommonFactor, ASumWithoutTermsIsLeftAsItIs)
 {

@@ -1,6 +1,8 @@
 // Replays the MathML fuzz target's seed corpus and every input that once made
 // it fail, through both readers.
 
+#include "algebra/expr/SymExpressionObject.h"
+#include "algebra/print/LayoutOptions.h"
 #include "fuzz/FuzzFiles.h"
 #include "fuzz/LayoutExercise.h"
 #include "mathlayout/MathMLTextEntry.h"
@@ -25,15 +27,26 @@ struct Reading
     bool layout = false;
 };
 
-// What the target does: both readers, the layout read written and read
-// again, and laid out, drawn and walked.
+// What the target does: both readers, the value read as written and in
+// canonical form, each printed and written and read again, the layout read
+// written and read again, and laid out, drawn and walked.
 Reading ReadBoth(const std::wstring& text)
 {
     Reading reading;
-    SymExpression value;
-    reading.value = MathMLToSymExpression(value, text, false);
-    if (reading.value)
+    for (const MathMLReading mode : {MathMLReading::AsWritten, MathMLReading::Canonical})
+    {
+        SymExpression value;
+        const bool read = MathMLToSymExpression(value, text, mode);
+        if (mode == MathMLReading::AsWritten)
+            reading.value = read;
+        else
+            EXPECT_EQ(read, reading.value);
+        if (!read)
+            continue;
         value.Print(15);
+        SymExpression again;
+        MathMLToSymExpression(again, value.Object()->ToMathML(false, true, LayoutOptions{}), mode);
+    }
     RefCountPtr layout;
     reading.layout = MathMLToMUIObject(layout, text);
     if (reading.layout)

@@ -5,7 +5,9 @@
 #include "algebra/print/LayoutOptions.h"
 #include "algebra/scalar/SymScalar.h"
 #include "algebra/scalar/SymScalarComparison.h"
+#include "algebra/tests/ExpressionTestSupport.h"
 #include "geometry/values/SymVector.h"
+#include "mathlayout/Apply.h"
 #include "mathlayout/layout/MUIObject.h"
 #include "mathlayout/MathMLTextEntry.h"
 #include "mathlayout/tests/DocumentTextSupport.h"
@@ -13,15 +15,16 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace
 {
-SymExpression Typed(const wchar_t* text)
+SymExpression Typed(const wchar_t* text, bool performed = false)
 {
     AlgebraParser parser(true);
-    return parser.Parse(text, false);
+    return parser.Parse(text, performed);
 }
 
 SymExpression Scalar(const SymScalar& scalar)
@@ -64,6 +67,31 @@ class MathMLRoundTrip : public ::testing::TestWithParam<RoundTripCase>
     return ::testing::AssertionFailure() << "read " << std::string(read.AsString(15).begin(), read.AsString(15).end());
 }
 
+// The same trees: equal in the canonical order without any rewriting.
+void ExpectCanonicallyEqual(const SymExpression& read, const SymExpression& written, const std::string& what)
+{
+    ASSERT_FALSE(read.IsEmpty()) << what;
+    ASSERT_EQ(read.Object()->TypeCode(), written.Object()->TypeCode()) << what;
+    const std::vector<SymScalar> readComponents = Components(read);
+    const std::vector<SymScalar> writtenComponents = Components(written);
+    ASSERT_EQ(readComponents.size(), writtenComponents.size()) << what;
+    for (size_t i = 0; i < readComponents.size(); ++i)
+        EXPECT_TRUE(AreCanonicallyEqual(readComponents[i], writtenComponents[i]))
+            << what << ": read " << Narrow(readComponents[i].AsString(15)) << ", written "
+            << Narrow(writtenComponents[i].AsString(15));
+}
+
+// Writes the value in the engine's canonical form (as every result is) as
+// content markup and reads it back in canonical form.
+void ExpectCanonicalRoundTrip(const SymExpression& value, const std::string& what)
+{
+    const SymExpression written = value.Object()->PerformedExpression();
+    const std::wstring markup = written.Object()->ToMathML(false, true, LayoutOptions{});
+    SymExpression read;
+    ASSERT_TRUE(MathMLToSymExpression(read, ThroughCDataSection(markup), MathMLReading::Canonical)) << what;
+    ExpectCanonicallyEqual(read, written, what);
+}
+
 void ExpectSameValue(const SymExpression& read, const SymExpression& written, const char* what)
 {
     ASSERT_FALSE(read.IsEmpty()) << what;
@@ -88,6 +116,13 @@ TEST_P(MathMLRoundTrip, ContentReadsBackCanonicallyEqual)
     SymExpression read;
     ASSERT_TRUE(MathMLToSymExpression(read, ThroughCDataSection(markup), false)) << GetParam().what;
     ExpectSameValue(read, written, GetParam().what);
+}
+
+// Not merely an equal value but that very form: x^2*(1/3) is written as a
+// quotient, and the quotient read must be carried out again.
+TEST_P(MathMLRoundTrip, CanonicalFormReadsBackAsThatForm)
+{
+    ExpectCanonicalRoundTrip(GetParam().value(), GetParam().what);
 }
 
 TEST_P(MathMLRoundTrip, LayoutReadsBackWithTheSameLinearText)
@@ -125,6 +160,11 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTripCase{"pending calculus",
                       [] { return Typed(L"integrate(x^2, x, 0, 1) + sum(k^2, k = 1, n) + integrate(cos(x), x)"); }},
         RoundTripCase{"vector", [] { return Typed(L"(1/2, x^2)"); }},
+        RoundTripCase{"quotient by a number", [] { return Typed(L"x^2/3"); }},
+        RoundTripCase{"quotient of sums", [] { return Typed(L"(x+1)/(x-1)"); }},
+        RoundTripCase{"piecewise", [] { return Typed(L"piecewise({x^2/3, x < 0}, {(x+1)/2, otherwise})"); }},
+        RoundTripCase{"derivative carried out", [] { return Typed(L"diff(x^3/3 + sin(x)/2, x)", true); }},
+        RoundTripCase{"derivative of a function over a quotient", [] { return Typed(L"f'(x^2/3)/2"); }},
         RoundTripCase{"point",
                       []
                       {
@@ -132,4 +172,42 @@ INSTANTIATE_TEST_SUITE_P(
                               PointExpressionKind, SymScalar(3), SymScalar(std::wstring(L"y"), ZRReal(1.0))));
                       }}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+// The results the simplifier's tests record: the expressions of the
+// simplification, trigonometric and rewriting tests in the forms the engine
+// gives them.
+struct RecordedResult
+{
+    const char* name;
+    const char* stage;
+    const wchar_t* text;
+};
+
+const RecordedResult Recorded[] = {
+#include "algebra/tests/data/SimplifierBaseline.inc"
+};
+
+std::vector<std::wstring> RecordedTexts()
+{
+    std::set<std::wstring> seen;
+    std::vector<std::wstring> texts;
+    for (const RecordedResult& result : Recorded)
+        if (seen.insert(result.text).second)
+            texts.emplace_back(result.text);
+    return texts;
+}
+
+class EngineExpressionRoundTrip : public ::testing::TestWithParam<std::wstring>
+{
+};
+
+TEST_P(EngineExpressionRoundTrip, ContentReadsBackAsTheCanonicalForm)
+{
+    const SymExpression value = AlgebraParser(true).Parse(GetParam(), false);
+    ASSERT_FALSE(value.IsEmpty()) << Narrow(GetParam());
+    ExpectCanonicalRoundTrip(value, Narrow(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(SimplifierResults, EngineExpressionRoundTrip, ::testing::ValuesIn(RecordedTexts()),
+                         [](const auto& info) { return "Expression" + std::to_string(info.index); });
 } // namespace

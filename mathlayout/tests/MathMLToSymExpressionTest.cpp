@@ -96,6 +96,54 @@ INSTANTIATE_TEST_SUITE_P(
                     nullptr, 0}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
+struct ReadingCase
+{
+    const char* what;
+    const wchar_t* text;
+    MathMLReading reading;
+    const wchar_t* printed;
+    int32_t typeCode; // of the value's node
+};
+
+class ContentReadingModes : public ::testing::TestWithParam<ReadingCase>
+{
+};
+
+// Stored expressions kept as typed read back with the very structure written;
+// the canonical reading carries each node out by its own rules instead.
+TEST_P(ContentReadingModes, GiveTheFormOfTheMode)
+{
+    const ReadingCase& c = GetParam();
+    SymExpression value;
+    ASSERT_TRUE(MathMLToSymExpression(value, c.text, c.reading)) << c.what;
+    EXPECT_EQ(value.Print(15), c.printed) << c.what;
+    ASSERT_EQ(value.Object()->TypeCode(), ScalarExpressionKind) << c.what;
+    EXPECT_EQ(value.Object()->ToScalar().Node()->TypeCode(), c.typeCode) << c.what;
+}
+
+const wchar_t* const SquareAsProduct = L"<math><apply><times/><ci>X</ci><ci>X</ci></apply></math>";
+const wchar_t* const NumberTimesCosine =
+    L"<math><apply><times/><cn>2</cn><apply><cos/><ci>T</ci></apply></apply></math>";
+const wchar_t* const QuotientByNumber =
+    L"<math><apply><divide/><apply><power/><ci>x</ci><cn>2</cn></apply><cn>3</cn></apply></math>";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ContentReadingModes,
+    ::testing::Values(
+        ReadingCase{"product of a variable with itself", SquareAsProduct, MathMLReading::AsWritten, L"(X*X)",
+                    ProductTypeCode},
+        ReadingCase{"product of a variable with itself", SquareAsProduct, MathMLReading::Canonical, L"(X)^(2)",
+                    PowerTypeCode},
+        ReadingCase{"number times a cosine", NumberTimesCosine, MathMLReading::AsWritten, L"(2*cos(T))",
+                    ProductTypeCode},
+        ReadingCase{"number times a cosine", NumberTimesCosine, MathMLReading::Canonical, L"(cos(T)*2)",
+                    ProductTypeCode},
+        ReadingCase{"quotient by a number", QuotientByNumber, MathMLReading::AsWritten, L"((x)^(2)*(3)^((-1)))",
+                    ProductTypeCode},
+        ReadingCase{"quotient by a number", QuotientByNumber, MathMLReading::Canonical, L"((x)^(2)*1/3)",
+                    ProductTypeCode}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
+
 TEST(ContentReader, VariableValueIsKept)
 {
     SymExpression value;
@@ -153,6 +201,10 @@ TEST_P(ContentReaderPerforming, CarriesOutPendingOperations)
     ASSERT_TRUE(MathMLToSymExpression(pending, GetParam().text, false));
     EXPECT_TRUE(AreCanonicallyEqual(pending.Object()->ToScalar(),
                                     parser.Parse(GetParam().typed, false).Object()->ToScalar()));
+    // The canonical reading leaves the operation pending.
+    SymExpression canonical;
+    ASSERT_TRUE(MathMLToSymExpression(canonical, GetParam().text, MathMLReading::Canonical));
+    EXPECT_EQ(canonical.Object()->ToScalar().Node()->TypeCode(), pending.Object()->ToScalar().Node()->TypeCode());
     SymExpression performed;
     ASSERT_TRUE(MathMLToSymExpression(performed, GetParam().text, true));
     EXPECT_TRUE(AreCanonicallyEqual(performed.Object()->ToScalar(),
