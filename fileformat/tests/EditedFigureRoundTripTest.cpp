@@ -129,3 +129,29 @@ TEST(EditedFigureLocus, ItsEquationConstraintReadsBack)
     EXPECT_EQ(FirstDifference(saved, SettledText(*opened)), L"");
 }
 } // namespace
+
+namespace
+{
+// The expressions that use each other are both kept as circular references,
+// in the figure as built and as opened.
+TEST(EditedFigureCycle, BothExpressionsAreCircularReferencesBeforeAndAfterOpening)
+{
+    InstallDocumentStorage();
+    TestDocument document;
+    Steps steps(*document);
+    CycleOfExpressions(steps);
+    TestDocument opened;
+    ASSERT_TRUE(ReadDocumentText(*opened, steps.texts.back()));
+    Resolve(*opened);
+    for (tqDoc* figure : {document.Get(), opened.Get()})
+    {
+        const auto expressions = AllItemsOf<tqExpression>(*figure);
+        ASSERT_EQ(expressions.size(), 2u);
+        for (const auto& expression : expressions)
+        {
+            EXPECT_TRUE(expression->IsCircularReference()) << expression->GetResultName();
+            EXPECT_EQ(expression->GetResult().text, L"Circular Reference");
+        }
+    }
+}
+} // namespace
