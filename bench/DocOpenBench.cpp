@@ -6,37 +6,14 @@
 #include "bench/BenchToolkit.h"
 #include "document/core/tqDoc.h"
 #include "fileformat/tqDocIO.h"
-#include "xml/wxUnicodeOutputStream.h"
-#include "xml/wxXmlOutputStream.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdint>
 #include <string>
 #include <vector>
-#include <wx/mstream.h>
 
 namespace
 {
-// The text of a file of points on a grid, made as the user makes them,
-// each with its name and label, as a plain file holds it.
-std::vector<uint8_t> SavedPoints(int count)
-{
-    auto* document = new tqDoc();
-    for (int i = 0; i < count; ++i)
-        document->AddPoint(s_point(ZRReal(i % 100), ZRReal(i / 100)), ZRReal(0));
-    wxMemoryOutputStream stream;
-    {
-        wxUnicodeOutputStream text(stream, true);
-        wxXmlOutputStream xml(text, L"1.0", L"UTF-16");
-        tqDocIO::WriteDocument(*document, xml, false, true, true, false);
-    }
-    document->Modify(false);
-    delete document;
-    std::vector<uint8_t> bytes(stream.GetSize());
-    stream.CopyTo(bytes.data(), bytes.size());
-    return bytes;
-}
-
 // The UTF-16 bytes of a document text of the elements.
 std::vector<uint8_t> TextBytes(const std::wstring& elements)
 {
@@ -50,6 +27,34 @@ std::vector<uint8_t> TextBytes(const std::wstring& elements)
         bytes.push_back(static_cast<uint8_t>((unit >> 8) & 0xFF));
     }
     return bytes;
+}
+
+// A point's name as the program gives it: A to Z, then AA, AB and so on.
+std::wstring PointName(int position)
+{
+    if (position < 26)
+        return std::wstring(1, static_cast<wchar_t>(L'A' + position));
+    int quotient = position / 26;
+    if (quotient < 26)
+        --quotient;
+    return PointName(quotient) + PointName(position % 26);
+}
+
+// The text of a saved file of points on a grid, each with its name and
+// label, as the writer lays it out. Made as text, since building the figure
+// through the edit operations would take longer than opening it.
+std::vector<uint8_t> SavedPoints(int count)
+{
+    std::wstring elements;
+    for (int i = 0; i < count; ++i)
+        elements += L"<point name=\"" + PointName(i) + L"\" id=\"" + std::to_wstring(i + 1) + L"\" index=\"" +
+                    std::to_wstring(count - 1 - i) + L"\" x=\"" + std::to_wstring(i % 100) + L"\" y=\"" +
+                    std::to_wstring(i / 100) + L"\" draw_index=\"" + std::to_wstring(2 * i) + L"\"/>";
+    for (int i = 0; i < count; ++i)
+        elements += L"<label attach_mode=\"constant_clearance\" x=\"" + std::to_wstring(i % 100) + L"\" y=\"" +
+                    std::to_wstring(i / 100) + L"\" draw_index=\"" + std::to_wstring(2 * i + 1) +
+                    L"\"><parent id=\"" + std::to_wstring(i + 1) + L"\"/></label>";
+    return TextBytes(elements + L"<variables/>");
 }
 
 // Reads the bytes into a new document as a file is opened; the document's

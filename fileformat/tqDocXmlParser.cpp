@@ -36,6 +36,78 @@
 #include <string>
 #include <unordered_set>
 
+namespace
+{
+const std::wstring DocumentElement = L"document";
+
+void CheckNames(const tqXMLAttributeTable& attributes)
+{
+    for (const wchar_t* attribute : {L"name", L"Name"})
+    {
+        const auto found = attributes.find(attribute);
+        if (found != attributes.end() && found->second.size() > tqDocXmlParser::MaxNameLength)
+            throw XmlInputRefused("The text holds a name longer than " +
+                                  std::to_string(tqDocXmlParser::MaxNameLength) + " characters.");
+    }
+}
+
+std::string TooManyItems()
+{
+    return "The text holds more than " + std::to_string(tqDocXmlParser::MaxItems) + " items.";
+}
+
+// One quick pass over a text, building nothing, that refuses it when its
+// documents hold far more item elements than the reader takes or a name
+// longer than it takes: a text of hundreds of thousands of points is refused
+// before the first of them is built. Every element directly inside a
+// document counts; the exact cap stays with the reading.
+class ItemElementCount : public tqXMLParser
+{
+public:
+    ItemElementCount()
+    {
+        const auto handler = std::make_shared<Nesting>(*this);
+        for (const std::wstring& name : tqDocXmlParser::ElementNames())
+            RegisterHandler(name, handler);
+        RegisterHandler(DocumentElement, handler);
+    }
+
+    // The slack covers the settings and other blocks a document holds
+    // beside its items.
+    static constexpr size_t Limit = tqDocXmlParser::MaxItems + 1000;
+
+protected:
+    void CheckElement(const std::wstring&, const tqXMLAttributeTable& attributes) override
+    {
+        CheckNames(attributes);
+    }
+
+private:
+    class Nesting : public tqXMLHandler
+    {
+    public:
+        explicit Nesting(ItemElementCount& owner) : owner(owner) {}
+        void StartElement(const std::wstring& name, tqXMLAttributeTable&) override
+        {
+            if (!open.empty() && open.back() == DocumentElement && ++owner.items > Limit)
+                throw XmlInputRefused(TooManyItems());
+            open.push_back(name);
+        }
+        void EndElement(const std::wstring&, std::wstring) override
+        {
+            if (!open.empty())
+                open.pop_back();
+        }
+
+    private:
+        ItemElementCount& owner;
+        std::vector<std::wstring> open;
+    };
+
+    size_t items = 0;
+};
+} // namespace
+
 const std::vector<std::wstring>& tqDocXmlParser::ElementNames()
 {
     static const std::vector<std::wstring> names = {
@@ -158,6 +230,12 @@ bool tqDocXmlParser::ParseBuffer(const void* buffer, size_t length)
         for (int32_t i = 0; i < variables.Count(); ++i)
             engineVariableNames.push_back(variables.NameAt(i).Text());
     }
+    ItemElementCount count;
+    if (!count.ParseMemory(buffer, length) && !count.Refusal().empty())
+    {
+        SetRefusal(count.Refusal());
+        return false;
+    }
     StartReading();
     if (!ParseMemory(buffer, length))
         return false;
@@ -172,6 +250,12 @@ bool tqDocXmlParser::ParseDocumentFile(const std::wstring& path)
 {
     if (document == nullptr)
         return false;
+    ItemElementCount count;
+    if (!count.ParseFile(path) && !count.Refusal().empty())
+    {
+        SetRefusal(count.Refusal());
+        return false;
+    }
     StartReading();
     if (!ParseFile(path))
         return false;
@@ -191,13 +275,7 @@ void tqDocXmlParser::StartReading()
 
 void tqDocXmlParser::CheckElement(const std::wstring&, const tqXMLAttributeTable& attributes)
 {
-    for (const wchar_t* attribute : {L"name", L"Name"})
-    {
-        const auto found = attributes.find(attribute);
-        if (found != attributes.end() && found->second.size() > MaxNameLength)
-            throw XmlInputRefused("The text holds a name longer than " + std::to_string(MaxNameLength) +
-                                  " characters.");
-    }
+    CheckNames(attributes);
 }
 
 void tqDocXmlParser::RunFinishingSteps()
@@ -211,7 +289,7 @@ void tqDocXmlParser::RunFinishingSteps()
 void tqDocXmlParser::RegisterItem(const std::wstring& key, const tqItemPtr& item, int32_t index)
 {
     if (++registeredItems > MaxItems)
-        throw XmlInputRefused("The text holds more than " + std::to_string(MaxItems) + " items.");
+        throw XmlInputRefused(TooManyItems());
     ids[key] = item;
     if (item)
         indexes[item.get()] = {item, index};

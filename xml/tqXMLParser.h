@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 // An event-driven XML reader that hands each element to the handler
@@ -57,6 +58,8 @@ protected:
     // a reader that refuses the input throws XmlInputRefused with its
     // reason. The base accepts every element.
     virtual void CheckElement(const std::wstring& name, const tqXMLAttributeTable& attributes);
+    // A reader that refuses the input before parsing it gives its reason.
+    void SetRefusal(std::string reason) { refusal = std::move(reason); }
 
 private:
     // The parser library's callbacks, dispatched to the handler table.

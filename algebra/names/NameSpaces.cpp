@@ -27,14 +27,23 @@ SimpleNameSpace::SimpleNameSpace(const NameGenerator* owner) : owner(owner) {}
 
 bool SimpleNameSpace::Holds(const std::wstring& text) const
 {
-    return std::find(texts.begin(), texts.end(), text) != texts.end();
+    return entries.contains(text);
+}
+
+void SimpleNameSpace::Append(const std::wstring& text)
+{
+    texts.push_back(text);
+    ++entries[text];
 }
 
 void SimpleNameSpace::Erase(const std::wstring& text)
 {
-    const auto entry = std::find(texts.begin(), texts.end(), text);
-    if (entry != texts.end())
-        texts.erase(entry);
+    const auto count = entries.find(text);
+    if (count == entries.end())
+        return;
+    if (--count->second == 0)
+        entries.erase(count);
+    texts.erase(std::find(texts.begin(), texts.end(), text));
 }
 
 void SimpleNameSpace::Remove(const ZRName& name, const NameGenerator* caller)
@@ -58,12 +67,13 @@ void SimpleNameSpace::Add(const ZRName& name, const NameGenerator* caller)
 void SimpleNameSpace::ClearIfOwner(const NameGenerator* caller)
 {
     if (IsOwner(caller))
-        texts.clear();
+        SimpleNameSpace::Clear();
 }
 
 void SimpleNameSpace::Clear()
 {
     texts.clear();
+    entries.clear();
 }
 
 ReferenceCountedNameSpace::ReferenceCountedNameSpace(const NameGenerator* owner) : SimpleNameSpace(owner) {}

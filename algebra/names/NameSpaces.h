@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class NameGenerator;
@@ -59,12 +60,15 @@ public:
 protected:
     bool IsOwner(const NameGenerator* caller) const { return caller == owner; }
     bool Holds(const std::wstring& text) const;
-    void Append(const std::wstring& text) { texts.push_back(text); }
+    void Append(const std::wstring& text);
     void Erase(const std::wstring& text);
 
 private:
     const NameGenerator* owner;
     std::vector<std::wstring> texts;
+    // How often each text stands in the list: a figure of thousands of
+    // points asks for every new name whether it is held.
+    std::unordered_map<std::wstring, size_t> entries;
 };
 
 // A name space whose names stay while they have references: a name added

@@ -30,7 +30,8 @@ bool tqDoc::ItemSet::Insert(const tqItemPtr& item, const tqItemPtr& reference)
 {
     if (!item)
         return false;
-    priority.Insert(item);
+    if (priority.Insert(item))
+        labels.Enter(item);
     if (!reference || !drawOrder.InsertBefore(item, reference))
         drawOrder.Append(item);
     return EnterEngineObject(item);
@@ -40,7 +41,8 @@ bool tqDoc::ItemSet::InsertBelow(const tqItemPtr& item, const std::vector<tqItem
 {
     if (!item)
         return false;
-    priority.Insert(item);
+    if (priority.Insert(item))
+        labels.Enter(item);
     drawOrder.InsertBeforeFirstOf(item, candidates);
     return EnterEngineObject(item);
 }
@@ -59,6 +61,8 @@ bool tqDoc::ItemSet::Remove(const tqItemPtr& item)
     // one object); it keeps it.
     if (engineObject && lookup.Find(engineObject).lock() == item)
         lookup.Erase(engineObject);
+    if (priority.Find(*item) == item)
+        labels.Drop(item);
     priority.Erase(*item);
     drawOrder.Remove(item);
     return true;
@@ -80,6 +84,7 @@ bool tqDoc::ItemSet::ReplaceEngineObject(const tqItemPtr& item, const RefCountPt
 void tqDoc::ItemSet::Clear()
 {
     lookup.Clear();
+    labels.Invalidate();
     priority.Clear();
     drawOrder.Clear();
 }

@@ -4,12 +4,13 @@
 #include "document/core/tqDocDrawOrderList.h"
 #include "document/core/tqItemLookupMap.h"
 #include "document/core/tqItemPriorityMap.h"
+#include "document/core/tqLabelIndex.h"
 
 #include <vector>
 
 // Every item of a document, kept at once in priority order (the owner of
-// the items), by engine object and in draw order; its operations keep the
-// three in step.
+// the items), by engine object and in draw order, with the labels by their
+// points; its operations keep the four in step.
 class tqDoc::ItemSet
 {
 public:
@@ -36,13 +37,19 @@ public:
 
     void ApplyDrawOrder(std::vector<tqItemWeakPtr> items, int mode);
     void SortDrawOrder(const tqDocDrawOrderList::RankMap& ranks);
-    void ReorderItems(const std::vector<tqItemPtr>& order) { priority.Reorder(order); }
+    void ReorderItems(const std::vector<tqItemPtr>& order)
+    {
+        priority.Reorder(order);
+        labels.Invalidate();
+    }
     tqDocDrawOrderList::RankMap GetDrawOrderRanks() const;
 
     // The held reference to the item at that address; empty when absent.
     tqItemPtr FindShared(const tqItem& item) const { return priority.Find(item); }
     tqItemWeakPtr Find(const RefCountPtr& engineObject) const { return lookup.Find(engineObject); }
     size_t Size() const { return priority.Size(); }
+    // The point's label, as a walk in priority order finds it first.
+    tqItemWeakPtr FindLabel(const tqItemPtr& point) { return labels.Find(point, priority); }
 
 private:
     // Enters the item under its engine object, after it is held.
@@ -51,4 +58,5 @@ private:
     tqItemPriorityMap priority;
     tqItemLookupMap lookup;
     tqDocDrawOrderList drawOrder;
+    tqLabelIndex labels;
 };

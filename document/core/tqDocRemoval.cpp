@@ -1,5 +1,6 @@
 #include "document/core/tqDoc.h"
 #include "document/core/tqDocItemRemover.h"
+#include "document/core/tqDocItemSet.h"
 #include "document/items/tqItemVisitor.h"
 #include "document/managers/tqItemManager.h"
 #include "document/search/tqDocSearchVisitors.h"
@@ -36,10 +37,9 @@ void tqDoc::NotifyManagersAfterRemoval()
 tqItemWeakPtr tqDoc::FindLabelForPoint(const tqItemWeakPtr& item)
 {
     // A point that is gone (or none, as for the source of a new point that
-    // has none) has no label: no walk over every item.
-    if (item.expired())
+    // has none) has no label.
+    const tqItemPtr point = item.lock();
+    if (!point || !itemSet)
         return tqItemWeakPtr();
-    FindLabelForPointVisitor visitor(item);
-    VisitItems(visitor, PriorityOrder);
-    return visitor.GetFound();
+    return itemSet->FindLabel(point);
 }

@@ -62,3 +62,9 @@ void tqItemPriorityMap::Accept(tqItemVisitor& visitor)
     for (const tqItemPtr& item : lost)
         Erase(*item);
 }
+
+void tqItemPriorityMap::ForEach(const std::function<void(const tqItemPtr&)>& call) const
+{
+    for (const auto& entry : items)
+        call(entry.second);
+}

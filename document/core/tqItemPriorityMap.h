@@ -3,6 +3,7 @@
 #include "document/items/tqItem.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -27,6 +28,9 @@ public:
     // visit inserts are visited by the next walk; items it erases are still
     // visited by this one.
     void Accept(tqItemVisitor& visitor);
+    // Hands every held item to the call in order, lost ones too, and drops
+    // nothing; the call must not insert or erase.
+    void ForEach(const std::function<void(const tqItemPtr&)>& call) const;
 
     // Puts the held items among the given ones in the given order, by
     // handing their creation serials out again in that order; every other

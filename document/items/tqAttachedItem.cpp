@@ -7,6 +7,8 @@
 #include "document/items/tqPointLineAttachment.h"
 #include "document/items/tqTwoPointAttachment.h"
 
+std::atomic<uint64_t> tqAttachedItem::parentChanges{0};
+
 tqAttachedItem::tqAttachedItem() = default;
 
 tqAttachedItem::~tqAttachedItem()
@@ -99,6 +101,13 @@ void tqAttachedItem::SetParent(const tqItemWeakPtr& parent, int index)
     if (index >= GetParentCount())
         parents.resize(static_cast<size_t>(index) + 1);
     parents[static_cast<size_t>(index)] = parent;
+    parentChanges.fetch_add(1, std::memory_order_relaxed);
+}
+
+void tqAttachedItem::ClearParents()
+{
+    parents.clear();
+    parentChanges.fetch_add(1, std::memory_order_relaxed);
 }
 
 void tqAttachedItem::SetAttachMode(int mode, bool keepPlace)

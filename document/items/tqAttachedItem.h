@@ -3,6 +3,8 @@
 #include "document/items/tqAttachedItemBehavior.h"
 #include "document/items/tqItem.h"
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -50,7 +52,10 @@ public:
     // Grows the list with empty entries up to the index; a negative index
     // is ignored.
     void SetParent(const tqItemWeakPtr& parent, int index);
-    void ClearParents() { parents.clear(); }
+    void ClearParents();
+    // Counts every change of any attached item's parents, so that an index
+    // kept by parent knows when it has to be built again.
+    static uint64_t ParentChanges() { return parentChanges.load(std::memory_order_relaxed); }
     int GetParentCount() const { return static_cast<int>(parents.size()); }
 
     const std::shared_ptr<tqAttachedItemBehavior>& GetBehavior() const { return behavior; }
@@ -73,6 +78,8 @@ public:
     void SetTwoPointClearance(ZRReal value);
 
 private:
+    static std::atomic<uint64_t> parentChanges;
+
     std::vector<tqItemWeakPtr> parents;
     std::shared_ptr<tqAttachedItemBehavior> behavior;
     int attachMode = ConstantClearance;

@@ -2,6 +2,7 @@
 
 #include "document/properties/AngleMode.h"
 #include "document/properties/CategoryDefaults.h"
+#include "document/properties/DefaultFonts.h"
 
 #include <array>
 
@@ -9,7 +10,7 @@ namespace
 {
 wxFont DefaultTextFont()
 {
-    return wxFont(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, wxEmptyString);
+    return DefaultSwissFont(10);
 }
 
 // The dash lengths, in pixels, of the styles drawn as user dashes. A pen

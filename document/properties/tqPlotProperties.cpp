@@ -1,5 +1,7 @@
 #include "document/properties/tqPlotProperties.h"
 
+#include "document/properties/DefaultFonts.h"
+
 namespace
 {
 // The layer colours in order. Turquoise and lime green are the toolkit's
@@ -17,7 +19,7 @@ const std::array<wxColour, tqPlotProperties::LayerCount>& LayerColours()
 
 tqPlotProperties::tqPlotProperties()
     : axesColour(0, 0, 0),
-      axesFont(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, wxEmptyString),
+      axesFont(DefaultSwissFont(10)),
       axesFontColour(0, 0, 0)
 {
     for (int layer = 0; layer < LayerCount; ++layer)

@@ -1,9 +1,11 @@
 #include "document/properties/tqTableProperties.h"
 
+#include "document/properties/DefaultFonts.h"
+
 tqTableProperties::tqTableProperties()
     : textColour(0, 0, 0),
-      textFont(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, wxEmptyString),
-      titleFont(14, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, wxEmptyString),
+      textFont(DefaultSwissFont(10)),
+      titleFont(DefaultSwissFont(14)),
       titleColour(0, 0, 0)
 {
 }

@@ -1,11 +1,16 @@
 // The searches for equivalent items that the operations run: the points
 // two curves share, coinciding points, and the axis of a kind.
 
+#include "document/core/tqDocItemSet.h"
 #include "document/items/tqLabel.h"
 #include "document/items/tqLineAxis.h"
 #include "document/search/tqDocSearchVisitors.h"
 #include "document/tests/EditOperationsSupport.h"
 #include "geometry/engine/EngineFacade.h"
+
+#include <functional>
+#include <memory>
+#include <string>
 
 namespace
 {
@@ -104,4 +109,91 @@ TEST_F(EquivalenceSearch, TheLabelSearchTakesTheFirstLabelOnThePoint)
     EXPECT_FALSE(none.IsFound()) << "the label on nothing is no gone point's label";
     EXPECT_TRUE(document->FindLabelForPoint(own).expired()) << "a label has no label";
 }
+} // namespace
+
+namespace
+{
+// A change to the figure's labels after they were made, with what it does.
+struct LabelChange
+{
+    const char* what;
+    std::function<void(tqDoc&, const tqItemPtr& a, const tqItemPtr& b)> change;
+};
+
+class LabelSearchAfterAChange : public EditOperations, public ::testing::WithParamInterface<LabelChange>
+{
+};
+
+// The label search keeps no stale answer: after each change it finds, for
+// every point, the label a walk over every item finds.
+TEST_P(LabelSearchAfterAChange, FindsWhatTheWalkFinds)
+{
+    const tqItemPtr a = Point(0, 0);
+    const tqItemPtr b = Point(4, 0);
+    // Every point asked once, so that the search has answers to go stale.
+    for (const tqItemPtr& point : {a, b})
+        ASSERT_TRUE(document->FindLabelForPoint(point).lock());
+    GetParam().change(*document, a, b);
+    for (const tqItemPtr& point : {a, b})
+    {
+        tqDoc::FindLabelForPointVisitor walk(point);
+        document->VisitItems(walk, tqDoc::PriorityOrder);
+        EXPECT_EQ(document->FindLabelForPoint(point).lock(), walk.GetFound().lock());
+    }
+}
+
+tqAttachedItem& LabelOf(tqDoc& document, const tqItemPtr& point)
+{
+    return dynamic_cast<tqAttachedItem&>(*document.FindLabelForPoint(point).lock());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, LabelSearchAfterAChange,
+    ::testing::Values(
+        LabelChange{"AMovedLabel", [](tqDoc& d, const tqItemPtr& a, const tqItemPtr& b)
+                    { LabelOf(d, a).SetParent(b, 0); }},
+        LabelChange{"AClearedLabel", [](tqDoc& d, const tqItemPtr& a, const tqItemPtr&)
+                    { LabelOf(d, a).ClearParents(); }},
+        LabelChange{"ARemovedLabel", [](tqDoc& d, const tqItemPtr& a, const tqItemPtr&)
+                    { d.GetItemSet()->Remove(d.FindLabelForPoint(a).lock()); }},
+        LabelChange{"ASecondLabelAdded",
+                    [](tqDoc& d, const tqItemPtr& a, const tqItemPtr&)
+                    {
+                        auto second = std::make_shared<tqLabel>();
+                        second->SetParent(a, 0);
+                        d.AddItem(second);
+                    }},
+        LabelChange{"AnEarlierLabelInsertedLater",
+                    [](tqDoc& d, const tqItemPtr& a, const tqItemPtr&)
+                    {
+                        // Made before the point's own label went away, so
+                        // first in priority order once inserted.
+                        auto earlier = std::make_shared<tqLabel>();
+                        earlier->SetParent(a, 0);
+                        auto later = std::make_shared<tqLabel>();
+                        later->SetParent(a, 0);
+                        d.AddItem(later);
+                        d.AddItem(earlier);
+                    }},
+        LabelChange{"TheOwnLabelRemovedWithASecondLeft",
+                    [](tqDoc& d, const tqItemPtr& a, const tqItemPtr&)
+                    {
+                        const tqItemPtr own = d.FindLabelForPoint(a).lock();
+                        auto second = std::make_shared<tqLabel>();
+                        second->SetParent(a, 0);
+                        d.AddItem(second);
+                        d.GetItemSet()->Remove(own);
+                    }},
+        LabelChange{"LabelsReordered",
+                    [](tqDoc& d, const tqItemPtr& a, const tqItemPtr& b)
+                    {
+                        auto second = std::make_shared<tqLabel>();
+                        second->SetParent(a, 0);
+                        d.AddItem(second);
+                        d.GetItemSet()->ReorderItems(
+                            {second, d.FindLabelForPoint(b).lock(), d.FindLabelForPoint(a).lock()});
+                    }},
+        LabelChange{"EverythingCleared", [](tqDoc& d, const tqItemPtr&, const tqItemPtr&)
+                    { d.GetItemSet()->Clear(); }}),
+    [](const ::testing::TestParamInfo<LabelChange>& info) { return std::string(info.param.what); });
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "document/core/tqDoc.h"
 #include "document/core/tqDocItemSet.h"
+#include "document/items/tqLabel.h"
 #include "document/items/tqText.h"
 #include "document/items/tqVisualOutputData.h"
 #include "document/tests/DocTestSupport.h"
@@ -12,9 +13,11 @@
 #include "fileformat/tqDocIO.h"
 #include "fileformat/tqDocXmlParser.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -140,5 +143,25 @@ TEST(RefusedDocumentFile, TheFailureBoxGivesTheReason)
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0], "Sorry, could not open this file.\nThe text carries a document type declaration.");
     EXPECT_EQ(document->GetItemSet()->Size(), 0u);
+}
+} // namespace
+
+namespace
+{
+// A text far past the item cap is refused before a single item is made: the
+// next item made has the next serial after one made just before the reading.
+TEST(RefusedDocumentText, FarPastTheItemCapNothingIsBuilt)
+{
+    InstallDocumentStorage();
+    std::wstring elements;
+    for (size_t i = 0; i <= tqDocXmlParser::MaxItems + 1000; ++i)
+        elements += L"<label x=\"0\" y=\"0\"/>";
+    const std::wstring text = DocumentText(elements);
+    TestDocument document;
+    const uint64_t before = std::make_shared<tqLabel>()->GetCreationSerial();
+    EXPECT_FALSE(ReadDocumentText(*document, text));
+    EXPECT_EQ(std::make_shared<tqLabel>()->GetCreationSerial(), before + 1);
+    EXPECT_EQ(document->GetReadRefusal(),
+              wxString("The text holds more than " + std::to_string(tqDocXmlParser::MaxItems) + " items."));
 }
 } // namespace

@@ -4,19 +4,21 @@
 // them: a right triangle by value on a variable, a truss with a reaction on
 // an incidence, a triangle rotated, translated and dilated, a regular
 // pentagon, the locus of a point on a circle, a named
-// expression, a text box and relations made in the reverse of the order the
-// file lists them. Each
+// expression, expressions that use each other in a cycle, a text box and
+// relations made in the reverse of the order the file lists them. Each
 // step is one committed step of the history, and the text and point names
 // of the state after it are kept.
 
 #include "algebra/scalar/SymScalar.h"
 #include "document/core/tqDoc.h"
+#include "document/items/expressions/tqExpression.h"
 #include "document/items/mechanics/tqMechanicsMeasures.h"
 #include "document/items/tqCircle.h"
 #include "document/items/tqLineInfinite.h"
 #include "document/items/tqLineSegment.h"
 #include "document/items/tqPoint.h"
 #include "document/items/tqText.h"
+#include "document/results/tqResultDisplayOptions.h"
 #include "document/results/tqValueObjectPtr.h"
 #include "document/tests/BackgroundEvaluationSupport.h"
 #include "document/tests/DocTestSupport.h"
@@ -220,6 +222,28 @@ inline void NamedExpression(Steps& step)
         });
 }
 
+// p = 2 and q = p + 1, then p edited to q + 1: the document keeps both
+// and shows each as a circular reference.
+inline void CycleOfExpressions(Steps& step)
+{
+    const auto layout = [](const wchar_t* mathML)
+    {
+        RefCountPtr content;
+        MathMLToMUIObject(content, mathML);
+        return content;
+    };
+    const auto named = [&](const wchar_t* name, const wchar_t* mathML)
+    {
+        tqResultDisplayOptions options;
+        options.SetRequestedName(ZRName::FromText(name));
+        return step.document.AddExpression(10, 20, layout(mathML), 0, nullptr, &options, false).lock();
+    };
+    std::shared_ptr<tqExpression> p;
+    step([&] { p = named(L"p", L"<math><mn>2</mn></math>"); });
+    step([&] { named(L"q", L"<math><mi>p</mi><mo>+</mo><mn>1</mn></math>"); });
+    step([&] { step.document.SetItemAnnotation(p, layout(L"<math><mi>q</mi><mo>+</mo><mn>1</mn></math>"), true); });
+}
+
 inline void TextBox(Steps& step)
 {
     step([&] { step.document.AddTextBox(wxRect2DDouble(10, 20, 120.5, 40))->SetText(L"plain & <text>"); });
@@ -273,6 +297,7 @@ inline const std::vector<FigureCase>& EditedFigures()
         {"RegularPentagon", RegularPentagon},
         {"LocusOfAPointOnACircle", LocusOfAPointOnACircle},
         {"NamedExpression", NamedExpression},
+        {"CycleOfExpressions", CycleOfExpressions},
         {"TextBox", TextBox},
         {"RelationsMadeInReverseOrder", RelationsInReverse},
     };

@@ -1,0 +1,77 @@
+#include "document/core/tqLabelIndex.h"
+
+#include "document/core/tqItemPriorityMap.h"
+#include "document/items/tqAttachedItem.h"
+#include "document/items/tqItemVisitor.h"
+#include "document/items/tqLabel.h"
+
+#include <algorithm>
+
+namespace
+{
+// The point a label hangs on; empty for anything else.
+tqItemPtr LabelledPoint(const tqItem& item)
+{
+    const auto* label = dynamic_cast<const tqLabel*>(&item);
+    return label != nullptr ? label->GetParent(0).lock() : tqItemPtr();
+}
+} // namespace
+
+void tqLabelIndex::Enter(const tqItemPtr& item)
+{
+    const tqItemPtr point = item ? LabelledPoint(*item) : tqItemPtr();
+    if (!current || !point)
+        return;
+    std::vector<tqItemWeakPtr>& list = labels[point.get()];
+    const auto place = std::find_if(list.begin(), list.end(),
+                                    [&](const tqItemWeakPtr& entry)
+                                    {
+                                        const tqItemPtr other = entry.lock();
+                                        return other && other->GetCreationSerial() > item->GetCreationSerial();
+                                    });
+    list.insert(place, item);
+}
+
+void tqLabelIndex::Drop(const tqItemPtr& item)
+{
+    const tqItemPtr point = item ? LabelledPoint(*item) : tqItemPtr();
+    if (!current || !point)
+        return;
+    const auto found = labels.find(point.get());
+    if (found == labels.end())
+        return;
+    std::erase_if(found->second, [&](const tqItemWeakPtr& entry) { return entry.lock() == item; });
+    if (found->second.empty())
+        labels.erase(found);
+}
+
+tqItemWeakPtr tqLabelIndex::Find(const tqItemPtr& point, const tqItemPriorityMap& held)
+{
+    if (!point)
+        return tqItemWeakPtr();
+    if (!current || parentChanges != tqAttachedItem::ParentChanges())
+        Rebuild(held);
+    const auto found = labels.find(point.get());
+    if (found == labels.end())
+        return tqItemWeakPtr();
+    // An entry may outlive its label, or name a point that died and whose
+    // address a new point took: only a held label on this very point counts.
+    for (const tqItemWeakPtr& entry : found->second)
+        if (const tqItemPtr label = entry.lock();
+            label && held.Find(*label) == label && !label->HasLostParent() && LabelledPoint(*label) == point)
+            return label;
+    return tqItemWeakPtr();
+}
+
+void tqLabelIndex::Rebuild(const tqItemPriorityMap& held)
+{
+    labels.clear();
+    parentChanges = tqAttachedItem::ParentChanges();
+    current = true;
+    held.ForEach(
+        [&](const tqItemPtr& item)
+        {
+            if (const tqItemPtr point = LabelledPoint(*item))
+                labels[point.get()].push_back(item);
+        });
+}
