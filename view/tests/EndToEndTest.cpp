@@ -120,10 +120,8 @@ TEST_F(EndToEnd, APointerSessionOnOneDocument)
     simulator.MouseMove(host.frame->GetScreenPosition() + wxPoint(host.frame->GetSize().x + 40, 40));
     Settle();
     EXPECT_FALSE(view->IsPointerInside());
-    const wxImage after = CaptureWindow(canvas);
-    after.SaveFile("/tmp/view-capture.png", wxBITMAP_TYPE_PNG);
-    std::cerr << "paints " << paints.count << " inside " << view->IsPointerInside() << "\n";
-    EXPECT_FALSE(HasBlackSquareAt(after, inside));
+    EXPECT_FALSE(HasBlackSquareAt(CaptureWindow(canvas), inside));
+    EXPECT_GT(paints.count, 0) << "leaving repaints";
 
     // A right-button drag moves the geometry through a pushed drag mode,
     // and its release opens no context menu.

@@ -151,7 +151,7 @@ TEST_P(Closing, KeepsWhatTheModesCommitted)
 {
     const ClosingCase& c = GetParam();
     OpenDocument();
-    auto* doc = wxDynamicCast(document, TestDoc);
+    auto* doc = dynamic_cast<TestDoc*>(document);
     ASSERT_NE(doc, nullptr);
     ASSERT_FALSE(doc->IsModified());
     auto mode = std::make_shared<TestMode>(view, c.kind);

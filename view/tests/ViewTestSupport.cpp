@@ -75,7 +75,7 @@ ViewFixture::~ViewFixture()
 {
     // Closing leaves documents whose close was refused in the manager.
     for (wxDocument* open : manager->GetDocumentsVector())
-        if (auto* test = wxDynamicCast(open, TestDoc))
+        if (auto* test = dynamic_cast<TestDoc*>(open))
             test->allowClose = true;
     manager->CloseDocuments(true);
     manager.reset();
@@ -88,7 +88,7 @@ void ViewFixture::OpenDocument(wxClassInfo* documentClass)
                       CLASSINFO(tqDrawView));
     document = manager->CreateDocument("", wxDOC_NEW);
     ASSERT_NE(document, nullptr);
-    view = wxDynamicCast(document->GetFirstView(), tqDrawView);
+    view = dynamic_cast<tqDrawView*>(document->GetFirstView());
     ASSERT_NE(view, nullptr);
     Settle();
 }
@@ -134,8 +134,7 @@ void PaintCounter::OnPaint(wxPaintEvent& event)
 
 namespace
 {
-// Reads the rectangle of the root window through Xlib, for when the
-// toolkit's screen context gives an empty picture.
+// Reads the rectangle of the root window through Xlib.
 wxImage CaptureRootWithXlib(const wxRect& rect)
 {
     Display* display = XOpenDisplay(nullptr);
@@ -177,14 +176,18 @@ wxImage CaptureWindow(wxWindow* window)
     Settle();
     window->Update();
     const wxRect rect = window->GetScreenRect();
+    // The X server's own pixels come first: this toolkit's screen context
+    // can hand back a picture older than the last paint.
+    wxImage image = CaptureRootWithXlib(rect);
+    if (!IsBlank(image))
+        return image;
     wxBitmap bitmap(rect.width, rect.height);
     {
         wxMemoryDC memory(bitmap);
         wxScreenDC screen;
         memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
     }
-    wxImage image = bitmap.ConvertToImage();
-    return IsBlank(image) ? CaptureRootWithXlib(rect) : image;
+    return bitmap.ConvertToImage();
 }
 
 bool HasBlackSquareAt(const wxImage& capture, const wxPoint& centre)
