@@ -450,6 +450,9 @@ public:
     bool IsBusy() const { return busy; }
     void SetBusy(bool value) { busy = value; }
     bool IsLoading() const { return loading; }
+    // Where the user last pressed a button in the view, in model coordinates.
+    void SetLastClickPosition(const s_point& position) { lastClickPosition = position; }
+    const s_point& GetLastClickPosition() const { return lastClickPosition; }
     void SetLoading(bool value) { loading = value; }
 
     // Constraint steps: the pending one of the constraint just added, and
@@ -1155,6 +1158,7 @@ private:
     tqResultStore resultStore;
     std::shared_ptr<PendingConstraintStep> pendingStep;
     std::shared_ptr<PendingConstraintStep> conflictStep;
+    s_point lastClickPosition{0, 0};
     // The managers in the order every notification reaches them, and a typed
     // pointer to each for calls that concern one.
     std::vector<tqItemManager*> itemManagers;

@@ -45,6 +45,9 @@ public:
     void SetDC(wxDC* wrapped);
     // Owns the context and wraps it.
     void SetSharedDC(std::shared_ptr<wxDC> wrapped);
+    // The canvas's caches of formulas and envelopes, replacing earlier ones.
+    void SetValueBuffers(std::shared_ptr<tqValueBufferSet> buffers) { valueBuffers = std::move(buffers); }
+    void SetEnvelopeBuffers(std::shared_ptr<tqEnvelopeBufferSet> buffers) { envelopeBuffers = std::move(buffers); }
 
     // Visible region.
     // visibleRect, or a very large rectangle while it has never been set.

@@ -1,0 +1,23 @@
+#include "view/ViewLibrary.h"
+
+#include "document/items/tqResizeableBox.h"
+#include "export/ExportLibrary.h"
+#include "fileformat/FileFormatLibrary.h"
+#include "render/RenderLibrary.h"
+
+#include <wx/utils.h>
+
+#include <mutex>
+
+void InitializeViewLibrary()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        InitializeFileFormatLibrary();
+        InitializeRenderLibrary();
+        InitializeExportLibrary();
+        // Boxes keep their aspect while Shift is held, read live from the
+        // keyboard since the drag's events may come from another window.
+        tqResizeableBox::InstallAspectKeyState([] { return wxGetKeyState(WXK_SHIFT); });
+    });
+}

@@ -1,0 +1,62 @@
+#include "view/core/ModeFactory.h"
+
+namespace
+{
+struct Makers
+{
+    ModeFactory::DragGridMaker dragGrid;
+    ModeFactory::DragGridMovedTest dragGridMoved;
+    ModeFactory::ConflictMaker conflict;
+    ModeFactory::ConflictAxisTest conflictAxisTest;
+    ModeFactory::ViewModeMaker dragFromOutside;
+};
+
+Makers& Installed()
+{
+    static Makers makers;
+    return makers;
+}
+}
+
+void ModeFactory::InstallDragGridMode(DragGridMaker maker, DragGridMovedTest moved)
+{
+    Installed().dragGrid = std::move(maker);
+    Installed().dragGridMoved = std::move(moved);
+}
+
+void ModeFactory::InstallConflictMode(ConflictMaker maker, ConflictAxisTest axisTest)
+{
+    Installed().conflict = std::move(maker);
+    Installed().conflictAxisTest = std::move(axisTest);
+}
+
+bool ModeFactory::ConflictInvolvesAxes(tqDoc& document)
+{
+    return Installed().conflictAxisTest && Installed().conflictAxisTest(document);
+}
+
+void ModeFactory::InstallDragFromOutsideMode(ViewModeMaker maker)
+{
+    Installed().dragFromOutside = std::move(maker);
+}
+
+tqDrawView::ModePtr ModeFactory::MakeDragGridMode(tqDrawView* view, bool pan, int how)
+{
+    return Installed().dragGrid ? Installed().dragGrid(view, pan, how) : nullptr;
+}
+
+std::optional<bool> ModeFactory::DragGridMoved(tqDrawView::Mode& mode)
+{
+    return Installed().dragGridMoved ? Installed().dragGridMoved(mode) : std::nullopt;
+}
+
+tqDrawView::ModePtr ModeFactory::MakeConflictMode(tqDrawView* view,
+                                                  std::shared_ptr<tqDoc::PendingConstraintStep> conflict)
+{
+    return Installed().conflict ? Installed().conflict(view, std::move(conflict)) : nullptr;
+}
+
+tqDrawView::ModePtr ModeFactory::MakeDragFromOutsideMode(tqDrawView* view)
+{
+    return Installed().dragFromOutside ? Installed().dragFromOutside(view) : nullptr;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "view/core/tqDrawView.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+// The modes that the view itself pushes, made through one function each so
+// that the view does not build on the mode classes. Each mode library
+// installs its maker; a mode without a maker is not pushed.
+namespace ModeFactory
+{
+// The drag-grid mode: pan (kind 30) or move the geometry (kind 3); how is
+// 0 for the right-button drag and 1 for the command.
+using DragGridMaker = std::function<tqDrawView::ModePtr(tqDrawView* view, bool pan, int how)>;
+// Whether a drag-grid mode has moved; empty for any other mode.
+using DragGridMovedTest = std::function<std::optional<bool>(tqDrawView::Mode& mode)>;
+using ConflictMaker = std::function<tqDrawView::ModePtr(
+    tqDrawView* view, std::shared_ptr<tqDoc::PendingConstraintStep> conflict)>;
+// Whether the conflict concerns the axes, so that they are shown while it is resolved.
+using ConflictAxisTest = std::function<bool(tqDoc& document)>;
+using ViewModeMaker = std::function<tqDrawView::ModePtr(tqDrawView* view)>;
+
+void InstallDragGridMode(DragGridMaker maker, DragGridMovedTest moved);
+void InstallConflictMode(ConflictMaker maker, ConflictAxisTest axisTest);
+void InstallDragFromOutsideMode(ViewModeMaker maker);
+
+tqDrawView::ModePtr MakeDragGridMode(tqDrawView* view, bool pan, int how);
+std::optional<bool> DragGridMoved(tqDrawView::Mode& mode);
+tqDrawView::ModePtr MakeConflictMode(tqDrawView* view, std::shared_ptr<tqDoc::PendingConstraintStep> conflict);
+tqDrawView::ModePtr MakeDragFromOutsideMode(tqDrawView* view);
+bool ConflictInvolvesAxes(tqDoc& document);
+}

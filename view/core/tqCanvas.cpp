@@ -1,0 +1,219 @@
+#include "view/core/tqCanvas.h"
+
+#include "render/context/bzDC.h"
+#include "render/formula/tqValueBufferSet.h"
+#include "render/transform/tqZoom.h"
+#include "view/core/tqDrawView.h"
+
+#include "document/items/tqEnvelope.h"
+
+#include <wx/dcbuffer.h>
+#include <wx/dcgraph.h>
+
+#include <algorithm>
+#include <vector>
+
+wxBEGIN_EVENT_TABLE(tqCanvas, wxPanel)
+    EVT_MOUSE_EVENTS(tqCanvas::OnMouse)
+    EVT_SIZE(tqCanvas::OnSize)
+    EVT_CHAR(tqCanvas::OnChar)
+    EVT_KEY_DOWN(tqCanvas::OnKeyDown)
+    EVT_KEY_UP(tqCanvas::OnKeyUp)
+    EVT_PAINT(tqCanvas::OnPaint)
+wxEND_EVENT_TABLE()
+
+tqCanvas::tqCanvas(wxView* view, wxWindow* parent, const wxPoint& position, const wxSize& size, long style)
+    : wxPanel(parent, wxID_ANY, position, size, style, "panel"),
+      m_view(view),
+      m_drawView(dynamic_cast<tqDrawView*>(view))
+{
+    m_zoom = new tqZoom(this);
+    m_valueBuffers = std::make_shared<tqValueBufferSet>(m_zoom);
+    m_envelopeBuffers = std::make_shared<tqEnvelopeBufferSet>(m_zoom);
+    SetBackgroundColour(*wxWHITE);
+    // The whole client area is painted from the back buffer: erasing first would flicker.
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    // Scrolling, idle time and the context menu are the view's business.
+    for (wxEventType type : {wxEVT_SCROLLWIN_TOP, wxEVT_SCROLLWIN_BOTTOM, wxEVT_SCROLLWIN_LINEUP,
+                             wxEVT_SCROLLWIN_LINEDOWN, wxEVT_SCROLLWIN_PAGEUP, wxEVT_SCROLLWIN_PAGEDOWN,
+                             wxEVT_SCROLLWIN_THUMBTRACK, wxEVT_SCROLLWIN_THUMBRELEASE})
+        Bind(type, &tqCanvas::ForwardToView, this);
+    Bind(wxEVT_IDLE, &tqCanvas::ForwardToView, this);
+    Bind(wxEVT_CONTEXT_MENU, &tqCanvas::ForwardToView, this);
+}
+
+tqCanvas::~tqCanvas()
+{
+    delete m_zoom;
+    m_envelopeBuffers.reset();
+    m_valueBuffers.reset();
+    m_bufferDC.reset();
+    m_bufferBitmap.reset();
+}
+
+void tqCanvas::ClearView()
+{
+    m_view = nullptr;
+    m_drawView = nullptr;
+}
+
+void tqCanvas::ForwardToView(wxEvent& event)
+{
+    if (m_drawView)
+        m_drawView->ProcessEvent(event);
+    else
+        event.Skip();
+}
+
+void tqCanvas::OnMouse(wxMouseEvent& event)
+{
+    if (!m_drawView)
+    {
+        event.Skip();
+        return;
+    }
+    m_drawView->ProcessEvent(event);
+    // The context menu belongs to the release of the right button, once the
+    // view knows whether the press began a drag: the press itself, which
+    // some toolkits answer with a context menu, is kept from the toolkit,
+    // and a release that the view left to the toolkit asks for the menu.
+    if (event.GetEventType() == wxEVT_RIGHT_DOWN)
+        event.Skip(false);
+    else if (event.GetEventType() == wxEVT_RIGHT_UP && event.GetSkipped())
+    {
+        wxContextMenuEvent menu(wxEVT_CONTEXT_MENU, GetId(), ClientToScreen(event.GetPosition()));
+        menu.SetEventObject(this);
+        HandleWindowEvent(menu);
+    }
+}
+
+void tqCanvas::OnChar(wxKeyEvent& event)
+{
+    if (m_drawView)
+        m_drawView->OnChar(event);
+    else
+        event.Skip();
+}
+
+void tqCanvas::OnKeyDown(wxKeyEvent& event)
+{
+    if (m_drawView)
+        m_drawView->OnKeyDown(event);
+    else
+        event.Skip();
+}
+
+void tqCanvas::OnKeyUp(wxKeyEvent& event)
+{
+    if (m_drawView)
+        m_drawView->OnKeyUp(event);
+    else
+        event.Skip();
+}
+
+void tqCanvas::OnPaint(wxPaintEvent&)
+{
+    wxAutoBufferedPaintDC buffered(this);
+    buffered.SetBackground(*wxWHITE_BRUSH);
+    buffered.Clear();
+    wxGCDC smooth(buffered);
+    Draw(&smooth, true, true);
+}
+
+void tqCanvas::Draw(wxDC* dc, bool useValueBuffers, bool useEnvelopeBuffers)
+{
+    if (!m_drawView)
+    {
+        if (m_view)
+            m_view->OnDraw(dc);
+        return;
+    }
+    std::shared_ptr<bzDC> context = MakeDrawingContext(dc, useValueBuffers, useEnvelopeBuffers);
+    const s_region& visible = m_zoom->GetVisibleRegion();
+    context->visibleRect = wxRect(m_zoom->ModelToDevicePixel(visible.top_left()),
+                                  m_zoom->ModelToDevicePixel(visible.bottom_right()));
+    m_drawView->Draw(*context);
+}
+
+std::shared_ptr<bzDC> tqCanvas::MakeDrawingContext(wxDC* dc, bool useValueBuffers, bool useEnvelopeBuffers)
+{
+    auto context = std::make_shared<bzDC>();
+    if (dc)
+    {
+        if (useValueBuffers)
+            context->SetValueBuffers(m_valueBuffers);
+        context->useEnvelopeBuffers = useEnvelopeBuffers;
+        if (useEnvelopeBuffers)
+            context->SetEnvelopeBuffers(m_envelopeBuffers);
+        context->SetDC(dc);
+    }
+    return context;
+}
+
+void tqCanvas::EnsureBackBuffer()
+{
+    if (!m_bufferBitmap)
+    {
+        const wxSize client = GetClientSize();
+        m_bufferBitmap = std::make_shared<wxBitmap>(std::max(client.x, 1), std::max(client.y, 1));
+        if (m_bufferDC)
+            m_bufferDC->SelectObject(*m_bufferBitmap);
+    }
+    if (!m_bufferDC)
+        m_bufferDC = std::make_shared<wxMemoryDC>(*m_bufferBitmap);
+}
+
+void tqCanvas::OnSize(wxSizeEvent&)
+{
+    if (m_bufferDC)
+    {
+        m_bufferDC->SelectObject(wxNullBitmap);
+        m_bufferBitmap.reset();
+    }
+    EnsureBackBuffer();
+    m_zoom->OnResize();
+    Refresh(true);
+}
+
+void tqCanvas::BeginFreeze()
+{
+    if (m_freezeCount == 0)
+        Freeze();
+    ++m_freezeCount;
+}
+
+void tqCanvas::EndFreeze()
+{
+    if (m_freezeCount == 1)
+        Thaw();
+    if (m_freezeCount > 0)
+        --m_freezeCount;
+}
+
+void tqCanvas::InvalidateEnvelopeBuffer(const std::shared_ptr<tqItem>& item)
+{
+    if (item)
+        m_envelopeBuffers->Remove(item.get());
+}
+
+bool tqCanvas::InvalidateEnvelopesDependingOn(const std::shared_ptr<tqItem>& item)
+{
+    if (!item)
+        return false;
+    std::vector<const tqItem*> dependent;
+    for (const auto& [key, entry] : m_envelopeBuffers->entries)
+    {
+        auto envelope = std::dynamic_pointer_cast<tqEnvelope>(entry.item.lock());
+        if (envelope && std::find(envelope->GetTracedItems().begin(), envelope->GetTracedItems().end(), item) !=
+                            envelope->GetTracedItems().end())
+            dependent.push_back(key);
+    }
+    for (const tqItem* key : dependent)
+        m_envelopeBuffers->Remove(key);
+    return !dependent.empty();
+}
+
+void tqCanvas::ClearEnvelopeBuffers()
+{
+    m_envelopeBuffers->entries.clear();
+}

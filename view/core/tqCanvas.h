@@ -1,0 +1,75 @@
+#pragma once
+
+#include <wx/dcmemory.h>
+#include <wx/panel.h>
+
+#include <memory>
+
+class bzDC;
+class tqDrawView;
+class tqEnvelopeBufferSet;
+class tqItem;
+class tqValueBufferSet;
+class tqZoom;
+class wxView;
+
+// The window that shows a view's figure. It owns the view transform and the
+// off-screen caches of formulas and envelopes; it draws nothing itself but
+// paints through a back buffer by handing a drawing context to its view,
+// and hands every mouse, key, scroll and idle event to the draw view.
+class tqCanvas : public wxPanel
+{
+public:
+    tqCanvas(wxView* view, wxWindow* parent, const wxPoint& position, const wxSize& size, long style);
+    ~tqCanvas() override;
+
+    tqZoom* GetZoom() const { return m_zoom; }
+    void ClearView();
+    // The figure into dc, with the caches the flags allow.
+    virtual void Draw(wxDC* dc, bool useValueBuffers, bool useEnvelopeBuffers);
+    std::shared_ptr<bzDC> MakeDrawingContext(wxDC* dc, bool useValueBuffers, bool useEnvelopeBuffers);
+
+    void OnPaint(wxPaintEvent& event);
+    void OnSize(wxSizeEvent& event);
+    const wxBitmap* GetBackBuffer() const { return m_bufferBitmap.get(); }
+
+    // Freezing nests: the window repaints again after the last end.
+    void BeginFreeze();
+    void EndFreeze();
+    class FreezeScope
+    {
+    public:
+        explicit FreezeScope(tqCanvas* canvas) : canvas(canvas) { canvas->BeginFreeze(); }
+        ~FreezeScope() { canvas->EndFreeze(); }
+        FreezeScope(const FreezeScope&) = delete;
+        FreezeScope& operator=(const FreezeScope&) = delete;
+
+    private:
+        tqCanvas* canvas;
+    };
+
+    // Cached envelope images.
+    void InvalidateEnvelopeBuffer(const std::shared_ptr<tqItem>& item);
+    bool InvalidateEnvelopesDependingOn(const std::shared_ptr<tqItem>& item);
+    void ClearEnvelopeBuffers();
+    const std::shared_ptr<tqEnvelopeBufferSet>& GetEnvelopeBuffers() const { return m_envelopeBuffers; }
+
+private:
+    void ForwardToView(wxEvent& event);
+    void OnMouse(wxMouseEvent& event);
+    void OnChar(wxKeyEvent& event);
+    void OnKeyDown(wxKeyEvent& event);
+    void OnKeyUp(wxKeyEvent& event);
+    void EnsureBackBuffer();
+
+    wxView* m_view = nullptr;
+    tqDrawView* m_drawView = nullptr;
+    tqZoom* m_zoom = nullptr;
+    std::shared_ptr<wxBitmap> m_bufferBitmap;
+    std::shared_ptr<wxMemoryDC> m_bufferDC;
+    std::shared_ptr<tqValueBufferSet> m_valueBuffers;
+    std::shared_ptr<tqEnvelopeBufferSet> m_envelopeBuffers;
+    int m_freezeCount = 0;
+
+    wxDECLARE_EVENT_TABLE();
+};

@@ -1,0 +1,232 @@
+#include "view/core/tqDrawView.h"
+
+#include "document/undo/tqDocUndo.h"
+#include "render/context/bzDC.h"
+#include "render/transform/tqZoom.h"
+#include "view/core/tqCanvas.h"
+#include "view/core/tqDrawViewMode.h"
+#include "view/core/tqFramePage.h"
+#include "view/core/tqOutputPane.h"
+#include "view/core/tqViewHost.h"
+
+#include <wx/app.h>
+#include <wx/filename.h>
+
+wxIMPLEMENT_DYNAMIC_CLASS(tqDrawView, wxView);
+
+// Any change of the transform makes the cached grid stale.
+struct GridZoomHandler : tqZoom::Handler
+{
+    explicit GridZoomHandler(bool* gridInvalid) : gridInvalid(gridInvalid) {}
+    void OnZoomChanged(int) override { *gridInvalid = true; }
+    bool* gridInvalid;
+};
+
+tqDrawView::tqDrawView() : m_images(std::make_unique<tqItemImageTable>())
+{
+    ClearModifierState();
+    InstallSelectMode();
+    m_ownZoom = new tqZoom();
+}
+
+tqDrawView::~tqDrawView()
+{
+    if (m_canvas && m_canvas->HasCapture())
+        m_canvas->ReleaseMouse();
+    SetBusy(false);
+    // The output pane is a child of the page and goes with it.
+    m_outputWindow = nullptr;
+    if (m_page)
+    {
+        m_page->ClearView();
+        m_page->Destroy();
+    }
+    delete m_ownZoom;
+}
+
+tqDoc* tqDrawView::GetDoc() const
+{
+    return dynamic_cast<tqDoc*>(GetDocument());
+}
+
+tqZoom* tqDrawView::GetZoom() const
+{
+    if (m_useOwnZoom)
+        return m_ownZoom;
+    return m_canvas ? m_canvas->GetZoom() : nullptr;
+}
+
+double tqDrawView::GetSizeScale() const
+{
+    tqZoom* zoom = GetZoom();
+    return zoom ? zoom->GetSizeScale().Value() : 1.0;
+}
+
+tqItemImage* tqDrawView::GetImage(const tqItemWeakPtr& item) const
+{
+    tqItemPtr alive = item.lock();
+    return alive ? m_images->Find(alive) : nullptr;
+}
+
+tqViewHost* tqDrawView::GetFrame()
+{
+    return tqViewHost::Get();
+}
+
+wxString tqDrawView::GetPageTitle() const
+{
+    return GetDocument() ? GetDocument()->GetUserReadableName() : wxString();
+}
+
+wxString tqDrawView::GetTitleWithoutPath() const
+{
+    return wxFileName(GetPageTitle()).GetName();
+}
+
+bool tqDrawView::AddPageToFrame()
+{
+    tqViewHost* frame = GetFrame();
+    return frame && m_page && frame->AddPage(m_page, GetPageTitle());
+}
+
+bool tqDrawView::SetPageTitle()
+{
+    tqViewHost* frame = GetFrame();
+    return frame && GetDocument() && m_page && frame->SetPageTitle(m_page, GetPageTitle());
+}
+
+bool tqDrawView::SelectPage()
+{
+    tqViewHost* frame = GetFrame();
+    return frame && GetDocument() && m_page && frame->SelectPage(m_page);
+}
+
+bool tqDrawView::RemovePageFromFrame()
+{
+    tqViewHost* frame = GetFrame();
+    return frame && m_page && frame->RemovePage(m_page);
+}
+
+wxHelpControllerBase* tqDrawView::GetHelpController() const
+{
+    tqViewHost* frame = GetFrame();
+    return frame ? frame->GetHelpController() : nullptr;
+}
+
+void tqDrawView::SyncAxesFlag()
+{
+    tqDoc* doc = GetDoc();
+    if (!doc)
+        return;
+    // Never committed: painting and activation record no step.
+    tqDocUndo step(doc, " ");
+    doc->HideAxes(!m_axesProperties.GetVisible(11));
+}
+
+void tqDrawView::OnActivateView(bool activate, wxView*, wxView*)
+{
+    if (!activate)
+        return;
+    SetMode(std::make_shared<SelectMode>(this));
+    m_gridInvalid = true;
+    SyncAxesFlag();
+}
+
+void tqDrawView::OnDraw(wxDC* dc)
+{
+    bzDC context(dc);
+    if (tqZoom* zoom = GetZoom())
+    {
+        const s_region& visible = zoom->GetVisibleRegion();
+        context.visibleRect =
+            wxRect(zoom->ModelToDevicePixel(visible.top_left()), zoom->ModelToDevicePixel(visible.bottom_right()));
+    }
+    Draw(context);
+}
+
+void tqDrawView::Draw(bzDC& dc)
+{
+    tqDoc* doc = GetDoc();
+    if (!doc || doc->IsLoading())
+        return;
+    ModePtr mode = GetCurrentMode();
+    if (mode && (!mode->TracksPointer() || m_pointerInside))
+        mode->DrawOverlay(dc, GetZoom());
+}
+
+void tqDrawView::OnUpdate(wxView*, wxObject*)
+{
+    if (m_canvas)
+        m_canvas->Refresh(false, nullptr);
+}
+
+void tqDrawView::OnChangeFilename()
+{
+    SetPageTitle();
+}
+
+bool tqDrawView::OnCreate(wxDocument* doc, long)
+{
+    tqViewHost* frame = GetFrame();
+    if (!frame)
+        return false;
+    const wxSize client = frame->GetNotebookClientSize();
+    m_page = new tqFramePage(this, frame->GetNotebook());
+    m_canvas = new tqCanvas(this, m_page, wxPoint(0, 0), client, wxHSCROLL | wxVSCROLL | wxWANTS_CHARS);
+    m_canvas->SetCursor(*wxSTANDARD_CURSOR);
+    if (tqDoc* document = dynamic_cast<tqDoc*>(doc))
+    {
+        m_outputWindow = tqOutputPaneFactory::Create(m_page, document);
+        if (m_outputWindow)
+            m_page->SetMinimumPaneSize(20);
+    }
+    m_page->Initialize(m_canvas);
+    AddPageToFrame();
+    Activate(true);
+    if (tqZoom* zoom = GetZoom())
+    {
+        m_gridZoomHandler = std::make_shared<GridZoomHandler>(&m_gridInvalid);
+        zoom->AddHandler(m_gridZoomHandler);
+    }
+    return true;
+}
+
+bool tqDrawView::OnClose(bool)
+{
+    wxDocument* doc = GetDocument();
+    // Ending an in-place edit commits it: that change is the user's and
+    // must be offered for saving. Only what clearing the other modes
+    // changed is taken back.
+    EndInPlaceEditing();
+    const bool wasModified = doc && doc->IsModified();
+    ClearModes();
+    if (doc && doc->IsModified() && !wasModified)
+        doc->Modify(false);
+    if (doc && !doc->Close())
+        return false;
+    RemovePageFromFrame();
+    if (m_canvas)
+    {
+        m_canvas->SetBackgroundColour(wxNullColour);
+        m_canvas->ClearView();
+    }
+    m_canvas = nullptr;
+    SetFrame(nullptr);
+    Activate(false);
+    if (tqViewHost* frame = GetFrame())
+    {
+        frame->NotifyToolPanel("wxID_PANEL_VARIABLES_AUI", 3, 0);
+        frame->NotifyToolPanel("wxID_PANEL_ANNOTATIONS_AUI", 3, 0);
+    }
+    return true;
+}
+
+void tqDrawView::PaintNow()
+{
+    // The toolkit's paint context exists only inside its own paint cycle,
+    // so the cycle is run at once instead of a paint event built here.
+    if (!m_canvas)
+        return;
+    m_canvas->Refresh(false);
+    m_canvas->Update();
+}

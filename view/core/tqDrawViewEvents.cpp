@@ -1,0 +1,265 @@
+#include "view/core/ModeFactory.h"
+#include "view/core/tqCanvas.h"
+#include "view/core/tqDrawView.h"
+#include "view/core/tqDrawViewMode.h"
+#include "view/core/tqOutputPane.h"
+
+#include "render/transform/tqZoom.h"
+
+#include <wx/translation.h>
+#include <wx/xrc/xmlres.h>
+
+wxBEGIN_EVENT_TABLE(tqDrawView, tqView)
+    EVT_MOUSE_EVENTS(tqDrawView::OnMouseEvent)
+    EVT_MOUSEWHEEL(tqDrawView::OnMouseWheel)
+    EVT_ENTER_WINDOW(tqDrawView::OnEnterFromOutside)
+    EVT_SCROLLWIN(tqDrawView::OnScroll)
+    EVT_SET_FOCUS(tqDrawView::OnSetFocus)
+    EVT_IDLE(tqDrawView::OnIdle)
+    EVT_MENU(wxID_SAVE, tqDrawView::OnSaveCommand)
+    EVT_MENU(wxID_SAVEAS, tqDrawView::OnLeaveDocumentCommand)
+    EVT_MENU(wxID_CLOSE, tqDrawView::OnLeaveDocumentCommand)
+    EVT_MENU(wxID_CLOSE_ALL, tqDrawView::OnLeaveDocumentCommand)
+    EVT_UPDATE_UI(wxID_SAVE, tqDrawView::OnUpdateSave)
+    EVT_MENU(XRCID("MOVE_OR_PAN_MODE"), tqDrawView::OnMoveOrPanMode)
+    EVT_UPDATE_UI(XRCID("MOVE_OR_PAN_MODE"), tqDrawView::OnUpdateMoveOrPanMode)
+wxEND_EVENT_TABLE()
+
+void tqDrawView::OnMouseEvent(wxMouseEvent& event)
+{
+    // 1. Whether the pointer is inside.
+    const bool enterOrLeave = event.Leaving() || event.Entering();
+    if (event.Leaving())
+        m_pointerInside = false;
+    else if (event.Entering())
+        m_pointerInside = true;
+    // 3. A right-button drag pans (or moves the geometry) through a pushed
+    // grid-drag mode, which the first other event pops.
+    bool moved = false;
+    if (event.Dragging() && event.RightIsDown())
+    {
+        if (!m_rightDragPan)
+        {
+            if (ModePtr drag = ModeFactory::MakeDragGridMode(this, !ZoomChoice(), 0))
+            {
+                PushMode(std::move(drag));
+                m_rightDragPan = true;
+            }
+        }
+    }
+    else if (ModePtr current = GetCurrentMode(); m_rightDragPan && current)
+    {
+        if (std::optional<bool> dragMoved = ModeFactory::DragGridMoved(*current))
+        {
+            m_rightDragPan = false;
+            moved = *dragMoved;
+            PopMode();
+        }
+    }
+    // 4. The mode sees the event, with the last click position kept first.
+    ModePtr mode = GetCurrentMode();
+    if (!mode)
+    {
+        event.Skip();
+        return;
+    }
+    if (enterOrLeave && mode->TracksPointer())
+        OnUpdate(nullptr, nullptr);
+    tqDoc* doc = GetDoc();
+    tqZoom* zoom = GetZoom();
+    if ((event.LeftIsDown() || event.RightIsDown()) && doc && zoom)
+        doc->SetLastClickPosition(zoom->DevicePixelToModel(event.GetPosition()));
+    event.Skip(false);
+    mode->OnMouse(event);
+    // 5. The release that ends a pan opens no context menu.
+    const bool modeSkipped = event.GetSkipped();
+    event.Skip(!(moved && !modeSkipped));
+}
+
+void tqDrawView::OnMouseWheel(wxMouseEvent& event)
+{
+    if (event.GetWheelRotation() >= 1)
+        RunZoomKey(ZoomChoice() ? ZoomKey::ScaleUp : ZoomKey::ZoomIn);
+    else
+        RunZoomKey(ZoomChoice() ? ZoomKey::ScaleDown : ZoomKey::ZoomOut);
+    OnMouseEvent(event);
+}
+
+void tqDrawView::OnEnterFromOutside(wxMouseEvent& event)
+{
+    if (!m_canvas || m_canvas->HasCapture() || !event.LeftIsDown())
+        return;
+    if (ModePtr mode = ModeFactory::MakeDragFromOutsideMode(this))
+        PushMode(std::move(mode));
+}
+
+void tqDrawView::OnKeyDown(wxKeyEvent& event)
+{
+    m_altDown = event.AltDown();
+    m_controlDown = event.ControlDown();
+    m_shiftDown = event.ShiftDown();
+    const bool command = event.AltDown() || event.ControlDown();
+    if (command && event.GetKeyCode() == '+')
+    {
+        RunZoomKey(ZoomChoice() ? ZoomKey::ScaleUp : ZoomKey::ZoomIn);
+        return;
+    }
+    if (command && event.GetKeyCode() == '-')
+    {
+        RunZoomKey(ZoomChoice() ? ZoomKey::ScaleDown : ZoomKey::ZoomOut);
+        return;
+    }
+    ModePtr mode = GetCurrentMode();
+    if (event.GetKeyCode() == WXK_ESCAPE)
+    {
+        if (mode)
+            mode->Cancel();
+        InstallSelectMode();
+        OnUpdate(this, nullptr);
+        return;
+    }
+    if (mode)
+        mode->OnKeyDown(event);
+    else if (event.GetKeyCode() != 0)
+        event.Skip();
+}
+
+void tqDrawView::OnKeyUp(wxKeyEvent& event)
+{
+    m_altDown = event.AltDown();
+    m_controlDown = event.ControlDown();
+    m_shiftDown = event.ShiftDown();
+    if (ModePtr mode = GetCurrentMode())
+        mode->OnKeyUp(event);
+    else
+        event.Skip();
+}
+
+void tqDrawView::OnChar(wxKeyEvent& event)
+{
+    if (ModePtr mode = GetCurrentMode())
+    {
+        event.Skip(false);
+        mode->OnChar(event);
+    }
+    else
+        event.Skip();
+    if (!event.GetSkipped())
+        return;
+    tqDoc* doc = GetDoc();
+    const int code = event.GetKeyCode();
+    if (code == WXK_BACK && event.ControlDown())
+    {
+        if (doc && doc->SetSelectionHidden(true))
+            OnUpdate(nullptr, nullptr);
+    }
+    else if (code == WXK_BACK || code == WXK_DELETE)
+        DeleteSelection();
+}
+
+void tqDrawView::DeleteSelection()
+{
+    ModePtr mode = GetCurrentMode();
+    wxCommandEvent command(wxEVT_MENU, XRCID("EDIT_DELETE"));
+    if (mode && mode->OnDelete(command))
+        return;
+    tqDoc* doc = GetDoc();
+    if (!doc)
+        return;
+    doc->RemoveSelectedItems();
+    if (mode)
+        mode->Reset();
+}
+
+void tqDrawView::OnScroll(wxScrollWinEvent& event)
+{
+    tqZoom* zoom = GetZoom();
+    tqDoc* doc = GetDoc();
+    if (!zoom || !doc || !m_canvas)
+        return;
+    const int orient = event.GetOrientation();
+    const int pos = m_canvas->GetScrollPos(orient);
+    const int thumb = m_canvas->GetScrollThumb(orient);
+    const int range = m_canvas->GetScrollRange(orient);
+    const int max = range - thumb;
+    const int line = thumb / 10;
+    const wxEventType type = event.GetEventType();
+    int position;
+    if (type == wxEVT_SCROLLWIN_TOP)
+        // A thumb larger than the range scrolls to a negative "top", as before.
+        position = max < 0 ? max : 0;
+    else
+    {
+        if (type == wxEVT_SCROLLWIN_BOTTOM)
+            position = range;
+        else if (type == wxEVT_SCROLLWIN_LINEUP)
+            position = pos - line;
+        else if (type == wxEVT_SCROLLWIN_LINEDOWN)
+            position = pos + line;
+        else if (type == wxEVT_SCROLLWIN_PAGEUP)
+            position = pos - thumb;
+        else if (type == wxEVT_SCROLLWIN_PAGEDOWN)
+            position = pos + thumb;
+        else
+            position = event.GetPosition();
+        if (position < 0)
+            position = 0;
+        else if (position > max)
+            position = max;
+    }
+    m_canvas->SetScrollPos(orient, position, true);
+    if (orient == wxHORIZONTAL)
+        zoom->SetOriginX(-(position + m_scrollOrigin.x.Value()));
+    else
+        zoom->SetOriginY(-(position + m_scrollOrigin.y.Value()));
+    OnUpdate(this, nullptr);
+    doc->InvalidateCurveCaches();
+}
+
+void tqDrawView::OnIdle(wxIdleEvent& event)
+{
+    if (ModePtr mode = GetCurrentMode())
+    {
+        if (tqDoc* doc = GetDoc())
+            if (auto conflict = doc->TakeConflictStep())
+                StartConflictResolution(std::move(conflict));
+        mode->OnIdle(event);
+    }
+    if (m_outputWindow)
+        m_outputWindow->UpdateOnIdle();
+}
+
+void tqDrawView::OnSetFocus(wxFocusEvent&) {}
+
+void tqDrawView::OnSaveCommand(wxCommandEvent& event)
+{
+    if (tqDoc* doc = GetDoc(); doc && (doc->GetFilename().empty() || !doc->GetDocumentSaved()))
+        EndInPlaceEditing();
+    event.Skip();
+}
+
+void tqDrawView::OnLeaveDocumentCommand(wxCommandEvent& event)
+{
+    EndInPlaceEditing();
+    event.Skip();
+}
+
+void tqDrawView::OnUpdateSave(wxUpdateUIEvent& event)
+{
+    tqDoc* doc = GetDoc();
+    event.Enable(!m_busy && doc && doc->IsModified() && !doc->GetFilename().empty());
+}
+
+void tqDrawView::OnMoveOrPanMode(wxCommandEvent&)
+{
+    if (ModePtr mode = ModeFactory::MakeDragGridMode(this, !ZoomChoice(), 1))
+        SetMode(std::move(mode));
+}
+
+void tqDrawView::OnUpdateMoveOrPanMode(wxUpdateUIEvent& event)
+{
+    const int kind = GetCurrentModeKind();
+    event.Check(kind == 3 || kind == 30);
+    SetLabelByZoomChoice(event, _("Pan by dragging"), _("Move geometry"));
+    event.Enable(!m_busy);
+}

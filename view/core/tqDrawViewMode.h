@@ -1,0 +1,64 @@
+#pragma once
+
+#include "view/core/tqDrawView.h"
+
+#include <wx/cursor.h>
+#include <wx/event.h>
+
+// An interaction mode: the tool the user picked, to which the view hands
+// every mouse, key and character event of its canvas. The view owns its
+// modes; a mode keeps a plain pointer back to its view (null for none, and
+// then it does nothing).
+class tqDrawView::Mode
+{
+public:
+    explicit Mode(tqDrawView* view) : view(view) {}
+    virtual ~Mode() = default;
+    Mode(const Mode&) = delete;
+    Mode& operator=(const Mode&) = delete;
+
+    // Whether the overlay follows the pointer, so that the view repaints
+    // when the pointer enters or leaves and hides the overlay outside.
+    virtual bool TracksPointer();
+
+    // Events, offered to the mode before (or instead of) the view.
+    virtual void OnUndo(wxCommandEvent& event);
+    virtual void OnIdle(wxIdleEvent& event);
+    virtual void OnKeyDown(wxKeyEvent& event);
+    virtual void OnKeyUp(wxKeyEvent& event);
+    // A mode that leaves Backspace and Delete to the view skips the event.
+    virtual void OnChar(wxKeyEvent& event);
+    virtual void OnMouse(wxMouseEvent& event);
+    virtual void OnOperation(wxCommandEvent& event);
+
+    // Edit commands; true when the mode handled them.
+    virtual bool OnDelete(wxCommandEvent& event);
+    virtual bool OnCopy(wxCommandEvent& event);
+    virtual bool OnCut(wxCommandEvent& event);
+    virtual bool OnPaste(wxCommandEvent& event);
+
+    // What the mode shows of itself.
+    virtual wxString GetStatusText();
+    virtual void DrawOverlay(bzDC& dc, tqZoom* zoom);
+    virtual int GetKind() = 0;
+    virtual wxCursor GetCursor();
+
+    // Its life on the stack.
+    virtual void Activate();
+    virtual void Deactivate();
+    virtual void Cancel();
+    virtual void Reset();
+
+protected:
+    static void SkipEvent(wxEvent& event);
+
+    tqDrawView* view;
+};
+
+// The selection tool, the mode the view falls back to.
+class tqDrawView::SelectMode : public tqDrawView::Mode
+{
+public:
+    using Mode::Mode;
+    int GetKind() override { return 0; }
+};

@@ -1,0 +1,237 @@
+#include "view/core/ModeFactory.h"
+#include "view/core/tqCanvas.h"
+#include "view/core/tqDrawView.h"
+#include "view/core/tqDrawViewMode.h"
+#include "view/core/tqViewHost.h"
+
+#include "render/transform/tqZoom.h"
+
+#include <wx/menu.h>
+#include <wx/utils.h>
+
+namespace
+{
+bool zoomByDefault = true;
+
+tqDrawView::ZoomKeyHandler& InstalledZoomKeyHandler()
+{
+    static tqDrawView::ZoomKeyHandler handler;
+    return handler;
+}
+
+bool IsInPlaceEditingKind(int kind)
+{
+    return kind == 15 || kind == 16 || kind == 18 || kind == 19;
+}
+}
+
+tqDrawView::ModePtr tqDrawView::GetCurrentMode() const
+{
+    return m_modes.empty() ? nullptr : m_modes.front();
+}
+
+int tqDrawView::GetCurrentModeKind() const
+{
+    return m_modes.empty() ? -1 : m_modes.front()->GetKind();
+}
+
+void tqDrawView::PushMode(ModePtr mode)
+{
+    ModePtr previous = GetCurrentMode();
+    m_modes.push_front(std::move(mode));
+    SwitchMode(std::move(previous));
+}
+
+void tqDrawView::PopMode()
+{
+    if (m_modes.empty())
+        return;
+    ModePtr popped = std::move(m_modes.front());
+    m_modes.pop_front();
+    SwitchMode(std::move(popped));
+}
+
+void tqDrawView::SwitchMode(ModePtr previous)
+{
+    if (previous)
+        previous->Deactivate();
+    if (m_canvas && m_canvas->HasCapture())
+        ReleaseMouse(false);
+    UpdateStatusText();
+    UpdateCursor();
+    if (ModePtr current = GetCurrentMode())
+    {
+        current->Activate();
+        Notify(1, current->GetKind());
+    }
+    ClearModifierState();
+    OnUpdate(nullptr, nullptr);
+}
+
+void tqDrawView::SetMode(ModePtr mode)
+{
+    if (ModePtr current = GetCurrentMode(); current && mode && mode->GetKind() == current->GetKind())
+        mode = std::make_shared<SelectMode>(this);
+    ClearModes();
+    PushMode(std::move(mode));
+}
+
+void tqDrawView::ClearModes()
+{
+    while (!m_modes.empty())
+        PopMode();
+    Notify(0, 0);
+}
+
+void tqDrawView::InstallSelectMode()
+{
+    SetMode(std::make_shared<SelectMode>(this));
+}
+
+bool tqDrawView::EndInPlaceEditing()
+{
+    if (!IsInPlaceEditingKind(GetCurrentModeKind()))
+        return true;
+    PopMode();
+    tqDoc* doc = GetDoc();
+    if (auto conflict = doc ? doc->TakeConflictStep() : nullptr)
+    {
+        StartConflictResolution(std::move(conflict));
+        return false;
+    }
+    return true;
+}
+
+void tqDrawView::DeselectAllAndResetMode()
+{
+    if (tqDoc* doc = GetDoc())
+        doc->DeselectAll();
+    if (ModePtr mode = GetCurrentMode())
+        mode->Reset();
+}
+
+void tqDrawView::StartConflictResolution(std::shared_ptr<tqDoc::PendingConstraintStep> conflict)
+{
+    tqDoc* doc = GetDoc();
+    if (!doc || !conflict || m_resolvingConflict)
+        return;
+    SetBusy(true);
+    m_resolvingConflict = true;
+    if (ModeFactory::ConflictInvolvesAxes(*doc) && !m_axesProperties.GetVisible(11))
+        m_axesProperties.SetVisible(true);
+    if (ModePtr mode = ModeFactory::MakeConflictMode(this, std::move(conflict)))
+        PushMode(std::move(mode));
+}
+
+void tqDrawView::EndConflictResolution()
+{
+    m_resolvingConflict = false;
+    SetBusy(false);
+}
+
+void tqDrawView::Notify(int code, int kind)
+{
+    tqViewHost* frame = GetFrame();
+    if (!frame)
+        return;
+    frame->NotifyToolPanel("wxID_PANEL_DRAWING_AUI", code, kind);
+    frame->NotifyToolPanel("wxID_PANEL_ANNOTATIONS_AUI", code, kind);
+}
+
+void tqDrawView::UpdateCursor()
+{
+    if (!m_canvas)
+        return;
+    ModePtr mode = GetCurrentMode();
+    m_canvas->SetCursor(mode ? mode->GetCursor() : *wxSTANDARD_CURSOR);
+}
+
+void tqDrawView::UpdateStatusText()
+{
+    ModePtr mode = GetCurrentMode();
+    SetStatusText(mode ? mode->GetStatusText() : wxString());
+}
+
+void tqDrawView::SetStatusText(const wxString& text)
+{
+    if (tqViewHost* frame = GetFrame())
+        frame->SetStatusField(1, text);
+}
+
+void tqDrawView::ShowPointerPosition(const s_point& model)
+{
+    if (tqViewHost* frame = GetFrame())
+        frame->SetStatusField(2, wxString::Format("(%g,%g)", model.x.Value(), model.y.Value()));
+}
+
+void tqDrawView::ShowPointerPositionAt(const wxPoint& device)
+{
+    if (m_canvas && m_canvas->GetZoom())
+        ShowPointerPosition(m_canvas->GetZoom()->DevicePixelToModel(device));
+}
+
+bool tqDrawView::CaptureMouse(bool force)
+{
+    if (FrameHasCapture() || !m_canvas || (!force && m_canvas->HasCapture()))
+        return false;
+    m_canvas->CaptureMouse();
+    return true;
+}
+
+void tqDrawView::ReleaseMouse(bool force)
+{
+    if (m_canvas && (force || m_canvas->HasCapture()) && m_canvas->HasCapture())
+        m_canvas->ReleaseMouse();
+}
+
+bool tqDrawView::FrameHasCapture() const
+{
+    tqViewHost* frame = GetFrame();
+    return frame && frame->HasMouseCapture();
+}
+
+void tqDrawView::FocusCanvas()
+{
+    if (m_canvas)
+        m_canvas->SetFocus();
+}
+
+void tqDrawView::ClearModifierState()
+{
+    m_altDown = m_controlDown = m_shiftDown = false;
+}
+
+bool tqDrawView::ZoomChoice()
+{
+    if (wxGetKeyState(WXK_ALT))
+        return true;
+    if (wxGetKeyState(WXK_CONTROL))
+        return false;
+    return zoomByDefault;
+}
+
+void tqDrawView::SetZoomByDefault(bool zoom)
+{
+    zoomByDefault = zoom;
+}
+
+bool tqDrawView::SetLabelByZoomChoice(wxUpdateUIEvent& event, const wxString& zoomLabel, const wxString& scaleLabel)
+{
+    auto* menu = wxDynamicCast(event.GetEventObject(), wxMenu);
+    wxMenuItem* item = menu ? menu->FindItem(event.GetId()) : nullptr;
+    if (!item)
+        return false;
+    item->SetItemLabel(ZoomChoice() ? scaleLabel : zoomLabel);
+    return true;
+}
+
+void tqDrawView::InstallZoomKeyHandler(ZoomKeyHandler handler)
+{
+    InstalledZoomKeyHandler() = std::move(handler);
+}
+
+void tqDrawView::RunZoomKey(ZoomKey key)
+{
+    if (const ZoomKeyHandler& handler = InstalledZoomKeyHandler())
+        handler(*this, key);
+}

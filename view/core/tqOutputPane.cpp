@@ -1,0 +1,21 @@
+#include "view/core/tqOutputPane.h"
+
+namespace
+{
+tqOutputPaneFactory::Maker& InstalledMaker()
+{
+    static tqOutputPaneFactory::Maker maker;
+    return maker;
+}
+}
+
+void tqOutputPaneFactory::Install(Maker maker)
+{
+    InstalledMaker() = std::move(maker);
+}
+
+tqOutputPane* tqOutputPaneFactory::Create(wxWindow* parent, tqDoc* document)
+{
+    const Maker& maker = InstalledMaker();
+    return maker ? maker(parent, document) : nullptr;
+}

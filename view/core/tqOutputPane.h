@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+
+class tqDoc;
+class wxWindow;
+
+// The output pane under the canvas that lists a document's results. The
+// shell makes it (its window lives above the view); a child of the view's
+// page, which owns and destroys it.
+class tqOutputPane
+{
+public:
+    virtual ~tqOutputPane() = default;
+
+    virtual wxWindow* GetWindow() = 0;
+    // Called at idle time to bring the pages up to date.
+    virtual void UpdateOnIdle() = 0;
+};
+
+// Makes the output pane of a new view; until the shell installs a maker,
+// views have no pane.
+class tqOutputPaneFactory
+{
+public:
+    using Maker = std::function<tqOutputPane*(wxWindow* parent, tqDoc* document)>;
+
+    static void Install(Maker maker);
+    // Null without a maker.
+    static tqOutputPane* Create(wxWindow* parent, tqDoc* document);
+};

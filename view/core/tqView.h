@@ -1,0 +1,21 @@
+#pragma once
+
+#include <wx/docview.h>
+
+#include <cstddef>
+
+class wxInputStream;
+class wxXmlOutputStream;
+
+// The program's view base: the toolkit's view with the view state that
+// documents keep in their files and the assignment of free variables.
+class tqView : public wxView
+{
+public:
+    // Read the view state from a block of XML data or from another source.
+    virtual bool ReadViewState(const void* data, size_t length);
+    virtual bool ReadViewStateFrom(wxInputStream& source);
+    virtual bool WriteViewState(wxXmlOutputStream& writer, bool full);
+    // Whether every free variable got a value the request asked for.
+    virtual bool AssignVariables(const wxString& request);
+};

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <wx/gdicmn.h>
+#include <wx/string.h>
+
+class wxEvtHandler;
+class wxHelpControllerBase;
+class wxWindow;
+
+// What the view needs of the main frame, which lives above it in the shell:
+// the document notebook, the status bar, the tool panels and the frame's
+// event chain. The shell's frame installs itself at start-up; without a host
+// there is no main frame, and the view makes no page.
+class tqViewHost
+{
+public:
+    virtual ~tqViewHost() = default;
+
+    // The frame window, parent of dialogs.
+    virtual wxWindow* GetFrameWindow() = 0;
+
+    // The document notebook: the parent of the pages, and its client size.
+    virtual wxWindow* GetNotebook() = 0;
+    virtual wxSize GetNotebookClientSize() = 0;
+    // Adds the page with its tab text and selects it.
+    virtual bool AddPage(wxWindow* page, const wxString& title) = 0;
+    // Takes the page out of the notebook without destroying it.
+    virtual bool RemovePage(wxWindow* page) = 0;
+    virtual bool SelectPage(wxWindow* page) = 0;
+    virtual bool SetPageTitle(wxWindow* page, const wxString& title) = 0;
+
+    // Fields 1 (the mode's text) and 2 (the pointer position) of the status bar.
+    virtual void SetStatusField(int field, const wxString& text) = 0;
+
+    // Tells the tool panel of the resource name which tool is current (code
+    // 1 and the mode's kind), that no tool is (code 0), or that a view
+    // closed (code 3).
+    virtual void NotifyToolPanel(const wxString& panelName, int code, int kind) = 0;
+
+    // Whether a window of the frame itself holds the mouse capture.
+    virtual bool HasMouseCapture() = 0;
+
+    // Null when the frame has none.
+    virtual wxHelpControllerBase* GetHelpController() = 0;
+
+    // The frame's event chain: a pushed handler sees the frame's commands first.
+    virtual void PushEventHandler(wxEvtHandler* handler) = 0;
+    virtual bool RemoveEventHandler(wxEvtHandler* handler) = 0;
+
+    // The frame's host stays installed until it is replaced or cleared.
+    static void Install(tqViewHost* host);
+    // Null when there is no main frame.
+    static tqViewHost* Get();
+};

@@ -1,0 +1,159 @@
+// The canvas: its back buffer, freezing, a view of another kind, and the
+// cursors of the modes.
+
+#include "render/svg/ResourceLocator.h"
+#include "view/core/tqCanvas.h"
+#include "view/core/tqCursorSet.h"
+#include "view/core/tqFramePage.h"
+#include "view/tests/ViewTestSupport.h"
+
+#include <wx/filename.h>
+#include <wx/image.h>
+
+#ifndef QUORRIN_VIEW_RESOURCES
+#error "the view tests are built with the folder of the cursors"
+#endif
+
+using CanvasTest = ViewFixture;
+
+TEST_F(CanvasTest, ShrunkToNothingKeepsAOnePixelBackBuffer)
+{
+    OpenDocument();
+    tqCanvas* canvas = view->GetCanvas();
+    canvas->SetSize(0, 0);
+    wxSizeEvent size(wxSize(0, 0), canvas->GetId());
+    size.SetEventObject(canvas);
+    canvas->GetEventHandler()->ProcessEvent(size);
+    ASSERT_NE(canvas->GetBackBuffer(), nullptr);
+    EXPECT_EQ(canvas->GetBackBuffer()->GetSize(), wxSize(1, 1));
+}
+
+TEST_F(CanvasTest, NestedFreezesFreezeTheWindowOnce)
+{
+    OpenDocument();
+    tqCanvas* canvas = view->GetCanvas();
+    canvas->BeginFreeze();
+    {
+        tqCanvas::FreezeScope inner(canvas);
+        EXPECT_TRUE(canvas->IsFrozen());
+    }
+    EXPECT_TRUE(canvas->IsFrozen()) << "the outer freeze still holds";
+    canvas->EndFreeze();
+    EXPECT_FALSE(canvas->IsFrozen());
+
+    // Asked to freeze only once, one thaw of the toolkit's own undoes it.
+    canvas->BeginFreeze();
+    canvas->BeginFreeze();
+    canvas->Thaw();
+    EXPECT_FALSE(canvas->IsFrozen());
+}
+
+namespace
+{
+// A view of another kind than the draw view.
+class CountingView : public wxView
+{
+public:
+    void OnDraw(wxDC*) override { ++draws; }
+    int draws = 0;
+};
+}
+
+TEST_F(CanvasTest, AnotherKindOfViewPaintsThroughOnDrawAndSkipsInput)
+{
+    CountingView other;
+    auto* canvas = new tqCanvas(&other, host.frame, wxPoint(0, 0), wxSize(200, 150), 0);
+    canvas->Show();
+    canvas->Refresh();
+    canvas->Update();
+    Settle();
+    EXPECT_GT(other.draws, 0);
+
+    wxMouseEvent click(wxEVT_LEFT_DOWN);
+    click.SetEventObject(canvas);
+    canvas->GetEventHandler()->ProcessEvent(click);
+    EXPECT_TRUE(click.GetSkipped());
+    wxKeyEvent key(wxEVT_CHAR);
+    key.m_keyCode = 'a';
+    canvas->GetEventHandler()->ProcessEvent(key);
+    EXPECT_TRUE(key.GetSkipped());
+    canvas->Destroy();
+    Settle();
+}
+
+namespace
+{
+class CursorFolder : public ResourceLocator
+{
+public:
+    wxString GetResourcePath(const wxString& fileName) const override
+    {
+        return wxString(QUORRIN_VIEW_RESOURCES) + "/" + fileName;
+    }
+};
+
+struct HotSpotCase
+{
+    const char* what;
+    int x;
+    int y;
+    wxPoint expected;
+};
+
+std::ostream& operator<<(std::ostream& out, const HotSpotCase& c)
+{
+    return out << c.what;
+}
+
+class CursorHotSpot : public testing::TestWithParam<HotSpotCase>
+{
+};
+
+class CursorSet : public testing::Test
+{
+protected:
+    CursorSet()
+    {
+        RegisterImageFormats();
+        ResourceLocator::Install(std::make_shared<CursorFolder>());
+    }
+    ~CursorSet() override
+    {
+        tqCursorSet::Free();
+        ResourceLocator::Install(nullptr);
+    }
+};
+}
+
+TEST_P(CursorHotSpot, LandsInsideTheImage)
+{
+    const HotSpotCase& c = GetParam();
+    EXPECT_EQ(tqCursorSet::PlaceHotSpot(wxSize(32, 24), c.x, c.y), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CursorHotSpot,
+                         testing::Values(HotSpotCase{"inside", 4, 13, wxPoint(4, 13)},
+                                         HotSpotCase{"beyond the image", 40, 24, wxPoint(31, 23)},
+                                         HotSpotCase{"on the last pixel", 31, 23, wxPoint(31, 23)},
+                                         HotSpotCase{"negative", -1, -7, wxPoint(16, 12)},
+                                         HotSpotCase{"negative across only", -3, 5, wxPoint(16, 5)}));
+
+TEST_F(CursorSet, EveryModeHasItsOwnCursor)
+{
+    const int keys[] = {tqCursorSet::DragGeometry, tqCursorSet::DragGrid,   tqCursorSet::Edit,
+                        tqCursorSet::EditSymbolic, tqCursorSet::Expression, tqCursorSet::Picture,
+                        tqCursorSet::Plot,         tqCursorSet::ScaleSelect, tqCursorSet::Table,
+                        tqCursorSet::Text,         tqCursorSet::ZoomSelect, tqCursorSet::CopyMarquee,
+                        tqCursorSet::HideShow};
+    for (int key : keys)
+    {
+        EXPECT_TRUE(tqCursorSet::Lookup(key).IsOk()) << "cursor " << key;
+        EXPECT_FALSE(tqCursorSet::Lookup(key).IsSameAs(*wxSTANDARD_CURSOR)) << "cursor " << key;
+    }
+}
+
+TEST_F(CursorSet, AMissingFileLeavesTheStandardCursor)
+{
+    tqCursorSet::Get()->Load(101, "CUR_no_such_file.png", 9, 9);
+    EXPECT_TRUE(tqCursorSet::Lookup(101).IsSameAs(*wxSTANDARD_CURSOR));
+}

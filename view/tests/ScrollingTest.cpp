@@ -1,0 +1,67 @@
+// The canvas's scroll bars move the view's transform. The scroll events
+// reach the canvas as the toolkit delivers them: the bars of this toolkit
+// theme have no arrows or troughs that the simulated pointer could aim at
+// reliably.
+
+#include "render/transform/tqZoom.h"
+#include "view/core/tqCanvas.h"
+#include "view/tests/ViewTestSupport.h"
+
+namespace
+{
+struct ScrollCase
+{
+    const char* what;
+    wxEventType type;
+    int orient;
+    int position;  // of the bar before the event
+    int eventPosition;
+    int expected;
+};
+
+std::ostream& operator<<(std::ostream& out, const ScrollCase& c)
+{
+    return out << c.what;
+}
+
+class Scrolling : public ViewFixture, public testing::WithParamInterface<ScrollCase>
+{
+};
+
+constexpr int Thumb = 100;
+constexpr int Range = 1000;
+}
+
+TEST_P(Scrolling, SetsTheBarAndMovesTheOrigin)
+{
+    const ScrollCase& c = GetParam();
+    OpenDocument();
+    tqCanvas* canvas = view->GetCanvas();
+    canvas->SetScrollbar(c.orient, c.position, Thumb, Range);
+    view->m_scrollOrigin = s_vector(7, -3);
+    const double origin = c.orient == wxHORIZONTAL ? 7 : -3;
+
+    wxScrollWinEvent scroll(c.type, c.eventPosition, c.orient);
+    scroll.SetEventObject(canvas);
+    canvas->GetEventHandler()->ProcessEvent(scroll);
+
+    EXPECT_EQ(canvas->GetScrollPos(c.orient), c.expected);
+    const s_vector& moved = view->GetZoom()->GetOrigin();
+    EXPECT_DOUBLE_EQ((c.orient == wxHORIZONTAL ? moved.x : moved.y).Value(), -(c.expected + origin));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Scrolling,
+    testing::Values(ScrollCase{"top", wxEVT_SCROLLWIN_TOP, wxVERTICAL, 500, 0, 0},
+                    ScrollCase{"bottom stops a thumb short of the range", wxEVT_SCROLLWIN_BOTTOM, wxVERTICAL, 500, 0,
+                               Range - Thumb},
+                    ScrollCase{"line down is a tenth of the thumb", wxEVT_SCROLLWIN_LINEDOWN, wxVERTICAL, 500, 0, 510},
+                    ScrollCase{"line up", wxEVT_SCROLLWIN_LINEUP, wxHORIZONTAL, 500, 0, 490},
+                    ScrollCase{"page down is a thumb", wxEVT_SCROLLWIN_PAGEDOWN, wxHORIZONTAL, 500, 0, 600},
+                    ScrollCase{"page up below zero stops at zero", wxEVT_SCROLLWIN_PAGEUP, wxVERTICAL, 50, 0, 0},
+                    ScrollCase{"page down past the end stops at the end", wxEVT_SCROLLWIN_PAGEDOWN, wxHORIZONTAL,
+                               850, 0, Range - Thumb},
+                    ScrollCase{"dragging the thumb takes its place", wxEVT_SCROLLWIN_THUMBTRACK, wxHORIZONTAL, 0, 321,
+                               321},
+                    ScrollCase{"a negative thumb place is zero", wxEVT_SCROLLWIN_THUMBRELEASE, wxVERTICAL, 300, -5,
+                               0}));

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "view/core/tqViewHost.h"
+
+#include <wx/frame.h>
+#include <wx/notebook.h>
+
+#include <vector>
+
+// A main frame for the view's tests: a real frame with a document notebook
+// and a three-field status bar, which records what the views tell the tool
+// panels. It installs itself as the host for as long as it lives.
+class ViewTestHost : public tqViewHost
+{
+public:
+    struct Notification
+    {
+        wxString panel;
+        int code;
+        int kind;
+        bool operator==(const Notification&) const = default;
+    };
+
+    ViewTestHost();
+    ~ViewTestHost() override;
+
+    wxWindow* GetFrameWindow() override { return frame; }
+    wxWindow* GetNotebook() override { return notebook; }
+    wxSize GetNotebookClientSize() override { return notebook->GetClientSize(); }
+    bool AddPage(wxWindow* page, const wxString& title) override;
+    bool RemovePage(wxWindow* page) override;
+    bool SelectPage(wxWindow* page) override;
+    bool SetPageTitle(wxWindow* page, const wxString& title) override;
+    void SetStatusField(int field, const wxString& text) override;
+    void NotifyToolPanel(const wxString& panelName, int code, int kind) override;
+    bool HasMouseCapture() override { return frameHasCapture; }
+    wxHelpControllerBase* GetHelpController() override { return nullptr; }
+    void PushEventHandler(wxEvtHandler* handler) override { frame->PushEventHandler(handler); }
+    bool RemoveEventHandler(wxEvtHandler* handler) override { return frame->RemoveEventHandler(handler); }
+
+    wxString GetStatusField(int field) const;
+    // The notifications sent to the named panel, oldest first.
+    std::vector<Notification> NotificationsTo(const wxString& panel) const;
+
+    wxFrame* frame;
+    wxNotebook* notebook;
+    std::vector<Notification> notifications;
+    bool frameHasCapture = false;
+};

@@ -1,0 +1,206 @@
+#include "view/tests/ViewTestSupport.h"
+
+#include "render/context/bzDC.h"
+#include "view/core/tqCanvas.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <wx/app.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/utils.h>
+
+wxIMPLEMENT_DYNAMIC_CLASS(TestDoc, tqDoc);
+
+void TestMode::Deactivate()
+{
+    ++deactivations;
+    if (modifiesOnDeactivate && view && view->GetDocument())
+        view->GetDocument()->Modify(true);
+}
+
+void TestMode::OnMouse(wxMouseEvent& event)
+{
+    ++mouseEvents;
+    if (event.Moving() || event.Dragging())
+    {
+        hasPointer = true;
+        pointer = event.GetPosition();
+    }
+}
+
+void TestMode::OnChar(wxKeyEvent& event)
+{
+    if (!consumesCharacters)
+        event.Skip();
+}
+
+void TestMode::OnKeyDown(wxKeyEvent& event)
+{
+    keyDowns.push_back(event.GetKeyCode());
+    event.Skip();
+}
+
+void TestMode::DrawOverlay(bzDC& dc, tqZoom*)
+{
+    if (!hasPointer || !dc.GetDC())
+        return;
+    dc.GetDC()->SetPen(*wxBLACK_PEN);
+    dc.GetDC()->SetBrush(*wxBLACK_BRUSH);
+    dc.GetDC()->DrawRectangle(pointer.x - 2, pointer.y - 2, 5, 5);
+}
+
+bool TestDoc::OnSaveModified()
+{
+    if (!IsModified())
+        return true;
+    ++saveQuestions;
+    return allowClose;
+}
+
+void RegisterImageFormats()
+{
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+}
+
+ViewFixture::ViewFixture() : manager(std::make_unique<wxDocManager>())
+{
+    RegisterImageFormats();
+    host.frame->SetSize(640, 480);
+    Settle();
+}
+
+ViewFixture::~ViewFixture()
+{
+    // Closing leaves documents whose close was refused in the manager.
+    for (wxDocument* open : manager->GetDocumentsVector())
+        if (auto* test = dynamic_cast<TestDoc*>(open))
+            test->allowClose = true;
+    manager->CloseDocuments(true);
+    manager.reset();
+    Settle();
+}
+
+void ViewFixture::OpenDocument(wxClassInfo* documentClass)
+{
+    new wxDocTemplate(manager.get(), "Figure", "*.qrn", "", "qrn", "Figure", "Figure View", documentClass,
+                      CLASSINFO(tqDrawView));
+    document = manager->CreateDocument("", wxDOC_NEW);
+    ASSERT_NE(document, nullptr);
+    view = dynamic_cast<tqDrawView*>(document->GetFirstView());
+    ASSERT_NE(view, nullptr);
+    Settle();
+}
+
+void Settle()
+{
+    for (int round = 0; round < 5; ++round)
+    {
+        wxYield();
+        wxMilliSleep(10);
+    }
+}
+
+TestMode* ViewFixture::PushTestMode(int kind)
+{
+    auto mode = std::make_shared<TestMode>(view, kind);
+    view->PushMode(mode);
+    return mode.get();
+}
+
+TestMode* ViewFixture::SetTestMode(int kind)
+{
+    auto mode = std::make_shared<TestMode>(view, kind);
+    view->SetMode(mode);
+    return mode.get();
+}
+
+PaintCounter::PaintCounter(wxWindow* window) : window(window)
+{
+    window->Bind(wxEVT_PAINT, &PaintCounter::OnPaint, this);
+}
+
+PaintCounter::~PaintCounter()
+{
+    window->Unbind(wxEVT_PAINT, &PaintCounter::OnPaint, this);
+}
+
+void PaintCounter::OnPaint(wxPaintEvent& event)
+{
+    ++count;
+    event.Skip();
+}
+
+namespace
+{
+// Reads the rectangle of the root window through Xlib.
+wxImage CaptureRootWithXlib(const wxRect& rect)
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return wxImage();
+    XImage* pixels = XGetImage(display, DefaultRootWindow(display), rect.x, rect.y, rect.width, rect.height,
+                               AllPlanes, ZPixmap);
+    wxImage image;
+    if (pixels)
+    {
+        image.Create(rect.width, rect.height);
+        for (int y = 0; y < rect.height; ++y)
+            for (int x = 0; x < rect.width; ++x)
+            {
+                const unsigned long pixel = XGetPixel(pixels, x, y);
+                image.SetRGB(x, y, (pixel >> 16) & 0xff, (pixel >> 8) & 0xff, pixel & 0xff);
+            }
+        XDestroyImage(pixels);
+    }
+    XCloseDisplay(display);
+    return image;
+}
+
+bool IsBlank(const wxImage& image)
+{
+    if (!image.IsOk())
+        return true;
+    const unsigned char* data = image.GetData();
+    const size_t size = size_t(image.GetWidth()) * image.GetHeight() * 3;
+    for (size_t i = 1; i < size; ++i)
+        if (data[i] != data[0])
+            return false;
+    return data[0] == 0;
+}
+}
+
+wxImage CaptureWindow(wxWindow* window)
+{
+    Settle();
+    window->Update();
+    const wxRect rect = window->GetScreenRect();
+    // The X server's own pixels come first: this toolkit's screen context
+    // can hand back a picture older than the last paint.
+    wxImage image = CaptureRootWithXlib(rect);
+    if (!IsBlank(image))
+        return image;
+    wxBitmap bitmap(rect.width, rect.height);
+    {
+        wxMemoryDC memory(bitmap);
+        wxScreenDC screen;
+        memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
+    }
+    return bitmap.ConvertToImage();
+}
+
+bool HasBlackSquareAt(const wxImage& capture, const wxPoint& centre)
+{
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx)
+        {
+            const int x = centre.x + dx;
+            const int y = centre.y + dy;
+            if (x < 0 || y < 0 || x >= capture.GetWidth() || y >= capture.GetHeight())
+                return false;
+            if (capture.GetRed(x, y) > 60 || capture.GetGreen(x, y) > 60 || capture.GetBlue(x, y) > 60)
+                return false;
+        }
+    return true;
+}

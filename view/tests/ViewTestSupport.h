@@ -1,0 +1,108 @@
+#pragma once
+
+#include "document/core/tqDoc.h"
+#include "view/core/tqDrawView.h"
+#include "view/core/tqDrawViewMode.h"
+#include "view/tests/ViewTestHost.h"
+
+#include <gtest/gtest.h>
+#include <wx/docview.h>
+#include <wx/image.h>
+
+#include <memory>
+#include <vector>
+
+// A mode that counts what the view does to it. It remembers where the
+// pointer last moved and draws a 5 x 5 black square there as its overlay.
+class TestMode : public tqDrawView::Mode
+{
+public:
+    TestMode(tqDrawView* view, int kind) : Mode(view), kind(kind) {}
+
+    int GetKind() override { return kind; }
+    bool TracksPointer() override { return tracksPointer; }
+    void Cancel() override { ++cancels; }
+    void Activate() override { ++activations; }
+    void Deactivate() override;
+    void Reset() override { ++resets; }
+    void OnMouse(wxMouseEvent& event) override;
+    void OnChar(wxKeyEvent& event) override;
+    void OnKeyDown(wxKeyEvent& event) override;
+    bool OnDelete(wxCommandEvent&) override { return false; }
+    void OnIdle(wxIdleEvent&) override { ++idles; }
+    void DrawOverlay(bzDC& dc, tqZoom* zoom) override;
+
+    int kind;
+    bool tracksPointer = false;
+    // A mode that consumes characters does not skip them.
+    bool consumesCharacters = false;
+    // What ending the mode does to the document, as an in-place edit commits.
+    bool modifiesOnDeactivate = false;
+    int cancels = 0;
+    int activations = 0;
+    int deactivations = 0;
+    int resets = 0;
+    std::vector<int> keyDowns;
+    int idles = 0;
+    int mouseEvents = 0;
+    bool hasPointer = false;
+    wxPoint pointer;
+};
+
+// A document that records the question whether to save it instead of
+// asking a person, and answers it as told.
+class TestDoc : public tqDoc
+{
+public:
+    bool OnSaveModified() override;
+
+    int saveQuestions = 0;
+    bool allowClose = true;
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(TestDoc);
+};
+
+// A main frame, a document manager with a template for the draw view, and
+// a new document made through it the way the user makes one.
+class ViewFixture : public testing::Test
+{
+protected:
+    ViewFixture();
+    ~ViewFixture() override;
+
+    // A new document of the template's class, with its view created.
+    void OpenDocument(wxClassInfo* documentClass = CLASSINFO(TestDoc));
+    TestMode* PushTestMode(int kind);
+    TestMode* SetTestMode(int kind);
+
+    ViewTestHost host;
+    std::unique_ptr<wxDocManager> manager;
+    wxDocument* document = nullptr;
+    tqDrawView* view = nullptr;
+};
+
+// Registers the image formats, as the shell does at start-up.
+void RegisterImageFormats();
+// Processes pending events and paints until the toolkit is idle.
+void Settle();
+// Counts the paints of a window from now on.
+class PaintCounter
+{
+public:
+    explicit PaintCounter(wxWindow* window);
+    ~PaintCounter();
+    PaintCounter(const PaintCounter&) = delete;
+    PaintCounter& operator=(const PaintCounter&) = delete;
+
+    int count = 0;
+
+private:
+    void OnPaint(wxPaintEvent& event);
+    wxWindow* window;
+};
+
+// The canvas's pixels as they are on the screen.
+wxImage CaptureWindow(wxWindow* window);
+// Whether the 5 x 5 square about the point is black in the capture.
+bool HasBlackSquareAt(const wxImage& capture, const wxPoint& centre);
