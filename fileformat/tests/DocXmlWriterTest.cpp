@@ -4,6 +4,7 @@
 
 #include "document/core/tqDoc.h"
 #include "document/core/tqDocItemSet.h"
+#include "document/items/expressions/tqMath2D.h"
 #include "document/items/tqLabel.h"
 #include "document/items/tqLineSegment.h"
 #include "document/items/tqPoint.h"
@@ -387,5 +388,24 @@ TEST(DocXmlWriter, Math2dItemsAreWrittenInTheLabelsGroupWithTheirBlocks)
     ASSERT_NE(element, std::wstring::npos) << body;
     EXPECT_LT(body.find(L"*** labels ***"), element);
     EXPECT_GT(body.find(L"*** plots and tables ***"), element);
+}
+} // namespace
+
+namespace
+{
+TEST(DocXmlWriter, FormulaItemsAreWrittenAsMath2dElements)
+{
+    TestDocument document;
+    auto formula = std::make_shared<tqMath2D>(s_point(ZRReal(1), ZRReal(2)), SymExpression());
+    tqDisplayProperties props;
+    props.SetTextColour(wxColour(0, 128, 0));
+    formula->SetDisplayProperties(props);
+    document->AddItem(formula);
+    XmlText text;
+    tqDocXmlOutputVisitor writer(document.Get(), text.Stream(), false, false);
+    writer.WriteItems();
+    const std::wstring body = text.Body();
+    EXPECT_NE(body.find(L"<math2d>\n\t<text_properties color=\"008000\"/>\n</math2d>\n"), std::wstring::npos)
+        << body;
 }
 } // namespace

@@ -285,3 +285,71 @@ TEST(MathDisplaySystem, AScopePutsThePreviousDeviceBack)
     }
     EXPECT_EQ(MathDisplaySystem::Current(), nullptr);
 }
+
+namespace
+{
+// A device that overrides nothing.
+class BareDisplay : public MathDisplaySystem
+{
+};
+
+struct BareAnswerCase
+{
+    const char* what;
+    int (*ask)(BareDisplay& device);
+    int answer;
+};
+
+// The width and height a measuring operation leaves in outputs that start at 0.
+int Measured(void (*measure)(BareDisplay& device, int& width, int& height), BareDisplay& device)
+{
+    int width = 0;
+    int height = 0;
+    measure(device, width, height);
+    return width + height;
+}
+
+class BareDeviceAnswers : public testing::TestWithParam<BareAnswerCase>
+{
+};
+
+TEST_P(BareDeviceAnswers, AreTheFixedMetricsAndEmptyTexts)
+{
+    BareDisplay device;
+    EXPECT_EQ(GetParam().ask(device), GetParam().answer);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BareDeviceAnswers,
+    testing::Values(
+        BareAnswerCase{"text", [](BareDisplay& d) {
+                           return Measured([](BareDisplay& d, int& w, int& h) { d.GetTextExtent(L"x+1", 0, w, h); },
+                                           d);
+                       },
+                       0},
+        BareAnswerCase{"text prefix", [](BareDisplay& d) {
+                           return Measured(
+                               [](BareDisplay& d, int& w, int& h) { d.GetPrefixExtent(L"x+1", 2, 0, w, h); }, d);
+                       },
+                       0},
+        BareAnswerCase{"placeholder", [](BareDisplay& d) {
+                           return Measured([](BareDisplay& d, int& w, int& h) { d.GetPlaceholderExtent(0, w, h); },
+                                           d);
+                       },
+                       0},
+        BareAnswerCase{"fraction gap", [](BareDisplay& d) { return d.GetFractionGap(0); }, 3},
+        BareAnswerCase{"fraction pad", [](BareDisplay& d) { return d.GetFractionPad(1); }, 3},
+        BareAnswerCase{"edge slack", [](BareDisplay& d) { return d.GetEdgeSlack(0); }, 2},
+        BareAnswerCase{"script overlap", [](BareDisplay& d) { return d.GetScriptOverlap(2); }, 5},
+        BareAnswerCase{"row gap", [](BareDisplay& d) { return d.GetRowGap(0); }, 10},
+        BareAnswerCase{"column gap", [](BareDisplay& d) { return d.GetColumnGap(0); }, 10},
+        BareAnswerCase{"summation sign height", [](BareDisplay& d) { return d.GetSumSignHeight(0); }, 15},
+        BareAnswerCase{"integral sign height", [](BareDisplay& d) { return d.GetIntegralSignHeight(1); }, 15}),
+    [](const testing::TestParamInfo<BareAnswerCase>& info) {
+        std::string name = info.param.what;
+        for (char& c : name)
+            if (c == ' ')
+                c = '_';
+        return name;
+    });
+} // namespace

@@ -1,0 +1,117 @@
+#include "render/images/base/tqItemImageTable.h"
+
+#include "document/items/expressions/tqMath2D.h"
+#include "document/items/tqItemVisitor.h"
+#include "render/images/base/tqItemImage.h"
+#include "render/images/formulas/tqMath2DImage.h"
+
+namespace
+{
+// Learns the class under which the visitor sees an item.
+class ClassOfItem : public tqItemVisitor
+{
+public:
+    void VisitMath2d(tqItem&, const tqItemWeakPtr&) override { key = tqItemImageTable::ClassKey<tqMath2D>(); }
+
+#define QUORRIN_CLASS_OF(Item)                                                                                 \
+    void Visit(Item&, const tqItemWeakPtr&) override { key = tqItemImageTable::ClassKey<Item>(); }
+    QUORRIN_CLASS_OF(tqAngleAnnotation)
+    QUORRIN_CLASS_OF(tqAngleBisectorConstraint)
+    QUORRIN_CLASS_OF(tqAngleConstraint)
+    QUORRIN_CLASS_OF(tqAngleMeasure)
+    QUORRIN_CLASS_OF(tqAppliedForce)
+    QUORRIN_CLASS_OF(tqAppliedTorque)
+    QUORRIN_CLASS_OF(tqArc)
+    QUORRIN_CLASS_OF(tqArcDistanceAnnotation)
+    QUORRIN_CLASS_OF(tqArcDistanceMeasure)
+    QUORRIN_CLASS_OF(tqAreaMeasure)
+    QUORRIN_CLASS_OF(tqCartesianFunction)
+    QUORRIN_CLASS_OF(tqConic)
+    QUORRIN_CLASS_OF(tqCircle)
+    QUORRIN_CLASS_OF(tqCircleRadiusAnnotation)
+    QUORRIN_CLASS_OF(tqCircleRadiusMeasure)
+    QUORRIN_CLASS_OF(tqCircleRadiusConstraint)
+    QUORRIN_CLASS_OF(tqCongruenceAnnotation)
+    QUORRIN_CLASS_OF(tqCongruenceConstraint)
+    QUORRIN_CLASS_OF(tqCoordinateAnnotation)
+    QUORRIN_CLASS_OF(tqCoordinateConstraint)
+    QUORRIN_CLASS_OF(tqCoordinateMeasure)
+    QUORRIN_CLASS_OF(tqCurveApproximation)
+    QUORRIN_CLASS_OF(tqDilation)
+    QUORRIN_CLASS_OF(tqDirectionAnnotation)
+    QUORRIN_CLASS_OF(tqDirectionConstraint)
+    QUORRIN_CLASS_OF(tqDirectionMeasure)
+    QUORRIN_CLASS_OF(tqDistanceAnnotation)
+    QUORRIN_CLASS_OF(tqDistanceConstraint)
+    QUORRIN_CLASS_OF(tqDistanceMeasure)
+    QUORRIN_CLASS_OF(tqEnvelope)
+    QUORRIN_CLASS_OF(tqExpression)
+    QUORRIN_CLASS_OF(tqFunction)
+    QUORRIN_CLASS_OF(tqFunctionEquationConstraint)
+    QUORRIN_CLASS_OF(tqIncidence)
+    QUORRIN_CLASS_OF(tqExpressionAnnotation)
+    QUORRIN_CLASS_OF(tqLabel)
+    QUORRIN_CLASS_OF(tqLine)
+    QUORRIN_CLASS_OF(tqLineAxis)
+    QUORRIN_CLASS_OF(tqLineInfinite)
+    QUORRIN_CLASS_OF(tqLineSegment)
+    QUORRIN_CLASS_OF(tqLocus)
+    QUORRIN_CLASS_OF(tqEquationConstraint)
+    QUORRIN_CLASS_OF(tqEquationMeasure)
+    QUORRIN_CLASS_OF(tqMass)
+    QUORRIN_CLASS_OF(tqMidpointConstraint)
+    QUORRIN_CLASS_OF(tqMoment)
+    QUORRIN_CLASS_OF(tqNgon)
+    QUORRIN_CLASS_OF(tqParallelAnnotation)
+    QUORRIN_CLASS_OF(tqParallelConstraint)
+    QUORRIN_CLASS_OF(tqParametricCurve)
+    QUORRIN_CLASS_OF(tqPerimeterMeasure)
+    QUORRIN_CLASS_OF(tqPerpendicularConstraint)
+    QUORRIN_CLASS_OF(tqPerpendicularAnnotation)
+    QUORRIN_CLASS_OF(tqPerpendicularBisectorConstraint)
+    QUORRIN_CLASS_OF(tqPicture)
+    QUORRIN_CLASS_OF(tqPinReactionMeasure)
+    QUORRIN_CLASS_OF(tqPlotBox)
+    QUORRIN_CLASS_OF(tqPoint)
+    QUORRIN_CLASS_OF(tqPolarFunction)
+    QUORRIN_CLASS_OF(tqPolygon)
+    QUORRIN_CLASS_OF(tqPointProportional)
+    QUORRIN_CLASS_OF(tqReactionForceMeasure)
+    QUORRIN_CLASS_OF(tqReflection)
+    QUORRIN_CLASS_OF(tqResultantAcceleration)
+    QUORRIN_CLASS_OF(tqRotation)
+    QUORRIN_CLASS_OF(tqSpringDamperActuatorLinear)
+    QUORRIN_CLASS_OF(tqSpringDamperActuatorRotational)
+    QUORRIN_CLASS_OF(tqTableBox)
+    QUORRIN_CLASS_OF(tqTangency)
+    QUORRIN_CLASS_OF(tqText)
+    QUORRIN_CLASS_OF(tqTranslation)
+    QUORRIN_CLASS_OF(tqVector)
+    QUORRIN_CLASS_OF(tqVectorCoefficientAnnotation)
+    QUORRIN_CLASS_OF(tqVectorCoefficientMeasure)
+    QUORRIN_CLASS_OF(tqVectorCoefficientConstraint)
+    QUORRIN_CLASS_OF(tqVelocityAcceleration)
+    QUORRIN_CLASS_OF(tqVelocityAccelerationMeasure)
+#undef QUORRIN_CLASS_OF
+
+    tqItemImageTable::Key key = nullptr;
+};
+} // namespace
+
+tqItemImageTable::tqItemImageTable()
+{
+    Register<tqMath2D>(std::make_shared<tqMath2DImage>(2));
+}
+
+tqItemImage* tqItemImageTable::Find(tqItem& item, const tqItemWeakPtr& self) const
+{
+    ClassOfItem visitor;
+    item.Accept(visitor, self);
+    const auto found = images.find(visitor.key);
+    return found == images.end() ? nullptr : found->second.get();
+}
+
+tqItemImage* tqItemImageTable::Find(const tqItemPtr& item) const
+{
+    return item ? Find(*item, item) : nullptr;
+}
