@@ -1,9 +1,13 @@
 #include "render/images/base/tqItemImageTable.h"
 
 #include "document/items/expressions/tqMath2D.h"
+#include "document/items/mechanics/tqMechanicsMeasures.h"
 #include "document/items/tqItemVisitor.h"
+#include "document/items/tqLabel.h"
 #include "render/images/base/tqItemImage.h"
 #include "render/images/formulas/tqMath2DImage.h"
+#include "render/images/labels/tqLabelImage.h"
+#include "render/images/labels/tqMechanicsMeasureImages.h"
 
 namespace
 {
@@ -13,8 +17,11 @@ class ClassOfItem : public tqItemVisitor
 public:
     void VisitMath2d(tqItem&, const tqItemWeakPtr&) override { key = tqItemImageTable::ClassKey<tqMath2D>(); }
 
-#define QUORRIN_CLASS_OF(Item)                                                                                 \
-    void Visit(Item&, const tqItemWeakPtr&) override { key = tqItemImageTable::ClassKey<Item>(); }
+#define QUORRIN_CLASS_OF(Item)                                                                               \
+    void Visit(Item&, const tqItemWeakPtr&) override                                                         \
+    {                                                                                                        \
+        key = tqItemImageTable::ClassKey<Item>();                                                            \
+    }
     QUORRIN_CLASS_OF(tqAngleAnnotation)
     QUORRIN_CLASS_OF(tqAngleBisectorConstraint)
     QUORRIN_CLASS_OF(tqAngleConstraint)
@@ -101,6 +108,11 @@ public:
 tqItemImageTable::tqItemImageTable()
 {
     Register<tqMath2D>(std::make_shared<tqMath2DImage>(2));
+    Register<tqLabel>(std::make_shared<tqLabelImage>(2));
+    const auto mechanicsMeasures = std::make_shared<tqMechanicsMeasureImage>(2);
+    Register<tqPinReactionMeasure>(mechanicsMeasures);
+    Register<tqReactionForceMeasure>(mechanicsMeasures);
+    Register<tqResultantAcceleration>(std::make_shared<tqResultantAccelerationImage>(2));
 }
 
 tqItemImage* tqItemImageTable::Find(tqItem& item, const tqItemWeakPtr& self) const

@@ -1,0 +1,212 @@
+#include "render/images/labels/tqResultImage.h"
+
+#include "document/properties/AngleMode.h"
+#include "render/context/PixelRounding.h"
+#include "render/context/bzDC.h"
+#include "render/formula/OffscreenFormulas.h"
+
+#include <algorithm>
+#include <wx/intl.h>
+
+namespace
+{
+// The text that stands for the value, empty when the value is a formula.
+wxString ValueText(const tqResult& result)
+{
+    if (!result.text.empty())
+        return wxString(result.text);
+    switch (result.state)
+    {
+    case ResultStopped:
+        return wxGetTranslation("(Stopped)");
+    case ResultCalculating:
+        return wxGetTranslation("(Calculating...)");
+    default:
+        return wxString();
+    }
+}
+
+// The text's size in the font, or in the context's current font without one.
+wxSize TextExtent(bzDC* dc, const wxString& text, const wxFont* font)
+{
+    wxCoord width = 0;
+    wxCoord height = 0;
+    dc->GetDC()->GetTextExtent(text, &width, &height, nullptr, nullptr, font);
+    return wxSize(width, height);
+}
+} // namespace
+
+wxSize tqResultImage::NamePart::Draw(bzDC* dc, int x, int y, const DrawAttributes& attributes,
+                                     bool draw) const
+{
+    if (dc == nullptr || dc->GetDC() == nullptr)
+        return wxSize(0, 0);
+    const bool shown = IsValueShown(options, flags);
+    if ((flags & LABEL_NAME) == 0 || ((flags & LABEL_ARROW_ONLY) != 0 && !shown))
+        return wxSize(0, 0);
+    if (draw)
+        dc->SetTextForeground(attributes.colour);
+
+    int w = 0;
+    int h = 0;
+    if (!name.Text().empty() && options.IsNameShown() && (flags & LABEL_ARROW_ONLY) == 0)
+    {
+        if (draw)
+            dc->DrawName(name, wxPoint(x, y), attributes.font, attributes.colour);
+        const wxSize size = MeasureNameFormula(name, attributes.font);
+        w = size.x;
+        h = std::max(size.y, 0);
+    }
+    if (shown || (flags & LABEL_ARROW_ALWAYS) != 0)
+    {
+        // Signs take the size of the label's text, so its font goes first.
+        if (attributes.font != nullptr)
+            dc->SetFont(*attributes.font);
+        const wxSize arrow = draw ? DrawGlyph(dc, x + w, y, glyph) : MeasureGlyph(dc, glyph);
+        w += arrow.x + GetSpaceWidth(dc);
+        h = std::max(h, arrow.y);
+        if (attributes.mode == 1)
+        {
+            if (attributes.font != nullptr)
+                dc->SetFont(*attributes.font);
+            const wxSize similar =
+                draw ? DrawGlyph(dc, x + w, y, GLYPH_SIMILAR) : MeasureGlyph(dc, GLYPH_SIMILAR);
+            w += similar.x;
+            h = std::max(h, similar.y);
+        }
+    }
+    return wxSize(w, h);
+}
+
+bool tqResultImage::IsValueShown(const tqResultDisplayOptions& options, int flags)
+{
+    return (flags & LABEL_OUTPUT_WINDOW) != 0 ? options.IsShownInOutputWindow() : options.IsShownOnDiagram();
+}
+
+void tqResultImage::SetShowIntermediate(DrawAttributes& attributes, const tqResult& result)
+{
+    attributes.layoutFlag = result.displayOptions.Get(tqResultDisplayOptions::ShowIntermediate) ? 1 : 0;
+}
+
+int tqResultImage::GetSpaceWidth(bzDC* dc)
+{
+    if (dc == nullptr || dc->GetDC() == nullptr)
+        return 0;
+    return dc->GetDC()->GetTextExtent(" ").x;
+}
+
+wxSize tqResultImage::DrawValue(bzDC* dc, const tqResult& result, int x, int y,
+                                const DrawAttributes& attributes, int flags, bool draw) const
+{
+    if (dc == nullptr || dc->GetDC() == nullptr || !IsValueShown(result.displayOptions, flags))
+        return wxSize(0, 0);
+    const wxString text = ValueText(result);
+    if (text.empty())
+    {
+        // A partial result is shown exactly like a complete one.
+        const wxPoint centre(x, y);
+        if (draw)
+            dc->DrawFormulaCentred(result.GetExpression(), centre, attributes);
+        return dc->GetFormulaExtent(result.GetExpression(), attributes);
+    }
+    const wxSize size = TextExtent(dc, text, attributes.font);
+    if (draw)
+    {
+        if (attributes.font != nullptr)
+            dc->SetFont(*attributes.font);
+        dc->SetTextForeground(attributes.colour);
+        dc->DrawText(text, x - size.x / 2, y - size.y / 2);
+    }
+    return size;
+}
+
+void tqResultImage::Layout(bzDC* dc, const tqResult& result, const wxPoint& anchor,
+                           const DrawAttributes& attributes, int flags, const NamePart& namePart,
+                           LabelLayout& layout) const
+{
+    if (dc == nullptr || dc->GetDC() == nullptr)
+        return;
+    const wxSize value = DrawValue(dc, result, 0, 0, attributes, flags, false);
+    const wxSize name = namePart.Draw(dc, 0, 0, attributes, false);
+    const int width = name.x + value.x;
+    const int height = std::max(name.y, value.y);
+    int left = anchor.x;
+    int top = anchor.y;
+    int centreLine = anchor.y + height / 2;
+    if ((flags & LABEL_CENTRED) != 0)
+    {
+        left = anchor.x - width / 2;
+        top = anchor.y - height / 2;
+        centreLine = anchor.y;
+    }
+    layout.whole = wxRect(left, top, width, height);
+    layout.name = wxRect(left, centreLine - name.y / 2, name.x, name.y);
+    layout.value = wxRect(left + name.x, centreLine - value.y / 2, value.x, value.y);
+}
+
+tqResultImage::NamePart tqResultImage::MakeNamePart(const tqResult& result, int flags)
+{
+    NamePart part;
+    part.flags = flags;
+    part.name = result.name;
+    part.options = result.displayOptions;
+    part.glyph = GLYPH_IMPLIES;
+    return part;
+}
+
+bool tqResultImage::Prepare(bzDC* dc, const tqResult& result, const wxPoint& anchor,
+                            DrawAttributes& attributes, int flags, NamePart& namePart,
+                            LabelLayout& layout) const
+{
+    if (dc == nullptr || dc->GetDC() == nullptr)
+        return false;
+    SetShowIntermediate(attributes, result);
+    namePart = MakeNamePart(result, flags);
+    Layout(dc, result, anchor, attributes, flags, namePart, layout);
+    return true;
+}
+
+wxRect tqResultImage::DrawLabel(bzDC* dc, const tqResult& result, const wxPoint& anchor,
+                                const DrawAttributes& attributes, int flags) const
+{
+    if (dc == nullptr || dc->GetDC() == nullptr)
+        return wxRect(0, 0, 0, 0);
+    const wxPen pen = dc->GetDC()->GetPen();
+    const wxBrush brush = dc->GetDC()->GetBrush();
+    DrawAttributes shown = attributes;
+    NamePart namePart;
+    LabelLayout layout;
+    Prepare(dc, result, anchor, shown, flags, namePart, layout);
+    namePart.Draw(dc, layout.name.x, layout.name.y, shown, true);
+    dc->SetPen(pen);
+    dc->SetBrush(brush);
+    DrawValue(dc, result, layout.value.x + layout.value.width / 2, layout.value.y + layout.value.height / 2,
+              shown, flags, true);
+    dc->shapes.CollapseToBounds();
+    return layout.whole;
+}
+
+wxRect tqResultImage::GetLabelRect(bzDC* dc, const tqResult& result, const wxPoint& anchor,
+                                   const DrawAttributes& attributes, int flags) const
+{
+    DrawAttributes shown = attributes;
+    NamePart namePart;
+    LabelLayout layout;
+    Prepare(dc, result, anchor, shown, flags, namePart, layout);
+    return layout.whole;
+}
+
+wxSize tqResultImage::GetLabelSize(bzDC* dc, const tqResult& result, const DrawAttributes& attributes,
+                                   int flags) const
+{
+    return GetLabelRect(dc, result, wxPoint(0, 0), attributes, flags).GetSize();
+}
+
+wxRect tqResultImage::DrawLabelAt(bzDC* dc, const tqResult& result, const s_point& point,
+                                  const DrawAttributes& attributes, int flags) const
+{
+    if (dc == nullptr)
+        return wxRect(0, 0, 0, 0);
+    const wxPoint anchor(RoundToPixel(point.x), RoundToPixel(point.y));
+    return DrawLabel(dc, result, anchor, attributes, flags);
+}
