@@ -8,6 +8,7 @@
 #include "render/images/formulas/tqMath2DImage.h"
 #include "render/images/labels/tqLabelImage.h"
 #include "render/images/labels/tqMechanicsMeasureImages.h"
+#include "render/images/points/tqPointImage.h"
 
 namespace
 {
@@ -113,6 +114,8 @@ tqItemImageTable::tqItemImageTable()
     Register<tqPinReactionMeasure>(mechanicsMeasures);
     Register<tqReactionForceMeasure>(mechanicsMeasures);
     Register<tqResultantAcceleration>(std::make_shared<tqResultantAccelerationImage>(2));
+    Register<tqPoint>(std::make_shared<tqPointImage>(5));
+    Register<tqPointProportional>(std::make_shared<tqPointProportionalImage>(2));
 }
 
 tqItemImage* tqItemImageTable::Find(tqItem& item, const tqItemWeakPtr& self) const
