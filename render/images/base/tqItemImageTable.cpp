@@ -8,6 +8,7 @@
 #include "render/images/formulas/tqMath2DImage.h"
 #include "render/images/labels/tqLabelImage.h"
 #include "render/images/labels/tqMechanicsMeasureImages.h"
+#include "render/images/lines/tqLineImages.h"
 #include "render/images/points/tqPointImage.h"
 
 namespace
@@ -116,6 +117,9 @@ tqItemImageTable::tqItemImageTable()
     Register<tqResultantAcceleration>(std::make_shared<tqResultantAccelerationImage>(2));
     Register<tqPoint>(std::make_shared<tqPointImage>(5));
     Register<tqPointProportional>(std::make_shared<tqPointProportionalImage>(2));
+    Register<tqLineInfinite>(std::make_shared<tqLineInfiniteImage>(2));
+    Register<tqLineAxis>(std::make_shared<tqLineAxisImage>(2));
+    Register<tqLineSegment>(std::make_shared<tqLineSegmentImage>(2));
 }
 
 tqItemImage* tqItemImageTable::Find(tqItem& item, const tqItemWeakPtr& self) const
