@@ -8,6 +8,7 @@
 #include "render/images/formulas/tqMath2DImage.h"
 #include "render/images/labels/tqLabelImage.h"
 #include "render/images/labels/tqMechanicsMeasureImages.h"
+#include "render/images/lines/tqIncidenceImage.h"
 #include "render/images/lines/tqLineImages.h"
 #include "render/images/points/tqPointImage.h"
 
@@ -120,6 +121,7 @@ tqItemImageTable::tqItemImageTable()
     Register<tqLineInfinite>(std::make_shared<tqLineInfiniteImage>(2));
     Register<tqLineAxis>(std::make_shared<tqLineAxisImage>(2));
     Register<tqLineSegment>(std::make_shared<tqLineSegmentImage>(2));
+    Register<tqIncidence>(std::make_shared<tqIncidenceImage>(2));
 }
 
 tqItemImage* tqItemImageTable::Find(tqItem& item, const tqItemWeakPtr& self) const
