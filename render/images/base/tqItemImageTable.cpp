@@ -11,6 +11,7 @@
 #include "render/images/lines/tqIncidenceImage.h"
 #include "render/images/lines/tqLineImages.h"
 #include "render/images/points/tqPointImage.h"
+#include "render/images/quantities/tqDistanceImages.h"
 
 namespace
 {
@@ -122,6 +123,9 @@ tqItemImageTable::tqItemImageTable()
     Register<tqLineAxis>(std::make_shared<tqLineAxisImage>(2));
     Register<tqLineSegment>(std::make_shared<tqLineSegmentImage>(2));
     Register<tqIncidence>(std::make_shared<tqIncidenceImage>(2));
+    Register<tqDistanceMeasure>(std::make_shared<tqDistanceMeasureImage>(2));
+    Register<tqDistanceConstraint>(std::make_shared<tqDistanceConstraintImage>(2));
+    Register<tqDistanceAnnotation>(std::make_shared<tqDistanceAnnotationImage>(2));
 }
 
 tqItemImage* tqItemImageTable::Find(tqItem& item, const tqItemWeakPtr& self) const

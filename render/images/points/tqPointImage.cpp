@@ -201,11 +201,6 @@ int tqPointProportionalImage::ValidateValue(tqDoc* doc, const tqItemWeakPtr&, co
 
 tqPointProportionalTarget::tqPointProportionalTarget(const tqItemWeakPtr& item, int subPart,
                                                      std::shared_ptr<tqEditRequestSymbolic> request)
-    : tqValueTarget(item, subPart, std::move(request))
+    : tqTextPartTarget(item, subPart, std::move(request))
 {
-}
-
-std::shared_ptr<tqEditRequest> tqPointProportionalTarget::GetEditRequest(tqDoc*)
-{
-    return subPart == 0 ? nullptr : request;
 }

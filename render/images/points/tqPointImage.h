@@ -1,7 +1,7 @@
 #pragma once
 
 #include "render/images/base/tqItemImage.h"
-#include "render/images/base/tqItemTarget.h"
+#include "render/images/base/tqTextPartTarget.h"
 #include "render/images/labels/tqResultImage.h"
 
 #include <memory>
@@ -69,10 +69,9 @@ private:
 
 // A proportional point's target: only the value label (any sub-part but 0)
 // answers its edit request.
-class tqPointProportionalTarget : public tqValueTarget
+class tqPointProportionalTarget : public tqTextPartTarget
 {
 public:
     tqPointProportionalTarget(const tqItemWeakPtr& item, int subPart,
                               std::shared_ptr<tqEditRequestSymbolic> request);
-    std::shared_ptr<tqEditRequest> GetEditRequest(tqDoc* doc) override;
 };
