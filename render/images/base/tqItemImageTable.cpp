@@ -11,6 +11,7 @@
 #include "render/images/lines/tqIncidenceImage.h"
 #include "render/images/lines/tqLineImages.h"
 #include "render/images/points/tqPointImage.h"
+#include "render/images/quantities/tqCoordinateImages.h"
 #include "render/images/quantities/tqDistanceImages.h"
 
 namespace
@@ -126,6 +127,9 @@ tqItemImageTable::tqItemImageTable()
     Register<tqDistanceMeasure>(std::make_shared<tqDistanceMeasureImage>(2));
     Register<tqDistanceConstraint>(std::make_shared<tqDistanceConstraintImage>(2));
     Register<tqDistanceAnnotation>(std::make_shared<tqDistanceAnnotationImage>(2));
+    Register<tqCoordinateMeasure>(std::make_shared<tqCoordinateMeasureImage>(2));
+    Register<tqCoordinateConstraint>(std::make_shared<tqCoordinateConstraintImage>(2));
+    Register<tqCoordinateAnnotation>(std::make_shared<tqCoordinateAnnotationImage>(2));
 }
 
 tqItemImage* tqItemImageTable::Find(tqItem& item, const tqItemWeakPtr& self) const
