@@ -4,7 +4,9 @@
 #include "document/core/tqDocUpdateBatch.h"
 #include "document/items/expressions/tqMath2D.h"
 #include "document/items/tqAttachedItem.h"
+#include "document/items/quantities/tqCoordinate.h"
 #include "document/items/tqLabel.h"
+#include "document/items/tqPoint.h"
 #include "document/tests/BackgroundEvaluationSupport.h"
 #include "render/context/GlyphDisplay.h"
 #include "render/context/PixelRounding.h"
@@ -81,6 +83,10 @@ protected:
 
 TEST_F(ImagesEndToEnd, LabelTextsLieInsideTheirRecordedRectangles)
 {
+    // Only the labels' ink is looked at: the discs and coordinates drawn
+    // beside them are left out.
+    images.Register<tqPoint>(nullptr);
+    images.Register<tqCoordinateConstraint>(nullptr);
     DrawItems();
     const wxImage image = canvas.Snapshot();
     for (const tqItemPtr& point : {a, b})

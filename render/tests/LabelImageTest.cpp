@@ -1,4 +1,5 @@
 #include "document/items/tqLabel.h"
+#include "document/items/tqPoint.h"
 #include "render/images/base/ItemImageFunctions.h"
 #include "render/images/base/tqEditRequest.h"
 #include "render/images/labels/tqLabelImage.h"
@@ -37,6 +38,8 @@ TEST_F(LabelImages, DrawTheirTextFromTheirPlaceAndRecordItAsTheValuePart)
     const tqItemPtr label = LabelAtPixel(wxPoint(300, 200));
     ASSERT_TRUE(label);
     ASSERT_EQ(std::static_pointer_cast<tqLabel>(label)->GetText(), "A");
+    // The label's own ink only, without its point's disc.
+    images.Register<tqPoint>(nullptr);
     DrawItems();
     EXPECT_EQ(RecordedShapes(label), 1u);
     const wxRect recorded = RecordedBounds(label, 1);

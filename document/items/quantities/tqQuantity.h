@@ -29,9 +29,15 @@ public:
     virtual tqResult GetResult() = 0;
     // Where the value label sits relative to the behaviour's anchor.
     s_vector GetLabelOffset() const { return labelOffset; }
+    // The size of the drawn value label in model units, as the image last
+    // measured it; the placement keeps its clearance from the label's edge.
+    // Neither an edit step nor a change of the document.
+    s_vector GetLabelExtent() const override { return labelExtent; }
+    void SetLabelExtent(const s_vector& extent) { labelExtent = extent; }
 
 private:
     s_vector labelOffset{0, 0};
+    s_vector labelExtent{0, 0};
     int valueMode = 0;
 };
 

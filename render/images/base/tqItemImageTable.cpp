@@ -1,10 +1,10 @@
-#include "render/images/base/tqItemImageTable.h"
+#include "render/images/base/tqItemImage.h"
 
 #include "document/items/expressions/tqMath2D.h"
 #include "document/items/mechanics/tqMechanicsMeasures.h"
 #include "document/items/tqItemVisitor.h"
 #include "document/items/tqLabel.h"
-#include "render/images/base/tqItemImage.h"
+#include "render/images/base/tqItemImageTable.h"
 #include "render/images/curves/tqArcImage.h"
 #include "render/images/curves/tqCircleImage.h"
 #include "render/images/curves/tqConicImage.h"
@@ -12,7 +12,12 @@
 #include "render/images/formulas/tqMath2DImage.h"
 #include "render/images/labels/tqLabelImage.h"
 #include "render/images/labels/tqMechanicsMeasureImages.h"
+#include "render/images/lines/tqIncidenceImage.h"
+#include "render/images/lines/tqLineImages.h"
+#include "render/images/points/tqPointImage.h"
 #include "render/images/polygons/tqPolygonImages.h"
+#include "render/images/quantities/tqCoordinateImages.h"
+#include "render/images/quantities/tqDistanceImages.h"
 
 namespace
 {
@@ -132,6 +137,19 @@ tqItemImageTable::tqItemImageTable()
     Register<tqPolygon>(std::make_shared<tqPolygonImage>(2));
     Register<tqNgon>(std::make_shared<tqNgonImage>(2));
     Register<tqCurveApproximation>(std::make_shared<tqCurveApproximationImage>(2));
+    // Points, lines and the quantities drawn on them.
+    Register<tqPoint>(std::make_shared<tqPointImage>(5));
+    Register<tqPointProportional>(std::make_shared<tqPointProportionalImage>(2));
+    Register<tqLineInfinite>(std::make_shared<tqLineInfiniteImage>(2));
+    Register<tqLineAxis>(std::make_shared<tqLineAxisImage>(2));
+    Register<tqLineSegment>(std::make_shared<tqLineSegmentImage>(2));
+    Register<tqIncidence>(std::make_shared<tqIncidenceImage>(2));
+    Register<tqDistanceMeasure>(std::make_shared<tqDistanceMeasureImage>(2));
+    Register<tqDistanceConstraint>(std::make_shared<tqDistanceConstraintImage>(2));
+    Register<tqDistanceAnnotation>(std::make_shared<tqDistanceAnnotationImage>(2));
+    Register<tqCoordinateMeasure>(std::make_shared<tqCoordinateMeasureImage>(2));
+    Register<tqCoordinateConstraint>(std::make_shared<tqCoordinateConstraintImage>(2));
+    Register<tqCoordinateAnnotation>(std::make_shared<tqCoordinateAnnotationImage>(2));
 }
 
 tqItemImage* tqItemImageTable::Find(tqItem& item, const tqItemWeakPtr& self) const
