@@ -438,3 +438,41 @@ TEST_F(ExpressionOperations, AParametricCurveIsMadeOverItsParameter)
     EXPECT_EQ(CurveRange(curve), (std::pair<double, double>{0, 3}));
 }
 } // namespace
+
+namespace
+{
+// A cycle keeps the values its expressions had through any number of
+// recalculations, and once an edit breaks it they are evaluated again.
+TEST_F(ExpressionOperations, ACycleKeepsItsValuesUntilItIsBroken)
+{
+    tqResultDisplayOptions options;
+    const auto named = [&](const wchar_t* name, const wchar_t* text)
+    {
+        options.SetRequestedName(ZRName::FromText(name));
+        return document->AddExpression(0, 0, Layout(text), 0, nullptr, &options, false).lock();
+    };
+    const auto p = named(L"p", L"2");
+    const auto q = named(L"q", L"p+1");
+    ASSERT_TRUE(p && q);
+    document->UpdateSymbolicResults(true);
+    ASSERT_EQ(ExpressionFigure::InputText(*q), L"3");
+
+    ASSERT_TRUE(document->SetItemAnnotation(p, Layout(L"q+1"), true));
+    for (int recalculation = 0; recalculation < 3; ++recalculation)
+    {
+        SCOPED_TRACE("recalculation " + std::to_string(recalculation));
+        document->UpdateSymbolicResults(true);
+        EXPECT_TRUE(p->IsCircularReference());
+        EXPECT_TRUE(q->IsCircularReference());
+        EXPECT_EQ(ExpressionFigure::InputText(*p), L"2");
+        EXPECT_EQ(ExpressionFigure::InputText(*q), L"3");
+    }
+
+    ASSERT_TRUE(document->SetItemAnnotation(q, Layout(L"5"), true));
+    document->UpdateSymbolicResults(true);
+    EXPECT_FALSE(p->IsCircularReference());
+    EXPECT_FALSE(q->IsCircularReference());
+    EXPECT_EQ(ExpressionFigure::InputText(*q), L"5");
+    EXPECT_EQ(ExpressionFigure::InputText(*p), L"6");
+}
+} // namespace
