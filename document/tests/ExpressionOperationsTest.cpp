@@ -50,6 +50,14 @@ std::set<wxString> Coefficients(const wchar_t* letters, const wchar_t* index)
 class ExpressionOperations : public EditOperations
 {
 protected:
+    // A named expression of the text, placed at the origin.
+    std::shared_ptr<tqExpression> Named(const wchar_t* name, const wchar_t* text)
+    {
+        tqResultDisplayOptions options;
+        options.SetRequestedName(ZRName::FromText(name));
+        return document->AddExpression(0, 0, Layout(text), 0, nullptr, &options, false).lock();
+    }
+
     tqItemPtr Circle()
     {
         const tqItemPtr a = Point(0, 0);
@@ -319,16 +327,10 @@ namespace
 {
 TEST_F(ExpressionOperations, ExpressionsFunctionsAndEquationsEndToEnd)
 {
-    tqResultDisplayOptions options;
-    const auto named = [&](const wchar_t* name, const wchar_t* text)
-    {
-        options.SetRequestedName(ZRName::FromText(name));
-        return document->AddExpression(0, 0, Layout(text), 0, nullptr, &options, false).lock();
-    };
     // Added out of order: the recalculation orders them.
-    const auto c = named(L"c", L"b*a");
-    const auto b = named(L"b", L"a+1");
-    const auto a = named(L"a", L"2");
+    const auto c = Named(L"c", L"b*a");
+    const auto b = Named(L"b", L"a+1");
+    const auto a = Named(L"a", L"2");
     ASSERT_TRUE(a && b && c);
     const auto shown = document->AddAnnotationExpression(5, 5, Layout(L"c")).lock();
     ASSERT_TRUE(shown);
@@ -436,5 +438,37 @@ TEST_F(ExpressionOperations, AParametricCurveIsMadeOverItsParameter)
     ASSERT_TRUE(curve);
     EXPECT_EQ(curve->GetFunctionType(), 2);
     EXPECT_EQ(CurveRange(curve), (std::pair<double, double>{0, 3}));
+}
+} // namespace
+
+namespace
+{
+// A cycle keeps the values its expressions had through any number of
+// recalculations, and once an edit breaks it they are evaluated again.
+TEST_F(ExpressionOperations, ACycleKeepsItsValuesUntilItIsBroken)
+{
+    const auto p = Named(L"p", L"2");
+    const auto q = Named(L"q", L"p+1");
+    ASSERT_TRUE(p && q);
+    document->UpdateSymbolicResults(true);
+    ASSERT_EQ(ExpressionFigure::InputText(*q), L"3");
+
+    ASSERT_TRUE(document->SetItemAnnotation(p, Layout(L"q+1"), true));
+    for (int recalculation = 0; recalculation < 3; ++recalculation)
+    {
+        SCOPED_TRACE("recalculation " + std::to_string(recalculation));
+        document->UpdateSymbolicResults(true);
+        EXPECT_TRUE(p->IsCircularReference());
+        EXPECT_TRUE(q->IsCircularReference());
+        EXPECT_EQ(ExpressionFigure::InputText(*p), L"2");
+        EXPECT_EQ(ExpressionFigure::InputText(*q), L"3");
+    }
+
+    ASSERT_TRUE(document->SetItemAnnotation(q, Layout(L"5"), true));
+    document->UpdateSymbolicResults(true);
+    EXPECT_FALSE(p->IsCircularReference());
+    EXPECT_FALSE(q->IsCircularReference());
+    EXPECT_EQ(ExpressionFigure::InputText(*q), L"5");
+    EXPECT_EQ(ExpressionFigure::InputText(*p), L"6");
 }
 } // namespace

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -53,11 +54,6 @@ TEST_P(EditedFigure, EveryUndoAndRedoStateWritesTheSameText)
 // none of them twice.
 TEST_P(EditedFigure, OpeningWhatWasSavedWritesTheSameText)
 {
-    // Reading a cycle evaluates it again from the values it stored, so
-    // each reading writes larger values (4, then 6, then 10): a fault still
-    // to mend, shown by the figure's undo and redo states alone.
-    if (std::string(GetParam().name) == "CycleOfExpressions")
-        GTEST_SKIP() << "the values of a cycle of expressions grow at each reading";
     TestDocument document;
     Steps steps(*document);
     GetParam().build(steps);
@@ -78,11 +74,6 @@ TEST_P(EditedFigure, OpeningWhatWasSavedWritesTheSameText)
 // it was restored from.
 TEST_P(EditedFigure, ARestoredSnapshotWritesItself)
 {
-    // Reading a cycle evaluates it again from the values it stored, so
-    // each reading writes larger values (4, then 6, then 10): a fault still
-    // to mend, shown by the figure's undo and redo states alone.
-    if (std::string(GetParam().name) == "CycleOfExpressions")
-        GTEST_SKIP() << "the values of a cycle of expressions grow at each reading";
     TestDocument document;
     Steps steps(*document);
     GetParam().build(steps);
@@ -163,5 +154,43 @@ TEST(EditedFigureCycle, BothExpressionsAreCircularReferencesBeforeAndAfterOpenin
             EXPECT_EQ(expression->GetResult().text, L"Circular Reference");
         }
     }
+}
+
+// Each expression's value as text, by name.
+std::map<wxString, std::wstring> ExpressionValues(tqDoc& figure)
+{
+    std::map<wxString, std::wstring> values;
+    for (const auto& expression : AllItemsOf<tqExpression>(figure))
+    {
+        const SymExpression value = expression->GetResult().GetExpression().GetExpression(0);
+        values[expression->GetResultName()] = value.IsEmpty() ? std::wstring() : value.Print(15);
+    }
+    return values;
+}
+
+// Reading the cycle back, once or twice, and recalculating it leave the
+// values it was saved with: evaluated again from the values of the cycle
+// itself they grew at each reading.
+TEST(EditedFigureCycle, KeepsItsValuesThroughOpeningsAndRecalculations)
+{
+    InstallDocumentStorage();
+    TestDocument document;
+    Steps steps(*document);
+    CycleOfExpressions(steps);
+    const std::map<wxString, std::wstring> saved = ExpressionValues(*document);
+    ASSERT_EQ(saved.size(), 2u);
+    EXPECT_FALSE(saved.at("p").empty());
+    EXPECT_FALSE(saved.at("q").empty());
+
+    TestDocument once;
+    ASSERT_TRUE(ReadDocumentText(*once, steps.texts.back()));
+    const std::wstring reopened = SettledText(*once);
+    EXPECT_EQ(ExpressionValues(*once), saved);
+    TestDocument twice;
+    ASSERT_TRUE(ReadDocumentText(*twice, reopened));
+    Resolve(*twice);
+    Resolve(*twice);
+    EXPECT_EQ(ExpressionValues(*twice), saved);
+    EXPECT_EQ(FirstDifference(steps.texts.back(), SettledText(*twice)), L"");
 }
 } // namespace

@@ -120,6 +120,12 @@ bool tqExpression::Compile(tqDoc& document, EngineFacade&)
     const bool start = NeedsEvaluation();
     if (!NeedsCompile())
         return false;
+    // An expression in a cycle could only take its value from the values of
+    // the cycle itself, which then drift at each recalculation and at each
+    // opening of the file: it keeps the value it has until the cycle is
+    // broken.
+    if (circularReference)
+        return false;
     references.clear();
     compiled = false;
     SymExpression current = GetPerformedDefinition();
