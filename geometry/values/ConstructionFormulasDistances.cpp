@@ -231,15 +231,16 @@ SymScalar ConstructionFormulas::DistanceFormula(gobject* a, gobject* b, bool& fo
     a = StandIn(a);
     b = StandIn(b);
     SymScalar d;
+    gobject* q = IsCircle(a) ? CentreObject(a) : a;
+    gobject* r = IsCircle(b) ? CentreObject(b) : b;
     // A distance fact with a circle at either end measures the gap, not the
-    // distance of the centres.
-    if (!IsCircle(a) && !IsCircle(b) && LookupDistance(a, b, d))
+    // distance of the centres: a circle answers through its centre's facts.
+    const bool circles = IsCircle(a) || IsCircle(b);
+    if (circles ? q && r && LookupDistance(q, r, d) : LookupDistance(a, b, d))
     {
         found = true;
         return d;
     }
-    gobject* q = IsCircle(a) ? CentreObject(a) : a;
-    gobject* r = IsCircle(b) ? CentreObject(b) : b;
     if (q && r && q->has_flag(gobject::SymbolicPassFlag) && r->has_flag(gobject::SymbolicPassFlag))
     {
         d = MakeIntermediateAlt(DistanceBetween(q, r), 1);
