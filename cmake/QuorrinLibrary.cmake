@@ -1,5 +1,5 @@
 # quorrin_library(<folder> [DEPENDS <libraries>...] [PUBLIC_LINK <libraries>...]
-#                 [INITIALIZER <name>] [NEEDS_DISPLAY])
+#                 [INITIALIZER <name>] [NEEDS_DISPLAY | OWN_DISPLAY])
 #
 # Every library is one top-level folder of its name, one static library built
 # from the sources under it (tests excluded). Includes are rooted at the
@@ -14,9 +14,11 @@
 #
 # NEEDS_DISPLAY marks a library whose tests use the toolkit's GUI classes:
 # they run on the X display in DISPLAY, or on a private virtual one when
-# none is set (cmake/RunWithDisplay.sh).
+# none is set (cmake/RunWithDisplay.sh). OWN_DISPLAY marks one whose tests
+# drive the pointer and keyboard: each test file runs on a private virtual
+# display of its own (cmake/RunWithOwnDisplay.sh).
 function(quorrin_library name)
-  cmake_parse_arguments(ARG "NEEDS_DISPLAY" "INITIALIZER" "DEPENDS;PUBLIC_LINK" ${ARGN})
+  cmake_parse_arguments(ARG "NEEDS_DISPLAY;OWN_DISPLAY" "INITIALIZER" "DEPENDS;PUBLIC_LINK" ${ARGN})
   foreach(dependency IN LISTS ARG_DEPENDS)
     if(NOT TARGET ${dependency})
       message(FATAL_ERROR "${name} depends on ${dependency}, which is not below it in QUORRIN_LIBRARY_ORDER")
@@ -36,7 +38,9 @@ function(quorrin_library name)
   endif()
 
   if(QUORRIN_TESTS)
-    if(ARG_NEEDS_DISPLAY)
+    if(ARG_OWN_DISPLAY)
+      quorrin_tests(${name} ${name} "${ARG_INITIALIZER}" "${PROJECT_SOURCE_DIR}/cmake/RunWithOwnDisplay.sh")
+    elseif(ARG_NEEDS_DISPLAY)
       quorrin_tests(${name} ${name} "${ARG_INITIALIZER}" "${PROJECT_SOURCE_DIR}/cmake/RunWithDisplay.sh")
     else()
       quorrin_tests(${name} ${name} "${ARG_INITIALIZER}")
