@@ -22,7 +22,12 @@ bool tqItemImage::GetHighlightStyle(const tqItemWeakPtr& item, int, int* width, 
     const tqItemPtr locked = item.lock();
     if (!locked)
         return false;
-    const int category = locked->IsSelected() ? DC_SELECTION : locked->GetHighlightCategory();
+    return CategoryHighlightStyle(locked->IsSelected() ? DC_SELECTION : locked->GetHighlightCategory(), width,
+                                  colour);
+}
+
+bool tqItemImage::CategoryHighlightStyle(int category, int* width, wxColour* colour)
+{
     if (category == -1)
         return false;
     // A record that owns nothing answers the category's defaults alone.

@@ -76,6 +76,11 @@ public:
     ZRReal GetGapLength(tqZoom* zoom) const;
     int GetGap() const { return gap; }
 
+protected:
+    // The highlight of a category (none at -1): its default colour with its
+    // transparency as alpha and its default line width.
+    static bool CategoryHighlightStyle(int category, int* width, wxColour* colour);
+
 private:
     int gap;
 };

@@ -111,19 +111,8 @@ bool tqPolyLineCollectionImage::GetHighlightStyle(const tqItemWeakPtr& item, int
         return false;
     const bool partSelected =
         subPart >= 1 && subPart <= 3 && tqPolyLineCollectionItemTarget::IsPartSelected(*collection, subPart);
-    const int category = partSelected ? DC_SELECTION : collection->GetHighlightCategory();
-    if (category == -1)
-        return false;
-    const tqDisplayProperties defaults;
-    if (colour)
-    {
-        const wxColour line = defaults.GetLineColour(category);
-        const int alpha = tqDisplayProperties::TransparencyToAlpha(defaults.GetTransparency(category));
-        *colour = wxColour(line.Red(), line.Green(), line.Blue(), static_cast<unsigned char>(alpha));
-    }
-    if (width)
-        *width = defaults.GetLineWidth(category);
-    return true;
+    return CategoryHighlightStyle(partSelected ? DC_SELECTION : collection->GetHighlightCategory(), width,
+                                  colour);
 }
 
 int tqPolyLineCollectionImage::GetValueSubpart() const
