@@ -2,10 +2,10 @@
 // each validator lets through, what it tells the user about the others, and
 // how a chain of them answers when the user closes the message box.
 
-#include "algebra/parser/AlgebraParser.h"
 #include "document/items/equations/tqEquation.h"
 #include "document/tests/EditOperationsSupport.h"
 #include "document/tests/ExpressionTestSupport.h"
+#include "document/tests/TypedValueSupport.h"
 #include "document/validators/DocumentValidators.h"
 #include "document/validators/KindValidators.h"
 #include "document/validators/NumericValidators.h"
@@ -22,16 +22,6 @@
 
 namespace
 {
-// The typed text as the in-place editor hands it over: parsed, with pending
-// operations carried out.
-SymExpression Typed(const std::wstring& text)
-{
-    AlgebraParser parser(true);
-    SymExpression typed = parser.Parse(text, true);
-    EXPECT_EQ(parser.ErrorNumber(), NoParseError) << std::string(text.begin(), text.end());
-    return typed;
-}
-
 // A document holding a distance measure named "d" and a named expression
 // "q", whose names constraints may not use.
 class ResultFigure : public EditOperations
@@ -105,7 +95,7 @@ TEST_P(TypedValues, PassOrAreRefusedWithTheirMessage)
 {
     const TypedCase& c = GetParam();
     const std::unique_ptr<Validator> validator = c.make(document.Get());
-    const bool passes = validator->Check(Typed(c.typed));
+    const bool passes = validator->Check(TypedValue(c.typed));
     EXPECT_EQ(passes, c.passes);
     EXPECT_EQ(validator->IsValid(), c.passes);
     if (c.passes)
@@ -232,7 +222,7 @@ TEST_P(ReportedFailure, AnswersWhatTheUserChose)
     IsScalarValidator scalar;
     CountingValidator first;
     CountingValidator after;
-    ValidatorManager manager(Typed(L"(1, 2)"));
+    ValidatorManager manager(TypedValue(L"(1, 2)"));
     manager.Add(&first);
     manager.Add(&scalar);
     manager.Add(&after);
@@ -259,7 +249,7 @@ TEST(ValidatorChain, StopsAtTheFirstFailureAndShowsOnlyItsMessage)
     IsScalarValidator scalar;
     IsPositiveValidator positive;
     // "x = -1" is an equation; the positive check would refuse it too.
-    ValidatorManager manager(Typed(L"x = -1"));
+    ValidatorManager manager(TypedValue(L"x = -1"));
     manager.Add(&scalar);
     manager.Add(&equation);
     manager.Add(&positive);
@@ -278,10 +268,10 @@ TEST(ValidatorChain, SilentlyAnswersOneAtAFailureAndShowsNothing)
 {
     IsScalarValidator scalar;
     IsNotEquality equation;
-    ValidatorManager refused(Typed(L"x = 1"));
+    ValidatorManager refused(TypedValue(L"x = 1"));
     refused.Add(&scalar);
     refused.Add(&equation);
-    ValidatorManager accepted(Typed(L"x + 1"));
+    ValidatorManager accepted(TypedValue(L"x + 1"));
     accepted.Add(&scalar);
     accepted.Add(&equation);
     std::vector<ShownBox> shown;
@@ -298,7 +288,7 @@ TEST(ValidatorChain, WithEveryValidatorPassingAnswersZeroWithoutABox)
 {
     IsScalarValidator scalar;
     ScaleValidator scale;
-    ValidatorManager manager(Typed(L"2"));
+    ValidatorManager manager(TypedValue(L"2"));
     manager.Add(&scalar);
     manager.Add(&scale);
     std::vector<ShownBox> shown;
@@ -311,9 +301,9 @@ TEST(ValidatorChain, WithEveryValidatorPassingAnswersZeroWithoutABox)
 TEST(ScaleValidatorMessage, FollowsTheLastCheck)
 {
     ScaleValidator scale;
-    EXPECT_FALSE(scale.Check(Typed(L"1e-7")));
+    EXPECT_FALSE(scale.Check(TypedValue(L"1e-7")));
     EXPECT_EQ(scale.GetMessage(), TooSmall);
-    EXPECT_FALSE(scale.Check(Typed(L"2e7")));
+    EXPECT_FALSE(scale.Check(TypedValue(L"2e7")));
     EXPECT_EQ(scale.GetMessage(), OutOfRange);
 }
 
@@ -324,7 +314,7 @@ class EquationValidation : public EditOperations
 protected:
     tqItemPtr Constrain(const tqItemPtr& curve, const wchar_t* equation, int form = 1)
     {
-        return document->AddEquationConstraint(curve, form, tqValueObjectPtr(Typed(equation), 0)).lock();
+        return document->AddEquationConstraint(curve, form, tqValueObjectPtr(TypedValue(equation), 0)).lock();
     }
     tqItemPtr Circle() { return document->AddCircle(Point(0, 0), Point(2, 0)).lock(); }
     tqItemPtr Line()
@@ -336,7 +326,7 @@ protected:
     std::pair<bool, wxString> Validate(const tqItemPtr& constraint, const wchar_t* typed)
     {
         IsLineEQValidator validator(document.Get(), constraint);
-        const bool passes = validator.Check(Typed(typed));
+        const bool passes = validator.Check(TypedValue(typed));
         return {passes, validator.GetMessage()};
     }
 };
@@ -388,7 +378,7 @@ TEST_F(EquationValidation, WithoutAConstraintNoEquationPasses)
     const tqItemPtr constraint = Constrain(circle, L"X^2+Y^2-4=0");
     ASSERT_TRUE(constraint);
     IsLineEQValidator validator(document.Get(), constraint);
-    EXPECT_FALSE(validator.Check(Typed(L"(1, 2)"))) << "a pair is no equation";
+    EXPECT_FALSE(validator.Check(TypedValue(L"(1, 2)"))) << "a pair is no equation";
     EXPECT_EQ(validator.GetMessage(), "Invalid Equation.");
 }
 } // namespace

@@ -24,29 +24,25 @@ protected:
         c = Point(2, 3);
         tqResultDisplayOptions named;
         named.SetRequestedName(ZRName::FromText(L"m"));
-        ASSERT_FALSE(document->AddDistanceMeasure(Point(0, -2), Point(4, -2), 0, nullptr, &named, false).expired());
-    }
-
-    bzShapeSet DrawAlone(tqItemImage& image, const tqItemPtr& item)
-    {
-        Dc().BeginRecording(0);
-        image.Draw(&Dc(), &zoom, item);
-        Dc().EndRecording();
-        return Dc().shapes;
+        ASSERT_FALSE(
+            document->AddDistanceMeasure(Point(0, -2), Point(4, -2), 0, nullptr, &named, false).expired());
     }
 
     tqItemPtr Constraint()
     {
-        return Tool("Add Coordinates", [&] {
-            return document->AddCoordinateConstraint(
-                c, tqValueObjectPtr(MakePointExpression(SymScalar(2), SymScalar(3)), 0));
-        });
+        return Tool("Add Coordinates",
+                    [&]
+                    {
+                        return document->AddCoordinateConstraint(
+                            c, tqValueObjectPtr(MakePointExpression(SymScalar(2), SymScalar(3)), 0));
+                    });
     }
 
     tqItemPtr Annotation(const RefCountPtr& formula)
     {
         // On a point of its own: one point takes one coordinate item.
-        return Tool("Add Coordinates", [&] { return document->AddCoordinateAnnotation(Point(-3, 1), formula); });
+        return Tool("Add Coordinates",
+                    [&] { return document->AddCoordinateAnnotation(Point(-3, 1), formula); });
     }
 
     tqItemPtr c;
@@ -136,9 +132,8 @@ TEST_F(CoordinateImages, AnAnnotationWithoutFormulaDrawsAndRecordsNothing)
 
 TEST_F(CoordinateImages, AMeasuresTextIsRecordedAsPartOneAndRenamesTheMeasure)
 {
-    const tqItemPtr measure = Tool("Add Coordinates", [&] {
-        return document->AddCoordinateMeasure(c, 1, nullptr, nullptr, false);
-    });
+    const tqItemPtr measure = Tool("Add Coordinates", [&]
+                                   { return document->AddCoordinateMeasure(c, 1, nullptr, nullptr, false); });
     ASSERT_TRUE(measure);
     tqCoordinateMeasureImage measures(2);
     const bzShapeSet shapes = DrawAlone(measures, measure);

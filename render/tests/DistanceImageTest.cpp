@@ -26,18 +26,12 @@ protected:
         canvas.SwitchOffAntialiasing();
         a = Point(0, 0);
         b = Point(4, 0);
-        constraint = Tool("Add Distance", [&] {
-            return document->AddDistanceConstraint(a, b, tqValueObjectPtr(SymExpression(SymScalar(4)), 0));
-        });
+        constraint = Tool("Add Distance",
+                          [&] {
+                              return document->AddDistanceConstraint(
+                                  a, b, tqValueObjectPtr(SymExpression(SymScalar(4)), 0));
+                          });
         ASSERT_TRUE(constraint);
-    }
-
-    bzShapeSet DrawAlone(tqItemImage& image, const tqItemPtr& item)
-    {
-        Dc().BeginRecording(0);
-        image.Draw(&Dc(), &zoom, item);
-        Dc().EndRecording();
-        return Dc().shapes;
     }
 
     // The bounds of the filled arrowheads of the symbol.
@@ -128,8 +122,11 @@ TEST_F(DistanceImages, EndsOnOnePixelDrawTheOutsideLayout)
 {
     const tqItemPtr c = Point(1, 0);
     const tqItemPtr d = Point(1.0001, 0);
-    const tqItemPtr tiny =
-        Tool("Add Distance", [&] { return document->AddDistanceAnnotation(c, d, Parsed(L"t").Object()->BuildLayout(LayoutOptions{})); });
+    const tqItemPtr tiny = Tool("Add Distance",
+                                [&] {
+                                    return document->AddDistanceAnnotation(
+                                        c, d, Parsed(L"t").Object()->BuildLayout(LayoutOptions{}));
+                                });
     ASSERT_TRUE(tiny);
     PlaceLabel(tiny, 1, 2);
     tqDistanceAnnotationImage annotations(2);
@@ -172,9 +169,9 @@ TEST_P(LineExtensions, ProlongTheLineOnlyWhenTheFootLiesBeyondItsPoints)
     const tqItemPtr line = Segment(Point(-6, -4), Point(12, -4));
     const tqItemPtr point = Point(c.pointX, -1);
     ASSERT_TRUE(line && point);
-    const tqItemPtr measure = Tool("Add Distance", [&] {
-        return document->AddDistanceMeasure(point, line, 0, nullptr, nullptr, false);
-    });
+    const tqItemPtr measure =
+        Tool("Add Distance",
+             [&] { return document->AddDistanceMeasure(point, line, 0, nullptr, nullptr, false); });
     ASSERT_TRUE(measure);
     tqDistanceMeasureImage measures(2);
     const bzShapeSet shapes = DrawAlone(measures, measure);
@@ -193,7 +190,8 @@ TEST_F(DistanceImages, TheConstraintsTextEditsItsValueAndItsSymbolNothing)
     images.Register<tqPoint>(nullptr);
     DrawItems();
     const wxRect text = RecordedBounds(constraint, 1);
-    const std::shared_ptr<tqItemTarget> target = Pick(wxPoint(text.x + text.width / 2, text.y + text.height / 2));
+    const std::shared_ptr<tqItemTarget> target =
+        Pick(wxPoint(text.x + text.width / 2, text.y + text.height / 2));
     ASSERT_TRUE(target);
     EXPECT_EQ(target->GetItem().lock(), constraint);
     EXPECT_EQ(target->GetSubPart(), 1);
@@ -211,7 +209,8 @@ TEST_F(DistanceImages, TheConstraintsTextEditsItsValueAndItsSymbolNothing)
 TEST_F(DistanceImages, AMeasuresTextEditsItsOutputName)
 {
     const tqItemPtr measure =
-        Tool("Add Distance", [&] { return document->AddDistanceMeasure(Point(0, 2), Point(4, 2), 0, nullptr, nullptr, false); });
+        Tool("Add Distance", [&]
+             { return document->AddDistanceMeasure(Point(0, 2), Point(4, 2), 0, nullptr, nullptr, false); });
     ASSERT_TRUE(measure);
     tqDistanceMeasureImage measures(2);
     const wxRect bounds(1, 2, 30, 10);
@@ -227,9 +226,13 @@ TEST_F(DistanceImages, AMeasuresTextEditsItsOutputName)
 
 TEST_F(DistanceImages, EditingAnAnnotationStartsFromItsFormulaAndItsLabelIsPlacedByItsSize)
 {
-    const tqItemPtr annotation = Tool("Add Distance", [&] {
-        return document->AddDistanceAnnotation(Point(0, 2), Point(4, 2), Parsed(L"d+1").Object()->BuildLayout(LayoutOptions{}));
-    });
+    const tqItemPtr annotation =
+        Tool("Add Distance",
+             [&]
+             {
+                 return document->AddDistanceAnnotation(
+                     Point(0, 2), Point(4, 2), Parsed(L"d+1").Object()->BuildLayout(LayoutOptions{}));
+             });
     ASSERT_TRUE(annotation);
     tqDistanceAnnotationImage annotations(2);
     const bzShapeSet shapes = DrawAlone(annotations, annotation);

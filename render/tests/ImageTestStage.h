@@ -123,6 +123,16 @@ protected:
         PaintItems();
     }
 
+    // Records and paints the item alone through the image, without its
+    // labels, and answers what it recorded.
+    bzShapeSet DrawAlone(tqItemImage& image, const tqItemPtr& item)
+    {
+        Dc().BeginRecording(0);
+        image.Draw(&Dc(), &zoom, item);
+        Dc().EndRecording();
+        return Dc().shapes;
+    }
+
     // The shapes the item recorded at the last recording pass; empty without any.
     bzShapeSet ShapesOf(const tqItemPtr& item) const
     {

@@ -3,23 +3,13 @@
 // Values typed into the in-place editor of an item image, and the answer
 // and message the image's check of them gives.
 
-#include "algebra/parser/AlgebraParser.h"
+#include "document/tests/TypedValueSupport.h"
 #include "render/images/base/tqItemImage.h"
 
 #include <gtest/gtest.h>
 #include <string>
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
-
-// The typed text as the editor hands it over: parsed, pending operations
-// carried out.
-inline SymExpression TypedValue(const std::wstring& text)
-{
-    AlgebraParser parser(true);
-    SymExpression typed = parser.Parse(text, true);
-    EXPECT_EQ(parser.ErrorNumber(), NoParseError) << std::string(text.begin(), text.end());
-    return typed;
-}
 
 // Answers the check's message box with Cancel and keeps its message.
 class CancelInputError : public wxExpectModalBase<wxMessageDialog, CancelInputError>

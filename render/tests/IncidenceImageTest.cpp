@@ -18,9 +18,9 @@ protected:
     tqItemPtr PointOnLine(double x, double y, double a, double b, double c)
     {
         const tqItemPtr point = Point(x, y);
-        const tqItemPtr line = Tool("Add Line", [&] {
-            return document->AddLineInfinite(s_line(ZRReal(a), ZRReal(b), ZRReal(c)), {});
-        });
+        const tqItemPtr line =
+            Tool("Add Line",
+                 [&] { return document->AddLineInfinite(s_line(ZRReal(a), ZRReal(b), ZRReal(c)), {}); });
         return Tool("Add Incidence", [&] { return document->AddIncidence(point, line); });
     }
 
@@ -29,14 +29,6 @@ protected:
         tqDisplayProperties props = item->GetDisplayProperties();
         props.SetTextFont(wxFont(wxFontInfo(points).Family(wxFONTFAMILY_SWISS)));
         item->SetDisplayProperties(props);
-    }
-
-    bzShapeSet DrawAlone(const tqItemPtr& item)
-    {
-        Dc().BeginRecording(0);
-        image.Draw(&Dc(), &zoom, item);
-        Dc().EndRecording();
-        return Dc().shapes;
     }
 
     tqIncidenceImage image{2};
@@ -59,7 +51,7 @@ TEST_P(IncidenceSymbols, AreSixCharactersAlongTheTangentAndThreeAcross)
     const tqItemPtr incidence = c.verticalTangent ? PointOnLine(0, 1, 1, 0, 0) : PointOnLine(1, 0, 0, 1, 0);
     ASSERT_TRUE(incidence);
     SetFontSize(incidence, c.fontSize);
-    const bzShapeSet shapes = DrawAlone(incidence);
+    const bzShapeSet shapes = DrawAlone(image, incidence);
 
     EXPECT_EQ(ShapeKinds(shapes, 0), std::vector<std::string>(4, "Segment"));
     std::set<int> targets;
@@ -99,9 +91,9 @@ TEST_F(IncidenceImages, DoublingTheFontDoublesTheSymbol)
     const tqItemPtr incidence = PointOnLine(1, 0, 0, 1, 0);
     ASSERT_TRUE(incidence);
     SetFontSize(incidence, 10);
-    const int small = DrawAlone(incidence).GetTargetBounds(0).width;
+    const int small = DrawAlone(image, incidence).GetTargetBounds(0).width;
     SetFontSize(incidence, 20);
-    const int large = DrawAlone(incidence).GetTargetBounds(0).width;
+    const int large = DrawAlone(image, incidence).GetTargetBounds(0).width;
     EXPECT_NEAR(large, 2 * small, 6);
     EXPECT_GT(small, 12);
 }
@@ -110,7 +102,7 @@ TEST_F(IncidenceImages, AnItemOfAnotherKindDrawsNothing)
 {
     const tqItemPtr point = Point(1, 1);
     EXPECT_FALSE(tqIncidenceImage::DeviceSymbol(*point, &zoom, 8).IsValid());
-    EXPECT_TRUE(DrawAlone(point).GetTargetBounds(0).IsEmpty());
+    EXPECT_TRUE(DrawAlone(image, point).GetTargetBounds(0).IsEmpty());
 }
 
 } // namespace

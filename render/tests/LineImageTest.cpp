@@ -16,18 +16,10 @@ class LineImages : public ImageTestStage
 protected:
     void SetUp() override { canvas.SwitchOffAntialiasing(); }
 
-    // Records and paints the item alone, without the labels of its points.
-    bzShapeSet DrawAlone(tqItemImage& image, const tqItemPtr& item)
-    {
-        Dc().BeginRecording(0);
-        image.Draw(&Dc(), &zoom, item);
-        Dc().EndRecording();
-        return Dc().shapes;
-    }
-
     tqItemPtr HorizontalLine()
     {
-        return Tool("Add Line", [&] { return document->AddLineInfinite(s_line(ZRReal(0), ZRReal(1), ZRReal(0)), {}); });
+        return Tool("Add Line",
+                    [&] { return document->AddLineInfinite(s_line(ZRReal(0), ZRReal(1), ZRReal(0)), {}); });
     }
 };
 
@@ -63,17 +55,20 @@ TEST_P(InfiniteLineClipping, ReachesTheEdgesOfTheRegionItIsClippedTo)
 }
 
 // The context's clip rectangle is its own rectangle grown by 50 pixels.
-INSTANTIATE_TEST_SUITE_P(
-    Cases, InfiniteLineClipping,
-    testing::Values(ClipCase{"OwnSmallerRegion", wxRect(200, 150, 400, 300), wxRect(0, 0, 800, 600), 150, 649},
-                    ClipCase{"OwnRegionBeyondTheWindow", wxRect(0, 0, 800, 600), wxRect(0, 0, 100, 600), -50, 849},
-                    ClipCase{"NoOwnRegion", wxRect(), wxRect(100, 0, 300, 600), 100, 399}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Cases, InfiniteLineClipping,
+                         testing::Values(ClipCase{"OwnSmallerRegion", wxRect(200, 150, 400, 300),
+                                                  wxRect(0, 0, 800, 600), 150, 649},
+                                         ClipCase{"OwnRegionBeyondTheWindow", wxRect(0, 0, 800, 600),
+                                                  wxRect(0, 0, 100, 600), -50, 849},
+                                         ClipCase{"NoOwnRegion", wxRect(), wxRect(100, 0, 300, 600), 100,
+                                                  399}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(LineImages, ALineOutsideTheViewRecordsNothing)
 {
     const tqItemPtr line =
-        Tool("Add Line", [&] { return document->AddLineInfinite(s_line(ZRReal(0), ZRReal(1), ZRReal(-1e6)), {}); });
+        Tool("Add Line",
+             [&] { return document->AddLineInfinite(s_line(ZRReal(0), ZRReal(1), ZRReal(-1e6)), {}); });
     ASSERT_TRUE(line);
     tqLineInfiniteImage image(2);
     EXPECT_TRUE(DrawAlone(image, line).GetTargetBounds(1).IsEmpty());

@@ -1,5 +1,5 @@
-#include "document/items/tqPoint.h"
 #include "document/items/tqLineSegment.h"
+#include "document/items/tqPoint.h"
 #include "document/items/tqPointProportional.h"
 #include "geometry/engine/SymGPoint.h"
 #include "geometry/tests/GeometryTestSupport.h"
@@ -29,15 +29,6 @@ protected:
         item->SetDisplayProperties(props);
     }
 
-    // Records and paints the item alone, without its label.
-    bzShapeSet DrawAlone(const tqItemPtr& item)
-    {
-        Dc().BeginRecording(0);
-        image.Draw(&Dc(), &zoom, item);
-        Dc().EndRecording();
-        return Dc().shapes;
-    }
-
     tqPointImage image{5};
 };
 
@@ -59,7 +50,7 @@ TEST_P(PointDiscs, HaveTheScaledTruncatedRadiusAtLeastOnePixel)
     ZoomTo(c.sizeScale);
     const tqItemPtr a = Point(0, 0);
     SetPointLook(a, c.pointSize);
-    const bzShapeSet shapes = DrawAlone(a);
+    const bzShapeSet shapes = DrawAlone(image, a);
 
     const wxPoint centre = zoom.ModelToDevicePixel(s_point(0, 0));
     const wxRect ink = canvas.InkBounds();
@@ -76,7 +67,8 @@ TEST_P(PointDiscs, HaveTheScaledTruncatedRadiusAtLeastOnePixel)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PointDiscs,
-                         testing::Values(DiscCase{"SizeZero", 0, 1.0, 1}, DiscCase{"SizeZeroZoomedIn", 0, 4.0, 1},
+                         testing::Values(DiscCase{"SizeZero", 0, 1.0, 1},
+                                         DiscCase{"SizeZeroZoomedIn", 0, 4.0, 1},
                                          DiscCase{"SizeThreeAtOneAndAHalf", 3, 1.5, 4},
                                          DiscCase{"SizeSix", 6, 1.0, 6}),
                          [](const auto& info) { return std::string(info.param.what); });
@@ -85,7 +77,8 @@ TEST_F(PointImages, APointDeletedBeforeDrawingDrawsNothing)
 {
     tqItemWeakPtr gone;
     {
-        auto point = std::make_shared<tqPoint>(RefCountPtr(new SymGPoint(nullptr, SymPoint(Number(0), Number(0)))));
+        auto point =
+            std::make_shared<tqPoint>(RefCountPtr(new SymGPoint(nullptr, SymPoint(Number(0), Number(0)))));
         gone = point;
     }
     Dc().BeginRecording(0);
@@ -128,9 +121,11 @@ protected:
     tqItemPtr OnSegment(double firstX, double secondX, double pointX)
     {
         const tqItemPtr segment = Segment(Point(firstX, 0), Point(secondX, 0));
-        return Tool("Add Proportion", [&] {
-            return document->AddPointProportionality(segment, Point(pointX, 0), tqValueObjectPtr(L"1/4", 0));
-        });
+        return Tool("Add Proportion",
+                    [&] {
+                        return document->AddPointProportionality(segment, Point(pointX, 0),
+                                                                 tqValueObjectPtr(L"1/4", 0));
+                    });
     }
 
     tqPointProportionalImage image{2};
@@ -151,9 +146,8 @@ TickSides SidesOf(bzDC& dc, tqZoom& zoom, const tqItemPtr& item)
     tqPointProportionalImage::Tick pos = start;
     EXPECT_TRUE(tqPointProportionalImage::ComputeTicks(&dc, &zoom, item.get(), start, pos));
     const auto& proportional = dynamic_cast<tqPointProportional&>(*item);
-    const auto side = [](const s_point& foot, const s_point& end, const s_vector& normal) {
-        return s_vector_dot(s_vector_sub(end, foot), normal).Value() > 0 ? 1 : -1;
-    };
+    const auto side = [](const s_point& foot, const s_point& end, const s_vector& normal)
+    { return s_vector_dot(s_vector_sub(end, foot), normal).Value() > 0 ? 1 : -1; };
     return {side(start.foot, start.end, proportional.GetNormalAtStart()),
             side(pos.foot, pos.end, proportional.GetNormalAtPoint()),
             (start.end.y - start.foot.y).Value() > 0 ? 1 : -1};
@@ -199,7 +193,8 @@ TEST_F(ProportionalPoints, WithTheSymbolHiddenOnlyTheLabelIsDrawnAndEditsTheProp
     ASSERT_EQ(SubPartsOf(proportional), std::set<int>{1});
 
     const wxRect label = RecordedBounds(proportional, 1);
-    const std::shared_ptr<tqItemTarget> target = Pick(wxPoint(label.x + label.width / 2, label.y + label.height / 2));
+    const std::shared_ptr<tqItemTarget> target =
+        Pick(wxPoint(label.x + label.width / 2, label.y + label.height / 2));
     ASSERT_TRUE(target);
     EXPECT_EQ(target->GetItem().lock(), proportional);
     EXPECT_EQ(target->GetSubPart(), 1);
@@ -242,7 +237,8 @@ TEST_P(TypedProportions, AreCheckedBeforeTheyApply)
     ASSERT_TRUE(proportional);
     tqResultDisplayOptions named;
     named.SetRequestedName(ZRName::FromText(L"d"));
-    ASSERT_FALSE(document->AddDistanceMeasure(Point(0, 10), Point(30, 40), 0, nullptr, &named, false).expired());
+    ASSERT_FALSE(
+        document->AddDistanceMeasure(Point(0, 10), Point(30, 40), 0, nullptr, &named, false).expired());
 
     const CheckedValue checked = CheckTypedValue(image, document.Get(), proportional, c.typed);
     EXPECT_EQ(checked.answer, c.answer);
