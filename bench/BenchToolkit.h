@@ -1,7 +1,8 @@
 #pragma once
 
-// Starts the file format library and the toolkit under it once, for the
-// benchmarks of documents and their drawing.
+// Starts a library and the toolkit under it once, for the benchmarks of
+// documents and their drawing: the file format library unless another is
+// named.
 
 #include "fileformat/FileFormatLibrary.h"
 
@@ -9,11 +10,11 @@
 #include <wx/app.h>
 #include <wx/init.h>
 
-inline void StartToolkit()
+inline void StartToolkit(void (*initializeLibrary)() = InitializeFileFormatLibrary)
 {
-    static const bool started = []
+    static const bool started = [initializeLibrary]
     {
-        InitializeFileFormatLibrary();
+        initializeLibrary();
         wxApp::SetInstance(new wxApp());
         return wxInitialize();
     }();

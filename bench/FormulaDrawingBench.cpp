@@ -4,6 +4,7 @@
 // repainted from the formula image cache. Needs a display (Xvfb).
 
 #include "algebra/parser/AlgebraParser.h"
+#include "bench/BenchToolkit.h"
 #include "document/results/tqValueObjectPtr.h"
 #include "render/RenderLibrary.h"
 #include "render/context/bzDC.h"
@@ -12,28 +13,13 @@
 
 #include <benchmark/benchmark.h>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
-#include <wx/app.h>
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
-#include <wx/init.h>
 
 namespace
 {
-void StartToolkit()
-{
-    static std::once_flag once;
-    std::call_once(once,
-                   []
-                   {
-                       InitializeRenderLibrary();
-                       wxApp::SetInstance(new wxApp());
-                       wxInitialize();
-                   });
-}
-
 // The i-th formula: a distance, a fraction of sums, an angle, a power with a
 // subscripted base, a piecewise value or a vector, with numbers of its own.
 std::wstring FormulaText(int i)
@@ -80,7 +66,7 @@ struct Formulas
     }
 
     // First: the toolkit must run before the bitmap is made.
-    bool started = (StartToolkit(), true);
+    bool started = (StartToolkit(InitializeRenderLibrary), true);
     std::vector<tqValueObjectPtr> values;
     wxFont font;
     DrawAttributes attributes;

@@ -5,6 +5,7 @@
 // operations; a warm-up paint fills the shape cache, the curves' line caches
 // and the value buffers first. Needs a display (Xvfb).
 
+#include "bench/BenchToolkit.h"
 #include "document/core/tqDocUpdateBatch.h"
 #include "document/items/tqCircle.h"
 #include "document/items/tqLabel.h"
@@ -24,27 +25,12 @@
 
 #include <benchmark/benchmark.h>
 #include <cmath>
-#include <mutex>
 #include <vector>
-#include <wx/app.h>
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
-#include <wx/init.h>
 
 namespace
 {
-void StartToolkit()
-{
-    static std::once_flag once;
-    std::call_once(once,
-                   []
-                   {
-                       InitializeRenderLibrary();
-                       wxApp::SetInstance(new wxApp());
-                       wxInitialize();
-                   });
-}
-
 constexpr int Width = 800;
 constexpr int Height = 600;
 
@@ -166,7 +152,7 @@ private:
 
 void RepaintFigure(benchmark::State& state)
 {
-    StartToolkit();
+    StartToolkit(InitializeRenderLibrary);
     Figure figure;
     figure.Repaint();
     for (auto _ : state)
