@@ -119,6 +119,11 @@ gobject* gsegment::make_image_between_images(constraint_engine& engine, gobject*
 
 s_point gsegment::reference_point() const
 {
+    return numeric_midpoint();
+}
+
+s_point gsegment::numeric_midpoint() const
+{
     return s_point::midpoint_of(first_end_point()->get_point(), second_end_point()->get_point());
 }
 

@@ -27,7 +27,9 @@ public:
     bool project_point(const s_point& p, s_point& out, ZRReal& parameter) const override;
     bool bounding_region(s_region& region) const override;
     gobject* make_image(constraint_engine& engine, gobject* transformation, image_listener* listener) override;
+    // The numeric midpoint of the end points.
     s_point reference_point() const override;
+    s_point numeric_midpoint() const;
     s_line line_value() const override;
     s_vector direction_vector() const override;
 

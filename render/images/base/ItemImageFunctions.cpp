@@ -2,6 +2,10 @@
 
 #include "document/items/tqItem.h"
 #include "document/properties/CategoryDefaults.h"
+#include "document/validators/DocumentValidators.h"
+#include "document/validators/KindValidators.h"
+#include "document/validators/NumericValidators.h"
+#include "document/validators/ValidatorManager.h"
 #include "render/context/PixelRounding.h"
 #include "render/context/bzDC.h"
 #include "render/svg/ResourceLocator.h"
@@ -120,4 +124,18 @@ wxBitmap MakeItemIcon(const tqItem* item)
 {
     const wxString name = ItemIconName(item);
     return name.empty() ? wxBitmap() : LoadIcon(name);
+}
+
+int ValidateScalarAmount(tqDoc* doc, const SymExpression& value, bool strict)
+{
+    IsScalarValidator scalar;
+    IsANumberValidator number;
+    ConstraintContentsValidator contents(doc);
+    IsNotEquality notEquation;
+    ValidatorManager manager(value);
+    manager.Add(&scalar);
+    manager.Add(&number);
+    manager.Add(&contents);
+    manager.Add(&notEquation);
+    return manager.Check(strict);
 }

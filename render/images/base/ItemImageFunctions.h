@@ -7,7 +7,9 @@
 #include <wx/pen.h>
 #include <wx/string.h>
 
+class SymExpression;
 class bzDC;
+class tqDoc;
 class tqDisplayProperties;
 class tqItem;
 class tqZoom;
@@ -38,3 +40,6 @@ int GetItemCharWidth(bzDC* dc, tqZoom* zoom, const tqItem* item);
 wxBitmap MakeItemIcon(const tqItem* item);
 // The name of the item's icon resource; empty for an item without one.
 wxString ItemIconName(const tqItem* item);
+// The check of a typed amount (a ratio, an angle, a factor): a scalar, a
+// number, with contents a constraint may hold, and no equation. 0 accepts.
+int ValidateScalarAmount(tqDoc* doc, const SymExpression& value, bool strict);

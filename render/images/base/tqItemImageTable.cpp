@@ -18,6 +18,9 @@
 #include "render/images/polygons/tqPolygonImages.h"
 #include "render/images/quantities/tqCoordinateImages.h"
 #include "render/images/quantities/tqDistanceImages.h"
+#include "render/images/relations/tqCongruenceImages.h"
+#include "render/images/relations/tqParallelImages.h"
+#include "render/images/relations/tqPerpendicularImages.h"
 
 namespace
 {
@@ -150,6 +153,14 @@ tqItemImageTable::tqItemImageTable()
     Register<tqCoordinateMeasure>(std::make_shared<tqCoordinateMeasureImage>(2));
     Register<tqCoordinateConstraint>(std::make_shared<tqCoordinateConstraintImage>(2));
     Register<tqCoordinateAnnotation>(std::make_shared<tqCoordinateAnnotationImage>(2));
+    // Relations and transformations.
+    Register<tqCongruenceConstraint>(std::make_shared<tqCongruenceConstraintImage>(2));
+    Register<tqCongruenceAnnotation>(std::make_shared<tqCongruenceAnnotationImage>(2));
+    Register<tqParallelConstraint>(std::make_shared<tqParallelConstraintImage>(2));
+    Register<tqParallelAnnotation>(std::make_shared<tqParallelAnnotationImage>(2));
+    Register<tqPerpendicularConstraint>(std::make_shared<tqPerpendicularImage>(2));
+    Register<tqPerpendicularAnnotation>(std::make_shared<tqPerpendicularAnnotationImage>(2));
+    Register<tqTangency>(std::make_shared<tqTangencyImage>(2));
 }
 
 tqItemImage* tqItemImageTable::Find(tqItem& item, const tqItemWeakPtr& self) const

@@ -4,10 +4,6 @@
 #include "document/items/EngineObjectQueries.h"
 #include "document/items/tqPoint.h"
 #include "document/items/tqPointProportional.h"
-#include "document/validators/DocumentValidators.h"
-#include "document/validators/KindValidators.h"
-#include "document/validators/NumericValidators.h"
-#include "document/validators/ValidatorManager.h"
 #include "geometry/engine/SymGPoint.h"
 #include "geometry/solver/graph_kind.h"
 #include "render/context/bzDC.h"
@@ -187,16 +183,7 @@ std::shared_ptr<tqItemTarget> tqPointProportionalImage::CreateTarget(const tqIte
 int tqPointProportionalImage::ValidateValue(tqDoc* doc, const tqItemWeakPtr&, const SymExpression& value,
                                             bool strict)
 {
-    IsScalarValidator scalar;
-    IsANumberValidator number;
-    ConstraintContentsValidator contents(doc);
-    IsNotEquality notEquation;
-    ValidatorManager manager(value);
-    manager.Add(&scalar);
-    manager.Add(&number);
-    manager.Add(&contents);
-    manager.Add(&notEquation);
-    return manager.Check(strict);
+    return ValidateScalarAmount(doc, value, strict);
 }
 
 tqPointProportionalTarget::tqPointProportionalTarget(const tqItemWeakPtr& item, int subPart,
