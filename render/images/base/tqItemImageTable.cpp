@@ -21,6 +21,7 @@
 #include "render/images/relations/tqCongruenceImages.h"
 #include "render/images/relations/tqParallelImages.h"
 #include "render/images/relations/tqPerpendicularImages.h"
+#include "render/images/transformations/tqTransformImages.h"
 
 namespace
 {
@@ -161,6 +162,10 @@ tqItemImageTable::tqItemImageTable()
     Register<tqPerpendicularConstraint>(std::make_shared<tqPerpendicularImage>(2));
     Register<tqPerpendicularAnnotation>(std::make_shared<tqPerpendicularAnnotationImage>(2));
     Register<tqTangency>(std::make_shared<tqTangencyImage>(2));
+    Register<tqReflection>(std::make_shared<tqReflectionImage>(2));
+    Register<tqRotation>(std::make_shared<tqRotationImage>(2));
+    Register<tqTranslation>(std::make_shared<tqTranslationImage>(2));
+    Register<tqDilation>(std::make_shared<tqDilationImage>(2));
 }
 
 tqItemImage* tqItemImageTable::Find(tqItem& item, const tqItemWeakPtr& self) const
