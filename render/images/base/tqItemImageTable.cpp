@@ -22,6 +22,7 @@
 #include "render/images/relations/tqParallelImages.h"
 #include "render/images/relations/tqPerpendicularImages.h"
 #include "render/images/transformations/tqTransformImages.h"
+#include "render/images/transformations/tqVectorImages.h"
 
 namespace
 {
@@ -166,6 +167,10 @@ tqItemImageTable::tqItemImageTable()
     Register<tqRotation>(std::make_shared<tqRotationImage>(2));
     Register<tqTranslation>(std::make_shared<tqTranslationImage>(2));
     Register<tqDilation>(std::make_shared<tqDilationImage>(2));
+    Register<tqVector>(std::make_shared<tqVectorImage>(2));
+    Register<tqVectorCoefficientMeasure>(std::make_shared<tqVectorCoefficientMeasureImage>(2));
+    Register<tqVectorCoefficientConstraint>(std::make_shared<tqVectorCoefficientConstraintImage>(2));
+    Register<tqVectorCoefficientAnnotation>(std::make_shared<tqVectorCoefficientAnnotationImage>(2));
 }
 
 tqItemImage* tqItemImageTable::Find(tqItem& item, const tqItemWeakPtr& self) const
