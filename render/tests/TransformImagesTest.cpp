@@ -219,7 +219,8 @@ TEST_F(TransformImages, TheDilationsFactorStandsAboveItsAnchorOverFourArrows)
     const std::vector<std::string> arrows = ShapeKinds(shapes, 0);
     EXPECT_EQ(std::count(arrows.begin(), arrows.end(), "SolidPolygon"), 4);
     const wxRect symbol = Bounds(shapes, 0);
-    const wxPoint centre = Pixel(dilation->Position());
+    // Its centre point is at the origin.
+    const wxPoint centre = Pixel(s_point(0, 0));
     const int reach = static_cast<int>(2.5 * Unit(dilation));
     EXPECT_NEAR(symbol.x, centre.x - reach, 2);
     EXPECT_NEAR(symbol.GetRight(), centre.x + reach, 2);

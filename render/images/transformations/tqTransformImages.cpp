@@ -159,7 +159,9 @@ void tqDilationImage::Draw(bzDC* dc, tqZoom* zoom, const tqItemWeakPtr& item)
 
     dc->SetPen(MakeScaledLinePen(dilation->GetDisplayProperties(), dilation->GetCategory(), zoom));
     dc->SetBrush(*wxTRANSPARENT_BRUSH);
-    s_point centre = zoom->ModelToDevice(dilation->Position());
+    // The item gives no position of its own; it stands at its centre point.
+    const tqItemPtr centreItem = dilation->GetParent(0).lock();
+    s_point centre = zoom->ModelToDevice(centreItem ? centreItem->Position() : dilation->Position());
     centre.y = centre.y - ZRReal(1);
     const ZRReal reach(2.5 * unit);
     const s_point down(centre.x, centre.y + reach);
