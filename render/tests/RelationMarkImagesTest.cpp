@@ -39,7 +39,10 @@ protected:
     {
         return Tool("Add Line", [&] { return document->AddLineInfinite(s_line(a, b, c), {}); });
     }
-    static tqMultiConstraintBase& Group(const tqItemPtr& item) { return dynamic_cast<tqMultiConstraintBase&>(*item); }
+    static tqMultiConstraintBase& Group(const tqItemPtr& item)
+    {
+        return dynamic_cast<tqMultiConstraintBase&>(*item);
+    }
 
     int Unit(const tqItemPtr& item) { return GetItemCharWidth(&Dc(), &zoom, item.get()); }
     double DeviceX(double x) { return zoom.ModelToDevice(s_point(ZRReal(x), ZRReal(0))).x.Value(); }
@@ -139,7 +142,8 @@ TEST_F(RelationMarks, SelectingTheSecondMembersTicksSelectsAndHighlightsThatMemb
     RecordItems();
     const std::vector<wxRect> ticks = Segments(constraint, 2);
     ASSERT_FALSE(ticks.empty());
-    const std::shared_ptr<tqItemTarget> target = Pick(ticks[0].GetTopLeft() + wxPoint(0, ticks[0].height / 2));
+    const std::shared_ptr<tqItemTarget> target =
+        Pick(ticks[0].GetTopLeft() + wxPoint(0, ticks[0].height / 2));
     ASSERT_TRUE(target);
     EXPECT_EQ(target->GetItem().lock(), constraint);
     EXPECT_EQ(target->GetSubPart(), 2);
@@ -228,7 +232,8 @@ protected:
         ASSERT_TRUE(ab && cd && ef);
         constraint = Parallel(ab, cd);
         ASSERT_TRUE(constraint);
-        ASSERT_EQ(Tool("Add Parallel", [&] { return document->AddParallelConstraint(cd, ef, false); }), constraint);
+        ASSERT_EQ(Tool("Add Parallel", [&] { return document->AddParallelConstraint(cd, ef, false); }),
+                  constraint);
         Group(constraint).SetGroupNumber(2);
     }
 
@@ -282,7 +287,8 @@ TEST_F(ParallelMarks, SelectingTheSecondLinesChevronsSelectsMemberIndexOneAlone)
     RecordItems();
     const std::vector<wxRect> arms = Segments(constraint, 2);
     ASSERT_FALSE(arms.empty());
-    const std::shared_ptr<tqItemTarget> target = Pick(wxPoint(Tips(2, true)[0], static_cast<int>(DeviceY(-4))));
+    const std::shared_ptr<tqItemTarget> target =
+        Pick(wxPoint(Tips(2, true)[0], static_cast<int>(DeviceY(-4))));
     ASSERT_TRUE(target);
     EXPECT_EQ(target->GetItem().lock(), constraint);
     EXPECT_EQ(target->GetSubPart(), 2);
@@ -297,7 +303,8 @@ TEST_F(ParallelMarks, SelectingTheSecondLinesChevronsSelectsMemberIndexOneAlone)
     for (const int subPart : {1, 2, 3})
     {
         ASSERT_TRUE(image->GetHighlightStyle(constraint, subPart, nullptr, &colour));
-        EXPECT_EQ(colour.GetRGB(), defaults.GetLineColour(subPart == 2 ? DC_SELECTION : DC_CONSTRAIN).GetRGB())
+        EXPECT_EQ(colour.GetRGB(),
+                  defaults.GetLineColour(subPart == 2 ? DC_SELECTION : DC_CONSTRAIN).GetRGB())
             << "sub-part " << subPart;
     }
 }

@@ -32,7 +32,8 @@ protected:
         // Drawn in opposite directions.
         parallel1 = Segment(Point(-14, 18), Point(-6, 18));
         parallel2 = Segment(Point(-6, 12), Point(-14, 12));
-        parallel = Tool("Parallel", [&] { return document->AddParallelConstraint(parallel1, parallel2, true); });
+        parallel =
+            Tool("Parallel", [&] { return document->AddParallelConstraint(parallel1, parallel2, true); });
         across = Line(0, 1, -15);
         upright = Line(1, 0, -10);
         perpendicular =
@@ -43,14 +44,15 @@ protected:
         touching = Line(0, 1, -11);
         tangency = Tool("Tangent", [&] { return document->AddTangency(touching, circle, tqItemWeakPtr()); });
         vector = Tool("Vector", [&] { return document->AddVector(Point(-25, -5), Point(-15, -5)); });
-        coefficients = Tool("Components", [&] {
-            return document->AddVectorCoefficientMeasure(vector, 0, nullptr, nullptr, false);
-        });
+        coefficients =
+            Tool("Components",
+                 [&] { return document->AddVectorCoefficientMeasure(vector, 0, nullptr, nullptr, false); });
         moved = Point(-5, -5);
         const tqItemPtr pivot = Point(-8, -10);
         // 30 degrees as typed in degrees.
         const SymExpression thirty(SymScalarDivide(SymScalar(30) * SymScalar::Pi(), SymScalar(180)));
-        rotation = Tool("Rotate", [&] { return document->AddRotation({moved}, pivot, tqValueObjectPtr(thirty, 0)); });
+        rotation = Tool("Rotate",
+                        [&] { return document->AddRotation({moved}, pivot, tqValueObjectPtr(thirty, 0)); });
         ASSERT_TRUE(rotation);
         // The angle moved clear of the centre's name.
         dynamic_cast<tqAttachedItem&>(*rotation).SetAttachPoint(s_point(ZRReal(-3), ZRReal(-14)), 0);
@@ -58,9 +60,11 @@ protected:
         mirror = Segment(Point(5, -15), Point(15, -15));
         reflection = Tool("Reflect", [&] { return document->AddReflection({moved}, mirror); });
         const tqItemPtr focus = Point(20, -5);
-        dilation = Tool("Dilate", [&] {
-            return document->AddDilation({moved}, focus, tqValueObjectPtr(SymExpression(SymScalar(2)), 0));
-        });
+        dilation = Tool("Dilate",
+                        [&] {
+                            return document->AddDilation({moved}, focus,
+                                                         tqValueObjectPtr(SymExpression(SymScalar(2)), 0));
+                        });
         ASSERT_TRUE(congruence && parallel && perpendicular && tangency && coefficients && rotation &&
                     translation && reflection && dilation);
         ASSERT_TRUE(RunEventLoopUntilWorkersEnd());
@@ -90,8 +94,10 @@ protected:
         return found;
     }
 
-    tqItemPtr congruent1, congruent2, congruence, parallel1, parallel2, parallel, across, upright, perpendicular;
-    tqItemPtr circle, touching, tangency, vector, coefficients, moved, rotation, translation, mirror, reflection;
+    tqItemPtr congruent1, congruent2, congruence, parallel1, parallel2, parallel, across, upright,
+        perpendicular;
+    tqItemPtr circle, touching, tangency, vector, coefficients, moved, rotation, translation, mirror,
+        reflection;
     tqItemPtr dilation;
     wxImage shot;
 };

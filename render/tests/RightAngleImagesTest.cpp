@@ -83,7 +83,8 @@ TEST_P(RightAngleFigures, PlaceTheSymbolAndItsExtensions)
     }
     ASSERT_EQ(kinds, std::vector<std::string>(2 + c.extensions.size(), "Segment"));
     const double d = Size(item);
-    const auto at = [&](double along1, double along2) {
+    const auto at = [&](double along1, double along2)
+    {
         return Pixel(c.cornerX + d * (along1 * c.side1.x.Value() + along2 * c.side2.x.Value()),
                      c.cornerY + d * (along1 * c.side1.y.Value() + along2 * c.side2.y.Value()));
     };
@@ -102,7 +103,8 @@ TEST_P(RightAngleFigures, PlaceTheSymbolAndItsExtensions)
     EXPECT_NEAR(bc.GetBottom(), expectedBC.GetBottom(), 1);
     for (size_t i = 0; i < c.extensions.size(); ++i)
     {
-        const wxRect expected(Pixel(c.cornerX, c.cornerY), Pixel(c.extensions[i].first, c.extensions[i].second));
+        const wxRect expected(Pixel(c.cornerX, c.cornerY),
+                              Pixel(c.extensions[i].first, c.extensions[i].second));
         const wxRect drawn = ShapeBounds(shapes, 0, 2 + i);
         EXPECT_NEAR(drawn.x, expected.x, 1) << "extension " << i;
         EXPECT_NEAR(drawn.y, expected.y, 1) << "extension " << i;
@@ -120,23 +122,71 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // y = 0 runs along +x, x = 0 along -y.
         RightAngleCase{"TwoInfiniteLinesUseTheNewItemsQuadrant",
-                       [](RightAngles& t) { return t.Constraint(t.Line(0, 1, 0), t.Line(1, 0, 0)); }, true, 0, 0, 1,
-                       1, s_vector(1, 0), s_vector(0, -1), {}, 0x0101},
+                       [](RightAngles& t) { return t.Constraint(t.Line(0, 1, 0), t.Line(1, 0, 0)); },
+                       true,
+                       0,
+                       0,
+                       1,
+                       1,
+                       s_vector(1, 0),
+                       s_vector(0, -1),
+                       {},
+                       0x0101},
         RightAngleCase{"ASegmentShortOfTheCornerGetsTheSymbolOnItsSideAndAnExtension",
-                       [](RightAngles& t) { return t.Constraint(t.Line(0, 1, 0), t.Seg(0, 2, 0, 6)); }, true, 0, 0,
-                       1, 1, s_vector(1, 0), s_vector(0, 1), {{0, 2}}, 0x0101},
+                       [](RightAngles& t) { return t.Constraint(t.Line(0, 1, 0), t.Seg(0, 2, 0, 6)); },
+                       true,
+                       0,
+                       0,
+                       1,
+                       1,
+                       s_vector(1, 0),
+                       s_vector(0, 1),
+                       {{0, 2}},
+                       0x0101},
         RightAngleCase{"AFarEndTooNearTheCornerMovesTheSymbolToTheRoomiestQuadrant",
-                       [](RightAngles& t) { return t.Constraint(t.Line(0, 1, 0), t.Seg(0, -5, 0, 0.1)); }, true, 0,
-                       0, 1, 1, s_vector(-1, 0), s_vector(0, -1), {}, 0x0000},
+                       [](RightAngles& t) { return t.Constraint(t.Line(0, 1, 0), t.Seg(0, -5, 0, 0.1)); },
+                       true,
+                       0,
+                       0,
+                       1,
+                       1,
+                       s_vector(-1, 0),
+                       s_vector(0, -1),
+                       {},
+                       0x0000},
         RightAngleCase{"SegmentsMeetingInTheirExtensionsGetTwo",
-                       [](RightAngles& t) { return t.Constraint(t.Seg(2, 0, 6, 0), t.Seg(0, 2, 0, 6)); }, true, 0, 0,
-                       1, 1, s_vector(1, 0), s_vector(0, 1), {{2, 0}, {0, 2}}, 0x0101},
+                       [](RightAngles& t) { return t.Constraint(t.Seg(2, 0, 6, 0), t.Seg(0, 2, 0, 6)); },
+                       true,
+                       0,
+                       0,
+                       1,
+                       1,
+                       s_vector(1, 0),
+                       s_vector(0, 1),
+                       {{2, 0}, {0, 2}},
+                       0x0101},
         RightAngleCase{"AnAnnotationAt60DegreesIsAParallelogram",
                        [](RightAngles& t) { return t.Annotation(t.Line(0, 1, 0), t.Line(-Sin60, Cos60, 0)); },
-                       true, 0, 0, 1, 1, s_vector(1, 0), s_vector(Cos60, Sin60), {}, 0x0101},
+                       true,
+                       0,
+                       0,
+                       1,
+                       1,
+                       s_vector(1, 0),
+                       s_vector(Cos60, Sin60),
+                       {},
+                       0x0101},
         RightAngleCase{"ParallelLinesDrawNothing",
-                       [](RightAngles& t) { return t.Annotation(t.Line(0, 1, 0), t.Line(0, 1, -3)); }, false, 0, 0,
-                       0, 0, s_vector(0, 0), s_vector(0, 0), {}, 0x0101}),
+                       [](RightAngles& t) { return t.Annotation(t.Line(0, 1, 0), t.Line(0, 1, -3)); },
+                       false,
+                       0,
+                       0,
+                       0,
+                       0,
+                       s_vector(0, 0),
+                       s_vector(0, 0),
+                       {},
+                       0x0101}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(RightAngles, ExtensionsAreLongDashedUnlessTheItemHasALineStyleOfItsOwn)
@@ -144,7 +194,8 @@ TEST_F(RightAngles, ExtensionsAreLongDashedUnlessTheItemHasALineStyleOfItsOwn)
     const tqItemPtr item = Constraint(Seg(12, 0, 20, 0), Seg(0, 2, 0, 6));
     ASSERT_TRUE(item);
     // Along the extension on y = 0 from the corner to (12, 0).
-    const auto inkedPixels = [&] {
+    const auto inkedPixels = [&]
+    {
         canvas.Wipe();
         DrawItems();
         const wxImage image = canvas.Snapshot();
@@ -177,5 +228,23 @@ TEST_F(RightAngles, TheIconStandsAtBOnlyWhileMarkupIsShown)
     ASSERT_EQ(ShapeKinds(shapes, 0).size(), 3u);
     const double d = Size(item);
     EXPECT_EQ(ShapeBounds(shapes, 0, 2).GetTopLeft(), Pixel(d, -d));
+}
+} // namespace
+
+namespace
+{
+TEST_F(RightAngles, MovingTheSymbolToAnotherQuadrantIsNoEdit)
+{
+    const tqItemPtr item = Constraint(Line(0, 1, 0), Seg(0, -5, 0, 0.1));
+    ASSERT_TRUE(item);
+    const size_t entries = Entries().size();
+    document->Modify(false);
+    RecordItems();
+    EXPECT_EQ(dynamic_cast<tqPerpendicular&>(*item).GetPlacement(), 0x0000);
+    EXPECT_EQ(Entries().size(), entries);
+    EXPECT_FALSE(document->IsModified());
+    // Stored, it now has room and is kept.
+    RecordItems();
+    EXPECT_EQ(dynamic_cast<tqPerpendicular&>(*item).GetPlacement(), 0x0000);
 }
 } // namespace

@@ -22,7 +22,10 @@ public:
     {
         return Tool("Add Line", [&] { return document->AddLineInfinite(s_line(a, b, c), {}); });
     }
-    tqItemPtr Seg(double x1, double y1, double x2, double y2) { return Segment(Point(x1, y1), Point(x2, y2)); }
+    tqItemPtr Seg(double x1, double y1, double x2, double y2)
+    {
+        return Segment(Point(x1, y1), Point(x2, y2));
+    }
 
 protected:
     void SetUp() override
@@ -36,14 +39,17 @@ protected:
         const tqItemPtr centre = Point(0, 0);
         const SymExpression angle(
             SymScalarDivide(SymScalar(static_cast<int>(degrees)) * SymScalar::Pi(), SymScalar(180)));
-        return Tool("Rotate", [&] { return document->AddRotation({source}, centre, tqValueObjectPtr(angle, 0)); });
+        return Tool("Rotate",
+                    [&] { return document->AddRotation({source}, centre, tqValueObjectPtr(angle, 0)); });
     }
     tqItemPtr Dilation()
     {
         const tqItemPtr centre = Point(0, 0);
-        return Tool("Dilate", [&] {
-            return document->AddDilation({source}, centre, tqValueObjectPtr(SymExpression(SymScalar(2)), 0));
-        });
+        return Tool("Dilate",
+                    [&] {
+                        return document->AddDilation({source}, centre,
+                                                     tqValueObjectPtr(SymExpression(SymScalar(2)), 0));
+                    });
     }
     tqItemPtr Translation(const tqItemPtr& vector)
     {
@@ -103,7 +109,8 @@ TEST_P(Reflections, StandTheRhombusOnTheMirrorAcrossIt)
 
 INSTANTIATE_TEST_SUITE_P(
     Mirrors, Reflections,
-    testing::Values(MirrorCase{"InfiniteLine", [](TransformImages& t) { return t.InfiniteLine(0, 1, -2); }, false},
+    testing::Values(MirrorCase{"InfiniteLine", [](TransformImages& t) { return t.InfiniteLine(0, 1, -2); },
+                               false},
                     MirrorCase{"Segment", [](TransformImages& t) { return t.Seg(-2, -4, 6, -4); }, true}),
     [](const auto& info) { return std::string(info.param.what); });
 
@@ -124,7 +131,8 @@ TEST_F(TransformImages, RotationsEitherWayDrawTheSameArcAndHeadUnderDifferentLab
     EXPECT_NEAR(arc.y, centre.y - radius, 2);
     EXPECT_NEAR(arc.x, centre.x - radius, 2);
     EXPECT_EQ(ShapeKinds(a, 1), std::vector<std::string>{"SolidRect"});
-    EXPECT_NE(dynamic_cast<tqRotation&>(*clockwise).GetAngleText(), dynamic_cast<tqRotation&>(*counter).GetAngleText());
+    EXPECT_NE(dynamic_cast<tqRotation&>(*clockwise).GetAngleText(),
+              dynamic_cast<tqRotation&>(*counter).GetAngleText());
     EXPECT_GT(Bounds(a, 1).width, Bounds(b, 1).width) << "the minus sign";
 }
 
@@ -135,7 +143,8 @@ TEST_F(TransformImages, ActivatingTheRotationsArcOrLabelEditsTheAngle)
     for (const int subPart : {0, 1})
     {
         const wxRect bounds = Bounds(shapes, subPart);
-        const std::shared_ptr<tqItemTarget> target = ImageOf(rotation)->CreateTarget(rotation, &bounds, subPart);
+        const std::shared_ptr<tqItemTarget> target =
+            ImageOf(rotation)->CreateTarget(rotation, &bounds, subPart);
         ASSERT_TRUE(dynamic_cast<tqRotationTarget*>(target.get())) << subPart;
         EXPECT_EQ(target->GetSubPart(), -1);
         const std::shared_ptr<tqEditRequest> request = target->GetEditRequest(document.Get());
@@ -186,14 +195,13 @@ TEST_P(Translations, DrawAnArrowBesideTheVector)
     EXPECT_NEAR(tip.width, headLength + 1, 2) << "the whole head";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Vectors, Translations,
-    testing::Values(
-        // 0.4 of 20 centred on (0, -8) moved 0.1 to the left of the vector.
-        TranslationCase{"Long", -10, -8, 10, -8, -4, -7.9, 4, -7.9, false},
-        // 0.4 of 0.5 is shorter than the head: the head with 0.008 of stem.
-        TranslationCase{"Short", 0, 5, 0.5, 5, 0, 5.1, 0.35, 5.1, true}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Vectors, Translations,
+                         testing::Values(
+                             // 0.4 of 20 centred on (0, -8) moved 0.1 to the left of the vector.
+                             TranslationCase{"Long", -10, -8, 10, -8, -4, -7.9, 4, -7.9, false},
+                             // 0.4 of 0.5 is shorter than the head: the head with 0.008 of stem.
+                             TranslationCase{"Short", 0, 5, 0.5, 5, 0, 5.1, 0.35, 5.1, true}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(TransformImages, TheTranslationArrowScalesWithTheFigureWhileItsHeadFollowsTheFont)
 {
@@ -230,7 +238,8 @@ TEST_F(TransformImages, TheDilationsFactorStandsAboveItsAnchorOverFourArrows)
     for (const int subPart : {0, 1})
     {
         const wxRect bounds = Bounds(shapes, subPart);
-        const std::shared_ptr<tqItemTarget> target = ImageOf(dilation)->CreateTarget(dilation, &bounds, subPart);
+        const std::shared_ptr<tqItemTarget> target =
+            ImageOf(dilation)->CreateTarget(dilation, &bounds, subPart);
         ASSERT_TRUE(dynamic_cast<tqDilationTarget*>(target.get()));
         EXPECT_EQ(target->GetSubPart(), -1);
         const std::shared_ptr<tqEditRequest> request = target->GetEditRequest(document.Get());
@@ -269,6 +278,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TypedAmountCase{"AngleEquation", true, L"x = 2", false, "Input cannot be an equation."},
                     TypedAmountCase{"FactorNumber", false, L"3", true, ""},
                     TypedAmountCase{"FactorPair", false, L"(1, 2)", false, "Input must be a scalar."},
-                    TypedAmountCase{"FactorEquation", false, L"x = 2", false, "Input cannot be an equation."}),
+                    TypedAmountCase{"FactorEquation", false, L"x = 2", false,
+                                    "Input cannot be an equation."}),
     [](const auto& info) { return std::string(info.param.what); });
 } // namespace

@@ -67,13 +67,12 @@ TEST_P(VectorArrows, HaveAHeadOnlyWhenLongerThanIt)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lengths, VectorArrows,
-    testing::Values(ArrowCase{"Zero", 0, {"Segment"}},
-                    // Two pixels short of the head: the stem alone.
-                    ArrowCase{"ShorterThanTheHead", -2, {"Segment"}},
-                    ArrowCase{"Long", 100, {"Segment", "Segment", "SolidPolygon"}}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Lengths, VectorArrows,
+                         testing::Values(ArrowCase{"Zero", 0, {"Segment"}},
+                                         // Two pixels short of the head: the stem alone.
+                                         ArrowCase{"ShorterThanTheHead", -2, {"Segment"}},
+                                         ArrowCase{"Long", 100, {"Segment", "Segment", "SolidPolygon"}}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(VectorImages, TracingDrawsOneArrowPerValueUnderSubPartOne)
 {
@@ -129,7 +128,8 @@ TEST_P(TypedComponents, AreCheckedAsAPairCoordinateByCoordinate)
     tqVectorCoefficientConstraintImage constraintImage{2};
     CheckedValue checked;
     const SymExpression typed = c.typed();
-    wxTEST_DIALOG(checked.answer = constraintImage.ValidateValue(document.Get(), tqItemWeakPtr(), typed, true),
+    wxTEST_DIALOG(checked.answer =
+                      constraintImage.ValidateValue(document.Get(), tqItemWeakPtr(), typed, true),
                   CancelInputError(checked.message).Optional());
     EXPECT_EQ(checked.answer == 0, c.accepted);
     EXPECT_EQ(checked.message, c.message);
@@ -149,16 +149,15 @@ INSTANTIATE_TEST_SUITE_P(
                             "Input cannot be an equation."},
         // x is checked first, so its failure is the one reported.
         TypedComponentsCase{"BothWrong",
-                            [] { return SymExpression(SymVector(TypedScalar(L"x = 1"), Number(1e9))); }, false,
-                            "Input cannot be an equation."}),
+                            [] { return SymExpression(SymVector(TypedScalar(L"x = 1"), Number(1e9))); },
+                            false, "Input cannot be an equation."}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(VectorImages, TheCoefficientItemsEditAsTheirRolesSay)
 {
     const tqItemPtr vector = Vector(0, 0, 4, 3);
-    const tqItemPtr measure = Tool("Measure", [&] {
-        return document->AddVectorCoefficientMeasure(vector, 0, nullptr, nullptr, false);
-    });
+    const tqItemPtr measure = Tool(
+        "Measure", [&] { return document->AddVectorCoefficientMeasure(vector, 0, nullptr, nullptr, false); });
     ASSERT_TRUE(measure);
     const bzShapeSet shapes = DrawAlone(*ImageOf(measure), measure);
     EXPECT_EQ(ShapeKinds(shapes, 1), std::vector<std::string>{"SolidRect"});
@@ -169,10 +168,13 @@ TEST_F(VectorImages, TheCoefficientItemsEditAsTheirRolesSay)
 
     // A quantity has one item per vector, so the constraint goes on another.
     const tqItemPtr other = Vector(0, -4, 4, -1);
-    const tqItemPtr constraint = Tool("Constrain", [&] {
-        return document->AddVectorCoefficientConstraint(
-            other, tqValueObjectPtr(SymExpression(SymVector(Number(4), Number(3))), 0));
-    });
+    const tqItemPtr constraint =
+        Tool("Constrain",
+             [&]
+             {
+                 return document->AddVectorCoefficientConstraint(
+                     other, tqValueObjectPtr(SymExpression(SymVector(Number(4), Number(3))), 0));
+             });
     ASSERT_TRUE(constraint);
     const std::shared_ptr<tqItemTarget> edit = ImageOf(constraint)->CreateTarget(constraint, &bounds, 1);
     ASSERT_TRUE(dynamic_cast<tqVectorCoefficientConstraintTarget*>(edit.get()));
@@ -197,7 +199,8 @@ TEST_F(VectorImages, AnAnnotationWithoutAnExpressionDrawsNothingAndCannotBePicke
     for (const int target : targets)
         EXPECT_TRUE(shapes.GetTargetShapes(target)->IsEmpty());
     RecordItems();
-    const wxPoint anchor = zoom.ModelToDevicePixel(dynamic_cast<tqAttachedItem&>(*annotation).GetAttachPoint(0));
+    const wxPoint anchor =
+        zoom.ModelToDevicePixel(dynamic_cast<tqAttachedItem&>(*annotation).GetAttachPoint(0));
     const std::shared_ptr<tqItemTarget> target = Pick(anchor, 4);
     EXPECT_FALSE(target && target->GetItem().lock() == annotation);
 }

@@ -41,8 +41,8 @@ void tqCongruenceImage::DrawTicks(bzDC* dc, tqZoom* zoom, const tqItem& item, s_
     }
 }
 
-std::shared_ptr<tqItemTarget> tqCongruenceConstraintImage::CreateTarget(const tqItemWeakPtr& item, const wxRect*,
-                                                                        int subPart)
+std::shared_ptr<tqItemTarget> tqCongruenceConstraintImage::CreateTarget(const tqItemWeakPtr& item,
+                                                                        const wxRect*, int subPart)
 {
     return std::make_shared<tqCongruenceConstraintItemTarget>(item, subPart);
 }
@@ -63,8 +63,8 @@ void tqCongruenceConstraintImage::DrawMember(bzDC* dc, tqZoom* zoom, tqMultiCons
     DrawIconAt(*this, dc, zoom, constraint, at);
 }
 
-std::shared_ptr<tqItemTarget> tqCongruenceAnnotationImage::CreateTarget(const tqItemWeakPtr& item, const wxRect*,
-                                                                        int subPart)
+std::shared_ptr<tqItemTarget> tqCongruenceAnnotationImage::CreateTarget(const tqItemWeakPtr& item,
+                                                                        const wxRect*, int subPart)
 {
     return std::make_shared<tqCongruenceAnnotationItemTarget>(item, subPart);
 }

@@ -13,7 +13,8 @@ public:
     // count ticks across the direction about the point, each two character
     // units of the item's font long and one unit apart: odd counts centred
     // on the point, even ones half a unit towards the direction.
-    static void DrawTicks(bzDC* dc, tqZoom* zoom, const tqItem& item, s_point at, s_vector direction, int count);
+    static void DrawTicks(bzDC* dc, tqZoom* zoom, const tqItem& item, s_point at, s_vector direction,
+                          int count);
 };
 
 // Each member carries as many ticks as the group's number, with the
@@ -44,8 +45,7 @@ public:
 
 protected:
     tqMarkAnnotation* AsOwnClass(tqItem* item) const override;
-    void DrawMarks(bzDC* dc, tqZoom* zoom, tqMarkAnnotation& annotation,
-                   const tqItemPtr& annotated) override;
+    void DrawMarks(bzDC* dc, tqZoom* zoom, tqMarkAnnotation& annotation, const tqItemPtr& annotated) override;
 };
 
 using tqCongruenceConstraintItemTarget = tqMemberMarkTarget<tqCongruenceConstraint>;

@@ -29,9 +29,7 @@ bool GetLineMarkFrame(const RefCountPtr& object, LineMarkPlace place, s_point& a
     return true;
 }
 
-void tqMemberMarkImage::Draw(bzDC*, tqZoom*, const tqItemWeakPtr&)
-{
-}
+void tqMemberMarkImage::Draw(bzDC*, tqZoom*, const tqItemWeakPtr&) {}
 
 void tqMemberMarkImage::DrawWithLookup(bzDC* dc, tqZoom* zoom, const tqItemWeakPtr& item,
                                        tqItem::ItemLookup* lookup)
@@ -53,7 +51,8 @@ void tqMemberMarkImage::DrawWithLookup(bzDC* dc, tqZoom* zoom, const tqItemWeakP
     }
 }
 
-bool tqMemberMarkImage::GetHighlightStyle(const tqItemWeakPtr& item, int subPart, int* width, wxColour* colour)
+bool tqMemberMarkImage::GetHighlightStyle(const tqItemWeakPtr& item, int subPart, int* width,
+                                          wxColour* colour)
 {
     const tqItemPtr locked = item.lock();
     const tqMultiConstraintBase* constraint = AsOwnClass(locked.get());
@@ -69,9 +68,7 @@ bool IsMarkedItemShown(const tqItemPtr& item)
     return item && item->IsShown(0, false);
 }
 
-void tqLineMarkAnnotationImage::Draw(bzDC*, tqZoom*, const tqItemWeakPtr&)
-{
-}
+void tqLineMarkAnnotationImage::Draw(bzDC*, tqZoom*, const tqItemWeakPtr&) {}
 
 void tqLineMarkAnnotationImage::DrawWithLookup(bzDC* dc, tqZoom* zoom, const tqItemWeakPtr& item,
                                                tqItem::ItemLookup*)

@@ -67,7 +67,8 @@ public:
     using tqItemImage::tqItemImage;
 
     void Draw(bzDC* dc, tqZoom* zoom, const tqItemWeakPtr& item) override;
-    void DrawWithLookup(bzDC* dc, tqZoom* zoom, const tqItemWeakPtr& item, tqItem::ItemLookup* lookup) override;
+    void DrawWithLookup(bzDC* dc, tqZoom* zoom, const tqItemWeakPtr& item,
+                        tqItem::ItemLookup* lookup) override;
     // Category 7 for a selected member, else the item's highlight category.
     bool GetHighlightStyle(const tqItemWeakPtr& item, int subPart, int* width, wxColour* colour) override;
 
@@ -77,8 +78,8 @@ protected:
     // Draws the marks of one member, whose item may be gone or hidden, with
     // the constraint's pen selected. shared starts at (0, 0) for the first
     // member and carries what the members agree on to the next.
-    virtual void DrawMember(bzDC* dc, tqZoom* zoom, tqMultiConstraintBase& constraint, const tqItemPtr& member,
-                            s_vector& shared) = 0;
+    virtual void DrawMember(bzDC* dc, tqZoom* zoom, tqMultiConstraintBase& constraint,
+                            const tqItemPtr& member, s_vector& shared) = 0;
 };
 
 // Whether the item exists and is shown.
@@ -93,7 +94,8 @@ public:
     using tqItemImage::tqItemImage;
 
     void Draw(bzDC* dc, tqZoom* zoom, const tqItemWeakPtr& item) override;
-    void DrawWithLookup(bzDC* dc, tqZoom* zoom, const tqItemWeakPtr& item, tqItem::ItemLookup* lookup) override;
+    void DrawWithLookup(bzDC* dc, tqZoom* zoom, const tqItemWeakPtr& item,
+                        tqItem::ItemLookup* lookup) override;
     bool GetHighlightStyle(const tqItemWeakPtr& item, int subPart, int* width, wxColour* colour) override;
 
 protected:

@@ -34,8 +34,8 @@ void tqParallelImage::DrawLineChevrons(bzDC* dc, tqZoom* zoom, const tqItem& own
     DrawChevrons(dc, zoom, owner, at, direction, count);
 }
 
-std::shared_ptr<tqItemTarget> tqParallelConstraintImage::CreateTarget(const tqItemWeakPtr& item, const wxRect*,
-                                                                      int subPart)
+std::shared_ptr<tqItemTarget> tqParallelConstraintImage::CreateTarget(const tqItemWeakPtr& item,
+                                                                      const wxRect*, int subPart)
 {
     return std::make_shared<tqParallelConstraintItemTarget>(item, subPart);
 }
@@ -53,8 +53,8 @@ void tqParallelConstraintImage::DrawMember(bzDC* dc, tqZoom* zoom, tqMultiConstr
                                       direction);
 }
 
-std::shared_ptr<tqItemTarget> tqParallelAnnotationImage::CreateTarget(const tqItemWeakPtr& item, const wxRect*,
-                                                                      int subPart)
+std::shared_ptr<tqItemTarget> tqParallelAnnotationImage::CreateTarget(const tqItemWeakPtr& item,
+                                                                      const wxRect*, int subPart)
 {
     return std::make_shared<tqParallelAnnotationItemTarget>(item, subPart);
 }

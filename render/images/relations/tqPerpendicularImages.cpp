@@ -131,7 +131,8 @@ void tqPerpendicularImage::ComputeSymbolPoints(tqZoom*, ZRReal size, tqRightAngl
     geometry.c = s_point(s_vector_add(geometry.corner, e2));
 }
 
-bool tqPerpendicularImage::ComputeGeometry(bzDC* dc, tqZoom* zoom, tqItem& item, tqRightAngleGeometry& geometry)
+bool tqPerpendicularImage::ComputeGeometry(bzDC* dc, tqZoom* zoom, tqItem& item,
+                                           tqRightAngleGeometry& geometry)
 {
     const ZRReal size = GetSymbolSize(dc, zoom, &item);
     if (!GetCorner(item, geometry.corner) ||
@@ -179,8 +180,8 @@ ZRReal tqPerpendicularImage::GetSymbolSize(bzDC* dc, tqZoom* zoom, const tqItem*
     return zoom->PixelsToModelLength(2 * GetItemCharWidth(dc, zoom, item));
 }
 
-bool tqPerpendicularImage::BuildSides(const tqItem& item, const bzAngleQuadrant& quadrant, tqRightAngleSide& side1,
-                                      tqRightAngleSide& side2)
+bool tqPerpendicularImage::BuildSides(const tqItem& item, const bzAngleQuadrant& quadrant,
+                                      tqRightAngleSide& side1, tqRightAngleSide& side2)
 {
     tqLine* first = nullptr;
     tqLine* second = nullptr;
@@ -207,8 +208,8 @@ ZRReal tqPerpendicularImage::MeasureRoom(const s_point& corner, const tqRightAng
     return room1 < room2 ? room1 : room2;
 }
 
-bool tqPerpendicularImage::PlaceSymbol(tqItem& item, const s_point& corner, ZRReal size, tqRightAngleSide& side1,
-                                       tqRightAngleSide& side2)
+bool tqPerpendicularImage::PlaceSymbol(tqItem& item, const s_point& corner, ZRReal size,
+                                       tqRightAngleSide& side1, tqRightAngleSide& side2)
 {
     bzAngleQuadrant quadrant;
     const ZRReal margin = ZRReal(0.25) * size;
@@ -249,7 +250,8 @@ bool tqPerpendicularImage::FindBestQuadrant(const tqItem& item, const s_point& c
     return found;
 }
 
-tqRightAngleExtension tqPerpendicularImage::ComputeExtension(const s_point& corner, const tqRightAngleSide& side)
+tqRightAngleExtension tqPerpendicularImage::ComputeExtension(const s_point& corner,
+                                                             const tqRightAngleSide& side)
 {
     tqRightAngleExtension extension;
     if (side.hasNearEnd && s_vector_dot(s_vector_sub(corner, side.nearEnd), side.direction) < ZRReal(0))

@@ -76,8 +76,8 @@ public:
                     tqRightAngleSide& side2);
     // How far the symbol can reach along both sides beyond margin; -1 when
     // a side's far end is not ahead of the corner by more than the margin.
-    static ZRReal MeasureRoom(const s_point& corner, const tqRightAngleSide& side1, const tqRightAngleSide& side2,
-                              ZRReal margin);
+    static ZRReal MeasureRoom(const s_point& corner, const tqRightAngleSide& side1,
+                              const tqRightAngleSide& side2, ZRReal margin);
     // The sides the symbol stands on: the stored quadrant's while it has
     // room, else the roomiest quadrant's, which is stored in the item; false
     // when no quadrant has room.

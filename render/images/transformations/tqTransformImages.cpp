@@ -44,7 +44,8 @@ void tqReflectionImage::Draw(bzDC* dc, tqZoom* zoom, const tqItemWeakPtr& item)
         return;
     along.normalize();
     const s_vector across = along.unit_perpendicular();
-    const ZRReal half = zoom->PixelsToModelLength(static_cast<int>(2.0 * GetItemCharWidth(dc, zoom, reflection.Get())));
+    const ZRReal half =
+        zoom->PixelsToModelLength(static_cast<int>(2.0 * GetItemCharWidth(dc, zoom, reflection.Get())));
     const s_point v1 = zoom->ModelToDevice(Along(centre, ZRReal(0) - half, along));
     const s_point v2 = zoom->ModelToDevice(Along(centre, half, along));
     const s_point v3 = zoom->ModelToDevice(Along(centre, ZRReal(0) - half, across));
@@ -84,12 +85,14 @@ void tqTranslationImage::Draw(bzDC* dc, tqZoom* zoom, const tqItemWeakPtr& item)
     dc->DrawArrowLine(zoom->ModelToDevice(tail), zoom->ModelToDevice(head), 1, halfWidth, headLength);
 }
 
-int tqAmountTransformImage::ValidateValue(tqDoc* doc, const tqItemWeakPtr&, const SymExpression& value, bool strict)
+int tqAmountTransformImage::ValidateValue(tqDoc* doc, const tqItemWeakPtr&, const SymExpression& value,
+                                          bool strict)
 {
     return ValidateScalarAmount(doc, value, strict);
 }
 
-void tqAmountTransformImage::DrawAmount(bzDC* dc, tqZoom* zoom, tqItem& item, const tqResult& amount, double drop)
+void tqAmountTransformImage::DrawAmount(bzDC* dc, tqZoom* zoom, tqItem& item, const tqResult& amount,
+                                        double drop)
 {
     DrawAttributes attributes = MakeTextStyle(&item, zoom);
     attributes.mode = item.GetCalculationMode();
@@ -101,8 +104,8 @@ void tqAmountTransformImage::DrawAmount(bzDC* dc, tqZoom* zoom, tqItem& item, co
 }
 
 std::shared_ptr<tqItemTarget> tqAmountTransformImage::MakeAmountTarget(const tqItemWeakPtr& item,
-                                                                       const wxRect* bounds, const wxString& text,
-                                                                       bool angle)
+                                                                       const wxRect* bounds,
+                                                                       const wxString& text, bool angle)
 {
     auto request = std::make_shared<tqEditRequestSymbolic>(item);
     if (bounds)
@@ -139,7 +142,8 @@ void tqRotationImage::Draw(bzDC* dc, tqZoom* zoom, const tqItemWeakPtr& item)
     dc->DrawArrowHead(a, s_vector(ZRReal(0.42), ZRReal(1)).unit(), 15, static_cast<int>(1.8 * unit), 1);
 }
 
-std::shared_ptr<tqItemTarget> tqRotationImage::CreateTarget(const tqItemWeakPtr& item, const wxRect* bounds, int)
+std::shared_ptr<tqItemTarget> tqRotationImage::CreateTarget(const tqItemWeakPtr& item, const wxRect* bounds,
+                                                            int)
 {
     const tqItemLockOf<tqRotation> rotation(item);
     if (!rotation)
@@ -177,7 +181,8 @@ void tqDilationImage::Draw(bzDC* dc, tqZoom* zoom, const tqItemWeakPtr& item)
         dc->DrawArrowLine(centre, *end, 1, static_cast<int>(0.8 * unit), unit);
 }
 
-std::shared_ptr<tqItemTarget> tqDilationImage::CreateTarget(const tqItemWeakPtr& item, const wxRect* bounds, int)
+std::shared_ptr<tqItemTarget> tqDilationImage::CreateTarget(const tqItemWeakPtr& item, const wxRect* bounds,
+                                                            int)
 {
     const tqItemLockOf<tqDilation> dilation(item);
     if (!dilation)

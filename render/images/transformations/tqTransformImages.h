@@ -47,7 +47,8 @@ public:
     using tqItemImage::tqItemImage;
 
     int GetValueSubpart() const override { return 1; }
-    int ValidateValue(tqDoc* doc, const tqItemWeakPtr& item, const SymExpression& value, bool strict) override;
+    int ValidateValue(tqDoc* doc, const tqItemWeakPtr& item, const SymExpression& value,
+                      bool strict) override;
 
 protected:
     // The amount's label with its top-left corner one character height

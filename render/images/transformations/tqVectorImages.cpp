@@ -29,8 +29,8 @@ bool VectorEnds(const tqVector& vector, s_point& first, s_point& second)
     return vector.GetFirstPointCoordinates(first) && vector.GetSecondPointCoordinates(second);
 }
 
-template <class Request> std::shared_ptr<Request> MakeRequest(const tqItemWeakPtr& item, const wxRect* bounds,
-                                                              const wxString& text)
+template <class Request>
+std::shared_ptr<Request> MakeRequest(const tqItemWeakPtr& item, const wxRect* bounds, const wxString& text)
 {
     auto request = std::make_shared<Request>(item);
     if (bounds)
@@ -52,8 +52,8 @@ void tqVectorImage::Draw(bzDC* dc, tqZoom* zoom, const tqItemWeakPtr& item)
         DrawVectorArrow(dc, zoom, *vector.Get(), first, second);
 }
 
-void tqVectorImage::DrawForVariableValue(bzDC* dc, tqZoom* zoom, const tqItemWeakPtr& item, tqItem::ItemLookup*,
-                                         const SymScalar& variable, ZRReal value)
+void tqVectorImage::DrawForVariableValue(bzDC* dc, tqZoom* zoom, const tqItemWeakPtr& item,
+                                         tqItem::ItemLookup*, const SymScalar& variable, ZRReal value)
 {
     const tqItemLockOf<tqVector> vector(item);
     if (!dc || !dc->GetDC() || !zoom || !vector)
@@ -117,8 +117,8 @@ std::shared_ptr<tqItemTarget> tqVectorCoefficientConstraintImage::CreateTarget(c
         item, -1, MakeRequest<tqEditRequestSymbolic>(item, bounds, constraint->GetValueText()));
 }
 
-int tqVectorCoefficientConstraintImage::ValidateValue(tqDoc* doc, const tqItemWeakPtr&, const SymExpression& value,
-                                                      bool strict)
+int tqVectorCoefficientConstraintImage::ValidateValue(tqDoc* doc, const tqItemWeakPtr&,
+                                                      const SymExpression& value, bool strict)
 {
     IsVectorValidator pair;
     ValidatorManager typed(value);
