@@ -248,3 +248,37 @@ TEST_F(RightAngles, MovingTheSymbolToAnotherQuadrantIsNoEdit)
     EXPECT_EQ(dynamic_cast<tqPerpendicular&>(*item).GetPlacement(), 0x0000);
 }
 } // namespace
+
+namespace
+{
+TEST_F(RightAngles, ATangencyStandsTheSymbolAtTheContactTowardsTheCentreWithTwoGuides)
+{
+    const tqItemPtr centre = Point(0, 4);
+    const tqItemPtr rim = Point(0, 8);
+    const tqItemPtr circle = Tool("Circle", [&] { return document->AddCircle(centre, rim); });
+    const tqItemPtr line = Line(0, 1, 0);
+    const tqItemPtr tangency =
+        Tool("Tangent", [&] { return document->AddTangency(line, circle, tqItemWeakPtr()); });
+    ASSERT_TRUE(tangency);
+    RecordItems();
+    const bzShapeSet shapes = ShapesOf(tangency);
+    ASSERT_EQ(ShapeKinds(shapes, 0), std::vector<std::string>(4, "Segment"));
+    const double d = Size(tangency);
+    // The symbol on the centre's side of the tangent, from the contact.
+    wxRect symbol = ShapeBounds(shapes, 0, 0);
+    symbol.Union(ShapeBounds(shapes, 0, 1));
+    // The bounds take in the pen: half the height of the level guide.
+    const int pad = (ShapeBounds(shapes, 0, 3).height - 1) / 2;
+    EXPECT_NEAR(symbol.GetBottom() - pad, Pixel(0, 0).y, 1);
+    EXPECT_NEAR(symbol.GetTop() + pad, Pixel(0, d).y, 1);
+    EXPECT_NEAR(symbol.GetLeft() + pad, Pixel(-d, 0).x, 1);
+    EXPECT_NEAR(symbol.GetRight() - pad, Pixel(0, 0).x, 1);
+    // From the centre to the contact, and the tangent as long, about it.
+    const wxRect normal = ShapeBounds(shapes, 0, 2);
+    EXPECT_NEAR(normal.GetTop() + pad, Pixel(0, 4).y, 1);
+    EXPECT_NEAR(normal.GetBottom() - pad, Pixel(0, 0).y, 1);
+    const wxRect tangent = ShapeBounds(shapes, 0, 3);
+    EXPECT_NEAR(tangent.GetLeft() + pad, Pixel(-2, 0).x, 1);
+    EXPECT_NEAR(tangent.GetRight() - pad, Pixel(2, 0).x, 1);
+}
+} // namespace
