@@ -1,5 +1,9 @@
+#include "document/items/tqLineSegment.h"
 #include "document/items/tqMultiConstraint.h"
 #include "document/properties/CategoryDefaults.h"
+#include "geometry/engine/SymGPoint.h"
+#include "geometry/engine/SymGSegment.h"
+#include "geometry/tests/GeometryTestSupport.h"
 #include "render/images/base/ItemImageFunctions.h"
 #include "render/images/base/MarkupSwitch.h"
 #include "render/images/relations/tqCongruenceImages.h"
@@ -329,5 +333,31 @@ TEST_F(RelationMarks, AParallelAnnotationDrawsItsTickCountOfChevronsOnItsLine)
     target->SetSelected(true);
     EXPECT_TRUE(annotation->IsSelected());
     EXPECT_TRUE(target->IsSelected());
+}
+} // namespace
+
+namespace
+{
+// A segment whose ends coincide has no direction: its chevrons stand at its
+// midpoint and the direction the others agree on stays as it was.
+TEST_F(RelationMarks, ASegmentWithoutLengthKeepsTheSharedDirection)
+{
+    auto* first = new SymGPoint(nullptr, SymPoint(Number(3), Number(3)));
+    auto* second = new SymGPoint(nullptr, SymPoint(Number(3), Number(3)));
+    const tqItemPtr point =
+        std::make_shared<tqLineSegment>(RefCountPtr(new SymGSegment(nullptr, first, second)));
+    ASSERT_TRUE(point->IsShown(0, false));
+    s_vector previous(ZRReal(0), ZRReal(-1));
+    s_vector direction(0, 0);
+    Dc().BeginRecording(0);
+    tqParallelImage::DrawLineChevrons(&Dc(), &zoom, *ab, point, 1, previous, direction);
+    Dc().EndRecording();
+    EXPECT_EQ(previous.x.Value(), 0);
+    EXPECT_EQ(previous.y.Value(), -1);
+    const std::vector<std::string> kinds = ShapeKinds(Dc().shapes, 0);
+    ASSERT_EQ(kinds, std::vector<std::string>(2, "Segment"));
+    const wxPoint at = zoom.ModelToDevicePixel(s_point(ZRReal(3), ZRReal(3)));
+    const wxRect arm = ShapeBounds(Dc().shapes, 0, 0);
+    EXPECT_TRUE(arm.Inflate(1, 1).Contains(at)) << "the tip at the midpoint";
 }
 } // namespace
