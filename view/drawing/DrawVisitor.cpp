@@ -7,56 +7,13 @@
 #include "view/core/ModeFactory.h"
 #include "view/core/tqDrawViewMode.h"
 #include "view/core/tqOutputPane.h"
+#include "view/drawing/Fading.h"
 #include "view/drawing/tqDrawViewVisitors.h"
 
 #include <exception>
 
 namespace
 {
-// The colour with a further transparency of percent laid over its own.
-wxColour Faded(const wxColour& colour, int percent)
-{
-    if (!colour.IsOk())
-        return colour;
-    const int own = static_cast<int>(100 - colour.Alpha() / 255.0 * 100);
-    const int combined = static_cast<int>(100 - (100 - percent) * (100 - own) / 100.0);
-    return wxColour(colour.Red(), colour.Green(), colour.Blue(), (100 - combined) * 255 / 100);
-}
-
-constexpr int FadePercent = 60;
-
-// The item's own display properties go back when the drawing ends, however
-// it ends.
-class FadedScope
-{
-public:
-    FadedScope(tqItem& item, bool fade) : item(item), kept(item.GetDisplayProperties()), fade(fade)
-    {
-        if (!fade)
-            return;
-        const int category = item.GetCategory();
-        tqDisplayProperties faded = kept;
-        faded.SetFillColour(Faded(kept.GetFillColour(category), FadePercent));
-        faded.SetTextColour(Faded(kept.GetTextColour(category), FadePercent));
-        faded.SetLineColour(Faded(kept.GetLineColour(category), FadePercent));
-        faded.SetPointColour(Faded(kept.GetPointColour(category), FadePercent));
-        faded.SetTransparency(100 - (100 - kept.GetTransparency(category)) * (100 - FadePercent) / 100);
-        item.SetDisplayProperties(faded);
-    }
-    ~FadedScope()
-    {
-        if (fade)
-            item.SetDisplayProperties(kept);
-    }
-    FadedScope(const FadedScope&) = delete;
-    FadedScope& operator=(const FadedScope&) = delete;
-
-private:
-    tqItem& item;
-    tqDisplayProperties kept;
-    bool fade;
-};
-
 // The item's recording scope; in the recording pass the shapes go to the
 // view's cache when the outermost scope closes normally.
 class RecordingScope
@@ -112,7 +69,7 @@ void tqDrawView::DrawVisitor::VisitImage(const tqItemWeakPtr& handle, tqItemImag
     if (!recording && !selectedOnly)
         view->DrawItemHighlights(dc, item, image);
     RecordingScope scope(*dc, view->m_shapeCache, item, recording);
-    FadedScope faded(*item, fadeHidden && !shown);
+    FadedDisplay faded(*item, fadeHidden && !shown);
     image->DrawWithLookup(dc, zoom, item, lookup.get());
 }
 

@@ -1,6 +1,7 @@
 // Drawing the figure in its two passes, the highlights painted from the
 // recorded shapes, and picking from them.
 
+#include "document/items/tqAttachedItem.h"
 #include "document/items/tqLineSegment.h"
 #include "document/properties/CategoryDefaults.h"
 #include "document/items/tqPoint.h"
@@ -8,9 +9,13 @@
 #include "render/images/base/tqItemTarget.h"
 #include "render/transform/tqZoom.h"
 #include "view/core/tqCanvas.h"
+#include "view/drawing/Fading.h"
 #include "view/tests/ViewTestSupport.h"
 
 #include <wx/dcmemory.h>
+
+#include <functional>
+#include <stdexcept>
 
 namespace
 {
@@ -42,6 +47,10 @@ protected:
     // Paints the figure once into a white bitmap of the canvas's size.
     wxImage Paint()
     {
+        return PaintWith([this](bzDC& dc) { view->Draw(dc); });
+    }
+    wxImage PaintWith(const std::function<void(bzDC&)>& paint)
+    {
         const wxSize size = view->GetCanvas()->GetClientSize();
         wxBitmap bitmap(size.x, size.y);
         {
@@ -49,7 +58,7 @@ protected:
             memory.SetBackground(*wxWHITE_BRUSH);
             memory.Clear();
             bzDC dc(&memory);
-            view->Draw(dc);
+            paint(dc);
         }
         return bitmap.ConvertToImage();
     }
@@ -232,4 +241,90 @@ TEST_F(Drawing, MarqueeSelectsWhatLiesWhollyInsideOrTouches)
     view->SelectItemsInRect(80, 180, 100, 40, 0);
     EXPECT_TRUE(segment->IsSelected());
     EXPECT_FALSE(b->IsSelected());
+}
+
+namespace
+{
+struct FadeCase
+{
+    int alpha;
+    int faded;
+};
+
+std::ostream& operator<<(std::ostream& out, const FadeCase& c)
+{
+    return out << "alpha " << c.alpha;
+}
+
+class Fading : public testing::TestWithParam<FadeCase>
+{
+};
+} // namespace
+
+TEST_P(Fading, LaysSixtyPercentOverTheColoursOwnTransparency)
+{
+    const FadeCase& c = GetParam();
+    const wxColour faded = FadedColour(wxColour(10, 20, 30, c.alpha), FadedDisplay::FadePercent);
+    EXPECT_EQ(faded.Alpha(), c.faded);
+    EXPECT_EQ(faded.Red(), 10);
+    EXPECT_EQ(faded.Blue(), 30);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Fading,
+                         testing::Values(FadeCase{255, 102}, FadeCase{153, 61}, FadeCase{0, 0}, FadeCase{128, 53}));
+
+TEST_F(Drawing, AFadedItemGetsItsOwnRecordBackWhenItsDrawingThrows)
+{
+    const tqItemPtr point = PointAt(100, 100);
+    tqDisplayProperties own = point->GetDisplayProperties();
+    own.SetLineColour(wxColour(200, 0, 0, 255));
+    point->SetDisplayProperties(own);
+    try
+    {
+        FadedDisplay faded(*point, true);
+        EXPECT_EQ(point->GetDisplayProperties().GetLineColour(point->GetCategory()).Alpha(), 102);
+        throw std::runtime_error("the image failed");
+    }
+    catch (const std::runtime_error&)
+    {
+    }
+    EXPECT_EQ(point->GetDisplayProperties().GetLineColour(point->GetCategory()).Alpha(), 255);
+}
+
+TEST_F(Drawing, ADistanceLabelKeepsTheOffsetOfItsFirstDrawing)
+{
+    const tqItemPtr a = PointAt(100, 200);
+    const tqItemPtr b = PointAt(300, 200);
+    const auto distance =
+        std::dynamic_pointer_cast<tqAttachedItem>(Doc().AddDistanceMeasure(a, b, 1, nullptr, nullptr, false).lock());
+    ASSERT_TRUE(distance);
+    distance->SetAttachMode(tqAttachedItem::ConstantClearance, true);
+    const s_point before = distance->Position();
+
+    Paint();
+
+    EXPECT_EQ(distance->GetAttachMode(), tqAttachedItem::ConstantDistance);
+    EXPECT_DOUBLE_EQ(distance->Position().x.Value(), before.x.Value());
+    EXPECT_DOUBLE_EQ(distance->Position().y.Value(), before.y.Value());
+}
+
+TEST_F(Drawing, AnEmptyDocumentPaintsTheModesPreview)
+{
+    TestMode* mode = SetTestMode(4);
+    mode->hasPointer = true;
+    mode->pointer = wxPoint(60, 70);
+    const wxImage image = Paint();
+    EXPECT_TRUE(HasBlackSquareAt(image, wxPoint(60, 70)));
+    EXPECT_EQ(image.GetRed(200, 200), 255);
+}
+
+TEST_F(Drawing, AnItemNotRecordedHasNoHighlight)
+{
+    const tqItemPtr a = PointAt(100, 200);
+    const tqItemPtr b = PointAt(400, 200);
+    const tqItemPtr segment = Segment(a, b);
+    segment->SetSelected(true);
+    const wxImage image =
+        PaintWith([&](bzDC& dc) { view->DrawItemHighlights(&dc, segment, view->GetImage(segment)); });
+    EXPECT_EQ(image.GetBlue(250, 200), 255);
 }
