@@ -108,7 +108,7 @@ void DVXH_Display::StartElement(const std::wstring&, tqXMLAttributeTable& attrib
     view->PrepareZoom();
     const s_vector pan = view->GetPan();
     const s_vector newPan(RealOr(attributes, L"panx", pan.x), RealOr(attributes, L"pany", pan.y));
-    view->SetPanAndZoom(RealOr(attributes, L"zoom", view->GetZoomFactor()), newPan, true);
+    view->SetPanAndZoom(RealOr(attributes, L"zoom", view->GetZoomFactor()), newPan, false);
 }
 
 bool tqDrawViewState::WriteViewState(wxXmlOutputStream& stream, bool fullContent)

@@ -197,6 +197,10 @@ public:
     // The stored anchor whatever its flag says: (0, 0) when none was stored.
     s_point GetStoredAnchor() const { return anchor; }
     void SetStoredAnchor(const s_point& point);
+    // Where the user selected the item (a click, the centre of a marquee);
+    // circles, conics and functions answer it as the point they were
+    // picked by.
+    void SetSelectionPoint(const s_point& point) { SetStoredAnchor(point); }
     bool IsAnchorSet() const { return anchorSet; }
 
     int GetHighlightCategory() const { return highlightCategory; }

@@ -121,16 +121,32 @@ public:
     {
         zoom = newZoom;
         pan = newPan;
-        if (modify && GetDoc() != nullptr)
+        Changed(modify);
+    }
+    void SetOrigin(const s_point& newOrigin, bool modify) override
+    {
+        origin = newOrigin;
+        Changed(modify);
+    }
+    void SetScale(ZRReal newScale, bool modify) override
+    {
+        scale = newScale;
+        Changed(modify);
+    }
+    void Changed(bool modify)
+    {
+        if (!modify)
+            return;
+        ++modifyingChanges;
+        if (GetDoc() != nullptr)
             GetDoc()->Modify(true);
     }
-    void SetOrigin(const s_point& newOrigin, bool) override { origin = newOrigin; }
-    void SetScale(ZRReal newScale, bool) override { scale = newScale; }
     tqDisplayProperties& GetAxisProperties() override { return axes; }
     tqDisplayProperties& GetGridProperties() override { return grid; }
 
     bool hasZoom = true;
     int prepared = 0;
+    int modifyingChanges = 0;
     s_point origin{ZRReal(0), ZRReal(0)};
     ZRReal scale = 1;
     s_vector pan{ZRReal(0), ZRReal(0)};
@@ -686,6 +702,8 @@ TEST(DocFile, SavingWhatWasOpenedGivesTheSameBytes)
                 EXPECT_EQ(FileBytes(first.File(name)), FileBytes(second.File(name)));
                 EXPECT_EQ(reopened.View().pan.x.Value(), 3);
                 EXPECT_EQ(reopened.View().origin.y.Value(), -7);
+                // Reading the view's pan and zoom is no change of the user's.
+                EXPECT_EQ(reopened.View().modifyingChanges, 0);
             }
 
             ViewDocument document;

@@ -2,8 +2,11 @@
 
 #include "document/undo/tqDocUndo.h"
 #include "render/context/bzDC.h"
+#include "render/images/base/tqItemImage.h"
+#include "render/images/curves/tqViewLineCacheDrawTarget.h"
 #include "render/transform/tqZoom.h"
 #include "view/core/tqCanvas.h"
+#include "view/core/tqDrawViewImageVisitor.h"
 #include "view/core/tqDrawViewMode.h"
 #include "view/core/tqFramePage.h"
 #include "view/core/tqOutputPane.h"
@@ -42,6 +45,13 @@ tqDrawView::~tqDrawView()
         m_page->Destroy();
     }
     delete m_ownZoom;
+    SharedMenuManager& menus = DisplayPropertiesMenuManager();
+    if (menus.installed)
+    {
+        if (tqViewHost* frame = GetFrame())
+            frame->RemoveEventHandler(menus.handler.get());
+        menus.installed = false;
+    }
 }
 
 tqDoc* tqDrawView::GetDoc() const
@@ -65,7 +75,42 @@ double tqDrawView::GetSizeScale() const
 tqItemImage* tqDrawView::GetImage(const tqItemWeakPtr& item) const
 {
     tqItemPtr alive = item.lock();
-    return alive ? m_images->Find(alive) : nullptr;
+    if (!alive)
+        return nullptr;
+    GetItemImageVisitor visitor(const_cast<tqDrawView*>(this), alive);
+    alive->Accept(visitor, alive);
+    return visitor.result;
+}
+
+void tqDrawView::DrawSystemVariableImage(Image image, tqItem& item, tqDrawingContext& context,
+                                         tqViewTransform& transform)
+{
+    auto* dcContext = dynamic_cast<tqDCDrawingContext*>(&context);
+    auto* zoom = dynamic_cast<tqZoom*>(&transform);
+    if (!dcContext || !zoom)
+        return;
+    tqItemImage* painter = nullptr;
+    switch (image)
+    {
+    case Image::Coordinate: painter = m_images->Get<tqCoordinateMeasure>(); break;
+    case Image::Distance: painter = m_images->Get<tqDistanceMeasure>(); break;
+    case Image::CircleRadius: painter = m_images->Get<tqCircleRadiusMeasure>(); break;
+    case Image::PointProportional: painter = m_images->Get<tqPointProportional>(); break;
+    case Image::Direction: painter = m_images->Get<tqDirectionMeasure>(); break;
+    case Image::LineSegment: painter = m_images->Get<tqLineSegment>(); break;
+    }
+    if (!painter)
+        return;
+    // The handler owns the item for the whole call; the image only needs a
+    // handle that stays valid while it draws.
+    const tqItemPtr handle(&item, [](tqItem*) {});
+    painter->Draw(dcContext->GetDC(), zoom, handle);
+}
+
+tqDrawView::SharedMenuManager& tqDrawView::DisplayPropertiesMenuManager()
+{
+    static SharedMenuManager manager;
+    return manager;
 }
 
 tqViewHost* tqDrawView::GetFrame()
@@ -142,16 +187,6 @@ void tqDrawView::OnDraw(wxDC* dc)
             wxRect(zoom->ModelToDevicePixel(visible.top_left()), zoom->ModelToDevicePixel(visible.bottom_right()));
     }
     Draw(context);
-}
-
-void tqDrawView::Draw(bzDC& dc)
-{
-    tqDoc* doc = GetDoc();
-    if (!doc || doc->IsLoading())
-        return;
-    ModePtr mode = GetCurrentMode();
-    if (mode && (!mode->TracksPointer() || m_pointerInside))
-        mode->DrawOverlay(dc, GetZoom());
 }
 
 void tqDrawView::OnUpdate(wxView*, wxObject*)

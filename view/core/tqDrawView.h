@@ -2,6 +2,8 @@
 
 #include "document/core/tqDoc.h"
 #include "document/properties/tqDisplayProperties.h"
+#include "document/variables/tqSystemVariableHandler.h"
+#include "fileformat/tqDrawViewState.h"
 #include "numeric/s_vector.h"
 #include "render/context/tqShapeCache.h"
 #include "render/images/base/tqItemImageTable.h"
@@ -14,13 +16,17 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <set>
+#include <vector>
 
 class bzDC;
 class tqCanvas;
 class tqFramePage;
 class tqItemImage;
+class tqItemTarget;
 class tqOutputPane;
 class tqViewHost;
+class wxEvtHandler;
 class tqZoom;
 class wxHelpControllerBase;
 
@@ -28,11 +34,17 @@ class wxHelpControllerBase;
 // the canvas that shows the figure, a window-less transform for printing,
 // the images that paint each kind of item, and the stack of interaction
 // modes that every mouse, key and character event of the canvas ends in.
-class tqDrawView : public tqView
+class tqDrawView : public tqView, public tqSystemVariableView, public tqDrawViewState
 {
 public:
     class Mode;
     class SelectMode;
+    class ImageVisitor;
+    class GetItemImageVisitor;
+    class DrawVisitor;
+    class HighlightVisitor;
+    class PickItemTargetVisitor;
+    class PickClosestItemsTargetVisitor;
     using ModePtr = std::shared_ptr<Mode>;
 
     // The zoom and scale paths of the keyboard.
@@ -55,11 +67,66 @@ public:
     void OnChangeFilename() override;
     bool OnCreate(wxDocument* doc, long flags) override;
     bool OnClose(bool deleteWindow = true) override;
-    // The whole figure into the drawing context.
+    // The whole figure into the drawing context: a pass that only records
+    // the shapes picking and highlighting read, the background, a pass that
+    // paints, and the current mode's preview.
     virtual void Draw(bzDC& dc);
+    // Redraws one item outside a full paint, its highlights whatever its
+    // selection.
+    void DrawSingleItem(bzDC& dc, const tqItemWeakPtr& item);
+    // The item's highlights from the shapes it recorded in this paint.
+    void DrawItemHighlights(bzDC* dc, const tqItemWeakPtr& item, tqItemImage* image);
+    // While set, only the selected items are drawn, without highlights.
+    void SetRenderingForOutput(bool output) { m_renderingForOutput = output; }
+    void SetShowHidden(bool show) { m_showHidden = show; }
+    const tqShapeCache& GetShapeCache() const { return m_shapeCache; }
+
+    // Picking from the shapes of the last paint, in device pixels. The
+    // best target in the square of the radius about the point (flags 2:
+    // hidden items too); the targets near the point, after clearing the
+    // selection; the items in the rectangle selected (mode 1: only those
+    // with a sub-part wholly inside).
+    std::shared_ptr<tqItemTarget> GetTargetAt(const wxPoint& point, int radius, int flags);
+    std::vector<std::shared_ptr<tqItemTarget>> GetTargetsAt(const wxPoint& point, int size);
+    void SelectItemsInRect(int x, int y, int width, int height, int mode);
+
+    // The view state kept in the document's files.
+    bool WriteViewState(wxXmlOutputStream& writer, bool full) override;
+    bool ReadViewState(const void* data, size_t length) override;
+    bool ReadViewStateFrom(wxInputStream& source) override;
+    bool HasZoom() const override { return GetZoom() != nullptr; }
+    // The transform takes its device's resolution once, before a stored
+    // state places it.
+    void PrepareZoom() override;
+    s_point GetOrigin() const override;
+    ZRReal GetScale() const override;
+    s_vector GetPan() const override;
+    ZRReal GetZoomFactor() const override;
+    void SetPanAndZoom(ZRReal zoom, const s_vector& pan, bool modify) override;
+    void SetOrigin(const s_point& origin, bool modify) override;
+    void SetScale(ZRReal scale, bool modify) override;
+    tqDisplayProperties& GetAxisProperties() override { return m_axesProperties; }
+    tqDisplayProperties& GetGridProperties() override { return m_gridProperties; }
+
+    // What a paste added stays selected, but for its labels, and but for
+    // its points when it added anything else; run in phases 0 to 3.
+    class SelectPastedItemsVisitor;
+    // Hides the envelopes that ask for it while the figure is dragged.
+    void HideEnvelopesOnDrag(bool hide);
+    // The values the function items sample their default domains over.
+    static void PublishCanvasCentre(const s_point& centre);
+    static void PublishVisibleRange(const std::pair<ZRReal, ZRReal>& range);
+    static void PublishExtentRange(const std::pair<ZRReal, ZRReal>& range);
+    // Puts the model origin in the middle of the canvas.
+    void CentreOrigin();
+    // One step of gathering the engine objects under the pointer into a
+    // first and a second candidate list.
+    static void CollectPickPair(const RefCountPtr& candidate, int& count, std::vector<RefCountPtr>& first,
+                                std::vector<RefCountPtr>& second, const s_region& region, int flags);
+    void RenameOutput(const wxString& output, const wxString& name);
 
     // The document and the transform.
-    tqDoc* GetDoc() const;
+    tqDoc* GetDoc() const override;
     tqZoom* GetZoom() const;
     void UseOwnZoom() { m_useOwnZoom = true; }
     void UseCanvasZoom() { m_useOwnZoom = false; }
@@ -69,6 +136,24 @@ public:
     tqOutputPane* GetOutputPane() const { return m_outputWindow; }
     // The image that paints the item; null for a gone item or a class without one.
     tqItemImage* GetImage(const tqItemWeakPtr& item) const;
+
+    // The system variables of the select mode, drawn with the view's images.
+    tqDoc* GetSystemVariableDocument() override { return GetDoc(); }
+    void DrawSystemVariableImage(Image image, tqItem& item, tqDrawingContext& context,
+                                 tqViewTransform& transform) override;
+
+    // The selection kind each creation command makes; filled once.
+    const std::map<int, int>& GetCreationCommands() const { return m_creationCommands; }
+
+    // The display-properties menus that every view shares, made by the first
+    // view once their handler exists; installed on the main frame's chain
+    // while a view shows them.
+    struct SharedMenuManager
+    {
+        std::shared_ptr<wxEvtHandler> handler;
+        bool installed = false;
+    };
+    static SharedMenuManager& DisplayPropertiesMenuManager();
 
     // The main frame and the view's page in it.
     static tqViewHost* GetFrame();
@@ -156,6 +241,16 @@ public:
 
 private:
     void Notify(int code, int kind);
+    // Steps of the first display and the background that come with the zoom
+    // and grid commands; until then they do nothing.
+    void UpdateScrollbars() {}
+    void DrawGrid(wxDC*, const tqDisplayProperties&, bool) {}
+    void DrawPageBoundaries(bzDC&, const tqDisplayProperties&) {}
+    // The shapes the item recorded in the last paint, with their sub-part
+    // keys in increasing order; false when it recorded none.
+    bool GetRecordedShapes(const tqItemPtr& item, bzShapeSet& shapes, std::set<int>& keys) const;
+    // Whether the transform in use has been set up for its device.
+    bool& ZoomReady(tqZoom* zoom);
     void DeleteSelection();
     void RunZoomKey(ZoomKey key);
 
@@ -179,6 +274,9 @@ private:
     bool m_showHidden = false;
     bool m_pointerInside = false;
     bool m_rightDragPan = false;
+    bool m_ownZoomReady = false;
+    bool m_canvasZoomReady = false;
+    bool m_renderingForOutput = false;
     tqDisplayProperties m_axesProperties;
     tqDisplayProperties m_gridProperties;
     tqDisplayProperties m_drawnGridProperties;

@@ -19,3 +19,11 @@ tqOutputPane* tqOutputPaneFactory::Create(wxWindow* parent, tqDoc* document)
     const Maker& maker = InstalledMaker();
     return maker ? maker(parent, document) : nullptr;
 }
+
+void tqOutputPane::RenameOutput(const wxString&, const wxString&)
+{
+}
+
+void tqOutputPane::UpdateResultPage(const tqItemPtr&, int)
+{
+}

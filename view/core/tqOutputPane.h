@@ -1,6 +1,9 @@
 #pragma once
 
+#include "document/items/tqItem.h"
+
 #include <functional>
+#include <wx/string.h>
 
 class tqDoc;
 class wxWindow;
@@ -16,6 +19,10 @@ public:
     virtual wxWindow* GetWindow() = 0;
     // Called at idle time to bring the pages up to date.
     virtual void UpdateOnIdle() = 0;
+    // Brings the page of one of the item's results up to date.
+    virtual void UpdateResultPage(const tqItemPtr& item, int result);
+    // Shows the output under its new name.
+    virtual void RenameOutput(const wxString& output, const wxString& name);
 };
 
 // Makes the output pane of a new view; until the shell installs a maker,

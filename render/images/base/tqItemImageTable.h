@@ -25,6 +25,12 @@ public:
     }
 
     tqItemImage* Find(tqItem& item, const tqItemWeakPtr& self) const;
+    // The image of the class; null when the class has none.
+    template <class Item> tqItemImage* Get() const
+    {
+        const auto found = images.find(ClassKey<Item>());
+        return found == images.end() ? nullptr : found->second.get();
+    }
     tqItemImage* Find(const tqItemPtr& item) const;
 
     // A key per item class that needs no complete type.

@@ -1,0 +1,141 @@
+#include "render/context/bzDC.h"
+#include "render/images/base/tqItemImage.h"
+#include "render/transform/tqZoom.h"
+#include "view/core/tqCanvas.h"
+#include "view/core/tqDrawViewMode.h"
+#include "view/core/tqFramePage.h"
+#include "view/drawing/tqDrawViewVisitors.h"
+
+#include <wx/dc.h>
+
+#include <set>
+#include <utility>
+
+bool& tqDrawView::ZoomReady(tqZoom* zoom)
+{
+    return zoom == m_ownZoom ? m_ownZoomReady : m_canvasZoomReady;
+}
+
+namespace
+{
+// Switches painting off for the recording pass and back on, also when the
+// pass throws.
+class PaintingOff
+{
+public:
+    explicit PaintingOff(bzDC& dc) : dc(dc), was(dc.drawEnabled) { dc.drawEnabled = false; }
+    ~PaintingOff() { dc.drawEnabled = was; }
+    PaintingOff(const PaintingOff&) = delete;
+    PaintingOff& operator=(const PaintingOff&) = delete;
+
+private:
+    bzDC& dc;
+    bool was;
+};
+} // namespace
+
+void tqDrawView::Draw(bzDC& dc)
+{
+    tqDoc* doc = GetDoc();
+    if (!doc || doc->IsLoading())
+        return;
+    tqZoom* zoom = GetZoom();
+    // The first display: undo starts from the figure as first shown, and the
+    // model origin sits in the middle of the canvas.
+    if (zoom && !ZoomReady(zoom))
+    {
+        // Moving the transform may paint again before this paint ends.
+        ZoomReady(zoom) = true;
+        doc->ClearUndoHistory();
+        if (dc.GetDC())
+            zoom->SetupForDC(*dc.GetDC());
+        const wxSize paper = doc->GetPageSetup().GetPaperSize();
+        zoom->MoveModelOriginTo(s_point(paper.x / 2.0, paper.y / 2.0));
+        CentreOrigin();
+        UpdateScrollbars();
+    }
+    if (zoom && m_page && m_canvas && m_page->GetWindow1() == m_canvas)
+    {
+        const wxSize client = m_canvas->GetClientSize();
+        PublishCanvasCentre(zoom->DevicePixelToModel(wxPoint(client.x / 2, client.y / 2)));
+        const s_region visible = zoom->DeviceRectToModelRegion(wxRect(0, 0, client.x, client.y));
+        const ZRReal left = visible.top_left().x;
+        const ZRReal right = visible.bottom_right().x;
+        PublishVisibleRange(left < right ? std::make_pair(left, right) : std::make_pair(right, left));
+    }
+    const tqDisplayProperties defaults;
+    const bool fadeHidden = GetCurrentModeKind() == 22;
+    if (m_canvas)
+    {
+        m_shapeCache.Clear();
+        PaintingOff off(dc);
+        DrawVisitor recording(this, &dc, true, fadeHidden);
+        recording.selectedOnly = m_renderingForOutput;
+        doc->VisitItemsOrdered(recording, true);
+    }
+    DrawGrid(dc.GetDC(), defaults, false);
+    DrawPageBoundaries(dc, defaults);
+    SyncAxesFlag();
+    if (m_canvas)
+    {
+        DrawVisitor painting(this, &dc, false, fadeHidden);
+        painting.selectedOnly = m_renderingForOutput;
+        doc->VisitItemsOrdered(painting, true);
+    }
+    ModePtr mode = GetCurrentMode();
+    if (mode && (!mode->TracksPointer() || m_pointerInside))
+        mode->DrawOverlay(dc, zoom);
+}
+
+void tqDrawView::DrawSingleItem(bzDC& dc, const tqItemWeakPtr& item)
+{
+    const tqItemPtr alive = item.lock();
+    if (!alive || !GetDoc())
+        return;
+    m_shapeCache.RemoveItem(alive);
+    {
+        PaintingOff off(dc);
+        DrawVisitor recording(this, &dc, true, false);
+        alive->Accept(recording, alive);
+    }
+    HighlightVisitor highlights(this, &dc, 0);
+    alive->Accept(highlights, alive);
+    DrawVisitor painting(this, &dc, false, false);
+    alive->Accept(painting, alive);
+}
+
+void tqDrawView::DrawItemHighlights(bzDC* dc, const tqItemWeakPtr& item, tqItemImage* image)
+{
+    // Highlights belong to the painting pass.
+    if (!dc || !image || dc->shapes.IsRecording())
+        return;
+    const tqItemPtr alive = item.lock();
+    if (!alive)
+        return;
+    HighlightVisitor unselected(this, dc, 2);
+    alive->Accept(unselected, alive);
+    HighlightVisitor selected(this, dc, 1);
+    alive->Accept(selected, alive);
+}
+
+void tqDrawView::HighlightVisitor::VisitImage(const tqItemWeakPtr& handle, tqItemImage* image)
+{
+    const tqItemPtr item = handle.lock();
+    if (!view || !dc || !image || !item)
+        return;
+    if ((filter == 1 && !item->IsSelected()) || (filter == 2 && item->IsSelected()))
+        return;
+    bzShapeSet shapes;
+    std::set<int> keys;
+    if (!view->GetRecordedShapes(item, shapes, keys))
+        return;
+    for (const int key : keys)
+    {
+        int width = 0;
+        wxColour colour;
+        if (!image->GetHighlightStyle(item, key, &width, &colour))
+            continue;
+        shapes.DrawTargetHighlight(dc, colour, width, key);
+        drew = true;
+    }
+}

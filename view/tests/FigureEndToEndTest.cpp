@@ -1,0 +1,215 @@
+// A saved figure opened in the main frame: what the screen shows, what the
+// pointer picks and selects, and the view state that survives saving.
+
+#include "document/items/tqCircle.h"
+#include "document/items/tqLineSegment.h"
+#include "document/items/tqItemVisitor.h"
+#include "document/items/tqPoint.h"
+#include "document/properties/CategoryDefaults.h"
+#include "fileformat/tests/DocXmlTestSupport.h"
+#include "fileformat/tqDocIO.h"
+#include "render/images/base/tqItemTarget.h"
+#include "render/transform/tqZoom.h"
+#include "view/core/tqCanvas.h"
+#include "view/tests/ViewTestSupport.h"
+
+#include <wx/filename.h>
+#include <wx/uiaction.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace
+{
+// A tool that selects what a left press picks, alone.
+class PickingMode : public TestMode
+{
+public:
+    explicit PickingMode(tqDrawView* view) : TestMode(view, 4) {}
+    void OnMouse(wxMouseEvent& event) override
+    {
+        TestMode::OnMouse(event);
+        if (!event.LeftDown())
+            return;
+        tqDoc* doc = view->GetDoc();
+        doc->DeselectAll();
+        if (const auto target = view->GetTargetAt(event.GetPosition(), 2, 0))
+            if (const tqItemPtr item = target->GetItem().lock())
+                item->SetSelected(true);
+        view->OnUpdate(nullptr);
+    }
+};
+
+// Every item of the document.
+struct Collect : tqItemVisitor
+{
+    void VisitItem(tqItem&, const tqItemWeakPtr& self) override { items.push_back(self.lock()); }
+    std::vector<tqItemPtr> items;
+};
+
+std::wstring TextOfFile(const std::wstring& path)
+{
+    std::vector<uint8_t> bytes;
+    EXPECT_TRUE(tqDocIO::ReadFileBytes(path, bytes));
+    std::vector<uint8_t> text;
+    if (tqDocIO::Inflate(bytes, text))
+        bytes.swap(text);
+    return TextOf(bytes);
+}
+
+// The "draw_view" element of a document text.
+std::wstring DrawViewOf(const std::wstring& text)
+{
+    const size_t start = text.find(L"<draw_view");
+    const size_t end = text.find(L"</draw_view>", start);
+    return start == std::wstring::npos ? std::wstring() : text.substr(start, end - start);
+}
+
+bool IsLightYellow(const wxImage& image, const wxPoint& p)
+{
+    return image.GetRed(p.x, p.y) > 200 && image.GetGreen(p.x, p.y) > 200 && image.GetBlue(p.x, p.y) < 235;
+}
+
+bool IsDark(const wxImage& image, const wxPoint& p)
+{
+    return image.GetRed(p.x, p.y) < 110 && image.GetGreen(p.x, p.y) < 110 && image.GetBlue(p.x, p.y) < 110;
+}
+
+bool IsWhite(const wxImage& image, const wxPoint& p)
+{
+    return image.GetRed(p.x, p.y) > 240 && image.GetGreen(p.x, p.y) > 240 && image.GetBlue(p.x, p.y) > 240;
+}
+
+class FigureEndToEnd : public ViewFixture
+{
+protected:
+    FigureEndToEnd()
+    {
+        InitCategoryDefaults(32);
+        InstallDocumentStorage();
+    }
+    ~FigureEndToEnd() override
+    {
+        for (const wxString& file : {first, second})
+            if (!file.empty())
+                std::remove(file.ToStdString().c_str());
+        FreeDefaultTable();
+    }
+
+    wxString first = wxFileName::CreateTempFileName("figure") + ".qrn";
+    wxString second = wxFileName::CreateTempFileName("figure") + ".qrn";
+};
+} // namespace
+
+TEST_F(FigureEndToEnd, ASavedFigureIsShownPickedAndSelectedOnScreen)
+{
+    // The figure, saved with scale 2 and hidden axes, its circle selected
+    // once it is open.
+    OpenDocument();
+    {
+        tqDoc& doc = *view->GetDoc();
+        const tqItemPtr a = doc.AddPoint(s_point(-4, 2), ZRReal(0)).lock();
+        const tqItemPtr b = doc.AddPoint(s_point(4, 2), ZRReal(0)).lock();
+        const tqItemPtr c = doc.AddPoint(s_point(0, -3), ZRReal(0)).lock();
+        doc.AddLineSegment(a, b);
+        const tqItemPtr d = doc.AddPoint(s_point(2, -3), ZRReal(0)).lock();
+        doc.AddCircle(c, d);
+        const tqItemPtr hidden = doc.AddPoint(s_point(-6, -5), ZRReal(0)).lock();
+        tqDisplayProperties properties = hidden->GetDisplayProperties();
+        properties.SetVisible(false);
+        hidden->SetDisplayProperties(properties);
+        view->SetScale(2, false);
+        view->GetAxisProperties().SetVisible(false);
+        ASSERT_TRUE(tqDocIO::SaveDocumentFile(doc, first.ToStdWstring()));
+        document->Modify(false);
+        ASSERT_TRUE(manager->CloseDocument(document, true));
+        Settle();
+    }
+
+    document = manager->CreateDocument(first, wxDOC_SILENT);
+    ASSERT_NE(document, nullptr);
+    view = dynamic_cast<tqDrawView*>(document->GetFirstView());
+    ASSERT_NE(view, nullptr);
+    tqDoc& doc = *view->GetDoc();
+    EXPECT_EQ(host.notebook->GetCurrentPage(), reinterpret_cast<wxWindow*>(view->GetPage()));
+    Settle();
+    view->PaintNow();
+    tqCanvas* canvas = view->GetCanvas();
+    tqZoom& zoom = *view->GetZoom();
+    EXPECT_DOUBLE_EQ(view->GetScale().Value(), 2);
+    EXPECT_FALSE(doc.IsModified());
+
+    Collect collect;
+    doc.VisitItems(collect, tqDoc::PriorityOrder);
+    tqItemPtr a, b, c, segment, circle, hidden, unused;
+    for (const tqItemPtr& item : collect.items)
+        if (std::dynamic_pointer_cast<tqPoint>(item))
+        {
+            const s_point p = item->Position();
+            const auto at = [&](double x, double y) { return p.x.Value() == x && p.y.Value() == y; };
+            (at(-4, 2) ? a : at(4, 2) ? b : at(0, -3) ? c : at(-6, -5) ? hidden : unused) = item;
+        }
+        else if (std::dynamic_pointer_cast<tqLineSegment>(item))
+            segment = item;
+        else if (std::dynamic_pointer_cast<tqCircle>(item))
+            circle = item;
+    ASSERT_TRUE(a && b && c && segment && circle && hidden);
+    // Files keep no selection: the circle is selected again.
+    circle->SetSelected(true);
+    view->PaintNow();
+
+    const wxPoint pa = zoom.ModelToDevicePixel(s_point(-4, 2));
+    const wxPoint pb = zoom.ModelToDevicePixel(s_point(4, 2));
+    const wxPoint middle((pa.x + pb.x) / 2, (pa.y + pb.y) / 2);
+    const wxPoint centre = zoom.ModelToDevicePixel(s_point(0, -3));
+    const wxPoint rim = zoom.ModelToDevicePixel(s_point(0, -1));  // the circle's top
+    const wxPoint hiddenAt = zoom.ModelToDevicePixel(s_point(-6, -5));
+    const wxPoint axisAt = zoom.ModelToDevicePixel(s_point(-10, 0));
+
+    wxImage capture = CaptureWindow(canvas);
+    EXPECT_TRUE(IsDark(capture, middle)) << "the segment runs between its end points' pixels";
+    EXPECT_TRUE(IsDark(capture, rim));
+    EXPECT_TRUE(IsLightYellow(capture, rim + wxPoint(0, -3))) << "the halo lies outside the rim";
+    EXPECT_TRUE(IsWhite(capture, rim + wxPoint(0, -6))) << "and is the stroke plus 4 pixels wide";
+    EXPECT_TRUE(IsWhite(capture, hiddenAt));
+    EXPECT_TRUE(IsWhite(capture, axisAt));
+    EXPECT_FALSE(IsLightYellow(capture, middle + wxPoint(0, -3)));
+
+    const auto targetAt = [&](const wxPoint& p)
+    {
+        const auto target = view->GetTargetAt(p, 2, 0);
+        return target ? target->GetItem().lock() : nullptr;
+    };
+    EXPECT_EQ(targetAt(pa), a);
+    EXPECT_EQ(targetAt(middle), segment);
+    EXPECT_EQ(targetAt(centre + wxPoint(0, 40)), nullptr);
+
+    // A click on the segment selects it alone.
+    view->SetMode(std::make_shared<PickingMode>(view));
+    wxUIActionSimulator simulator;
+    simulator.MouseMove(canvas->ClientToScreen(middle));
+    Settle();
+    simulator.MouseClick();
+    Settle();
+    std::vector<tqItemWeakPtr> selected = doc.GetSelectedItems();
+    ASSERT_EQ(selected.size(), 1u);
+    EXPECT_EQ(selected[0].lock(), segment);
+    capture = CaptureWindow(canvas);
+    EXPECT_TRUE(IsLightYellow(capture, middle + wxPoint(0, -3)));
+    EXPECT_FALSE(IsLightYellow(capture, rim + wxPoint(0, -3)));
+
+    // A marquee over the segment takes it with its end points.
+    doc.DeselectAll();
+    view->SelectItemsInRect(pa.x - 15, pa.y - 15, pb.x - pa.x + 30, 30, 1);
+    selected = doc.GetSelectedItems();
+    const auto has = [&](const tqItemPtr& item)
+    { return std::any_of(selected.begin(), selected.end(), [&](const tqItemWeakPtr& s) { return s.lock() == item; }); };
+    EXPECT_EQ(selected.size(), 3u);
+    EXPECT_TRUE(has(a) && has(b) && has(segment));
+
+    EXPECT_FALSE(doc.IsModified());
+    ASSERT_TRUE(tqDocIO::SaveDocumentFile(doc, second.ToStdWstring()));
+    const std::wstring before = DrawViewOf(TextOfFile(first.ToStdWstring()));
+    EXPECT_FALSE(before.empty());
+    EXPECT_EQ(DrawViewOf(TextOfFile(second.ToStdWstring())), before);
+}
