@@ -44,7 +44,7 @@ class CommandLine : public testing::TestWithParam<CommandLineCase>
 protected:
     void SetUp() override
     {
-        wxMessageOutput::Set(new wxMessageOutputStderr);
+        delete wxMessageOutput::Set(new wxMessageOutputStderr);
         originalDirectory = wxGetCwd();
         programFolder = MakeFolder();
         startingFolder = MakeFolder();
