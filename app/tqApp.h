@@ -20,6 +20,13 @@ public:
     void OnInitCmdLine(wxCmdLineParser& parser) override;
     bool OnCmdLineParsed(wxCmdLineParser& parser) override;
 
+    // Where the named resource is: inside "res.zip" or in the folder "res"
+    // beside the program, as a location of the toolkit's file system.
+    wxString GetResourcePath(const wxString& name) const;
+    // Loads every XRC file of the archive, or the listed files one by one
+    // from the folder (the test files too with the test switch).
+    void LoadResources();
+
     // The command line's files (absolute, in the order given) and switches.
     std::vector<wxString> m_filesToOpen;
     bool m_testMenu = false;
