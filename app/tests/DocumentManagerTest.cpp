@@ -37,6 +37,8 @@ protected:
     void SetUp() override
     {
         InitializeProgram();
+        // Documents read their defaults from the program's configuration.
+        wxConfigEx::Get(true);
         RegisterDocumentTemplates(*manager, false);
     }
     void TearDown() override
