@@ -12,6 +12,7 @@
 #include "widgets/ProgramFolder.h"
 #include "widgets/wxImageFS.h"
 
+#include <algorithm>
 #include <wx/choice.h>
 #include <wx/filename.h>
 #include <wx/html/helpctrl.h>
@@ -135,9 +136,10 @@ void tqFrame::CreateStatusLine()
     const wxString choices[] = {_("Degrees"), _("Radians")};
     statusChoice = new wxChoice(bar, XRCID("ANGLE_MODE_CHANGE"), wxPoint(0, 0), wxDefaultSize, 2, choices, 0,
                                 wxDefaultValidator, "choice");
-    // The toolkit keeps a choice at least as high as its text needs; a
-    // lower one draws broken.
-    statusChoice->SetSize(65, statusChoice->GetBestSize().y);
+    // The toolkit's choice needs the room of its longest text and of its
+    // arrow; a smaller one draws broken or cut.
+    const wxSize best = statusChoice->GetBestSize();
+    statusChoice->SetSize(std::max(65, best.x), best.y);
     bar->SetMinHeight(static_cast<int>(1.4 * statusChoice->GetSize().y));
     const int widths[] = {-1, -1, 150, statusChoice->GetSize().x + 45, 250};
     bar->SetStatusWidths(5, widths);
