@@ -6,6 +6,7 @@
 #include "geometry/GeometryLibrary.h"
 #include "mathlayout/MathLayoutLibrary.h"
 #include "render/RenderLibrary.h"
+#include "view/ViewLibrary.h"
 
 void InitializeProgram()
 {
@@ -15,4 +16,5 @@ void InitializeProgram()
     InitializeFileFormatLibrary();
     InitializeRenderLibrary();
     InitializeExportLibrary();
+    InitializeViewLibrary();
 }

@@ -1,5 +1,8 @@
 #include "document/images/wxImageEx.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace
 {
 unsigned char Mix(unsigned char towards, unsigned char pixel, unsigned char opacity)
@@ -58,5 +61,26 @@ void wxImageEx::Blend(const wxColour& colour, unsigned char opacity)
         rgb[0] = Mix(colour.Red(), rgb[0], opacity);
         rgb[1] = Mix(colour.Green(), rgb[1], opacity);
         rgb[2] = Mix(colour.Blue(), rgb[2], opacity);
+    }
+}
+
+wxColour BlendColours(unsigned char weight, const wxColour& a, const wxColour& b)
+{
+    return wxColour(Mix(b.Red(), a.Red(), weight), Mix(b.Green(), a.Green(), weight), Mix(b.Blue(), a.Blue(), weight),
+                    wxALPHA_OPAQUE);
+}
+
+void wxImageEx::MakeDisabledImage()
+{
+    if (!IsOk())
+        return;
+    unsigned char* rgb = GetData();
+    const long pixels = static_cast<long>(GetWidth()) * GetHeight();
+    for (long i = 0; i < pixels; ++i, rgb += 3)
+    {
+        const int g = std::min(
+            255, static_cast<int>(std::sqrt(double(rgb[0] * rgb[0] + rgb[1] * rgb[1] + rgb[2] * rgb[2]))));
+        const int v = std::clamp(static_cast<int>((192 - g) * 0.5 + g), 0, 255);
+        rgb[0] = rgb[1] = rgb[2] = static_cast<unsigned char>(v);
     }
 }

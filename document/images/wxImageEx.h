@@ -4,6 +4,9 @@
 #include <wx/colour.h>
 #include <wx/image.h>
 
+// Each channel is a * weight / 255 + b * (1 - weight / 255); opaque.
+wxColour BlendColours(unsigned char weight, const wxColour& a, const wxColour& b);
+
 // An image with the helpers the off-screen buffers apply to their drawings.
 class wxImageEx : public wxImage
 {
@@ -21,6 +24,11 @@ public:
     void MakeTransparent(const wxColour& colour);
     // Each channel becomes colour * (1 - opacity / 255) + pixel * opacity / 255.
     void Blend(const wxColour& colour, unsigned char opacity);
+
+    // A light grey version of the image for a disabled control: each pixel
+    // becomes (v, v, v) with g = |(R, G, B)| limited to 255 and
+    // v = (192 - g) / 2 + g. Nothing happens to an invalid image.
+    void MakeDisabledImage();
 
 private:
     // Gives every pixel's colour and alpha to change, with an alpha channel

@@ -48,9 +48,9 @@ bool ReadConfigColour(wxConfigBase& config, const wxString& key, wxColour& colou
     return true;
 }
 
-void WriteConfigColour(wxConfigBase& config, const wxString& key, const wxColour& colour)
+bool WriteConfigColour(wxConfigBase& config, const wxString& key, const wxColour& colour)
 {
-    config.Write(key, static_cast<long>((colour.Red() << 16) | (colour.Green() << 8) | colour.Blue()));
+    return config.Write(key, static_cast<long>((colour.Red() << 16) | (colour.Green() << 8) | colour.Blue()));
 }
 
 bool ReadConfigFont(wxConfigBase& config, const wxString& key, wxFont& font)

@@ -17,7 +17,8 @@ bool ReadConfigInteger(wxConfigBase& config, const wxString& key, int& value);
 
 // Red in bits 16 to 23, green in 8 to 15, blue in 0 to 7; read back opaque.
 bool ReadConfigColour(wxConfigBase& config, const wxString& key, wxColour& colour);
-void WriteConfigColour(wxConfigBase& config, const wxString& key, const wxColour& colour);
+// Answers whether the write succeeded.
+bool WriteConfigColour(wxConfigBase& config, const wxString& key, const wxColour& colour);
 
 // The font's point size, family, style, weight, underlined flag, face name
 // and encoding under key + ".PointSize", ".Family", ".Style", ".Weight",

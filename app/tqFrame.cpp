@@ -1,0 +1,484 @@
+#include "app/tqFrame.h"
+
+#include "app/tqApp.h"
+#include "app/wxAuiToolbarXmlHandler.h"
+#include "app/wxConfigEx.h"
+#include "app/wxLocaleEx.h"
+#include "app/wxXmlResourceEx.h"
+#include "document/core/tqDoc.h"
+#include "document/properties/AngleMode.h"
+#include "view/core/tqDrawView.h"
+#include "view/core/tqFramePage.h"
+#include "widgets/ProgramFolder.h"
+#include "widgets/wxImageFS.h"
+
+#include <algorithm>
+#include <wx/choice.h>
+#include <wx/filename.h>
+#include <wx/html/helpctrl.h>
+#include <wx/menu.h>
+#include <wx/statusbr.h>
+#include <wx/xrc/xmlres.h>
+
+wxDEFINE_EVENT(tqEVT_STATUS_REFRESH, wxCommandEvent);
+wxDEFINE_EVENT(tqEVT_VARIABLES_CHANGED, wxCommandEvent);
+
+namespace
+{
+constexpr long NotebookStyle = 2107761;
+constexpr int MinimumSavedWidth = 400;
+constexpr int MinimumSavedHeight = 300;
+const int lockedCommands[] = {wxID_NEW, wxID_OPEN, wxID_CLOSE, wxID_UNDO, wxID_REDO};
+} // namespace
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(tqFrame, wxDocParentFrame)
+    EVT_MENU(wxID_HELP, tqFrame::OnHelp)
+    EVT_MENU(wxID_HELP_CONTENTS, tqFrame::OnHelp)
+    EVT_MENU(wxID_HELP_CONTEXT, tqFrame::OnHelp)
+    EVT_CHOICE(XRCID("ANGLE_MODE_CHANGE"), tqFrame::OnAngleModeChange)
+    EVT_SIZE(tqFrame::OnSize)
+    EVT_CLOSE(tqFrame::OnClose)
+    EVT_AUINOTEBOOK_PAGE_CHANGED(XRCID("FRAME_NOTEBOOK"), tqFrame::OnPageChanged)
+    EVT_AUINOTEBOOK_PAGE_CLOSE(XRCID("FRAME_NOTEBOOK"), tqFrame::OnPageClose)
+    EVT_COMMAND(wxID_ANY, tqEVT_VARIABLES_CHANGED, tqFrame::OnVariablesChanged)
+    EVT_CONTEXT_MENU(tqFrame::OnContextMenu)
+    EVT_COMMAND(wxID_ANY, tqEVT_STATUS_REFRESH, tqFrame::OnStatusRefresh)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+tqFrame::tqFrame(wxDocManager* documents, wxFrame* parent, const wxString& title, const wxPoint& position,
+                 const wxSize& size, long style)
+    : wxDocParentFrame(documents, parent, wxID_ANY, title, position, size, style, "tqFrame")
+{
+    manager.SetManagedWindow(this);
+    manager.SetFlags(wxAUI_MGR_ALLOW_FLOATING | wxAUI_MGR_VENETIAN_BLINDS_HINT);
+
+    wxImageFS icon;
+    {
+        wxLogNull quiet;
+        if (auto* app = dynamic_cast<tqApp*>(wxTheApp);
+            app != nullptr && icon.LoadFile(app->GetResourcePath("tq_app_icon.png"), wxBITMAP_TYPE_PNG))
+        {
+            wxIcon frameIcon;
+            frameIcon.CopyFromBitmap(wxBitmap(icon));
+            SetIcon(frameIcon);
+        }
+    }
+
+    wxXmlResourceEx* resources = wxXmlResourceEx::Get();
+    if (resources->FindHandler("AUI_TOOLBAR_HANDLER") == nullptr)
+        resources->AddHandler(new wxAuiToolbarXmlHandler, "AUI_TOOLBAR_HANDLER");
+    resources->DisableAllHandlers();
+    resources->EnableHandler("AUI_TOOLBAR_HANDLER");
+    CreateMainToolbar();
+
+    if (wxMenuBar* menus = resources->LoadMenuBar(this, "MAIN_MENUBAR"))
+    {
+        SetMenuBar(menus);
+        auto* app = dynamic_cast<tqApp*>(wxTheApp);
+        if (app != nullptr && app->m_testMenu)
+            if (wxMenu* test = resources->LoadMenu("TEST_MENU"))
+                menus->Append(test, _("Test"));
+    }
+
+    CreateStatusLine();
+    SetStatusField(0, _("Ready"));
+    UpdateAngleModeChoice();
+
+    resources->DisableAllHandlers();
+    resources->EnableHandler("BITMAP_BUTTON_EX_HANDLER");
+    CreateNotebook();
+    resources->DisableAllHandlers();
+    resources->EnableHandler("BITMAP_BUTTON_EX_HANDLER");
+    manager.Update();
+    initialLayout = manager.SavePerspective();
+    tqViewHost::Install(this);
+}
+
+tqFrame::~tqFrame()
+{
+    SaveFrameState();
+    if (g_mainFrame == this)
+        g_mainFrame = nullptr;
+    if (tqViewHost::Get() == this)
+        tqViewHost::Install(nullptr);
+    help.reset();
+    if (statusTimer)
+        statusTimer->Stop();
+    statusTimer.reset();
+    manager.UnInit();
+}
+
+void tqFrame::CreateMainToolbar()
+{
+    wxObject* made = wxXmlResource::Get()->LoadObject(this, "MAIN_TOOLBAR", "wxToolBar");
+    auto* toolbar = wxDynamicCast(made, wxWindow);
+    if (toolbar == nullptr)
+        return;
+    manager.AddPane(toolbar, wxAuiPaneInfo()
+                                 .Name("Main Toolbar")
+                                 .Caption(_("Main Toolbar"))
+                                 .ToolbarPane()
+                                 .Gripper()
+                                 .Top()
+                                 .Layer(10)
+                                 .LeftDockable(false)
+                                 .RightDockable(false));
+    manager.Update();
+}
+
+void tqFrame::CreateStatusLine()
+{
+    wxStatusBar* bar = CreateStatusBar(5, wxSTB_SIZEGRIP | wxFULL_REPAINT_ON_RESIZE, 0, "status_line");
+    if (bar == nullptr)
+        return;
+    const wxString choices[] = {_("Degrees"), _("Radians")};
+    statusChoice = new wxChoice(bar, XRCID("ANGLE_MODE_CHANGE"), wxPoint(0, 0), wxDefaultSize, 2, choices, 0,
+                                wxDefaultValidator, "choice");
+    // The toolkit's choice needs the room of its longest text and of its
+    // arrow; a smaller one draws broken or cut.
+    const wxSize best = statusChoice->GetBestSize();
+    statusChoice->SetSize(std::max(65, best.x), best.y);
+    bar->SetMinHeight(static_cast<int>(1.4 * statusChoice->GetSize().y));
+    const int widths[] = {-1, -1, 150, statusChoice->GetSize().x + 45, 250};
+    bar->SetStatusWidths(5, widths);
+    statusTimer = std::make_unique<StatusBarUpdateTimer>(this);
+    statusTimer->Start(500);
+}
+
+void tqFrame::CreateNotebook()
+{
+    notebook = new wxAuiNotebookEx(this, XRCID("FRAME_NOTEBOOK"), wxDefaultPosition, wxSize(430, 200), NotebookStyle);
+    manager.AddPane(notebook, wxAuiPaneInfo().Name("FrameNotebook").CenterPane().PaneBorder(true));
+}
+
+void tqFrame::StatusBarUpdateTimer::Notify()
+{
+    frame->PostStatusRefresh();
+}
+
+bool tqFrame::AddDocumentPage(wxWindow* page, const wxString& caption, bool select, int /*image*/)
+{
+    return notebook != nullptr && notebook->AddPage(page, caption, select);
+}
+
+bool tqFrame::SelectDocumentPage(size_t index)
+{
+    if (notebook == nullptr || index >= notebook->GetPageCount())
+        return false;
+    notebook->SetSelection(index);
+    return true;
+}
+
+int tqFrame::FindDocumentPage(wxWindow* page) const
+{
+    if (page == nullptr || notebook == nullptr)
+        return -1;
+    return notebook->GetPageIndex(page);
+}
+
+bool tqFrame::ActivateDocumentPage(wxWindow* page)
+{
+    const int index = FindDocumentPage(page);
+    return index >= 0 && SelectDocumentPage(static_cast<size_t>(index));
+}
+
+bool tqFrame::SetDocumentPageText(wxWindow* page, const wxString& text)
+{
+    const int index = FindDocumentPage(page);
+    return index >= 0 && notebook->SetPageText(index, text);
+}
+
+bool tqFrame::RemoveDocumentPage(wxWindow* page)
+{
+    const int index = FindDocumentPage(page);
+    return index >= 0 && notebook->RemovePage(index);
+}
+
+wxView* tqFrame::GetCurrentView() const
+{
+    return GetDocumentManager() ? GetDocumentManager()->GetCurrentView() : nullptr;
+}
+
+wxWindow* tqFrame::GetNotebook()
+{
+    return notebook;
+}
+
+wxSize tqFrame::GetNotebookClientSize()
+{
+    return notebook ? notebook->GetClientSize() : wxSize(0, 0);
+}
+
+bool tqFrame::AddPage(wxWindow* page, const wxString& title)
+{
+    return AddDocumentPage(page, title, true);
+}
+
+bool tqFrame::RemovePage(wxWindow* page)
+{
+    return RemoveDocumentPage(page);
+}
+
+bool tqFrame::SelectPage(wxWindow* page)
+{
+    return ActivateDocumentPage(page);
+}
+
+bool tqFrame::SetPageTitle(wxWindow* page, const wxString& title)
+{
+    return SetDocumentPageText(page, title);
+}
+
+void tqFrame::SetStatusField(int field, const wxString& text)
+{
+    if (GetStatusBar() != nullptr)
+        SetStatusText(text, field);
+}
+
+void tqFrame::NotifyToolPanel(const wxString& /*panelName*/, int /*code*/, int /*kind*/)
+{
+    // The tool panels come with their own windows; until then no pane
+    // follows the current tool.
+}
+
+bool tqFrame::HasMouseCapture()
+{
+    wxWindow* holder = wxWindow::GetCapture();
+    return holder != nullptr && wxGetTopLevelParent(holder) == this;
+}
+
+void tqFrame::UpdateAngleModeChoice()
+{
+    if (statusChoice == nullptr)
+        return;
+    const int mode = GetCurrentAngleMode();
+    if (mode == 1)
+        statusChoice->SetSelection(0);
+    else if (mode == 0)
+        statusChoice->SetSelection(1);
+}
+
+void tqFrame::RefreshDocumentsForAngleMode()
+{
+    wxDocManager* documents = GetDocumentManager();
+    if (documents == nullptr)
+        return;
+    for (wxDocument* document : documents->GetDocumentsVector())
+    {
+        document->UpdateAllViews();
+        if (auto* figure = dynamic_cast<tqDoc*>(document))
+            figure->InvalidateExpressions();
+    }
+}
+
+void tqFrame::OnAngleModeChange(wxCommandEvent& event)
+{
+    if (event.GetSelection() == 0)
+        SetCurrentAngleMode(1);
+    else if (event.GetSelection() == 1)
+        SetCurrentAngleMode(0);
+    RefreshDocumentsForAngleMode();
+}
+
+void tqFrame::PostStatusRefresh()
+{
+    wxPostEvent(this, wxCommandEvent(tqEVT_STATUS_REFRESH, wxID_ANY));
+}
+
+void tqFrame::OnStatusRefresh(wxCommandEvent& /*event*/)
+{
+    if (wxStatusBar* bar = GetStatusBar())
+        bar->Refresh(true);
+}
+
+void tqFrame::OnSize(wxSizeEvent& /*event*/)
+{
+    wxStatusBar* bar = GetStatusBar();
+    if (bar == nullptr)
+        return;
+    wxRect field;
+    if (statusChoice != nullptr && bar->GetFieldRect(3, field))
+        statusChoice->Move(field.GetTopLeft() + wxPoint(3, 1));
+    PostStatusRefresh();
+}
+
+void tqFrame::OnClose(wxCloseEvent& event)
+{
+    wxDocManager* documents = GetDocumentManager();
+    while (documents != nullptr && documents->GetCurrentDocument() != nullptr)
+    {
+        if (!documents->CloseDocument(documents->GetCurrentDocument(), false))
+        {
+            if (event.CanVeto())
+            {
+                event.Veto();
+                return;
+            }
+            break;
+        }
+    }
+    Destroy();
+}
+
+void tqFrame::OnPageChanged(wxAuiNotebookEvent& event)
+{
+    event.Skip();
+    wxDocManager* documents = GetDocumentManager();
+    if (notebook == nullptr || documents == nullptr || event.GetSelection() < 0)
+        return;
+    auto* page = wxDynamicCast(notebook->GetPage(event.GetSelection()), tqFramePage);
+    if (page == nullptr || page->GetView() == nullptr)
+        return;
+    wxView* view = page->GetView();
+    documents->ActivateView(view, true);
+    view->Activate(true);
+    wxCommandEvent changed(tqEVT_VARIABLES_CHANGED, wxID_ANY);
+    changed.SetEventObject(documents->GetCurrentDocument());
+    changed.SetInt(2);
+    wxPostEvent(view, changed);
+}
+
+void tqFrame::OnPageClose(wxAuiNotebookEvent& event)
+{
+    // Closing the document takes its page out of the notebook itself, and a
+    // document that refuses to close keeps it, so the notebook never
+    // removes the page on its own.
+    event.Veto();
+    wxDocManager* documents = GetDocumentManager();
+    if (notebook == nullptr || documents == nullptr || documents->GetCurrentDocument() == nullptr)
+        return;
+    documents->CloseDocument(documents->GetCurrentDocument(), false);
+}
+
+void tqFrame::OnVariablesChanged(wxCommandEvent& event)
+{
+    wxDocManager* documents = GetDocumentManager();
+    if (documents == nullptr || event.GetEventObject() != documents->GetCurrentDocument())
+        return;
+    ++variablesNotices;
+}
+
+void tqFrame::OnContextMenu(wxContextMenuEvent& event)
+{
+    auto* window = wxDynamicCast(event.GetEventObject(), wxWindow);
+    if (window != nullptr && window->GetId() == XRCID("MAIN_TOOLBAR"))
+        return;
+    event.Skip();
+}
+
+void tqFrame::OnHelp(wxCommandEvent& /*event*/)
+{
+    if (wxHelpControllerBase* controller = GetHelpController())
+        controller->DisplayContents();
+}
+
+wxString tqFrame::HelpBookPath()
+{
+    const wxString folder = GetProgramFolder();
+    wxConfigEx* config = wxConfigEx::Get(true);
+    long language = 0;
+    if (config != nullptr && config->Read("/Locale", &language))
+    {
+        const wxString localised = folder + "locale" + wxFILE_SEP_PATH +
+                                   GetLanguageShortName(static_cast<int>(language)) + wxFILE_SEP_PATH + "help.zip";
+        if (wxFileName::FileExists(localised))
+            return localised;
+    }
+    return folder + "help.zip";
+}
+
+wxHelpControllerBase* tqFrame::GetHelpController()
+{
+    if (!help)
+    {
+        help = std::make_unique<wxHtmlHelpController>(wxHF_DEFAULT_STYLE, nullptr);
+        if (wxConfigEx* config = wxConfigEx::Get(true))
+            help->UseConfig(config, "/Help");
+        wxLogNull quiet;
+        help->AddBook(wxFileName(HelpBookPath()), false);
+    }
+    return help.get();
+}
+
+wxMenu* tqFrame::GetRecentFilesMenu() const
+{
+    wxMenuBar* menus = GetMenuBar();
+    if (menus == nullptr)
+        return nullptr;
+    wxMenu* holder = nullptr;
+    wxMenuItem* item = menus->FindItem(XRCID("RECENT_FILES"), &holder);
+    if (item == nullptr)
+        return nullptr;
+    return item->GetSubMenu() ? item->GetSubMenu() : holder;
+}
+
+void tqFrame::EnableRecentFiles(bool enable)
+{
+    if (wxMenu* recent = GetRecentFilesMenu())
+        for (wxMenuItem* item : recent->GetMenuItems())
+            item->Enable(enable);
+}
+
+wxMenuItem* tqFrame::FindItemInMenuBar(int menuId) const
+{
+    if (wxMenuItem* item = wxDocParentFrame::FindItemInMenuBar(menuId))
+        return item;
+    return wxDocParentFrame::FindItemInMenuBar(menuId | -65536);
+}
+
+void tqFrame::OnLockedUpdate(wxUpdateUIEvent& event)
+{
+    event.Enable(!locked);
+}
+
+void tqFrame::LockCommands(bool on)
+{
+    if (on == locked)
+        return;
+    locked = on;
+    wxDocManager* documents = GetDocumentManager();
+    if (on)
+    {
+        savedAcceleratorIndex = acceleratorIndex;
+        acceleratorIndex = 2;
+        if (documents != nullptr)
+        {
+            documents->SetEvtHandlerEnabled(false);
+            for (int id : lockedCommands)
+                Bind(wxEVT_UPDATE_UI, &tqFrame::OnLockedUpdate, this, id);
+            EnableRecentFiles(false);
+        }
+    }
+    else
+    {
+        acceleratorIndex = savedAcceleratorIndex;
+        if (documents != nullptr)
+        {
+            documents->SetEvtHandlerEnabled(true);
+            for (int id : lockedCommands)
+                Unbind(wxEVT_UPDATE_UI, &tqFrame::OnLockedUpdate, this, id);
+            EnableRecentFiles(true);
+        }
+    }
+    if (notebook != nullptr)
+        notebook->locked = on;
+}
+
+void tqFrame::SaveFrameState()
+{
+    if (wxConfigEx* config = wxConfigEx::Get(true))
+    {
+        const bool fullScreen = IsMaximized();
+        const wxSize size = GetSize();
+        config->SetPath("/");
+        if (size.x >= MinimumSavedWidth || size.y >= MinimumSavedHeight)
+        {
+            config->Write("Frame.Width", static_cast<long>(size.x));
+            config->Write("Frame.Height", static_cast<long>(size.y));
+            config->Write("Frame.FullScreen", fullScreen);
+        }
+        config->Write("Frame.AngleMode", GetCurrentAngleMode() == 1 ? "DEGREES" : "RADIANS");
+    }
+}

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "app/wxAuiManagerEx.h"
+#include "view/core/tqViewHost.h"
+
+#include <wx/docview.h>
+#include <wx/timer.h>
+
+#include <memory>
+
+class wxChoice;
+class wxHtmlHelpController;
+class wxDocManagerEx;
+
+// A page of the document notebook changed, or the variables of a document
+// did (the event's object is the document, its integer the change code).
+wxDECLARE_EVENT(tqEVT_STATUS_REFRESH, wxCommandEvent);
+wxDECLARE_EVENT(tqEVT_VARIABLES_CHANGED, wxCommandEvent);
+
+// The program's main window: the document notebook in the middle of the
+// docking manager, the main toolbar above it, the menu bar and a status line
+// with the angle-mode choice. It is the views' host.
+class tqFrame : public wxDocParentFrame, public tqViewHost
+{
+public:
+    tqFrame(wxDocManager* manager, wxFrame* parent, const wxString& title, const wxPoint& position,
+            const wxSize& size, long style);
+    ~tqFrame() override;
+
+    // Repaints the status bar every half second.
+    class StatusBarUpdateTimer : public wxTimer
+    {
+    public:
+        explicit StatusBarUpdateTimer(tqFrame* frame) : frame(frame) {}
+        void Notify() override;
+
+    private:
+        tqFrame* frame;
+    };
+
+    // The document notebook's pages.
+    bool AddDocumentPage(wxWindow* page, const wxString& caption, bool select, int image = -1);
+    bool SelectDocumentPage(size_t index);
+    int FindDocumentPage(wxWindow* page) const;
+    bool ActivateDocumentPage(wxWindow* page);
+    bool SetDocumentPageText(wxWindow* page, const wxString& text);
+    bool RemoveDocumentPage(wxWindow* page);
+    wxView* GetCurrentView() const;
+
+    void SetStatusText0(const wxString& text) { SetStatusField(0, text); }
+    void UpdateAngleModeChoice();
+    void RefreshDocumentsForAngleMode();
+    void PostStatusRefresh();
+    void LockCommands(bool on);
+    bool IsLocked() const { return locked; }
+    wxHelpControllerBase* GetHelpController() override;
+    // The book the help controller opens.
+    static wxString HelpBookPath();
+    wxMenu* GetRecentFilesMenu() const;
+    void EnableRecentFiles(bool enable);
+    void SaveFrameState();
+
+    // The item of the id, or of the id with its upper 16 bits set, which
+    // resource ids arrive as from 16-bit sources.
+    wxMenuItem* FindItemInMenuBar(int menuId) const override;
+
+    // The views' host.
+    wxWindow* GetFrameWindow() override { return this; }
+    wxWindow* GetNotebook() override;
+    wxSize GetNotebookClientSize() override;
+    bool AddPage(wxWindow* page, const wxString& title) override;
+    bool RemovePage(wxWindow* page) override;
+    bool SelectPage(wxWindow* page) override;
+    bool SetPageTitle(wxWindow* page, const wxString& title) override;
+    void SetStatusField(int field, const wxString& text) override;
+    void NotifyToolPanel(const wxString& panelName, int code, int kind) override;
+    bool HasMouseCapture() override;
+    void PushEventHandler(wxEvtHandler* handler) override { wxDocParentFrame::PushEventHandler(handler); }
+    bool RemoveEventHandler(wxEvtHandler* handler) override
+    {
+        return wxDocParentFrame::RemoveEventHandler(handler);
+    }
+
+    // Set by the in-place editing (1 while it runs) and by locking (2).
+    int acceleratorIndex = 0;
+    // How often a variables-change event reached the Variables panel.
+    int variablesNotices = 0;
+
+private:
+    void CreateMainToolbar();
+    void CreateStatusLine();
+    void CreateNotebook();
+
+    void OnAngleModeChange(wxCommandEvent& event);
+    void OnSize(wxSizeEvent& event);
+    void OnClose(wxCloseEvent& event);
+    void OnPageChanged(wxAuiNotebookEvent& event);
+    void OnPageClose(wxAuiNotebookEvent& event);
+    void OnVariablesChanged(wxCommandEvent& event);
+    void OnStatusRefresh(wxCommandEvent& event);
+    void OnContextMenu(wxContextMenuEvent& event);
+    void OnHelp(wxCommandEvent& event);
+    void OnLockedUpdate(wxUpdateUIEvent& event);
+
+    wxAuiManagerEx manager;
+    wxAuiNotebookEx* notebook = nullptr;
+    wxChoice* statusChoice = nullptr;
+    std::unique_ptr<StatusBarUpdateTimer> statusTimer;
+    std::unique_ptr<wxHtmlHelpController> help;
+    wxString initialLayout;
+    bool locked = false;
+    int savedAcceleratorIndex = 0;
+
+    wxDECLARE_EVENT_TABLE();
+};
