@@ -1,10 +1,10 @@
-#include "render/images/base/tqItemImage.h"
+#include "render/images/base/tqItemImageTable.h"
 
 #include "document/items/expressions/tqMath2D.h"
 #include "document/items/mechanics/tqMechanicsMeasures.h"
 #include "document/items/tqItemVisitor.h"
 #include "document/items/tqLabel.h"
-#include "render/images/base/tqItemImageTable.h"
+#include "render/images/base/tqItemImage.h"
 #include "render/images/curves/tqArcImage.h"
 #include "render/images/curves/tqCircleImage.h"
 #include "render/images/curves/tqConicImage.h"
@@ -16,6 +16,8 @@
 #include "render/images/lines/tqLineImages.h"
 #include "render/images/points/tqPointImage.h"
 #include "render/images/polygons/tqPolygonImages.h"
+#include "render/images/quantities/tqAngleImages.h"
+#include "render/images/quantities/tqCircleRadiusImages.h"
 #include "render/images/quantities/tqCoordinateImages.h"
 #include "render/images/quantities/tqDistanceImages.h"
 
@@ -150,6 +152,13 @@ tqItemImageTable::tqItemImageTable()
     Register<tqCoordinateMeasure>(std::make_shared<tqCoordinateMeasureImage>(2));
     Register<tqCoordinateConstraint>(std::make_shared<tqCoordinateConstraintImage>(2));
     Register<tqCoordinateAnnotation>(std::make_shared<tqCoordinateAnnotationImage>(2));
+    // Angles, radii, arc lengths, directions and slopes, areas and perimeters.
+    Register<tqAngleMeasure>(std::make_shared<tqAngleMeasureImage>(2));
+    Register<tqAngleConstraint>(std::make_shared<tqAngleConstraintImage>(2));
+    Register<tqAngleAnnotation>(std::make_shared<tqAngleAnnotationImage>(2));
+    Register<tqCircleRadiusMeasure>(std::make_shared<tqCircleRadiusMeasureImage>(2));
+    Register<tqCircleRadiusConstraint>(std::make_shared<tqCircleRadiusConstraintImage>(2));
+    Register<tqCircleRadiusAnnotation>(std::make_shared<tqCircleRadiusAnnotationImage>(2));
 }
 
 tqItemImage* tqItemImageTable::Find(tqItem& item, const tqItemWeakPtr& self) const
