@@ -17,6 +17,7 @@
 #include "render/images/points/tqPointImage.h"
 #include "render/images/polygons/tqPolygonImages.h"
 #include "render/images/quantities/tqAngleImages.h"
+#include "render/images/quantities/tqAreaPerimeterImages.h"
 #include "render/images/quantities/tqCircleRadiusImages.h"
 #include "render/images/quantities/tqCoordinateImages.h"
 #include "render/images/quantities/tqDistanceImages.h"
@@ -159,6 +160,9 @@ tqItemImageTable::tqItemImageTable()
     Register<tqCircleRadiusMeasure>(std::make_shared<tqCircleRadiusMeasureImage>(2));
     Register<tqCircleRadiusConstraint>(std::make_shared<tqCircleRadiusConstraintImage>(2));
     Register<tqCircleRadiusAnnotation>(std::make_shared<tqCircleRadiusAnnotationImage>(2));
+    const auto regionMeasures = std::make_shared<tqAreaPerimeterMeasureImage>(2);
+    Register<tqAreaMeasure>(regionMeasures);
+    Register<tqPerimeterMeasure>(regionMeasures);
 }
 
 tqItemImage* tqItemImageTable::Find(tqItem& item, const tqItemWeakPtr& self) const
