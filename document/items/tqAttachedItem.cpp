@@ -2,6 +2,7 @@
 
 #include "document/items/EngineObjectQueries.h"
 #include "document/items/tqLine.h"
+#include "document/items/tqLineLineAngleAttachment.h"
 #include "document/items/tqLineLineAttachment.h"
 #include "document/items/tqPoint.h"
 #include "document/items/tqPointLineAttachment.h"
@@ -168,6 +169,12 @@ void tqAttachedItem::SetTwoPointClearance(ZRReal value)
 {
     if (auto* twoPoint = dynamic_cast<tqTwoPointAttachment*>(behavior.get()))
         twoPoint->SetClearance(value);
+}
+
+void tqAttachedItem::SetAngleLabelGap(ZRReal value)
+{
+    if (auto* angle = dynamic_cast<tqLineLineAngleAttachment*>(behavior.get()))
+        angle->SetClearance(value);
 }
 
 std::shared_ptr<tqAttachedItemBehavior> MakeTwoParentBehavior(const tqItemWeakPtr& first,

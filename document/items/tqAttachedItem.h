@@ -59,7 +59,10 @@ public:
     int GetParentCount() const { return static_cast<int>(parents.size()); }
 
     const std::shared_ptr<tqAttachedItemBehavior>& GetBehavior() const { return behavior; }
-    void SetBehavior(std::shared_ptr<tqAttachedItemBehavior> replacement) { behavior = std::move(replacement); }
+    void SetBehavior(std::shared_ptr<tqAttachedItemBehavior> replacement)
+    {
+        behavior = std::move(replacement);
+    }
 
     int GetAttachMode() const { return attachMode; }
     // With keepPlace the item stays where it is and only its parameters
@@ -76,6 +79,9 @@ public:
     int ClassifyFirstParent() const;
     // Stores the clearance of a two-point behaviour; nothing for others.
     void SetTwoPointClearance(ZRReal value);
+    // Stores the distance an angle's label keeps from its vertex in a
+    // line-line angle behaviour; nothing for others.
+    void SetAngleLabelGap(ZRReal value);
 
 private:
     static std::atomic<uint64_t> parentChanges;

@@ -101,7 +101,9 @@ void tqAngle::OnNotify(int count)
         if (!GetUserSelection())
             return;
         CheckQuadrantFromLabel();
+        // The drag of the label ends the user's selection, of its text too.
         SetUserSelection(false);
+        SetValueSelected(false);
     }
     tqRememberedSelection::OnNotify(count);
 }

@@ -6,6 +6,8 @@
 #include "document/items/tqLineLineAngleAttachment.h"
 #include "geometry/solver/graph_kind.h"
 
+#include <cmath>
+
 class tqLine;
 
 // The angle between two lines, one of the four they make (the quadrant).
@@ -84,6 +86,9 @@ public:
     // from the vertex and the turn about it.
     void DragLabel(const s_point& from, const s_point& to);
     ZRReal GetPendingLabelAngle() const { return pendingLabelAngle; }
+    // A label dragged about the vertex turns the legs it would be drawn
+    // with: the image shows the turned mark beside the current one.
+    bool HasOffsetAngle() const { return std::fabs(pendingLabelAngle.Value()) >= 1e-8; }
     // A mark the item's image keeps on the item; false until the image sets
     // it.
     bool GetImageFlag() const { return imageFlag; }

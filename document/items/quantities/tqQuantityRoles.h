@@ -24,14 +24,25 @@ template <class Quantity> class tqRememberedSelection : public Quantity
 public:
     using Quantity::Quantity;
 
-    // The raw selection, or the selection the user gave last.
-    bool IsSelected() const override { return GetRawSelection() || userSelection; }
+    // The symbol's or the value text's selection: either part can be
+    // selected on its own, and selecting the item selects both.
+    bool IsSelected() const override { return IsMarkSelected() || valueSelected; }
     bool SetSelected(bool on) override
+    {
+        SetMarkSelected(on);
+        valueSelected = on;
+        return IsSelected();
+    }
+    // The symbol's: the raw selection, or the selection the user gave last.
+    bool IsMarkSelected() const { return GetRawSelection() || userSelection; }
+    void SetMarkSelected(bool on)
     {
         SetRawSelection(on);
         userSelection = on;
-        return IsSelected();
     }
+    // The value text's; not kept in files or undo steps.
+    bool IsValueSelected() const { return valueSelected; }
+    void SetValueSelected(bool on) { valueSelected = on; }
 
     virtual void SetRawSelection(bool on) = 0;
     virtual bool GetRawSelection() const = 0;
@@ -42,6 +53,7 @@ protected:
 
 private:
     bool userSelection = false;
+    bool valueSelected = false;
 };
 
 // A quantity imposed on the figure: the engine edge of the given kind that

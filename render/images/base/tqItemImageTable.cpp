@@ -1,10 +1,10 @@
-#include "render/images/base/tqItemImage.h"
+#include "render/images/base/tqItemImageTable.h"
 
 #include "document/items/expressions/tqMath2D.h"
 #include "document/items/mechanics/tqMechanicsMeasures.h"
 #include "document/items/tqItemVisitor.h"
 #include "document/items/tqLabel.h"
-#include "render/images/base/tqItemImageTable.h"
+#include "render/images/base/tqItemImage.h"
 #include "render/images/curves/tqArcImage.h"
 #include "render/images/curves/tqCircleImage.h"
 #include "render/images/curves/tqConicImage.h"
@@ -16,6 +16,9 @@
 #include "render/images/lines/tqLineImages.h"
 #include "render/images/points/tqPointImage.h"
 #include "render/images/polygons/tqPolygonImages.h"
+#include "render/images/quantities/tqAngleImages.h"
+#include "render/images/quantities/tqAreaPerimeterImages.h"
+#include "render/images/quantities/tqCircleRadiusImages.h"
 #include "render/images/quantities/tqCoordinateImages.h"
 #include "render/images/quantities/tqDistanceImages.h"
 #include "render/images/relations/tqCongruenceImages.h"
@@ -171,6 +174,16 @@ tqItemImageTable::tqItemImageTable()
     Register<tqVectorCoefficientMeasure>(std::make_shared<tqVectorCoefficientMeasureImage>(2));
     Register<tqVectorCoefficientConstraint>(std::make_shared<tqVectorCoefficientConstraintImage>(2));
     Register<tqVectorCoefficientAnnotation>(std::make_shared<tqVectorCoefficientAnnotationImage>(2));
+    // Angles, radii, arc lengths, directions and slopes, areas and perimeters.
+    Register<tqAngleMeasure>(std::make_shared<tqAngleMeasureImage>(2));
+    Register<tqAngleConstraint>(std::make_shared<tqAngleConstraintImage>(2));
+    Register<tqAngleAnnotation>(std::make_shared<tqAngleAnnotationImage>(2));
+    Register<tqCircleRadiusMeasure>(std::make_shared<tqCircleRadiusMeasureImage>(2));
+    Register<tqCircleRadiusConstraint>(std::make_shared<tqCircleRadiusConstraintImage>(2));
+    Register<tqCircleRadiusAnnotation>(std::make_shared<tqCircleRadiusAnnotationImage>(2));
+    const auto regionMeasures = std::make_shared<tqAreaPerimeterMeasureImage>(2);
+    Register<tqAreaMeasure>(regionMeasures);
+    Register<tqPerimeterMeasure>(regionMeasures);
 }
 
 tqItemImage* tqItemImageTable::Find(tqItem& item, const tqItemWeakPtr& self) const

@@ -42,8 +42,8 @@ int CheckCoordinates(const SymExpression& value, const std::vector<Validator*>& 
     return 0;
 }
 
-template <class Request> std::shared_ptr<Request> MakeRequest(const tqItemWeakPtr& item, const wxRect* bounds,
-                                                              const wxString& text)
+template <class Request>
+std::shared_ptr<Request> MakeRequest(const tqItemWeakPtr& item, const wxRect* bounds, const wxString& text)
 {
     auto request = std::make_shared<Request>(item);
     if (bounds)

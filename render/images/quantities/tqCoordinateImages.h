@@ -40,7 +40,8 @@ public:
     std::shared_ptr<tqItemTarget> CreateTarget(const tqItemWeakPtr& item, const wxRect* bounds,
                                                int subPart) override;
     int GetValueSubpart() const override { return 1; }
-    int ValidateValue(tqDoc* doc, const tqItemWeakPtr& item, const SymExpression& value, bool strict) override;
+    int ValidateValue(tqDoc* doc, const tqItemWeakPtr& item, const SymExpression& value,
+                      bool strict) override;
     int GetLabelFlags() const override { return LABEL_CENTRED; }
 };
 
@@ -54,7 +55,8 @@ public:
     std::shared_ptr<tqItemTarget> CreateTarget(const tqItemWeakPtr& item, const wxRect* bounds,
                                                int subPart) override;
     int GetValueSubpart() const override { return 1; }
-    int ValidateValue(tqDoc* doc, const tqItemWeakPtr& item, const SymExpression& value, bool strict) override;
+    int ValidateValue(tqDoc* doc, const tqItemWeakPtr& item, const SymExpression& value,
+                      bool strict) override;
     int GetLabelFlags() const override { return LABEL_CENTRED; }
 
 private:

@@ -133,7 +133,8 @@ wxRect tqDistanceImage::DrawResultText(bzDC* dc, tqZoom* zoom, tqItem& item, con
     return label.DrawLabelAt(dc, result, zoom->ModelToDevice(attached.GetAttachPoint(0)), attributes, flags);
 }
 
-wxRect tqDistanceImage::DrawValueText(bzDC* dc, tqZoom* zoom, const tqItemWeakPtr& item, DrawAttributes& attributes)
+wxRect tqDistanceImage::DrawValueText(bzDC* dc, tqZoom* zoom, const tqItemWeakPtr& item,
+                                      DrawAttributes& attributes)
 {
     const tqItemLockOf<tqDistance> distance(item);
     if (!dc || !zoom || !distance)
@@ -141,7 +142,8 @@ wxRect tqDistanceImage::DrawValueText(bzDC* dc, tqZoom* zoom, const tqItemWeakPt
     return DrawResultText(dc, zoom, *distance.Get(), distance->GetResult(), attributes);
 }
 
-bool tqDistanceImage::DrawInside(bzDC* dc, tqZoom* zoom, tqItem& item, const s_point& anchor, const wxRect& label)
+bool tqDistanceImage::DrawInside(bzDC* dc, tqZoom* zoom, tqItem& item, const s_point& anchor,
+                                 const wxRect& label)
 {
     const auto& distance = dynamic_cast<const tqDistance&>(item);
     const int n = GetItemCharWidth(dc, zoom, &item);
@@ -159,7 +161,8 @@ bool tqDistanceImage::DrawInside(bzDC* dc, tqZoom* zoom, tqItem& item, const s_p
     const s_vector v = s_vector_sub(d0, d1);
     const double length = Length(v);
     const s_vector e = v.unit();
-    const s_vector p = s_vector_scale_left(s_vector_dot(s_vector_sub(zoom->ModelToDevice(anchor), middle), e), e);
+    const s_vector p =
+        s_vector_scale_left(s_vector_dot(s_vector_sub(zoom->ModelToDevice(anchor), middle), e), e);
     const s_point foot = Plus(middle, p);
     if (Length(p) + Length(gap) + n15 > length / 2)
         return false;
@@ -245,7 +248,8 @@ s_vector tqDistanceImage::LabelGapVector(const tqItem& item, const s_point& d0, 
     return Times(std::fabs(s_vector_dot(c, e).Value()) + std::sqrt(pad * pad - d * d), e);
 }
 
-void tqDistanceImage::DrawLineExtension(bzDC* dc, tqZoom* zoom, const tqLine& line, const s_point& q, ZRReal ext)
+void tqDistanceImage::DrawLineExtension(bzDC* dc, tqZoom* zoom, const tqLine& line, const s_point& q,
+                                        ZRReal ext)
 {
     s_point first(0, 0);
     s_point second(0, 0);
@@ -272,8 +276,8 @@ const tqLine* tqDistanceImage::GetParentLine(const tqItem& item, int index)
     return dynamic_cast<const tqLine*>(attached->GetParent(index).lock().get());
 }
 
-std::shared_ptr<tqItemTarget> tqDistanceMeasureImage::CreateTarget(const tqItemWeakPtr& item, const wxRect* bounds,
-                                                                   int)
+std::shared_ptr<tqItemTarget> tqDistanceMeasureImage::CreateTarget(const tqItemWeakPtr& item,
+                                                                   const wxRect* bounds, int)
 {
     return tqItemLockOf<tqDistanceMeasure>(item) ? MakeOutputNameTarget(item, bounds) : nullptr;
 }
@@ -301,6 +305,11 @@ std::shared_ptr<tqItemTarget> tqDistanceConstraintImage::CreateTarget(const tqIt
 int tqDistanceConstraintImage::ValidateValue(tqDoc* doc, const tqItemWeakPtr&, const SymExpression& value,
                                              bool strict)
 {
+    return ValidateLengthValue(doc, value, strict);
+}
+
+int ValidateLengthValue(tqDoc* doc, const SymExpression& value, bool strict)
+{
     IsScalarValidator scalar;
     IsPositiveValidator positive;
     IsANumberValidator number;
@@ -308,8 +317,8 @@ int tqDistanceConstraintImage::ValidateValue(tqDoc* doc, const tqItemWeakPtr&, c
     ConstraintContentsValidator contents(doc);
     IsNotEquality notEquation;
     ValidatorManager manager(value);
-    for (Validator* validator : std::initializer_list<Validator*>{&scalar, &positive, &number, &scale, &contents,
-                                                                   &notEquation})
+    for (Validator* validator :
+         std::initializer_list<Validator*>{&scalar, &positive, &number, &scale, &contents, &notEquation})
         manager.Add(validator);
     return manager.Check(strict);
 }

@@ -28,19 +28,21 @@ public:
     // Draws the value text and answers its device rectangle, empty when
     // nothing was drawn. Gives the item the label's gap and size first, so
     // the label is placed clear of the dimension line.
-    virtual wxRect DrawValueText(bzDC* dc, tqZoom* zoom, const tqItemWeakPtr& item, DrawAttributes& attributes);
+    virtual wxRect DrawValueText(bzDC* dc, tqZoom* zoom, const tqItemWeakPtr& item,
+                                 DrawAttributes& attributes);
     int GetLabelFlags() const override { return 0; }
     // The arrows between the extension lines with the line open around the
     // label; false, drawing nothing, when the label does not fit.
     virtual bool DrawInside(bzDC* dc, tqZoom* zoom, tqItem& item, const s_point& anchor, const wxRect& label);
     // Short leaders outside each end with the arrowheads pointing inwards,
     // 2N pixels nearer to the objects than the label.
-    virtual void DrawOutside(bzDC* dc, tqZoom* zoom, tqItem& item, const s_point& anchor, const wxRect& label);
+    virtual void DrawOutside(bzDC* dc, tqZoom* zoom, tqItem& item, const s_point& anchor,
+                             const wxRect& label);
 
     // From the label's centre along the dimension line towards d0 to the
     // border of the label box grown by a pad with rounded corners.
-    static s_vector LabelGapVector(const tqItem& item, const s_point& d0, const s_point& d1, const wxRect& label,
-                                   int n);
+    static s_vector LabelGapVector(const tqItem& item, const s_point& d0, const s_point& d1,
+                                   const wxRect& label, int n);
     // Prolongs the line from its nearer defining point to ext past q, when
     // q lies beyond it.
     static void DrawLineExtension(bzDC* dc, tqZoom* zoom, const tqLine& line, const s_point& q, ZRReal ext);
@@ -80,9 +82,14 @@ public:
     std::shared_ptr<tqItemTarget> CreateTarget(const tqItemWeakPtr& item, const wxRect* bounds,
                                                int subPart) override;
     int GetValueSubpart() const override { return 1; }
-    int ValidateValue(tqDoc* doc, const tqItemWeakPtr& item, const SymExpression& value, bool strict) override;
+    int ValidateValue(tqDoc* doc, const tqItemWeakPtr& item, const SymExpression& value,
+                      bool strict) override;
     int GetLabelFlags() const override { return LABEL_CENTRED; }
 };
+
+// The checks of a typed length (a distance or a radius): a positive
+// number of a sensible size, naming no measurement, no equation.
+int ValidateLengthValue(tqDoc* doc, const SymExpression& value, bool strict);
 
 // Annotations: the typed formula as the text, edited in place.
 class tqDistanceAnnotationImage : public tqDistanceImage
@@ -92,7 +99,8 @@ public:
 
     void Draw(bzDC* dc, tqZoom* zoom, const tqItemWeakPtr& item) override;
     // The formula centred on the anchor; empty without one.
-    wxRect DrawValueText(bzDC* dc, tqZoom* zoom, const tqItemWeakPtr& item, DrawAttributes& attributes) override;
+    wxRect DrawValueText(bzDC* dc, tqZoom* zoom, const tqItemWeakPtr& item,
+                         DrawAttributes& attributes) override;
     std::shared_ptr<tqItemTarget> CreateTarget(const tqItemWeakPtr& item, const wxRect* bounds,
                                                int subPart) override;
     int GetValueSubpart() const override { return 1; }
