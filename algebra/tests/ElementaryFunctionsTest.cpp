@@ -762,8 +762,8 @@ TEST_P(TypedGcd, EqualsTheDivisorOfThePerformedOperandsAndTheCancelledFactor)
     const SymScalar a = parser.Parse(GetParam().a, false).Object()->ToScalar();
     const SymScalar b = parser.Parse(GetParam().b, false).Object()->ToScalar();
     const SymScalar typed(new GCDRValue(a, b));
-    const std::wstring performed = Text(typed.Node()->Perform());
-    EXPECT_EQ(performed, Text(typed.Node()->PerformChildren().Node()->PerformOwn()));
+    const std::wstring performed = Text(Performed(typed));
+    EXPECT_EQ(performed, Text(PerformedOperandsFirst(typed)));
 
     SymScalar x = Performed(a);
     SymScalar y = Performed(b);
