@@ -1,4 +1,5 @@
 #include "algebra/calculus/DerivativeRValue.h"
+#include "algebra/nodes/ElementaryFunctions.h"
 #include "algebra/scalar/SymScalar.h"
 
 #include <benchmark/benchmark.h>
@@ -83,6 +84,25 @@ void GcdOfDenseBivariate(benchmark::State& state)
         benchmark::DoNotOptimize(a.PolynomialGCD(b));
 }
 
+// Typed gcd(a, b) performed, a and b the performed products of the file's
+// common factor with each cofactor.
+void TypedGcdOfDenseBivariate(benchmark::State& state)
+{
+    std::map<std::string, SymScalar> p = ReadBivariate();
+    const SymScalar a = Expanded(p["g"] * p["p"]);
+    const SymScalar b = Expanded(p["g"] * p["q"]);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SymScalar(new GCDRValue(a, b)).Node()->Perform());
+}
+
+// Typed diff(e, x) performed, e the performed expansion of (x+y+z+1)^10.
+void TypedDerivativeOfExpandedPower(benchmark::State& state)
+{
+    const SymScalar e = Expanded(pow(X() + Y() + Z() + SymScalar(1), SymScalar(10)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SymScalar(new DerivativeRValue(e, X())).Node()->Perform());
+}
+
 // diff(e, x) carried out, as a pending derivative over the performed e is.
 void DerivativeOfExpandedProduct(benchmark::State& state)
 {
@@ -96,3 +116,5 @@ void DerivativeOfExpandedProduct(benchmark::State& state)
 BENCHMARK(ExpandPowerThenProduct)->Arg(15)->Arg(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(GcdOfDenseBivariate)->Unit(benchmark::kMillisecond);
 BENCHMARK(DerivativeOfExpandedProduct)->Unit(benchmark::kMillisecond);
+BENCHMARK(TypedGcdOfDenseBivariate)->Unit(benchmark::kMillisecond);
+BENCHMARK(TypedDerivativeOfExpandedPower)->Unit(benchmark::kMillisecond);

@@ -4,6 +4,7 @@
 #include "algebra/scalar/SymScalarComparison.h"
 #include "algebra/nodes/BinaryNodes.h"
 #include "algebra/nodes/Relations.h"
+#include "algebra/poly/PolynomialKernel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -71,6 +72,11 @@ SymScalar DerivativeRValue::Differentiate(const SymScalar& variable)
 SymScalar DerivativeRValue::PerformOwn()
 {
     return CarryOut();
+}
+
+bool DerivativeRValue::PerformsAtOnce(SymScalar& performed)
+{
+    return PolynomialKernel::Derivative(operands[0], operands[1], performed);
 }
 
 ZRReal DerivativeRValue::EvaluateSubstituted(const SymScalar& variable, const ZRReal& value)

@@ -40,6 +40,9 @@ public:
     // The derivative of the expression by the variable, still pending.
     SymScalar Differentiate(const SymScalar& variable) override;
     SymScalar PerformOwn() override;
+    // A polynomial sum is differentiated in the polynomial kernel as it
+    // stands: the kernel reads it as performing would leave it.
+    bool PerformsAtOnce(SymScalar& performed) override;
     // The derivative at the substituted value when the variable is the one
     // substituted; otherwise the expression with the value put in.
     ZRReal EvaluateSubstituted(const SymScalar& variable, const ZRReal& value) override;

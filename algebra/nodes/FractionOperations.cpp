@@ -141,8 +141,10 @@ SymScalar ExpCombineOf(const SymScalar& factor)
 }
 
 // A sum cancelled against another sum through their polynomial gcd; the
-// non-polynomial parts of both are kept opaque meanwhile.
-SymScalar CancelByPolynomialGcd(SymScalar& sum, SymScalar& other, SymScalar& common)
+// non-polynomial parts of both are kept opaque meanwhile. Without
+// quotients only the gcd is found, both sums left as they are: the
+// quotients cost far more than the gcd itself.
+SymScalar CancelByPolynomialGcd(SymScalar& sum, SymScalar& other, SymScalar& common, bool quotients)
 {
     const int32_t tag = InertRValue::NewTag();
     MakeInertFunctional wrap(tag);
@@ -150,7 +152,7 @@ SymScalar CancelByPolynomialGcd(SymScalar& sum, SymScalar& other, SymScalar& com
     wrap.Walk(other);
     common = sum.PolynomialGCD(other);
     SymScalar result = sum;
-    if (!IsOneOrZero(common))
+    if (quotients && !IsOneOrZero(common))
     {
         other = other.ExactQuotient(common);
         result = sum.ExactQuotient(common);
@@ -323,8 +325,8 @@ SymScalar SumRValue::CancelCommonFactor(SymScalar& other, SymScalar& common, int
 {
     SymScalar self = Self();
     common = SymScalar(1);
-    if (HasType(other, SumTypeCode) && !HasType(self.FirstCommonPolynomialVariable(other), ErrorTypeCode))
-        return CancelByPolynomialGcd(self, other, common);
+    if (SharesPolynomialVariable(other))
+        return CancelByPolynomialGcd(self, other, common, true);
     const int32_t otherType = other.Node()->TypeCode();
     if (otherType == ProductTypeCode || (otherType == PowerTypeCode && other.Node()->IsPolynomialForm()))
     {
@@ -332,6 +334,20 @@ SymScalar SumRValue::CancelCommonFactor(SymScalar& other, SymScalar& common, int
         return self;
     }
     return CancelTermwise(self, other, common);
+}
+
+bool SumRValue::SharesPolynomialVariable(const SymScalar& other)
+{
+    return HasType(other, SumTypeCode) && !HasType(Self().FirstCommonPolynomialVariable(other), ErrorTypeCode);
+}
+
+SymScalar SumRValue::PolynomialCommonFactor(const SymScalar& other)
+{
+    SymScalar self = Self();
+    SymScalar copy = other;
+    SymScalar common(1);
+    CancelByPolynomialGcd(self, copy, common, false);
+    return common;
 }
 
 SymScalar SumRValue::CommonFactorOfTerms()

@@ -256,6 +256,9 @@ SymScalar RValue::Perform()
 {
     if (IsTooHigh())
         return HeightLimitError();
+    SymScalar atOnce;
+    if (PerformsAtOnce(atOnce))
+        return atOnce;
     SymScalar children = PerformChildren();
     return children.Node()->PerformOwn();
 }
@@ -263,6 +266,11 @@ SymScalar RValue::Perform()
 SymScalar RValue::PerformChildren()
 {
     return Self();
+}
+
+bool RValue::PerformsAtOnce(SymScalar&)
+{
+    return false;
 }
 
 // Predicates on numbers and variable binding.

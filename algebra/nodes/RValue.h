@@ -227,9 +227,14 @@ public:
     virtual ZRReal EvaluateSubstituted(const SymScalar& variable, const ZRReal& value);
     virtual SymScalar PerformOwn();
     // Carries out every pending operation bottom-up: PerformChildren, then
-    // PerformOwn of the node that came back. Never changes the caller's nodes.
+    // PerformOwn of the node that came back, unless PerformsAtOnce answers
+    // the result. Never changes the caller's nodes.
     SymScalar Perform();
     virtual SymScalar PerformChildren();
+    // True with the carried-out node when it comes without performing the
+    // operands first, as it does when they are read as performing would
+    // leave them; performing them again would give the same result slower.
+    virtual bool PerformsAtOnce(SymScalar& performed);
 
     // Predicates on numbers and variable binding.
     virtual bool IsMinusOne() const;

@@ -213,6 +213,13 @@ public:
     // receiver's non-polynomial parts are wrapped in place: callers pass a
     // private copy and use only the result.
     SymScalar CancelCommonFactor(SymScalar& other, SymScalar& common, int flag) override;
+    // Whether the other is a sum with a polynomial variable in common, which
+    // cancellation takes through the polynomial gcd.
+    bool SharesPolynomialVariable(const SymScalar& other);
+    // The common factor that cancellation with such a sum finds, without
+    // dividing either sum by it. Both are wrapped in place as cancellation
+    // wraps them: callers pass private copies.
+    SymScalar PolynomialCommonFactor(const SymScalar& other);
     // The least common multiple of the terms' denominators.
     BigInteger CommonDenominator() const override;
     // The greatest common divisor of the terms' integer contents.

@@ -383,7 +383,13 @@ SymScalar GCD(const SymScalar& a, const SymScalar& b)
     x.ResolveNode();
     y.ResolveNode();
     SymScalar common(0);
-    x.Node()->CancelCommonFactor(y, common, 1);
+    // Of two polynomial sums only the common factor is wanted, not the
+    // quotients that cancelling also makes.
+    auto* sum = HasType(x, SumTypeCode) ? static_cast<SumRValue*>(x.Node()) : nullptr;
+    if (sum && sum->SharesPolynomialVariable(y))
+        common = sum->PolynomialCommonFactor(y);
+    else
+        x.Node()->CancelCommonFactor(y, common, 1);
     return common.Node()->Perform();
 }
 

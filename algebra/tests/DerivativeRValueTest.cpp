@@ -4,6 +4,7 @@
 #include "algebra/nodes/Relations.h"
 #include "algebra/parser/AlgebraParser.h"
 #include "algebra/simplify/RewritingFunctionals.h"
+#include "algebra/tests/CaseName.h"
 #include "algebra/tests/NodeTestSupport.h"
 
 #include <cmath>
@@ -76,6 +77,67 @@ TEST(DerivativeRValue, TypedDiffPerformsToItsResult)
     const SymScalar pending = parser.Parse(L"diff(x^2, x)", false).Object()->ToScalar();
     EXPECT_EQ(pending.Node()->TypeCode(), DerivativeTypeCode);
 }
+
+// Typed diff(e, x) differentiates a polynomial sum as it stands, without
+// performing it first; the text must be the one that performing e first and
+// then carrying out the derivative gives.
+struct TextCase
+{
+    const char* what;
+    const wchar_t* text;
+};
+
+class DerivativeOfUnperformedOperand : public ::testing::TestWithParam<TextCase>
+{
+};
+
+TEST_P(DerivativeOfUnperformedOperand, EqualsTheDerivativeOfThePerformedOperand)
+{
+    AlgebraParser parser(false);
+    const SymScalar operand = parser.Parse(GetParam().text, false).Object()->ToScalar();
+    const SymScalar x = parser.Parse(L"x", false).Object()->ToScalar();
+    const SymScalar typed(new DerivativeRValue(operand, x));
+    EXPECT_EQ(Text(Performed(typed)), Text(PerformedOperandsFirst(typed)));
+    EXPECT_EQ(Text(Performed(typed)), Text(Performed(Diff(operand, x))));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sums, DerivativeOfUnperformedOperand,
+    ::testing::Values(TextCase{"like terms", L"x^2 + x*x + 3*x"},
+                      TextCase{"terms that cancel", L"x^3 - x^3 + x*y"},
+                      TextCase{"everything cancels", L"x - x + y"},
+                      TextCase{"unreduced fractions", L"2*x/4 + x^2/6 - 1/3"},
+                      TextCase{"repeated factors", L"x*y*x*y + y*x^2"},
+                      TextCase{"no x", L"y^2 + 2*y + 1"},
+                      TextCase{"a product term", L"(x+1)*(x-1) + x"},
+                      TextCase{"a power of a sum", L"(x+y)^3 + x"},
+                      TextCase{"a function of x", L"sin(x) + x^2"},
+                      TextCase{"a function of y", L"cos(y)*x^2 + x*cos(y)"},
+                      TextCase{"a root", L"sqrt(2)*x^2 + x"},
+                      TextCase{"a decimal", L"0.5*x^2 + x"},
+                      TextCase{"a nested diff", L"diff(x^3, x) + x^2"}),
+    DescribedCaseName());
+
+// A variable bound after the derivative was typed stands for its binding
+// when the derivative is carried out, in a sum as in anything else.
+class DerivativeOverBoundVariable : public ::testing::TestWithParam<TextCase>
+{
+};
+
+TEST_P(DerivativeOverBoundVariable, DifferentiatesTheBinding)
+{
+    AlgebraParser parser(false);
+    const SymScalar x = NamedVariable(L"x", 0.5);
+    const SymScalar a = NamedVariable(L"a", 2);
+    const SymScalar typed(new DerivativeRValue(a * Square(x) + x + a, x));
+    a.Node()->Bind(parser.Parse(GetParam().text, false).Object()->ToScalar());
+    EXPECT_EQ(Text(Performed(typed)), Text(PerformedOperandsFirst(typed)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Bindings, DerivativeOverBoundVariable,
+                         ::testing::Values(TextCase{"a number", L"3"}, TextCase{"a sum free of x", L"y + 1"},
+                                           TextCase{"a sum in x", L"x + 1"}),
+                         DescribedCaseName());
 
 TEST(DerivativeRValue, DifferentiatingByAnotherVariableDifferentiatesTheExpression)
 {

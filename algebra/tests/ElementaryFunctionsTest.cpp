@@ -741,6 +741,57 @@ TEST(GCDRValue, StandsForTheDivisorItNames)
     EXPECT_EQ(common.Node()->EvaluateSubstituted(x, ZRReal(7)), ZRReal(7));
 }
 
+// Typed gcd(a, b) of two polynomial sums finds their common factor without
+// dividing either by it; the text must be the common factor that cancelling
+// the expanded a by the expanded b finds, through the node made and through
+// the node that performing it makes.
+struct TypedGcdCase
+{
+    const char* what;
+    const wchar_t* a;
+    const wchar_t* b;
+};
+
+class TypedGcd : public ::testing::TestWithParam<TypedGcdCase>
+{
+};
+
+TEST_P(TypedGcd, EqualsTheDivisorOfThePerformedOperandsAndTheCancelledFactor)
+{
+    AlgebraParser parser(false);
+    const SymScalar a = parser.Parse(GetParam().a, false).Object()->ToScalar();
+    const SymScalar b = parser.Parse(GetParam().b, false).Object()->ToScalar();
+    const SymScalar typed(new GCDRValue(a, b));
+    const std::wstring performed = Text(Performed(typed));
+    EXPECT_EQ(performed, Text(PerformedOperandsFirst(typed)));
+
+    SymScalar x = Performed(a);
+    SymScalar y = Performed(b);
+    x.ResolveNode();
+    y.ResolveNode();
+    x = x.Expanded();
+    y = y.Expanded();
+    x.ResolveNode();
+    y.ResolveNode();
+    SymScalar common(0);
+    x.Node()->CancelCommonFactor(y, common, 1);
+    EXPECT_EQ(performed, Text(Performed(common)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Operands, TypedGcd,
+    ::testing::Values(TypedGcdCase{"integers", L"12", L"18"},
+                      TypedGcdCase{"a sum and a variable", L"x^2 + x", L"x"},
+                      TypedGcdCase{"two sums sharing a linear factor", L"x^2 - 1", L"x^2 + 2*x + 1"},
+                      TypedGcdCase{"coprime sums", L"x^2 + 1", L"x + 2"},
+                      TypedGcdCase{"integer content", L"6*x + 6", L"4*x^2 - 4"},
+                      TypedGcdCase{"bivariate", L"(x+y)^2*(x-y)", L"(x+y)*(x^2+y^2)"},
+                      TypedGcdCase{"rational coefficients", L"x^2/2 - 1/2", L"x/3 + 1/3"},
+                      TypedGcdCase{"a non-polynomial part", L"sin(y)*x + sin(y)", L"x^2 - 1"},
+                      TypedGcdCase{"no common variable", L"x + 1", L"y + 1"},
+                      TypedGcdCase{"unperformed products", L"(x+1)*(x+2)*(x+3)", L"(x+2)*(x+3)*(x+4)"}),
+    DescribedCaseName());
+
 TEST(GCDRValue, ExpandsPrivateCopiesOfItsOperands)
 {
     const SymScalar a = NamedVariable(L"a", 2);

@@ -39,6 +39,13 @@ inline SymScalar Performed(const SymScalar& x)
     return x.Node()->Perform();
 }
 
+// The node carried out the long way: its operands performed first, then the
+// node made of them carried out; what a shortcut of Perform must equal.
+inline SymScalar PerformedOperandsFirst(const SymScalar& x)
+{
+    return x.Node()->PerformChildren().Node()->PerformOwn();
+}
+
 // The derivative of f with respect to x, the dependence on x computed first.
 inline SymScalar DerivativeOf(const SymScalar& f, const SymScalar& x)
 {
