@@ -11,6 +11,8 @@
 
 void bzDC::SetDC(wxDC* wrapped)
 {
+    if (dc != wrapped)
+        charSizes.clear();
     dc = wrapped;
     if (ownedDC.get() != wrapped)
         ownedDC.reset();
@@ -168,6 +170,28 @@ wxCoord bzDC::GetCharHeight() const
 wxCoord bzDC::GetCharWidth() const
 {
     return dc->GetCharWidth();
+}
+
+wxSize bzDC::GetCharSizeOf(const wxFont& font)
+{
+    if (!dc)
+        return wxSize(0, 0);
+    if (!font.IsOk())
+        return wxSize(GetCharWidth(), GetCharHeight());
+    double scaleX = 1;
+    double scaleY = 1;
+    dc->GetUserScale(&scaleX, &scaleY);
+    auto key = std::make_tuple(font.GetNativeFontInfoDesc(), scaleX, scaleY);
+    const auto known = charSizes.find(key);
+    if (known != charSizes.end())
+        return known->second;
+    const wxFont previous = dc->GetFont();
+    dc->SetFont(font);
+    const wxSize size(GetCharWidth(), GetCharHeight());
+    if (previous.IsOk())
+        dc->SetFont(previous);
+    charSizes.emplace(std::move(key), size);
+    return size;
 }
 
 void bzDC::GetMultiLineTextExtent(const wxString& text, wxCoord* width, wxCoord* height, wxCoord* lineHeight,
