@@ -216,6 +216,10 @@ public:
     // The arc's end points on the circle of radius w / 2 about the rectangle's centre.
     void RecordEllipticArc(const wxRect& r, double startDegrees, double endDegrees, int penWidth);
 
+    // The extent of the text in the wrapped context's current font, kept as
+    // the character sizes are: a repaint draws the same labels again.
+    wxSize TextExtentOf(const wxString& text);
+
     // Pixel conversions: half away from zero, clamped to the int range.
     static wxPoint ToPixel(const s_point& p);
     static s_point SnapToPixel(const s_point& p);
@@ -228,6 +232,9 @@ public:
     wxDC* dc = nullptr;
     // GetCharSizeOf's sizes by the font's description and the user scale.
     std::map<std::tuple<wxString, double, double>, wxSize> charSizes;
+    // The extents of drawn texts by the font's description, the text and
+    // the user scale; emptied when it grows large.
+    std::map<std::tuple<wxString, wxString, double, double>, wxSize> textExtents;
     std::shared_ptr<tqValueBufferSet> valueBuffers;
     std::shared_ptr<tqEnvelopeBufferSet> envelopeBuffers;
     std::vector<wxRect> clipRects;
