@@ -399,6 +399,8 @@ public:
     void UpdateRealEquations();
     // The sampled curves of arcs and function items are drawn anew.
     void InvalidateCurveCaches();
+    // Only those whose inputs changed since the last refresh are.
+    void InvalidateChangedCurveCaches();
     // Expression items compile again: all of them (after a file was read),
     // or those computed numerically.
     void InvalidateExpressions();

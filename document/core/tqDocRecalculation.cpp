@@ -68,7 +68,7 @@ void tqDoc::RefreshAfterUpdate()
                 RequestSymbolicRefresh();
             UpdateLocusParametric();
             UpdateRealEquations();
-            InvalidateCurveCaches();
+            InvalidateChangedCurveCaches();
             InvalidateNumericExpressions();
             if (facade->PlanChanged() || symbolicRefreshPending)
             {
@@ -97,6 +97,12 @@ void tqDoc::UpdateRealEquations()
 void tqDoc::InvalidateCurveCaches()
 {
     InvalidateCurveCacheVisitor visitor;
+    VisitItems(visitor, PriorityOrder);
+}
+
+void tqDoc::InvalidateChangedCurveCaches()
+{
+    InvalidateCurveCacheVisitor visitor(true);
     VisitItems(visitor, PriorityOrder);
 }
 
@@ -238,7 +244,7 @@ void tqDoc::RefreshAfterVariableChange()
         RequestSymbolicRefresh();
     UpdateLocusParametric();
     // The sampled curves follow the new values too.
-    InvalidateCurveCaches();
+    InvalidateChangedCurveCaches();
     if (GetEngine()->PlanChanged() || symbolicRefreshPending)
     {
         UpdateSymbolicResults(true);

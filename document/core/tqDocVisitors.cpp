@@ -4,6 +4,7 @@
 #include "document/items/mechanics/tqMechanicsMeasures.h"
 #include "document/items/tqLabel.h"
 #include "document/items/tqLineCacheItem.h"
+#include "document/properties/AngleMode.h"
 #include "document/results/tqItemSymbolicResult.h"
 #include "geometry/engine/EngineFacade.h"
 #include "geometry/solver/gobject.h"
@@ -20,9 +21,20 @@ void tqDoc::UpdateRealEquationsVisitor::VisitItem(tqItem& item, const tqItemWeak
         item.UpdateRealResult(*document->GetEngine());
 }
 
+tqDoc::InvalidateCurveCacheVisitor::InvalidateCurveCacheVisitor(bool onlyChanged) : onlyChanged(onlyChanged)
+{
+    // Trigonometric functions read their arguments by the angle mode.
+    documentInputs.values.push_back(GetCurrentAngleMode());
+}
+
 void tqDoc::InvalidateCurveCacheVisitor::VisitItem(tqItem& item, const tqItemWeakPtr&)
 {
-    if (auto* cached = dynamic_cast<tqLineCacheItem*>(&item))
+    auto* cached = dynamic_cast<tqLineCacheItem*>(&item);
+    if (cached == nullptr)
+        return;
+    if (onlyChanged)
+        cached->InvalidateCacheIfInputsChanged(documentInputs);
+    else
         cached->InvalidateCache();
 }
 

@@ -2,6 +2,7 @@
 
 #include "document/core/tqDoc.h"
 #include "document/items/tqItemVisitor.h"
+#include "document/items/tqLineCacheItem.h"
 
 #include <wx/string.h>
 
@@ -32,11 +33,17 @@ private:
     tqDoc* document;
 };
 
-// Arcs and function items drop their sampled curves.
+// Arcs and function items drop their sampled curves: all of them, or with
+// onlyChanged set those whose inputs changed since the last such visit.
 class tqDoc::InvalidateCurveCacheVisitor : public tqItemVisitor
 {
 public:
+    explicit InvalidateCurveCacheVisitor(bool onlyChanged = false);
     void VisitItem(tqItem& item, const tqItemWeakPtr& self) override;
+
+private:
+    bool onlyChanged;
+    tqLineCacheInputs documentInputs;
 };
 
 // Expression items declare their results outdated and compile again.

@@ -2,6 +2,7 @@
 
 #include "algebra/nodes/RVVariable.h"
 #include "algebra/nodes/RValue.h"
+#include "algebra/scalar/SymScalarList.h"
 #include "document/items/EngineObjectQueries.h"
 #include "numeric/SymScalarFunction.h"
 #include "document/items/tqDrawServices.h"
@@ -128,6 +129,43 @@ std::unique_ptr<Graph> tqFunction::CreateGraph() const
     GetYExpression(y);
     GetParameter(parameter);
     return std::make_unique<SimpleGraph>(std::make_unique<SymScalarFunction>(y, parameter));
+}
+
+bool tqFunction::GetCacheInputs(tqLineCacheInputs& out) const
+{
+    SymScalar x;
+    SymScalar y;
+    SymScalar parameter;
+    if (GetFunctionType() == 3 || !GetComponents(x, y, parameter) || UsesUserFunction())
+        return false;
+    out.nodes.insert(out.nodes.end(), {x.Node(), y.Node(), parameter.Node()});
+    ZRReal lo{0};
+    ZRReal hi{0};
+    GetDomain(lo, hi);
+    ZRReal pageLo{0};
+    ZRReal pageHi{0};
+    tqSharedViewValues::GetPageInterval(pageLo, pageHi);
+    const s_point centre = tqSharedViewValues::GetViewCentre();
+    out.values.insert(out.values.end(), {double(GetFunctionType()), start.Value(), end.Value(), lo.Value(),
+                                         hi.Value(), pageLo.Value(), pageHi.Value(), centre.x.Value(),
+                                         centre.y.Value()});
+    // Sampling moves the parameter's value; it is no input.
+    const auto* parameterVariable = dynamic_cast<const RVVariable*>(parameter.Node());
+    SymScalarList variables;
+    x.CollectVariablesDeep(variables, 1);
+    y.CollectVariablesDeep(variables, 1);
+    SymScalarListIterator walk(variables);
+    for (SymScalar* variable = walk.FirstScalar(); variable != nullptr; variable = walk.NextScalar())
+    {
+        const RValue* node = variable->Node();
+        const auto* named = dynamic_cast<const RVVariable*>(node);
+        if (node == nullptr ||
+            (parameterVariable != nullptr && named != nullptr && parameterVariable->IsSameVariable(*named)))
+            continue;
+        out.nodes.push_back(node);
+        out.values.push_back(node->Evaluate().Value());
+    }
+    return true;
 }
 
 void tqFunction::GetDomain(ZRReal& lo, ZRReal& hi) const

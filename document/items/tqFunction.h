@@ -27,6 +27,11 @@ public:
     wxString GetTypeName() const override;
     // The graph of the y component over the parameter.
     std::unique_ptr<Graph> CreateGraph() const override;
+    // The component nodes, the domain, the view's range and the values of
+    // the variables the components read; none for loci, which the engine
+    // derives anew, and for components applying user functions, whose
+    // definitions may change.
+    bool GetCacheInputs(tqLineCacheInputs& out) const override;
 
     void InvalidatePosition() { positionValid = false; }
     // 0 cartesian function, 1 polar function, 2 parametric curve, 3 locus.

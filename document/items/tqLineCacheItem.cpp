@@ -11,3 +11,24 @@ void tqLineCacheItem::SetCachedPolyline(const tqCachedPolyline& pieces)
     if (&pieces != &cachedPolyline)
         cachedPolyline = pieces;
 }
+
+bool tqLineCacheItem::GetCacheInputs(tqLineCacheInputs&) const
+{
+    return false;
+}
+
+bool tqLineCacheItem::InvalidateCacheIfInputsChanged(const tqLineCacheInputs& documentInputs)
+{
+    tqLineCacheInputs inputs = documentInputs;
+    if (!GetCacheInputs(inputs))
+    {
+        InvalidateCache();
+        return true;
+    }
+    if (inputsKnown && inputs == lastInputs)
+        return false;
+    cacheValid = false;
+    lastInputs = std::move(inputs);
+    inputsKnown = true;
+    return true;
+}

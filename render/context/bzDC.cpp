@@ -11,6 +11,11 @@
 
 void bzDC::SetDC(wxDC* wrapped)
 {
+    if (dc != wrapped)
+    {
+        charSizes.clear();
+        textExtents.clear();
+    }
     dc = wrapped;
     if (ownedDC.get() != wrapped)
         ownedDC.reset();
@@ -168,6 +173,49 @@ wxCoord bzDC::GetCharHeight() const
 wxCoord bzDC::GetCharWidth() const
 {
     return dc->GetCharWidth();
+}
+
+wxSize bzDC::GetCharSizeOf(const wxFont& font)
+{
+    if (!dc)
+        return wxSize(0, 0);
+    if (!font.IsOk())
+        return wxSize(GetCharWidth(), GetCharHeight());
+    double scaleX = 1;
+    double scaleY = 1;
+    dc->GetUserScale(&scaleX, &scaleY);
+    auto key = std::make_tuple(font.GetNativeFontInfoDesc(), scaleX, scaleY);
+    const auto known = charSizes.find(key);
+    if (known != charSizes.end())
+        return known->second;
+    const wxFont previous = dc->GetFont();
+    dc->SetFont(font);
+    const wxSize size(GetCharWidth(), GetCharHeight());
+    if (previous.IsOk())
+        dc->SetFont(previous);
+    charSizes.emplace(std::move(key), size);
+    return size;
+}
+
+wxSize bzDC::TextExtentOf(const wxString& text)
+{
+    const wxFont& font = dc->GetFont();
+    if (!font.IsOk())
+        return dc->GetTextExtent(text);
+    double scaleX = 1;
+    double scaleY = 1;
+    dc->GetUserScale(&scaleX, &scaleY);
+    auto key = std::make_tuple(font.GetNativeFontInfoDesc(), text, scaleX, scaleY);
+    const auto known = textExtents.find(key);
+    if (known != textExtents.end())
+        return known->second;
+    // Texts that change while dragging would otherwise pile up.
+    constexpr size_t MaxTexts = 4096;
+    if (textExtents.size() >= MaxTexts)
+        textExtents.clear();
+    const wxSize extent = dc->GetTextExtent(text);
+    textExtents.emplace(std::move(key), extent);
+    return extent;
 }
 
 void bzDC::GetMultiLineTextExtent(const wxString& text, wxCoord* width, wxCoord* height, wxCoord* lineHeight,
@@ -385,7 +433,7 @@ void bzDC::DrawText(const wxString& text, int x, int y)
 {
     if (drawEnabled)
         dc->DrawText(text, x, y);
-    const wxSize extent = dc->GetTextExtent(text);
+    const wxSize extent = TextExtentOf(text);
     shapes.AddSolidRect(wxRect(x, y, extent.x, extent.y));
 }
 

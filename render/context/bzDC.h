@@ -9,7 +9,9 @@
 #include <wx/dc.h>
 #include <wx/object.h>
 
+#include <map>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 class tqValueBufferSet;
@@ -87,6 +89,12 @@ public:
     virtual void DestroyClippingRegion();
     virtual wxCoord GetCharHeight() const;
     virtual wxCoord GetCharWidth() const;
+    // The character width (x) and height (y) of the font on the wrapped
+    // context, the context's font left as it was; the current font's for a
+    // font that is not ok. Kept per font and scale until the context is
+    // replaced: each measurement asks the toolkit for a text layout, and a
+    // repaint asks for the same few fonts over and over.
+    wxSize GetCharSizeOf(const wxFont& font);
     virtual void GetMultiLineTextExtent(const wxString& text, wxCoord* width, wxCoord* height,
                                         wxCoord* lineHeight = nullptr, const wxFont* font = nullptr) const;
     virtual bool CanDrawBitmap() const;
@@ -208,6 +216,10 @@ public:
     // The arc's end points on the circle of radius w / 2 about the rectangle's centre.
     void RecordEllipticArc(const wxRect& r, double startDegrees, double endDegrees, int penWidth);
 
+    // The extent of the text in the wrapped context's current font, kept as
+    // the character sizes are: a repaint draws the same labels again.
+    wxSize TextExtentOf(const wxString& text);
+
     // Pixel conversions: half away from zero, clamped to the int range.
     static wxPoint ToPixel(const s_point& p);
     static s_point SnapToPixel(const s_point& p);
@@ -218,6 +230,11 @@ public:
     bzShapeSet shapes;
     std::shared_ptr<wxDC> ownedDC;
     wxDC* dc = nullptr;
+    // GetCharSizeOf's sizes by the font's description and the user scale.
+    std::map<std::tuple<wxString, double, double>, wxSize> charSizes;
+    // The extents of drawn texts by the font's description, the text and
+    // the user scale; emptied when it grows large.
+    std::map<std::tuple<wxString, wxString, double, double>, wxSize> textExtents;
     std::shared_ptr<tqValueBufferSet> valueBuffers;
     std::shared_ptr<tqEnvelopeBufferSet> envelopeBuffers;
     std::vector<wxRect> clipRects;

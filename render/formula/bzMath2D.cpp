@@ -38,8 +38,10 @@ int LevelSlot(int level)
 bzMath2D::bzMath2D(bzDC* context, const DrawAttributes& attributes) : dc(context), baseFont(attributes.font)
 {
     SelectFont(0);
-    const int w = dc ? dc->GetCharWidth() : 0;
-    const int h = dc ? dc->GetCharHeight() : 0;
+    const wxFont* font = SlotFont(LevelSlot(0));
+    const wxSize size = dc ? dc->GetCharSizeOf(font ? *font : wxNullFont) : wxSize(0, 0);
+    const int w = size.x;
+    const int h = size.y;
     fractionGap = Metric(h, 0.3);
     fractionPad = Metric(w, 0.5);
     barInset = Metric(w, 0.25);

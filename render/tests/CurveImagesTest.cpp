@@ -1,5 +1,7 @@
 #include "document/items/EngineObjectQueries.h"
 #include "document/items/tqArc.h"
+#include "geometry/engine/SymBasicGeomObj.h"
+#include "geometry/engine/SymGCircle.h"
 #include "geometry/solver/gobject.h"
 #include "render/images/curves/tqArcImage.h"
 #include "render/images/curves/tqCircleImage.h"
@@ -63,6 +65,13 @@ protected:
         const tqItemPtr centre = Point(cx, cy);
         const tqItemPtr onCircle = Point(px, py);
         return Tool("Add Circle", [&] { return document->AddCircle(centre, onCircle); });
+    }
+
+    // The variable of the point's x coordinate.
+    static SymScalar XVariableOf(const tqItemPtr& point)
+    {
+        const SymBasicGeomObj* exact = SymBasicGeomObj::FromGobject(gobject_ptr_object(point->GetEngineObject()));
+        return exact ? exact->GetPoint().X() : SymScalar();
     }
 
     const SymScalar unrelated{std::wstring(L"u"), ZRReal(0)};
@@ -313,6 +322,47 @@ TEST_F(CurveImages, ACircleOfZeroRadiusGivesAnEmptyBoxAtItsCentre)
     EXPECT_LE(std::abs(bounds.y + bounds.height / 2 - at.y), 1);
 }
 
+// A trace of the circle over its centre's x coordinate: a value that makes
+// the coordinate infinite is left out, the others are drawn.
+struct TraceCase
+{
+    const char* what;
+    std::vector<ZRReal> values;
+    size_t circles;
+};
+
+class CircleTraces : public CurveImages, public testing::WithParamInterface<TraceCase>
+{
+};
+
+TEST_P(CircleTraces, SkipOnlyTheValuesWithAnInfiniteCoordinate)
+{
+    const tqItemPtr centre = Point(0, 0);
+    const tqItemPtr onCircle = Point(2, 0);
+    const tqItemPtr circle = Tool("Add Circle", [&] { return document->AddCircle(centre, onCircle); });
+    ASSERT_TRUE(circle);
+    const SymScalar x = XVariableOf(centre);
+    ASSERT_NE(x.Node(), nullptr);
+    const std::vector<std::string> kinds = Record(
+        [&]
+        {
+            for (const ZRReal& value : GetParam().values)
+                ImageOf(circle)->DrawForVariableValue(&Dc(), &zoom, circle, nullptr, x, value);
+        });
+    EXPECT_EQ(kinds, std::vector<std::string>(GetParam().circles, "Circle")) << GetParam().what;
+    for (size_t i = 0; i < kinds.size(); ++i)
+        EXPECT_FALSE(ShapeBounds(Dc().shapes, 1, i).IsEmpty()) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CircleTraces,
+    testing::Values(TraceCase{"finite values", {ZRReal(-1), ZRReal(1)}, 2},
+                    TraceCase{"plus infinity between finite values",
+                              {ZRReal(-1), ZRReal(ZRReal::PlusInfinity), ZRReal(1)},
+                              2},
+                    TraceCase{"minus infinity", {ZRReal(ZRReal::MinusInfinity)}, 0},
+                    TraceCase{"an indeterminate value first", {ZRReal(ZRReal::Indeterminate), ZRReal(1)}, 1}));
+
 // A circle item without an engine circle draws nothing, not a dot at the
 // model origin.
 TEST_F(CurveImages, ACircleWithoutAnEngineCircleDrawsNothing)
@@ -356,6 +406,51 @@ TEST_F(CurveImages, ACircularArcIsTheExactArc)
     Record([&] { ImageOf(arc)->DrawForVariableValue(&Dc(), &zoom, arc, nullptr, unrelated, ZRReal(1)); });
     ASSERT_EQ(ShapeKinds(Dc().shapes, 1), std::vector<std::string>{"Arc"});
     EXPECT_EQ(ShapeBounds(Dc().shapes, 1, 0), drawn);
+}
+
+// The preview of an arc whose circle moves with the traced value keeps the
+// arc's angles: the quarter arc from 0 to pi/2 of the moved circle.
+TEST_F(CurveImages, AnArcsPreviewKeepsItsAnglesOnTheMovedCircle)
+{
+    const tqItemPtr centre = Point(0, 0);
+    const tqItemPtr onCircle = Point(3, 0);
+    const tqItemPtr circle = Tool("Add Circle", [&] { return document->AddCircle(centre, onCircle); });
+    ASSERT_TRUE(circle);
+    const tqItemPtr arc =
+        Tool("Add Arc", [&] { return document->AddArc(circle, ZRReal(0), ZRReal(Pi / 2), {}, {}); });
+    ASSERT_TRUE(arc);
+    const SymScalar x = XVariableOf(centre);
+    ASSERT_NE(x.Node(), nullptr);
+    // The circle the traced value gives.
+    const auto* exact = dynamic_cast<const SymGCircle*>(gobject_ptr_as_gcircle(circle->GetEngineObject()));
+    ASSERT_NE(exact, nullptr);
+    s_point movedCentre(0, 0);
+    s_point movedOn(0, 0);
+    ASSERT_TRUE(exact->EvaluateAtVariable(x, ZRReal(1), movedCentre, movedOn));
+    const double cx = movedCentre.x.Value();
+    const double cy = movedCentre.y.Value();
+    const double r = s_point_distance(movedCentre, movedOn).Value();
+    ASSERT_GT(std::fabs(cx), 0.5);
+    EXPECT_EQ(Record([&] { ImageOf(arc)->DrawForVariableValue(&Dc(), &zoom, arc, nullptr, x, ZRReal(1)); }),
+              std::vector<std::string>{"Arc"});
+    const wxImage image = canvas.Snapshot();
+    const auto inkAt = [&](double angle, double ax, double ay, double radius)
+    {
+        const wxPoint at = zoom.ModelToDevicePixel(
+            s_point(ZRReal(ax + radius * std::cos(angle)), ZRReal(ay + radius * std::sin(angle))));
+        return RenderTestCanvas::InkNear(image, at.x, at.y);
+    };
+    for (const double angle : {Pi / 8, Pi / 4, 3 * Pi / 8})
+    {
+        EXPECT_TRUE(inkAt(angle, cx, cy, r)) << angle;
+        // Not the arc of the circle as it stands.
+        EXPECT_FALSE(inkAt(angle, 0, 0, 3)) << angle;
+    }
+    // Nor beyond its ends on the moved circle: angles taken about the moved
+    // centre would reach past a quarter.
+    EXPECT_FALSE(inkAt(7 * Pi / 12, cx, cy, r));
+    EXPECT_FALSE(inkAt(3 * Pi / 4, cx, cy, r));
+    EXPECT_FALSE(inkAt(-Pi / 4, cx, cy, r));
 }
 
 // An arc off a circle is a line-cache curve: drawn from the pieces its

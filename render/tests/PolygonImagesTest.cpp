@@ -1,6 +1,8 @@
 #include "document/items/tqPolyLineCollection.h"
 #include "document/items/tqPolygon.h"
 #include "document/tests/ResultTestSupport.h"
+#include "document/items/EngineObjectQueries.h"
+#include "geometry/solver/gngon.h"
 #include "render/images/base/tqEditRequest.h"
 #include "render/images/polygons/tqPolygonImages.h"
 #include "render/tests/ImageTestStage.h"
@@ -122,6 +124,38 @@ TEST_F(PolygonImages, AValueOfOneOrLessDrawsNoLabelOrMark)
     EXPECT_EQ(SubPartsOf(hexagon).count(2), 0u);
     EXPECT_EQ(SubPartsOf(hexagon).count(3), 0u);
 }
+
+// An n-gon whose engine object keeps fewer than three vertex points has
+// no fill, but its label and mark; from three on the fill runs through
+// exactly the vertices there are.
+struct VertexCountCase
+{
+    int32_t vertices;
+    std::set<int> subParts;
+};
+
+class NgonVertexCounts : public PolygonImages, public testing::WithParamInterface<VertexCountCase>
+{
+};
+
+TEST_P(NgonVertexCounts, FillOnlyFromThreeVertices)
+{
+    const auto hexagon = Hexagon();
+    ASSERT_TRUE(hexagon);
+    auto* engine = dynamic_cast<gngon*>(gobject_ptr_object(hexagon->GetEngineObject()));
+    ASSERT_NE(engine, nullptr);
+    engine->set_sides(GetParam().vertices);
+    DrawItems();
+    EXPECT_EQ(SubPartsOf(hexagon), GetParam().subParts) << GetParam().vertices;
+    if (GetParam().subParts.count(1) != 0)
+    {
+        EXPECT_EQ(PolygonPointCount(ShapesOf(hexagon), 1, 0), size_t(GetParam().vertices));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NgonVertexCounts,
+                         testing::Values(VertexCountCase{0, {2, 3}}, VertexCountCase{1, {2, 3}},
+                                         VertexCountCase{2, {2, 3}}, VertexCountCase{3, {1, 2, 3}}));
 
 struct CountCase
 {

@@ -93,15 +93,7 @@ int GetItemCharWidth(bzDC* dc, tqZoom* zoom, const tqItem* item)
 {
     if (!dc || !dc->GetDC())
         return 0;
-    const wxFont font = zoom ? MakeScaledFont(item, zoom) : ItemTextFont(item);
-    const wxFont previous = dc->GetDC()->GetFont();
-    const bool change = !previous.IsOk() || previous != font;
-    if (change)
-        dc->SetFont(font);
-    const int width = dc->GetCharWidth();
-    if (change && previous.IsOk())
-        dc->SetFont(previous);
-    return width;
+    return dc->GetCharSizeOf(zoom ? MakeScaledFont(item, zoom) : ItemTextFont(item)).x;
 }
 
 wxString ItemIconName(const tqItem* item)
