@@ -1,8 +1,8 @@
 #include "view/core/tqCursorSet.h"
 
 #include "render/svg/ResourceLocator.h"
+#include "widgets/wxImageFS.h"
 
-#include <wx/image.h>
 #include <wx/log.h>
 
 namespace
@@ -73,7 +73,8 @@ wxPoint tqCursorSet::PlaceHotSpot(const wxSize& image, int x, int y)
 
 void tqCursorSet::Load(int key, const wxString& fileName, int hotSpotX, int hotSpotY)
 {
-    wxImage image;
+    // Through the file system, so the cursors load from the program's archive too.
+    wxImageFS image;
     {
         // A missing file is not the user's business: its mode keeps the standard cursor.
         wxLogNull quiet;

@@ -45,25 +45,24 @@ void tqDrawView::PickItemTargetVisitor::VisitImage(const tqItemWeakPtr& handle, 
         const int priority = image->GetPickPriority(item.get(), view->GetZoom(), &rect);
         // Touching the pointer's own square beats touching only the widened
         // one; then the lowest priority wins, and between equal ones the
-        // larger sub-part key.
+        // larger sub-part key, so a lower item of equal priority still gets
+        // the pick through a larger key. Once this item holds the pick, its
+        // later sub-parts replace it whenever their priority differs.
         if (outside != bestOutside)
         {
             if (outside)
                 continue;
         }
-        else if (bestPriority != -1 && priority >= bestPriority && !takenHere)
+        else if (bestPriority != -1 && priority > bestPriority && !takenHere)
             continue;
-        else
-        {
-            takenHere = true;
-            if (priority == bestPriority && !(key > bestSubPart || bestSubPart == -1))
-                continue;
-        }
+        else if (priority == bestPriority && bestSubPart != -1 && key <= bestSubPart)
+            continue;
         const wxRect bounds = shapes.GetTargetBounds(key);
         std::shared_ptr<tqItemTarget> target = image->CreateTarget(item, &bounds, key);
         if (!target)
             continue;
         result = std::move(target);
+        takenHere = true;
         bestItem = item;
         bestSubPart = key;
         bestPriority = priority;

@@ -7,8 +7,13 @@
 #include "view/core/tqFramePage.h"
 #include "view/tests/ViewTestSupport.h"
 
+#include <wx/dir.h>
 #include <wx/filename.h>
+#include <wx/filesys.h>
+#include <wx/fs_arc.h>
 #include <wx/image.h>
+#include <wx/wfstream.h>
+#include <wx/zipstrm.h>
 
 #ifndef QUORRIN_VIEW_RESOURCES
 #error "the view tests are built with the folder of the cursors"
@@ -109,6 +114,18 @@ class CursorHotSpot : public testing::TestWithParam<HotSpotCase>
 {
 };
 
+// The program's resources packed in an archive, as the installed program
+// keeps them: every cursor image at the top of the archive.
+class CursorArchive : public ResourceLocator
+{
+public:
+    explicit CursorArchive(const wxString& archive) : archive(archive) {}
+    wxString GetResourcePath(const wxString& fileName) const override { return archive + "#zip:" + fileName; }
+
+private:
+    wxString archive;
+};
+
 class CursorSet : public testing::Test
 {
 protected:
@@ -156,4 +173,32 @@ TEST_F(CursorSet, AMissingFileLeavesTheStandardCursor)
 {
     tqCursorSet::Get()->Load(101, "CUR_no_such_file.png", 9, 9);
     EXPECT_TRUE(tqCursorSet::Lookup(101).IsSameAs(*wxSTANDARD_CURSOR));
+}
+
+TEST_F(CursorSet, LoadsFromTheProgramArchive)
+{
+    if (!wxFileSystem::HasHandlerForPath("x.zip#zip:a.png"))
+        wxFileSystem::AddHandler(new wxArchiveFSHandler);
+    const wxString archive = wxFileName::CreateTempFileName(wxFileName::GetTempDir() + "/cursors") + ".zip";
+    {
+        wxFileOutputStream file(archive);
+        wxZipOutputStream zip(file);
+        wxArrayString images;
+        wxDir::GetAllFiles(QUORRIN_VIEW_RESOURCES, &images, "CUR_*.png", wxDIR_FILES);
+        ASSERT_FALSE(images.empty());
+        for (const wxString& image : images)
+        {
+            wxFileInputStream bytes(image);
+            ASSERT_TRUE(zip.PutNextEntry(wxFileName(image).GetFullName()));
+            zip.Write(bytes);
+        }
+        ASSERT_TRUE(zip.Close());
+    }
+    ResourceLocator::Install(std::make_shared<CursorArchive>(archive));
+    tqCursorSet::Free();
+    for (int key : {tqCursorSet::DragGeometry, tqCursorSet::Edit, tqCursorSet::HideShow, tqCursorSet::ZoomSelect})
+        EXPECT_FALSE(tqCursorSet::Lookup(key).IsSameAs(*wxSTANDARD_CURSOR)) << "cursor " << key;
+    tqCursorSet::Free();
+    wxRemoveFile(archive);
+    wxRemoveFile(archive.BeforeLast('.'));
 }

@@ -2,7 +2,9 @@
 // recorded shapes, and picking from them.
 
 #include "document/items/tqAttachedItem.h"
+#include "document/items/tqLabel.h"
 #include "document/items/tqLineSegment.h"
+#include "document/items/tqPolygon.h"
 #include "document/properties/CategoryDefaults.h"
 #include "document/items/tqPoint.h"
 #include "render/context/bzDC.h"
@@ -206,6 +208,108 @@ INSTANTIATE_TEST_SUITE_P(
                     PickCase{"a segment 6 pixels away is missed", false, 6, false, "none"},
                     PickCase{"a selected segment is hit through its halo", true, 6, false, "segment"},
                     PickCase{"a point under the pointer beats the halo", true, 6, true, "point"}));
+
+TEST_F(Drawing, AFilledPolygonIsPickedInsideButFoundNearOnlyAtItsOutline)
+{
+    const tqItemPtr a = PointAt(100, 100);
+    const tqItemPtr b = PointAt(300, 100);
+    const tqItemPtr c = PointAt(200, 300);
+    const tqItemPtr polygon =
+        Doc().AddPolygonFromPoints({a->GetEngineObject(), b->GetEngineObject(), c->GetEngineObject()}, {}).lock();
+    ASSERT_NE(polygon, nullptr);
+    tqDisplayProperties properties = polygon->GetDisplayProperties();
+    properties.SetFillColour(*wxBLUE);
+    properties.SetFillStyle(wxBRUSHSTYLE_SOLID);
+    polygon->SetDisplayProperties(properties);
+    Paint();
+
+    EXPECT_EQ(PickedAt(200, 150), polygon) << "the inside is hit";
+    EXPECT_TRUE(view->GetTargetsAt(wxPoint(200, 150), 10).empty()) << "only the outline is near";
+    const auto targets = view->GetTargetsAt(wxPoint(200, 102), 10);
+    ASSERT_EQ(targets.size(), 1u);
+    EXPECT_EQ(targets[0]->GetItem().lock(), polygon);
+}
+
+namespace
+{
+struct EqualPriorityCase
+{
+    const char* what;
+    int lowerKey;
+    int upperKey;
+    const char* expected;  // "upper" or "lower"
+};
+
+std::ostream& operator<<(std::ostream& out, const EqualPriorityCase& c)
+{
+    return out << c.what;
+}
+
+class EqualPriority : public Drawing, public testing::WithParamInterface<EqualPriorityCase>
+{
+protected:
+    // Files the item's shape under another sub-part key, as an image with
+    // more sub-parts would.
+    void RecordUnder(const tqItemPtr& item, int key)
+    {
+        bzShapeSet shapes;
+        shapes.StartRecording(key);
+        shapes.AddSolidRect(wxRect(196, 196, 9, 9));
+        shapes.StopRecording();
+        auto& cache = const_cast<tqShapeCache&>(view->GetShapeCache());
+        cache.RemoveItem(item);
+        cache.StoreItemShapes(item, shapes);
+    }
+};
+} // namespace
+
+TEST_P(EqualPriority, TheTopmostUnlessTheLowerKeyIsLarger)
+{
+    const EqualPriorityCase& c = GetParam();
+    // Apart, since a point placed on another is that point; their shapes
+    // are then laid over each other.
+    const tqItemPtr lower = PointAt(150, 150);
+    const tqItemPtr upper = PointAt(250, 250);
+    ASSERT_NE(lower, upper);
+    Paint();
+    RecordUnder(lower, c.lowerKey);
+    RecordUnder(upper, c.upperKey);
+
+    const tqItemPtr picked = PickedAt(200, 200);
+    EXPECT_EQ(picked == upper ? "upper" : picked == lower ? "lower" : "none", std::string(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EqualPriority,
+                         testing::Values(EqualPriorityCase{"same keys", 1, 1, "upper"},
+                                         EqualPriorityCase{"the upper key larger", 0, 1, "upper"},
+                                         EqualPriorityCase{"the lower key larger", 2, 1, "lower"}));
+
+namespace
+{
+// A name shown only while its point is selected.
+class AutoHiddenLabel : public tqLabel
+{
+public:
+    bool IsAutoHidden() const override { return true; }
+};
+} // namespace
+
+TEST_F(Drawing, AnAutoHiddenLabelOfAnUnselectedParentStaysInvisibleToTheHideShowTool)
+{
+    const tqItemPtr point = PointAt(200, 200);
+    auto label = std::make_shared<AutoHiddenLabel>();
+    label->SetParent(point, 0);
+    Doc().AddItem(label);
+    SetTestMode(22);
+
+    point->SetSelected(true);
+    Paint();
+    EXPECT_TRUE(Recorded(*view, label)) << "beside its selected point the label shows";
+
+    point->SetSelected(false);
+    Paint();
+    EXPECT_FALSE(Recorded(*view, label)) << "so nothing of it can be picked";
+}
 
 TEST_F(Drawing, TargetsNearThePointerStartFromNoSelection)
 {
