@@ -74,6 +74,16 @@ public:
     // target, so that a target drawn in several stretches keeps them all.
     void SetTarget(int target);
     bool IsRecording() const { return recording; }
+    // Switches recording off or on again in the middle of a recording,
+    // filing and emptying nothing, so that a part drawn in between leaves no
+    // shapes; answers whether it was on. Targets set while it is off are
+    // ignored.
+    bool SwitchRecording(bool on)
+    {
+        const bool was = recording;
+        recording = on;
+        return was;
+    }
     int GetTarget() const { return currentTarget; }
 
     // Builders of the current target's shapes, effective only while recording.

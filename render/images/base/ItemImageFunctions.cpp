@@ -28,11 +28,12 @@ wxFont ItemTextFont(const tqItem* item)
         return *wxNORMAL_FONT;
     return item->GetDisplayProperties().GetTextFont(item->GetCategory());
 }
+} // namespace
 
 // The decoded icons by their location, kept as images so that nothing of
 // the display outlives the toolkit at exit; an icon that cannot be read is
 // tried again on the next call, so a location that appears later is found.
-wxBitmap LoadIcon(const wxString& name)
+wxBitmap LoadResourceBitmap(const wxString& name)
 {
     static std::map<wxString, wxImage> decoded;
     const wxString location = ResourceLocator::Locate(name);
@@ -51,7 +52,6 @@ wxBitmap LoadIcon(const wxString& name)
     decoded[location] = image;
     return wxBitmap(image);
 }
-} // namespace
 
 int ScaleSize(int size, tqZoom* zoom)
 {
@@ -115,7 +115,7 @@ wxString ItemIconName(const tqItem* item)
 wxBitmap MakeItemIcon(const tqItem* item)
 {
     const wxString name = ItemIconName(item);
-    return name.empty() ? wxBitmap() : LoadIcon(name);
+    return name.empty() ? wxBitmap() : LoadResourceBitmap(name);
 }
 
 int ValidateScalarAmount(tqDoc* doc, const SymExpression& value, bool strict)

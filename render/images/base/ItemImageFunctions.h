@@ -38,6 +38,9 @@ int GetItemCharWidth(bzDC* dc, tqZoom* zoom, const tqItem* item);
 // measures and other measures each have one; any other item, and an icon
 // that cannot be read, gives an empty bitmap.
 wxBitmap MakeItemIcon(const tqItem* item);
+// A PNG of the resource location by its file name; empty when it cannot be
+// read.
+wxBitmap LoadResourceBitmap(const wxString& name);
 // The name of the item's icon resource; empty for an item without one.
 wxString ItemIconName(const tqItem* item);
 // The check of a typed amount (a ratio, an angle, a factor): a scalar, a

@@ -1,14 +1,20 @@
 #include "render/images/base/tqItemImageTable.h"
 
+#include "document/items/equations/tqFunctionEquation.h"
+#include "document/items/expressions/tqExpression.h"
 #include "document/items/expressions/tqMath2D.h"
 #include "document/items/mechanics/tqMechanicsMeasures.h"
 #include "document/items/tqItemVisitor.h"
+#include "document/items/tqPicture.h"
 #include "document/items/tqLabel.h"
 #include "render/images/base/tqItemImage.h"
+#include "render/images/boxes/tqResizeableBoxImages.h"
 #include "render/images/curves/tqArcImage.h"
 #include "render/images/curves/tqCircleImage.h"
 #include "render/images/curves/tqConicImage.h"
 #include "render/images/curves/tqFunctionImages.h"
+#include "render/images/expressions/tqEquationImages.h"
+#include "render/images/expressions/tqPinnedImages.h"
 #include "render/images/formulas/tqMath2DImage.h"
 #include "render/images/labels/tqLabelImage.h"
 #include "render/images/labels/tqMechanicsMeasureImages.h"
@@ -184,6 +190,13 @@ tqItemImageTable::tqItemImageTable()
     const auto regionMeasures = std::make_shared<tqAreaPerimeterMeasureImage>(2);
     Register<tqAreaMeasure>(regionMeasures);
     Register<tqPerimeterMeasure>(regionMeasures);
+    // Equations, expressions and boxes.
+    Register<tqEquationConstraint>(std::make_shared<tqEquationConstraintImage>(2));
+    Register<tqEquationMeasure>(std::make_shared<tqEquationMeasureImage>(2));
+    Register<tqFunctionEquationConstraint>(std::make_shared<tqFunctionEquationConstraintImage>(2));
+    Register<tqExpressionAnnotation>(std::make_shared<tqExpressionAnnotationImage>(2));
+    Register<tqExpression>(std::make_shared<tqExpressionImage>(2));
+    Register<tqPicture>(std::make_shared<tqPictureImage>(2));
 }
 
 tqItemImage* tqItemImageTable::Find(tqItem& item, const tqItemWeakPtr& self) const
