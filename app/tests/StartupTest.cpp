@@ -2,15 +2,24 @@
 #include "app/tqApp.h"
 #include "app/tqFrame.h"
 #include "app/wxDocManagerEx.h"
+#include "widgets/ProgramFolder.h"
 #include "document/core/tqDoc.h"
 
 #include <gtest/gtest.h>
+#include <wx/dir.h>
+#include <wx/ffile.h>
 #include <wx/filedlg.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/menu.h>
 #include <wx/msgout.h>
 #include <wx/settings.h>
+#include <wx/stdpaths.h>
 #include <wx/testing.h>
+#include <wx/xrc/xmlres.h>
+
+#include <clocale>
+#include <cstdio>
 
 #include <string>
 #include <vector>
@@ -40,6 +49,8 @@ protected:
     {
         app = new tqApp;
         wxApp::SetInstance(app);
+        if (!programFolder.empty())
+            g_programFolder = programFolder;
         texts = {L"quorrin"};
         for (const wxString& argument : arguments)
             texts.push_back(argument.ToStdWstring());
@@ -93,7 +104,29 @@ protected:
 
     wxString Scratch() const { return configuration.Folder(); }
 
+    // A program folder in the scratch folder holding a copy of the program's
+    // resources, for a start-up from resources or catalogues of the test's own.
+    wxString MakeProgramFolder()
+    {
+        programFolder = Scratch() + "/program/";
+        wxFileName::Mkdir(programFolder + "res", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        const wxString real = wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath() + "/res";
+        wxArrayString files;
+        wxDir::GetAllFiles(real, &files, wxEmptyString, wxDIR_FILES);
+        for (const wxString& file : files)
+            wxCopyFile(file, programFolder + "res/" + wxFileName(file).GetFullName());
+        return programFolder;
+    }
+
+    static void WriteSetting(const wxString& key, long value)
+    {
+        auto* config = new wxConfigEx("Quorrin", "Vendrel Software", wxString(), wxString(), 0);
+        config->Write(key, value);
+        delete config;
+    }
+
     ConfigurationScope configuration;
+    wxString programFolder;
     tqApp* app = nullptr;
     wxAppConsole* previous = nullptr;
     wxString directory;
@@ -234,5 +267,72 @@ TEST_F(Startup, SaveCloseReopenAndQuitKeepTheSettings)
     Start();
     EXPECT_EQ(g_mainFrame->GetSize(), size);
     EXPECT_EQ(app->GetDocManager()->GetHistoryFile(0), path);
+}
+struct MenuBarCase
+{
+    const char* what;
+    bool withPdfExport;
+};
+
+class MenuBarStartup : public Startup, public testing::WithParamInterface<MenuBarCase>
+{
+};
+
+// The PDF export item is taken out of the menu bar when there is one; a
+// menu bar without it starts just the same, with the recent files in place.
+TEST_P(MenuBarStartup, StartsNormallyAndHasNoPdfExport)
+{
+    const wxString folder = MakeProgramFolder();
+    if (GetParam().withPdfExport)
+    {
+        const wxString path = folder + "res/tq_main_menubar.xrc";
+        wxString text;
+        {
+            wxFFile file(path, "r");
+            ASSERT_TRUE(file.ReadAll(&text));
+        }
+        const wxString recent = "<object class=\"wxMenu\" name=\"RECENT_FILES\">";
+        ASSERT_EQ(text.Replace(recent,
+                               "<object class=\"wxMenuItem\" name=\"FILE_EXPORT_PDF\"><label>PDF</label></object>" +
+                                   recent),
+                  1u);
+        wxFFile file(path, "w");
+        ASSERT_TRUE(file.Write(text));
+    }
+    Start({"-r"});
+    ASSERT_NE(g_mainFrame, nullptr);
+    ASSERT_NE(g_mainFrame->GetMenuBar(), nullptr);
+    EXPECT_EQ(DocumentCount(), 1u);
+    EXPECT_TRUE(g_mainFrame->IsShown());
+    EXPECT_EQ(g_mainFrame->GetStatusBar()->GetStatusText(0), "Ready");
+    EXPECT_EQ(g_mainFrame->GetMenuBar()->FindItem(XRCID("FILE_EXPORT_PDF")), nullptr);
+    EXPECT_NE(g_mainFrame->GetMenuBar()->FindItem(XRCID("RECENT_FILES")), nullptr);
+    EXPECT_EQ(app->GetDocManager()->GetFileHistory()->GetMenus().GetCount(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MenuBarStartup,
+                         testing::Values(MenuBarCase{"ShippedWithoutPdfExport", false},
+                                         MenuBarCase{"WithPdfExport", true}),
+                         [](const testing::TestParamInfo<MenuBarCase>& info) { return info.param.what; });
+
+// The saved language's catalogue reaches the frame's first status field,
+// while numbers keep printing with a point.
+TEST_F(Startup, SavedGermanTranslatesTheStatusLineAndKeepsThePoint)
+{
+    const wxString folder = MakeProgramFolder();
+    const wxString german = wxString(QUORRIN_CATALOGUE_FIXTURES) + "/three/de/";
+    wxFileName::Mkdir(folder + "locale/de", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    for (const char* name : {"QV.mo", "wx.mo"})
+        ASSERT_TRUE(wxCopyFile(german + name, folder + "locale/de/" + name));
+    WriteSetting("/Locale", wxLANGUAGE_GERMAN);
+    Start({"-r"});
+    ASSERT_NE(g_mainFrame, nullptr);
+    EXPECT_EQ(g_mainFrame->GetStatusBar()->GetStatusText(0), "Bereit");
+    char printed[16];
+    std::snprintf(printed, sizeof printed, "%.1f", 1.5);
+    EXPECT_STREQ(printed, "1.5");
+    EXPECT_EQ(wxString::Format("%.1f", 2.5), "2.5");
+    Stop();
+    std::setlocale(LC_ALL, "C");
 }
 } // namespace

@@ -9,6 +9,9 @@
 
 class tqBackgroundEvaluateThread;
 
+void CancelAllBackgroundEvaluations();
+int32_t GetRunningBackgroundEvaluationCount();
+
 // The background evaluation of one result-bearing item. A plain number is
 // complete at once; anything else is simplified in five passes on a worker
 // thread of the lowest priority, which publishes its outcome once. The GUI
@@ -50,6 +53,11 @@ public:
     // result stays.
     void SetInput(const tqValueObjectPtr& value) { input = value; }
     bool HasInput() const { return input.HasValue(); }
+
+    // The program's stop command and shutdown reach every evaluation
+    // through these.
+    static void CancelAll() { CancelAllBackgroundEvaluations(); }
+    static int32_t GetRunningCount() { return GetRunningBackgroundEvaluationCount(); }
 
 private:
     bool angleFlag = false;

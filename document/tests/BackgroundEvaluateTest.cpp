@@ -195,6 +195,29 @@ TEST_F(BackgroundEvaluateTest, CancelAllStopsRunningWorkersButNotLaterOnes)
     EXPECT_EQ(handler->TakeFor(later).at(0).state, ResultComplete);
 }
 
+// The program's stop command and shutdown use the class's own entry points:
+// they count the running workers and cancel them all.
+TEST_F(BackgroundEvaluateTest, ClassEntryPointsCountAndCancelEveryWorker)
+{
+    EXPECT_EQ(tqBackgroundEvaluate::GetRunningCount(), 0);
+    tqBackgroundEvaluate other;
+    other.SetHandler(handler);
+    Start(LongSimplification());
+    other.Start(tqValueObjectPtr(LongSimplification(), 0), 15, 45, 0);
+    const int32_t first = evaluation.GetResult().index;
+    const int32_t second = other.GetResult().index;
+    WaitUntilRunning(2);
+    EXPECT_EQ(tqBackgroundEvaluate::GetRunningCount(), 2);
+
+    tqBackgroundEvaluate::CancelAll();
+    ASSERT_TRUE(handler->WaitFor(first));
+    ASSERT_TRUE(handler->WaitFor(second));
+    EXPECT_EQ(handler->TakeFor(first).at(0).state, ResultPartial);
+    EXPECT_EQ(handler->TakeFor(second).at(0).state, ResultPartial);
+    ASSERT_TRUE(WaitForIdleWorkers());
+    EXPECT_EQ(tqBackgroundEvaluate::GetRunningCount(), 0);
+}
+
 TEST(BackgroundEvaluateCancel, NeverCancelsTheGuiThread)
 {
     CancelAllBackgroundEvaluations();
