@@ -255,31 +255,6 @@ std::shared_ptr<tqItemTarget> tqDirectionImage::CreateTarget(const tqItemWeakPtr
     return std::make_shared<tqDirectionItemTarget>(item, subPart);
 }
 
-bool tqDirectionItemTarget::IsSelected() const
-{
-    tqItemPtr keep;
-    const tqDirection* direction = SelectableDirection(item, keep);
-    if (!direction)
-        return false;
-    if (subPart == 1)
-        return direction->IsMarkSelected();
-    if (subPart == 2)
-        return direction->IsValueSelected();
-    return direction->IsMarkSelected() || direction->IsValueSelected();
-}
-
-void tqDirectionItemTarget::SetSelected(bool on)
-{
-    tqItemPtr keep;
-    tqDirection* direction = SelectableDirection(item, keep);
-    if (!direction)
-        return;
-    if (subPart != 2)
-        direction->SetMarkSelected(on);
-    if (subPart != 1)
-        direction->SetValueSelected(on);
-}
-
 wxRect tqDirectionAnnotationImage::DrawValueText(bzDC* dc, tqZoom* zoom, const tqItemWeakPtr& item,
                                                  DrawAttributes& attributes)
 {

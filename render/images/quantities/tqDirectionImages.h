@@ -1,13 +1,14 @@
 #pragma once
 
+#include "document/items/quantities/tqDirection.h"
 #include "numeric/s_vector.h"
 #include "render/images/base/tqItemImage.h"
 #include "render/images/base/tqItemTarget.h"
 #include "render/images/labels/tqResultImage.h"
+#include "render/images/quantities/tqQuantityPartTargets.h"
 
 #include <memory>
 
-class tqDirection;
 struct DrawAttributes;
 
 // The device points of a slope triangle or a direction angle. p0 is the
@@ -95,45 +96,22 @@ public:
     int GetLabelFlags() const override { return LABEL_NAME | LABEL_CENTRED; }
 };
 
-// A part of a direction: the symbol (sub-part 1) and the value text
-// (sub-part 2) are selected each on its own; any other sub-part stands for
-// both.
-class tqDirectionItemTarget : public tqItemTarget
+// A part of a direction: the symbol (sub-part 1) and the value text (sub-part 2) are
+// selected each on its own; any other sub-part stands for both.
+class tqDirectionItemTarget : public tqQuantityPartTarget<tqDirection>
 {
 public:
-    using tqItemTarget::tqItemTarget;
-
-    bool IsSelected() const override;
-    void SetSelected(bool on) override;
+    using tqQuantityPartTarget::tqQuantityPartTarget;
 };
 
-// A part of a direction whose text is edited in place: only the text, or
-// the whole item, answers the request.
-class tqDirectionTextTarget : public tqDirectionItemTarget
+class tqDirectionAnnotationTarget : public tqQuantityTextTarget<tqDirectionItemTarget>
 {
 public:
-    tqDirectionTextTarget(const tqItemWeakPtr& item, int subPart, std::shared_ptr<tqEditRequest> request)
-        : tqDirectionItemTarget(item, subPart), request(std::move(request))
-    {
-    }
-
-    std::shared_ptr<tqEditRequest> GetEditRequest(tqDoc*) override
-    {
-        return subPart == 2 || subPart == -1 ? request : nullptr;
-    }
-
-private:
-    std::shared_ptr<tqEditRequest> request;
+    using tqQuantityTextTarget::tqQuantityTextTarget;
 };
 
-class tqDirectionAnnotationTarget : public tqDirectionTextTarget
+class tqDirectionConstraintTarget : public tqQuantityTextTarget<tqDirectionItemTarget>
 {
 public:
-    using tqDirectionTextTarget::tqDirectionTextTarget;
-};
-
-class tqDirectionConstraintTarget : public tqDirectionTextTarget
-{
-public:
-    using tqDirectionTextTarget::tqDirectionTextTarget;
+    using tqQuantityTextTarget::tqQuantityTextTarget;
 };
