@@ -26,6 +26,7 @@
 #include "render/images/quantities/tqAreaPerimeterImages.h"
 #include "render/images/quantities/tqCircleRadiusImages.h"
 #include "render/images/quantities/tqCoordinateImages.h"
+#include "render/images/quantities/tqDirectionImages.h"
 #include "render/images/quantities/tqDistanceImages.h"
 #include "render/images/relations/tqCongruenceImages.h"
 #include "render/images/relations/tqParallelImages.h"
@@ -187,6 +188,9 @@ tqItemImageTable::tqItemImageTable()
     Register<tqCircleRadiusMeasure>(std::make_shared<tqCircleRadiusMeasureImage>(2));
     Register<tqCircleRadiusConstraint>(std::make_shared<tqCircleRadiusConstraintImage>(2));
     Register<tqCircleRadiusAnnotation>(std::make_shared<tqCircleRadiusAnnotationImage>(2));
+    Register<tqDirectionMeasure>(std::make_shared<tqDirectionMeasureImage>(2));
+    Register<tqDirectionConstraint>(std::make_shared<tqDirectionConstraintImage>(2));
+    Register<tqDirectionAnnotation>(std::make_shared<tqDirectionAnnotationImage>(2));
     const auto regionMeasures = std::make_shared<tqAreaPerimeterMeasureImage>(2);
     Register<tqAreaMeasure>(regionMeasures);
     Register<tqPerimeterMeasure>(regionMeasures);

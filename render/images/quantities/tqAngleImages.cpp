@@ -415,31 +415,6 @@ std::shared_ptr<tqItemTarget> tqAngleImage::CreateTarget(const tqItemWeakPtr& it
     return std::make_shared<tqAngleItemTarget>(item, subPart);
 }
 
-bool tqAngleItemTarget::IsSelected() const
-{
-    tqItemPtr keep;
-    const tqAngle* angle = SelectableAngle(item, keep);
-    if (!angle)
-        return false;
-    if (subPart == 1)
-        return angle->IsMarkSelected();
-    if (subPart == 2)
-        return angle->IsValueSelected();
-    return angle->IsMarkSelected() || angle->IsValueSelected();
-}
-
-void tqAngleItemTarget::SetSelected(bool on)
-{
-    tqItemPtr keep;
-    tqAngle* angle = SelectableAngle(item, keep);
-    if (!angle)
-        return;
-    if (subPart != 2)
-        angle->SetMarkSelected(on);
-    if (subPart != 1)
-        angle->SetValueSelected(on);
-}
-
 void tqAngleAnnotationImage::Draw(bzDC* dc, tqZoom* zoom, const tqItemWeakPtr& item)
 {
     const tqItemLock locked(item);

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "document/items/quantities/tqAngle.h"
 #include "numeric/s_vector.h"
 #include "render/images/base/tqItemImage.h"
 #include "render/images/base/tqItemTarget.h"
 #include "render/images/labels/tqResultImage.h"
+#include "render/images/quantities/tqQuantityPartTargets.h"
 
 #include <memory>
 
-class tqAngle;
 struct DrawAttributes;
 
 // The device points of one angle mark, each rounded to a whole pixel. The
@@ -130,44 +131,22 @@ public:
     int GetLabelFlags() const override { return LABEL_NAME | LABEL_CENTRED; }
 };
 
-// A part of an angle: the mark (sub-part 1) and the value text (sub-part 2)
-// are selected each on its own; any other sub-part stands for both.
-class tqAngleItemTarget : public tqItemTarget
+// A part of an angle: the mark (sub-part 1) and the value text (sub-part 2) are
+// selected each on its own; any other sub-part stands for both.
+class tqAngleItemTarget : public tqQuantityPartTarget<tqAngle>
 {
 public:
-    using tqItemTarget::tqItemTarget;
-
-    bool IsSelected() const override;
-    void SetSelected(bool on) override;
+    using tqQuantityPartTarget::tqQuantityPartTarget;
 };
 
-// A part of an angle whose text is edited in place: only the text, or the
-// whole item, answers the request.
-class tqAngleTextTarget : public tqAngleItemTarget
+class tqAngleAnnotationTarget : public tqQuantityTextTarget<tqAngleItemTarget>
 {
 public:
-    tqAngleTextTarget(const tqItemWeakPtr& item, int subPart, std::shared_ptr<tqEditRequest> request)
-        : tqAngleItemTarget(item, subPart), request(std::move(request))
-    {
-    }
-
-    std::shared_ptr<tqEditRequest> GetEditRequest(tqDoc*) override
-    {
-        return subPart == 2 || subPart == -1 ? request : nullptr;
-    }
-
-private:
-    std::shared_ptr<tqEditRequest> request;
+    using tqQuantityTextTarget::tqQuantityTextTarget;
 };
 
-class tqAngleAnnotationTarget : public tqAngleTextTarget
+class tqAngleConstraintTarget : public tqQuantityTextTarget<tqAngleItemTarget>
 {
 public:
-    using tqAngleTextTarget::tqAngleTextTarget;
-};
-
-class tqAngleConstraintTarget : public tqAngleTextTarget
-{
-public:
-    using tqAngleTextTarget::tqAngleTextTarget;
+    using tqQuantityTextTarget::tqQuantityTextTarget;
 };
