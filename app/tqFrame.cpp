@@ -267,6 +267,9 @@ void tqFrame::RefreshDocumentsForAngleMode()
         return;
     for (wxDocument* document : documents->GetDocumentsVector())
     {
+        // Curves of trigonometric functions change with the angle mode.
+        if (auto* figure = dynamic_cast<tqDoc*>(document))
+            figure->InvalidateCurveCaches();
         document->UpdateAllViews();
         if (auto* figure = dynamic_cast<tqDoc*>(document))
             figure->InvalidateExpressions();

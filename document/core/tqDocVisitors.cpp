@@ -23,7 +23,8 @@ void tqDoc::UpdateRealEquationsVisitor::VisitItem(tqItem& item, const tqItemWeak
 
 tqDoc::InvalidateCurveCacheVisitor::InvalidateCurveCacheVisitor(bool onlyChanged) : onlyChanged(onlyChanged)
 {
-    // Trigonometric functions read their arguments by the angle mode.
+    // Trigonometric functions read their arguments by the angle mode; the
+    // inputs a stored cache records lead with the same value.
     documentInputs.values.push_back(GetCurrentAngleMode());
 }
 

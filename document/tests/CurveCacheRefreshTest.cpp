@@ -9,6 +9,7 @@
 #include "document/items/tqDrawServices.h"
 #include "document/items/tqFunction.h"
 #include "document/properties/AngleMode.h"
+#include "document/properties/CategoryDefaults.h"
 #include "document/tests/DocumentTestSupport.h"
 #include "document/tests/EditOperationsSupport.h"
 #include "document/tests/ResultTestSupport.h"
@@ -23,6 +24,8 @@ class CurveCacheRefresh : public EditOperations
 public:
     CurveCacheRefresh() : x(std::wstring(L"X"), ZRReal(0))
     {
+        // The angle mode lives in the category defaults.
+        InitCategoryDefaults();
         function = document->AddFunction(x, ScalarIn(Parsed(L"X+a")), x, 0, ZRReal(0), ZRReal(0)).lock();
         if (function)
             document->AddFunctionEquationConstraint(function, tqValueObjectPtr(Parsed(L"x+a"), 0), 0);
@@ -111,7 +114,7 @@ const RefreshCase refreshCases[] = {
      [](CurveCacheRefresh& f)
      {
          SetCurrentAngleMode(1);
-         f.Refresh();
+         f.Doc().RefreshAfterVariableChange();
      },
      true},
     {"the view's range",
