@@ -14,6 +14,7 @@
 #include "render/images/base/tqDCStateScope.h"
 #include "render/images/base/tqEditRequest.h"
 #include "render/images/labels/tqLabelImage.h"
+#include "render/images/quantities/ModelVectorSteps.h"
 #include "render/transform/tqZoom.h"
 
 #include <cmath>
@@ -22,22 +23,12 @@
 
 namespace
 {
+using ModelVectorSteps::Plus;
+using ModelVectorSteps::Times;
+using ModelVectorSteps::Polar;
+using ModelVectorSteps::Direction;
+
 constexpr double ArrowAngle = 15.0;
-
-s_point Plus(const s_point& p, const s_vector& v)
-{
-    return s_point(s_vector_add(p, v));
-}
-
-s_vector Times(double f, const s_vector& v)
-{
-    return s_vector_scale_left(ZRReal(f), v);
-}
-
-s_vector Polar(double angle)
-{
-    return s_vector(ZRReal(std::cos(angle)), ZRReal(std::sin(angle)));
-}
 
 // v turned by the angle; in device coordinates, y down, a positive angle
 // turns clockwise on the screen.
@@ -51,11 +42,6 @@ s_vector Turned(const s_vector& v, double angle)
 s_point TurnedAbout(const s_point& p, const s_point& centre, double angle)
 {
     return Plus(centre, Turned(s_vector_sub(p, centre), angle));
-}
-
-s_vector Direction(const s_point& from, const s_point& to)
-{
-    return s_vector_sub(to, from).unit();
 }
 
 // Where two lines that do not meet are taken to cross: between the points

@@ -9,6 +9,7 @@
 #include "render/images/base/tqDCStateScope.h"
 #include "render/images/base/tqEditRequest.h"
 #include "render/images/labels/tqLabelImage.h"
+#include "render/images/quantities/ModelVectorSteps.h"
 #include "render/images/quantities/tqDistanceImages.h"
 #include "render/transform/tqZoom.h"
 
@@ -18,12 +19,9 @@
 
 namespace
 {
-constexpr double ArrowAngle = 15.0;
+using ModelVectorSteps::Plus;
 
-s_point Plus(const s_point& p, const s_vector& v)
-{
-    return s_point(s_vector_add(p, v));
-}
+constexpr double ArrowAngle = 15.0;
 
 double Length(const s_vector& v)
 {

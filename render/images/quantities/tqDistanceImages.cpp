@@ -14,6 +14,7 @@
 #include "render/images/base/tqDCStateScope.h"
 #include "render/images/base/tqEditRequest.h"
 #include "render/images/labels/tqLabelImage.h"
+#include "render/images/quantities/ModelVectorSteps.h"
 #include "render/transform/tqZoom.h"
 
 #include <cmath>
@@ -22,17 +23,10 @@
 
 namespace
 {
+using ModelVectorSteps::Plus;
+using ModelVectorSteps::Times;
+
 constexpr double ArrowAngle = 30.0;
-
-s_point Plus(const s_point& p, const s_vector& v)
-{
-    return s_point(s_vector_add(p, v));
-}
-
-s_vector Times(double f, const s_vector& v)
-{
-    return s_vector_scale_left(ZRReal(f), v);
-}
 
 // a with each coordinate's sign made that of b's (0 counting as positive).
 s_vector s_vector_copy_signs(const s_vector& a, const s_vector& b)
