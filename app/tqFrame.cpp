@@ -1,6 +1,7 @@
 #include "app/tqFrame.h"
 
 #include "app/tqApp.h"
+#include "app/tqToolPanel.h"
 #include "app/wxAuiToolbarXmlHandler.h"
 #include "app/wxConfigEx.h"
 #include "app/wxLocaleEx.h"
@@ -16,12 +17,12 @@
 #include <wx/choice.h>
 #include <wx/filename.h>
 #include <wx/html/helpctrl.h>
+#include <wx/imaglist.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 #include <wx/xrc/xmlres.h>
 
 wxDEFINE_EVENT(tqEVT_STATUS_REFRESH, wxCommandEvent);
-wxDEFINE_EVENT(tqEVT_VARIABLES_CHANGED, wxCommandEvent);
 
 namespace
 {
@@ -29,6 +30,14 @@ constexpr long NotebookStyle = 2107761;
 constexpr int MinimumSavedWidth = 400;
 constexpr int MinimumSavedHeight = 300;
 const int lockedCommands[] = {wxID_NEW, wxID_OPEN, wxID_CLOSE, wxID_UNDO, wxID_REDO};
+
+// False without the program's resources, as in a test's bare frame.
+bool LoadProgramIcon(wxImageFS& icon)
+{
+    wxLogNull quiet;
+    auto* app = dynamic_cast<tqApp*>(wxTheApp);
+    return app != nullptr && icon.LoadFile(app->GetResourcePath("tq_app_icon.png"), wxBITMAP_TYPE_PNG);
+}
 } // namespace
 
 // clang-format off
@@ -55,15 +64,11 @@ tqFrame::tqFrame(wxDocManager* documents, wxFrame* parent, const wxString& title
     manager.SetFlags(wxAUI_MGR_ALLOW_FLOATING | wxAUI_MGR_VENETIAN_BLINDS_HINT);
 
     wxImageFS icon;
+    if (LoadProgramIcon(icon))
     {
-        wxLogNull quiet;
-        if (auto* app = dynamic_cast<tqApp*>(wxTheApp);
-            app != nullptr && icon.LoadFile(app->GetResourcePath("tq_app_icon.png"), wxBITMAP_TYPE_PNG))
-        {
-            wxIcon frameIcon;
-            frameIcon.CopyFromBitmap(wxBitmap(icon));
-            SetIcon(frameIcon);
-        }
+        wxIcon frameIcon;
+        frameIcon.CopyFromBitmap(wxBitmap(icon));
+        SetIcon(frameIcon);
     }
 
     wxXmlResourceEx* resources = wxXmlResourceEx::Get();
@@ -89,6 +94,12 @@ tqFrame::tqFrame(wxDocManager* documents, wxFrame* parent, const wxString& title
     resources->DisableAllHandlers();
     resources->EnableHandler("BITMAP_BUTTON_EX_HANDLER");
     CreateNotebook();
+    for (size_t index = 0; index < acceleratorTables.size(); ++index)
+    {
+        const std::vector<wxAcceleratorEntry> entries = AcceleratorEntries(static_cast<int>(index));
+        if (!entries.empty())
+            acceleratorTables[index] = wxAcceleratorTable(static_cast<int>(entries.size()), entries.data());
+    }
     resources->DisableAllHandlers();
     resources->EnableHandler("BITMAP_BUTTON_EX_HANDLER");
     manager.Update();
@@ -151,6 +162,43 @@ void tqFrame::CreateNotebook()
 {
     notebook = new wxAuiNotebookEx(this, XRCID("FRAME_NOTEBOOK"), wxDefaultPosition, wxSize(430, 200), NotebookStyle);
     manager.AddPane(notebook, wxAuiPaneInfo().Name("FrameNotebook").CenterPane().PaneBorder(true));
+    // The tabs' images: the program's icon stands for a figure.
+    const wxSize size(16, 16);
+    auto* images = new wxImageList(size.x, size.y, true, 1);
+    wxImageFS icon;
+    if (LoadProgramIcon(icon))
+        images->Add(wxBitmap(icon.Scale(size.x, size.y, wxIMAGE_QUALITY_HIGH)));
+    notebook->AssignImageList(images);
+}
+
+std::vector<wxAcceleratorEntry> tqFrame::AcceleratorEntries(int index)
+{
+    if (index != 1)
+        return {};
+    struct Arrow
+    {
+        int key;
+        const char* command;
+        const char* shiftCommand;
+    };
+    const Arrow arrows[] = {{WXK_DOWN, "CURSOR_DOWN", "CURSOR_DOWN_SHIFT"},
+                            {WXK_LEFT, "CURSOR_LEFT", "CURSOR_LEFT_SHIFT"},
+                            {WXK_RIGHT, "CURSOR_RIGHT", "CURSOR_RIGHT_SHIFT"},
+                            {WXK_UP, "CURSOR_UP", "CURSOR_UP_SHIFT"}};
+    std::vector<wxAcceleratorEntry> entries;
+    for (const Arrow& arrow : arrows)
+        entries.emplace_back(wxACCEL_NORMAL, arrow.key, XRCID(arrow.command));
+    for (const Arrow& arrow : arrows)
+        entries.emplace_back(wxACCEL_SHIFT, arrow.key, XRCID(arrow.shiftCommand));
+    return entries;
+}
+
+const wxAcceleratorTable& tqFrame::GetAcceleratorTableAt(int index) const
+{
+    static const wxAcceleratorTable none;
+    if (index < 0 || index >= static_cast<int>(acceleratorTables.size()))
+        return none;
+    return acceleratorTables[static_cast<size_t>(index)];
 }
 
 void tqFrame::StatusBarUpdateTimer::Notify()
@@ -158,9 +206,9 @@ void tqFrame::StatusBarUpdateTimer::Notify()
     frame->PostStatusRefresh();
 }
 
-bool tqFrame::AddDocumentPage(wxWindow* page, const wxString& caption, bool select, int /*image*/)
+bool tqFrame::AddDocumentPage(wxWindow* page, const wxString& caption, bool select, int image)
 {
-    return notebook != nullptr && notebook->AddPage(page, caption, select);
+    return notebook != nullptr && notebook->AddPageWithImage(page, caption, select, image);
 }
 
 bool tqFrame::SelectDocumentPage(size_t index)
@@ -213,7 +261,11 @@ wxSize tqFrame::GetNotebookClientSize()
 
 bool tqFrame::AddPage(wxWindow* page, const wxString& title)
 {
-    return AddDocumentPage(page, title, true);
+    // A view's page of a figure shows the figure's icon on its tab.
+    auto* framePage = dynamic_cast<tqFramePage*>(page);
+    const bool figure = framePage != nullptr && framePage->GetView() != nullptr &&
+                        dynamic_cast<tqDoc*>(framePage->GetView()->GetDocument()) != nullptr;
+    return AddDocumentPage(page, title, true, figure ? FigureImage : -1);
 }
 
 bool tqFrame::RemovePage(wxWindow* page)
@@ -237,10 +289,20 @@ void tqFrame::SetStatusField(int field, const wxString& text)
         SetStatusText(text, field);
 }
 
-void tqFrame::NotifyToolPanel(const wxString& /*panelName*/, int /*code*/, int /*kind*/)
+void tqFrame::NotifyToolPanel(const wxString& panelName, int code, int kind)
 {
-    // The tool panels come with their own windows; until then no pane
-    // follows the current tool.
+    tqToolPanelUpdate update;
+    update.kind = code;
+    update.modeKind = kind;
+    UpdateToolPanel(XRCID(panelName), update);
+}
+
+int tqFrame::UpdateToolPanel(int paneId, const tqToolPanelUpdate& update)
+{
+    wxAuiPaneInfo& pane = manager.FindPaneById(paneId);
+    if (auto* panel = dynamic_cast<tqToolPanel*>(pane.window))
+        return panel->UpdateState(update);
+    return 0;
 }
 
 bool tqFrame::HasMouseCapture()
@@ -331,7 +393,7 @@ void tqFrame::OnPageChanged(wxAuiNotebookEvent& event)
     wxDocManager* documents = GetDocumentManager();
     if (notebook == nullptr || documents == nullptr || event.GetSelection() < 0)
         return;
-    auto* page = wxDynamicCast(notebook->GetPage(event.GetSelection()), tqFramePage);
+    auto* page = dynamic_cast<tqFramePage*>(notebook->GetPage(event.GetSelection()));
     if (page == nullptr || page->GetView() == nullptr)
         return;
     wxView* view = page->GetView();
@@ -357,15 +419,25 @@ void tqFrame::OnPageClose(wxAuiNotebookEvent& event)
 
 void tqFrame::OnVariablesChanged(wxCommandEvent& event)
 {
+    OnDocumentUpdateEvent(event);
+}
+
+void tqFrame::OnDocumentUpdateEvent(wxCommandEvent& event)
+{
     wxDocManager* documents = GetDocumentManager();
-    if (documents == nullptr || event.GetEventObject() != documents->GetCurrentDocument())
+    if (documents == nullptr || event.GetEventObject() == nullptr ||
+        event.GetEventObject() != documents->GetCurrentDocument())
         return;
-    ++variablesNotices;
+    tqToolPanelUpdate update;
+    update.kind = 2;
+    update.document = documents->GetCurrentDocument();
+    update.code = event.GetInt();
+    UpdateToolPanel(XRCID("wxID_PANEL_VARIABLES_AUI"), update);
 }
 
 void tqFrame::OnContextMenu(wxContextMenuEvent& event)
 {
-    auto* window = wxDynamicCast(event.GetEventObject(), wxWindow);
+    auto* window = dynamic_cast<wxWindow*>(event.GetEventObject());
     if (window != nullptr && window->GetId() == XRCID("MAIN_TOOLBAR"))
         return;
     event.Skip();

@@ -1,21 +1,28 @@
 #pragma once
 
 #include "app/wxAuiManagerEx.h"
+#include "document/core/tqDoc.h"
 #include "view/core/tqViewHost.h"
 
+#include <wx/accel.h>
 #include <wx/docview.h>
 #include <wx/timer.h>
 
+#include <array>
 #include <memory>
+#include <vector>
 
 class wxChoice;
 class wxHtmlHelpController;
 class wxDocManagerEx;
+struct tqToolPanelUpdate;
 
-// A page of the document notebook changed, or the variables of a document
-// did (the event's object is the document, its integer the change code).
+// Asks the frame to repaint its status line.
 wxDECLARE_EVENT(tqEVT_STATUS_REFRESH, wxCommandEvent);
-wxDECLARE_EVENT(tqEVT_VARIABLES_CHANGED, wxCommandEvent);
+// The variables of a document changed (the event's object is the document,
+// its integer the change code). It is the document's own notice, so the
+// frame's notice on a page change reaches the views by the same way.
+inline const wxEventTypeTag<wxCommandEvent>& tqEVT_VARIABLES_CHANGED = tqEVT_DOC_VARIABLES_CHANGED;
 
 // The program's main window: the document notebook in the middle of the
 // docking manager, the main toolbar above it, the menu bar and a status line
@@ -38,7 +45,9 @@ public:
         tqFrame* frame;
     };
 
-    // The document notebook's pages.
+    // The document notebook's pages. The image is an index into the
+    // notebook's list, which holds the figure's icon as FigureImage.
+    static constexpr int FigureImage = 0;
     bool AddDocumentPage(wxWindow* page, const wxString& caption, bool select, int image = -1);
     bool SelectDocumentPage(size_t index);
     int FindDocumentPage(wxWindow* page) const;
@@ -51,6 +60,9 @@ public:
     void UpdateAngleModeChoice();
     void RefreshDocumentsForAngleMode();
     void PostStatusRefresh();
+    // The pane whose window has the identifier gets the update when it is a
+    // tool panel; its answer, else 0.
+    int UpdateToolPanel(int paneId, const tqToolPanelUpdate& update);
     void LockCommands(bool on);
     bool IsLocked() const { return locked; }
     wxHelpControllerBase* GetHelpController() override;
@@ -74,6 +86,8 @@ public:
     bool SetPageTitle(wxWindow* page, const wxString& title) override;
     void SetStatusField(int field, const wxString& text) override;
     void NotifyToolPanel(const wxString& panelName, int code, int kind) override;
+    void SetConflictResolution(bool on) override { LockCommands(on); }
+    void OnDocumentUpdateEvent(wxCommandEvent& event) override;
     bool HasMouseCapture() override;
     void PushEventHandler(wxEvtHandler* handler) override { wxDocParentFrame::PushEventHandler(handler); }
     bool RemoveEventHandler(wxEvtHandler* handler) override
@@ -83,8 +97,13 @@ public:
 
     // Set by the in-place editing (1 while it runs) and by locking (2).
     int acceleratorIndex = 0;
-    // How often a variables-change event reached the Variables panel.
-    int variablesNotices = 0;
+    // The keys of the table of each index: none for 0 and 2; for 1 the
+    // arrow keys, with and without Shift, as CURSOR commands, which the
+    // draw view turns back into key presses for its mode.
+    static std::vector<wxAcceleratorEntry> AcceleratorEntries(int index);
+    // The table of the index; an empty table outside 0 to 2. None of them is
+    // made the frame's own: the keys reach the view as they are.
+    const wxAcceleratorTable& GetAcceleratorTableAt(int index) const;
 
 private:
     void CreateMainToolbar();
@@ -108,6 +127,7 @@ private:
     std::unique_ptr<StatusBarUpdateTimer> statusTimer;
     std::unique_ptr<wxHtmlHelpController> help;
     wxString initialLayout;
+    std::array<wxAcceleratorTable, 3> acceleratorTables;
     bool locked = false;
     int savedAcceleratorIndex = 0;
 

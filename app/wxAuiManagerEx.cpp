@@ -19,6 +19,19 @@ wxAuiNotebookEx::wxAuiNotebookEx(wxWindow* parent, wxWindowID id, const wxPoint&
     Bind(wxEVT_AUINOTEBOOK_PAGE_CLOSE, &wxAuiNotebookEx::VetoWhileLocked, this);
 }
 
+bool wxAuiNotebookEx::AddPageWithImage(wxWindow* page, const wxString& caption, bool select, int image)
+{
+    const bool known = image >= 0 && image < GetImageCount();
+    return wxAuiNotebook::AddPage(page, caption, select, known ? GetBitmapBundle(image) : wxBitmapBundle());
+}
+
+bool wxAuiNotebookEx::SetPageImage(size_t page, int image)
+{
+    if (page >= GetPageCount() || image < 0 || image >= GetImageCount())
+        return false;
+    return SetPageBitmap(page, GetBitmapBundle(image));
+}
+
 void wxAuiNotebookEx::VetoWhileLocked(wxAuiNotebookEvent& event)
 {
     if (locked)

@@ -2,20 +2,26 @@
 #include "app/tests/ConfigurationScope.h"
 #include "app/tqApp.h"
 #include "app/tqFrame.h"
+#include "app/tqToolPanel.h"
 #include "app/wxDocManagerEx.h"
 #include "app/wxXmlResourceEx.h"
 #include "document/properties/AngleMode.h"
 #include "document/properties/CategoryDefaults.h"
+#include "view/core/tqDrawView.h"
+#include "view/core/tqFramePage.h"
 #include "widgets/ProgramFolder.h"
 
 #include <gtest/gtest.h>
 #include <wx/choice.h>
 #include <wx/fs_arc.h>
+#include <wx/imaglist.h>
 #include <wx/menu.h>
+#include <wx/panel.h>
 #include <wx/wfstream.h>
 #include <wx/xrc/xmlres.h>
 
 #include <memory>
+#include <tuple>
 #include <vector>
 
 namespace
@@ -136,6 +142,137 @@ TEST_F(Frame, LockingTwiceChangesNothingMoreAndUnlockingEnablesTheCommands)
         EXPECT_TRUE(item->IsEnabled());
 }
 
+struct AcceleratorCase
+{
+    int index;
+    int flags;
+    int key;
+    const char* command; // null: the key has no entry
+};
+
+std::ostream& operator<<(std::ostream& out, const AcceleratorCase& c)
+{
+    return out << "table " << c.index << ", key " << c.key << " with flags " << c.flags;
+}
+
+class AcceleratorTable : public testing::TestWithParam<AcceleratorCase>
+{
+};
+
+TEST_P(AcceleratorTable, GivesTheKeyItsCommand)
+{
+    const AcceleratorCase& c = GetParam();
+    int found = 0;
+    int command = wxID_NONE;
+    for (const wxAcceleratorEntry& entry : tqFrame::AcceleratorEntries(c.index))
+        if (entry.GetFlags() == c.flags && entry.GetKeyCode() == c.key)
+        {
+            ++found;
+            command = entry.GetCommand();
+        }
+    if (c.command == nullptr)
+    {
+        EXPECT_EQ(found, 0);
+        return;
+    }
+    EXPECT_EQ(found, 1);
+    EXPECT_EQ(command, XRCID(c.command));
+}
+
+// The in-place editing's table turns the arrows into the view's CURSOR
+// commands; the idle and the locked tables hold nothing.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AcceleratorTable,
+    testing::Values(AcceleratorCase{1, wxACCEL_NORMAL, WXK_DOWN, "CURSOR_DOWN"},
+                    AcceleratorCase{1, wxACCEL_NORMAL, WXK_LEFT, "CURSOR_LEFT"},
+                    AcceleratorCase{1, wxACCEL_NORMAL, WXK_RIGHT, "CURSOR_RIGHT"},
+                    AcceleratorCase{1, wxACCEL_NORMAL, WXK_UP, "CURSOR_UP"},
+                    AcceleratorCase{1, wxACCEL_SHIFT, WXK_DOWN, "CURSOR_DOWN_SHIFT"},
+                    AcceleratorCase{1, wxACCEL_SHIFT, WXK_LEFT, "CURSOR_LEFT_SHIFT"},
+                    AcceleratorCase{1, wxACCEL_SHIFT, WXK_RIGHT, "CURSOR_RIGHT_SHIFT"},
+                    AcceleratorCase{1, wxACCEL_SHIFT, WXK_UP, "CURSOR_UP_SHIFT"},
+                    AcceleratorCase{1, wxACCEL_CTRL, WXK_UP, nullptr},
+                    AcceleratorCase{1, wxACCEL_NORMAL, WXK_HOME, nullptr},
+                    AcceleratorCase{0, wxACCEL_NORMAL, WXK_UP, nullptr},
+                    AcceleratorCase{2, wxACCEL_NORMAL, WXK_UP, nullptr}));
+
+TEST(AcceleratorTables, OnlyTheEditingTableHoldsKeys)
+{
+    EXPECT_EQ(tqFrame::AcceleratorEntries(0).size(), 0u);
+    EXPECT_EQ(tqFrame::AcceleratorEntries(1).size(), 8u);
+    EXPECT_EQ(tqFrame::AcceleratorEntries(2).size(), 0u);
+    EXPECT_EQ(tqFrame::AcceleratorEntries(3).size(), 0u);
+}
+
+TEST_F(Frame, BuildsTheThreeTablesAndInstallsNone)
+{
+    EXPECT_FALSE(frame->GetAcceleratorTableAt(0).IsOk());
+    EXPECT_TRUE(frame->GetAcceleratorTableAt(1).IsOk());
+    EXPECT_FALSE(frame->GetAcceleratorTableAt(2).IsOk());
+    EXPECT_FALSE(frame->GetAcceleratorTableAt(3).IsOk());
+    EXPECT_FALSE(frame->GetAcceleratorTable()->IsOk());
+}
+
+struct PageImageCase
+{
+    const char* what;
+    bool withList;
+    size_t page;
+    int image;
+    bool set;
+};
+
+std::ostream& operator<<(std::ostream& out, const PageImageCase& c)
+{
+    return out << c.what;
+}
+
+class PageImage : public Frame, public testing::WithParamInterface<PageImageCase>
+{
+protected:
+    static wxBitmap Square(const wxColour& colour)
+    {
+        wxImage image(16, 16);
+        image.SetRGB(wxRect(0, 0, 16, 16), colour.Red(), colour.Green(), colour.Blue());
+        return wxBitmap(image);
+    }
+};
+
+// A tab shows the list's image of the index it was given, or none.
+TEST_P(PageImage, ComesFromTheListWhenTheIndexIsInIt)
+{
+    const PageImageCase& c = GetParam();
+    auto* notebook = static_cast<wxAuiNotebookEx*>(frame->GetNotebook());
+    if (c.withList)
+    {
+        auto* images = new wxImageList(16, 16, false, 2);
+        images->Add(Square(*wxRED));
+        images->Add(Square(*wxBLUE));
+        notebook->AssignImageList(images);
+    }
+    else
+        notebook->SetImageList(nullptr);
+    ASSERT_TRUE(notebook->AddPageWithImage(new wxPanel(notebook), "page", true, c.image));
+    const size_t added = notebook->GetPageCount() - 1;
+    const wxBitmap shown = notebook->GetPageBitmap(added);
+    EXPECT_EQ(shown.IsOk(), c.set);
+    if (c.set)
+    {
+        const wxImage pixels = shown.ConvertToImage();
+        const wxColour expected = c.image == 0 ? *wxRED : *wxBLUE;
+        EXPECT_EQ(wxColour(pixels.GetRed(8, 8), pixels.GetGreen(8, 8), pixels.GetBlue(8, 8)), expected);
+    }
+    EXPECT_EQ(notebook->SetPageImage(added + c.page, c.image), c.set && c.page == 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PageImage,
+                         testing::Values(PageImageCase{"the first image", true, 0, 0, true},
+                                         PageImageCase{"the second image", true, 0, 1, true},
+                                         PageImageCase{"an index past the list", true, 0, 2, false},
+                                         PageImageCase{"no image", true, 0, -1, false},
+                                         PageImageCase{"a page that does not exist", true, 1, 1, true},
+                                         PageImageCase{"no list", false, 0, 0, false}));
+
 struct SizeCase
 {
     int width, height;
@@ -176,18 +313,119 @@ TEST_F(Frame, TheHelpBookIsTheLanguagesWhenItExists)
     wxFileName::Rmdir(GetProgramFolder() + "locale", wxPATH_RMDIR_RECURSIVE);
 }
 
-TEST_F(Frame, AVariablesChangeOfAnotherDocumentIsDropped)
+// The Variables pane as the frame sees it: a tool panel under its resource
+// name, which records what it is told.
+class RecordingPanel : public tqToolPanel
 {
-    wxDocument* first = manager->CreateDocument(wxString(), wxDOC_NEW);
-    wxDocument* second = manager->CreateDocument(wxString(), wxDOC_NEW);
-    ASSERT_EQ(manager->GetCurrentDocument(), second);
-    wxCommandEvent event(tqEVT_VARIABLES_CHANGED);
-    event.SetEventObject(first);
-    frame->GetEventHandler()->ProcessEvent(event);
-    EXPECT_EQ(frame->variablesNotices, 0);
-    event.SetEventObject(second);
-    frame->GetEventHandler()->ProcessEvent(event);
-    EXPECT_EQ(frame->variablesNotices, 1);
+public:
+    explicit RecordingPanel(wxWindow* parent) { Create(parent, XRCID("wxID_PANEL_VARIABLES_AUI")); }
+    int UpdateState(const tqToolPanelUpdate& update) override
+    {
+        updates.push_back(update);
+        return 1;
+    }
+    std::vector<tqToolPanelUpdate> updates;
+};
+
+class FrameWithVariablesPane : public Frame
+{
+protected:
+    void SetUp() override
+    {
+        Frame::SetUp();
+        panel = new RecordingPanel(frame);
+        wxAuiManager::GetManager(frame)->AddPane(panel, wxAuiPaneInfo().Name("Variables").Right());
+        first = manager->CreateDocument(wxString(), wxDOC_NEW);
+        second = manager->CreateDocument(wxString(), wxDOC_NEW);
+        ASSERT_EQ(manager->GetCurrentDocument(), second);
+        Settle();
+        panel->updates.clear();
+    }
+
+    static void Settle()
+    {
+        for (int i = 0; i < 3; ++i)
+        {
+            wxTheApp->ProcessPendingEvents();
+            wxYield();
+        }
+    }
+
+    static wxCommandEvent Notice(wxDocument* document, int code)
+    {
+        wxCommandEvent event(tqEVT_VARIABLES_CHANGED);
+        event.SetEventObject(document);
+        event.SetInt(code);
+        return event;
+    }
+
+    // Kind, document and code of each update the pane got.
+    std::vector<std::tuple<int, wxDocument*, int>> Received() const
+    {
+        std::vector<std::tuple<int, wxDocument*, int>> seen;
+        for (const tqToolPanelUpdate& update : panel->updates)
+            seen.emplace_back(update.kind, update.document, update.code);
+        return seen;
+    }
+
+    RecordingPanel* panel = nullptr;
+    wxDocument* first = nullptr;
+    wxDocument* second = nullptr;
+};
+
+using UpdateList = std::vector<std::tuple<int, wxDocument*, int>>;
+
+TEST_F(FrameWithVariablesPane, AVariablesChangeOfAnotherDocumentIsDropped)
+{
+    wxCommandEvent other = Notice(first, 7);
+    frame->GetEventHandler()->ProcessEvent(other);
+    tqViewHost::Get()->OnDocumentUpdateEvent(other);
+    EXPECT_EQ(Received(), UpdateList{});
+    wxCommandEvent current = Notice(second, 7);
+    frame->GetEventHandler()->ProcessEvent(current);
+    tqViewHost::Get()->OnDocumentUpdateEvent(current);
+    EXPECT_EQ(Received(), (UpdateList{{2, second, 7}, {2, second, 7}}));
+}
+
+TEST_F(FrameWithVariablesPane, TheViewPassesItsDocumentsNoticeOnAndAPageChangeRefreshesThePane)
+{
+    // The document's own notice goes to its first view.
+    wxPostEvent(second->GetFirstView(), Notice(second, 5));
+    Settle();
+    EXPECT_EQ(Received(), (UpdateList{{2, second, 5}}));
+    panel->updates.clear();
+    auto* firstView = dynamic_cast<tqDrawView*>(first->GetFirstView());
+    ASSERT_NE(firstView, nullptr);
+    ASSERT_TRUE(frame->ActivateDocumentPage(firstView->GetPage()));
+    Settle();
+    EXPECT_EQ(manager->GetCurrentDocument(), first);
+    EXPECT_EQ(Received(), (UpdateList{{2, first, 2}}));
+}
+
+TEST_F(FrameWithVariablesPane, AViewResolvingAConflictLocksTheFrameUntilItEnds)
+{
+    auto* view = dynamic_cast<tqDrawView*>(second->GetFirstView());
+    ASSERT_NE(view, nullptr);
+    view->SetBusy(true);
+    EXPECT_TRUE(frame->IsLocked());
+    EXPECT_EQ(frame->acceleratorIndex, 2);
+    view->SetBusy(false);
+    EXPECT_FALSE(frame->IsLocked());
+    EXPECT_EQ(frame->acceleratorIndex, 0);
+    // A view closed while busy leaves the frame unlocked.
+    view->SetBusy(true);
+    manager->CloseDocument(second, true);
+    EXPECT_FALSE(frame->IsLocked());
+}
+
+TEST_F(FrameWithVariablesPane, ToolNoticesOfTheViewReachThePaneOfTheirName)
+{
+    tqViewHost::Get()->NotifyToolPanel("wxID_PANEL_VARIABLES_AUI", 3, 0);
+    tqViewHost::Get()->NotifyToolPanel("wxID_PANEL_DRAWING_AUI", 1, 4);
+    ASSERT_EQ(panel->updates.size(), 1u);
+    EXPECT_EQ(panel->updates[0].kind, 3);
+    EXPECT_EQ(frame->UpdateToolPanel(XRCID("wxID_PANEL_DRAWING_AUI"), tqToolPanelUpdate{}), 0);
+    EXPECT_EQ(frame->UpdateToolPanel(XRCID("wxID_PANEL_VARIABLES_AUI"), tqToolPanelUpdate{}), 1);
 }
 
 TEST_F(Frame, ShowsReadyAndHostsTheDocumentPages)

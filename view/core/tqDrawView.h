@@ -188,7 +188,9 @@ public:
     bool IsResolvingConflict() const { return m_resolvingConflict; }
     // Called by the conflict mode when it ends.
     void EndConflictResolution();
-    void SetBusy(bool busy) { m_busy = busy; }
+    // Busy while a constraint conflict is resolved; the main frame is told
+    // when that starts and ends.
+    void SetBusy(bool busy);
     bool IsBusy() const { return m_busy; }
 
     // What the current mode shows of itself.
@@ -235,6 +237,9 @@ public:
     void OnUpdateSave(wxUpdateUIEvent& event);
     void OnMoveOrPanMode(wxCommandEvent& event);
     void OnUpdateMoveOrPanMode(wxUpdateUIEvent& event);
+    // The document's variables changed (its own notice, or the frame's when
+    // this view's page became current).
+    void OnDocumentUpdateEvent(wxCommandEvent& event);
 
     // Page offset at scroll position 0.
     s_vector m_scrollOrigin{0, 0};

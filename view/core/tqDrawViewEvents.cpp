@@ -3,6 +3,7 @@
 #include "view/core/tqDrawView.h"
 #include "view/core/tqDrawViewMode.h"
 #include "view/core/tqOutputPane.h"
+#include "view/core/tqViewHost.h"
 
 #include "render/transform/tqZoom.h"
 
@@ -23,6 +24,7 @@ wxBEGIN_EVENT_TABLE(tqDrawView, tqView)
     EVT_UPDATE_UI(wxID_SAVE, tqDrawView::OnUpdateSave)
     EVT_MENU(XRCID("MOVE_OR_PAN_MODE"), tqDrawView::OnMoveOrPanMode)
     EVT_UPDATE_UI(XRCID("MOVE_OR_PAN_MODE"), tqDrawView::OnUpdateMoveOrPanMode)
+    EVT_COMMAND(wxID_ANY, tqEVT_DOC_VARIABLES_CHANGED, tqDrawView::OnDocumentUpdateEvent)
 wxEND_EVENT_TABLE()
 
 void tqDrawView::OnMouseEvent(wxMouseEvent& event)
@@ -262,4 +264,14 @@ void tqDrawView::OnUpdateMoveOrPanMode(wxUpdateUIEvent& event)
     event.Check(kind == 3 || kind == 30);
     SetLabelByZoomChoice(event, _("Pan by dragging"), _("Move geometry"));
     event.Enable(!m_busy);
+}
+
+void tqDrawView::OnDocumentUpdateEvent(wxCommandEvent& event)
+{
+    if (tqViewHost* frame = GetFrame())
+        frame->OnDocumentUpdateEvent(event);
+    // Traces may follow the variables that changed.
+    if (m_canvas)
+        m_canvas->ClearEnvelopeBuffers();
+    OnUpdate(nullptr, nullptr);
 }

@@ -129,6 +129,15 @@ void tqDrawView::EndConflictResolution()
     SetBusy(false);
 }
 
+void tqDrawView::SetBusy(bool busy)
+{
+    if (busy == m_busy)
+        return;
+    if (tqViewHost* frame = GetFrame())
+        frame->SetConflictResolution(busy);
+    m_busy = busy;
+}
+
 void tqDrawView::Notify(int code, int kind)
 {
     tqViewHost* frame = GetFrame();

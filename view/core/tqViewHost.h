@@ -3,6 +3,7 @@
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
+class wxCommandEvent;
 class wxEvtHandler;
 class wxHelpControllerBase;
 class wxWindow;
@@ -36,6 +37,17 @@ public:
     // 1 and the mode's kind), that no tool is (code 0), or that a view
     // closed (code 3).
     virtual void NotifyToolPanel(const wxString& panelName, int code, int kind) = 0;
+
+    // A view resolves a constraint conflict (true) until it ends (false):
+    // meanwhile the frame keeps the user from leaving the figure (no New,
+    // Open, Close, Undo, Redo or recent file). Telling the same state twice
+    // changes nothing.
+    virtual void SetConflictResolution(bool on) = 0;
+
+    // A document's variables changed; the event's object is the document,
+    // its integer the change code. The frame's Variables panel follows
+    // only the current document.
+    virtual void OnDocumentUpdateEvent(wxCommandEvent& event) = 0;
 
     // Whether a window of the frame itself holds the mouse capture.
     virtual bool HasMouseCapture() = 0;

@@ -112,6 +112,41 @@ TEST_F(ViewTest, UpdatesRepaintOnceWhateverTheHint)
     }
 }
 
+TEST_F(ViewTest, TellsTheFrameWhenAConflictResolutionStartsAndEndsOnce)
+{
+    OpenDocument();
+    view->SetBusy(true);
+    view->SetBusy(true);
+    EXPECT_TRUE(view->IsBusy());
+    view->SetBusy(false);
+    view->SetBusy(false);
+    EXPECT_EQ(host.conflictResolution, (std::vector<bool>{true, false}));
+}
+
+TEST_F(ViewTest, ABusyViewThatClosesEndsTheFramesLock)
+{
+    OpenDocument();
+    view->SetBusy(true);
+    ASSERT_TRUE(manager->CloseDocument(document, true));
+    Settle();
+    EXPECT_EQ(host.conflictResolution, (std::vector<bool>{true, false}));
+}
+
+TEST_F(ViewTest, PassesItsDocumentsVariablesNoticeOnToTheFrameAndRepaints)
+{
+    OpenDocument();
+    Settle();
+    PaintCounter paints(view->GetCanvas());
+    wxCommandEvent notice(tqEVT_DOC_VARIABLES_CHANGED);
+    notice.SetEventObject(document);
+    notice.SetInt(4);
+    wxPostEvent(view, notice);
+    Settle();
+    const ViewTestHost::DocumentUpdate passed{document, 4};
+    EXPECT_EQ(host.documentUpdates, std::vector<ViewTestHost::DocumentUpdate>{passed});
+    EXPECT_EQ(paints.count, 1);
+}
+
 TEST(ViewWithoutWindows, UpdatesNothingAndFreesEverything)
 {
     // A view the template never created: no canvas, no page.

@@ -54,6 +54,11 @@ void ViewTestHost::NotifyToolPanel(const wxString& panelName, int code, int kind
     notifications.push_back({panelName, code, kind});
 }
 
+void ViewTestHost::OnDocumentUpdateEvent(wxCommandEvent& event)
+{
+    documentUpdates.push_back({event.GetEventObject(), event.GetInt()});
+}
+
 wxString ViewTestHost::GetStatusField(int field) const
 {
     return frame->GetStatusBar()->GetStatusText(field);

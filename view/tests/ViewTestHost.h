@@ -33,6 +33,8 @@ public:
     bool SetPageTitle(wxWindow* page, const wxString& title) override;
     void SetStatusField(int field, const wxString& text) override;
     void NotifyToolPanel(const wxString& panelName, int code, int kind) override;
+    void SetConflictResolution(bool on) override { conflictResolution.push_back(on); }
+    void OnDocumentUpdateEvent(wxCommandEvent& event) override;
     bool HasMouseCapture() override { return frameHasCapture; }
     wxHelpControllerBase* GetHelpController() override { return nullptr; }
     void PushEventHandler(wxEvtHandler* handler) override { frame->PushEventHandler(handler); }
@@ -45,5 +47,14 @@ public:
     wxFrame* frame;
     wxNotebook* notebook;
     std::vector<Notification> notifications;
+    // What the frame was told of conflict resolution, in order.
+    std::vector<bool> conflictResolution;
+    struct DocumentUpdate
+    {
+        wxObject* document;
+        int code;
+        bool operator==(const DocumentUpdate&) const = default;
+    };
+    std::vector<DocumentUpdate> documentUpdates;
     bool frameHasCapture = false;
 };

@@ -2,9 +2,8 @@
 
 #include "render/context/bzDC.h"
 #include "view/core/tqCanvas.h"
+#include "view/tests/RootCapture.h"
 
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
 #include <wx/app.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
@@ -134,30 +133,6 @@ void PaintCounter::OnPaint(wxPaintEvent& event)
 
 namespace
 {
-// Reads the rectangle of the root window through Xlib.
-wxImage CaptureRootWithXlib(const wxRect& rect)
-{
-    Display* display = XOpenDisplay(nullptr);
-    if (!display)
-        return wxImage();
-    XImage* pixels = XGetImage(display, DefaultRootWindow(display), rect.x, rect.y, rect.width, rect.height,
-                               AllPlanes, ZPixmap);
-    wxImage image;
-    if (pixels)
-    {
-        image.Create(rect.width, rect.height);
-        for (int y = 0; y < rect.height; ++y)
-            for (int x = 0; x < rect.width; ++x)
-            {
-                const unsigned long pixel = XGetPixel(pixels, x, y);
-                image.SetRGB(x, y, (pixel >> 16) & 0xff, (pixel >> 8) & 0xff, pixel & 0xff);
-            }
-        XDestroyImage(pixels);
-    }
-    XCloseDisplay(display);
-    return image;
-}
-
 bool IsBlank(const wxImage& image)
 {
     if (!image.IsOk())
