@@ -4,8 +4,15 @@
 #include "app/wxDocManagerEx.h"
 #include "widgets/ProgramFolder.h"
 #include "document/core/tqDoc.h"
+#include "document/items/tqCircle.h"
+#include "document/items/tqLineSegment.h"
+#include "document/items/tqPoint.h"
+#include "document/results/tqItemSymbolicResult.h"
+#include "document/tests/BackgroundEvaluationSupport.h"
+#include "geometry/solver/gobject.h"
 
 #include <gtest/gtest.h>
+#include <wx/aui/auibook.h>
 #include <wx/dir.h>
 #include <wx/ffile.h>
 #include <wx/filedlg.h>
@@ -18,8 +25,10 @@
 #include <wx/testing.h>
 #include <wx/xrc/xmlres.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdio>
+#include <tuple>
 
 #include <string>
 #include <vector>
@@ -145,6 +154,28 @@ TEST_F(Startup, NoArgumentsMakeExactlyOneNewDocument)
     EXPECT_NE(tqApp::GetEditMenu(), nullptr);
 }
 
+// The figure's tab shows the program's icon, brought to the tab's size.
+TEST_F(Startup, TheFiguresTabShowsItsIcon)
+{
+    Start();
+    auto* notebook = static_cast<wxAuiNotebook*>(g_mainFrame->GetNotebook());
+    ASSERT_EQ(notebook->GetPageCount(), 1u);
+    const wxBitmap shown = notebook->GetPageBitmap(0);
+    ASSERT_TRUE(shown.IsOk());
+    EXPECT_EQ(shown.GetSize(), wxSize(16, 16));
+    wxImage icon;
+    ASSERT_TRUE(icon.LoadFile(GetProgramFolder() + "res/tq_app_icon.png", wxBITMAP_TYPE_PNG));
+    const wxImage expected = icon.Scale(16, 16, wxIMAGE_QUALITY_HIGH);
+    const wxImage pixels = shown.ConvertToImage();
+    int differing = 0;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            if (expected.GetAlpha(x, y) > 200 &&
+                (pixels.GetRed(x, y) != expected.GetRed(x, y) || pixels.GetBlue(x, y) != expected.GetBlue(x, y)))
+                ++differing;
+    EXPECT_EQ(differing, 0);
+}
+
 TEST_F(Startup, FileArgumentsOpenInOrderAndNoEmptyOne)
 {
     // Two saved figures first.
@@ -268,6 +299,93 @@ TEST_F(Startup, SaveCloseReopenAndQuitKeepTheSettings)
     EXPECT_EQ(g_mainFrame->GetSize(), size);
     EXPECT_EQ(app->GetDocManager()->GetHistoryFile(0), path);
 }
+// What a figure holds, item by item in drawing order: the item's class,
+// its engine object's name, and its value (a point's place, a measure's
+// exact result).
+using ItemRecord = std::tuple<wxString, std::wstring, std::wstring>;
+
+std::vector<ItemRecord> ItemRecords(tqDoc& figure)
+{
+    figure.BeginUpdate();
+    figure.EndUpdate();
+    figure.RecalculateIfIdle(true);
+    EXPECT_TRUE(RunEventLoopUntilWorkersEnd());
+    wxTheApp->ProcessPendingEvents();
+    std::vector<std::pair<int32_t, tqItemPtr>> ranked;
+    for (const auto& [item, rank] : figure.GetDrawOrderRanks())
+        ranked.emplace_back(rank, item);
+    std::sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<ItemRecord> records;
+    for (const auto& [rank, item] : ranked)
+    {
+        const auto* object = dynamic_cast<const gobject*>(item->GetEngineObject().Get());
+        std::wstring value;
+        s_point place(0, 0);
+        if (auto* measure = dynamic_cast<tqItemSymbolicResult*>(item.get()))
+        {
+            const tqResult result = measure->GetResult();
+            const SymExpression exact = result.value.GetExpression(0);
+            value = result.name.Text() + L"=" + (exact.IsEmpty() ? L"" : exact.Object()->AsString(15));
+        }
+        else if (item->GetPosition(place))
+            value = place.x.AsString(12) + L"," + place.y.AsString(12);
+        records.emplace_back(item->GetTypeName(), object != nullptr ? object->name().Text() : std::wstring(), value);
+    }
+    return records;
+}
+
+// A figure with points, a segment, a circle and a distance, saved, closed
+// and opened again from the recent files or by its name, holds the same
+// items.
+TEST_F(Startup, ASavedFigureReopensItemForItem)
+{
+    Start();
+    auto* figure = dynamic_cast<tqDoc*>(app->GetDocManager()->GetCurrentDocument());
+    ASSERT_NE(figure, nullptr);
+    const tqItemPtr a = figure->AddPoint(s_point(0, 0), 0).lock();
+    const tqItemPtr b = figure->AddPoint(s_point(4, 0), 0).lock();
+    const tqItemPtr c = figure->AddPoint(s_point(1, 3), 0).lock();
+    ASSERT_TRUE(a && b && c);
+    ASSERT_FALSE(figure->AddLineSegment(a, b).expired());
+    ASSERT_FALSE(figure->AddCircle(a, c).expired());
+    ASSERT_FALSE(figure->AddDistanceMeasure(b, c, 0, nullptr, nullptr, false).expired());
+    const std::vector<ItemRecord> saved = ItemRecords(*figure);
+    // Each point comes with its label; the distance of two free points is
+    // exact in their polar variables.
+    std::vector<wxString> classes;
+    for (const ItemRecord& record : saved)
+        classes.push_back(std::get<0>(record));
+    ASSERT_EQ(classes, (std::vector<wxString>{"line segment", "circle", "point", "label", "point", "label", "point",
+                                              "label", "distance"}));
+    EXPECT_EQ(std::get<1>(saved[2]), L"A");
+    EXPECT_EQ(std::get<2>(saved[6]), L"1,3");
+    EXPECT_NE(std::get<2>(saved.back()).find(L"^(1/2)"), std::wstring::npos);
+
+    const wxString path = Scratch() + "/figure.qv";
+    figure->SetFilename(path, true);
+    figure->SetDocumentSaved(true);
+    figure->Modify(true);
+    Command(wxID_SAVE);
+    ASSERT_TRUE(wxFileExists(path));
+    app->GetDocManager()->AddFileToHistory(path);
+    Command(wxID_CLOSE);
+    ASSERT_EQ(DocumentCount(), 0u);
+    Command(wxID_FILE1);
+    ASSERT_EQ(DocumentCount(), 1u);
+    auto* reopened = dynamic_cast<tqDoc*>(app->GetDocManager()->GetCurrentDocument());
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->GetFilename(), path);
+    EXPECT_EQ(ItemRecords(*reopened), saved);
+    EXPECT_FALSE(reopened->IsModified());
+
+    // Opened by name, as File Open does once its dialog answered.
+    Command(wxID_CLOSE);
+    ASSERT_EQ(DocumentCount(), 0u);
+    auto* opened = dynamic_cast<tqDoc*>(app->GetDocManager()->CreateDocument(path, wxDOC_SILENT));
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(ItemRecords(*opened), saved);
+}
+
 struct MenuBarCase
 {
     const char* what;
