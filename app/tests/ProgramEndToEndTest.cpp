@@ -1,0 +1,361 @@
+// The built program as the user meets it: started as a process of its own on
+// this test's display with a scratch configuration folder, driven by real
+// key presses and pointer moves, watched through the X server (its windows,
+// their titles and pixels) and through the files it writes.
+
+#include "app/tests/ConfigurationScope.h"
+
+#include <gtest/gtest.h>
+#include <wx/fileconf.h>
+#include <wx/filename.h>
+#include <wx/stdpaths.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
+#include <wx/wfstream.h>
+
+#include <chrono>
+#include <csignal>
+#include <optional>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+// Xlib's macros (None, Bool, Status) must come after the test framework.
+#include "view/tests/RootCapture.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+extern char** environ;
+
+namespace
+{
+using namespace std::chrono_literals;
+
+// Start-up and shutdown of a sanitizer build on a loaded machine take
+// seconds; these bounds only keep a hung program from hanging the test.
+constexpr auto StartBound = 120s;
+constexpr auto StepBound = 30s;
+
+// The program's top-level windows that are shown, found through the X
+// server by the process id the toolkit stores on each of them.
+struct ProgramWindow
+{
+    Window id = 0;
+    wxRect rect;
+    wxString title;
+};
+
+std::vector<ProgramWindow> ShownWindowsOf(pid_t pid)
+{
+    std::vector<ProgramWindow> found;
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr)
+        return found;
+    const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", True);
+    const Atom nameAtom = XInternAtom(display, "_NET_WM_NAME", True);
+    const Atom utf8 = XInternAtom(display, "UTF8_STRING", True);
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (pidAtom != None && XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
+    {
+        for (unsigned int i = 0; i < count; ++i)
+        {
+            Atom type = None;
+            int format = 0;
+            unsigned long items = 0, after = 0;
+            unsigned char* value = nullptr;
+            if (XGetWindowProperty(display, children[i], pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items,
+                                   &after, &value) != Success ||
+                value == nullptr)
+                continue;
+            const pid_t owner = items == 1 ? static_cast<pid_t>(*reinterpret_cast<unsigned long*>(value)) : 0;
+            XFree(value);
+            XWindowAttributes attributes;
+            if (owner != pid || !XGetWindowAttributes(display, children[i], &attributes) ||
+                attributes.map_state != IsViewable)
+                continue;
+            ProgramWindow window;
+            window.id = children[i];
+            window.rect = wxRect(attributes.x, attributes.y, attributes.width, attributes.height);
+            value = nullptr;
+            if (nameAtom != None &&
+                XGetWindowProperty(display, children[i], nameAtom, 0, 1024, False, utf8, &type, &format, &items,
+                                   &after, &value) == Success &&
+                value != nullptr)
+            {
+                window.title = wxString::FromUTF8(reinterpret_cast<const char*>(value), items);
+                XFree(value);
+            }
+            found.push_back(window);
+        }
+        XFree(children);
+    }
+    XCloseDisplay(display);
+    return found;
+}
+
+// Whether the two captures differ in more than a few pixels.
+int DifferingPixels(const wxImage& a, const wxImage& b)
+{
+    if (!a.IsOk() || !b.IsOk() || a.GetSize() != b.GetSize())
+        return -1;
+    int differing = 0;
+    const unsigned char* p = a.GetData();
+    const unsigned char* q = b.GetData();
+    for (size_t i = 0; i < size_t(a.GetWidth()) * a.GetHeight(); ++i, p += 3, q += 3)
+        if (p[0] != q[0] || p[1] != q[1] || p[2] != q[2])
+            ++differing;
+    return differing;
+}
+
+// The program started with the test's environment, which points the
+// configuration at the scratch folder; killed if the test leaves it running.
+class Program
+{
+public:
+    Program()
+    {
+        const std::string path =
+            (wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath() + "/quorrin").ToStdString();
+        std::vector<char*> argv{const_cast<char*>(path.c_str()), nullptr};
+        if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv.data(), environ) != 0)
+            pid = 0;
+    }
+
+    ~Program()
+    {
+        if (pid > 0 && !exitStatus)
+        {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+    }
+
+    bool Started() const { return pid > 0; }
+    std::vector<ProgramWindow> Windows() const { return ShownWindowsOf(pid); }
+
+    // The main window once it is shown and painted, with its pointer over it.
+    std::optional<ProgramWindow> WaitForMainWindow()
+    {
+        const auto end = std::chrono::steady_clock::now() + StartBound;
+        while (std::chrono::steady_clock::now() < end && !HasEnded())
+        {
+            const std::vector<ProgramWindow> windows = ShownWindowsOf(pid);
+            if (windows.size() == 1 && windows[0].rect.width > 300)
+            {
+                // The first paint follows the mapping; wait for two equal
+                // captures in a row.
+                wxImage previous = CaptureRootWithXlib(windows[0].rect);
+                std::this_thread::sleep_for(1s);
+                if (DifferingPixels(previous, CaptureRootWithXlib(windows[0].rect)) == 0)
+                    return windows[0];
+            }
+            std::this_thread::sleep_for(200ms);
+        }
+        return std::nullopt;
+    }
+
+    // A second shown window of the program as large as a dialog (not a
+    // menu), if one comes.
+    std::optional<ProgramWindow> WaitForWindowBesides(Window main)
+    {
+        const auto end = std::chrono::steady_clock::now() + StepBound;
+        while (std::chrono::steady_clock::now() < end && !HasEnded())
+        {
+            for (const ProgramWindow& window : ShownWindowsOf(pid))
+                if (window.id != main && window.rect.width > 300 && window.rect.height > 200)
+                {
+                    std::this_thread::sleep_for(2s);
+                    return window;
+                }
+            std::this_thread::sleep_for(200ms);
+        }
+        return std::nullopt;
+    }
+
+    // The exit code once the program ended within the bound.
+    std::optional<int> WaitForExit()
+    {
+        const auto end = std::chrono::steady_clock::now() + StartBound;
+        while (!HasEnded() && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(100ms);
+        if (!exitStatus)
+            return std::nullopt;
+        return WIFEXITED(*exitStatus) ? WEXITSTATUS(*exitStatus) : 128 + WTERMSIG(*exitStatus);
+    }
+
+private:
+    bool HasEnded()
+    {
+        if (exitStatus)
+            return true;
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == pid)
+            exitStatus = status;
+        return exitStatus.has_value();
+    }
+
+    pid_t pid = 0;
+    std::optional<int> exitStatus;
+};
+
+// Waits for the condition while the keys and clicks reach the program.
+template <class Condition> bool WaitFor(Condition condition)
+{
+    const auto end = std::chrono::steady_clock::now() + StepBound;
+    while (std::chrono::steady_clock::now() < end)
+    {
+        if (condition())
+            return true;
+        std::this_thread::sleep_for(200ms);
+    }
+    return condition();
+}
+
+void Press(int key, int modifiers = wxMOD_NONE)
+{
+    wxUIActionSimulator simulator;
+    simulator.Char(key, modifiers);
+    wxYield();
+}
+
+wxFileConfig ReadConfiguration(const wxString& folder)
+{
+    wxFileInputStream input(folder + "/Quorrin/Quorrin.conf");
+    return wxFileConfig(input);
+}
+
+class ProgramEndToEnd : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // The program's own leak check ends it with a failing code; the
+        // toolkit's one-time allocations are not its leaks (CTest passes the
+        // same list to the tests).
+        if (!wxGetEnv("LSAN_OPTIONS", nullptr))
+            wxSetEnv("LSAN_OPTIONS", "suppressions=" QUORRIN_LSAN_SUPPRESSIONS);
+    }
+
+    void WriteStartingSize(int width, int height)
+    {
+        wxFileName::Mkdir(configuration.Folder() + "/Quorrin", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        wxFileOutputStream output(configuration.Folder() + "/Quorrin/Quorrin.conf");
+        const wxString text =
+            wxString::Format("Frame.Width=%d\nFrame.Height=%d\nFrame.FullScreen=0\n", width, height);
+        output.Write(text.utf8_str().data(), text.utf8_str().length());
+    }
+
+    // The band of the window above the canvas: menu bar, toolbar and tabs.
+    static wxImage TopBand(const ProgramWindow& window)
+    {
+        return CaptureRootWithXlib(wxRect(window.rect.x, window.rect.y, window.rect.width, 110));
+    }
+
+    ConfigurationScope configuration;
+};
+
+// New adds a tab, Save As asks for the name in the file dialog and writes
+// the figure, and Exit ends the program with exit code 0, leaving its size
+// and recent files in its configuration file for the next start, which
+// opens at that size and reopens the figure from the recent files. The
+// program names no Quit key: Exit is Alt+F4 in its File menu.
+TEST_F(ProgramEndToEnd, NewSaveQuitAndTheNextStartKeepsTheSize)
+{
+    WriteStartingSize(700, 500);
+    const wxString saved = configuration.Folder() + "/figure.qv";
+    {
+        Program program;
+        ASSERT_TRUE(program.Started());
+        const std::optional<ProgramWindow> window = program.WaitForMainWindow();
+        ASSERT_TRUE(window) << "the main window never showed";
+        EXPECT_EQ(window->rect.GetSize(), wxSize(700, 500));
+        EXPECT_EQ(window->title, "Quorrin");
+        // Its menu bar, toolbar, tab and status line paint more than a
+        // plain colour.
+        const wxImage shown = CaptureRootWithXlib(window->rect);
+        ASSERT_TRUE(shown.IsOk());
+        const wxImage plain(shown.GetWidth(), shown.GetHeight());
+        EXPECT_GT(DifferingPixels(shown, plain), 1000);
+        // The status line's first field holds its greeting: the left of the
+        // bottom band is not one plain colour.
+        const wxImage status = shown.GetSubImage(wxRect(0, shown.GetHeight() - 22, shown.GetWidth() / 4, 18));
+        wxImage statusPlain(status.GetWidth(), status.GetHeight());
+        statusPlain.SetRGB(wxRect(statusPlain.GetSize()), status.GetRed(0, 0), status.GetGreen(0, 0),
+                           status.GetBlue(0, 0));
+        EXPECT_GT(DifferingPixels(status, statusPlain), 20);
+
+        wxUIActionSimulator simulator;
+        simulator.MouseMove(window->rect.GetPosition() + wxPoint(window->rect.width / 2, window->rect.height / 2));
+        wxYield();
+        const wxImage oneTab = TopBand(*window);
+        Press('n', wxMOD_CONTROL);
+        EXPECT_TRUE(WaitFor([&] { return DifferingPixels(TopBand(*window), oneTab) > 20; }))
+            << "New added no tab";
+        // The window keeps the program's name: a document's name is on its
+        // tab.
+        const std::vector<ProgramWindow> afterNew = program.Windows();
+        ASSERT_EQ(afterNew.size(), 1u);
+        EXPECT_EQ(afterNew[0].title, "Quorrin");
+
+        // Save As from the File menu by its mnemonics (Save is enabled only
+        // for a changed figure) asks for the name; the file dialog takes a
+        // whole path typed into its name field.
+        Press('f', wxMOD_ALT);
+        std::this_thread::sleep_for(1s);
+        Press('a');
+        const std::optional<ProgramWindow> dialog = program.WaitForWindowBesides(window->id);
+        ASSERT_TRUE(dialog) << "Save As showed no file dialog";
+        wxUIActionSimulator typing;
+        typing.MouseMove(dialog->rect.GetPosition() + wxPoint(dialog->rect.width / 2, 10));
+        // The field comes filled with the document's name; its whole text
+        // is replaced.
+        typing.Char('a', wxMOD_CONTROL);
+        typing.Text(saved.utf8_str());
+        wxYield();
+        std::this_thread::sleep_for(1s);
+        Press(WXK_RETURN);
+        EXPECT_TRUE(WaitFor([&] { return wxFileExists(saved); })) << "the file dialog did not take the typed name";
+
+        // Closing the window quits; the main window's Exit is Alt+F4.
+        simulator.MouseMove(window->rect.GetPosition() + wxPoint(window->rect.width / 2, window->rect.height / 2));
+        wxYield();
+        Press(WXK_F4, wxMOD_ALT);
+        EXPECT_EQ(program.WaitForExit(), std::optional<int>(0));
+    }
+    wxFileConfig written = ReadConfiguration(configuration.Folder());
+    EXPECT_EQ(written.ReadLong("/Frame.Width", 0), 700);
+    EXPECT_EQ(written.ReadLong("/Frame.Height", 0), 500);
+    EXPECT_TRUE(written.HasEntry("/Frame.FullScreen"));
+    EXPECT_EQ(written.Read("/MRU/file1", wxString()), saved);
+
+    Program again;
+    ASSERT_TRUE(again.Started());
+    const std::optional<ProgramWindow> window = again.WaitForMainWindow();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->rect.GetSize(), wxSize(700, 500));
+    wxUIActionSimulator simulator;
+    simulator.MouseMove(window->rect.GetPosition() + wxPoint(window->rect.width / 2, window->rect.height / 2));
+    wxYield();
+    // The saved figure reopens from the recent files in a tab of its own.
+    const wxImage oneTab = TopBand(*window);
+    Press('f', wxMOD_ALT);
+    std::this_thread::sleep_for(1s);
+    ASSERT_EQ(again.Windows().size(), 2u) << "Alt+F opened no menu";
+    Press('r');
+    std::this_thread::sleep_for(1s);
+    Press('1');
+    // The menus are windows of their own: the tab strip is compared once
+    // they closed.
+    EXPECT_TRUE(
+        WaitFor([&] { return again.Windows().size() == 1 && DifferingPixels(TopBand(*window), oneTab) > 20; }))
+        << "the recent file opened no tab";
+    Press(WXK_F4, wxMOD_ALT);
+    EXPECT_EQ(again.WaitForExit(), std::optional<int>(0));
+}
+} // namespace
