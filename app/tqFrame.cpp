@@ -154,6 +154,12 @@ void tqFrame::CreateStatusLine()
     bar->SetMinHeight(static_cast<int>(1.4 * statusChoice->GetSize().y));
     const int widths[] = {-1, -1, 150, statusChoice->GetSize().x + 45, 250};
     bar->SetStatusWidths(5, widths);
+    // The bar gets its new size after the frame's size event has been
+    // handled, so the choice also follows the bar's own size events.
+    bar->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        PlaceStatusChoice();
+        event.Skip();
+    });
     statusTimer = std::make_unique<StatusBarUpdateTimer>(this);
     statusTimer->Start(500);
 }
@@ -363,10 +369,16 @@ void tqFrame::OnSize(wxSizeEvent& /*event*/)
     wxStatusBar* bar = GetStatusBar();
     if (bar == nullptr)
         return;
-    wxRect field;
-    if (statusChoice != nullptr && bar->GetFieldRect(3, field))
-        statusChoice->Move(field.GetTopLeft() + wxPoint(3, 1));
+    PlaceStatusChoice();
     PostStatusRefresh();
+}
+
+void tqFrame::PlaceStatusChoice()
+{
+    wxStatusBar* bar = GetStatusBar();
+    wxRect field;
+    if (bar != nullptr && statusChoice != nullptr && bar->GetFieldRect(3, field))
+        statusChoice->Move(field.GetTopLeft() + wxPoint(3, 1));
 }
 
 void tqFrame::OnClose(wxCloseEvent& event)

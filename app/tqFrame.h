@@ -112,6 +112,7 @@ private:
 
     void OnAngleModeChange(wxCommandEvent& event);
     void OnSize(wxSizeEvent& event);
+    void PlaceStatusChoice();
     void OnClose(wxCloseEvent& event);
     void OnPageChanged(wxAuiNotebookEvent& event);
     void OnPageClose(wxAuiNotebookEvent& event);

@@ -437,3 +437,33 @@ TEST_F(Frame, ShowsReadyAndHostsTheDocumentPages)
     EXPECT_EQ(static_cast<wxAuiNotebook*>(frame->GetNotebook())->GetPageCount(), 1u);
 }
 } // namespace
+
+namespace
+{
+// The status bar is laid out after the frame's own size handler has run, so
+// the angle choice has to follow the bar's field, not the frame's size.
+class StatusChoicePlace : public Frame, public testing::WithParamInterface<wxSize>
+{
+};
+
+TEST_P(StatusChoicePlace, SitsInFieldThreeAfterAResize)
+{
+    frame->SetSize(GetParam());
+    for (int pass = 0; pass < 20; ++pass)
+    {
+        wxTheApp->ProcessPendingEvents();
+        wxYield();
+        wxMilliSleep(5);
+    }
+    wxStatusBar* bar = frame->GetStatusBar();
+    ASSERT_NE(bar, nullptr);
+    auto* choice = wxDynamicCast(wxWindow::FindWindowById(XRCID("ANGLE_MODE_CHANGE"), frame), wxChoice);
+    ASSERT_NE(choice, nullptr);
+    wxRect field;
+    ASSERT_TRUE(bar->GetFieldRect(3, field));
+    EXPECT_EQ(choice->GetPosition(), field.GetTopLeft() + wxPoint(3, 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StatusChoicePlace,
+                         testing::Values(wxSize(700, 500), wxSize(1000, 600), wxSize(520, 400)));
+} // namespace
