@@ -174,7 +174,11 @@ TEST_F(VisualBoxes, APlotDrawsItsTitleFrameAndLayersAtTheViewsSizeAndAlpha)
     SetTitle(*box, "Plot", 0);
     ZoomTo(2);
     canvas.Wipe();
+    document->Modify(false);
+    const size_t entries = Entries().size();
     DrawAlone(plotImage, box);
+    EXPECT_FALSE(document->IsModified()) << "what the drawing stores in the box is no edit";
+    EXPECT_EQ(Entries().size(), entries);
     const wxRect r = Device(*box);
     EXPECT_EQ(box->GetScale(), 2.0);
     // The title in 24 points, with its margins, above the layers.
@@ -226,7 +230,9 @@ TEST_F(VisualBoxes, ATableTitleSitsOnTheLabelColourAndTheCellsGetTheAlpha)
     grid.state.colours.fill(wxColour(0, 0, 0));
     grid.state.colours[tqTableWindow::LabelBackgroundColour] = wxColour(200, 220, 240);
     canvas.Wipe();
+    document->Modify(false);
     DrawAlone(tableImage, box);
+    EXPECT_FALSE(document->IsModified());
     EXPECT_EQ(box->GetScale(), 1.0);
     EXPECT_EQ(grid.drawnState.colours[tqTableWindow::CellTextColour].Alpha(), 127);
     EXPECT_EQ(grid.state.colours[tqTableWindow::CellTextColour].Alpha(), 255) << "the grid's own colours stay";

@@ -44,16 +44,11 @@ struct BoxPainting
     int alpha;
 };
 
-wxColour WithAlpha(const wxColour& colour, int alpha)
-{
-    return wxColour(colour.Red(), colour.Green(), colour.Blue(), static_cast<unsigned char>(alpha));
-}
-
 // The white box with its 3-pixel black frame.
 void DrawFramedBox(const BoxPainting& p)
 {
-    p.dc->SetPen(wxPen(WithAlpha(*wxBLACK, p.alpha), 3, wxPENSTYLE_SOLID));
-    p.dc->SetBrush(wxBrush(WithAlpha(*wxWHITE, p.alpha), wxBRUSHSTYLE_SOLID));
+    p.dc->SetPen(wxPen(MakeColourWithAlpha(*wxBLACK, p.alpha), 3, wxPENSTYLE_SOLID));
+    p.dc->SetBrush(wxBrush(MakeColourWithAlpha(*wxWHITE, p.alpha), wxBRUSHSTYLE_SOLID));
     p.dc->DrawRectangle(p.box, false);
 }
 
@@ -68,7 +63,9 @@ wxRect DrawBoxTitle(const BoxPainting& p, double sizeScale, const wxString& titl
     if (title.empty() || !titleFont.IsOk())
         return inner;
     wxFont font(titleFont);
-    font.SetPointSize(static_cast<int>(titleFont.GetPointSize() * sizeScale));
+    // The toolkit refuses a font of no size, which a far zoomed-out view
+    // would ask for.
+    font.SetPointSize(std::max(1, static_cast<int>(titleFont.GetPointSize() * sizeScale)));
     p.dc->SetFont(font);
     wxDC& target = *p.dc->GetDC();
     const wxString fitted = FitTextToWidth(title, target, p.box.width);
@@ -77,7 +74,7 @@ wxRect DrawBoxTitle(const BoxPainting& p, double sizeScale, const wxString& titl
     backdrop();
     if (place.shown)
     {
-        p.dc->SetTextForeground(WithAlpha(colour, p.alpha));
+        p.dc->SetTextForeground(MakeColourWithAlpha(colour, p.alpha));
         p.dc->DrawText(fitted, p.box.x + (p.box.width - size.x) / 2, top + place.margin);
     }
     return place.inner;
@@ -210,7 +207,7 @@ void tqTableBoxImage::DrawContents(bzDC* dc, tqZoom* zoom, const tqItemWeakPtr& 
             return;
         dc->SetBrush(wxBrush(background, wxBRUSHSTYLE_SOLID));
         dc->DrawRectangle(r, false);
-        dc->SetBrush(wxBrush(WithAlpha(*wxWHITE, painting.alpha), wxBRUSHSTYLE_SOLID));
+        dc->SetBrush(wxBrush(MakeColourWithAlpha(*wxWHITE, painting.alpha), wxBRUSHSTYLE_SOLID));
     };
     const wxRect inner = DrawBoxTitle(painting, sizeScale, table.title, table.titleFont, table.titleColour,
                                       InsetBoxArea(r, 2), r.y, labelBackdrop);
