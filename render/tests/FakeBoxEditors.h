@@ -18,6 +18,8 @@ public:
     bool EditPlot(tqDoc*, std::shared_ptr<tqPlotData>& data, const wxRect2DDouble& range, const wxRect& box) override
     {
         ++opened;
+        if (replace)
+            data = std::make_shared<tqPlotData>(*data);
         shownRange = range;
         shownBox = box;
         tqPlotProperties properties = data->GetPlotProperties();
@@ -29,6 +31,8 @@ public:
     bool EditTable(tqDoc*, std::shared_ptr<tqTableData>& data) override
     {
         ++opened;
+        if (replace)
+            data = std::make_shared<tqTableData>(*data);
         tqTableProperties properties = data->GetTableProperties();
         properties.title = editedTitle;
         data->SetTableProperties(properties);
@@ -49,6 +53,8 @@ public:
     }
 
     bool confirm = false;
+    // The plot and table editors hand back a record of their own.
+    bool replace = false;
     int opened = 0;
     wxString editedTitle = "Edited";
     wxString editedText;

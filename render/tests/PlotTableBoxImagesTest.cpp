@@ -260,6 +260,7 @@ struct EditCase
     const char* what;
     bool table;
     bool confirm;
+    bool replace;
 };
 
 class BoxEdits : public VisualBoxes, public testing::WithParamInterface<EditCase>
@@ -271,6 +272,7 @@ TEST_P(BoxEdits, RecordOneStepWhenConfirmedAndGiveBackTheRecordWhenCancelled)
     const EditCase& c = GetParam();
     const FakeBoxEditorsScope editors;
     editors.editors->confirm = c.confirm;
+    editors.editors->replace = c.replace;
     const std::shared_ptr<tqResizeableBox> box =
         c.table ? std::shared_ptr<tqResizeableBox>(AddTable(wxRect2DDouble(-150, -100, 150, 100)))
                 : std::shared_ptr<tqResizeableBox>(AddPlot(wxRect2DDouble(-150, -100, 150, 100)));
@@ -293,8 +295,11 @@ TEST_P(BoxEdits, RecordOneStepWhenConfirmedAndGiveBackTheRecordWhenCancelled)
                                 : table->GetTableData()->GetTableProperties().title;
     const wxString stored = plot ? box->GetDisplayProperties().GetPlotProperties(30).title
                                  : box->GetDisplayProperties().GetTableProperties(31).title;
+    const tqVisualOutputData* kept =
+        plot ? static_cast<const tqVisualOutputData*>(plot->GetPlotData().get()) : table->GetTableData().get();
     if (!c.confirm)
     {
+        EXPECT_EQ(kept, record) << "the box keeps its own record";
         EXPECT_EQ(Entries().size(), entries);
         EXPECT_EQ(title, "");
         EXPECT_EQ(stored, "");
@@ -315,9 +320,13 @@ TEST_P(BoxEdits, RecordOneStepWhenConfirmedAndGiveBackTheRecordWhenCancelled)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BoxEdits,
-                         testing::Values(EditCase{"PlotCancelled", false, false}, EditCase{"PlotConfirmed", false, true},
-                                         EditCase{"TableCancelled", true, false},
-                                         EditCase{"TableConfirmed", true, true}),
+                         testing::Values(EditCase{"PlotCancelled", false, false, false},
+                                         EditCase{"PlotConfirmed", false, true, false},
+                                         EditCase{"PlotCancelledInANewRecord", false, false, true},
+                                         EditCase{"PlotConfirmedInANewRecord", false, true, true},
+                                         EditCase{"TableCancelled", true, false, false},
+                                         EditCase{"TableConfirmed", true, true, false},
+                                         EditCase{"TableCancelledInANewRecord", true, false, true}),
                          [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(VisualBoxes, TheBoxesAreInTheImageTable)

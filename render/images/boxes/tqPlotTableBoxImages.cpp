@@ -97,10 +97,11 @@ void EditBoxRecord(tqDoc* doc, const tqItemWeakPtr& item, const wxString& label,
     const tqItemLockOf<Box> box(item);
     if (!box)
         return;
-    std::shared_ptr<Data> data = store.Get(*box.Get());
-    if (!data)
+    const std::shared_ptr<Data> shared = store.Get(*box.Get());
+    if (!shared)
         return;
-    const Data before = *data;
+    const Data before = *shared;
+    std::shared_ptr<Data> data = shared;
     if (open(data))
     {
         store.Set(*box.Get(), data);
@@ -112,8 +113,8 @@ void EditBoxRecord(tqDoc* doc, const tqItemWeakPtr& item, const wxString& label,
         step.unchanged = false;
         return;
     }
-    *data = before;
-    store.Set(*box.Get(), data);
+    *shared = before;
+    store.Set(*box.Get(), shared);
 }
 
 struct PlotRecord
