@@ -411,13 +411,14 @@ TEST_P(PlotViewRects, MakeTheScalesPixelsPerUnitAroundTheCentre)
     EXPECT_EQ(data.GetViewRect(c.width, c.height), c.rect) << "the same size shows the same rectangle";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PlotViewRects,
-                         testing::Values(ViewRectCase{"AroundTheOrigin", {-2, -1, 4, 2}, 400, 100, 100, 50, 0, 0},
-                                         ViewRectCase{"Shifted", {1, 2, 2, 8}, 100, 100, 50, 12.5, 2, 6},
-                                         // Not computed yet, or drawn into nothing: kept.
-                                         ViewRectCase{"EmptyRect", {0, 0, 0, 0}, 400, 100, 3, 4, 7, 8},
-                                         ViewRectCase{"NoPixels", {-2, -1, 4, 2}, 0, 100, 3, 4, 7, 8}),
-                         [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlotViewRects,
+    testing::Values(ViewRectCase{"AroundTheOrigin", {-2, -1, 4, 2}, 400, 100, 100, 50, 0, 0},
+                    ViewRectCase{"Shifted", {1, 2, 2, 8}, 100, 100, 50, 12.5, 2, 6},
+                    // Not computed yet, or drawn into nothing: kept.
+                    ViewRectCase{"EmptyRect", {0, 0, 0, 0}, 400, 100, 3, 4, 7, 8},
+                    ViewRectCase{"NoPixels", {-2, -1, 4, 2}, 0, 100, 3, 4, 7, 8}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 TEST(TableBox, TheTitleSitsOnTheGridsLabelBackground)
 {

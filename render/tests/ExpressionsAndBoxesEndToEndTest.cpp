@@ -34,51 +34,67 @@ protected:
         const wxString imagePath = wxFileName(folder, "boxes picture.png").GetFullPath();
         ASSERT_TRUE(Quadrants().SaveFile(imagePath, wxBITMAP_TYPE_PNG));
 
-        const tqItemPtr circle = Tool("Add Circle", [&] { return document->AddCircle(Point(0, 0), Point(2, 0)); });
+        const tqItemPtr circle =
+            Tool("Add Circle", [&] { return document->AddCircle(Point(0, 0), Point(2, 0)); });
         ASSERT_TRUE(circle);
-        equation = Tool("Equation", [&] {
-            return document->AddEquationConstraint(circle, 1, tqValueObjectPtr(Parsed(L"X^2+Y^2-4=0"), 0));
-        });
+        equation = Tool("Equation",
+                        [&] {
+                            return document->AddEquationConstraint(
+                                circle, 1, tqValueObjectPtr(Parsed(L"X^2+Y^2-4=0"), 0));
+                        });
         ASSERT_TRUE(equation);
-        expression = Tool("Expression", [&] {
-            tqResultDisplayOptions options = tqResultDisplayOptions::GetDefaults();
-            options.SetRequestedName(ZRName::FromText(L"a"));
-            const SymExpression exact(SymScalar(2));
-            return document->AddExpression(-300, -250, Parsed(L"2").Object()->BuildLayout(LayoutOptions{}), 0, &exact,
-                                           &options, false);
-        });
+        expression = Tool("Expression",
+                          [&]
+                          {
+                              tqResultDisplayOptions options = tqResultDisplayOptions::GetDefaults();
+                              options.SetRequestedName(ZRName::FromText(L"a"));
+                              const SymExpression exact(SymScalar(2));
+                              return document->AddExpression(
+                                  -300, -250, Parsed(L"2").Object()->BuildLayout(LayoutOptions{}), 0, &exact,
+                                  &options, false);
+                          });
         ASSERT_TRUE(expression);
-        annotation = Tool("Formula", [&] {
-            return document->AddAnnotationExpression(-300, -150, Parsed(L"x+1").Object()->BuildLayout(LayoutOptions{}));
-        });
+        annotation = Tool("Formula",
+                          [&]
+                          {
+                              return document->AddAnnotationExpression(
+                                  -300, -150, Parsed(L"x+1").Object()->BuildLayout(LayoutOptions{}));
+                          });
         ASSERT_TRUE(annotation);
-        picture = Tool("Insert Picture", [&] {
-            return document->AddPictureFromFile(wxRect2DDouble(-380, 100, 160, 120), imagePath);
-        });
+        picture =
+            Tool("Insert Picture", [&]
+                 { return document->AddPictureFromFile(wxRect2DDouble(-380, 100, 160, 120), imagePath); });
         ASSERT_TRUE(picture);
-        plot = Tool("Insert Plot", [&] {
-            return document->AddPlotBox(wxRect2DDouble(-180, 120, 160, 120), std::make_shared<tqPlotData>());
-        });
+        plot = Tool("Insert Plot",
+                    [&] {
+                        return document->AddPlotBox(wxRect2DDouble(-180, 120, 160, 120),
+                                                    std::make_shared<tqPlotData>());
+                    });
         ASSERT_TRUE(plot);
-        table = Tool("Insert Table", [&] {
-            return document->AddTableBox(wxRect2DDouble(20, 120, 160, 120), std::make_shared<tqTableData>());
-        });
+        table = Tool("Insert Table",
+                     [&] {
+                         return document->AddTableBox(wxRect2DDouble(20, 120, 160, 120),
+                                                      std::make_shared<tqTableData>());
+                     });
         ASSERT_TRUE(table);
-        text = Tool("Insert Text", [&] {
-            std::shared_ptr<tqText> made = document->AddTextBox(wxRect2DDouble(180, -270, 200, 120));
-            if (made)
-                made->SetText("<html><p><span style=\"color: red\">RED</span> "
-                              "<span style=\"color: blue\">BLUE</span></p></html>");
-            return made;
-        });
+        text = Tool("Insert Text",
+                    [&]
+                    {
+                        std::shared_ptr<tqText> made =
+                            document->AddTextBox(wxRect2DDouble(180, -270, 200, 120));
+                        if (made)
+                            made->SetText("<html><p><span style=\"color: red\">RED</span> "
+                                          "<span style=\"color: blue\">BLUE</span></p></html>");
+                        return made;
+                    });
         ASSERT_TRUE(text);
         tqDisplayProperties props = text->GetDisplayProperties();
         props.SetTextFont(wxFont(wxFontInfo(24).Family(wxFONTFAMILY_SWISS).Bold()));
         text->SetDisplayProperties(props);
         for (const tqItemPtr& box : Boxes())
             ASSERT_TRUE(wxRect(0, 0, Width, Height).Contains(Device(box)))
-                << box->GetTypeName() << " " << Device(box).x << "," << Device(box).y << " " << Device(box).width
-                << "x" << Device(box).height;
+                << box->GetTypeName() << " " << Device(box).x << "," << Device(box).y << " "
+                << Device(box).width << "x" << Device(box).height;
     }
 
     // Red, green, blue and black quarters.
@@ -152,7 +168,8 @@ TEST_F(ExpressionsAndBoxes, PaintsEveryBoxAndRecordsItsContentsAsOneRectangle)
     for (const tqItemPtr& box : Boxes())
     {
         const bzShapeSet shapes = ShapesOf(box);
-        EXPECT_EQ(ShapeKinds(shapes, BoxFrameSubpart), std::vector<std::string>{"SolidRect"}) << box->GetTypeName();
+        EXPECT_EQ(ShapeKinds(shapes, BoxFrameSubpart), std::vector<std::string>{"SolidRect"})
+            << box->GetTypeName();
         EXPECT_EQ(ShapeBounds(shapes, BoxFrameSubpart, 0), Device(box)) << box->GetTypeName();
         EXPECT_EQ(SubPartsOf(box), std::set<int>{BoxFrameSubpart}) << "no handles while unselected";
     }
@@ -209,9 +226,11 @@ TEST_F(ExpressionsAndBoxes, ActivatingTheEquationsLabelEditsItsEquation)
     ASSERT_FALSE(label.IsEmpty());
     // The label's corner away from the circle it hangs on.
     std::shared_ptr<tqItemTarget> target;
-    for (const wxPoint at : {wxPoint(label.GetRight() - 1, label.y + 1), wxPoint(label.GetRight() - 1, label.GetBottom() - 1),
-                             wxPoint(label.x + 1, label.y + 1), wxPoint(label.x + 1, label.GetBottom() - 1)})
-        if (const std::shared_ptr<tqItemTarget> picked = Pick(at, 0); picked && picked->GetItem().lock() == equation)
+    for (const wxPoint at :
+         {wxPoint(label.GetRight() - 1, label.y + 1), wxPoint(label.GetRight() - 1, label.GetBottom() - 1),
+          wxPoint(label.x + 1, label.y + 1), wxPoint(label.x + 1, label.GetBottom() - 1)})
+        if (const std::shared_ptr<tqItemTarget> picked = Pick(at, 0);
+            picked && picked->GetItem().lock() == equation)
             target = picked;
     ASSERT_TRUE(target);
     const std::shared_ptr<tqEditRequest> request = target->GetEditRequest(document.Get());

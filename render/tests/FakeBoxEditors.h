@@ -15,7 +15,8 @@ public:
     bool EditFunction(tqDoc*, const tqItemPtr&) override { return false; }
     void EditLocus(tqDoc*, const tqItemPtr&) override {}
 
-    bool EditPlot(tqDoc*, std::shared_ptr<tqPlotData>& data, const wxRect2DDouble& range, const wxRect& box) override
+    bool EditPlot(tqDoc*, std::shared_ptr<tqPlotData>& data, const wxRect2DDouble& range,
+                  const wxRect& box) override
     {
         ++opened;
         if (replace)

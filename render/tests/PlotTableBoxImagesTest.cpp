@@ -44,14 +44,14 @@ TEST_P(FittedTexts, KeepTheLongestPrefixThatFitsWithAnEllipsis)
     EXPECT_EQ(FitTextToWidth(c.text, dc, width), wxString(c.fitted));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FittedTexts,
-                         testing::Values(FitCase{"Fits", "Plot of A vs x", "Plot of A vs x", 0, "Plot of A vs x"},
-                                         FitCase{"Shortened", "Plot of A vs x", "Plot o...", 0, "Plot o..."},
-                                         FitCase{"OneCharacter", "Wide", "W...", 0, "W..."},
-                                         FitCase{"EllipsisOnly", "Wide", "...", 0, "..."},
-                                         FitCase{"Nothing", "Wide", "...", 1, ""},
-                                         FitCase{"EmptyFits", "", "", 0, ""}),
-                         [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FittedTexts,
+    testing::Values(FitCase{"Fits", "Plot of A vs x", "Plot of A vs x", 0, "Plot of A vs x"},
+                    FitCase{"Shortened", "Plot of A vs x", "Plot o...", 0, "Plot o..."},
+                    FitCase{"OneCharacter", "Wide", "W...", 0, "W..."},
+                    FitCase{"EllipsisOnly", "Wide", "...", 0, "..."},
+                    FitCase{"Nothing", "Wide", "...", 1, ""}, FitCase{"EmptyFits", "", "", 0, ""}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 struct InsetCase
 {
@@ -129,8 +129,8 @@ protected:
 
     std::shared_ptr<tqTableBox> AddTable(const wxRect2DDouble& rect)
     {
-        return std::dynamic_pointer_cast<tqTableBox>(
-            Tool("Insert Table", [&] { return document->AddTableBox(rect, std::make_shared<tqTableData>()); }));
+        return std::dynamic_pointer_cast<tqTableBox>(Tool(
+            "Insert Table", [&] { return document->AddTableBox(rect, std::make_shared<tqTableData>()); }));
     }
 
     static void SetTitle(tqItem& box, const wxString& title, int transparency)
@@ -185,7 +185,8 @@ TEST_F(VisualBoxes, APlotDrawsItsTitleFrameAndLayersAtTheViewsSizeAndAlpha)
     wxMemoryDC& memory = canvas.MemoryDC();
     memory.SetFont(wxFont(wxFontInfo(24).Family(wxFONTFAMILY_SWISS)));
     const int th = memory.GetTextExtent("Plot").GetHeight();
-    const wxRect inner(r.x + 5, r.y + 5 + th + 2 * (th / 10), r.width - 10, r.height - 10 - th - 2 * (th / 10));
+    const wxRect inner(r.x + 5, r.y + 5 + th + 2 * (th / 10), r.width - 10,
+                       r.height - 10 - th - 2 * (th / 10));
     EXPECT_EQ(box->GetPlotRect(), inner);
     ASSERT_EQ(windows.factory->plots.size(), 1u);
     const FakePlotWindow& window = *windows.factory->plots[0];
@@ -235,7 +236,8 @@ TEST_F(VisualBoxes, ATableTitleSitsOnTheLabelColourAndTheCellsGetTheAlpha)
     EXPECT_FALSE(document->IsModified());
     EXPECT_EQ(box->GetScale(), 1.0);
     EXPECT_EQ(grid.drawnState.colours[tqTableWindow::CellTextColour].Alpha(), 127);
-    EXPECT_EQ(grid.state.colours[tqTableWindow::CellTextColour].Alpha(), 255) << "the grid's own colours stay";
+    EXPECT_EQ(grid.state.colours[tqTableWindow::CellTextColour].Alpha(), 255)
+        << "the grid's own colours stay";
     const wxRect r = Device(*box);
     const wxImage shot = canvas.Snapshot();
     EXPECT_EQ(PixelAt(shot, r.x + 4, r.GetBottom() - 4), wxColour(200, 220, 240));
@@ -284,8 +286,9 @@ TEST_P(BoxEdits, RecordOneStepWhenConfirmedAndGiveBackTheRecordWhenCancelled)
     EXPECT_FALSE(target->EditsValueOnActivate());
     const auto plot = std::dynamic_pointer_cast<tqPlotBox>(box);
     const auto table = std::dynamic_pointer_cast<tqTableBox>(box);
-    const tqVisualOutputData* record =
-        plot ? static_cast<const tqVisualOutputData*>(plot->GetPlotData().get()) : table->GetTableData().get();
+    const tqVisualOutputData* record = plot
+                                           ? static_cast<const tqVisualOutputData*>(plot->GetPlotData().get())
+                                           : table->GetTableData().get();
     const double maximum = record->GetMaximum();
     const size_t entries = Entries().size();
 
@@ -295,8 +298,8 @@ TEST_P(BoxEdits, RecordOneStepWhenConfirmedAndGiveBackTheRecordWhenCancelled)
                                 : table->GetTableData()->GetTableProperties().title;
     const wxString stored = plot ? box->GetDisplayProperties().GetPlotProperties(30).title
                                  : box->GetDisplayProperties().GetTableProperties(31).title;
-    const tqVisualOutputData* kept =
-        plot ? static_cast<const tqVisualOutputData*>(plot->GetPlotData().get()) : table->GetTableData().get();
+    const tqVisualOutputData* kept = plot ? static_cast<const tqVisualOutputData*>(plot->GetPlotData().get())
+                                          : table->GetTableData().get();
     if (!c.confirm)
     {
         EXPECT_EQ(kept, record) << "the box keeps its own record";

@@ -25,14 +25,18 @@ protected:
         ZoomTo(1);
     }
 
-    std::shared_ptr<tqText> AddText(const wxString& content, const wxColour& colour = *wxBLACK, int points = 12)
+    std::shared_ptr<tqText> AddText(const wxString& content, const wxColour& colour = *wxBLACK,
+                                    int points = 12)
     {
-        auto text = std::dynamic_pointer_cast<tqText>(Tool("Insert Text", [&] {
-            std::shared_ptr<tqText> made = document->AddTextBox(TextRect);
-            if (made)
-                made->SetText(content);
-            return made;
-        }));
+        auto text = std::dynamic_pointer_cast<tqText>(Tool("Insert Text",
+                                                           [&]
+                                                           {
+                                                               std::shared_ptr<tqText> made =
+                                                                   document->AddTextBox(TextRect);
+                                                               if (made)
+                                                                   made->SetText(content);
+                                                               return made;
+                                                           }));
         if (text)
         {
             tqDisplayProperties props = text->GetDisplayProperties();
@@ -71,7 +75,8 @@ class TextSizes : public TextBoxes, public testing::WithParamInterface<SizeCase>
 TEST_P(TextSizes, LayOutInTheUnzoomedWidthAndDrawAtTheViewsSize)
 {
     const double s = GetParam().sizeScale;
-    const std::shared_ptr<tqText> text = AddText("<html><p>one two three four five six seven eight</p></html>");
+    const std::shared_ptr<tqText> text =
+        AddText("<html><p>one two three four five six seven eight</p></html>");
     ASSERT_TRUE(text);
     const wxRect actual = InkAt(1, text);
     ASSERT_FALSE(actual.IsEmpty());
@@ -88,8 +93,7 @@ TEST_P(TextSizes, LayOutInTheUnzoomedWidthAndDrawAtTheViewsSize)
     EXPECT_LE(zoomed.y, r.y + 10 * s);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TextSizes,
-                         testing::Values(SizeCase{"Double", 2.0}, SizeCase{"Half", 0.5}),
+INSTANTIATE_TEST_SUITE_P(Cases, TextSizes, testing::Values(SizeCase{"Double", 2.0}, SizeCase{"Half", 0.5}),
                          [](const auto& info) { return std::string(info.param.what); });
 
 struct AlphaCase
@@ -129,7 +133,8 @@ TEST_P(TextAlphas, GoToEveryColouredRun)
     int darkest = 255;
     for (int y = r.y; y <= r.GetBottom(); ++y)
         for (int x = r.x; x <= r.GetRight(); ++x)
-            darkest = std::min({darkest, int(shot.GetRed(x, y)), int(shot.GetGreen(x, y)), int(shot.GetBlue(x, y))});
+            darkest = std::min(
+                {darkest, int(shot.GetRed(x, y)), int(shot.GetGreen(x, y)), int(shot.GetBlue(x, y))});
     EXPECT_NEAR(darkest, c.darkest, 6);
 }
 
@@ -156,8 +161,8 @@ TEST_P(TextPicks, FindTheBoxInItsLowerRightPart)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TextPicks,
-                         testing::Values(SizeCase{"Half", 0.5}, SizeCase{"Actual", 1.0}, SizeCase{"Double", 2.0},
-                                         SizeCase{"Triple", 3.0}),
+                         testing::Values(SizeCase{"Half", 0.5}, SizeCase{"Actual", 1.0},
+                                         SizeCase{"Double", 2.0}, SizeCase{"Triple", 3.0}),
                          [](const auto& info) { return std::string(info.param.what); });
 
 class TextEdits : public TextBoxes, public testing::WithParamInterface<bool>
@@ -197,7 +202,8 @@ TEST_P(TextEdits, RecordOneStepOnlyWhenConfirmed)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TextEdits, testing::Values(false, true),
-                         [](const auto& info) { return std::string(info.param ? "Confirmed" : "Cancelled"); });
+                         [](const auto& info)
+                         { return std::string(info.param ? "Confirmed" : "Cancelled"); });
 
 TEST_F(TextBoxes, OneXmlHandlerServesEveryDrawingOfEveryImage)
 {

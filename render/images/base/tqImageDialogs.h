@@ -43,8 +43,8 @@ public:
     // The rich-text editor on the text of a box with the page rectangle and
     // the text area at 100 %, whose basic style is the font and colour.
     // Once confirmed, text is the edited rich-text XML.
-    virtual bool EditText(const wxRect2DDouble& /*pageRect*/, const wxRect& /*textArea*/, const wxFont& /*font*/,
-                          const wxColour& /*colour*/, wxString& /*text*/)
+    virtual bool EditText(const wxRect2DDouble& /*pageRect*/, const wxRect& /*textArea*/,
+                          const wxFont& /*font*/, const wxColour& /*colour*/, wxString& /*text*/)
     {
         return false;
     }

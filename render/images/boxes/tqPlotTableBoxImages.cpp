@@ -168,7 +168,8 @@ void tqPlotBoxImage::DrawContents(bzDC* dc, tqZoom* zoom, const tqItemWeakPtr& i
         inner = InsetBoxArea(r, 5);
     }
     const tqPlotProperties& plot = data->GetPlotProperties();
-    inner = DrawBoxTitle(painting, sizeScale, plot.title, plot.titleFont, plot.titleColour, inner, inner.y, [] {});
+    inner = DrawBoxTitle(painting, sizeScale, plot.title, plot.titleFont, plot.titleColour, inner, inner.y,
+                         [] {});
     data->SetViewRect(data->GetBoundary(), inner.width, inner.height);
     box->Draw(*dc->GetDC(), inner, painting.alpha);
     box->SetPlotRect(inner);
@@ -202,7 +203,8 @@ void tqTableBoxImage::DrawContents(bzDC* dc, tqZoom* zoom, const tqItemWeakPtr& 
     DrawFramedBox(painting);
     const tqTableProperties& table = data->GetTableProperties();
     // The title sits on the colour of the grid's labels, over the whole box.
-    const auto labelBackdrop = [&] {
+    const auto labelBackdrop = [&]
+    {
         const wxColour background = box->GetLabelBackgroundColour();
         if (!background.IsOk())
             return;
@@ -220,7 +222,8 @@ void tqTableBoxImage::DrawContents(bzDC* dc, tqZoom* zoom, const tqItemWeakPtr& 
     double sy = 1;
     target.GetUserScale(&sx, &sy);
     // The grid draws from its top-left corner at (0, 0).
-    target.SetDeviceOrigin(static_cast<wxCoord>(inner.x * sx + origin.x), static_cast<wxCoord>(inner.y * sy + origin.y));
+    target.SetDeviceOrigin(static_cast<wxCoord>(inner.x * sx + origin.x),
+                           static_cast<wxCoord>(inner.y * sy + origin.y));
     box->DrawOn(target, 0, painting.alpha);
     target.SetDeviceOrigin(origin.x, origin.y);
 }
@@ -232,12 +235,13 @@ std::shared_ptr<tqEditRequest> tqPlotBoxItemTarget::Edit(tqDoc* doc, tqZoom* zoo
     if (!dialogs || !zoom || !box)
         return nullptr;
     const wxRect2DDouble& page = box->GetPageRect();
-    const wxRect device = zoom->PageRectToDeviceRect(wxRealRect(page.m_x, page.m_y, page.m_width, page.m_height));
-    EditBoxRecord<tqPlotBox, tqPlotData>(doc, item, wxGetTranslation("Edit Plot"),
-                                        [&](std::shared_ptr<tqPlotData>& data) {
-                                            return dialogs->EditPlot(doc, data, data->GetBoundary(), device);
-                                        },
-                                        PlotRecord{});
+    const wxRect device =
+        zoom->PageRectToDeviceRect(wxRealRect(page.m_x, page.m_y, page.m_width, page.m_height));
+    EditBoxRecord<tqPlotBox, tqPlotData>(
+        doc, item, wxGetTranslation("Edit Plot"),
+        [&](std::shared_ptr<tqPlotData>& data)
+        { return dialogs->EditPlot(doc, data, data->GetBoundary(), device); },
+        PlotRecord{});
     return nullptr;
 }
 

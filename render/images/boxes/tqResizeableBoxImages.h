@@ -68,7 +68,8 @@ protected:
     // The box's own target: the pin target for the button, a target of the
     // kind's class for every other part of a box of the kind's item class.
     template <class Item, class Target>
-    std::shared_ptr<tqItemTarget> CreateBoxTarget(const tqItemWeakPtr& item, const wxRect* bounds, int subPart)
+    std::shared_ptr<tqItemTarget> CreateBoxTarget(const tqItemWeakPtr& item, const wxRect* bounds,
+                                                  int subPart)
     {
         if (std::shared_ptr<tqItemTarget> made = tqResizeableBoxImage::CreateTarget(item, bounds, subPart))
             return made;

@@ -58,7 +58,8 @@ void tqTextImage::DrawContents(bzDC* dc, tqZoom* zoom, const tqItemWeakPtr& item
     const wxPoint origin = target->GetDeviceOrigin();
     const double s = zoom->GetSizeScale().Value();
     target->SetUserScale(s * sx, s * sx);
-    target->SetDeviceOrigin(static_cast<wxCoord>(r.x * sx + origin.x), static_cast<wxCoord>(r.y * sy + origin.y));
+    target->SetDeviceOrigin(static_cast<wxCoord>(r.x * sx + origin.x),
+                            static_cast<wxCoord>(r.y * sy + origin.y));
     const wxRect layout(0, 0, static_cast<int>(r.width / s), static_cast<int>(r.height / s));
 
     wxRichTextXMLHandlerEx& handler = wxRichTextXMLHandlerEx::Registered();
@@ -95,8 +96,8 @@ std::shared_ptr<tqEditRequest> tqTextItemTarget::Edit(tqDoc* doc, tqZoom* zoom)
     actualSize.SetView(ZRReal(1.0), s_vector(ZRReal(0), ZRReal(0)));
     const wxRect2DDouble& page = text->GetPageRect();
     const wxPoint topLeft = actualSize.PageToDevicePixel(s_point(ZRReal(page.m_x), ZRReal(page.m_y)));
-    const wxPoint bottomRight =
-        actualSize.PageToDevicePixel(s_point(ZRReal(page.m_x + page.m_width), ZRReal(page.m_y + page.m_height)));
+    const wxPoint bottomRight = actualSize.PageToDevicePixel(
+        s_point(ZRReal(page.m_x + page.m_width), ZRReal(page.m_y + page.m_height)));
     const tqDisplayProperties& props = text->GetDisplayProperties();
     wxString edited = text->GetText();
     if (!dialogs->EditText(page, wxRect(topLeft, bottomRight), props.GetTextFont(TextCategory),

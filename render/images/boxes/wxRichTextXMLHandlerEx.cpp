@@ -17,8 +17,7 @@ void ApplyAlpha(wxRichTextObject& object, unsigned char alpha)
             ApplyAlpha(*child, alpha);
 }
 
-template <class Visit>
-void ForEachRegistered(Visit visit)
+template <class Visit> void ForEachRegistered(Visit visit)
 {
     for (wxObject* handler : wxRichTextBuffer::GetHandlers())
         if (auto* ours = dynamic_cast<wxRichTextXMLHandlerEx*>(handler))
@@ -29,10 +28,12 @@ void ForEachRegistered(Visit visit)
 wxRichTextXMLHandlerEx& wxRichTextXMLHandlerEx::Registered()
 {
     wxRichTextXMLHandlerEx* found = nullptr;
-    ForEachRegistered([&](wxRichTextXMLHandlerEx& handler) {
-        if (!found)
-            found = &handler;
-    });
+    ForEachRegistered(
+        [&](wxRichTextXMLHandlerEx& handler)
+        {
+            if (!found)
+                found = &handler;
+        });
     if (found)
         return *found;
     if (!wxRichTextBuffer::FindHandler(wxRICHTEXT_TYPE_XML))
