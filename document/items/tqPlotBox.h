@@ -35,6 +35,10 @@ public:
     // The window draws the plot into the device rectangle at the recorded
     // scale with the alpha (0 to 255); nothing without a window.
     void Draw(wxDC& dc, const wxRect& rectangle, int alpha);
+    // The device rectangle the plot was last drawn into, which the plot
+    // window's mouse handling maps its pointer through.
+    const wxRect& GetPlotRect() const { return plotRect; }
+    void SetPlotRect(const wxRect& value) { plotRect = value; }
 
     // The refresh of results and variables; each changes the record and has
     // the window rebuild the plot.
@@ -56,4 +60,5 @@ private:
     std::shared_ptr<tqPlotData> data;
     tqPlotFrame frame;
     double scale = 1.0;
+    wxRect plotRect;
 };

@@ -110,6 +110,12 @@ void tqTableBox::DrawOn(wxDC& dc, int flags, int alpha)
     grid->EndBatch();
 }
 
+wxColour tqTableBox::GetLabelBackgroundColour() const
+{
+    const tqTableWindow* grid = GetTableWindow();
+    return grid != nullptr ? grid->GetGridColour(tqTableWindow::LabelBackgroundColour) : wxColour();
+}
+
 bool tqTableBox::DependsOn(const std::vector<std::wstring>& variables) const
 {
     const tqTableWindow* grid = GetTableWindow();

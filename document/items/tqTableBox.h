@@ -42,6 +42,9 @@ public:
     // its colours given the alpha (0 to 255); afterwards the grid has its
     // fonts, sizes and colours back. Flags go to the grid's drawing.
     void DrawOn(wxDC& dc, int flags, int alpha);
+    // The colour the grid paints its labels on, which the box's title sits
+    // on as well; invalid without a grid.
+    wxColour GetLabelBackgroundColour() const;
 
     // Forwards to the grid; false, nothing or empty without one.
     bool DependsOn(const std::vector<std::wstring>& variables) const;

@@ -130,6 +130,22 @@ void tqPlotData::SetScale(double x, double y)
     yScale = y;
 }
 
+void tqPlotData::SetViewRect(const wxRect2DDouble& rect, int pixelWidth, int pixelHeight)
+{
+    if (!(rect.m_width > 0) || !(rect.m_height > 0) || pixelWidth <= 0 || pixelHeight <= 0)
+        return;
+    SetBoundary(rect.m_x, rect.m_y, rect.m_width, rect.m_height);
+    SetScale(pixelWidth / rect.m_width, pixelHeight / rect.m_height);
+    SetPan(rect.m_x + rect.m_width * 0.5, rect.m_y + rect.m_height * 0.5);
+}
+
+wxRect2DDouble tqPlotData::GetViewRect(int pixelWidth, int pixelHeight) const
+{
+    const double width = pixelWidth / xScale;
+    const double height = pixelHeight / yScale;
+    return {xPan - width * 0.5, yPan - height * 0.5, width, height};
+}
+
 tqTableData::tqTableData()
 {
     Reset();

@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 #include <vector>
+#include <wx/geometry.h>
 #include <wx/string.h>
 
 class SymVariableArray;
@@ -90,6 +91,15 @@ public:
     double GetXScale() const { return xScale; }
     double GetYScale() const { return yScale; }
     void SetScale(double x, double y);
+    // The plot rectangle the box shows (the boundary) shown in the pixel
+    // size: the scales become pixels per unit and the centre is the
+    // rectangle's. A rectangle or size without area changes nothing, as a
+    // boundary of width 0 has not been computed yet.
+    void SetViewRect(const wxRect2DDouble& rect, int pixelWidth, int pixelHeight);
+    // The plot rectangle that the pixel size shows around the centre at the
+    // scales.
+    wxRect2DDouble GetViewRect(int pixelWidth, int pixelHeight) const;
+    wxRect2DDouble GetBoundary() const { return {boundaryX, boundaryY, boundaryWidth, boundaryHeight}; }
     const tqPlotProperties& GetPlotProperties() const { return plotProperties; }
     void SetPlotProperties(const tqPlotProperties& value) { plotProperties = value; }
 

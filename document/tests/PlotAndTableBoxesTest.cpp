@@ -381,3 +381,54 @@ TEST(MakeColourWithAlpha, KeepsTheColourAndTakesTheAlpha)
     const wxColour colour = MakeColourWithAlpha(wxColour(10, 20, 30, 255), 77);
     EXPECT_EQ(colour, wxColour(10, 20, 30, 77));
 }
+
+struct ViewRectCase
+{
+    const char* what;
+    wxRect2DDouble rect;
+    int width, height;
+    double xScale, yScale, xPan, yPan;
+};
+
+class PlotViewRects : public testing::TestWithParam<ViewRectCase>
+{
+};
+
+TEST_P(PlotViewRects, MakeTheScalesPixelsPerUnitAroundTheCentre)
+{
+    const ViewRectCase& c = GetParam();
+    tqPlotData data;
+    data.SetScale(3, 4);
+    data.SetPan(7, 8);
+    data.SetViewRect(c.rect, c.width, c.height);
+    EXPECT_DOUBLE_EQ(data.GetXScale(), c.xScale);
+    EXPECT_DOUBLE_EQ(data.GetYScale(), c.yScale);
+    EXPECT_DOUBLE_EQ(data.GetXPan(), c.xPan);
+    EXPECT_DOUBLE_EQ(data.GetYPan(), c.yPan);
+    if (c.xScale == 3)
+        return;
+    EXPECT_EQ(data.GetBoundary(), c.rect);
+    EXPECT_EQ(data.GetViewRect(c.width, c.height), c.rect) << "the same size shows the same rectangle";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlotViewRects,
+    testing::Values(ViewRectCase{"AroundTheOrigin", {-2, -1, 4, 2}, 400, 100, 100, 50, 0, 0},
+                    ViewRectCase{"Shifted", {1, 2, 2, 8}, 100, 100, 50, 12.5, 2, 6},
+                    // Not computed yet, or drawn into nothing: kept.
+                    ViewRectCase{"EmptyRect", {0, 0, 0, 0}, 400, 100, 3, 4, 7, 8},
+                    ViewRectCase{"NoPixels", {-2, -1, 4, 2}, 0, 100, 3, 4, 7, 8}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST(TableBox, TheTitleSitsOnTheGridsLabelBackground)
+{
+    {
+        const tqTableBox box(BoxRectangle, std::make_shared<tqTableData>());
+        EXPECT_FALSE(box.GetLabelBackgroundColour().IsOk());
+    }
+    const FakeWindowFactoryScope fakes;
+    const tqTableBox box(BoxRectangle, std::make_shared<tqTableData>());
+    ASSERT_EQ(fakes.factory->tables.size(), 1u);
+    fakes.factory->tables[0]->state.colours[tqTableWindow::LabelBackgroundColour] = wxColour(10, 20, 30);
+    EXPECT_EQ(box.GetLabelBackgroundColour(), wxColour(10, 20, 30));
+}

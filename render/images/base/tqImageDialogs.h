@@ -3,12 +3,21 @@
 #include "document/items/tqItem.h"
 
 #include <memory>
+#include <wx/colour.h>
+#include <wx/font.h>
+#include <wx/gdicmn.h>
+#include <wx/geometry.h>
+#include <wx/string.h>
 
 class tqDoc;
+class tqPlotData;
+class tqTableData;
 
-// The dialogs that editing a curve opens, which live in a library above the
-// images: that library implements this interface and installs it. Without
-// one installed nothing opens.
+// The dialogs and editors that editing a curve or a box opens, which live in
+// libraries above the images: those implement this interface and install
+// it. Without one installed nothing opens. The box editors are modal and
+// answer whether the user confirmed them; the edit step around them is the
+// caller's. An implementation without one of them confirms nothing.
 class tqImageDialogs
 {
 public:
@@ -19,6 +28,26 @@ public:
     virtual bool EditFunction(tqDoc* doc, const tqItemPtr& function) = 0;
     // Opens the locus dialog on the locus.
     virtual void EditLocus(tqDoc* doc, const tqItemPtr& locus) = 0;
+
+    // The plot editor on the box's shared record, which shows the visible
+    // range in the box's device rectangle. Once confirmed, data is the
+    // edited record; the editor may change the record while it is open,
+    // confirmed or not.
+    virtual bool EditPlot(tqDoc* /*doc*/, std::shared_ptr<tqPlotData>& /*data*/,
+                          const wxRect2DDouble& /*visibleRange*/, const wxRect& /*box*/)
+    {
+        return false;
+    }
+    // The table editor on the box's shared record, likewise.
+    virtual bool EditTable(tqDoc* /*doc*/, std::shared_ptr<tqTableData>& /*data*/) { return false; }
+    // The rich-text editor on the text of a box with the page rectangle and
+    // the text area at 100 %, whose basic style is the font and colour.
+    // Once confirmed, text is the edited rich-text XML.
+    virtual bool EditText(const wxRect2DDouble& /*pageRect*/, const wxRect& /*textArea*/,
+                          const wxFont& /*font*/, const wxColour& /*colour*/, wxString& /*text*/)
+    {
+        return false;
+    }
 
     // The process-wide dialogs; none until installed.
     static void Install(std::shared_ptr<tqImageDialogs> dialogs) { Slot() = std::move(dialogs); }

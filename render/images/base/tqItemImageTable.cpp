@@ -6,9 +6,14 @@
 #include "document/items/mechanics/tqMechanicsMeasures.h"
 #include "document/items/tqItemVisitor.h"
 #include "document/items/tqPicture.h"
+#include "document/items/tqPlotBox.h"
+#include "document/items/tqTableBox.h"
+#include "document/items/tqText.h"
 #include "document/items/tqLabel.h"
 #include "render/images/base/tqItemImage.h"
+#include "render/images/boxes/tqPlotTableBoxImages.h"
 #include "render/images/boxes/tqResizeableBoxImages.h"
+#include "render/images/boxes/tqTextImage.h"
 #include "render/images/curves/tqArcImage.h"
 #include "render/images/curves/tqCircleImage.h"
 #include "render/images/curves/tqConicImage.h"
@@ -201,6 +206,9 @@ tqItemImageTable::tqItemImageTable()
     Register<tqExpressionAnnotation>(std::make_shared<tqExpressionAnnotationImage>(2));
     Register<tqExpression>(std::make_shared<tqExpressionImage>(2));
     Register<tqPicture>(std::make_shared<tqPictureImage>(2));
+    Register<tqPlotBox>(std::make_shared<tqPlotBoxImage>(2));
+    Register<tqTableBox>(std::make_shared<tqTableBoxImage>(2));
+    Register<tqText>(std::make_shared<tqTextImage>(2));
 }
 
 tqItemImage* tqItemImageTable::Find(tqItem& item, const tqItemWeakPtr& self) const

@@ -35,6 +35,18 @@ int BoxSubpartEdges(int subPart)
     }
 }
 
+BoxContentsRecording::BoxContentsRecording(bzDC* dc, const wxRect& box) : dc(dc), box(box)
+{
+    dc->shapes.SetTarget(BoxFrameSubpart);
+    recording = dc->shapes.SwitchRecording(false);
+}
+
+BoxContentsRecording::~BoxContentsRecording()
+{
+    dc->shapes.SwitchRecording(recording);
+    dc->RecordRectangle(box.x, box.y, box.width, box.height);
+}
+
 tqResizeableBoxImage::tqResizeableBoxImage(int category, int gap) : tqItemImage(gap), category(category)
 {
     buttons[PinnedButton] = LoadResourceBitmap("detach_floating.png");
@@ -140,9 +152,7 @@ std::shared_ptr<tqItemTarget> tqResizeableBoxImage::CreateTarget(const tqItemWea
 std::shared_ptr<tqItemTarget> tqPictureImage::CreateTarget(const tqItemWeakPtr& item, const wxRect* bounds,
                                                            int subPart)
 {
-    if (std::shared_ptr<tqItemTarget> made = tqResizeableBoxImage::CreateTarget(item, bounds, subPart))
-        return made;
-    return tqItemLockOf<tqPicture>(item) ? std::make_shared<tqPictureItemTarget>(item, subPart) : nullptr;
+    return CreateBoxTarget<tqPicture, tqPictureItemTarget>(item, bounds, subPart);
 }
 
 void tqPictureImage::DrawContents(bzDC* dc, tqZoom* zoom, const tqItemWeakPtr& item)
@@ -151,8 +161,7 @@ void tqPictureImage::DrawContents(bzDC* dc, tqZoom* zoom, const tqItemWeakPtr& i
     if (!dc || !zoom || !picture)
         return;
     const wxRect r = DeviceRect(*picture.Get(), zoom);
-    dc->shapes.SetTarget(BoxFrameSubpart);
-    const bool recording = dc->shapes.SwitchRecording(false);
+    const BoxContentsRecording recording(dc, r);
     const tqDisplayProperties& props = picture->GetDisplayProperties();
     const std::shared_ptr<wxImageEx> image =
         dc->drawEnabled ? picture->GetRotatedImage(props.GetAngleDegrees(GetCategory())) : nullptr;
@@ -175,8 +184,6 @@ void tqPictureImage::DrawContents(bzDC* dc, tqZoom* zoom, const tqItemWeakPtr& i
         }
         dc->DrawBitmap(wxBitmap(scaled), r.GetTopLeft(), false);
     }
-    dc->shapes.SwitchRecording(recording);
-    dc->RecordRectangle(r.x, r.y, r.width, r.height);
 }
 
 bool tqResizeableBoxItemTarget::IsSelected() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/core/tqItemLock.h"
 #include "render/images/base/tqItemImage.h"
 #include "render/images/base/tqItemTarget.h"
 
@@ -14,6 +15,25 @@ constexpr int BoxPinSubpart = 32;
 // The edges a drag of the sub-part moves: 15 for the frame, the handle's
 // edges, 0 for any other part.
 int BoxSubpartEdges(int subPart);
+
+class bzDC;
+
+// The contents of a box are drawn unrecorded and recorded as one solid
+// rectangle over the whole box under sub-part 16 when the scope ends, so
+// that a click anywhere in the box picks it whatever was drawn.
+class BoxContentsRecording
+{
+public:
+    BoxContentsRecording(bzDC* dc, const wxRect& box);
+    ~BoxContentsRecording();
+    BoxContentsRecording(const BoxContentsRecording&) = delete;
+    BoxContentsRecording& operator=(const BoxContentsRecording&) = delete;
+
+private:
+    bzDC* dc;
+    wxRect box;
+    bool recording = false;
+};
 
 // The image of a box kept in page coordinates (pictures, plots, tables,
 // text): the concrete image paints the contents, recorded as one solid
@@ -44,6 +64,17 @@ protected:
     // The box's device rectangle: inclusive between the pixels of its two
     // corners.
     static wxRect DeviceRect(tqItem& box, tqZoom* zoom);
+
+    // The box's own target: the pin target for the button, a target of the
+    // kind's class for every other part of a box of the kind's item class.
+    template <class Item, class Target>
+    std::shared_ptr<tqItemTarget> CreateBoxTarget(const tqItemWeakPtr& item, const wxRect* bounds,
+                                                  int subPart)
+    {
+        if (std::shared_ptr<tqItemTarget> made = tqResizeableBoxImage::CreateTarget(item, bounds, subPart))
+            return made;
+        return tqItemLockOf<Item>(item) ? std::make_shared<Target>(item, subPart) : nullptr;
+    }
 
 private:
     static void DrawFrame(bzDC* dc, int x, int y, int width, int height, int subPart);
