@@ -3,6 +3,8 @@
 #include "render/images/base/tqEditRequest.h"
 #include "render/images/mechanics/MechanicsImageSupport.h"
 #include "render/images/mechanics/tqSpringDamperActuatorImages.h"
+#include "render/svg/ResourceLocator.h"
+#include "render/svg/SvgSymbolCache.h"
 #include "render/tests/MechanicsImagesSupport.h"
 #include "render/tests/RenderTestSupport.h"
 
@@ -99,8 +101,9 @@ TEST_P(SvgSymbols, KeepTheirThicknessAndGetLeadsOrAreSqueezed)
     ASSERT_EQ(leads, 2);
     const wxRect from = ShapeBounds(shapes, 0, 0);
     const wxRect to = ShapeBounds(shapes, 0, 1);
-    EXPECT_NEAR(std::max(from.width, from.height), c.lead, 2);
-    EXPECT_NEAR(std::max(to.width, to.height), c.lead, 2);
+    // A recorded segment reaches as far as its pen beyond its ends.
+    EXPECT_NEAR(std::max(from.width, from.height), c.lead, 4);
+    EXPECT_NEAR(std::max(to.width, to.height), c.lead, 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -109,6 +112,31 @@ INSTANTIATE_TEST_SUITE_P(
                     SymbolCase{"ShortSqueezed", {100, 300}, {140, 300}, {100, 293, 40, 14}, 0},
                     SymbolCase{"UpwardsWithLeads", {300, 500}, {300, 200}, {293, 322, 14, 56}, 122}),
     [](const auto& info) { return std::string(info.param.what); });
+
+class SymbolResources : public SpringImages, public testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(SymbolResources, AreReadWithAPictureLongerThanItIsThick)
+{
+    const wxString path = ResourceLocator::Locate(GetParam());
+    LoadSvgSymbol(path);
+    ASSERT_TRUE(IsSvgSymbolLoaded(path));
+    const wxRealRect bounds = GetSvgSymbolBounds(path);
+    EXPECT_GT(bounds.height, 0);
+    EXPECT_GE(bounds.width, 2 * bounds.height);
+    // Drawn at thickness 14 it stays within 14 pixels of its axis.
+    Dc().BeginRecording(0);
+    tqSpringDamperActuatorImage::DrawSvgSymbol(&Dc(), path, s_point(100, 300), s_point(400, 300), 14);
+    Dc().EndRecording();
+    const wxRect drawn = Dc().shapes.GetTargetBounds(0);
+    EXPECT_NEAR(drawn.width, 300, 4);
+    EXPECT_LE(drawn.height, 14 + 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, SymbolResources, testing::Values("spring.svg", "damper.svg", "actuator.svg"),
+                         [](const auto& info)
+                         { return std::string(info.param).substr(0, std::string(info.param).find('.')); });
 
 TEST_F(SpringImages, ASymbolThatCannotBeReadIsLeftOutAndItsLeadsMeet)
 {
