@@ -119,6 +119,12 @@ public:
     // changed, without either.
     bool SetValues(const SymExpression& velocity, const SymExpression& acceleration);
 
+    // The line (1 velocity, 2 acceleration) whose target was made last: the
+    // one an in-place edit changes and the image frames; 0 before any.
+    int GetEditedSubpart() const { return editedSubpart; }
+    void SetEditedSubpart(int subPart) { editedSubpart = subPart; }
+
 private:
     RefCountPtr engineObject;
+    int editedSubpart = 0;
 };

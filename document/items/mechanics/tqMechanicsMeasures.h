@@ -211,6 +211,11 @@ public:
     bool IsFirstParentPoint() const;
     void GetNumericVectors(s_vector& velocity, s_vector& acceleration) const;
     void GetNumericValueExpressions(SymExpression& velocity, SymExpression& acceleration) const;
+    // The line (1 velocity, 2 acceleration) whose target was made last: the
+    // one whose output name an edit changes and the image frames; 0 before
+    // any.
+    int GetEditedSubpart() const { return editedSubpart; }
+    void SetEditedSubpart(int subPart) { editedSubpart = subPart; }
 
 private:
     // The exact velocity and acceleration for the parent; false for a gone
@@ -222,4 +227,5 @@ private:
     int valueMode = 0;
     MechanicsSolver* solver = nullptr;
     bool stale = true;
+    int editedSubpart = 0;
 };

@@ -96,6 +96,18 @@ int GetItemCharWidth(bzDC* dc, tqZoom* zoom, const tqItem* item)
     return dc->GetCharSizeOf(zoom ? MakeScaledFont(item, zoom) : ItemTextFont(item)).x;
 }
 
+wxSize GetItemLetterSize(bzDC* dc, tqZoom* zoom, const tqItem* item)
+{
+    if (!dc || !dc->GetDC())
+        return wxSize(0, 0);
+    const wxFont previous = dc->GetDC()->GetFont();
+    dc->SetFont(MakeScaledFont(item, zoom));
+    const wxSize size = dc->TextExtentOf("X");
+    if (previous.IsOk())
+        dc->SetFont(previous);
+    return size;
+}
+
 wxString ItemIconName(const tqItem* item)
 {
     if (!item)

@@ -4,6 +4,7 @@
 
 #include <wx/bitmap.h>
 #include <wx/font.h>
+#include <wx/gdicmn.h>
 #include <wx/pen.h>
 #include <wx/string.h>
 
@@ -34,6 +35,12 @@ DrawAttributes MakeTextStyle(const tqItem* item, tqZoom* zoom);
 // is given): the unit marks and arrowheads are sized in. 0 without a
 // context. The context's font is put back when it had to be changed.
 int GetItemCharWidth(bzDC* dc, tqZoom* zoom, const tqItem* item);
+// The extent of "X" in the item's scaled font: the unit the mechanics
+// symbols are sized in, measured in that font and not in whatever font an
+// earlier drawing left selected, so a symbol keeps its size whatever was
+// drawn before it and on every device. The context's font is put back;
+// (0, 0) without a context.
+wxSize GetItemLetterSize(bzDC* dc, tqZoom* zoom, const tqItem* item);
 // The category icon of the item: annotations, constraints, symbolic
 // measures and other measures each have one; any other item, and an icon
 // that cannot be read, gives an empty bitmap.

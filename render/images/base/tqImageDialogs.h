@@ -10,6 +10,7 @@
 #include <wx/string.h>
 
 class tqDoc;
+<<<<<<< HEAD
 class tqPlotData;
 class tqTableData;
 
@@ -18,6 +19,14 @@ class tqTableData;
 // it. Without one installed nothing opens. The box editors are modal and
 // answer whether the user confirmed them; the edit step around them is the
 // caller's. An implementation without one of them confirms nothing.
+=======
+class tqSpringDamperActuatorValues;
+
+// The dialogs that editing a curve, a spring-damper-actuator or an
+// envelope opens, which live in a library above the
+// images: that library implements this interface and installs it. Without
+// one installed nothing opens.
+>>>>>>> i95
 class tqImageDialogs
 {
 public:
@@ -28,6 +37,13 @@ public:
     virtual bool EditFunction(tqDoc* doc, const tqItemPtr& function) = 0;
     // Opens the locus dialog on the locus.
     virtual void EditLocus(tqDoc* doc, const tqItemPtr& locus) = 0;
+    // Opens the parameters dialog of a spring-damper-actuator on the record
+    // and leaves the user's values in it; true when the user confirmed.
+    // Nothing opens here.
+    virtual bool EditSpringDamperActuator(tqDoc*, tqSpringDamperActuatorValues&) { return false; }
+    // Opens the trace-parameters dialog on the envelope; the dialog applies
+    // a confirmed change as its own undoable step. Nothing opens here.
+    virtual void EditEnvelope(tqDoc*, const tqItemPtr&) {}
 
     // The plot editor on the box's shared record, which shows the visible
     // range in the box's device rectangle. Once confirmed, data is the

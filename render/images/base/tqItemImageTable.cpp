@@ -3,7 +3,10 @@
 #include "document/items/equations/tqFunctionEquation.h"
 #include "document/items/expressions/tqExpression.h"
 #include "document/items/expressions/tqMath2D.h"
+#include "document/items/mechanics/tqMechanicsInputs.h"
 #include "document/items/mechanics/tqMechanicsMeasures.h"
+#include "document/items/mechanics/tqSpringDamperActuator.h"
+#include "document/items/tqEnvelope.h"
 #include "document/items/tqItemVisitor.h"
 #include "document/items/tqPicture.h"
 #include "document/items/tqPlotBox.h"
@@ -17,6 +20,7 @@
 #include "render/images/curves/tqArcImage.h"
 #include "render/images/curves/tqCircleImage.h"
 #include "render/images/curves/tqConicImage.h"
+#include "render/images/curves/tqEnvelopeImage.h"
 #include "render/images/curves/tqFunctionImages.h"
 #include "render/images/expressions/tqEquationImages.h"
 #include "render/images/expressions/tqPinnedImages.h"
@@ -25,6 +29,9 @@
 #include "render/images/labels/tqMechanicsMeasureImages.h"
 #include "render/images/lines/tqIncidenceImage.h"
 #include "render/images/lines/tqLineImages.h"
+#include "render/images/mechanics/tqMechanicsInputImages.h"
+#include "render/images/mechanics/tqSpringDamperActuatorImages.h"
+#include "render/images/mechanics/tqVelocityImages.h"
 #include "render/images/points/tqPointImage.h"
 #include "render/images/polygons/tqPolygonImages.h"
 #include "render/images/quantities/tqAngleImages.h"
@@ -206,9 +213,22 @@ tqItemImageTable::tqItemImageTable()
     Register<tqExpressionAnnotation>(std::make_shared<tqExpressionAnnotationImage>(2));
     Register<tqExpression>(std::make_shared<tqExpressionImage>(2));
     Register<tqPicture>(std::make_shared<tqPictureImage>(2));
+<<<<<<< HEAD
     Register<tqPlotBox>(std::make_shared<tqPlotBoxImage>(2));
     Register<tqTableBox>(std::make_shared<tqTableBoxImage>(2));
     Register<tqText>(std::make_shared<tqTextImage>(2));
+=======
+    // Mechanics inputs and motions, and the envelope's pick target.
+    Register<tqAppliedForce>(std::make_shared<tqAppliedForceImage>(2));
+    Register<tqAppliedTorque>(std::make_shared<tqAppliedTorqueImage>(2));
+    Register<tqMass>(std::make_shared<tqMassImage>(2));
+    Register<tqMoment>(std::make_shared<tqMomentImage>(2));
+    Register<tqVelocityAcceleration>(std::make_shared<tqVelocityAccelerationImage>(2));
+    Register<tqVelocityAccelerationMeasure>(std::make_shared<tqVelocityAccelerationMeasureImage>(2));
+    Register<tqSpringDamperActuatorLinear>(std::make_shared<tqSpringDamperActuatorImage>(2));
+    Register<tqSpringDamperActuatorRotational>(std::make_shared<tqSpringDamperActuatorRotationalImage>(2));
+    Register<tqEnvelope>(std::make_shared<tqEnvelopeImage>(2));
+>>>>>>> i95
 }
 
 tqItemImage* tqItemImageTable::Find(tqItem& item, const tqItemWeakPtr& self) const
