@@ -10,23 +10,16 @@
 #include <wx/string.h>
 
 class tqDoc;
-<<<<<<< HEAD
 class tqPlotData;
+class tqSpringDamperActuatorValues;
 class tqTableData;
 
-// The dialogs and editors that editing a curve or a box opens, which live in
-// libraries above the images: those implement this interface and install
-// it. Without one installed nothing opens. The box editors are modal and
-// answer whether the user confirmed them; the edit step around them is the
-// caller's. An implementation without one of them confirms nothing.
-=======
-class tqSpringDamperActuatorValues;
-
-// The dialogs that editing a curve, a spring-damper-actuator or an
-// envelope opens, which live in a library above the
-// images: that library implements this interface and installs it. Without
-// one installed nothing opens.
->>>>>>> i95
+// The dialogs and editors that editing a curve, a box, a
+// spring-damper-actuator or an envelope opens, which live in libraries above
+// the images: those implement this interface and install it. Without one
+// installed nothing opens. The box editors are modal and answer whether the
+// user confirmed them; the edit step around them is the caller's. An
+// implementation without one of them confirms nothing.
 class tqImageDialogs
 {
 public:

@@ -213,11 +213,9 @@ tqItemImageTable::tqItemImageTable()
     Register<tqExpressionAnnotation>(std::make_shared<tqExpressionAnnotationImage>(2));
     Register<tqExpression>(std::make_shared<tqExpressionImage>(2));
     Register<tqPicture>(std::make_shared<tqPictureImage>(2));
-<<<<<<< HEAD
     Register<tqPlotBox>(std::make_shared<tqPlotBoxImage>(2));
     Register<tqTableBox>(std::make_shared<tqTableBoxImage>(2));
     Register<tqText>(std::make_shared<tqTextImage>(2));
-=======
     // Mechanics inputs and motions, and the envelope's pick target.
     Register<tqAppliedForce>(std::make_shared<tqAppliedForceImage>(2));
     Register<tqAppliedTorque>(std::make_shared<tqAppliedTorqueImage>(2));
@@ -228,7 +226,6 @@ tqItemImageTable::tqItemImageTable()
     Register<tqSpringDamperActuatorLinear>(std::make_shared<tqSpringDamperActuatorImage>(2));
     Register<tqSpringDamperActuatorRotational>(std::make_shared<tqSpringDamperActuatorRotationalImage>(2));
     Register<tqEnvelope>(std::make_shared<tqEnvelopeImage>(2));
->>>>>>> i95
 }
 
 tqItemImage* tqItemImageTable::Find(tqItem& item, const tqItemWeakPtr& self) const
