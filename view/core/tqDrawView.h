@@ -4,6 +4,8 @@
 #include "document/properties/tqDisplayProperties.h"
 #include "document/variables/tqSystemVariableHandler.h"
 #include "fileformat/tqDrawViewState.h"
+#include "numeric/s_line.h"
+#include "numeric/s_region.h"
 #include "numeric/s_vector.h"
 #include "render/context/tqShapeCache.h"
 #include "render/images/base/tqItemImageTable.h"
@@ -16,6 +18,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -124,6 +127,42 @@ public:
     static void CollectPickPair(const RefCountPtr& candidate, int& count, std::vector<RefCountPtr>& first,
                                 std::vector<RefCountPtr>& second, const s_region& region, int flags);
     void RenameOutput(const wxString& output, const wxString& name);
+
+    // Where a new point would land among the targets near the pointer. The
+    // mask says which kinds of engine object it may land on (0x2 points,
+    // 0x4 lines, 0x8 segments, 0x10 circles, 0x20 curves, 0x40 vectors,
+    // 0x80 rotations, 0x100 translations, 0x200 dilatations, 0x400
+    // reflections; 0x1 lets two objects combine). The code answered: 0
+    // nothing, 1 a point, 3 one object, 4 two objects, 5 a curve with
+    // perhaps a straight second, 6 a transformation.
+    using TargetList = std::vector<std::shared_ptr<tqItemTarget>>;
+    static int ClassifyPlacementTargets(const TargetList& targets, RefCountPtr& first, RefCountPtr& second,
+                                        const s_region& region, int mask);
+    // The model point the new point takes. snapLine, when given, receives
+    // the line through the first object when it is straight and the point
+    // lands on it (codes 3 and 4), and is emptied otherwise.
+    s_point FindPlacementPoint(const TargetList& targets, const s_point& pointer, const s_region& region, int mask,
+                               bool onFunctionCurve, std::optional<s_line>* snapLine = nullptr);
+    // Leaves the items the new point would depend on selected.
+    void SelectPlacementParents(const TargetList& targets, const s_region& region, int mask);
+    // FindPlacementPoint over the targets near the pointer's pixel.
+    s_point SnapModelPoint(const s_point& pointer, const s_region& region, int mask, bool onFunctionCurve,
+                           std::optional<s_line>* snapLine = nullptr);
+
+    // Spreads the coordinate, pin-reaction and velocity items of a point
+    // evenly about it, counter-clockwise from its label, each at its own
+    // distance; false when nothing was moved.
+    bool DistributeAroundPoint(const tqItemWeakPtr& point);
+    // Puts a new point's label on the side away from the window's middle.
+    void PlaceNewPointLabel(const tqItemWeakPtr& point, const s_point& position);
+    // While an item is drawn, the incidences that would join it to the
+    // selected items; the line is the tangent drawn with them.
+    class DrawIncidenceToSelectedVisitor;
+    void DrawIncidenceToSelected(bzDC* dc, const tqItemWeakPtr& drawn, const s_line& line);
+    class GetAttachedItemListVisitor;
+    // A drawing context over the canvas's window, with the canvas's value
+    // and envelope caches as the flags allow; empty without a canvas.
+    std::shared_ptr<bzDC> CreateCanvasDC(bool useValueBuffers, bool useEnvelopeBuffers);
 
     // The document and the transform.
     tqDoc* GetDoc() const override;
