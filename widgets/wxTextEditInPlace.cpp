@@ -114,6 +114,12 @@ void wxTextEditInPlace::FitToText()
     textCtrl->SetClientSize(width, height);
 }
 
+void wxTextEditInPlace::ReleaseCallback()
+{
+    callback = nullptr;
+    callbackOwner.reset();
+}
+
 void wxTextEditInPlace::OnKeyDown(wxKeyEvent& event)
 {
     const int key = event.GetKeyCode();

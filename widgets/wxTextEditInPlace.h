@@ -30,6 +30,8 @@ public:
     void SetValue(const wxString& text);
     wxString GetValue() const;
     void FitToText();
+    // Lets the callback go untold, for an editor closed by its owner.
+    void ReleaseCallback();
     wxTextCtrl* GetTextCtrl() const;
     int GetMinWidth() const { return minWidth; }
 

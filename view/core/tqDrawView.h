@@ -2,6 +2,7 @@
 
 #include "document/core/tqDoc.h"
 #include "document/properties/tqDisplayProperties.h"
+#include "document/undo/tqDocUndo.h"
 #include "document/variables/tqSystemVariableHandler.h"
 #include "fileformat/tqDrawViewState.h"
 #include "numeric/s_line.h"
@@ -23,6 +24,10 @@
 #include <vector>
 
 class bzDC;
+class tqDocUpdateBatch;
+class tqEditRequest;
+class wxKeyEvent;
+class wxTextEditInPlace;
 class tqCanvas;
 class tqFramePage;
 class tqItemImage;
@@ -160,6 +165,24 @@ public:
     class DrawIncidenceToSelectedVisitor;
     void DrawIncidenceToSelected(bzDC* dc, const tqItemWeakPtr& drawn, const s_line& line);
     class GetAttachedItemListVisitor;
+    // In-place editing of a value. A new item opens the editor over its
+    // value text at once; an edit request opens its edit mode (kinds 2 to
+    // 6, the select tool first beneath it when asked) or else the plain text
+    // control, which keeps the creation's undo step and update batch open
+    // until it closes. A key given starts the value afresh with its
+    // character. False when no editor was opened.
+    class EditRequestCallback;
+    bool BeginEditOfNewItem(const tqItemWeakPtr& item, tqDocUndoPtr undo, std::shared_ptr<tqDocUpdateBatch> batch,
+                            const wxKeyEvent* key, bool switchToSelect);
+    bool StartEdit(std::shared_ptr<tqEditRequest> request, tqDocUndoPtr undo,
+                   std::shared_ptr<tqDocUpdateBatch> batch, const wxKeyEvent* key, bool switchToSelect);
+    bool StartInPlaceTextEdit(const s_point& position, const wxFont& font, const wxString& text,
+                              std::shared_ptr<EditRequestCallback> callback);
+    // Keeps the open text control, closing the one before.
+    void SetInPlaceEditor(std::shared_ptr<wxTextEditInPlace> editor);
+    const std::shared_ptr<wxTextEditInPlace>& GetInPlaceEditor() const { return m_textEditor; }
+    // The images of the item classes, which tests may replace.
+    tqItemImageTable& GetImageTable() { return *m_images; }
     // A drawing context over the canvas's window, with the canvas's value
     // and envelope caches as the flags allow; empty without a canvas.
     std::shared_ptr<bzDC> CreateCanvasDC(bool useValueBuffers, bool useEnvelopeBuffers);
@@ -302,6 +325,7 @@ private:
     tqShapeCache m_shapeCache;
     std::map<int, int> m_creationCommands;
     std::unique_ptr<tqItemImageTable> m_images;
+    std::shared_ptr<wxTextEditInPlace> m_textEditor;
     tqZoom* m_ownZoom = nullptr;
     bool m_useOwnZoom = false;
     bool m_printing = false;
