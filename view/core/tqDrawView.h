@@ -119,8 +119,12 @@ public:
     // What a paste added stays selected, but for its labels, and but for
     // its points when it added anything else; run in phases 0 to 3.
     class SelectPastedItemsVisitor;
-    // Hides the envelopes that ask for it while the figure is dragged.
+    // Hides the envelopes that ask for it while the figure is dragged; at
+    // the drag's end they are shown and rendered afresh.
     void HideEnvelopesOnDrag(bool hide);
+    class HideEnvelopeOnDragVisitor;
+    // Drops the envelope's cached image, so that the next paint renders it.
+    void InvalidateEnvelopeBuffer(const tqItemWeakPtr& item);
     // The values the function items sample their default domains over.
     static void PublishCanvasCentre(const s_point& centre);
     static void PublishVisibleRange(const std::pair<ZRReal, ZRReal>& range);
