@@ -50,6 +50,7 @@ public:
     class ImageVisitor;
     class GetItemImageVisitor;
     class DrawVisitor;
+    class DrawEnvelopeVisitor;
     class HighlightVisitor;
     class PickItemTargetVisitor;
     class PickClosestItemsTargetVisitor;
