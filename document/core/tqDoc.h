@@ -931,6 +931,11 @@ public:
     // holds it.
     std::shared_ptr<tqItem> MakeTempIncidence(const tqItemWeakPtr& point, const tqItemWeakPtr& other,
                                               const s_line& tangent);
+    // The incidence that would join an item being drawn to a selected one,
+    // whichever of the two is the point; empty when they would not be
+    // joined so.
+    std::shared_ptr<tqItem> GetIncidencePreview(const tqItemWeakPtr& drawn, const tqItemWeakPtr& selected,
+                                                const s_line& line);
 
     // Constructions tied down by a relation: a new point or line at a
     // provisional place and the constraint that moves it; when the

@@ -378,3 +378,11 @@ std::shared_ptr<tqItem> tqDoc::MakeTempIncidence(const tqItemWeakPtr& point, con
     const RefCountPtr incidence(new gincidence(as_gobject(p), as_gobject(o)));
     return std::make_shared<tqTempIncidence>(incidence, tangent);
 }
+
+std::shared_ptr<tqItem> tqDoc::GetIncidencePreview(const tqItemWeakPtr& drawn, const tqItemWeakPtr& selected,
+                                                   const s_line& line)
+{
+    if (std::shared_ptr<tqItem> incidence = MakeTempIncidence(drawn, selected, line))
+        return incidence;
+    return MakeTempIncidence(selected, drawn, line);
+}

@@ -966,3 +966,20 @@ TEST_F(Relations, DeletingAGroupedSegmentAndUndoingRestoresTheGroupCount)
     EXPECT_EQ(Entries().back(), "Remove Items");
 }
 } // namespace
+
+TEST_F(Relations, TheIncidencePreviewJoinsAPointToALineWhicheverIsDrawn)
+{
+    const tqItemPtr point = Point(1, 0);
+    const tqItemPtr line = Line(0, 1, 0);
+    const tqItemPtr other = Point(3, 3);
+    const s_line tangent(0, 1, 0);
+    for (const auto& [drawn, selected] : {std::pair{point, line}, std::pair{line, point}})
+    {
+        const auto preview = std::dynamic_pointer_cast<tqTempIncidence>(
+            document->GetIncidencePreview(drawn, selected, tangent));
+        ASSERT_TRUE(preview);
+        EXPECT_TRUE(preview->JoinsObjects(point->GetEngineObject(), line->GetEngineObject()));
+    }
+    EXPECT_FALSE(document->GetIncidencePreview(point, other, tangent)) << "two points";
+    EXPECT_FALSE(document->GetIncidencePreview(point, tqItemWeakPtr(), tangent)) << "nothing selected";
+}

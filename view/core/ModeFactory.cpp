@@ -1,5 +1,7 @@
 #include "view/core/ModeFactory.h"
 
+#include <map>
+
 namespace
 {
 struct Makers
@@ -9,6 +11,7 @@ struct Makers
     ModeFactory::ConflictMaker conflict;
     ModeFactory::ConflictAxisTest conflictAxisTest;
     ModeFactory::ViewModeMaker dragFromOutside;
+    std::map<int, ModeFactory::EditModeMaker> editModes;
 };
 
 Makers& Installed()
@@ -59,4 +62,18 @@ tqDrawView::ModePtr ModeFactory::MakeConflictMode(tqDrawView* view,
 tqDrawView::ModePtr ModeFactory::MakeDragFromOutsideMode(tqDrawView* view)
 {
     return Installed().dragFromOutside ? Installed().dragFromOutside(view) : nullptr;
+}
+
+void ModeFactory::InstallEditMode(int kind, EditModeMaker maker)
+{
+    Installed().editModes[kind] = std::move(maker);
+}
+
+tqDrawView::ModePtr ModeFactory::MakeEditMode(int kind, tqDrawView* view, std::shared_ptr<tqEditRequest> request,
+                                              bool switchToSelect)
+{
+    const auto found = Installed().editModes.find(kind);
+    if (found == Installed().editModes.end() || !found->second)
+        return nullptr;
+    return found->second(view, std::move(request), switchToSelect);
 }

@@ -22,6 +22,15 @@ using ConflictMaker = std::function<tqDrawView::ModePtr(
 using ConflictAxisTest = std::function<bool(tqDoc& document)>;
 using ViewModeMaker = std::function<tqDrawView::ModePtr(tqDrawView* view)>;
 
+// The in-place edit mode of an edit request's kind (2 symbolic value, 3
+// label, 4 expression, 5 annotation, 6 output name); with switchToSelect
+// the select tool lies beneath it.
+using EditModeMaker = std::function<tqDrawView::ModePtr(tqDrawView* view, std::shared_ptr<tqEditRequest> request,
+                                                         bool switchToSelect)>;
+
+void InstallEditMode(int kind, EditModeMaker maker);
+tqDrawView::ModePtr MakeEditMode(int kind, tqDrawView* view, std::shared_ptr<tqEditRequest> request,
+                                 bool switchToSelect);
 void InstallDragGridMode(DragGridMaker maker, DragGridMovedTest moved);
 void InstallConflictMode(ConflictMaker maker, ConflictAxisTest axisTest);
 void InstallDragFromOutsideMode(ViewModeMaker maker);

@@ -34,6 +34,7 @@ tqDrawView::tqDrawView() : m_images(std::make_unique<tqItemImageTable>())
 
 tqDrawView::~tqDrawView()
 {
+    m_textEditor.reset();
     if (m_canvas && m_canvas->HasCapture())
         m_canvas->ReleaseMouse();
     SetBusy(false);
@@ -228,6 +229,7 @@ bool tqDrawView::OnCreate(wxDocument* doc, long)
 
 bool tqDrawView::OnClose(bool)
 {
+    m_textEditor.reset();
     wxDocument* doc = GetDocument();
     // Ending an in-place edit commits it: that change is the user's and
     // must be offered for saving. Only what clearing the other modes

@@ -2,8 +2,11 @@
 
 #include "document/core/tqDoc.h"
 #include "document/properties/tqDisplayProperties.h"
+#include "document/undo/tqDocUndo.h"
 #include "document/variables/tqSystemVariableHandler.h"
 #include "fileformat/tqDrawViewState.h"
+#include "numeric/s_line.h"
+#include "numeric/s_region.h"
 #include "numeric/s_vector.h"
 #include "render/context/tqShapeCache.h"
 #include "render/images/base/tqItemImageTable.h"
@@ -16,10 +19,15 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
 class bzDC;
+class tqDocUpdateBatch;
+class tqEditRequest;
+class wxKeyEvent;
+class wxTextEditInPlace;
 class tqCanvas;
 class tqFramePage;
 class tqItemImage;
@@ -42,6 +50,7 @@ public:
     class ImageVisitor;
     class GetItemImageVisitor;
     class DrawVisitor;
+    class DrawEnvelopeVisitor;
     class HighlightVisitor;
     class PickItemTargetVisitor;
     class PickClosestItemsTargetVisitor;
@@ -111,8 +120,12 @@ public:
     // What a paste added stays selected, but for its labels, and but for
     // its points when it added anything else; run in phases 0 to 3.
     class SelectPastedItemsVisitor;
-    // Hides the envelopes that ask for it while the figure is dragged.
+    // Hides the envelopes that ask for it while the figure is dragged; at
+    // the drag's end they are shown and rendered afresh.
     void HideEnvelopesOnDrag(bool hide);
+    class HideEnvelopeOnDragVisitor;
+    // Drops the envelope's cached image, so that the next paint renders it.
+    void InvalidateEnvelopeBuffer(const tqItemWeakPtr& item);
     // The values the function items sample their default domains over.
     static void PublishCanvasCentre(const s_point& centre);
     static void PublishVisibleRange(const std::pair<ZRReal, ZRReal>& range);
@@ -124,6 +137,60 @@ public:
     static void CollectPickPair(const RefCountPtr& candidate, int& count, std::vector<RefCountPtr>& first,
                                 std::vector<RefCountPtr>& second, const s_region& region, int flags);
     void RenameOutput(const wxString& output, const wxString& name);
+
+    // Where a new point would land among the targets near the pointer. The
+    // mask says which kinds of engine object it may land on (0x2 points,
+    // 0x4 lines, 0x8 segments, 0x10 circles, 0x20 curves, 0x40 vectors,
+    // 0x80 rotations, 0x100 translations, 0x200 dilatations, 0x400
+    // reflections; 0x1 lets two objects combine). The code answered: 0
+    // nothing, 1 a point, 3 one object, 4 two objects, 5 a curve with
+    // perhaps a straight second, 6 a transformation.
+    using TargetList = std::vector<std::shared_ptr<tqItemTarget>>;
+    static int ClassifyPlacementTargets(const TargetList& targets, RefCountPtr& first, RefCountPtr& second,
+                                        const s_region& region, int mask);
+    // The model point the new point takes. snapLine, when given, receives
+    // the line through the first object when it is straight and the point
+    // lands on it (codes 3 and 4), and is emptied otherwise.
+    s_point FindPlacementPoint(const TargetList& targets, const s_point& pointer, const s_region& region, int mask,
+                               bool onFunctionCurve, std::optional<s_line>* snapLine = nullptr);
+    // Leaves the items the new point would depend on selected.
+    void SelectPlacementParents(const TargetList& targets, const s_region& region, int mask);
+    // FindPlacementPoint over the targets near the pointer's pixel.
+    s_point SnapModelPoint(const s_point& pointer, const s_region& region, int mask, bool onFunctionCurve,
+                           std::optional<s_line>* snapLine = nullptr);
+
+    // Spreads the coordinate, pin-reaction and velocity items of a point
+    // evenly about it, counter-clockwise from its label, each at its own
+    // distance; false when nothing was moved.
+    bool DistributeAroundPoint(const tqItemWeakPtr& point);
+    // Puts a new point's label on the side away from the window's middle.
+    void PlaceNewPointLabel(const tqItemWeakPtr& point, const s_point& position);
+    // While an item is drawn, the incidences that would join it to the
+    // selected items; the line is the tangent drawn with them.
+    class DrawIncidenceToSelectedVisitor;
+    void DrawIncidenceToSelected(bzDC* dc, const tqItemWeakPtr& drawn, const s_line& line);
+    class GetAttachedItemListVisitor;
+    // In-place editing of a value. A new item opens the editor over its
+    // value text at once; an edit request opens its edit mode (kinds 2 to
+    // 6, the select tool first beneath it when asked) or else the plain text
+    // control, which keeps the creation's undo step and update batch open
+    // until it closes. A key given starts the value afresh with its
+    // character. False when no editor was opened.
+    class EditRequestCallback;
+    bool BeginEditOfNewItem(const tqItemWeakPtr& item, tqDocUndoPtr undo, std::shared_ptr<tqDocUpdateBatch> batch,
+                            const wxKeyEvent* key, bool switchToSelect);
+    bool StartEdit(std::shared_ptr<tqEditRequest> request, tqDocUndoPtr undo,
+                   std::shared_ptr<tqDocUpdateBatch> batch, const wxKeyEvent* key, bool switchToSelect);
+    bool StartInPlaceTextEdit(const s_point& position, const wxFont& font, const wxString& text,
+                              std::shared_ptr<EditRequestCallback> callback);
+    // Keeps the open text control, closing the one before.
+    void SetInPlaceEditor(std::shared_ptr<wxTextEditInPlace> editor);
+    const std::shared_ptr<wxTextEditInPlace>& GetInPlaceEditor() const { return m_textEditor; }
+    // The images of the item classes, which tests may replace.
+    tqItemImageTable& GetImageTable() { return *m_images; }
+    // A drawing context over the canvas's window, with the canvas's value
+    // and envelope caches as the flags allow; empty without a canvas.
+    std::shared_ptr<bzDC> CreateCanvasDC(bool useValueBuffers, bool useEnvelopeBuffers);
 
     // The document and the transform.
     tqDoc* GetDoc() const override;
@@ -268,6 +335,7 @@ private:
     tqShapeCache m_shapeCache;
     std::map<int, int> m_creationCommands;
     std::unique_ptr<tqItemImageTable> m_images;
+    std::shared_ptr<wxTextEditInPlace> m_textEditor;
     tqZoom* m_ownZoom = nullptr;
     bool m_useOwnZoom = false;
     bool m_printing = false;

@@ -1,4 +1,5 @@
 #include "document/items/tqDrawServices.h"
+#include "document/items/tqEnvelope.h"
 #include "document/items/tqLabel.h"
 #include "document/items/tqPoint.h"
 #include "geometry/solver/graph_kind.h"
@@ -117,14 +118,38 @@ void tqDrawView::SetScale(ZRReal scale, bool modify)
     ChangedByUser(*this, modify);
 }
 
+class tqDrawView::HideEnvelopeOnDragVisitor : public tqItemVisitor
+{
+public:
+    HideEnvelopeOnDragVisitor(bool hide, tqDrawView* view) : hide(hide), view(view) {}
+
+    void Visit(tqEnvelope& item, const tqItemWeakPtr& self) override
+    {
+        if (!item.GetDisplayProperties().GetHideDuringDrag(item.GetCategory()))
+            return;
+        item.SetVisible(!hide);
+        if (!hide)
+            view->InvalidateEnvelopeBuffer(self);
+    }
+
+private:
+    bool hide;
+    tqDrawView* view;
+};
+
 void tqDrawView::HideEnvelopesOnDrag(bool hide)
 {
     tqDoc* doc = GetDoc();
     if (!doc)
         return;
-    // The envelopes' own visitor decides which of them hide; until it
-    // exists no envelope asks to.
-    (void)hide;
+    HideEnvelopeOnDragVisitor visitor(hide, this);
+    doc->VisitItemsOrdered(visitor, false);
+}
+
+void tqDrawView::InvalidateEnvelopeBuffer(const tqItemWeakPtr& item)
+{
+    if (m_canvas)
+        m_canvas->InvalidateEnvelopeBuffer(item.lock());
 }
 
 void tqDrawView::PublishCanvasCentre(const s_point& centre)

@@ -1,16 +1,22 @@
 #include "document/items/quantities/tqCircleRadius.h"
 #include "document/items/quantities/tqDistance.h"
 #include "document/items/tqAttachedItem.h"
+#include "document/items/tqEnvelope.h"
 #include "document/items/tqLineAxis.h"
+#include "document/variables/SymVariableArray.h"
 #include "render/context/bzDC.h"
 #include "render/images/base/tqItemImage.h"
+#include "render/transform/tqZoom.h"
 #include "view/core/ModeFactory.h"
 #include "view/core/tqDrawViewMode.h"
 #include "view/core/tqOutputPane.h"
 #include "view/drawing/Fading.h"
 #include "view/drawing/tqDrawViewVisitors.h"
 
+#include <algorithm>
+#include <cmath>
 #include <exception>
+#include <vector>
 
 namespace
 {
@@ -105,3 +111,135 @@ QUORRIN_ATTACHED_VISIT(tqCircleRadiusAnnotation)
 QUORRIN_ATTACHED_VISIT(tqCircleRadiusMeasure)
 QUORRIN_ATTACHED_VISIT(tqCircleRadiusConstraint)
 #undef QUORRIN_ATTACHED_VISIT
+
+namespace
+{
+// A colour seen through the transparency: blended with white by alpha.
+wxColour BlendWithWhite(const wxColour& colour, int alpha)
+{
+    const double kept = alpha / 255.0;
+    const auto channel = [&](unsigned char c) { return static_cast<unsigned char>(c * kept + 255 * (1 - kept)); };
+    return wxColour(channel(colour.Red()), channel(colour.Green()), channel(colour.Blue()), 255);
+}
+
+// The members' own display properties while they are drawn faded; put back
+// however the drawing ends.
+class MemberColours
+{
+public:
+    MemberColours(const std::vector<tqItemPtr>& members, int alpha)
+    {
+        for (const tqItemPtr& member : members)
+        {
+            if (!member)
+                continue;
+            saved.emplace_back(member, member->GetDisplayProperties());
+            tqDisplayProperties faded = member->GetDisplayProperties();
+            const int category = member->GetCategory();
+            faded.SetFillColour(BlendWithWhite(faded.GetFillColour(category), alpha));
+            faded.SetTextColour(BlendWithWhite(faded.GetTextColour(category), alpha));
+            faded.SetLineColour(BlendWithWhite(faded.GetLineColour(category), alpha));
+            faded.SetPointColour(BlendWithWhite(faded.GetPointColour(category), alpha));
+            member->SetDisplayProperties(faded);
+        }
+    }
+    ~MemberColours()
+    {
+        for (const auto& [member, properties] : saved)
+            member->SetDisplayProperties(properties);
+    }
+    MemberColours(const MemberColours&) = delete;
+    MemberColours& operator=(const MemberColours&) = delete;
+
+private:
+    std::vector<std::pair<tqItemPtr, tqDisplayProperties>> saved;
+};
+} // namespace
+
+tqDrawView::DrawEnvelopeVisitor::DrawEnvelopeVisitor(tqDrawView* view, bzDC* dc, bool recording,
+                                                      const SymScalar& variable, ZRReal value)
+    : ImageVisitor(view), variable(variable), value(value), recording(recording), dc(dc),
+      zoom(view ? view->GetZoom() : nullptr),
+      lookup(view && view->GetDoc() ? view->GetDoc()->MakeItemLookup() : nullptr)
+{
+}
+
+void tqDrawView::DrawEnvelopeVisitor::VisitImage(const tqItemWeakPtr& handle, tqItemImage* image)
+{
+    const tqItemPtr item = handle.lock();
+    if (!view || !zoom || !lookup || !image || !item || !dc)
+        return;
+    // Traces are usually made of hidden items, which are drawn too.
+    if (!item->IsShown(0, true))
+        return;
+    image->DrawForVariableValue(dc, zoom, item, lookup.get(), variable, value);
+}
+
+void tqDrawView::DrawVisitor::Visit(tqEnvelope& item, const tqItemWeakPtr& self)
+{
+    VisitEnvelope(item, self);
+}
+
+void tqDrawView::DrawVisitor::VisitEnvelope(tqEnvelope& item, const tqItemWeakPtr& self)
+{
+    if (!view || !dc || !zoom)
+        return;
+    const bool shown = item.IsShown(0, showHidden);
+    if (!shown && !fadeHidden)
+        return;
+    if (selectedOnly && !item.IsSelected())
+        return;
+    // The cached images of the canvas come with their own drawing; until
+    // then every context draws the family directly.
+    DrawEnvelope(item, self);
+}
+
+void tqDrawView::DrawVisitor::DrawEnvelope(tqEnvelope& item, const tqItemWeakPtr& self)
+{
+    tqDoc* doc = view->GetDoc();
+    if (!doc)
+        return;
+    SymScalar variable;
+    ZRReal start(0);
+    ZRReal end(0);
+    ZRReal steps(0);
+    item.GetParameters(variable, start, end, steps);
+    SymVariableArray engineVariables;
+    doc->GetEngineVariables(engineVariables);
+    if (engineVariables.IndexOf(variable.AsString(15)) < 0)
+        return;
+
+    const int category = item.GetCategory();
+    double transparency = item.GetDisplayProperties().GetTransparency(category);
+    if (fadeHidden && !item.GetDisplayProperties().GetVisible(category))
+        transparency = 100 - (100 - transparency) * 40 / 100;
+    const int alpha = (100 - static_cast<int>(transparency)) * 255 / 100;
+    std::vector<tqItemPtr> members;
+    for (const tqItemPtr& member : item.GetTracedItems())
+        if (member)
+            members.push_back(member);
+    const MemberColours faded(members, alpha);
+
+    // Curves are sampled over what the output shows.
+    const s_region& shown = zoom->GetVisibleRegion();
+    const wxRect visible(zoom->ModelToDevicePixel(shown.top_left()), zoom->ModelToDevicePixel(shown.bottom_right()));
+    zoom->SetVisibleDeviceRect(dc->GetClipRect());
+    {
+        const tqItemPtr envelope = self.lock();
+        RecordingScope scope(*dc, view->m_shapeCache, envelope, recording);
+        // Each value from the start on by whole steps, so that rounding
+        // never skips the end and a step of zero still ends.
+        const int count = std::max(1, static_cast<int>(std::floor(steps.Value())));
+        const double step = count == 1 ? 0.0 : (end.Value() - start.Value()) / (count - 1);
+        for (int i = 0; i < count; ++i)
+        {
+            const ZRReal value(start.Value() + i * step);
+            for (const tqItemPtr& member : members)
+            {
+                DrawEnvelopeVisitor visitor(view, dc, recording, variable, value);
+                member->Accept(visitor, member);
+            }
+        }
+    }
+    zoom->SetVisibleDeviceRect(visible);
+}

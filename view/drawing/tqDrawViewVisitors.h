@@ -1,5 +1,6 @@
 #pragma once
 
+#include "algebra/scalar/SymScalar.h"
 #include "view/core/tqDrawViewImageVisitor.h"
 
 #include <memory>
@@ -20,8 +21,11 @@ public:
     DrawVisitor(tqDrawView* view, bzDC* dc, bool recording, bool fadeHidden);
 
     void VisitImage(const tqItemWeakPtr& item, tqItemImage* image) override;
-    // Envelopes take the generic drawing until they have their own.
     void Visit(tqLineAxis& item, const tqItemWeakPtr& self) override;
+    // A trace draws its members once for each value of its variable.
+    void Visit(tqEnvelope& item, const tqItemWeakPtr& self) override;
+    void VisitEnvelope(tqEnvelope& item, const tqItemWeakPtr& self);
+    void DrawEnvelope(tqEnvelope& item, const tqItemWeakPtr& self);
     void Visit(tqDistanceAnnotation& item, const tqItemWeakPtr& self) override;
     void Visit(tqDistanceMeasure& item, const tqItemWeakPtr& self) override;
     void Visit(tqDistanceConstraint& item, const tqItemWeakPtr& self) override;
@@ -86,5 +90,20 @@ public:
     int flags = 0;
     wxRect pickRect;
     int bestKind = -1;
+    std::shared_ptr<tqItem::ItemLookup> lookup;
+};
+
+// Draws one member of a trace for one value of the trace's variable.
+class tqDrawView::DrawEnvelopeVisitor : public tqDrawView::ImageVisitor
+{
+public:
+    DrawEnvelopeVisitor(tqDrawView* view, bzDC* dc, bool recording, const SymScalar& variable, ZRReal value);
+    void VisitImage(const tqItemWeakPtr& item, tqItemImage* image) override;
+
+    SymScalar variable;
+    ZRReal value;
+    bool recording;
+    bzDC* dc;
+    tqZoom* zoom;
     std::shared_ptr<tqItem::ItemLookup> lookup;
 };
