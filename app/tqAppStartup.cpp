@@ -12,6 +12,7 @@
 #include "render/svg/ResourceLocator.h"
 #include "view/core/tqCursorSet.h"
 #include "widgets/ProgramFolder.h"
+#include "widgets/tqArtProvider.h"
 
 #include <wx/checkbox.h>
 #include <wx/dialog.h>
@@ -232,6 +233,7 @@ bool tqApp::OnInit()
     RegisterDocumentTemplates(*m_docManager, m_xmlEnabled);
     StartLanguage();
     AddFileSystemHandlers();
+    wxArtProvider::Push(new tqArtProvider);
     InitCategoryDefaults();
     LoadCategoryDefaults();
     LoadResources();

@@ -24,7 +24,7 @@
 #include <vector>
 
 // Xlib's macros (None, Bool, Status) must come after the test framework.
-#include "view/tests/RootCapture.h"
+#include "widgets/tests/RootCapture.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>

@@ -12,6 +12,7 @@
 #include "geometry/solver/gobject.h"
 
 #include <gtest/gtest.h>
+#include <wx/artprov.h>
 #include <wx/aui/auibook.h>
 #include <wx/dir.h>
 #include <wx/ffile.h>
@@ -174,6 +175,17 @@ TEST_F(Startup, TheFiguresTabShowsItsIcon)
                 (pixels.GetRed(x, y) != expected.GetRed(x, y) || pixels.GetBlue(x, y) != expected.GetBlue(x, y)))
                 ++differing;
     EXPECT_EQ(differing, 0);
+}
+
+// The toolkit's windows ask the art providers; the program's comes first.
+TEST_F(Startup, ToolkitWindowsGetTheProgramsPrintImage)
+{
+    Start();
+    const wxImage shown = wxArtProvider::GetBitmap(wxART_PRINT, wxART_TOOLBAR).ConvertToImage();
+    wxImage file;
+    ASSERT_TRUE(file.LoadFile(GetProgramFolder() + "res/art_print.png", wxBITMAP_TYPE_PNG));
+    ASSERT_EQ(shown.GetSize(), file.GetSize());
+    EXPECT_EQ(memcmp(shown.GetData(), file.GetData(), size_t(file.GetWidth()) * file.GetHeight() * 3), 0);
 }
 
 TEST_F(Startup, FileArgumentsOpenInOrderAndNoEmptyOne)

@@ -2,7 +2,7 @@
 
 #include "render/context/bzDC.h"
 #include "view/core/tqCanvas.h"
-#include "view/tests/RootCapture.h"
+#include "widgets/tests/RootCapture.h"
 
 #include <wx/app.h>
 #include <wx/dcmemory.h>

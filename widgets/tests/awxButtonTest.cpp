@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include "widgets/awxButton.h"
+#include "widgets/awxRadioButtonBox.h"
+#include "widgets/tests/WindowTestSupport.h"
+
+#include <wx/dcclient.h>
+#include <wx/frame.h>
+#include <wx/panel.h>
+
+#include <memory>
+#include <vector>
+
+namespace
+{
+// Exposes the look a button shows and its size.
+template <class Button>
+class Inspected : public Button
+{
+public:
+    using Button::Button;
+    int State() const { return this->state; }
+    wxSize ButtonSize() const { return {this->width, this->height}; }
+};
+
+using Button = Inspected<awxButton>;
+using CheckButton = Inspected<awxCheckButton>;
+using RadioButton = Inspected<awxRadioButton>;
+
+struct Command
+{
+    int id;
+    int value;
+};
+
+wxBitmap Square(const wxColour& colour)
+{
+    wxImage image(16, 16);
+    image.SetRGB(wxRect(0, 0, 16, 16), colour.Red(), colour.Green(), colour.Blue());
+    return wxBitmap(image);
+}
+
+// A frame whose panel holds the buttons and records the commands they send.
+class OwnerDrawnButtons : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // Away from the corner where windows open by default.
+        frame = new wxFrame(nullptr, wxID_ANY, "buttons", wxPoint(300, 200), wxSize(320, 200));
+        panel = new wxPanel(frame);
+        panel->Bind(wxEVT_COMMAND_MENU_SELECTED,
+                    [this](wxCommandEvent& event) { commands.push_back({event.GetId(), event.GetInt()}); });
+        frame->Show();
+        frame->Raise();
+        Settle([this] { return frame->IsShownOnScreen(); }, 200);
+    }
+    void TearDown() override
+    {
+        driver.reset();
+        frame->Destroy();
+        Settle();
+    }
+
+    template <class Kind, class... Extra>
+    Kind* Make(wxWindowID id, const wxPoint& position, Extra... extra)
+    {
+        auto* button = new Kind(panel, id, position, wxDefaultSize, Square(*wxRED), wxNullBitmap, wxNullBitmap,
+                                Square(wxColour(90, 90, 90)), extra...);
+        Settle([button] { return button->IsShownOnScreen(); }, 100);
+        driver = std::make_unique<PointerDriver>(button);
+        driver->MoveTo(wxPoint(-20, -20));
+        return button;
+    }
+
+    // The driver for another button than the last one made.
+    PointerDriver& Drive(wxWindow* button)
+    {
+        driver = std::make_unique<PointerDriver>(button);
+        return *driver;
+    }
+
+    wxFrame* frame = nullptr;
+    wxPanel* panel = nullptr;
+    std::unique_ptr<PointerDriver> driver;
+    std::vector<Command> commands;
+    const wxPoint middle{16, 16};
+};
+
+TEST_F(OwnerDrawnButtons, TheDefaultSizeIs32By32)
+{
+    Button* button = Make<Button>(101, wxPoint(10, 10));
+    EXPECT_EQ(button->ButtonSize(), wxSize(32, 32));
+    EXPECT_EQ(button->GetSize(), wxSize(32, 32));
+}
+
+TEST_F(OwnerDrawnButtons, ALabelWidensAndHeightensTheButton)
+{
+    Button* button = Make<Button>(101, wxPoint(10, 10));
+    button->SetButtonLabel("Point");
+    wxClientDC dc(button);
+    dc.SetFont(wxFont(8, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
+    const int textWidth = dc.GetTextExtent("Point").x;
+    const int expectedWidth = textWidth > 32 ? textWidth + 8 : 32;
+    EXPECT_EQ(button->ButtonSize(), wxSize(expectedWidth, 32 + 8 + 2));
+    EXPECT_EQ(button->GetSize(), button->ButtonSize());
+}
+
+TEST_F(OwnerDrawnButtons, AClickSendsTheCommandToTheParent)
+{
+    Make<Button>(101, wxPoint(10, 10));
+    driver->Click(middle);
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0].id, 101);
+}
+
+TEST_F(OwnerDrawnButtons, ARightClickSendsTheCommandLikeALeftClick)
+{
+    Make<Button>(101, wxPoint(10, 10));
+    driver->Click(middle, wxMOUSE_BTN_RIGHT);
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0].id, 101);
+}
+
+// Where the pointer lets go after pressing inside the button.
+class ReleasedOutside : public OwnerDrawnButtons, public testing::WithParamInterface<wxPoint>
+{
+};
+
+TEST_P(ReleasedOutside, SendsNothingAndLeavesTheNormalLook)
+{
+    Button* button = Make<Button>(101, wxPoint(60, 60));
+    driver->MoveTo(middle);
+    driver->Down();
+    EXPECT_EQ(button->State(), awxButton::Pressed);
+    driver->MoveTo(GetParam());
+    driver->Up();
+    EXPECT_TRUE(commands.empty());
+    EXPECT_EQ(button->State(), awxButton::Normal);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, ReleasedOutside,
+                         testing::Values(wxPoint(50, 16), wxPoint(16, 50), wxPoint(-10, 16), wxPoint(16, -10)));
+
+TEST_F(OwnerDrawnButtons, ACheckButtonClickedTwiceSendsOneThenZeroAndEndsInTheHoverLook)
+{
+    CheckButton* button = Make<CheckButton>(102, wxPoint(10, 10));
+    driver->Click(middle);
+    EXPECT_TRUE(button->IsChecked());
+    EXPECT_EQ(button->State(), awxButton::Pressed);
+    driver->Click(middle);
+    ASSERT_EQ(commands.size(), 2u);
+    EXPECT_EQ(commands[0].value, 1);
+    EXPECT_EQ(commands[1].value, 0);
+    EXPECT_FALSE(button->IsChecked());
+    EXPECT_EQ(button->State(), awxButton::Hover);
+}
+
+TEST_F(OwnerDrawnButtons, ARadioButtonReleasesTheChosenOneOfItsGroup)
+{
+    auto* box = new awxRadioButtonBox(panel, wxID_ANY);
+    RadioButton* first = Make<RadioButton>(201, wxPoint(10, 10), box);
+    RadioButton* second = Make<RadioButton>(202, wxPoint(60, 10), box);
+    Drive(first).Click(middle);
+    ASSERT_EQ(commands.size(), 1u);
+    driver->Click(middle);
+    EXPECT_EQ(commands.size(), 1u) << "the chosen button ignores clicks";
+    EXPECT_TRUE(first->IsPressed());
+
+    Drive(second).Click(middle);
+    ASSERT_EQ(commands.size(), 2u);
+    EXPECT_EQ(commands[1].id, 202);
+    EXPECT_FALSE(first->IsPressed());
+    EXPECT_FALSE(first->IsChecked());
+    EXPECT_TRUE(second->IsPressed());
+}
+
+TEST_F(OwnerDrawnButtons, TheBoxSelectsByIdWithoutCommands)
+{
+    auto* box = new awxRadioButtonBox(panel, wxID_ANY);
+    RadioButton* first = Make<RadioButton>(201, wxPoint(10, 10), box);
+    RadioButton* second = Make<RadioButton>(202, wxPoint(60, 10), box);
+    box->Select(202);
+    EXPECT_FALSE(first->IsPressed());
+    EXPECT_TRUE(second->IsPressed());
+    box->Select(999);
+    EXPECT_TRUE(second->IsPressed());
+    box->ReleaseAll();
+    EXPECT_FALSE(second->IsPressed());
+    EXPECT_TRUE(commands.empty());
+}
+
+TEST_F(OwnerDrawnButtons, ADisabledPressedButtonComesBackPressed)
+{
+    Button* button = Make<Button>(101, wxPoint(10, 10));
+    EXPECT_TRUE(button->Press());
+    EXPECT_FALSE(button->Press());
+    EXPECT_TRUE(button->Enable(false));
+    EXPECT_EQ(button->State(), awxButton::Disabled);
+    EXPECT_FALSE(button->IsPressed());
+    button->Enable(true);
+    EXPECT_TRUE(button->IsPressed());
+}
+
+TEST_F(OwnerDrawnButtons, ADisabledButtonIgnoresClicks)
+{
+    Button* button = Make<Button>(101, wxPoint(10, 10));
+    button->DisableButton();
+    driver->Click(middle);
+    EXPECT_TRUE(commands.empty());
+    EXPECT_EQ(button->State(), awxButton::Disabled);
+}
+
+TEST_F(OwnerDrawnButtons, HoverPressedAndDisabledLookDifferentFromNormal)
+{
+    Button* button = Make<Button>(101, wxPoint(10, 10));
+    const wxImage normal = CaptureWindow(button);
+    ASSERT_TRUE(normal.IsOk());
+    EXPECT_EQ(wxColour(normal.GetRed(16, 16), normal.GetGreen(16, 16), normal.GetBlue(16, 16)), *wxRED);
+
+    driver->MoveTo(middle);
+    ASSERT_EQ(button->State(), awxButton::Hover);
+    const wxImage hover = CaptureWindow(button);
+    driver->Down();
+    ASSERT_EQ(button->State(), awxButton::Pressed);
+    const wxImage pressed = CaptureWindow(button);
+    driver->Up();
+    driver->MoveTo(wxPoint(-20, -20));
+    button->DisableButton();
+    const wxImage disabled = CaptureWindow(button);
+
+    const auto sameAsNormal = [&normal](const wxImage& image)
+    { return memcmp(image.GetData(), normal.GetData(), size_t(32) * 32 * 3) == 0; };
+    EXPECT_FALSE(sameAsNormal(hover));
+    EXPECT_FALSE(sameAsNormal(pressed));
+    EXPECT_FALSE(sameAsNormal(disabled));
+    // The raised frame's face, the sunken image's shift, the grey image.
+    EXPECT_EQ(hover.GetRed(2, 2), 232);
+    EXPECT_EQ(wxColour(pressed.GetRed(8, 8), pressed.GetGreen(8, 8), pressed.GetBlue(8, 8)), wxColour(232, 232, 232));
+    EXPECT_EQ(wxColour(pressed.GetRed(9, 9), pressed.GetGreen(9, 9), pressed.GetBlue(9, 9)), *wxRED);
+    EXPECT_EQ(disabled.GetRed(16, 16), 90);
+}
+} // namespace
