@@ -9,6 +9,7 @@ struct Makers
     ModeFactory::ConflictMaker conflict;
     ModeFactory::ConflictAxisTest conflictAxisTest;
     ModeFactory::ViewModeMaker dragFromOutside;
+    ModeFactory::ZoomSelectMaker zoomSelect;
 };
 
 Makers& Installed()
@@ -59,4 +60,14 @@ tqDrawView::ModePtr ModeFactory::MakeConflictMode(tqDrawView* view,
 tqDrawView::ModePtr ModeFactory::MakeDragFromOutsideMode(tqDrawView* view)
 {
     return Installed().dragFromOutside ? Installed().dragFromOutside(view) : nullptr;
+}
+
+void ModeFactory::InstallZoomSelectMode(ZoomSelectMaker maker)
+{
+    Installed().zoomSelect = std::move(maker);
+}
+
+tqDrawView::ModePtr ModeFactory::MakeZoomSelectMode(tqDrawView* view, bool scale)
+{
+    return Installed().zoomSelect ? Installed().zoomSelect(view, scale) : nullptr;
 }

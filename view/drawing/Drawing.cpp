@@ -73,7 +73,8 @@ void tqDrawView::Draw(bzDC& dc)
         recording.selectedOnly = m_renderingForOutput;
         doc->VisitItemsOrdered(recording, true);
     }
-    DrawGrid(dc.GetDC(), defaults, false);
+    if (dc.drawEnabled)
+        DrawGrid(dc.GetDC(), defaults, false);
     DrawPageBoundaries(dc, defaults);
     SyncAxesFlag();
     if (m_canvas)
