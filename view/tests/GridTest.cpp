@@ -1,6 +1,7 @@
 // The background of the figure: the grid, the paper's outline and the
 // ticks and labels of the axes.
 
+#include "document/items/tqDrawServices.h"
 #include "document/items/tqLineAxis.h"
 #include "document/properties/CategoryDefaults.h"
 #include "render/context/bzDC.h"
@@ -231,4 +232,17 @@ TEST_F(Background, AnAxisDrawnInTheViewCarriesItsLabels)
         for (int x = 0; x < withLabels.GetWidth(); ++x)
             ink += Inked(withLabels, x, y) && std::abs(x - origin.x) > 10 ? 1 : 0;
     EXPECT_GT(ink, 20);
+}
+
+TEST_F(Background, ThePaintPublishesThePapersModelRange)
+{
+    Paint();
+    wxRect paper;
+    wxRect margin;
+    ASSERT_TRUE(view->GetPageRects(paper, margin));
+    ZRReal lo(0);
+    ZRReal hi(0);
+    tqSharedViewValues::GetPageInterval(lo, hi);
+    EXPECT_DOUBLE_EQ(lo.Value(), Zoom().DevicePixelToModel(paper.GetTopLeft()).x.Value());
+    EXPECT_DOUBLE_EQ(hi.Value(), Zoom().DevicePixelToModel(paper.GetBottomRight()).x.Value());
 }
