@@ -196,7 +196,10 @@ TEST_P(GridStep, ChoosesTheSpacing)
 INSTANTIATE_TEST_SUITE_P(
     Cases, GridStep,
     testing::Values(GridCase{"decimal 37", 1, 370, 2, 50}, GridCase{"decimal 15 ties to 10", 1, 150, 2, 10},
-                    GridCase{"decimal 75 ties to 50", 1, 750, 2, 50}, GridCase{"decimal 0.3", 1, 3, 2, 0.2},
+                    GridCase{"decimal 75 ties to 50", 1, 750, 2, 50},
+                    GridCase{"a side of 10 units", 1, 10, 2, 1}, GridCase{"a side of 40 units", 1, 40, 2, 5},
+                    GridCase{"a side of 30 units", 1, 30, 2, 2},
+                    GridCase{"a side of 35 units ties to 2", 1, 35, 2, 2}, GridCase{"decimal 0.3", 1, 3, 2, 0.2},
                     GridCase{"decimal 0.032", 100, 32, 2, 0.02},
                     GridCase{"sixths 2.0", 1, 20, 3, pi / 3}, GridCase{"sixths small", 1, 1, 3, pi / 6},
                     GridCase{"sixths whole turns", 1, 130, 3, 4 * pi},

@@ -203,6 +203,11 @@ s_point tqZoom::ModelToDevice(const s_point& p) const
     return s_point(RoundHalfUp(device.x), RoundHalfUp(device.y));
 }
 
+s_point tqZoom::ModelToDeviceUnrounded(const s_point& p) const
+{
+    return modelToDevice.apply_to_point(p);
+}
+
 wxPoint tqZoom::ModelToDevicePixel(const s_point& p) const
 {
     const s_point device = modelToDevice.apply_to_point(p);

@@ -70,6 +70,8 @@ public:
     // Each coordinate rounded to a whole device pixel, halves up.
     s_point ModelToDevice(const s_point& p) const;
     wxPoint ModelToDevicePixel(const s_point& p) const;
+    // Unrounded.
+    s_point ModelToDeviceUnrounded(const s_point& p) const;
     s_point DevicePixelToModel(const wxPoint& p) const;
     wxPoint PageToDevicePixel(const s_point& p) const override;
     s_point DevicePixelToPage(const wxPoint& p) const;

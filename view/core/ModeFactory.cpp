@@ -12,6 +12,7 @@ struct Makers
     ModeFactory::ConflictAxisTest conflictAxisTest;
     ModeFactory::ViewModeMaker dragFromOutside;
     std::map<int, ModeFactory::EditModeMaker> editModes;
+    ModeFactory::ZoomSelectMaker zoomSelect;
 };
 
 Makers& Installed()
@@ -76,4 +77,14 @@ tqDrawView::ModePtr ModeFactory::MakeEditMode(int kind, tqDrawView* view, std::s
     if (found == Installed().editModes.end() || !found->second)
         return nullptr;
     return found->second(view, std::move(request), switchToSelect);
+}
+
+void ModeFactory::InstallZoomSelectMode(ZoomSelectMaker maker)
+{
+    Installed().zoomSelect = std::move(maker);
+}
+
+tqDrawView::ModePtr ModeFactory::MakeZoomSelectMode(tqDrawView* view, bool scale)
+{
+    return Installed().zoomSelect ? Installed().zoomSelect(view, scale) : nullptr;
 }

@@ -21,6 +21,9 @@ using ConflictMaker = std::function<tqDrawView::ModePtr(
 // Whether the conflict concerns the axes, so that they are shown while it is resolved.
 using ConflictAxisTest = std::function<bool(tqDoc& document)>;
 using ViewModeMaker = std::function<tqDrawView::ModePtr(tqDrawView* view)>;
+// The mode whose dragged rectangle zooms the view to it or, with scale set,
+// scales the geometry to it.
+using ZoomSelectMaker = std::function<tqDrawView::ModePtr(tqDrawView* view, bool scale)>;
 
 // The in-place edit mode of an edit request's kind (2 symbolic value, 3
 // label, 4 expression, 5 annotation, 6 output name); with switchToSelect
@@ -34,10 +37,12 @@ tqDrawView::ModePtr MakeEditMode(int kind, tqDrawView* view, std::shared_ptr<tqE
 void InstallDragGridMode(DragGridMaker maker, DragGridMovedTest moved);
 void InstallConflictMode(ConflictMaker maker, ConflictAxisTest axisTest);
 void InstallDragFromOutsideMode(ViewModeMaker maker);
+void InstallZoomSelectMode(ZoomSelectMaker maker);
 
 tqDrawView::ModePtr MakeDragGridMode(tqDrawView* view, bool pan, int how);
 std::optional<bool> DragGridMoved(tqDrawView::Mode& mode);
 tqDrawView::ModePtr MakeConflictMode(tqDrawView* view, std::shared_ptr<tqDoc::PendingConstraintStep> conflict);
 tqDrawView::ModePtr MakeDragFromOutsideMode(tqDrawView* view);
+tqDrawView::ModePtr MakeZoomSelectMode(tqDrawView* view, bool scale);
 bool ConflictInvolvesAxes(tqDoc& document);
 }

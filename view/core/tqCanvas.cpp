@@ -163,8 +163,10 @@ void tqCanvas::EnsureBackBuffer()
         m_bufferDC = std::make_shared<wxMemoryDC>(*m_bufferBitmap);
 }
 
-void tqCanvas::OnSize(wxSizeEvent&)
+void tqCanvas::OnSize(wxSizeEvent& event)
 {
+    if (m_drawView)
+        m_drawView->OnSize(event);
     if (m_bufferDC)
     {
         m_bufferDC->SelectObject(wxNullBitmap);

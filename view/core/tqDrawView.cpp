@@ -17,11 +17,14 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(tqDrawView, wxView);
 
-// Any change of the transform makes the cached grid stale.
-struct GridZoomHandler : tqZoom::Handler
+// Any change of the transform makes the cached grid tile stale.
+class tqDrawView::GridZoomHandler : public tqZoom::Handler
 {
+public:
     explicit GridZoomHandler(bool* gridInvalid) : gridInvalid(gridInvalid) {}
     void OnZoomChanged(int) override { *gridInvalid = true; }
+
+private:
     bool* gridInvalid;
 };
 
@@ -30,6 +33,10 @@ tqDrawView::tqDrawView() : m_images(std::make_unique<tqItemImageTable>())
     ClearModifierState();
     InstallSelectMode();
     m_ownZoom = new tqZoom();
+    // Axes drawn in a view carry its tick labels.
+    if (auto* axisImage = dynamic_cast<tqLineAxisImage*>(m_images->Get<tqLineAxis>()))
+        axisImage->SetLabelPainter(this);
+    Bind(tqEVT_DOC_TRANSFORM, &tqDrawView::OnDocTransformed, this);
 }
 
 tqDrawView::~tqDrawView()

@@ -9,7 +9,9 @@
 #include "numeric/s_region.h"
 #include "numeric/s_vector.h"
 #include "render/context/tqShapeCache.h"
+#include "render/context/wxRealRect.h"
 #include "render/images/base/tqItemImageTable.h"
+#include "render/images/lines/tqLineImages.h"
 #include "view/core/tqView.h"
 
 #include <wx/bitmap.h>
@@ -42,7 +44,7 @@ class wxHelpControllerBase;
 // the canvas that shows the figure, a window-less transform for printing,
 // the images that paint each kind of item, and the stack of interaction
 // modes that every mouse, key and character event of the canvas ends in.
-class tqDrawView : public tqView, public tqSystemVariableView, public tqDrawViewState
+class tqDrawView : public tqView, public tqSystemVariableView, public tqDrawViewState, public tqAxisLabelPainter
 {
 public:
     class Mode;
@@ -54,6 +56,10 @@ public:
     class HighlightVisitor;
     class PickItemTargetVisitor;
     class PickClosestItemsTargetVisitor;
+    class ExtentVisitor;
+    class AdjustAttachedItemsForScaleVisitor;
+    class ModelTransformedVisitor;
+    class GridZoomHandler;
     using ModePtr = std::shared_ptr<Mode>;
 
     // The zoom and scale paths of the keyboard.
@@ -87,7 +93,9 @@ public:
     void DrawItemHighlights(bzDC* dc, const tqItemWeakPtr& item, tqItemImage* image);
     // While set, only the selected items are drawn, without highlights.
     void SetRenderingForOutput(bool output) { m_renderingForOutput = output; }
-    void SetShowHidden(bool show) { m_showHidden = show; }
+    // Hidden items shown too (while a conflict is resolved); the scroll
+    // area and every view of the document follow.
+    void SetShowHidden(bool show);
     const tqShapeCache& GetShapeCache() const { return m_shapeCache; }
 
     // Picking from the shapes of the last paint, in device pixels. The
@@ -283,7 +291,8 @@ public:
                                      const wxString& scaleLabel);
     // The process-wide choice when neither Alt nor Control is held.
     static void SetZoomByDefault(bool zoom);
-    // The commands of the zoom and scale keys.
+    // Takes the zoom and scale keys and the wheel instead of the view's own
+    // operations; an empty handler gives them back.
     static void InstallZoomKeyHandler(ZoomKeyHandler handler);
 
     // The routing of the canvas's events.
@@ -311,13 +320,125 @@ public:
     // Page offset at scroll position 0.
     s_vector m_scrollOrigin{0, 0};
 
+    // The limits of zooming and scaling.
+    static constexpr double ZoomStep = 1.4142135623730951;
+    static constexpr int LargestPageWidth = 58000;
+    static constexpr int SmallestPageWidth = 2;
+    static constexpr double LargestModelScale = 6658458.0;
+    static constexpr double SmallestModelScale = 2e-6;
+    // Fits leave this much room about the figure.
+    static constexpr double FitMargin = 1.1;
+    // Zoom to fit leaves a figure alone that is no larger in page units.
+    static constexpr double LeastFitSize = 15;
+    // The share of the visible page that always lies in the scroll area.
+    static constexpr double VisibleShare = 0.9;
+    static constexpr double SmallestScaleRatio = 1e-8;
+
+    // Extents, in device pixels unless said otherwise; all 0 without
+    // document, transform or contributing item.
+    wxSize GetCanvasClientSize() const;
+    // The items inside the window.
+    wxRect GetVisibleExtent();
+    // All items, in page units.
+    wxRealRect GetFigurePageExtent();
+    wxRect GetSelectionExtent();
+    // All items, in model units.
+    wxRealRect GetFigureExtent();
+    // The visible figure with a margin, or the whole window without one.
+    wxRect GetExportRect();
+
+    // Zooming changes how large the paper looks and is no edit; scaling the
+    // geometry changes how large the figure is on the paper and is one.
+    void ZoomIn();
+    void ZoomOut();
+    void ZoomBy(double factor);
+    bool ZoomToPageRect(const wxRealRect& rect);
+    void ZoomToFit();
+    void ZoomToPage();
+    void ZoomToSelection();
+    void ZoomToDeviceRect(const wxRect& rect);
+    void ScaleGeometry(bool up);
+    void ScaleGeometryToDeviceRect(const wxRect& rect);
+    bool FitGeometryToPageRect(const wxRealRect& rect);
+    void ScaleGeometryToFit();
+    void ScaleGeometryToPage();
+    void ScaleGeometryToSelection();
+    // Attached items keep their distance from their parents on the page.
+    void AdjustAttachedItemsForScale(double oldScale, double newScale);
+    void AdjustAttachedItemsToScale(double factor) { AdjustAttachedItemsForScale(1.0, factor); }
+    // A transformation of the whole model leaves the figure where it was on the page.
+    void OnDocTransformed(tqTransformEvent& event);
+    void SetGeometryCentre(const s_point& centre, bool notify);
+    void SetGeometryScale(double scale, bool notify);
+    void SetZoomAndOrigin(ZRReal zoom, const s_vector& origin, bool notify);
+    void UpdateScrollbars();
+    void OnSize(wxSizeEvent& event);
+    // The margin rectangle of the page setup, in page units.
+    wxRealRect GetMarginPageRect() const;
+
+    // The zoom buttons zoom or scale by the modifier keys; the zoom and
+    // scale commands do one of them. One handler each, by command id.
+    void OnZoomButton(wxCommandEvent& event);
+    void OnUpdateZoomButton(wxUpdateUIEvent& event);
+    void OnZoomCommand(wxCommandEvent& event);
+
+    // The background: the paper's outline, the grid and the axes' ticks.
+    // The paper and margin rectangles in device pixels.
+    bool GetPageRects(wxRect& paper, wxRect& margin);
+    void DrawPageBoundaries(bzDC& dc, const tqDisplayProperties& properties);
+    // The canvas's client rectangle, or the paper when printing.
+    wxRect GetDrawingRect(bool printing);
+    // The units, the subdivision setting and the spacing type of an axis
+    // item; false for anything else.
+    static bool GetAxisGridSettings(const tqItemPtr& item, int& units, int& subdivisions, int& spacingType);
+    // Minor intervals per major one: 999 chooses, 0 none.
+    int GetSubdivisions(int setting, int minimumPixels, int spacingType, bool printing);
+    void DrawGrid(wxDC* dc, const tqDisplayProperties& properties, bool printing);
+    bool GridPensChanged();
+    void BuildGridTile(tqZoom& zoom, ZRReal majorX, ZRReal majorY, ZRReal minorX, ZRReal minorY,
+                       const wxPen& minorPen, const wxPen& majorPen);
+    // The ticks and labels of a horizontal (key 1) or vertical (key 2) axis.
+    void DrawAxisTicks(bzDC& dc, const tqDisplayProperties& properties, bool printing, int axisKey);
+    void DrawAxisLabels(wxDC* dc, const tqDisplayProperties& properties, int orientation) override;
+    // The tick settings of one axis.
+    struct AxisTicks
+    {
+        int subdivisions = 0;
+        int unitsSetting = 0;
+        ZRReal major{0};
+        ZRReal minor{0};
+        int originX = 0;
+        int originY = 0;
+        int majorPixels = 0;
+        int majorHalf = 0;
+        int minorHalf = 0;
+        int labelMode = 3;
+        bool showLabels = true;
+        int directionX = 0;
+        int directionY = 0;
+    };
+    void DrawTickRun(wxDC& dc, tqZoom& zoom, const AxisTicks& ticks);
+    // The text of a tick label at pos for a major spacing.
+    static wxString FormatAxisLabel(int unitsSetting, double spacing, double pos);
+    void DrawAxisLabel(wxDC& dc, int unitsSetting, double spacing, int majorPixels, double pos, int x, int y,
+                       int labelMode, bool alternate);
+    // The axes and grid commands.
+    void OnViewAxes(wxCommandEvent& event);
+    void OnViewGrid(wxCommandEvent& event);
+    void OnViewToggleGrid(wxCommandEvent& event);
+    void OnViewPageBoundaries(wxCommandEvent& event);
+    void OnUpdateViewAxes(wxUpdateUIEvent& event);
+    void OnUpdateViewGrid(wxUpdateUIEvent& event);
+    void OnUpdateViewPageBoundaries(wxUpdateUIEvent& event);
+    // Set while an export draws off screen: the spacings and tick settings
+    // of the last screen paint are kept.
+    bool m_reuseGridSpacing = false;
+    bool m_reuseAxisLabels = false;
+    // How often the grid tile was built.
+    int GetGridTileBuilds() const { return m_gridTileBuilds; }
+
 private:
     void Notify(int code, int kind);
-    // Steps of the first display and the background that come with the zoom
-    // and grid commands; until then they do nothing.
-    void UpdateScrollbars() {}
-    void DrawGrid(wxDC*, const tqDisplayProperties&, bool) {}
-    void DrawPageBoundaries(bzDC&, const tqDisplayProperties&) {}
     // The shapes the item recorded in the last paint, with their sub-part
     // keys in increasing order; false when it recorded none.
     bool GetRecordedShapes(const tqItemPtr& item, bzShapeSet& shapes, std::set<int>& keys) const;
@@ -357,7 +478,11 @@ private:
     int m_pasteCount = 0;
     wxBitmap m_gridBitmap;
     bool m_gridInvalid = true;
-    std::shared_ptr<struct GridZoomHandler> m_gridZoomHandler;
+    int m_gridTileBuilds = 0;
+    ZRReal m_gridStep[2] = {ZRReal(0), ZRReal(0)};
+    int m_gridSpacing[2] = {0, 0};
+    std::map<int, AxisTicks> m_axisLabelCache;
+    std::shared_ptr<GridZoomHandler> m_gridZoomHandler;
 
     wxDECLARE_DYNAMIC_CLASS(tqDrawView);
     wxDECLARE_EVENT_TABLE();

@@ -242,5 +242,15 @@ void tqDrawView::InstallZoomKeyHandler(ZoomKeyHandler handler)
 void tqDrawView::RunZoomKey(ZoomKey key)
 {
     if (const ZoomKeyHandler& handler = InstalledZoomKeyHandler())
+    {
         handler(*this, key);
+        return;
+    }
+    switch (key)
+    {
+    case ZoomKey::ScaleUp: ScaleGeometry(true); break;
+    case ZoomKey::ScaleDown: ScaleGeometry(false); break;
+    case ZoomKey::ZoomIn: ZoomIn(); break;
+    case ZoomKey::ZoomOut: ZoomOut(); break;
+    }
 }

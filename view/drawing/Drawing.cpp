@@ -62,6 +62,13 @@ void tqDrawView::Draw(bzDC& dc)
         const ZRReal left = visible.top_left().x;
         const ZRReal right = visible.bottom_right().x;
         PublishVisibleRange(left < right ? std::make_pair(left, right) : std::make_pair(right, left));
+        wxRect paper;
+        wxRect margin;
+        if (GetPageRects(paper, margin))
+        {
+            const s_region page = zoom->DeviceRectToModelRegion(paper);
+            PublishExtentRange(std::make_pair(page.xmin, page.xmax));
+        }
     }
     const tqDisplayProperties defaults;
     const bool fadeHidden = GetCurrentModeKind() == 22;
@@ -73,7 +80,8 @@ void tqDrawView::Draw(bzDC& dc)
         recording.selectedOnly = m_renderingForOutput;
         doc->VisitItemsOrdered(recording, true);
     }
-    DrawGrid(dc.GetDC(), defaults, false);
+    if (dc.drawEnabled)
+        DrawGrid(dc.GetDC(), defaults, false);
     DrawPageBoundaries(dc, defaults);
     SyncAxesFlag();
     if (m_canvas)

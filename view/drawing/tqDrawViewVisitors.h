@@ -107,3 +107,76 @@ public:
     tqZoom* zoom;
     std::shared_ptr<tqItem::ItemLookup> lookup;
 };
+
+// Collects the device rectangle the items occupy. Most items add the bounds
+// of the shapes they recorded in the last paint; points, lines, segments,
+// circles, ellipses and function graphs add their geometry itself, so the
+// extent follows the figure rather than stroke widths and label boxes. Run
+// it over the items, then again while NextPass answers true.
+class tqDrawView::ExtentVisitor : public tqItemVisitor
+{
+public:
+    ExtentVisitor(tqDrawView* view, tqDoc* document, bool clip, bool selectedOnly);
+
+    bool NextPass() { return ++pass < 2; }
+    // Runs both passes over the document's items.
+    void Run();
+    void IncludeRect(wxRect rect);
+    void IncludeModelPoint(const s_point& point);
+    bool IsEmpty() const { return extent.width == 0 && extent.height == 0; }
+
+    void VisitItem(tqItem& item, const tqItemWeakPtr& self) override;
+    void Visit(tqPoint& item, const tqItemWeakPtr& self) override;
+    void Visit(tqLine& item, const tqItemWeakPtr& self) override;
+    void Visit(tqLineSegment& item, const tqItemWeakPtr& self) override;
+    void Visit(tqLineInfinite& item, const tqItemWeakPtr& self) override;
+    void Visit(tqLineAxis& item, const tqItemWeakPtr& self) override;
+    void Visit(tqCircle& item, const tqItemWeakPtr& self) override;
+    void Visit(tqConic& item, const tqItemWeakPtr& self) override;
+    void Visit(tqFunction& item, const tqItemWeakPtr& self) override;
+    void Visit(tqCartesianFunction& item, const tqItemWeakPtr& self) override;
+    void Visit(tqParametricCurve& item, const tqItemWeakPtr& self) override;
+    void Visit(tqPolarFunction& item, const tqItemWeakPtr& self) override;
+
+    tqDrawView* view;
+    tqDoc* document;
+    wxRect extent{0, 0, 0, 0};
+    std::shared_ptr<tqItem::ItemLookup> lookup;
+    bool clip;
+    bool selectedOnly;
+    wxRect clipRect{0, 0, 0, 0};
+    int pass = 0;
+
+private:
+    // Whether the item counts at all: visible for its category, and
+    // selected when only the selection counts.
+    bool Counts(const tqItem& item) const;
+    void IncludePixel(int x, int y);
+    void IncludeLine(const tqLine& item);
+    void IncludeFunction(tqItem& item, const tqItemWeakPtr& self);
+};
+
+// Scales the offsets of attached items, which are kept in model units.
+class tqDrawView::AdjustAttachedItemsForScaleVisitor : public tqItemVisitor
+{
+public:
+    explicit AdjustAttachedItemsForScaleVisitor(ZRReal factor) : factor(factor) {}
+    void VisitItem(tqItem& item, const tqItemWeakPtr& self) override;
+
+    ZRReal factor;
+};
+
+// After a transformation of the whole model: attached items scale their
+// offsets, and the axes are moved back to where they were.
+class tqDrawView::ModelTransformedVisitor : public tqDrawView::AdjustAttachedItemsForScaleVisitor
+{
+public:
+    ModelTransformedVisitor(ZRReal scale, const transform& map, tqDoc* document)
+        : AdjustAttachedItemsForScaleVisitor(scale), map(map), document(document)
+    {
+    }
+    void Visit(tqLineAxis& item, const tqItemWeakPtr& self) override;
+
+    transform map;
+    tqDoc* document;
+};

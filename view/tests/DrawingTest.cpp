@@ -53,16 +53,7 @@ protected:
     }
     wxImage PaintWith(const std::function<void(bzDC&)>& paint)
     {
-        const wxSize size = view->GetCanvas()->GetClientSize();
-        wxBitmap bitmap(size.x, size.y);
-        {
-            wxMemoryDC memory(bitmap);
-            memory.SetBackground(*wxWHITE_BRUSH);
-            memory.Clear();
-            bzDC dc(&memory);
-            paint(dc);
-        }
-        return bitmap.ConvertToImage();
+        return PaintIntoBitmap(*view, paint);
     }
     tqItemPtr PickedAt(int x, int y, int flags = 0)
     {

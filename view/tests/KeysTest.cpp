@@ -16,36 +16,8 @@
 
 namespace
 {
-// The modifiers are held on the real keyboard (the view reads their live
-// state); the key itself reaches the canvas as the toolkit delivers it,
-// since which key code '+' gives depends on the keyboard layout.
-class HeldModifiers
-{
-public:
-    explicit HeldModifiers(int modifiers) : modifiers(modifiers)
-    {
-        if (modifiers & wxMOD_CONTROL)
-            simulator.KeyDown(WXK_CONTROL);
-        if (modifiers & wxMOD_ALT)
-            simulator.KeyDown(WXK_ALT);
-        Settle();
-    }
-    ~HeldModifiers()
-    {
-        if (modifiers & wxMOD_ALT)
-            simulator.KeyUp(WXK_ALT);
-        if (modifiers & wxMOD_CONTROL)
-            simulator.KeyUp(WXK_CONTROL);
-        Settle();
-    }
-    HeldModifiers(const HeldModifiers&) = delete;
-    HeldModifiers& operator=(const HeldModifiers&) = delete;
-
-private:
-    wxUIActionSimulator simulator;
-    int modifiers;
-};
-
+// The key itself reaches the canvas as the toolkit delivers it, since which
+// key code '+' gives depends on the keyboard layout.
 wxKeyEvent KeyEvent(wxEventType type, int code, int modifiers, wxWindow* target)
 {
     wxKeyEvent key(type);

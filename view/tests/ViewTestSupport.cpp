@@ -179,3 +179,35 @@ bool HasBlackSquareAt(const wxImage& capture, const wxPoint& centre)
         }
     return true;
 }
+
+HeldModifiers::HeldModifiers(int modifiers) : modifiers(modifiers)
+{
+    if (modifiers & wxMOD_CONTROL)
+        simulator.KeyDown(WXK_CONTROL);
+    if (modifiers & wxMOD_ALT)
+        simulator.KeyDown(WXK_ALT);
+    Settle();
+}
+
+HeldModifiers::~HeldModifiers()
+{
+    if (modifiers & wxMOD_ALT)
+        simulator.KeyUp(WXK_ALT);
+    if (modifiers & wxMOD_CONTROL)
+        simulator.KeyUp(WXK_CONTROL);
+    Settle();
+}
+
+wxImage PaintIntoBitmap(tqDrawView& view, const std::function<void(bzDC&)>& paint)
+{
+    const wxSize size = view.GetCanvasClientSize();
+    wxBitmap bitmap(size.x, size.y);
+    {
+        wxMemoryDC memory(bitmap);
+        memory.SetBackground(*wxWHITE_BRUSH);
+        memory.Clear();
+        bzDC dc(&memory);
+        paint(dc);
+    }
+    return bitmap.ConvertToImage();
+}

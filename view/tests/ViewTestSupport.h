@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 #include <wx/docview.h>
 #include <wx/image.h>
+#include <wx/uiaction.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -82,6 +84,9 @@ protected:
     tqDrawView* view = nullptr;
 };
 
+// What paint draws into a white bitmap of the canvas's size.
+wxImage PaintIntoBitmap(tqDrawView& view, const std::function<void(bzDC&)>& paint);
+
 // Registers the image formats, as the shell does at start-up.
 void RegisterImageFormats();
 // Processes pending events and paints until the toolkit is idle.
@@ -106,3 +111,18 @@ private:
 wxImage CaptureWindow(wxWindow* window);
 // Whether the 5 x 5 square about the point is black in the capture.
 bool HasBlackSquareAt(const wxImage& capture, const wxPoint& centre);
+
+// Control and Alt (wxMOD_ flags) held on the real keyboard for the scope:
+// the view reads their live state.
+class HeldModifiers
+{
+public:
+    explicit HeldModifiers(int modifiers);
+    ~HeldModifiers();
+    HeldModifiers(const HeldModifiers&) = delete;
+    HeldModifiers& operator=(const HeldModifiers&) = delete;
+
+private:
+    wxUIActionSimulator simulator;
+    int modifiers;
+};
