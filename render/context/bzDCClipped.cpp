@@ -163,7 +163,8 @@ void bzDC::DrawTextAt(const wxString& text, const s_point& topLeft)
 {
     s_region region;
     GetClipRegion(region);
-    const wxSize extent = dc->GetTextExtent(text);
+    // Measured once a repaint: the recording pass has asked already.
+    const wxSize extent = TextExtentOf(text);
     const wxPoint p = ToPixel(topLeft);
     const s_region box =
         s_region::from_points(topLeft, s_point(ZRReal(p.x) + ZRReal(extent.x), ZRReal(p.y) + ZRReal(extent.y)));

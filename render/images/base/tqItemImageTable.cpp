@@ -35,6 +35,7 @@
 #include "render/images/points/tqPointImage.h"
 #include "render/images/polygons/tqPolygonImages.h"
 #include "render/images/quantities/tqAngleImages.h"
+#include "render/images/quantities/tqArcDistanceImages.h"
 #include "render/images/quantities/tqAreaPerimeterImages.h"
 #include "render/images/quantities/tqCircleRadiusImages.h"
 #include "render/images/quantities/tqCoordinateImages.h"
@@ -200,6 +201,8 @@ tqItemImageTable::tqItemImageTable()
     Register<tqCircleRadiusMeasure>(std::make_shared<tqCircleRadiusMeasureImage>(2));
     Register<tqCircleRadiusConstraint>(std::make_shared<tqCircleRadiusConstraintImage>(2));
     Register<tqCircleRadiusAnnotation>(std::make_shared<tqCircleRadiusAnnotationImage>(2));
+    Register<tqArcDistanceMeasure>(std::make_shared<tqArcDistanceMeasureImage>(2));
+    Register<tqArcDistanceAnnotation>(std::make_shared<tqArcDistanceAnnotationImage>(2));
     Register<tqDirectionMeasure>(std::make_shared<tqDirectionMeasureImage>(2));
     Register<tqDirectionConstraint>(std::make_shared<tqDirectionConstraintImage>(2));
     Register<tqDirectionAnnotation>(std::make_shared<tqDirectionAnnotationImage>(2));

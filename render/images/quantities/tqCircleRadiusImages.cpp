@@ -148,14 +148,8 @@ wxRect tqCircleRadiusAnnotationImage::DrawValueText(bzDC* dc, tqZoom* zoom, cons
 std::shared_ptr<tqItemTarget> tqCircleRadiusAnnotationImage::CreateTarget(const tqItemWeakPtr& item,
                                                                           const wxRect* bounds, int)
 {
-    const tqItemLockOf<tqCircleRadiusAnnotation> annotation(item);
-    if (!annotation)
-        return nullptr;
-    auto request = std::make_shared<tqEditRequestAnnotation>(item);
-    if (bounds)
-        request->textBox = *bounds;
-    request->SetText(annotation->GetLabelText());
-    return std::make_shared<tqCircleRadiusAnnotationTarget>(item, -1, request);
+    return tqDistanceImage::MakeAnnotationTarget<tqCircleRadiusAnnotation, tqCircleRadiusAnnotationTarget>(
+        item, bounds, -1);
 }
 
 void tqCircleRadiusConstraintImage::Draw(bzDC* dc, tqZoom* zoom, const tqItemWeakPtr& item)

@@ -324,31 +324,27 @@ void tqDistanceAnnotationImage::Draw(bzDC* dc, tqZoom* zoom, const tqItemWeakPtr
         DrawDimension(dc, zoom, item, locked->GetCategory());
 }
 
+wxRect tqDistanceImage::DrawFormulaText(bzDC* dc, tqZoom* zoom, tqDistance& item, const RefCountPtr& formula)
+{
+    if (!dc || !zoom || !formula)
+        return wxRect();
+    DrawAttributes attributes = MakeTextStyle(&item, zoom);
+    // Placed like a measured value, so the label keeps clear of the line.
+    StoreLabelGeometry(item, zoom, GetItemCharWidth(dc, zoom, &item), MeasureFormulaSize(dc, formula, attributes));
+    dc->shapes.SetTarget(1);
+    const wxPoint at = zoom->ModelToDevicePixel(item.GetAttachPoint(0));
+    return DrawFormulaAt(dc, formula, at, attributes, GetLabelFlags());
+}
+
 wxRect tqDistanceAnnotationImage::DrawValueText(bzDC* dc, tqZoom* zoom, const tqItemWeakPtr& item,
                                                 DrawAttributes&)
 {
     const tqItemLockOf<tqDistanceAnnotation> annotation(item);
-    if (!dc || !zoom || !annotation || !annotation->GetLabelObject())
-        return wxRect();
-    DrawAttributes attributes = MakeTextStyle(annotation.Get(), zoom);
-    // Placed like a measured value, so the label keeps clear of the line.
-    StoreLabelGeometry(*annotation.Get(), zoom, GetItemCharWidth(dc, zoom, annotation.Get()),
-                       MeasureFormulaSize(dc, annotation->GetLabelObject(), attributes));
-    dc->shapes.SetTarget(1);
-    const wxPoint at = zoom->ModelToDevicePixel(annotation->GetAttachPoint(0));
-    return DrawFormulaAt(dc, annotation->GetLabelObject(), at, attributes, GetLabelFlags());
+    return annotation ? DrawFormulaText(dc, zoom, *annotation.Get(), annotation->GetLabelObject()) : wxRect();
 }
 
 std::shared_ptr<tqItemTarget> tqDistanceAnnotationImage::CreateTarget(const tqItemWeakPtr& item,
                                                                       const wxRect* bounds, int subPart)
 {
-    const tqItemLockOf<tqDistanceAnnotation> annotation(item);
-    if (!annotation)
-        return nullptr;
-    auto request = std::make_shared<tqEditRequestAnnotation>(item);
-    if (bounds)
-        request->textBox = *bounds;
-    // Editing starts from the formula shown, not from an empty editor.
-    request->SetText(annotation->GetLabelText());
-    return std::make_shared<tqDistanceAnnotationTarget>(item, subPart, request);
+    return MakeAnnotationTarget<tqDistanceAnnotation, tqDistanceAnnotationTarget>(item, bounds, subPart);
 }

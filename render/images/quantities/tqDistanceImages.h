@@ -1,11 +1,14 @@
 #pragma once
 
+#include "document/core/tqItemLock.h"
+#include "render/images/base/tqEditRequest.h"
 #include "render/images/base/tqItemImage.h"
 #include "render/images/base/tqTextPartTarget.h"
 #include "render/images/labels/tqResultImage.h"
 
 #include <memory>
 
+class tqDistance;
 class tqLine;
 struct DrawAttributes;
 
@@ -48,11 +51,30 @@ public:
     static void DrawLineExtension(bzDC* dc, tqZoom* zoom, const tqLine& line, const s_point& q, ZRReal ext);
     // The item's parent number index when it is a line, else null.
     static const tqLine* GetParentLine(const tqItem& item, int index);
+    // The target of an annotation's part, its request editing the formula
+    // shown; null for an item of another class.
+    template <class Annotation, class Target>
+    static std::shared_ptr<tqItemTarget> MakeAnnotationTarget(const tqItemWeakPtr& item, const wxRect* bounds,
+                                                              int subPart)
+    {
+        const tqItemLockOf<Annotation> annotation(item);
+        if (!annotation)
+            return nullptr;
+        auto request = std::make_shared<tqEditRequestAnnotation>(item);
+        if (bounds)
+            request->textBox = *bounds;
+        // Editing starts from the formula shown, not from an empty editor.
+        request->SetText(annotation->GetLabelText());
+        return std::make_shared<Target>(item, subPart, request);
+    }
 
 protected:
     // The value label of a result (measure, constraint, system variable).
     wxRect DrawResultText(bzDC* dc, tqZoom* zoom, tqItem& item, const tqResult& result,
                           DrawAttributes& attributes);
+    // An annotation's formula centred on the label under sub-part 1, after
+    // giving the item the label's gap and size; empty without a formula.
+    wxRect DrawFormulaText(bzDC* dc, tqZoom* zoom, tqDistance& item, const RefCountPtr& formula);
     // The item's label gap (half an arrow size) and label size, in model
     // units, for the placement.
     static void StoreLabelGeometry(tqItem& item, tqZoom* zoom, int arrowSize, const wxSize& label);

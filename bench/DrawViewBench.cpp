@@ -1,0 +1,349 @@
+// The draw view at work on large figures, as the user meets it: a full
+// repaint through the view's own two passes and highlights, picking under
+// the pointer after a paint, and one step of a drag through a constrained
+// figure with its re-solve and repaint. The view lives in a real frame with
+// a host, its figures are built through the document's operations, and it
+// paints into a 1280 x 1024 memory bitmap through the anti-aliasing context
+// the canvas uses. Needs a display (Xvfb).
+
+#include "algebra/parser/AlgebraParser.h"
+#include "bench/BenchToolkit.h"
+#include "document/core/tqDocUpdateBatch.h"
+#include "document/items/bzAngleQuadrant.h"
+#include "document/items/tqCircle.h"
+#include "document/items/tqItemVisitor.h"
+#include "document/items/tqLabel.h"
+#include "document/items/tqLineSegment.h"
+#include "document/items/tqPoint.h"
+#include "document/properties/CategoryDefaults.h"
+#include "document/tests/BackgroundEvaluationSupport.h"
+#include "document/undo/tqDocUndo.h"
+#include "render/context/bzDC.h"
+#include "render/formula/wxGCDCEx.h"
+#include "render/images/base/tqItemTarget.h"
+#include "render/transform/tqZoom.h"
+#include "view/ViewLibrary.h"
+#include "view/core/tqCanvas.h"
+#include "view/core/tqDrawView.h"
+#include "view/tests/ViewTestHost.h"
+
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <vector>
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/docview.h>
+#include <wx/utils.h>
+
+namespace
+{
+constexpr int Width = 1280;
+constexpr int Height = 1024;
+
+void Settle()
+{
+    for (int round = 0; round < 5; ++round)
+    {
+        wxYield();
+        wxMilliSleep(10);
+    }
+}
+
+// Counts the items of a walk.
+class ItemCounter : public tqItemVisitor
+{
+public:
+    void VisitItem(tqItem&, const tqItemWeakPtr&) override { ++count; }
+    int count = 0;
+};
+
+// A draw view of a new document in the host's frame, its canvas sized to
+// the bitmap it paints into.
+class ViewBench
+{
+public:
+    ViewBench() : manager(std::make_unique<wxDocManager>())
+    {
+        InitCategoryDefaults(32);
+        new wxDocTemplate(manager.get(), "Figure", "*.qrn", "", "qrn", "Figure", "Figure View", CLASSINFO(tqDoc),
+                          CLASSINFO(tqDrawView));
+        host.frame->SetSize(Width + 200, Height + 200);
+        Settle();
+        document = manager->CreateDocument("", wxDOC_NEW);
+        view = document ? dynamic_cast<tqDrawView*>(document->GetFirstView()) : nullptr;
+        if (!view)
+            std::abort();
+        Settle();
+        // The frame's decorations and the notebook's tabs take their share:
+        // the canvas is made exactly the bitmap's size.
+        const wxSize client = view->GetCanvas()->GetClientSize();
+        const wxSize frame = host.frame->GetSize();
+        host.frame->SetSize(frame.x + Width - client.x, frame.y + Height - client.y);
+        Settle();
+        bitmap.Create(Width, Height);
+        memory.SelectObject(bitmap);
+        smooth = std::make_unique<wxGCDCEx>(memory);
+        // The first paint places the model origin; the figure is laid out
+        // over the canvas after it.
+        Repaint();
+    }
+
+    ~ViewBench()
+    {
+        smooth.reset();
+        memory.SelectObject(wxNullBitmap);
+        document->Modify(false);
+        manager->CloseDocuments(true);
+        manager.reset();
+        Settle();
+        FreeDefaultTable();
+    }
+
+    // The canvas's repaint: a cleared bitmap, both passes, the highlights
+    // of the selected items and the mode's overlay.
+    void Repaint()
+    {
+        memory.SetBackground(*wxWHITE_BRUSH);
+        memory.Clear();
+        const std::shared_ptr<bzDC> dc = view->GetCanvas()->MakeDrawingContext(smooth.get(), true, true);
+        tqZoom& zoom = Zoom();
+        const s_region& visible = zoom.GetVisibleRegion();
+        dc->visibleRect =
+            wxRect(zoom.ModelToDevicePixel(visible.top_left()), zoom.ModelToDevicePixel(visible.bottom_right()));
+        view->Draw(*dc);
+    }
+
+    tqDoc& Doc() { return *view->GetDoc(); }
+    tqZoom& Zoom() { return *view->GetZoom(); }
+
+    // The model point of the device pixel.
+    s_point At(double x, double y) { return Zoom().DevicePixelToModel(wxPoint(int(x), int(y))); }
+    tqItemPtr PointAt(double x, double y) { return Doc().AddPoint(At(x, y), ZRReal(0)).lock(); }
+
+    int ItemCount()
+    {
+        ItemCounter counter;
+        Doc().VisitItems(counter, tqDoc::DrawOrder);
+        return counter.count;
+    }
+
+    // Runs the background evaluations of the measures to their end.
+    void FinishResults()
+    {
+        {
+            tqDocUpdateBatch batch(&Doc());
+            Doc().RequestSymbolicRefresh();
+        }
+        RunEventLoopUntilWorkersEnd();
+        wxTheApp->ProcessPendingEvents();
+    }
+
+    ViewTestHost host;
+    std::unique_ptr<wxDocManager> manager;
+    wxDocument* document = nullptr;
+    tqDrawView* view = nullptr;
+    wxBitmap bitmap;
+    wxMemoryDC memory;
+    std::unique_ptr<wxGCDCEx> smooth;
+};
+
+// The cell i of n of a grid over the canvas, in device pixels, shifted
+// inside its cell by the fraction.
+wxPoint Cell(int i, int n, double shift)
+{
+    const int columns = static_cast<int>(std::ceil(std::sqrt(n * double(Width) / Height)));
+    const int rows = (n + columns - 1) / columns;
+    const double x = 20 + (Width - 40) * ((i % columns) + shift) / columns;
+    const double y = 20 + (Height - 40) * ((i / columns) + shift) / rows;
+    return wxPoint(int(x), int(y));
+}
+
+// 400 points, 300 segments between neighbours, 150 circles, 100 distance
+// and coordinate measures with finished results and 50 labels, spread over
+// the canvas; 20 segments and circles selected. The points keep the name
+// labels the document gives every new point.
+class LargeFigure : public ViewBench
+{
+public:
+    LargeFigure()
+    {
+        std::vector<tqItemPtr> points;
+        for (int i = 0; i < 400; ++i)
+        {
+            const wxPoint at = Cell(i, 400, 0.3);
+            points.push_back(PointAt(at.x, at.y));
+        }
+        std::vector<tqItemWeakPtr> selected;
+        for (int i = 0; i < 300; ++i)
+        {
+            const tqItemWeakPtr segment = Doc().AddLineSegment(points[i], points[i + 1]);
+            if (i % 30 == 0)
+                selected.push_back(segment);
+        }
+        for (int i = 0; i < 150; ++i)
+        {
+            const tqItemWeakPtr circle = Doc().AddCircle(points[2 * i + 100], points[2 * i + 101]);
+            if (i % 15 == 7)
+                selected.push_back(circle);
+        }
+        for (int i = 0; i < 100; ++i)
+        {
+            if (i % 2 == 0)
+                Doc().AddDistanceMeasure(points[3 * i], points[3 * i + 2], 0, nullptr, nullptr, true);
+            else
+                Doc().AddCoordinateMeasure(points[3 * i], 0, nullptr, nullptr, true);
+        }
+        for (int i = 0; i < 50; ++i)
+        {
+            const auto label = std::make_shared<tqLabel>();
+            label->SetParent(points[8 * i + 3], 0);
+            Doc().AddItem(label);
+        }
+        FinishResults();
+        Doc().SetItemsSelected(selected, true, true);
+        Doc().SelectionChanged();
+        Repaint();
+    }
+};
+
+void ViewRepaint1000(benchmark::State& state)
+{
+    StartToolkit(InitializeViewLibrary);
+    LargeFigure figure;
+    for (auto _ : state)
+        figure.Repaint();
+    state.counters["items"] = figure.ItemCount();
+    state.counters["selected"] = static_cast<double>(figure.Doc().GetSelectedItems().size());
+}
+BENCHMARK(ViewRepaint1000)->Unit(benchmark::kMillisecond);
+
+// 100 pointer positions over the figure: on grid points, between them and
+// off every item.
+std::vector<wxPoint> PointerPositions()
+{
+    std::vector<wxPoint> positions;
+    for (int i = 0; i < 100; ++i)
+        positions.push_back(Cell((i * 37) % 400, 400, i % 3 == 0 ? 0.3 : i % 3 == 1 ? 0.8 : 0.55));
+    return positions;
+}
+
+// One iteration is one query at the next of the positions: the argument 0
+// measures GetTargetAt, 1 GetTargetsAt; found is the share of the queries
+// that found something.
+void ViewPick1000(benchmark::State& state)
+{
+    StartToolkit(InitializeViewLibrary);
+    LargeFigure figure;
+    const std::vector<wxPoint> positions = PointerPositions();
+    const bool all = state.range(0) == 1;
+    size_t next = 0;
+    int64_t found = 0;
+    for (auto _ : state)
+    {
+        const wxPoint& at = positions[next];
+        next = (next + 1) % positions.size();
+        if (all)
+            found += figure.view->GetTargetsAt(at, 10).empty() ? 0 : 1;
+        else
+            found += figure.view->GetTargetAt(at, 2, 0) ? 1 : 0;
+    }
+    state.counters["found"] = static_cast<double>(found) / static_cast<double>(state.iterations());
+}
+BENCHMARK(ViewPick1000)->Arg(0)->Arg(1)->ArgName("all")->Unit(benchmark::kMicrosecond);
+
+SymExpression Parsed(const std::wstring& text)
+{
+    AlgebraParser parser(true);
+    return parser.Parse(text, false);
+}
+
+// A strip of 25 triangles along the canvas, 200 objects: each triangle's
+// three vertices (shared with its neighbours) and a point on its upper
+// right side, its three sides, the length of its left side and the angle
+// at its left vertex. The last vertex is free but for its sides.
+class ConstrainedFigure : public ViewBench
+{
+public:
+    static constexpr int Triangles = 25;
+
+    ConstrainedFigure()
+    {
+        const double step = (Width - 100.0) / (2 * Triangles);
+        auto vertex = [&](int i) { return PointAt(50 + step * i, 600 - (i % 2) * step); };
+        std::vector<tqItemPtr> vertices{vertex(0)};
+        for (int k = 0; k < Triangles; ++k)
+        {
+            const tqItemPtr left = vertices.back();
+            const tqItemPtr top = vertex(2 * k + 1);
+            const tqItemPtr right = vertex(2 * k + 2);
+            vertices.push_back(top);
+            vertices.push_back(right);
+            const tqItemPtr rising = Doc().AddLineSegment(left, top).lock();
+            const tqItemPtr falling = Doc().AddLineSegment(top, right).lock();
+            const tqItemPtr base = Doc().AddLineSegment(left, right).lock();
+            Doc().AddPointOnObjects(At(50 + step * (2 * k + 1.5), 600 - step / 2), falling->GetEngineObject(),
+                                    RefCountPtr(), ZRReal(0));
+            Doc().AddDistanceConstraint(left, top, tqValueObjectPtr(Parsed(L"sqrt(2)*" + Length()), 0));
+            Doc().AddAngleConstraint(bzAngleQuadrant(true, true), base, rising, tqValueObjectPtr(Parsed(L"pi/4"), 0));
+            Doc().SetPendingConstraintStep(nullptr);
+        }
+        dragged = vertices.back();
+        FinishResults();
+        Doc().SetItemsSelected({dragged}, true, true);
+        Doc().SelectionChanged();
+        Repaint();
+    }
+
+    // One step of the pointer: 2 pixels right, then back.
+    void Drag()
+    {
+        const s_point from = At(pointer, 600);
+        const s_point to = At(pointer + shift, 600);
+        Doc().DragSelection(from, to, s_point(0, 0), s_point(0, 0));
+        pointer += shift;
+        shift = -shift;
+    }
+
+    tqItemPtr dragged;
+    // The side's model length as the document's expression text.
+    std::wstring Length()
+    {
+        const double step = (Width - 100.0) / (2 * Triangles);
+        const double model = std::abs(At(step, 0).x.Value() - At(0, 0).x.Value());
+        return std::to_wstring(model);
+    }
+
+private:
+    double pointer = 500;
+    double shift = 2;
+};
+
+using Clock = std::chrono::steady_clock;
+
+void ViewDragStep(benchmark::State& state)
+{
+    StartToolkit(InitializeViewLibrary);
+    ConstrainedFigure figure;
+    // The whole drag is one entry of the history, as the drag tool makes it.
+    tqDocUndo drag(&figure.Doc(), "Drag");
+    Clock::duration solving{};
+    Clock::duration painting{};
+    for (auto _ : state)
+    {
+        const Clock::time_point start = Clock::now();
+        figure.Drag();
+        const Clock::time_point solved = Clock::now();
+        figure.Repaint();
+        painting += Clock::now() - solved;
+        solving += solved - start;
+    }
+    drag.unchanged = false;
+    const double steps = static_cast<double>(state.iterations());
+    state.counters["re-solve ms"] = std::chrono::duration<double, std::milli>(solving).count() / steps;
+    state.counters["repaint ms"] = std::chrono::duration<double, std::milli>(painting).count() / steps;
+    state.counters["items"] = figure.ItemCount();
+}
+BENCHMARK(ViewDragStep)->Unit(benchmark::kMillisecond);
+} // namespace
