@@ -1137,9 +1137,11 @@ int32_t ATan2RValue::TypeCode() const
     return ATan2TypeCode;
 }
 
-std::wstring ATan2RValue::PrintText(int digits) const
+void ATan2RValue::AppendText(std::wstring& text, int digits) const
 {
-    return L"arctan(" + operands[0].AsString(digits) + L", " + operands[1].AsString(digits) + L")";
+    text += L"arctan(";
+    AppendJoined(text, operands[0], L", ", operands[1], digits);
+    text += L')';
 }
 
 SymScalar ATan2RValue::Differentiate(const SymScalar& variable)
@@ -1287,9 +1289,9 @@ ZRReal GCDRValue::EvaluateSubstituted(const SymScalar& variable, const ZRReal& v
     return Divisor().Node()->EvaluateSubstituted(variable, value);
 }
 
-std::wstring GCDRValue::PrintText(int digits) const
+void GCDRValue::AppendText(std::wstring& text, int digits) const
 {
-    return L"gcd(" + operands[0].AsString(digits) + L"," + operands[1].AsString(digits) + L")";
+    AppendCall(text, L"gcd", {&operands[0], &operands[1]}, digits);
 }
 
 SymScalar GCDRValue::PerformOwn()

@@ -442,7 +442,7 @@ public:
     // "arctan(y, x)", which the parser reads back as this two-argument
     // function; a quotient would come back as the one-argument arc tangent
     // and lose the quadrant.
-    std::wstring PrintText(int digits) const override;
+    void AppendText(std::wstring& text, int digits) const override;
     std::wstring PrintJavaScript(int safePower) const override;
     std::wstring PrintC() const override;
     std::wstring PrintCGenerated(CodeGenerator& generator) const override;
@@ -493,7 +493,7 @@ public:
     ZRReal Evaluate() const override;
     void ReEvaluate(int32_t pass) override;
     ZRReal EvaluateSubstituted(const SymScalar& variable, const ZRReal& value) override;
-    std::wstring PrintText(int digits) const override;
+    void AppendText(std::wstring& text, int digits) const override;
     SymScalar PerformOwn() override;
 
     RValue* Rebuild(const SymScalar& a, const SymScalar& b) const override;
