@@ -2,10 +2,13 @@
 
 #include "algebra/base/ZRFile.h"
 #include "algebra/nodes/RVNumeric.h"
+#include "algebra/nodes/RVVariable.h"
 #include "algebra/poly/SymScalarLookup.h"
 #include "algebra/print/PlainSyntax.h"
 #include "algebra/scalar/AngleScalar.h"
+#include "algebra/scalar/SymScalarComparison.h"
 #include "algebra/simplify/BookkeepingFunctionals.h"
+#include "algebra/simplify/SymScalarFunctional.h"
 
 #include <cwctype>
 #include <numeric>
@@ -1245,9 +1248,9 @@ ZRReal ATan2RValue::Combine(const ZRReal& y, const ZRReal& x) const
 
 GCDRValue::GCDRValue() = default;
 
-GCDRValue::GCDRValue(const SymScalar& a, const SymScalar& b)
-    : BinaryRValue(a, b), divisor(DivisorOf(operands[0], operands[1])), divisorPending(false)
+GCDRValue::GCDRValue(const SymScalar& a, const SymScalar& b) : BinaryRValue(a, b)
 {
+    Divisor();
 }
 
 SymScalar GCDRValue::DivisorOf(SymScalar a, SymScalar b)
@@ -1258,11 +1261,33 @@ SymScalar GCDRValue::DivisorOf(SymScalar a, SymScalar b)
     return GCD(a.Expanded(), b.Expanded());
 }
 
+namespace
+{
+// Finds a variable that stands for a binding.
+class BoundVariableSearch : public OrSymScalarFunctional
+{
+public:
+    bool Matches(SymScalar& handle) override
+    {
+        return HasType(handle, VariableTypeCode) && static_cast<const RVVariable*>(handle.Node())->IsBound();
+    }
+};
+
+bool HoldsBinding(const SymScalar& x)
+{
+    SymScalar copy = x;
+    BoundVariableSearch search;
+    search.Walk(copy);
+    return search.Found();
+}
+} // namespace
+
 const SymScalar& GCDRValue::Divisor() const
 {
     if (divisorPending)
     {
         divisor = DivisorOf(operands[0], operands[1]);
+        divisorFreeOfBindings = !HoldsBinding(operands[0]) && !HoldsBinding(operands[1]);
         divisorPending = false;
     }
     return divisor;
@@ -1297,6 +1322,17 @@ void GCDRValue::AppendText(std::wstring& text, int digits) const
 SymScalar GCDRValue::PerformOwn()
 {
     return Divisor();
+}
+
+bool GCDRValue::PerformsAtOnce(SymScalar& performed)
+{
+    const Operands done = {operands[0].Node()->Perform(), operands[1].Node()->Perform()};
+    if (!divisorPending && divisorFreeOfBindings && !HoldsBinding(operands[0]) && !HoldsBinding(operands[1]) &&
+        AreCanonicallyEqual(done[0], operands[0]) && AreCanonicallyEqual(done[1], operands[1]))
+        performed = divisor;
+    else
+        performed = SymScalar(RebuildFrom(done)).Node()->PerformOwn();
+    return true;
 }
 
 RValue* GCDRValue::Rebuild(const SymScalar& a, const SymScalar& b) const

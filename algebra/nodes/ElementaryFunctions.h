@@ -495,6 +495,11 @@ public:
     ZRReal EvaluateSubstituted(const SymScalar& variable, const ZRReal& value) override;
     void AppendText(std::wstring& text, int digits) const override;
     SymScalar PerformOwn() override;
+    // Performs the operands and answers the divisor of them. The divisor
+    // made with the node stands when performing left both operands as they
+    // were and no variable is bound now or was while it was found: the same
+    // divisor would be found again.
+    bool PerformsAtOnce(SymScalar& performed) override;
 
     RValue* Rebuild(const SymScalar& a, const SymScalar& b) const override;
     // The divisor's value; the operands' values do not determine it.
@@ -509,4 +514,6 @@ private:
 
     mutable SymScalar divisor;
     mutable bool divisorPending = true;
+    // No operand held a bound variable when the divisor was found.
+    mutable bool divisorFreeOfBindings = false;
 };

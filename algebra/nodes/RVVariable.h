@@ -24,6 +24,8 @@ public:
     bool GetRange(ZRReal& minimum, ZRReal& maximum) const;
     void SetFixed(bool isFixed) { fixed = isFixed; }
     bool IsFixed() const { return fixed; }
+    // Whether the variable stands for a binding now.
+    bool IsBound() const { return bound; }
     // While set (the default), re-evaluation reloads the stored value into the
     // cached value; while clear, the cached value is kept.
     void SetReloadValue(bool reload) { reloadValue = reload; }
