@@ -5,6 +5,7 @@
 #include "algebra/nodes/BinaryNodes.h"
 #include "algebra/nodes/Relations.h"
 #include "algebra/poly/PolynomialKernel.h"
+#include "algebra/print/PlainSyntax.h"
 
 #include <algorithm>
 #include <cmath>
@@ -59,9 +60,9 @@ int32_t DerivativeRValue::TypeCode() const
     return DerivativeTypeCode;
 }
 
-std::wstring DerivativeRValue::PrintText(int digits) const
+void DerivativeRValue::AppendText(std::wstring& text, int digits) const
 {
-    return L"diff(" + operands[0].AsString(digits) + L"," + operands[1].AsString(digits) + L")";
+    AppendCall(text, L"diff", {&operands[0], &operands[1]}, digits);
 }
 
 SymScalar DerivativeRValue::Differentiate(const SymScalar& variable)

@@ -34,7 +34,7 @@ public:
     SymScalar CarryOut() const;
 
     int32_t TypeCode() const override;
-    std::wstring PrintText(int digits) const override;
+    void AppendText(std::wstring& text, int digits) const override;
     // "d(" a "," b ")" in TI-Nspire; the plain form in the other systems.
     std::wstring PrintTINspire(int indexForm) const override;
     // The derivative of the expression by the variable, still pending.

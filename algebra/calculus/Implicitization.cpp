@@ -2,6 +2,7 @@
 
 #include "algebra/calculus/AssumptionNodes.h"
 #include "algebra/calculus/DerivativeRValue.h"
+#include "algebra/print/PlainSyntax.h"
 #include "algebra/scalar/OrderedSymScalarList.h"
 #include "algebra/simplify/SimplificationStrategies.h"
 
@@ -23,10 +24,9 @@ int32_t ImplicitizeRValue::TypeCode() const
     return ImplicitizeTypeCode;
 }
 
-std::wstring ImplicitizeRValue::PrintText(int digits) const
+void ImplicitizeRValue::AppendText(std::wstring& text, int digits) const
 {
-    return L"implicitize(" + operands[0].AsString(digits) + L"," + operands[1].AsString(digits) + L"," +
-           operands[2].AsString(digits) + L")";
+    AppendCall(text, L"implicitize", {&operands[0], &operands[1], &operands[2]}, digits);
 }
 
 SymScalar ImplicitizeRValue::Differentiate(const SymScalar& variable)

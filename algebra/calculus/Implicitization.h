@@ -19,7 +19,7 @@ public:
     std::wstring PrintMathMLContent(const MathMLContentOptions& options) const override;
     // implicitize(x, y, parameter).
     RefCountPtr BuildLayout(const LayoutOptions& options) const override;
-    std::wstring PrintText(int digits) const override;
+    void AppendText(std::wstring& text, int digits) const override;
     std::wstring PrintMathematica(int indexForm) const override;
     std::wstring PrintMaple(int indexForm) const override;
     std::wstring PrintMuPAD(int indexForm) const override;

@@ -6,6 +6,7 @@
 #include "algebra/calculus/Summation.h"
 #include "algebra/nodes/FunctionNodes.h"
 #include "algebra/nodes/SumRValue.h"
+#include "algebra/print/PlainSyntax.h"
 #include "algebra/simplify/RewritingFunctionals.h"
 
 namespace
@@ -266,9 +267,9 @@ int32_t IndefiniteIntegralRValue::TypeCode() const
     return IndefiniteIntegralTypeCode;
 }
 
-std::wstring IndefiniteIntegralRValue::PrintText(int digits) const
+void IndefiniteIntegralRValue::AppendText(std::wstring& text, int digits) const
 {
-    return L"integrate(" + operands[0].AsString(digits) + L"," + operands[1].AsString(digits) + L")";
+    AppendCall(text, L"integrate", {&operands[0], &operands[1]}, digits);
 }
 
 SymScalar IndefiniteIntegralRValue::Differentiate(const SymScalar& variable)
@@ -359,12 +360,9 @@ int32_t IntegralRValue::TypeCode() const
     return IntegralTypeCode;
 }
 
-std::wstring IntegralRValue::PrintText(int digits) const
+void IntegralRValue::AppendText(std::wstring& text, int digits) const
 {
-    std::wstring text = L"integrate(";
-    for (int index = 0; index < 4; ++index)
-        text += (index == 0 ? L"" : L",") + operands[index].AsString(digits);
-    return text + L")";
+    AppendCall(text, L"integrate", {&operands[0], &operands[1], &operands[2], &operands[3]}, digits);
 }
 
 SymScalar IntegralRValue::Differentiate(const SymScalar& variable)

@@ -238,7 +238,7 @@ public:
     // Shown as the integral from 0 to the variable, followed by d and the
     // variable.
     RefCountPtr BuildLayout(const LayoutOptions& options) const override;
-    std::wstring PrintText(int digits) const override;
+    void AppendText(std::wstring& text, int digits) const override;
     std::wstring PrintMathematica(int indexForm) const override;
     std::wstring PrintMaple(int indexForm) const override;
     std::wstring PrintMuPAD(int indexForm) const override;
@@ -304,7 +304,7 @@ public:
     // The integral sign with its limits and the integrand, then d and the
     // variable.
     RefCountPtr BuildLayout(const LayoutOptions& options) const override;
-    std::wstring PrintText(int digits) const override;
+    void AppendText(std::wstring& text, int digits) const override;
     // Through the generator's integral text in generated code.
     std::wstring PrintCGenerated(CodeGenerator& generator) const override;
     std::wstring PrintMathematica(int indexForm) const override;

@@ -4,6 +4,7 @@
 #include "algebra/calculus/DerivativeRValue.h"
 #include "algebra/calculus/NumericServices.h"
 #include "algebra/poly/SolveContext.h"
+#include "algebra/print/PlainSyntax.h"
 
 SolveRValue::SolveRValue(const SymScalar& equation, const SymScalar& variable, const ZRReal& guess)
     : BinaryRValue(equation, variable), guess(guess)
@@ -32,9 +33,9 @@ void SolveRValue::SetNumericValue(const ZRReal& value)
     guess = value;
 }
 
-std::wstring SolveRValue::PrintText(int digits) const
+void SolveRValue::AppendText(std::wstring& text, int digits) const
 {
-    return L"solve(" + operands[0].AsString(digits) + L"," + operands[1].AsString(digits) + L")";
+    AppendCall(text, L"solve", {&operands[0], &operands[1]}, digits);
 }
 
 SymScalar SolveRValue::Differentiate(const SymScalar& variable)

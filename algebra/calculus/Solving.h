@@ -31,7 +31,7 @@ public:
     std::wstring PrintMathMLContent(const MathMLContentOptions& options) const override;
     // solve(equation, variable).
     RefCountPtr BuildLayout(const LayoutOptions& options) const override;
-    std::wstring PrintText(int digits) const override;
+    void AppendText(std::wstring& text, int digits) const override;
     // TI-Nspire has no form of its own: the plain form.
     std::wstring PrintMathematica(int indexForm) const override;
     std::wstring PrintMaple(int indexForm) const override;

@@ -2,6 +2,7 @@
 
 #include "algebra/nodes/RVNumeric.h"
 #include "algebra/nodes/SumRValue.h"
+#include "algebra/print/PlainSyntax.h"
 #include "algebra/scalar/SymScalarComparison.h"
 #include "algebra/simplify/RewritingFunctionals.h"
 
@@ -160,10 +161,13 @@ int32_t UnevaluatedSumRValue::TypeCode() const
     return UnevaluatedSumTypeCode;
 }
 
-std::wstring UnevaluatedSumRValue::PrintText(int digits) const
+void UnevaluatedSumRValue::AppendText(std::wstring& text, int digits) const
 {
-    return L"sum(" + operands[0].AsString(digits) + L"," + operands[1].AsString(digits) + L"=" +
-           operands[2].AsString(digits) + L"," + operands[3].AsString(digits) + L")";
+    text += L"sum(";
+    AppendJoined(text, operands[0], L",", operands[1], digits);
+    text += L'=';
+    AppendJoined(text, operands[2], L",", operands[3], digits);
+    text += L')';
 }
 
 SymScalar UnevaluatedSumRValue::Differentiate(const SymScalar& variable)

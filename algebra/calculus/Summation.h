@@ -44,7 +44,7 @@ public:
     // The summation sign with index = lower below, upper above and the
     // summand in brackets.
     RefCountPtr BuildLayout(const LayoutOptions& options) const override;
-    std::wstring PrintText(int digits) const override;
+    void AppendText(std::wstring& text, int digits) const override;
     // Through the generator's sum text in generated code.
     std::wstring PrintCGenerated(CodeGenerator& generator) const override;
     std::wstring PrintMathematica(int indexForm) const override;

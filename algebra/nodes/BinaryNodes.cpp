@@ -14,9 +14,9 @@ int32_t DifferenceRValue::TypeCode() const
     return DifferenceTypeCode;
 }
 
-std::wstring DifferenceRValue::PrintText(int digits) const
+void DifferenceRValue::AppendText(std::wstring& text, int digits) const
 {
-    return BracketedJoinedText(operands[0], L"-", operands[1], digits);
+    AppendBracketedJoined(text, operands[0], L"-", operands[1], digits);
 }
 
 SymScalar DifferenceRValue::Differentiate(const SymScalar& variable)
@@ -51,9 +51,9 @@ int32_t DivideRValue::TypeCode() const
     return DivideTypeCode;
 }
 
-std::wstring DivideRValue::PrintText(int digits) const
+void DivideRValue::AppendText(std::wstring& text, int digits) const
 {
-    return BracketedJoinedText(operands[0], L"/", operands[1], digits);
+    AppendBracketedJoined(text, operands[0], L"/", operands[1], digits);
 }
 
 SymScalar DivideRValue::Differentiate(const SymScalar& variable)
@@ -92,9 +92,9 @@ int32_t BinarySumRValue::TypeCode() const
     return BinarySumTypeCode;
 }
 
-std::wstring BinarySumRValue::PrintText(int digits) const
+void BinarySumRValue::AppendText(std::wstring& text, int digits) const
 {
-    return JoinedText(operands[0], L"+", operands[1], digits);
+    AppendJoined(text, operands[0], L"+", operands[1], digits);
 }
 
 SymScalar BinarySumRValue::Differentiate(const SymScalar& variable)
@@ -124,9 +124,9 @@ int32_t BinaryProductRValue::TypeCode() const
     return BinaryProductTypeCode;
 }
 
-std::wstring BinaryProductRValue::PrintText(int digits) const
+void BinaryProductRValue::AppendText(std::wstring& text, int digits) const
 {
-    return BracketedJoinedText(operands[0], L"*", operands[1], digits);
+    AppendBracketedJoined(text, operands[0], L"*", operands[1], digits);
 }
 
 SymScalar BinaryProductRValue::Differentiate(const SymScalar& variable)
@@ -197,9 +197,9 @@ ZRReal EvaluateAtRValue::EvaluateSubstituted(const SymScalar& variable, const ZR
     return BinaryRValue::EvaluateSubstituted(variable, value);
 }
 
-std::wstring EvaluateAtRValue::PrintText(int digits) const
+void EvaluateAtRValue::AppendText(std::wstring& text, int digits) const
 {
-    return JoinedText(operands[0], L"|", operands[1], digits);
+    AppendJoined(text, operands[0], L"|", operands[1], digits);
 }
 
 SymScalar EvaluateAtRValue::Differentiate(const SymScalar& variable)

@@ -21,7 +21,7 @@ public:
     DifferenceRValue(const SymScalar& minuend, const SymScalar& subtrahend);
 
     int32_t TypeCode() const override;
-    std::wstring PrintText(int digits) const override;
+    void AppendText(std::wstring& text, int digits) const override;
     SymScalar Differentiate(const SymScalar& variable) override;
 
     RValue* Rebuild(const SymScalar& minuend, const SymScalar& subtrahend) const override;
@@ -40,7 +40,7 @@ public:
 
     int32_t TypeCode() const override;
     RefCountPtr BuildLayout(const LayoutOptions& options) const override;
-    std::wstring PrintText(int digits) const override;
+    void AppendText(std::wstring& text, int digits) const override;
     // (a'·b − a·b') / b^2.
     SymScalar Differentiate(const SymScalar& variable) override;
 
@@ -60,7 +60,7 @@ public:
 
     int32_t TypeCode() const override;
     std::wstring PrintMathMLContent(const MathMLContentOptions& options) const override;
-    std::wstring PrintText(int digits) const override;
+    void AppendText(std::wstring& text, int digits) const override;
     SymScalar Differentiate(const SymScalar& variable) override;
 
     RValue* Rebuild(const SymScalar& term1, const SymScalar& term2) const override;
@@ -78,7 +78,7 @@ public:
 
     int32_t TypeCode() const override;
     std::wstring PrintMathMLContent(const MathMLContentOptions& options) const override;
-    std::wstring PrintText(int digits) const override;
+    void AppendText(std::wstring& text, int digits) const override;
     // a'·b + a·b'.
     SymScalar Differentiate(const SymScalar& variable) override;
 
@@ -100,7 +100,7 @@ public:
     ZRReal Evaluate() const override;
     void ReEvaluate(int32_t pass) override;
     ZRReal EvaluateSubstituted(const SymScalar& variable, const ZRReal& value) override;
-    std::wstring PrintText(int digits) const override;
+    void AppendText(std::wstring& text, int digits) const override;
     // The derivative of the expression, taken at the same point.
     SymScalar Differentiate(const SymScalar& variable) override;
 

@@ -2,10 +2,13 @@
 
 #include "algebra/base/ZRFile.h"
 #include "algebra/nodes/RVNumeric.h"
+#include "algebra/nodes/RVVariable.h"
 #include "algebra/poly/SymScalarLookup.h"
 #include "algebra/print/PlainSyntax.h"
 #include "algebra/scalar/AngleScalar.h"
+#include "algebra/scalar/SymScalarComparison.h"
 #include "algebra/simplify/BookkeepingFunctionals.h"
+#include "algebra/simplify/SymScalarFunctional.h"
 
 #include <cwctype>
 #include <numeric>
@@ -1137,9 +1140,11 @@ int32_t ATan2RValue::TypeCode() const
     return ATan2TypeCode;
 }
 
-std::wstring ATan2RValue::PrintText(int digits) const
+void ATan2RValue::AppendText(std::wstring& text, int digits) const
 {
-    return L"arctan(" + operands[0].AsString(digits) + L", " + operands[1].AsString(digits) + L")";
+    text += L"arctan(";
+    AppendJoined(text, operands[0], L", ", operands[1], digits);
+    text += L')';
 }
 
 SymScalar ATan2RValue::Differentiate(const SymScalar& variable)
@@ -1243,9 +1248,9 @@ ZRReal ATan2RValue::Combine(const ZRReal& y, const ZRReal& x) const
 
 GCDRValue::GCDRValue() = default;
 
-GCDRValue::GCDRValue(const SymScalar& a, const SymScalar& b)
-    : BinaryRValue(a, b), divisor(DivisorOf(operands[0], operands[1])), divisorPending(false)
+GCDRValue::GCDRValue(const SymScalar& a, const SymScalar& b) : BinaryRValue(a, b)
 {
+    Divisor();
 }
 
 SymScalar GCDRValue::DivisorOf(SymScalar a, SymScalar b)
@@ -1256,11 +1261,33 @@ SymScalar GCDRValue::DivisorOf(SymScalar a, SymScalar b)
     return GCD(a.Expanded(), b.Expanded());
 }
 
+namespace
+{
+// Finds a variable that stands for a binding.
+class BoundVariableSearch : public OrSymScalarFunctional
+{
+public:
+    bool Matches(SymScalar& handle) override
+    {
+        return HasType(handle, VariableTypeCode) && static_cast<const RVVariable*>(handle.Node())->IsBound();
+    }
+};
+
+bool HoldsBinding(const SymScalar& x)
+{
+    SymScalar copy = x;
+    BoundVariableSearch search;
+    search.Walk(copy);
+    return search.Found();
+}
+} // namespace
+
 const SymScalar& GCDRValue::Divisor() const
 {
     if (divisorPending)
     {
         divisor = DivisorOf(operands[0], operands[1]);
+        divisorFreeOfBindings = !HoldsBinding(operands[0]) && !HoldsBinding(operands[1]);
         divisorPending = false;
     }
     return divisor;
@@ -1287,14 +1314,25 @@ ZRReal GCDRValue::EvaluateSubstituted(const SymScalar& variable, const ZRReal& v
     return Divisor().Node()->EvaluateSubstituted(variable, value);
 }
 
-std::wstring GCDRValue::PrintText(int digits) const
+void GCDRValue::AppendText(std::wstring& text, int digits) const
 {
-    return L"gcd(" + operands[0].AsString(digits) + L"," + operands[1].AsString(digits) + L")";
+    AppendCall(text, L"gcd", {&operands[0], &operands[1]}, digits);
 }
 
 SymScalar GCDRValue::PerformOwn()
 {
     return Divisor();
+}
+
+bool GCDRValue::PerformsAtOnce(SymScalar& performed)
+{
+    const Operands done = {operands[0].Node()->Perform(), operands[1].Node()->Perform()};
+    if (!divisorPending && divisorFreeOfBindings && !HoldsBinding(operands[0]) && !HoldsBinding(operands[1]) &&
+        AreCanonicallyEqual(done[0], operands[0]) && AreCanonicallyEqual(done[1], operands[1]))
+        performed = divisor;
+    else
+        performed = SymScalar(RebuildFrom(done)).Node()->PerformOwn();
+    return true;
 }
 
 RValue* GCDRValue::Rebuild(const SymScalar& a, const SymScalar& b) const

@@ -442,7 +442,7 @@ public:
     // "arctan(y, x)", which the parser reads back as this two-argument
     // function; a quotient would come back as the one-argument arc tangent
     // and lose the quadrant.
-    std::wstring PrintText(int digits) const override;
+    void AppendText(std::wstring& text, int digits) const override;
     std::wstring PrintJavaScript(int safePower) const override;
     std::wstring PrintC() const override;
     std::wstring PrintCGenerated(CodeGenerator& generator) const override;
@@ -493,8 +493,13 @@ public:
     ZRReal Evaluate() const override;
     void ReEvaluate(int32_t pass) override;
     ZRReal EvaluateSubstituted(const SymScalar& variable, const ZRReal& value) override;
-    std::wstring PrintText(int digits) const override;
+    void AppendText(std::wstring& text, int digits) const override;
     SymScalar PerformOwn() override;
+    // Performs the operands and answers the divisor of them. The divisor
+    // made with the node stands when performing left both operands as they
+    // were and no variable is bound now or was while it was found: the same
+    // divisor would be found again.
+    bool PerformsAtOnce(SymScalar& performed) override;
 
     RValue* Rebuild(const SymScalar& a, const SymScalar& b) const override;
     // The divisor's value; the operands' values do not determine it.
@@ -509,4 +514,6 @@ private:
 
     mutable SymScalar divisor;
     mutable bool divisorPending = true;
+    // No operand held a bound variable when the divisor was found.
+    mutable bool divisorFreeOfBindings = false;
 };

@@ -250,9 +250,10 @@ std::wstring UpperFirst(std::wstring text)
 
 UnaryRValue::UnaryRValue(const SymScalar& operand) : FixedArityRValue<1>(Operands{operand}) {}
 
-std::wstring UnaryRValue::PrintText(int digits) const
+void UnaryRValue::AppendText(std::wstring& text, int digits) const
 {
-    return FunctionName() + BracketedText(operands[0], digits);
+    text += FunctionName();
+    AppendBracketed(text, operands[0], digits);
 }
 
 std::wstring UnaryRValue::FunctionName() const

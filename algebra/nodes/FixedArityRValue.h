@@ -99,7 +99,7 @@ public:
     std::wstring PrintMathMLContent(const MathMLContentOptions& options) const override;
     // The plain name followed by the operand in brackets.
     RefCountPtr BuildLayout(const LayoutOptions& options) const override;
-    std::wstring PrintText(int digits) const override;
+    void AppendText(std::wstring& text, int digits) const override;
     std::wstring PrintJavaScript(int safePower) const override;
     std::wstring PrintC() const override;
     std::wstring PrintCGenerated(CodeGenerator& generator) const override;

@@ -1,5 +1,7 @@
 #include "algebra/nodes/FunctionNodes.h"
 
+#include "algebra/print/PlainSyntax.h"
+
 // Applications.
 
 FunctionApplication::FunctionApplication(const SymScalar& argument, const SymFunction& function)
@@ -90,9 +92,9 @@ int32_t FunctionDefinition::TypeCode() const
     return FunctionDefinitionTypeCode;
 }
 
-std::wstring FunctionDefinition::PrintText(int digits) const
+void FunctionDefinition::AppendText(std::wstring& text, int digits) const
 {
-    return operands[0].AsString(digits) + L" = " + operands[1].AsString(digits);
+    AppendJoined(text, operands[0], L" = ", operands[1], digits);
 }
 
 std::wstring FunctionDefinition::PrintJavaScript(int safePower) const

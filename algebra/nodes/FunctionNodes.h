@@ -61,7 +61,7 @@ public:
     // Content MathML and layout: the head and the body as an equation.
     std::wstring PrintMathMLContent(const MathMLContentOptions& options) const override;
     RefCountPtr BuildLayout(const LayoutOptions& options) const override;
-    std::wstring PrintText(int digits) const override;
+    void AppendText(std::wstring& text, int digits) const override;
     std::wstring PrintMathematica(int indexForm) const override;
     std::wstring PrintMaple(int indexForm) const override;
     std::wstring PrintMuPAD(int indexForm) const override;

@@ -28,9 +28,9 @@ int32_t LogicalAndRValue::TypeCode() const
     return LogicalAndTypeCode;
 }
 
-std::wstring LogicalAndRValue::PrintText(int digits) const
+void LogicalAndRValue::AppendText(std::wstring& text, int digits) const
 {
-    return BracketedJoinedText(operands[0], L" and ", operands[1], digits);
+    AppendBracketedJoined(text, operands[0], L" and ", operands[1], digits);
 }
 
 SymScalar LogicalAndRValue::Differentiate(const SymScalar& variable)
@@ -77,9 +77,9 @@ int32_t LogicalOrRValue::TypeCode() const
     return LogicalOrTypeCode;
 }
 
-std::wstring LogicalOrRValue::PrintText(int digits) const
+void LogicalOrRValue::AppendText(std::wstring& text, int digits) const
 {
-    return BracketedJoinedText(operands[0], L" or ", operands[1], digits);
+    AppendBracketedJoined(text, operands[0], L" or ", operands[1], digits);
 }
 
 SymScalar LogicalOrRValue::Differentiate(const SymScalar& variable)
@@ -126,9 +126,10 @@ int32_t LogicalNotRValue::TypeCode() const
     return LogicalNotTypeCode;
 }
 
-std::wstring LogicalNotRValue::PrintText(int digits) const
+void LogicalNotRValue::AppendText(std::wstring& text, int digits) const
 {
-    return L" not " + BracketedText(operands[0], digits);
+    text += L" not ";
+    AppendBracketed(text, operands[0], digits);
 }
 
 SymScalar LogicalNotRValue::Differentiate(const SymScalar& variable)

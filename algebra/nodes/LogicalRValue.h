@@ -19,7 +19,7 @@ public:
 
     int32_t TypeCode() const override;
     RefCountPtr BuildLayout(const LayoutOptions& options) const override;
-    std::wstring PrintText(int digits) const override;
+    void AppendText(std::wstring& text, int digits) const override;
     std::wstring PrintJavaScript(int safePower) const override;
     std::wstring PrintC() const override;
     std::wstring PrintCGenerated(CodeGenerator& generator) const override;
@@ -50,7 +50,7 @@ public:
 
     int32_t TypeCode() const override;
     RefCountPtr BuildLayout(const LayoutOptions& options) const override;
-    std::wstring PrintText(int digits) const override;
+    void AppendText(std::wstring& text, int digits) const override;
     std::wstring PrintJavaScript(int safePower) const override;
     std::wstring PrintC() const override;
     std::wstring PrintCGenerated(CodeGenerator& generator) const override;
@@ -81,7 +81,7 @@ public:
 
     int32_t TypeCode() const override;
     RefCountPtr BuildLayout(const LayoutOptions& options) const override;
-    std::wstring PrintText(int digits) const override;
+    void AppendText(std::wstring& text, int digits) const override;
     std::wstring PrintJavaScript(int safePower) const override;
     std::wstring PrintC() const override;
     std::wstring PrintCGenerated(CodeGenerator& generator) const override;

@@ -39,9 +39,11 @@ int32_t PieceRValue::TypeCode() const
     return PieceTypeCode;
 }
 
-std::wstring PieceRValue::PrintText(int digits) const
+void PieceRValue::AppendText(std::wstring& text, int digits) const
 {
-    return L"{" + JoinedText(operands[0], L" , ", operands[1], digits) + L"}";
+    text += L'{';
+    AppendJoined(text, operands[0], L" , ", operands[1], digits);
+    text += L'}';
 }
 
 SymScalar PieceRValue::Differentiate(const SymScalar& variable)
@@ -73,9 +75,11 @@ int32_t OtherwiseRValue::TypeCode() const
     return OtherwiseTypeCode;
 }
 
-std::wstring OtherwiseRValue::PrintText(int digits) const
+void OtherwiseRValue::AppendText(std::wstring& text, int digits) const
 {
-    return L"{" + operands[0].AsString(digits) + L" , otherwise }";
+    text += L'{';
+    operands[0].AppendText(text, digits);
+    text += L" , otherwise }";
 }
 
 SymScalar OtherwiseRValue::Differentiate(const SymScalar& variable)
@@ -180,10 +184,9 @@ ZRReal PiecewiseRValue::EvaluateSubstituted(const SymScalar& variable, const ZRR
                       ZRReal(0));
 }
 
-std::wstring PiecewiseRValue::PrintText(int digits) const
+void PiecewiseRValue::AppendText(std::wstring& text, int digits) const
 {
-    return JoinOperands(L"piecewise(", L",", L")",
-                        [digits](const SymScalar& piece) { return piece.AsString(digits); });
+    AppendOperands(text, L"piecewise(", L',', L')', digits);
 }
 
 SymScalar PiecewiseRValue::PerformOwn()
@@ -287,9 +290,9 @@ int32_t IfZeroRValue::TypeCode() const
     return IfZeroTypeCode;
 }
 
-std::wstring IfZeroRValue::PrintText(int digits) const
+void IfZeroRValue::AppendText(std::wstring& text, int digits) const
 {
-    return operands[2].AsString(digits);
+    operands[2].AppendText(text, digits);
 }
 
 SymScalar IfZeroRValue::PerformOwn()
@@ -335,9 +338,9 @@ int32_t EitherOrRValue::TypeCode() const
     return EitherOrTypeCode;
 }
 
-std::wstring EitherOrRValue::PrintText(int digits) const
+void EitherOrRValue::AppendText(std::wstring& text, int digits) const
 {
-    return SimplerAlternative().AsString(digits);
+    SimplerAlternative().AppendText(text, digits);
 }
 
 SymScalar EitherOrRValue::Differentiate(const SymScalar& variable)

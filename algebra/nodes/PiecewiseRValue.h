@@ -22,7 +22,7 @@ public:
 
     int32_t TypeCode() const override;
     std::wstring PrintMathMLContent(const MathMLContentOptions& options) const override;
-    std::wstring PrintText(int digits) const override;
+    void AppendText(std::wstring& text, int digits) const override;
     std::wstring PrintJavaScript(int safePower) const override;
     std::wstring PrintC() const override;
     std::wstring PrintCGenerated(CodeGenerator& generator) const override;
@@ -52,7 +52,7 @@ public:
 
     int32_t TypeCode() const override;
     std::wstring PrintMathMLContent(const MathMLContentOptions& options) const override;
-    std::wstring PrintText(int digits) const override;
+    void AppendText(std::wstring& text, int digits) const override;
     std::wstring PrintJavaScript(int safePower) const override;
     std::wstring PrintC() const override;
     std::wstring PrintCGenerated(CodeGenerator& generator) const override;
@@ -100,7 +100,7 @@ public:
     ZRReal EvaluateSubstituted(const SymScalar& variable, const ZRReal& value) override;
     std::wstring PrintMathMLContent(const MathMLContentOptions& options) const override;
     RefCountPtr BuildLayout(const LayoutOptions& options) const override;
-    std::wstring PrintText(int digits) const override;
+    void AppendText(std::wstring& text, int digits) const override;
     std::wstring PrintJavaScript(int safePower) const override;
     std::wstring PrintC() const override;
     std::wstring PrintCGenerated(CodeGenerator& generator) const override;
@@ -150,7 +150,7 @@ public:
     std::wstring PrintMathMLContent(const MathMLContentOptions& options) const override;
     RefCountPtr BuildLayout(const LayoutOptions& options) const override;
     // The value otherwise alone: the printed result shows the generic case.
-    std::wstring PrintText(int digits) const override;
+    void AppendText(std::wstring& text, int digits) const override;
     std::wstring PrintJavaScript(int safePower) const override;
     std::wstring PrintC() const override;
     std::wstring PrintCGenerated(CodeGenerator& generator) const override;
@@ -184,7 +184,7 @@ public:
     int32_t TypeCode() const override;
     std::wstring PrintMathMLContent(const MathMLContentOptions& options) const override;
     RefCountPtr BuildLayout(const LayoutOptions& options) const override;
-    std::wstring PrintText(int digits) const override;
+    void AppendText(std::wstring& text, int digits) const override;
     SymScalar Differentiate(const SymScalar& variable) override;
 
     RValue* Rebuild(const SymScalar& first, const SymScalar& second) const override;

@@ -52,9 +52,9 @@ int32_t PowerRValue::TypeCode() const
     return PowerTypeCode;
 }
 
-std::wstring PowerRValue::PrintText(int digits) const
+void PowerRValue::AppendText(std::wstring& text, int digits) const
 {
-    return BracketedJoinedText(operands[0], L"^", operands[1], digits);
+    AppendBracketedJoined(text, operands[0], L"^", operands[1], digits);
 }
 
 SymScalar PowerRValue::Differentiate(const SymScalar& variable)
@@ -348,9 +348,10 @@ int32_t SqrtRValue::TypeCode() const
     return SqrtTypeCode;
 }
 
-std::wstring SqrtRValue::PrintText(int digits) const
+void SqrtRValue::AppendText(std::wstring& text, int digits) const
 {
-    return BracketedText(operands[0], digits) + L"^(1/2)";
+    AppendBracketed(text, operands[0], digits);
+    text += L"^(1/2)";
 }
 
 SymScalar SqrtRValue::Differentiate(const SymScalar& variable)

@@ -25,7 +25,7 @@ public:
     // A quotient for a negative exponent, a square root for 1/2.
     std::wstring PrintMathMLContent(const MathMLContentOptions& options) const override;
     RefCountPtr BuildLayout(const LayoutOptions& options) const override;
-    std::wstring PrintText(int digits) const override;
+    void AppendText(std::wstring& text, int digits) const override;
     std::wstring PrintJavaScript(int safePower) const override;
     std::wstring PrintC() const override;
     std::wstring PrintCGenerated(CodeGenerator& generator) const override;
@@ -116,7 +116,7 @@ public:
     int32_t TypeCode() const override;
     std::wstring PrintMathMLContent(const MathMLContentOptions& options) const override;
     RefCountPtr BuildLayout(const LayoutOptions& options) const override;
-    std::wstring PrintText(int digits) const override;
+    void AppendText(std::wstring& text, int digits) const override;
     std::wstring CName() const override;
     std::wstring JavaScriptName() const override;
     std::wstring VisualBasicName(int dialect) const override;

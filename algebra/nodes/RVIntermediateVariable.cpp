@@ -110,9 +110,9 @@ void RVIntermediateVariable::ReEvaluate(int32_t pass)
 
 // Printing.
 
-std::wstring RVIntermediateVariable::PrintText(int digits) const
+void RVIntermediateVariable::AppendText(std::wstring& text, int digits) const
 {
-    return name.AsString(digits);
+    name.AppendText(text, digits);
 }
 
 std::wstring RVIntermediateVariable::PrintMathematica(int indexForm) const

@@ -60,7 +60,7 @@ public:
     RefCountPtr BuildLayout(const LayoutOptions& options) const override;
     RefCountPtr BuildDefinitionLayout(const LayoutOptions& options) const;
     // Every syntax prints the name, never the definition.
-    std::wstring PrintText(int digits) const override;
+    void AppendText(std::wstring& text, int digits) const override;
     std::wstring PrintMathematica(int indexForm) const override;
     std::wstring PrintJavaScript(int safePower) const override;
     std::wstring PrintC() const override;

@@ -133,10 +133,12 @@ ZRReal RVInteger::Evaluate() const
     return value.ToReal();
 }
 
-std::wstring RVInteger::PrintText(int) const
+void RVInteger::AppendText(std::wstring& text, int) const
 {
-    const std::wstring text = value.ToDecimal();
-    return value.IsNegative() ? L"(" + text + L")" : text;
+    if (value.IsNegative())
+        text += L'(' + value.ToDecimal() + L')';
+    else
+        text += value.ToDecimal();
 }
 
 SymScalar RVInteger::Negate()
@@ -359,10 +361,16 @@ ZRReal RVRational::Evaluate() const
     return numerator * denominator.Reciprocal();
 }
 
-std::wstring RVRational::PrintText(int) const
+void RVRational::AppendText(std::wstring& text, int) const
 {
-    const std::wstring text = value.Numerator().ToDecimal() + L"/" + value.Denominator().ToDecimal();
-    return Sign() == SignNegative ? L"(" + text + L")" : text;
+    const bool negative = Sign() == SignNegative;
+    if (negative)
+        text += L'(';
+    text += value.Numerator().ToDecimal();
+    text += L'/';
+    text += value.Denominator().ToDecimal();
+    if (negative)
+        text += L')';
 }
 
 SymScalar RVRational::Negate()
@@ -491,10 +499,12 @@ ZRReal RVReal::Evaluate() const
     return value;
 }
 
-std::wstring RVReal::PrintText(int digits) const
+void RVReal::AppendText(std::wstring& text, int digits) const
 {
-    const std::wstring text = value.AsString(digits);
-    return value.Value() < 0.0 ? L"(" + text + L")" : text;
+    if (value.Value() < 0.0)
+        text += L'(' + value.AsString(digits) + L')';
+    else
+        text += value.AsString(digits);
 }
 
 SymScalar RVReal::Negate()
@@ -562,9 +572,9 @@ ZRReal RVPi::Evaluate() const
     return ZRReal(Pi);
 }
 
-std::wstring RVPi::PrintText(int) const
+void RVPi::AppendText(std::wstring& text, int) const
 {
-    return L"\u03C0";
+    text += L"\u03C0";
 }
 
 int32_t RVPi::Sign() const
@@ -610,10 +620,10 @@ ZRReal RVInfiniteNumber::Evaluate() const
     return ZRReal(sign > 0 ? ZRReal::PlusInfinity : ZRReal::MinusInfinity);
 }
 
-std::wstring RVInfiniteNumber::PrintText(int) const
+void RVInfiniteNumber::AppendText(std::wstring& text, int) const
 {
     // A negative number brackets itself in the plain syntax.
-    return sign > 0 ? L"\u221E" : L"(-\u221E)";
+    text += sign > 0 ? L"\u221E" : L"(-\u221E)";
 }
 
 std::wstring RVInfiniteNumber::PrintTINspire(int) const
@@ -695,9 +705,9 @@ ZRReal RVIndeterminate::Evaluate() const
     return ZRReal(ZRReal::Indeterminate);
 }
 
-std::wstring RVIndeterminate::PrintText(int) const
+void RVIndeterminate::AppendText(std::wstring& text, int) const
 {
-    return L"indeterminate";
+    text += L"indeterminate";
 }
 
 SymScalar RVIndeterminate::Negate()

@@ -53,7 +53,7 @@ public:
     ZRReal Evaluate() const override;
     std::wstring PrintMathMLContent(const MathMLContentOptions& options) const override;
     RefCountPtr BuildLayout(const LayoutOptions& options) const override;
-    std::wstring PrintText(int digits) const override;
+    void AppendText(std::wstring& text, int digits) const override;
     std::wstring PrintJavaScript(int safePower) const override;
     std::wstring PrintC() const override;
     SymScalar Negate() override;
@@ -111,7 +111,7 @@ public:
     ZRReal Evaluate() const override;
     std::wstring PrintMathMLContent(const MathMLContentOptions& options) const override;
     RefCountPtr BuildLayout(const LayoutOptions& options) const override;
-    std::wstring PrintText(int digits) const override;
+    void AppendText(std::wstring& text, int digits) const override;
     std::wstring PrintJavaScript(int safePower) const override;
     std::wstring PrintC() const override;
     SymScalar Negate() override;
@@ -146,7 +146,7 @@ public:
     ZRReal Evaluate() const override;
     std::wstring PrintMathMLContent(const MathMLContentOptions& options) const override;
     RefCountPtr BuildLayout(const LayoutOptions& options) const override;
-    std::wstring PrintText(int digits) const override;
+    void AppendText(std::wstring& text, int digits) const override;
     std::wstring PrintMathematica(int indexForm) const override;
     SymScalar Negate() override;
     // Zero only when the value is 0: a product must not lose a small
@@ -177,7 +177,7 @@ public:
     // Holds its value like the numbers.
     void ReEvaluate(int32_t pass) override;
     std::wstring PrintMathMLContent(const MathMLContentOptions& options) const override;
-    std::wstring PrintText(int digits) const override;
+    void AppendText(std::wstring& text, int digits) const override;
     std::wstring PrintJavaScript(int safePower) const override;
     std::wstring PrintC() const override;
     std::wstring PrintCGenerated(CodeGenerator& generator) const override;
@@ -209,7 +209,7 @@ public:
     void Read(ZRReadFile& file) override;
     int32_t TypeCode() const override;
     ZRReal Evaluate() const override;
-    std::wstring PrintText(int digits) const override;
+    void AppendText(std::wstring& text, int digits) const override;
     std::wstring PrintMathematica(int indexForm) const override;
     std::wstring PrintMaple(int indexForm) const override;
     std::wstring PrintTINspire(int indexForm) const override;
@@ -235,7 +235,7 @@ class RVIndeterminate : public RVNumeric
 public:
     int32_t TypeCode() const override;
     ZRReal Evaluate() const override;
-    std::wstring PrintText(int digits) const override;
+    void AppendText(std::wstring& text, int digits) const override;
     SymScalar Negate() override;
 
     SymScalar MultiplyNumber(const SymScalar& other) override;

@@ -24,9 +24,9 @@ int32_t RVScalarPlusCount::TypeCode() const
     return ScalarPlusCountTypeCode;
 }
 
-std::wstring RVScalarPlusCount::PrintText(int digits) const
+void RVScalarPlusCount::AppendText(std::wstring& text, int digits) const
 {
-    return operands[0].AsString(digits);
+    operands[0].AppendText(text, digits);
 }
 
 SymScalar RVScalarPlusCount::Negate()

@@ -21,7 +21,7 @@ public:
     void Write(ZRWriteFile& file) override;
     void Read(ZRReadFile& file) override;
     int32_t TypeCode() const override;
-    std::wstring PrintText(int digits) const override;
+    void AppendText(std::wstring& text, int digits) const override;
     std::wstring JavaScriptName() const override;
     std::wstring CSharpName() const override;
     std::wstring VisualBasicName(int dialect) const override;

@@ -106,9 +106,12 @@ void RVVariable::SetNumericValueIfFree(const ZRReal& newValue)
         value = newValue;
 }
 
-std::wstring RVVariable::PrintText(int digits) const
+void RVVariable::AppendText(std::wstring& text, int digits) const
 {
-    return bound ? binding.AsString(digits) : name.Text();
+    if (bound)
+        binding.AppendText(text, digits);
+    else
+        text += name.Text();
 }
 
 SymScalar RVVariable::Differentiate(const SymScalar& variable)

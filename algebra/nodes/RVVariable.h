@@ -24,6 +24,8 @@ public:
     bool GetRange(ZRReal& minimum, ZRReal& maximum) const;
     void SetFixed(bool isFixed) { fixed = isFixed; }
     bool IsFixed() const { return fixed; }
+    // Whether the variable stands for a binding now.
+    bool IsBound() const { return bound; }
     // While set (the default), re-evaluation reloads the stored value into the
     // cached value; while clear, the cached value is kept.
     void SetReloadValue(bool reload) { reloadValue = reload; }
@@ -43,7 +45,7 @@ public:
     void SetNumericValueIfFree(const ZRReal& newValue) override;
     std::wstring PrintMathMLContent(const MathMLContentOptions& options) const override;
     RefCountPtr BuildLayout(const LayoutOptions& options) const override;
-    std::wstring PrintText(int digits) const override;
+    void AppendText(std::wstring& text, int digits) const override;
     std::wstring PrintJavaScript(int safePower) const override;
     std::wstring PrintC() const override;
     std::wstring PrintMathematica(int indexForm) const override;

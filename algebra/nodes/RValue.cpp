@@ -148,10 +148,14 @@ void RValue::SetNumericValueIfFree(const ZRReal&) {}
 
 // Printing.
 
-std::wstring RValue::PrintText(int) const
+std::wstring RValue::PrintText(int digits) const
 {
-    return std::wstring();
+    std::wstring text;
+    AppendText(text, digits);
+    return text;
 }
+
+void RValue::AppendText(std::wstring&, int) const {}
 
 std::wstring RValue::PrintMathematica(int) const
 {

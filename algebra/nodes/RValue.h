@@ -204,7 +204,12 @@ public:
     virtual void SetNumericValueIfFree(const ZRReal& value);
 
     // Printing, one operation per syntax; each builds a new text.
-    virtual std::wstring PrintText(int digits) const;
+    // The plain text is the one printed most, so it is written in one pass
+    // into one buffer: PrintText starts the buffer and each node kind appends
+    // its own part and its operands' with AppendText, instead of joining
+    // texts its operands built.
+    std::wstring PrintText(int digits) const;
+    virtual void AppendText(std::wstring& text, int digits) const;
     virtual std::wstring PrintMathematica(int indexForm) const;
     virtual std::wstring PrintJavaScript(int safePower) const;
     virtual std::wstring PrintC() const;

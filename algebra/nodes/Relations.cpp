@@ -216,9 +216,9 @@ int32_t EqualRValue::TypeCode() const
     return EqualTypeCode;
 }
 
-std::wstring EqualRValue::PrintText(int digits) const
+void EqualRValue::AppendText(std::wstring& text, int digits) const
 {
-    return JoinedText(operands[0], L"=", operands[1], digits);
+    AppendJoined(text, operands[0], L"=", operands[1], digits);
 }
 
 SymScalar EqualRValue::Differentiate(const SymScalar& variable)
@@ -338,9 +338,9 @@ int32_t InequalityRValue::TypeCode() const
     return InequalityTypeCode;
 }
 
-std::wstring InequalityRValue::PrintText(int digits) const
+void InequalityRValue::AppendText(std::wstring& text, int digits) const
 {
-    return JoinedText(operands[0], OperatorText(), operands[1], digits);
+    AppendJoined(text, operands[0], OperatorText(), operands[1], digits);
 }
 
 SymScalar InequalityRValue::Differentiate(const SymScalar& variable)

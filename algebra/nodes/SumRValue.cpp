@@ -506,6 +506,22 @@ std::wstring NaryRValue::JoinOperands(const std::wstring& open, const std::wstri
     return text + close;
 }
 
+void NaryRValue::AppendOperands(std::wstring& text, std::wstring_view open, wchar_t separator, wchar_t close,
+                                int digits) const
+{
+    text += open;
+    bool first = true;
+    operands.ForEach(
+        [&](const SymScalar& operand)
+        {
+            if (!first)
+                text += separator;
+            operand.AppendText(text, digits);
+            first = false;
+        });
+    text += close;
+}
+
 SymScalar NaryRValue::Rebuilt(const SymScalarList& list) const
 {
     return SymScalar(RebuildFromList(list));
@@ -539,9 +555,9 @@ void SumRValue::ReEvaluate(int32_t pass)
     SetCachedValue(FoldFreshValues(ZRReal(0), pass));
 }
 
-std::wstring SumRValue::PrintText(int digits) const
+void SumRValue::AppendText(std::wstring& text, int digits) const
 {
-    return JoinOperands(L"(", L"+", L")", [digits](const SymScalar& term) { return term.AsString(digits); });
+    AppendOperands(text, L"(", L'+', L')', digits);
 }
 
 SymScalar SumRValue::Negate()
@@ -763,10 +779,9 @@ void ProductRValue::ReEvaluate(int32_t pass)
     SetCachedValue(FoldFreshValues(ZRReal(1), pass));
 }
 
-std::wstring ProductRValue::PrintText(int digits) const
+void ProductRValue::AppendText(std::wstring& text, int digits) const
 {
-    return JoinOperands(L"(", L"*", L")",
-                        [digits](const SymScalar& factor) { return factor.AsString(digits); });
+    AppendOperands(text, L"(", L'*', L')', digits);
 }
 
 void ProductRValue::DifferentiateFactor(int32_t index, const SymScalar& variable)
@@ -1071,10 +1086,9 @@ int32_t ListRValue::TypeCode() const
     return ListTypeCode;
 }
 
-std::wstring ListRValue::PrintText(int digits) const
+void ListRValue::AppendText(std::wstring& text, int digits) const
 {
-    return JoinOperands(L"{", L",", L"}",
-                        [digits](const SymScalar& element) { return element.AsString(digits); });
+    AppendOperands(text, L"{", L',', L'}', digits);
 }
 
 ZRReal ListRValue::CombineValues(const ZRReal&, const ZRReal&) const

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 class TermDecomposer;
 
@@ -101,6 +102,8 @@ public:
     std::wstring JoinOperands(const std::wstring& open, const std::wstring& separator,
                               const std::wstring& close,
                               const std::function<std::wstring(const SymScalar&)>& print) const;
+    // The same in the plain syntax, appended to the text in one pass.
+    void AppendOperands(std::wstring& text, std::wstring_view open, wchar_t separator, wchar_t close, int digits) const;
 
 protected:
     // An empty node: the one the factory fills by reading.
@@ -149,7 +152,7 @@ public:
     ZRReal Evaluate() const override;
     void ReEvaluate(int32_t pass) override;
     RefCountPtr BuildLayout(const LayoutOptions& options) const override;
-    std::wstring PrintText(int digits) const override;
+    void AppendText(std::wstring& text, int digits) const override;
     std::wstring PrintJavaScript(int safePower) const override;
     std::wstring PrintC() const override;
     std::wstring PrintCGenerated(CodeGenerator& generator) const override;
@@ -259,7 +262,7 @@ public:
     // A fraction when a factor has a denominator, else the factors.
     std::wstring PrintMathMLContent(const MathMLContentOptions& options) const override;
     RefCountPtr BuildLayout(const LayoutOptions& options) const override;
-    std::wstring PrintText(int digits) const override;
+    void AppendText(std::wstring& text, int digits) const override;
     std::wstring PrintJavaScript(int safePower) const override;
     std::wstring PrintC() const override;
     std::wstring PrintCGenerated(CodeGenerator& generator) const override;
@@ -361,7 +364,7 @@ public:
     void Append(const SymScalar& element);
 
     int32_t TypeCode() const override;
-    std::wstring PrintText(int digits) const override;
+    void AppendText(std::wstring& text, int digits) const override;
     std::wstring PrintJavaScript(int safePower) const override;
     std::wstring PrintC() const override;
     std::wstring PrintCGenerated(CodeGenerator& generator) const override;

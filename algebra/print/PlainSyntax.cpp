@@ -7,17 +7,39 @@ std::wstring Bracketed(const std::wstring& text)
     return L"(" + text + L")";
 }
 
-std::wstring BracketedText(const SymScalar& operand, int digits)
+void AppendBracketed(std::wstring& text, const SymScalar& operand, int digits)
 {
-    return Bracketed(operand.AsString(digits));
+    text += L'(';
+    operand.AppendText(text, digits);
+    text += L')';
 }
 
-std::wstring JoinedText(const SymScalar& a, const std::wstring& op, const SymScalar& b, int digits)
+void AppendJoined(std::wstring& text, const SymScalar& a, std::wstring_view op, const SymScalar& b, int digits)
 {
-    return a.AsString(digits) + op + b.AsString(digits);
+    a.AppendText(text, digits);
+    text += op;
+    b.AppendText(text, digits);
 }
 
-std::wstring BracketedJoinedText(const SymScalar& a, const std::wstring& op, const SymScalar& b, int digits)
+void AppendBracketedJoined(std::wstring& text, const SymScalar& a, std::wstring_view op, const SymScalar& b, int digits)
 {
-    return BracketedText(a, digits) + op + BracketedText(b, digits);
+    AppendBracketed(text, a, digits);
+    text += op;
+    AppendBracketed(text, b, digits);
+}
+
+void AppendCall(std::wstring& text, std::wstring_view name, std::initializer_list<const SymScalar*> operands,
+                int digits)
+{
+    text += name;
+    text += L'(';
+    bool first = true;
+    for (const SymScalar* operand : operands)
+    {
+        if (!first)
+            text += L',';
+        operand->AppendText(text, digits);
+        first = false;
+    }
+    text += L')';
 }

@@ -719,9 +719,17 @@ SymScalar SymScalar::ToScalar() const
 
 std::wstring SymScalar::AsString(int digits) const
 {
+    std::wstring text;
+    AppendText(text, digits);
+    return text;
+}
+
+void SymScalar::AppendText(std::wstring& text, int digits) const
+{
     if (IsTooHigh(*this))
-        return RValue::HeightLimitError().node->PrintText(digits);
-    return node->PrintText(digits);
+        RValue::HeightLimitError().node->AppendText(text, digits);
+    else
+        node->AppendText(text, digits);
 }
 
 SymExpressionObject* SymScalar::Clone() const

@@ -195,6 +195,9 @@ public:
     SymExpression NumericExpression() const override;
     SymScalar ToScalar() const override;
     std::wstring AsString(int digits) const override;
+    // The plain text with the digits appended to the text: AsString's
+    // text, without a text of its own.
+    void AppendText(std::wstring& text, int digits) const;
     SymExpressionObject* Clone() const override;
     // Heap scalars holding RadianTrigsToDegreeTrigs and
     // DegreeTrigsToRadianTrigs of this one.

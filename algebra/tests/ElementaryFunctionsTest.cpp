@@ -750,6 +750,9 @@ struct TypedGcdCase
     const char* what;
     const wchar_t* a;
     const wchar_t* b;
+    // Operands parsed performed, as performing would leave them: the
+    // divisor made with the node stands.
+    bool performed = false;
 };
 
 class TypedGcd : public ::testing::TestWithParam<TypedGcdCase>
@@ -759,8 +762,8 @@ class TypedGcd : public ::testing::TestWithParam<TypedGcdCase>
 TEST_P(TypedGcd, EqualsTheDivisorOfThePerformedOperandsAndTheCancelledFactor)
 {
     AlgebraParser parser(false);
-    const SymScalar a = parser.Parse(GetParam().a, false).Object()->ToScalar();
-    const SymScalar b = parser.Parse(GetParam().b, false).Object()->ToScalar();
+    const SymScalar a = parser.Parse(GetParam().a, GetParam().performed).Object()->ToScalar();
+    const SymScalar b = parser.Parse(GetParam().b, GetParam().performed).Object()->ToScalar();
     const SymScalar typed(new GCDRValue(a, b));
     const std::wstring performed = Text(Performed(typed));
     EXPECT_EQ(performed, Text(PerformedOperandsFirst(typed)));
@@ -789,8 +792,34 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedGcdCase{"rational coefficients", L"x^2/2 - 1/2", L"x/3 + 1/3"},
                       TypedGcdCase{"a non-polynomial part", L"sin(y)*x + sin(y)", L"x^2 - 1"},
                       TypedGcdCase{"no common variable", L"x + 1", L"y + 1"},
-                      TypedGcdCase{"unperformed products", L"(x+1)*(x+2)*(x+3)", L"(x+2)*(x+3)*(x+4)"}),
+                      TypedGcdCase{"unperformed products", L"(x+1)*(x+2)*(x+3)", L"(x+2)*(x+3)*(x+4)"},
+                      TypedGcdCase{"performed sums", L"x^2 - 1", L"x^2 + 2*x + 1", true},
+                      TypedGcdCase{"performed bivariate", L"(x+y)^2*(x-y)", L"(x+y)*(x^2+y^2)", true},
+                      TypedGcdCase{"performed integers", L"12", L"18", true},
+                      TypedGcdCase{"performed non-polynomial part", L"sin(y)*x + sin(y)", L"x^2 - 1", true}),
     DescribedCaseName());
+
+// A divisor found while a variable was bound, or an operand whose variable
+// is bound after the node was made, is found again from what performing
+// the operands gives.
+TEST(GCDRValue, PerformedAfterABindingChangedFindsTheDivisorAgain)
+{
+    const SymScalar x = NamedVariable(L"x", 0);
+    const SymScalar a = x * x - SymScalar(1);
+    const SymScalar b = x * x + SymScalar(2) * x + SymScalar(1);
+
+    const SymScalar madeUnbound(new GCDRValue(a, b));
+    x.Node()->Bind(SymScalar(3));
+    const std::wstring whileBound = Text(Performed(madeUnbound));
+    EXPECT_EQ(whileBound, L"8");
+    EXPECT_EQ(whileBound, Text(PerformedOperandsFirst(madeUnbound)));
+
+    const SymScalar madeBound(new GCDRValue(a, b));
+    x.Node()->Unbind();
+    const std::wstring afterwards = Text(Performed(madeBound));
+    EXPECT_EQ(afterwards, Text(PerformedOperandsFirst(madeBound)));
+    EXPECT_EQ(afterwards, Text(Performed(SymScalar(new GCDRValue(a, b)))));
+}
 
 TEST(GCDRValue, ExpandsPrivateCopiesOfItsOperands)
 {
