@@ -1,7 +1,9 @@
 #pragma once
 
 #include "document/properties/tqDisplayProperties.h"
+#include "document/results/tqResultDisplayOptions.h"
 
+#include <cstdint>
 #include <set>
 #include <vector>
 #include <wx/propgrid/propgrid.h>
@@ -11,6 +13,8 @@
 // that applies, named so that the rows are found again by category and
 // property bit. It remembers which rows the user changed; only those are
 // written back into a record.
+class tqDoc;
+
 class tqDisplayPropertiesGrid : public wxPropertyGrid
 {
 public:
@@ -38,7 +42,21 @@ public:
     bool TransferToRecord(tqDisplayProperties& record, int category, tqPropertyMask mask) const;
     bool TransferToRecord(tqDisplayProperties& record, int category) const;
 
+    // The "Output" category of a result's display options, its rows chosen
+    // by the option mask. The level row sets the process-wide maximum size
+    // of results on the diagram through the document given.
+    bool AddOutputSettings(const tqResultDisplayOptions& options, std::int32_t optionMask,
+                           tqDoc* levelDocument = nullptr);
+    // Shows the options copy and the level, and which dependent rows are free.
+    void ShowOutputSettings();
+    void OnOutputSettingChanged(wxPropertyGridEvent& event);
+    // Writes the changed output rows into the options; true when any was.
+    bool GetOutputSettings(tqResultDisplayOptions& options) const;
+
 private:
+    std::int32_t m_outputOptionMask = 0;
+    tqResultDisplayOptions m_outputOptions;
+    tqDoc* m_levelDocument = nullptr;
     std::set<wxString> m_changedNames;
 
     wxDECLARE_EVENT_TABLE();
