@@ -5,6 +5,7 @@
 #include "app/wxDocManagerEx.h"
 #include "app/wxHyperlinkFSHandler.h"
 #include "app/wxXmlResourceEx.h"
+#include "dialogs/DialogsLibrary.h"
 #include "document/core/tqDoc.h"
 #include "document/properties/CategoryDefaults.h"
 #include "fileformat/tqDocIOAngleMode.h"
@@ -232,6 +233,7 @@ bool tqApp::OnInit()
     m_docManager = new wxDocManagerEx(1, true);
     RegisterDocumentTemplates(*m_docManager, m_xmlEnabled);
     StartLanguage();
+    InitializeDialogsLibrary();
     AddFileSystemHandlers();
     wxArtProvider::Push(new tqArtProvider);
     InitCategoryDefaults();
@@ -262,6 +264,7 @@ int tqApp::OnExit()
     }
     SaveCategoryDefaults();
     FreeDefaultTable();
+    FreeDialogsLibrary();
     wxConfigBase::DontCreateOnDemand();
     delete wxConfigEx::Set(nullptr);
     tqCursorSet::Free();

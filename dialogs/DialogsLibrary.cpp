@@ -1,0 +1,17 @@
+#include "dialogs/DialogsLibrary.h"
+
+#include "dialogs/properties/StyleLabels.h"
+
+void InitializeDialogsLibrary()
+{
+    InitFillStyleLabels();
+    InitLineThicknessLabels();
+    InitLineStyleLabels();
+}
+
+void FreeDialogsLibrary()
+{
+    FreeFillStyleLabels();
+    FreeLineThicknessLabels();
+    FreeLineStyleLabels();
+}

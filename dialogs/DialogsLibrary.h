@@ -1,0 +1,8 @@
+#pragma once
+
+// Builds the translated label lists of the style editors; called at start-up
+// once the message catalogues are loaded, before any grid is built.
+void InitializeDialogsLibrary();
+
+// Frees what InitializeDialogsLibrary built; called at shutdown.
+void FreeDialogsLibrary();
