@@ -84,6 +84,15 @@ void tqPlotBox::RenameResult(const wxString& oldName, const wxString& newName)
     }
 }
 
+bool tqPlotBox::RemoveResult(const tqResult& result)
+{
+    const std::shared_ptr<tqPlotData> shown = GetPlotData();
+    if (!shown || !shown->RemoveOutputNamed(result))
+        return false;
+    Refresh(shown);
+    return true;
+}
+
 void tqPlotBox::Refresh(const std::shared_ptr<tqPlotData>& shown)
 {
     data = shown;

@@ -50,6 +50,9 @@ public:
     bool CanUseVariables(const SymVariableArray& table) const;
     void UpdateVariables(const SymVariableArray& table);
     void RenameResult(const wxString& oldName, const wxString& newName) override;
+    // Drops every entry of the result's name from the record; true when one
+    // was dropped.
+    bool RemoveResult(const tqResult& result);
 
     tqPlotWindow* GetPlotWindow() const { return frame.GetPlotWindow(); }
 

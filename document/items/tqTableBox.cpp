@@ -167,6 +167,15 @@ void tqTableBox::RenameResult(const wxString& oldName, const wxString& newName)
     }
 }
 
+bool tqTableBox::RemoveResult(const tqResult& result)
+{
+    const std::shared_ptr<tqTableData> shown = GetTableData();
+    if (!shown || !shown->RemoveOutputNamed(result))
+        return false;
+    Refresh(shown);
+    return true;
+}
+
 void tqTableBox::Refresh(const std::shared_ptr<tqTableData>& shown)
 {
     data = shown;

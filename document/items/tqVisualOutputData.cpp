@@ -1,7 +1,12 @@
 #include "document/items/tqVisualOutputData.h"
 
+#include "algebra/expr/SymExpressionObject.h"
 #include "document/properties/tqDisplayProperties.h"
 #include "document/variables/SymVariableArray.h"
+
+#include <algorithm>
+#include <cmath>
+#include <wx/intl.h>
 
 namespace
 {
@@ -32,6 +37,48 @@ wxString tqVisualOutputData::GetResultName(int index) const
     return wxString(results[static_cast<size_t>(index)].name.Text());
 }
 
+bool tqVisualOutputData::HasOutputNamed(const wxString& name) const
+{
+    return std::any_of(results.begin(), results.end(),
+                       [&name](const tqResult& entry) { return HasName(entry, name); });
+}
+
+tqResult tqVisualOutputData::GetOutput(int index) const
+{
+    if (index < 0 || static_cast<size_t>(index) >= results.size())
+        return tqResult();
+    return results[static_cast<size_t>(index)];
+}
+
+tqValueObjectPtr tqVisualOutputData::GetOutputExpression(int index) const
+{
+    if (index < 0 || static_cast<size_t>(index) >= results.size())
+        return tqValueObjectPtr();
+    return results[static_cast<size_t>(index)].GetInputExpression();
+}
+
+SymScalar tqVisualOutputData::GetScalar(int index) const
+{
+    const SymExpression expression = GetOutputExpression(index).GetExpression(0);
+    const SymExpressionObject* object = expression.Object();
+    if (object == nullptr || object->TypeCode() != ScalarExpressionKind)
+        return SymScalar(0);
+    return object->ToScalar();
+}
+
+void tqVisualOutputData::RemoveOutputAt(int index)
+{
+    if (index < 0 || static_cast<size_t>(index) >= results.size())
+        return;
+    results.erase(results.begin() + index);
+}
+
+bool tqVisualOutputData::RemoveOutputNamed(const tqResult& result)
+{
+    const wxString name(result.name.Text());
+    return std::erase_if(results, [&name](const tqResult& entry) { return HasName(entry, name); }) > 0;
+}
+
 void tqVisualOutputData::SetRange(double lower, double upper)
 {
     minimum = lower;
@@ -41,13 +88,14 @@ void tqVisualOutputData::SetRange(double lower, double upper)
 bool tqVisualOutputData::UpdateResult(const wxString& name, const tqResult& result)
 {
     bool replaced = false;
+    const ZRName wanted = ZRName::FromText(name.ToStdWstring());
     for (tqResult& entry : results)
     {
-        if (!HasName(entry, name))
+        if (!entry.name.Equals(wanted))
             continue;
         entry = result;
         // The entry keeps being found under the name it was asked for.
-        entry.name = ZRName::FromText(name.ToStdWstring());
+        entry.name = wanted;
         replaced = true;
     }
     return replaced;
@@ -132,7 +180,8 @@ void tqPlotData::SetScale(double x, double y)
 
 void tqPlotData::SetViewRect(const wxRect2DDouble& rect, int pixelWidth, int pixelHeight)
 {
-    if (!(rect.m_width > 0) || !(rect.m_height > 0) || pixelWidth <= 0 || pixelHeight <= 0)
+    if (!(rect.m_width > 0) || !(rect.m_height > 0) || !std::isfinite(rect.m_width) ||
+        !std::isfinite(rect.m_height) || pixelWidth <= 0 || pixelHeight <= 0)
         return;
     SetBoundary(rect.m_x, rect.m_y, rect.m_width, rect.m_height);
     SetScale(pixelWidth / rect.m_width, pixelHeight / rect.m_height);
@@ -144,6 +193,19 @@ wxRect2DDouble tqPlotData::GetViewRect(int pixelWidth, int pixelHeight) const
     const double width = pixelWidth / xScale;
     const double height = pixelHeight / yScale;
     return {xPan - width * 0.5, yPan - height * 0.5, width, height};
+}
+
+wxString MakePlotTitle(const tqPlotData& data)
+{
+    if (!data.GetPlotProperties().title.empty())
+        return data.GetPlotProperties().title;
+    const wxString variable(data.GetVariable().GetNameText());
+    wxString title = wxGetTranslation("Plot of ");
+    if (data.GetResults().empty())
+        return title + variable;
+    for (int i = 0; i < static_cast<int>(data.GetResults().size()); ++i)
+        title += (i > 0 ? ", " : "") + data.GetResultName(i);
+    return wxString::Format(wxGetTranslation("%s vs %s"), title, variable);
 }
 
 tqTableData::tqTableData()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "algebra/scalar/SymScalar.h"
 #include "document/properties/tqPlotProperties.h"
 #include "document/properties/tqTableProperties.h"
 #include "document/results/tqResult.h"
@@ -35,6 +36,21 @@ public:
     const std::vector<tqResult>& GetResults() const { return results; }
     // The name of result i; empty for an index out of range.
     wxString GetResultName(int index) const;
+    // Whether some result's name text is the text (case counts).
+    bool HasOutputNamed(const wxString& name) const;
+    // A copy of result i; a default result for an index out of range.
+    tqResult GetOutput(int index) const;
+    // The input expression of result i; an empty handle out of range.
+    tqValueObjectPtr GetOutputExpression(int index) const;
+    // The scalar that result i's input holds; the integer 0 out of range and
+    // where the input is a vector, a point or empty.
+    SymScalar GetScalar(int index) const;
+    // Erases result i; nothing for an index out of range.
+    void RemoveOutputAt(int index);
+    // Erases every result whose name text is the result's: a plot listing
+    // one output twice must not keep a curve of a deleted item. True when
+    // one was erased.
+    bool RemoveOutputNamed(const tqResult& result);
 
     const tqVariable& GetVariable() const { return variable; }
     void SetVariable(const tqVariable& value) { variable = value; }
@@ -43,8 +59,8 @@ public:
     double GetMaximum() const { return maximum; }
     void SetRange(double lower, double upper);
 
-    // The document's result of the name in place of every result of that
-    // name; true when one was replaced.
+    // The document's result of the name in place of every result of an
+    // equal name; true when one was replaced.
     virtual bool UpdateResult(const wxString& name, const tqResult& result);
     // Results of the old name take the new one.
     void RenameResult(const wxString& oldName, const wxString& newName);
@@ -94,13 +110,19 @@ public:
     // The plot rectangle the box shows (the boundary) shown in the pixel
     // size: the scales become pixels per unit and the centre is the
     // rectangle's. A rectangle or size without area changes nothing, as a
-    // boundary of width 0 has not been computed yet.
+    // boundary of width 0 has not been computed yet; nor does an infinite or
+    // undefined one, which would give the axes a scale they cannot step.
     void SetViewRect(const wxRect2DDouble& rect, int pixelWidth, int pixelHeight);
     // The plot rectangle that the pixel size shows around the centre at the
     // scales.
     wxRect2DDouble GetViewRect(int pixelWidth, int pixelHeight) const;
     wxRect2DDouble GetBoundary() const { return {boundaryX, boundaryY, boundaryWidth, boundaryHeight}; }
     const tqPlotProperties& GetPlotProperties() const { return plotProperties; }
+    // The styles the axes and layers are drawn in.
+    wxFont GetFont() const { return plotProperties.axesFont; }
+    wxColour GetAxisColour() const { return plotProperties.axesColour; }
+    wxColour GetAxisTextColour() const { return plotProperties.axesFontColour; }
+    wxColour GetLayerColour(int layer) const { return plotProperties.GetLayerColour(layer); }
     void SetPlotProperties(const tqPlotProperties& value) { plotProperties = value; }
 
 private:
@@ -116,6 +138,10 @@ private:
     // The names refreshed since the last pruning.
     std::set<wxString> refreshed;
 };
+
+// The plot's name in window and dialog titles: its own title when it has
+// one, else "Plot of " with the results, "vs" and the variable.
+wxString MakePlotTitle(const tqPlotData& data);
 
 // The record of a table box: the run of the variable's values, the number
 // of rows, the window's scroll position, the sizes that differ from the

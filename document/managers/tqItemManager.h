@@ -59,8 +59,10 @@ public:
                         std::shared_ptr<tqDocUndo> step) override;
 };
 
-// The manager of the plot and table boxes' outputs: the boxes that show a
-// result of an item being removed are selected, so that they go with it.
+// The manager of the plot and table boxes' outputs: the results of the items
+// being removed leave every box, and a box that loses its last one is
+// selected so that it goes in the same step. Deleting one curve of a plot
+// keeps the plot.
 class tqVisualOutputManager : public tqItemManager
 {
 public:

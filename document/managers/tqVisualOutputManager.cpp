@@ -10,70 +10,81 @@
 
 namespace
 {
-// The result names of the items that carry symbolic results.
-std::set<wxString> ResultNamesOf(const std::vector<tqItemWeakPtr>& items)
+// The results of the items that carry symbolic results.
+std::vector<tqResult> ResultsOf(const std::vector<tqItemWeakPtr>& items)
 {
-    std::set<wxString> names;
+    std::vector<tqResult> results;
     for (const tqItemWeakPtr& entry : items)
     {
         const tqItemPtr item = entry.lock();
-        if (const auto* one = dynamic_cast<const tqItemSymbolicResult*>(item.get()))
-            names.insert(one->GetResultName());
-        else if (const auto* two = dynamic_cast<const tqItemTwoSymbolicResults*>(item.get()))
-        {
-            wxString first;
-            wxString second;
-            two->GetResultNames(first, second);
-            names.insert(first);
-            names.insert(second);
-        }
-    }
-    names.erase(wxString());
-    return names;
-}
-
-// Selects the plot and table boxes that show one of the results.
-class SelectBoxesShowingVisitor : public tqItemVisitor
-{
-public:
-    explicit SelectBoxesShowingVisitor(const std::set<wxString>& names) : names(names) {}
-    void Visit(tqPlotBox& item, const tqItemWeakPtr&) override
-    {
-        SelectWhenShowing(item, item.GetPlotData());
-    }
-    void Visit(tqTableBox& item, const tqItemWeakPtr&) override
-    {
-        SelectWhenShowing(item, item.GetTableData());
-    }
-    bool Selected() const { return selected; }
-
-private:
-    void SelectWhenShowing(tqItem& box, const std::shared_ptr<tqVisualOutputData>& data)
-    {
-        if (!data || box.IsSelected())
-            return;
-        for (size_t i = 0; i < data->GetResults().size(); ++i)
-            if (names.count(data->GetResultName(static_cast<int>(i))) != 0)
+        if (auto* one = dynamic_cast<tqItemSymbolicResult*>(item.get()))
+            results.push_back(one->GetResult());
+        else if (auto* two = dynamic_cast<tqItemTwoSymbolicResults*>(item.get()))
+            for (const tqSymbolicResult* part : {&two->First(), &two->Second()})
             {
-                box.SetSelected(true);
-                selected = true;
-                return;
+                tqResult named;
+                named.name = part->GetName();
+                results.push_back(named);
             }
     }
+    std::erase_if(results, [](const tqResult& result) { return result.name.Text().empty(); });
+    return results;
+}
 
-    const std::set<wxString>& names;
-    bool selected = false;
+// Drops the results from every plot and table box and keeps the boxes that
+// this removal left without any: a box that was empty before stays as the
+// user left it.
+class RemoveResultsVisitor : public tqItemVisitor
+{
+public:
+    explicit RemoveResultsVisitor(const std::vector<tqResult>& removed) : removed(removed) {}
+    void Visit(tqPlotBox& item, const tqItemWeakPtr& self) override
+    {
+        if (Remove(item))
+            KeepWhenEmpty(item.GetPlotData(), self);
+    }
+    void Visit(tqTableBox& item, const tqItemWeakPtr& self) override
+    {
+        if (Remove(item))
+            KeepWhenEmpty(item.GetTableData(), self);
+    }
+    const std::vector<tqItemWeakPtr>& EmptiedBoxes() const { return emptied; }
+
+private:
+    // Whether the box lost a result.
+    template <class Box> bool Remove(Box& box) const
+    {
+        bool lost = false;
+        for (const tqResult& result : removed)
+            lost = box.RemoveResult(result) || lost;
+        return lost;
+    }
+    void KeepWhenEmpty(const std::shared_ptr<tqVisualOutputData>& data, const tqItemWeakPtr& self)
+    {
+        if (!data || data->GetResults().empty())
+            emptied.push_back(self);
+    }
+
+    const std::vector<tqResult>& removed;
+    std::vector<tqItemWeakPtr> emptied;
 };
 } // namespace
 
 void tqVisualOutputManager::OnBeginRemoval(tqDoc& document, std::vector<tqItemWeakPtr> selection,
                                            std::shared_ptr<tqDocUndo>)
 {
-    const std::set<wxString> names = ResultNamesOf(selection);
-    if (names.empty())
+    const std::vector<tqResult> results = ResultsOf(selection);
+    if (results.empty())
         return;
-    SelectBoxesShowingVisitor visitor(names);
+    RemoveResultsVisitor visitor(results);
     document.VisitItems(visitor, tqDoc::PriorityOrder);
-    if (visitor.Selected())
+    bool selected = false;
+    for (const tqItemWeakPtr& entry : visitor.EmptiedBoxes())
+        if (const tqItemPtr box = entry.lock())
+        {
+            box->SetSelected(true);
+            selected = true;
+        }
+    if (selected)
         document.SelectionChanged();
 }

@@ -18,9 +18,7 @@ const std::array<wxColour, tqPlotProperties::LayerCount>& LayerColours()
 } // namespace
 
 tqPlotProperties::tqPlotProperties()
-    : axesColour(0, 0, 0),
-      axesFont(DefaultSwissFont(10)),
-      axesFontColour(0, 0, 0)
+    : axesColour(0, 0, 0), axesFont(DefaultSwissFont(10)), axesFontColour(0, 0, 0)
 {
     for (int layer = 0; layer < LayerCount; ++layer)
         layers[layer].colour = LayerColours()[layer];
@@ -51,7 +49,8 @@ int tqPlotProperties::GetLayerLineWidth(int layer) const
 
 wxColour tqPlotProperties::GetLayerColour(int layer) const
 {
-    return IsLayer(layer) ? layers[layer].colour : wxColour();
+    // Black, the first layer's default: a pen of an unset colour draws nothing.
+    return IsLayer(layer) ? layers[layer].colour : wxColour(0, 0, 0);
 }
 
 void tqPlotProperties::SetLayer(int layer, const wxColour& colour, int width, int style)

@@ -19,7 +19,7 @@ public:
     bool operator==(const tqPlotProperties& other) const;
 
     // The layer's style, width and colour; a layer beyond the ten answers
-    // solid, 2 wide, in the default colour.
+    // solid, 2 wide, black.
     int GetLayerLineStyle(int layer) const;
     int GetLayerLineWidth(int layer) const;
     wxColour GetLayerColour(int layer) const;

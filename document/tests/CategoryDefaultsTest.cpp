@@ -342,6 +342,34 @@ TEST_F(SaveCategoryDefaults, ReadsBackWhatItWrote)
     }
 }
 
+// The plot's axes come back with its layers, but its title lives only in
+// documents.
+TEST_F(SaveCategoryDefaults, KeepsThePlotAxesButNotItsTitle)
+{
+    InitCategoryDefaults(32);
+    tqPlotProperties plot;
+    plot.axesColour = wxColour(1, 2, 3);
+    plot.axesFontColour = wxColour(4, 5, 6);
+    plot.axesFont = wxFont(wxFontInfo(12).Family(wxFONTFAMILY_ROMAN));
+    plot.axesLineStyle = 102;
+    plot.axesLineWidth = 3;
+    plot.title = "Heights";
+    tqDisplayProperties::SetPlotPropertiesDefault(plot, DC_PLOTS);
+    ::SaveCategoryDefaults(config);
+
+    FreeDefaultTable();
+    InitCategoryDefaults(8);
+    ::LoadCategoryDefaults(config);
+    const tqPlotProperties loaded =
+        tqDisplayProperties(tqDisplayProperties(), DC_PLOTS).GetPlotProperties(DC_PLOTS);
+    EXPECT_EQ(loaded.axesColour, plot.axesColour);
+    EXPECT_EQ(loaded.axesFontColour, plot.axesFontColour);
+    EXPECT_EQ(loaded.axesFont, plot.axesFont);
+    EXPECT_EQ(loaded.axesLineStyle, 102);
+    EXPECT_EQ(loaded.axesLineWidth, 3);
+    EXPECT_TRUE(loaded.title.empty());
+}
+
 struct MaskCase
 {
     int category;

@@ -9,6 +9,7 @@
 #include "document/tests/VisualOutputWindowFakes.h"
 #include "document/variables/SymVariableArray.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
@@ -75,8 +76,15 @@ TEST(PlotData, ResetForgetsLayersRangeAndView)
     data.SetScale(2, 3);
     data.SetPan(4, 5);
     data.SetBoundary(1, 2, 3, 4);
+    data.SetVariable(DocumentVariable(L"t", 2));
+    tqPlotProperties styled;
+    styled.title = "Mine";
+    styled.SetLayer(0, *wxRED, 5, 100);
+    data.SetPlotProperties(styled);
     data.Reset();
     EXPECT_TRUE(data.GetResults().empty());
+    EXPECT_TRUE(data.GetPlotProperties() == tqDisplayProperties().GetPlotProperties(30));
+    EXPECT_EQ(data.GetVariable().GetNameText(), L"t") << "the variable stays";
     EXPECT_EQ(data.GetMinimum(), 0.0);
     EXPECT_EQ(data.GetMaximum(), 10.0);
     EXPECT_EQ(data.GetXScale(), 1.0);
@@ -151,6 +159,96 @@ TEST(VisualOutputData, RenamingFollowsTheResult)
     data.RenameResult("a", "area");
     EXPECT_EQ(ResultNames(data), (std::vector<std::wstring>{L"area", L"b"}));
 }
+
+TEST(VisualOutputData, ARenamedOutputIsFoundByItsSubscriptedName)
+{
+    tqPlotData data;
+    data.AddResult(NamedResult(L"a", L"1"));
+    data.RenameResult("a", "a[1]");
+    EXPECT_EQ(data.GetResultName(0), wxString(ZRName::FromText(L"a[1]").Text()));
+    EXPECT_TRUE(data.UpdateResult("a[1]", NamedResult(L"a[1]", L"5")));
+    EXPECT_EQ(Printed(data.GetOutput(0).value.GetExpression(0)), "5");
+    EXPECT_FALSE(data.HasOutputNamed("a"));
+    EXPECT_TRUE(data.HasOutputNamed("a[1]"));
+}
+
+TEST(VisualOutputData, NamesAreMatchedWithCase)
+{
+    tqTableData data;
+    data.AddResult(NamedResult(L"A", L"1"));
+    EXPECT_FALSE(data.HasOutputNamed("a"));
+    data.RemoveOutputNamed(NamedResult(L"a", L"1"));
+    EXPECT_EQ(ResultNames(data), (std::vector<std::wstring>{L"A"}));
+}
+
+struct OutputAtCase
+{
+    const char* what;
+    int index;
+    std::vector<std::wstring> left;
+};
+
+class VisualOutputAt : public testing::TestWithParam<OutputAtCase>
+{
+};
+
+TEST_P(VisualOutputAt, ReadsAndRemovesOnlyInRange)
+{
+    const OutputAtCase& c = GetParam();
+    tqTableData data;
+    data.AddResult(NamedResult(L"a", L"1"));
+    data.AddResult(NamedResult(L"b", L"2"));
+    const bool inRange = c.left.size() == 1;
+    EXPECT_EQ(data.GetOutput(c.index).name.Text(),
+              inRange ? data.GetResultName(c.index).ToStdWstring() : L"");
+    EXPECT_EQ(data.GetOutputExpression(c.index).HasValue(), inRange);
+    data.RemoveOutputAt(c.index);
+    EXPECT_EQ(ResultNames(data), c.left);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, VisualOutputAt,
+                         testing::Values(OutputAtCase{"First", 0, {L"b"}}, OutputAtCase{"Last", 1, {L"a"}},
+                                         OutputAtCase{"PastTheEnd", 2, {L"a", L"b"}},
+                                         OutputAtCase{"Negative", -1, {L"a", L"b"}}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+TEST(VisualOutputData, RemovingANameTakesEveryEntryOfIt)
+{
+    tqPlotData data;
+    data.AddResult(NamedResult(L"a", L"1"));
+    data.AddResult(NamedResult(L"b", L"2"));
+    data.AddResult(NamedResult(L"a", L"3"));
+    EXPECT_FALSE(data.RemoveOutputNamed(NamedResult(L"c", L"1")));
+    EXPECT_EQ(data.GetResults().size(), 3u);
+    EXPECT_TRUE(data.RemoveOutputNamed(NamedResult(L"a", L"9")));
+    EXPECT_EQ(ResultNames(data), (std::vector<std::wstring>{L"b"}));
+}
+
+struct ScalarCase
+{
+    const char* what;
+    SymExpression (*input)();
+    const char* scalar;
+};
+
+class VisualOutputScalar : public testing::TestWithParam<ScalarCase>
+{
+};
+
+TEST_P(VisualOutputScalar, IsTheInputsScalarElseZero)
+{
+    tqTableData data;
+    data.AddResult(tqResult(tqValueObjectPtr(GetParam().input(), 0), ResultComplete));
+    EXPECT_EQ(Printed(SymExpression(data.GetScalar(0))), GetParam().scalar);
+    EXPECT_EQ(Printed(SymExpression(data.GetScalar(1))), "0") << "out of range";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, VisualOutputScalar,
+                         testing::Values(ScalarCase{"Scalar", [] { return Parsed(L"x"); }, "x"},
+                                         ScalarCase{"Vector", [] { return VectorOfVariables(L"x", L"y"); },
+                                                    "0"},
+                                         ScalarCase{"Empty", [] { return SymExpression(); }, "0"}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST(PlotData, PruningKeepsOnlyTheLayersRefreshedSinceTheLastPruning)
 {
@@ -417,7 +515,10 @@ INSTANTIATE_TEST_SUITE_P(
                     ViewRectCase{"Shifted", {1, 2, 2, 8}, 100, 100, 50, 12.5, 2, 6},
                     // Not computed yet, or drawn into nothing: kept.
                     ViewRectCase{"EmptyRect", {0, 0, 0, 0}, 400, 100, 3, 4, 7, 8},
-                    ViewRectCase{"NoPixels", {-2, -1, 4, 2}, 0, 100, 3, 4, 7, 8}),
+                    ViewRectCase{"NoPixels", {-2, -1, 4, 2}, 0, 100, 3, 4, 7, 8},
+                    ViewRectCase{"ZeroWidth", {-2, -1, 0, 2}, 400, 100, 3, 4, 7, 8},
+                    ViewRectCase{"InfiniteWidth", {-2, -1, HUGE_VAL, 2}, 400, 100, 3, 4, 7, 8},
+                    ViewRectCase{"UndefinedHeight", {-2, -1, 4, NAN}, 400, 100, 3, 4, 7, 8}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST(TableBox, TheTitleSitsOnTheGridsLabelBackground)
@@ -431,4 +532,54 @@ TEST(TableBox, TheTitleSitsOnTheGridsLabelBackground)
     ASSERT_EQ(fakes.factory->tables.size(), 1u);
     fakes.factory->tables[0]->state.colours[tqTableWindow::LabelBackgroundColour] = wxColour(10, 20, 30);
     EXPECT_EQ(box.GetLabelBackgroundColour(), wxColour(10, 20, 30));
+}
+
+struct PlotTitleCase
+{
+    const char* what;
+    std::vector<const wchar_t*> outputs;
+    const wchar_t* variable;
+    const char* title;
+    const char* expected;
+};
+
+class PlotTitles : public testing::TestWithParam<PlotTitleCase>
+{
+};
+
+TEST_P(PlotTitles, NameTheResultsAgainstTheVariable)
+{
+    const PlotTitleCase& c = GetParam();
+    tqPlotData data;
+    data.SetVariable(DocumentVariable(c.variable, 0));
+    for (const wchar_t* name : c.outputs)
+        data.AddResult(NamedResult(name, L"1"));
+    tqPlotProperties properties = data.GetPlotProperties();
+    properties.title = c.title;
+    data.SetPlotProperties(properties);
+    EXPECT_EQ(MakePlotTitle(data), wxString(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlotTitles,
+    testing::Values(PlotTitleCase{"TwoOutputs", {L"A", L"d"}, L"t", "", "Plot of A, d vs t"},
+                    PlotTitleCase{"NoOutputs", {}, L"x", "", "Plot of x"},
+                    PlotTitleCase{"OneOutput", {L"A"}, L"x", "", "Plot of A vs x"},
+                    PlotTitleCase{"OwnTitle", {L"A", L"d"}, L"t", "Heights", "Heights"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST(PlotData, StyleGettersReadTheProperties)
+{
+    tqPlotData data;
+    tqPlotProperties properties;
+    properties.axesColour = *wxRED;
+    properties.axesFontColour = *wxBLUE;
+    properties.axesFont = wxFont(wxFontInfo(13).Family(wxFONTFAMILY_ROMAN));
+    properties.SetLayer(3, *wxCYAN, 2, 100);
+    data.SetPlotProperties(properties);
+    EXPECT_EQ(data.GetAxisColour(), *wxRED);
+    EXPECT_EQ(data.GetAxisTextColour(), *wxBLUE);
+    EXPECT_EQ(data.GetFont().GetPointSize(), 13);
+    EXPECT_EQ(data.GetLayerColour(3), *wxCYAN);
+    EXPECT_EQ(data.GetLayerColour(10), wxColour(0, 0, 0)) << "a layer past the tenth is drawn, in black";
 }

@@ -324,18 +324,88 @@ TEST_P(DiagramWeightSelection, NeedsExactlyOneSelectedItem)
 INSTANTIATE_TEST_SUITE_P(Cases, DiagramWeightSelection,
                          testing::Values(SelectionCountCase{"none", 0}, SelectionCountCase{"two", 2}));
 
-TEST_F(PlotAndTableRefresh, RemovingAMeasurementTakesTheBoxesShowingItAlong)
+// One removal through the document: the box's entries are the words
+// "removed" and "other", the names of the deleted measurement and of one that
+// stays; a point deletion removes a point that no box shows.
+struct RemovalCase
 {
+    const char* label;
+    bool table;
+    std::vector<const char*> entries;
+    bool deletePoint;
+    bool boxStays;
+    std::vector<const char*> entriesAfter;
+};
+
+class OutputRemoval : public PlotAndTableRefresh, public testing::WithParamInterface<RemovalCase>
+{
+};
+
+TEST_P(OutputRemoval, DropsTheDeletedResultsAndTakesOnlyTheBoxesItEmptied)
+{
+    const RemovalCase& test = GetParam();
     const auto removed = Measure();
     const auto other = Measure(c);
-    const auto plot = Plot({removed->GetResultName(), other->GetResultName()});
-    const auto table = Table({removed->GetResultName()});
-    const auto unrelated = Plot({other->GetResultName()});
+    const tqItemPtr lonely = Point(9, 9);
+    const auto nameOf = [&](const char* word)
+    { return wxString(word) == "removed" ? removed->GetResultName() : other->GetResultName(); };
+    std::vector<wxString> entries;
+    for (const char* word : test.entries)
+        entries.push_back(nameOf(word));
+    tqItemPtr box;
+    if (test.table)
+        box = Table(entries);
+    else
+        box = Plot(entries);
+    Select({test.deletePoint ? lonely : tqItemPtr(removed)});
+    document->RemoveSelectedItems();
+
+    EXPECT_EQ(Contains(box), test.boxStays);
+    if (test.boxStays)
+        EXPECT_FALSE(box->IsSelected());
+    EXPECT_TRUE(Contains(other));
+    std::shared_ptr<tqVisualOutputData> data;
+    if (test.table)
+        data = std::static_pointer_cast<tqTableBox>(box)->GetTableData();
+    else
+        data = std::static_pointer_cast<tqPlotBox>(box)->GetPlotData();
+    std::vector<wxString> expected;
+    for (const char* word : test.entriesAfter)
+        expected.push_back(nameOf(word));
+    std::vector<wxString> after;
+    for (int i = 0; i < static_cast<int>(data->GetResults().size()); ++i)
+        after.push_back(data->GetResultName(i));
+    EXPECT_EQ(after, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OutputRemoval,
+    testing::Values(
+        RemovalCase{"PlotKeepsTheOtherCurve", false, {"removed", "other"}, false, true, {"other"}},
+        RemovalCase{"TableOfTheOnlyOutputGoes", true, {"removed"}, false, false, {}},
+        RemovalCase{"PlotOfTheOnlyOutputGoes", false, {"removed"}, false, false, {}},
+        RemovalCase{
+            "UnshownPointChangesNoBox", false, {"removed", "other"}, true, true, {"removed", "other"}},
+        RemovalCase{"BothCopiesOfAListedTwiceOutputGo",
+                    false,
+                    {"removed", "other", "removed"},
+                    false,
+                    true,
+                    {"other"}},
+        RemovalCase{"ABoxEmptyBeforeStays", false, {}, false, true, {}},
+        RemovalCase{"ATableEmptyBeforeStays", true, {}, false, true, {}}),
+    [](const testing::TestParamInfo<RemovalCase>& info) { return std::string(info.param.label); });
+
+TEST_F(PlotAndTableRefresh, TheMeasurementAndTheTableItEmptiedGoInOneStep)
+{
+    std::shared_ptr<tqDistanceMeasure> removed;
+    Tool("Add Measurement", [&] { return tqItemWeakPtr(removed = Measure()); });
+    const tqItemPtr table =
+        Tool("Add Table", [&] { return tqItemWeakPtr(Table({removed->GetResultName()})); });
+    const size_t before = Entries().size();
     Select({removed});
     document->RemoveSelectedItems();
-    EXPECT_FALSE(Contains(removed));
-    EXPECT_FALSE(Contains(plot));
     EXPECT_FALSE(Contains(table));
-    EXPECT_TRUE(Contains(unrelated));
-    EXPECT_TRUE(Contains(other));
+    EXPECT_FALSE(Contains(removed));
+    EXPECT_EQ(Entries().size(), before + 1);
 }

@@ -1,12 +1,17 @@
 // Removing items and undoing the removal with the document's real
 // snapshots: what went with the removed item comes back with it.
 
+#include "algebra/scalar/SymScalar.h"
 #include "document/core/tqDoc.h"
+#include "document/items/quantities/tqDistance.h"
 #include "document/items/tqCircle.h"
 #include "document/items/tqPoint.h"
+#include "document/items/tqTableBox.h"
+#include "document/results/tqItemSymbolicResult.h"
 #include "document/tests/DocTestSupport.h"
 #include "document/undo/tqDocUndo.h"
 #include "fileformat/tqDocIO.h"
+#include "geometry/engine/EngineFacade.h"
 
 #include <gtest/gtest.h>
 
@@ -68,3 +73,46 @@ TEST_P(CircleRemovalUndo, UndoBringsBackThePointAndTheCircle)
 INSTANTIATE_TEST_SUITE_P(Points, CircleRemovalUndo, testing::Values(true, false),
                          [](const auto& info)
                          { return std::string(info.param ? "centre" : "circumference_point"); });
+
+TEST(TableRemovalUndo, OneUndoBringsBackTheMeasurementAndTheTableItEmptied)
+{
+    InstallDocumentStorage();
+    TestDocument document;
+    tqDoc& doc = *document.Get();
+    doc.GetEngine()->SetVariables({SymScalar(ZRName::FromText(L"t"), ZRReal(1))});
+    const tqItemPtr a = AddPointStep(doc, 0, 0);
+    const tqItemPtr b = AddPointStep(doc, 3, 4);
+    tqItemPtr measure;
+    wxString name;
+    {
+        tqDocUndo step(&doc, "Add Measurement");
+        measure = doc.AddDistanceMeasure(a, b, 0, nullptr, nullptr, false).lock();
+        ASSERT_TRUE(measure);
+        name = dynamic_cast<tqItemSymbolicResult&>(*measure).GetResultName();
+        step.unchanged = false;
+    }
+    {
+        tqDocUndo step(&doc, "Add Table");
+        auto data = std::make_shared<tqTableData>();
+        tqVariable variable;
+        ASSERT_TRUE(doc.GetVariables().GetVariable(L"t", variable));
+        data->SetVariable(variable);
+        tqResult result;
+        ASSERT_TRUE(doc.FindMeasurementResult(name, result));
+        data->AddResult(result);
+        ASSERT_TRUE(doc.AddTableBox(wxRect2DDouble(0, 0, 300, 150), data));
+        step.unchanged = false;
+    }
+
+    doc.SetItemsSelected({measure}, true, true);
+    doc.SelectionChanged();
+    doc.RemoveSelectedItems();
+    EXPECT_TRUE(AllItemsOf<tqTableBox>(doc).empty());
+    EXPECT_TRUE(AllItemsOf<tqDistanceMeasure>(doc).empty());
+
+    ASSERT_TRUE(doc.GetCommandProcessor()->Undo());
+    const auto tables = AllItemsOf<tqTableBox>(doc);
+    ASSERT_EQ(tables.size(), 1u);
+    EXPECT_EQ(tables[0]->GetTableData()->GetResultName(0), name);
+    EXPECT_EQ(AllItemsOf<tqDistanceMeasure>(doc).size(), 1u);
+}
