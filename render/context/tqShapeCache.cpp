@@ -19,13 +19,19 @@ void tqShapeCache::RemoveItem(const tqItemPtr& item)
 
 bool tqShapeCache::GetItemShapes(const tqItemPtr& item, bzShapeSet& out) const
 {
-    if (!item)
+    const bzShapeSet* found = FindItemShapes(item);
+    if (found == nullptr)
         return false;
-    const auto found = entries.find(item);
-    if (found == entries.end())
-        return false;
-    out = found->second.shapes;
+    out = *found;
     return true;
+}
+
+const bzShapeSet* tqShapeCache::FindItemShapes(const tqItemPtr& item) const
+{
+    if (!item)
+        return nullptr;
+    const auto found = entries.find(item);
+    return found == entries.end() ? nullptr : &found->second.shapes;
 }
 
 void tqShapeCache::GetTargetsTouchingRect(std::vector<ItemTarget>& out, const wxRect& rect) const

@@ -26,6 +26,10 @@ public:
     void RemoveItem(const tqItemPtr& item);
     // False, with out untouched, for an item without entry.
     bool GetItemShapes(const tqItemPtr& item, bzShapeSet& out) const;
+    // The item's shapes where they are kept, or null; valid until the
+    // entry is removed or the cache cleared. Picking asks for every item on
+    // each query, where a copy would cost more than the test itself.
+    const bzShapeSet* FindItemShapes(const tqItemPtr& item) const;
     // The targets whose shapes meet the rectangle, fills counted.
     void GetTargetsTouchingRect(std::vector<ItemTarget>& out, const wxRect& rect) const;
     // The targets whose bounds lie wholly inside the rectangle.

@@ -440,8 +440,9 @@ public:
 private:
     void Notify(int code, int kind);
     // The shapes the item recorded in the last paint, with their sub-part
-    // keys in increasing order; false when it recorded none.
-    bool GetRecordedShapes(const tqItemPtr& item, bzShapeSet& shapes, std::set<int>& keys) const;
+    // keys in increasing order; null when it recorded none. The shapes stay
+    // in the view's cache, valid until the next paint clears it.
+    const bzShapeSet* GetRecordedShapes(const tqItemPtr& item, std::set<int>& keys) const;
     // Whether the transform in use has been set up for its device.
     bool& ZoomReady(tqZoom* zoom);
     void DeleteSelection();

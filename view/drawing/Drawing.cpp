@@ -133,10 +133,11 @@ void tqDrawView::HighlightVisitor::VisitImage(const tqItemWeakPtr& handle, tqIte
         return;
     if ((filter == 1 && !item->IsSelected()) || (filter == 2 && item->IsSelected()))
         return;
-    bzShapeSet shapes;
     std::set<int> keys;
-    if (!view->GetRecordedShapes(item, shapes, keys))
+    const bzShapeSet* recorded = view->GetRecordedShapes(item, keys);
+    if (recorded == nullptr)
         return;
+    const bzShapeSet& shapes = *recorded;
     for (const int key : keys)
     {
         int width = 0;

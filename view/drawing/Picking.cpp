@@ -31,10 +31,11 @@ void tqDrawView::PickItemTargetVisitor::VisitImage(const tqItemWeakPtr& handle, 
         return;
     if (!item->IsShown(0, view->m_showHidden) && !(flags & 2))
         return;
-    bzShapeSet shapes;
     std::set<int> keys;
-    if (!view->GetRecordedShapes(item, shapes, keys))
+    const bzShapeSet* recorded = view->GetRecordedShapes(item, keys);
+    if (recorded == nullptr)
         return;
+    const bzShapeSet& shapes = *recorded;
     bool takenHere = false;
     for (const int key : keys)
     {
@@ -80,10 +81,11 @@ void tqDrawView::PickClosestItemsTargetVisitor::VisitImage(const tqItemWeakPtr& 
     const tqItemPtr item = handle.lock();
     if (!view || !lookup || !item || !image || !item->IsShown(0, view->m_showHidden))
         return;
-    bzShapeSet shapes;
     std::set<int> keys;
-    if (!view->GetRecordedShapes(item, shapes, keys))
+    const bzShapeSet* recorded = view->GetRecordedShapes(item, keys);
+    if (recorded == nullptr)
         return;
+    const bzShapeSet& shapes = *recorded;
     for (const int key : keys)
     {
         if (!shapes.TargetOutlineIntersectsRect(PickRectFor(*image, item, key, pickRect), key))
@@ -100,12 +102,12 @@ void tqDrawView::PickClosestItemsTargetVisitor::VisitImage(const tqItemWeakPtr& 
     }
 }
 
-bool tqDrawView::GetRecordedShapes(const tqItemPtr& item, bzShapeSet& shapes, std::set<int>& keys) const
+const bzShapeSet* tqDrawView::GetRecordedShapes(const tqItemPtr& item, std::set<int>& keys) const
 {
-    if (!m_shapeCache.GetItemShapes(item, shapes))
-        return false;
-    shapes.GetTargets(keys);
-    return true;
+    const bzShapeSet* shapes = m_shapeCache.FindItemShapes(item);
+    if (shapes != nullptr)
+        shapes->GetTargets(keys);
+    return shapes;
 }
 
 std::shared_ptr<tqItemTarget> tqDrawView::GetTargetAt(const wxPoint& point, int radius, int flags)

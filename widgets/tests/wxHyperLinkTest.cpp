@@ -24,6 +24,10 @@ protected:
                 launched.push_back(address);
                 return true;
             });
+        // The last test left the pointer over its link, where this test's
+        // link appears: a link shown under the pointer starts hovered.
+        wxUIActionSimulator().MouseMove(wxPoint(10, 10));
+        Settle();
         frame = new wxFrame(nullptr, wxID_ANY, "link", wxPoint(300, 200), wxSize(420, 120));
         panel = new wxPanel(frame);
         frame->Show();
