@@ -58,6 +58,17 @@ public:
     int GetKind() const override { return Symbolic; }
 };
 
+// A symbolic edit of the item's value text, over the text's box when known.
+inline std::shared_ptr<tqEditRequestSymbolic> MakeSymbolicRequest(const tqItemWeakPtr& item, const wxRect* bounds,
+                                                                  const wxString& text)
+{
+    auto request = std::make_shared<tqEditRequestSymbolic>(item);
+    if (bounds)
+        request->textBox = *bounds;
+    request->SetText(text);
+    return request;
+}
+
 // The text of a label.
 class tqEditRequestLabel : public tqEditRequest
 {

@@ -33,10 +33,7 @@ std::shared_ptr<tqItemTarget> tqEquationConstraintImage::CreateTarget(const tqIt
     const tqItemLockOf<tqEquationConstraint> constraint(item);
     if (!constraint)
         return nullptr;
-    auto request = std::make_shared<tqEditRequestSymbolic>(item);
-    if (bounds)
-        request->textBox = *bounds;
-    request->SetText(constraint->GetValueText());
+    auto request = MakeSymbolicRequest(item, bounds, constraint->GetValueText());
     return std::make_shared<tqEquationConstraintTarget>(item, request);
 }
 
@@ -82,10 +79,7 @@ std::shared_ptr<tqItemTarget> tqFunctionEquationConstraintImage::CreateTarget(co
     const tqItemLockOf<tqFunctionEquationConstraint> constraint(item);
     if (!constraint)
         return nullptr;
-    auto request = std::make_shared<tqEditRequestSymbolic>(item);
-    if (bounds)
-        request->textBox = *bounds;
-    request->SetText(constraint->GetValueText());
+    auto request = MakeSymbolicRequest(item, bounds, constraint->GetValueText());
     request->vectorValue = constraint->GetFunctionKind() == ParametricKind ? 1 : 0;
     return std::make_shared<tqFunctionEquationConstraintTarget>(item, request);
 }

@@ -173,10 +173,7 @@ std::shared_ptr<tqItemTarget> tqPointProportionalImage::CreateTarget(const tqIte
     const tqItemLockOf<tqPointProportional> proportional(item);
     if (!proportional)
         return nullptr;
-    auto request = std::make_shared<tqEditRequestSymbolic>(item);
-    if (bounds)
-        request->textBox = *bounds;
-    request->SetText(proportional->GetValueText());
+    auto request = MakeSymbolicRequest(item, bounds, proportional->GetValueText());
     return std::make_shared<tqPointProportionalTarget>(item, subPart, request);
 }
 

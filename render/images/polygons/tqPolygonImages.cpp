@@ -96,10 +96,7 @@ std::shared_ptr<tqItemTarget> tqPolyLineCollectionImage::CreateTarget(const tqIt
     const auto collection = AsCollection(item);
     if (!collection)
         return nullptr;
-    auto request = std::make_shared<tqEditRequestSymbolic>(item);
-    if (bounds)
-        request->textBox = *bounds;
-    request->SetText(collection->GetCountText());
+    auto request = MakeSymbolicRequest(item, bounds, collection->GetCountText());
     return std::make_shared<tqPolyLineCollectionItemTarget>(item, subPart, std::move(request));
 }
 

@@ -165,10 +165,7 @@ std::shared_ptr<tqItemTarget> tqCircleRadiusConstraintImage::CreateTarget(const 
     const tqItemLockOf<tqCircleRadiusConstraint> constraint(item);
     if (!constraint)
         return nullptr;
-    auto request = std::make_shared<tqEditRequestSymbolic>(item);
-    if (bounds)
-        request->textBox = *bounds;
-    request->SetText(constraint->GetValueText());
+    auto request = MakeSymbolicRequest(item, bounds, constraint->GetValueText());
     return std::make_shared<tqCircleRadiusConstraintTarget>(item, -1, request);
 }
 

@@ -289,10 +289,7 @@ std::shared_ptr<tqItemTarget> tqDistanceConstraintImage::CreateTarget(const tqIt
     const tqItemLockOf<tqDistanceConstraint> constraint(item);
     if (!constraint)
         return nullptr;
-    auto request = std::make_shared<tqEditRequestSymbolic>(item);
-    if (bounds)
-        request->textBox = *bounds;
-    request->SetText(constraint->GetValueText());
+    auto request = MakeSymbolicRequest(item, bounds, constraint->GetValueText());
     return std::make_shared<tqDistanceConstraintTarget>(item, subPart, request);
 }
 

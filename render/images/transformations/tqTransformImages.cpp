@@ -107,10 +107,7 @@ std::shared_ptr<tqItemTarget> tqAmountTransformImage::MakeAmountTarget(const tqI
                                                                        const wxRect* bounds,
                                                                        const wxString& text, bool angle)
 {
-    auto request = std::make_shared<tqEditRequestSymbolic>(item);
-    if (bounds)
-        request->textBox = *bounds;
-    request->SetText(text);
+    auto request = MakeSymbolicRequest(item, bounds, text);
     request->angleValue = angle ? 1 : 0;
     if (angle)
         return std::make_shared<tqRotationTarget>(item, -1, request);
