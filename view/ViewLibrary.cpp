@@ -4,6 +4,7 @@
 #include "export/ExportLibrary.h"
 #include "fileformat/FileFormatLibrary.h"
 #include "render/RenderLibrary.h"
+#include "view/modes/tqDragModes.h"
 
 #include <wx/utils.h>
 
@@ -19,5 +20,6 @@ void InitializeViewLibrary()
         // Boxes keep their aspect while Shift is held, read live from the
         // keyboard since the drag's events may come from another window.
         tqResizeableBox::InstallAspectKeyState([] { return wxGetKeyState(WXK_SHIFT); });
+        InstallDragModes();
     });
 }

@@ -49,6 +49,8 @@ class tqDrawView : public tqView, public tqSystemVariableView, public tqDrawView
 public:
     class Mode;
     class SelectMode;
+    class DragGridMode;
+    class DragMode;
     class ImageVisitor;
     class GetItemImageVisitor;
     class DrawVisitor;

@@ -8,6 +8,7 @@
 #include "view/core/ModeFactory.h"
 #include "view/core/tqCanvas.h"
 #include "view/core/tqFramePage.h"
+#include "view/modes/tqDragModes.h"
 #include "view/tests/ViewTestSupport.h"
 
 #include <wx/uiaction.h>
@@ -62,7 +63,7 @@ protected:
     }
     ~EndToEnd() override
     {
-        ModeFactory::InstallDragGridMode(nullptr, nullptr);
+        InstallDragModes();
         tqDrawView::SetZoomByDefault(true);
     }
 

@@ -1,0 +1,315 @@
+// Dragging with the mouse: the move-geometry and pan tools, the right-button
+// drag in any tool, and a drag of the selection. Input comes from the
+// simulated mouse and keyboard of the X server; the results are read from
+// the document's undo history, the view's modes and the pixels of the items.
+
+#include "document/items/tqPoint.h"
+#include "document/properties/CategoryDefaults.h"
+#include "document/tests/DocTestSupport.h"
+#include "document/undo/tqDocUndo.h"
+#include "render/transform/tqZoom.h"
+#include "view/core/tqCanvas.h"
+#include "view/modes/tqDragModes.h"
+#include "view/tests/ViewTestSupport.h"
+
+#include <wx/cmdproc.h>
+
+namespace
+{
+// The selection tool as far as a drag goes: a left press pushes the drag
+// mode at the pressed pixel.
+class PressDragTool : public TestMode
+{
+public:
+    using Maker = std::function<tqDrawView::ModePtr(tqDrawView*, const wxPoint&)>;
+    PressDragTool(tqDrawView* view, Maker maker) : TestMode(view, 0), maker(std::move(maker)) {}
+    void OnMouse(wxMouseEvent& event) override
+    {
+        TestMode::OnMouse(event);
+        if (event.LeftDown())
+            view->PushMode(maker(view, event.GetPosition()));
+    }
+    Maker maker;
+};
+
+// A drag whose every step the document refuses.
+class RefusedDragMode : public tqDrawView::DragMode
+{
+public:
+    using DragMode::DragMode;
+    bool DragStep(const wxPoint&, const wxPoint&) override
+    {
+        ++steps;
+        return false;
+    }
+    static int steps;
+};
+int RefusedDragMode::steps = 0;
+
+class DragModes : public ViewFixture
+{
+protected:
+    void SetUp() override
+    {
+        InitCategoryDefaults(32);
+        tqDrawView::SetZoomByDefault(true);
+        InstallDragModes();
+        OpenDocument();
+        view->Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent&) { ++contextMenus; });
+        // The point is the first step of the history, which undo goes back to.
+        Doc().ClearUndoHistory();
+        {
+            tqDocUndo step(&Doc(), "Add Point");
+            point = Doc().AddPoint(Zoom().DevicePixelToModel(start), ZRReal(0)).lock();
+            step.unchanged = false;
+        }
+        view->PaintNow();
+        Settle();
+        Doc().Modify(false);
+        stepsBefore = Steps();
+    }
+    void TearDown() override
+    {
+        tqDrawView::SetZoomByDefault(true);
+        FreeDefaultTable();
+    }
+
+    tqDoc& Doc() { return *view->GetDoc(); }
+    tqZoom& Zoom() { return *view->GetZoom(); }
+    size_t Steps() { return Doc().GetCommandProcessor()->GetCommands().GetCount(); }
+    wxString LastStep()
+    {
+        const wxList& commands = Doc().GetCommandProcessor()->GetCommands();
+        return commands.empty() ? wxString() : static_cast<const wxCommand*>(commands.GetLast()->GetData())->GetName();
+    }
+    // Where the document's one point is shown now; undo replaces the items.
+    wxPoint PointPixel()
+    {
+        const auto points = AllItemsOf<tqPoint>(Doc());
+        EXPECT_EQ(points.size(), 1u);
+        return points.empty() ? wxPoint() : Zoom().ModelToDevicePixel(points.front()->Position());
+    }
+    wxPoint OnScreen(const wxPoint& inCanvas) const { return view->GetCanvas()->ClientToScreen(inCanvas); }
+    // The view starts in a selection tool, which choosing another one of
+    // the same kind would replace.
+    void InstallTool(const tqDrawView::ModePtr& tool)
+    {
+        view->ClearModes();
+        view->SetMode(tool);
+    }
+    void FocusCanvas()
+    {
+        view->GetCanvas()->SetFocus();
+        Settle();
+    }
+
+    // Presses at from, moves in equal steps to to and releases; answers the
+    // kind of the mode current while the button was held.
+    int Drag(int button, const wxPoint& from, const wxPoint& to, int steps)
+    {
+        simulator.MouseMove(OnScreen(from));
+        Settle();
+        simulator.MouseDown(button);
+        Settle();
+        for (int step = 1; step <= steps; ++step)
+        {
+            simulator.MouseMove(OnScreen(from + (to - from) * step / steps));
+            Settle();
+        }
+        const int kind = view->GetCurrentModeKind();
+        simulator.MouseUp(button);
+        Settle();
+        return kind;
+    }
+
+    // The drag-grid mode takes its first motion as the start: the figure
+    // follows the pointer from there.
+    static constexpr int DragSteps = 4;
+    const wxPoint start{200, 150};
+    const wxPoint offset{40, 28};
+    const wxPoint followed = offset - offset / DragSteps;
+
+    wxUIActionSimulator simulator;
+    tqItemPtr point;
+    size_t stepsBefore = 0;
+    int contextMenus = 0;
+};
+
+struct ToolDragCase
+{
+    const char* what;
+    bool panTool;
+    int heldModifiers;
+    int kindDuringDrag;
+    int kindAfter;
+    size_t steps;
+};
+
+std::ostream& operator<<(std::ostream& out, const ToolDragCase& c)
+{
+    return out << c.what;
+}
+
+class ToolDrag : public DragModes, public testing::WithParamInterface<ToolDragCase>
+{
+};
+
+struct RightDragCase
+{
+    const char* what;
+    bool zoomByDefault;
+    int kindDuringDrag;
+    size_t steps;
+};
+
+std::ostream& operator<<(std::ostream& out, const RightDragCase& c)
+{
+    return out << c.what;
+}
+
+class RightDrag : public DragModes, public testing::WithParamInterface<RightDragCase>
+{
+};
+} // namespace
+
+TEST_P(ToolDrag, MovesTheFigureOnTheScreenAndRecordsOnlyAMoveOfTheGeometry)
+{
+    const ToolDragCase& c = GetParam();
+    tqDrawView::DragGridMode::ChooseFromCommand(view, c.panTool);
+    EXPECT_EQ(host.GetStatusField(1), c.panTool ? "Panning view" : "Moving geometry");
+    FocusCanvas();
+    int kind = -1;
+    {
+        HeldModifiers held(c.heldModifiers);
+        kind = Drag(wxMOUSE_BTN_LEFT, start, start + offset, DragSteps);
+    }
+    EXPECT_EQ(kind, c.kindDuringDrag);
+    EXPECT_EQ(view->GetCurrentModeKind(), c.kindAfter) << "releasing Control moves again";
+    EXPECT_EQ(PointPixel(), start + followed);
+    ASSERT_EQ(Steps(), stepsBefore + c.steps);
+    if (c.steps == 0)
+        return;
+    EXPECT_EQ(LastStep(), "Move Geometry");
+    ASSERT_TRUE(Doc().GetCommandProcessor()->Undo());
+    EXPECT_EQ(PointPixel(), start) << "undo puts the figure back";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ToolDrag,
+                         testing::Values(ToolDragCase{"the move tool moves the geometry", false, 0, 3, 3, 1},
+                                         ToolDragCase{"with Control held it pans", false, wxMOD_CONTROL, 30, 3, 0},
+                                         ToolDragCase{"the pan tool pans", true, 0, 30, 30, 0},
+                                         ToolDragCase{"the pan tool pans with Control", true, wxMOD_CONTROL, 30,
+                                                      30, 0}));
+
+TEST_F(DragModes, ThePanToolStaysAPanToolWhateverKeysArePressed)
+{
+    tqDrawView::DragGridMode::ChooseFromCommand(view, true);
+    const tqDrawView::ModePtr panTool = view->GetCurrentMode();
+    host.notifications.clear();
+    tqDrawView::DragGridMode::ChooseFromCommand(view, true);
+    EXPECT_EQ(view->GetCurrentMode(), panTool) << "choosing the pan tool again changes nothing";
+    EXPECT_TRUE(host.notifications.empty());
+
+    FocusCanvas();
+    simulator.Char('a');
+    Settle();
+    {
+        HeldModifiers control(wxMOD_CONTROL);
+    }
+    EXPECT_EQ(view->GetCurrentModeKind(), 30);
+    EXPECT_EQ(Drag(wxMOUSE_BTN_LEFT, start, start + offset, DragSteps), 30);
+    EXPECT_EQ(PointPixel(), start + followed);
+    EXPECT_EQ(Steps(), stepsBefore);
+
+    // The move tool chosen from the pan tool replaces it.
+    tqDrawView::DragGridMode::ChooseFromCommand(view, false);
+    EXPECT_EQ(view->GetCurrentModeKind(), 3);
+}
+
+TEST_P(RightDrag, DragsTheFigureAndReturnsToTheTool)
+{
+    const RightDragCase& c = GetParam();
+    tqDrawView::SetZoomByDefault(c.zoomByDefault);
+    auto tool = std::make_shared<TestMode>(view, 4);
+    view->SetMode(tool);
+    EXPECT_EQ(Drag(wxMOUSE_BTN_RIGHT, start, start + offset, DragSteps), c.kindDuringDrag);
+    EXPECT_EQ(view->GetCurrentMode(), tool);
+    EXPECT_EQ(contextMenus, 0) << "the release that ends a drag opens no menu";
+    EXPECT_EQ(PointPixel(), start + followed);
+    EXPECT_EQ(Steps(), stepsBefore + c.steps);
+    if (c.steps > 0)
+        EXPECT_EQ(LastStep(), "Move Geometry");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RightDrag,
+                         testing::Values(RightDragCase{"scaling by default moves the geometry", true, 3, 1},
+                                         RightDragCase{"zooming by default pans", false, 30, 0}));
+
+TEST_F(DragModes, ASelectionDraggedOverManyMotionsIsOneStep)
+{
+    auto tool = std::make_shared<PressDragTool>(
+        view, [](tqDrawView* v, const wxPoint& press) { return std::make_shared<tqDrawView::DragMode>(v, press); });
+    InstallTool(tool);
+    Doc().SetItemsSelected({point}, true, true);
+    Doc().SelectionChanged();
+    Settle();
+    const int motions = 50;
+    const wxPoint to = start + wxPoint(motions, motions / 2);
+
+    EXPECT_EQ(Drag(wxMOUSE_BTN_LEFT, start, to, motions), 1);
+    EXPECT_EQ(view->GetCurrentMode(), tool) << "the release ends the drag";
+    const wxPoint moved = PointPixel();
+    EXPECT_NEAR(moved.x, to.x, 1);
+    EXPECT_NEAR(moved.y, to.y, 1);
+    ASSERT_EQ(Steps(), stepsBefore + 1);
+    EXPECT_EQ(LastStep(), "Drag");
+
+    ASSERT_TRUE(Doc().GetCommandProcessor()->Undo());
+    const wxPoint restored = PointPixel();
+    EXPECT_NEAR(restored.x, start.x, 1);
+    EXPECT_NEAR(restored.y, start.y, 1);
+}
+
+TEST_F(DragModes, AClickWithoutMotionLeavesNoStep)
+{
+    auto tool = std::make_shared<PressDragTool>(
+        view, [](tqDrawView* v, const wxPoint& press) { return std::make_shared<tqDrawView::DragMode>(v, press); });
+    InstallTool(tool);
+    Doc().SetItemsSelected({point}, true, true);
+    Doc().SelectionChanged();
+    Doc().Modify(false);
+    simulator.MouseMove(OnScreen(start));
+    Settle();
+    simulator.MouseClick(wxMOUSE_BTN_LEFT);
+    Settle();
+    EXPECT_EQ(view->GetCurrentMode(), tool);
+    EXPECT_EQ(Steps(), stepsBefore);
+    EXPECT_FALSE(Doc().IsModified());
+}
+
+TEST_F(DragModes, ADragStepTheDocumentRefusesEndsTheDrag)
+{
+    RefusedDragMode::steps = 0;
+    auto tool = std::make_shared<PressDragTool>(
+        view, [](tqDrawView* v, const wxPoint& press) { return std::make_shared<RefusedDragMode>(v, press); });
+    InstallTool(tool);
+    Doc().SetItemsSelected({point}, true, true);
+    Doc().SelectionChanged();
+    simulator.MouseMove(OnScreen(start));
+    Settle();
+    simulator.MouseDown(wxMOUSE_BTN_LEFT);
+    Settle();
+    EXPECT_EQ(view->GetCurrentModeKind(), 1);
+    EXPECT_EQ(host.GetStatusField(1), "Dragging");
+    for (int step = 1; step <= 3; ++step)
+    {
+        simulator.MouseMove(OnScreen(start + wxPoint(10 * step, 0)));
+        Settle();
+    }
+    EXPECT_EQ(view->GetCurrentMode(), tool) << "the selection tool is current again";
+    EXPECT_EQ(RefusedDragMode::steps, 1);
+    simulator.MouseUp(wxMOUSE_BTN_LEFT);
+    Settle();
+    EXPECT_EQ(Steps(), stepsBefore);
+    EXPECT_EQ(PointPixel(), start);
+}
