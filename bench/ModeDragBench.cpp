@@ -6,7 +6,10 @@
 // 16 ms per step, so that the figure keeps up with the pointer.
 
 #include "bench/BenchToolkit.h"
+#include "document/items/tqCircle.h"
 #include "document/items/tqItemVisitor.h"
+#include "document/items/tqLineSegment.h"
+#include "document/items/tqPoint.h"
 #include "document/properties/CategoryDefaults.h"
 #include "render/transform/tqZoom.h"
 #include "view/ViewLibrary.h"
@@ -16,6 +19,7 @@
 #include "view/tests/ViewTestHost.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <memory>
 #include <vector>
 #include <wx/docview.h>
@@ -25,6 +29,7 @@ namespace
 {
 constexpr int CanvasWidth = 800;
 constexpr int CanvasHeight = 600;
+using Clock = std::chrono::steady_clock;
 
 void Yield()
 {
@@ -104,6 +109,26 @@ public:
         view->OnMouseEvent(release);
     }
 
+    // One step of the drag, its parts timed apart.
+    void Step(const wxPoint& at)
+    {
+        const Clock::time_point start = Clock::now();
+        Motion(at);
+        Idle();
+        const Clock::time_point applied = Clock::now();
+        view->PaintNow();
+        painting += Clock::now() - applied;
+        moving += applied - start;
+    }
+
+    void Report(benchmark::State& state)
+    {
+        const double steps = static_cast<double>(state.iterations());
+        state.counters["move ms"] = std::chrono::duration<double, std::milli>(moving).count() / steps;
+        state.counters["repaint ms"] = std::chrono::duration<double, std::milli>(painting).count() / steps;
+        state.counters["items"] = ItemCount();
+    }
+
     int ItemCount()
     {
         Counter counter;
@@ -117,6 +142,8 @@ public:
     tqDrawView* view = nullptr;
     tqItemPtr free;
     wxPoint freePixel;
+    Clock::duration moving{};
+    Clock::duration painting{};
 
 private:
     void Build()
@@ -129,10 +156,11 @@ private:
             const wxPoint at(60 + (i % 5) * 160, 60 + (i / 5) * 110);
             points.push_back(doc.AddPoint(zoom.DevicePixelToModel(at), ZRReal(0)).lock());
         }
+        // Each point to the next, and five longer chords.
         for (int i = 0; i < 30; ++i)
-            doc.AddLineSegment(points[i % 25], points[(i * 7 + 1) % 25]);
+            doc.AddLineSegment(points[i % 25], points[(i % 25 + 1 + (i / 25) * 5) % 25]);
         for (int i = 0; i < 20; ++i)
-            doc.AddCircle(points[i], points[(i + 1) % 25]);
+            doc.AddCircle(points[i], points[(i + 2) % 25]);
         free = points[12];
         freePixel = zoom.ModelToDevicePixel(free->Position());
     }
@@ -154,13 +182,9 @@ void ModeDragSelection(benchmark::State& state)
     figure.view->PushMode(std::make_shared<tqDrawView::DragMode>(figure.view, figure.freePixel));
     int64_t step = 0;
     for (auto _ : state)
-    {
-        figure.Motion(Swing(figure.freePixel, step++));
-        figure.Idle();
-        figure.view->PaintNow();
-    }
+        figure.Step(Swing(figure.freePixel, step++));
     figure.Release(figure.freePixel);
-    state.counters["items"] = figure.ItemCount();
+    figure.Report(state);
 }
 BENCHMARK(ModeDragSelection)->Unit(benchmark::kMillisecond);
 
@@ -173,13 +197,9 @@ void ModeDragPan(benchmark::State& state)
     figure.Motion(from);
     int64_t step = 1;
     for (auto _ : state)
-    {
-        figure.Motion(Swing(from, step++));
-        figure.Idle();
-        figure.view->PaintNow();
-    }
+        figure.Step(Swing(from, step++));
     figure.Release(from);
-    state.counters["items"] = figure.ItemCount();
+    figure.Report(state);
 }
 BENCHMARK(ModeDragPan)->Unit(benchmark::kMillisecond);
 } // namespace
