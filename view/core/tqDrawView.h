@@ -49,6 +49,7 @@ class tqDrawView : public tqView, public tqSystemVariableView, public tqDrawView
 public:
     class Mode;
     class SelectMode;
+    class DrawPointMode;
     class ImageVisitor;
     class GetItemImageVisitor;
     class DrawVisitor;
