@@ -51,6 +51,10 @@ public:
     class SelectMode;
     class DragGridMode;
     class DragMode;
+    class DrawPointMode;
+    class DrawCircleMode;
+    class DrawCentralConicMode;
+    class DrawParabolaMode;
     class ImageVisitor;
     class GetItemImageVisitor;
     class DrawVisitor;

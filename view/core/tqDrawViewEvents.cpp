@@ -261,7 +261,7 @@ void tqDrawView::OnMoveOrPanMode(wxCommandEvent&)
 void tqDrawView::OnUpdateMoveOrPanMode(wxUpdateUIEvent& event)
 {
     const int kind = GetCurrentModeKind();
-    event.Check(kind == 3 || kind == 30);
+    event.Check(kind == ModeKind::MoveGeometry || kind == ModeKind::PanView);
     SetLabelByZoomChoice(event, _("Pan by dragging"), _("Move geometry"));
     event.Enable(!m_busy);
 }

@@ -1,5 +1,7 @@
 #include "view/core/tqDrawViewMode.h"
 
+#include <cstdlib>
+
 bool tqDrawView::Mode::TracksPointer()
 {
     return false;
@@ -8,6 +10,16 @@ bool tqDrawView::Mode::TracksPointer()
 void tqDrawView::Mode::SkipEvent(wxEvent& event)
 {
     event.Skip();
+}
+
+void tqDrawView::Mode::ConstrainToAxis(wxMouseEvent& event, const wxPoint& anchor)
+{
+    const int dx = event.GetX() - anchor.x;
+    const int dy = event.GetY() - anchor.y;
+    if (std::abs(dx) < std::abs(dy))
+        event.SetX(anchor.x);
+    else
+        event.SetY(anchor.y);
 }
 
 void tqDrawView::Mode::OnUndo(wxCommandEvent& event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "view/core/ModeKinds.h"
 #include "view/core/tqDrawView.h"
 
 #include <wx/cursor.h>
@@ -50,7 +51,12 @@ public:
     virtual void Reset();
 
 protected:
+    // The default of Undo and the key events: the toolkit goes on with them.
     static void SkipEvent(wxEvent& event);
+    // Shift keeps a drawn object straight: the event moves onto the
+    // horizontal or the vertical through the anchor pixel, whichever is
+    // nearer to the pointer's direction from it.
+    static void ConstrainToAxis(wxMouseEvent& event, const wxPoint& anchor);
 
     tqDrawView* view;
 };
@@ -60,5 +66,5 @@ class tqDrawView::SelectMode : public tqDrawView::Mode
 {
 public:
     using Mode::Mode;
-    int GetKind() override { return 0; }
+    int GetKind() override { return ModeKind::Select; }
 };

@@ -21,7 +21,8 @@ tqDrawView::ZoomKeyHandler& InstalledZoomKeyHandler()
 
 bool IsInPlaceEditingKind(int kind)
 {
-    return kind == 15 || kind == 16 || kind == 18 || kind == 19;
+    return kind == ModeKind::EditExpression || kind == ModeKind::EditLabel || kind == ModeKind::EditSymbolic ||
+           kind == ModeKind::EditAnnotation;
 }
 }
 

@@ -9,10 +9,6 @@
 
 namespace
 {
-constexpr int MovingGeometryKind = 3;
-constexpr int PanningViewKind = 30;
-constexpr int DraggingSelectionKind = 1;
-
 // The modifier of the event's own key counts as held: the toolkit reports
 // the modifiers as they were before the key went down or up.
 bool ControlHeld(const wxKeyEvent& event)
@@ -31,7 +27,7 @@ tqDrawView::DragGridMode::DragGridMode(tqDrawView* view, bool panView, bool star
 
 void tqDrawView::DragGridMode::ChooseFromCommand(tqDrawView* view, bool panView)
 {
-    if (!view || view->GetCurrentModeKind() == (panView ? PanningViewKind : MovingGeometryKind))
+    if (!view || view->GetCurrentModeKind() == (panView ? ModeKind::PanView : ModeKind::MoveGeometry))
         return;
     view->SetMode(std::make_shared<DragGridMode>(view, panView, true));
 }
@@ -86,7 +82,7 @@ wxString tqDrawView::DragGridMode::GetStatusText()
 
 int tqDrawView::DragGridMode::GetKind()
 {
-    return panView ? PanningViewKind : MovingGeometryKind;
+    return panView ? ModeKind::PanView : ModeKind::MoveGeometry;
 }
 
 wxCursor tqDrawView::DragGridMode::GetCursor()
@@ -177,7 +173,7 @@ wxString tqDrawView::DragMode::GetStatusText()
 
 int tqDrawView::DragMode::GetKind()
 {
-    return DraggingSelectionKind;
+    return ModeKind::Drag;
 }
 
 bool tqDrawView::DragMode::DragStep(const wxPoint& from, const wxPoint& to)

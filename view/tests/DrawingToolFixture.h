@@ -1,0 +1,158 @@
+#pragma once
+
+#include "document/items/tqItemVisitor.h"
+#include "document/items/tqPoint.h"
+#include "document/properties/CategoryDefaults.h"
+#include "render/transform/tqZoom.h"
+#include "view/core/tqCanvas.h"
+#include "view/tests/ViewTestSupport.h"
+
+#include <wx/cmdproc.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+// A view with an empty figure, whose drawing tools the real pointer drives:
+// the tool is installed as its command installs it, and the results are read
+// from the document's items and undo history.
+class DrawingToolFixture : public ViewFixture
+{
+protected:
+    void SetUp() override
+    {
+        InitCategoryDefaults(32);
+        OpenDocument();
+        view->PaintNow();
+        Settle();
+        Doc().Modify(false);
+        stepsBefore = Doc().GetCommandProcessor()->GetCommands().GetCount();
+    }
+    void TearDown() override
+    {
+        if (shiftHeld)
+            simulator.KeyUp(WXK_SHIFT);
+        Settle();
+        FreeDefaultTable();
+    }
+
+    tqDoc& Doc() { return *view->GetDoc(); }
+    tqZoom& Zoom() { return *view->GetZoom(); }
+
+    // As a tool command: the selection cleared, the current tool reset,
+    // then the new one set. The fixture keeps the tool alive after the view
+    // has let it go.
+    template <class Tool>
+    Tool* Install()
+    {
+        auto tool = std::make_shared<Tool>(view);
+        Doc().DeselectAll();
+        if (tqDrawView::ModePtr current = view->GetCurrentMode())
+            current->Reset();
+        view->SetMode(tool);
+        Settle();
+        installed.push_back(tool);
+        return tool.get();
+    }
+
+    wxPoint OnScreen(const wxPoint& inCanvas) const { return view->GetCanvas()->ClientToScreen(inCanvas); }
+    void MoveTo(const wxPoint& at)
+    {
+        simulator.MouseMove(OnScreen(at));
+        Settle();
+    }
+    void Press(const wxPoint& at)
+    {
+        MoveTo(at);
+        simulator.MouseDown();
+        Settle();
+    }
+    void Release()
+    {
+        simulator.MouseUp();
+        Settle();
+    }
+    void Click(const wxPoint& at)
+    {
+        Press(at);
+        Release();
+    }
+    // A second click at the same place after this is no double click.
+    void OutwaitDoubleClick() { wxMilliSleep(700); }
+    // From the press to the release in steps, the button held.
+    void Drag(const wxPoint& from, const wxPoint& to)
+    {
+        Press(from);
+        for (int step = 1; step <= 4; ++step)
+            MoveTo(from + wxPoint((to.x - from.x) * step / 4, (to.y - from.y) * step / 4));
+        Release();
+    }
+    void HoldShift()
+    {
+        simulator.KeyDown(WXK_SHIFT);
+        shiftHeld = true;
+        Settle();
+    }
+    void ReleaseShift()
+    {
+        simulator.KeyUp(WXK_SHIFT);
+        shiftHeld = false;
+        Settle();
+    }
+
+    s_point Model(const wxPoint& pixel) { return Zoom().DevicePixelToModel(pixel); }
+    s_point PositionOf(const tqItemPtr& item)
+    {
+        s_point at(0, 0);
+        item->GetPosition(at);
+        return at;
+    }
+    tqItemPtr PointAt(const wxPoint& pixel)
+    {
+        tqItemPtr point = Doc().AddPoint(Model(pixel), ZRReal(0)).lock();
+        view->PaintNow();
+        Settle();
+        return point;
+    }
+    // How many model units one pixel is.
+    double Pixel() { return Zoom().PixelsToModelLength(1).Value(); }
+    static double Distance(const s_point& a, const s_point& b)
+    {
+        return std::hypot((a.x - b.x).Value(), (a.y - b.y).Value());
+    }
+
+    // The document's items of a class, in priority order.
+    template <class Item>
+    std::vector<std::shared_ptr<Item>> ItemsOf()
+    {
+        struct Collect : tqItemVisitor
+        {
+            void VisitItem(tqItem&, const tqItemWeakPtr& self) override
+            {
+                if (auto item = std::dynamic_pointer_cast<Item>(self.lock()))
+                    found.push_back(item);
+            }
+            std::vector<std::shared_ptr<Item>> found;
+        } collect;
+        Doc().VisitItems(collect, tqDoc::PriorityOrder);
+        return collect.found;
+    }
+
+    // The labels of the undo history since the set-up, oldest first.
+    std::vector<wxString> Steps()
+    {
+        std::vector<wxString> labels;
+        size_t index = 0;
+        for (const wxObject* command : Doc().GetCommandProcessor()->GetCommands())
+            if (index++ >= stepsBefore)
+                labels.push_back(static_cast<const wxCommand*>(command)->GetName());
+        return labels;
+    }
+
+    wxUIActionSimulator simulator;
+    bool shiftHeld = false;
+    size_t stepsBefore = 0;
+    std::vector<tqDrawView::ModePtr> installed;
+};
