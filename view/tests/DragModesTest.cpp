@@ -10,6 +10,7 @@
 #include "render/transform/tqZoom.h"
 #include "view/core/tqCanvas.h"
 #include "view/modes/tqDragModes.h"
+#include "view/modes/tqPointLineModes.h"
 #include "view/tests/ViewTestSupport.h"
 
 #include <wx/cmdproc.h>
@@ -226,11 +227,11 @@ TEST_F(DragModes, ThePanToolStaysAPanToolWhateverKeysArePressed)
     EXPECT_EQ(view->GetCurrentModeKind(), 3);
 }
 
-TEST_P(RightDrag, DragsTheFigureAndReturnsToTheTool)
+TEST_P(RightDrag, DragsTheFigureAndReturnsToThePointTool)
 {
     const RightDragCase& c = GetParam();
     tqDrawView::SetZoomByDefault(c.zoomByDefault);
-    auto tool = std::make_shared<TestMode>(view, 4);
+    auto tool = std::make_shared<tqDrawView::DrawPointMode>(view);
     view->SetMode(tool);
     EXPECT_EQ(Drag(wxMOUSE_BTN_RIGHT, start, start + offset, DragSteps), c.kindDuringDrag);
     EXPECT_EQ(view->GetCurrentMode(), tool);

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "view/modes/tqPointLineModes.h"
+
+// The circle tool: a press at the centre, then a press elsewhere or a
+// release after dragging away makes the circle through that point. A click
+// without movement keeps the centre.
+class tqDrawView::DrawCircleMode : public tqDrawView::DrawPointMode
+{
+public:
+    explicit DrawCircleMode(tqDrawView* view);
+
+    // While the rim is dragged the preview stays, wherever the pointer is.
+    bool TracksPointer() override { return !dragged; }
+    void OnUndo(wxCommandEvent& event) override;
+    void OnMouse(wxMouseEvent& event) override;
+    wxString GetStatusText() override;
+    void DrawOverlay(bzDC& dc, tqZoom* zoom) override;
+    int GetKind() override { return ModeKind::DrawCircle; }
+    void Cancel() override;
+    void OnLeftDown(wxMouseEvent& event) override;
+    void OnLeftUp(wxMouseEvent& event) override;
+
+    // Makes the circle from the centre through the event's pixel; false
+    // when none was made.
+    virtual bool Commit(wxMouseEvent& event);
+
+private:
+    bool dragged = false;
+    s_point pressPosition{0, 0};
+    RefCountPtr previewCircle;
+    RefCountPtr startPoint;
+};
+
+// The ellipse and hyperbola tools: the two foci, then a point on the curve.
+class tqDrawView::DrawCentralConicMode : public tqDrawView::DrawPointMode
+{
+public:
+    // hyperbola: 0 draws ellipses, 1 hyperbolas.
+    DrawCentralConicMode(tqDrawView* view, int hyperbola);
+
+    bool TracksPointer() override { return true; }
+    void OnUndo(wxCommandEvent& event) override;
+    void OnMouse(wxMouseEvent& event) override;
+    wxString GetStatusText() override;
+    void DrawOverlay(bzDC& dc, tqZoom* zoom) override;
+    int GetKind() override;
+    void Cancel() override;
+    void OnLeftDown(wxMouseEvent& event) override;
+    void OnLeftUp(wxMouseEvent& event) override;
+
+private:
+    bool Commit(wxMouseEvent& event);
+
+    s_point firstPressPosition{0, 0};
+    s_point secondPressPosition{0, 0};
+    RefCountPtr previewConic;
+    RefCountPtr previewAxis;
+    RefCountPtr firstFocus;
+    RefCountPtr secondFocus;
+    int hyperbola;
+};
+
+// The parabola tool: the focus, then the vertex.
+class tqDrawView::DrawParabolaMode : public tqDrawView::DrawPointMode
+{
+public:
+    explicit DrawParabolaMode(tqDrawView* view);
+
+    bool TracksPointer() override { return true; }
+    void OnUndo(wxCommandEvent& event) override;
+    void OnMouse(wxMouseEvent& event) override;
+    wxString GetStatusText() override;
+    void DrawOverlay(bzDC& dc, tqZoom* zoom) override;
+    int GetKind() override { return ModeKind::DrawParabola; }
+    void Cancel() override;
+    void OnLeftDown(wxMouseEvent& event) override;
+    void OnLeftUp(wxMouseEvent& event) override;
+
+private:
+    bool Commit(wxMouseEvent& event);
+
+    s_point pressPosition{0, 0};
+    RefCountPtr previewConic;
+    RefCountPtr startPoint;
+};
