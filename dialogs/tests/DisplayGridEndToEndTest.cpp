@@ -7,19 +7,15 @@
 #include "document/core/tqDoc.h"
 #include "document/items/tqPoint.h"
 #include "document/items/tqPolygon.h"
-#include "document/properties/CategoryDefaults.h"
+#include "dialogs/tests/FigureScope.h"
 #include "document/tests/DocTestSupport.h"
 #include "document/undo/tqDocUndo.h"
 #include "fileformat/tests/DocXmlTestSupport.h"
-#include "fileformat/FileFormatLibrary.h"
-#include "fileformat/tqDocIO.h"
 
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
-#include <wx/config.h>
 #include <wx/frame.h>
-#include <wx/memconf.h>
 
 // The X headers come last: their macros clash with the names above.
 #include "dialogs/tests/GridDriver.h"
@@ -64,18 +60,14 @@ class DisplayGridEndToEnd : public ::testing::Test
 protected:
     void SetUp() override
     {
-        previousConfig = wxConfigBase::Set(new wxMemoryConfig());
-        tqDoc::ForgetDocDefaults();
-        InitializeFileFormatLibrary();
-        InitCategoryDefaults(32);
-        InstallDocumentStorage();
+        scope = std::make_unique<FigureScope>();
         document = std::make_unique<TestDocument>();
         {
             tqDocUndo step(document->Get(), "Figure");
-            point = (*document)->AddPoint(s_point(ZRReal(0), ZRReal(0)), ZRReal(0)).lock();
-            tqItemPtr a = (*document)->AddPoint(s_point(ZRReal(2), ZRReal(0)), ZRReal(0)).lock();
-            tqItemPtr b = (*document)->AddPoint(s_point(ZRReal(4), ZRReal(0)), ZRReal(0)).lock();
-            tqItemPtr c = (*document)->AddPoint(s_point(ZRReal(3), ZRReal(2)), ZRReal(0)).lock();
+            point = FigureScope::Point(**document, 0, 0);
+            tqItemPtr a = FigureScope::Point(**document, 2, 0);
+            tqItemPtr b = FigureScope::Point(**document, 4, 0);
+            tqItemPtr c = FigureScope::Point(**document, 3, 2);
             polygon = (*document)
                           ->AddPolygonFromPoints({a->GetEngineObject(), b->GetEngineObject(), c->GetEngineObject()},
                                                  {})
@@ -99,12 +91,10 @@ protected:
         polygon.reset();
         distance.reset();
         document.reset();
-        FreeDefaultTable();
-        delete wxConfigBase::Set(previousConfig);
-        tqDoc::ForgetDocDefaults();
+        scope.reset();
     }
 
-    wxConfigBase* previousConfig = nullptr;
+    std::unique_ptr<FigureScope> scope;
     std::unique_ptr<TestDocument> document;
     tqItemPtr point;
     tqItemPtr polygon;
