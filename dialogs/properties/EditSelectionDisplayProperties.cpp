@@ -25,8 +25,8 @@ bool IsBox(const tqItem& item)
 
 // Writes the user's changes into one item; true when the item changed.
 // Results whose evaluation the change touches are restarted.
-bool ApplyToItem(const tqDisplayPropertiesDialog& dialog, bool withOutput, const tqItemPtr& item, tqDoc& document,
-                 tqDisplayPropertiesHost& host, bool& reevaluated)
+bool ApplyToItem(const tqDisplayPropertiesDialog& dialog, bool withOutput, const tqItemPtr& item,
+                 tqDoc& document, tqDisplayPropertiesHost& host, bool& reevaluated)
 {
     bool changed = false;
     bool reevaluate = false;

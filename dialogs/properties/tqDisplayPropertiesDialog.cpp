@@ -5,12 +5,12 @@
 
 tqDisplayPropertiesDialog::tqDisplayPropertiesDialog(wxWindow* parent, const tqDisplayProperties& record,
                                                      int category, tqPropertyMask mask,
-                                                     const tqResultDisplayOptions& options, std::int32_t outputMask,
-                                                     tqDoc* levelDocument)
+                                                     const tqResultDisplayOptions& options,
+                                                     std::int32_t outputMask, tqDoc* levelDocument)
     : m_record(record), m_category(category), m_options(options), m_mask(mask)
 {
-    Create(parent, wxID_ANY, _("Display Properties"), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE,
-           "dialog");
+    Create(parent, wxID_ANY, _("Display Properties"), wxDefaultPosition, wxDefaultSize,
+           wxDEFAULT_DIALOG_STYLE, "dialog");
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     const wxSize gridSize(400, 200);
     m_grid = new tqDisplayPropertiesGrid();

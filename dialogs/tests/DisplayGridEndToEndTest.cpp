@@ -4,10 +4,10 @@
 // the items through the document, and the document keeps them in its text.
 
 #include "dialogs/properties/tqDisplayPropertiesGrid.h"
+#include "dialogs/tests/FigureScope.h"
 #include "document/core/tqDoc.h"
 #include "document/items/tqPoint.h"
 #include "document/items/tqPolygon.h"
-#include "dialogs/tests/FigureScope.h"
 #include "document/tests/DocTestSupport.h"
 #include "document/undo/tqDocUndo.h"
 #include "fileformat/tests/DocXmlTestSupport.h"
@@ -69,8 +69,8 @@ protected:
             tqItemPtr b = FigureScope::Point(**document, 4, 0);
             tqItemPtr c = FigureScope::Point(**document, 3, 2);
             polygon = (*document)
-                          ->AddPolygonFromPoints({a->GetEngineObject(), b->GetEngineObject(), c->GetEngineObject()},
-                                                 {})
+                          ->AddPolygonFromPoints(
+                              {a->GetEngineObject(), b->GetEngineObject(), c->GetEngineObject()}, {})
                           .lock();
             distance = (*document)->AddDistanceMeasure(a, b, 0, nullptr, nullptr, false).lock();
             step.unchanged = false;

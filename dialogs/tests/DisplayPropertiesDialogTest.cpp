@@ -8,13 +8,13 @@
 #include "dialogs/properties/tqBoxPropertiesEditor.h"
 #include "dialogs/properties/tqDisplayPropertiesDialog.h"
 #include "dialogs/properties/tqDisplayPropertiesHost.h"
+#include "dialogs/tests/FigureScope.h"
 #include "document/core/tqDoc.h"
 #include "document/items/tqCircle.h"
 #include "document/items/tqLineInfinite.h"
 #include "document/items/tqLineSegment.h"
 #include "document/items/tqPlotBox.h"
 #include "document/items/tqPoint.h"
-#include "dialogs/tests/FigureScope.h"
 #include "document/tests/DocTestSupport.h"
 #include "document/undo/tqDocUndo.h"
 #include "numeric/s_line.h"
@@ -87,8 +87,9 @@ protected:
             tqItemPtr c = Point(4, 3);
             circle = (*document)->AddCircle(a, b).lock();
             segment = (*document)->AddLineSegment(b, c).lock();
-            line = (*document)->AddLineInfinite(s_line(s_point(ZRReal(0), ZRReal(5)), s_point(ZRReal(1), ZRReal(6))),
-                                                {})
+            line = (*document)
+                       ->AddLineInfinite(s_line(s_point(ZRReal(0), ZRReal(5)), s_point(ZRReal(1), ZRReal(6))),
+                                         {})
                        .lock();
             firstMeasure = (*document)->AddDistanceMeasure(a, b, 1, nullptr, nullptr, false).lock();
             secondMeasure = (*document)->AddDistanceMeasure(b, c, 1, nullptr, nullptr, false).lock();
@@ -198,8 +199,8 @@ TEST_F(DisplayPropertiesDialogTest, OkWithoutATouchedRowHandsBackWhatItWasGiven)
     tqResultDisplayOptions options;
     ASSERT_TRUE(firstMeasure->GetResultDisplayOptions(options));
     const tqDisplayProperties record = firstMeasure->GetDisplayProperties();
-    tqDisplayPropertiesDialog dialog(frame, record, firstMeasure->GetCategory(), ItemPropertyMask(*firstMeasure),
-                                     options, 127, document->Get());
+    tqDisplayPropertiesDialog dialog(frame, record, firstMeasure->GetCategory(),
+                                     ItemPropertyMask(*firstMeasure), options, 127, document->Get());
     ModalDriver driver({}, wxID_OK);
     driver.Arm();
     EXPECT_EQ(dialog.ShowModal(), wxID_OK);
@@ -302,8 +303,8 @@ TEST_F(DisplayPropertiesDialogTest, OkWithoutAChangeAndCancelRecordNoStep)
     EXPECT_FALSE(Edit({[](wxDialog& open)
                        {
                            tqDisplayPropertiesDialog& dialog = Shown(open);
-                           dialog.GetGrid()->ChangePropertyValue(RowName(dialog.GetCategory(), DP_LINE_COLOUR),
-                                                                 WXVARIANT(*wxRED));
+                           dialog.GetGrid()->ChangePropertyValue(
+                               RowName(dialog.GetCategory(), DP_LINE_COLOUR), WXVARIANT(*wxRED));
                        }},
                       wxID_CANCEL));
     EXPECT_TRUE(NewEntries().empty());

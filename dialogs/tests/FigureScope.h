@@ -5,6 +5,7 @@
 // document file storage that undo steps and files go through.
 
 #include "document/core/tqDoc.h"
+#include "document/items/tqPoint.h"
 #include "document/properties/CategoryDefaults.h"
 #include "fileformat/FileFormatLibrary.h"
 #include "fileformat/tqDocIO.h"

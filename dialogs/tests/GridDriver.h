@@ -33,7 +33,9 @@ public:
             return nullptr;
         grid->EnsureVisible(row);
         grid->SelectProperty(row, true);
-        Settle([&] { return grid->GetEditorControl() != nullptr && grid->GetEditorControl()->IsShownOnScreen(); });
+        Settle(
+            [&]
+            { return grid->GetEditorControl() != nullptr && grid->GetEditorControl()->IsShownOnScreen(); });
         return grid->GetEditorControl();
     }
 
@@ -64,7 +66,8 @@ public:
         if (list == nullptr || !list->IsVisible(index))
             return false;
         const wxRect entry = list->GetItemRect(index);
-        simulator.MouseMove(list->ClientToScreen(wxPoint(entry.x + entry.width / 2, entry.y + entry.height / 2)));
+        simulator.MouseMove(
+            list->ClientToScreen(wxPoint(entry.x + entry.width / 2, entry.y + entry.height / 2)));
         Settle();
         simulator.MouseClick();
         (void)name;

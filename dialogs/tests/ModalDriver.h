@@ -99,7 +99,8 @@ private:
     static wxDialog* ShownModalDialog()
     {
         for (wxWindow* window : wxTopLevelWindows)
-            if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal() && dialog->IsShown())
+            if (auto* dialog = dynamic_cast<wxDialog*>(window);
+                dialog && dialog->IsModal() && dialog->IsShown())
                 return dialog;
         return nullptr;
     }
