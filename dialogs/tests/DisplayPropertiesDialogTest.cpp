@@ -8,6 +8,7 @@
 #include "dialogs/properties/tqBoxPropertiesEditor.h"
 #include "dialogs/properties/tqDisplayPropertiesDialog.h"
 #include "dialogs/properties/tqDisplayPropertiesHost.h"
+#include "dialogs/tests/CountingHost.h"
 #include "dialogs/tests/FigureScope.h"
 #include "document/core/tqDoc.h"
 #include "document/items/tqCircle.h"
@@ -34,24 +35,6 @@ wxString RowName(int category, int bit)
 {
     return tqDisplayProperties::PropertySelectorText(category, PropertySelector(bit));
 }
-
-// The view's side of the edit, counting what it was asked.
-class CountingHost : public tqDisplayPropertiesHost
-{
-public:
-    explicit CountingHost(tqDoc* document) : document(document) {}
-    tqDoc* GetDoc() override { return document; }
-    void DropItemBuffer(const tqItemPtr&) override { ++droppedImages; }
-    void DropEnvelopesTracing(const tqItemPtr&) override { ++droppedTracing; }
-    void RedrawInFull() override { ++fullRedraws; }
-    void UpdateAllViews() override { ++viewUpdates; }
-
-    tqDoc* document;
-    int droppedImages = 0;
-    int droppedTracing = 0;
-    int fullRedraws = 0;
-    int viewUpdates = 0;
-};
 
 // Stands in for the plot and table dialogs of the library above.
 class CountingBoxEditor : public tqBoxPropertiesEditor
