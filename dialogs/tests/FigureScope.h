@@ -1,9 +1,11 @@
 #pragma once
 
 // What a test over a real document needs, restored when the scope ends: a
-// configuration of the test's own, the start-up category defaults and the
-// document file storage that undo steps and files go through.
+// configuration of the test's own, the start-up category defaults, the
+// document file storage that undo steps and files go through, and a colour
+// palette loaded afresh from that configuration on first use.
 
+#include "dialogs/palette/tqColorDB.h"
 #include "document/core/tqDoc.h"
 #include "document/items/tqPoint.h"
 #include "document/properties/CategoryDefaults.h"
@@ -22,9 +24,11 @@ public:
         InitializeFileFormatLibrary();
         InitCategoryDefaults(32);
         InstallDocumentStorage();
+        tqColorDB::Free();
     }
     ~FigureScope()
     {
+        tqColorDB::Free();
         FreeDefaultTable();
         delete wxConfigBase::Set(previousConfig);
         tqDoc::ForgetDocDefaults();

@@ -40,7 +40,6 @@ protected:
     void SetUp() override
     {
         scope = std::make_unique<FigureScope>();
-        tqColorDB::Free();
         document = std::make_unique<TestDocument>();
         {
             tqDocUndo step(document->Get(), "Figure");
@@ -65,7 +64,6 @@ protected:
             frame->RemoveEventHandler(&manager);
         frame->Destroy();
         Settle();
-        tqColorDB::Free();
         point.reset();
         circle.reset();
         segment.reset();

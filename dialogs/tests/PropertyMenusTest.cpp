@@ -33,7 +33,6 @@ protected:
     void SetUp() override
     {
         scope = std::make_unique<FigureScope>();
-        tqColorDB::Free();
         document = std::make_unique<TestDocument>();
         {
             tqDocUndo step(document->Get(), "Figure");
@@ -55,7 +54,6 @@ protected:
 
     void TearDown() override
     {
-        tqColorDB::Free();
         items.clear();
         document.reset();
         scope.reset();
