@@ -133,7 +133,7 @@ TEST_F(DisplayGridEndToEnd, RowsEditedByTheUserReachTheItemsAndTheDocumentText)
             EXPECT_GT(discs[index], discs[index - 1]) << index;
         }
     }
-    ASSERT_TRUE(driver.ClickEntry(PointSizeRow, 5));
+    ASSERT_TRUE(driver.ClickEntry(5));
     EXPECT_EQ(grid->GetPropertyValue(PointSizeRow).GetLong(), 6);
 
     // 150 is past the range: the box says so and the row keeps its value,

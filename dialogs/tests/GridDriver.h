@@ -56,8 +56,9 @@ public:
         return dynamic_cast<wxVListBox*>(combo->GetPopupControl()->GetControl());
     }
 
-    // Clicks the entry of the open list; true when the list closed.
-    bool ClickEntry(const wxString& name, int index)
+    // Clicks the entry of the list the selected row has open; true when
+    // the list closed.
+    bool ClickEntry(int index)
     {
         auto* combo = dynamic_cast<wxComboCtrl*>(grid->GetEditorControl());
         if (combo == nullptr || !combo->IsPopupShown())
@@ -70,7 +71,6 @@ public:
             list->ClientToScreen(wxPoint(entry.x + entry.width / 2, entry.y + entry.height / 2)));
         Settle();
         simulator.MouseClick();
-        (void)name;
         return Settle([&] { return !combo->IsPopupShown(); });
     }
 
@@ -81,7 +81,7 @@ public:
         if (row == nullptr || OpenList(name) == nullptr)
             return false;
         const int index = row->GetChoices().Index(label);
-        return index >= 0 && ClickEntry(name, index);
+        return index >= 0 && ClickEntry(index);
     }
 
     // Types the text over the row's text and presses Enter. The message
