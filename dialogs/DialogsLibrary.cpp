@@ -1,5 +1,6 @@
 #include "dialogs/DialogsLibrary.h"
 
+#include "dialogs/palette/tqColorDB.h"
 #include "dialogs/properties/StyleLabels.h"
 
 void InitializeDialogsLibrary()
@@ -14,4 +15,5 @@ void FreeDialogsLibrary()
     FreeFillStyleLabels();
     FreeLineThicknessLabels();
     FreeLineStyleLabels();
+    tqColorDB::Free();
 }

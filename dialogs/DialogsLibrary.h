@@ -4,5 +4,6 @@
 // once the message catalogues are loaded, before any grid is built.
 void InitializeDialogsLibrary();
 
-// Frees what InitializeDialogsLibrary built; called at shutdown.
+// Frees what InitializeDialogsLibrary built and saves and frees the colour
+// palette; called at shutdown.
 void FreeDialogsLibrary();

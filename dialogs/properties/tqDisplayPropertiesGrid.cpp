@@ -299,10 +299,18 @@ const PropertyRow& RowOf(int bit)
 }
 } // namespace
 
+// clang-format off
 wxBEGIN_EVENT_TABLE(tqDisplayPropertiesGrid, wxPropertyGrid)
-    EVT_PG_CHANGING(wxID_ANY, tqDisplayPropertiesGrid::OnPropertyChanging) wxEND_EVENT_TABLE()
+    EVT_PG_CHANGING(wxID_ANY, tqDisplayPropertiesGrid::OnPropertyChanging)
+wxEND_EVENT_TABLE()
+// clang-format on
 
-        tqDisplayPropertiesGrid::tqDisplayPropertiesGrid() = default;
+// A refused entry is told to the user once, by the row's validator; the
+// toolkit's own box after it would repeat the refusal in other words.
+tqDisplayPropertiesGrid::tqDisplayPropertiesGrid()
+{
+    m_permanentValidationFailureBehavior = wxPG_VFB_STAY_IN_PROPERTY | wxPG_VFB_BEEP | wxPG_VFB_MARK_CELL;
+}
 
 wxString tqDisplayPropertiesGrid::GetCategoryName(int category)
 {

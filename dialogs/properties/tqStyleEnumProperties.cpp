@@ -127,7 +127,7 @@ wxSize tqPointSizeProperty::GetPreviewSize() const
 void tqPointSizeProperty::PaintPreview(wxDC& dc, const wxRect& rect, long value)
 {
     std::unique_ptr<wxGCDCEx> smooth;
-    if (auto* memory = wxDynamicCast(&dc, wxMemoryDC))
+    if (auto* memory = dynamic_cast<wxMemoryDC*>(&dc))
         smooth = std::make_unique<wxGCDCEx>(*memory);
     wxDC& target = smooth ? static_cast<wxDC&>(*smooth) : dc;
     PaintBackground(target, rect);

@@ -15,31 +15,11 @@
 #include <wx/testing.h>
 #include <wx/textctrl.h>
 
+// The X headers come last: their macros clash with the names above.
+#include "dialogs/tests/ModalDriver.h"
+
 namespace
 {
-struct ShownBox
-{
-    wxString message;
-    wxString caption;
-};
-
-// Answers every message box with OK and keeps its text and caption.
-class RecordBox : public wxExpectModalBase<wxMessageDialog, RecordBox>
-{
-public:
-    explicit RecordBox(std::vector<ShownBox>& shown) : shown(&shown) {}
-
-protected:
-    int OnInvoked(wxMessageDialog* box) const override
-    {
-        shown->push_back({box->GetMessage(), box->GetCaption()});
-        return wxID_OK;
-    }
-
-private:
-    std::vector<ShownBox>* shown;
-};
-
 bool IsBlack(const wxImage& image, int x, int y)
 {
     return image.GetRed(x, y) < 64 && image.GetGreen(x, y) < 64 && image.GetBlue(x, y) < 64;
