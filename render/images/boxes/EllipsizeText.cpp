@@ -1,4 +1,4 @@
-#include "render/images/boxes/FitTextToWidth.h"
+#include "render/images/boxes/EllipsizeText.h"
 
 #include <wx/dc.h>
 
@@ -10,19 +10,27 @@ bool Fits(const wxString& text, wxDC& dc, int width)
 }
 } // namespace
 
-wxString FitTextToWidth(const wxString& text, wxDC& dc, int width)
+wxString EllipsizeText(const wxString& text, wxDC* dc, int maxWidth)
 {
-    if (Fits(text, dc, width))
+    if (!dc)
+        return wxString();
+    if (Fits(text, *dc, maxWidth))
         return text;
     const wxString ellipsis = "...";
-    // The whole text did not fit: its prefixes from one character shorter
-    // down to one character.
-    for (size_t length = text.length(); length > 1;)
+    if (!Fits(ellipsis, *dc, maxWidth))
+        return wxString();
+    // A longer prefix never measures narrower, so the longest prefix that
+    // fits is found by halving: prefixes of up to `fits` characters fit,
+    // those of `tooLong` or more do not.
+    size_t fits = 0;
+    size_t tooLong = text.length();
+    while (tooLong - fits > 1)
     {
-        --length;
-        const wxString shortened = text.Left(length) + ellipsis;
-        if (Fits(shortened, dc, width))
-            return shortened;
+        const size_t middle = fits + (tooLong - fits) / 2;
+        if (Fits(text.Left(middle) + ellipsis, *dc, maxWidth))
+            fits = middle;
+        else
+            tooLong = middle;
     }
-    return Fits(ellipsis, dc, width) ? ellipsis : wxString();
+    return text.Left(fits) + ellipsis;
 }
