@@ -10,7 +10,6 @@
 #include "document/managers/tqItemManager.h"
 #include "document/managers/tqMultiConstraintManagers.h"
 #include "document/results/ResultDisplayDefaults.h"
-#include "document/settings/PageSetup.h"
 #include "document/managers/tqPermanentItemManager.h"
 #include "document/undo/tqDocStorage.h"
 #include "document/undo/tqDocXmlCommandProcessor.h"
@@ -68,7 +67,6 @@ tqDoc::tqDoc() : itemSet(std::make_unique<ItemSet>())
                     axesManager = new tqAxesManager(),
                     visualOutputManager = new tqVisualOutputManager()};
     LoadDocDefaults();
-    SetDefaultPaper(pageSetup);
     // The result settings are read on the GUI thread before any result of a
     // document is built; worker threads only copy them.
     LoadResultDisplayDefaults();
