@@ -5,6 +5,7 @@
 #include "app/wxAuiToolbarXmlHandler.h"
 #include "app/wxConfigEx.h"
 #include "app/wxLocaleEx.h"
+#include "app/wxPageSetupDialogEx.h"
 #include "app/wxXmlResourceEx.h"
 #include "document/core/tqDoc.h"
 #include "document/properties/AngleMode.h"
@@ -309,6 +310,15 @@ int tqFrame::UpdateToolPanel(int paneId, const tqToolPanelUpdate& update)
     if (auto* panel = dynamic_cast<tqToolPanel*>(pane.window))
         return panel->UpdateState(update);
     return 0;
+}
+
+bool tqFrame::EditPageSetup(wxPageSetupDialogDataEx& data)
+{
+    wxPageSetupDialogEx dialog(this, &data);
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    data = dialog.GetPageSetupData();
+    return true;
 }
 
 bool tqFrame::HasMouseCapture()

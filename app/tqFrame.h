@@ -89,6 +89,7 @@ public:
     void SetConflictResolution(bool on) override { LockCommands(on); }
     void OnDocumentUpdateEvent(wxCommandEvent& event) override;
     bool HasMouseCapture() override;
+    bool EditPageSetup(wxPageSetupDialogDataEx& data) override;
     void PushEventHandler(wxEvtHandler* handler) override { wxDocParentFrame::PushEventHandler(handler); }
     bool RemoveEventHandler(wxEvtHandler* handler) override
     {

@@ -1,6 +1,7 @@
 #include "app/wxDocManagerEx.h"
 
 #include "document/core/tqDoc.h"
+#include "document/settings/PageSetup.h"
 #include "fileformat/tqWorkspace.h"
 #include "view/core/tqDrawView.h"
 
@@ -21,6 +22,11 @@ wxDocument* wxDocManagerEx::CreateDocument(const wxString& path, long flags)
     wxDocument* document = wxDocManager::CreateDocument(path, flags);
     if (document == nullptr)
         return nullptr;
+    // A new figure is laid out on the paper the user's measurement system
+    // suggests; an opened one keeps the paper it was saved with.
+    auto* figure = dynamic_cast<tqDoc*>(document);
+    if (figure && (flags & wxDOC_NEW))
+        SetDefaultPaper(figure->GetPageSetup());
     if (auto* view = dynamic_cast<tqDrawView*>(document->GetFirstView()))
     {
         view->Activate(true);

@@ -1,17 +1,22 @@
 #include "widgets/OpenWebLink.h"
 
+#include "widgets/wxHyperLink.h"
+
 #include <wx/uri.h>
-#include <wx/utils.h>
 
 bool IsWebLink(const wxString& address)
 {
     wxURI uri;
     if (!uri.Create(address) || !uri.HasServer())
         return false;
-    return uri.GetScheme().IsSameAs("http", false) || uri.GetScheme().IsSameAs("https", false);
+    const wxString scheme = uri.GetScheme().Lower();
+    if (scheme != "http" && scheme != "https")
+        return false;
+    // The links' own check refuses the characters no address may carry.
+    return wxHyperLink::IsOpenableAddress(scheme + address.Mid(scheme.length()));
 }
 
 bool OpenWebLink(const wxString& address)
 {
-    return IsWebLink(address) && wxLaunchDefaultBrowser(address);
+    return IsWebLink(address) && wxHyperLink::Launch(address);
 }

@@ -100,12 +100,15 @@ void wxHyperLink::Open(wxMouseEvent&)
     SetBackgroundColour(backgroundColour);
     Refresh();
     const wxString target = address.empty() ? GetLabel() : address;
-    if (!IsOpenableAddress(target))
-        return;
+    if (IsOpenableAddress(target))
+        Launch(target);
+}
+
+bool wxHyperLink::Launch(const wxString& address)
+{
     if (CurrentLauncher())
-        CurrentLauncher()(target);
-    else
-        wxLaunchDefaultBrowser(target);
+        return CurrentLauncher()(address);
+    return wxLaunchDefaultBrowser(address);
 }
 
 void wxHyperLink::OnPaint(wxPaintEvent&)

@@ -31,6 +31,8 @@ public:
     // Replaces how addresses are handed on (the tests record them); an empty
     // launcher restores the browser.
     static void SetLauncher(Launcher launcher);
+    // Hands the address on through the launcher, unchecked.
+    static bool Launch(const wxString& address);
 
 protected:
     wxSize DoGetBestSize() const override;

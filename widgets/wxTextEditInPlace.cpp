@@ -138,18 +138,26 @@ void wxTextEditInPlace::OnKillFocus(wxFocusEvent&)
 
 void wxTextEditInPlace::EndEdit(int keyCode)
 {
-    if (IsModal())
+    if (ended)
+        return;
+    ended = true;
+    // A modeless editor has no modal loop to end, which the toolkit would
+    // refuse; a modal one is ended as usual and left to its owner.
+    const bool modal = IsModal();
+    if (modal)
         EndModal(keyCode == WXK_ESCAPE ? wxID_CANCEL : wxID_OK);
     else
         SetReturnCode(keyCode == WXK_ESCAPE ? wxID_CANCEL : wxID_OK);
     // Hiding moves the focus away, which is no second end of the edit.
     textCtrl->active = false;
     Hide();
-    if (!callback)
-        return;
     // Told once: later key and focus events find no callback.
-    Callback* told = callback;
-    callback = nullptr;
-    told->OnEditEnd(this, keyCode);
-    callbackOwner.reset();
+    if (Callback* told = callback)
+    {
+        callback = nullptr;
+        told->OnEditEnd(this, keyCode);
+        callbackOwner.reset();
+    }
+    if (!modal)
+        Destroy();
 }

@@ -8,7 +8,8 @@
 // A borderless one-line editor placed exactly over a piece of text in a
 // figure. It grows with its text between its first and its greatest width,
 // and tells its callback once how the edit ended: 13 for Enter or a loss of
-// focus, 27 for Escape.
+// focus, 27 for Escape. Shown modeless, it then hides and destroys itself
+// (at the next idle time, since its events may still be under way).
 class wxTextEditInPlace : public wxDialog
 {
 public:
@@ -32,6 +33,8 @@ public:
     void FitToText();
     // Lets the callback go untold, for an editor closed by its owner.
     void ReleaseCallback();
+    // Whether the edit ended, after which the editor destroys itself.
+    bool IsEnded() const { return ended; }
     wxTextCtrl* GetTextCtrl() const;
     int GetMinWidth() const { return minWidth; }
 
@@ -48,6 +51,7 @@ private:
     int minWidth = 0;
     int maxWidth = 0;
     int marginWidth = 0;
+    bool ended = false;
 
     wxDECLARE_EVENT_TABLE();
 };

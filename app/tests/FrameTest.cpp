@@ -4,19 +4,25 @@
 #include "app/tqFrame.h"
 #include "app/tqToolPanel.h"
 #include "app/wxDocManagerEx.h"
+#include "app/wxPageSetupDialogEx.h"
 #include "app/wxXmlResourceEx.h"
+#include "document/core/tqDoc.h"
 #include "document/properties/AngleMode.h"
 #include "document/properties/CategoryDefaults.h"
+#include "document/settings/PageSetup.h"
 #include "view/core/tqDrawView.h"
 #include "view/core/tqFramePage.h"
 #include "widgets/ProgramFolder.h"
+#include "widgets/tests/ModalStep.h"
 
 #include <gtest/gtest.h>
 #include <wx/choice.h>
 #include <wx/fs_arc.h>
+#include <wx/filename.h>
 #include <wx/imaglist.h>
 #include <wx/menu.h>
 #include <wx/panel.h>
+#include <wx/textctrl.h>
 #include <wx/wfstream.h>
 #include <wx/xrc/xmlres.h>
 
@@ -466,4 +472,80 @@ TEST_P(StatusChoicePlace, SitsInFieldThreeAfterAResize)
 
 INSTANTIATE_TEST_SUITE_P(Cases, StatusChoicePlace,
                          testing::Values(wxSize(700, 500), wxSize(1000, 600), wxSize(520, 400)));
+} // namespace
+
+namespace
+{
+// The frame with one new document, for a user of the U.S. measurement
+// system.
+class PageSetupCommand : public Frame
+{
+protected:
+    void SetUp() override
+    {
+        SetMeasurementSystemQuery([] { return 2; });
+        Frame::SetUp();
+        document = dynamic_cast<tqDoc*>(manager->CreateDocument(wxString(), wxDOC_NEW));
+    }
+    void TearDown() override
+    {
+        Frame::TearDown();
+        SetMeasurementSystemQuery({});
+        if (!path.empty())
+            wxRemoveFile(path);
+    }
+
+    // Runs the frame's page-setup command, typing the left margin into the
+    // dialog and answering it with the button; whether it showed inches.
+    bool RunCommand(const wxString& left, int button)
+    {
+        bool shownInInches = false;
+        ModalStep step(
+            [&](wxDialog* shown)
+            {
+                auto* dialog = dynamic_cast<wxPageSetupDialogEx*>(shown);
+                ASSERT_NE(dialog, nullptr);
+                shownInInches = dialog->IsImperial();
+                dialog->m_marginLeftText->SetValue(left);
+                PressButton(dialog, button);
+            });
+        wxCommandEvent command(wxEVT_MENU, wxID_PRINT_SETUP);
+        frame->ProcessWindowEvent(command);
+        EXPECT_EQ(step.shown, 1);
+        return shownInInches;
+    }
+
+    tqDoc* document = nullptr;
+    wxString path;
+};
+
+TEST_F(PageSetupCommand, AnInchMarginIsStoredExactlyAndKeptThroughAFile)
+{
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(document->GetPageSetup().GetPaperId(), wxPAPER_LETTER) << "a new document's paper";
+    document->Modify(false);
+    EXPECT_TRUE(RunCommand("1", wxID_OK));
+    EXPECT_EQ(document->GetPageSetup().GetMarginLeftInches(), 1.0);
+    EXPECT_EQ(document->GetPageSetup().GetMarginTopLeft().x, 25);
+    EXPECT_TRUE(document->IsModified());
+
+    const wxString scratch = wxFileName::CreateTempFileName("pagesetup");
+    wxRemoveFile(scratch);
+    path = scratch + ".qv";
+    ASSERT_TRUE(document->OnSaveDocument(path));
+    manager->CloseDocuments(true);
+    auto* reopened = dynamic_cast<tqDoc*>(manager->CreateDocument(path, wxDOC_SILENT));
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->GetPageSetup().GetMarginLeftInches(), 1.0);
+    EXPECT_EQ(reopened->GetPageSetup().GetMarginTopLeft().x, 25);
+}
+
+TEST_F(PageSetupCommand, CancellingLeavesTheDocumentAlone)
+{
+    ASSERT_NE(document, nullptr);
+    document->Modify(false);
+    RunCommand("2", wxID_CANCEL);
+    EXPECT_EQ(document->GetPageSetup().GetMarginLeftInches(), 0.0);
+    EXPECT_FALSE(document->IsModified());
+}
 } // namespace

@@ -5,7 +5,7 @@
 #include "document/items/tqPlotBox.h"
 #include "document/items/tqTableBox.h"
 #include "document/tests/VisualOutputWindowFakes.h"
-#include "render/images/boxes/FitTextToWidth.h"
+#include "render/images/boxes/EllipsizeText.h"
 #include "render/images/boxes/tqPlotTableBoxImages.h"
 #include "render/tests/FakeBoxEditors.h"
 #include "render/tests/ImageTestStage.h"
@@ -41,7 +41,12 @@ TEST_P(FittedTexts, KeepTheLongestPrefixThatFitsWithAnEllipsis)
     wxMemoryDC dc(bitmap);
     dc.SetFont(wxFont(wxFontInfo(12).Family(wxFONTFAMILY_SWISS)));
     const int width = dc.GetTextExtent(c.widthOf).GetWidth() - c.shortfall;
-    EXPECT_EQ(FitTextToWidth(c.text, dc, width), wxString(c.fitted));
+    EXPECT_EQ(EllipsizeText(c.text, &dc, width), wxString(c.fitted));
+}
+
+TEST(EllipsizedText, NeedsAContext)
+{
+    EXPECT_EQ(EllipsizeText("Wonderful", nullptr, 1000), wxString());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -50,7 +55,9 @@ INSTANTIATE_TEST_SUITE_P(
                     FitCase{"Shortened", "Plot of A vs x", "Plot o...", 0, "Plot o..."},
                     FitCase{"OneCharacter", "Wide", "W...", 0, "W..."},
                     FitCase{"EllipsisOnly", "Wide", "...", 0, "..."},
-                    FitCase{"Nothing", "Wide", "...", 1, ""}, FitCase{"EmptyFits", "", "", 0, ""}),
+                    FitCase{"Nothing", "Wide", "...", 1, ""}, FitCase{"EmptyFits", "", "", 0, ""},
+                    FitCase{"FourOfNine", "Wonderful", "Wond...", 0, "Wond..."},
+                    FitCase{"JustShortOfFive", "Wonderful", "Wonde...", 1, "Wond..."}),
     [](const auto& info) { return std::string(info.param.what); });
 
 struct InsetCase

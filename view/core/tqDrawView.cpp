@@ -37,6 +37,7 @@ tqDrawView::tqDrawView() : m_images(std::make_unique<tqItemImageTable>())
     if (auto* axisImage = dynamic_cast<tqLineAxisImage*>(m_images->Get<tqLineAxis>()))
         axisImage->SetLabelPainter(this);
     Bind(tqEVT_DOC_TRANSFORM, &tqDrawView::OnDocTransformed, this);
+    Bind(wxEVT_MENU, &tqDrawView::OnPrintSetup, this, wxID_PRINT_SETUP);
 }
 
 tqDrawView::~tqDrawView()

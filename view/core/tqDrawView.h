@@ -13,8 +13,10 @@
 #include "render/images/base/tqItemImageTable.h"
 #include "render/images/lines/tqLineImages.h"
 #include "view/core/tqView.h"
+#include "widgets/wxTextEditInPlace.h"
 
 #include <wx/bitmap.h>
+#include <wx/weakref.h>
 
 #include <cstdint>
 #include <functional>
@@ -29,7 +31,6 @@ class bzDC;
 class tqDocUpdateBatch;
 class tqEditRequest;
 class wxKeyEvent;
-class wxTextEditInPlace;
 class tqCanvas;
 class tqFramePage;
 class tqItemImage;
@@ -199,7 +200,8 @@ public:
                               std::shared_ptr<EditRequestCallback> callback);
     // Keeps the open text control, closing the one before.
     void SetInPlaceEditor(std::shared_ptr<wxTextEditInPlace> editor);
-    const std::shared_ptr<wxTextEditInPlace>& GetInPlaceEditor() const { return m_textEditor; }
+    // The open text control; null once it ended and destroyed itself.
+    wxTextEditInPlace* GetInPlaceEditor() const { return m_textEditorWindow.get(); }
     // The images of the item classes, which tests may replace.
     tqItemImageTable& GetImageTable() { return *m_images; }
     // A drawing context over the canvas's window, with the canvas's value
@@ -387,6 +389,9 @@ public:
     void OnZoomButton(wxCommandEvent& event);
     void OnUpdateZoomButton(wxUpdateUIEvent& event);
     void OnZoomCommand(wxCommandEvent& event);
+    // The page-setup command: the document's page setup, edited in the
+    // frame's dialog, replaces the document's when confirmed.
+    void OnPrintSetup(wxCommandEvent& event);
 
     // The background: the paper's outline, the grid and the axes' ticks.
     // The paper and margin rectangles in device pixels.
@@ -464,6 +469,7 @@ private:
     std::map<int, int> m_creationCommands;
     std::unique_ptr<tqItemImageTable> m_images;
     std::shared_ptr<wxTextEditInPlace> m_textEditor;
+    wxWeakRef<wxTextEditInPlace> m_textEditorWindow;
     tqZoom* m_ownZoom = nullptr;
     bool m_useOwnZoom = false;
     bool m_printing = false;

@@ -126,9 +126,14 @@ bool tqDrawView::StartInPlaceTextEdit(const s_point& position, const wxFont& fon
     editor->Show();
     // A control the view replaces or closes ends without applying its
     // text, and lets the creation's step close at once.
+    // An editor that ended has destroyed itself.
+    wxWeakRef<wxTextEditInPlace> alive(editor);
     SetInPlaceEditor(std::shared_ptr<wxTextEditInPlace>(editor,
-                                                        [](wxTextEditInPlace* window)
+                                                        [alive](wxTextEditInPlace*)
                                                         {
+                                                            wxTextEditInPlace* window = alive.get();
+                                                            if (!window || window->IsEnded())
+                                                                return;
                                                             window->ReleaseCallback();
                                                             window->Destroy();
                                                         }));
@@ -137,5 +142,6 @@ bool tqDrawView::StartInPlaceTextEdit(const s_point& position, const wxFont& fon
 
 void tqDrawView::SetInPlaceEditor(std::shared_ptr<wxTextEditInPlace> editor)
 {
+    m_textEditorWindow = editor.get();
     m_textEditor = std::move(editor);
 }

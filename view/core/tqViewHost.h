@@ -6,6 +6,7 @@
 class wxCommandEvent;
 class wxEvtHandler;
 class wxHelpControllerBase;
+class wxPageSetupDialogDataEx;
 class wxWindow;
 
 // What the view needs of the main frame, which lives above it in the shell:
@@ -54,6 +55,11 @@ public:
 
     // Null when the frame has none.
     virtual wxHelpControllerBase* GetHelpController() = 0;
+
+    // Lets the user edit the page setup in the frame's page-setup dialog;
+    // true and the record edited when the user confirmed. Without a frame
+    // that has the dialog nothing is edited.
+    virtual bool EditPageSetup(wxPageSetupDialogDataEx&) { return false; }
 
     // The frame's event chain: a pushed handler sees the frame's commands first.
     virtual void PushEventHandler(wxEvtHandler* handler) = 0;

@@ -97,7 +97,7 @@ protected:
         undo->unchanged = false;
         return view->BeginEditOfNewItem(distance, undo, batch, key, false);
     }
-    wxTextEditInPlace* Editor() { return view->GetInPlaceEditor().get(); }
+    wxTextEditInPlace* Editor() { return view->GetInPlaceEditor(); }
     // A character key of the canvas, as the toolkit makes it.
     static wxKeyEvent CharKey(wxChar c)
     {
@@ -171,7 +171,7 @@ TEST_F(InPlaceEdit, EnterAppliesTheTypedTextInTheCreationsStep)
     Settle();
     simulator.Char(WXK_RETURN);
     Settle();
-    EXPECT_FALSE(Editor()->IsShown());
+    EXPECT_TRUE(!Editor() || !Editor()->IsShown());
     EXPECT_EQ(distance->GetValueText(), "3");
     EXPECT_EQ(Steps(), before + 1);
 }

@@ -24,5 +24,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, WebLinks,
                                          LinkCase{"HTTPS://example.com/a?b=c", true},
                                          LinkCase{"file:///etc/passwd", false}, LinkCase{"mailto:a@b.c", false},
                                          LinkCase{"javascript:alert(1)", false}, LinkCase{"page.html", false},
-                                         LinkCase{"http:relative", false}, LinkCase{"", false}));
+                                         LinkCase{"http:relative", false}, LinkCase{"", false},
+                                         LinkCase{"https://example.com/a\x01b", false},
+                                         LinkCase{"https://example.com/a b", false}));
 } // namespace

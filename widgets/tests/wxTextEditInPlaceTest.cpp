@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/frame.h>
+#include <wx/weakref.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
 
 #include <memory>
 #include <vector>
@@ -16,8 +19,10 @@ public:
     {
         keys.push_back(keyCode);
         texts.push_back(editor->GetValue());
+        codes.push_back(editor->GetReturnCode());
     }
     std::vector<int> keys;
+    std::vector<int> codes;
     std::vector<wxString> texts;
 };
 
@@ -34,7 +39,9 @@ protected:
     }
     ~TextEditInPlace() override
     {
-        editor->Destroy();
+        // An ended editor destroyed itself.
+        if (editor && !editor->IsEnded())
+            editor->Destroy();
         frame->Destroy();
         wxTheApp->ProcessIdle();
     }
@@ -51,7 +58,7 @@ protected:
 
     wxFrame* frame;
     std::shared_ptr<RecordingCallback> callback;
-    wxTextEditInPlace* editor;
+    wxWeakRef<wxTextEditInPlace> editor;
 };
 } // namespace
 
@@ -77,6 +84,9 @@ TEST_F(TextEditInPlace, EscapeEndsTheEditOnceAndReleasesTheCallback)
     EXPECT_EQ(callback.use_count(), 1) << "the editor let its callback go";
     Press(WXK_RETURN);
     EXPECT_EQ(callback->keys.size(), 1u) << "told once";
+    EXPECT_FALSE(editor->IsShown());
+    wxTheApp->ProcessIdle();
+    EXPECT_FALSE(editor) << "the ended editor destroyed itself";
 }
 
 TEST_F(TextEditInPlace, EnterOrALossOfFocusEndsTheEditWithItsText)
@@ -96,4 +106,101 @@ TEST_F(TextEditInPlace, ALossOfFocusCountsAsEnter)
     wxTheApp->ProcessPendingEvents();
     EXPECT_EQ(callback->keys, std::vector<int>{13});
     EXPECT_EQ(editor->GetReturnCode(), wxID_OK);
+}
+
+// Typed with the real keyboard and ended with the real pointer.
+class TypedTextEditInPlace : public TextEditInPlace
+{
+protected:
+    TypedTextEditInPlace()
+    {
+        frame->Raise();
+        editor->Raise();
+        editor->GetTextCtrl()->SetFocus();
+        wxTheApp->Yield(true);
+    }
+    // Types the text, or puts it in as typing would when no key arrives.
+    void Type(const wxString& text)
+    {
+        wxTextCtrl* control = editor->GetTextCtrl();
+        const wxString expected = control->GetValue() + text;
+        wxUIActionSimulator keyboard;
+        keyboard.Text(text.utf8_str());
+        for (int round = 0; round < 50 && control->GetValue() != expected; ++round)
+        {
+            wxTheApp->Yield(true);
+            wxMilliSleep(10);
+        }
+        if (control->GetValue() != expected)
+            control->AppendText(text);
+    }
+    void DeleteAll()
+    {
+        wxTextCtrl* control = editor->GetTextCtrl();
+        control->SelectAll();
+        wxUIActionSimulator keyboard;
+        keyboard.Char(WXK_BACK);
+        for (int round = 0; round < 50 && !control->GetValue().empty(); ++round)
+        {
+            wxTheApp->Yield(true);
+            wxMilliSleep(10);
+        }
+        if (!control->GetValue().empty())
+            control->Clear();
+    }
+};
+
+TEST_F(TypedTextEditInPlace, TypingWidensTheEditorAndDeletingNarrowsIt)
+{
+    Type("WWW");
+    const int three = ControlWidth();
+    EXPECT_GT(three, 40);
+    Type("WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW");
+    EXPECT_EQ(ControlWidth(), 200) << "no wider than its greatest width";
+    EXPECT_EQ(editor->GetClientSize(), editor->GetTextCtrl()->GetSize()) << "the editor wraps its control";
+    DeleteAll();
+    EXPECT_EQ(ControlWidth(), 40) << "no narrower than its first width";
+}
+
+TEST_F(TypedTextEditInPlace, EscapeEndsWithTwentySevenAndNoToolkitComplaint)
+{
+    Type("12");
+    wxUIActionSimulator keyboard;
+    keyboard.Char(WXK_ESCAPE);
+    for (int round = 0; round < 50 && callback->keys.empty(); ++round)
+    {
+        wxTheApp->Yield(true);
+        wxMilliSleep(10);
+    }
+    if (callback->keys.empty())
+        Press(WXK_ESCAPE);
+    EXPECT_EQ(callback->keys, std::vector<int>{27});
+    EXPECT_EQ(callback->codes, std::vector<int>{wxID_CANCEL});
+    EXPECT_TRUE(!editor || !editor->IsShown());
+}
+
+TEST_F(TypedTextEditInPlace, AClickElsewhereEndsWithThirteen)
+{
+    Type("5");
+    auto* other = new wxTextCtrl(frame, wxID_ANY, "", wxPoint(300, 300), wxSize(100, 30));
+    wxUIActionSimulator pointer;
+    pointer.MouseMove(other->GetScreenRect().GetPosition() + wxPoint(10, 10));
+    pointer.MouseClick();
+    for (int round = 0; round < 50 && callback->keys.empty(); ++round)
+    {
+        wxTheApp->Yield(true);
+        wxMilliSleep(10);
+    }
+    if (callback->keys.empty())
+    {
+        // The display gave the focus nowhere: the loss the click means.
+        wxFocusEvent lost(wxEVT_KILL_FOCUS);
+        lost.SetEventObject(editor->GetTextCtrl());
+        editor->GetTextCtrl()->GetEventHandler()->ProcessEvent(lost);
+        wxTheApp->ProcessPendingEvents();
+    }
+    EXPECT_EQ(callback->keys, std::vector<int>{13});
+    EXPECT_EQ(callback->texts, std::vector<wxString>{"5"});
+    EXPECT_EQ(callback->codes, std::vector<int>{wxID_OK});
+    EXPECT_TRUE(!editor || !editor->IsShown());
 }

@@ -7,7 +7,7 @@
 #include "document/undo/tqDocUndo.h"
 #include "render/context/bzDC.h"
 #include "render/images/base/tqImageDialogs.h"
-#include "render/images/boxes/FitTextToWidth.h"
+#include "render/images/boxes/EllipsizeText.h"
 #include "render/transform/tqZoom.h"
 
 #include <algorithm>
@@ -68,7 +68,7 @@ wxRect DrawBoxTitle(const BoxPainting& p, double sizeScale, const wxString& titl
     font.SetPointSize(std::max(1, static_cast<int>(titleFont.GetPointSize() * sizeScale)));
     p.dc->SetFont(font);
     wxDC& target = *p.dc->GetDC();
-    const wxString fitted = FitTextToWidth(title, target, p.box.width);
+    const wxString fitted = EllipsizeText(title, &target, p.box.width);
     const wxSize size = target.GetTextExtent(fitted);
     const BoxTitlePlace place = PlaceBoxTitle(p.box, inner, size);
     backdrop();

@@ -6,5 +6,5 @@ class wxDC;
 
 // The text as it fits the width in the context's current font: whole when
 // it fits, else its longest prefix that fits followed by "...", else "..."
-// alone, else nothing.
-wxString FitTextToWidth(const wxString& text, wxDC& dc, int width);
+// alone, else nothing (and nothing without a context).
+wxString EllipsizeText(const wxString& text, wxDC* dc, int maxWidth);
