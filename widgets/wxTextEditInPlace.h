@@ -34,6 +34,9 @@ public:
     void ReleaseCallback();
     wxTextCtrl* GetTextCtrl() const;
     int GetMinWidth() const { return minWidth; }
+    // Showing puts the editor back where it was placed: the toolkit centres
+    // a dialog on its parent when it first maps it.
+    bool Show(bool show = true) override;
 
     class TextCtrlInPlace;
 
@@ -48,6 +51,7 @@ private:
     int minWidth = 0;
     int maxWidth = 0;
     int marginWidth = 0;
+    wxPoint placed;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -1,26 +1,69 @@
 // A trace in the main frame, read from the screen: its rings faded by the
 // trace's transparency, a pick on a ring answering the trace, and a pan that
 // moves the rings without rendering them again; then the point tool's
-// snapping onto a circle beside it.
+// services beside it: snapping onto a circle, and typing a new distance's
+// value where the value is drawn.
 
+#include "document/core/tqDocUpdateBatch.h"
 #include "document/items/quantities/tqCircleRadius.h"
+#include "document/items/quantities/tqDistance.h"
 #include "document/items/tqCircle.h"
 #include "document/items/tqEnvelope.h"
 #include "document/items/tqFunction.h"
 #include "document/items/tqPoint.h"
 #include "document/properties/CategoryDefaults.h"
 #include "document/tests/ResultTestSupport.h"
+#include "render/context/bzDC.h"
 #include "render/formula/tqValueBufferSet.h"
+#include "render/images/base/tqEditRequest.h"
+#include "render/images/base/tqItemImage.h"
+#include "render/images/base/tqItemImageTable.h"
 #include "render/images/base/tqItemTarget.h"
 #include "render/transform/tqZoom.h"
 #include "view/core/tqCanvas.h"
+#include "view/core/tqDrawViewInPlaceEdit.h"
 #include "view/tests/ViewTestSupport.h"
+
+#include <wx/cmdproc.h>
 
 #include <algorithm>
 #include <cmath>
 
 namespace
 {
+// A request of kind 0, which no edit mode takes.
+class PlainRequest : public tqEditRequest
+{
+public:
+    int GetKind() const override { return 0; }
+};
+
+// A distance drawn as nothing but its value's box, filled black, whose
+// value part asks for the plain text control.
+class ValueBoxImage : public tqItemImage
+{
+public:
+    int GetValueSubpart() const override { return 1; }
+    void Draw(bzDC* dc, tqZoom*, const tqItemWeakPtr&) override
+    {
+        dc->shapes.SetTarget(1);
+        dc->SetPen(*wxBLACK_PEN);
+        dc->SetBrush(*wxBLACK_BRUSH);
+        dc->DrawRectangle(box, true);
+    }
+    std::shared_ptr<tqItemTarget> CreateTarget(const tqItemWeakPtr& item, const wxRect* bounds, int subPart) override
+    {
+        auto request = std::make_shared<PlainRequest>();
+        request->textBox = bounds ? *bounds : wxRect();
+        request->text = "1";
+        recorded = request->textBox;
+        return std::make_shared<tqValueTarget>(item, subPart, request);
+    }
+
+    const wxRect box{420, 60, 40, 24};
+    wxRect recorded;
+};
+
 class TraceEndToEnd : public ViewFixture
 {
 protected:
@@ -142,4 +185,39 @@ TEST_F(TraceEndToEnd, APointSnapsOntoTheCirclesRim)
     EXPECT_NEAR(radius, 1.0, 1e-9);
     EXPECT_LT(std::hypot(snapped.x.Value() - pointer.x.Value(), snapped.y.Value() - pointer.y.Value()),
               Zoom().PixelsToModelLength(3).Value());
+}
+
+TEST_F(TraceEndToEnd, ANewDistancesValueIsTypedWhereItIsDrawnInOneStep)
+{
+    auto image = std::make_shared<ValueBoxImage>();
+    view->GetImageTable().Register<tqDistanceAnnotation>(image);
+    const tqItemPtr a = Doc().AddPoint(Zoom().DevicePixelToModel(wxPoint(400, 120)), ZRReal(0)).lock();
+    const tqItemPtr b = Doc().AddPoint(Zoom().DevicePixelToModel(wxPoint(500, 120)), ZRReal(0)).lock();
+    Repaint();
+    const size_t before = Doc().GetCommandProcessor()->GetCommands().GetCount();
+
+    // What the distance tool's command does.
+    auto undo = std::make_shared<tqDocUndo>(&Doc(), "Add Distance Annotation");
+    auto batch = std::make_shared<tqDocUpdateBatch>(&Doc());
+    const tqItemPtr distance = Doc().AddDistanceAnnotation(a, b, RefCountPtr()).lock();
+    ASSERT_TRUE(distance);
+    undo->unchanged = false;
+    ASSERT_TRUE(view->BeginEditOfNewItem(distance, std::move(undo), std::move(batch), nullptr, false));
+    wxTextEditInPlace* editor = view->GetInPlaceEditor().get();
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(image->recorded, image->box);
+    Repaint();
+
+    // The control covers the black box it edits.
+    const wxImage capture = Capture();
+    const wxPoint inside = image->box.GetTopLeft() + wxPoint(image->box.width / 2, image->box.height / 2);
+    const bool boxBlack = capture.GetRed(inside.x, inside.y) < 60 && capture.GetGreen(inside.x, inside.y) < 60 &&
+                          capture.GetBlue(inside.x, inside.y) < 60;
+    EXPECT_FALSE(boxBlack) << "the control lies over the value";
+    EXPECT_TRUE(editor->GetScreenRect().Contains(view->GetCanvas()->ClientToScreen(inside)));
+
+    TypeThenEnter(editor->GetTextCtrl(), "3");
+    EXPECT_FALSE(editor->IsShown());
+    EXPECT_EQ(std::dynamic_pointer_cast<tqDistanceAnnotation>(distance)->GetLabelText(), "3");
+    EXPECT_EQ(Doc().GetCommandProcessor()->GetCommands().GetCount(), before + 1);
 }
