@@ -72,12 +72,25 @@ wxTextEditInPlace::wxTextEditInPlace(wxWindow* parent, const wxPoint& position, 
     // The control's client area starts exactly at the position.
     const wxSize frame = GetSize() - GetClientSize();
     const wxSize border = textCtrl->GetSize() - textCtrl->GetClientSize();
-    Move(position.x - frame.x / 2 - border.x / 2, position.y - frame.y / 2 - border.y / 2);
+    placed = wxPoint(position.x - frame.x / 2 - border.x / 2, position.y - frame.y / 2 - border.y / 2);
+    Move(placed);
     // This focus change is no loss of focus of the edit.
     textCtrl->SetFocus();
     textCtrl->active = true;
     this->callback = callback;
     this->callbackOwner = std::move(callbackOwner);
+}
+
+bool wxTextEditInPlace::Show(bool show)
+{
+    const bool changed = wxDialog::Show(show);
+    if (show)
+    {
+        Move(placed);
+        // The toolkit may place the window once more as it maps it.
+        CallAfter([this] { Move(placed); });
+    }
+    return changed;
 }
 
 wxTextEditInPlace::~wxTextEditInPlace()

@@ -37,6 +37,9 @@ public:
     bool IsEnded() const { return ended; }
     wxTextCtrl* GetTextCtrl() const;
     int GetMinWidth() const { return minWidth; }
+    // Showing puts the editor back where it was placed: the toolkit centres
+    // a dialog on its parent when it first maps it.
+    bool Show(bool show = true) override;
 
     class TextCtrlInPlace;
 
@@ -52,6 +55,7 @@ private:
     int maxWidth = 0;
     int marginWidth = 0;
     bool ended = false;
+    wxPoint placed;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -147,8 +147,8 @@ public:
     {
     }
     void Visit(tqLabel& item, const tqItemWeakPtr& self) override;
-    // Any other item takes the text, parsed in the current angle mode, as
-    // its new value.
+    // An annotation takes the text as its content; any other item takes
+    // the text, parsed in the current angle mode, as its new value.
     void VisitItem(tqItem& item, const tqItemWeakPtr& self) override;
     bool Result() const { return result; }
 

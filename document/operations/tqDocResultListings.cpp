@@ -1,6 +1,7 @@
 // The document's results by name, values given to items, and the renaming
 // of items and their results.
 
+#include "algebra/print/FormulaLayoutFactory.h"
 #include "algebra/scalar/SymScalar.h"
 #include "document/core/tqDoc.h"
 #include "document/core/tqDocVisitors.h"
@@ -408,10 +409,18 @@ bool tqDoc::RenameInExpressions(const wxString& oldName, const wxString& newName
     return changed;
 }
 
-void tqDoc::SetItemTextVisitor::VisitItem(tqItem&, const tqItemWeakPtr& self)
+void tqDoc::SetItemTextVisitor::VisitItem(tqItem& item, const tqItemWeakPtr& self)
 {
     if (document == nullptr)
         return;
+    if (item.GetKind() == tqItem::AnnotationKind &&
+        item.SetAnnotationContent(FormulaLayoutFactory::Current().NewMUIString(text.ToStdWstring())))
+    {
+        result = true;
+        if (updateViews)
+            document->UpdateAllViews();
+        return;
+    }
     const tqValueObjectPtr value(text.ToStdWstring(), GetCurrentAngleMode());
     result = document->SetItemValue(self, value, -1, true);
 }

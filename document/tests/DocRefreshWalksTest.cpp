@@ -2,11 +2,14 @@
 // after a variable change; the symbolic pass over measures and expression
 // items; typed label text and annotation content.
 
+#include "algebra/print/FormulaLayoutFactory.h"
+#include "algebra/tests/TextLeafLayouts.h"
 #include "document/core/tqDocItemSet.h"
 #include "document/core/tqDocParts.h"
 #include "document/core/tqDocRecalcSuspension.h"
 #include "document/core/tqDocUpdateBatch.h"
 #include "document/core/tqDocVisitors.h"
+#include "document/items/quantities/tqDistance.h"
 #include "document/items/tqLabel.h"
 #include "document/items/tqPoint.h"
 #include "document/results/tqItemSymbolicResult.h"
@@ -440,6 +443,24 @@ TEST(ItemText, AnItemThatIsNoLabelOrAGoneItemTakesNoText)
     document->AddItem(orphan);
     EXPECT_FALSE(document->SetItemText(orphan, "P", false)) << "a label of nothing renames nothing";
     EXPECT_EQ(document.Updates(), 0);
+}
+
+TEST(ItemText, AnAnnotationTakesTheTextAsItsContent)
+{
+    TextLeafFactory leaves;
+    FormulaLayoutFactory::Install(&leaves);
+    TestDocument document(true);
+    RefCountPtr first;
+    RefCountPtr second;
+    document->GetEngine()->CreatePoint(first, SymVector(SymScalar(0), SymScalar(0)), true);
+    document->GetEngine()->CreatePoint(second, SymVector(SymScalar(1), SymScalar(0)), true);
+    const tqItemPtr a = document->AddItem(std::make_shared<tqPoint>(first));
+    const tqItemPtr b = document->AddItem(std::make_shared<tqPoint>(second));
+    auto annotation = std::make_shared<tqDistanceAnnotation>(a, b, RefCountPtr());
+    document->AddItem(annotation);
+    EXPECT_TRUE(document->SetItemText(annotation, "3", false));
+    EXPECT_EQ(annotation->GetLabelText(), "3");
+    FormulaLayoutFactory::Install(nullptr);
 }
 
 struct AnnotationCase

@@ -2,16 +2,22 @@
 #include "document/items/quantities/tqDistance.h"
 #include "document/items/tqAttachedItem.h"
 #include "document/items/tqEnvelope.h"
+#include "document/items/tqFunction.h"
+#include "document/items/tqParametricCurve.h"
 #include "document/items/tqLineAxis.h"
 #include "document/variables/SymVariableArray.h"
 #include "render/context/bzDC.h"
+#include "render/formula/tqValueBufferSet.h"
 #include "render/images/base/tqItemImage.h"
+#include "render/images/base/tqItemImageTable.h"
+#include "render/images/curves/tqFunctionImages.h"
 #include "render/transform/tqZoom.h"
 #include "view/core/ModeFactory.h"
 #include "view/core/tqDrawViewMode.h"
 #include "view/core/tqOutputPane.h"
 #include "view/drawing/Fading.h"
 #include "view/drawing/tqDrawViewVisitors.h"
+#include "view/drawing/tqEnvelopeImageBuffer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,11 +27,11 @@
 namespace
 {
 // The item's recording scope; in the recording pass the shapes go to the
-// view's cache when the outermost scope closes normally.
+// view's cache, when one is given, as the outermost scope closes normally.
 class RecordingScope
 {
 public:
-    RecordingScope(bzDC& dc, tqShapeCache& cache, const tqItemPtr& item, bool recording)
+    RecordingScope(bzDC& dc, tqShapeCache* cache, const tqItemPtr& item, bool recording)
         : dc(dc), cache(cache), item(item), recording(recording), exceptions(std::uncaught_exceptions())
     {
         if (recording)
@@ -35,15 +41,15 @@ public:
     {
         if (!recording)
             return;
-        if (dc.EndRecording() == 0 && std::uncaught_exceptions() == exceptions)
-            cache.StoreItemShapes(item, dc.shapes);
+        if (dc.EndRecording() == 0 && cache && std::uncaught_exceptions() == exceptions)
+            cache->StoreItemShapes(item, dc.shapes);
     }
     RecordingScope(const RecordingScope&) = delete;
     RecordingScope& operator=(const RecordingScope&) = delete;
 
 private:
     bzDC& dc;
-    tqShapeCache& cache;
+    tqShapeCache* cache;
     const tqItemPtr& item;
     bool recording;
     int exceptions;
@@ -74,7 +80,7 @@ void tqDrawView::DrawVisitor::VisitImage(const tqItemWeakPtr& handle, tqItemImag
         return;
     if (!recording && !selectedOnly)
         view->DrawItemHighlights(dc, item, image);
-    RecordingScope scope(*dc, view->m_shapeCache, item, recording);
+    RecordingScope scope(*dc, &view->m_shapeCache, item, recording);
     FadedDisplay faded(*item, fadeHidden && !shown);
     image->DrawWithLookup(dc, zoom, item, lookup.get());
 }
@@ -154,7 +160,19 @@ public:
 private:
     std::vector<std::pair<tqItemPtr, tqDisplayProperties>> saved;
 };
+
+// What a measuring drawing covered: the bounds of the recorded shapes,
+// which count the pens' widths, and two pixels more on each side for the
+// anti-aliased edges.
+wxRect DrawnBounds(const bzDC& dc)
+{
+    wxRect bounds = dc.shapes.GetBounds();
+    if (!bounds.IsEmpty())
+        bounds.Inflate(2, 2);
+    return bounds;
+}
 } // namespace
+
 
 tqDrawView::DrawEnvelopeVisitor::DrawEnvelopeVisitor(tqDrawView* view, bzDC* dc, bool recording,
                                                       const SymScalar& variable, ZRReal value)
@@ -166,14 +184,47 @@ tqDrawView::DrawEnvelopeVisitor::DrawEnvelopeVisitor(tqDrawView* view, bzDC* dc,
 
 void tqDrawView::DrawEnvelopeVisitor::VisitImage(const tqItemWeakPtr& handle, tqItemImage* image)
 {
+    DrawMember(handle, image, nullptr, nullptr);
+}
+
+void tqDrawView::DrawEnvelopeVisitor::DrawMember(const tqItemWeakPtr& handle, tqItemImage* image,
+                                                 const ZRReal* rangeStart, const ZRReal* rangeEnd)
+{
     const tqItemPtr item = handle.lock();
     if (!view || !zoom || !lookup || !image || !item || !dc)
         return;
     // Traces are usually made of hidden items, which are drawn too.
     if (!item->IsShown(0, true))
         return;
-    image->DrawForVariableValue(dc, zoom, item, lookup.get(), variable, value);
+    RecordingScope scope(*dc, nullptr, item, recording);
+    if (auto* curve = dynamic_cast<tqLineCacheItemImage*>(image))
+        curve->DrawForVariableValueRange(dc, zoom, item, lookup.get(), variable, value, rangeStart, rangeEnd);
+    else
+        image->DrawForVariableValue(dc, zoom, item, lookup.get(), variable, value);
 }
+
+void tqDrawView::DrawEnvelopeVisitor::VisitFunction(tqFunction& item, const tqItemWeakPtr& self,
+                                                    tqItemImage* image)
+{
+    ZRReal start(0);
+    ZRReal end(0);
+    item.GetDomain(start, end);
+    if (!item.IsCacheValid() && image && zoom && dc)
+        tqFunctionImage::EnsureLineCache(dc, zoom, self);
+    if (lookup && item.IsShown(0, true))
+        DrawMember(self, image, &start, &end);
+}
+
+#define QUORRIN_FUNCTION_MEMBER_VISIT(Item)                                                                  \
+    void tqDrawView::DrawEnvelopeVisitor::Visit(Item& item, const tqItemWeakPtr& self)                       \
+    {                                                                                                        \
+        VisitFunction(item, self, view ? view->m_images->Get<Item>() : nullptr);                             \
+    }
+QUORRIN_FUNCTION_MEMBER_VISIT(tqFunction)
+QUORRIN_FUNCTION_MEMBER_VISIT(tqCartesianFunction)
+QUORRIN_FUNCTION_MEMBER_VISIT(tqParametricCurve)
+QUORRIN_FUNCTION_MEMBER_VISIT(tqPolarFunction)
+#undef QUORRIN_FUNCTION_MEMBER_VISIT
 
 void tqDrawView::DrawVisitor::Visit(tqEnvelope& item, const tqItemWeakPtr& self)
 {
@@ -182,22 +233,52 @@ void tqDrawView::DrawVisitor::Visit(tqEnvelope& item, const tqItemWeakPtr& self)
 
 void tqDrawView::DrawVisitor::VisitEnvelope(tqEnvelope& item, const tqItemWeakPtr& self)
 {
-    if (!view || !dc || !zoom)
+    const tqItemPtr envelope = self.lock();
+    if (!view || !dc || !zoom || !envelope)
         return;
     const bool shown = item.IsShown(0, showHidden);
     if (!shown && !fadeHidden)
         return;
     if (selectedOnly && !item.IsSelected())
         return;
-    // The cached images of the canvas come with their own drawing; until
-    // then every context draws the family directly.
-    DrawEnvelope(item, self);
+    tqItemImage* image = view->m_images->Get<tqEnvelope>();
+    wxRect measured(0, 0, 0, 0);
+    // Printing and exports draw the family into their output.
+    if (!dc->useEnvelopeBuffers || !dc->envelopeBuffers)
+    {
+        if (!recording)
+            view->DrawItemHighlights(dc, envelope, image);
+        DrawEnvelope(item, self, measured, false, false);
+        return;
+    }
+    auto buffer = std::dynamic_pointer_cast<tqEnvelopeImageBuffer>(dc->envelopeBuffers->Find(envelope.get()));
+    const bool reusable = buffer && buffer->Covers(zoom->GetVisibleRegion());
+    if (!reusable)
+    {
+        DrawEnvelope(item, self, measured, true, true);
+        DrawEnvelope(item, self, measured, false, true);
+        buffer = std::dynamic_pointer_cast<tqEnvelopeImageBuffer>(dc->envelopeBuffers->Find(envelope.get()));
+        if (!buffer)
+            return;
+    }
+    const wxPoint at = zoom->ModelToDevicePixel(buffer->anchor);
+    buffer->MoveTo(at);
+    // A fresh rendering has its shapes cached at once, so the pass that
+    // rendered it already picks it.
+    if (recording)
+        view->m_shapeCache.StoreItemShapes(envelope, buffer->shapes);
+    else if (!selectedOnly && reusable)
+        view->DrawItemHighlights(dc, envelope, image);
+    if (reusable)
+        buffer->Blit(dc, at.x, at.y, wxAND);
 }
 
-void tqDrawView::DrawVisitor::DrawEnvelope(tqEnvelope& item, const tqItemWeakPtr& self)
+void tqDrawView::DrawVisitor::DrawEnvelope(tqEnvelope& item, const tqItemWeakPtr& self, wxRect& measuredRect,
+                                           bool measure, bool buffered)
 {
     tqDoc* doc = view->GetDoc();
-    if (!doc)
+    const tqItemPtr envelope = self.lock();
+    if (!doc || !envelope)
         return;
     SymScalar variable;
     ZRReal start(0);
@@ -220,13 +301,44 @@ void tqDrawView::DrawVisitor::DrawEnvelope(tqEnvelope& item, const tqItemWeakPtr
             members.push_back(member);
     const MemberColours faded(members, alpha);
 
-    // Curves are sampled over what the output shows.
-    const s_region& shown = zoom->GetVisibleRegion();
-    const wxRect visible(zoom->ModelToDevicePixel(shown.top_left()), zoom->ModelToDevicePixel(shown.bottom_right()));
-    zoom->SetVisibleDeviceRect(dc->GetClipRect());
+    // The visible region goes back however the drawing ends.
+    struct VisibleRegionKept
     {
-        const tqItemPtr envelope = self.lock();
-        RecordingScope scope(*dc, view->m_shapeCache, envelope, recording);
+        ~VisibleRegionKept() { zoom->SetVisibleDeviceRect(zoom->ModelRegionToDeviceRect(kept)); }
+        tqZoom* zoom;
+        s_region kept;
+    } restore{zoom, zoom->GetVisibleRegion()};
+
+    // An image covers twice the window's width and height about its middle,
+    // so the view can pan by half a window before it is rendered again.
+    wxRect around = zoom->ModelRegionToDeviceRect(zoom->GetVisibleRegion());
+    around.Inflate(around.width / 2, around.height / 2);
+
+    std::shared_ptr<tqEnvelopeImageBuffer> buffer;
+    bzDC* target = dc;
+    bool drawn = true;
+    if (buffered)
+    {
+        buffer = std::make_shared<tqEnvelopeImageBuffer>();
+        drawn = measure || around.Intersects(measuredRect);
+        const wxSize size = drawn && !measure ? measuredRect.GetSize() : wxSize(1, 1);
+        target = buffer->BeginPlainDraw(size, wxWHITE_BRUSH);
+        if (!target)
+            return;
+        if (drawn && !measure)
+            target->SetDeviceOrigin(-measuredRect.x, -measuredRect.y);
+        target->visibleRect = around;
+        target->clipEnabled = true;
+        zoom->SetVisibleDeviceRect(around);
+    }
+    else
+        zoom->SetVisibleDeviceRect(dc->GetClipRect());
+
+    if (drawn)
+    {
+        // Buffered, the shapes stay on the image's context: they go with the
+        // image, and into the cache where the image is placed.
+        RecordingScope scope(*target, buffered ? nullptr : &view->m_shapeCache, envelope, recording || buffered);
         // Each value from the start on by whole steps, so that rounding
         // never skips the end and a step of zero still ends.
         const int count = std::max(1, static_cast<int>(std::floor(steps.Value())));
@@ -236,10 +348,24 @@ void tqDrawView::DrawVisitor::DrawEnvelope(tqEnvelope& item, const tqItemWeakPtr
             const ZRReal value(start.Value() + i * step);
             for (const tqItemPtr& member : members)
             {
-                DrawEnvelopeVisitor visitor(view, dc, recording, variable, value);
+                DrawEnvelopeVisitor visitor(view, target, recording || buffered, variable, value);
                 member->Accept(visitor, member);
             }
         }
     }
-    zoom->SetVisibleDeviceRect(visible);
+    if (!buffered)
+        return;
+    if (measure)
+    {
+        measuredRect = DrawnBounds(*target);
+        return;
+    }
+    target->SetDeviceOrigin(0, 0);
+    buffer->Seal();
+    buffer->Blit(dc, measuredRect.x, measuredRect.y, wxAND);
+    buffer->shapes = target->shapes;
+    buffer->shapes.Offset(-measuredRect.x, -measuredRect.y);
+    buffer->anchor = zoom->DevicePixelToModel(measuredRect.GetTopLeft());
+    buffer->coveredRegion = zoom->DeviceRectToModelRegion(around);
+    dc->envelopeBuffers->Store(envelope, buffer);
 }

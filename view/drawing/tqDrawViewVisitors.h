@@ -25,7 +25,11 @@ public:
     // A trace draws its members once for each value of its variable.
     void Visit(tqEnvelope& item, const tqItemWeakPtr& self) override;
     void VisitEnvelope(tqEnvelope& item, const tqItemWeakPtr& self);
-    void DrawEnvelope(tqEnvelope& item, const tqItemWeakPtr& self);
+    // Draws the family: buffered, into a new image of the canvas's cache,
+    // whose extent the measuring pass writes to measuredRect and the
+    // painting pass reads; unbuffered, onto the pass's own context.
+    void DrawEnvelope(tqEnvelope& item, const tqItemWeakPtr& self, wxRect& measuredRect, bool measure,
+                      bool buffered);
     void Visit(tqDistanceAnnotation& item, const tqItemWeakPtr& self) override;
     void Visit(tqDistanceMeasure& item, const tqItemWeakPtr& self) override;
     void Visit(tqDistanceConstraint& item, const tqItemWeakPtr& self) override;
@@ -99,6 +103,15 @@ class tqDrawView::DrawEnvelopeVisitor : public tqDrawView::ImageVisitor
 public:
     DrawEnvelopeVisitor(tqDrawView* view, bzDC* dc, bool recording, const SymScalar& variable, ZRReal value);
     void VisitImage(const tqItemWeakPtr& item, tqItemImage* image) override;
+    // Function graphs are drawn over their own domain.
+    void Visit(tqFunction& item, const tqItemWeakPtr& self) override;
+    void Visit(tqCartesianFunction& item, const tqItemWeakPtr& self) override;
+    void Visit(tqParametricCurve& item, const tqItemWeakPtr& self) override;
+    void Visit(tqPolarFunction& item, const tqItemWeakPtr& self) override;
+    // One member for the value; curves between the parameters rangeStart
+    // and rangeEnd, whole when they are null.
+    void DrawMember(const tqItemWeakPtr& item, tqItemImage* image, const ZRReal* rangeStart,
+                    const ZRReal* rangeEnd);
 
     SymScalar variable;
     ZRReal value;
@@ -106,6 +119,9 @@ public:
     bzDC* dc;
     tqZoom* zoom;
     std::shared_ptr<tqItem::ItemLookup> lookup;
+
+private:
+    void VisitFunction(tqFunction& item, const tqItemWeakPtr& self, tqItemImage* image);
 };
 
 // Collects the device rectangle the items occupy. Most items add the bounds

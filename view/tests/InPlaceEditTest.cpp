@@ -164,13 +164,7 @@ TEST_F(InPlaceEdit, EnterAppliesTheTypedTextInTheCreationsStep)
 {
     ASSERT_TRUE(CreateAndEdit());
     ASSERT_TRUE(Editor());
-    Editor()->GetTextCtrl()->SetFocus();
-    Settle();
-    wxUIActionSimulator simulator;
-    simulator.Char('3');
-    Settle();
-    simulator.Char(WXK_RETURN);
-    Settle();
+    TypeThenEnter(Editor()->GetTextCtrl(), "3");
     EXPECT_TRUE(!Editor() || !Editor()->IsShown());
     EXPECT_EQ(distance->GetValueText(), "3");
     EXPECT_EQ(Steps(), before + 1);

@@ -101,6 +101,20 @@ void Settle()
     }
 }
 
+void TypeThenEnter(wxWindow* control, const std::string& text)
+{
+    control->SetFocus();
+    Settle();
+    wxUIActionSimulator simulator;
+    for (const char c : text)
+    {
+        simulator.Char(c);
+        Settle();
+    }
+    simulator.Char(WXK_RETURN);
+    Settle();
+}
+
 TestMode* ViewFixture::PushTestMode(int kind)
 {
     auto mode = std::make_shared<TestMode>(view, kind);

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 // A mode that counts what the view does to it. It remembers where the
@@ -91,6 +92,8 @@ wxImage PaintIntoBitmap(tqDrawView& view, const std::function<void(bzDC&)>& pain
 void RegisterImageFormats();
 // Processes pending events and paints until the toolkit is idle.
 void Settle();
+// Types the text into the control on the real keyboard, then Enter.
+void TypeThenEnter(wxWindow* control, const std::string& text);
 // Counts the paints of a window from now on.
 class PaintCounter
 {
