@@ -7,6 +7,7 @@
 #include <vector>
 
 class Polynomial;
+class SymScalarList;
 
 // The polynomial kernel: multivariate polynomials with rational coefficients
 // held by FLINT, in which the engine multiplies out, divides and takes gcds
@@ -145,7 +146,8 @@ public:
 
     int64_t Length() const;
     // The canonical expression: each term's product performed, then the sum
-    // of the terms performed once.
+    // of the terms performed once. Over free variables alone the tree is
+    // built as performing would leave it, without performing.
     SymScalar Expression() const;
 
     fmpq_mpoly_struct* Value() { return value; }
@@ -156,6 +158,12 @@ private:
     // term (coefficient times generator powers) added to this value.
     void AddTerm(const SymScalar& term);
     SymScalar TermExpression(int64_t index, std::vector<ulong>& exponents) const;
+    // Every generator is a variable that no value is bound to.
+    bool FreeVariablesOnly() const;
+    // The terms, each as performing its product would leave it, into terms
+    // in the order performing the sum would give; false when the kernel's
+    // order is not that order, and the terms are then to be performed.
+    bool BuildCanonicalSum(SymScalarList& terms) const;
 
     PolynomialKernel& kernel;
     fmpq_mpoly_t value;

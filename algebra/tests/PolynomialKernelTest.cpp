@@ -50,6 +50,10 @@ const KernelProductCase kernelProducts[] = {
     {"RationalCoefficients", [] { return Performed(SymScalarDivide(X(), SymScalar(2)) + SymScalar(1)); },
      [] { return Performed(X() * SymScalar(2) + SymScalar(3)); }, L"(3+(x*7/2)+(x)^(2))"},
     {"Cancelling", [] { return Performed(X() + Y()); }, [] { return SymScalar(0); }, L"0"},
+    {"FreeVariablesWithUnitAndNegativeCoefficients",
+     [] { return Performed(X() - SymScalarDivide(Y(), SymScalar(2)) + SymScalar(1)); },
+     [] { return Performed(X() * Y() + Y()); },
+     L"(y+(y*x*2)+(y*(x)^(2))+((y)^(2)*(-1/2))+((y)^(2)*x*(-1/2)))"},
 };
 
 class KernelProduct : public ::testing::TestWithParam<KernelProductCase>
@@ -180,6 +184,12 @@ const KernelDerivativeCase kernelDerivatives[] = {
     {"OtherGeneratorsAreConstants",
      [] { return Performed(sin(Y()) * pow(X(), SymScalar(2)) + sqrt(Y()) * X()); }, true,
      L"((y)^(1/2)+(sin(y)*x*2))"},
+    {"FreeVariablesOnly",
+     [] {
+         return Performed(pow(X(), SymScalar(3)) * pow(Y(), SymScalar(2)) * SymScalar(-2) +
+                          SymScalarDivide(X() * Y(), SymScalar(3)) + X() + Y());
+     },
+     true, L"(1+(y*1/3)+((y)^(2)*(x)^(2)*(-6)))"},
     {"SineOfTheVariable", [] { return Performed(sin(X()) * X() + X()); }, false, L"(1+sin(x)+(cos(x)*x))"},
     {"RootOfTheVariable", [] { return Performed(sqrt(X()) + X()); }, false, L"(1+((x)^((-1/2))*1/2))"},
     {"FreeOfTheVariable", [] { return Performed(Y() + SymScalar(1)); }, false, L"0"},
