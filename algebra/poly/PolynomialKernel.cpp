@@ -531,6 +531,29 @@ bool PolynomialKernel::Derivative(const SymScalar& sum, const SymScalar& variabl
     return true;
 }
 
+bool PolynomialKernel::Expanded(const SymScalar& expression, SymScalar& expanded)
+{
+    // A free variable has no inside that expanding could change, so the
+    // kernel's canonical form is the tree's.
+    PolynomialKernel kernel;
+    if (!kernel.AddGenerators(expression) || !kernel.GeneratorsAreFreeVariables())
+        return false;
+    kernel.Start();
+    AlgebraCancel::CheckCancel();
+    expanded = KernelPolynomial(kernel, expression).Expression();
+    return true;
+}
+
+bool PolynomialKernel::GeneratorsAreFreeVariables() const
+{
+    return std::all_of(generators.begin(), generators.end(),
+                       [](const SymScalar& generator)
+                       {
+                           return TypeOf(generator) == VariableTypeCode &&
+                                  !static_cast<const RVVariable&>(*generator.Node()).IsBound();
+                       });
+}
+
 template <typename Operation>
 bool PolynomialKernel::OnPair(const SymScalar& a, const SymScalar& b, SymScalar& result, Operation operation)
 {
@@ -746,16 +769,6 @@ SymScalar KernelPolynomial::TermExpression(int64_t index, std::vector<ulong>& ex
     return SymScalar(new ProductRValue(factors)).Node()->PerformOwn();
 }
 
-bool KernelPolynomial::FreeVariablesOnly() const
-{
-    for (size_t g = 0; g < kernel.GeneratorCount(); ++g)
-    {
-        const SymScalar& generator = kernel.Generator(g);
-        if (TypeOf(generator) != VariableTypeCode || static_cast<const RVVariable&>(*generator.Node()).IsBound())
-            return false;
-    }
-    return true;
-}
 
 bool KernelPolynomial::BuildCanonicalSum(SymScalarList& terms) const
 {
@@ -818,7 +831,7 @@ SymScalar KernelPolynomial::Expression() const
     if (length == 0)
         return SymScalar(0);
     AlgebraException::CheckOperandCount(static_cast<int32_t>(std::min<int64_t>(length, INT32_MAX)));
-    if (FreeVariablesOnly())
+    if (kernel.GeneratorsAreFreeVariables())
     {
         SymScalarList terms;
         if (BuildCanonicalSum(terms))

@@ -98,6 +98,14 @@ public:
     // chain rule of the tree path).
     static bool Derivative(const SymScalar& sum, const SymScalar& variable, SymScalar& derivative);
 
+    // The expression multiplied out in canonical form, as expanding and
+    // performing its tree gives it; false when it is not polynomial or a
+    // generator is not a free variable.
+    static bool Expanded(const SymScalar& expression, SymScalar& expanded);
+
+    // Every generator is a variable that no value is bound to.
+    bool GeneratorsAreFreeVariables() const;
+
     // The generator and exponent a factor contributes; false for a factor
     // that breaks polynomiality. Numbers answer true with no generator.
     static bool SplitFactor(const SymScalar& factor, SymScalar& generator, uint32_t& exponent);
@@ -158,8 +166,6 @@ private:
     // term (coefficient times generator powers) added to this value.
     void AddTerm(const SymScalar& term);
     SymScalar TermExpression(int64_t index, std::vector<ulong>& exponents) const;
-    // Every generator is a variable that no value is bound to.
-    bool FreeVariablesOnly() const;
     // The terms, each as performing its product would leave it, into terms
     // in the order performing the sum would give; false when the kernel's
     // order is not that order, and the terms are then to be performed.
