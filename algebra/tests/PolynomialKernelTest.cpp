@@ -71,6 +71,39 @@ TEST_P(KernelProduct, GivesTheTreePathsCanonicalForm)
 INSTANTIATE_TEST_SUITE_P(PolynomialKernel, KernelProduct, ::testing::ValuesIn(kernelProducts),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct KernelExpandedCase
+{
+    const char* name;
+    SymScalar (*expression)();
+    bool taken;
+};
+
+// Only free variables as generators: expanding a tree also works inside a
+// function's argument, which the kernel leaves alone.
+const KernelExpandedCase kernelExpansions[] = {
+    {"UnperformedMonomials",
+     [] { return SumOf({ProductOf({X(), X(), SymScalar(3)}), ProductOf({Y(), X()}), SymScalar(1), X()}); }, true},
+    {"LikeTermsCancel", [] { return SumOf({ProductOf({X(), Y()}), ProductOf({Y(), X(), SymScalar(-1)})}); },
+     true},
+    {"ASineIsNoFreeVariable", [] { return Performed(sin(X() + SymScalar(1)) + Y()); }, false},
+    {"ASumAsAFactor", [] { return ProductOf({X() + SymScalar(1), Y()}); }, false},
+};
+
+class KernelExpanded : public ::testing::TestWithParam<KernelExpandedCase>
+{
+};
+
+TEST_P(KernelExpanded, GivesTheTreesExpansion)
+{
+    SymScalar expanded;
+    ASSERT_EQ(PolynomialKernel::Expanded(GetParam().expression(), expanded), GetParam().taken);
+    if (GetParam().taken)
+        EXPECT_EQ(Text(expanded), Text(ExpandedCopy(GetParam().expression())));
+}
+
+INSTANTIATE_TEST_SUITE_P(PolynomialKernel, KernelExpanded, ::testing::ValuesIn(kernelExpansions),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(PolynomialKernel, RefusesWhatIsNotPolynomial)
 {
     SymScalar result;
