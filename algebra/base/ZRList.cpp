@@ -253,6 +253,18 @@ void* ZRList::RemoveLast()
     return element;
 }
 
+void ZRList::RemoveWhere(const std::function<bool(void*)>& picks)
+{
+    ZRListNode* previous = tail;
+    for (int32_t remaining = count; remaining > 0; --remaining)
+    {
+        if (picks(previous->next->element))
+            Unlink(previous);
+        else
+            previous = previous->next;
+    }
+}
+
 void ZRList::SwapElements(ZRList& other)
 {
     std::swap(tail, other.tail);

@@ -83,6 +83,10 @@ public:
 
     // Unlinks the tail and answers its element (null for an empty list).
     void* RemoveLast();
+    // Unlinks, in one pass from the head, every node whose element picks
+    // answers true for; picks may delete the element it answers true for.
+    // The other nodes keep their order.
+    void RemoveWhere(const std::function<bool(void*)>& picks);
 
     // The internal cursor: First restarts it at the head, Next answers the
     // following element; both answer null past the tail, and Next answers null

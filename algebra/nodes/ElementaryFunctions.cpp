@@ -3,6 +3,7 @@
 #include "algebra/base/ZRFile.h"
 #include "algebra/nodes/RVNumeric.h"
 #include "algebra/nodes/RVVariable.h"
+#include "algebra/poly/PolynomialKernel.h"
 #include "algebra/poly/SymScalarLookup.h"
 #include "algebra/print/PlainSyntax.h"
 #include "algebra/scalar/AngleScalar.h"
@@ -1255,10 +1256,21 @@ GCDRValue::GCDRValue(const SymScalar& a, const SymScalar& b) : BinaryRValue(a, b
 
 SymScalar GCDRValue::DivisorOf(SymScalar a, SymScalar b)
 {
-    // Expansion works in place: on private copies.
-    a.ResolveNode();
-    b.ResolveNode();
-    return GCD(a.Expanded(), b.Expanded());
+    // Polynomials in free variables are read into the kernel and given back
+    // multiplied out, without copying and performing their trees again.
+    for (SymScalar* operand : {&a, &b})
+    {
+        SymScalar expanded;
+        if (PolynomialKernel::Expanded(*operand, expanded))
+            *operand = expanded;
+        else
+        {
+            // Expansion works in place: on a private copy.
+            operand->ResolveNode();
+            *operand = operand->Expanded();
+        }
+    }
+    return GCD(a, b);
 }
 
 namespace

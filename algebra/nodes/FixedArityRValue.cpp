@@ -9,6 +9,7 @@
 #include <bit>
 #include <cstdint>
 #include <cwctype>
+#include <utility>
 
 template <int Arity> FixedArityRValue<Arity>::FixedArityRValue() = default;
 
@@ -119,9 +120,10 @@ ZRReal FixedArityRValue<Arity>::EvaluateSubstituted(const SymScalar& variable, c
 
 template <int Arity> SymScalar FixedArityRValue<Arity>::PerformChildren()
 {
-    Operands performed;
-    for (int index = 0; index < Arity; ++index)
-        performed[index] = operands[index].Node()->Perform();
+    // Each handle is made from its performed operand, first to last: a
+    // default handle would build an integer node only to drop it again.
+    const auto performed = [this]<size_t... Index>(std::index_sequence<Index...>)
+    { return Operands{operands[Index].Node()->Perform()...}; }(std::make_index_sequence<Arity>{});
     return SymScalar(RebuildFrom(performed));
 }
 

@@ -266,7 +266,12 @@ ZRReal NaryRValue::EvaluateSubstituted(const SymScalar& variable, const ZRReal& 
 
 SymScalar NaryRValue::PerformChildren()
 {
-    return Rebuilt(Mapped([](RValue& operand) { return operand.Perform(); }));
+    // The new node takes the performed operands' list rather than a copy.
+    SymScalarList performed = Mapped([](RValue& operand) { return operand.Perform(); });
+    auto* node = static_cast<NaryRValue*>(RebuildFromList(SymScalarList()));
+    node->operands.SwapElements(performed);
+    node->operands.ForEach([node](const SymScalar& operand) { node->RaiseHeightAbove(operand); });
+    return SymScalar(node);
 }
 
 void NaryRValue::VisitChildren(SymScalarFunctional& walker)
@@ -431,18 +436,20 @@ void NaryRValue::Flatten()
     // Performed operands rarely nest: then the list stays as it is, uncopied.
     if (!operands.ContainsType(TypeCode()))
         return;
-    SymScalarList kept;
-    SymScalarList spliced;
-    operands.ForEach(
-        [&](const SymScalar& operand)
+    // The nested operands leave the list and their own operands follow the
+    // kept ones, which stay where they are.
+    std::vector<SymScalar> nested;
+    const int32_t typeCode = TypeCode();
+    operands.RemoveWhere(
+        [&](SymScalar& operand)
         {
-            if (operand.Node()->TypeCode() == TypeCode())
-                spliced.AppendAll(static_cast<const NaryRValue&>(*operand.Node()).operands);
-            else
-                kept.AppendCopy(operand);
+            if (operand.Node()->TypeCode() != typeCode)
+                return false;
+            nested.push_back(std::move(operand));
+            return true;
         });
-    kept.AppendAll(spliced);
-    operands.SwapElements(kept);
+    for (const SymScalar& node : nested)
+        operands.AppendAll(static_cast<const NaryRValue&>(*node.Node()).operands);
 }
 
 SymScalar NaryRValue::FoldNumbers() const

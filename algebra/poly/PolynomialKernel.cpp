@@ -3,6 +3,7 @@
 #include "algebra/base/AlgebraCancel.h"
 #include "algebra/nodes/PowerRValue.h"
 #include "algebra/nodes/RVNumeric.h"
+#include "algebra/nodes/RVVariable.h"
 #include "algebra/nodes/SumRValue.h"
 #include "algebra/poly/Polynomial.h"
 #include "algebra/scalar/SymScalarComparison.h"
@@ -530,6 +531,29 @@ bool PolynomialKernel::Derivative(const SymScalar& sum, const SymScalar& variabl
     return true;
 }
 
+bool PolynomialKernel::Expanded(const SymScalar& expression, SymScalar& expanded)
+{
+    // A free variable has no inside that expanding could change, so the
+    // kernel's canonical form is the tree's.
+    PolynomialKernel kernel;
+    if (!kernel.AddGenerators(expression) || !kernel.GeneratorsAreFreeVariables())
+        return false;
+    kernel.Start();
+    AlgebraCancel::CheckCancel();
+    expanded = KernelPolynomial(kernel, expression).Expression();
+    return true;
+}
+
+bool PolynomialKernel::GeneratorsAreFreeVariables() const
+{
+    return std::all_of(generators.begin(), generators.end(),
+                       [](const SymScalar& generator)
+                       {
+                           return TypeOf(generator) == VariableTypeCode &&
+                                  !static_cast<const RVVariable&>(*generator.Node()).IsBound();
+                       });
+}
+
 template <typename Operation>
 bool PolynomialKernel::OnPair(const SymScalar& a, const SymScalar& b, SymScalar& result, Operation operation)
 {
@@ -745,12 +769,74 @@ SymScalar KernelPolynomial::TermExpression(int64_t index, std::vector<ulong>& ex
     return SymScalar(new ProductRValue(factors)).Node()->PerformOwn();
 }
 
+
+bool KernelPolynomial::BuildCanonicalSum(SymScalarList& terms) const
+{
+    const size_t count = kernel.GeneratorCount();
+    // The powers of each generator by exponent, made once and shared by the
+    // terms that hold them.
+    std::vector<std::vector<SymScalar>> powers(count);
+    std::vector<ulong> exponents(count + 1, 0);
+    KernelRational coefficient;
+    const ReverseCanonicalComparison factorOrder;
+    const CanonicalComparison termOrder;
+    const SymScalar* previous = nullptr;
+    for (int64_t i = Length() - 1; i >= 0; --i)
+    {
+        if (i % TermsBetweenChecks == 0)
+            AlgebraCancel::CheckCancel();
+        fmpq_mpoly_get_term_coeff_fmpq(coefficient.value, value, i, kernel.Context());
+        fmpq_mpoly_get_term_exp_ui(exponents.data(), value, i, kernel.Context());
+        SymScalarList factors;
+        for (size_t g = 0; g < count; ++g)
+        {
+            const ulong exponent = exponents[g];
+            if (exponent == 1)
+                factors.AppendCopy(kernel.Generator(g));
+            else if (exponent > 1)
+            {
+                std::vector<SymScalar>& ofGenerator = powers[g];
+                if (ofGenerator.size() <= exponent)
+                    ofGenerator.resize(exponent + 1, SymScalar(static_cast<RValue*>(nullptr)));
+                SymScalar& power = ofGenerator[exponent];
+                if (!power.Node())
+                    power = SymScalar(new PowerRValue(kernel.Generator(g), SymScalar(static_cast<int>(exponent))))
+                                .Node()
+                                ->PerformOwn();
+                factors.AppendCopy(power);
+            }
+        }
+        const SymScalar number = FromFmpq(coefficient.value);
+        if (!number.IsOne() || factors.Count() == 0)
+            factors.AppendCopy(number);
+        // Distinct free variables never merge, so performing a term would
+        // only sort its factors: in order they stand as performed.
+        if (!factors.IsSorted(factorOrder))
+            return false;
+        const SymScalar term =
+            factors.Count() == 1 ? *factors.FirstScalar() : SymScalar(new ProductRValue(factors));
+        // The terms are distinct monomials, so performing the sum would only
+        // sort them, its number first.
+        if (previous && (term.Node()->IsNumber() || previous->CompareWith(term, termOrder) == 1))
+            return false;
+        terms.AppendCopy(term);
+        previous = terms.LastScalar();
+    }
+    return true;
+}
+
 SymScalar KernelPolynomial::Expression() const
 {
     const int64_t length = Length();
     if (length == 0)
         return SymScalar(0);
     AlgebraException::CheckOperandCount(static_cast<int32_t>(std::min<int64_t>(length, INT32_MAX)));
+    if (kernel.GeneratorsAreFreeVariables())
+    {
+        SymScalarList terms;
+        if (BuildCanonicalSum(terms))
+            return terms.Count() == 1 ? *terms.FirstScalar() : SymScalar(new SumRValue(terms));
+    }
     std::vector<ulong> exponents(kernel.GeneratorCount() + 1, 0);
     if (length == 1)
         return TermExpression(0, exponents);

@@ -7,6 +7,7 @@
 #include <vector>
 
 class Polynomial;
+class SymScalarList;
 
 // The polynomial kernel: multivariate polynomials with rational coefficients
 // held by FLINT, in which the engine multiplies out, divides and takes gcds
@@ -97,6 +98,14 @@ public:
     // chain rule of the tree path).
     static bool Derivative(const SymScalar& sum, const SymScalar& variable, SymScalar& derivative);
 
+    // The expression multiplied out in canonical form, as expanding and
+    // performing its tree gives it; false when it is not polynomial or a
+    // generator is not a free variable.
+    static bool Expanded(const SymScalar& expression, SymScalar& expanded);
+
+    // Every generator is a variable that no value is bound to.
+    bool GeneratorsAreFreeVariables() const;
+
     // The generator and exponent a factor contributes; false for a factor
     // that breaks polynomiality. Numbers answer true with no generator.
     static bool SplitFactor(const SymScalar& factor, SymScalar& generator, uint32_t& exponent);
@@ -145,7 +154,8 @@ public:
 
     int64_t Length() const;
     // The canonical expression: each term's product performed, then the sum
-    // of the terms performed once.
+    // of the terms performed once. Over free variables alone the tree is
+    // built as performing would leave it, without performing.
     SymScalar Expression() const;
 
     fmpq_mpoly_struct* Value() { return value; }
@@ -156,6 +166,10 @@ private:
     // term (coefficient times generator powers) added to this value.
     void AddTerm(const SymScalar& term);
     SymScalar TermExpression(int64_t index, std::vector<ulong>& exponents) const;
+    // The terms, each as performing its product would leave it, into terms
+    // in the order performing the sum would give; false when the kernel's
+    // order is not that order, and the terms are then to be performed.
+    bool BuildCanonicalSum(SymScalarList& terms) const;
 
     PolynomialKernel& kernel;
     fmpq_mpoly_t value;

@@ -37,6 +37,21 @@ public:
     void AppendNewNodes(const SymScalarList& other);
     // Removes and deletes every element.
     void DeleteAll();
+    // Removes and deletes, in one pass, the elements for which picks answers
+    // true; picks may move the element out first. The others stay in place,
+    // uncopied.
+    template <typename Picks> void RemoveWhere(Picks picks)
+    {
+        ZRList::RemoveWhere(
+            [&picks](void* element)
+            {
+                auto* scalar = static_cast<SymScalar*>(element);
+                if (!picks(*scalar))
+                    return false;
+                delete scalar;
+                return true;
+            });
+    }
     // Moves the first (last) element into x; false for an empty list.
     bool PopFront(SymScalar& x);
     bool PopBack(SymScalar& x);

@@ -50,6 +50,10 @@ const KernelProductCase kernelProducts[] = {
     {"RationalCoefficients", [] { return Performed(SymScalarDivide(X(), SymScalar(2)) + SymScalar(1)); },
      [] { return Performed(X() * SymScalar(2) + SymScalar(3)); }, L"(3+(x*7/2)+(x)^(2))"},
     {"Cancelling", [] { return Performed(X() + Y()); }, [] { return SymScalar(0); }, L"0"},
+    {"FreeVariablesWithUnitAndNegativeCoefficients",
+     [] { return Performed(X() - SymScalarDivide(Y(), SymScalar(2)) + SymScalar(1)); },
+     [] { return Performed(X() * Y() + Y()); },
+     L"(y+(y*x*2)+(y*(x)^(2))+((y)^(2)*(-1/2))+((y)^(2)*x*(-1/2)))"},
 };
 
 class KernelProduct : public ::testing::TestWithParam<KernelProductCase>
@@ -65,6 +69,39 @@ TEST_P(KernelProduct, GivesTheTreePathsCanonicalForm)
 }
 
 INSTANTIATE_TEST_SUITE_P(PolynomialKernel, KernelProduct, ::testing::ValuesIn(kernelProducts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct KernelExpandedCase
+{
+    const char* name;
+    SymScalar (*expression)();
+    bool taken;
+};
+
+// Only free variables as generators: expanding a tree also works inside a
+// function's argument, which the kernel leaves alone.
+const KernelExpandedCase kernelExpansions[] = {
+    {"UnperformedMonomials",
+     [] { return SumOf({ProductOf({X(), X(), SymScalar(3)}), ProductOf({Y(), X()}), SymScalar(1), X()}); }, true},
+    {"LikeTermsCancel", [] { return SumOf({ProductOf({X(), Y()}), ProductOf({Y(), X(), SymScalar(-1)})}); },
+     true},
+    {"ASineIsNoFreeVariable", [] { return Performed(sin(X() + SymScalar(1)) + Y()); }, false},
+    {"ASumAsAFactor", [] { return ProductOf({X() + SymScalar(1), Y()}); }, false},
+};
+
+class KernelExpanded : public ::testing::TestWithParam<KernelExpandedCase>
+{
+};
+
+TEST_P(KernelExpanded, GivesTheTreesExpansion)
+{
+    SymScalar expanded;
+    ASSERT_EQ(PolynomialKernel::Expanded(GetParam().expression(), expanded), GetParam().taken);
+    if (GetParam().taken)
+        EXPECT_EQ(Text(expanded), Text(ExpandedCopy(GetParam().expression())));
+}
+
+INSTANTIATE_TEST_SUITE_P(PolynomialKernel, KernelExpanded, ::testing::ValuesIn(kernelExpansions),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PolynomialKernel, RefusesWhatIsNotPolynomial)
@@ -180,6 +217,12 @@ const KernelDerivativeCase kernelDerivatives[] = {
     {"OtherGeneratorsAreConstants",
      [] { return Performed(sin(Y()) * pow(X(), SymScalar(2)) + sqrt(Y()) * X()); }, true,
      L"((y)^(1/2)+(sin(y)*x*2))"},
+    {"FreeVariablesOnly",
+     [] {
+         return Performed(pow(X(), SymScalar(3)) * pow(Y(), SymScalar(2)) * SymScalar(-2) +
+                          SymScalarDivide(X() * Y(), SymScalar(3)) + X() + Y());
+     },
+     true, L"(1+(y*1/3)+((y)^(2)*(x)^(2)*(-6)))"},
     {"SineOfTheVariable", [] { return Performed(sin(X()) * X() + X()); }, false, L"(1+sin(x)+(cos(x)*x))"},
     {"RootOfTheVariable", [] { return Performed(sqrt(X()) + X()); }, false, L"(1+((x)^((-1/2))*1/2))"},
     {"FreeOfTheVariable", [] { return Performed(Y() + SymScalar(1)); }, false, L"0"},

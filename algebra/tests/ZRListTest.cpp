@@ -342,6 +342,64 @@ INSTANTIATE_TEST_SUITE_P(Cases, ZRListSwapPositions,
                          [](const ::testing::TestParamInfo<SwapCase>& info)
                          { return std::string(info.param.what); });
 
+struct RemoveWhereCase
+{
+    const char* what;
+    std::vector<int> values;
+    std::vector<int> picked;
+    std::vector<int> expected;
+};
+
+void PrintTo(const RemoveWhereCase& test, std::ostream* stream)
+{
+    *stream << test.what;
+}
+
+class ZRListRemoveWhere : public ::testing::TestWithParam<RemoveWhereCase>
+{
+};
+
+TEST_P(ZRListRemoveWhere, UnlinksThePickedNodesInOnePass)
+{
+    const RemoveWhereCase& removal = GetParam();
+    NodeList list;
+    Fill(list, removal.values);
+    std::vector<int> asked;
+    list.RemoveWhere(
+        [&](void* element)
+        {
+            asked.push_back(ValueOf(element));
+            return std::find(removal.picked.begin(), removal.picked.end(), ValueOf(element)) !=
+                   removal.picked.end();
+        });
+    // Every element is asked about once, from the head.
+    EXPECT_EQ(asked, removal.values);
+    EXPECT_EQ(Contents(list), removal.expected);
+    EXPECT_EQ(list.Count(), static_cast<int32_t>(removal.expected.size()));
+    if (removal.expected.empty())
+        EXPECT_EQ(list.TailNode(), nullptr);
+    else
+    {
+        EXPECT_EQ(ValueOf(list.Back()), removal.expected.back());
+        EXPECT_EQ(list.TailNode()->next, list.HeadNode());
+    }
+    // The list still grows at its tail.
+    list.Append(Element(99));
+    EXPECT_EQ(ValueOf(list.Back()), 99);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ZRListRemoveWhere,
+    ::testing::Values(RemoveWhereCase{"Empty", {}, {}, {}}, RemoveWhereCase{"None", {0, 1, 2}, {}, {0, 1, 2}},
+                      RemoveWhereCase{"All", {0, 1, 2}, {0, 1, 2}, {}},
+                      RemoveWhereCase{"TheOnlyElement", {5}, {5}, {}},
+                      RemoveWhereCase{"TheHead", {0, 1, 2}, {0}, {1, 2}},
+                      RemoveWhereCase{"TheTail", {0, 1, 2}, {2}, {0, 1}},
+                      RemoveWhereCase{"NeighboursInside", {0, 1, 2, 3, 4}, {1, 2}, {0, 3, 4}},
+                      RemoveWhereCase{"HeadAndTail", {0, 1, 2, 3}, {0, 3}, {1, 2}},
+                      RemoveWhereCase{"AllButTheTail", {0, 1, 2}, {0, 1}, {2}}),
+    [](const ::testing::TestParamInfo<RemoveWhereCase>& info) { return std::string(info.param.what); });
+
 TEST(ZRListSort, SortsRandomListsOfManySizes)
 {
     std::mt19937 random(12345);
