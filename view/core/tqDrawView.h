@@ -50,6 +50,10 @@ public:
     class Mode;
     class SelectMode;
     class DrawPointMode;
+    class DrawLineMode;
+    class DrawVectorMode;
+    class DrawPolyLineMode;
+    class DrawLineInfiniteMode;
     class ImageVisitor;
     class GetItemImageVisitor;
     class DrawVisitor;
