@@ -57,6 +57,20 @@ TEST_F(SegmentTool, ClickMoveClickMakesOneSegmentWithTwoNewPointsAndEndsIt)
     EXPECT_LT(Distance(EndOf(segment, true), Model(wxPoint(300, 160))), 1e-9);
 }
 
+TEST_F(SegmentTool, ThePreviewRunsFromTheStartToThePointerUntilCancelled)
+{
+    auto* tool = Install<tqDrawView::DrawLineMode>();
+    Click(wxPoint(100, 100));
+    MoveTo(wxPoint(200, 120));
+    MoveTo(wxPoint(260, 180));
+    const wxPoint middle(180, 140);
+    EXPECT_TRUE(HasInkNear(CaptureWindow(view->GetCanvas()), middle, 1));
+    tool->Cancel();
+    EXPECT_FALSE(tool->IsUnderWay());
+    EXPECT_FALSE(HasInkNear(CaptureWindow(view->GetCanvas()), middle, 1));
+    EXPECT_TRUE(ItemsOf<tqLineSegment>().empty());
+}
+
 TEST_F(SegmentTool, PressDragReleaseMakesASegmentInOneGesture)
 {
     auto* tool = Install<tqDrawView::DrawLineMode>();
@@ -297,6 +311,17 @@ TEST_P(InfiniteLineInEmptySpace, IsFreeThroughBothPositionsAndPlacesNoPoints)
 INSTANTIATE_TEST_SUITE_P(InfiniteLineTool, InfiniteLineInEmptySpace,
                          testing::Values(LineGesture{"ClickThenClick", false}, LineGesture{"PressDragRelease", true}),
                          [](const testing::TestParamInfo<LineGesture>& info) { return std::string(info.param.name); });
+
+TEST_F(InfiniteLineTool, ThePreviewLineRunsThroughTheAnchorAndThePointerBeyondBoth)
+{
+    Install<tqDrawView::DrawLineInfiniteMode>();
+    Click(wxPoint(150, 150));
+    MoveTo(wxPoint(180, 160));
+    MoveTo(wxPoint(200, 170));
+    // Beyond the pointer, on the line through (150, 150) and (200, 170).
+    EXPECT_TRUE(HasInkNear(CaptureWindow(view->GetCanvas()), wxPoint(300, 210), 1));
+    EXPECT_TRUE(ItemsOf<tqLineInfinite>().empty());
+}
 
 TEST_F(InfiniteLineTool, UndoWhileWaitingForTheSecondClickCancels)
 {
