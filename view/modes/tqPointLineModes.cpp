@@ -452,22 +452,32 @@ void tqDrawView::DrawLineInfiniteMode::OnMouse(wxMouseEvent& event)
         ConstrainToAxis(event, zoom->ModelToDevicePixel(anchor));
     s_point position = zoom->DevicePixelToModel(event.GetPosition());
     if (tqDoc* doc = view->GetDoc())
+        TrackHoverPoint(*doc, *zoom, position);
+    Step(event, *zoom, position);
+    UpdatePreview(position);
+}
+
+void tqDrawView::DrawLineInfiniteMode::TrackHoverPoint(tqDoc& doc, tqZoom& zoom, s_point& position)
+{
+    const bool hadHover = !hoverPoint.expired();
+    hoverPoint = doc.FindPointAt(PickBox(zoom, position));
+    const auto point = std::dynamic_pointer_cast<tqPoint>(hoverPoint.lock());
+    if (!point)
     {
-        const bool hadHover = !hoverPoint.expired();
-        hoverPoint = doc->FindPointAt(PickBox(*zoom, position));
-        if (const auto point = std::dynamic_pointer_cast<tqPoint>(hoverPoint.lock()))
-        {
-            point->GetPosition(position);
-            if (!point->IsSelected())
-            {
-                doc->DeselectAll();
-                point->SetSelected(true);
-                doc->SelectionChanged();
-            }
-        }
-        else if (hadHover)
-            doc->DeselectAll();
+        if (hadHover)
+            doc.DeselectAll();
+        return;
     }
+    point->GetPosition(position);
+    if (point->IsSelected())
+        return;
+    doc.DeselectAll();
+    point->SetSelected(true);
+    doc.SelectionChanged();
+}
+
+void tqDrawView::DrawLineInfiniteMode::Step(const wxMouseEvent& event, tqZoom& zoom, const s_point& position)
+{
     switch (state)
     {
     case Idle:
@@ -479,7 +489,7 @@ void tqDrawView::DrawLineInfiniteMode::OnMouse(wxMouseEvent& event)
         }
         break;
     case Pressed:
-        if (PixelDistance(*zoom, anchor, position) < LineClickPixels)
+        if (PixelDistance(zoom, anchor, position) < LineClickPixels)
         {
             if (event.LeftUp())
                 state = AwaitingSecondClick;
@@ -497,6 +507,10 @@ void tqDrawView::DrawLineInfiniteMode::OnMouse(wxMouseEvent& event)
             Finish(position);
         break;
     }
+}
+
+void tqDrawView::DrawLineInfiniteMode::UpdatePreview(const s_point& position)
+{
     const std::optional<s_line> line = state != Idle ? LineThrough(anchor, position) : std::nullopt;
     if (state != Idle && view->GetCanvas())
     {

@@ -176,6 +176,12 @@ protected:
     bool CommitLine(const s_point& position);
     // Ends the gesture with the commit.
     void Finish(const s_point& position);
+    // The point under the pointer, selected while it is there; the
+    // position moves onto it.
+    void TrackHoverPoint(tqDoc& doc, tqZoom& zoom, s_point& position);
+    // The gesture's next state for the event.
+    void Step(const wxMouseEvent& event, tqZoom& zoom, const s_point& position);
+    void UpdatePreview(const s_point& position);
 
     tqItemWeakPtr hoverPoint;
     tqItemWeakPtr firstPoint;
