@@ -1,6 +1,5 @@
 #include "view/modes/tqPointLineModes.h"
 
-#include "document/core/tqDocItemSet.h"
 #include "document/core/tqDocUpdateBatch.h"
 #include "document/items/EngineObjectQueries.h"
 #include "document/items/tqLineInfinite.h"
@@ -17,39 +16,16 @@
 #include "render/context/bzDC.h"
 #include "render/images/base/tqItemImage.h"
 #include "render/transform/tqZoom.h"
+#include "view/modes/DrawingTools.h"
 
 #include <wx/translation.h>
 
+using namespace DrawingTools;
+
 namespace
 {
-// The side of the square around the pointer in which the tools pick and snap.
-constexpr int PickPixels = 10;
-// A left-button drag longer than this ends a segment where it is released.
-constexpr int DragThreshold = 5;
 // A press and release of the infinite-line tool closer than this is a click.
 constexpr int LineClickPixels = 6;
-
-s_region PickBox(const tqZoom& zoom, const s_point& centre)
-{
-    return zoom.PickRegionAround(centre, PickPixels / 2);
-}
-
-bool HoldsKind(const RefCountPtr& handle, int32_t kind)
-{
-    const gobject* object = gobject_ptr_object(handle);
-    return object && object->kind_code() == kind;
-}
-
-s_point PositionOf(const RefCountPtr& point)
-{
-    const gobject* object = gobject_ptr_object(point);
-    return object ? object->get_point() : s_point(0, 0);
-}
-
-double PixelDistance(const tqZoom& zoom, const s_point& a, const s_point& b)
-{
-    return zoom.ModelLengthToPixels(s_vector(b.x - a.x, b.y - a.y).length());
-}
 
 // The line through the two positions; none when they coincide.
 std::optional<s_line> LineThrough(const s_point& a, const s_point& b)
@@ -59,19 +35,6 @@ std::optional<s_line> LineThrough(const s_point& a, const s_point& b)
     s_line line(s_vector(a.y - b.y, b.x - a.x), a);
     line.normalize();
     return line;
-}
-
-size_t ItemCount(tqDoc& doc)
-{
-    return doc.GetItemSet() ? doc.GetItemSet()->Size() : 0;
-}
-
-// Draws a temporary item that wraps an engine object with the view's image
-// of its class.
-void DrawWrapped(tqDrawView& view, bzDC* dc, tqZoom* zoom, const tqItemPtr& item)
-{
-    if (tqItemImage* image = view.GetImage(item))
-        image->Draw(dc, zoom, item);
 }
 } // namespace
 
@@ -194,13 +157,8 @@ void tqDrawView::DrawLineMode::OnMouse(wxMouseEvent& event)
     {
         if (event.ShiftDown())
             ConstrainToAxis(event, zoom->ModelToDevicePixel(pressPosition));
-        if (event.LeftIsDown() &&
-            PixelDistance(*zoom, PositionOf(startPoint), zoom->DevicePixelToModel(event.GetPosition())) >
-                DragThreshold)
-        {
+        if (CaptureDragAway(*view, *zoom, event, startPoint))
             dragged = true;
-            view->CaptureMouse(false);
-        }
     }
     DrawPointMode::OnMouse(event);
 }
@@ -224,10 +182,7 @@ void tqDrawView::DrawLineMode::Cancel()
 {
     previewSegment = RefCountPtr();
     startPoint = RefCountPtr();
-    if (!view)
-        return;
-    view->OnUpdate(nullptr, nullptr);
-    view->ReleaseMouse(false);
+    RepaintAndRelease(view);
 }
 
 void tqDrawView::DrawLineMode::OnLeftDown(wxMouseEvent& event)
@@ -281,45 +236,28 @@ bool tqDrawView::DrawLineMode::CommitJoin(wxMouseEvent& event, const wxString& l
     tqZoom* zoom = view ? view->GetZoom() : nullptr;
     if (!zoom || !startPoint)
         return false;
-    const s_point end = zoom->DevicePixelToModel(event.GetPosition());
-    if (PickBox(*zoom, end).contains(PositionOf(startPoint)))
-        return false;
     tqDoc* doc = view->GetDoc();
-    if (!doc)
+    if (Covers(*zoom, event.GetPosition(), startPoint) || !doc)
         return false;
-    bool joined = false;
-    bool addedWithoutObject = false;
-    {
-        tqDocUndo undo(doc, label);
-        tqDocUpdateBatch batch(doc);
-        const int addedBefore = AddedPoints();
-        const size_t itemsBefore = ItemCount(*doc);
-        const tqItemWeakPtr startItem = AddPointAt(zoom->ModelToDevicePixel(pressPosition));
-        const tqItemWeakPtr endItem = AddPointAt(event.GetPosition());
-        if (keepPoints)
-        {
-            lastStartItem = startItem;
-            lastEndPointItem = endItem;
-            lastEndItem = endItem;
-        }
-        made->reset();
-        const tqItemPtr startAlive = startItem.lock();
-        const tqItemPtr endAlive = endItem.lock();
-        if (startAlive && endAlive && startAlive != endAlive)
-        {
-            *made = join(startItem, endItem);
-            joined = !made->expired();
-        }
-        // The object may be one that joined the two points already; then
-        // only new points change the document.
-        const bool addedPoints = AddedPoints() != addedBefore;
-        addedWithoutObject = !joined && addedPoints;
-        if (addedPoints || (joined && ItemCount(*doc) != itemsBefore))
-            undo.unchanged = false;
-    }
-    if (addedWithoutObject)
-        doc->UpdateAllViews();
-    return joined;
+    return RecordCommit(
+        *doc, label,
+        [&] {
+            const tqItemWeakPtr startItem = AddPointAt(zoom->ModelToDevicePixel(pressPosition));
+            const tqItemWeakPtr endItem = AddPointAt(event.GetPosition());
+            if (keepPoints)
+            {
+                lastStartItem = startItem;
+                lastEndPointItem = endItem;
+                lastEndItem = endItem;
+            }
+            made->reset();
+            const tqItemPtr startAlive = startItem.lock();
+            const tqItemPtr endAlive = endItem.lock();
+            if (startAlive && endAlive && startAlive != endAlive)
+                *made = join(startItem, endItem);
+            return !made->expired();
+        },
+        [this] { return AddedPoints(); });
 }
 
 bool tqDrawView::DrawLineMode::CommitSegment(wxMouseEvent& event)
