@@ -10,9 +10,14 @@
 #include "document/results/tqItemSymbolicResult.h"
 #include "document/tests/BackgroundEvaluationSupport.h"
 #include "geometry/solver/gobject.h"
+#include "view/core/tqCanvas.h"
+#include "view/core/tqDrawView.h"
+#include "view/modes/tqCircleConicModes.h"
+#include "view/modes/tqPointLineModes.h"
 
 #include <gtest/gtest.h>
 #include <wx/artprov.h>
+#include <wx/cmdproc.h>
 #include <wx/aui/auibook.h>
 #include <wx/dir.h>
 #include <wx/ffile.h>
@@ -24,6 +29,7 @@
 #include <wx/settings.h>
 #include <wx/stdpaths.h>
 #include <wx/testing.h>
+#include <wx/uiaction.h>
 #include <wx/xrc/xmlres.h>
 
 #include <algorithm>
@@ -33,6 +39,9 @@
 
 #include <string>
 #include <vector>
+
+// Xlib's macros (None, Bool, Status) must come after the toolkit's headers.
+#include "widgets/tests/RootCapture.h"
 
 namespace
 {
@@ -464,5 +473,105 @@ TEST_F(Startup, SavedGermanTranslatesTheStatusLineAndKeepsThePoint)
     EXPECT_EQ(wxString::Format("%.1f", 2.5), "2.5");
     Stop();
     std::setlocale(LC_ALL, "C");
+}
+// Whether anything darker than a light grey lies within a pixel of the
+// place in the capture.
+bool HasInkAt(const wxImage& capture, const wxPoint& place)
+{
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+        {
+            const int x = place.x + dx;
+            const int y = place.y + dy;
+            if (x >= 0 && y >= 0 && x < capture.GetWidth() && y < capture.GetHeight() &&
+                capture.GetRed(x, y) + capture.GetGreen(x, y) + capture.GetBlue(x, y) < 600)
+                return true;
+        }
+    return false;
+}
+
+// The user's drawing round in the program's own window: a triangle with the
+// polygon tool, a circle on one of its sides with the circle tool, a pan by
+// a right-drag with Control held, and Undo back to the empty figure.
+TEST_F(Startup, ATriangleAndACircleDrawnPannedAndUndone)
+{
+    Start();
+    auto* figure = dynamic_cast<tqDoc*>(app->GetDocManager()->GetCurrentDocument());
+    ASSERT_NE(figure, nullptr);
+    auto* view = dynamic_cast<tqDrawView*>(figure->GetFirstView());
+    ASSERT_NE(view, nullptr);
+    wxWindow* canvas = view->GetCanvas();
+    ASSERT_NE(canvas, nullptr);
+    const size_t stepsBefore = figure->GetCommandProcessor()->GetCommands().GetCount();
+    wxUIActionSimulator simulator;
+    // As the tool commands install a tool: the selection cleared, the
+    // current tool reset, then the new one set.
+    auto install = [&](const tqDrawView::ModePtr& tool) {
+        figure->DeselectAll();
+        if (tqDrawView::ModePtr current = view->GetCurrentMode())
+            current->Reset();
+        view->SetMode(tool);
+        Settle();
+    };
+    auto moveTo = [&](const wxPoint& at) {
+        simulator.MouseMove(canvas->ClientToScreen(at));
+        Settle();
+    };
+    auto click = [&](const wxPoint& at) {
+        moveTo(at);
+        simulator.MouseDown();
+        Settle();
+        simulator.MouseUp();
+        Settle();
+    };
+
+    const wxPoint a(150, 150), b(350, 150), c(250, 300);
+    install(std::make_shared<tqDrawView::DrawPolyLineMode>(view));
+    for (const wxPoint& vertex : {a, b, c, a})
+        click(vertex);
+    // The circle's centre on the side from a to b, its rim 50 pixels below.
+    const wxPoint centre(250, 150);
+    install(std::make_shared<tqDrawView::DrawCircleMode>(view));
+    click(centre);
+    click(centre + wxPoint(0, 50));
+
+    // Control held makes the right-drag pan; the drag follows the pointer
+    // from its first motion.
+    const wxPoint from(420, 320);
+    const wxPoint offset(40, 28);
+    const int motions = 4;
+    const wxPoint shift = offset - offset / motions;
+    simulator.KeyDown(WXK_CONTROL);
+    moveTo(from);
+    simulator.MouseDown(wxMOUSE_BTN_RIGHT);
+    Settle();
+    for (int motion = 1; motion <= motions; ++motion)
+        moveTo(from + offset * motion / motions);
+    simulator.MouseUp(wxMOUSE_BTN_RIGHT);
+    Settle();
+    simulator.KeyUp(WXK_CONTROL);
+    // The pointer leaves the figure, so that no preview covers it.
+    moveTo(wxPoint(600, 500));
+    canvas->Refresh();
+    canvas->Update();
+    Settle();
+    const wxImage shown = CaptureRootWithXlib(canvas->GetScreenRect());
+    ASSERT_TRUE(shown.IsOk());
+    for (const wxPoint& onSide : {wxPoint(320, 150), (b + c) / 2, (c + a) / 2})
+        EXPECT_TRUE(HasInkAt(shown, onSide + shift)) << "no side at " << onSide.x << "," << onSide.y;
+    for (const wxPoint& onRim : {wxPoint(250, 100), wxPoint(285, 115)})
+        EXPECT_TRUE(HasInkAt(shown, onRim + shift)) << "no rim at " << onRim.x << "," << onRim.y;
+    EXPECT_FALSE(HasInkAt(shown, wxPoint(250, 100))) << "the figure did not move with the pan";
+
+    std::vector<wxString> steps;
+    size_t index = 0;
+    for (const wxObject* command : figure->GetCommandProcessor()->GetCommands())
+        if (index++ >= stepsBefore)
+            steps.push_back(static_cast<const wxCommand*>(command)->GetName());
+    EXPECT_EQ(steps, (std::vector<wxString>{"Add Line Segment", "Add Line Segment", "Add Line Segment",
+                                            "Add Polygon", "Add Circle"}));
+    for (int undo = 0; undo < 5; ++undo)
+        Command(wxID_UNDO);
+    EXPECT_TRUE(figure->GetDrawOrderRanks().empty()) << "Undo five times leaves items";
 }
 } // namespace

@@ -53,6 +53,10 @@ public:
     class DragGridMode;
     class DragMode;
     class DrawPointMode;
+    class DrawLineMode;
+    class DrawVectorMode;
+    class DrawPolyLineMode;
+    class DrawLineInfiniteMode;
     class DrawCircleMode;
     class DrawCentralConicMode;
     class DrawParabolaMode;

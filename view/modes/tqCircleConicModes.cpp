@@ -1,6 +1,5 @@
 #include "view/modes/tqCircleConicModes.h"
 
-#include "document/core/tqDocUpdateBatch.h"
 #include "document/items/EngineObjectQueries.h"
 #include "document/items/tqCircle.h"
 #include "document/items/tqConic.h"
@@ -13,55 +12,17 @@
 #include "geometry/solver/graph_kind.h"
 #include "geometry/solver/gsegment.h"
 #include "numeric/conic_constructions.h"
-#include "render/images/base/tqItemImage.h"
 #include "render/transform/tqZoom.h"
+#include "view/modes/DrawingTools.h"
 
 #include <wx/translation.h>
 
-#include <cmath>
-#include <functional>
+using namespace DrawingTools;
 
 namespace
 {
-// The side of the square around a commit's pixel that must not hold an
-// earlier point of the object.
-constexpr int PickPixels = 10;
-// How far the pointer must leave the first point before a release commits.
-constexpr int DragThreshold = 5;
 // The display-properties category whose pen draws the ellipse tool's axis.
 constexpr int PreviewAxisCategory = 26;
-
-gobject* Held(const RefCountPtr& handle, int32_t kind)
-{
-    gobject* object = gobject_ptr_object(handle);
-    return object && object->kind_code() == kind ? object : nullptr;
-}
-
-bool IsPoint(const gobject* object)
-{
-    return object && object->kind_code() == graph_kind::gpoint;
-}
-
-s_point PositionOf(const RefCountPtr& point)
-{
-    const gobject* object = gobject_ptr_object(point);
-    return object ? object->get_point() : s_point(0, 0);
-}
-
-// Whether the pick box about the pixel holds the engine point.
-bool Covers(const tqZoom& zoom, const wxPoint& pixel, const RefCountPtr& point)
-{
-    return point && zoom.PickRegionAround(zoom.DevicePixelToModel(pixel), PickPixels / 2).contains(PositionOf(point));
-}
-
-// Whether the pointer has left the engine point by more than the drag threshold.
-bool DraggedAway(const tqZoom& zoom, const wxPoint& pixel, const RefCountPtr& point)
-{
-    const s_point pointer = zoom.DevicePixelToModel(pixel);
-    const s_point from = PositionOf(point);
-    const double distance = std::hypot((pointer.x - from.x).Value(), (pointer.y - from.y).Value());
-    return zoom.ModelLengthToPixels(ZRReal(distance)) > DragThreshold;
-}
 
 // The pressed state of the tool's gesture moves on: a fresh preview point
 // follows the pointer from now on, and the one that was there stays put.
@@ -70,42 +31,9 @@ RefCountPtr FreshPreviewPoint()
     return RefCountPtr(new gpoint(s_point(0, 0)));
 }
 
-void DrawWrapped(tqDrawView& view, bzDC& dc, tqZoom* zoom, const tqItemPtr& item)
+bool IsPoint(const gobject* object)
 {
-    if (tqItemImage* image = view.GetImage(item))
-        image->Draw(&dc, zoom, item);
-}
-
-// One commit of a tool: the label's undo step and an update batch around
-// placing the points and making the object. The step is recorded when the
-// object was made, and also when only points were added on the way, so
-// that undo takes them back; without an object the views are brought up to
-// date once the step has closed.
-bool RunCommit(tqDoc& doc, const wxString& label, const std::function<bool()>& make,
-               const std::function<int()>& addedPoints)
-{
-    const int before = addedPoints();
-    bool made = false;
-    {
-        tqDocUndo undo(&doc, label);
-        {
-            tqDocUpdateBatch batch(&doc);
-            made = make();
-        }
-        undo.unchanged = !made && addedPoints() == before;
-    }
-    if (!made)
-        doc.UpdateAllViews();
-    return made;
-}
-
-void Repaint(tqDrawView* view)
-{
-    if (view)
-    {
-        view->OnUpdate(nullptr, nullptr);
-        view->ReleaseMouse(false);
-    }
+    return object && object->kind_code() == graph_kind::gpoint;
 }
 } // namespace
 
@@ -128,11 +56,8 @@ void tqDrawView::DrawCircleMode::OnMouse(wxMouseEvent& event)
     {
         if (event.ShiftDown())
             ConstrainToAxis(event, zoom->ModelToDevicePixel(pressPosition));
-        if (event.LeftIsDown() && DraggedAway(*zoom, event.GetPosition(), startPoint))
-        {
+        if (CaptureDragAway(*view, *zoom, event, startPoint))
             dragged = true;
-            view->CaptureMouse(false);
-        }
     }
     DrawPointMode::OnMouse(event);
 }
@@ -146,10 +71,10 @@ void tqDrawView::DrawCircleMode::DrawOverlay(bzDC& dc, tqZoom* zoom)
 {
     if (startPoint)
     {
-        if (auto* circle = static_cast<gcircle*>(Held(previewCircle, graph_kind::gcircle)))
+        if (auto* circle = static_cast<gcircle*>(HoldsKind(previewCircle, graph_kind::gcircle)))
         {
             circle->update_from_points();
-            DrawWrapped(*view, dc, zoom, std::make_shared<tqCircle>(previewCircle));
+            DrawWrapped(*view, &dc, zoom, std::make_shared<tqCircle>(previewCircle));
         }
         DrawPreviewPoint(&dc, startPoint, 1);
     }
@@ -160,7 +85,7 @@ void tqDrawView::DrawCircleMode::Cancel()
 {
     startPoint = RefCountPtr();
     dragged = false;
-    Repaint(view);
+    RepaintAndRelease(view);
 }
 
 void tqDrawView::DrawCircleMode::OnLeftDown(wxMouseEvent& event)
@@ -172,7 +97,7 @@ void tqDrawView::DrawCircleMode::OnLeftDown(wxMouseEvent& event)
         view->ReleaseMouse(false);
         return;
     }
-    gobject* centre = Held(previewPoint, graph_kind::gpoint);
+    gobject* centre = HoldsKind(previewPoint, graph_kind::gpoint);
     if (!centre)
         return;
     RefCountPtr rim = FreshPreviewPoint();
@@ -198,7 +123,7 @@ bool tqDrawView::DrawCircleMode::Commit(wxMouseEvent& event)
     if (!zoom || !startPoint || Covers(*zoom, event.GetPosition(), startPoint) || !doc)
         return false;
     const wxPoint centrePixel = zoom->ModelToDevicePixel(pressPosition);
-    return RunCommit(
+    return RecordCommit(
         *doc, _("Add Circle"),
         [&] {
             const tqItemPtr centre = AddPointAt(centrePixel).lock();
@@ -226,8 +151,8 @@ void tqDrawView::DrawCentralConicMode::OnUndo(wxCommandEvent& event)
 void tqDrawView::DrawCentralConicMode::OnMouse(wxMouseEvent& event)
 {
     tqZoom* zoom = view ? view->GetZoom() : nullptr;
-    if (zoom && event.LeftIsDown() && secondFocus && DraggedAway(*zoom, event.GetPosition(), firstFocus))
-        view->CaptureMouse(false);
+    if (zoom && secondFocus)
+        CaptureDragAway(*view, *zoom, event, firstFocus);
     DrawPointMode::OnMouse(event);
 }
 
@@ -238,17 +163,17 @@ wxString tqDrawView::DrawCentralConicMode::GetStatusText()
 
 void tqDrawView::DrawCentralConicMode::DrawOverlay(bzDC& dc, tqZoom* zoom)
 {
-    auto* conic = static_cast<gcentral_conic*>(Held(previewConic, graph_kind::gcentral_conic));
+    auto* conic = static_cast<gcentral_conic*>(HoldsKind(previewConic, graph_kind::gcentral_conic));
     if (firstFocus && secondFocus && conic && IsPoint(conic->first_point()) && IsPoint(conic->second_point()) &&
         IsPoint(conic->curve_point()))
     {
         conic->set_conic(s_ellipse_from_foci_and_point(PositionOf(firstFocus), PositionOf(secondFocus),
                                                        PositionOf(previewPoint), hyperbola));
-        DrawWrapped(*view, dc, zoom, std::make_shared<tqConic>(previewConic));
+        DrawWrapped(*view, &dc, zoom, std::make_shared<tqConic>(previewConic));
     }
     DrawPreviewPoint(&dc, firstFocus, 1);
     DrawPreviewPoint(&dc, secondFocus, 1);
-    if (Held(previewAxis, graph_kind::gsegment))
+    if (HoldsKind(previewAxis, graph_kind::gsegment))
     {
         auto axis = std::make_shared<tqLineSegment>(previewAxis);
         if (const tqDisplayProperties* defaults = CategoryDefaultEntry(PreviewAxisCategory))
@@ -259,7 +184,7 @@ void tqDrawView::DrawCentralConicMode::DrawOverlay(bzDC& dc, tqZoom* zoom)
             pen.SetLineColour(defaults->GetLineColour(PreviewAxisCategory));
             axis->SetDisplayProperties(pen);
         }
-        DrawWrapped(*view, dc, zoom, axis);
+        DrawWrapped(*view, &dc, zoom, axis);
     }
     DrawPointMode::DrawOverlay(dc, zoom);
 }
@@ -273,7 +198,7 @@ void tqDrawView::DrawCentralConicMode::Cancel()
 {
     firstFocus = RefCountPtr();
     secondFocus = RefCountPtr();
-    Repaint(view);
+    RepaintAndRelease(view);
 }
 
 void tqDrawView::DrawCentralConicMode::OnLeftDown(wxMouseEvent& event)
@@ -288,7 +213,7 @@ void tqDrawView::DrawCentralConicMode::OnLeftDown(wxMouseEvent& event)
         view->ReleaseMouse(false);
         return;
     }
-    gobject* placed = Held(previewPoint, graph_kind::gpoint);
+    gobject* placed = HoldsKind(previewPoint, graph_kind::gpoint);
     if (!placed || !zoom)
         return;
     RefCountPtr fresh = FreshPreviewPoint();
@@ -331,7 +256,7 @@ bool tqDrawView::DrawCentralConicMode::Commit(wxMouseEvent& event)
     const wxString label = hyperbola == 0 ? _("Add Conic") : hyperbola == 1 ? _("Add Hyperbola") : wxString();
     const wxPoint firstPixel = zoom->ModelToDevicePixel(firstPressPosition);
     const wxPoint secondPixel = zoom->ModelToDevicePixel(secondPressPosition);
-    return RunCommit(
+    return RecordCommit(
         *doc, label,
         [&] {
             const tqItemPtr first = AddPointAt(firstPixel).lock();
@@ -359,8 +284,8 @@ void tqDrawView::DrawParabolaMode::OnUndo(wxCommandEvent& event)
 void tqDrawView::DrawParabolaMode::OnMouse(wxMouseEvent& event)
 {
     tqZoom* zoom = view ? view->GetZoom() : nullptr;
-    if (zoom && event.LeftIsDown() && startPoint && DraggedAway(*zoom, event.GetPosition(), startPoint))
-        view->CaptureMouse(false);
+    if (zoom)
+        CaptureDragAway(*view, *zoom, event, startPoint);
     DrawPointMode::OnMouse(event);
 }
 
@@ -373,12 +298,12 @@ void tqDrawView::DrawParabolaMode::DrawOverlay(bzDC& dc, tqZoom* zoom)
 {
     if (startPoint)
     {
-        if (auto* conic = static_cast<gcentral_conic*>(Held(previewConic, graph_kind::gcentral_conic)))
+        if (auto* conic = static_cast<gcentral_conic*>(HoldsKind(previewConic, graph_kind::gcentral_conic)))
         {
             // The focus is the first point and the vertex follows the
             // pointer, as the parabola the commit makes.
             conic->set_conic(s_ellipse::from_axis_and_centre(PositionOf(startPoint), PositionOf(previewPoint)));
-            DrawWrapped(*view, dc, zoom, std::make_shared<tqConic>(previewConic));
+            DrawWrapped(*view, &dc, zoom, std::make_shared<tqConic>(previewConic));
         }
         DrawPreviewPoint(&dc, startPoint, 1);
     }
@@ -388,7 +313,7 @@ void tqDrawView::DrawParabolaMode::DrawOverlay(bzDC& dc, tqZoom* zoom)
 void tqDrawView::DrawParabolaMode::Cancel()
 {
     startPoint = RefCountPtr();
-    Repaint(view);
+    RepaintAndRelease(view);
 }
 
 void tqDrawView::DrawParabolaMode::OnLeftDown(wxMouseEvent& event)
@@ -400,7 +325,7 @@ void tqDrawView::DrawParabolaMode::OnLeftDown(wxMouseEvent& event)
         view->ReleaseMouse(false);
         return;
     }
-    gobject* placed = Held(previewPoint, graph_kind::gpoint);
+    gobject* placed = HoldsKind(previewPoint, graph_kind::gpoint);
     tqZoom* zoom = view->GetZoom();
     if (!placed || !zoom)
         return;
@@ -425,7 +350,7 @@ bool tqDrawView::DrawParabolaMode::Commit(wxMouseEvent& event)
     if (!zoom || !doc || !startPoint || Covers(*zoom, event.GetPosition(), startPoint))
         return false;
     const wxPoint focusPixel = zoom->ModelToDevicePixel(pressPosition);
-    return RunCommit(
+    return RecordCommit(
         *doc, _("Add Parabola"),
         [&] {
             const tqItemPtr focus = AddPointAt(focusPixel).lock();

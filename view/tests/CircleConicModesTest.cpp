@@ -154,6 +154,20 @@ TEST_F(CurveTools, DraggingFromTheCentreShowsThePreviewAndTheReleaseDrawsTheCirc
     EXPECT_EQ(Steps(), std::vector<wxString>{"Add Circle"});
 }
 
+TEST_F(CurveTools, TheSameCircleDrawnAgainOverItsPointsRecordsNothing)
+{
+    Install<tqDrawView::DrawCircleMode>();
+    Click(centre);
+    ClickApart(rim);
+    ASSERT_EQ(Steps(), std::vector<wxString>{"Add Circle"});
+    OutwaitDoubleClick();
+    Click(centre);
+    ClickApart(rim);
+    EXPECT_EQ(ItemsOf<tqCircle>().size(), 1u);
+    EXPECT_EQ(ItemsOf<tqPoint>().size(), 2u);
+    EXPECT_EQ(Steps(), std::vector<wxString>{"Add Circle"}) << "finding the circle again is no step";
+}
+
 TEST_F(CurveTools, TwoClicksOnOneExistingPointMakeNothing)
 {
     PointAt(centre);

@@ -15,6 +15,22 @@
 #include <memory>
 #include <vector>
 
+// Whether anything darker than a light grey lies in the square of the
+// radius about the point of the capture.
+inline bool HasInkNear(const wxImage& capture, const wxPoint& centre, int radius)
+{
+    for (int dy = -radius; dy <= radius; ++dy)
+        for (int dx = -radius; dx <= radius; ++dx)
+        {
+            const int x = centre.x + dx;
+            const int y = centre.y + dy;
+            if (x >= 0 && y >= 0 && x < capture.GetWidth() && y < capture.GetHeight() &&
+                capture.GetRed(x, y) + capture.GetGreen(x, y) + capture.GetBlue(x, y) < 600)
+                return true;
+        }
+    return false;
+}
+
 // A view with an empty figure, whose drawing tools the real pointer drives:
 // the tool is installed as its command installs it, and the results are read
 // from the document's items and undo history.

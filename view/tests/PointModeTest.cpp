@@ -21,20 +21,6 @@ public:
     int cancels = 0;
 };
 
-bool HasInkNear(const wxImage& capture, const wxPoint& centre, int radius)
-{
-    for (int dy = -radius; dy <= radius; ++dy)
-        for (int dx = -radius; dx <= radius; ++dx)
-        {
-            const int x = centre.x + dx;
-            const int y = centre.y + dy;
-            if (x >= 0 && y >= 0 && x < capture.GetWidth() && y < capture.GetHeight() &&
-                capture.GetRed(x, y) + capture.GetGreen(x, y) + capture.GetBlue(x, y) < 600)
-                return true;
-        }
-    return false;
-}
-
 using PointTool = DrawingToolFixture;
 } // namespace
 
