@@ -45,7 +45,9 @@ void tqCurveAttachment::SetAttachPoint(const tqAttachedItem& item, const s_point
     if (curve == nullptr || !curve->project_point(point, nearest, nearestParameter))
         return;
     parameter = nearestParameter;
-    offset = s_vector_sub(point, nearest);
+    // Measured from the point GetAttachPoint adds the offset to, so that
+    // reading back the place just set gives that place again.
+    offset = s_vector_sub(point, curve->numeric_point_at(parameter));
 }
 
 void tqCurveAttachment::CopyFrom(const std::shared_ptr<tqAttachedItemBehavior>& other)
