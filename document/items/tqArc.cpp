@@ -6,6 +6,7 @@
 #include "document/items/tqItemVisitor.h"
 #include "document/items/tqPoint.h"
 #include "geometry/engine/SymGCurve.h"
+#include "geometry/engine/SymGCurveApproximation.h"
 #include "geometry/solver/gcurve_approximation.h"
 
 #include <numbers>
@@ -79,10 +80,17 @@ std::unique_ptr<Graph> tqArc::BuildGraph(const SymScalar& parameter,
     ZRReal t1{0};
     if (!GetParameterRange(t0, t1))
         return nullptr;
-    const auto* exact = dynamic_cast<const SymGCurve*>(gobject_ptr_object(engineObject));
-    if (exact == nullptr)
+    // The engine's exact arcs answer their point through the approximation
+    // they are, which in exact mode is the carrier's point at the parameter.
+    const gobject* object = gobject_ptr_object(engineObject);
+    SymPoint point;
+    if (const auto* exact = dynamic_cast<const SymGCurve*>(object))
+        point = exact->PointAt(parameter);
+    else if (const auto* approximation = dynamic_cast<const SymGCurveApproximation*>(object);
+             approximation && approximation->IsExactMode())
+        point = approximation->PointAtIndex(parameter);
+    else
         return nullptr;
-    const SymPoint point = exact->PointAt(parameter);
     return std::make_unique<ParametricGraph>(std::make_unique<SymScalarFunction>(rewrite(point.X()), parameter),
                                              std::make_unique<SymScalarFunction>(rewrite(point.Y()), parameter),
                                              t0, t1);

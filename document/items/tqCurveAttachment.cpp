@@ -2,14 +2,23 @@
 
 #include "document/items/EngineObjectQueries.h"
 #include "document/items/tqAttachedItem.h"
+#include "geometry/solver/gcurve_approximation.h"
 #include "geometry/solver/gobject.h"
 
 namespace
 {
+// An arc's engine object only samples its carrier and has no points of its
+// own to project on: the label keeps to the carrier curve.
 const gobject* ParentCurve(const tqAttachedItem& item)
 {
     const tqItemPtr parent = item.GetParent(0).lock();
-    return parent ? gobject_ptr_object(parent->GetEngineObject()) : nullptr;
+    if (!parent)
+        return nullptr;
+    const RefCountPtr object = parent->GetEngineObject();
+    if (const auto* approximation =
+            static_cast<const gcurve_approximation*>(gobject_ptr_as_gcurve_approximation(object)))
+        return approximation->curve();
+    return gobject_ptr_object(object);
 }
 } // namespace
 
@@ -36,7 +45,9 @@ void tqCurveAttachment::SetAttachPoint(const tqAttachedItem& item, const s_point
     if (curve == nullptr || !curve->project_point(point, nearest, nearestParameter))
         return;
     parameter = nearestParameter;
-    offset = s_vector_sub(point, nearest);
+    // Measured from the point GetAttachPoint adds the offset to, so that
+    // reading back the place just set gives that place again.
+    offset = s_vector_sub(point, curve->numeric_point_at(parameter));
 }
 
 void tqCurveAttachment::CopyFrom(const std::shared_ptr<tqAttachedItemBehavior>& other)

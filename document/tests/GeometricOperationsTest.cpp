@@ -5,6 +5,7 @@
 
 #include "document/items/EngineObjectQueries.h"
 #include "document/items/tqArc.h"
+#include "document/items/tqAttachedItem.h"
 #include "document/items/tqCircle.h"
 #include "document/items/tqConic.h"
 #include "document/items/tqLabel.h"
@@ -307,6 +308,55 @@ TEST_F(Arcs, AreNeverReused)
     ASSERT_TRUE(first);
     ASSERT_TRUE(second);
     EXPECT_NE(first, second);
+}
+
+// The graph runs over the carrier's parameters between the arc's ends.
+TEST_F(Arcs, GraphTheirCarrierBetweenTheirEnds)
+{
+    const tqItemPtr ellipse = InStep(
+        "Add Ellipse", [&] { return document->AddEllipse(Point(-3, -5), Point(3, -5), Point(0, -3)); });
+    ASSERT_TRUE(ellipse);
+    for (const tqItemPtr& carrier : {circle, ellipse})
+    {
+        const auto arc = std::dynamic_pointer_cast<tqArc>(
+            document->AddArc(carrier, ZRReal(0), ZRReal(std::acos(-1.0) / 2), {}, {}).lock());
+        ASSERT_TRUE(arc);
+        const std::unique_ptr<Graph> graph = arc->CreateGraph();
+        ASSERT_TRUE(graph) << carrier->GetTypeName();
+        const ZRRealPair range = graph->ParameterInterval();
+        s_point first(0, 0);
+        s_point second(0, 0);
+        ASSERT_TRUE(arc->GetPoint1Coordinates(first));
+        ASSERT_TRUE(arc->GetPoint2Coordinates(second));
+        EXPECT_NEAR(graph->X(range.first).Value(), first.x.Value(), 1e-9);
+        EXPECT_NEAR(graph->Y(range.first).Value(), first.y.Value(), 1e-9);
+        EXPECT_NEAR(graph->X(range.second).Value(), second.x.Value(), 1e-9);
+        EXPECT_NEAR(graph->Y(range.second).Value(), second.y.Value(), 1e-9);
+    }
+}
+
+// A label placed on an arc's length keeps to the carrier: it stays where it
+// was put and follows the circle when the circle grows.
+TEST_F(Arcs, KeepTheirLengthLabelWhereItIsPlaced)
+{
+    const tqItemPtr arc = Arc(tqItemWeakPtr(), tqItemWeakPtr());
+    ASSERT_TRUE(arc);
+    const auto measure = std::dynamic_pointer_cast<tqAttachedItem>(InStep(
+        "Add Arc Length", [&] { return document->AddArcDistanceMeasure(arc, 1, nullptr, nullptr, false); }));
+    ASSERT_TRUE(measure);
+    measure->SetAttachPoint(s_point(ZRReal(4), ZRReal(4)), 0);
+    s_point at = measure->GetAttachPoint(0);
+    EXPECT_NEAR(at.x.Value(), 4, 1e-9);
+    EXPECT_NEAR(at.y.Value(), 4, 1e-9);
+    Select({b});
+    document->DragSelection(s_point(ZRReal(4), ZRReal(0)), s_point(ZRReal(6), ZRReal(0)), s_point(0, 0),
+                            s_point(0, 0));
+    document->DragSelectedItems();
+    at = measure->GetAttachPoint(0);
+    // Offset (4 - 2 sqrt 2) along both axes from the rim point at 45 degrees.
+    const double onRim = 6 / std::sqrt(2.0) + 4 - 2 * std::sqrt(2.0);
+    EXPECT_NEAR(at.x.Value(), onRim, 1e-6);
+    EXPECT_NEAR(at.y.Value(), onRim, 1e-6);
 }
 
 TEST_F(Arcs, NeedALiveCircleWithAnEngineObject)

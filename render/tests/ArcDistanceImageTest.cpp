@@ -3,6 +3,7 @@
 #include "document/items/quantities/tqArcDistance.h"
 #include "document/items/tqArc.h"
 #include "document/items/tqAttachedItemBehavior.h"
+#include "render/images/base/ItemImageFunctions.h"
 #include "render/images/base/tqEditRequest.h"
 #include "render/images/quantities/tqArcDistanceImages.h"
 #include "render/tests/FormulaTestSupport.h"
@@ -167,29 +168,65 @@ TEST_F(ArcLengthImages, TheStubsArrowsPointBackAtTheArc)
     EXPECT_EQ(found, 1);
 }
 
-// An arc off a circle whose curve the dimension cannot follow gets the
-// distance image's straight form: two extension lines, two leaders, two
-// arrowheads, no arc.
-TEST_F(ArcLengthImages, AnArcOffACircleWithoutACurveToFollowIsDimensionedStraight)
+// An arc on an ellipse is dimensioned along its own curve, moved out to the
+// label: a sampled offset curve between two extension lines, its arrowheads
+// as far from the arc's ends as the label is from the arc, and no circular
+// arc.
+TEST_F(ArcLengthImages, AnArcOnAnEllipseIsDimensionedAlongTheCurveAtTheLabelsOffset)
 {
     const tqItemPtr a = Point(-3, -5);
     const tqItemPtr b = Point(3, -5);
     const tqItemPtr c = Point(0, -3);
     const tqItemPtr ellipse = Tool("Add Ellipse", [&] { return document->AddEllipse(a, b, c); });
     ASSERT_TRUE(ellipse);
-    const tqItemPtr arc =
-        Tool("Add Arc", [&] { return document->AddArc(ellipse, ZRReal(0), ZRReal(Pi / 2), {}, {}); });
+    const auto arc = std::dynamic_pointer_cast<tqArc>(Tool(
+        "Add Arc",
+        [&]() -> tqItemWeakPtr { return document->AddArc(ellipse, ZRReal(0), ZRReal(Pi / 2), {}, {}); }));
     ASSERT_TRUE(arc);
-    const tqItemPtr measure =
-        Tool("Add Arc Length", [&] { return document->AddArcDistanceMeasure(arc, 1, nullptr, nullptr, false); });
+    const tqItemPtr measure = Tool(
+        "Add Arc Length", [&] { return document->AddArcDistanceMeasure(arc, 1, nullptr, nullptr, false); });
     ASSERT_TRUE(measure);
     EXPECT_EQ(tqArcDistanceImage::GetArcCircle(*measure), nullptr);
     EXPECT_EQ(tqArcDistanceImage::GetArcItem(*measure), arc.get());
-    PlaceLabel(measure, s_point(ZRReal(4), ZRReal(-1)));
+    const s_point label(ZRReal(4), ZRReal(-1));
+    PlaceLabel(measure, label);
     const bzShapeSet shapes = DrawAlone(image, measure);
     EXPECT_EQ(Count(shapes, "Arc"), 0u);
-    EXPECT_EQ(Count(shapes, "Segment"), 4u);
-    EXPECT_EQ(Count(shapes, "SolidPolygon"), 2u);
+    EXPECT_GT(Count(shapes, "Segment"), 6u) << "the sampled curve and two extension lines";
+    const std::vector<std::string> kinds = ShapeKinds(shapes, 0);
+    std::vector<wxRect> heads;
+    for (size_t i = 0; i < kinds.size(); ++i)
+        if (kinds[i] == "SolidPolygon")
+            heads.push_back(ShapeBounds(shapes, 0, i));
+    ASSERT_EQ(heads.size(), 2u);
+
+    // The label's distance from the arc, and the arc's ends, on the screen.
+    const std::unique_ptr<Graph> graph = arc->CreateGraph();
+    ASSERT_TRUE(graph);
+    const auto [t0, t1] = graph->ParameterInterval();
+    double offset = 1e300;
+    for (int i = 0; i <= 1000; ++i)
+    {
+        const ZRReal t = t0 + (t1 - t0) * ZRReal(i / 1000.0);
+        offset = std::min(offset, std::hypot(graph->X(t).Value() - 4, graph->Y(t).Value() + 1));
+    }
+    const double pixels = zoom.ModelLengthToPixels(ZRReal(offset));
+    const int unit = GetItemCharWidth(&Dc(), &zoom, measure.get());
+    for (const ZRReal t : {t0, t1})
+    {
+        const wxPoint end = zoom.ModelToDevicePixel(s_point(graph->X(t), graph->Y(t)));
+        const auto nearest = std::min_element(heads.begin(), heads.end(),
+                                              [&](const wxRect& p, const wxRect& q)
+                                              {
+                                                  return std::hypot(p.GetX() + p.GetWidth() / 2.0 - end.x,
+                                                                    p.GetY() + p.GetHeight() / 2.0 - end.y) <
+                                                         std::hypot(q.GetX() + q.GetWidth() / 2.0 - end.x,
+                                                                    q.GetY() + q.GetHeight() / 2.0 - end.y);
+                                              });
+        const double away = std::hypot(nearest->GetX() + nearest->GetWidth() / 2.0 - end.x,
+                                       nearest->GetY() + nearest->GetHeight() / 2.0 - end.y);
+        EXPECT_NEAR(away, pixels, unit);
+    }
 }
 
 TEST_F(ArcLengthImages, AngleAroundCentreAndPointOnCircleAtAngleAreInverse)
