@@ -13,8 +13,8 @@ int TruncatePixel(double value)
         return 0;
     if (value >= static_cast<double>(INT_MAX))
         return INT_MAX;
-    if (value <= static_cast<double>(INT_MIN))
-        return INT_MIN;
+    if (value <= -static_cast<double>(INT_MAX))
+        return -INT_MAX;
     return static_cast<int>(value);
 }
 

@@ -11,8 +11,9 @@
 class tqPlotCanvas;
 
 // A double converted to a pixel coordinate, truncated toward zero; values
-// beyond the range of int stop at its ends and an undefined value gives 0, so
-// a view far from its curves still yields coordinates the toolkit can take.
+// beyond the range of int stop at ±INT_MAX (so that negating one stays an
+// int) and an undefined value gives 0: a view far from its curves still yields
+// coordinates the toolkit can take.
 int TruncatePixel(double value);
 
 // One drawn part of a plot (a curve, an axis) with its font, text colour, pen
