@@ -3,6 +3,7 @@
 #include "plots/canvas/tqPlotCanvas.h"
 
 #include <wx/frame.h>
+#include <wx/image.h>
 
 #include <functional>
 #include <vector>
@@ -58,6 +59,17 @@ public:
     void SetMouseNavigation(bool on) { mouseNavigation = on; }
     void SetDoubleBuffer(bool on) { doubleBuffer = on; }
     const wxBitmap* GetBackBuffer() const { return bufferBitmap.get(); }
+    // The pixels of the back buffer as the last paint left them, read
+    // through its context: the bitmap's own picture may be one made before.
+    wxImage CaptureBackBuffer()
+    {
+        wxBitmap copy(bufferWidth, bufferHeight);
+        {
+            wxMemoryDC to(copy);
+            to.Blit(0, 0, bufferWidth, bufferHeight, &memoryDC, 0, 0);
+        }
+        return copy.ConvertToImage();
+    }
     void Refresh(bool eraseBackground = true, const wxRect* rect = nullptr) override
     {
         ++refreshes;
