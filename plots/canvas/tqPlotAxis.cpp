@@ -3,9 +3,8 @@
 #include "document/items/tqTableBox.h"
 #include "plots/canvas/tqPlotCanvas.h"
 
-#include <wx/settings.h>
-
 #include <cmath>
+#include <wx/settings.h>
 
 wxIMPLEMENT_CLASS(tqPlotAxisX, tqPlotLayer);
 wxIMPLEMENT_CLASS(tqPlotAxisY, tqPlotLayer);
@@ -58,8 +57,8 @@ void tqPlotAxis::Plot(wxDC& dc, tqPlotCanvas& canvas)
     dc.SetDeviceOrigin(saved.x, saved.y);
 }
 
-void tqPlotAxis::PlotInRect(wxDC& dc, const wxRect& rect, double posX, double posY, double scaleX, double scaleY,
-                            int alpha)
+void tqPlotAxis::PlotInRect(wxDC& dc, const wxRect& rect, double posX, double posY, double scaleX,
+                            double scaleY, int alpha)
 {
     // 1. Clip to the rectangle and put the origin at its centre.
     const wxPoint saved = dc.GetDeviceOrigin();

@@ -16,6 +16,7 @@ tqPlotCanvas::tqPlotCanvas(wxWindow* parent, wxWindowID id, const wxPoint& posit
     SetBackgroundColour(*wxWHITE);
     // The view moves by changing posX and posY; the scroll bars only show it.
     EnableScrolling(false, false);
+    SetScrollRate(1, 1);
     SetMinSize(wxSize(128, 128));
     // The paint handler covers every pixel.
     SetBackgroundStyle(wxBG_STYLE_PAINT);
@@ -36,20 +37,24 @@ void tqPlotCanvas::BuildPopupMenu()
     popupMenu.Append(ID_FIT, _("Fit"), _("Set plot view to show all items"));
     popupMenu.Append(ID_ZOOM_IN, _("Zoom in"), _("Zoom in plot view."));
     popupMenu.Append(ID_ZOOM_OUT, _("Zoom out"), _("Zoom out plot view."));
-    popupMenu.AppendCheckItem(ID_LOCK_ASPECT, _("Lock aspect"), _("Lock horizontal and vertical zoom aspect."));
+    popupMenu.AppendCheckItem(ID_LOCK_ASPECT, _("Lock aspect"),
+                              _("Lock horizontal and vertical zoom aspect."));
     popupMenu.Append(ID_HELP_MOUSE, _("Show mouse commands..."), _("Show help about the mouse commands."));
 }
 
 void tqPlotCanvas::BindEvents()
 {
     Bind(wxEVT_PAINT, [this](wxPaintEvent& event) { OnPaint(event); });
-    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
-        UpdateAll();
-        event.Skip();
-    });
-    for (const wxEventTypeTag<wxScrollWinEvent>& type : {wxEVT_SCROLLWIN_TOP, wxEVT_SCROLLWIN_BOTTOM, wxEVT_SCROLLWIN_LINEUP,
-                             wxEVT_SCROLLWIN_LINEDOWN, wxEVT_SCROLLWIN_PAGEUP, wxEVT_SCROLLWIN_PAGEDOWN,
-                             wxEVT_SCROLLWIN_THUMBTRACK, wxEVT_SCROLLWIN_THUMBRELEASE})
+    Bind(wxEVT_SIZE,
+         [this](wxSizeEvent& event)
+         {
+             UpdateAll();
+             event.Skip();
+         });
+    for (const wxEventTypeTag<wxScrollWinEvent>& type :
+         {wxEVT_SCROLLWIN_TOP, wxEVT_SCROLLWIN_BOTTOM, wxEVT_SCROLLWIN_LINEUP, wxEVT_SCROLLWIN_LINEDOWN,
+          wxEVT_SCROLLWIN_PAGEUP, wxEVT_SCROLLWIN_PAGEDOWN, wxEVT_SCROLLWIN_THUMBTRACK,
+          wxEVT_SCROLLWIN_THUMBRELEASE})
         Bind(type, &tqPlotCanvas::OnScroll, this);
     Bind(wxEVT_MIDDLE_UP, &tqPlotCanvas::OnShowPopupMenu, this);
     Bind(wxEVT_RIGHT_DOWN, &tqPlotCanvas::OnMouseRightDown, this);
@@ -121,7 +126,7 @@ void tqPlotCanvas::RefreshView()
 
 void tqPlotCanvas::RepaintAll()
 {
-    FitInside();
+    AdjustScrollbars();
     Refresh(false);
 }
 

@@ -2,13 +2,12 @@
 
 #include "plots/canvas/tqPlotLayer.h"
 
+#include <memory>
+#include <vector>
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
 #include <wx/menu.h>
 #include <wx/scrolwin.h>
-
-#include <memory>
-#include <vector>
 
 // The window every plot is shown on: it owns an ordered set of layers, keeps
 // the bounding box of those that have one and maps plot coordinates to
@@ -105,7 +104,9 @@ protected:
 private:
     void BuildPopupMenu();
     void BindEvents();
-    // Fits the scrolled inside to the virtual size and repaints everything.
+    // Brings the scroll bars to the virtual size and position last set, and
+    // repaints everything. (Fitting the inside would reset the virtual size
+    // to that of the children, which a canvas has none of.)
     void RepaintAll();
     // Moves the view so that the last clicked pixel becomes its centre.
     void CentreOnClick();

@@ -1,9 +1,8 @@
 #include "plots/canvas/tqPlotLayer.h"
 
-#include <wx/settings.h>
-
 #include <climits>
 #include <cmath>
+#include <wx/settings.h>
 
 wxIMPLEMENT_ABSTRACT_CLASS(tqPlotLayer, wxObject);
 
@@ -18,10 +17,6 @@ int TruncatePixel(double value)
     return static_cast<int>(value);
 }
 
-tqPlotLayer::tqPlotLayer() : font(*wxNORMAL_FONT), pen(*wxBLACK_PEN)
-{
-}
+tqPlotLayer::tqPlotLayer() : font(*wxNORMAL_FONT), pen(*wxBLACK_PEN) {}
 
-void tqPlotLayer::PlotInRect(wxDC&, const wxRect&, double, double, double, double, int)
-{
-}
+void tqPlotLayer::PlotInRect(wxDC&, const wxRect&, double, double, double, double, int) {}

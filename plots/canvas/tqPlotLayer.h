@@ -34,8 +34,8 @@ public:
     // (its centre posX, posY and pixels per unit scaleX, scaleY) were centred
     // on the rectangle; the texts and lines take the given alpha (0 to 255).
     // The rectangle is in the context's logical coordinates.
-    virtual void PlotInRect(wxDC& dc, const wxRect& rect, double posX, double posY, double scaleX, double scaleY,
-                            int alpha);
+    virtual void PlotInRect(wxDC& dc, const wxRect& rect, double posX, double posY, double scaleX,
+                            double scaleY, int alpha);
     // Draws the layer over the whole canvas, whose device origin is at its
     // centre.
     virtual void Plot(wxDC& dc, tqPlotCanvas& canvas) = 0;

@@ -3,9 +3,7 @@
 #include "algebra/names/ZRName.h"
 #include "algebra/nodes/RVVariable.h"
 
-GetNamedVariableFunctional::GetNamedVariableFunctional(const std::wstring& name) : name(name)
-{
-}
+GetNamedVariableFunctional::GetNamedVariableFunctional(const std::wstring& name) : name(name) {}
 
 void GetNamedVariableFunctional::Walk(SymScalar& handle)
 {

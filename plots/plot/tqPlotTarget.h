@@ -3,9 +3,8 @@
 #include "numeric/Graph.h"
 #include "numeric/GraphSegment.h"
 
-#include <wx/gdicmn.h>
-
 #include <list>
+#include <wx/gdicmn.h>
 
 // Collects the sampled stretches of one curve for one drawing of a plot: the
 // sampler learns from it the plot rectangle visible in the pixel rectangle

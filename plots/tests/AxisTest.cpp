@@ -1,15 +1,14 @@
 #include "plots/canvas/tqPlotAxis.h"
 #include "plots/tests/PlotTestSupport.h"
 
-#include <gtest/gtest.h>
-#include <wx/bitmap.h>
-#include <wx/dcmemory.h>
-#include <wx/image.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 #include <string>
 #include <vector>
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/image.h>
 
 namespace
 {
@@ -24,8 +23,7 @@ struct DrawnLabel
 
 // An axis that records its texts where it draws them and, when told,
 // measures every label at a fixed size.
-template <class Axis>
-class RecordingAxis : public Axis
+template <class Axis> class RecordingAxis : public Axis
 {
 public:
     RecordingAxis(bool ticks = true) : Axis("t", 1, ticks) {}

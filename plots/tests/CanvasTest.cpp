@@ -1,11 +1,10 @@
 #include "plots/tests/PlotTestSupport.h"
 
-#include <gtest/gtest.h>
-#include <wx/uiaction.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 #include <string>
+#include <wx/uiaction.h>
 
 namespace
 {
@@ -115,7 +114,8 @@ TEST_F(PlotCanvas, LayersDrawInTheOrderAddedAroundTheCentre)
     for (char name : {'a', 'b', 'c'})
     {
         auto* layer = new TestLayer(-1, 1, -1, 1);
-        layer->onPlot = [&order, name](wxDC& dc, tqPlotCanvas&) {
+        layer->onPlot = [&order, name](wxDC& dc, tqPlotCanvas&)
+        {
             order += name;
             EXPECT_EQ(dc.GetDeviceOrigin(), wxPoint(200, 150));
         };
@@ -279,6 +279,48 @@ TEST_F(PlotCanvas, TheMenuCentresOnTheClickBeforeZoomingIn)
     EXPECT_EQ(canvas.GetPosX(), 50.0) << "zooming out does not centre";
     EXPECT_EQ(canvas.GetScaleX(), 2);
 }
+
+struct ScrollCase
+{
+    const char* what;
+    int orientation;
+    double posX;
+    double posY;
+};
+
+class PlotCanvasScroll : public PlotCanvas, public ::testing::WithParamInterface<ScrollCase>
+{
+};
+
+// The box is 10 by 10 units at 100 pixels per unit, its corner (-5, -5);
+// the view starts centred on (1, 2), the scroll position follows, and a
+// scroll event puts the centre back where that position shows it, whatever
+// the view held since.
+TEST_P(PlotCanvasScroll, FollowsTheScrollPositionBeforeTheEvent)
+{
+    const ScrollCase& c = GetParam();
+    auto* scrolled = new TestCanvas(window.frame, wxID_ANY, wxDefaultPosition, wxSize(400, 300));
+    scrolled->AddLayer(new TestLayer(-5, 5, -5, 5));
+    scrolled->SetView(1, 2, 100, 100);
+    scrolled->RefreshView();
+    Settle();
+    int px = 0;
+    int py = 0;
+    scrolled->GetViewStart(&px, &py);
+    EXPECT_GT(px, 0);
+    EXPECT_GT(py, 0);
+    scrolled->SetView(-3, -3, 100, 100);
+    wxScrollWinEvent event(wxEVT_SCROLLWIN_THUMBTRACK, 0, c.orientation);
+    event.SetEventObject(scrolled);
+    scrolled->ProcessWindowEvent(event);
+    EXPECT_DOUBLE_EQ(scrolled->GetPosX(), c.posX);
+    EXPECT_DOUBLE_EQ(scrolled->GetPosY(), c.posY);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PlotCanvasScroll,
+                         ::testing::Values(ScrollCase{"Across", wxHORIZONTAL, 1, -3},
+                                           ScrollCase{"Down", wxVERTICAL, -3, 2}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(PlotCanvas, TheLockAspectCommandTogglesAndChecksTheMenu)
 {

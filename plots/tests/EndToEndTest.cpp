@@ -11,12 +11,11 @@
 #include "plots/plot/tqPlotTarget.h"
 #include "plots/tests/PlotTestSupport.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <list>
 #include <wx/image.h>
 #include <wx/uiaction.h>
-
-#include <cmath>
-#include <list>
 
 namespace
 {
@@ -31,7 +30,8 @@ protected:
     {
         tqResultDisplayOptions options;
         options.SetRequestedName(ZRName::FromText(L"f"));
-        const auto expression = document->AddExpression(0, 0, Layout(L"a^2-1"), 0, nullptr, &options, false).lock();
+        const auto expression =
+            document->AddExpression(0, 0, Layout(L"a^2-1"), 0, nullptr, &options, false).lock();
         EXPECT_TRUE(expression);
         if (!expression)
             return {};
@@ -69,7 +69,8 @@ public:
     void Plot(wxDC& dc, tqPlotCanvas& canvas) override
     {
         dc.SetPen(pen);
-        const auto pixel = [&](const s_point& p) {
+        const auto pixel = [&](const s_point& p)
+        {
             return wxPoint(TruncatePixel((p.x.Value() - canvas.GetPosX()) * canvas.GetScaleX()),
                            TruncatePixel((canvas.GetPosY() - p.y.Value()) * canvas.GetScaleY()));
         };

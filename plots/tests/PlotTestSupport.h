@@ -2,11 +2,10 @@
 
 #include "plots/canvas/tqPlotCanvas.h"
 
-#include <wx/frame.h>
-#include <wx/image.h>
-
 #include <functional>
 #include <vector>
+#include <wx/frame.h>
+#include <wx/image.h>
 
 // Lets the toolkit handle what is pending: paints, the simulated pointer's
 // events.

@@ -1,11 +1,10 @@
-#include "algebra/parser/AlgebraParser.h"
 #include "algebra/nodes/RVVariable.h"
+#include "algebra/parser/AlgebraParser.h"
 #include "plots/plot/PlotSampling.h"
 #include "plots/plot/tqPlotTarget.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 #include <string>
 
