@@ -5,6 +5,7 @@
 #include "fileformat/FileFormatLibrary.h"
 #include "geometry/GeometryLibrary.h"
 #include "mathlayout/MathLayoutLibrary.h"
+#include "plots/PlotsLibrary.h"
 #include "render/RenderLibrary.h"
 #include "view/ViewLibrary.h"
 
@@ -15,6 +16,7 @@ void InitializeProgram()
     InitializeDocumentLibrary();
     InitializeFileFormatLibrary();
     InitializeRenderLibrary();
+    InitializePlotsLibrary();
     InitializeExportLibrary();
     InitializeViewLibrary();
 }

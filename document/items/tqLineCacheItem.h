@@ -2,6 +2,7 @@
 
 #include "document/items/tqItem.h"
 #include "numeric/Graph.h"
+#include "numeric/GraphSegment.h"
 
 #include <list>
 #include <memory>
@@ -10,14 +11,8 @@
 class SymScalar;
 
 // One drawn stretch of a sampled curve: its two ends with their curve
-// parameters.
-struct tqCachedPolylinePiece
-{
-    s_point start{0, 0};
-    s_point end{0, 0};
-    ZRReal startParameter{0};
-    ZRReal endParameter{0};
-};
+// parameters, as the plots keep them too.
+using tqCachedPolylinePiece = GraphSegment;
 
 // The sampled curve in sampling order.
 using tqCachedPolyline = std::list<tqCachedPolylinePiece>;

@@ -1,15 +1,8 @@
 #include "render/images/curves/tqViewLineCacheDrawTarget.h"
 
+#include "numeric/GraphSegment.h"
 #include "render/context/bzDC.h"
 #include "render/transform/tqZoom.h"
-
-namespace
-{
-bool IsBoundedPoint(const s_point& p)
-{
-    return p.x.IsBoundedFinite() && p.y.IsBoundedFinite();
-}
-} // namespace
 
 tqViewLineCacheDrawTarget::tqViewLineCacheDrawTarget(bzDC* dc, tqZoom* zoom, bool drawNow)
     : dc(dc), zoom(zoom), drawNow(drawNow && dc && zoom)
@@ -20,7 +13,7 @@ tqViewLineCacheDrawTarget::tqViewLineCacheDrawTarget(bzDC* dc, tqZoom* zoom, boo
 
 void tqViewLineCacheDrawTarget::AddSegment(const s_point& a, const s_point& b, ZRReal ta, ZRReal tb)
 {
-    if (!IsBoundedPoint(a) || !IsBoundedPoint(b))
+    if (!IsDrawablePoint(a) || !IsDrawablePoint(b))
         return;
     pieces.push_back(tqCachedPolylinePiece{a, b, ta, tb});
     if (drawNow)

@@ -1,0 +1,11 @@
+#include "plots/PlotsLibrary.h"
+
+#include "document/DocumentLibrary.h"
+
+#include <mutex>
+
+void InitializePlotsLibrary()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { InitializeDocumentLibrary(); });
+}
