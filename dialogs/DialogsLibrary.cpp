@@ -1,13 +1,19 @@
 #include "dialogs/DialogsLibrary.h"
 
+#include "dialogs/items/tqDialogsImageDialogs.h"
+#include "dialogs/items/tqSpringDamperActuatorDialog.h"
 #include "dialogs/palette/tqColorDB.h"
 #include "dialogs/properties/StyleLabels.h"
+
+#include <memory>
 
 void InitializeDialogsLibrary()
 {
     InitFillStyleLabels();
     InitLineThicknessLabels();
     InitLineStyleLabels();
+    InitSpringDamperActuatorLabels();
+    tqImageDialogs::Install(std::make_shared<tqDialogsImageDialogs>());
 }
 
 void FreeDialogsLibrary()
@@ -15,5 +21,7 @@ void FreeDialogsLibrary()
     FreeFillStyleLabels();
     FreeLineThicknessLabels();
     FreeLineStyleLabels();
+    FreeSpringDamperActuatorLabels();
+    tqImageDialogs::Install(nullptr);
     tqColorDB::Free();
 }

@@ -4,10 +4,9 @@
 
 class bzDC;
 
-// The signs that value labels put between a name and its value. They are
-// drawn as Unicode characters in the font the context has selected, so a
-// sign always matches the size of the text the caller has just set up and
-// needs no symbol font of its own.
+// The signs that value labels put between a name and its value, drawn by
+// the process-wide symbol display (tqSymbolDisplay): a sign always matches
+// the size of the text the caller has just set up.
 enum GlyphCode : int
 {
     GLYPH_SIMILAR = 1,

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "render/images/base/tqImageDialogs.h"
+
+// The dialogs this library offers to the item images; what it does not
+// offer opens nothing.
+class tqDialogsImageDialogs : public tqImageDialogs
+{
+public:
+    bool EditFunction(tqDoc*, const tqItemPtr&) override { return false; }
+    void EditLocus(tqDoc*, const tqItemPtr&) override {}
+    // The parameters dialog with no parent.
+    bool EditSpringDamperActuator(tqDoc* doc, tqSpringDamperActuatorValues& values) override;
+};
