@@ -136,6 +136,8 @@ public:
 
     wxOutbarPanel* GetPageHost() const { return pageHost; }
     wxOutBar* GetOutBar() const { return outBar; }
+    // The page of the index; null outside the added pages.
+    wxWindow* GetPage(int index) const { return index >= 0 && index < pageCount ? pages[index] : nullptr; }
     wxStaticText* GetHeadline() const { return headline; }
     int GetCurrentPage() const { return currentPage; }
     int GetPageCount() const { return pageCount; }

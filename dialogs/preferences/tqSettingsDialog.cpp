@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <wx/intl.h>
+#include <wx/sizer.h>
 
 namespace
 {
@@ -96,7 +97,7 @@ wxWindow* tqSettingsDialog::BuildPage(tqDisplayPropertiesGrid*& grid, const std:
         return nullptr;
     const wxSize area = host->GetClientSize();
     const wxSize size(std::max(area.x - wxOutBarItem::Width, 1), std::max(area.y, 1));
-    auto* panel = new wxOutbarPage(host, wxID_ANY, wxDefaultPosition, size);
+    auto* panel = new wxOutbarPanel(host, wxID_ANY, wxDefaultPosition, size);
     grid = new tqDisplayPropertiesGrid();
     grid->Create(panel, wxID_ANY, wxDefaultPosition, size, wxPG_DEFAULT_STYLE, "wxPropertyGrid");
     wxSizeEvent resized(size, grid->GetId());

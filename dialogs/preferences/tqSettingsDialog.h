@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/wxOutbarDialog.h"
+#include "widgets/wxOutBar.h"
 
 #include <vector>
 

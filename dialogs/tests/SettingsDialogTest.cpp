@@ -14,6 +14,7 @@
 #include <wx/config.h>
 #include <wx/image.h>
 #include <wx/memconf.h>
+#include <wx/stattext.h>
 
 namespace
 {
@@ -124,7 +125,7 @@ TEST_F(SettingsDialog, HasFivePagesAndShowsTheSelectionFirst)
     EXPECT_EQ(dialog->GetTitle(), "Preferences");
     EXPECT_EQ(dialog->GetPageCount(), 5);
     EXPECT_EQ(dialog->GetCurrentPage(), 0);
-    EXPECT_EQ(dialog->GetHeadline(), "Selection properties");
+    EXPECT_EQ(dialog->GetHeadline()->GetLabel(), "Selection properties");
     EXPECT_TRUE(dialog->GetPage(0)->IsShown());
     EXPECT_FALSE(dialog->GetPage(4)->IsShown());
 }

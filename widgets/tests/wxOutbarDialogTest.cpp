@@ -1,13 +1,14 @@
 // The outlook-bar dialog: its pages chosen on the bar, their headlines, and
 // the Apply and Help buttons of the shown page.
 
-#include "widgets/wxOutbarDialog.h"
+#include <gtest/gtest.h>
 
 #include "render/svg/ResourceLocator.h"
 #include "widgets/tests/WindowTestSupport.h"
+#include "widgets/wxOutBar.h"
 
-#include <gtest/gtest.h>
 #include <memory>
+#include <wx/stattext.h>
 
 namespace
 {
@@ -20,10 +21,10 @@ public:
 };
 
 // Counts what the dialog's buttons ask of it.
-class CountingPage : public wxOutbarPage
+class CountingPage : public wxOutbarPanel
 {
 public:
-    CountingPage(wxWindow* parent) : wxOutbarPage(parent, wxID_ANY, wxDefaultPosition, wxSize(100, 100)) {}
+    CountingPage(wxWindow* parent) : wxOutbarPanel(parent, wxID_ANY, wxDefaultPosition, wxSize(100, 100)) {}
     void Apply() override { ++applied; }
     void Help() override { ++helped; }
     int applied = 0;
@@ -85,12 +86,12 @@ TEST_F(OutbarDialog, ClickingTheThirdItemShowsItsPageUnderItsHeadline)
 {
     EXPECT_EQ(dialog->GetCurrentPage(), 0);
     EXPECT_TRUE(pages[0]->IsShown());
-    EXPECT_EQ(dialog->GetHeadline(), "First page");
+    EXPECT_EQ(dialog->GetHeadline()->GetLabel(), "First page");
     Click(Item(2));
     EXPECT_EQ(dialog->GetCurrentPage(), 2);
     EXPECT_TRUE(pages[2]->IsShown());
     EXPECT_FALSE(pages[0]->IsShown());
-    EXPECT_EQ(dialog->GetHeadline(), "Third page");
+    EXPECT_EQ(dialog->GetHeadline()->GetLabel(), "Third page");
     EXPECT_TRUE(Item(2)->IsSelected());
     EXPECT_FALSE(Item(0)->IsSelected());
     EXPECT_EQ(dialog->GetOutBar()->GetCurrent(), Item(2));
@@ -99,7 +100,7 @@ TEST_F(OutbarDialog, ClickingTheThirdItemShowsItsPageUnderItsHeadline)
 TEST_F(OutbarDialog, APageWithoutAHeadlineShowsItsLabel)
 {
     Click(Item(1));
-    EXPECT_EQ(dialog->GetHeadline(), "Second");
+    EXPECT_EQ(dialog->GetHeadline()->GetLabel(), "Second");
 }
 
 TEST_F(OutbarDialog, ApplyAndHelpActOnTheShownPage)
