@@ -26,6 +26,7 @@ public:
     void CopyFrom(const std::shared_ptr<tqAttachedItemBehavior>& other) override;
 
     ZRReal GetAngle() const { return angle; }
+    void SetAngle(ZRReal value) { angle = value; }
     ZRReal GetDistance() const { return distance; }
     ZRReal GetDefaultDistance() const { return defaultDistance; }
     void SetDefaultDistance(ZRReal value) { defaultDistance = value; }

@@ -38,7 +38,9 @@ public:
     virtual bool GetFrame(const tqAttachedItem& item, Frame& frame) const;
 
     bool GetSide() const { return side; }
+    void SetSide(bool value) { side = value; }
     ZRReal GetOffset() const { return offset; }
+    void SetOffset(ZRReal value) { offset = value; }
     ZRReal GetAlong() const { return along; }
     ZRReal GetClearance() const { return clearance; }
     void SetClearance(ZRReal value) { clearance = value; }

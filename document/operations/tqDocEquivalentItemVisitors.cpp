@@ -11,6 +11,7 @@
 #include "document/items/quantities/tqDirection.h"
 #include "document/items/quantities/tqDistance.h"
 #include "document/items/quantities/tqVectorCoefficient.h"
+#include "document/operations/tqFreshValues.h"
 #include "document/properties/AngleMode.h"
 #include "document/results/tqResultDisplayOptions.h"
 #include "document/results/tqValueObjectPtr.h"
@@ -20,15 +21,6 @@
 
 namespace
 {
-// Name kinds of the facade's generators.
-constexpr int32_t AngleNames = 1;
-constexpr int32_t RadiusNames = 2;
-constexpr int32_t SlopeNames = 3;
-constexpr int32_t VectorNames = 5;
-// Type codes of held vectors and points.
-constexpr int32_t VectorCode = 2;
-constexpr int32_t PointCode = 5;
-
 // The variable's name when the scalar is a plain variable.
 bool PlainVariableName(const SymScalar& scalar, ZRName& name)
 {
@@ -167,25 +159,6 @@ void tqDoc::AddEquivalentMeasurementVisitor::Visit(tqVectorCoefficientConstraint
            self);
 }
 
-SymScalar tqDoc::AddEquivalentConstraintVisitor::FreshVariable(int kind)
-{
-    ZRName name;
-    document->GetEngine()->NextName(name, kind, true);
-    return SymScalar(name, ZRReal(0));
-}
-
-SymExpression tqDoc::AddEquivalentConstraintVisitor::FreshPair(int arrayKind, int32_t typeCode)
-{
-    std::vector<ZRName> names;
-    if (!document->GetEngine()->NextNameArray(arrayKind, names) || names.size() < 2)
-        return SymExpression();
-    const SymScalar x(names[0], ZRReal(0));
-    const SymScalar y(names[1], ZRReal(0));
-    if (typeCode == PointCode)
-        return SymExpression(SymPoint(x, y));
-    return SymExpression(SymVector(x, y));
-}
-
 void tqDoc::AddEquivalentConstraintVisitor::Finish(const tqItemWeakPtr& made, const tqItemWeakPtr& measure)
 {
     const tqItemPtr item = made.lock();
@@ -199,7 +172,8 @@ void tqDoc::AddEquivalentConstraintVisitor::Visit(tqAngleMeasure& item, const tq
 {
     if (document == nullptr)
         return;
-    const tqValueObjectPtr value(SymExpression(FreshVariable(AngleNames)), GetCurrentAngleMode());
+    const tqValueObjectPtr value(SymExpression(FreshValues::Variable(*document, FreshValues::AngleNames)),
+                                 GetCurrentAngleMode());
     Finish(document->AddAngleConstraint(item.GetQuadrant(), item.GetParent(0), item.GetParent(1), value),
            self);
 }
@@ -208,7 +182,8 @@ void tqDoc::AddEquivalentConstraintVisitor::Visit(tqCircleRadiusMeasure& item, c
 {
     if (document == nullptr)
         return;
-    const tqValueObjectPtr value(SymExpression(FreshVariable(RadiusNames)), GetCurrentAngleMode());
+    const tqValueObjectPtr value(SymExpression(FreshValues::Variable(*document, FreshValues::RadiusNames)),
+                                 GetCurrentAngleMode());
     Finish(document->AddCircleRadiusConstraint(item.GetParent(0), value), self);
 }
 
@@ -216,7 +191,7 @@ void tqDoc::AddEquivalentConstraintVisitor::Visit(tqCoordinateMeasure& item, con
 {
     if (document == nullptr)
         return;
-    const SymExpression point = FreshPair(EngineFacade::CoordinateNames, PointCode);
+    const SymExpression point = FreshValues::Point(*document);
     if (point.IsEmpty())
         return;
     Finish(document->AddCoordinateConstraint(item.GetParent(0), tqValueObjectPtr(point, 0)), self);
@@ -227,7 +202,8 @@ void tqDoc::AddEquivalentConstraintVisitor::Visit(tqDirectionMeasure& item, cons
     if (document == nullptr)
         return;
     const bool angle = item.GetResult().GetExpression().GetAngleFlag();
-    const tqValueObjectPtr value(SymExpression(FreshVariable(angle ? AngleNames : SlopeNames)),
+    const tqValueObjectPtr value(SymExpression(FreshValues::Variable(
+                                     *document, angle ? FreshValues::AngleNames : FreshValues::SlopeNames)),
                                  GetCurrentAngleMode());
     Finish(document->AddDirectionConstraint(item.GetParent(0), item.GetDirectionKind(), value), self);
 }
@@ -236,7 +212,7 @@ void tqDoc::AddEquivalentConstraintVisitor::Visit(tqDistanceMeasure& item, const
 {
     if (document == nullptr)
         return;
-    const tqValueObjectPtr value(SymExpression(FreshVariable(EngineFacade::DistanceNames)),
+    const tqValueObjectPtr value(SymExpression(FreshValues::Variable(*document, FreshValues::DistanceNames)),
                                  GetCurrentAngleMode());
     Finish(document->AddDistanceConstraint(item.GetParent(0), item.GetParent(1), value), self);
 }
@@ -258,7 +234,7 @@ void tqDoc::AddEquivalentConstraintVisitor::Visit(tqVectorCoefficientMeasure& it
 {
     if (document == nullptr)
         return;
-    const SymExpression vector = FreshPair(VectorNames, VectorCode);
+    const SymExpression vector = FreshValues::Vector(*document);
     if (vector.IsEmpty())
         return;
     Finish(document->AddVectorCoefficientConstraint(item.GetParent(0), tqValueObjectPtr(vector, 0)), self);

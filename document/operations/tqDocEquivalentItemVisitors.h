@@ -63,11 +63,6 @@ public:
     const tqItemWeakPtr& GetConstraint() const { return constraint; }
 
 private:
-    // A plain variable with the facade's first free name of the kind.
-    SymScalar FreshVariable(int kind);
-    // A point (code 5) or vector (code 2) of two fresh variables of the
-    // array kind; empty when the facade has no such names.
-    SymExpression FreshPair(int arrayKind, int32_t typeCode);
     void Finish(const tqItemWeakPtr& made, const tqItemWeakPtr& measure);
 
     tqDoc* document;

@@ -71,6 +71,25 @@ public:
     class AdjustAttachedItemsForScaleVisitor;
     class ModelTransformedVisitor;
     class GridZoomHandler;
+    // The item generators and their shared bases (view/generators/).
+    class ItemGenerator;
+    class AngleGenerator;
+    class CoordinateGenerator;
+    class DirectionGenerator;
+    class DistanceGenerator;
+    class AngleConstraintGenerator;
+    class CircleRadiusConstraintGenerator;
+    class CongruenceConstraintGenerator;
+    class CoordinateConstraintGenerator;
+    class DirectionConstraintGenerator;
+    class DistanceConstraintGenerator;
+    class EquationConstraintGenerator;
+    class IncidenceConstraintGenerator;
+    class ParallelConstraintGenerator;
+    class PerpendicularConstraintGenerator;
+    class PointProportionalGenerator;
+    class TangencyConstraintGenerator;
+    class VectorCoefficientConstraintGenerator;
     using ModePtr = std::shared_ptr<Mode>;
 
     // The zoom and scale paths of the keyboard.
@@ -271,6 +290,13 @@ public:
     // False when ending the edit started the resolution of a conflict.
     bool EndInPlaceEditing();
     void DeselectAllAndResetMode();
+    // Makes one item with the generator as one undo step: placed, its value
+    // opened for editing and evaluated as the generator asks, the selection
+    // cleared; a generator that makes nothing leaves the selection and the
+    // undo history as they were and shows its error code, if any.
+    void ApplyGenerator(ItemGenerator& generator);
+    // A modal message over the main frame.
+    void ShowError(const wxString& text);
     void StartConflictResolution(std::shared_ptr<tqDoc::PendingConstraintStep> conflict);
     bool IsResolvingConflict() const { return m_resolvingConflict; }
     // Called by the conflict mode when it ends.
@@ -325,6 +351,21 @@ public:
     void OnUpdateSave(wxUpdateUIEvent& event);
     void OnMoveOrPanMode(wxCommandEvent& event);
     void OnUpdateMoveOrPanMode(wxUpdateUIEvent& event);
+    // The constrain commands, one generator each.
+    void OnConstrainAngle(wxCommandEvent& event);
+    void OnConstrainCircleRadius(wxCommandEvent& event);
+    void OnConstrainCongruence(wxCommandEvent& event);
+    void OnConstrainCoordinate(wxCommandEvent& event);
+    void OnConstrainDirection(wxCommandEvent& event);
+    void OnConstrainSlope(wxCommandEvent& event);
+    void OnConstrainDistance(wxCommandEvent& event);
+    void OnConstrainEquationImplicit(wxCommandEvent& event);
+    void OnConstrainIncidence(wxCommandEvent& event);
+    void OnConstrainParallel(wxCommandEvent& event);
+    void OnConstrainPerpendicular(wxCommandEvent& event);
+    void OnConstrainPointProportional(wxCommandEvent& event);
+    void OnConstrainTangency(wxCommandEvent& event);
+    void OnConstrainVectorCoefficient(wxCommandEvent& event);
     // The document's variables changed (its own notice, or the frame's when
     // this view's page became current).
     void OnDocumentUpdateEvent(wxCommandEvent& event);
