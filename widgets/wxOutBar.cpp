@@ -1,5 +1,6 @@
 #include "widgets/wxOutBar.h"
 
+#include "render/svg/ResourceLocator.h"
 #include "widgets/wxImageFS.h"
 
 #include <wx/button.h>
@@ -244,8 +245,9 @@ wxOutbarDialog::wxOutbarDialog(wxWindow* parent, wxWindowID id, const wxString& 
 bool wxOutbarDialog::AddPage(const wxString& pictureFile, const wxString& label, wxWindow* page,
                              const wxString& headlineText)
 {
+    // A bare name is one of the program's resources; the locator finds it.
     wxImageFS picture;
-    if (!picture.LoadFile(pictureFile, wxBITMAP_TYPE_ANY) || !picture.IsOk())
+    if (!picture.LoadFile(ResourceLocator::Locate(pictureFile), wxBITMAP_TYPE_ANY) || !picture.IsOk())
         return false;
     if (pageCount >= MaxPages)
         return false;
