@@ -43,22 +43,13 @@ tqDrawView::DrawCircleMode::DrawCircleMode(tqDrawView* view) : DrawPointMode(vie
 
 void tqDrawView::DrawCircleMode::OnUndo(wxCommandEvent& event)
 {
-    if (startPoint)
-        Cancel();
-    else
-        SkipEvent(event);
+    CancelOrPassUndo(event, static_cast<bool>(startPoint));
 }
 
 void tqDrawView::DrawCircleMode::OnMouse(wxMouseEvent& event)
 {
-    tqZoom* zoom = view ? view->GetZoom() : nullptr;
-    if (zoom && startPoint)
-    {
-        if (event.ShiftDown())
-            ConstrainToAxis(event, zoom->ModelToDevicePixel(pressPosition));
-        if (CaptureDragAway(*view, *zoom, event, startPoint))
-            dragged = true;
-    }
+    if (FollowFromStart(event, startPoint, pressPosition))
+        dragged = true;
     DrawPointMode::OnMouse(event);
 }
 
@@ -142,10 +133,7 @@ tqDrawView::DrawCentralConicMode::DrawCentralConicMode(tqDrawView* view, int hyp
 
 void tqDrawView::DrawCentralConicMode::OnUndo(wxCommandEvent& event)
 {
-    if (firstFocus || secondFocus)
-        Cancel();
-    else
-        SkipEvent(event);
+    CancelOrPassUndo(event, firstFocus || secondFocus);
 }
 
 void tqDrawView::DrawCentralConicMode::OnMouse(wxMouseEvent& event)
@@ -275,10 +263,7 @@ tqDrawView::DrawParabolaMode::DrawParabolaMode(tqDrawView* view) : DrawPointMode
 
 void tqDrawView::DrawParabolaMode::OnUndo(wxCommandEvent& event)
 {
-    if (startPoint)
-        Cancel();
-    else
-        SkipEvent(event);
+    CancelOrPassUndo(event, static_cast<bool>(startPoint));
 }
 
 void tqDrawView::DrawParabolaMode::OnMouse(wxMouseEvent& event)

@@ -140,26 +140,35 @@ void tqDrawView::DrawPointMode::DrawPreviewPoint(bzDC* dc, const RefCountPtr& po
     DrawWrapped(*view, dc, zoom, item);
 }
 
-// The segment tool.
-
-void tqDrawView::DrawLineMode::OnUndo(wxCommandEvent& event)
+void tqDrawView::DrawPointMode::CancelOrPassUndo(wxCommandEvent& event, bool underWay)
 {
-    if (startPoint)
+    if (underWay)
         Cancel();
     else
         SkipEvent(event);
 }
 
-void tqDrawView::DrawLineMode::OnMouse(wxMouseEvent& event)
+bool tqDrawView::DrawPointMode::FollowFromStart(wxMouseEvent& event, const RefCountPtr& start, const s_point& press)
 {
     tqZoom* zoom = view ? view->GetZoom() : nullptr;
-    if (zoom && startPoint)
-    {
-        if (event.ShiftDown())
-            ConstrainToAxis(event, zoom->ModelToDevicePixel(pressPosition));
-        if (CaptureDragAway(*view, *zoom, event, startPoint))
-            dragged = true;
-    }
+    if (!zoom || !start)
+        return false;
+    if (event.ShiftDown())
+        ConstrainToAxis(event, zoom->ModelToDevicePixel(press));
+    return CaptureDragAway(*view, *zoom, event, start);
+}
+
+// The segment tool.
+
+void tqDrawView::DrawLineMode::OnUndo(wxCommandEvent& event)
+{
+    CancelOrPassUndo(event, static_cast<bool>(startPoint));
+}
+
+void tqDrawView::DrawLineMode::OnMouse(wxMouseEvent& event)
+{
+    if (FollowFromStart(event, startPoint, pressPosition))
+        dragged = true;
     DrawPointMode::OnMouse(event);
 }
 

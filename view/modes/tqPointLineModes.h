@@ -48,6 +48,13 @@ protected:
     // How many points AddPointAt has added to the document (not reused), so
     // that a commit knows whether it changed the document.
     int AddedPoints() const { return addedPoints; }
+    // Undo while an object is under way drops it instead of undoing the
+    // document.
+    void CancelOrPassUndo(wxCommandEvent& event, bool underWay);
+    // Follows the pointer away from an object's start, pressed at the model
+    // position: with Shift the pointer keeps to an axis through it. Answers
+    // whether the pointer has been dragged away from the start.
+    bool FollowFromStart(wxMouseEvent& event, const RefCountPtr& start, const s_point& press);
 
     std::optional<s_line> snapLine;
     RefCountPtr previewPoint;
