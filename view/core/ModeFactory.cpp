@@ -1,5 +1,7 @@
 #include "view/core/ModeFactory.h"
 
+#include "view/core/tqDrawViewMode.h"
+
 #include <map>
 
 namespace
@@ -13,6 +15,7 @@ struct Makers
     ModeFactory::ViewModeMaker dragFromOutside;
     std::map<int, ModeFactory::EditModeMaker> editModes;
     ModeFactory::ZoomSelectMaker zoomSelect;
+    std::map<int, ModeFactory::ViewModeMaker> tools;
 };
 
 Makers& Installed()
@@ -87,4 +90,19 @@ void ModeFactory::InstallZoomSelectMode(ZoomSelectMaker maker)
 tqDrawView::ModePtr ModeFactory::MakeZoomSelectMode(tqDrawView* view, bool scale)
 {
     return Installed().zoomSelect ? Installed().zoomSelect(view, scale) : nullptr;
+}
+
+void ModeFactory::InstallToolMode(int kind, ViewModeMaker maker)
+{
+    Installed().tools[kind] = std::move(maker);
+}
+
+tqDrawView::ModePtr ModeFactory::MakeToolMode(int kind, tqDrawView* view)
+{
+    const auto found = Installed().tools.find(kind);
+    if (found != Installed().tools.end() && found->second)
+        return found->second(view);
+    if (kind == ModeKind::Select)
+        return std::make_shared<tqDrawView::SelectMode>(view);
+    return nullptr;
 }

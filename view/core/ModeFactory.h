@@ -38,6 +38,10 @@ void InstallDragGridMode(DragGridMaker maker, DragGridMovedTest moved);
 void InstallConflictMode(ConflictMaker maker, ConflictAxisTest axisTest);
 void InstallDragFromOutsideMode(ViewModeMaker maker);
 void InstallZoomSelectMode(ZoomSelectMaker maker);
+// The tool that a tool command installs, by the kind the tool reports (the
+// hide/show tool too, which its command pushes). Without a maker the select
+// tool (kind 0) is the view's least one, and other tools are not made.
+void InstallToolMode(int kind, ViewModeMaker maker);
 
 tqDrawView::ModePtr MakeDragGridMode(tqDrawView* view, bool pan, int how);
 std::optional<bool> DragGridMoved(tqDrawView::Mode& mode);
@@ -45,4 +49,5 @@ tqDrawView::ModePtr MakeConflictMode(tqDrawView* view, std::shared_ptr<tqDoc::Pe
 tqDrawView::ModePtr MakeDragFromOutsideMode(tqDrawView* view);
 tqDrawView::ModePtr MakeZoomSelectMode(tqDrawView* view, bool scale);
 bool ConflictInvolvesAxes(tqDoc& document);
+tqDrawView::ModePtr MakeToolMode(int kind, tqDrawView* view);
 }

@@ -31,6 +31,7 @@ private:
 tqDrawView::tqDrawView() : m_images(std::make_unique<tqItemImageTable>())
 {
     ClearModifierState();
+    BuildCreationCodeMap();
     InstallSelectMode();
     m_ownZoom = new tqZoom();
     // Axes drawn in a view carry its tick labels.

@@ -248,7 +248,7 @@ public:
     void DrawSystemVariableImage(Image image, tqItem& item, tqDrawingContext& context,
                                  tqViewTransform& transform) override;
 
-    // The selection kind each creation command makes; filled once.
+    // The availability code of each creation command; filled once.
     const std::map<int, int>& GetCreationCommands() const { return m_creationCommands; }
 
     // The display-properties menus that every view shares, made by the first
@@ -486,6 +486,50 @@ public:
     void OnUpdateViewAxes(wxUpdateUIEvent& event);
     void OnUpdateViewGrid(wxUpdateUIEvent& event);
     void OnUpdateViewPageBoundaries(wxUpdateUIEvent& event);
+    // The command table's tools, enabling, symbols, visibility, conversions,
+    // delete and language (view/commands/).
+    // One handler serves every tool command: it makes the command's tool
+    // and installs it, clearing the selection first for a drawing tool.
+    void OnModeTool(wxCommandEvent& event);
+    void OnSelectAll(wxCommandEvent& event);
+    void OnClearSelection(wxCommandEvent& event);
+    // Enabled unless a constraint conflict is being resolved.
+    void OnUpdateAvailable(wxUpdateUIEvent& event);
+    // Checks the tool command of the current tool.
+    void OnUpdateModeTool(wxUpdateUIEvent& event);
+    // Enabled with the select tool when the selection offers the command.
+    void OnUpdateCreationCommand(wxUpdateUIEvent& event);
+    // The availability code of a creation command; -1 for any other id.
+    int GetCreationCode(int id) const;
+    void OnViewHide(wxCommandEvent& event);
+    void OnViewShow(wxCommandEvent& event);
+    void OnViewToggleShow(wxCommandEvent& event);
+    void OnViewToggleMarkup(wxCommandEvent& event);
+    void OnBringToFront(wxCommandEvent& event);
+    void OnBringForward(wxCommandEvent& event);
+    void OnSendBackward(wxCommandEvent& event);
+    void OnSendToBack(wxCommandEvent& event);
+    void OnUpdateViewHide(wxUpdateUIEvent& event);
+    void OnUpdateViewShow(wxUpdateUIEvent& event);
+    void OnUpdateToggleShow(wxUpdateUIEvent& event);
+    void OnConvertMeasurementToConstraint(wxCommandEvent& event);
+    void OnConvertConstraintToMeasurement(wxCommandEvent& event);
+    // Both directions: the item's state decides which way it goes.
+    void OnConvertSymbolicReal(wxCommandEvent& event);
+    void OnUpdateConvertMeasurementToConstraint(wxUpdateUIEvent& event);
+    void OnUpdateConvertConstraintToMeasurement(wxUpdateUIEvent& event);
+    void OnUpdateConvertSymbolicToReal(wxUpdateUIEvent& event);
+    void OnUpdateConvertRealToSymbolic(wxUpdateUIEvent& event);
+    void OnEditDelete(wxCommandEvent& event);
+    // The palettes and caret commands reach the current tool as characters.
+    void OnSymbol(wxCommandEvent& event);
+    void OnOperation(wxCommandEvent& event);
+    void OnCursorKey(wxCommandEvent& event);
+    // Stores the chosen interface language for the next start.
+    void OnLanguage(wxCommandEvent& event);
+    // Test commands of the resources that do nothing while a view is active.
+    void OnIgnoredCommand(wxCommandEvent& event);
+
     // Set while an export draws off screen: the spacings and tick settings
     // of the last screen paint are kept.
     bool m_reuseGridSpacing = false;
@@ -501,7 +545,10 @@ private:
     const bzShapeSet* GetRecordedShapes(const tqItemPtr& item, std::set<int>& keys) const;
     // Whether the transform in use has been set up for its device.
     bool& ZoomReady(tqZoom* zoom);
-    void DeleteSelection();
+    void DeleteSelection(wxCommandEvent& command);
+    // Hides the selection as one step; repaints when an item changed.
+    void HideSelection();
+    void BuildCreationCodeMap();
     void RunZoomKey(ZoomKey key);
 
     std::list<ModePtr> m_modes;

@@ -10,37 +10,6 @@
 #include <wx/translation.h>
 #include <wx/xrc/xmlres.h>
 
-wxBEGIN_EVENT_TABLE(tqDrawView, tqView)
-    EVT_MOUSE_EVENTS(tqDrawView::OnMouseEvent)
-    EVT_MOUSEWHEEL(tqDrawView::OnMouseWheel)
-    EVT_ENTER_WINDOW(tqDrawView::OnEnterFromOutside)
-    EVT_SCROLLWIN(tqDrawView::OnScroll)
-    EVT_SET_FOCUS(tqDrawView::OnSetFocus)
-    EVT_IDLE(tqDrawView::OnIdle)
-    EVT_MENU(wxID_SAVE, tqDrawView::OnSaveCommand)
-    EVT_MENU(wxID_SAVEAS, tqDrawView::OnLeaveDocumentCommand)
-    EVT_MENU(wxID_CLOSE, tqDrawView::OnLeaveDocumentCommand)
-    EVT_MENU(wxID_CLOSE_ALL, tqDrawView::OnLeaveDocumentCommand)
-    EVT_UPDATE_UI(wxID_SAVE, tqDrawView::OnUpdateSave)
-    EVT_MENU(XRCID("MOVE_OR_PAN_MODE"), tqDrawView::OnMoveOrPanMode)
-    EVT_UPDATE_UI(XRCID("MOVE_OR_PAN_MODE"), tqDrawView::OnUpdateMoveOrPanMode)
-    EVT_MENU(XRCID("CONSTRAIN_ANGLE"), tqDrawView::OnConstrainAngle)
-    EVT_MENU(XRCID("CONSTRAIN_CIRCLE_RADIUS"), tqDrawView::OnConstrainCircleRadius)
-    EVT_MENU(XRCID("CONSTRAIN_CONGRUENCE"), tqDrawView::OnConstrainCongruence)
-    EVT_MENU(XRCID("CONSTRAIN_COORDINATE"), tqDrawView::OnConstrainCoordinate)
-    EVT_MENU(XRCID("CONSTRAIN_DIRECTION"), tqDrawView::OnConstrainDirection)
-    EVT_MENU(XRCID("CONSTRAIN_SLOPE"), tqDrawView::OnConstrainSlope)
-    EVT_MENU(XRCID("CONSTRAIN_DISTANCE"), tqDrawView::OnConstrainDistance)
-    EVT_MENU(XRCID("CONSTRAIN_EQUATION_IMPLICIT"), tqDrawView::OnConstrainEquationImplicit)
-    EVT_MENU(XRCID("CONSTRAIN_INCIDENCE"), tqDrawView::OnConstrainIncidence)
-    EVT_MENU(XRCID("CONSTRAIN_PARALLEL"), tqDrawView::OnConstrainParallel)
-    EVT_MENU(XRCID("CONSTRAIN_PERPENDICULAR"), tqDrawView::OnConstrainPerpendicular)
-    EVT_MENU(XRCID("CONSTRAIN_POINT_PROPORTIONAL"), tqDrawView::OnConstrainPointProportional)
-    EVT_MENU(XRCID("CONSTRAIN_TANGENCY"), tqDrawView::OnConstrainTangency)
-    EVT_MENU(XRCID("CONSTRAIN_VECTOR_COEFFICIENT"), tqDrawView::OnConstrainVectorCoefficient)
-    EVT_COMMAND(wxID_ANY, tqEVT_DOC_VARIABLES_CHANGED, tqDrawView::OnDocumentUpdateEvent)
-wxEND_EVENT_TABLE()
-
 void tqDrawView::OnMouseEvent(wxMouseEvent& event)
 {
     // 1. Whether the pointer is inside.
@@ -162,21 +131,19 @@ void tqDrawView::OnChar(wxKeyEvent& event)
         event.Skip();
     if (!event.GetSkipped())
         return;
-    tqDoc* doc = GetDoc();
     const int code = event.GetKeyCode();
     if (code == WXK_BACK && event.ControlDown())
-    {
-        if (doc && doc->SetSelectionHidden(true))
-            OnUpdate(nullptr, nullptr);
-    }
+        HideSelection();
     else if (code == WXK_BACK || code == WXK_DELETE)
-        DeleteSelection();
+    {
+        wxCommandEvent command(wxEVT_MENU, XRCID("EDIT_DELETE"));
+        DeleteSelection(command);
+    }
 }
 
-void tqDrawView::DeleteSelection()
+void tqDrawView::DeleteSelection(wxCommandEvent& command)
 {
     ModePtr mode = GetCurrentMode();
-    wxCommandEvent command(wxEVT_MENU, XRCID("EDIT_DELETE"));
     if (mode && mode->OnDelete(command))
         return;
     tqDoc* doc = GetDoc();

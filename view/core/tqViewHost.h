@@ -3,6 +3,8 @@
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
+#include <map>
+
 class wxCommandEvent;
 class wxEvtHandler;
 class wxHelpControllerBase;
@@ -60,6 +62,10 @@ public:
     // true and the record edited when the user confirmed. Without a frame
     // that has the dialog nothing is edited.
     virtual bool EditPageSetup(wxPageSetupDialogDataEx&) { return false; }
+
+    // The installed interface languages, from display name to the
+    // toolkit's language code, in the order of the language menu.
+    virtual std::map<wxString, int> GetLanguages() { return {}; }
 
     // The frame's event chain: a pushed handler sees the frame's commands first.
     virtual void PushEventHandler(wxEvtHandler* handler) = 0;

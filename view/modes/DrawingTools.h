@@ -54,4 +54,6 @@ void RepaintAndRelease(tqDrawView* view);
 // brought up to date once the step has closed.
 bool RecordCommit(tqDoc& doc, const wxString& label, const std::function<bool()>& make,
                   const std::function<int()>& addedPoints);
+// Gives the tool commands the drawing tools built so far.
+void InstallToolModes();
 } // namespace DrawingTools

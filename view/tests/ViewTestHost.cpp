@@ -1,10 +1,32 @@
 #include "view/tests/ViewTestHost.h"
 
+#include <wx/docview.h>
 #include <wx/statusbr.h>
 
-ViewTestHost::ViewTestHost()
-    : frame(new wxFrame(nullptr, wxID_ANY, "Quorrin view test", wxPoint(0, 0), wxSize(640, 480))),
-      notebook(new wxNotebook(frame, wxID_ANY))
+namespace
+{
+// A document parent frame that can let go of its manager before the
+// manager goes, since the frame outlives it until the next idle time.
+class DocumentFrame : public wxDocParentFrame
+{
+public:
+    using wxDocParentFrame::wxDocParentFrame;
+    void ForgetManager() { m_docManager = nullptr; }
+};
+
+wxFrame* MakeFrame(wxDocManager* manager)
+{
+    const wxString title = "Quorrin view test";
+    if (manager)
+        return new DocumentFrame(manager, nullptr, wxID_ANY, title, wxPoint(0, 0), wxSize(640, 480));
+    return new wxFrame(nullptr, wxID_ANY, title, wxPoint(0, 0), wxSize(640, 480));
+}
+}
+
+ViewTestHost::ViewTestHost() : ViewTestHost(nullptr) {}
+
+ViewTestHost::ViewTestHost(wxDocManager* manager)
+    : frame(MakeFrame(manager)), notebook(new wxNotebook(frame, wxID_ANY))
 {
     frame->CreateStatusBar(3);
     frame->Show();
@@ -57,6 +79,12 @@ void ViewTestHost::NotifyToolPanel(const wxString& panelName, int code, int kind
 void ViewTestHost::OnDocumentUpdateEvent(wxCommandEvent& event)
 {
     documentUpdates.push_back({event.GetEventObject(), event.GetInt()});
+}
+
+void ViewTestHost::ForgetDocumentManager()
+{
+    if (auto* documentFrame = dynamic_cast<DocumentFrame*>(frame))
+        documentFrame->ForgetManager();
 }
 
 wxString ViewTestHost::GetStatusField(int field) const

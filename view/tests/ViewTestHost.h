@@ -5,11 +5,14 @@
 #include <wx/frame.h>
 #include <wx/notebook.h>
 
+#include <map>
 #include <vector>
 
 // A main frame for the view's tests: a real frame with a document notebook
 // and a three-field status bar, which records what the views tell the tool
 // panels. It installs itself as the host for as long as it lives.
+class wxDocManager;
+
 class ViewTestHost : public tqViewHost
 {
 public:
@@ -22,6 +25,12 @@ public:
     };
 
     ViewTestHost();
+    // With a document manager the frame is the toolkit's document parent
+    // frame, which offers every command to the manager and its active view
+    // first, as the program's main frame does.
+    explicit ViewTestHost(wxDocManager* manager);
+    // The document frame stops consulting the manager, which is going.
+    void ForgetDocumentManager();
     ~ViewTestHost() override;
 
     wxWindow* GetFrameWindow() override { return frame; }
@@ -39,6 +48,7 @@ public:
     wxHelpControllerBase* GetHelpController() override { return nullptr; }
     void PushEventHandler(wxEvtHandler* handler) override { frame->PushEventHandler(handler); }
     bool RemoveEventHandler(wxEvtHandler* handler) override { return frame->RemoveEventHandler(handler); }
+    std::map<wxString, int> GetLanguages() override { return languages; }
 
     wxString GetStatusField(int field) const;
     // The notifications sent to the named panel, oldest first.
@@ -57,4 +67,5 @@ public:
     };
     std::vector<DocumentUpdate> documentUpdates;
     bool frameHasCapture = false;
+    std::map<wxString, int> languages;
 };

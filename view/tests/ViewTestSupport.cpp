@@ -63,7 +63,8 @@ void RegisterImageFormats()
         wxImage::AddHandler(new wxPNGHandler);
 }
 
-ViewFixture::ViewFixture() : manager(std::make_unique<wxDocManager>())
+ViewFixture::ViewFixture(bool documentFrame)
+    : manager(std::make_unique<wxDocManager>()), host(documentFrame ? manager.get() : nullptr)
 {
     RegisterImageFormats();
     host.frame->SetSize(640, 480);
@@ -77,6 +78,7 @@ ViewFixture::~ViewFixture()
         if (auto* test = dynamic_cast<TestDoc*>(open))
             test->allowClose = true;
     manager->CloseDocuments(true);
+    host.ForgetDocumentManager();
     manager.reset();
     Settle();
 }

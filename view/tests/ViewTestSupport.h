@@ -71,7 +71,9 @@ private:
 class ViewFixture : public testing::Test
 {
 protected:
-    ViewFixture();
+    // With documentFrame the host's frame passes its commands to the
+    // document manager and the active view, as the program's does.
+    explicit ViewFixture(bool documentFrame = false);
     ~ViewFixture() override;
 
     // A new document of the template's class, with its view created.
@@ -79,8 +81,8 @@ protected:
     TestMode* PushTestMode(int kind);
     TestMode* SetTestMode(int kind);
 
-    ViewTestHost host;
     std::unique_ptr<wxDocManager> manager;
+    ViewTestHost host;
     wxDocument* document = nullptr;
     tqDrawView* view = nullptr;
 };

@@ -1,0 +1,34 @@
+#include "view/core/ModeFactory.h"
+#include "view/modes/DrawingTools.h"
+#include "view/modes/tqCircleConicModes.h"
+#include "view/modes/tqPointLineModes.h"
+
+#include <memory>
+
+namespace
+{
+template <typename Tool>
+void InstallTool(int kind)
+{
+    ModeFactory::InstallToolMode(kind, [](tqDrawView* view) { return std::make_shared<Tool>(view); });
+}
+
+void InstallConicTool(int kind, int hyperbola)
+{
+    ModeFactory::InstallToolMode(
+        kind, [hyperbola](tqDrawView* view) { return std::make_shared<tqDrawView::DrawCentralConicMode>(view, hyperbola); });
+}
+} // namespace
+
+void DrawingTools::InstallToolModes()
+{
+    InstallTool<tqDrawView::DrawPointMode>(ModeKind::DrawPoint);
+    InstallTool<tqDrawView::DrawLineMode>(ModeKind::DrawLineSegment);
+    InstallTool<tqDrawView::DrawLineInfiniteMode>(ModeKind::DrawLineInfinite);
+    InstallTool<tqDrawView::DrawPolyLineMode>(ModeKind::DrawPolygon);
+    InstallTool<tqDrawView::DrawVectorMode>(ModeKind::DrawVector);
+    InstallTool<tqDrawView::DrawCircleMode>(ModeKind::DrawCircle);
+    InstallConicTool(ModeKind::DrawEllipse, 0);
+    InstallConicTool(ModeKind::DrawHyperbola, 1);
+    InstallTool<tqDrawView::DrawParabolaMode>(ModeKind::DrawParabola);
+}
