@@ -20,6 +20,14 @@
 
 wxIMPLEMENT_CLASS(tqVariablePlot, tqPlotLayer);
 
+namespace
+{
+bool IsFiniteDouble(const ZRReal& value)
+{
+    return value.IsFinite() && std::isfinite(value.Value());
+}
+} // namespace
+
 tqVariablePlot::tqVariablePlot(const tqVariable& variable, const tqResult& result, double xStart, double xEnd,
                                int labelPlacement)
 {
@@ -156,7 +164,8 @@ void tqVariablePlot::PlotInRect(wxDC& dc, const wxRect& rect, double posX, doubl
     // document leaves the window's own drawing opaque.
     const wxColour colour = pen.GetColour();
     pen.SetColour(wxColour(colour.Red(), colour.Green(), colour.Blue(), alpha));
-    fontColour.Set(fontColour.Red(), fontColour.Green(), fontColour.Blue(), alpha);
+    if (fontColour.IsOk())
+        fontColour.Set(fontColour.Red(), fontColour.Green(), fontColour.Blue(), alpha);
     dc.SetPen(pen);
     // The curve follows the document's current values.
     expression.Reevaluate();
@@ -212,17 +221,17 @@ bool tqVariablePlot::FindRightEndAnchor(const wxRect& rect, const wxSize& label,
         // A column where the curve has no finite value cannot hold the label
         // (nor could its row be a pixel).
         const double x = left + j / scaleX;
-        const double y = EvaluateAt(x).Value();
+        const ZRReal y = EvaluateAt(x);
         const double nextX = left + (j - 1) / scaleX;
-        const double nextY = EvaluateAt(nextX).Value();
-        if (!std::isfinite(y) || !std::isfinite(nextY))
+        const ZRReal nextY = EvaluateAt(nextX);
+        if (!IsFiniteDouble(y) || !IsFiniteDouble(nextY))
             continue;
         finiteColumn = true;
-        const wxRect box(j, TruncatePixel((top - y) * scaleY), label.x + 15, label.y + 15);
+        const wxRect box(j, TruncatePixel((top - y.Value()) * scaleY), label.x + 15, label.y + 15);
         if (whole.Contains(box))
         {
-            anchor.start = s_point(ZRReal(x), ZRReal(y));
-            anchor.end = s_point(ZRReal(nextX), ZRReal(nextY));
+            anchor.start = s_point(ZRReal(x), y);
+            anchor.end = s_point(ZRReal(nextX), nextY);
             return true;
         }
     }
