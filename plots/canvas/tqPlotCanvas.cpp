@@ -197,14 +197,7 @@ void tqPlotCanvas::OnPaint(wxPaintEvent&)
     wxDC* target = &paintDC;
     if (doubleBuffer)
     {
-        if (scrX != bufferWidth || scrY != bufferHeight)
-        {
-            memoryDC.SelectObject(wxNullBitmap);
-            bufferBitmap = std::make_unique<wxBitmap>(scrX, scrY);
-            memoryDC.SelectObject(*bufferBitmap);
-            bufferWidth = scrX;
-            bufferHeight = scrY;
-        }
+        FitBackBuffer();
         target = &memoryDC;
     }
     target->SetDeviceOrigin(0, 0);
@@ -220,6 +213,17 @@ void tqPlotCanvas::OnPaint(wxPaintEvent&)
         paintDC.SetDeviceOrigin(0, 0);
         paintDC.Blit(0, 0, scrX, scrY, &memoryDC, 0, 0, wxCOPY, false);
     }
+}
+
+void tqPlotCanvas::FitBackBuffer()
+{
+    if (scrX == bufferWidth && scrY == bufferHeight)
+        return;
+    memoryDC.SelectObject(wxNullBitmap);
+    bufferBitmap = std::make_unique<wxBitmap>(scrX, scrY);
+    memoryDC.SelectObject(*bufferBitmap);
+    bufferWidth = scrX;
+    bufferHeight = scrY;
 }
 
 void tqPlotCanvas::ShowPopup(int x, int y)

@@ -75,6 +75,9 @@ protected:
     // Opens the popup menu at the pixel position; tests see it open here
     // without a menu that waits for a click.
     virtual void ShowPopup(int x, int y);
+    // Makes the back buffer the window's size (scrX by scrY), kept between
+    // paints while the size stays.
+    void FitBackBuffer();
 
     std::vector<std::unique_ptr<tqPlotLayer>> layers;
     wxMenu popupMenu;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "document/items/tqVisualOutputData.h"
 #include "plots/canvas/tqPlotCanvas.h"
+#include "plots/plot/tqPlot.h"
 
 #include <functional>
 #include <vector>
@@ -10,6 +12,18 @@
 // Lets the toolkit handle what is pending: paints, the simulated pointer's
 // events.
 void Settle();
+
+// A copy of what the memory context holds, w by h pixels from its corner.
+wxImage CaptureMemoryDC(wxMemoryDC& dc, int w, int h);
+
+// A result named name whose input is the parsed expression.
+tqResult ParsedResult(const std::wstring& name, const std::wstring& expression);
+// A variable of the name whose value is a free variable of that name.
+tqVariable NamedVariable(const std::wstring& name);
+// A plot record of the outputs (name, expression) against the variable over
+// the range.
+std::shared_ptr<tqPlotData> PlotRecord(const std::wstring& variable, double from, double to,
+                                       const std::vector<std::pair<std::wstring, std::wstring>>& outputs);
 
 // A layer of a fixed extent that reports each drawing.
 class TestLayer : public tqPlotLayer
@@ -62,12 +76,7 @@ public:
     // through its context: the bitmap's own picture may be one made before.
     wxImage CaptureBackBuffer()
     {
-        wxBitmap copy(bufferWidth, bufferHeight);
-        {
-            wxMemoryDC to(copy);
-            to.Blit(0, 0, bufferWidth, bufferHeight, &memoryDC, 0, 0);
-        }
-        return copy.ConvertToImage();
+        return CaptureMemoryDC(memoryDC, bufferWidth, bufferHeight);
     }
     void Refresh(bool eraseBackground = true, const wxRect* rect = nullptr) override
     {
@@ -80,6 +89,44 @@ public:
 
 protected:
     void ShowPopup(int x, int y) override { popups.emplace_back(x, y); }
+};
+
+// A plot window whose view the tests set, which counts its refreshes and
+// shows its back buffer.
+class TestPlot : public tqPlot
+{
+public:
+    using tqPlot::tqPlot;
+
+    void SetView(double x, double y, double sx, double sy)
+    {
+        posX = x;
+        posY = y;
+        scaleX = sx;
+        scaleY = sy;
+    }
+    wxImage CaptureBackBuffer() { return CaptureMemoryDC(memoryDC, bufferWidth, bufferHeight); }
+    void Refresh(bool eraseBackground = true, const wxRect* rect = nullptr) override
+    {
+        ++refreshes;
+        tqPlot::Refresh(eraseBackground, rect);
+    }
+
+    int refreshes = 0;
+};
+
+// A shown top-level frame whose client area, 400 by 300 pixels, is one test
+// plot over the record; the frame counts the mouse events that reach it.
+struct PlotFrame
+{
+    explicit PlotFrame(const std::shared_ptr<tqPlotData>& data);
+    ~PlotFrame();
+    // Paints the plot now and lets the toolkit settle.
+    void Paint();
+
+    wxFrame* frame;
+    TestPlot* plot;
+    std::vector<wxEventType> parentEvents;
 };
 
 // A shown top-level frame whose client area, 400 by 300 pixels, is one test

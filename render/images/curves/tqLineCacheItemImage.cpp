@@ -151,17 +151,13 @@ void tqLineCacheItemImage::DrawPieces(bzDC* dc, tqZoom* zoom, const tqItem& item
         dc->DrawClippedPolyLine(run);
 }
 
-bool tqLineCacheItemImage::NearestPointOnCurve(const tqItemWeakPtr& item, const s_point& point,
-                                               s_point* nearest, s_line* line)
+bool NearestPointOnSegments(const std::list<GraphSegment>& segments, const s_point& point, s_point* nearest,
+                            s_line* line)
 {
-    const auto curve = std::dynamic_pointer_cast<tqLineCacheItem>(item.lock());
-    if (!curve)
-        return false;
     double best = std::numeric_limits<double>::infinity();
-    const tqCachedPolylinePiece* winner = nullptr;
+    const GraphSegment* winner = nullptr;
     s_point winningFoot(0, 0);
-    const tqCachedPolyline pieces = curve->GetCachedPolyline();
-    for (const tqCachedPolylinePiece& piece : pieces)
+    for (const GraphSegment& piece : segments)
     {
         if (std::fabs((piece.end.x - piece.start.x).Value()) < 1e-8 &&
             std::fabs((piece.end.y - piece.start.y).Value()) < 1e-8)
@@ -182,4 +178,13 @@ bool tqLineCacheItemImage::NearestPointOnCurve(const tqItemWeakPtr& item, const 
     if (line)
         *line = s_line_through_points(winner->start, winner->end, s_line());
     return true;
+}
+
+bool tqLineCacheItemImage::NearestPointOnCurve(const tqItemWeakPtr& item, const s_point& point,
+                                               s_point* nearest, s_line* line)
+{
+    const auto curve = std::dynamic_pointer_cast<tqLineCacheItem>(item.lock());
+    if (!curve)
+        return false;
+    return NearestPointOnSegments(curve->GetCachedPolyline(), point, nearest, line);
 }

@@ -8,6 +8,12 @@
 
 class Graph;
 
+// The point of the segments nearest to the point, on the nearest segment of
+// non-zero length, and the line through that segment; false without such a
+// segment.
+bool NearestPointOnSegments(const std::list<GraphSegment>& segments, const s_point& point, s_point* nearest,
+                            s_line* line);
+
 // The image of the curves the program can only sample (function graphs,
 // parametric curves, loci, arcs off circles). The item keeps the sampled
 // curve as its line cache, filled by the first drawing after the item
