@@ -7,8 +7,12 @@
 class tqDialogsImageDialogs : public tqImageDialogs
 {
 public:
-    bool EditFunction(tqDoc*, const tqItemPtr&) override { return false; }
-    void EditLocus(tqDoc*, const tqItemPtr&) override {}
+    // The function dialog on the function, with no parent.
+    bool EditFunction(tqDoc* doc, const tqItemPtr& function) override;
+    // The locus dialog on the locus; the document records the change.
+    void EditLocus(tqDoc* doc, const tqItemPtr& locus) override;
     // The parameters dialog with no parent.
     bool EditSpringDamperActuator(tqDoc* doc, tqSpringDamperActuatorValues& values) override;
+    // The trace dialog on the trace; it records the change itself.
+    void EditEnvelope(tqDoc* doc, const tqItemPtr& envelope) override;
 };

@@ -524,6 +524,10 @@ public:
         return backgroundHandler;
     }
     tqVariableContainer& GetVariables() { return variables; }
+    // The name of the variable last chosen in the variables panel; empty
+    // while none was chosen.
+    const wxString& GetCurrentVariable() const { return currentVariable; }
+    void SetCurrentVariable(const wxString& name) { currentVariable = name; }
     tqFunctionContainer& GetFunctions() { return functions; }
     const std::vector<tqItemManager*>& GetItemManagers() const { return itemManagers; }
     wxPageSetupDialogDataEx& GetPageSetup() { return pageSetup; }
@@ -1155,6 +1159,7 @@ private:
     bool loading = false;
     wxString readRefusal;
     tqVariableContainer variables;
+    wxString currentVariable;
     tqFunctionContainer functions;
     std::weak_ptr<tqDocItemRemover> itemRemover;
     std::shared_ptr<BackgroundEvaluateHandler> backgroundHandler;

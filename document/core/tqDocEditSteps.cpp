@@ -14,7 +14,9 @@ namespace
 // labels follow the current and the next command there.
 wxMenu* FindEditMenu()
 {
-    auto* frame = wxDynamicCast(wxTheApp != nullptr ? wxTheApp->GetTopWindow() : nullptr, wxFrame);
+    // The top window is a dialog while a parentless dialog is the only
+    // window: checked, not assumed.
+    auto* frame = dynamic_cast<wxFrame*>(wxTheApp != nullptr ? wxTheApp->GetTopWindow() : nullptr);
     wxMenuBar* bar = frame != nullptr ? frame->GetMenuBar() : nullptr;
     wxMenu* menu = nullptr;
     if (bar != nullptr)
