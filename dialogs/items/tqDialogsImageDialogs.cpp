@@ -1,6 +1,7 @@
 #include "dialogs/items/tqDialogsImageDialogs.h"
 
 #include "dialogs/items/tqSpringDamperActuatorDialog.h"
+#include "dialogs/text/tqTextEditor.h"
 
 #include <wx/intl.h>
 
@@ -10,5 +11,22 @@ bool tqDialogsImageDialogs::EditSpringDamperActuator(tqDoc*, tqSpringDamperActua
     if (dialog.ShowModal() != wxID_OK)
         return false;
     dialog.GetValues(values);
+    return true;
+}
+
+bool tqDialogsImageDialogs::EditText(const wxRect2DDouble&, const wxRect& textArea, const wxFont& font,
+                                     const wxColour& colour, wxString& text)
+{
+    tqTextEditor editor;
+    if (!editor.Create(nullptr, wxID_ANY, _("Edit Text"), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE,
+                       "dialogBox", textArea.width, textArea.height))
+        return false;
+    wxRichTextAttr defaults;
+    defaults.SetFont(font);
+    defaults.SetTextColour(colour);
+    editor.SetContent(text, defaults);
+    if (editor.ShowModal() != wxID_OK)
+        return false;
+    text = editor.GetContent();
     return true;
 }
