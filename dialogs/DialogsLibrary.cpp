@@ -4,6 +4,7 @@
 #include "dialogs/items/tqSpringDamperActuatorDialog.h"
 #include "dialogs/palette/tqColorDB.h"
 #include "dialogs/properties/StyleLabels.h"
+#include "dialogs/text/tqTextEditor.h"
 
 #include <memory>
 
@@ -24,4 +25,5 @@ void FreeDialogsLibrary()
     FreeSpringDamperActuatorLabels();
     tqImageDialogs::Install(nullptr);
     tqColorDB::Free();
+    tqTextEditor::FreeSharedColourData();
 }

@@ -5,6 +5,7 @@
 // message catalogues are loaded, before any grid is built.
 void InitializeDialogsLibrary();
 
-// Frees what InitializeDialogsLibrary built and saves and frees the colour
-// palette; called at shutdown.
+// Frees what InitializeDialogsLibrary built, saves and frees the colour
+// palette and frees the text editors' shared colour data; called at
+// shutdown.
 void FreeDialogsLibrary();

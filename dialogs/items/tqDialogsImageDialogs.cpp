@@ -4,6 +4,7 @@
 #include "dialogs/items/tqFunctionDialog.h"
 #include "dialogs/items/tqLocusDialog.h"
 #include "dialogs/items/tqSpringDamperActuatorDialog.h"
+#include "dialogs/text/tqTextEditor.h"
 
 #include <wx/intl.h>
 
@@ -33,4 +34,21 @@ void tqDialogsImageDialogs::EditEnvelope(tqDoc* doc, const tqItemPtr& envelope)
 {
     tqEnvelopeDialog dialog(doc);
     dialog.ShowForItem(envelope);
+}
+
+bool tqDialogsImageDialogs::EditText(const wxRect2DDouble&, const wxRect& textArea, const wxFont& font,
+                                     const wxColour& colour, wxString& text)
+{
+    tqTextEditor editor;
+    if (!editor.Create(nullptr, wxID_ANY, _("Edit Text"), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE,
+                       "dialogBox", textArea.width, textArea.height))
+        return false;
+    wxRichTextAttr defaults;
+    defaults.SetFont(font);
+    defaults.SetTextColour(colour);
+    editor.SetContent(text, defaults);
+    if (editor.ShowModal() != wxID_OK)
+        return false;
+    text = editor.GetContent();
+    return true;
 }

@@ -15,4 +15,8 @@ public:
     bool EditSpringDamperActuator(tqDoc* doc, tqSpringDamperActuatorValues& values) override;
     // The trace dialog on the trace; it records the change itself.
     void EditEnvelope(tqDoc* doc, const tqItemPtr& envelope) override;
+    // The rich-text editor with no parent, its text area as large as the
+    // box's at 100 %.
+    bool EditText(const wxRect2DDouble& pageRect, const wxRect& textArea, const wxFont& font,
+                  const wxColour& colour, wxString& text) override;
 };
