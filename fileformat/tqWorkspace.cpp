@@ -1,5 +1,6 @@
 #include "fileformat/tqWorkspace.h"
 
+#include "document/core/tqCatalogueFormat.h"
 #include "document/core/tqDoc.h"
 #include "fileformat/tqDocIO.h"
 
@@ -264,7 +265,7 @@ wxDocument* tqWorkspaceTemplate::CreateDocument(const wxString& path, long flags
     }
     if (titles.size() > tqWorkspace::MaxMembers)
     {
-        ReportFailure(wxString::Format(wxGetTranslation("The workbook holds more than %zu documents."),
+        ReportFailure(wxString::Format(CatalogueFormat("The workbook holds more than %zu documents."),
                                        tqWorkspace::MaxMembers));
         return nullptr;
     }

@@ -1,5 +1,6 @@
 #include "widgets/tqCustomDialog.h"
 
+#include "document/core/tqCatalogueFormat.h"
 #include "platform/ProgramVersion.h"
 #include "widgets/OpenWebLink.h"
 
@@ -90,8 +91,8 @@ void tqCustomDialog::OnLinkClicked(wxHtmlLinkEvent& event)
 
 wxString ConnectionHelpText()
 {
-    return wxString::Format(_("Please make sure:<br/><ul><li>You are connected to internet</li><li>You are not behind "
-                              "a proxy server</li><li>Any firewall has been set to allow %s to access the "
-                              "internet</li></ul>"),
+    return wxString::Format(CatalogueFormat("Please make sure:<br/><ul><li>You are connected to internet</li><li>You "
+                                            "are not behind a proxy server</li><li>Any firewall has been set to "
+                                            "allow %s to access the internet</li></ul>"),
                             wxGetTranslation(ApplicationName));
 }

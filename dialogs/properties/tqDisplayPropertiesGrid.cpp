@@ -3,6 +3,7 @@
 #include "dialogs/properties/tqFontDataProperty.h"
 #include "dialogs/properties/tqIntRangeValidator.h"
 #include "dialogs/properties/tqStyleEnumProperties.h"
+#include "document/core/tqCatalogueFormat.h"
 #include "document/properties/CategoryDefaults.h"
 
 #include <array>
@@ -43,7 +44,7 @@ Labeller Fixed(const char* label)
 
 Labeller Ranged(const char* format, int minimum, int maximum)
 {
-    return [=](int, tqPropertyMask) { return wxString::Format(wxGetTranslation(format), minimum, maximum); };
+    return [=](int, tqPropertyMask) { return wxString::Format(CatalogueFormat(format), minimum, maximum); };
 }
 
 template <class Value> Getter Get(Value (tqDisplayProperties::*getter)(int) const)
@@ -146,7 +147,7 @@ wxPGChoices DecimalDigitChoices()
     choices.Add(_("0 Digits"), 0);
     choices.Add(_("1 Digit "), 1);
     for (int digits = 2; digits <= 8; ++digits)
-        choices.Add(wxString::Format(_("%d Digits"), digits), digits);
+        choices.Add(wxString::Format(CatalogueFormat("%d Digits"), digits), digits);
     return choices;
 }
 
@@ -247,8 +248,9 @@ const std::vector<PropertyRow>& PropertyRows()
          [](int, tqPropertyMask mask)
          {
              const bool filled = (mask & PropertySelector(DP_FILL_STYLE)) != 0;
-             return wxString::Format(
-                 filled ? _("Fill Transparency (%d%% to %d%%)") : _("Transparency (%d%% to %d%%)"), 0, 100);
+             return wxString::Format(filled ? CatalogueFormat("Fill Transparency (%d%% to %d%%)")
+                                            : CatalogueFormat("Transparency (%d%% to %d%%)"),
+                                     0, 100);
          },
          Integer(), Get(&P::GetTransparency), SetInteger(&P::SetTransparency), 0, 100},
         {DP_HIDE_DURING_DRAG, Fixed("Hide during drag"), Boolean(), Get(&P::GetHideDuringDrag),

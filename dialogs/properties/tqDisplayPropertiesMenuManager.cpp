@@ -2,6 +2,7 @@
 
 #include "dialogs/properties/ItemPropertyMask.h"
 #include "dialogs/properties/tqDisplayPropertiesHost.h"
+#include "document/core/tqCatalogueFormat.h"
 #include "document/core/tqDoc.h"
 #include "document/undo/tqDocUndo.h"
 
@@ -209,7 +210,7 @@ void tqDisplayPropertiesMenuManager::OnPropertyCommand(wxCommandEvent& event)
     const std::vector<tqItemWeakPtr> selection = document->GetSelectedItems();
     if (selection.empty())
         return;
-    tqDocUndo step(document, wxString::Format(wxGetTranslation("Set %s"), data->label));
+    tqDocUndo step(document, wxString::Format(CatalogueFormat("Set %s"), data->label));
     static const ApplyRow rows[] = {
         {DP_FILL_STYLE, &ApplyFillStyle, Effect::Appearance},
         {DP_LINE_WIDTH, &ApplyLineWidth, Effect::Appearance},

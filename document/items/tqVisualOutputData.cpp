@@ -1,6 +1,7 @@
 #include "document/items/tqVisualOutputData.h"
 
 #include "algebra/expr/SymExpressionObject.h"
+#include "document/core/tqCatalogueFormat.h"
 #include "document/properties/tqDisplayProperties.h"
 #include "document/variables/SymVariableArray.h"
 
@@ -205,7 +206,7 @@ wxString MakePlotTitle(const tqPlotData& data)
         return title + variable;
     for (int i = 0; i < static_cast<int>(data.GetResults().size()); ++i)
         title += (i > 0 ? ", " : "") + data.GetResultName(i);
-    return wxString::Format(wxGetTranslation("%s vs %s"), title, variable);
+    return wxString::Format(CatalogueFormat("%s vs %s"), title, variable);
 }
 
 tqTableData::tqTableData()

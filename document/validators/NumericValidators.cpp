@@ -2,6 +2,7 @@
 
 #include "algebra/expr/SymExpression.h"
 #include "algebra/scalar/SymScalar.h"
+#include "document/core/tqCatalogueFormat.h"
 
 #include <wx/intl.h>
 
@@ -24,9 +25,9 @@ bool ScaleValidator::Check(const SymExpression& typed)
 wxString ScaleValidator::GetMessage() const
 {
     if (tooSmall)
-        return wxString::Format(wxGetTranslation("Input must be greater than %f or less than -%f"),
+        return wxString::Format(CatalogueFormat("Input must be greater than %f or less than -%f"),
                                 SmallestMagnitude, SmallestMagnitude);
-    return wxString::Format(wxGetTranslation("Input must be between -%.1e and %.1e."), LargestMagnitude,
+    return wxString::Format(CatalogueFormat("Input must be between -%.1e and %.1e."), LargestMagnitude,
                             LargestMagnitude);
 }
 
@@ -41,7 +42,7 @@ bool PositiveScaleValidator::Check(const SymExpression& typed)
 
 wxString PositiveScaleValidator::GetMessage() const
 {
-    return wxString::Format(wxGetTranslation("Input must be between %f and %.1e."), SmallestMagnitude,
+    return wxString::Format(CatalogueFormat("Input must be between %f and %.1e."), SmallestMagnitude,
                             LargestMagnitude);
 }
 
@@ -75,8 +76,8 @@ bool IsPositiveIntegerValidator::Check(const SymExpression& typed)
 
 wxString IsPositiveIntegerValidator::GetMessage() const
 {
-    return wxString::Format(wxGetTranslation("Input must be an integer value in the range %d to %d"),
-                            smallest, largest);
+    return wxString::Format(CatalogueFormat("Input must be an integer value in the range %d to %d"), smallest,
+                            largest);
 }
 
 bool IsANumberValidator::Check(const SymExpression& typed)

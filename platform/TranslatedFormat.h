@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Formats read from the message catalogue are outside bytes: a translation
+// whose conversions differ from the English text's would make the formatting
+// read arguments of the wrong type or that were never passed.
+
+// The conversions of a printf format in order, each as written from its "%"
+// to its conversion letter ("%f", "%.1e", "%zu"); "%%" is no conversion. An
+// unfinished conversion at the end is kept as written.
+std::vector<std::wstring> FormatConversions(std::wstring_view format);
+
+// The translated format when its conversions are exactly those of the
+// English one, in the same order; otherwise the English format.
+std::wstring TrustedFormat(std::wstring_view translated, std::wstring_view english);
