@@ -15,6 +15,7 @@
 #include <wx/colordlg.h>
 #include <wx/combobox.h>
 #include <wx/image.h>
+#include <wx/log.h>
 #include <wx/richtext/richtextctrl.h>
 #include <wx/xrc/xmlres.h>
 
@@ -280,6 +281,55 @@ TEST_F(TextEditorTest, TheColourDialogOpensOnTheSelectionAndKeepsCustomColours)
     EXPECT_EQ(seen, custom);
     EXPECT_EQ(StyleAt(*next, 1).GetTextColour(), *wxBLUE);
 }
+
+// Counts the error messages logged while it is the log target.
+class ErrorCount : public wxLog
+{
+public:
+    ErrorCount() : previous(wxLog::SetActiveTarget(this)) {}
+    ~ErrorCount() override { wxLog::SetActiveTarget(previous); }
+    ErrorCount(const ErrorCount&) = delete;
+    ErrorCount& operator=(const ErrorCount&) = delete;
+
+    int errors = 0;
+
+protected:
+    void DoLogRecord(wxLogLevel level, const wxString&, const wxLogRecordInfo&) override
+    {
+        if (level <= wxLOG_Error)
+            ++errors;
+    }
+
+private:
+    wxLog* previous;
+};
+
+class TextEditorUnreadable : public TextEditorTest, public ::testing::WithParamInterface<const char*>
+{
+};
+
+// A new box has no text yet; a damaged one is shown empty, as the box
+// draws it, without messages.
+TEST_P(TextEditorUnreadable, ContentOpensEmptyWithoutMessages)
+{
+    const auto editor = Open();
+    wxRichTextAttr defaults;
+    defaults.SetFont(wxFont(wxFontInfo(12).Family(wxFONTFAMILY_SWISS)));
+    defaults.SetTextColour(*wxBLACK);
+    {
+        const ErrorCount log;
+        editor->SetContent(wxString::FromUTF8(GetParam()), defaults);
+        wxLog::FlushActive();
+        EXPECT_EQ(log.errors, 0);
+    }
+    EXPECT_EQ(editor->GetTextCtrl()->GetValue(), "");
+    TextEditorDriver(*editor).Type("new");
+    EXPECT_EQ(editor->GetTextCtrl()->GetValue(), "new");
+    EXPECT_EQ(editor->GetSizeBox()->GetValue(), "12");
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, TextEditorUnreadable,
+                         ::testing::Values("", "<richtext version=\"1.0\"><paragraphlayout", "plain words"));
 
 struct AreaCase
 {
