@@ -300,6 +300,39 @@ INSTANTIATE_TEST_SUITE_P(Cases, TextEditorTools,
                                            ToolCase{"TE_LIST_BULLETED", IsBulleted}),
                          [](const auto& info) { return std::string(info.param.tool); });
 
+struct StyleKeyCase
+{
+    char key;
+    bool (*applied)(const wxRichTextAttr&);
+};
+
+class TextEditorStyleKeys : public TextEditorTest, public ::testing::WithParamInterface<StyleKeyCase>
+{
+};
+
+// Control with the key styles the selection, and pressed again takes the
+// style off.
+TEST_P(TextEditorStyleKeys, ToggleTheStyleOfTheSelection)
+{
+    const StyleKeyCase& c = GetParam();
+    const auto editor = Open();
+    TextEditorDriver driver(*editor);
+    driver.Type("abc");
+    editor->GetTextCtrl()->SetSelection(1, 3);
+    driver.Press(c.key, wxMOD_CONTROL);
+    EXPECT_FALSE(c.applied(StyleAt(*editor, 0)));
+    EXPECT_TRUE(c.applied(StyleAt(*editor, 1)));
+    EXPECT_TRUE(c.applied(StyleAt(*editor, 2)));
+    driver.Press(c.key, wxMOD_CONTROL);
+    EXPECT_FALSE(c.applied(StyleAt(*editor, 1)));
+    EXPECT_EQ(editor->GetTextCtrl()->GetValue(), "abc");
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, TextEditorStyleKeys,
+                         ::testing::Values(StyleKeyCase{'B', IsBold}, StyleKeyCase{'I', IsItalic},
+                                           StyleKeyCase{'U', IsUnderlined}),
+                         [](const auto& info) { return std::string(1, info.param.key); });
+
 // Left alignment, which new text has, is shown pressed until another
 // alignment is chosen, and chosen again it comes back.
 TEST_F(TextEditorTest, LeftAlignmentIsShownAndChosenBack)
