@@ -54,7 +54,7 @@ wxTextAttrAlignment AlignmentOf(int id)
     return wxTEXT_ALIGNMENT_DEFAULT;
 }
 
-// Applies the face or size change in the font of the style.
+// A style that sets every aspect of the font.
 wxRichTextAttr FontStyle(const wxFont& font)
 {
     wxRichTextAttr style;
