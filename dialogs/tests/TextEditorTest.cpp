@@ -15,7 +15,9 @@
 #include <wx/colordlg.h>
 #include <wx/combobox.h>
 #include <wx/image.h>
+#include <wx/log.h>
 #include <wx/richtext/richtextctrl.h>
+#include <wx/toolbar.h>
 #include <wx/xrc/xmlres.h>
 
 // The X headers come last: their macros clash with the names above.
@@ -224,6 +226,173 @@ TEST_F(TextEditorTest, TheAlphaButtonTypesOneCharacterThatOneUndoRemoves)
     EXPECT_EQ(editor->GetTextCtrl()->GetValue(), "x");
 }
 
+struct ToolCase
+{
+    const char* tool;
+    // Whether the style at the text's second character shows the tool's
+    // command carried out.
+    bool (*applied)(const wxRichTextAttr&);
+};
+
+class TextEditorTools : public TextEditorTest, public ::testing::WithParamInterface<ToolCase>
+{
+};
+
+// A tool clicked on the selection carries out its command and, once the
+// toolbar is refreshed, is shown pressed; another selection shows it
+// released.
+TEST_P(TextEditorTools, ApplyToTheSelectionAndShowItPressed)
+{
+    const ToolCase& c = GetParam();
+    const auto editor = Open();
+    TextEditorDriver driver(*editor);
+    driver.Type("abc");
+    driver.Press(WXK_RETURN);
+    driver.Type("def");
+    wxRichTextCtrl* text = editor->GetTextCtrl();
+    text->SetSelection(0, 3);
+    ASSERT_FALSE(c.applied(StyleAt(*editor, 1)));
+    ASSERT_TRUE(driver.ClickTool(c.tool));
+    EXPECT_TRUE(c.applied(StyleAt(*editor, 1)));
+    EXPECT_FALSE(c.applied(StyleAt(*editor, 5))) << "the other paragraph is left";
+    wxToolBar* bar = editor->GetToolBar2();
+    const int id = XRCID(c.tool);
+    EXPECT_TRUE(Settle([&] { return bar->GetToolState(id); }));
+    text->SetSelection(5, 7);
+    EXPECT_TRUE(Settle([&] { return !bar->GetToolState(id); }));
+}
+
+bool IsBold(const wxRichTextAttr& style)
+{
+    return style.GetFontWeight() == wxFONTWEIGHT_BOLD;
+}
+bool IsItalic(const wxRichTextAttr& style)
+{
+    return style.GetFontStyle() == wxFONTSTYLE_ITALIC;
+}
+bool IsUnderlined(const wxRichTextAttr& style)
+{
+    return style.GetFontUnderlined();
+}
+bool IsCentred(const wxRichTextAttr& style)
+{
+    return style.GetAlignment() == wxTEXT_ALIGNMENT_CENTRE;
+}
+bool IsRight(const wxRichTextAttr& style)
+{
+    return style.GetAlignment() == wxTEXT_ALIGNMENT_RIGHT;
+}
+bool IsJustified(const wxRichTextAttr& style)
+{
+    return style.GetAlignment() == wxTEXT_ALIGNMENT_JUSTIFIED;
+}
+bool IsBulleted(const wxRichTextAttr& style)
+{
+    return style.GetBulletStyle() == wxTEXT_ATTR_BULLET_STYLE_STANDARD;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TextEditorTools,
+                         ::testing::Values(ToolCase{"TE_BOLD", IsBold}, ToolCase{"TE_ITALICS", IsItalic},
+                                           ToolCase{"TE_UNDERLINED", IsUnderlined},
+                                           ToolCase{"TE_ALIGN_CENTER", IsCentred},
+                                           ToolCase{"TE_ALIGN_RIGHT", IsRight},
+                                           ToolCase{"TE_ALIGN_FULL", IsJustified},
+                                           ToolCase{"TE_LIST_BULLETED", IsBulleted}),
+                         [](const auto& info) { return std::string(info.param.tool); });
+
+struct StyleKeyCase
+{
+    char key;
+    bool (*applied)(const wxRichTextAttr&);
+};
+
+class TextEditorStyleKeys : public TextEditorTest, public ::testing::WithParamInterface<StyleKeyCase>
+{
+};
+
+// Control with the key styles the selection, and pressed again takes the
+// style off.
+TEST_P(TextEditorStyleKeys, ToggleTheStyleOfTheSelection)
+{
+    const StyleKeyCase& c = GetParam();
+    const auto editor = Open();
+    TextEditorDriver driver(*editor);
+    driver.Type("abc");
+    editor->GetTextCtrl()->SetSelection(1, 3);
+    driver.Press(c.key, wxMOD_CONTROL);
+    EXPECT_FALSE(c.applied(StyleAt(*editor, 0)));
+    EXPECT_TRUE(c.applied(StyleAt(*editor, 1)));
+    EXPECT_TRUE(c.applied(StyleAt(*editor, 2)));
+    driver.Press(c.key, wxMOD_CONTROL);
+    EXPECT_FALSE(c.applied(StyleAt(*editor, 1)));
+    EXPECT_EQ(editor->GetTextCtrl()->GetValue(), "abc");
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, TextEditorStyleKeys,
+                         ::testing::Values(StyleKeyCase{'B', IsBold}, StyleKeyCase{'I', IsItalic},
+                                           StyleKeyCase{'U', IsUnderlined}),
+                         [](const auto& info) { return std::string(1, info.param.key); });
+
+// Left alignment, which new text has, is shown pressed until another
+// alignment is chosen, and chosen again it comes back.
+TEST_F(TextEditorTest, LeftAlignmentIsShownAndChosenBack)
+{
+    const auto editor = Open();
+    TextEditorDriver driver(*editor);
+    driver.Type("abc");
+    editor->GetTextCtrl()->SetSelection(0, 3);
+    wxToolBar* bar = editor->GetToolBar2();
+    const int left = XRCID("TE_ALIGN_LEFT");
+    ASSERT_TRUE(driver.ClickTool("TE_ALIGN_RIGHT"));
+    EXPECT_TRUE(Settle([&] { return !bar->GetToolState(left); }));
+    ASSERT_TRUE(driver.ClickTool("TE_ALIGN_LEFT"));
+    EXPECT_EQ(StyleAt(*editor, 1).GetAlignment(), wxTEXT_ALIGNMENT_LEFT);
+    EXPECT_TRUE(Settle([&] { return bar->GetToolState(left); }));
+}
+
+// The face box follows the selection: the face of the text under it.
+TEST_F(TextEditorTest, TheFaceAndSizeBoxesFollowTheSelection)
+{
+    const auto editor = Open();
+    TextEditorDriver driver(*editor);
+    driver.Type("ab");
+    wxRichTextCtrl* text = editor->GetTextCtrl();
+    const wxString face = editor->GetFontBox()->GetString(1);
+    wxRichTextAttr other;
+    other.SetFont(wxFont(wxFontInfo(24).FaceName(face)));
+    text->SetStyleEx(wxRichTextRange(1, 2), other, 0);
+    text->SetSelection(1, 2);
+    EXPECT_TRUE(Settle([&] { return editor->GetFontBox()->GetValue() == face; }));
+    EXPECT_TRUE(Settle([&] { return editor->GetSizeBox()->GetValue() == "24"; }));
+    text->SetSelection(0, 1);
+    EXPECT_TRUE(Settle([&] { return editor->GetSizeBox()->GetValue() == "10"; }));
+}
+
+// Cut, copy and paste through their keys, and the undo and paste tools
+// enabled only when there is something to undo or paste.
+TEST_F(TextEditorTest, ClipboardKeysMoveTextAndToolsFollowWhatCanBeDone)
+{
+    const auto editor = Open();
+    TextEditorDriver driver(*editor);
+    wxToolBar* bar = editor->GetToolBar();
+    EXPECT_TRUE(Settle([&] { return !bar->GetToolEnabled(XRCID("TE_UNDO")); }));
+    driver.Type("abc");
+    EXPECT_TRUE(Settle([&] { return bar->GetToolEnabled(XRCID("TE_UNDO")); }));
+    wxRichTextCtrl* text = editor->GetTextCtrl();
+    text->SetSelection(0, 1);
+    driver.Press('X', wxMOD_CONTROL);
+    EXPECT_EQ(text->GetValue(), "bc");
+    EXPECT_TRUE(Settle([&] { return bar->GetToolEnabled(XRCID("TE_PASTE")); }));
+    text->SetInsertionPointEnd();
+    driver.Press('V', wxMOD_CONTROL);
+    EXPECT_EQ(text->GetValue(), "bca");
+    text->SetSelection(0, 2);
+    driver.Press('C', wxMOD_CONTROL);
+    text->SetInsertionPointEnd();
+    driver.Press('V', wxMOD_CONTROL);
+    EXPECT_EQ(text->GetValue(), "bcabc");
+}
+
 TEST_F(TextEditorTest, ControlZUndoesAndControlYRedoes)
 {
     const auto editor = Open();
@@ -280,6 +449,55 @@ TEST_F(TextEditorTest, TheColourDialogOpensOnTheSelectionAndKeepsCustomColours)
     EXPECT_EQ(seen, custom);
     EXPECT_EQ(StyleAt(*next, 1).GetTextColour(), *wxBLUE);
 }
+
+// Counts the error messages logged while it is the log target.
+class ErrorCount : public wxLog
+{
+public:
+    ErrorCount() : previous(wxLog::SetActiveTarget(this)) {}
+    ~ErrorCount() override { wxLog::SetActiveTarget(previous); }
+    ErrorCount(const ErrorCount&) = delete;
+    ErrorCount& operator=(const ErrorCount&) = delete;
+
+    int errors = 0;
+
+protected:
+    void DoLogRecord(wxLogLevel level, const wxString&, const wxLogRecordInfo&) override
+    {
+        if (level <= wxLOG_Error)
+            ++errors;
+    }
+
+private:
+    wxLog* previous;
+};
+
+class TextEditorUnreadable : public TextEditorTest, public ::testing::WithParamInterface<const char*>
+{
+};
+
+// A new box has no text yet; a damaged one is shown empty, as the box
+// draws it, without messages.
+TEST_P(TextEditorUnreadable, ContentOpensEmptyWithoutMessages)
+{
+    const auto editor = Open();
+    wxRichTextAttr defaults;
+    defaults.SetFont(wxFont(wxFontInfo(12).Family(wxFONTFAMILY_SWISS)));
+    defaults.SetTextColour(*wxBLACK);
+    {
+        const ErrorCount log;
+        editor->SetContent(wxString::FromUTF8(GetParam()), defaults);
+        wxLog::FlushActive();
+        EXPECT_EQ(log.errors, 0);
+    }
+    EXPECT_EQ(editor->GetTextCtrl()->GetValue(), "");
+    TextEditorDriver(*editor).Type("new");
+    EXPECT_EQ(editor->GetTextCtrl()->GetValue(), "new");
+    EXPECT_EQ(editor->GetSizeBox()->GetValue(), "12");
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, TextEditorUnreadable,
+                         ::testing::Values("", "<richtext version=\"1.0\"><paragraphlayout", "plain words"));
 
 struct AreaCase
 {

@@ -9,6 +9,7 @@
 #include <wx/colordlg.h>
 #include <wx/combobox.h>
 #include <wx/fontenum.h>
+#include <wx/log.h>
 #include <wx/panel.h>
 #include <wx/richtext/richtextctrl.h>
 #include <wx/richtext/richtextxml.h>
@@ -53,7 +54,7 @@ wxTextAttrAlignment AlignmentOf(int id)
     return wxTEXT_ALIGNMENT_DEFAULT;
 }
 
-// Applies the face or size change in the font of the style.
+// A style that sets every aspect of the font.
 wxRichTextAttr FontStyle(const wxFont& font)
 {
     wxRichTextAttr style;
@@ -195,11 +196,21 @@ void tqTextEditor::SetContent(const wxString& xml, const wxRichTextAttr& default
 {
     if (m_text == nullptr)
         return;
-    wxStringInputStream stream(xml);
-    m_text->GetBuffer().LoadFile(stream, wxRICHTEXT_TYPE_XML);
+    if (xml.IsEmpty())
+        m_text->GetBuffer().ResetAndClearCommands();
+    else
+    {
+        // Text the toolkit cannot read leaves the box empty, as the box's
+        // drawing does, rather than raising the parser's messages.
+        const wxLogNull quiet;
+        wxStringInputStream stream(xml);
+        m_text->GetBuffer().LoadFile(stream, wxRICHTEXT_TYPE_XML);
+    }
     m_text->GetBuffer().Invalidate(wxRICHTEXT_ALL);
-    m_text->SetDefaultStyle(defaults);
+    // Moving the caret takes the style at the caret as the default: the
+    // given one comes after.
     m_text->SetInsertionPointEnd();
+    m_text->SetDefaultStyle(defaults);
     m_text->LayoutContent();
     m_text->Refresh(false);
     ShowFont(defaults.GetFont());
