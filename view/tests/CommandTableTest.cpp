@@ -326,3 +326,17 @@ TEST_F(Commands, WhileAConflictIsResolvedEveryRuledCommandIsDisabled)
     }
     view->SetBusy(false);
 }
+
+TEST_F(Commands, TheZoomAndGridCommandsReachTheirHandlersFromTheFrame)
+{
+    const double before = view->GetSizeScale();
+    Send("VIEW_ZOOM_IN");
+    EXPECT_GT(view->GetSizeScale(), before);
+    EXPECT_TRUE(Enabled("VIEW_ZOOM_IN"));
+
+    const std::vector<wxString> steps = Steps();
+    Send("VIEW_TOGGLE_GRID");
+    ASSERT_EQ(Steps().size(), steps.size() + 1);
+    EXPECT_EQ(Steps().back(), "Toggle Grid");
+    EXPECT_TRUE(Query("VIEW_AXES").checkedSet);
+}
