@@ -16,12 +16,6 @@ class Commands : public CommandFixture
 {
 protected:
     void SetUp() override { OpenDocument(); }
-
-    tqItemPtr Point(double x, double y) { return Doc().AddPoint(s_point(x, y), 0.001).lock(); }
-    tqItemPtr Segment(double x1, double y1, double x2, double y2)
-    {
-        return Doc().AddLineSegment(Point(x1, y1), Point(x2, y2)).lock();
-    }
 };
 
 struct DispatchCase

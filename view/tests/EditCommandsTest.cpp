@@ -52,9 +52,6 @@ class EditCommands : public CommandFixture
 protected:
     void SetUp() override { OpenDocument(); }
 
-    tqItemPtr Point(double x, double y) { return Doc().AddPoint(s_point(x, y), 0.001).lock(); }
-    tqItemPtr Segment(const tqItemPtr& a, const tqItemPtr& b) { return Doc().AddLineSegment(a, b).lock(); }
-    tqItemPtr Segment(double x1, double y1, double x2, double y2) { return Segment(Point(x1, y1), Point(x2, y2)); }
     static bool Hidden(const tqItemPtr& item) { return !item->IsShown(0, false); }
     int DrawRank(const tqItemPtr& item) { return Doc().GetDrawOrderRanks().at(item); }
     template <class Item> std::vector<std::shared_ptr<Item>> All()
