@@ -579,3 +579,9 @@ void tqFrame::SaveFrameState()
         config->Write("Frame.AngleMode", GetCurrentAngleMode() == 1 ? "DEGREES" : "RADIANS");
     }
 }
+
+std::map<wxString, int> tqFrame::GetLanguages()
+{
+    auto* app = dynamic_cast<tqApp*>(wxTheApp);
+    return app ? app->m_locale.GetLanguages() : std::map<wxString, int>();
+}

@@ -90,6 +90,8 @@ public:
     void OnDocumentUpdateEvent(wxCommandEvent& event) override;
     bool HasMouseCapture() override;
     bool EditPageSetup(wxPageSetupDialogDataEx& data) override;
+    // The languages the application's locale found installed.
+    std::map<wxString, int> GetLanguages() override;
     void PushEventHandler(wxEvtHandler* handler) override { wxDocParentFrame::PushEventHandler(handler); }
     bool RemoveEventHandler(wxEvtHandler* handler) override
     {

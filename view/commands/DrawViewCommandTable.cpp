@@ -25,6 +25,11 @@
     EVT_MENU(XRCID(name), handler)                                                                                 \
     QV_CREATION(name)
 
+// The document's transform event carries its own event class.
+typedef void (wxEvtHandler::*tqTransformEventFunction)(tqTransformEvent&);
+#define QV_EVT_DOC_TRANSFORM(handler)                                                                             \
+    wx__DECLARE_EVT0(tqEVT_DOC_TRANSFORM, wxEVENT_HANDLER_CAST(tqTransformEventFunction, handler))
+
 wxBEGIN_EVENT_TABLE(tqDrawView, tqView)
     // Tools.
     QV_TOOL("EDIT_SELECT_MODE")
@@ -296,5 +301,6 @@ wxBEGIN_EVENT_TABLE(tqDrawView, tqView)
     EVT_SIZE(tqDrawView::OnSize)
     EVT_SET_FOCUS(tqDrawView::OnSetFocus)
     EVT_IDLE(tqDrawView::OnIdle)
+    QV_EVT_DOC_TRANSFORM(tqDrawView::OnDocTransformed)
     EVT_COMMAND(wxID_ANY, tqEVT_DOC_VARIABLES_CHANGED, tqDrawView::OnDocumentUpdateEvent)
 wxEND_EVENT_TABLE()

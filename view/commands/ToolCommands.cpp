@@ -119,6 +119,17 @@ const CreationCode creationCodes[] = {
     {"CALC_VECTOR_COEFFICIENT_MEASUREMENT_SYMBOLIC", 56},
     {"CALC_VECTOR_COEFFICIENT_MEASUREMENT_REAL", 56},
 };
+// The selection commands hand the figure back to the select tool first.
+void ChangeSelectionWithSelectTool(tqDrawView& view, void (tqDoc::*change)())
+{
+    tqDoc* doc = view.GetDoc();
+    if (!doc)
+        return;
+    view.InstallSelectMode();
+    (doc->*change)();
+    doc->SelectionChanged();
+    doc->UpdateAllViews();
+}
 } // namespace
 
 void tqDrawView::OnModeTool(wxCommandEvent& event)
@@ -146,24 +157,12 @@ void tqDrawView::OnModeTool(wxCommandEvent& event)
 
 void tqDrawView::OnSelectAll(wxCommandEvent&)
 {
-    tqDoc* doc = GetDoc();
-    if (!doc)
-        return;
-    InstallSelectMode();
-    doc->SelectAll();
-    doc->SelectionChanged();
-    doc->UpdateAllViews();
+    ChangeSelectionWithSelectTool(*this, &tqDoc::SelectAll);
 }
 
 void tqDrawView::OnClearSelection(wxCommandEvent&)
 {
-    tqDoc* doc = GetDoc();
-    if (!doc)
-        return;
-    InstallSelectMode();
-    doc->DeselectAll();
-    doc->SelectionChanged();
-    doc->UpdateAllViews();
+    ChangeSelectionWithSelectTool(*this, &tqDoc::DeselectAll);
 }
 
 void tqDrawView::OnUpdateAvailable(wxUpdateUIEvent& event)

@@ -1,5 +1,8 @@
 #include "view/tests/CommandSupport.h"
 
+#include "document/items/tqLineSegment.h"
+#include "document/items/tqPoint.h"
+
 #include <wx/cmdproc.h>
 
 bool CommandFixture::Send(const char* name, wxEventType type)
@@ -42,4 +45,14 @@ void CommandFixture::Select(const std::vector<tqItemPtr>& items)
     for (const tqItemPtr& item : items)
         item->SetSelected(true);
     Doc().SelectionChanged();
+}
+
+tqItemPtr CommandFixture::Point(double x, double y)
+{
+    return Doc().AddPoint(s_point(x, y), 0.001).lock();
+}
+
+tqItemPtr CommandFixture::Segment(const tqItemPtr& a, const tqItemPtr& b)
+{
+    return Doc().AddLineSegment(a, b).lock();
 }

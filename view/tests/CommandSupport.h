@@ -15,6 +15,9 @@ protected:
     CommandFixture() : ViewFixture(true) {}
 
     tqDoc& Doc() { return *view->GetDoc(); }
+    tqItemPtr Point(double x, double y);
+    tqItemPtr Segment(const tqItemPtr& a, const tqItemPtr& b);
+    tqItemPtr Segment(double x1, double y1, double x2, double y2) { return Segment(Point(x1, y1), Point(x2, y2)); }
     // The command as a menu item (or, with the type, a panel's button)
     // sends it; true when any handler took it.
     bool Send(const char* name, wxEventType type = wxEVT_MENU);

@@ -16,12 +16,6 @@ class Commands : public CommandFixture
 {
 protected:
     void SetUp() override { OpenDocument(); }
-
-    tqItemPtr Point(double x, double y) { return Doc().AddPoint(s_point(x, y), 0.001).lock(); }
-    tqItemPtr Segment(double x1, double y1, double x2, double y2)
-    {
-        return Doc().AddLineSegment(Point(x1, y1), Point(x2, y2)).lock();
-    }
 };
 
 struct DispatchCase
@@ -325,4 +319,18 @@ TEST_F(Commands, WhileAConflictIsResolvedEveryRuledCommandIsDisabled)
         EXPECT_TRUE(state.enabledSet && !state.enabled) << name;
     }
     view->SetBusy(false);
+}
+
+TEST_F(Commands, TheZoomAndGridCommandsReachTheirHandlersFromTheFrame)
+{
+    const double before = view->GetSizeScale();
+    Send("VIEW_ZOOM_IN");
+    EXPECT_GT(view->GetSizeScale(), before);
+    EXPECT_TRUE(Enabled("VIEW_ZOOM_IN"));
+
+    const std::vector<wxString> steps = Steps();
+    Send("VIEW_TOGGLE_GRID");
+    ASSERT_EQ(Steps().size(), steps.size() + 1);
+    EXPECT_EQ(Steps().back(), "Toggle Grid");
+    EXPECT_TRUE(Query("VIEW_AXES").checkedSet);
 }

@@ -12,6 +12,7 @@
 #include "document/results/tqItemSymbolicResult.h"
 #include "document/tests/DocumentTestSupport.h"
 #include "render/images/base/MarkupSwitch.h"
+#include "view/core/ModeFactory.h"
 #include "view/core/tqCanvas.h"
 #include "view/tests/CommandSupport.h"
 
@@ -51,9 +52,6 @@ class EditCommands : public CommandFixture
 protected:
     void SetUp() override { OpenDocument(); }
 
-    tqItemPtr Point(double x, double y) { return Doc().AddPoint(s_point(x, y), 0.001).lock(); }
-    tqItemPtr Segment(const tqItemPtr& a, const tqItemPtr& b) { return Doc().AddLineSegment(a, b).lock(); }
-    tqItemPtr Segment(double x1, double y1, double x2, double y2) { return Segment(Point(x1, y1), Point(x2, y2)); }
     static bool Hidden(const tqItemPtr& item) { return !item->IsShown(0, false); }
     int DrawRank(const tqItemPtr& item) { return Doc().GetDrawOrderRanks().at(item); }
     template <class Item> std::vector<std::shared_ptr<Item>> All()
@@ -461,4 +459,26 @@ TEST_F(EditCommands, WithoutAConfigurationTheLanguageIsNotStored)
     wxTEST_DIALOG(Send("LANGUAGE_01"), AnswerBox(message, caption));
     EXPECT_EQ(message, "There was an error trying to set your language.");
     wxConfigBase::Set(previous);
+}
+
+TEST_F(EditCommands, TheHideShowToolGoesOnTopOfTheCurrentToolEachTimeAndIsNeverChecked)
+{
+    ModeFactory::InstallToolMode(ModeKind::HideShow,
+                                 [](tqDrawView* owner) { return std::make_shared<TestMode>(owner, ModeKind::HideShow); });
+    const auto beneath = SetRecordingMode(ModeKind::DrawPoint);
+
+    Send("VIEW_TOGGLE_SHOW");
+    EXPECT_EQ(view->GetCurrentModeKind(), ModeKind::HideShow);
+    const tqDrawView::ModePtr first = view->GetCurrentMode();
+    Send("VIEW_TOGGLE_SHOW");
+    EXPECT_EQ(view->GetCurrentModeKind(), ModeKind::HideShow);
+    EXPECT_NE(view->GetCurrentMode(), first) << "another one, without the same-kind rule";
+    const State state = Query("VIEW_TOGGLE_SHOW");
+    EXPECT_TRUE(state.enabledSet && state.enabled);
+    EXPECT_FALSE(state.checkedSet);
+
+    view->PopMode();
+    view->PopMode();
+    EXPECT_EQ(view->GetCurrentMode(), beneath) << "the tool beneath stayed on the stack";
+    ModeFactory::InstallToolMode(ModeKind::HideShow, nullptr);
 }
