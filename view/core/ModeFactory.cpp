@@ -1,5 +1,7 @@
 #include "view/core/ModeFactory.h"
 
+#include "view/core/tqDrawViewMode.h"
+
 #include <map>
 
 namespace
@@ -13,6 +15,15 @@ struct Makers
     ModeFactory::ViewModeMaker dragFromOutside;
     std::map<int, ModeFactory::EditModeMaker> editModes;
     ModeFactory::ZoomSelectMaker zoomSelect;
+    ModeFactory::ViewModeMaker select;
+};
+
+// The stand-in for the selection tool while none is installed.
+class InertSelectMode : public tqDrawView::Mode
+{
+public:
+    using Mode::Mode;
+    int GetKind() override { return ModeKind::Select; }
 };
 
 Makers& Installed()
@@ -87,4 +98,17 @@ void ModeFactory::InstallZoomSelectMode(ZoomSelectMaker maker)
 tqDrawView::ModePtr ModeFactory::MakeZoomSelectMode(tqDrawView* view, bool scale)
 {
     return Installed().zoomSelect ? Installed().zoomSelect(view, scale) : nullptr;
+}
+
+void ModeFactory::InstallSelectMode(ViewModeMaker maker)
+{
+    Installed().select = std::move(maker);
+}
+
+tqDrawView::ModePtr ModeFactory::MakeSelectMode(tqDrawView* view)
+{
+    if (Installed().select)
+        if (tqDrawView::ModePtr mode = Installed().select(view))
+            return mode;
+    return std::make_shared<InertSelectMode>(view);
 }

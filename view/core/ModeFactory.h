@@ -38,6 +38,10 @@ void InstallDragGridMode(DragGridMaker maker, DragGridMovedTest moved);
 void InstallConflictMode(ConflictMaker maker, ConflictAxisTest axisTest);
 void InstallDragFromOutsideMode(ViewModeMaker maker);
 void InstallZoomSelectMode(ZoomSelectMaker maker);
+// The selection tool, the view's default; without a maker a tool of the
+// same kind that leaves every event alone.
+void InstallSelectMode(ViewModeMaker maker);
+tqDrawView::ModePtr MakeSelectMode(tqDrawView* view);
 
 tqDrawView::ModePtr MakeDragGridMode(tqDrawView* view, bool pan, int how);
 std::optional<bool> DragGridMoved(tqDrawView::Mode& mode);

@@ -72,7 +72,7 @@ void tqDrawView::SwitchMode(ModePtr previous)
 void tqDrawView::SetMode(ModePtr mode)
 {
     if (ModePtr current = GetCurrentMode(); current && mode && mode->GetKind() == current->GetKind())
-        mode = std::make_shared<SelectMode>(this);
+        mode = ModeFactory::MakeSelectMode(this);
     ClearModes();
     PushMode(std::move(mode));
 }
@@ -86,7 +86,7 @@ void tqDrawView::ClearModes()
 
 void tqDrawView::InstallSelectMode()
 {
-    SetMode(std::make_shared<SelectMode>(this));
+    SetMode(ModeFactory::MakeSelectMode(this));
 }
 
 bool tqDrawView::EndInPlaceEditing()
