@@ -6,6 +6,7 @@
 #include "render/RenderLibrary.h"
 #include "view/modes/DrawingTools.h"
 #include "view/modes/tqDragModes.h"
+#include "view/modes/tqSelectMode.h"
 
 #include <wx/utils.h>
 
@@ -23,5 +24,6 @@ void InitializeViewLibrary()
         tqResizeableBox::InstallAspectKeyState([] { return wxGetKeyState(WXK_SHIFT); });
         InstallDragModes();
         DrawingTools::InstallToolModes();
+        InstallSelectTool();
     });
 }

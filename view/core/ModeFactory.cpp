@@ -18,6 +18,14 @@ struct Makers
     std::map<int, ModeFactory::ViewModeMaker> tools;
 };
 
+// The stand-in for the selection tool while none is installed.
+class InertSelectMode : public tqDrawView::Mode
+{
+public:
+    using Mode::Mode;
+    int GetKind() override { return ModeKind::Select; }
+};
+
 Makers& Installed()
 {
     static Makers makers;
@@ -103,6 +111,6 @@ tqDrawView::ModePtr ModeFactory::MakeToolMode(int kind, tqDrawView* view)
     if (found != Installed().tools.end() && found->second)
         return found->second(view);
     if (kind == ModeKind::Select)
-        return std::make_shared<tqDrawView::SelectMode>(view);
+        return std::make_shared<InertSelectMode>(view);
     return nullptr;
 }

@@ -40,7 +40,8 @@ void InstallDragFromOutsideMode(ViewModeMaker maker);
 void InstallZoomSelectMode(ZoomSelectMaker maker);
 // The tool that a tool command installs, by the kind the tool reports (the
 // hide/show tool too, which its command pushes). Without a maker the select
-// tool (kind 0) is the view's least one, and other tools are not made.
+// tool (kind 0) is a stand-in that leaves every event alone, and other tools
+// are not made.
 void InstallToolMode(int kind, ViewModeMaker maker);
 
 tqDrawView::ModePtr MakeDragGridMode(tqDrawView* view, bool pan, int how);

@@ -1,4 +1,5 @@
 #include "view/core/tqDrawView.h"
+#include "view/core/ModeFactory.h"
 
 #include "document/undo/tqDocUndo.h"
 #include "render/context/bzDC.h"
@@ -181,7 +182,7 @@ void tqDrawView::OnActivateView(bool activate, wxView*, wxView*)
 {
     if (!activate)
         return;
-    SetMode(std::make_shared<SelectMode>(this));
+    SetMode(ModeFactory::MakeToolMode(ModeKind::Select, this));
     m_gridInvalid = true;
     SyncAxesFlag();
 }

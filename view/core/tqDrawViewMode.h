@@ -60,11 +60,3 @@ protected:
 
     tqDrawView* view;
 };
-
-// The selection tool, the mode the view falls back to.
-class tqDrawView::SelectMode : public tqDrawView::Mode
-{
-public:
-    using Mode::Mode;
-    int GetKind() override { return ModeKind::Select; }
-};

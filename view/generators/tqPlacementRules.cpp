@@ -1,9 +1,16 @@
 #include "view/generators/tqPlacementRules.h"
 
+#include "document/items/EngineObjectQueries.h"
+#include "document/items/equations/tqFunctionEquation.h"
+#include "document/items/mechanics/tqMechanicsMeasures.h"
 #include "document/items/quantities/tqAngle.h"
+#include "document/items/quantities/tqArcDistance.h"
 #include "document/items/quantities/tqDirection.h"
 #include "document/items/quantities/tqDistance.h"
+#include "document/items/tqArc.h"
 #include "document/items/tqAttachedItem.h"
+#include "document/items/tqCurveAttachment.h"
+#include "document/items/tqFunctionEquationMeasureAttachment.h"
 #include "document/items/tqLineLineAngleAttachment.h"
 #include "document/items/tqLineSegment.h"
 #include "document/items/tqPoint.h"
@@ -11,6 +18,9 @@
 #include "document/items/tqPointProportionalAttachment.h"
 #include "document/items/tqTwoPointAttachment.h"
 #include "render/context/bzDC.h"
+#include "geometry/solver/gcurve_approximation.h"
+#include "geometry/solver/gobject.h"
+#include "numeric/s_ellipse.h"
 #include "render/transform/tqZoom.h"
 #include "view/core/tqCanvas.h"
 
@@ -64,6 +74,54 @@ int SideOfViewCentre(tqDrawView& view, tqZoom& zoom, const tqDistance& distance)
     const double beta = TurnBetween((p1.x - p0.x).Value(), (p1.y - p0.y).Value(), (centre.x - p0.x).Value(),
                                     (centre.y - p0.y).Value());
     return beta < std::numbers::pi ? -1 : 1;
+}
+
+// The centre of a circle or of a central conic.
+s_point CentreOf(const gobject& curve)
+{
+    return curve.radius() > 0 ? curve.get_circle().centre : curve.get_conic().get_centre();
+}
+
+// An arc length sits outside its arc's middle, a fixed number of pixels
+// away, so that it reads the same at every zoom.
+void PlaceArcLength(tqZoom& zoom, tqArcDistance& length)
+{
+    const auto arc = std::dynamic_pointer_cast<tqArc>(length.GetArc().lock());
+    if (!arc)
+        return;
+    const gobject* carrier = gobject_ptr_object(GetItemEngineObject(arc->GetCurve()));
+    const gobject* first = gobject_ptr_object(GetItemEngineObject(arc->GetPoint1()));
+    const gobject* second = gobject_ptr_object(GetItemEngineObject(arc->GetPoint2()));
+    if (!carrier || !first || !second)
+        return;
+    const double t1 = locate_point(*carrier, *first).Value();
+    double t2 = locate_point(*carrier, *second).Value();
+    if (t1 > t2)
+        t2 += FullTurn;
+    const s_point middle = carrier->numeric_point_at(ZRReal(t1 + (t2 - t1) / 2));
+    const s_point centre = CentreOf(*carrier);
+    const double ux = (middle.x - centre.x).Value();
+    const double uy = (middle.y - centre.y).Value();
+    const double norm = std::hypot(ux, uy);
+    if (!(norm > 0))
+        return;
+    const double gap = zoom.PixelsToModelLength(PlacementRules::ArcLengthGapPixels).Value();
+    length.SetAttachPoint(s_point(middle.x.Value() + ux / norm * gap, middle.y.Value() + uy / norm * gap), 0);
+}
+
+// A pin reaction or velocity of a point is spread about it; of anything
+// else it takes the default place.
+template <class Measure>
+void PlaceAboutPoint(tqDrawView& view, const tqItemWeakPtr& item)
+{
+    const auto measure = std::dynamic_pointer_cast<Measure>(item.lock());
+    if (!measure)
+        return;
+    const tqItemWeakPtr parent = measure->GetParent(0);
+    if (std::dynamic_pointer_cast<tqPoint>(parent.lock()))
+        view.DistributeAroundPoint(parent);
+    else
+        PlacementRules::PlaceByDefault(view, item);
 }
 } // namespace
 
@@ -122,6 +180,12 @@ void PlacementRules::PlaceDistance(tqDrawView& view, const tqItemWeakPtr& item)
     const auto distance = std::dynamic_pointer_cast<tqDistance>(item.lock());
     if (!doc || !zoom || !distance)
         return;
+    if (std::dynamic_pointer_cast<tqCurveAttachment>(distance->GetBehavior()))
+    {
+        if (auto* length = dynamic_cast<tqArcDistance*>(distance.get()))
+            PlaceArcLength(*zoom, *length);
+        return;
+    }
     auto attachment = std::dynamic_pointer_cast<tqTwoPointAttachment>(distance->GetBehavior());
     if (!attachment)
         return;
@@ -158,6 +222,38 @@ void PlacementRules::PlaceProportion(tqDrawView&, const tqItemWeakPtr& item)
         return;
     if (auto attachment = std::dynamic_pointer_cast<tqPointProportionalAttachment>(proportion->GetBehavior()))
         attachment->SetAngle(ZRReal(std::numbers::pi / 6));
+}
+
+void PlacementRules::PlaceEquation(tqDrawView& view, const tqItemWeakPtr& item)
+{
+    const auto equation = std::dynamic_pointer_cast<tqFunctionEquationMeasure>(item.lock());
+    if (!equation)
+    {
+        PlaceByDefault(view, item);
+        return;
+    }
+    s_point anchor(0, 0);
+    const tqItemPtr parent = equation->GetParentCount() == 1 ? equation->GetParent(0).lock() : nullptr;
+    if (!parent || !parent->GetAnchor(anchor))
+        return;
+    const gobject* curve = gobject_ptr_object(parent->GetEngineObject());
+    auto attachment = std::dynamic_pointer_cast<tqFunctionEquationMeasureAttachment>(equation->GetBehavior());
+    s_point onCurve(0, 0);
+    ZRReal parameter{0};
+    if (!curve || !attachment || !curve->project_point(anchor, onCurve, parameter))
+        return;
+    attachment->SetParameter(parameter);
+    equation->SetAttachPoint(anchor, 0);
+}
+
+void PlacementRules::PlacePinReaction(tqDrawView& view, const tqItemWeakPtr& item)
+{
+    PlaceAboutPoint<tqPinReactionMeasure>(view, item);
+}
+
+void PlacementRules::PlaceVelocity(tqDrawView& view, const tqItemWeakPtr& item)
+{
+    PlaceAboutPoint<tqVelocityAccelerationMeasure>(view, item);
 }
 
 tqDrawView::DistanceGenerator::ChooseSideVisitor::ChooseSideVisitor(const tqItemWeakPtr& first,

@@ -23,6 +23,15 @@ void PlaceDirection(tqDrawView& view, const tqItemWeakPtr& item);
 void PlaceDistance(tqDrawView& view, const tqItemWeakPtr& item);
 // A point proportion starts at a sixth of a half turn.
 void PlaceProportion(tqDrawView& view, const tqItemWeakPtr& item);
+// A function's equation hangs on the curve point at its anchor.
+void PlaceEquation(tqDrawView& view, const tqItemWeakPtr& item);
+// A pin reaction or a velocity of a point joins the items spread about
+// the point; of anything else it goes to the parent's anchor.
+void PlacePinReaction(tqDrawView& view, const tqItemWeakPtr& item);
+void PlaceVelocity(tqDrawView& view, const tqItemWeakPtr& item);
+
+// How far outside the middle of its arc an arc length sits, in pixels.
+inline constexpr int ArcLengthGapPixels = 28;
 } // namespace PlacementRules
 
 // Votes for the side of a new distance between two points that fewer of the

@@ -1,10 +1,20 @@
 // Where a new point lands among the items under the pointer: the
 // classification of the picked targets, the placement point, the parents
-// left selected, and snapping at a pixel of the painted figure.
+// left selected, and snapping at a pixel of the painted figure; the first
+// place of new measures that hang on curves and points.
 
+#include "document/items/equations/tqFunctionEquation.h"
+#include "document/items/mechanics/tqMechanicsMeasures.h"
+#include "document/items/quantities/tqArcDistance.h"
+#include "document/items/quantities/tqCircleRadius.h"
+#include "document/items/quantities/tqCoordinate.h"
+#include "document/items/tqArc.h"
+#include "document/items/tqAttachedItem.h"
 #include "document/items/tqCircle.h"
 #include "document/items/tqConic.h"
 #include "document/items/tqFunction.h"
+#include "document/items/tqFunctionEquationMeasureAttachment.h"
+#include "document/items/tqLabel.h"
 #include "document/items/tqLineCacheItem.h"
 #include "document/items/tqLineInfinite.h"
 #include "document/items/tqLineSegment.h"
@@ -16,12 +26,14 @@
 #include "render/images/base/tqItemTarget.h"
 #include "render/transform/tqZoom.h"
 #include "view/core/tqCanvas.h"
+#include "view/generators/tqPlacementRules.h"
 #include "view/tests/ViewTestSupport.h"
 
 #include <wx/dcmemory.h>
 
 #include <cmath>
 #include <map>
+#include <numbers>
 #include <string>
 
 namespace
@@ -233,3 +245,140 @@ TEST_F(Placement, LandsOnAFunctionGraphAtItsNearestCurvePoint)
     const double halfPixel = Distance(Model(0, 0), Model(1, 0)) / 2;
     EXPECT_LT(Distance(snapped, nearest), halfPixel);
 }
+
+namespace
+{
+// New measures on curves and points, made through the document's operations.
+class AttachedPlacement : public Placement
+{
+protected:
+    tqItemPtr Point(double x, double y) { return Doc().AddPoint(s_point(x, y), ZRReal(0)).lock(); }
+    std::shared_ptr<tqAttachedItem> Attached(const tqItemWeakPtr& item)
+    {
+        return std::dynamic_pointer_cast<tqAttachedItem>(item.lock());
+    }
+};
+
+// The quarter arc from (r, 0) to (0, r) of the circle about the origin, its
+// length placed at a zoom.
+struct ArcCase
+{
+    const char* name;
+    double zoom;
+    double startTurn;
+    double endTurn;
+};
+
+class ArcLengthPlacement : public AttachedPlacement, public testing::WithParamInterface<ArcCase>
+{
+};
+
+TEST_P(ArcLengthPlacement, SitsTwentyEightPixelsOutsideTheArcsMiddle)
+{
+    const ArcCase& k = GetParam();
+    view->SetPanAndZoom(ZRReal(k.zoom), view->GetPan(), false);
+    ASSERT_NEAR(view->GetZoomFactor().Value(), k.zoom, 1e-12);
+    const double radius = 2;
+    const tqItemPtr circle = Doc().AddCircle(Point(0, 0), Point(radius, 0)).lock();
+    ASSERT_TRUE(circle);
+    const double start = k.startTurn * 2 * std::numbers::pi;
+    const double end = k.endTurn * 2 * std::numbers::pi;
+    const tqItemPtr arc = Doc().AddArc(circle, ZRReal(start), ZRReal(end), {}, {}).lock();
+    ASSERT_TRUE(arc);
+    const auto length = Attached(Doc().AddArcDistanceMeasure(arc, 1, nullptr, nullptr, false));
+    ASSERT_TRUE(length);
+
+    PlacementRules::PlaceDistance(*view, length);
+
+    double middle = (start + (end < start ? end + 2 * std::numbers::pi : end)) / 2;
+    const double away = radius + Zoom().PixelsToModelLength(PlacementRules::ArcLengthGapPixels).Value();
+    const s_point expected(away * std::cos(middle), away * std::sin(middle));
+    EXPECT_LT(Distance(length->GetAttachPoint(0), expected), 1e-6 * away);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ArcLengthPlacement,
+                         testing::Values(ArcCase{"QuarterAtZoomOne", 1, 0, 0.25},
+                                         ArcCase{"QuarterAtZoomFour", 4, 0, 0.25},
+                                         ArcCase{"AcrossTheSeamAtZoomOne", 1, 0.875, 0.125},
+                                         ArcCase{"AcrossTheSeamAtZoomFour", 4, 0.875, 0.125}),
+                         [](const testing::TestParamInfo<ArcCase>& info) { return std::string(info.param.name); });
+
+// A circle-radius measure is placed at its circle's anchor (the stored one
+// when there is one, else the circle's position); the placement's update
+// then draws the radius label in, half way from the centre.
+struct RadiusCase
+{
+    const char* name;
+    bool storedAnchor;
+};
+
+class RadiusPlacement : public AttachedPlacement, public testing::WithParamInterface<RadiusCase>
+{
+};
+
+TEST_P(RadiusPlacement, GoesToTheCirclesAnchor)
+{
+    const tqItemPtr circle = Doc().AddCircle(Point(1, 1), Point(4, 1)).lock();
+    ASSERT_TRUE(circle);
+    const s_point stored(1, 4);
+    if (GetParam().storedAnchor)
+        circle->SetSelectionPoint(stored);
+    s_point expected(0, 0);
+    ASSERT_TRUE(circle->GetAnchor(expected));
+    if (GetParam().storedAnchor)
+        ASSERT_LT(Distance(expected, stored), 1e-12);
+    const auto radius = Attached(Doc().AddCircleRadiusMeasure(circle, 1, nullptr, nullptr, false));
+    ASSERT_TRUE(radius);
+    radius->SetAttachPoint(s_point(-7, -7), 0);
+
+    PlacementRules::PlaceByDefault(*view, radius);
+
+    const s_point centre(1, 1);
+    const s_point halfWay((centre.x + expected.x).Value() / 2, (centre.y + expected.y).Value() / 2);
+    EXPECT_LT(Distance(radius->GetAttachPoint(0), halfWay), 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RadiusPlacement,
+                         testing::Values(RadiusCase{"WithAStoredAnchor", true}, RadiusCase{"WithoutOne", false}),
+                         [](const testing::TestParamInfo<RadiusCase>& info) { return std::string(info.param.name); });
+
+TEST_F(AttachedPlacement, AFunctionsEquationHangsOnTheCurvePointAtTheFunctionsAnchor)
+{
+    const SymScalar x(std::wstring(L"X"), ZRReal(0));
+    const tqItemPtr graph = Doc().AddFunction(x, ScalarIn(Parsed(L"X^2")), x, 0, ZRReal(0), ZRReal(0)).lock();
+    ASSERT_TRUE(graph);
+    const s_point anchor(1.5, 2.25);
+    graph->SetSelectionPoint(anchor);
+    const auto equation = Attached(Doc().AddEquationMeasure(graph, 0, 0, nullptr, nullptr, 0, false));
+    ASSERT_TRUE(std::dynamic_pointer_cast<tqFunctionEquationMeasure>(equation));
+    auto attachment = std::dynamic_pointer_cast<tqFunctionEquationMeasureAttachment>(equation->GetBehavior());
+    ASSERT_TRUE(attachment);
+
+    PlacementRules::PlaceEquation(*view, equation);
+
+    // The parameter of a function graph is its abscissa.
+    EXPECT_NEAR(attachment->GetParameter().Value(), 1.5, 1e-6);
+    EXPECT_LT(Distance(equation->GetAttachPoint(0), anchor), 1e-6);
+}
+
+// A pin reaction or velocity of a point joins the coordinates already
+// about the point: with the label they take equal shares of the turn.
+TEST_F(AttachedPlacement, AVelocityOfAPointIsSpreadAboutItWithTheOtherItems)
+{
+    const tqItemPtr point = Point(1, 2);
+    ASSERT_TRUE(point);
+    const auto label = std::dynamic_pointer_cast<tqLabel>(Doc().FindLabelForPoint(point).lock());
+    ASSERT_TRUE(label);
+    label->SetAttachPoint(s_point(3, 2), 0);
+    const auto velocity = Attached(
+        Doc().AddVelocityAccelerationMeasure(point, 1, SymExpression(), SymExpression(), nullptr, nullptr, false));
+    ASSERT_TRUE(velocity);
+    velocity->SetAttachPoint(s_point(3.5, 2), 0);
+
+    PlacementRules::PlaceVelocity(*view, velocity);
+
+    // Label and velocity: the velocity goes to the opposite side.
+    const s_point place = velocity->GetAttachPoint(0);
+    EXPECT_NEAR(std::atan2((place.y - ZRReal(2)).Value(), (place.x - ZRReal(1)).Value()), std::numbers::pi, 1e-6);
+}
+} // namespace
