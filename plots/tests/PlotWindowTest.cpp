@@ -5,6 +5,7 @@
 #include "plots/tests/PlotTestSupport.h"
 #include "render/formula/wxGCDCEx.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <wx/uiaction.h>
@@ -166,6 +167,36 @@ TEST_F(PlotWindow, DrawingAtHalfScaleDrawsNinePointFontsAtFourAndRestoresThem)
     EXPECT_EQ(recorder->seen, 4);
     for (const auto& layer : plot.GetLayers())
         EXPECT_EQ(layer->GetFont().GetPointSize(), 9);
+}
+
+// The plot's drawing into a white 400 by 300 bitmap with every layer in a
+// swiss font of the size, at the font scale.
+wxImage DrawnWithFont(tqPlot& plot, int pointSize, double fontScale)
+{
+    for (const auto& layer : plot.GetLayers())
+        layer->SetFont(wxFont(wxFontInfo(pointSize).Family(wxFONTFAMILY_SWISS)));
+    wxBitmap bitmap(400, 300);
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        plot.PlotInRect(dc, wxRect(0, 0, 400, 300), fontScale, 255);
+    }
+    return bitmap.ConvertToImage();
+}
+
+bool SamePixels(const wxImage& a, const wxImage& b)
+{
+    return a.GetSize() == b.GetSize() &&
+           std::equal(a.GetData(), a.GetData() + a.GetWidth() * a.GetHeight() * 3, b.GetData());
+}
+
+TEST_F(PlotWindow, AtHalfScaleTheLabelsOfANinePointFontAreDrawnAtFourPoints)
+{
+    plot.SetView(0, 1, 60, 40);
+    const wxImage halfOfNine = DrawnWithFont(plot, 9, 0.5);
+    EXPECT_TRUE(SamePixels(halfOfNine, DrawnWithFont(plot, 4, 1)));
+    EXPECT_FALSE(SamePixels(halfOfNine, DrawnWithFont(plot, 9, 1)));
 }
 
 // How far the pixel is from white, summed over the channels.
