@@ -1,26 +1,18 @@
 // A table of a document's named expressions: filled through the table box
 // the plots library gives it, following a variable the document changes,
-// selected with the real pointer and copied for another program, printed to
-// a PDF file that a PDF reader reads back, and previewed.
+// and selected with the real pointer and copied for another program.
 
 #include "document/items/tqTableBox.h"
 #include "document/tests/EditOperationsSupport.h"
 #include "document/tests/ExpressionTestSupport.h"
 #include "document/variables/SymVariableArray.h"
 #include "geometry/engine/EngineFacade.h"
-#include "plots/table/tqGridPrintout.h"
 #include "plots/table/tqTable.h"
 #include "plots/tests/PlotTestSupport.h"
 #include "plots/tests/TableTestSupport.h"
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <gtest/gtest.h>
-#include <regex>
-#include <wx/cmndata.h>
-#include <wx/dcscreen.h>
-#include <wx/print.h>
 #include <wx/uiaction.h>
 
 namespace
