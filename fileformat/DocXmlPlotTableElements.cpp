@@ -13,6 +13,7 @@
 #include "geometry/engine/EngineFacade.h"
 #include "geometry/values/SymVector.h"
 
+#include <algorithm>
 #include <string>
 
 namespace
@@ -224,11 +225,8 @@ void DXH_Table::StartElement(const std::wstring&, tqXMLAttributeTable& attribute
     if (parser == nullptr)
         return;
     parser->ClearSubElementLists();
-    const int32_t rows = ParseDecimalOr(attributes[DocXmlName::TableRows], 0);
-    if (rows > tqTableData::MaxRows)
-        throw XmlInputRefused("A table of the text has more than " + std::to_string(tqTableData::MaxRows) +
-                              " rows.");
-    record->SetRows(rows);
+    // A crafted count must not have the grid make millions of rows.
+    record->SetRows(std::clamp(ParseDecimalOr(attributes[DocXmlName::TableRows], 0), 0, tqTableData::MaxRows));
     record->SetScroll(ParseDecimalOr(attributes[DocXmlName::ScrollX], 0),
                       ParseDecimalOr(attributes[DocXmlName::ScrollY], 0));
     record->SetRange(RealOr(attributes, DocXmlName::OutputMinimum, 0),

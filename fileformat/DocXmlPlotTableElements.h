@@ -20,8 +20,8 @@ class tqTableBox;
 // variable makes no box and begins an empty item, so that its children act
 // on nothing read earlier. Since a document's variables follow its items,
 // the box takes its document variable once the whole text is read, and
-// leaves the document when the text gives no variable of that name. A table
-// of more than tqTableData::MaxRows rows refuses the whole text.
+// leaves the document when the text gives no variable of that name. A
+// table's row count is clamped into 0 to tqTableData::MaxRows.
 class DXH_Plot : public tqDocXmlParser::tqDocXmlHandler
 {
 public:

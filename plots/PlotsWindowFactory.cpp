@@ -1,6 +1,7 @@
 #include "plots/PlotsWindowFactory.h"
 
 #include "plots/plot/tqPlot.h"
+#include "plots/table/tqTable.h"
 
 std::shared_ptr<tqPlotWindow> tqPlotsWindowFactory::CreatePlotWindow(wxWindow& parent,
                                                                      const std::shared_ptr<tqPlotData>& data)
@@ -11,8 +12,8 @@ std::shared_ptr<tqPlotWindow> tqPlotsWindowFactory::CreatePlotWindow(wxWindow& p
     return std::shared_ptr<tqPlotWindow>(new tqPlot(&parent, data));
 }
 
-std::shared_ptr<tqTableWindow> tqPlotsWindowFactory::CreateTableWindow(wxWindow&,
-                                                                       const std::shared_ptr<tqTableData>&)
+std::shared_ptr<tqTableWindow> tqPlotsWindowFactory::CreateTableWindow(wxWindow& parent,
+                                                                       const std::shared_ptr<tqTableData>& data)
 {
-    return nullptr;
+    return std::make_shared<tqTable>(data, &parent);
 }

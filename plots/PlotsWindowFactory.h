@@ -2,14 +2,16 @@
 
 #include "document/items/tqVisualOutputWindows.h"
 
-// Makes the windows of the document's plot boxes as plot windows over their
-// records.
+#include <memory>
+
+// Makes the windows of the plot and table boxes; InitializePlotsLibrary
+// installs it.
 class tqPlotsWindowFactory : public tqVisualOutputWindowFactory
 {
 public:
     std::shared_ptr<tqPlotWindow> CreatePlotWindow(wxWindow& parent,
                                                    const std::shared_ptr<tqPlotData>& data) override;
-    // No table window yet: table boxes keep their records and draw nothing.
+    // A tqTable over the record, a child of the parent.
     std::shared_ptr<tqTableWindow> CreateTableWindow(wxWindow& parent,
                                                      const std::shared_ptr<tqTableData>& data) override;
 };

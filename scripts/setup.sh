@@ -8,7 +8,7 @@ QUORRIN_PACKAGES=(
   libwxgtk3.2-dev libxerces-c-dev libsqlite3-dev zlib1g-dev
   libboost-dev libboost-graph-dev libexpat1-dev libgmp-dev libflint-dev libgif-dev libagg-dev
   libpng-dev libjpeg-dev libtiff-dev xvfb xauth texlive-latex-base fonts-dejavu-core unzip
-  gettext wx-common
+  gettext wx-common poppler-utils xclip
 )
 
 quorrin_install_packages() {

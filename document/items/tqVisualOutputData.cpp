@@ -196,17 +196,33 @@ wxRect2DDouble tqPlotData::GetViewRect(int pixelWidth, int pixelHeight) const
     return {xPan - width * 0.5, yPan - height * 0.5, width, height};
 }
 
-wxString MakePlotTitle(const tqPlotData& data)
+namespace
 {
-    if (!data.GetPlotProperties().title.empty())
-        return data.GetPlotProperties().title;
+// "<prefix><results> vs <variable>", or "<prefix><variable>" without results.
+wxString MakeOutputTitle(const tqVisualOutputData& data, const wxString& prefix)
+{
     const wxString variable(data.GetVariable().GetNameText());
-    wxString title = wxGetTranslation("Plot of ");
+    wxString title = prefix;
     if (data.GetResults().empty())
         return title + variable;
     for (int i = 0; i < static_cast<int>(data.GetResults().size()); ++i)
         title += (i > 0 ? ", " : "") + data.GetResultName(i);
     return wxString::Format(CatalogueFormat("%s vs %s"), title, variable);
+}
+} // namespace
+
+wxString MakePlotTitle(const tqPlotData& data)
+{
+    if (!data.GetPlotProperties().title.empty())
+        return data.GetPlotProperties().title;
+    return MakeOutputTitle(data, wxGetTranslation("Plot of "));
+}
+
+wxString MakeTableTitle(const tqTableData& data)
+{
+    if (!data.GetTitle().empty())
+        return data.GetTitle();
+    return MakeOutputTitle(data, wxGetTranslation("Table of "));
 }
 
 tqTableData::tqTableData()

@@ -155,7 +155,8 @@ public:
     // The reset values.
     tqTableData();
 
-    // No results; range 0 to 0; scroll 0, 0; no rows; no stored sizes.
+    // No results; range 0 to 0; scroll 0, 0; no rows; no stored sizes. The
+    // properties stay: clearing forgets what the table shows, not its look.
     void Reset() override;
 
     // The width stored for the column, else the standard one; the same for
@@ -170,13 +171,19 @@ public:
     int32_t GetScrollX() const { return scrollX; }
     int32_t GetScrollY() const { return scrollY; }
     void SetScroll(int32_t x, int32_t y);
-    // The most rows a table takes from a file: its window makes a grid row
-    // for each, and a count read unchecked could ask for billions.
-    static constexpr int32_t MaxRows = 100000;
+    // The most rows a table has: the dialogs offer no more, a file's count
+    // is clamped to it, and the grid fills no more, since its window makes a
+    // grid row for each and a count read unchecked could ask for billions.
+    static constexpr int32_t MaxRows = 5000;
     int32_t GetRows() const { return rows; }
     void SetRows(int32_t count) { rows = count; }
     const tqTableProperties& GetTableProperties() const { return tableProperties; }
     void SetTableProperties(const tqTableProperties& value) { tableProperties = value; }
+    wxFont GetCellFont() const { return tableProperties.textFont; }
+    wxColour GetCellTextColour() const { return tableProperties.textColour; }
+    wxString GetTitle() const { return tableProperties.title; }
+    wxFont GetTitleFont() const { return tableProperties.titleFont; }
+    wxColour GetTitleColour() const { return tableProperties.titleColour; }
 
 private:
     int32_t scrollX = 0;
@@ -186,3 +193,7 @@ private:
     tqTableProperties tableProperties;
     int32_t rows = 0;
 };
+
+// The table's name in window and dialog titles: its own title when it has
+// one, else "Table of " with the results, "vs" and the variable.
+wxString MakeTableTitle(const tqTableData& data);

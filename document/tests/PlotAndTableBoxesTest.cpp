@@ -96,6 +96,17 @@ TEST(TableData, StartsEmptyWithStandardSizes)
 {
     tqTableData data;
     EXPECT_EQ(data.GetRows(), 0);
+    EXPECT_TRUE(data.GetResults().empty());
+    EXPECT_EQ(data.GetScrollY(), 0);
+    EXPECT_TRUE(data.GetColumnWidths().empty());
+    EXPECT_TRUE(data.GetTableProperties().showLabels);
+    EXPECT_EQ(data.GetTableProperties().horizontalAlignment, 0x200);
+    EXPECT_EQ(data.GetTableProperties().verticalAlignment, 0x900);
+    EXPECT_EQ(data.GetCellFont().GetPointSize(), 10);
+    EXPECT_EQ(data.GetTitleFont().GetPointSize(), 14);
+    EXPECT_EQ(data.GetCellTextColour(), *wxBLACK);
+    EXPECT_EQ(data.GetTitleColour(), *wxBLACK);
+    EXPECT_TRUE(data.GetTitle().empty());
     EXPECT_EQ(data.GetMinimum(), 0.0);
     EXPECT_EQ(data.GetMaximum(), 0.0);
     EXPECT_EQ(data.GetColumnWidth(3), 80);
@@ -113,6 +124,69 @@ TEST(TableData, StartsEmptyWithStandardSizes)
     EXPECT_EQ(data.GetRows(), 0);
     EXPECT_EQ(data.GetScrollX(), 0);
 }
+
+TEST(TableData, ResetKeepsTheLookAndForgetsTheContents)
+{
+    tqTableData data;
+    tqTableProperties look;
+    look.title = "Mine";
+    look.showLabels = false;
+    data.SetTableProperties(look);
+    data.AddResult(NamedResult(L"d", L"3"));
+    data.SetRange(2, 5);
+    data.Reset();
+    EXPECT_EQ(data.GetTitle(), "Mine");
+    EXPECT_FALSE(data.GetTableProperties().showLabels);
+    EXPECT_TRUE(data.GetResults().empty());
+    EXPECT_EQ(data.GetMinimum(), 0.0);
+    EXPECT_EQ(data.GetMaximum(), 0.0);
+}
+
+TEST(TableData, CopiesAreIndependent)
+{
+    tqTableData data;
+    data.SetColumnWidth(1, 90);
+    tqTableData copy(data);
+    copy.SetColumnWidth(1, 60);
+    tqTableProperties look;
+    look.title = "Copy";
+    copy.SetTableProperties(look);
+    EXPECT_EQ(data.GetColumnWidth(1), 90);
+    EXPECT_TRUE(data.GetTitle().empty());
+    data = copy;
+    EXPECT_EQ(data.GetColumnWidth(1), 60);
+    EXPECT_EQ(data.GetTitle(), "Copy");
+}
+
+struct TableTitleCase
+{
+    const char* what;
+    std::vector<const wchar_t*> outputs;
+    const char* titleProperty;
+    const char* title;
+};
+
+class TableTitle : public testing::TestWithParam<TableTitleCase>
+{
+};
+
+TEST_P(TableTitle, NamesTheOutputsAgainstTheVariableUnlessTheTableHasATitle)
+{
+    tqTableData data;
+    data.SetVariable(DocumentVariable(L"x", 0));
+    for (const wchar_t* name : GetParam().outputs)
+        data.AddResult(NamedResult(name, L"1"));
+    tqTableProperties look;
+    look.title = GetParam().titleProperty;
+    data.SetTableProperties(look);
+    EXPECT_EQ(MakeTableTitle(data), GetParam().title);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TableTitle,
+                         testing::Values(TableTitleCase{"outputs", {L"y", L"z"}, "", "Table of y, z vs x"},
+                                         TableTitleCase{"one output", {L"y"}, "", "Table of y vs x"},
+                                         TableTitleCase{"none", {}, "", "Table of x"},
+                                         TableTitleCase{"own title", {L"y", L"z"}, "Values", "Values"}));
 
 struct ResultNameCase
 {

@@ -6,6 +6,7 @@
 #include "document/core/tqDoc.h"
 #include "document/core/tqDocItemSet.h"
 #include "document/items/tqLabel.h"
+#include "document/items/tqTableBox.h"
 #include "document/items/tqText.h"
 #include "document/items/tqVisualOutputData.h"
 #include "document/tests/DocTestSupport.h"
@@ -53,12 +54,6 @@ std::wstring PointAndLabels(size_t items)
     return DocumentText(elements);
 }
 
-std::wstring TableOfRows(int32_t rows)
-{
-    return DocumentText(PointNamed(L"A") + L"<table id=\"3\" x=\"0\" y=\"0\" width=\"10\" height=\"10\" var=\"t\" " +
-                        L"rows=\"" + std::to_wstring(rows) + L"\"/>");
-}
-
 // A text box whose HTML nests its tags so deep, the "html" tag included.
 std::wstring TextNesting(int depth)
 {
@@ -84,7 +79,6 @@ std::vector<RefusalCase> RefusalCases()
         {"bare_document_type", DocumentText(PointNamed(L"A")), WithDoctype(L"<!DOCTYPE tq>", PointNamed(L"A"))},
         {"name_length", DocumentText(PointNamed(longest)), DocumentText(PointNamed(longest + L"n"))},
         {"items", PointAndLabels(tqDocXmlParser::MaxItems), PointAndLabels(tqDocXmlParser::MaxItems + 1)},
-        {"table_rows", TableOfRows(tqTableData::MaxRows), TableOfRows(tqTableData::MaxRows + 1)},
         {"rich_text_nesting", TextNesting(tqText::MaxTextNesting), TextNesting(tqText::MaxTextNesting + 1)},
     };
 }
@@ -164,4 +158,47 @@ TEST(RefusedDocumentText, FarPastTheItemCapNothingIsBuilt)
     EXPECT_EQ(document->GetReadRefusal(),
               wxString("The text holds more than " + std::to_string(tqDocXmlParser::MaxItems) + " items."));
 }
+} // namespace
+
+namespace
+{
+// A table's row count is not a reason to refuse a text: it is clamped, so a
+// crafted count cannot make the grid build millions of rows and a start
+// above the end stays as written.
+struct TableRowsCase
+{
+    const char* what;
+    int32_t written;
+    int32_t read;
+};
+
+class TableRowsFromText : public ::testing::TestWithParam<TableRowsCase>
+{
+protected:
+    void SetUp() override { InstallDocumentStorage(); }
+};
+
+TEST_P(TableRowsFromText, AreClampedIntoTheTableLimits)
+{
+    TestDocument document;
+    const std::wstring text =
+        DocumentText(PointNamed(L"A") + L"<table id=\"3\" x=\"0\" y=\"0\" width=\"10\" height=\"10\" var=\"t\" " +
+                     L"min=\"5\" max=\"-5\" rows=\"" + std::to_wstring(GetParam().written) +
+                     L"\"/><variables><variable name=\"t\" value=\"1\" min=\"0\" max=\"2\"/></variables>");
+    ASSERT_TRUE(ReadDocumentText(*document, text));
+    EXPECT_TRUE(document->GetReadRefusal().empty());
+    const auto tables = AllItemsOf<tqTableBox>(*document);
+    ASSERT_EQ(tables.size(), 1u);
+    EXPECT_EQ(tables[0]->GetTableData()->GetRows(), GetParam().read);
+    EXPECT_EQ(tables[0]->GetTableData()->GetMinimum(), 5.0) << "a start above the end stays";
+    EXPECT_EQ(tables[0]->GetTableData()->GetMaximum(), -5.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TableRowsFromText,
+                         ::testing::Values(TableRowsCase{"ordinary", 7, 7},
+                                           TableRowsCase{"most", tqTableData::MaxRows, tqTableData::MaxRows},
+                                           TableRowsCase{"one_more", tqTableData::MaxRows + 1, tqTableData::MaxRows},
+                                           TableRowsCase{"billions", 2000000000, tqTableData::MaxRows},
+                                           TableRowsCase{"negative", -4, 0}),
+                         [](const ::testing::TestParamInfo<TableRowsCase>& info) { return info.param.what; });
 } // namespace
