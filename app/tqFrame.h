@@ -90,6 +90,7 @@ public:
     void OnDocumentUpdateEvent(wxCommandEvent& event) override;
     bool HasMouseCapture() override;
     bool EditPageSetup(wxPageSetupDialogDataEx& data) override;
+    void SetAcceleratorIndex(int index) override { acceleratorIndex = index; }
     void PushEventHandler(wxEvtHandler* handler) override { wxDocParentFrame::PushEventHandler(handler); }
     bool RemoveEventHandler(wxEvtHandler* handler) override
     {

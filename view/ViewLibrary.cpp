@@ -5,6 +5,7 @@
 #include "fileformat/FileFormatLibrary.h"
 #include "render/RenderLibrary.h"
 #include "view/modes/tqDragModes.h"
+#include "view/modes/tqEditModes.h"
 
 #include <wx/utils.h>
 
@@ -21,5 +22,6 @@ void InitializeViewLibrary()
         // keyboard since the drag's events may come from another window.
         tqResizeableBox::InstallAspectKeyState([] { return wxGetKeyState(WXK_SHIFT); });
         InstallDragModes();
+        InstallEditModes();
     });
 }

@@ -61,6 +61,10 @@ public:
     // that has the dialog nothing is edited.
     virtual bool EditPageSetup(wxPageSetupDialogDataEx&) { return false; }
 
+    // Chooses the frame's table of keys: 1 while a value is edited in the
+    // figure (the arrow keys become the CURSOR commands), 0 otherwise.
+    virtual void SetAcceleratorIndex(int) {}
+
     // The frame's event chain: a pushed handler sees the frame's commands first.
     virtual void PushEventHandler(wxEvtHandler* handler) = 0;
     virtual bool RemoveEventHandler(wxEvtHandler* handler) = 0;
