@@ -15,6 +15,7 @@
 #include "document/items/tqPointProportional.h"
 #include "document/items/tqTransform.h"
 #include "document/properties/AngleMode.h"
+#include "document/results/tqItemSymbolicResult.h"
 #include "document/results/tqItemTwoSymbolicResults.h"
 #include "document/results/tqValueObjectPtr.h"
 #include "mathlayout/MathEditSession.h"
@@ -108,6 +109,21 @@ const wxRegEx& NotANameCharacter()
         return compiled;
     }();
     return *rule;
+}
+// The name of the item's output: of an item with two, the first for value
+// index 1 and the second otherwise.
+wxString OutputName(const tqItemPtr& item, int valueIndex)
+{
+    if (const auto* two = dynamic_cast<const tqItemTwoSymbolicResults*>(item.get()))
+    {
+        wxString first;
+        wxString second;
+        two->GetResultNames(first, second);
+        return valueIndex == 1 ? first : second;
+    }
+    if (const auto* one = dynamic_cast<const tqItemSymbolicResult*>(item.get()))
+        return one->GetResultName();
+    return wxString();
 }
 } // namespace
 
@@ -486,11 +502,10 @@ tqDrawView::EditOutputNameMode::EditOutputNameMode(tqDrawView* view, std::shared
 {
     BeginUndoStep("Edit Output Name");
     annotationLayout = RefCountPtr();
-    if (const tqItemPtr item = EditedItem())
+    const wxString name = OutputName(EditedItem(), this->request->valueIndex);
+    if (!name.empty())
     {
-        const bool two = dynamic_cast<tqItemTwoSymbolicResults*>(item.get()) != nullptr;
-        const int index = two && this->request->valueIndex != 1 ? 1 : 0;
-        annotationLayout = item->ResultName(index).ToMUI();
+        annotationLayout = ZRName::FromText(name.ToStdWstring()).ToMUI();
         ParseMUIExpression(annotationLayout, initialValue, false, false);
     }
 }
@@ -556,7 +571,7 @@ bool tqDrawView::EditOutputNameMode::Apply(bool report)
         return AnswerRefusal(report);
     const bool two = dynamic_cast<tqItemTwoSymbolicResults*>(item.get()) != nullptr;
     const int which = two && request->valueIndex != 1 ? 2 : 1;
-    if (name == wxString(item->ResultName(which - 1).Text()))
+    if (name == OutputName(item, request->valueIndex))
         return true;
     // A refused name is no success: the typed name stays for correcting.
     if (!document->RenameItem(item, name, which, false))

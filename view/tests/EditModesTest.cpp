@@ -3,6 +3,10 @@
 // step a commit leaves, what Escape and a refused input leave, and what the
 // clipboard carries between two editors.
 
+#include "algebra/names/ZRName.h"
+#include "algebra/print/LayoutOptions.h"
+#include "algebra/scalar/SymScalar.h"
+#include "document/items/expressions/tqExpressionAnnotation.h"
 #include "document/items/quantities/tqDistance.h"
 #include "document/items/tqCircle.h"
 #include "mathlayout/MathEditSession.h"
@@ -498,4 +502,145 @@ TEST_F(ValueEditing, ANegativeRadiusShowsTheValidatorsMessageAndTheEditorStaysWi
     EXPECT_EQ(Text(*mode), "-3");
     EXPECT_EQ(radius->GetValueExpression(0).Print(15), L"1");
     EXPECT_TRUE(Steps().empty());
+}
+
+namespace
+{
+// Two distance measures named d and q, whose outputs the name editor renames.
+class OutputNameEditing : public ValueEditing
+{
+protected:
+    void SetUp() override
+    {
+        ValueEditing::SetUp();
+        d = Measure(wxPoint(120, 380), wxPoint(320, 380), L"d");
+        q = Measure(wxPoint(120, 80), wxPoint(320, 80), L"q");
+        Repaint();
+        stepsBefore = Doc().GetCommandProcessor()->GetCommands().GetCount();
+    }
+
+    tqItemPtr Measure(const wxPoint& from, const wxPoint& to, const wchar_t* name)
+    {
+        tqResultDisplayOptions options;
+        options.SetRequestedName(ZRName::FromText(name));
+        return Doc().AddDistanceMeasure(PointAt(from), PointAt(to), 0, nullptr, &options, false).lock();
+    }
+
+    tqDrawView::EditMode* OpenName(const tqItemPtr& item)
+    {
+        auto request = std::make_shared<tqEditRequestOutputName>(item);
+        request->textBox = wxRect(200, 300, 30, 18);
+        if (!view->StartEdit(request, nullptr, nullptr, nullptr, false))
+            return nullptr;
+        auto* mode = dynamic_cast<tqDrawView::EditMode*>(view->GetCurrentMode().get());
+        view->GetCanvas()->SetFocus();
+        Repaint();
+        return mode;
+    }
+
+    static std::wstring Name(const tqItemPtr& item)
+    {
+        ZRName name;
+        return item->GetResultName(name) ? name.Text() : std::wstring();
+    }
+
+    tqItemPtr d, q;
+};
+
+struct RenameCase
+{
+    const char* what;
+    const char* typed;
+    // The name afterwards; the typed one when the rename is taken.
+    const wchar_t* name;
+};
+
+class Renames : public OutputNameEditing, public testing::WithParamInterface<RenameCase>
+{
+};
+} // namespace
+
+TEST_P(Renames, TakeNamesOfLettersDigitsUnderscoresAndBracketsAsOneStep)
+{
+    tqDrawView::EditMode* mode = OpenName(d);
+    ASSERT_TRUE(mode);
+    EXPECT_EQ(mode->GetKind(), ModeKind::EditOutputName);
+    EXPECT_EQ(Text(*mode), "d");
+    Type(GetParam().typed);
+    TypeEnter();
+    EXPECT_FALSE(EditorOpen());
+    EXPECT_EQ(Name(d), GetParam().name);
+    EXPECT_EQ(Steps(), std::vector<wxString>{"Edit Output Name"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, Renames,
+                         testing::Values(RenameCase{"Subscripted", "x[1]", L"x[1]"},
+                                         RenameCase{"UnderscoreAndDigit", "a_b2", L"a_b2"}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(OutputNameEditing, ATakenNameIsRefusedAndTheEditorKeepsIt)
+{
+    tqDrawView::EditMode* mode = OpenName(d);
+    ASSERT_TRUE(mode);
+    Type("q");
+    wxTEST_DIALOG(PressEnter(), AnswerErrorBox(wxID_OK));
+    EXPECT_EQ(AnswerErrorBox::message, "There was a syntax error with your input.");
+    Settle();
+    EXPECT_TRUE(EditorOpen());
+    EXPECT_EQ(Text(*mode), "q");
+    EXPECT_EQ(Name(d), L"d");
+    simulator.Char(WXK_ESCAPE);
+    Settle();
+    EXPECT_TRUE(Steps().empty());
+}
+
+TEST_F(ValueEditing, APairTypedWithoutBracketsIsACoordinateWhenTheValueIsOne)
+{
+    const tqItemPtr point = PointAt(wxPoint(250, 400));
+    const tqItemPtr coordinate =
+        Doc().AddCoordinateConstraint(point, tqValueObjectPtr(std::wstring(L"(1,2)"), 0)).lock();
+    ASSERT_TRUE(coordinate);
+    Repaint();
+    auto request = std::make_shared<tqEditRequestSymbolic>(coordinate);
+    request->textBox = wxRect(260, 380, 40, 18);
+    request->vectorValue = 1;
+    ASSERT_TRUE(view->StartEdit(request, nullptr, nullptr, nullptr, false));
+    view->GetCanvas()->SetFocus();
+    Repaint();
+    Type("3, 4");
+    TypeEnter();
+    EXPECT_FALSE(EditorOpen());
+    EXPECT_EQ(coordinate->GetValueExpression(0).Print(15), L"(3,4)");
+}
+
+TEST_F(ValueEditing, AnAnnotationWhoseTextWasDeletedIsNotCommittedAndEscapeKeepsIt)
+{
+    LayoutOptions options;
+    const RefCountPtr layout = SymExpression(SymScalar(L"t", ZRReal(1))).Object()->BuildLayout(options);
+    const auto annotation = Doc().AddAnnotationExpression(2, 2, layout).lock();
+    ASSERT_TRUE(annotation);
+    Repaint();
+    stepsBefore = Doc().GetCommandProcessor()->GetCommands().GetCount();
+    auto request = std::make_shared<tqEditRequestAnnotation>(annotation);
+    request->textBox = wxRect(200, 200, 30, 18);
+    ASSERT_TRUE(view->StartEdit(request, nullptr, nullptr, nullptr, false));
+    auto* mode = dynamic_cast<tqDrawView::EditMode*>(view->GetCurrentMode().get());
+    ASSERT_TRUE(mode);
+    EXPECT_EQ(mode->GetKind(), ModeKind::EditAnnotation);
+    view->GetCanvas()->SetFocus();
+    Repaint();
+    EXPECT_EQ(Text(*mode), "t");
+    simulator.Char(WXK_BACK);
+    Settle();
+    Repaint();
+    EXPECT_EQ(Text(*mode), "");
+    TypeEnter();
+    EXPECT_TRUE(EditorOpen()) << "Enter does nothing on an empty annotation";
+    simulator.Char(WXK_ESCAPE);
+    Settle();
+    EXPECT_FALSE(EditorOpen());
+    EXPECT_TRUE(Steps().empty());
+    const auto kept = ItemsOf<tqExpressionAnnotation>();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(wxString(AsMUIObject(kept.front()->GetLabelObject())->ToLinearText()), "t");
 }
