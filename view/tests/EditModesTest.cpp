@@ -644,3 +644,70 @@ TEST_F(ValueEditing, AnAnnotationWhoseTextWasDeletedIsNotCommittedAndEscapeKeeps
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(wxString(AsMUIObject(kept.front()->GetLabelObject())->ToLinearText()), "t");
 }
+
+namespace
+{
+// A triangle drawn as three points and three sides, constrained through the
+// view's commands as the user does it.
+class ConstrainAndType : public ValueEditing
+{
+protected:
+    void Select(const std::vector<tqItemWeakPtr>& items)
+    {
+        Doc().SetItemsSelected(items, true, true);
+        Doc().SelectionChanged();
+    }
+
+    void Run(const char* command)
+    {
+        wxCommandEvent event(wxEVT_MENU, XRCID(command));
+        view->ProcessEvent(event);
+        Settle();
+        Repaint();
+    }
+};
+} // namespace
+
+TEST_F(ConstrainAndType, ANewDistanceIsTypedAtOnceAndEscapeOnTheNextTakesItBack)
+{
+    const tqItemPtr a = PointAt(wxPoint(120, 330));
+    const tqItemPtr b = PointAt(wxPoint(320, 330));
+    const tqItemPtr c = PointAt(wxPoint(220, 180));
+    Doc().AddLineSegment(a, b);
+    Doc().AddLineSegment(b, c);
+    Doc().AddLineSegment(c, a);
+    Repaint();
+    const size_t distancesBefore = ItemsOf<tqDistanceConstraint>().size();
+    stepsBefore = Doc().GetCommandProcessor()->GetCommands().GetCount();
+
+    Select({a, b});
+    Run("CONSTRAIN_DISTANCE");
+    ASSERT_TRUE(EditorOpen()) << "the editor opens over the new value at once";
+    auto* mode = dynamic_cast<tqDrawView::EditMode*>(view->GetCurrentMode().get());
+    ASSERT_TRUE(mode);
+    view->GetCanvas()->SetFocus();
+    Settle();
+    const wxRect box = mode->GetEditRect();
+    Type("3");
+    EXPECT_EQ(Text(*mode), "3");
+    TypeEnter();
+    Repaint();
+    EXPECT_FALSE(EditorOpen());
+    EXPECT_NEAR(Distance(PositionOf(a), PositionOf(b)), 3.0, 1e-9);
+    EXPECT_EQ(Steps(), std::vector<wxString>{"Add Distance Constraint"});
+    EXPECT_EQ(ItemsOf<tqDistanceConstraint>().size(), distancesBefore + 1);
+    EXPECT_TRUE(HasInkNear(CaptureWindow(view->GetCanvas()),
+                           wxPoint(box.x + box.width / 2, box.y + box.height / 2), box.height))
+        << "the value is drawn where it was typed";
+
+    Select({b, c});
+    Run("CONSTRAIN_DISTANCE");
+    ASSERT_TRUE(EditorOpen());
+    view->GetCanvas()->SetFocus();
+    Settle();
+    simulator.Char(WXK_ESCAPE);
+    Settle();
+    EXPECT_FALSE(EditorOpen());
+    EXPECT_EQ(ItemsOf<tqDistanceConstraint>().size(), distancesBefore + 1) << "the second constraint is gone";
+    EXPECT_EQ(Steps(), std::vector<wxString>{"Add Distance Constraint"});
+}
