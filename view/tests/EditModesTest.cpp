@@ -3,12 +3,15 @@
 // step a commit leaves, what Escape and a refused input leave, and what the
 // clipboard carries between two editors.
 
+#include "algebra/base/ZRFile.h"
 #include "algebra/names/ZRName.h"
+#include "algebra/parser/AlgebraParser.h"
 #include "algebra/print/LayoutOptions.h"
 #include "algebra/scalar/SymScalar.h"
 #include "document/items/expressions/tqExpressionAnnotation.h"
 #include "document/items/quantities/tqDistance.h"
 #include "document/items/tqCircle.h"
+#include "document/properties/AngleMode.h"
 #include "mathlayout/MathEditSession.h"
 #include "mathlayout/layout/MUIObject.h"
 #include "view/modes/tqEditModes.h"
@@ -710,4 +713,71 @@ TEST_F(ConstrainAndType, ANewDistanceIsTypedAtOnceAndEscapeOnTheNextTakesItBack)
     EXPECT_FALSE(EditorOpen());
     EXPECT_EQ(ItemsOf<tqDistanceConstraint>().size(), distancesBefore + 1) << "the second constraint is gone";
     EXPECT_EQ(Steps(), std::vector<wxString>{"Add Distance Constraint"});
+}
+
+namespace
+{
+struct SelectingCase
+{
+    const char* what;
+    bool drag;
+};
+
+class PointerSelection : public ValueEditing, public testing::WithParamInterface<SelectingCase>
+{
+};
+} // namespace
+
+TEST_P(PointerSelection, AShiftClickOrADragSelectsWhatTheNextCharacterReplaces)
+{
+    tqDrawView::EditMode* mode = Open(distance);
+    ASSERT_TRUE(mode);
+    Type("123");
+    const wxRect box = mode->GetEditRect();
+    const wxPoint start(box.x + 3, box.y + box.height / 2);
+    const wxPoint end(box.GetRight() - 3, start.y);
+    if (GetParam().drag)
+        Drag(start, end);
+    else
+    {
+        Click(start);
+        OutwaitDoubleClick();
+        HoldShift();
+        Click(end);
+        ReleaseShift();
+    }
+    Repaint();
+    EXPECT_TRUE(mode->GetEditor()->hasSelection);
+    Type("9");
+    EXPECT_EQ(Text(*mode), "9");
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, PointerSelection,
+                         testing::Values(SelectingCase{"ShiftClick", false}, SelectingCase{"Drag", true}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(ValueEditing, InDegreeModePastedTrigonometryOfRadiansArrivesInDegrees)
+{
+    AlgebraParser parser(true);
+    SymExpression sine = parser.Parse(L"sin(pi/6)", false);
+    ASSERT_TRUE(sine.Object());
+    const RefCountPtr blob = sine.WriteBlob();
+    const ZRBufObject* bytes = ZRBufObject::From(blob);
+    ASSERT_TRUE(bytes);
+    ASSERT_TRUE(wxTheClipboard->Open());
+    auto* offered = new wxCustomDataObject(wxDataFormat("SymExpression"));
+    offered->SetData(static_cast<size_t>(bytes->Length()), bytes->Data());
+    wxTheClipboard->SetData(offered);
+    wxTheClipboard->Close();
+
+    SetCurrentAngleMode(1);
+    tqDrawView::EditMode* mode = Open(distance);
+    ASSERT_TRUE(mode);
+    wxCommandEvent paste(wxEVT_MENU, wxID_PASTE);
+    mode->OnPaste(paste);
+    Repaint();
+    const wxString shown = Text(*mode);
+    SetCurrentAngleMode(0);
+    EXPECT_TRUE(shown.Contains("30")) << shown;
+    EXPECT_FALSE(shown.Contains("pi")) << shown;
 }
