@@ -92,6 +92,7 @@ public:
     bool EditPageSetup(wxPageSetupDialogDataEx& data) override;
     // The languages the application's locale found installed.
     std::map<wxString, int> GetLanguages() override;
+    void SetAcceleratorIndex(int index) override { acceleratorIndex = index; }
     void PushEventHandler(wxEvtHandler* handler) override { wxDocParentFrame::PushEventHandler(handler); }
     bool RemoveEventHandler(wxEvtHandler* handler) override
     {

@@ -7,6 +7,7 @@
 #include "view/modes/DrawingTools.h"
 #include "view/modes/tqDragModes.h"
 #include "view/modes/tqSelectMode.h"
+#include "view/modes/tqEditModes.h"
 
 #include <wx/utils.h>
 
@@ -25,5 +26,6 @@ void InitializeViewLibrary()
         InstallDragModes();
         DrawingTools::InstallToolModes();
         InstallSelectTool();
+        InstallEditModes();
     });
 }

@@ -82,12 +82,13 @@ void ModeFactory::InstallEditMode(int kind, EditModeMaker maker)
 }
 
 tqDrawView::ModePtr ModeFactory::MakeEditMode(int kind, tqDrawView* view, std::shared_ptr<tqEditRequest> request,
+                                              tqDocUndoPtr creation, std::shared_ptr<tqDocUpdateBatch> batch,
                                               bool switchToSelect)
 {
     const auto found = Installed().editModes.find(kind);
     if (found == Installed().editModes.end() || !found->second)
         return nullptr;
-    return found->second(view, std::move(request), switchToSelect);
+    return found->second(view, std::move(request), std::move(creation), std::move(batch), switchToSelect);
 }
 
 void ModeFactory::InstallZoomSelectMode(ZoomSelectMaker maker)

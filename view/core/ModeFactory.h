@@ -27,12 +27,17 @@ using ZoomSelectMaker = std::function<tqDrawView::ModePtr(tqDrawView* view, bool
 
 // The in-place edit mode of an edit request's kind (2 symbolic value, 3
 // label, 4 expression, 5 annotation, 6 output name); with switchToSelect
-// the select tool lies beneath it.
+// the select tool lies beneath it. creation and batch are the open step and
+// batch of a creation the edit follows on (else null); the mode keeps them
+// until it ends.
 using EditModeMaker = std::function<tqDrawView::ModePtr(tqDrawView* view, std::shared_ptr<tqEditRequest> request,
+                                                         tqDocUndoPtr creation,
+                                                         std::shared_ptr<tqDocUpdateBatch> batch,
                                                          bool switchToSelect)>;
 
 void InstallEditMode(int kind, EditModeMaker maker);
 tqDrawView::ModePtr MakeEditMode(int kind, tqDrawView* view, std::shared_ptr<tqEditRequest> request,
+                                 tqDocUndoPtr creation, std::shared_ptr<tqDocUpdateBatch> batch,
                                  bool switchToSelect);
 void InstallDragGridMode(DragGridMaker maker, DragGridMovedTest moved);
 void InstallConflictMode(ConflictMaker maker, ConflictAxisTest axisTest);

@@ -60,6 +60,13 @@ public:
     class DrawCircleMode;
     class DrawCentralConicMode;
     class DrawParabolaMode;
+    // The in-place edit modes of values, labels and names (view/modes/).
+    class EditMode;
+    class EditSymbolicMode;
+    class EditAnnotationMode;
+    class EditExpressionMode;
+    class EditLabelMode;
+    class EditOutputNameMode;
     class ImageVisitor;
     class GetItemImageVisitor;
     class DrawVisitor;

@@ -68,8 +68,10 @@ bool tqDrawView::StartEdit(std::shared_ptr<tqEditRequest> request, tqDocUndoPtr 
     const int kind = request->GetKind();
     if (kind >= tqEditRequest::Symbolic && kind <= tqEditRequest::OutputName)
     {
-        // The edit modes open and close their own steps.
-        const ModePtr mode = ModeFactory::MakeEditMode(kind, this, request, switchToSelect);
+        // The edit modes open their own steps inside a creation's, and keep
+        // the creation's step and batch open until the edit ends.
+        const ModePtr mode =
+            ModeFactory::MakeEditMode(kind, this, request, std::move(undo), std::move(batch), switchToSelect);
         if (!mode)
             return false;
         if (switchToSelect)

@@ -67,6 +67,10 @@ public:
     // toolkit's language code, in the order of the language menu.
     virtual std::map<wxString, int> GetLanguages() { return {}; }
 
+    // Chooses the frame's table of keys: 1 while a value is edited in the
+    // figure (the arrow keys become the CURSOR commands), 0 otherwise.
+    virtual void SetAcceleratorIndex(int) {}
+
     // The frame's event chain: a pushed handler sees the frame's commands first.
     virtual void PushEventHandler(wxEvtHandler* handler) = 0;
     virtual bool RemoveEventHandler(wxEvtHandler* handler) = 0;

@@ -15,6 +15,7 @@
 #include "view/core/ModeFactory.h"
 #include "view/core/tqCanvas.h"
 #include "view/core/tqDrawViewInPlaceEdit.h"
+#include "view/modes/tqEditModes.h"
 #include "view/tests/ViewTestSupport.h"
 
 #include <wx/cmdproc.h>
@@ -64,6 +65,9 @@ protected:
     void SetUp() override
     {
         InitCategoryDefaults(32);
+        // These tests put their own edit modes in place, or none.
+        for (int kind = tqEditRequest::Symbolic; kind <= tqEditRequest::OutputName; ++kind)
+            ModeFactory::InstallEditMode(kind, nullptr);
         OpenDocument();
         image = std::make_shared<TestDistanceImage>();
         view->GetImageTable().Register<tqDistanceConstraint>(image);
@@ -73,8 +77,7 @@ protected:
     void TearDown() override
     {
         view->SetInPlaceEditor(nullptr);
-        for (int kind = tqEditRequest::Symbolic; kind <= tqEditRequest::OutputName; ++kind)
-            ModeFactory::InstallEditMode(kind, nullptr);
+        InstallEditModes();
         FreeDefaultTable();
     }
 
@@ -219,7 +222,8 @@ TEST_F(InPlaceEdit, AnEditModesKindPushesItsModeOverTheSelectToolWithTheFirstKey
     std::shared_ptr<tqEditRequest> received;
     bool switched = false;
     ModeFactory::InstallEditMode(tqEditRequest::Symbolic,
-                                 [&](tqDrawView* owner, std::shared_ptr<tqEditRequest> request, bool switchToSelect)
+                                 [&](tqDrawView* owner, std::shared_ptr<tqEditRequest> request, tqDocUndoPtr, std::shared_ptr<tqDocUpdateBatch>,
+                                     bool switchToSelect)
                                  {
                                      auto mode = std::make_shared<TestMode>(owner, 77);
                                      made = mode.get();

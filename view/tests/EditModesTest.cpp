@@ -1,0 +1,783 @@
+// Editing a value where it is drawn: the editor box that opens over a
+// distance's value, what keys, clicks and the palette do in it, the one undo
+// step a commit leaves, what Escape and a refused input leave, and what the
+// clipboard carries between two editors.
+
+#include "algebra/base/ZRFile.h"
+#include "algebra/names/ZRName.h"
+#include "algebra/parser/AlgebraParser.h"
+#include "algebra/print/LayoutOptions.h"
+#include "algebra/scalar/SymScalar.h"
+#include "document/items/expressions/tqExpressionAnnotation.h"
+#include "document/items/quantities/tqDistance.h"
+#include "document/items/tqCircle.h"
+#include "document/properties/AngleMode.h"
+#include "mathlayout/MathEditSession.h"
+#include "mathlayout/layout/MUIObject.h"
+#include "view/modes/tqEditModes.h"
+#include "view/tests/DrawingToolFixture.h"
+
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
+#include <wx/msgdlg.h>
+#include <wx/testing.h>
+#include <wx/xrc/xmlres.h>
+
+namespace
+{
+// Answers the syntax-error box as the test says, and records what it showed.
+class AnswerErrorBox : public wxExpectModalBase<wxMessageDialog, AnswerErrorBox>
+{
+public:
+    AnswerErrorBox(int answer, std::function<void()> whileOpen = {})
+        : answer(answer), whileOpen(std::move(whileOpen))
+    {
+    }
+
+    static inline wxString message;
+    static inline wxString caption;
+
+protected:
+    int OnInvoked(wxMessageDialog* box) const override
+    {
+        message = box->GetMessage();
+        caption = box->GetCaption();
+        if (whileOpen)
+            whileOpen();
+        return answer;
+    }
+
+private:
+    int answer;
+    std::function<void()> whileOpen;
+};
+
+// A segment's two ends with a distance constraint of value 2 between them,
+// and the value's editor opened the way the view opens it for the item.
+class ValueEditing : public DrawingToolFixture
+{
+protected:
+    void SetUp() override
+    {
+        DrawingToolFixture::SetUp();
+        InstallEditModes();
+        distance = AddDistance(wxPoint(150, 250), wxPoint(350, 250), L"2");
+        stepsBefore = Doc().GetCommandProcessor()->GetCommands().GetCount();
+        wxTheClipboard->Clear();
+    }
+
+    std::shared_ptr<tqDistanceConstraint> AddDistance(const wxPoint& from, const wxPoint& to,
+                                                      const wchar_t* value)
+    {
+        const tqItemPtr a = PointAt(from);
+        const tqItemPtr b = PointAt(to);
+        auto made = std::dynamic_pointer_cast<tqDistanceConstraint>(
+            Doc().AddDistanceConstraint(a, b, tqValueObjectPtr(std::wstring(value), 0)).lock());
+        Repaint();
+        return made;
+    }
+
+    void Repaint()
+    {
+        view->PaintNow();
+        Settle();
+    }
+
+    // Opens the editor over the item's value and paints it once. The view
+    // owns the mode: the step it holds closes when the view lets it go.
+    tqDrawView::EditMode* Open(const tqItemPtr& item)
+    {
+        if (!view->BeginEditOfNewItem(item, nullptr, nullptr, nullptr, false))
+            return nullptr;
+        auto* mode = dynamic_cast<tqDrawView::EditMode*>(view->GetCurrentMode().get());
+        view->GetCanvas()->SetFocus();
+        Repaint();
+        return mode;
+    }
+
+    static wxString Text(tqDrawView::EditMode& mode)
+    {
+        const MUIObject* layout = mode.GetEditor() ? AsMUIObject(mode.GetEditor()->root) : nullptr;
+        return layout ? wxString(layout->ToLinearText()) : wxString();
+    }
+    // The value of the first distance constraint; undo puts back copies of
+    // the items, so it is looked up anew.
+    std::wstring Value()
+    {
+        const auto distances = ItemsOf<tqDistanceConstraint>();
+        return distances.empty() ? std::wstring() : distances.front()->GetValueExpression(0).Print(15);
+    }
+    // The editor's formula as read back, so that two layouts of one value
+    // compare equal.
+    static std::wstring Parsed(tqDrawView::EditMode& mode)
+    {
+        SymExpression value;
+        if (!mode.GetEditor() || !ParseMUIExpression(mode.GetEditor()->root, value, false, false))
+            return std::wstring();
+        return value.Print(15);
+    }
+
+    // Characters on the real keyboard, each painted before the next.
+    void Type(const std::string& text)
+    {
+        static const std::string shifted = "~!@#$%^&*()_+{}|:\"<>?";
+        for (const char c : text)
+        {
+            simulator.Char(c, shifted.find(c) != std::string::npos ? wxMOD_SHIFT : wxMOD_NONE);
+            Settle();
+        }
+        Repaint();
+    }
+    // Enter on the real keyboard; a box it opens unasked fails the test
+    // instead of waiting for a person.
+    void TypeEnter()
+    {
+        AnswerErrorBox::message.clear();
+        wxTEST_DIALOG((simulator.Char(WXK_RETURN), Settle()), AnswerErrorBox(wxID_CANCEL).Optional());
+        EXPECT_EQ(AnswerErrorBox::message, "") << "no box was expected";
+    }
+
+    // Enter as the mode meets it: called straight, since the box it may open
+    // is modal and the test must answer it while the key is handled.
+    static wxKeyEvent Key(int code)
+    {
+        wxKeyEvent key(wxEVT_CHAR);
+        key.m_keyCode = code;
+        key.m_uniChar = code < 128 ? code : 0;
+        return key;
+    }
+    // The current mode handles the key, kept alive for the call as the view
+    // keeps it, since a commit may pop it.
+    void PressEnter()
+    {
+        const tqDrawView::ModePtr current = view->GetCurrentMode();
+        wxKeyEvent enter = Key(WXK_RETURN);
+        current->OnChar(enter);
+    }
+
+    bool EditorOpen() const
+    {
+        return std::dynamic_pointer_cast<tqDrawView::EditMode>(view->GetCurrentMode()) != nullptr;
+    }
+
+    std::shared_ptr<tqDistanceConstraint> distance;
+};
+} // namespace
+
+TEST_F(ValueEditing, TheWholeValueIsSelectedAtTheFirstPaintAndTheFirstCharacterReplacesIt)
+{
+    tqDrawView::EditMode* mode = Open(distance);
+    ASSERT_TRUE(mode);
+    EXPECT_EQ(mode->GetKind(), ModeKind::EditSymbolic);
+    ASSERT_TRUE(mode->GetEditor());
+    EXPECT_TRUE(mode->GetEditor()->hasSelection);
+    EXPECT_EQ(Text(*mode), "2");
+
+    // A white box with a black frame lies over the value.
+    const wxRect box = mode->GetEditRect();
+    const wxImage capture = CaptureWindow(view->GetCanvas());
+    ASSERT_FALSE(box.IsEmpty());
+    const wxPoint frame = box.GetTopLeft() + wxPoint(box.width / 2, 0);
+    EXPECT_LT(capture.GetRed(frame.x, frame.y) + capture.GetGreen(frame.x, frame.y), 100) << "black frame";
+    const wxPoint inside = box.GetBottomRight() - wxPoint(2, 2);
+    EXPECT_EQ(capture.GetRed(inside.x, inside.y), 255) << "white inside";
+
+    Type("5");
+    EXPECT_EQ(Text(*mode), "5");
+}
+
+TEST_F(ValueEditing, AnArrowKeyKeepsTheValueAndMovesTheCaret)
+{
+    tqDrawView::EditMode* mode = Open(distance);
+    ASSERT_TRUE(mode);
+    simulator.Char(WXK_RIGHT);
+    Settle();
+    Type("5");
+    EXPECT_EQ(Text(*mode), "25");
+}
+
+TEST_F(ValueEditing, EnterAppliesTheValueAsOneStepThatUndoTakesBack)
+{
+    tqDrawView::EditMode* mode = Open(distance);
+    ASSERT_TRUE(mode);
+    Type("2*b");
+    EXPECT_EQ(Text(*mode), "2*b");
+    TypeEnter();
+    EXPECT_FALSE(EditorOpen());
+    EXPECT_EQ(Value(), L"(b*2)");
+    EXPECT_EQ(Steps(), std::vector<wxString>{"Edit Symbolic Value"});
+    Doc().GetCommandProcessor()->Undo();
+    Settle();
+    EXPECT_EQ(Value(), L"2");
+}
+
+namespace
+{
+struct SyntaxErrorCase
+{
+    const char* what;
+    int button;
+    bool staysOpen;
+};
+
+class SyntaxError : public ValueEditing, public testing::WithParamInterface<SyntaxErrorCase>
+{
+};
+} // namespace
+
+TEST_P(SyntaxError, IsShownAndOKKeepsTheTextWhileCancelLeavesTheDocumentAlone)
+{
+    tqDrawView::EditMode* mode = Open(distance);
+    ASSERT_TRUE(mode);
+    Type("2*)");
+    bool secondEnterSkipped = false;
+    // A second Enter while the box is open is passed on, not a second commit.
+    const auto enterAgain = [&]
+    {
+        wxKeyEvent again = Key(WXK_RETURN);
+        mode->OnChar(again);
+        secondEnterSkipped = again.GetSkipped();
+    };
+    wxTEST_DIALOG(PressEnter(), AnswerErrorBox(GetParam().button, enterAgain));
+    EXPECT_EQ(AnswerErrorBox::message, "There was a syntax error with your input.");
+    EXPECT_EQ(AnswerErrorBox::caption, "Input Error");
+    EXPECT_TRUE(secondEnterSkipped);
+    Settle();
+    EXPECT_EQ(EditorOpen(), GetParam().staysOpen);
+    if (GetParam().staysOpen)
+        EXPECT_EQ(Text(*mode), "2*)");
+    EXPECT_EQ(Value(), L"2");
+    EXPECT_TRUE(Steps().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, SyntaxError,
+                         testing::Values(SyntaxErrorCase{"OK", wxID_OK, true},
+                                         SyntaxErrorCase{"Cancel", wxID_CANCEL, false}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(ValueEditing, EscapeAfterTypingLeavesTheDocumentAsItWasWithNoStep)
+{
+    Doc().Modify(false);
+    tqDrawView::EditMode* mode = Open(distance);
+    ASSERT_TRUE(mode);
+    Type("7");
+    simulator.Char(WXK_ESCAPE);
+    Settle();
+    EXPECT_FALSE(EditorOpen());
+    EXPECT_EQ(Value(), L"2");
+    EXPECT_TRUE(Steps().empty());
+    EXPECT_FALSE(Doc().IsModified());
+}
+
+TEST_F(ValueEditing, AClickInsideMovesTheCaretAndAClickOutsideCommits)
+{
+    tqDrawView::EditMode* mode = Open(distance);
+    ASSERT_TRUE(mode);
+    const wxRect box = mode->GetEditRect();
+    // Before the value's only character: the typed one goes in front.
+    Click(wxPoint(box.x + 3, box.y + box.height / 2));
+    Repaint();
+    Type("1");
+    EXPECT_EQ(Text(*mode), "12");
+    EXPECT_TRUE(EditorOpen());
+    OutwaitDoubleClick();
+    Click(wxPoint(box.x + 3, box.GetBottom() + 80));
+    EXPECT_FALSE(EditorOpen());
+    EXPECT_EQ(Value(), L"12");
+    EXPECT_EQ(Steps(), std::vector<wxString>{"Edit Symbolic Value"});
+}
+
+TEST_F(ValueEditing, HomeIsPassedOnToTheView)
+{
+    tqDrawView::EditMode* mode = Open(distance);
+    ASSERT_TRUE(mode);
+    wxKeyEvent home = Key(WXK_HOME);
+    mode->OnChar(home);
+    EXPECT_TRUE(home.GetSkipped());
+    wxKeyEvent letter = Key('x');
+    mode->OnChar(letter);
+    EXPECT_FALSE(letter.GetSkipped());
+}
+
+TEST_F(ValueEditing, AValueNearTheEdgePansTheViewAndPansBackWhenTheEditEnds)
+{
+    const wxSize client = view->GetCanvas()->GetClientSize();
+    const auto edge =
+        AddDistance(wxPoint(client.x - 60, client.y - 4), wxPoint(client.x - 2, client.y - 4), L"3");
+    const s_vector before = view->GetPan();
+    tqDrawView::EditMode* mode = Open(edge);
+    ASSERT_TRUE(mode);
+    EXPECT_TRUE(mode->IsPanned());
+    const wxRect box = mode->GetEditRect();
+    EXPECT_TRUE(wxRect(client).Contains(box)) << "the box is shown whole";
+    simulator.Char(WXK_ESCAPE);
+    Settle();
+    EXPECT_FALSE(EditorOpen());
+    EXPECT_NEAR(view->GetPan().x.Value(), before.x.Value(), 1e-9);
+    EXPECT_NEAR(view->GetPan().y.Value(), before.y.Value(), 1e-9);
+}
+
+TEST_F(ValueEditing, CopyInOneEditorAndPasteInAnotherCarriesTheExpression)
+{
+    distance = AddDistance(wxPoint(150, 120), wxPoint(350, 120), L"x^2+1");
+    tqDrawView::EditMode* first = Open(distance);
+    ASSERT_TRUE(first);
+    wxCommandEvent copy(wxEVT_MENU, wxID_COPY);
+    EXPECT_TRUE(first->OnCopy(copy));
+    const std::wstring copied = Parsed(*first);
+    // Both formats are offered, the program's own first.
+    ASSERT_TRUE(wxTheClipboard->Open());
+    EXPECT_TRUE(wxTheClipboard->IsSupported(wxDataFormat("SymExpression")));
+    wxTextDataObject text;
+    EXPECT_TRUE(wxTheClipboard->GetData(text));
+    wxTheClipboard->Close();
+    EXPECT_TRUE(text.GetText().StartsWith("<?xml version=\"1.0\" encoding=\"UTF-16\"?><math"))
+        << text.GetText();
+    simulator.Char(WXK_ESCAPE);
+    Settle();
+
+    const auto other = AddDistance(wxPoint(150, 350), wxPoint(350, 350), L"3");
+    tqDrawView::EditMode* second = Open(other);
+    ASSERT_TRUE(second);
+    wxCommandEvent paste(wxEVT_MENU, wxID_PASTE);
+    EXPECT_TRUE(second->OnPaste(paste));
+    Repaint();
+    EXPECT_EQ(Parsed(*second), copied);
+}
+
+namespace
+{
+// MathML text from another program: the content form is read as an
+// expression, the presentation form as a layout, anything else as text.
+struct PastedTextCase
+{
+    const char* what;
+    const char* text;
+    const char* shown;
+};
+
+class PastedText : public ValueEditing, public testing::WithParamInterface<PastedTextCase>
+{
+};
+} // namespace
+
+TEST_P(PastedText, IsReadInTheFirstFormThatFits)
+{
+    tqDrawView::EditMode* mode = Open(distance);
+    ASSERT_TRUE(mode);
+    ASSERT_TRUE(wxTheClipboard->Open());
+    wxTheClipboard->SetData(new wxTextDataObject(GetParam().text));
+    wxTheClipboard->Close();
+    wxCommandEvent paste(wxEVT_MENU, wxID_PASTE);
+    mode->OnPaste(paste);
+    Repaint();
+    EXPECT_EQ(Text(*mode), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, PastedText,
+    testing::Values(
+        PastedTextCase{"Content", "<math><apply><plus/><ci>y</ci><cn>4</cn></apply></math>", "4+y"},
+        PastedTextCase{"Presentation", "<math><mrow><mi>y</mi><mo>-</mo><mn>7</mn></mrow></math>", "y-7"},
+        PastedTextCase{"Plain", "y*3", "y*3"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+namespace
+{
+// What a palette button or key leaves in an editor that starts empty.
+struct FilterCase
+{
+    const char* what;
+    int requestKind;
+    std::vector<EditCommand> commands;
+    const char* shown;
+};
+
+EditCommand Code(int code, int x = 0)
+{
+    EditCommand command;
+    command.code = code;
+    command.x = x;
+    return command;
+}
+
+EditCommand Typed(char c)
+{
+    return Code(EditCommand::InsertTypedCharacter, c);
+}
+
+class CommandFilters : public ValueEditing, public testing::WithParamInterface<FilterCase>
+{
+};
+} // namespace
+
+TEST_P(CommandFilters, LetThroughOnlyWhatTheEditorTakes)
+{
+    const FilterCase& c = GetParam();
+    std::shared_ptr<tqDrawView::EditMode> mode;
+    auto request = std::make_shared<tqEditRequestSymbolic>(distance);
+    if (c.requestKind == tqEditRequest::Label)
+        mode = std::make_shared<tqDrawView::EditLabelMode>(view, request, nullptr, nullptr);
+    else
+        mode = std::make_shared<tqDrawView::EditOutputNameMode>(view, request, nullptr, nullptr);
+    view->PushMode(mode);
+    Repaint();
+    ASSERT_TRUE(mode->GetEditor());
+    // Whatever the editor started with is replaced by the first character.
+    for (const EditCommand& command : c.commands)
+        mode->QueueCommand(command);
+    Repaint();
+    EXPECT_EQ(Text(*mode), c.shown);
+    mode->Abandon();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandFilters,
+    testing::Values(
+        FilterCase{"LabelTakesText", tqEditRequest::Label, {Typed('a'), Typed('b')}, "ab"},
+        FilterCase{"LabelIgnoresUpAndDown",
+                   tqEditRequest::Label,
+                   {Typed('a'), Code(EditCommand::CursorUp), Code(EditCommand::CursorDown), Typed('b')},
+                   "ab"},
+        FilterCase{"LabelIgnoresThePalette",
+                   tqEditRequest::Label,
+                   {Typed('a'), Code(EditCommand::Fraction), Code(EditCommand::SquareRoot),
+                    Code(EditCommand::AbsoluteValue), Code(EditCommand::Parentheses),
+                    Code(EditCommand::Piecewise), Code(EditCommand::Subscript),
+                    Code(EditCommand::Superscript, 1), Code(EditCommand::MultiplicationDot), Typed('b')},
+                   "ab"},
+        FilterCase{"NameDropsPlusAndMinus",
+                   tqEditRequest::OutputName,
+                   {Typed('a'), Typed('+'), Typed('-'), Typed('b')},
+                   "ab"},
+        FilterCase{"NameIgnoresTheFraction",
+                   tqEditRequest::OutputName,
+                   {Typed('a'), Code(EditCommand::Fraction), Typed('b')},
+                   "ab"},
+        FilterCase{"NameTakesTheSubscript",
+                   tqEditRequest::OutputName,
+                   {Typed('a'), Code(EditCommand::SelectLeft), Code(EditCommand::Subscript), Typed('1')},
+                   "a[1]"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+namespace
+{
+struct NameCase
+{
+    const char* text;
+    bool name;
+};
+
+class OutputNames : public testing::TestWithParam<NameCase>
+{
+};
+} // namespace
+
+TEST_P(OutputNames, HoldOnlyLettersDigitsUnderscoresAndBrackets)
+{
+    EXPECT_EQ(tqDrawView::EditOutputNameMode::IsNameText(GetParam().text), GetParam().name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OutputNames,
+                         testing::Values(NameCase{"x[1]", true}, NameCase{"a_b2", true}, NameCase{"Z9", true},
+                                         NameCase{"a+b", false}, NameCase{"a-b", false},
+                                         NameCase{"a b", false}, NameCase{"a/b", false},
+                                         NameCase{"(a)", false}));
+
+TEST_F(ValueEditing, ANegativeRadiusShowsTheValidatorsMessageAndTheEditorStaysWithTheText)
+{
+    const tqItemPtr centre = PointAt(wxPoint(250, 150));
+    const tqItemPtr rim = PointAt(wxPoint(300, 150));
+    const tqItemPtr circle = Doc().AddCircle(centre, rim).lock();
+    ASSERT_TRUE(circle);
+    const tqItemPtr radius =
+        Doc().AddCircleRadiusConstraint(circle, tqValueObjectPtr(std::wstring(L"1"), 0)).lock();
+    ASSERT_TRUE(radius);
+    Repaint();
+    stepsBefore = Doc().GetCommandProcessor()->GetCommands().GetCount();
+    tqDrawView::EditMode* mode = Open(radius);
+    ASSERT_TRUE(mode);
+    Type("-3");
+    wxTEST_DIALOG(PressEnter(), AnswerErrorBox(wxID_OK));
+    EXPECT_EQ(AnswerErrorBox::message, "Input must be a positive value.");
+    Settle();
+    EXPECT_TRUE(EditorOpen());
+    EXPECT_EQ(Text(*mode), "-3");
+    EXPECT_EQ(radius->GetValueExpression(0).Print(15), L"1");
+    EXPECT_TRUE(Steps().empty());
+}
+
+namespace
+{
+// Two distance measures named d and q, whose outputs the name editor renames.
+class OutputNameEditing : public ValueEditing
+{
+protected:
+    void SetUp() override
+    {
+        ValueEditing::SetUp();
+        d = Measure(wxPoint(120, 380), wxPoint(320, 380), L"d");
+        q = Measure(wxPoint(120, 80), wxPoint(320, 80), L"q");
+        Repaint();
+        stepsBefore = Doc().GetCommandProcessor()->GetCommands().GetCount();
+    }
+
+    tqItemPtr Measure(const wxPoint& from, const wxPoint& to, const wchar_t* name)
+    {
+        tqResultDisplayOptions options;
+        options.SetRequestedName(ZRName::FromText(name));
+        return Doc().AddDistanceMeasure(PointAt(from), PointAt(to), 0, nullptr, &options, false).lock();
+    }
+
+    tqDrawView::EditMode* OpenName(const tqItemPtr& item)
+    {
+        auto request = std::make_shared<tqEditRequestOutputName>(item);
+        request->textBox = wxRect(200, 300, 30, 18);
+        if (!view->StartEdit(request, nullptr, nullptr, nullptr, false))
+            return nullptr;
+        auto* mode = dynamic_cast<tqDrawView::EditMode*>(view->GetCurrentMode().get());
+        view->GetCanvas()->SetFocus();
+        Repaint();
+        return mode;
+    }
+
+    static std::wstring Name(const tqItemPtr& item)
+    {
+        ZRName name;
+        return item->GetResultName(name) ? name.Text() : std::wstring();
+    }
+
+    tqItemPtr d, q;
+};
+
+struct RenameCase
+{
+    const char* what;
+    const char* typed;
+    // The name afterwards; the typed one when the rename is taken.
+    const wchar_t* name;
+};
+
+class Renames : public OutputNameEditing, public testing::WithParamInterface<RenameCase>
+{
+};
+} // namespace
+
+TEST_P(Renames, TakeNamesOfLettersDigitsUnderscoresAndBracketsAsOneStep)
+{
+    tqDrawView::EditMode* mode = OpenName(d);
+    ASSERT_TRUE(mode);
+    EXPECT_EQ(mode->GetKind(), ModeKind::EditOutputName);
+    EXPECT_EQ(Text(*mode), "d");
+    Type(GetParam().typed);
+    TypeEnter();
+    EXPECT_FALSE(EditorOpen());
+    EXPECT_EQ(Name(d), GetParam().name);
+    EXPECT_EQ(Steps(), std::vector<wxString>{"Edit Output Name"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, Renames,
+                         testing::Values(RenameCase{"Subscripted", "x[1]", L"x[1]"},
+                                         RenameCase{"UnderscoreAndDigit", "a_b2", L"a_b2"}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(OutputNameEditing, ATakenNameIsRefusedAndTheEditorKeepsIt)
+{
+    tqDrawView::EditMode* mode = OpenName(d);
+    ASSERT_TRUE(mode);
+    Type("q");
+    wxTEST_DIALOG(PressEnter(), AnswerErrorBox(wxID_OK));
+    EXPECT_EQ(AnswerErrorBox::message, "There was a syntax error with your input.");
+    Settle();
+    EXPECT_TRUE(EditorOpen());
+    EXPECT_EQ(Text(*mode), "q");
+    EXPECT_EQ(Name(d), L"d");
+    simulator.Char(WXK_ESCAPE);
+    Settle();
+    EXPECT_TRUE(Steps().empty());
+}
+
+TEST_F(ValueEditing, APairTypedWithoutBracketsIsACoordinateWhenTheValueIsOne)
+{
+    const tqItemPtr point = PointAt(wxPoint(250, 400));
+    const tqItemPtr coordinate =
+        Doc().AddCoordinateConstraint(point, tqValueObjectPtr(std::wstring(L"(1,2)"), 0)).lock();
+    ASSERT_TRUE(coordinate);
+    Repaint();
+    auto request = std::make_shared<tqEditRequestSymbolic>(coordinate);
+    request->textBox = wxRect(260, 380, 40, 18);
+    request->vectorValue = 1;
+    ASSERT_TRUE(view->StartEdit(request, nullptr, nullptr, nullptr, false));
+    view->GetCanvas()->SetFocus();
+    Repaint();
+    Type("3, 4");
+    TypeEnter();
+    EXPECT_FALSE(EditorOpen());
+    EXPECT_EQ(coordinate->GetValueExpression(0).Print(15), L"(3,4)");
+}
+
+TEST_F(ValueEditing, AnAnnotationWhoseTextWasDeletedIsNotCommittedAndEscapeKeepsIt)
+{
+    LayoutOptions options;
+    const RefCountPtr layout = SymExpression(SymScalar(L"t", ZRReal(1))).Object()->BuildLayout(options);
+    const auto annotation = Doc().AddAnnotationExpression(2, 2, layout).lock();
+    ASSERT_TRUE(annotation);
+    Repaint();
+    stepsBefore = Doc().GetCommandProcessor()->GetCommands().GetCount();
+    auto request = std::make_shared<tqEditRequestAnnotation>(annotation);
+    request->textBox = wxRect(200, 200, 30, 18);
+    ASSERT_TRUE(view->StartEdit(request, nullptr, nullptr, nullptr, false));
+    auto* mode = dynamic_cast<tqDrawView::EditMode*>(view->GetCurrentMode().get());
+    ASSERT_TRUE(mode);
+    EXPECT_EQ(mode->GetKind(), ModeKind::EditAnnotation);
+    view->GetCanvas()->SetFocus();
+    Repaint();
+    EXPECT_EQ(Text(*mode), "t");
+    simulator.Char(WXK_BACK);
+    Settle();
+    Repaint();
+    EXPECT_EQ(Text(*mode), "");
+    TypeEnter();
+    EXPECT_TRUE(EditorOpen()) << "Enter does nothing on an empty annotation";
+    simulator.Char(WXK_ESCAPE);
+    Settle();
+    EXPECT_FALSE(EditorOpen());
+    EXPECT_TRUE(Steps().empty());
+    const auto kept = ItemsOf<tqExpressionAnnotation>();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(wxString(AsMUIObject(kept.front()->GetLabelObject())->ToLinearText()), "t");
+}
+
+namespace
+{
+// A triangle drawn as three points and three sides, constrained through the
+// view's commands as the user does it.
+class ConstrainAndType : public ValueEditing
+{
+protected:
+    void Select(const std::vector<tqItemWeakPtr>& items)
+    {
+        Doc().SetItemsSelected(items, true, true);
+        Doc().SelectionChanged();
+    }
+
+    void Run(const char* command)
+    {
+        wxCommandEvent event(wxEVT_MENU, XRCID(command));
+        view->ProcessEvent(event);
+        Settle();
+        Repaint();
+    }
+};
+} // namespace
+
+TEST_F(ConstrainAndType, ANewDistanceIsTypedAtOnceAndEscapeOnTheNextTakesItBack)
+{
+    const tqItemPtr a = PointAt(wxPoint(120, 330));
+    const tqItemPtr b = PointAt(wxPoint(320, 330));
+    const tqItemPtr c = PointAt(wxPoint(220, 180));
+    Doc().AddLineSegment(a, b);
+    Doc().AddLineSegment(b, c);
+    Doc().AddLineSegment(c, a);
+    Repaint();
+    const size_t distancesBefore = ItemsOf<tqDistanceConstraint>().size();
+    stepsBefore = Doc().GetCommandProcessor()->GetCommands().GetCount();
+
+    Select({a, b});
+    Run("CONSTRAIN_DISTANCE");
+    ASSERT_TRUE(EditorOpen()) << "the editor opens over the new value at once";
+    auto* mode = dynamic_cast<tqDrawView::EditMode*>(view->GetCurrentMode().get());
+    ASSERT_TRUE(mode);
+    view->GetCanvas()->SetFocus();
+    Settle();
+    const wxRect box = mode->GetEditRect();
+    Type("3");
+    EXPECT_EQ(Text(*mode), "3");
+    TypeEnter();
+    Repaint();
+    EXPECT_FALSE(EditorOpen());
+    EXPECT_NEAR(Distance(PositionOf(a), PositionOf(b)), 3.0, 1e-9);
+    EXPECT_EQ(Steps(), std::vector<wxString>{"Add Distance Constraint"});
+    EXPECT_EQ(ItemsOf<tqDistanceConstraint>().size(), distancesBefore + 1);
+    EXPECT_TRUE(HasInkNear(CaptureWindow(view->GetCanvas()),
+                           wxPoint(box.x + box.width / 2, box.y + box.height / 2), box.height))
+        << "the value is drawn where it was typed";
+
+    Select({b, c});
+    Run("CONSTRAIN_DISTANCE");
+    ASSERT_TRUE(EditorOpen());
+    view->GetCanvas()->SetFocus();
+    Settle();
+    simulator.Char(WXK_ESCAPE);
+    Settle();
+    EXPECT_FALSE(EditorOpen());
+    EXPECT_EQ(ItemsOf<tqDistanceConstraint>().size(), distancesBefore + 1) << "the second constraint is gone";
+    EXPECT_EQ(Steps(), std::vector<wxString>{"Add Distance Constraint"});
+}
+
+namespace
+{
+struct SelectingCase
+{
+    const char* what;
+    bool drag;
+};
+
+class PointerSelection : public ValueEditing, public testing::WithParamInterface<SelectingCase>
+{
+};
+} // namespace
+
+TEST_P(PointerSelection, AShiftClickOrADragSelectsWhatTheNextCharacterReplaces)
+{
+    tqDrawView::EditMode* mode = Open(distance);
+    ASSERT_TRUE(mode);
+    Type("123");
+    const wxRect box = mode->GetEditRect();
+    const wxPoint start(box.x + 3, box.y + box.height / 2);
+    const wxPoint end(box.GetRight() - 3, start.y);
+    if (GetParam().drag)
+        Drag(start, end);
+    else
+    {
+        Click(start);
+        OutwaitDoubleClick();
+        HoldShift();
+        Click(end);
+        ReleaseShift();
+    }
+    Repaint();
+    EXPECT_TRUE(mode->GetEditor()->hasSelection);
+    Type("9");
+    EXPECT_EQ(Text(*mode), "9");
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, PointerSelection,
+                         testing::Values(SelectingCase{"ShiftClick", false}, SelectingCase{"Drag", true}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(ValueEditing, InDegreeModePastedTrigonometryOfRadiansArrivesInDegrees)
+{
+    AlgebraParser parser(true);
+    SymExpression sine = parser.Parse(L"sin(pi/6)", false);
+    ASSERT_TRUE(sine.Object());
+    const RefCountPtr blob = sine.WriteBlob();
+    const ZRBufObject* bytes = ZRBufObject::From(blob);
+    ASSERT_TRUE(bytes);
+    ASSERT_TRUE(wxTheClipboard->Open());
+    auto* offered = new wxCustomDataObject(wxDataFormat("SymExpression"));
+    offered->SetData(static_cast<size_t>(bytes->Length()), bytes->Data());
+    wxTheClipboard->SetData(offered);
+    wxTheClipboard->Close();
+
+    SetCurrentAngleMode(1);
+    tqDrawView::EditMode* mode = Open(distance);
+    ASSERT_TRUE(mode);
+    wxCommandEvent paste(wxEVT_MENU, wxID_PASTE);
+    mode->OnPaste(paste);
+    Repaint();
+    const wxString shown = Text(*mode);
+    SetCurrentAngleMode(0);
+    EXPECT_TRUE(shown.Contains("30")) << shown;
+    EXPECT_FALSE(shown.Contains("pi")) << shown;
+}
