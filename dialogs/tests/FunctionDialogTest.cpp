@@ -136,7 +136,22 @@ TEST_F(FunctionDialog, ANewFunctionOpensOnACartesianGraphOfFreshNames)
 {
     SetVariables({{L"a", 0, 1}, {L"b", 0, 1}});
     Shown shown;
-    const NewFunction made = ShowForNew({[&](wxDialog& dialog) { shown.Read(dialog); }});
+    wxImage disabled;
+    wxImage enabled;
+    const NewFunction made = ShowForNew({[&](wxDialog& dialog)
+                                         {
+                                             shown.Read(dialog);
+                                             disabled = CaptureWindow(FindNamed<wxTextCtrl>(dialog, SecondEquation));
+                                             enabled = CaptureWindow(FindNamed<wxTextCtrl>(dialog, StartBound));
+                                         }});
+    // The screen shows the unused second equation greyed, unlike an empty
+    // field that takes input.
+    ASSERT_TRUE(disabled.IsOk() && enabled.IsOk());
+    const wxPoint inside(disabled.GetWidth() / 2, disabled.GetHeight() / 2);
+    EXPECT_NE(wxColour(disabled.GetRed(inside.x, inside.y), disabled.GetGreen(inside.x, inside.y),
+                       disabled.GetBlue(inside.x, inside.y)),
+              wxColour(enabled.GetRed(inside.x, inside.y), enabled.GetGreen(inside.x, inside.y),
+                       enabled.GetBlue(inside.x, inside.y)));
     EXPECT_EQ(shown.type, tqFunctionDialog::Cartesian);
     EXPECT_TRUE(shown.typeEnabled);
     EXPECT_EQ(shown.labels[0], "Y=");
