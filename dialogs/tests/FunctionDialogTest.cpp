@@ -2,6 +2,8 @@
 // equations and bounds it reads back or refuses, the degree rewrite, and
 // the edit of existing functions.
 
+#include "algebra/nodes/FunctionNodes.h"
+#include "algebra/nodes/RValue.h"
 #include "dialogs/items/tqFunctionDialog.h"
 #include "dialogs/tests/ParameterDialogsFixture.h"
 #include "document/items/equations/tqFunctionEquation.h"
@@ -369,6 +371,28 @@ TEST_F(FunctionDialog, AnEditedPolarFunctionIsReadInDegreesToo)
     EXPECT_EQ(shown.equations[0], "sin(T)");
     EXPECT_FALSE(changed);
     EXPECT_EQ(DefinitionOf(function), wxString(Text(stored)));
+}
+
+// An undefined function applied in a parametric equation is plotted over
+// the box that shows it whole.
+TEST_F(FunctionDialog, UndefinedFunctionsOfAParametricCurveGetTheWideBox)
+{
+    const NewFunction made = ShowForNew({[&](wxDialog& dialog)
+                                         {
+                                             ChooseEntry(dialog, TypeChoice, "Parametric");
+                                             TypeInto(dialog, FirstEquation, "f(T)");
+                                             TypeInto(dialog, SecondEquation, "T+g(T)");
+                                         }});
+    ASSERT_TRUE(made.confirmed);
+    ASSERT_TRUE(HasType(made.first, FunctionApplicationTypeCode));
+    const auto* generic = dynamic_cast<const SymGenericFunction*>(
+        static_cast<const FunctionApplication*>(made.first.Node())->Function().Get());
+    ASSERT_NE(generic, nullptr);
+    EXPECT_FALSE(generic->IsDefined());
+    const FunctionDomain& box = generic->Domain();
+    EXPECT_EQ(box.type, 2);
+    EXPECT_EQ((std::vector<double>{box.x0.Value(), box.x1.Value(), box.y0.Value(), box.y1.Value()}),
+              (std::vector<double>{-6, 6, 0, 5}));
 }
 
 // A function made by a transformation follows its original: its equations
