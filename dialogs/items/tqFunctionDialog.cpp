@@ -1,6 +1,9 @@
 #include "dialogs/items/tqFunctionDialog.h"
 
 #include "algebra/expr/SymExpressionObject.h"
+#include "algebra/simplify/BasicMorphers.h"
+#include "algebra/simplify/SymScalarFunctional.h"
+#include "algebra/nodes/ElementaryFunctions.h"
 #include "algebra/nodes/FunctionNodes.h"
 #include "algebra/nodes/RValue.h"
 #include "document/core/tqDoc.h"
@@ -37,6 +40,19 @@ void WidenGenericDomain(const SymScalar& expression)
     if (generic && !generic->IsDefined())
         generic->Domain().Set(2, ZRReal(-6.0), ZRReal(6.0), ZRReal(0.0), ZRReal(5.0));
 }
+
+// The parser reads every sine, cosine and tangent as one of radians; typed
+// in degrees mode they are meant as functions of degrees.
+class TakeTrigsInDegrees : public RecurseFirstSymScalarFunctional
+{
+public:
+    void Visit(SymScalar& handle) override
+    {
+        const auto* trig = dynamic_cast<const TrigonometricRValue*>(handle.Node());
+        if (trig && !trig->InDegrees())
+            handle = SymScalar(trig->RebuildInUnit(trig->Operand1(), true));
+    }
+};
 } // namespace
 
 wxBEGIN_EVENT_TABLE(tqFunctionDialog, tqDomainDialog)
@@ -323,5 +339,5 @@ void tqFunctionDialog::ConvertDegreeTrigs(SymScalar& first, SymScalar& second)
         return;
     for (SymScalar* expression : {&first, &second})
         if (expression->Node())
-            *expression = expression->DegreeTrigsToRadianTrigs();
+            *expression = WalkedCopy(*expression, TakeTrigsInDegrees()).DegreeTrigsToRadianTrigs();
 }

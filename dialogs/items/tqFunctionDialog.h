@@ -45,8 +45,8 @@ public:
     // document; whether the function changed.
     bool ApplyToItem(const tqItemPtr& function);
 
-    // In degrees mode, trigonometric functions of degrees become ones of
-    // radians, as the engine computes them.
+    // In degrees mode, the typed trigonometric functions are of degrees and
+    // become ones of radians, as the engine computes them.
     static void ConvertDegreeTrigs(SymScalar& first, SymScalar& second);
 
 private:

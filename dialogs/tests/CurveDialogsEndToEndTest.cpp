@@ -8,7 +8,8 @@
 #include "dialogs/tests/ParameterDialogsFixture.h"
 #include "document/items/tqParametricCurve.h"
 #include "document/properties/AngleMode.h"
-#include "geometry/engine/SymGAbstractParametricCurve.h"
+#include "document/results/tqValueObjectPtr.h"
+#include "geometry/values/SymVector.h"
 #include "render/images/curves/tqFunctionImages.h"
 
 #include <cmath>
@@ -22,19 +23,26 @@ namespace
 {
 constexpr double Pi = 3.14159265358979323846;
 
-// Points of the engine's curve from its lower to its upper end.
+// Points of the curve over the function's domain, as it is drawn.
 std::vector<s_point> Sampled(const tqItemPtr& item)
 {
     std::vector<s_point> points;
     const auto* function = dynamic_cast<const tqFunction*>(item.get());
-    const auto* curve =
-        function ? dynamic_cast<const SymGAbstractParametricCurve*>(as_gobject(function->GetEngineObject())) : nullptr;
-    if (!curve)
+    if (!function)
         return points;
-    const double lower = curve->LowerEnd().Value();
-    const double upper = curve->UpperEnd().Value();
+    ZRReal lower;
+    ZRReal upper;
+    function->GetDomain(lower, upper);
+    SymScalar x;
+    SymScalar y;
+    SymScalar parameter;
+    if (!function->GetXExpression(x) || !function->GetYExpression(y) || !function->GetParameter(parameter))
+        return points;
     for (int i = 0; i <= 24; ++i)
-        points.push_back(curve->numeric_point_at(ZRReal(lower + (upper - lower) * i / 24)));
+    {
+        const ZRReal t(lower.Value() + (upper.Value() - lower.Value()) * i / 24);
+        points.emplace_back(x.EvaluateAt(parameter, t), y.EvaluateAt(parameter, t));
+    }
     return points;
 }
 
@@ -82,8 +90,19 @@ TEST_F(CurveDialogsEndToEnd, AUnitCircleIsMadeAndHalvedThroughTheFunctionDialog)
     }
     ASSERT_EQ(type, tqFunctionDialog::Parametric);
     const size_t entries = Entries().size();
-    const SymScalar parameter(std::wstring(L"T"), ZRReal(1));
-    ASSERT_TRUE(document->AddFunction(first, second, parameter, type, start, end).lock());
+    // The command of the drawing tool: the curve with its definition
+    // imposed, one step.
+    {
+        tqDocUndo step(document.Get(), "Add Function");
+        const SymScalar parameter(std::wstring(L"T"), ZRReal(1));
+        const tqItemPtr made = document->AddFunction(first, second, parameter, type, start, end).lock();
+        ASSERT_TRUE(made);
+        ASSERT_TRUE(document
+                        ->AddFunctionEquationConstraint(made, tqValueObjectPtr(SymExpression(SymVector(first, second)), 0),
+                                                        type)
+                        .lock());
+        step.unchanged = false;
+    }
     ASSERT_EQ(Entries().size(), entries + 1);
     EXPECT_EQ(Entries().back(), "Add Function");
     const auto circle = OnlyCurve();
@@ -101,9 +120,14 @@ TEST_F(CurveDialogsEndToEnd, AUnitCircleIsMadeAndHalvedThroughTheFunctionDialog)
 
     // A double click on the curve opens the dialog through its target.
     bool typeEnabled = true;
+    wxString shownTexts[4];
     ModalDriver driver({[&](wxDialog& shown)
                         {
                             typeEnabled = FindNamed<wxChoice>(shown, "EDIT_FUNCTION_TYPE")->IsEnabled();
+                            shownTexts[0] = FieldText(shown, "EDIT_FUNCTION_EQ1");
+                            shownTexts[1] = FieldText(shown, "EDIT_FUNCTION_EQ2");
+                            shownTexts[2] = FieldText(shown, "EDIT_FUNCTION_START");
+                            shownTexts[3] = FieldText(shown, "EDIT_FUNCTION_END");
                             TypeInto(shown, "EDIT_FUNCTION_END", "pi");
                         }});
     driver.Arm();
@@ -111,6 +135,8 @@ TEST_F(CurveDialogsEndToEnd, AUnitCircleIsMadeAndHalvedThroughTheFunctionDialog)
     EXPECT_EQ(target.Edit(document.Get(), nullptr), nullptr);
     EXPECT_TRUE(driver.Ended());
     EXPECT_FALSE(typeEnabled);
+    EXPECT_EQ((std::vector<wxString>(shownTexts, shownTexts + 4)),
+              (std::vector<wxString>{"cos(T)", "sin(T)", "0.0", wxString(ZRReal(2 * Pi).AsString(15))}));
     ASSERT_EQ(Entries().size(), entries + 2);
     EXPECT_NEAR(circle->GetEnd().Value(), Pi, 1e-12);
     for (const s_point& p : Sampled(circle))

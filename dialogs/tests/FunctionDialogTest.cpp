@@ -2,6 +2,8 @@
 // equations and bounds it reads back or refuses, the degree rewrite, and
 // the edit of existing functions.
 
+#include "algebra/nodes/FunctionNodes.h"
+#include "algebra/nodes/RValue.h"
 #include "dialogs/items/tqFunctionDialog.h"
 #include "dialogs/tests/ParameterDialogsFixture.h"
 #include "document/items/equations/tqFunctionEquation.h"
@@ -12,6 +14,7 @@
 #include "geometry/values/SymVector.h"
 
 #include <gtest/gtest.h>
+#include <cmath>
 #include <regex>
 
 // The X headers come last: their macros clash with the names above.
@@ -135,7 +138,22 @@ TEST_F(FunctionDialog, ANewFunctionOpensOnACartesianGraphOfFreshNames)
 {
     SetVariables({{L"a", 0, 1}, {L"b", 0, 1}});
     Shown shown;
-    const NewFunction made = ShowForNew({[&](wxDialog& dialog) { shown.Read(dialog); }});
+    wxImage disabled;
+    wxImage enabled;
+    const NewFunction made = ShowForNew({[&](wxDialog& dialog)
+                                         {
+                                             shown.Read(dialog);
+                                             disabled = CaptureWindow(FindNamed<wxTextCtrl>(dialog, SecondEquation));
+                                             enabled = CaptureWindow(FindNamed<wxTextCtrl>(dialog, StartBound));
+                                         }});
+    // The screen shows the unused second equation greyed, unlike an empty
+    // field that takes input.
+    ASSERT_TRUE(disabled.IsOk() && enabled.IsOk());
+    const wxPoint inside(disabled.GetWidth() / 2, disabled.GetHeight() / 2);
+    EXPECT_NE(wxColour(disabled.GetRed(inside.x, inside.y), disabled.GetGreen(inside.x, inside.y),
+                       disabled.GetBlue(inside.x, inside.y)),
+              wxColour(enabled.GetRed(inside.x, inside.y), enabled.GetGreen(inside.x, inside.y),
+                       enabled.GetBlue(inside.x, inside.y)));
     EXPECT_EQ(shown.type, tqFunctionDialog::Cartesian);
     EXPECT_TRUE(shown.typeEnabled);
     EXPECT_EQ(shown.labels[0], "Y=");
@@ -273,25 +291,62 @@ INSTANTIATE_TEST_SUITE_P(
                      "Error in <Start> and <End>", EndBound}),
     [](const auto& info) { return std::string(info.param.what); });
 
-// In degrees mode every type stores its trigonometry rewritten to radians,
-// new or edited, so that OK on an unchanged function keeps its curve.
-TEST_F(FunctionDialog, DegreesAreRewrittenAlikeForEveryType)
+// The expression's value with the named variable at the number.
+double At(const SymScalar& expression, const wchar_t* name, double value)
+{
+    const SymScalar variable(std::wstring(name), ZRReal(0));
+    return ConsolidateVariables(expression, variable).EvaluateAt(variable, ZRReal(value)).Value();
+}
+
+// In degrees mode typed trigonometry is of degrees for every type, new or
+// edited, and is stored rewritten to radians; in radians mode it is stored
+// as typed.
+struct DegreeCase
+{
+    const char* what;
+    int angleMode;
+    const char* entry;
+    const char* typed[2];
+    const wchar_t* variable;
+    double at;
+    double values[2];
+};
+
+class DegreeRewrite : public FunctionDialog, public ::testing::WithParamInterface<DegreeCase>
+{
+};
+
+TEST_P(DegreeRewrite, AppliesToEveryNewType)
+{
+    const DegreeCase& c = GetParam();
+    SetCurrentAngleMode(c.angleMode);
+    ASSERT_EQ(GetCurrentAngleMode(), c.angleMode);
+    const NewFunction made = ShowForNew({[&](wxDialog& dialog)
+                                         {
+                                             ChooseEntry(dialog, TypeChoice, c.entry);
+                                             TypeInto(dialog, FirstEquation, c.typed[0]);
+                                             if (*c.typed[1])
+                                                 TypeInto(dialog, SecondEquation, c.typed[1]);
+                                         }});
+    ASSERT_TRUE(made.confirmed);
+    EXPECT_NEAR(At(made.first, c.variable, c.at), c.values[0], 1e-12);
+    if (*c.typed[1])
+        EXPECT_NEAR(At(made.second, c.variable, c.at), c.values[1], 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, DegreeRewrite,
+    ::testing::Values(DegreeCase{"CartesianInDegrees", 1, "Cartesian", {"sin(X)", ""}, L"X", 30, {0.5, 0}},
+                      DegreeCase{"PolarInDegrees", 1, "Polar", {"r=sin(T)", ""}, L"T", 30, {0.5, 0}},
+                      DegreeCase{"ParametricInDegrees", 1, "Parametric", {"cos(T)", "tan(T)"}, L"T", 60, {0.5, std::sqrt(3.0)}},
+                      DegreeCase{"CartesianInRadians", 0, "Cartesian", {"sin(X)", ""}, L"X", 3.14159265358979323846 / 6, {0.5, 0}}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// An existing polar function in degrees mode is read the same way, and OK
+// on it unchanged keeps its definition.
+TEST_F(FunctionDialog, AnEditedPolarFunctionIsReadInDegreesToo)
 {
     SetCurrentAngleMode(1);
-    ASSERT_EQ(GetCurrentAngleMode(), 1);
-    const std::wstring inRadiansOfX = Text(Scalar("sin(X)").DegreeTrigsToRadianTrigs());
-    const std::wstring inRadiansOfT = Text(Scalar("sin(T)").DegreeTrigsToRadianTrigs());
-    ASSERT_NE(inRadiansOfX, L"sin(X)");
-
-    NewFunction cartesian = ShowForNew({[&](wxDialog& dialog) { TypeInto(dialog, FirstEquation, "sin(X)"); }});
-    EXPECT_EQ(Text(cartesian.first), inRadiansOfX);
-    NewFunction polar = ShowForNew({[&](wxDialog& dialog)
-                                    {
-                                        ChooseEntry(dialog, TypeChoice, "Polar");
-                                        TypeInto(dialog, FirstEquation, "sin(T)");
-                                    }});
-    EXPECT_EQ(Text(polar.first), inRadiansOfT);
-
     const tqItemPtr function = Function(1, "T", "", 0, 6);
     bool changed = false;
     Shown shown;
@@ -308,13 +363,36 @@ TEST_F(FunctionDialog, DegreesAreRewrittenAlikeForEveryType)
     EXPECT_EQ(shown.bounds[0], "0.0");
     EXPECT_EQ(shown.bounds[1], "6");
     EXPECT_TRUE(changed);
-    EXPECT_EQ(DefinitionOf(function), wxString(inRadiansOfT));
+    const SymScalar stored = Scalar(DefinitionOf(function));
+    EXPECT_NEAR(At(stored, L"T", 30), 0.5, 1e-12);
 
-    // Shown again in degrees, OK without edits keeps the definition.
+    // Shown again in degrees it reads as typed, and OK keeps it.
     EXPECT_TRUE(ShowForItem(function, {[&](wxDialog& dialog) { shown.Read(dialog); }}, changed));
     EXPECT_EQ(shown.equations[0], "sin(T)");
     EXPECT_FALSE(changed);
-    EXPECT_EQ(DefinitionOf(function), wxString(inRadiansOfT));
+    EXPECT_EQ(DefinitionOf(function), wxString(Text(stored)));
+}
+
+// An undefined function applied in a parametric equation is plotted over
+// the box that shows it whole.
+TEST_F(FunctionDialog, UndefinedFunctionsOfAParametricCurveGetTheWideBox)
+{
+    const NewFunction made = ShowForNew({[&](wxDialog& dialog)
+                                         {
+                                             ChooseEntry(dialog, TypeChoice, "Parametric");
+                                             TypeInto(dialog, FirstEquation, "f(T)");
+                                             TypeInto(dialog, SecondEquation, "T+g(T)");
+                                         }});
+    ASSERT_TRUE(made.confirmed);
+    ASSERT_TRUE(HasType(made.first, FunctionApplicationTypeCode));
+    const auto* generic = dynamic_cast<const SymGenericFunction*>(
+        static_cast<const FunctionApplication*>(made.first.Node())->Function().Get());
+    ASSERT_NE(generic, nullptr);
+    EXPECT_FALSE(generic->IsDefined());
+    const FunctionDomain& box = generic->Domain();
+    EXPECT_EQ(box.type, 2);
+    EXPECT_EQ((std::vector<double>{box.x0.Value(), box.x1.Value(), box.y0.Value(), box.y1.Value()}),
+              (std::vector<double>{-6, 6, 0, 5}));
 }
 
 // A function made by a transformation follows its original: its equations
@@ -362,7 +440,7 @@ TEST_F(FunctionDialog, EqualEndsShowEmptyBounds)
     Shown shown;
     bool changed = false;
     EXPECT_TRUE(ShowForItem(function, {[&](wxDialog& dialog) { shown.Read(dialog); }}, changed));
-    EXPECT_EQ(shown.equations[0], "X^3");
+    EXPECT_EQ(shown.equations[0], wxString(Text(Scalar("X^3"))));
     EXPECT_EQ(shown.bounds[0], "");
     EXPECT_EQ(shown.bounds[1], "");
     EXPECT_FALSE(changed);
