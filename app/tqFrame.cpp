@@ -3,6 +3,7 @@
 #include "app/frame/tqLayoutStore.h"
 #include "app/panels/tqToolPanelButtonXmlHandler.h"
 #include "app/panels/tqToolPanelDrawing.h"
+#include "app/panels/tqToolPanelVariables.h"
 #include "app/tqApp.h"
 #include "app/tqToolPanel.h"
 #include "app/wxAuiToolbarXmlHandler.h"
@@ -168,6 +169,8 @@ tqFrame::tqFrame(wxDocManager* documents, wxFrame* parent, const wxString& title
             panel = new tqToolPanelDrawing;
         else if (pane.resource == std::string_view("wxID_PANEL_ANNOTATIONS_AUI"))
             panel = new tqToolPanelAnnotation;
+        else if (pane.resource == std::string_view("wxID_PANEL_VARIABLES_AUI"))
+            panel = new tqToolPanelVariables;
         AddToolPanelPane(pane.resource, pane.pane, wxGetTranslation(pane.pane), panel, pane.hidden);
     }
     for (const PaneToggle& toggle : paneToggles)

@@ -26,6 +26,7 @@ class ButtonHandler : public testing::Test
 protected:
     void SetUp() override
     {
+        wxInitAllImageHandlers();
         delete wxXmlResourceEx::Set(nullptr);
         resources = wxXmlResourceEx::Get();
         resources->InitAllHandlers();
