@@ -440,52 +440,36 @@ bool tqToolPanelVariables::TypedNumber(wxTextCtrl* field, double current, double
     return validators.Check(false) == 0;
 }
 
-void tqToolPanelVariables::ApplyValue()
+void tqToolPanelVariables::ApplyTyped(wxTextCtrl* field, const wxString& label, Typed which)
 {
-    tqDocUndo step(CurrentDocument(), _("Set Variable Value"));
+    tqDocUndo step(CurrentDocument(), label);
     tqVariable& variable = SelectedVariable();
-    double number = 0;
-    if (!TypedNumber(value, variable.GetNumber().Value(), number))
+    double numbers[] = {variable.GetNumber().Value(), variable.GetMinimum().Value(), variable.GetMaximum().Value()};
+    double& typed = numbers[static_cast<int>(which)];
+    if (!TypedNumber(field, typed, typed))
     {
         RefreshControls();
         return;
     }
-    Store(number, variable.GetMinimum().Value(), variable.GetMaximum().Value(), true);
+    Store(numbers[0], numbers[1], numbers[2], which == Typed::Value);
     RefreshControls();
     Push();
     step.unchanged = false;
+}
+
+void tqToolPanelVariables::ApplyValue()
+{
+    ApplyTyped(value, _("Set Variable Value"), Typed::Value);
 }
 
 void tqToolPanelVariables::ApplyMinimum()
 {
-    tqDocUndo step(CurrentDocument(), _("Set Variable Minimum Value"));
-    tqVariable& variable = SelectedVariable();
-    double number = 0;
-    if (!TypedNumber(minimum, variable.GetMinimum().Value(), number))
-    {
-        RefreshControls();
-        return;
-    }
-    Store(variable.GetNumber().Value(), number, variable.GetMaximum().Value(), false);
-    RefreshControls();
-    Push();
-    step.unchanged = false;
+    ApplyTyped(minimum, _("Set Variable Minimum Value"), Typed::Minimum);
 }
 
 void tqToolPanelVariables::ApplyMaximum()
 {
-    tqDocUndo step(CurrentDocument(), _("Set Variable Maximum Value"));
-    tqVariable& variable = SelectedVariable();
-    double number = 0;
-    if (!TypedNumber(maximum, variable.GetMaximum().Value(), number))
-    {
-        RefreshControls();
-        return;
-    }
-    Store(variable.GetNumber().Value(), variable.GetMinimum().Value(), number, false);
-    RefreshControls();
-    Push();
-    step.unchanged = false;
+    ApplyTyped(maximum, _("Set Variable Maximum Value"), Typed::Maximum);
 }
 
 void tqToolPanelVariables::ApplyDuration()

@@ -87,6 +87,15 @@ private:
     // the current one.
     bool TypedNumber(wxTextCtrl* field, double current, double& number) const;
 
+    enum class Typed
+    {
+        Value = 0,
+        Minimum = 1,
+        Maximum = 2,
+    };
+    // Applies the typed number as one step of the label: the value widens
+    // the range, an end clamps the value. Anything else restores the field.
+    void ApplyTyped(wxTextCtrl* field, const wxString& label, Typed which);
     void ApplyValue();
     void ApplyMinimum();
     void ApplyMaximum();
