@@ -237,4 +237,28 @@ TEST_F(ToolPanels, AToolWhoseButtonIsMissingLeavesThePreviousPressed)
     Notice(1, ModeKind::DrawEllipse);
     EXPECT_EQ(Pressed("wxID_PANEL_DRAWING_AUI"), Ids{"DRAW_CIRCLE_MODE"});
 }
+// A click on the circle button presses it and sends its command up to the
+// frame, which hands the tool commands on to the view.
+TEST_F(ToolPanels, ClickingTheCircleButtonPressesItAndSendsItsCommand)
+{
+    frame->SetSize(1000, 900);
+    awxButton* circle = DrawButton("DRAW_CIRCLE_MODE");
+    ASSERT_NE(circle, nullptr);
+    int sent = 0;
+    frame->Bind(wxEVT_MENU, [&](wxCommandEvent&) { ++sent; }, XRCID("DRAW_CIRCLE_MODE"));
+    Settle();
+    const wxImage before = CaptureWindow(circle);
+    PointerDriver pointer(circle);
+    pointer.Click(wxPoint(circle->GetSize().x / 2, circle->GetSize().y / 2));
+    Settle();
+    EXPECT_EQ(sent, 1);
+    EXPECT_EQ(Pressed("wxID_PANEL_DRAWING_AUI"), Ids{"DRAW_CIRCLE_MODE"});
+    const wxImage after = CaptureWindow(circle);
+    ASSERT_EQ(after.GetSize(), before.GetSize());
+    int differing = 0;
+    for (int y = 0; y < after.GetHeight(); ++y)
+        for (int x = 0; x < after.GetWidth(); ++x)
+            differing += after.GetRed(x, y) != before.GetRed(x, y) || after.GetBlue(x, y) != before.GetBlue(x, y);
+    EXPECT_GT(differing, 20);
+}
 } // namespace
