@@ -211,6 +211,7 @@ void tqApp::ShowMainFrame()
     else
         g_mainFrame->Centre(wxBOTH);
     SetTopWindow(g_mainFrame);
+    g_mainFrame->RestoreLayout();
 }
 
 void tqApp::OpenStartingDocuments()

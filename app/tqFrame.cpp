@@ -1,5 +1,9 @@
 #include "app/tqFrame.h"
 
+#include "app/frame/tqLayoutStore.h"
+#include "app/panels/tqToolPanelButtonXmlHandler.h"
+#include "app/panels/tqToolPanelDrawing.h"
+#include "app/panels/tqToolPanelVariables.h"
 #include "app/tqApp.h"
 #include "app/tqToolPanel.h"
 #include "app/wxAuiToolbarXmlHandler.h"
@@ -15,7 +19,12 @@
 #include "widgets/wxImageFS.h"
 
 #include <algorithm>
+#include <string_view>
+#include <wx/aui/auibar.h>
+#include <wx/choicdlg.h>
 #include <wx/choice.h>
+#include <wx/persist/toplevel.h>
+#include <wx/textdlg.h>
 #include <wx/filename.h>
 #include <wx/html/helpctrl.h>
 #include <wx/imaglist.h>
@@ -31,6 +40,46 @@ constexpr long NotebookStyle = 2107761;
 constexpr int MinimumSavedWidth = 400;
 constexpr int MinimumSavedHeight = 300;
 const int lockedCommands[] = {wxID_NEW, wxID_OPEN, wxID_CLOSE, wxID_UNDO, wxID_REDO};
+constexpr int ToolbarBestWidth = 855;
+
+// The pane each toggle command shows and hides. The three commands of panes
+// the frame does not build name none that exists and change nothing.
+struct PaneToggle
+{
+    const char* command;
+    const char* pane;
+};
+const PaneToggle paneToggles[] = {
+    {"VIEW_TOOL_PANEL_MAIN", wxTRANSLATE("Main Toolbar")},
+    {"VIEW_TOOL_PANEL_DRAWING", wxTRANSLATE("Draw")},
+    {"VIEW_TOOL_PANEL_CONSTRAINTS", wxTRANSLATE("Constrain (Input)")},
+    {"VIEW_TOOL_PANEL_ANNOTATIONS", wxTRANSLATE("Annotate")},
+    {"VIEW_TOOL_PANEL_CONSTRUCTIONS", wxTRANSLATE("Construct")},
+    {"VIEW_TOOL_PANEL_CALCULATIONS", wxTRANSLATE("Calculate (Output)")},
+    {"VIEW_TOOL_PANEL_MECHANICS_INPUT", wxTRANSLATE("Mechanics (Input)")},
+    {"VIEW_TOOL_PANEL_MECHANICS_OUTPUT", wxTRANSLATE("Mechanics (Output)")},
+    {"VIEW_TOOL_PANEL_OUTPUT", wxTRANSLATE("Output")},
+    {"VIEW_TOOL_PANEL_SYMBOLS", wxTRANSLATE("Symbols")},
+    {"VIEW_TOOL_PANEL_ANNOTATION_SYMBOLS", wxTRANSLATE("Annotation Symbols")},
+    {"VIEW_TOOL_PANEL_VARIABLES", wxTRANSLATE("Variables")},
+};
+
+// A dialog whose place and size the persistence manager keeps. It saves
+// them on the dialog's destroy notice, which the toolkit sends only once the
+// dialog is half destroyed; sent here, the dialog is still whole.
+template <class Dialog> class RememberedDialog : public Dialog
+{
+public:
+    using Dialog::Dialog;
+    ~RememberedDialog() override { this->SendDestroyEvent(); }
+};
+
+struct ToolPane
+{
+    const char* resource;
+    const char* pane;
+    bool hidden;
+};
 
 // False without the program's resources, as in a test's bare frame.
 bool LoadProgramIcon(wxImageFS& icon)
@@ -54,6 +103,12 @@ wxBEGIN_EVENT_TABLE(tqFrame, wxDocParentFrame)
     EVT_COMMAND(wxID_ANY, tqEVT_VARIABLES_CHANGED, tqFrame::OnVariablesChanged)
     EVT_CONTEXT_MENU(tqFrame::OnContextMenu)
     EVT_COMMAND(wxID_ANY, tqEVT_STATUS_REFRESH, tqFrame::OnStatusRefresh)
+    EVT_MENU(XRCID("VIEW_TOOL_CONFIG_ADD"), tqFrame::OnLayoutAdd)
+    EVT_MENU(XRCID("VIEW_TOOL_CONFIG_DELETE"), tqFrame::OnLayoutDelete)
+    EVT_UPDATE_UI(XRCID("VIEW_TOOL_CONFIG_DELETE"), tqFrame::OnLayoutChoiceUpdate)
+    EVT_MENU(XRCID("VIEW_TOOL_CONFIG_DEFAULT"), tqFrame::OnLayoutDefault)
+    EVT_MENU(XRCID("VIEW_TOOL_CONFIG_SET"), tqFrame::OnLayoutSet)
+    EVT_UPDATE_UI(XRCID("VIEW_TOOL_CONFIG_SET"), tqFrame::OnLayoutChoiceUpdate)
 wxEND_EVENT_TABLE()
 // clang-format on
 
@@ -73,6 +128,8 @@ tqFrame::tqFrame(wxDocManager* documents, wxFrame* parent, const wxString& title
     }
 
     wxXmlResourceEx* resources = wxXmlResourceEx::Get();
+    if (resources->FindHandler("BITMAP_BUTTON_EX_HANDLER") == nullptr)
+        resources->AddHandler(new tqToolPanelButtonXmlHandler, "BITMAP_BUTTON_EX_HANDLER");
     if (resources->FindHandler("AUI_TOOLBAR_HANDLER") == nullptr)
         resources->AddHandler(new wxAuiToolbarXmlHandler, "AUI_TOOLBAR_HANDLER");
     resources->DisableAllHandlers();
@@ -95,6 +152,32 @@ tqFrame::tqFrame(wxDocManager* documents, wxFrame* parent, const wxString& title
     resources->DisableAllHandlers();
     resources->EnableHandler("BITMAP_BUTTON_EX_HANDLER");
     CreateNotebook();
+    const ToolPane panes[] = {
+        {"wxID_PANEL_DRAWING_AUI", wxTRANSLATE("Draw"), false},
+        {"wxID_PANEL_CONSTRAINTS_AUI", wxTRANSLATE("Constrain (Input)"), false},
+        {"wxID_PANEL_ANNOTATIONS_AUI", wxTRANSLATE("Annotate"), true},
+        {"wxID_PANEL_CONSTRUCTIONS_AUI", wxTRANSLATE("Construct"), false},
+        {"wxID_PANEL_CALCULATIONS_AUI", wxTRANSLATE("Calculate (Output)"), false},
+        {"wxID_PANEL_SYMBOLS_AUI", wxTRANSLATE("Symbols"), false},
+        {"wxID_PANEL_ANNOTATION_SYMBOLS_AUI", wxTRANSLATE("Annotation Symbols"), true},
+        {"wxID_PANEL_VARIABLES_AUI", wxTRANSLATE("Variables"), false},
+    };
+    for (const ToolPane& pane : panes)
+    {
+        tqToolPanel* panel = nullptr;
+        if (pane.resource == std::string_view("wxID_PANEL_DRAWING_AUI"))
+            panel = new tqToolPanelDrawing;
+        else if (pane.resource == std::string_view("wxID_PANEL_ANNOTATIONS_AUI"))
+            panel = new tqToolPanelAnnotation;
+        else if (pane.resource == std::string_view("wxID_PANEL_VARIABLES_AUI"))
+            panel = new tqToolPanelVariables;
+        AddToolPanelPane(pane.resource, pane.pane, wxGetTranslation(pane.pane), panel, pane.hidden);
+    }
+    for (const PaneToggle& toggle : paneToggles)
+    {
+        Bind(wxEVT_MENU, &tqFrame::OnPaneToggle, this, XRCID(toggle.command));
+        Bind(wxEVT_UPDATE_UI, &tqFrame::OnPaneToggleUpdate, this, XRCID(toggle.command));
+    }
     for (size_t index = 0; index < acceleratorTables.size(); ++index)
     {
         const std::vector<wxAcceleratorEntry> entries = AcceleratorEntries(static_cast<int>(index));
@@ -103,7 +186,7 @@ tqFrame::tqFrame(wxDocManager* documents, wxFrame* parent, const wxString& title
     }
     resources->DisableAllHandlers();
     resources->EnableHandler("BITMAP_BUTTON_EX_HANDLER");
-    manager.Update();
+    manager.UpdateAndRescue();
     initialLayout = manager.SavePerspective();
     tqViewHost::Install(this);
 }
@@ -137,7 +220,134 @@ void tqFrame::CreateMainToolbar()
                                  .Layer(10)
                                  .LeftDockable(false)
                                  .RightDockable(false));
-    manager.Update();
+    manager.UpdateAndRescue();
+}
+
+void tqFrame::AddToolPanelPane(const wxString& resourceName, const wxString& paneName, const wxString& caption,
+                               tqToolPanel* panel, bool hidden)
+{
+    if (panel == nullptr)
+        panel = new tqToolPanel;
+    if (!wxXmlResource::Get()->LoadPanel(panel, this, resourceName))
+    {
+        delete panel;
+        return;
+    }
+    paneWidths[paneName] = panel->GetSize().x;
+    wxAuiPaneInfo pane;
+    pane.Name(paneName).Caption(caption).Right().Resizable(false).PinButton(true);
+    if (hidden)
+        pane.Hide();
+    manager.AddPane(panel, pane);
+    panel->BuildControls();
+}
+
+void tqFrame::RestoreLayout()
+{
+    const wxString layout = tqLayoutStore().LoadCurrent();
+    if (layout.empty())
+        return;
+    manager.LoadLayout(layout, false);
+    wxAuiPaneInfo& toolbar = manager.FindPane("Main Toolbar");
+    if (toolbar.IsOk())
+    {
+        toolbar.Gripper(false);
+        // The docking manager moved the gripper onto the toolbar itself.
+        if (toolbar.window != nullptr)
+            toolbar.window->SetWindowStyleFlag(toolbar.window->GetWindowStyleFlag() & ~wxAUI_TB_GRIPPER);
+        if (toolbar.best_size.x != ToolbarBestWidth)
+            toolbar.BestSize(ToolbarBestWidth, toolbar.best_size.y);
+    }
+    for (const auto& [name, width] : paneWidths)
+    {
+        wxAuiPaneInfo& pane = manager.FindPane(name);
+        if (pane.IsOk())
+            pane.BestSize(width, pane.best_size.y);
+    }
+    manager.UpdateAndRescue();
+}
+
+void tqFrame::ApplyLayout(const wxString& layout)
+{
+    manager.LoadLayout(layout, false);
+    manager.UpdateAndRescue();
+}
+
+wxString tqFrame::PaneNameOfToggle(int commandId)
+{
+    for (const PaneToggle& toggle : paneToggles)
+        if (XRCID(toggle.command) == commandId)
+            return toggle.pane;
+    return {};
+}
+
+void tqFrame::OnPaneToggle(wxCommandEvent& event)
+{
+    const wxString name = PaneNameOfToggle(event.GetId());
+    if (name.empty())
+        return;
+    wxAuiPaneInfo& pane = manager.FindPane(name);
+    if (pane.IsOk())
+        pane.Show(event.IsChecked());
+    manager.UpdateAndRescue();
+}
+
+void tqFrame::OnPaneToggleUpdate(wxUpdateUIEvent& event)
+{
+    const wxString name = PaneNameOfToggle(event.GetId());
+    const wxAuiPaneInfo& pane = manager.FindPane(name);
+    event.Check(!name.empty() && pane.IsOk() && pane.IsShown());
+    event.Enable(!locked);
+}
+
+void tqFrame::OnLayoutAdd(wxCommandEvent& /*event*/)
+{
+    wxTextEntryDialog dialog(this, _("Configuration name"), _("Save Tool Panel Configuration"), wxString(),
+                             wxOK | wxCANCEL | wxCENTRE);
+    if (dialog.ShowModal() == wxID_OK && !dialog.GetValue().empty())
+        tqLayoutStore().Save(dialog.GetValue(), manager.SavePerspective());
+}
+
+void tqFrame::OnLayoutDelete(wxCommandEvent& /*event*/)
+{
+    const tqLayoutStore store;
+    wxArrayString names;
+    store.ListNames(names);
+    RememberedDialog<wxMultiChoiceDialog> dialog(this, _("Select configurations to delete"), _("Delete Tool Panel Configuration"),
+                               names, wxCHOICEDLG_STYLE);
+    dialog.SetName("ToolConfigurationDeleteDialog");
+    wxPersistentRegisterAndRestore(&dialog);
+    const int answer = dialog.ShowModal();
+    if (answer != wxID_OK)
+        return;
+    for (int index : dialog.GetSelections())
+        if (index >= 0 && static_cast<size_t>(index) < names.size())
+            store.Delete(names[static_cast<size_t>(index)]);
+}
+
+void tqFrame::OnLayoutSet(wxCommandEvent& /*event*/)
+{
+    const tqLayoutStore store;
+    wxArrayString names;
+    store.ListNames(names);
+    RememberedDialog<wxSingleChoiceDialog> dialog(this, _("Select configuration"), _("Set Tool Panel Configuration"), names,
+                                static_cast<void**>(nullptr), wxCHOICEDLG_STYLE);
+    dialog.SetName("ToolConfigurationSetDialog");
+    wxPersistentRegisterAndRestore(&dialog);
+    const int answer = dialog.ShowModal();
+    if (answer != wxID_OK || dialog.GetStringSelection().empty())
+        return;
+    ApplyLayout(store.Get(dialog.GetStringSelection()));
+}
+
+void tqFrame::OnLayoutDefault(wxCommandEvent& /*event*/)
+{
+    ApplyLayout(initialLayout);
+}
+
+void tqFrame::OnLayoutChoiceUpdate(wxUpdateUIEvent& event)
+{
+    event.Enable(tqLayoutStore().Count() > 0);
 }
 
 void tqFrame::CreateStatusLine()
@@ -577,6 +787,8 @@ void tqFrame::SaveFrameState()
             config->Write("Frame.FullScreen", fullScreen);
         }
         config->Write("Frame.AngleMode", GetCurrentAngleMode() == 1 ? "DEGREES" : "RADIANS");
+        tqLayoutStore().SaveCurrent(manager.SavePerspective());
+        config->SetPath("/");
     }
 }
 

@@ -9,12 +9,14 @@
 #include <wx/timer.h>
 
 #include <array>
+#include <map>
 #include <memory>
 #include <vector>
 
 class wxChoice;
 class wxHtmlHelpController;
 class wxDocManagerEx;
+class tqToolPanel;
 struct tqToolPanelUpdate;
 
 // Asks the frame to repaint its status line.
@@ -71,6 +73,13 @@ public:
     wxMenu* GetRecentFilesMenu() const;
     void EnableRecentFiles(bool enable);
     void SaveFrameState();
+    // Brings back the docking layout left at the last exit, if any; the
+    // application calls it once the frame is shown.
+    void RestoreLayout();
+    wxAuiManagerEx& GetDockingManager() { return manager; }
+    // The pane a pane toggle command shows and hides, by the command's id;
+    // empty for another id. Fixed, so a translated menu changes nothing.
+    static wxString PaneNameOfToggle(int commandId);
 
     // The item of the id, or of the id with its upper 16 bits set, which
     // resource ids arrive as from 16-bit sources.
@@ -113,6 +122,19 @@ private:
     void CreateMainToolbar();
     void CreateStatusLine();
     void CreateNotebook();
+    // Loads the panel's content from the resources and docks it on the
+    // right; a panel whose content does not load gets no pane.
+    void AddToolPanelPane(const wxString& resourceName, const wxString& paneName, const wxString& caption,
+                          tqToolPanel* panel, bool hidden);
+    void ApplyLayout(const wxString& layout);
+
+    void OnPaneToggle(wxCommandEvent& event);
+    void OnPaneToggleUpdate(wxUpdateUIEvent& event);
+    void OnLayoutAdd(wxCommandEvent& event);
+    void OnLayoutDelete(wxCommandEvent& event);
+    void OnLayoutDefault(wxCommandEvent& event);
+    void OnLayoutSet(wxCommandEvent& event);
+    void OnLayoutChoiceUpdate(wxUpdateUIEvent& event);
 
     void OnAngleModeChange(wxCommandEvent& event);
     void OnSize(wxSizeEvent& event);
@@ -132,6 +154,9 @@ private:
     std::unique_ptr<StatusBarUpdateTimer> statusTimer;
     std::unique_ptr<wxHtmlHelpController> help;
     wxString initialLayout;
+    // Each tool panel's width when it was built, given back after a layout
+    // is loaded.
+    std::map<wxString, int> paneWidths;
     std::array<wxAcceleratorTable, 3> acceleratorTables;
     bool locked = false;
     int savedAcceleratorIndex = 0;

@@ -9,8 +9,21 @@ class wxAuiManagerEx : public wxAuiManager
 public:
     using wxAuiManager::wxAuiManager;
 
+    // The hint leaves a trace on the status bar, which is repainted at once.
+    void HideHint() override;
+
     // The first pane whose window has the identifier; else the null pane.
     wxAuiPaneInfo& FindPaneById(int id);
+    // The first pane whose name is exactly the text; else the null pane.
+    wxAuiPaneInfo& FindPane(const wxString& name);
+    // Loads a layout text as the toolkit does; the captions then come from
+    // the panes' names through the active catalogue, whatever the text
+    // stored, so a layout saved in one language reads in another.
+    bool LoadLayout(const wxString& layout, bool update);
+    // Updates the layout, then floats every shown docked pane that lies
+    // wholly outside the managed window (a layout of a larger screen) at
+    // the window's left edge, one below the other, so none is lost.
+    void UpdateAndRescue();
 };
 
 // The document notebook: while locked it vetoes page changes and closes,
@@ -29,5 +42,5 @@ public:
     bool locked = false;
 
 private:
-    void VetoWhileLocked(wxAuiNotebookEvent& event);
+    void OnPageVeto(wxAuiNotebookEvent& event);
 };

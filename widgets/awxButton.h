@@ -124,6 +124,9 @@ public:
                    awxRadioButtonBox* group);
 
     void OnMouse(wxMouseEvent& event) override;
+    // The group whose others a click releases; the group's own list is the
+    // caller's to keep.
+    void SetGroup(awxRadioButtonBox* box) { group = box; }
 
 protected:
     awxRadioButtonBox* group = nullptr;

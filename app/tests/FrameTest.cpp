@@ -1,5 +1,6 @@
 #include "app/ProgramStartup.h"
 #include "app/tests/ConfigurationScope.h"
+#include "app/tests/FrameFixture.h"
 #include "app/tqApp.h"
 #include "app/tqFrame.h"
 #include "app/tqToolPanel.h"
@@ -32,63 +33,6 @@
 
 namespace
 {
-// A main frame over the program's resources from the folder, with its own
-// document manager and a configuration in a scratch folder.
-class Frame : public testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        InitializeProgram();
-        wxConfigEx::Get(true);
-        InitCategoryDefaults();
-        if (!wxFileSystem::HasHandlerForPath("a.zip#zip:b"))
-            wxFileSystem::AddHandler(new wxArchiveFSHandler);
-        wxInitAllImageHandlers();
-        delete wxXmlResourceEx::Set(nullptr);
-        app.m_resourcesFromArchive = false;
-        app.LoadResources();
-        RegisterDocumentTemplates(*manager, false);
-        frame = new tqFrame(manager.get(), nullptr, "Quorrin", wxDefaultPosition, wxSize(640, 480),
-                            wxDEFAULT_FRAME_STYLE);
-        frame->Show();
-    }
-
-    void TearDown() override
-    {
-        manager->CloseDocuments(true);
-        CloseFrame();
-        manager.reset();
-        delete wxXmlResourceEx::Set(nullptr);
-        FreeDefaultTable();
-    }
-
-    void CloseFrame()
-    {
-        if (frame != nullptr)
-        {
-            delete frame;
-            frame = nullptr;
-        }
-    }
-
-    void ChooseAngleMode(int item)
-    {
-        auto* choice = wxDynamicCast(wxWindow::FindWindowById(XRCID("ANGLE_MODE_CHANGE"), frame), wxChoice);
-        ASSERT_NE(choice, nullptr);
-        choice->SetSelection(item);
-        wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
-        event.SetInt(item);
-        event.SetEventObject(choice);
-        frame->GetEventHandler()->ProcessEvent(event);
-    }
-
-    ConfigurationScope configuration;
-    tqApp app;
-    std::unique_ptr<wxDocManagerEx> manager = std::make_unique<wxDocManagerEx>();
-    tqFrame* frame = nullptr;
-};
-
 TEST_F(Frame, FindsAMenuItemByItsIdOrWithTheUpperBitsSet)
 {
     const int id = XRCID("RECENT_FILES");
@@ -339,8 +283,15 @@ protected:
     void SetUp() override
     {
         Frame::SetUp();
+        // The recording panel takes the place of the frame's own.
+        wxAuiManager* docking = wxAuiManager::GetManager(frame);
+        if (wxWindow* own = docking->GetPane("Variables").window)
+        {
+            docking->DetachPane(own);
+            own->Destroy();
+        }
         panel = new RecordingPanel(frame);
-        wxAuiManager::GetManager(frame)->AddPane(panel, wxAuiPaneInfo().Name("Variables").Right());
+        docking->AddPane(panel, wxAuiPaneInfo().Name("Variables").Right());
         first = manager->CreateDocument(wxString(), wxDOC_NEW);
         second = manager->CreateDocument(wxString(), wxDOC_NEW);
         ASSERT_EQ(manager->GetCurrentDocument(), second);
