@@ -238,3 +238,12 @@ bool tqPlotDialog::ApplyToPlotData(const std::shared_ptr<tqPlotData>& data)
     data->SetBoundary(0, 0, 0, 0);
     return added;
 }
+
+std::shared_ptr<tqPlotData> CreatePlotData(tqDoc* document, wxWindow* parent)
+{
+    auto data = std::make_shared<tqPlotData>();
+    tqPlotDialog dialog(document, parent, _("Create Plot"));
+    if (!dialog.RunCreate(data))
+        return nullptr;
+    return data;
+}

@@ -50,3 +50,7 @@ private:
 
     wxDECLARE_EVENT_TABLE();
 };
+
+// The plot-box tool's dialog: "Create Plot" on a new record; the filled
+// record after OK, else none.
+std::shared_ptr<tqPlotData> CreatePlotData(tqDoc* document, wxWindow* parent);
