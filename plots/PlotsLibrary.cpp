@@ -1,6 +1,7 @@
 #include "plots/PlotsLibrary.h"
 
 #include "plots/PlotsWindowFactory.h"
+#include "plots/edit/tqPlotBoxPropertiesEditor.h"
 #include "render/RenderLibrary.h"
 
 #include <mutex>
@@ -13,5 +14,6 @@ void InitializePlotsLibrary()
                    {
                        InitializeRenderLibrary();
                        tqVisualOutputWindowFactory::Install(std::make_shared<tqPlotsWindowFactory>());
+                       tqBoxPropertiesEditor::Install(std::make_shared<tqPlotBoxPropertiesEditor>());
                    });
 }
