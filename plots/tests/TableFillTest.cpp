@@ -251,9 +251,10 @@ TEST(TableWindowFactory, GivesTableBoxesATable)
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->GetTableData(), data);
     EXPECT_EQ(box.GetText(), L"0.000000\t0.000000\n1.000000\t3.000000");
+    // The same factory makes the plot boxes' windows.
     tqPlotsWindowFactory factory;
     wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "plot");
-    EXPECT_EQ(factory.CreatePlotWindow(*frame, std::make_shared<tqPlotData>()), nullptr);
+    EXPECT_NE(factory.CreatePlotWindow(*frame, std::make_shared<tqPlotData>()), nullptr);
     frame->Destroy();
 }
 } // namespace

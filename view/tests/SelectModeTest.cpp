@@ -426,7 +426,8 @@ protected:
     void InstallStandInEditModes()
     {
         for (int kind = tqEditRequest::Symbolic; kind <= tqEditRequest::OutputName; ++kind)
-            ModeFactory::InstallEditMode(kind, [this](tqDrawView* v, std::shared_ptr<tqEditRequest> request, bool) {
+            ModeFactory::InstallEditMode(kind, [this](tqDrawView* v, std::shared_ptr<tqEditRequest> request, std::shared_ptr<tqDocUndo>,
+                                                      std::shared_ptr<tqDocUpdateBatch>, bool) {
                 opened = request;
                 return std::make_shared<StandInEditMode>(v, typed);
             });
