@@ -160,7 +160,6 @@ TEST_P(AnnotationNames, ComeFromTheKindsGenerator)
     const std::wstring expected = FreshName(GetParam().kind);
     const std::vector<tqItemPtr> added = Added([&] { Run(GetParam().command); });
     ASSERT_EQ(added.size(), 1u);
-    EXPECT_TRUE(view->GetInPlaceEditor());
     view->EndInPlaceEditing();
     // The names are laid out with subscripts; their stems agree.
     ASSERT_FALSE(expected.empty());

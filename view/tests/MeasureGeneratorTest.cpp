@@ -75,8 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
         SelectionCase{"equation_circle", "CALC_EQUATION_PARAMETRIC_REAL", {"Circle"}, "Add Equation Measure",
                       Is<tqEquationMeasure>()},
         SelectionCase{"equation_point", "CALC_EQUATION_IMPLICIT_SYMBOLIC", {"A"}, "", nullptr},
-        SelectionCase{"coefficient_segment", "CALC_VECTOR_COEFFICIENT_MEASUREMENT_SYMBOLIC", {"AB"},
-                      "Add Coefficient Measure", Is<tqVectorCoefficientMeasure>()},
+        // The document measures the coefficients of vectors only.
+        SelectionCase{"coefficient_segment", "CALC_VECTOR_COEFFICIENT_MEASUREMENT_SYMBOLIC", {"AB"}, "", nullptr},
         SelectionCase{"pin_line_then_point", "MECHANICS_PIN_REACTION_SYMBOLIC", {"AB", "D"},
                       "Add Pin Reaction Measure", Is<tqPinReactionMeasure>()},
         SelectionCase{"pin_two_points", "MECHANICS_PIN_REACTION_SYMBOLIC", {"A", "B"}, "", nullptr},
