@@ -97,6 +97,38 @@ public:
     class PointProportionalGenerator;
     class TangencyConstraintGenerator;
     class VectorCoefficientConstraintGenerator;
+    class AngleAnnotationGenerator;
+    class AngleCongruenceAnnotationGenerator;
+    class CircleRadiusAnnotationGenerator;
+    class CongruenceAnnotationGenerator;
+    class CoordinateAnnotationGenerator;
+    class DirectionAnnotationGenerator;
+    class DistanceAnnotationGenerator;
+    class ParallelAnnotationGenerator;
+    class PerpendicularAnnotationGenerator;
+    class VectorCoefficientAnnotationGenerator;
+    class PerItemAnnotationGenerator;
+    class AngleBisectorGenerator;
+    class IntersectionGenerator;
+    class MidpointGenerator;
+    class ParallelGenerator;
+    class PerpendicularBisectorGenerator;
+    class PolygonGenerator;
+    class PerpendicularGenerator;
+    class TangencyGenerator;
+    class AngleMeasureGenerator;
+    class AreaMeasureGenerator;
+    class CircleRadiusMeasureGenerator;
+    class CoordinateMeasureGenerator;
+    class DirectionMeasureGenerator;
+    class DistanceMeasureGenerator;
+    class EquationMeasureGenerator;
+    class PerimeterMeasureGenerator;
+    class PinReactionMeasureGenerator;
+    class ReactionForceMeasureGenerator;
+    class ResultantAccelerationGenerator;
+    class VectorCoefficientMeasureGenerator;
+    class VelocityAccelerationMeasureGenerator;
     using ModePtr = std::shared_ptr<Mode>;
 
     // The zoom and scale paths of the keyboard.
@@ -373,6 +405,58 @@ public:
     void OnConstrainPointProportional(wxCommandEvent& event);
     void OnConstrainTangency(wxCommandEvent& event);
     void OnConstrainVectorCoefficient(wxCommandEvent& event);
+    // Construct commands.
+    void OnConstructAngleBisector(wxCommandEvent& event);
+    void OnConstructIntersection(wxCommandEvent& event);
+    void OnConstructMidpoint(wxCommandEvent& event);
+    void OnConstructParallel(wxCommandEvent& event);
+    void OnConstructPerpendicularBisector(wxCommandEvent& event);
+    void OnConstructPolygon(wxCommandEvent& event);
+    void OnConstructPerpendicular(wxCommandEvent& event);
+    void OnConstructTangentToCurve(wxCommandEvent& event);
+    // Create-annotation commands.
+    void OnAnnotateAngle(wxCommandEvent& event);
+    void OnAnnotateAngleCongruence(wxCommandEvent& event);
+    void OnAnnotateCircleRadius(wxCommandEvent& event);
+    void OnAnnotateCongruence(wxCommandEvent& event);
+    void OnAnnotateCoordinate(wxCommandEvent& event);
+    void OnAnnotateDirection(wxCommandEvent& event);
+    void OnAnnotateDistance(wxCommandEvent& event);
+    void OnAnnotateSlope(wxCommandEvent& event);
+    void OnAnnotateVectorCoefficient(wxCommandEvent& event);
+    void OnAnnotatePerpendicular(wxCommandEvent& event);
+    void OnAnnotateParallel(wxCommandEvent& event);
+    // Calculate and mechanics commands.
+    void OnCalcAngleSymbolic(wxCommandEvent& event);
+    void OnCalcAngleReal(wxCommandEvent& event);
+    void OnCalcAreaSymbolic(wxCommandEvent& event);
+    void OnCalcAreaReal(wxCommandEvent& event);
+    void OnCalcCircleRadiusSymbolic(wxCommandEvent& event);
+    void OnCalcCircleRadiusReal(wxCommandEvent& event);
+    void OnCalcCoordinateSymbolic(wxCommandEvent& event);
+    void OnCalcCoordinateReal(wxCommandEvent& event);
+    void OnCalcDirectionSymbolic(wxCommandEvent& event);
+    void OnCalcDirectionReal(wxCommandEvent& event);
+    void OnCalcSlopeSymbolic(wxCommandEvent& event);
+    void OnCalcSlopeReal(wxCommandEvent& event);
+    void OnCalcDistanceSymbolic(wxCommandEvent& event);
+    void OnCalcDistanceReal(wxCommandEvent& event);
+    void OnCalcEquationImplicitSymbolic(wxCommandEvent& event);
+    void OnCalcEquationImplicitReal(wxCommandEvent& event);
+    void OnCalcEquationParametricSymbolic(wxCommandEvent& event);
+    void OnCalcEquationParametricReal(wxCommandEvent& event);
+    void OnCalcPerimeterSymbolic(wxCommandEvent& event);
+    void OnCalcPerimeterReal(wxCommandEvent& event);
+    void OnCalcVectorCoefficientSymbolic(wxCommandEvent& event);
+    void OnCalcVectorCoefficientReal(wxCommandEvent& event);
+    void OnMechanicsPinReactionSymbolic(wxCommandEvent& event);
+    void OnMechanicsPinReactionReal(wxCommandEvent& event);
+    void OnMechanicsReactionForceSymbolic(wxCommandEvent& event);
+    void OnMechanicsReactionForceReal(wxCommandEvent& event);
+    void OnMechanicsResultantAccelerationSymbolic(wxCommandEvent& event);
+    void OnMechanicsResultantAccelerationReal(wxCommandEvent& event);
+    void OnMechanicsVelocityAccelerationSymbolic(wxCommandEvent& event);
+    void OnMechanicsVelocityAccelerationReal(wxCommandEvent& event);
     // The document's variables changed (its own notice, or the frame's when
     // this view's page became current).
     void OnDocumentUpdateEvent(wxCommandEvent& event);

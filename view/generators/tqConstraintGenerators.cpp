@@ -1,66 +1,22 @@
 #include "view/generators/tqConstraintGenerators.h"
 
-#include "document/core/tqSelectionType.h"
 #include "document/items/bzAngleQuadrant.h"
 #include "document/items/equations/tqEquation.h"
-#include "document/items/tqPoint.h"
 #include "document/operations/tqFreshValues.h"
 #include "document/properties/AngleMode.h"
 #include "document/results/tqValueObjectPtr.h"
+#include "view/generators/tqGeneratorSelection.h"
 #include "view/generators/tqPlacementRules.h"
 
-#include <initializer_list>
 #include <wx/translation.h>
+
+using namespace GeneratorSelection;
 
 namespace
 {
-// Selection codes the constraints accept.
-constexpr int32_t OnePoint = 2;
-constexpr int32_t OneLine = 3;
-constexpr int32_t OneCircle = 4;
-constexpr int32_t OneConic = 5;
-constexpr int32_t TwoPointsOrSegment = 11;
-constexpr int32_t TwoLines = 12;
-constexpr int32_t TwoSegments = 13;
-constexpr int32_t TwoCircles = 14;
-constexpr int32_t ThreeLines = 17;
-constexpr int32_t ThreeSegments = 18;
-constexpr int32_t PointAndLine = 19;
-constexpr int32_t PointAndCurve = 20;
-constexpr int32_t LineAndCircle = 27;
-constexpr int32_t LineAndConic = 28;
-
-bool SelectionHasAny(tqDoc& doc, std::initializer_list<int32_t> codes)
-{
-    const tqSelectionType type = doc.GetSelectionType();
-    for (int32_t code : codes)
-        if (type.Contains(code))
-            return true;
-    return false;
-}
-
 tqValueObjectPtr ScalarValue(tqDoc& doc, int32_t kind)
 {
     return tqValueObjectPtr(SymExpression(FreshValues::Variable(doc, kind)), GetCurrentAngleMode());
-}
-
-// The one selected item when the selection has any of the codes.
-bool FetchOne(tqDoc& doc, std::initializer_list<int32_t> codes, tqItemWeakPtr& item)
-{
-    return SelectionHasAny(doc, codes) && doc.TryGetSingleSelection(item);
-}
-
-// Exactly two selected items: the document would also answer a single
-// segment's ends, which these constraints do not take.
-bool FetchTwo(tqDoc& doc, std::initializer_list<int32_t> codes, tqItemWeakPtr& first, tqItemWeakPtr& second)
-{
-    return SelectionHasAny(doc, codes) && doc.GetSelectionCount() == 2 &&
-           doc.GetTwoSelectedItems(first, second);
-}
-
-bool IsPoint(const tqItemWeakPtr& item)
-{
-    return std::dynamic_pointer_cast<tqPoint>(item.lock()) != nullptr;
 }
 } // namespace
 

@@ -1,0 +1,69 @@
+// The construct commands through the view's command table: what each makes
+// of a selection and the undo step it leaves.
+
+#include "document/items/tqLine.h"
+#include "document/items/tqPolygon.h"
+#include "view/generators/tqConstructionGenerators.h"
+#include "view/tests/GeneratorFixture.h"
+
+namespace
+{
+class ConstructionSelections : public GeneratorCommands, public testing::WithParamInterface<SelectionCase>
+{
+};
+
+TEST_P(ConstructionSelections, MakeTheConstructionOrNothing)
+{
+    const SelectionCase& current = GetParam();
+    Select(current.selection);
+    const std::vector<tqItemPtr> added = Added([&] { Run(current.command); });
+    if (std::string(current.label).empty())
+    {
+        EXPECT_TRUE(added.empty());
+        EXPECT_TRUE(Steps().empty());
+        EXPECT_EQ(Doc().GetSelectionCount(), static_cast<int32_t>(current.selection.size()));
+        return;
+    }
+    ASSERT_FALSE(added.empty());
+    EXPECT_TRUE(std::any_of(added.begin(), added.end(), current.isExpected));
+    EXPECT_EQ(Steps(), std::vector<wxString>{current.label});
+    Doc().GetCommandProcessor()->Undo();
+    Settle();
+    const std::vector<tqItemPtr> after = ItemsOf<tqItem>();
+    for (const tqItemPtr& item : added)
+        EXPECT_EQ(std::find(after.begin(), after.end(), item), after.end());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ConstructionSelections,
+    testing::Values(
+        SelectionCase{"midpoint_one_segment", "CONSTRUCT_MIDPOINT", {"AB"}, "", nullptr},
+        SelectionCase{"midpoint_two_points", "CONSTRUCT_MIDPOINT", {"A", "B"}, "Add Midpoint", Is<tqPoint>()},
+        SelectionCase{"bisector_one_segment", "CONSTRUCT_PERP_BISECTOR", {"AB"}, "", nullptr},
+        SelectionCase{"bisector_two_points", "CONSTRUCT_PERP_BISECTOR", {"A", "C"}, "Add Perpendicular Bisector",
+                      Is<tqLine>()},
+        SelectionCase{"intersection_two_conics", "CONSTRUCT_INTERSECTION", {"Ellipse", "Ellipse2"}, "", nullptr},
+        SelectionCase{"intersection_line_and_circle", "CONSTRUCT_INTERSECTION", {"QR", "Circle"},
+                      "Add Intersection", Is<tqPoint>()},
+        SelectionCase{"intersection_two_lines", "CONSTRUCT_INTERSECTION", {"BC", "QR"}, "Add Intersection",
+                      Is<tqPoint>()},
+        SelectionCase{"tangent_one_circle", "CONSTRUCT_TANGENT_TO_CURVE", {"Circle"}, "Add Tangent to Curve",
+                      Is<tqLine>()},
+        SelectionCase{"tangent_point_and_circle", "CONSTRUCT_TANGENT_TO_CURVE", {"E", "Circle"},
+                      "Add Tangent to Curve", Is<tqLine>()},
+        SelectionCase{"tangent_two_points", "CONSTRUCT_TANGENT_TO_CURVE", {"A", "E"}, "", nullptr},
+        SelectionCase{"parallel_line_then_point", "CONSTRUCT_PARALLEL", {"AB", "C"}, "Add Parallel Line",
+                      Is<tqLine>()},
+        SelectionCase{"parallel_point_then_line", "CONSTRUCT_PARALLEL", {"C", "AB"}, "Add Parallel Line",
+                      Is<tqLine>()},
+        SelectionCase{"parallel_two_lines", "CONSTRUCT_PARALLEL", {"AB", "BC"}, "", nullptr},
+        SelectionCase{"perpendicular_point_and_line", "CONSTRUCT_PERPENDICULAR", {"C", "AB"},
+                      "Add Perpendicular Line", Is<tqLine>()},
+        SelectionCase{"angle_bisector_two_lines", "CONSTRUCT_ANGLE_BISECTOR", {"AB", "CA"}, "Add Angle Bisector",
+                      Is<tqLine>()},
+        SelectionCase{"angle_bisector_one_line", "CONSTRUCT_ANGLE_BISECTOR", {"AB"}, "", nullptr},
+        SelectionCase{"polygon_three_sides", "CONSTRUCT_POLYGON", {"AB", "BC", "CA"}, "Add Polygon",
+                      Is<tqPolygon>()},
+        SelectionCase{"polygon_points", "CONSTRUCT_POLYGON", {"A", "B", "C"}, "", nullptr}),
+    CaseNameOf());
+} // namespace
