@@ -190,6 +190,13 @@ wxBEGIN_EVENT_TABLE(tqDrawView, tqView)
     EVT_UPDATE_UI(XRCID("EDIT_CONVERT_SYMBOLIC_TO_REAL"), tqDrawView::OnUpdateConvertSymbolicToReal)
     EVT_MENU(XRCID("EDIT_CONVERT_REAL_TO_SYMBOLIC"), tqDrawView::OnConvertSymbolicReal)
     EVT_UPDATE_UI(XRCID("EDIT_CONVERT_REAL_TO_SYMBOLIC"), tqDrawView::OnUpdateConvertRealToSymbolic)
+    // Properties, details and preferences.
+    EVT_MENU(XRCID("EDIT_PROPERTIES"), tqDrawView::OnEditProperties)
+    EVT_UPDATE_UI(XRCID("EDIT_PROPERTIES"), tqDrawView::OnUpdateEditProperties)
+    EVT_MENU(XRCID("EDIT_DETAILS"), tqDrawView::OnEditDetails)
+    EVT_UPDATE_UI(XRCID("EDIT_DETAILS"), tqDrawView::OnUpdateEditDetails)
+    EVT_MENU(XRCID("EDIT_CURVE_DOMAIN"), tqDrawView::OnEditCurveDomain)
+    EVT_UPDATE_UI(XRCID("EDIT_CURVE_DOMAIN"), tqDrawView::OnUpdateEditCurveDomain)
     // Document commands: an in-place edit ends first, then they go on.
     EVT_MENU(wxID_SAVE, tqDrawView::OnSaveCommand)
     EVT_UPDATE_UI(wxID_SAVE, tqDrawView::OnUpdateSave)

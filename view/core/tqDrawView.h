@@ -3,6 +3,7 @@
 #include "document/core/tqDoc.h"
 #include "document/properties/tqDisplayProperties.h"
 #include "document/undo/tqDocUndo.h"
+#include "dialogs/properties/tqDisplayPropertiesHost.h"
 #include "document/variables/tqSystemVariableHandler.h"
 #include "fileformat/tqDrawViewState.h"
 #include "numeric/s_line.h"
@@ -25,6 +26,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 class bzDC;
@@ -39,13 +41,18 @@ class tqOutputPane;
 class tqViewHost;
 class wxEvtHandler;
 class tqZoom;
+class tqItemVisitor;
 class wxHelpControllerBase;
 
 // The one view of a document: its page in the main frame's notebook with
 // the canvas that shows the figure, a window-less transform for printing,
 // the images that paint each kind of item, and the stack of interaction
 // modes that every mouse, key and character event of the canvas ends in.
-class tqDrawView : public tqView, public tqSystemVariableView, public tqDrawViewState, public tqAxisLabelPainter
+class tqDrawView : public tqView,
+                   public tqSystemVariableView,
+                   public tqDrawViewState,
+                   public tqAxisLabelPainter,
+                   public tqDisplayPropertiesHost
 {
 public:
     class Mode;
@@ -620,6 +627,29 @@ public:
     void OnLanguage(wxCommandEvent& event);
     // Test commands of the resources that do nothing while a view is active.
     void OnIgnoredCommand(wxCommandEvent& event);
+
+    // The properties, details and preferences commands.
+    void OnEditProperties(wxCommandEvent& event);
+    void OnUpdateEditProperties(wxUpdateUIEvent& event);
+    void OnEditDetails(wxCommandEvent& event);
+    void OnUpdateEditDetails(wxUpdateUIEvent& event);
+    // Records the plot boxes, table boxes and text boxes it visits, the
+    // last of each kind, and counts them.
+    class EditDetailsVisitor;
+    // Opens the editor of the item the visitor recorded, as a double click does.
+    void EditSelectedDetails(const EditDetailsVisitor& visitor);
+    // Runs the visitor over the items of the list that still exist, in order.
+    static void VisitItemList(const std::vector<tqItemWeakPtr>& items, tqItemVisitor& visitor);
+    // The parameter dialog of the one selected locus, trace, function
+    // graph or spring-damper-actuator.
+    void OnEditCurveDomain(wxCommandEvent& event);
+    void OnUpdateEditCurveDomain(wxUpdateUIEvent& event);
+    // What editing the selection's display properties asks of the view.
+    tqDoc* GetDoc() override { return std::as_const(*this).GetDoc(); }
+    void DropItemBuffer(const tqItemPtr& item) override;
+    void DropEnvelopesTracing(const tqItemPtr& item) override;
+    void RedrawInFull() override;
+    void UpdateAllViews() override;
 
     // Set while an export draws off screen: the spacings and tick settings
     // of the last screen paint are kept.
