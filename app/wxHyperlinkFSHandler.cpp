@@ -1,5 +1,7 @@
 #include "app/wxHyperlinkFSHandler.h"
 
+#include "widgets/HtmlText.h"
+
 #include <wx/datetime.h>
 #include <wx/intl.h>
 #include <wx/sstream.h>
@@ -10,26 +12,6 @@ namespace
 bool IsWebProtocol(const wxString& protocol)
 {
     return protocol.IsSameAs("http", false) || protocol.IsSameAs("https", false);
-}
-
-// The address as the page shows it: a location may hold markup.
-wxString EscapeForPage(const wxString& text)
-{
-    wxString escaped;
-    for (wxUniChar c : text)
-    {
-        if (c == '&')
-            escaped += "&amp;";
-        else if (c == '<')
-            escaped += "&lt;";
-        else if (c == '>')
-            escaped += "&gt;";
-        else if (c == '"')
-            escaped += "&quot;";
-        else
-            escaped += c;
-    }
-    return escaped;
 }
 
 bool ParseAddress(const wxString& address, wxURI& uri)
@@ -53,6 +35,7 @@ wxFSFile* wxHyperlinkFSHandler::OpenFile(wxFileSystem& /*files*/, const wxString
     if (!ParseAddress(address, uri))
         return nullptr;
     const wxString page =
-        "<p>" + EscapeForPage(uri.BuildURI()) + " " + _("was opened in your default browser") + "</p>";
+        // A location may hold markup.
+        "<p>" + EscapeHtmlText(uri.BuildURI()) + " " + _("was opened in your default browser") + "</p>";
     return new wxFSFile(new wxStringInputStream(page), wxString(), "text/html", wxString(), wxDateTime::Now());
 }

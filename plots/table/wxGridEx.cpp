@@ -1,6 +1,7 @@
 #include "plots/table/wxGridEx.h"
 
 #include "plots/table/tqGridPrintout.h"
+#include "widgets/HtmlText.h"
 
 #include <memory>
 #include <wx/clipbrd.h>
@@ -18,24 +19,7 @@ namespace
 // text as a non-breaking space, so that its cell keeps its frame.
 wxString HtmlText(const wxString& text)
 {
-    if (text.empty())
-        return "&nbsp;";
-    wxString escaped;
-    escaped.reserve(text.length());
-    for (const wxUniChar c : text)
-    {
-        if (c == '&')
-            escaped += "&amp;";
-        else if (c == '<')
-            escaped += "&lt;";
-        else if (c == '>')
-            escaped += "&gt;";
-        else if (c == '"')
-            escaped += "&quot;";
-        else
-            escaped += c;
-    }
-    return escaped;
+    return text.empty() ? wxString("&nbsp;") : EscapeHtmlText(text);
 }
 
 void PutOnClipboard(wxDataObjectComposite* composite)

@@ -48,31 +48,12 @@ protected:
         Doc().SelectionChanged();
     }
 
-    void Run(const char* command)
-    {
-        wxCommandEvent event(wxEVT_MENU, XRCID(command));
-        view->ProcessEvent(event);
-        Settle();
-    }
-
     // The text of a new item's value, or of the fresh value of the kind the
     // engine would give now.
     static std::wstring ValueText(const tqItemPtr& item) { return item->GetValueExpression(0).Print(15); }
     std::wstring FreshName(int32_t kind)
     {
         return SymExpression(FreshValues::Variable(Doc(), kind)).Print(15);
-    }
-
-    // The items the command added, in priority order.
-    std::vector<tqItemPtr> Added(const std::function<void()>& command)
-    {
-        const std::vector<tqItemPtr> before = ItemsOf<tqItem>();
-        command();
-        std::vector<tqItemPtr> added;
-        for (const tqItemPtr& item : ItemsOf<tqItem>())
-            if (std::find(before.begin(), before.end(), item) == before.end())
-                added.push_back(item);
-        return added;
     }
 
     tqItemPtr a, b, c, ab, bc, ca;

@@ -8,10 +8,13 @@
 #include "view/tests/ViewTestSupport.h"
 
 #include <wx/cmdproc.h>
+#include <wx/xrc/xmlres.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -154,6 +157,26 @@ protected:
         } collect;
         Doc().VisitItems(collect, tqDoc::PriorityOrder);
         return collect.found;
+    }
+
+    // A command of the view's table, sent as its menu item sends it.
+    void Run(const char* command)
+    {
+        wxCommandEvent event(wxEVT_MENU, XRCID(command));
+        view->ProcessEvent(event);
+        Settle();
+    }
+
+    // The items the command added, in priority order.
+    std::vector<tqItemPtr> Added(const std::function<void()>& command)
+    {
+        const std::vector<tqItemPtr> before = ItemsOf<tqItem>();
+        command();
+        std::vector<tqItemPtr> added;
+        for (const tqItemPtr& item : ItemsOf<tqItem>())
+            if (std::find(before.begin(), before.end(), item) == before.end())
+                added.push_back(item);
+        return added;
     }
 
     // The labels of the undo history since the set-up, oldest first.

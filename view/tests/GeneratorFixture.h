@@ -61,24 +61,6 @@ protected:
         Doc().SelectionChanged();
     }
 
-    void Run(const char* command)
-    {
-        wxCommandEvent event(wxEVT_MENU, XRCID(command));
-        view->ProcessEvent(event);
-        Settle();
-    }
-
-    std::vector<tqItemPtr> Added(const std::function<void()>& command)
-    {
-        const std::vector<tqItemPtr> before = ItemsOf<tqItem>();
-        command();
-        std::vector<tqItemPtr> added;
-        for (const tqItemPtr& item : ItemsOf<tqItem>())
-            if (std::find(before.begin(), before.end(), item) == before.end())
-                added.push_back(item);
-        return added;
-    }
-
     std::map<std::string, tqItemPtr> items;
 };
 
