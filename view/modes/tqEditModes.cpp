@@ -8,10 +8,14 @@
 #include "document/core/tqDoc.h"
 #include "document/core/tqDocUpdateBatch.h"
 #include "document/items/equations/tqEquation.h"
+#include "document/items/equations/tqFunctionEquation.h"
 #include "document/items/expressions/tqExpression.h"
+#include "document/items/mechanics/tqMechanicsInputs.h"
+#include "document/items/mechanics/tqSpringDamperActuator.h"
 #include "document/items/quantities/tqQuantity.h"
 #include "document/items/tqAnnotation.h"
 #include "document/items/tqLabel.h"
+#include "document/items/tqPolyLineCollection.h"
 #include "document/items/tqPointProportional.h"
 #include "document/items/tqTransform.h"
 #include "document/properties/AngleMode.h"
@@ -134,17 +138,73 @@ void ItemValueVisitor::Take(const tqValueObjectPtr& held)
     value = held.GetExpression(GetCurrentAngleMode());
 }
 
-// The quantity constraints: distances, radii, angles, directions,
-// coordinates and vector coefficients.
+// The quantity constraints (distances, radii, angles, directions,
+// coordinates and vector coefficients), the mechanics inputs (forces,
+// torques, masses, moments), the counts of n-gons and curve approximations,
+// and the one part of a spring, damper and actuator the index names.
 void ItemValueVisitor::VisitItem(tqItem& item, const tqItemWeakPtr&)
 {
     if (auto* quantity = dynamic_cast<tqQuantity*>(&item); quantity && item.GetConstraintKind() == 2)
         Take(quantity->GetResult().value);
+    else if (auto* input = dynamic_cast<tqMechanicsInput*>(&item))
+        Take(input->GetValue());
+    else if (const auto* collection = dynamic_cast<const tqPolyLineCollection*>(&item))
+        Take(collection->GetCountRecord().value);
+    else if (const auto* element = dynamic_cast<const tqSpringDamperActuator*>(&item))
+        TakePart(*element);
+}
+
+void ItemValueVisitor::TakePart(const tqSpringDamperActuator& element)
+{
+    tqSpringDamperActuatorValues values;
+    element.ReadValues(values);
+    SymScalar force(0), distance(0), velocity(0), coefficient(0), length(0), constant(0);
+    bool present = false;
+    SymScalar part(0);
+    switch (valueIndex)
+    {
+    case tqSpringDamperActuator::ActuatorPart:
+        present = values.GetActuator(force, distance, velocity);
+        part = force;
+        break;
+    case tqSpringDamperActuator::DamperPart:
+        present = values.GetDamper(coefficient);
+        part = coefficient;
+        break;
+    case tqSpringDamperActuator::SpringPart:
+        present = values.GetSpring(length, constant);
+        part = constant;
+        break;
+    default:
+        break;
+    }
+    if (present)
+        value = SymExpression(part);
+}
+
+// Index 1 the velocity, 2 the acceleration: scalars or vectors, as the
+// constraint they drive holds them.
+void ItemValueVisitor::Visit(tqVelocityAcceleration& item, const tqItemWeakPtr&)
+{
+    SymExpression velocity;
+    SymExpression acceleration;
+    if (!item.GetValues(velocity, acceleration))
+        return;
+    if (valueIndex == 1)
+        value = velocity;
+    else if (valueIndex == 2)
+        value = acceleration;
 }
 
 void ItemValueVisitor::Visit(tqEquationConstraint& item, const tqItemWeakPtr&)
 {
     value = item.GetValueExpression(0);
+}
+
+// Its parametric and polar forms as well.
+void ItemValueVisitor::Visit(tqFunctionEquationConstraint& item, const tqItemWeakPtr&)
+{
+    Take(item.GetResult().value);
 }
 
 void ItemValueVisitor::Visit(tqPointProportional& item, const tqItemWeakPtr&)

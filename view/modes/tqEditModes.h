@@ -5,6 +5,8 @@
 
 #include <memory>
 
+class tqSpringDamperActuator;
+
 // The in-place edit modes of the edit request kinds: a constraint's or
 // measure's value, an annotation's formula, a named expression, a label and
 // a measure's output name.
@@ -106,15 +108,20 @@ public:
     using tqItemVisitor::Visit;
     void VisitItem(tqItem& item, const tqItemWeakPtr& self) override;
     void Visit(tqEquationConstraint& item, const tqItemWeakPtr& self) override;
+    void Visit(tqFunctionEquationConstraint& item, const tqItemWeakPtr& self) override;
     void Visit(tqPointProportional& item, const tqItemWeakPtr& self) override;
     void Visit(tqRotation& item, const tqItemWeakPtr& self) override;
     void Visit(tqDilation& item, const tqItemWeakPtr& self) override;
     void Visit(tqExpression& item, const tqItemWeakPtr& self) override;
+    void Visit(tqVelocityAcceleration& item, const tqItemWeakPtr& self) override;
 
     SymExpression value;
 
 private:
     void Take(const tqValueObjectPtr& held);
+    // The part the value index names (1 actuator force, 2 damper
+    // coefficient, 3 spring constant), when the element has it.
+    void TakePart(const tqSpringDamperActuator& element);
 
     int valueIndex;
 };
