@@ -9,8 +9,10 @@
 #include "algebra/print/LayoutOptions.h"
 #include "algebra/scalar/SymScalar.h"
 #include "document/items/expressions/tqExpressionAnnotation.h"
+#include "document/items/quantities/tqAngle.h"
 #include "document/items/quantities/tqDistance.h"
 #include "document/items/tqCircle.h"
+#include "document/items/tqLineSegment.h"
 #include "document/properties/AngleMode.h"
 #include "mathlayout/MathEditSession.h"
 #include "mathlayout/layout/MUIObject.h"
@@ -22,6 +24,12 @@
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
 #include <wx/xrc/xmlres.h>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <cmath>
+#include <numbers>
 
 namespace
 {
@@ -781,3 +789,157 @@ TEST_F(ValueEditing, InDegreeModePastedTrigonometryOfRadiansArrivesInDegrees)
     EXPECT_TRUE(shown.Contains("30")) << shown;
     EXPECT_FALSE(shown.Contains("pi")) << shown;
 }
+
+namespace
+{
+// The clipboard targets its owner offers, in the owner's order, asked for
+// over a connection of its own as another program asks.
+std::vector<std::string> OfferedTargets()
+{
+    std::vector<std::string> names;
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr)
+        return names;
+    const Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+    const Atom property = XInternAtom(display, "OFFERED_TARGETS", False);
+    XConvertSelection(display, XInternAtom(display, "CLIPBOARD", False), XInternAtom(display, "TARGETS", False),
+                      property, window, CurrentTime);
+    XFlush(display);
+    XEvent event{};
+    bool answered = false;
+    // The owner is this program: it answers while its events are handled.
+    for (int round = 0; round < 300 && !answered; ++round)
+    {
+        Settle();
+        while (!answered && XPending(display) > 0)
+        {
+            XNextEvent(display, &event);
+            answered = event.type == SelectionNotify;
+        }
+        if (!answered)
+            wxMilliSleep(10);
+    }
+    if (answered && event.xselection.property != None)
+    {
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0;
+        unsigned long after = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(display, window, property, 0, 4096, False, AnyPropertyType, &type, &format, &count,
+                               &after, &data) == Success &&
+            data != nullptr && format == 32)
+        {
+            const auto* atoms = reinterpret_cast<const Atom*>(data);
+            for (unsigned long i = 0; i < count; ++i)
+                if (char* name = XGetAtomName(display, atoms[i]))
+                {
+                    names.emplace_back(name);
+                    XFree(name);
+                }
+        }
+        if (data != nullptr)
+            XFree(data);
+    }
+    XDestroyWindow(display, window);
+    XCloseDisplay(display);
+    return names;
+}
+
+// The place of the first of the names among the targets; the count of
+// targets when none is there.
+size_t PlaceOf(const std::vector<std::string>& targets, const std::vector<std::string>& names)
+{
+    for (size_t i = 0; i < targets.size(); ++i)
+        if (std::find(names.begin(), names.end(), targets[i]) != names.end())
+            return i;
+    return targets.size();
+}
+} // namespace
+
+TEST_F(ValueEditing, ACopyOffersTheExpressionBeforeItsMathMLText)
+{
+    tqDrawView::EditMode* mode = Open(distance);
+    ASSERT_TRUE(mode);
+    wxCommandEvent copy(wxEVT_MENU, wxID_COPY);
+    EXPECT_TRUE(mode->OnCopy(copy));
+    const std::vector<std::string> targets = OfferedTargets();
+    const size_t expression = PlaceOf(targets, {"SymExpression"});
+    const size_t text = PlaceOf(targets, {"UTF8_STRING", "text/plain;charset=utf-8", "text/plain", "STRING", "TEXT"});
+    ASSERT_LT(expression, targets.size()) << "the expression is offered";
+    ASSERT_LT(text, targets.size()) << "the text is offered";
+    EXPECT_LT(expression, text);
+}
+
+namespace
+{
+// An angle constraint of pi/3 between two sides from one corner, its value
+// typed anew in either angle mode.
+struct AngleEditCase
+{
+    const char* name;
+    int angleMode;
+    const wchar_t* shown;
+    const char* typed;
+    double radians;
+};
+
+class AngleValueEditing : public ValueEditing, public testing::WithParamInterface<AngleEditCase>
+{
+protected:
+    void TearDown() override
+    {
+        SetCurrentAngleMode(0);
+        ValueEditing::TearDown();
+    }
+
+    // The angle at the corner between the two sides, whichever way round.
+    double CornerAngle()
+    {
+        const s_point o = PositionOf(corner);
+        const s_point p = PositionOf(first);
+        const s_point q = PositionOf(second);
+        const double u = std::atan2((p.y - o.y).Value(), (p.x - o.x).Value());
+        const double v = std::atan2((q.y - o.y).Value(), (q.x - o.x).Value());
+        const double between = std::fabs(u - v);
+        return between > std::numbers::pi ? 2 * std::numbers::pi - between : between;
+    }
+
+    tqItemPtr corner;
+    tqItemPtr first;
+    tqItemPtr second;
+};
+} // namespace
+
+TEST_P(AngleValueEditing, ShowsTheAngleModesFormAndTheFigureTakesTheAngleInRadians)
+{
+    const AngleEditCase& k = GetParam();
+    corner = PointAt(wxPoint(150, 400));
+    first = PointAt(wxPoint(350, 400));
+    second = PointAt(wxPoint(250, 227));
+    const tqItemPtr sideA = Doc().AddLineSegment(corner, first).lock();
+    const tqItemPtr sideB = Doc().AddLineSegment(corner, second).lock();
+    const tqItemPtr angle =
+        Doc().AddAngleConstraint(bzAngleQuadrant(true, true), sideA, sideB, tqValueObjectPtr(std::wstring(L"pi/3"), 0))
+            .lock();
+    ASSERT_TRUE(angle);
+    Repaint();
+    ASSERT_NEAR(CornerAngle(), std::numbers::pi / 3, 1e-9);
+    stepsBefore = Doc().GetCommandProcessor()->GetCommands().GetCount();
+
+    SetCurrentAngleMode(k.angleMode);
+    tqDrawView::EditMode* mode = Open(angle);
+    ASSERT_TRUE(mode);
+    EXPECT_EQ(Text(*mode), k.shown);
+    Type(k.typed);
+    TypeEnter();
+    Repaint();
+    EXPECT_FALSE(EditorOpen());
+    EXPECT_NEAR(CornerAngle(), k.radians, 1e-9);
+    EXPECT_EQ(Steps(), std::vector<wxString>{"Edit Symbolic Value"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, AngleValueEditing,
+                         testing::Values(AngleEditCase{"Degrees", 1, L"60", "45", std::numbers::pi / 4},
+                                         AngleEditCase{"Radians", 0, L"(\u03c0)/(3)", "1/2", 0.5}),
+                         [](const auto& info) { return std::string(info.param.name); });
