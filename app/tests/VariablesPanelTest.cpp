@@ -1,7 +1,10 @@
 #include "app/panels/tqToolPanelVariables.h"
+#include "algebra/poly/SymFunction.h"
 #include "app/tests/FrameFixture.h"
+#include "app/tests/SteppedClock.h"
 #include "document/core/tqDoc.h"
 #include "document/undo/tqDocUndo.h"
+#include "document/variables/tqFunctionVariable.h"
 #include "document/variables/tqVariable.h"
 #include "geometry/engine/EngineFacade.h"
 
@@ -76,14 +79,6 @@ INSTANTIATE_TEST_SUITE_P(
 class VariablesPane : public Frame
 {
 protected:
-    struct FakeClock : tqToolPanelVariables::Clock
-    {
-        long Elapsed() override { return now - start; }
-        void Restart() override { start = now; }
-        long now = 0;
-        long start = 0;
-    };
-
     void SetUp() override
     {
         Frame::SetUp();
@@ -103,7 +98,7 @@ protected:
         pane = dynamic_cast<tqToolPanelVariables*>(
             frame->GetDockingManager().FindPaneById(XRCID("wxID_PANEL_VARIABLES_AUI")).window);
         ASSERT_NE(pane, nullptr);
-        auto fake = std::make_unique<FakeClock>();
+        auto fake = std::make_unique<SteppedClock>();
         clock = fake.get();
         pane->SetClock(std::move(fake));
         tqToolPanelUpdate update;
@@ -140,18 +135,19 @@ protected:
     // The list's selection notice as a click gives it: the simulator's
     // clicks on the list's rows do not reach the generic list under the
     // virtual display, so the notice is sent through the list.
-    void Select(const wxString& name)
+    void Select(const wxString& name) { ListNotice(list, name, wxEVT_LIST_ITEM_SELECTED); }
+    static void ListNotice(wxListCtrl* in, const wxString& name, wxEventType type)
     {
-        const long row = list->FindItem(-1, name);
+        const long row = in->FindItem(-1, name);
         ASSERT_GE(row, 0);
-        wxListEvent selected(wxEVT_LIST_ITEM_SELECTED, list->GetId());
-        selected.SetEventObject(list);
+        wxListEvent notice(type, in->GetId());
+        notice.SetEventObject(in);
         wxListItem item;
         item.SetId(row);
         item.SetText(name);
-        selected.m_item = item;
-        selected.m_itemIndex = row;
-        list->GetEventHandler()->ProcessEvent(selected);
+        notice.m_item = item;
+        notice.m_itemIndex = row;
+        in->GetEventHandler()->ProcessEvent(notice);
     }
 
     tqVariable& Variable(const std::wstring& name = L"a") { return document->GetVariables().Variables()[name]; }
@@ -200,7 +196,7 @@ protected:
 
     tqDoc* document = nullptr;
     tqToolPanelVariables* pane = nullptr;
-    FakeClock* clock = nullptr;
+    SteppedClock* clock = nullptr;
     wxListCtrl* list = nullptr;
 };
 
@@ -374,4 +370,118 @@ TEST_F(VariablesPane, ConflictNoticesDisableAndEnableTheControls)
     EXPECT_EQ(list->GetItemCount(), 0);
     EXPECT_EQ(Control<wxTextCtrl>("wxID_PVD_VALUE")->GetValue(), "");
 }
+// The same document with the user functions f(X) = X² and g(X) = 2X + 1,
+// its Functions tab filled.
+class VariablesFunctions : public VariablesPane
+{
+protected:
+    void SetUp() override
+    {
+        VariablesPane::SetUp();
+        if (HasFatalFailure())
+            return;
+        const SymScalar x(ZRName::FromText(L"X"), ZRReal(0));
+        {
+            tqDocUndo step(document, "Functions");
+            document->GetEngine()->SetFunctions({Function(L"f", x * x, x), Function(L"g", SymScalar(2) * x + 1, x)});
+            document->GetFunctions().SyncFromEngine();
+            step.unchanged = false;
+        }
+        tqToolPanelUpdate update;
+        update.kind = 2;
+        update.document = document;
+        frame->UpdateToolPanel(XRCID("wxID_PANEL_VARIABLES_AUI"), update);
+        functions = Control<wxListCtrl>("wxID_FUNCTION_LIST");
+        field = Control<wxTextCtrl>("wxID_FUNCTION_VALUE");
+        ASSERT_NE(functions, nullptr);
+        ASSERT_NE(field, nullptr);
+    }
+
+    static SymFunction Function(const wchar_t* name, const SymScalar& body, const SymScalar& parameter)
+    {
+        return SymFunction(new SymGenericFunction(ZRName::FromText(name),
+                                                  SymFunction(new SymFunctionBody(body, parameter)), true));
+    }
+
+    wxString Body(const std::wstring& name)
+    {
+        tqFunctionVariable function;
+        EXPECT_TRUE(document->GetFunctions().GetFunction(name, function));
+        return function.GetValueText();
+    }
+
+    wxListCtrl* functions = nullptr;
+    wxTextCtrl* field = nullptr;
+};
+
+TEST_F(VariablesFunctions, ListsEveryFunctionWithItsBody)
+{
+    ASSERT_EQ(functions->GetItemCount(), 2);
+    EXPECT_EQ(functions->GetItemText(0), "f");
+    EXPECT_EQ(functions->GetItemText(0, 1), Body(L"f"));
+    EXPECT_EQ(functions->GetItemText(1), "g");
+    EXPECT_EQ(functions->GetItemText(1, 1), Body(L"g"));
+    EXPECT_FALSE(Body(L"f").empty());
+    EXPECT_NE(Body(L"f"), Body(L"g"));
+    // Nothing is selected yet: there is no body to edit.
+    EXPECT_FALSE(field->IsEnabled());
+}
+
+TEST_F(VariablesFunctions, SelectingShowsTheBodyAndOnlyItsOwnDeselectionClearsIt)
+{
+    ListNotice(functions, "g", wxEVT_LIST_ITEM_SELECTED);
+    EXPECT_EQ(field->GetValue(), Body(L"g"));
+    EXPECT_TRUE(field->IsEnabled());
+    ListNotice(functions, "f", wxEVT_LIST_ITEM_DESELECTED);
+    EXPECT_EQ(field->GetValue(), Body(L"g"));
+    EXPECT_TRUE(field->IsEnabled());
+    ListNotice(functions, "g", wxEVT_LIST_ITEM_DESELECTED);
+    EXPECT_EQ(field->GetValue(), "");
+    EXPECT_FALSE(field->IsEnabled());
+    // The variable's controls are not the function's.
+    EXPECT_EQ(Control<wxStaticText>("wxID_PVD_NAME")->GetLabel(), "a");
+}
+
+struct FunctionTypingCase
+{
+    const char* typed;
+    bool applies; // one step, the new body shown; else no step, the typing kept
+};
+
+std::ostream& operator<<(std::ostream& out, const FunctionTypingCase& c)
+{
+    return out << c.typed;
+}
+
+class FunctionTyping : public VariablesFunctions, public testing::WithParamInterface<FunctionTypingCase>
+{
+};
+
+TEST_P(FunctionTyping, AParsedBodyIsOneStepAndAnUnparsedOneNone)
+{
+    const FunctionTypingCase& c = GetParam();
+    ListNotice(functions, "f", wxEVT_LIST_ITEM_SELECTED);
+    const wxString before = Body(L"f");
+    const size_t steps = Steps();
+    Type("wxID_FUNCTION_VALUE", c.typed);
+    if (c.applies)
+    {
+        EXPECT_EQ(Steps(), steps + 1);
+        EXPECT_EQ(LastStep(), "Set Function Value");
+        EXPECT_NE(Body(L"f"), before);
+        EXPECT_EQ(field->GetValue(), Body(L"f"));
+        document->GetCommandProcessor()->Undo();
+        EXPECT_EQ(Body(L"f"), before);
+    }
+    else
+    {
+        EXPECT_EQ(Steps(), steps);
+        EXPECT_EQ(Body(L"f"), before);
+        EXPECT_EQ(field->GetValue(), c.typed);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FunctionTyping,
+                         testing::Values(FunctionTypingCase{"x^3", true}, FunctionTypingCase{"x+a", true},
+                                         FunctionTypingCase{"3*", false}, FunctionTypingCase{"(x", false}));
 } // namespace
