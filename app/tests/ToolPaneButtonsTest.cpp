@@ -1,3 +1,4 @@
+#include "app/frame/tqLayoutStore.h"
 #include "app/tests/FrameFixture.h"
 #include "document/core/tqDoc.h"
 #include "document/items/tqItem.h"
@@ -92,6 +93,21 @@ INSTANTIATE_TEST_SUITE_P(
                     PaneButtonCase{"wxID_PANEL_CALCULATIONS_AUI", "CALC_EQUATION_PARAMETRIC_REAL", 3},
                     PaneButtonCase{"wxID_PANEL_SYMBOLS_AUI", "SYMBOL_LC_ALPHA", 0},
                     PaneButtonCase{"wxID_PANEL_SYMBOLS_AUI", "OPERATION_SUBSCRIPT", 7}));
+
+// The built-in layout gives the Constrain pane the height of two rows: both
+// show without scrolling.
+TEST_F(ToolPaneButtons, ATallerPaneShowsMoreRows)
+{
+    awxButton* below = Button("wxID_PANEL_CONSTRAINTS_AUI", "CONSTRAIN_EQUATION_IMPLICIT");
+    ASSERT_NE(below, nullptr);
+    auto* rows = dynamic_cast<wxScrolledWindow*>(below->GetParent());
+    ASSERT_NE(rows, nullptr);
+    const auto whole = [&] { return wxRect(rows->GetScreenPosition(), rows->GetClientSize()).Contains(below->GetScreenRect()); };
+    EXPECT_FALSE(whole()) << "the pane starts one row high";
+    frame->GetDockingManager().LoadLayout(tqLayoutStore::DynamicGeometryLayout(), true);
+    Settle();
+    EXPECT_TRUE(whole());
+}
 
 // Every button of a pane is there, those of the panes hidden at start too.
 struct PaneHoldsCase

@@ -1,5 +1,6 @@
-// The main window as the user meets it: a triangle constrained by a
-// distance "a" through the Constrain pane, its value typed into the
+// The main window as the user meets it: a triangle drawn with the Draw
+// pane's polygon tool, two corners constrained by a distance "a" through the
+// Constrain pane, its value typed into the
 // Variables pane, played and stopped, then the window closed and opened
 // again with the layout it was left in.
 
@@ -7,8 +8,10 @@
 #include "app/tests/FrameFixture.h"
 #include "app/tests/SteppedClock.h"
 #include "document/core/tqDoc.h"
-#include "document/items/tqLineSegment.h"
+#include "document/items/tqItemVisitor.h"
 #include "document/items/tqPoint.h"
+#include "render/transform/tqZoom.h"
+#include "view/core/ModeKinds.h"
 #include "view/core/tqCanvas.h"
 #include "view/core/tqDrawView.h"
 #include "widgets/awxButton.h"
@@ -56,22 +59,75 @@ protected:
             frame->GetDockingManager().FindPaneById(XRCID("wxID_PANEL_VARIABLES_AUI")).window);
     }
 
-    // The triangle A(0, 0), B(3, 0), C(1, 2) with its three sides, in a
-    // view of its own.
+    // A triangle drawn with the Draw pane's polygon tool by clicks on the
+    // canvas, closed on its first corner, then Escape back to selecting.
     void DrawTriangle()
     {
         document = dynamic_cast<tqDoc*>(manager->CreateDocument(wxString(), wxDOC_NEW));
         ASSERT_NE(document, nullptr);
         view = dynamic_cast<tqDrawView*>(document->GetFirstView());
         ASSERT_NE(view, nullptr);
-        a = document->AddPoint(s_point(0, 0), 0.001).lock();
-        b = document->AddPoint(s_point(3, 0), 0.001).lock();
-        c = document->AddPoint(s_point(1, 2), 0.001).lock();
-        ASSERT_TRUE(a && b && c);
-        document->AddLineSegment(a, b);
-        document->AddLineSegment(b, c);
-        document->AddLineSegment(c, a);
         Settle();
+        Click(Control<wxWindow>("DRAW_POLYGON_MODE"));
+        ASSERT_EQ(view->GetCurrentModeKind(), ModeKind::DrawPolygon);
+        for (const wxPoint& corner : {first, second, third, first})
+        {
+            CanvasMove(corner + wxPoint(3, 3));
+            CanvasClick(corner);
+        }
+        view->GetCanvas()->SetFocus();
+        Settle();
+        keys.Char(WXK_ESCAPE);
+        Settle();
+        ASSERT_EQ(view->GetCurrentModeKind(), ModeKind::Select);
+        a = CornerAt(first);
+        b = CornerAt(second);
+        ASSERT_TRUE(a && b && a != b);
+    }
+
+    void CanvasMove(const wxPoint& at)
+    {
+        keys.MouseMove(view->GetCanvas()->ClientToScreen(at));
+        Settle();
+    }
+    void CanvasClick(const wxPoint& at)
+    {
+        CanvasMove(at);
+        keys.MouseDown();
+        Settle();
+        keys.MouseUp();
+        Settle();
+    }
+
+    // The point drawn nearest to the canvas pixel.
+    tqItemPtr CornerAt(const wxPoint& pixel)
+    {
+        struct Corners : tqItemVisitor
+        {
+            void VisitItem(tqItem&, const tqItemWeakPtr& self) override
+            {
+                if (auto point = std::dynamic_pointer_cast<tqPoint>(self.lock()))
+                    found.push_back(point);
+            }
+            std::vector<tqItemPtr> found;
+        } corners;
+        document->VisitItems(corners, tqDoc::PriorityOrder);
+        const s_point at = view->GetZoom()->DevicePixelToModel(pixel);
+        tqItemPtr nearest;
+        double best = 1e300;
+        for (const tqItemPtr& item : corners.found)
+        {
+            s_point position(0, 0);
+            if (!item->GetPosition(position))
+                continue;
+            const double d = std::hypot(position.x.Value() - at.x.Value(), position.y.Value() - at.y.Value());
+            if (d < best)
+            {
+                best = d;
+                nearest = item;
+            }
+        }
+        return nearest;
     }
 
     double Side()
@@ -110,17 +166,27 @@ protected:
 
     tqDoc* document = nullptr;
     tqDrawView* view = nullptr;
-    tqItemPtr a, b, c;
+    tqItemPtr a, b;
+    wxUIActionSimulator keys;
+    const wxPoint first{100, 100};
+    const wxPoint second{300, 110};
+    const wxPoint third{200, 250};
 };
 
 TEST_F(VariablesEndToEnd, ATypedValueSizesTheTrianglePlayMovesItAndTheLayoutOutlivesARestart)
 {
     DrawTriangle();
-    // The distance of A and B through the Constrain pane's button.
-    document->DeselectAll();
-    a->SetSelected(true);
-    b->SetSelected(true);
-    document->SelectionChanged();
+    // Its first two corners by a click and a Shift-click, their distance
+    // through the Constrain pane's button.
+    CanvasClick(first);
+    wxMilliSleep(700); // no double click
+    keys.KeyDown(WXK_SHIFT);
+    Settle();
+    CanvasClick(second);
+    keys.KeyUp(WXK_SHIFT);
+    Settle();
+    ASSERT_EQ(document->GetSelectionCount(), 2);
+    const double drawn = Side();
     auto* distance = dynamic_cast<awxButton*>(wxWindow::FindWindowById(
         XRCID("CONSTRAIN_DISTANCE"), frame->GetDockingManager().FindPaneById(XRCID("wxID_PANEL_CONSTRAINTS_AUI")).window));
     ASSERT_NE(distance, nullptr);
@@ -130,7 +196,7 @@ TEST_F(VariablesEndToEnd, ATypedValueSizesTheTrianglePlayMovesItAndTheLayoutOutl
     view->EndInPlaceEditing();
     Settle();
     EXPECT_EQ(LastStep(), "Add Distance Constraint");
-    EXPECT_NEAR(Side(), 3, 1e-9);
+    EXPECT_NEAR(Side(), drawn, 1e-9);
 
     // The frame passes the document's new variable on to the pane.
     tqToolPanelVariables* pane = VariablesPane();
@@ -157,7 +223,6 @@ TEST_F(VariablesEndToEnd, ATypedValueSizesTheTrianglePlayMovesItAndTheLayoutOutl
     ASSERT_TRUE(value->IsEnabled());
     const size_t before = Steps();
     Click(value);
-    wxUIActionSimulator keys;
     keys.Char('a', wxMOD_CONTROL);
     keys.Text("5");
     keys.Char(WXK_RETURN);
