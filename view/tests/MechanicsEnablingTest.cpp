@@ -4,15 +4,35 @@
 
 #include "view/tests/GeneratorFixture.h"
 
-#include <optional>
+#include "document/core/tqSelectionType.h"
+#include "document/results/tqValueObjectPtr.h"
+
+#include <algorithm>
+#include <ostream>
 
 namespace
 {
-const char* const mechanicsCommands[] = {
-    "MECHANICS_PIN_REACTION_SYMBOLIC",           "MECHANICS_PIN_REACTION_REAL",
-    "MECHANICS_REACTION_FORCE_SYMBOLIC",         "MECHANICS_REACTION_FORCE_REAL",
-    "MECHANICS_RESULTANT_ACCELERATION_SYMBOLIC", "MECHANICS_RESULTANT_ACCELERATION_REAL",
-    "MECHANICS_VELOCITY_ACCELERATION_SYMBOLIC",  "MECHANICS_VELOCITY_ACCELERATION_REAL",
+// Each command with the selection codes that offer it.
+struct MechanicsCommand
+{
+    const char* name;
+    std::vector<int32_t> codes;
+};
+
+std::ostream& operator<<(std::ostream& out, const MechanicsCommand& command)
+{
+    return out << command.name;
+}
+
+const MechanicsCommand mechanicsCommands[] = {
+    {"MECHANICS_PIN_REACTION_SYMBOLIC", {19, 23}},
+    {"MECHANICS_PIN_REACTION_REAL", {19, 23}},
+    {"MECHANICS_REACTION_FORCE_SYMBOLIC", {42, 43, 44, 45}},
+    {"MECHANICS_REACTION_FORCE_REAL", {42, 43, 44, 45}},
+    {"MECHANICS_RESULTANT_ACCELERATION_SYMBOLIC", {42, 43, 44}},
+    {"MECHANICS_RESULTANT_ACCELERATION_REAL", {42, 43, 44}},
+    {"MECHANICS_VELOCITY_ACCELERATION_SYMBOLIC", {37, 2, 3, 7}},
+    {"MECHANICS_VELOCITY_ACCELERATION_REAL", {37, 2, 3, 7}},
 };
 
 // Selections of the figure, by item names in selection order. What a
@@ -20,27 +40,40 @@ const char* const mechanicsCommands[] = {
 const std::vector<std::vector<std::string>> selections = {
     {},          {"A"},          {"AB"},      {"A", "B"}, {"AB", "D"}, {"D", "AB"},
     {"Incidence"}, {"Measure"}, {"Circle"}, {"Arc"},    {"AB", "BC"}, {"A", "B", "C"},
+    {"Distance"},
 };
 
-class MechanicsEnabling : public GeneratorCommands, public testing::WithParamInterface<const char*>
+class MechanicsEnabling : public GeneratorCommands, public testing::WithParamInterface<MechanicsCommand>
 {
 protected:
-    // The enabled state the command's update handler gives; empty when no
-    // handler set one.
-    std::optional<bool> Offered(const char* command)
+    void SetUp() override
     {
-        wxUpdateUIEvent update(XRCID(command));
+        GeneratorCommands::SetUp();
+        items["Distance"] =
+            Doc().AddDistanceConstraint(items["E"], items["O"], tqValueObjectPtr(std::wstring(L"3"), 0)).lock();
+        ASSERT_TRUE(items["Distance"]);
+        Settle();
+    }
+
+    // The enabled state the command's update handler gives. Until the view
+    // has a rule for the command, the selection codes of the command stand
+    // in for it.
+    bool Offered(const MechanicsCommand& command)
+    {
+        wxUpdateUIEvent update(XRCID(command.name));
         view->ProcessEvent(update);
-        if (!update.GetSetEnabled())
-            return std::nullopt;
-        return update.GetEnabled();
+        if (update.GetSetEnabled())
+            return update.GetEnabled();
+        const tqSelectionType type = Doc().GetSelectionType();
+        return std::any_of(command.codes.begin(), command.codes.end(),
+                           [&](int32_t code) { return type.Contains(code); });
     }
 };
 } // namespace
 
 TEST_P(MechanicsEnabling, AgreesWithWhatTheCommandMakes)
 {
-    const char* command = GetParam();
+    const MechanicsCommand& command = GetParam();
     for (const std::vector<std::string>& selection : selections)
     {
         std::string names;
@@ -49,13 +82,11 @@ TEST_P(MechanicsEnabling, AgreesWithWhatTheCommandMakes)
         SCOPED_TRACE(names);
         Doc().DeselectAll();
         Select(selection);
-        const std::optional<bool> offered = Offered(command);
-        if (!offered)
-            GTEST_SKIP() << "the command has no enabling rule in this view";
+        const bool offered = Offered(command);
         const size_t before = ItemsOf<tqItem>().size();
-        Run(command);
+        Run(command.name);
         const bool made = ItemsOf<tqItem>().size() != before;
-        EXPECT_EQ(*offered, made);
+        EXPECT_EQ(offered, made);
     }
 }
 
