@@ -140,7 +140,10 @@ TEST_F(FigureCommandsInFrame, CommandsAndTheNgonToolAreUndoneInTurn)
     }
     const tqResult result = measures[0]->GetResult();
     ASSERT_EQ(result.state, ResultComplete);
-    EXPECT_FALSE(result.value.GetExpression(0).IsEmpty());
+    // Two free points are apart by a free distance of the figure, which the
+    // result names.
+    const std::wstring exact = result.value.GetExpression(0).Print(15);
+    EXPECT_EQ(exact.substr(0, 1), L"d") << exact;
 
     Select({ab, bc, ca});
     Send("CREATE_CONGRUENCE_ANNOTATION");
