@@ -175,24 +175,66 @@ INSTANTIATE_TEST_SUITE_P(
         ParameterCase{"trace_of_a_point_and_a_text", "DRAW_ENVELOPE", {"Text", "A"}, wxID_OK, 0, "", nullptr}),
     CaseNameOf());
 
-TEST_F(CurveCommands, AParametricFunctionIsACurveInTAndItsEquationInOneStep)
+namespace
 {
+// A function typed into the dialog: its type entry, equations and bounds,
+// and the curve's type code and variable.
+struct FunctionCase
+{
+    const char* what;
+    const char* type;
+    const char* first;
+    const char* second;
+    const char* start;
+    const char* end;
+    int functionType;
+    const wchar_t* variable;
+};
+
+std::ostream& operator<<(std::ostream& out, const FunctionCase& c)
+{
+    return out << c.what;
+}
+
+class FunctionTypes : public CurveCommands, public testing::WithParamInterface<FunctionCase>
+{
+};
+} // namespace
+
+TEST_P(FunctionTypes, AreACurveInTheirVariableAndItsEquationInOneStep)
+{
+    const FunctionCase& c = GetParam();
     Install<tqDrawView::DrawCircleMode>();
-    EXPECT_EQ(RunAnswered<tqFunctionDialog>("DRAW_FUNCTION", Parametric), 1);
-    const auto curves = ItemsOf<tqParametricCurve>();
+    const auto fill = [&c](tqFunctionDialog& dialog) {
+        Choose(dialog, "EDIT_FUNCTION_TYPE", c.type);
+        dialog.OnTypeChanged(nullptr);
+        Type(dialog, "EDIT_FUNCTION_EQ1", c.first);
+        Type(dialog, "EDIT_FUNCTION_EQ2", c.second);
+        Type(dialog, "EDIT_FUNCTION_START", c.start);
+        Type(dialog, "EDIT_FUNCTION_END", c.end);
+    };
+    EXPECT_EQ(RunAnswered<tqFunctionDialog>("DRAW_FUNCTION", fill), 1);
+    const auto curves = ItemsOf<tqFunction>();
     ASSERT_EQ(curves.size(), 1u);
-    EXPECT_EQ(curves[0]->GetFunctionType(), 2);
+    EXPECT_EQ(curves[0]->GetFunctionType(), c.functionType);
     SymScalar parameter;
     ASSERT_TRUE(curves[0]->GetParameter(parameter));
-    EXPECT_EQ(parameter.AsString(15), L"T");
+    EXPECT_EQ(parameter.AsString(15), c.variable);
     EXPECT_EQ(ItemsOf<tqFunctionEquationConstraint>().size(), 1u);
     EXPECT_EQ(Steps(), std::vector<wxString>{"Add Function"});
     EXPECT_EQ(view->GetCurrentModeKind(), 0) << "the select tool follows";
     Doc().GetCommandProcessor()->Undo();
     Settle();
-    EXPECT_TRUE(ItemsOf<tqParametricCurve>().empty());
+    EXPECT_TRUE(ItemsOf<tqFunction>().empty());
     EXPECT_TRUE(ItemsOf<tqFunctionEquationConstraint>().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FunctionTypes,
+    testing::Values(FunctionCase{"cartesian", "Cartesian", "X^2", "", "", "", 0, L"X"},
+                    FunctionCase{"polar", "Polar", "1+cos(T)", "", "0", "3", 1, L"T"},
+                    FunctionCase{"parametric", "Parametric", "cos(T)", "sin(T)", "0", "3", 2, L"T"}),
+    CaseNameOf());
 
 TEST_F(CurveCommands, ACancelledFunctionMakesNothingAndStillGivesTheSelectTool)
 {
