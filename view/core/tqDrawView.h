@@ -136,6 +136,13 @@ public:
     class ResultantAccelerationGenerator;
     class VectorCoefficientMeasureGenerator;
     class VelocityAccelerationMeasureGenerator;
+    // The n-gon tool and the generators of new curves and n-gons.
+    class DrawNgonMode;
+    class NgonGenerator;
+    class FunctionGenerator;
+    class FunctionEquationConstraintGenerator;
+    class LocusGenerator;
+    class EnvelopeGenerator;
     using ModePtr = std::shared_ptr<Mode>;
 
     // The zoom and scale paths of the keyboard.
@@ -421,6 +428,11 @@ public:
     void OnConstructPolygon(wxCommandEvent& event);
     void OnConstructPerpendicular(wxCommandEvent& event);
     void OnConstructTangentToCurve(wxCommandEvent& event);
+    // The curve commands: a function from its dialog, a locus and a trace
+    // of the selection.
+    void OnDrawFunction(wxCommandEvent& event);
+    void OnDrawLocus(wxCommandEvent& event);
+    void OnDrawEnvelope(wxCommandEvent& event);
     // Create-annotation commands.
     void OnAnnotateAngle(wxCommandEvent& event);
     void OnAnnotateAngleCongruence(wxCommandEvent& event);

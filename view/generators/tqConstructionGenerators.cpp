@@ -1,7 +1,9 @@
 #include "view/generators/tqConstructionGenerators.h"
 
 #include "document/items/bzAngleQuadrant.h"
+#include "document/items/tqPolyLineCollection.h"
 #include "document/items/tqPolygon.h"
+#include "geometry/engine/EngineFacade.h"
 #include "view/generators/tqGeneratorSelection.h"
 
 #include <wx/translation.h>
@@ -10,6 +12,11 @@ using namespace GeneratorSelection;
 
 namespace
 {
+// The name category of the counts of n-gons and curve approximations.
+constexpr int32_t CountNames = 11;
+// How many sides a new n-gon has until the user types another count.
+constexpr int NewNgonSides = 5;
+
 // A point and a line or curve, the point second as the document takes it,
 // whichever was selected first.
 bool FetchPointAndPath(tqDoc& doc, std::initializer_list<int32_t> codes, tqItemWeakPtr& path, tqItemWeakPtr& point)
@@ -138,4 +145,17 @@ tqItemWeakPtr tqDrawView::PolygonGenerator::Generate(tqDoc& doc)
 wxString tqDrawView::PolygonGenerator::GetCommandName()
 {
     return _("Add Polygon");
+}
+
+tqItemWeakPtr tqDrawView::NgonGenerator::Generate(tqDoc& doc)
+{
+    ZRName name;
+    doc.GetEngine()->NextName(name, CountNames, true);
+    made = doc.AddNgon(centre, vertex, SymScalar(name, ZRReal(NewNgonSides)), {});
+    return made;
+}
+
+wxString tqDrawView::NgonGenerator::GetCommandName()
+{
+    return _("Add N-gon");
 }

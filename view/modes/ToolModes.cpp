@@ -28,6 +28,7 @@ void DrawingTools::InstallToolModes()
     InstallTool<tqDrawView::DrawPolyLineMode>(ModeKind::DrawPolygon);
     InstallTool<tqDrawView::DrawVectorMode>(ModeKind::DrawVector);
     InstallTool<tqDrawView::DrawCircleMode>(ModeKind::DrawCircle);
+    InstallTool<tqDrawView::DrawNgonMode>(ModeKind::DrawNgon);
     InstallConicTool(ModeKind::DrawEllipse, 0);
     InstallConicTool(ModeKind::DrawHyperbola, 1);
     InstallTool<tqDrawView::DrawParabolaMode>(ModeKind::DrawParabola);

@@ -13,6 +13,7 @@
 #include "geometry/solver/gsegment.h"
 #include "numeric/conic_constructions.h"
 #include "render/transform/tqZoom.h"
+#include "view/generators/tqConstructionGenerators.h"
 #include "view/modes/DrawingTools.h"
 
 #include <wx/translation.h>
@@ -122,6 +123,38 @@ bool tqDrawView::DrawCircleMode::Commit(wxMouseEvent& event)
             return centre && rim && centre != rim && !doc->AddCircle(centre, rim).expired();
         },
         [this] { return AddedPoints(); });
+}
+
+// The n-gon tool.
+
+tqDrawView::DrawNgonMode::DrawNgonMode(tqDrawView* view) : DrawCircleMode(view) {}
+
+wxString tqDrawView::DrawNgonMode::GetStatusText()
+{
+    return _("Drawing N-gons");
+}
+
+bool tqDrawView::DrawNgonMode::Commit(wxMouseEvent& event)
+{
+    tqZoom* zoom = view ? view->GetZoom() : nullptr;
+    tqDoc* doc = view ? view->GetDoc() : nullptr;
+    if (!zoom || !startPoint || Covers(*zoom, event.GetPosition(), startPoint) || !doc)
+        return false;
+    const wxPoint centrePixel = zoom->ModelToDevicePixel(pressPosition);
+    // The step is recorded for a new n-gon, or for points placed on the
+    // way, not merely because the generator ran.
+    RecordCommit(
+        *doc, _("Add N-gon"),
+        [&] {
+            const tqItemWeakPtr centre = AddPointAt(centrePixel);
+            const tqItemWeakPtr vertex = AddPointAt(event.GetPosition());
+            NgonGenerator generator(centre, vertex);
+            view->ApplyGenerator(generator);
+            return !generator.made.expired();
+        },
+        [this] { return AddedPoints(); });
+    startPoint = RefCountPtr();
+    return false;
 }
 
 // The ellipse and hyperbola tools.

@@ -25,11 +25,29 @@ public:
     // when none was made.
     virtual bool Commit(wxMouseEvent& event);
 
+protected:
+    // The model position of the press that fixed the centre.
+    s_point pressPosition{0, 0};
+    // The centre; empty while no object is under way.
+    RefCountPtr startPoint;
+
 private:
     bool dragged = false;
-    s_point pressPosition{0, 0};
     RefCountPtr previewCircle;
-    RefCountPtr startPoint;
+};
+
+// The n-gon tool: drawn as a circle, centre then vertex, and previewed as
+// the circle through the pointer; the regular n-gon comes from its
+// generator.
+class tqDrawView::DrawNgonMode : public tqDrawView::DrawCircleMode
+{
+public:
+    explicit DrawNgonMode(tqDrawView* view);
+
+    wxString GetStatusText() override;
+    int GetKind() override { return ModeKind::DrawNgon; }
+    // Ends the n-gon under way whatever was made, so it always answers false.
+    bool Commit(wxMouseEvent& event) override;
 };
 
 // The ellipse and hyperbola tools: the two foci, then a point on the curve.

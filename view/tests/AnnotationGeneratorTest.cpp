@@ -14,6 +14,7 @@
 #include "document/items/tqMultiConstraint.h"
 #include "document/items/tqRelationItems.h"
 #include "document/operations/tqFreshValues.h"
+#include "view/core/ModeKinds.h"
 #include "view/generators/tqAnnotationGenerators.h"
 #include "view/tests/GeneratorFixture.h"
 
@@ -148,6 +149,7 @@ struct NameCase
     const char* what;
     const char* command;
     int32_t kind;
+    const char* line;
 };
 
 class AnnotationNames : public AnnotationCommands, public testing::WithParamInterface<NameCase>
@@ -156,19 +158,23 @@ class AnnotationNames : public AnnotationCommands, public testing::WithParamInte
 
 TEST_P(AnnotationNames, ComeFromTheKindsGenerator)
 {
-    Select({"BC"});
+    Select({GetParam().line});
     const std::wstring expected = FreshName(GetParam().kind);
     const std::vector<tqItemPtr> added = Added([&] { Run(GetParam().command); });
     ASSERT_EQ(added.size(), 1u);
+    EXPECT_EQ(view->GetCurrentModeKind(), ModeKind::EditAnnotation) << "the new name is open for typing";
     view->EndInPlaceEditing();
     // The names are laid out with subscripts; their stems agree.
     ASSERT_FALSE(expected.empty());
     EXPECT_EQ(FormulaText(added[0]).substr(0, 1), expected.substr(0, 1));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, AnnotationNames,
-                         testing::Values(NameCase{"slope", "CREATE_SLOPE_ANNOTATION", FreshValues::SlopeNames},
-                                         NameCase{"direction", "CREATE_DIRECTION_ANNOTATION",
-                                                  FreshValues::AngleNames}),
-                         CaseNameOf());
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AnnotationNames,
+    testing::Values(NameCase{"slope", "CREATE_SLOPE_ANNOTATION", FreshValues::SlopeNames, "BC"},
+                    NameCase{"direction", "CREATE_DIRECTION_ANNOTATION", FreshValues::AngleNames, "BC"},
+                    NameCase{"slope_of_a_level_side", "CREATE_SLOPE_ANNOTATION", FreshValues::SlopeNames, "AB"},
+                    NameCase{"direction_of_a_level_side", "CREATE_DIRECTION_ANNOTATION", FreshValues::AngleNames,
+                             "AB"}),
+    CaseNameOf());
 } // namespace

@@ -17,21 +17,7 @@ TEST_P(ConstructionSelections, MakeTheConstructionOrNothing)
     const SelectionCase& current = GetParam();
     Select(current.selection);
     const std::vector<tqItemPtr> added = Added([&] { Run(current.command); });
-    if (std::string(current.label).empty())
-    {
-        EXPECT_TRUE(added.empty());
-        EXPECT_TRUE(Steps().empty());
-        EXPECT_EQ(Doc().GetSelectionCount(), static_cast<int32_t>(current.selection.size()));
-        return;
-    }
-    ASSERT_FALSE(added.empty());
-    EXPECT_TRUE(std::any_of(added.begin(), added.end(), current.isExpected));
-    EXPECT_EQ(Steps(), std::vector<wxString>{current.label});
-    Doc().GetCommandProcessor()->Undo();
-    Settle();
-    const std::vector<tqItemPtr> after = ItemsOf<tqItem>();
-    for (const tqItemPtr& item : added)
-        EXPECT_EQ(std::find(after.begin(), after.end(), item), after.end());
+    ExpectMadeOrNothing(added, current.selection.size(), current.label, current.isExpected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -61,6 +61,29 @@ protected:
         Doc().SelectionChanged();
     }
 
+    // What a command added of the selection: with an empty label nothing,
+    // no step and the selection kept; else an item of the expected kind in
+    // one step under the label, which Undo takes away again.
+    void ExpectMadeOrNothing(const std::vector<tqItemPtr>& added, size_t selected, const char* label,
+                             const std::function<bool(const tqItemPtr&)>& isExpected)
+    {
+        if (std::string(label).empty())
+        {
+            EXPECT_TRUE(added.empty());
+            EXPECT_TRUE(Steps().empty());
+            EXPECT_EQ(Doc().GetSelectionCount(), static_cast<int32_t>(selected));
+            return;
+        }
+        ASSERT_FALSE(added.empty());
+        EXPECT_TRUE(std::any_of(added.begin(), added.end(), isExpected));
+        EXPECT_EQ(Steps(), std::vector<wxString>{label});
+        Doc().GetCommandProcessor()->Undo();
+        Settle();
+        const std::vector<tqItemPtr> after = ItemsOf<tqItem>();
+        for (const tqItemPtr& item : added)
+            EXPECT_EQ(std::find(after.begin(), after.end(), item), after.end());
+    }
+
     std::map<std::string, tqItemPtr> items;
 };
 
