@@ -31,6 +31,16 @@ protected:
         stepsBefore = Doc().GetCommandProcessor()->GetCommands().GetCount();
     }
 
+    // A drag whose first motion is a pixel or two, as a hand's is.
+    void DragFinely(const wxPoint& from, const wxPoint& to)
+    {
+        Press(from);
+        MoveTo(from + wxPoint(to.x > from.x ? 1 : 0, to.y < from.y ? -2 : 2));
+        for (int step = 1; step <= 4; ++step)
+            MoveTo(from + wxPoint((to.x - from.x) * step / 4, (to.y - from.y) * step / 4));
+        Release();
+    }
+
     tqDrawView::SelectMode& Select() { return dynamic_cast<tqDrawView::SelectMode&>(*view->GetCurrentMode()); }
     // How far the pixel's model point lies from the line, in pixels.
     double PixelsOff(const wxPoint& pixel)
@@ -75,7 +85,7 @@ TEST_P(LineHandlePress, TheFirstDragMotionChoosesWhatThePressDoes)
     const auto handle = Select().GetLineHandle();
     ASSERT_TRUE(handle);
     Press(press.press);
-    MoveTo(press.press + wxPoint(0, -20));
+    MoveTo(press.press + wxPoint(0, -2));
     EXPECT_EQ(handle->GetState(), press.state);
     Release();
 }
@@ -89,9 +99,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LineHandleTest, DraggingTheHandleMovesTheLineParallelAsOneStep)
 {
-    Drag(wxPoint(300, 240), wxPoint(330, 200));
-    EXPECT_LT(PixelsOff(wxPoint(100, 200)), 1.5);
-    EXPECT_LT(PixelsOff(wxPoint(500, 200)), 1.5);
+    DragFinely(wxPoint(300, 240), wxPoint(330, 200));
+    // The motion up to the first idle step only starts the drag.
+    EXPECT_LT(PixelsOff(wxPoint(100, 200)), 3);
+    EXPECT_NEAR(PixelsOff(wxPoint(100, 200)), PixelsOff(wxPoint(500, 200)), 1e-6) << "parallel";
     EXPECT_EQ(Steps(), std::vector<wxString>{"Drag Selection"});
     Doc().GetCommandProcessor()->Undo();
     line = ItemsOf<tqLineInfinite>().front();
@@ -102,7 +113,7 @@ TEST_F(LineHandleTest, DraggingTheHandleMovesTheLineParallelAsOneStep)
 TEST_F(LineHandleTest, DraggingNearTheLineTurnsItAboutTheHandleWithTheCueShown)
 {
     Press(wxPoint(310, 240));
-    for (const wxPoint& at : {wxPoint(310, 230), wxPoint(310, 215), wxPoint(310, 200)})
+    for (const wxPoint& at : {wxPoint(310, 238), wxPoint(310, 230), wxPoint(310, 215), wxPoint(310, 200)})
         MoveTo(at);
     const auto& handle = Select().GetLineHandle();
     ASSERT_TRUE(handle);
@@ -128,7 +139,7 @@ TEST_F(LineHandleTest, APressOnTheHandleKeepsTheSelectionAndRecordsNothing)
 
 TEST_F(LineHandleTest, APressFarFromTheLineBecomesAMarqueeAndRecordsNothing)
 {
-    Drag(wxPoint(200, 300), wxPoint(260, 360));
+    DragFinely(wxPoint(200, 300), wxPoint(260, 360));
     EXPECT_LT(PixelsOff(wxPoint(100, 240)), 1e-6);
     EXPECT_TRUE(Steps().empty());
 }
