@@ -29,6 +29,7 @@ protected:
         circle = Doc().AddCircle(PointAt(wxPoint(320, 240)), rim).lock();
         view->PaintNow();
         Settle();
+        stepsBefore = Doc().GetCommandProcessor()->GetCommands().GetCount();
     }
 
     // The circle's pixel at the angle, counter-clockwise on the screen.
@@ -122,6 +123,7 @@ TEST_F(TraceToolTest, ReturningToTheStartMakesTheWholeCircle)
 TEST_F(TraceToolTest, MovingNearASecondCurveThroughTheStartTracesThatOne)
 {
     const tqItemPtr small = Doc().AddCircle(PointAt(wxPoint(470, 240)), rim).lock();
+    stepsBefore = Doc().GetCommandProcessor()->GetCommands().GetCount();
     view->PaintNow();
     Settle();
     auto* tool = Install<tqDrawView::DrawArcMode>();
@@ -182,6 +184,7 @@ protected:
         graph = Doc().AddFunction(x, ScalarIn(Parsed(L"X/2")), x, 0, ZRReal(-3), ZRReal(3)).lock();
         view->PaintNow();
         Settle();
+        stepsBefore = Doc().GetCommandProcessor()->GetCommands().GetCount();
     }
     wxPoint OnGraph(double x) { return Zoom().ModelToDevicePixel(s_point(x, x / 2)); }
 
@@ -229,6 +232,9 @@ TEST_P(TraceToolGraph, TheTracedPartCoversTheIntervalInIncreasingOrder)
             EXPECT_TRUE(std::any_of(points.begin(), points.end(), [&](const std::shared_ptr<tqPoint>& point) {
                 return Distance(PositionOf(point), s_point(end, end / 2)) < tolerance;
             })) << end;
+        // The count's editor holds the step open until it closes.
+        view->EndInPlaceEditing();
+        Settle();
         ASSERT_FALSE(Steps().empty());
         EXPECT_EQ(Steps().front(), "Add Curve Approximation");
     }
