@@ -143,6 +143,22 @@ public:
     class FunctionEquationConstraintGenerator;
     class LocusGenerator;
     class EnvelopeGenerator;
+    // The transformation tools and their generators.
+    class TransformMode;
+    class ReflectionMode;
+    class RotationMode;
+    class DilationMode;
+    class TranslationMode;
+    class ReflectionGenerator;
+    class RotationGenerator;
+    class DilationGenerator;
+    class TranslationGenerator;
+    // The tracing tools and their generators.
+    class TraceCurveMode;
+    class DrawArcMode;
+    class DrawCurveApproximationMode;
+    class ArcGenerator;
+    class CurveApproximationGenerator;
     using ModePtr = std::shared_ptr<Mode>;
 
     // The zoom and scale paths of the keyboard.
@@ -425,6 +441,12 @@ public:
     void OnConstructMidpoint(wxCommandEvent& event);
     void OnConstructParallel(wxCommandEvent& event);
     void OnConstructPerpendicularBisector(wxCommandEvent& event);
+    // The transformation commands: each installs its tool over the current
+    // one, with the selection as the items to transform.
+    void OnConstructReflection(wxCommandEvent& event);
+    void OnConstructRotation(wxCommandEvent& event);
+    void OnConstructDilation(wxCommandEvent& event);
+    void OnConstructTranslation(wxCommandEvent& event);
     void OnConstructPolygon(wxCommandEvent& event);
     void OnConstructPerpendicular(wxCommandEvent& event);
     void OnConstructTangentToCurve(wxCommandEvent& event);

@@ -2,6 +2,7 @@
 #include "view/modes/DrawingTools.h"
 #include "view/modes/tqCircleConicModes.h"
 #include "view/modes/tqPointLineModes.h"
+#include "view/modes/tqTraceModes.h"
 
 #include <memory>
 
@@ -32,4 +33,6 @@ void DrawingTools::InstallToolModes()
     InstallConicTool(ModeKind::DrawEllipse, 0);
     InstallConicTool(ModeKind::DrawHyperbola, 1);
     InstallTool<tqDrawView::DrawParabolaMode>(ModeKind::DrawParabola);
+    InstallTool<tqDrawView::DrawArcMode>(ModeKind::DrawArc);
+    InstallTool<tqDrawView::DrawCurveApproximationMode>(ModeKind::DrawCurveApproximation);
 }

@@ -43,11 +43,15 @@ public:
     // the incidence signs to the selected items.
     void DrawPreviewPoint(bzDC* dc, const RefCountPtr& point, int flags);
     std::weak_ptr<tqPoint> GetLastPoint() const { return lastPoint; }
+    // How many points AddPointAt has added to the document (not reused), so
+    // that a commit, or a tool that embeds this one, knows whether it
+    // changed the document.
+    int AddedPoints() const { return addedPoints; }
+    // Puts the preview point where a tool that embeds this one wants the
+    // next press to start.
+    void SetPreviewPoint(RefCountPtr point) { previewPoint = std::move(point); }
 
 protected:
-    // How many points AddPointAt has added to the document (not reused), so
-    // that a commit knows whether it changed the document.
-    int AddedPoints() const { return addedPoints; }
     // Undo while an object is under way drops it instead of undoing the
     // document.
     void CancelOrPassUndo(wxCommandEvent& event, bool underWay);
@@ -124,6 +128,7 @@ public:
     int GetKind() override { return ModeKind::DrawVector; }
     void OnLeftDown(wxMouseEvent& event) override;
     void OnLeftUp(wxMouseEvent& event) override;
+    tqItemWeakPtr GetLastVector() const { return lastVector; }
 
 protected:
     bool CommitVector(wxMouseEvent& event);
@@ -177,6 +182,7 @@ public:
         AwaitingSecondClick = 3
     };
     int GetState() const { return state; }
+    tqItemWeakPtr GetLastLine() const { return lastLine; }
 
 protected:
     // Makes the line through the anchor and the position; false when none was made.

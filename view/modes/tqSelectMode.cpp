@@ -13,6 +13,7 @@
 #include "document/items/quantities/tqDistance.h"
 #include "document/items/quantities/tqVectorCoefficient.h"
 #include "document/items/tqLine.h"
+#include "document/items/tqLineInfinite.h"
 #include "document/items/tqLineSegment.h"
 #include "document/items/tqPolyLineCollection.h"
 #include "document/properties/tqDisplayProperties.h"
@@ -27,6 +28,7 @@
 #include "view/core/ModeFactory.h"
 #include "view/core/tqCanvas.h"
 #include "view/modes/tqDragModes.h"
+#include "view/modes/tqSelectHandles.h"
 
 #include <wx/dc.h>
 #include <wx/intl.h>
@@ -128,7 +130,9 @@ void tqDrawView::SelectMode::CloseKeyStep()
 void tqDrawView::SelectMode::OnIdle(wxIdleEvent&)
 {
     // The handles of lines and function graphs follow the pointer at idle
-    // time; until a single line or graph gets one there is nothing to do.
+    // time.
+    if (lineHandle)
+        lineHandle->OnIdle(view);
 }
 
 void tqDrawView::SelectMode::OnMouse(wxMouseEvent& event)
@@ -138,6 +142,19 @@ void tqDrawView::SelectMode::OnMouse(wxMouseEvent& event)
         return;
     const wxPoint position = event.GetPosition();
     lastPointer = position;
+    if (lineHandle && lineHandle->OnMouse(view, event))
+    {
+        // The handle's drag is no click, marquee or drag of the selection.
+        lineDragging = event.Dragging();
+        if (lineDragging)
+        {
+            clickPending = marqueeActive = false;
+            pressedTarget.reset();
+        }
+        view->OnUpdate(nullptr, nullptr);
+        return;
+    }
+    lineDragging = false;
 
     if (event.Dragging() && event.LeftIsDown() && buttonPressed)
     {
@@ -319,7 +336,7 @@ void tqDrawView::SelectMode::RecordPickPoint(const std::shared_ptr<tqItemTarget>
         item->SetSelectionPoint(zoom->DevicePixelToModel(pixel));
 }
 
-void tqDrawView::SelectMode::OnSelectionChanged(tqDoc* doc, const wxPoint*, bool)
+void tqDrawView::SelectMode::OnSelectionChanged(tqDoc* doc, const wxPoint* point, bool)
 {
     if (!doc)
         return;
@@ -332,6 +349,8 @@ void tqDrawView::SelectMode::OnSelectionChanged(tqDoc* doc, const wxPoint*, bool
     tqItemWeakPtr single;
     if (doc->TryGetSingleSelection(single))
     {
+        if (const auto line = std::dynamic_pointer_cast<tqLineInfinite>(single.lock()); line && point)
+            lineHandle = std::make_shared<LineInfinite>(view, line, *point);
         SecondarySelectionParentFinder finder(doc, single);
         doc->VisitItems(finder, tqDoc::PriorityOrder);
         doc->HighlightItems(finder.GetParents(), ParentHighlightLevel);
@@ -417,6 +436,8 @@ wxString tqDrawView::SelectMode::GetStatusText()
 void tqDrawView::SelectMode::DrawOverlay(bzDC& dc, tqZoom* zoom)
 {
     DrawSystemVariables(dc, zoom);
+    if (lineHandle)
+        lineHandle->Draw(view, dc);
     wxDC* target = dc.GetDC();
     if (!marqueeActive || !buttonPressed || !target)
         return;

@@ -74,6 +74,8 @@ public:
     bool IsMarqueeActive() const { return marqueeActive; }
     const tqSystemVariableHandler& GetSystemVariableHandler() const { return systemVariableHandler; }
     bool IsHighlightTimerRunning() const { return parentHighlightTimer.IsRunning(); }
+    // The handle of the single selected infinite line; null without one.
+    const std::shared_ptr<LineInfinite>& GetLineHandle() const { return lineHandle; }
 
 private:
     // The normalised, inclusive rectangle of the marquee.
