@@ -31,7 +31,8 @@ protected:
         if (loaded)
             return;
         wxXmlResource::Get()->InitAllHandlers();
-        for (const char* file : {"/tq_edit_plot_dialog.xrc", "/tq_plot_edit_toolbar.xrc"})
+        for (const char* file : {"/tq_edit_plot_dialog.xrc", "/tq_plot_edit_toolbar.xrc", "/tq_edit_table_dialog.xrc",
+                                 "/tq_table_edit_toolbar.xrc"})
             ASSERT_TRUE(wxXmlResource::Get()->Load(wxString(QUORRIN_PLOTS_RESOURCES) + file)) << file;
         loaded = true;
     }
