@@ -169,12 +169,16 @@ void tqPlotEditDialog::OnTraceText(wxCommandEvent& event)
 
 void tqPlotEditDialog::OnPlotMouse(wxMouseEvent& event)
 {
-    if (event.GetEventObject() == plotWindow && event.GetEventType() == wxEVT_RIGHT_DOWN)
+    // The plot window's events are handed on to this window after its mode
+    // saw them and must stay handled: skipped, they would reach the plot
+    // canvas's own menu.
+    if (event.GetEventObject() != plotWindow)
     {
-        ShowPopup(event.GetPosition());
+        event.Skip();
         return;
     }
-    event.Skip();
+    if (event.GetEventType() == wxEVT_RIGHT_DOWN)
+        ShowPopup(event.GetPosition());
 }
 
 void tqPlotEditDialog::OnProperties(wxCommandEvent&)
