@@ -47,7 +47,7 @@ tqTableEditDialog::tqTableEditDialog(tqDoc* document, wxWindow* parent, const st
         sizer->Add(toolbar, 0, 0, 0);
     }
     table = new tqTable(data, this, wxID_ANY, wxDefaultPosition, wxSize(1, 1));
-    sizer->Add(table, 1, wxEXPAND | wxALIGN_CENTER_HORIZONTAL, 0);
+    sizer->Add(table, 1, wxEXPAND, 0);
     sizer->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 4);
     SetSizer(sizer);
     Layout();
@@ -162,9 +162,8 @@ void tqTableEditDialog::OnProperties(wxCommandEvent&)
 
 void tqTableEditDialog::OnCellRightClick(wxGridEvent& event)
 {
-    // The event's position is in the cells' window; the menu opens at the
-    // click.
-    const wxPoint screen = table->GetGridWindow()->ClientToScreen(event.GetPosition());
+    // The event's position is the grid's; the menu opens at the click.
+    const wxPoint screen = table->ClientToScreen(event.GetPosition());
     popupMenu.UpdateUI(this);
     ShowPopup(ScreenToClient(screen));
 }

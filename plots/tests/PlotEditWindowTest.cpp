@@ -44,9 +44,7 @@ protected:
 
 void Command(wxWindow& window, const char* id)
 {
-    wxCommandEvent command(wxEVT_MENU, XRCID(id));
-    command.SetEventObject(&window);
-    window.GetEventHandler()->ProcessEvent(command);
+    SendCommand(window, XRCID(id));
 }
 
 bool ToolOn(tqPlotEditDialog& window, const char* id)
@@ -70,29 +68,6 @@ void Drag(tqPlot& plot, wxPoint from, wxPoint to)
     Settle();
 }
 
-// Answers the next modal dialog of the kind that opens while another is
-// modal already: the step runs on it, then its button is pressed. The
-// dialog is looked for in that many rounds of pending calls.
-template <class Dialog>
-void AnswerNext(std::function<void(Dialog&)> step, int button, std::shared_ptr<int> answered, int rounds = 100)
-{
-    wxTheApp->CallAfter(
-        [=]
-        {
-            for (wxWindow* window : wxTopLevelWindows)
-                if (auto* dialog = dynamic_cast<Dialog*>(window); dialog && dialog->IsModal())
-                {
-                    ++*answered;
-                    step(*dialog);
-                    wxCommandEvent click(wxEVT_BUTTON, button);
-                    click.SetEventObject(dialog->FindWindow(button));
-                    dialog->FindWindow(button)->GetEventHandler()->ProcessEvent(click);
-                    return;
-                }
-            if (rounds > 1)
-                AnswerNext<Dialog>(step, button, answered, rounds - 1);
-        });
-}
 
 wxPropertyGrid& GridOf(wxWindow& dialog)
 {

@@ -8,6 +8,7 @@
 #include "document/items/tqTableBox.h"
 #include "document/undo/tqDocUndo.h"
 #include "plots/PlotsLibrary.h"
+#include "plots/edit/tqTableDialog.h"
 #include "plots/edit/tqTableEditDialog.h"
 #include "plots/edit/tqTablePropertiesDialog.h"
 #include "plots/table/tqTable.h"
@@ -33,35 +34,7 @@ protected:
     void ShowPopup(const wxPoint& position) override { popups.push_back(position); }
 };
 
-void Command(wxWindow& window, int id)
-{
-    wxCommandEvent command(wxEVT_MENU, id);
-    command.SetEventObject(&window);
-    window.GetEventHandler()->ProcessEvent(command);
-}
 
-// Answers the next modal dialog of the kind that opens while another is
-// modal already, in that many rounds of pending calls.
-template <class Dialog>
-void AnswerNext(std::function<void(Dialog&)> step, int button, std::shared_ptr<int> answered, int rounds = 100)
-{
-    wxTheApp->CallAfter(
-        [=]
-        {
-            for (wxWindow* window : wxTopLevelWindows)
-                if (auto* dialog = dynamic_cast<Dialog*>(window); dialog && dialog->IsModal())
-                {
-                    ++*answered;
-                    step(*dialog);
-                    wxCommandEvent click(wxEVT_BUTTON, button);
-                    click.SetEventObject(dialog->FindWindow(button));
-                    dialog->FindWindow(button)->GetEventHandler()->ProcessEvent(click);
-                    return;
-                }
-            if (rounds > 1)
-                AnswerNext<Dialog>(step, button, answered, rounds - 1);
-        });
-}
 
 class TableEditWindow : public PlotEditFixture
 {
@@ -167,12 +140,12 @@ TEST_F(TableEditWindow, CancelAfterResizingEditingRowsAndPropertiesLeavesTheBox)
                                     grid->ChangePropertyValue("title", wxString("Changed"));
                                 },
                                 wxID_OK, answered);
-                            Command(window, XRCID("TE_PROPERTIES"));
-                            AnswerNext<wxDialog>(
-                                [](wxDialog& rows)
+                            SendCommand(window, XRCID("TE_PROPERTIES"));
+                            AnswerNext<tqTableDialog>(
+                                [](tqTableDialog& rows)
                                 { Find<wxListBox>(rows, "TABLE_EXPRESSIONS")->SetStringSelection("z"); },
                                 wxID_OK, answered);
-                            Command(window, XRCID("TE_EDIT_ROWS"));
+                            SendCommand(window, XRCID("TE_EDIT_ROWS"));
                             EXPECT_EQ(window.GetTitle(), "Changed");
                         }},
                        wxID_CANCEL);
@@ -191,14 +164,14 @@ TEST_F(TableEditWindow, EditingTheRowsRetitlesTheWindow)
 {
     const auto window = Opened();
     const auto answered = std::make_shared<int>(0);
-    AnswerNext<wxDialog>(
-        [](wxDialog& rows)
+    AnswerNext<tqTableDialog>(
+        [](tqTableDialog& rows)
         {
             Find<wxListBox>(rows, "TABLE_EXPRESSIONS")->SetStringSelection("y");
             Find<wxListBox>(rows, "TABLE_EXPRESSIONS")->SetStringSelection("z");
         },
         wxID_OK, answered);
-    Command(*window, XRCID("TE_EDIT_ROWS"));
+    SendCommand(*window, XRCID("TE_EDIT_ROWS"));
     EXPECT_EQ(*answered, 1);
     EXPECT_EQ(window->GetTitle(), "Table of y, z vs x");
     EXPECT_EQ(window->GetTable()->GetNumberCols(), 3);
@@ -240,7 +213,7 @@ TEST_P(TableEditWindowCommands, OnlyThePropertiesCommandOpensThePropertiesDialog
     const auto answered = std::make_shared<int>(0);
     // The command runs a dialog's loop before it returns: one round finds it.
     AnswerNext<tqTablePropertiesDialog>([](tqTablePropertiesDialog&) {}, wxID_CANCEL, answered, 1);
-    Command(*window, XRCID(GetParam().id));
+    SendCommand(*window, XRCID(GetParam().id));
     Settle();
     EXPECT_EQ(*answered, GetParam().opensProperties ? 1 : 0);
 }
