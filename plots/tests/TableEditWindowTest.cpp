@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "dialogs/properties/tqBoxPropertiesEditor.h"
 #include "dialogs/tests/FieldDriver.h"
 #include "document/items/tqTableBox.h"
 #include "document/undo/tqDocUndo.h"
@@ -195,6 +196,34 @@ TEST_F(TableEditWindow, ARightClickInACellShowsThePopupWhoseCopyWaitsForASelecti
     pointer.Click(inCells, wxMOUSE_BTN_RIGHT);
     EXPECT_TRUE(menu.IsEnabled(XRCID("TE_COPY")));
     EXPECT_TRUE(menu.IsEnabled(XRCID("TE_COPY_HTML")));
+}
+
+// The properties command's step on a table box: the table's properties
+// dialog on a copy of the record, which the box takes after OK.
+TEST_F(TableEditWindow, ThePropertiesStepGivesATableBoxItsNewTitle)
+{
+    const auto before = box->GetTableData();
+    tqBoxPropertiesEditor* editor = tqBoxPropertiesEditor::Installed();
+    ASSERT_NE(editor, nullptr);
+    wxString title;
+    ModalDriver driver({[&](wxDialog& shown)
+                        {
+                            title = shown.GetTitle();
+                            auto* grid = dynamic_cast<wxPropertyGrid*>(
+                                wxWindow::FindWindowByName("wxPropertyGrid", &shown));
+                            ASSERT_NE(grid, nullptr);
+                            grid->ChangePropertyValue("title", wxString("Squares"));
+                        }});
+    driver.Arm();
+    {
+        tqDocUndo step(document.Get(), "Set Properties");
+        step.unchanged = !editor->Edit(document.Get(), nullptr, box);
+    }
+    EXPECT_EQ(title, "Properties of Table of y vs x");
+    EXPECT_EQ(box->GetTableData()->GetTitle(), "Squares");
+    EXPECT_EQ(box->GetDisplayProperties().GetTableProperties(box->GetCategory()).title, "Squares");
+    EXPECT_TRUE(before->GetTitle().empty());
+    EXPECT_EQ(Entries(), (std::vector<wxString>{"Add Table", "Set Properties"}));
 }
 
 struct TableCommandCase
