@@ -14,7 +14,9 @@ void InitializeDialogsLibrary()
     InitLineThicknessLabels();
     InitLineStyleLabels();
     InitSpringDamperActuatorLabels();
-    tqImageDialogs::Install(std::make_shared<tqDialogsImageDialogs>());
+    // A library above may have installed its own, which offers these too.
+    if (!tqImageDialogs::Installed())
+        tqImageDialogs::Install(std::make_shared<tqDialogsImageDialogs>());
 }
 
 void FreeDialogsLibrary()

@@ -1,7 +1,8 @@
 #include "plots/PlotsLibrary.h"
 
 #include "plots/PlotsWindowFactory.h"
-#include "plots/edit/tqPlotBoxPropertiesEditor.h"
+#include "plots/edit/tqPlotsBoxPropertiesEditor.h"
+#include "plots/edit/tqPlotsImageDialogs.h"
 #include "render/RenderLibrary.h"
 
 #include <mutex>
@@ -14,6 +15,7 @@ void InitializePlotsLibrary()
                    {
                        InitializeRenderLibrary();
                        tqVisualOutputWindowFactory::Install(std::make_shared<tqPlotsWindowFactory>());
-                       tqBoxPropertiesEditor::Install(std::make_shared<tqPlotBoxPropertiesEditor>());
+                       tqBoxPropertiesEditor::Install(std::make_shared<tqPlotsBoxPropertiesEditor>());
+                       tqImageDialogs::Install(std::make_shared<tqPlotsImageDialogs>());
                    });
 }

@@ -1,11 +1,8 @@
 #pragma once
 
+#include "plots/edit/tqOutputsDialog.h"
+
 #include <memory>
-#include <wx/button.h>
-#include <wx/choice.h>
-#include <wx/dialog.h>
-#include <wx/listbox.h>
-#include <wx/textctrl.h>
 
 class tqDoc;
 class tqPlotData;
@@ -13,7 +10,7 @@ class tqPlotData;
 // Where the user chooses what a plot shows: the variable it is drawn
 // against, the measurements and named expressions drawn, and the run of the
 // variable. A new plot may pick any variable; an existing one keeps its own.
-class tqPlotDialog : public wxDialog
+class tqPlotDialog : public tqOutputsDialog
 {
 public:
     tqPlotDialog(tqDoc* document, wxWindow* parent, const wxString& title);
@@ -35,18 +32,7 @@ public:
     bool ApplyToPlotData(const std::shared_ptr<tqPlotData>& data);
 
 private:
-    // The number with the digits of the document's variable of the name.
-    wxString BoundText(const wxString& variable, double value) const;
     void ShowError(const wxString& message);
-    void RejectStart(const wxString& message);
-
-    wxChoice* variables = nullptr;
-    wxListBox* expressions = nullptr;
-    wxButton* okButton = nullptr;
-    wxTextCtrl* startText = nullptr;
-    wxTextCtrl* endText = nullptr;
-    wxString title;
-    tqDoc* document;
 
     wxDECLARE_EVENT_TABLE();
 };

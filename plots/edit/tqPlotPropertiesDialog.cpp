@@ -3,38 +3,12 @@
 #include "dialogs/properties/tqFontDataProperty.h"
 #include "dialogs/properties/tqStyleEnumProperties.h"
 #include "document/items/tqVisualOutputData.h"
+#include "plots/edit/PropertyGridParts.h"
 
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
 #include <wx/propgrid/advprops.h>
 #include <wx/propgrid/props.h>
-#include <wx/sizer.h>
-
-namespace
-{
-// A plot without a chosen font has an invalid one, which the font editor
-// cannot show: it edits the toolkit's normal font in its place.
-wxFont EditedFont(const wxFont& font)
-{
-    return font.IsOk() ? font : *wxNORMAL_FONT;
-}
-
-// The editor's font, unless it is the stand-in for no font left unchanged.
-wxFont ChosenFont(const wxFontData& data, const wxFont& original)
-{
-    const wxFont chosen = data.GetChosenFont();
-    return !original.IsOk() && chosen == *wxNORMAL_FONT ? original : chosen;
-}
-
-wxFontData FontData(const wxFont& font, const wxColour& colour)
-{
-    wxFontData data;
-    data.SetInitialFont(EditedFont(font));
-    data.SetChosenFont(EditedFont(font));
-    data.SetColour(colour);
-    return data;
-}
-} // namespace
 
 wxString PlotPropertiesTitle(const tqPlotData& data)
 {
@@ -51,16 +25,9 @@ tqPlotPropertiesDialog::tqPlotPropertiesDialog(wxWindow* parent, const std::shar
     : wxDialog(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE, "dialogBox"),
       plotData(data)
 {
-    grid.Create(this, wxID_ANY, wxDefaultPosition, wxSize(400, 200), 0, "wxPropertyGrid");
-    grid.SetMinSize(wxSize(400, 200));
-    wxSizeEvent sized(wxSize(400, 200), grid.GetId());
-    grid.GetEventHandler()->ProcessEvent(sized);
-
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(&grid, 1, wxALIGN_CENTER | wxALL, 5);
-    sizer->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxALIGN_CENTER | wxALL, 5);
+    CreatePropertyGrid(*this, grid);
     BuildGrid();
-    SetSizerAndFit(sizer);
+    LayOutPropertyGrid(*this, grid);
 }
 
 void tqPlotPropertiesDialog::BuildGrid()
@@ -73,14 +40,14 @@ void tqPlotPropertiesDialog::BuildGrid()
     grid.Append(new wxPropertyCategory(_("Graph Title")));
     grid.Append(new wxStringProperty(_("Title"), "GraphTitle", properties.title));
     grid.Append(new tqFontDataProperty(_("Title Font"), "GraphTitleFont",
-                                       FontData(properties.titleFont, properties.titleColour)));
+                                       FontRowData(properties.titleFont, properties.titleColour)));
 
     grid.Append(new wxPropertyCategory(_("Axes")));
     grid.Append(new wxColourProperty(_("Line Color"), "AxesColor", properties.axesColour));
     grid.Append(new tqLineStyleProperty(_("Line Style"), "AxesStyle", properties.axesLineStyle));
     grid.Append(new tqLineThicknessProperty(_("Line Thickness"), "AxesThickness", properties.axesLineWidth));
     grid.Append(new tqFontDataProperty(_("Font"), "AxesFont",
-                                       FontData(properties.axesFont, properties.axesFontColour)));
+                                       FontRowData(properties.axesFont, properties.axesFontColour)));
 
     const int curves = static_cast<int>(plotData->GetResults().size());
     for (int curve = 0; curve < curves; ++curve)

@@ -339,6 +339,13 @@ void tqPlot::RebuildLayers()
         if (pageBoxPixels.width > 0)
             plotData->SetViewRect(unionBox, pageBoxPixels.width, pageBoxPixels.height);
     }
+    ShowRecordView();
+}
+
+void tqPlot::ShowRecordView()
+{
+    if (!plotData)
+        return;
     posX = plotData->GetXPan();
     posY = plotData->GetYPan();
     RefreshView();

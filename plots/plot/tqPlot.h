@@ -106,6 +106,9 @@ public:
     // the record's view (fitted to the curves first when the record has no
     // view rectangle yet).
     void RebuildLayers();
+    // Takes the record's centre and scales as the view (a y scale of 0
+    // keeps the window's).
+    void ShowRecordView();
     // Drops the outputs whose expression lacks the plot's variable; true
     // when none is left. The layers stay as they are.
     bool RemoveExpressionsWithoutVariable();

@@ -12,6 +12,8 @@
 #include "document/variables/tqVariableContainer.h"
 #include "geometry/engine/EngineFacade.h"
 
+#include <functional>
+#include <memory>
 #include <vector>
 #include <wx/xrc/xmlres.h>
 
@@ -31,7 +33,8 @@ protected:
         if (loaded)
             return;
         wxXmlResource::Get()->InitAllHandlers();
-        for (const char* file : {"/tq_edit_plot_dialog.xrc", "/tq_plot_edit_toolbar.xrc"})
+        for (const char* file : {"/tq_edit_plot_dialog.xrc", "/tq_plot_edit_toolbar.xrc", "/tq_edit_table_dialog.xrc",
+                                 "/tq_table_edit_toolbar.xrc"})
             ASSERT_TRUE(wxXmlResource::Get()->Load(wxString(QUORRIN_PLOTS_RESOURCES) + file)) << file;
         loaded = true;
     }
@@ -85,4 +88,36 @@ protected:
 template <class Control> Control* Find(wxWindow& dialog, const char* name)
 {
     return dynamic_cast<Control*>(dialog.FindWindow(wxXmlResource::GetXRCID(name)));
+}
+
+// Answers the next modal dialog of the kind that opens while another is
+// modal already: the step runs on it, then its button is pressed. The
+// dialog is looked for in that many rounds of pending calls.
+template <class Dialog>
+void AnswerNext(std::function<void(Dialog&)> step, int button, std::shared_ptr<int> answered, int rounds = 100)
+{
+    wxTheApp->CallAfter(
+        [=]
+        {
+            for (wxWindow* window : wxTopLevelWindows)
+                if (auto* dialog = dynamic_cast<Dialog*>(window); dialog && dialog->IsModal())
+                {
+                    ++*answered;
+                    step(*dialog);
+                    wxCommandEvent click(wxEVT_BUTTON, button);
+                    click.SetEventObject(dialog->FindWindow(button));
+                    dialog->FindWindow(button)->GetEventHandler()->ProcessEvent(click);
+                    return;
+                }
+            if (rounds > 1)
+                AnswerNext<Dialog>(step, button, answered, rounds - 1);
+        });
+}
+
+// The window's command of the id, as its menu or toolbar sends it.
+inline void SendCommand(wxWindow& window, int id)
+{
+    wxCommandEvent command(wxEVT_MENU, id);
+    command.SetEventObject(&window);
+    window.GetEventHandler()->ProcessEvent(command);
 }
