@@ -37,6 +37,7 @@ const char* const startupResources[] = {
     "tq_statusbar_zoom.xrc",
     "tq_custom_commands.xrc",
     "tq_colorchoice_dialog.xrc",
+    "tq_context_menus.xrc",
 };
 
 const char* const testResources[] = {

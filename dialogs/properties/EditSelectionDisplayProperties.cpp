@@ -24,12 +24,12 @@ bool IsBox(const tqItem& item)
 }
 
 // Writes the user's changes into one item; true when the item changed.
-// Results whose evaluation the change touches are restarted.
+// A change that other results may read (a result's name, the equation
+// style, the evaluation's assumptions) asks for every result anew.
 bool ApplyToItem(const tqDisplayPropertiesDialog& dialog, bool withOutput, const tqItemPtr& item,
-                 tqDoc& document, tqDisplayPropertiesHost& host, bool& reevaluated)
+                 tqDoc& document, tqDisplayPropertiesHost& host, bool& reevaluate)
 {
     bool changed = false;
-    bool reevaluate = false;
     const tqDisplayProperties before = item->GetDisplayProperties();
     tqDisplayProperties record = before;
     if (dialog.TransferToRecord(record))
@@ -43,22 +43,19 @@ bool ApplyToItem(const tqDisplayPropertiesDialog& dialog, bool withOutput, const
     if (withOutput && item->GetResultDisplayOptions(options))
     {
         const tqResultDisplayOptions old = options;
-        if (dialog.TransferToOptions(options) && !options.Equals(old))
+        const bool transferred = dialog.TransferToOptions(options);
+        const bool renamed = !options.GetRequestedName().Equals(old.GetRequestedName());
+        if (transferred && (!options.Equals(old) || renamed))
         {
             item->SetResultDisplayOptions(options);
             changed = true;
-            reevaluate = reevaluate || options.EvaluationDiffers(old);
+            reevaluate = reevaluate || options.EvaluationDiffers(old) || renamed;
             if (options.Get(tqResultDisplayOptions::TooBig) != old.Get(tqResultDisplayOptions::TooBig))
                 document.SetSelectedResultTooBigForDiagram(options.Get(tqResultDisplayOptions::TooBig));
         }
     }
     if (!changed)
         return false;
-    if (reevaluate)
-    {
-        document.UpdateSymbolicResultsOf(item, true);
-        reevaluated = true;
-    }
     if (dynamic_cast<tqLineAxis*>(item.get()) != nullptr)
         host.RedrawInFull();
     if (dynamic_cast<tqEnvelope*>(item.get()) != nullptr)
@@ -113,7 +110,10 @@ bool EditSelectionDisplayProperties(tqDoc* document, wxWindow* parent, tqDisplay
     if (dialog)
     {
         if (reevaluated)
+        {
+            document->UpdateSymbolicResults(true);
             document->UpdateRealEquations();
+        }
         host.UpdateAllViews();
     }
     step.unchanged = !changed;

@@ -17,6 +17,7 @@
 #include "document/items/tqPlotBox.h"
 #include "document/items/tqPoint.h"
 #include "document/tests/DocTestSupport.h"
+#include "document/items/tqEnvelope.h"
 #include "document/undo/tqDocUndo.h"
 #include "numeric/s_line.h"
 
@@ -357,4 +358,44 @@ TEST_F(DisplayPropertiesDialogTest, BoxesGoToTheirOwnEditorAndCancelSkipsTheRest
     EXPECT_EQ(editor->edits, boxFirst ? 2 : 1);
     EXPECT_EQ((*document)->GetSelectionCount(), 2);
     EXPECT_TRUE(NewEntries().empty());
+}
+
+TEST_F(DisplayPropertiesDialogTest, ATraceDropsItsOwnImageAndATracedItemThoseOfItsTraces)
+{
+    auto trace = std::make_shared<tqEnvelope>(SymScalar(std::wstring(L"r"), ZRReal(0)), ZRReal(1), ZRReal(3),
+                                              ZRReal(5), std::vector<tqItemPtr>{circle});
+    (*document)->AddItem(trace);
+    host.document = document->Get();
+
+    // Only the transparency of the trace: its own image goes, no other.
+    Select({trace});
+    const long transparency = trace->GetDisplayProperties().GetTransparency(trace->GetCategory());
+    const long changed = transparency > 50 ? transparency - 40 : transparency + 40;
+    EXPECT_TRUE(Edit({[changed](wxDialog& open)
+                      {
+                          tqDisplayPropertiesDialog& dialog = Shown(open);
+                          wxPGProperty* row =
+                              dialog.GetGrid()->GetPropertyByName(RowName(dialog.GetCategory(), DP_TRANSPARENCY));
+                          ASSERT_NE(row, nullptr);
+                          const wxVariant value = row->GetValue().GetType() == "double"
+                                                      ? wxVariant(static_cast<double>(changed))
+                                                      : wxVariant(changed);
+                          EXPECT_TRUE(dialog.GetGrid()->ChangePropertyValue(row, value));
+                      }},
+                     wxID_OK));
+    EXPECT_EQ(trace->GetDisplayProperties().GetTransparency(trace->GetCategory()), changed);
+    EXPECT_EQ(host.droppedImages, 1);
+    EXPECT_EQ(host.droppedTracing, 0);
+
+    // The traced circle's colour: the images of the traces tracing it go.
+    Select({circle});
+    EXPECT_TRUE(Edit({[](wxDialog& open)
+                      {
+                          tqDisplayPropertiesDialog& dialog = Shown(open);
+                          EXPECT_TRUE(dialog.GetGrid()->ChangePropertyValue(
+                              RowName(dialog.GetCategory(), DP_LINE_COLOUR), WXVARIANT(*wxRED)));
+                      }},
+                     wxID_OK));
+    EXPECT_EQ(host.droppedImages, 1);
+    EXPECT_EQ(host.droppedTracing, 1);
 }

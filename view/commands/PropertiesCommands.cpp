@@ -1,11 +1,15 @@
+#include "dialogs/preferences/tqSettingsDialog.h"
 #include "dialogs/properties/EditSelectionDisplayProperties.h"
 #include "document/items/tqItem.h"
 #include "document/items/tqItemVisitor.h"
+#include "document/items/tqText.h"
 #include "render/images/boxes/tqPlotTableBoxImages.h"
 #include "render/images/boxes/tqTextImage.h"
 #include "render/transform/tqZoom.h"
 #include "view/core/tqCanvas.h"
 #include "view/core/tqDrawView.h"
+#include "view/core/tqViewHost.h"
+#include "view/modes/tqSelectMode.h"
 
 void tqDrawView::OnEditProperties(wxCommandEvent&)
 {
@@ -139,4 +143,94 @@ void tqDrawView::OnUpdateEditDetails(wxUpdateUIEvent& event)
 {
     EditDetailsVisitor visitor;
     event.Enable(DetailsAvailable(*this, visitor));
+}
+
+namespace
+{
+constexpr int TextCategory = 6;
+constexpr int SelectionCategory = 7;
+} // namespace
+
+// Boxes still drawn in the former default font or colour follow the new
+// default; a box given a font or colour of its own keeps it.
+class tqDrawView::UpdateTextFontVisitor : public tqItemVisitor
+{
+public:
+    UpdateTextFontVisitor(const wxFont& oldFont, const wxColour& oldColour, const wxFont& newFont,
+                          const wxColour& newColour)
+        : oldFont(oldFont), oldColour(oldColour), newFont(newFont), newColour(newColour)
+    {
+    }
+
+    void Visit(tqText& text, const tqItemWeakPtr&) override
+    {
+        tqDisplayProperties properties = text.GetDisplayProperties();
+        if (properties.GetTextFont(TextCategory) == oldFont)
+            properties.SetTextFont(newFont);
+        if (properties.GetTextColour(TextCategory) == oldColour)
+            properties.SetTextColour(newColour);
+        // Storing the record styles the content again, also for a box whose
+        // font follows the defaults.
+        text.SetDisplayProperties(properties);
+    }
+
+private:
+    wxFont oldFont;
+    wxColour oldColour;
+    wxFont newFont;
+    wxColour newColour;
+};
+
+void tqDrawView::UpdateTextFonts(tqDoc& doc, const wxFont& oldFont, const wxColour& oldColour, const wxFont& newFont,
+                                 const wxColour& newColour)
+{
+    UpdateTextFontVisitor visitor(oldFont, oldColour, newFont, newColour);
+    doc.VisitItemsOrdered(visitor, false);
+}
+
+void tqDrawView::SendDocumentSettingsEvent()
+{
+    wxCommandEvent event(tqEVT_DOC_VARIABLES_CHANGED, wxID_ANY);
+    event.SetEventObject(std::as_const(*this).GetDoc());
+    event.SetInt(1);
+    ProcessEvent(event);
+}
+
+void tqDrawView::ApplySelectionSettings()
+{
+    if (auto select = std::dynamic_pointer_cast<SelectMode>(GetCurrentMode()))
+        select->smartboard = tqDisplayProperties().GetSmartboard(SelectionCategory);
+}
+
+void tqDrawView::OnEditSettings(wxCommandEvent&)
+{
+    const tqDisplayProperties before;
+    const wxFont oldFont = before.GetTextFont(TextCategory);
+    const wxColour oldColour = before.GetTextColour(TextCategory);
+    tqDoc* doc = std::as_const(*this).GetDoc();
+    // The dialog's result-size row starts at the document's level and sets
+    // it through the document itself.
+    tqSettingsDialog dialog(m_canvas, doc);
+    dialog.CentreOnParent(wxBOTH);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    dialog.ApplySettings();
+    if (tqViewHost* frame = GetFrame())
+        frame->RefreshAngleMode();
+    SendDocumentSettingsEvent();
+    ApplySelectionSettings();
+    if (!doc)
+        return;
+    if (dialog.IsEquationStyleChanged())
+        doc->RecalculateIfIdle(false);
+    const tqDisplayProperties after;
+    UpdateTextFonts(*doc, oldFont, oldColour, after.GetTextFont(TextCategory), after.GetTextColour(TextCategory));
+    SyncAxesFlag();
+    m_gridInvalid = true;
+    doc->UpdateAllViews();
+}
+
+void tqDrawView::OnUpdateEditSettings(wxUpdateUIEvent& event)
+{
+    event.Enable(true);
 }

@@ -1,6 +1,7 @@
 #include "view/core/tqDrawView.h"
 #include "view/core/ModeFactory.h"
 
+#include "dialogs/properties/tqDisplayPropertiesMenuManager.h"
 #include "document/undo/tqDocUndo.h"
 #include "render/context/bzDC.h"
 #include "render/images/base/tqItemImage.h"
@@ -62,6 +63,11 @@ tqDrawView::~tqDrawView()
             frame->RemoveEventHandler(menus.handler.get());
         menus.installed = false;
     }
+    // The menus act on the view that built them last: that view is going,
+    // and the next menu makes them afresh.
+    auto* manager = dynamic_cast<tqDisplayPropertiesMenuManager*>(menus.handler.get());
+    if (manager && manager->GetHost() == this)
+        menus.handler.reset();
 }
 
 tqDoc* tqDrawView::GetDoc() const

@@ -33,6 +33,8 @@ class bzDC;
 class tqDocUpdateBatch;
 class tqEditRequest;
 class wxKeyEvent;
+class wxContextMenuEvent;
+class wxMenu;
 class tqCanvas;
 class tqFramePage;
 class tqItemImage;
@@ -684,6 +686,48 @@ public:
     void DropEnvelopesTracing(const tqItemPtr& item) override;
     void RedrawInFull() override;
     void UpdateAllViews() override;
+
+    // The preferences, the result display settings, the variables'
+    // values and the selection's context menu.
+    void OnEditSettings(wxCommandEvent& event);
+    void OnUpdateEditSettings(wxUpdateUIEvent& event);
+    // Text boxes visited: those in the old default font or colour take the new.
+    class UpdateTextFontVisitor;
+    void UpdateTextFonts(tqDoc& doc, const wxFont& oldFont, const wxColour& oldColour, const wxFont& newFont,
+                         const wxColour& newColour);
+    // One float row per variable, listed by name; the values are written
+    // back however the window closes. True always.
+    bool AssignVariables(SymVariableArray& variables) override;
+    // The result display settings of the only selected result, one step
+    // "Change Output Settings" each; one handler serves the settings, by id.
+    void OnCalcSetting(wxCommandEvent& event);
+    void OnUpdateCalcSetting(wxUpdateUIEvent& event);
+    // Moves the diagram's result-size level past the selected result.
+    void OnCalcTooBigForDiagram(wxCommandEvent& event);
+    // Stops the evaluations running now; later ones run normally.
+    void OnCalcStop(wxCommandEvent& event);
+    void OnUpdateCalcStop(wxUpdateUIEvent& event);
+    void OnCalcGo(wxCommandEvent& event);
+    void OnUpdateCalcGo(wxUpdateUIEvent& event);
+    // The output pane brings the pages of the item's results forward, the
+    // last result's in front.
+    void ShowItemResultPages(const tqItemWeakPtr& item);
+    // The selection's popup menu, for the select tool only and not while a
+    // conflict is resolved; the commands that cannot run are left out.
+    void OnContextMenu(wxContextMenuEvent& event);
+    bool ShowContextMenu(wxWindow* window, const wxPoint& screen);
+    // The selection's menu as it would pop up; null without a document or
+    // the menu's resource.
+    std::unique_ptr<wxMenu> BuildContextMenu();
+    // The conversions the one selected item offers, above Properties.
+    void AddConversionItems(wxMenu* menu);
+    // Whether the submenu under the id holds a creation command enabled now.
+    bool SubmenuHasEnabledCommand(wxMenu* menu, int id);
+    // The document-update event with integer 1: the frame and the view follow
+    // the changed preferences.
+    void SendDocumentSettingsEvent();
+    // The select tool takes the default smartboard setting.
+    void ApplySelectionSettings();
 
     // Set while an export draws off screen: the spacings and tick settings
     // of the last screen paint are kept.

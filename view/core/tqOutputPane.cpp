@@ -27,3 +27,7 @@ void tqOutputPane::RenameOutput(const wxString&, const wxString&)
 void tqOutputPane::UpdateResultPage(const tqItemPtr&, int)
 {
 }
+
+void tqOutputPane::ShowResultPage(const tqItemPtr&, int)
+{
+}

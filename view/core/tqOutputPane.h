@@ -23,6 +23,9 @@ public:
     virtual void UpdateResultPage(const tqItemPtr& item, int result);
     // Shows the output under its new name.
     virtual void RenameOutput(const wxString& output, const wxString& name);
+    // Brings the page of one of the item's results to the front, when it
+    // has one.
+    virtual void ShowResultPage(const tqItemPtr& item, int result);
 };
 
 // Makes the output pane of a new view; until the shell installs a maker,

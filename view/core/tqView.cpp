@@ -15,7 +15,7 @@ bool tqView::WriteViewState(wxXmlOutputStream&, bool)
     return true;
 }
 
-bool tqView::AssignVariables(const wxString&)
+bool tqView::AssignVariables(SymVariableArray&)
 {
     return false;
 }

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 
+class SymVariableArray;
 class wxInputStream;
 class wxXmlOutputStream;
 
@@ -16,6 +17,7 @@ public:
     virtual bool ReadViewState(const void* data, size_t length);
     virtual bool ReadViewStateFrom(wxInputStream& source);
     virtual bool WriteViewState(wxXmlOutputStream& writer, bool full);
-    // Whether every free variable got a value the request asked for.
-    virtual bool AssignVariables(const wxString& request);
+    // Asks the user for a value of each variable and stores it; false when
+    // the view cannot ask.
+    virtual bool AssignVariables(SymVariableArray& variables);
 };

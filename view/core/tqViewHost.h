@@ -71,6 +71,10 @@ public:
     // figure (the arrow keys become the CURSOR commands), 0 otherwise.
     virtual void SetAcceleratorIndex(int) {}
 
+    // The preferences changed: the frame's angle-mode control shows the
+    // default again.
+    virtual void RefreshAngleMode() {}
+
     // The frame's event chain: a pushed handler sees the frame's commands first.
     virtual void PushEventHandler(wxEvtHandler* handler) = 0;
     virtual bool RemoveEventHandler(wxEvtHandler* handler) = 0;

@@ -2,6 +2,7 @@
 
 #include "view/tests/ViewTestSupport.h"
 
+#include <wx/modalhook.h>
 #include <wx/xrc/xmlres.h>
 
 #include <vector>
@@ -63,4 +64,23 @@ public:
     std::vector<int> operations;
     int deletes = 0;
     bool takesDelete = false;
+};
+
+// Counts the dialogs that would be shown, answering each at once.
+class CountingDialogHook : public wxModalDialogHook
+{
+public:
+    explicit CountingDialogHook(int& shown) : shown(&shown) { Register(); }
+    ~CountingDialogHook() override { Unregister(); }
+
+protected:
+    int Enter(wxDialog*) override
+    {
+        ++*shown;
+        return wxID_OK;
+    }
+    void Exit(wxDialog*) override {}
+
+private:
+    int* shown;
 };

@@ -52,7 +52,12 @@ INSTANTIATE_TEST_SUITE_P(
                     DispatchCase{"the pan menu command", "VIEW_PAN_MODE", wxEVT_MENU, true, 30},
                     DispatchCase{"a pan button", "VIEW_PAN_MODE", wxEVT_BUTTON, false, 0},
                     DispatchCase{"the circle menu command", "DRAW_CIRCLE_MODE", wxEVT_MENU, true, 9},
-                    DispatchCase{"the circle panel button", "DRAW_CIRCLE_MODE", wxEVT_BUTTON, true, 9}));
+                    DispatchCase{"the circle panel button", "DRAW_CIRCLE_MODE", wxEVT_BUTTON, true, 9},
+                    DispatchCase{"a result setting's check box", "CALC_SHOW_ON_DIAGRAM", wxEVT_CHECKBOX, true, 0},
+                    DispatchCase{"a result setting's menu item", "CALC_SHOW_ON_DIAGRAM", wxEVT_MENU, true, 0},
+                    DispatchCase{"the too-big check box", "CALC_TOO_BIG_FOR_DIAGRAM", wxEVT_CHECKBOX, true, 0},
+                    DispatchCase{"no too-big menu item", "CALC_TOO_BIG_FOR_DIAGRAM", wxEVT_MENU, false, 0},
+                    DispatchCase{"no close-tab check box", "CALC_CLOSE_OUTPUT_TAB", wxEVT_CHECKBOX, false, 0}));
 
 TEST_F(Commands, TheIgnoredTestCommandsAreTakenAndGoNoFurther)
 {

@@ -4,15 +4,22 @@
 // commands, whose editors a recording stand-in replaces.
 
 #include "dialogs/items/tqDialogsImageDialogs.h"
+#include "dialogs/preferences/tqSettingsDialog.h"
+#include "dialogs/properties/tqBoxPropertiesEditor.h"
 #include "dialogs/properties/tqDisplayPropertiesDialog.h"
 #include "dialogs/properties/tqDisplayPropertiesGrid.h"
 #include "document/items/tqCircle.h"
+#include "document/items/mechanics/tqSpringDamperActuator.h"
 #include "document/items/tqFunction.h"
+#include "document/items/tqPlotBox.h"
 #include "document/items/tqText.h"
+#include "document/properties/CategoryDefaults.h"
 #include "document/tests/ResultTestSupport.h"
+#include "geometry/engine/EngineFacade.h"
 #include "render/images/base/tqImageDialogs.h"
 #include "view/tests/CommandSupport.h"
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <wx/propgrid/propgrid.h>
@@ -189,8 +196,21 @@ public:
         return true;
     }
 
+    bool EditSpringDamperActuator(tqDoc*, tqSpringDamperActuatorValues& values) override
+    {
+        ++springEdits;
+        SymScalar coefficient;
+        damperOffered = values.GetDamper(coefficient);
+        damperName = SymExpression(coefficient).Print(15);
+        values.SetDamper(coefficient, true);
+        return true;
+    }
+
     int textEdits = 0;
     wxString edited;
+    int springEdits = 0;
+    bool damperOffered = false;
+    std::wstring damperName;
     std::vector<tqItemPtr> functions;
     std::vector<tqItemPtr> loci;
 };
@@ -269,4 +289,193 @@ TEST_F(DetailsCommand, CurveDomainOpensTheDialogOfTheOneSelectedFunctionGraph)
         EXPECT_TRUE(Send("EDIT_CURVE_DOMAIN"));
     }
     EXPECT_EQ(editors->functions.size(), 1u);
+}
+
+namespace
+{
+// Answers the preferences as the user's OK would after choosing another
+// default text font: the default is stored the way the dialog stores it.
+class AnswerPreferences : public wxExpectModalBase<tqSettingsDialog, AnswerPreferences>
+{
+public:
+    AnswerPreferences(const wxFont& font, int answer) : font(font), answer(answer) {}
+
+protected:
+    int OnInvoked(tqSettingsDialog*) const override
+    {
+        if (answer == wxID_OK)
+            tqDisplayProperties::SetTextFontDefault(font, 6);
+        return answer;
+    }
+
+private:
+    wxFont font;
+    int answer;
+};
+
+class PreferencesCommand : public PropertiesCommands
+{
+protected:
+    void SetUp() override
+    {
+        InitCategoryDefaults(32);
+        PropertiesCommands::SetUp();
+        oldDefault = tqDisplayProperties().GetTextFont(6);
+        newDefault = wxFont(wxFontInfo(oldDefault.GetPointSize() + 7).FaceName("DejaVu Serif").Bold());
+        ownFont = wxFont(wxFontInfo(oldDefault.GetPointSize() + 3).FaceName("DejaVu Sans Mono"));
+        ASSERT_NE(oldDefault.GetFaceName(), newDefault.GetFaceName());
+        tqDocUndo step(&Doc(), "Texts");
+        following = Doc().AddTextBox(wxRect2DDouble(20, 20, 120, 60));
+        following->SetText("<html>Follows the default</html>");
+        explicitOld = Doc().AddTextBox(wxRect2DDouble(20, 100, 120, 60));
+        explicitOld->SetText("<html>Set to the old default</html>");
+        own = Doc().AddTextBox(wxRect2DDouble(20, 180, 120, 60));
+        own->SetText("<html>Has its own font</html>");
+        SetFont(explicitOld, oldDefault);
+        SetFont(own, ownFont);
+        step.unchanged = false;
+    }
+    void TearDown() override { FreeDefaultTable(); }
+
+    static void SetFont(const std::shared_ptr<tqText>& text, const wxFont& font)
+    {
+        tqDisplayProperties properties = text->GetDisplayProperties();
+        properties.SetTextFont(font);
+        text->SetDisplayProperties(properties);
+    }
+    // The document-update events of this document that told of new settings.
+    int SettingsUpdates()
+    {
+        const ViewTestHost::DocumentUpdate settings{&Doc(), 1};
+        return static_cast<int>(
+            std::count(host.documentUpdates.begin(), host.documentUpdates.end(), settings));
+    }
+    static wxFont FontOf(const std::shared_ptr<tqText>& text)
+    {
+        return text->GetDisplayProperties().GetTextFont(6);
+    }
+
+    wxFont oldDefault, newDefault, ownFont;
+    std::shared_ptr<tqText> following, explicitOld, own;
+};
+} // namespace
+
+TEST_F(PreferencesCommand, ANewDefaultFontReachesTheBoxesInTheOldDefaultOnly)
+{
+    ASSERT_TRUE(Enabled("EDIT_SETTINGS"));
+    Settle();
+    host.documentUpdates.clear();
+    {
+        wxTEST_DIALOG(EXPECT_TRUE(Send("EDIT_SETTINGS")), AnswerPreferences(newDefault, wxID_OK));
+    }
+    EXPECT_EQ(FontOf(following), newDefault);
+    EXPECT_EQ(FontOf(explicitOld), newDefault);
+    EXPECT_EQ(FontOf(own), ownFont);
+    // The content is styled in the font the box shows.
+    EXPECT_TRUE(following->GetText().Contains(newDefault.GetFaceName())) << following->GetText();
+    EXPECT_TRUE(explicitOld->GetText().Contains(newDefault.GetFaceName())) << explicitOld->GetText();
+    EXPECT_FALSE(own->GetText().Contains(newDefault.GetFaceName())) << own->GetText();
+    // The frame heard of the new settings through the document-update event.
+    EXPECT_EQ(SettingsUpdates(), 1);
+}
+
+TEST_F(PreferencesCommand, CancelChangesNoBox)
+{
+    const wxString text = explicitOld->GetText();
+    Settle();
+    host.documentUpdates.clear();
+    {
+        wxTEST_DIALOG(EXPECT_TRUE(Send("EDIT_SETTINGS")), AnswerPreferences(newDefault, wxID_CANCEL));
+    }
+    EXPECT_EQ(FontOf(explicitOld), oldDefault);
+    EXPECT_EQ(explicitOld->GetText(), text);
+    EXPECT_EQ(SettingsUpdates(), 0);
+}
+
+namespace
+{
+// Stands in for the plot and table dialogs of the library above: records
+// the boxes in the order their dialogs open and changes each.
+class RecordingBoxEditor : public tqBoxPropertiesEditor
+{
+public:
+    bool Edit(tqDoc*, wxWindow*, const tqItemPtr& box) override
+    {
+        boxes.push_back(box);
+        return true;
+    }
+    std::vector<tqItemPtr> boxes;
+};
+} // namespace
+
+TEST_F(PropertiesCommands, EveryPlotBoxGetsItsOwnDialogInSelectionOrder)
+{
+    auto editor = std::make_shared<RecordingBoxEditor>();
+    tqBoxPropertiesEditor::Install(editor);
+    tqItemPtr first, second;
+    {
+        tqDocUndo step(&Doc(), "Boxes");
+        first = Doc().AddPlotBox(wxRect2DDouble(0, 0, 100, 80), nullptr);
+        second = Doc().AddPlotBox(wxRect2DDouble(120, 0, 100, 80), nullptr);
+        step.unchanged = false;
+    }
+    Select({first, second});
+    ASSERT_TRUE(Enabled("EDIT_PROPERTIES"));
+    std::vector<tqItemPtr> order;
+    for (const tqItemWeakPtr& weak : Doc().GetSelectedItems())
+        order.push_back(weak.lock());
+    const size_t before = Steps().size();
+    // No display-properties dialog opens for boxes alone.
+    int shown = 0;
+    {
+        const CountingDialogHook hook(shown);
+        EXPECT_TRUE(Send("EDIT_PROPERTIES"));
+    }
+    EXPECT_EQ(shown, 0);
+    tqBoxPropertiesEditor::Install(nullptr);
+    EXPECT_EQ(editor->boxes, order);
+    ASSERT_EQ(Steps().size(), before + 1);
+    EXPECT_EQ(Steps().back(), "Set Properties");
+}
+
+TEST_F(DetailsCommand, ASpringWithoutDamperOffersAFreshDamperThatOkAdds)
+{
+    std::shared_ptr<tqSpringDamperActuator> spring;
+    {
+        tqDocUndo step(&Doc(), "Spring");
+        tqSpringDamperActuatorValues values;
+        values.SetSpring(SymScalar(3), SymScalar(7), true);
+        spring = Doc().AddSpringDamperActuator(Point(0, 40), Point(30, 40), values).lock();
+        step.unchanged = false;
+    }
+    ASSERT_TRUE(spring);
+    Select({spring});
+    ASSERT_TRUE(Enabled("EDIT_CURVE_DOMAIN"));
+    EXPECT_TRUE(Send("EDIT_CURVE_DOMAIN"));
+    ASSERT_EQ(editors->springEdits, 1);
+    EXPECT_FALSE(editors->damperOffered);
+    EXPECT_FALSE(editors->damperName.empty());
+    EXPECT_NE(editors->damperName, L"0");
+
+    tqSpringDamperActuatorValues read;
+    spring->ReadValues(read);
+    SymScalar coefficient;
+    ASSERT_TRUE(read.GetDamper(coefficient));
+    EXPECT_EQ(SymExpression(coefficient).Print(15), editors->damperName);
+    SymScalar length, constant;
+    EXPECT_TRUE(read.GetSpring(length, constant));
+}
+
+TEST_F(DetailsCommand, ALocusOpensItsLocusDialogFirst)
+{
+    const SymScalar t(std::wstring(L"t"), ZRReal(0));
+    Doc().GetEngine()->SetVariables({t});
+    const tqItemPtr locus = Doc().AddLocus(Point(1, 1), t, 0, 1, false).lock();
+    ASSERT_TRUE(locus);
+    Select({locus});
+    ASSERT_TRUE(Enabled("EDIT_CURVE_DOMAIN"));
+    EXPECT_TRUE(Send("EDIT_CURVE_DOMAIN"));
+    ASSERT_EQ(editors->loci.size(), 1u);
+    EXPECT_EQ(editors->loci[0], locus);
+    EXPECT_TRUE(editors->functions.empty());
 }
