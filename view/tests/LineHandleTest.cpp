@@ -86,6 +86,7 @@ TEST_P(LineHandlePress, TheFirstDragMotionChoosesWhatThePressDoes)
     ASSERT_TRUE(handle);
     Press(press.press);
     MoveTo(press.press + wxPoint(0, -2));
+    MoveTo(press.press + wxPoint(0, -3));
     EXPECT_EQ(handle->GetState(), press.state);
     Release();
 }
