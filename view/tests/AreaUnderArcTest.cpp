@@ -70,6 +70,13 @@ protected:
         view->ProcessEvent(update);
         return update.GetSetEnabled() && update.GetEnabled();
     }
+    static std::multiset<std::string> TypeNames(const std::vector<tqItemPtr>& items)
+    {
+        std::multiset<std::string> names;
+        for (const tqItemPtr& item : items)
+            names.insert(item->GetTypeName().ToStdString());
+        return names;
+    }
     std::vector<tqItemPtr> InDrawOrder()
     {
         struct Collect : tqItemVisitor
@@ -163,8 +170,9 @@ TEST_F(AreaUnderArc, BuildsTheRegionBehindTheArcAsOneStep)
 
     Doc().GetCommandProcessor()->Undo();
     Settle();
-    const std::vector<tqItemPtr> after = ItemsOf<tqItem>();
-    EXPECT_EQ(std::set<tqItemPtr>(after.begin(), after.end()), std::set<tqItemPtr>(before.begin(), before.end()));
+    // The history restores the figure's items afresh: compared by kind.
+    EXPECT_EQ(TypeNames(ItemsOf<tqItem>()), TypeNames(before));
+    EXPECT_TRUE(ItemsOf<tqPolygon>().empty());
 }
 
 TEST_F(AreaUnderArc, ReusesTheAxisThereAlready)
