@@ -92,13 +92,22 @@ protected:
     // Whether a pixel of the square about the point is darker than light grey.
     static bool InkNear(const wxImage& capture, const wxPoint& centre, int radius)
     {
+        return DarkerNear(capture, centre, radius, 600);
+    }
+    // The same for any pixel that is not white, as the light hatching is.
+    static bool TintNear(const wxImage& capture, const wxPoint& centre, int radius)
+    {
+        return DarkerNear(capture, centre, radius, 750);
+    }
+    static bool DarkerNear(const wxImage& capture, const wxPoint& centre, int radius, int brightness)
+    {
         for (int dy = -radius; dy <= radius; ++dy)
             for (int dx = -radius; dx <= radius; ++dx)
             {
                 const int x = centre.x + dx;
                 const int y = centre.y + dy;
                 if (x >= 0 && y >= 0 && x < capture.GetWidth() && y < capture.GetHeight() &&
-                    capture.GetRed(x, y) + capture.GetGreen(x, y) + capture.GetBlue(x, y) < 600)
+                    capture.GetRed(x, y) + capture.GetGreen(x, y) + capture.GetBlue(x, y) < brightness)
                     return true;
             }
         return false;
@@ -214,7 +223,7 @@ TEST_F(MechanicsAreaEndToEnd, DistanceVelocityAndAreaFromTheKeyboard)
     const wxPoint under = Pixel(s_point(0, 0.25));
     const wxPoint above = Pixel(s_point(0, 0.75));
     const wxImage bare = Capture();
-    ASSERT_FALSE(InkNear(bare, under, 6));
+    ASSERT_FALSE(TintNear(bare, under, 6));
     const size_t beforeArea = Steps().size();
     const size_t itemsBefore = ItemsOf<tqItem>().size();
     PressAccelerator('U');
@@ -225,8 +234,8 @@ TEST_F(MechanicsAreaEndToEnd, DistanceVelocityAndAreaFromTheKeyboard)
     Settle();
     const wxImage filled = Capture();
     // The polygons' hatching fills the region under the arc, and only that.
-    EXPECT_TRUE(InkNear(filled, under, 6)) << "the fill lies under the arc";
-    EXPECT_FALSE(InkNear(filled, above, 4)) << "and not above it";
+    EXPECT_TRUE(TintNear(filled, under, 6)) << "the fill lies under the arc";
+    EXPECT_FALSE(TintNear(filled, above, 4)) << "and not above it";
 
     // One undo takes the region, its points and sides away again.
     Doc().GetCommandProcessor()->Undo();
@@ -235,5 +244,5 @@ TEST_F(MechanicsAreaEndToEnd, DistanceVelocityAndAreaFromTheKeyboard)
     EXPECT_EQ(ItemsOf<tqItem>().size(), itemsBefore);
     view->PaintNow();
     Settle();
-    EXPECT_FALSE(InkNear(Capture(), under, 6));
+    EXPECT_FALSE(TintNear(Capture(), under, 6));
 }
