@@ -23,6 +23,13 @@ bool FreshPair(tqDoc& document, int32_t kind, SymScalar& x, SymScalar& y)
 }
 } // namespace
 
+SymScalar FreshValues::UnitVariable(EngineFacade& facade, int32_t kind)
+{
+    ZRName name;
+    facade.NextName(name, kind, false);
+    return SymScalar(name, ZRReal(1));
+}
+
 SymScalar FreshValues::Variable(tqDoc& document, int32_t kind)
 {
     ZRName name;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+class EngineFacade;
 class tqDoc;
 
 // The starting values of new valued constraints: variables with the first
@@ -23,6 +24,9 @@ constexpr int32_t ProportionNames = 9;
 
 // A plain variable with the first free name of the kind.
 SymScalar Variable(tqDoc& document, int32_t kind);
+// The same of the facade's series without restarting it, worth 1: the
+// start of a mechanics value.
+SymScalar UnitVariable(EngineFacade& facade, int32_t kind);
 // A point of two variables with a common free subscript from "xy"; empty
 // when the engine has no such names.
 SymExpression Point(tqDoc& document);

@@ -25,6 +25,12 @@
     EVT_MENU(XRCID(name), handler)                                                                                 \
     QV_CREATION(name)
 
+// A mechanics command, from its menu item or its panel's button.
+#define QV_MECHANICS(name, handler)                                                                                \
+    EVT_BUTTON(XRCID(name), handler)                                                                               \
+    EVT_MENU(XRCID(name), handler)                                                                                 \
+    EVT_UPDATE_UI(XRCID(name), tqDrawView::OnUpdateMechanicsCommand)
+
 // The document's transform event carries its own event class.
 typedef void (wxEvtHandler::*tqTransformEventFunction)(tqTransformEvent&);
 #define QV_EVT_DOC_TRANSFORM(handler)                                                                             \
@@ -121,15 +127,24 @@ wxBEGIN_EVENT_TABLE(tqDrawView, tqView)
     QV_CREATION_HANDLED("CALC_SLOPE_REAL", tqDrawView::OnCalcSlopeReal)
     QV_CREATION_HANDLED("CALC_VECTOR_COEFFICIENT_MEASUREMENT_SYMBOLIC", tqDrawView::OnCalcVectorCoefficientSymbolic)
     QV_CREATION_HANDLED("CALC_VECTOR_COEFFICIENT_MEASUREMENT_REAL", tqDrawView::OnCalcVectorCoefficientReal)
-    // The mechanics measures; their enabling by the selection is not bound yet.
-    EVT_MENU(XRCID("MECHANICS_PIN_REACTION_REAL"), tqDrawView::OnMechanicsPinReactionReal)
-    EVT_MENU(XRCID("MECHANICS_PIN_REACTION_SYMBOLIC"), tqDrawView::OnMechanicsPinReactionSymbolic)
-    EVT_MENU(XRCID("MECHANICS_REACTION_FORCE_REAL"), tqDrawView::OnMechanicsReactionForceReal)
-    EVT_MENU(XRCID("MECHANICS_REACTION_FORCE_SYMBOLIC"), tqDrawView::OnMechanicsReactionForceSymbolic)
-    EVT_MENU(XRCID("MECHANICS_RESULTANT_ACCELERATION_REAL"), tqDrawView::OnMechanicsResultantAccelerationReal)
-    EVT_MENU(XRCID("MECHANICS_RESULTANT_ACCELERATION_SYMBOLIC"), tqDrawView::OnMechanicsResultantAccelerationSymbolic)
-    EVT_MENU(XRCID("MECHANICS_VELOCITY_ACCELERATION_REAL"), tqDrawView::OnMechanicsVelocityAccelerationReal)
-    EVT_MENU(XRCID("MECHANICS_VELOCITY_ACCELERATION_SYMBOLIC"), tqDrawView::OnMechanicsVelocityAccelerationSymbolic)
+    // Mechanics: each command is enabled by the codes of the selection type it needs.
+    QV_MECHANICS("MECHANICS_APPLIED_FORCE", tqDrawView::OnMechanicsAppliedForce)
+    QV_MECHANICS("MECHANICS_APPLIED_TORQUE", tqDrawView::OnMechanicsAppliedTorque)
+    QV_MECHANICS("MECHANICS_MASS", tqDrawView::OnMechanicsMass)
+    QV_MECHANICS("MECHANICS_MOMENT", tqDrawView::OnMechanicsMoment)
+    QV_MECHANICS("MECHANICS_VELOCITY_ACCELERATION", tqDrawView::OnMechanicsVelocityAcceleration)
+    QV_MECHANICS("MECHANICS_SPRING", tqDrawView::OnMechanicsSpringDamperActuator)
+    QV_MECHANICS("MECHANICS_DAMPER", tqDrawView::OnMechanicsSpringDamperActuator)
+    QV_MECHANICS("MECHANICS_ACTUATOR", tqDrawView::OnMechanicsSpringDamperActuator)
+    QV_MECHANICS("MECHANICS_SPRING_DAMPER_ACTUATOR", tqDrawView::OnMechanicsSpringDamperActuator)
+    QV_MECHANICS("MECHANICS_PIN_REACTION_REAL", tqDrawView::OnMechanicsPinReactionReal)
+    QV_MECHANICS("MECHANICS_PIN_REACTION_SYMBOLIC", tqDrawView::OnMechanicsPinReactionSymbolic)
+    QV_MECHANICS("MECHANICS_REACTION_FORCE_REAL", tqDrawView::OnMechanicsReactionForceReal)
+    QV_MECHANICS("MECHANICS_REACTION_FORCE_SYMBOLIC", tqDrawView::OnMechanicsReactionForceSymbolic)
+    QV_MECHANICS("MECHANICS_RESULTANT_ACCELERATION_REAL", tqDrawView::OnMechanicsResultantAccelerationReal)
+    QV_MECHANICS("MECHANICS_RESULTANT_ACCELERATION_SYMBOLIC", tqDrawView::OnMechanicsResultantAccelerationSymbolic)
+    QV_MECHANICS("MECHANICS_VELOCITY_ACCELERATION_REAL", tqDrawView::OnMechanicsVelocityAccelerationReal)
+    QV_MECHANICS("MECHANICS_VELOCITY_ACCELERATION_SYMBOLIC", tqDrawView::OnMechanicsVelocityAccelerationSymbolic)
     QV_CREATION_HANDLED("DRAW_LOCUS", tqDrawView::OnDrawLocus)
     QV_CREATION_HANDLED("DRAW_ENVELOPE", tqDrawView::OnDrawEnvelope)
     // Transformations.
@@ -137,6 +152,10 @@ wxBEGIN_EVENT_TABLE(tqDrawView, tqView)
     QV_CREATION_HANDLED("CONSTRUCT_REFLECTION", tqDrawView::OnConstructReflection)
     QV_CREATION_HANDLED("CONSTRUCT_ROTATION", tqDrawView::OnConstructRotation)
     QV_CREATION_HANDLED("CONSTRUCT_TRANSLATION", tqDrawView::OnConstructTranslation)
+    // The area between an arc and the x axis.
+    EVT_BUTTON(XRCID("CONSTRUCT_AREA_UNDER_ARC"), tqDrawView::OnConstructAreaUnderArc)
+    EVT_MENU(XRCID("CONSTRUCT_AREA_UNDER_ARC"), tqDrawView::OnConstructAreaUnderArc)
+    EVT_UPDATE_UI(XRCID("CONSTRUCT_AREA_UNDER_ARC"), tqDrawView::OnUpdateConstructAreaUnderArc)
     // Visibility and stacking order.
     EVT_MENU(XRCID("VIEW_HIDE"), tqDrawView::OnViewHide)
     EVT_UPDATE_UI(XRCID("VIEW_HIDE"), tqDrawView::OnUpdateViewHide)

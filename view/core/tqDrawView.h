@@ -30,6 +30,7 @@
 #include <vector>
 
 class bzDC;
+class EngineFacade;
 class tqDocUpdateBatch;
 class tqEditRequest;
 class wxKeyEvent;
@@ -366,8 +367,9 @@ public:
     // cleared; a generator that makes nothing leaves the selection and the
     // undo history as they were and shows its error code, if any.
     void ApplyGenerator(ItemGenerator& generator);
-    // A modal message over the main frame.
-    void ShowError(const wxString& text);
+    // The message in the error dialog of the resources, modal over the main
+    // frame; nothing shows when the resource or its text is missing.
+    void ShowErrorDialog(const wxString& text);
     void StartConflictResolution(std::shared_ptr<tqDoc::PendingConstraintStep> conflict);
     bool IsResolvingConflict() const { return m_resolvingConflict; }
     // Called by the conflict mode when it ends.
@@ -500,6 +502,30 @@ public:
     void OnMechanicsResultantAccelerationReal(wxCommandEvent& event);
     void OnMechanicsVelocityAccelerationSymbolic(wxCommandEvent& event);
     void OnMechanicsVelocityAccelerationReal(wxCommandEvent& event);
+    // Mechanics inputs and the area under an arc.
+    // The mechanics inputs: one step under the label for the item the
+    // builder makes from the single selected item, whose value editor then
+    // opens with the select tool beneath it. With needsEngine set nothing
+    // happens unless the document has its engine facade already.
+    using MechanicsInputBuilder =
+        std::function<tqItemWeakPtr(tqDoc& doc, EngineFacade& facade, const tqItemWeakPtr& selected)>;
+    void AddMechanicsInput(const wxString& label, bool needsEngine, const MechanicsInputBuilder& build);
+    void OnMechanicsAppliedForce(wxCommandEvent& event);
+    void OnMechanicsAppliedTorque(wxCommandEvent& event);
+    void OnMechanicsMass(wxCommandEvent& event);
+    void OnMechanicsMoment(wxCommandEvent& event);
+    // The velocity and acceleration suit the kind of the selected constraint.
+    void OnMechanicsVelocityAcceleration(wxCommandEvent& event);
+    // The spring, damper, actuator and all three: the parts the command
+    // names start present in the parameters dialog.
+    void OnMechanicsSpringDamperActuator(wxCommandEvent& event);
+    // Each mechanics command by the codes of the selection type it needs.
+    void OnUpdateMechanicsCommand(wxUpdateUIEvent& event);
+    void OnConstructAreaUnderArc(wxCommandEvent& event);
+    void OnUpdateConstructAreaUnderArc(wxUpdateUIEvent& event);
+    // Whether the selection is one arc of a Cartesian graph; unless only
+    // checking, the region between the arc and the x axis is built too.
+    bool ConstructAreaUnderArc(bool checkOnly);
     // The document's variables changed (its own notice, or the frame's when
     // this view's page became current).
     void OnDocumentUpdateEvent(wxCommandEvent& event);

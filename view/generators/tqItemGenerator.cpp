@@ -6,8 +6,6 @@
 
 #include <memory>
 #include <wx/dialog.h>
-#include <wx/msgdlg.h>
-#include <wx/stattext.h>
 #include <wx/xrc/xmlres.h>
 
 void tqDrawView::ItemGenerator::PlaceAttached(tqDrawView& view, const tqItemWeakPtr& item)
@@ -40,7 +38,7 @@ void tqDrawView::ApplyGenerator(ItemGenerator& generator)
         DeselectAllAndResetMode();
     }
     else if (generator.errorCode != ItemGenerator::NoError)
-        ShowError(EditErrorMessage(generator.errorCode));
+        ShowErrorDialog(EditErrorMessage(generator.errorCode));
     // The batch closes before the step, so that the step records the
     // resolved figure.
     item.reset();
@@ -48,18 +46,18 @@ void tqDrawView::ApplyGenerator(ItemGenerator& generator)
     undo.reset();
 }
 
-void tqDrawView::ShowError(const wxString& text)
+void tqDrawView::ShowErrorDialog(const wxString& text)
 {
     tqViewHost* host = GetFrame();
     wxWindow* parent = host ? host->GetFrameWindow() : nullptr;
     wxDialog dialog;
+    // Without its resource or its text the message is not worth a bare box.
     if (!wxXmlResource::Get()->LoadDialog(&dialog, parent, "DIALOG_ERROR"))
-    {
-        wxMessageBox(text, wxMessageBoxCaptionStr, wxOK | wxICON_ERROR, parent);
         return;
-    }
-    if (auto* label = dynamic_cast<wxStaticText*>(dialog.FindWindow(XRCID("DE_ERROR"))))
-        label->SetLabel(text);
+    wxWindow* message = dialog.FindWindow(XRCID("DE_ERROR"));
+    if (!message)
+        return;
+    message->SetLabel(text);
     dialog.Fit();
     dialog.Centre(wxBOTH);
     dialog.ShowModal();

@@ -3,6 +3,7 @@
 #include "document/items/EngineObjectQueries.h"
 #include "document/items/mechanics/tqSpringDamperActuatorAttachment.h"
 #include "document/items/tqItemVisitor.h"
+#include "document/operations/tqFreshValues.h"
 #include "geometry/engine/EngineFacade.h"
 #include "geometry/mechanics/RotationalSpringDamperActuatorForceObject.h"
 #include "geometry/mechanics/SpringDamperActuatorForceObject.h"
@@ -16,13 +17,6 @@ constexpr int32_t ActuatorForceNames = 9;
 constexpr int32_t SpringConstantNames = 23;
 constexpr int32_t DamperCoefficientNames = 24;
 constexpr int32_t SpringLengthNames = 25;
-
-SymScalar NewVariable(EngineFacade& facade, int32_t type)
-{
-    ZRName name;
-    facade.NextName(name, type, false);
-    return SymScalar(name, ZRReal(1));
-}
 
 template <class ForceObject> ForceObject* ForceObjectOf(const RefCountPtr& handle)
 {
@@ -91,21 +85,21 @@ void tqSpringDamperActuatorValues::SetDefaultSpring(EngineFacade* facade, bool p
 {
     if (facade == nullptr)
         return;
-    const SymScalar length = NewVariable(*facade, SpringLengthNames);
-    SetSpring(length, NewVariable(*facade, SpringConstantNames), present);
+    const SymScalar length = FreshValues::UnitVariable(*facade, SpringLengthNames);
+    SetSpring(length, FreshValues::UnitVariable(*facade, SpringConstantNames), present);
 }
 
 void tqSpringDamperActuatorValues::SetDefaultDamper(EngineFacade* facade, bool present)
 {
     if (facade != nullptr)
-        SetDamper(NewVariable(*facade, DamperCoefficientNames), present);
+        SetDamper(FreshValues::UnitVariable(*facade, DamperCoefficientNames), present);
 }
 
 void tqSpringDamperActuatorValues::SetDefaultActuator(EngineFacade* facade, bool present)
 {
     if (facade == nullptr)
         return;
-    SetActuator(NewVariable(*facade, ActuatorForceNames), SymScalar(std::wstring(L"_d"), ZRReal(0)),
+    SetActuator(FreshValues::UnitVariable(*facade, ActuatorForceNames), SymScalar(std::wstring(L"_d"), ZRReal(0)),
                 SymScalar(std::wstring(L"_v"), ZRReal(0)), present);
 }
 
