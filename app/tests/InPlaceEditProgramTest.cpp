@@ -187,6 +187,8 @@ TEST_F(InPlaceEditProgram, ADistanceIsTypedAtOnceAndEscapeOnTheNextTakesItBack)
     const wxRect rows(0, box.y, plain.GetWidth(), box.height);
     EXPECT_GT(InkIn(CaptureWindow(view->GetCanvas()), rows), InkIn(plain, rows)) << "the value is drawn in its box";
 
+    // As if just saved: giving the next value up leaves the figure clean.
+    document->Modify(false);
     const double sideBefore = Length(b, c);
     ConstrainDistance(b, c);
     ASSERT_NE(Editor(), nullptr);
@@ -195,6 +197,7 @@ TEST_F(InPlaceEditProgram, ADistanceIsTypedAtOnceAndEscapeOnTheNextTakesItBack)
     EXPECT_EQ(Editor(), nullptr);
     EXPECT_EQ(frame->acceleratorIndex, 0);
     EXPECT_EQ(Distances(), distancesBefore + 1) << "the second constraint is gone";
+    EXPECT_FALSE(document->IsModified());
     EXPECT_NEAR(Length(b, c), sideBefore, 1e-9);
     EXPECT_NEAR(Length(a, b), 3.0, 1e-9);
     EXPECT_EQ(NewEntries(), std::vector<wxString>{"Add Distance Constraint"});
