@@ -368,13 +368,15 @@ public:
     // Edit steps and undo; only tqDocUndo opens and closes steps.
     void BeginEditStep(const wxString& label);
     void EndEditStep(bool unchanged);
-    // The step in progress is to be rolled back when it closes.
+    // The step in progress is to be rolled back when it closes, leaving the
+    // modified flag as the step found it.
     void FailEditStep() { editStepFailed = true; }
     // Stores the command without running it; false, and the command still
     // the caller's, without a command processor.
     bool StoreUndoCommand(tqDocXmlCommand* command);
-    // Restores the current command's snapshot, when there is one.
-    void RollbackUndoStep();
+    // Restores the current command's snapshot, when there is one; false
+    // when nothing was restored.
+    bool RollbackUndoStep();
     // Drops every command; the next outermost step records a fresh
     // starting snapshot.
     void ClearUndoHistory();
@@ -1148,6 +1150,10 @@ private:
     bool initialSnapshotTaken = false;
     wxString editStepLabel;
     bool editStepFailed = false;
+    // The modified flag as the outermost open step found it: a step rolled
+    // back reloads the document, and it is as clean or dirty as before.
+    bool modifiedAtStepStart = false;
+
     int32_t updateBatchDepth = 0;
     int32_t constraintScopeDepth = 0;
     bool symbolicRefreshPending = false;

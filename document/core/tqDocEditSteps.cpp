@@ -30,6 +30,7 @@ void tqDoc::BeginEditStep(const wxString& label)
     if (editStepDepth == 0)
     {
         editStepLabel = label;
+        modifiedAtStepStart = IsModified();
         if (!initialSnapshotTaken)
         {
             RecordSnapshot();
@@ -48,7 +49,10 @@ void tqDoc::EndEditStep(bool unchanged)
     if (editStepFailed)
     {
         editStepFailed = false;
-        RollbackUndoStep();
+        // The reload opens a step of its own, which remembers the flag anew.
+        const bool modifiedBefore = modifiedAtStepStart;
+        if (RollbackUndoStep())
+            Modify(modifiedBefore);
         return;
     }
     if (!unchanged)
@@ -81,14 +85,14 @@ bool tqDoc::StoreUndoCommand(tqDocXmlCommand* command)
     return true;
 }
 
-void tqDoc::RollbackUndoStep()
+bool tqDoc::RollbackUndoStep()
 {
     wxCommandProcessor* processor = GetCommandProcessor();
     wxCommand* current = processor != nullptr ? processor->GetCurrentCommand() : nullptr;
     if (current == nullptr)
-        return;
+        return false;
     symbolicRefreshPending = false;
-    current->Do();
+    return current->Do();
 }
 
 void tqDoc::ClearUndoHistory()

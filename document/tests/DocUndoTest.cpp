@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 
 namespace
 {
@@ -289,4 +290,53 @@ TEST(SnapshotHistory, PreviousCommandNeedsACurrentOneThatIsNotFirst)
     EXPECT_EQ(history.GetPreviousCommand(), first);
     EXPECT_EQ(history.GetMaxCommands(), -1);
 }
+
+// The modified flag after one outermost step that changes the document:
+// a step rolled back leaves it as the step found it; a step that could not
+// be rolled back leaves its change, and the flag says so.
+struct ModifiedFlagCase
+{
+    const char* name;
+    bool modifiedBefore;
+    bool abandoned;
+    bool snapshotsWritten;
+    bool modifiedAfter;
+};
+
+class EditStepModifiedFlag : public EditSteps, public testing::WithParamInterface<ModifiedFlagCase>
+{
+};
+
+TEST_P(EditStepModifiedFlag, FollowsWhatTheStepLeft)
+{
+    const ModifiedFlagCase& c = GetParam();
+    Edit("Set Header", "start");
+    storage->failWrites = !c.snapshotsWritten;
+    if (!c.snapshotsWritten)
+        document->ClearUndoHistory();
+    document->Modify(c.modifiedBefore);
+    {
+        tqDocUndo step(document.Get(), "Drag");
+        {
+            // A nested step neither remembers nor restores the flag.
+            tqDocUndo inner(document.Get(), "Inner");
+            document->Modify(false);
+        }
+        document->SetHeaderText("dragged");
+        document->Modify(true);
+        step.unchanged = false;
+        if (c.abandoned)
+            step.Abandon();
+    }
+    EXPECT_EQ(document->IsModified(), c.modifiedAfter);
+    EXPECT_EQ(document->GetHeaderText(), c.abandoned && c.snapshotsWritten ? "start" : "dragged");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EditStepModifiedFlag,
+    testing::Values(ModifiedFlagCase{"CleanRolledBack", false, true, true, false},
+                    ModifiedFlagCase{"ModifiedRolledBack", true, true, true, true},
+                    ModifiedFlagCase{"CleanCommitted", false, false, true, true},
+                    ModifiedFlagCase{"CleanNotRollable", false, true, false, true}),
+    [](const testing::TestParamInfo<ModifiedFlagCase>& info) { return std::string(info.param.name); });
 } // namespace

@@ -60,8 +60,6 @@ tqDrawView::EditMode::EditMode(tqDrawView* view, std::shared_ptr<tqEditRequest> 
     tqZoom* zoom = view ? view->GetZoom() : nullptr;
     if (zoom)
         anchor = zoom->DevicePixelToModel(Centre(editRect));
-    if (tqDoc* document = Document())
-        modifiedBefore = document->IsModified();
 }
 
 tqDrawView::EditMode::~EditMode()
@@ -69,12 +67,6 @@ tqDrawView::EditMode::~EditMode()
     box.reset();
     blinker.reset();
     undo.reset();
-    // Rolling the step back reloads the document, which flags it modified;
-    // an edit given up leaves the flag as it found it. A creation's step
-    // still held elsewhere rolls back later and flags it by itself.
-    tqDoc* document = Document();
-    if (abandoned && document && !creation)
-        document->Modify(modifiedBefore);
 }
 
 tqItemPtr tqDrawView::EditMode::EditedItem() const

@@ -154,8 +154,6 @@ private:
     wxRect editRect;
     s_point anchor{0, 0};
     s_vector savedPan{0, 0};
-    // Whether the document was modified when the edit began.
-    bool modifiedBefore = false;
     bool closed = false;
     bool abandoned = false;
     bool panned = false;
