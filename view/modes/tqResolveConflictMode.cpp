@@ -372,7 +372,6 @@ bool RCCDialog::ShowFor(wxWindow* parent, const tqItemPtr& added, int conflictCo
         return false;
     BindEvents();
     SetLabels(added);
-    MakeRadiosSingle();
     SetCounts(conflictCount, relaxedCount);
     Fit();
     if (parent != nullptr)
@@ -415,14 +414,6 @@ wxWindow* RCCDialog::GetChoice(int choice) const
     if (choice < 0 || choice > 2)
         return nullptr;
     return FindWindow(XRCID(names[choice]));
-}
-
-void RCCDialog::MakeRadiosSingle()
-{
-    // The update rules alone decide which choice shows as set.
-    for (int choice = 0; choice < 3; ++choice)
-        if (wxWindow* radio = GetChoice(choice))
-            radio->SetWindowStyleFlag(radio->GetWindowStyleFlag() | wxRB_SINGLE);
 }
 
 void RCCDialog::SetLabelFormat(const wxString& name, int arguments, const wxString& kindName)
@@ -488,24 +479,27 @@ void RCCDialog::OnChoice(wxCommandEvent& event)
 
 void RCCDialog::OnUpdateChoice(wxUpdateUIEvent& event)
 {
+    // The three choices form one group, since the toolkit cannot clear a
+    // radio of its own: the one whose rule holds is set, which clears the
+    // others. The rules never hold for two at once.
     const int id = event.GetId();
     const bool any = canRelaxAdded || canRelaxOther;
-    if (id == XRCID("RCC_DISCARD_ADDED_RADIO"))
-    {
-        event.Check(discard || !any);
-        return;
-    }
     const bool addedRelaxed = mode != nullptr && mode->IsAddedRelaxed();
-    if (id == XRCID("RCC_RELAX_ADDED_RADIO"))
+    bool on = false;
+    if (id == XRCID("RCC_DISCARD_ADDED_RADIO"))
+        on = discard || !any;
+    else if (id == XRCID("RCC_RELAX_ADDED_RADIO"))
     {
-        event.Check(mode != nullptr && !discard && any && (addedRelaxed || !canRelaxOther));
+        on = mode != nullptr && !discard && any && (addedRelaxed || !canRelaxOther);
         event.Enable(canRelaxAdded);
     }
     else
     {
-        event.Check(mode != nullptr && !discard && any && !(addedRelaxed && canRelaxAdded));
+        on = mode != nullptr && !discard && any && !(addedRelaxed && canRelaxAdded);
         event.Enable(canRelaxOther);
     }
+    if (on)
+        event.Check(true);
 }
 
 void RCCDialog::OnUpdateRelaxOtherPart(wxUpdateUIEvent& event)

@@ -106,7 +106,6 @@ private:
     void OnHelp(wxCommandEvent& event);
     void OnActivate(wxActivateEvent& event);
     void BindEvents();
-    void MakeRadiosSingle();
     void SetLabelFormat(const wxString& name, int arguments, const wxString& kindName);
     void SetSwatch(const wxString& name, const wxColour& colour, bool refresh);
     bool NothingToRelax() const { return !canRelaxAdded && !canRelaxOther; }
