@@ -5,13 +5,13 @@
 // are read from the document's items, its undo history, the dialog's
 // controls and captures of the canvas.
 
-#include "document/items/quantities/tqAngle.h"
 #include "document/items/quantities/tqDistance.h"
 #include "document/items/tqLineSegment.h"
 #include "document/items/tqMultiConstraint.h"
 #include "document/items/tqPoint.h"
 #include "document/properties/CategoryDefaults.h"
 #include "geometry/engine/EngineFacade.h"
+#include "geometry/solver/gobject.h"
 #include "render/images/base/tqItemImage.h"
 #include "view/core/ModeFactory.h"
 #include "view/core/tqCanvas.h"
@@ -403,3 +403,79 @@ TEST_F(ResolveConflict, EndsCleanlyByEveryButtonManyTimes)
         EXPECT_EQ(Figure(), before) << round;
     }
 }
+
+namespace
+{
+// A constraint of each kind added to a figure that an object no position
+// satisfies keeps unsolved, so that every addition conflicts and no other
+// constraint takes part.
+struct KindCase
+{
+    const char* what;
+    std::function<tqItemWeakPtr(tqDoc& doc, const tqItemPtr& b, const tqItemPtr& c, const tqItemPtr& ab, const tqItemPtr& ac)> add;
+    const char* resource;
+    bool relaxable;
+};
+
+class ResolveConflictKinds : public ResolveConflict, public testing::WithParamInterface<KindCase>
+{
+};
+} // namespace
+
+TEST_P(ResolveConflictKinds, OffersTheChoicesTheAddedConstraintAllowsAndEscapeDiscardsIt)
+{
+    HeldTriangle();
+    const auto before = Figure();
+    Doc().GetEngine()->Engine().add_object(new gobject());
+    GetParam().add(Doc(), b, c, ab, ac);
+    // The idle pick-up starts the resolution.
+    Settle();
+    view->PaintNow();
+    Settle();
+    ASSERT_TRUE(Dialog());
+    EXPECT_EQ(Dialog()->GetName(), GetParam().resource);
+    EXPECT_EQ(Mode()->CanRelaxAdded(), GetParam().relaxable);
+    EXPECT_EQ(Mode()->IsAddedRelaxed(), GetParam().relaxable);
+    EXPECT_EQ(Enabled("RCC_RELAX_ADDED_RADIO"), GetParam().relaxable);
+    // No other constraint conflicts: relaxing others and its parts are off.
+    EXPECT_FALSE(Mode()->CanRelaxOther());
+    for (const char* part : {"RCC_RELAX_OTHER_RADIO", "RCC_RELAX_OTHER_INSTRUCTIONS", "RCC_CONFLICT_COLOR_STATIC",
+                             "RCC_CONFLICT_COUNT_STATIC", "RCC_CONFLICT_COUNT_LABEL_STATIC", "RCC_RELAXED_COLOR_STATIC",
+                             "RCC_RELAXED_COUNT_STATIC", "RCC_RELAXED_COUNT_LABEL_STATIC", "RCC_ADDED_COLOR_STATIC",
+                             "RCC_ADDED_STATIC"})
+        EXPECT_FALSE(Enabled(part)) << part;
+    EXPECT_TRUE(Checked("RCC_DISCARD_ADDED_RADIO"));
+    EXPECT_TRUE(Enabled("wxID_OK"));
+
+    view->GetCanvas()->SetFocus();
+    Settle();
+    simulator.Char(WXK_ESCAPE);
+    Settle();
+    EXPECT_EQ(view->GetCurrentModeKind(), ModeKind::Select);
+    EXPECT_EQ(Figure(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ResolveConflictKinds,
+    testing::Values(
+        KindCase{"Distance",
+                 [](tqDoc& doc, const tqItemPtr& b, const tqItemPtr& c, const tqItemPtr&, const tqItemPtr&) {
+                     return doc.AddDistanceConstraint(b, c, tqValueObjectPtr(std::wstring(L"3"), 0));
+                 },
+                 "RESOLVE_CONSTRAINT_CONFLICT_DLG", true},
+        KindCase{"Incidence",
+                 [](tqDoc& doc, const tqItemPtr&, const tqItemPtr& c, const tqItemPtr& ab, const tqItemPtr&) {
+                     return doc.AddIncidence(c, ab);
+                 },
+                 "RESOLVE_CONSTRAINT_CONFLICT_QUAL_DLG", true},
+        KindCase{"Parallel",
+                 [](tqDoc& doc, const tqItemPtr&, const tqItemPtr&, const tqItemPtr& ab, const tqItemPtr& ac) {
+                     return doc.AddParallelConstraint(ab, ac, true);
+                 },
+                 "RESOLVE_CONSTRAINT_CONFLICT_QUAL_DLG", false},
+        KindCase{"Congruence",
+                 [](tqDoc& doc, const tqItemPtr&, const tqItemPtr&, const tqItemPtr& ab, const tqItemPtr& ac) {
+                     return doc.AddCongruenceConstraint(ab, ac, true);
+                 },
+                 "RESOLVE_CONSTRAINT_CONFLICT_QUAL_DLG", false}),
+    [](const testing::TestParamInfo<KindCase>& info) { return std::string(info.param.what); });
