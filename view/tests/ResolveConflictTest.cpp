@@ -404,6 +404,75 @@ TEST_F(ResolveConflict, EndsCleanlyByEveryButtonManyTimes)
     }
 }
 
+// A point held at the origin with a second point 3 from it; holding the
+// second point too leaves the distance unused by the solve, so it is the
+// other constraint in conflict.
+TEST_F(ResolveConflict, RelaxingOthersCountsAndColoursTheConflictsClickByClick)
+{
+    a = PointAt({120, 200});
+    b = PointAt({320, 200});
+    Doc().AddCoordinateConstraint(a, tqValueObjectPtr(std::wstring(L"(0,0)"), 0));
+    const tqItemPtr distance = Doc().AddDistanceConstraint(a, b, tqValueObjectPtr(std::wstring(L"3"), 0)).lock();
+    Settle();
+    ASSERT_EQ(view->GetCurrentModeKind(), ModeKind::Select);
+    const auto before = Figure();
+    const auto steps = Steps();
+    Doc().AddCoordinateConstraint(b, tqValueObjectPtr(std::wstring(L"(11,0)"), 0));
+    Settle();
+    view->PaintNow();
+    Settle();
+    ASSERT_TRUE(Dialog());
+    ASSERT_TRUE(Mode()->CanRelaxOther());
+
+    ClickControl("RCC_RELAX_OTHER_RADIO");
+    EXPECT_FALSE(Mode()->IsAddedRelaxed());
+    EXPECT_TRUE(Checked("RCC_RELAX_OTHER_RADIO"));
+    EXPECT_FALSE(Checked("RCC_DISCARD_ADDED_RADIO"));
+    EXPECT_FALSE(Enabled("wxID_OK"));
+    const int conflicts = Mode()->GetConflictCount();
+    ASSERT_GT(conflicts, 0);
+    int highlighted = 0;
+    for (const tqItemPtr& item : ItemsOf<tqItem>())
+        highlighted += item->GetHighlightCategory() == DC_ERROR_HIGHLIGHT;
+    EXPECT_EQ(highlighted, conflicts);
+    EXPECT_EQ(Label("RCC_CONFLICT_COUNT_STATIC"), wxString::Format("%d", conflicts));
+    EXPECT_EQ(Label("RCC_RELAXED_COUNT_STATIC"), "0");
+    ASSERT_EQ(distance->GetHighlightCategory(), DC_ERROR_HIGHLIGHT);
+    EXPECT_EQ(Added()->GetHighlightCategory(), DC_SEARCH_HIGHLIGHT);
+    const wxImage shown = Capture();
+    EXPECT_TRUE(ColourAnywhere(shown, tqDisplayProperties().GetLineColour(DC_ERROR_HIGHLIGHT)));
+    EXPECT_TRUE(ColourAnywhere(shown, tqDisplayProperties().GetLineColour(DC_SEARCH_HIGHLIGHT)));
+
+    // A click relaxes the distance: it is drawn selected and counted as
+    // relaxed; a second click restores it and the counts go back.
+    const wxPoint onDistance = ValueOf(distance);
+    OutwaitDoubleClick();
+    Click(onDistance);
+    EXPECT_TRUE(Mode()->IsSuspended(distance));
+    EXPECT_TRUE(distance->IsSelected());
+    EXPECT_EQ(distance->GetHighlightCategory(), -1);
+    EXPECT_EQ(Mode()->GetRelaxedCount(), 1);
+    EXPECT_LE(Mode()->GetConflictCount(), conflicts);
+    EXPECT_EQ(Label("RCC_RELAXED_COUNT_STATIC"), "1");
+    EXPECT_EQ(Label("RCC_CONFLICT_COUNT_STATIC"), wxString::Format("%d", Mode()->GetConflictCount()));
+    EXPECT_EQ(Enabled("wxID_OK"), Mode()->GetConflictCount() == 0);
+    OutwaitDoubleClick();
+    Click(onDistance);
+    EXPECT_FALSE(Mode()->IsSuspended(distance));
+    EXPECT_EQ(Mode()->GetRelaxedCount(), 0);
+    EXPECT_EQ(Mode()->GetConflictCount(), conflicts);
+    EXPECT_EQ(Label("RCC_CONFLICT_COUNT_STATIC"), wxString::Format("%d", conflicts));
+    EXPECT_EQ(Label("RCC_RELAXED_COUNT_STATIC"), "0");
+    EXPECT_FALSE(Enabled("wxID_OK"));
+
+    // Cancel takes the whole addition back.
+    ClickControl("wxID_CANCEL");
+    EXPECT_EQ(view->GetCurrentModeKind(), ModeKind::Select);
+    EXPECT_EQ(Figure(), before);
+    EXPECT_EQ(Steps(), steps);
+    EXPECT_EQ(ItemsOf<tqDistanceConstraint>().size(), 1u);
+}
+
 namespace
 {
 // A constraint of each kind added to a figure that an object no position
