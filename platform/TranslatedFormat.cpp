@@ -43,3 +43,27 @@ std::wstring TrustedFormat(std::wstring_view translated, std::wstring_view engli
         return std::wstring(translated);
     return std::wstring(english);
 }
+
+std::wstring FillStringConversions(std::wstring_view format, const std::vector<std::wstring>& texts)
+{
+    std::wstring filled;
+    size_t next = 0;
+    for (size_t at = 0; at < format.size(); ++at)
+    {
+        const bool stringConversion = format[at] == L'%' && at + 1 < format.size() && format[at + 1] == L's';
+        if (stringConversion && next < texts.size())
+        {
+            filled += texts[next++];
+            ++at;
+        }
+        else if (format[at] == L'%' && at + 1 < format.size() && format[at + 1] == L'%')
+        {
+            // "%%" is one unit, so that "%%s" is no conversion.
+            filled += L"%%";
+            ++at;
+        }
+        else
+            filled += format[at];
+    }
+    return filled;
+}

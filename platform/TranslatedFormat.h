@@ -16,3 +16,9 @@ std::vector<std::wstring> FormatConversions(std::wstring_view format);
 // The translated format when its conversions are exactly those of the
 // English one, in the same order; otherwise the English format.
 std::wstring TrustedFormat(std::wstring_view translated, std::wstring_view english);
+
+// The format with its "%s" conversions replaced, in order, by the texts, as
+// text: a text's own "%" signs are kept, and every other "%" of the format,
+// "%%" and a "%s" beyond the texts included, stays as written. For a label
+// that a replaced resource or a translation may give any content.
+std::wstring FillStringConversions(std::wstring_view format, const std::vector<std::wstring>& texts);

@@ -8,6 +8,7 @@
 #include "view/modes/tqDragModes.h"
 #include "view/modes/tqSelectMode.h"
 #include "view/modes/tqEditModes.h"
+#include "view/modes/tqResolveConflictMode.h"
 
 #include <wx/utils.h>
 
@@ -27,5 +28,6 @@ void InitializeViewLibrary()
         DrawingTools::InstallToolModes();
         InstallSelectTool();
         InstallEditModes();
+        InstallResolveConflictMode();
     });
 }

@@ -67,3 +67,35 @@ INSTANTIATE_TEST_SUITE_P(
                     TrustCase{"NoConversions", L"Eingabefehler", L"Input Error", L"Eingabefehler"}),
     [](const auto& info) { return std::string(info.param.what); });
 } // namespace
+
+namespace
+{
+struct FillCase
+{
+    const char* what;
+    const wchar_t* format;
+    std::vector<std::wstring> texts;
+    const wchar_t* filled;
+};
+
+class StringConversionFill : public testing::TestWithParam<FillCase>
+{
+};
+
+TEST_P(StringConversionFill, ReplacesOnlyStringConversionsByText)
+{
+    EXPECT_EQ(FillStringConversions(GetParam().format, GetParam().texts), GetParam().filled);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StringConversionFill,
+    testing::Values(FillCase{"Two", L"Adding this %s conflicts; relax the %s?", {L"distance", L"distance"},
+                             L"Adding this distance conflicts; relax the distance?"},
+                    FillCase{"OtherConversionsLiteral", L"%d of %s %f", {L"angle", L"angle"}, L"%d of angle %f"},
+                    FillCase{"PercentPairKept", L"100%% %%s %s", {L"x"}, L"100%% %%s x"},
+                    FillCase{"TextsPercentKept", L"%s and %s", {L"%s", L"%d"}, L"%s and %d"},
+                    FillCase{"MoreConversionsThanTexts", L"%s %s %s", {L"a", L"b"}, L"a b %s"},
+                    FillCase{"TrailingPercent", L"end %", {L"a"}, L"end %"},
+                    FillCase{"Empty", L"", {L"a"}, L""}),
+    [](const testing::TestParamInfo<FillCase>& info) { return std::string(info.param.what); });
+} // namespace
