@@ -43,3 +43,12 @@ std::wstring TrustedFormat(std::wstring_view translated, std::wstring_view engli
         return std::wstring(translated);
     return std::wstring(english);
 }
+
+std::wstring FillTextPlaceholder(std::wstring_view label, std::wstring_view text)
+{
+    std::wstring filled(label);
+    const size_t at = filled.find(L"%s");
+    if (at != std::wstring::npos)
+        filled.replace(at, 2, text);
+    return filled;
+}

@@ -16,3 +16,8 @@ std::vector<std::wstring> FormatConversions(std::wstring_view format);
 // The translated format when its conversions are exactly those of the
 // English one, in the same order; otherwise the English format.
 std::wstring TrustedFormat(std::wstring_view translated, std::wstring_view english);
+
+// The label with its first "%s" replaced by the text; every other "%"
+// stays as written. For labels from the resources, which are never used as
+// formats.
+std::wstring FillTextPlaceholder(std::wstring_view label, std::wstring_view text);

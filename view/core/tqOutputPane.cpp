@@ -27,3 +27,16 @@ void tqOutputPane::RenameOutput(const wxString&, const wxString&)
 void tqOutputPane::UpdateResultPage(const tqItemPtr&, int)
 {
 }
+
+void tqOutputPane::SetListener(std::shared_ptr<Listener>)
+{
+}
+
+bool tqOutputPane::HasPages() const
+{
+    return false;
+}
+
+void tqOutputPane::ShowResultPage(const tqItemPtr&, int)
+{
+}
