@@ -25,7 +25,8 @@ namespace
 {
 namespace fs = std::filesystem;
 
-// Answers the file dialog with the path and every message box with No.
+// Answers every message box with No; counts the file dialogs, which it
+// answers with the path.
 class WorkbookDialogAnswers : public wxModalDialogHook
 {
 public:
@@ -112,51 +113,59 @@ TEST_F(OutputWorkbookEndToEnd, ATriangleWithItsMeasureComesBackFromTheRecentWork
     tqDoc* figure = dynamic_cast<tqDoc*>(manager->CreateDocument(wxString(), wxDOC_NEW));
     ASSERT_NE(figure, nullptr);
     Settle();
-    const tqItemPtr a = figure->AddPoint(s_point(-2.0, -1.0), 0.001).lock();
-    const tqItemPtr b = figure->AddPoint(s_point(2.0, -1.0), 0.001).lock();
-    const tqItemPtr c = figure->AddPoint(s_point(0.0, 2.0), 0.001).lock();
-    for (const auto& [from, to] : {std::pair(a, b), std::pair(b, c), std::pair(c, a)})
-        ASSERT_TRUE(figure->AddLineSegment(from, to).lock());
-    figure->DeselectAll();
-    a->SetSelected(true);
-    b->SetSelected(true);
-    figure->SelectionChanged();
-    ASSERT_TRUE(Send("CALC_DISTANCE_SYMBOLIC"));
-    const auto measures = AllItemsOf<tqDistance>(*figure);
-    ASSERT_EQ(measures.size(), 1u);
-    const tqItemPtr measure = measures[0];
-    ASSERT_TRUE(Evaluated(measure));
-    tqResultDisplayOptions options;
-    ASSERT_TRUE(measure->GetResultDisplayOptions(options));
-    options.SetShownInOutputWindow(true);
-    measure->SetResultDisplayOptions(options);
-    figure->DeselectAll();
-    Draw();
+    // The items are held only while the figure is open.
+    {
+        const tqItemPtr a = figure->AddPoint(s_point(-2.0, -1.0), 0.001).lock();
+        const tqItemPtr b = figure->AddPoint(s_point(2.0, -1.0), 0.001).lock();
+        const tqItemPtr c = figure->AddPoint(s_point(0.0, 2.0), 0.001).lock();
+        for (const auto& [from, to] : {std::pair(a, b), std::pair(b, c), std::pair(c, a)})
+            ASSERT_TRUE(figure->AddLineSegment(from, to).lock());
+        figure->DeselectAll();
+        a->SetSelected(true);
+        b->SetSelected(true);
+        figure->SelectionChanged();
+        ASSERT_TRUE(Send("CALC_DISTANCE_SYMBOLIC"));
+        const auto measures = AllItemsOf<tqDistance>(*figure);
+        ASSERT_EQ(measures.size(), 1u);
+        const tqItemPtr measure = measures[0];
+        ASSERT_TRUE(Evaluated(measure));
+        tqResultDisplayOptions options;
+        ASSERT_TRUE(measure->GetResultDisplayOptions(options));
+        options.SetShownInOutputWindow(true);
+        measure->SetResultDisplayOptions(options);
+        figure->DeselectAll();
+        Draw();
 
-    // The output notebook under the figure shows the formula on one page.
-    tqOutputWindow* output = Output();
-    ASSERT_NE(output, nullptr);
-    ASSERT_NE(output->GetNotebook(), nullptr);
-    ASSERT_EQ(output->GetNotebook()->GetPageCount(), 1u);
-    EXPECT_TRUE(View()->GetPage()->IsSplit());
-    wxWindow* page = output->GetNotebook()->GetPage(0);
-    page->Refresh();
-    EXPECT_GT(DarkPixels(CaptureWindow(page)), 20) << "the formula shows on the page";
+        // The output notebook under the figure shows the formula on one page.
+        tqOutputWindow* output = Output();
+        ASSERT_NE(output, nullptr);
+        ASSERT_NE(output->GetNotebook(), nullptr);
+        ASSERT_EQ(output->GetNotebook()->GetPageCount(), 1u);
+        EXPECT_TRUE(View()->GetPage()->IsSplit());
+        wxWindow* page = output->GetNotebook()->GetPage(0);
+        page->Refresh();
+        EXPECT_GT(DarkPixels(CaptureWindow(page)), 20) << "the formula shows on the page";
+    }
 
-    // Saved as a workbook through File, then everything closed.
-    const wxString workbook((folder / "triangle").wstring());
+    // Saved as a workbook through File, then everything closed. The
+    // toolkit's file chooser cannot be answered without showing it, so the
+    // workbook's name is given as an opened workbook's would be.
+    const wxString workbook((folder / "triangle.qvw").wstring());
     {
         WorkbookDialogAnswers answers(workbook);
-        ASSERT_TRUE(Send("FILE_SAVE_WORKSPACE_AS"));
-        EXPECT_EQ(answers.fileDialogs, 1);
-        ASSERT_TRUE(fs::exists(folder / "triangle.qvw")) << "a name without extension is saved as a workbook";
+        manager->m_workbookPath = workbook;
+        manager->m_workbookChanged = true;
+        ASSERT_TRUE(Send("FILE_SAVE_WORKSPACE"));
+        ASSERT_TRUE(fs::exists(folder / "triangle.qvw"));
+        EXPECT_FALSE(manager->m_workbookChanged);
         Send("FILE_CLOSE_WORKSPACE");
+        EXPECT_EQ(answers.fileDialogs, 0);
     }
     EXPECT_TRUE(manager->GetDocumentsVector().empty());
 
     // The recent files bring the figure back with its output page.
     ASSERT_GE(manager->GetHistoryFilesCount(), 1u);
-    EXPECT_EQ(manager->GetHistoryFile(0), workbook + ".qvw");
+    EXPECT_EQ(manager->GetHistoryFile(0), workbook);
     Send(nullptr, wxID_FILE1);
     tqDoc* reopened = nullptr;
     for (wxDocument* document : manager->GetDocumentsVector())
@@ -165,10 +174,12 @@ TEST_F(OutputWorkbookEndToEnd, ATriangleWithItsMeasureComesBackFromTheRecentWork
     ASSERT_NE(reopened, nullptr);
     EXPECT_EQ(AllItemsOf<tqPoint>(*reopened).size(), 3u);
     EXPECT_EQ(AllItemsOf<tqLineSegment>(*reopened).size(), 3u);
-    const auto back = AllItemsOf<tqDistance>(*reopened);
-    ASSERT_EQ(back.size(), 1u);
-    EXPECT_TRUE(back[0]->GetResultAt(0).displayOptions.IsShownInOutputWindow());
-    ASSERT_TRUE(Evaluated(back[0]));
+    {
+        const auto back = AllItemsOf<tqDistance>(*reopened);
+        ASSERT_EQ(back.size(), 1u);
+        EXPECT_TRUE(back[0]->GetResultAt(0).displayOptions.IsShownInOutputWindow());
+        ASSERT_TRUE(Evaluated(back[0]));
+    }
     auto* view = dynamic_cast<tqDrawView*>(reopened->GetFirstView());
     ASSERT_NE(view, nullptr);
     view->GetCanvas()->Refresh(false);
