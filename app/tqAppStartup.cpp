@@ -1,4 +1,5 @@
 #include "app/ProgramStartup.h"
+#include "app/output/tqOutputWindow.h"
 #include "app/tqApp.h"
 #include "app/tqFrame.h"
 #include "app/wxConfigEx.h"
@@ -143,6 +144,7 @@ void tqApp::InstallLowerLibraryHooks()
             g_mainFrame->SelectDocumentPage(0);
     };
     ResourceLocator::Install(std::make_shared<ProgramResourceLocator>());
+    tqOutputPaneFactory::Install(&tqOutputWindow::MakeForView);
 }
 
 void tqApp::CreateMainFrame()
@@ -212,6 +214,7 @@ void tqApp::ShowMainFrame()
         g_mainFrame->Centre(wxBOTH);
     SetTopWindow(g_mainFrame);
     g_mainFrame->RestoreLayout();
+    g_mainFrame->StartSocketServer(m_port);
 }
 
 void tqApp::OpenStartingDocuments()
@@ -271,6 +274,7 @@ int tqApp::OnExit()
     tqCursorSet::Free();
     delete wxXmlResourceEx::Set(nullptr);
     ResourceLocator::Install(nullptr);
+    tqOutputPaneFactory::Install(nullptr);
     g_mainFrame = nullptr;
     return 0;
 }

@@ -1,4 +1,5 @@
 #include "app/tqFrame.h"
+#include "app/frame/tqDropTarget.h"
 
 #include "app/frame/tqLayoutStore.h"
 #include "app/panels/tqToolPanelButtonXmlHandler.h"
@@ -8,6 +9,7 @@
 #include "app/tqToolPanel.h"
 #include "app/wxAuiToolbarXmlHandler.h"
 #include "app/wxConfigEx.h"
+#include "app/wxDocManagerEx.h"
 #include "app/wxLocaleEx.h"
 #include "app/wxPageSetupDialogEx.h"
 #include "app/wxXmlResourceEx.h"
@@ -29,6 +31,7 @@
 #include <wx/html/helpctrl.h>
 #include <wx/imaglist.h>
 #include <wx/menu.h>
+#include <wx/socket.h>
 #include <wx/statusbr.h>
 #include <wx/xrc/xmlres.h>
 
@@ -109,6 +112,20 @@ wxBEGIN_EVENT_TABLE(tqFrame, wxDocParentFrame)
     EVT_MENU(XRCID("VIEW_TOOL_CONFIG_DEFAULT"), tqFrame::OnLayoutDefault)
     EVT_MENU(XRCID("VIEW_TOOL_CONFIG_SET"), tqFrame::OnLayoutSet)
     EVT_UPDATE_UI(XRCID("VIEW_TOOL_CONFIG_SET"), tqFrame::OnLayoutChoiceUpdate)
+    // Workbooks, About and the test tools.
+    EVT_MENU(XRCID("HELP_ABOUT"), tqFrame::OnAbout)
+    EVT_MENU(XRCID("TEST_GEOMETRY_MODULE"), tqFrame::OnTestGeometryModule)
+    EVT_MENU(XRCID("TEST_EVALUATE_EXPRESSION"), tqFrame::OnTestEvaluateExpression)
+    EVT_UPDATE_UI(XRCID("TEST_RUN_SUITE"), tqFrame::OnUpdateMissingTool)
+    EVT_UPDATE_UI(XRCID("TEST_CREATE_CPP"), tqFrame::OnUpdateMissingTool)
+    EVT_UPDATE_UI(XRCID("FILE_LOAD_FIGURE_FROM_LONNIMAR"), tqFrame::OnUpdateMissingTool)
+    EVT_MENU(XRCID("FILE_OPEN_WORKSPACE"), tqFrame::OnOpenWorkbook)
+    EVT_MENU(XRCID("FILE_SAVE_WORKSPACE"), tqFrame::OnSaveWorkbookCommand)
+    EVT_UPDATE_UI(XRCID("FILE_SAVE_WORKSPACE"), tqFrame::OnUpdateSaveWorkbook)
+    EVT_MENU(XRCID("FILE_SAVE_WORKSPACE_AS"), tqFrame::OnSaveWorkbookAs)
+    EVT_UPDATE_UI(XRCID("FILE_SAVE_WORKSPACE_AS"), tqFrame::OnUpdateWithDocuments)
+    EVT_MENU(XRCID("FILE_CLOSE_WORKSPACE"), tqFrame::OnCloseWorkbook)
+    EVT_UPDATE_UI(XRCID("FILE_CLOSE_WORKSPACE"), tqFrame::OnUpdateWithDocuments)
 wxEND_EVENT_TABLE()
 // clang-format on
 
@@ -188,6 +205,8 @@ tqFrame::tqFrame(wxDocManager* documents, wxFrame* parent, const wxString& title
     resources->EnableHandler("BITMAP_BUTTON_EX_HANDLER");
     manager.UpdateAndRescue();
     initialLayout = manager.SavePerspective();
+    if (auto* documents = dynamic_cast<wxDocManagerEx*>(GetDocumentManager()))
+        SetDropTarget(new tqDropTarget(documents));
     tqViewHost::Install(this);
 }
 

@@ -14,6 +14,8 @@
 #include <vector>
 
 class wxChoice;
+class wxDialog;
+class wxSocketServer;
 class wxHtmlHelpController;
 class wxDocManagerEx;
 class tqToolPanel;
@@ -160,6 +162,42 @@ private:
     std::array<wxAcceleratorTable, 3> acceleratorTables;
     bool locked = false;
     int savedAcceleratorIndex = 0;
+
+    // Workbooks, About, the socket server and the test tools.
+public:
+    // Saves every open figure into the workbook file of the path, asking for
+    // a name when it is empty; false when nothing was saved.
+    bool OnSaveWorkbook(const wxString& path);
+    // Offers to save a changed workbook, then closes every document; false
+    // when the user cancelled or a save or close failed.
+    bool QuerySaveWorkbook();
+    // Listens on the port of this computer (of every interface only when the
+    // configuration's "/Socket/AllowRemote" says so); nothing for a port of 0
+    // or less.
+    void StartSocketServer(int port);
+    wxSocketServer* GetSocketServer() const { return socketServer.get(); }
+    // Null before the first About command.
+    wxDialog* GetAboutDialog() const { return aboutDialog; }
+    // The name typed into the workbook dialog, with ".qvw" when it has no
+    // extension.
+    static wxString CompleteWorkbookPath(const wxString& path);
+
+private:
+    wxDocManagerEx* GetWorkbookManager() const;
+    void OnOpenWorkbook(wxCommandEvent& event);
+    void OnSaveWorkbookCommand(wxCommandEvent& event);
+    void OnSaveWorkbookAs(wxCommandEvent& event);
+    void OnCloseWorkbook(wxCommandEvent& event);
+    void OnUpdateSaveWorkbook(wxUpdateUIEvent& event);
+    void OnUpdateWithDocuments(wxUpdateUIEvent& event);
+    void OnAbout(wxCommandEvent& event);
+    void OnTestEvaluateExpression(wxCommandEvent& event);
+    void OnTestGeometryModule(wxCommandEvent& event);
+    void OnUpdateMissingTool(wxUpdateUIEvent& event);
+
+    wxDialog* aboutDialog = nullptr;
+    bool aboutCreated = false;
+    std::unique_ptr<wxSocketServer> socketServer;
 
     wxDECLARE_EVENT_TABLE();
 };

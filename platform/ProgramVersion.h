@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 // The program's name and version numbers, as documents record them and the
 // program shows them.
@@ -14,3 +16,12 @@ struct ProgramVersion
 };
 
 inline constexpr ProgramVersion ApplicationVersion{3, 0, 8};
+
+// The three numbers in decimal joined by the separator, as "3.0.8".
+inline std::wstring FormatVersionTriple(const ProgramVersion& version, std::wstring_view separator)
+{
+    std::wstring text = std::to_wstring(version.major);
+    for (int32_t part : {version.minor, version.build})
+        text.append(separator).append(std::to_wstring(part));
+    return text;
+}

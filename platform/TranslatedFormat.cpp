@@ -67,3 +67,8 @@ std::wstring FillStringConversions(std::wstring_view format, const std::vector<s
     }
     return filled;
 }
+
+std::wstring FillTextPlaceholder(std::wstring_view label, std::wstring_view text)
+{
+    return FillStringConversions(label, {std::wstring(text)});
+}

@@ -22,3 +22,8 @@ std::wstring TrustedFormat(std::wstring_view translated, std::wstring_view engli
 // "%%" and a "%s" beyond the texts included, stays as written. For a label
 // that a replaced resource or a translation may give any content.
 std::wstring FillStringConversions(std::wstring_view format, const std::vector<std::wstring>& texts);
+
+// The label with its first "%s" replaced by the text, as
+// FillStringConversions does with one text. For labels from the resources,
+// which are never used as formats.
+std::wstring FillTextPlaceholder(std::wstring_view label, std::wstring_view text);

@@ -66,6 +66,32 @@ INSTANTIATE_TEST_SUITE_P(
                     TrustCase{"Unfinished", L"Wert %", L"Value", L"Value"},
                     TrustCase{"NoConversions", L"Eingabefehler", L"Input Error", L"Eingabefehler"}),
     [](const auto& info) { return std::string(info.param.what); });
+
+struct PlaceholderCase
+{
+    const char* what;
+    const wchar_t* label;
+    const wchar_t* filled;
+};
+
+class Placeholder : public testing::TestWithParam<PlaceholderCase>
+{
+};
+
+TEST_P(Placeholder, TakesTheTextAndKeepsEveryOtherPercentAsWritten)
+{
+    EXPECT_EQ(FillTextPlaceholder(GetParam().label, L"3.0.8"), GetParam().filled);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Placeholder,
+    testing::Values(PlaceholderCase{"One", L"Version %s", L"Version 3.0.8"},
+                    PlaceholderCase{"OtherConversion", L"Build %d of %s", L"Build %d of 3.0.8"},
+                    PlaceholderCase{"Second", L"%s and %s", L"3.0.8 and %s"},
+                    PlaceholderCase{"EscapedPercent", L"100%% %s", L"100%% 3.0.8"},
+                    PlaceholderCase{"None", L"Version %d", L"Version %d"},
+                    PlaceholderCase{"Empty", L"", L""}),
+    [](const auto& info) { return std::string(info.param.what); });
 } // namespace
 
 namespace

@@ -201,6 +201,9 @@ wxBEGIN_EVENT_TABLE(tqDrawView, tqView)
     EVT_MENU(XRCID("TEST_SAVE_TO_DB"), tqDrawView::OnIgnoredCommand)
     EVT_MENU(XRCID("TEST_LOAD_FROM_DB"), tqDrawView::OnIgnoredCommand)
     EVT_MENU(XRCID("TEST_EDIT_FIGURE_CATEGORIES"), tqDrawView::OnIgnoredCommand)
+    // The output pane.
+    EVT_MENU(XRCID("VIEW_OUTPUT"), tqDrawView::OnViewOutput)
+    EVT_UPDATE_UI(XRCID("VIEW_OUTPUT"), tqDrawView::OnUpdateViewOutput)
     // Item editing.
     QV_AVAILABLE("EDIT_DELETE", tqDrawView::OnEditDelete)
     EVT_MENU(XRCID("EDIT_CONVERT_MEASUREMENT_TO_CONSTRAINT"), tqDrawView::OnConvertMeasurementToConstraint)

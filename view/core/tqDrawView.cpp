@@ -47,9 +47,9 @@ tqDrawView::~tqDrawView()
     m_textEditor.reset();
     if (m_canvas && m_canvas->HasCapture())
         m_canvas->ReleaseMouse();
-    SetBusy(false);
     // The output pane is a child of the page and goes with it.
     m_outputWindow = nullptr;
+    SetBusy(false);
     if (m_page)
     {
         m_page->ClearView();
@@ -229,7 +229,10 @@ bool tqDrawView::OnCreate(wxDocument* doc, long)
     {
         m_outputWindow = tqOutputPaneFactory::Create(m_page, document);
         if (m_outputWindow)
+        {
+            ConnectOutputWindow();
             m_page->SetMinimumPaneSize(20);
+        }
     }
     m_page->Initialize(m_canvas);
     AddPageToFrame();

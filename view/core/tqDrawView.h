@@ -814,6 +814,26 @@ private:
     std::map<int, AxisTicks> m_axisLabelCache;
     std::shared_ptr<GridZoomHandler> m_gridZoomHandler;
 
+    // The output pane under the canvas.
+public:
+    // The view's answer to its output pane's requests.
+    class OutputWindowHandler;
+    void OnViewOutput(wxCommandEvent& event);
+    void OnUpdateViewOutput(wxUpdateUIEvent& event);
+    // Splits the page with the pane below the canvas, or takes the pane out.
+    void ShowOutputWindow(bool show);
+    // Holds the pane hidden, or lets it come back when it has pages.
+    void HideOutputWindowTemporarily(bool hide);
+    int GetOutputSashPosition() const { return m_outputSashPosition; }
+    // Adds the image as a picture centred on the canvas, within nine tenths
+    // of it, as one step "Paste Image"; false when nothing was added.
+    bool PasteImage(const wxImage& image);
+
+private:
+    // Gives the pane the view's handler.
+    void ConnectOutputWindow();
+    std::shared_ptr<OutputWindowHandler> m_outputWindowHandler;
+
     wxDECLARE_DYNAMIC_CLASS(tqDrawView);
     wxDECLARE_EVENT_TABLE();
 };

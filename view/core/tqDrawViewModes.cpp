@@ -136,6 +136,7 @@ void tqDrawView::SetBusy(bool busy)
         return;
     if (tqViewHost* frame = GetFrame())
         frame->SetConflictResolution(busy);
+    HideOutputWindowTemporarily(busy);
     m_busy = busy;
 }
 

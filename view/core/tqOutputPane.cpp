@@ -28,6 +28,15 @@ void tqOutputPane::UpdateResultPage(const tqItemPtr&, int)
 {
 }
 
+void tqOutputPane::SetListener(std::shared_ptr<Listener>)
+{
+}
+
+bool tqOutputPane::HasPages() const
+{
+    return false;
+}
+
 void tqOutputPane::ShowResultPage(const tqItemPtr&, int)
 {
 }

@@ -75,7 +75,11 @@ void tqDrawView::DrawVisitor::VisitImage(const tqItemWeakPtr& handle, tqItemImag
         return;
     if (outputWindow)
         for (int result = 0; result < item->GetResultCount(); ++result)
+        {
             outputWindow->UpdateResultPage(item, result);
+            if (item->IsSelected())
+                outputWindow->ShowResultPage(item, result);
+        }
     if (!dc)
         return;
     if (!recording && !selectedOnly)

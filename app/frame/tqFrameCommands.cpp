@@ -1,0 +1,214 @@
+// The frame's program-level commands: workbooks, About, the socket server
+// and the test tools.
+
+#include "app/tqFrame.h"
+#include "app/wxDocManagerEx.h"
+#include "dialogs/tools/tqTestExpressionDialog.h"
+#include "document/core/tqCatalogueFormat.h"
+#include "fileformat/tqWorkspace.h"
+#include "platform/ProgramVersion.h"
+#include "platform/TranslatedFormat.h"
+#include "view/core/tqDrawView.h"
+#include "widgets/wxDialogEx.h"
+#include "widgets/wxHyperLink.h"
+
+#include <wx/app.h>
+#include <wx/config.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/msgdlg.h>
+#include <wx/sizer.h>
+#include <wx/xrc/xmlres.h>
+#include <wx/socket.h>
+#include <wx/stattext.h>
+
+namespace
+{
+// The product's web page, which the About dialog links to.
+const wchar_t* const ProductWebAddress = L"https://www.quorrin.com";
+
+// The socket address of the port: this computer only, unless the
+// configuration opens the server to other hosts.
+bool MakeSocketAddress(int port, wxIPV4address& address)
+{
+    bool allowRemote = false;
+    if (wxConfigBase* config = wxConfigBase::Get(false))
+        config->Read("/Socket/AllowRemote", &allowRemote, false);
+    const bool host = allowRemote ? address.AnyAddress() : address.Hostname("127.0.0.1");
+    return host && address.Service(static_cast<unsigned short>(port));
+}
+}
+
+wxDocManagerEx* tqFrame::GetWorkbookManager() const
+{
+    return dynamic_cast<wxDocManagerEx*>(GetDocumentManager());
+}
+
+wxString tqFrame::CompleteWorkbookPath(const wxString& path)
+{
+    if (path.empty() || wxFileName(path).HasExt())
+        return path;
+    return path + ".qvw";
+}
+
+void tqFrame::OnOpenWorkbook(wxCommandEvent&)
+{
+    wxDocManagerEx* documents = GetWorkbookManager();
+    if (!documents)
+        return;
+    // The open dialog offers workbooks instead of figures.
+    documents->HideTemplateForPath("*.qv");
+    documents->ShowTemplateForPath("*.qvw");
+    if (wxDocument* opened = documents->CreateDocument(wxString(), 0))
+    {
+        documents->m_workbookPath = opened->GetFilename();
+        documents->m_workbookChanged = false;
+    }
+    documents->ShowTemplateForPath("*.qv");
+    documents->HideTemplateForPath("*.qvw");
+}
+
+void tqFrame::OnSaveWorkbookCommand(wxCommandEvent&)
+{
+    if (wxDocManagerEx* documents = GetWorkbookManager())
+        OnSaveWorkbook(documents->m_workbookPath);
+}
+
+void tqFrame::OnSaveWorkbookAs(wxCommandEvent&)
+{
+    if (GetWorkbookManager())
+        OnSaveWorkbook(wxString());
+}
+
+void tqFrame::OnCloseWorkbook(wxCommandEvent&)
+{
+    QuerySaveWorkbook();
+}
+
+void tqFrame::OnUpdateSaveWorkbook(wxUpdateUIEvent& event)
+{
+    wxDocManagerEx* documents = GetWorkbookManager();
+    if (documents)
+        documents->NoteModifiedDocuments();
+    event.Enable(documents && documents->m_workbookChanged);
+}
+
+void tqFrame::OnUpdateWithDocuments(wxUpdateUIEvent& event)
+{
+    event.Enable(GetDocumentManager() && !GetDocumentManager()->GetDocumentsVector().empty());
+}
+
+bool tqFrame::OnSaveWorkbook(const wxString& given)
+{
+    wxDocManagerEx* documents = GetWorkbookManager();
+    if (!documents)
+        return false;
+    wxString path = given;
+    if (path.empty())
+    {
+        if (auto* view = dynamic_cast<tqDrawView*>(GetCurrentView()))
+            view->EndInPlaceEditing();
+        wxFileDialog dialog(this, _("Save Workbook"), wxEmptyString, wxEmptyString,
+                            _("Quorrin Workbook Files (*.qvw)|*.qvw"), wxFD_SAVE | wxFD_OVERWRITE_PROMPT,
+                            wxDefaultPosition, wxDefaultSize, "filedlg");
+        if (dialog.ShowModal() == wxID_OK)
+            path = CompleteWorkbookPath(dialog.GetPath());
+    }
+    if (path.empty())
+        return false;
+    // A failed save keeps the file that was there and the changed state.
+    if (!tqWorkspace::SaveWorkbook(path, *documents))
+    {
+        const wxString title = wxTheApp->GetAppName().empty() ? _("File error") : wxTheApp->GetAppName();
+        wxMessageBox(_("Sorry, could not open this file for saving."), title, wxOK | wxICON_EXCLAMATION, this);
+        return false;
+    }
+    documents->m_workbookChanged = false;
+    documents->m_workbookPath = path;
+    return true;
+}
+
+bool tqFrame::QuerySaveWorkbook()
+{
+    wxDocManagerEx* documents = GetWorkbookManager();
+    if (!documents)
+        return false;
+    if (documents->m_workbookChanged)
+    {
+        const wxString name = wxFileName(documents->m_workbookPath).GetFullName();
+        const wxString question = name.empty()
+                                      ? _("Do you want to save the workbook?")
+                                      : wxString::Format(CatalogueFormat("Do you want to save changes to workbook %s?"),
+                                                         name);
+        wxMessageDialog ask(this, question, _("Quorrin"), wxYES_NO | wxCANCEL | wxICON_QUESTION | wxCENTRE);
+        const int answer = ask.ShowModal();
+        if (answer == wxID_CANCEL)
+            return false;
+        if (answer == wxID_YES && !OnSaveWorkbook(documents->m_workbookPath))
+            return false;
+    }
+    if (!documents->CloseDocuments(false))
+        return false;
+    documents->m_workbookPath.clear();
+    documents->m_workbookChanged = false;
+    return true;
+}
+
+void tqFrame::OnAbout(wxCommandEvent&)
+{
+    if (!aboutCreated)
+    {
+        aboutCreated = true;
+        auto* dialog = new wxDialogEx;
+        if (wxXmlResource::Get()->LoadDialog(dialog, this, "DIALOG_ABOUT"))
+        {
+            aboutDialog = dialog;
+            if (auto* build = dynamic_cast<wxStaticText*>(dialog->FindWindow(XRCID("DA_BUILD"))))
+            {
+                // The label from the resources is no format: only its "%s" is
+                // replaced.
+                build->SetLabel(FillTextPlaceholder(build->GetLabel().ToStdWstring(),
+                                                    FormatVersionTriple(ApplicationVersion, L".")));
+                auto* link = new wxHyperLink(dialog, wxID_ANY, ProductWebAddress, wxDefaultPosition, wxDefaultSize, 0,
+                                             "wxHyperLink");
+                if (wxSizer* holder = FindSizerParent(dialog, XRCID("DA_BUILD")))
+                {
+                    link->SetAddress(ProductWebAddress);
+                    holder->Add(link, 0, 0, 0);
+                }
+            }
+            dialog->Fit();
+        }
+        else
+            delete dialog;
+    }
+    if (aboutDialog)
+        aboutDialog->ShowModal();
+}
+
+void tqFrame::StartSocketServer(int port)
+{
+    if (port <= 0 || port > 65535)
+        return;
+    wxIPV4address address;
+    if (!MakeSocketAddress(port, address))
+        return;
+    socketServer = std::make_unique<wxSocketServer>(address, wxSOCKET_NONE);
+}
+
+void tqFrame::OnTestEvaluateExpression(wxCommandEvent&)
+{
+    tqTestExpressionDialog dialog(this);
+    dialog.ShowModal();
+}
+
+void tqFrame::OnTestGeometryModule(wxCommandEvent&)
+{
+}
+
+void tqFrame::OnUpdateMissingTool(wxUpdateUIEvent& event)
+{
+    // The test-suite runner, the test-program generator and the figure
+    // browser are not part of this program yet.
+    event.Enable(false);
+}
