@@ -2,23 +2,17 @@
 // pages as the grid's bands take, which closes again. And the table printed
 // for real into a PDF file, read back by poppler's tools.
 
+#include "plots/table/tqGridPrintout.h"
 #include "plots/table/tqTable.h"
 #include "plots/tests/PlotTestSupport.h"
-
-#include "plots/table/tqGridPrintout.h"
 #include "plots/tests/TableTestSupport.h"
 
-#include <dlfcn.h>
 #include <gtest/gtest.h>
-#include <regex>
 #include <wx/cmndata.h>
 #include <wx/filename.h>
 #include <wx/frame.h>
-#include <wx/gtk/print.h>
 #include <wx/modalhook.h>
 #include <wx/print.h>
-#include <wx/timer.h>
-#include <wx/tokenzr.h>
 
 namespace
 {
@@ -91,84 +85,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, TablePreview,
                                          PreviewCase{"thousand_rows", 1000, 1000 / 50, 1000 / 20}),
                          [](const testing::TestParamInfo<PreviewCase>& info) { return info.param.what; });
 
-// GTK looks a printer up without its dialog only among real printers: the
-// file printer is virtual and is skipped, so printing to a file without a
-// prompt always ends cancelled. These tests therefore print with GTK's own
-// dialog and answer it, once the file printer named in the settings is
-// selected, as a user would. GTK is already loaded by the toolkit; its few
-// calls are looked up at run time, as no GTK headers are installed.
-struct GList
-{
-    void* data;
-    GList* next;
-    GList* prev;
-};
-
-template <typename Function>
-Function Gtk(const char* name)
-{
-    return reinterpret_cast<Function>(dlsym(RTLD_DEFAULT, name));
-}
-
-constexpr int GtkResponseOk = -5;
-constexpr int GtkResponseCancel = -6;
-
-// Answers GTK's print dialog from inside its loop: with OK only once a
-// printer is selected, with Cancel at once.
-class PrintDialogAnswer : public wxModalDialogHook, public wxTimer
-{
-public:
-    explicit PrintDialogAnswer(int response) : response(response) { Register(); }
-    ~PrintDialogAnswer() override { Unregister(); }
-
-    bool answered = false;
-
-protected:
-    int Enter(wxDialog*) override
-    {
-        Start(20);
-        return wxID_NONE;
-    }
-    void Exit(wxDialog*) override { Stop(); }
-    void Notify() override
-    {
-        static const auto toplevels = Gtk<GList* (*)()>("gtk_window_list_toplevels");
-        static const auto listFree = Gtk<void (*)(GList*)>("g_list_free");
-        static const auto dialogType = Gtk<unsigned long (*)()>("gtk_print_unix_dialog_get_type");
-        static const auto isA = Gtk<int (*)(void*, unsigned long)>("g_type_check_instance_is_a");
-        static const auto selected = Gtk<void* (*)(void*)>("gtk_print_unix_dialog_get_selected_printer");
-        static const auto respond = Gtk<void (*)(void*, int)>("gtk_dialog_response");
-        if (answered || toplevels == nullptr || dialogType == nullptr || respond == nullptr)
-            return;
-        GList* windows = toplevels();
-        for (GList* window = windows; window != nullptr && !answered; window = window->next)
-            if (isA(window->data, dialogType()) != 0 && (response != GtkResponseOk || selected(window->data) != nullptr))
-            {
-                answered = true;
-                respond(window->data, response);
-            }
-        listFree(windows);
-    }
-
-private:
-    int response;
-};
-
-// Print data naming the file printer and the PDF file it writes.
-wxPrintData PdfPrintData(const wxString& path)
-{
-    static const auto set = Gtk<void (*)(void*, const char*, const char*)>("gtk_print_settings_set");
-    wxPrintData data;
-    data.SetPrintMode(wxPRINT_MODE_FILE);
-    data.SetFilename(path);
-    data.SetPrinterName("Print to File");
-    data.ConvertToNative();
-    void* settings = static_cast<wxGtkPrintNativeData*>(data.GetNativeData())->GetPrintConfig();
-    set(settings, "output-uri", wxFileName::FileNameToURL(wxFileName(path)).utf8_str());
-    set(settings, "output-file-format", "pdf");
-    return data;
-}
-
 struct PrintCase
 {
     const char* what;
@@ -206,14 +122,9 @@ TEST_P(TablePrint, WritesThePagesOfTheBandsIntoAPdfFile)
     {
         int minPage = 0, maxPage = 0, from = 0, to = 0;
         printout.GetPageInfo(&minPage, &maxPage, &from, &to);
-        const std::string info = CommandOutput("pdfinfo '" + path.ToStdString() + "' 2>&1");
-        std::smatch pageCount;
-        ASSERT_TRUE(std::regex_search(info, pageCount, std::regex("Pages: *([0-9]+)"))) << info;
-        EXPECT_EQ(std::stoi(pageCount[1]), maxPage);
+        EXPECT_EQ(PdfPageCount(path), maxPage);
         EXPECT_EQ(maxPage > 1, c.rows > 50) << maxPage;
-        const wxArrayString pages =
-            wxStringTokenize(wxString::FromUTF8(CommandOutput("pdftotext -layout '" + path.ToStdString() + "' -")), "\f",
-                             wxTOKEN_STRTOK);
+        const wxArrayString pages = PdfPageTexts(path);
         EXPECT_EQ(static_cast<int>(pages.size()), maxPage);
         for (const wxString& page : pages)
         {
