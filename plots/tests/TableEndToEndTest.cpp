@@ -1,18 +1,22 @@
 // A table of a document's named expressions: filled through the table box
 // the plots library gives it, following a variable the document changes,
-// and selected with the real pointer and copied for another program.
+// selected with the real pointer and copied for another program, and
+// printed into a PDF file.
 
 #include "document/items/tqTableBox.h"
 #include "document/tests/EditOperationsSupport.h"
 #include "document/tests/ExpressionTestSupport.h"
 #include "document/variables/SymVariableArray.h"
 #include "geometry/engine/EngineFacade.h"
+#include "plots/table/tqGridPrintout.h"
 #include "plots/table/tqTable.h"
 #include "plots/tests/PlotTestSupport.h"
 #include "plots/tests/TableTestSupport.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <wx/filename.h>
+#include <wx/print.h>
 #include <wx/uiaction.h>
 
 namespace
@@ -141,6 +145,33 @@ TEST_F(TableEndToEnd, CellsDraggedOverAreCopiedForAnotherProgram)
     EXPECT_EQ(table->GetSelectionText(false), "1.000000\t-1.000000\n0.250000\t-2.000000");
     table->CopySelectionText();
     EXPECT_EQ(ReadClipboardWithXclip(), "1.000000\t-1.000000\n0.250000\t-2.000000");
+    frame->Destroy();
+    Settle();
+}
+
+// The five rows fit one page, which holds the labels and the values.
+TEST_F(TableEndToEnd, PrintsOnePageIntoAPdfFile)
+{
+    const wxString temporary = wxFileName::CreateTempFileName("table");
+    const wxString path = temporary + ".pdf";
+    wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "table");
+    auto* table = new tqTable(record, frame);
+    frame->Show();
+    Settle();
+    wxPrintDialogData dialogData(PdfPrintData(path));
+    wxPrinter printer(&dialogData);
+    tqGridPrintout printout(*table, tqGridPrintout::LabelsOnEveryPage, "Table");
+    {
+        PrintDialogAnswer answer(GtkResponseOk);
+        EXPECT_TRUE(printer.Print(frame, &printout, true));
+    }
+    EXPECT_EQ(PdfPageCount(path), 1);
+    const wxArrayString pages = PdfPageTexts(path);
+    ASSERT_EQ(pages.size(), 1u);
+    for (const char* text : {"x", "y", "z", "-1.000000", "1.000000"})
+        EXPECT_TRUE(pages[0].Contains(text)) << text << " in " << pages[0];
+    wxRemoveFile(path);
+    wxRemoveFile(temporary);
     frame->Destroy();
     Settle();
 }
