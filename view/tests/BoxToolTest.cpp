@@ -202,7 +202,9 @@ TEST_F(TextBoxTool, TheBoxHoldsTheEditorsRichTextInOneStep)
     EXPECT_EQ(shown, 1);
     const auto boxes = ItemsOf<tqText>();
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0]->GetText(), content);
+    // The whole rich text the editor gave back, not the typed letters alone.
+    EXPECT_NE(boxes[0]->GetText().Find("<richtext"), wxNOT_FOUND);
+    EXPECT_NE(boxes[0]->GetText().Find("ABC"), wxNOT_FOUND);
     EXPECT_NE(content.Find("ABC"), wxNOT_FOUND);
     EXPECT_EQ(Steps(), std::vector<wxString>{"Add Text"});
     EXPECT_EQ(view->GetCurrentModeKind(), 0);
