@@ -6,6 +6,7 @@
 #include "dialogs/text/tqTextEditor.h"
 #include "document/items/tqText.h"
 #include "view/modes/tqBoxModes.h"
+#include "view/modes/DrawingTools.h"
 #include "view/tests/DrawingToolFixture.h"
 #include "widgets/tests/ModalStep.h"
 
@@ -36,6 +37,12 @@ public:
 class BoxDrag : public DrawingToolFixture
 {
 protected:
+    void SetUp() override
+    {
+        DrawingToolFixture::SetUp();
+        // Other tests of the program may have put stand-ins in their place.
+        DrawingTools::InstallToolModes();
+    }
     RecordingBoxMode* Record() { return Install<RecordingBoxMode>(); }
 };
 
@@ -116,6 +123,7 @@ protected:
     void SetUp() override
     {
         DrawingToolFixture::SetUp();
+        DrawingTools::InstallToolModes();
         // The editor the text tool opens, as the program installs it.
         hadDialogs = tqImageDialogs::Installed() != nullptr;
         if (!hadDialogs)

@@ -3,6 +3,7 @@
 
 #include "document/items/expressions/tqExpression.h"
 #include "document/items/expressions/tqExpressionAnnotation.h"
+#include "view/modes/DrawingTools.h"
 #include "view/tests/DrawingToolFixture.h"
 
 namespace
@@ -20,6 +21,12 @@ struct ExpressionToolCase
 class ExpressionTool : public DrawingToolFixture, public testing::WithParamInterface<ExpressionToolCase>
 {
 protected:
+    void SetUp() override
+    {
+        DrawingToolFixture::SetUp();
+        // Other tests of the program may have put stand-ins in their place.
+        DrawingTools::InstallToolModes();
+    }
     size_t Count()
     {
         return GetParam().annotation ? ItemsOf<tqExpressionAnnotation>().size() : ItemsOf<tqExpression>().size();

@@ -4,6 +4,7 @@
 #include "document/items/tqLineSegment.h"
 #include "document/items/tqPicture.h"
 #include "view/modes/tqHideShowMode.h"
+#include "view/modes/DrawingTools.h"
 #include "view/tests/DrawingToolFixture.h"
 
 #include <wx/image.h>
@@ -16,6 +17,8 @@ protected:
     void SetUp() override
     {
         DrawingToolFixture::SetUp();
+        // Other tests of the program may have put stand-ins in their place.
+        DrawingTools::InstallToolModes();
         first = PointAt(left);
         second = PointAt(right);
         segment = Doc().AddLineSegment(first, second).lock();

@@ -1,6 +1,7 @@
 // The region tools driven by the real pointer: the dragged rectangle zooms
 // the view or scales the figure, and the tool underneath comes back.
 
+#include "view/modes/DrawingTools.h"
 #include "view/tests/DrawingToolFixture.h"
 
 namespace
@@ -18,6 +19,8 @@ protected:
     void SetUp() override
     {
         DrawingToolFixture::SetUp();
+        // Other tests of the program may have put stand-ins in their place.
+        DrawingTools::InstallToolModes();
         PointAt({200, 150});
         Doc().Modify(false);
         Run("DRAW_POINT_MODE");
