@@ -1,8 +1,12 @@
 #include "view/core/ModeFactory.h"
 #include "view/modes/DrawingTools.h"
+#include "view/modes/tqBoxModes.h"
 #include "view/modes/tqCircleConicModes.h"
+#include "view/modes/tqExpressionModes.h"
+#include "view/modes/tqHideShowMode.h"
 #include "view/modes/tqPointLineModes.h"
 #include "view/modes/tqTraceModes.h"
+#include "view/modes/tqZoomSelectMode.h"
 
 #include <memory>
 
@@ -12,6 +16,12 @@ template <typename Tool>
 void InstallTool(int kind)
 {
     ModeFactory::InstallToolMode(kind, [](tqDrawView* view) { return std::make_shared<Tool>(view); });
+}
+
+void InstallExpressionTool(int kind, bool annotation)
+{
+    ModeFactory::InstallToolMode(
+        kind, [annotation](tqDrawView* view) { return std::make_shared<tqExpressionMode>(view, annotation); });
 }
 
 void InstallConicTool(int kind, int hyperbola)
@@ -35,4 +45,11 @@ void DrawingTools::InstallToolModes()
     InstallTool<tqDrawView::DrawParabolaMode>(ModeKind::DrawParabola);
     InstallTool<tqDrawView::DrawArcMode>(ModeKind::DrawArc);
     InstallTool<tqDrawView::DrawCurveApproximationMode>(ModeKind::DrawCurveApproximation);
+    InstallExpressionTool(ModeKind::Expression, false);
+    InstallExpressionTool(ModeKind::ExpressionAnnotation, true);
+    InstallTool<tqHideShowMode>(ModeKind::HideShow);
+    InstallTool<tqTextMode>(ModeKind::Text);
+    InstallTool<tqPictureMode>(ModeKind::Picture);
+    ModeFactory::InstallZoomSelectMode(
+        [](tqDrawView* view, bool scale) { return std::make_shared<tqZoomSelectMode>(view, scale); });
 }

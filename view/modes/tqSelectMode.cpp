@@ -22,6 +22,7 @@
 #include "geometry/solver/gpolygon_segment.h"
 #include "geometry/solver/gsegment.h"
 #include "render/context/bzDC.h"
+#include "view/modes/RubberBand.h"
 #include "render/images/base/tqItemTarget.h"
 #include "render/images/curves/tqViewLineCacheDrawTarget.h"
 #include "render/transform/tqZoom.h"
@@ -298,9 +299,7 @@ void tqDrawView::SelectMode::ClickSelect(const std::shared_ptr<tqItemTarget>& ta
 
 wxRect tqDrawView::SelectMode::MarqueeRect() const
 {
-    const int left = std::min(marqueeStart.x, marqueeEnd.x);
-    const int top = std::min(marqueeStart.y, marqueeEnd.y);
-    return wxRect(left, top, std::abs(marqueeEnd.x - marqueeStart.x) + 1, std::abs(marqueeEnd.y - marqueeStart.y) + 1);
+    return RubberBand::Spanned(marqueeStart, marqueeEnd);
 }
 
 void tqDrawView::SelectMode::MarqueeSelect(int x, int y, unsigned modifiers)
@@ -438,18 +437,9 @@ void tqDrawView::SelectMode::DrawOverlay(bzDC& dc, tqZoom* zoom)
     DrawSystemVariables(dc, zoom);
     if (lineHandle)
         lineHandle->Draw(view, dc);
-    wxDC* target = dc.GetDC();
-    if (!marqueeActive || !buttonPressed || !target)
+    if (!marqueeActive || !buttonPressed)
         return;
-    const wxPen pen = target->GetPen();
-    const wxBrush brush = target->GetBrush();
-    wxPen dashed(*wxBLACK_PEN);
-    dashed.SetStyle(wxPENSTYLE_SHORT_DASH);
-    target->SetPen(dashed);
-    target->SetBrush(*wxTRANSPARENT_BRUSH);
-    target->DrawRectangle(MarqueeRect());
-    target->SetPen(pen);
-    target->SetBrush(brush);
+    RubberBand::Draw(dc, MarqueeRect());
 }
 
 void tqDrawView::SelectMode::DrawSystemVariables(bzDC& dc, tqZoom* zoom)

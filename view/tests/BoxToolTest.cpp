@@ -1,0 +1,248 @@
+// The box tools driven by the real pointer: the dragged rectangle with its
+// square rule, the text box's limits and content, and the picture tool's
+// click without a drag.
+
+#include "dialogs/items/tqDialogsImageDialogs.h"
+#include "dialogs/text/tqTextEditor.h"
+#include "document/items/tqText.h"
+#include "view/modes/tqBoxModes.h"
+#include "view/modes/DrawingTools.h"
+#include "view/tests/DrawingToolFixture.h"
+#include "widgets/tests/ModalStep.h"
+
+#include <wx/richtext/richtextctrl.h>
+
+namespace
+{
+// The gesture of every box tool, with the rectangle it would fill kept
+// instead of asking for content.
+class RecordingBoxMode : public tqResizeableBoxMode
+{
+public:
+    using tqResizeableBoxMode::tqResizeableBoxMode;
+    void CreateBox() override
+    {
+        ++created;
+        page = PageRect();
+        device = wxRect(std::min(start.x, current.x), std::min(start.y, current.y), std::abs(current.x - start.x),
+                        std::abs(current.y - start.y));
+    }
+    int GetKind() override { return ModeKind::Picture; }
+
+    int created = 0;
+    wxRect2DDouble page;
+    wxRect device;
+};
+
+class BoxDrag : public DrawingToolFixture
+{
+protected:
+    void SetUp() override
+    {
+        DrawingToolFixture::SetUp();
+        // Other tests of the program may have put stand-ins in their place.
+        DrawingTools::InstallToolModes();
+    }
+    RecordingBoxMode* Record() { return Install<RecordingBoxMode>(); }
+};
+
+struct SquareCase
+{
+    const char* name;
+    wxPoint from;
+    wxPoint to;
+    bool shift;
+    wxRect expected;
+};
+
+class BoxSquare : public BoxDrag, public testing::WithParamInterface<SquareCase>
+{
+};
+} // namespace
+
+TEST_F(BoxDrag, EitherDirectionMakesTheSameRectangle)
+{
+    RecordingBoxMode* forward = Record();
+    Drag({100, 80}, {260, 170});
+    ASSERT_EQ(forward->created, 1);
+    EXPECT_EQ(view->GetCurrentModeKind(), 0) << "one box, then the selection tool";
+    RecordingBoxMode* backward = Record();
+    Drag({260, 170}, {100, 80});
+    ASSERT_EQ(backward->created, 1);
+    EXPECT_EQ(backward->device, forward->device);
+    EXPECT_DOUBLE_EQ(backward->page.m_x, forward->page.m_x);
+    EXPECT_DOUBLE_EQ(backward->page.m_y, forward->page.m_y);
+    EXPECT_DOUBLE_EQ(backward->page.m_width, forward->page.m_width);
+    EXPECT_DOUBLE_EQ(backward->page.m_height, forward->page.m_height);
+}
+
+TEST_F(BoxDrag, AClickWithoutMovementMakesNothingAndEndsTheTool)
+{
+    RecordingBoxMode* mode = Record();
+    Click({150, 150});
+    EXPECT_EQ(mode->created, 0);
+    EXPECT_EQ(view->GetCurrentModeKind(), 0);
+}
+
+TEST_P(BoxSquare, ShiftMakesASquareInTheDragsDirection)
+{
+    RecordingBoxMode* mode = Record();
+    if (GetParam().shift)
+        HoldShift();
+    Drag(GetParam().from, GetParam().to);
+    if (GetParam().shift)
+        ReleaseShift();
+    ASSERT_EQ(mode->created, 1);
+    EXPECT_EQ(mode->device, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drags, BoxSquare,
+    testing::Values(SquareCase{"down_right", {100, 100}, {200, 140}, true, wxRect(100, 100, 100, 100)},
+                    SquareCase{"up_left", {300, 250}, {200, 210}, true, wxRect(200, 150, 100, 100)},
+                    SquareCase{"horizontal", {100, 200}, {220, 200}, true, wxRect(100, 200, 120, 0)},
+                    SquareCase{"without_shift", {100, 100}, {200, 140}, false, wxRect(100, 100, 100, 40)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BoxDrag, APictureToolClickOpensNoDialog)
+{
+    ModalStep answer([](wxDialog* dialog) { dialog->EndModal(wxID_CANCEL); });
+    Run("DRAW_PICTURE_MODE");
+    EXPECT_EQ(view->GetCurrentModeKind(), 32);
+    Click({150, 150});
+    EXPECT_EQ(answer.shown, 0);
+    EXPECT_EQ(view->GetCurrentModeKind(), 0);
+    EXPECT_TRUE(Steps().empty());
+}
+
+namespace
+{
+class TextBoxTool : public DrawingToolFixture
+{
+protected:
+    void SetUp() override
+    {
+        DrawingToolFixture::SetUp();
+        DrawingTools::InstallToolModes();
+        // The editor the text tool opens, as the program installs it.
+        hadDialogs = tqImageDialogs::Installed() != nullptr;
+        if (!hadDialogs)
+            tqImageDialogs::Install(std::make_shared<tqDialogsImageDialogs>());
+        const s_vector pan = view->GetPan();
+        view->SetPanAndZoom(ZRReal(1), pan, false);
+        view->PaintNow();
+        Settle();
+    }
+    // The box's size in pixels at 100 %.
+    wxSize PixelSize(const tqText& box)
+    {
+        tqZoom actual(Zoom());
+        actual.SetView(ZRReal(1.0), s_vector(ZRReal(0), ZRReal(0)));
+        const wxRect2DDouble& page = box.GetPageRect();
+        const wxPoint a = actual.PageToDevicePixel(s_point(ZRReal(page.m_x), ZRReal(page.m_y)));
+        const wxPoint b =
+            actual.PageToDevicePixel(s_point(ZRReal(page.m_x + page.m_width), ZRReal(page.m_y + page.m_height)));
+        return wxSize(std::abs(b.x - a.x) + 1, std::abs(b.y - a.y) + 1);
+    }
+    // Drags the box and answers its editor with the text typed, OK.
+    void DragAndType(const wxPoint& from, const wxPoint& to, const wxString& typed)
+    {
+        Run("DRAW_TEXT_MODE");
+        ModalStep answer(
+            [&](wxDialog* dialog)
+            {
+                auto* editor = dynamic_cast<tqTextEditor*>(dialog);
+                if (!editor)
+                    return;
+                if (!typed.empty())
+                    editor->GetTextCtrl()->WriteText(typed);
+                content = editor->GetContent();
+                PressButton(dialog, wxID_OK);
+            });
+        Drag(from, to);
+        shown = answer.shown;
+    }
+
+    void TearDown() override
+    {
+        if (!hadDialogs)
+            tqImageDialogs::Install(nullptr);
+        DrawingToolFixture::TearDown();
+    }
+
+    wxString content;
+    int shown = 0;
+    bool hadDialogs = false;
+};
+
+struct TextSizeCase
+{
+    const char* name;
+    wxPoint from;
+    wxPoint to;
+    wxSize expected;
+};
+
+class TextBoxSize : public TextBoxTool, public testing::WithParamInterface<TextSizeCase>
+{
+};
+} // namespace
+
+TEST_P(TextBoxSize, SmallBoxesGrowToTheMinimum)
+{
+    DragAndType(GetParam().from, GetParam().to, "ABC");
+    const auto boxes = ItemsOf<tqText>();
+    ASSERT_EQ(boxes.size(), 1u);
+    const wxSize size = PixelSize(*boxes[0]);
+    EXPECT_NEAR(size.x, GetParam().expected.x, 1);
+    EXPECT_NEAR(size.y, GetParam().expected.y, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, TextBoxSize,
+                         testing::Values(TextSizeCase{"low", {100, 100}, {220, 129}, wxSize(121, 24)},
+                                         TextSizeCase{"narrow", {100, 100}, {149, 219}, wxSize(80, 120)},
+                                         TextSizeCase{"large_enough", {100, 100}, {219, 219}, wxSize(120, 120)}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TextBoxTool, TheBoxHoldsTheEditorsRichTextInOneStep)
+{
+    DragAndType({100, 100}, {240, 200}, "ABC");
+    EXPECT_EQ(shown, 1);
+    const auto boxes = ItemsOf<tqText>();
+    ASSERT_EQ(boxes.size(), 1u);
+    // The whole rich text the editor gave back, not the typed letters alone.
+    EXPECT_NE(boxes[0]->GetText().Find("<richtext"), wxNOT_FOUND);
+    EXPECT_NE(boxes[0]->GetText().Find("ABC"), wxNOT_FOUND);
+    EXPECT_NE(content.Find("ABC"), wxNOT_FOUND);
+    EXPECT_EQ(Steps(), std::vector<wxString>{"Add Text"});
+    EXPECT_EQ(view->GetCurrentModeKind(), 0);
+}
+
+TEST_F(TextBoxTool, AnEmptyTextMakesNothing)
+{
+    DragAndType({100, 100}, {240, 200}, "");
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(ItemsOf<tqText>().empty());
+    EXPECT_TRUE(Steps().empty());
+}
+
+TEST_F(TextBoxTool, ABoxLargerThanALetterPageIsNotMade)
+{
+    // Far out, so that a drag across the window spans more than a page.
+    const s_vector pan = view->GetPan();
+    view->SetPanAndZoom(ZRReal(0.1), pan, false);
+    view->PaintNow();
+    Settle();
+    DragAndType({20, 20}, {500, 380}, "ABC");
+    EXPECT_EQ(shown, 0) << "no editor opens";
+    EXPECT_TRUE(ItemsOf<tqText>().empty());
+    EXPECT_TRUE(Steps().empty());
+}
+
+TEST(RichTextContent, OnlyTextBetweenTheTagsCounts)
+{
+    EXPECT_FALSE(RichTextHasContent(""));
+    EXPECT_FALSE(RichTextHasContent("<richtext>\r\n  <paragraph>\n    <text></text>\n  </paragraph>\r\n</richtext>"));
+    EXPECT_TRUE(RichTextHasContent("<richtext><paragraph><text>ABC</text></paragraph></richtext>"));
+    EXPECT_TRUE(RichTextHasContent("<p>x"));
+}
