@@ -7,16 +7,14 @@
 #include "document/core/tqSelectionType.h"
 #include "document/results/tqValueObjectPtr.h"
 
-#include <algorithm>
 #include <ostream>
 
 namespace
 {
-// Each command with the selection codes that offer it.
+// The mechanics measure commands.
 struct MechanicsCommand
 {
     const char* name;
-    std::vector<int32_t> codes;
 };
 
 std::ostream& operator<<(std::ostream& out, const MechanicsCommand& command)
@@ -25,14 +23,14 @@ std::ostream& operator<<(std::ostream& out, const MechanicsCommand& command)
 }
 
 const MechanicsCommand mechanicsCommands[] = {
-    {"MECHANICS_PIN_REACTION_SYMBOLIC", {19, 23}},
-    {"MECHANICS_PIN_REACTION_REAL", {19, 23}},
-    {"MECHANICS_REACTION_FORCE_SYMBOLIC", {42, 43, 44, 45}},
-    {"MECHANICS_REACTION_FORCE_REAL", {42, 43, 44, 45}},
-    {"MECHANICS_RESULTANT_ACCELERATION_SYMBOLIC", {42, 43, 44}},
-    {"MECHANICS_RESULTANT_ACCELERATION_REAL", {42, 43, 44}},
-    {"MECHANICS_VELOCITY_ACCELERATION_SYMBOLIC", {37, 2, 3, 7}},
-    {"MECHANICS_VELOCITY_ACCELERATION_REAL", {37, 2, 3, 7}},
+    {"MECHANICS_PIN_REACTION_SYMBOLIC"},
+    {"MECHANICS_PIN_REACTION_REAL"},
+    {"MECHANICS_REACTION_FORCE_SYMBOLIC"},
+    {"MECHANICS_REACTION_FORCE_REAL"},
+    {"MECHANICS_RESULTANT_ACCELERATION_SYMBOLIC"},
+    {"MECHANICS_RESULTANT_ACCELERATION_REAL"},
+    {"MECHANICS_VELOCITY_ACCELERATION_SYMBOLIC"},
+    {"MECHANICS_VELOCITY_ACCELERATION_REAL"},
 };
 
 // Selections of the figure, by item names in selection order. What a
@@ -43,7 +41,7 @@ const std::vector<std::vector<std::string>> selections = {
     {"Distance"},
 };
 
-class MechanicsEnabling : public GeneratorCommands, public testing::WithParamInterface<MechanicsCommand>
+class MechanicsEnablingAgreement : public GeneratorCommands, public testing::WithParamInterface<MechanicsCommand>
 {
 protected:
     void SetUp() override
@@ -55,23 +53,18 @@ protected:
         Settle();
     }
 
-    // The enabled state the command's update handler gives. Until the view
-    // has a rule for the command, the selection codes of the command stand
-    // in for it.
+    // The enabled state the command's update handler gives.
     bool Offered(const MechanicsCommand& command)
     {
         wxUpdateUIEvent update(XRCID(command.name));
         view->ProcessEvent(update);
-        if (update.GetSetEnabled())
-            return update.GetEnabled();
-        const tqSelectionType type = Doc().GetSelectionType();
-        return std::any_of(command.codes.begin(), command.codes.end(),
-                           [&](int32_t code) { return type.Contains(code); });
+        EXPECT_TRUE(update.GetSetEnabled()) << command.name << " has no enabling rule";
+        return update.GetEnabled();
     }
 };
 } // namespace
 
-TEST_P(MechanicsEnabling, AgreesWithWhatTheCommandMakes)
+TEST_P(MechanicsEnablingAgreement, AgreesWithWhatTheCommandMakes)
 {
     const MechanicsCommand& command = GetParam();
     for (const std::vector<std::string>& selection : selections)
@@ -90,4 +83,4 @@ TEST_P(MechanicsEnabling, AgreesWithWhatTheCommandMakes)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, MechanicsEnabling, testing::ValuesIn(mechanicsCommands));
+INSTANTIATE_TEST_SUITE_P(Commands, MechanicsEnablingAgreement, testing::ValuesIn(mechanicsCommands));
