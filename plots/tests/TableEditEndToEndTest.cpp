@@ -23,6 +23,7 @@
 #include <wx/filename.h>
 #include <wx/listbox.h>
 #include <wx/toolbar.h>
+#include <wx/uiaction.h>
 
 namespace
 {
@@ -109,6 +110,27 @@ protected:
         window.GetToolBar()->GetEventHandler()->ProcessEvent(click);
     }
 
+    // The pointer drags the right border of the column's label until the
+    // column is that wide, as a user widens a column.
+    static void WidenByDragging(tqTable& table, int column, int width)
+    {
+        wxWindow* labels = table.GetGridColLabelWindow();
+        const wxRect cell = table.CellToRect(0, column);
+        const auto onLabels = [&](int x)
+        { return labels->ClientToScreen(wxPoint(table.CalcScrolledPosition(wxPoint(x, 0)).x, cell.height / 2)); };
+        wxUIActionSimulator pointer;
+        pointer.MouseMove(onLabels(cell.GetRight() + 1));
+        Settle();
+        pointer.MouseDown();
+        Settle();
+        pointer.MouseMove(onLabels(cell.x + (cell.width + width) / 2));
+        Settle();
+        pointer.MouseMove(onLabels(cell.x + width));
+        Settle();
+        pointer.MouseUp();
+        Settle();
+    }
+
     void TearDown() override { tqDocStorage::Install(nullptr); }
 
     std::shared_ptr<tqTableBox> box;
@@ -127,12 +149,14 @@ TEST_F(TableEditEndToEnd, ADoubleClickOpensTheWindowWhoseWiderColumnCopyAndPrint
     const wxString pdf = temporary + ".pdf";
     document->GetPageSetup().SetPrintData(PdfPrintData(pdf));
     wxString copied;
+    int widened = 0;
     bool printAnswered = false;
     ModalDriver driver({[&](wxDialog& shown)
                         {
                             auto& window = dynamic_cast<tqTableEditDialog&>(shown);
                             tqTable& table = *window.GetTable();
-                            table.SetColSize(1, 120);
+                            WidenByDragging(table, 1, 120);
+                            widened = table.GetColSize(1);
                             table.SelectBlock(1, 0, 2, 2);
                             ClickTool(window, "TE_COPY");
                             copied = ReadClipboardWithXclip();
@@ -149,6 +173,7 @@ TEST_F(TableEditEndToEnd, ADoubleClickOpensTheWindowWhoseWiderColumnCopyAndPrint
     EXPECT_EQ(target->Edit(document.Get(), &zoom), nullptr);
     EXPECT_TRUE(driver.Ended());
 
+    EXPECT_EQ(widened, 120);
     EXPECT_EQ(copied, "0.250000\t0.062500\t0.015625\n0.500000\t0.250000\t0.125000");
     EXPECT_EQ(Entries(), (std::vector<wxString>{"Add Table", "Edit Table"}));
     EXPECT_EQ(box->GetTableData()->GetColumnWidths(), (std::map<int32_t, int32_t>{{1, 120}}));
