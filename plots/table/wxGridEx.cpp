@@ -245,19 +245,13 @@ void wxGridEx::PrintPreview(bool preview, wxPrintData* printData)
         frame->Show(true);
         return;
     }
+    // The printer asks in its own dialog: under GTK a print without that
+    // dialog only finds real printers, so a choice of printing to a file in
+    // a separate dialog would end cancelled with nothing written.
     wxPrintDialogData dialogData(data);
-    wxPrintDialog dialog(this, &dialogData);
-    if (dialog.ShowModal() != wxID_OK)
-        return;
-    PrintWith(dialog.GetPrintDialogData(), printData);
-}
-
-void wxGridEx::PrintWith(const wxPrintDialogData& dialogData, wxPrintData* printData)
-{
-    wxPrintDialogData data(dialogData);
-    wxPrinter printer(&data);
+    wxPrinter printer(&dialogData);
     tqGridPrintout printout(*this, tqGridPrintout::LabelsOnEveryPage, wxGetTranslation("Table"));
-    if (printer.Print(this, &printout, false))
+    if (printer.Print(this, &printout, true))
     {
         if (printData != nullptr)
             *printData = printer.GetPrintDialogData().GetPrintData();

@@ -36,9 +36,6 @@ public:
     // printing asks first in the print dialog. A successful print copies the
     // printer's data back into printData.
     void PrintPreview(bool preview, wxPrintData* printData);
-    // Prints with the print dialog's data, asking nothing more: what
-    // printing does once the dialog has been answered with OK.
-    void PrintWith(const wxPrintDialogData& dialogData, wxPrintData* printData);
 
     // The size of the print preview frame.
     static constexpr int PreviewWidth = 600;

@@ -6,6 +6,8 @@
 
 #include "dialogs/tests/FieldDriver.h"
 #include "document/items/tqVisualOutputData.h"
+#include "document/results/tqItemSymbolicResult.h"
+#include "document/tests/ResultTestSupport.h"
 #include "plots/edit/tqTableDialog.h"
 #include "plots/tests/PlotEditFixture.h"
 
@@ -49,6 +51,40 @@ protected:
         Expression(L"h", L"t+x");
     }
 };
+
+// The result name the document gave a measurement.
+wxString ResultName(const tqItemPtr& item)
+{
+    auto* result = dynamic_cast<tqItemSymbolicResult*>(item.get());
+    return result ? result->GetResultName() : wxString();
+}
+
+TEST_F(TableDialog, NeverOffersAMeasuredEquationAndListsExpressionsAfterMeasurements)
+{
+    Figure();
+    // A circle of radius x: its area depends on x, and so does its equation.
+    const tqItemPtr circle = document->AddCircle(Point(0, 0), Point(2, 0)).lock();
+    ASSERT_TRUE(circle);
+    ASSERT_TRUE(document->AddCircleRadiusConstraint(circle, tqValueObjectPtr(Parsed(L"x"), 0)).lock());
+    const tqItemPtr area = document->AddAreaMeasure(circle, 0, nullptr, nullptr, false).lock();
+    const tqItemPtr equation = document->AddEquationMeasure(circle, 1, 0, nullptr, nullptr, 0, true).lock();
+    ASSERT_TRUE(area && equation);
+    document->UpdateSymbolicResults(true);
+    for (const tqItemPtr& measure : {area, equation})
+        ASSERT_TRUE(Settle(
+            [&]
+            {
+                tqResult found;
+                return document->FindMeasurementResult(ResultName(measure), found) && found.value.HasValue();
+            },
+            500))
+            << ResultName(measure);
+    tqTableDialog dialog(document.Get(), nullptr, "Create Table");
+    ASSERT_TRUE(dialog.LoadFromResource());
+    ChooseEntry(dialog, "TABLE_VARIABLES", "x");
+    EXPECT_EQ(ListedEntries(dialog, false), (std::vector<wxString>{ResultName(area), "h", "y", "z"}))
+        << "equation " << ResultName(equation);
+}
 
 TEST_F(TableDialog, OffersTheEntriesThatDependOnTheChosenVariableAndKeepsTheSelectionsThatStay)
 {

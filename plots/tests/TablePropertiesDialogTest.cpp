@@ -7,7 +7,11 @@
 #include "dialogs/tests/ModalDriver.h"
 #include "document/items/tqVisualOutputData.h"
 #include "plots/edit/tqTablePropertiesDialog.h"
+#include "plots/table/tqTable.h"
+#include "widgets/tests/WindowTestSupport.h"
 
+#include <wx/dcmemory.h>
+#include <wx/frame.h>
 #include <wx/propgrid/propgrid.h>
 
 namespace
@@ -135,4 +139,86 @@ TEST(TablePropertiesDialog, CancelLeavesTheRecord)
     EXPECT_EQ(data->GetRows(), before.GetRows());
     EXPECT_EQ(data->GetTableProperties(), before.GetTableProperties());
 }
+
+// The blank pixels of a cell on each side of its text: before and after it
+// across, then above and below it.
+struct TextGaps
+{
+    int left = -1;
+    int right = -1;
+    int top = -1;
+    int bottom = -1;
+};
+
+// The gaps around the text of the grid's first cell, rendered with a wide
+// first column and a tall first row so that any offset shows.
+TextGaps FirstCellGaps(const std::shared_ptr<tqTableData>& data)
+{
+    wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "table");
+    auto* table = new tqTable(data, frame);
+    table->SetColSize(0, 200);
+    table->SetRowSize(0, 80);
+    const wxRect cell(table->GetRowLabelSize(), table->GetColLabelSize(), 200, 80);
+    wxBitmap bitmap(cell.GetRight() + 20, cell.GetBottom() + 20, 24);
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        table->Render(dc, 0, 0, bitmap.GetWidth(), bitmap.GetHeight());
+    }
+    frame->Destroy();
+    Settle();
+    const wxImage image = bitmap.ConvertToImage();
+    // The grid lines run along the cell's right and bottom edges: only the
+    // inside is looked at.
+    const wxRect inside(cell.x + 1, cell.y + 1, cell.width - 3, cell.height - 3);
+    wxRect ink;
+    for (int y = inside.GetTop(); y <= inside.GetBottom(); ++y)
+        for (int x = inside.GetLeft(); x <= inside.GetRight(); ++x)
+            if (image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y) < 384)
+                ink = ink.IsEmpty() ? wxRect(x, y, 1, 1) : ink.Union(wxRect(x, y, 1, 1));
+    if (ink.IsEmpty())
+        return {};
+    return {ink.GetLeft() - inside.GetLeft(), inside.GetRight() - ink.GetRight(), ink.GetTop() - inside.GetTop(),
+            inside.GetBottom() - ink.GetBottom()};
+}
+
+struct CentreCase
+{
+    const char* what;
+    int horizontal;
+    int vertical;
+    bool centredAcross;
+};
+
+class TableCentredText : public testing::TestWithParam<CentreCase>
+{
+};
+
+// Each "Center" chosen in the dialog centres the cell text along its own
+// direction; the other direction, left or top, keeps the text at its start.
+TEST_P(TableCentredText, SitsMidwayInTheCell)
+{
+    const CentreCase& c = GetParam();
+    auto data = Record();
+    tqTablePropertiesDialog dialog(nullptr, data, "Table Properties");
+    ModalDriver driver({[&](wxDialog& shown)
+                        {
+                            GridOf(shown).ChangePropertyValue("horz", c.horizontal);
+                            GridOf(shown).ChangePropertyValue("vert", c.vertical);
+                        }});
+    driver.Arm();
+    ASSERT_EQ(dialog.ShowModal(), wxID_OK);
+    const TextGaps gaps = FirstCellGaps(data);
+    ASSERT_GE(gaps.left, 0) << "no text in the cell";
+    const auto [before, after] = c.centredAcross ? std::pair(gaps.left, gaps.right) : std::pair(gaps.top, gaps.bottom);
+    const auto [start, end] = c.centredAcross ? std::pair(gaps.top, gaps.bottom) : std::pair(gaps.left, gaps.right);
+    EXPECT_LE(std::abs(before - after), 2) << before << " before, " << after << " after";
+    EXPECT_LT(start + 10, end) << start << " at the start, " << end << " at the end";
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, TableCentredText,
+                         testing::Values(CentreCase{"Across", tqTableProperties::CentreAlignment, 0, true},
+                                         CentreCase{"Down", 0, tqTableProperties::CentreAlignment, false}),
+                         [](const auto& info) { return info.param.what; });
 } // namespace
