@@ -43,7 +43,7 @@ const std::vector<std::vector<std::string>> selections = {
     {"Distance"},
 };
 
-class MechanicsEnabling : public GeneratorCommands, public testing::WithParamInterface<MechanicsCommand>
+class MechanicsOffered : public GeneratorCommands, public testing::WithParamInterface<MechanicsCommand>
 {
 protected:
     void SetUp() override
@@ -71,7 +71,7 @@ protected:
 };
 } // namespace
 
-TEST_P(MechanicsEnabling, AgreesWithWhatTheCommandMakes)
+TEST_P(MechanicsOffered, AgreesWithWhatTheCommandMakes)
 {
     const MechanicsCommand& command = GetParam();
     for (const std::vector<std::string>& selection : selections)
@@ -90,4 +90,4 @@ TEST_P(MechanicsEnabling, AgreesWithWhatTheCommandMakes)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, MechanicsEnabling, testing::ValuesIn(mechanicsCommands));
+INSTANTIATE_TEST_SUITE_P(Commands, MechanicsOffered, testing::ValuesIn(mechanicsCommands));
