@@ -50,6 +50,8 @@ void DrawingTools::InstallToolModes()
     InstallTool<tqHideShowMode>(ModeKind::HideShow);
     InstallTool<tqTextMode>(ModeKind::Text);
     InstallTool<tqPictureMode>(ModeKind::Picture);
+    InstallTool<tqPlotMode>(ModeKind::Plot);
+    InstallTool<tqTableMode>(ModeKind::Table);
     ModeFactory::InstallZoomSelectMode(
         [](tqDrawView* view, bool scale) { return std::make_shared<tqZoomSelectMode>(view, scale); });
 }

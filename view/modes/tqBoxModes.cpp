@@ -2,10 +2,14 @@
 
 #include "document/core/tqDoc.h"
 #include "document/items/tqPicture.h"
+#include "document/items/tqPlotBox.h"
+#include "document/items/tqTableBox.h"
 #include "document/items/tqText.h"
 #include "document/properties/tqDisplayProperties.h"
 #include "document/undo/tqDocUndo.h"
 #include "render/images/base/tqImageDialogs.h"
+#include "plots/edit/tqPlotDialog.h"
+#include "plots/edit/tqTableDialog.h"
 #include "render/transform/tqZoom.h"
 #include "view/core/tqCursorSet.h"
 #include "view/modes/RubberBand.h"
@@ -183,6 +187,48 @@ wxString tqPictureMode::GetStatusText()
 wxCursor tqPictureMode::GetCursor()
 {
     return tqCursorSet::Lookup(tqCursorSet::Picture);
+}
+
+void tqPlotMode::CreateBox()
+{
+    if (!view || !view->GetDoc() || !view->GetZoom())
+        return;
+    const std::shared_ptr<tqPlotData> data = CreatePlotData(view->GetDoc(), nullptr);
+    if (!data)
+        return;
+    RecordBox(_("Add Plot"),
+              [&](tqDoc& doc, const wxRect2DDouble& page) { return doc.AddPlotBox(page, data) != nullptr; });
+}
+
+wxString tqPlotMode::GetStatusText()
+{
+    return _("Inserting Plot");
+}
+
+wxCursor tqPlotMode::GetCursor()
+{
+    return tqCursorSet::Lookup(tqCursorSet::Plot);
+}
+
+void tqTableMode::CreateBox()
+{
+    if (!view || !view->GetDoc() || !view->GetZoom())
+        return;
+    const std::shared_ptr<tqTableData> data = CreateTableData(view->GetDoc(), nullptr);
+    if (!data)
+        return;
+    RecordBox(_("Add Table"),
+              [&](tqDoc& doc, const wxRect2DDouble& page) { return doc.AddTableBox(page, data) != nullptr; });
+}
+
+wxString tqTableMode::GetStatusText()
+{
+    return _("Inserting Table");
+}
+
+wxCursor tqTableMode::GetCursor()
+{
+    return tqCursorSet::Lookup(tqCursorSet::Table);
 }
 
 bool RichTextHasContent(const wxString& xml)

@@ -68,5 +68,27 @@ public:
     wxCursor GetCursor() override;
 };
 
+class tqPlotMode : public tqResizeableBoxMode
+{
+public:
+    using tqResizeableBoxMode::tqResizeableBoxMode;
+
+    void CreateBox() override;
+    wxString GetStatusText() override;
+    int GetKind() override { return ModeKind::Plot; }
+    wxCursor GetCursor() override;
+};
+
+class tqTableMode : public tqResizeableBoxMode
+{
+public:
+    using tqResizeableBoxMode::tqResizeableBoxMode;
+
+    void CreateBox() override;
+    wxString GetStatusText() override;
+    int GetKind() override { return ModeKind::Table; }
+    wxCursor GetCursor() override;
+};
+
 // Whether a rich text holds anything but line ends between its tags.
 bool RichTextHasContent(const wxString& xml);

@@ -1,16 +1,24 @@
 // The box tools driven by the real pointer: the dragged rectangle with its
-// square rule, the text box's limits and content, and the picture tool's
-// click without a drag.
+// square rule, the text box's limits and content, the picture tool's click
+// without a drag, and the plot and table boxes made from their dialogs.
 
 #include "dialogs/items/tqDialogsImageDialogs.h"
 #include "dialogs/text/tqTextEditor.h"
+#include "algebra/print/FormulaLayoutFactory.h"
+#include "document/core/tqDocParts.h"
+#include "document/items/expressions/tqExpression.h"
+#include "document/items/tqPlotBox.h"
+#include "document/items/tqTableBox.h"
 #include "document/items/tqText.h"
+#include "document/variables/tqVariableContainer.h"
+#include "geometry/engine/EngineFacade.h"
 #include "view/modes/tqBoxModes.h"
 #include "view/modes/DrawingTools.h"
 #include "view/tests/DrawingToolFixture.h"
 #include "widgets/tests/ModalStep.h"
 
 #include <wx/richtext/richtextctrl.h>
+#include <wx/textctrl.h>
 
 namespace
 {
@@ -246,3 +254,123 @@ TEST(RichTextContent, OnlyTextBetweenTheTagsCounts)
     EXPECT_TRUE(RichTextHasContent("<richtext><paragraph><text>ABC</text></paragraph></richtext>"));
     EXPECT_TRUE(RichTextHasContent("<p>x"));
 }
+
+namespace
+{
+// A figure the plot and table dialogs have something to offer for: the
+// variable t over [0, 2] and the named expression f = t^2.
+class ContentBoxTool : public BoxDrag
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        static bool loaded = false;
+        if (loaded)
+            return;
+        wxXmlResource::Get()->InitAllHandlers();
+        for (const char* file : {"/tq_edit_plot_dialog.xrc", "/tq_edit_table_dialog.xrc"})
+            ASSERT_TRUE(wxXmlResource::Get()->Load(wxString(QUORRIN_PLOTS_RESOURCES) + file)) << file;
+        loaded = true;
+    }
+
+    void SetUp() override
+    {
+        BoxDrag::SetUp();
+        Doc().GetEngine()->SetVariables({SymScalar(std::wstring(L"t"), ZRReal(0))});
+        Doc().GetVariables().SyncFromEngine();
+        tqVariable* t = Doc().GetVariables().GetVariableRef(L"t");
+        ASSERT_NE(t, nullptr);
+        t->SetMinimum(0);
+        t->SetMaximum(2);
+        const FormulaLayoutFactory* layouts = FormulaLayoutFactory::Installed();
+        ASSERT_NE(layouts, nullptr);
+        tqExpressionRecord record;
+        record.labelLayout = layouts->NewMUIString(L"t^2");
+        record.manager = Doc().GetResultManager();
+        record.handler = Doc().GetBackgroundHandler();
+        record.options.SetRequestedName(ZRName::FromText(L"f"));
+        auto expression = std::make_shared<tqExpression>(record);
+        Doc().AddItem(expression);
+        expression->Compile(Doc(), *Doc().GetEngine());
+        // The dialogs list the expression once its value is there.
+        tqResult found;
+        for (int round = 0; round < 500 && !(Doc().FindExpressionResult("f", found) && found.value.HasValue()); ++round)
+        {
+            wxMilliSleep(10);
+            Settle();
+        }
+        ASSERT_TRUE(found.value.HasValue());
+        stepsBefore = Doc().GetCommandProcessor()->GetCommands().GetCount();
+    }
+
+    // The boxes of either kind in the document.
+    std::vector<std::shared_ptr<tqResizeableBox>> Boxes()
+    {
+        std::vector<std::shared_ptr<tqResizeableBox>> boxes;
+        for (const auto& plot : ItemsOf<tqPlotBox>())
+            boxes.push_back(plot);
+        for (const auto& table : ItemsOf<tqTableBox>())
+            boxes.push_back(table);
+        return boxes;
+    }
+};
+
+struct ContentCase
+{
+    const char* name;
+    const char* command;
+    int kind;
+    int button;
+    const char* label; // null: nothing is made
+};
+
+class ContentBox : public ContentBoxTool, public testing::WithParamInterface<ContentCase>
+{
+};
+} // namespace
+
+TEST_P(ContentBox, TheDialogsAnswerDecidesTheBox)
+{
+    const ContentCase& c = GetParam();
+    Run(c.command);
+    ASSERT_EQ(view->GetCurrentModeKind(), c.kind);
+    const wxPoint from(260, 170);
+    const wxPoint to(100, 80);
+    const s_point corner = Zoom().DevicePixelToPage(to);
+    const s_point opposite = Zoom().DevicePixelToPage(from);
+    ModalStep answer(
+        [&](wxDialog* dialog)
+        {
+            // A table asks for its rows as well.
+            if (auto* rows = dynamic_cast<wxTextCtrl*>(dialog->FindWindow(XRCID("TABLE_ROW_COUNT"))))
+                rows->ChangeValue("5");
+            PressButton(dialog, c.button);
+        });
+    Drag(from, to);
+    EXPECT_EQ(answer.shown, 1);
+    EXPECT_EQ(view->GetCurrentModeKind(), 0);
+    const auto boxes = Boxes();
+    if (!c.label)
+    {
+        EXPECT_TRUE(boxes.empty());
+        EXPECT_TRUE(Steps().empty());
+        return;
+    }
+    ASSERT_EQ(boxes.size(), 1u);
+    const bool plot = std::dynamic_pointer_cast<tqPlotBox>(boxes[0]) != nullptr;
+    EXPECT_EQ(plot, c.kind == ModeKind::Plot);
+    const wxRect2DDouble& page = boxes[0]->GetPageRect();
+    EXPECT_NEAR(page.m_x, std::min(corner.x.Value(), opposite.x.Value()), 1e-9);
+    EXPECT_NEAR(page.m_y, std::min(corner.y.Value(), opposite.y.Value()), 1e-9);
+    EXPECT_NEAR(page.m_width, std::abs((opposite.x - corner.x).Value()), 1e-9);
+    EXPECT_NEAR(page.m_height, std::abs((opposite.y - corner.y).Value()), 1e-9);
+    EXPECT_EQ(Steps(), std::vector<wxString>{c.label});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tools, ContentBox,
+    testing::Values(ContentCase{"plot_ok", "DRAW_PLOT_MODE", ModeKind::Plot, wxID_OK, "Add Plot"},
+                    ContentCase{"plot_cancel", "DRAW_PLOT_MODE", ModeKind::Plot, wxID_CANCEL, nullptr},
+                    ContentCase{"table_ok", "DRAW_TABLE_MODE", ModeKind::Table, wxID_OK, "Add Table"},
+                    ContentCase{"table_cancel", "DRAW_TABLE_MODE", ModeKind::Table, wxID_CANCEL, nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
