@@ -147,8 +147,6 @@ wxBEGIN_EVENT_TABLE(tqDrawView, tqView)
     QV_MECHANICS("MECHANICS_VELOCITY_ACCELERATION_SYMBOLIC", tqDrawView::OnMechanicsVelocityAccelerationSymbolic)
     QV_CREATION_HANDLED("DRAW_LOCUS", tqDrawView::OnDrawLocus)
     QV_CREATION_HANDLED("DRAW_ENVELOPE", tqDrawView::OnDrawEnvelope)
-    // The Draw pane's trace button.
-    QV_CREATION_HANDLED("DRAW_ENVELOPE_MODE", tqDrawView::OnDrawEnvelope)
     // Transformations.
     QV_CREATION_HANDLED("CONSTRUCT_DILATION", tqDrawView::OnConstructDilation)
     QV_CREATION_HANDLED("CONSTRUCT_REFLECTION", tqDrawView::OnConstructReflection)

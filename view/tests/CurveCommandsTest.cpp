@@ -170,8 +170,6 @@ INSTANTIATE_TEST_SUITE_P(
         ParameterCase{"locus_of_a_text", "DRAW_LOCUS", {"Text"}, wxID_OK, 0, "", nullptr},
         ParameterCase{"trace_of_two_points", "DRAW_ENVELOPE", {"A", "E"}, wxID_OK, 1, "Add Trace",
                       Is<tqEnvelope>()},
-        ParameterCase{"trace_from_the_draw_pane", "DRAW_ENVELOPE_MODE", {"A", "E"}, wxID_OK, 1, "Add Trace",
-                      Is<tqEnvelope>()},
         ParameterCase{"trace_cancelled", "DRAW_ENVELOPE", {"A"}, wxID_CANCEL, 1, "", nullptr},
         ParameterCase{"trace_of_a_text", "DRAW_ENVELOPE", {"Text"}, wxID_OK, 0, "", nullptr},
         ParameterCase{"trace_of_a_point_and_a_text", "DRAW_ENVELOPE", {"Text", "A"}, wxID_OK, 0, "", nullptr}),
