@@ -4,6 +4,7 @@
 
 #include "app/tests/FrameFixture.h"
 #include "document/core/tqDoc.h"
+#include "document/tests/DocTestSupport.h"
 #include "document/items/quantities/tqDistance.h"
 #include "document/items/tqLineSegment.h"
 #include "document/items/tqMultiConstraint.h"
@@ -68,17 +69,7 @@ protected:
     template <class Item>
     std::vector<std::shared_ptr<Item>> ItemsOf()
     {
-        struct Collect : tqItemVisitor
-        {
-            void VisitItem(tqItem&, const tqItemWeakPtr& self) override
-            {
-                if (auto item = std::dynamic_pointer_cast<Item>(self.lock()))
-                    found.push_back(item);
-            }
-            std::vector<std::shared_ptr<Item>> found;
-        } collect;
-        document->VisitItems(collect, tqDoc::PriorityOrder);
-        return collect.found;
+        return AllItemsOf<Item>(*document);
     }
 
     void Select(const std::vector<tqItemPtr>& items)

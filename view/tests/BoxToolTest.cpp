@@ -264,13 +264,8 @@ class ContentBoxTool : public BoxDrag
 protected:
     static void SetUpTestSuite()
     {
-        static bool loaded = false;
-        if (loaded)
-            return;
-        wxXmlResource::Get()->InitAllHandlers();
-        for (const char* file : {"/tq_edit_plot_dialog.xrc", "/tq_edit_table_dialog.xrc"})
-            ASSERT_TRUE(wxXmlResource::Get()->Load(wxString(QUORRIN_PLOTS_RESOURCES) + file)) << file;
-        loaded = true;
+        ASSERT_TRUE(
+            LoadResourcesOnce(QUORRIN_PLOTS_RESOURCES, {"/tq_edit_plot_dialog.xrc", "/tq_edit_table_dialog.xrc"}));
     }
 
     void SetUp() override

@@ -15,12 +15,7 @@
 // Loads the view's popup menus once, as the program loads its resources.
 inline bool LoadViewMenus()
 {
-    static const bool loaded = []
-    {
-        wxXmlResource::Get()->InitAllHandlers();
-        return wxXmlResource::Get()->Load(QUORRIN_VIEW_MENUS);
-    }();
-    return loaded;
+    return static_cast<bool>(LoadResourcesOnce(QUORRIN_VIEW_MENUS, {""}));
 }
 
 // The ids of the menu's entries in order, wxID_SEPARATOR for separators.

@@ -71,14 +71,9 @@ class CurveCommands : public GeneratorCommands
 protected:
     static void SetUpTestSuite()
     {
-        static bool loaded = false;
-        if (loaded)
-            return;
-        wxXmlResource::Get()->InitAllHandlers();
-        for (const char* file :
-             {"/tq_edit_envelope_dialog.xrc", "/tq_edit_locus_dialog.xrc", "/tq_choose_function_dialog.xrc"})
-            ASSERT_TRUE(wxXmlResource::Get()->Load(wxString(QUORRIN_DIALOGS_RESOURCES) + file)) << file;
-        loaded = true;
+        ASSERT_TRUE(LoadResourcesOnce(QUORRIN_DIALOGS_RESOURCES,
+                                      {"/tq_edit_envelope_dialog.xrc", "/tq_edit_locus_dialog.xrc",
+                                       "/tq_choose_function_dialog.xrc"}));
     }
 
     void SetUp() override

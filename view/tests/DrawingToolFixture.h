@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/items/tqItemVisitor.h"
+#include "document/tests/DocTestSupport.h"
 #include "document/items/tqPoint.h"
 #include "document/properties/CategoryDefaults.h"
 #include "render/transform/tqZoom.h"
@@ -146,17 +147,7 @@ protected:
     template <class Item>
     std::vector<std::shared_ptr<Item>> ItemsOf()
     {
-        struct Collect : tqItemVisitor
-        {
-            void VisitItem(tqItem&, const tqItemWeakPtr& self) override
-            {
-                if (auto item = std::dynamic_pointer_cast<Item>(self.lock()))
-                    found.push_back(item);
-            }
-            std::vector<std::shared_ptr<Item>> found;
-        } collect;
-        Doc().VisitItems(collect, tqDoc::PriorityOrder);
-        return collect.found;
+        return AllItemsOf<Item>(Doc());
     }
 
     // A command of the view's table, sent as its menu item sends it.

@@ -111,13 +111,7 @@ protected:
     void SetUp() override
     {
         GeneratorCommands::SetUp();
-        // The shell starts the resources' handlers once; so does the test.
-        static const bool handlers = [] {
-            wxXmlResource::Get()->InitAllHandlers();
-            return true;
-        }();
-        ASSERT_TRUE(handlers);
-        ASSERT_TRUE(wxXmlResource::Get()->Load(QUORRIN_VIEW_RESOURCES "/../tq_error_dialog.xrc"));
+        ASSERT_TRUE(LoadResourcesOnce(QUORRIN_VIEW_RESOURCES, {"/../tq_error_dialog.xrc"}));
     }
 };
 

@@ -4,6 +4,7 @@
 // pixels read from the screen.
 
 #include "document/items/mechanics/tqMechanicsInputs.h"
+#include "document/tests/DocTestSupport.h"
 #include "document/items/quantities/tqDistance.h"
 #include "document/items/tqArc.h"
 #include "document/items/tqFunction.h"
@@ -115,17 +116,7 @@ protected:
     template <class Item>
     std::vector<std::shared_ptr<Item>> ItemsOf()
     {
-        struct Collect : tqItemVisitor
-        {
-            void VisitItem(tqItem&, const tqItemWeakPtr& self) override
-            {
-                if (auto item = std::dynamic_pointer_cast<Item>(self.lock()))
-                    found.push_back(item);
-            }
-            std::vector<std::shared_ptr<Item>> found;
-        } collect;
-        Doc().VisitItems(collect, tqDoc::PriorityOrder);
-        return collect.found;
+        return AllItemsOf<Item>(Doc());
     }
     std::vector<wxString> StepsSince(size_t count)
     {

@@ -79,9 +79,8 @@ class ResolveConflict : public DrawingToolFixture
 protected:
     void SetUp() override
     {
-        wxXmlResource::Get()->InitAllHandlers();
-        for (const char* file : {"/tq_resolve_constraint_conflict_dialog.xrc", "/tq_resolve_constraint_conflict_qual_dialog.xrc"})
-            ASSERT_TRUE(wxXmlResource::Get()->Load(wxString(QUORRIN_APP_RESOURCES) + file));
+        ASSERT_TRUE(LoadResourcesOnce(QUORRIN_APP_RESOURCES, {"/tq_resolve_constraint_conflict_dialog.xrc",
+                                                               "/tq_resolve_constraint_conflict_qual_dialog.xrc"}));
         InstallSelectTool();
         InstallResolveConflictMode();
         DrawingToolFixture::SetUp();

@@ -9,8 +9,11 @@
 #include <wx/docview.h>
 #include <wx/image.h>
 #include <wx/uiaction.h>
+#include <wx/xrc/xmlres.h>
 
 #include <functional>
+#include <initializer_list>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -131,3 +134,25 @@ private:
     wxUIActionSimulator simulator;
     int modifiers;
 };
+
+// Loads resource files of a folder once per test program, as the program
+// loads its resources once at start-up; a failure names the file.
+inline testing::AssertionResult LoadResourcesOnce(const wxString& folder, std::initializer_list<const char*> files)
+{
+    static const bool handlers = []
+    {
+        wxXmlResource::Get()->InitAllHandlers();
+        return true;
+    }();
+    static std::set<wxString> loaded;
+    for (const char* file : files)
+    {
+        const wxString path = folder + file;
+        if (!handlers || loaded.count(path) != 0)
+            continue;
+        if (!wxXmlResource::Get()->Load(path))
+            return testing::AssertionFailure() << path;
+        loaded.insert(path);
+    }
+    return testing::AssertionSuccess();
+}
