@@ -7,16 +7,24 @@
 #include "algebra/print/FormulaLayoutFactory.h"
 #include "document/core/tqDocParts.h"
 #include "document/items/expressions/tqExpression.h"
+#include "document/items/tqPicture.h"
 #include "document/items/tqPlotBox.h"
 #include "document/items/tqTableBox.h"
 #include "document/items/tqText.h"
 #include "document/variables/tqVariableContainer.h"
 #include "geometry/engine/EngineFacade.h"
 #include "view/modes/tqBoxModes.h"
+#include "view/modes/tqHideShowMode.h"
 #include "view/modes/DrawingTools.h"
 #include "view/tests/DrawingToolFixture.h"
 #include "widgets/tests/ModalStep.h"
 
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/modalhook.h>
+#include <wx/uiaction.h>
+
+#include <set>
 #include <wx/richtext/richtextctrl.h>
 #include <wx/textctrl.h>
 
@@ -122,6 +130,174 @@ TEST_F(BoxDrag, APictureToolClickOpensNoDialog)
     EXPECT_EQ(view->GetCurrentModeKind(), 0);
     EXPECT_TRUE(Steps().empty());
 }
+
+namespace
+{
+// Answers the picture tool's file dialog as the user does, on the real
+// keyboard: the file's path typed into the toolkit's own file chooser and
+// Enter, or Escape. (The modal test hook alone cannot give an open dialog
+// of this toolkit a path: its chooser reads the path from what was typed.)
+// The toolkit reports this dialog's modal loop twice; it is answered once,
+// and ended with wxID_ABORT should the keys not reach it, so nothing hangs.
+class ImageFileAnswer : public wxModalDialogHook
+{
+public:
+    ImageFileAnswer(const wxString& path, bool choose) : path(path), choose(choose) { Register(); }
+    ~ImageFileAnswer() override { Unregister(); }
+
+    int Shown() const { return static_cast<int>(seen.size()); }
+
+    wxString message;
+    wxString wildcard;
+    int filterIndex = -1;
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        auto* files = dynamic_cast<wxFileDialog*>(dialog);
+        if (!files || !seen.insert(dialog).second)
+            return wxID_NONE;
+        message = files->GetMessage();
+        wildcard = files->GetWildcard();
+        filterIndex = files->GetFilterIndex();
+        files->CallAfter(
+            [this, files]
+            {
+                Answer(*files);
+                if (files->IsModal())
+                    files->EndModal(wxID_ABORT);
+            });
+        return wxID_NONE;
+    }
+    void Exit(wxDialog*) override {}
+
+private:
+    void Answer(wxFileDialog& files)
+    {
+        WaitFor([&files] { return files.IsShownOnScreen(); });
+        // Without a window manager the keyboard goes to the window under
+        // the pointer.
+        const wxRect shown = files.GetScreenRect();
+        wxUIActionSimulator user;
+        user.MouseMove(shown.GetPosition() + wxPoint(shown.width / 2, shown.height / 2));
+        WaitFor([] { return false; }, 20);
+        if (choose)
+        {
+            user.Text(path.utf8_str());
+            WaitFor([] { return false; }, 20);
+            user.Char(WXK_RETURN);
+        }
+        else
+            user.Char(WXK_ESCAPE);
+        WaitFor([&files] { return !files.IsModal(); });
+    }
+
+    // Lets the toolkit run until the condition holds, for a few seconds at most.
+    static void WaitFor(const std::function<bool()>& done, int rounds = 300)
+    {
+        for (int round = 0; round < rounds && !done(); ++round)
+        {
+            wxYield();
+            wxMilliSleep(10);
+        }
+    }
+
+    wxString path;
+    bool choose;
+    std::set<wxDialog*> seen;
+};
+
+struct PictureFileCase
+{
+    const char* name;
+    bool choose;
+    bool alphaChannel;
+    bool inserted;
+};
+
+// A PNG file of twice the width of its height, written for the test, and
+// the picture tool chosen by its command.
+class PictureFileTool : public BoxDrag, public testing::WithParamInterface<PictureFileCase>
+{
+protected:
+    void SetUp() override
+    {
+        BoxDrag::SetUp();
+        path = wxString::Format("%s/quorrin-picture-%lu-%s.png", wxFileName::GetTempDir(), wxGetProcessId(),
+                                GetParam().name);
+        wxImage image(40, 20);
+        image.SetRGB(wxRect(0, 0, 40, 20), 200, 40, 40);
+        if (GetParam().alphaChannel)
+        {
+            image.InitAlpha();
+            for (int x = 0; x < 20; ++x)
+                image.SetAlpha(x, 5, 90);
+        }
+        ASSERT_TRUE(image.SaveFile(path, wxBITMAP_TYPE_PNG));
+    }
+    void TearDown() override
+    {
+        if (!path.empty())
+            wxRemoveFile(path);
+        BoxDrag::TearDown();
+    }
+
+    wxString path;
+};
+} // namespace
+
+TEST_P(PictureFileTool, TheChosenFileBecomesOnePictureInTheDraggedBox)
+{
+    const PictureFileCase& c = GetParam();
+    Run("DRAW_PICTURE_MODE");
+    ASSERT_EQ(view->GetCurrentModeKind(), ModeKind::Picture);
+    // From bottom-right to top-left, 160 x 80 pixels: the image's shape.
+    const wxPoint from(260, 170);
+    const wxPoint to(100, 90);
+    const s_point corner = Zoom().DevicePixelToPage(to);
+    const s_point opposite = Zoom().DevicePixelToPage(from);
+    ImageFileAnswer answer(path, c.choose);
+    Drag(from, to);
+    EXPECT_EQ(answer.Shown(), 1);
+    EXPECT_EQ(answer.message, "Select Image File");
+    // Every file is offered first, whatever its kind.
+    EXPECT_EQ(answer.filterIndex, 6);
+    EXPECT_NE(answer.wildcard.Find("PNG files (*.png)|*.png"), wxNOT_FOUND);
+    EXPECT_EQ(view->GetCurrentModeKind(), 0) << "the selection tool follows";
+    const auto pictures = ItemsOf<tqPicture>();
+    if (!c.inserted)
+    {
+        EXPECT_TRUE(pictures.empty());
+        EXPECT_TRUE(Steps().empty());
+        EXPECT_FALSE(Doc().IsModified());
+        EXPECT_FALSE(HasTransparency(*view));
+        return;
+    }
+    ASSERT_EQ(pictures.size(), 1u);
+    const wxRect2DDouble& page = pictures[0]->GetPageRect();
+    const double width = std::abs((opposite.x - corner.x).Value());
+    const double height = std::abs((opposite.y - corner.y).Value());
+    EXPECT_NEAR(page.m_x, std::min(corner.x.Value(), opposite.x.Value()), 1e-9);
+    EXPECT_NEAR(page.m_y, std::min(corner.y.Value(), opposite.y.Value()), 1e-9);
+    EXPECT_NEAR(page.m_width, width, width * 0.02);
+    EXPECT_NEAR(page.m_height, height, height * 0.02);
+    const std::shared_ptr<wxImageEx> image = pictures[0]->GetImage();
+    ASSERT_TRUE(image && image->IsOk());
+    EXPECT_EQ(image->GetSize(), wxSize(40, 20));
+    EXPECT_EQ(Steps(), std::vector<wxString>{"Add Picture"});
+    EXPECT_TRUE(Doc().IsModified());
+    // The image's alpha channel alone makes the figure transparent.
+    EXPECT_EQ(HasTransparency(*view), c.alphaChannel);
+    tqHasAlphaVisitor visitor;
+    Doc().VisitItems(visitor, tqDoc::PriorityOrder);
+    EXPECT_EQ(visitor.hasAlpha, c.alphaChannel);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, PictureFileTool,
+                         testing::Values(PictureFileCase{"chosen_with_alpha", true, true, true},
+                                         PictureFileCase{"chosen_opaque", true, false, true},
+                                         PictureFileCase{"cancelled", false, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 namespace
 {
