@@ -3,6 +3,8 @@
 
 #include "document/items/tqLineSegment.h"
 #include "document/items/tqPicture.h"
+#include "document/items/tqPoint.h"
+#include "document/undo/tqDocUndo.h"
 #include "view/modes/tqHideShowMode.h"
 #include "view/modes/DrawingTools.h"
 #include "view/tests/DrawingToolFixture.h"
@@ -38,6 +40,17 @@ protected:
     static bool Visible(const tqItemPtr& item)
     {
         return item->GetDisplayProperties().GetVisible(item->GetCategory());
+    }
+    // Whether each point and segment of the document is drawn, as it is
+    // after an Undo has rebuilt the items.
+    std::vector<bool> VisibleNow()
+    {
+        std::vector<bool> visible;
+        for (const auto& point : ItemsOf<tqPoint>())
+            visible.push_back(Visible(point));
+        for (const auto& line : ItemsOf<tqLineSegment>())
+            visible.push_back(Visible(line));
+        return visible;
     }
 
     const wxPoint left{120, 200};
@@ -88,6 +101,26 @@ TEST_F(HideShowTool, ShowingASegmentShowsItsHiddenEndsInOneStep)
     EXPECT_EQ(Steps(), std::vector<wxString>{"Show Item"}) << "one click, one step";
 }
 
+TEST_F(HideShowTool, OneUndoHidesTheSegmentAndItsEndsAgain)
+{
+    {
+        // The hidden figure is a state of the history that Undo goes back to.
+        tqDocUndo figure(&Doc(), "Hide Figure");
+        Hide(segment);
+        Hide(first);
+        Hide(second);
+        figure.unchanged = false;
+    }
+    Choose();
+    Click(middle);
+    ASSERT_EQ(VisibleNow(), (std::vector<bool>{true, true, true}));
+    ASSERT_EQ(Steps(), std::vector<wxString>{"Show Item"});
+    ASSERT_TRUE(Doc().GetCommandProcessor()->Undo());
+    Settle();
+    EXPECT_EQ(VisibleNow(), (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(Doc().GetCommandProcessor()->GetCurrentCommand()->GetName(), "Hide Figure");
+}
+
 TEST_F(HideShowTool, HoveringShowsWhichWayAClickWouldTurnTheItem)
 {
     Hide(first);
@@ -109,6 +142,59 @@ TEST_F(HideShowTool, EscapeEndsTheTool)
     simulator.Char(WXK_ESCAPE);
     Settle();
     EXPECT_NE(view->GetCurrentModeKind(), 22);
+}
+
+namespace
+{
+// How many pixels of the square of the radius about the centre carry the
+// tint of a hover highlight: the yellow of an item a click would hide, or
+// the green of one it would show.
+enum class Tint
+{
+    Hide,
+    Show
+};
+
+int TintedPixels(const wxImage& capture, const wxPoint& centre, int radius, Tint tint)
+{
+    int count = 0;
+    for (int y = centre.y - radius; y <= centre.y + radius; ++y)
+        for (int x = centre.x - radius; x <= centre.x + radius; ++x)
+        {
+            if (x < 0 || y < 0 || x >= capture.GetWidth() || y >= capture.GetHeight())
+                continue;
+            const int r = capture.GetRed(x, y);
+            const int g = capture.GetGreen(x, y);
+            const int b = capture.GetBlue(x, y);
+            const bool yellow = r > 200 && g > 200 && b < r - 40;
+            const bool green = g > 200 && r < g - 25 && b < g - 25 && std::abs(r - b) < 30;
+            count += tint == Tint::Hide ? yellow : green;
+        }
+    return count;
+}
+} // namespace
+
+TEST_F(HideShowTool, TheHoverHighlightIsSeenOnTheCanvas)
+{
+    Hide(first);
+    Choose();
+    const int radius = 8;
+    MoveTo(left);
+    MoveTo(left + wxPoint(1, 0));
+    ASSERT_EQ(first->GetHighlightCategory(), tqHideShowMode::HiddenHighlight);
+    wxImage capture = CaptureWindow(view->GetCanvas());
+    EXPECT_GT(TintedPixels(capture, left, radius, Tint::Show), 0) << "the hidden point, in green";
+    EXPECT_EQ(TintedPixels(capture, left, radius, Tint::Hide), 0);
+    EXPECT_EQ(TintedPixels(capture, right, radius, Tint::Show) + TintedPixels(capture, right, radius, Tint::Hide), 0)
+        << "the point not hovered is not tinted";
+    MoveTo(right);
+    MoveTo(right + wxPoint(1, 0));
+    ASSERT_EQ(second->GetHighlightCategory(), tqHideShowMode::ShownHighlight);
+    capture = CaptureWindow(view->GetCanvas());
+    EXPECT_GT(TintedPixels(capture, right, radius, Tint::Hide), 0) << "the shown point, in yellow";
+    EXPECT_EQ(TintedPixels(capture, right, radius, Tint::Show), 0);
+    EXPECT_EQ(TintedPixels(capture, left, radius, Tint::Show) + TintedPixels(capture, left, radius, Tint::Hide), 0)
+        << "the point left behind loses its tint";
 }
 
 namespace
