@@ -7,21 +7,21 @@
 
 #include "app/tests/FrameFixture.h"
 #include "document/core/tqDoc.h"
+#include "document/tests/DocTestSupport.h"
 #include "document/items/quantities/tqAngle.h"
 #include "document/items/quantities/tqDistance.h"
-#include "document/items/tqItemVisitor.h"
 #include "document/items/tqLineSegment.h"
 #include "document/items/tqPoint.h"
 #include "document/properties/CategoryDefaults.h"
 #include "geometry/engine/EngineFacade.h"
 #include "geometry/solver/gobject.h"
-#include "render/images/base/tqItemImage.h"
 #include "render/transform/tqZoom.h"
 #include "view/core/ModeKinds.h"
 #include "view/core/tqCanvas.h"
 #include "view/core/tqDrawView.h"
 #include "view/modes/tqEditMode.h"
 #include "view/modes/tqResolveConflictMode.h"
+#include "view/tests/ValueBox.h"
 
 #include <gtest/gtest.h>
 #include <wx/cmdproc.h>
@@ -65,17 +65,7 @@ protected:
     template <class Kind>
     std::vector<std::shared_ptr<Kind>> Items()
     {
-        struct Collect : tqItemVisitor
-        {
-            void VisitItem(tqItem&, const tqItemWeakPtr& self) override
-            {
-                if (auto item = std::dynamic_pointer_cast<Kind>(self.lock()))
-                    found.push_back(item);
-            }
-            std::vector<std::shared_ptr<Kind>> found;
-        } collect;
-        document->VisitItems(collect, tqDoc::PriorityOrder);
-        return collect.found;
+        return AllItemsOf<Kind>(*document);
     }
 
     // A button of a docked pane, clicked with the real pointer.
@@ -180,11 +170,7 @@ protected:
     {
         view->PaintNow();
         Settle();
-        bzShapeSet shapes;
-        if (!view->GetShapeCache().GetItemShapes(constraint, shapes))
-            return {};
-        const wxRect box = shapes.GetTargetBounds(view->GetImage(constraint)->GetValueSubpart());
-        return {box.x + box.width / 2, box.y + box.height / 2};
+        return ValueBoxCentre(*view, constraint);
     }
 
     void ClickDialogControl(const char* name)

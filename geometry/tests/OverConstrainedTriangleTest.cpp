@@ -8,9 +8,10 @@
 #include <ostream>
 
 // A triangle whose shape its constraints already fix, given one constraint
-// more, built through the facade as a document builds it: a fourth value
-// that disagrees leaves the figure unsolved, never solved with one of its
-// constraints quietly dropped.
+// more, built through the facade as a document builds it: the fourth
+// constraint leaves the figure unsolved, whether its value disagrees or
+// repeats what the others give, and the figure is never solved with one of
+// its constraints quietly dropped.
 
 namespace
 {

@@ -20,6 +20,7 @@
 #include "view/modes/tqEditMode.h"
 #include "view/modes/tqSelectMode.h"
 #include "view/tests/DrawingToolFixture.h"
+#include "view/tests/ValueBox.h"
 
 #include <cmath>
 #include <wx/button.h>
@@ -233,11 +234,7 @@ protected:
     {
         view->PaintNow();
         Settle();
-        bzShapeSet shapes;
-        if (!view->GetShapeCache().GetItemShapes(constraint, shapes))
-            return {};
-        const wxRect box = shapes.GetTargetBounds(view->GetImage(constraint)->GetValueSubpart());
-        return {box.x + box.width / 2, box.y + box.height / 2};
+        return ValueBoxCentre(*view, constraint);
     }
     // The constraints other than the added one, in priority order.
     std::vector<tqItemPtr> OtherConstraints()
