@@ -111,6 +111,14 @@ ConstructionChoice point_or_circle_weight1(const pending_edges& e, int32_t store
     }
 }
 
+// A point's radius is always known (it is 0), although its radius-given bit
+// is kept clear for the planner; a circle's only while a radius construction
+// runs. A vertex of known radius has just its two position degrees left.
+bool radius_known(const gobject& v, int32_t storedType)
+{
+    return v.has_status(gobject::GivenValueStatus) || storedType == SymBasicGeomObj::PointType;
+}
+
 // Weight 2 with a distance-type first edge: by the second edge's category.
 ConstructionChoice point_or_circle_distance_pair(const gobject& v, const pending_edges& e, int32_t storedType)
 {
@@ -122,10 +130,9 @@ ConstructionChoice point_or_circle_distance_pair(const gobject& v, const pending
     case DistanceType:
         if (!gcirc::independent_distance_pair(v, q, r))
             return {};
-        // A point's radius is always known (it is 0), although its
-        // radius-given bit is kept clear for the planner: leaving it free
-        // would hide the point's coordinates inside every later formula.
-        if (v.has_status(gobject::GivenValueStatus) || storedType == SymBasicGeomObj::PointType)
+        // Leaving a point's radius free would hide its coordinates inside
+        // every later formula.
+        if (radius_known(v, storedType))
             return choose(C::SymConstructCDD, {q, r, e.at(2)});
         return choose(C::SymConstructCDDFreeRadius, {q, r});
     case Radius:
@@ -209,11 +216,13 @@ ConstructionChoice point_or_circle_weight3_free(const pending_edges& e)
     return {};
 }
 
-ConstructionChoice point_or_circle_weight3(const gobject& v, const pending_edges& e)
+ConstructionChoice point_or_circle_weight3(const gobject& v, const pending_edges& e, int32_t storedType)
 {
     if (v.has_lock(gobject::HardFixLock | gobject::DrawnPositionLock))
         return {};
-    if (!v.has_status(gobject::GivenValueStatus))
+    // Three constraints fix a circle with its radius; a point has only two
+    // degrees, so the third would be dropped unchecked.
+    if (!radius_known(v, storedType))
         if (ConstructionChoice free = point_or_circle_weight3_free(e); free.found())
             return free;
     if (e.category(0) != DistanceType || e.kind(0) != graph_kind::gincidence)
@@ -344,7 +353,7 @@ ConstructionChoice ChoosePointOrCircleConstruction(const gobject& v, int32_t sto
     case 2:
         return point_or_circle_weight2(v, e, storedType);
     case 3:
-        return point_or_circle_weight3(v, e);
+        return point_or_circle_weight3(v, e, storedType);
     default:
         return {};
     }

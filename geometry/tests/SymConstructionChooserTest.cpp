@@ -157,6 +157,10 @@ INSTANTIATE_TEST_SUITE_P(
         chooser_case{"two distances and a radius", CircleFamily, 3, 0, false, TwoDistancesAndARadius,
                      C::SymConstructCDDRadius},
         chooser_case{"three distances, radius given", CircleFamily, 3, 0, true, ThreeDistances, C::None},
+        // A point has two degrees of freedom, whatever its radius-given bit says.
+        chooser_case{"point, three distances", PointFamily, 3, 0, false, ThreeDistances, C::None},
+        chooser_case{"point, two distances and a radius", PointFamily, 3, 0, false, TwoDistancesAndARadius,
+                     C::None},
         chooser_case{"weight four", PointFamily, 4, 0, false, {}, C::None}));
 
 INSTANTIATE_TEST_SUITE_P(

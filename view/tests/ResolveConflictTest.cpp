@@ -5,6 +5,7 @@
 // are read from the document's items, its undo history, the dialog's
 // controls and captures of the canvas.
 
+#include "document/items/quantities/tqAngle.h"
 #include "document/items/quantities/tqDistance.h"
 #include "document/items/tqLineSegment.h"
 #include "document/items/tqMultiConstraint.h"
@@ -19,7 +20,9 @@
 #include "view/modes/tqEditMode.h"
 #include "view/modes/tqSelectMode.h"
 #include "view/tests/DrawingToolFixture.h"
+#include "view/tests/ValueBox.h"
 
+#include <cmath>
 #include <wx/button.h>
 #include <wx/help.h>
 #include <wx/radiobut.h>
@@ -144,6 +147,31 @@ protected:
         cAt = PositionOf(c);
         ASSERT_EQ(view->GetCurrentModeKind(), ModeKind::Select);
     }
+    // A triangle with a right angle at a, whose sides ab and ac have their
+    // lengths and the angle between them constrained: its shape is fixed.
+    // It lies left of where the dialog opens, over the frame's right part.
+    void SideAngleSideTriangle()
+    {
+        a = PointAt({50, 330});
+        b = PointAt({210, 330});
+        c = PointAt({50, 180});
+        ab = Doc().AddLineSegment(a, b).lock();
+        ac = Doc().AddLineSegment(a, c).lock();
+        bc = Doc().AddLineSegment(b, c).lock();
+        Settle();
+        // The lengths as drawn, rounded, so that the figure keeps its size.
+        const auto length = [this](const tqItemPtr& p, const tqItemPtr& q) {
+            return std::wstring(wxString::Format("%.0f", Distance(PositionOf(p), PositionOf(q))).wc_str());
+        };
+        Doc().AddDistanceConstraint(a, b, tqValueObjectPtr(length(a, b), 0));
+        Doc().AddDistanceConstraint(a, c, tqValueObjectPtr(length(a, c), 0));
+        Doc().AddAngleConstraint(bzAngleQuadrant(true, true), ab, ac, tqValueObjectPtr(std::wstring(L"pi/2"), 0));
+        Settle();
+        bAt = PositionOf(b);
+        cAt = PositionOf(c);
+        ASSERT_EQ(view->GetCurrentModeKind(), ModeKind::Select);
+        ASSERT_FALSE(Mode());
+    }
     // The third side's distance, at a length the others do not allow:
     // typed into its value editor and entered.
     void AddConflict()
@@ -206,11 +234,7 @@ protected:
     {
         view->PaintNow();
         Settle();
-        bzShapeSet shapes;
-        if (!view->GetShapeCache().GetItemShapes(constraint, shapes))
-            return {};
-        const wxRect box = shapes.GetTargetBounds(view->GetImage(constraint)->GetValueSubpart());
-        return {box.x + box.width / 2, box.y + box.height / 2};
+        return ValueBoxCentre(*view, constraint);
     }
     // The constraints other than the added one, in priority order.
     std::vector<tqItemPtr> OtherConstraints()
@@ -252,6 +276,16 @@ protected:
                 if (ColourNear(image, wxPoint(x, y), colour))
                     return true;
         return false;
+    }
+    // The category's highlight as it shows over white paper: its line
+    // colour at the category's transparency.
+    static wxColour OnPaper(int category)
+    {
+        const tqDisplayProperties defaults;
+        const wxColour line = defaults.GetLineColour(category);
+        const double alpha = tqDisplayProperties::TransparencyToAlpha(defaults.GetTransparency(category)) / 255.0;
+        const auto mix = [alpha](int channel) { return static_cast<unsigned char>(std::lround(channel * alpha + 255 * (1 - alpha))); };
+        return wxColour(mix(line.Red()), mix(line.Green()), mix(line.Blue()));
     }
     wxImage Capture()
     {
@@ -470,6 +504,117 @@ TEST_F(ResolveConflict, RelaxingOthersCountsAndColoursTheConflictsClickByClick)
     EXPECT_EQ(Figure(), before);
     EXPECT_EQ(Steps(), steps);
     EXPECT_EQ(ItemsOf<tqDistanceConstraint>().size(), 1u);
+}
+
+// The third side of a triangle whose other sides and the angle between them
+// are constrained conflicts whatever its length, even the one it has: the
+// dialog opens with discard chosen, and OK leaves the figure as it was.
+TEST_F(ResolveConflict, TheThirdSideOfAFixedTriangleConflictsAtAnyLength)
+{
+    SideAngleSideTriangle();
+    const auto before = Figure();
+    const auto steps = Steps();
+    const wxString drawn = wxString::Format("%.6f", Distance(bAt, cAt));
+    for (const wxString& length : {wxString("999"), drawn})
+    {
+        SCOPED_TRACE(length.ToStdString());
+        Constrain("CONSTRAIN_DISTANCE", {PointNear(bAt), PointNear(cAt)}, length.ToStdString());
+        ASSERT_TRUE(Dialog());
+        EXPECT_EQ(Dialog()->GetName(), "RESOLVE_CONSTRAINT_CONFLICT_DLG");
+        EXPECT_TRUE(dynamic_cast<tqDistanceConstraint*>(Added().get()));
+        EXPECT_TRUE(Checked("RCC_DISCARD_ADDED_RADIO"));
+        EXPECT_TRUE(Mode()->IsAddedRelaxed());
+        EXPECT_TRUE(Mode()->CanRelaxOther());
+        EXPECT_TRUE(Enabled("wxID_OK"));
+        ClickControl("wxID_OK");
+        ASSERT_EQ(view->GetCurrentModeKind(), ModeKind::Select);
+        EXPECT_EQ(Figure(), before);
+        EXPECT_EQ(Steps(), steps);
+    }
+}
+
+// The third side of a triangle whose other sides and the angle between them
+// are constrained, given a length of its own: relaxing the other conflicting
+// constraints one click at a time until none is left lets OK keep the added
+// distance, in one undo step that takes the relaxed constraints back.
+TEST_F(ResolveConflict, RelaxingEveryOtherConflictKeepsTheAddedConstraint)
+{
+    SideAngleSideTriangle();
+    const auto before = Figure();
+    const auto steps = Steps();
+    const size_t distances = ItemsOf<tqDistanceConstraint>().size();
+    const size_t angles = ItemsOf<tqAngleConstraint>().size();
+    // Short of the other two sides together, so that the triangle can take
+    // it once the others give way.
+    const double reachable = std::floor(Distance(PositionOf(a), PositionOf(b)) + Distance(PositionOf(a), PositionOf(c))) - 1;
+    Constrain("CONSTRAIN_DISTANCE", {PointNear(bAt), PointNear(cAt)}, wxString::Format("%.0f", reachable).ToStdString());
+    ASSERT_TRUE(Dialog());
+    ASSERT_TRUE(Mode()->CanRelaxOther());
+
+    ClickControl("RCC_RELAX_OTHER_RADIO");
+    EXPECT_TRUE(Checked("RCC_RELAX_OTHER_RADIO"));
+    EXPECT_FALSE(Mode()->IsAddedRelaxed());
+    EXPECT_FALSE(Enabled("wxID_OK"));
+    const int conflicts = Mode()->GetConflictCount();
+    ASSERT_GT(conflicts, 0);
+    EXPECT_EQ(Added()->GetHighlightCategory(), DC_SEARCH_HIGHLIGHT);
+    const wxImage searched = Capture();
+    EXPECT_TRUE(ColourNear(searched, ValueOf(Added()), OnPaper(DC_SEARCH_HIGHLIGHT)));
+    EXPECT_TRUE(ColourAnywhere(searched, OnPaper(DC_ERROR_HIGHLIGHT)));
+
+    // Each click relaxes one constraint drawn in the error colour; the
+    // conflicts never grow and the relaxed ones are counted.
+    std::vector<tqItemPtr> relaxed;
+    while (Mode() && Mode()->GetConflictCount() > 0 && relaxed.size() < static_cast<size_t>(conflicts))
+    {
+        tqItemPtr next;
+        for (const tqItemPtr& item : OtherConstraints())
+            if (item->GetHighlightCategory() == DC_ERROR_HIGHLIGHT)
+            {
+                next = item;
+                break;
+            }
+        ASSERT_TRUE(next) << "a conflict is counted but none is drawn";
+        const int left = Mode()->GetConflictCount();
+        OutwaitDoubleClick();
+        Click(ValueOf(next));
+        ASSERT_TRUE(Mode()->IsSuspended(next)) << next->GetTypeName();
+        relaxed.push_back(next);
+        EXPECT_LT(Mode()->GetConflictCount(), left);
+        EXPECT_EQ(Mode()->GetRelaxedCount(), static_cast<int>(relaxed.size()));
+        EXPECT_EQ(Label("RCC_RELAXED_COUNT_STATIC"), wxString::Format("%zu", relaxed.size()));
+        EXPECT_EQ(Label("RCC_CONFLICT_COUNT_STATIC"), wxString::Format("%d", Mode()->GetConflictCount()));
+    }
+    ASSERT_TRUE(Mode());
+    ASSERT_EQ(Mode()->GetConflictCount(), 0);
+    EXPECT_EQ(Label("RCC_CONFLICT_COUNT_STATIC"), "0");
+    // Nothing conflicts any more: the added distance is found, and OK may
+    // be pressed.
+    EXPECT_EQ(Added()->GetHighlightCategory(), DC_FOUND_HIGHLIGHT);
+    const wxImage found = Capture();
+    EXPECT_TRUE(ColourNear(found, ValueOf(Added()), OnPaper(DC_FOUND_HIGHLIGHT)));
+    EXPECT_FALSE(ColourAnywhere(found, OnPaper(DC_ERROR_HIGHLIGHT)));
+    EXPECT_TRUE(Enabled("wxID_OK"));
+
+    ClickControl("wxID_OK");
+    EXPECT_EQ(view->GetCurrentModeKind(), ModeKind::Select);
+    EXPECT_FALSE(view->IsResolvingConflict());
+    EXPECT_EQ(Doc().GetEditStepDepth(), 0);
+    ASSERT_EQ(Steps().size(), steps.size() + 1);
+    EXPECT_EQ(Steps().back(), "Add Distance Constraint");
+    // The added distance holds; the relaxed constraints became measurements.
+    EXPECT_EQ(ItemsOf<tqDistanceConstraint>().size() + ItemsOf<tqAngleConstraint>().size(),
+              distances + angles + 1 - relaxed.size());
+    EXPECT_EQ(ItemsOf<tqDistanceMeasure>().size() + ItemsOf<tqAngleMeasure>().size(), relaxed.size());
+    EXPECT_NEAR(Distance(PositionOf(b), PositionOf(c)), reachable, 1e-6);
+
+    Doc().GetCommandProcessor()->Undo();
+    Settle();
+    EXPECT_EQ(Figure(), before);
+    EXPECT_EQ(ItemsOf<tqDistanceConstraint>().size(), distances);
+    EXPECT_EQ(ItemsOf<tqAngleConstraint>().size(), angles);
+    EXPECT_TRUE(ItemsOf<tqDistanceMeasure>().empty());
+    EXPECT_TRUE(ItemsOf<tqAngleMeasure>().empty());
 }
 
 namespace
