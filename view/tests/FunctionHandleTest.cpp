@@ -149,6 +149,33 @@ TEST_F(FunctionHandleTest, GrabbingAControlPointDragsThatPoint)
     EXPECT_LT(PixelsOff(to), 1.5);
 }
 
+// Each new point drives the free parameter that moves the graph most
+// where it was grabbed, and never one another point drives, even after an
+// older point was dragged again: at x = 0 only c moves the graph, at
+// x = -0.5 c would move it more than b.
+TEST_F(FunctionHandleTest, ANewPointDrivesAFreeParameterChosenWhereItWasGrabbed)
+{
+    MakeGraph(L"a*X^2 + b*X + c", {{L"a", 0.25}, {L"b", 0.25}, {L"c", 0.5}}, -1);
+    DragFinely(OnGraph(2), OnGraph(2) + wxPoint(0, -30));
+    ASSERT_EQ(PointCount(), 1u);
+    double a = Value(L"a");
+    DragFinely(OnGraph(0), OnGraph(0) + wxPoint(0, -30));
+    ASSERT_EQ(PointCount(), 2u);
+    EXPECT_EQ(Value(L"a"), a);
+    EXPECT_EQ(Value(L"b"), 0.25);
+    EXPECT_NE(Value(L"c"), 0.5);
+    DragFinely(OnGraph(2), OnGraph(2) + wxPoint(0, 10));
+    ASSERT_EQ(PointCount(), 2u) << "the first point was dragged again";
+    EXPECT_NE(Value(L"a"), a);
+    a = Value(L"a");
+    const double c = Value(L"c");
+    DragFinely(OnGraph(-0.5), OnGraph(-0.5) + wxPoint(0, -20));
+    EXPECT_EQ(PointCount(), 3u);
+    EXPECT_EQ(Value(L"a"), a);
+    EXPECT_NE(Value(L"b"), 0.25);
+    EXPECT_EQ(Value(L"c"), c);
+}
+
 TEST_F(FunctionHandleTest, OneFreeParameterTakesOnePointAndFurtherGrabsOnlyDrag)
 {
     MakeGraph(L"a*X", {{L"a", 0.5}}, -2);
