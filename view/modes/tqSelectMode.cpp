@@ -160,32 +160,36 @@ void tqDrawView::SelectMode::OnMouse(wxMouseEvent& event)
         return;
     }
     lineDragging = false;
+    bool graphHandled = false;
+    bool graphGrabbed = false;
     if (!lineHandle && functionHandle && !marqueeActive && !doubleClicked)
     {
-        const bool handled = functionHandle->OnMouse(view, event);
-        // The envelopes are hidden while the grabbed graph is dragged.
-        if (functionHandle->IsGraphGrabbed() && event.Dragging())
-        {
-            if (!functionDragging)
-                view->HideEnvelopesOnDrag(true);
-            functionDragging = true;
-        }
-        else if (functionDragging && !event.Dragging())
-        {
-            view->HideEnvelopesOnDrag(false);
-            functionDragging = false;
-        }
-        if (handled)
-        {
-            // The handle's drag is no click, marquee or drag of the
-            // selection, and its release ends the press.
-            clickPending = marqueeActive = false;
-            pressedTarget.reset();
-            if (event.LeftUp())
-                buttonPressed = false;
-            view->OnUpdate(nullptr, nullptr);
-            return;
-        }
+        graphHandled = functionHandle->OnMouse(view, event);
+        graphGrabbed = functionHandle->IsGraphGrabbed();
+    }
+    // The envelopes are hidden while the grabbed graph is dragged, and shown
+    // again by the first other event, even when the handle went meanwhile.
+    if (graphGrabbed && event.Dragging())
+    {
+        if (!functionDragging)
+            view->HideEnvelopesOnDrag(true);
+        functionDragging = true;
+    }
+    else if (functionDragging && !event.Dragging())
+    {
+        view->HideEnvelopesOnDrag(false);
+        functionDragging = false;
+    }
+    if (graphHandled)
+    {
+        // The handle's drag is no click, marquee or drag of the selection,
+        // and its release ends the press.
+        clickPending = marqueeActive = false;
+        pressedTarget.reset();
+        if (event.LeftUp())
+            buttonPressed = false;
+        view->OnUpdate(nullptr, nullptr);
+        return;
     }
 
     if (event.Dragging() && event.LeftIsDown() && buttonPressed)
@@ -372,8 +376,9 @@ void tqDrawView::SelectMode::OnSelectionChanged(tqDoc* doc, const wxPoint* point
         return;
     doc->SelectionChanged();
     doc->ClearHighlight();
-    // The handles of single lines and graphs are made elsewhere; any other
-    // selection drops them.
+    // A single infinite line gets a new handle; a single function graph
+    // keeps its handle and control points while the same graph is selected
+    // again; any other selection drops them.
     lineHandle.reset();
     tqItemWeakPtr single;
     const bool one = doc->TryGetSingleSelection(single);
