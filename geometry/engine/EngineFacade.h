@@ -15,6 +15,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -314,6 +315,18 @@ public:
     void DragCurveParameterByVariable(const RefCountPtr& curve, const ZRReal& x0, const ZRReal& y0,
                                       const ZRReal& x1, const ZRReal& y1, const SymScalar& variable);
     int32_t DraggableParameterCount(const RefCountPtr& h) const;
+    // A control point grabbed on a draggable curve at curve position t: a
+    // parameter outside the fixed ones, chosen at t, moves so that the curve
+    // follows the pointer from the anchor. The answer is the parameter
+    // itself, whatever value it takes (0 included); nothing when the object
+    // is no draggable curve, is an image, or every parameter is fixed.
+    std::optional<SymScalar> AddDragPoint(const RefCountPtr& curve, const ZRReal& t, const s_point& pointer,
+                                          const s_point& anchor, const SymScalarList& fixedParameters);
+    // The control point driving the parameter moves on from the anchor to
+    // the pointer, and the curve with it; false, nothing changed, when the
+    // variable is no parameter of a draggable curve.
+    bool MoveDragPoint(const RefCountPtr& curve, const SymScalar& parameter, const s_point& pointer,
+                       const s_point& anchor);
     // The curve's parameter expression and range; its values are bound again.
     void SetCurveParameter(const RefCountPtr& curve, const SymScalar& expression, const ZRReal& lower,
                            const ZRReal& upper);

@@ -90,6 +90,21 @@ bool IsImageOfTransformation(const gobject& object)
     return false;
 }
 
+// The parameter a new control point at place s drives: the one the curve
+// chooses there, never a fixed one (when no free parameter moves the curve
+// at s, the first free one); -1 when every parameter is fixed.
+int FreeParameterAt(SymDraggableCurve& curve, const ZRReal& s, const SymScalarList& fixed)
+{
+    int firstFree = -1;
+    for (int i = curve.ParameterCount() - 1; i >= 0; --i)
+        if (!fixed.Contains(curve.ScalarAt(i)))
+            firstFree = i;
+    if (firstFree < 0)
+        return -1;
+    const int chosen = curve.ChooseParameter(s, fixed);
+    return fixed.Contains(curve.ScalarAt(chosen)) ? firstFree : chosen;
+}
+
 bool TakesPropagatedRange(int32_t kind)
 {
     return kind == graph_kind::function_graph || kind == graph_kind::polar_function ||
@@ -278,36 +293,48 @@ SymScalar& EngineFacade::DragCurveParameter(SymScalar& out, const RefCountPtr& h
                                             const ZRReal& x0, const ZRReal& y0, const ZRReal& x1,
                                             const ZRReal& y1, const SymScalarList& excluded)
 {
-    out = SymScalar(0);
-    gobject* curve = LiveObject(h);
-    if (!curve || IsImageOfTransformation(*curve))
-        return out;
-    SymDraggableCurve* draggable = SymDraggableCurve::FromGobject(curve);
-    if (!draggable || draggable->ParameterCount() <= excluded.Count())
-        return out;
-    const int i = draggable->ChooseParameter(s, excluded);
-    const ZRReal z0 = draggable->ValueAt(i);
-    int status = 0;
-    const ZRReal r = draggable->Drag(i, z0, x0, y0, x1, y1, status);
-    draggable->SetValueAt(i, r);
-    RefreshObjectValues(h);
-    out = draggable->ScalarAt(i);
+    const std::optional<SymScalar> driven = AddDragPoint(h, s, s_point(x1, y1), s_point(x0, y0), excluded);
+    out = driven ? *driven : SymScalar(0);
     return out;
 }
 
 void EngineFacade::DragCurveParameterByVariable(const RefCountPtr& h, const ZRReal& x0, const ZRReal& y0,
                                                 const ZRReal& x1, const ZRReal& y1, const SymScalar& variable)
 {
+    MoveDragPoint(h, variable, s_point(x1, y1), s_point(x0, y0));
+}
+
+std::optional<SymScalar> EngineFacade::AddDragPoint(const RefCountPtr& h, const ZRReal& t, const s_point& pointer,
+                                                    const s_point& anchor, const SymScalarList& fixedParameters)
+{
+    gobject* curve = LiveObject(h);
+    if (!curve || IsImageOfTransformation(*curve))
+        return std::nullopt;
+    SymDraggableCurve* draggable = SymDraggableCurve::FromGobject(curve);
+    if (!draggable)
+        return std::nullopt;
+    const int i = FreeParameterAt(*draggable, t, fixedParameters);
+    if (i < 0)
+        return std::nullopt;
+    MoveDragPoint(h, draggable->ScalarAt(i), pointer, anchor);
+    // Read after the move, so that the answer carries the new value.
+    return draggable->ScalarAt(i);
+}
+
+bool EngineFacade::MoveDragPoint(const RefCountPtr& h, const SymScalar& parameter, const s_point& pointer,
+                                 const s_point& anchor)
+{
     SymDraggableCurve* draggable = SymDraggableCurve::FromGobject(LiveObject(h));
     if (!draggable)
-        return;
-    const int i = draggable->IndexOf(variable);
+        return false;
+    const int i = draggable->IndexOf(parameter);
     if (i < 0)
-        return;
+        return false;
     int status = 0;
-    const ZRReal r = draggable->Drag(i, draggable->ValueAt(i), x0, y0, x1, y1, status);
+    const ZRReal r = draggable->Drag(i, draggable->ValueAt(i), anchor.x, anchor.y, pointer.x, pointer.y, status);
     draggable->SetValueAt(i, r);
     RefreshObjectValues(h);
+    return true;
 }
 
 int32_t EngineFacade::DraggableParameterCount(const RefCountPtr& h) const

@@ -1,10 +1,18 @@
 #include "view/modes/tqSelectHandles.h"
 
+#include "algebra/scalar/SymScalarList.h"
+#include "document/core/tqDoc.h"
+#include "document/items/EngineObjectQueries.h"
+#include "document/items/tqFunction.h"
 #include "document/items/tqLine.h"
 #include "document/properties/tqDisplayProperties.h"
+#include "document/results/tqResult.h"
+#include "geometry/engine/EngineFacade.h"
+#include "geometry/solver/gobject.h"
 #include "numeric/intersections.h"
 #include "numeric/line_builders.h"
 #include "render/context/bzDC.h"
+#include "render/images/labels/tqResultImage.h"
 #include "render/transform/tqZoom.h"
 
 #include <wx/dc.h>
@@ -21,6 +29,14 @@ constexpr int CuePixels = 20;
 constexpr int ArrowHalfWidth = 3;
 constexpr int ArrowLength = 9;
 constexpr int HandleCirclePixels = 6;
+// A control point's value label starts this far right of and below it.
+constexpr int LabelOffsetPixels = 4;
+constexpr int LabelDigits = 15;
+// The defaults whose line width widens the reach of a press on a control
+// point and on the graph, and whose text draws the value labels.
+constexpr int PointCategory = 1;
+constexpr int GraphCategory = 7;
+constexpr int LabelCategory = 8;
 
 std::shared_ptr<tqLine> LineOf(const tqItemWeakPtr& item)
 {
@@ -30,6 +46,26 @@ std::shared_ptr<tqLine> LineOf(const tqItemWeakPtr& item)
 double Length(const s_point& a, const s_point& b)
 {
     return std::hypot((a.x - b.x).Value(), (a.y - b.y).Value());
+}
+
+std::shared_ptr<tqFunction> GraphOf(const tqItemWeakPtr& item)
+{
+    return std::dynamic_pointer_cast<tqFunction>(item.lock());
+}
+
+// The graph's point nearest to p and its curve position there; p itself
+// (position untouched) when the graph has no engine curve or no finite
+// point near p.
+s_point NearestOnGraph(const tqFunction& graph, const s_point& p, ZRReal* position = nullptr)
+{
+    const gobject* curve = gobject_ptr_object(graph.GetEngineObject());
+    s_point nearest = p;
+    ZRReal t(0);
+    if (!curve || !curve->project_point(p, nearest, t) || !nearest.x.IsFinite() || !nearest.y.IsFinite())
+        return p;
+    if (position)
+        *position = t;
+    return nearest;
 }
 
 // A line from the start to the tip, with a filled head at the tip.
@@ -197,6 +233,170 @@ void tqDrawView::SelectMode::LineInfinite::Draw(tqDrawView* view, bzDC& dc)
     target->SetPen(properties.GetLinePen(1));
     target->SetBrush(*wxWHITE_BRUSH);
     target->DrawCircle(at, HandleCirclePixels);
+    target->SetPen(pen);
+    target->SetBrush(brush);
+}
+
+tqDrawView::SelectMode::Function::Function(tqDrawView* view, const tqItemPtr& function, const wxPoint& click)
+    : item(function)
+{
+    tqZoom* zoom = view ? view->GetZoom() : nullptr;
+    if (!zoom)
+        return;
+    anchor = zoom->DevicePixelToModel(click);
+    if (const auto graph = std::dynamic_pointer_cast<tqFunction>(function))
+        anchor = NearestOnGraph(*graph, anchor);
+}
+
+int tqDrawView::SelectMode::Function::HandleRadius(int category) const
+{
+    const tqItemPtr alive = item.lock();
+    return (alive ? alive->GetDisplayProperties().GetLineWidth(category) : 0) + HandleCirclePixels;
+}
+
+bool tqDrawView::SelectMode::Function::OnMouse(tqDrawView* view, wxMouseEvent& event)
+{
+    tqZoom* zoom = view ? view->GetZoom() : nullptr;
+    tqDoc* doc = view ? view->GetDoc() : nullptr;
+    const std::shared_ptr<tqFunction> graph = GraphOf(item);
+    if (!zoom || !doc || !graph)
+        return false;
+    const s_point position = zoom->DevicePixelToModel(event.GetPosition());
+    const RefCountPtr curve = graph->GetEngineObject();
+    if (event.Dragging() && event.LeftIsDown() && !event.LeftDClick())
+    {
+        if (!graphGrabbed)
+            return false;
+        // One step for the whole drag, recorded only once the graph moved.
+        if (!dragUndo)
+        {
+            dragUndo = std::make_shared<tqDocUndo>(doc, _("Drag Selection"));
+            stepReady = false;
+        }
+        graph->SetSelected(true);
+        pointer = event.GetPosition();
+        EngineFacade& facade = *doc->GetEngine();
+        if (addPointOnDrag)
+        {
+            addPointOnDrag = false;
+            pointIndex = -1;
+            if (static_cast<int>(controlPoints.size()) < facade.DraggableParameterCount(curve))
+            {
+                // Every parameter another control point drives stays as it is.
+                SymScalarList fixed;
+                for (const ControlPoint& point : controlPoints)
+                    fixed.AppendCopy(point.parameter);
+                ZRReal t = anchor.x;
+                NearestOnGraph(*graph, anchor, &t);
+                if (const std::optional<SymScalar> driven = facade.AddDragPoint(curve, t, position, anchor, fixed))
+                {
+                    parameter = *driven;
+                    controlPoints.push_back({anchor, parameter});
+                    pointIndex = static_cast<int>(controlPoints.size()) - 1;
+                    graphMoved = true;
+                }
+            }
+        }
+        else if (pointIndex >= 0 && pointIndex < static_cast<int>(controlPoints.size()))
+        {
+            controlPoints[pointIndex] = {position, parameter};
+            if (facade.MoveDragPoint(curve, parameter, position, anchor))
+                graphMoved = true;
+        }
+        if (graphMoved)
+            dragUndo->unchanged = false;
+        return true;
+    }
+    addPointOnDrag = true;
+    pointGrabbed = false;
+    bool handled = false;
+    if (event.LeftDown())
+    {
+        const s_point onGraph = NearestOnGraph(*graph, position);
+        graphGrabbed = ZRReal(Length(position, onGraph)) <= zoom->PixelsToModelLength(HandleRadius(GraphCategory));
+        // A new control point goes where the graph was grabbed.
+        if (graphGrabbed)
+            anchor = onGraph;
+        const ZRReal reach = zoom->PixelsToModelLength(HandleRadius(PointCategory));
+        for (size_t i = 0; i < controlPoints.size(); ++i)
+            if (ZRReal(Length(position, controlPoints[i].position)) <= reach)
+            {
+                pointIndex = static_cast<int>(i);
+                parameter = controlPoints[i].parameter;
+                anchor = controlPoints[i].position;
+                addPointOnDrag = false;
+                pointGrabbed = graphGrabbed = true;
+                break;
+            }
+    }
+    else if (event.LeftUp() && graphGrabbed)
+    {
+        const s_point onGraph = NearestOnGraph(*graph, position);
+        if (!(ZRReal(Length(position, onGraph)) <= zoom->PixelsToModelLength(HandleRadius(GraphCategory))))
+        {
+            view->ReleaseMouse(false);
+            handled = true;
+        }
+    }
+    // The drag's last motion joins its step before the step closes.
+    if (dragUndo)
+        OnIdle(view);
+    dragUndo.reset();
+    return handled;
+}
+
+void tqDrawView::SelectMode::Function::OnIdle(tqDrawView* view)
+{
+    tqZoom* zoom = view ? view->GetZoom() : nullptr;
+    tqDoc* doc = view ? view->GetDoc() : nullptr;
+    if ((pointer != lastStep || graphMoved) && zoom && doc)
+    {
+        // The document takes the moved parameters, so that what depends on
+        // the graph follows it; the first step of a drag only records where
+        // the pointer is.
+        const wxPoint from = stepReady ? lastStep : pointer;
+        const s_point to = zoom->DevicePixelToModel(pointer);
+        doc->DragSelection(zoom->DevicePixelToModel(from), to, zoom->DevicePixelToPage(from),
+                           zoom->DevicePixelToPage(pointer));
+        if (const std::shared_ptr<tqFunction> graph = GraphOf(item))
+            anchor = NearestOnGraph(*graph, to);
+    }
+    graphMoved = false;
+    lastStep = pointer;
+    stepReady = true;
+}
+
+void tqDrawView::SelectMode::Function::Draw(tqDrawView* view, bzDC& dc)
+{
+    tqZoom* zoom = view ? view->GetZoom() : nullptr;
+    const std::shared_ptr<tqFunction> graph = GraphOf(item);
+    wxDC* target = dc.GetDC();
+    if (!zoom || !graph || !target)
+        return;
+    const wxPen pen = target->GetPen();
+    const wxBrush brush = target->GetBrush();
+    const tqDisplayProperties& properties = graph->GetDisplayProperties();
+    DrawAttributes attributes;
+    attributes.sharedFont = std::make_shared<wxFont>(properties.GetTextFont(LabelCategory));
+    attributes.font = attributes.sharedFont.get();
+    attributes.colour = properties.GetTextColour(LabelCategory);
+    const tqResultImage label;
+    for (ControlPoint& point : controlPoints)
+    {
+        // The points ride on the graph as it changes.
+        point.position = NearestOnGraph(*graph, point.position);
+        const wxPoint at = zoom->ModelToDevicePixel(point.position);
+        const std::wstring value = SymScalar(SymScalar(point.parameter.Node()).Value()).AsString(LabelDigits);
+        const tqResult result(tqValueObjectPtr(value, 0), ResultComplete);
+        // The value alone, its top-left corner at the label's origin; the
+        // overlay records no pick shapes.
+        const wxSize size = label.DrawValue(&dc, result, 0, 0, attributes, 0, false);
+        label.DrawValue(&dc, result, at.x + LabelOffsetPixels + size.x / 2, at.y + LabelOffsetPixels + size.y / 2,
+                        attributes, 0, true);
+        target->SetPen(properties.GetLinePen(PointCategory));
+        target->SetBrush(*wxWHITE_BRUSH);
+        target->DrawCircle(at, HandleCirclePixels);
+    }
     target->SetPen(pen);
     target->SetBrush(brush);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "algebra/scalar/SymScalar.h"
 #include "document/items/tqItem.h"
 #include "document/undo/tqDocUndo.h"
 #include "numeric/s_vector.h"
@@ -7,6 +8,8 @@
 
 #include <wx/event.h>
 #include <wx/gdicmn.h>
+
+#include <vector>
 
 class bzDC;
 
@@ -51,4 +54,59 @@ private:
     bool rotateCue = false;
     bool nearLine = false;
     tqDocUndoPtr dragUndo;
+};
+
+// The handle of a single selected function graph. Grabbing the graph away
+// from its control points and dragging adds a control point there, which
+// drives one of the graph's free parameters that no other point drives;
+// grabbing a control point drags it again. The control points stay while
+// the graph stays selected, each drawn as a white circle with its value.
+// Mouse events only record the pointer and move the parameters; the
+// document follows at idle time. Each drag that moved the graph is one
+// "Drag Selection" step.
+class tqDrawView::SelectMode::Function
+{
+public:
+    struct ControlPoint
+    {
+        s_point position;
+        // The parameter the point drives.
+        SymScalar parameter;
+    };
+
+    Function(tqDrawView* view, const tqItemPtr& function, const wxPoint& click);
+
+    // True when the event was the handle's: the selection tool leaves it.
+    bool OnMouse(tqDrawView* view, wxMouseEvent& event);
+    void OnIdle(tqDrawView* view);
+    void Draw(tqDrawView* view, bzDC& dc);
+
+    bool Holds(const tqItemPtr& function) const { return item.lock() == function; }
+    // The last press was on the graph or on a control point.
+    bool IsGraphGrabbed() const { return graphGrabbed; }
+    bool IsPointGrabbed() const { return pointGrabbed; }
+    const s_point& GetAnchor() const { return anchor; }
+    const std::vector<ControlPoint>& GetControlPoints() const { return controlPoints; }
+    // The control point being dragged; -1 for none.
+    int GetPointIndex() const { return pointIndex; }
+
+private:
+    // The reach of a press in pixels: the line width of the category's
+    // defaults plus the circle's radius.
+    int HandleRadius(int category) const;
+
+    tqItemWeakPtr item;
+    wxPoint pointer{0, 0};
+    wxPoint lastStep{0, 0};
+    bool stepReady = false;
+    s_point anchor{0, 0};
+    bool addPointOnDrag = false;
+    bool pointGrabbed = false;
+    bool graphGrabbed = false;
+    // A parameter changed since the last idle step.
+    bool graphMoved = false;
+    int pointIndex = -1;
+    SymScalar parameter;
+    tqDocUndoPtr dragUndo;
+    std::vector<ControlPoint> controlPoints;
 };

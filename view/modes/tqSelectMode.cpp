@@ -12,9 +12,11 @@
 #include "document/items/quantities/tqDirection.h"
 #include "document/items/quantities/tqDistance.h"
 #include "document/items/quantities/tqVectorCoefficient.h"
+#include "document/items/tqFunction.h"
 #include "document/items/tqLine.h"
 #include "document/items/tqLineInfinite.h"
 #include "document/items/tqLineSegment.h"
+#include "document/items/tqParametricCurve.h"
 #include "document/items/tqPolyLineCollection.h"
 #include "document/properties/tqDisplayProperties.h"
 #include "geometry/engine/EngineFacade.h"
@@ -134,6 +136,8 @@ void tqDrawView::SelectMode::OnIdle(wxIdleEvent&)
     // time.
     if (lineHandle)
         lineHandle->OnIdle(view);
+    else if (functionHandle)
+        functionHandle->OnIdle(view);
 }
 
 void tqDrawView::SelectMode::OnMouse(wxMouseEvent& event)
@@ -156,6 +160,37 @@ void tqDrawView::SelectMode::OnMouse(wxMouseEvent& event)
         return;
     }
     lineDragging = false;
+    bool graphHandled = false;
+    bool graphGrabbed = false;
+    if (!lineHandle && functionHandle && !marqueeActive && !doubleClicked)
+    {
+        graphHandled = functionHandle->OnMouse(view, event);
+        graphGrabbed = functionHandle->IsGraphGrabbed();
+    }
+    // The envelopes are hidden while the grabbed graph is dragged, and shown
+    // again by the first other event, even when the handle went meanwhile.
+    if (graphGrabbed && event.Dragging())
+    {
+        if (!functionDragging)
+            view->HideEnvelopesOnDrag(true);
+        functionDragging = true;
+    }
+    else if (functionDragging && !event.Dragging())
+    {
+        view->HideEnvelopesOnDrag(false);
+        functionDragging = false;
+    }
+    if (graphHandled)
+    {
+        // The handle's drag is no click, marquee or drag of the selection,
+        // and its release ends the press.
+        clickPending = marqueeActive = false;
+        pressedTarget.reset();
+        if (event.LeftUp())
+            buttonPressed = false;
+        view->OnUpdate(nullptr, nullptr);
+        return;
+    }
 
     if (event.Dragging() && event.LeftIsDown() && buttonPressed)
     {
@@ -335,18 +370,29 @@ void tqDrawView::SelectMode::RecordPickPoint(const std::shared_ptr<tqItemTarget>
         item->SetSelectionPoint(zoom->DevicePixelToModel(pixel));
 }
 
-void tqDrawView::SelectMode::OnSelectionChanged(tqDoc* doc, const wxPoint* point, bool)
+void tqDrawView::SelectMode::OnSelectionChanged(tqDoc* doc, const wxPoint* point, bool final)
 {
     if (!doc)
         return;
     doc->SelectionChanged();
     doc->ClearHighlight();
-    // The handles of single lines and graphs are made elsewhere; any other
-    // selection drops them.
+    // A single infinite line gets a new handle; a single function graph
+    // keeps its handle and control points while the same graph is selected
+    // again; any other selection drops them.
     lineHandle.reset();
-    functionHandle.reset();
     tqItemWeakPtr single;
-    if (doc->TryGetSingleSelection(single))
+    const bool one = doc->TryGetSingleSelection(single);
+    // The graph's handle and its control points stay while the same graph
+    // is selected again.
+    const auto graph = one ? std::dynamic_pointer_cast<tqFunction>(single.lock()) : nullptr;
+    if (final && point && graph && !std::dynamic_pointer_cast<tqLocus>(graph))
+    {
+        if (!functionHandle || !functionHandle->Holds(graph))
+            functionHandle = std::make_shared<Function>(view, graph, *point);
+    }
+    else
+        functionHandle.reset();
+    if (one)
     {
         if (const auto line = std::dynamic_pointer_cast<tqLineInfinite>(single.lock()); line && point)
             lineHandle = std::make_shared<LineInfinite>(view, line, *point);
@@ -437,6 +483,8 @@ void tqDrawView::SelectMode::DrawOverlay(bzDC& dc, tqZoom* zoom)
     DrawSystemVariables(dc, zoom);
     if (lineHandle)
         lineHandle->Draw(view, dc);
+    if (functionHandle)
+        functionHandle->Draw(view, dc);
     if (!marqueeActive || !buttonPressed)
         return;
     RubberBand::Draw(dc, MarqueeRect());

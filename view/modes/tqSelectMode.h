@@ -76,6 +76,8 @@ public:
     bool IsHighlightTimerRunning() const { return parentHighlightTimer.IsRunning(); }
     // The handle of the single selected infinite line; null without one.
     const std::shared_ptr<LineInfinite>& GetLineHandle() const { return lineHandle; }
+    // The handle of the single selected function graph; null without one.
+    const std::shared_ptr<Function>& GetFunctionHandle() const { return functionHandle; }
 
 private:
     // The normalised, inclusive rectangle of the marquee.
