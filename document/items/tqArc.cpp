@@ -61,15 +61,16 @@ bool tqArc::GetParameterRange(ZRReal& t0, ZRReal& t1) const
         return false;
     t0 = locate_point(*carrier, *first);
     t1 = locate_point(*carrier, *second);
-    if (t1 < t0)
+    // A closed carrier runs on past its parameter's seam, and ends that
+    // meet go once round it, as the engine fits them; on an open one the arc
+    // runs the other way.
+    if (approximation->is_periodic())
     {
-        // A closed carrier runs on past its parameter's seam; on an open one
-        // the arc runs the other way.
-        if (approximation->is_periodic())
+        if (t1 < t0 + ZRReal(1e-8))
             t1 = t1 + ZRReal(2 * std::numbers::pi);
-        else
-            std::swap(t0, t1);
     }
+    else if (t1 < t0)
+        std::swap(t0, t1);
     return true;
 }
 

@@ -37,6 +37,17 @@ gobject* EngineOf(const tqItemWeakPtr& item)
     return alive ? gobject_ptr_object(alive->GetEngineObject()) : nullptr;
 }
 
+// A hyperbola's parameter runs over its second branch from pi/2 to pi and
+// on from -pi to -pi/2; carried onto (pi/2, 3 pi/2) each branch is one
+// unbroken interval, so that a part traced over the second branch's vertex
+// keeps its ends in order.
+ZRReal BranchParameter(int curveType, const ZRReal& t)
+{
+    if (curveType == tqDrawView::TraceCurveMode::Hyperbola && t < ZRReal(-std::numbers::pi / 2))
+        return t + ZRReal(FullTurn);
+    return t;
+}
+
 int Classify(const gobject& object)
 {
     switch (object.kind_code())
@@ -261,8 +272,8 @@ void tqDrawView::TraceCurveMode::OnLeftUp(wxMouseEvent& event)
 void tqDrawView::TraceCurveMode::Finish()
 {
     traced = true;
-    ZRReal start = startParameter;
-    ZRReal end = currentParameter;
+    ZRReal start = BranchParameter(curveType, startParameter);
+    ZRReal end = BranchParameter(curveType, currentParameter);
     tqItemWeakPtr first = startItem;
     tqItemWeakPtr second = endItem;
     const bool whole = start == end;
@@ -311,8 +322,8 @@ void tqDrawView::TraceCurveMode::DrawOverlay(bzDC& dc, tqZoom* zoom)
     if (startPoint && object && transform && dc.GetDC())
     {
         // The traced part, wide and in the selection's colour.
-        ZRReal from = startParameter;
-        ZRReal to = currentParameter;
+        ZRReal from = BranchParameter(curveType, startParameter);
+        ZRReal to = BranchParameter(curveType, currentParameter);
         if (curveType == Circle || curveType == Ellipse)
         {
             if (decreasing)
