@@ -98,8 +98,11 @@ tqItemWeakPtr tqDoc::AddTransformation(const std::vector<tqItemWeakPtr>& items, 
         const SymScalar* amount = ScalarOf(expression);
         if (amount == nullptr)
             return tqItemWeakPtr();
-        const RefCountPtr handle = kind == RotationKind ? facade->CreateRotation(definingObject, *amount)
-                                                        : facade->CreateDilation(definingObject, *amount);
+        // An amount in variables starts at its own number, so that a fresh
+        // variable worth 0 (1 for a factor) maps every item onto itself.
+        const RefCountPtr handle = kind == RotationKind
+                                       ? facade->CreateRotation(definingObject, *amount, amount->Value())
+                                       : facade->CreateDilation(definingObject, *amount, amount->Value());
         if (!handle)
             return tqItemWeakPtr();
         if (kind == RotationKind)

@@ -244,10 +244,13 @@ public:
     bool CanMakePolygonFromSelection();
 
     // Transformations and their images. A new rotation whose angle is bound
-    // to variables starts at pi / 2, a dilatation's factor at 2.
+    // to variables starts at the given start, else at pi / 2; a
+    // dilatation's factor at the given start, else at 2.
     RefCountPtr CreateReflection(const RefCountPtr& mirror);
-    RefCountPtr CreateRotation(const RefCountPtr& centre, const SymScalar& angle);
-    RefCountPtr CreateDilation(const RefCountPtr& centre, const SymScalar& factor);
+    RefCountPtr CreateRotation(const RefCountPtr& centre, const SymScalar& angle,
+                               std::optional<ZRReal> start = std::nullopt);
+    RefCountPtr CreateDilation(const RefCountPtr& centre, const SymScalar& factor,
+                               std::optional<ZRReal> start = std::nullopt);
     RefCountPtr CreateTranslation(const RefCountPtr& vector);
     // The pair of image edges from the transformation to the source and the
     // image; false when a handle is refused. A segment, vector, circle

@@ -111,22 +111,24 @@ RefCountPtr EngineFacade::AddCentralTransform(gobject* transformation, gobject* 
     return h;
 }
 
-RefCountPtr EngineFacade::CreateRotation(const RefCountPtr& centre, const SymScalar& angle)
+RefCountPtr EngineFacade::CreateRotation(const RefCountPtr& centre, const SymScalar& angle,
+                                         std::optional<ZRReal> start)
 {
     gobject* object = LiveObject(centre);
     if (!object)
         return RefCountPtr();
     return AddCentralTransform(new SymGRotation(formula_context.get(), ExactPointOf(object), angle), object,
-                               ZRReal(HalfPi));
+                               start.value_or(ZRReal(HalfPi)));
 }
 
-RefCountPtr EngineFacade::CreateDilation(const RefCountPtr& centre, const SymScalar& factor)
+RefCountPtr EngineFacade::CreateDilation(const RefCountPtr& centre, const SymScalar& factor,
+                                         std::optional<ZRReal> start)
 {
     gobject* object = LiveObject(centre);
     if (!object)
         return RefCountPtr();
     return AddCentralTransform(new SymGDilatation(formula_context.get(), ExactPointOf(object), factor),
-                               object, ZRReal(DilatationStart));
+                               object, start.value_or(ZRReal(DilatationStart)));
 }
 
 RefCountPtr EngineFacade::CreateTranslation(const RefCountPtr& vector)

@@ -163,6 +163,13 @@ void tqDrawView::DragMode::OnMouse(wxMouseEvent& event)
     currentPixel = event.GetPosition();
     if (view && event.Dragging() && event.LeftIsDown())
         return;
+    // A release that comes before the idle time still takes the movement
+    // since the last step, which would otherwise be lost.
+    if (view && event.LeftUp() && currentPixel != lastPixel)
+    {
+        DragStep(lastPixel, currentPixel);
+        lastPixel = currentPixel;
+    }
     Finish();
 }
 

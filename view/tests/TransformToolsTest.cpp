@@ -14,6 +14,8 @@
 
 #include <wx/cmdproc.h>
 
+#include <ostream>
+
 namespace
 {
 // A triangle of three points and three segments, selected, with the point
@@ -182,28 +184,84 @@ TEST_F(TransformToolTest, ReflectionPressedOnEmptySpaceDrawsTheAxisThere)
     EXPECT_EQ(Steps(), std::vector<wxString>{"Add Reflection"});
 }
 
-TEST_F(TransformToolTest, RotationAboutAnExistingPointTakesANewAngleVariableAndEditsIt)
+namespace
 {
-    const tqItemPtr centre = PointAt(wxPoint(300, 200));
+struct CentralCase
+{
+    const char* command;
+    int kind;
+    const char* label;
+    const wchar_t* identity; // the number a plain amount would print
+};
+
+std::ostream& operator<<(std::ostream& out, const CentralCase& c)
+{
+    return out << c.command;
+}
+
+class CentralTransformTool : public TransformToolTest, public testing::WithParamInterface<CentralCase>
+{
+protected:
+    // The rotation or dilation the tool made, and its amount.
+    std::shared_ptr<tqTransform> OnlyCentral(SymExpression& amount)
+    {
+        if (const auto rotation = OnlyTransform<tqRotation>())
+        {
+            amount = rotation->GetValue().GetExpression(0);
+            return rotation;
+        }
+        if (const auto dilation = OnlyTransform<tqDilation>())
+        {
+            amount = dilation->GetValue().GetExpression(0);
+            return dilation;
+        }
+        return nullptr;
+    }
+};
+} // namespace
+
+// A new rotation or dilation starts as the identity: its amount a new
+// variable worth 0 or 1, each image standing on its corner, and the edit of
+// that amount open over the tool below.
+TEST_P(CentralTransformTool, AboutAnExistingPointStartsAsTheIdentityAndEditsTheNewVariable)
+{
+    const CentralCase& tool = GetParam();
+    PointAt(wxPoint(300, 200));
     Record();
-    Run("CONSTRUCT_ROTATION");
+    Run(tool.command);
     Click(wxPoint(300, 200));
-    const auto rotation = OnlyTransform<tqRotation>();
-    ASSERT_TRUE(rotation);
+    SymExpression amount;
+    const std::shared_ptr<tqTransform> transform = OnlyCentral(amount);
+    ASSERT_TRUE(transform);
     EXPECT_EQ(ItemsOf<tqPoint>().size(), 7u);
-    // The angle is a variable, not a number.
-    EXPECT_NE(rotation->GetValue().GetExpression(0).Print(15), L"0");
-    // The follow-up edit of the angle is open over the tool below.
-    EXPECT_NE(view->GetCurrentModeKind(), ModeKind::Rotation);
+    // The amount is a variable, not a number.
+    EXPECT_NE(amount.Print(15), tool.identity);
+    const auto expectOnCorners = [&](const char* when)
+    {
+        const std::vector<s_point> images = ImagesOfCorners(*transform);
+        ASSERT_EQ(images.size(), 3u) << when;
+        for (size_t corner = 0; corner < 3; ++corner)
+        {
+            const s_point source = PositionOf(corners[corner]);
+            EXPECT_NEAR(images[corner].x.Value(), source.x.Value(), 1e-9) << when << " " << corner;
+            EXPECT_NEAR(images[corner].y.Value(), source.y.Value(), 1e-9) << when << " " << corner;
+        }
+    };
+    expectOnCorners("right after the tool applied");
+    EXPECT_NE(view->GetCurrentModeKind(), tool.kind);
     const int kind = view->GetCurrentModeKind();
     EXPECT_TRUE(view->GetInPlaceEditor() || kind == ModeKind::EditExpression || kind == ModeKind::EditSymbolic ||
                 kind == ModeKind::EditAnnotation)
         << kind;
     view->EndInPlaceEditing();
     Settle();
-    EXPECT_EQ(ImagesOfCorners(*rotation).size(), 3u);
-    EXPECT_EQ(Steps(), std::vector<wxString>{"Add Rotation"});
+    expectOnCorners("once the edit was left");
+    EXPECT_EQ(Steps(), std::vector<wxString>{tool.label});
 }
+
+INSTANTIATE_TEST_SUITE_P(CentralTransformTools, CentralTransformTool,
+                         testing::Values(CentralCase{"CONSTRUCT_ROTATION", ModeKind::Rotation, "Add Rotation", L"0"},
+                                         CentralCase{"CONSTRUCT_DILATION", ModeKind::Dilation, "Add Dilation", L"1"}));
 
 TEST_F(TransformToolTest, RotationReleasedOnEmptySpaceMakesTheCentreFirst)
 {
@@ -216,21 +274,6 @@ TEST_F(TransformToolTest, RotationReleasedOnEmptySpaceMakesTheCentreFirst)
         return Distance(PositionOf(point), Model(wxPoint(420, 300))) < 2 * Pixel();
     });
     EXPECT_TRUE(centreMade);
-}
-
-TEST_F(TransformToolTest, DilationAboutAnExistingPointTakesANewFactorVariable)
-{
-    PointAt(wxPoint(300, 200));
-    Record();
-    Run("CONSTRUCT_DILATION");
-    Click(wxPoint(300, 200));
-    const auto dilation = OnlyTransform<tqDilation>();
-    ASSERT_TRUE(dilation);
-    EXPECT_NE(dilation->GetValue().GetExpression(0).Print(15), L"1");
-    view->EndInPlaceEditing();
-    Settle();
-    EXPECT_EQ(ImagesOfCorners(*dilation).size(), 3u);
-    EXPECT_EQ(Steps(), std::vector<wxString>{"Add Dilation"});
 }
 
 TEST_F(TransformToolTest, TranslationByAnExistingVectorMovesTheTriangleByIt)
