@@ -5,7 +5,6 @@
 // follows, the screen shows both triangles and the arc, and the history
 // reads the steps the user took.
 
-#include "app/tests/FrameFixture.h"
 #include "document/core/tqDoc.h"
 #include "document/items/tqArc.h"
 #include "document/items/tqCircle.h"
@@ -29,23 +28,18 @@
 #include <vector>
 
 // After the test framework: the X headers' macros clash with its names.
-#include "widgets/tests/WindowTestSupport.h"
+#include "app/tests/NewDocumentFrame.h"
 
 namespace
 {
-class ArcReflectionEndToEnd : public Frame
+class ArcReflectionEndToEnd : public NewDocumentFrame
 {
 protected:
     void SetUp() override
     {
-        frameSize = wxSize(1100, 900);
-        Frame::SetUp();
-        Settle();
-        document = dynamic_cast<tqDoc*>(manager->CreateDocument(wxString(), wxDOC_NEW));
-        ASSERT_NE(document, nullptr);
-        view = dynamic_cast<tqDrawView*>(document->GetFirstView());
-        ASSERT_NE(view, nullptr);
-        Settle();
+        NewDocumentFrame::SetUp();
+        if (HasFatalFailure())
+            return;
         canvas = std::make_unique<PointerDriver>(view->GetCanvas());
         const wxSize size = view->GetCanvasClientSize();
         middle = wxPoint(size.x / 2, size.y / 2);
@@ -54,9 +48,7 @@ protected:
     void TearDown() override
     {
         canvas.reset();
-        if (document != nullptr)
-            document->Modify(false);
-        Frame::TearDown();
+        NewDocumentFrame::TearDown();
     }
 
     awxButton* Button(const char* pane, const char* id)
@@ -182,8 +174,6 @@ protected:
         return changed;
     }
 
-    tqDoc* document = nullptr;
-    tqDrawView* view = nullptr;
     std::unique_ptr<PointerDriver> canvas;
     wxPoint middle;
 };

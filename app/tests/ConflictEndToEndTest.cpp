@@ -5,7 +5,6 @@
 // frame's top right; relaxing one side's distance by a click on the canvas
 // and OK keep the angle, in one history entry that Undo takes back.
 
-#include "app/tests/FrameFixture.h"
 #include "document/core/tqDoc.h"
 #include "document/tests/DocTestSupport.h"
 #include "document/items/quantities/tqAngle.h"
@@ -35,32 +34,13 @@
 #include <vector>
 
 // After the test framework: the X headers' macros clash with its names.
-#include "widgets/tests/WindowTestSupport.h"
+#include "app/tests/NewDocumentFrame.h"
 
 namespace
 {
-class ConflictEndToEnd : public Frame
+class ConflictEndToEnd : public NewDocumentFrame
 {
 protected:
-    void SetUp() override
-    {
-        frameSize = wxSize(1100, 900);
-        Frame::SetUp();
-        Settle();
-        document = dynamic_cast<tqDoc*>(manager->CreateDocument(wxString(), wxDOC_NEW));
-        ASSERT_NE(document, nullptr);
-        view = dynamic_cast<tqDrawView*>(document->GetFirstView());
-        ASSERT_NE(view, nullptr);
-        Settle();
-    }
-
-    void TearDown() override
-    {
-        if (document != nullptr)
-            document->Modify(false);
-        Frame::TearDown();
-    }
-
     // The items of a class in the figure, in priority order.
     template <class Kind>
     std::vector<std::shared_ptr<Kind>> Items()
@@ -214,8 +194,6 @@ protected:
         return edge != nullptr && edge->is_satisfied(1e-7);
     }
 
-    tqDoc* document = nullptr;
-    tqDrawView* view = nullptr;
     wxUIActionSimulator keys;
     const wxPoint first{200, 160};
     const wxPoint second{460, 180};

@@ -5,7 +5,6 @@
 // the view zoomed to a region around the text box; two Undos bring the
 // corner back and take the expression away.
 
-#include "app/tests/FrameFixture.h"
 #include "dialogs/text/tqTextEditor.h"
 #include "document/core/tqDoc.h"
 #include "document/items/expressions/tqExpression.h"
@@ -26,6 +25,7 @@
 #include <thread>
 
 // After the test framework: the X headers' macros clash with its names.
+#include "app/tests/NewDocumentFrame.h"
 #include "dialogs/tests/TextEditorDriver.h"
 #include "widgets/tests/ModalStep.h"
 
@@ -72,28 +72,9 @@ int BluePixelsNear(const wxImage& capture, const wxPoint& centre, int radius)
     return count;
 }
 
-class TextRegionEndToEnd : public Frame
+class TextRegionEndToEnd : public NewDocumentFrame
 {
 protected:
-    void SetUp() override
-    {
-        frameSize = wxSize(1100, 900);
-        Frame::SetUp();
-        Settle();
-        document = dynamic_cast<tqDoc*>(manager->CreateDocument(wxString(), wxDOC_NEW));
-        ASSERT_NE(document, nullptr);
-        view = dynamic_cast<tqDrawView*>(document->GetFirstView());
-        ASSERT_NE(view, nullptr);
-        Settle();
-    }
-
-    void TearDown() override
-    {
-        if (document != nullptr)
-            document->Modify(false);
-        Frame::TearDown();
-    }
-
     wxWindow* Control(const char* id) { return wxWindow::FindWindowById(XRCID(id), frame); }
 
     static void Click(wxWindow* window)
@@ -178,8 +159,6 @@ protected:
 
     static bool Visible(const tqItemPtr& item) { return item->GetDisplayProperties().GetVisible(item->GetCategory()); }
 
-    tqDoc* document = nullptr;
-    tqDrawView* view = nullptr;
     wxUIActionSimulator user;
 };
 } // namespace
