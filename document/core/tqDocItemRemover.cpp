@@ -56,10 +56,12 @@ void tqDocItemRemover::OnObjectRemoved(const RefCountPtr& engineObject)
     if (document == nullptr || document->GetItemSet() == nullptr)
         return;
     // The mechanics objects acting on a graph object go with it, each
-    // reported back here.
+    // reported back here. A figure without mechanics has no solver and is
+    // given none: a new solver would bind its time variable into the
+    // document's variables.
     gobject* object = gobject_ptr_object(engineObject);
     if (object != nullptr && dynamic_cast<MechanicsObject*>(object) == nullptr &&
-        document->GetEngine() != nullptr)
+        document->GetEngine() != nullptr && document->GetEngine()->HasMechanicsSolver())
         document->GetMechanicsSolver().OnObjectRemoved(object,
                                                        document->GetEngine()->ObjectCreationHandler());
     const tqItemWeakPtr item = document->FindItemForGObject(engineObject, false);

@@ -14,6 +14,14 @@ void SetRangeAroundValue(tqVariable& variable, double value)
     else if (value < 0)
         variable.SetBounds(ZRReal(2 * value), ZRReal(value / 2));
 }
+
+// The engine's own working variables (the mechanics' time and the stand-ins
+// of freed constraints) are named with four leading underscores; they are
+// no variables of the user's.
+bool IsEngineWorkingVariable(const std::wstring& name)
+{
+    return name.rfind(L"____", 0) == 0;
+}
 } // namespace
 
 bool tqVariableContainer::UpdateVariable(const std::wstring& name)
@@ -70,6 +78,8 @@ void tqVariableContainer::SyncFromEngine()
     for (int32_t i = 0; i < table.Count(); ++i)
     {
         const ZRName name = table.NameAt(i);
+        if (IsEngineWorkingVariable(name.Text()))
+            continue;
         const SymScalar value = table.ScalarAt(i);
         const bool locked = table.IsLocked(i);
         const auto found = variables.find(name.Text());

@@ -9,6 +9,35 @@
 #include "geometry/mechanics/MechanicsSolver.h"
 #include "geometry/solver/VariableEngine.h"
 
+namespace
+{
+// The names of the document's variables: those the document handed over in
+// its table, and those a value brought into the variable engine that the
+// document has not taken into its table yet (a new constraint's variable).
+class DocumentVariableNameSpace : public NameSpace
+{
+public:
+    // Neither is owned; the engine may not have been made yet.
+    DocumentVariableNameSpace(const SymScalarLookupMap& table, const std::unique_ptr<VariableEngine>& engine)
+        : table(table), engine(engine)
+    {
+    }
+
+    bool Contains(const ZRName& name) const override
+    {
+        bool found = false;
+        table.Lookup(name.Text(), found);
+        if (!found && engine)
+            engine->variable_map().Lookup(name.Text(), found);
+        return found;
+    }
+
+private:
+    const SymScalarLookupMap& table;
+    const std::unique_ptr<VariableEngine>& engine;
+};
+} // namespace
+
 EngineFacade::EngineFacade() : formula_context(std::make_unique<SymGeometryFormulas>(&formulas))
 {
     formulas.SetEngine(&engine);
@@ -19,7 +48,7 @@ EngineFacade::EngineFacade() : formula_context(std::make_unique<SymGeometryFormu
     // A candidate value name is taken when a result, a document variable or
     // a document function holds it.
     value_name_spaces.Push(std::make_unique<ReferenceCountedNameSpace>(&result_names));
-    value_name_spaces.Push(std::make_unique<SymScalarLookupMapNameSpace>(variable_values));
+    value_name_spaces.Push(std::make_unique<DocumentVariableNameSpace>(variable_values, variable_engine));
     value_name_spaces.Push(std::make_unique<SymFunctionLookupMapNameSpace>(variable_functions));
     SetUpNameGenerators();
 }

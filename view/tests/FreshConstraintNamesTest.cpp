@@ -1,0 +1,188 @@
+// Constraints made one after another on a drawn triangle, each new value
+// taken with Enter as the user does: every constraint gets a variable of its
+// own, the document lists each, and the figure keeps the shape it was drawn
+// with, since every new variable starts at the value the figure has.
+
+#include "document/items/quantities/tqAngle.h"
+#include "document/items/quantities/tqDistance.h"
+#include "document/items/tqLineSegment.h"
+#include "document/items/tqPolygon.h"
+#include "view/core/ModeFactory.h"
+#include "view/modes/tqDragModes.h"
+#include "view/modes/tqPointLineModes.h"
+#include "view/modes/tqSelectMode.h"
+#include "view/tests/DrawingToolFixture.h"
+
+#include <map>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace
+{
+// Constraints of one command made in a row, each on the items of one
+// selection, named by vertex (A, B, C) or side (AB, BC, CA).
+struct RowOfConstraints
+{
+    const char* what;
+    const char* command;
+    std::vector<std::vector<std::string>> selections;
+    // The names the constraints get, in the order they are made.
+    std::vector<std::wstring> names;
+};
+
+void PrintTo(const RowOfConstraints& row, std::ostream* out)
+{
+    *out << row.what;
+}
+
+class FreshConstraintNames : public DrawingToolFixture, public testing::WithParamInterface<RowOfConstraints>
+{
+protected:
+    void SetUp() override
+    {
+        InstallSelectTool();
+        InstallDragModes();
+        DrawingToolFixture::SetUp();
+        view->InstallSelectMode();
+        Settle();
+    }
+    void TearDown() override
+    {
+        DrawingToolFixture::TearDown();
+        ModeFactory::InstallToolMode(ModeKind::Select, nullptr);
+    }
+
+    // The triangle drawn with the polygon tool, closed on its first vertex,
+    // then Escape back to the selection tool.
+    void DrawTriangle()
+    {
+        Install<tqDrawView::DrawPolyLineMode>();
+        for (const wxPoint& vertex : {corners[0], corners[1], corners[2], corners[0]})
+        {
+            MoveTo(vertex + wxPoint(3, 3));
+            Click(vertex);
+        }
+        ASSERT_EQ(ItemsOf<tqPolygon>().size(), 1u);
+        view->GetCanvas()->SetFocus();
+        Settle();
+        simulator.Char(WXK_ESCAPE);
+        Settle();
+        ASSERT_TRUE(dynamic_cast<tqDrawView::SelectMode*>(view->GetCurrentMode().get()));
+    }
+
+    // Where the user clicks to pick a vertex or a side: the vertex itself,
+    // the middle of the side.
+    wxPoint PlaceOf(const std::string& name) const
+    {
+        const std::map<char, wxPoint> vertices{{'A', corners[0]}, {'B', corners[1]}, {'C', corners[2]}};
+        if (name.size() == 1)
+            return vertices.at(name[0]);
+        return (vertices.at(name[0]) + vertices.at(name[1])) / 2;
+    }
+
+    // A click on the first, Shift-clicks on the others.
+    void SelectByPointer(const std::vector<std::string>& names)
+    {
+        OutwaitDoubleClick();
+        Click(PlaceOf(names.front()));
+        HoldShift();
+        for (size_t i = 1; i < names.size(); ++i)
+        {
+            OutwaitDoubleClick();
+            Click(PlaceOf(names[i]));
+        }
+        ReleaseShift();
+    }
+
+    // The vertices' positions, in drawing order.
+    std::vector<s_point> Vertices()
+    {
+        std::vector<s_point> positions;
+        for (const wxPoint& corner : corners)
+        {
+            tqItemPtr nearest;
+            double best = 1e300;
+            for (const auto& point : ItemsOf<tqPoint>())
+                if (const double d = Distance(PositionOf(point), Model(corner)); d < best)
+                {
+                    best = d;
+                    nearest = point;
+                }
+            positions.push_back(PositionOf(nearest));
+        }
+        return positions;
+    }
+
+    // Enter on the real keyboard into the value editor the command opened.
+    void TakeValueWithEnter()
+    {
+        view->FocusCanvas();
+        view->PaintNow();
+        Settle();
+        simulator.Char(WXK_RETURN);
+        Settle();
+    }
+
+    const wxPoint corners[3]{{100, 100}, {300, 110}, {200, 250}};
+};
+
+std::vector<std::wstring> ValueTexts(const std::vector<tqItemPtr>& items)
+{
+    std::vector<std::wstring> texts;
+    for (const tqItemPtr& item : items)
+        texts.push_back(item->GetValueExpression(0).Print(15));
+    return texts;
+}
+} // namespace
+
+TEST_P(FreshConstraintNames, EachConstraintOfARowGetsAVariableOfItsOwnAndTheFigureKeepsItsShape)
+{
+    DrawTriangle();
+    if (HasFatalFailure())
+        return;
+    const std::vector<s_point> drawn = Vertices();
+    std::vector<tqItemPtr> made;
+    for (const std::vector<std::string>& selection : GetParam().selections)
+    {
+        SelectByPointer(selection);
+        ASSERT_EQ(Doc().GetSelectionCount(), static_cast<int>(selection.size())) << selection.front();
+        const std::vector<tqItemPtr> added = Added(
+            [&]
+            {
+                Run(GetParam().command);
+                TakeValueWithEnter();
+            });
+        ASSERT_EQ(added.size(), 1u) << selection.front();
+        made.push_back(added.front());
+        EXPECT_FALSE(view->GetInPlaceEditor());
+    }
+
+    EXPECT_EQ(ValueTexts(made), GetParam().names);
+    std::set<std::wstring> listed;
+    for (const auto& [name, variable] : Doc().GetVariables().Variables())
+        listed.insert(name);
+    EXPECT_EQ(listed, std::set<std::wstring>(GetParam().names.begin(), GetParam().names.end()));
+    const std::vector<s_point> kept = Vertices();
+    for (size_t i = 0; i < drawn.size(); ++i)
+        EXPECT_LT(Distance(kept[i], drawn[i]), 1e-9) << "vertex " << i;
+    // On the screen the corners are where they were drawn.
+    view->PaintNow();
+    Settle();
+    const wxImage capture = CaptureWindow(view->GetCanvas());
+    for (const wxPoint& corner : corners)
+        EXPECT_TRUE(HasInkNear(capture, corner, 2)) << corner.x << "," << corner.y;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, FreshConstraintNames,
+    testing::Values(RowOfConstraints{"distances_of_the_three_sides",
+                                     "CONSTRAIN_DISTANCE",
+                                     {{"A", "B"}, {"B", "C"}, {"C", "A"}},
+                                     {L"a", L"b", L"c"}},
+                    RowOfConstraints{"angles_at_two_corners",
+                                     "CONSTRAIN_ANGLE",
+                                     {{"AB", "BC"}, {"BC", "CA"}},
+                                     {L"\u03B8", L"\u03C6"}}),
+    [](const testing::TestParamInfo<RowOfConstraints>& info) { return std::string(info.param.what); });
