@@ -3,8 +3,11 @@
 // their lengths through the Constrain pane (Enter in each value editor),
 // then one of its angles constrained too. The conflict dialog opens at the
 // frame's top right; relaxing one side's distance by a click on the canvas
-// and OK keep the angle, in one history entry that Undo takes back.
+// and OK keep the angle, in one history entry that Undo takes back. While
+// the dialog is open the frame is locked: no new, open or closed drawing, no
+// undo, no other tab, no output pane and no Variables pane.
 
+#include "app/output/tqOutputWindow.h"
 #include "document/core/tqDoc.h"
 #include "document/tests/DocTestSupport.h"
 #include "document/items/quantities/tqAngle.h"
@@ -12,18 +15,22 @@
 #include "document/items/tqLineSegment.h"
 #include "document/items/tqPoint.h"
 #include "document/properties/CategoryDefaults.h"
+#include "document/results/tqResultDisplayOptions.h"
 #include "geometry/engine/EngineFacade.h"
 #include "geometry/solver/gobject.h"
 #include "render/transform/tqZoom.h"
 #include "view/core/ModeKinds.h"
 #include "view/core/tqCanvas.h"
 #include "view/core/tqDrawView.h"
+#include "view/core/tqFramePage.h"
 #include "view/modes/tqEditMode.h"
 #include "view/modes/tqResolveConflictMode.h"
 #include "view/tests/ValueBox.h"
 
 #include <gtest/gtest.h>
+#include <wx/aui/auibook.h>
 #include <wx/cmdproc.h>
+#include <wx/menu.h>
 #include <wx/radiobut.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
@@ -287,4 +294,150 @@ TEST_F(ConflictEndToEnd, AnAngleOfARigidTriangleIsKeptByRelaxingOneSide)
     EXPECT_TRUE(Items<tqAngleConstraint>().empty());
     EXPECT_TRUE(Items<tqDistanceMeasure>().empty());
     EXPECT_EQ(History().size(), before.size() + 1) << "the entry stays to be redone";
+}
+
+TEST_F(ConflictEndToEnd, ResolvingLocksTheFrameAndEndingGivesItAllBack)
+{
+    // The drawing gets its output pane as in the program; the fixture's
+    // first drawing stays open in the other tab.
+    struct OutputPanes
+    {
+        OutputPanes() { tqOutputPaneFactory::Install(&tqOutputWindow::MakeForView); }
+        ~OutputPanes() { tqOutputPaneFactory::Install(nullptr); }
+    } panes;
+    tqDoc* const other = document;
+    document = dynamic_cast<tqDoc*>(manager->CreateDocument(wxString(), wxDOC_NEW));
+    ASSERT_NE(document, nullptr);
+    view = dynamic_cast<tqDrawView*>(document->GetFirstView());
+    ASSERT_NE(view, nullptr);
+    Settle();
+    auto* notebook = static_cast<wxAuiNotebook*>(frame->GetNotebook());
+    ASSERT_EQ(notebook->GetPageCount(), 2u);
+    auto* otherView = dynamic_cast<tqDrawView*>(other->GetFirstView());
+    ASSERT_NE(otherView, nullptr);
+    const int ours = frame->FindDocumentPage(view->GetPage());
+    const int theirs = frame->FindDocumentPage(otherView->GetPage());
+    ASSERT_NE(theirs, -1);
+    ASSERT_EQ(notebook->GetSelection(), ours);
+    manager->FileHistoryUseMenu(frame->GetRecentFilesMenu());
+    manager->AddFileToHistory("/tmp/conflict-recent.qv");
+
+    DrawTriangle();
+    const auto points = Items<tqPoint>();
+    const std::vector<tqItemPtr> corners(points.begin(), points.end());
+    ASSERT_EQ(corners.size(), 3u);
+    for (int side = 0; side < 3; ++side)
+        Constrain(Pixel(corners[side]), Pixel(corners[(side + 1) % 3]), "CONSTRAIN_DISTANCE");
+    // A measurement whose result asks for the output window, which then
+    // shows below the figure.
+    tqResultDisplayOptions options;
+    options.Set(tqResultDisplayOptions::ShownInOutputWindow, true);
+    const tqItemPtr aside = document->AddPoint(view->GetZoom()->DevicePixelToModel(wxPoint(700, 300)), 0.001).lock();
+    ASSERT_TRUE(document->AddDistanceMeasure(corners[1], aside, 1, nullptr, &options, false).lock());
+    view->PaintNow();
+    Settle();
+    wxWindow* output = view->GetOutputPane() != nullptr ? view->GetOutputPane()->GetWindow() : nullptr;
+    ASSERT_NE(output, nullptr);
+    auto outputBelow = [&]
+    {
+        return view->GetPage()->IsSplit() && output->IsShownOnScreen() &&
+               output->GetScreenRect().GetTop() >= view->GetCanvas()->GetScreenRect().GetBottom();
+    };
+    ASSERT_TRUE(outputBelow());
+
+    Constrain(AlongSide(corners[0], corners[1]), AlongSide(corners[0], corners[2]), "CONSTRAIN_ANGLE");
+    Settle();
+    ASSERT_NE(Conflict(), nullptr) << "the rigid triangle's angle conflicts";
+    ASSERT_TRUE(Conflict()->GetDialog()->IsShown());
+
+    // The menu bar's items as the frame's update pass leaves them.
+    const int commands[] = {wxID_NEW, wxID_OPEN, wxID_CLOSE, wxID_UNDO, wxID_REDO};
+    auto enabled = [this](int id)
+    {
+        wxMenuItem* item = frame->FindItemInMenuBar(id);
+        EXPECT_NE(item, nullptr) << id;
+        return item != nullptr && item->IsEnabled();
+    };
+    auto recentEnabled = [this]
+    {
+        std::vector<bool> states;
+        for (wxMenuItem* item : frame->GetRecentFilesMenu()->GetMenuItems())
+            if (!item->IsSeparator())
+                states.push_back(item->IsEnabled());
+        return states;
+    };
+    // A New command as its menu item sends it (the simulator cannot open the
+    // menu bar's menus under the virtual display); true when it made a
+    // drawing.
+    auto newMakesADrawing = [this]
+    {
+        const size_t open = manager->GetDocumentsVector().size();
+        wxCommandEvent create(wxEVT_MENU, wxID_NEW);
+        create.SetEventObject(frame);
+        frame->GetEventHandler()->ProcessEvent(create);
+        Settle();
+        return manager->GetDocumentsVector().size() > open;
+    };
+    // The other drawing's tab, clicked with the pointer.
+    auto clickOtherTab = [&]
+    {
+        wxAuiTabCtrl* tabs = nullptr;
+        for (wxWindow* child : notebook->GetChildren())
+            if (auto* control = dynamic_cast<wxAuiTabCtrl*>(child))
+                tabs = control;
+        ASSERT_NE(tabs, nullptr);
+        const int middle = tabs->GetClientSize().y / 2;
+        wxWindow* hit = nullptr;
+        int x = 0;
+        for (; x < tabs->GetClientSize().x; x += 4)
+            if (tabs->TabHitTest(x, middle, &hit) && hit == notebook->GetPage(theirs))
+                break;
+        ASSERT_LT(x, tabs->GetClientSize().x) << "no tab of the other drawing";
+        keys.MouseMove(tabs->ClientToScreen(wxPoint(x + 12, middle)));
+        Settle();
+        keys.MouseClick();
+        Settle();
+    };
+    wxWindow* variables = frame->GetDockingManager().FindPaneById(XRCID("wxID_PANEL_VARIABLES_AUI")).window;
+    ASSERT_NE(variables, nullptr);
+    const char* const variableControls[] = {"wxID_PV_LIST", "wxID_PVD_PLAY", "wxID_PVD_SLIDER", "wxID_PVD_VALUE"};
+    auto variableControlsEnabled = [&]
+    {
+        std::vector<bool> states;
+        for (const char* name : variableControls)
+        {
+            wxWindow* control = wxWindow::FindWindowById(XRCID(name), variables);
+            EXPECT_NE(control, nullptr) << name;
+            states.push_back(control != nullptr && control->IsEnabled());
+        }
+        return states;
+    };
+
+    frame->UpdateWindowUI();
+    for (int id : commands)
+        EXPECT_FALSE(enabled(id)) << "while resolving: " << id;
+    ASSERT_FALSE(recentEnabled().empty());
+    EXPECT_EQ(recentEnabled(), std::vector<bool>(recentEnabled().size(), false));
+    EXPECT_FALSE(newMakesADrawing());
+    clickOtherTab();
+    EXPECT_EQ(notebook->GetSelection(), ours);
+    EXPECT_FALSE(outputBelow());
+    EXPECT_EQ(variableControlsEnabled(), std::vector<bool>(std::size(variableControls), false));
+    ASSERT_NE(Conflict(), nullptr) << "the locked frame's commands ended the resolution";
+
+    ClickDialogControl("wxID_CANCEL");
+    ASSERT_EQ(Conflict(), nullptr);
+    EXPECT_FALSE(view->IsResolvingConflict());
+    EXPECT_TRUE(Items<tqAngleConstraint>().empty());
+    frame->UpdateWindowUI();
+    for (int id : {wxID_NEW, wxID_OPEN, wxID_CLOSE, wxID_UNDO})
+        EXPECT_TRUE(enabled(id)) << "after resolving: " << id;
+    EXPECT_EQ(enabled(wxID_REDO), document->GetCommandProcessor()->CanRedo());
+    EXPECT_EQ(recentEnabled(), std::vector<bool>(recentEnabled().size(), true));
+    EXPECT_TRUE(outputBelow());
+    // The list comes back; the variable's own controls wait for a variable.
+    EXPECT_TRUE(variableControlsEnabled().front());
+    clickOtherTab();
+    EXPECT_EQ(notebook->GetSelection(), theirs);
+    EXPECT_TRUE(newMakesADrawing());
 }
