@@ -133,6 +133,20 @@ protected:
         ASSERT_EQ(Items<tqLineSegment>().size(), 3u);
     }
 
+    // The triangle drawn, then each side's length constrained as drawn,
+    // from the first corner round.
+    void DrawTriangleWithThreeSides(std::vector<tqItemPtr>& corners)
+    {
+        DrawTriangle();
+        if (HasFatalFailure())
+            return;
+        const auto points = Items<tqPoint>();
+        corners.assign(points.begin(), points.end());
+        ASSERT_EQ(corners.size(), 3u);
+        for (int side = 0; side < 3; ++side)
+            Constrain(Pixel(corners[side]), Pixel(corners[(side + 1) % 3]), "CONSTRAIN_DISTANCE");
+    }
+
     tqDrawView::EditMode* Editor() { return dynamic_cast<tqDrawView::EditMode*>(view->GetCurrentMode().get()); }
     ResolveConstraintConflictMode* Conflict()
     {
@@ -210,13 +224,10 @@ protected:
 
 TEST_F(ConflictEndToEnd, AnAngleOfARigidTriangleIsKeptByRelaxingOneSide)
 {
-    DrawTriangle();
-    const auto points = Items<tqPoint>();
-    const std::vector<tqItemPtr> corners(points.begin(), points.end());
-    ASSERT_EQ(corners.size(), 3u);
-    // Each side's length, as drawn.
-    for (int side = 0; side < 3; ++side)
-        Constrain(Pixel(corners[side]), Pixel(corners[(side + 1) % 3]), "CONSTRAIN_DISTANCE");
+    std::vector<tqItemPtr> corners;
+    DrawTriangleWithThreeSides(corners);
+    if (HasFatalFailure())
+        return;
     ASSERT_EQ(Items<tqDistanceConstraint>().size(), 3u);
     ASSERT_EQ(view->GetCurrentModeKind(), ModeKind::Select) << "three sides alone do not conflict";
     const std::vector<wxString> before = History();
@@ -322,12 +333,10 @@ TEST_F(ConflictEndToEnd, ResolvingLocksTheFrameAndEndingGivesItAllBack)
     manager->FileHistoryUseMenu(frame->GetRecentFilesMenu());
     manager->AddFileToHistory("/tmp/conflict-recent.qv");
 
-    DrawTriangle();
-    const auto points = Items<tqPoint>();
-    const std::vector<tqItemPtr> corners(points.begin(), points.end());
-    ASSERT_EQ(corners.size(), 3u);
-    for (int side = 0; side < 3; ++side)
-        Constrain(Pixel(corners[side]), Pixel(corners[(side + 1) % 3]), "CONSTRAIN_DISTANCE");
+    std::vector<tqItemPtr> corners;
+    DrawTriangleWithThreeSides(corners);
+    if (HasFatalFailure())
+        return;
     // A measurement whose result asks for the output window, which then
     // shows below the figure.
     tqResultDisplayOptions options;

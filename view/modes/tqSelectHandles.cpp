@@ -48,6 +48,20 @@ double Length(const s_point& a, const s_point& b)
     return std::hypot((a.x - b.x).Value(), (a.y - b.y).Value());
 }
 
+// The reach of a press on an item's handle in pixels: the line width of the
+// category's defaults plus the handle circle's radius.
+int HandleRadiusOf(const tqItemWeakPtr& item, int category)
+{
+    const tqItemPtr alive = item.lock();
+    return (alive ? alive->GetDisplayProperties().GetLineWidth(category) : 0) + HandleCirclePixels;
+}
+
+// Whether the two model points lie within the number of pixels.
+bool WithinPixels(tqZoom& zoom, const s_point& a, const s_point& b, int pixels)
+{
+    return ZRReal(Length(a, b)) <= zoom.PixelsToModelLength(pixels);
+}
+
 std::shared_ptr<tqFunction> GraphOf(const tqItemWeakPtr& item)
 {
     return std::dynamic_pointer_cast<tqFunction>(item.lock());
@@ -100,12 +114,6 @@ tqDrawView::SelectMode::LineInfinite::LineInfinite(tqDrawView* view, const tqIte
     state = Ready;
 }
 
-int tqDrawView::SelectMode::LineInfinite::HandleRadius() const
-{
-    const tqItemPtr alive = item.lock();
-    return (alive ? alive->GetDisplayProperties().GetLineWidth(1) : 0) + HandleCirclePixels;
-}
-
 bool tqDrawView::SelectMode::LineInfinite::OnMouse(tqDrawView* view, wxMouseEvent& event)
 {
     tqZoom* zoom = view ? view->GetZoom() : nullptr;
@@ -114,10 +122,9 @@ bool tqDrawView::SelectMode::LineInfinite::OnMouse(tqDrawView* view, wxMouseEven
         return false;
     const s_point position = zoom->DevicePixelToModel(event.GetPosition());
     const std::shared_ptr<tqLine> line = LineOf(item);
-    const bool onHandle =
-        line && ZRReal(Length(position, anchor)) <= zoom->PixelsToModelLength(HandleRadius());
-    nearLine = line && ZRReal(Length(position, s_point_project_onto_line(position, line->GetNumericLine()))) <=
-                           zoom->PixelsToModelLength(NearLinePixels);
+    const bool onHandle = line && WithinPixels(*zoom, position, anchor, HandleRadiusOf(item, PointCategory));
+    nearLine = line && WithinPixels(*zoom, position, s_point_project_onto_line(position, line->GetNumericLine()),
+                                    NearLinePixels);
     if (event.Dragging() && event.LeftIsDown())
     {
         switch (state)
@@ -248,12 +255,6 @@ tqDrawView::SelectMode::Function::Function(tqDrawView* view, const tqItemPtr& fu
         anchor = NearestOnGraph(*graph, anchor);
 }
 
-int tqDrawView::SelectMode::Function::HandleRadius(int category) const
-{
-    const tqItemPtr alive = item.lock();
-    return (alive ? alive->GetDisplayProperties().GetLineWidth(category) : 0) + HandleCirclePixels;
-}
-
 bool tqDrawView::SelectMode::Function::OnMouse(tqDrawView* view, wxMouseEvent& event)
 {
     tqZoom* zoom = view ? view->GetZoom() : nullptr;
@@ -310,16 +311,21 @@ bool tqDrawView::SelectMode::Function::OnMouse(tqDrawView* view, wxMouseEvent& e
     addPointOnDrag = true;
     pointGrabbed = false;
     bool handled = false;
+    s_point onGraph = position;
+    const auto onTheGraph = [&]
+    {
+        onGraph = NearestOnGraph(*graph, position);
+        return WithinPixels(*zoom, position, onGraph, HandleRadiusOf(item, GraphCategory));
+    };
     if (event.LeftDown())
     {
-        const s_point onGraph = NearestOnGraph(*graph, position);
-        graphGrabbed = ZRReal(Length(position, onGraph)) <= zoom->PixelsToModelLength(HandleRadius(GraphCategory));
+        graphGrabbed = onTheGraph();
         // A new control point goes where the graph was grabbed.
         if (graphGrabbed)
             anchor = onGraph;
-        const ZRReal reach = zoom->PixelsToModelLength(HandleRadius(PointCategory));
+        const int reach = HandleRadiusOf(item, PointCategory);
         for (size_t i = 0; i < controlPoints.size(); ++i)
-            if (ZRReal(Length(position, controlPoints[i].position)) <= reach)
+            if (WithinPixels(*zoom, position, controlPoints[i].position, reach))
             {
                 pointIndex = static_cast<int>(i);
                 parameter = controlPoints[i].parameter;
@@ -329,14 +335,10 @@ bool tqDrawView::SelectMode::Function::OnMouse(tqDrawView* view, wxMouseEvent& e
                 break;
             }
     }
-    else if (event.LeftUp() && graphGrabbed)
+    else if (event.LeftUp() && graphGrabbed && !onTheGraph())
     {
-        const s_point onGraph = NearestOnGraph(*graph, position);
-        if (!(ZRReal(Length(position, onGraph)) <= zoom->PixelsToModelLength(HandleRadius(GraphCategory))))
-        {
-            view->ReleaseMouse(false);
-            handled = true;
-        }
+        view->ReleaseMouse(false);
+        handled = true;
     }
     // The drag's last motion joins its step before the step closes.
     if (dragUndo)

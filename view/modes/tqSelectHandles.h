@@ -42,9 +42,6 @@ public:
     bool ShowsTurningCue() const { return rotateCue; }
 
 private:
-    // The handle circle's radius in pixels.
-    int HandleRadius() const;
-
     tqItemWeakPtr item;
     int state = NoHandle;
     s_point anchor{0, 0};
@@ -91,10 +88,6 @@ public:
     int GetPointIndex() const { return pointIndex; }
 
 private:
-    // The reach of a press in pixels: the line width of the category's
-    // defaults plus the circle's radius.
-    int HandleRadius(int category) const;
-
     tqItemWeakPtr item;
     wxPoint pointer{0, 0};
     wxPoint lastStep{0, 0};

@@ -382,8 +382,6 @@ void tqDrawView::SelectMode::OnSelectionChanged(tqDoc* doc, const wxPoint* point
     lineHandle.reset();
     tqItemWeakPtr single;
     const bool one = doc->TryGetSingleSelection(single);
-    // The graph's handle and its control points stay while the same graph
-    // is selected again.
     const auto graph = one ? std::dynamic_pointer_cast<tqFunction>(single.lock()) : nullptr;
     if (final && point && graph && !std::dynamic_pointer_cast<tqLocus>(graph))
     {

@@ -6,48 +6,17 @@
 // capture of the canvas.
 
 #include "document/items/quantities/tqDistance.h"
-#include "document/items/tqPolygon.h"
 #include "render/images/base/tqItemImage.h"
-#include "view/core/ModeFactory.h"
-#include "view/modes/tqDragModes.h"
-#include "view/modes/tqPointLineModes.h"
-#include "view/modes/tqSelectMode.h"
-#include "view/tests/DrawingToolFixture.h"
+#include "view/tests/SelectToolFixture.h"
+#include "view/tests/ValueBox.h"
 
 #include <wx/xrc/xmlres.h>
 
 namespace
 {
-class ConstrainedTriangle : public DrawingToolFixture
+class ConstrainedTriangle : public SelectToolFixture
 {
 protected:
-    void SetUp() override
-    {
-        InstallSelectTool();
-        InstallDragModes();
-        DrawingToolFixture::SetUp();
-        view->InstallSelectMode();
-        Settle();
-    }
-    void TearDown() override
-    {
-        DrawingToolFixture::TearDown();
-        ModeFactory::InstallToolMode(ModeKind::Select, nullptr);
-    }
-
-    // The vertex drawn nearest to the pixel.
-    tqItemPtr VertexAt(const wxPoint& pixel)
-    {
-        tqItemPtr nearest;
-        double best = 1e300;
-        for (const auto& point : ItemsOf<tqPoint>())
-            if (const double d = Distance(PositionOf(point), Model(pixel)); d < best)
-            {
-                best = d;
-                nearest = point;
-            }
-        return nearest;
-    }
     double Length(const tqItemPtr& from, const tqItemPtr& to) { return Distance(PositionOf(from), PositionOf(to)); }
 
     const wxPoint first{100, 100};
@@ -58,25 +27,14 @@ protected:
 
 TEST_F(ConstrainedTriangle, KeepsTheConstrainedSideWhileTheThirdVertexIsDragged)
 {
-    // The triangle, closed on its first vertex, then Escape back to the
-    // selection tool.
-    Install<tqDrawView::DrawPolyLineMode>();
-    for (const wxPoint& vertex : {first, second, third, first})
-    {
-        MoveTo(vertex + wxPoint(3, 3));
-        Click(vertex);
-    }
-    ASSERT_EQ(ItemsOf<tqPolygon>().size(), 1u);
-    view->GetCanvas()->SetFocus();
-    Settle();
-    simulator.Char(WXK_ESCAPE);
-    Settle();
-    ASSERT_TRUE(dynamic_cast<tqDrawView::SelectMode*>(view->GetCurrentMode().get()));
+    DrawTriangle(first, second, third);
+    if (HasFatalFailure())
+        return;
 
     // Two vertices by a click and a Shift-click.
-    const tqItemPtr a = VertexAt(first);
-    const tqItemPtr b = VertexAt(second);
-    const tqItemPtr c = VertexAt(third);
+    const tqItemPtr a = PointNearest(first);
+    const tqItemPtr b = PointNearest(second);
+    const tqItemPtr c = PointNearest(third);
     OutwaitDoubleClick();
     Click(first);
     OutwaitDoubleClick();
@@ -107,10 +65,7 @@ TEST_F(ConstrainedTriangle, KeepsTheConstrainedSideWhileTheThirdVertexIsDragged)
     // (the constraint's light colour counts as ink).
     view->PaintNow();
     Settle();
-    bzShapeSet shapes;
-    const tqItemPtr constraint = constraints.front();
-    ASSERT_TRUE(view->GetShapeCache().GetItemShapes(constraint, shapes));
-    const wxRect box = shapes.GetTargetBounds(view->GetImage(constraint)->GetValueSubpart());
+    const wxRect box = ValueBox(*view, constraints.front());
     ASSERT_FALSE(box.IsEmpty());
     const wxImage capture = CaptureWindow(view->GetCanvas());
     int ink = 0;
@@ -144,5 +99,5 @@ TEST_F(ConstrainedTriangle, KeepsTheConstrainedSideWhileTheThirdVertexIsDragged)
     // Undo puts the vertex back.
     Doc().GetCommandProcessor()->Undo();
     Settle();
-    EXPECT_LT(Distance(PositionOf(VertexAt(third)), startC), 1e-9);
+    EXPECT_LT(Distance(PositionOf(PointNearest(third)), startC), 1e-9);
 }

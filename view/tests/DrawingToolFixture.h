@@ -109,6 +109,15 @@ protected:
             MoveTo(from + wxPoint((to.x - from.x) * step / 4, (to.y - from.y) * step / 4));
         Release();
     }
+    // A drag whose first motion is a pixel or two, as a hand's is.
+    void DragFinely(const wxPoint& from, const wxPoint& to)
+    {
+        Press(from);
+        MoveTo(from + wxPoint(to.x > from.x ? 1 : 0, to.y < from.y ? -2 : 2));
+        for (int step = 1; step <= 4; ++step)
+            MoveTo(from + wxPoint((to.x - from.x) * step / 4, (to.y - from.y) * step / 4));
+        Release();
+    }
     void HoldShift()
     {
         simulator.KeyDown(WXK_SHIFT);
@@ -128,6 +137,19 @@ protected:
         s_point at(0, 0);
         item->GetPosition(at);
         return at;
+    }
+    // The point of the figure nearest to the pixel; null without points.
+    tqItemPtr PointNearest(const wxPoint& pixel)
+    {
+        tqItemPtr nearest;
+        double best = 1e300;
+        for (const auto& point : ItemsOf<tqPoint>())
+            if (const double d = Distance(PositionOf(point), Model(pixel)); d < best)
+            {
+                best = d;
+                nearest = point;
+            }
+        return nearest;
     }
     tqItemPtr PointAt(const wxPoint& pixel)
     {

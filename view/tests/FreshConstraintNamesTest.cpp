@@ -6,12 +6,7 @@
 #include "document/items/quantities/tqAngle.h"
 #include "document/items/quantities/tqDistance.h"
 #include "document/items/tqLineSegment.h"
-#include "document/items/tqPolygon.h"
-#include "view/core/ModeFactory.h"
-#include "view/modes/tqDragModes.h"
-#include "view/modes/tqPointLineModes.h"
-#include "view/modes/tqSelectMode.h"
-#include "view/tests/DrawingToolFixture.h"
+#include "view/tests/SelectToolFixture.h"
 
 #include <map>
 #include <ostream>
@@ -37,41 +32,9 @@ void PrintTo(const RowOfConstraints& row, std::ostream* out)
     *out << row.what;
 }
 
-class FreshConstraintNames : public DrawingToolFixture, public testing::WithParamInterface<RowOfConstraints>
+class FreshConstraintNames : public SelectToolFixture, public testing::WithParamInterface<RowOfConstraints>
 {
 protected:
-    void SetUp() override
-    {
-        InstallSelectTool();
-        InstallDragModes();
-        DrawingToolFixture::SetUp();
-        view->InstallSelectMode();
-        Settle();
-    }
-    void TearDown() override
-    {
-        DrawingToolFixture::TearDown();
-        ModeFactory::InstallToolMode(ModeKind::Select, nullptr);
-    }
-
-    // The triangle drawn with the polygon tool, closed on its first vertex,
-    // then Escape back to the selection tool.
-    void DrawTriangle()
-    {
-        Install<tqDrawView::DrawPolyLineMode>();
-        for (const wxPoint& vertex : {corners[0], corners[1], corners[2], corners[0]})
-        {
-            MoveTo(vertex + wxPoint(3, 3));
-            Click(vertex);
-        }
-        ASSERT_EQ(ItemsOf<tqPolygon>().size(), 1u);
-        view->GetCanvas()->SetFocus();
-        Settle();
-        simulator.Char(WXK_ESCAPE);
-        Settle();
-        ASSERT_TRUE(dynamic_cast<tqDrawView::SelectMode*>(view->GetCurrentMode().get()));
-    }
-
     // Where the user clicks to pick a vertex or a side: the vertex itself,
     // the middle of the side.
     wxPoint PlaceOf(const std::string& name) const
@@ -101,17 +64,7 @@ protected:
     {
         std::vector<s_point> positions;
         for (const wxPoint& corner : corners)
-        {
-            tqItemPtr nearest;
-            double best = 1e300;
-            for (const auto& point : ItemsOf<tqPoint>())
-                if (const double d = Distance(PositionOf(point), Model(corner)); d < best)
-                {
-                    best = d;
-                    nearest = point;
-                }
-            positions.push_back(PositionOf(nearest));
-        }
+            positions.push_back(PositionOf(PointNearest(corner)));
         return positions;
     }
 
@@ -139,7 +92,7 @@ std::vector<std::wstring> ValueTexts(const std::vector<tqItemPtr>& items)
 
 TEST_P(FreshConstraintNames, EachConstraintOfARowGetsAVariableOfItsOwnAndTheFigureKeepsItsShape)
 {
-    DrawTriangle();
+    DrawTriangle(corners[0], corners[1], corners[2]);
     if (HasFatalFailure())
         return;
     const std::vector<s_point> drawn = Vertices();

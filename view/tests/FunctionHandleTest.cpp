@@ -83,16 +83,6 @@ protected:
         return std::fabs((GraphPoint(at.x.Value()).y - at.y).Value()) / Pixel();
     }
 
-    // A drag whose first motion is a pixel or two, as a hand's is.
-    void DragFinely(const wxPoint& from, const wxPoint& to)
-    {
-        Press(from);
-        MoveTo(from + wxPoint(to.x > from.x ? 1 : 0, to.y < from.y ? -2 : 2));
-        for (int step = 1; step <= 4; ++step)
-            MoveTo(from + wxPoint((to.x - from.x) * step / 4, (to.y - from.y) * step / 4));
-        Release();
-    }
-
     size_t PointCount() { return Handle() ? Handle()->GetControlPoints().size() : 0; }
 
     std::shared_ptr<tqFunction> graph;

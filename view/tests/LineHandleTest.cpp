@@ -31,16 +31,6 @@ protected:
         stepsBefore = Doc().GetCommandProcessor()->GetCommands().GetCount();
     }
 
-    // A drag whose first motion is a pixel or two, as a hand's is.
-    void DragFinely(const wxPoint& from, const wxPoint& to)
-    {
-        Press(from);
-        MoveTo(from + wxPoint(to.x > from.x ? 1 : 0, to.y < from.y ? -2 : 2));
-        for (int step = 1; step <= 4; ++step)
-            MoveTo(from + wxPoint((to.x - from.x) * step / 4, (to.y - from.y) * step / 4));
-        Release();
-    }
-
     tqDrawView::SelectMode& Select() { return dynamic_cast<tqDrawView::SelectMode&>(*view->GetCurrentMode()); }
     // How far the pixel's model point lies from the line, in pixels.
     double PixelsOff(const wxPoint& pixel)
