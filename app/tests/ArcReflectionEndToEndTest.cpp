@@ -11,91 +11,23 @@
 #include "document/items/tqPoint.h"
 #include "document/items/tqTransform.h"
 #include "document/tests/DocTestSupport.h"
-#include "render/transform/tqZoom.h"
 #include "view/core/ModeKinds.h"
-#include "view/core/tqCanvas.h"
 #include "view/core/tqDrawView.h"
-#include "widgets/awxButton.h"
 
 #include <gtest/gtest.h>
-#include <wx/cmdproc.h>
-#include <wx/scrolwin.h>
-#include <wx/utils.h>
 
 #include <cmath>
-#include <memory>
 #include <numbers>
 #include <vector>
 
 // After the test framework: the X headers' macros clash with its names.
-#include "app/tests/NewDocumentFrame.h"
+#include "app/tests/PaneDrawingFrame.h"
 
 namespace
 {
-class ArcReflectionEndToEnd : public NewDocumentFrame
+class ArcReflectionEndToEnd : public PaneDrawingFrame
 {
 protected:
-    void SetUp() override
-    {
-        NewDocumentFrame::SetUp();
-        if (HasFatalFailure())
-            return;
-        canvas = std::make_unique<PointerDriver>(view->GetCanvas());
-        const wxSize size = view->GetCanvasClientSize();
-        middle = wxPoint(size.x / 2, size.y / 2);
-    }
-
-    void TearDown() override
-    {
-        canvas.reset();
-        NewDocumentFrame::TearDown();
-    }
-
-    awxButton* Button(const char* pane, const char* id)
-    {
-        return dynamic_cast<awxButton*>(
-            wxWindow::FindWindowById(XRCID(id), frame->GetDockingManager().FindPaneById(XRCID(pane)).window));
-    }
-
-    // A pane button clicked in its middle with the real pointer, its row
-    // scrolled into view first and its enabling rule asked as the idle
-    // time would.
-    void Choose(const char* pane, const char* id, int row = 0)
-    {
-        awxButton* button = Button(pane, id);
-        ASSERT_NE(button, nullptr) << id;
-        if (auto* rows = dynamic_cast<wxScrolledWindow*>(button->GetParent()))
-            rows->Scroll(0, row);
-        button->UpdateWindowUI();
-        Settle();
-        ASSERT_TRUE(button->IsEnabled()) << id;
-        PointerDriver pointer(button);
-        pointer.Click(wxPoint(button->GetSize().x / 2, button->GetSize().y / 2));
-        Settle();
-    }
-
-    void CanvasClick(const wxPoint& at)
-    {
-        canvas->Click(at);
-        Settle();
-    }
-
-    // From the press to the release through the points, the button held.
-    void CanvasDrag(const std::vector<wxPoint>& path)
-    {
-        canvas->MoveTo(path.front());
-        canvas->Down();
-        for (size_t step = 1; step < path.size(); ++step)
-            canvas->MoveTo(path[step]);
-        canvas->Up();
-        Settle();
-    }
-
-    // A click after this at the place of the last is no double click.
-    static void OutwaitDoubleClick() { wxMilliSleep(700); }
-
-    s_point Model(const wxPoint& pixel) { return view->GetZoom()->DevicePixelToModel(pixel); }
-    wxPoint Pixel(const s_point& model) { return view->GetZoom()->ModelToDevicePixel(model); }
     static s_point PositionOf(const tqItemPtr& item)
     {
         s_point at(0, 0);
@@ -117,14 +49,6 @@ protected:
         return nullptr;
     }
 
-    std::vector<wxString> Steps()
-    {
-        std::vector<wxString> labels;
-        for (const wxObject* command : document->GetCommandProcessor()->GetCommands())
-            labels.push_back(static_cast<const wxCommand*>(command)->GetName());
-        return labels;
-    }
-
     // The mirror image of the point in the line through the two others.
     static s_point Mirrored(const s_point& point, const s_point& from, const s_point& to)
     {
@@ -135,18 +59,6 @@ protected:
         const double footX = from.x.Value() + along * dx;
         const double footY = from.y.Value() + along * dy;
         return s_point(ZRReal(2 * footX - point.x.Value()), ZRReal(2 * footY - point.y.Value()));
-    }
-
-    // Whether the capture has a pixel darker than light grey within the
-    // radius of the canvas pixel.
-    static bool InkNear(const wxImage& capture, const wxPoint& at, int radius)
-    {
-        for (int y = at.y - radius; y <= at.y + radius; ++y)
-            for (int x = at.x - radius; x <= at.x + radius; ++x)
-                if (x >= 0 && y >= 0 && x < capture.GetWidth() && y < capture.GetHeight() &&
-                    capture.GetRed(x, y) + capture.GetGreen(x, y) + capture.GetBlue(x, y) < 600)
-                    return true;
-        return false;
     }
 
     // How many pixels within five of the circle of the radius about the
@@ -174,8 +86,6 @@ protected:
         return changed;
     }
 
-    std::unique_ptr<PointerDriver> canvas;
-    wxPoint middle;
 };
 } // namespace
 

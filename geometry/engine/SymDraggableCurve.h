@@ -2,6 +2,7 @@
 
 #include "algebra/numbers/ZRReal.h"
 #include "algebra/scalar/SymScalar.h"
+#include "geometry/symedges/ParametrizedObject.h"
 
 #include <vector>
 
@@ -17,10 +18,10 @@ class gobject;
 //
 // Statuses are those of the numeric searches: kSearchFound (2) when a root
 // was found, kSearchFailed (1) otherwise.
-class SymDraggableCurve
+class SymDraggableCurve : public ParametrizedObject
 {
 public:
-    virtual ~SymDraggableCurve() = default;
+    ~SymDraggableCurve() override = default;
 
     // The new value of parameter i when the pointer moves from (x0, y0) to
     // (x1, y1): the solution at the new point, followed along the path when
@@ -44,6 +45,8 @@ public:
     ZRReal ValueAt(int i) const;
     // A variable with an assigned value keeps it; nothing outside the array.
     void SetValueAt(int i, ZRReal value);
+    // The edges that hold the curve's expressions read its parameters here.
+    ZRReal ParameterValue(int32_t index) const final { return ValueAt(index); }
     // The first parameter canonically equal to the variable, else -1.
     int IndexOf(const SymScalar& variable) const;
     // Parameters whose value is 0 get the value 1, so that a new parameter

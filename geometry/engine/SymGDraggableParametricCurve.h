@@ -13,6 +13,8 @@ public:
     SymGDraggableParametricCurve(SymGeometryFormulas* context, const SymScalar& x, const SymScalar& y,
                                  const SymScalar& t, ZRReal lower, ZRReal upper);
 
+    // The curve is drawn over its parameter.
+    SymScalar OwnVariable() const override { return ParameterVariable(); }
     int32_t kind_code() const override { return 26; }
     // Given at weight 0, an equation edge at weight 1, an image edge at
     // weight 2.

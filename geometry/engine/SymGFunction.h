@@ -35,6 +35,7 @@ public:
     SymScalar XExpression() const override { return variable; }
     SymScalar YExpression() const override { return defining; }
     SymScalar ParameterVariable() const override { return variable; }
+    SymScalar OwnVariable() const override { return variable; }
 
     // (t, f(t)).
     SymPoint PointAt(const SymScalar& t) const override;

@@ -13,6 +13,8 @@ public:
     SymGPolarFunction(SymGeometryFormulas* context, const SymScalar& r, const SymScalar& phi, ZRReal lower,
                       ZRReal upper, bool degrees);
 
+    // The curve is drawn over its parameter.
+    SymScalar OwnVariable() const override { return ParameterVariable(); }
     int32_t kind_code() const override { return 19; }
     // Given by its expression at weight 0; otherwise only an equation edge
     // at weight 1 determines it.

@@ -27,6 +27,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <numbers>
+#include <string>
 #include <vector>
 
 namespace
@@ -622,20 +623,28 @@ protected:
         return Register(new SymGDraggableParametricCurve(facade.FormulaContext(), u, SymScalar(5), u,
                                                          ZRReal(-1), ZRReal(1)));
     }
+
+    // The curve of the kind, given its equation with the parameter k at 0:
+    // k x^2, k t in polar form, or (t, k t^2).
+    RefCountPtr CurveWithEquation(int32_t kind)
+    {
+        const RefCountPtr curve = Curve(kind);
+        bool added = false;
+        const SymScalar k = Variable(L"k", 0);
+        if (kind == 18)
+            facade.AddFunctionEquationConstraint(curve, k * Parsed(L"x^2"), Parsed(L"x"), added);
+        else if (kind == 19)
+            facade.AddFunctionEquationConstraint(curve, k * Parsed(L"t"), Parsed(L"t"), added);
+        else
+            facade.AddParametricEquationsConstraint(curve, Parsed(L"t"), k * Parsed(L"t^2"), Parsed(L"t"), added);
+        EXPECT_TRUE(added);
+        return curve;
+    }
 };
 
 TEST_P(CurveEquation, CurveTakesTheExpressionAndItsParametersStartAtOne)
 {
-    const RefCountPtr curve = Curve(GetParam().kind);
-    bool added = false;
-    const SymScalar k = Variable(L"k", 0);
-    if (GetParam().kind == 18)
-        facade.AddFunctionEquationConstraint(curve, k * Parsed(L"x^2"), Parsed(L"x"), added);
-    else if (GetParam().kind == 19)
-        facade.AddFunctionEquationConstraint(curve, k * Parsed(L"t"), Parsed(L"t"), added);
-    else
-        facade.AddParametricEquationsConstraint(curve, Parsed(L"t"), k * Parsed(L"t^2"), Parsed(L"t"), added);
-    ASSERT_TRUE(added);
+    const RefCountPtr curve = CurveWithEquation(GetParam().kind);
     auto* draggable = SymDraggableCurve::FromGobject(as_gobject(curve));
     ASSERT_NE(draggable, nullptr);
     ASSERT_EQ(draggable->ParameterCount(), 1);
@@ -647,6 +656,33 @@ TEST_P(CurveEquation, CurveTakesTheExpressionAndItsParametersStartAtOne)
     const int row = GetParam().kind == 18 ? 0 : GetParam().kind == 19 ? 1 : 2;
     EXPECT_NEAR(ValueOf(p.X()), expected[row][0], 1e-9);
     EXPECT_NEAR(ValueOf(p.Y()), expected[row][1], 1e-9);
+}
+
+// The solve reads the parameters' numbers from the curve through its
+// equation: they keep the value 1 they started at, and a dragged one keeps
+// its new value. The curve's own variable is no variable of the figure.
+TEST_P(CurveEquation, ParametersKeepTheirValuesThroughSolvesAndDrags)
+{
+    const RefCountPtr curve = CurveWithEquation(GetParam().kind);
+    auto* draggable = SymDraggableCurve::FromGobject(as_gobject(curve));
+    ASSERT_NE(draggable, nullptr);
+    ASSERT_EQ(facade.ResolveConstraints(false), EngineFacade::Solved);
+    EXPECT_DOUBLE_EQ(draggable->ValueAt(0).Value(), 1);
+    std::vector<std::wstring> names;
+    for (const SymScalar& variable : facade.GetVariables())
+        names.push_back(NameOf(variable));
+    EXPECT_EQ(names, std::vector<std::wstring>{L"k"});
+
+    // The curve's point at parameter 2 pulled outwards.
+    const SymPoint p = SymGCurve::FromGobject(as_gobject(curve))->PointAt(SymScalar(2));
+    const s_point anchor(ValueOf(p.X()), ValueOf(p.Y()));
+    const s_point pointer = GetParam().kind == 19 ? s_point(anchor.x * ZRReal(1.5), anchor.y * ZRReal(1.5))
+                                                  : s_point(anchor.x, anchor.y * ZRReal(1.5));
+    ASSERT_TRUE(facade.MoveDragPoint(curve, draggable->ScalarAt(0), pointer, anchor));
+    const double moved = draggable->ValueAt(0).Value();
+    EXPECT_GT(moved, 1.25);
+    ASSERT_EQ(facade.ResolveConstraints(true), EngineFacade::Solved);
+    EXPECT_DOUBLE_EQ(draggable->ValueAt(0).Value(), moved);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, CurveEquation,

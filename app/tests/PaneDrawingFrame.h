@@ -1,0 +1,110 @@
+#pragma once
+
+// A new drawing in the main frame, drawn on as the user does: tool pane
+// buttons clicked and the canvas pressed, moved over and released with the
+// real pointer. Include after the test framework, as the new-drawing frame.
+
+#include "app/tests/NewDocumentFrame.h"
+#include "render/transform/tqZoom.h"
+#include "view/core/tqCanvas.h"
+#include "widgets/awxButton.h"
+
+#include <wx/cmdproc.h>
+#include <wx/scrolwin.h>
+#include <wx/utils.h>
+#include <wx/xrc/xmlres.h>
+
+#include <memory>
+#include <vector>
+
+namespace
+{
+class PaneDrawingFrame : public NewDocumentFrame
+{
+protected:
+    void SetUp() override
+    {
+        NewDocumentFrame::SetUp();
+        if (HasFatalFailure())
+            return;
+        canvas = std::make_unique<PointerDriver>(view->GetCanvas());
+        const wxSize size = view->GetCanvasClientSize();
+        middle = wxPoint(size.x / 2, size.y / 2);
+    }
+
+    void TearDown() override
+    {
+        canvas.reset();
+        NewDocumentFrame::TearDown();
+    }
+
+    awxButton* Button(const char* pane, const char* id)
+    {
+        return dynamic_cast<awxButton*>(
+            wxWindow::FindWindowById(XRCID(id), frame->GetDockingManager().FindPaneById(XRCID(pane)).window));
+    }
+
+    // A pane button clicked in its middle with the real pointer, its row
+    // scrolled into view first and its enabling rule asked as the idle
+    // time would.
+    void Choose(const char* pane, const char* id, int row = 0)
+    {
+        awxButton* button = Button(pane, id);
+        ASSERT_NE(button, nullptr) << id;
+        if (auto* rows = dynamic_cast<wxScrolledWindow*>(button->GetParent()))
+            rows->Scroll(0, row);
+        button->UpdateWindowUI();
+        Settle();
+        ASSERT_TRUE(button->IsEnabled()) << id;
+        PointerDriver pointer(button);
+        pointer.Click(wxPoint(button->GetSize().x / 2, button->GetSize().y / 2));
+        Settle();
+    }
+
+    void CanvasClick(const wxPoint& at)
+    {
+        canvas->Click(at);
+        Settle();
+    }
+
+    // From the press to the release through the points, the button held.
+    void CanvasDrag(const std::vector<wxPoint>& path)
+    {
+        canvas->MoveTo(path.front());
+        canvas->Down();
+        for (size_t step = 1; step < path.size(); ++step)
+            canvas->MoveTo(path[step]);
+        canvas->Up();
+        Settle();
+    }
+
+    // A click after this at the place of the last is no double click.
+    static void OutwaitDoubleClick() { wxMilliSleep(700); }
+
+    s_point Model(const wxPoint& pixel) { return view->GetZoom()->DevicePixelToModel(pixel); }
+    wxPoint Pixel(const s_point& model) { return view->GetZoom()->ModelToDevicePixel(model); }
+
+    std::vector<wxString> Steps()
+    {
+        std::vector<wxString> labels;
+        for (const wxObject* command : document->GetCommandProcessor()->GetCommands())
+            labels.push_back(static_cast<const wxCommand*>(command)->GetName());
+        return labels;
+    }
+
+    // Whether the capture has a pixel darker than light grey within the
+    // radius of the canvas pixel.
+    static bool InkNear(const wxImage& capture, const wxPoint& at, int radius)
+    {
+        for (int y = at.y - radius; y <= at.y + radius; ++y)
+            for (int x = at.x - radius; x <= at.x + radius; ++x)
+                if (x >= 0 && y >= 0 && x < capture.GetWidth() && y < capture.GetHeight() &&
+                    capture.GetRed(x, y) + capture.GetGreen(x, y) + capture.GetBlue(x, y) < 600)
+                    return true;
+        return false;
+    }
+
+    std::unique_ptr<PointerDriver> canvas;
+    wxPoint middle;
+};
+} // namespace
