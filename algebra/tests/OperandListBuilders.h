@@ -3,6 +3,7 @@
 #include "algebra/nodes/PowerRValue.h"
 #include "algebra/nodes/SumRValue.h"
 #include "algebra/tests/ExpressionTestSupport.h"
+#include "algebra/tests/ScalarListOf.h"
 
 #include <gtest/gtest.h>
 #include <initializer_list>
@@ -13,14 +14,6 @@
 inline SymScalar Variable(const wchar_t* name, double value = 0)
 {
     return SymScalar(std::wstring(name), ZRReal(value));
-}
-
-inline SymScalarList ListOf(std::initializer_list<SymScalar> elements)
-{
-    SymScalarList list;
-    for (const SymScalar& element : elements)
-        list.AppendCopy(element);
-    return list;
 }
 
 // The node over exactly these operands, in this order, not simplified.

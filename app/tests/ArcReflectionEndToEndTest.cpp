@@ -28,13 +28,6 @@ namespace
 class ArcReflectionEndToEnd : public PaneDrawingFrame
 {
 protected:
-    static s_point PositionOf(const tqItemPtr& item)
-    {
-        s_point at(0, 0);
-        item->GetPosition(at);
-        return at;
-    }
-
     static double Distance(const wxPoint& a, const wxPoint& b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
     // The point item standing within two pixels of the canvas pixel.

@@ -41,11 +41,11 @@
 #include <vector>
 
 // After the test framework: the X headers' macros clash with its names.
-#include "app/tests/NewDocumentFrame.h"
+#include "app/tests/PaneDrawingFrame.h"
 
 namespace
 {
-class ConflictEndToEnd : public NewDocumentFrame
+class ConflictEndToEnd : public PaneDrawingFrame
 {
 protected:
     // The items of a class in the figure, in priority order.
@@ -53,19 +53,6 @@ protected:
     std::vector<std::shared_ptr<Kind>> Items()
     {
         return AllItemsOf<Kind>(*document);
-    }
-
-    // A button of a docked pane, clicked with the real pointer.
-    void ClickButton(const char* pane, const char* name)
-    {
-        wxWindow* window =
-            wxWindow::FindWindowById(XRCID(name), frame->GetDockingManager().FindPaneById(XRCID(pane)).window);
-        ASSERT_NE(window, nullptr) << name;
-        window->UpdateWindowUI();
-        ASSERT_TRUE(window->IsEnabled()) << name;
-        PointerDriver pointer(window);
-        pointer.Click(wxPoint(window->GetSize().x / 2, window->GetSize().y / 2));
-        Settle();
     }
 
     void CanvasMove(const wxPoint& at)
@@ -102,12 +89,8 @@ protected:
         view->PaintNow();
         Settle();
     }
-    wxPoint Pixel(const tqItemPtr& item)
-    {
-        s_point at(0, 0);
-        item->GetPosition(at);
-        return view->GetZoom()->ModelToDevicePixel(at);
-    }
+    using PaneDrawingFrame::Pixel;
+    wxPoint Pixel(const tqItemPtr& item) { return Pixel(PositionOf(item)); }
     // A quarter of the way from one corner to the other, clear of the
     // side's value in its middle.
     wxPoint AlongSide(const tqItemPtr& from, const tqItemPtr& to)
@@ -120,7 +103,7 @@ protected:
     // The polygon tool's clicks, closed on the first corner, then Escape.
     void DrawTriangle()
     {
-        ClickButton("wxID_PANEL_DRAWING_AUI", "DRAW_POLYGON_MODE");
+        Choose("wxID_PANEL_DRAWING_AUI", "DRAW_POLYGON_MODE");
         ASSERT_EQ(view->GetCurrentModeKind(), ModeKind::DrawPolygon);
         for (const wxPoint& corner : {first, second, third, first})
         {
@@ -160,7 +143,7 @@ protected:
         CanvasClick(one);
         CanvasClick(other, true);
         ASSERT_EQ(document->GetSelectionCount(), 2) << button;
-        ClickButton("wxID_PANEL_CONSTRAINTS_AUI", button);
+        Choose("wxID_PANEL_CONSTRAINTS_AUI", button);
         ASSERT_NE(Editor(), nullptr) << button;
         CanvasKey(WXK_RETURN);
         ASSERT_EQ(Editor(), nullptr) << button;

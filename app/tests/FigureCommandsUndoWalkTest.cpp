@@ -2,7 +2,6 @@
 // and construct commands and the n-gon tool, then taken back step by step
 // with Undo through the frame's menu command.
 
-#include "app/tests/FrameFixture.h"
 #include "document/core/tqDoc.h"
 #include "document/tests/DocTestSupport.h"
 #include "document/items/quantities/tqDistance.h"
@@ -23,30 +22,17 @@
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
+// After the test framework: the X headers' macros clash with its names.
+#include "app/tests/NewDocumentFrame.h"
+
 namespace
 {
 using namespace std::chrono_literals;
 
-class FigureCommandsInFrame : public Frame
+class FigureCommandsInFrame : public NewDocumentFrame
 {
 protected:
-    void SetUp() override
-    {
-        frameSize = wxSize(900, 700);
-        Frame::SetUp();
-        document = dynamic_cast<tqDoc*>(manager->CreateDocument(wxString(), wxDOC_NEW));
-        ASSERT_NE(document, nullptr);
-        view = dynamic_cast<tqDrawView*>(document->GetFirstView());
-        ASSERT_NE(view, nullptr);
-        Settle();
-    }
-
-    void TearDown() override
-    {
-        if (document != nullptr)
-            document->Modify(false);
-        Frame::TearDown();
-    }
+    FigureCommandsInFrame() { frameSize = wxSize(900, 700); }
 
     static void Settle()
     {
@@ -95,9 +81,6 @@ protected:
         const wxCommand* command = document->GetCommandProcessor()->GetCurrentCommand();
         return command ? command->GetName() : wxString();
     }
-
-    tqDoc* document = nullptr;
-    tqDrawView* view = nullptr;
 };
 } // namespace
 

@@ -15,9 +15,11 @@ namespace
 class NewDocumentFrame : public Frame
 {
 protected:
+    // A size of its own set in a test's constructor stays.
+    NewDocumentFrame() { frameSize = wxSize(1100, 900); }
+
     void SetUp() override
     {
-        frameSize = wxSize(1100, 900);
         Frame::SetUp();
         Settle();
         document = dynamic_cast<tqDoc*>(manager->CreateDocument(wxString(), wxDOC_NEW));

@@ -56,9 +56,7 @@ protected:
         button->UpdateWindowUI();
         Settle();
         ASSERT_TRUE(button->IsEnabled()) << id;
-        PointerDriver pointer(button);
-        pointer.Click(wxPoint(button->GetSize().x / 2, button->GetSize().y / 2));
-        Settle();
+        ClickInMiddle(button);
     }
 
     void CanvasClick(const wxPoint& at)

@@ -77,13 +77,6 @@ class TextRegionEndToEnd : public NewDocumentFrame
 protected:
     wxWindow* Control(const char* id) { return wxWindow::FindWindowById(XRCID(id), frame); }
 
-    static void Click(wxWindow* window)
-    {
-        PointerDriver pointer(window);
-        pointer.Click(wxPoint(window->GetSize().x / 2, window->GetSize().y / 2));
-        Settle();
-    }
-
     void CanvasMove(const wxPoint& at)
     {
         user.MouseMove(view->GetCanvas()->ClientToScreen(at));
@@ -176,7 +169,7 @@ TEST_F(TextRegionEndToEnd, TheRegionShowsTheTextBoxLargeWithTheResultAndNoHidden
 
     // The triangle, corner by corner with the polygon tool, closed on its
     // first corner, then Escape.
-    Click(Control("DRAW_POLYGON_MODE"));
+    ClickInMiddle(Control("DRAW_POLYGON_MODE"));
     ASSERT_EQ(view->GetCurrentModeKind(), ModeKind::DrawPolygon);
     for (const wxPoint& corner : {first, second, third, first})
     {
@@ -191,7 +184,7 @@ TEST_F(TextRegionEndToEnd, TheRegionShowsTheTextBoxLargeWithTheResultAndNoHidden
 
     // The text box: dragged with the text tool, "ABC" typed into its editor
     // on the real keyboard and OK clicked with the real pointer.
-    Click(Control("DRAW_TEXT_MODE"));
+    ClickInMiddle(Control("DRAW_TEXT_MODE"));
     ASSERT_EQ(view->GetCurrentModeKind(), ModeKind::Text);
     bool typed = false;
     {
@@ -205,7 +198,7 @@ TEST_F(TextRegionEndToEnd, TheRegionShowsTheTextBoxLargeWithTheResultAndNoHidden
                 typed = editor->GetTextCtrl()->GetValue() == "ABC";
                 wxWindow* ok = editor->FindWindow(wxID_OK);
                 if (ok != nullptr)
-                    Click(ok);
+                    ClickInMiddle(ok);
             });
         CanvasDrag(textFrom, textTo);
         EXPECT_EQ(editorStep.shown, 1);
@@ -224,7 +217,7 @@ TEST_F(TextRegionEndToEnd, TheRegionShowsTheTextBoxLargeWithTheResultAndNoHidden
     // The expression: a click with the expression tool opens it where it
     // stands; "2+3" typed, then Enter.
     const s_point expressionOnPage = view->GetZoom()->DevicePixelToPage(expressionAt);
-    Click(Control("DRAW_EXPRESSION_MODE"));
+    ClickInMiddle(Control("DRAW_EXPRESSION_MODE"));
     ASSERT_EQ(view->GetCurrentModeKind(), ModeKind::Expression);
     CanvasClick(expressionAt);
     ASSERT_EQ(view->GetCurrentModeKind(), ModeKind::EditExpression);

@@ -32,14 +32,6 @@ protected:
     {
         return dynamic_cast<awxButton*>(wxWindow::FindWindowById(XRCID(id), Pane(pane)));
     }
-
-    // Clicks the middle of the button with the real pointer.
-    static void Click(awxButton* button)
-    {
-        PointerDriver pointer(button);
-        pointer.Click(wxPoint(button->GetSize().x / 2, button->GetSize().y / 2));
-        Settle();
-    }
 };
 
 struct PaneButtonCase
@@ -78,7 +70,7 @@ TEST_P(ToolPaneButtonCommand, AClickSendsTheCommandOfItsId)
     button->Enable();
     std::vector<int> sent;
     frame->Bind(wxEVT_MENU, [&](wxCommandEvent& event) { sent.push_back(event.GetId()); });
-    Click(button);
+    ClickInMiddle(button);
     EXPECT_EQ(sent, std::vector<int>{XRCID(c.id)});
     EXPECT_FALSE(button->IsPressed());
 }
@@ -224,7 +216,7 @@ TEST_P(ToolPaneSelection, AClickOnMidpointAddsItOnlyWhenTheSelectionOffersIt)
     midpoint->UpdateWindowUI();
     Settle();
     const size_t steps = document->GetCommandProcessor()->GetCommands().GetCount();
-    Click(midpoint);
+    ClickInMiddle(midpoint);
     if (c.adds)
         EXPECT_EQ(LastStep(), "Add Midpoint");
     else

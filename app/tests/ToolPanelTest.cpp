@@ -248,9 +248,7 @@ TEST_F(ToolPanels, ClickingTheCircleButtonPressesItAndSendsItsCommand)
     frame->Bind(wxEVT_MENU, [&](wxCommandEvent&) { ++sent; }, XRCID("DRAW_CIRCLE_MODE"));
     Settle();
     const wxImage before = CaptureWindow(circle);
-    PointerDriver pointer(circle);
-    pointer.Click(wxPoint(circle->GetSize().x / 2, circle->GetSize().y / 2));
-    Settle();
+    ClickInMiddle(circle);
     EXPECT_EQ(sent, 1);
     EXPECT_EQ(Pressed("wxID_PANEL_DRAWING_AUI"), Ids{"DRAW_CIRCLE_MODE"});
     const wxImage after = CaptureWindow(circle);

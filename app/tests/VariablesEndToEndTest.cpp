@@ -68,7 +68,7 @@ protected:
         view = dynamic_cast<tqDrawView*>(document->GetFirstView());
         ASSERT_NE(view, nullptr);
         Settle();
-        Click(Control<wxWindow>("DRAW_POLYGON_MODE"));
+        ClickInMiddle(Control<wxWindow>("DRAW_POLYGON_MODE"));
         ASSERT_EQ(view->GetCurrentModeKind(), ModeKind::DrawPolygon);
         for (const wxPoint& corner : {first, second, third, first})
         {
@@ -137,13 +137,6 @@ protected:
         return std::hypot(p.x.Value() - q.x.Value(), p.y.Value() - q.y.Value());
     }
 
-    static void Click(wxWindow* window)
-    {
-        PointerDriver pointer(window);
-        pointer.Click(wxPoint(window->GetSize().x / 2, window->GetSize().y / 2));
-        Settle();
-    }
-
     size_t Steps() { return document->GetCommandProcessor()->GetCommands().GetCount(); }
     wxString LastStep()
     {
@@ -191,7 +184,7 @@ TEST_F(VariablesEndToEnd, ATypedValueSizesTheTrianglePlayMovesItAndTheLayoutOutl
         XRCID("CONSTRAIN_DISTANCE"), frame->GetDockingManager().FindPaneById(XRCID("wxID_PANEL_CONSTRAINTS_AUI")).window));
     ASSERT_NE(distance, nullptr);
     distance->UpdateWindowUI();
-    Click(distance);
+    ClickInMiddle(distance);
     // The new constraint's value opens in place; leaving it keeps "a".
     view->EndInPlaceEditing();
     Settle();
@@ -222,7 +215,7 @@ TEST_F(VariablesEndToEnd, ATypedValueSizesTheTrianglePlayMovesItAndTheLayoutOutl
     ASSERT_NE(value, nullptr);
     ASSERT_TRUE(value->IsEnabled());
     const size_t before = Steps();
-    Click(value);
+    ClickInMiddle(value);
     keys.Char('a', wxMOD_CONTROL);
     keys.Text("5");
     keys.Char(WXK_RETURN);
@@ -241,7 +234,7 @@ TEST_F(VariablesEndToEnd, ATypedValueSizesTheTrianglePlayMovesItAndTheLayoutOutl
     spin.SetPosition(1);
     mode->GetEventHandler()->ProcessEvent(spin);
     const wxImage still = Canvas();
-    Click(Control<wxWindow>("wxID_PVD_PLAY"));
+    ClickInMiddle(Control<wxWindow>("wxID_PVD_PLAY"));
     EXPECT_EQ(pane->GetAnimationState(), tqToolPanelVariables::Playing);
     for (int tick = 0; tick < 4; ++tick)
     {
@@ -252,7 +245,7 @@ TEST_F(VariablesEndToEnd, ATypedValueSizesTheTrianglePlayMovesItAndTheLayoutOutl
     Settle();
     EXPECT_GT(std::abs(Side() - 5), 1e-6);
     EXPECT_GT(Differing(Canvas(), still), 20) << "the figure did not move while playing";
-    Click(Control<wxWindow>("wxID_PVD_STOP"));
+    ClickInMiddle(Control<wxWindow>("wxID_PVD_STOP"));
     EXPECT_EQ(pane->GetAnimationState(), tqToolPanelVariables::Stopped);
     EXPECT_NEAR(Side(), 5, 1e-9);
     EXPECT_EQ(LastStep(), "Set Animation Mode");

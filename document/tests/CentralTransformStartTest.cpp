@@ -30,13 +30,6 @@ std::ostream& operator<<(std::ostream& out, const StartCase& c)
 class CentralTransformStart : public EditOperations, public testing::WithParamInterface<StartCase>
 {
 protected:
-    static s_point Where(const tqItemPtr& item)
-    {
-        s_point at(0, 0);
-        item->GetPosition(at);
-        return at;
-    }
-
     // The transformation by a fresh variable of the number, as the tools
     // make it.
     std::shared_ptr<tqTransform> Make(const StartCase& c, const std::vector<tqItemWeakPtr>& items)
@@ -76,9 +69,9 @@ protected:
         {
             const tqItemPtr image = ImageOf(transform, corner);
             ASSERT_TRUE(image) << when;
-            const s_point expected = Mapped(c, Where(corner));
-            EXPECT_NEAR(Where(image).x.Value(), expected.x.Value(), 1e-9) << when;
-            EXPECT_NEAR(Where(image).y.Value(), expected.y.Value(), 1e-9) << when;
+            const s_point expected = Mapped(c, PositionOf(corner));
+            EXPECT_NEAR(PositionOf(image).x.Value(), expected.x.Value(), 1e-9) << when;
+            EXPECT_NEAR(PositionOf(image).y.Value(), expected.y.Value(), 1e-9) << when;
         }
     }
 
@@ -98,9 +91,9 @@ TEST_P(CentralTransformStart, TheImagesStandWhereTheVariablesOwnNumberPutsThem)
 
     // The figure solved again by dragging a corner: the amount stays.
     Select({corners[0]});
-    document->DragSelection(Where(corners[0]), s_point(ZRReal(3), ZRReal(4)), s_point(0, 0), s_point(0, 0));
+    document->DragSelection(PositionOf(corners[0]), s_point(ZRReal(3), ZRReal(4)), s_point(0, 0), s_point(0, 0));
     document->DragSelectedItems();
-    EXPECT_NEAR(Where(corners[0]).x.Value(), 3, 1e-9);
+    EXPECT_NEAR(PositionOf(corners[0]).x.Value(), 3, 1e-9);
     ExpectImagesAt(c, *transform, "after a corner was dragged");
 }
 

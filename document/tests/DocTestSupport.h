@@ -38,6 +38,14 @@ template <class Item> std::vector<std::shared_ptr<Item>> AllItemsOf(tqDoc& docum
     return found;
 }
 
+// Where the item stands; the origin for an item without a position.
+inline s_point PositionOf(const tqItemPtr& item)
+{
+    s_point at(0, 0);
+    item->GetPosition(at);
+    return at;
+}
+
 // Writes the document's header text and its number of items as UTF-16
 // text; reading sets the header and makes that many plain items.
 class MarkerStorage : public tqDocStorage

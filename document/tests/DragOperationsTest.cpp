@@ -28,13 +28,6 @@ public:
 class DragOperations : public EditOperations
 {
 protected:
-    s_point Where(const tqItemPtr& item) const
-    {
-        s_point at(0, 0);
-        item->GetPosition(at);
-        return at;
-    }
-
     static s_point At(double x, double y) { return s_point(ZRReal(x), ZRReal(y)); }
 };
 
@@ -52,8 +45,8 @@ TEST_F(DragOperations, AWholeDragIsOneEntry)
     }
     ASSERT_EQ(Entries().size(), entries + 1);
     EXPECT_EQ(Entries().back(), "Drag");
-    EXPECT_NEAR(Where(p).x.Value(), 4.0, 1e-9);
-    EXPECT_NEAR(Where(p).y.Value(), 1.0, 1e-9);
+    EXPECT_NEAR(PositionOf(p).x.Value(), 4.0, 1e-9);
+    EXPECT_NEAR(PositionOf(p).y.Value(), 1.0, 1e-9);
 }
 
 TEST_F(DragOperations, ADragOnItsOwnRecordsDragSelection)
@@ -63,10 +56,10 @@ TEST_F(DragOperations, ADragOnItsOwnRecordsDragSelection)
     Select({p});
     document->DragSelection(At(1, 1), At(2, 3), At(0, 0), At(0, 0));
     EXPECT_EQ(Entries().back(), "Drag Selection");
-    EXPECT_NEAR(Where(p).x.Value(), 2.0, 1e-9);
-    EXPECT_NEAR(Where(p).y.Value(), 3.0, 1e-9);
+    EXPECT_NEAR(PositionOf(p).x.Value(), 2.0, 1e-9);
+    EXPECT_NEAR(PositionOf(p).y.Value(), 3.0, 1e-9);
     // What is not selected stays.
-    EXPECT_NEAR(Where(q).x.Value(), 5.0, 1e-9);
+    EXPECT_NEAR(PositionOf(q).x.Value(), 5.0, 1e-9);
     document->DragSelectedItems();
     EXPECT_EQ(Entries().back(), "Drag Selected Items");
 }
@@ -78,8 +71,8 @@ TEST_F(DragOperations, ScalingByOneRecordsNothingAndMovesNothing)
     const auto entries = Entries().size();
     document->ScaleSelection(1);
     EXPECT_EQ(Entries().size(), entries);
-    EXPECT_NEAR(Where(p).x.Value(), 1.0, 1e-9);
-    EXPECT_NEAR(Where(p).y.Value(), 2.0, 1e-9);
+    EXPECT_NEAR(PositionOf(p).x.Value(), 1.0, 1e-9);
+    EXPECT_NEAR(PositionOf(p).y.Value(), 2.0, 1e-9);
 }
 
 TEST_F(DragOperations, DraggingALineMovesItToTheTarget)

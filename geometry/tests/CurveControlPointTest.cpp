@@ -2,9 +2,9 @@
 // new point drives, that the answer tells "no point" apart from a parameter
 // whose value is 0, and moving a point on.
 
-#include "algebra/parser/AlgebraParser.h"
 #include "algebra/scalar/OrderedSymScalarList.h"
 #include "algebra/scalar/SymScalarList.h"
+#include "algebra/tests/ScalarListOf.h"
 #include "geometry/engine/EngineFacade.h"
 #include "geometry/tests/FacadeTestSupport.h"
 #include "geometry/tests/GeometryTestSupport.h"
@@ -17,20 +17,12 @@
 
 namespace
 {
-SymScalar ParsedCurve(const wchar_t* text)
-{
-    AlgebraParser parser(false);
-    const SymExpression value = parser.Parse(text, false);
-    EXPECT_EQ(parser.ErrorNumber(), NoParseError) << text;
-    return value.Object()->ToScalar();
-}
-
 // A function graph over [-5, 5] and the current values of its variables.
 struct control_figure
 {
-    explicit control_figure(const wchar_t* text) : f(ParsedCurve(text))
+    explicit control_figure(const wchar_t* text) : f(Parsed(text))
     {
-        graph = figure.facade.CreateFunctionOnInterval(f, ParsedCurve(L"x"), ZRReal(-5), ZRReal(5));
+        graph = figure.facade.CreateFunctionOnInterval(f, Parsed(L"x"), ZRReal(-5), ZRReal(5));
     }
 
     // The value of the named variable of the expression; NaN when absent.
@@ -58,13 +50,6 @@ struct control_figure
     RefCountPtr graph;
 };
 
-SymScalarList ListOf(std::initializer_list<SymScalar> scalars)
-{
-    SymScalarList list;
-    for (const SymScalar& scalar : scalars)
-        list.AppendCopy(scalar);
-    return list;
-}
 } // namespace
 
 // Each new point drives a parameter the earlier points do not; once every
@@ -120,7 +105,7 @@ TEST(CurveControlPoints, AFixedParameterIsNeverDrivenAgain)
         control_figure c(L"a + b*x");
         const double kept = c.Value(entry.fixed);
         const std::optional<SymScalar> driven =
-            c.Add(0, s_point(0, 3), s_point(0, c.Value(L"a")), ListOf({ParsedCurve(entry.fixed)}));
+            c.Add(0, s_point(0, 3), s_point(0, c.Value(L"a")), ListOf({Parsed(entry.fixed)}));
         ASSERT_TRUE(driven) << entry.fixed;
         EXPECT_EQ(NameOf(*driven), entry.driven);
         EXPECT_EQ(c.Value(entry.fixed), kept);
@@ -133,7 +118,7 @@ TEST(CurveControlPoints, MovingByAForeignVariableChangesNothing)
     control_figure c(L"a*x + b");
     const double a = c.Value(L"a");
     const double b = c.Value(L"b");
-    EXPECT_FALSE(c.figure.facade.MoveDragPoint(c.graph, ParsedCurve(L"z"), s_point(1, 7), s_point(1, a + b)));
+    EXPECT_FALSE(c.figure.facade.MoveDragPoint(c.graph, Parsed(L"z"), s_point(1, 7), s_point(1, a + b)));
     EXPECT_EQ(c.Value(L"a"), a);
     EXPECT_EQ(c.Value(L"b"), b);
 }
@@ -144,7 +129,7 @@ TEST(CurveControlPoints, OnlyDraggableCurvesTakeControlPoints)
     facade_figure figure;
     const RefCountPtr p = figure.AddPoint(0, 0);
     const RefCountPtr q = figure.AddPoint(3, 1);
-    const RefCountPtr fixedGraph = figure.facade.CreateFunctionOnInterval(ParsedCurve(L"x^2"), ParsedCurve(L"x"),
+    const RefCountPtr fixedGraph = figure.facade.CreateFunctionOnInterval(Parsed(L"x^2"), Parsed(L"x"),
                                                                           ZRReal(-5), ZRReal(5));
     const std::pair<const char*, RefCountPtr> objects[] = {{"point", p},
                                                            {"segment", figure.facade.CreateSegment(p, q, false)},
@@ -155,6 +140,6 @@ TEST(CurveControlPoints, OnlyDraggableCurvesTakeControlPoints)
         EXPECT_EQ(figure.facade.DraggableParameterCount(object), 0) << name;
         EXPECT_FALSE(figure.facade.AddDragPoint(object, ZRReal(1), s_point(1, 3), s_point(1, 1), SymScalarList()))
             << name;
-        EXPECT_FALSE(figure.facade.MoveDragPoint(object, ParsedCurve(L"a"), s_point(1, 3), s_point(1, 1))) << name;
+        EXPECT_FALSE(figure.facade.MoveDragPoint(object, Parsed(L"a"), s_point(1, 3), s_point(1, 1))) << name;
     }
 }

@@ -1,4 +1,3 @@
-#include "algebra/parser/AlgebraParser.h"
 #include "algebra/scalar/SymScalarList.h"
 #include "geometry/engine/EngineFacade.h"
 #include "geometry/solver/edge.h"
@@ -24,14 +23,6 @@ namespace
 constexpr double Pi = std::numbers::pi;
 // Nearest-point searches stop at a fraction of the range.
 constexpr double SearchTolerance = 1e-3;
-
-SymScalar Parsed(const wchar_t* text)
-{
-    AlgebraParser parser(false);
-    const SymExpression value = parser.Parse(text, false);
-    EXPECT_EQ(parser.ErrorNumber(), NoParseError) << text;
-    return value.Object()->ToScalar();
-}
 
 s_point PositionOf(const RefCountPtr& h)
 {

@@ -1,5 +1,4 @@
 #include "algebra/nodes/RVVariable.h"
-#include "algebra/parser/AlgebraParser.h"
 #include "geometry/engine/EngineFacade.h"
 #include "geometry/engine/SymGCentralConic.h"
 #include "geometry/engine/SymGCentralTransform.h"
@@ -33,14 +32,6 @@
 namespace
 {
 constexpr double pi = std::numbers::pi;
-
-SymScalar Parsed(const wchar_t* text)
-{
-    AlgebraParser parser(false);
-    const SymExpression value = parser.Parse(text, false);
-    EXPECT_EQ(parser.ErrorNumber(), NoParseError) << text;
-    return value.Object()->ToScalar();
-}
 
 // A small figure: three points, a line, a circle and two segments, all in
 // the facade's graph.

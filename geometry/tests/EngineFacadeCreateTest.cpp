@@ -1,5 +1,4 @@
 #include "algebra/nodes/RVVariable.h"
-#include "algebra/parser/AlgebraParser.h"
 #include "algebra/scalar/OrderedSymScalarList.h"
 #include "algebra/scalar/SymScalarList.h"
 #include "geometry/engine/AppletServices.h"
@@ -59,14 +58,6 @@ bool RangeOf(const SymScalar& variable, double& low, double& high)
 double NumericAmount(const RefCountPtr& h)
 {
     return dynamic_cast<QuantitativeSymEdge*>(as_gobject(h))->NumericValue().Value();
-}
-
-SymScalar Parsed(const wchar_t* text)
-{
-    AlgebraParser parser(false);
-    const SymExpression value = parser.Parse(text, false);
-    EXPECT_EQ(parser.ErrorNumber(), NoParseError) << text;
-    return value.Object()->ToScalar();
 }
 
 // A point held at its place by a coordinates constraint.

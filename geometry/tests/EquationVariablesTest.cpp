@@ -1,4 +1,3 @@
-#include "algebra/parser/AlgebraParser.h"
 #include "geometry/symedges/EquationVariables.h"
 #include "geometry/tests/GeometryTestSupport.h"
 #include "geometry/values/SymCircle.h"
@@ -12,14 +11,6 @@
 
 namespace
 {
-SymScalar Parsed(const wchar_t* text)
-{
-    AlgebraParser parser(false);
-    const SymExpression value = parser.Parse(text, false);
-    EXPECT_EQ(parser.ErrorNumber(), NoParseError) << text;
-    return value.Object()->ToScalar();
-}
-
 // The number an exact coefficient stands for.
 double Number(SymScalar coefficient)
 {

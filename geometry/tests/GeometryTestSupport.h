@@ -3,6 +3,7 @@
 #include "algebra/expr/SymExpression.h"
 #include "algebra/nodes/RVNumeric.h"
 #include "algebra/nodes/RVVariable.h"
+#include "algebra/parser/AlgebraParser.h"
 #include "algebra/scalar/SymScalar.h"
 #include "algebra/scalar/SymScalarComparison.h"
 #include "geometry/values/SymPoint.h"
@@ -39,6 +40,15 @@ inline bool SameExpression(const SymScalar& a, const SymScalar& b)
 inline double ValueOf(const SymScalar& scalar)
 {
     return scalar.Value().Value();
+}
+
+// The scalar the text parses to; the text must parse.
+inline SymScalar Parsed(const wchar_t* text)
+{
+    AlgebraParser parser(false);
+    const SymExpression value = parser.Parse(text, false);
+    EXPECT_EQ(parser.ErrorNumber(), NoParseError) << text;
+    return value.Object()->ToScalar();
 }
 
 // A floating constant.

@@ -7,7 +7,7 @@
 #include "document/items/tqConic.h"
 #include "document/items/tqPolyLineCollection.h"
 #include "view/modes/tqTraceModes.h"
-#include "view/tests/DrawingToolFixture.h"
+#include "view/tests/TraceToolFixture.h"
 
 #include <cmath>
 #include <numbers>
@@ -64,7 +64,7 @@ const ConicShape EllipseShape{"Ellipse", tqDrawView::TraceCurveMode::Ellipse, El
 const ConicShape HyperbolaShape{"Hyperbola", tqDrawView::TraceCurveMode::Hyperbola, HyperbolaRight, HyperbolaUp};
 const ConicShape ParabolaShape{"Parabola", tqDrawView::TraceCurveMode::Parabola, ParabolaRight, ParabolaUp};
 
-class ConicTraceFixture : public DrawingToolFixture
+class ConicTraceFixture : public TraceToolFixture
 {
 protected:
     // Draws the conic from its points; the point it passes through (a
@@ -117,18 +117,6 @@ protected:
         const int steps = 10;
         for (int step = 1; step <= steps; ++step)
             MoveTo(On(from + (to - from) * step / steps));
-    }
-
-    s_point End(const std::shared_ptr<tqArc>& arc, bool second)
-    {
-        s_point at(0, 0);
-        EXPECT_TRUE(second ? arc->GetPoint2Coordinates(at) : arc->GetPoint1Coordinates(at));
-        return at;
-    }
-    std::shared_ptr<tqArc> OnlyArc()
-    {
-        const auto arcs = ItemsOf<tqArc>();
-        return arcs.size() == 1 ? arcs[0] : nullptr;
     }
 
     static inline const wxPoint Centre{320, 240};

@@ -132,12 +132,6 @@ protected:
     }
 
     s_point Model(const wxPoint& pixel) { return Zoom().DevicePixelToModel(pixel); }
-    s_point PositionOf(const tqItemPtr& item)
-    {
-        s_point at(0, 0);
-        item->GetPosition(at);
-        return at;
-    }
     // The point of the figure nearest to the pixel; null without points.
     tqItemPtr PointNearest(const wxPoint& pixel)
     {

@@ -63,12 +63,6 @@ protected:
     }
 
     wxPoint Pixel(const s_point& model) { return view->GetZoom()->ModelToDevicePixel(model); }
-    s_point PositionOf(const tqItemPtr& item)
-    {
-        s_point at(0, 0);
-        item->GetPosition(at);
-        return at;
-    }
     void Click(const wxPoint& inCanvas)
     {
         simulator.MouseMove(view->GetCanvas()->ClientToScreen(inCanvas));

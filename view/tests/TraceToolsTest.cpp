@@ -10,7 +10,7 @@
 #include "document/tests/ResultTestSupport.h"
 #include "view/core/ModeKinds.h"
 #include "view/modes/tqTraceModes.h"
-#include "view/tests/DrawingToolFixture.h"
+#include "view/tests/TraceToolFixture.h"
 
 #include <cmath>
 #include <numbers>
@@ -19,7 +19,7 @@ namespace
 {
 // A circle of 100 pixels about the canvas point (320, 240), through a point
 // at its right.
-class TraceToolTest : public DrawingToolFixture
+class TraceToolTest : public TraceToolFixture
 {
 protected:
     void SetUp() override
@@ -46,19 +46,6 @@ protected:
         const int steps = 8;
         for (int step = 1; step <= steps; ++step)
             MoveTo(OnCircle(toDegrees * step / steps, radius, centre));
-    }
-
-    s_point End(const std::shared_ptr<tqArc>& arc, bool second)
-    {
-        s_point at(0, 0);
-        EXPECT_TRUE(second ? arc->GetPoint2Coordinates(at) : arc->GetPoint1Coordinates(at));
-        return at;
-    }
-
-    std::shared_ptr<tqArc> OnlyArc()
-    {
-        const auto arcs = ItemsOf<tqArc>();
-        return arcs.size() == 1 ? arcs[0] : nullptr;
     }
 
     tqItemPtr rim;

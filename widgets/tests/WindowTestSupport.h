@@ -127,3 +127,12 @@ private:
     bool inside = false;
     int seen = 0;
 };
+
+// Clicks the middle of the window with the real pointer and lets the
+// events run.
+inline void ClickInMiddle(wxWindow* window)
+{
+    PointerDriver pointer(window);
+    pointer.Click(wxPoint(window->GetSize().x / 2, window->GetSize().y / 2));
+    Settle();
+}
