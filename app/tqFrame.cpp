@@ -29,6 +29,8 @@
 #include <wx/textdlg.h>
 #include <wx/filename.h>
 #include <wx/html/helpctrl.h>
+#include <wx/html/helpwnd.h>
+#include <wx/notebook.h>
 #include <wx/imaglist.h>
 #include <wx/menu.h>
 #include <wx/socket.h>
@@ -98,6 +100,8 @@ wxBEGIN_EVENT_TABLE(tqFrame, wxDocParentFrame)
     EVT_MENU(wxID_HELP, tqFrame::OnHelp)
     EVT_MENU(wxID_HELP_CONTENTS, tqFrame::OnHelp)
     EVT_MENU(wxID_HELP_CONTEXT, tqFrame::OnHelp)
+    EVT_MENU(XRCID("HELP_INDEX"), tqFrame::OnHelpIndex)
+    EVT_MENU(XRCID("HELP_SEARCH"), tqFrame::OnHelpSearch)
     EVT_CHOICE(XRCID("ANGLE_MODE_CHANGE"), tqFrame::OnAngleModeChange)
     EVT_SIZE(tqFrame::OnSize)
     EVT_CLOSE(tqFrame::OnClose)
@@ -105,6 +109,10 @@ wxBEGIN_EVENT_TABLE(tqFrame, wxDocParentFrame)
     EVT_AUINOTEBOOK_PAGE_CLOSE(XRCID("FRAME_NOTEBOOK"), tqFrame::OnPageClose)
     EVT_COMMAND(wxID_ANY, tqEVT_VARIABLES_CHANGED, tqFrame::OnVariablesChanged)
     EVT_CONTEXT_MENU(tqFrame::OnContextMenu)
+    // A tab takes the right button itself, so its menu comes from the tab's
+    // own event rather than from a context-menu event.
+    EVT_AUINOTEBOOK_TAB_RIGHT_UP(XRCID("FRAME_NOTEBOOK"), tqFrame::OnTabRightUp)
+    EVT_AUINOTEBOOK_TAB_RIGHT_UP(XRCID("VIEW_OUTPUT_NOTEBOOK"), tqFrame::OnTabRightUp)
     EVT_COMMAND(wxID_ANY, tqEVT_STATUS_REFRESH, tqFrame::OnStatusRefresh)
     EVT_MENU(XRCID("VIEW_TOOL_CONFIG_ADD"), tqFrame::OnLayoutAdd)
     EVT_MENU(XRCID("VIEW_TOOL_CONFIG_DELETE"), tqFrame::OnLayoutDelete)
@@ -316,7 +324,9 @@ void tqFrame::OnPaneToggleUpdate(wxUpdateUIEvent& event)
     const wxString name = PaneNameOfToggle(event.GetId());
     const wxAuiPaneInfo& pane = manager.FindPane(name);
     event.Check(!name.empty() && pane.IsOk() && pane.IsShown());
-    event.Enable(!locked);
+    // The toggle of a pane the frame does not have changes nothing, so it is
+    // not offered.
+    event.Enable(!locked && pane.IsOk());
 }
 
 void tqFrame::OnLayoutAdd(wxCommandEvent& /*event*/)
@@ -689,15 +699,94 @@ void tqFrame::OnDocumentUpdateEvent(wxCommandEvent& event)
 void tqFrame::OnContextMenu(wxContextMenuEvent& event)
 {
     auto* window = dynamic_cast<wxWindow*>(event.GetEventObject());
-    if (window != nullptr && window->GetId() == XRCID("MAIN_TOOLBAR"))
+    if (window == nullptr)
+    {
+        event.Skip();
+        return;
+    }
+    wxPoint position = event.GetPosition();
+    if (position == wxDefaultPosition)
+        position = wxGetMousePosition();
+    if (OnNotebookContextMenu(window, window->GetId(), position))
+        return;
+    if (window->GetId() == XRCID("MAIN_TOOLBAR"))
         return;
     event.Skip();
 }
 
+void tqFrame::OnTabRightUp(wxAuiNotebookEvent& event)
+{
+    auto* window = dynamic_cast<wxWindow*>(event.GetEventObject());
+    if (window == nullptr || !OnNotebookContextMenu(window, event.GetId(), wxGetMousePosition()))
+        event.Skip();
+}
+
+bool tqFrame::OnNotebookContextMenu(wxWindow* window, int identifier, const wxPoint& screenPosition)
+{
+    wxString menuName;
+    if (identifier == XRCID("FRAME_NOTEBOOK"))
+        menuName = "CONTEXT_MENU_NOTEBOOK";
+    else if (identifier == XRCID("VIEW_OUTPUT_NOTEBOOK"))
+        menuName = "CONTEXT_MENU_OUTPUT";
+    else
+        return false;
+    auto* tabs = wxDynamicCast(window, wxAuiNotebook);
+    if (tabs == nullptr || notebook == nullptr || locked)
+        return true;
+    // The tab under the pointer becomes the current one: its document, or
+    // its result, is what the menu's commands work on.
+    const int hit = tabs->HitTest(tabs->ScreenToClient(screenPosition));
+    if (hit != wxNOT_FOUND && hit != tabs->GetSelection())
+        tabs->SetSelection(static_cast<size_t>(hit));
+    std::unique_ptr<wxMenu> menu(wxXmlResource::Get()->LoadMenu(menuName));
+    if (!menu)
+        return true;
+    if (tabs == notebook && tabs->GetSelection() != wxNOT_FOUND)
+        menu->SetTitle(tabs->GetPageText(static_cast<size_t>(tabs->GetSelection())));
+    tabs->PopupMenu(menu.get(), tabs->ScreenToClient(screenPosition));
+    return true;
+}
+
 void tqFrame::OnHelp(wxCommandEvent& /*event*/)
 {
-    if (wxHelpControllerBase* controller = GetHelpController())
-        controller->DisplayContents();
+    ShowHelp(HelpPage::Contents);
+}
+
+void tqFrame::OnHelpIndex(wxCommandEvent& /*event*/)
+{
+    ShowHelp(HelpPage::Index);
+}
+
+void tqFrame::OnHelpSearch(wxCommandEvent& /*event*/)
+{
+    ShowHelp(HelpPage::Search);
+}
+
+bool tqFrame::ShowHelp(HelpPage page)
+{
+    GetHelpController();
+    if (!help)
+        return false;
+    if (page == HelpPage::Index)
+        return help->DisplayIndex();
+    if (!help->DisplayContents())
+        return false;
+    if (page == HelpPage::Contents)
+        return true;
+    // The help window offers no call for its search page: its navigation
+    // notebook's pages are contents, index and search, in this order.
+    wxHtmlHelpWindow* window = help->GetHelpWindow();
+    if (window == nullptr)
+        return false;
+    for (wxWindow* child : window->GetChildren())
+        if (auto* pages = wxDynamicCast(child, wxNotebook))
+            for (size_t index = 0; index < pages->GetPageCount(); ++index)
+                if (pages->GetPageText(index) == _("Search"))
+                {
+                    pages->SetSelection(index);
+                    return true;
+                }
+    return false;
 }
 
 wxString tqFrame::HelpBookPath()

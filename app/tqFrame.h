@@ -72,6 +72,18 @@ public:
     wxHelpControllerBase* GetHelpController() override;
     // The book the help controller opens.
     static wxString HelpBookPath();
+    // Shows the menu of the document notebook's tabs, or of the output
+    // window's, at the screen point; the tab under it is selected first.
+    // False for a window of another identifier.
+    bool OnNotebookContextMenu(wxWindow* window, int identifier, const wxPoint& screenPosition);
+    // The help window on its contents, index or search page.
+    enum class HelpPage
+    {
+        Contents,
+        Index,
+        Search,
+    };
+    bool ShowHelp(HelpPage page);
     wxMenu* GetRecentFilesMenu() const;
     void EnableRecentFiles(bool enable);
     void SaveFrameState();
@@ -147,7 +159,10 @@ private:
     void OnVariablesChanged(wxCommandEvent& event);
     void OnStatusRefresh(wxCommandEvent& event);
     void OnContextMenu(wxContextMenuEvent& event);
+    void OnTabRightUp(wxAuiNotebookEvent& event);
     void OnHelp(wxCommandEvent& event);
+    void OnHelpIndex(wxCommandEvent& event);
+    void OnHelpSearch(wxCommandEvent& event);
     void OnLockedUpdate(wxUpdateUIEvent& event);
 
     wxAuiManagerEx manager;

@@ -263,8 +263,8 @@ protected:
 // New adds a tab, Save As asks for the name in the file dialog and writes
 // the figure, and Exit ends the program with exit code 0, leaving its size
 // and recent files in its configuration file for the next start, which
-// opens at that size and reopens the figure from the recent files. The
-// program names no Quit key: Exit is Alt+F4 in its File menu.
+// opens at that size and reopens the figure from the recent files. Exit is
+// Ctrl+Q in the File menu.
 TEST_F(ProgramEndToEnd, NewSaveQuitAndTheNextStartKeepsTheSize)
 {
     WriteStartingSize(700, 500);
@@ -322,10 +322,10 @@ TEST_F(ProgramEndToEnd, NewSaveQuitAndTheNextStartKeepsTheSize)
         Press(WXK_RETURN);
         EXPECT_TRUE(WaitFor([&] { return wxFileExists(saved); })) << "the file dialog did not take the typed name";
 
-        // Closing the window quits; the main window's Exit is Alt+F4.
+        // Closing the window quits; the main window's Exit is Ctrl+Q.
         simulator.MouseMove(window->rect.GetPosition() + wxPoint(window->rect.width / 2, window->rect.height / 2));
         wxYield();
-        Press(WXK_F4, wxMOD_ALT);
+        Press('q', wxMOD_CONTROL);
         EXPECT_EQ(program.WaitForExit(), std::optional<int>(0));
     }
     wxFileConfig written = ReadConfiguration(configuration.Folder());
@@ -355,7 +355,7 @@ TEST_F(ProgramEndToEnd, NewSaveQuitAndTheNextStartKeepsTheSize)
     EXPECT_TRUE(
         WaitFor([&] { return again.Windows().size() == 1 && DifferingPixels(TopBand(*window), oneTab) > 20; }))
         << "the recent file opened no tab";
-    Press(WXK_F4, wxMOD_ALT);
+    Press('q', wxMOD_CONTROL);
     EXPECT_EQ(again.WaitForExit(), std::optional<int>(0));
 }
 } // namespace

@@ -109,7 +109,7 @@ TEST_P(ProgramResources, LoadTheSameMenuBarWithoutAComplaint)
     }
     std::unique_ptr<wxMenuBar> bar(wxXmlResource::Get()->LoadMenuBar(nullptr, "MAIN_MENUBAR"));
     ASSERT_NE(bar, nullptr);
-    EXPECT_EQ(DescribeMenuBar(*bar), "File;Edit;View;Help;");
+    EXPECT_EQ(DescribeMenuBar(*bar), "File;Edit;View;Draw;Constrain;Construct;Calculate;Annotate;Mechanics;Help;");
     wxMenu* holder = nullptr;
     ASSERT_NE(bar->FindItem(XRCID("RECENT_FILES"), &holder), nullptr);
     EXPECT_NE(bar->FindItem(XRCID("LANGUAGE_MENU")), nullptr);

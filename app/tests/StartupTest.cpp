@@ -252,11 +252,12 @@ TEST_P(SavedSize, DecidesTheFramesSize)
 }
 
 // A saved size under 400 by 300 gives way to the screen, maximised; a
-// larger one stands, within the frame's least size of 400 by 300.
+// larger one stands, within the frame's least size of 400 by 300 (and the
+// width its menu bar needs, which the toolkit keeps).
 INSTANTIATE_TEST_SUITE_P(Cases, SavedSize,
                          testing::Values(SavedSizeCase{300, 200, false, wxSize(0, 0), false},
-                                         SavedSizeCase{500, 400, false, wxSize(500, 400), true},
-                                         SavedSizeCase{500, 200, true, wxSize(500, 300), false}));
+                                         SavedSizeCase{700, 400, false, wxSize(700, 400), true},
+                                         SavedSizeCase{700, 200, true, wxSize(700, 300), false}));
 
 TEST(FrameSizeRule, ASmallSavedSizeGivesWayToTheScreen)
 {

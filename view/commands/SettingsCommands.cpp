@@ -134,6 +134,14 @@ void tqDrawView::OnUpdateCalcSetting(wxUpdateUIEvent& event)
     }
 }
 
+// Offered while the only selected result has a tab in the output window.
+void tqDrawView::OnUpdateCalcCloseOutputTab(wxUpdateUIEvent& event)
+{
+    tqDoc* doc = std::as_const(*this).GetDoc();
+    Options options;
+    event.Enable(!m_busy && doc && doc->GetSelectedResultOptions(options) && options.IsShownInOutputWindow());
+}
+
 void tqDrawView::OnUpdateCalcStop(wxUpdateUIEvent& event)
 {
     event.Enable(!m_busy && GetRunningBackgroundEvaluationCount() >= 1);

@@ -98,3 +98,10 @@ void tqDrawView::OnUpdateToggleShow(wxUpdateUIEvent& event)
 {
     event.Enable(true);
 }
+
+// Shown checked in a menu while the category icons are shown.
+void tqDrawView::OnUpdateViewToggleMarkup(wxUpdateUIEvent& event)
+{
+    event.Enable(!m_busy);
+    event.Check(IsMarkupShown());
+}

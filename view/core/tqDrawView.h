@@ -672,6 +672,7 @@ public:
     void OnUpdateViewHide(wxUpdateUIEvent& event);
     void OnUpdateViewShow(wxUpdateUIEvent& event);
     void OnUpdateToggleShow(wxUpdateUIEvent& event);
+    void OnUpdateViewToggleMarkup(wxUpdateUIEvent& event);
     void OnConvertMeasurementToConstraint(wxCommandEvent& event);
     void OnConvertConstraintToMeasurement(wxCommandEvent& event);
     // Both directions: the item's state decides which way it goes.
@@ -728,6 +729,7 @@ public:
     // "Change Output Settings" each; one handler serves the settings, by id.
     void OnCalcSetting(wxCommandEvent& event);
     void OnUpdateCalcSetting(wxUpdateUIEvent& event);
+    void OnUpdateCalcCloseOutputTab(wxUpdateUIEvent& event);
     // Moves the diagram's result-size level past the selected result.
     void OnCalcTooBigForDiagram(wxCommandEvent& event);
     // Stops the evaluations running now; later ones run normally.

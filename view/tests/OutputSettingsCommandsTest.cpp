@@ -267,8 +267,9 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     "CALC_CLOSE_OUTPUT_TAB", false, false, true, false,
                     [](const Options& o) { return !o.Get(Options::ShownInOutputWindow); }},
+        // Offered only for a result that has a tab.
         SettingCase{"close tab, in output", Selected::Symbolic,
-                    [](Options& o) { o.Set(Options::ShownInOutputWindow, true); }, "CALC_CLOSE_OUTPUT_TAB", false,
+                    [](Options& o) { o.Set(Options::ShownInOutputWindow, true); }, "CALC_CLOSE_OUTPUT_TAB", true,
                     false, true, true, [](const Options& o) { return !o.Get(Options::ShownInOutputWindow); }},
         // Stop and go do not depend on the selection.
         SettingCase{"nothing running, stop", Selected::Nothing, Plain, "CALC_STOP", false, false, true, false,
