@@ -13,6 +13,7 @@
 #include "fileformat/tqWorkspace.h"
 #include "render/svg/ResourceLocator.h"
 #include "view/core/tqCursorSet.h"
+#include "widgets/HtmlPageFilter.h"
 #include "widgets/ProgramFolder.h"
 #include "widgets/tqArtProvider.h"
 
@@ -131,6 +132,8 @@ void tqApp::AddFileSystemHandlers()
     wxFileSystem::AddHandler(new wxArchiveFSHandler);
     wxFileSystem::AddHandler(new wxHyperlinkFSHandler);
     wxInitAllImageHandlers();
+    // The help book's pages are HTML even where the system calls them XHTML.
+    InstallHtmlPageFilter();
 }
 
 void tqApp::InstallLowerLibraryHooks()
