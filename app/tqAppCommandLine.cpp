@@ -1,6 +1,7 @@
 #include "app/tqApp.h"
 
 #include "fileformat/DocXmlSwitches.h"
+#include "view/core/tqDrawView.h"
 #include "widgets/ProgramFolder.h"
 
 #include <climits>
@@ -49,7 +50,12 @@ bool tqApp::OnCmdLineParsed(wxCmdLineParser& parser)
     m_resourcesFromArchive = wxFileExists(GetProgramFolder() + "res.zip") && !parser.Found("r");
     m_xmlEnabled = parser.Found("x");
     if (parser.Found("z"))
+    {
         g_scaleByDefault = 0;
+        // The views' choice without Alt or Control: zoom the view instead
+        // of scaling the geometry.
+        tqDrawView::SetZoomByDefault(false);
+    }
     SetForceDisplayProperties(parser.Found("f"));
     SetXmlSaving(m_xmlEnabled);
     SetConvertOnLoad(m_convertOnLoad);

@@ -1,6 +1,7 @@
 #include "app/tqApp.h"
 
 #include "fileformat/DocXmlSwitches.h"
+#include "view/core/tqDrawView.h"
 #include "widgets/ProgramFolder.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +60,7 @@ protected:
         g_programFolder.clear();
         g_useCurrentDirectory = false;
         g_scaleByDefault = 1;
+        tqDrawView::SetZoomByDefault(true);
         SetForceDisplayProperties(false);
         SetXmlSaving(false);
         SetConvertOnLoad(false);
@@ -112,6 +114,8 @@ TEST_P(CommandLine, SetsTheFlagsAndFolders)
         expectedFiles.push_back(wxFileName(startingFolder + file).GetFullPath());
     EXPECT_EQ(app.m_filesToOpen, expectedFiles);
     EXPECT_EQ(g_scaleByDefault, c.scaleByDefault);
+    // With neither Alt nor Control held the views choose by the switch.
+    EXPECT_EQ(tqDrawView::ZoomChoice(), c.scaleByDefault != 0) << "the views scale the geometry by default";
     EXPECT_EQ(IsForceDisplayProperties(), c.force);
     EXPECT_EQ(app.m_xmlEnabled, c.xml);
     EXPECT_EQ(IsXmlSaving(), c.xml);

@@ -1,3 +1,4 @@
+#include "document/items/tqLineAxis.h"
 #include "document/undo/tqDocUndo.h"
 #include "view/core/tqDrawView.h"
 
@@ -23,10 +24,34 @@ void Toggle(tqDisplayProperties& properties, int category)
 {
     properties.SetVisible(!properties.GetVisible(category));
 }
+
+// Whether the figure lacks either coordinate axis.
+bool LacksAxes(tqDoc& doc)
+{
+    std::weak_ptr<tqLineAxis> first;
+    std::weak_ptr<tqLineAxis> second;
+    doc.GetAxes(first, second);
+    return first.expired() || second.expired();
+}
 } // namespace
 
 void tqDrawView::OnViewAxes(wxCommandEvent&)
 {
+    tqDoc* doc = GetDoc();
+    if (!doc)
+        return;
+    // A figure without axes gets them, shown, in the same step.
+    if (LacksAxes(*doc))
+    {
+        BackgroundStep(*this, _("Show Axes"),
+                       [this, doc]
+                       {
+                           doc->EnsureAxes();
+                           m_axesProperties.SetVisible(true);
+                           SyncAxesFlag();
+                       });
+        return;
+    }
     BackgroundStep(*this, _("Toggle Axes"), [this] { Toggle(m_axesProperties, 11); });
 }
 
@@ -47,6 +72,9 @@ void tqDrawView::OnViewToggleGrid(wxCommandEvent&)
                        const bool bothOff = !axes && !grid;
                        m_axesProperties.SetVisible(!bothOn);
                        m_gridProperties.SetVisible(!bothOn && !bothOff);
+                       // Axes turned on in a figure without them are made.
+                       if (tqDoc* doc = GetDoc(); !bothOn && LacksAxes(*doc))
+                           doc->EnsureAxes();
                        SyncAxesFlag();
                    });
 }

@@ -10,6 +10,26 @@
 #include <wx/translation.h>
 #include <wx/xrc/xmlres.h>
 
+namespace
+{
+// Which way a key enlarges: 1 for the plus keys, -1 for the minus keys, 0
+// for any other. The toolkit names a key pressed with modifiers by its
+// unshifted character, so the '+' typed with Shift on a US layout comes as
+// '=' (in the key code and the Unicode key alike); a layout with a key of
+// its own for '+' gives '+'; the keypad's keys come with codes of their own
+// and no Unicode key.
+int ZoomKeyDirection(const wxKeyEvent& event)
+{
+    const int code = event.GetKeyCode();
+    const wxChar character = event.GetUnicodeKey();
+    if (code == WXK_NUMPAD_ADD || code == '+' || code == '=' || character == '+' || character == '=')
+        return 1;
+    if (code == WXK_NUMPAD_SUBTRACT || code == '-' || character == '-')
+        return -1;
+    return 0;
+}
+} // namespace
+
 void tqDrawView::OnMouseEvent(wxMouseEvent& event)
 {
     // 1. Whether the pointer is inside.
@@ -83,17 +103,19 @@ void tqDrawView::OnKeyDown(wxKeyEvent& event)
     m_altDown = event.AltDown();
     m_controlDown = event.ControlDown();
     m_shiftDown = event.ShiftDown();
-    const bool command = event.AltDown() || event.ControlDown();
-    if (command && event.GetKeyCode() == '+')
-    {
-        RunZoomKey(ZoomChoice() ? ZoomKey::ScaleUp : ZoomKey::ZoomIn);
-        return;
-    }
-    if (command && event.GetKeyCode() == '-')
-    {
-        RunZoomKey(ZoomChoice() ? ZoomKey::ScaleDown : ZoomKey::ZoomOut);
-        return;
-    }
+    if (event.AltDown() || event.ControlDown())
+        if (const int direction = ZoomKeyDirection(event))
+        {
+            // Alt scales the geometry and Control zooms the view, as the
+            // zoom choice has it; the event's own modifiers tell which,
+            // since the key may be handled after they were let go.
+            const bool scale = event.AltDown();
+            if (direction > 0)
+                RunZoomKey(scale ? ZoomKey::ScaleUp : ZoomKey::ZoomIn);
+            else
+                RunZoomKey(scale ? ZoomKey::ScaleDown : ZoomKey::ZoomOut);
+            return;
+        }
     ModePtr mode = GetCurrentMode();
     if (event.GetKeyCode() == WXK_ESCAPE)
     {

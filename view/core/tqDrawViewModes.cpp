@@ -232,7 +232,14 @@ bool tqDrawView::SetLabelByZoomChoice(wxUpdateUIEvent& event, const wxString& zo
     wxMenuItem* item = menu ? menu->FindItem(event.GetId()) : nullptr;
     if (!item)
         return false;
-    item->SetItemLabel(ZoomChoice() ? scaleLabel : zoomLabel);
+    // The accelerator after the tab stays with the item whatever its text.
+    wxString label = ZoomChoice() ? scaleLabel : zoomLabel;
+    const wxString current = item->GetItemLabel();
+    if (const int tab = current.Find('\t'); tab != wxNOT_FOUND && label.Find('\t') == wxNOT_FOUND)
+        label += current.Mid(tab);
+    // Setting an equal label would still rebuild the item's widget.
+    if (label != current)
+        item->SetItemLabel(label);
     return true;
 }
 

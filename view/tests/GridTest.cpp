@@ -7,8 +7,10 @@
 #include "render/context/bzDC.h"
 #include "render/transform/tqZoom.h"
 #include "view/core/tqCanvas.h"
+#include "view/tests/CommandSupport.h"
 #include "view/tests/ViewTestSupport.h"
 
+#include <wx/cmdproc.h>
 #include <wx/dcmemory.h>
 
 #include <cmath>
@@ -245,4 +247,107 @@ TEST_F(Background, ThePaintPublishesThePapersModelRange)
     tqSharedViewValues::GetPageInterval(lo, hi);
     EXPECT_DOUBLE_EQ(lo.Value(), Zoom().DevicePixelToModel(paper.GetTopLeft()).x.Value());
     EXPECT_DOUBLE_EQ(hi.Value(), Zoom().DevicePixelToModel(paper.GetBottomRight()).x.Value());
+}
+
+namespace
+{
+// The axes switches sent as the frame sends its menu commands, and their
+// look on the screen.
+class AxesSwitches : public CommandFixture
+{
+protected:
+    void SetUp() override
+    {
+        InitCategoryDefaults(32);
+        OpenDocument();
+        Doc().GetPageSetup().SetPaperSize(wxSize(210, 297));
+        view->PaintNow();
+        Settle();
+    }
+    void TearDown() override { FreeDefaultTable(); }
+
+    int AxisCount()
+    {
+        std::weak_ptr<tqLineAxis> first;
+        std::weak_ptr<tqLineAxis> second;
+        Doc().GetAxes(first, second);
+        return (first.expired() ? 0 : 1) + (second.expired() ? 0 : 1);
+    }
+    // The dark pixels of the canvas on the screen in the band along the
+    // x axis where its ticks and labels go, away from the origin and from
+    // the vertical axis.
+    int AxisInk()
+    {
+        view->PaintNow();
+        const wxImage capture = CaptureWindow(view->GetCanvas());
+        const wxPoint origin = view->GetZoom()->ModelToDevicePixel(s_point(0, 0));
+        const auto dark = [&](int x, int y)
+        { return capture.GetRed(x, y) < 110 && capture.GetGreen(x, y) < 110 && capture.GetBlue(x, y) < 110; };
+        int ink = 0;
+        for (int y = std::max(0, origin.y - 4); y < std::min(capture.GetHeight(), origin.y + 20); ++y)
+            for (int x = 0; x < capture.GetWidth(); ++x)
+                ink += std::abs(x - origin.x) > 10 && dark(x, y) ? 1 : 0;
+        return ink;
+    }
+    bool Undo()
+    {
+        const bool undone = Doc().GetCommandProcessor()->Undo();
+        Settle();
+        return undone;
+    }
+};
+} // namespace
+
+TEST_F(AxesSwitches, TheAxesSwitchMakesTheAxesOfANewFigureInOneStep)
+{
+    ASSERT_EQ(AxisCount(), 0);
+    ASSERT_EQ(AxisInk(), 0) << "a new figure shows no axes";
+    const std::vector<wxString> before = Steps();
+
+    Send("VIEW_AXES");
+
+    EXPECT_EQ(AxisCount(), 2);
+    EXPECT_GT(AxisInk(), 100) << "the axis with its ticks and labels";
+    std::vector<wxString> expected = before;
+    expected.push_back("Show Axes");
+    EXPECT_EQ(Steps(), expected);
+    EXPECT_TRUE(Query("VIEW_AXES").checked);
+
+    // After that the switch hides and shows them.
+    Send("VIEW_AXES");
+    EXPECT_EQ(AxisInk(), 0);
+    EXPECT_EQ(Steps().back(), "Toggle Axes");
+    Send("VIEW_AXES");
+    EXPECT_GT(AxisInk(), 100);
+    EXPECT_EQ(AxisCount(), 2);
+
+    // One Undo after each toggle, and the one of the first step takes the
+    // axes away again.
+    ASSERT_TRUE(Undo());
+    ASSERT_TRUE(Undo());
+    ASSERT_TRUE(Undo());
+    EXPECT_EQ(AxisCount(), 0);
+    EXPECT_EQ(Steps().size(), before.size() + 3) << "the undone steps stay for Redo";
+    EXPECT_EQ(AxisInk(), 0) << "the canvas is clean again";
+}
+
+TEST_F(AxesSwitches, TheGridCycleMakesTheAxesWhenItTurnsThemOn)
+{
+    view->GetAxisProperties().SetVisible(false);
+    view->GetGridProperties().SetVisible(false);
+    ASSERT_EQ(AxisCount(), 0);
+    const size_t steps = Steps().size();
+
+    Send("VIEW_TOGGLE_GRID");
+
+    EXPECT_TRUE(Query("VIEW_AXES").checked);
+    EXPECT_FALSE(Query("VIEW_GRID").checked);
+    EXPECT_EQ(AxisCount(), 2);
+    EXPECT_GT(AxisInk(), 100);
+    EXPECT_EQ(Steps().size(), steps + 1);
+    EXPECT_EQ(Steps().back(), "Toggle Grid");
+
+    ASSERT_TRUE(Undo());
+    EXPECT_EQ(AxisCount(), 0);
+    EXPECT_EQ(AxisInk(), 0);
 }

@@ -18,6 +18,8 @@
 #include <wx/menu.h>
 #include <wx/xrc/xmlres.h>
 
+#include <memory>
+
 namespace
 {
 class ImageDispatch : public ViewFixture
@@ -103,14 +105,31 @@ struct LabelCase
     bool zoomByDefault;
     bool fromMenu;
     bool itemInMenu;
+    const char* before;
     bool answer;
+    // The whole label afterwards, accelerator included.
     const char* label;
+    int labelSets;
 };
 
 std::ostream& operator<<(std::ostream& out, const LabelCase& c)
 {
     return out << c.what;
 }
+
+// A menu item that counts how often its label is set.
+class CountingItem : public wxMenuItem
+{
+public:
+    CountingItem(wxMenu* menu, int id, const wxString& label) : wxMenuItem(menu, id, label) {}
+    void SetItemLabel(const wxString& label) override
+    {
+        ++sets;
+        wxMenuItem::SetItemLabel(label);
+    }
+
+    int sets = 0;
+};
 
 class ZoomChoiceLabel : public ViewFixture, public testing::WithParamInterface<LabelCase>
 {
@@ -126,21 +145,39 @@ TEST_P(ZoomChoiceLabel, NamesTheMenuItemAfterTheChoice)
     const LabelCase& c = GetParam();
     tqDrawView::SetZoomByDefault(c.zoomByDefault);
     wxMenu menu;
-    wxMenuItem* item = menu.Append(c.itemInMenu ? MenuId : MenuId + 1, "before");
+    auto* item = new CountingItem(&menu, c.itemInMenu ? MenuId : MenuId + 1, c.before);
+    menu.Append(item);
+    item->sets = 0;
     wxUpdateUIEvent event(MenuId);
     if (c.fromMenu)
         event.SetEventObject(&menu);
 
     EXPECT_EQ(tqDrawView::SetLabelByZoomChoice(event, "Pan by dragging", "Move geometry"), c.answer);
-    EXPECT_EQ(item->GetItemLabelText(), wxString(c.label));
+    EXPECT_EQ(item->GetItemLabel(), wxString(c.label));
+    EXPECT_EQ(item->sets, c.labelSets);
+    if (wxString(c.label).Contains("\t"))
+    {
+        const std::unique_ptr<wxAcceleratorEntry> accelerator(item->GetAccel());
+        ASSERT_TRUE(accelerator);
+        EXPECT_EQ(accelerator->GetKeyCode(), 'M');
+        EXPECT_EQ(accelerator->GetFlags(), wxACCEL_CTRL);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ZoomChoiceLabel,
-    testing::Values(LabelCase{"the zoom default names the geometry move", true, true, true, true, "Move geometry"},
-                    LabelCase{"without it the view pans", false, true, true, true, "Pan by dragging"},
-                    LabelCase{"an event of no menu changes nothing", true, false, true, false, "before"},
-                    LabelCase{"a menu without the item changes nothing", true, true, false, false, "before"}));
+    testing::Values(
+        LabelCase{"the zoom default names the geometry move", true, true, true, "before", true,
+                  "Move geometry", 1},
+        LabelCase{"without it the view pans", false, true, true, "before", true, "Pan by dragging", 1},
+        LabelCase{"an event of no menu changes nothing", true, false, true, "before", false, "before", 0},
+        LabelCase{"a menu without the item changes nothing", true, true, false, "before", false, "before", 0},
+        LabelCase{"the accelerator stays", true, true, true, "Pan by dragging\tCtrl+M", true,
+                  "Move geometry\tCtrl+M", 1},
+        LabelCase{"an equal label is not set again", false, true, true, "Pan by dragging", true,
+                  "Pan by dragging", 0},
+        LabelCase{"nor is one equal with its accelerator", true, true, true, "Move geometry\tCtrl+M", true,
+                  "Move geometry\tCtrl+M", 0}));
 
 namespace
 {

@@ -16,8 +16,8 @@
 
 namespace
 {
-// The key itself reaches the canvas as the toolkit delivers it, since which
-// key code '+' gives depends on the keyboard layout.
+// A key event made by hand, for the routing rules no real key reaches (a
+// key code of 0).
 wxKeyEvent KeyEvent(wxEventType type, int code, int modifiers, wxWindow* target)
 {
     wxKeyEvent key(type);
@@ -35,12 +35,38 @@ bool Deliver(wxKeyEvent key, tqCanvas* canvas)
     return key.GetSkipped();
 }
 
+// Presses the key with the modifiers on the real keyboard, the canvas
+// focused.
+void Press(tqDrawView& view, int key, int modifiers)
+{
+    view.FocusCanvas();
+    Settle();
+    wxUIActionSimulator simulator;
+    simulator.Char(key, modifiers);
+    Settle();
+}
+
+// The keys a mode saw but for the modifier keys themselves.
+std::vector<int> KeysBesideModifiers(const std::vector<int>& keys)
+{
+    std::vector<int> left;
+    for (const int key : keys)
+        if (key != WXK_CONTROL && key != WXK_ALT && key != WXK_SHIFT && key != WXK_RAW_CONTROL)
+            left.push_back(key);
+    return left;
+}
+
+// A key as the user presses it. What the toolkit delivers, on the US layout
+// of the test display: '+' typed with Shift comes as key code and Unicode key
+// '=' (61); the simulator presses '+' without Shift, which is '=' again; the
+// keypad's plus and minus come as WXK_NUMPAD_ADD and WXK_NUMPAD_SUBTRACT
+// without a Unicode key; '-' as '-' (45).
 struct ZoomKeyCase
 {
     const char* what;
+    int key;
     int modifiers;
-    int code;
-    bool zoomByDefault;
+    bool scaleByDefault;
     std::optional<tqDrawView::ZoomKey> expected;
 };
 
@@ -64,41 +90,52 @@ protected:
 
     std::vector<tqDrawView::ZoomKey> reached;
 };
-}
+} // namespace
 
 TEST_P(ZoomKeys, ReachTheirPath)
 {
     const ZoomKeyCase& c = GetParam();
     OpenDocument();
     TestMode* mode = SetTestMode(4);
-    tqDrawView::SetZoomByDefault(c.zoomByDefault);
-    {
-        HeldModifiers held(c.modifiers);
-        Deliver(KeyEvent(wxEVT_KEY_DOWN, c.code, c.modifiers, view->GetCanvas()), view->GetCanvas());
-    }
+    tqDrawView::SetZoomByDefault(c.scaleByDefault);
+
+    Press(*view, c.key, c.modifiers);
+
     if (c.expected)
     {
         EXPECT_EQ(reached, std::vector<tqDrawView::ZoomKey>{*c.expected});
-        EXPECT_EQ(std::count(mode->keyDowns.begin(), mode->keyDowns.end(), c.code), 0)
-            << "the zoom keys never reach the mode";
+        EXPECT_TRUE(KeysBesideModifiers(mode->keyDowns).empty()) << "the zoom keys never reach the mode";
     }
     else
     {
         EXPECT_TRUE(reached.empty());
-        EXPECT_EQ(mode->keyDowns, std::vector<int>{c.code});
+        EXPECT_EQ(KeysBesideModifiers(mode->keyDowns).size(), 1u) << "the key goes on to the mode";
     }
 }
 
 using Z = tqDrawView::ZoomKey;
+constexpr int Ctrl = wxMOD_CONTROL;
+constexpr int Alt = wxMOD_ALT;
+constexpr int Shift = wxMOD_SHIFT;
 INSTANTIATE_TEST_SUITE_P(
     Cases, ZoomKeys,
-    testing::Values(ZoomKeyCase{"Ctrl + '+' zooms with the zoom default", wxMOD_CONTROL, '+', true, Z::ZoomIn},
-                    ZoomKeyCase{"Ctrl + '+' zooms without it", wxMOD_CONTROL, '+', false, Z::ZoomIn},
-                    ZoomKeyCase{"Ctrl + '-' zooms out", wxMOD_CONTROL, '-', true, Z::ZoomOut},
-                    ZoomKeyCase{"Alt + '+' scales up", wxMOD_ALT, '+', false, Z::ScaleUp},
-                    ZoomKeyCase{"Alt wins over Control", wxMOD_ALT | wxMOD_CONTROL, '+', false, Z::ScaleUp},
-                    ZoomKeyCase{"Alt + '-' scales down", wxMOD_ALT, '-', true, Z::ScaleDown},
-                    ZoomKeyCase{"'+' alone goes to the mode", wxMOD_NONE, '+', true, std::nullopt}));
+    testing::Values(ZoomKeyCase{"Ctrl + '+' typed with Shift zooms in", '+', Ctrl | Shift, true, Z::ZoomIn},
+                    ZoomKeyCase{"Ctrl + '+' zooms in", '+', Ctrl, true, Z::ZoomIn},
+                    ZoomKeyCase{"Ctrl + '=' zooms in", '=', Ctrl, false, Z::ZoomIn},
+                    ZoomKeyCase{"Ctrl + keypad '+' zooms in", WXK_NUMPAD_ADD, Ctrl, true, Z::ZoomIn},
+                    ZoomKeyCase{"Ctrl + '-' zooms out", '-', Ctrl, true, Z::ZoomOut},
+                    ZoomKeyCase{"Ctrl + keypad '-' zooms out", WXK_NUMPAD_SUBTRACT, Ctrl, false, Z::ZoomOut},
+                    ZoomKeyCase{"Alt + '+' typed with Shift scales up", '+', Alt | Shift, false, Z::ScaleUp},
+                    ZoomKeyCase{"Alt + '+' scales up", '+', Alt, false, Z::ScaleUp},
+                    ZoomKeyCase{"Alt + '=' scales up", '=', Alt, true, Z::ScaleUp},
+                    ZoomKeyCase{"Alt + keypad '+' scales up", WXK_NUMPAD_ADD, Alt, false, Z::ScaleUp},
+                    ZoomKeyCase{"Alt + '-' scales down", '-', Alt, false, Z::ScaleDown},
+                    ZoomKeyCase{"Alt + keypad '-' scales down", WXK_NUMPAD_SUBTRACT, Alt, true, Z::ScaleDown},
+                    ZoomKeyCase{"Alt wins over Control", '+', Alt | Ctrl, false, Z::ScaleUp},
+                    ZoomKeyCase{"'+' alone goes to the mode", '+', wxMOD_NONE, true, std::nullopt},
+                    ZoomKeyCase{"keypad '+' alone goes to the mode", WXK_NUMPAD_ADD, wxMOD_NONE, true,
+                                std::nullopt},
+                    ZoomKeyCase{"Ctrl + another key goes to the mode", '0', Ctrl, true, std::nullopt}));
 
 namespace
 {
@@ -179,7 +216,7 @@ TEST_P(SelectionKeys, ActOnTheSelectionOnlyWhenTheModeLeavesThem)
     point->SetSelected(true);
     doc->SelectionChanged();
 
-    Deliver(KeyEvent(wxEVT_CHAR, c.code, c.modifiers, view->GetCanvas()), view->GetCanvas());
+    Press(*view, c.code, c.modifiers);
 
     EXPECT_EQ(CountPoints(), c.pointsLeft);
     EXPECT_EQ(!point->IsShown(0, false), c.hidden);

@@ -1,5 +1,5 @@
 // A triangle with its labels in the test host frame, zoomed and scaled from
-// the keyboard and the wheel, fitted, and shown over the grid and axes.
+// the real keyboard and the wheel, fitted, and shown over the grid and axes.
 
 #include "document/items/tqLabel.h"
 #include "document/items/tqLineSegment.h"
@@ -11,6 +11,7 @@
 #include "view/tests/ViewTestSupport.h"
 
 #include <wx/cmdproc.h>
+#include <wx/uiaction.h>
 #include <wx/xrc/xmlres.h>
 
 #include <cmath>
@@ -74,16 +75,17 @@ protected:
         const wxList& commands = Doc().GetCommandProcessor()->GetCommands();
         return commands.empty() ? wxString() : static_cast<const wxCommand*>(commands.GetLast()->GetData())->GetName();
     }
-    void PressPlus(int modifiers)
+    // The key with the modifiers on the real keyboard, the canvas focused.
+    void Press(int key, int modifiers)
     {
-        HeldModifiers held(modifiers);
-        wxKeyEvent key(wxEVT_KEY_DOWN);
-        key.m_keyCode = '+';
-        key.m_controlDown = (modifiers & wxMOD_CONTROL) != 0;
-        key.m_altDown = (modifiers & wxMOD_ALT) != 0;
-        key.SetEventObject(view->GetCanvas());
-        view->GetCanvas()->GetEventHandler()->ProcessEvent(key);
+        view->FocusCanvas();
+        Settle();
+        wxUIActionSimulator simulator;
+        simulator.Char(key, modifiers);
+        Settle();
     }
+    // '+' as typed on a US layout: the '=' key with Shift.
+    void PressPlus(int modifiers) { Press('+', modifiers | wxMOD_SHIFT); }
     wxPoint Pixel(const tqItemPtr& point) { return Zoom().ModelToDevicePixel(point->Position()); }
     // Where the label stands from its point, in pixels, as last painted.
     wxPoint LabelOffset(size_t i)
@@ -140,7 +142,8 @@ TEST_F(ZoomEndToEnd, KeysWheelAndFitZoomAndScaleTheTriangle)
         EXPECT_NEAR(now.y, offsets[i].y, 1);
     }
 
-    // The wheel towards the user with Alt scales down.
+    // The wheel towards the user with Alt scales down. The simulator turns
+    // no wheel, so the event is posted, with Alt held for real.
     {
         HeldModifiers held(wxMOD_ALT);
         wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
@@ -167,6 +170,77 @@ TEST_F(ZoomEndToEnd, KeysWheelAndFitZoomAndScaleTheTriangle)
     EXPECT_TRUE(spansWidth || spansHeight) << device.width << " x " << device.height << " in " << now.x << " x " << now.y;
     EXPECT_TRUE(wxRect(-10, -10, now.x + 20, now.y + 20).Contains(device));
 }
+
+namespace
+{
+// A zoom or scale key as the user presses it, and by how much it changes
+// the view's zoom and the geometry's scale.
+struct KeyCase
+{
+    const char* what;
+    int key;
+    int modifiers;
+    double zoomFactor;
+    double scaleFactor;
+    // The undo step it records, empty for none.
+    const char* step;
+};
+
+std::ostream& operator<<(std::ostream& out, const KeyCase& c)
+{
+    return out << c.what;
+}
+
+class ZoomKeysEndToEnd : public ZoomEndToEnd, public testing::WithParamInterface<KeyCase>
+{
+};
+} // namespace
+
+TEST_P(ZoomKeysEndToEnd, ZoomTheViewOrScaleTheGeometry)
+{
+    const KeyCase& c = GetParam();
+    const double zoom = view->GetZoomFactor().Value();
+    const double scale = view->GetScale().Value();
+    const wxPoint apex = Pixel(points[2]);
+
+    Press(c.key, c.modifiers);
+
+    EXPECT_NEAR(view->GetZoomFactor().Value() / zoom, c.zoomFactor, 1e-9);
+    EXPECT_NEAR(view->GetScale().Value() / scale, c.scaleFactor, 1e-9);
+    if (*c.step)
+    {
+        EXPECT_EQ(Commands(), steps + 1);
+        EXPECT_EQ(LastStep(), c.step);
+    }
+    else
+        EXPECT_EQ(Commands(), steps) << "zooming is no edit";
+    // The apex moves away from the canvas centre or towards it, and is drawn
+    // where it went.
+    const wxSize client = view->GetCanvasClientSize();
+    const wxPoint centre(client.x / 2, client.y / 2);
+    const wxPoint now = Pixel(points[2]);
+    EXPECT_NEAR(now.y - centre.y, (apex.y - centre.y) * c.zoomFactor * c.scaleFactor, 2);
+    EXPECT_FALSE(IsWhite(CaptureWindow(view->GetCanvas()), now));
+}
+
+constexpr int Ctrl = wxMOD_CONTROL;
+constexpr int Alt = wxMOD_ALT;
+constexpr int Shift = wxMOD_SHIFT;
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ZoomKeysEndToEnd,
+    testing::Values(KeyCase{"Ctrl + '+' typed with Shift", '+', Ctrl | Shift, root2, 1, ""},
+                    KeyCase{"Ctrl + '+'", '+', Ctrl, root2, 1, ""},
+                    KeyCase{"Ctrl + '='", '=', Ctrl, root2, 1, ""},
+                    KeyCase{"Ctrl + keypad '+'", WXK_NUMPAD_ADD, Ctrl, root2, 1, ""},
+                    KeyCase{"Ctrl + '-'", '-', Ctrl, 1 / root2, 1, ""},
+                    KeyCase{"Ctrl + keypad '-'", WXK_NUMPAD_SUBTRACT, Ctrl, 1 / root2, 1, ""},
+                    KeyCase{"Alt + '+' typed with Shift", '+', Alt | Shift, 1, root2, "Scale Geometry Up"},
+                    KeyCase{"Alt + '+'", '+', Alt, 1, root2, "Scale Geometry Up"},
+                    KeyCase{"Alt + '='", '=', Alt, 1, root2, "Scale Geometry Up"},
+                    KeyCase{"Alt + keypad '+'", WXK_NUMPAD_ADD, Alt, 1, root2, "Scale Geometry Up"},
+                    KeyCase{"Alt + '-'", '-', Alt, 1, 1 / root2, "Scale Geometry Down"},
+                    KeyCase{"Alt + keypad '-'", WXK_NUMPAD_SUBTRACT, Alt, 1, 1 / root2,
+                            "Scale Geometry Down"}));
 
 TEST_F(ZoomEndToEnd, GridAxesAndScrollBarsOnScreen)
 {
