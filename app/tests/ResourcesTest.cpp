@@ -119,6 +119,24 @@ TEST_P(ProgramResources, LoadTheSameMenuBarWithoutAComplaint)
     dialog->Destroy();
 }
 
+// With the test switch the test menu loads too, its tools' entries and the
+// expression test's.
+TEST_P(ProgramResources, LoadTheTestMenuWithTheTestSwitch)
+{
+    tqApp app;
+    app.m_resourcesFromArchive = GetParam();
+    app.m_testMenu = true;
+    {
+        LogCounter log;
+        app.LoadResources();
+        EXPECT_EQ(log.problems, 0) << log.last;
+    }
+    std::unique_ptr<wxMenu> menu(wxXmlResource::Get()->LoadMenu("TEST_MENU"));
+    ASSERT_NE(menu, nullptr);
+    for (const char* name : {"TEST_EVALUATE_EXPRESSION", "TEST_RUN_SUITE", "TEST_CREATE_CPP"})
+        EXPECT_NE(menu->FindItem(XRCID(name)), nullptr) << name;
+}
+
 TEST_P(ProgramResources, AllThirtyFilesExist)
 {
     tqApp app;

@@ -12,11 +12,15 @@
 #include <wx/intl.h>
 
 // Counts the items hidden by their own record and, when asked, lets each
-// follow its category default again.
+// follow its category default again. The axes are not among them: the axes
+// switch shows and hides them, and would hide them again at once.
 class tqDoc::HiddenItemsVisitor : public tqItemVisitor
 {
 public:
     HiddenItemsVisitor(tqDoc* document, bool show) : document(document), show(show) {}
+
+    using tqItemVisitor::Visit;
+    void Visit(tqLineAxis&, const tqItemWeakPtr&) override {}
 
     void VisitItem(tqItem& item, const tqItemWeakPtr&) override
     {

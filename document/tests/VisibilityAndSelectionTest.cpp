@@ -143,7 +143,10 @@ TEST_F(Visibility, HidingTheAxesRecordsNoStepAndKeepsTheModifiedFlag)
         document->Modify(modified);
         const Labels before = Entries();
         EXPECT_EQ(document->HideAxes(true), 2);
-        EXPECT_EQ(document->CountHiddenItems(), 2);
+        // Hidden axes are the axes switch's: showing every hidden item
+        // leaves them alone.
+        EXPECT_EQ(document->CountHiddenItems(), 0);
+        EXPECT_FALSE(document->ShowHiddenItems());
         EXPECT_EQ(document->IsModified(), modified);
         EXPECT_EQ(document->HideAxes(false), 2);
         EXPECT_EQ(document->HideAxes(false), 0);
