@@ -70,15 +70,7 @@ protected:
         host.frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
         Settle();
     }
-    // Presses the key with the modifiers on the real keyboard, the canvas focused.
-    void Press(int key, int modifiers)
-    {
-        view->FocusCanvas();
-        Settle();
-        wxUIActionSimulator simulator;
-        simulator.Char(key, modifiers);
-        Settle();
-    }
+    void Press(int key, int modifiers) { PressOnCanvas(*view, key, modifiers); }
     // Whether the 5 x 5 square about the point holds a dark pixel.
     static bool DarkNear(const wxImage& capture, const wxPoint& at)
     {

@@ -35,17 +35,6 @@ bool Deliver(wxKeyEvent key, tqCanvas* canvas)
     return key.GetSkipped();
 }
 
-// Presses the key with the modifiers on the real keyboard, the canvas
-// focused.
-void Press(tqDrawView& view, int key, int modifiers)
-{
-    view.FocusCanvas();
-    Settle();
-    wxUIActionSimulator simulator;
-    simulator.Char(key, modifiers);
-    Settle();
-}
-
 // The keys a mode saw but for the modifier keys themselves.
 std::vector<int> KeysBesideModifiers(const std::vector<int>& keys)
 {
@@ -99,7 +88,7 @@ TEST_P(ZoomKeys, ReachTheirPath)
     TestMode* mode = SetTestMode(4);
     tqDrawView::SetZoomByDefault(c.scaleByDefault);
 
-    Press(*view, c.key, c.modifiers);
+    PressOnCanvas(*view, c.key, c.modifiers);
 
     if (c.expected)
     {
@@ -216,7 +205,7 @@ TEST_P(SelectionKeys, ActOnTheSelectionOnlyWhenTheModeLeavesThem)
     point->SetSelected(true);
     doc->SelectionChanged();
 
-    Press(*view, c.code, c.modifiers);
+    PressOnCanvas(*view, c.code, c.modifiers);
 
     EXPECT_EQ(CountPoints(), c.pointsLeft);
     EXPECT_EQ(!point->IsShown(0, false), c.hidden);

@@ -70,13 +70,7 @@ protected:
         simulator.MouseClick();
         Settle();
     }
-    void Press(int key, int modifiers)
-    {
-        view->FocusCanvas();
-        Settle();
-        simulator.Char(key, modifiers);
-        Settle();
-    }
+    void Press(int key, int modifiers) { PressOnCanvas(*view, key, modifiers); }
     void PressAccelerator(char key)
     {
         // The frame enables its menu items before the key is taken.

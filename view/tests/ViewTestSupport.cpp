@@ -103,6 +103,15 @@ void Settle()
     }
 }
 
+void PressOnCanvas(tqDrawView& view, int key, int modifiers)
+{
+    view.FocusCanvas();
+    Settle();
+    wxUIActionSimulator simulator;
+    simulator.Char(key, modifiers);
+    Settle();
+}
+
 void TypeThenEnter(wxWindow* control, const std::string& text)
 {
     control->SetFocus();

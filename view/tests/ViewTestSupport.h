@@ -99,6 +99,9 @@ void RegisterImageFormats();
 void Settle();
 // Types the text into the control on the real keyboard, then Enter.
 void TypeThenEnter(wxWindow* control, const std::string& text);
+// Presses the key with the modifiers on the real keyboard, the view's canvas
+// focused.
+void PressOnCanvas(tqDrawView& view, int key, int modifiers);
 // Counts the paints of a window from now on.
 class PaintCounter
 {

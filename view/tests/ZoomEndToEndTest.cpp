@@ -75,15 +75,7 @@ protected:
         const wxList& commands = Doc().GetCommandProcessor()->GetCommands();
         return commands.empty() ? wxString() : static_cast<const wxCommand*>(commands.GetLast()->GetData())->GetName();
     }
-    // The key with the modifiers on the real keyboard, the canvas focused.
-    void Press(int key, int modifiers)
-    {
-        view->FocusCanvas();
-        Settle();
-        wxUIActionSimulator simulator;
-        simulator.Char(key, modifiers);
-        Settle();
-    }
+    void Press(int key, int modifiers) { PressOnCanvas(*view, key, modifiers); }
     // '+' as typed on a US layout: the '=' key with Shift.
     void PressPlus(int modifiers) { Press('+', modifiers | wxMOD_SHIFT); }
     wxPoint Pixel(const tqItemPtr& point) { return Zoom().ModelToDevicePixel(point->Position()); }
