@@ -44,6 +44,11 @@ constexpr int MinimumSavedWidth = 400;
 constexpr int MinimumSavedHeight = 300;
 const int lockedCommands[] = {wxID_NEW, wxID_OPEN, wxID_CLOSE, wxID_UNDO, wxID_REDO};
 constexpr int ToolbarBestWidth = 855;
+// The tool panes' column at start: nine of the Draw pane's buttons a row.
+// The Draw, Constrain, Construct, Calculate and Symbols panes then show
+// every button, one below the other, with the Variables pane below them,
+// on a screen 1024 pixels high.
+constexpr int ToolColumnWidth = 270;
 
 // The pane each toggle command shows and hides. The three commands of panes
 // the frame does not build name none that exists and change nothing.
@@ -252,9 +257,14 @@ void tqFrame::AddToolPanelPane(const wxString& resourceName, const wxString& pan
         delete panel;
         return;
     }
-    paneWidths[paneName] = panel->GetSize().x;
+    // A pane of buttons is as high as their rows at the column's width;
+    // the Variables pane keeps the height of its controls and takes the
+    // length the others leave (wxAuiManagerEx::FitPaneHeights).
+    const int height = panel->HeightForWidth(ToolColumnWidth);
+    panel->SetSize(ToolColumnWidth, height >= 0 ? height : panel->GetSize().y);
+    paneWidths[paneName] = ToolColumnWidth;
     wxAuiPaneInfo pane;
-    pane.Name(paneName).Caption(caption).Right().Resizable(false).PinButton(true);
+    pane.Name(paneName).Caption(caption).Right().Resizable(height < 0).PinButton(true).BestSize(panel->GetSize());
     if (hidden)
         pane.Hide();
     manager.AddPane(panel, pane);

@@ -19,11 +19,29 @@ struct tqToolPanelUpdate
 // A dockable pane of the main frame that follows the current tool and the
 // current document. The frame loads its content from the resources, then
 // lets it build its controls.
+//
+// A panel of buttons wraps them into rows at its width, and its height is
+// what those rows need: the docking manager asks it after every change of
+// its width (wxAuiManagerEx::FitPaneHeights).
 class tqToolPanel : public wxPanel
 {
 public:
-    tqToolPanel() = default;
+    tqToolPanel();
 
     virtual void BuildControls() {}
     virtual int UpdateState(const tqToolPanelUpdate& /*update*/) { return 0; }
+
+    // The client height that shows every button whole at the client width:
+    // the bottom of the last row its sizer wraps them into, with the same
+    // margin below as above the first. -1 for a panel that takes the height
+    // it is given, and for one without a sizer.
+    virtual int HeightForWidth(int width);
+    // The narrowest client width that still shows every button whole: the
+    // widest one with its margins, alone in its row.
+    virtual int NarrowestWidth();
+
+private:
+    // A new size may need other rows: the manager fits the panes again
+    // once the events of this change are handled.
+    void OnSize(wxSizeEvent& event);
 };

@@ -1,0 +1,59 @@
+#include "app/tqToolPanel.h"
+
+#include "app/wxAuiManagerEx.h"
+
+#include <wx/sizer.h>
+
+#include <algorithm>
+#include <climits>
+
+namespace
+{
+// Room enough below the rows for any pane: the sizer lays its rows out by
+// the width alone, so the height it is given only has to hold them all.
+constexpr int RoomForAllRows = 100000;
+} // namespace
+
+tqToolPanel::tqToolPanel()
+{
+    Bind(wxEVT_SIZE, &tqToolPanel::OnSize, this);
+}
+
+int tqToolPanel::HeightForWidth(int width)
+{
+    wxSizer* sizer = GetSizer();
+    if (sizer == nullptr)
+        return -1;
+    sizer->SetDimension(wxPoint(0, 0), wxSize(std::max(width, 1), RoomForAllRows));
+    int top = INT_MAX;
+    int bottom = 0;
+    for (const wxSizerItem* item : sizer->GetChildren())
+    {
+        const wxWindow* window = item->GetWindow();
+        if (window == nullptr || !window->IsShown())
+            continue;
+        top = std::min(top, window->GetPosition().y);
+        bottom = std::max(bottom, window->GetRect().GetBottom() + 1);
+    }
+    sizer->SetDimension(wxPoint(0, 0), GetClientSize());
+    return top == INT_MAX ? 0 : bottom + top;
+}
+
+int tqToolPanel::NarrowestWidth()
+{
+    wxSizer* sizer = GetSizer();
+    if (sizer == nullptr)
+        return -1;
+    int widest = 0;
+    for (wxSizerItem* item : sizer->GetChildren())
+        if (item->IsShown())
+            widest = std::max(widest, item->GetMinSizeWithBorder().x);
+    return widest;
+}
+
+void tqToolPanel::OnSize(wxSizeEvent& event)
+{
+    event.Skip();
+    if (auto* manager = dynamic_cast<wxAuiManagerEx*>(wxAuiManager::GetManager(this)))
+        manager->FitPaneHeightsLater();
+}
