@@ -60,21 +60,26 @@ void CloseGaps(wxAuiPaneInfoArray& panes)
 
 // The floating frame's client height becomes the panel's fitted height, at
 // least that height and the narrowest width; its own manager lays the
-// panel out at that least size too.
+// panel out at that least size too. Nothing changes when all is so already:
+// the size events of a change ask for another fit.
 void FitFloatingFrame(wxAuiPaneInfo& pane, const wxSize& least)
 {
     auto* frame = wxDynamicCast(pane.frame, wxAuiFloatingFrame);
     if (frame == nullptr)
         return;
     wxAuiPaneInfo& inner = frame->GetAuiManager().GetPane(pane.window);
-    if (inner.IsOk())
+    const bool innerChanged = inner.IsOk() && inner.min_size != least;
+    if (innerChanged)
         inner.MinSize(least);
     const wxSize client = frame->GetClientSize();
     const int around = client.y - pane.window->GetSize().y;
-    frame->SetMinClientSize(wxSize(least.x, least.y + around));
-    if (client.y != least.y + around)
-        frame->SetClientSize(client.x, least.y + around);
-    frame->GetAuiManager().Update();
+    const wxSize leastClient(least.x, least.y + around);
+    if (frame->GetMinClientSize() != leastClient)
+        frame->SetMinClientSize(leastClient);
+    if (client.y != leastClient.y)
+        frame->SetClientSize(client.x, leastClient.y);
+    if (innerChanged)
+        frame->GetAuiManager().Update();
 }
 } // namespace
 

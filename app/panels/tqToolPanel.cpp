@@ -21,9 +21,37 @@ tqToolPanel::tqToolPanel()
 
 int tqToolPanel::HeightForWidth(int width)
 {
-    wxSizer* sizer = GetSizer();
-    if (sizer == nullptr)
+    if (!WrapsButtons() || GetSizer() == nullptr)
         return -1;
+    const int height = PlaceRows(width);
+    if (width != GetClientSize().x)
+        PlaceRows(GetClientSize().x);
+    return height;
+}
+
+int tqToolPanel::NarrowestWidth()
+{
+    wxSizer* sizer = GetSizer();
+    if (!WrapsButtons() || sizer == nullptr)
+        return -1;
+    int widest = 0;
+    for (wxSizerItem* item : sizer->GetChildren())
+        if (item->IsShown())
+            widest = std::max(widest, item->GetMinSizeWithBorder().x);
+    return widest;
+}
+
+bool tqToolPanel::Layout()
+{
+    if (!WrapsButtons() || GetSizer() == nullptr)
+        return wxPanel::Layout();
+    PlaceRows(GetClientSize().x);
+    return true;
+}
+
+int tqToolPanel::PlaceRows(int width)
+{
+    wxSizer* sizer = GetSizer();
     sizer->SetDimension(wxPoint(0, 0), wxSize(std::max(width, 1), RoomForAllRows));
     int top = INT_MAX;
     int bottom = 0;
@@ -35,20 +63,7 @@ int tqToolPanel::HeightForWidth(int width)
         top = std::min(top, window->GetPosition().y);
         bottom = std::max(bottom, window->GetRect().GetBottom() + 1);
     }
-    sizer->SetDimension(wxPoint(0, 0), GetClientSize());
     return top == INT_MAX ? 0 : bottom + top;
-}
-
-int tqToolPanel::NarrowestWidth()
-{
-    wxSizer* sizer = GetSizer();
-    if (sizer == nullptr)
-        return -1;
-    int widest = 0;
-    for (wxSizerItem* item : sizer->GetChildren())
-        if (item->IsShown())
-            widest = std::max(widest, item->GetMinSizeWithBorder().x);
-    return widest;
 }
 
 void tqToolPanel::OnSize(wxSizeEvent& event)

@@ -56,8 +56,7 @@ public:
     int UpdateState(const tqToolPanelUpdate& update) override;
     // Its list takes the height the column leaves it, and its controls
     // their width.
-    int HeightForWidth(int /*width*/) override { return -1; }
-    int NarrowestWidth() override { return -1; }
+    bool WrapsButtons() const override { return false; }
 
     void SetClock(std::unique_ptr<Clock> clock);
     int GetAnimationState() const { return state; }

@@ -72,43 +72,39 @@ std::map<int, wxImage> ButtonPictures()
     return pictures;
 }
 
-// How far the capture at the place differs from the picture drawn there, on
-// the picture's opaque pixels: the mean of the colour differences.
-double Difference(const wxImage& capture, const wxPoint& at, const wxImage& picture)
+// How far the capture at the place differs from the picture drawn there on
+// the background: the mean of the colour differences.
+double Difference(const wxImage& capture, const wxPoint& at, const wxImage& picture, const wxColour& background)
 {
+    if (!wxRect(capture.GetSize()).Contains(wxRect(at, picture.GetSize())))
+        return 255;
     long total = 0;
-    long counted = 0;
     for (int y = 0; y < picture.GetHeight(); ++y)
         for (int x = 0; x < picture.GetWidth(); ++x)
         {
-            if (picture.HasAlpha() && picture.GetAlpha(x, y) < 250)
-                continue;
-            const int cx = at.x + x;
-            const int cy = at.y + y;
-            if (cx < 0 || cy < 0 || cx >= capture.GetWidth() || cy >= capture.GetHeight())
-                return 255;
-            total += std::abs(capture.GetRed(cx, cy) - picture.GetRed(x, y)) +
-                     std::abs(capture.GetGreen(cx, cy) - picture.GetGreen(x, y)) +
-                     std::abs(capture.GetBlue(cx, cy) - picture.GetBlue(x, y));
-            ++counted;
+            const int alpha = picture.HasAlpha() ? picture.GetAlpha(x, y) : 255;
+            const auto over = [alpha](int colour, int behind) { return (colour * alpha + behind * (255 - alpha)) / 255; };
+            total += std::abs(capture.GetRed(at.x + x, at.y + y) - over(picture.GetRed(x, y), background.Red())) +
+                     std::abs(capture.GetGreen(at.x + x, at.y + y) - over(picture.GetGreen(x, y), background.Green())) +
+                     std::abs(capture.GetBlue(at.x + x, at.y + y) - over(picture.GetBlue(x, y), background.Blue()));
         }
-    return counted == 0 ? 255 : static_cast<double>(total) / (3.0 * counted);
+    return static_cast<double>(total) / (3.0 * picture.GetWidth() * picture.GetHeight());
 }
 
 // Whether the capture of the screen shows the button's picture where the
-// button draws it: centred, or one pixel down and right while pressed, in
-// its colours or greyed while disabled.
+// button draws it: centred on the button's face, greyed there while
+// disabled, or one pixel down and right on the light face of its pressed
+// frame.
 bool ShowsPicture(const wxImage& screen, const wxRect& button, const wxImage& picture)
 {
-    wxImageEx grey(picture);
+    // A copy: the greying works on the image's shared pixels.
+    wxImageEx grey(picture.Copy());
     grey.MakeDisabledImage();
     const wxPoint centred(button.x + (button.width - picture.GetWidth()) / 2,
                           button.y + (button.height - picture.GetHeight()) / 2);
-    for (const wxImage* look : {&picture, static_cast<const wxImage*>(&grey)})
-        for (const wxPoint& shift : {wxPoint(0, 0), wxPoint(1, 1)})
-            if (Difference(screen, centred + shift, *look) < 4)
-                return true;
-    return false;
+    const wxColour face = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
+    return Difference(screen, centred, picture, face) < 4 || Difference(screen, centred, grey, face) < 4 ||
+           Difference(screen, centred + wxPoint(1, 1), picture, wxColour(232, 232, 232)) < 4;
 }
 
 // The real frame filling a screen of 1280 by 1024.
@@ -120,6 +116,7 @@ protected:
     void SetUp() override
     {
         Frame::SetUp();
+        pictures = ButtonPictures();
         Settle([this] { return frame->IsShownOnScreen(); }, 100);
         Settle();
     }
@@ -150,7 +147,7 @@ protected:
     {
         wxRect visible(panel->GetScreenPosition(), panel->GetClientSize());
         wxWindow* parent = panel->GetParent();
-        visible.Intersect(wxRect(parent->GetScreenPosition(), parent->GetClientSize()));
+        visible.Intersect(wxRect(parent->ClientToScreen(wxPoint(0, 0)), parent->GetClientSize()));
         visible.Intersect(wxRect(wxPoint(0, 0), wxGetDisplaySize()));
         return visible;
     }
@@ -245,7 +242,7 @@ protected:
         Settle();
     }
 
-    std::map<int, wxImage> pictures = ButtonPictures();
+    std::map<int, wxImage> pictures;
 };
 
 TEST_F(ToolPaneLayout, TheInitialLayoutShowsEveryButtonOfEveryShownPane)
@@ -331,7 +328,9 @@ TEST_P(ToolPaneBuiltInLayout, ShowsEveryButtonOfEveryShownPane)
     const LayoutCase& c = GetParam();
     ChooseLayout(c.name);
     if (c.shown != nullptr)
+    {
         EXPECT_TRUE(Docking().FindPane(c.shown).IsShown());
+    }
     ExpectShowsEveryButtonOfEveryShownPane();
     Command("VIEW_TOOL_CONFIG_DEFAULT");
     ExpectShowsEveryButtonOfEveryShownPane();
