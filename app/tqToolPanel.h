@@ -44,7 +44,8 @@ public:
     int NarrowestWidth();
 
     // The rows are laid out with all the room they need below, so the
-    // buttons keep their size while the pane waits for its new height.
+    // buttons keep their size while the pane waits for its new height;
+    // other controls get at least their least size.
     bool Layout() override;
 
 private:

@@ -28,7 +28,10 @@ class ResizableFloatingFrame : public wxAuiFloatingFrame
 public:
     using wxAuiFloatingFrame::wxAuiFloatingFrame;
 
-    void SetWindowStyleFlag(long style) override { wxAuiFloatingFrame::SetWindowStyleFlag(style | wxRESIZE_BORDER); }
+    void SetWindowStyleFlag(long style) override
+    {
+        wxAuiFloatingFrame::SetWindowStyleFlag(style | wxRESIZE_BORDER);
+    }
 };
 
 // A dock of panes that are not resizable places them at the pixel offsets

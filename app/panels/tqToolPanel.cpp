@@ -2,10 +2,9 @@
 
 #include "app/wxAuiManagerEx.h"
 
-#include <wx/sizer.h>
-
 #include <algorithm>
 #include <climits>
+#include <wx/sizer.h>
 
 namespace
 {
@@ -43,9 +42,19 @@ int tqToolPanel::NarrowestWidth()
 
 bool tqToolPanel::Layout()
 {
-    if (!WrapsButtons() || GetSizer() == nullptr)
+    wxSizer* sizer = GetSizer();
+    if (sizer == nullptr)
         return wxPanel::Layout();
-    PlaceRows(GetClientSize().x);
+    const wxSize client = GetClientSize();
+    if (WrapsButtons())
+    {
+        PlaceRows(client.x);
+        return true;
+    }
+    // A pane smaller than its controls shows their top left part: squeezed,
+    // a notebook or a list would be laid out at a negative size.
+    const wxSize least = sizer->GetMinSize();
+    sizer->SetDimension(wxPoint(0, 0), wxSize(std::max(client.x, least.x), std::max(client.y, least.y)));
     return true;
 }
 

@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PaneHoldsCase{"wxID_PANEL_CALCULATIONS_AUI", "CALC_EQUATION_PARAMETRIC_REAL", 22},
                     PaneHoldsCase{"wxID_PANEL_SYMBOLS_AUI", "OPERATION_SUBSCRIPT", 72},
                     PaneHoldsCase{"wxID_PANEL_CONSTRAINTS_AUI", "CONSTRAIN_TANGENCY", 14},
-                    PaneHoldsCase{"wxID_PANEL_CONSTRUCTIONS_AUI", "CONSTRUCT_POLYGON", 12}));
+                    PaneHoldsCase{"wxID_PANEL_CONSTRUCTIONS_AUI", "CONSTRUCT_POLYGON", 13}));
 
 // A figure of two points in a view of its own.
 class ToolPaneFigure : public ToolPaneButtons

@@ -11,16 +11,15 @@
 #include "widgets/awxButton.h"
 #include "widgets/tests/ModalStep.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
+#include <set>
 #include <wx/aui/dockart.h>
 #include <wx/aui/floatpane.h>
 #include <wx/choicdlg.h>
 #include <wx/settings.h>
 #include <wx/xml/xml.h>
-
-#include <algorithm>
-#include <map>
-#include <set>
 
 // After the test framework: the X headers' macros clash with its names.
 #include "widgets/tests/WindowTestSupport.h"
@@ -60,7 +59,8 @@ std::map<int, wxImage> ButtonPictures()
             for (const wxXmlNode* child = node->GetChildren(); child != nullptr; child = child->GetNext())
             {
                 if (child->GetName() == "object" && child->GetAttribute("class") == "wxBitmapButton")
-                    for (const wxXmlNode* field = child->GetChildren(); field != nullptr; field = field->GetNext())
+                    for (const wxXmlNode* field = child->GetChildren(); field != nullptr;
+                         field = field->GetNext())
                         if (field->GetName() == "bitmap")
                             pictures[XRCID(child->GetAttribute("name"))] =
                                 wxImage(folder + field->GetNodeContent(), wxBITMAP_TYPE_PNG);
@@ -74,7 +74,8 @@ std::map<int, wxImage> ButtonPictures()
 
 // How far the capture at the place differs from the picture drawn there on
 // the background: the mean of the colour differences.
-double Difference(const wxImage& capture, const wxPoint& at, const wxImage& picture, const wxColour& background)
+double Difference(const wxImage& capture, const wxPoint& at, const wxImage& picture,
+                  const wxColour& background)
 {
     if (!wxRect(capture.GetSize()).Contains(wxRect(at, picture.GetSize())))
         return 255;
@@ -83,10 +84,14 @@ double Difference(const wxImage& capture, const wxPoint& at, const wxImage& pict
         for (int x = 0; x < picture.GetWidth(); ++x)
         {
             const int alpha = picture.HasAlpha() ? picture.GetAlpha(x, y) : 255;
-            const auto over = [alpha](int colour, int behind) { return (colour * alpha + behind * (255 - alpha)) / 255; };
-            total += std::abs(capture.GetRed(at.x + x, at.y + y) - over(picture.GetRed(x, y), background.Red())) +
-                     std::abs(capture.GetGreen(at.x + x, at.y + y) - over(picture.GetGreen(x, y), background.Green())) +
-                     std::abs(capture.GetBlue(at.x + x, at.y + y) - over(picture.GetBlue(x, y), background.Blue()));
+            const auto over = [alpha](int colour, int behind)
+            { return (colour * alpha + behind * (255 - alpha)) / 255; };
+            total +=
+                std::abs(capture.GetRed(at.x + x, at.y + y) - over(picture.GetRed(x, y), background.Red())) +
+                std::abs(capture.GetGreen(at.x + x, at.y + y) -
+                         over(picture.GetGreen(x, y), background.Green())) +
+                std::abs(capture.GetBlue(at.x + x, at.y + y) -
+                         over(picture.GetBlue(x, y), background.Blue()));
         }
     return static_cast<double>(total) / (3.0 * picture.GetWidth() * picture.GetHeight());
 }
@@ -172,8 +177,8 @@ protected:
             const wxRect place = button->GetScreenRect();
             const wxString id = wxXmlResource::FindXRCIDById(button->GetId());
             EXPECT_TRUE(visible.Contains(place))
-                << id << " at " << place.x << "," << place.y << " outside " << visible.x << "," << visible.y << " "
-                << visible.width << "x" << visible.height;
+                << id << " at " << place.x << "," << place.y << " outside " << visible.x << "," << visible.y
+                << " " << visible.width << "x" << visible.height;
             const auto picture = pictures.find(button->GetId());
             ASSERT_NE(picture, pictures.end()) << id;
             EXPECT_TRUE(ShowsPicture(screen, place, picture->second)) << id << " is not painted";
@@ -247,22 +252,26 @@ protected:
 
 TEST_F(ToolPaneLayout, TheInitialLayoutShowsEveryButtonOfEveryShownPane)
 {
-    ASSERT_EQ(frame->GetScreenRect(), wxRect(0, 0, 1280, 1024)) << "the test needs the frame on the whole screen";
-    for (const char* name : {"Draw", "Constrain (Input)", "Construct", "Calculate (Output)", "Symbols", "Variables"})
+    ASSERT_EQ(frame->GetScreenRect(), wxRect(0, 0, 1280, 1024))
+        << "the test needs the frame on the whole screen";
+    for (const char* name :
+         {"Draw", "Constrain (Input)", "Construct", "Calculate (Output)", "Symbols", "Variables"})
         EXPECT_TRUE(Docking().FindPane(name).IsShown()) << name;
     ExpectShowsEveryButtonOfEveryShownPane();
-    // One column: the Variables pane below the others and whole in the
-    // frame, the figures' notebook taking most of the width.
+    // One column with the Variables pane below the others, whole in the
+    // frame; the Symbols pane in a column of its own beside it; the
+    // figures' notebook taking most of the width.
     const wxRect variables = Panel("Variables")->GetScreenRect();
-    for (const char* name : {"Draw", "Constrain (Input)", "Construct", "Calculate (Output)", "Symbols"})
+    for (const char* name : {"Draw", "Constrain (Input)", "Construct", "Calculate (Output)"})
     {
         const wxRect pane = Panel(name)->GetScreenRect();
         EXPECT_EQ(pane.x, variables.x) << name;
         EXPECT_LT(pane.GetBottom(), variables.y) << name;
     }
+    EXPECT_LT(Panel("Symbols")->GetScreenRect().GetRight(), variables.x);
     EXPECT_TRUE(Visible(Panel("Variables")).Contains(variables));
-    EXPECT_GT(variables.height, 150);
-    EXPECT_GT(frame->GetNotebook()->GetSize().x, 3 * variables.width);
+    EXPECT_GT(variables.height, 300);
+    EXPECT_GT(frame->GetNotebook()->GetSize().x, frame->GetClientSize().x / 2);
 }
 
 // The dock's sash dragged to the right with the real pointer narrows the
@@ -276,7 +285,8 @@ TEST_F(ToolPaneLayout, DraggingTheDocksSashNarrowsThePanesAndTheirRowsWrap)
     wxAuiDockArt* art = Docking().GetArtProvider();
     const int sash = art->GetMetric(wxAUI_DOCKART_SASH_SIZE);
     const int border = art->GetMetric(wxAUI_DOCKART_PANE_BORDER_SIZE);
-    const wxPoint grip(draw->GetScreenPosition().x - border - sash / 2, Panel("Variables")->GetScreenRect().GetBottom() - 20);
+    const wxPoint grip(draw->GetScreenPosition().x - border - sash / 2,
+                       Panel("Variables")->GetScreenRect().GetBottom() - 20);
     Drag(grip, grip + wxPoint(90, 0));
     Settle([&] { return draw->GetSize().x < width; }, 100);
     EXPECT_LE(draw->GetSize().x, width - 80);

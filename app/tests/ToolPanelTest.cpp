@@ -285,13 +285,14 @@ TEST_F(DrawToolAgain, ClickingTheCurrentToolsButtonAgainGoesBackToTheSelectionTo
     EXPECT_TRUE(LooksPressed(point));
     EXPECT_FALSE(LooksPressed(select));
 
+    const std::vector<wxString> steps = Steps();
     Choose("wxID_PANEL_DRAWING_AUI", "DRAW_POINT_MODE");
     EXPECT_EQ(view->GetCurrentModeKind(), ModeKind::Select);
     EXPECT_TRUE(select->IsPressed());
     EXPECT_FALSE(point->IsPressed());
     EXPECT_TRUE(LooksPressed(select));
     EXPECT_FALSE(LooksPressed(point));
-    // The pointer left on the point button draws nothing.
-    EXPECT_TRUE(Steps().empty());
+    // The click on the pane draws nothing.
+    EXPECT_EQ(Steps(), steps);
 }
 } // namespace

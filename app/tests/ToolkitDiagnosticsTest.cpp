@@ -3,10 +3,8 @@
 
 #include "app/tests/FrameFixture.h"
 
-#include <gtest/gtest.h>
-
 #include <dlfcn.h>
-
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -15,49 +13,68 @@
 
 namespace
 {
-// GLib's log handlers, from the GLib the toolkit loaded: the build has no
-// GLib headers of its own.
-using LogFunction = void (*)(const char* domain, int level, const char* message, void* data);
-using SetHandler = unsigned (*)(const char* domain, int levels, LogFunction function, void* data);
-using RemoveHandler = void (*)(const char* domain, unsigned id);
+// GLib's log writer, from the GLib the toolkit loaded: the build has no GLib
+// headers of its own. The toolkit's messages are structured ones, which
+// reach the writer and no handler of a domain.
+struct LogField
+{
+    const char* key;
+    const void* value;
+    long length;
+};
+using LogWriter = int (*)(int level, const LogField* fields, size_t count, void* data);
+using SetWriter = void (*)(LogWriter writer, void* data, void (*destroy)(void*));
 constexpr int Critical = 1 << 3;
 constexpr int Warning = 1 << 4;
-const char* const domains[] = {"Gtk", "Gdk", "GLib-GObject", "GLib"};
 
-// Collects the critical messages and warnings of the toolkit's domains while
-// it lives.
+// Collects the critical messages and warnings while it lives; every message
+// also goes on to GLib's own writer. The writer can be set once in a
+// program, so it stays and collects only while a collector lives.
 class ToolkitMessages
 {
 public:
     ToolkitMessages()
     {
-        set = reinterpret_cast<SetHandler>(dlsym(RTLD_DEFAULT, "g_log_set_handler"));
-        remove = reinterpret_cast<RemoveHandler>(dlsym(RTLD_DEFAULT, "g_log_remove_handler"));
-        if (set == nullptr || remove == nullptr)
-            return;
-        for (const char* domain : domains)
-            ids.push_back(set(domain, Critical | Warning, &ToolkitMessages::Keep, this));
+        static const bool installed = Install();
+        listening = installed;
+        current = this;
     }
-    ~ToolkitMessages()
-    {
-        for (size_t i = 0; i < ids.size(); ++i)
-            remove(domains[i], ids[i]);
-    }
+    ~ToolkitMessages() { current = nullptr; }
 
-    bool Listening() const { return ids.size() == std::size(domains); }
+    bool Listening() const { return listening; }
 
     std::vector<std::string> messages;
 
 private:
-    static void Keep(const char* domain, int /*level*/, const char* message, void* data)
+    static bool Install()
     {
-        static_cast<ToolkitMessages*>(data)->messages.push_back(std::string(domain ? domain : "") + ": " +
-                                                                 (message ? message : ""));
+        auto set = reinterpret_cast<SetWriter>(dlsym(RTLD_DEFAULT, "g_log_set_writer_func"));
+        fallback = reinterpret_cast<LogWriter>(dlsym(RTLD_DEFAULT, "g_log_writer_default"));
+        if (set == nullptr || fallback == nullptr)
+            return false;
+        set(&ToolkitMessages::Write, nullptr, nullptr);
+        return true;
     }
 
-    SetHandler set = nullptr;
-    RemoveHandler remove = nullptr;
-    std::vector<unsigned> ids;
+    static int Write(int level, const LogField* fields, size_t count, void* data)
+    {
+        if (current != nullptr && (level & (Critical | Warning)) != 0)
+        {
+            std::string text;
+            for (size_t i = 0; i < count; ++i)
+                if (std::string(fields[i].key) == "GLIB_DOMAIN" || std::string(fields[i].key) == "MESSAGE")
+                    text += (fields[i].length < 0 ? std::string(static_cast<const char*>(fields[i].value))
+                                                  : std::string(static_cast<const char*>(fields[i].value),
+                                                                static_cast<size_t>(fields[i].length))) +
+                            " ";
+            current->messages.push_back(text);
+        }
+        return fallback(level, fields, count, data);
+    }
+
+    static inline ToolkitMessages* current = nullptr;
+    static inline LogWriter fallback = nullptr;
+    bool listening = false;
 };
 
 // The frame of the program's size on the test's screen, built while the
@@ -83,8 +100,12 @@ TEST_F(ToolkitDiagnostics, BuildingTheFrameAndOpeningADrawingWarnsOfNothing)
     Settle();
     ASSERT_NE(manager->CreateDocument(wxString(), wxDOC_NEW), nullptr);
     Settle();
+    // A frame too short for the column of panes leaves the Variables pane
+    // less than its controls need.
     frame->SetSize(900, 700);
     Settle();
+    wxWindow* variables = frame->GetDockingManager().FindPane("Variables").window;
+    EXPECT_LT(variables->GetSize().y, variables->GetSizer()->GetMinSize().y);
     std::string all;
     for (const std::string& message : messages.messages)
         all += message + "\n";
