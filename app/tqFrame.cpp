@@ -46,6 +46,14 @@ constexpr int MinimumSavedWidth = 400;
 constexpr int MinimumSavedHeight = 300;
 const int lockedCommands[] = {wxID_NEW, wxID_OPEN, wxID_CLOSE, wxID_UNDO, wxID_REDO};
 constexpr int ToolbarBestWidth = 855;
+// The tool panes' column at start: nine of the Draw pane's buttons a row.
+// The Draw, Constrain, Construct and Calculate panes then show every
+// button, one below the other, with the Variables pane below them, whole on
+// a screen 900 pixels high.
+constexpr int ToolColumnWidth = 270;
+// The Symbols pane stands in a column of its own between the figures and
+// the tool panes, nine of its buttons a row.
+constexpr int SymbolsColumnWidth = 198;
 
 // The pane each toggle command shows and hides. The three commands of panes
 // the frame does not build name none that exists and change nothing.
@@ -84,6 +92,9 @@ struct ToolPane
     const char* resource;
     const char* pane;
     bool hidden;
+    // The dock row on the right (0 at the frame's edge) and the pane's width.
+    int row = 0;
+    int width = ToolColumnWidth;
 };
 
 // False without the program's resources, as in a test's bare frame.
@@ -183,7 +194,7 @@ tqFrame::tqFrame(wxDocManager* documents, wxFrame* parent, const wxString& title
         {"wxID_PANEL_ANNOTATIONS_AUI", wxTRANSLATE("Annotate"), true},
         {"wxID_PANEL_CONSTRUCTIONS_AUI", wxTRANSLATE("Construct"), false},
         {"wxID_PANEL_CALCULATIONS_AUI", wxTRANSLATE("Calculate (Output)"), false},
-        {"wxID_PANEL_SYMBOLS_AUI", wxTRANSLATE("Symbols"), false},
+        {"wxID_PANEL_SYMBOLS_AUI", wxTRANSLATE("Symbols"), false, 1, SymbolsColumnWidth},
         {"wxID_PANEL_ANNOTATION_SYMBOLS_AUI", wxTRANSLATE("Annotation Symbols"), true},
         {"wxID_PANEL_VARIABLES_AUI", wxTRANSLATE("Variables"), false},
     };
@@ -196,7 +207,8 @@ tqFrame::tqFrame(wxDocManager* documents, wxFrame* parent, const wxString& title
             panel = new tqToolPanelAnnotation;
         else if (pane.resource == std::string_view("wxID_PANEL_VARIABLES_AUI"))
             panel = new tqToolPanelVariables;
-        AddToolPanelPane(pane.resource, pane.pane, wxGetTranslation(pane.pane), panel, pane.hidden);
+        AddToolPanelPane(pane.resource, pane.pane, wxGetTranslation(pane.pane), panel, pane.hidden, pane.row,
+                         pane.width);
     }
     for (const PaneToggle& toggle : paneToggles)
     {
@@ -251,7 +263,7 @@ void tqFrame::CreateMainToolbar()
 }
 
 void tqFrame::AddToolPanelPane(const wxString& resourceName, const wxString& paneName, const wxString& caption,
-                               tqToolPanel* panel, bool hidden)
+                               tqToolPanel* panel, bool hidden, int row, int width)
 {
     if (panel == nullptr)
         panel = new tqToolPanel;
@@ -260,9 +272,15 @@ void tqFrame::AddToolPanelPane(const wxString& resourceName, const wxString& pan
         delete panel;
         return;
     }
-    paneWidths[paneName] = panel->GetSize().x;
+    // A pane of buttons is as high as their rows at its width; the
+    // Variables pane keeps the height of its controls and takes the length
+    // the others leave (wxAuiManagerEx::FitPaneHeights).
+    const int height = panel->HeightForWidth(width);
+    panel->SetSize(width, height >= 0 ? height : panel->GetSize().y);
+    paneWidths[paneName] = width;
     wxAuiPaneInfo pane;
-    pane.Name(paneName).Caption(caption).Right().Resizable(false).PinButton(true);
+    pane.Name(paneName).Caption(caption).Right().Row(row).Resizable(height < 0).PinButton(true).BestSize(
+        panel->GetSize());
     if (hidden)
         pane.Hide();
     manager.AddPane(panel, pane);

@@ -137,9 +137,10 @@ private:
     void CreateStatusLine();
     void CreateNotebook();
     // Loads the panel's content from the resources and docks it on the
-    // right; a panel whose content does not load gets no pane.
+    // right, in the dock row and of the width; a panel whose content does
+    // not load gets no pane.
     void AddToolPanelPane(const wxString& resourceName, const wxString& paneName, const wxString& caption,
-                          tqToolPanel* panel, bool hidden);
+                          tqToolPanel* panel, bool hidden, int row, int width);
     void ApplyLayout(const wxString& layout);
 
     void OnPaneToggle(wxCommandEvent& event);

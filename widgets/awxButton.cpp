@@ -356,14 +356,16 @@ awxRadioButton::awxRadioButton(wxWindow* parent, wxWindowID id, const wxPoint& p
 
 void awxRadioButton::OnMouse(wxMouseEvent& event)
 {
-    if (!enabled || checked)
+    if (!enabled)
         return;
-    FollowPointer(event, false,
+    // The chosen button keeps its pressed look under the pointer; a click on
+    // it sends its command again, as choosing the menu item again does.
+    FollowPointer(event, checked,
                   [this](bool inside)
                   {
                       if (!inside)
                           return;
-                      if (group != nullptr)
+                      if (!checked && group != nullptr)
                           group->ReleaseAll();
                       checked = true;
                       state = Pressed;

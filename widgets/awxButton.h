@@ -113,7 +113,8 @@ protected:
 };
 
 // One button of a group of which one is down: clicking it releases the
-// others and sends its command; while chosen it ignores the mouse.
+// others and sends its command; while chosen it stays pressed, and a click
+// sends its command again.
 class awxRadioButton : public awxCheckButton
 {
 public:

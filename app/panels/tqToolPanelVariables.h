@@ -54,6 +54,9 @@ public:
     // included; kind 2 refreshes the lists from the document; kind 3 (the
     // view closes) empties them.
     int UpdateState(const tqToolPanelUpdate& update) override;
+    // Its list takes the height the column leaves it, and its controls
+    // their width.
+    bool WrapsButtons() const override { return false; }
 
     void SetClock(std::unique_ptr<Clock> clock);
     int GetAnimationState() const { return state; }

@@ -139,7 +139,7 @@ TEST_F(ArcReflectionEndToEnd, TheReflectedTriangleFollowsADraggedCornerBesideATr
     CanvasDrag({middle + wxPoint(10, -20), middle + wxPoint(120, 80), middle + wxPoint(250, 200)});
     for (const tqItemPtr& corner : triangle)
         EXPECT_TRUE(corner->IsSelected());
-    Choose("wxID_PANEL_CONSTRUCTIONS_AUI", "CONSTRUCT_REFLECTION", 1);
+    Choose("wxID_PANEL_CONSTRUCTIONS_AUI", "CONSTRUCT_REFLECTION");
     ASSERT_EQ(view->GetCurrentModeKind(), ModeKind::Reflection);
     CanvasClick((corners[0] + corners[1]) / 2);
     const auto reflections = AllItemsOf<tqReflection>(*document);

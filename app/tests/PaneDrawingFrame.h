@@ -10,7 +10,6 @@
 #include "widgets/awxButton.h"
 
 #include <wx/cmdproc.h>
-#include <wx/scrolwin.h>
 #include <wx/utils.h>
 #include <wx/xrc/xmlres.h>
 
@@ -44,15 +43,16 @@ protected:
             wxWindow::FindWindowById(XRCID(id), frame->GetDockingManager().FindPaneById(XRCID(pane)).window));
     }
 
-    // A pane button clicked in its middle with the real pointer, its row
-    // scrolled into view first and its enabling rule asked as the idle
-    // time would.
-    void Choose(const char* pane, const char* id, int row = 0)
+    // A pane button clicked in its middle with the real pointer, its
+    // enabling rule asked first as the idle time would. The pane shows it
+    // whole.
+    void Choose(const char* pane, const char* id)
     {
         awxButton* button = Button(pane, id);
         ASSERT_NE(button, nullptr) << id;
-        if (auto* rows = dynamic_cast<wxScrolledWindow*>(button->GetParent()))
-            rows->Scroll(0, row);
+        wxWindow* panel = button->GetParent();
+        ASSERT_TRUE(wxRect(panel->GetScreenPosition(), panel->GetClientSize()).Contains(button->GetScreenRect()))
+            << id;
         button->UpdateWindowUI();
         Settle();
         ASSERT_TRUE(button->IsEnabled()) << id;

@@ -142,6 +142,9 @@ public:
     // The main window once it is shown and painted, with its pointer over it.
     std::optional<ProgramWindow> WaitForMainWindow()
     {
+        // The pointer rests off the window: over one of its tool buttons it
+        // would show the button's tip, a second window.
+        wxUIActionSimulator().MouseMove(wxPoint(0, 0));
         const auto end = std::chrono::steady_clock::now() + StartBound;
         while (std::chrono::steady_clock::now() < end && !HasEnded())
         {
@@ -230,6 +233,14 @@ wxFileConfig ReadConfiguration(const wxString& folder)
     return wxFileConfig(input);
 }
 
+// A point over the figure, away from the tool panes: over a tool button the
+// pointer would show the button's tip, which takes the keys without a
+// window manager.
+wxPoint OverFigure(const ProgramWindow& window)
+{
+    return window.rect.GetPosition() + wxPoint(window.rect.width / 5, window.rect.height / 2);
+}
+
 class ProgramEndToEnd : public testing::Test
 {
 protected:
@@ -291,7 +302,7 @@ TEST_F(ProgramEndToEnd, NewSaveQuitAndTheNextStartKeepsTheSize)
         EXPECT_GT(DifferingPixels(status, statusPlain), 20);
 
         wxUIActionSimulator simulator;
-        simulator.MouseMove(window->rect.GetPosition() + wxPoint(window->rect.width / 2, window->rect.height / 2));
+        simulator.MouseMove(OverFigure(*window));
         wxYield();
         const wxImage oneTab = TopBand(*window);
         Press('n', wxMOD_CONTROL);
@@ -323,7 +334,7 @@ TEST_F(ProgramEndToEnd, NewSaveQuitAndTheNextStartKeepsTheSize)
         EXPECT_TRUE(WaitFor([&] { return wxFileExists(saved); })) << "the file dialog did not take the typed name";
 
         // Closing the window quits; the main window's Exit is Ctrl+Q.
-        simulator.MouseMove(window->rect.GetPosition() + wxPoint(window->rect.width / 2, window->rect.height / 2));
+        simulator.MouseMove(OverFigure(*window));
         wxYield();
         Press('q', wxMOD_CONTROL);
         EXPECT_EQ(program.WaitForExit(), std::optional<int>(0));
@@ -340,7 +351,7 @@ TEST_F(ProgramEndToEnd, NewSaveQuitAndTheNextStartKeepsTheSize)
     ASSERT_TRUE(window);
     EXPECT_EQ(window->rect.GetSize(), wxSize(700, 500));
     wxUIActionSimulator simulator;
-    simulator.MouseMove(window->rect.GetPosition() + wxPoint(window->rect.width / 2, window->rect.height / 2));
+    simulator.MouseMove(OverFigure(*window));
     wxYield();
     // The saved figure reopens from the recent files in a tab of its own.
     const wxImage oneTab = TopBand(*window);

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 #include <wx/cmdproc.h>
-#include <wx/scrolwin.h>
 
 // After the test framework: the X headers' macros clash with its names.
 #include "widgets/tests/WindowTestSupport.h"
@@ -38,7 +37,6 @@ struct PaneButtonCase
 {
     const char* pane;
     const char* id;
-    int rows; // scrolled down before the click
 };
 
 std::ostream& operator<<(std::ostream& out, const PaneButtonCase& c)
@@ -50,22 +48,18 @@ class ToolPaneButtonCommand : public ToolPaneButtons, public testing::WithParamI
 {
 };
 
-// The pane scrolls its rows into view; a click sends the button's id up to
-// the frame as the menu item of that id would, and the button does not stay
-// pressed as a tool's does.
+// The pane shows the button whole, in the last row too; a click sends the
+// button's id up to the frame as the menu item of that id would, and the
+// button does not stay pressed as a tool's does.
 TEST_P(ToolPaneButtonCommand, AClickSendsTheCommandOfItsId)
 {
     const PaneButtonCase& c = GetParam();
     awxButton* button = Button(c.pane, c.id);
     ASSERT_NE(button, nullptr) << c.id << " is not a button of " << c.pane;
     EXPECT_EQ(dynamic_cast<awxRadioButton*>(button), nullptr);
-    auto* rows = dynamic_cast<wxScrolledWindow*>(button->GetParent());
-    ASSERT_NE(rows, nullptr);
-    rows->Scroll(0, c.rows);
-    Settle();
-    // The pane shows the button whole.
-    const wxRect shown(rows->GetScreenPosition(), rows->GetClientSize());
-    EXPECT_TRUE(shown.Contains(button->GetScreenRect())) << shown.GetY() << " " << button->GetScreenRect().GetY();
+    wxWindow* pane = Pane(c.pane);
+    const wxRect shown(pane->GetScreenPosition(), pane->GetClientSize());
+    EXPECT_TRUE(shown.Contains(button->GetScreenRect())) << shown.GetBottom() << " " << button->GetScreenRect().GetBottom();
     // With no figure the view's rules would keep it disabled.
     button->Enable();
     std::vector<int> sent;
@@ -77,26 +71,27 @@ TEST_P(ToolPaneButtonCommand, AClickSendsTheCommandOfItsId)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ToolPaneButtonCommand,
-    testing::Values(PaneButtonCase{"wxID_PANEL_CONSTRAINTS_AUI", "CONSTRAIN_DISTANCE", 0},
-                    PaneButtonCase{"wxID_PANEL_CONSTRAINTS_AUI", "CONSTRAIN_EQUATION_IMPLICIT", 1},
-                    PaneButtonCase{"wxID_PANEL_CONSTRUCTIONS_AUI", "CONSTRUCT_MIDPOINT", 0},
-                    PaneButtonCase{"wxID_PANEL_CONSTRUCTIONS_AUI", "CONSTRUCT_TRANSLATION", 1},
-                    PaneButtonCase{"wxID_PANEL_CALCULATIONS_AUI", "CALC_DISTANCE_SYMBOLIC", 0},
-                    PaneButtonCase{"wxID_PANEL_CALCULATIONS_AUI", "CALC_EQUATION_PARAMETRIC_REAL", 3},
-                    PaneButtonCase{"wxID_PANEL_SYMBOLS_AUI", "SYMBOL_LC_ALPHA", 0},
-                    PaneButtonCase{"wxID_PANEL_SYMBOLS_AUI", "OPERATION_SUBSCRIPT", 7}));
+    testing::Values(PaneButtonCase{"wxID_PANEL_CONSTRAINTS_AUI", "CONSTRAIN_DISTANCE"},
+                    PaneButtonCase{"wxID_PANEL_CONSTRAINTS_AUI", "CONSTRAIN_EQUATION_IMPLICIT"},
+                    PaneButtonCase{"wxID_PANEL_CONSTRUCTIONS_AUI", "CONSTRUCT_MIDPOINT"},
+                    PaneButtonCase{"wxID_PANEL_CONSTRUCTIONS_AUI", "CONSTRUCT_TRANSLATION"},
+                    PaneButtonCase{"wxID_PANEL_CALCULATIONS_AUI", "CALC_DISTANCE_SYMBOLIC"},
+                    PaneButtonCase{"wxID_PANEL_CALCULATIONS_AUI", "CALC_EQUATION_PARAMETRIC_REAL"},
+                    PaneButtonCase{"wxID_PANEL_SYMBOLS_AUI", "SYMBOL_LC_ALPHA"},
+                    PaneButtonCase{"wxID_PANEL_SYMBOLS_AUI", "OPERATION_SUBSCRIPT"}));
 
-// The built-in layout gives the Constrain pane the height of two rows: both
-// show without scrolling.
-TEST_F(ToolPaneButtons, ATallerPaneShowsMoreRows)
+// The built-in layout's text gives the Constrain pane the height of two rows
+// of the old, narrower pane; the pane keeps the height its rows need at the
+// layout's width, so its last row still shows.
+TEST_F(ToolPaneButtons, TheLastRowShowsAfterABuiltInLayoutsFixedHeight)
 {
-    awxButton* below = Button("wxID_PANEL_CONSTRAINTS_AUI", "CONSTRAIN_EQUATION_IMPLICIT");
-    ASSERT_NE(below, nullptr);
-    auto* rows = dynamic_cast<wxScrolledWindow*>(below->GetParent());
-    ASSERT_NE(rows, nullptr);
-    const auto whole = [&] { return wxRect(rows->GetScreenPosition(), rows->GetClientSize()).Contains(below->GetScreenRect()); };
-    EXPECT_FALSE(whole()) << "the pane starts one row high";
-    frame->GetDockingManager().LoadLayout(tqLayoutStore::DynamicGeometryLayout(), true);
+    awxButton* last = Button("wxID_PANEL_CONSTRAINTS_AUI", "CONSTRAIN_EQUATION_IMPLICIT");
+    ASSERT_NE(last, nullptr);
+    wxWindow* pane = Pane("wxID_PANEL_CONSTRAINTS_AUI");
+    const auto whole = [&] { return wxRect(pane->GetScreenPosition(), pane->GetClientSize()).Contains(last->GetScreenRect()); };
+    EXPECT_TRUE(whole());
+    frame->GetDockingManager().LoadLayout(tqLayoutStore::DynamicGeometryLayout(), false);
+    frame->GetDockingManager().UpdateAndRescue();
     Settle();
     EXPECT_TRUE(whole());
 }
@@ -141,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PaneHoldsCase{"wxID_PANEL_CALCULATIONS_AUI", "CALC_EQUATION_PARAMETRIC_REAL", 22},
                     PaneHoldsCase{"wxID_PANEL_SYMBOLS_AUI", "OPERATION_SUBSCRIPT", 72},
                     PaneHoldsCase{"wxID_PANEL_CONSTRAINTS_AUI", "CONSTRAIN_TANGENCY", 14},
-                    PaneHoldsCase{"wxID_PANEL_CONSTRUCTIONS_AUI", "CONSTRUCT_POLYGON", 12}));
+                    PaneHoldsCase{"wxID_PANEL_CONSTRUCTIONS_AUI", "CONSTRUCT_POLYGON", 13}));
 
 // A figure of two points in a view of its own.
 class ToolPaneFigure : public ToolPaneButtons

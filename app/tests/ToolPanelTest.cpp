@@ -15,6 +15,7 @@
 
 // After the test framework: the X headers' macros clash with its names.
 #include "widgets/tests/WindowTestSupport.h"
+#include "app/tests/PaneDrawingFrame.h"
 
 namespace
 {
@@ -258,5 +259,40 @@ TEST_F(ToolPanels, ClickingTheCircleButtonPressesItAndSendsItsCommand)
         for (int x = 0; x < after.GetWidth(); ++x)
             differing += after.GetRed(x, y) != before.GetRed(x, y) || after.GetBlue(x, y) != before.GetBlue(x, y);
     EXPECT_GT(differing, 20);
+}
+
+// A drawing in the real frame: the current tool's Draw button, clicked again
+// with the real pointer, brings back the selection tool, as choosing the
+// tool's menu item again does.
+using DrawToolAgain = PaneDrawingFrame;
+
+// Whether the button shows the sunken frame of its pressed look: grey along
+// its top edge.
+bool LooksPressed(awxButton* button)
+{
+    const wxImage shot = CaptureWindow(button);
+    return shot.IsOk() && wxColour(shot.GetRed(5, 0), shot.GetGreen(5, 0), shot.GetBlue(5, 0)) == wxColour(128, 128, 128);
+}
+
+TEST_F(DrawToolAgain, ClickingTheCurrentToolsButtonAgainGoesBackToTheSelectionTool)
+{
+    awxButton* point = Button("wxID_PANEL_DRAWING_AUI", "DRAW_POINT_MODE");
+    awxButton* select = Button("wxID_PANEL_DRAWING_AUI", "EDIT_SELECT_MODE");
+    ASSERT_TRUE(point != nullptr && select != nullptr);
+    Choose("wxID_PANEL_DRAWING_AUI", "DRAW_POINT_MODE");
+    ASSERT_EQ(view->GetCurrentModeKind(), ModeKind::DrawPoint);
+    EXPECT_TRUE(point->IsPressed());
+    EXPECT_TRUE(LooksPressed(point));
+    EXPECT_FALSE(LooksPressed(select));
+
+    const std::vector<wxString> steps = Steps();
+    Choose("wxID_PANEL_DRAWING_AUI", "DRAW_POINT_MODE");
+    EXPECT_EQ(view->GetCurrentModeKind(), ModeKind::Select);
+    EXPECT_TRUE(select->IsPressed());
+    EXPECT_FALSE(point->IsPressed());
+    EXPECT_TRUE(LooksPressed(select));
+    EXPECT_FALSE(LooksPressed(point));
+    // The click on the pane draws nothing.
+    EXPECT_EQ(Steps(), steps);
 }
 } // namespace

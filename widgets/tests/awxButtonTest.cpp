@@ -163,13 +163,21 @@ TEST_F(OwnerDrawnButtons, ARadioButtonReleasesTheChosenOneOfItsGroup)
     RadioButton* second = Make<RadioButton>(202, wxPoint(60, 10), box);
     Drive(first).Click(middle);
     ASSERT_EQ(commands.size(), 1u);
+    // Clicked again, the chosen button sends its command once more and stays
+    // pressed: its receiver decides what a second choice means.
     driver->Click(middle);
-    EXPECT_EQ(commands.size(), 1u) << "the chosen button ignores clicks";
+    ASSERT_EQ(commands.size(), 2u);
+    EXPECT_EQ(commands[1].id, 201);
     EXPECT_TRUE(first->IsPressed());
+    EXPECT_TRUE(first->IsChecked());
+    EXPECT_FALSE(second->IsPressed());
+    // The pointer leaving it keeps its look.
+    driver->MoveTo(wxPoint(-20, -20));
+    EXPECT_EQ(first->State(), awxButton::Pressed);
 
     Drive(second).Click(middle);
-    ASSERT_EQ(commands.size(), 2u);
-    EXPECT_EQ(commands[1].id, 202);
+    ASSERT_EQ(commands.size(), 3u);
+    EXPECT_EQ(commands[2].id, 202);
     EXPECT_FALSE(first->IsPressed());
     EXPECT_FALSE(first->IsChecked());
     EXPECT_TRUE(second->IsPressed());
