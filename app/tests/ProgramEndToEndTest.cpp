@@ -278,14 +278,16 @@ protected:
 // Ctrl+Q in the File menu.
 TEST_F(ProgramEndToEnd, NewSaveQuitAndTheNextStartKeepsTheSize)
 {
-    WriteStartingSize(700, 500);
+    // A size that holds the tool panes' column, so that none is floated
+    // out of the window when the layout comes back.
+    WriteStartingSize(1024, 768);
     const wxString saved = configuration.Folder() + "/figure.qv";
     {
         Program program;
         ASSERT_TRUE(program.Started());
         const std::optional<ProgramWindow> window = program.WaitForMainWindow();
         ASSERT_TRUE(window) << "the main window never showed";
-        EXPECT_EQ(window->rect.GetSize(), wxSize(700, 500));
+        EXPECT_EQ(window->rect.GetSize(), wxSize(1024, 768));
         EXPECT_EQ(window->title, "Quorrin");
         // Its menu bar, toolbar, tab and status line paint more than a
         // plain colour.
@@ -340,8 +342,8 @@ TEST_F(ProgramEndToEnd, NewSaveQuitAndTheNextStartKeepsTheSize)
         EXPECT_EQ(program.WaitForExit(), std::optional<int>(0));
     }
     wxFileConfig written = ReadConfiguration(configuration.Folder());
-    EXPECT_EQ(written.ReadLong("/Frame.Width", 0), 700);
-    EXPECT_EQ(written.ReadLong("/Frame.Height", 0), 500);
+    EXPECT_EQ(written.ReadLong("/Frame.Width", 0), 1024);
+    EXPECT_EQ(written.ReadLong("/Frame.Height", 0), 768);
     EXPECT_TRUE(written.HasEntry("/Frame.FullScreen"));
     EXPECT_EQ(written.Read("/MRU/file1", wxString()), saved);
 
@@ -349,7 +351,7 @@ TEST_F(ProgramEndToEnd, NewSaveQuitAndTheNextStartKeepsTheSize)
     ASSERT_TRUE(again.Started());
     const std::optional<ProgramWindow> window = again.WaitForMainWindow();
     ASSERT_TRUE(window);
-    EXPECT_EQ(window->rect.GetSize(), wxSize(700, 500));
+    EXPECT_EQ(window->rect.GetSize(), wxSize(1024, 768));
     wxUIActionSimulator simulator;
     simulator.MouseMove(OverFigure(*window));
     wxYield();
