@@ -102,8 +102,7 @@ double Difference(const wxImage& capture, const wxPoint& at, const wxImage& pict
 // frame.
 bool ShowsPicture(const wxImage& screen, const wxRect& button, const wxImage& picture)
 {
-    // A copy: the greying works on the image's shared pixels.
-    wxImageEx grey(picture.Copy());
+    wxImageEx grey(picture);
     grey.MakeDisabledImage();
     const wxPoint centred(button.x + (button.width - picture.GetWidth()) / 2,
                           button.y + (button.height - picture.GetHeight()) / 2);

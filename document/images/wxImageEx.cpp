@@ -16,6 +16,8 @@ void wxImageEx::ForEachPixelWithAlpha(
 {
     if (!IsOk())
         return;
+    // The pixels may be shared with the image this one was copied from.
+    UnShare();
     if (!HasAlpha())
         InitAlpha();
     unsigned char* rgb = GetData();
@@ -54,6 +56,7 @@ void wxImageEx::Blend(const wxColour& colour, unsigned char opacity)
 {
     if (!IsOk())
         return;
+    UnShare();
     unsigned char* rgb = GetData();
     const long pixels = static_cast<long>(GetWidth()) * GetHeight();
     for (long i = 0; i < pixels; ++i, rgb += 3)
@@ -74,6 +77,7 @@ void wxImageEx::MakeDisabledImage()
 {
     if (!IsOk())
         return;
+    UnShare();
     unsigned char* rgb = GetData();
     const long pixels = static_cast<long>(GetWidth()) * GetHeight();
     for (long i = 0; i < pixels; ++i, rgb += 3)

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace
 {
 TEST(ColourKey, TheKeyBecomesTransparentBlackAndTheRestStaysOpaque)
@@ -64,6 +66,27 @@ TEST_P(DisabledImage, TurnsEachPixelLightGrey)
 INSTANTIATE_TEST_SUITE_P(Cases, DisabledImage,
                          testing::Values(DisabledCase{*wxBLACK, 96}, DisabledCase{wxColour(30, 40, 0), 121},
                                          DisabledCase{*wxWHITE, 223}, DisabledCase{wxColour(255, 0, 0), 223}));
+
+// The operations change their own pixels only, never those of the image
+// they were copied from, which the toolkit shares until one is written.
+TEST(ImageOperations, LeaveTheImageTheyWereCopiedFrom)
+{
+    const std::function<void(wxImageEx&)> operations[] = {
+        [](wxImageEx& image) { image.MakeDisabledImage(); },
+        [](wxImageEx& image) { image.Colourise(*wxRED); },
+        [](wxImageEx& image) { image.MakeTransparent(*wxBLACK); },
+        [](wxImageEx& image) { image.Blend(*wxWHITE, 0); },
+    };
+    for (const auto& operation : operations)
+    {
+        wxImage original(1, 1);
+        original.SetRGB(0, 0, 0, 0, 0);
+        wxImageEx changed(original);
+        operation(changed);
+        EXPECT_EQ(original.GetRed(0, 0), 0);
+        EXPECT_FALSE(original.HasAlpha());
+    }
+}
 
 TEST(DisabledImage, LeavesAnInvalidImageAlone)
 {
