@@ -155,7 +155,10 @@ public:
     {
         open.push_back({dialog});
         shown.push_back(Title(dialog));
-        fileChooserShown = fileChooserShown || dynamic_cast<wxFileDialog*>(dialog) != nullptr;
+        // GTK's file chooser may still complain while the walk restores the
+        // figure after it and starts the next entry.
+        if (dynamic_cast<wxFileDialog*>(dialog) != nullptr)
+            fileChooserSteps = 3;
         return wxID_NONE;
     }
     void Exit(wxDialog* dialog) override
@@ -200,7 +203,8 @@ public:
     static constexpr int Tick = 50;
     static constexpr int EndAfterTicks = 14;
 
-    bool fileChooserShown = false;
+    // How many more steps a file chooser shown lately may account for.
+    int fileChooserSteps = 0;
     int opened = 0;
     int closed = 0;
     int highlights = 0;
@@ -709,16 +713,17 @@ protected:
     }
 
     // The GTK messages and assertions since the last call, as failures of
-    // the step named. A file chooser the step opened is closed at once, and
-    // its own complaints about that are left out.
+    // the step named. A file chooser the step or the one before opened is
+    // closed at once, and its own complaints about that are left out.
     void Complaints(const std::string& step)
     {
         for (const std::string& message : gtk.TakeIgnored())
             knownMessages[message].push_back(step);
         for (const std::string& message : gtk.Take())
-            if (!events.fileChooserShown || !FromClosedFileChooser(message))
+            if (events.fileChooserSteps == 0 || !FromClosedFileChooser(message))
                 ADD_FAILURE() << step << ": " << message;
-        events.fileChooserShown = false;
+        if (events.fileChooserSteps > 0)
+            --events.fileChooserSteps;
         for (const std::string& assertion : assertions)
             ADD_FAILURE() << step << ": toolkit assertion " << assertion;
         assertions.clear();
