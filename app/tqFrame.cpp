@@ -792,12 +792,14 @@ bool tqFrame::ShowHelp(HelpPage page)
     if (page == HelpPage::Contents)
         return true;
     // The help window offers no call for its search page: its navigation
-    // notebook's pages are contents, index and search, in this order.
+    // notebook's pages are contents, index and search, in this order. Its
+    // other children (the tool bar, the splitter) are told apart by the
+    // language's cast: the toolkit's own cast converts before it checks.
     wxHtmlHelpWindow* window = help->GetHelpWindow();
     if (window == nullptr)
         return false;
     for (wxWindow* child : window->GetChildren())
-        if (auto* pages = wxDynamicCast(child, wxNotebook))
+        if (auto* pages = dynamic_cast<wxNotebook*>(child))
             for (size_t index = 0; index < pages->GetPageCount(); ++index)
                 if (pages->GetPageText(index) == _("Search"))
                 {

@@ -72,6 +72,14 @@ bool IsStraight(const RefCountPtr& object)
     return gobject_ptr_as_linear(object) != nullptr;
 }
 
+// An implicit equation holds a circle, a conic or an infinite line; the
+// engine gives no segment or vector an equation of its line.
+bool TakesEquation(const RefCountPtr& object)
+{
+    const gobject* engineObject = gobject_ptr_object(object);
+    return !IsStraight(object) || (engineObject != nullptr && engineObject->kind_code() == graph_kind::gline);
+}
+
 // The tool set of one selection. Each rule is judged on its own; the
 // searches over the items run only for the rules whose codes apply.
 class ToolSetBuilder
@@ -97,7 +105,9 @@ public:
         SetPointAndPartnerTools();
         SetCurvePairTools();
         SetMarkTools();
-        if (facade.CanMakePolygonFromSelection())
+        // The polygon is made of the selected sides; the facade would also
+        // find one through selected corner points.
+        if (AnyOf({25, 26}) && facade.CanMakePolygonFromSelection())
             Set(PolygonBit);
         return tools;
     }
@@ -149,7 +159,9 @@ private:
                 Set(bit);
         if (AnyOf({2, 3, 4}))
             Set(LocusBit);
-        if (type.Contains(11))
+        // Two selected points: a single segment has the code as well, but
+        // the midpoint and bisector commands take two selected items.
+        if (type.Contains(11) && items.size() == 2)
         {
             Set(MidpointBit);
             Set(PerpendicularBisectorBit);
@@ -204,7 +216,7 @@ private:
         if (AnyOf({5, 9, 3, 4, 6}))
         {
             Set(EquationMeasureBit);
-            if (AnyOf({4, 3, 5}) && facade.CanAddEquationConstraint(object))
+            if (AnyOf({4, 3, 5}) && TakesEquation(object) && facade.CanAddEquationConstraint(object))
                 Set(EquationConstraintBit);
         }
         if (type.Contains(7) && NoneFound(tqDoc::FindEquivalentVectorVisitor(doc, object)))

@@ -8,6 +8,7 @@
 #include "document/core/tqDocUpdateBatch.h"
 #include "document/core/tqDocVisitors.h"
 #include "document/items/EngineObjectQueries.h"
+#include "document/items/equations/tqEquation.h"
 #include "document/items/quantities/tqAngle.h"
 #include "document/items/quantities/tqCircleRadius.h"
 #include "document/items/quantities/tqCoordinate.h"
@@ -68,6 +69,16 @@ public:
     void Visit(tqVectorCoefficientConstraint& item, const tqItemWeakPtr&) override
     {
         Add(std::make_shared<tqVectorCoefficientMeasure>(MakeRecord<tqQuantityMeasureRecord>(item)));
+    }
+    // The equation of the same curve, in the constraint's form.
+    void Visit(tqEquationConstraint& item, const tqItemWeakPtr&) override
+    {
+        tqEquationMeasureRecord record;
+        record.manager = document->GetResultManager();
+        record.handler = document->GetBackgroundHandler();
+        record.parent = item.GetParent(0);
+        record.form = item.GetForm();
+        Add(std::make_shared<tqEquationMeasure>(record));
     }
 
     const tqItemWeakPtr& GetMade() const { return made; }

@@ -187,13 +187,19 @@ const ToolCase ToolCases[] = {
     {"OneSegment",
      [](const ToolFigure& f) { return std::vector<tqItemWeakPtr>{f.pq}; },
      nullptr,
-     {16, 17, 18, 23, 24, 34, 41, 10, 37, 32},
-     // The distance tools need two selected objects.
-     {19, 20, 21, 54, 7}},
+     {16, 17, 18, 24, 10, 37, 32},
+     // The distance tools, the midpoint and the bisector need two selected
+     // objects; the engine gives a segment no equation of its line.
+     {19, 20, 21, 54, 7, 34, 41, 23}},
+    {"OneLine",
+     [](const ToolFigure& f) { return std::vector<tqItemWeakPtr>{f.line}; },
+     nullptr,
+     {16, 17, 18, 23, 24, 32},
+     {34, 41, 46}},
     {"OneSegmentWithDirectionMeasure",
      [](const ToolFigure& f) { return std::vector<tqItemWeakPtr>{f.pq}; },
      [](tqDoc& d, const ToolFigure& f) { d.AddDirectionMeasure(f.pq, 1, 0, nullptr, nullptr, false); },
-     {23, 24},
+     {24},
      {16, 17, 18}},
     {"OneSegmentWithCongruenceMark",
      [](const ToolFigure& f) { return std::vector<tqItemWeakPtr>{f.pq}; },
@@ -230,8 +236,8 @@ const ToolCase ToolCases[] = {
     {"OneVector",
      [](const ToolFigure& f) { return std::vector<tqItemWeakPtr>{f.vector}; },
      nullptr,
-     {54, 55, 56, 16, 34},
-     {7, 12}},
+     {54, 55, 56, 16},
+     {7, 12, 34, 23}},
     {"OneVectorWithCoefficientMeasure",
      [](const ToolFigure& f) { return std::vector<tqItemWeakPtr>{f.vector}; },
      [](tqDoc& d, const ToolFigure& f)
@@ -255,13 +261,14 @@ const ToolCase ToolCases[] = {
      nullptr,
      {19, 20, 21, 34, 41},
      {27, 45, 28, 46}},
+    // The polygon command takes sides, not corners.
     {"CornersOfATriangle",
      [](const ToolFigure& f) {
          return std::vector<tqItemWeakPtr>{f.p, f.q, f.r};
      },
      nullptr,
-     {46, 22},
-     {34, 19}},
+     {22},
+     {34, 19, 46}},
     {"TwoPointsWithDistanceAnnotation",
      [](const ToolFigure& f) {
          return std::vector<tqItemWeakPtr>{f.free, f.other};

@@ -5,10 +5,12 @@
 #include "algebra/scalar/SymScalar.h"
 #include "document/core/tqDocParts.h"
 #include "document/items/EngineObjectQueries.h"
+#include "document/items/equations/tqEquation.h"
 #include "document/items/quantities/tqAreaPerimeterMeasure.h"
 #include "document/items/quantities/tqDistance.h"
 #include "document/items/tqLabel.h"
 #include "document/tests/EditOperationsSupport.h"
+#include "document/tests/ResultTestSupport.h"
 #include "geometry/engine/EngineFacade.h"
 #include "geometry/solver/gobject.h"
 
@@ -59,6 +61,25 @@ TEST_F(RelaxAndConvert, ConvertingAConstraintToAMeasurementReplacesIt)
     EXPECT_TRUE(document->ConvertConstraintToMeasurement(constraint));
     EXPECT_TRUE(All<tqDistanceConstraint>().empty());
     EXPECT_EQ(All<tqDistanceMeasure>().size(), 1u);
+    EXPECT_EQ(Entries().size(), entries + 1);
+    EXPECT_EQ(Entries().back(), "Convert Constraint to Measurement");
+}
+
+TEST_F(RelaxAndConvert, ConvertingAnImplicitEquationConstraintLeavesTheEquationMeasureOfItsCurve)
+{
+    const tqItemPtr circle = document->AddCircle(a, b).lock();
+    ASSERT_TRUE(circle);
+    const tqValueObjectPtr equation(Parsed(L"X^2+Y^2-25=0"), 0);
+    const tqItemPtr constraint = document->AddEquationConstraint(circle, tqEquation::ImplicitForm, equation).lock();
+    ASSERT_TRUE(constraint);
+    ASSERT_TRUE(constraint->CanConvertToMeasurement());
+    const auto entries = Entries().size();
+    EXPECT_TRUE(document->ConvertConstraintToMeasurement(constraint));
+    EXPECT_TRUE(All<tqEquationConstraint>().empty());
+    const auto measures = All<tqEquationMeasure>();
+    ASSERT_EQ(measures.size(), 1u);
+    EXPECT_EQ(measures[0]->GetParent(0).lock(), circle);
+    EXPECT_EQ(measures[0]->GetForm(), tqEquation::ImplicitForm);
     EXPECT_EQ(Entries().size(), entries + 1);
     EXPECT_EQ(Entries().back(), "Convert Constraint to Measurement");
 }

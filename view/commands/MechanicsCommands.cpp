@@ -147,6 +147,12 @@ const std::map<int, std::vector<int32_t>>& EnablingCodes()
     }();
     return codes;
 }
+
+bool IsSpringCommand(int id)
+{
+    return id == XRCID("MECHANICS_SPRING") || id == XRCID("MECHANICS_DAMPER") || id == XRCID("MECHANICS_ACTUATOR") ||
+           id == XRCID("MECHANICS_SPRING_DAMPER_ACTUATOR");
+}
 } // namespace
 
 void tqDrawView::AddMechanicsInput(const wxString& label, bool needsEngine, const MechanicsInputBuilder& build)
@@ -287,5 +293,9 @@ void tqDrawView::OnUpdateMechanicsCommand(wxUpdateUIEvent& event)
     bool enabled = false;
     for (int32_t code : found->second)
         enabled = enabled || type.Contains(code);
+    // A spring joins two selected items; a segment alone has the two-points
+    // code, but its ends are not taken.
+    if (IsSpringCommand(event.GetId()))
+        enabled = enabled && doc->GetSelectionCount() == 2;
     event.Enable(enabled);
 }

@@ -100,8 +100,10 @@ INSTANTIATE_TEST_SUITE_P(
                     EnablingCase{"mass_on_a_segment", "MECHANICS_MASS", {"AB"}, false},
                     EnablingCase{"torque_on_a_segment", "MECHANICS_APPLIED_TORQUE", {"AB"}, true},
                     EnablingCase{"moment_on_a_point", "MECHANICS_MOMENT", {"A"}, false},
-                    // One segment counts as its two points.
-                    EnablingCase{"spring_on_one_segment", "MECHANICS_SPRING", {"AB"}, true},
+                    // One segment has the two-points code, but a spring joins two
+                    // selected items, which it does not take from the segment's ends.
+                    EnablingCase{"spring_on_one_segment", "MECHANICS_SPRING", {"AB"}, false},
+                    EnablingCase{"spring_between_two_points", "MECHANICS_SPRING", {"A", "B"}, true},
                     EnablingCase{"actuator_between_lines", "MECHANICS_ACTUATOR", {"AB", "CD"}, true},
                     EnablingCase{"damper_on_a_point", "MECHANICS_DAMPER", {"A"}, false},
                     EnablingCase{"velocity_on_a_point", "MECHANICS_VELOCITY_ACCELERATION", {"A"}, false},
