@@ -29,6 +29,7 @@
 #include <wx/textdlg.h>
 #include <wx/filename.h>
 #include <wx/html/helpctrl.h>
+#include <wx/html/helpfrm.h>
 #include <wx/html/helpwnd.h>
 #include <wx/notebook.h>
 #include <wx/imaglist.h>
@@ -85,6 +86,17 @@ template <class Dialog> class RememberedDialog : public Dialog
 public:
     using Dialog::Dialog;
     ~RememberedDialog() override { this->SendDestroyEvent(); }
+
+    // Room for a few names: fitted to two, the list is lower than its
+    // scroll bar can be, which the toolkit complains of.
+    void GiveListRoom()
+    {
+        const wxSize least = this->FromDIP(wxSize(320, 320));
+        this->SetMinSize(least);
+        this->SetSize(this->GetSize().x < least.x ? least.x : -1, this->GetSize().y < least.y ? least.y : -1);
+        this->Layout();
+        this->CentreOnParent();
+    }
 };
 
 struct ToolPane
@@ -95,6 +107,35 @@ struct ToolPane
     // The dock row on the right (0 at the frame's edge) and the pane's width.
     int row = 0;
     int width = ToolColumnWidth;
+};
+
+// Lays out a window's sizers and those of every window inside it, from the
+// outside in.
+void LayOutAll(wxWindow* window)
+{
+    if (window->GetSizer() != nullptr)
+        window->Layout();
+    for (wxWindow* child : window->GetChildren())
+        if (!child->IsTopLevel())
+            LayOutAll(child);
+}
+
+// The help controller lays its window out before showing it: shown first,
+// the index page's list is given a height too small for its scroll bar,
+// which the toolkit complains of.
+class tqHelpController : public wxHtmlHelpController
+{
+public:
+    using wxHtmlHelpController::wxHtmlHelpController;
+
+protected:
+    wxHtmlHelpFrame* CreateHelpFrame(wxHtmlHelpData* data) override
+    {
+        wxHtmlHelpFrame* frame = wxHtmlHelpController::CreateHelpFrame(data);
+        if (frame != nullptr)
+            LayOutAll(frame);
+        return frame;
+    }
 };
 
 // False without the program's resources, as in a test's bare frame.
@@ -363,6 +404,7 @@ void tqFrame::OnLayoutDelete(wxCommandEvent& /*event*/)
     RememberedDialog<wxMultiChoiceDialog> dialog(this, _("Select configurations to delete"), _("Delete Tool Panel Configuration"),
                                names, wxCHOICEDLG_STYLE);
     dialog.SetName("ToolConfigurationDeleteDialog");
+    dialog.GiveListRoom();
     wxPersistentRegisterAndRestore(&dialog);
     const int answer = dialog.ShowModal();
     if (answer != wxID_OK)
@@ -380,6 +422,7 @@ void tqFrame::OnLayoutSet(wxCommandEvent& /*event*/)
     RememberedDialog<wxSingleChoiceDialog> dialog(this, _("Select configuration"), _("Set Tool Panel Configuration"), names,
                                 static_cast<void**>(nullptr), wxCHOICEDLG_STYLE);
     dialog.SetName("ToolConfigurationSetDialog");
+    dialog.GiveListRoom();
     wxPersistentRegisterAndRestore(&dialog);
     const int answer = dialog.ShowModal();
     if (answer != wxID_OK || dialog.GetStringSelection().empty())
@@ -828,7 +871,7 @@ wxHelpControllerBase* tqFrame::GetHelpController()
 {
     if (!help)
     {
-        help = std::make_unique<wxHtmlHelpController>(wxHF_DEFAULT_STYLE, nullptr);
+        help = std::make_unique<tqHelpController>(wxHF_DEFAULT_STYLE, nullptr);
         if (wxConfigEx* config = wxConfigEx::Get(true))
             help->UseConfig(config, "/Help");
         wxLogNull quiet;

@@ -92,17 +92,6 @@ struct Quiet
     const char* reason;
 };
 
-// Messages of the toolkit's own that another piece of work owns.
-inline std::vector<GtkMessages::Ignored> KnownGtkMessages()
-{
-    return {
-        // The tool panes' scroll bars get no room while the frame lays out
-        // its panes for the first time; the panes are being reworked.
-        {"gtk_box_gadget_distribute: assertion 'size >= 0' failed in GtkScrollbar",
-         "tool panes' first layout, owned by the pane rework"},
-    };
-}
-
 // One entry of a menu: the submenu items that lead to it, then the entry.
 struct MenuEntry
 {
@@ -823,7 +812,7 @@ protected:
             ADD_FAILURE() << entry << " is offered but does nothing";
     }
 
-    GtkMessages gtk{KnownGtkMessages()};
+    GtkMessages gtk;
     MenuEvents events;
     wxUIActionSimulator keys;
     std::vector<std::string> assertions;
