@@ -134,6 +134,29 @@ private:
         return true;
     }
 
+    // The two items the commands of two points take: the two selected
+    // items, or the two ends of a single selected segment or vector, as the
+    // document hands them out; each must have an engine object.
+    bool FetchPair(RefCountPtr& first, RefCountPtr& second) const
+    {
+        tqItemWeakPtr one;
+        tqItemWeakPtr other;
+        if (!document.GetTwoSelectedItems(one, other))
+            return false;
+        const tqItemPtr a = one.lock();
+        const tqItemPtr b = other.lock();
+        first = a ? a->GetEngineObject() : RefCountPtr();
+        second = b ? b->GetEngineObject() : RefCountPtr();
+        return first && second;
+    }
+
+    bool HasPair() const
+    {
+        RefCountPtr first;
+        RefCountPtr second;
+        return FetchPair(first, second);
+    }
+
     // Runs the search over all items; true when it found no item, so that
     // the command would make a new one.
     template <class Search> bool NoneFound(Search&& search)
@@ -159,9 +182,8 @@ private:
                 Set(bit);
         if (AnyOf({2, 3, 4}))
             Set(LocusBit);
-        // Two selected points: a single segment has the code as well, but
-        // the midpoint and bisector commands take two selected items.
-        if (type.Contains(11) && items.size() == 2)
+        // Two selected points, or a single segment or vector as its two ends.
+        if (type.Contains(11) && HasPair())
         {
             Set(MidpointBit);
             Set(PerpendicularBisectorBit);
@@ -267,17 +289,20 @@ private:
         }
     }
 
+    // A single segment's distance is its length, between its two ends.
     void SetDistanceTools()
     {
-        if (!AnyOf({12, 19, 11}) || !HasObjects(2))
+        RefCountPtr first;
+        RefCountPtr second;
+        if (!AnyOf({12, 19, 11}) || !FetchPair(first, second))
             return;
-        if (!NoneFound(tqDoc::FindEquivalentDistanceVisitor(&document, objects[0], objects[1])))
+        if (!NoneFound(tqDoc::FindEquivalentDistanceVisitor(&document, first, second)))
             return;
         Set(DistanceAnnotationBit);
         if (AnyOf({19, 11}))
             Set(DistanceMeasureBit);
-        if (facade.CanAddDistanceConstraint(objects[0], objects[1]) &&
-            (!IsStraight(objects[0]) || !IsStraight(objects[1]) || AngleFree(objects[0], objects[1])))
+        if (facade.CanAddDistanceConstraint(first, second) &&
+            (!IsStraight(first) || !IsStraight(second) || AngleFree(first, second)))
             Set(DistanceConstraintBit);
     }
 

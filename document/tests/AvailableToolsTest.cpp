@@ -187,10 +187,29 @@ const ToolCase ToolCases[] = {
     {"OneSegment",
      [](const ToolFigure& f) { return std::vector<tqItemWeakPtr>{f.pq}; },
      nullptr,
-     {16, 17, 18, 24, 10, 37, 32},
-     // The distance tools, the midpoint and the bisector need two selected
-     // objects; the engine gives a segment no equation of its line.
-     {19, 20, 21, 54, 7, 34, 41, 23}},
+     // A segment counts as its two ends: its length, its midpoint and its
+     // bisector are offered.
+     {16, 17, 18, 24, 10, 37, 32, 19, 20, 21, 34, 41},
+     // Two ends have no one coordinate pair; the engine gives a segment no
+     // equation of its line.
+     {12, 13, 14, 54, 7, 23}},
+    {"EndsOfOneSegment",
+     [](const ToolFigure& f) {
+         return std::vector<tqItemWeakPtr>{f.p, f.q};
+     },
+     nullptr,
+     {19, 20, 21, 34, 41},
+     {12, 13, 14}},
+    {"OneSegmentWithItsLengthConstrained",
+     [](const ToolFigure& f) { return std::vector<tqItemWeakPtr>{f.pq}; },
+     [](tqDoc& d, const ToolFigure& f) { d.AddDistanceConstraint(f.p, f.q, Value(4)); },
+     {34, 41},
+     {19, 20, 21}},
+    {"OneSegmentWithItsLengthMeasured",
+     [](const ToolFigure& f) { return std::vector<tqItemWeakPtr>{f.pq}; },
+     [](tqDoc& d, const ToolFigure& f) { d.AddDistanceMeasure(f.p, f.q, 0, nullptr, nullptr, false); },
+     {34, 41},
+     {19, 20, 21}},
     {"OneLine",
      [](const ToolFigure& f) { return std::vector<tqItemWeakPtr>{f.line}; },
      nullptr,
@@ -236,8 +255,9 @@ const ToolCase ToolCases[] = {
     {"OneVector",
      [](const ToolFigure& f) { return std::vector<tqItemWeakPtr>{f.vector}; },
      nullptr,
-     {54, 55, 56, 16},
-     {7, 12, 34, 23}},
+     // A vector counts as its two ends too.
+     {54, 55, 56, 16, 19, 20, 21, 34, 41},
+     {7, 12, 23}},
     {"OneVectorWithCoefficientMeasure",
      [](const ToolFigure& f) { return std::vector<tqItemWeakPtr>{f.vector}; },
      [](tqDoc& d, const ToolFigure& f)

@@ -6,6 +6,8 @@
 #include "geometry/values/SymLine.h"
 #include "geometry/values/SymTransform.h"
 
+#include <cmath>
+
 SymGCircle::SymGCircle(SymGeometryFormulas* context, gobject* centre, gobject* circumference_point)
     : gcircle(centre, circumference_point), SymGCirc(context, CircleType)
 {
@@ -100,6 +102,29 @@ void SymGCircle::assign_value(const SymGCircle& other)
 bool SymGCircle::EvaluateAtVariable(const SymScalar& variable, const ZRReal& value, s_point& centre,
                                     s_point& on) const
 {
-    const bool centre_finite = SymGSegment::EvaluatePointAtVariable(centre_object(), variable, value, centre);
-    return SymGSegment::EvaluatePointAtVariable(gcircle::circumference_point(), variable, value, on) && centre_finite;
+    // The exact circle, not its defining points, carries a given radius: a
+    // radius constraint on r makes the radius r while the circumference
+    // point keeps the exact position it was solved at.
+    const SymPoint exact_centre = GetPoint();
+    centre = s_point(exact_centre.X().EvaluateAt(variable, value), exact_centre.Y().EvaluateAt(variable, value));
+    const ZRReal radius = GetRadius().EvaluateAt(variable, value);
+    if (!centre.x.IsFinite() || !centre.y.IsFinite() || !radius.IsFinite())
+        return false;
+    // The point at that radius in the direction of the circumference
+    // point, or to the right where that direction is lost.
+    double dx = 1;
+    double dy = 0;
+    s_point towards(0, 0);
+    if (SymGSegment::EvaluatePointAtVariable(gcircle::circumference_point(), variable, value, towards))
+    {
+        const double length = s_point_distance(centre, towards).Value();
+        if (length > 0)
+        {
+            dx = (towards.x - centre.x).Value() / length;
+            dy = (towards.y - centre.y).Value() / length;
+        }
+    }
+    const double size = std::fabs(radius.Value());
+    on = s_point(centre.x + ZRReal(dx * size), centre.y + ZRReal(dy * size));
+    return true;
 }

@@ -44,8 +44,9 @@ public:
     void Transform(const SymTransform& map) override;
     void apply_sym_transform(const SymTransform& map);
     void assign_value(const SymGCircle& other);
-    // Both defining points for another value of one variable; false when a
-    // coordinate is not finite there.
+    // The centre and a circumference point of the exact circle for another
+    // value of one variable: its radius follows the variable where the
+    // radius holds it. False when the centre or radius is not finite there.
     bool EvaluateAtVariable(const SymScalar& variable, const ZRReal& value, s_point& centre,
                             s_point& circumference_point) const;
 };

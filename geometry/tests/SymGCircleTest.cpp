@@ -131,3 +131,68 @@ TEST_F(SymGCircleTest, EquationsUseTheirOwnVariables)
     EXPECT_NEAR(ValueAtXY(equation, 4, 6), 0, 1e-9);
     EXPECT_NEAR(ValueAtXY(equation, 1, 2), -25, 1e-9);
 }
+
+namespace
+{
+// The circle about C(1, 2) evaluated for values of a variable r: the radius
+// as its exact circle holds it, whatever its circumference point says.
+struct VariableRadiusCase
+{
+    const char* what;
+    double value;
+    double radius;
+};
+
+class CircleAtVariableTest : public SymGCircleTest, public ::testing::WithParamInterface<VariableRadiusCase>
+{
+};
+} // namespace
+
+TEST_P(CircleAtVariableTest, TheRadiusFollowsTheVariable)
+{
+    // A radius constraint gives the exact circle the radius 2r; Q(4, 6) keeps
+    // its exact place.
+    const SymScalar r = Variable(L"r", 1);
+    circle->SetCircle(SymCircle(Point(1, 2), SymScalar(2) * r));
+    s_point centre_at(0, 0);
+    s_point on_at(0, 0);
+    ASSERT_TRUE(circle->EvaluateAtVariable(r, ZRReal(GetParam().value), centre_at, on_at)) << GetParam().what;
+    EXPECT_NEAR(centre_at.x.Value(), 1, 1e-12);
+    EXPECT_NEAR(centre_at.y.Value(), 2, 1e-12);
+    EXPECT_NEAR(s_point_distance(centre_at, on_at).Value(), GetParam().radius, 1e-12) << GetParam().what;
+    // Towards Q: (3, 4) / 5 from the centre.
+    if (GetParam().radius > 0)
+        EXPECT_NEAR((on_at.x - centre_at.x).Value() / GetParam().radius, 0.6, 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, CircleAtVariableTest,
+                         ::testing::Values(VariableRadiusCase{"half", 0.5, 1}, VariableRadiusCase{"one", 1, 2},
+                                           VariableRadiusCase{"three", 3, 6},
+                                           VariableRadiusCase{"zero", 0, 0},
+                                           // A negative radius is drawn by its size.
+                                           VariableRadiusCase{"negative", -1, 2}));
+
+TEST_F(SymGCircleTest, ARadiusThatIsNotFiniteThereGivesNoCircle)
+{
+    const SymScalar r = Variable(L"r", 1);
+    circle->SetCircle(SymCircle(Point(1, 2), SymScalarDivide(SymScalar(1), r)));
+    s_point centre_at(0, 0);
+    s_point on_at(0, 0);
+    EXPECT_TRUE(circle->EvaluateAtVariable(r, ZRReal(2), centre_at, on_at));
+    EXPECT_NEAR(s_point_distance(centre_at, on_at).Value(), 0.5, 1e-12);
+    EXPECT_FALSE(circle->EvaluateAtVariable(r, ZRReal(0), centre_at, on_at));
+}
+
+TEST_F(SymGCircleTest, ACircleThroughAMovingPointFollowsIt)
+{
+    // The circumference point at (1 + t, 2): the radius is its distance.
+    const SymScalar t = Variable(L"t", 3);
+    on->SetPoint(SymPoint(SymScalar(1) + t, SymScalar(2)));
+    const SymPoint c = Point(1, 2);
+    circle->SetCircle(SymCircle(c, SymPoint_Distance(c, on->GetPoint())));
+    s_point centre_at(0, 0);
+    s_point on_at(0, 0);
+    ASSERT_TRUE(circle->EvaluateAtVariable(t, ZRReal(5), centre_at, on_at));
+    EXPECT_NEAR(on_at.x.Value(), 6, 1e-12);
+    EXPECT_NEAR(on_at.y.Value(), 2, 1e-12);
+}

@@ -291,8 +291,12 @@ void tqDrawView::DrawVisitor::DrawEnvelope(tqEnvelope& item, const tqItemWeakPtr
     item.GetParameters(variable, start, end, steps);
     SymVariableArray engineVariables;
     doc->GetEngineVariables(engineVariables);
-    if (engineVariables.IndexOf(variable.AsString(15)) < 0)
+    const int32_t index = engineVariables.IndexOf(variable.AsString(15));
+    if (index < 0)
         return;
+    // The trace keeps the variable by its name only: the members evaluate
+    // their exact values at the engine's own variable of that name.
+    variable = engineVariables.ScalarAt(index);
 
     const int category = item.GetCategory();
     double transparency = item.GetDisplayProperties().GetTransparency(category);

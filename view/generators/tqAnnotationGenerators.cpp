@@ -170,7 +170,7 @@ tqItemWeakPtr tqDrawView::DistanceAnnotationGenerator::Generate(tqDoc& doc)
         return {};
     tqItemWeakPtr first;
     tqItemWeakPtr second;
-    if (doc.GetSelectionCount() == 2 && doc.GetTwoSelectedItems(first, second))
+    if (doc.GetTwoSelectedItems(first, second))
         return doc.AddDistanceAnnotation(first, second, FreshFormula(doc, FreshValues::DistanceNames));
     // One item: the document makes an arc-distance annotation only for an arc.
     if (doc.GetSelectionCount() == 1 && doc.TryGetSingleSelection(first))

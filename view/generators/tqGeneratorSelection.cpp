@@ -20,8 +20,7 @@ bool GeneratorSelection::FetchOne(tqDoc& doc, std::initializer_list<int32_t> cod
 bool GeneratorSelection::FetchTwo(tqDoc& doc, std::initializer_list<int32_t> codes, tqItemWeakPtr& first,
                                   tqItemWeakPtr& second)
 {
-    return SelectionHasAny(doc, codes) && doc.GetSelectionCount() == 2 &&
-           doc.GetTwoSelectedItems(first, second);
+    return SelectionHasAny(doc, codes) && doc.GetTwoSelectedItems(first, second);
 }
 
 bool GeneratorSelection::IsPoint(const tqItemWeakPtr& item)

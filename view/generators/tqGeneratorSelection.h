@@ -44,8 +44,8 @@ constexpr int32_t OneIncidence = 45;
 bool SelectionHasAny(tqDoc& doc, std::initializer_list<int32_t> codes);
 // The one selected item when the selection has any of the codes.
 bool FetchOne(tqDoc& doc, std::initializer_list<int32_t> codes, tqItemWeakPtr& item);
-// Exactly two selected items: the document would also answer a single
-// segment's ends, which the generators that ask for two items do not take.
+// Two selected items, in selection order; a single selected segment or
+// vector gives its two end points, as it counts as them (code 11).
 bool FetchTwo(tqDoc& doc, std::initializer_list<int32_t> codes, tqItemWeakPtr& first, tqItemWeakPtr& second);
 bool IsPoint(const tqItemWeakPtr& item);
 } // namespace GeneratorSelection

@@ -131,7 +131,7 @@ tqItemWeakPtr tqDrawView::DistanceMeasureGenerator::Generate(tqDoc& doc)
     tqItemWeakPtr second;
     if (FetchTwo(doc, {TwoLines, PointAndLine, TwoPointsOrSegment}, first, second))
         return doc.AddDistanceMeasure(first, second, real, nullptr, nullptr, false);
-    // A single segment also has the two-points code; only an arc is measured alone.
+    // A single segment is measured between its ends; an arc along itself.
     tqItemWeakPtr arcItem;
     if (!FetchOne(doc, {OneArc}, arcItem))
         return {};

@@ -69,7 +69,7 @@ TEST_F(ConstraintCommands, ErrorCodesReadAsTheirTexts)
 
 TEST_F(ConstraintCommands, ASelectionThatDoesNotFitLeavesNoStepAndKeepsTheSelection)
 {
-    Select({ab});
+    Select({a});
     EXPECT_TRUE(Added([&] { Run("CONSTRAIN_DISTANCE"); }).empty());
     EXPECT_TRUE(Steps().empty());
     EXPECT_EQ(Doc().GetSelectionCount(), 1);
@@ -160,7 +160,12 @@ INSTANTIATE_TEST_SUITE_P(
                       {"C", "AB"},
                       FreshValues::DistanceNames,
                       "Add Distance Constraint"},
-        SelectionCase{"distance_one_segment", "CONSTRAIN_DISTANCE", {"AB"}, Refused, ""},
+        SelectionCase{"distance_one_segment",
+                      "CONSTRAIN_DISTANCE",
+                      {"AB"},
+                      FreshValues::DistanceNames,
+                      "Add Distance Constraint"},
+        SelectionCase{"coordinate_one_segment", "CONSTRAIN_COORDINATE", {"AB"}, Refused, ""},
         SelectionCase{"angle_two_lines",
                       "CONSTRAIN_ANGLE",
                       {"AB", "BC"},

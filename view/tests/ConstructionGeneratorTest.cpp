@@ -3,6 +3,7 @@
 
 #include "document/items/tqLine.h"
 #include "document/items/tqPolygon.h"
+#include "document/tests/DocTestSupport.h"
 #include "view/generators/tqConstructionGenerators.h"
 #include "view/tests/GeneratorFixture.h"
 
@@ -23,9 +24,10 @@ TEST_P(ConstructionSelections, MakeTheConstructionOrNothing)
 INSTANTIATE_TEST_SUITE_P(
     Cases, ConstructionSelections,
     testing::Values(
-        SelectionCase{"midpoint_one_segment", "CONSTRUCT_MIDPOINT", {"AB"}, "", nullptr},
+        SelectionCase{"midpoint_one_segment", "CONSTRUCT_MIDPOINT", {"AB"}, "Add Midpoint", Is<tqPoint>()},
         SelectionCase{"midpoint_two_points", "CONSTRUCT_MIDPOINT", {"A", "B"}, "Add Midpoint", Is<tqPoint>()},
-        SelectionCase{"bisector_one_segment", "CONSTRUCT_PERP_BISECTOR", {"AB"}, "", nullptr},
+        SelectionCase{"bisector_one_segment", "CONSTRUCT_PERP_BISECTOR", {"AB"}, "Add Perpendicular Bisector",
+                      Is<tqLine>()},
         SelectionCase{"bisector_two_points", "CONSTRUCT_PERP_BISECTOR", {"A", "C"}, "Add Perpendicular Bisector",
                       Is<tqLine>()},
         SelectionCase{"intersection_two_conics", "CONSTRUCT_INTERSECTION", {"Ellipse", "Ellipse2"}, "", nullptr},
@@ -52,4 +54,16 @@ INSTANTIATE_TEST_SUITE_P(
                       Is<tqPolygon>()},
         SelectionCase{"polygon_points", "CONSTRUCT_POLYGON", {"A", "B", "C"}, "", nullptr}),
     CaseNameOf());
+
+TEST_F(GeneratorCommands, TheMidpointOfOneSegmentIsTheMidpointOfItsEnds)
+{
+    Select({"AB"});
+    const std::vector<tqItemPtr> added = Added([&] { Run("CONSTRUCT_MIDPOINT"); });
+    const auto midpoint = std::find_if(added.begin(), added.end(), Is<tqPoint>());
+    ASSERT_NE(midpoint, added.end());
+    const s_point a = PositionOf(items["A"]);
+    const s_point b = PositionOf(items["B"]);
+    EXPECT_NEAR(PositionOf(*midpoint).x.Value(), (a.x.Value() + b.x.Value()) / 2, 1e-9);
+    EXPECT_NEAR(PositionOf(*midpoint).y.Value(), (a.y.Value() + b.y.Value()) / 2, 1e-9);
+}
 } // namespace

@@ -10,10 +10,14 @@
 #include "render/context/bzDC.h"
 #include "render/images/base/tqItemImage.h"
 #include "render/images/base/tqItemImageTable.h"
+#include "render/images/curves/tqCircleImage.h"
+#include "render/transform/tqZoom.h"
 #include "view/core/tqCanvas.h"
 #include "view/tests/ViewTestSupport.h"
 
 #include <wx/dcmemory.h>
+
+#include <algorithm>
 
 namespace
 {
@@ -136,4 +140,47 @@ TEST_F(EnvelopeDrawing, TheTransparencyBlendsTheMembersWithWhiteForTheDrawingOnl
             EXPECT_EQ(colour.GetRGB(), expected.GetRGB()) << transparency;
         EXPECT_EQ(circle->GetDisplayProperties().GetLineColour(circle->GetCategory()).GetRGB(), own.GetRGB());
     }
+}
+
+// The circle's own image draws each member of a trace over its radius
+// variable at that value's radius: a ring at every value and none between.
+TEST_F(EnvelopeDrawing, ATraceOfACircleOverItsRadiusDrawsEachValuesRadius)
+{
+    view->GetImageTable().Register<tqCircle>(std::make_shared<tqCircleImage>());
+    const auto trace = Trace(L"r", 2, 4, 3);
+    tqDisplayProperties properties = trace->GetDisplayProperties();
+    properties.SetTransparency(0);
+    trace->SetDisplayProperties(properties);
+    const wxSize size = view->GetCanvasClientSize();
+    wxBitmap bitmap(size);
+    {
+        wxMemoryDC memory(bitmap);
+        memory.SetBackground(*wxWHITE_BRUSH);
+        memory.Clear();
+        bzDC dc(&memory);
+        view->Draw(dc);
+    }
+    const wxImage image = bitmap.ConvertToImage();
+    tqZoom& zoom = *view->GetZoom();
+    const wxPoint centre = zoom.ModelToDevicePixel(s_point(0, 0));
+    // Whether a pixel right of the centre, within two of the radius's, is dark.
+    const auto ringAt = [&](double radius)
+    {
+        const int x = centre.x + zoom.ModelLengthToPixels(ZRReal(radius));
+        for (int dx = -2; dx <= 2; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+            {
+                const int px = x + dx;
+                const int py = centre.y + dy;
+                if (px >= 0 && py >= 0 && px < image.GetWidth() && py < image.GetHeight() &&
+                    std::min({image.GetRed(px, py), image.GetGreen(px, py), image.GetBlue(px, py)}) < 200)
+                    return true;
+            }
+        return false;
+    };
+    ASSERT_GT(zoom.ModelLengthToPixels(ZRReal(1)), 8);
+    for (const double radius : {2.0, 3.0, 4.0})
+        EXPECT_TRUE(ringAt(radius)) << "a ring at " << radius;
+    for (const double radius : {2.5, 3.5, 4.5})
+        EXPECT_FALSE(ringAt(radius)) << "no ring at " << radius;
 }
