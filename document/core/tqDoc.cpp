@@ -79,6 +79,9 @@ tqDoc::~tqDoc()
 {
     backgroundHandler->DetachDocument();
     ClearContents();
+    // The items cleared above gave their results' names back; a result
+    // still held elsewhere releases its name into no document when it goes.
+    resultManager->DetachDocument();
     DeleteItemManagers();
 }
 
