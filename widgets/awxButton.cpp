@@ -68,6 +68,9 @@ void awxButton::DisableButton()
     savedState = state;
     enabled = false;
     state = Disabled;
+    // The window itself answers for its state too: IsEnabled, the update-UI
+    // handlers and the toolkit's input all ask it.
+    wxWindow::Enable(false);
     Redraw();
 }
 
@@ -77,6 +80,7 @@ void awxButton::EnableButton()
         return;
     state = savedState;
     enabled = true;
+    wxWindow::Enable(true);
     Redraw();
 }
 

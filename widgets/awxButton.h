@@ -32,7 +32,8 @@ public:
               const wxBitmap& normal, const wxBitmap& hover = wxNullBitmap, const wxBitmap& pressed = wxNullBitmap,
               const wxBitmap& disabled = wxNullBitmap);
 
-    // Disabling remembers the look, which enabling brings back.
+    // Disabling remembers the look, which enabling brings back; the window
+    // answers IsEnabled() false while disabled.
     virtual void DisableButton();
     virtual void EnableButton();
     virtual bool IsPressed() const;

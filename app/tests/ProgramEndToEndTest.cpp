@@ -4,9 +4,11 @@
 // their titles and pixels) and through the files it writes.
 
 #include "app/tests/ConfigurationScope.h"
+#include "fileformat/tqDocIO.h"
 
 #include <gtest/gtest.h>
 #include <wx/fileconf.h>
+#include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/stdpaths.h>
 #include <wx/uiaction.h>
@@ -14,7 +16,9 @@
 #include <wx/wfstream.h>
 
 #include <chrono>
+#include <cstdint>
 #include <csignal>
+#include <fcntl.h>
 #include <optional>
 #include <spawn.h>
 #include <string>
@@ -115,16 +119,24 @@ int DifferingPixels(const wxImage& a, const wxImage& b)
 
 // The program started with the test's environment, which points the
 // configuration at the scratch folder; killed if the test leaves it running.
+// With a file name, what the program writes to its error output goes there.
 class Program
 {
 public:
-    Program()
+    explicit Program(const wxString& errorOutput = wxString())
     {
         const std::string path =
             (wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath() + "/quorrin").ToStdString();
         std::vector<char*> argv{const_cast<char*>(path.c_str()), nullptr};
-        if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv.data(), environ) != 0)
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        const std::string errors = errorOutput.ToStdString();
+        if (!errors.empty())
+            posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                             0644);
+        if (posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), environ) != 0)
             pid = 0;
+        posix_spawn_file_actions_destroy(&actions);
     }
 
     ~Program()
@@ -225,6 +237,35 @@ void Press(int key, int modifiers = wxMOD_NONE)
     wxUIActionSimulator simulator;
     simulator.Char(key, modifiers);
     wxYield();
+}
+
+// The "title" of the document element of a file the program saved.
+wxString SavedTitle(const wxString& path)
+{
+    std::vector<uint8_t> bytes;
+    std::vector<uint8_t> text;
+    if (!tqDocIO::ReadFileBytes(path.ToStdWstring(), bytes) || !tqDocIO::Inflate(bytes, text))
+        return wxString();
+    std::wstring wide;
+    for (size_t i = 0; i + 1 < text.size(); i += 2)
+        wide += static_cast<wchar_t>(text[i] | (text[i + 1] << 8));
+    const size_t element = wide.find(L"<document ");
+    const std::wstring key = L" title=\"";
+    const size_t start = element == std::wstring::npos ? element : wide.find(key, element);
+    if (start == std::wstring::npos)
+        return wxString();
+    const size_t end = wide.find(L'"', start + key.size());
+    return wide.substr(start + key.size(), end - start - key.size());
+}
+
+// The text of a file; empty when there is none.
+wxString FileText(const wxString& path)
+{
+    wxString text;
+    wxFFile file(path);
+    if (file.IsOpened())
+        file.ReadAll(&text);
+    return text;
 }
 
 wxFileConfig ReadConfiguration(const wxString& folder)
@@ -370,5 +411,75 @@ TEST_F(ProgramEndToEnd, NewSaveQuitAndTheNextStartKeepsTheSize)
         << "the recent file opened no tab";
     Press('q', wxMOD_CONTROL);
     EXPECT_EQ(again.WaitForExit(), std::optional<int>(0));
+}
+
+// A point drawn with Draw › Point and its context menu opened, whose colour
+// submenus come from the program's palette; the figure saved by Save As
+// under a name; Exit. The program ends with code 0 and no failed check on
+// its way out, shutdown writes the palette to the configuration, and the
+// file carries its own name as its title from this first save.
+TEST_F(ProgramEndToEnd, ColourMenusSaveAsAndExitEndCleanly)
+{
+    WriteStartingSize(1024, 768);
+    const wxString saved = configuration.Folder() + "/drawing.qv";
+    const wxString errors = configuration.Folder() + "/errors.txt";
+    size_t beforeExit = 0;
+    {
+        Program program(errors);
+        ASSERT_TRUE(program.Started());
+        const std::optional<ProgramWindow> window = program.WaitForMainWindow();
+        ASSERT_TRUE(window) << "the main window never showed";
+        wxUIActionSimulator simulator;
+        const wxPoint spot = OverFigure(*window);
+        simulator.MouseMove(spot);
+        wxYield();
+
+        // Draw › Point, a click on the figure, Escape back to the select
+        // tool; the right button over the point opens the selection's menu.
+        Press('d', wxMOD_ALT);
+        std::this_thread::sleep_for(1s);
+        Press('p');
+        std::this_thread::sleep_for(1s);
+        simulator.MouseClick();
+        std::this_thread::sleep_for(1s);
+        Press(WXK_ESCAPE);
+        std::this_thread::sleep_for(1s);
+        // The menu is no window of the program's that the X server lists;
+        // it shows below and right of the pointer.
+        const wxRect menuArea(spot + wxPoint(12, 12), wxSize(120, 120));
+        const wxImage withoutMenu = CaptureRootWithXlib(menuArea);
+        simulator.MouseClick(wxMOUSE_BTN_RIGHT);
+        EXPECT_TRUE(WaitFor([&] { return DifferingPixels(CaptureRootWithXlib(menuArea), withoutMenu) > 100; }))
+            << "no context menu opened";
+        Press(WXK_ESCAPE);
+        EXPECT_TRUE(WaitFor([&] { return DifferingPixels(CaptureRootWithXlib(menuArea), withoutMenu) == 0; }))
+            << "the context menu stayed open";
+
+        Press('f', wxMOD_ALT);
+        std::this_thread::sleep_for(1s);
+        Press('a');
+        const std::optional<ProgramWindow> dialog = program.WaitForWindowBesides(window->id);
+        ASSERT_TRUE(dialog) << "Save As showed no file dialog";
+        simulator.MouseMove(dialog->rect.GetPosition() + wxPoint(dialog->rect.width / 2, 10));
+        simulator.Char('a', wxMOD_CONTROL);
+        simulator.Text(saved.utf8_str());
+        wxYield();
+        std::this_thread::sleep_for(1s);
+        Press(WXK_RETURN);
+        EXPECT_TRUE(WaitFor([&] { return wxFileExists(saved); })) << "the file dialog did not take the typed name";
+
+        simulator.MouseMove(spot);
+        wxYield();
+        beforeExit = FileText(errors).length();
+        Press('q', wxMOD_CONTROL);
+        EXPECT_EQ(program.WaitForExit(), std::optional<int>(0));
+    }
+    // What the program said on its way out; what the toolkit said while
+    // the menu was built is not the shutdown's.
+    const wxString exitText = FileText(errors).Mid(beforeExit);
+    EXPECT_EQ(exitText.Lower().Find("assert"), wxNOT_FOUND) << exitText;
+    wxFileConfig written = ReadConfiguration(configuration.Folder());
+    EXPECT_EQ(written.ReadLong("/Settings/ColorDB/count", 0), 14);
+    EXPECT_EQ(SavedTitle(saved), "drawing.qv");
 }
 } // namespace

@@ -3,7 +3,6 @@
 #include "document/properties/ConfigValues.h"
 
 #include <algorithm>
-#include <memory>
 #include <wx/config.h>
 #include <wx/dcmemory.h>
 
@@ -22,24 +21,23 @@ const char* const DefaultColourNames[] = {"BLACK", "BLUE",   "BROWN",      "DARK
                                           "GREY",  "GREEN",  "LIGHT BLUE", "MAGENTA",   "ORANGE",
                                           "RED",   "YELLOW", "PURPLE",     "NAVY"};
 
-std::unique_ptr<tqColorDB>& Instance()
-{
-    static std::unique_ptr<tqColorDB> palette;
-    return palette;
-}
+// A plain pointer: the palette goes at shutdown (Free), while the toolkit
+// and the configuration are still there, and never in a static destructor
+// after them.
+tqColorDB* g_palette = nullptr;
 } // namespace
 
 tqColorDB* tqColorDB::Get()
 {
-    std::unique_ptr<tqColorDB>& palette = Instance();
-    if (!palette)
-        palette.reset(new tqColorDB());
-    return palette.get();
+    if (g_palette == nullptr)
+        g_palette = new tqColorDB();
+    return g_palette;
 }
 
 void tqColorDB::Free()
 {
-    Instance().reset();
+    delete g_palette;
+    g_palette = nullptr;
 }
 
 tqColorDB::tqColorDB()

@@ -14,7 +14,8 @@ class tqColorDB
 public:
     // The palette, created and loaded on first use.
     static tqColorDB* Get();
-    // Saves and destroys the palette, when there is one: at shutdown.
+    // Saves and destroys the palette, when there is one: at shutdown, before
+    // the configuration goes (FreeDialogsLibrary). Nothing else destroys it.
     static void Free();
 
     ~tqColorDB();

@@ -79,6 +79,9 @@ tqDoc::~tqDoc()
 {
     backgroundHandler->DetachDocument();
     ClearContents();
+    // The items cleared above gave their results' names back; a result
+    // still held elsewhere releases its name into no document when it goes.
+    resultManager->DetachDocument();
     DeleteItemManagers();
 }
 
@@ -114,10 +117,18 @@ std::istream& tqDoc::LoadObject(std::istream& stream)
 bool tqDoc::OnSaveDocument(const wxString& fileName)
 {
     const wxString previous = GetFilename();
+    const wxString previousTitle = GetTitle();
+    // The file carries the title: the file's name, from a new document's
+    // first save on. The toolkit names the document only after it saved
+    // it, so the file would carry the old title ("unnamed1").
     SetFilename(fileName, false);
+    SetTitle(wxFileName(fileName).GetFullName());
     const bool saved = wxDocument::OnSaveDocument(fileName);
     if (!saved)
+    {
         SetFilename(previous, false);
+        SetTitle(previousTitle);
+    }
     return saved;
 }
 

@@ -91,8 +91,16 @@ bool tqDoc::RollbackUndoStep()
     wxCommand* current = processor != nullptr ? processor->GetCurrentCommand() : nullptr;
     if (current == nullptr)
         return false;
+    // Reading the snapshot back rebuilds every item, which marks the
+    // document modified. Inside a step the flag goes back to what it was
+    // when the step began; with no step open the document already is its
+    // latest snapshot, and the flag stays.
+    const bool modified = editStepDepth > 0 ? modifiedAtStepStart : IsModified();
     symbolicRefreshPending = false;
-    return current->Do();
+    if (!current->Do())
+        return false;
+    Modify(modified);
+    return true;
 }
 
 void tqDoc::ClearUndoHistory()

@@ -58,12 +58,17 @@ private:
 };
 
 // Generates, claims and releases the names of the document's results in
-// its engine's name spaces, and gives their size limit.
+// its engine's name spaces, and gives their size limit. The results share
+// the manager and may outlive the document (an item kept by a window, a
+// list or a test): the document detaches itself before it goes, and a
+// detached manager answers as one without a document.
 class tqDoc::ResultManager : public tqSymbolicResult::Manager
 {
 public:
     explicit ResultManager(tqDoc* document) : document(document) {}
     tqDoc* GetDocument() const { return document; }
+    // From now on the manager has no document.
+    void DetachDocument() { document = nullptr; }
 
     // A fresh result name for an empty request; the requested name itself,
     // shared, when it may be kept and the generator counts it; else the

@@ -8,12 +8,16 @@
 #include "document/items/tqAttachedItem.h"
 #include "document/items/tqItemVisitor.h"
 #include "document/operations/tqDocDragVisitors.h"
+#include "document/undo/tqDocStorage.h"
 #include "document/undo/tqDocUndo.h"
+#include "document/undo/tqDocXmlCommand.h"
 #include "geometry/engine/EngineFacade.h"
 #include "geometry/solver/gobject.h"
 #include "numeric/s_line.h"
 #include "numeric/transform.h"
 
+#include <cstdint>
+#include <vector>
 #include <wx/intl.h>
 
 namespace
@@ -27,6 +31,52 @@ std::vector<tqItemPtr> LiveSelection(tqDoc& document)
             items.push_back(std::move(item));
     return items;
 }
+
+// What the document holds, as its undo snapshots hold it (compressed, so
+// equal bytes are equal contents); empty when no storage writes it.
+std::vector<uint8_t> Contents(tqDoc& document)
+{
+    tqDocStorage* storage = tqDocStorage::Installed();
+    tqDocXmlCommand snapshot(&document, wxString());
+    if (storage == nullptr || !storage->WriteSnapshot(document, snapshot) || snapshot.CompressedData() == nullptr)
+        return {};
+    const uint8_t* bytes = snapshot.CompressedData();
+    return std::vector<uint8_t>(bytes, bytes + snapshot.CompressedSize());
+}
+
+// Watches one drag operation: the document counts as modified afterwards
+// only when the operation changed what it holds. A drag that the figure's
+// constraints hold still moves nothing, yet the solve after it marks the
+// document modified; the flag then goes back to what it was. Only a clean
+// document is compared, so the contents are written out for the first
+// movements of a drag at most, not for every one.
+class ChangeWatch
+{
+public:
+    explicit ChangeWatch(tqDoc& document)
+        : document(document), modifiedBefore(document.IsModified()),
+          before(modifiedBefore ? std::vector<uint8_t>() : Contents(document))
+    {
+    }
+
+    // Sets the flag when the document was modified already, or when the
+    // contents changed (or cannot be compared); else clears it.
+    void Settle()
+    {
+        if (modifiedBefore)
+        {
+            document.Modify(true);
+            return;
+        }
+        const std::vector<uint8_t> after = Contents(document);
+        document.Modify(before.empty() || after.empty() || after != before);
+    }
+
+private:
+    tqDoc& document;
+    const bool modifiedBefore;
+    const std::vector<uint8_t> before;
+};
 } // namespace
 
 void tqDoc::OnDragEndVisitor::Visit(tqAngleAnnotation& item, const tqItemWeakPtr& self)
@@ -66,7 +116,12 @@ void tqDoc::OnDragEndVisitor::TakePendingQuadrant(tqAngle& item, const tqItemWea
 void tqDoc::DragSelection(const s_point& modelStart, const s_point& modelEnd, const s_point& pageStart,
                           const s_point& pageEnd)
 {
+    // A drag by nothing moves nothing.
+    if (modelStart.x == modelEnd.x && modelStart.y == modelEnd.y && pageStart.x == pageEnd.x &&
+        pageStart.y == pageEnd.y)
+        return;
     tqDocUndo step(this, wxGetTranslation("Drag Selection"));
+    ChangeWatch watch(*this);
     // The axes never move with a drag.
     HoldOrRestoreAxes(false);
     if (GetEngine()->TranslateSelection(modelEnd.x - modelStart.x, modelEnd.y - modelStart.y))
@@ -79,7 +134,7 @@ void tqDoc::DragSelection(const s_point& modelStart, const s_point& modelEnd, co
         item->MoveBoxFromTo(pageStart, pageEnd, count);
     }
     HoldOrRestoreAxes(true);
-    Modify(true);
+    watch.Settle();
     UpdateAllViews();
     step.unchanged = false;
 }
@@ -91,13 +146,14 @@ bool tqDoc::DragLine(const tqItemWeakPtr& line, const s_line& target, const s_po
     if (!object || ExistingEngine() == nullptr)
         return false;
     tqDocUndo step(this, wxGetTranslation("Drag Selection"));
+    ChangeWatch watch(*this);
     bool moved = false;
     if (GetEngine()->MoveLineTo(object, target.normal.x, target.normal.y, target.constant))
     {
         RefreshAfterUpdate();
         moved = true;
     }
-    Modify(true);
+    watch.Settle();
     UpdateAllViews();
     step.unchanged = false;
     return moved;
@@ -106,6 +162,7 @@ bool tqDoc::DragLine(const tqItemWeakPtr& line, const s_line& target, const s_po
 void tqDoc::DragSelectedItems()
 {
     tqDocUndo step(this, wxGetTranslation("Drag Selected Items"));
+    ChangeWatch watch(*this);
     const std::vector<tqItemPtr> items = LiveSelection(*this);
     for (const tqItemPtr& item : items)
         item->OnNotify(static_cast<int>(items.size()));
@@ -113,7 +170,7 @@ void tqDoc::DragSelectedItems()
     VisitItems(visitor, PriorityOrder);
     if (visitor.Renew() && updateBatchDepth == 0 && !busy)
         UpdateSymbolicResults(true);
-    Modify(true);
+    watch.Settle();
     UpdateAllViews();
     step.unchanged = false;
 }

@@ -210,11 +210,62 @@ TEST(DocumentSave, AFailedSaveKeepsTheOldName)
     storage->failWrites = true;
     TestDocument document;
     document->SetFilename("before.qrn");
+    document->SetTitle("before.qrn");
     const wxString path = wxFileName(wxString(testing::TempDir()), "failing.qrn").GetFullPath();
     wxLogNull quiet;
     EXPECT_FALSE(document->OnSaveDocument(path));
     EXPECT_EQ(document->GetFilename(), "before.qrn");
+    EXPECT_EQ(document->GetTitle(), "before.qrn");
     wxRemoveFile(path);
+}
+
+// A marker storage that notes the title a saved file would carry.
+class TitleStorage : public MarkerStorage
+{
+public:
+    bool SaveDocument(tqDoc& document, wxOutputStream& stream, bool compressed) override
+    {
+        savedTitle = document.GetTitle();
+        return MarkerStorage::SaveDocument(document, stream, compressed);
+    }
+    wxString savedTitle;
+};
+
+// Installs a title storage for one test and takes it away afterwards.
+class TitleStorageScope
+{
+public:
+    TitleStorageScope()
+    {
+        auto owned = std::make_unique<TitleStorage>();
+        storage = owned.get();
+        tqDocStorage::Install(std::move(owned));
+    }
+    ~TitleStorageScope() { tqDocStorage::Install(nullptr); }
+    TitleStorage* operator->() const { return storage; }
+
+private:
+    TitleStorage* storage;
+};
+
+// The file carries the document's title: from the first save of a new
+// document on, and after each save under another name, the file's own name.
+TEST(DocumentSave, TheFileCarriesTheNameItIsSavedUnder)
+{
+    TitleStorageScope storage;
+    TestDocument document;
+    // As the toolkit names a new document.
+    document->SetTitle("unnamed1");
+    document->SetFilename("unnamed1");
+    for (const char* name : {"figure.qrn", "figure.qrn", "copy.xml"})
+    {
+        SCOPED_TRACE(name);
+        const wxString path = wxFileName(wxString(testing::TempDir()), name).GetFullPath();
+        ASSERT_TRUE(document->OnSaveDocument(path));
+        EXPECT_EQ(storage->savedTitle, name);
+        EXPECT_EQ(document->GetTitle(), name);
+        wxRemoveFile(path);
+    }
 }
 
 TEST(DocumentAxes, AreFoundByTheirNumbers)

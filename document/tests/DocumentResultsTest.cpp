@@ -5,9 +5,11 @@
 #include "algebra/nodes/RVVariable.h"
 #include "document/core/tqDocParts.h"
 #include "document/core/tqDocUpdateBatch.h"
+#include "document/items/tqPoint.h"
 #include "document/properties/AngleMode.h"
 #include "document/properties/CategoryDefaults.h"
 #include "document/results/ResultDisplayDefaults.h"
+#include "document/results/tqItemSymbolicResult.h"
 #include "document/results/tqResultChangedEvent.h"
 #include "document/results/tqSymbolicResult.h"
 #include "document/tests/BackgroundEvaluationSupport.h"
@@ -116,6 +118,35 @@ TEST(ResultManager, ADestroyedResultFreesItsName)
     }
     const tqSymbolicResult again(document->GetResultManager(), document->GetBackgroundHandler(), options);
     EXPECT_EQ(again.GetName().Text(), L"r");
+}
+
+// A measure kept after its document closed (by a list, a window, a
+// clipboard) answers without a document and gives its result's name back to
+// nobody when it goes: the freed document is not touched.
+TEST(ResultManager, AMeasureOutlivingItsDocumentLeavesTheDocumentAlone)
+{
+    tqItemPtr measure;
+    std::shared_ptr<tqDoc::ResultManager> manager;
+    {
+        TestDocument document;
+        const tqItemPtr a = document->AddPoint(s_point(ZRReal(0), ZRReal(0)), ZRReal(0)).lock();
+        const tqItemPtr b = document->AddPoint(s_point(ZRReal(3), ZRReal(4)), ZRReal(0)).lock();
+        ASSERT_TRUE(a && b);
+        measure = document->AddDistanceMeasure(a, b, 0, nullptr, nullptr, false).lock();
+        ASSERT_TRUE(measure);
+        manager = document->GetResultManager();
+        EXPECT_EQ(manager->GetDocument(), document.Get());
+    }
+    EXPECT_EQ(manager->GetDocument(), nullptr);
+    auto* result = dynamic_cast<tqItemSymbolicResult*>(measure.get());
+    ASSERT_NE(result, nullptr);
+    EXPECT_FALSE(result->GetResultName().empty());
+    EXPECT_EQ(result->SymbolicResult().GetSizeLimit(), std::numeric_limits<int32_t>::max());
+    // Renaming asks the manager, which has no names to give any more.
+    EXPECT_FALSE(result->SetResultName("s"));
+    EXPECT_TRUE(RunEventLoopUntilWorkersEnd());
+    measure.reset();
+    EXPECT_EQ(manager.use_count(), 1);
 }
 
 TEST(DocumentResults, CompleteResultsArriveInTheStoreOthersDoNot)

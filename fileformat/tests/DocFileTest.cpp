@@ -653,6 +653,32 @@ TEST(DocFile, ASegmentBetweenHiddenPointsReopensWithThemHidden)
     EXPECT_EQ(target->GetTitle(), "a.qv");
 }
 
+// A new document saved for the first time, and saved again under another
+// name, writes the name of its file as its title, which the file gives the
+// document that reads it.
+TEST(DocFile, TheSavedTitleIsTheFilesName)
+{
+    FileFormatScope scope;
+    TempFolder folder;
+    ViewDocument source;
+    // As the toolkit names a new document.
+    source->SetTitle(L"unnamed1");
+    source->SetFilename(L"unnamed1");
+    Point(*source, 1, 2);
+    for (const wchar_t* name : {L"sketch.qv", L"copy.qv"})
+    {
+        SCOPED_TRACE(std::wstring(name));
+        ASSERT_TRUE(source->OnSaveDocument(folder.File(name)));
+        const std::wstring text = DocumentTextOf(folder.File(name));
+        EXPECT_NE(text.find(L"title=\"" + std::wstring(name) + L"\""), std::wstring::npos);
+        EXPECT_EQ(text.find(L"unnamed1"), std::wstring::npos);
+
+        ViewDocument reader;
+        ASSERT_TRUE(tqDocIO::ReadDocumentBytes(*reader, FileBytes(folder.File(name)), true));
+        EXPECT_EQ(reader->GetTitle(), name);
+    }
+}
+
 // Save, open, save: the same bytes, compressed and plain; and a snapshot
 // written, restored and written again.
 TEST(DocFile, SavingWhatWasOpenedGivesTheSameBytes)

@@ -9,6 +9,7 @@
 #include <wx/panel.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace
@@ -208,6 +209,77 @@ TEST_F(OwnerDrawnButtons, ADisabledPressedButtonComesBackPressed)
     EXPECT_FALSE(button->IsPressed());
     button->Enable(true);
     EXPECT_TRUE(button->IsPressed());
+}
+
+// A button disabled from each look: it says it is disabled and shows the
+// disabled image; enabled again it says so and shows the look it had.
+struct EnablingCase
+{
+    const char* name;
+    // Brings the button into the look the case starts from.
+    void (*prepare)(awxButton& button, PointerDriver& driver);
+    int look;
+};
+
+class EnablingFromALook : public OwnerDrawnButtons, public testing::WithParamInterface<EnablingCase>
+{
+};
+
+TEST_P(EnablingFromALook, ReportsTheStateAndKeepsTheLook)
+{
+    Button* button = Make<Button>(101, wxPoint(10, 10));
+    GetParam().prepare(*button, *driver);
+    ASSERT_EQ(button->State(), GetParam().look);
+    const wxImage before = CaptureWindow(button);
+
+    EXPECT_TRUE(button->Enable(false));
+    EXPECT_FALSE(button->IsEnabled());
+    EXPECT_FALSE(button->IsThisEnabled());
+    EXPECT_EQ(button->State(), awxButton::Disabled);
+    const wxImage disabled = CaptureWindow(button);
+    EXPECT_EQ(disabled.GetRed(16, 16), 90);
+    // Disabling again changes nothing and still answers success.
+    EXPECT_TRUE(button->Disable());
+    EXPECT_FALSE(button->IsEnabled());
+
+    EXPECT_TRUE(button->Enable(true));
+    EXPECT_TRUE(button->IsEnabled());
+    EXPECT_EQ(button->State(), GetParam().look);
+    const wxImage after = CaptureWindow(button);
+    ASSERT_EQ(after.GetSize(), before.GetSize());
+    EXPECT_EQ(memcmp(after.GetData(), before.GetData(), size_t(32) * 32 * 3), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Looks, EnablingFromALook,
+    testing::Values(EnablingCase{"Normal", [](awxButton&, PointerDriver&) {}, awxButton::Normal},
+                    EnablingCase{"Pressed", [](awxButton& button, PointerDriver&) { button.Press(); },
+                                 awxButton::Pressed},
+                    EnablingCase{"Hover", [](awxButton&, PointerDriver& driver) { driver.MoveTo(wxPoint(16, 16)); },
+                                 awxButton::Hover}),
+    [](const testing::TestParamInfo<EnablingCase>& info) { return std::string(info.param.name); });
+
+// The panels grey their tools through the update-UI pass, which goes
+// through the toolkit's Enable.
+TEST_F(OwnerDrawnButtons, TheUpdateUiPassDisablesAndEnablesTheButton)
+{
+    Button* button = Make<Button>(101, wxPoint(10, 10));
+    bool available = false;
+    button->Bind(wxEVT_UPDATE_UI, [&available](wxUpdateUIEvent& event) { event.Enable(available); });
+    button->UpdateWindowUI();
+    EXPECT_FALSE(button->IsEnabled());
+    EXPECT_EQ(button->State(), awxButton::Disabled);
+    driver->Click(middle);
+    EXPECT_TRUE(commands.empty());
+
+    available = true;
+    button->UpdateWindowUI();
+    EXPECT_TRUE(button->IsEnabled());
+    EXPECT_EQ(button->State(), awxButton::Normal);
+    driver->MoveTo(wxPoint(-20, -20));
+    driver->Click(middle);
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0].id, 101);
 }
 
 TEST_F(OwnerDrawnButtons, ADisabledButtonIgnoresClicks)
