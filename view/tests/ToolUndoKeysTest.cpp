@@ -5,13 +5,17 @@
 // menu names that step, and a key a menu owns reaches the frame whichever
 // tool is current.
 
+#include "document/items/quantities/tqDistance.h"
 #include "document/items/tqPoint.h"
 #include "document/properties/CategoryDefaults.h"
 #include "document/tests/DocTestSupport.h"
 #include "document/undo/tqDocUndo.h"
 #include "render/transform/tqZoom.h"
+#include "mathlayout/MathEditSession.h"
+#include "mathlayout/layout/MUIObject.h"
 #include "view/core/tqCanvas.h"
 #include "view/core/ModeKinds.h"
+#include "view/modes/tqEditModes.h"
 #include "view/tests/CommandSupport.h"
 
 #include <wx/cmdproc.h>
@@ -233,3 +237,41 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyToolCase{"the text-box tool", "DRAW_TEXT_MODE", 0},
                     KeyToolCase{"the expression tool", "DRAW_EXPRESSION_MODE", 0},
                     KeyToolCase{"the pan tool", "VIEW_PAN_MODE", 0}));
+
+TEST_F(ToolUndoKeys, AnEditorTypesNoMenuKeyAndUndoEndsTheEdit)
+{
+    InstallEditModes();
+    const tqItemPtr distance =
+        Doc().AddDistanceConstraint(Point(-3, 0), Point(3, 0), tqValueObjectPtr(std::wstring(L"2"), 0)).lock();
+    ASSERT_TRUE(distance);
+    view->PaintNow();
+    Settle();
+    const wxCommand* before = CurrentStep();
+    ASSERT_TRUE(view->BeginEditOfNewItem(distance, nullptr, nullptr, nullptr, false));
+    auto* editor = dynamic_cast<tqDrawView::EditMode*>(view->GetCurrentMode().get());
+    ASSERT_NE(editor, nullptr);
+    const int kind = view->GetCurrentModeKind();
+    view->PaintNow();
+    Settle();
+    const auto text = [editor] {
+        const MUIObject* layout = editor->GetEditor() ? AsMUIObject(editor->GetEditor()->root) : nullptr;
+        return layout ? wxString(layout->ToLinearText()) : wxString();
+    };
+    PressOnCanvas(*view, '5', wxMOD_NONE);
+    const wxString typed = text();
+    ASSERT_TRUE(typed.Contains("5"));
+
+    // The menu's key reaches the frame and leaves the formula as it was.
+    PressOnCanvas(*view, 'k', wxMOD_CONTROL);
+    EXPECT_EQ(*probes, 1);
+    ASSERT_EQ(view->GetCurrentModeKind(), kind);
+    EXPECT_EQ(text(), typed);
+
+    // Ctrl+Z abandons the edit; the value and the history stay as they were.
+    PressOnCanvas(*view, 'z', wxMOD_CONTROL);
+    EXPECT_NE(view->GetCurrentModeKind(), kind);
+    EXPECT_EQ(CurrentStep(), before);
+    const auto distances = AllItemsOf<tqDistanceConstraint>(Doc());
+    ASSERT_EQ(distances.size(), 1u);
+    EXPECT_EQ(distances.front()->GetValueExpression(0).Print(15), L"2");
+}
