@@ -269,7 +269,7 @@ void tqDrawView::OnUpdateUndoRedo(wxUpdateUIEvent& event)
     // While the current mode holds an unfinished step, Undo names that step
     // and Redo waits; otherwise the document manager shows the history's
     // state. Both are decided here then, since the history sets the labels
-    // and the enabling of both items whenever it is asked for either.
+    // of both items whenever it is asked for either.
     const ModePtr mode = GetCurrentMode();
     const wxString step = mode ? mode->GetPendingStep() : wxString();
     wxCommandProcessor* history = GetDocument() ? GetDocument()->GetCommandProcessor() : nullptr;
