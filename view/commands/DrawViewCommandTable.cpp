@@ -253,6 +253,13 @@ wxBEGIN_EVENT_TABLE(tqDrawView, tqView)
     EVT_UPDATE_UI(XRCID("CALC_CLOSE_OUTPUT_TAB"), tqDrawView::OnUpdateCalcCloseOutputTab)
     // The canvas's popup menu.
     EVT_CONTEXT_MENU(tqDrawView::OnContextMenu)
+    // Undo and Redo: the current mode's unfinished step first, then the
+    // document's history through the document manager.
+    EVT_BUTTON(wxID_UNDO, tqDrawView::OnUndo)
+    EVT_MENU(wxID_UNDO, tqDrawView::OnUndo)
+    EVT_UPDATE_UI(wxID_UNDO, tqDrawView::OnUpdateUndoRedo)
+    EVT_MENU(wxID_REDO, tqDrawView::OnRedo)
+    EVT_UPDATE_UI(wxID_REDO, tqDrawView::OnUpdateUndoRedo)
     // Document commands: an in-place edit ends first, then they go on.
     EVT_MENU(wxID_SAVE, tqDrawView::OnSaveCommand)
     EVT_UPDATE_UI(wxID_SAVE, tqDrawView::OnUpdateSave)

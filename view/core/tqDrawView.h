@@ -419,6 +419,10 @@ public:
     void OnSetFocus(wxFocusEvent& event);
 
     // Commands of the view's own table.
+    // Undo and Redo reach the current mode before the document's history.
+    void OnUndo(wxCommandEvent& event);
+    void OnRedo(wxCommandEvent& event);
+    void OnUpdateUndoRedo(wxUpdateUIEvent& event);
     void OnSaveCommand(wxCommandEvent& event);
     void OnLeaveDocumentCommand(wxCommandEvent& event);
     void OnUpdateSave(wxUpdateUIEvent& event);

@@ -7,6 +7,7 @@
 
 #include "render/transform/tqZoom.h"
 
+#include <wx/cmdproc.h>
 #include <wx/translation.h>
 #include <wx/xrc/xmlres.h>
 
@@ -153,6 +154,9 @@ void tqDrawView::OnChar(wxKeyEvent& event)
         event.Skip();
     if (!event.GetSkipped())
         return;
+    // What the mode left: Backspace and Delete act on the selection here,
+    // and then no menu key of theirs acts a second time. Every other key
+    // stays skipped for the frame.
     const int code = event.GetKeyCode();
     if (code == WXK_BACK && event.ControlDown())
         HideSelection();
@@ -161,6 +165,9 @@ void tqDrawView::OnChar(wxKeyEvent& event)
         wxCommandEvent command(wxEVT_MENU, XRCID("EDIT_DELETE"));
         DeleteSelection(command);
     }
+    else
+        return;
+    event.Skip(false);
 }
 
 void tqDrawView::DeleteSelection(wxCommandEvent& command)
@@ -235,6 +242,53 @@ void tqDrawView::OnIdle(wxIdleEvent& event)
 }
 
 void tqDrawView::OnSetFocus(wxFocusEvent&) {}
+
+void tqDrawView::OnUndo(wxCommandEvent& event)
+{
+    // A mode that holds an unfinished step takes it back and keeps the
+    // event; otherwise it goes on, skipped, to the document manager, which
+    // undoes the document's last step.
+    if (ModePtr mode = GetCurrentMode())
+        mode->OnUndo(event);
+    else
+        event.Skip();
+    DeselectAllAndResetMode();
+}
+
+void tqDrawView::OnRedo(wxCommandEvent& event)
+{
+    if (ModePtr mode = GetCurrentMode())
+        mode->OnRedo(event);
+    else
+        event.Skip();
+    DeselectAllAndResetMode();
+}
+
+void tqDrawView::OnUpdateUndoRedo(wxUpdateUIEvent& event)
+{
+    // While the current mode holds an unfinished step, Undo names that step
+    // and Redo waits; otherwise the document manager shows the history's
+    // state. Both are decided here then, since the history sets the labels
+    // of both items whenever it is asked for either.
+    const ModePtr mode = GetCurrentMode();
+    const wxString step = mode ? mode->GetPendingStep() : wxString();
+    wxCommandProcessor* history = GetDocument() ? GetDocument()->GetCommandProcessor() : nullptr;
+    if (step.empty() || !history)
+    {
+        event.Skip();
+        return;
+    }
+    if (event.GetId() == wxID_UNDO)
+    {
+        event.Enable(!m_busy);
+        event.SetText(_("&Undo ") + step + history->GetUndoAccelerator());
+    }
+    else
+    {
+        event.Enable(false);
+        event.SetText(history->GetRedoMenuLabel());
+    }
+}
 
 void tqDrawView::OnSaveCommand(wxCommandEvent& event)
 {

@@ -1,6 +1,7 @@
 #include "view/core/tqDrawViewMode.h"
 
 #include <cstdlib>
+#include <wx/translation.h>
 
 bool tqDrawView::Mode::TracksPointer()
 {
@@ -22,9 +23,20 @@ void tqDrawView::Mode::ConstrainToAxis(wxMouseEvent& event, const wxPoint& ancho
         event.SetY(anchor.y);
 }
 
+wxString tqDrawView::Mode::PointStep(bool underWay)
+{
+    return underWay ? _("Point") : wxString();
+}
+
 void tqDrawView::Mode::OnUndo(wxCommandEvent& event)
 {
     SkipEvent(event);
+}
+
+void tqDrawView::Mode::OnRedo(wxCommandEvent& event)
+{
+    if (GetPendingStep().empty())
+        SkipEvent(event);
 }
 
 void tqDrawView::Mode::OnIdle(wxIdleEvent&) {}
@@ -39,7 +51,14 @@ void tqDrawView::Mode::OnKeyUp(wxKeyEvent& event)
     SkipEvent(event);
 }
 
-void tqDrawView::Mode::OnChar(wxKeyEvent&) {}
+// The tools leave the selection alone: Backspace and Delete do nothing
+// while one is current. Every other character goes on.
+void tqDrawView::Mode::OnChar(wxKeyEvent& event)
+{
+    const int code = event.GetKeyCode();
+    if (code != WXK_BACK && code != WXK_DELETE)
+        SkipEvent(event);
+}
 
 void tqDrawView::Mode::OnMouse(wxMouseEvent&) {}
 
@@ -63,6 +82,11 @@ bool tqDrawView::Mode::OnCut(wxCommandEvent&)
 bool tqDrawView::Mode::OnPaste(wxCommandEvent&)
 {
     return false;
+}
+
+wxString tqDrawView::Mode::GetPendingStep()
+{
+    return wxString();
 }
 
 wxString tqDrawView::Mode::GetStatusText()

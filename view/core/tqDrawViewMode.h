@@ -23,11 +23,21 @@ public:
     virtual bool TracksPointer();
 
     // Events, offered to the mode before (or instead of) the view.
+    // Undo takes back the unfinished step the mode holds and leaves the
+    // event handled; a mode that holds none skips it, and the document's
+    // history undoes its last step.
     virtual void OnUndo(wxCommandEvent& event);
+    // Redo goes on to the document's history, skipped, unless the mode
+    // holds an unfinished step: the history's states are not restored
+    // under it.
+    virtual void OnRedo(wxCommandEvent& event);
     virtual void OnIdle(wxIdleEvent& event);
+    // A mode handles the keys it uses and skips the rest, so that the keys
+    // of the menus (Ctrl+S, Alt+F, ...) reach the frame: the toolkit offers
+    // a key to the menus only when the focused canvas skipped it.
     virtual void OnKeyDown(wxKeyEvent& event);
     virtual void OnKeyUp(wxKeyEvent& event);
-    // A mode that leaves Backspace and Delete to the view skips the event.
+    // A mode that leaves Backspace and Delete to the view skips them too.
     virtual void OnChar(wxKeyEvent& event);
     virtual void OnMouse(wxMouseEvent& event);
     virtual void OnOperation(wxCommandEvent& event);
@@ -37,6 +47,11 @@ public:
     virtual bool OnCopy(wxCommandEvent& event);
     virtual bool OnCut(wxCommandEvent& event);
     virtual bool OnPaste(wxCommandEvent& event);
+
+    // The name of the unfinished step the mode holds, which Undo takes back
+    // before the document's history does ("Point" for a tool between its
+    // clicks); empty when it holds none. The Edit menu's Undo names it.
+    virtual wxString GetPendingStep();
 
     // What the mode shows of itself.
     virtual wxString GetStatusText();
@@ -53,6 +68,9 @@ public:
 protected:
     // The default of Undo and the key events: the toolkit goes on with them.
     static void SkipEvent(wxEvent& event);
+    // The pending step of a tool that has placed the first point of its
+    // object and waits for the next: "Point" while it is under way.
+    static wxString PointStep(bool underWay);
     // Shift keeps a drawn object straight: the event moves onto the
     // horizontal or the vertical through the anchor pixel, whichever is
     // nearer to the pointer's direction from it.

@@ -12,7 +12,9 @@ public:
 
     // While the rim is dragged the preview stays, wherever the pointer is.
     bool TracksPointer() override { return !dragged; }
+    // Undo with the centre placed drops the circle under way.
     void OnUndo(wxCommandEvent& event) override;
+    wxString GetPendingStep() override { return PointStep(static_cast<bool>(startPoint)); }
     void OnMouse(wxMouseEvent& event) override;
     wxString GetStatusText() override;
     void DrawOverlay(bzDC& dc, tqZoom* zoom) override;
@@ -58,7 +60,9 @@ public:
     DrawCentralConicMode(tqDrawView* view, int hyperbola);
 
     bool TracksPointer() override { return true; }
+    // Undo with a focus placed drops the conic under way.
     void OnUndo(wxCommandEvent& event) override;
+    wxString GetPendingStep() override { return PointStep(firstFocus || secondFocus); }
     void OnMouse(wxMouseEvent& event) override;
     wxString GetStatusText() override;
     void DrawOverlay(bzDC& dc, tqZoom* zoom) override;
@@ -86,7 +90,9 @@ public:
     explicit DrawParabolaMode(tqDrawView* view);
 
     bool TracksPointer() override { return true; }
+    // Undo with the focus placed drops the parabola under way.
     void OnUndo(wxCommandEvent& event) override;
+    wxString GetPendingStep() override { return PointStep(static_cast<bool>(startPoint)); }
     void OnMouse(wxMouseEvent& event) override;
     wxString GetStatusText() override;
     void DrawOverlay(bzDC& dc, tqZoom* zoom) override;

@@ -152,6 +152,13 @@ void tqDrawView::EditMode::OnChar(wxKeyEvent& event)
     }
     if (QueueArrow(event))
         return;
+    // Control and Alt with a letter are the menus' keys (Ctrl+Z, Ctrl+C,
+    // Alt+F, ...), never text.
+    if (event.ControlDown() || event.AltDown())
+    {
+        event.Skip();
+        return;
+    }
     if (key != 0 && key != WXK_NONE)
     {
         if (key > 127)

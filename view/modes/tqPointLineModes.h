@@ -79,6 +79,7 @@ public:
     bool TracksPointer() override { return !dragged; }
     // Undo while a segment is under way drops it instead of undoing the document.
     void OnUndo(wxCommandEvent& event) override;
+    wxString GetPendingStep() override { return PointStep(IsUnderWay()); }
     void OnMouse(wxMouseEvent& event) override;
     wxString GetStatusText() override;
     void DrawOverlay(bzDC& dc, tqZoom* zoom) override;
@@ -166,7 +167,9 @@ public:
     using Mode::Mode;
 
     bool TracksPointer() override { return state != Dragging; }
+    // Undo between the two clicks drops the line under way.
     void OnUndo(wxCommandEvent& event) override;
+    wxString GetPendingStep() override { return PointStep(state == AwaitingSecondClick); }
     void OnMouse(wxMouseEvent& event) override;
     wxString GetStatusText() override;
     void DrawOverlay(bzDC& dc, tqZoom* zoom) override;

@@ -31,6 +31,7 @@ public:
     bool TracksPointer() override { return !dragged; }
     // Undo while a trace is under way drops the trace.
     void OnUndo(wxCommandEvent& event) override;
+    wxString GetPendingStep() override { return PointStep(static_cast<bool>(startPoint)); }
     void OnMouse(wxMouseEvent& event) override;
     wxString GetStatusText() override;
     void DrawOverlay(bzDC& dc, tqZoom* zoom) override;

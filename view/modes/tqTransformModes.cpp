@@ -17,7 +17,8 @@ using namespace DrawingTools;
 
 // The common part of the tools.
 
-tqDrawView::TransformMode::TransformMode(tqDrawView* view, const wxString& label) : Mode(view)
+tqDrawView::TransformMode::TransformMode(tqDrawView* view, const wxString& label, const wxString& step)
+    : Mode(view), step(step)
 {
     tqDoc* doc = view ? view->GetDoc() : nullptr;
     if (!doc)
@@ -124,7 +125,7 @@ void tqDrawView::TransformMode::ApplyThenPop(ItemGenerator& generator)
 // Reflection.
 
 tqDrawView::ReflectionMode::ReflectionMode(tqDrawView* view)
-    : TransformMode(view, _("Add Reflection")), subMode(std::make_shared<DrawLineInfiniteMode>(view))
+    : TransformMode(view, _("Add Reflection"), _("Reflection")), subMode(std::make_shared<DrawLineInfiniteMode>(view))
 {
 }
 
@@ -183,10 +184,10 @@ void tqDrawView::ReflectionMode::Apply(const tqItemWeakPtr& reference)
 
 // Rotation and dilation.
 
-tqDrawView::RotationMode::RotationMode(tqDrawView* view) : RotationMode(view, _("Add Rotation")) {}
+tqDrawView::RotationMode::RotationMode(tqDrawView* view) : RotationMode(view, _("Add Rotation"), _("Rotation")) {}
 
-tqDrawView::RotationMode::RotationMode(tqDrawView* view, const wxString& label)
-    : TransformMode(view, label), subMode(std::make_shared<DrawPointMode>(view))
+tqDrawView::RotationMode::RotationMode(tqDrawView* view, const wxString& label, const wxString& step)
+    : TransformMode(view, label, step), subMode(std::make_shared<DrawPointMode>(view))
 {
 }
 
@@ -251,7 +252,9 @@ void tqDrawView::RotationMode::RunGenerator(tqDrawView& owner, const std::vector
     owner.ApplyGenerator(generator);
 }
 
-tqDrawView::DilationMode::DilationMode(tqDrawView* view) : RotationMode(view, _("Add Dilation")) {}
+tqDrawView::DilationMode::DilationMode(tqDrawView* view) : RotationMode(view, _("Add Dilation"), _("Dilation"))
+{
+}
 
 wxString tqDrawView::DilationMode::GetStatusText()
 {
@@ -268,7 +271,7 @@ void tqDrawView::DilationMode::RunGenerator(tqDrawView& owner, const std::vector
 // Translation.
 
 tqDrawView::TranslationMode::TranslationMode(tqDrawView* view)
-    : TransformMode(view, _("Add Translation")), subMode(std::make_shared<DrawVectorMode>(view))
+    : TransformMode(view, _("Add Translation"), _("Translation")), subMode(std::make_shared<DrawVectorMode>(view))
 {
 }
 

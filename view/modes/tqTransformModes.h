@@ -17,12 +17,16 @@
 class tqDrawView::TransformMode : public tqDrawView::Mode
 {
 public:
-    TransformMode(tqDrawView* view, const wxString& label);
+    // label names the tool's step in the history, step the unfinished step
+    // while the tool is current.
+    TransformMode(tqDrawView* view, const wxString& label, const wxString& step);
     ~TransformMode() override;
 
     // Undo rolls the document back to where it was when the tool was chosen
     // and ends the tool; the document's own undo does not run.
     void OnUndo(wxCommandEvent& event) override;
+    // The tool holds its step for its whole life.
+    wxString GetPendingStep() override { return step; }
     void Cancel() override;
 
     // The item under the pointer when it serves: an acceptable reference
@@ -53,6 +57,7 @@ protected:
 
     std::vector<tqItemWeakPtr> items;
     tqDocUndoPtr undo;
+    wxString step;
     bool referencePressed = false;
 };
 
@@ -94,7 +99,7 @@ public:
                               const tqItemWeakPtr& centre);
 
 protected:
-    RotationMode(tqDrawView* view, const wxString& label);
+    RotationMode(tqDrawView* view, const wxString& label, const wxString& step);
 
 private:
     std::shared_ptr<DrawPointMode> subMode;
