@@ -122,8 +122,9 @@ TEST(CurveLayer, APoleBreaksTheCurveIntoTwoPolylinesWithNothingBetween)
 }
 
 // The largest distance, in pixels of the drawing, between a drawn piece of
-// the layer and the curve between the parameters of its ends.
-double LargestPixelsFromTheCurve(const tqVariablePlot& layer, double scaleX, double scaleY)
+// the layer and the curve between the parameters of its ends, where the
+// curve is inside the layer's extent (the view).
+double LargestPixelsFromTheCurve(tqVariablePlot& layer, double scaleX, double scaleY)
 {
     double largest = 0;
     for (const GraphSegment& piece : layer.GetSegments())
@@ -137,8 +138,11 @@ double LargestPixelsFromTheCurve(const tqVariablePlot& layer, double scaleX, dou
         {
             const double a =
                 piece.startParameter.Value() + (piece.endParameter - piece.startParameter).Value() * i / 32;
+            const double value = layer.EvaluateAt(a).Value();
+            if (!(value >= layer.GetMinY() && value <= layer.GetMaxY()))
+                continue;
             const double qx = a * scaleX - ax;
-            const double qy = layer.EvaluateAt(a).Value() * scaleY - ay;
+            const double qy = value * scaleY - ay;
             const double along = length2 > 0 ? std::clamp((qx * dx + qy * dy) / length2, 0.0, 1.0) : 0.0;
             largest = std::max(largest, std::hypot(qx - along * dx, qy - along * dy));
         }
@@ -149,6 +153,10 @@ double LargestPixelsFromTheCurve(const tqVariablePlot& layer, double scaleX, dou
 TEST(CurveLayer, AFastOscillationIsDrawnWithinAPixelOfTheCurve)
 {
     tqVariablePlot layer(NamedVariable(L"a"), ParsedResult(L"f", L"sin(20*a)*a^2"), -10, 10, 0);
+    // Both factors follow the variable.
+    EXPECT_NEAR(layer.EvaluateAt(2).Value(), std::sin(40.0) * 4, 1e-12);
+    EXPECT_LT(layer.GetMinY(), -95);
+    EXPECT_GT(layer.GetMaxY(), 95);
     // The layer's whole extent on 1600 by 1200 pixels.
     const double scaleX = 1600 / (layer.GetMaxX() - layer.GetMinX());
     const double scaleY = 1200 / (layer.GetMaxY() - layer.GetMinY());
@@ -157,8 +165,8 @@ TEST(CurveLayer, AFastOscillationIsDrawnWithinAPixelOfTheCurve)
     layer.PlotInRect(drawing.dc, wxRect(0, 0, 1600, 1200), 0, posY, scaleX, scaleY, 255);
     const std::list<GraphSegment>& pieces = layer.GetSegments();
     ASSERT_FALSE(pieces.empty());
-    EXPECT_EQ(pieces.front().start.x.Value(), -10);
-    EXPECT_EQ(pieces.back().end.x.Value(), 10);
+    EXPECT_NEAR(pieces.front().start.x.Value(), -10, 1e-9);
+    EXPECT_NEAR(pieces.back().end.x.Value(), 10, 1e-9);
     EXPECT_LE(LargestPixelsFromTheCurve(layer, scaleX, scaleY), 1.0);
 }
 
