@@ -137,7 +137,10 @@ void tqVariablePlot::SetVariableValues(const SymVariableArray& values)
 
 ZRReal tqVariablePlot::EvaluateAt(double x) const
 {
-    return NamedVariableFunction(expression, variableNodes).Evaluate(ZRReal(x));
+    if (variableNodes.size() == 1)
+        return expression.EvaluateAt(variableNodes.front(), ZRReal(x));
+    const std::vector<ZRReal> values(variableNodes.size(), ZRReal(x));
+    return expression.EvaluateAtValues(variableNodes.data(), values.data(), static_cast<int>(values.size()));
 }
 
 bool tqVariablePlot::NearestPoint(const wxRealPoint& p, wxRealPoint& q) const
