@@ -6,13 +6,18 @@
 #include "algebra/parser/AlgebraParser.h"
 #include "bench/BenchToolkit.h"
 #include "document/items/tqVisualOutputData.h"
+#include "numeric/Graph.h"
 #include "plots/PlotsLibrary.h"
+#include "plots/plot/PlotSampling.h"
+#include "plots/plot/tqPlotTarget.h"
 #include "plots/plot/tqPlot.h"
 #include "plots/plot/tqVariablePlot.h"
 
 #include <benchmark/benchmark.h>
+#include <list>
 #include <memory>
 #include <string>
+#include <vector>
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
 
@@ -66,10 +71,13 @@ void PlotInRectOfLargePlot(benchmark::State& state)
     wxBitmap bitmap(Width, Height);
     wxMemoryDC dc(bitmap);
     host.plot->PlotInRect(dc, wxRect(0, 0, Width, Height), 1, 255);
+    // A curve that follows the oscillation needs more pieces than the
+    // plot's width in pixels; far fewer mean a flat curve.
     const size_t segments = host.curve ? host.curve->GetSegments().size() : 0;
-    if (segments < 10000)
+    if (segments < static_cast<size_t>(Width))
     {
-        const std::string message = "the sampler yields " + std::to_string(segments) + " segments, fewer than 10000";
+        const std::string message = "the sampler yields " + std::to_string(segments) + " segments, fewer than " +
+                                    std::to_string(Width);
         state.SkipWithError(message.c_str());
         return;
     }
@@ -78,6 +86,29 @@ void PlotInRectOfLargePlot(benchmark::State& state)
     state.counters["segments"] = static_cast<double>(segments);
 }
 BENCHMARK(PlotInRectOfLargePlot)->Unit(benchmark::kMillisecond);
+
+// The sampler alone on sin(20a)·a² over [-10, 10] at 1600 by 1200 pixels,
+// with the curve's whole height in view: the walk and the following of the
+// curve to within a pixel, without drawing.
+void SampleFastOscillation(benchmark::State& state)
+{
+    StartToolkit(InitializePlotsLibrary);
+    const SymExpression parsed = Parsed(L"sin(20*a)*a^2");
+    const SymScalar curve = *static_cast<const SymScalar*>(parsed.Object());
+    const std::vector<SymScalar> variables = FindNamedVariables(curve, L"a");
+    size_t segments = 0;
+    for (auto _ : state)
+    {
+        SimpleGraph graph(std::make_unique<NamedVariableFunction>(curve, variables));
+        tqPlotTarget target(nullptr, wxRect(0, 0, Width, Height), s_point(0, 0), Width / 20.0, Height / 220.0);
+        graph.PlotIn(target);
+        std::list<GraphSegment> pieces;
+        target.Segments(pieces);
+        segments = pieces.size();
+    }
+    state.counters["segments"] = static_cast<double>(segments);
+}
+BENCHMARK(SampleFastOscillation)->Unit(benchmark::kMillisecond);
 
 void EvaluateAtTenThousandPoints(benchmark::State& state)
 {

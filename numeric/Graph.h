@@ -20,6 +20,8 @@ public:
     // The model length of one device pixel.
     virtual ZRReal PixelSize() = 0;
     virtual s_region VisibleRegion() = 0;
+    // The model height of one device pixel; the width unless the target scales y on its own.
+    virtual ZRReal PixelHeight() { return PixelSize(); }
 };
 
 // A plane curve given as functions of one parameter, drawn as a polyline sampled with an adaptive step

@@ -1,5 +1,7 @@
 #include "numeric/VariableStepWalker.h"
 
+#include "numeric/BisectionSearch.h"
+
 namespace
 {
 
@@ -213,19 +215,51 @@ int ApproximateMaxMinFinder::FindRange(ZRReal& max, ZRReal& min)
     if (fabs(searchTolerance) < 1e-8)
         return 1;
     bool counted = false;
+    const auto count = [&](const ZRReal& value)
+    {
+        if (!value.IsFinite())
+            return;
+        if (!counted)
+            max = min = value;
+        else if (value > max)
+            max = value;
+        else if (value < min)
+            min = value;
+        counted = true;
+    };
+    // A reversed interval holds no curve, so only a forward walk has ends to count.
+    const bool forward = range.second > range.first;
+    bool first = true;
     while (Next())
     {
-        if (!IsGentleSlope() || !f[1].IsFinite())
+        // The windows tile the interval from t0 to t1, so the first one starts at the lower end and each
+        // stretch where the function is defined begins or ends between the t0 and t1 of one window.
+        if (first && forward)
+            count(f[0]);
+        first = false;
+        if (f[0].IsIndeterminate() != f[1].IsIndeterminate())
+            count(ValueAtDomainEnd());
+        // The last windows reach past the upper end, where the curve is not drawn.
+        if (t[1] > range.second || !IsGentleSlope())
             continue;
-        if (!counted)
-            max = min = f[1];
-        else if (f[1] > max)
-            max = f[1];
-        else if (f[1] < min)
-            min = f[1];
-        counted = true;
+        count(f[1]);
     }
+    if (forward)
+        count(function->Evaluate(range.second));
     return EndedEarly() ? 1 : 0;
+}
+
+ZRReal ApproximateMaxMinFinder::ValueAtDomainEnd()
+{
+    // Every step keeps the boundary inside the bracket, so its last samples are used whatever the verdict.
+    DomainBoundaryEvaluator judge((range.second - range.first) * 1e-9);
+    BisectionSearch search(t[0], t[1], f[0], f[1], *function, judge);
+    search.Run();
+    if (search.x1 > range.second)
+        return ZRReal(ZRReal::Indeterminate);
+    if (!search.f1.IsIndeterminate())
+        return search.f1;
+    return search.f0.IsIndeterminate() ? search.f2 : search.f0;
 }
 
 bool ApproximateMaxMinFinder::IsGentleSlope() const

@@ -124,7 +124,9 @@ private:
     int sign;
 };
 
-// Walks a function to collect its approximate value range, leaving out steep stretches.
+// Walks a function to collect its approximate value range: the ends of the interval and of each stretch
+// where the function is defined count, and so do the samples between them except on steep stretches,
+// such as the sides of a pole.
 class ApproximateMaxMinFinder : public BendJudgingWalker
 {
 public:
@@ -132,11 +134,15 @@ public:
                             ZRReal refineAbove, ZRReal searchTolerance);
 
     // Walks the whole interval; 0 when it did, 1 when the search tolerance is practically zero or the
-    // walk ended early. The outputs are set only from counted samples.
+    // walk ended early. The outputs are set only from counted finite values; a reversed interval counts
+    // nothing.
     int FindRange(ZRReal& max, ZRReal& min);
 
 private:
     bool IsGentleSlope() const;
+    // The value at the end of the domain between t0 and t1, found on its defined side; indeterminate
+    // when that end lies past the interval.
+    ZRReal ValueAtDomainEnd();
 };
 
 // Walks a function in windows that do not overlap, for brackets of roots.

@@ -2,6 +2,7 @@
 
 #include "numeric/tests/TestFunctions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <vector>
@@ -26,7 +27,13 @@ class RecordingTarget : public GraphDrawTarget
 {
 public:
     RecordingTarget(double lo, double hi, double pixel)
-        : region(s_region::from_bounds(lo, lo, hi, hi)), pixel(pixel)
+        : region(s_region::from_bounds(lo, lo, hi, hi)), pixel(pixel), pixelHeight(pixel)
+    {
+    }
+    // A view of its own width and height in pixels.
+    RecordingTarget(const s_region& region, int width, int height)
+        : region(region), pixel((region.xmax - region.xmin).Value() / width),
+          pixelHeight((region.ymax - region.ymin).Value() / height)
     {
     }
 
@@ -35,13 +42,15 @@ public:
         segments.push_back({a.x.Value(), a.y.Value(), b.x.Value(), b.y.Value(), ta.Value(), tb.Value()});
     }
     ZRReal PixelSize() override { return pixel; }
+    ZRReal PixelHeight() override { return pixelHeight; }
     s_region VisibleRegion() override { return region; }
 
     std::vector<DrawnSegment> segments;
+    double pixel;
+    double pixelHeight;
 
 private:
     s_region region;
-    double pixel;
 };
 
 std::unique_ptr<ZRFunction> Owned(FormulaFunction f)
@@ -155,6 +164,118 @@ INSTANTIATE_TEST_SUITE_P(Cases, DrawsNothing,
                                            NothingDrawnCase{"TinyInterval", Identity, 1.0, 1.0 + 1e-10, 0.02},
                                            NothingDrawnCase{"ZeroPixel", Identity, -10.0, 10.0, 0.0}),
                          [](const auto& info) { return std::string(info.param.what); });
+
+// The distance in pixels from the curve point p to the drawn segment s.
+double PixelDistance(const RecordingTarget& target, double px, double py, const DrawnSegment& s)
+{
+    const double ax = s.ax / target.pixel;
+    const double ay = s.ay / target.pixelHeight;
+    const double dx = s.bx / target.pixel - ax;
+    const double dy = s.by / target.pixelHeight - ay;
+    const double qx = px / target.pixel - ax;
+    const double qy = py / target.pixelHeight - ay;
+    const double length2 = dx * dx + dy * dy;
+    const double along = length2 > 0 ? std::clamp((qx * dx + qy * dy) / length2, 0.0, 1.0) : 0.0;
+    return std::hypot(qx - along * dx, qy - along * dy);
+}
+
+// The largest distance in pixels between a drawn segment and the curve between the parameters of its
+// ends, over the curve points inside the view.
+double LargestDistanceFromTheCurve(Graph& graph, const RecordingTarget& target)
+{
+    const s_region region = const_cast<RecordingTarget&>(target).VisibleRegion();
+    double largest = 0;
+    for (const DrawnSegment& s : target.segments)
+        for (int i = 0; i <= 64; ++i)
+        {
+            const double t = s.ta + (s.tb - s.ta) * i / 64;
+            const double x = graph.X(t).Value();
+            const double y = graph.Y(t).Value();
+            if (!std::isfinite(x) || !std::isfinite(y) || x < region.xmin.Value() ||
+                x > region.xmax.Value() || y < region.ymin.Value() || y > region.ymax.Value())
+                continue;
+            largest = std::max(largest, PixelDistance(target, x, y, s));
+        }
+    return largest;
+}
+
+struct FollowCase
+{
+    const char* what;
+    std::unique_ptr<Graph> (*graph)();
+    s_region view;
+    int width;
+    int height;
+};
+
+class DrawnCurve : public ::testing::TestWithParam<FollowCase>
+{
+};
+
+// Every segment stays within a pixel of the curve it stands for, and the pieces follow each other
+// from one end of the parameter interval to the other.
+TEST_P(DrawnCurve, LiesWithinAPixelOfTheCurve)
+{
+    const FollowCase& c = GetParam();
+    const std::unique_ptr<Graph> graph = c.graph();
+    RecordingTarget target(c.view, c.width, c.height);
+    graph->PlotIn(target);
+    ASSERT_FALSE(target.segments.empty());
+    EXPECT_LE(LargestDistanceFromTheCurve(*graph, target), 1.0);
+    const ZRRealPair interval = graph->ParameterInterval();
+    EXPECT_NEAR(target.segments.front().ta, interval.first.Value(), 1e-9);
+    EXPECT_NEAR(target.segments.back().tb, interval.second.Value(), 1e-9);
+}
+
+std::unique_ptr<Graph> FastOscillation()
+{
+    return std::make_unique<SimpleGraph>(
+        Owned(FormulaFunction([](ZRReal x) { return sin(x * 20) * x * x; })));
+}
+
+std::unique_ptr<Graph> SteepParabola()
+{
+    return std::make_unique<SimpleGraph>(Owned(FormulaFunction([](ZRReal x) { return x * x * 50; })));
+}
+
+std::unique_ptr<Graph> Lissajous()
+{
+    return std::make_unique<ParametricGraph>(Owned(FormulaFunction([](ZRReal t) { return cos(t * 3); })),
+                                             Owned(FormulaFunction([](ZRReal t) { return sin(t * 5); })), 0.0,
+                                             2 * kPi);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DrawnCurve,
+                         ::testing::Values(FollowCase{"FastOscillation", FastOscillation,
+                                                      s_region::from_bounds(-10, -110, 10, 110), 1600, 1200},
+                                           FollowCase{"FastOscillationInASmallView", FastOscillation,
+                                                      s_region::from_bounds(-10, -110, 10, 110), 400, 300},
+                                           FollowCase{"SteepParabola", SteepParabola,
+                                                      s_region::from_bounds(-2, -10, 2, 210), 400, 300},
+                                           FollowCase{"Lissajous", Lissajous,
+                                                      s_region::from_bounds(-1.2, -1.2, 1.2, 1.2), 600, 600}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+TEST(SimpleGraph, APoleStaysCutWhileTheBranchesFollowTheCurve)
+{
+    auto graph = GraphOver(Reciprocal(), -10.0, 10.0);
+    RecordingTarget target(s_region::from_bounds(-10, -10, 10, 10), 800, 800);
+    graph->PlotIn(target);
+    ASSERT_FALSE(target.segments.empty());
+    for (const DrawnSegment& s : target.segments)
+        EXPECT_FALSE((s.ax < 0.0) != (s.bx < 0.0)) << "segment from " << s.ax << " to " << s.bx;
+    EXPECT_LE(LargestDistanceFromTheCurve(*graph, target), 1.0);
+}
+
+TEST(SimpleGraph, AWildFunctionIsStillDrawnAcrossTheWholeView)
+{
+    auto graph = GraphOver(FormulaFunction([](ZRReal x) { return sin(x * 1e6); }), -10.0, 10.0);
+    RecordingTarget target(s_region::from_bounds(-10, -2, 10, 2), 1600, 320);
+    graph->PlotIn(target);
+    ASSERT_FALSE(target.segments.empty());
+    EXPECT_NEAR(target.segments.front().ax, -10.0, 1e-9);
+    EXPECT_NEAR(target.segments.back().bx, 10.0, 1e-9);
+}
 
 TEST(Graph, AZeroPixelKeepsTheStepOfTheLastDrawing)
 {

@@ -195,6 +195,62 @@ TEST(ApproximateMaxMinFinder, LeavesOutTheSteepSidesOfPoles)
     EXPECT_GT(min.Value(), -15.0);
 }
 
+struct RangeCase
+{
+    const char* what;
+    FormulaFunction (*function)();
+    double lo;
+    double hi;
+    double min;
+    double max;
+    double tolerance;
+};
+
+// The range a plot finds for its curve: the defined part of the x range, a step of a hundredth of it.
+class RangeOfAPlottedCurve : public ::testing::TestWithParam<RangeCase>
+{
+};
+
+TEST_P(RangeOfAPlottedCurve, CoversTheWholeCurve)
+{
+    const RangeCase& c = GetParam();
+    FormulaFunction f = c.function();
+    const ZRRealPair defined = f.DefinedSubinterval(ZRRealPair(c.lo, c.hi), (c.hi - c.lo) * 0.01);
+    const ZRReal step = (defined.second - defined.first) * 0.01;
+    ApproximateMaxMinFinder finder(f, c.lo, c.hi, step, step * 0.1, step * 7, (c.hi - c.lo) * 0.01);
+    ZRReal max = -1000.0;
+    ZRReal min = 1000.0;
+    EXPECT_EQ(finder.FindRange(max, min), 0);
+    EXPECT_NEAR(min.Value(), c.min, c.tolerance);
+    EXPECT_NEAR(max.Value(), c.max, c.tolerance);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RangeOfAPlottedCurve,
+    ::testing::Values(
+        RangeCase{"Identity", Identity, -2.0, 2.0, -2.0, 2.0, 1e-9},
+        RangeCase{"LinearRising", [] { return FormulaFunction([](ZRReal x) { return x * 3 + 7; }); }, -2.0,
+                  2.0, 1.0, 13.0, 1e-9},
+        RangeCase{"LinearFalling", [] { return FormulaFunction([](ZRReal x) { return 7 - x * 3; }); }, -2.0,
+                  2.0, 1.0, 13.0, 1e-9},
+        // Its slope passes any bound on steep stretches, yet its ends are the curve's.
+        RangeCase{"SteepLine", [] { return FormulaFunction([](ZRReal x) { return x * 1000; }); }, -1.0, 1.0,
+                  -1000.0, 1000.0, 1e-6},
+        RangeCase{"Constant", [] { return FormulaFunction([](ZRReal) { return ZRReal(5); }); }, -2.0, 2.0,
+                  5.0, 5.0, 0.0},
+        RangeCase{"ParabolaWithItsVertexInside",
+                  [] { return FormulaFunction([](ZRReal x) { return x * x - x * 2; }); }, -2.0, 3.0, -1.0,
+                  8.0, 1e-3},
+        RangeCase{"UndefinedAtTheLowerEnd", SquareRoot, -1.0, 4.0, 0.0, 2.0, 1e-3},
+        RangeCase{"UndefinedAtTheUpperEnd",
+                  [] { return FormulaFunction([](ZRReal x) { return sqrt(1 - x); }); }, -3.0, 2.0, 0.0, 2.0,
+                  1e-3},
+        RangeCase{"UndefinedAtBothEnds", HalfCircle, -2.0, 2.0, 0.0, 1.0, 1e-3},
+        RangeCase{"UndefinedInTheMiddle",
+                  [] { return FormulaFunction([](ZRReal x) { return sqrt(x * x - 1); }); }, -2.0, 3.0, 0.0,
+                  sqrt(ZRReal(8)).Value(), 1e-3}),
+    [](const auto& info) { return std::string(info.param.what); });
+
 TEST(ApproximateMaxMinFinder, AZeroSearchToleranceLeavesTheOutputs)
 {
     FormulaFunction f = Sine();

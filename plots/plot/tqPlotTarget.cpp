@@ -22,6 +22,11 @@ ZRReal tqPlotTarget::PixelSize()
     return scaleX.Reciprocal();
 }
 
+ZRReal tqPlotTarget::PixelHeight()
+{
+    return scaleY.Reciprocal();
+}
+
 void tqPlotTarget::Segments(std::list<GraphSegment>& out) const
 {
     out = segments;

@@ -21,6 +21,8 @@ public:
     void AddSegment(const s_point& a, const s_point& b, ZRReal ta, ZRReal tb) override;
     // The width of one pixel in plot units; infinite for a scale of about 0.
     ZRReal PixelSize() override;
+    // The height of one pixel in plot units, likewise.
+    ZRReal PixelHeight() override;
     s_region VisibleRegion() override { return region; }
 
     // Makes the list a copy of the accepted stretches, in the order received.

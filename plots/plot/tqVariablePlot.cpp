@@ -5,7 +5,6 @@
 #include "algebra/scalar/OrderedSymScalarList.h"
 #include "document/variables/SymVariableArray.h"
 #include "numeric/Graph.h"
-#include "numeric/SymScalarFunction.h"
 #include "numeric/VariableStepWalker.h"
 #include "numeric/line_builders.h"
 #include "plots/plot/PlotSampling.h"
@@ -47,6 +46,7 @@ tqVariablePlot& tqVariablePlot::operator=(const tqVariablePlot& other)
     result = other.result;
     variable = other.variable;
     variableSymbol = other.variableSymbol;
+    variableNodes = other.variableNodes;
     expression = other.expression;
     minX = other.minX;
     maxX = other.maxX;
@@ -73,7 +73,7 @@ void tqVariablePlot::Setup(const tqVariable& newVariable, const tqResult& newRes
         minX = xStart;
         maxX = xEnd;
     }
-    SymScalarFunction function(expression, variableSymbol);
+    NamedVariableFunction function(expression, variableNodes);
     const ZRReal span = ZRReal(maxX - minX);
     const ZRRealPair defined =
         function.DefinedSubinterval(ZRRealPair(ZRReal(minX), ZRReal(maxX)), fabs(span) * ZRReal(0.01));
@@ -103,6 +103,7 @@ void tqVariablePlot::SetResult(const tqResult& newResult)
     if (input.Object() && input.Object()->TypeCode() == ScalarExpressionKind)
         expression = *static_cast<const SymScalar*>(input.Object());
     FindNamedVariable(expression, variableSymbol.AsString(15), variableSymbol);
+    variableNodes = FindNamedVariables(expression, variableSymbol.AsString(15));
 }
 
 void tqVariablePlot::OnResultChanged(const tqResult& changed)
@@ -136,7 +137,10 @@ void tqVariablePlot::SetVariableValues(const SymVariableArray& values)
 
 ZRReal tqVariablePlot::EvaluateAt(double x) const
 {
-    return expression.EvaluateAt(variableSymbol, ZRReal(x));
+    if (variableNodes.size() == 1)
+        return expression.EvaluateAt(variableNodes.front(), ZRReal(x));
+    const std::vector<ZRReal> values(variableNodes.size(), ZRReal(x));
+    return expression.EvaluateAtValues(variableNodes.data(), values.data(), static_cast<int>(values.size()));
 }
 
 bool tqVariablePlot::NearestPoint(const wxRealPoint& p, wxRealPoint& q) const
@@ -169,7 +173,7 @@ void tqVariablePlot::PlotInRect(wxDC& dc, const wxRect& rect, double posX, doubl
     dc.SetPen(pen);
     // The curve follows the document's current values.
     expression.Reevaluate();
-    SimpleGraph graph(std::make_unique<SymScalarFunction>(expression, variableSymbol));
+    SimpleGraph graph(std::make_unique<NamedVariableFunction>(expression, variableNodes));
     dc.SetDeviceOrigin(0, 0);
     tqPlotTarget target(&dc, rect, s_point(ZRReal(posX), ZRReal(posY)), ZRReal(scaleX), ZRReal(scaleY));
     graph.PlotIn(target);

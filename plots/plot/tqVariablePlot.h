@@ -7,6 +7,7 @@
 #include "plots/canvas/tqPlotLayer.h"
 
 #include <list>
+#include <vector>
 #include <wx/geometry.h>
 
 class SymVariableArray;
@@ -37,7 +38,7 @@ public:
     void SetVariableAndExpression(const tqVariable& variable, const tqResult& result);
     // Takes the result's name and, when its input is a scalar, its
     // expression; the variable then becomes the expression's own node of that
-    // name, which sampling sets.
+    // name, and sampling sets every node of that name.
     void SetResult(const tqResult& result);
 
     // The document's changes: a result of the layer's name replaces the
@@ -47,8 +48,8 @@ public:
     void OnResultRenamed(const wxString& oldName, const wxString& newName);
     void SetVariableValues(const SymVariableArray& values);
 
-    // The expression's value with the variable at x; 0 when the variable is
-    // no plain variable. Only cached node values change.
+    // The expression's value with every node of the variable at x. Only
+    // cached node values change.
     ZRReal EvaluateAt(double x) const;
     // The point of the last drawn curve nearest p; false when nothing was
     // drawn.
@@ -79,6 +80,9 @@ private:
     tqResult result;
     tqVariable variable;
     SymScalar variableSymbol;
+    // Every node of the variable's name in the expression, which sampling
+    // sets together.
+    std::vector<SymScalar> variableNodes;
     SymScalar expression;
     double minX = 0;
     double maxX = 0;

@@ -193,4 +193,42 @@ TEST_F(PlotBoxEndToEnd, RenamingAndDeletingResultsReachTheBoxesLayers)
     EXPECT_EQ(plot->GetLayers()[2]->GetName(), "h");
 }
 
+TEST_F(PlotBoxEndToEnd, ANewBoxShowsBothEndsOfAStraightLine)
+{
+    ASSERT_TRUE(Named(L"s", L"3*a+7"));
+    tqResult line;
+    ASSERT_TRUE(document->FindExpressionResult(L"s", line));
+    auto data = std::make_shared<tqPlotData>();
+    data->SetVariable(variable);
+    data->SetRange(-2, 2);
+    data->AddResult(line);
+    // A new record has no view yet, as the Create Plot dialog leaves it: the
+    // box's window fits it to its curve.
+    data->SetBoundary(0, 0, 0, 0);
+    const std::shared_ptr<tqPlotBox> made = document->AddPlotBox(wxRect2DDouble(0, 400, 400, 300), data);
+    ASSERT_TRUE(made);
+    ASSERT_GT(data->GetBoundaryHeight(), 0);
+    // The figure shows the record's view in the box's rectangle and hands
+    // the box its record before it draws.
+    data->SetViewRect(data->GetBoundary(), 400, 300);
+    made->SetPlotData(data);
+    wxBitmap bitmap(400, 300);
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        made->Draw(dc, wxRect(0, 0, 400, 300), 255);
+    }
+    const wxImage image = bitmap.ConvertToImage();
+    const wxRect whole(0, 0, 400, 300);
+    // A pixel in from each end of the x range, where the line is at 1 and 13.
+    for (const double a : {-2 + 2 / data->GetXScale(), 2 - 2 / data->GetXScale()})
+    {
+        const wxPoint p = PlotToPixelInRect(wxRealPoint(a, 3 * a + 7), whole, data->GetXPan(),
+                                            data->GetYPan(), data->GetXScale(), data->GetYScale());
+        ASSERT_TRUE(wxRect(1, 1, 398, 298).Contains(p)) << "the end at a = " << a << " is inside the box";
+        EXPECT_TRUE(Near(image, p.x, p.y, data->GetLayerColour(0))) << "the line is drawn at a = " << a;
+    }
+}
+
 } // namespace

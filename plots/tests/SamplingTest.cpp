@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -167,6 +168,51 @@ TEST(FindNamedVariable, TheWholeExpressionMayBeTheVariable)
     ASSERT_TRUE(FindNamedVariable(expression, L"t", variable));
     EXPECT_EQ(variable.Node(), expression.Node());
 }
+
+TEST(FindNamedVariables, FindsEveryNodeOfTheNameOnce)
+{
+    const SymScalar expression = ParsedScalar(L"sin(20*a)*a^2+b");
+    const std::vector<SymScalar> found = FindNamedVariables(expression, L"a");
+    ASSERT_FALSE(found.empty());
+    for (std::size_t i = 0; i < found.size(); ++i)
+    {
+        ASSERT_TRUE(HasType(found[i], VariableTypeCode));
+        EXPECT_EQ(static_cast<const RVVariable*>(found[i].Node())->GetName().Text(), L"a");
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_NE(found[i].Node(), found[j].Node());
+    }
+    EXPECT_TRUE(FindNamedVariables(expression, L"c").empty());
+}
+
+struct NamedFunctionCase
+{
+    const char* what;
+    const wchar_t* expression;
+    double x;
+    double value;
+};
+
+class NamedVariableFunctionTest : public ::testing::TestWithParam<NamedFunctionCase>
+{
+};
+
+// However often the variable occurs, each occurrence takes the value.
+TEST_P(NamedVariableFunctionTest, SetsEveryOccurrence)
+{
+    const NamedFunctionCase& c = GetParam();
+    const SymScalar expression = ParsedScalar(c.expression);
+    NamedVariableFunction function(expression, FindNamedVariables(expression, L"a"));
+    EXPECT_NEAR(function.Evaluate(c.x).Value(), c.value, 1e-12);
+    EXPECT_NEAR(function.Clone()->Evaluate(c.x).Value(), c.value, 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NamedVariableFunctionTest,
+    ::testing::Values(NamedFunctionCase{"Once", L"3*a+7", 2, 13},
+                      NamedFunctionCase{"Twice", L"sin(20*a)*a^2", 2, std::sin(40.0) * 4},
+                      NamedFunctionCase{"ThreeTimes", L"a*a-a", 3, 6},
+                      NamedFunctionCase{"Never", L"5", 3, 5}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 TEST(FindNamedVariable, ComparesSubscriptedNamesAsNames)
 {

@@ -6,6 +6,7 @@
 #include "plots/tests/PlotTestSupport.h"
 #include "render/formula/OffscreenFormulas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
@@ -43,15 +44,20 @@ TEST_P(CurveExtent, IsTheRangeAndThePaddedValues)
     EXPECT_EQ(layer.GetName(), "f");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CurveExtent,
-    ::testing::Values(ExtentCase{"square", L"a^2", -2, 2, -2, 2, -0.2, 4.2},
-                      ExtentCase{"constant", L"3", -2, 2, -2, 2, 2, 4},
-                      ExtentCase{"huge bound", L"a^2", -1e21, 5, 0, 10, NAN, NAN},
-                      // The walk finds no value over a reversed range, which
-                      // leaves one unit on each side of 0.
-                      ExtentCase{"reversed range", L"2*a", 1, -1, 1, -1, -1, 1}),
-    [](const auto& info) { return std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Cases, CurveExtent,
+                         ::testing::Values(ExtentCase{"square", L"a^2", -2, 2, -2, 2, -0.2, 4.2},
+                                           ExtentCase{"constant", L"3", -2, 2, -2, 2, 2, 4},
+                                           // Both ends of a straight line are inside: 1 and 13, padded.
+                                           ExtentCase{"straight line", L"3*a+7", -2, 2, -2, 2, 0.4, 13.6},
+                                           ExtentCase{"falling line", L"7-3*a", -2, 2, -2, 2, 0.4, 13.6},
+                                           // From the end of the domain, 0, to 2.
+                                           ExtentCase{"undefined at the left end", L"sqrt(a)", -1, 4, -1, 4,
+                                                      -0.1, 2.1},
+                                           ExtentCase{"huge bound", L"a^2", -1e21, 5, 0, 10, NAN, NAN},
+                                           // The walk finds no value over a reversed range, which
+                                           // leaves one unit on each side of 0.
+                                           ExtentCase{"reversed range", L"2*a", 1, -1, 1, -1, -1, 1}),
+                         [](const auto& info) { return std::to_string(info.index); });
 
 // A 400 by 300 drawing of the layer on white, and the pixels it drew.
 struct Drawing
@@ -113,6 +119,55 @@ TEST(CurveLayer, APoleBreaksTheCurveIntoTwoPolylinesWithNothingBetween)
     const wxImage image = drawing.Image();
     EXPECT_GT(Drawing::Drawn(image, wxRect(300, 0, 100, 300)), 50) << "the right branch";
     EXPECT_EQ(Drawing::Drawn(image, wxRect(190, 20, 21, 260)), 0) << "no pixel joins the branches";
+}
+
+// The largest distance, in pixels of the drawing, between a drawn piece of
+// the layer and the curve between the parameters of its ends, where the
+// curve is inside the layer's extent (the view).
+double LargestPixelsFromTheCurve(tqVariablePlot& layer, double scaleX, double scaleY)
+{
+    double largest = 0;
+    for (const GraphSegment& piece : layer.GetSegments())
+    {
+        const double ax = piece.start.x.Value() * scaleX;
+        const double ay = piece.start.y.Value() * scaleY;
+        const double dx = piece.end.x.Value() * scaleX - ax;
+        const double dy = piece.end.y.Value() * scaleY - ay;
+        const double length2 = dx * dx + dy * dy;
+        for (int i = 0; i <= 32; ++i)
+        {
+            const double a =
+                piece.startParameter.Value() + (piece.endParameter - piece.startParameter).Value() * i / 32;
+            const double value = layer.EvaluateAt(a).Value();
+            if (!(value >= layer.GetMinY() && value <= layer.GetMaxY()))
+                continue;
+            const double qx = a * scaleX - ax;
+            const double qy = value * scaleY - ay;
+            const double along = length2 > 0 ? std::clamp((qx * dx + qy * dy) / length2, 0.0, 1.0) : 0.0;
+            largest = std::max(largest, std::hypot(qx - along * dx, qy - along * dy));
+        }
+    }
+    return largest;
+}
+
+TEST(CurveLayer, AFastOscillationIsDrawnWithinAPixelOfTheCurve)
+{
+    tqVariablePlot layer(NamedVariable(L"a"), ParsedResult(L"f", L"sin(20*a)*a^2"), -10, 10, 0);
+    // Both factors follow the variable.
+    EXPECT_NEAR(layer.EvaluateAt(2).Value(), std::sin(40.0) * 4, 1e-12);
+    EXPECT_LT(layer.GetMinY(), -95);
+    EXPECT_GT(layer.GetMaxY(), 95);
+    // The layer's whole extent on 1600 by 1200 pixels.
+    const double scaleX = 1600 / (layer.GetMaxX() - layer.GetMinX());
+    const double scaleY = 1200 / (layer.GetMaxY() - layer.GetMinY());
+    const double posY = (layer.GetMinY() + layer.GetMaxY()) / 2;
+    Drawing drawing(1600, 1200);
+    layer.PlotInRect(drawing.dc, wxRect(0, 0, 1600, 1200), 0, posY, scaleX, scaleY, 255);
+    const std::list<GraphSegment>& pieces = layer.GetSegments();
+    ASSERT_FALSE(pieces.empty());
+    EXPECT_NEAR(pieces.front().start.x.Value(), -10, 1e-9);
+    EXPECT_NEAR(pieces.back().end.x.Value(), 10, 1e-9);
+    EXPECT_LE(LargestPixelsFromTheCurve(layer, scaleX, scaleY), 1.0);
 }
 
 TEST(CurveLayer, ALabelAsWideAsTheRectangleIsAnchoredAtTheLastSegment)
