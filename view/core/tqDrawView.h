@@ -62,6 +62,7 @@ public:
     class SelectMode;
     class DragGridMode;
     class DragMode;
+    class DragFromOutsideMode;
     class DrawPointMode;
     class DrawLineMode;
     class DrawVectorMode;
