@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/app.h>
 #include <wx/frame.h>
 
 #include <climits>
@@ -207,6 +208,121 @@ INSTANTIATE_TEST_SUITE_P(
                     GridCase{"degrees 800", 180 / pi, 8000, 0, 2 * pi * 2},
                     GridCase{"halving 0.1", 1, 1, 1, pi / 16}, GridCase{"halving 2.5", 1, 25, 1, pi},
                     GridCase{"unknown kind", 1, 370, 5, 0}, GridCase{"no length", 1, 0, 2, 0}));
+
+// A run of zoom or scale steps about one point, given as the steps of
+// each command (+1 in or up, -1 out or down).
+struct StepCase
+{
+    const char* what;
+    bool scale;
+    std::vector<int> steps;
+};
+
+std::ostream& operator<<(std::ostream& out, const StepCase& c)
+{
+    return out << c.what;
+}
+
+class Steps : public Zoom, public testing::WithParamInterface<StepCase>
+{
+protected:
+    // Where three model points land on the device: the whole affine map.
+    std::vector<double> Map()
+    {
+        std::vector<double> coordinates;
+        for (const s_point& p : {Point(0, 0), Point(1, 0), Point(0.3, -7)})
+        {
+            const s_point d = zoom.ModelToDeviceUnrounded(p);
+            coordinates.push_back(d.x.Value());
+            coordinates.push_back(d.y.Value());
+        }
+        return coordinates;
+    }
+};
+
+TEST_P(Steps, KeepTheAnchorAndReturnExactlyWhenUndone)
+{
+    const StepCase& c = GetParam();
+    // A view panned off the whole units and scaled, so that rounding shows.
+    zoom.Pan(s_vector(ZRReal(17.3), ZRReal(-9.1)));
+    zoom.Zoom(1.37);
+    ASSERT_TRUE(zoom.SetModelScale(9.3));
+    const wxPoint pixel(311, 207);
+    const s_point page = zoom.DevicePixelToPage(pixel);
+    const s_point model = zoom.DevicePixelToModel(pixel);
+    const std::vector<double> before = Map();
+    int total = 0;
+    for (int step : c.steps)
+    {
+        if (c.scale)
+            zoom.ScaleSteps(step, page);
+        else
+            zoom.ZoomSteps(step, pixel);
+        total += step;
+        const s_point now = zoom.ModelToDeviceUnrounded(model);
+        EXPECT_NEAR(now.x.Value(), pixel.x, 1e-6);
+        EXPECT_NEAR(now.y.Value(), pixel.y, 1e-6);
+        EXPECT_NEAR((c.scale ? zoom.GetModelScale() / 9.3 : zoom.GetSizeScale().Value() / 1.37),
+                    std::pow(std::numbers::sqrt2, total), 1e-9);
+    }
+    ASSERT_EQ(total, 0);
+    EXPECT_EQ(Map(), before) << "bit for bit";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, Steps,
+    testing::Values(StepCase{"ten zooms in, ten out", false, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, -1, -1, -1, -1, -1, -1, -1,
+                                                              -1, -1, -1}},
+                    StepCase{"ten zooms out, ten in", false, {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 1, 1, 1, 1, 1, 1,
+                                                              1, 1, 1, 1}},
+                    StepCase{"in and out in turn", false, {1, -1, 1, -1, -1, 1, -1, 1}},
+                    StepCase{"ten scales up, ten down", true, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, -1, -1, -1, -1, -1, -1, -1,
+                                                               -1, -1, -1}},
+                    StepCase{"up and down in turn", true, {1, -1, -1, 1, 1, -1, -1, 1}},
+                    StepCase{"several steps at once", true, {3, -2, 1, -2}}));
+
+TEST_F(Zoom, TwoStepsDoubleExactly)
+{
+    zoom.ZoomSteps(2, wxPoint(0, 0));
+    EXPECT_EQ(zoom.GetSizeScale().Value(), 2.0);
+    zoom.ScaleSteps(-2, Point(0, 0));
+    EXPECT_EQ(zoom.GetModelScale(), 12.7 / 2);
+}
+
+TEST_F(Zoom, AStepAboutAnotherPointOrAfterAPanKeepsThatPoint)
+{
+    zoom.ZoomSteps(1, wxPoint(100, 100));
+    const s_point there = zoom.DevicePixelToModel(wxPoint(40, 250));
+    zoom.ZoomSteps(-1, wxPoint(40, 250));
+    EXPECT_EQ(zoom.ModelToDevicePixel(there), wxPoint(40, 250));
+    zoom.Pan(s_vector(ZRReal(3.3), ZRReal(0.0)));
+    const s_point panned = zoom.DevicePixelToModel(wxPoint(40, 250));
+    zoom.ZoomSteps(1, wxPoint(40, 250));
+    EXPECT_EQ(zoom.ModelToDevicePixel(panned), wxPoint(40, 250));
+}
+
+TEST(ZoomWithWindow, ZoomsAboutTheCentreOfTheClientArea)
+{
+    // A canvas off the corner of its frame, with scroll bars: neither its
+    // place in the frame nor the bars move the centre.
+    wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "zoom", wxPoint(0, 0), wxSize(500, 400));
+    wxWindow* canvas = new wxWindow(frame, wxID_ANY, wxPoint(60, 40), wxSize(300, 200), wxHSCROLL | wxVSCROLL);
+    canvas->SetScrollbar(wxHORIZONTAL, 0, 10, 100);
+    canvas->SetScrollbar(wxVERTICAL, 0, 10, 100);
+    frame->Show();
+    wxTheApp->Yield(true);
+    tqZoom zoom(canvas);
+    const wxSize client = canvas->GetClientSize();
+    const wxPoint centre(client.x / 2, client.y / 2);
+    EXPECT_EQ(zoom.GetCentrePixel(), centre);
+    const s_point model = zoom.DevicePixelToModel(centre);
+    zoom.ZoomIn();
+    zoom.Zoom(1.9);
+    const s_point now = zoom.ModelToDeviceUnrounded(model);
+    EXPECT_NEAR(now.x.Value(), centre.x, 1e-9);
+    EXPECT_NEAR(now.y.Value(), centre.y, 1e-9);
+    frame->Destroy();
+}
 
 TEST(ZoomWithWindow, ZoomKeepsThePageCentreUnderTheWindowCentre)
 {

@@ -1,15 +1,11 @@
 #include "render/transform/tqZoom.h"
 
 #include "render/context/PixelRounding.h"
-#include "render/context/RectGeometry.h"
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
 #include <numbers>
-
-double tqZoom::zoomStep = 1 / std::numbers::sqrt2;
-double tqZoom::scaleStep = 1 / std::numbers::sqrt2;
 
 namespace
 {
@@ -65,6 +61,28 @@ double NearestDecimalCandidate(double l)
     if (nearer(2, 1))
         return 2;
     return 1;
+}
+
+bool SameMatrix(const ZRReal (&a)[3][3], const ZRReal (&b)[3][3])
+{
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            if (!(a[i][j] == b[i][j]))
+                return false;
+    return true;
+}
+
+bool SameMap(const transform& a, const transform& b)
+{
+    return SameMatrix(a.matrix, b.matrix) && SameMatrix(a.inverse_matrix, b.inverse_matrix);
+}
+
+// The factor of a number of steps whose square is 1/2: the even part is a
+// power of two, which multiplies exactly, so two steps make exactly 2.
+double FactorOfSteps(int steps, double step)
+{
+    const int odd = steps % 2;
+    return std::ldexp(odd == 0 ? 1.0 : odd > 0 ? 1 / step : step, (steps - odd) / 2);
 }
 
 double WholeTurns(double d, double turn)
@@ -358,9 +376,17 @@ wxRect tqZoom::GetDeviceRect() const
     return window ? window->GetRect() : ModelRegionToDeviceRect(visibleRegion);
 }
 
+wxPoint tqZoom::GetCentrePixel() const
+{
+    if (!window)
+        return wxPoint(0, 0);
+    const wxSize client = window->GetClientSize();
+    return wxPoint(client.x / 2, client.y / 2);
+}
+
 s_point tqZoom::GetWindowCentreInPage() const
 {
-    return DevicePixelToPage(window ? RectCentrePixel(window->GetRect()) : wxPoint(0, 0));
+    return DevicePixelToPage(GetCentrePixel());
 }
 
 s_point tqZoom::GetModelOriginInPage() const
@@ -425,25 +451,46 @@ void tqZoom::SetOriginY(double y)
     SetOrigin(s_vector(origin.x, ZRReal(y)));
 }
 
+transform tqZoom::Step(StepRun& run, const transform& current, const s_point& anchor, int steps, double step)
+{
+    if (!run.open || !SameMap(current, run.last) || !(anchor.x == run.anchor.x && anchor.y == run.anchor.y))
+    {
+        run.open = true;
+        run.anchor = anchor;
+        run.steps = 0;
+        run.start = current;
+    }
+    run.steps += steps;
+    run.last = run.steps == 0 ? run.start
+                              : transform_compose(transform_scaling_about_point(
+                                                      ZRReal(FactorOfSteps(run.steps, step)), anchor),
+                                                  run.start);
+    return run.last;
+}
+
 void tqZoom::Zoom(double factor)
 {
     ChangeBatch batch(this, ZoomChanged);
-    const s_point before = GetWindowCentreInPage();
-    pageToDevice = transform_compose(transform::make_uniform_scaling(ZRReal(factor)), pageToDevice);
-    deviceToPage = pageToDevice.inverse();
-    const s_point after = GetWindowCentreInPage();
-    pageToDevice = transform_compose(pageToDevice, transform::make_translation(Difference(after, before)));
+    pageToDevice = transform_compose(transform_scaling_about_point(ZRReal(factor), PointOf(GetCentrePixel())),
+                                     pageToDevice);
+    RestoreFromForward();
+}
+
+void tqZoom::ZoomSteps(int steps, const wxPoint& anchor)
+{
+    ChangeBatch batch(this, ZoomChanged);
+    pageToDevice = Step(zoomRun, pageToDevice, PointOf(anchor), steps, zoomStep);
     RestoreFromForward();
 }
 
 void tqZoom::ZoomIn()
 {
-    Zoom(1 / zoomStep);
+    ZoomSteps(1, GetCentrePixel());
 }
 
 void tqZoom::ZoomOut()
 {
-    Zoom(zoomStep);
+    ZoomSteps(-1, GetCentrePixel());
 }
 
 void tqZoom::SetView(ZRReal zoom, const s_vector& newOrigin)
@@ -485,14 +532,21 @@ void tqZoom::Scale(double factor)
     MoveModelOriginTo(before);
 }
 
+void tqZoom::ScaleSteps(int steps, const s_point& pageAnchor)
+{
+    ChangeBatch batch(this, GeometryScaleChanged);
+    modelToPage = Step(scaleRun, modelToPage, pageAnchor, steps, scaleStep);
+    RestoreFromForward();
+}
+
 void tqZoom::ScaleUp()
 {
-    Scale(1 / scaleStep);
+    ScaleSteps(1, GetModelOriginInPage());
 }
 
 void tqZoom::ScaleDown()
 {
-    Scale(scaleStep);
+    ScaleSteps(-1, GetModelOriginInPage());
 }
 
 bool tqZoom::SetModelScale(double s)

@@ -32,8 +32,8 @@ public:
     static constexpr int EverythingReset = 7;
 
     // The steps of one zoom and one scale command: 1 / sqrt 2 each.
-    static double zoomStep;
-    static double scaleStep;
+    static constexpr double zoomStep = 0.70710678118654752440;
+    static constexpr double scaleStep = 0.70710678118654752440;
 
     // A listener, held by shared pointers that delete it by its own type.
     class Handler
@@ -111,6 +111,8 @@ public:
     void OnResize() { UpdateVisibleRegion(); }
     void SetVisibleDeviceRect(const wxRect& r);
     wxRect GetDeviceRect() const;
+    // The centre pixel of the window's client area, (0, 0) without a window.
+    wxPoint GetCentrePixel() const;
     s_point GetWindowCentreInPage() const;
     const s_vector& GetOrigin() const { return origin; }
     s_point GetModelOriginInPage() const;
@@ -125,20 +127,47 @@ public:
     void SetOrigin(const s_vector& v);
     void SetOriginX(double x);
     void SetOriginY(double y);
+    // Zooming keeps the page point under the centre pixel where it is.
     void Zoom(double factor);
+    // Zooms by steps whole zoom steps (in when positive), keeping the page
+    // point under the device pixel where it is. Steps about one pixel keep
+    // their count, so a step and its inverse give back the same transform.
+    void ZoomSteps(int steps, const wxPoint& anchor);
     void ZoomIn();
     void ZoomOut();
     void SetView(ZRReal zoom, const s_vector& newOrigin);
     void CentreOn(const s_point& p);
     void PanModel(const s_vector& v);
     void MoveModelOriginTo(const s_point& p);
+    // Scaling keeps the model origin's page position.
     void Scale(double factor);
+    // Scales the geometry by steps whole scale steps (up when positive),
+    // keeping the model point drawn at the page point there; exact when
+    // undone about the same point, as for zooming.
+    void ScaleSteps(int steps, const s_point& pageAnchor);
     void ScaleUp();
     void ScaleDown();
     // False, and nothing changes, for a scale of absolute value 1e-6 or less.
     bool SetModelScale(double s);
 
 private:
+    // Repeated steps of one size about one fixed point: the transform as it
+    // was before the first of them and the count taken since, so that each
+    // step is worked out afresh from them instead of from its predecessor's
+    // rounded result. Another change of the transform, or another point,
+    // starts a new run.
+    struct StepRun
+    {
+        bool open = false;
+        s_point anchor{ZRReal(0.0), ZRReal(0.0)};
+        int steps = 0;
+        transform start;
+        transform last;
+    };
+    // The transform after steps more steps about the anchor (a point of the
+    // transform's target coordinates), which stays where it is.
+    static transform Step(StepRun& run, const transform& current, const s_point& anchor, int steps, double step);
+
     void OpenBatch(int flags);
     void CloseBatch();
     void PruneListeners();
@@ -159,6 +188,8 @@ private:
     s_region visibleRegion;
     double baseResolution = 1.0;
     s_vector origin{ZRReal(0.0), ZRReal(0.0)};
+    StepRun zoomRun;
+    StepRun scaleRun;
     unsigned pendingFlags = 0;
     int batchDepth = 0;
     std::vector<std::weak_ptr<Handler>> listeners;

@@ -90,6 +90,13 @@ void NotifyChange(tqDrawView& view, bool notify)
     Refresh(view);
 }
 
+// The pixel that a zoom or scale step keeps still: the pointer's for the
+// wheel, else the centre of the canvas.
+wxPoint AnchorPixel(const std::optional<wxPoint>& anchor, const tqZoom& zoom)
+{
+    return anchor ? *anchor : zoom.GetCentrePixel();
+}
+
 // The paper's width in device pixels; -1 when it cannot be had.
 int PaperWidth(tqDrawView& view)
 {
@@ -105,7 +112,7 @@ void tqDrawView::ZoomIn()
     const int width = PaperWidth(*this);
     if (!zoom || width < 0 || width >= LargestPageWidth)
         return;
-    zoom->ZoomIn();
+    zoom->ZoomSteps(1, AnchorPixel(m_zoomAnchor, *zoom));
     Refresh(*this);
     Modified(*this);
 }
@@ -115,7 +122,7 @@ void tqDrawView::ZoomOut()
     tqZoom* zoom = GetZoom();
     if (!zoom || PaperWidth(*this) <= SmallestPageWidth)
         return;
-    zoom->ZoomOut();
+    zoom->ZoomSteps(-1, AnchorPixel(m_zoomAnchor, *zoom));
     Refresh(*this);
     Modified(*this);
 }
@@ -235,16 +242,9 @@ void tqDrawView::ScaleGeometry(bool up)
     if (up ? !(before < LargestModelScale) : !(before > SmallestModelScale))
         return;
     tqDocUndo step(doc, up ? _("Scale Geometry Up") : _("Scale Geometry Down"));
-    const wxSize client = GetCanvasClientSize();
-    const wxPoint centre(client.x / 2, client.y / 2);
-    const s_point page = zoom->DevicePixelToPage(centre);
-    const s_point model = zoom->DevicePixelToModel(centre);
-    if (up)
-        zoom->ScaleUp();
-    else
-        zoom->ScaleDown();
+    // The model point drawn at the anchor stays there.
+    zoom->ScaleSteps(up ? 1 : -1, zoom->DevicePixelToPage(AnchorPixel(m_zoomAnchor, *zoom)));
     AdjustAttachedItemsForScale(before, zoom->GetModelScale());
-    zoom->PanModel(Between(zoom->ModelToPage(model), page));
     Modified(*this);
     Refresh(*this);
     step.unchanged = false;

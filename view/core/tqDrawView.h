@@ -62,6 +62,7 @@ public:
     class SelectMode;
     class DragGridMode;
     class DragMode;
+    class DragFromOutsideMode;
     class DrawPointMode;
     class DrawLineMode;
     class DrawVectorMode;
@@ -804,6 +805,9 @@ private:
     bool m_showHidden = false;
     bool m_pointerInside = false;
     bool m_rightDragPan = false;
+    // The pixel that the zoom or scale under way keeps still: the pointer's
+    // for the wheel, none (the canvas centre) for keys, menus and buttons.
+    std::optional<wxPoint> m_zoomAnchor;
     bool m_ownZoomReady = false;
     bool m_canvasZoomReady = false;
     bool m_renderingForOutput = false;

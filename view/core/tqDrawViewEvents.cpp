@@ -84,11 +84,16 @@ void tqDrawView::OnMouseEvent(wxMouseEvent& event)
 
 void tqDrawView::OnMouseWheel(wxMouseEvent& event)
 {
+    // The mouse routing before has given the event to the mode already. The
+    // zoom keeps the point under the pointer, and the event ends here: left
+    // to the toolkit, it would scroll the canvas's bars as well.
+    m_zoomAnchor = event.GetPosition();
     if (event.GetWheelRotation() >= 1)
         RunZoomKey(ZoomChoice() ? ZoomKey::ScaleUp : ZoomKey::ZoomIn);
     else
         RunZoomKey(ZoomChoice() ? ZoomKey::ScaleDown : ZoomKey::ZoomOut);
-    OnMouseEvent(event);
+    m_zoomAnchor.reset();
+    event.Skip(false);
 }
 
 void tqDrawView::OnEnterFromOutside(wxMouseEvent& event)

@@ -223,8 +223,22 @@ void tqDrawView::DragMode::Finish()
         view->PopMode();
 }
 
+void tqDrawView::DragFromOutsideMode::OnMouse(wxMouseEvent& event)
+{
+    // Taking the mode off may destroy it: nothing may follow.
+    if (view && !event.LeftIsDown() && view->GetCurrentMode().get() == this)
+        view->PopMode();
+}
+
+int tqDrawView::DragFromOutsideMode::GetKind()
+{
+    return ModeKind::DragFromOutside;
+}
+
 void InstallDragModes()
 {
+    ModeFactory::InstallDragFromOutsideMode(
+        [](tqDrawView* view) { return std::make_shared<tqDrawView::DragFromOutsideMode>(view); });
     ModeFactory::InstallDragGridMode(
         [](tqDrawView* view, bool pan, int how) { return std::make_shared<tqDrawView::DragGridMode>(view, pan, how != 0); },
         [](tqDrawView::Mode& mode) -> std::optional<bool> {

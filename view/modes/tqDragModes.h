@@ -79,5 +79,19 @@ private:
     std::unique_ptr<tqDocUndo> dragStep;
 };
 
-// Gives the view its drag-grid mode for right-button drags.
+// Pushed when the pointer comes into the canvas with the left button held:
+// the user drags something in from another window, and the tool below sees
+// nothing of that drag. It takes itself off at the first event with the
+// left button up.
+class tqDrawView::DragFromOutsideMode : public tqDrawView::Mode
+{
+public:
+    explicit DragFromOutsideMode(tqDrawView* view) : Mode(view) {}
+
+    void OnMouse(wxMouseEvent& event) override;
+    int GetKind() override;
+};
+
+// Gives the view its drag-grid mode for right-button drags and its mode for
+// drags that come in from outside.
 void InstallDragModes();

@@ -15,6 +15,9 @@
 
 #include <wx/cmdproc.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace
 {
 // The selection tool as far as a drag goes: a left press pushes the drag
@@ -313,4 +316,89 @@ TEST_F(DragModes, ADragStepTheDocumentRefusesEndsTheDrag)
     Settle();
     EXPECT_EQ(Steps(), stepsBefore);
     EXPECT_EQ(PointPixel(), start);
+}
+
+namespace
+{
+// A tool that remembers the mouse events it was given.
+class RecordingTool : public TestMode
+{
+public:
+    explicit RecordingTool(tqDrawView* view) : TestMode(view, 0) {}
+    void OnMouse(wxMouseEvent& event) override
+    {
+        TestMode::OnMouse(event);
+        seen.push_back(event.GetEventType());
+        if (capturesAtPress && event.LeftDown())
+            view->CaptureMouse(false);
+        else if (event.LeftUp())
+            view->ReleaseMouse(false);
+    }
+    bool SawDragOrRelease() const
+    {
+        return std::any_of(seen.begin(), seen.end(),
+                           [](wxEventType type) { return type == wxEVT_MOTION || type == wxEVT_LEFT_UP; });
+    }
+    bool capturesAtPress = false;
+    std::vector<wxEventType> seen;
+};
+} // namespace
+
+TEST_F(DragModes, ADragFromOutsideIsTheOutsideDragModesAndNotTheTools)
+{
+    auto tool = std::make_shared<RecordingTool>(view);
+    InstallTool(tool);
+    // The button goes down on the bare screen beside the frame, where no
+    // window takes the press, and the pointer comes into the canvas with it
+    // held: a drag from another program as the canvas meets it. (A press in
+    // another window of this program would give that window the pointer
+    // until the release; a real file cannot be dragged by the simulator.)
+    const wxRect frame = host.GetFrameWindow()->GetScreenRect();
+    ASSERT_GT(wxGetDisplaySize().x, frame.GetRight() + 100);
+    simulator.MouseMove(wxPoint(frame.GetRight() + 50, frame.y + 100));
+    Settle();
+    simulator.MouseDown(wxMOUSE_BTN_LEFT);
+    Settle();
+    const wxPoint inside(200, 150);
+    std::vector<int> kinds;
+    for (const wxPoint& at : {inside, inside + wxPoint(30, 10), inside + wxPoint(60, 20)})
+    {
+        simulator.MouseMove(OnScreen(at));
+        Settle();
+        kinds.push_back(view->GetCurrentModeKind());
+    }
+    EXPECT_EQ(kinds, std::vector<int>(3, ModeKind::DragFromOutside));
+    simulator.MouseUp(wxMOUSE_BTN_LEFT);
+    Settle();
+    EXPECT_EQ(view->GetCurrentMode(), tool) << "the release takes the mode off";
+    EXPECT_FALSE(tool->SawDragOrRelease()) << "the tool saw nothing of the drag";
+    EXPECT_EQ(Steps(), stepsBefore);
+
+    // Afterwards the pointer is the tool's again.
+    simulator.MouseMove(OnScreen(inside));
+    Settle();
+    EXPECT_TRUE(tool->SawDragOrRelease());
+}
+
+TEST_F(DragModes, ComingBackIntoTheCanvasDuringTheToolsOwnDragPushesNothing)
+{
+    // A drawing tool holds the pointer from its press to its release.
+    auto tool = std::make_shared<RecordingTool>(view);
+    tool->capturesAtPress = true;
+    InstallTool(tool);
+    simulator.MouseMove(OnScreen(start));
+    Settle();
+    simulator.MouseDown(wxMOUSE_BTN_LEFT);
+    Settle();
+    const wxSize client = view->GetCanvasClientSize();
+    for (const wxPoint& at : {wxPoint(client.x + 30, start.y), start + wxPoint(20, 0)})
+    {
+        simulator.MouseMove(OnScreen(at));
+        Settle();
+        EXPECT_EQ(view->GetCurrentMode(), tool);
+    }
+    simulator.MouseUp(wxMOUSE_BTN_LEFT);
+    Settle();
+    EXPECT_EQ(view->GetCurrentMode(), tool);
+    EXPECT_EQ(tool->seen.back(), wxEVT_LEFT_UP) << "the tool's drag ended with its release";
 }

@@ -155,10 +155,10 @@ TEST_F(ZoomEndToEnd, KeysWheelAndFitZoomAndScaleTheTriangle)
     view->OnZoomCommand(fit);
     const wxRect device = Zoom().PageRectToDeviceRect(extent);
     const wxSize now = view->GetCanvasClientSize();
-    // The transform zooms about the centre of the whole window, scroll bars
-    // included, so the fitted figure may sit half a bar's width off centre.
-    const bool spansWidth = std::abs(device.width - now.x) <= 1;
-    const bool spansHeight = std::abs(device.height - now.y) <= 1;
+    // The fit works from the extent's size in whole pixels, and the span of
+    // the rectangle counts both its edge pixels.
+    const bool spansWidth = std::abs(device.width - now.x) <= 2;
+    const bool spansHeight = std::abs(device.height - now.y) <= 2;
     EXPECT_TRUE(spansWidth || spansHeight) << device.width << " x " << device.height << " in " << now.x << " x " << now.y;
     EXPECT_TRUE(wxRect(-10, -10, now.x + 20, now.y + 20).Contains(device));
 }

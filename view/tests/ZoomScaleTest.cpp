@@ -102,6 +102,9 @@ bool Near(const s_point& a, const s_point& b, double tolerance)
 
 TEST_F(Zooming, ZoomInThenOutReturnsScaleAndCentre)
 {
+    // The scroll bars take their room, and so fix the canvas centre, first.
+    view->UpdateScrollbars();
+    Settle();
     const double scale = Zoom().GetSizeScale().Value();
     const s_point centre = Zoom().GetWindowCentreInPage();
     view->ZoomIn();
@@ -109,7 +112,7 @@ TEST_F(Zooming, ZoomInThenOutReturnsScaleAndCentre)
     EXPECT_TRUE(Doc().IsModified()) << "the view state is saved with the document";
     EXPECT_EQ(Steps(), 0u) << "zooming is no edit";
     view->ZoomOut();
-    EXPECT_NEAR(Zoom().GetSizeScale().Value(), scale, 1e-9);
+    EXPECT_EQ(Zoom().GetSizeScale().Value(), scale);
     EXPECT_TRUE(Near(Zoom().GetWindowCentreInPage(), centre, 1e-9));
 }
 
@@ -225,6 +228,8 @@ TEST_F(Zooming, ZoomToFitFitsTheWidthOfAWideFigure)
 
 TEST_F(Zooming, AFitThatWouldMakeThePaperTooWideIsUndone)
 {
+    view->UpdateScrollbars();
+    Settle();
     const double scale = Zoom().GetSizeScale().Value();
     const s_point centre = Zoom().GetWindowCentreInPage();
     EXPECT_FALSE(view->ZoomToPageRect(wxRealRect(centre.x.Value(), centre.y.Value(), 0.5, 0.5)));
