@@ -218,7 +218,8 @@ TEST_P(TabClosing, IsRefusedWhileTheEndedEditLeavesAConflict)
 {
     // A rigid triangle: its three sides' lengths held.
     for (const auto& [from, to] : {std::pair{a, b}, std::pair{b, c}, std::pair{c, a}})
-        ASSERT_TRUE(document->AddDistanceConstraint(from, to, tqValueObjectPtr(std::wstring(L"4"), 0)).lock());
+        ASSERT_TRUE(
+            document->AddDistanceConstraint(from, to, tqValueObjectPtr(std::wstring(L"4"), 0)).lock());
     view->PaintNow();
     Settle();
     ASSERT_EQ(view->GetCurrentModeKind(), ModeKind::Select) << "three sides alone do not conflict";
@@ -257,7 +258,8 @@ TEST_P(TabClosing, IsRefusedWhileTheEndedEditLeavesAConflict)
     EXPECT_EQ(Documents(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, TabClosing, testing::Values(Closing::CloseButton, Closing::TabMenu), ClosingName);
+INSTANTIATE_TEST_SUITE_P(Ways, TabClosing, testing::Values(Closing::CloseButton, Closing::TabMenu),
+                         ClosingName);
 
 namespace
 {

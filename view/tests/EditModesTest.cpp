@@ -515,14 +515,13 @@ TEST_P(PastedControls, LeaveNoControlCharacter)
     EXPECT_FALSE(HasControlCharacter(Text(*mode)));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, PastedControls,
-    testing::Values(PastedControlCase{"trailing_line_break", "2*a\r\n", "2*a"},
-                    PastedControlCase{"line_break_inside", "2*\na", "2* a"},
-                    PastedControlCase{"tabs", "a\t\tb", "a b"},
-                    PastedControlCase{"bell_and_escape", "a\x07" "b\x1b", "ab"},
-                    PastedControlCase{"only_breaks", "\n\t\n", "2"}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Texts, PastedControls,
+                         testing::Values(PastedControlCase{"trailing_line_break", "2*a\r\n", "2*a"},
+                                         PastedControlCase{"line_break_inside", "2*\na", "2* a"},
+                                         PastedControlCase{"tabs", "a\t\tb", "a b"},
+                                         PastedControlCase{"bell_and_escape", "a\007b\033", "ab"},
+                                         PastedControlCase{"only_breaks", "\n\t\n", "2"}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 namespace
 {
