@@ -736,6 +736,13 @@ void tqFrame::OnPageClose(wxAuiNotebookEvent& event)
     wxDocManager* documents = GetDocumentManager();
     if (notebook == nullptr || documents == nullptr || documents->GetCurrentDocument() == nullptr)
         return;
+    // The close button sits on the selected tab. A value edited there ends
+    // first; when that leaves a conflict to resolve, the drawing stays open.
+    const int selected = notebook->GetSelection();
+    auto* page = selected >= 0 ? dynamic_cast<tqFramePage*>(notebook->GetPage(selected)) : nullptr;
+    if (auto* view = page != nullptr ? dynamic_cast<tqDrawView*>(page->GetView()) : nullptr)
+        if (!view->EndInPlaceEditing())
+            return;
     documents->CloseDocument(documents->GetCurrentDocument(), false);
 }
 

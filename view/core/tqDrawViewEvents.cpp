@@ -304,7 +304,10 @@ void tqDrawView::OnSaveCommand(wxCommandEvent& event)
 
 void tqDrawView::OnLeaveDocumentCommand(wxCommandEvent& event)
 {
-    EndInPlaceEditing();
+    // A drawing whose ended edit left a conflict stays open until the
+    // conflict is resolved.
+    if (!EndInPlaceEditing() && event.GetId() != wxID_SAVEAS)
+        return;
     event.Skip();
 }
 

@@ -18,9 +18,12 @@
 #include "view/core/tqCursorSet.h"
 #include "view/core/tqViewHost.h"
 
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
 #include <wx/intl.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
+#include <wx/wxcrt.h>
 #include <wx/xrc/xmlres.h>
 
 namespace
@@ -128,6 +131,35 @@ bool tqDrawView::EditMode::QueueArrow(const wxKeyEvent& event)
     return true;
 }
 
+bool tqDrawView::EditMode::RunClipboardKey(const wxKeyEvent& event)
+{
+    wxCommandEvent command(wxEVT_MENU);
+    switch (event.GetKeyCode())
+    {
+    case WXK_CONTROL_A:
+    {
+        EditCommand all;
+        all.code = EditCommand::SelectAll;
+        QueueCommand(all);
+        return true;
+    }
+    case WXK_CONTROL_C:
+        command.SetId(wxID_COPY);
+        OnCopy(command);
+        return true;
+    case WXK_CONTROL_X:
+        command.SetId(wxID_CUT);
+        OnCut(command);
+        return true;
+    case WXK_CONTROL_V:
+        command.SetId(wxID_PASTE);
+        OnPaste(command);
+        return true;
+    default:
+        return false;
+    }
+}
+
 void tqDrawView::EditMode::OnChar(wxKeyEvent& event)
 {
     const int key = event.GetKeyCode();
@@ -150,7 +182,10 @@ void tqDrawView::EditMode::OnChar(wxKeyEvent& event)
         commitRunning = false;
         return;
     }
-    if (QueueArrow(event))
+    if (QueueArrow(event) || RunClipboardKey(event))
+        return;
+    // Tab is no text, and the editor keeps the keyboard.
+    if (key == WXK_TAB)
         return;
     // Control and Alt with a letter are the menus' keys (Ctrl+Z, Ctrl+C,
     // Alt+F, ...), never text.
@@ -161,7 +196,9 @@ void tqDrawView::EditMode::OnChar(wxKeyEvent& event)
     }
     if (key != 0 && key != WXK_NONE)
     {
-        if (key > 127)
+        // Special keys and the other control keys (Tab, Ctrl+Z and the
+        // frame's other shortcuts) are not text.
+        if (key > 127 || wxIscntrl(key))
         {
             event.Skip();
             return;
@@ -171,7 +208,7 @@ void tqDrawView::EditMode::OnChar(wxKeyEvent& event)
         QueueCommand(command);
         return;
     }
-    if (event.GetUnicodeKey() != WXK_NONE)
+    if (event.GetUnicodeKey() != WXK_NONE && !wxIscntrl(event.GetUnicodeKey()))
     {
         command.code = EditCommand::InsertCharacter;
         command.x = static_cast<int>(event.GetUnicodeKey());
@@ -242,15 +279,78 @@ bool tqDrawView::EditMode::OnDelete(wxCommandEvent&)
     return true;
 }
 
+wxString tqDrawView::EditMode::InsertableText(const wxString& text)
+{
+    wxString insertable;
+    bool inBreak = false;
+    for (const wxUniChar character : text)
+    {
+        // A run of line breaks and tabs separates as one space does.
+        if (character == '\n' || character == '\r' || character == '\t')
+        {
+            if (!inBreak)
+                insertable += ' ';
+            inBreak = true;
+            continue;
+        }
+        inBreak = false;
+        if (!wxIscntrl(character))
+            insertable += character;
+    }
+    insertable.Trim(true).Trim(false);
+    return insertable;
+}
+
+wxString tqDrawView::EditMode::CopiedText(bool& selected)
+{
+    selected = false;
+    MathEditSession* editor = GetEditor();
+    if (!editor)
+        return wxString();
+    if (editor->hasSelection && editor->selection.start != editor->selection.end)
+    {
+        selected = true;
+        const RefCountPtr part = editor->selection.Extract();
+        const MUIObject* text = AsMUIObject(part);
+        return text ? wxString(text->ToLinearText()) : wxString();
+    }
+    const MUIObject* whole = AsMUIObject(editor->root);
+    return whole ? wxString(whole->ToLinearText()) : wxString();
+}
+
+namespace
+{
+void PutTextOnClipboard(const wxString& text)
+{
+    if (text.empty() || !wxTheClipboard->Open())
+        return;
+    wxTheClipboard->SetData(new wxTextDataObject(text));
+    wxTheClipboard->Close();
+}
+} // namespace
+
 bool tqDrawView::EditMode::OnCopy(wxCommandEvent&)
 {
+    RunPendingCommands();
+    bool selected = false;
+    PutTextOnClipboard(CopiedText(selected));
     return true;
 }
 
-bool tqDrawView::EditMode::OnCut(wxCommandEvent& event)
+bool tqDrawView::EditMode::OnCut(wxCommandEvent&)
 {
-    OnCopy(event);
+    RunPendingCommands();
+    bool selected = false;
+    const wxString text = CopiedText(selected);
+    if (text.empty())
+        return true;
+    PutTextOnClipboard(text);
     EditCommand command;
+    if (!selected)
+    {
+        command.code = EditCommand::SelectAll;
+        QueueCommand(command);
+    }
     command.code = EditCommand::DeleteSelection;
     QueueCommand(command);
     return true;
@@ -303,12 +403,22 @@ void tqDrawView::EditMode::ExecuteCommand(MathEditSession& editor, const EditCom
     case EditCommand::Delete:
         return editor.DeleteKey(MUIRight);
     case EditCommand::DeleteSelection:
-        return editor.DeleteSelection();
+        // A selection left over from before the caret last moved is gone.
+        if (editor.hasSelection)
+            editor.DeleteSelection();
+        return;
     case EditCommand::InsertTypedCharacter:
     case EditCommand::InsertCharacter:
+        if (wxIscntrl(command.x))
+            return;
         return editor.InsertText(std::wstring(1, static_cast<wchar_t>(command.x)));
     case EditCommand::InsertText:
-        return editor.InsertText(command.text.ToStdWstring());
+    {
+        const wxString text = InsertableText(command.text);
+        if (!text.empty())
+            editor.InsertText(text.ToStdWstring());
+        return;
+    }
     case EditCommand::InsertExpression:
     {
         const SymExpressionObject* value = command.expression.Object();
@@ -408,7 +518,17 @@ void tqDrawView::EditMode::Measure()
     tqZoom* zoom = view ? view->GetZoom() : nullptr;
     const std::shared_ptr<bzDC> dc = view ? view->CreateCanvasDC(false, false) : nullptr;
     if (zoom && dc && dc->GetDC())
-        Draw(*dc, zoom, true);
+        Draw(*dc, zoom, Pass::Measure);
+}
+
+void tqDrawView::EditMode::RunPendingCommands()
+{
+    if (box && queue.empty() && !selectAllPending)
+        return;
+    tqZoom* zoom = view ? view->GetZoom() : nullptr;
+    const std::shared_ptr<bzDC> dc = view ? view->CreateCanvasDC(false, false) : nullptr;
+    if (zoom && dc && dc->GetDC())
+        Draw(*dc, zoom, Pass::Update);
 }
 
 void tqDrawView::EditMode::Activate()
@@ -450,7 +570,7 @@ void tqDrawView::EditMode::Deactivate()
 void tqDrawView::EditMode::DrawOverlay(bzDC& dc, tqZoom* zoom)
 {
     if (zoom)
-        Draw(dc, zoom, false);
+        Draw(dc, zoom, Pass::Paint);
 }
 
 void tqDrawView::EditMode::RunQueue(MathEditSession& editor)
@@ -460,7 +580,18 @@ void tqDrawView::EditMode::RunQueue(MathEditSession& editor)
     const std::vector<EditCommand> commands = std::move(queue);
     queue.clear();
     for (const EditCommand& command : commands)
-        ExecuteCommand(editor, command);
+    {
+        if (command.code != EditCommand::SelectAll)
+        {
+            ExecuteCommand(editor, command);
+            continue;
+        }
+        // The whole formula is found by its laid-out box.
+        editor.Measure();
+        const wxRect laid = box->GetRect();
+        editor.Layout(laid.x, laid.y);
+        SelectAll(editor);
+    }
 }
 
 void tqDrawView::EditMode::SelectAll(MathEditSession& editor)
@@ -470,8 +601,9 @@ void tqDrawView::EditMode::SelectAll(MathEditSession& editor)
     editor.SelectToPoint(laid.x, laid.y);
 }
 
-void tqDrawView::EditMode::Draw(bzDC& dc, tqZoom* zoom, bool measureOnly)
+void tqDrawView::EditMode::Draw(bzDC& dc, tqZoom* zoom, Pass pass)
 {
+    const bool measureOnly = pass == Pass::Measure;
     const tqItemPtr item = EditedItem();
     if (!item || !dc.GetDC())
         return;
@@ -515,7 +647,13 @@ void tqDrawView::EditMode::Draw(bzDC& dc, tqZoom* zoom, bool measureOnly)
     if (extraLine)
         editRect.height += dc.GetCharHeight();
     editRect.Inflate(2);
-    if (measureOnly)
+    if (!measureOnly && selectAllPending)
+    {
+        blinker = std::make_unique<CursorToggle>(this);
+        blinker->Start(500);
+        selectAllPending = false;
+    }
+    if (pass != Pass::Paint)
         return;
 
     wxDC& target = *dc.GetDC();
@@ -534,11 +672,5 @@ void tqDrawView::EditMode::Draw(bzDC& dc, tqZoom* zoom, bool measureOnly)
         editor.DrawSelection();
         if (IsCaretVisible())
             editor.DrawCaret();
-    }
-    if (selectAllPending)
-    {
-        blinker = std::make_unique<CursorToggle>(this);
-        blinker->Start(500);
-        selectAllPending = false;
     }
 }

@@ -51,6 +51,8 @@ struct EditCommand
     static constexpr int SelectUp = 24;
     static constexpr int SelectDown = 25;
     static constexpr int SelectToPoint = 26;
+    // The whole formula, as Ctrl+A asks.
+    static constexpr int SelectAll = 27;
 
     int code = 0;
     // A point in device pixels, a character code, or the superscript's
@@ -67,6 +69,14 @@ struct EditCommand
 // clicks, palette buttons and clipboard commands become queued commands
 // that run at the next paint. What is applied, and how the editor is first
 // filled, belongs to the concrete edit modes; this one is never installed.
+//
+// The editor keeps to text as a text field does: Ctrl+A selects the whole
+// formula, Ctrl+C copies the selection as plain text, or the whole formula
+// when nothing is selected, Ctrl+X does the same and removes what it copied,
+// and Ctrl+V inserts the clipboard's plain text at the caret, over the
+// selection, as if it were typed. No control character ever reaches the
+// formula: other control keys pass on to the frame, and a pasted line break
+// or tab counts as a space.
 class tqDrawView::EditMode : public tqDrawView::Mode
 {
 public:
@@ -84,6 +94,8 @@ public:
     void OnMouse(wxMouseEvent& event) override;
     void OnOperation(wxCommandEvent& event) override;
     bool OnDelete(wxCommandEvent& event) override;
+    // Copy puts the selection, or the whole formula, on the clipboard as
+    // plain text; cut then removes it. Paste is the concrete modes'.
     bool OnCopy(wxCommandEvent& event) override;
     bool OnCut(wxCommandEvent& event) override;
     bool OnPaste(wxCommandEvent& event) override;
@@ -119,6 +131,12 @@ public:
     void Measure();
     // The formula editor; null before the first paint.
     MathEditSession* GetEditor() const;
+    // Carries out the queued commands now, as the next paint would, so that
+    // what the editor holds is what the user has typed so far.
+    void RunPendingCommands();
+    // Text as it may enter the formula: line breaks and tabs become spaces,
+    // other control characters go, and the ends are trimmed.
+    static wxString InsertableText(const wxString& text);
 
     // The box around the editor in device pixels, as last laid out.
     const wxRect& GetEditRect() const { return editRect; }
@@ -127,7 +145,15 @@ public:
     bool IsPanned() const { return panned; }
 
 protected:
-    void Draw(bzDC& dc, tqZoom* zoom, bool measureOnly);
+    // What a drawing of the editor does: lay it out only, also carry out the
+    // queued commands, or also paint it.
+    enum class Pass
+    {
+        Measure,
+        Update,
+        Paint
+    };
+    void Draw(bzDC& dc, tqZoom* zoom, Pass pass);
     tqItemPtr EditedItem() const;
     tqDoc* Document() const;
     // The editor's whole formula; null before the first paint.
@@ -142,6 +168,12 @@ protected:
 private:
     // Whether the character event asked for an arrow key's move.
     bool QueueArrow(const wxKeyEvent& event);
+    // Whether the character was one of the clipboard keys, Ctrl+A, C, X or
+    // V; each is carried out.
+    bool RunClipboardKey(const wxKeyEvent& event);
+    // The plain text of the selection, or of the whole formula when nothing
+    // is selected; whether something was selected.
+    wxString CopiedText(bool& selected);
     void RunQueue(MathEditSession& editor);
     void SelectAll(MathEditSession& editor);
 

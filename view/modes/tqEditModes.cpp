@@ -3,7 +3,6 @@
 #include "algebra/base/ZRFile.h"
 #include "algebra/expr/SymExpressionObject.h"
 #include "algebra/names/ZRName.h"
-#include "algebra/print/LayoutOptions.h"
 #include "algebra/scalar/SymScalar.h"
 #include "document/core/tqDoc.h"
 #include "document/core/tqDocUpdateBatch.h"
@@ -45,20 +44,6 @@ const wxDataFormat& ExpressionFormat()
 {
     static const wxDataFormat format("SymExpression");
     return format;
-}
-
-// Put before MathML offered as plain text, so that a reader of the text
-// knows it for XML.
-const wchar_t* const MathMLTextDeclaration = L"<?xml version=\"1.0\" encoding=\"UTF-16\"?>";
-
-LayoutOptions ClipboardLayoutOptions()
-{
-    LayoutOptions options;
-    options.showDefinitions = 1;
-    options.degrees = 0;
-    options.digits = 7;
-    options.writeVariableValues = 1;
-    return options;
 }
 
 // Parses the whole formula with no options; false when it does not parse.
@@ -305,31 +290,6 @@ bool tqDrawView::EditSymbolicMode::Apply(bool report)
     return true;
 }
 
-bool tqDrawView::EditSymbolicMode::OnCopy(wxCommandEvent&)
-{
-    MathEditSession* editor = GetEditor();
-    if (!editor || !wxTheClipboard->Open())
-        return true;
-    auto* offered = new wxDataObjectComposite;
-    SymExpression selected;
-    if (editor->ParseSelection(selected) && selected.Object())
-    {
-        const RefCountPtr blob = selected.WriteBlob();
-        if (const ZRBufObject* bytes = ZRBufObject::From(blob); bytes && bytes->Length() > 0)
-        {
-            auto* expression = new wxCustomDataObject(ExpressionFormat());
-            expression->SetData(static_cast<size_t>(bytes->Length()), bytes->Data());
-            offered->Add(expression, true);
-        }
-    }
-    std::wstring mathML;
-    if (editor->SelectionToMathML(mathML, ClipboardLayoutOptions()))
-        offered->Add(new wxTextDataObject(wxString(MathMLTextDeclaration) + wxString(mathML)));
-    wxTheClipboard->SetData(offered);
-    wxTheClipboard->Close();
-    return true;
-}
-
 bool tqDrawView::EditSymbolicMode::OnPaste(wxCommandEvent&)
 {
     if (!wxTheClipboard->Open())
@@ -361,10 +321,11 @@ bool tqDrawView::EditSymbolicMode::OnPaste(wxCommandEvent&)
             return true;
         }
     }
-    if (text.empty())
+    // Plain text goes in as if typed.
+    command.text = InsertableText(text);
+    if (command.text.empty())
         return true;
     command.code = EditCommand::InsertText;
-    command.text = text;
     QueueCommand(command);
     return true;
 }
@@ -526,23 +487,13 @@ bool tqDrawView::EditLabelMode::Apply(bool report)
     return true;
 }
 
-bool tqDrawView::EditLabelMode::OnCopy(wxCommandEvent&)
-{
-    MathEditSession* editor = GetEditor();
-    SymExpression selected;
-    if (!editor || !editor->ParseSelection(selected) || !selected.Object() || !wxTheClipboard->Open())
-        return true;
-    wxTheClipboard->SetData(new wxTextDataObject(selected.Print(15)));
-    wxTheClipboard->Close();
-    return true;
-}
-
 bool tqDrawView::EditLabelMode::OnPaste(wxCommandEvent&)
 {
     if (!wxTheClipboard->Open())
         return true;
     const SymExpression expression = ClipboardExpression();
-    const wxString text = expression.Object() ? wxString(expression.Print(15)) : ClipboardText();
+    const wxString text =
+        InsertableText(expression.Object() ? wxString(expression.Print(15)) : ClipboardText());
     wxTheClipboard->Close();
     if (text.empty())
         return true;

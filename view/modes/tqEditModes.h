@@ -23,7 +23,6 @@ public:
     int GetKind() override;
     wxCursor GetCursor() override;
     bool Apply(bool report) override;
-    bool OnCopy(wxCommandEvent& event) override;
     bool OnPaste(wxCommandEvent& event) override;
 
 protected:
@@ -76,7 +75,6 @@ public:
     int GetKind() override;
     void ExecuteCommand(MathEditSession& editor, const EditCommand& command) override;
     bool Apply(bool report) override;
-    bool OnCopy(wxCommandEvent& event) override;
     bool OnPaste(wxCommandEvent& event) override;
 };
 

@@ -28,6 +28,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -333,14 +334,13 @@ TEST_F(ValueEditing, CopyInOneEditorAndPasteInAnotherCarriesTheExpression)
     wxCommandEvent copy(wxEVT_MENU, wxID_COPY);
     EXPECT_TRUE(first->OnCopy(copy));
     const std::wstring copied = Parsed(*first);
-    // Both formats are offered, the program's own first.
+    // The formula goes as the plain text it reads as.
     ASSERT_TRUE(wxTheClipboard->Open());
-    EXPECT_TRUE(wxTheClipboard->IsSupported(wxDataFormat("SymExpression")));
+    EXPECT_FALSE(wxTheClipboard->IsSupported(wxDataFormat("SymExpression")));
     wxTextDataObject text;
     EXPECT_TRUE(wxTheClipboard->GetData(text));
     wxTheClipboard->Close();
-    EXPECT_TRUE(text.GetText().StartsWith("<?xml version=\"1.0\" encoding=\"UTF-16\"?><math"))
-        << text.GetText();
+    EXPECT_EQ(text.GetText(), Text(*first));
     simulator.Char(WXK_ESCAPE);
     Settle();
 
@@ -352,6 +352,176 @@ TEST_F(ValueEditing, CopyInOneEditorAndPasteInAnotherCarriesTheExpression)
     Repaint();
     EXPECT_EQ(Parsed(*second), copied);
 }
+
+namespace
+{
+// Whether the text holds a control character.
+bool HasControlCharacter(const wxString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](wxUniChar c) { return c < 32 || c == 127; });
+}
+
+wxString ClipboardPlainText()
+{
+    wxTextDataObject text;
+    if (!wxTheClipboard->Open())
+        return wxString();
+    const bool read = wxTheClipboard->GetData(text);
+    wxTheClipboard->Close();
+    return read ? text.GetText() : wxString();
+}
+
+void PutOnClipboard(const wxString& text)
+{
+    ASSERT_TRUE(wxTheClipboard->Open());
+    wxTheClipboard->SetData(new wxTextDataObject(text));
+    wxTheClipboard->Close();
+}
+} // namespace
+
+TEST_F(ValueEditing, CtrlCAndCtrlVCarryTypedTextToAnotherValue)
+{
+    tqDrawView::EditMode* first = Open(distance);
+    ASSERT_TRUE(first);
+    Type("2*a");
+    simulator.Char('a', wxMOD_CONTROL);
+    Settle();
+    simulator.Char('c', wxMOD_CONTROL);
+    Settle();
+    Repaint();
+    EXPECT_EQ(Text(*first), "2*a") << "the keys insert nothing";
+    EXPECT_EQ(ClipboardPlainText(), "2*a");
+    simulator.Char(WXK_ESCAPE);
+    Settle();
+    ASSERT_FALSE(EditorOpen());
+    EXPECT_EQ(Value(), L"2");
+
+    const auto other = AddDistance(wxPoint(150, 350), wxPoint(350, 350), L"3");
+    tqDrawView::EditMode* second = Open(other);
+    ASSERT_TRUE(second);
+    simulator.Char('v', wxMOD_CONTROL);
+    Settle();
+    Repaint();
+    EXPECT_EQ(Text(*second), "2*a") << "the paste replaces the selected value";
+    TypeEnter();
+    EXPECT_FALSE(EditorOpen());
+    EXPECT_EQ(other->GetValueExpression(0).Print(15), L"(a*2)");
+}
+
+TEST_F(ValueEditing, CtrlXTakesTheSelectionOrTheWholeValue)
+{
+    tqDrawView::EditMode* mode = Open(distance);
+    ASSERT_TRUE(mode);
+    Type("12+b");
+    // Shift+Left twice selects "+b", as a text field would.
+    for (int press = 0; press < 2; ++press)
+    {
+        simulator.Char(WXK_LEFT, wxMOD_SHIFT);
+        Settle();
+    }
+    simulator.Char('x', wxMOD_CONTROL);
+    Settle();
+    Repaint();
+    EXPECT_EQ(Text(*mode), "12");
+    EXPECT_EQ(ClipboardPlainText(), "+b");
+
+    // With nothing selected the whole value goes.
+    simulator.Char('x', wxMOD_CONTROL);
+    Settle();
+    Repaint();
+    EXPECT_EQ(Text(*mode), "");
+    EXPECT_EQ(ClipboardPlainText(), "12");
+    simulator.Char('v', wxMOD_CONTROL);
+    Settle();
+    Repaint();
+    EXPECT_EQ(Text(*mode), "12");
+}
+
+TEST_F(ValueEditing, CtrlCWithNothingSelectedCopiesTheWholeValueAndCtrlASelectsItAgain)
+{
+    tqDrawView::EditMode* mode = Open(distance);
+    ASSERT_TRUE(mode);
+    Type("7*c");
+    ASSERT_FALSE(mode->GetEditor()->hasSelection);
+    simulator.Char('c', wxMOD_CONTROL);
+    Settle();
+    EXPECT_EQ(ClipboardPlainText(), "7*c");
+    simulator.Char('a', wxMOD_CONTROL);
+    Settle();
+    Type("5");
+    EXPECT_EQ(Text(*mode), "5") << "the typed character replaces the whole selected value";
+}
+
+namespace
+{
+// Control keys other than the clipboard's are no text.
+struct ControlKeyCase
+{
+    const char* what;
+    int key;
+    int modifiers;
+};
+
+class ControlKeys : public ValueEditing, public testing::WithParamInterface<ControlKeyCase>
+{
+};
+} // namespace
+
+TEST_P(ControlKeys, InsertNothing)
+{
+    tqDrawView::EditMode* mode = Open(distance);
+    ASSERT_TRUE(mode);
+    Type("4");
+    simulator.Char(GetParam().key, GetParam().modifiers);
+    Settle();
+    Repaint();
+    Type("1");
+    EXPECT_EQ(Text(*mode), "41");
+    TypeEnter();
+    EXPECT_EQ(Value(), L"41");
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ControlKeys,
+                         testing::Values(ControlKeyCase{"tab", WXK_TAB, wxMOD_NONE},
+                                         ControlKeyCase{"ctrl_b", 'b', wxMOD_CONTROL},
+                                         ControlKeyCase{"ctrl_e", 'e', wxMOD_CONTROL},
+                                         ControlKeyCase{"ctrl_k", 'k', wxMOD_CONTROL}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+namespace
+{
+// Text with line breaks, tabs and other control characters, pasted.
+struct PastedControlCase
+{
+    const char* what;
+    const char* text;
+    const char* shown;
+};
+
+class PastedControls : public ValueEditing, public testing::WithParamInterface<PastedControlCase>
+{
+};
+} // namespace
+
+TEST_P(PastedControls, LeaveNoControlCharacter)
+{
+    tqDrawView::EditMode* mode = Open(distance);
+    ASSERT_TRUE(mode);
+    PutOnClipboard(wxString::FromUTF8(GetParam().text));
+    simulator.Char('v', wxMOD_CONTROL);
+    Settle();
+    Repaint();
+    EXPECT_EQ(Text(*mode), GetParam().shown);
+    EXPECT_FALSE(HasControlCharacter(Text(*mode)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, PastedControls,
+                         testing::Values(PastedControlCase{"trailing_line_break", "2*a\r\n", "2*a"},
+                                         PastedControlCase{"line_break_inside", "2*\na", "2* a"},
+                                         PastedControlCase{"tabs", "a\t\tb", "a b"},
+                                         PastedControlCase{"bell_and_escape", "a\007b\033", "ab"},
+                                         PastedControlCase{"only_breaks", "\n\t\n", "2"}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 namespace
 {
@@ -857,18 +1027,17 @@ size_t PlaceOf(const std::vector<std::string>& targets, const std::vector<std::s
 }
 } // namespace
 
-TEST_F(ValueEditing, ACopyOffersTheExpressionBeforeItsMathMLText)
+TEST_F(ValueEditing, ACopyOffersPlainTextOnly)
 {
     tqDrawView::EditMode* mode = Open(distance);
     ASSERT_TRUE(mode);
     wxCommandEvent copy(wxEVT_MENU, wxID_COPY);
     EXPECT_TRUE(mode->OnCopy(copy));
     const std::vector<std::string> targets = OfferedTargets();
-    const size_t expression = PlaceOf(targets, {"SymExpression"});
-    const size_t text = PlaceOf(targets, {"UTF8_STRING", "text/plain;charset=utf-8", "text/plain", "STRING", "TEXT"});
-    ASSERT_LT(expression, targets.size()) << "the expression is offered";
-    ASSERT_LT(text, targets.size()) << "the text is offered";
-    EXPECT_LT(expression, text);
+    EXPECT_EQ(PlaceOf(targets, {"SymExpression"}), targets.size()) << "no format of the program's own";
+    EXPECT_LT(PlaceOf(targets, {"UTF8_STRING", "text/plain;charset=utf-8", "text/plain", "STRING", "TEXT"}),
+              targets.size())
+        << "the text is offered";
 }
 
 namespace
