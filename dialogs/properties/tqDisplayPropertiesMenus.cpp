@@ -9,6 +9,10 @@
 #include <wx/intl.h>
 #include <wx/settings.h>
 
+#ifdef __WXGTK__
+#include <dlfcn.h>
+#endif
+
 namespace
 {
 using Record = tqDisplayProperties;
@@ -139,6 +143,23 @@ wxBitmap ColourEntryBitmap(const wxColour& colour, bool current)
     }
     return wxBitmap(image);
 }
+
+// GTK shows a plain entry's picture only where its settings ask for the
+// pictures of menus, which they do not by default; a swatch is the entry's
+// content and is shown always. The toolkit gives no call for it, so GTK's
+// own is looked up in the running program.
+void ShowPictureAlways(wxMenuItem* item)
+{
+#ifdef __WXGTK__
+    using AlwaysShowImage = void (*)(GtkWidget*, int);
+    static const auto alwaysShow =
+        reinterpret_cast<AlwaysShowImage>(dlsym(RTLD_DEFAULT, "gtk_image_menu_item_set_always_show_image"));
+    if (alwaysShow != nullptr && item->GetMenuItem() != nullptr)
+        alwaysShow(item->GetMenuItem(), 1);
+#else
+    (void)item;
+#endif
+}
 } // namespace
 
 wxMenu* T::BuildChoiceMenu(const wxString& label, const std::vector<int>& values,
@@ -175,6 +196,7 @@ wxMenu* T::BuildColourMenu(const wxString& label, const wxColour& current, tqPro
         // is the item's bitmap.
         item->SetBitmap(ColourEntryBitmap(colour, colour == current));
         menu->Append(item);
+        ShowPictureAlways(item);
         wxVariant value;
         value << colour;
         BindEntry(id, new tqEventData(label, value, bits));
