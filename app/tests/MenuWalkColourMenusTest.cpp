@@ -51,7 +51,9 @@ public:
         if (done)
             return;
         if (++ticks > 300)
-            return GiveUp("the walk took too long");
+            return GiveUp(wxString::Format("the walk took too long: menu %s, level %d, entry %d, highlighted %d",
+                                           menu ? "open" : "never opened", int(level), item ? item->GetId() : 0,
+                                           events.highlighted));
         if (menu == nullptr)
             return;
         if (item == nullptr)

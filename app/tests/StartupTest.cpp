@@ -15,6 +15,7 @@
 #include "render/images/base/ItemImageFunctions.h"
 #include "render/svg/ResourceLocator.h"
 #include "render/svg/SvgSymbolCache.h"
+#include "render/transform/tqZoom.h"
 #include "view/core/tqCanvas.h"
 #include "view/core/tqCursorSet.h"
 #include "view/core/tqDrawView.h"
@@ -630,7 +631,12 @@ TEST_F(Startup, ASelectedTextBoxShowsItsPinButton)
     std::shared_ptr<tqText> box;
     {
         tqDocUndo step(figure, "Insert Text");
-        box = figure->AddTextBox(wxRect2DDouble(120, 100, 160, 80));
+        // The box's page rectangle over the canvas pixels (150, 120) to (310, 200).
+        const s_point topLeft = view->GetZoom()->DevicePixelToPage(wxPoint(150, 120));
+        const s_point bottomRight = view->GetZoom()->DevicePixelToPage(wxPoint(310, 200));
+        box = figure->AddTextBox(wxRect2DDouble(topLeft.x.Value(), topLeft.y.Value(),
+                                                bottomRight.x.Value() - topLeft.x.Value(),
+                                                bottomRight.y.Value() - topLeft.y.Value()));
         step.unchanged = false;
     }
     ASSERT_NE(box, nullptr);
