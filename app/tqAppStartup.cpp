@@ -246,8 +246,9 @@ bool tqApp::OnInit()
     InitCategoryDefaults();
     LoadCategoryDefaults();
     LoadResources();
-    tqCursorSet::Get();
+    // The cursors are found through the resource locator the hooks install.
     InstallLowerLibraryHooks();
+    tqCursorSet::Get();
     CreateMainFrame();
     UseRecentFilesMenu();
     FillLanguageMenu();

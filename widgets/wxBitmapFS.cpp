@@ -9,10 +9,10 @@ wxBitmapFS::wxBitmapFS(const wxString& name, wxBitmapType type)
     LoadFile(name, type);
 }
 
-bool wxBitmapFS::LoadFile(const wxString& name, wxBitmapType)
+bool wxBitmapFS::LoadFile(const wxString& name, wxBitmapType type)
 {
     wxImageFS image;
-    if (!image.LoadFile(name, wxBITMAP_TYPE_ANY) || !image.IsOk())
+    if (!image.LoadFile(name, type) || !image.IsOk())
         return false;
     *static_cast<wxBitmap*>(this) = wxBitmap(image);
     return true;

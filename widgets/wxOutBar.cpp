@@ -247,7 +247,7 @@ bool wxOutbarDialog::AddPage(const wxString& pictureFile, const wxString& label,
 {
     // A bare name is one of the program's resources; the locator finds it.
     wxImageFS picture;
-    if (!picture.LoadFile(ResourceLocator::Locate(pictureFile), wxBITMAP_TYPE_ANY) || !picture.IsOk())
+    if (!picture.LoadFile(ResourceLocator::Locate(pictureFile), wxBITMAP_TYPE_PNG) || !picture.IsOk())
         return false;
     if (pageCount >= MaxPages)
         return false;

@@ -126,8 +126,9 @@ public:
 
     wxOutbarDialog(wxWindow* parent, wxWindowID id, const wxString& title, const wxSize& size, int buttons);
 
-    // Adds a category whose item shows the picture (a resource's name or a
-    // path, read through the file system, so archive locations work) and whose page is the window, a
+    // Adds a category whose item shows the picture (a PNG: a resource's name
+    // or a path, read through the file system, so archive locations work)
+    // and whose page is the window, a
     // child of GetPageHost. The headline is the label when empty. False when
     // the picture cannot be read or the dialog is full.
     bool AddPage(const wxString& pictureFile, const wxString& label, wxWindow* page, const wxString& headline);

@@ -7,10 +7,17 @@
 #include "document/items/tqCircle.h"
 #include "document/items/tqLineSegment.h"
 #include "document/items/tqPoint.h"
+#include "document/items/tqText.h"
 #include "document/results/tqItemSymbolicResult.h"
 #include "document/tests/BackgroundEvaluationSupport.h"
+#include "document/undo/tqDocUndo.h"
 #include "geometry/solver/gobject.h"
+#include "render/images/base/ItemImageFunctions.h"
+#include "render/svg/ResourceLocator.h"
+#include "render/svg/SvgSymbolCache.h"
+#include "render/transform/tqZoom.h"
 #include "view/core/tqCanvas.h"
+#include "view/core/tqCursorSet.h"
 #include "view/core/tqDrawView.h"
 #include "view/modes/tqCircleConicModes.h"
 #include "view/modes/tqPointLineModes.h"
@@ -34,6 +41,7 @@
 
 #include <algorithm>
 #include <clocale>
+#include <cstdlib>
 #include <cstdio>
 #include <tuple>
 
@@ -574,5 +582,101 @@ TEST_F(Startup, ATriangleAndACircleDrawnPannedAndUndone)
     for (int undo = 0; undo < 5; ++undo)
         Command(wxID_UNDO);
     EXPECT_TRUE(figure->GetDrawOrderRanks().empty()) << "Undo five times leaves items";
+}
+
+// A normal start reads the resources from the archive beside the program:
+// each kind the windows use is read from there as the program reads it.
+TEST_F(Startup, ANormalStartReadsEveryKindOfResourceFromTheArchive)
+{
+    Start();
+    ASSERT_TRUE(app->m_resourcesFromArchive);
+    ASSERT_TRUE(ResourceLocator::Locate("detach.png").Contains("res.zip#zip:"));
+    for (const char* icon : {"detach.png", "detach_floating.png", "art_annotation.png", "art_constraint.png",
+                             "art_measurement.png", "art_measurement_symbolic.png"})
+        EXPECT_EQ(LoadResourceBitmap(icon).GetSize(), wxSize(16, 16)) << "the PNG icon " << icon;
+    for (const char* symbol : {"spring.svg", "damper.svg", "actuator.svg"})
+    {
+        const wxString location = ResourceLocator::Locate(symbol);
+        LoadSvgSymbol(location);
+        EXPECT_TRUE(IsSvgSymbolLoaded(location)) << "the SVG symbol " << symbol;
+    }
+    for (const char* dialog : {"EDIT_PLOT_DIALOG", "DIALOG_ERROR", "FUNCTION_DIALOG"})
+    {
+        wxDialog* loaded = wxXmlResource::Get()->LoadDialog(g_mainFrame, dialog);
+        EXPECT_NE(loaded, nullptr) << "the XRC dialog " << dialog;
+        if (loaded != nullptr)
+            loaded->Destroy();
+    }
+    for (int cursor : {tqCursorSet::CopyMarquee, tqCursorSet::DragGeometry, tqCursorSet::Edit, tqCursorSet::Text,
+                       tqCursorSet::ZoomSelect})
+        EXPECT_FALSE(tqCursorSet::Lookup(cursor).IsSameAs(*wxSTANDARD_CURSOR)) << "the cursor " << cursor;
+    const wxBitmap art = wxArtProvider::GetBitmap(wxART_GO_UP, wxART_TOOLBAR);
+    wxImage file;
+    ASSERT_TRUE(file.LoadFile(GetProgramFolder() + "res/art_go_up.png", wxBITMAP_TYPE_PNG));
+    EXPECT_EQ(art.GetSize(), file.GetSize()) << "the art provider's PNG";
+}
+
+// With the resources from the archive, a text box selected by a click shows
+// its pin button beyond its top left corner, the button's picture pixel
+// for pixel.
+TEST_F(Startup, ASelectedTextBoxShowsItsPinButton)
+{
+    Start();
+    ASSERT_TRUE(app->m_resourcesFromArchive);
+    auto* figure = dynamic_cast<tqDoc*>(app->GetDocManager()->GetCurrentDocument());
+    ASSERT_NE(figure, nullptr);
+    auto* view = dynamic_cast<tqDrawView*>(figure->GetFirstView());
+    ASSERT_NE(view, nullptr);
+    wxWindow* canvas = view->GetCanvas();
+    std::shared_ptr<tqText> box;
+    {
+        tqDocUndo step(figure, "Insert Text");
+        // The box's page rectangle over the canvas pixels (150, 120) to (310, 200).
+        const s_point topLeft = view->GetZoom()->DevicePixelToPage(wxPoint(150, 120));
+        const s_point bottomRight = view->GetZoom()->DevicePixelToPage(wxPoint(310, 200));
+        box = figure->AddTextBox(wxRect2DDouble(topLeft.x.Value(), topLeft.y.Value(),
+                                                bottomRight.x.Value() - topLeft.x.Value(),
+                                                bottomRight.y.Value() - topLeft.y.Value()));
+        step.unchanged = false;
+    }
+    ASSERT_NE(box, nullptr);
+    Settle();
+    const wxRect device = box->GetDeviceRect(*view->GetZoom());
+    ASSERT_TRUE(wxRect(canvas->GetClientSize()).Contains(device));
+
+    wxUIActionSimulator simulator;
+    simulator.MouseMove(canvas->ClientToScreen(wxPoint(device.x + device.width / 2, device.y + device.height / 2)));
+    Settle();
+    simulator.MouseClick();
+    Settle();
+    ASSERT_TRUE(box->IsSelected());
+    simulator.MouseMove(canvas->ClientToScreen(wxPoint(device.GetRight() + 150, device.GetBottom() + 150)));
+    canvas->Refresh();
+    canvas->Update();
+    Settle();
+
+    const bool pinned = box->GetDisplayProperties().GetPinned(box->GetCategory());
+    wxImage button;
+    ASSERT_TRUE(button.LoadFile(GetProgramFolder() + "res/" + (pinned ? "detach_floating.png" : "detach.png"),
+                                wxBITMAP_TYPE_PNG));
+    const wxPoint at = device.GetTopLeft() - wxPoint(button.GetWidth() + 3, button.GetHeight() + 3);
+    const wxImage shown =
+        CaptureRootWithXlib(wxRect(canvas->ClientToScreen(at), button.GetSize()));
+    ASSERT_TRUE(shown.IsOk());
+    int opaque = 0;
+    int differing = 0;
+    for (int y = 0; y < button.GetHeight(); ++y)
+        for (int x = 0; x < button.GetWidth(); ++x)
+        {
+            if (button.HasAlpha() && button.GetAlpha(x, y) < 255)
+                continue;
+            ++opaque;
+            if (std::abs(shown.GetRed(x, y) - button.GetRed(x, y)) > 8 ||
+                std::abs(shown.GetGreen(x, y) - button.GetGreen(x, y)) > 8 ||
+                std::abs(shown.GetBlue(x, y) - button.GetBlue(x, y)) > 8)
+                ++differing;
+        }
+    ASSERT_GT(opaque, 0);
+    EXPECT_EQ(differing, 0) << "of " << opaque << " opaque pixels of the button";
 }
 } // namespace

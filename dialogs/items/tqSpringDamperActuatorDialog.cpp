@@ -3,6 +3,7 @@
 #include "algebra/expr/SymExpression.h"
 #include "algebra/parser/AlgebraParser.h"
 #include "algebra/scalar/SymScalar.h"
+#include "dialogs/properties/PropertyGridFit.h"
 #include "document/results/ExpressionText.h"
 
 #include <array>
@@ -90,11 +91,12 @@ tqSpringDamperActuatorDialog::tqSpringDamperActuatorDialog(wxWindow* parent,
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     const wxSize gridSize(400, 250);
     m_grid.Create(this, wxID_ANY, wxDefaultPosition, gridSize, 0, "wxPropertyGrid");
-    m_grid.SetMinSize(gridSize);
     wxSizeEvent sized(gridSize, m_grid.GetId());
     sized.SetEventObject(&m_grid);
     m_grid.GetEventHandler()->ProcessEvent(sized);
     FillGrid();
+    // Every row shows at the font of the day, the last one too.
+    FitPropertyGridToRows(m_grid, gridSize.x);
     sizer->Add(&m_grid, 1, wxALL | wxALIGN_CENTER, 5);
     sizer->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxALL | wxALIGN_CENTER, 5);
     SetSizerAndFit(sizer);

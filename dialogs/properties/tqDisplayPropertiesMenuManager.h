@@ -66,7 +66,8 @@ public:
     int NextCommandId();
 
     // The generic builders: one entry per value, checked where it equals
-    // the current value; colours from the palette (null without one).
+    // the current value; colours from the palette (null without one), each
+    // a plain entry with its swatch, the current one marked beside it.
     wxMenu* BuildChoiceMenu(const wxString& label, const std::vector<int>& values,
                             const std::vector<wxString>& labels, int current, tqPropertyMask bits,
                             wxItemKind kind);

@@ -3,8 +3,15 @@
 #include "document/results/tqResultDisplayOptions.h"
 
 #include <algorithm>
+#include <cmath>
 #include <wx/font.h>
+#include <wx/image.h>
 #include <wx/intl.h>
+#include <wx/settings.h>
+
+#ifdef __WXGTK__
+#include <dlfcn.h>
+#endif
 
 namespace
 {
@@ -93,6 +100,66 @@ bool IsBold(const wxFont& font)
 {
     return font.GetWeight() >= wxFONTWEIGHT_SEMIBOLD;
 }
+
+// The picture of a colour entry: room for a check mark, drawn only on the
+// entry of the current colour, then the colour's swatch. The toolkit's
+// check and radio entries here carry no picture, so the colour entries are
+// plain ones that show their state in it.
+constexpr int MarkWidth = 14;
+const wxSize SwatchSize(16, 12);
+
+wxBitmap ColourEntryBitmap(const wxColour& colour, bool current)
+{
+    wxImage image(MarkWidth + SwatchSize.x, SwatchSize.y);
+    image.InitAlpha();
+    for (int y = 0; y < SwatchSize.y; ++y)
+    {
+        for (int x = 0; x < MarkWidth; ++x)
+            image.SetAlpha(x, y, wxIMAGE_ALPHA_TRANSPARENT);
+        for (int x = MarkWidth; x < image.GetWidth(); ++x)
+            image.SetRGB(x, y, colour.Red(), colour.Green(), colour.Blue());
+    }
+    if (current)
+    {
+        // Two strokes two pixels thick, in the colour of the menu's text.
+        const wxColour ink = wxSystemSettings::GetColour(wxSYS_COLOUR_MENUTEXT);
+        const wxPoint strokes[] = {{1, 6}, {4, 9}, {10, 2}};
+        for (size_t stroke = 0; stroke + 1 < std::size(strokes); ++stroke)
+        {
+            const wxPoint from = strokes[stroke];
+            const wxPoint to = strokes[stroke + 1];
+            const int steps = std::max(std::abs(to.x - from.x), std::abs(to.y - from.y));
+            for (int step = 0; step <= steps; ++step)
+            {
+                const int x = from.x + (to.x - from.x) * step / steps;
+                const int y = from.y + (to.y - from.y) * step / steps;
+                for (const int row : {y, y + 1})
+                {
+                    image.SetRGB(x, row, ink.Red(), ink.Green(), ink.Blue());
+                    image.SetAlpha(x, row, wxIMAGE_ALPHA_OPAQUE);
+                }
+            }
+        }
+    }
+    return wxBitmap(image);
+}
+
+// GTK shows a plain entry's picture only where its settings ask for the
+// pictures of menus, which they do not by default; a swatch is the entry's
+// content and is shown always. The toolkit gives no call for it, so GTK's
+// own is looked up in the running program.
+void ShowPictureAlways(wxMenuItem* item)
+{
+#ifdef __WXGTK__
+    using AlwaysShowImage = void (*)(GtkWidget*, int);
+    static const auto alwaysShow =
+        reinterpret_cast<AlwaysShowImage>(dlsym(RTLD_DEFAULT, "gtk_image_menu_item_set_always_show_image"));
+    if (alwaysShow != nullptr && item->GetMenuItem() != nullptr)
+        alwaysShow(item->GetMenuItem(), 1);
+#else
+    (void)item;
+#endif
+}
 } // namespace
 
 wxMenu* T::BuildChoiceMenu(const wxString& label, const std::vector<int>& values,
@@ -118,20 +185,18 @@ wxMenu* T::BuildColourMenu(const wxString& label, const wxColour& current, tqPro
     if (palette == nullptr || palette->GetCount() == 0)
         return nullptr;
     auto* menu = new wxMenu();
-    const wxItemKind kind = KindShowing(wxITEM_RADIO, palette->Contains(current));
     for (int index = 0; index < palette->GetCount(); ++index)
     {
         const wxColour colour = palette->GetColour(index);
         const int id = NextCommandId();
         auto* item = new wxMenuItem(
             menu, id, wxString::Format("(%d,%d,%d)", colour.Red(), colour.Green(), colour.Blue()),
-            wxEmptyString, kind);
+            wxEmptyString, wxITEM_NORMAL);
         // The toolkit's menus here draw no items of their own: the swatch
         // is the item's bitmap.
-        item->SetBitmap(MakeColourBitmap(wxSize(16, 12), colour));
+        item->SetBitmap(ColourEntryBitmap(colour, colour == current));
         menu->Append(item);
-        if (colour == current)
-            item->Check(true);
+        ShowPictureAlways(item);
         wxVariant value;
         value << colour;
         BindEntry(id, new tqEventData(label, value, bits));

@@ -16,11 +16,13 @@
 #include "document/undo/tqDocUndo.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
+#include <wx/image.h>
 #include <wx/menu.h>
 
 namespace
@@ -105,13 +107,31 @@ protected:
         return labels;
     }
 
+    // The entries shown as chosen: the checked ones, and the colour entries
+    // whose picture shows the mark left of the swatch.
     static std::vector<wxString> Checked(wxMenu* menu)
     {
         std::vector<wxString> labels;
         for (wxMenuItem* item : menu->GetMenuItems())
-            if (item->IsCheckable() && item->IsChecked())
+            if ((item->IsCheckable() && item->IsChecked()) || ShowsMark(item))
                 labels.push_back(item->GetItemLabelText());
         return labels;
+    }
+
+    static constexpr int SwatchWidth = 16;
+    static constexpr int SwatchHeight = 12;
+
+    static bool ShowsMark(wxMenuItem* item)
+    {
+        const wxBitmap bitmap = item->GetBitmap();
+        if (!bitmap.IsOk())
+            return false;
+        const wxImage picture = bitmap.ConvertToImage();
+        for (int y = 0; y < picture.GetHeight(); ++y)
+            for (int x = 0; x + SwatchWidth < picture.GetWidth(); ++x)
+                if (!picture.HasAlpha() || picture.GetAlpha(x, y) > 0)
+                    return true;
+        return false;
     }
 
     // Chooses the entry as the popped-up menu does: its command reaches the
@@ -358,6 +378,40 @@ TEST_F(PropertyMenus, BoldTogglesEachItemFromItsOwnFontAndStoresTheFont)
                                tqItemWeakPtr());
     EXPECT_EQ(Checked(Submenu(*Submenu(menu, "Text Properties"), "Text Style")),
               (std::vector<wxString>{"Bold"}));
+}
+
+// The toolkit's check and radio entries carry no picture here: each colour
+// is a plain entry whose picture ends in its swatch, and the current colour
+// alone is marked.
+TEST_F(PropertyMenus, ColourEntriesArePlainEntriesShowingTheirSwatch)
+{
+    tqDisplayProperties record;
+    record.SetLineColour(*wxRED);
+    wxMenu menu;
+    manager.BuildPropertyMenus(&menu, 0, PropertySelector(DP_LINE_COLOUR), record, 1, tqItemWeakPtr());
+    wxMenu* line = Submenu(*Submenu(menu, "Line Properties"), "Line Color");
+    ASSERT_NE(line, nullptr);
+    ASSERT_EQ(line->GetMenuItemCount(), size_t(tqColorDB::Get()->GetCount()));
+    for (wxMenuItem* item : line->GetMenuItems())
+    {
+        const wxString label = item->GetItemLabelText();
+        EXPECT_EQ(item->GetKind(), wxITEM_NORMAL) << label;
+        int red = -1, green = -1, blue = -1;
+        ASSERT_EQ(sscanf(label.utf8_str(), "(%d,%d,%d)", &red, &green, &blue), 3) << label;
+        const wxBitmap bitmap = item->GetBitmap();
+        ASSERT_TRUE(bitmap.IsOk()) << label;
+        ASSERT_GE(bitmap.GetWidth(), SwatchWidth) << label;
+        ASSERT_EQ(bitmap.GetHeight(), SwatchHeight) << label;
+        const wxImage picture = bitmap.ConvertToImage();
+        int other = 0;
+        for (int y = 0; y < SwatchHeight; ++y)
+            for (int x = picture.GetWidth() - SwatchWidth; x < picture.GetWidth(); ++x)
+                if (picture.GetRed(x, y) != red || picture.GetGreen(x, y) != green || picture.GetBlue(x, y) != blue ||
+                    (picture.HasAlpha() && picture.GetAlpha(x, y) != wxIMAGE_ALPHA_OPAQUE))
+                    ++other;
+        EXPECT_EQ(other, 0) << label << ": pixels of the swatch in another colour";
+    }
+    EXPECT_EQ(Checked(line), (std::vector<wxString>{"(255,0,0)"}));
 }
 
 TEST_F(PropertyMenus, OneColourPalettesAndUnlistedValuesCheckOnlyExactMatches)

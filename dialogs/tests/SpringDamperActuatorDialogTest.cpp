@@ -20,6 +20,7 @@
 
 // The X headers come last: their macros clash with the names above.
 #include "dialogs/tests/GridDriver.h"
+#include "dialogs/tests/GridRowsShown.h"
 #include "dialogs/tests/ModalDriver.h"
 
 namespace
@@ -110,8 +111,25 @@ TEST_F(SpringDamperActuatorDialogTest, ARecordWithOnlyTheSpringShowsAllThreePart
     EXPECT_EQ(grid->GetPropertyValueAsString("ACTUATOR_FORCE"), "7");
     EXPECT_EQ(grid->GetPropertyValueAsString("ACTUATOR_DISTANCE"), "d");
     EXPECT_EQ(grid->GetPropertyValueAsString("ACTUATOR_VELOCITY"), "0");
-    EXPECT_EQ(grid->GetSize(), wxSize(400, 250));
+    EXPECT_EQ(grid->GetSize().x, 400);
     EXPECT_EQ(grid->GetParent(), &dialog);
+}
+
+// At the default font the grid is as tall as its rows: the actuator's last
+// row shows without scrolling, and the buttons below the grid.
+TEST_F(SpringDamperActuatorDialogTest, EveryRowShowsWithoutScrolling)
+{
+    tqSpringDamperActuatorDialog dialog(nullptr, SpringOnly(), "Parameters");
+    dialog.Show();
+    Settle();
+    wxPropertyGrid* grid = dialog.GetGrid();
+    EXPECT_TRUE(RowsNotShown(*grid).empty()) << "first hidden row: " << RowsNotShown(*grid).front();
+    EXPECT_TRUE(InsideItsWindow(*grid));
+    wxWindow* ok = dialog.FindWindow(wxID_OK);
+    ASSERT_NE(ok, nullptr);
+    EXPECT_TRUE(InsideItsWindow(*ok));
+    EXPECT_GE(ok->GetScreenRect().y, grid->GetScreenRect().GetBottom());
+    dialog.Hide();
 }
 
 TEST_F(SpringDamperActuatorDialogTest, AClearedPartComesBackClearWithZeroValues)

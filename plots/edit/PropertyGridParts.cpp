@@ -1,5 +1,7 @@
 #include "plots/edit/PropertyGridParts.h"
 
+#include "dialogs/properties/PropertyGridFit.h"
+
 #include <wx/dialog.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/sizer.h>
@@ -24,6 +26,8 @@ void CreatePropertyGrid(wxDialog& dialog, wxPropertyGrid& grid)
 
 void LayOutPropertyGrid(wxDialog& dialog, wxPropertyGrid& grid)
 {
+    // Room for every row the dialog built, the curves' rows among them.
+    FitPropertyGridToRows(grid, GridSize.x);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(&grid, 1, wxALIGN_CENTER | wxALL, 5);
     sizer->Add(dialog.CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxALIGN_CENTER | wxALL, 5);

@@ -11,7 +11,8 @@ class wxPropertyGrid;
 
 // The grid as the dialog's child, 400 by 200 pixels at least.
 void CreatePropertyGrid(wxDialog& dialog, wxPropertyGrid& grid);
-// The grid over the OK and Cancel row, the dialog fitted to them.
+// The grid, tall enough for all its rows, over the OK and Cancel row, the
+// dialog fitted to them.
 void LayOutPropertyGrid(wxDialog& dialog, wxPropertyGrid& grid);
 
 // The value of a font row: the font and colour. A record without a chosen

@@ -10,6 +10,7 @@
 #include "plots/plot/tqPlot.h"
 #include "plots/plot/tqPlotModes.h"
 
+#include <algorithm>
 #include <wx/intl.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
@@ -48,16 +49,19 @@ tqPlotEditDialog::tqPlotEditDialog(tqDoc* document, wxWindow* parent, const std:
     toolbar = wxXmlResource::Get()->LoadToolBar(this, "PLOT_EDIT_TOOLBAR");
     if (toolbar)
         toolbar->Realize();
-    coordText = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(140, 22),
+    coordText = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                                wxTE_READONLY | wxTE_RIGHT | wxNO_BORDER, wxDefaultValidator, "text");
     if (toolbar)
         coordText->SetBackgroundColour(toolbar->GetBackgroundColour());
+    // Room from the start for a point of two signed numbers with four places
+    // before the point each.
+    FitReadOut("(-0000.000000, -0000.000000)");
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     if (toolbar)
         row->Add(toolbar, 1, wxEXPAND, 0);
     else
         row->AddStretchSpacer(1);
-    row->Add(coordText, 0, wxTOP, 8);
+    row->Add(coordText, 0, wxALIGN_CENTER_VERTICAL);
     outer->Add(row, 0, wxEXPAND);
 
     plotWindow = new tqPlot(this, plotData, wxDefaultPosition, wxDefaultSize, wxBORDER_SIMPLE);
@@ -79,6 +83,7 @@ tqPlotEditDialog::tqPlotEditDialog(tqDoc* document, wxWindow* parent, const std:
 
     plotWindow->SetPageBox(viewRect);
     RestoreWindowGeometry(*this, GeometryPrefix);
+    KeepRowsInside();
     // The box's scale: its pixel size over its plot rectangle.
     if (plotData)
     {
@@ -164,7 +169,28 @@ void tqPlotEditDialog::OnPlotZoomed(wxCommandEvent&)
 
 void tqPlotEditDialog::OnTraceText(wxCommandEvent& event)
 {
+    FitReadOut(event.GetString());
     coordText->SetValue(event.GetString());
+}
+
+void tqPlotEditDialog::FitReadOut(const wxString& text)
+{
+    const wxSize needed = coordText->GetSizeFromTextSize(coordText->GetTextExtent(text + " "));
+    const wxSize least = coordText->GetMinSize();
+    if (needed.x <= least.x && needed.y <= least.y)
+        return;
+    coordText->SetMinSize(wxSize(std::max(needed.x, least.x), std::max(needed.y, least.y)));
+    if (GetSizer() != nullptr)
+        KeepRowsInside();
+}
+
+void tqPlotEditDialog::KeepRowsInside()
+{
+    const wxSize least = GetSizer()->CalcMin();
+    const wxSize client = GetClientSize();
+    if (least.x > client.x || least.y > client.y)
+        SetClientSize(std::max(least.x, client.x), std::max(least.y, client.y));
+    Layout();
 }
 
 void tqPlotEditDialog::OnPlotMouse(wxMouseEvent& event)

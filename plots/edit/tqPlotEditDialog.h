@@ -65,6 +65,10 @@ private:
     void OnProperties(wxCommandEvent& event);
     void OnPlotMouse(wxMouseEvent& event);
     void OnTraceText(wxCommandEvent& event);
+    // Widens the read-out where the text would not show whole.
+    void FitReadOut(const wxString& text);
+    // The window at least as large as its toolbar row and buttons need.
+    void KeepRowsInside();
     void OnPlotZoomed(wxCommandEvent& event);
 
     tqPlot* plotWindow = nullptr;

@@ -11,6 +11,7 @@
 #include "plots/edit/tqPlotPropertiesDialog.h"
 #include "plots/plot/tqPlot.h"
 #include "plots/tests/PlotEditFixture.h"
+#include "dialogs/tests/GridRowsShown.h"
 
 #include <cmath>
 #include <wx/config.h>
@@ -322,6 +323,33 @@ TEST_F(PlotEditWindow, TheTraceShowsThePointersCoordinatesInTheField)
     Settle();
     EXPECT_FALSE(window->GetCoordText()->GetValue().empty());
     EXPECT_TRUE(window->GetCoordText()->GetValue().StartsWith("(")) << window->GetCoordText()->GetValue();
+}
+
+// Zoomed out, the pointer far from the curve reads two long negative
+// numbers: the read-out is wide enough for the whole text at the default
+// font, and lies inside the window.
+TEST_F(PlotEditWindow, TheReadOutShowsItsWholeTextInsideTheWindow)
+{
+    const auto window = Opened();
+    for (int zoom = 0; zoom < 6; ++zoom)
+        Command(*window, "PE_ZOOM_OUT");
+    Painted(*window);
+    tqPlot& plot = *window->GetPlotWindow();
+    wxUIActionSimulator simulator;
+    const wxSize size = plot.GetClientSize();
+    for (const wxPoint& at : {wxPoint(size.x / 2, size.y / 2), wxPoint(3, size.y - 3)})
+    {
+        simulator.MouseMove(plot.ClientToScreen(at));
+        Settle();
+    }
+    wxTextCtrl* readOut = window->GetCoordText();
+    const wxString text = readOut->GetValue();
+    ASSERT_TRUE(text.StartsWith("(-")) << text;
+    ASSERT_GE(text.length(), 22u) << text;
+    const wxSize needed = readOut->GetSizeFromTextSize(readOut->GetTextExtent(text));
+    EXPECT_GE(readOut->GetSize().x, needed.x) << text;
+    EXPECT_GE(readOut->GetSize().y, needed.y) << text;
+    EXPECT_TRUE(InsideItsWindow(*readOut));
 }
 
 TEST_F(PlotEditWindow, ReopeningRestoresThePlaceAndSizeItWasClosedWith)

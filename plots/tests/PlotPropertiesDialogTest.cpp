@@ -5,6 +5,7 @@
 
 #include "dialogs/tests/FieldDriver.h"
 #include "dialogs/tests/GridDriver.h"
+#include "dialogs/tests/GridRowsShown.h"
 #include "dialogs/tests/ModalDriver.h"
 #include "dialogs/properties/tqBoxPropertiesEditor.h"
 #include "dialogs/properties/tqFontDataProperty.h"
@@ -56,6 +57,23 @@ TEST(PlotPropertiesDialog, ShowsACategoryForEachCurveBetweenTheAxesAndTheBounds)
     EXPECT_EQ(GridOf(dialog)->GetPropertyValueAsDouble("MaxX"), 4);
     EXPECT_EQ(GridOf(dialog)->GetPropertyValueAsDouble("MinY"), -3);
     EXPECT_TRUE(dialog.GetTitle().StartsWith("Properties of "));
+}
+
+// At the default font the dialog opens tall enough for the rows of its
+// curves and its bounds, without scrolling.
+TEST(PlotPropertiesDialog, ShowsEveryCurvesRowsWithoutScrolling)
+{
+    auto data = Record({L"A", L"B", L"C", L"D"});
+    tqPlotPropertiesDialog dialog(nullptr, data, PlotPropertiesTitle(*data));
+    dialog.Show();
+    Settle();
+    wxPropertyGrid* grid = GridOf(dialog);
+    ASSERT_NE(grid, nullptr);
+    EXPECT_TRUE(RowsNotShown(*grid).empty()) << "first hidden row: " << RowsNotShown(*grid).front();
+    EXPECT_TRUE(InsideItsWindow(*grid));
+    ASSERT_NE(dialog.FindWindow(wxID_OK), nullptr);
+    EXPECT_TRUE(InsideItsWindow(*dialog.FindWindow(wxID_OK)));
+    dialog.Hide();
 }
 
 TEST(PlotPropertiesDialog, CurvesBeyondTheTenthAreShownDisabledAndNotStored)

@@ -78,7 +78,7 @@ void tqCursorSet::Load(int key, const wxString& fileName, int hotSpotX, int hotS
     {
         // A missing file is not the user's business: its mode keeps the standard cursor.
         wxLogNull quiet;
-        if (!image.LoadFile(ResourceLocator::Locate(fileName), wxBITMAP_TYPE_ANY, 0) || !image.IsOk())
+        if (!image.LoadFile(ResourceLocator::Locate(fileName), wxBITMAP_TYPE_PNG) || !image.IsOk())
             return;
     }
     const wxPoint hotSpot = PlaceHotSpot(image.GetSize(), hotSpotX, hotSpotY);

@@ -46,8 +46,10 @@ wxBitmap LoadResourceBitmap(const wxString& name)
     wxFileSystem files;
     const std::unique_ptr<wxFSFile> file(files.OpenFile(location, wxFS_READ));
     wxInputStream* stream = file ? file->GetStream() : nullptr;
+    // The type is named: an entry of the program's archive is no stream
+    // that can seek, and the toolkit only guesses a type on one that can.
     wxImage image;
-    if (!stream || !image.LoadFile(*stream, wxBITMAP_TYPE_ANY) || !image.IsOk())
+    if (!stream || !image.LoadFile(*stream, wxBITMAP_TYPE_PNG) || !image.IsOk())
         return wxBitmap();
     decoded[location] = image;
     return wxBitmap(image);
