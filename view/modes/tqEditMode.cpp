@@ -101,7 +101,13 @@ bool tqDrawView::EditMode::IsCaretVisible() const
 void tqDrawView::EditMode::BeginUndoStep(const wxString& label)
 {
     undo.reset();
-    undo = std::make_unique<tqDocUndo>(Document(), wxGetTranslation(label));
+    undoLabel = wxGetTranslation(label);
+    undo = std::make_unique<tqDocUndo>(Document(), undoLabel);
+}
+
+wxString tqDrawView::EditMode::GetPendingStep()
+{
+    return undo && !abandoned ? undoLabel : wxString();
 }
 
 void tqDrawView::EditMode::SetChanged()

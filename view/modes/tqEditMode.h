@@ -90,6 +90,9 @@ public:
 
     bool TracksPointer() override { return false; }
     void OnUndo(wxCommandEvent& event) override;
+    // The edit's own step, open for the whole edit: Undo abandons it and
+    // Redo waits until the edit ends.
+    wxString GetPendingStep() override;
     void OnChar(wxKeyEvent& event) override;
     void OnMouse(wxMouseEvent& event) override;
     void OnOperation(wxCommandEvent& event) override;
@@ -181,6 +184,7 @@ private:
     tqDocUndoPtr creation;
     std::shared_ptr<tqDocUpdateBatch> creationBatch;
     std::unique_ptr<tqDocUndo> undo;
+    wxString undoLabel;
     std::unique_ptr<CursorToggle> blinker;
     std::vector<EditCommand> queue;
     wxRect editRect;

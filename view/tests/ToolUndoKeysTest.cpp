@@ -267,6 +267,10 @@ TEST_F(ToolUndoKeys, AnEditorTypesNoMenuKeyAndUndoEndsTheEdit)
     ASSERT_EQ(view->GetCurrentModeKind(), kind);
     EXPECT_EQ(text(), typed);
 
+    // The edit holds its own step: the Edit menu names it and Redo waits.
+    EXPECT_EQ(EditItem(wxID_UNDO)->GetItemLabelText(), "Undo Edit Symbolic Value");
+    EXPECT_FALSE(EditItem(wxID_REDO)->IsEnabled());
+
     // Ctrl+Z abandons the edit; the value and the history stay as they were.
     PressOnCanvas(*view, 'z', wxMOD_CONTROL);
     EXPECT_NE(view->GetCurrentModeKind(), kind);
