@@ -124,6 +124,9 @@ std::shared_ptr<tqPlotBox> tqDoc::AddPlotBox(const wxRect2DDouble& rectangle,
         return nullptr;
     auto box = std::make_shared<tqPlotBox>(rectangle, data);
     AddItem(box);
+    // The results it shows carry the values their variables had when they
+    // were worked out; the box starts from the current ones.
+    UpdatePlotAndTableValues();
     return box;
 }
 
@@ -134,6 +137,7 @@ std::shared_ptr<tqTableBox> tqDoc::AddTableBox(const wxRect2DDouble& rectangle,
         return nullptr;
     auto box = std::make_shared<tqTableBox>(rectangle, data);
     AddItem(box);
+    UpdatePlotAndTableValues();
     return box;
 }
 
