@@ -419,6 +419,16 @@ public:
     // engine dropped are removed, the selection kept. Nothing while the
     // recalculation is suspended (a document being read).
     void UpdatePlotsAndTables();
+    // The boxes whose outputs use a variable of the engine take the current
+    // values of all of them and compute their curves and cells anew: after
+    // every recalculation and every complete result. Nothing while the
+    // recalculation is suspended.
+    void UpdatePlotAndTableValues();
+    // The results that plot and table boxes show are declared outdated, so
+    // that the next symbolic update evaluates them again from the solved
+    // figure (the free parameters of a figure enter them as numbers taken
+    // when they were built); true when one was.
+    bool RestartPlotAndTableResults();
     // Brings the symbolic results up to date, measures first, then
     // expression items; with restart every result is declared outdated
     // first. False, doing nothing, while suspended or busy; otherwise whether

@@ -75,6 +75,12 @@ void tqDoc::RefreshAfterUpdate()
                 UpdateSymbolicResults(true);
                 symbolicRefreshPending = false;
             }
+            else if (RestartPlotAndTableResults())
+            {
+                // The boxes take the new results when they are complete.
+                UpdateSymbolicResults(false);
+            }
+            UpdatePlotAndTableValues();
         }
     }
     // A conflict is reported at most once; without one the pending step
@@ -250,6 +256,7 @@ void tqDoc::RefreshAfterVariableChange()
         UpdateSymbolicResults(true);
         symbolicRefreshPending = false;
     }
+    UpdatePlotAndTableValues();
 }
 
 bool tqDoc::MeasuresChangedWithVariables()

@@ -104,6 +104,9 @@ void tqDoc::OnResultChanged(wxCommandEvent& event)
     {
         resultStore.Store(changed->GetIndex(), changed->GetValueRecord());
         UpdatePlotAndTableResults();
+        // A result worked out on another thread holds the values its
+        // variables had when it started.
+        UpdatePlotAndTableValues();
     }
     selectionList->MarkStale();
     UpdateAllViews();

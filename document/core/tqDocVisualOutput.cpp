@@ -1,5 +1,6 @@
 // The document's plot and table boxes: their insertion, their refresh when a
-// result is complete or the engine's variables change, and the weight limit
+// result is complete, the engine's variables change or any recalculation
+// gives the variables new values, and the weight limit
 // of results shown on the diagram, set from the selected result.
 
 #include "document/core/tqDoc.h"
@@ -7,8 +8,52 @@
 #include "document/core/tqDocVisualOutputVisitors.h"
 #include "document/items/tqPlotBox.h"
 #include "document/items/tqTableBox.h"
+#include "document/results/tqItemSymbolicResult.h"
 
 #include <algorithm>
+#include <set>
+
+namespace
+{
+// The names of the results that plot and table boxes show.
+class ShownResultNamesVisitor : public tqItemVisitor
+{
+public:
+    void Visit(tqPlotBox& item, const tqItemWeakPtr&) override { Add(item.GetPlotData()); }
+    void Visit(tqTableBox& item, const tqItemWeakPtr&) override { Add(item.GetTableData()); }
+    const std::set<std::wstring>& Names() const { return names; }
+
+private:
+    void Add(const std::shared_ptr<tqVisualOutputData>& data)
+    {
+        if (data)
+            for (const tqResult& result : data->GetResults())
+                names.insert(result.name.Text());
+    }
+
+    std::set<std::wstring> names;
+};
+
+// Asks the items whose results the boxes show to evaluate them again.
+class RestartShownResultsVisitor : public tqItemVisitor
+{
+public:
+    explicit RestartShownResultsVisitor(const std::set<std::wstring>& names) : names(names) {}
+    void VisitItem(tqItem& item, const tqItemWeakPtr&) override
+    {
+        auto* measure = dynamic_cast<tqItemSymbolicResult*>(&item);
+        if (measure == nullptr || names.count(measure->GetResult().name.Text()) == 0)
+            return;
+        measure->SetRestartRequested(true);
+        restarted = true;
+    }
+    bool Restarted() const { return restarted; }
+
+private:
+    const std::set<std::wstring>& names;
+    bool restarted = false;
+};
+} // namespace
 
 UpdatePlotAndTableResultVisitor::UpdatePlotAndTableResultVisitor(tqDoc& document)
 {
@@ -53,6 +98,25 @@ void UpdatePlotsAndTableVisitor::Visit(tqTableBox& item, const tqItemWeakPtr& se
     Update(item, self);
 }
 
+UpdatePlotAndTableValuesVisitor::UpdatePlotAndTableValuesVisitor(const SymVariableArray& variables)
+    : variables(variables)
+{
+    for (int32_t i = 0; i < variables.Count(); ++i)
+        names.push_back(variables.NameAt(i).Text());
+}
+
+void UpdatePlotAndTableValuesVisitor::Visit(tqPlotBox& item, const tqItemWeakPtr&)
+{
+    if (item.DependsOn(names))
+        item.SetVariableValues(variables);
+}
+
+void UpdatePlotAndTableValuesVisitor::Visit(tqTableBox& item, const tqItemWeakPtr&)
+{
+    if (item.DependsOn(names))
+        item.Recalculate(variables);
+}
+
 std::shared_ptr<tqPlotBox> tqDoc::AddPlotBox(const wxRect2DDouble& rectangle,
                                              const std::shared_ptr<tqPlotData>& data)
 {
@@ -60,6 +124,9 @@ std::shared_ptr<tqPlotBox> tqDoc::AddPlotBox(const wxRect2DDouble& rectangle,
         return nullptr;
     auto box = std::make_shared<tqPlotBox>(rectangle, data);
     AddItem(box);
+    // The results it shows carry the values their variables had when they
+    // were worked out; the box starts from the current ones.
+    UpdatePlotAndTableValues();
     return box;
 }
 
@@ -70,6 +137,7 @@ std::shared_ptr<tqTableBox> tqDoc::AddTableBox(const wxRect2DDouble& rectangle,
         return nullptr;
     auto box = std::make_shared<tqTableBox>(rectangle, data);
     AddItem(box);
+    UpdatePlotAndTableValues();
     return box;
 }
 
@@ -92,6 +160,31 @@ void tqDoc::UpdatePlotsAndTables()
     VisitItems(visitor, PriorityOrder);
     if (!visitor.GetRemovals().empty())
         RemoveBoxesKeepingSelection(visitor.GetRemovals());
+}
+
+void tqDoc::UpdatePlotAndTableValues()
+{
+    if (suspensionCount > 0)
+        return;
+    SymVariableArray table;
+    GetEngineVariables(table);
+    if (table.Count() == 0)
+        return;
+    UpdatePlotAndTableValuesVisitor visitor(table);
+    VisitItems(visitor, PriorityOrder);
+}
+
+bool tqDoc::RestartPlotAndTableResults()
+{
+    if (suspensionCount > 0)
+        return false;
+    ShownResultNamesVisitor shown;
+    VisitItems(shown, PriorityOrder);
+    if (shown.Names().empty())
+        return false;
+    RestartShownResultsVisitor restart(shown.Names());
+    VisitItems(restart, PriorityOrder);
+    return restart.Restarted();
 }
 
 void tqDoc::RemoveBoxesKeepingSelection(const std::vector<tqItemWeakPtr>& boxes)

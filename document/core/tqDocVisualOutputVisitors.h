@@ -4,6 +4,7 @@
 #include "document/items/tqItemVisitor.h"
 #include "document/variables/SymVariableArray.h"
 
+#include <string>
 #include <vector>
 
 // The refresh walks over the plot and table boxes.
@@ -42,4 +43,19 @@ private:
 
     const SymVariableArray& variables;
     std::vector<tqItemWeakPtr> removals;
+};
+
+// Hands the engine's current values to every plot and table box whose
+// variable or outputs use one of its variables, so that their curves and
+// cells are computed anew from the document's values.
+class UpdatePlotAndTableValuesVisitor : public tqItemVisitor
+{
+public:
+    explicit UpdatePlotAndTableValuesVisitor(const SymVariableArray& variables);
+    void Visit(tqPlotBox& item, const tqItemWeakPtr& self) override;
+    void Visit(tqTableBox& item, const tqItemWeakPtr& self) override;
+
+private:
+    const SymVariableArray& variables;
+    std::vector<std::wstring> names;
 };

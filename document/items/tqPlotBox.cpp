@@ -75,6 +75,20 @@ void tqPlotBox::UpdateVariables(const SymVariableArray& table)
     }
 }
 
+bool tqPlotBox::DependsOn(const std::vector<std::wstring>& variables) const
+{
+    const std::shared_ptr<tqPlotData> shown = GetPlotData();
+    return shown && shown->UsesAnyVariable(variables);
+}
+
+void tqPlotBox::SetVariableValues(const SymVariableArray& table)
+{
+    if (tqPlotWindow* window = GetPlotWindow())
+        window->SetVariableValues(table);
+    else if (data)
+        data->SetVariableValues(table);
+}
+
 void tqPlotBox::RenameResult(const wxString& oldName, const wxString& newName)
 {
     if (const std::shared_ptr<tqPlotData> shown = GetPlotData())

@@ -5,6 +5,8 @@
 #include "document/items/tqVisualOutputWindows.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 class SymVariableArray;
 class wxDC;
@@ -49,6 +51,12 @@ public:
     // Whether the plot's variable is still in the table.
     bool CanUseVariables(const SymVariableArray& table) const;
     void UpdateVariables(const SymVariableArray& table);
+    // Whether the plot's variable or a variable of a plotted output has one
+    // of the names.
+    bool DependsOn(const std::vector<std::wstring>& variables) const;
+    // The plotted outputs take the table's current values of their
+    // variables, in the record and in the window's curves.
+    void SetVariableValues(const SymVariableArray& table);
     void RenameResult(const wxString& oldName, const wxString& newName) override;
     // Drops every entry of the result's name from the record; true when one
     // was dropped.

@@ -122,7 +122,7 @@ bool tqTableBox::DependsOn(const std::vector<std::wstring>& variables) const
     return grid != nullptr && grid->DependsOn(variables);
 }
 
-void tqTableBox::Recalculate(const std::vector<std::wstring>& variables)
+void tqTableBox::Recalculate(const SymVariableArray& variables)
 {
     if (tqTableWindow* grid = GetTableWindow())
         grid->Recalculate(variables);

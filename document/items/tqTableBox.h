@@ -48,7 +48,7 @@ public:
 
     // Forwards to the grid; false, nothing or empty without one.
     bool DependsOn(const std::vector<std::wstring>& variables) const;
-    void Recalculate(const std::vector<std::wstring>& variables);
+    void Recalculate(const SymVariableArray& variables);
     std::wstring GetText() const;
 
     // The refresh of results and variables; each changes the record and has

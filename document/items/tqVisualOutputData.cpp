@@ -1,8 +1,10 @@
 #include "document/items/tqVisualOutputData.h"
 
 #include "algebra/expr/SymExpressionObject.h"
+#include "algebra/scalar/OrderedSymScalarList.h"
 #include "document/core/tqCatalogueFormat.h"
 #include "document/properties/tqDisplayProperties.h"
+#include "document/results/GetVariableSetFunctional.h"
 #include "document/variables/SymVariableArray.h"
 
 #include <algorithm>
@@ -17,6 +19,17 @@ constexpr int PlotCategory = 30;
 bool HasName(const tqResult& result, const wxString& name)
 {
     return result.name.Text() == name.ToStdWstring();
+}
+
+// The scalar the result's input holds; false where it holds none.
+bool InputScalar(const tqResult& result, SymScalar& scalar)
+{
+    const SymExpression input = result.GetInputExpression().GetExpression(0);
+    const SymExpressionObject* object = input.Object();
+    if (object == nullptr || object->TypeCode() != ScalarExpressionKind)
+        return false;
+    scalar = object->ToScalar();
+    return true;
 }
 } // namespace
 
@@ -124,6 +137,46 @@ void tqVisualOutputData::UpdateVariables(const SymVariableArray& table)
     ZRReal upper;
     if (table.GetRange(index, lower, upper))
         variable.SetBounds(lower, upper);
+}
+
+bool tqVisualOutputData::UsesAnyVariable(const std::vector<std::wstring>& names) const
+{
+    const auto named = [&names](const std::wstring& name)
+    { return std::find(names.begin(), names.end(), name) != names.end(); };
+    if (named(variable.GetNameText()))
+        return true;
+    for (const tqResult& result : results)
+    {
+        SymScalar scalar;
+        if (!InputScalar(result, scalar))
+            continue;
+        GetVariableSetFunctional used;
+        used.Walk(scalar);
+        if (std::any_of(used.Names().begin(), used.Names().end(), named))
+            return true;
+    }
+    return false;
+}
+
+void tqVisualOutputData::SetVariableValues(const SymVariableArray& table)
+{
+    for (const tqResult& result : results)
+    {
+        SymScalar scalar;
+        if (!InputScalar(result, scalar))
+            continue;
+        OrderedSymScalarList variables;
+        scalar.CollectVariables(variables);
+        SymScalar each;
+        while (variables.PopFront(each))
+        {
+            if (!HasType(each, VariableTypeCode))
+                continue;
+            const int32_t index = table.IndexOf(each.AsString(15));
+            if (index >= 0)
+                each.SetValue(table.EvaluateAt(index));
+        }
+    }
 }
 
 tqPlotData::tqPlotData()

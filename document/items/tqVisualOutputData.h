@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <string>
 #include <vector>
 #include <wx/geometry.h>
 #include <wx/string.h>
@@ -69,6 +70,13 @@ public:
     // The variable takes its value, and its range where the table has one,
     // from the table.
     void UpdateVariables(const SymVariableArray& table);
+    // Whether the record's variable, or a variable of some output's input,
+    // has one of the names.
+    bool UsesAnyVariable(const std::vector<std::wstring>& names) const;
+    // Every variable of the outputs' inputs that the table names takes the
+    // table's current number, so the samples follow the document's values.
+    // The inputs' nodes are shared with every copy of the results.
+    void SetVariableValues(const SymVariableArray& table);
 
 protected:
     std::vector<tqResult> results;

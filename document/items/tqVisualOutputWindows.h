@@ -7,6 +7,7 @@
 #include <wx/font.h>
 #include <wx/frame.h>
 
+class SymVariableArray;
 class tqPlotData;
 class tqTableData;
 class wxDC;
@@ -21,6 +22,9 @@ public:
     virtual std::shared_ptr<tqPlotData> GetPlotData() const = 0;
     // Keeps the record and rebuilds the plot from it.
     virtual void SetPlotData(const std::shared_ptr<tqPlotData>& data) = 0;
+    // The variables of the plotted outputs that the table names take its
+    // current numbers; the curves are sampled anew when next drawn.
+    virtual void SetVariableValues(const SymVariableArray& values) = 0;
     // Draws the plot into the device rectangle at the scale, with the alpha
     // (0 to 255).
     virtual void Draw(wxDC& dc, int x, int y, int width, int height, double scale, int alpha) = 0;
@@ -47,10 +51,12 @@ public:
     virtual std::shared_ptr<tqTableData> GetTableData() const = 0;
     // Keeps the record and rebuilds the grid from it.
     virtual void SetTableData(const std::shared_ptr<tqTableData>& data) = 0;
-    // Whether an entry uses one of the named variables.
+    // Whether the table's variable or a variable of an entry has one of the
+    // names.
     virtual bool DependsOn(const std::vector<std::wstring>& variables) const = 0;
-    // Evaluates every entry again with the variables' current values.
-    virtual void Recalculate(const std::vector<std::wstring>& variables) = 0;
+    // The entries' variables that the table names take its current numbers,
+    // and every cell is evaluated again.
+    virtual void Recalculate(const SymVariableArray& variables) = 0;
     // The table as text.
     virtual std::wstring GetText() const = 0;
     // Draws the grid onto the drawing context; flags go to the grid's own

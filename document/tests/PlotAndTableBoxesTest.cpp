@@ -469,7 +469,7 @@ TEST(TableBox, ForwardsToItsGrid)
     EXPECT_EQ(grid.data, data);
     EXPECT_TRUE(box.DependsOn({L"s", L"t"}));
     EXPECT_FALSE(box.DependsOn({L"s"}));
-    box.Recalculate({L"t"});
+    box.Recalculate(VariableTable({L"t"}, 5, 0, 10));
     EXPECT_EQ(grid.recalculated, (std::vector<std::wstring>{L"t"}));
     EXPECT_EQ(box.GetText(), L"table text");
     EXPECT_TRUE(box.UpdateResult("d", NamedResult(L"d", L"5")));

@@ -5,6 +5,7 @@
 
 #include "document/items/tqVisualOutputData.h"
 #include "document/items/tqVisualOutputWindows.h"
+#include "document/variables/SymVariableArray.h"
 
 #include <array>
 #include <map>
@@ -21,6 +22,12 @@ public:
         data = value;
         ++rebuilds;
     }
+    void SetVariableValues(const SymVariableArray& values) override
+    {
+        if (data)
+            data->SetVariableValues(values);
+        ++valueChanges;
+    }
     void Draw(wxDC&, int x, int y, int width, int height, double scale, int alpha) override
     {
         drawn = {x, y, width, height};
@@ -30,6 +37,7 @@ public:
 
     std::shared_ptr<tqPlotData> data;
     int rebuilds = 0;
+    int valueChanges = 0;
     std::array<int, 4> drawn{};
     double drawnScale = 0;
     int drawnAlpha = -1;
@@ -63,7 +71,12 @@ public:
                 return true;
         return false;
     }
-    void Recalculate(const std::vector<std::wstring>& variables) override { recalculated = variables; }
+    void Recalculate(const SymVariableArray& variables) override
+    {
+        recalculated.clear();
+        for (int32_t i = 0; i < variables.Count(); ++i)
+            recalculated.push_back(variables.NameAt(i).Text());
+    }
     std::wstring GetText() const override { return L"table text"; }
     void DrawGrid(wxDC&, int flags) override
     {

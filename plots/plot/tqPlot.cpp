@@ -244,9 +244,12 @@ void tqPlot::OnPaint(wxPaintEvent&)
 
 void tqPlot::SetVariableValues(const SymVariableArray& values)
 {
+    if (plotData)
+        plotData->SetVariableValues(values);
     for (const auto& layer : layers)
         if (auto* curve = dynamic_cast<tqVariablePlot*>(layer.get()))
             curve->SetVariableValues(values);
+    Refresh(false);
 }
 
 void tqPlot::OnResultChanged(const tqResult& result)

@@ -91,8 +91,9 @@ public:
     void UpdateCursor();
 
     // The document's changes, passed to the record and then every curve
-    // layer; nothing is rebuilt.
-    void SetVariableValues(const SymVariableArray& values);
+    // layer; nothing is rebuilt, and the curves are sampled anew at the
+    // next drawing.
+    void SetVariableValues(const SymVariableArray& values) override;
     void OnResultChanged(const tqResult& result);
     void OnResultRenamed(const wxString& oldName, const wxString& newName);
 

@@ -179,27 +179,18 @@ void tqTable::UpdateVariableValues(const SymVariableArray& variables)
 {
     if (!data)
         return;
-    for (int output = 0; output < static_cast<int>(data->GetResults().size()); ++output)
-    {
-        const SymScalar scalar = data->GetScalar(output);
-        for (int32_t i = 0; i < variables.Count(); ++i)
-            if (SymScalar node; FindNamedVariable(scalar, variables.NameAt(i).Text(), node))
-                node.SetValue(variables.EvaluateAt(i));
-    }
+    data->SetVariableValues(variables);
     FillCells();
 }
 
 bool tqTable::DependsOn(const std::vector<std::wstring>& variables) const
 {
-    return data && std::find(variables.begin(), variables.end(), data->GetVariable().GetNameText()) !=
-                       variables.end();
+    return data && data->UsesAnyVariable(variables);
 }
 
-void tqTable::Recalculate(const std::vector<std::wstring>&)
+void tqTable::Recalculate(const SymVariableArray& variables)
 {
-    // The outputs share their variables' nodes with the document, which
-    // holds the current values already.
-    FillCells();
+    UpdateVariableValues(variables);
 }
 
 std::wstring tqTable::GetText() const

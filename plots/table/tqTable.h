@@ -42,7 +42,7 @@ public:
 
     // The document's side of the table.
     bool DependsOn(const std::vector<std::wstring>& variables) const override;
-    void Recalculate(const std::vector<std::wstring>& variables) override;
+    void Recalculate(const SymVariableArray& variables) override;
     std::wstring GetText() const override;
     void DrawGrid(wxDC& dc, int flags) override;
     void Render(wxDC& dc, int x, int y, int width, int height) override;

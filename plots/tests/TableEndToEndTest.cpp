@@ -74,10 +74,6 @@ protected:
             Tool("Insert Table",
                  [&] { return document->AddTableBox(wxRect2DDouble(0, 0, 300, 200), record); }));
         ASSERT_TRUE(box);
-        SymVariableArray variables;
-        document->GetEngineVariables(variables);
-        if (auto* table = dynamic_cast<tqTable*>(box->GetTableWindow()))
-            table->UpdateVariableValues(variables);
     }
 
     // Through the document, as the variables panel does.
@@ -96,8 +92,8 @@ protected:
     std::shared_ptr<tqTableBox> box;
 };
 
-// The box's grid takes the document's variables as the document's update
-// hands them over: b from 1 to 2 doubles the w column, x stays.
+// The box's grid follows the document's variables by itself: b from 1 to 2
+// doubles the w column, x stays; b back at 1 halves it again.
 TEST_F(TableEndToEnd, TheBoxShowsTheExpressionsAndFollowsTheVariables)
 {
     auto* table = dynamic_cast<tqTable*>(box->GetTableWindow());
@@ -105,14 +101,17 @@ TEST_F(TableEndToEnd, TheBoxShowsTheExpressionsAndFollowsTheVariables)
     SymVariableArray variables;
     document->GetEngineVariables(variables);
     EXPECT_TRUE(table->UsesVariable(variables));
-    table->UpdateVariableValues(variables);
+    EXPECT_TRUE(box->DependsOn({L"b"})) << "w uses b";
+    EXPECT_FALSE(box->DependsOn({L"c"}));
     EXPECT_EQ(box->GetText(), ExpectedText(1));
     SetVariable(L"b", 2);
-    document->GetEngineVariables(variables);
-    table->UpdateVariableValues(variables);
     EXPECT_EQ(box->GetText(), ExpectedText(2));
-    box->Recalculate({L"b"});
-    EXPECT_EQ(box->GetText(), ExpectedText(2)) << "the outputs keep the values they took";
+    SetVariable(L"b", 1);
+    EXPECT_EQ(box->GetText(), ExpectedText(1));
+    document->GetEngineVariables(variables);
+    variables.SetValue(variables.IndexOf(L"b"), ZRReal(2));
+    box->Recalculate(variables);
+    EXPECT_EQ(box->GetText(), ExpectedText(2)) << "the outputs take the values handed over";
 }
 
 // A table shown in a frame; the pointer drags over cells (0, 1) to (1, 2),

@@ -207,8 +207,8 @@ TEST_F(TableLook, RowLabelsAreAsWideAsTheWidestRowNumber)
 
 using TableVariables = TableFixture;
 
-// Only the table's own variable counts as used; new values of the others
-// reach the outputs, whose nodes the record shares.
+// The table's own variable and those of its outputs count as used; new
+// values of the others reach the outputs, whose nodes the record shares.
 TEST_F(TableVariables, NewValuesReachTheOutputs)
 {
     const std::shared_ptr<tqTableData> data = Record(1, 3, 3, {{L"w", L"b*x"}});
@@ -222,7 +222,8 @@ TEST_F(TableVariables, NewValuesReachTheOutputs)
     EXPECT_FALSE(grid.UsesVariable(b));
     EXPECT_TRUE(grid.UsesVariable(x));
     EXPECT_TRUE(grid.DependsOn({L"b", L"x"}));
-    EXPECT_FALSE(grid.DependsOn({L"b"}));
+    EXPECT_TRUE(grid.DependsOn({L"b"}));
+    EXPECT_FALSE(grid.DependsOn({L"c"}));
     grid.UpdateVariableValues(b);
     EXPECT_EQ(Column(1), (std::vector<wxString>{"2.000000", "4.000000", "6.000000"}));
     EXPECT_EQ(Column(0), (std::vector<wxString>{"1.000000", "2.000000", "3.000000"}));
