@@ -291,8 +291,13 @@ void tqDrawView::DrawVisitor::DrawEnvelope(tqEnvelope& item, const tqItemWeakPtr
     item.GetParameters(variable, start, end, steps);
     SymVariableArray engineVariables;
     doc->GetEngineVariables(engineVariables);
-    if (engineVariables.IndexOf(variable.AsString(15)) < 0)
+    const int32_t index = engineVariables.IndexOf(variable.AsString(15));
+    if (index < 0)
         return;
+    // The members are evaluated with the figure's own variable of that name:
+    // the trace's variable, read from its dialog or a file, is a node of its
+    // own that no member's position holds.
+    variable = engineVariables.ScalarAt(index);
 
     const int category = item.GetCategory();
     double transparency = item.GetDisplayProperties().GetTransparency(category);
