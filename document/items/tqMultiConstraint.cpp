@@ -107,6 +107,16 @@ void tqMultiConstraintBase::GetParentItems(std::vector<tqItemWeakPtr>& parents,
         parents.push_back(lookup.Find(object));
 }
 
+void tqMultiConstraintBase::GetParents(std::vector<tqItemWeakPtr>& parents, int) const
+{
+    parents.insert(parents.end(), memberItems.begin(), memberItems.end());
+}
+
+void tqMultiConstraintBase::FindMemberItems(tqItem::ItemLookup& lookup)
+{
+    GetParentItems(memberItems, lookup);
+}
+
 void tqCongruenceConstraint::Accept(tqItemVisitor& visitor, const tqItemWeakPtr& self)
 {
     visitor.Visit(*this, self);

@@ -44,9 +44,16 @@ public:
     // One bit per object: the element count plus one.
     bool SetSelected(bool selected) override;
     int GetConstraintKind() const override { return 1; }
+    // The group shows while any of its objects' items shows.
     bool ShownWithAnyParent() const override { return true; }
+    // The items of the group's objects as FindMemberItems last found them,
+    // in CollectObjects order.
+    void GetParents(std::vector<tqItemWeakPtr>& parents, int viewFlag) const override;
     // The items of the group's objects, in CollectObjects order.
     void GetParentItems(std::vector<tqItemWeakPtr>& parents, tqItem::ItemLookup& lookup) const;
+    // Takes the items of the group's objects from the lookup as its parents;
+    // the managers call it whenever they give the group a chain.
+    void FindMemberItems(tqItem::ItemLookup& lookup);
 
 protected:
     // The two objects the element relates; false for an element that
@@ -57,6 +64,7 @@ protected:
 private:
     std::vector<RefCountPtr> elements;
     std::vector<bool> objectSelection;
+    std::vector<tqItemWeakPtr> memberItems;
     int32_t groupNumber = 0;
 };
 

@@ -31,6 +31,16 @@ const SymGAbstractLocus* AsLocus(const RefCountPtr& handle)
     return dynamic_cast<const SymGAbstractLocus*>(gobject_ptr_as_locus_or_envelope(handle));
 }
 
+// The expression with every variable of the parameter's name made the
+// parameter's own node. The sampling sets the parameter node's value, and
+// the expressions the engine hands out hold copies of the figure's nodes.
+SymScalar OnParameter(const SymScalar& expression, const SymScalar& parameter)
+{
+    if (expression.Node() == nullptr || parameter.Node() == nullptr)
+        return expression;
+    return expression.SubstitutedExpression(parameter, parameter, 0).Object()->ToScalar();
+}
+
 bool ContainsVariable(const SymScalar& expression, const SymScalar& variable)
 {
     OrderedSymScalarList variables;
@@ -222,11 +232,17 @@ void tqLocus::UpdateFromEngine(EngineFacade& facade)
     SymScalar y;
     if (!facade.ParametricEquationsOf(engineObject, x, y, false))
         return;
-    xExpression = x;
-    yExpression = y;
     degenerate = false;
     SymScalar parameter;
-    if (GetParameter(parameter) && !ContainsVariable(x, parameter) && !ContainsVariable(y, parameter))
+    if (!GetParameter(parameter))
+    {
+        xExpression = x;
+        yExpression = y;
+        return;
+    }
+    xExpression = OnParameter(x, parameter);
+    yExpression = OnParameter(y, parameter);
+    if (!ContainsVariable(x, parameter) && !ContainsVariable(y, parameter))
         degenerate = true;
 }
 

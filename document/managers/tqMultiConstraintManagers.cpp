@@ -32,6 +32,14 @@ public:
 using GetCongruenceConstraintsVisitor = GetGroupsVisitor<tqCongruenceConstraint>;
 using GetParallelConstraintsVisitor = GetGroupsVisitor<tqParallelConstraint>;
 
+// The group takes the chain and the items of its objects as its parents.
+void GiveChain(tqDoc& document, tqMultiConstraintBase& group, const std::vector<RefCountPtr>& chain)
+{
+    group.SetElements(chain);
+    if (const std::shared_ptr<tqItem::ItemLookup> lookup = document.MakeItemLookup())
+        group.FindMemberItems(*lookup);
+}
+
 bool Contains(const std::vector<RefCountPtr>& objects, const RefCountPtr& object)
 {
     return std::any_of(objects.begin(), objects.end(),
@@ -72,7 +80,7 @@ void tqMultiConstraintManager::Rebuild(tqDoc& document, tqMultiConstraintBase& g
     for (size_t i = 1; i < objects.size(); ++i)
         if (RefCountPtr element = MakeElement(document, objects[i - 1], objects[i]))
             chain.push_back(element);
-    group.SetElements(chain);
+    GiveChain(document, group, chain);
     document.RequestSymbolicRefresh();
 }
 
@@ -90,7 +98,7 @@ void tqMultiConstraintManager::AddObjectToGroup(tqDoc& document, tqMultiConstrai
         return;
     std::vector<RefCountPtr> chain = group.Elements();
     chain.push_back(element);
-    group.SetElements(chain);
+    GiveChain(document, group, chain);
 }
 
 std::shared_ptr<tqMultiConstraintBase>
@@ -114,9 +122,9 @@ tqMultiConstraintManager::MergeGroups(tqDoc& document, const std::shared_ptr<tqM
     const bool keepFirst = a->GetGroupNumber() < b->GetGroupNumber();
     const std::shared_ptr<tqMultiConstraintBase> survivor = keepFirst ? a : b;
     const std::shared_ptr<tqMultiConstraintBase> absorbed = keepFirst ? b : a;
-    survivor->SetElements(chain);
+    GiveChain(document, *survivor, chain);
     // The absorbed item goes without its chain, which the survivor holds.
-    absorbed->SetElements({});
+    GiveChain(document, *absorbed, {});
     if (const std::shared_ptr<tqDocItemRemover> remover = document.GetItemRemover())
         remover->RemoveItem(absorbed, false);
     Renumber(document);
@@ -171,6 +179,7 @@ tqItemPtr tqMultiConstraintManager::AddPair(tqDoc& document, const tqItemWeakPtr
     if (!element || items == nullptr)
         return nullptr;
     const std::shared_ptr<tqMultiConstraintBase> group = MakeGroup(element);
+    GiveChain(document, *group, {element});
     group->SetGroupNumber(nextGroupNumber++);
     items->Insert(group);
     return group;

@@ -16,6 +16,7 @@
 #include "document/variables/tqVariableContainer.h"
 #include "geometry/engine/EngineFacade.h"
 #include "geometry/engine/SymGAbstractParametricCurve.h"
+#include "geometry/solver/VariableEngine.h"
 #include "geometry/solver/gobject.h"
 
 #include <cmath>
@@ -55,6 +56,18 @@ void SetVariableRange(tqDoc& document, const std::wstring& name, ZRReal start, Z
     variable->SetMinimum((ordered ? start : end).Value());
     variable->SetMaximum((ordered ? end : start).Value());
     document.GetVariables().UpdateVariable(name);
+}
+
+// The figure's own variable of the same name as the variable, when the
+// figure has one. A variable read from a dialog or a text is a node of its
+// own; the engine's expressions hold the figure's node, so a curve run over
+// the other node would stand still.
+SymScalar FigureVariable(EngineFacade& facade, const SymScalar& variable)
+{
+    SymScalar own = variable;
+    if (own.Node() != nullptr)
+        facade.Variables().ConsolidateNames(own);
+    return own;
 }
 
 // A count the engine takes: a finite number whose floor is within its cap.
@@ -216,12 +229,13 @@ tqItemWeakPtr tqDoc::AddLocus(const tqItemWeakPtr& traced, const SymScalar& vari
     tqDocUpdateBatch batch(this);
     tqDocOperationGuard guard(step);
     EngineFacade* facade = GetEngine();
-    const RefCountPtr locus = kind == PointKind ? facade->CreateLocus(object, variable, 0)
-                                                : facade->CreateEnvelope(object, variable, 0);
+    const SymScalar parameter = FigureVariable(*facade, variable);
+    const RefCountPtr locus = kind == PointKind ? facade->CreateLocus(object, parameter, 0)
+                                                : facade->CreateEnvelope(object, parameter, 0);
     if (!locus || !itemSet)
         return tqItemWeakPtr();
     guard.Changed();
-    facade->SetCurveParameter(locus, variable, start, end);
+    facade->SetCurveParameter(locus, parameter, start, end);
     auto item = std::make_shared<tqLocus>(locus, start, end);
     itemSet->Insert(item, held);
     Modify(true);
@@ -256,11 +270,12 @@ tqItemWeakPtr tqDoc::AddCircleEnvelopeBranch(const tqItemWeakPtr& circle, const 
     tqDocUpdateBatch batch(this);
     tqDocOperationGuard guard(step);
     EngineFacade* facade = GetEngine();
-    const RefCountPtr envelope = facade->CreateCircleEnvelope(object, variable, branch, 0);
+    const SymScalar parameter = FigureVariable(*facade, variable);
+    const RefCountPtr envelope = facade->CreateCircleEnvelope(object, parameter, branch, 0);
     if (!envelope || !itemSet)
         return tqItemWeakPtr();
     guard.Changed();
-    facade->SetCurveParameter(envelope, variable, start, end);
+    facade->SetCurveParameter(envelope, parameter, start, end);
     auto item = std::make_shared<tqLocus>(envelope, start, end);
     item->SetCircleEnvelopePosition(branch);
     itemSet->Insert(item);
@@ -320,8 +335,8 @@ bool tqDoc::SetCurveT(const tqItemWeakPtr& curve, const wxString& parameter, boo
         SymScalar variable;
         if (ParseScalarText(parameter, variable, 1) && variable.AsString(15) != current.AsString(15))
         {
-            GetEngine()->SetCurveParameter(locus->GetEngineObject(), variable, locus->GetStart(),
-                                           locus->GetEnd());
+            GetEngine()->SetCurveParameter(locus->GetEngineObject(), FigureVariable(*GetEngine(), variable),
+                                           locus->GetStart(), locus->GetEnd());
             RequestSymbolicRefresh();
             changed = true;
         }

@@ -9,7 +9,6 @@
 // and picking from them. The render library's resource folder is the
 // resource location while a stage lives.
 
-#include "document/items/tqMultiConstraint.h"
 #include "document/properties/CategoryDefaults.h"
 #include "document/tests/EditOperationsSupport.h"
 #include "render/context/bzDC.h"
@@ -80,30 +79,14 @@ protected:
 
     tqItemImage* ImageOf(const tqItemPtr& item) const { return images.Find(item); }
 
-    // The shown items in draw order. A group constraint has no parents of
-    // its own: the view shows it while any of its members' items, found
-    // through the lookup, is shown.
+    // The shown items in draw order.
     std::vector<tqItemPtr> ShownItems() const
     {
-        const std::shared_ptr<tqItem::ItemLookup> lookup = document->MakeItemLookup();
         std::vector<tqItemPtr> shown;
         for (const tqItemPtr& item : DrawOrder())
-            if (item->IsShown(0, false) || IsGroupShown(*item, *lookup))
+            if (item->IsShown(0, false))
                 shown.push_back(item);
         return shown;
-    }
-
-    static bool IsGroupShown(const tqItem& item, tqItem::ItemLookup& lookup)
-    {
-        const auto* group = dynamic_cast<const tqMultiConstraintBase*>(&item);
-        if (!group || !item.GetDisplayProperties().GetVisible(item.GetCategory()))
-            return false;
-        std::vector<tqItemWeakPtr> members;
-        group->GetParentItems(members, lookup);
-        return std::any_of(members.begin(), members.end(), [](const tqItemWeakPtr& member) {
-            const tqItemPtr locked = member.lock();
-            return locked && locked->IsShown(0, false);
-        });
     }
 
     // The recording pass: each item's shapes, from sub-part 0 on, go to the

@@ -294,8 +294,9 @@ void tqDrawView::DrawVisitor::DrawEnvelope(tqEnvelope& item, const tqItemWeakPtr
     const int32_t index = engineVariables.IndexOf(variable.AsString(15));
     if (index < 0)
         return;
-    // The trace keeps the variable by its name only: the members evaluate
-    // their exact values at the engine's own variable of that name.
+    // The members are evaluated with the figure's own variable of that name:
+    // the trace's variable, read from its dialog or a file, is a node of its
+    // own that no member's position holds.
     variable = engineVariables.ScalarAt(index);
 
     const int category = item.GetCategory();
