@@ -29,6 +29,7 @@
 
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 // After the test framework: the X headers' macros clash with its names.
@@ -172,17 +173,44 @@ protected:
 
     static std::wstring Angles(tqDoc& doc) { return AngleElements(WrittenDocument(doc)); }
 
-    // How many pixels of the two captures differ.
+    // How many pixels of the two captures differ. The strips along the
+    // right and bottom edges are left out: the toolkit's overlay scroll
+    // bars show there for a while after the pointer moves.
     static int Differences(const wxImage& a, const wxImage& b)
     {
         if (a.GetSize() != b.GetSize())
             return -1;
+        constexpr int ScrollBarStrip = 16;
         int count = 0;
-        for (int y = 0; y < a.GetHeight(); ++y)
-            for (int x = 0; x < a.GetWidth(); ++x)
+        for (int y = 0; y < a.GetHeight() - ScrollBarStrip; ++y)
+            for (int x = 0; x < a.GetWidth() - ScrollBarStrip; ++x)
                 count += a.GetRed(x, y) != b.GetRed(x, y) || a.GetGreen(x, y) != b.GetGreen(x, y) ||
                          a.GetBlue(x, y) != b.GetBlue(x, y);
         return count;
+    }
+
+    // The figure and the angles' text as they stand.
+    struct Shown
+    {
+        wxImage figure;
+        std::wstring angles;
+    };
+    Shown Take(tqDoc& doc, tqDrawView& shown) { return {Figure(shown), Angles(doc)}; }
+
+    // The angles write what they wrote and the canvas shows what it showed.
+    void ExpectShownAgain(const Shown& before, tqDoc& doc, tqDrawView& shown, const char* name)
+    {
+        const Shown after = Take(doc, shown);
+        EXPECT_EQ(after.angles, before.angles);
+        const int differing = Differences(before.figure, after.figure);
+        EXPECT_EQ(differing, 0);
+        if (differing != 0)
+        {
+            before.figure.SaveFile(wxFileName::GetTempDir() + "/angle-marks-" + name + "-before.png",
+                                   wxBITMAP_TYPE_PNG);
+            after.figure.SaveFile(wxFileName::GetTempDir() + "/angle-marks-" + name + "-after.png",
+                                  wxBITMAP_TYPE_PNG);
+        }
     }
 
     wxUIActionSimulator keys;
@@ -190,7 +218,7 @@ protected:
     const wxPoint second{520, 380};
     const wxPoint third{300, 160};
     std::vector<tqItemPtr> corners;
-    std::wstring savedPath;
+    std::string savedPath;
 };
 } // namespace
 
@@ -199,21 +227,69 @@ TEST_F(AngleMarksEndToEnd, CtrlZAfterAddingAPointGivesBackTheAngles)
     BuildFigure();
     if (HasFatalFailure())
         return;
-    const wxImage before = Figure(*view);
-    const std::wstring angles = Angles(*document);
-    before.SaveFile("/tmp/r119e-before.png", wxBITMAP_TYPE_PNG);
+    const Shown before = Take(*document, *view);
 
     Choose("wxID_PANEL_DRAWING_AUI", "DRAW_POINT_MODE");
-    CanvasClick(wxPoint(600, 200));
+    CanvasClick(wxPoint(420, 520));
     Key(WXK_ESCAPE);
     ASSERT_EQ(Items<tqPoint>(*document).size(), 4u);
     ASSERT_EQ(Steps().back(), "Add Point");
+    Rest();
+    const Shown withPoint = Take(*document, *view);
 
     Key('z', wxMOD_CONTROL);
     ASSERT_EQ(Items<tqPoint>(*document).size(), 3u);
     Rest();
-    const wxImage after = Figure(*view);
-    after.SaveFile("/tmp/r119e-undone.png", wxBITMAP_TYPE_PNG);
-    EXPECT_EQ(Angles(*document), angles);
-    EXPECT_EQ(Differences(before, after), 0);
+    ExpectShownAgain(before, *document, *view, "undo");
+
+    // The point comes back with Ctrl+Y, and the angles stay as they were.
+    Key('y', wxMOD_CONTROL);
+    ASSERT_EQ(Items<tqPoint>(*document).size(), 4u);
+    Rest();
+    ExpectShownAgain(withPoint, *document, *view, "redo");
+}
+
+TEST_F(AngleMarksEndToEnd, EscapeInTheValueEditorGivesBackTheAngles)
+{
+    BuildFigure();
+    if (HasFatalFailure())
+        return;
+    const Shown before = Take(*document, *view);
+
+    // The constraint's value picked, and a typed 2 opens its editor.
+    const tqItemPtr constraint = Items<tqAngleConstraint>(*document).front();
+    view->PaintNow();
+    Settle();
+    OutwaitDoubleClick();
+    CanvasClick(ValueBoxCentre(*view, constraint));
+    ASSERT_EQ(document->GetSelectionCount(), 1);
+    Key('2');
+    ASSERT_NE(Editor(), nullptr);
+    Key(WXK_ESCAPE);
+    ASSERT_EQ(Editor(), nullptr);
+    Rest();
+    ExpectShownAgain(before, *document, *view, "escape");
+}
+
+TEST_F(AngleMarksEndToEnd, SavingAndReopeningGivesBackTheAngles)
+{
+    BuildFigure();
+    if (HasFatalFailure())
+        return;
+    const Shown before = Take(*document, *view);
+
+    // Saved as the Save command does once its file dialog has the name, and
+    // opened as the Open command does in a tab of its own.
+    savedPath = (std::filesystem::temp_directory_path() / ("angle-marks-" + std::to_string(getpid()) + ".qv"))
+                    .string();
+    ASSERT_TRUE(document->OnSaveDocument(savedPath));
+    auto* opened = dynamic_cast<tqDoc*>(manager->CreateDocument(savedPath, wxDOC_SILENT));
+    ASSERT_NE(opened, nullptr);
+    auto* shown = dynamic_cast<tqDrawView*>(opened->GetFirstView());
+    ASSERT_NE(shown, nullptr);
+    Settle();
+    ASSERT_TRUE(RunEventLoopUntilWorkersEnd());
+    Settle();
+    ASSERT_EQ(AllItemsOf<tqAngleConstraint>(*opened).size(), 1u);
+    ExpectShownAgain(before, *opened, *shown, "reopened");
 }
