@@ -278,18 +278,24 @@ TEST_F(AngleMarksEndToEnd, SavingAndReopeningGivesBackTheAngles)
         return;
     const Shown before = Take(*document, *view);
 
-    // Saved as the Save command does once its file dialog has the name, and
-    // opened as the Open command does in a tab of its own.
+    // Saved as the Save command does once its file dialog has the name,
+    // closed, and opened again as the Open command does (an open document
+    // of that path would only be brought forward).
     savedPath = (std::filesystem::temp_directory_path() / ("angle-marks-" + std::to_string(getpid()) + ".qv"))
                     .string();
     ASSERT_TRUE(document->OnSaveDocument(savedPath));
-    auto* opened = dynamic_cast<tqDoc*>(manager->CreateDocument(savedPath, wxDOC_SILENT));
-    ASSERT_NE(opened, nullptr);
-    auto* shown = dynamic_cast<tqDrawView*>(opened->GetFirstView());
-    ASSERT_NE(shown, nullptr);
+    canvas.reset();
+    ASSERT_TRUE(manager->CloseDocument(document, true));
+    document = nullptr;
+    view = nullptr;
     Settle();
-    ASSERT_TRUE(RunEventLoopUntilWorkersEnd());
+    document = dynamic_cast<tqDoc*>(manager->CreateDocument(savedPath, wxDOC_SILENT));
+    ASSERT_NE(document, nullptr);
+    view = dynamic_cast<tqDrawView*>(document->GetFirstView());
+    ASSERT_NE(view, nullptr);
+    canvas = std::make_unique<PointerDriver>(view->GetCanvas());
     Settle();
-    ASSERT_EQ(AllItemsOf<tqAngleConstraint>(*opened).size(), 1u);
-    ExpectShownAgain(before, *opened, *shown, "reopened");
+    ASSERT_EQ(Items<tqAngleConstraint>(*document).size(), 1u);
+    Rest();
+    ExpectShownAgain(before, *document, *view, "reopened");
 }
