@@ -22,15 +22,14 @@
 #include "view/modes/tqEditMode.h"
 #include "view/tests/ValueBox.h"
 
-#include <gtest/gtest.h>
-#include <wx/filename.h>
-#include <wx/uiaction.h>
-#include <wx/utils.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 #include <unistd.h>
 #include <vector>
+#include <wx/filename.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
 
 // After the test framework: the X headers' macros clash with its names.
 #include "app/tests/PaneDrawingFrame.h"
@@ -67,8 +66,7 @@ protected:
         PaneDrawingFrame::TearDown();
     }
 
-    template <class Kind>
-    std::vector<std::shared_ptr<Kind>> Items(tqDoc& doc)
+    template <class Kind> std::vector<std::shared_ptr<Kind>> Items(tqDoc& doc)
     {
         return AllItemsOf<Kind>(doc);
     }
@@ -99,7 +97,10 @@ protected:
             Key(c);
     }
 
-    tqDrawView::EditMode* Editor() { return dynamic_cast<tqDrawView::EditMode*>(view->GetCurrentMode().get()); }
+    tqDrawView::EditMode* Editor()
+    {
+        return dynamic_cast<tqDrawView::EditMode*>(view->GetCurrentMode().get());
+    }
 
     // Two sides picked by a click and a Shift-click, then the pane's button.
     void PickTwoAndChoose(const wxPoint& one, const wxPoint& other, const char* pane, const char* button)
