@@ -34,6 +34,8 @@ const std::wstring RadiusAnnotationElement = L"radius_annotation";
 const std::wstring Arc = L"arc";
 const std::wstring Radius = L"radius";
 const std::wstring Quadrant = L"quadrant";
+const std::wstring LabelAngle = L"label_angle";
+const std::wstring LabelRadius = L"label_radius";
 const std::wstring CounterClockwise = L"counter_clockwise";
 const std::wstring AddPi = L"add_pi";
 const std::wstring Line0Side = L"line0_side";
@@ -208,6 +210,16 @@ void tqDocXmlOutputVisitor::Visit(tqArcDistanceAnnotation& item, const tqItemWea
     CloseQuantity(item, tqValueObjectPtr(), item.GetLabelObject(), nullptr);
 }
 
+void tqDocXmlOutputVisitor::WriteAngleLabelPlace(tqAngle& item)
+{
+    ZRReal angleOffset(0);
+    ZRReal radius(0);
+    if (!item.GetLabelPlace(angleOffset, radius))
+        return;
+    WriteRealAttribute(LabelAngle, angleOffset);
+    WriteRealAttribute(LabelRadius, radius);
+}
+
 void tqDocXmlOutputVisitor::Visit(tqAngleAnnotation& item, const tqItemWeakPtr& self)
 {
     if (!OpenQuantity(item, self, AngleAnnotationElement, AnnotationGroup))
@@ -217,6 +229,7 @@ void tqDocXmlOutputVisitor::Visit(tqAngleAnnotation& item, const tqItemWeakPtr& 
     if (item.IsLabelDistanceSet())
         WriteRealAttribute(Radius, item.GetLabelDistance());
     WriteAttribute(Quadrant, item.GetQuadrant().GetIndex());
+    WriteAngleLabelPlace(item);
     CloseQuantity(item, tqValueObjectPtr(), item.GetLabelObject(), nullptr);
 }
 
@@ -229,6 +242,7 @@ void tqDocXmlOutputVisitor::Visit(tqAngleConstraint& item, const tqItemWeakPtr& 
         WriteRealAttribute(Radius, item.GetLabelDistance());
     WriteQuantityPlace(item, self);
     WriteAttribute(Quadrant, item.GetQuadrant().GetIndex());
+    WriteAngleLabelPlace(item);
     if (const gangle* edge = AngleEdge(item))
     {
         WriteAttribute(CounterClockwise, (edge->orientation() & gangle::CounterclockwiseBit) != 0 ? 1 : 0);
@@ -253,6 +267,7 @@ void tqDocXmlOutputVisitor::Visit(tqAngleMeasure& item, const tqItemWeakPtr& sel
     item.GetLineSides(first, second);
     stream.WriteAttribute(Line0Side, SideText(first));
     stream.WriteAttribute(Line1Side, SideText(second));
+    WriteAngleLabelPlace(item);
     WriteResultValidity(result, DocXmlName::Value);
     CloseQuantity(item, tqValueObjectPtr(), RefCountPtr(), &result);
 }
@@ -459,6 +474,10 @@ void DXH_Angle::StartElement(const std::wstring&, tqXMLAttributeTable& attribute
     addPi = ParseDecimalOr(attributes[AddPi], -1);
     firstSide = ParseSide(attributes[Line0Side]);
     secondSide = ParseSide(attributes[Line1Side]);
+    // A place that could not be drawn leaves the one the position gives.
+    hasLabelPlace = ParseRealText(attributes[LabelAngle], labelAngle) &&
+                    ParseRealText(attributes[LabelRadius], labelRadius) && labelAngle.IsBoundedFinite() &&
+                    labelRadius.IsBoundedFinite();
     Begin(attributes);
 }
 
@@ -468,6 +487,14 @@ void DXH_Angle::ApplyRadius(const tqItemPtr& item) const
         return;
     if (auto* angle = dynamic_cast<tqAngle*>(item.get()))
         angle->SetLabelDistance(radius);
+}
+
+void DXH_Angle::ApplyLabelPlace(const tqItemPtr& item) const
+{
+    if (!hasLabelPlace)
+        return;
+    if (auto* angle = dynamic_cast<tqAngle*>(item.get()))
+        angle->SetLabelPlace(labelAngle, labelRadius);
 }
 
 void DXH_Angle::EndElement(const std::wstring&, std::wstring)
@@ -484,6 +511,7 @@ void DXH_Angle::EndElement(const std::wstring&, std::wstring)
         if (dynamic_cast<tqAngleAnnotation*>(item.get()) != nullptr)
             ApplyRadius(item);
         Finish(item);
+        ApplyLabelPlace(item);
         return;
     }
     if (kind == Constraint)
@@ -507,12 +535,16 @@ void DXH_Angle::EndElement(const std::wstring&, std::wstring)
             if (auto* angle = dynamic_cast<tqAngle*>(item.get()))
             {
                 ApplyRadius(item);
-                const bool orientation = !angle->MatchesEdgeOrientation();
+                // The mark turns the way the constraint is measured: along
+                // its quadrant while the edge's bits are the ones the
+                // quadrant gives, the other way round otherwise.
+                const bool orientation = angle->MatchesEdgeOrientation();
                 if (orientation != angle->GetOrientation())
                     angle->SetOrientation(orientation);
             }
         }
         Finish(item);
+        ApplyLabelPlace(item);
         return;
     }
     tqValueObjectPtr value = MeasureValue();
@@ -530,6 +562,7 @@ void DXH_Angle::EndElement(const std::wstring&, std::wstring)
     if (measure != nullptr)
         ApplyRadius(item);
     ApplyPosition(item, position);
+    ApplyLabelPlace(item);
     ApplyProperties(item, parser->GetCurrentProperties());
     ApplyResultSettings(item);
     if (measure != nullptr)

@@ -107,6 +107,9 @@ public:
 private:
     // The kept radius given to the item, when one was read.
     void ApplyRadius(const tqItemPtr& item) const;
+    // The label place the attachment kept, given back over the one the
+    // position gave, when both its attributes were read.
+    void ApplyLabelPlace(const tqItemPtr& item) const;
 
     int32_t quadrant = 0;
     bool hasRadius = false;
@@ -115,6 +118,9 @@ private:
     int32_t addPi = -1;
     int32_t firstSide = 0;
     int32_t secondSide = 0;
+    bool hasLabelPlace = false;
+    ZRReal labelAngle{0};
+    ZRReal labelRadius{0};
 };
 
 // Registers the handlers of the quantity elements with the reader.

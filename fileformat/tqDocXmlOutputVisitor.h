@@ -307,6 +307,10 @@ protected:
                               int32_t group, const tqValueObjectPtr& value, const RefCountPtr& layout);
     void WriteQuantityMeasure(tqAttachedItem& item, class tqItemSymbolicResult& named,
                               const tqItemWeakPtr& self, const std::wstring& element);
+    // An angle item's label place as its attachment keeps it (the angle
+    // from the bisector and the radius), so that reading gives it back
+    // exactly whatever the label's clearance when it was written.
+    void WriteAngleLabelPlace(class tqAngle& item);
 
     // The coordinate, direction, vector-coefficient, area and perimeter
     // elements (DocXmlCoordinateElements.cpp). A measure whose validity,

@@ -75,6 +75,20 @@ protected:
         return text.Body();
     }
 
+    // Two new segments as the fixture's first two, further along each
+    // time, read as 1 and 2 from now on: an angle constraint on lines that
+    // another constraint held keeps that one's engine edge.
+    void FreshLines()
+    {
+        shift += 20;
+        const tqItemPtr a = document->AddPoint(s_point(ZRReal(shift), ZRReal(50)), ZRReal(0)).lock();
+        first = document->AddLineSegment(a, document->AddPoint(s_point(ZRReal(shift + 4), ZRReal(50)), ZRReal(0)))
+                    .lock();
+        second =
+            document->AddLineSegment(a, document->AddPoint(s_point(ZRReal(shift + 1), ZRReal(53)), ZRReal(0)))
+                .lock();
+    }
+
     void RemoveAll()
     {
         for (const auto& item : AllItemsOf<tqQuantity>(*document))
@@ -84,6 +98,7 @@ protected:
     TestDocument document;
     tqItemPtr first, second, circle, arc;
     std::unique_ptr<tqDocXmlParser> parser;
+    double shift = 0;
 };
 
 const std::wstring Lines = L"<parent id=\"1\"/><parent id=\"2\"/>";
@@ -288,3 +303,95 @@ TEST_F(QuantityElements, AStoredResultIsTakenByIdOnlyWhenIdsAreHonoured)
     }
 }
 } // namespace
+
+// The label's angle and radius about the vertex come back exactly when both
+// are read and can be drawn; otherwise the position places the label.
+TEST_F(QuantityElements, AnAngleLabelPlaceIsTakenWhenBothPartsAreReadAndDrawable)
+{
+    struct Case
+    {
+        std::wstring attributes;
+        bool taken;
+        double offset;
+        double radius;
+    };
+    const Case cases[] = {
+        {L" label_angle=\"0.1000000000000001\" label_radius=\"2.0000000000000004\"", true, 0.1000000000000001,
+         2.0000000000000004},
+        {L" label_angle=\"-3.3306690738754696e-16\" label_radius=\"0\"", true, -3.3306690738754696e-16, 0},
+        {L" label_angle=\"0.1\"", false, 0, 0},
+        {L" label_radius=\"2\"", false, 0, 0},
+        {L" label_angle=\"nan\" label_radius=\"2\"", false, 0, 0},
+        {L" label_angle=\"0.1\" label_radius=\"inf\"", false, 0, 0},
+        {L" label_angle=\"0.1\" label_radius=\"1e300\"", false, 0, 0},
+        {L" label_angle=\"x\" label_radius=\"2\"", false, 0, 0},
+    };
+    std::wstring value;
+    {
+        XmlText text;
+        tqDocXmlOutputVisitor writer(document.Get(), text.Stream(), true, false);
+        writer.WriteSymScalar(L"value", tqValueObjectPtr(L"1", 0).GetExpression(0), false);
+        value = text.Body();
+    }
+    for (const Case& c : cases)
+        for (const std::wstring element : {L"angle_annotation", L"angle_measure", L"angle_constraint"})
+        {
+            SCOPED_TRACE(element + c.attributes);
+            FreshLines();
+            Read(L"<" + element + L" id=\"9\" name=\"w\" index=\"0\" x=\"3\" y=\"1\" quadrant=\"3\"" +
+                 c.attributes + L">" + Lines + (element == L"angle_constraint" ? value : L"") + L"</" + element +
+                 L">");
+            const auto angle = std::dynamic_pointer_cast<tqAngle>(parser->FindItem(L"9").lock());
+            ASSERT_TRUE(angle);
+            ZRReal offset(0);
+            ZRReal radius(0);
+            ASSERT_TRUE(angle->GetLabelPlace(offset, radius));
+            if (c.taken)
+            {
+                EXPECT_EQ(offset.Value(), c.offset);
+                EXPECT_EQ(radius.Value(), c.radius);
+                continue;
+            }
+            // The position (3, 1) places it.
+            const s_point at = angle->GetAttachPoint(0);
+            EXPECT_NEAR(at.x.Value(), 3, 1e-9);
+            EXPECT_NEAR(at.y.Value(), 1, 1e-9);
+        }
+}
+
+// A constraint read back draws its mark along its quadrant while the edge's
+// bits are those the quadrant gives (as the operation makes them), and the
+// other way round when the file gives the other turn.
+TEST_F(QuantityElements, AnAngleConstraintTurnsItsMarkAsItsEdgeIsMeasured)
+{
+    std::wstring value;
+    {
+        XmlText text;
+        tqDocXmlOutputVisitor writer(document.Get(), text.Stream(), true, false);
+        writer.WriteSymScalar(L"value", tqValueObjectPtr(L"1", 0).GetExpression(0), false);
+        value = text.Body();
+    }
+    const tqItemPtr made =
+        document->AddAngleConstraint(bzAngleQuadrant(false, true), first, second, tqValueObjectPtr(L"1", 0)).lock();
+    ASSERT_TRUE(made);
+    const auto* angle = dynamic_cast<const tqAngleConstraint*>(made.get());
+    ASSERT_NE(angle, nullptr);
+    EXPECT_TRUE(angle->MatchesEdgeOrientation());
+    EXPECT_TRUE(angle->GetOrientation());
+    const uint8_t bits = dynamic_cast<const gangle*>(made->GetEngineObject().Get())->orientation();
+    const int counterclockwise = (bits & gangle::CounterclockwiseBit) != 0 ? 1 : 0;
+    const int halfTurn = (bits & gangle::HalfTurnBit) != 0 ? 1 : 0;
+
+    for (const auto& [turned, orientation] : {std::pair{0, true}, std::pair{1, false}})
+    {
+        SCOPED_TRACE(orientation ? "the bits the quadrant gives" : "the other turn");
+        FreshLines();
+        Read(L"<angle_constraint id=\"9\" index=\"0\" quadrant=\"2\" counter_clockwise=\"" +
+             std::to_wstring(counterclockwise ^ turned) + L"\" add_pi=\"" + std::to_wstring(halfTurn) + L"\">" +
+             Lines + value + L"</angle_constraint>");
+        const auto read = std::dynamic_pointer_cast<tqAngleConstraint>(parser->FindItem(L"9").lock());
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->MatchesEdgeOrientation(), orientation);
+        EXPECT_EQ(read->GetOrientation(), orientation);
+    }
+}

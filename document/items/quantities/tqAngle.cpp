@@ -174,6 +174,26 @@ void tqAngle::SetArcRadius(ZRReal radius)
         attachment->SetArcRadius(radius);
 }
 
+bool tqAngle::GetLabelPlace(ZRReal& angleOffset, ZRReal& radius) const
+{
+    const tqLineLineAngleAttachment* attachment = Attachment();
+    if (attachment == nullptr)
+        return false;
+    angleOffset = attachment->GetAngleOffset();
+    radius = attachment->GetRadius();
+    return true;
+}
+
+void tqAngle::SetLabelPlace(ZRReal angleOffset, ZRReal radius)
+{
+    tqLineLineAngleAttachment* attachment = Attachment();
+    if (attachment == nullptr)
+        return;
+    attachment->SetAngleOffset(angleOffset);
+    attachment->SetRadius(radius);
+    attachment->SetExtraRadius(ZRReal(0));
+}
+
 bzAngleQuadrant tqAngle::NearestQuadrant(const tqLineLineAngleAttachment::AngleFrame& frame, ZRReal& t) const
 {
     const bzAngleQuadrant current = GetQuadrant();

@@ -64,6 +64,13 @@ public:
     bool GetOrientation() const;
     void SetOrientation(bool orientation);
     void SetArcRadius(ZRReal radius);
+    // The label's place about the vertex as the attachment keeps it: its
+    // angle from the bisector and its radius beyond the clearance. False
+    // without an angle attachment.
+    bool GetLabelPlace(ZRReal& angleOffset, ZRReal& radius) const;
+    // The place given back exactly, the extra radius cleared as placing the
+    // label at a point clears it; nothing without an angle attachment.
+    void SetLabelPlace(ZRReal angleOffset, ZRReal radius);
 
     // Mode 0: the current angle; mode 1: turned by the pending label angle;
     // mode 2: the quadrant the pending label angle points into. False when
