@@ -113,6 +113,17 @@ TEST_F(TableValues, InfinitiesAndIndeterminateValuesAreNamed)
     EXPECT_EQ(grid.GetCellValue(2, 2), wxString::Format("%f", std::sin(1.0)));
 }
 
+// Every occurrence of the variable takes the row's value, not only the first.
+TEST_F(TableValues, EveryOccurrenceOfTheVariableTakesTheRowsValue)
+{
+    tqTable& grid = Make(Record(-10, 10, 5, {{L"y", L"sin(20*x)*x^2"}}));
+    for (int row = 0; row < 5; ++row)
+    {
+        const double x = -10 + 5.0 * row;
+        EXPECT_EQ(grid.GetCellValue(row, 1), wxString::Format("%f", std::sin(20 * x) * x * x)) << "x = " << x;
+    }
+}
+
 TEST_F(TableValues, AVectorOutputKeepsItsLabelAndShowsNoValues)
 {
     tqTable& grid = Make(Record(0, 1, 2, {{L"v", L"(x, 2)"}, {L"y", L"2*x"}}));
