@@ -285,17 +285,9 @@ TEST_F(AngleMarksEndToEnd, SavingAndReopeningGivesBackTheAngles)
     savedPath = (std::filesystem::temp_directory_path() / ("angle-marks-" + std::to_string(getpid()) + ".qv"))
                     .string();
     ASSERT_TRUE(document->OnSaveDocument(savedPath));
-    canvas.reset();
-    ASSERT_TRUE(manager->CloseDocument(document, true));
-    document = nullptr;
-    view = nullptr;
-    Settle();
-    document = dynamic_cast<tqDoc*>(manager->CreateDocument(savedPath, wxDOC_SILENT));
-    ASSERT_NE(document, nullptr);
-    view = dynamic_cast<tqDrawView*>(document->GetFirstView());
-    ASSERT_NE(view, nullptr);
-    canvas = std::make_unique<PointerDriver>(view->GetCanvas());
-    Settle();
+    CloseAndReopen(savedPath);
+    if (HasFatalFailure())
+        return;
     ASSERT_EQ(Items<tqAngleConstraint>(*document).size(), 1u);
     Rest();
     ExpectShownAgain(before, *document, *view, "reopened");

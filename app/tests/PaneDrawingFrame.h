@@ -43,6 +43,24 @@ protected:
             wxWindow::FindWindowById(XRCID(id), frame->GetDockingManager().FindPaneById(XRCID(pane)).window));
     }
 
+    // The drawing closed and the file opened again as the Open command does
+    // (an open drawing of that path would only be brought forward), with
+    // the pointer driver moved to the new canvas.
+    void CloseAndReopen(const wxString& path)
+    {
+        canvas.reset();
+        ASSERT_TRUE(manager->CloseDocuments(true));
+        document = nullptr;
+        view = nullptr;
+        Settle();
+        document = dynamic_cast<tqDoc*>(manager->CreateDocument(path, wxDOC_SILENT));
+        ASSERT_NE(document, nullptr);
+        view = dynamic_cast<tqDrawView*>(document->GetFirstView());
+        ASSERT_NE(view, nullptr);
+        canvas = std::make_unique<PointerDriver>(view->GetCanvas());
+        Settle();
+    }
+
     // A pane button clicked in its middle with the real pointer, its
     // enabling rule asked first as the idle time would. The pane shows it
     // whole.

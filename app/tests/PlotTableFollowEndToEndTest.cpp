@@ -390,15 +390,9 @@ TEST_F(PlotTableFollow, ThePlotAndTableFollowEveryChangeOfTheFigure)
     area.reset();
     plotBox.reset();
     tableBox.reset();
-    // The pointer driver listens to the canvas that goes with the view.
-    canvas.reset();
-    manager->CloseDocuments(true);
-    document = dynamic_cast<tqDoc*>(manager->CreateDocument(savedPath, wxDOC_SILENT));
-    ASSERT_NE(document, nullptr);
-    view = dynamic_cast<tqDrawView*>(document->GetFirstView());
-    ASSERT_NE(view, nullptr);
-    canvas = std::make_unique<PointerDriver>(view->GetCanvas());
-    Settle();
+    CloseAndReopen(savedPath);
+    if (HasFatalFailure())
+        return;
     vertices.clear();
     for (const s_point& p : positions)
         vertices.push_back(VertexAt(Pixel(p)));

@@ -34,27 +34,6 @@
 
 namespace
 {
-// Sets the driver going when a modal dialog is about to show: the button
-// that opens it runs the pane's settling first, which would use up the
-// driver's wait.
-class DriveOnShow : public wxModalDialogHook
-{
-public:
-    explicit DriveOnShow(ModalDriver& driver) : driver(driver) { Register(); }
-    ~DriveOnShow() override { Unregister(); }
-
-protected:
-    int Enter(wxDialog*) override
-    {
-        driver.Arm();
-        return wxID_NONE;
-    }
-    void Exit(wxDialog*) override {}
-
-private:
-    ModalDriver& driver;
-};
-
 class ShownFigures : public PaneDrawingFrame
 {
 protected:

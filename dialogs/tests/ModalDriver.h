@@ -18,6 +18,7 @@
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/dialog.h>
+#include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
 #include <wx/toplevel.h>
@@ -158,4 +159,25 @@ private:
     bool found = false;
     bool ended = false;
     bool posted = false;
+};
+
+// Sets the driver going when a modal dialog is about to show: code that
+// opens it may run the event loop first (a pane button settles its pane),
+// which would use up a driver armed before it.
+class DriveOnShow : public wxModalDialogHook
+{
+public:
+    explicit DriveOnShow(ModalDriver& driver) : driver(driver) { Register(); }
+    ~DriveOnShow() override { Unregister(); }
+
+protected:
+    int Enter(wxDialog*) override
+    {
+        driver.Arm();
+        return wxID_NONE;
+    }
+    void Exit(wxDialog*) override {}
+
+private:
+    ModalDriver& driver;
 };

@@ -70,12 +70,15 @@ void tqDoc::RefreshAfterUpdate()
             UpdateRealEquations();
             InvalidateChangedCurveCaches();
             InvalidateNumericExpressions();
+            // Every solve notes the results' values, so that the boxes'
+            // results are worked out again only where the figure moved.
+            const bool shownRestarted = RestartPlotAndTableResults();
             if (facade->PlanChanged() || symbolicRefreshPending)
             {
                 UpdateSymbolicResults(true);
                 symbolicRefreshPending = false;
             }
-            else if (RestartPlotAndTableResults())
+            else if (shownRestarted)
             {
                 // The boxes take the new results when they are complete.
                 UpdateSymbolicResults(false);

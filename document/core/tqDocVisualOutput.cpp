@@ -42,7 +42,13 @@ public:
     void VisitItem(tqItem& item, const tqItemWeakPtr&) override
     {
         auto* measure = dynamic_cast<tqItemSymbolicResult*>(&item);
-        if (measure == nullptr || names.count(measure->GetResult().name.Text()) == 0)
+        if (measure == nullptr)
+            return;
+        // Every item notes its value after each solve. A result whose item
+        // kept its value was worked out for this figure already; working it
+        // out again would only renumber it.
+        const bool moved = measure->NumericValueMoved();
+        if (!moved || names.count(measure->GetResult().name.Text()) == 0)
             return;
         measure->SetRestartRequested(true);
         restarted = true;
@@ -180,8 +186,6 @@ bool tqDoc::RestartPlotAndTableResults()
         return false;
     ShownResultNamesVisitor shown;
     VisitItems(shown, PriorityOrder);
-    if (shown.Names().empty())
-        return false;
     RestartShownResultsVisitor restart(shown.Names());
     VisitItems(restart, PriorityOrder);
     return restart.Restarted();

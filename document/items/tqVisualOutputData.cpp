@@ -165,17 +165,7 @@ void tqVisualOutputData::SetVariableValues(const SymVariableArray& table)
         SymScalar scalar;
         if (!InputScalar(result, scalar))
             continue;
-        OrderedSymScalarList variables;
-        scalar.CollectVariables(variables);
-        SymScalar each;
-        while (variables.PopFront(each))
-        {
-            if (!HasType(each, VariableTypeCode))
-                continue;
-            const int32_t index = table.IndexOf(each.AsString(15));
-            if (index >= 0)
-                each.SetValue(table.EvaluateAt(index));
-        }
+        table.GiveValuesTo(scalar);
     }
 }
 

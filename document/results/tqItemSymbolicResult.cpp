@@ -2,6 +2,9 @@
 
 #include "algebra/scalar/SymScalar.h"
 
+#include <algorithm>
+#include <cmath>
+
 tqItemSymbolicResult::tqItemSymbolicResult(std::shared_ptr<tqSymbolicResult::Manager> manager,
                                            std::shared_ptr<tqBackgroundEvaluate::Handler> handler,
                                            const tqResultDisplayOptions& options)
@@ -70,4 +73,20 @@ void tqItemSymbolicResult::SetKnownResult(const SymExpression& exact, int form)
 {
     symbolicResult.SetCompleteResult(tqValueObjectPtr(exact, form));
     restartRequested = false;
+}
+
+bool tqItemSymbolicResult::NumericValueMoved()
+{
+    const double now = GetNumericValue().Value();
+    const bool noted = numericNoted;
+    const double before = notedNumeric;
+    numericNoted = true;
+    notedNumeric = now;
+    if (!noted)
+        return false;
+    if (std::isnan(now) || std::isnan(before))
+        return std::isnan(now) != std::isnan(before);
+    // Ten digits: the value of a figure that did not move comes back within
+    // the solver's rounding.
+    return std::fabs(now - before) > 1e-10 * std::max(1.0, std::max(std::fabs(now), std::fabs(before)));
 }

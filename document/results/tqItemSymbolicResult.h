@@ -54,8 +54,15 @@ public:
     // when it restarts its evaluation.
     bool IsRestartRequested() const { return restartRequested; }
     void SetRestartRequested(bool requested) { restartRequested = requested; }
+    // Whether the item's numeric value moved since the last time it was
+    // asked, the value noted for the next time. The document asks after
+    // every solve, so a move means the figure under the result changed. The
+    // first time only notes the value.
+    bool NumericValueMoved();
 
 private:
     tqSymbolicResult symbolicResult;
     bool restartRequested = true;
+    bool numericNoted = false;
+    double notedNumeric = 0;
 };

@@ -1,6 +1,7 @@
 #include "document/variables/SymVariableArray.h"
 
 #include "algebra/expr/LookupMaps.h"
+#include "algebra/scalar/OrderedSymScalarList.h"
 #include "algebra/nodes/RVVariable.h"
 
 namespace
@@ -95,4 +96,19 @@ int32_t SymVariableArray::IndexOf(const std::wstring& name) const
         if (NameAt(i).Text() == name)
             return i;
     return -1;
+}
+
+void SymVariableArray::GiveValuesTo(const SymScalar& expression) const
+{
+    OrderedSymScalarList variables;
+    expression.CollectVariables(variables);
+    SymScalar each;
+    while (variables.PopFront(each))
+    {
+        if (!HasType(each, VariableTypeCode))
+            continue;
+        const int32_t index = IndexOf(each.AsString(15));
+        if (index >= 0)
+            each.SetValue(EvaluateAt(index));
+    }
 }

@@ -40,6 +40,9 @@ public:
     void SetValue(int32_t i, const ZRReal& number);
     // The index of the entry whose name has the text; -1 when none has.
     int32_t IndexOf(const std::wstring& name) const;
+    // Gives every variable node of the expression that the table names
+    // the table's current number for it; the others keep theirs.
+    void GiveValuesTo(const SymScalar& expression) const;
 
 private:
     bool Holds(int32_t i) const { return i >= 0 && i < Count(); }

@@ -122,17 +122,7 @@ void tqVariablePlot::OnResultRenamed(const wxString& oldName, const wxString& ne
 
 void tqVariablePlot::SetVariableValues(const SymVariableArray& values)
 {
-    OrderedSymScalarList variables;
-    expression.CollectVariables(variables);
-    SymScalar each;
-    while (variables.PopFront(each))
-    {
-        if (!HasType(each, VariableTypeCode))
-            continue;
-        const int32_t index = values.IndexOf(each.AsString(15));
-        if (index >= 0)
-            each.SetValue(values.EvaluateAt(index));
-    }
+    values.GiveValuesTo(expression);
 }
 
 ZRReal tqVariablePlot::EvaluateAt(double x) const
