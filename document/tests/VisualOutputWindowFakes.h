@@ -20,6 +20,7 @@ public:
     void SetPlotData(const std::shared_ptr<tqPlotData>& value) override
     {
         data = value;
+        handedXScale = value ? value->GetXScale() : 0;
         ++rebuilds;
     }
     void SetVariableValues(const SymVariableArray& values) override
@@ -38,6 +39,8 @@ public:
     std::shared_ptr<tqPlotData> data;
     int rebuilds = 0;
     int valueChanges = 0;
+    // The record's x scale when the window last took the record.
+    double handedXScale = 0;
     std::array<int, 4> drawn{};
     double drawnScale = 0;
     int drawnAlpha = -1;

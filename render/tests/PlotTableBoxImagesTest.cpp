@@ -202,6 +202,7 @@ TEST_F(VisualBoxes, APlotDrawsItsTitleFrameAndLayersAtTheViewsSizeAndAlpha)
     EXPECT_EQ(window.drawnScale, 2.0);
     // The layers see the boundary in the inner area's pixels.
     EXPECT_DOUBLE_EQ(box->GetPlotData()->GetXScale(), inner.width / 4.0);
+    EXPECT_DOUBLE_EQ(window.handedXScale, inner.width / 4.0) << "the window takes the record fitted to the box";
     EXPECT_EQ(box->GetPlotData()->GetPlotProperties().title, "Plot");
     // The frame is three pixels wide around the box's edge, white inside.
     const wxImage shot = canvas.Snapshot();

@@ -159,7 +159,6 @@ void tqPlotBoxImage::DrawContents(bzDC* dc, tqZoom* zoom, const tqItemWeakPtr& i
     if (!data)
         return;
     data->SetPlotProperties(box->GetDisplayProperties().GetPlotProperties(GetCategory()));
-    box->SetPlotData(data);
     const BoxPainting painting{dc, r, BoxAlpha(*box.Get(), GetCategory())};
     wxRect inner = r;
     if (framed)
@@ -170,7 +169,10 @@ void tqPlotBoxImage::DrawContents(bzDC* dc, tqZoom* zoom, const tqItemWeakPtr& i
     const tqPlotProperties& plot = data->GetPlotProperties();
     inner = DrawBoxTitle(painting, sizeScale, plot.title, plot.titleFont, plot.titleColour, inner, inner.y,
                          [] {});
+    // The box takes its record once the record's view fits the box, so
+    // that even a new box's first drawing shows that view.
     data->SetViewRect(data->GetBoundary(), inner.width, inner.height);
+    box->SetPlotData(data);
     box->Draw(*dc->GetDC(), inner, painting.alpha);
     box->SetPlotRect(inner);
 }
