@@ -50,6 +50,7 @@
 
 // Xlib's macros (None, Bool, Status) must come after the toolkit's headers.
 #include "widgets/tests/RootCapture.h"
+#include "widgets/tests/WindowTestSupport.h"
 
 namespace
 {
@@ -644,13 +645,13 @@ TEST_F(Startup, ASelectedTextBoxShowsItsPinButton)
     const wxRect device = box->GetDeviceRect(*view->GetZoom());
     ASSERT_TRUE(wxRect(canvas->GetClientSize()).Contains(device));
 
-    wxUIActionSimulator simulator;
-    simulator.MouseMove(canvas->ClientToScreen(wxPoint(device.x + device.width / 2, device.y + device.height / 2)));
-    Settle();
-    simulator.MouseClick();
+    // The click awaits each of its events on the canvas: under load the
+    // first settling may come before the pointer's press arrives.
+    PointerDriver pointer(canvas);
+    pointer.Click(wxPoint(device.x + device.width / 2, device.y + device.height / 2));
     Settle();
     ASSERT_TRUE(box->IsSelected());
-    simulator.MouseMove(canvas->ClientToScreen(wxPoint(device.GetRight() + 150, device.GetBottom() + 150)));
+    pointer.MoveTo(wxPoint(device.GetRight() + 150, device.GetBottom() + 150));
     canvas->Refresh();
     canvas->Update();
     Settle();
