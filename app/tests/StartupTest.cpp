@@ -629,6 +629,11 @@ TEST_F(Startup, ASelectedTextBoxShowsItsPinButton)
     auto* view = dynamic_cast<tqDrawView*>(figure->GetFirstView());
     ASSERT_NE(view, nullptr);
     wxWindow* canvas = view->GetCanvas();
+    int paints = 0;
+    canvas->Bind(wxEVT_PAINT, [&paints](wxPaintEvent& event) {
+        ++paints;
+        event.Skip();
+    });
     std::shared_ptr<tqText> box;
     {
         tqDocUndo step(figure, "Insert Text");
@@ -641,6 +646,11 @@ TEST_F(Startup, ASelectedTextBoxShowsItsPinButton)
         step.unchanged = false;
     }
     ASSERT_NE(box, nullptr);
+    // The user clicks a box they see: under load the canvas's paint may
+    // come well after the first settling.
+    paints = 0;
+    canvas->Refresh();
+    ASSERT_TRUE(::Settle([&paints] { return paints > 0; }, 1000)) << "the canvas was never painted";
     Settle();
     const wxRect device = box->GetDeviceRect(*view->GetZoom());
     ASSERT_TRUE(wxRect(canvas->GetClientSize()).Contains(device));
