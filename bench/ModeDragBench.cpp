@@ -2,12 +2,19 @@
 // step of dragging the selection through the select tool, a step of panning,
 // a pointer move with a drawing tool and a character typed into the in-place
 // editor of a value. A step is the event handed to the view as the canvas
-// hands it on, the idle event where the mode waits for one, and the repaint
-// of the canvas on the screen. The view lives in a real frame with the test
-// host, its canvas 800 x 600, over a figure of 100 or 1,000 items. Needs a
-// display (Xvfb). Goals: a drag step under 8 ms for 100 items and under
-// 16 ms for 1,000, a pan step of 1,000 items under 8 ms, a pointer move with
-// a drawing tool under 2 ms and a typed character under 16 ms.
+// hands it on, the idle event where the mode waits for one, the events it
+// queued, and the paint of the canvas on the screen that the step asked for,
+// carried out at once as the event loop would. The view lives in a real
+// frame with the test host, its canvas 800 x 600, over a figure of 100 or
+// 1,000 items. Needs a display (Xvfb). Goals: a drag step under 8 ms for 100
+// items and under 16 ms for 1,000, a pan step of 1,000 items under 8 ms, a
+// pointer move with a drawing tool under 2 ms and a typed character under
+// 16 ms.
+//
+// Counters: "paints" is the canvas's paints per step, wherever in the step
+// they happen, and "paint ms" their time; "move ms" is the handling of the
+// motion and idle events (with any paint forced inside it), "repaint ms" the
+// paint that was still pending after it.
 
 #include "bench/BenchToolkit.h"
 #include "document/items/tqCircle.h"
@@ -87,11 +94,14 @@ public:
         Build(items / 4);
         view->PaintNow();
         Yield();
-        // Counted after the set-up's paints: each paint of the canvas that a
-        // step asks for, whoever asks it.
-        view->GetCanvas()->Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
+        // Each paint of the canvas, whoever asks for it, is counted and
+        // timed; the canvas's own handler does the painting.
+        tqCanvas* canvas = view->GetCanvas();
+        canvas->Bind(wxEVT_PAINT, [this, canvas](wxPaintEvent& event) {
+            const Clock::time_point start = Clock::now();
+            canvas->OnPaint(event);
+            painted += Clock::now() - start;
             ++paints;
-            event.Skip();
         });
     }
 
@@ -137,17 +147,32 @@ public:
         view->OnChar(event);
     }
 
+    // The events the step queued, then the paint it asked for, as the event
+    // loop carries them out.
+    void Finish()
+    {
+        wxTheApp->ProcessPendingEvents();
+        view->GetCanvas()->Update();
+    }
+
     // One step of a drag, its parts timed apart: the motion and the idle
-    // event, then the repaint of the canvas.
+    // event, then what is left for the event loop.
     void Step(const wxPoint& at)
     {
         const Clock::time_point start = Clock::now();
         Motion(at);
         Idle();
         const Clock::time_point applied = Clock::now();
-        view->PaintNow();
+        Finish();
         painting += Clock::now() - applied;
         moving += applied - start;
+    }
+
+    // Starts the counts of the steps.
+    void StartSteps()
+    {
+        paints = 0;
+        painted = {};
     }
 
     void Report(benchmark::State& state)
@@ -160,8 +185,10 @@ public:
 
     void ReportItems(benchmark::State& state)
     {
+        const double steps = static_cast<double>(state.iterations());
         state.counters["items"] = ItemCount();
-        state.counters["paints"] = static_cast<double>(paints) / static_cast<double>(state.iterations());
+        state.counters["paints"] = static_cast<double>(paints) / steps;
+        state.counters["paint ms"] = std::chrono::duration<double, std::milli>(painted).count() / steps;
     }
 
     int ItemCount()
@@ -183,6 +210,7 @@ public:
     Clock::duration moving{};
     Clock::duration painting{};
     int64_t paints = 0;
+    Clock::duration painted{};
 
 private:
     void Build(int count)
@@ -228,7 +256,7 @@ void ModeDragSelection(benchmark::State& state)
     const wxPoint from = figure.freePixel + wxPoint(4, 0);
     figure.Motion(from);
     figure.Idle();
-    figure.view->PaintNow();
+    figure.Finish();
     const std::vector<tqItemWeakPtr> selected = figure.Doc().GetSelectedItems();
     if (figure.view->GetCurrentModeKind() != ModeKind::Drag || selected.size() != 1 ||
         selected.front().lock() != figure.free)
@@ -236,7 +264,7 @@ void ModeDragSelection(benchmark::State& state)
         state.SkipWithError("the select tool did not start dragging the point");
         return;
     }
-    figure.paints = 0;
+    figure.StartSteps();
     int64_t step = 0;
     for (auto _ : state)
         figure.Step(Swing(from, step++));
@@ -253,7 +281,8 @@ void ModeDragPan(benchmark::State& state)
     figure.view->SetMode(std::make_shared<tqDrawView::DragGridMode>(figure.view, true, true));
     const wxPoint from(400, 300);
     figure.Motion(from);
-    figure.paints = 0;
+    figure.Finish();
+    figure.StartSteps();
     int64_t step = 1;
     for (auto _ : state)
         figure.Step(Swing(from, step++));
@@ -277,14 +306,14 @@ void ToolPointerMove(benchmark::State& state)
         return;
     }
     figure.Mouse(wxEVT_MOTION, wxPoint(20, 20), false);
-    figure.view->GetCanvas()->Update();
-    figure.paints = 0;
+    figure.Finish();
+    figure.StartSteps();
     int64_t step = 0;
     for (auto _ : state)
     {
         const int along = static_cast<int>((step++ * 4) % (CanvasWidth - 40));
         figure.Mouse(wxEVT_MOTION, wxPoint(20 + along, 20 + along * (CanvasHeight - 40) / (CanvasWidth - 40)), false);
-        figure.view->GetCanvas()->Update();
+        figure.Finish();
     }
     figure.ReportItems(state);
 }
@@ -320,12 +349,12 @@ void ValueTypingStep(benchmark::State& state)
     figure.Type(WXK_RIGHT);
     figure.view->PaintNow();
     Yield();
-    figure.paints = 0;
+    figure.StartSteps();
     int64_t step = 0;
     for (auto _ : state)
     {
         figure.Type(step++ % 2 == 0 ? int('5') : int(WXK_BACK));
-        figure.view->GetCanvas()->Update();
+        figure.Finish();
     }
     figure.ReportItems(state);
     if (auto* mode = dynamic_cast<tqDrawView::EditMode*>(figure.view->GetCurrentMode().get()))
