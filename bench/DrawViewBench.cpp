@@ -176,6 +176,21 @@ class LargeFigure : public ViewBench
 public:
     LargeFigure()
     {
+        std::vector<tqItemWeakPtr> selected = Build();
+        FinishResults();
+        Doc().SetItemsSelected(selected, true, true);
+        Doc().SelectionChanged();
+        Repaint();
+    }
+
+private:
+    // The items in one step and one update batch, so that the set-up does
+    // not save the growing document after every item; the items to select.
+    std::vector<tqItemWeakPtr> Build()
+    {
+        tqDocUndo step(&Doc(), "Build");
+        step.unchanged = false;
+        tqDocUpdateBatch batch(&Doc());
         std::vector<tqItemPtr> points;
         for (int i = 0; i < 400; ++i)
         {
@@ -208,10 +223,7 @@ public:
             label->SetParent(points[8 * i + 3], 0);
             Doc().AddItem(label);
         }
-        FinishResults();
-        Doc().SetItemsSelected(selected, true, true);
-        Doc().SelectionChanged();
-        Repaint();
+        return selected;
     }
 };
 

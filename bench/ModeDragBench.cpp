@@ -17,11 +17,13 @@
 // paint that was still pending after it.
 
 #include "bench/BenchToolkit.h"
+#include "document/core/tqDocUpdateBatch.h"
 #include "document/items/tqCircle.h"
 #include "document/items/tqItemVisitor.h"
 #include "document/items/tqLineSegment.h"
 #include "document/items/tqPoint.h"
 #include "document/properties/CategoryDefaults.h"
+#include "document/undo/tqDocUndo.h"
 #include "render/transform/tqZoom.h"
 #include "view/ViewLibrary.h"
 #include "view/core/ModeFactory.h"
@@ -217,6 +219,11 @@ private:
     {
         tqDoc& doc = *view->GetDoc();
         tqZoom& zoom = *view->GetZoom();
+        // One step and one batch for the whole figure, so that the set-up
+        // does not save the growing document after every item.
+        tqDocUndo step(&doc, "Build");
+        step.unchanged = false;
+        tqDocUpdateBatch batch(&doc);
         const int columns = std::max(2, static_cast<int>(std::lround(5 * std::sqrt(count / 25.0))));
         const int rows = std::max(2, (count + columns - 1) / columns);
         const double across = 640.0 / (columns - 1);
