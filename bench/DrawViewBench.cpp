@@ -227,6 +227,29 @@ private:
     }
 };
 
+// Notes the paint events of the canvases but the one given, as the toolkit
+// dispatches them; a paint seen has been carried out once the dispatch
+// returns.
+class CanvasPaintWatch : public wxEventFilter
+{
+public:
+    explicit CanvasPaintWatch(const tqCanvas* other) : other(other) { wxEvtHandler::AddFilter(this); }
+    ~CanvasPaintWatch() override { wxEvtHandler::RemoveFilter(this); }
+
+    int FilterEvent(wxEvent& event) override
+    {
+        if (event.GetEventType() == wxEVT_PAINT)
+            if (auto* canvas = dynamic_cast<tqCanvas*>(event.GetEventObject()); canvas && canvas != other)
+                ++paints;
+        return Event_Skip;
+    }
+
+    int paints = 0;
+
+private:
+    const tqCanvas* other;
+};
+
 void ViewRepaint1000(benchmark::State& state)
 {
     StartToolkit(InitializeViewLibrary);
@@ -237,6 +260,23 @@ void ViewRepaint1000(benchmark::State& state)
     state.counters["selected"] = static_cast<double>(figure.Doc().GetSelectedItems().size());
 }
 BENCHMARK(ViewRepaint1000)->Unit(benchmark::kMillisecond);
+
+// The same repaint on the screen: the view's canvas, 1280 x 1024, invalidated
+// and painted at once through the toolkit's paint cycle, as the program
+// paints it.
+void ViewRepaintCanvas1000(benchmark::State& state)
+{
+    StartToolkit(InitializeViewLibrary);
+    LargeFigure figure;
+    figure.view->PaintNow();
+    CanvasPaintWatch watch(nullptr);
+    for (auto _ : state)
+        figure.view->PaintNow();
+    state.counters["items"] = figure.ItemCount();
+    state.counters["selected"] = static_cast<double>(figure.Doc().GetSelectedItems().size());
+    state.counters["paints"] = static_cast<double>(watch.paints) / static_cast<double>(state.iterations());
+}
+BENCHMARK(ViewRepaintCanvas1000)->Unit(benchmark::kMillisecond);
 
 // 100 pointer positions over the figure: on grid points, between them and
 // off every item.
@@ -363,29 +403,6 @@ void ViewDragStep(benchmark::State& state)
     state.counters["items"] = figure.ItemCount();
 }
 BENCHMARK(ViewDragStep)->Unit(benchmark::kMillisecond);
-
-// Notes the paint events of the canvases but the one given, as the toolkit
-// dispatches them; a paint seen has been carried out once the dispatch
-// returns.
-class CanvasPaintWatch : public wxEventFilter
-{
-public:
-    explicit CanvasPaintWatch(const tqCanvas* other) : other(other) { wxEvtHandler::AddFilter(this); }
-    ~CanvasPaintWatch() override { wxEvtHandler::RemoveFilter(this); }
-
-    int FilterEvent(wxEvent& event) override
-    {
-        if (event.GetEventType() == wxEVT_PAINT)
-            if (auto* canvas = dynamic_cast<tqCanvas*>(event.GetEventObject()); canvas && canvas != other)
-                ++paints;
-        return Event_Skip;
-    }
-
-    int paints = 0;
-
-private:
-    const tqCanvas* other;
-};
 
 // The large figure saved with the program's writer, opened again as the
 // program opens a file given to it: the document and its view made, the
