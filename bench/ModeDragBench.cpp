@@ -175,6 +175,8 @@ public:
     {
         paints = 0;
         painted = {};
+        moving = {};
+        painting = {};
     }
 
     void Report(benchmark::State& state)
@@ -271,12 +273,15 @@ void ModeDragSelection(benchmark::State& state)
         state.SkipWithError("the select tool did not start dragging the point");
         return;
     }
+    // The first step of a drag does work of its own; the steps after it are
+    // measured.
+    figure.Step(Swing(from, 0));
     figure.StartSteps();
-    int64_t step = 0;
+    int64_t step = 1;
     for (auto _ : state)
         figure.Step(Swing(from, step++));
-    figure.Release(from);
     figure.Report(state);
+    figure.Release(from);
 }
 BENCHMARK(ModeDragSelection)->Arg(100)->Arg(1000)->ArgName("items")->Unit(benchmark::kMillisecond);
 
@@ -289,12 +294,13 @@ void ModeDragPan(benchmark::State& state)
     const wxPoint from(400, 300);
     figure.Motion(from);
     figure.Finish();
+    figure.Step(Swing(from, 1));
     figure.StartSteps();
-    int64_t step = 1;
+    int64_t step = 2;
     for (auto _ : state)
         figure.Step(Swing(from, step++));
-    figure.Release(from);
     figure.Report(state);
+    figure.Release(from);
 }
 BENCHMARK(ModeDragPan)->Arg(100)->Arg(1000)->ArgName("items")->Unit(benchmark::kMillisecond);
 
