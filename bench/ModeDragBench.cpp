@@ -24,6 +24,8 @@
 #include "document/items/tqPoint.h"
 #include "document/properties/CategoryDefaults.h"
 #include "document/undo/tqDocUndo.h"
+#include "mathlayout/MathEditSession.h"
+#include "mathlayout/layout/MUIObject.h"
 #include "render/transform/tqZoom.h"
 #include "view/ViewLibrary.h"
 #include "view/core/ModeFactory.h"
@@ -332,9 +334,17 @@ void ToolPointerMove(benchmark::State& state)
 }
 BENCHMARK(ToolPointerMove)->Arg(1000)->ArgName("items")->Unit(benchmark::kMillisecond);
 
+// The text in the open value editor; empty before its first paint.
+std::wstring EditorText(tqDrawView& view)
+{
+    auto* mode = dynamic_cast<tqDrawView::EditMode*>(view.GetCurrentMode().get());
+    const MUIObject* layout = mode && mode->GetEditor() ? AsMUIObject(mode->GetEditor()->root) : nullptr;
+    return layout ? layout->ToLinearText() : std::wstring();
+}
+
 // A distance constraint between the first two points of the figure, of
-// their present distance, has its value open in the in-place editor as a
-// double click opens it, the caret after the value. A step is one character
+// their present distance, has its value open in the in-place editor as the
+// view opens it for a new item, the caret after the value. A step is one character
 // typed, a digit and a backspace in turn, and the repaint of the canvas
 // that carries it out.
 void ValueTypingStep(benchmark::State& state)
@@ -362,8 +372,16 @@ void ValueTypingStep(benchmark::State& state)
     figure.Type(WXK_RIGHT);
     figure.view->PaintNow();
     Yield();
+    const std::wstring value = EditorText(*figure.view);
+    figure.Type('5');
+    figure.Finish();
+    if (value.empty() || EditorText(*figure.view) != value + L"5")
+    {
+        state.SkipWithError("the typed character did not reach the editor");
+        return;
+    }
     figure.StartSteps();
-    int64_t step = 0;
+    int64_t step = 1;
     for (auto _ : state)
     {
         figure.Type(step++ % 2 == 0 ? int('5') : int(WXK_BACK));
