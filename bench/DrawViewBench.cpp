@@ -1,10 +1,13 @@
 // The draw view at work on large figures, as the user meets it: a full
 // repaint through the view's own two passes and highlights, picking under
-// the pointer after a paint, and one step of a drag through a constrained
-// figure with its re-solve and repaint. The view lives in a real frame with
+// the pointer after a paint, one step of a drag through a constrained
+// figure with its re-solve and repaint, and the opening of a saved figure
+// up to its first paint on the screen. The view lives in a real frame with
 // a host, its figures are built through the document's operations, and it
 // paints into a 1280 x 1024 memory bitmap through the anti-aliasing context
-// the canvas uses. Needs a display (Xvfb).
+// the canvas uses. Needs a display (Xvfb). Goals: a full repaint of 1,000
+// items with 20 selected under 16 ms, a pick among them under 0.2 ms, the
+// opening of a 1,000-item figure up to its first paint under 200 ms.
 
 #include "algebra/parser/AlgebraParser.h"
 #include "bench/BenchToolkit.h"
@@ -18,6 +21,7 @@
 #include "document/properties/CategoryDefaults.h"
 #include "document/tests/BackgroundEvaluationSupport.h"
 #include "document/undo/tqDocUndo.h"
+#include "fileformat/tqDocIO.h"
 #include "render/context/bzDC.h"
 #include "render/formula/wxGCDCEx.h"
 #include "render/images/base/tqItemTarget.h"
@@ -35,12 +39,15 @@
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
 #include <wx/docview.h>
+#include <wx/eventfilter.h>
+#include <wx/filename.h>
 #include <wx/utils.h>
 
 namespace
 {
 constexpr int Width = 1280;
 constexpr int Height = 1024;
+using Clock = std::chrono::steady_clock;
 
 void Settle()
 {
@@ -169,6 +176,21 @@ class LargeFigure : public ViewBench
 public:
     LargeFigure()
     {
+        std::vector<tqItemWeakPtr> selected = Build();
+        FinishResults();
+        Doc().SetItemsSelected(selected, true, true);
+        Doc().SelectionChanged();
+        Repaint();
+    }
+
+private:
+    // The items in one step and one update batch, so that the set-up does
+    // not save the growing document after every item; the items to select.
+    std::vector<tqItemWeakPtr> Build()
+    {
+        tqDocUndo step(&Doc(), "Build");
+        step.unchanged = false;
+        tqDocUpdateBatch batch(&Doc());
         std::vector<tqItemPtr> points;
         for (int i = 0; i < 400; ++i)
         {
@@ -201,11 +223,31 @@ public:
             label->SetParent(points[8 * i + 3], 0);
             Doc().AddItem(label);
         }
-        FinishResults();
-        Doc().SetItemsSelected(selected, true, true);
-        Doc().SelectionChanged();
-        Repaint();
+        return selected;
     }
+};
+
+// Notes the paint events of the canvases but the one given, as the toolkit
+// dispatches them; a paint seen has been carried out once the dispatch
+// returns.
+class CanvasPaintWatch : public wxEventFilter
+{
+public:
+    explicit CanvasPaintWatch(const tqCanvas* other) : other(other) { wxEvtHandler::AddFilter(this); }
+    ~CanvasPaintWatch() override { wxEvtHandler::RemoveFilter(this); }
+
+    int FilterEvent(wxEvent& event) override
+    {
+        if (event.GetEventType() == wxEVT_PAINT)
+            if (auto* canvas = dynamic_cast<tqCanvas*>(event.GetEventObject()); canvas && canvas != other)
+                ++paints;
+        return Event_Skip;
+    }
+
+    int paints = 0;
+
+private:
+    const tqCanvas* other;
 };
 
 void ViewRepaint1000(benchmark::State& state)
@@ -218,6 +260,23 @@ void ViewRepaint1000(benchmark::State& state)
     state.counters["selected"] = static_cast<double>(figure.Doc().GetSelectedItems().size());
 }
 BENCHMARK(ViewRepaint1000)->Unit(benchmark::kMillisecond);
+
+// The same repaint on the screen: the view's canvas, 1280 x 1024, invalidated
+// and painted at once through the toolkit's paint cycle, as the program
+// paints it.
+void ViewRepaintCanvas1000(benchmark::State& state)
+{
+    StartToolkit(InitializeViewLibrary);
+    LargeFigure figure;
+    figure.view->PaintNow();
+    CanvasPaintWatch watch(nullptr);
+    for (auto _ : state)
+        figure.view->PaintNow();
+    state.counters["items"] = figure.ItemCount();
+    state.counters["selected"] = static_cast<double>(figure.Doc().GetSelectedItems().size());
+    state.counters["paints"] = static_cast<double>(watch.paints) / static_cast<double>(state.iterations());
+}
+BENCHMARK(ViewRepaintCanvas1000)->Unit(benchmark::kMillisecond);
 
 // 100 pointer positions over the figure: on grid points, between them and
 // off every item.
@@ -320,8 +379,6 @@ private:
     double shift = 2;
 };
 
-using Clock = std::chrono::steady_clock;
-
 void ViewDragStep(benchmark::State& state)
 {
     StartToolkit(InitializeViewLibrary);
@@ -346,4 +403,61 @@ void ViewDragStep(benchmark::State& state)
     state.counters["items"] = figure.ItemCount();
 }
 BENCHMARK(ViewDragStep)->Unit(benchmark::kMillisecond);
+
+// The large figure saved with the program's writer, opened again as the
+// program opens a file given to it: the document and its view made, the
+// file read into it, and the toolkit's event loop run until the view's
+// first paint on the screen has finished. The measures' exact results
+// follow on the workers; they are waited for, and the document closed,
+// outside the time.
+void DocOpenShow1000(benchmark::State& state)
+{
+    StartToolkit(InitializeViewLibrary);
+    LargeFigure figure;
+    const wxString stem = wxFileName::CreateTempFileName("quorrin-bench");
+    const wxString path = stem + ".qrn";
+    if (!tqDocIO::SaveDocumentFile(figure.Doc(), path.ToStdWstring()))
+    {
+        state.SkipWithError("the figure was not saved");
+        return;
+    }
+    Clock::duration reading{};
+    Clock::duration showing{};
+    int items = 0;
+    for (auto _ : state)
+    {
+        CanvasPaintWatch watch(figure.view->GetCanvas());
+        const Clock::time_point start = Clock::now();
+        wxDocument* opened = figure.manager->CreateDocument(path, wxDOC_SILENT);
+        const Clock::time_point read = Clock::now();
+        auto* view = opened ? dynamic_cast<tqDrawView*>(opened->GetFirstView()) : nullptr;
+        while (view && watch.paints == 0 && Clock::now() - read < std::chrono::seconds(10))
+            wxYield();
+        const Clock::time_point shown = Clock::now();
+        state.PauseTiming();
+        reading += read - start;
+        showing += shown - read;
+        if (!view || watch.paints == 0)
+        {
+            state.SkipWithError("the figure did not open and show");
+            state.ResumeTiming();
+            break;
+        }
+        RunEventLoopUntilWorkersEnd();
+        ItemCounter counter;
+        view->GetDoc()->VisitItems(counter, tqDoc::DrawOrder);
+        items = counter.count;
+        opened->Modify(false);
+        figure.manager->CloseDocument(opened, true);
+        Settle();
+        state.ResumeTiming();
+    }
+    wxRemoveFile(path);
+    wxRemoveFile(stem);
+    const double opens = static_cast<double>(state.iterations());
+    state.counters["read ms"] = std::chrono::duration<double, std::milli>(reading).count() / opens;
+    state.counters["first paint ms"] = std::chrono::duration<double, std::milli>(showing).count() / opens;
+    state.counters["items"] = items;
+}
+BENCHMARK(DocOpenShow1000)->Unit(benchmark::kMillisecond);
 } // namespace
