@@ -13,6 +13,7 @@
 #include "numeric/s_vector.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 constraint_engine::constraint_engine() : current_plan(std::make_unique<construction_list>()) {}
 
@@ -520,11 +521,15 @@ bool constraint_engine::restore_graph()
     reset(false);
     saved = false;
     // What the drag added leaves its endpoints too, or their weights and
-    // constructions would still count it.
+    // constructions would still count it. Every drag step restores the
+    // graph, so the saved objects are looked up in a set: a search of the
+    // saved list for each object made the step quadratic in the figure.
+    const std::vector<gobject*> kept = saved_objects.all();
+    const std::unordered_set<const gobject*> saved_set(kept.begin(), kept.end());
     int32_t staying = 0;
     for (gobject* object : object_list.all())
     {
-        if (saved_objects.contains(object))
+        if (saved_set.contains(object))
         {
             ++staying;
             continue;
@@ -535,7 +540,9 @@ bool constraint_engine::restore_graph()
     }
     // Objects purged during the drag come back, and so do their names.
     const bool returning = staying < saved_objects.Count();
-    object_list.copy_from(saved_objects);
+    // The saved handles become the list as they are, in their order; the
+    // handles of the dragged graph go with the saved list's.
+    object_list.SwapElements(saved_objects);
     saved_objects.clear_objects();
     if (returning)
         list_missing_names();

@@ -186,6 +186,33 @@ TEST_F(EngineTest, SaveAndRestoreAroundADragDropWhatTheDragAdded)
     EXPECT_TRUE(b->live_edges().empty());
 }
 
+// A drag that purges an object and adds another: the restore gives back
+// the saved objects in their order and under their names, and forgets the
+// new one and its name.
+TEST_F(EngineTest, RestoreBringsBackWhatTheDragPurgedAndDropsWhatItAdded)
+{
+    add_vertex(L"A");
+    stub_vertex* b = add_vertex(L"B");
+    stub_vertex* c = add_vertex(L"C");
+    ASSERT_EQ(engine.update(), 0);
+
+    ASSERT_TRUE(engine.save_graph());
+    engine.delete_object(b);
+    ASSERT_TRUE(engine.purge_deleted());
+    add_vertex(L"D");
+    engine.reinsert_object(c);
+    ASSERT_EQ(object_names(), (std::vector<std::wstring>{L"A", L"D", L"C"}));
+    ASSERT_EQ(engine.names().find(ZRName::FromText(L"B")), nullptr);
+
+    ASSERT_TRUE(engine.restore_graph());
+    std::vector<std::wstring> restored;
+    for (gobject* object : engine.objects().all())
+        restored.push_back(object->name_text());
+    EXPECT_EQ(restored, (std::vector<std::wstring>{L"A", L"B", L"C"}));
+    EXPECT_EQ(engine.names().find(ZRName::FromText(L"B")), b);
+    EXPECT_EQ(engine.names().find(ZRName::FromText(L"D")), nullptr);
+}
+
 TEST_F(EngineTest, StuckHookRewritesThroughTheReplacer)
 {
     stub_vertex* v = add_vertex(L"V");
