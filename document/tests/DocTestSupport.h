@@ -6,6 +6,7 @@
 
 #include "document/core/tqDoc.h"
 #include "document/core/tqDocItemSet.h"
+#include "document/core/tqVariablesChangedHint.h"
 #include "document/items/tqAttachedItem.h"
 #include "document/items/tqItemVisitor.h"
 #include "document/tests/DocumentTestSupport.h"
@@ -126,14 +127,21 @@ private:
     MarkerStorage* storage;
 };
 
-// Counts the updates the document sends it.
+// Counts the updates the document sends it, and the variables notices
+// among them (their reasons).
 class CountingView : public wxView
 {
 public:
     void OnDraw(wxDC*) override {}
-    void OnUpdate(wxView*, wxObject*) override { ++updates; }
+    void OnUpdate(wxView*, wxObject* hint) override
+    {
+        ++updates;
+        if (const auto* variables = dynamic_cast<const tqVariablesChangedHint*>(hint))
+            variablesNotices.push_back(variables->reason);
+    }
 
     int updates = 0;
+    std::vector<int> variablesNotices;
 };
 
 // A document with an undo history and, when asked, a counting view. The

@@ -6,7 +6,11 @@
 #include "document/items/tqAttachedItem.h"
 #include "document/items/tqLineInfinite.h"
 #include "document/tests/EditOperationsSupport.h"
+#include "geometry/engine/ZRVariableChangeHandler.h"
 #include "numeric/s_line.h"
+
+#include <functional>
+#include <vector>
 
 namespace
 {
@@ -28,7 +32,15 @@ public:
 class DragOperations : public EditOperations
 {
 protected:
+    explicit DragOperations(bool withView = false) : EditOperations(withView) {}
     static s_point At(double x, double y) { return s_point(ZRReal(x), ZRReal(y)); }
+};
+
+// The same with a view that counts the document's updates.
+class DragStepUpdates : public DragOperations
+{
+protected:
+    DragStepUpdates() : DragOperations(true) {}
 };
 
 TEST_F(DragOperations, AWholeDragIsOneEntry)
@@ -149,5 +161,45 @@ TEST_F(DragOperations, AnAngleMeasureTakesTheSwungAngleOnlyWhenNoOtherItemShowsI
         bzAngleQuadrant pending;
         EXPECT_FALSE(measure->GetPendingQuadrant(pending));
     }
+}
+
+// Each step of a drag updates the views once, and the engine's notice that
+// the variables changed rides on that update: a notice queued besides it
+// would make the view paint the step a second time.
+TEST_F(DragStepUpdates, EachStepUpdatesTheViewsOnceWithTheVariablesNotice)
+{
+    const tqItemPtr p = Point(1, 1);
+    const tqItemPtr q = Point(5, 1);
+    ASSERT_TRUE(document->AddLineSegment(p, q).lock());
+    const tqItemPtr line = document->AddLineInfinite(s_line(ZRReal(0), ZRReal(1), ZRReal(-1)), {}).lock();
+    ASSERT_TRUE(line);
+    Select({p});
+    CountingView& view = *document.View();
+    int queued = 0;
+    view.Bind(tqEVT_DOC_VARIABLES_CHANGED, [&](wxCommandEvent&) { ++queued; });
+    view.ProcessPendingEvents();
+    struct Case
+    {
+        const char* what;
+        std::function<void()> step;
+    };
+    const Case cases[] = {
+        {"a step of the selection", [&] { document->DragSelection(At(1, 1), At(2, 3), At(0, 0), At(0, 0)); }},
+        {"a step of a line", [&] { document->DragLine(line, s_line(ZRReal(0), ZRReal(1), ZRReal(-3)), At(0, 3)); }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        view.updates = 0;
+        view.variablesNotices.clear();
+        queued = 0;
+        c.step();
+        EXPECT_EQ(view.updates, 1);
+        EXPECT_EQ(view.variablesNotices, std::vector<int>{ZRVariableChangeHandler::ValuesReread});
+        view.ProcessPendingEvents();
+        EXPECT_EQ(queued, 0);
+    }
+    EXPECT_NEAR(PositionOf(p).x.Value(), 2.0, 1e-9);
+    EXPECT_NEAR(PositionOf(q).x.Value(), 5.0, 1e-9);
 }
 } // namespace
