@@ -6,7 +6,6 @@
 
 #include "document/core/tqDoc.h"
 #include "document/core/tqDocItemSet.h"
-#include "document/core/tqVariablesChangedHint.h"
 #include "document/items/tqAttachedItem.h"
 #include "document/items/tqItemVisitor.h"
 #include "document/tests/DocumentTestSupport.h"
@@ -127,21 +126,14 @@ private:
     MarkerStorage* storage;
 };
 
-// Counts the updates the document sends it, and the variables notices
-// among them (their reasons).
+// Counts the updates the document sends it.
 class CountingView : public wxView
 {
 public:
     void OnDraw(wxDC*) override {}
-    void OnUpdate(wxView*, wxObject* hint) override
-    {
-        ++updates;
-        if (const auto* variables = dynamic_cast<const tqVariablesChangedHint*>(hint))
-            variablesNotices.push_back(variables->reason);
-    }
+    void OnUpdate(wxView*, wxObject*) override { ++updates; }
 
     int updates = 0;
-    std::vector<int> variablesNotices;
 };
 
 // A document with an undo history and, when asked, a counting view. The

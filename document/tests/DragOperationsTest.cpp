@@ -1,6 +1,7 @@
 // Dragging and scaling the selection over the real engine facade, and what
 // the drag records.
 
+#include "document/core/tqVariablesChangedHint.h"
 #include "document/items/bzAngleQuadrant.h"
 #include "document/items/quantities/tqAngle.h"
 #include "document/items/tqAttachedItem.h"
@@ -10,6 +11,7 @@
 #include "numeric/s_line.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace
@@ -41,6 +43,23 @@ class DragStepUpdates : public DragOperations
 {
 protected:
     DragStepUpdates() : DragOperations(true) {}
+};
+
+// A second view of the document, which keeps the variables notices that its
+// updates carry.
+class NoticeView : public wxView
+{
+public:
+    void OnDraw(wxDC*) override {}
+    void OnUpdate(wxView*, wxObject* hint) override
+    {
+        ++updates;
+        if (const auto* variables = dynamic_cast<const tqVariablesChangedHint*>(hint))
+            notices.push_back(variables->reason);
+    }
+
+    int updates = 0;
+    std::vector<int> notices;
 };
 
 TEST_F(DragOperations, AWholeDragIsOneEntry)
@@ -175,6 +194,9 @@ TEST_F(DragStepUpdates, EachStepUpdatesTheViewsOnceWithTheVariablesNotice)
     ASSERT_TRUE(line);
     Select({p});
     CountingView& view = *document.View();
+    // The first view stays, so the document outlives this one.
+    const auto second = std::make_unique<NoticeView>();
+    second->SetDocument(document.Get());
     int queued = 0;
     view.Bind(tqEVT_DOC_VARIABLES_CHANGED, [&](wxCommandEvent&) { ++queued; });
     view.ProcessPendingEvents();
@@ -191,11 +213,13 @@ TEST_F(DragStepUpdates, EachStepUpdatesTheViewsOnceWithTheVariablesNotice)
     {
         SCOPED_TRACE(c.what);
         view.updates = 0;
-        view.variablesNotices.clear();
+        second->updates = 0;
+        second->notices.clear();
         queued = 0;
         c.step();
         EXPECT_EQ(view.updates, 1);
-        EXPECT_EQ(view.variablesNotices, std::vector<int>{ZRVariableChangeHandler::ValuesReread});
+        EXPECT_EQ(second->updates, 1);
+        EXPECT_EQ(second->notices, std::vector<int>{ZRVariableChangeHandler::ValuesReread});
         view.ProcessPendingEvents();
         EXPECT_EQ(queued, 0);
     }
