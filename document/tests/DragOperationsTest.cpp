@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <vector>
+#include <wx/app.h>
 
 namespace
 {
@@ -199,7 +200,7 @@ TEST_F(DragStepUpdates, EachStepUpdatesTheViewsOnceWithTheVariablesNotice)
     second->SetDocument(document.Get());
     int queued = 0;
     view.Bind(tqEVT_DOC_VARIABLES_CHANGED, [&](wxCommandEvent&) { ++queued; });
-    view.ProcessPendingEvents();
+    wxTheApp->ProcessPendingEvents();
     struct Case
     {
         const char* what;
@@ -220,8 +221,8 @@ TEST_F(DragStepUpdates, EachStepUpdatesTheViewsOnceWithTheVariablesNotice)
         EXPECT_EQ(view.updates, 1);
         EXPECT_EQ(second->updates, 1);
         EXPECT_EQ(second->notices, std::vector<int>{ZRVariableChangeHandler::ValuesReread});
-        view.ProcessPendingEvents();
-        EXPECT_EQ(queued, 0);
+        wxTheApp->ProcessPendingEvents();
+        EXPECT_EQ(queued, 0) << "no notice is queued besides";
     }
     EXPECT_NEAR(PositionOf(p).x.Value(), 2.0, 1e-9);
     EXPECT_NEAR(PositionOf(q).x.Value(), 5.0, 1e-9);
