@@ -592,8 +592,7 @@ bool tqFrame::SetPageTitle(wxWindow* page, const wxString& title)
 
 void tqFrame::SetStatusField(int field, const wxString& text)
 {
-    if (GetStatusBar() != nullptr)
-        SetStatusText(text, field);
+    SetStatusBarField(GetStatusBar(), field, text);
 }
 
 void tqFrame::NotifyToolPanel(const wxString& panelName, int code, int kind)

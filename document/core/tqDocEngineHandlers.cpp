@@ -1,14 +1,23 @@
 #include "document/core/tqDocEngineHandlers.h"
 
+#include "document/core/tqVariablesChangedHint.h"
 #include "document/items/EngineObjectQueries.h"
 #include "document/items/tqLineSegment.h"
 #include "document/items/tqPoint.h"
 
+#include <algorithm>
+#include <utility>
 #include <wx/docview.h>
 
 wxDEFINE_EVENT(tqEVT_DOC_TRANSFORM, tqTransformEvent);
 
 wxDEFINE_EVENT(tqEVT_DOC_VARIABLES_CHANGED, wxCommandEvent);
+
+namespace
+{
+// The innermost drag step running.
+tqDoc::VariableChangeHandler::StepNotice* runningStep = nullptr;
+} // namespace
 
 void tqDoc::VariableChangeHandler::OnVariablesChanged(int reason)
 {
@@ -19,13 +28,48 @@ void tqDoc::VariableChangeHandler::OnVariablesChanged(int reason)
     document->GetVariables().SyncAndPrune();
     document->UpdatePlotsAndTables();
     document->RefreshAfterVariableChange();
-    if (wxView* view = document->GetFirstView())
+    Notify(*document, reason);
+}
+
+void tqDoc::VariableChangeHandler::Notify(tqDoc& document, int reason)
+{
+    for (StepNotice* step = runningStep; step != nullptr; step = step->outer)
+        if (&step->document == &document)
+        {
+            step->reason = std::max(step->reason, reason);
+            return;
+        }
+    if (wxView* view = document.GetFirstView())
     {
         wxCommandEvent event(tqEVT_DOC_VARIABLES_CHANGED, wxID_ANY);
-        event.SetEventObject(document);
+        event.SetEventObject(&document);
         event.SetInt(reason);
         view->AddPendingEvent(event);
     }
+}
+
+tqDoc::VariableChangeHandler::StepNotice::StepNotice(tqDoc& document) : document(document), outer(runningStep)
+{
+    runningStep = this;
+}
+
+tqDoc::VariableChangeHandler::StepNotice::~StepNotice()
+{
+    runningStep = outer;
+    if (reason != 0)
+        Notify(document, std::exchange(reason, 0));
+}
+
+void tqDoc::VariableChangeHandler::StepNotice::UpdateViews()
+{
+    const int held = std::exchange(reason, 0);
+    if (held == 0)
+    {
+        document.UpdateAllViews();
+        return;
+    }
+    tqVariablesChangedHint hint(held);
+    document.UpdateAllViews(nullptr, &hint);
 }
 
 void tqDoc::TransformEventHandler::OnTransform(const transform& placement)

@@ -8,7 +8,9 @@
 // The three receivers through which the engine facade reports to its
 // document; each holds only the document, and the facade owns them.
 
-// The engine's variables changed.
+// The engine's variables changed. The document's first view hears of it
+// through a queued tqEVT_DOC_VARIABLES_CHANGED; while a drag step of the
+// document runs, through the step's one update of its views instead.
 class tqDoc::VariableChangeHandler : public ZRVariableChangeHandler
 {
 public:
@@ -16,7 +18,34 @@ public:
     void OnVariablesChanged(int reason) override;
     tqDoc* GetDocument() const { return document; }
 
+    // The scope of one drag step of a document (steps run one at a time, on
+    // the toolkit's thread): the notices of its solves wait for the step's
+    // update of the views. A notice still held when the scope ends (the step
+    // left early) is queued as it would have been.
+    class StepNotice
+    {
+    public:
+        explicit StepNotice(tqDoc& document);
+        ~StepNotice();
+        StepNotice(const StepNotice&) = delete;
+        StepNotice& operator=(const StepNotice&) = delete;
+
+        // The step's one update of the views, with the variables notice
+        // when its solves left one.
+        void UpdateViews();
+
+    private:
+        friend class VariableChangeHandler;
+        tqDoc& document;
+        StepNotice* const outer;
+        int reason = 0;
+    };
+
 private:
+    // Queues the notice for the document's first view, or leaves it to the
+    // running step of the document.
+    static void Notify(tqDoc& document, int reason);
+
     tqDoc* document;
 };
 

@@ -2,6 +2,7 @@
 // angle items may take the angle the drag swung them to.
 
 #include "document/core/tqDoc.h"
+#include "document/core/tqDocEngineHandlers.h"
 #include "document/core/tqDocQuantityVisitors.h"
 #include "document/items/EngineObjectQueries.h"
 #include "document/items/quantities/tqAngle.h"
@@ -121,6 +122,7 @@ void tqDoc::DragSelection(const s_point& modelStart, const s_point& modelEnd, co
         pageStart.y == pageEnd.y)
         return;
     tqDocUndo step(this, wxGetTranslation("Drag Selection"));
+    VariableChangeHandler::StepNotice notice(*this);
     ChangeWatch watch(*this);
     // The axes never move with a drag.
     HoldOrRestoreAxes(false);
@@ -135,7 +137,7 @@ void tqDoc::DragSelection(const s_point& modelStart, const s_point& modelEnd, co
     }
     HoldOrRestoreAxes(true);
     watch.Settle();
-    UpdateAllViews();
+    notice.UpdateViews();
     step.unchanged = false;
 }
 
@@ -146,6 +148,7 @@ bool tqDoc::DragLine(const tqItemWeakPtr& line, const s_line& target, const s_po
     if (!object || ExistingEngine() == nullptr)
         return false;
     tqDocUndo step(this, wxGetTranslation("Drag Selection"));
+    VariableChangeHandler::StepNotice notice(*this);
     ChangeWatch watch(*this);
     bool moved = false;
     if (GetEngine()->MoveLineTo(object, target.normal.x, target.normal.y, target.constant))
@@ -154,7 +157,7 @@ bool tqDoc::DragLine(const tqItemWeakPtr& line, const s_line& target, const s_po
         moved = true;
     }
     watch.Settle();
-    UpdateAllViews();
+    notice.UpdateViews();
     step.unchanged = false;
     return moved;
 }

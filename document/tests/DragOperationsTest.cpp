@@ -1,12 +1,19 @@
 // Dragging and scaling the selection over the real engine facade, and what
 // the drag records.
 
+#include "document/core/tqVariablesChangedHint.h"
 #include "document/items/bzAngleQuadrant.h"
 #include "document/items/quantities/tqAngle.h"
 #include "document/items/tqAttachedItem.h"
 #include "document/items/tqLineInfinite.h"
 #include "document/tests/EditOperationsSupport.h"
+#include "geometry/engine/ZRVariableChangeHandler.h"
 #include "numeric/s_line.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+#include <wx/app.h>
 
 namespace
 {
@@ -28,7 +35,32 @@ public:
 class DragOperations : public EditOperations
 {
 protected:
+    explicit DragOperations(bool withView = false) : EditOperations(withView) {}
     static s_point At(double x, double y) { return s_point(ZRReal(x), ZRReal(y)); }
+};
+
+// The same with a view that counts the document's updates.
+class DragStepUpdates : public DragOperations
+{
+protected:
+    DragStepUpdates() : DragOperations(true) {}
+};
+
+// A second view of the document, which keeps the variables notices that its
+// updates carry.
+class NoticeView : public wxView
+{
+public:
+    void OnDraw(wxDC*) override {}
+    void OnUpdate(wxView*, wxObject* hint) override
+    {
+        ++updates;
+        if (const auto* variables = dynamic_cast<const tqVariablesChangedHint*>(hint))
+            notices.push_back(variables->reason);
+    }
+
+    int updates = 0;
+    std::vector<int> notices;
 };
 
 TEST_F(DragOperations, AWholeDragIsOneEntry)
@@ -149,5 +181,50 @@ TEST_F(DragOperations, AnAngleMeasureTakesTheSwungAngleOnlyWhenNoOtherItemShowsI
         bzAngleQuadrant pending;
         EXPECT_FALSE(measure->GetPendingQuadrant(pending));
     }
+}
+
+// Each step of a drag updates the views once, and the engine's notice that
+// the variables changed rides on that update: a notice queued besides it
+// would make the view paint the step a second time.
+TEST_F(DragStepUpdates, EachStepUpdatesTheViewsOnceWithTheVariablesNotice)
+{
+    const tqItemPtr p = Point(1, 1);
+    const tqItemPtr q = Point(5, 1);
+    ASSERT_TRUE(document->AddLineSegment(p, q).lock());
+    const tqItemPtr line = document->AddLineInfinite(s_line(ZRReal(0), ZRReal(1), ZRReal(-1)), {}).lock();
+    ASSERT_TRUE(line);
+    Select({p});
+    CountingView& view = *document.View();
+    // The first view stays, so the document outlives this one.
+    const auto second = std::make_unique<NoticeView>();
+    second->SetDocument(document.Get());
+    int queued = 0;
+    view.Bind(tqEVT_DOC_VARIABLES_CHANGED, [&](wxCommandEvent&) { ++queued; });
+    wxTheApp->ProcessPendingEvents();
+    struct Case
+    {
+        const char* what;
+        std::function<void()> step;
+    };
+    const Case cases[] = {
+        {"a step of the selection", [&] { document->DragSelection(At(1, 1), At(2, 3), At(0, 0), At(0, 0)); }},
+        {"a step of a line", [&] { document->DragLine(line, s_line(ZRReal(0), ZRReal(1), ZRReal(-3)), At(0, 3)); }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        view.updates = 0;
+        second->updates = 0;
+        second->notices.clear();
+        queued = 0;
+        c.step();
+        EXPECT_EQ(view.updates, 1);
+        EXPECT_EQ(second->updates, 1);
+        EXPECT_EQ(second->notices, std::vector<int>{ZRVariableChangeHandler::ValuesReread});
+        wxTheApp->ProcessPendingEvents();
+        EXPECT_EQ(queued, 0) << "no notice is queued besides";
+    }
+    EXPECT_NEAR(PositionOf(p).x.Value(), 2.0, 1e-9);
+    EXPECT_NEAR(PositionOf(q).x.Value(), 5.0, 1e-9);
 }
 } // namespace

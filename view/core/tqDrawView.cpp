@@ -2,6 +2,7 @@
 #include "view/core/ModeFactory.h"
 
 #include "dialogs/properties/tqDisplayPropertiesMenuManager.h"
+#include "document/core/tqVariablesChangedHint.h"
 #include "document/undo/tqDocUndo.h"
 #include "render/context/bzDC.h"
 #include "render/images/base/tqItemImage.h"
@@ -205,8 +206,27 @@ void tqDrawView::OnDraw(wxDC* dc)
     Draw(context);
 }
 
-void tqDrawView::OnUpdate(wxView*, wxObject*)
+void tqDrawView::OnUpdate(wxView*, wxObject* hint)
 {
+    // A drag step's one update carries the document's variables notice:
+    // the canvas takes it in this update's paint, the frame after the
+    // figure, as from the queued notice (OnDocumentUpdateEvent).
+    if (const auto* variables = dynamic_cast<const tqVariablesChangedHint*>(hint))
+    {
+        // Traces may follow the variables that changed.
+        if (m_canvas)
+            m_canvas->ClearEnvelopeBuffers();
+        if (wxDocument* document = GetDocument(); document != nullptr && document->GetFirstView() == this)
+            CallAfter([this, reason = variables->reason] {
+                tqViewHost* frame = GetFrame();
+                if (frame == nullptr)
+                    return;
+                wxCommandEvent event(tqEVT_DOC_VARIABLES_CHANGED, wxID_ANY);
+                event.SetEventObject(GetDocument());
+                event.SetInt(reason);
+                frame->OnDocumentUpdateEvent(event);
+            });
+    }
     if (m_canvas)
         m_canvas->Refresh(false, nullptr);
 }

@@ -9,6 +9,7 @@ class wxCommandEvent;
 class wxEvtHandler;
 class wxHelpControllerBase;
 class wxPageSetupDialogDataEx;
+class wxStatusBar;
 class wxWindow;
 
 // What the view needs of the main frame, which lives above it in the shell:
@@ -33,7 +34,9 @@ public:
     virtual bool SelectPage(wxWindow* page) = 0;
     virtual bool SetPageTitle(wxWindow* page, const wxString& title) = 0;
 
-    // Fields 1 (the mode's text) and 2 (the pointer position) of the status bar.
+    // Fields 1 (the mode's text) and 2 (the pointer position) of the status
+    // bar. The text shows with the bar's next paint: the pointer's position
+    // changes with every step of a drag, and the step paints once.
     virtual void SetStatusField(int field, const wxString& text) = 0;
 
     // Tells the tool panel of the resource name which tool is current (code
@@ -78,6 +81,9 @@ public:
     // The frame's event chain: a pushed handler sees the frame's commands first.
     virtual void PushEventHandler(wxEvtHandler* handler) = 0;
     virtual bool RemoveEventHandler(wxEvtHandler* handler) = 0;
+
+    // Sets a field of a host's status bar as SetStatusField promises.
+    static void SetStatusBarField(wxStatusBar* bar, int field, const wxString& text);
 
     // The frame's host stays installed until it is replaced or cleared.
     static void Install(tqViewHost* host);

@@ -14,8 +14,10 @@
 #include "view/tests/ViewTestSupport.h"
 
 #include <wx/cmdproc.h>
+#include <wx/statusbr.h>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace
@@ -100,6 +102,16 @@ protected:
     {
         view->ClearModes();
         view->SetMode(tool);
+    }
+    // The selection tool as far as a drag goes, with the point selected.
+    tqDrawView::ModePtr InstallDragToolOnThePoint()
+    {
+        auto tool = std::make_shared<PressDragTool>(
+            view, [](tqDrawView* v, const wxPoint& press) { return std::make_shared<tqDrawView::DragMode>(v, press); });
+        InstallTool(tool);
+        Doc().SetItemsSelected({point}, true, true);
+        Doc().SelectionChanged();
+        return tool;
     }
     void FocusCanvas()
     {
@@ -251,11 +263,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RightDrag,
 
 TEST_F(DragModes, ASelectionDraggedOverManyMotionsIsOneStep)
 {
-    auto tool = std::make_shared<PressDragTool>(
-        view, [](tqDrawView* v, const wxPoint& press) { return std::make_shared<tqDrawView::DragMode>(v, press); });
-    InstallTool(tool);
-    Doc().SetItemsSelected({point}, true, true);
-    Doc().SelectionChanged();
+    const tqDrawView::ModePtr tool = InstallDragToolOnThePoint();
     Settle();
     const int motions = 50;
     const wxPoint to = start + wxPoint(motions, motions / 2);
@@ -274,13 +282,47 @@ TEST_F(DragModes, ASelectionDraggedOverManyMotionsIsOneStep)
     EXPECT_NEAR(restored.y, start.y, 1);
 }
 
+// A step of the drag is a motion and the idle time after it: the canvas
+// paints once for it, and the status bar reads where the point went, on the
+// screen as well.
+TEST_F(DragModes, EachStepOfADragPaintsOnceAndReadsOutWhereThePointWent)
+{
+    const tqDrawView::ModePtr tool = InstallDragToolOnThePoint();
+    simulator.MouseMove(OnScreen(start));
+    Settle();
+    simulator.MouseDown(wxMOUSE_BTN_LEFT);
+    Settle();
+    wxStatusBar* bar = host.frame->GetStatusBar();
+    wxRect readOut;
+    ASSERT_TRUE(bar->GetFieldRect(2, readOut));
+    for (int step = 1; step <= 3; ++step)
+    {
+        SCOPED_TRACE(step);
+        const wxImage before = CaptureWindow(bar).GetSubImage(readOut);
+        PaintCounter paints(view->GetCanvas());
+        simulator.MouseMove(OnScreen(start + wxPoint(12 * step, 0)));
+        Settle();
+        EXPECT_EQ(paints.count, 1);
+        const wxPoint moved = PointPixel();
+        EXPECT_NEAR(moved.x, start.x + 12 * step, 1);
+        EXPECT_NEAR(moved.y, start.y, 1);
+        const s_point at = AllItemsOf<tqPoint>(Doc()).front()->Position();
+        EXPECT_EQ(host.GetStatusField(2), wxString::Format("(%g,%g)", at.x.Value(), at.y.Value()));
+        const wxImage after = CaptureWindow(bar).GetSubImage(readOut);
+        EXPECT_NE(std::memcmp(before.GetData(), after.GetData(), static_cast<size_t>(readOut.width) * readOut.height * 3),
+                  0)
+            << "the read-out is painted";
+    }
+    simulator.MouseUp(wxMOUSE_BTN_LEFT);
+    Settle();
+    EXPECT_EQ(view->GetCurrentMode(), tool);
+    ASSERT_EQ(Steps(), stepsBefore + 1);
+    EXPECT_EQ(LastStep(), "Drag");
+}
+
 TEST_F(DragModes, AClickWithoutMotionLeavesNoStep)
 {
-    auto tool = std::make_shared<PressDragTool>(
-        view, [](tqDrawView* v, const wxPoint& press) { return std::make_shared<tqDrawView::DragMode>(v, press); });
-    InstallTool(tool);
-    Doc().SetItemsSelected({point}, true, true);
-    Doc().SelectionChanged();
+    const tqDrawView::ModePtr tool = InstallDragToolOnThePoint();
     Doc().Modify(false);
     simulator.MouseMove(OnScreen(start));
     Settle();

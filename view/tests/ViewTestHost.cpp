@@ -68,7 +68,7 @@ bool ViewTestHost::SetPageTitle(wxWindow* page, const wxString& title)
 
 void ViewTestHost::SetStatusField(int field, const wxString& text)
 {
-    frame->SetStatusText(text, field);
+    SetStatusBarField(frame->GetStatusBar(), field, text);
 }
 
 void ViewTestHost::NotifyToolPanel(const wxString& panelName, int code, int kind)
