@@ -15,6 +15,7 @@ void bzDC::SetDC(wxDC* wrapped)
     {
         charSizes.clear();
         textExtents.clear();
+        ppi = wxSize(0, 0);
     }
     dc = wrapped;
     if (ownedDC.get() != wrapped)
@@ -130,7 +131,23 @@ void bzDC::EndPage()
 
 void bzDC::SetFont(const wxFont& font)
 {
+    // The toolkit's graphics context builds a new font for every font it is
+    // given, asking the display for its resolution, a round trip to the
+    // server; images set their font and put the earlier one back, which is
+    // mostly the font already selected.
+    if (IsSameFont(dc->GetFont(), font))
+        return;
     dc->SetFont(font);
+}
+
+bool bzDC::IsSameFont(const wxFont& a, const wxFont& b)
+{
+    if (!a.IsOk() || !b.IsOk())
+        return false;
+    if (a.IsSameAs(b))
+        return true;
+    return a.GetUnderlined() == b.GetUnderlined() && a.GetStrikethrough() == b.GetStrikethrough() &&
+           a.GetNativeFontInfoDesc() == b.GetNativeFontInfoDesc();
 }
 
 void bzDC::SetPen(const wxPen& pen)
@@ -189,10 +206,10 @@ wxSize bzDC::GetCharSizeOf(const wxFont& font)
     if (known != charSizes.end())
         return known->second;
     const wxFont previous = dc->GetFont();
-    dc->SetFont(font);
+    SetFont(font);
     const wxSize size(GetCharWidth(), GetCharHeight());
     if (previous.IsOk())
-        dc->SetFont(previous);
+        SetFont(previous);
     charSizes.emplace(std::move(key), size);
     return size;
 }
@@ -215,6 +232,24 @@ wxSize bzDC::TextExtentOf(const wxString& text)
         textExtents.clear();
     const wxSize extent = dc->GetTextExtent(text);
     textExtents.emplace(std::move(key), extent);
+    return extent;
+}
+
+wxSize bzDC::TextExtentOf(const wxString& text, const wxFont& font)
+{
+    const wxFont previous = dc->GetFont();
+    if (!font.IsOk() || IsSameFont(previous, font))
+        return TextExtentOf(text);
+    double scaleX = 1;
+    double scaleY = 1;
+    dc->GetUserScale(&scaleX, &scaleY);
+    const auto known = textExtents.find(std::make_tuple(font.GetNativeFontInfoDesc(), text, scaleX, scaleY));
+    if (known != textExtents.end())
+        return known->second;
+    SetFont(font);
+    const wxSize extent = TextExtentOf(text);
+    if (previous.IsOk())
+        SetFont(previous);
     return extent;
 }
 
@@ -241,7 +276,9 @@ int bzDC::GetDepth() const
 
 wxSize bzDC::GetPPI() const
 {
-    return dc->GetPPI();
+    if (ppi.x == 0)
+        ppi = dc->GetPPI();
+    return ppi;
 }
 
 bool bzDC::IsOk() const

@@ -219,6 +219,12 @@ public:
     // The extent of the text in the wrapped context's current font, kept as
     // the character sizes are: a repaint draws the same labels again.
     wxSize TextExtentOf(const wxString& text);
+    // The same in the font (the current one when it is not ok), the
+    // context's font left as it was.
+    wxSize TextExtentOf(const wxString& text, const wxFont& font);
+    // Whether the two fonts draw alike: the same description, underline and
+    // strike-through; a font that is not ok is like no other.
+    static bool IsSameFont(const wxFont& a, const wxFont& b);
 
     // Pixel conversions: half away from zero, clamped to the int range.
     static wxPoint ToPixel(const s_point& p);
@@ -235,6 +241,9 @@ public:
     // The extents of drawn texts by the font's description, the text and
     // the user scale; emptied when it grows large.
     std::map<std::tuple<wxString, wxString, double, double>, wxSize> textExtents;
+    // The wrapped context's resolution, asked once: on a window it is a
+    // round trip to the display server.
+    mutable wxSize ppi{0, 0};
     std::shared_ptr<tqValueBufferSet> valueBuffers;
     std::shared_ptr<tqEnvelopeBufferSet> envelopeBuffers;
     std::vector<wxRect> clipRects;

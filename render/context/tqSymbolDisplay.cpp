@@ -60,9 +60,5 @@ wxSize tqUnicodeSymbolDisplay::GetExtent(bzDC* dc, int kind)
     if (code == 0 || dc == nullptr || dc->GetDC() == nullptr)
         return wxSize(0, 0);
     MatchFontSize(dc);
-    const wxFont font = SignFont(dc);
-    wxCoord width = 0;
-    wxCoord height = 0;
-    dc->GetDC()->GetTextExtent(wxString(wchar_t(code)), &width, &height, nullptr, nullptr, &font);
-    return wxSize(width, height);
+    return dc->TextExtentOf(wxString(wchar_t(code)), SignFont(dc));
 }

@@ -99,7 +99,7 @@ bzMath2D::ExtentTable* bzMath2D::SlotExtents(int slot)
         const wxFont* font = SlotFont(slot);
         if (!font || !dc || !dc->GetDC())
             return nullptr;
-        const wxSize ppi = dc->GetDC()->GetPPI();
+        const wxSize ppi = dc->GetPPI();
         slotExtents[slot] =
             &ExtentCache()[font->GetNativeFontInfoDesc() + wxString::Format("|%d|%d", ppi.x, ppi.y)];
     }

@@ -48,8 +48,8 @@ void SetAccelerators(int index)
 void tqDrawView::EditMode::CursorToggle::Notify()
 {
     visible = !visible;
-    if (mode && mode->view)
-        mode->view->OnUpdate(mode->view, nullptr);
+    if (mode)
+        mode->RefreshEditor();
 }
 
 tqDrawView::EditMode::EditMode(tqDrawView* view, std::shared_ptr<tqEditRequest> request,
@@ -375,8 +375,26 @@ wxCursor tqDrawView::EditMode::GetCursor()
 void tqDrawView::EditMode::QueueCommand(const EditCommand& command)
 {
     queue.push_back(command);
-    if (view)
-        view->OnUpdate(view, nullptr);
+    // The command runs now, so that the box it leaves is known and only the
+    // box is repainted: nothing of the figure changes while the value is
+    // typed.
+    RunPendingCommands();
+    RefreshEditor();
+}
+
+void tqDrawView::EditMode::RefreshEditor()
+{
+    tqCanvas* canvas = view ? view->GetCanvas() : nullptr;
+    if (!canvas)
+        return;
+    // The box as it was last painted goes as well when the new one is smaller.
+    wxRect area = editRect;
+    if (!paintedRect.IsEmpty())
+        area.Union(paintedRect);
+    // The outline's pen may reach a pixel beyond the rectangle.
+    area.Inflate(1);
+    refreshedRect = area;
+    canvas->RefreshRect(area, false);
 }
 
 void tqDrawView::EditMode::CreateEditor(bzMath2D& display, const wxPoint& point)
@@ -575,8 +593,15 @@ void tqDrawView::EditMode::Deactivate()
 
 void tqDrawView::EditMode::DrawOverlay(bzDC& dc, tqZoom* zoom)
 {
-    if (zoom)
-        Draw(dc, zoom, Pass::Paint);
+    if (!zoom)
+        return;
+    Draw(dc, zoom, Pass::Paint);
+    // A paint that laid the box out larger than the area last asked for
+    // asks for the rest, so that no part of the box is left cut off.
+    const bool beyond = !refreshedRect.IsEmpty() && !refreshedRect.Contains(editRect);
+    paintedRect = editRect;
+    if (beyond)
+        RefreshEditor();
 }
 
 void tqDrawView::EditMode::RunQueue(MathEditSession& editor)

@@ -19,9 +19,9 @@ class bzMath2D;
 class tqDocUpdateBatch;
 
 // One queued action of the formula editor: what the user's key, click,
-// palette button or paste asked for, carried out at the next paint because
-// laying the formula out needs the drawing context. Members the command does
-// not use stay empty.
+// palette button or paste asked for, carried out on a context of the canvas
+// because laying the formula out needs a drawing context. Members the
+// command does not use stay empty.
 struct EditCommand
 {
     // The codes, in the order of the editor operations they run.
@@ -67,7 +67,8 @@ struct EditCommand
 // The mode in which one value of one item is edited where it is drawn: a
 // white box over the value holds a formula editor, and the user's keys,
 // clicks, palette buttons and clipboard commands become queued commands
-// that run at the next paint. What is applied, and how the editor is first
+// that run at once on a context of the canvas; then only the box is
+// repainted. What is applied, and how the editor is first
 // filled, belongs to the concrete edit modes; this one is never installed.
 //
 // The editor keeps to text as a text field does: Ctrl+A selects the whole
@@ -125,7 +126,10 @@ public:
     void Commit();
     // Ends the edit rolling its step back.
     void Abandon();
+    // Runs the command and repaints the box.
     void QueueCommand(const EditCommand& command);
+    // Asks for a repaint of the box and of the box last painted.
+    void RefreshEditor();
     // Replaces the undo step by a new one under the translated label.
     void BeginUndoStep(const wxString& label);
     // The step is recorded when it closes.
@@ -188,6 +192,10 @@ private:
     std::unique_ptr<CursorToggle> blinker;
     std::vector<EditCommand> queue;
     wxRect editRect;
+    // The box as the last paint drew it, and the area last asked to be
+    // repainted; both empty before the first.
+    wxRect paintedRect{0, 0, 0, 0};
+    wxRect refreshedRect{0, 0, 0, 0};
     s_point anchor{0, 0};
     s_vector savedPan{0, 0};
     bool closed = false;

@@ -205,6 +205,54 @@ TEST_F(ValueEditing, AnArrowKeyKeepsTheValueAndMovesTheCaret)
     EXPECT_EQ(Text(*mode), "25");
 }
 
+// Nothing of the figure changes while a value is typed: each key repaints
+// the box, and the box it replaces when that was larger, never the whole
+// canvas; what stays on the screen is what a full repaint shows.
+TEST_F(ValueEditing, TypingRepaintsOnlyTheBoxAndLeavesWhatAFullRepaintShows)
+{
+    tqDrawView::EditMode* mode = Open(distance);
+    ASSERT_TRUE(mode);
+    tqCanvas* canvas = view->GetCanvas();
+    const wxRect client(canvas->GetClientSize());
+    simulator.Char(WXK_RIGHT);
+    Settle();
+    const wxRect first = mode->GetEditRect();
+    wxRect widest = first;
+    const int keys[] = {'5', '5', '5', WXK_BACK, WXK_BACK, WXK_BACK};
+    for (const int key : keys)
+    {
+        const wxRect before = mode->GetEditRect();
+        PaintCounter paints(canvas);
+        simulator.Char(key);
+        Settle();
+        canvas->Update();
+        widest.Union(mode->GetEditRect());
+        ASSERT_GE(paints.count, 1) << "key " << key;
+        wxRect allowed = before;
+        allowed.Union(mode->GetEditRect());
+        allowed.Inflate(2);
+        EXPECT_TRUE(allowed.Contains(paints.area)) << "key " << key;
+        EXPECT_LT(paints.area.width * paints.area.height, client.width * client.height / 10) << "key " << key;
+    }
+    EXPECT_EQ(Text(*mode), "2");
+    EXPECT_GT(widest.width, first.width) << "the box grew while typing";
+    EXPECT_EQ(mode->GetEditRect(), first) << "and shrank back";
+
+    // The caret blinks inside the box: the pixels outside it are compared.
+    const wxImage typed = CaptureWindow(canvas);
+    view->PaintNow();
+    const wxImage full = CaptureWindow(canvas);
+    ASSERT_EQ(typed.GetSize(), full.GetSize());
+    int differing = 0;
+    for (int y = 0; y < full.GetHeight(); ++y)
+        for (int x = 0; x < full.GetWidth(); ++x)
+            if (!first.Contains(x, y) &&
+                (typed.GetRed(x, y) != full.GetRed(x, y) || typed.GetGreen(x, y) != full.GetGreen(x, y) ||
+                 typed.GetBlue(x, y) != full.GetBlue(x, y)))
+                ++differing;
+    EXPECT_EQ(differing, 0) << "the wider box left no trace";
+}
+
 TEST_F(ValueEditing, EnterAppliesTheValueAsOneStepThatUndoTakesBack)
 {
     tqDrawView::EditMode* mode = Open(distance);

@@ -153,6 +153,8 @@ PaintCounter::~PaintCounter()
 void PaintCounter::OnPaint(wxPaintEvent& event)
 {
     ++count;
+    const wxRect box = window->GetUpdateRegion().GetBox();
+    area = area.IsEmpty() ? box : area.Union(box);
     event.Skip();
 }
 

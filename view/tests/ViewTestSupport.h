@@ -102,7 +102,7 @@ void TypeThenEnter(wxWindow* control, const std::string& text);
 // Presses the key with the modifiers on the real keyboard, the view's canvas
 // focused.
 void PressOnCanvas(tqDrawView& view, int key, int modifiers);
-// Counts the paints of a window from now on.
+// Counts the paints of a window from now on, and the area they covered.
 class PaintCounter
 {
 public:
@@ -112,6 +112,8 @@ public:
     PaintCounter& operator=(const PaintCounter&) = delete;
 
     int count = 0;
+    // The box of every area the paints were asked to cover; empty before the first.
+    wxRect area{0, 0, 0, 0};
 
 private:
     void OnPaint(wxPaintEvent& event);

@@ -102,12 +102,7 @@ wxSize GetItemLetterSize(bzDC* dc, tqZoom* zoom, const tqItem* item)
 {
     if (!dc || !dc->GetDC())
         return wxSize(0, 0);
-    const wxFont previous = dc->GetDC()->GetFont();
-    dc->SetFont(MakeScaledFont(item, zoom));
-    const wxSize size = dc->TextExtentOf("X");
-    if (previous.IsOk())
-        dc->SetFont(previous);
-    return size;
+    return dc->TextExtentOf("X", MakeScaledFont(item, zoom));
 }
 
 wxString ItemIconName(const tqItem* item)

@@ -17,10 +17,16 @@ tqDCStateScope::~tqDCStateScope()
 {
     if (!dc || !dc->GetDC())
         return;
-    dc->SetPen(pen);
-    dc->SetBrush(brush);
+    // Only what the image changed is put back: each setting builds a new
+    // object of the toolkit's graphics context.
+    const wxDC& wrapped = *dc->GetDC();
+    if (wrapped.GetPen() != pen)
+        dc->SetPen(pen);
+    if (wrapped.GetBrush() != brush)
+        dc->SetBrush(brush);
     // A context that never had a font keeps none rather than an invalid one.
     if (font.IsOk())
         dc->SetFont(font);
-    dc->SetTextForeground(textColour);
+    if (wrapped.GetTextForeground() != textColour)
+        dc->SetTextForeground(textColour);
 }

@@ -29,10 +29,7 @@ wxString ValueText(const tqResult& result)
 // The text's size in the font, or in the context's current font without one.
 wxSize TextExtent(bzDC* dc, const wxString& text, const wxFont* font)
 {
-    wxCoord width = 0;
-    wxCoord height = 0;
-    dc->GetDC()->GetTextExtent(text, &width, &height, nullptr, nullptr, font);
-    return wxSize(width, height);
+    return font ? dc->TextExtentOf(text, *font) : dc->TextExtentOf(text);
 }
 } // namespace
 
@@ -92,7 +89,7 @@ int tqResultImage::GetSpaceWidth(bzDC* dc)
 {
     if (dc == nullptr || dc->GetDC() == nullptr)
         return 0;
-    return dc->GetDC()->GetTextExtent(" ").x;
+    return dc->TextExtentOf(" ").x;
 }
 
 wxSize tqResultImage::DrawValue(bzDC* dc, const tqResult& result, int x, int y,
