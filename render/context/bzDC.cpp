@@ -144,10 +144,31 @@ bool bzDC::IsSameFont(const wxFont& a, const wxFont& b)
 {
     if (!a.IsOk() || !b.IsOk())
         return false;
-    if (a.IsSameAs(b))
-        return true;
-    return a.GetUnderlined() == b.GetUnderlined() && a.GetStrikethrough() == b.GetStrikethrough() &&
-           a.GetNativeFontInfoDesc() == b.GetNativeFontInfoDesc();
+    return a.IsSameAs(b) || bzFontKey::Of(a) == bzFontKey::Of(b);
+}
+
+bzFontKey bzFontKey::Of(const wxFont& font)
+{
+    bzFontKey key;
+    if (!font.IsOk())
+        return key;
+    key.points = font.GetFractionalPointSize();
+    key.style = font.GetStyle();
+    key.weight = font.GetNumericWeight();
+    key.underlined = font.GetUnderlined();
+    key.struck = font.GetStrikethrough();
+    key.face = font.GetFaceName();
+    return key;
+}
+
+bool bzFontKey::operator==(const bzFontKey& other) const
+{
+    return Tie() == other.Tie();
+}
+
+bool bzFontKey::operator<(const bzFontKey& other) const
+{
+    return Tie() < other.Tie();
 }
 
 void bzDC::SetPen(const wxPen& pen)
@@ -198,18 +219,11 @@ wxSize bzDC::GetCharSizeOf(const wxFont& font)
         return wxSize(0, 0);
     if (!font.IsOk())
         return wxSize(GetCharWidth(), GetCharHeight());
-    double scaleX = 1;
-    double scaleY = 1;
-    dc->GetUserScale(&scaleX, &scaleY);
-    auto key = std::make_tuple(font.GetNativeFontInfoDesc(), scaleX, scaleY);
+    auto key = std::make_tuple(bzFontKey::Of(font), UserScale());
     const auto known = charSizes.find(key);
     if (known != charSizes.end())
         return known->second;
-    const wxFont previous = dc->GetFont();
-    SetFont(font);
-    const wxSize size(GetCharWidth(), GetCharHeight());
-    if (previous.IsOk())
-        SetFont(previous);
+    const wxSize size = WithFont(font, [this] { return wxSize(GetCharWidth(), GetCharHeight()); });
     charSizes.emplace(std::move(key), size);
     return size;
 }
@@ -219,10 +233,7 @@ wxSize bzDC::TextExtentOf(const wxString& text)
     const wxFont& font = dc->GetFont();
     if (!font.IsOk())
         return dc->GetTextExtent(text);
-    double scaleX = 1;
-    double scaleY = 1;
-    dc->GetUserScale(&scaleX, &scaleY);
-    auto key = std::make_tuple(font.GetNativeFontInfoDesc(), text, scaleX, scaleY);
+    auto key = std::make_tuple(bzFontKey::Of(font), text, UserScale());
     const auto known = textExtents.find(key);
     if (known != textExtents.end())
         return known->second;
@@ -237,20 +248,19 @@ wxSize bzDC::TextExtentOf(const wxString& text)
 
 wxSize bzDC::TextExtentOf(const wxString& text, const wxFont& font)
 {
-    const wxFont previous = dc->GetFont();
-    if (!font.IsOk() || IsSameFont(previous, font))
+    if (!font.IsOk() || IsSameFont(dc->GetFont(), font))
         return TextExtentOf(text);
-    double scaleX = 1;
-    double scaleY = 1;
-    dc->GetUserScale(&scaleX, &scaleY);
-    const auto known = textExtents.find(std::make_tuple(font.GetNativeFontInfoDesc(), text, scaleX, scaleY));
+    const auto known = textExtents.find(std::make_tuple(bzFontKey::Of(font), text, UserScale()));
     if (known != textExtents.end())
         return known->second;
-    SetFont(font);
-    const wxSize extent = TextExtentOf(text);
-    if (previous.IsOk())
-        SetFont(previous);
-    return extent;
+    return WithFont(font, [this, &text] { return TextExtentOf(text); });
+}
+
+std::pair<double, double> bzDC::UserScale() const
+{
+    std::pair<double, double> scale(1, 1);
+    dc->GetUserScale(&scale.first, &scale.second);
+    return scale;
 }
 
 void bzDC::GetMultiLineTextExtent(const wxString& text, wxCoord* width, wxCoord* height, wxCoord* lineHeight,
@@ -288,6 +298,12 @@ bool bzDC::IsOk() const
 
 void bzDC::SetTextForeground(const wxColour& colour)
 {
+    // The toolkit's graphics context keeps the text colour in its font, so
+    // a new colour builds a new font, with the same round trip to the
+    // server as a new font; labels set their colour and put the earlier one
+    // back, which mostly is the colour already set.
+    if (colour.IsOk() && dc->GetTextForeground() == colour)
+        return;
     dc->SetTextForeground(colour);
 }
 

@@ -7,11 +7,13 @@
 #include "render/context/bzShapeSet.h"
 
 #include <wx/dc.h>
+#include <wx/font.h>
 #include <wx/object.h>
 
 #include <map>
 #include <memory>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 class tqValueBufferSet;
@@ -23,6 +25,29 @@ class FormulaBox;
 class SymExpression;
 class ZRName;
 struct DrawAttributes;
+
+// What tells two fonts apart as a drawing context draws them, read from the
+// font's own fields. The native description says the same, but building it
+// is a string conversion that costs more than the measurement it would key;
+// the face stands for the family, which the toolkit would look up among the
+// installed families.
+struct bzFontKey
+{
+    double points = 0;
+    int style = 0;
+    int weight = 0;
+    bool underlined = false;
+    bool struck = false;
+    wxString face;
+
+    // All fields zero and the face empty for a font that is not ok.
+    static bzFontKey Of(const wxFont& font);
+    bool operator==(const bzFontKey& other) const;
+    bool operator<(const bzFontKey& other) const;
+
+private:
+    auto Tie() const { return std::tie(points, style, weight, underlined, struck, face); }
+};
 
 // The drawing context through which every picture of the document is
 // painted. It wraps a toolkit device context and adds three things: every
@@ -236,11 +261,11 @@ public:
     bzShapeSet shapes;
     std::shared_ptr<wxDC> ownedDC;
     wxDC* dc = nullptr;
-    // GetCharSizeOf's sizes by the font's description and the user scale.
-    std::map<std::tuple<wxString, double, double>, wxSize> charSizes;
-    // The extents of drawn texts by the font's description, the text and
-    // the user scale; emptied when it grows large.
-    std::map<std::tuple<wxString, wxString, double, double>, wxSize> textExtents;
+    // GetCharSizeOf's sizes by the font and the user scale.
+    std::map<std::tuple<bzFontKey, std::pair<double, double>>, wxSize> charSizes;
+    // The extents of drawn texts by the font, the text and the user scale;
+    // emptied when it grows large.
+    std::map<std::tuple<bzFontKey, wxString, std::pair<double, double>>, wxSize> textExtents;
     // The wrapped context's resolution, asked once: on a window it is a
     // round trip to the display server.
     mutable wxSize ppi{0, 0};
@@ -251,6 +276,20 @@ public:
     bool clipEnabled = true;
 
 private:
+    // The wrapped context's user scale, x and y.
+    std::pair<double, double> UserScale() const;
+    // What measure returns, measured with the font selected; the font
+    // selected before is selected again.
+    template <typename Measure>
+    auto WithFont(const wxFont& font, Measure measure)
+    {
+        const wxFont previous = dc->GetFont();
+        SetFont(font);
+        const auto result = measure();
+        if (previous.IsOk())
+            SetFont(previous);
+        return result;
+    }
     // The width of the wrapped context's pen; 1 when it has none.
     int PenWidth() const;
     // Whether the wrapped context's brush leaves shapes unfilled.

@@ -11,6 +11,9 @@
 #include <wx/dcmemory.h>
 #include <wx/pen.h>
 
+#include <map>
+#include <tuple>
+
 namespace
 {
 // A memory context over the bitmap set up for drawing in the colour.
@@ -71,7 +74,35 @@ wxSize MeasureFormulaLayout(const RefCountPtr& layout, const wxFont* font)
 
 wxSize MeasureNameFormula(const ZRName& name, const wxFont* font)
 {
-    return MeasureFormulaLayout(name.ToMUI(), font);
+    // Labels measure their names on every paint, and a measurement lays the
+    // name out on a graphics context of its own; the size depends on the
+    // name and the font alone (GUI thread only).
+    struct Key
+    {
+        ZRName name;
+        bool hasFont;
+        bzFontKey font;
+    };
+    struct Less
+    {
+        bool operator()(const Key& a, const Key& b) const
+        {
+            if (const int names = a.name.Compare(b.name))
+                return names == 2;
+            return std::tie(a.hasFont, a.font) < std::tie(b.hasFont, b.font);
+        }
+    };
+    static std::map<Key, wxSize, Less> sizes;
+    Key key{name, font != nullptr && font->IsOk(), font != nullptr ? bzFontKey::Of(*font) : bzFontKey()};
+    if (const auto known = sizes.find(key); known != sizes.end())
+        return known->second;
+    // Names that change while dragging would otherwise pile up.
+    constexpr size_t MaxNames = 4096;
+    if (sizes.size() >= MaxNames)
+        sizes.clear();
+    const wxSize size = MeasureFormulaLayout(name.ToMUI(), font);
+    sizes.emplace(std::move(key), size);
+    return size;
 }
 
 void DrawTextToBitmap(wxBitmap& bitmap, const wxString& text, const wxFont* font, const wxColour& colour,

@@ -3,7 +3,9 @@
 // Whatever they keep must be what the toolkit answers when asked afresh, and
 // a drawing through them must leave the pixels a plain drawing leaves.
 
+#include "algebra/names/ZRName.h"
 #include "render/context/bzDC.h"
+#include "render/formula/OffscreenFormulas.h"
 #include "render/images/base/tqDCStateScope.h"
 #include "render/tests/FormulaTestSupport.h"
 #include "render/tests/RenderTestCanvas.h"
@@ -14,6 +16,7 @@
 #include <wx/dcmemory.h>
 
 #include <functional>
+#include <vector>
 
 namespace
 {
@@ -172,5 +175,26 @@ TEST(TextDrawing, ThroughTheKeptStateGivesThePixelsOfAPlainDrawing)
     const wxImage b = plain.Snapshot();
     EXPECT_FALSE(RenderTestCanvas::Differ(a, b));
     EXPECT_NE(kept.InkBounds(), wxRect(0, 0, 0, 0));
+}
+// Names are measured for every label on every paint and their sizes kept:
+// each name in each font must measure as a fresh layout of it does, in
+// whatever order they come, and the same name in two fonts, or two names
+// alike but for their kind, are kept apart.
+TEST(NameMeasures, AreThoseOfAFreshLayoutWhateverCameBefore)
+{
+    const wxFont small = DejaVuSans(10);
+    const wxFont large = DejaVuSans(24);
+    wxFont bold = DejaVuSans(10);
+    bold.SetWeight(wxFONTWEIGHT_BOLD);
+    const std::vector<ZRName> names = {ZRName::FromText(L"d"), ZRName::FromText(L"d[1]"),
+                                       ZRName::FromText(L"AB"), ZRName::FromText(L"d[12]")};
+    const std::vector<const wxFont*> fonts = {&small, &large, &bold, nullptr};
+    for (int round = 0; round < 2; ++round)
+        for (const wxFont* font : fonts)
+            for (const ZRName& name : names)
+                EXPECT_EQ(MeasureNameFormula(name, font), MeasureFormulaLayout(name.ToMUI(), font))
+                    << name.Text() << " in " << (font ? font->GetNativeFontInfoDesc() : wxString("no font"));
+    EXPECT_GT(MeasureNameFormula(names[0], &large).x, MeasureNameFormula(names[0], &small).x);
+    EXPECT_NE(MeasureNameFormula(names[0], &small), MeasureNameFormula(names[1], &small));
 }
 } // namespace
