@@ -52,7 +52,7 @@ bool IsIncidence(const edge& constraint)
 bool CanEvaluate(gobject* target, const SymConstruction& construction)
 {
     return target->has_flag(gobject::DefinedFlag) && SymBasicGeomObj::FromGobject(target) &&
-           construction.GetFormulas() && !construction.GetFormulas()->DrawingOnly() && construction.Library();
+           construction.GetFormulas() && !construction.DrawingOnly() && construction.Library();
 }
 
 // The object a direction to a point on a circle is seen from: a circle's

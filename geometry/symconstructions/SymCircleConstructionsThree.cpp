@@ -246,8 +246,7 @@ void SymConstructCDDD::evaluate()
     construct_c_d_d_d::evaluate();
     gobject* circle = target();
     SymBasicGeomObj* exact = SymBasicGeomObj::FromGobject(circle);
-    if (!circle->has_flag(gobject::DefinedFlag) || !exact || !Library() ||
-        (GetFormulas() && GetFormulas()->DrawingOnly()))
+    if (!circle->has_flag(gobject::DefinedFlag) || !exact || !Library() || DrawingOnly())
         return;
     SymCircle found = SymCircle::ConstructDefault();
     if (ComputeCircle(found) != 0)

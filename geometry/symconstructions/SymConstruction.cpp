@@ -26,6 +26,12 @@ ConstructionFormulas* SymConstruction::GetFormulas() const
     return library ? library->Formulas() : nullptr;
 }
 
+bool SymConstruction::DrawingOnly() const
+{
+    const ConstructionFormulas* formulas = GetFormulas();
+    return formulas != nullptr && formulas->DrawingOnly();
+}
+
 bool SymConstruction::HasGivenRadius(const gobject& target)
 {
     const SymBasicGeomObj* exact = SymBasicGeomObj::FromGobject(const_cast<gobject*>(&target));

@@ -40,6 +40,10 @@ public:
     // The construction-formulas record; null without a library.
     ConstructionFormulas* GetFormulas() const;
     SymGeometryFormulas* Library() const { return library; }
+    // Whether this pass only places the drawing: the pass after it makes
+    // the exact values afresh, so a construction whose exact value nothing
+    // in the pass reads may leave it.
+    bool DrawingOnly() const;
 
     // What a distance-type constraint (incidence, tangency, distance)
     // imposes, with the side code its numeric construction read from the

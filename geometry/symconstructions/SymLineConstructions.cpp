@@ -219,7 +219,7 @@ void SymConstructLDD::evaluate()
 {
     construct_l_d_d::evaluate();
     SymBasicGeomObj* exact = SymBasicGeomObj::FromGobject(target());
-    if (!target()->has_flag(gobject::DefinedFlag) || !exact || !Library())
+    if (!target()->has_flag(gobject::DefinedFlag) || !exact || !Library() || DrawingOnly())
         return;
     SymLine line;
     if (ComputeLine(line) != 0)
