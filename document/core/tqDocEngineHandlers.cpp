@@ -41,11 +41,17 @@ void tqDoc::VariableChangeHandler::Notify(tqDoc& document, int reason)
         }
     if (wxView* view = document.GetFirstView())
     {
-        wxCommandEvent event(tqEVT_DOC_VARIABLES_CHANGED, wxID_ANY);
-        event.SetEventObject(&document);
-        event.SetInt(reason);
+        wxCommandEvent event = MakeNotice(document, reason);
         view->AddPendingEvent(event);
     }
+}
+
+wxCommandEvent tqDoc::VariableChangeHandler::MakeNotice(const tqDoc& document, int reason)
+{
+    wxCommandEvent event(tqEVT_DOC_VARIABLES_CHANGED, wxID_ANY);
+    event.SetEventObject(const_cast<tqDoc*>(&document));
+    event.SetInt(reason);
+    return event;
 }
 
 tqDoc::VariableChangeHandler::StepNotice::StepNotice(tqDoc& document) : document(document), outer(runningStep)

@@ -1,5 +1,6 @@
 #include "dialogs/preferences/tqSettingsDialog.h"
 #include "dialogs/properties/EditSelectionDisplayProperties.h"
+#include "document/core/tqDocEngineHandlers.h"
 #include "document/items/tqItem.h"
 #include "document/items/tqItemVisitor.h"
 #include "document/items/tqText.h"
@@ -190,9 +191,7 @@ void tqDrawView::UpdateTextFonts(tqDoc& doc, const wxFont& oldFont, const wxColo
 
 void tqDrawView::SendDocumentSettingsEvent()
 {
-    wxCommandEvent event(tqEVT_DOC_VARIABLES_CHANGED, wxID_ANY);
-    event.SetEventObject(std::as_const(*this).GetDoc());
-    event.SetInt(1);
+    wxCommandEvent event = tqDoc::VariableChangeHandler::MakeNotice(*std::as_const(*this).GetDoc(), 1);
     ProcessEvent(event);
 }
 

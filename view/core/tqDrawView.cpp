@@ -2,6 +2,7 @@
 #include "view/core/ModeFactory.h"
 
 #include "dialogs/properties/tqDisplayPropertiesMenuManager.h"
+#include "document/core/tqDocEngineHandlers.h"
 #include "document/core/tqVariablesChangedHint.h"
 #include "document/undo/tqDocUndo.h"
 #include "render/context/bzDC.h"
@@ -219,11 +220,10 @@ void tqDrawView::OnUpdate(wxView*, wxObject* hint)
         if (wxDocument* document = GetDocument(); document != nullptr && document->GetFirstView() == this)
             CallAfter([this, reason = variables->reason] {
                 tqViewHost* frame = GetFrame();
-                if (frame == nullptr)
+                const tqDoc* document = std::as_const(*this).GetDoc();
+                if (frame == nullptr || document == nullptr)
                     return;
-                wxCommandEvent event(tqEVT_DOC_VARIABLES_CHANGED, wxID_ANY);
-                event.SetEventObject(GetDocument());
-                event.SetInt(reason);
+                wxCommandEvent event = tqDoc::VariableChangeHandler::MakeNotice(*document, reason);
                 frame->OnDocumentUpdateEvent(event);
             });
     }
