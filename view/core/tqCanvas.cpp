@@ -7,7 +7,7 @@
 
 #include "document/items/tqEnvelope.h"
 
-#include <wx/dcbuffer.h>
+#include <wx/dcclient.h>
 #include <wx/dcgraph.h>
 
 #include <algorithm>
@@ -113,11 +113,25 @@ void tqCanvas::OnKeyUp(wxKeyEvent& event)
 
 void tqCanvas::OnPaint(wxPaintEvent&)
 {
-    wxAutoBufferedPaintDC buffered(this);
-    buffered.SetBackground(*wxWHITE_BRUSH);
-    buffered.Clear();
-    wxGCDC smooth(buffered);
-    Draw(&smooth, true, true);
+    // The figure is drawn into the back buffer, in the program's memory,
+    // and only then copied to the window: drawn on the window itself, every
+    // stroke and every new font would be a request to the display server,
+    // and every new font a round trip to it.
+    wxPaintDC window(this);
+    EnsureBackBuffer();
+    m_bufferDC->SetBackground(*wxWHITE_BRUSH);
+    m_bufferDC->Clear();
+    {
+        wxGCDC smooth(*m_bufferDC);
+        Draw(&smooth, true, true);
+    }
+    // Only the parts the toolkit asks for are copied: an exposure copies
+    // what was covered, a refresh of a rectangle that rectangle.
+    for (wxRegionIterator part(GetUpdateRegion()); part; ++part)
+    {
+        const wxRect rect = part.GetRect();
+        window.Blit(rect.x, rect.y, rect.width, rect.height, m_bufferDC.get(), rect.x, rect.y);
+    }
 }
 
 void tqCanvas::Draw(wxDC* dc, bool useValueBuffers, bool useEnvelopeBuffers)
@@ -152,10 +166,17 @@ std::shared_ptr<bzDC> tqCanvas::MakeDrawingContext(wxDC* dc, bool useValueBuffer
 
 void tqCanvas::EnsureBackBuffer()
 {
+    const wxSize client(std::max(GetClientSize().x, 1), std::max(GetClientSize().y, 1));
+    // A paint may come before the size event that tells of a new size.
+    if (m_bufferBitmap && m_bufferBitmap->GetSize() != client)
+    {
+        if (m_bufferDC)
+            m_bufferDC->SelectObject(wxNullBitmap);
+        m_bufferBitmap.reset();
+    }
     if (!m_bufferBitmap)
     {
-        const wxSize client = GetClientSize();
-        m_bufferBitmap = std::make_shared<wxBitmap>(std::max(client.x, 1), std::max(client.y, 1));
+        m_bufferBitmap = std::make_shared<wxBitmap>(client.x, client.y);
         if (m_bufferDC)
             m_bufferDC->SelectObject(*m_bufferBitmap);
     }

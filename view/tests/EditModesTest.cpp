@@ -238,15 +238,20 @@ TEST_F(ValueEditing, TypingRepaintsOnlyTheBoxAndLeavesWhatAFullRepaintShows)
     EXPECT_GT(widest.width, first.width) << "the box grew while typing";
     EXPECT_EQ(mode->GetEditRect(), first) << "and shrank back";
 
-    // The caret blinks inside the box: the pixels outside it are compared.
+    // The caret blinks inside the box: the pixels outside it are compared,
+    // but for the bands along the right and bottom edges, where the toolkit
+    // lays its scroll indicators over the window and fades them in its own
+    // time.
     const wxImage typed = CaptureWindow(canvas);
     view->PaintNow();
     const wxImage full = CaptureWindow(canvas);
     ASSERT_EQ(typed.GetSize(), full.GetSize());
+    constexpr int indicatorBand = 10;
+    const wxRect compared(0, 0, full.GetWidth() - indicatorBand, full.GetHeight() - indicatorBand);
     int differing = 0;
     for (int y = 0; y < full.GetHeight(); ++y)
         for (int x = 0; x < full.GetWidth(); ++x)
-            if (!first.Contains(x, y) &&
+            if (compared.Contains(x, y) && !first.Contains(x, y) &&
                 (typed.GetRed(x, y) != full.GetRed(x, y) || typed.GetGreen(x, y) != full.GetGreen(x, y) ||
                  typed.GetBlue(x, y) != full.GetBlue(x, y)))
                 ++differing;
