@@ -167,8 +167,12 @@ std::shared_ptr<bzDC> tqCanvas::MakeDrawingContext(wxDC* dc, bool useValueBuffer
 void tqCanvas::EnsureBackBuffer()
 {
     const wxSize client(std::max(GetClientSize().x, 1), std::max(GetClientSize().y, 1));
-    // A paint may come before the size event that tells of a new size.
-    if (m_bufferBitmap && m_bufferBitmap->GetSize() != client)
+    // The buffer has the window's pixels: on a display that scales windows
+    // it holds more pixels than the window has units, or the figure would
+    // be drawn coarse and stretched. A paint may come before the size event
+    // that tells of a new size.
+    const double scale = GetContentScaleFactor();
+    if (m_bufferBitmap && (m_bufferBitmap->GetDIPSize() != client || m_bufferBitmap->GetScaleFactor() != scale))
     {
         if (m_bufferDC)
             m_bufferDC->SelectObject(wxNullBitmap);
@@ -176,7 +180,8 @@ void tqCanvas::EnsureBackBuffer()
     }
     if (!m_bufferBitmap)
     {
-        m_bufferBitmap = std::make_shared<wxBitmap>(client.x, client.y);
+        m_bufferBitmap = std::make_shared<wxBitmap>();
+        m_bufferBitmap->CreateWithDIPSize(client, scale);
         if (m_bufferDC)
             m_bufferDC->SelectObject(*m_bufferBitmap);
     }
