@@ -46,10 +46,10 @@ void tqDoc::VariableChangeHandler::Notify(tqDoc& document, int reason)
     }
 }
 
-wxCommandEvent tqDoc::VariableChangeHandler::MakeNotice(const tqDoc& document, int reason)
+wxCommandEvent tqDoc::VariableChangeHandler::MakeNotice(tqDoc& document, int reason)
 {
     wxCommandEvent event(tqEVT_DOC_VARIABLES_CHANGED, wxID_ANY);
-    event.SetEventObject(const_cast<tqDoc*>(&document));
+    event.SetEventObject(&document);
     event.SetInt(reason);
     return event;
 }

@@ -18,7 +18,7 @@ public:
     void OnVariablesChanged(int reason) override;
     tqDoc* GetDocument() const { return document; }
     // The notice the document's view hears, for the reason given.
-    static wxCommandEvent MakeNotice(const tqDoc& document, int reason);
+    static wxCommandEvent MakeNotice(tqDoc& document, int reason);
 
     // The scope of one drag step of a document (steps run one at a time, on
     // the toolkit's thread): the notices of its solves wait for the step's

@@ -173,11 +173,18 @@ bool bzFontKey::operator<(const bzFontKey& other) const
 
 void bzDC::SetPen(const wxPen& pen)
 {
+    // Like a font, each pen and brush becomes a new object of the toolkit's
+    // graphics context; images put back the ones they found, mostly those
+    // already set.
+    if (dc->GetPen() == pen)
+        return;
     dc->SetPen(pen);
 }
 
 void bzDC::SetBrush(const wxBrush& brush)
 {
+    if (dc->GetBrush() == brush)
+        return;
     dc->SetBrush(brush);
 }
 

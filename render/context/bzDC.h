@@ -247,8 +247,8 @@ public:
     // The same in the font (the current one when it is not ok), the
     // context's font left as it was.
     wxSize TextExtentOf(const wxString& text, const wxFont& font);
-    // Whether the two fonts draw alike: the same description, underline and
-    // strike-through; a font that is not ok is like no other.
+    // Whether the two fonts draw alike: the same object or the same key; a
+    // font that is not ok is like no other.
     static bool IsSameFont(const wxFont& a, const wxFont& b);
 
     // Pixel conversions: half away from zero, clamped to the int range.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 #include <wx/brush.h>
 #include <wx/pen.h>
 
@@ -22,9 +23,9 @@ constexpr wchar_t integralSign = L'\u222B';
 // The extents of single characters by font and resolution, shared by every
 // device of the process (GUI thread only): formulas are measured one
 // character at a time, the same characters over and over.
-std::map<wxString, bzMath2D::ExtentTable>& ExtentCache()
+std::map<std::tuple<bzFontKey, int, int>, bzMath2D::ExtentTable>& ExtentCache()
 {
-    static std::map<wxString, bzMath2D::ExtentTable> cache;
+    static std::map<std::tuple<bzFontKey, int, int>, bzMath2D::ExtentTable> cache;
     return cache;
 }
 
@@ -100,8 +101,7 @@ bzMath2D::ExtentTable* bzMath2D::SlotExtents(int slot)
         if (!font || !dc || !dc->GetDC())
             return nullptr;
         const wxSize ppi = dc->GetPPI();
-        slotExtents[slot] =
-            &ExtentCache()[font->GetNativeFontInfoDesc() + wxString::Format("|%d|%d", ppi.x, ppi.y)];
+        slotExtents[slot] = &ExtentCache()[std::make_tuple(bzFontKey::Of(*font), ppi.x, ppi.y)];
     }
     return slotExtents[slot];
 }

@@ -193,11 +193,6 @@ void tqCanvas::OnSize(wxSizeEvent& event)
 {
     if (m_drawView)
         m_drawView->OnSize(event);
-    if (m_bufferDC)
-    {
-        m_bufferDC->SelectObject(wxNullBitmap);
-        m_bufferBitmap.reset();
-    }
     EnsureBackBuffer();
     m_zoom->OnResize();
     Refresh(true);

@@ -220,7 +220,7 @@ void tqDrawView::OnUpdate(wxView*, wxObject* hint)
         if (wxDocument* document = GetDocument(); document != nullptr && document->GetFirstView() == this)
             CallAfter([this, reason = variables->reason] {
                 tqViewHost* frame = GetFrame();
-                const tqDoc* document = std::as_const(*this).GetDoc();
+                tqDoc* document = GetDoc();
                 if (frame == nullptr || document == nullptr)
                     return;
                 wxCommandEvent event = tqDoc::VariableChangeHandler::MakeNotice(*document, reason);

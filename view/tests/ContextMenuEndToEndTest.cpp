@@ -52,17 +52,6 @@ int CountRed(const wxImage& image)
     return count;
 }
 
-int CountDiffering(const wxImage& first, const wxImage& second)
-{
-    int count = 0;
-    for (int y = 0; y < std::min(first.GetHeight(), second.GetHeight()); ++y)
-        for (int x = 0; x < std::min(first.GetWidth(), second.GetWidth()); ++x)
-            if (first.GetRed(x, y) != second.GetRed(x, y) || first.GetGreen(x, y) != second.GetGreen(x, y) ||
-                first.GetBlue(x, y) != second.GetBlue(x, y))
-                ++count;
-    return count;
-}
-
 class ContextMenuEndToEnd : public CommandFixture
 {
 protected:

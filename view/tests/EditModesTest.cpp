@@ -248,13 +248,8 @@ TEST_F(ValueEditing, TypingRepaintsOnlyTheBoxAndLeavesWhatAFullRepaintShows)
     ASSERT_EQ(typed.GetSize(), full.GetSize());
     constexpr int indicatorBand = 10;
     const wxRect compared(0, 0, full.GetWidth() - indicatorBand, full.GetHeight() - indicatorBand);
-    int differing = 0;
-    for (int y = 0; y < full.GetHeight(); ++y)
-        for (int x = 0; x < full.GetWidth(); ++x)
-            if (compared.Contains(x, y) && !first.Contains(x, y) &&
-                (typed.GetRed(x, y) != full.GetRed(x, y) || typed.GetGreen(x, y) != full.GetGreen(x, y) ||
-                 typed.GetBlue(x, y) != full.GetBlue(x, y)))
-                ++differing;
+    const int differing =
+        CountDiffering(typed, full, [&](int x, int y) { return compared.Contains(x, y) && !first.Contains(x, y); });
     EXPECT_EQ(differing, 0) << "the wider box left no trace";
 }
 

@@ -4,6 +4,7 @@
 #include "view/core/tqCanvas.h"
 #include "widgets/tests/RootCapture.h"
 
+#include <algorithm>
 #include <wx/app.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
@@ -190,6 +191,18 @@ wxImage CaptureWindow(wxWindow* window)
         memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
     }
     return bitmap.ConvertToImage();
+}
+
+int CountDiffering(const wxImage& first, const wxImage& second, const std::function<bool(int x, int y)>& counted)
+{
+    int count = 0;
+    for (int y = 0; y < std::min(first.GetHeight(), second.GetHeight()); ++y)
+        for (int x = 0; x < std::min(first.GetWidth(), second.GetWidth()); ++x)
+            if ((!counted || counted(x, y)) &&
+                (first.GetRed(x, y) != second.GetRed(x, y) || first.GetGreen(x, y) != second.GetGreen(x, y) ||
+                 first.GetBlue(x, y) != second.GetBlue(x, y)))
+                ++count;
+    return count;
 }
 
 bool HasBlackSquareAt(const wxImage& capture, const wxPoint& centre)

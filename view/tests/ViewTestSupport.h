@@ -122,6 +122,10 @@ private:
 
 // The canvas's pixels as they are on the screen.
 wxImage CaptureWindow(wxWindow* window);
+// The pixels of the two pictures' common area that differ, of those counted
+// (all without a choice).
+int CountDiffering(const wxImage& first, const wxImage& second,
+                   const std::function<bool(int x, int y)>& counted = nullptr);
 // Whether the 5 x 5 square about the point is black in the capture.
 bool HasBlackSquareAt(const wxImage& capture, const wxPoint& centre);
 

@@ -17,16 +17,11 @@ tqDCStateScope::~tqDCStateScope()
 {
     if (!dc || !dc->GetDC())
         return;
-    // Only what the image changed is put back: each setting builds a new
-    // object of the toolkit's graphics context.
-    const wxDC& wrapped = *dc->GetDC();
-    if (wrapped.GetPen() != pen)
-        dc->SetPen(pen);
-    if (wrapped.GetBrush() != brush)
-        dc->SetBrush(brush);
+    // The drawing context skips what the image left as it was.
+    dc->SetPen(pen);
+    dc->SetBrush(brush);
     // A context that never had a font keeps none rather than an invalid one.
     if (font.IsOk())
         dc->SetFont(font);
-    if (wrapped.GetTextForeground() != textColour)
-        dc->SetTextForeground(textColour);
+    dc->SetTextForeground(textColour);
 }
