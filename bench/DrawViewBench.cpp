@@ -40,6 +40,7 @@
 #include <wx/dcmemory.h>
 #include <wx/docview.h>
 #include <wx/eventfilter.h>
+#include <wx/evtloop.h>
 #include <wx/filename.h>
 #include <wx/utils.h>
 
@@ -431,8 +432,15 @@ void DocOpenShow1000(benchmark::State& state)
         wxDocument* opened = figure.manager->CreateDocument(path, wxDOC_SILENT);
         const Clock::time_point read = Clock::now();
         auto* view = opened ? dynamic_cast<tqDrawView*>(opened->GetFirstView()) : nullptr;
-        while (view && watch.paints == 0 && Clock::now() - read < std::chrono::seconds(10))
-            wxYield();
+        {
+            // One of the toolkit's sources at a time: a yield runs until the
+            // queue drains, and the results the workers post keep it busy
+            // with further paints long after the first one.
+            wxGUIEventLoop loop;
+            wxEventLoopActivator active(&loop);
+            while (view && watch.paints == 0 && Clock::now() - read < std::chrono::seconds(10))
+                loop.DispatchTimeout(10);
+        }
         const Clock::time_point shown = Clock::now();
         state.PauseTiming();
         reading += read - start;
