@@ -1,8 +1,10 @@
 #pragma once
 
 // Reads arbitrary bytes as the program's resource archive: either the
-// handler refuses them, or every entry it lists opens with the bytes it
-// holds, and nothing outside the archive is answered.
+// handler refuses them, or every entry it lists opens under the name listed,
+// and nothing outside the archive is answered. An entry whose name holds ":"
+// or "#" is listed but cannot be named in a location, as with the toolkit's
+// archive handler, whose reading of locations the handler shares.
 
 #include "widgets/ResourceArchive.h"
 
@@ -30,6 +32,8 @@ inline void ExerciseResourceArchive(const uint8_t* data, size_t size)
     for (wxString name = handler.FindFirst(archive + "#zip:*", wxFILE); !name.empty(); name = handler.FindNext())
     {
         ++listed;
+        if (name.AfterFirst('#').AfterFirst(':').find_first_of(":#") != wxString::npos)
+            continue;
         const std::unique_ptr<wxFSFile> file(handler.OpenFile(files, name));
         if (file == nullptr || file->GetStream() == nullptr || file->GetLocation() != name)
             std::abort();

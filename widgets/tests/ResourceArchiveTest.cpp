@@ -290,4 +290,14 @@ TEST(ResourceArchiveFuzzReplay, SeedsAreServedWhole)
         ExerciseResourceArchive(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
     }
 }
+
+TEST(ResourceArchiveFuzzReplay, InputsThatOnceFailedAreHarmless)
+{
+    for (const std::filesystem::path& input : FuzzFilesIn("regressions/resource-archive"))
+    {
+        SCOPED_TRACE(input.filename().string());
+        const std::string bytes = FuzzFileBytes(input);
+        ExerciseResourceArchive(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    }
+}
 } // namespace
