@@ -15,6 +15,7 @@
 #include "view/core/tqCursorSet.h"
 #include "widgets/HtmlPageFilter.h"
 #include "widgets/ProgramFolder.h"
+#include "widgets/ResourceArchive.h"
 #include "widgets/tqArtProvider.h"
 
 #include <wx/checkbox.h>
@@ -131,6 +132,11 @@ void tqApp::AddFileSystemHandlers()
 {
     wxFileSystem::AddHandler(new wxArchiveFSHandler);
     wxFileSystem::AddHandler(new wxHyperlinkFSHandler);
+    // Every window, picture and cursor of start-up comes from the resource
+    // archive, which is read once and served from memory; a damaged archive
+    // is left to the toolkit's archive handler.
+    if (m_resourcesFromArchive)
+        ResourceArchiveFSHandler::Install(GetProgramFolder() + "res.zip");
     wxInitAllImageHandlers();
     // The help book's pages are HTML even where the system calls them XHTML.
     InstallHtmlPageFilter();
@@ -277,6 +283,7 @@ int tqApp::OnExit()
     delete wxConfigEx::Set(nullptr);
     tqCursorSet::Free();
     delete wxXmlResourceEx::Set(nullptr);
+    ResourceArchiveFSHandler::Install(wxString());
     ResourceLocator::Install(nullptr);
     tqOutputPaneFactory::Install(nullptr);
     g_mainFrame = nullptr;

@@ -245,6 +245,45 @@ std::unique_ptr<Graph> Lissajous()
                                              2 * kPi);
 }
 
+// A circle of a few pixels' radius, drawn round twice.
+std::unique_ptr<Graph> TightCircle()
+{
+    return std::make_unique<ParametricGraph>(Owned(FormulaFunction([](ZRReal t) { return cos(t) * 0.02; })),
+                                             Owned(FormulaFunction([](ZRReal t) { return sin(t) * 0.02; })), 0.0,
+                                             4 * kPi);
+}
+
+// Twenty turns whose spacing is a few pixels at the view's size.
+std::unique_ptr<Graph> Spiral()
+{
+    return std::make_unique<ParametricGraph>(Owned(FormulaFunction([](ZRReal t) { return t * cos(t) * 0.05; })),
+                                             Owned(FormulaFunction([](ZRReal t) { return t * sin(t) * 0.05; })),
+                                             0.0, 40 * kPi);
+}
+
+// (t², t³): the curve stops and turns back on itself at the origin.
+std::unique_ptr<Graph> ParametricCusp()
+{
+    return std::make_unique<ParametricGraph>(Owned(FormulaFunction([](ZRReal t) { return t * t; })),
+                                             Owned(FormulaFunction([](ZRReal t) { return t * t * t; })), -1.0, 1.0);
+}
+
+// y = √|x|: both branches leave the origin upright.
+std::unique_ptr<Graph> FunctionCusp()
+{
+    return std::make_unique<SimpleGraph>(Owned(FormulaFunction([](ZRReal x) { return sqrt(fabs(x)); })));
+}
+
+std::unique_ptr<Graph> ManyPeriodsOfSine()
+{
+    return std::make_unique<SimpleGraph>(Owned(FormulaFunction([](ZRReal x) { return sin(x * 40); })));
+}
+
+std::unique_ptr<Graph> StraightLine()
+{
+    return std::make_unique<SimpleGraph>(Owned(FormulaFunction([](ZRReal x) { return x * 0.5 + 1; })));
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, DrawnCurve,
                          ::testing::Values(FollowCase{"FastOscillation", FastOscillation,
                                                       s_region::from_bounds(-10, -110, 10, 110), 1600, 1200},
@@ -253,8 +292,30 @@ INSTANTIATE_TEST_SUITE_P(Cases, DrawnCurve,
                                            FollowCase{"SteepParabola", SteepParabola,
                                                       s_region::from_bounds(-2, -10, 2, 210), 400, 300},
                                            FollowCase{"Lissajous", Lissajous,
-                                                      s_region::from_bounds(-1.2, -1.2, 1.2, 1.2), 600, 600}),
+                                                      s_region::from_bounds(-1.2, -1.2, 1.2, 1.2), 600, 600},
+                                           FollowCase{"StraightLine", StraightLine,
+                                                      s_region::from_bounds(-10, -10, 10, 10), 800, 800},
+                                           FollowCase{"ManyPeriodsOfSine", ManyPeriodsOfSine,
+                                                      s_region::from_bounds(-10, -1.5, 10, 1.5), 1600, 240},
+                                           FollowCase{"TightCircle", TightCircle,
+                                                      s_region::from_bounds(-1, -1, 1, 1), 400, 400},
+                                           FollowCase{"Spiral", Spiral, s_region::from_bounds(-7, -7, 7, 7), 600, 600},
+                                           FollowCase{"ParametricCusp", ParametricCusp,
+                                                      s_region::from_bounds(-0.2, -1.1, 1.2, 1.1), 500, 800},
+                                           FollowCase{"FunctionCusp", FunctionCusp,
+                                                      s_region::from_bounds(-4, -0.5, 4, 2.5), 800, 300}),
                          [](const auto& info) { return std::string(info.param.what); });
+
+// A straight line needs no following: it is drawn in a few long pieces, not
+// one per pixel column.
+TEST(SimpleGraph, AStraightLineIsDrawnInFewPieces)
+{
+    const std::unique_ptr<Graph> line = StraightLine();
+    RecordingTarget target(s_region::from_bounds(-10, -10, 10, 10), 800, 800);
+    line->PlotIn(target);
+    ASSERT_FALSE(target.segments.empty());
+    EXPECT_LT(target.segments.size(), 80u);
+}
 
 TEST(SimpleGraph, APoleStaysCutWhileTheBranchesFollowTheCurve)
 {
