@@ -1,7 +1,7 @@
 #include "export/ExportLibrary.h"
 
 #include "algebra/AlgebraLibrary.h"
-#include "export/CodeGeneratorRegistration.h"
+#include "export/codegen/CodeGeneratorRegistration.h"
 
 #include <mutex>
 

@@ -7,7 +7,7 @@
 #include "algebra/base/WideString.h"
 #include "algebra/print/ProgrammingSyntaxes.h"
 #include "algebra/tests/PrintTestSupport.h"
-#include "export/JavaCodeGenerators.h"
+#include "export/codegen/JavaCodeGenerators.h"
 
 #include <cmath>
 #include <cstdio>
@@ -305,7 +305,7 @@ TEST(CompiledCode, ACVectorProcedureComputesTheEnginesComponents)
     const std::vector<Probe> probes = {{"x component", SymScalarDivide(x, t)}, {"y component", atan2(y, t)}};
     const ScopedCLocale locale;
     const std::wstring procedure =
-        CCodeGenerator().VectorCode(L"v", probes[0].expression, probes[1].expression);
+        CCodeGenerator().WriteVectorCode(L"v", probes[0].expression, probes[1].expression);
     SCOPED_TRACE(Ascii(procedure));
     const std::string program = "#include <math.h>\n#include <stdio.h>\n" + Ascii(procedure) +
                                 "int main(void)\n{\n    double a, b;\n    v(1.25, -0.75, &a, &b);\n"
