@@ -9,6 +9,7 @@
 #include "algebra/names/ZRName.h"
 #include "algebra/poly/SymFunction.h"
 #include "algebra/scalar/SymScalarComparison.h"
+#include "algebra/simplify/SymScalarFunctional.h"
 #include "algebra/scalar/SymScalar.h"
 #include "algebra/scalar/SymScalarList.h"
 
@@ -39,6 +40,29 @@ SymScalarList ComponentVariables(const std::wstring& name, const SymScalar& x, c
     components.AppendCopy(SymScalar(new RVIntermediateVariable(name + L"_y", y)));
     return components;
 }
+
+// Collects the index variables of unevaluated sums and the variables of
+// definite integrals: they are bound inside their nodes, and the helper
+// functions that compute those nodes declare them as locals.
+class BoundVariableFunctional : public ConservativeRecurseFirstSymScalarFunctional
+{
+public:
+    explicit BoundVariableFunctional(SymScalarList& bound) : bound(bound) {}
+
+    bool EntersDefinitions() const override { return true; }
+    void Visit(SymScalar& handle) override
+    {
+        const int32_t type = handle.Node()->TypeCode();
+        if (type != UnevaluatedSumTypeCode && type != IntegralTypeCode)
+            return;
+        const SymScalar variable = handle.Node()->Operand2();
+        if (!bound.Contains(variable))
+            bound.AppendCopy(variable);
+    }
+
+private:
+    SymScalarList& bound;
+};
 
 bool HoldsIntermediateVariable(const SymScalar& scalar)
 {
@@ -215,13 +239,19 @@ int CodeGenerator::CollectVariables(const SymScalarList& outputs, SymScalarList&
     // holds every intermediate variable after those its definition uses.
     // Names met twice under different nodes are told apart by the canonical
     // comparison below, which treats equal names as one variable.
+    // A variable bound by a sum or integral is no input: the caller has no
+    // value for it.
     SymScalarList working;
+    SymScalarList bound;
     outputs.ForEach(
         [&](const SymScalar& output)
         {
             SymScalarList met;
             output.CollectVariablesDeep(met, 1);
             working.AppendNewNodes(met);
+            SymScalar copy = output;
+            BoundVariableFunctional collect(bound);
+            collect.Walk(copy);
         });
     working.ForEach(
         [&](const SymScalar& variable)
@@ -229,7 +259,7 @@ int CodeGenerator::CollectVariables(const SymScalarList& outputs, SymScalarList&
             if (outputs.Contains(variable))
                 return;
             const int32_t type = NodeType(variable);
-            if (type == VariableTypeCode && !inputs.Contains(variable))
+            if (type == VariableTypeCode && !inputs.Contains(variable) && !bound.Contains(variable))
                 inputs.AppendCopy(variable);
             else if (type == IntermediateVariableTypeCode && !intermediates.Contains(variable))
                 intermediates.AppendCopy(variable);

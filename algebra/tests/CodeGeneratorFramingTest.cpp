@@ -5,6 +5,8 @@
 
 #include "algebra/print/CodeGenerator.h"
 
+#include "algebra/calculus/IntegralRValue.h"
+#include "algebra/calculus/Summation.h"
 #include "algebra/tests/PrintTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -168,6 +170,7 @@ TEST(CodeGeneratorFraming, CollectsEachVariableOnceInItsOrder)
     const SymScalar t = Intermediate(L"t", x + SymScalar(1));
     const SymScalar u = Intermediate(L"u", t * y);
     const SymScalar v = Intermediate(L"v", t * z);
+    const SymScalar k = Variable(L"k", 0);
     struct Case
     {
         const char* what;
@@ -181,6 +184,10 @@ TEST(CodeGeneratorFraming, CollectsEachVariableOnceInItsOrder)
         {"used by two others", ListOfScalars({u + v}), L"x;y;z;", L"t;u;v;"},
         {"across outputs", ListOfScalars({v, u}), L"x;y;z;", L"t;"},
         {"an output is no intermediate", ListOfScalars({u}), L"x;y;", L"t;"},
+        {"bound by a sum or an integral",
+         ListOfScalars({SymScalar(new UnevaluatedSumRValue(k * x, k, SymScalar(1), y)) +
+                        SymScalar(new IntegralRValue(x * z, z, SymScalar(0), SymScalar(1)))}),
+         L"x;y;", L""},
     };
     for (const Case& c : cases)
     {

@@ -51,12 +51,12 @@ Run Execute(const std::vector<std::string>& arguments, const std::string& folder
 std::vector<double> Numbers(const std::string& text);
 } // namespace consumers
 
-// Skips the test (fails it under CI) when a tool is missing.
-#define REQUIRE_CONSUMERS(...)                                                                                 \
+// Skips the test (fails it under CI) when one of the tools is missing.
+#define REQUIRE_TOOLS(tools)                                                                                   \
     do                                                                                                         \
     {                                                                                                          \
         std::string missing_;                                                                                  \
-        if (!consumers::Available({__VA_ARGS__}, missing_))                                                    \
+        if (!consumers::Available(tools, missing_))                                                            \
         {                                                                                                      \
             if (consumers::UnderCI())                                                                          \
                 FAIL() << missing_;                                                                            \

@@ -3,6 +3,7 @@
 // parameters, array procedures and the applet vocabulary.
 
 #include "algebra/tests/PrintTestSupport.h"
+#include "algebra/calculus/IntegralRValue.h"
 #include "algebra/calculus/Summation.h"
 #include "export/codegen/JavaCodeGenerators.h"
 
@@ -236,4 +237,39 @@ TEST(JavaFamilyText, TheAppletRecalculationTakesNoParametersButItsHelpersDo)
     EXPECT_NE(writer.text.find(L"void recalc(\n){\n    double t = 0;\n    t=F__f0Sum(x);\n}\n"),
               std::wstring::npos)
         << writer.text;
+}
+
+TEST(JavaFamilyText, TermFunctionsPrecedeTheHelpersThatCallThem)
+{
+    const SymScalar x = Variable(L"x", 1.5);
+    const SymScalar k = Variable(L"k", 0);
+    const SymScalar t = Variable(L"t", 0);
+    const SymScalar inner(new UnevaluatedSumRValue(k * t * x, k, SymScalar(1), SymScalar(3)));
+    const SymScalar nested(new IntegralRValue(inner, t, SymScalar(0), x));
+    struct Case
+    {
+        const char* language;
+        std::unique_ptr<CodeGenerator> generator;
+        const wchar_t* function;
+    };
+    Case cases[] = {
+        {"Java", std::make_unique<JavaCodeGenerator>(), L"double "},
+        {"JavaScript", std::make_unique<JavaScriptCodeGenerator>(), L"function "},
+    };
+    for (Case& c : cases)
+    {
+        SCOPED_TRACE(c.language);
+        const std::wstring text = c.generator->WriteScalarCode(L"N", nested);
+        SCOPED_TRACE(std::string(text.begin(), text.end()));
+        // Each helper stands whole: the inner sum's pair, then the integral's.
+        for (const wchar_t* term : {L"F__f0", L"F__f1"})
+        {
+            const size_t termAt = text.find(c.function + std::wstring(term) + L"(\n");
+            ASSERT_NE(termAt, std::wstring::npos) << term;
+            const size_t callerAt = text.find(c.function + std::wstring(term), termAt + 1);
+            ASSERT_NE(callerAt, std::wstring::npos) << term;
+            EXPECT_LT(termAt, callerAt);
+        }
+        EXPECT_EQ(text.substr(text.rfind(L'\n') + 1), L"F__f0Integral(x,0.0,x)");
+    }
 }
