@@ -129,17 +129,45 @@ struct Placed
     std::string value;                  // a scalar's expression or call
     std::string call;                   // a vector procedure's name and inputs, without the outputs
     std::vector<std::string> arguments; // the procedure's inputs
+    // Every input with its current value, declared where the value or the
+    // call is evaluated.
+    std::vector<std::pair<std::string, double>> locals;
 };
 
-std::vector<std::string> InputNames(const SymScalarList& outputs)
+SymScalarList Inputs(const SymScalarList& outputs)
 {
     CCodeGenerator names;
     SymScalarList inputs;
     SymScalarList intermediates;
     names.CollectVariables(outputs, inputs, intermediates);
+    return inputs;
+}
+
+std::vector<std::string> InputNames(const SymScalarList& outputs)
+{
+    CCodeGenerator names;
     std::vector<std::string> arguments;
-    inputs.ForEach([&](const SymScalar& input) { arguments.push_back(Ascii(input.AsString(15))); });
+    Inputs(outputs).ForEach([&](const SymScalar& input) { arguments.push_back(Ascii(names.FormatScalar(input))); });
     return arguments;
+}
+
+std::vector<std::pair<std::string, double>> Locals(const SymScalarList& outputs)
+{
+    CCodeGenerator names;
+    std::vector<std::pair<std::string, double>> locals;
+    Inputs(outputs).ForEach(
+        [&](const SymScalar& input)
+        { locals.emplace_back(Ascii(names.FormatScalar(input)), input.Node()->Evaluate().Value()); });
+    return locals;
+}
+
+// The declarations of the locals with a type word ("double ", "const ").
+std::string Declarations(const Placed& p, const std::string& type)
+{
+    std::string text;
+    for (const auto& [name, value] : p.locals)
+        text += "    " + type + name + " = " + FormatGeneral(value, 17) + ";\n";
+    return text;
 }
 
 std::string Joined(const std::vector<std::string>& parts, const std::string& separator)
@@ -156,8 +184,10 @@ Placed Place(CodeGenerator& generator, const Sample& piece)
     SymScalarList outputs;
     outputs.AppendCopy(piece.value);
     if (piece.vector)
-    {
         outputs.AppendCopy(piece.second);
+    placed.locals = Locals(outputs);
+    if (piece.vector)
+    {
         placed.definitions = Ascii(generator.WriteVectorCode(L"N", piece.value, piece.second));
         placed.arguments = InputNames(outputs);
         return placed;
@@ -198,9 +228,14 @@ std::string Arguments(const Placed& placed, const std::string& outputs)
 // language passes a procedure's two outputs.
 std::string CPrints(const Placed& p, const std::string& outputs)
 {
+    std::string text = "    {\n" + Declarations(p, "double ");
+    for (const auto& local : p.locals)
+        text += "    (void)" + local.first + ";\n";
     if (p.value.empty())
-        return "    double a, b;\n    N(" + Arguments(p, outputs) + ");\n    printf(\"%.17g\\n%.17g\\n\", a, b);\n";
-    return "    printf(\"%.17g\\n\", (double)(" + p.value + "));\n";
+        text += "    double a, b;\n    N(" + Arguments(p, outputs) + ");\n    printf(\"%.17g\\n%.17g\\n\", a, b);\n";
+    else
+        text += "    printf(\"%.17g\\n\", (double)(" + p.value + "));\n";
+    return text + "    }\n";
 }
 
 consumers::Run BuildAndRun(const consumers::Folder& folder, const std::string& source, const std::string& program,
@@ -217,8 +252,8 @@ consumers::Run BuildAndRun(const consumers::Folder& folder, const std::string& s
 }
 
 const char* const CHead = "#include <math.h>\n#include <stdio.h>\n";
-const char* const CMainHead = "int main(void)\n{\n    double x = 1.25;\n    double y = -0.75;\n";
-const char* const CMainTail = "    (void)x;\n    (void)y;\n    return 0;\n}\n";
+const char* const CMainHead = "int main(void)\n{\n";
+const char* const CMainTail = "    return 0;\n}\n";
 
 // C: the pieces with helper functions one program each, since helper names
 // repeat across pieces; the bare expressions together.
@@ -265,9 +300,9 @@ consumers::Run RunCpp(const consumers::Folder& folder, const std::vector<Placed>
     for (size_t i = 0; i < pieces.size(); ++i)
     {
         const std::string name = "piece" + std::to_string(i);
-        program += "namespace " + name + "\n{\n" + pieces[i].definitions + "void run(double x, double y)\n{\n" +
-                   CPrints(pieces[i], "a,b") + "    (void)x;\n    (void)y;\n}\n}\n";
-        calls += "    " + name + "::run(1.25, -0.75);\n";
+        program += "namespace " + name + "\n{\n" + pieces[i].definitions + "void run()\n{\n" +
+                   CPrints(pieces[i], "a,b") + "}\n}\n";
+        calls += "    " + name + "::run();\n";
     }
     program += "int main()\n{\n" + calls + "    return 0;\n}\n";
     return BuildAndRun(folder, "probe.cpp", program, true);
@@ -281,7 +316,7 @@ consumers::Run RunJava(const consumers::Folder& folder, const std::vector<Placed
     {
         const Placed& p = pieces[i];
         const std::string name = "Piece" + std::to_string(i);
-        program += "static class " + name + "\n{\n" + p.definitions + "void run(double x, double y)\n{\n";
+        program += "static class " + name + "\n{\n" + p.definitions + "void run()\n{\n" + Declarations(p, "double ");
         if (p.value.empty())
             program += "    double[] v = new double[2];\n    N(" + Arguments(p, "v") +
                        ");\n    System.out.println(String.format(\"%.17g\", v[0]));\n"
@@ -289,7 +324,7 @@ consumers::Run RunJava(const consumers::Folder& folder, const std::vector<Placed
         else
             program += "    System.out.println(String.format(\"%.17g\", (double)(" + p.value + ")));\n";
         program += "}\n}\n";
-        calls += "        new " + name + "().run(1.25, -0.75);\n";
+        calls += "        new " + name + "().run();\n";
     }
     program += "public static void main(String[] arguments)\n{\n" + calls + "}\n}\n";
     folder.Write("Probe.java", program);
@@ -307,7 +342,7 @@ consumers::Run RunCSharp(const consumers::Folder& folder, const std::vector<Plac
     {
         const Placed& p = pieces[i];
         const std::string name = "Piece" + std::to_string(i);
-        program += "class " + name + "\n{\n" + p.definitions + "public void Run(double x, double y)\n{\n";
+        program += "class " + name + "\n{\n" + p.definitions + "public void Run()\n{\n" + Declarations(p, "double ");
         if (p.value.empty())
             program += "    double a, b;\n    N(" + Arguments(p, "out a, out b") +
                        ");\n    Console.WriteLine(a.ToString(\"G17\", CultureInfo.InvariantCulture));\n"
@@ -316,7 +351,7 @@ consumers::Run RunCSharp(const consumers::Folder& folder, const std::vector<Plac
             program += "    Console.WriteLine(((double)(" + p.value +
                        ")).ToString(\"G17\", CultureInfo.InvariantCulture));\n";
         program += "}\n}\n";
-        calls += "        new " + name + "().Run(1.25, -0.75);\n";
+        calls += "        new " + name + "().Run();\n";
     }
     program += "public static void Main()\n{\n" + calls + "}\n}\n";
     folder.Write("Probe.cs", program);
@@ -344,7 +379,7 @@ consumers::Run RunJavaScript(const consumers::Folder& folder, const std::vector<
     for (const Placed& p : pieces)
     {
         program += "(function ()\n{\n" + (annotated ? WithoutAnnotations(p.definitions) : p.definitions) +
-                   "const x = 1.25;\nconst y = -0.75;\n";
+                   Declarations(p, "const ");
         if (p.value.empty())
             program += "const v = [0, 0];\nN(" + Arguments(p, "v") +
                        ");\nconsole.log(v[0].toPrecision(17));\nconsole.log(v[1].toPrecision(17));\n";
@@ -506,7 +541,12 @@ TEST(CompiledCodeDirect, TheDirectCTextComputesTheEnginesValues)
     std::vector<double> expected;
     for (const Probe& probe : Probes())
     {
-        placed.push_back({std::string(), Ascii(probe.expression.Node()->PrintC()), std::string(), {}});
+        Placed direct;
+        direct.value = Ascii(probe.expression.Node()->PrintC());
+        SymScalarList outputs;
+        outputs.AppendCopy(probe.expression);
+        direct.locals = Locals(outputs);
+        placed.push_back(direct);
         expected.push_back(EngineValue(probe.expression).front());
     }
     const consumers::Run run = RunC(folder, placed);
