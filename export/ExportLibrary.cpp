@@ -1,6 +1,7 @@
 #include "export/ExportLibrary.h"
 
 #include "algebra/AlgebraLibrary.h"
+#include "geometry/GeometryLibrary.h"
 #include "export/codegen/CodeGeneratorRegistration.h"
 
 #include <mutex>
@@ -12,6 +13,7 @@ void InitializeExportLibrary()
                    []
                    {
                        InitializeAlgebraLibrary();
+                       InitializeGeometryLibrary();
                        RegisterCodeGenerators();
                    });
 }
