@@ -169,13 +169,7 @@ int CodeGenerator::WriteFunctionOfScalar(const std::wstring& name, const SymScal
     SymScalarList intermediates;
     const int result = CollectVariables(outputs, inputs, intermediates);
     if (result == 0)
-    {
-        WriteFunctionHead(name, outputs, inputs, intermediates, writer);
-        WriteStatements(intermediates, writer);
-        if (NodeType(scalar) == IntermediateVariableTypeCode)
-            WriteStatement(AsIntermediate(scalar), writer);
-        WriteReturn(name, scalar, writer);
-    }
+        WriteFunction(name, scalar, outputs, inputs, SymScalarList(), intermediates, writer);
     return result;
 }
 
@@ -204,15 +198,22 @@ int CodeGenerator::WriteFunctionOfParameter(const std::wstring& name, const SymS
     if (parameters.Count() == 0)
         parameters.AppendCopy(parameter);
     if (result == 0)
-    {
-        WriteFunctionHead(name, outputs, parameters, intermediates, writer);
-        WriteLocalDeclarations(frozen, writer);
-        WriteStatements(intermediates, writer);
-        if (NodeType(scalar) == IntermediateVariableTypeCode)
-            WriteStatement(AsIntermediate(scalar), writer);
-        WriteReturn(name, scalar, writer);
-    }
+        WriteFunction(name, scalar, outputs, parameters, frozen, intermediates, writer);
     return result;
+}
+
+void CodeGenerator::WriteFunction(const std::wstring& name, const SymScalar& scalar, const SymScalarList& outputs,
+                                  const SymScalarList& parameters, const SymScalarList& locals,
+                                  const SymScalarList& intermediates, CodeWriter& writer)
+{
+    WriteFunctionHead(name, outputs, parameters, intermediates, writer);
+    WriteLocalDeclarations(locals, writer);
+    WriteStatements(intermediates, writer);
+    // A scalar that is itself an intermediate variable is declared with the
+    // outputs and assigned after the others.
+    if (NodeType(scalar) == IntermediateVariableTypeCode)
+        WriteStatement(AsIntermediate(scalar), writer);
+    WriteReturn(name, scalar, writer);
 }
 
 int CodeGenerator::WriteOutputsProcedure(const std::wstring& name, const SymScalarList& outputs,

@@ -231,6 +231,11 @@ public:
 protected:
     CodeGenerator();
 
+    // The head, the locals (declared with their current values), the
+    // statements of the intermediates and the return of the scalar.
+    void WriteFunction(const std::wstring& name, const SymScalar& scalar, const SymScalarList& outputs,
+                       const SymScalarList& parameters, const SymScalarList& locals,
+                       const SymScalarList& intermediates, CodeWriter& writer);
     // PiecewiseText without its final ")".
     std::wstring OpenArgumentList(const PiecewiseRValue& piecewise);
 };

@@ -112,9 +112,7 @@ void CCodeGenerator::WriteProcedureHeader(const std::wstring& name, CodeWriter& 
 void CCodeGenerator::BeginBody(const SymScalarList& outputs, const SymScalarList& intermediates,
                                CodeWriter& writer)
 {
-    writer.AppendLine(L"{");
-    WriteLocalDeclarations(outputs, writer);
-    WriteLocalDeclarations(intermediates, writer);
+    CCodeGenerator::BeginFunctionBody(outputs, intermediates, writer);
 }
 
 void CCodeGenerator::WriteFunctionHeader(const std::wstring& name, CodeWriter& writer, bool noParameters)
