@@ -1,7 +1,8 @@
 #include "export/ExportLibrary.h"
 
 #include "algebra/AlgebraLibrary.h"
-#include "export/CodeGeneratorRegistration.h"
+#include "geometry/GeometryLibrary.h"
+#include "export/codegen/CodeGeneratorRegistration.h"
 
 #include <mutex>
 
@@ -12,6 +13,7 @@ void InitializeExportLibrary()
                    []
                    {
                        InitializeAlgebraLibrary();
+                       InitializeGeometryLibrary();
                        RegisterCodeGenerators();
                    });
 }

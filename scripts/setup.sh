@@ -9,6 +9,8 @@ QUORRIN_PACKAGES=(
   libboost-dev libboost-graph-dev libexpat1-dev libgmp-dev libflint-dev libgif-dev libagg-dev
   libpng-dev libjpeg-dev libtiff-dev xvfb xauth texlive-latex-base fonts-dejavu-core unzip
   gettext wx-common poppler-utils xclip
+  # The consumers that compile and run generated code in the export tests.
+  gcc g++ openjdk-17-jdk-headless mono-mcs mono-runtime nodejs
 )
 
 quorrin_install_packages() {

@@ -81,7 +81,7 @@ public:
     int32_t TypeCode() const override;
     // The expression alone in the programming languages; in the algebra
     // systems a list of the expression and the assumptions.
-    std::wstring PrintJavaScript(int safePower) const override;
+    std::wstring PrintJavaScript(int appletMode) const override;
     std::wstring PrintC() const override;
     std::wstring PrintCGenerated(CodeGenerator& generator) const override;
     std::wstring PrintCSharp() const override;

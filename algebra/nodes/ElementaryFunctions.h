@@ -192,7 +192,7 @@ public:
     RValue* Rebuild(const SymScalar& operand) const override;
     ZRReal Combine(const ZRReal& value) const override;
     std::wstring FunctionName() const override;
-    std::wstring PrintJavaScript(int safePower) const override;
+    std::wstring PrintJavaScript(int appletMode) const override;
     std::wstring PrintVisualBasic(int dialect) const override;
     std::wstring PrintCGenerated(CodeGenerator& generator) const override;
 };
@@ -215,7 +215,7 @@ public:
     RValue* Rebuild(const SymScalar& operand) const override;
     ZRReal Combine(const ZRReal& value) const override;
     std::wstring FunctionName() const override;
-    std::wstring PrintJavaScript(int safePower) const override;
+    std::wstring PrintJavaScript(int appletMode) const override;
     std::wstring PrintVisualBasic(int dialect) const override;
     std::wstring PrintCGenerated(CodeGenerator& generator) const override;
 };
@@ -235,7 +235,7 @@ public:
     RValue* Rebuild(const SymScalar& operand) const override;
     ZRReal Combine(const ZRReal& value) const override;
     std::wstring FunctionName() const override;
-    std::wstring PrintJavaScript(int safePower) const override;
+    std::wstring PrintJavaScript(int appletMode) const override;
     std::wstring PrintVisualBasic(int dialect) const override;
     std::wstring PrintCGenerated(CodeGenerator& generator) const override;
 };
@@ -322,7 +322,7 @@ public:
     RValue* Rebuild(const SymScalar& operand) const override;
     ZRReal Combine(const ZRReal& value) const override;
     std::wstring FunctionName() const override;
-    std::wstring PrintJavaScript(int safePower) const override;
+    std::wstring PrintJavaScript(int appletMode) const override;
     std::wstring PrintC() const override;
     std::wstring PrintCGenerated(CodeGenerator& generator) const override;
     std::wstring PrintCSharp() const override;
@@ -344,7 +344,7 @@ public:
     RValue* Rebuild(const SymScalar& operand) const override;
     ZRReal Combine(const ZRReal& value) const override;
     std::wstring FunctionName() const override;
-    std::wstring PrintJavaScript(int safePower) const override;
+    std::wstring PrintJavaScript(int appletMode) const override;
     std::wstring PrintC() const override;
     std::wstring PrintCGenerated(CodeGenerator& generator) const override;
     std::wstring PrintCSharp() const override;
@@ -366,7 +366,7 @@ public:
     RValue* Rebuild(const SymScalar& operand) const override;
     ZRReal Combine(const ZRReal& value) const override;
     std::wstring FunctionName() const override;
-    std::wstring PrintJavaScript(int safePower) const override;
+    std::wstring PrintJavaScript(int appletMode) const override;
     std::wstring PrintC() const override;
     std::wstring PrintCGenerated(CodeGenerator& generator) const override;
     std::wstring PrintCSharp() const override;
@@ -415,7 +415,7 @@ public:
     std::wstring MathematicaName() const override;
     std::wstring MuPADName() const override;
     std::wstring DeriveName() const override;
-    std::wstring PrintJavaScript(int safePower) const override;
+    std::wstring PrintJavaScript(int appletMode) const override;
     std::wstring PrintC() const override;
     std::wstring PrintCGenerated(CodeGenerator& generator) const override;
     std::wstring PrintCSharp() const override;
@@ -443,7 +443,7 @@ public:
     // function; a quotient would come back as the one-argument arc tangent
     // and lose the quadrant.
     void AppendText(std::wstring& text, int digits) const override;
-    std::wstring PrintJavaScript(int safePower) const override;
+    std::wstring PrintJavaScript(int appletMode) const override;
     std::wstring PrintC() const override;
     std::wstring PrintCGenerated(CodeGenerator& generator) const override;
     std::wstring PrintCSharp() const override;

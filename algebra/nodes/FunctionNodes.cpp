@@ -97,9 +97,9 @@ void FunctionDefinition::AppendText(std::wstring& text, int digits) const
     AppendJoined(text, operands[0], L" = ", operands[1], digits);
 }
 
-std::wstring FunctionDefinition::PrintJavaScript(int safePower) const
+std::wstring FunctionDefinition::PrintJavaScript(int appletMode) const
 {
-    return operands[1].Node()->PrintJavaScript(safePower);
+    return operands[1].Node()->PrintJavaScript(appletMode);
 }
 
 std::wstring FunctionDefinition::PrintC() const

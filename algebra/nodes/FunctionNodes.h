@@ -68,7 +68,7 @@ public:
     std::wstring PrintDerive(int indexForm) const override;
     std::wstring PrintMaxima(int indexForm) const override;
     std::wstring PrintTINspire(int indexForm) const override;
-    std::wstring PrintJavaScript(int safePower) const override;
+    std::wstring PrintJavaScript(int appletMode) const override;
     std::wstring PrintC() const override;
     std::wstring PrintCGenerated(CodeGenerator& generator) const override;
     std::wstring PrintCSharp() const override;

@@ -20,7 +20,7 @@ public:
     int32_t TypeCode() const override;
     RefCountPtr BuildLayout(const LayoutOptions& options) const override;
     void AppendText(std::wstring& text, int digits) const override;
-    std::wstring PrintJavaScript(int safePower) const override;
+    std::wstring PrintJavaScript(int appletMode) const override;
     std::wstring PrintC() const override;
     std::wstring PrintCGenerated(CodeGenerator& generator) const override;
     std::wstring PrintCSharp() const override;
@@ -51,7 +51,7 @@ public:
     int32_t TypeCode() const override;
     RefCountPtr BuildLayout(const LayoutOptions& options) const override;
     void AppendText(std::wstring& text, int digits) const override;
-    std::wstring PrintJavaScript(int safePower) const override;
+    std::wstring PrintJavaScript(int appletMode) const override;
     std::wstring PrintC() const override;
     std::wstring PrintCGenerated(CodeGenerator& generator) const override;
     std::wstring PrintCSharp() const override;
@@ -82,7 +82,7 @@ public:
     int32_t TypeCode() const override;
     RefCountPtr BuildLayout(const LayoutOptions& options) const override;
     void AppendText(std::wstring& text, int digits) const override;
-    std::wstring PrintJavaScript(int safePower) const override;
+    std::wstring PrintJavaScript(int appletMode) const override;
     std::wstring PrintC() const override;
     std::wstring PrintCGenerated(CodeGenerator& generator) const override;
     std::wstring PrintCSharp() const override;

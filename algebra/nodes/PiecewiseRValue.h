@@ -23,7 +23,7 @@ public:
     int32_t TypeCode() const override;
     std::wstring PrintMathMLContent(const MathMLContentOptions& options) const override;
     void AppendText(std::wstring& text, int digits) const override;
-    std::wstring PrintJavaScript(int safePower) const override;
+    std::wstring PrintJavaScript(int appletMode) const override;
     std::wstring PrintC() const override;
     std::wstring PrintCGenerated(CodeGenerator& generator) const override;
     std::wstring PrintCSharp() const override;
@@ -53,7 +53,7 @@ public:
     int32_t TypeCode() const override;
     std::wstring PrintMathMLContent(const MathMLContentOptions& options) const override;
     void AppendText(std::wstring& text, int digits) const override;
-    std::wstring PrintJavaScript(int safePower) const override;
+    std::wstring PrintJavaScript(int appletMode) const override;
     std::wstring PrintC() const override;
     std::wstring PrintCGenerated(CodeGenerator& generator) const override;
     std::wstring PrintCSharp() const override;
@@ -101,7 +101,7 @@ public:
     std::wstring PrintMathMLContent(const MathMLContentOptions& options) const override;
     RefCountPtr BuildLayout(const LayoutOptions& options) const override;
     void AppendText(std::wstring& text, int digits) const override;
-    std::wstring PrintJavaScript(int safePower) const override;
+    std::wstring PrintJavaScript(int appletMode) const override;
     std::wstring PrintC() const override;
     std::wstring PrintCGenerated(CodeGenerator& generator) const override;
     std::wstring PrintCSharp() const override;
@@ -151,7 +151,7 @@ public:
     RefCountPtr BuildLayout(const LayoutOptions& options) const override;
     // The value otherwise alone: the printed result shows the generic case.
     void AppendText(std::wstring& text, int digits) const override;
-    std::wstring PrintJavaScript(int safePower) const override;
+    std::wstring PrintJavaScript(int appletMode) const override;
     std::wstring PrintC() const override;
     std::wstring PrintCGenerated(CodeGenerator& generator) const override;
     std::wstring PrintCSharp() const override;

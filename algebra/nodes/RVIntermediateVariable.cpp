@@ -120,9 +120,9 @@ std::wstring RVIntermediateVariable::PrintMathematica(int indexForm) const
     return name.Node()->PrintMathematica(indexForm);
 }
 
-std::wstring RVIntermediateVariable::PrintJavaScript(int safePower) const
+std::wstring RVIntermediateVariable::PrintJavaScript(int appletMode) const
 {
-    return name.Node()->PrintJavaScript(safePower);
+    return name.Node()->PrintJavaScript(appletMode);
 }
 
 std::wstring RVIntermediateVariable::PrintC() const

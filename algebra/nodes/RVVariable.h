@@ -46,7 +46,7 @@ public:
     std::wstring PrintMathMLContent(const MathMLContentOptions& options) const override;
     RefCountPtr BuildLayout(const LayoutOptions& options) const override;
     void AppendText(std::wstring& text, int digits) const override;
-    std::wstring PrintJavaScript(int safePower) const override;
+    std::wstring PrintJavaScript(int appletMode) const override;
     std::wstring PrintC() const override;
     std::wstring PrintMathematica(int indexForm) const override;
     std::wstring PrintMaple(int indexForm) const override;

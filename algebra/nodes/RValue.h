@@ -211,7 +211,7 @@ public:
     std::wstring PrintText(int digits) const;
     virtual void AppendText(std::wstring& text, int digits) const;
     virtual std::wstring PrintMathematica(int indexForm) const;
-    virtual std::wstring PrintJavaScript(int safePower) const;
+    virtual std::wstring PrintJavaScript(int appletMode) const;
     virtual std::wstring PrintC() const;
     virtual std::wstring PrintCGenerated(CodeGenerator& generator) const;
     virtual std::wstring PrintCSharp() const;

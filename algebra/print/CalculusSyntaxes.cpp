@@ -295,9 +295,9 @@ std::wstring RVAssumption::PrintTINspire(int indexForm) const
 
 // Results with assumptions: code computes the expression alone.
 
-std::wstring RVExpressionWithAssumptions::PrintJavaScript(int safePower) const
+std::wstring RVExpressionWithAssumptions::PrintJavaScript(int appletMode) const
 {
-    return operands[0].Node()->PrintJavaScript(safePower);
+    return operands[0].Node()->PrintJavaScript(appletMode);
 }
 
 std::wstring RVExpressionWithAssumptions::PrintC() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "algebra/scalar/SymScalarList.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -8,8 +10,8 @@ class PiecewiseRValue;
 class RValue;
 class RVIntermediateVariable;
 class SymScalar;
-class SymScalarList;
 class UnaryRValue;
+class ZRName;
 
 // The accumulator of generated text: an indent unit, an indent level and the
 // text written so far. Lines end with a single line feed.
@@ -21,6 +23,10 @@ public:
 
     // The unit repeated level times, the line and a line feed.
     void AppendLine(const std::wstring& line);
+    // A line feed alone.
+    void NewLine();
+    // The other writer's text goes in front of this one's.
+    void Prepend(const CodeWriter& other);
 
     std::wstring indentUnit;
     int32_t indentLevel;
@@ -48,19 +54,25 @@ enum class CodeLanguage : int32_t
     NSpire
 };
 
+// Four blanks: the start of the generators' statement, declaration and
+// return lines.
+extern const std::wstring StatementIndent;
+
 // The base of the per-language code generators.
 //
-// A generator writes the code that computes a symbolic scalar: the definitions
-// of its intermediate variables, then the expression. Expressions print
+// A generator turns a symbolic scalar, or the two components of a vector,
+// into source text: the bare expression when no intermediate variable is
+// involved, else a function or procedure framed in a fixed order (header,
+// parameters, local declarations, statements, close) with the helper
+// functions it calls and their prototypes in front. Expressions print
 // themselves through the generator (RValue::PrintCGenerated), which supplies
-// the language's vocabulary: operator words, function names, the conditional
-// and near-zero forms, and what the language lacks. The defaults below are
-// those of C.
+// the language's vocabulary; the defaults below are those of C. Derived
+// generators change only pieces of text.
 //
 // The concrete generators belong to the export library, which the engine
 // must not depend on: that library registers a maker per language at
 // start-up, and the engine's scalars build their generators through Create.
-// Generators are short-lived: built for one call and destroyed after it.
+// Generators are short-lived: built for one conversion and destroyed after it.
 class CodeGenerator
 {
 public:
@@ -77,65 +89,103 @@ public:
     // A new generator of the language, or null when none is registered.
     static std::unique_ptr<CodeGenerator> Create(CodeLanguage language);
 
-    // Whole scalars.
-    // Writes into the writer one line per intermediate variable of the scalar
-    // (each after those its definition uses), then the line of the scalar:
-    // name, assignment and expression, or the bare expression for an empty
-    // name.
-    void WriteScalarExpression(const std::wstring& name, const SymScalar& scalar, CodeWriter& writer);
-    // What WriteScalarExpression writes into a fresh writer when the scalar
-    // holds intermediate variables; otherwise the scalar's expression alone.
-    std::wstring ScalarCode(const std::wstring& name, const SymScalar& scalar);
-    // The expression of the scalar in the language; the base writes the plain
-    // text with 15 significant digits.
-    virtual std::wstring FormatScalar(const SymScalar& scalar);
-    // The text between a name and its value: "=".
-    virtual std::wstring AssignmentText() const;
-    // The text that ends a statement: ";".
-    virtual std::wstring StatementEndText() const;
-    // The statement that defines an intermediate variable, without its end.
-    virtual std::wstring DefinitionText(const RVIntermediateVariable& variable) = 0;
-    // The line of the statement that defines the variable, with its end.
-    void WriteStatement(const RVIntermediateVariable& variable, CodeWriter& writer);
+    // The whole text of a scalar: prototypes, helper definitions, then the
+    // function named name when the scalar holds an intermediate variable,
+    // else the bare expression without a line end.
+    std::wstring WriteScalarCode(const std::wstring& name, const SymScalar& scalar);
+    // The whole text of the vector (x, y): prototypes, helper definitions,
+    // then the procedure when either component holds an intermediate
+    // variable, else the two component statements.
+    std::wstring WriteVectorCode(const std::wstring& name, const SymScalar& x, const SymScalar& y);
 
-    // Whole vectors. A vector (x, y) computed under a name is delivered as
-    // the two components name + "_x" and name + "_y".
-    // The statements of the two components when neither holds an
-    // intermediate variable; otherwise the procedure of WriteVectorExpression.
-    std::wstring VectorCode(const std::wstring& name, const SymScalar& x, const SymScalar& y);
-    // The statements name_x := x and name_y := y.
-    void SplitVectorComponents(const std::wstring& name, const SymScalar& x, const SymScalar& y,
-                               CodeWriter& writer);
-    // A procedure that computes the components from the plain variables they
-    // use (its inputs, in canonical order): its head, the definitions of the
-    // intermediate variables (each after those it uses), the statements of
-    // the two components and its end. Answers 0: sorting the variables
-    // cannot fail.
-    int WriteVectorExpression(const std::wstring& name, const SymScalar& x, const SymScalar& y,
+    // The framed function of one scalar whose inputs are collected into the
+    // list given (which stays filled for the caller). Answers 0.
+    int WriteFunctionOfScalar(const std::wstring& name, const SymScalar& scalar, SymScalarList& inputs,
                               CodeWriter& writer);
-    // The opening of a procedure with its parameters and local declarations,
-    // and its close; the base writes neither, leaving the statements alone.
+    // The function of the scalar with the one parameter; every other variable
+    // becomes a local holding its current value. Answers 0.
+    int WriteFunctionOfParameter(const std::wstring& name, const SymScalar& scalar, const SymScalar& parameter,
+                                 CodeWriter& writer);
+    // The applets' recalculation procedure of several outputs; the helper
+    // definitions go in front of it. Answers 0.
+    int WriteOutputsProcedure(const std::wstring& name, const SymScalarList& outputs, CodeWriter& writer);
+    // Sorts what the outputs reach into inputs (plain variables, each once,
+    // in canonical order) and intermediates (each once, after those its
+    // definition uses), leaving out the outputs themselves. Only appends.
+    // Answers 0.
+    int CollectVariables(const SymScalarList& outputs, SymScalarList& inputs, SymScalarList& intermediates);
+    // "F__f" + the count of names made so far.
+    std::wstring NewHelperFunctionName();
+    // WriteInputParameter of each input, outputs always following.
+    void WriteArrayProcedureInputs(const SymScalarList& inputs, CodeWriter& writer);
+    // A function of that name is recorded as defined or provided.
+    bool HasUserFunction(const ZRName& name) const;
+    // Records the function of the application, once per name, so that it is
+    // never written as a helper.
+    void AddUserFunction(const SymScalar& application);
+
+    // The virtual operations, in their order.
+    // ListOpenChar, the elements' plain texts separated by ", ", ListCloseChar.
+    virtual std::wstring WriteVariableNames(const SymScalarList& list);
+    // The procedure with the outputs name_x and name_y. Answers 0.
+    virtual int WriteVectorProcedure(const std::wstring& name, const SymScalar& x, const SymScalar& y,
+                                     CodeWriter& writer);
+    // The value-returning function of the scalar. Answers 0.
+    virtual int WriteScalarFunction(const std::wstring& name, const SymScalar& scalar, CodeWriter& writer);
+    // The statements name_x = x and name_y = y alone.
+    virtual void SplitVectorComponents(const std::wstring& name, const SymScalar& x, const SymScalar& y,
+                                       CodeWriter& writer);
+    virtual void WriteParameterList(const SymScalarList& inputs, const SymScalarList& outputs,
+                                    CodeWriter& writer);
+    // The declaration of each intermediate or plain variable of the list.
+    virtual void WriteLocalDeclarations(const SymScalarList& list, CodeWriter& writer);
     virtual void WriteProcedureHead(const std::wstring& name, const SymScalarList& outputs,
                                     const SymScalarList& inputs, const SymScalarList& intermediates,
                                     CodeWriter& writer);
-    virtual void WriteProcedureEnd(const std::wstring& name, const SymScalarList& outputs,
+    virtual void WriteProcedureEnd(const std::wstring& name, const SymScalarList& outputs, CodeWriter& writer);
+    // WriteStatement of each element, in order.
+    virtual void WriteStatements(const SymScalarList& list, CodeWriter& writer);
+    // The statement that assigns the variable its definition.
+    virtual void WriteStatement(const RVIntermediateVariable& variable, CodeWriter& writer) = 0;
+    // The scalar's expression in the language; the base writes the plain
+    // text with 15 significant digits.
+    virtual std::wstring FormatScalar(const SymScalar& scalar);
+    virtual void WriteVariableDeclaration(const RValue& variable, CodeWriter& writer);
+    virtual void WriteIntermediateDeclaration(const RVIntermediateVariable& variable, CodeWriter& writer);
+    virtual void WriteInputParameter(const RValue& variable, CodeWriter& writer, bool isLast,
+                                     bool outputsFollow);
+    virtual void WriteOutputParameter(const RValue& output, CodeWriter& writer, bool isLast);
+    virtual void WriteArrayParameter(const std::wstring& name, CodeWriter& writer);
+    virtual void WriteProcedureHeader(const std::wstring& name, CodeWriter& writer, bool noParameters);
+    // The declarations of the intermediates.
+    virtual void BeginBody(const SymScalarList& outputs, const SymScalarList& intermediates, CodeWriter& writer);
+    virtual void WriteArrayProcedureHead(const std::wstring& name, const std::wstring& arrayName,
+                                         const SymScalarList& firstDeclarations, const SymScalarList& inputs,
+                                         const SymScalarList& secondDeclarations, CodeWriter& writer);
+    virtual void WriteFunctionHeader(const std::wstring& name, CodeWriter& writer, bool noParameters);
+    virtual void WriteArrayProcedureHeader(const std::wstring& name, CodeWriter& writer, bool noParameters);
+    virtual void BeginFunctionBody(const SymScalarList& first, const SymScalarList& second, CodeWriter& writer);
+    virtual void BeginArrayProcedureBody(const SymScalarList& first, const SymScalarList& second,
+                                         CodeWriter& writer);
+    virtual void WriteFunctionHead(const std::wstring& name, const SymScalarList& outputs,
+                                   const SymScalarList& inputs, const SymScalarList& intermediates,
                                    CodeWriter& writer);
+    virtual void WriteReturnOfExpression(const std::wstring& name, const SymScalar& x, const SymScalar& y,
+                                         CodeWriter& writer);
+    virtual void WriteReturn(const std::wstring& name, const SymScalar& scalar, CodeWriter& writer);
 
     // The vocabulary that expressions ask for while they print.
+    virtual wchar_t ListOpenChar() const;
+    virtual wchar_t ListCloseChar() const;
+    virtual std::wstring CallCloseText() const;
+    virtual std::wstring AssignmentText() const;
     virtual std::wstring PiText() const;
     virtual std::wstring OrText() const;
     virtual std::wstring AndText() const;
     virtual std::wstring NotText() const;
-    // left + operator word + right, no blanks added.
-    std::wstring OrExpression(const std::wstring& left, const std::wstring& right) const;
-    std::wstring AndExpression(const std::wstring& left, const std::wstring& right) const;
-    std::wstring NotExpression(const std::wstring& operand) const;
     virtual std::wstring Atan2Text() const;
     virtual std::wstring PowerText() const;
     virtual std::wstring AbsText() const;
-    // The angle of the point (x, y) given as the texts of y and x.
-    virtual std::wstring Atan2Call(const std::wstring& y, const std::wstring& x) const;
-    virtual std::wstring PowerCall(const std::wstring& base, const std::wstring& exponent) const;
     // The opening of one piece of a piecewise chain: condition, value, and
     // what separates them from the rest of the chain.
     virtual std::wstring ConditionalText(const std::wstring& condition, const std::wstring& value) const;
@@ -145,8 +195,8 @@ public:
     // whole so that it stands anywhere in an expression.
     virtual std::wstring NearZeroTestText(const std::wstring& tested, const std::wstring& whenZero,
                                           const std::wstring& otherwise) const;
-    virtual bool HasInverseHyperbolic() const;
-    virtual bool HasHyperbolic() const;
+    virtual bool HasInverseHyperbolicFunctions() const;
+    virtual bool HasHyperbolicFunctions() const;
     virtual bool HasInverseSineCosine() const;
     virtual std::wstring SignText(const std::wstring& operand) const;
     // The texts that stand for the value of an unevaluated sum, a definite
@@ -154,14 +204,39 @@ public:
     virtual std::wstring SumText(const RValue& sum);
     virtual std::wstring IntegralText(const RValue& integral);
     virtual std::wstring FunctionApplicationText(const RValue& application);
+    // The angle of the point (x, y) given as the texts of y and x.
+    virtual std::wstring Atan2CallText(const std::wstring& y, const std::wstring& x) const;
+    virtual std::wstring PowerCallText(const std::wstring& base, const std::wstring& exponent) const;
     // "(" + the elements through this generator + "0" when the last element
     // is a piece + ")".
-    virtual std::wstring WriteArgumentList(const PiecewiseRValue& piecewise);
+    virtual std::wstring PiecewiseText(const PiecewiseRValue& piecewise);
+
+    // left + operator word + right, no blanks added.
+    std::wstring OrExpression(const std::wstring& left, const std::wstring& right) const;
+    std::wstring AndExpression(const std::wstring& left, const std::wstring& right) const;
+    std::wstring NotExpression(const std::wstring& operand) const;
+
+    // Written in front of every parameter line.
+    std::wstring parameterIndent;
+    // Applications of the functions defined in the output or provided by the
+    // surrounding program.
+    SymScalarList userFunctions;
+    // The definitions of the helper functions; put in front of the main text.
+    CodeWriter helperWriter;
+    // The prototype lines; put in front of the helper definitions.
+    CodeWriter prototypeWriter;
+    // How many helper names were made.
+    int32_t helperCount;
 
 protected:
-    CodeGenerator() = default;
+    CodeGenerator();
 
-    // WriteArgumentList without its final ")".
+    // The head, the locals (declared with their current values), the
+    // statements of the intermediates and the return of the scalar.
+    void WriteFunction(const std::wstring& name, const SymScalar& scalar, const SymScalarList& outputs,
+                       const SymScalarList& parameters, const SymScalarList& locals,
+                       const SymScalarList& intermediates, CodeWriter& writer);
+    // PiecewiseText without its final ")".
     std::wstring OpenArgumentList(const PiecewiseRValue& piecewise);
 };
 
@@ -182,6 +257,6 @@ std::wstring VectorListText(CodeLanguage system, const SymScalar& x, const SymSc
 std::wstring VectorAlgebraSystemText(CodeLanguage system, const SymScalar& x, const SymScalar& y);
 
 // The language's generator's code for the vector (x, y) under the name
-// (CodeGenerator::VectorCode); empty while no generator is registered.
+// (CodeGenerator::WriteVectorCode); empty while no generator is registered.
 std::wstring VectorProgramText(CodeLanguage language, const std::wstring& name, const SymScalar& x,
                                const SymScalar& y);

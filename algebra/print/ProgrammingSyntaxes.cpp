@@ -25,9 +25,9 @@ namespace
 // Pi in the languages without a named constant for it.
 const wchar_t* const PiDigits = L"3.1415926535897932";
 
-OperandPrinter InJavaScript(int safePower)
+OperandPrinter InJavaScript(int appletMode)
 {
-    return [safePower](const SymScalar& operand) { return operand.Node()->PrintJavaScript(safePower); };
+    return [appletMode](const SymScalar& operand) { return operand.Node()->PrintJavaScript(appletMode); };
 }
 
 OperandPrinter InC()
@@ -218,9 +218,9 @@ std::wstring RVIntermediateVariable::PrintDefinitionGenerated(CodeGenerator& gen
 
 // Sums, products and lists.
 
-std::wstring SumRValue::PrintJavaScript(int safePower) const
+std::wstring SumRValue::PrintJavaScript(int appletMode) const
 {
-    return JoinOperands(L"(", L"+", L")", InJavaScript(safePower));
+    return JoinOperands(L"(", L"+", L")", InJavaScript(appletMode));
 }
 
 std::wstring SumRValue::PrintC() const
@@ -243,9 +243,9 @@ std::wstring SumRValue::PrintVisualBasic(int dialect) const
     return JoinOperands(L"(", L"+", L")", InVisualBasic(dialect));
 }
 
-std::wstring ProductRValue::PrintJavaScript(int safePower) const
+std::wstring ProductRValue::PrintJavaScript(int appletMode) const
 {
-    return JoinOperands(L"(", L"*", L")", InJavaScript(safePower));
+    return JoinOperands(L"(", L"*", L")", InJavaScript(appletMode));
 }
 
 std::wstring ProductRValue::PrintC() const
@@ -268,9 +268,9 @@ std::wstring ProductRValue::PrintVisualBasic(int dialect) const
     return JoinOperands(L"(", L"*", L")", InVisualBasic(dialect));
 }
 
-std::wstring ListRValue::PrintJavaScript(int safePower) const
+std::wstring ListRValue::PrintJavaScript(int appletMode) const
 {
-    return JoinOperands(L"{", L",", L"}", InJavaScript(safePower));
+    return JoinOperands(L"{", L",", L"}", InJavaScript(appletMode));
 }
 
 std::wstring ListRValue::PrintC() const
@@ -295,9 +295,9 @@ std::wstring ListRValue::PrintVisualBasic(int dialect) const
 
 // Relations.
 
-std::wstring EqualRValue::PrintJavaScript(int safePower) const
+std::wstring EqualRValue::PrintJavaScript(int appletMode) const
 {
-    return JoinedOperands(InJavaScript(safePower), operands[0], L"==", operands[1]);
+    return JoinedOperands(InJavaScript(appletMode), operands[0], L"==", operands[1]);
 }
 
 std::wstring EqualRValue::PrintC() const
@@ -320,9 +320,9 @@ std::wstring EqualRValue::PrintVisualBasic(int dialect) const
     return JoinedOperands(InVisualBasic(dialect), operands[0], L"=", operands[1]);
 }
 
-std::wstring InequalityRValue::PrintJavaScript(int safePower) const
+std::wstring InequalityRValue::PrintJavaScript(int appletMode) const
 {
-    return JoinedOperands(InJavaScript(safePower), operands[0], CodeOperatorText(), operands[1]);
+    return JoinedOperands(InJavaScript(appletMode), operands[0], CodeOperatorText(), operands[1]);
 }
 
 std::wstring InequalityRValue::PrintC() const
@@ -347,9 +347,9 @@ std::wstring InequalityRValue::PrintVisualBasic(int dialect) const
 
 // Logical connectives.
 
-std::wstring LogicalAndRValue::PrintJavaScript(int safePower) const
+std::wstring LogicalAndRValue::PrintJavaScript(int appletMode) const
 {
-    return BracketedJoinedOperands(InJavaScript(safePower), operands[0], L" && ", operands[1]);
+    return BracketedJoinedOperands(InJavaScript(appletMode), operands[0], L" && ", operands[1]);
 }
 
 std::wstring LogicalAndRValue::PrintC() const
@@ -374,9 +374,9 @@ std::wstring LogicalAndRValue::PrintVisualBasic(int dialect) const
     return BracketedJoinedOperands(InVisualBasic(dialect), operands[0], L" And ", operands[1]);
 }
 
-std::wstring LogicalOrRValue::PrintJavaScript(int safePower) const
+std::wstring LogicalOrRValue::PrintJavaScript(int appletMode) const
 {
-    return BracketedJoinedOperands(InJavaScript(safePower), operands[0], L" || ", operands[1]);
+    return BracketedJoinedOperands(InJavaScript(appletMode), operands[0], L" || ", operands[1]);
 }
 
 std::wstring LogicalOrRValue::PrintC() const
@@ -400,9 +400,9 @@ std::wstring LogicalOrRValue::PrintVisualBasic(int dialect) const
     return BracketedJoinedOperands(InVisualBasic(dialect), operands[0], L" Or ", operands[1]);
 }
 
-std::wstring LogicalNotRValue::PrintJavaScript(int safePower) const
+std::wstring LogicalNotRValue::PrintJavaScript(int appletMode) const
 {
-    return L"!" + BracketedOperand(InJavaScript(safePower), operands[0]);
+    return L"!" + BracketedOperand(InJavaScript(appletMode), operands[0]);
 }
 
 std::wstring LogicalNotRValue::PrintC() const
@@ -427,11 +427,11 @@ std::wstring LogicalNotRValue::PrintVisualBasic(int dialect) const
 
 // Powers and square roots.
 
-std::wstring PowerRValue::PrintJavaScript(int safePower) const
+std::wstring PowerRValue::PrintJavaScript(int appletMode) const
 {
     // Applets guard against the faults of Math.pow with a function of their own.
-    if (safePower & 0xFF)
-        return Call(L"safePow", InJavaScript(safePower), operands[0], operands[1]);
+    if (appletMode & 0xFF)
+        return Call(L"safePow", InJavaScript(appletMode), operands[0], operands[1]);
     return Call(L"Math.pow", InJavaScript(0), operands[0], operands[1]);
 }
 
@@ -443,7 +443,7 @@ std::wstring PowerRValue::PrintC() const
 std::wstring PowerRValue::PrintCGenerated(CodeGenerator& generator) const
 {
     const OperandPrinter print = InGenerated(generator);
-    return generator.PowerCall(print(operands[0]), print(operands[1]));
+    return generator.PowerCallText(print(operands[0]), print(operands[1]));
 }
 
 std::wstring PowerRValue::PrintCSharp() const
@@ -473,9 +473,9 @@ std::wstring SqrtRValue::VisualBasicName(int dialect) const
 
 // Two-argument arc tangents: operand 1 is y, operand 2 is x.
 
-std::wstring ATan2RValue::PrintJavaScript(int safePower) const
+std::wstring ATan2RValue::PrintJavaScript(int appletMode) const
 {
-    const OperandPrinter print = InJavaScript(safePower);
+    const OperandPrinter print = InJavaScript(appletMode);
     return OriginAngleText(L"Math.atan2", print(operands[0]), print(operands[1]), L"Math.PI");
 }
 
@@ -488,7 +488,7 @@ std::wstring ATan2RValue::PrintC() const
 std::wstring ATan2RValue::PrintCGenerated(CodeGenerator& generator) const
 {
     const OperandPrinter print = InGenerated(generator);
-    return generator.Atan2Call(print(operands[0]), print(operands[1]));
+    return generator.Atan2CallText(print(operands[0]), print(operands[1]));
 }
 
 std::wstring ATan2RValue::PrintCSharp() const
@@ -507,9 +507,9 @@ std::wstring ATan2RValue::PrintVisualBasic(int dialect) const
 
 // Signs.
 
-std::wstring SignumRValue::PrintJavaScript(int safePower) const
+std::wstring SignumRValue::PrintJavaScript(int appletMode) const
 {
-    return SignConditional(InJavaScript(safePower), operands[0]);
+    return SignConditional(InJavaScript(appletMode), operands[0]);
 }
 
 std::wstring SignumRValue::PrintC() const
@@ -534,9 +534,9 @@ std::wstring SignumRValue::PrintVisualBasic(int dialect) const
 
 // Zero tests: operand 1 is tested, operand 2 applies when it is zero.
 
-std::wstring IfZeroRValue::PrintJavaScript(int safePower) const
+std::wstring IfZeroRValue::PrintJavaScript(int appletMode) const
 {
-    const OperandPrinter print = InJavaScript(safePower);
+    const OperandPrinter print = InJavaScript(appletMode);
     return NearZeroConditional(L"Math.abs", print(operands[0]), print(operands[1]), print(operands[2]));
 }
 
@@ -568,9 +568,9 @@ std::wstring IfZeroRValue::PrintVisualBasic(int dialect) const
 // Piecewise expressions: a piece opens a conditional that the next element
 // (or the final 0) completes.
 
-std::wstring PieceRValue::PrintJavaScript(int safePower) const
+std::wstring PieceRValue::PrintJavaScript(int appletMode) const
 {
-    return JoinedOperands(InJavaScript(safePower), operands[1], L" ? ", operands[0]) + L" : ";
+    return JoinedOperands(InJavaScript(appletMode), operands[1], L" ? ", operands[0]) + L" : ";
 }
 
 std::wstring PieceRValue::PrintC() const
@@ -594,9 +594,9 @@ std::wstring PieceRValue::PrintVisualBasic(int dialect) const
     return L"IIf(" + JoinedOperands(InVisualBasic(dialect), operands[1], L" , ", operands[0]) + L" , ";
 }
 
-std::wstring OtherwiseRValue::PrintJavaScript(int safePower) const
+std::wstring OtherwiseRValue::PrintJavaScript(int appletMode) const
 {
-    return operands[0].Node()->PrintJavaScript(safePower);
+    return operands[0].Node()->PrintJavaScript(appletMode);
 }
 
 std::wstring OtherwiseRValue::PrintC() const
@@ -619,9 +619,9 @@ std::wstring OtherwiseRValue::PrintVisualBasic(int dialect) const
     return operands[0].Node()->PrintVisualBasic(dialect);
 }
 
-std::wstring PiecewiseRValue::PrintJavaScript(int safePower) const
+std::wstring PiecewiseRValue::PrintJavaScript(int appletMode) const
 {
-    return ClosedPiecewiseChain(*this, InJavaScript(safePower));
+    return ClosedPiecewiseChain(*this, InJavaScript(appletMode));
 }
 
 std::wstring PiecewiseRValue::PrintC() const
@@ -631,7 +631,7 @@ std::wstring PiecewiseRValue::PrintC() const
 
 std::wstring PiecewiseRValue::PrintCGenerated(CodeGenerator& generator) const
 {
-    return generator.WriteArgumentList(*this);
+    return generator.PiecewiseText(*this);
 }
 
 std::wstring PiecewiseRValue::PrintCSharp() const
@@ -648,9 +648,9 @@ std::wstring PiecewiseRValue::PrintVisualBasic(int dialect) const
 // The elementary-function family: the name in the language and the bracketed
 // operand.
 
-std::wstring UnaryRValue::PrintJavaScript(int safePower) const
+std::wstring UnaryRValue::PrintJavaScript(int appletMode) const
 {
-    return JavaScriptName() + BracketedOperand(InJavaScript(safePower), operands[0]);
+    return JavaScriptName() + BracketedOperand(InJavaScript(appletMode), operands[0]);
 }
 
 std::wstring UnaryRValue::PrintC() const
@@ -735,9 +735,9 @@ std::wstring FunctionApplication::PrintCGenerated(CodeGenerator& generator) cons
 // Functions that some languages lack print their rewritten forms there,
 // bracketed as a whole.
 
-std::wstring SinhRValue::PrintJavaScript(int safePower) const
+std::wstring SinhRValue::PrintJavaScript(int appletMode) const
 {
-    return BracketedOperand(InJavaScript(safePower), ExponentialForm());
+    return BracketedOperand(InJavaScript(appletMode), ExponentialForm());
 }
 
 std::wstring SinhRValue::PrintVisualBasic(int dialect) const
@@ -748,13 +748,13 @@ std::wstring SinhRValue::PrintVisualBasic(int dialect) const
 
 std::wstring SinhRValue::PrintCGenerated(CodeGenerator& generator) const
 {
-    return generator.HasHyperbolic() ? UnaryRValue::PrintCGenerated(generator)
+    return generator.HasHyperbolicFunctions() ? UnaryRValue::PrintCGenerated(generator)
                                      : BracketedOperand(InGenerated(generator), ExponentialForm());
 }
 
-std::wstring CoshRValue::PrintJavaScript(int safePower) const
+std::wstring CoshRValue::PrintJavaScript(int appletMode) const
 {
-    return BracketedOperand(InJavaScript(safePower), ExponentialForm());
+    return BracketedOperand(InJavaScript(appletMode), ExponentialForm());
 }
 
 std::wstring CoshRValue::PrintVisualBasic(int dialect) const
@@ -765,13 +765,13 @@ std::wstring CoshRValue::PrintVisualBasic(int dialect) const
 
 std::wstring CoshRValue::PrintCGenerated(CodeGenerator& generator) const
 {
-    return generator.HasHyperbolic() ? UnaryRValue::PrintCGenerated(generator)
+    return generator.HasHyperbolicFunctions() ? UnaryRValue::PrintCGenerated(generator)
                                      : BracketedOperand(InGenerated(generator), ExponentialForm());
 }
 
-std::wstring TanhRValue::PrintJavaScript(int safePower) const
+std::wstring TanhRValue::PrintJavaScript(int appletMode) const
 {
-    return BracketedOperand(InJavaScript(safePower), ExponentialForm());
+    return BracketedOperand(InJavaScript(appletMode), ExponentialForm());
 }
 
 std::wstring TanhRValue::PrintVisualBasic(int dialect) const
@@ -782,7 +782,7 @@ std::wstring TanhRValue::PrintVisualBasic(int dialect) const
 
 std::wstring TanhRValue::PrintCGenerated(CodeGenerator& generator) const
 {
-    return generator.HasHyperbolic() ? UnaryRValue::PrintCGenerated(generator)
+    return generator.HasHyperbolicFunctions() ? UnaryRValue::PrintCGenerated(generator)
                                      : BracketedOperand(InGenerated(generator), ExponentialForm());
 }
 
@@ -810,9 +810,9 @@ std::wstring ACosRValue::PrintCGenerated(CodeGenerator& generator) const
                                             : BracketedOperand(InGenerated(generator), ArcTangentForm());
 }
 
-std::wstring ASinhRValue::PrintJavaScript(int safePower) const
+std::wstring ASinhRValue::PrintJavaScript(int appletMode) const
 {
-    return BracketedOperand(InJavaScript(safePower), LogarithmForm());
+    return BracketedOperand(InJavaScript(appletMode), LogarithmForm());
 }
 
 std::wstring ASinhRValue::PrintC() const
@@ -822,7 +822,7 @@ std::wstring ASinhRValue::PrintC() const
 
 std::wstring ASinhRValue::PrintCGenerated(CodeGenerator& generator) const
 {
-    return generator.HasInverseHyperbolic() ? UnaryRValue::PrintCGenerated(generator)
+    return generator.HasInverseHyperbolicFunctions() ? UnaryRValue::PrintCGenerated(generator)
                                             : BracketedOperand(InGenerated(generator), LogarithmForm());
 }
 
@@ -836,9 +836,9 @@ std::wstring ASinhRValue::PrintVisualBasic(int dialect) const
     return BracketedOperand(InVisualBasic(dialect), LogarithmForm());
 }
 
-std::wstring ACoshRValue::PrintJavaScript(int safePower) const
+std::wstring ACoshRValue::PrintJavaScript(int appletMode) const
 {
-    return BracketedOperand(InJavaScript(safePower), LogarithmForm());
+    return BracketedOperand(InJavaScript(appletMode), LogarithmForm());
 }
 
 std::wstring ACoshRValue::PrintC() const
@@ -848,7 +848,7 @@ std::wstring ACoshRValue::PrintC() const
 
 std::wstring ACoshRValue::PrintCGenerated(CodeGenerator& generator) const
 {
-    return generator.HasInverseHyperbolic() ? UnaryRValue::PrintCGenerated(generator)
+    return generator.HasInverseHyperbolicFunctions() ? UnaryRValue::PrintCGenerated(generator)
                                             : BracketedOperand(InGenerated(generator), LogarithmForm());
 }
 
@@ -862,9 +862,9 @@ std::wstring ACoshRValue::PrintVisualBasic(int dialect) const
     return BracketedOperand(InVisualBasic(dialect), LogarithmForm());
 }
 
-std::wstring ATanhRValue::PrintJavaScript(int safePower) const
+std::wstring ATanhRValue::PrintJavaScript(int appletMode) const
 {
-    return BracketedOperand(InJavaScript(safePower), LogarithmForm());
+    return BracketedOperand(InJavaScript(appletMode), LogarithmForm());
 }
 
 std::wstring ATanhRValue::PrintC() const
@@ -874,7 +874,7 @@ std::wstring ATanhRValue::PrintC() const
 
 std::wstring ATanhRValue::PrintCGenerated(CodeGenerator& generator) const
 {
-    return generator.HasInverseHyperbolic() ? UnaryRValue::PrintCGenerated(generator)
+    return generator.HasInverseHyperbolicFunctions() ? UnaryRValue::PrintCGenerated(generator)
                                             : BracketedOperand(InGenerated(generator), LogarithmForm());
 }
 

@@ -20,7 +20,7 @@ std::wstring AlgebraSystemText(const SymScalar& scalar, CodeLanguage language)
         if (const std::unique_ptr<CodeGenerator> generator = CodeGenerator::Create(language))
         {
             CodeWriter writer;
-            generator->WriteScalarExpression(std::wstring(), scalar, writer);
+            generator->WriteScalarFunction(std::wstring(), scalar, writer);
             return writer.text;
         }
     }
@@ -35,7 +35,7 @@ std::wstring ProgramText(const SymScalar& scalar, CodeLanguage language, const s
     if (scalar.Node()->IsTooHigh())
         return direct(*RValue::HeightLimitError().Node());
     if (const std::unique_ptr<CodeGenerator> generator = CodeGenerator::Create(language))
-        return generator->ScalarCode(name, scalar);
+        return generator->WriteScalarCode(name, scalar);
     return direct(*scalar.Node());
 }
 

@@ -25,14 +25,14 @@ TEST(CodeGenerator, TheBaseVocabularyIsThatOfC)
     EXPECT_EQ(generator.OrExpression(L"(a)", L"(b)"), L"(a)||(b)");
     EXPECT_EQ(generator.AndExpression(L"(a)", L"(b)"), L"(a)&&(b)");
     EXPECT_EQ(generator.NotExpression(L"(a)"), L"!(a)");
-    EXPECT_EQ(generator.Atan2Call(L"y", L"x"), L"((y)==0&&(x)==0?3.1415926535897932/2:atan2(y,x))");
-    EXPECT_EQ(generator.PowerCall(L"x", L"2.0"), L"pow(x,2.0)");
+    EXPECT_EQ(generator.Atan2CallText(L"y", L"x"), L"((y)==0&&(x)==0?3.1415926535897932/2:atan2(y,x))");
+    EXPECT_EQ(generator.PowerCallText(L"x", L"2.0"), L"pow(x,2.0)");
     EXPECT_EQ(generator.ConditionalText(L"c", L"v"), L"c?v:");
     EXPECT_EQ(generator.NearZeroTestText(L"x", L"a", L"b"), L"(abs(x)<1.0e-7 ? a : b)");
     EXPECT_EQ(generator.SignText(L"x"), L"(x<0?-1:1)");
     EXPECT_EQ(generator.AssignmentText(), L"=");
-    EXPECT_FALSE(generator.HasInverseHyperbolic());
-    EXPECT_TRUE(generator.HasHyperbolic());
+    EXPECT_FALSE(generator.HasInverseHyperbolicFunctions());
+    EXPECT_TRUE(generator.HasHyperbolicFunctions());
     EXPECT_TRUE(generator.HasInverseSineCosine());
 }
 
@@ -66,7 +66,7 @@ TEST(CodeGenerator, WritesEachDefinitionAfterThoseItUses)
 {
     BaseVocabularyGenerator generator;
     CodeWriter writer;
-    generator.WriteScalarExpression(L"r", ExpressionWithIntermediates(), writer);
+    generator.WriteScalarFunction(L"r", ExpressionWithIntermediates(), writer);
     EXPECT_EQ(writer.text, L"t1=(x+1.0);\nt2=pow(t1,2.0);\nr=(t2+y);\n");
 }
 
@@ -74,8 +74,8 @@ TEST(CodeGenerator, ScalarCodeIsTheBareExpressionWithoutIntermediates)
 {
     BaseVocabularyGenerator generator;
     const SymScalar x = Variable(L"x", 1.5);
-    EXPECT_EQ(generator.ScalarCode(L"r", SumOf({x, SymScalar(1)})), L"(x+1)");
-    EXPECT_EQ(generator.ScalarCode(L"", ExpressionWithIntermediates()),
+    EXPECT_EQ(generator.WriteScalarCode(L"r", SumOf({x, SymScalar(1)})), L"(x+1)");
+    EXPECT_EQ(generator.WriteScalarCode(L"", ExpressionWithIntermediates()),
               L"t1=(x+1.0);\nt2=pow(t1,2.0);\n(t2+y)\n");
 }
 

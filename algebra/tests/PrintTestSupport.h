@@ -71,9 +71,14 @@ inline SymScalar ExpressionWithIntermediates()
 class BaseVocabularyGenerator : public CodeGenerator
 {
 public:
-    std::wstring DefinitionText(const RVIntermediateVariable& variable) override
+    void WriteStatement(const RVIntermediateVariable& variable, CodeWriter& writer) override
     {
-        return variable.PrintDefinitionGenerated(*this);
+        writer.AppendLine(variable.PrintDefinitionGenerated(*this) + L";");
+    }
+    // The expression alone under an empty name, else assigned to the name.
+    void WriteReturn(const std::wstring& name, const SymScalar& scalar, CodeWriter& writer) override
+    {
+        writer.AppendLine(name.empty() ? FormatScalar(scalar) : name + L"=" + FormatScalar(scalar) + L";");
     }
 };
 

@@ -1,10 +1,10 @@
 #include "algebra/nodes/PowerRValue.h"
 #include "algebra/print/ProgrammingSyntaxes.h"
 #include "algebra/tests/PrintTestSupport.h"
-#include "export/AlgebraSystemCodeGenerators.h"
-#include "export/BasicCodeGenerators.h"
-#include "export/CodeGeneratorRegistration.h"
-#include "export/JavaCodeGenerators.h"
+#include "export/codegen/AlgebraSystemCodeGenerators.h"
+#include "export/codegen/BasicCodeGenerators.h"
+#include "export/codegen/CodeGeneratorRegistration.h"
+#include "export/codegen/JavaCodeGenerators.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -80,9 +80,9 @@ TEST_P(CodeGeneratorVocabulary, GivesTheLanguagesWords)
     EXPECT_EQ(generator->PowerText(), c.powerText);
     EXPECT_EQ(generator->AbsText(), c.absText);
     EXPECT_EQ(generator->SignText(L"x"), c.sign);
-    EXPECT_EQ(generator->HasHyperbolic(), c.hasHyperbolic);
+    EXPECT_EQ(generator->HasHyperbolicFunctions(), c.hasHyperbolic);
     EXPECT_EQ(generator->HasInverseSineCosine(), c.hasInverseSineCosine);
-    EXPECT_FALSE(generator->HasInverseHyperbolic());
+    EXPECT_FALSE(generator->HasInverseHyperbolicFunctions());
 }
 
 TEST_P(CodeGeneratorVocabulary, PrintsExpressionsThroughIt)
@@ -117,7 +117,7 @@ TEST(BasicCodeGenerators, CloseEveryIifAPieceOpens)
               L"(x>y)Or(x<y)");
     VBACodeGenerator vba;
     EXPECT_EQ(vba.NearZeroTestText(L"x", L"a", L"b"), L"Iif(abs(x)<1.0e-7 , a , b)");
-    EXPECT_EQ(vba.Atan2Call(L"y", L"x"), VBAAngleText(L"y", L"x", PiDigits));
+    EXPECT_EQ(vba.Atan2CallText(L"y", L"x"), VBAAngleText(L"y", L"x", PiDigits));
     EXPECT_EQ(vba.FormatScalar(SymScalar(new ASinRValue(x))).front(), L'(');
 }
 
@@ -131,12 +131,13 @@ TEST(CFamilyCodeGenerators, CallAUserFunctionByItsName)
     EXPECT_EQ(VBCodeGenerator().FormatScalar(applied), L"f((x+1.0))");
 }
 
-TEST(CFamilyCodeGenerators, WriteTheDefinitionsOfIntermediatesAsStatements)
+TEST(CFamilyCodeGenerators, FrameAScalarWithIntermediatesAsAFunction)
 {
-    EXPECT_EQ(CCodeGenerator().ScalarCode(L"r", ExpressionWithIntermediates()),
-              L"t1=(x+1.0);\nt2=pow(t1,2.0);\nr=(t2+y);\n");
-    EXPECT_EQ(VBACodeGenerator().ScalarCode(L"r", ExpressionWithIntermediates()),
-              L"t1=(x+1.0)\nt2=(t1)^(2.0)\nr=(t2+y)\n");
+    EXPECT_EQ(CCodeGenerator().WriteScalarCode(L"r", ExpressionWithIntermediates()),
+              L"double r(\n     double x ,\n     double y )\n{\n    double t1;\n    double t2;\n"
+              L"    t1=(x+1.0);\n    t2=pow(t1,2.0);\n    return (t2+y);\n}\n");
+    EXPECT_EQ(VBACodeGenerator().WriteScalarCode(L"r", ExpressionWithIntermediates()),
+              L"    t1=(x+1.0)\n    t2=(t1)^(2.0)\n    r=(t2+y)\n");
 }
 
 TEST(AlgebraSystemCodeGenerators, DefineEachIntermediateInTheSystemsSyntax)
@@ -161,10 +162,10 @@ TEST(AlgebraSystemCodeGenerators, DefineEachIntermediateInTheSystemsSyntax)
     {
         SCOPED_TRACE(c.system);
         CodeWriter writer;
-        c.generator->WriteScalarExpression(std::wstring(), expression, writer);
+        c.generator->WriteScalarFunction(std::wstring(), expression, writer);
         EXPECT_EQ(writer.text, c.code);
     }
-    EXPECT_EQ(MapleCodeGenerator().ScalarCode(L"r", expression),
+    EXPECT_EQ(MapleCodeGenerator().WriteScalarCode(L"r", expression),
               L"t1 := (x+1);\nt2 := (t1)^(2);\nr := (t2+y);\n");
 }
 
@@ -195,8 +196,8 @@ TEST(CodeGeneratorRegistration, ScalarsWriteTheirCodeThroughTheRegisteredGenerat
     const SymScalar expression = ExpressionWithIntermediates();
     EXPECT_EQ(expression.PrintMaple(), L"t1 := (x+1);\nt2 := (t1)^(2);\n(t2+y)\n");
     EXPECT_EQ(expression.PrintMaxima(), L"t1 : (x+1);\nt2 : (t1)^(2);\n(t2+y)\n");
-    EXPECT_EQ(expression.PrintC(L"r"), L"t1=(x+1.0);\nt2=pow(t1,2.0);\nr=(t2+y);\n");
-    EXPECT_EQ(expression.PrintVB(L"r", 0), L"t1=(x+1.0)\nt2=Math.Pow(t1,2.0)\nr=(t2+y)\n");
+    EXPECT_EQ(expression.PrintC(L"r"), CCodeGenerator().WriteScalarCode(L"r", expression));
+    EXPECT_EQ(expression.PrintVB(L"r", 0), L"    t1=(x+1.0)\n    t2=Math.Pow(t1,2.0)\n    r=(t2+y)\n");
     const SymScalar x = Variable(L"x", 0.5);
     const SymScalar square = PowerOf(x, SymScalar(2));
     EXPECT_EQ(square.PrintJava(L"r"), L"Math.pow(x,2.0)");

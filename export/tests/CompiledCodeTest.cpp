@@ -1,27 +1,32 @@
-// Generated code must compile and compute what the engine computes: a table
-// of expressions is printed in C, Java and JavaScript, each program is built
-// and run by the language's own tools, and the values it prints are compared
-// with the engine's values. A language whose tools are missing is skipped.
+// Generated code must compile and compute what the engine computes. Tables
+// of expressions, and of functions and procedures with intermediate
+// variables and helper functions, are written in each language; each
+// program is built and run by the language's own tools, and the values it
+// prints are compared with the engine's. ActionScript has no compiler here:
+// its text, its type annotations stripped, runs as JavaScript.
 
 #include "algebra/base/CLocale.h"
 #include "algebra/base/WideString.h"
+#include "algebra/calculus/IntegralRValue.h"
+#include "algebra/calculus/Summation.h"
 #include "algebra/print/ProgrammingSyntaxes.h"
 #include "algebra/tests/PrintTestSupport.h"
-#include "export/JavaCodeGenerators.h"
+#include "export/codegen/JavaCodeGenerators.h"
+#include "export/tests/Consumers.h"
+#include "export/tests/GeneratedPrograms.h"
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
-#include <sstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace
 {
+using namespace programs;
+
 const double X = 1.25;
 const double Y = -0.75;
 
@@ -81,255 +86,152 @@ std::vector<Probe> Probes()
     };
 }
 
-std::string Ascii(const std::wstring& text)
+double Simpson(const std::function<double(double)>& f, double a, double b)
 {
-    std::string ascii;
-    for (wchar_t c : text)
-        ascii += c < 128 ? static_cast<char>(c) : '?';
-    return ascii;
+    const double d = (b - a) / 40;
+    double sum = f(a) + f(b);
+    for (int i = 1; i < 40; ++i)
+        sum += (i % 2 ? 4 : 2) * f(a + i * d);
+    return sum * d / 3;
 }
 
-bool HasTool(const char* name)
+SymScalar Intermediate(const wchar_t* name, const SymScalar& definition)
 {
-    return std::system((std::string("command -v ") + name + " > /dev/null 2>&1").c_str()) == 0;
+    return SymScalar(new RVIntermediateVariable(name, definition));
 }
 
-// A fresh folder for the programs, removed with the object.
-class ScratchFolder
+SymScalar Applied(const SymFunction& function, const SymScalar& argument)
 {
-public:
-    ScratchFolder()
-    {
-        char pattern[] = "/tmp/quorrin-code-XXXXXX";
-        const char* made = mkdtemp(pattern);
-        path = made ? made : "";
-    }
-    ~ScratchFolder()
-    {
-        if (!path.empty())
-            std::filesystem::remove_all(path);
-    }
-    std::string File(const std::string& name) const { return path + "/" + name; }
-    bool Made() const { return !path.empty(); }
-
-private:
-    std::string path;
-};
-
-// The standard output of the command; empty when it fails.
-std::string Output(const std::string& command)
-{
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return std::string();
-    std::string output;
-    char buffer[4096];
-    size_t count;
-    while ((count = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        output.append(buffer, count);
-    return pclose(pipe) == 0 ? output : std::string();
+    return SymScalar(new FunctionApplication(argument, function));
 }
 
-std::vector<double> ParsedLines(const std::string& output)
+// Functions and procedures with intermediate variables.
+std::vector<Sample> FramedPieces()
 {
-    std::vector<double> values;
-    std::istringstream lines(output);
-    std::string line;
-    while (std::getline(lines, line))
-        values.push_back(ParseLeadingReal(line.c_str()));
-    return values;
-}
-
-void WriteFile(const std::string& path, const std::string& text)
-{
-    std::ofstream(path) << text;
-}
-
-// Compares the printed values, line by line, with the engine's.
-void ExpectEngineValues(const std::vector<Probe>& probes, const std::vector<std::wstring>& texts,
-                        const std::string& output)
-{
-    const std::vector<double> values = ParsedLines(output);
-    ASSERT_EQ(values.size(), probes.size()) << output;
-    for (size_t i = 0; i < probes.size(); ++i)
-    {
-        SCOPED_TRACE(probes[i].what + ": " + Ascii(texts[i]));
-        const double expected = probes[i].expression.Node()->Evaluate().Value();
-        EXPECT_NEAR(values[i], expected, 1e-12 * std::max(1.0, std::fabs(expected)));
-    }
-}
-
-using Printer = std::function<std::wstring(const SymScalar&)>;
-
-std::vector<std::wstring> Printed(const std::vector<Probe>& probes, const Printer& print)
-{
-    std::vector<std::wstring> texts;
-    for (const Probe& probe : probes)
-        texts.push_back(print(probe.expression));
-    return texts;
-}
-
-std::string CProgram(const std::vector<std::wstring>& texts)
-{
-    std::string program = "#include <math.h>\n#include <stdio.h>\nint main(void)\n{\n";
-    program += "    double x = 1.25;\n    double y = -0.75;\n";
-    for (const std::wstring& text : texts)
-        program += "    printf(\"%.17g\\n\", (double)(" + Ascii(text) + "));\n";
-    return program + "    return 0;\n}\n";
-}
-
-std::string JavaProgram(const std::vector<std::wstring>& texts)
-{
-    std::string program = "public class Probe\n{\n    public static void main(String[] arguments)\n    {\n";
-    program += "        double x = 1.25;\n        double y = -0.75;\n";
-    for (const std::wstring& text : texts)
-        program += "        System.out.println((double)(" + Ascii(text) + "));\n";
-    return program + "    }\n}\n";
-}
-
-std::string JavaScriptProgram(const std::vector<std::wstring>& texts)
-{
-    std::string program = "const x = 1.25;\nconst y = -0.75;\n";
-    for (const std::wstring& text : texts)
-        program += "console.log((" + Ascii(text) + ").toPrecision(17));\n";
-    return program;
-}
-
-std::string CValues(const ScratchFolder& folder, const std::vector<std::wstring>& texts)
-{
-    WriteFile(folder.File("probe.c"), CProgram(texts));
-    const std::string program = folder.File("probe");
-    if (Output("gcc -std=c99 -Wall -o " + program + " " + folder.File("probe.c") +
-               " -lm 2>&1 && echo built") != "built\n")
-        return std::string();
-    return Output(program);
-}
-
-std::string JavaValues(const ScratchFolder& folder, const std::vector<std::wstring>& texts)
-{
-    WriteFile(folder.File("Probe.java"), JavaProgram(texts));
-    if (Output("javac -d " + folder.File("") + " " + folder.File("Probe.java") + " 2>&1 && echo built") !=
-        "built\n")
-        return std::string();
-    return Output("java -cp " + folder.File("") + " Probe");
-}
-
-std::string JavaScriptValues(const ScratchFolder& folder, const std::vector<std::wstring>& texts,
-                             const std::string& prelude = std::string())
-{
-    WriteFile(folder.File("probe.js"), prelude + JavaScriptProgram(texts));
-    return Output("node " + folder.File("probe.js"));
-}
-} // namespace
-
-TEST(CompiledCode, CComputesTheEnginesValues)
-{
-    if (!HasTool("gcc"))
-        GTEST_SKIP() << "no C compiler";
-    const ScratchFolder folder;
-    ASSERT_TRUE(folder.Made());
-    const std::vector<Probe> probes = Probes();
-    const ScopedCLocale locale;
-    {
-        SCOPED_TRACE("direct C");
-        const std::vector<std::wstring> texts =
-            Printed(probes, [](const SymScalar& s) { return s.Node()->PrintC(); });
-        ExpectEngineValues(probes, texts, CValues(folder, texts));
-    }
-    {
-        SCOPED_TRACE("C generator");
-        CCodeGenerator generator;
-        const std::vector<std::wstring> texts =
-            Printed(probes, [&generator](const SymScalar& s) { return generator.FormatScalar(s); });
-        ExpectEngineValues(probes, texts, CValues(folder, texts));
-    }
-}
-
-TEST(CompiledCode, JavaComputesTheEnginesValues)
-{
-    if (!HasTool("javac") || !HasTool("java"))
-        GTEST_SKIP() << "no Java compiler";
-    const ScratchFolder folder;
-    ASSERT_TRUE(folder.Made());
-    const std::vector<Probe> probes = Probes();
-    const ScopedCLocale locale;
-    {
-        SCOPED_TRACE("Java generator");
-        JavaCodeGenerator generator;
-        const std::vector<std::wstring> texts =
-            Printed(probes, [&generator](const SymScalar& s) { return generator.FormatScalar(s); });
-        ExpectEngineValues(probes, texts, JavaValues(folder, texts));
-    }
-    {
-        SCOPED_TRACE("direct Java");
-        const std::vector<std::wstring> texts =
-            Printed(probes, [](const SymScalar& s) { return s.Node()->PrintJavaScript(0); });
-        ExpectEngineValues(probes, texts, JavaValues(folder, texts));
-    }
-}
-
-TEST(CompiledCode, JavaScriptComputesTheEnginesValues)
-{
-    if (!HasTool("node"))
-        GTEST_SKIP() << "no JavaScript interpreter";
-    const ScratchFolder folder;
-    ASSERT_TRUE(folder.Made());
-    const std::vector<Probe> probes = Probes();
-    const ScopedCLocale locale;
-    {
-        SCOPED_TRACE("direct JavaScript");
-        const std::vector<std::wstring> texts =
-            Printed(probes, [](const SymScalar& s) { return s.Node()->PrintJavaScript(0); });
-        ExpectEngineValues(probes, texts, JavaScriptValues(folder, texts));
-    }
-    {
-        SCOPED_TRACE("JavaScript generator");
-        JavaScriptCodeGenerator generator;
-        const std::vector<std::wstring> texts =
-            Printed(probes, [&generator](const SymScalar& s) { return generator.FormatScalar(s); });
-        ExpectEngineValues(probes, texts, JavaScriptValues(folder, texts));
-    }
-}
-
-// A vector whose component holds an intermediate variable becomes a C
-// procedure with output parameters; the program calls it and prints both.
-TEST(CompiledCode, ACVectorProcedureComputesTheEnginesComponents)
-{
-    if (!HasTool("gcc"))
-        GTEST_SKIP() << "no C compiler";
-    const ScratchFolder folder;
-    ASSERT_TRUE(folder.Made());
     const SymScalar x = Variable(L"x", X);
     const SymScalar y = Variable(L"y", Y);
-    const SymScalar t(new RVIntermediateVariable(L"t", sqrt(x * x + y * y)));
-    const std::vector<Probe> probes = {{"x component", SymScalarDivide(x, t)}, {"y component", atan2(y, t)}};
+    const SymScalar t = Intermediate(L"t", sqrt(x * x + y * y));
+    const SymScalar u = Intermediate(L"u", t * x + SymScalar(1));
+    // f(s) = s^2 + a with a = 0.5 frozen into the helper.
+    const SymScalar s = Variable(L"s", 0);
+    const SymScalar a = Variable(L"a", 0.5);
+    const SymFunction f(new SymGenericFunction(ZRName::FromText(L"f"),
+                                               SymFunction(new SymFunctionBody(s * s + a, s)), true));
+    const SymFunction derivative(new SymDerivativeFunction(f));
+    const double r = std::sqrt(X * X + Y * Y);
+    return {
+        {"scalar function", false, u * y + t, SymScalar(), {(r * X + 1) * Y + r}},
+        {"vector procedure", true, SymScalarDivide(x, t), atan2(y, u), {X / r, std::atan2(Y, r * X + 1)}},
+        {"scalar that is an intermediate", false, u, SymScalar(), {r * X + 1}},
+        {"user function", false, Intermediate(L"w", Applied(f, x + SymScalar(1))) * y, SymScalar(),
+         {((X + 1) * (X + 1) + 0.5) * Y}},
+        {"derivative", false, Intermediate(L"d", Applied(derivative, x)) + y, SymScalar(), {2 * X + Y}},
+    };
+}
+
+// Sums and integrals, their helper functions compiled with the expression.
+std::vector<Sample> HelperPieces()
+{
+    const SymScalar x = Variable(L"x", X);
+    const SymScalar y = Variable(L"y", Y);
+    const SymScalar k = Variable(L"k", 0);
+    const SymScalar t = Variable(L"t", 0);
+    const auto sum = [&](const SymScalar& term, const SymScalar& lower, const SymScalar& upper)
+    { return SymScalar(new UnevaluatedSumRValue(term, k, lower, upper)); };
+    const auto integral = [&](const SymScalar& term, const SymScalar& lower, const SymScalar& upper)
+    { return SymScalar(new IntegralRValue(term, t, lower, upper)); };
+    const auto xt = [](double v) { return X * v; };
+    const auto nested = [](double v) { return (1 + 2 + 3) * v * v * X; };
+    return {
+        {"sum of k x over 1 to 10", false, sum(k * x, SymScalar(1), SymScalar(10)), SymScalar(),
+         EngineValue(sum(k * x, SymScalar(1), SymScalar(10)))},
+        {"sum with a variable limit", false, sum(k * x, SymScalar(1), y + SymScalar(4)), SymScalar(),
+         {(1 + 2 + 3) * X}},
+        {"integral of x t from 0 to 1", false, integral(x * t, SymScalar(0), SymScalar(1)), SymScalar(),
+         {Simpson(xt, 0, 1)}},
+        {"integral from 1 to 0", false, integral(x * t, SymScalar(1), SymScalar(0)), SymScalar(),
+         {Simpson(xt, 1, 0)}},
+        {"integral from 0.5 to 0.5", false, integral(x * t, Rational(1, 2), Rational(1, 2)), SymScalar(), {0}},
+        {"integral with variable limits", false, integral(x * t, y, x), SymScalar(), {Simpson(xt, Y, X)}},
+        {"sum nested in an integral", false, integral(sum(k * t * t * x, SymScalar(1), SymScalar(3)), SymScalar(0),
+                                                      SymScalar(1)),
+         SymScalar(), {Simpson(nested, 0, 1)}},
+        {"sum inside a function", false, Intermediate(L"q", sum(k * x, SymScalar(1), SymScalar(4))) * y,
+         SymScalar(), {10 * X * Y}},
+    };
+}
+
+class CompiledCode : public ::testing::TestWithParam<Language>
+{
+};
+} // namespace
+
+TEST_P(CompiledCode, ExpressionsComputeTheEnginesValues)
+{
+    const Language& language = GetParam();
+    REQUIRE_TOOLS(language.tools);
+    std::vector<Sample> pieces;
+    for (const Probe& probe : Probes())
+        pieces.push_back({probe.what, false, probe.expression, SymScalar(), EngineValue(probe.expression)});
+    ExpectValues(language, pieces);
+}
+
+TEST_P(CompiledCode, FunctionsAndProceduresComputeTheEnginesValues)
+{
+    const Language& language = GetParam();
+    REQUIRE_TOOLS(language.tools);
+    ExpectValues(language, FramedPieces());
+}
+
+TEST_P(CompiledCode, SumAndIntegralHelpersComputeTheirValues)
+{
+    const Language& language = GetParam();
+    REQUIRE_TOOLS(language.tools);
+    ExpectValues(language, HelperPieces());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, CompiledCode, ::testing::ValuesIn(Languages()),
+                         [](const ::testing::TestParamInfo<Language>& info) { return std::string(info.param.name); });
+
+// The direct C text, which needs no generator, computes the same values.
+TEST(CompiledCodeDirect, TheDirectCTextComputesTheEnginesValues)
+{
+    REQUIRE_TOOLS(std::vector<std::string>{"gcc"});
+    const consumers::Folder folder;
+    ASSERT_TRUE(folder.Made());
     const ScopedCLocale locale;
-    const std::wstring procedure =
-        CCodeGenerator().VectorCode(L"v", probes[0].expression, probes[1].expression);
-    SCOPED_TRACE(Ascii(procedure));
-    const std::string program = "#include <math.h>\n#include <stdio.h>\n" + Ascii(procedure) +
-                                "int main(void)\n{\n    double a, b;\n    v(1.25, -0.75, &a, &b);\n"
-                                "    printf(\"%.17g\\n%.17g\\n\", a, b);\n    return 0;\n}\n";
-    WriteFile(folder.File("vector.c"), program);
-    const std::string binary = folder.File("vector");
-    ASSERT_EQ(
-        Output("gcc -std=c99 -Wall -o " + binary + " " + folder.File("vector.c") + " -lm 2>&1 && echo built"),
-        "built\n");
-    ExpectEngineValues(probes, {procedure, procedure}, Output(binary));
+    std::vector<Placed> placed;
+    std::vector<double> expected;
+    for (const Probe& probe : Probes())
+    {
+        Placed direct;
+        direct.value = Ascii(probe.expression.Node()->PrintC());
+        SymScalarList outputs;
+        outputs.AppendCopy(probe.expression);
+        direct.locals = Locals(outputs);
+        placed.push_back(direct);
+        expected.push_back(EngineValue(probe.expression).front());
+    }
+    const consumers::Run run = RunC(folder, placed);
+    ASSERT_TRUE(run.Succeeded()) << "status " << run.status << (run.finished ? "" : ", not finished") << ": " << run.output;
+    const std::vector<double> values = consumers::Numbers(run.output);
+    ASSERT_EQ(values.size(), expected.size());
+    for (size_t i = 0; i < values.size(); ++i)
+        EXPECT_NEAR(values[i], expected[i], 1e-12 * std::max(1.0, std::fabs(expected[i]))) << Probes()[i].what;
 }
 
 // VBA cannot be run here; its angle form uses only IIf, Sqr, Abs, Atn and
 // the power operator, which JavaScript can stand in for. It keeps the
 // quadrant and, like the engine, gives pi/2 at the origin.
-TEST(CompiledCode, TheVBAAngleKeepsTheQuadrant)
+TEST(CompiledCodeDirect, TheVBAAngleKeepsTheQuadrant)
 {
-    if (!HasTool("node"))
-        GTEST_SKIP() << "no JavaScript interpreter";
-    const ScratchFolder folder;
+    REQUIRE_TOOLS(std::vector<std::string>{"node"});
+    const consumers::Folder folder;
     ASSERT_TRUE(folder.Made());
     const double points[][2] = {{1, 0.5}, {-1, 0.5}, {-1, -0.5}, {1, -0.5}, {-1, 0},
                                 {0, 1},   {0, -1},   {2, 0},     {0, 0}};
-    std::vector<std::wstring> texts;
+    std::string program = "function IIf(c, a, b) { return c ? a : b; }\n"
+                          "const Sqr = Math.sqrt, Abs = Math.abs, Atn = Math.atan;\n";
     std::vector<double> expected;
     const ScopedCLocale locale;
     for (const auto& point : points)
@@ -342,16 +244,14 @@ TEST(CompiledCode, TheVBAAngleKeepsTheQuadrant)
             text.replace(at, 1, L"**");
         for (size_t at = text.find(L"=0,"); at != std::wstring::npos; at = text.find(L"=0,", at + 4))
             text.replace(at, 1, L"==");
-        texts.push_back(text);
+        program += "console.log((" + Ascii(text) + ").toPrecision(17));\n";
         expected.push_back(atan2(ZRReal(point[1]), ZRReal(point[0])).Value());
     }
-    const std::string prelude = "function IIf(c, a, b) { return c ? a : b; }\n"
-                                "const Sqr = Math.sqrt, Abs = Math.abs, Atn = Math.atan;\n";
-    const std::vector<double> values = ParsedLines(JavaScriptValues(folder, texts, prelude));
+    folder.Write("angle.js", program);
+    const consumers::Run run = consumers::Execute({"node", "angle.js"}, folder.Path());
+    ASSERT_TRUE(run.Succeeded()) << "status " << run.status << (run.finished ? "" : ", not finished") << ": " << run.output;
+    const std::vector<double> values = consumers::Numbers(run.output);
     ASSERT_EQ(values.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i)
-    {
-        SCOPED_TRACE(Ascii(texts[i]));
         EXPECT_NEAR(values[i], expected[i], 1e-12);
-    }
 }

@@ -1,7 +1,7 @@
 #include "algebra/tests/PrintTestSupport.h"
-#include "export/AlgebraSystemCodeGenerators.h"
-#include "export/BasicCodeGenerators.h"
-#include "export/JavaCodeGenerators.h"
+#include "export/codegen/AlgebraSystemCodeGenerators.h"
+#include "export/codegen/BasicCodeGenerators.h"
+#include "export/codegen/JavaCodeGenerators.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -38,31 +38,31 @@ template <typename Generator> std::function<std::unique_ptr<CodeGenerator>()> Ma
 std::vector<VectorCase> VectorCases()
 {
     return {
-        {"C", Maker<CCodeGenerator>(), L"v_x=1.0;\nv_y=2.0;\n",
+        {"C", Maker<CCodeGenerator>(), L"    v_x=1.0;\n    v_y=2.0;\n",
          L"void v(\n     double x ,\n     double y ,\n     double *v_x_ ,\n     double *v_y_ )\n{\n"
          L"    double v_x;\n    double v_y;\n    double t;\n    t=(x+1.0);\n    v_x=(t*y);\n    v_y=2.0;\n"
          L"    *v_x_ = v_x;\n    *v_y_ = v_y;\n}\n"},
-        {"C++", Maker<CppCodeGenerator>(), L"v_x=1.0;\nv_y=2.0;\n",
+        {"C++", Maker<CppCodeGenerator>(), L"    v_x=1.0;\n    v_y=2.0;\n",
          L"void v(\n     double x ,\n     double y ,\n     double &v_x_ ,\n     double &v_y_ )\n{\n"
          L"    double v_x;\n    double v_y;\n    double t;\n    t=(x+1.0);\n    v_x=(t*y);\n    v_y=2.0;\n"
          L"    v_x_ = v_x;\n    v_y_ = v_y;\n}\n"},
-        {"C#", Maker<CSharpCodeGenerator>(), L"v_x=1.0;\nv_y=2.0;\n",
+        {"C#", Maker<CSharpCodeGenerator>(), L"    v_x=1.0;\n    v_y=2.0;\n",
          L"void v(\n     double x ,\n     double y ,\n     out double v_x_ ,\n     out double v_y_ )\n{\n"
          L"    double v_x = 0;\n    double v_y = 0;\n    double t = 0;\n    t=(x+1.0);\n    v_x=(t*y);\n"
          L"    v_y=2.0;\n    v_x_ = v_x;\n    v_y_ = v_y;\n}\n"},
-        {"Java", Maker<JavaCodeGenerator>(), L"v_x=1.0;\nv_y=2.0;\n",
+        {"Java", Maker<JavaCodeGenerator>(), L"    v_x=1.0;\n    v_y=2.0;\n",
          L"void v(\n     double x ,\n     double y ,\n     double[] v_v )\n{\n    double v_x = 0;\n"
          L"    double v_y = 0;\n    double t = 0;\n    t=(x+1.0);\n    v_x=(t*y);\n    v_y=2.0;\n"
          L"    v_v[0] = v_x;\n    v_v[1] = v_y;\n}\n"},
-        {"JavaScript", Maker<JavaScriptCodeGenerator>(), L"v_x=1.0;\nv_y=2.0;\n",
+        {"JavaScript", Maker<JavaScriptCodeGenerator>(), L"    v_x=1.0;\n    v_y=2.0;\n",
          L"function v(\n     x ,\n     y ,\n     v_v )\n{\n    var v_x = 0;\n    var v_y = 0;\n    var t = "
          L"0;\n"
          L"    t=(x+1.0);\n    v_x=(t*y);\n    v_y=2.0;\n    v_v[0] = v_x;\n    v_v[1] = v_y;\n}\n"},
-        {"ActionScript", Maker<ActionScriptCodeGenerator>(), L"v_x=1.0;\nv_y=2.0;\n",
+        {"ActionScript", Maker<ActionScriptCodeGenerator>(), L"    v_x=1.0;\n    v_y=2.0;\n",
          L"public function v(\n     x:Number ,\n     y:Number ,\n     v_v:Array)\n:void\n{\n"
          L"    var v_x:Number;\n    var v_y:Number;\n    var t:Number;\n    t=(x+1.0);\n    v_x=(t*y);\n"
          L"    v_y=2.0;\n    v_v[0] = v_x;\n    v_v[1] = v_y;\n}\n"},
-        {"Visual Basic", Maker<VBCodeGenerator>(), L"v_x=1.0\nv_y=2.0\n",
+        {"Visual Basic", Maker<VBCodeGenerator>(), L"    v_x=1.0\n    v_y=2.0\n",
          L"Sub v(ByVal x As Double , ByVal y As Double , ByRef v_x_ As Double  ,ByRef v_y_ As Double  )\n"
          L"    Dim v_x As Double\n    Dim v_y As Double\n    Dim t As Double\n    t=(x+1.0)\n    v_x=(t*y)\n"
          L"    v_y=2.0\n    v_x_ = v_x\n    v_y_ = v_y\nEnd Sub\n"},
@@ -81,13 +81,13 @@ class VectorCode : public ::testing::TestWithParam<VectorCase>
 
 TEST_P(VectorCode, WritesTheTwoComponentStatementsWithoutIntermediates)
 {
-    EXPECT_EQ(GetParam().make()->VectorCode(L"v", SymScalar(1), SymScalar(2)), GetParam().plain);
+    EXPECT_EQ(GetParam().make()->WriteVectorCode(L"v", SymScalar(1), SymScalar(2)), GetParam().plain);
 }
 
 TEST_P(VectorCode, WritesAProcedureWhenAComponentHoldsAnIntermediate)
 {
     const ComponentsWithIntermediate components;
-    EXPECT_EQ(GetParam().make()->VectorCode(L"v", components.first, components.second), GetParam().procedure);
+    EXPECT_EQ(GetParam().make()->WriteVectorCode(L"v", components.first, components.second), GetParam().procedure);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, VectorCode, ::testing::ValuesIn(VectorCases()),
@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, VectorCode, ::testing::ValuesIn(VectorCases(
 TEST(VectorCodeProcedure, AnIntermediateInTheSecondComponentAloneStillWritesTheProcedure)
 {
     const ComponentsWithIntermediate components;
-    const std::wstring code = MapleCodeGenerator().VectorCode(L"", components.second, components.first);
+    const std::wstring code = MapleCodeGenerator().WriteVectorCode(L"", components.second, components.first);
     EXPECT_EQ(code, L"t := (x+1);\n_x := 2;\n_y := (t*y);\n[_x,_y];\n");
 }
 
@@ -108,7 +108,7 @@ TEST(VectorCodeProcedure, ListsEachInputOnceInCanonicalOrder)
     // y before x in the expressions, and x used twice.
     const SymScalar first = ProductOf({components.y, components.x});
     const SymScalar second = SumOf({components.x, components.t});
-    EXPECT_EQ(JavaScriptCodeGenerator().VectorCode(L"w", first, second),
+    EXPECT_EQ(JavaScriptCodeGenerator().WriteVectorCode(L"w", first, second),
               L"function w(\n     x ,\n     y ,\n     w_v )\n{\n    var w_x = 0;\n    var w_y = 0;\n"
               L"    var t = 0;\n    t=(x+1.0);\n    w_x=(y*x);\n    w_y=(x+t);\n    w_v[0] = w_x;\n"
               L"    w_v[1] = w_y;\n}\n");

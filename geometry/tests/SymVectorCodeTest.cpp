@@ -13,9 +13,10 @@ namespace
 template <CodeLanguage language> class MarkingGenerator : public CodeGenerator
 {
 public:
-    std::wstring DefinitionText(const RVIntermediateVariable& variable) override
+    void WriteStatement(const RVIntermediateVariable& variable, CodeWriter& writer) override
     {
-        return std::to_wstring(static_cast<int>(language)) + L":" + variable.PrintDefinitionGenerated(*this);
+        writer.AppendLine(std::to_wstring(static_cast<int>(language)) + L":" +
+                          variable.PrintDefinitionGenerated(*this) + L";");
     }
 };
 

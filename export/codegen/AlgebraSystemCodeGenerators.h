@@ -12,9 +12,10 @@ public:
     using Definition = std::wstring (RVIntermediateVariable::*)() const;
 
     std::wstring FormatScalar(const SymScalar& scalar) override;
-    std::wstring DefinitionText(const RVIntermediateVariable& variable) override;
+    void WriteStatement(const RVIntermediateVariable& variable, CodeWriter& writer) override;
     std::wstring AssignmentText() const override;
-    std::wstring StatementEndText() const override;
+    // The expression alone under an empty name, else its assignment.
+    void WriteReturn(const std::wstring& name, const SymScalar& scalar, CodeWriter& writer) override;
     // A vector's procedure ends with the list of its two components.
     void WriteProcedureEnd(const std::wstring& name, const SymScalarList& outputs,
                            CodeWriter& writer) override;

@@ -1,4 +1,4 @@
-#include "export/AlgebraSystemCodeGenerators.h"
+#include "export/codegen/AlgebraSystemCodeGenerators.h"
 
 #include "algebra/nodes/RVIntermediateVariable.h"
 #include "algebra/scalar/SymScalar.h"
@@ -18,9 +18,9 @@ std::wstring AlgebraSystemCodeGenerator::FormatScalar(const SymScalar& scalar)
     return (scalar.Node()->*AlgebraSystemPrinter(system))(0);
 }
 
-std::wstring AlgebraSystemCodeGenerator::DefinitionText(const RVIntermediateVariable& variable)
+void AlgebraSystemCodeGenerator::WriteStatement(const RVIntermediateVariable& variable, CodeWriter& writer)
 {
-    return (variable.*definition)();
+    writer.AppendLine((variable.*definition)() + statementEnd);
 }
 
 std::wstring AlgebraSystemCodeGenerator::AssignmentText() const
@@ -28,9 +28,12 @@ std::wstring AlgebraSystemCodeGenerator::AssignmentText() const
     return assignment;
 }
 
-std::wstring AlgebraSystemCodeGenerator::StatementEndText() const
+void AlgebraSystemCodeGenerator::WriteReturn(const std::wstring& name, const SymScalar& scalar, CodeWriter& writer)
 {
-    return statementEnd;
+    if (name.empty())
+        writer.AppendLine(FormatScalar(scalar));
+    else
+        writer.AppendLine(name + assignment + FormatScalar(scalar) + statementEnd);
 }
 
 void AlgebraSystemCodeGenerator::WriteProcedureEnd(const std::wstring&, const SymScalarList& outputs,

@@ -1,14 +1,16 @@
-#include "export/BasicCodeGenerators.h"
+#include "export/codegen/BasicCodeGenerators.h"
 
 #include "algebra/nodes/FixedArityRValue.h"
+#include "algebra/nodes/RVIntermediateVariable.h"
+#include "algebra/scalar/SymScalar.h"
 #include "algebra/print/ProgrammingSyntaxes.h"
 #include "algebra/scalar/SymScalarList.h"
 
 // Visual Basic .NET.
 
-std::wstring VBCodeGenerator::StatementEndText() const
+void VBCodeGenerator::WriteStatement(const RVIntermediateVariable& variable, CodeWriter& writer)
 {
-    return std::wstring();
+    writer.AppendLine(StatementIndent + variable.PrintDefinitionGenerated(*this));
 }
 
 std::wstring VBCodeGenerator::PiText() const
@@ -62,7 +64,7 @@ std::wstring VBCodeGenerator::NearZeroTestText(const std::wstring& tested, const
     return L"Iif(" + AbsText() + L"(" + tested + L")<1.0e-7 , " + whenZero + L" , " + otherwise + L")";
 }
 
-std::wstring VBCodeGenerator::Atan2Call(const std::wstring& y, const std::wstring& x) const
+std::wstring VBCodeGenerator::Atan2CallText(const std::wstring& y, const std::wstring& x) const
 {
     return VBOriginAngleText(Atan2Text(), y, x, PiText());
 }
@@ -72,7 +74,7 @@ std::wstring VBCodeGenerator::SignText(const std::wstring& operand) const
     return VBSignText(operand);
 }
 
-std::wstring VBCodeGenerator::WriteArgumentList(const PiecewiseRValue& piecewise)
+std::wstring VBCodeGenerator::PiecewiseText(const PiecewiseRValue& piecewise)
 {
     return OpenArgumentList(piecewise) + std::wstring(PieceCount(piecewise), L')') + L")";
 }
@@ -82,21 +84,57 @@ void VBCodeGenerator::WriteProcedureHead(const std::wstring& name, const SymScal
                                          CodeWriter& writer)
 {
     std::wstring header = L"Sub " + name + L"(";
-    inputs.ForEach([&](const SymScalar& input) { header += L"ByVal " + NameText(input) + L" As Double , "; });
+    inputs.ForEach([&](const SymScalar& input)
+                   { header += L"ByVal " + NameText(*input.Node()) + L" As Double , "; });
     const SymScalar* last = outputs.LastScalar();
     outputs.ForEach(
         [&](const SymScalar& output)
         {
-            header += L"ByRef " + OutputReferenceText(NameText(output)) + L" As Double " +
+            header += L"ByRef " + OutputReferenceText(NameText(*output.Node())) + L" As Double " +
                       (&output == last ? L" )" : L" ,");
         });
     writer.AppendLine(header);
-    WriteDeclarations(outputs, intermediates, writer);
+    WriteLocalDeclarations(outputs, writer);
+    WriteLocalDeclarations(intermediates, writer);
 }
 
-std::wstring VBCodeGenerator::ProcedureCloseText() const
+void VBCodeGenerator::WriteProcedureEnd(const std::wstring&, const SymScalarList& outputs, CodeWriter& writer)
 {
-    return L"End Sub";
+    outputs.ForEach(
+        [&](const SymScalar& output)
+        {
+            const std::wstring text = NameText(*output.Node());
+            writer.AppendLine(StatementIndent + OutputReferenceText(text) + L" = " + text);
+        });
+    writer.AppendLine(L"End Sub");
+}
+
+void VBCodeGenerator::WriteFunctionHead(const std::wstring&, const SymScalarList&, const SymScalarList&,
+                                        const SymScalarList&, CodeWriter&)
+{
+}
+
+void VBCodeGenerator::WriteReturn(const std::wstring& name, const SymScalar& scalar, CodeWriter& writer)
+{
+    writer.AppendLine(StatementIndent + name + AssignmentText() + FormatScalar(scalar));
+}
+
+std::wstring VBCodeGenerator::SumText(const RValue& sum)
+{
+    return CodeGenerator::SumText(sum);
+}
+
+std::wstring VBCodeGenerator::IntegralText(const RValue& integral)
+{
+    return CodeGenerator::IntegralText(integral);
+}
+
+std::wstring VBCodeGenerator::FunctionApplicationText(const RValue& application)
+{
+    const auto* function = dynamic_cast<const UnaryRValue*>(&application);
+    if (!function)
+        return CodeGenerator::FunctionApplicationText(application);
+    return FunctionNameText(*function) + BracketedOperand(InGenerated(*this), function->Operand1());
 }
 
 std::wstring VBCodeGenerator::OutputReferenceText(const std::wstring& output) const
@@ -104,9 +142,9 @@ std::wstring VBCodeGenerator::OutputReferenceText(const std::wstring& output) co
     return output + L"_";
 }
 
-std::wstring VBCodeGenerator::DeclarationText(const std::wstring& local) const
+void VBCodeGenerator::WriteDeclaration(const std::wstring& name, CodeWriter& writer)
 {
-    return L"Dim " + local + L" As Double";
+    writer.AppendLine(StatementIndent + L"Dim " + name + L" As Double");
 }
 
 // VBA.
@@ -131,12 +169,12 @@ std::wstring VBACodeGenerator::AbsText() const
     return CodeGenerator::AbsText();
 }
 
-std::wstring VBACodeGenerator::Atan2Call(const std::wstring& y, const std::wstring& x) const
+std::wstring VBACodeGenerator::Atan2CallText(const std::wstring& y, const std::wstring& x) const
 {
     return VBAAngleText(y, x, PiText());
 }
 
-std::wstring VBACodeGenerator::PowerCall(const std::wstring& base, const std::wstring& exponent) const
+std::wstring VBACodeGenerator::PowerCallText(const std::wstring& base, const std::wstring& exponent) const
 {
     return L"(" + base + L")^(" + exponent + L")";
 }
@@ -146,7 +184,7 @@ std::wstring VBACodeGenerator::FunctionNameText(const UnaryRValue& function) con
     return function.VisualBasicName(1);
 }
 
-bool VBACodeGenerator::HasHyperbolic() const
+bool VBACodeGenerator::HasHyperbolicFunctions() const
 {
     return false;
 }

@@ -1,8 +1,8 @@
-#include "export/CodeGeneratorRegistration.h"
+#include "export/codegen/CodeGeneratorRegistration.h"
 
-#include "export/AlgebraSystemCodeGenerators.h"
-#include "export/BasicCodeGenerators.h"
-#include "export/JavaCodeGenerators.h"
+#include "export/codegen/AlgebraSystemCodeGenerators.h"
+#include "export/codegen/BasicCodeGenerators.h"
+#include "export/codegen/JavaCodeGenerators.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "export/CFamilyCodeGenerators.h"
+#include "export/codegen/CFamilyCodeGenerators.h"
 
 // The code generator of Visual Basic .NET: statements without ";", the
 // functions of the Math class, the operator words Or, And and Not, and the
@@ -10,7 +10,8 @@ class VBCodeGenerator : public CCodeGenerator
 public:
     VBCodeGenerator() = default;
 
-    std::wstring StatementEndText() const override;
+    // name=definition, without a statement end.
+    void WriteStatement(const RVIntermediateVariable& variable, CodeWriter& writer) override;
     std::wstring PiText() const override;
     std::wstring OrText() const override;
     std::wstring AndText() const override;
@@ -19,7 +20,7 @@ public:
     std::wstring PowerText() const override;
     std::wstring AbsText() const override;
     // Math.Atan2, with pi/2 at the origin.
-    std::wstring Atan2Call(const std::wstring& y, const std::wstring& x) const override;
+    std::wstring Atan2CallText(const std::wstring& y, const std::wstring& x) const override;
     // "Iif(" + condition + "," + value + ",": the chain closes every Iif.
     std::wstring ConditionalText(const std::wstring& condition, const std::wstring& value) const override;
     std::wstring FunctionNameText(const UnaryRValue& function) const override;
@@ -28,21 +29,29 @@ public:
     // An IIf of -1 and 1, also in VBA: Math.Sign and Sgn answer 0 at 0.
     std::wstring SignText(const std::wstring& operand) const override;
     // The chain with one ")" per piece before the final one.
-    std::wstring WriteArgumentList(const PiecewiseRValue& piecewise) override;
+    std::wstring PiecewiseText(const PiecewiseRValue& piecewise) override;
 
     // A vector's procedure is a Sub whose header and parameters form one
     // line: the inputs by value, the outputs by reference.
     void WriteProcedureHead(const std::wstring& name, const SymScalarList& outputs,
                             const SymScalarList& inputs, const SymScalarList& intermediates,
                             CodeWriter& writer) override;
-
-protected:
-    // "End Sub".
-    std::wstring ProcedureCloseText() const override;
+    // The outputs handed to the caller, then "End Sub".
+    void WriteProcedureEnd(const std::wstring& name, const SymScalarList& outputs, CodeWriter& writer) override;
+    // A scalar's statements stand alone, its value assigned to the name
+    // last, until Visual Basic gets functions of its own.
+    void WriteFunctionHead(const std::wstring& name, const SymScalarList& outputs, const SymScalarList& inputs,
+                           const SymScalarList& intermediates, CodeWriter& writer) override;
+    void WriteReturn(const std::wstring& name, const SymScalar& scalar, CodeWriter& writer) override;
+    // Sums and integrals keep their plain text, and a user function is
+    // called by its name, until Visual Basic gets helper functions.
+    std::wstring SumText(const RValue& sum) override;
+    std::wstring IntegralText(const RValue& integral) override;
+    std::wstring FunctionApplicationText(const RValue& application) override;
     // output + "_".
     std::wstring OutputReferenceText(const std::wstring& output) const override;
     // "Dim " + name + " As Double".
-    std::wstring DeclarationText(const std::wstring& local) const override;
+    void WriteDeclaration(const std::wstring& name, CodeWriter& writer) override;
 };
 
 // The code generator of VBA: Visual Basic without the Math class, with the
@@ -58,10 +67,10 @@ public:
     std::wstring PowerText() const override;
     std::wstring AbsText() const override;
     // VBA has no two-argument arc tangent: a quadrant-keeping form of Atn.
-    std::wstring Atan2Call(const std::wstring& y, const std::wstring& x) const override;
+    std::wstring Atan2CallText(const std::wstring& y, const std::wstring& x) const override;
     // "(" + base + ")^(" + exponent + ")".
-    std::wstring PowerCall(const std::wstring& base, const std::wstring& exponent) const override;
+    std::wstring PowerCallText(const std::wstring& base, const std::wstring& exponent) const override;
     std::wstring FunctionNameText(const UnaryRValue& function) const override;
-    bool HasHyperbolic() const override;
+    bool HasHyperbolicFunctions() const override;
     bool HasInverseSineCosine() const override;
 };
