@@ -4,8 +4,10 @@
 #include "view/core/tqDrawViewMode.h"
 #include "view/core/tqViewHost.h"
 
+#include "render/context/bzDC.h"
 #include "render/transform/tqZoom.h"
 
+#include <wx/dcmemory.h>
 #include <wx/menu.h>
 #include <wx/utils.h>
 
@@ -105,6 +107,7 @@ bool tqDrawView::EndInPlaceEditing()
 
 void tqDrawView::DeselectAllAndResetMode()
 {
+    m_hoverSelected.clear();
     if (tqDoc* doc = GetDoc())
         doc->DeselectAll();
     if (ModePtr mode = GetCurrentMode())
@@ -171,8 +174,19 @@ void tqDrawView::SetStatusText(const wxString& text)
 
 void tqDrawView::ShowPointerPosition(const s_point& model)
 {
-    if (tqViewHost* frame = GetFrame())
-        frame->SetStatusField(2, wxString::Format("(%g,%g)", model.x.Value(), model.y.Value()));
+    // The status bar paints itself at once when its text changes, and with
+    // it all of the window that waits to be painted: set in the pointer
+    // handling, the read-out would paint the canvas once more per move. It
+    // goes out once the events at hand are handled, the last one's only.
+    m_pointerText = wxString::Format("(%g,%g)", model.x.Value(), model.y.Value());
+    if (m_pointerTextPending)
+        return;
+    m_pointerTextPending = true;
+    CallAfter([this] {
+        m_pointerTextPending = false;
+        if (tqViewHost* frame = GetFrame())
+            frame->SetStatusField(2, m_pointerText);
+    });
 }
 
 void tqDrawView::ShowPointerPositionAt(const wxPoint& device)
@@ -262,4 +276,53 @@ void tqDrawView::RunZoomKey(ZoomKey key)
     case ZoomKey::ZoomIn: ZoomIn(); break;
     case ZoomKey::ZoomOut: ZoomOut(); break;
     }
+}
+
+wxRect tqDrawView::MeasureOverlay()
+{
+    const ModePtr mode = GetCurrentMode();
+    tqZoom* zoom = GetZoom();
+    if (!m_canvas || !zoom || !mode || (mode->TracksPointer() && !m_pointerInside))
+        return wxRect();
+    // A measuring drawing: what the overlay would paint is recorded, not
+    // painted, on a context set up as the canvas sets up its own.
+    wxBitmap pixel(1, 1);
+    wxMemoryDC memory(pixel);
+    const std::shared_ptr<bzDC> context = m_canvas->MakeDrawingContext(&memory, true, true);
+    const s_region& visible = zoom->GetVisibleRegion();
+    context->visibleRect =
+        wxRect(zoom->ModelToDevicePixel(visible.top_left()), zoom->ModelToDevicePixel(visible.bottom_right()));
+    context->drawEnabled = false;
+    context->BeginRecording(0);
+    mode->DrawOverlay(*context, zoom);
+    context->EndRecording();
+    wxRect bounds = context->shapes.GetBounds();
+    // The recorded bounds count the pens' widths; the anti-aliased edges
+    // reach a pixel or two further.
+    if (!bounds.IsEmpty())
+        bounds.Inflate(2, 2);
+    return bounds;
+}
+
+void tqDrawView::RefreshOverlay(bool everything)
+{
+    if (!m_canvas)
+        return;
+    const wxRect now = MeasureOverlay();
+    if (everything)
+    {
+        OnUpdate(nullptr, nullptr);
+        m_overlayRect = now;
+        return;
+    }
+    if (m_overlayRect.IsEmpty() && now.IsEmpty())
+        return;
+    // The figure under the overlay is as it was, unless OnUpdate asks for
+    // more before the paint; the document's changes all reach it.
+    m_overlayPaintOnly = true;
+    if (!m_overlayRect.IsEmpty())
+        m_canvas->RefreshRect(m_overlayRect, false);
+    if (!now.IsEmpty())
+        m_canvas->RefreshRect(now, false);
+    m_overlayRect = now;
 }

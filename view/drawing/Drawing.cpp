@@ -16,24 +16,6 @@ bool& tqDrawView::ZoomReady(tqZoom* zoom)
     return zoom == m_ownZoom ? m_ownZoomReady : m_canvasZoomReady;
 }
 
-namespace
-{
-// Switches painting off for the recording pass and back on, also when the
-// pass throws.
-class PaintingOff
-{
-public:
-    explicit PaintingOff(bzDC& dc) : dc(dc), was(dc.drawEnabled) { dc.drawEnabled = false; }
-    ~PaintingOff() { dc.drawEnabled = was; }
-    PaintingOff(const PaintingOff&) = delete;
-    PaintingOff& operator=(const PaintingOff&) = delete;
-
-private:
-    bzDC& dc;
-    bool was;
-};
-} // namespace
-
 void tqDrawView::Draw(bzDC& dc)
 {
     tqDoc* doc = GetDoc();
@@ -73,13 +55,7 @@ void tqDrawView::Draw(bzDC& dc)
     const tqDisplayProperties defaults;
     const bool fadeHidden = GetCurrentModeKind() == 22;
     if (m_canvas)
-    {
-        m_shapeCache.Clear();
-        PaintingOff off(dc);
-        DrawVisitor recording(this, &dc, true, fadeHidden);
-        recording.selectedOnly = m_renderingForOutput;
-        doc->VisitItemsOrdered(recording, true);
-    }
+        PrepareShapes(dc);
     if (dc.drawEnabled)
         DrawGrid(dc.GetDC(), defaults, false);
     DrawPageBoundaries(dc, defaults);
@@ -120,6 +96,7 @@ void tqDrawView::DrawItemHighlights(bzDC* dc, const tqItemWeakPtr& item, tqItemI
     const tqItemPtr alive = item.lock();
     if (!alive)
         return;
+    RecordHighlightedItem(*dc, alive);
     HighlightVisitor unselected(this, dc, 2);
     alive->Accept(unselected, alive);
     HighlightVisitor selected(this, dc, 1);

@@ -1,7 +1,11 @@
 #include "render/images/base/tqItemImage.h"
 #include "render/images/base/tqItemTarget.h"
 #include "render/transform/tqZoom.h"
+#include "view/core/tqCanvas.h"
 #include "view/drawing/tqDrawViewVisitors.h"
+
+#include <wx/dcclient.h>
+#include <wx/dcgraph.h>
 
 #include <set>
 
@@ -16,11 +20,19 @@ wxRect PickRectFor(tqItemImage& image, const tqItemPtr& item, int key, const wxR
         widened.Inflate(width, width);
     return widened;
 }
+
+// How far from the pick rectangle an item's bounds may lie and its shapes
+// still be picked: the widest highlight widens the rectangle, and a pixel
+// more each side covers shapes that touch the rectangle's edge.
+int ReachOfHighlights()
+{
+    return tqItemImage::WidestHighlight() + 2;
+}
 } // namespace
 
 tqDrawView::PickItemTargetVisitor::PickItemTargetVisitor(tqDrawView* view, const wxRect& pickRect, int flags)
     : ImageVisitor(view), flags(flags), pickRect(pickRect),
-      lookup(view->GetDoc() ? view->GetDoc()->MakeItemLookup() : nullptr)
+      lookup(view->GetDoc() ? view->GetDoc()->MakeItemLookup() : nullptr), reach(ReachOfHighlights())
 {
 }
 
@@ -29,12 +41,13 @@ void tqDrawView::PickItemTargetVisitor::VisitImage(const tqItemWeakPtr& handle, 
     const tqItemPtr item = handle.lock();
     if (!view || !lookup || !item || !image)
         return;
+    const bzShapeSet* recorded = view->m_shapeCache.FindItemShapesNear(item, pickRect, reach);
+    if (recorded == nullptr)
+        return;
     if (!item->IsShown(0, view->m_showHidden) && !(flags & 2))
         return;
     std::set<int> keys;
-    const bzShapeSet* recorded = view->GetRecordedShapes(item, keys);
-    if (recorded == nullptr)
-        return;
+    recorded->GetTargets(keys);
     const bzShapeSet& shapes = *recorded;
     bool takenHere = false;
     for (const int key : keys)
@@ -72,19 +85,21 @@ void tqDrawView::PickItemTargetVisitor::VisitImage(const tqItemWeakPtr& handle, 
 }
 
 tqDrawView::PickClosestItemsTargetVisitor::PickClosestItemsTargetVisitor(tqDrawView* view, const wxRect& pickRect)
-    : ImageVisitor(view), pickRect(pickRect), lookup(view->GetDoc() ? view->GetDoc()->MakeItemLookup() : nullptr)
+    : ImageVisitor(view), pickRect(pickRect), lookup(view->GetDoc() ? view->GetDoc()->MakeItemLookup() : nullptr),
+      reach(ReachOfHighlights())
 {
 }
 
 void tqDrawView::PickClosestItemsTargetVisitor::VisitImage(const tqItemWeakPtr& handle, tqItemImage* image)
 {
     const tqItemPtr item = handle.lock();
-    if (!view || !lookup || !item || !image || !item->IsShown(0, view->m_showHidden))
+    if (!view || !lookup || !item || !image)
+        return;
+    const bzShapeSet* recorded = view->m_shapeCache.FindItemShapesNear(item, pickRect, reach);
+    if (recorded == nullptr || !item->IsShown(0, view->m_showHidden))
         return;
     std::set<int> keys;
-    const bzShapeSet* recorded = view->GetRecordedShapes(item, keys);
-    if (recorded == nullptr)
-        return;
+    recorded->GetTargets(keys);
     const bzShapeSet& shapes = *recorded;
     for (const int key : keys)
     {
@@ -102,6 +117,96 @@ void tqDrawView::PickClosestItemsTargetVisitor::VisitImage(const tqItemWeakPtr& 
     }
 }
 
+void tqDrawView::ValidateShapes()
+{
+    std::vector<double> basis;
+    if (tqZoom* zoom = GetZoom())
+    {
+        for (const s_point& model : {s_point(0, 0), s_point(1, 0), s_point(0, 1)})
+        {
+            const s_point device = zoom->ModelToDeviceUnrounded(model);
+            basis.push_back(device.x.Value());
+            basis.push_back(device.y.Value());
+        }
+        basis.push_back(zoom->GetSizeScale().Value());
+        // Lines and curves are cut to the visible part.
+        const s_region& visible = zoom->GetVisibleRegion();
+        for (const s_point& corner : {visible.top_left(), visible.bottom_right()})
+        {
+            basis.push_back(corner.x.Value());
+            basis.push_back(corner.y.Value());
+        }
+    }
+    basis.push_back(m_showHidden ? 1 : 0);
+    basis.push_back(GetCurrentModeKind() == 22 ? 1 : 0);
+    m_shapeCache.Validate(basis);
+}
+
+void tqDrawView::PrepareShapes(bzDC& dc)
+{
+    // A paint for output records its selected items as it goes, as the
+    // shapes of what it drew.
+    if (m_renderingForOutput)
+    {
+        m_shapeCache.Clear();
+        PaintingOff off(dc);
+        DrawVisitor recording(this, &dc, true, GetCurrentModeKind() == 22);
+        recording.selectedOnly = true;
+        if (tqDoc* doc = GetDoc())
+            doc->VisitItemsOrdered(recording, true);
+        m_shapeCache.SetComplete();
+        return;
+    }
+    // Otherwise the shapes are recorded when a pick or a highlight asks,
+    // from the figure as this paint shows it; a paint of the overlay alone
+    // shows the figure as it was.
+    if (!m_overlayPaintOnly)
+        m_shapeCache.MarkStale();
+    m_overlayPaintOnly = false;
+    ValidateShapes();
+}
+
+void tqDrawView::RecordShapes()
+{
+    tqDoc* doc = GetDoc();
+    tqZoom* zoom = GetZoom();
+    if (!m_canvas || !doc || doc->IsLoading() || !zoom || !ZoomReady(zoom))
+        return;
+    ValidateShapes();
+    if (m_shapeCache.IsComplete())
+        return;
+    // The canvas's own kind of context, with painting off, so that text
+    // measures as it paints.
+    wxClientDC window(m_canvas);
+    wxGCDC smooth(window);
+    const std::shared_ptr<bzDC> dc = m_canvas->MakeDrawingContext(&smooth, true, true);
+    const s_region& visible = zoom->GetVisibleRegion();
+    dc->visibleRect = wxRect(zoom->ModelToDevicePixel(visible.top_left()), zoom->ModelToDevicePixel(visible.bottom_right()));
+    PaintingOff off(*dc);
+    DrawVisitor recording(this, dc.get(), true, GetCurrentModeKind() == 22);
+    doc->VisitItemsOrdered(recording, true);
+    m_shapeCache.SetComplete();
+}
+
+void tqDrawView::RecordHighlightedItem(bzDC& dc, const tqItemPtr& item)
+{
+    // Only an item that shows a highlight needs its shapes in a paint.
+    if (m_shapeCache.IsComplete() || (!item->IsSelected() && item->GetHighlightCategory() == -1) ||
+        m_shapeCache.FindItemShapes(item) != nullptr)
+        return;
+    PaintingOff off(dc);
+    DrawVisitor recording(this, &dc, true, GetCurrentModeKind() == 22);
+    item->Accept(recording, item);
+}
+
+const tqShapeCache& tqDrawView::GetShapeCache() const
+{
+    // The cache is the view's lazily kept answer, not state of its own: a
+    // reader gets the shapes of the figure as it is.
+    const_cast<tqDrawView*>(this)->RecordShapes();
+    return m_shapeCache;
+}
+
 const bzShapeSet* tqDrawView::GetRecordedShapes(const tqItemPtr& item, std::set<int>& keys) const
 {
     const bzShapeSet* shapes = m_shapeCache.FindItemShapes(item);
@@ -115,6 +220,7 @@ std::shared_ptr<tqItemTarget> tqDrawView::GetTargetAt(const wxPoint& point, int 
     tqDoc* doc = GetDoc();
     if (!doc)
         return nullptr;
+    RecordShapes();
     PickItemTargetVisitor visitor(this, wxRect(point.x - radius, point.y - radius, 2 * radius, 2 * radius), flags);
     doc->VisitItems(visitor, tqDoc::ReverseDrawOrder);
     return visitor.result;
@@ -126,7 +232,7 @@ std::vector<std::shared_ptr<tqItemTarget>> tqDrawView::GetTargetsAt(const wxPoin
     if (!doc)
         return {};
     const wxRect rect(point.x - size / 2, point.y - size / 2, size, size);
-    DeselectAllAndResetMode();
+    RecordShapes();
     PickClosestItemsTargetVisitor visitor(this, rect);
     doc->VisitItemsOrdered(visitor, true);
     return visitor.result;
@@ -140,6 +246,7 @@ void tqDrawView::SelectItemsInRect(int x, int y, int width, int height, int mode
         hasCentre ? zoom->DevicePixelToModel(wxPoint((2 * x + width - 1) / 2, (2 * y + height - 1) / 2)) : s_point(0, 0);
     std::vector<tqShapeCache::ItemTarget> found;
     const wxRect rect(x, y, width, height);
+    RecordShapes();
     if (mode == 1)
         m_shapeCache.GetTargetsInsideRect(found, rect);
     else
