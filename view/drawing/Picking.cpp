@@ -129,13 +129,11 @@ void tqDrawView::ValidateShapes()
             basis.push_back(device.y.Value());
         }
         basis.push_back(zoom->GetSizeScale().Value());
-        // Lines and curves are cut to the visible part.
-        const s_region& visible = zoom->GetVisibleRegion();
-        for (const s_point& corner : {visible.top_left(), visible.bottom_right()})
-        {
-            basis.push_back(corner.x.Value());
-            basis.push_back(corner.y.Value());
-        }
+        // Lines and curves are cut to the visible part, taken in whole
+        // pixels: a trace's drawing sets it aside and back by way of them.
+        const wxRect visible = zoom->ModelRegionToDeviceRect(zoom->GetVisibleRegion());
+        for (const int side : {visible.x, visible.y, visible.width, visible.height})
+            basis.push_back(side);
     }
     basis.push_back(m_showHidden ? 1 : 0);
     basis.push_back(GetCurrentModeKind() == 22 ? 1 : 0);
@@ -190,8 +188,10 @@ void tqDrawView::RecordShapes()
 
 void tqDrawView::RecordHighlightedItem(bzDC& dc, const tqItemPtr& item)
 {
-    // Only an item that shows a highlight needs its shapes in a paint.
-    if (m_shapeCache.IsComplete() || (!item->IsSelected() && item->GetHighlightCategory() == -1) ||
+    // Only an item that shows a highlight needs its shapes in a paint;
+    // before the first paint there is no figure to follow yet.
+    tqZoom* zoom = GetZoom();
+    if (!zoom || !ZoomReady(zoom) || m_shapeCache.IsComplete() || (!item->IsSelected() && item->GetHighlightCategory() == -1) ||
         m_shapeCache.FindItemShapes(item) != nullptr)
         return;
     PaintingOff off(dc);
