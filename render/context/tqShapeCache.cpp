@@ -4,22 +4,11 @@
 
 #include <set>
 
-namespace
-{
-bool SameOwner(const tqItemWeakPtr& entry, const tqItemPtr& item)
-{
-    return !entry.owner_before(item) && !item.owner_before(entry);
-}
-} // namespace
-
 void tqShapeCache::StoreItemShapes(const tqItemPtr& item, const bzShapeSet& shapes)
 {
     if (!item)
         return;
-    const auto [found, added] = entries.try_emplace(item.get(), Entry{item, shapes, shapes.GetBounds()});
-    // The address of a destroyed item, taken by a new one.
-    if (!added && !SameOwner(found->second.item, item))
-        found->second = Entry{item, shapes, shapes.GetBounds()};
+    entries.try_emplace(item, Entry{item, shapes, shapes.GetBounds()});
 }
 
 void tqShapeCache::Validate(const std::vector<double>& now)
@@ -33,16 +22,16 @@ void tqShapeCache::Validate(const std::vector<double>& now)
 
 void tqShapeCache::RemoveItem(const tqItemPtr& item)
 {
-    if (Find(item) != nullptr)
-        entries.erase(item.get());
+    if (item)
+        entries.erase(item);
 }
 
 const tqShapeCache::Entry* tqShapeCache::Find(const tqItemPtr& item) const
 {
     if (!item)
         return nullptr;
-    const auto found = entries.find(item.get());
-    return found == entries.end() || !SameOwner(found->second.item, item) ? nullptr : &found->second;
+    const auto found = entries.find(item);
+    return found == entries.end() ? nullptr : &found->second;
 }
 
 bool tqShapeCache::GetItemShapes(const tqItemPtr& item, bzShapeSet& out) const
@@ -60,7 +49,8 @@ const bzShapeSet* tqShapeCache::FindItemShapes(const tqItemPtr& item) const
     return entry == nullptr ? nullptr : &entry->shapes;
 }
 
-const bzShapeSet* tqShapeCache::FindItemShapesNear(const tqItemPtr& item, const wxRect& rect, int margin) const
+const bzShapeSet* tqShapeCache::FindItemShapesNear(const tqItemPtr& item, const wxRect& rect,
+                                                   int margin) const
 {
     const Entry* entry = Find(item);
     if (entry == nullptr)

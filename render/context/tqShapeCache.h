@@ -3,8 +3,8 @@
 #include "document/items/tqItem.h"
 #include "render/context/bzShapeSet.h"
 
+#include <map>
 #include <memory>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -12,9 +12,9 @@
 // it was drawn, so that picking, rubber-band selection and highlighting need
 // no redrawing. Rectangles are device pixels of the view at drawing time.
 //
-// Entries are found by the item's address and answer only for the owner they
-// were stored for: the entry of a destroyed item can never answer for a new
-// item that the allocator put at the same address.
+// Entries are keyed by the owner of the item's shared pointer, not by the
+// object's address: the entry of a destroyed item keeps its own key and can
+// never answer for a new item that the allocator put at the same address.
 class tqShapeCache
 {
 public:
@@ -66,7 +66,7 @@ private:
 
     const Entry* Find(const tqItemPtr& item) const;
 
-    std::unordered_map<const tqItem*, Entry> entries;
+    std::map<tqItemWeakPtr, Entry, std::owner_less<tqItemWeakPtr>> entries;
     std::vector<double> basis;
     bool stale = false;
     bool complete = false;

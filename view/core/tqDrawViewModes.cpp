@@ -1,11 +1,10 @@
+#include "render/context/bzDC.h"
+#include "render/transform/tqZoom.h"
 #include "view/core/ModeFactory.h"
 #include "view/core/tqCanvas.h"
 #include "view/core/tqDrawView.h"
 #include "view/core/tqDrawViewMode.h"
 #include "view/core/tqViewHost.h"
-
-#include "render/context/bzDC.h"
-#include "render/transform/tqZoom.h"
 
 #include <wx/dcmemory.h>
 #include <wx/menu.h>
@@ -182,11 +181,13 @@ void tqDrawView::ShowPointerPosition(const s_point& model)
     if (m_pointerTextPending)
         return;
     m_pointerTextPending = true;
-    CallAfter([this] {
-        m_pointerTextPending = false;
-        if (tqViewHost* frame = GetFrame())
-            frame->SetStatusField(2, m_pointerText);
-    });
+    CallAfter(
+        [this]
+        {
+            m_pointerTextPending = false;
+            if (tqViewHost* frame = GetFrame())
+                frame->SetStatusField(2, m_pointerText);
+        });
 }
 
 void tqDrawView::ShowPointerPositionAt(const wxPoint& device)
@@ -290,8 +291,8 @@ wxRect tqDrawView::MeasureOverlay()
     wxMemoryDC memory(pixel);
     const std::shared_ptr<bzDC> context = m_canvas->MakeDrawingContext(&memory, true, true);
     const s_region& visible = zoom->GetVisibleRegion();
-    context->visibleRect =
-        wxRect(zoom->ModelToDevicePixel(visible.top_left()), zoom->ModelToDevicePixel(visible.bottom_right()));
+    context->visibleRect = wxRect(zoom->ModelToDevicePixel(visible.top_left()),
+                                  zoom->ModelToDevicePixel(visible.bottom_right()));
     context->drawEnabled = false;
     context->BeginRecording(0);
     mode->DrawOverlay(*context, zoom);

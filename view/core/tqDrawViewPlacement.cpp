@@ -185,9 +185,8 @@ bool tqDrawView::HoverItems(const std::vector<tqItemPtr>& items)
     tqDoc* doc = GetDoc();
     if (!doc)
         return false;
-    const auto isParent = [&items](const tqItemPtr& item) {
-        return std::find(items.begin(), items.end(), item) != items.end();
-    };
+    const auto isParent = [&items](const tqItemPtr& item)
+    { return std::find(items.begin(), items.end(), item) != items.end(); };
     bool changed = false;
     std::vector<tqItemWeakPtr> shown;
     for (const tqItemWeakPtr& handle : m_hoverSelected)

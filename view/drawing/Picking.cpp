@@ -4,10 +4,9 @@
 #include "view/core/tqCanvas.h"
 #include "view/drawing/tqDrawViewVisitors.h"
 
+#include <set>
 #include <wx/dcclient.h>
 #include <wx/dcgraph.h>
-
-#include <set>
 
 namespace
 {
@@ -84,9 +83,10 @@ void tqDrawView::PickItemTargetVisitor::VisitImage(const tqItemWeakPtr& handle, 
     }
 }
 
-tqDrawView::PickClosestItemsTargetVisitor::PickClosestItemsTargetVisitor(tqDrawView* view, const wxRect& pickRect)
-    : ImageVisitor(view), pickRect(pickRect), lookup(view->GetDoc() ? view->GetDoc()->MakeItemLookup() : nullptr),
-      reach(ReachOfHighlights())
+tqDrawView::PickClosestItemsTargetVisitor::PickClosestItemsTargetVisitor(tqDrawView* view,
+                                                                         const wxRect& pickRect)
+    : ImageVisitor(view), pickRect(pickRect),
+      lookup(view->GetDoc() ? view->GetDoc()->MakeItemLookup() : nullptr), reach(ReachOfHighlights())
 {
 }
 
@@ -179,7 +179,8 @@ void tqDrawView::RecordShapes()
     wxGCDC smooth(window);
     const std::shared_ptr<bzDC> dc = m_canvas->MakeDrawingContext(&smooth, true, true);
     const s_region& visible = zoom->GetVisibleRegion();
-    dc->visibleRect = wxRect(zoom->ModelToDevicePixel(visible.top_left()), zoom->ModelToDevicePixel(visible.bottom_right()));
+    dc->visibleRect = wxRect(zoom->ModelToDevicePixel(visible.top_left()),
+                             zoom->ModelToDevicePixel(visible.bottom_right()));
     PaintingOff off(*dc);
     DrawVisitor recording(this, dc.get(), true, GetCurrentModeKind() == 22);
     doc->VisitItemsOrdered(recording, true);
@@ -191,7 +192,8 @@ void tqDrawView::RecordHighlightedItem(bzDC& dc, const tqItemPtr& item)
     // Only an item that shows a highlight needs its shapes in a paint;
     // before the first paint there is no figure to follow yet.
     tqZoom* zoom = GetZoom();
-    if (!zoom || !ZoomReady(zoom) || m_shapeCache.IsComplete() || (!item->IsSelected() && item->GetHighlightCategory() == -1) ||
+    if (!zoom || !ZoomReady(zoom) || m_shapeCache.IsComplete() ||
+        (!item->IsSelected() && item->GetHighlightCategory() == -1) ||
         m_shapeCache.FindItemShapes(item) != nullptr)
         return;
     PaintingOff off(dc);

@@ -437,8 +437,9 @@ TEST_F(Drawing, APickRightAfterADragFindsThePointWhereItIsNow)
 
     a->SetSelected(true);
     // As the drag tool moves the selection.
-    Doc().DragSelection(Zoom().DevicePixelToModel(wxPoint(100, 100)), Zoom().DevicePixelToModel(wxPoint(200, 150)),
-                        Zoom().DevicePixelToPage(wxPoint(100, 100)), Zoom().DevicePixelToPage(wxPoint(200, 150)));
+    Doc().DragSelection(
+        Zoom().DevicePixelToModel(wxPoint(100, 100)), Zoom().DevicePixelToModel(wxPoint(200, 150)),
+        Zoom().DevicePixelToPage(wxPoint(100, 100)), Zoom().DevicePixelToPage(wxPoint(200, 150)));
 
     EXPECT_EQ(PickedAt(200, 150), a) << "no paint came between the drag and the pick";
     EXPECT_EQ(PickedAt(100, 100), nullptr);
@@ -471,7 +472,8 @@ TEST_F(Drawing, TheHaloOfASelectionComesFromShapesThePaintRecorded)
     segment->SetSelected(true);
     Doc().SelectionChanged();
     const wxImage selected = Paint();
-    const auto colour = [](const wxImage& image, int x, int y) {
+    const auto colour = [](const wxImage& image, int x, int y)
+    {
         return (static_cast<unsigned long>(image.GetRed(x, y)) << 16) | (image.GetGreen(x, y) << 8) |
                image.GetBlue(x, y);
     };

@@ -102,8 +102,10 @@ TEST_P(PointerMoves, APressActsOnTheSelectionAsBefore)
 INSTANTIATE_TEST_SUITE_P(Tools, PointerMoves,
                          testing::Values(HoverCase{"Point", ModeKind::DrawPoint, true, true, true},
                                          HoverCase{"Segment", ModeKind::DrawLineSegment, true, true, true},
-                                         HoverCase{"InfiniteLine", ModeKind::DrawLineInfinite, false, true, false}),
-                         [](const testing::TestParamInfo<HoverCase>& info) { return std::string(info.param.name); });
+                                         HoverCase{"InfiniteLine", ModeKind::DrawLineInfinite, false, true,
+                                                   false}),
+                         [](const testing::TestParamInfo<HoverCase>& info)
+                         { return std::string(info.param.name); });
 
 TEST_F(PointerMoves, ASegmentUnderWayKeepsItsStartThroughMovesOverTheSelection)
 {
@@ -120,9 +122,9 @@ TEST_F(PointerMoves, ASegmentUnderWayKeepsItsStartThroughMovesOverTheSelection)
     }
     OutwaitDoubleClick();
     const std::vector<tqItemPtr> added = Added([this] { Click(wxPoint(330, 320)); });
-    const auto made = std::find_if(added.begin(), added.end(), [](const tqItemPtr& item) {
-        return std::dynamic_pointer_cast<tqLineSegment>(item) != nullptr;
-    });
+    const auto made = std::find_if(added.begin(), added.end(),
+                                   [](const tqItemPtr& item)
+                                   { return std::dynamic_pointer_cast<tqLineSegment>(item) != nullptr; });
     ASSERT_NE(made, added.end()) << "the second click ends the segment begun before the moves";
     EXPECT_EQ(ItemsOf<tqLineSegment>().size(), 2u);
     const tqItemPtr start = PointNearest(wxPoint(150, 300));
