@@ -792,21 +792,22 @@ public:
 
 private:
     void Notify(int code, int kind);
-    // The shapes the item recorded in the last paint, with their sub-part
-    // keys in increasing order; null when it recorded none. The shapes stay
-    // in the view's cache, valid until the next paint clears it.
+    // The item's shapes as it is drawn now, recorded first when missing,
+    // with their sub-part keys in increasing order; null when it draws
+    // none. The shapes stay in the view's cache until it is next dropped.
     const bzShapeSet* GetRecordedShapes(const tqItemPtr& item, std::set<int>& keys) const;
     // Drops the recorded shapes when the document changed or the transform
     // or what is drawn is no longer as they were recorded.
     void ValidateShapes();
     // At the start of a paint: the recorded shapes dropped unless only the
     // overlay is repainted.
-    void PrepareShapes(bzDC& dc);
-    // Records the shapes of every drawn item unless they are all recorded.
-    void RecordShapes();
-    // In a paint, before the item's highlights: its shapes, recorded on the
-    // painting context when it shows a highlight and has none yet.
-    void RecordHighlightedItem(bzDC& dc, const tqItemPtr& item);
+    void PrepareShapes();
+    // The one way to the recorded shapes: when the document, the transform
+    // or what is drawn changed since they were recorded, drops them, then
+    // records those of every drawn item, or of the one item given, that
+    // are missing, on a measuring context that leaves the paints' caches
+    // alone.
+    void RecordShapes(const tqItemPtr& only);
     // Whether the transform in use has been set up for its device.
     bool& ZoomReady(tqZoom* zoom);
     void DeleteSelection(wxCommandEvent& command);

@@ -5,8 +5,8 @@
 #include "view/core/tqDrawView.h"
 #include "view/core/tqDrawViewMode.h"
 #include "view/core/tqViewHost.h"
+#include "view/drawing/MeasuringContext.h"
 
-#include <wx/dcmemory.h>
 #include <wx/menu.h>
 #include <wx/utils.h>
 
@@ -285,24 +285,13 @@ wxRect tqDrawView::MeasureOverlay()
     tqZoom* zoom = GetZoom();
     if (!m_canvas || !zoom || !mode || (mode->TracksPointer() && !m_pointerInside))
         return wxRect();
-    // A measuring drawing: what the overlay would paint is recorded, not
-    // painted, on a context set up as the canvas sets up its own.
-    wxBitmap pixel(1, 1);
-    wxMemoryDC memory(pixel);
-    const std::shared_ptr<bzDC> context = m_canvas->MakeDrawingContext(&memory, true, true);
-    const s_region& visible = zoom->GetVisibleRegion();
-    context->visibleRect = wxRect(zoom->ModelToDevicePixel(visible.top_left()),
-                                  zoom->ModelToDevicePixel(visible.bottom_right()));
-    context->drawEnabled = false;
-    context->BeginRecording(0);
-    mode->DrawOverlay(*context, zoom);
-    context->EndRecording();
-    wxRect bounds = context->shapes.GetBounds();
-    // The recorded bounds count the pens' widths; the anti-aliased edges
-    // reach a pixel or two further.
-    if (!bounds.IsEmpty())
-        bounds.Inflate(2, 2);
-    return bounds;
+    // What the overlay would paint is recorded, not painted.
+    MeasuringContext measuring(*m_canvas);
+    bzDC& context = measuring.Get();
+    context.BeginRecording(0);
+    mode->DrawOverlay(context, zoom);
+    context.EndRecording();
+    return DrawnBounds(context);
 }
 
 void tqDrawView::RefreshOverlay(bool everything)

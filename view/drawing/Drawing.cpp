@@ -55,7 +55,7 @@ void tqDrawView::Draw(bzDC& dc)
     const tqDisplayProperties defaults;
     const bool fadeHidden = GetCurrentModeKind() == 22;
     if (m_canvas)
-        PrepareShapes(dc);
+        PrepareShapes();
     if (dc.drawEnabled)
         DrawGrid(dc.GetDC(), defaults, false);
     DrawPageBoundaries(dc, defaults);
@@ -76,12 +76,8 @@ void tqDrawView::DrawSingleItem(bzDC& dc, const tqItemWeakPtr& item)
     const tqItemPtr alive = item.lock();
     if (!alive || !GetDoc())
         return;
+    // The item is drawn as it is now; its highlights follow it.
     m_shapeCache.RemoveItem(alive);
-    {
-        PaintingOff off(dc);
-        DrawVisitor recording(this, &dc, true, false);
-        alive->Accept(recording, alive);
-    }
     HighlightVisitor highlights(this, &dc, 0);
     alive->Accept(highlights, alive);
     DrawVisitor painting(this, &dc, false, false);
@@ -96,7 +92,6 @@ void tqDrawView::DrawItemHighlights(bzDC* dc, const tqItemWeakPtr& item, tqItemI
     const tqItemPtr alive = item.lock();
     if (!alive)
         return;
-    RecordHighlightedItem(*dc, alive);
     HighlightVisitor unselected(this, dc, 2);
     alive->Accept(unselected, alive);
     HighlightVisitor selected(this, dc, 1);
@@ -108,7 +103,12 @@ void tqDrawView::HighlightVisitor::VisitImage(const tqItemWeakPtr& handle, tqIte
     const tqItemPtr item = handle.lock();
     if (!view || !dc || !image || !item)
         return;
-    if ((filter == 1 && !item->IsSelected()) || (filter == 2 && item->IsSelected()))
+    const bool selected = item->IsSelected();
+    if ((filter == 1 && !selected) || (filter == 2 && selected))
+        return;
+    // Only a selection or a highlight category shows a highlight: the
+    // other items' shapes are not asked for, so a paint records none.
+    if (!selected && item->GetHighlightCategory() == -1)
         return;
     std::set<int> keys;
     const bzShapeSet* recorded = view->GetRecordedShapes(item, keys);

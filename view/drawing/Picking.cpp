@@ -1,12 +1,10 @@
 #include "render/images/base/tqItemImage.h"
 #include "render/images/base/tqItemTarget.h"
 #include "render/transform/tqZoom.h"
-#include "view/core/tqCanvas.h"
+#include "view/drawing/MeasuringContext.h"
 #include "view/drawing/tqDrawViewVisitors.h"
 
 #include <set>
-#include <wx/dcclient.h>
-#include <wx/dcgraph.h>
 
 namespace
 {
@@ -136,81 +134,54 @@ void tqDrawView::ValidateShapes()
             basis.push_back(side);
     }
     basis.push_back(m_showHidden ? 1 : 0);
+    basis.push_back(m_renderingForOutput ? 1 : 0);
     basis.push_back(GetCurrentModeKind() == 22 ? 1 : 0);
     m_shapeCache.Validate(basis);
 }
 
-void tqDrawView::PrepareShapes(bzDC& dc)
+void tqDrawView::PrepareShapes()
 {
-    // A paint for output records its selected items as it goes, as the
-    // shapes of what it drew.
-    if (m_renderingForOutput)
-    {
-        m_shapeCache.Clear();
-        PaintingOff off(dc);
-        DrawVisitor recording(this, &dc, true, GetCurrentModeKind() == 22);
-        recording.selectedOnly = true;
-        if (tqDoc* doc = GetDoc())
-            doc->VisitItemsOrdered(recording, true);
-        m_shapeCache.SetComplete();
-        return;
-    }
-    // Otherwise the shapes are recorded when a pick or a highlight asks,
-    // from the figure as this paint shows it; a paint of the overlay alone
-    // shows the figure as it was.
+    // The shapes are recorded when a pick or a highlight asks, from the
+    // figure as it is then; a paint of the overlay alone shows the figure
+    // as it was.
     if (!m_overlayPaintOnly)
         m_shapeCache.MarkStale();
     m_overlayPaintOnly = false;
-    ValidateShapes();
 }
 
-void tqDrawView::RecordShapes()
+void tqDrawView::RecordShapes(const tqItemPtr& only)
 {
     tqDoc* doc = GetDoc();
     tqZoom* zoom = GetZoom();
+    // Before the first paint there is no figure to follow yet.
     if (!m_canvas || !doc || doc->IsLoading() || !zoom || !ZoomReady(zoom))
         return;
     ValidateShapes();
-    if (m_shapeCache.IsComplete())
+    if (m_shapeCache.IsComplete() || (only && m_shapeCache.FindItemShapes(only) != nullptr))
         return;
-    // The canvas's own kind of context, with painting off, so that text
-    // measures as it paints.
-    wxClientDC window(m_canvas);
-    wxGCDC smooth(window);
-    const std::shared_ptr<bzDC> dc = m_canvas->MakeDrawingContext(&smooth, true, true);
-    const s_region& visible = zoom->GetVisibleRegion();
-    dc->visibleRect = wxRect(zoom->ModelToDevicePixel(visible.top_left()),
-                             zoom->ModelToDevicePixel(visible.bottom_right()));
-    PaintingOff off(*dc);
-    DrawVisitor recording(this, dc.get(), true, GetCurrentModeKind() == 22);
+    MeasuringContext measuring(*m_canvas);
+    DrawVisitor recording(this, &measuring.Get(), true, GetCurrentModeKind() == 22);
+    recording.selectedOnly = m_renderingForOutput;
+    if (only)
+    {
+        only->Accept(recording, only);
+        return;
+    }
     doc->VisitItemsOrdered(recording, true);
     m_shapeCache.SetComplete();
-}
-
-void tqDrawView::RecordHighlightedItem(bzDC& dc, const tqItemPtr& item)
-{
-    // Only an item that shows a highlight needs its shapes in a paint;
-    // before the first paint there is no figure to follow yet.
-    tqZoom* zoom = GetZoom();
-    if (!zoom || !ZoomReady(zoom) || m_shapeCache.IsComplete() ||
-        (!item->IsSelected() && item->GetHighlightCategory() == -1) ||
-        m_shapeCache.FindItemShapes(item) != nullptr)
-        return;
-    PaintingOff off(dc);
-    DrawVisitor recording(this, &dc, true, GetCurrentModeKind() == 22);
-    item->Accept(recording, item);
 }
 
 const tqShapeCache& tqDrawView::GetShapeCache() const
 {
     // The cache is the view's lazily kept answer, not state of its own: a
     // reader gets the shapes of the figure as it is.
-    const_cast<tqDrawView*>(this)->RecordShapes();
+    const_cast<tqDrawView*>(this)->RecordShapes(nullptr);
     return m_shapeCache;
 }
 
 const bzShapeSet* tqDrawView::GetRecordedShapes(const tqItemPtr& item, std::set<int>& keys) const
 {
+    const_cast<tqDrawView*>(this)->RecordShapes(item);
     const bzShapeSet* shapes = m_shapeCache.FindItemShapes(item);
     if (shapes != nullptr)
         shapes->GetTargets(keys);
@@ -222,7 +193,7 @@ std::shared_ptr<tqItemTarget> tqDrawView::GetTargetAt(const wxPoint& point, int 
     tqDoc* doc = GetDoc();
     if (!doc)
         return nullptr;
-    RecordShapes();
+    GetShapeCache();
     PickItemTargetVisitor visitor(this, wxRect(point.x - radius, point.y - radius, 2 * radius, 2 * radius), flags);
     doc->VisitItems(visitor, tqDoc::ReverseDrawOrder);
     return visitor.result;
@@ -234,7 +205,7 @@ std::vector<std::shared_ptr<tqItemTarget>> tqDrawView::GetTargetsAt(const wxPoin
     if (!doc)
         return {};
     const wxRect rect(point.x - size / 2, point.y - size / 2, size, size);
-    RecordShapes();
+    GetShapeCache();
     PickClosestItemsTargetVisitor visitor(this, rect);
     doc->VisitItemsOrdered(visitor, true);
     return visitor.result;
@@ -248,11 +219,11 @@ void tqDrawView::SelectItemsInRect(int x, int y, int width, int height, int mode
         hasCentre ? zoom->DevicePixelToModel(wxPoint((2 * x + width - 1) / 2, (2 * y + height - 1) / 2)) : s_point(0, 0);
     std::vector<tqShapeCache::ItemTarget> found;
     const wxRect rect(x, y, width, height);
-    RecordShapes();
+    const tqShapeCache& shapes = GetShapeCache();
     if (mode == 1)
-        m_shapeCache.GetTargetsInsideRect(found, rect);
+        shapes.GetTargetsInsideRect(found, rect);
     else
-        m_shapeCache.GetTargetsTouchingRect(found, rect);
+        shapes.GetTargetsTouchingRect(found, rect);
     for (const auto& [handle, target] : found)
         if (const tqItemPtr item = handle.lock())
         {

@@ -1,30 +1,15 @@
 #pragma once
 
 #include "algebra/scalar/SymScalar.h"
-#include "render/context/bzDC.h"
 #include "view/core/tqDrawViewImageVisitor.h"
 
 #include <memory>
 #include <vector>
 
+class bzDC;
 class tqItemTarget;
 class tqOutputPane;
 class tqZoom;
-
-// Switches painting off for a recording pass and back on, also when the
-// pass throws.
-class PaintingOff
-{
-public:
-    explicit PaintingOff(bzDC& dc) : dc(dc), was(dc.drawEnabled) { dc.drawEnabled = false; }
-    ~PaintingOff() { dc.drawEnabled = was; }
-    PaintingOff(const PaintingOff&) = delete;
-    PaintingOff& operator=(const PaintingOff&) = delete;
-
-private:
-    bzDC& dc;
-    bool was;
-};
 
 // Draws the items of one pass. The recording pass paints nothing and
 // stores each item's shapes in the view's shape cache; the painting pass

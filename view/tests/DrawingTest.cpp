@@ -73,7 +73,7 @@ TEST_F(Drawing, AFigurePaintedOnceCanBePickedAtOnce)
     const tqItemPtr a = PointAt(100, 100);
     const tqItemPtr b = PointAt(300, 100);
     const tqItemPtr segment = Segment(a, b);
-    EXPECT_EQ(PickedAt(200, 100), nullptr) << "nothing is found before the first paint";
+    EXPECT_EQ(PickedAt(200, 100), segment) << "the pick records the figure as it is, painted or not";
 
     Paint();
 
@@ -87,8 +87,8 @@ TEST_F(Drawing, NothingIsPaintedWhileTheDocumentLoads)
     const tqItemPtr a = PointAt(100, 100);
     Doc().SetLoading(true);
     const wxImage image = Paint();
-    Doc().SetLoading(false);
     EXPECT_FALSE(Recorded(*view, a));
+    Doc().SetLoading(false);
     EXPECT_EQ(image.GetRed(100, 100), 255);
 }
 
@@ -100,10 +100,10 @@ TEST_F(Drawing, RenderingForOutputLeavesUnselectedItemsOut)
     segment->SetSelected(true);
     view->SetRenderingForOutput(true);
     const wxImage image = Paint();
-    view->SetRenderingForOutput(false);
-
     EXPECT_TRUE(Recorded(*view, segment));
     EXPECT_FALSE(Recorded(*view, a));
+    view->SetRenderingForOutput(false);
+    EXPECT_TRUE(Recorded(*view, a)) << "the screen's figure again";
     // No halo around the selected segment: two pixels off its stroke stays white.
     EXPECT_EQ(image.GetBlue(200, 103), 255);
 }
@@ -415,12 +415,13 @@ TEST_F(Drawing, AnEmptyDocumentPaintsTheModesPreview)
     EXPECT_EQ(image.GetRed(200, 200), 255);
 }
 
-TEST_F(Drawing, AnItemNotRecordedHasNoHighlight)
+TEST_F(Drawing, AnItemThatDrawsNothingHasNoHighlight)
 {
     const tqItemPtr a = PointAt(100, 200);
     const tqItemPtr b = PointAt(400, 200);
     const tqItemPtr segment = Segment(a, b);
     segment->SetSelected(true);
+    Hide(segment);
     const wxImage image =
         PaintWith([&](bzDC& dc) { view->DrawItemHighlights(&dc, segment, view->GetImage(segment)); });
     EXPECT_EQ(image.GetBlue(250, 200), 255);
