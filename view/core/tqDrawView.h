@@ -189,6 +189,13 @@ public:
     // the shapes picking and highlighting read, the background, a pass that
     // paints, and the current mode's preview.
     virtual void Draw(bzDC& dc);
+    // Draw in two parts, for a canvas that keeps the figure and lays the
+    // overlay over it: false when there is no figure to draw.
+    bool DrawFigure(bzDC& dc);
+    void DrawOverlay(bzDC& dc);
+    // Whether the repaint asked for since the last paint is the overlay's
+    // alone; the answer is given once, to the paint that follows.
+    bool TakeOverlayPaintOnly();
     // Redraws one item outside a full paint, its highlights whatever its
     // selection.
     void DrawSingleItem(bzDC& dc, const tqItemWeakPtr& item);
@@ -799,8 +806,7 @@ private:
     // Drops the recorded shapes when the document changed or the transform
     // or what is drawn is no longer as they were recorded.
     void ValidateShapes();
-    // At the start of a paint: the recorded shapes dropped unless only the
-    // overlay is repainted.
+    // At the start of a paint of the figure: the recorded shapes dropped.
     void PrepareShapes();
     // The one way to the recorded shapes: when the document, the transform
     // or what is drawn changed since they were recorded, drops them, then
@@ -808,6 +814,9 @@ private:
     // are missing, on a measuring context that leaves the paints' caches
     // alone.
     void RecordShapes(const tqItemPtr& only);
+    // As RecordShapes for each of the items, on one measuring context: a
+    // reader that needs a few items' shapes records those, not the figure.
+    void RecordShapesOf(const std::vector<tqItemPtr>& items);
     // Whether the transform in use has been set up for its device.
     bool& ZoomReady(tqZoom* zoom);
     void DeleteSelection(wxCommandEvent& command);

@@ -18,9 +18,15 @@ bool& tqDrawView::ZoomReady(tqZoom* zoom)
 
 void tqDrawView::Draw(bzDC& dc)
 {
+    if (DrawFigure(dc))
+        DrawOverlay(dc);
+}
+
+bool tqDrawView::DrawFigure(bzDC& dc)
+{
     tqDoc* doc = GetDoc();
     if (!doc || doc->IsLoading())
-        return;
+        return false;
     tqZoom* zoom = GetZoom();
     // The first display: undo starts from the figure as first shown, and the
     // model origin sits in the middle of the canvas.
@@ -66,9 +72,24 @@ void tqDrawView::Draw(bzDC& dc)
         painting.selectedOnly = m_renderingForOutput;
         doc->VisitItemsOrdered(painting, true);
     }
+    return true;
+}
+
+void tqDrawView::DrawOverlay(bzDC& dc)
+{
+    tqDoc* doc = GetDoc();
+    if (!doc || doc->IsLoading())
+        return;
     ModePtr mode = GetCurrentMode();
     if (mode && (!mode->TracksPointer() || m_pointerInside))
-        mode->DrawOverlay(dc, zoom);
+        mode->DrawOverlay(dc, GetZoom());
+}
+
+bool tqDrawView::TakeOverlayPaintOnly()
+{
+    const bool only = m_overlayPaintOnly;
+    m_overlayPaintOnly = false;
+    return only;
 }
 
 void tqDrawView::DrawSingleItem(bzDC& dc, const tqItemWeakPtr& item)

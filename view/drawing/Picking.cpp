@@ -4,6 +4,7 @@
 #include "view/drawing/MeasuringContext.h"
 #include "view/drawing/tqDrawViewVisitors.h"
 
+#include <optional>
 #include <set>
 
 namespace
@@ -142,33 +143,67 @@ void tqDrawView::ValidateShapes()
 void tqDrawView::PrepareShapes()
 {
     // The shapes are recorded when a pick or a highlight asks, from the
-    // figure as it is then; a paint of the overlay alone shows the figure
-    // as it was.
-    if (!m_overlayPaintOnly)
-        m_shapeCache.MarkStale();
-    m_overlayPaintOnly = false;
+    // figure as it is then; a paint of the overlay alone draws no figure
+    // and comes not here.
+    m_shapeCache.MarkStale();
 }
+
+namespace
+{
+// Whether the view's figure can be recorded: before the first paint there
+// is none to follow yet.
+bool CanRecord(tqCanvas* canvas, tqDoc* doc, tqZoom* zoom, bool zoomReady)
+{
+    return canvas && doc && !doc->IsLoading() && zoom && zoomReady;
+}
+} // namespace
 
 void tqDrawView::RecordShapes(const tqItemPtr& only)
 {
+    if (only)
+    {
+        RecordShapesOf({only});
+        return;
+    }
     tqDoc* doc = GetDoc();
     tqZoom* zoom = GetZoom();
-    // Before the first paint there is no figure to follow yet.
-    if (!m_canvas || !doc || doc->IsLoading() || !zoom || !ZoomReady(zoom))
+    if (!CanRecord(m_canvas, doc, zoom, zoom && ZoomReady(zoom)))
         return;
     ValidateShapes();
-    if (m_shapeCache.IsComplete() || (only && m_shapeCache.FindItemShapes(only) != nullptr))
+    if (m_shapeCache.IsComplete())
         return;
     MeasuringContext measuring(*m_canvas);
     DrawVisitor recording(this, &measuring.Get(), true, GetCurrentModeKind() == 22);
     recording.selectedOnly = m_renderingForOutput;
-    if (only)
-    {
-        only->Accept(recording, only);
-        return;
-    }
     doc->VisitItemsOrdered(recording, true);
     m_shapeCache.SetComplete();
+}
+
+void tqDrawView::RecordShapesOf(const std::vector<tqItemPtr>& items)
+{
+    tqDoc* doc = GetDoc();
+    tqZoom* zoom = GetZoom();
+    if (items.empty() || !CanRecord(m_canvas, doc, zoom, zoom && ZoomReady(zoom)))
+        return;
+    ValidateShapes();
+    if (m_shapeCache.IsComplete())
+        return;
+    // A measuring context costs a graphics context of the window: one
+    // serves all the items, and none is made when every item has shapes.
+    std::optional<MeasuringContext> measuring;
+    std::optional<DrawVisitor> recording;
+    for (const tqItemPtr& item : items)
+    {
+        if (!item || m_shapeCache.FindItemShapes(item) != nullptr)
+            continue;
+        if (!recording)
+        {
+            measuring.emplace(*m_canvas);
+            recording.emplace(this, &measuring->Get(), true, GetCurrentModeKind() == 22);
+            recording->selectedOnly = m_renderingForOutput;
+        }
+        item->Accept(*recording, item);
+    }
 }
 
 const tqShapeCache& tqDrawView::GetShapeCache() const

@@ -173,6 +173,12 @@ private:
     void IncludePixel(int x, int y);
     void IncludeLine(const tqLine& item);
     void IncludeFunction(tqItem& item, const tqItemWeakPtr& self);
+    // Records the shapes of the items that count by them, all on one
+    // measuring context, and adds their bounds.
+    void IncludeRecorded();
+
+    // The items of the first pass that count by their recorded shapes.
+    std::vector<tqItemPtr> recorded;
 };
 
 // Scales the offsets of attached items, which are kept in model units.

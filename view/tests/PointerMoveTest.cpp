@@ -144,3 +144,26 @@ TEST_F(PointerMoves, ThePreviewSegmentLeavesNothingBehindWhereItWas)
     EXPECT_FALSE(HasInkNear(capture, wxPoint(210, 300), 2)) << "the preview's old place is clean";
     EXPECT_TRUE(HasInkNear(capture, wxPoint(60, 330), 1)) << "the preview is where the pointer is";
 }
+
+TEST_F(PointerMoves, ThePreviewRepaintedAloneShowsWhatAFullRepaintShows)
+{
+    InstallTool(ModeKind::DrawLineSegment);
+    Click(wxPoint(60, 300));
+    // The preview crosses the segment AB and passes near C: where it was,
+    // the figure under it comes back as drawn.
+    MoveTo(wxPoint(250, 150));
+    wxRect repainted;
+    {
+        PaintCounter paints(view->GetCanvas());
+        for (const wxPoint& at : {wxPoint(240, 160), wxPoint(320, 140), wxPoint(330, 260), wxPoint(180, 330)})
+            MoveTo(at);
+        ASSERT_GT(paints.count, 0);
+        repainted = paints.area;
+    }
+    const wxImage moved = CaptureWindow(view->GetCanvas());
+    const wxSize client = view->GetCanvas()->GetClientSize();
+    EXPECT_LT(repainted.width * repainted.height, client.x * client.y) << "the moves repaint the preview's places only";
+    view->PaintNow();
+    Settle();
+    EXPECT_EQ(CountDiffering(moved, CaptureWindow(view->GetCanvas())), 0);
+}
