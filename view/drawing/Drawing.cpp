@@ -10,6 +10,25 @@
 
 #include <set>
 #include <utility>
+#include <vector>
+
+namespace
+{
+// The items that may show a highlight: the selected ones and those of a
+// highlight category.
+class HighlightedItems : public tqItemVisitor
+{
+public:
+    void VisitItem(tqItem& item, const tqItemWeakPtr& self) override
+    {
+        if (item.IsSelected() || item.GetHighlightCategory() != -1)
+            if (tqItemPtr alive = self.lock())
+                items.push_back(std::move(alive));
+    }
+
+    std::vector<tqItemPtr> items;
+};
+} // namespace
 
 bool& tqDrawView::ZoomReady(tqZoom* zoom)
 {
@@ -61,7 +80,14 @@ bool tqDrawView::DrawFigure(bzDC& dc)
     const tqDisplayProperties defaults;
     const bool fadeHidden = GetCurrentModeKind() == 22;
     if (m_canvas)
+    {
         PrepareShapes();
+        // The highlights drawn under their items read the items' shapes:
+        // recorded all at once, they share one measuring context.
+        HighlightedItems highlighted;
+        doc->VisitItems(highlighted, tqDoc::DrawOrder);
+        RecordShapesOf(highlighted.items);
+    }
     if (dc.drawEnabled)
         DrawGrid(dc.GetDC(), defaults, false);
     DrawPageBoundaries(dc, defaults);
