@@ -258,6 +258,10 @@ public:
     int recordDepth = 0;
     bool drawEnabled = true;
     bool useEnvelopeBuffers = false;
+    // Set on a context that only measures: it uses the formulas and
+    // envelopes the caches hold and renders what they lack for itself,
+    // leaving the caches as the paints keep them.
+    bool buffersReadOnly = false;
     bzShapeSet shapes;
     std::shared_ptr<wxDC> ownedDC;
     wxDC* dc = nullptr;

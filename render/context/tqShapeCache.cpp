@@ -11,10 +11,27 @@ void tqShapeCache::StoreItemShapes(const tqItemPtr& item, const bzShapeSet& shap
     entries.try_emplace(item, Entry{item, shapes, shapes.GetBounds()});
 }
 
+void tqShapeCache::Validate(const std::vector<double>& now)
+{
+    if (!stale && now == basis)
+        return;
+    Clear();
+    basis = now;
+    stale = false;
+}
+
 void tqShapeCache::RemoveItem(const tqItemPtr& item)
 {
     if (item)
         entries.erase(item);
+}
+
+const tqShapeCache::Entry* tqShapeCache::Find(const tqItemPtr& item) const
+{
+    if (!item)
+        return nullptr;
+    const auto found = entries.find(item);
+    return found == entries.end() ? nullptr : &found->second;
 }
 
 bool tqShapeCache::GetItemShapes(const tqItemPtr& item, bzShapeSet& out) const
@@ -28,10 +45,21 @@ bool tqShapeCache::GetItemShapes(const tqItemPtr& item, bzShapeSet& out) const
 
 const bzShapeSet* tqShapeCache::FindItemShapes(const tqItemPtr& item) const
 {
-    if (!item)
+    const Entry* entry = Find(item);
+    return entry == nullptr ? nullptr : &entry->shapes;
+}
+
+const bzShapeSet* tqShapeCache::FindItemShapesNear(const tqItemPtr& item, const wxRect& rect,
+                                                   int margin) const
+{
+    const Entry* entry = Find(item);
+    if (entry == nullptr)
         return nullptr;
-    const auto found = entries.find(item);
-    return found == entries.end() ? nullptr : &found->second.shapes;
+    wxRect widened = rect;
+    widened.Inflate(margin, margin);
+    // Bounds without area leave out shapes without area; such an entry is
+    // never passed over.
+    return entry->bounds.IsEmpty() || entry->bounds.Intersects(widened) ? &entry->shapes : nullptr;
 }
 
 void tqShapeCache::GetTargetsTouchingRect(std::vector<ItemTarget>& out, const wxRect& rect) const

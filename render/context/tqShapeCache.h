@@ -30,11 +30,31 @@ public:
     // entry is removed or the cache cleared. Picking asks for every item on
     // each query, where a copy would cost more than the test itself.
     const bzShapeSet* FindItemShapes(const tqItemPtr& item) const;
+    // As FindItemShapes, but null too when the item's bounds, widened by
+    // the margin on each side, miss the rectangle: a pick passes over the
+    // many items far from the pointer before it asks anything of them.
+    const bzShapeSet* FindItemShapesNear(const tqItemPtr& item, const wxRect& rect, int margin) const;
     // The targets whose shapes meet the rectangle, fills counted.
     void GetTargetsTouchingRect(std::vector<ItemTarget>& out, const wxRect& rect) const;
     // The targets whose bounds lie wholly inside the rectangle.
     void GetTargetsInsideRect(std::vector<ItemTarget>& out, const wxRect& rect) const;
-    void Clear() { entries.clear(); }
+    void Clear()
+    {
+        entries.clear();
+        complete = false;
+    }
+
+    // The shapes are recorded on demand and answer for the document and the
+    // transform as they were then. A change of the document marks them
+    // stale; Validate drops them when stale or recorded on another basis
+    // (the numbers besides the document that the shapes follow: the
+    // transform, what is drawn).
+    void MarkStale() { stale = true; }
+    void Validate(const std::vector<double>& basis);
+    // Whether every drawn item has recorded since the last drop; until then
+    // items record one by one as their highlights need them.
+    bool IsComplete() const { return complete; }
+    void SetComplete() { complete = true; }
 
 private:
     struct Entry
@@ -44,5 +64,10 @@ private:
         wxRect bounds;
     };
 
+    const Entry* Find(const tqItemPtr& item) const;
+
     std::map<tqItemWeakPtr, Entry, std::owner_less<tqItemWeakPtr>> entries;
+    std::vector<double> basis;
+    bool stale = false;
+    bool complete = false;
 };

@@ -121,13 +121,18 @@ std::shared_ptr<tqImageBuffer> bzDC::GetFormulaBuffer(const tqValueObjectPtr& va
         if (std::shared_ptr<tqImageBuffer> found = valueBuffers->Find(value.GetSerial()))
         {
             const auto* formula = dynamic_cast<tqMath2DImageBuffer*>(found.get());
-            if (!formula || !formula->HasStyle(attrs))
-                found->Release();
-            return found;
+            const bool sameStyle = formula && formula->HasStyle(attrs);
+            if (sameStyle || !buffersReadOnly)
+            {
+                if (!sameStyle)
+                    found->Release();
+                return found;
+            }
         }
     }
     auto made = std::make_shared<tqMath2DImageBuffer>();
-    valueBuffers->Insert(made, value);
+    if (!buffersReadOnly)
+        valueBuffers->Insert(made, value);
     return made;
 }
 

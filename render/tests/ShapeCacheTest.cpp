@@ -105,4 +105,60 @@ TEST_F(ShapeCache, DeadEntryAnswersForNobody)
     cache.Clear();
     EXPECT_FALSE(cache.GetItemShapes(fresh, out));
 }
+
+struct NearCase
+{
+    const char* what;
+    wxRect rect;
+    int margin;
+    bool found;
+};
+
+class ShapeCacheNear : public ShapeCache, public testing::WithParamInterface<NearCase>
+{
+};
+
+// The shapes of TwoTargets(0) reach from (10, 9) to (201, 29).
+TEST_P(ShapeCacheNear, PassesOverOnlyWhatLiesBeyondTheMargin)
+{
+    const NearCase& c = GetParam();
+    cache.StoreItemShapes(a, TwoTargets(0));
+    cache.StoreItemShapes(b, bzShapeSet());
+    EXPECT_EQ(cache.FindItemShapesNear(a, c.rect, c.margin) != nullptr, c.found) << c.what;
+    EXPECT_NE(cache.FindItemShapesNear(b, c.rect, c.margin), nullptr)
+        << c.what << ": shapes without area are never passed over";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShapeCacheNear,
+    testing::Values(NearCase{"over the rectangle", {15, 15, 2, 2}, 0, true},
+                    NearCase{"between the targets, inside the bounds", {60, 20, 2, 2}, 0, true},
+                    NearCase{"below, beyond the margin", {40, 40, 5, 5}, 10, false},
+                    NearCase{"below, within the margin", {40, 40, 5, 5}, 11, true},
+                    NearCase{"left, touching the widened edge", {0, 15, 5, 5}, 6, true},
+                    NearCase{"left, a pixel short", {0, 15, 5, 5}, 5, false}));
+
+TEST_F(ShapeCache, DropsItsShapesWhenStaleOrRecordedOnAnotherBasis)
+{
+    bzShapeSet out;
+    cache.Validate({1.0, 2.0});
+    cache.StoreItemShapes(a, TwoTargets(0));
+    cache.SetComplete();
+    cache.Validate({1.0, 2.0});
+    EXPECT_TRUE(cache.GetItemShapes(a, out));
+    EXPECT_TRUE(cache.IsComplete());
+
+    cache.Validate({1.0, 2.5});
+    EXPECT_FALSE(cache.GetItemShapes(a, out)) << "another transform";
+    EXPECT_FALSE(cache.IsComplete());
+
+    cache.StoreItemShapes(a, TwoTargets(0));
+    cache.MarkStale();
+    EXPECT_TRUE(cache.GetItemShapes(a, out)) << "kept until the next demand validates";
+    cache.Validate({1.0, 2.5});
+    EXPECT_FALSE(cache.GetItemShapes(a, out)) << "the document changed";
+    cache.StoreItemShapes(a, TwoTargets(0));
+    cache.Validate({1.0, 2.5});
+    EXPECT_TRUE(cache.GetItemShapes(a, out)) << "fresh again";
+}
 } // namespace

@@ -119,11 +119,28 @@ void tqCanvas::OnPaint(wxPaintEvent&)
     // and every new font a round trip to it.
     wxPaintDC window(this);
     EnsureBackBuffer();
-    m_bufferDC->SetBackground(*wxWHITE_BRUSH);
-    m_bufferDC->Clear();
+    // The current mode's overlay is laid over the figure last, and what it
+    // covers is kept: a repaint of the overlay alone puts the figure back
+    // there and lays the overlay anew, so a pointer move with a drawing
+    // tool costs the overlay, not the figure.
+    const wxRect overlay = m_drawView ? m_drawView->MeasureOverlay() : wxRect();
+    const bool overlayOnly =
+        m_drawView && m_drawView->TakeOverlayPaintOnly() && RestoreUnderOverlay(GetUpdateRegion(), overlay);
+    if (!overlayOnly)
     {
+        m_bufferDC->SetBackground(*wxWHITE_BRUSH);
+        m_bufferDC->Clear();
         wxGCDC smooth(*m_bufferDC);
-        Draw(&smooth, true, true);
+        if (m_drawView)
+            m_drawView->DrawFigure(*MakeCanvasContext(&smooth, true, true));
+        else
+            Draw(&smooth, true, true);
+    }
+    if (m_drawView)
+    {
+        SaveUnderOverlay(overlay);
+        wxGCDC smooth(*m_bufferDC);
+        m_drawView->DrawOverlay(*MakeCanvasContext(&smooth, true, true));
     }
     // Only the parts the toolkit asks for are copied: an exposure copies
     // what was covered, a refresh of a rectangle that rectangle.
@@ -134,6 +151,45 @@ void tqCanvas::OnPaint(wxPaintEvent&)
     }
 }
 
+void tqCanvas::SaveUnderOverlay(const wxRect& overlay)
+{
+    m_underRect = overlay;
+    m_underRect.Intersect(wxRect(wxPoint(0, 0), m_bufferBitmap->GetDIPSize()));
+    m_underValid = true;
+    if (m_underRect.IsEmpty())
+        return;
+    const double scale = m_bufferBitmap->GetScaleFactor();
+    if (!m_underBitmap || m_underBitmap->GetDIPSize() != m_underRect.GetSize() ||
+        m_underBitmap->GetScaleFactor() != scale)
+    {
+        m_underBitmap = std::make_shared<wxBitmap>();
+        m_underBitmap->CreateWithDIPSize(m_underRect.GetSize(), scale);
+    }
+    wxMemoryDC under(*m_underBitmap);
+    under.Blit(0, 0, m_underRect.width, m_underRect.height, m_bufferDC.get(), m_underRect.x, m_underRect.y);
+}
+
+bool tqCanvas::RestoreUnderOverlay(const wxRegion& update, const wxRect& overlay)
+{
+    // A repaint that reaches beyond the overlay's old and new places asks
+    // for more than the overlay: someone refreshed the figure too.
+    if (!m_underValid)
+        return false;
+    wxRegion beyond(update);
+    if (!m_underRect.IsEmpty())
+        beyond.Subtract(m_underRect);
+    if (!overlay.IsEmpty())
+        beyond.Subtract(overlay);
+    if (!beyond.IsEmpty())
+        return false;
+    if (!m_underRect.IsEmpty())
+    {
+        wxMemoryDC under(*m_underBitmap);
+        m_bufferDC->Blit(m_underRect.x, m_underRect.y, m_underRect.width, m_underRect.height, &under, 0, 0);
+    }
+    return true;
+}
+
 void tqCanvas::Draw(wxDC* dc, bool useValueBuffers, bool useEnvelopeBuffers)
 {
     if (!m_drawView)
@@ -142,11 +198,16 @@ void tqCanvas::Draw(wxDC* dc, bool useValueBuffers, bool useEnvelopeBuffers)
             m_view->OnDraw(dc);
         return;
     }
+    m_drawView->Draw(*MakeCanvasContext(dc, useValueBuffers, useEnvelopeBuffers));
+}
+
+std::shared_ptr<bzDC> tqCanvas::MakeCanvasContext(wxDC* dc, bool useValueBuffers, bool useEnvelopeBuffers)
+{
     std::shared_ptr<bzDC> context = MakeDrawingContext(dc, useValueBuffers, useEnvelopeBuffers);
     const s_region& visible = m_zoom->GetVisibleRegion();
     context->visibleRect = wxRect(m_zoom->ModelToDevicePixel(visible.top_left()),
                                   m_zoom->ModelToDevicePixel(visible.bottom_right()));
-    m_drawView->Draw(*context);
+    return context;
 }
 
 std::shared_ptr<bzDC> tqCanvas::MakeDrawingContext(wxDC* dc, bool useValueBuffers, bool useEnvelopeBuffers)
@@ -177,6 +238,7 @@ void tqCanvas::EnsureBackBuffer()
         if (m_bufferDC)
             m_bufferDC->SelectObject(wxNullBitmap);
         m_bufferBitmap.reset();
+        m_underValid = false;
     }
     if (!m_bufferBitmap)
     {

@@ -61,12 +61,25 @@ private:
     void OnKeyDown(wxKeyEvent& event);
     void OnKeyUp(wxKeyEvent& event);
     void EnsureBackBuffer();
+    // The figure with the current mode's overlay drawn over it, and the
+    // view's context for the back buffer.
+    std::shared_ptr<bzDC> MakeCanvasContext(wxDC* dc, bool useValueBuffers, bool useEnvelopeBuffers);
+    // Keeps the back buffer's pixels where the overlay is about to be drawn.
+    void SaveUnderOverlay(const wxRect& overlay);
+    // Puts the figure back where the overlay was, when the repaint asked
+    // for covers no more than the overlay's old and new places; false, and
+    // the buffer untouched, otherwise.
+    bool RestoreUnderOverlay(const wxRegion& update, const wxRect& overlay);
 
     wxView* m_view = nullptr;
     tqDrawView* m_drawView = nullptr;
     tqZoom* m_zoom = nullptr;
     std::shared_ptr<wxBitmap> m_bufferBitmap;
     std::shared_ptr<wxMemoryDC> m_bufferDC;
+    // The back buffer's pixels under the overlay as last drawn, and where.
+    std::shared_ptr<wxBitmap> m_underBitmap;
+    wxRect m_underRect;
+    bool m_underValid = false;
     std::shared_ptr<tqValueBufferSet> m_valueBuffers;
     std::shared_ptr<tqEnvelopeBufferSet> m_envelopeBuffers;
     int m_freezeCount = 0;

@@ -227,6 +227,8 @@ void tqDrawView::OnUpdate(wxView*, wxObject* hint)
                 frame->OnDocumentUpdateEvent(event);
             });
     }
+    m_shapeCache.MarkStale();
+    m_overlayPaintOnly = false;
     if (m_canvas)
         m_canvas->Refresh(false, nullptr);
 }

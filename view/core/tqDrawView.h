@@ -189,9 +189,25 @@ public:
     // the shapes picking and highlighting read, the background, a pass that
     // paints, and the current mode's preview.
     virtual void Draw(bzDC& dc);
+    // Draw in two parts, for a canvas that keeps the figure and lays the
+    // overlay over it: false when there is no figure to draw.
+    bool DrawFigure(bzDC& dc);
+    void DrawOverlay(bzDC& dc);
+    // Whether the repaint asked for since the last paint is the overlay's
+    // alone; the answer is given once, to the paint that follows.
+    bool TakeOverlayPaintOnly();
     // Redraws one item outside a full paint, its highlights whatever its
     // selection.
     void DrawSingleItem(bzDC& dc, const tqItemWeakPtr& item);
+    // After the current mode's pointer handling: when only its overlay (a
+    // preview, a snap mark) changed, repaints what the overlay covered
+    // before and covers now, not the whole canvas; everything repaints all.
+    // The modes that use it change their overlay only in their pointer
+    // handling, or repaint everything.
+    void RefreshOverlay(bool everything);
+    // The device rectangle the current mode's overlay would paint now;
+    // empty when it paints nothing.
+    wxRect MeasureOverlay();
     // The item's highlights from the shapes it recorded in this paint.
     void DrawItemHighlights(bzDC* dc, const tqItemWeakPtr& item, tqItemImage* image);
     // While set, only the selected items are drawn, without highlights.
@@ -199,13 +215,16 @@ public:
     // Hidden items shown too (while a conflict is resolved); the scroll
     // area and every view of the document follow.
     void SetShowHidden(bool show);
-    const tqShapeCache& GetShapeCache() const { return m_shapeCache; }
+    // The hit-test shapes of the figure as it is now, recorded first when
+    // the document or the transform changed since they were.
+    const tqShapeCache& GetShapeCache() const;
 
     // Picking from the shapes of the last paint, in device pixels. The
     // best target in the square of the radius about the point (flags 2:
-    // hidden items too); the targets near the point, after clearing the
-    // selection; the items in the rectangle selected (mode 1: only those
-    // with a sub-part wholly inside).
+    // hidden items too); the targets near the point, which leaves the
+    // selection and the mode alone, so that a pointer move may ask; the
+    // items in the rectangle selected (mode 1: only those with a sub-part
+    // wholly inside).
     std::shared_ptr<tqItemTarget> GetTargetAt(const wxPoint& point, int radius, int flags);
     std::vector<std::shared_ptr<tqItemTarget>> GetTargetsAt(const wxPoint& point, int size);
     void SelectItemsInRect(int x, int y, int width, int height, int mode);
@@ -264,8 +283,17 @@ public:
     // lands on it (codes 3 and 4), and is emptied otherwise.
     s_point FindPlacementPoint(const TargetList& targets, const s_point& pointer, const s_region& region, int mask,
                                bool onFunctionCurve, std::optional<s_line>* snapLine = nullptr);
-    // Leaves the items the new point would depend on selected.
+    // Leaves the items the new point would depend on selected, and nothing
+    // else: for a press or release, where the user acts.
     void SelectPlacementParents(const TargetList& targets, const s_region& region, int mask);
+    // For a pointer move: shows the items the new point would depend on
+    // selected while the pointer is near them, and leaves the selection the
+    // user made alone. True when what is selected changed.
+    bool HoverPlacementParents(const TargetList& targets, const s_region& region, int mask);
+    // Shows these items selected in place of those the last move showed,
+    // leaving the user's own selection alone; true when that changed what is
+    // selected.
+    bool HoverItems(const std::vector<tqItemPtr>& items);
     // FindPlacementPoint over the targets near the pointer's pixel.
     s_point SnapModelPoint(const s_point& pointer, const s_region& region, int mask, bool onFunctionCurve,
                            std::optional<s_line>* snapLine = nullptr);
@@ -771,10 +799,24 @@ public:
 
 private:
     void Notify(int code, int kind);
-    // The shapes the item recorded in the last paint, with their sub-part
-    // keys in increasing order; null when it recorded none. The shapes stay
-    // in the view's cache, valid until the next paint clears it.
+    // The item's shapes as it is drawn now, recorded first when missing,
+    // with their sub-part keys in increasing order; null when it draws
+    // none. The shapes stay in the view's cache until it is next dropped.
     const bzShapeSet* GetRecordedShapes(const tqItemPtr& item, std::set<int>& keys) const;
+    // Drops the recorded shapes when the document changed or the transform
+    // or what is drawn is no longer as they were recorded.
+    void ValidateShapes();
+    // At the start of a paint of the figure: the recorded shapes dropped.
+    void PrepareShapes();
+    // The one way to the recorded shapes: when the document, the transform
+    // or what is drawn changed since they were recorded, drops them, then
+    // records those of every drawn item, or of the one item given, that
+    // are missing, on a measuring context that leaves the paints' caches
+    // alone.
+    void RecordShapes(const tqItemPtr& only);
+    // As RecordShapes for each of the items, on one measuring context: a
+    // reader that needs a few items' shapes records those, not the figure.
+    void RecordShapesOf(const std::vector<tqItemPtr>& items);
     // Whether the transform in use has been set up for its device.
     bool& ZoomReady(tqZoom* zoom);
     void DeleteSelection(wxCommandEvent& command);
@@ -790,6 +832,16 @@ private:
     tqCanvas* m_canvas = nullptr;
     bool m_outputLocked = false;
     tqShapeCache m_shapeCache;
+    // The items a pointer move selected to show them as future parents;
+    // the next move lets them go again.
+    std::vector<tqItemWeakPtr> m_hoverSelected;
+    // What the overlay covered when RefreshOverlay last measured it.
+    wxRect m_overlayRect;
+    // Set while the only repaint asked for is the overlay's.
+    bool m_overlayPaintOnly = false;
+    // The pointer's read-out waiting for the status bar.
+    wxString m_pointerText;
+    bool m_pointerTextPending = false;
     std::map<int, int> m_creationCommands;
     std::unique_ptr<tqItemImageTable> m_images;
     std::shared_ptr<wxTextEditInPlace> m_textEditor;

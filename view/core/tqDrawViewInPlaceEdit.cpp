@@ -44,7 +44,7 @@ bool tqDrawView::BeginEditOfNewItem(const tqItemWeakPtr& item, tqDocUndoPtr undo
     if (subPart == -1)
         return false;
     bzShapeSet shapes;
-    if (!m_shapeCache.GetItemShapes(locked, shapes))
+    if (!GetShapeCache().GetItemShapes(locked, shapes))
         return false;
     const wxRect bounds = shapes.GetTargetBounds(subPart);
     const std::shared_ptr<tqItemTarget> target = image->CreateTarget(locked, &bounds, subPart);

@@ -1,10 +1,11 @@
+#include "render/context/bzDC.h"
+#include "render/transform/tqZoom.h"
 #include "view/core/ModeFactory.h"
 #include "view/core/tqCanvas.h"
 #include "view/core/tqDrawView.h"
 #include "view/core/tqDrawViewMode.h"
 #include "view/core/tqViewHost.h"
-
-#include "render/transform/tqZoom.h"
+#include "view/drawing/MeasuringContext.h"
 
 #include <wx/menu.h>
 #include <wx/utils.h>
@@ -105,6 +106,7 @@ bool tqDrawView::EndInPlaceEditing()
 
 void tqDrawView::DeselectAllAndResetMode()
 {
+    m_hoverSelected.clear();
     if (tqDoc* doc = GetDoc())
         doc->DeselectAll();
     if (ModePtr mode = GetCurrentMode())
@@ -171,8 +173,21 @@ void tqDrawView::SetStatusText(const wxString& text)
 
 void tqDrawView::ShowPointerPosition(const s_point& model)
 {
-    if (tqViewHost* frame = GetFrame())
-        frame->SetStatusField(2, wxString::Format("(%g,%g)", model.x.Value(), model.y.Value()));
+    // The status bar paints itself at once when its text changes, and with
+    // it all of the window that waits to be painted: set in the pointer
+    // handling, the read-out would paint the canvas once more per move. It
+    // goes out once the events at hand are handled, the last one's only.
+    m_pointerText = wxString::Format("(%g,%g)", model.x.Value(), model.y.Value());
+    if (m_pointerTextPending)
+        return;
+    m_pointerTextPending = true;
+    CallAfter(
+        [this]
+        {
+            m_pointerTextPending = false;
+            if (tqViewHost* frame = GetFrame())
+                frame->SetStatusField(2, m_pointerText);
+        });
 }
 
 void tqDrawView::ShowPointerPositionAt(const wxPoint& device)
@@ -262,4 +277,42 @@ void tqDrawView::RunZoomKey(ZoomKey key)
     case ZoomKey::ZoomIn: ZoomIn(); break;
     case ZoomKey::ZoomOut: ZoomOut(); break;
     }
+}
+
+wxRect tqDrawView::MeasureOverlay()
+{
+    const ModePtr mode = GetCurrentMode();
+    tqZoom* zoom = GetZoom();
+    if (!m_canvas || !zoom || !mode || (mode->TracksPointer() && !m_pointerInside))
+        return wxRect();
+    // What the overlay would paint is recorded, not painted.
+    MeasuringContext measuring(*m_canvas);
+    bzDC& context = measuring.Get();
+    context.BeginRecording(0);
+    mode->DrawOverlay(context, zoom);
+    context.EndRecording();
+    return DrawnBounds(context);
+}
+
+void tqDrawView::RefreshOverlay(bool everything)
+{
+    if (!m_canvas)
+        return;
+    const wxRect now = MeasureOverlay();
+    if (everything)
+    {
+        OnUpdate(nullptr, nullptr);
+        m_overlayRect = now;
+        return;
+    }
+    if (m_overlayRect.IsEmpty() && now.IsEmpty())
+        return;
+    // The figure under the overlay is as it was, unless OnUpdate asks for
+    // more before the paint; the document's changes all reach it.
+    m_overlayPaintOnly = true;
+    if (!m_overlayRect.IsEmpty())
+        m_canvas->RefreshRect(m_overlayRect, false);
+    if (!now.IsEmpty())
+        m_canvas->RefreshRect(now, false);
+    m_overlayRect = now;
 }

@@ -159,16 +159,61 @@ void tqDrawView::SelectPlacementParents(const TargetList& targets, const s_regio
     tqDoc* doc = GetDoc();
     if (!doc)
         return;
+    doc->DeselectAll();
+    m_hoverSelected.clear();
+    HoverPlacementParents(targets, region, mask);
+}
+
+bool tqDrawView::HoverPlacementParents(const TargetList& targets, const s_region& region, int mask)
+{
+    tqDoc* doc = GetDoc();
+    if (!doc)
+        return false;
     RefCountPtr first;
     RefCountPtr second;
     ClassifyPlacementTargets(targets, first, second, region, mask);
+    std::vector<tqItemPtr> parents;
     for (const RefCountPtr& object : {first, second})
+        if (gobject_ptr_object(object))
+            if (const tqItemPtr parent = doc->FindItemForGObject(object, false).lock())
+                parents.push_back(parent);
+    return HoverItems(parents);
+}
+
+bool tqDrawView::HoverItems(const std::vector<tqItemPtr>& items)
+{
+    tqDoc* doc = GetDoc();
+    if (!doc)
+        return false;
+    const auto isParent = [&items](const tqItemPtr& item)
+    { return std::find(items.begin(), items.end(), item) != items.end(); };
+    bool changed = false;
+    std::vector<tqItemWeakPtr> shown;
+    for (const tqItemWeakPtr& handle : m_hoverSelected)
     {
-        if (!gobject_ptr_object(object))
+        const tqItemPtr item = handle.lock();
+        if (!item || !item->IsSelected())
             continue;
-        tqItemTarget parent(doc->FindItemForGObject(object, false), -1);
-        parent.SetSelected(true);
+        if (isParent(item))
+            shown.push_back(item);
+        else
+        {
+            item->SetSelected(false);
+            changed = true;
+        }
     }
+    // An item the user selected stays the user's.
+    for (const tqItemPtr& parent : items)
+        if (parent && !parent->IsSelected())
+        {
+            parent->SetSelected(true);
+            shown.push_back(parent);
+            changed = true;
+        }
+    m_hoverSelected = std::move(shown);
+    if (changed)
+        doc->SelectionChanged();
+    return changed;
 }
 
 s_point tqDrawView::SnapModelPoint(const s_point& pointer, const s_region& region, int mask, bool onFunctionCurve,

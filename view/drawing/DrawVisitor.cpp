@@ -16,6 +16,7 @@
 #include "view/core/tqDrawViewMode.h"
 #include "view/core/tqOutputPane.h"
 #include "view/drawing/Fading.h"
+#include "view/drawing/MeasuringContext.h"
 #include "view/drawing/tqDrawViewVisitors.h"
 #include "view/drawing/tqEnvelopeImageBuffer.h"
 
@@ -73,7 +74,8 @@ void tqDrawView::DrawVisitor::VisitImage(const tqItemWeakPtr& handle, tqItemImag
     const bool shown = item->IsShown(0, showHidden);
     if (!shown && !(fadeHidden && !item->IsAutoHidden()))
         return;
-    if (outputWindow)
+    // The output pane follows the paints; a recording only measures.
+    if (outputWindow && !recording)
         for (int result = 0; result < item->GetResultCount(); ++result)
         {
             outputWindow->UpdateResultPage(item, result);
@@ -164,17 +166,6 @@ public:
 private:
     std::vector<std::pair<tqItemPtr, tqDisplayProperties>> saved;
 };
-
-// What a measuring drawing covered: the bounds of the recorded shapes,
-// which count the pens' widths, and two pixels more on each side for the
-// anti-aliased edges.
-wxRect DrawnBounds(const bzDC& dc)
-{
-    wxRect bounds = dc.shapes.GetBounds();
-    if (!bounds.IsEmpty())
-        bounds.Inflate(2, 2);
-    return bounds;
-}
 } // namespace
 
 
@@ -256,10 +247,14 @@ void tqDrawView::DrawVisitor::VisitEnvelope(tqEnvelope& item, const tqItemWeakPt
         return;
     }
     auto buffer = std::dynamic_pointer_cast<tqEnvelopeImageBuffer>(dc->envelopeBuffers->Find(envelope.get()));
-    const bool reusable = buffer && buffer->Covers(zoom->GetVisibleRegion());
-    if (!reusable)
+    if (!buffer || !buffer->Covers(zoom->GetVisibleRegion()))
     {
+        // A recording leaves the canvas's images to the paints: it measures
+        // the family over the area an image would cover, which records the
+        // shapes the image would hold.
         DrawEnvelope(item, self, measured, true, true);
+        if (recording)
+            return;
         DrawEnvelope(item, self, measured, false, true);
         buffer = std::dynamic_pointer_cast<tqEnvelopeImageBuffer>(dc->envelopeBuffers->Find(envelope.get()));
         if (!buffer)
@@ -267,14 +262,14 @@ void tqDrawView::DrawVisitor::VisitEnvelope(tqEnvelope& item, const tqItemWeakPt
     }
     const wxPoint at = zoom->ModelToDevicePixel(buffer->anchor);
     buffer->MoveTo(at);
-    // A fresh rendering has its shapes cached at once, so the pass that
-    // rendered it already picks it.
     if (recording)
+    {
         view->m_shapeCache.StoreItemShapes(envelope, buffer->shapes);
-    else if (!selectedOnly && reusable)
+        return;
+    }
+    if (!selectedOnly)
         view->DrawItemHighlights(dc, envelope, image);
-    if (reusable)
-        buffer->Blit(dc, at.x, at.y, wxAND);
+    buffer->Blit(dc, at.x, at.y, wxAND);
 }
 
 void tqDrawView::DrawVisitor::DrawEnvelope(tqEnvelope& item, const tqItemWeakPtr& self, wxRect& measuredRect,
@@ -367,11 +362,12 @@ void tqDrawView::DrawVisitor::DrawEnvelope(tqEnvelope& item, const tqItemWeakPtr
     if (measure)
     {
         measuredRect = DrawnBounds(*target);
+        if (recording)
+            view->m_shapeCache.StoreItemShapes(envelope, target->shapes);
         return;
     }
     target->SetDeviceOrigin(0, 0);
     buffer->Seal();
-    buffer->Blit(dc, measuredRect.x, measuredRect.y, wxAND);
     buffer->shapes = target->shapes;
     buffer->shapes.Offset(-measuredRect.x, -measuredRect.y);
     buffer->anchor = zoom->DevicePixelToModel(measuredRect.GetTopLeft());

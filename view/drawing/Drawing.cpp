@@ -10,35 +10,42 @@
 
 #include <set>
 #include <utility>
+#include <vector>
+
+namespace
+{
+// The items that may show a highlight: the selected ones and those of a
+// highlight category.
+class HighlightedItems : public tqItemVisitor
+{
+public:
+    void VisitItem(tqItem& item, const tqItemWeakPtr& self) override
+    {
+        if (item.IsSelected() || item.GetHighlightCategory() != -1)
+            if (tqItemPtr alive = self.lock())
+                items.push_back(std::move(alive));
+    }
+
+    std::vector<tqItemPtr> items;
+};
+} // namespace
 
 bool& tqDrawView::ZoomReady(tqZoom* zoom)
 {
     return zoom == m_ownZoom ? m_ownZoomReady : m_canvasZoomReady;
 }
 
-namespace
-{
-// Switches painting off for the recording pass and back on, also when the
-// pass throws.
-class PaintingOff
-{
-public:
-    explicit PaintingOff(bzDC& dc) : dc(dc), was(dc.drawEnabled) { dc.drawEnabled = false; }
-    ~PaintingOff() { dc.drawEnabled = was; }
-    PaintingOff(const PaintingOff&) = delete;
-    PaintingOff& operator=(const PaintingOff&) = delete;
-
-private:
-    bzDC& dc;
-    bool was;
-};
-} // namespace
-
 void tqDrawView::Draw(bzDC& dc)
+{
+    if (DrawFigure(dc))
+        DrawOverlay(dc);
+}
+
+bool tqDrawView::DrawFigure(bzDC& dc)
 {
     tqDoc* doc = GetDoc();
     if (!doc || doc->IsLoading())
-        return;
+        return false;
     tqZoom* zoom = GetZoom();
     // The first display: undo starts from the figure as first shown, and the
     // model origin sits in the middle of the canvas.
@@ -74,11 +81,12 @@ void tqDrawView::Draw(bzDC& dc)
     const bool fadeHidden = GetCurrentModeKind() == 22;
     if (m_canvas)
     {
-        m_shapeCache.Clear();
-        PaintingOff off(dc);
-        DrawVisitor recording(this, &dc, true, fadeHidden);
-        recording.selectedOnly = m_renderingForOutput;
-        doc->VisitItemsOrdered(recording, true);
+        PrepareShapes();
+        // The highlights drawn under their items read the items' shapes:
+        // recorded all at once, they share one measuring context.
+        HighlightedItems highlighted;
+        doc->VisitItems(highlighted, tqDoc::DrawOrder);
+        RecordShapesOf(highlighted.items);
     }
     if (dc.drawEnabled)
         DrawGrid(dc.GetDC(), defaults, false);
@@ -90,9 +98,24 @@ void tqDrawView::Draw(bzDC& dc)
         painting.selectedOnly = m_renderingForOutput;
         doc->VisitItemsOrdered(painting, true);
     }
+    return true;
+}
+
+void tqDrawView::DrawOverlay(bzDC& dc)
+{
+    tqDoc* doc = GetDoc();
+    if (!doc || doc->IsLoading())
+        return;
     ModePtr mode = GetCurrentMode();
     if (mode && (!mode->TracksPointer() || m_pointerInside))
-        mode->DrawOverlay(dc, zoom);
+        mode->DrawOverlay(dc, GetZoom());
+}
+
+bool tqDrawView::TakeOverlayPaintOnly()
+{
+    const bool only = m_overlayPaintOnly;
+    m_overlayPaintOnly = false;
+    return only;
 }
 
 void tqDrawView::DrawSingleItem(bzDC& dc, const tqItemWeakPtr& item)
@@ -100,12 +123,8 @@ void tqDrawView::DrawSingleItem(bzDC& dc, const tqItemWeakPtr& item)
     const tqItemPtr alive = item.lock();
     if (!alive || !GetDoc())
         return;
+    // The item is drawn as it is now; its highlights follow it.
     m_shapeCache.RemoveItem(alive);
-    {
-        PaintingOff off(dc);
-        DrawVisitor recording(this, &dc, true, false);
-        alive->Accept(recording, alive);
-    }
     HighlightVisitor highlights(this, &dc, 0);
     alive->Accept(highlights, alive);
     DrawVisitor painting(this, &dc, false, false);
@@ -131,7 +150,12 @@ void tqDrawView::HighlightVisitor::VisitImage(const tqItemWeakPtr& handle, tqIte
     const tqItemPtr item = handle.lock();
     if (!view || !dc || !image || !item)
         return;
-    if ((filter == 1 && !item->IsSelected()) || (filter == 2 && item->IsSelected()))
+    const bool selected = item->IsSelected();
+    if ((filter == 1 && !selected) || (filter == 2 && selected))
+        return;
+    // Only a selection or a highlight category shows a highlight: the
+    // other items' shapes are not asked for, so a paint records none.
+    if (!selected && item->GetHighlightCategory() == -1)
         return;
     std::set<int> keys;
     const bzShapeSet* recorded = view->GetRecordedShapes(item, keys);

@@ -33,8 +33,25 @@ void tqDrawView::ExtentVisitor::Run()
     if (!document)
         return;
     do
+    {
         document->VisitItems(*this, 0);
-    while (NextPass());
+        // Before the graphs sample their curves, as when the figure's
+        // shapes were all recorded at once.
+        if (pass == 0)
+            IncludeRecorded();
+    } while (NextPass());
+}
+
+void tqDrawView::ExtentVisitor::IncludeRecorded()
+{
+    // Only the items that need their shapes record them: the figure's
+    // other items give their extent by their geometry, and a pan or a zoom
+    // asks for the extent at every step.
+    view->RecordShapesOf(recorded);
+    for (const tqItemPtr& item : recorded)
+        if (const bzShapeSet* shapes = view->m_shapeCache.FindItemShapes(item))
+            IncludeRect(shapes->GetBounds());
+    recorded.clear();
 }
 
 void tqDrawView::ExtentVisitor::IncludePixel(int x, int y)
@@ -93,9 +110,7 @@ void tqDrawView::ExtentVisitor::VisitItem(tqItem& item, const tqItemWeakPtr& sel
     const tqItemPtr alive = self.lock();
     if (pass != 0 || !alive || !Counts(item) || !item.IsShown(0, view->m_showHidden))
         return;
-    bzShapeSet shapes;
-    if (view->GetShapeCache().GetItemShapes(alive, shapes))
-        IncludeRect(shapes.GetBounds());
+    recorded.push_back(alive);
 }
 
 void tqDrawView::ExtentVisitor::Visit(tqPoint& item, const tqItemWeakPtr&)

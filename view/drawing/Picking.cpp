@@ -1,8 +1,10 @@
 #include "render/images/base/tqItemImage.h"
 #include "render/images/base/tqItemTarget.h"
 #include "render/transform/tqZoom.h"
+#include "view/drawing/MeasuringContext.h"
 #include "view/drawing/tqDrawViewVisitors.h"
 
+#include <optional>
 #include <set>
 
 namespace
@@ -16,11 +18,19 @@ wxRect PickRectFor(tqItemImage& image, const tqItemPtr& item, int key, const wxR
         widened.Inflate(width, width);
     return widened;
 }
+
+// How far from the pick rectangle an item's bounds may lie and its shapes
+// still be picked: the widest highlight widens the rectangle, and a pixel
+// more each side covers shapes that touch the rectangle's edge.
+int ReachOfHighlights()
+{
+    return tqItemImage::WidestHighlight() + 2;
+}
 } // namespace
 
 tqDrawView::PickItemTargetVisitor::PickItemTargetVisitor(tqDrawView* view, const wxRect& pickRect, int flags)
     : ImageVisitor(view), flags(flags), pickRect(pickRect),
-      lookup(view->GetDoc() ? view->GetDoc()->MakeItemLookup() : nullptr)
+      lookup(view->GetDoc() ? view->GetDoc()->MakeItemLookup() : nullptr), reach(ReachOfHighlights())
 {
 }
 
@@ -29,12 +39,13 @@ void tqDrawView::PickItemTargetVisitor::VisitImage(const tqItemWeakPtr& handle, 
     const tqItemPtr item = handle.lock();
     if (!view || !lookup || !item || !image)
         return;
+    const bzShapeSet* recorded = view->m_shapeCache.FindItemShapesNear(item, pickRect, reach);
+    if (recorded == nullptr)
+        return;
     if (!item->IsShown(0, view->m_showHidden) && !(flags & 2))
         return;
     std::set<int> keys;
-    const bzShapeSet* recorded = view->GetRecordedShapes(item, keys);
-    if (recorded == nullptr)
-        return;
+    recorded->GetTargets(keys);
     const bzShapeSet& shapes = *recorded;
     bool takenHere = false;
     for (const int key : keys)
@@ -71,20 +82,23 @@ void tqDrawView::PickItemTargetVisitor::VisitImage(const tqItemWeakPtr& handle, 
     }
 }
 
-tqDrawView::PickClosestItemsTargetVisitor::PickClosestItemsTargetVisitor(tqDrawView* view, const wxRect& pickRect)
-    : ImageVisitor(view), pickRect(pickRect), lookup(view->GetDoc() ? view->GetDoc()->MakeItemLookup() : nullptr)
+tqDrawView::PickClosestItemsTargetVisitor::PickClosestItemsTargetVisitor(tqDrawView* view,
+                                                                         const wxRect& pickRect)
+    : ImageVisitor(view), pickRect(pickRect),
+      lookup(view->GetDoc() ? view->GetDoc()->MakeItemLookup() : nullptr), reach(ReachOfHighlights())
 {
 }
 
 void tqDrawView::PickClosestItemsTargetVisitor::VisitImage(const tqItemWeakPtr& handle, tqItemImage* image)
 {
     const tqItemPtr item = handle.lock();
-    if (!view || !lookup || !item || !image || !item->IsShown(0, view->m_showHidden))
+    if (!view || !lookup || !item || !image)
+        return;
+    const bzShapeSet* recorded = view->m_shapeCache.FindItemShapesNear(item, pickRect, reach);
+    if (recorded == nullptr || !item->IsShown(0, view->m_showHidden))
         return;
     std::set<int> keys;
-    const bzShapeSet* recorded = view->GetRecordedShapes(item, keys);
-    if (recorded == nullptr)
-        return;
+    recorded->GetTargets(keys);
     const bzShapeSet& shapes = *recorded;
     for (const int key : keys)
     {
@@ -102,8 +116,107 @@ void tqDrawView::PickClosestItemsTargetVisitor::VisitImage(const tqItemWeakPtr& 
     }
 }
 
+void tqDrawView::ValidateShapes()
+{
+    std::vector<double> basis;
+    if (tqZoom* zoom = GetZoom())
+    {
+        for (const s_point& model : {s_point(0, 0), s_point(1, 0), s_point(0, 1)})
+        {
+            const s_point device = zoom->ModelToDeviceUnrounded(model);
+            basis.push_back(device.x.Value());
+            basis.push_back(device.y.Value());
+        }
+        basis.push_back(zoom->GetSizeScale().Value());
+        // Lines and curves are cut to the visible part, taken in whole
+        // pixels: a trace's drawing sets it aside and back by way of them.
+        const wxRect visible = zoom->ModelRegionToDeviceRect(zoom->GetVisibleRegion());
+        for (const int side : {visible.x, visible.y, visible.width, visible.height})
+            basis.push_back(side);
+    }
+    basis.push_back(m_showHidden ? 1 : 0);
+    basis.push_back(m_renderingForOutput ? 1 : 0);
+    basis.push_back(GetCurrentModeKind() == 22 ? 1 : 0);
+    m_shapeCache.Validate(basis);
+}
+
+void tqDrawView::PrepareShapes()
+{
+    // The shapes are recorded when a pick or a highlight asks, from the
+    // figure as it is then; a paint of the overlay alone draws no figure
+    // and comes not here.
+    m_shapeCache.MarkStale();
+}
+
+namespace
+{
+// Whether the view's figure can be recorded: before the first paint there
+// is none to follow yet.
+bool CanRecord(tqCanvas* canvas, tqDoc* doc, tqZoom* zoom, bool zoomReady)
+{
+    return canvas && doc && !doc->IsLoading() && zoom && zoomReady;
+}
+} // namespace
+
+void tqDrawView::RecordShapes(const tqItemPtr& only)
+{
+    if (only)
+    {
+        RecordShapesOf({only});
+        return;
+    }
+    tqDoc* doc = GetDoc();
+    tqZoom* zoom = GetZoom();
+    if (!CanRecord(m_canvas, doc, zoom, zoom && ZoomReady(zoom)))
+        return;
+    ValidateShapes();
+    if (m_shapeCache.IsComplete())
+        return;
+    MeasuringContext measuring(*m_canvas);
+    DrawVisitor recording(this, &measuring.Get(), true, GetCurrentModeKind() == 22);
+    recording.selectedOnly = m_renderingForOutput;
+    doc->VisitItemsOrdered(recording, true);
+    m_shapeCache.SetComplete();
+}
+
+void tqDrawView::RecordShapesOf(const std::vector<tqItemPtr>& items)
+{
+    tqDoc* doc = GetDoc();
+    tqZoom* zoom = GetZoom();
+    if (items.empty() || !CanRecord(m_canvas, doc, zoom, zoom && ZoomReady(zoom)))
+        return;
+    ValidateShapes();
+    if (m_shapeCache.IsComplete())
+        return;
+    // A measuring context costs a graphics context of the window: one
+    // serves all the items, and none is made when every item has shapes.
+    std::optional<MeasuringContext> measuring;
+    std::optional<DrawVisitor> recording;
+    for (const tqItemPtr& item : items)
+    {
+        if (!item || m_shapeCache.FindItemShapes(item) != nullptr)
+            continue;
+        if (!recording)
+        {
+            measuring.emplace(*m_canvas);
+            recording.emplace(this, &measuring->Get(), true, GetCurrentModeKind() == 22);
+            recording->selectedOnly = m_renderingForOutput;
+        }
+        item->Accept(*recording, item);
+    }
+}
+
+const tqShapeCache& tqDrawView::GetShapeCache() const
+{
+    // The cache is the view's lazily kept answer, not state of its own: a
+    // reader gets the shapes of the figure as it is.
+    const_cast<tqDrawView*>(this)->RecordShapes(nullptr);
+    return m_shapeCache;
+}
+
 const bzShapeSet* tqDrawView::GetRecordedShapes(const tqItemPtr& item, std::set<int>& keys) const
 {
+    const_cast<tqDrawView*>(this)->RecordShapes(item);
     const bzShapeSet* shapes = m_shapeCache.FindItemShapes(item);
     if (shapes != nullptr)
         shapes->GetTargets(keys);
@@ -115,6 +228,7 @@ std::shared_ptr<tqItemTarget> tqDrawView::GetTargetAt(const wxPoint& point, int 
     tqDoc* doc = GetDoc();
     if (!doc)
         return nullptr;
+    GetShapeCache();
     PickItemTargetVisitor visitor(this, wxRect(point.x - radius, point.y - radius, 2 * radius, 2 * radius), flags);
     doc->VisitItems(visitor, tqDoc::ReverseDrawOrder);
     return visitor.result;
@@ -126,7 +240,7 @@ std::vector<std::shared_ptr<tqItemTarget>> tqDrawView::GetTargetsAt(const wxPoin
     if (!doc)
         return {};
     const wxRect rect(point.x - size / 2, point.y - size / 2, size, size);
-    DeselectAllAndResetMode();
+    GetShapeCache();
     PickClosestItemsTargetVisitor visitor(this, rect);
     doc->VisitItemsOrdered(visitor, true);
     return visitor.result;
@@ -140,10 +254,11 @@ void tqDrawView::SelectItemsInRect(int x, int y, int width, int height, int mode
         hasCentre ? zoom->DevicePixelToModel(wxPoint((2 * x + width - 1) / 2, (2 * y + height - 1) / 2)) : s_point(0, 0);
     std::vector<tqShapeCache::ItemTarget> found;
     const wxRect rect(x, y, width, height);
+    const tqShapeCache& shapes = GetShapeCache();
     if (mode == 1)
-        m_shapeCache.GetTargetsInsideRect(found, rect);
+        shapes.GetTargetsInsideRect(found, rect);
     else
-        m_shapeCache.GetTargetsTouchingRect(found, rect);
+        shapes.GetTargetsTouchingRect(found, rect);
     for (const auto& [handle, target] : found)
         if (const tqItemPtr item = handle.lock())
         {

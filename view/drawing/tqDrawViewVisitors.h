@@ -80,6 +80,8 @@ public:
     int bestPriority = -1;
     bool bestOutside = true;
     std::shared_ptr<tqItem::ItemLookup> lookup;
+    // How far a highlight may widen the pick rectangle.
+    int reach;
 };
 
 // Lists the targets whose outlines are near the pointer, bottom item first,
@@ -95,6 +97,7 @@ public:
     wxRect pickRect;
     int bestKind = -1;
     std::shared_ptr<tqItem::ItemLookup> lookup;
+    int reach;
 };
 
 // Draws one member of a trace for one value of the trace's variable.
@@ -170,6 +173,12 @@ private:
     void IncludePixel(int x, int y);
     void IncludeLine(const tqLine& item);
     void IncludeFunction(tqItem& item, const tqItemWeakPtr& self);
+    // Records the shapes of the items that count by them, all on one
+    // measuring context, and adds their bounds.
+    void IncludeRecorded();
+
+    // The items of the first pass that count by their recorded shapes.
+    std::vector<tqItemPtr> recorded;
 };
 
 // Scales the offsets of attached items, which are kept in model units.

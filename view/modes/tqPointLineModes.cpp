@@ -50,15 +50,23 @@ void tqDrawView::DrawPointMode::OnMouse(wxMouseEvent& event)
     s_point position = zoom->DevicePixelToModel(event.GetPosition());
     view->ShowPointerPosition(position);
     const s_region box = PickBox(*zoom, position);
+    bool selectionChanged = false;
+    // A press or release is where the user acts: only then does the tool
+    // let the selection go.
+    const bool acts = event.LeftDown() || event.LeftUp();
     if (view->GetDoc())
     {
         if (event.LeftUp())
             OnLeftUp(event);
         else if (event.LeftDown())
             OnLeftDown(event);
+        if (acts)
+            view->DeselectAllAndResetMode();
         const TargetList targets = view->GetTargetsAt(zoom->ModelToDevicePixel(position), PickPixels);
-        if (highlightTargets)
+        if (highlightTargets && acts)
             view->SelectPlacementParents(targets, box, snapMask);
+        else if (highlightTargets)
+            selectionChanged = view->HoverPlacementParents(targets, box, snapMask);
         position = view->FindPlacementPoint(targets, position, box, 127, false, &snapLine);
     }
     if (!view->GetCanvas())
@@ -67,7 +75,8 @@ void tqDrawView::DrawPointMode::OnMouse(wxMouseEvent& event)
         previewPoint = RefCountPtr(new gpoint(position));
     else if (HoldsKind(previewPoint, graph_kind::gpoint))
         static_cast<gpoint*>(gobject_ptr_object(previewPoint))->SetPosition(s_vector(position.x, position.y));
-    view->OnUpdate(nullptr, nullptr);
+    // A move changes the preview alone, unless the future parents changed.
+    view->RefreshOverlay(acts || selectionChanged);
 }
 
 wxString tqDrawView::DrawPointMode::GetStatusText()
@@ -100,6 +109,7 @@ std::weak_ptr<tqPoint> tqDrawView::DrawPointMode::AddPointAt(const wxPoint& pixe
         return {};
     const s_point position = zoom->DevicePixelToModel(pixel);
     const s_region box = PickBox(*zoom, position);
+    view->DeselectAllAndResetMode();
     const TargetList targets = view->GetTargetsAt(zoom->ModelToDevicePixel(position), PickPixels);
     RefCountPtr first;
     RefCountPtr second;
@@ -398,29 +408,28 @@ void tqDrawView::DrawLineInfiniteMode::OnMouse(wxMouseEvent& event)
     if (event.ShiftDown() && (state == Dragging || state == AwaitingSecondClick))
         ConstrainToAxis(event, zoom->ModelToDevicePixel(anchor));
     s_point position = zoom->DevicePixelToModel(event.GetPosition());
+    hoverChanged = false;
     if (tqDoc* doc = view->GetDoc())
         TrackHoverPoint(*doc, *zoom, position);
+    const int before = state;
     Step(event, *zoom, position);
     UpdatePreview(position);
+    // The anchor ring is drawn beside the recorded overlay, so a gesture
+    // under way, or one that starts or ends, repaints everything.
+    view->RefreshOverlay(hoverChanged || before != Idle || state != Idle);
 }
 
 void tqDrawView::DrawLineInfiniteMode::TrackHoverPoint(tqDoc& doc, tqZoom& zoom, s_point& position)
 {
-    const bool hadHover = !hoverPoint.expired();
+    const tqItemPtr before = hoverPoint.lock();
     hoverPoint = doc.FindPointAt(PickBox(zoom, position));
     const auto point = std::dynamic_pointer_cast<tqPoint>(hoverPoint.lock());
-    if (!point)
-    {
-        if (hadHover)
-            doc.DeselectAll();
-        return;
-    }
-    point->GetPosition(position);
-    if (point->IsSelected())
-        return;
-    doc.DeselectAll();
-    point->SetSelected(true);
-    doc.SelectionChanged();
+    const bool selectionChanged =
+        view->HoverItems(point ? std::vector<tqItemPtr>{point} : std::vector<tqItemPtr>{});
+    // The overlay highlights the point under the pointer, selected or not.
+    hoverChanged = selectionChanged || before != hoverPoint.lock();
+    if (point)
+        point->GetPosition(position);
 }
 
 void tqDrawView::DrawLineInfiniteMode::Step(const wxMouseEvent& event, tqZoom& zoom, const s_point& position)
@@ -468,8 +477,6 @@ void tqDrawView::DrawLineInfiniteMode::UpdatePreview(const s_point& position)
     }
     else
         previewLine = RefCountPtr();
-    // The preview follows the pointer while the line is under way too.
-    view->OnUpdate(nullptr, nullptr);
 }
 
 void tqDrawView::DrawLineInfiniteMode::Finish(const s_point& position)

@@ -200,6 +200,8 @@ protected:
     void UpdatePreview(const s_point& position);
 
     tqItemWeakPtr hoverPoint;
+    // Whether this event's TrackHoverPoint changed what is selected.
+    bool hoverChanged = false;
     tqItemWeakPtr firstPoint;
     tqItemWeakPtr lastLine;
     s_point anchor{0, 0};

@@ -66,7 +66,15 @@ s_point tqDrawView::TransformMode::HighlightCandidates(wxMouseEvent& event, int 
     if (!view->GetDoc())
         return position;
     const TargetList targets = view->GetTargetsAt(event.GetPosition(), PickPixels);
-    view->SelectPlacementParents(targets, PickBox(*zoom, position), mask);
+    // The candidates show selected while the pointer is near them; the
+    // selection goes only when the user presses or releases.
+    if (event.LeftDown() || event.LeftUp())
+    {
+        view->DeselectAllAndResetMode();
+        view->SelectPlacementParents(targets, PickBox(*zoom, position), mask);
+    }
+    else
+        view->HoverPlacementParents(targets, PickBox(*zoom, position), mask);
     return position;
 }
 

@@ -73,7 +73,7 @@ TEST_F(Drawing, AFigurePaintedOnceCanBePickedAtOnce)
     const tqItemPtr a = PointAt(100, 100);
     const tqItemPtr b = PointAt(300, 100);
     const tqItemPtr segment = Segment(a, b);
-    EXPECT_EQ(PickedAt(200, 100), nullptr) << "nothing is found before the first paint";
+    EXPECT_EQ(PickedAt(200, 100), segment) << "the pick records the figure as it is, painted or not";
 
     Paint();
 
@@ -87,8 +87,8 @@ TEST_F(Drawing, NothingIsPaintedWhileTheDocumentLoads)
     const tqItemPtr a = PointAt(100, 100);
     Doc().SetLoading(true);
     const wxImage image = Paint();
-    Doc().SetLoading(false);
     EXPECT_FALSE(Recorded(*view, a));
+    Doc().SetLoading(false);
     EXPECT_EQ(image.GetRed(100, 100), 255);
 }
 
@@ -100,10 +100,10 @@ TEST_F(Drawing, RenderingForOutputLeavesUnselectedItemsOut)
     segment->SetSelected(true);
     view->SetRenderingForOutput(true);
     const wxImage image = Paint();
-    view->SetRenderingForOutput(false);
-
     EXPECT_TRUE(Recorded(*view, segment));
     EXPECT_FALSE(Recorded(*view, a));
+    view->SetRenderingForOutput(false);
+    EXPECT_TRUE(Recorded(*view, a)) << "the screen's figure again";
     // No halo around the selected segment: two pixels off its stroke stays white.
     EXPECT_EQ(image.GetBlue(200, 103), 255);
 }
@@ -302,16 +302,18 @@ TEST_F(Drawing, AnAutoHiddenLabelOfAnUnselectedParentStaysInvisibleToTheHideShow
     EXPECT_FALSE(Recorded(*view, label)) << "so nothing of it can be picked";
 }
 
-TEST_F(Drawing, TargetsNearThePointerStartFromNoSelection)
+TEST_F(Drawing, TargetsNearThePointerLeaveTheSelectionAndTheModeAlone)
 {
     const tqItemPtr a = PointAt(100, 200);
     const tqItemPtr b = PointAt(400, 200);
     const tqItemPtr segment = Segment(a, b);
     Paint();
     a->SetSelected(true);
+    TestMode* mode = SetTestMode(4);
 
     EXPECT_TRUE(view->GetTargetsAt(wxPoint(250, 300), 10).empty());
-    EXPECT_FALSE(a->IsSelected());
+    EXPECT_TRUE(a->IsSelected()) << "a pointer move may ask";
+    EXPECT_EQ(mode->resets, 0);
 
     const auto targets = view->GetTargetsAt(wxPoint(250, 202), 10);
     ASSERT_EQ(targets.size(), 1u);
@@ -413,13 +415,77 @@ TEST_F(Drawing, AnEmptyDocumentPaintsTheModesPreview)
     EXPECT_EQ(image.GetRed(200, 200), 255);
 }
 
-TEST_F(Drawing, AnItemNotRecordedHasNoHighlight)
+TEST_F(Drawing, AnItemThatDrawsNothingHasNoHighlight)
 {
     const tqItemPtr a = PointAt(100, 200);
     const tqItemPtr b = PointAt(400, 200);
     const tqItemPtr segment = Segment(a, b);
     segment->SetSelected(true);
+    Hide(segment);
     const wxImage image =
         PaintWith([&](bzDC& dc) { view->DrawItemHighlights(&dc, segment, view->GetImage(segment)); });
     EXPECT_EQ(image.GetBlue(250, 200), 255);
+}
+
+// The shapes are recorded when a pick or a highlight asks, from the figure
+// as it is then.
+TEST_F(Drawing, APickRightAfterADragFindsThePointWhereItIsNow)
+{
+    const tqItemPtr a = PointAt(100, 100);
+    const tqItemPtr b = PointAt(300, 300);
+    Paint();
+    ASSERT_EQ(PickedAt(100, 100), a);
+
+    a->SetSelected(true);
+    // As the drag tool moves the selection.
+    Doc().DragSelection(
+        Zoom().DevicePixelToModel(wxPoint(100, 100)), Zoom().DevicePixelToModel(wxPoint(200, 150)),
+        Zoom().DevicePixelToPage(wxPoint(100, 100)), Zoom().DevicePixelToPage(wxPoint(200, 150)));
+
+    EXPECT_EQ(PickedAt(200, 150), a) << "no paint came between the drag and the pick";
+    EXPECT_EQ(PickedAt(100, 100), nullptr);
+    EXPECT_EQ(PickedAt(300, 300), b);
+}
+
+TEST_F(Drawing, APickAfterTheTransformChangedFindsThePointAtItsNewPixel)
+{
+    const tqItemPtr a = PointAt(100, 100);
+    Paint();
+    ASSERT_EQ(PickedAt(100, 100), a);
+
+    const s_point model = Zoom().DevicePixelToModel(wxPoint(100, 100));
+    const s_point origin = Zoom().GetModelOriginInPage();
+    Zoom().MoveModelOriginTo(s_point(origin.x + ZRReal(40), origin.y));
+    const wxPoint now = Zoom().ModelToDevicePixel(model);
+    ASSERT_NE(now, wxPoint(100, 100));
+
+    EXPECT_EQ(PickedAt(now.x, now.y), a);
+    EXPECT_EQ(PickedAt(100, 100), nullptr);
+}
+
+TEST_F(Drawing, TheHaloOfASelectionComesFromShapesThePaintRecorded)
+{
+    const tqItemPtr a = PointAt(100, 100);
+    const tqItemPtr b = PointAt(300, 100);
+    const tqItemPtr segment = Segment(a, b);
+    const wxImage plain = Paint();
+
+    segment->SetSelected(true);
+    Doc().SelectionChanged();
+    const wxImage selected = Paint();
+    const auto colour = [](const wxImage& image, int x, int y)
+    {
+        return (static_cast<unsigned long>(image.GetRed(x, y)) << 16) | (image.GetGreen(x, y) << 8) |
+               image.GetBlue(x, y);
+    };
+    bool haloDrawn = false;
+    for (int dy = -4; dy <= 4; ++dy)
+        haloDrawn = haloDrawn || colour(selected, 200, 100 + dy) != colour(plain, 200, 100 + dy);
+    EXPECT_TRUE(haloDrawn) << "the selected segment is drawn over its halo";
+
+    segment->SetSelected(false);
+    Doc().SelectionChanged();
+    const wxImage again = Paint();
+    for (int dy = -4; dy <= 4; ++dy)
+        EXPECT_EQ(colour(again, 200, 100 + dy), colour(plain, 200, 100 + dy)) << dy;
 }

@@ -204,6 +204,21 @@ TEST_F(EnvelopeBuffer, APickOnAMembersRimAnswersTheTrace)
     EXPECT_NE(PickedAt(Origin() + wxPoint(0, -PixelsPerUnit * 11 / 4)), trace);
 }
 
+TEST_F(EnvelopeBuffer, APickBeforeTheTraceIsPaintedFindsItAndLeavesTheImageToThePaint)
+{
+    const auto trace = Trace();
+    const wxPoint rim = Origin() + wxPoint(3 * PixelsPerUnit, 0);
+    EXPECT_EQ(PickedAt(rim), trace);
+    EXPECT_FALSE(Buffers().Find(trace.get())) << "the pick only measured";
+    EXPECT_EQ(rings->drawings, 5);
+
+    const wxImage capture = Paint();
+    EXPECT_EQ(rings->drawings, 15) << "the paint rendered its image as ever";
+    EXPECT_TRUE(BufferOf(trace));
+    EXPECT_TRUE(DarkNear(capture, rim));
+    EXPECT_EQ(PickedAt(rim), trace);
+}
+
 TEST_F(EnvelopeBuffer, ADroppedImageIsRenderedAfresh)
 {
     const auto trace = Trace();
@@ -254,7 +269,7 @@ TEST_F(EnvelopeBuffer, WithoutTheCachesTheFamilyIsDrawnDirectlyWithinTheClipping
         dc.visibleRect = wxRect(10, 20, 200, 100);
         view->Draw(dc);
     });
-    EXPECT_EQ(rings->drawings, 10) << "once recording, once painting";
+    EXPECT_EQ(rings->drawings, 5) << "once, by the paint: nothing asked for its shapes";
     EXPECT_EQ(Buffers().Size(), 0u);
     const wxRect clip = wxRect(10, 20, 200, 100).Inflate(50);
     EXPECT_NEAR(rings->seen.x, clip.x, 1);

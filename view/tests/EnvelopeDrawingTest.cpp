@@ -60,7 +60,7 @@ protected:
         Doc().AddItem(trace);
         return trace;
     }
-    // Both passes into a bitmap, without the canvas's caches, as an export
+    // One paint into a bitmap, without the canvas's caches, as an export
     // draws; the recorder starts empty.
     void DrawOnce()
     {
@@ -102,12 +102,9 @@ TEST_P(EnvelopeFamily, DrawsTheMembersForEachValue)
     const FamilyCase& c = GetParam();
     Trace(L"r", c.start, c.end, c.steps);
     DrawOnce();
-    // One pass records, one paints: each draws the whole family.
-    std::vector<double> twice = c.values;
-    twice.insert(twice.end(), c.values.begin(), c.values.end());
-    ASSERT_EQ(recorder->values.size(), twice.size());
-    for (size_t i = 0; i < twice.size(); ++i)
-        EXPECT_NEAR(recorder->values[i], twice[i], 1e-12) << i;
+    ASSERT_EQ(recorder->values.size(), c.values.size());
+    for (size_t i = 0; i < c.values.size(); ++i)
+        EXPECT_NEAR(recorder->values[i], c.values[i], 1e-12) << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(

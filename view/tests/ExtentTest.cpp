@@ -62,9 +62,12 @@ public:
 
     tqDoc& Doc() { return *view->GetDoc(); }
     tqDrawView& View() { return *view; }
+    // A point without its name.
     tqItemPtr PointAt(int x, int y)
     {
-        return Doc().AddPoint(view->GetZoom()->DevicePixelToModel(wxPoint(x, y)), ZRReal(0)).lock();
+        const tqItemPtr point = Doc().AddPoint(view->GetZoom()->DevicePixelToModel(wxPoint(x, y)), ZRReal(0)).lock();
+        HideName(Doc(), point);
+        return point;
     }
     tqItemPtr Segment(const tqItemPtr& a, const tqItemPtr& b) { return Doc().AddLineSegment(a, b).lock(); }
     void Paint()

@@ -95,6 +95,15 @@ void ViewFixture::OpenDocument(wxClassInfo* documentClass)
     Settle();
 }
 
+void HideName(tqDoc& doc, const tqItemPtr& point)
+{
+    const tqItemPtr name = doc.FindLabelForPoint(point).lock();
+    ASSERT_TRUE(name);
+    tqDisplayProperties properties = name->GetDisplayProperties();
+    properties.SetVisible(false);
+    name->SetDisplayProperties(properties);
+}
+
 void Settle()
 {
     for (int round = 0; round < 5; ++round)

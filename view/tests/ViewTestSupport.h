@@ -93,6 +93,9 @@ protected:
 // What paint draws into a white bitmap of the canvas's size.
 wxImage PaintIntoBitmap(tqDrawView& view, const std::function<void(bzDC&)>& paint);
 
+// Hides the name a new point comes with, so that only the point itself
+// occupies the figure.
+void HideName(tqDoc& doc, const tqItemPtr& point);
 // Registers the image formats, as the shell does at start-up.
 void RegisterImageFormats();
 // Processes pending events and paints until the toolkit is idle.

@@ -57,11 +57,16 @@ protected:
         return Doc().AddPoint(Zoom().DevicePixelToModel(wxPoint(x, y)), ZRReal(0)).lock();
     }
     // A point at the page point, given relative to the centre of the window.
+    // A point without its name, whose fixed size in pixels would keep a
+    // fit from being exact.
     tqItemPtr PointAtPage(double dx, double dy)
     {
         const s_point centre = Zoom().GetWindowCentreInPage();
-        return Doc().AddPoint(Zoom().PageToModel(s_point(centre.x.Value() + dx, centre.y.Value() + dy)), ZRReal(0))
-            .lock();
+        const tqItemPtr point =
+            Doc().AddPoint(Zoom().PageToModel(s_point(centre.x.Value() + dx, centre.y.Value() + dy)), ZRReal(0))
+                .lock();
+        HideName(Doc(), point);
+        return point;
     }
     std::shared_ptr<tqLabel> LabelOf(const tqItemPtr& point, const s_vector& offset)
     {

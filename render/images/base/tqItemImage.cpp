@@ -7,6 +7,8 @@
 #include "render/images/base/tqItemTarget.h"
 #include "render/transform/tqZoom.h"
 
+#include <algorithm>
+
 void tqItemImage::DrawWithLookup(bzDC* dc, tqZoom* zoom, const tqItemWeakPtr& item, tqItem::ItemLookup*)
 {
     Draw(dc, zoom, item);
@@ -41,6 +43,16 @@ bool tqItemImage::CategoryHighlightStyle(int category, int* width, wxColour* col
     if (width)
         *width = defaults.GetLineWidth(category);
     return true;
+}
+
+int tqItemImage::WidestHighlight()
+{
+    const tqDisplayProperties defaults;
+    // A category outside the table answers the built-in width.
+    int widest = 1;
+    for (int category = 0; category < CategoryCount; ++category)
+        widest = std::max(widest, defaults.GetLineWidth(category));
+    return widest;
 }
 
 std::shared_ptr<tqItemTarget> tqItemImage::CreateTarget(const tqItemWeakPtr& item, const wxRect*, int subPart)

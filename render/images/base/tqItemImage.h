@@ -72,6 +72,10 @@ public:
     // The flags the image's value labels are placed with; 0 here.
     virtual int GetLabelFlags() const;
 
+    // The widest highlight of any category: how far a highlight can reach
+    // beyond the shapes it follows.
+    static int WidestHighlight();
+
     // The pixel gap as a model length; 0 without a transform.
     ZRReal GetGapLength(tqZoom* zoom) const;
     int GetGap() const { return gap; }
