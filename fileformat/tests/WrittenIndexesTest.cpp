@@ -72,7 +72,7 @@ int32_t LivePosition(tqDoc& document, const RefCountPtr& object)
 }
 
 // Each element's "id" and "index" in the text.
-std::map<uint32_t, int32_t> WrittenIndexes(const std::wstring& text)
+std::map<uint32_t, int32_t> IndexesInText(const std::wstring& text)
 {
     std::map<uint32_t, int32_t> written;
     static const std::wregex element(L"<[a-z_]+ [^>]*?\\bid=\"([0-9]+)\"[^>]*?\\bindex=\"(-?[0-9]+)\"");
@@ -97,7 +97,7 @@ TEST_P(WrittenIndexes, AreThePositionsAmongTheLiveObjects)
     XmlText text;
     tqDocXmlOutputVisitor writer(document.Get(), text.Stream(), false, false);
     writer.WriteItems();
-    const std::map<uint32_t, int32_t> written = WrittenIndexes(text.Text());
+    const std::map<uint32_t, int32_t> written = IndexesInText(text.Text());
     size_t checked = 0;
     for (const tqItemPtr& item : AllItemsOf<tqItem>(*document))
     {
