@@ -1,16 +1,20 @@
-// Opening figures of points as a file is opened, and the texts past the
+// Opening figures of points, and of points joined by segments as the
+// program saves them, as a file is opened, and the texts past the
 // reader's limits: a figure's opening grows with its size, not with its
 // square, and a text of 300 000 points or a pasted name of 16 million
 // characters is refused at once instead of working for minutes.
 
+#include "bench/BenchFigures.h"
 #include "bench/BenchToolkit.h"
 #include "document/core/tqDoc.h"
 #include "fileformat/tqDocIO.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
+#include <wx/mstream.h>
 
 namespace
 {
@@ -80,6 +84,26 @@ void OpenPoints(benchmark::State& state)
     state.SetComplexityN(state.range(0));
 }
 
+// A chain of points joined by segments, saved by the program's writer and
+// opened again: every segment is checked against the segments already there.
+void OpenChain(benchmark::State& state)
+{
+    StartToolkit();
+    std::vector<uint8_t> bytes;
+    {
+        std::unique_ptr<tqDoc> figure = ChainFigure(static_cast<int>(state.range(0)));
+        wxMemoryOutputStream saved;
+        tqDocIO::SaveDocument(*figure, saved, true);
+        bytes.resize(saved.GetSize());
+        saved.CopyTo(bytes.data(), bytes.size());
+        figure->Modify(false);
+    }
+    for (auto _ : state)
+        if (!Open(state, bytes, true))
+            state.SkipWithError("the figure did not open");
+    state.SetComplexityN(state.range(0));
+}
+
 // 300 000 point elements, 19 MB of text: refused, or opened within seconds.
 void OpenHugeText(benchmark::State& state)
 {
@@ -123,5 +147,6 @@ void PasteLongName(benchmark::State& state)
 } // namespace
 
 BENCHMARK(OpenPoints)->Arg(1000)->Arg(4000)->Arg(16000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenChain)->Arg(100)->Arg(1000)->Arg(10000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenHugeText)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(PasteLongName)->Iterations(1)->Unit(benchmark::kMillisecond);

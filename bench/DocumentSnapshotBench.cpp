@@ -1,6 +1,8 @@
 // Writing, compressing and restoring the undo snapshot of a figure of
-// points joined by segments: the work every edit step and every undo does.
+// points joined by segments: the work every edit step and every undo does,
+// which grows with the figure, not with its square.
 
+#include "bench/BenchFigures.h"
 #include "bench/BenchToolkit.h"
 #include "document/core/tqDoc.h"
 #include "document/core/tqDocItemSet.h"
@@ -16,27 +18,10 @@
 
 namespace
 {
-// A chain of points on a spiral, each joined to the one before.
-std::unique_ptr<tqDoc> Chain(int count)
-{
-    auto document = std::make_unique<tqDoc>();
-    tqItemWeakPtr previous;
-    for (int i = 0; i < count; ++i)
-    {
-        const double angle = 0.3 * i;
-        const tqItemWeakPtr point =
-            document->AddPoint(s_point(ZRReal(i * std::cos(angle)), ZRReal(i * std::sin(angle))), ZRReal(0));
-        if (!previous.expired())
-            document->AddLineSegment(previous, point);
-        previous = point;
-    }
-    return document;
-}
-
 void WriteAndCompressSnapshot(benchmark::State& state)
 {
     StartToolkit();
-    std::unique_ptr<tqDoc> document = Chain(static_cast<int>(state.range(0)));
+    std::unique_ptr<tqDoc> document = ChainFigure(static_cast<int>(state.range(0)));
     for (auto _ : state)
     {
         tqDocXmlCommand command(document.get(), "step");
@@ -48,7 +33,7 @@ void WriteAndCompressSnapshot(benchmark::State& state)
 void RestoreSnapshot(benchmark::State& state)
 {
     StartToolkit();
-    std::unique_ptr<tqDoc> document = Chain(static_cast<int>(state.range(0)));
+    std::unique_ptr<tqDoc> document = ChainFigure(static_cast<int>(state.range(0)));
     tqDocXmlCommand command(document.get(), "step");
     tqDocIO::WriteSnapshot(*document, command);
     for (auto _ : state)
@@ -60,5 +45,6 @@ void RestoreSnapshot(benchmark::State& state)
 }
 } // namespace
 
-BENCHMARK(WriteAndCompressSnapshot)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(RestoreSnapshot)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+// The argument is the number of points of the chain.
+BENCHMARK(WriteAndCompressSnapshot)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(RestoreSnapshot)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);

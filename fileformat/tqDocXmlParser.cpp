@@ -360,7 +360,16 @@ tqItemWeakPtr tqDocXmlParser::FindSingleParentLabel()
 {
     if (document == nullptr || GetSubElementCount(DocXmlName::Parent) != 1)
         return tqItemWeakPtr();
-    return document->FindLabelForPoint(FindItem(GetParentId(0)));
+    const tqItemPtr parent = FindItem(GetParentId(0)).lock();
+    if (!parent)
+        return tqItemWeakPtr();
+    const std::vector<tqItemPtr> labels = document->FindLabelsForPoint(parent);
+    const size_t placed = labelsPlaced[parent.get()]++;
+    if (placed < labels.size())
+        return labels[placed];
+    if (labels.empty())
+        return tqItemWeakPtr();
+    return document->AddPointLabel(parent, tqItemWeakPtr());
 }
 
 SymExpression tqDocXmlParser::GetSymExpression(const std::wstring& name) const

@@ -109,7 +109,10 @@ public:
     std::wstring GetSubElementValue(const std::wstring& key, size_t position) const;
     void ClearSubElementLists();
     std::wstring GetParentId(size_t position) const;
-    // With exactly one parent id and a document: the label of that parent.
+    // With exactly one parent id and a document: the parent's label that the
+    // element places. The elements of one parent take its labels in order;
+    // a parent that has a label gets a new one for each element past its
+    // labels, so that every label written comes back.
     tqItemWeakPtr FindSingleParentLabel();
 
     // Symbolic values by their "name".
@@ -203,6 +206,8 @@ private:
     std::vector<std::wstring> engineFunctionNames;
     std::vector<PolygonSegment> polygonSegments;
     std::vector<std::function<void()>> finishingSteps;
+    // How many label elements each parent had so far.
+    std::unordered_map<const tqItem*, size_t> labelsPlaced;
 };
 
 // The base of every element handler of the document reader, with the

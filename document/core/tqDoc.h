@@ -321,6 +321,11 @@ public:
     // The first label whose first parent is the item; empty without one.
     class FindLabelForPointVisitor;
     tqItemWeakPtr FindLabelForPoint(const tqItemWeakPtr& item);
+    // Every label of the point, in the order FindLabelForPoint prefers them.
+    std::vector<tqItemPtr> FindLabelsForPoint(const tqItemWeakPtr& item);
+    // A new name label on the point, with the display properties of the
+    // source point's label when it has one; null without a point.
+    tqItemPtr AddPointLabel(const tqItemPtr& point, const tqItemWeakPtr& source);
     // Hides or shows the item in a step of its own ("Hide Item", "Show
     // Item"); 1 when its visibility changed, else 0 and nothing recorded.
     int SetItemHidden(const tqItemWeakPtr& item, bool hide);

@@ -6,37 +6,102 @@
 
 tqDocDrawOrderList::~tqDocDrawOrderList() = default;
 
+tqDocDrawOrderList& tqDocDrawOrderList::operator=(const tqDocDrawOrderList& other)
+{
+    if (this != &other)
+    {
+        Forget();
+        entries = other.entries;
+    }
+    return *this;
+}
+
+void tqDocDrawOrderList::MakeIndex()
+{
+    numbers.clear();
+    firsts.clear();
+    uint64_t number = 0;
+    for (Position position = entries.begin(); position != entries.end(); ++position)
+    {
+        number += NumberGap;
+        numbers[&*position] = number;
+        firsts.try_emplace(position->get(), position);
+    }
+    indexed = true;
+}
+
+void tqDocDrawOrderList::Forget()
+{
+    indexed = false;
+    numbers.clear();
+    firsts.clear();
+}
+
+void tqDocDrawOrderList::Index(Position inserted)
+{
+    if (!indexed)
+        return;
+    const uint64_t low = inserted == entries.begin() ? 0 : numbers.at(&*std::prev(inserted));
+    const Position next = std::next(inserted);
+    const uint64_t high = next == entries.end() ? low + 2 * NumberGap : numbers.at(&*next);
+    if (high - low < 2)
+    {
+        // No number left between the neighbours: all are numbered afresh.
+        MakeIndex();
+        return;
+    }
+    const uint64_t number = low + (high - low) / 2;
+    numbers[&*inserted] = number;
+    const auto [first, added] = firsts.try_emplace(inserted->get(), inserted);
+    if (!added && numbers.at(&*first->second) > number)
+        first->second = inserted;
+}
+
 bool tqDocDrawOrderList::Append(const tqItemPtr& item)
 {
     entries.push_back(item);
+    Index(std::prev(entries.end()));
     return true;
 }
 
 bool tqDocDrawOrderList::InsertBefore(const tqItemPtr& item, const tqItemPtr& reference)
 {
-    const Position found = std::find(entries.begin(), entries.end(), reference);
-    if (found == entries.end())
+    if (!indexed)
+        MakeIndex();
+    const auto found = firsts.find(reference.get());
+    if (found == firsts.end())
         return false;
-    entries.insert(found, item);
+    Index(entries.insert(found->second, item));
     return true;
 }
 
 bool tqDocDrawOrderList::InsertBeforeFirstOf(const tqItemPtr& item, const std::vector<tqItemPtr>& candidates)
 {
-    const Position found =
-        std::find_first_of(entries.begin(), entries.end(), candidates.begin(), candidates.end());
-    entries.insert(found, item);
+    if (!indexed)
+        MakeIndex();
+    Position found = entries.end();
+    uint64_t lowest = 0;
+    for (const tqItemPtr& candidate : candidates)
+        if (const auto first = firsts.find(candidate.get()); first != firsts.end())
+            if (const uint64_t number = numbers.at(&*first->second); found == entries.end() || number < lowest)
+            {
+                found = first->second;
+                lowest = number;
+            }
+    Index(entries.insert(found, item));
     return found != entries.end();
 }
 
 bool tqDocDrawOrderList::Remove(const tqItemPtr& item)
 {
+    Forget();
     entries.remove(item);
     return true;
 }
 
 void tqDocDrawOrderList::Clear()
 {
+    Forget();
     entries.clear();
 }
 
@@ -63,6 +128,7 @@ tqDocDrawOrderList::Position tqDocDrawOrderList::Step(Position position, int ste
 
 void tqDocDrawOrderList::MoveBy(const tqItemPtr& item, int steps)
 {
+    Forget();
     Position position = entries.begin();
     while (position != entries.end())
     {
@@ -146,6 +212,7 @@ void tqDocDrawOrderList::ApplyOrder(const std::vector<tqItemWeakPtr>& items, int
     if (mode == BringForwardMode || mode == SendToBackMode)
         std::reverse(collected.begin(), collected.end());
     // Empty entries at both ends stop one-step moves at the top and bottom.
+    Forget();
     entries.push_back(nullptr);
     entries.push_front(nullptr);
     for (const tqItemPtr& item : collected)
@@ -155,6 +222,7 @@ void tqDocDrawOrderList::ApplyOrder(const std::vector<tqItemWeakPtr>& items, int
 
 void tqDocDrawOrderList::SortByRank(RankMap ranks)
 {
+    Forget();
     std::vector<Position> places;
     std::vector<std::pair<int32_t, tqItemPtr>> ranked;
     for (Position position = entries.begin(); position != entries.end(); ++position)

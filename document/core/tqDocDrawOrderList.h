@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <list>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 // A document's items in the order they are drawn: the first at the bottom,
@@ -25,7 +26,11 @@ public:
     // An item's stored position for SortByRank, keyed by the item's address.
     using RankMap = std::map<tqItemPtr, int32_t>;
 
+    tqDocDrawOrderList() = default;
     virtual ~tqDocDrawOrderList();
+    // A copy has the entries; its index is made afresh when needed.
+    tqDocDrawOrderList(const tqDocDrawOrderList& other) : entries(other.entries) {}
+    tqDocDrawOrderList& operator=(const tqDocDrawOrderList& other);
 
     // Puts the item on top. Answers true.
     bool Append(const tqItemPtr& item);
@@ -71,5 +76,20 @@ private:
     std::vector<tqItemPtr> CollectListed(const std::vector<tqItemWeakPtr>& items) const;
     void Reorder(const tqItemPtr& item, int mode);
 
+    // The index of the order, so that an item goes below the first of its
+    // candidates without a walk of the list (reading a figure puts every
+    // segment below its end points): each entry's number, rising along the
+    // list with gaps between, and each item's first entry. Made by the first
+    // insertion that needs it, kept by insertions, dropped by every other
+    // change.
+    static constexpr uint64_t NumberGap = uint64_t(1) << 32;
+    void MakeIndex();
+    void Forget();
+    // Numbers the entry just inserted between its neighbours.
+    void Index(Position inserted);
+
     std::list<tqItemPtr> entries;
+    bool indexed = false;
+    std::unordered_map<const tqItemPtr*, uint64_t> numbers;
+    std::unordered_map<const tqItem*, Position> firsts;
 };

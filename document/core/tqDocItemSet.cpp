@@ -1,5 +1,7 @@
 #include "document/core/tqDocItemSet.h"
 
+#include "document/items/tqAttachedItem.h"
+
 tqDoc::ItemSet::~ItemSet()
 {
     // The draw order's references go first, the owning ones last, so the
@@ -106,4 +108,14 @@ tqDocDrawOrderList::RankMap tqDoc::ItemSet::GetDrawOrderRanks() const
     for (const tqItemPtr& item : drawOrder.Entries())
         ranks[item] = rank++;
     return ranks;
+}
+
+void tqDoc::ItemSet::AttachLabel(const tqItemPtr& label, const tqItemPtr& point)
+{
+    const auto attached = std::dynamic_pointer_cast<tqAttachedItem>(label);
+    if (!attached)
+        return;
+    const uint64_t before = tqAttachedItem::ParentChanges();
+    attached->SetParent(point, 0);
+    labels.Attached(label, before);
 }

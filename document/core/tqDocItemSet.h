@@ -50,6 +50,9 @@ public:
     size_t Size() const { return priority.Size(); }
     // The point's label, as a walk in priority order finds it first.
     tqItemWeakPtr FindLabel(const tqItemPtr& point) { return labels.Find(point, priority); }
+    std::vector<tqItemPtr> FindLabels(const tqItemPtr& point) { return labels.FindAll(point, priority); }
+    // Gives a held label its point (see tqLabelIndex::Attached).
+    void AttachLabel(const tqItemPtr& label, const tqItemPtr& point);
 
 private:
     // Enters the item under its engine object, after it is held.

@@ -43,3 +43,11 @@ tqItemWeakPtr tqDoc::FindLabelForPoint(const tqItemWeakPtr& item)
         return tqItemWeakPtr();
     return itemSet->FindLabel(point);
 }
+
+std::vector<tqItemPtr> tqDoc::FindLabelsForPoint(const tqItemWeakPtr& item)
+{
+    const tqItemPtr point = item.lock();
+    if (!point || !itemSet)
+        return {};
+    return itemSet->FindLabels(point);
+}

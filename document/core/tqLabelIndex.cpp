@@ -32,6 +32,14 @@ void tqLabelIndex::Enter(const tqItemPtr& item)
     list.insert(place, item);
 }
 
+void tqLabelIndex::Attached(const tqItemPtr& label, uint64_t before)
+{
+    if (!current || parentChanges != before || tqAttachedItem::ParentChanges() != before + 1)
+        return;
+    parentChanges = tqAttachedItem::ParentChanges();
+    Enter(label);
+}
+
 void tqLabelIndex::Drop(const tqItemPtr& item)
 {
     const tqItemPtr point = item ? LabelledPoint(*item) : tqItemPtr();
@@ -47,20 +55,27 @@ void tqLabelIndex::Drop(const tqItemPtr& item)
 
 tqItemWeakPtr tqLabelIndex::Find(const tqItemPtr& point, const tqItemPriorityMap& held)
 {
+    const std::vector<tqItemPtr> found = FindAll(point, held);
+    return found.empty() ? tqItemWeakPtr() : tqItemWeakPtr(found.front());
+}
+
+std::vector<tqItemPtr> tqLabelIndex::FindAll(const tqItemPtr& point, const tqItemPriorityMap& held)
+{
+    std::vector<tqItemPtr> answer;
     if (!point)
-        return tqItemWeakPtr();
+        return answer;
     if (!current || parentChanges != tqAttachedItem::ParentChanges())
         Rebuild(held);
     const auto found = labels.find(point.get());
     if (found == labels.end())
-        return tqItemWeakPtr();
+        return answer;
     // An entry may outlive its label, or name a point that died and whose
     // address a new point took: only a held label on this very point counts.
     for (const tqItemWeakPtr& entry : found->second)
         if (const tqItemPtr label = entry.lock();
             label && held.Find(*label) == label && !label->HasLostParent() && LabelledPoint(*label) == point)
-            return label;
-    return tqItemWeakPtr();
+            answer.push_back(label);
+    return answer;
 }
 
 void tqLabelIndex::Rebuild(const tqItemPriorityMap& held)

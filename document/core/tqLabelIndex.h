@@ -23,8 +23,14 @@ public:
     void Drop(const tqItemPtr& item);
     // The next search builds the index again.
     void Invalidate() { current = false; }
+    // A held label was given its point; when no other parent changed since
+    // the count of parent changes was "before", the index takes the label in
+    // instead of being built again, so that making points one by one keeps it.
+    void Attached(const tqItemPtr& label, uint64_t before);
 
     tqItemWeakPtr Find(const tqItemPtr& point, const tqItemPriorityMap& held);
+    // Every label of the point the search could answer, in priority order.
+    std::vector<tqItemPtr> FindAll(const tqItemPtr& point, const tqItemPriorityMap& held);
 
 private:
     void Rebuild(const tqItemPriorityMap& held);

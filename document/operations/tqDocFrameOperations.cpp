@@ -61,14 +61,23 @@ std::shared_ptr<tqPoint> tqDoc::AddImagePoint(const RefCountPtr& enginePoint, co
         return nullptr;
     auto point = std::make_shared<tqPoint>(enginePoint);
     itemSet->Insert(point);
+    AddPointLabel(point, source);
+    Modify(true);
+    return point;
+}
+
+tqItemPtr tqDoc::AddPointLabel(const tqItemPtr& point, const tqItemWeakPtr& source)
+{
+    if (!point || !itemSet)
+        return nullptr;
     auto label = std::make_shared<tqLabel>();
     if (const tqItemPtr sourceLabel = FindLabelForPoint(source).lock())
         label->SetDisplayProperties(sourceLabel->GetDisplayProperties());
     itemSet->Insert(label);
-    label->SetParent(point, 0);
+    itemSet->AttachLabel(label, point);
     label->SetBehavior(std::make_shared<tqPointAttachment>());
     Modify(true);
-    return point;
+    return label;
 }
 
 std::weak_ptr<tqLineSegment> tqDoc::CreateLineSegmentItem(const RefCountPtr& engineSegment,

@@ -8,12 +8,10 @@ gobject* EngineFacade::LiveObject(const RefCountPtr& h) const
 {
     // Compared by identity only: a handle from elsewhere is never treated
     // as a graph object.
-    if (!h.Get())
+    if (!engine.objects().holds(h.Get()))
         return nullptr;
-    for (gobject* object : engine.objects().live())
-        if (static_cast<RefCountObject*>(object) == h.Get())
-            return object;
-    return nullptr;
+    gobject* object = as_gobject(h);
+    return object->is_live() ? object : nullptr;
 }
 
 bool EngineFacade::RemoveObject(const RefCountPtr& h, ZRObjectCreationHandler* handler, bool resolve)
@@ -91,14 +89,7 @@ void EngineFacade::VisitObjects(const std::function<void(gobject&)>& visitor) co
 
 int32_t EngineFacade::IndexOfObject(const RefCountPtr& h) const
 {
-    int32_t index = 0;
-    for (gobject* object : engine.objects().live())
-    {
-        if (static_cast<RefCountObject*>(object) == h.Get())
-            return index;
-        ++index;
-    }
-    return -1;
+    return engine.objects().live_index_of(h.Get());
 }
 
 bool EngineFacade::MoveObjectToIndex(const RefCountPtr& h, int32_t index)

@@ -542,7 +542,7 @@ bool constraint_engine::restore_graph()
     const bool returning = staying < saved_objects.Count();
     // The saved handles become the list as they are, in their order; the
     // handles of the dragged graph go with the saved list's.
-    object_list.SwapElements(saved_objects);
+    object_list.swap_objects(saved_objects);
     saved_objects.clear_objects();
     if (returning)
         list_missing_names();

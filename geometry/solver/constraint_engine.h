@@ -248,7 +248,9 @@ private:
 
     int32_t unsolved_value = 0;
     int32_t dirty = 0;
-    gob_list object_list;
+    // Indexed: the facade asks whether it holds an object, and the position
+    // of each object a writer writes.
+    gob_list object_list{true};
     gobjectLookupMap name_map;
     gob_list saved_objects;
     bool saved = false;

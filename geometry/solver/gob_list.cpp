@@ -22,16 +22,48 @@ gobject* gob_list::object_of(void* element)
     return as_gobject(*handle_of(element));
 }
 
+void gob_list::note_added(gobject* object)
+{
+    ++revision;
+    if (indexed)
+        ++members[object];
+}
+
+void gob_list::note_removed(const gobject* object)
+{
+    ++revision;
+    if (!indexed)
+        return;
+    const auto found = members.find(object);
+    if (found != members.end() && --found->second <= 0)
+        members.erase(found);
+}
+
+void gob_list::rebuild_members()
+{
+    ++revision;
+    if (!indexed)
+        return;
+    members.clear();
+    ZRListIterator walk(*this);
+    for (void* element = walk.First(); element; element = walk.Next())
+        ++members[object_of(element)];
+}
+
 void gob_list::prepend(gobject* object)
 {
-    if (object)
-        Prepend(new RefCountPtr(object));
+    if (!object)
+        return;
+    Prepend(new RefCountPtr(object));
+    note_added(object);
 }
 
 void gob_list::append(gobject* object)
 {
-    if (object)
-        Append(new RefCountPtr(object));
+    if (!object)
+        return;
+    Append(new RefCountPtr(object));
+    note_added(object);
 }
 
 bool gob_list::move_to(const gobject* object, int32_t position)
@@ -46,6 +78,7 @@ bool gob_list::move_to(const gobject* object, int32_t position)
     if (held == nullptr)
         return false;
     Remove(held);
+    note_reordered();
     if (position <= 0 || Count() == 0)
     {
         ZRList::Prepend(held);
@@ -83,6 +116,7 @@ bool gob_list::reorder_live(const std::vector<gobject*>& order)
     }
     for (size_t i = 0; i < places.size(); ++i)
         places[i]->element = taken[i];
+    note_reordered();
     return true;
 }
 
@@ -94,6 +128,7 @@ bool gob_list::remove(gobject* object)
         {
             Remove(element);
             delete handle_of(element);
+            note_removed(object);
             return true;
         }
     return false;
@@ -103,6 +138,8 @@ void gob_list::clear_objects()
 {
     while (void* element = RemoveFirst())
         delete handle_of(element);
+    members.clear();
+    ++revision;
 }
 
 void gob_list::copy_from(const gob_list& other)
@@ -121,7 +158,15 @@ bool gob_list::pop_first(RefCountPtr& taken)
         return false;
     taken = *handle_of(element);
     delete handle_of(element);
+    note_removed(as_gobject(taken));
     return true;
+}
+
+void gob_list::swap_objects(gob_list& other)
+{
+    SwapElements(other);
+    rebuild_members();
+    other.rebuild_members();
 }
 
 gobject* gob_list::first_object() const
@@ -138,6 +183,53 @@ int32_t gob_list::index_of(const gobject* object) const
         if (object_of(element) == object)
             return position;
     return -1;
+}
+
+bool gob_list::holds(const RefCountObject* object) const
+{
+    if (object == nullptr)
+        return false;
+    if (indexed)
+        return members.count(object) != 0;
+    ZRListIterator walk(*this);
+    for (void* element = walk.First(); element; element = walk.Next())
+        if (static_cast<const RefCountObject*>(object_of(element)) == object)
+            return true;
+    return false;
+}
+
+int32_t gob_list::live_index_of(const RefCountObject* object) const
+{
+    if (object == nullptr || (indexed && members.count(object) == 0))
+        return -1;
+    if (!indexed)
+    {
+        int32_t position = 0;
+        ZRListIterator walk(*this);
+        for (void* element = walk.First(); element; element = walk.Next())
+            if (const gobject* listed = object_of(element); listed->is_live())
+            {
+                if (static_cast<const RefCountObject*>(listed) == object)
+                    return position;
+                ++position;
+            }
+        return -1;
+    }
+    const uint64_t liveness = gobject::liveness_changes();
+    if (!positions_made || positions_revision != revision || positions_liveness != liveness)
+    {
+        live_positions.clear();
+        int32_t position = 0;
+        ZRListIterator walk(*this);
+        for (void* element = walk.First(); element; element = walk.Next())
+            if (const gobject* listed = object_of(element); listed->is_live())
+                live_positions.try_emplace(listed, position++);
+        positions_made = true;
+        positions_revision = revision;
+        positions_liveness = liveness;
+    }
+    const auto found = live_positions.find(object);
+    return found == live_positions.end() ? -1 : found->second;
 }
 
 std::vector<gobject*> gob_list::all() const
@@ -177,7 +269,9 @@ void sorted_by_ce_type_gob_list::append(gobject* object)
                 InsertAfterInOrder(previous, new RefCountPtr(object));
             else
                 Prepend(new RefCountPtr(object));
+            note_added(object);
             return;
         }
     Append(new RefCountPtr(object));
+    note_added(object);
 }

@@ -4,16 +4,25 @@
 #include "algebra/base/ZRList.h"
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 class gobject;
 
 // A list of counted handles to graph objects. Adding an object takes a
 // handle to it; removing it, or destroying the list, lets the handle go.
+//
+// An indexed list (the engine's objects) also keeps which objects it holds,
+// and the positions of its live objects in a table made on first demand
+// after a change, so that a writer asking the position of every object it
+// writes walks the list once, not once per object. Lists are changed through
+// the methods below; the base list's own insertions and removals would pass
+// the index by.
 class gob_list : public ZRList
 {
 public:
     gob_list() = default;
+    explicit gob_list(bool indexed) : indexed(indexed) {}
     ~gob_list() override;
 
     // Adds the object at the head (null is ignored).
@@ -30,6 +39,8 @@ public:
     void copy_from(const gob_list& other);
     // Moves the head's handle into the given handle; false when empty.
     bool pop_first(RefCountPtr& taken);
+    // Exchanges the handles of the two lists, keeping their orders.
+    void swap_objects(gob_list& other);
 
     // Takes the object out and puts it back at the position counted from 0
     // at the head (0 or less: the head; past the end: the tail), in one walk;
@@ -44,6 +55,14 @@ public:
     // The position of the object in list order, -1 when absent.
     int32_t index_of(const gobject* object) const;
     bool contains(const gobject* object) const { return index_of(object) >= 0; }
+    // Whether the list holds the object, compared by identity only, so that
+    // a handle to something else is never taken for a graph object. Indexed
+    // lists answer without a walk.
+    bool holds(const RefCountObject* object) const;
+    // The position of the object among the live objects in list order, as
+    // live() lists them; -1 when the list does not hold it or it is not
+    // live.
+    int32_t live_index_of(const RefCountObject* object) const;
 
     // Every object in list order; and those that are not deleted. The walks
     // take a snapshot, so the list may change while the caller goes through
@@ -53,6 +72,25 @@ public:
 
 protected:
     static gobject* object_of(void* element);
+    // The index's bookkeeping: every change of the held objects or of their
+    // order goes through these.
+    void note_added(gobject* object);
+    void note_removed(const gobject* object);
+    void note_reordered() { ++revision; }
+
+private:
+    void rebuild_members();
+
+    bool indexed = false;
+    // How many times each object is held.
+    std::unordered_map<const RefCountObject*, int32_t> members;
+    // Changes of the list; with the objects' liveness changes they tell when
+    // the table of live positions is out of date.
+    uint64_t revision = 0;
+    mutable uint64_t positions_revision = 0;
+    mutable uint64_t positions_liveness = 0;
+    mutable bool positions_made = false;
+    mutable std::unordered_map<const RefCountObject*, int32_t> live_positions;
 };
 
 // A list kept in ascending ce type: a new object goes just before the first

@@ -56,9 +56,14 @@ void gobject::set_dof(int32_t count)
     flag_word = static_cast<uint16_t>((flag_word & ~DofMask) | ((count << DofShift) & DofMask));
 }
 
+std::atomic<uint64_t> gobject::liveness_counter{0};
+
 void gobject::set_state(uint16_t value)
 {
+    const bool was_live = is_live();
     state_word = static_cast<uint16_t>((state_word & ~0x7) | (value & 0x7));
+    if (was_live != is_live())
+        liveness_counter.fetch_add(1, std::memory_order_relaxed);
 }
 
 void gobject::insert_incident_edge(edge* incident_edge)

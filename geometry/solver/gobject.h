@@ -9,6 +9,7 @@
 #include "numeric/s_vector.h"
 #include "numeric/transform.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -244,6 +245,9 @@ public:
     bool is_disabled() const { return state() == DisabledState; }
     // Taken by the engine's walks: neither deleted nor disabled.
     bool is_live() const { return !is_deleted() && !is_disabled(); }
+    // Counts every change of any object between live and not live, so that
+    // a table of live positions knows when it is out of date.
+    static uint64_t liveness_changes() { return liveness_counter.load(std::memory_order_relaxed); }
 
     int32_t pending_weight() const { return weight; }
     void set_pending_weight(int32_t value) { weight = value; }
@@ -279,6 +283,8 @@ public:
     int32_t incident_dof_sum() const;
 
 private:
+    static std::atomic<uint64_t> liveness_counter;
+
     int32_t weight = 0;
     std::unique_ptr<sorted_by_ce_type_gob_list> incident;
     uint16_t flag_word;

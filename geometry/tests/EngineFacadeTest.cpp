@@ -12,6 +12,8 @@
 #include "geometry/tests/SolverTestSupport.h"
 #include "geometry/values/ConstructionFormulas.h"
 
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -592,4 +594,86 @@ TEST_F(EngineFacadeTest, ResolutionBringsCountedObjectsInStepFirst)
     static_cast<counted_vertex*>(as_gobject(owner))->points = 7;
     facade.ResolveConstraints(true);
     EXPECT_EQ(calls.adjusted, 1);
+}
+
+namespace
+{
+// One change of the objects list: the order, the live objects, or both.
+struct list_change
+{
+    const char* what;
+    std::function<void(EngineFacade&, const std::vector<RefCountPtr>&)> apply;
+};
+
+// Each object's position among the live objects as the list gives it, and
+// whether the facade takes it as one of its live objects, compared with what
+// the facade answers; a foreign handle is never one of them.
+void ExpectIndexesOfLiveList(EngineFacade& facade, const RefCountPtr& foreign, const char* after)
+{
+    SCOPED_TRACE(after);
+    const std::vector<gobject*> live = facade.Engine().objects().live();
+    for (gobject* object : facade.Engine().objects().all())
+    {
+        const auto found = std::find(live.begin(), live.end(), object);
+        const int32_t expected = found == live.end() ? -1 : static_cast<int32_t>(found - live.begin());
+        const RefCountPtr handle(object);
+        EXPECT_EQ(facade.IndexOfObject(handle), expected) << as_gobject(handle)->name_text();
+        EXPECT_EQ(facade.Select(handle), expected >= 0) << as_gobject(handle)->name_text();
+    }
+    EXPECT_EQ(facade.IndexOfObject(foreign), -1);
+    EXPECT_FALSE(facade.Select(foreign));
+    facade.ClearSelection();
+}
+} // namespace
+
+TEST_F(EngineFacadeTest, IndexesFollowEveryChangeOfTheObjectsList)
+{
+    EngineFacade other;
+    RefCountPtr foreign;
+    other.CreatePoint(foreign, Point(9, 9), true);
+    std::vector<RefCountPtr> points;
+    for (int i = 0; i < 5; ++i)
+        points.push_back(AddPoint(i, i % 2));
+    points.push_back(facade.CreateSegment(points[0], points[1], false));
+    points.push_back(facade.CreateSegment(points[2], points[3], false));
+    // The changes run one after the other on the same figure, each asked
+    // after the answers of the one before were given.
+    const std::vector<list_change> changes = {
+        {"nothing", [](EngineFacade&, const std::vector<RefCountPtr>&) {}},
+        {"a point disabled",
+         [](EngineFacade&, const std::vector<RefCountPtr>& h) { as_gobject(h[2])->set_state(gobject::DisabledState); }},
+        {"an object moved to the front",
+         [](EngineFacade& f, const std::vector<RefCountPtr>& h) { f.MoveObjectToIndex(h[5], 0); }},
+        {"the disabled point back",
+         [](EngineFacade&, const std::vector<RefCountPtr>& h) { as_gobject(h[2])->set_state(gobject::RegisteredState); }},
+        {"a point deleted, not yet purged",
+         [](EngineFacade& f, const std::vector<RefCountPtr>& h) { f.Engine().delete_object(as_gobject(h[1])); }},
+        {"the live objects reversed",
+         [](EngineFacade& f, const std::vector<RefCountPtr>&)
+         {
+             std::vector<gobject*> order = f.Engine().objects().live();
+             std::reverse(order.begin(), order.end());
+             ASSERT_TRUE(f.Engine().reorder_objects(order));
+         }},
+        {"the deleted objects purged",
+         [](EngineFacade& f, const std::vector<RefCountPtr>&) { f.Engine().purge_deleted(); }},
+        {"a drag's added point",
+         [](EngineFacade& f, const std::vector<RefCountPtr>&)
+         {
+             f.Engine().save_graph();
+             RefCountPtr added;
+             f.CreatePoint(added, Point(7, 7), true);
+             ASSERT_GE(f.IndexOfObject(added), 0);
+         }},
+        {"the graph before the drag restored",
+         [](EngineFacade& f, const std::vector<RefCountPtr>&) { f.Engine().restore_graph(); }},
+        {"a point removed", [](EngineFacade& f, const std::vector<RefCountPtr>& h) { f.RemoveObject(h[4], nullptr, false); }},
+    };
+    for (const list_change& change : changes)
+    {
+        change.apply(facade, points);
+        ExpectIndexesOfLiveList(facade, foreign, change.what);
+    }
+    EXPECT_EQ(facade.IndexOfObject(points[1]), -1);
+    EXPECT_EQ(facade.IndexOfObject(points[4]), -1);
 }
