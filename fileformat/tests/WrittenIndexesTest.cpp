@@ -98,18 +98,26 @@ TEST_P(WrittenIndexes, AreThePositionsAmongTheLiveObjects)
     tqDocXmlOutputVisitor writer(document.Get(), text.Stream(), false, false);
     writer.WriteItems();
     const std::map<uint32_t, int32_t> written = IndexesInText(text.Text());
+    size_t engineItems = 0;
     size_t checked = 0;
     for (const tqItemPtr& item : AllItemsOf<tqItem>(*document))
     {
         const int32_t expected = LivePosition(*document, item->GetEngineObject());
         EXPECT_EQ(writer.GetItemIndex(item), expected);
+        // A relation without an engine object of its own writes its group's
+        // number as its index.
+        if (expected < 0)
+            continue;
+        ++engineItems;
         const auto element = written.find(writer.GetItemId(item));
         if (element == written.end())
             continue;
         EXPECT_EQ(element->second, expected) << "id " << element->first;
         ++checked;
     }
-    EXPECT_GT(checked, 0u);
+    // Figures of expressions and boxes alone have no engine objects.
+    if (engineItems > 0)
+        EXPECT_GT(checked, 0u);
 }
 
 TEST_P(WrittenIndexes, OpeningTheSavedTextWritesItAgain)
