@@ -243,16 +243,21 @@ std::wstring CCodeGenerator::WriteTermFunction(const SymScalar& term, SymScalarL
     return name;
 }
 
-std::wstring CCodeGenerator::SumText(const RValue& sum)
+std::wstring CCodeGenerator::LoopHelperCallText(const RValue& node, LoopHelperWriter writeLoop)
 {
     const HelperScope helper(inHelperFunction);
     CodeWriter writer;
     SymScalarList termInputs;
-    const std::wstring term = WriteTermFunction(sum.Operand1(), termInputs, writer);
+    const std::wstring term = WriteTermFunction(node.Operand1(), termInputs, writer);
     const std::wstring call =
-        WriteSumFunction(term, termInputs, sum.Operand2(), sum.Operand3(), sum.Operand4(), writer);
+        (this->*writeLoop)(term, termInputs, node.Operand2(), node.Operand3(), node.Operand4(), writer);
     helperWriter.Prepend(writer);
     return call;
+}
+
+std::wstring CCodeGenerator::SumText(const RValue& sum)
+{
+    return LoopHelperCallText(sum, &CCodeGenerator::WriteSumFunction);
 }
 
 std::wstring CCodeGenerator::WriteSumFunction(const std::wstring& term, const SymScalarList& termInputs,
@@ -298,14 +303,7 @@ std::wstring CCodeGenerator::WriteSumFunction(const std::wstring& term, const Sy
 
 std::wstring CCodeGenerator::IntegralText(const RValue& integral)
 {
-    const HelperScope helper(inHelperFunction);
-    CodeWriter writer;
-    SymScalarList termInputs;
-    const std::wstring term = WriteTermFunction(integral.Operand1(), termInputs, writer);
-    const std::wstring call = WriteIntegralFunction(term, termInputs, integral.Operand2(), integral.Operand3(),
-                                                    integral.Operand4(), writer);
-    helperWriter.Prepend(writer);
-    return call;
+    return LoopHelperCallText(integral, &CCodeGenerator::WriteIntegralFunction);
 }
 
 std::wstring CCodeGenerator::WriteIntegralFunction(const std::wstring& term, const SymScalarList& termInputs,

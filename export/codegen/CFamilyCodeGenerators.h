@@ -91,6 +91,13 @@ protected:
     // The term function and the prototype of a sum or an integral; answers
     // the term function's name and fills its inputs.
     std::wstring WriteTermFunction(const SymScalar& term, SymScalarList& termInputs, CodeWriter& writer);
+    // A sum's or an integral's helpers written whole into their own writer,
+    // their term function first, and put before the helpers written so far;
+    // answers the loop helper's call.
+    using LoopHelperWriter = std::wstring (CCodeGenerator::*)(const std::wstring&, const SymScalarList&,
+                                                              const SymScalar&, const SymScalar&,
+                                                              const SymScalar&, CodeWriter&);
+    std::wstring LoopHelperCallText(const RValue& node, LoopHelperWriter writeLoop);
     // The prototype of a helper with that many parameters.
     void WriteHelperPrototype(const std::wstring& name, int32_t parameterCount);
 };
