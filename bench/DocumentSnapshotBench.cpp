@@ -48,3 +48,18 @@ void RestoreSnapshot(benchmark::State& state)
 // The argument is the number of points of the chain.
 BENCHMARK(WriteAndCompressSnapshot)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(RestoreSnapshot)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// Building a figure one operation at a time, each its own undo step, as a
+// user builds it with the tools.
+static void BuildChainStepByStep(benchmark::State& state)
+{
+    StartToolkit();
+    for (auto _ : state)
+    {
+        std::unique_ptr<tqDoc> document = ChainFigure(static_cast<int>(state.range(0)));
+        benchmark::DoNotOptimize(document.get());
+        document->Modify(false);
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BuildChainStepByStep)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity();
