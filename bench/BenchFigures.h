@@ -4,16 +4,23 @@
 // operations as the tools build them.
 
 #include "document/core/tqDoc.h"
+#include "document/core/tqDocUpdateBatch.h"
 #include "document/items/tqPoint.h"
 
 #include <cmath>
 #include <memory>
 
 // A chain of points on a spiral, each joined to the one before by a
-// segment: count points and count - 1 segments.
-inline std::unique_ptr<tqDoc> ChainFigure(int count)
+// segment: count points and count - 1 segments. Built one operation at a
+// time, as a user builds it, unless asked to build it in one update batch,
+// which is how the benchmarks that only need the figure get one of ten
+// thousand objects in seconds rather than hours.
+inline std::unique_ptr<tqDoc> ChainFigure(int count, bool inOneBatch = false)
 {
     auto document = std::make_unique<tqDoc>();
+    std::unique_ptr<tqDocUpdateBatch> batch;
+    if (inOneBatch)
+        batch = std::make_unique<tqDocUpdateBatch>(document.get());
     tqItemWeakPtr previous;
     for (int i = 0; i < count; ++i)
     {
@@ -24,6 +31,7 @@ inline std::unique_ptr<tqDoc> ChainFigure(int count)
             document->AddLineSegment(previous, point);
         previous = point;
     }
+    batch.reset();
     return document;
 }
 

@@ -91,7 +91,7 @@ void OpenChain(benchmark::State& state)
     StartToolkit();
     std::vector<uint8_t> bytes;
     {
-        std::unique_ptr<tqDoc> figure = ChainFigure(static_cast<int>(state.range(0)));
+        std::unique_ptr<tqDoc> figure = ChainFigure(static_cast<int>(state.range(0)), true);
         wxMemoryOutputStream saved;
         tqDocIO::SaveDocument(*figure, saved, true);
         bytes.resize(saved.GetSize());

@@ -87,7 +87,7 @@ BENCHMARK(CopySelectedPoints)->Arg(4096)->Unit(benchmark::kMillisecond);
 void SaveChain(benchmark::State& state)
 {
     StartToolkit();
-    std::unique_ptr<tqDoc> document = ChainFigure(static_cast<int>(state.range(0)));
+    std::unique_ptr<tqDoc> document = ChainFigure(static_cast<int>(state.range(0)), true);
     for (auto _ : state)
     {
         wxMemoryOutputStream bytes;

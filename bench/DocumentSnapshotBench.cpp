@@ -21,7 +21,7 @@ namespace
 void WriteAndCompressSnapshot(benchmark::State& state)
 {
     StartToolkit();
-    std::unique_ptr<tqDoc> document = ChainFigure(static_cast<int>(state.range(0)));
+    std::unique_ptr<tqDoc> document = ChainFigure(static_cast<int>(state.range(0)), true);
     for (auto _ : state)
     {
         tqDocXmlCommand command(document.get(), "step");
@@ -33,7 +33,7 @@ void WriteAndCompressSnapshot(benchmark::State& state)
 void RestoreSnapshot(benchmark::State& state)
 {
     StartToolkit();
-    std::unique_ptr<tqDoc> document = ChainFigure(static_cast<int>(state.range(0)));
+    std::unique_ptr<tqDoc> document = ChainFigure(static_cast<int>(state.range(0)), true);
     tqDocXmlCommand command(document.get(), "step");
     tqDocIO::WriteSnapshot(*document, command);
     for (auto _ : state)

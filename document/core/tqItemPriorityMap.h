@@ -44,6 +44,9 @@ public:
     size_t Size() const { return items.size(); }
     bool Empty() const { return items.empty(); }
 
+    // Whether a walk visits the first item before the second.
+    static bool Precedes(const tqItem& first, const tqItem& second) { return KeyOf(first) < KeyOf(second); }
+
 private:
     struct Key
     {

@@ -13,8 +13,12 @@
 #include "document/search/tqDocSearchVisitors.h"
 #include "document/undo/tqDocUndo.h"
 #include "geometry/engine/EngineFacade.h"
+#include "geometry/solver/edge.h"
 
 #include <wx/intl.h>
+
+#include <algorithm>
+#include <vector>
 
 std::weak_ptr<tqPoint> tqDoc::AddPoint(const s_point& position, ZRReal tolerance)
 {
@@ -128,7 +132,29 @@ void tqDoc::ApplyDrawOrder(const std::map<int32_t, tqItemPtr>&, const tqDocDrawO
 
 tqItemWeakPtr tqDoc::FindEquivalentLineSegment(const RefCountPtr& first, const RefCountPtr& second)
 {
+    // A segment between two points is joined to both by its incidences, so
+    // the candidates are the neighbours of the ends rather than the whole
+    // figure: reading a file asks this once per segment. They are offered
+    // to the search in the order of a walk of every item, which keeps the
+    // walk's answer when several match.
+    gobject* ends[] = {as_gobject(first), as_gobject(second)};
+    if (!itemSet || !ends[0] || !ends[1])
+        return tqItemWeakPtr();
+    std::vector<tqItemPtr> candidates;
+    for (gobject* end : ends)
+        for (edge* joining : end->live_edges())
+            if (gobject* other = joining->is_edge() ? joining->OtherEnd(end) : nullptr)
+                if (tqItemPtr item = itemSet->Find(RefCountPtr(other)).lock())
+                    if (!item->HasLostParent())
+                        candidates.push_back(std::move(item));
+    std::sort(candidates.begin(), candidates.end(),
+              [](const tqItemPtr& a, const tqItemPtr& b) { return tqItemPriorityMap::Precedes(*a, *b); });
     FindEquivalentLineSegmentVisitor search(this, first, second);
-    VisitItemsOrdered(search, false);
+    for (const tqItemPtr& item : candidates)
+    {
+        item->Accept(search, item);
+        if (!search.GetFound().expired())
+            break;
+    }
     return search.GetFound();
 }

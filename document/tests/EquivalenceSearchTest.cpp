@@ -4,9 +4,13 @@
 #include "document/core/tqDocItemSet.h"
 #include "document/items/tqLabel.h"
 #include "document/items/tqLineAxis.h"
+#include "document/items/tqLineInfinite.h"
 #include "document/search/tqDocSearchVisitors.h"
 #include "document/tests/EditOperationsSupport.h"
 #include "geometry/engine/EngineFacade.h"
+#include "geometry/solver/constraint_engine.h"
+#include "geometry/solver/gobject.h"
+#include "geometry/solver/graph_kind.h"
 
 #include <functional>
 #include <memory>
@@ -76,6 +80,48 @@ TEST_F(EquivalenceSearch, TheSegmentSearchFindsSegmentsAndVectorsOnly)
     EXPECT_EQ(document->FindEquivalentLineSegment(a->GetEngineObject(), b->GetEngineObject()).lock(), vector);
     EXPECT_TRUE(document->FindEquivalentLineSegment(a->GetEngineObject(), RefCountPtr()).expired());
     (void)circle;
+}
+
+// The segment search looks only at the items joined to the two ends; on a
+// figure of segments, vectors both ways, a circle, a polygon and the
+// images of a reflection it answers, for every pair of points, what a walk
+// over every item answers.
+TEST_F(EquivalenceSearch, TheSegmentSearchFindsWhatTheWalkFinds)
+{
+    const tqItemPtr d = Point(5, 3);
+    document->AddLineSegment(a, b);
+    document->AddVector(b, c);
+    document->AddVector(d, c);
+    document->AddLineSegment(c, d);
+    document->AddCircle(a, d);
+    document->AddPolygonFromPoints({a->GetEngineObject(), c->GetEngineObject(), d->GetEngineObject()}, {});
+    const tqItemPtr mirror = document->AddItem(std::make_shared<tqLineInfinite>(
+        document->GetEngine()->CreateLine(SymScalar(1), SymScalar(0), SymScalar(-2), false)));
+    ASSERT_TRUE(mirror);
+    const tqItemPtr hidden = document->AddLineSegment(b, d).lock();
+    ASSERT_TRUE(hidden);
+    document->SetItemHidden(hidden, true);
+    document->AddReflection({a, b, c, document->FindEquivalentLineSegment(a->GetEngineObject(),
+                                                                          b->GetEngineObject()).lock()},
+                            mirror);
+
+    std::vector<RefCountPtr> points;
+    for (gobject* object : document->GetEngine()->Engine().objects().live())
+        if (object->kind_code() == graph_kind::gpoint)
+            points.emplace_back(object);
+    ASSERT_GE(points.size(), 7u) << "the four points and the images of three";
+    int found = 0;
+    for (const RefCountPtr& first : points)
+        for (const RefCountPtr& second : points)
+        {
+            tqDoc::FindEquivalentLineSegmentVisitor walk(document.Get(), first, second);
+            document->VisitItemsOrdered(walk, false);
+            EXPECT_EQ(document->FindEquivalentLineSegment(first, second).lock(), walk.GetFound().lock());
+            found += walk.GetFound().expired() ? 0 : 1;
+        }
+    // ab, bc, dc (which the segment from c to d reuses), the hidden bd and
+    // the image of ab, each from both ends.
+    EXPECT_EQ(found, 2 * 5);
 }
 
 TEST_F(EquivalenceSearch, TheAxisSearchTakesTheLastAxisOfTheKind)
