@@ -5,6 +5,7 @@
 #include "export/applet/support/SupportFiles.h"
 #include "export/applet/support/SupportText.h"
 #include "export/applet/support/URLEncoder.h"
+#include "export/tests/Consumers.h"
 #include "render/svg/ResourceLocator.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,6 @@
 #include <wx/zipstrm.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -39,30 +39,7 @@ std::string Written(const std::function<bool(wxTextOutputStream&)>& write, bool*
     return out;
 }
 
-class Folder
-{
-public:
-    Folder()
-    {
-        std::string pattern = (fs::temp_directory_path() / "quorrin-support-XXXXXX").string();
-        if (mkdtemp(pattern.data()))
-            path = pattern;
-    }
-    ~Folder()
-    {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-    std::string File(const std::string& name) const { return path + "/" + name; }
-    void Write(const std::string& name, const std::string& bytes) const
-    {
-        std::ofstream(File(name), std::ios::binary) << bytes;
-    }
-    const std::string& Path() const { return path; }
-
-private:
-    std::string path;
-};
+using consumers::Folder;
 
 class FolderLocator : public ResourceLocator
 {
