@@ -537,12 +537,13 @@ function drawPoint(TranMat, ctx, x, y, size, colour, draggable)
     }
 }
 
-// A label beside its point, up and to the right.
+// A label beside its point, up and to the right, clear of a draggable
+// point's ring.
 function drawString(wrld, TranMat, ctx, x, y, text, size, colour)
 {
     if (!qvFinite(x) || !qvFinite(y))
         return;
-    var offset = Math.max(size, 1.5) + 2;
+    var offset = Math.max(size, 1.5) + 6;
     ctx.fillStyle = colour;
     ctx.font = "12px sans-serif";
     ctx.textAlign = "left";
