@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 
 inline void ExerciseSupportText(const uint8_t* data, size_t size)
 {
@@ -33,5 +34,16 @@ inline void ExerciseSupportText(const uint8_t* data, size_t size)
         out.WriteString(line + "\n");
     out.Flush();
     if (!bytes.IsOk())
+        std::abort();
+    // Every line reaches the stream: one that cannot be encoded would be
+    // dropped whole.
+    const size_t written = static_cast<size_t>(bytes.GetLength());
+    std::string output(written, '\0');
+    if (written != 0)
+        bytes.CopyTo(output.data(), written);
+    size_t lineEnds = 0;
+    for (char c : output)
+        lineEnds += c == '\n' ? 1 : 0;
+    if (lineEnds != text.lines.size())
         std::abort();
 }

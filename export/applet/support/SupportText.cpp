@@ -8,6 +8,7 @@
 #include <wx/stream.h>
 #include <wx/wfstream.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -70,7 +71,10 @@ bool DecodeSupportText(const void* bytes, std::size_t size, SupportText& text)
             lineOpen = false;
             continue;
         }
-        line += c;
+        // A lone surrogate or a code beyond Unicode (a broken UTF-16 file)
+        // has no UTF-8 form: written as it is, the whole line would be lost.
+        const bool encodable = !(c >= 0xD800 && c <= 0xDFFF) && static_cast<uint32_t>(c) <= 0x10FFFF;
+        line += encodable ? c : wchar_t(0xFFFD);
         lineOpen = true;
     }
     if (lineOpen)
