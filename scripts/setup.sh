@@ -13,6 +13,9 @@ QUORRIN_PACKAGES=(
   gcc g++ openjdk-17-jdk-headless mono-mcs mono-runtime nodejs
   # The browser that loads exported pages with their support script.
   chromium
+  # The EPS tests' renderer and the metrics of the fonts it renders with,
+  # which the build puts beside the program.
+  ghostscript fonts-urw-base35
 )
 
 quorrin_install_packages() {

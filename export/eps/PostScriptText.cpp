@@ -125,6 +125,17 @@ int UnitWidth(wxUint16 unit)
     // A replaced metrics file may lack even the space.
     return width == INT_MIN ? 0 : width;
 }
+// A measured length as a whole number; metrics files beside the program may
+// give widths no text could have.
+wxCoord ToCoord(double value)
+{
+    if (!(value > INT_MIN))
+        return INT_MIN + 1;
+    if (!(value < INT_MAX))
+        return INT_MAX;
+    return static_cast<wxCoord>(std::trunc(value));
+}
+
 // One character inside a PostScript string: parentheses and the backslash
 // escaped, the upper half of ISO Latin-1 in octal, and characters the narrow
 // character set lacks as its "?" (an octal escape of a wider code would not
@@ -273,8 +284,10 @@ void wxPostScriptDCImplEx::LoadFontMetrics(const wxFont& font, int* table, bool 
             table[copy[0]] = table[copy[1]];
     }
 
-    m_underlinePosition = YR(std::trunc(face.size * position)) / 1000;
-    m_underlineThickness = YR(std::trunc(face.size * thickness)) / 1000;
+    m_underlinePosition = std::isfinite(position) ? YR(std::trunc(face.size * position)) / 1000 : 0;
+    m_underlineThickness = std::isfinite(thickness) ? YR(std::trunc(face.size * thickness)) / 1000 : 0;
+    if (!std::isfinite(m_underlinePosition) || !std::isfinite(m_underlineThickness))
+        m_underlinePosition = m_underlineThickness = 0;
 
     if (symbol)
         tables.symbolLoaded = true;
@@ -305,13 +318,13 @@ void wxPostScriptDCImplEx::DoGetTextExtent(const wxString& text, wxCoord* width,
     long long sum = 0;
     ForEachCodeUnit(text, [&](wxUint16 unit) { sum += UnitWidth(unit); });
     if (width)
-        *width = static_cast<wxCoord>(std::trunc(double(sum) * size / 1000));
+        *width = ToCoord(double(sum) * size / 1000);
     if (height)
         *height = size;
     if (descent)
         *descent = tables.lastDescender == INT_MIN
                        ? 0
-                       : static_cast<wxCoord>(std::trunc(-tables.lastDescender / 1000.0 * size));
+                       : ToCoord(-double(tables.lastDescender) / 1000.0 * size);
 }
 
 bool wxPostScriptDCImplEx::DoGetPartialTextExtents(const wxString& text, wxArrayInt& widths) const
@@ -328,7 +341,7 @@ bool wxPostScriptDCImplEx::DoGetPartialTextExtents(const wxString& text, wxArray
     for (wxUniChar c : text)
     {
         ForEachCodeUnit(wxString(c), [&](wxUint16 unit) { sum += UnitWidth(unit); });
-        widths.push_back(static_cast<int>(std::trunc(double(sum) * size / 1000)));
+        widths.push_back(ToCoord(double(sum) * size / 1000));
     }
     return true;
 }
@@ -385,7 +398,7 @@ void wxPostScriptDCImplEx::WriteUnderline(wxCoord x, wxCoord y, wxCoord width)
     const double size = m_font.GetPointSize();
     const double u = std::trunc(y + size - m_underlinePosition);
     WriteFormat("gsave\n%f %f moveto\n%f setlinewidth\n%f %f lineto\nstroke\ngrestore\n", X(x), Y(u),
-                m_underlineThickness, X(x + width), Y(u));
+                m_underlineThickness, X(double(x) + width), Y(u));
 }
 
 void wxPostScriptDCImplEx::DrawPlainText(const wxString& text, wxCoord x, wxCoord y)
@@ -397,7 +410,7 @@ void wxPostScriptDCImplEx::DrawPlainText(const wxString& text, wxCoord x, wxCoor
     wxCoord width = 0, height = 0, descent = 0;
     DoGetTextExtent(text, &width, &height, &descent);
     const int size = FontFace(m_font).size;
-    const wxCoord baseline = y + size - descent;
+    const double baseline = double(y) + size - descent;
     WriteFormat("%f %f moveto\n", X(x), Y(baseline));
     WriteShownString(text);
     WriteUnderline(x, y, width);
@@ -414,7 +427,7 @@ void wxPostScriptDCImplEx::DrawTextWithSymbols(const wxString& text, wxCoord x, 
     wxCoord width = 0, height = 0, descent = 0;
     DoGetTextExtent(text, &width, &height, &descent);
     const int size = FontFace(m_font).size;
-    const wxCoord baseline = y + size - descent;
+    const double baseline = double(y) + size - descent;
 
     const size_t length = text.length();
     size_t start = 0;
@@ -438,7 +451,7 @@ void wxPostScriptDCImplEx::DrawTextWithSymbols(const wxString& text, wxCoord x, 
             const wxFont font = m_font;
             SetFont(font);
         }
-        WriteFormat("%f %f moveto\n", X(x + prefix), Y(baseline));
+        WriteFormat("%f %f moveto\n", X(double(x) + prefix), Y(baseline));
         std::string bytes = "(";
         for (size_t i = start; i < end; ++i)
         {
@@ -483,8 +496,8 @@ void wxPostScriptDCImplEx::DoDrawRotatedText(const wxString& text, wxCoord x, wx
     {
         wxCoord width = 0;
         DoGetTextExtent(text, &width, nullptr);
-        const wxCoord u = static_cast<wxCoord>(std::trunc(y + m_font.GetPointSize() - m_underlinePosition));
+        const wxCoord u = ToCoord(y + m_font.GetPointSize() - m_underlinePosition);
         WriteFormat("gsave\n%d %d moveto\n%f setlinewidth\n%d %d lineto\nstroke\ngrestore\n", LogicalToDeviceX(x),
-                    LogicalToDeviceY(u), m_underlineThickness, LogicalToDeviceX(x + width), LogicalToDeviceY(u));
+                    LogicalToDeviceY(u), m_underlineThickness, LogicalToDeviceX(ToCoord(double(x) + width)), LogicalToDeviceY(u));
     }
 }
