@@ -21,7 +21,27 @@ double DecimalAfterKey(const std::string& line)
         return 0;
     return value;
 }
+// The lower y of the "B llx lly urx ury" field of a character's line.
+std::optional<int> BoxBottom(const std::string& line)
+{
+    const size_t at = line.find("; B ");
+    if (at == std::string::npos)
+        return std::nullopt;
+    std::istringstream fields(line.substr(at + 4));
+    fields.imbue(std::locale::classic());
+    int left = 0, bottom = 0;
+    if (!(fields >> left >> bottom))
+        return std::nullopt;
+    return bottom;
+}
 } // namespace
+
+std::optional<int> EffectiveDescender(const AfmMetrics& metrics)
+{
+    if (metrics.descender && *metrics.descender == 0 && metrics.pBottom && *metrics.pBottom < 0)
+        return metrics.pBottom;
+    return metrics.descender;
+}
 
 AfmMetrics ReadAfmMetrics(std::istream& lines)
 {
@@ -38,7 +58,11 @@ AfmMetrics ReadAfmMetrics(std::istream& lines)
             int width = 0;
             if (fields >> c >> code >> semicolon >> wx >> width && semicolon == ";" && wx == "WX" && code >= 0 &&
                 code <= 255)
+            {
                 metrics.widths[code] = width;
+                if (code == 'p')
+                    metrics.pBottom = BoxBottom(line);
+            }
         }
         else if (StartsWith(line, "Descender"))
         {

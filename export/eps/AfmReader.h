@@ -14,12 +14,20 @@ struct AfmMetrics
     // undefined for the codes the file does not give.
     std::array<int, 256> widths;
     std::optional<int> descender;
+    // The bottom of the character at code 112 ("p" in the standard
+    // encoding), from its bounding box, when the file gives it.
+    std::optional<int> pBottom;
     // 0 when the file does not give them.
     double underlinePosition = 0;
     double underlineThickness = 0;
 
     AfmMetrics() { widths.fill(undefined); }
 };
+
+// The descender text is measured with: the file's, except that a file giving
+// 0 (as the URW fonts' files do, meaning unknown) has that of the letter p,
+// which is what the key stands for.
+std::optional<int> EffectiveDescender(const AfmMetrics& metrics);
 
 // Reads the file's lines, of any length, from the stream. Lines it does not
 // know, "C" lines that are not "C code ; WX width" and codes outside 0 to 255

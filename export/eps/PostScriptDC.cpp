@@ -712,10 +712,16 @@ void wxPostScriptDCImplEx::DoDrawArc(wxCoord x1, wxCoord y1, wxCoord x2, wxCoord
         a1 = angle(x1, y1);
         a2 = angle(x2, y2);
     }
+    // Without a fill the toolkit draws the arc alone, as the screen shows it;
+    // with one, the pie slice with its two radii.
+    const bool pie = HasFill();
     auto paint = [&](const char* ending)
     {
-        WriteFormat("newpath\n%f %f %f %f %f %f ellipse\n%f %f lineto\nclosepath\n%s\n", X(xc), Y(yc), XR(r), YR(r),
-                    a1, a2, X(xc), Y(yc), ending);
+        if (pie)
+            WriteFormat("newpath\n%f %f %f %f %f %f ellipse\n%f %f lineto\nclosepath\n%s\n", X(xc), Y(yc), XR(r),
+                        YR(r), a1, a2, X(xc), Y(yc), ending);
+        else
+            WriteFormat("newpath\n%f %f %f %f %f %f ellipse\n%s\n", X(xc), Y(yc), XR(r), YR(r), a1, a2, ending);
         CalcBoundingBox(xc - wxCoord(r), yc - wxCoord(r));
         CalcBoundingBox(xc + wxCoord(r), yc + wxCoord(r));
     };

@@ -155,6 +155,8 @@ private:
     FILE* m_file = nullptr;
     unsigned char m_lastRed = 0, m_lastGreen = 0, m_lastBlue = 0;
     int m_pageNumber = 0;
+    // The last font written is the Symbol font of a text's Symbol run.
+    bool m_symbolFontSelected = false;
     bool m_clippingOn = false;
     mutable double m_underlinePosition = 0;
     mutable double m_underlineThickness = 0;

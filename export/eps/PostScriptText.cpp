@@ -268,8 +268,8 @@ void wxPostScriptDCImplEx::LoadFontMetrics(const wxFont& font, int* table, bool 
     {
         const AfmMetrics metrics = ReadAfmMetrics(in);
         std::copy(metrics.widths.begin(), metrics.widths.end(), table);
-        if (metrics.descender)
-            tables.lastDescender = *metrics.descender;
+        if (const std::optional<int> descender = EffectiveDescender(metrics))
+            tables.lastDescender = *descender;
         position = metrics.underlinePosition;
         thickness = metrics.underlineThickness;
     }
@@ -364,6 +364,7 @@ void wxPostScriptDCImplEx::SetFont(const wxFont& font)
     if (!CanWrite())
         return;
     const char* name = PostScriptFontName(m_font);
+    m_symbolFontSelected = false;
     WriteFormat("%s reencodeISO def\n", name);
     WriteFormat("%s findfont\n", name);
     WriteFormat("%f scalefont setfont\n", RelativeDevice(1000.0 * m_font.GetPointSize()) / 1000.0);
@@ -407,6 +408,12 @@ void wxPostScriptDCImplEx::DrawPlainText(const wxString& text, wxCoord x, wxCoor
         return;
     if (m_textForegroundColour.IsOk())
         ApplyColour(m_textForegroundColour);
+    // A text that ended in the Symbol font left it selected.
+    if (m_symbolFontSelected)
+    {
+        const wxFont font = m_font;
+        SetFont(font);
+    }
     wxCoord width = 0, height = 0, descent = 0;
     DoGetTextExtent(text, &width, &height, &descent);
     const int size = FontFace(m_font).size;
@@ -445,6 +452,7 @@ void wxPostScriptDCImplEx::DrawTextWithSymbols(const wxString& text, wxCoord x, 
         {
             Write("/Symbol findfont\n");
             WriteFormat("%f scalefont setfont\n", RelativeDevice(1000.0 * size) / 1000.0);
+            m_symbolFontSelected = true;
         }
         else
         {

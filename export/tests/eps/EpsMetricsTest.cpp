@@ -105,6 +105,28 @@ TEST(EpsMetrics, WidthsComeFromTheFontsMetricsFile)
               FileWidth(folder + "/TimesRo.afm", 'W') / 10);
 }
 
+// The URW fonts' files give the descender as 0; the letter p's bottom
+// stands for it, so that text sits on its baseline as on the screen.
+TEST(EpsMetrics, AZeroDescenderIsTheLetterPsBottom)
+{
+    std::istringstream urw("Descender 0\nC 112 ; WX 556 ; N p ; B 54 -218 523 539 ;\n");
+    EXPECT_EQ(EffectiveDescender(ReadAfmMetrics(urw)), -218);
+    std::istringstream adobe("Descender -207\nC 112 ; WX 556 ; N p ; B 58 -218 517 538 ;\n");
+    EXPECT_EQ(EffectiveDescender(ReadAfmMetrics(adobe)), -207);
+    std::istringstream noBox("Descender 0\nC 112 ; WX 556 ; N p ;\n");
+    EXPECT_EQ(EffectiveDescender(ReadAfmMetrics(noBox)), 0);
+    std::istringstream none("C 112 ; WX 556 ; N p ; B 58 -218 517 538 ;\n");
+    EXPECT_EQ(EffectiveDescender(ReadAfmMetrics(none)), std::nullopt);
+
+    const std::string folder = eps_test::MetricsBesideProgram();
+    MetricsFolder metrics(std::filesystem::path(folder).parent_path().string());
+    std::ifstream helvetica(folder + "/Helv.afm");
+    const std::optional<int> descender = EffectiveDescender(ReadAfmMetrics(helvetica));
+    ASSERT_TRUE(descender);
+    EXPECT_LT(*descender, 0);
+    EXPECT_EQ(Measure("p", Swiss(100)).descent, -*descender / 10);
+}
+
 TEST(EpsMetrics, PartialExtentsAreThePrefixesWidths)
 {
     consumers::Folder empty;

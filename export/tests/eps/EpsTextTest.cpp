@@ -129,6 +129,15 @@ std::vector<WrittenCase> WrittenCases()
          {"10.000000 10.000000 360.000000 90.000000 ellipse\n"},
          {},
          {}},
+        {"an arc without a fill is stroked without its radii",
+         [](wxDC& dc)
+         {
+             dc.SetBrush(*wxTRANSPARENT_BRUSH);
+             dc.DrawArc(30, 20, 20, 10, 20, 20);
+         },
+         {"newpath\n20.000000 822.000000 10.000000 10.000000 360.000000 90.000000 ellipse\nstroke\n"},
+         {"lineto", "fill"},
+         {}},
         {"a pixel with alpha 0 is written white",
          [](wxDC& dc)
          {
@@ -190,6 +199,18 @@ std::vector<WrittenCase> WrittenCases()
           "0.00000000 0.00000000 0.00000000 setrgbcolor\n", "(b) show\n"},
          {},
          {}},
+        {"a plain text after one ending in the Symbol font selects its font again",
+         [](wxDC& dc)
+         {
+             dc.SetFont(Swiss12());
+             dc.DrawText(wxString::FromUTF8("a\xCE\xB1"), 10, 10);
+             dc.DrawText("Area", 10, 30);
+             dc.DrawText("b", 10, 50);
+         },
+         {"/Symbol findfont\n", "/Helvetica reencodeISO def\n/Helvetica findfont\n12.000000 scalefont setfont\n",
+          "(Area) show\n", "(b) show\n"},
+         {},
+         {{"/Helvetica findfont", 3}}},
         {"Thorn and Eth are Latin-1 letters of the current font",
          [](wxDC& dc)
          {
