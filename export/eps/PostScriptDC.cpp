@@ -440,6 +440,20 @@ void wxPostScriptDCImplEx::SetBackground(const wxBrush& brush)
         m_backgroundBrush = brush;
 }
 
+void wxPostScriptDCImplEx::FillThenStroke(const std::function<void(bool fill)>& paint)
+{
+    if (HasFill())
+    {
+        ChooseBrushAgain();
+        paint(true);
+    }
+    if (HasStroke())
+    {
+        ChoosePenAgain();
+        paint(false);
+    }
+}
+
 bool wxPostScriptDCImplEx::HasFill() const
 {
     return m_brush.IsOk() && m_brush.GetStyle() != wxBRUSHSTYLE_TRANSPARENT;
@@ -543,33 +557,20 @@ void wxPostScriptDCImplEx::DoDrawPolygon(int n, const wxPoint points[], wxCoord 
 {
     if (!CanWrite() || n <= 0)
         return;
-    auto path = [&]
-    {
-        Write("newpath\n");
-        WriteFormat("%f %f moveto\n", X(points[0].x + dx), Y(points[0].y + dy));
-        for (int i = 1; i < n; ++i)
-            WriteFormat("%f %f lineto\n", X(points[i].x + dx), Y(points[i].y + dy));
-    };
-    auto widen = [&]
-    {
-        for (int i = 0; i < n; ++i)
-            CalcBoundingBox(points[i].x + dx, points[i].y + dy);
-    };
-    if (HasFill())
-    {
-        ChooseBrushAgain();
-        path();
-        Write(fillStyle == wxODDEVEN_RULE ? "eofill\n" : "fill\n");
-        widen();
-    }
-    if (HasStroke())
-    {
-        ChoosePenAgain();
-        path();
-        Write("closepath\n");
-        Write("stroke\n");
-        widen();
-    }
+    FillThenStroke(
+        [&](bool fill)
+        {
+            Write("newpath\n");
+            WriteFormat("%f %f moveto\n", X(points[0].x + dx), Y(points[0].y + dy));
+            for (int i = 1; i < n; ++i)
+                WriteFormat("%f %f lineto\n", X(points[i].x + dx), Y(points[i].y + dy));
+            if (fill)
+                Write(fillStyle == wxODDEVEN_RULE ? "eofill\n" : "fill\n");
+            else
+                Write("closepath\nstroke\n");
+            for (int i = 0; i < n; ++i)
+                CalcBoundingBox(points[i].x + dx, points[i].y + dy);
+        });
 }
 
 void wxPostScriptDCImplEx::DoDrawRectangle(wxCoord x, wxCoord y, wxCoord w, wxCoord h)
@@ -583,16 +584,7 @@ void wxPostScriptDCImplEx::DoDrawRectangle(wxCoord x, wxCoord y, wxCoord w, wxCo
         CalcBoundingBox(x, y);
         CalcBoundingBox(x + w, y + h);
     };
-    if (HasFill())
-    {
-        ChooseBrushAgain();
-        paint("fill");
-    }
-    if (HasStroke())
-    {
-        ChoosePenAgain();
-        paint("stroke");
-    }
+    FillThenStroke([&](bool fill) { paint(fill ? "fill" : "stroke"); });
 }
 
 void wxPostScriptDCImplEx::DoDrawRoundedRectangle(wxCoord x, wxCoord y, wxCoord w, wxCoord h, double radius)
@@ -618,16 +610,7 @@ void wxPostScriptDCImplEx::DoDrawRoundedRectangle(wxCoord x, wxCoord y, wxCoord 
         CalcBoundingBox(x, y);
         CalcBoundingBox(x + w, y + h);
     };
-    if (HasFill())
-    {
-        ChooseBrushAgain();
-        paint("fill");
-    }
-    if (HasStroke())
-    {
-        ChoosePenAgain();
-        paint("stroke");
-    }
+    FillThenStroke([&](bool fill) { paint(fill ? "fill" : "stroke"); });
 }
 
 void wxPostScriptDCImplEx::DoDrawEllipse(wxCoord x, wxCoord y, wxCoord w, wxCoord h)
@@ -641,16 +624,7 @@ void wxPostScriptDCImplEx::DoDrawEllipse(wxCoord x, wxCoord y, wxCoord w, wxCoor
         CalcBoundingBox(x, y);
         CalcBoundingBox(x + w, y + h);
     };
-    if (HasFill())
-    {
-        ChooseBrushAgain();
-        paint("fill");
-    }
-    if (HasStroke())
-    {
-        ChoosePenAgain();
-        paint("stroke");
-    }
+    FillThenStroke([&](bool fill) { paint(fill ? "fill" : "stroke"); });
 }
 
 void wxPostScriptDCImplEx::DoDrawEllipticArc(wxCoord x, wxCoord y, wxCoord w, wxCoord h, double start, double end)
@@ -671,16 +645,7 @@ void wxPostScriptDCImplEx::DoDrawEllipticArc(wxCoord x, wxCoord y, wxCoord w, wx
         CalcBoundingBox(x, y);
         CalcBoundingBox(x + w, y + h);
     };
-    if (HasFill())
-    {
-        ChooseBrushAgain();
-        paint("true");
-    }
-    if (HasStroke())
-    {
-        ChoosePenAgain();
-        paint("false");
-    }
+    FillThenStroke([&](bool fill) { paint(fill ? "true" : "false"); });
 }
 
 void wxPostScriptDCImplEx::DoDrawArc(wxCoord x1, wxCoord y1, wxCoord x2, wxCoord y2, wxCoord xc, wxCoord yc)
@@ -725,16 +690,7 @@ void wxPostScriptDCImplEx::DoDrawArc(wxCoord x1, wxCoord y1, wxCoord x2, wxCoord
         CalcBoundingBox(xc - wxCoord(r), yc - wxCoord(r));
         CalcBoundingBox(xc + wxCoord(r), yc + wxCoord(r));
     };
-    if (HasFill())
-    {
-        ChooseBrushAgain();
-        paint("fill");
-    }
-    if (HasStroke())
-    {
-        ChoosePenAgain();
-        paint("stroke");
-    }
+    FillThenStroke([&](bool fill) { paint(fill ? "fill" : "stroke"); });
 }
 
 void wxPostScriptDCImplEx::DoDrawBitmap(const wxBitmap& bitmap, wxCoord x, wxCoord y, bool)

@@ -4,6 +4,7 @@
 #include <wx/dc.h>
 
 #include <cstdio>
+#include <functional>
 #include <map>
 
 class wxOutputStream;
@@ -148,6 +149,9 @@ private:
     bool HasStroke() const;
     void ChooseBrushAgain();
     void ChoosePenAgain();
+    // The fill part (brush chosen again) when the brush fills, then the
+    // stroke part (pen chosen again) when the pen draws.
+    void FillThenStroke(const std::function<void(bool fill)>& paint);
     // The escaped bytes of a plain text between "(" and ") show".
     void WriteShownString(const wxString& text);
     void WriteUnderline(wxCoord x, wxCoord y, wxCoord width);
