@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/bitmap.h>
+#include <wx/dcmemory.h>
 #include <wx/image.h>
 
 #include <functional>
@@ -151,6 +152,42 @@ std::vector<WrittenCase> WrittenCases()
          },
          {"/pix 2 string def\n", "5.000000 835.000000 translate\n2.000000 1.000000 scale\n2 1 8\n[2 0 0 -1 0 1]\n",
           "false 3 colorimage\nFFFFFF0A141E\nend\norigstate restore\n"},
+         {},
+         {}},
+        {"a blit draws the source's pixels as a bitmap",
+         [](wxDC& dc)
+         {
+             wxBitmap source(3, 2, 24);
+             {
+                 wxMemoryDC memory(source);
+                 memory.SetBackground(*wxRED_BRUSH);
+                 memory.Clear();
+             }
+             wxMemoryDC memory(source);
+             EXPECT_TRUE(dc.Blit(10, 20, 3, 2, &memory, 0, 0));
+         },
+         {"/pix 3 string def\n", "10.000000 820.000000 translate\n3.000000 2.000000 scale\n",
+          "colorimage\nFF0000FF0000FF0000\nFF0000FF0000FF0000\nend\n"},
+         {},
+         {}},
+        {"pages are numbered, scaled and ended",
+         [](wxDC& dc)
+         {
+             dc.StartPage();
+             dc.EndPage();
+             dc.StartPage();
+         },
+         {"%%Page: 1\n1.00000000 1.00000000 scale\n0 0 translate\nshowpage\n%%Page: 2\n"},
+         {"rotate"},
+         {}},
+        {"rotated text is moved to whole points and turned back",
+         [](wxDC& dc)
+         {
+             dc.SetFont(Swiss12());
+             dc.DrawRotatedText("ab", 10, 20, 45);
+         },
+         {"/Helvetica findfont\n12.000000 scalefont setfont\n", "10 822 moveto\n45.00000000 rotate\n(ab) show\n"
+                                                                 "-45.00000000 rotate\n"},
          {},
          {}},
         {"a bold Swiss font is bold Helvetica re-encoded",
