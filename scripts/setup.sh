@@ -14,8 +14,9 @@ QUORRIN_PACKAGES=(
   # The browser that loads exported pages with their support script.
   chromium
   # The EPS tests' renderer and the metrics of the fonts it renders with,
-  # which the build puts beside the program.
-  ghostscript fonts-urw-base35
+  # which the build puts beside the program; the locale sources from which
+  # they compile a language that writes decimal commas.
+  ghostscript fonts-urw-base35 locales
 )
 
 quorrin_install_packages() {

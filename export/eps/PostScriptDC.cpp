@@ -506,9 +506,7 @@ void wxPostScriptDCImplEx::DoSetDeviceClippingRegion(const wxRegion& region)
 
 void wxPostScriptDCImplEx::DestroyClippingRegion()
 {
-    if (!CanWrite())
-        return;
-    if (m_clippingOn)
+    if (m_clippingOn && CanWrite())
     {
         m_clippingOn = false;
         Write("grestore\n");

@@ -7,6 +7,9 @@
 
 #include <wx/log.h>
 
+#include <clocale>
+#include <cstdlib>
+
 namespace
 {
 // Collects the error messages logged while it exists.
@@ -76,6 +79,41 @@ TEST(EpsOutput, AWrittenFileIsOkAndComplete)
     EXPECT_TRUE(log.errors.empty()) << log.errors;
     const std::string text = eps_test::FileText(path);
     EXPECT_EQ(text.substr(text.size() - std::string("lineto\nstroke\n").size()), "lineto\nstroke\n");
+}
+
+// Under a desktop language that writes decimal commas the file's numbers
+// still have points: PostScript would read a comma as a separator.
+TEST(EpsOutput, NumbersKeepTheirPointUnderACommaLocale)
+{
+    consumers::Folder folder;
+    const consumers::Run made =
+        consumers::Execute({"localedef", "-i", "de_DE", "-f", "UTF-8", folder.File("de_DE.UTF-8")}, folder.Path());
+    ASSERT_TRUE(made.finished) << made.output;
+    const char* previousPath = std::getenv("LOCPATH");
+    const std::string keptPath = previousPath ? previousPath : "";
+    setenv("LOCPATH", folder.Path().c_str(), 1);
+    const std::string previousNumeric = setlocale(LC_NUMERIC, nullptr);
+    ASSERT_NE(setlocale(LC_NUMERIC, "de_DE.UTF-8"), nullptr) << made.output;
+    ASSERT_STREQ(localeconv()->decimal_point, ",");
+
+    const std::string body = eps_test::DrawnBody(
+        [](wxDC& dc)
+        {
+            dc.SetUserScale(0.5, 0.5);
+            dc.SetPen(wxPen(wxColour(128, 0, 0), 1));
+            dc.DrawLine(1, 1, 3, 3);
+            dc.SetFont(wxFontInfo(12).Family(wxFONTFAMILY_SWISS));
+        });
+
+    setlocale(LC_NUMERIC, previousNumeric.c_str());
+    if (previousPath)
+        setenv("LOCPATH", keptPath.c_str(), 1);
+    else
+        unsetenv("LOCPATH");
+    EXPECT_NE(body.find("0.50196078 0.00000000 0.00000000 setrgbcolor\n1.000000 setlinewidth\nnewpath\n0.500000 841.500000 moveto\n"),
+              std::string::npos)
+        << body;
+    EXPECT_EQ(body.find(','), std::string::npos) << body;
 }
 
 TEST(EpsOutput, CreatedByName)
