@@ -42,26 +42,11 @@ const char ellipse[] = "/ellipsedict 8 dict def\n"
                        "} def\n";
 
 // x y xradius yradius startangle endangle fill ellipticarc: a filled pie
-// slice when fill is true, else the stroked arc.
-const char ellipticarc[] = "/ellipticarcdict 8 dict def\n"
-                           "ellipticarcdict /mtrx matrix put\n"
-                           "/ellipticarc {\n"
-                           "  ellipticarcdict begin\n"
-                           "  /do_fill exch def\n"
-                           "  /endangle exch def\n"
-                           "  /startangle exch def\n"
-                           "  /yrad exch def\n"
-                           "  /xrad exch def\n"
-                           "  /y exch def\n"
-                           "  /x exch def\n"
-                           "  /savematrix mtrx currentmatrix def\n"
-                           "  x y translate\n"
-                           "  xrad yrad scale\n"
-                           "  do_fill { 0 0 moveto } if\n"
-                           "  0 0 1 startangle endangle arc\n"
-                           "  savematrix setmatrix\n"
-                           "  do_fill { fill } { stroke } ifelse\n"
-                           "  end\n"
+// slice when fill is true (the arc begins with a line from the centre), else
+// the stroked arc.
+const char ellipticarc[] = "/ellipticarc {\n"
+                           "  { 6 copy pop pop pop pop moveto ellipse fill }\n"
+                           "  { ellipse stroke } ifelse\n"
                            "} def\n";
 
 // Level 1 interpreters without colour images get the bitmaps in grey.

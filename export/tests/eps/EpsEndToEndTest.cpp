@@ -83,6 +83,11 @@ void DrawScene(bzDC& dc)
     dc.DrawRoundedRectangle(wxRect(60, 160, 100, 50), 10);
     dc.DrawArc(250, 200, 200, 150, 200, 200);
     dc.DrawEllipticArc(wxPoint(300, 150), wxSize(80, 40), 0, 180, false);
+    // A pie slice, filled only: the outline of a filled elliptic arc is the
+    // toolkit's pie on the screen and the arc alone in the file.
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.SetBrush(wxBrush(wxColour(0, 160, 160)));
+    dc.DrawEllipticArc(wxPoint(40, 285), wxSize(80, 40), 30, 150, false);
 
     dc.SetPen(wxPen(*wxBLACK, 1, wxPENSTYLE_SHORT_DASH));
     dc.DrawLine(dashed.x, dashed.y, dashed.GetRight(), dashed.y);
