@@ -5,6 +5,7 @@
 
 #include "document/core/tqDoc.h"
 #include "document/core/tqDocUpdateBatch.h"
+#include "document/undo/tqDocUndo.h"
 #include "document/items/tqPoint.h"
 
 #include <cmath>
@@ -12,7 +13,7 @@
 
 // A chain of points on a spiral, each joined to the one before by a
 // segment: count points and count - 1 segments. Built one operation at a
-// time, as a user builds it, unless asked to build it in one update batch,
+// time, each its own edit step as the tools make them, unless asked to build it in one update batch,
 // which is how the benchmarks that only need the figure get one of ten
 // thousand objects in seconds rather than hours.
 inline std::unique_ptr<tqDoc> ChainFigure(int count, bool inOneBatch = false)
@@ -25,10 +26,18 @@ inline std::unique_ptr<tqDoc> ChainFigure(int count, bool inOneBatch = false)
     for (int i = 0; i < count; ++i)
     {
         const double angle = 0.3 * i;
-        const tqItemWeakPtr point =
-            document->AddPoint(s_point(ZRReal(i * std::cos(angle)), ZRReal(i * std::sin(angle))), ZRReal(0));
+        tqItemWeakPtr point;
+        {
+            tqDocUndo step(document.get(), "Add Point");
+            point = document->AddPoint(s_point(ZRReal(i * std::cos(angle)), ZRReal(i * std::sin(angle))), ZRReal(0));
+            step.unchanged = false;
+        }
         if (!previous.expired())
+        {
+            tqDocUndo step(document.get(), "Add Line Segment");
             document->AddLineSegment(previous, point);
+            step.unchanged = false;
+        }
         previous = point;
     }
     batch.reset();

@@ -7,7 +7,9 @@
 #include "document/core/tqDoc.h"
 #include "document/core/tqDocItemSet.h"
 #include "document/items/tqPoint.h"
+#include "document/undo/tqDocUndo.h"
 #include "document/undo/tqDocXmlCommand.h"
+#include "document/undo/tqDocXmlCommandProcessor.h"
 #include "fileformat/tqDocIO.h"
 
 #include <benchmark/benchmark.h>
@@ -63,3 +65,31 @@ static void BuildChainStepByStep(benchmark::State& state)
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BuildChainStepByStep)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity();
+
+// One edit of a figure, a point added as the point tool adds it, and its
+// Undo: the steps a user takes in a big figure.
+static void EditAndUndo(benchmark::State& state)
+{
+    StartToolkit();
+    std::unique_ptr<tqDoc> document = ChainFigure(static_cast<int>(state.range(0)), true);
+    document->SetCommandProcessor(document->OnCreateCommandProcessor());
+    // The history starts here, as after opening the figure.
+    document->ClearUndoHistory();
+    wxCommandProcessor& history = *document->GetCommandProcessor();
+    for (auto _ : state)
+    {
+        bool added = false;
+        {
+            tqDocUndo step(document.get(), "Add Point");
+            added = !document->AddPoint(s_point(ZRReal(-7.5), ZRReal(3.25)), ZRReal(0)).expired();
+            step.unchanged = !added;
+        }
+        if (!added)
+            state.SkipWithError("the point was not added");
+        else if (!history.Undo())
+            state.SkipWithError("the point was not taken back");
+    }
+    document->Modify(false);
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(EditAndUndo)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
