@@ -19,9 +19,16 @@
 inline std::unique_ptr<tqDoc> ChainFigure(int count, bool inOneBatch = false)
 {
     auto document = std::make_unique<tqDoc>();
+    // In one batch the operations are also one edit step, so that the
+    // figure is written once, not once per operation.
+    std::unique_ptr<tqDocUndo> step;
     std::unique_ptr<tqDocUpdateBatch> batch;
     if (inOneBatch)
+    {
+        step = std::make_unique<tqDocUndo>(document.get(), "Build");
+        step->unchanged = false;
         batch = std::make_unique<tqDocUpdateBatch>(document.get());
+    }
     tqItemWeakPtr previous;
     for (int i = 0; i < count; ++i)
     {
@@ -41,6 +48,7 @@ inline std::unique_ptr<tqDoc> ChainFigure(int count, bool inOneBatch = false)
         previous = point;
     }
     batch.reset();
+    step.reset();
     return document;
 }
 

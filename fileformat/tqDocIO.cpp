@@ -28,6 +28,7 @@
 #include "geometry/engine/EngineFacade.h"
 #include "platform/ProgramVersion.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <cwctype>
@@ -568,13 +569,12 @@ bool tqDocIO::WriteSnapshot(tqDoc& document, tqDocXmlCommand& command)
     wxMemoryOutputStream memory;
     if (!WriteText(document, memory, false, false, false, false, true))
         return false;
-    const std::vector<uint8_t> bytes = MemoryBytes(memory);
-    if (bytes.empty())
+    const size_t size = memory.GetSize();
+    if (size == 0 || size > UINT32_MAX)
         return false;
-    uint8_t* buffer = command.AllocateRaw(static_cast<uint32_t>(bytes.size()));
-    if (buffer == nullptr)
+    uint8_t* buffer = command.AllocateRaw(static_cast<uint32_t>(size));
+    if (buffer == nullptr || memory.CopyTo(buffer, size) != size)
         return false;
-    std::memcpy(buffer, bytes.data(), bytes.size());
     return command.Compress();
 }
 

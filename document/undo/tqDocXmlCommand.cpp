@@ -20,7 +20,9 @@ uint8_t* tqDocXmlCommand::AllocateRaw(uint32_t n)
         return raw.get();
     compressed.reset();
     compressedSize = 0;
-    raw = std::make_unique<uint8_t[]>(n);
+    // The caller fills every byte: zeroing a whole document first would
+    // cost as much as copying it.
+    raw = std::make_unique_for_overwrite<uint8_t[]>(n);
     rawSize = n;
     return raw.get();
 }
@@ -35,10 +37,10 @@ bool tqDocXmlCommand::Compress()
     if (compressed || !raw)
         return compressed != nullptr;
     uLongf length = CompressionBound(rawSize);
-    const auto scratch = std::make_unique<uint8_t[]>(length);
+    const auto scratch = std::make_unique_for_overwrite<uint8_t[]>(length);
     if (compress(scratch.get(), &length, raw.get(), rawSize) != Z_OK)
         return false;
-    compressed = std::make_unique<uint8_t[]>(length);
+    compressed = std::make_unique_for_overwrite<uint8_t[]>(length);
     std::memcpy(compressed.get(), scratch.get(), length);
     compressedSize = static_cast<uint32_t>(length);
     raw.reset();
@@ -49,7 +51,7 @@ bool tqDocXmlCommand::Decompress()
 {
     if (raw || !compressed || rawSize == 0)
         return raw != nullptr;
-    auto inflated = std::make_unique<uint8_t[]>(rawSize);
+    auto inflated = std::make_unique_for_overwrite<uint8_t[]>(rawSize);
     uLongf length = rawSize;
     // A snapshot that inflates to another size is as damaged as one that
     // does not inflate.
