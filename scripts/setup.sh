@@ -11,6 +11,8 @@ QUORRIN_PACKAGES=(
   gettext wx-common poppler-utils xclip
   # The consumers that compile and run generated code in the export tests.
   gcc g++ openjdk-17-jdk-headless mono-mcs mono-runtime nodejs
+  # The decoder that reads the exported images and animations back.
+  python3-pil
 )
 
 quorrin_install_packages() {
