@@ -6,6 +6,12 @@
 #include <wx/spinctrl.h>
 #include <wx/textentry.h>
 
+bool ConfirmExportDialog(wxDialog& dialog, bool fileChosen)
+{
+    dialog.Centre(wxBOTH);
+    return fileChosen && dialog.ShowModal() == wxID_OK && dialog.Validate();
+}
+
 bool ReadWholeNumber(const wxString& text, long& number)
 {
     return text.ToLong(&number, 10);

@@ -6,6 +6,7 @@
 // back to the offending field.
 
 #include <wx/combobox.h>
+#include <wx/dialog.h>
 #include <wx/string.h>
 #include <wx/window.h>
 #include <wx/xrc/xmlres.h>
@@ -17,6 +18,11 @@ template <class Control> Control* FindExportControl(wxWindow& dialog, const char
 {
     return dynamic_cast<Control*>(dialog.FindWindow(wxXmlResource::GetXRCID(name)));
 }
+
+// The export dialogs' run once the save dialog has answered: the dialog is
+// centred and, when a file was chosen, shown; true when it ended with OK and
+// its entries pass. The caller then stores its settings.
+bool ConfirmExportDialog(wxDialog& dialog, bool fileChosen);
 
 // The text as a whole number in base 10.
 bool ReadWholeNumber(const wxString& text, long& number);

@@ -27,12 +27,7 @@ bool tqAnimationExportDialog::Run()
 {
     if (!CreateControls())
         return false;
-    if (OnBrowse() != wxID_OK)
-        return false;
-    Centre(wxBOTH);
-    if (ShowModal() != wxID_OK)
-        return false;
-    if (!Validate())
+    if (!ConfirmExportDialog(*this, OnBrowse() == wxID_OK))
         return false;
     SaveSettings();
     return true;

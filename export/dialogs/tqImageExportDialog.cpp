@@ -29,13 +29,7 @@ bool tqImageExportDialog::Run()
 {
     if (!CreateControls())
         return false;
-    const bool accepted = Browse();
-    Centre(wxBOTH);
-    if (!accepted)
-        return false;
-    if (ShowModal() != wxID_OK)
-        return false;
-    if (!Validate())
+    if (!ConfirmExportDialog(*this, Browse()))
         return false;
     SaveSettings();
     return true;

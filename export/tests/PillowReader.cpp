@@ -2,6 +2,8 @@
 
 #include "export/tests/Consumers.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -53,6 +55,15 @@ std::vector<int> Integers(std::istringstream& words)
     return values;
 }
 } // namespace
+
+int WorstSampleDifference(const wxImage& one, const wxImage& other)
+{
+    int worst = 0;
+    const size_t samples = static_cast<size_t>(one.GetWidth()) * static_cast<size_t>(one.GetHeight()) * 3;
+    for (size_t n = 0; n < samples; ++n)
+        worst = std::max(worst, std::abs(one.GetData()[n] - other.GetData()[n]));
+    return worst;
+}
 
 PillowImage ReadWithPillow(const std::string& path)
 {

@@ -36,3 +36,6 @@ struct PillowImage
 };
 
 PillowImage ReadWithPillow(const std::string& path);
+
+// The largest difference of one sample between two images of one size.
+int WorstSampleDifference(const wxImage& one, const wxImage& other);

@@ -31,14 +31,6 @@ size_t TreeColours(const wxImage& image)
     return colours.size();
 }
 
-int WorstSample(const wxImage& one, const wxImage& other)
-{
-    int worst = 0;
-    const size_t samples = static_cast<size_t>(one.GetWidth()) * one.GetHeight() * 3;
-    for (size_t n = 0; n < samples; ++n)
-        worst = std::max(worst, std::abs(one.GetData()[n] - other.GetData()[n]));
-    return worst;
-}
 } // namespace
 
 TEST(AnimationEndToEnd, TwelveFramesOfAFigureComeBackAsDrawn)
@@ -82,7 +74,7 @@ TEST(AnimationEndToEnd, TwelveFramesOfAFigureComeBackAsDrawn)
         // Each colour of these frames has its own leaf, so each pixel comes
         // back but for the lowest bit of its samples.
         ASSERT_LE(TreeColours(frames[n]), 254u) << "frame " << n;
-        EXPECT_LE(WorstSample(read.frames[n].pixels, frames[n]), 1) << "frame " << n;
+        EXPECT_LE(WorstSampleDifference(read.frames[n].pixels, frames[n]), 1) << "frame " << n;
     }
     if (const char* keep = std::getenv("QUORRIN_KEEP_CAPTURES"))
     {

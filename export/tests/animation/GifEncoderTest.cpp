@@ -23,16 +23,6 @@ wxImage Filled(int width, int height, unsigned char red, unsigned char green, un
     return image;
 }
 
-// The largest difference of one sample between the two images.
-int WorstSample(const wxImage& one, const wxImage& other)
-{
-    int worst = 0;
-    const size_t samples = static_cast<size_t>(one.GetWidth()) * one.GetHeight() * 3;
-    for (size_t n = 0; n < samples; ++n)
-        worst = std::max(worst, std::abs(one.GetData()[n] - other.GetData()[n]));
-    return worst;
-}
-
 class GifFile : public testing::Test
 {
 protected:
@@ -68,7 +58,7 @@ TEST_F(GifFile, ABlackAndWhiteFrameHasATableOfTwoAndUsesOnlyItsFixedEntries)
     EXPECT_EQ(decoded.paletteEntries, 2);
     EXPECT_EQ(decoded.palette, (std::vector<int>{0, 0, 0, 255, 255, 255}));
     EXPECT_EQ(decoded.indices, (std::vector<int>{0, 1}));
-    EXPECT_EQ(WorstSample(decoded.pixels, frame), 0);
+    EXPECT_EQ(WorstSampleDifference(decoded.pixels, frame), 0);
 }
 
 TEST_F(GifFile, OneFurtherColourMakesThreeInATableOfFourWhoseLastIsBlack)
@@ -83,7 +73,7 @@ TEST_F(GifFile, OneFurtherColourMakesThreeInATableOfFourWhoseLastIsBlack)
     EXPECT_EQ(decoded.paletteEntries, 4);
     EXPECT_EQ(decoded.palette, (std::vector<int>{0, 0, 0, 255, 255, 255, 200, 100, 50, 0, 0, 0}));
     EXPECT_EQ(decoded.indices, (std::vector<int>{0, 1, 2}));
-    EXPECT_EQ(WorstSample(decoded.pixels, frame), 0);
+    EXPECT_EQ(WorstSampleDifference(decoded.pixels, frame), 0);
 }
 
 TEST_F(GifFile, ColoursDifferingOnlyInTheirLowestBitShareAnEntry)
@@ -171,15 +161,15 @@ TEST_F(GifFile, EveryFrameDecodesToItsSourceWithinTheReductionsError)
     ASSERT_TRUE(read.read) << read.problem;
     ASSERT_EQ(read.frames.size(), 3u);
     EXPECT_EQ(read.width, 40) << "the first frame sets the screen";
-    EXPECT_EQ(WorstSample(read.frames[0].pixels, gradient), 0);
+    EXPECT_EQ(WorstSampleDifference(read.frames[0].pixels, gradient), 0);
     // The lowest bit never chooses a leaf: the odd colours share the even
     // ones' leaves and come back as their means.
-    EXPECT_LE(WorstSample(read.frames[1].pixels, odd), 1);
+    EXPECT_LE(WorstSampleDifference(read.frames[1].pixels, odd), 1);
     // The decoder shows later frames on the first one's screen; the noise
     // frame's pixels inside it each lie in their leaf's cell. With 254
     // leaves over 16.7 million colours the cells are 64 wide at most.
     wxImage decodedNoise = read.frames[2].pixels.GetSubImage(wxRect(0, 0, 40, 6));
-    EXPECT_LT(WorstSample(decodedNoise, noise.GetSubImage(wxRect(0, 0, 40, 6))), 64);
+    EXPECT_LT(WorstSampleDifference(decodedNoise, noise.GetSubImage(wxRect(0, 0, 40, 6))), 64);
 }
 
 TEST_F(GifFile, APathInAMissingFolderMakesTheEncoderUnusable)
@@ -253,7 +243,7 @@ TEST(ImageSequence, NumbersEachFrameAfterTheBasePathInItsFormat)
     ASSERT_TRUE(second.read) << second.problem;
     EXPECT_EQ(second.format, "PNG");
     ASSERT_EQ(second.frames.size(), 1u);
-    EXPECT_EQ(WorstSample(second.frames[0].pixels, Filled(5, 3, 90, 60, 30)), 0);
+    EXPECT_EQ(WorstSampleDifference(second.frames[0].pixels, Filled(5, 3, 90, 60, 30)), 0);
     EXPECT_TRUE(wxFileExists(folder.File("anim 0001.png")));
     EXPECT_FALSE(wxFileExists(folder.File("anim 0003.png")));
 }
