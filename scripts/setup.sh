@@ -17,6 +17,8 @@ QUORRIN_PACKAGES=(
   # which the build puts beside the program; the locale sources from which
   # they compile a language that writes decimal commas.
   ghostscript fonts-urw-base35 locales
+  # The decoder that reads the exported images and animations back.
+  python3-pil
 )
 
 quorrin_install_packages() {

@@ -17,6 +17,8 @@
 #include <wx/wfstream.h>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -135,6 +137,32 @@ TEST_P(ProgramResources, LoadTheTestMenuWithTheTestSwitch)
     ASSERT_NE(menu, nullptr);
     for (const char* name : {"TEST_EVALUATE_EXPRESSION", "TEST_RUN_SUITE", "TEST_CREATE_CPP"})
         EXPECT_NE(menu->FindItem(XRCID(name)), nullptr) << name;
+}
+
+// The export dialogs' layouts come from the export library's resource file,
+// which the start-up list names.
+TEST_P(ProgramResources, LoadTheImageAndAnimationExportDialogs)
+{
+    tqApp app;
+    app.m_resourcesFromArchive = GetParam();
+    {
+        LogCounter log;
+        app.LoadResources();
+        EXPECT_EQ(log.problems, 0) << log.last;
+    }
+    const std::pair<const char*, std::vector<const char*>> dialogs[] = {
+        {"IMAGE_EXPORT_DIALOG", {"IMAGE_EXPORT_TYPE", "IMAGE_EXPORT_DPI", "IMAGE_EXPORT_FILENAME", "IMAGE_EXPORT_BROWSE"}},
+        {"ANIM_EXPORT_DIALOG",
+         {"ANIM_EXPORT_FILENAME", "ANIM_EXPORT_TYPE", "ANIM_EXPORT_DPI", "ANIM_EXPORT_NUM_ITERATIONS",
+          "ANIM_EXPORT_FPS", "ANIM_EXPORT_VAR", "ANIM_EXPORT_BROWSE"}}};
+    for (const auto& [name, controls] : dialogs)
+    {
+        wxDialog* dialog = wxXmlResource::Get()->LoadDialog(nullptr, name);
+        ASSERT_NE(dialog, nullptr) << name;
+        for (const char* control : controls)
+            EXPECT_NE(dialog->FindWindow(XRCID(control)), nullptr) << control;
+        dialog->Destroy();
+    }
 }
 
 TEST_P(ProgramResources, AllThirtyFilesExist)

@@ -17,6 +17,7 @@
 #include "view/modes/tqHideShowMode.h"
 #include "view/modes/DrawingTools.h"
 #include "view/tests/DrawingToolFixture.h"
+#include "widgets/tests/FileChooserAnswer.h"
 #include "widgets/tests/ModalStep.h"
 
 #include <wx/filedlg.h>
@@ -133,80 +134,6 @@ TEST_F(BoxDrag, APictureToolClickOpensNoDialog)
 
 namespace
 {
-// Answers the picture tool's file dialog as the user does, on the real
-// keyboard: the file's path typed into the toolkit's own file chooser and
-// Enter, or Escape. (The modal test hook alone cannot give an open dialog
-// of this toolkit a path: its chooser reads the path from what was typed.)
-// The toolkit reports this dialog's modal loop twice; it is answered once,
-// and ended with wxID_ABORT should the keys not reach it, so nothing hangs.
-class ImageFileAnswer : public wxModalDialogHook
-{
-public:
-    ImageFileAnswer(const wxString& path, bool choose) : path(path), choose(choose) { Register(); }
-    ~ImageFileAnswer() override { Unregister(); }
-
-    int Shown() const { return static_cast<int>(seen.size()); }
-
-    wxString message;
-    wxString wildcard;
-    int filterIndex = -1;
-
-protected:
-    int Enter(wxDialog* dialog) override
-    {
-        auto* files = dynamic_cast<wxFileDialog*>(dialog);
-        if (!files || !seen.insert(dialog).second)
-            return wxID_NONE;
-        message = files->GetMessage();
-        wildcard = files->GetWildcard();
-        filterIndex = files->GetFilterIndex();
-        files->CallAfter(
-            [this, files]
-            {
-                Answer(*files);
-                if (files->IsModal())
-                    files->EndModal(wxID_ABORT);
-            });
-        return wxID_NONE;
-    }
-    void Exit(wxDialog*) override {}
-
-private:
-    void Answer(wxFileDialog& files)
-    {
-        WaitFor([&files] { return files.IsShownOnScreen(); });
-        // Without a window manager the keyboard goes to the window under
-        // the pointer.
-        const wxRect shown = files.GetScreenRect();
-        wxUIActionSimulator user;
-        user.MouseMove(shown.GetPosition() + wxPoint(shown.width / 2, shown.height / 2));
-        WaitFor([] { return false; }, 20);
-        if (choose)
-        {
-            user.Text(path.utf8_str());
-            WaitFor([] { return false; }, 20);
-            user.Char(WXK_RETURN);
-        }
-        else
-            user.Char(WXK_ESCAPE);
-        WaitFor([&files] { return !files.IsModal(); });
-    }
-
-    // Lets the toolkit run until the condition holds, for a few seconds at most.
-    static void WaitFor(const std::function<bool()>& done, int rounds = 300)
-    {
-        for (int round = 0; round < rounds && !done(); ++round)
-        {
-            wxYield();
-            wxMilliSleep(10);
-        }
-    }
-
-    wxString path;
-    bool choose;
-    std::set<wxDialog*> seen;
-};
-
 struct PictureFileCase
 {
     const char* name;
@@ -256,13 +183,13 @@ TEST_P(PictureFileTool, TheChosenFileBecomesOnePictureInTheDraggedBox)
     const wxPoint to(100, 90);
     const s_point corner = Zoom().DevicePixelToPage(to);
     const s_point opposite = Zoom().DevicePixelToPage(from);
-    ImageFileAnswer answer(path, c.choose);
+    FileChooserAnswer answer(path, c.choose);
     Drag(from, to);
-    EXPECT_EQ(answer.Shown(), 1);
-    EXPECT_EQ(answer.message, "Select Image File");
+    ASSERT_EQ(answer.Shown(), 1);
+    EXPECT_EQ(answer.shown[0].message, "Select Image File");
     // Every file is offered first, whatever its kind.
-    EXPECT_EQ(answer.filterIndex, 6);
-    EXPECT_NE(answer.wildcard.Find("PNG files (*.png)|*.png"), wxNOT_FOUND);
+    EXPECT_EQ(answer.shown[0].filterIndex, 6);
+    EXPECT_NE(answer.shown[0].wildcard.Find("PNG files (*.png)|*.png"), wxNOT_FOUND);
     EXPECT_EQ(view->GetCurrentModeKind(), 0) << "the selection tool follows";
     const auto pictures = ItemsOf<tqPicture>();
     if (!c.inserted)
