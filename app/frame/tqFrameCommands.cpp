@@ -6,6 +6,7 @@
 #include "dialogs/tools/tqTestExpressionDialog.h"
 #include "document/core/tqCatalogueFormat.h"
 #include "fileformat/tqWorkspace.h"
+#include "geometry/engine/EngineFacade.h"
 #include "platform/ProgramVersion.h"
 #include "platform/TranslatedFormat.h"
 #include "view/core/tqDrawView.h"
@@ -177,6 +178,9 @@ void tqFrame::OnAbout(wxCommandEvent&)
                     holder->Add(link, 0, 0, 0);
                 }
             }
+            if (auto* engine = dynamic_cast<wxStaticText*>(dialog->FindWindow(XRCID("DA_ENGINE"))))
+                engine->SetLabel(FillTextPlaceholder(engine->GetLabel().ToStdWstring(),
+                                                     FormatVersionTriple(EngineVersion, L".")));
             dialog->Fit();
         }
         else
