@@ -26,6 +26,20 @@ tqTestCPP::tqTestCPP() = default;
 
 tqTestCPP::~tqTestCPP() = default;
 
+bool tqTestCPP::Generate(const wxString& outputPath, std::vector<wxString> paths)
+{
+    std::sort(paths.begin(), paths.end());
+    tqTestCPP generator;
+    if (!generator.OpenOutput(outputPath, false))
+        return false;
+    generator.WriteFileHeader();
+    // A description that fails to parse keeps what it wrote before.
+    for (const wxString& path : paths)
+        generator.ProcessFile(path);
+    generator.WriteMain();
+    return generator.WriteAndClose();
+}
+
 bool tqTestCPP::OpenOutput(const wxString& path, bool append)
 {
     output.clear();
@@ -102,7 +116,8 @@ void tqTestCPP::WriteFileHeader()
     if (!opened)
         return;
     const wxDateTime now = wxDateTime::Now();
-    const wxString application = wxTheApp != nullptr ? wxTheApp->GetAppName() : wxString(ApplicationName);
+    const wxAppConsole* app = wxAppConsole::GetInstance();
+    const wxString application = app != nullptr ? app->GetAppName() : wxString(ApplicationName);
     Line(wxString::Format("// Test file generated %s %s", now.Format("%Y-%m-%d"), now.Format("%H:%M:%S"))
              .ToStdWstring());
     Line(L"// " + application.ToStdWstring() + L" version " + FormatVersionTriple(ApplicationVersion, L"."));

@@ -30,6 +30,11 @@ public:
     tqTestCPP(const tqTestCPP&) = delete;
     tqTestCPP& operator=(const tqTestCPP&) = delete;
 
+    // The whole run over the description files, in ascending order of their
+    // paths: header, functions, main, written over the output file. False
+    // when the output cannot be opened or written.
+    static bool Generate(const wxString& outputPath, std::vector<wxString> paths);
+
     // Opens the file; its present lines are kept only when appending. A
     // missing file is created. True when the output is open.
     bool OpenOutput(const wxString& path, bool append);
