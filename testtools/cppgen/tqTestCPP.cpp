@@ -11,17 +11,6 @@
 #include <wx/datetime.h>
 #include <wx/filename.h>
 
-namespace
-{
-// The digits of the expected values' texts.
-constexpr int ValueDigits = 6;
-
-std::wstring Text(const SymScalar& value)
-{
-    return tqTestCPP::EscapeLiteral(value.AsString(ValueDigits));
-}
-} // namespace
-
 tqTestCPP::tqTestCPP() = default;
 
 tqTestCPP::~tqTestCPP() = default;
@@ -170,7 +159,7 @@ void tqTestCPP::WriteValidation()
     WriteComment(L"Validate measurements");
     for (const auto& [name, expected] : measurements)
     {
-        Line(L"\tsuccess=ValidateMeasurement(engine, " + name + L", \"" + Text(expected) + L"\");");
+        Line(L"\tsuccess=ValidateMeasurement(engine, " + name + L", \"" + ValueText(expected) + L"\");");
         WriteMeasurementCheck(name, name + L".AsString(TEST_COMPARISON_REAL_DIGITS).Text()", expected);
     }
     Line(L"");
@@ -220,12 +209,17 @@ void tqTestCPP::WriteMeasurementCheck(const std::wstring& name, const std::wstri
                                       const SymScalar& expected)
 {
     Line(L"\tif(!success)");
-    Line(L"\t\tMeasurementErrorMessage(\"" + name + L"\", " + valueText + L", \"" + Text(expected) + L"\");");
+    Line(L"\t\tMeasurementErrorMessage(\"" + name + L"\", " + valueText + L", \"" + ValueText(expected) + L"\");");
 }
 
 void tqTestCPP::AddMeasurement(const std::wstring& name, const SymScalar& expected)
 {
     measurements[name] = expected;
+}
+
+std::wstring tqTestCPP::ValueText(const SymScalar& value)
+{
+    return EscapeLiteral(value.AsString(6));
 }
 
 std::wstring tqTestCPP::EscapeLiteral(const std::wstring& text)

@@ -104,6 +104,9 @@ public:
     // that cannot be in an identifier as "_", a leading digit after a "_";
     // an empty name is "unnamed".
     static std::wstring FunctionName(const std::wstring& documentName);
+    // The plain text of an expected or imposed value with 6 significant
+    // digits, as the inside of a C++ string literal.
+    static std::wstring ValueText(const SymScalar& value);
     // The text as the inside of a C++ string literal.
     static std::wstring EscapeLiteral(const std::wstring& text);
     // ASCII letters, digits and "_" only (the empty text too).

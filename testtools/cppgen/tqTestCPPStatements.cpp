@@ -4,13 +4,6 @@
 
 namespace
 {
-constexpr int ValueDigits = 6;
-
-std::wstring Text(const SymScalar& value)
-{
-    return tqTestCPP::EscapeLiteral(value.AsString(ValueDigits));
-}
-
 std::wstring Obj(const std::wstring& id)
 {
     return L"obj" + id;
@@ -73,7 +66,7 @@ void tqTestCPP::WriteLocus(const std::wstring& id, const std::wstring& object, c
     if (!opened || !Identifiers(L"locus", {&id, &object}))
         return;
     WriteComment(L"Add locus");
-    Line(L"\tSymScalar " + Bz(id) + L"=CreateSymScalar(\"" + Text(parameter) + L"\");");
+    Line(L"\tSymScalar " + Bz(id) + L"=CreateSymScalar(\"" + ValueText(parameter) + L"\");");
     Line(L"\tZRGObject " + Obj(id) + L"=engine.AddLocus(" + Obj(object) + L", " + Bz(id) + L");");
     Line(L"");
 }
@@ -131,7 +124,7 @@ void tqTestCPP::WriteAngleConstraint(const std::wstring& id, const std::wstring&
     if (!opened || !Identifiers(L"angle constraint", {&id, &line1, &line2}))
         return;
     WriteComment(L"Add angle constraint");
-    Line(L"\tSymScalar " + Bz(id) + L"=CreateSymScalar(\"" + Text(value) + L"\");");
+    Line(L"\tSymScalar " + Bz(id) + L"=CreateSymScalar(\"" + ValueText(value) + L"\");");
     for (const std::wstring& line : QuadrantLines(id, line1, line2, quadrant))
         Line(line);
     const std::wstring q = L"q" + id;
@@ -147,8 +140,8 @@ void tqTestCPP::WriteCoordinateConstraint(const std::wstring& id, const std::wst
     if (!opened || !Identifiers(L"coordinate constraint", {&id, &point}))
         return;
     WriteComment(L"Add coordinate constraint");
-    Line(L"\tSymScalar " + Bz(id) + L"_x=CreateSymScalar(\"" + Text(x) + L"\");");
-    Line(L"\tSymScalar " + Bz(id) + L"_y=CreateSymScalar(\"" + Text(y) + L"\");");
+    Line(L"\tSymScalar " + Bz(id) + L"_x=CreateSymScalar(\"" + ValueText(x) + L"\");");
+    Line(L"\tSymScalar " + Bz(id) + L"_y=CreateSymScalar(\"" + ValueText(y) + L"\");");
     Line(L"\tZRGObject " + Obj(id) + L"=engine.AddCoordinates(" + Obj(point) + L", " + Bz(id) + L"_x, " + Bz(id) +
          L"_y, success);");
     WriteConstraintCheck(L"Coordinate");
@@ -161,7 +154,7 @@ void tqTestCPP::WriteDistanceConstraint(const std::wstring& id, const std::wstri
     if (!opened || !Identifiers(L"distance constraint", {&id, &first, &second}))
         return;
     WriteComment(L"Add distance constraint");
-    Line(L"\tSymScalar " + Bz(id) + L"=CreateSymScalar(\"" + Text(value) + L"\");");
+    Line(L"\tSymScalar " + Bz(id) + L"=CreateSymScalar(\"" + ValueText(value) + L"\");");
     Line(L"\tZRGObject " + Obj(id) + L"=engine.AddDistance(" + Obj(first) + L", " + Obj(second) + L", " + Bz(id) +
          L", success);");
     WriteConstraintCheck(L"Distance");
@@ -173,7 +166,7 @@ void tqTestCPP::WriteRadiusConstraint(const std::wstring& id, const std::wstring
     if (!opened || !Identifiers(L"radius constraint", {&id, &circle}))
         return;
     WriteComment(L"Add radius constraint");
-    Line(L"\tSymScalar " + Bz(id) + L"=CreateSymScalar(\"" + Text(value) + L"\");");
+    Line(L"\tSymScalar " + Bz(id) + L"=CreateSymScalar(\"" + ValueText(value) + L"\");");
     Line(L"\tZRGObject " + Obj(id) + L"=engine.AddRadius(" + Obj(circle) + L", " + Bz(id) + L", success);");
     WriteConstraintCheck(L"Radius");
     Line(L"");
