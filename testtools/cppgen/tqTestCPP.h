@@ -51,6 +51,7 @@ public:
     // read before the failure stays written).
     bool ProcessFile(const wxString& path);
     bool ProcessText(const std::wstring& text);
+    bool ProcessBytes(const void* bytes, size_t length);
 
     void WriteFileHeader();
     void BeginFunction(const std::wstring& name);

@@ -257,3 +257,9 @@ bool tqTestCPP::ProcessText(const std::wstring& text)
     RegisterHandlers();
     return parser.ParseString(text);
 }
+
+bool tqTestCPP::ProcessBytes(const void* bytes, size_t length)
+{
+    RegisterHandlers();
+    return parser.ParseMemory(bytes, length);
+}

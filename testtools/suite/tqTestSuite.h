@@ -47,17 +47,19 @@ class tqTestSuite
 {
 public:
     tqTestSuite();
-    ~tqTestSuite();
+    virtual ~tqTestSuite();
     tqTestSuite(const tqTestSuite&) = delete;
     tqTestSuite& operator=(const tqTestSuite&) = delete;
 
     // False when no file is at the path (a folder does not count); true
     // otherwise, whatever the parse found.
     bool Run(const wxString& path);
-    // True when both passes of the comparison ran.
-    bool RunTest(const wxString& path, long timeoutSeconds);
+    // True when both passes of the comparison ran. Virtual, and OpenLog
+    // too, so that the suite reader can be run over hostile suites without
+    // opening documents or writing files.
+    virtual bool RunTest(const wxString& path, long timeoutSeconds);
 
-    bool OpenLog(const wxString& path, bool append);
+    virtual bool OpenLog(const wxString& path, bool append);
     void Log(const wxString& message);
     void CloseLog();
     // The folder re-evaluated documents are saved in; a separator is
