@@ -3,6 +3,8 @@
 // and the test program generator over chosen descriptions.
 
 #include "app/tests/FrameFixture.h"
+#include "widgets/tests/RootCapture.h"
+#include "widgets/tests/WindowTestSupport.h"
 
 #include <filesystem>
 #include <fstream>
@@ -14,6 +16,8 @@
 #include <wx/filedlg.h>
 #include <wx/menu.h>
 #include <wx/modalhook.h>
+#include <wx/uiaction.h>
+#include <cstdlib>
 
 namespace
 {
@@ -116,6 +120,34 @@ TEST_F(TestTools, TheTestMenuIsAppendedWithTheTestCommands)
     frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
     EXPECT_TRUE(menu->IsEnabled(XRCID("TEST_RUN_SUITE")));
     EXPECT_TRUE(menu->IsEnabled(XRCID("TEST_CREATE_CPP")));
+}
+
+// F10 opens the first menu of the bar and Left wraps round to the last one,
+// the Test menu.
+TEST_F(TestTools, TheTestMenuOpensFromTheKeyboard)
+{
+    wxMenuBar* bar = frame->GetMenuBar();
+    ASSERT_NE(bar, nullptr);
+    wxMenu* test = bar->GetMenu(bar->GetMenuCount() - 1);
+    wxMenu* opened = nullptr;
+    frame->Bind(wxEVT_MENU_OPEN, [&](wxMenuEvent& event) {
+        opened = event.GetMenu();
+        event.Skip();
+    });
+    frame->Raise();
+    Settle();
+    wxUIActionSimulator keys;
+    keys.Char(WXK_F10);
+    EXPECT_TRUE(Settle([&] { return opened != nullptr; }, 300));
+    keys.Char(WXK_LEFT);
+    EXPECT_TRUE(Settle([&] { return opened == test; }, 300));
+    Settle();
+    const wxImage screen = CaptureRootWithXlib(wxRect(0, 0, 1280, 1024));
+    if (const char* keep = std::getenv("QUORRIN_KEEP_CAPTURES"))
+        screen.SaveFile(wxString(keep) + "/test-menu.png", wxBITMAP_TYPE_PNG);
+    keys.Char(WXK_ESCAPE);
+    keys.Char(WXK_ESCAPE);
+    Settle();
 }
 
 TEST_F(TestTools, RunTestSuiteLogsEachTestOfTheChosenSuite)
