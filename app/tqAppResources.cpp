@@ -40,9 +40,13 @@ const char* const startupResources[] = {
     "tq_context_menus.xrc",
 };
 
-// With the test switch. The figure store's test dialogs join them with the
-// figure store.
+// With the test switch: the figure store's test layouts, then the Test menu.
 const char* const testResources[] = {
+    "tq_test_save_to_db.xrc",
+    "tq_test_load_from_db.xrc",
+    "tq_test_save_figure_to_db.xrc",
+    "tq_test_load_figure_from_db.xrc",
+    "tq_test_edit_figure_categories.xrc",
     "tq_test_menu.xrc",
 };
 } // namespace

@@ -209,6 +209,10 @@ private:
     void OnAbout(wxCommandEvent& event);
     void OnTestEvaluateExpression(wxCommandEvent& event);
     void OnTestGeometryModule(wxCommandEvent& event);
+    // The regression runner over a chosen suite, and the test program
+    // generator over chosen descriptions; both report nothing.
+    void OnRunTestSuite(wxCommandEvent& event);
+    void OnRunTestFiles(wxCommandEvent& event);
     void OnUpdateMissingTool(wxUpdateUIEvent& event);
 
     wxDialog* aboutDialog = nullptr;

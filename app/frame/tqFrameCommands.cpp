@@ -6,7 +6,10 @@
 #include "dialogs/tools/tqTestExpressionDialog.h"
 #include "document/core/tqCatalogueFormat.h"
 #include "fileformat/tqWorkspace.h"
+#include "geometry/engine/EngineFacade.h"
 #include "platform/ProgramVersion.h"
+#include "testtools/cppgen/tqTestCPP.h"
+#include "testtools/suite/tqTestSuite.h"
 #include "platform/TranslatedFormat.h"
 #include "view/core/tqDrawView.h"
 #include "widgets/wxDialogEx.h"
@@ -177,6 +180,9 @@ void tqFrame::OnAbout(wxCommandEvent&)
                     holder->Add(link, 0, 0, 0);
                 }
             }
+            if (auto* engine = dynamic_cast<wxStaticText*>(dialog->FindWindow(XRCID("DA_ENGINE"))))
+                engine->SetLabel(FillTextPlaceholder(engine->GetLabel().ToStdWstring(),
+                                                     FormatVersionTriple(EngineVersion, L".")));
             dialog->Fit();
         }
         else
@@ -206,9 +212,33 @@ void tqFrame::OnTestGeometryModule(wxCommandEvent&)
 {
 }
 
+void tqFrame::OnRunTestSuite(wxCommandEvent&)
+{
+    wxFileDialog dialog(this, _("Select Test Suite"), wxEmptyString, wxEmptyString, _("XML files (*.xml)|*.xml"),
+                        wxFD_OPEN, wxDefaultPosition, wxDefaultSize, "filedlg");
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    tqTestSuite suite;
+    suite.Run(dialog.GetPath());
+}
+
+void tqFrame::OnRunTestFiles(wxCommandEvent&)
+{
+    wxFileDialog open(this, _("Select Test Files"), wxEmptyString, wxEmptyString, _("XML files (*.xml)|*.xml"),
+                      wxFD_OPEN | wxFD_MULTIPLE, wxDefaultPosition, wxDefaultSize, "filedlg");
+    if (open.ShowModal() != wxID_OK)
+        return;
+    wxArrayString chosen;
+    open.GetPaths(chosen);
+    wxFileDialog save(this, _("Output File"), wxEmptyString, wxEmptyString, _("C++ files (*.cpp)|*.cpp"),
+                      wxFD_SAVE | wxFD_OVERWRITE_PROMPT, wxDefaultPosition, wxDefaultSize, "filedlg");
+    if (save.ShowModal() != wxID_OK)
+        return;
+    tqTestCPP::Generate(save.GetPath(), std::vector<wxString>(chosen.begin(), chosen.end()));
+}
+
 void tqFrame::OnUpdateMissingTool(wxUpdateUIEvent& event)
 {
-    // The test-suite runner, the test-program generator and the figure
-    // browser are not part of this program yet.
+    // The figure browser is not part of this program yet.
     event.Enable(false);
 }

@@ -289,6 +289,9 @@ TEST_F(FrameCommandsFixture, AboutShowsOneDialogWithTheVersionFilledOnce)
     auto* build = dynamic_cast<wxStaticText*>(first->FindWindow(XRCID("DA_BUILD")));
     ASSERT_NE(build, nullptr);
     EXPECT_EQ(build->GetLabel(), "Version 3.0.8");
+    auto* engine = dynamic_cast<wxStaticText*>(first->FindWindow(XRCID("DA_ENGINE")));
+    ASSERT_NE(engine, nullptr);
+    EXPECT_EQ(engine->GetLabel(), "Geometry engine 3.0.8");
 }
 
 // The socket server.

@@ -135,7 +135,9 @@ TEST_P(ProgramResources, LoadTheTestMenuWithTheTestSwitch)
     }
     std::unique_ptr<wxMenu> menu(wxXmlResource::Get()->LoadMenu("TEST_MENU"));
     ASSERT_NE(menu, nullptr);
-    for (const char* name : {"TEST_EVALUATE_EXPRESSION", "TEST_RUN_SUITE", "TEST_CREATE_CPP"})
+    for (const char* name : {"TEST_EVALUATE_EXPRESSION", "TEST_RUN_SUITE", "TEST_CREATE_CPP", "TEST_GEOMETRY_MODULE",
+                             "TEST_SAVE_TO_DB", "TEST_LOAD_FROM_DB", "TEST_SAVE_FIGURE_TO_DB",
+                             "TEST_EDIT_FIGURE_CATEGORIES"})
         EXPECT_NE(menu->FindItem(XRCID(name)), nullptr) << name;
 }
 

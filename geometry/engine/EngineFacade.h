@@ -9,6 +9,7 @@
 #include "numeric/s_line.h"
 #include "geometry/values/ConstructionFormulas.h"
 #include "geometry/values/SymGeometryFormulas.h"
+#include "platform/ProgramVersion.h"
 
 #include <cstdint>
 #include <functional>
@@ -41,6 +42,11 @@ class AppletPageSettings;
 class SymScalarList;
 class AddedVariableNotifier;
 class SymGCurveApproximation;
+
+// The engine's version, which the About dialog and the generated test
+// programs show; the engine is released with the program, so it carries the
+// program's numbers until it is versioned apart.
+inline constexpr ProgramVersion EngineVersion = ApplicationVersion;
 
 // Where a dragged line goes: the line it takes and the point of it that was
 // grabbed, which becomes the line's anchor.

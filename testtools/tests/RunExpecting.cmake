@@ -1,0 +1,18 @@
+# cmake -D COMMAND=<program;arguments> -D EXIT=<code> [-D OUTPUT=<regex>...]
+#       -P RunExpecting.cmake
+#
+# Runs the command and fails unless it exits with the code and its output
+# matches each regular expression (separated by "|;|").
+execute_process(COMMAND ${COMMAND} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+message("${out}${err}")
+if(NOT code STREQUAL EXIT)
+  message(FATAL_ERROR "exit code ${code}, expected ${EXIT}")
+endif()
+if(OUTPUT)
+  string(REPLACE "|;|" ";" patterns "${OUTPUT}")
+  foreach(pattern IN LISTS patterns)
+    if(NOT out MATCHES "${pattern}")
+      message(FATAL_ERROR "the output does not match: ${pattern}")
+    endif()
+  endforeach()
+endif()
