@@ -27,18 +27,17 @@ inline bool LockDefiningPoints(std::initializer_list<const tqItemWeakPtr*> items
 }
 
 // The frame of the operations that make an item over the engine object of
-// its defining items: the search runs over the items in priority order and
-// an equivalent item it finds is shown (when hidden) and returned;
+// its defining items: an equivalent item already found is shown (when
+// hidden) and returned;
 // otherwise, in the labelled step and an update batch, the engine object
 // is made and its Item is placed beneath the first of the defining items in
 // the draw order, and the step commits.
-template <class Result, class Item, class Search, class Create>
-std::weak_ptr<Result> MakeOrReuse(tqDoc& document, Search& search, const wxString& label,
-                                  const std::vector<tqItemPtr>& defining, Create create)
+template <class Result, class Item, class Create>
+std::weak_ptr<Result> MakeOrReuseFound(tqDoc& document, const tqItemWeakPtr& found, const wxString& label,
+                                       const std::vector<tqItemPtr>& defining, Create create)
 {
-    document.VisitItemsOrdered(search, false);
-    document.SetItemHidden(search.GetFound(), false);
-    std::weak_ptr<Result> result = std::dynamic_pointer_cast<Result>(search.GetFound().lock());
+    document.SetItemHidden(found, false);
+    std::weak_ptr<Result> result = std::dynamic_pointer_cast<Result>(found.lock());
     if (!result.expired())
         return result;
 
@@ -54,4 +53,13 @@ std::weak_ptr<Result> MakeOrReuse(tqDoc& document, Search& search, const wxStrin
     document.Modify(true);
     step.unchanged = false;
     return item;
+}
+
+// The same, with the equivalent item found by a walk of the search.
+template <class Result, class Item, class Search, class Create>
+std::weak_ptr<Result> MakeOrReuse(tqDoc& document, Search& search, const wxString& label,
+                                  const std::vector<tqItemPtr>& defining, Create create)
+{
+    document.VisitItemsOrdered(search, false);
+    return MakeOrReuseFound<Result, Item>(document, search.GetFound(), label, defining, create);
 }

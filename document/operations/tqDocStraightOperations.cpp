@@ -71,8 +71,8 @@ std::weak_ptr<tqLineSegment> tqDoc::AddVector(const tqItemWeakPtr& tail, const t
     const tqItemPtr& t = held[0];
     const tqItemPtr& h = held[1];
     // A segment between the points, or a vector either way, stands for it.
-    FindEquivalentLineSegmentVisitor search(this, t->GetEngineObject(), h->GetEngineObject());
-    return MakeOrReuse<tqLineSegment, tqVector>(
-        *this, search, wxGetTranslation("Add Vector"), held,
+    return MakeOrReuseFound<tqLineSegment, tqVector>(
+        *this, FindEquivalentLineSegment(t->GetEngineObject(), h->GetEngineObject()),
+        wxGetTranslation("Add Vector"), held,
         [&] { return GetEngine()->CreateVector(t->GetEngineObject(), h->GetEngineObject(), false); });
 }
