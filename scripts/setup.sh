@@ -13,6 +13,8 @@ QUORRIN_PACKAGES=(
   gcc g++ openjdk-17-jdk-headless mono-mcs mono-runtime nodejs
   # The browser that loads exported pages with their support script.
   chromium
+  # The independent decoder of the pictures the clipboard offers.
+  python3-pil
 )
 
 quorrin_install_packages() {

@@ -38,7 +38,9 @@ TEST_F(ResultExpressions, AreasAnnotationsAndObjectsShowNone)
     const tqItemPtr a = Point(0, 0);
     const tqItemPtr b = Point(4, 0);
     const tqItemPtr c = Point(1, 3);
-    const tqItemPtr polygon = document->AddPolygonFromPoints({a->GetEngineObject(), b->GetEngineObject(), c->GetEngineObject()}, {}).lock();
+    const tqItemPtr polygon =
+        document->AddPolygonFromPoints({a->GetEngineObject(), b->GetEngineObject(), c->GetEngineObject()}, {})
+            .lock();
     ASSERT_TRUE(polygon);
     const tqItemPtr area = document->AddAreaMeasure(polygon, 0, nullptr, nullptr, false).lock();
     const tqItemPtr annotation = document->AddDistanceAnnotation(a, c, RefCountPtr()).lock();
