@@ -25,7 +25,7 @@ TEST_F(ResultExpressions, QuantitiesShowTheirValueAsOneFormula)
 
     ASSERT_EQ(measure->GetResultExpressionCount(), 1);
     EXPECT_EQ(measure->GetResultExpression(0).Print(15),
-              measure->GetResultAt(0).GetExpression().GetExpression(0).Print(15));
+              measure->GetResultAt(0).ValueOrInputExpression().Print(15));
     EXPECT_TRUE(measure->GetResultExpression(1).IsEmpty());
     EXPECT_TRUE(measure->GetResultExpression(-1).IsEmpty());
 

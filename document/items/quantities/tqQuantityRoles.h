@@ -148,7 +148,8 @@ public:
     int GetResultExpressionCount() const override { return 1; }
     SymExpression GetResultExpression(int index) override
     {
-        return index == 0 ? GetResult().ValueOrInputExpression() : SymExpression();
+        return index >= 0 && index < GetResultExpressionCount() ? GetResult().ValueOrInputExpression()
+                                                                 : SymExpression();
     }
     // Symbolic mode, and stale or neither calculating nor complete.
     virtual bool NeedsEvaluation() { return this->NeedsEvaluationInMode(this->GetCalculationMode()); }
