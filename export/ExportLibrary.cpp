@@ -3,6 +3,8 @@
 #include "algebra/AlgebraLibrary.h"
 #include "geometry/GeometryLibrary.h"
 #include "export/codegen/CodeGeneratorRegistration.h"
+#include "fileformat/FileFormatLibrary.h"
+#include "render/RenderLibrary.h"
 
 #include <mutex>
 
@@ -14,6 +16,8 @@ void InitializeExportLibrary()
                    {
                        InitializeAlgebraLibrary();
                        InitializeGeometryLibrary();
+                       InitializeRenderLibrary();
+                       InitializeFileFormatLibrary();
                        RegisterCodeGenerators();
                    });
 }

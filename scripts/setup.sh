@@ -17,7 +17,8 @@ QUORRIN_PACKAGES=(
   # which the build puts beside the program; the locale sources from which
   # they compile a language that writes decimal commas.
   ghostscript fonts-urw-base35 locales
-  # The decoder that reads the exported images and animations back.
+  # The decoder that reads the exported images, animations and the
+  # clipboard's pictures back.
   python3-pil
 )
 

@@ -235,6 +235,16 @@ ZRName tqItem::ResultVariableName(int index) const
     return ResultName(index);
 }
 
+int tqItem::GetResultExpressionCount() const
+{
+    return 0;
+}
+
+SymExpression tqItem::GetResultExpression(int)
+{
+    return SymExpression();
+}
+
 tqResult tqItem::GetResultAt(int)
 {
     return tqResult();

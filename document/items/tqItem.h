@@ -126,6 +126,12 @@ public:
     virtual tqResult GetResultAt(int index);
     // The result at the index as the item shows it; GetResultAt here.
     virtual tqResult GetShownResultAt(int index);
+    // The number of results the item shows as formulas, and form 0 of the
+    // value of each, whatever the state of its evaluation (its input while
+    // the first evaluation runs); none here, and an empty holder for an
+    // index out of range.
+    virtual int GetResultExpressionCount() const;
+    virtual SymExpression GetResultExpression(int index);
     // The options the item's result is shown with; false for an item
     // without a result.
     virtual bool GetResultDisplayOptions(tqResultDisplayOptions& options);

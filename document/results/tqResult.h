@@ -28,6 +28,12 @@ struct tqResult
 
     tqValueObjectPtr GetExpression() const { return value; }
     tqValueObjectPtr GetInputExpression() const { return input; }
+    // Form 0 of the value, or of the input while the first evaluation has
+    // given no value yet.
+    SymExpression ValueOrInputExpression() const
+    {
+        return (value.HasValue() ? value : input).GetExpression(0);
+    }
     // Replaces the options, requested name included.
     void SetDisplayOptions(const tqResultDisplayOptions& options) { displayOptions = options; }
 

@@ -1,6 +1,7 @@
 #include "plots/tests/TableTestSupport.h"
 
 #include "plots/tests/PlotTestSupport.h"
+#include "widgets/tests/ClipboardReading.h"
 
 #include <array>
 #include <dlfcn.h>
@@ -8,9 +9,7 @@
 #include <wx/filename.h>
 #include <wx/gtk/print.h>
 #include <wx/tokenzr.h>
-#include <chrono>
 #include <cstdio>
-#include <future>
 #include <wx/app.h>
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
@@ -36,10 +35,7 @@ wxString ReadClipboardWithXclip(const std::string& target)
     if (!target.empty())
         command += " -t " + target;
     command += " 2>/dev/null";
-    std::future<std::string> output = std::async(std::launch::async, [command] { return CommandOutput(command); });
-    while (output.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready)
-        wxYield();
-    return wxString::FromUTF8(output.get());
+    return wxString::FromUTF8(WhileServingClipboard([command] { return CommandOutput(command); }));
 }
 
 wxString ClipboardText()

@@ -33,6 +33,11 @@ public:
 
     // The item's result: what the constraint imposes or the measure derives.
     virtual tqResult GetResult() = 0;
+    int GetResultExpressionCount() const override { return 1; }
+    SymExpression GetResultExpression(int index) override
+    {
+        return index == 0 ? GetResult().ValueOrInputExpression() : SymExpression();
+    }
     // Rebuilds the shown result when it is outdated: marked so, or the
     // result's state or name changed since.
     virtual void RefreshEquation();

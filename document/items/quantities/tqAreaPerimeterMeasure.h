@@ -17,6 +17,8 @@ public:
 
     void GetPropertyMasks(tqPropertyMask& added, tqPropertyMask& kept) const override;
     int GetValueCount() const override { return 0; }
+    // Shown as a value text beside the region, never as a formula.
+    int GetResultExpressionCount() const override { return 0; }
     bool IsExtentResult() const override { return true; }
     // The context menu never offers it.
     bool CanConvertToConstraint() const override { return false; }

@@ -81,6 +81,11 @@ public:
     }
     // The value, complete.
     tqResult GetResult() override { return tqResult(GetValue(), ResultComplete); }
+    int GetResultExpressionCount() const override { return 1; }
+    SymExpression GetResultExpression(int index) override
+    {
+        return index == 0 ? GetValue().GetExpression(0) : SymExpression();
+    }
 
     // The value while the engine object is an edge of the kind; else empty.
     tqValueObjectPtr GetValue() const
@@ -139,6 +144,12 @@ public:
     tqResult GetResult() override
     {
         return this->ResultInMode(this->GetCalculationMode(), this->GetNumericValue());
+    }
+    int GetResultExpressionCount() const override { return 1; }
+    SymExpression GetResultExpression(int index) override
+    {
+        return index >= 0 && index < GetResultExpressionCount() ? GetResult().ValueOrInputExpression()
+                                                                 : SymExpression();
     }
     // Symbolic mode, and stale or neither calculating nor complete.
     virtual bool NeedsEvaluation() { return this->NeedsEvaluationInMode(this->GetCalculationMode()); }

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <wx/gdicmn.h>
+#include <wx/string.h>
+
+class bzDC;
+class tqDoc;
+class wxDataObjectComposite;
+class wxImage;
+
+// What the exports need of a draw view. The view library implements it; the
+// exports, the outside links and the figure repository are handed one, so
+// that they reach the view without depending on it.
+class tqExportView
+{
+public:
+    virtual ~tqExportView() = default;
+
+    // The view's document; null when it shows none.
+    virtual tqDoc* GetDoc() const = 0;
+    // The document's name as a file name without folder and extension;
+    // empty without a document.
+    virtual wxString GetExportBaseName() const = 0;
+    // Draws the figure's region (the whole figure for an empty one) into the
+    // image at the resolution in dots per inch, marked for the image type.
+    virtual void RenderImage(wxImage& image, int resolution, int type, const wxRect& region) = 0;
+    // Renders the region and saves it by type code (0 BMP, 1 JPEG, 2 TIFF,
+    // 3 PNG, 4 XPM); code 5 adds the bitmap to the composite when one is
+    // given, else puts it alone on the clipboard.
+    virtual void ExportImageToFile(const wxString& path, int resolution, int type,
+                                   wxDataObjectComposite* composite, const wxRect& region) = 0;
+    // Draws the whole document onto the context as for the screen.
+    virtual void DrawFigure(bzDC& dc) = 0;
+    // Adds a picture of the drawing to the composite: a vector picture as
+    // the preferred format, then a bitmap at screen resolution; of the
+    // selection's rectangle enlarged about its centre when items are
+    // selected (EnlargedSelectionRect), else of the whole canvas.
+    virtual void AddDrawingToComposite(wxDataObjectComposite& composite) = 0;
+};
