@@ -398,11 +398,12 @@ TEST_F(ProgramEndToEnd, NewSaveQuitAndTheNextStartKeepsTheSize)
     wxYield();
     // The saved figure reopens from the recent files in a tab of its own.
     const wxImage oneTab = TopBand(*window);
+    // Each key goes once the menu it opens is shown: a key pressed before
+    // its menu maps is lost when the program is slow to draw.
     Press('f', wxMOD_ALT);
-    std::this_thread::sleep_for(1s);
-    ASSERT_EQ(again.Windows().size(), 2u) << "Alt+F opened no menu";
+    ASSERT_TRUE(WaitFor([&] { return again.Windows().size() == 2; })) << "Alt+F opened no menu";
     Press('r');
-    std::this_thread::sleep_for(1s);
+    ASSERT_TRUE(WaitFor([&] { return again.Windows().size() == 3; })) << "R opened no submenu";
     Press('1');
     // The menus are windows of their own: the tab strip is compared once
     // they closed.

@@ -3,6 +3,7 @@
 #include "algebra/base/AlgebraCancel.h"
 #include "algebra/expr/SymExpressionObject.h"
 #include "document/properties/AngleMode.h"
+#include "document/results/HeldEvaluations.h"
 #include "document/results/tqBackgroundEvaluateHandler.h"
 
 #include <chrono>
@@ -17,6 +18,7 @@ constexpr int PassCount = 5;
 std::atomic<int32_t> nextSerial{0};
 std::atomic<int32_t> cancelThreshold{0};
 std::atomic<int32_t> runningCount{0};
+std::atomic<int32_t> holders{0};
 
 thread_local tqBackgroundEvaluateThread* currentWorker = nullptr;
 
@@ -36,6 +38,16 @@ public:
     RunningScope& operator=(const RunningScope&) = delete;
 };
 } // namespace
+
+tqHeldBackgroundEvaluations::tqHeldBackgroundEvaluations()
+{
+    ++holders;
+}
+
+tqHeldBackgroundEvaluations::~tqHeldBackgroundEvaluations()
+{
+    --holders;
+}
 
 tqBackgroundEvaluateThread::tqBackgroundEvaluateThread(std::shared_ptr<tqBackgroundEvaluateHandler> handler,
                                                        const SimplifyOptions& options, bool angleFlag)
@@ -108,6 +120,8 @@ wxThread::ExitCode tqBackgroundEvaluateThread::Entry()
         tqResult working;
         working.index = requestIndex;
         betweenPasses = true;
+        while (holders > 0 && !stopFlag && !IsCancelled())
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
         try
         {
             Evaluate(working);

@@ -29,14 +29,14 @@ public:
     // the application's; fileModeInEffect comes back false when the
     // document is to be read in another mode than the file's. False when
     // the file cannot be read at all.
-    virtual bool ReadFileAngleMode(tqDoc& document, const wxString& path, bool compressed,
-                                   bool& fileModeInEffect)
+    virtual bool ReadFileAngleMode(tqDoc& /*document*/, const wxString& /*path*/, bool /*compressed*/,
+                                   bool& /*fileModeInEffect*/)
     {
         return false;
     }
     // Reads the whole file into the empty document; false, and the
     // document empty, when it cannot be read.
-    virtual bool ReadDocument(tqDoc& document, const wxString& path, bool compressed) { return false; }
+    virtual bool ReadDocument(tqDoc& /*document*/, const wxString& /*path*/, bool /*compressed*/) { return false; }
 
     // The storage in use, replacing (and deleting) the earlier one; null
     // takes it away.

@@ -3,11 +3,13 @@
 // lead, where re-evaluated documents are saved, and which changes of a
 // stored result count as a mismatch.
 
+#include "document/results/HeldEvaluations.h"
 #include "fileformat/DocXmlSwitches.h"
 #include "testtools/suite/tqTestSuite.h"
 #include "testtools/tests/RunnerSupport.h"
 
 #include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 #include <wx/filefn.h>
 
@@ -41,6 +43,9 @@ struct RunnerCase
     std::vector<std::string> messages;
     // Further checks of the scratch folder after the run.
     std::function<void(Scratch&)> check;
+    // The background evaluations wait before their first pass during the
+    // run, so that a timeout finds them unfinished however fast they are.
+    bool holdEvaluations = false;
 };
 
 std::ostream& operator<<(std::ostream& out, const RunnerCase& c)
@@ -66,12 +71,17 @@ TEST_P(Runner, LogsWhatTheSuiteFound)
     scratch.Write("suite/suite.xml", c.suite);
     const wxString before = wxGetCwd();
     {
+        std::optional<tqHeldBackgroundEvaluations> held;
+        if (c.holdEvaluations)
+            held.emplace();
         tqTestSuite suite;
         EXPECT_TRUE(suite.Run((scratch.folder / "suite" / "suite.xml").string()));
     }
     EXPECT_EQ(wxGetCwd(), before);
     if (!c.log.empty())
+    {
         EXPECT_EQ(Messages(scratch.folder / c.log), c.messages);
+    }
     if (c.check)
         c.check(scratch);
 }
@@ -161,8 +171,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "\t\tERROR: [Equation Y measure] Scalar expression mismatch", "\t\t\tOld: (2+(sin(t)*d[0]))", "\t\t\tNew: (v[0]+(sin(t)*d[0]))",
                     Ended},
                    nullptr},
-        // The two exact expressions take longer than the one poll that a
-        // timeout of 0 allows; the real one is complete at once.
+        // The two exact expressions are held unfinished past the one poll
+        // that a timeout of 0 allows; the real one is complete at once.
         RunnerCase{"ResultsStillEvaluatingAtTheTimeoutArePending", nullptr,
                    Suite("name=\"regression\" logfile=\"run.log\"",
                          Test("expressions", "../docs/expressions.xml", "timeout=\"0\"")),
@@ -170,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {Started, "\tTest \"expressions\" (../docs/expressions.xml)", "\t\tERROR: [Expression] Status mismatch",
                     "\t\t\tOld: Complete", "\t\t\tNew: Pending", "\t\tERROR: [Expression] Status mismatch",
                     "\t\t\tOld: Complete", "\t\t\tNew: Pending", Ended},
-                   nullptr},
+                   nullptr, true},
         RunnerCase{"OutputFolderWithoutSeparatorTakesTheDocument", nullptr,
                    Suite("name=\"regression\" outdir=\"out\"", Triangle), "", {},
                    [](Scratch& s) { EXPECT_TRUE(fs::exists(s.folder / "suite" / "out" / "triangle.xml")); }},

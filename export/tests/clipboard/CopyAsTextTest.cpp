@@ -9,6 +9,7 @@
 #include "document/items/quantities/tqDistance.h"
 #include "document/items/tqAnnotation.h"
 #include "document/properties/AngleMode.h"
+#include "document/results/HeldEvaluations.h"
 #include "export/tests/clipboard/ClipboardTestStage.h"
 #include "mathlayout/MathEditSession.h"
 #include "mathlayout/layout/MUIObject.h"
@@ -114,10 +115,12 @@ TEST_F(CopyAsText, ACalculatingMeasurementGivesWayToACompleteOne)
     const tqItemPtr complete = DistanceMeasure(a, b);
     CompleteResults();
     const tqItemPtr calculating = DistanceMeasure(c, a);
+    auto held = std::make_unique<tqHeldBackgroundEvaluations>();
     document->UpdateSymbolicResults(false);
     SelectOnly({complete, calculating});
     const bool stillCalculating = calculating->GetResultAt(0).state == ResultCalculating;
     const std::wstring text = CopyAs(*document, 7);
+    held.reset();
     ASSERT_TRUE(RunEventLoopUntilWorkersEnd());
     wxTheApp->ProcessPendingEvents();
     ASSERT_TRUE(stillCalculating);

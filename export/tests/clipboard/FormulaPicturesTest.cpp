@@ -11,6 +11,7 @@
 #include "document/items/tqAnnotation.h"
 #include "document/items/tqPolygon.h"
 #include "document/properties/tqDisplayProperties.h"
+#include "document/results/HeldEvaluations.h"
 #include "export/tests/clipboard/ClipboardTestStage.h"
 #include "mathlayout/layout/MUIObject.h"
 
@@ -170,11 +171,13 @@ TEST_F(FormulaPictures, ACalculatingMeasurementShowsTheExpressionItsResultHolds)
     Triangle();
     const tqItemPtr measure = AngleAtA();
     ASSERT_TRUE(measure);
+    auto held = std::make_unique<tqHeldBackgroundEvaluations>();
     document->UpdateSymbolicResults(false);
     SelectOnly({measure});
     const tqResult result = measure->GetResultAt(0);
     std::vector<RefCountPtr> formulas;
     CollectSelectedItemFormulas(*document, formulas);
+    held.reset();
     ASSERT_TRUE(RunEventLoopUntilWorkersEnd());
     wxTheApp->ProcessPendingEvents();
     ASSERT_EQ(result.state, ResultCalculating);
