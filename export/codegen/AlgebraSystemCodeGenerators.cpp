@@ -521,6 +521,16 @@ std::wstring MathematicaNumberText(const ZRReal& value)
     case ZRReal::Indeterminate:
         return L"Indeterminate";
     default:
-        return value.AsString(15);
+        break;
     }
+    // C's exponent would read as a product with the symbol e: Mathematica
+    // writes it "*^".
+    std::wstring text = value.AsString(15);
+    const size_t exponent = text.find(L'e');
+    if (exponent != std::wstring::npos)
+    {
+        const bool plus = exponent + 1 < text.size() && text[exponent + 1] == L'+';
+        text.replace(exponent, plus ? 2 : 1, L"*^");
+    }
+    return text;
 }

@@ -201,6 +201,6 @@ public:
 };
 
 // A number as a Mathematica value with 15 significant digits: "0.0" below
-// the zero threshold, and Infinity, -Infinity or Indeterminate where the
-// extended real is not finite.
+// the zero threshold, an exponent written "*^", and Infinity, -Infinity or
+// Indeterminate where the extended real is not finite.
 std::wstring MathematicaNumberText(const ZRReal& value);

@@ -336,6 +336,8 @@ TEST(DynamicModuleCode, WritesInputValuesAsMathematicaNumbers)
         {ZRReal(1e-13), L"x=0.0, "},
         {ZRReal(-2.5), L"x=-2.5, "},
         {ZRReal(1.0 / 3), L"x=0.333333333333333, "},
+        {ZRReal(2.5e-7), L"x=2.5*^-07, "},
+        {ZRReal(-4e20), L"x=-4*^20, "},
         {ZRReal(ZRReal::PlusInfinity), L"x=Infinity, "},
         {ZRReal(ZRReal::MinusInfinity), L"x=-Infinity, "},
         {ZRReal(ZRReal::Indeterminate), L"x=Indeterminate, "},
@@ -349,6 +351,7 @@ TEST(DynamicModuleCode, WritesInputValuesAsMathematicaNumbers)
         CodeWriter writer;
         generator.WriteOutputsProcedure(std::wstring(), outputs, writer);
         EXPECT_TRUE(BeginsWith(writer.text, c.listed)) << Ascii(writer.text);
+        ExpectParses(L"DynamicModule[ {" + writer.text + L" Null]");
     }
 }
 
