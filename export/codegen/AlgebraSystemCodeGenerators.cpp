@@ -95,6 +95,24 @@ void AlgebraSystemCodeGenerator::WriteLocalStatement(const SymScalarList& list, 
         });
 }
 
+void AlgebraSystemCodeGenerator::WriteProcHeader(const std::wstring& name, CodeWriter& writer, bool noParameters)
+{
+    writer.AppendLine((name.empty() ? L"proc(" : name + L" := proc(") + (noParameters ? L")" : L""));
+}
+
+void AlgebraSystemCodeGenerator::AppendInput(const RValue& variable, CodeWriter& writer, bool isLast,
+                                            const wchar_t* lastEnd) const
+{
+    writer.text += IdentifierText(variable) + (isLast ? lastEnd : L", ");
+}
+
+void AlgebraSystemCodeGenerator::WriteLastLines(const std::wstring& statement, const std::wstring& closing,
+                                                CodeWriter& writer) const
+{
+    writer.AppendLine(StatementIndent + statement);
+    writer.AppendLine(closing);
+}
+
 // Maple.
 
 MapleCodeGenerator::MapleCodeGenerator()
@@ -109,8 +127,7 @@ void MapleCodeGenerator::WriteLocalDeclarations(const SymScalarList& list, CodeW
 
 void MapleCodeGenerator::WriteProcedureEnd(const std::wstring&, const SymScalarList& outputs, CodeWriter& writer)
 {
-    writer.AppendLine(StatementIndent + WriteVariableNames(outputs) + L";");
-    writer.AppendLine(L"end;");
+    WriteLastLines(WriteVariableNames(outputs) + L";", L"end;", writer);
 }
 
 void MapleCodeGenerator::WriteStatement(const RVIntermediateVariable& variable, CodeWriter& writer)
@@ -120,25 +137,23 @@ void MapleCodeGenerator::WriteStatement(const RVIntermediateVariable& variable, 
 
 void MapleCodeGenerator::WriteInputParameter(const RValue& variable, CodeWriter& writer, bool isLast, bool)
 {
-    writer.text += IdentifierText(variable) + (isLast ? L" )" : L", ");
+    AppendInput(variable, writer, isLast, L" )");
 }
 
 void MapleCodeGenerator::WriteProcedureHeader(const std::wstring& name, CodeWriter& writer, bool noParameters)
 {
-    writer.AppendLine((name.empty() ? L"proc(" : name + L" := proc(") + (noParameters ? L")" : L""));
+    WriteProcHeader(name, writer, noParameters);
 }
 
 void MapleCodeGenerator::WriteReturnOfExpression(const std::wstring&, const SymScalar& x, const SymScalar& y,
                                                  CodeWriter& writer)
 {
-    writer.AppendLine(StatementIndent + VectorText(x, y) + L";");
-    writer.AppendLine(L"end;");
+    WriteLastLines(VectorText(x, y) + L";", L"end;", writer);
 }
 
 void MapleCodeGenerator::WriteReturn(const std::wstring&, const SymScalar& scalar, CodeWriter& writer)
 {
-    writer.AppendLine(StatementIndent + IdentifierText(scalar) + L";");
-    writer.AppendLine(L"end;");
+    WriteLastLines(IdentifierText(scalar) + L";", L"end;", writer);
 }
 
 // MuPAD.
@@ -155,8 +170,7 @@ void MupadCodeGenerator::WriteLocalDeclarations(const SymScalarList& list, CodeW
 
 void MupadCodeGenerator::WriteProcedureEnd(const std::wstring&, const SymScalarList& outputs, CodeWriter& writer)
 {
-    writer.AppendLine(StatementIndent + WriteVariableNames(outputs) + L";");
-    writer.AppendLine(L"end_proc;");
+    WriteLastLines(WriteVariableNames(outputs) + L";", L"end_proc;", writer);
 }
 
 void MupadCodeGenerator::WriteStatement(const RVIntermediateVariable& variable, CodeWriter& writer)
@@ -166,12 +180,12 @@ void MupadCodeGenerator::WriteStatement(const RVIntermediateVariable& variable, 
 
 void MupadCodeGenerator::WriteInputParameter(const RValue& variable, CodeWriter& writer, bool isLast, bool)
 {
-    writer.text += IdentifierText(variable) + (isLast ? L" )" : L", ");
+    AppendInput(variable, writer, isLast, L" )");
 }
 
 void MupadCodeGenerator::WriteProcedureHeader(const std::wstring& name, CodeWriter& writer, bool noParameters)
 {
-    writer.AppendLine((name.empty() ? L"proc(" : name + L" := proc(") + (noParameters ? L")" : L""));
+    WriteProcHeader(name, writer, noParameters);
 }
 
 void MupadCodeGenerator::BeginBody(const SymScalarList&, const SymScalarList& intermediates, CodeWriter& writer)
@@ -183,14 +197,12 @@ void MupadCodeGenerator::BeginBody(const SymScalarList&, const SymScalarList& in
 void MupadCodeGenerator::WriteReturnOfExpression(const std::wstring&, const SymScalar& x, const SymScalar& y,
                                                  CodeWriter& writer)
 {
-    writer.AppendLine(StatementIndent + VectorText(x, y) + L";");
-    writer.AppendLine(L"end_proc;");
+    WriteLastLines(VectorText(x, y) + L";", L"end_proc;", writer);
 }
 
 void MupadCodeGenerator::WriteReturn(const std::wstring&, const SymScalar& scalar, CodeWriter& writer)
 {
-    writer.AppendLine(StatementIndent + IdentifierText(scalar) + L";");
-    writer.AppendLine(L"end_proc;");
+    WriteLastLines(IdentifierText(scalar) + L";", L"end_proc;", writer);
 }
 
 // Derive.
@@ -238,7 +250,7 @@ void DeriveCodeGenerator::WriteStatement(const RVIntermediateVariable& variable,
 
 void DeriveCodeGenerator::WriteInputParameter(const RValue& variable, CodeWriter& writer, bool isLast, bool)
 {
-    writer.text += IdentifierText(variable) + (isLast ? L"" : L", ");
+    AppendInput(variable, writer, isLast, L"");
 }
 
 void DeriveCodeGenerator::WriteProcedureHeader(const std::wstring& name, CodeWriter& writer, bool)
@@ -274,8 +286,7 @@ void MaximaCodeGenerator::WriteLocalDeclarations(const SymScalarList&, CodeWrite
 
 void MaximaCodeGenerator::WriteProcedureEnd(const std::wstring&, const SymScalarList& outputs, CodeWriter& writer)
 {
-    writer.AppendLine(StatementIndent + WriteVariableNames(outputs));
-    writer.AppendLine(L")");
+    WriteLastLines(WriteVariableNames(outputs), L")", writer);
 }
 
 void MaximaCodeGenerator::WriteStatement(const RVIntermediateVariable& variable, CodeWriter& writer)
@@ -285,7 +296,7 @@ void MaximaCodeGenerator::WriteStatement(const RVIntermediateVariable& variable,
 
 void MaximaCodeGenerator::WriteInputParameter(const RValue& variable, CodeWriter& writer, bool isLast, bool)
 {
-    writer.text += IdentifierText(variable) + (isLast ? L" ) := ( " : L", ");
+    AppendInput(variable, writer, isLast, L" ) := ( ");
 }
 
 void MaximaCodeGenerator::WriteProcedureHeader(const std::wstring& name, CodeWriter& writer, bool noParameters)
@@ -296,14 +307,12 @@ void MaximaCodeGenerator::WriteProcedureHeader(const std::wstring& name, CodeWri
 void MaximaCodeGenerator::WriteReturnOfExpression(const std::wstring&, const SymScalar& x, const SymScalar& y,
                                                   CodeWriter& writer)
 {
-    writer.AppendLine(StatementIndent + VectorText(x, y));
-    writer.AppendLine(L")");
+    WriteLastLines(VectorText(x, y), L")", writer);
 }
 
 void MaximaCodeGenerator::WriteReturn(const std::wstring&, const SymScalar& scalar, CodeWriter& writer)
 {
-    writer.AppendLine(StatementIndent + IdentifierText(scalar));
-    writer.AppendLine(L")");
+    WriteLastLines(IdentifierText(scalar), L")", writer);
 }
 
 // TI-Nspire.
@@ -343,7 +352,7 @@ void NSpireCodeGenerator::WriteStatement(const RVIntermediateVariable& variable,
 
 void NSpireCodeGenerator::WriteInputParameter(const RValue& variable, CodeWriter& writer, bool isLast, bool)
 {
-    writer.text += IdentifierText(variable) + (isLast ? L"" : L", ");
+    AppendInput(variable, writer, isLast, L"");
 }
 
 void NSpireCodeGenerator::WriteProcedureHeader(const std::wstring& name, CodeWriter& writer, bool)
@@ -391,8 +400,7 @@ void MathematicaCodeGenerator::WriteParameterList(const SymScalarList&, const Sy
 void MathematicaCodeGenerator::WriteProcedureEnd(const std::wstring&, const SymScalarList& outputs,
                                                  CodeWriter& writer)
 {
-    writer.AppendLine(StatementIndent + WriteVariableNames(outputs));
-    writer.AppendLine(closingIndent + L"]");
+    WriteLastLines(WriteVariableNames(outputs), closingIndent + L"]", writer);
 }
 
 void MathematicaCodeGenerator::WriteStatement(const RVIntermediateVariable& variable, CodeWriter& writer)
@@ -425,14 +433,12 @@ void MathematicaCodeGenerator::BeginBody(const SymScalarList&, const SymScalarLi
 void MathematicaCodeGenerator::WriteReturnOfExpression(const std::wstring&, const SymScalar& x, const SymScalar& y,
                                                        CodeWriter& writer)
 {
-    writer.AppendLine(StatementIndent + VectorText(x, y));
-    writer.AppendLine(closingIndent + L"]");
+    WriteLastLines(VectorText(x, y), closingIndent + L"]", writer);
 }
 
 void MathematicaCodeGenerator::WriteReturn(const std::wstring&, const SymScalar& scalar, CodeWriter& writer)
 {
-    writer.AppendLine(StatementIndent + IdentifierText(scalar));
-    writer.AppendLine(closingIndent + L"]");
+    WriteLastLines(IdentifierText(scalar), closingIndent + L"]", writer);
 }
 
 wchar_t MathematicaCodeGenerator::ListOpenChar() const

@@ -41,6 +41,14 @@ protected:
     // Maple's and MuPAD's "local" statement: the first name after "local",
     // each later one on a line of its own with its separator in front.
     void WriteLocalStatement(const SymScalarList& list, CodeWriter& writer);
+    // Maple's and MuPAD's header: "proc(", or name + " := proc(", closed at
+    // once when there are no parameters.
+    void WriteProcHeader(const std::wstring& name, CodeWriter& writer, bool noParameters);
+    // Appends the input's name and ", ", or lastEnd after the last input.
+    void AppendInput(const RValue& variable, CodeWriter& writer, bool isLast, const wchar_t* lastEnd) const;
+    // The statement line of the text, then the line that closes the
+    // procedure.
+    void WriteLastLines(const std::wstring& statement, const std::wstring& closing, CodeWriter& writer) const;
 
     // Whether the parameter list written last held an input.
     bool wroteInputs = false;
