@@ -11,6 +11,9 @@ QUORRIN_PACKAGES=(
   gettext wx-common poppler-utils xclip
   # The consumers that compile and run generated code in the export tests.
   gcc g++ openjdk-17-jdk-headless mono-mcs mono-runtime nodejs
+  # The algebra system and the Basic interpreter that re-read generated
+  # Maxima procedures and Visual Basic and VBA functions in the export tests.
+  maxima libreoffice-core
   # The browser that loads exported pages with their support script.
   chromium
   # The EPS tests' renderer and the metrics of the fonts it renders with,

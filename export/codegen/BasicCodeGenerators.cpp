@@ -71,7 +71,7 @@ std::wstring VBCodeGenerator::Atan2CallText(const std::wstring& y, const std::ws
 
 std::wstring VBCodeGenerator::SignText(const std::wstring& operand) const
 {
-    return VBSignText(operand);
+    return L"Math.Sign(" + operand + L")";
 }
 
 std::wstring VBCodeGenerator::PiecewiseText(const PiecewiseRValue& piecewise)
@@ -79,23 +79,9 @@ std::wstring VBCodeGenerator::PiecewiseText(const PiecewiseRValue& piecewise)
     return OpenArgumentList(piecewise) + std::wstring(PieceCount(piecewise), L')') + L")";
 }
 
-void VBCodeGenerator::WriteProcedureHead(const std::wstring& name, const SymScalarList& outputs,
-                                         const SymScalarList& inputs, const SymScalarList& intermediates,
-                                         CodeWriter& writer)
+std::wstring VBCodeGenerator::OutputReferenceText(const std::wstring& output) const
 {
-    std::wstring header = L"Sub " + name + L"(";
-    inputs.ForEach([&](const SymScalar& input)
-                   { header += L"ByVal " + NameText(*input.Node()) + L" As Double , "; });
-    const SymScalar* last = outputs.LastScalar();
-    outputs.ForEach(
-        [&](const SymScalar& output)
-        {
-            header += L"ByRef " + OutputReferenceText(NameText(*output.Node())) + L" As Double " +
-                      (&output == last ? L" )" : L" ,");
-        });
-    writer.AppendLine(header);
-    WriteLocalDeclarations(outputs, writer);
-    WriteLocalDeclarations(intermediates, writer);
+    return output + L"_";
 }
 
 void VBCodeGenerator::WriteProcedureEnd(const std::wstring&, const SymScalarList& outputs, CodeWriter& writer)
@@ -109,42 +95,80 @@ void VBCodeGenerator::WriteProcedureEnd(const std::wstring&, const SymScalarList
     writer.AppendLine(L"End Sub");
 }
 
-void VBCodeGenerator::WriteFunctionHead(const std::wstring&, const SymScalarList&, const SymScalarList&,
-                                        const SymScalarList&, CodeWriter&)
+void VBCodeGenerator::WriteInputParameter(const RValue& variable, CodeWriter& writer, bool isLast,
+                                          bool outputsFollow)
 {
+    writer.text += L"ByVal " + NameText(variable) + L" As Double " + (isLast && !outputsFollow ? L" )" : L", ");
 }
 
-void VBCodeGenerator::WriteReturn(const std::wstring& name, const SymScalar& scalar, CodeWriter& writer)
+void VBCodeGenerator::WriteOutputParameter(const RValue& output, CodeWriter& writer, bool isLast)
 {
-    writer.AppendLine(StatementIndent + name + AssignmentText() + FormatScalar(scalar));
+    writer.text += L"ByRef " + OutputReferenceText(NameText(output)) + L" As Double " + (isLast ? L" )" : L" ,");
 }
 
-std::wstring VBCodeGenerator::SumText(const RValue& sum)
+void VBCodeGenerator::WriteProcedureHeader(const std::wstring& name, CodeWriter& writer, bool noParameters)
 {
-    return CodeGenerator::SumText(sum);
+    writer.text += L"Sub " + name + L"(" + (noParameters ? L")" : L"");
 }
 
-std::wstring VBCodeGenerator::IntegralText(const RValue& integral)
+void VBCodeGenerator::BeginBody(const SymScalarList& outputs, const SymScalarList& intermediates,
+                                CodeWriter& writer)
 {
-    return CodeGenerator::IntegralText(integral);
+    writer.NewLine();
+    WriteLocalDeclarations(outputs, writer);
+    WriteLocalDeclarations(intermediates, writer);
 }
 
-std::wstring VBCodeGenerator::FunctionApplicationText(const RValue& application)
+void VBCodeGenerator::WriteFunctionHeader(const std::wstring& name, CodeWriter& writer, bool noParameters)
 {
-    const auto* function = dynamic_cast<const UnaryRValue*>(&application);
-    if (!function)
-        return CodeGenerator::FunctionApplicationText(application);
-    return FunctionNameText(*function) + BracketedOperand(InGenerated(*this), function->Operand1());
+    writer.text += L"Function " + name + L"(" + (noParameters ? L")" : L"");
 }
 
-std::wstring VBCodeGenerator::OutputReferenceText(const std::wstring& output) const
+void VBCodeGenerator::BeginFunctionBody(const SymScalarList& first, const SymScalarList& second,
+                                        CodeWriter& writer)
 {
-    return output + L"_";
+    writer.text += L" As Double";
+    BeginBody(first, second, writer);
+}
+
+void VBCodeGenerator::WriteAssignment(const std::wstring& left, const std::wstring& right, CodeWriter& writer)
+{
+    writer.AppendLine(StatementIndent + left + L" = " + right);
+}
+
+void VBCodeGenerator::BeginForLoop(const std::wstring& variable, const std::wstring& from, const std::wstring& to,
+                                   const std::wstring& step, CodeWriter& writer)
+{
+    writer.AppendLine(L"For " + variable + L" = " + from + L" To " + to + L" Step " + step);
+    ++writer.indentLevel;
+}
+
+void VBCodeGenerator::EndForLoop(const std::wstring& variable, CodeWriter& writer)
+{
+    if (writer.indentLevel > 0)
+        --writer.indentLevel;
+    writer.AppendLine(L"Next " + variable);
+}
+
+void VBCodeGenerator::WriteInitialisedDeclaration(const std::wstring& name, const std::wstring& value,
+                                                  CodeWriter& writer)
+{
+    WriteDeclaration(name, writer);
+    writer.AppendLine(StatementIndent + name + L" = " + value);
 }
 
 void VBCodeGenerator::WriteDeclaration(const std::wstring& name, CodeWriter& writer)
 {
     writer.AppendLine(StatementIndent + L"Dim " + name + L" As Double");
+}
+
+void VBCodeGenerator::WritePrototype(const std::wstring&, const std::wstring&) {}
+
+void VBCodeGenerator::WriteReturnStatement(const std::wstring& name, const std::wstring& expression,
+                                           CodeWriter& writer)
+{
+    writer.AppendLine(StatementIndent + name + L" = " + expression);
+    writer.AppendLine(L"End Function");
 }
 
 // VBA.
@@ -182,6 +206,11 @@ std::wstring VBACodeGenerator::PowerCallText(const std::wstring& base, const std
 std::wstring VBACodeGenerator::FunctionNameText(const UnaryRValue& function) const
 {
     return function.VisualBasicName(1);
+}
+
+std::wstring VBACodeGenerator::SignText(const std::wstring& operand) const
+{
+    return L"Sgn(" + operand + L")";
 }
 
 bool VBACodeGenerator::HasHyperbolicFunctions() const

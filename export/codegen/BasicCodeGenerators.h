@@ -10,8 +10,20 @@ class VBCodeGenerator : public CCodeGenerator
 public:
     VBCodeGenerator() = default;
 
+    // The outputs handed to the caller, then "End Sub".
+    void WriteProcedureEnd(const std::wstring& name, const SymScalarList& outputs, CodeWriter& writer) override;
     // name=definition, without a statement end.
     void WriteStatement(const RVIntermediateVariable& variable, CodeWriter& writer) override;
+    // A procedure's header and its parameters form one line: the inputs by
+    // value, the outputs by reference.
+    void WriteInputParameter(const RValue& variable, CodeWriter& writer, bool isLast, bool outputsFollow) override;
+    void WriteOutputParameter(const RValue& output, CodeWriter& writer, bool isLast) override;
+    void WriteProcedureHeader(const std::wstring& name, CodeWriter& writer, bool noParameters) override;
+    // The line end, then the declarations of both lists.
+    void BeginBody(const SymScalarList& outputs, const SymScalarList& intermediates, CodeWriter& writer) override;
+    void WriteFunctionHeader(const std::wstring& name, CodeWriter& writer, bool noParameters) override;
+    // " As Double", the line end, then the declarations of both lists.
+    void BeginFunctionBody(const SymScalarList& first, const SymScalarList& second, CodeWriter& writer) override;
     std::wstring PiText() const override;
     std::wstring OrText() const override;
     std::wstring AndText() const override;
@@ -26,32 +38,29 @@ public:
     std::wstring FunctionNameText(const UnaryRValue& function) const override;
     std::wstring NearZeroTestText(const std::wstring& tested, const std::wstring& whenZero,
                                   const std::wstring& otherwise) const override;
-    // An IIf of -1 and 1, also in VBA: Math.Sign and Sgn answer 0 at 0.
+    // "Math.Sign(" + x + ")", 0 at 0.
     std::wstring SignText(const std::wstring& operand) const override;
-    // The chain with one ")" per piece before the final one.
+    // The chain with one ")" per conditional piece before the final one.
     std::wstring PiecewiseText(const PiecewiseRValue& piecewise) override;
-
-    // A vector's procedure is a Sub whose header and parameters form one
-    // line: the inputs by value, the outputs by reference.
-    void WriteProcedureHead(const std::wstring& name, const SymScalarList& outputs,
-                            const SymScalarList& inputs, const SymScalarList& intermediates,
-                            CodeWriter& writer) override;
-    // The outputs handed to the caller, then "End Sub".
-    void WriteProcedureEnd(const std::wstring& name, const SymScalarList& outputs, CodeWriter& writer) override;
-    // A scalar's statements stand alone, its value assigned to the name
-    // last, until Visual Basic gets functions of its own.
-    void WriteFunctionHead(const std::wstring& name, const SymScalarList& outputs, const SymScalarList& inputs,
-                           const SymScalarList& intermediates, CodeWriter& writer) override;
-    void WriteReturn(const std::wstring& name, const SymScalar& scalar, CodeWriter& writer) override;
-    // Sums and integrals keep their plain text, and a user function is
-    // called by its name, until Visual Basic gets helper functions.
-    std::wstring SumText(const RValue& sum) override;
-    std::wstring IntegralText(const RValue& integral) override;
-    std::wstring FunctionApplicationText(const RValue& application) override;
     // output + "_".
     std::wstring OutputReferenceText(const std::wstring& output) const override;
+    // left + " = " + right, without a statement end.
+    void WriteAssignment(const std::wstring& left, const std::wstring& right, CodeWriter& writer) override;
+    // "For v = from To to Step step", the body one level deeper.
+    void BeginForLoop(const std::wstring& variable, const std::wstring& from, const std::wstring& to,
+                      const std::wstring& step, CodeWriter& writer) override;
+    // "Next v" at the loop's own level.
+    void EndForLoop(const std::wstring& variable, CodeWriter& writer) override;
+    // "Dim " + name + " As Double", then the assignment of the value.
+    void WriteInitialisedDeclaration(const std::wstring& name, const std::wstring& value,
+                                     CodeWriter& writer) override;
     // "Dim " + name + " As Double".
     void WriteDeclaration(const std::wstring& name, CodeWriter& writer) override;
+    // Basic needs no prototypes.
+    void WritePrototype(const std::wstring& name, const std::wstring& parameters) override;
+    // A function returns by assignment to its name, then "End Function".
+    void WriteReturnStatement(const std::wstring& name, const std::wstring& expression,
+                              CodeWriter& writer) override;
 };
 
 // The code generator of VBA: Visual Basic without the Math class, with the
@@ -66,8 +75,12 @@ public:
     std::wstring Atan2Text() const override;
     std::wstring PowerText() const override;
     std::wstring AbsText() const override;
-    // VBA has no two-argument arc tangent: a quadrant-keeping form of Atn.
+    // VBA has no two-argument arc tangent: a quadrant-keeping form of Atn
+    // (Atn of the quotient alone would lose the left half-plane and divide
+    // by zero on the vertical axis).
     std::wstring Atan2CallText(const std::wstring& y, const std::wstring& x) const override;
+    // "Sgn(" + x + ")".
+    std::wstring SignText(const std::wstring& operand) const override;
     // "(" + base + ")^(" + exponent + ")".
     std::wstring PowerCallText(const std::wstring& base, const std::wstring& exponent) const override;
     std::wstring FunctionNameText(const UnaryRValue& function) const override;

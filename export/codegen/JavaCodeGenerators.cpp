@@ -62,10 +62,23 @@ void JavaCodeGenerator::WriteProcedureEnd(const std::wstring& name, const SymSca
 {
     if (appletMode)
     {
+        // The applet writer declares the outputs; the procedure assigns them
+        // after all intermediates.
+        outputs.ForEach(
+            [&](const SymScalar& output)
+            {
+                if (output.Node()->TypeCode() == IntermediateVariableTypeCode)
+                    WriteStatement(static_cast<const RVIntermediateVariable&>(*output.Node()), writer);
+            });
         writer.AppendLine(L"}");
         return;
     }
     CCodeGenerator::WriteProcedureEnd(name, outputs, writer);
+}
+
+void JavaCodeGenerator::WriteProcedureHeader(const std::wstring& name, CodeWriter& writer, bool noParameters)
+{
+    CCodeGenerator::WriteProcedureHeader(name, writer, noParameters && !ParameterListCloses());
 }
 
 void JavaCodeGenerator::WriteArrayParameter(const std::wstring& name, CodeWriter& writer)
@@ -165,7 +178,7 @@ void JavaScriptCodeGenerator::WriteArrayParameter(const std::wstring& name, Code
 void JavaScriptCodeGenerator::WriteProcedureHeader(const std::wstring& name, CodeWriter& writer,
                                                    bool noParameters)
 {
-    writer.AppendLine(WithClose(L"function " + name + L"(", noParameters));
+    writer.AppendLine(WithClose(L"function " + name + L"(", noParameters && !ParameterListCloses()));
 }
 
 void JavaScriptCodeGenerator::WriteFunctionHeader(const std::wstring& name, CodeWriter& writer, bool noParameters)
@@ -257,6 +270,21 @@ void ActionScriptCodeGenerator::WriteDeclaration(const std::wstring& name, CodeW
 
 // Applets.
 
+void WriteClosingParenthesisLine(CodeWriter& writer)
+{
+    writer.AppendLine(L")");
+}
+
 JavaAppletCodeGenerator::JavaAppletCodeGenerator() : JavaCodeGenerator(true) {}
 
+void JavaAppletCodeGenerator::WriteClosingParenthesis(const SymScalarList&, CodeWriter& writer, bool)
+{
+    WriteClosingParenthesisLine(writer);
+}
+
 JavaScriptAppletCodeGenerator::JavaScriptAppletCodeGenerator() : JavaScriptCodeGenerator(true) {}
+
+void JavaScriptAppletCodeGenerator::WriteClosingParenthesis(const SymScalarList&, CodeWriter& writer, bool)
+{
+    WriteClosingParenthesisLine(writer);
+}

@@ -19,8 +19,10 @@ public:
                              CodeWriter& writer) override;
     void WriteParameterList(const SymScalarList& inputs, const SymScalarList& outputs,
                             CodeWriter& writer) override;
+    // In applet mode each output's assignment, then the close.
     void WriteProcedureEnd(const std::wstring& name, const SymScalarList& outputs, CodeWriter& writer) override;
     void WriteArrayParameter(const std::wstring& name, CodeWriter& writer) override;
+    void WriteProcedureHeader(const std::wstring& name, CodeWriter& writer, bool noParameters) override;
     void BeginBody(const SymScalarList& outputs, const SymScalarList& intermediates, CodeWriter& writer) override;
     void WriteArrayProcedureHeader(const std::wstring& name, CodeWriter& writer, bool noParameters) override;
     void BeginArrayProcedureBody(const SymScalarList& first, const SymScalarList& second,
@@ -42,6 +44,10 @@ public:
     void WriteArrayStores(const std::wstring& name, const SymScalarList& outputs, CodeWriter& writer);
 
 protected:
+    // The applet's recalculation has no parameters, and its parameter list
+    // alone closes the header, whatever the counts; helpers close their own.
+    bool ParameterListCloses() const { return appletMode && !inHelperFunction; }
+
     bool appletMode;
 };
 
@@ -91,6 +97,9 @@ class JavaAppletCodeGenerator : public JavaCodeGenerator
 {
 public:
     JavaAppletCodeGenerator();
+
+    // The line ")"; only the writer is used.
+    virtual void WriteClosingParenthesis(const SymScalarList& outputs, CodeWriter& writer, bool isLast);
 };
 
 // The generator of the HTML page's recalculation: JavaScript in applet mode.
@@ -98,4 +107,10 @@ class JavaScriptAppletCodeGenerator : public JavaScriptCodeGenerator
 {
 public:
     JavaScriptAppletCodeGenerator();
+
+    // The line ")"; only the writer is used.
+    virtual void WriteClosingParenthesis(const SymScalarList& outputs, CodeWriter& writer, bool isLast);
 };
+
+// The closing line that both applet generators write.
+void WriteClosingParenthesisLine(CodeWriter& writer);

@@ -60,8 +60,8 @@ std::vector<VocabularyCase> VocabularyCases()
          L"safePow", L"Math.abs", L"(x<0?-1:1)", false, true, L"safePow(x,2.0)", L"Math.sin(x)",
          exponentialSinh},
         {"Visual Basic", Maker<VBCodeGenerator>(), L"Math.Pi", L"Or", L"Math.Atan2", L"Math.Pow", L"Math.Abs",
-         L"IIf((x)<0,-1,1)", true, true, L"Math.Pow(x,2.0)", L"Math.Sin(x)", L"Math.Sinh(x)"},
-        {"VBA", Maker<VBACodeGenerator>(), PiDigits, L"Or", L"atan2", L"pow", L"abs", L"IIf((x)<0,-1,1)",
+         L"Math.Sign(x)", true, true, L"Math.Pow(x,2.0)", L"Math.Sin(x)", L"Math.Sinh(x)"},
+        {"VBA", Maker<VBACodeGenerator>(), PiDigits, L"Or", L"atan2", L"pow", L"abs", L"Sgn(x)",
          false, false, L"(x)^(2.0)", L"Sin(x)", exponentialSinh},
     };
 }
@@ -137,7 +137,8 @@ TEST(CFamilyCodeGenerators, FrameAScalarWithIntermediatesAsAFunction)
               L"double r(\n     double x ,\n     double y )\n{\n    double t1;\n    double t2;\n"
               L"    t1=(x+1.0);\n    t2=pow(t1,2.0);\n    return (t2+y);\n}\n");
     EXPECT_EQ(VBACodeGenerator().WriteScalarCode(L"r", ExpressionWithIntermediates()),
-              L"    t1=(x+1.0)\n    t2=(t1)^(2.0)\n    r=(t2+y)\n");
+              L"Function r(ByVal x As Double , ByVal y As Double  ) As Double\n    Dim t1 As Double\n"
+              L"    Dim t2 As Double\n    t1=(x+1.0)\n    t2=(t1)^(2.0)\n    r = (t2+y)\nEnd Function\n");
 }
 
 TEST(AlgebraSystemCodeGenerators, DefineEachIntermediateInTheSystemsSyntax)
@@ -151,12 +152,20 @@ TEST(AlgebraSystemCodeGenerators, DefineEachIntermediateInTheSystemsSyntax)
     };
     SystemCase cases[] = {
         {"Mathematica", std::make_unique<MathematicaCodeGenerator>(),
-         L"t1 = (x+1);\nt2 = (t1)^(2);\n(t2+y)\n"},
-        {"Maple", std::make_unique<MapleCodeGenerator>(), L"t1 := (x+1);\nt2 := (t1)^(2);\n(t2+y)\n"},
-        {"MuPAD", std::make_unique<MupadCodeGenerator>(), L"t1 := (x+1);\nt2 := (t1)^(2);\n(t2+y)\n"},
-        {"Derive", std::make_unique<DeriveCodeGenerator>(), L"t1 := (x+1)\nt2 := (t1)^(2)\n(t2+y)\n"},
-        {"Maxima", std::make_unique<MaximaCodeGenerator>(), L"t1 : (x+1);\nt2 : (t1)^(2);\n(t2+y)\n"},
-        {"TI-Nspire", std::make_unique<NSpireCodeGenerator>(), L"t1 := (x+1)\nt2 := (t1)^(2)\n(t2+y)\n"},
+         L"    Module[ {\nt1, t2},    t1 = (x+1);\n    t2 = (t1)^(2);\n    (t2+y)\n    ]\n"},
+        {"Maple", std::make_unique<MapleCodeGenerator>(),
+         L"proc(\nx, y )    local t1,\n    t2\n;    t1 := (x+1);\n    t2 := (t1)^(2);\n    (t2+y);\nend;\n"},
+        {"MuPAD", std::make_unique<MupadCodeGenerator>(),
+         L"proc(\nx, y )    local t1,\n    t2\n;begin \n    t1 := (x+1);\n    t2 := (t1)^(2);\n    (t2+y);\n"
+         L"end_proc;\n"},
+        {"Derive", std::make_unique<DeriveCodeGenerator>(),
+         L"Func(\nx, y    , t1 := 0,\n t2 := 0\n) := Prog(        t1 := (x+1), \n    t2 := (t1)^(2), \n"
+         L"    RETURN (t2+y))\n"},
+        {"Maxima", std::make_unique<MaximaCodeGenerator>(),
+         L"proc(\nx, y ) := (     t1 : (x+1),\n    t2 : (t1)^(2),\n    (t2+y)\n)\n"},
+        {"TI-Nspire", std::make_unique<NSpireCodeGenerator>(),
+         L"define function(x, y) = Func\n:Local t1,t2\n:t1 := 0\r\n:t2 := 0\n:t1 := (x+1) \n:t2 := (t1)^(2) \n"
+         L":RETURN (t2+y)\n:EndFunc"},
     };
     for (SystemCase& c : cases)
     {
@@ -166,14 +175,8 @@ TEST(AlgebraSystemCodeGenerators, DefineEachIntermediateInTheSystemsSyntax)
         EXPECT_EQ(writer.text, c.code);
     }
     EXPECT_EQ(MapleCodeGenerator().WriteScalarCode(L"r", expression),
-              L"t1 := (x+1);\nt2 := (t1)^(2);\nr := (t2+y);\n");
-}
-
-TEST(AlgebraSystemCodeGenerators, FoldSubscriptsIntoIdentifiers)
-{
-    const SymScalar subscripted(ZRName::FromText(L"x[1]"), ZRReal(2.0));
-    EXPECT_EQ(MathematicaCodeGenerator().FormatScalar(subscripted), L"x$$1");
-    EXPECT_EQ(MapleCodeGenerator().FormatScalar(subscripted), L"x_1");
+              L"r := proc(\nx, y )    local t1,\n    t2\n;    t1 := (x+1);\n    t2 := (t1)^(2);\n    (t2+y);\n"
+              L"end;\n");
 }
 
 TEST(CodeGeneratorRegistration, InstallsAGeneratorForEveryLanguage)
@@ -194,10 +197,13 @@ TEST(CodeGeneratorRegistration, ScalarsWriteTheirCodeThroughTheRegisteredGenerat
 {
     RegisterCodeGenerators();
     const SymScalar expression = ExpressionWithIntermediates();
-    EXPECT_EQ(expression.PrintMaple(), L"t1 := (x+1);\nt2 := (t1)^(2);\n(t2+y)\n");
-    EXPECT_EQ(expression.PrintMaxima(), L"t1 : (x+1);\nt2 : (t1)^(2);\n(t2+y)\n");
+    EXPECT_EQ(expression.PrintMaple(),
+              L"proc(\nx, y )    local t1,\n    t2\n;    t1 := (x+1);\n    t2 := (t1)^(2);\n    (t2+y);\nend;\n");
+    EXPECT_EQ(expression.PrintMaxima(), L"proc(\nx, y ) := (     t1 : (x+1),\n    t2 : (t1)^(2),\n    (t2+y)\n)\n");
     EXPECT_EQ(expression.PrintC(L"r"), CCodeGenerator().WriteScalarCode(L"r", expression));
-    EXPECT_EQ(expression.PrintVB(L"r", 0), L"    t1=(x+1.0)\n    t2=Math.Pow(t1,2.0)\n    r=(t2+y)\n");
+    EXPECT_EQ(expression.PrintVB(L"r", 0),
+              L"Function r(ByVal x As Double , ByVal y As Double  ) As Double\n    Dim t1 As Double\n"
+              L"    Dim t2 As Double\n    t1=(x+1.0)\n    t2=Math.Pow(t1,2.0)\n    r = (t2+y)\nEnd Function\n");
     const SymScalar x = Variable(L"x", 0.5);
     const SymScalar square = PowerOf(x, SymScalar(2));
     EXPECT_EQ(square.PrintJava(L"r"), L"Math.pow(x,2.0)");

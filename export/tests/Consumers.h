@@ -63,3 +63,13 @@ std::vector<double> Numbers(const std::string& text);
             GTEST_SKIP() << missing_;                                                                          \
         }                                                                                                      \
     } while (false)
+
+// Fails the test when one of the tools is missing: for consumers that
+// scripts/setup.sh installs, whose absence is a broken machine.
+#define REQUIRE_CONSUMERS(tools)                                                                               \
+    do                                                                                                         \
+    {                                                                                                          \
+        std::string missing_;                                                                                  \
+        if (!consumers::Available(tools, missing_))                                                            \
+            FAIL() << missing_;                                                                                \
+    } while (false)

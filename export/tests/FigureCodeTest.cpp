@@ -1,10 +1,12 @@
 // A figure's exact results, converted by the engine's own operations and
-// compiled and run with the figure's variable values, print what the engine
-// computes for that figure.
+// compiled, interpreted or re-read with the figure's variable values, print
+// what the engine computes for that figure.
 
 #include "algebra/base/CLocale.h"
 #include "export/tests/Consumers.h"
 #include "export/tests/GeneratedPrograms.h"
+#include "export/tests/consumers/AlgebraConsumers.h"
+#include "export/tests/consumers/MathematicaGrammar.h"
 #include "geometry/engine/EngineFacade.h"
 #include "geometry/engine/SymGCurvilinearPolygon.h"
 #include "geometry/engine/SymGSegment.h"
@@ -108,4 +110,74 @@ TEST(FigureCode, TheAreaAndAVertexComputeTheEnginesValuesInEveryLanguage)
         }
         ExpectValues(language, c.samples);
     }
+}
+
+namespace
+{
+// The triangle O, A, B with the sides |OA| = s, |OB| = 2 and |AB| = 3: B is
+// where two circles meet, so its exact position, and the distance from B
+// to the side OA, are written with intermediate variables.
+class ThreeSidesFigure : public facade_figure
+{
+public:
+    ThreeSidesFigure()
+    {
+        bool added = false;
+        facade.AddDistanceConstraint(o, a, s, added);
+        facade.AddDistanceConstraint(o, b, SymScalar(2), added);
+        facade.AddDistanceConstraint(a, b, SymScalar(3), added);
+        side = Register(new SymGSegment(facade.FormulaContext(), as_gobject(o), as_gobject(a)));
+        facade.SetVariables({s});
+        facade.ResolveConstraints(false);
+    }
+
+    const SymScalar s = Variable(L"s", 4);
+    RefCountPtr o = AddPoint(0, 0);
+    RefCountPtr a = AddPoint(4, 0);
+    RefCountPtr b = AddPoint(1, 1.5);
+    RefCountPtr side;
+};
+} // namespace
+
+// The distance's texts for Maxima and for both Basic dialects compute the
+// engine's value there, and its Mathematica text is well formed.
+TEST(FigureCode, ADistanceWithIntermediatesComputesTheEnginesValueInMaximaAndBasic)
+{
+    REQUIRE_CONSUMERS((std::vector<std::string>{"maxima", "soffice"}));
+    ThreeSidesFigure figure;
+    const SymScalar distance = figure.facade.MeasureDistance(figure.b, figure.side);
+    ASSERT_TRUE(distance.ContainsType(IntermediateVariableTypeCode)) << Ascii(distance.AsString(15));
+    const double value = distance.Node()->Evaluate().Value();
+    // Heron: the height over OA of the triangle with sides 4, 2 and 3.
+    EXPECT_NEAR(std::fabs(value), std::sqrt(4.5 * 0.5 * 2.5 * 1.5) * 2 / 4, 1e-9);
+    const ScopedCLocale locale;
+    SymScalarList outputs;
+    outputs.AppendCopy(distance);
+    std::string arguments;
+    for (const auto& local : Locals(outputs))
+        arguments += (arguments.empty() ? "" : ", ") + FormatGeneral(local.second, 17);
+
+    const mathematica::ParseResult parsed = mathematica::Parse(distance.PrintMathematica());
+    EXPECT_TRUE(parsed.ok) << parsed.message << "\n" << Ascii(distance.PrintMathematica());
+
+    const consumers::Folder folder;
+    ASSERT_TRUE(folder.Made());
+    std::vector<double> values;
+    const std::string maxima = Ascii(distance.PrintMaxima());
+    const consumers::Run ranMaxima =
+        consumers::RunMaxima(folder, maxima + "$\n" + consumers::MaximaPrint("proc(" + arguments + ")"), values);
+    ASSERT_TRUE(ranMaxima.Succeeded()) << ranMaxima.output;
+    ASSERT_EQ(values.size(), 1u) << ranMaxima.output << maxima;
+    EXPECT_NEAR(values[0], value, 1e-9 * std::max(1.0, std::fabs(value))) << maxima;
+
+    consumers::BasicProgram program;
+    program.modules = consumers::DotNetMathModules();
+    program.definitions = Ascii(distance.PrintVB(L"DistanceA", 1) + distance.PrintVB(L"DistanceB", 0));
+    program.main = consumers::BasicPrint("DistanceA(" + arguments + ")") +
+                   consumers::BasicPrint("DistanceB(" + arguments + ")");
+    const consumers::Run ranBasic = consumers::RunBasic(folder, program, values);
+    ASSERT_TRUE(ranBasic.Succeeded()) << ranBasic.output << program.definitions;
+    ASSERT_EQ(values.size(), 2u) << ranBasic.output;
+    for (double printed : values)
+        EXPECT_NEAR(printed, value, 1e-12 * std::max(1.0, std::fabs(value))) << program.definitions;
 }

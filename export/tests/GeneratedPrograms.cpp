@@ -6,6 +6,7 @@
 #include "export/tests/GeneratedPrograms.h"
 
 #include "algebra/base/CLocale.h"
+#include "algebra/tests/PrintTestSupport.h"
 #include "algebra/scalar/SymScalar.h"
 #include "algebra/scalar/SymScalarList.h"
 #include "export/codegen/JavaCodeGenerators.h"
@@ -17,6 +18,59 @@
 
 namespace programs
 {
+const double X = 1.25;
+const double Y = -0.75;
+
+std::vector<Probe> Probes()
+{
+    const SymScalar x = Variable(L"x", X);
+    const SymScalar y = Variable(L"y", Y);
+    const SymScalar zero(0);
+    return {
+        {"square", pow(x, SymScalar(2))},
+        {"rational power", pow(x, Rational(1, 3))},
+        {"negative power", pow(y, SymScalar(-3))},
+        {"quotient", SymScalarDivide(x, y)},
+        {"square root", sqrt(x)},
+        {"sine", sin(x)},
+        {"cosine", cos(y)},
+        {"tangent", tan(x)},
+        {"exponential", exp(y)},
+        {"logarithm", log(x)},
+        {"arc sine", asin(y)},
+        {"arc cosine", acos(y)},
+        {"arc tangent", atan(x)},
+        {"hyperbolic sine", sinh(x)},
+        {"hyperbolic cosine", cosh(y)},
+        {"hyperbolic tangent", tanh(y)},
+        {"inverse hyperbolic sine", asinh(y)},
+        {"inverse hyperbolic cosine", acosh(x + SymScalar(1))},
+        {"inverse hyperbolic tangent", atanh(y)},
+        {"angle, fourth quadrant", atan2(y, x)},
+        {"angle, second quadrant", atan2(x, y)},
+        {"angle, third quadrant", atan2(y, y)},
+        {"angle at the origin", atan2(y - y, x - x)},
+        {"angle on the negative x axis", atan2(y - y, -x)},
+        {"angle on the negative y axis", atan2(y, x - x)},
+        {"angle on the positive x axis", atan2(y - y, x)},
+        {"angle just left of the negative y axis", atan2(y * Rational(4, 3), x * Real(-8e-10))},
+        {"angle just below the negative x axis", atan2(y * Real(4e-12 / 3), x * Rational(-4, 5))},
+        {"absolute value", fabs(y)},
+        {"sign of a negative", signum(y)},
+        {"sign of a positive", signum(x)},
+        {"sign of zero", signum(x - x)},
+        {"pi", SymScalar::Pi() * x},
+        {"negative integer", x * SymScalar(-3)},
+        {"negative rational", Rational(-1, 2) * x + y},
+        {"negative real", x + Real(-2.5)},
+        {"piecewise", PiecewiseOf({Piece(x, Greater(y, zero)), Otherwise(y * y)})},
+        {"piecewise without default", PiecewiseOf({Piece(x, Less(y, zero)), Piece(y, Greater(y, zero))})},
+        {"condition with connectives",
+         PiecewiseOf({Piece(x, SymScalar(new LogicalAndRValue(Greater(x, zero), Less(y, zero))))})},
+        {"zero test", SymScalar(new IfZeroRValue(x - x, y, x)) + SymScalar(1)},
+    };
+}
+
 std::string Ascii(const std::wstring& text)
 {
     std::string ascii;

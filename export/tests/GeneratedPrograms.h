@@ -1,6 +1,7 @@
 #pragma once
 
-// Programs around generated code, built and run by each language's tools.
+// Programs around generated code, built and run by each language's tools,
+// and the table of expressions that every language's code is checked on.
 
 #include "algebra/print/CodeGenerator.h"
 #include "algebra/scalar/SymScalar.h"
@@ -50,6 +51,22 @@ struct Language
     // The output of the program that prints every piece's values in order.
     std::function<consumers::Run(const consumers::Folder&, const std::vector<Placed>&)> run;
 };
+
+// The values of the variables x and y in the table of expressions.
+extern const double X;
+extern const double Y;
+
+struct Probe
+{
+    std::string what;
+    SymScalar expression;
+};
+
+// Expressions in x and y that cover every construct the generators write:
+// powers, roots, the elementary and hyperbolic functions and their
+// inverses, the angle in every quadrant and on the axes, signs, pi,
+// negative numbers, piecewise values and zero tests.
+std::vector<Probe> Probes();
 
 std::string Ascii(const std::wstring& text);
 // Every input that the outputs reach, with its current value.

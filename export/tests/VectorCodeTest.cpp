@@ -66,12 +66,14 @@ std::vector<VectorCase> VectorCases()
          L"Sub v(ByVal x As Double , ByVal y As Double , ByRef v_x_ As Double  ,ByRef v_y_ As Double  )\n"
          L"    Dim v_x As Double\n    Dim v_y As Double\n    Dim t As Double\n    t=(x+1.0)\n    v_x=(t*y)\n"
          L"    v_y=2.0\n    v_x_ = v_x\n    v_y_ = v_y\nEnd Sub\n"},
-        {"Maple", Maker<MapleCodeGenerator>(), L"v_x := 1;\nv_y := 2;\n",
-         L"t := (x+1);\nv_x := (t*y);\nv_y := 2;\n[v_x,v_y];\n"},
-        {"Mathematica", Maker<MathematicaCodeGenerator>(), L"v_x = 1;\nv_y = 2;\n",
-         L"t = (x+1);\nv_x = (t*y);\nv_y = 2;\n{v_x,v_y};\n"},
-        {"Derive", Maker<DeriveCodeGenerator>(), L"v_x := 1\nv_y := 2\n",
-         L"t := (x+1)\nv_x := (t*y)\nv_y := 2\n[v_x,v_y]\n"},
+        {"Maple", Maker<MapleCodeGenerator>(), L"    v_x := 1;\n    v_y := 2;\n",
+         L"v := proc(\nx, y )    local t;\n    t := (x+1);\n    v_x := (t*y);\n    v_y := 2;\n    [v_x, v_y];\n"
+         L"end;\n"},
+        {"Mathematica", Maker<MathematicaCodeGenerator>(), L"    v_x = 1;\n    v_y = 2;\n",
+         L"v[\n    Module[ {\nt},    t = (x+1);\n    v_x = (t*y);\n    v_y = 2;\n    {v_x, v_y}\n    ]\n"},
+        {"Derive", Maker<DeriveCodeGenerator>(), L"    v_x := 1, \n    v_y := 2, \n",
+         L"v(\nx, y    , t := 0\n) := Prog(        t := (x+1), \n    v_x := (t*y), \n    v_y := 2, \n"
+         L"    RETURN [v_x, v_y])\n"},
     };
 }
 
@@ -99,7 +101,7 @@ TEST(VectorCodeProcedure, AnIntermediateInTheSecondComponentAloneStillWritesTheP
 {
     const ComponentsWithIntermediate components;
     const std::wstring code = MapleCodeGenerator().WriteVectorCode(L"", components.second, components.first);
-    EXPECT_EQ(code, L"t := (x+1);\n_x := 2;\n_y := (t*y);\n[_x,_y];\n");
+    EXPECT_EQ(code, L"proc(\nx, y )    local t;\n    t := (x+1);\n    _x := 2;\n    _y := (t*y);\n    [_x, _y];\nend;\n");
 }
 
 TEST(VectorCodeProcedure, ListsEachInputOnceInCanonicalOrder)
