@@ -32,7 +32,8 @@ bool ParseUnsigned(const std::wstring& text, int32_t& value)
 // reports an error, or when a text with content yields no bytes at all.
 bool DecodeBase64(const std::wstring& text, std::vector<unsigned char>& bytes)
 {
-    const wxScopedCharBuffer utf8 = wxString(text).utf8_str();
+    const wxString characters(text);
+    const wxScopedCharBuffer utf8 = characters.utf8_str();
     const int count = static_cast<int>(utf8.length());
     bytes.assign(static_cast<size_t>(Base64DecodedSize(count)), 0);
     int error = Base64ErrorNone;
@@ -40,7 +41,7 @@ bool DecodeBase64(const std::wstring& text, std::vector<unsigned char>& bytes)
         count == 0 ? 0 : Base64Decode(bytes.data(), utf8.data(), count, static_cast<int>(bytes.size()),
                                       Base64DecodeLenient, nullptr, &error);
     bytes.resize(static_cast<size_t>(decoded > 0 ? decoded : 0));
-    return error == Base64ErrorNone && (decoded > 0 || wxString(text).Trim().Trim(false).empty());
+    return error == Base64ErrorNone && (decoded > 0 || text.find_first_not_of(L" \t\n\r\v\f") == std::wstring::npos);
 }
 
 // Name cleaning: the Windows right single quote (U+0092) becomes an
