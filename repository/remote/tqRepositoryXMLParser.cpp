@@ -162,25 +162,15 @@ public:
     }
 };
 
-class tqRepositoryXMLParser::HeaderTagHandler : public Handler
+template <wxString tqRepositoryFigure::*Field>
+class tqRepositoryXMLParser::FigureTextTagHandler : public Handler
 {
 public:
     using Handler::Handler;
     void EndElement(const std::wstring&, std::wstring text) override
     {
         if (tqRepositoryFigure* figure = parser.LastFigure())
-            figure->header = wxString(text);
-    }
-};
-
-class tqRepositoryXMLParser::FooterTagHandler : public Handler
-{
-public:
-    using Handler::Handler;
-    void EndElement(const std::wstring&, std::wstring text) override
-    {
-        if (tqRepositoryFigure* figure = parser.LastFigure())
-            figure->footer = wxString(text);
+            figure->*Field = wxString(text);
     }
 };
 
@@ -264,8 +254,8 @@ void tqRepositoryXMLParser::RegisterHandlers()
     Register({L"image", L"thumbnail", L"imageData"}, std::make_shared<ImageTagHandler>(*this));
     Register({L"subcategory", L"subcategoryName"}, std::make_shared<SubcategoryTagHandler>(*this));
     Register({L"figure"}, std::make_shared<FigureTagHandler>(*this));
-    Register({L"header"}, std::make_shared<HeaderTagHandler>(*this));
-    Register({L"footer"}, std::make_shared<FooterTagHandler>(*this));
+    Register({L"header"}, std::make_shared<FigureTextTagHandler<&tqRepositoryFigure::header>>(*this));
+    Register({L"footer"}, std::make_shared<FigureTextTagHandler<&tqRepositoryFigure::footer>>(*this));
     Register({L"figures", L"figureDetail"}, std::make_shared<FigureDetailTagHandler>(*this));
     Register({L"figureData"}, std::make_shared<FigureDataTagHandler>(*this));
     Register({L"fullPath"}, std::make_shared<FullPathTagHandler>(*this));

@@ -57,8 +57,8 @@ private:
     class ImageTagHandler;
     class SubcategoryTagHandler;
     class FigureTagHandler;
-    class HeaderTagHandler;
-    class FooterTagHandler;
+    // "header" and "footer": the text becomes the field of the last figure.
+    template <wxString tqRepositoryFigure::*Field> class FigureTextTagHandler;
     class FigureDetailTagHandler;
     class FigureDataTagHandler;
     class FullPathTagHandler;

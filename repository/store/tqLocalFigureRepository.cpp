@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sqlite3.h>
 #include <string>
@@ -238,6 +239,29 @@ private:
     bool committed = false;
 };
 
+std::optional<bool> tqLocalFigureRepository::Settled() const
+{
+    if (inactive)
+        return true;
+    if (!open)
+        return false;
+    return std::nullopt;
+}
+
+// The columns a listing and a search share: name, id, header, footer,
+// thumbnail, hash code.
+std::unique_ptr<tqRepositoryFigure> tqLocalFigureRepository::ListedFigure(const Use& row)
+{
+    auto figure = std::make_unique<tqRepositoryFigure>();
+    figure->name = row.ColumnText(0);
+    figure->localId = row.ColumnInt(1);
+    figure->header = row.ColumnText(2);
+    figure->footer = row.ColumnText(3);
+    figure->image = row.ColumnPicture(4);
+    figure->hashCode = row.ColumnText(5);
+    return figure;
+}
+
 tqLocalFigureRepository::tqLocalFigureRepository(bool inactive)
     : tqLocalFigureRepository(inactive, inactive ? wxString() : DefaultDatabasePath())
 {
@@ -300,10 +324,8 @@ bool tqLocalFigureRepository::PrepareStatements()
 
 bool tqLocalFigureRepository::GetCategories(std::vector<tqRepositoryCategory*>& categories, int32_t parentId)
 {
-    if (inactive)
-        return true;
-    if (!open)
-        return false;
+    if (const std::optional<bool> answer = Settled())
+        return *answer;
     {
         Use query(statements[CategoriesOfParent]);
         query.Int("@parentId", parentId);
@@ -323,22 +345,14 @@ bool tqLocalFigureRepository::GetCategories(std::vector<tqRepositoryCategory*>& 
 
 bool tqLocalFigureRepository::GetFigures(std::vector<tqRepositoryFigure*>& figures, int32_t categoryId)
 {
-    if (inactive)
-        return true;
-    if (!open)
-        return false;
+    if (const std::optional<bool> answer = Settled())
+        return *answer;
     {
         Use query(statements[FiguresOfCategory]);
         query.Int("@categoryId", categoryId);
         while (query.Row())
         {
-            auto figure = std::make_unique<tqRepositoryFigure>();
-            figure->name = query.ColumnText(0);
-            figure->localId = query.ColumnInt(1);
-            figure->header = query.ColumnText(2);
-            figure->footer = query.ColumnText(3);
-            figure->image = query.ColumnPicture(4);
-            figure->hashCode = query.ColumnText(5);
+            std::unique_ptr<tqRepositoryFigure> figure = ListedFigure(query);
             figure->userCreated = query.ColumnInt(6) == 1;
             figures.push_back(figure.release());
         }
@@ -400,10 +414,8 @@ void tqLocalFigureRepository::RemoveDuplicateFigures(std::vector<tqRepositoryFig
 
 bool tqLocalFigureRepository::GetFigureWithId(tqRepositoryFigure*& figure, int32_t id)
 {
-    if (inactive)
-        return true;
-    if (!open)
-        return false;
+    if (const std::optional<bool> answer = Settled())
+        return *answer;
     Use query(statements[FigureWithId]);
     query.Int("@id", id);
     if (!query.Row())
@@ -426,10 +438,8 @@ bool tqLocalFigureRepository::GetFigureWithId(tqRepositoryFigure*& figure, int32
 
 bool tqLocalFigureRepository::Search(std::vector<tqRepositoryFigure*>& figures, const wxString& term)
 {
-    if (inactive)
-        return true;
-    if (!open)
-        return false;
+    if (const std::optional<bool> answer = Settled())
+        return *answer;
     // Hits by id; the largest id is listed first.
     std::map<int32_t, int, std::greater<>> hits;
     size_t start = 0;
@@ -458,13 +468,7 @@ bool tqLocalFigureRepository::Search(std::vector<tqRepositoryFigure*>& figures, 
         query.Int("@id", id);
         if (!query.Row())
             continue;
-        auto figure = std::make_unique<tqRepositoryFigure>();
-        figure->name = query.ColumnText(0);
-        figure->localId = query.ColumnInt(1);
-        figure->header = query.ColumnText(2);
-        figure->footer = query.ColumnText(3);
-        figure->image = query.ColumnPicture(4);
-        figure->hashCode = query.ColumnText(5);
+        std::unique_ptr<tqRepositoryFigure> figure = ListedFigure(query);
         figure->categoryId = query.ColumnInt(6);
         figures.push_back(figure.release());
     }
@@ -593,10 +597,8 @@ bool tqLocalFigureRepository::Paste(int32_t targetCategoryId)
 
 bool tqLocalFigureRepository::DeleteFigure(int32_t id)
 {
-    if (inactive)
-        return true;
-    if (!open)
-        return false;
+    if (const std::optional<bool> answer = Settled())
+        return *answer;
     Use remove(statements[DeleteFigureRow]);
     remove.Int("@id", id);
     return remove.Done();
@@ -647,10 +649,8 @@ bool tqLocalFigureRepository::DeleteCategory(int32_t id)
 
 bool tqLocalFigureRepository::RenameCategory(int32_t id, const wxString& name)
 {
-    if (inactive)
-        return true;
-    if (!open)
-        return false;
+    if (const std::optional<bool> answer = Settled())
+        return *answer;
     Transaction transaction(database);
     if (!transaction.Begun())
         return false;
@@ -666,10 +666,8 @@ bool tqLocalFigureRepository::RenameCategory(int32_t id, const wxString& name)
 
 bool tqLocalFigureRepository::RenameFigure(int32_t id, const wxString& name)
 {
-    if (inactive)
-        return true;
-    if (!open)
-        return false;
+    if (const std::optional<bool> answer = Settled())
+        return *answer;
     Use rename(statements[RenameFigureRow]);
     rename.Int("@id", id);
     rename.Text("@name", name);
@@ -678,10 +676,8 @@ bool tqLocalFigureRepository::RenameFigure(int32_t id, const wxString& name)
 
 bool tqLocalFigureRepository::CategoryNameExists(const wxString& name, int32_t parentId)
 {
-    if (inactive)
-        return true;
-    if (!open)
-        return false;
+    if (const std::optional<bool> answer = Settled())
+        return *answer;
     Use query(statements[CountCategoriesOfName]);
     query.Text("@name", name);
     query.Int("@parentId", parentId);
@@ -690,10 +686,8 @@ bool tqLocalFigureRepository::CategoryNameExists(const wxString& name, int32_t p
 
 bool tqLocalFigureRepository::CategoryPathExists(const wxString& path)
 {
-    if (inactive)
-        return true;
-    if (!open)
-        return false;
+    if (const std::optional<bool> answer = Settled())
+        return *answer;
     wxString fullPath, name;
     SplitPath(path, fullPath, name);
     Use query(statements[CountCategoriesOfPath]);
@@ -704,10 +698,8 @@ bool tqLocalFigureRepository::CategoryPathExists(const wxString& path)
 
 bool tqLocalFigureRepository::AddCategory(const wxString& name, int32_t parentId)
 {
-    if (inactive)
-        return true;
-    if (!open)
-        return false;
+    if (const std::optional<bool> answer = Settled())
+        return *answer;
     Use insert(statements[InsertCategory]);
     insert.Text("@name", name);
     insert.Int("@parentId", parentId);
@@ -728,10 +720,8 @@ int32_t tqLocalFigureRepository::CategoryIdOfPath(const wxString& path)
 
 bool tqLocalFigureRepository::addCategoryWithPath(const wxString& path)
 {
-    if (inactive)
-        return true;
-    if (!open)
-        return false;
+    if (const std::optional<bool> answer = Settled())
+        return *answer;
     wxString parentPath, name;
     SplitPath(path, parentPath, name);
     int32_t parent = -1;
@@ -776,10 +766,8 @@ int32_t tqLocalFigureRepository::FindFigureId(const wxString& name, int32_t cate
 
 bool tqLocalFigureRepository::addFigureToRepository(tqRepositoryFigure& figure, int32_t userCreated)
 {
-    if (inactive)
-        return true;
-    if (!open)
-        return false;
+    if (const std::optional<bool> answer = Settled())
+        return *answer;
     bool malformed = false;
     figure.header = DecodeHexEscapes(figure.header, malformed);
     figure.footer = DecodeHexEscapes(figure.footer, malformed);

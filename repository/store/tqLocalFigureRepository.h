@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <vector>
 #include <wx/string.h>
 
@@ -111,6 +113,10 @@ private:
     class Transaction;
     enum Statement : int;
 
+    // The answer of an inactive store (success) or of one not open
+    // (failure); none when the operation goes on.
+    std::optional<bool> Settled() const;
+    static std::unique_ptr<tqRepositoryFigure> ListedFigure(const Use& row);
     bool OpenDatabase(const wxString& path);
     bool PrepareStatements();
     bool Prepare(int statement, const char* sql);
