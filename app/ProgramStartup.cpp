@@ -7,6 +7,7 @@
 #include "mathlayout/MathLayoutLibrary.h"
 #include "plots/PlotsLibrary.h"
 #include "render/RenderLibrary.h"
+#include "repository/RepositoryLibrary.h"
 #include "view/ViewLibrary.h"
 
 void InitializeProgram()
@@ -18,5 +19,6 @@ void InitializeProgram()
     InitializeRenderLibrary();
     InitializePlotsLibrary();
     InitializeExportLibrary();
+    InitializeRepositoryLibrary();
     InitializeViewLibrary();
 }

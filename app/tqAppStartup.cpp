@@ -12,6 +12,7 @@
 #include "fileformat/tqDocIOAngleMode.h"
 #include "fileformat/tqWorkspace.h"
 #include "render/svg/ResourceLocator.h"
+#include "repository/RepositoryMessages.h"
 #include "view/core/tqCursorSet.h"
 #include "widgets/HtmlPageFilter.h"
 #include "widgets/ProgramFolder.h"
@@ -154,6 +155,8 @@ void tqApp::InstallLowerLibraryHooks()
     };
     ResourceLocator::Install(std::make_shared<ProgramResourceLocator>());
     tqOutputPaneFactory::Install(&tqOutputWindow::MakeForView);
+    SetRepositoryMessagePresenter([](const wxString& message, const wxString& title)
+                                  { wxMessageBox(message, title, wxOK | wxCENTRE, g_mainFrame); });
 }
 
 void tqApp::CreateMainFrame()

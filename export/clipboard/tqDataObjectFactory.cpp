@@ -18,13 +18,6 @@ namespace tqDataObjectFactory
 {
 namespace
 {
-wxDataFormat NamedFormat(const wxString& name)
-{
-    wxDataFormat format;
-    format.SetId(name);
-    return format;
-}
-
 // Holds what an action made until the clipboard takes it, and deletes it
 // when it never does.
 class ClipboardSession
@@ -49,16 +42,6 @@ private:
     const bool opened;
 };
 } // namespace
-
-wxDataFormat MakeXmlDataFormat()
-{
-    return NamedFormat("XML");
-}
-
-wxDataFormat MakeSymExpressionDataFormat()
-{
-    return NamedFormat("SymExpression");
-}
 
 wxCustomDataObject* NewXmlFragmentDataObject(tqDoc& document)
 {

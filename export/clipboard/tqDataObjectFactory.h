@@ -1,6 +1,7 @@
 #pragma once
 
 #include "algebra/base/RefCountObject.h"
+#include "export/clipboard/ClipboardFormats.h"
 #include "algebra/expr/SymExpression.h"
 #include "algebra/print/LayoutOptions.h"
 #include "document/items/tqItemVisitor.h"
@@ -29,11 +30,6 @@ class tqSpringDamperActuator;
 // vector picture a tqVectorPictureDataObject ("image/svg+xml").
 namespace tqDataObjectFactory
 {
-// The custom formats, registered by name: a document fragment as UTF-16LE
-// XML, and one expression in the program's own serialised form.
-wxDataFormat MakeXmlDataFormat();
-wxDataFormat MakeSymExpressionDataFormat();
-
 // The selection of the document as a fragment; the object holds no data
 // when writing fails.
 wxCustomDataObject* NewXmlFragmentDataObject(tqDoc& document);
