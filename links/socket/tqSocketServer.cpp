@@ -51,9 +51,12 @@ bool tqSocketServer::IsListening() const
 unsigned short tqSocketServer::Port() const
 {
     wxIPV4address local;
-    if (!IsListening() || !listener->GetLocal(local))
-        return 0;
-    return local.Service();
+    return GetLocal(local) ? local.Service() : 0;
+}
+
+bool tqSocketServer::GetLocal(wxIPV4address& address) const
+{
+    return IsListening() && listener->GetLocal(address);
 }
 
 size_t tqSocketServer::PendingBytes() const
@@ -138,7 +141,7 @@ void tqSocketServer::ServeRequests()
             std::string request;
             if (connection.lost || !connection.framing.Next(request))
                 continue;
-            connection.outgoing += Answer(request);
+            connection.outgoing += AnswerRequest(*handler, request);
             // The command may have run a modal loop that changed the map;
             // look the connection up again before using it.
             const auto still = connections.find(socket);
@@ -157,15 +160,16 @@ void tqSocketServer::ServeRequests()
         Drop(socket);
 }
 
-std::string tqSocketServer::Answer(const std::string& request)
+std::string tqSocketServer::AnswerRequest(tqSocketXMLHandler& handler, const std::string& request)
 {
-    handler->SetReply(wxString());
+    handler.SetReply(wxString());
     {
+        // The parser holds its handlers shared; this one outlives it.
         tqXMLParser parser;
-        parser.RegisterHandler(L"command", handler);
+        parser.RegisterHandler(L"command", std::shared_ptr<tqXMLHandler>(&handler, [](tqXMLHandler*) {}));
         parser.ParseString(SocketRequestFraming::Decode(request));
     }
-    wxString reply = handler->GetReply();
+    wxString reply = handler.GetReply();
     if (reply.empty())
         reply = _("Invalid XML");
     return EncodeSocketReply(reply);

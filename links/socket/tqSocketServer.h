@@ -39,12 +39,18 @@ public:
     bool IsListening() const;
     // The port the server listens on; 0 when it does not.
     unsigned short Port() const;
+    // The address it listens on; false when it does not.
+    bool GetLocal(wxIPV4address& address) const;
 
     void Accept();
     void OnInput(wxSocketEvent& event);
 
     // Every no-break space as a blank.
     static wxString NormaliseSpaces(const wxString& text);
+    // The reply's bytes to one complete request (SocketRequestFraming):
+    // the command's reply, "Invalid Request" for an unknown source or
+    // type, "Invalid XML" when no request element started.
+    static std::string AnswerRequest(tqSocketXMLHandler& handler, const std::string& request);
 
     // The number of open connections and the bytes they keep unanswered.
     size_t ConnectionCount() const { return connections.size(); }
@@ -64,7 +70,6 @@ private:
     bool ReadAvailable(wxSocketBase* socket, Connection& connection);
     // Answers every complete request of every connection, in order.
     void ServeRequests();
-    std::string Answer(const std::string& request);
     void Send(wxSocketBase* socket, Connection& connection);
     void Drop(wxSocketBase* socket);
 

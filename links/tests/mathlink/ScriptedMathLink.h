@@ -88,6 +88,7 @@ public:
     }
     bool MLGetString(Link, const char** text) override
     {
+        ++taken;
         lent.push_back(current.text);
         *text = lent.back().c_str();
         return true;
@@ -120,6 +121,7 @@ public:
     int error = 0;
     bool failInitialize = false;
     bool failOpen = false;
+    int taken = 0;
     int disowned = 0;
 
 private:

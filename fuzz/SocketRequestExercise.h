@@ -1,0 +1,154 @@
+#pragma once
+
+// What the socket request fuzz target does with one input, shared with the
+// test that replays its seeds and the inputs that once failed. The input is
+// the byte stream of one connection: its first byte says into how many
+// pieces the rest is cut, the next bytes give the pieces' lengths (cycled).
+// The pieces go through the request framing, and every complete request is
+// parsed and carried out by the request handlers over a document manager
+// with one small document, its files confined to a scratch folder. Aborts
+// when a request gets no reply, or when the pieces frame other requests
+// than the whole stream does.
+//
+// Include it in one source file of a program only: it defines the stand-in
+// view's class information.
+
+#include "document/core/tqDoc.h"
+#include "document/properties/CategoryDefaults.h"
+#include "export/tqExportView.h"
+#include "geometry/engine/EngineFacade.h"
+#include "links/socket/SocketRequestFraming.h"
+#include "links/socket/tqSocketServer.h"
+#include "links/socket/tqSocketXMLHandler.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+#include <wx/config.h>
+#include <wx/docview.h>
+#include <wx/fileconf.h>
+#include <wx/filename.h>
+#include <wx/image.h>
+
+// A view that draws a small grey picture.
+class FuzzFigureView : public wxView, public tqExportView
+{
+public:
+    bool OnCreate(wxDocument*, long) override { return true; }
+    void OnDraw(wxDC*) override {}
+    tqDoc* GetDoc() const override { return dynamic_cast<tqDoc*>(GetDocument()); }
+    wxString GetExportBaseName() const override { return "figure"; }
+    void RenderImage(wxImage& image, int, int, const wxRect&) override
+    {
+        image.Create(16, 12);
+        image.SetRGB(wxRect(0, 0, 16, 12), 128, 128, 128);
+    }
+    void ExportImageToFile(const wxString&, int, int, wxDataObjectComposite*, const wxRect&) override {}
+    void DrawFigure(bzDC&) override {}
+    void AddDrawingToComposite(wxDataObjectComposite&) override {}
+
+    wxDECLARE_DYNAMIC_CLASS(FuzzFigureView);
+};
+
+wxIMPLEMENT_DYNAMIC_CLASS(FuzzFigureView, wxView);
+
+// The document manager, scratch folder and request handler, made once.
+class SocketRequestStage
+{
+public:
+    SocketRequestStage()
+    {
+        InitCategoryDefaults(32);
+        if (wxImage::FindHandler(wxBITMAP_TYPE_JPEG) == nullptr)
+            wxImage::AddHandler(new wxJPEGHandler());
+        folder = wxFileName::CreateTempFileName(wxFileName::GetTempDir() + "/socketfuzz");
+        wxRemoveFile(folder);
+        wxFileName::Mkdir(folder);
+        previousConfig = wxConfigBase::Set(new wxFileConfig("Quorrin", "", folder + "/settings.ini", "",
+                                                            wxCONFIG_USE_LOCAL_FILE));
+        wxConfigBase::Get()->Write("/Socket/Folder", folder);
+        manager = std::make_unique<wxDocManager>();
+        new wxDocTemplate(manager.get(), "Quorrin Files", "*.qv", "", "qv", "QV Doc", "QV View",
+                          CLASSINFO(tqDoc), CLASSINFO(FuzzFigureView));
+    }
+
+    ~SocketRequestStage()
+    {
+        CloseDocuments();
+        manager.reset();
+        delete wxConfigBase::Set(previousConfig);
+        wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
+    }
+
+    void CloseDocuments()
+    {
+        for (wxDocument* document : manager->GetDocumentsVector())
+            document->Modify(false);
+        manager->CloseDocuments(true);
+    }
+
+    // A fresh document with two variables and a point.
+    void Reset()
+    {
+        CloseDocuments();
+        auto* document = dynamic_cast<tqDoc*>(manager->CreateDocument(wxString(), wxDOC_NEW));
+        if (document == nullptr)
+            std::abort();
+        document->GetEngine()->SetVariables(
+            {SymScalar(std::wstring(L"a"), ZRReal(1)), SymScalar(std::wstring(L"\u03b8"), ZRReal(0.5))});
+        document->GetVariables().SyncFromEngine();
+        document->AddPoint(s_point(ZRReal(1), ZRReal(2)), ZRReal(0));
+    }
+
+    tqSocketXMLHandler handler;
+
+private:
+    wxString folder;
+    wxConfigBase* previousConfig = nullptr;
+    std::unique_ptr<wxDocManager> manager;
+};
+
+inline void ExerciseSocketRequests(SocketRequestStage& stage, const uint8_t* data, size_t size)
+{
+    if (size == 0)
+        return;
+    const size_t cuts = data[0] % 8;
+    if (size < 1 + cuts)
+        return;
+    std::vector<size_t> pieces;
+    for (size_t i = 0; i < cuts; ++i)
+        pieces.push_back(static_cast<size_t>(data[1 + i]) + 1);
+    const std::string stream(reinterpret_cast<const char*>(data + 1 + cuts), size - 1 - cuts);
+
+    // The requests of the whole stream at once.
+    SocketRequestFraming whole;
+    whole.Append(stream.data(), stream.size());
+    std::vector<std::string> expected;
+    for (std::string request; whole.Next(request);)
+        expected.push_back(request);
+
+    stage.Reset();
+    SocketRequestFraming framing;
+    size_t at = 0;
+    size_t served = 0;
+    for (size_t piece = 0; at < stream.size(); ++piece)
+    {
+        const size_t length = pieces.empty() ? stream.size() : pieces[piece % pieces.size()];
+        const size_t taken = std::min(length, stream.size() - at);
+        if (!framing.Append(stream.data() + at, taken))
+            break;
+        at += taken;
+        for (std::string request; framing.Next(request); ++served)
+        {
+            if (served >= expected.size() || request != expected[served])
+                std::abort();
+            if (tqSocketServer::AnswerRequest(stage.handler, request).empty())
+                std::abort();
+        }
+    }
+    if (served != expected.size() || framing.PendingSize() != whole.PendingSize())
+        std::abort();
+}
