@@ -9,92 +9,28 @@
 // with one small document, its files confined to a scratch folder. Aborts
 // when a request gets no reply, or when the pieces frame other requests
 // than the whole stream does.
-//
-// Include it in one source file of a program only: it defines the stand-in
-// view's class information.
 
-#include "document/core/tqDoc.h"
-#include "document/properties/CategoryDefaults.h"
-#include "export/tqExportView.h"
 #include "geometry/engine/EngineFacade.h"
 #include "links/socket/SocketRequestFraming.h"
 #include "links/socket/tqSocketServer.h"
 #include "links/socket/tqSocketXMLHandler.h"
+#include "links/tests/StandInDocuments.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
 #include <string>
 #include <vector>
-#include <wx/config.h>
-#include <wx/docview.h>
-#include <wx/fileconf.h>
-#include <wx/filename.h>
-#include <wx/image.h>
 
-// A view that draws a small grey picture.
-class FuzzFigureView : public wxView, public tqExportView
-{
-public:
-    bool OnCreate(wxDocument*, long) override { return true; }
-    void OnDraw(wxDC*) override {}
-    tqDoc* GetDoc() const override { return dynamic_cast<tqDoc*>(GetDocument()); }
-    wxString GetExportBaseName() const override { return "figure"; }
-    void RenderImage(wxImage& image, int, int, const wxRect&) override
-    {
-        image.Create(16, 12);
-        image.SetRGB(wxRect(0, 0, 16, 12), 128, 128, 128);
-    }
-    void ExportImageToFile(const wxString&, int, int, wxDataObjectComposite*, const wxRect&) override {}
-    void DrawFigure(bzDC&) override {}
-    void AddDrawingToComposite(wxDataObjectComposite&) override {}
-
-    wxDECLARE_DYNAMIC_CLASS(FuzzFigureView);
-};
-
-wxIMPLEMENT_DYNAMIC_CLASS(FuzzFigureView, wxView);
-
-// The document manager, scratch folder and request handler, made once.
+// The stand-in documents and the request handler, made once.
 class SocketRequestStage
 {
 public:
-    SocketRequestStage()
-    {
-        InitCategoryDefaults(32);
-        if (wxImage::FindHandler(wxBITMAP_TYPE_JPEG) == nullptr)
-            wxImage::AddHandler(new wxJPEGHandler());
-        folder = wxFileName::CreateTempFileName(wxFileName::GetTempDir() + "/socketfuzz");
-        wxRemoveFile(folder);
-        wxFileName::Mkdir(folder);
-        previousConfig = wxConfigBase::Set(new wxFileConfig("Quorrin", "", folder + "/settings.ini", "",
-                                                            wxCONFIG_USE_LOCAL_FILE));
-        wxConfigBase::Get()->Write("/Socket/Folder", folder);
-        manager = std::make_unique<wxDocManager>();
-        new wxDocTemplate(manager.get(), "Quorrin Files", "*.qv", "", "qv", "QV Doc", "QV View",
-                          CLASSINFO(tqDoc), CLASSINFO(FuzzFigureView));
-    }
-
-    ~SocketRequestStage()
-    {
-        CloseDocuments();
-        manager.reset();
-        delete wxConfigBase::Set(previousConfig);
-        wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
-    }
-
-    void CloseDocuments()
-    {
-        for (wxDocument* document : manager->GetDocumentsVector())
-            document->Modify(false);
-        manager->CloseDocuments(true);
-    }
-
     // A fresh document with two variables and a point.
     void Reset()
     {
-        CloseDocuments();
-        auto* document = dynamic_cast<tqDoc*>(manager->CreateDocument(wxString(), wxDOC_NEW));
+        documents.CloseDocuments();
+        tqDoc* document = documents.NewDocument();
         if (document == nullptr)
             std::abort();
         document->GetEngine()->SetVariables(
@@ -103,12 +39,8 @@ public:
         document->AddPoint(s_point(ZRReal(1), ZRReal(2)), ZRReal(0));
     }
 
+    StandInDocuments documents;
     tqSocketXMLHandler handler;
-
-private:
-    wxString folder;
-    wxConfigBase* previousConfig = nullptr;
-    std::unique_ptr<wxDocManager> manager;
 };
 
 inline void ExerciseSocketRequests(SocketRequestStage& stage, const uint8_t* data, size_t size)

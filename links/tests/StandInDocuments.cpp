@@ -1,3 +1,3 @@
-#include "links/tests/LinksTestStage.h"
+#include "links/tests/StandInDocuments.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(StandInFigureView, wxView);
