@@ -181,6 +181,17 @@ TEST_F(RequestHandlers, NoDocumentsNoFiles)
     EXPECT_EQ(maple.CloseFile(), "Could not close File");
 }
 
+TEST_F(RequestHandlers, ANewDocumentThatCannotBeMadeIsNotReportedAsMade)
+{
+    wxDocTemplate* figures = static_cast<wxDocTemplate*>(manager->GetTemplates().GetFirst()->GetData());
+    manager->DisassociateTemplate(figures);
+    EXPECT_EQ(maple.NewFile(), "File could not be created.");
+    manager->AssociateTemplate(figures);
+    EXPECT_TRUE(manager->GetDocumentsVector().empty());
+    EXPECT_EQ(maple.NewFile(), "New file created.");
+    EXPECT_EQ(manager->GetDocumentsVector().size(), 1u);
+}
+
 TEST_F(RequestHandlers, SettingAnInputIsOneUndoStep)
 {
     tqDoc* document = NewDocument();
