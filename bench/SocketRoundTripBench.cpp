@@ -6,6 +6,7 @@
 
 #include "bench/BenchToolkit.h"
 #include "document/core/tqDoc.h"
+#include "document/items/tqPoint.h"
 #include "document/properties/CategoryDefaults.h"
 #include "document/results/tqBackgroundEvaluate.h"
 #include "geometry/engine/EngineFacade.h"
