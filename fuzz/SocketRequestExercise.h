@@ -6,7 +6,8 @@
 // pieces the rest is cut, the next bytes give the pieces' lengths (cycled).
 // The pieces go through the request framing, and every complete request is
 // parsed and carried out by the request handlers over a document manager
-// with one small document, its files confined to a scratch folder. Aborts
+// with one small document, its files confined to a scratch folder; every
+// question a command asks is answered Cancel. Aborts
 // when a request gets no reply, or when the pieces frame other requests
 // than the whole stream does.
 
@@ -21,6 +22,21 @@
 #include <cstdlib>
 #include <string>
 #include <vector>
+#include <wx/modalhook.h>
+
+// Closing or opening a document may ask the user (whether to save a
+// changed document, which angle mode to keep); here the user always
+// answers Cancel, at once, so that no question waits for a click.
+class DeclineEveryQuestion : public wxModalDialogHook
+{
+public:
+    DeclineEveryQuestion() { Register(); }
+    ~DeclineEveryQuestion() override { Unregister(); }
+
+protected:
+    int Enter(wxDialog*) override { return wxID_CANCEL; }
+    void Exit(wxDialog*) override {}
+};
 
 // The stand-in documents and the request handler, made once.
 class SocketRequestStage
@@ -41,6 +57,7 @@ public:
 
     StandInDocuments documents;
     tqSocketXMLHandler handler;
+    DeclineEveryQuestion questions;
 };
 
 inline void ExerciseSocketRequests(SocketRequestStage& stage, const uint8_t* data, size_t size)
