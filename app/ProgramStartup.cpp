@@ -4,6 +4,7 @@
 #include "export/ExportLibrary.h"
 #include "fileformat/FileFormatLibrary.h"
 #include "geometry/GeometryLibrary.h"
+#include "links/LinksLibrary.h"
 #include "mathlayout/MathLayoutLibrary.h"
 #include "plots/PlotsLibrary.h"
 #include "render/RenderLibrary.h"
@@ -19,6 +20,7 @@ void InitializeProgram()
     InitializeRenderLibrary();
     InitializePlotsLibrary();
     InitializeExportLibrary();
+    InitializeLinksLibrary();
     InitializeRepositoryLibrary();
     InitializeViewLibrary();
 }

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "app/wxLocaleEx.h"
+#include "links/commands/tqCommandParser.h"
+#include "links/mathlink/tqMathLink.h"
 
 #include <wx/app.h>
 #include <wx/cmdline.h>
 
+#include <memory>
 #include <vector>
 
 // The application object: reads the command line, starts the program and
@@ -60,6 +63,14 @@ public:
 
     wxLocaleEx m_locale;
     wxDocManagerEx* m_docManager = nullptr;
+    // The XML command language, from start-up to shutdown.
+    std::unique_ptr<tqCommandParser> m_commandParser;
+
+    // The link to a Mathematica front end, opened on first use; the
+    // destructor closes it without asking the front end to quit.
+    tqMathLinkApi::Link OpenMathLink() { return m_mathLink.OpenMathLink(); }
+    bool CloseMathLink(bool sendExit) { return m_mathLink.CloseMathLink(sendExit); }
+    tqMathLink& GetMathLink() { return m_mathLink; }
 
 private:
     // The start-up steps, in their order.
@@ -73,6 +84,7 @@ private:
     void ShowMainFrame();
     void OpenStartingDocuments();
 
+    tqMathLink m_mathLink;
     int m_language = wxLANGUAGE_ENGLISH;
     bool m_restoreLayout = false;
     bool m_fullScreen = true;

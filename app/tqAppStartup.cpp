@@ -77,7 +77,10 @@ ResolveFileAngleModeDialog::Answer AskAngleMode(const wxString& fileMode, const 
 }
 } // namespace
 
-tqApp::~tqApp() = default;
+tqApp::~tqApp()
+{
+    CloseMathLink(false);
+}
 
 bool tqApp::ReadFrameSize(int& width, int& height, bool& fullScreen, bool useScreen)
 {
@@ -246,6 +249,7 @@ bool tqApp::OnInit()
     ParseCommandLine();
     SetAppName(_("Quorrin"));
     InitializeProgram();
+    m_commandParser = std::make_unique<tqCommandParser>();
     m_docManager = new wxDocManagerEx(1, true);
     RegisterDocumentTemplates(*m_docManager, m_xmlEnabled);
     StartLanguage();
@@ -268,6 +272,11 @@ bool tqApp::OnInit()
 
 int tqApp::OnExit()
 {
+    if (m_commandParser)
+    {
+        m_commandParser->Clear();
+        m_commandParser.reset();
+    }
     if (m_docManager != nullptr)
     {
         if (wxConfigEx* config = wxConfigEx::Get(true))

@@ -15,6 +15,7 @@
 #include "app/wxXmlResourceEx.h"
 #include "document/core/tqDoc.h"
 #include "document/properties/AngleMode.h"
+#include "links/socket/tqSocketServer.h"
 #include "view/core/tqDrawView.h"
 #include "view/core/tqFramePage.h"
 #include "widgets/ProgramFolder.h"
@@ -185,6 +186,8 @@ wxBEGIN_EVENT_TABLE(tqFrame, wxDocParentFrame)
     EVT_MENU(XRCID("FILE_SAVE_WORKSPACE_AS"), tqFrame::OnSaveWorkbookAs)
     EVT_UPDATE_UI(XRCID("FILE_SAVE_WORKSPACE_AS"), tqFrame::OnUpdateWithDocuments)
     EVT_MENU(XRCID("FILE_CLOSE_WORKSPACE"), tqFrame::OnCloseWorkbook)
+    EVT_SOCKET(tqSocketServer::ListenerId, tqFrame::OnSocketServerEvent)
+    EVT_SOCKET(tqSocketServer::ConnectionId, tqFrame::OnSocketConnectionEvent)
     EVT_UPDATE_UI(XRCID("FILE_CLOSE_WORKSPACE"), tqFrame::OnUpdateWithDocuments)
 wxEND_EVENT_TABLE()
 // clang-format on
@@ -279,6 +282,7 @@ tqFrame::~tqFrame()
     if (tqViewHost::Get() == this)
         tqViewHost::Install(nullptr);
     help.reset();
+    socketServer.reset();
     if (statusTimer)
         statusTimer->Stop();
     statusTimer.reset();

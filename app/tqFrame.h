@@ -15,7 +15,8 @@
 
 class wxChoice;
 class wxDialog;
-class wxSocketServer;
+class tqSocketServer;
+class wxSocketEvent;
 class wxHtmlHelpController;
 class wxDocManagerEx;
 class tqToolPanel;
@@ -191,7 +192,7 @@ public:
     // configuration's "/Socket/AllowRemote" says so); nothing for a port of 0
     // or less.
     void StartSocketServer(int port);
-    wxSocketServer* GetSocketServer() const { return socketServer.get(); }
+    tqSocketServer* GetSocketServer() const { return socketServer.get(); }
     // Null before the first About command.
     wxDialog* GetAboutDialog() const { return aboutDialog; }
     // The name typed into the workbook dialog, with ".qvw" when it has no
@@ -214,10 +215,14 @@ private:
     void OnRunTestSuite(wxCommandEvent& event);
     void OnRunTestFiles(wxCommandEvent& event);
     void OnUpdateMissingTool(wxUpdateUIEvent& event);
+    // The listening socket's events (a connection to accept) and the
+    // connections' events (input to answer, a peer gone).
+    void OnSocketServerEvent(wxSocketEvent& event);
+    void OnSocketConnectionEvent(wxSocketEvent& event);
 
     wxDialog* aboutDialog = nullptr;
     bool aboutCreated = false;
-    std::unique_ptr<wxSocketServer> socketServer;
+    std::unique_ptr<tqSocketServer> socketServer;
 
     wxDECLARE_EVENT_TABLE();
 };

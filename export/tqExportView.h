@@ -36,4 +36,7 @@ public:
     // selection's rectangle enlarged about its centre when items are
     // selected (EnlargedSelectionRect), else of the whole canvas.
     virtual void AddDrawingToComposite(wxDataObjectComposite& composite) = 0;
+    // Brings the view's page to the front of the main frame; a view that
+    // lives in no frame's notebook has nothing to bring forward.
+    virtual void ShowInFrame() {}
 };

@@ -1,5 +1,5 @@
 // The frame's program-level commands: workbooks, About, the socket server
-// and the test tools.
+// with its events, and the test tools.
 
 #include "app/tqFrame.h"
 #include "app/wxDocManagerEx.h"
@@ -7,6 +7,7 @@
 #include "document/core/tqCatalogueFormat.h"
 #include "fileformat/tqWorkspace.h"
 #include "geometry/engine/EngineFacade.h"
+#include "links/socket/tqSocketServer.h"
 #include "platform/ProgramVersion.h"
 #include "testtools/cppgen/tqTestCPP.h"
 #include "testtools/suite/tqTestSuite.h"
@@ -30,16 +31,6 @@ namespace
 // The product's web page, which the About dialog links to.
 const wchar_t* const ProductWebAddress = L"https://www.quorrin.com";
 
-// The socket address of the port: this computer only, unless the
-// configuration opens the server to other hosts.
-bool MakeSocketAddress(int port, wxIPV4address& address)
-{
-    bool allowRemote = false;
-    if (wxConfigBase* config = wxConfigBase::Get(false))
-        config->Read("/Socket/AllowRemote", &allowRemote, false);
-    const bool host = allowRemote ? address.AnyAddress() : address.Hostname("127.0.0.1");
-    return host && address.Service(static_cast<unsigned short>(port));
-}
 }
 
 wxDocManagerEx* tqFrame::GetWorkbookManager() const
@@ -194,12 +185,22 @@ void tqFrame::OnAbout(wxCommandEvent&)
 
 void tqFrame::StartSocketServer(int port)
 {
-    if (port <= 0 || port > 65535)
-        return;
     wxIPV4address address;
-    if (!MakeSocketAddress(port, address))
+    if (!tqSocketServer::ListeningAddress(port, address))
         return;
-    socketServer = std::make_unique<wxSocketServer>(address, wxSOCKET_NONE);
+    socketServer = std::make_unique<tqSocketServer>(this, address, wxSOCKET_NONE);
+}
+
+void tqFrame::OnSocketServerEvent(wxSocketEvent&)
+{
+    if (socketServer)
+        socketServer->Accept();
+}
+
+void tqFrame::OnSocketConnectionEvent(wxSocketEvent& event)
+{
+    if (socketServer)
+        socketServer->OnInput(event);
 }
 
 void tqFrame::OnTestEvaluateExpression(wxCommandEvent&)

@@ -7,6 +7,7 @@
 #include "document/items/tqPicture.h"
 #include "document/items/tqPoint.h"
 #include "fileformat/tqWorkspace.h"
+#include "links/socket/tqSocketServer.h"
 #include "view/core/tqDrawView.h"
 
 #include <gtest/gtest.h>
@@ -334,8 +335,8 @@ TEST_P(FrameCommandsSocket, ListensOnThisComputerUnlessTheSettingOpensIt)
         port = local.Service();
     }
     frame->StartSocketServer(port);
-    wxSocketServer* server = frame->GetSocketServer();
-    ASSERT_EQ(server != nullptr && server->IsOk(), c.listens);
+    tqSocketServer* server = frame->GetSocketServer();
+    ASSERT_EQ(server != nullptr && server->IsListening(), c.listens);
     if (!c.listens)
         return;
     wxIPV4address bound;

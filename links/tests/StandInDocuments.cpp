@@ -1,0 +1,3 @@
+#include "links/tests/StandInDocuments.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(StandInFigureView, wxView);
