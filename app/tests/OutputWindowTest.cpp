@@ -225,16 +225,21 @@ TEST_F(OutputWindowFixture, SelectingAnOutputBringsItsPageForwardWithoutEcho)
     const tqItemPtr second = Measure(true, 3.0);
     Draw();
     ASSERT_EQ(Pages(), 2u);
-    output->GetNotebook()->SetSelection(1);
+    // The pages stand in the order their results first asked for them,
+    // which the evaluations' timing decides.
+    const int firstPage = Page(0)->GetItem().lock() == first ? 0 : 1;
+    const int secondPage = 1 - firstPage;
+    ASSERT_EQ(Page(secondPage)->GetItem().lock(), second);
+    output->GetNotebook()->SetSelection(secondPage);
     ::Settle();
     auto listener = std::make_shared<RecordingOutputListener>();
     output->SetHandler(listener);
     output->SelectOutput(first, 0);
     ::Settle();
-    EXPECT_EQ(output->GetNotebook()->GetSelection(), 0);
+    EXPECT_EQ(output->GetNotebook()->GetSelection(), firstPage);
     EXPECT_TRUE(listener->activated.empty());
     // A page the user picks is reported.
-    output->GetNotebook()->SetSelection(1);
+    output->GetNotebook()->SetSelection(secondPage);
     ::Settle();
     ASSERT_EQ(listener->activated.size(), 1u);
     EXPECT_EQ(listener->activated[0].first, second);
