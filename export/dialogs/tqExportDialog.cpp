@@ -42,6 +42,13 @@ int tqExportDialog::ShowModal()
     return result;
 }
 
+int tqExportDialog::RunModal()
+{
+    // The label column as wide as the longest label, children's included.
+    grid->SetSplitterLeft(true);
+    return wxDialogEx::ShowModal();
+}
+
 bool tqExportDialog::CanStoreChoices() const
 {
     return document != nullptr && document->GetEngine() != nullptr;

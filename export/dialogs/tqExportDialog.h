@@ -56,7 +56,7 @@ public:
 protected:
     // The toolkit's modal run, for the dialogs that fill their grid
     // themselves.
-    int RunModal() { return wxDialogEx::ShowModal(); }
+    int RunModal();
     // Whether the choices can be stored: a document whose engine exists.
     bool CanStoreChoices() const;
     // Appends a category to the grid.

@@ -14,6 +14,10 @@
 #include "export/tests/dialogs/ExportDialogDriver.h"
 #include "export/tests/html/HtmlExportStage.h"
 
+#include <cstdlib>
+#include <wx/utils.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
 #include <wx/propgrid/propgrid.h>
 
 // The names of a grid's rows in order, with their full names.
@@ -78,6 +82,26 @@ inline bool ClearRow(wxPropertyGrid& grid, const wxString& name)
     return grid.GetPropertyByName(name)->GetValueAsString().empty();
 }
 
+// Saves what the screen shows of the window as a PNG named by its title.
+inline void CaptureWindow(wxWindow& window, const wxString& folder)
+{
+    // A window just mapped keeps whatever the screen showed until it paints.
+    window.Refresh();
+    window.Update();
+    for (int round = 0; round < 10; ++round)
+    {
+        wxMilliSleep(30);
+        Settle();
+    }
+    const wxRect area = window.GetScreenRect();
+    wxBitmap bitmap(area.width, area.height, 24);
+    wxMemoryDC memory(bitmap);
+    wxScreenDC screen;
+    memory.Blit(0, 0, area.width, area.height, &screen, area.x, area.y);
+    memory.SelectObject(wxNullBitmap);
+    bitmap.ConvertToImage().SaveFile(folder + "/" + window.GetLabel() + ".png", wxBITMAP_TYPE_PNG);
+}
+
 class ExportGridDialogStage : public HtmlExportStage
 {
 protected:
@@ -98,6 +122,10 @@ protected:
             int endButton = wxID_OK)
     {
         std::vector<ModalDriver::Step> driven;
+        // With QUORRIN_DIALOG_CAPTURE set to a folder, each dialog is saved
+        // there as it shows, for a look at its layout.
+        if (const char* capture = std::getenv("QUORRIN_DIALOG_CAPTURE"))
+            driven.push_back([capture](wxDialog& shown) { CaptureWindow(shown, capture); });
         for (const auto& step : steps)
             driven.push_back(
                 [step](wxDialog& shown)
