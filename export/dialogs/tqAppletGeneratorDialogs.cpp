@@ -198,13 +198,7 @@ int tqJavaScriptGeneratorDialog::ShowModal()
     BuildSettingsPage();
     BuildInputsPage();
     BuildOutputsPage();
-    const int result = RunModal();
-    if (result != wxID_OK)
-        return result;
-    if (CanStoreChoices())
-        StoreChoices();
-    SaveOutputDir();
-    return result;
+    return RunAndStore([this] { StoreChoices(); });
 }
 
 void tqJavaScriptGeneratorDialog::BuildSettingsPage()

@@ -33,11 +33,16 @@ int tqExportDialog::ShowModal()
     BuildSettingsPage();
     BuildInputsPage();
     BuildOutputsPage();
+    return RunAndStore([this] { StoreChoices(true); });
+}
+
+int tqExportDialog::RunAndStore(const std::function<void()>& store)
+{
     const int result = RunModal();
     if (result != wxID_OK)
         return result;
     if (CanStoreChoices())
-        StoreChoices(true);
+        store();
     SaveOutputDir();
     return result;
 }

@@ -3,6 +3,7 @@
 #include "document/results/tqResult.h"
 #include "widgets/wxDialogEx.h"
 
+#include <functional>
 #include <vector>
 
 class SymVariableArray;
@@ -57,6 +58,9 @@ protected:
     // The toolkit's modal run, for the dialogs that fill their grid
     // themselves.
     int RunModal();
+    // Runs the dialog and, on OK, stores through the given step (when the
+    // choices can be stored) and remembers the folder.
+    int RunAndStore(const std::function<void()>& store);
     // Whether the choices can be stored: a document whose engine exists.
     bool CanStoreChoices() const;
     // Appends a category to the grid.

@@ -45,13 +45,7 @@ int tqHtmlExportDialog::ShowModal()
     BuildSettingsPage();
     BuildOutputsPage();
     BuildOutputFormsPage();
-    const int result = RunModal();
-    if (result != wxID_OK)
-        return result;
-    if (CanStoreChoices())
-        StoreChoices(false);
-    SaveOutputDir();
-    return result;
+    return RunAndStore([this] { StoreChoices(false); });
 }
 
 void tqHtmlExportDialog::BuildSettingsPage()
