@@ -289,7 +289,7 @@ void DXH_HtmlSettings::StartElement(const std::wstring&, tqXMLAttributeTable& at
     settings.title = attributes[L"title"];
     settings.header = FromBase64OfUtf8(attributes[L"header"]);
     settings.footer = FromBase64OfUtf8(attributes[L"footer"]);
-    for (const wxString& format : tqHtmlSettings::FormatNames())
+    for (const wxString& format : GetHtmlOutputForms())
         settings.formats[format] = attributes[format.ToStdWstring()] == L"1";
 }
 

@@ -1,11 +1,16 @@
 #pragma once
 
+#include "algebra/numbers/ZRReal.h"
+#include "algebra/base/RefCountObject.h"
+
 #include <cstdint>
 #include <wx/string.h>
 
 // One applet input, applet output or HTML output of an export: its name, the
 // label shown with it, the kind of control that shows it and whether it is
-// shown.
+// shown. An input names the variable (or function) it stands for by its
+// place in the document's table; a drag handle names two variables and
+// carries the point it drags.
 class tqExportItem
 {
 public:
@@ -19,4 +24,10 @@ public:
     wxString label;
     int32_t uiType = 0;
     bool shown = true;
+    // Places in the variable or function table; -1 when not set.
+    int32_t index = -1;
+    int32_t index2 = -1;
+    // The dragged point's size and its engine vertex (drag handles only).
+    ZRReal pointSize = ZRReal(0);
+    RefCountPtr vertex;
 };

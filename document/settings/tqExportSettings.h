@@ -14,6 +14,16 @@ class tqExportSettings
 public:
     virtual ~tqExportSettings() = default;
 
+    // Stores a copy of the item under its name, replacing one of that name.
+    virtual void SetOutput(const tqExportItem& item) { outputs[item.name] = item; }
+    virtual void SetInput(const tqExportItem& item) { inputs[item.name] = item; }
+    // Drops every input and output choice.
+    virtual void ClearEntries()
+    {
+        inputs.clear();
+        outputs.clear();
+    }
+
     wxString name;
     wxFileName path;
     std::map<wxString, tqExportItem> inputs;

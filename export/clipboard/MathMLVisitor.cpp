@@ -35,16 +35,7 @@ LayoutOptions ClipboardLayoutOptions(bool pictures)
     return options;
 }
 
-namespace
-{
-// The codes that print the form shown in the document's angle mode; the
-// others print the radian form.
-bool PrintsAngleModeForm(int code)
-{
-    return (code >= MathMLContent && code <= TeXDisplay) || code == NSpireInput || code == PlainText;
-}
-
-std::wstring PrintInCode(const SymExpressionObject& value, int code, const ZRName& name)
+std::wstring PrintValueInCode(const SymExpressionObject& value, int code, const ZRName& name)
 {
     const LayoutOptions options = ClipboardLayoutOptions(false);
     const std::wstring target = name.Representation().MapleText(false);
@@ -95,6 +86,15 @@ std::wstring PrintInCode(const SymExpressionObject& value, int code, const ZRNam
     }
 }
 
+namespace
+{
+// The codes that print the form shown in the document's angle mode; the
+// others print the radian form.
+bool PrintsAngleModeForm(int code)
+{
+    return (code >= MathMLContent && code <= TeXDisplay) || code == NSpireInput || code == PlainText;
+}
+
 // The label text inside a MathML element; escaped, so that a label such as
 // "a<b" still gives well-formed MathML.
 std::wstring EscapedForXml(const std::wstring& text)
@@ -140,7 +140,7 @@ void MathMLVisitor::WriteResult(const tqItemWeakPtr& self, const tqResult& resul
     const int form = PrintsAngleModeForm(code) ? GetCurrentAngleMode() : 0;
     const SymExpression value = result.GetExpression().GetExpression(form);
     if (const SymExpressionObject* object = value.Object())
-        text = PrintInCode(*object, code, result.name);
+        text = PrintValueInCode(*object, code, result.name);
 }
 
 void MathMLVisitor::WriteAnnotation(const tqItemWeakPtr& self, const RefCountPtr& layout)

@@ -79,6 +79,10 @@ enum TextCode
 // also write the values of variables, the texts' do not.
 LayoutOptions ClipboardLayoutOptions(bool pictures);
 
+// The value's text in one text code, with the clipboard's layouts; a
+// program statement assigns it to the name. Empty for an unknown code.
+std::wstring PrintValueInCode(const SymExpressionObject& value, int code, const ZRName& name);
+
 // Writes the result of the first selected item that has a complete one, in
 // the priority order of the walk, as text of one code.
 class MathMLVisitor : public tqItemVisitor

@@ -66,9 +66,16 @@ public:
         image = bitmap.ConvertToImage();
     }
 
-    void ExportImageToFile(const wxString&, int resolution, int type, wxDataObjectComposite* composite,
+    void ExportImageToFile(const wxString& path, int resolution, int type, wxDataObjectComposite* composite,
                            const wxRect& region) override
     {
+        if (type == 3)
+        {
+            wxImage image;
+            RenderImage(image, resolution, type, region);
+            image.SaveFile(path, wxBITMAP_TYPE_PNG);
+            return;
+        }
         if (type != 5 || composite == nullptr)
             return;
         wxImage image;

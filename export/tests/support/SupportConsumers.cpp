@@ -74,6 +74,8 @@ std::string ProbePage(const consumers::Folder& folder, const std::string& pageNa
                                                 "--disable-quic",
                                                 "--hide-scrollbars",
                                                 "--force-device-scale-factor=1",
+                                                // Probe pages read exported pages loaded in a frame.
+                                                "--allow-file-access-from-files",
                                                 "--user-data-dir=" + folder.File("chromium-profile"),
                                                 "--virtual-time-budget=" + std::to_string(milliseconds),
                                                 "--dump-dom",
