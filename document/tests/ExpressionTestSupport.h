@@ -57,6 +57,22 @@ inline RefCountPtr Layout(const std::wstring& text)
     return RefCountPtr(new TextLayout(text));
 }
 
+// An expression of the layout asking for the name, added to the document
+// without an edit step.
+inline std::shared_ptr<tqExpression> AddNamedExpression(tqDoc& document, const RefCountPtr& layout,
+                                                        const std::wstring& name, int valueMode = 0)
+{
+    tqExpressionRecord record;
+    record.labelLayout = layout;
+    record.manager = document.GetResultManager();
+    record.handler = document.GetBackgroundHandler();
+    record.options.SetRequestedName(ZRName::FromText(name));
+    record.valueMode = valueMode;
+    auto expression = std::make_shared<tqExpression>(record);
+    document.AddItem(expression);
+    return expression;
+}
+
 // Named expressions in a document, added without an edit step.
 class ExpressionFigure
 {
@@ -64,15 +80,7 @@ public:
     // The expression typed as text, asking for the name.
     std::shared_ptr<tqExpression> Add(const std::wstring& name, const std::wstring& text, int valueMode = 0)
     {
-        tqExpressionRecord record;
-        record.labelLayout = Layout(text);
-        record.manager = document->GetResultManager();
-        record.handler = document->GetBackgroundHandler();
-        record.options.SetRequestedName(ZRName::FromText(name));
-        record.valueMode = valueMode;
-        auto expression = std::make_shared<tqExpression>(record);
-        document->AddItem(expression);
-        return expression;
+        return AddNamedExpression(*document.Get(), Layout(text), name, valueMode);
     }
 
     // The text of the input the last compilation made.

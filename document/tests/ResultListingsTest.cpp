@@ -41,13 +41,7 @@ protected:
     // A named expression typed as text, compiled over the document.
     std::shared_ptr<tqExpression> Expression(const std::wstring& name, const std::wstring& text)
     {
-        tqExpressionRecord record;
-        record.labelLayout = Layout(text);
-        record.manager = document->GetResultManager();
-        record.handler = document->GetBackgroundHandler();
-        record.options.SetRequestedName(ZRName::FromText(name));
-        auto expression = std::make_shared<tqExpression>(record);
-        document->AddItem(expression);
+        auto expression = AddNamedExpression(*document.Get(), Layout(text), name);
         expression->Compile(*document.Get(), *document->GetEngine());
         return expression;
     }

@@ -1,6 +1,5 @@
 #include "view/modes/tqEditModes.h"
 
-#include "algebra/base/ZRFile.h"
 #include "algebra/expr/SymExpressionObject.h"
 #include "algebra/names/ZRName.h"
 #include "algebra/scalar/SymScalar.h"
@@ -21,6 +20,7 @@
 #include "document/results/tqItemSymbolicResult.h"
 #include "document/results/tqItemTwoSymbolicResults.h"
 #include "document/results/tqValueObjectPtr.h"
+#include "export/clipboard/tqDataObjectFactory.h"
 #include "mathlayout/MathEditSession.h"
 #include "mathlayout/MathMLTextEntry.h"
 #include "mathlayout/layout/MUIObject.h"
@@ -31,21 +31,12 @@
 #include "view/core/ModeFactory.h"
 #include "view/core/tqCursorSet.h"
 
-#include <cstring>
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
 #include <wx/regex.h>
 
 namespace
 {
-// The clipboard format of one expression in the program's own form: the
-// bytes of its blob.
-const wxDataFormat& ExpressionFormat()
-{
-    static const wxDataFormat format("SymExpression");
-    return format;
-}
-
 // Parses the whole formula with no options; false when it does not parse.
 bool ParseWhole(const RefCountPtr& layout, SymExpression& parsed)
 {
@@ -62,18 +53,13 @@ wxString LinearText(const RefCountPtr& layout)
 // when it offers none or its bytes do not read as a whole blob.
 SymExpression ClipboardExpression()
 {
-    SymExpression expression;
-    if (!wxTheClipboard->IsSupported(ExpressionFormat()))
-        return expression;
-    wxCustomDataObject data(ExpressionFormat());
-    if (!wxTheClipboard->GetData(data) || data.GetSize() == 0 || data.GetSize() > INT32_MAX)
-        return expression;
-    auto* buffer = new ZRBufObject(static_cast<int32_t>(data.GetSize()));
-    const RefCountPtr blob(buffer);
-    std::memcpy(buffer->Data(), data.GetData(), data.GetSize());
-    if (!expression.ReadBlob(blob))
+    const wxDataFormat format = tqDataObjectFactory::MakeSymExpressionDataFormat();
+    if (!wxTheClipboard->IsSupported(format))
         return SymExpression();
-    return expression;
+    wxCustomDataObject data(format);
+    if (!wxTheClipboard->GetData(data))
+        return SymExpression();
+    return tqDataObjectFactory::SymExpressionFromDataObject(data);
 }
 
 wxString ClipboardText()

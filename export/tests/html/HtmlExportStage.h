@@ -8,6 +8,7 @@
 #include "algebra/print/FormulaLayoutFactory.h"
 #include "document/core/tqDocParts.h"
 #include "document/items/expressions/tqExpression.h"
+#include "document/tests/ExpressionTestSupport.h"
 #include "export/tests/clipboard/ClipboardTestStage.h"
 #include "render/svg/ResourceLocator.h"
 
@@ -42,13 +43,8 @@ protected:
     // A named expression typed as text and compiled over the document.
     std::shared_ptr<tqExpression> Expression(const std::wstring& name, const std::wstring& text)
     {
-        tqExpressionRecord record;
-        record.labelLayout = FormulaLayoutFactory::Installed()->NewMUIString(text);
-        record.manager = document->GetResultManager();
-        record.handler = document->GetBackgroundHandler();
-        record.options.SetRequestedName(ZRName::FromText(name));
-        auto expression = std::make_shared<tqExpression>(record);
-        document->AddItem(expression);
+        auto expression =
+            AddNamedExpression(*document.Get(), FormulaLayoutFactory::Installed()->NewMUIString(text), name);
         expression->Compile(*document.Get(), *document->GetEngine());
         return expression;
     }
