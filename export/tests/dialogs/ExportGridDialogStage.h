@@ -122,9 +122,9 @@ protected:
             int endButton = wxID_OK)
     {
         std::vector<ModalDriver::Step> driven;
-        // With QUORRIN_DIALOG_CAPTURE set to a folder, each dialog is saved
+        // With QUORRIN_KEEP_CAPTURES set to a folder, each dialog is saved
         // there as it shows, for a look at its layout.
-        if (const char* capture = std::getenv("QUORRIN_DIALOG_CAPTURE"))
+        if (const char* capture = std::getenv("QUORRIN_KEEP_CAPTURES"))
             driven.push_back([capture](wxDialog& shown) { CaptureWindow(shown, capture); });
         for (const auto& step : steps)
             driven.push_back(
