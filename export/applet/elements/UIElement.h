@@ -111,6 +111,7 @@ protected:
     std::wstring JavaReadLine(const std::wstring& canvas) const;
 };
 
+// Groups the scalar inputs: fields and sliders.
 class InputScalarUIElement : public ScalarUIElement
 {
 public:
@@ -143,12 +144,14 @@ public:
     SymVector vector;
 };
 
+// Groups the vector inputs: drag handles.
 class InputVectorUIElement : public VectorUIElement
 {
 public:
     using VectorUIElement::VectorUIElement;
 };
 
+// Groups the vector outputs.
 class OutputVectorUIElement : public VectorUIElement
 {
 public:
