@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -47,24 +48,15 @@ protected:
     std::unique_ptr<TextOutputScalarUIElement> output;
 };
 
-// The string of the row's Text["…"], read back by the grammar's rules: the
-// escapes undone, up to the closing quote.
-std::wstring NotebookLabel(const std::wstring& row)
+// Every string of the parsed expression, in order.
+std::vector<std::wstring> Strings(const mathematica::Expression& expression)
 {
-    const std::wstring opening = L"Text[\"";
-    const size_t start = row.find(opening);
-    if (start == std::wstring::npos)
-        return L"(no Text)";
-    std::wstring text;
-    for (size_t i = start + opening.size(); i < row.size(); ++i)
-    {
-        if (row[i] == L'"')
-            return text;
-        if (row[i] == L'\\' && i + 1 < row.size())
-            ++i;
-        text += row[i];
-    }
-    return L"(unclosed)";
+    std::vector<std::wstring> strings;
+    expression.Walk([&](const mathematica::Expression& each) {
+        if (each.kind == mathematica::Expression::String)
+            strings.push_back(each.text);
+    });
+    return strings;
 }
 
 TEST_P(HostileLabels, ReadAsOneStringInTheNotebook)
@@ -75,9 +67,10 @@ TEST_P(HostileLabels, ReadAsOneStringInTheNotebook)
     {
         const std::wstring row = WrittenElementText([&](CodeWriter& out) { element->WriteMathematicaControl(out, true); });
         SCOPED_TRACE(programs::Ascii(row));
-        const mathematica::ParseResult parsed = mathematica::Parse(L"Column[{" + row + L"}]");
+        mathematica::Expression column;
+        const mathematica::ParseResult parsed = mathematica::Parse(L"Column[{" + row + L"}]", &column);
         EXPECT_TRUE(parsed.ok) << parsed.message << " at " << parsed.position;
-        EXPECT_EQ(NotebookLabel(row), std::wstring(GetParam().label) + L" ");
+        EXPECT_EQ(Strings(column), std::vector<std::wstring>{std::wstring(GetParam().label) + L" "});
     }
 }
 
