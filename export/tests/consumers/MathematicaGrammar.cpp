@@ -2,7 +2,10 @@
 
 #include <cwchar>
 #include <cwctype>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace mathematica
 {
@@ -13,9 +16,11 @@ class Parser
 public:
     explicit Parser(const std::wstring& text) : text(text) {}
 
-    ParseResult Run()
+    ParseResult Run(Expression* tree)
     {
-        Compound();
+        Expression whole = Compound();
+        if (tree)
+            *tree = whole;
         Blanks();
         if (!failed && at < text.size())
             Fail("text after the end of the expression");
@@ -71,180 +76,240 @@ private:
     }
 
     // expression (";" expression?)*
-    void Compound()
+    Expression Compound()
     {
-        Assignment();
+        Expression first = Assignment();
+        if (failed || !Peek(L";"))
+            return first;
+        Expression compound = Operator(L"CompoundExpression", std::move(first));
         while (!failed && Take(L";"))
         {
             Blanks();
             if (at < text.size() && !Peek(L"]") && !Peek(L"}") && !Peek(L")") && !Peek(L","))
-                Assignment();
+                compound.arguments.push_back(Assignment());
+            else
+                compound.arguments.push_back(Symbol(L"Null"));
         }
+        return compound;
     }
 
     // Right-associative "=" and ":=", which "==" must not be taken for.
-    void Assignment()
+    Expression Assignment()
     {
-        Or();
+        Expression left = Or();
         if (failed)
-            return;
+            return left;
         if (Take(L":="))
-            Assignment();
-        else if (Peek(L"=") && !Peek(L"=="))
+            return Operator(L"SetDelayed", std::move(left), Assignment());
+        if (Peek(L"=") && !Peek(L"=="))
         {
             ++at;
-            Assignment();
+            return Operator(L"Set", std::move(left), Assignment());
         }
+        return left;
     }
 
-    void Or()
+    Expression Or()
     {
-        And();
+        Expression left = And();
         while (!failed && Take(L"||"))
-            And();
+            left = Operator(L"Or", std::move(left), And());
+        return left;
     }
 
-    void And()
+    Expression And()
     {
-        Not();
+        Expression left = Not();
         while (!failed && Take(L"&&"))
-            Not();
+            left = Operator(L"And", std::move(left), Not());
+        return left;
     }
 
-    void Not()
+    Expression Not()
     {
         if (Peek(L"!") && !Peek(L"!="))
         {
             ++at;
-            Not();
-            return;
+            return Operator(L"Not", Not());
         }
-        Comparison();
+        return Comparison();
     }
 
-    void Comparison()
+    Expression Comparison()
     {
-        Sum();
+        Expression left = Sum();
         while (!failed)
         {
-            if (Take(L"==") || Take(L"!=") || Take(L"<=") || Take(L">="))
-                Sum();
-            else if (Peek(L"<") || Peek(L">"))
-            {
-                ++at;
-                Sum();
-            }
-            else
+            static const std::pair<const wchar_t*, const wchar_t*> operators[] = {
+                {L"==", L"Equal"}, {L"!=", L"Unequal"}, {L"<=", L"LessEqual"}, {L">=", L"GreaterEqual"},
+                {L"<", L"Less"},   {L">", L"Greater"}};
+            const wchar_t* head = nullptr;
+            for (const auto& [token, name] : operators)
+                if (Take(token))
+                {
+                    head = name;
+                    break;
+                }
+            if (!head)
                 break;
+            left = Operator(head, std::move(left), Sum());
         }
+        return left;
     }
 
-    void Sum()
+    Expression Sum()
     {
-        Product();
+        Expression left = Product();
         while (!failed && (Peek(L"+") || Peek(L"-")))
         {
-            ++at;
-            Product();
+            const wchar_t* head = text[at++] == L'+' ? L"Plus" : L"Subtract";
+            left = Operator(head, std::move(left), Product());
         }
+        return left;
     }
 
-    void Product()
+    Expression Product()
     {
-        Unary();
+        Expression left = Unary();
         while (!failed && (Peek(L"*") || Peek(L"/")))
         {
-            ++at;
-            Unary();
+            const wchar_t* head = text[at++] == L'*' ? L"Times" : L"Divide";
+            left = Operator(head, std::move(left), Unary());
         }
+        return left;
     }
 
-    void Unary()
+    Expression Unary()
     {
         if (Peek(L"-") || Peek(L"+"))
         {
-            ++at;
-            Unary();
-            return;
+            const bool minus = text[at++] == L'-';
+            Expression operand = Unary();
+            return minus ? Operator(L"Minus", std::move(operand)) : operand;
         }
-        Power();
+        return Power();
     }
 
     // Right-associative; the exponent may carry its own sign.
-    void Power()
+    Expression Power()
     {
-        Prefix();
+        Expression base = Prefix();
         if (!failed && Take(L"^"))
-            Unary();
+            return Operator(L"Power", std::move(base), Unary());
+        return base;
     }
 
     // f@x, right-associative, looser than application.
-    void Prefix()
+    Expression Prefix()
     {
-        Application();
+        Expression function = Application();
         if (!failed && Take(L"@"))
-            Prefix();
+            return Applied(std::move(function), {Prefix()});
+        return function;
     }
 
-    void Application()
+    Expression Application()
     {
-        Atom();
+        Expression function = Atom();
         while (!failed && Take(L"["))
         {
-            Sequence(L"]");
+            std::vector<Expression> arguments = Sequence(L"]");
             Expect(L"]", "\"]\" closing the arguments");
+            function = Applied(std::move(function), std::move(arguments));
         }
+        return function;
     }
 
     // Comma-separated expressions up to the closer, possibly none.
-    void Sequence(const wchar_t* closer)
+    std::vector<Expression> Sequence(const wchar_t* closer)
     {
+        std::vector<Expression> elements;
         if (Peek(closer))
-            return;
-        Compound();
+            return elements;
+        elements.push_back(Compound());
         while (!failed && Take(L","))
-            Compound();
+            elements.push_back(Compound());
+        return elements;
     }
 
-    void Atom()
+    Expression Atom()
     {
         Blanks();
         if (at >= text.size())
         {
             Fail("the text ends where an expression should start");
-            return;
+            return Expression();
         }
         const wchar_t c = text[at];
+        const size_t start = at;
         if (c == L'(')
         {
             ++at;
-            Compound();
+            Expression inner = Compound();
             Expect(L")", "\")\"");
+            return inner;
         }
-        else if (c == L'{')
+        if (c == L'{')
         {
             ++at;
-            Sequence(L"}");
+            Expression list = Symbol(L"List");
+            list = Applied(std::move(list), Sequence(L"}"));
             Expect(L"}", "\"}\" closing the list");
+            return list;
         }
-        else if (c == L'"')
-            String();
-        else if (std::iswdigit(c) || (c == L'.' && at + 1 < text.size() && std::iswdigit(text[at + 1])))
+        if (c == L'"')
+            return String();
+        if (std::iswdigit(c) || (c == L'.' && at + 1 < text.size() && std::iswdigit(text[at + 1])))
+        {
             Number();
-        else if (std::iswalpha(c) || c == L'$')
-            Symbol();
-        else if (c == L'_')
+            return Leaf(Expression::Number, text.substr(start, at - start));
+        }
+        if (std::iswalpha(c) || c == L'$')
+        {
+            SymbolName();
+            return Symbol(text.substr(start, at - start));
+        }
+        if (c == L'_')
         {
             // A blank with its head: a pattern.
             ++at;
             if (at < text.size() && (std::iswalpha(text[at]) || text[at] == L'$'))
-                Symbol();
+                SymbolName();
+            return Symbol(text.substr(start, at - start));
         }
-        else
-            Fail("no expression");
+        Fail("no expression");
+        return Expression();
     }
 
-    void Symbol()
+    static Expression Leaf(Expression::Kind kind, const std::wstring& leafText)
+    {
+        Expression leaf;
+        leaf.kind = kind;
+        leaf.text = leafText;
+        return leaf;
+    }
+
+    static Expression Symbol(const std::wstring& name) { return Leaf(Expression::Symbol, name); }
+
+    static Expression Applied(Expression function, std::vector<Expression> arguments)
+    {
+        Expression application;
+        application.kind = Expression::Application;
+        if (function.kind == Expression::Symbol)
+            application.head = function.text;
+        application.function = std::make_shared<Expression>(std::move(function));
+        application.arguments = std::move(arguments);
+        return application;
+    }
+
+    template <typename... Operands> static Expression Operator(const wchar_t* head, Operands&&... operands)
+    {
+        std::vector<Expression> arguments;
+        (arguments.push_back(std::forward<Operands>(operands)), ...);
+        return Applied(Symbol(head), std::move(arguments));
+    }
+
+    void SymbolName()
     {
         while (at < text.size() && (std::iswalnum(text[at]) || text[at] == L'$'))
             ++at;
@@ -283,9 +348,12 @@ private:
             Fail("a letter straight after a number");
     }
 
-    void String()
+    // The string's characters with the escapes \\, \", \n, \r and \t read;
+    // any other escape is kept as written.
+    Expression String()
     {
         ++at;
+        std::wstring characters;
         while (at < text.size() && text[at] != L'"')
         {
             if (text[at] == L'\\')
@@ -293,15 +361,25 @@ private:
                 ++at;
                 if (at >= text.size())
                     break;
+                const wchar_t e = text[at];
+                if (e == L'n' || e == L'r' || e == L't')
+                    characters += e == L'n' ? L'\n' : e == L'r' ? L'\r' : L'\t';
+                else if (e == L'\\' || e == L'"')
+                    characters += e;
+                else
+                    characters += std::wstring(L"\\") + e;
+                ++at;
+                continue;
             }
-            ++at;
+            characters += text[at++];
         }
         if (at >= text.size())
         {
             Fail("an unterminated string");
-            return;
+            return Expression();
         }
         ++at;
+        return Leaf(Expression::String, characters);
     }
 
     const std::wstring& text;
@@ -312,8 +390,17 @@ private:
 };
 } // namespace
 
-ParseResult Parse(const std::wstring& text)
+ParseResult Parse(const std::wstring& text, Expression* tree)
 {
-    return Parser(text).Run();
+    return Parser(text).Run(tree);
+}
+
+void Expression::Walk(const std::function<void(const Expression&)>& visit) const
+{
+    visit(*this);
+    if (function)
+        function->Walk(visit);
+    for (const Expression& argument : arguments)
+        argument.Walk(visit);
 }
 } // namespace mathematica

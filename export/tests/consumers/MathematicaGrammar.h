@@ -8,10 +8,13 @@
 // "=", ":=", prefix application "@", ";" (a trailing one too), ",", the
 // arithmetic operators + - * / ^, the comparisons == != < > <= >=, and the
 // logical && || !. Line ends count as blanks. It reports the first place
-// that is unbalanced or malformed.
+// that is unbalanced or malformed, and can give back what it read.
 
 #include <cstddef>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace mathematica
 {
@@ -22,6 +25,30 @@ struct ParseResult
     std::string message; // what was found there
 };
 
-// Whether the whole text is one expression (a compound one included).
-ParseResult Parse(const std::wstring& text);
+// What was read: a symbol, number or string (its text; a string's escapes
+// read), or an application of a function to arguments. Operators are read
+// as applications of their full names (Plus, Times, Set, ...), a list as
+// List; head is the function's name when it is a symbol.
+struct Expression
+{
+    enum Kind
+    {
+        Symbol,
+        Number,
+        String,
+        Application
+    };
+    Kind kind = Symbol;
+    std::wstring text;
+    std::wstring head;
+    std::shared_ptr<Expression> function;
+    std::vector<Expression> arguments;
+
+    // This expression, its function and its arguments, depth first.
+    void Walk(const std::function<void(const Expression&)>& visit) const;
+};
+
+// Whether the whole text is one expression (a compound one included); when
+// it is and a tree is given, the tree gets what was read.
+ParseResult Parse(const std::wstring& text, Expression* tree = nullptr);
 } // namespace mathematica
