@@ -6,6 +6,7 @@
 #include "export/applet/objects/AppletGeometryArc.h"
 #include "export/applet/objects/AppletGeometryObjectList.h"
 #include "export/applet/objects/AppletGeometryPoint.h"
+#include "export/applet/objects/AppletGeometryPolygon.h"
 #include "geometry/engine/SymGCurveApproximation.h"
 #include "geometry/tests/FacadeTestSupport.h"
 
@@ -163,5 +164,32 @@ TEST(AppletArc, OnAParametricCurveSweepsTheCurvesParameter)
     EXPECT_EQ(compute[2], L"var JGOB5T_init = t;");
     EXPECT_EQ(compute[5], L"t = lerp(0, 150-1, JGOB5T_0, JGOB5T_1, JGOB5T_i);");
     EXPECT_EQ(compute[9], L"t = JGOB5T_init;");
+}
+} // namespace
+
+namespace
+{
+// An arc side adds only its samples to the page's path, backwards when the
+// boundary runs against the arc; the Java and notebook forms keep the
+// corners alone.
+TEST(AppletPolygonArcSide, AddsOnlyItsSamplesToThePath)
+{
+    QuarterArcFigure figure;
+    AppletGeometryObjectList list;
+    auto* centre = new SymScalarAppletGeometryPoint(SymScalar(0), SymScalar(0));
+    list.Add(centre);
+    auto* polygon = new AppletGeometryPolygon;
+    polygon->AddPoint(centre);
+    polygon->AddArc(list, QuarterArcFigure::Approximation(figure.arc), false);
+    list.Add(polygon);
+    ASSERT_EQ(list.Count(), 4u);
+    EXPECT_EQ(polygon->name, L"JGOB3");
+    EXPECT_EQ(ArcText([&](CodeWriter& out) { polygon->WriteJavaScriptDraw(out, L"ctx"); }),
+              L"submitBeginPath(ctx);\nsubmitMoveTo(TranMat, ctx, new Point(JGOB0X, JGOB0Y));\n"
+              L"submitLineTo(TranMat, ctx, new Point(JGOB0X, JGOB0Y));\n"
+              L"submitPolyLineReverse(TranMat, ctx, JGOB1_points);\n"
+              L"submitLineTo(TranMat, ctx, new Point(JGOB0X, JGOB0Y));\nsubmitStroke(ctx, \"#000000\", 1);\n");
+    EXPECT_EQ(ArcText([&](CodeWriter& out) { polygon->WriteMathematicaDraw(out, true); }),
+              L"RGBColor[0/255,0/255,0/255],\nPolygon[{{JGOB0X,JGOB0Y}}]\n");
 }
 } // namespace

@@ -12,6 +12,8 @@
 #include "export/applet/objects/AppletGeometryPoint.h"
 #include "export/applet/objects/AppletGeometryPolygon.h"
 #include "export/applet/objects/AppletGeometryTrace.h"
+#include "export/tests/Consumers.h"
+#include "export/tests/applet/AppletHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -286,5 +288,27 @@ TEST(AppletTrace, OnANumberWritesNothing)
 {
     AppletGeometryTrace trace(SymScalar(0), ZRReal(0.0), ZRReal(1.0), ZRReal(10.0));
     EXPECT_EQ(CurveLines([&](CodeWriter& out) { trace.WriteJavaScriptDraw(out, L"ctx"); }), L"");
+}
+} // namespace
+
+namespace
+{
+// The graph's bounds code run by node on a stub world box: of the samples
+// (1, 2), (0, 2) and (10, 1) only the first widens it.
+TEST(AppletFunction, BoundsKeepOnlySamplesNeitherOfWhoseCoordinatesIsFiveTimesTheOther)
+{
+    REQUIRE_CONSUMERS((std::vector<std::string>{"node"}));
+    GraphExample example(-5, 3);
+    const std::wstring bounds = CurveLines([&](CodeWriter& out) { example.graph->WriteJavaScriptBounds(out); });
+    const consumers::Folder folder;
+    ASSERT_TRUE(folder.Made());
+    folder.Write("bounds.js",
+                 "function Point(x, y) { this.x = x; this.y = y; }\n"
+                 "var extended = [];\nvar wrld = { extend: function(x, y) { extended.push(x + ',' + y); } };\n"
+                 "var JGOB7_points = [new Point(1, 2), new Point(0, 2), new Point(10, 1)];\n" +
+                     applet_harness::Utf8(bounds) + "console.log(extended.join(';'));\n");
+    const consumers::Run run = consumers::Execute({"node", "bounds.js"}, folder.Path());
+    ASSERT_TRUE(run.Succeeded()) << run.output;
+    EXPECT_EQ(run.output, "1,2\n");
 }
 } // namespace
