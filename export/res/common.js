@@ -791,12 +791,15 @@ function qvQuadraticRoots(p, q, r, scale)
     return [s / p, r / s];
 }
 
-// The conic A x^2 + B x y + C y^2 + D x + E y + F = 0 within the world box:
-// for every pixel column the points of the curve above it and for every
-// pixel row those beside it, so that the curve is sampled within a pixel
-// whatever its slope; pairs of lines and parabolas alike.
-function drawConic(wrld, TranMat, ctx, A, B, C, D, E, F, colour, width)
+// The conic of the engine's coefficients, a1 x^2 + a2 y^2 + 2 a3 x y +
+// 2 a4 x + 2 a5 y + a6 = 0, within the world box: for every pixel column
+// the points of the curve above it and for every pixel row those beside it,
+// so that the curve is sampled within a pixel whatever its slope; pairs of
+// lines and parabolas alike.
+function drawConic(wrld, TranMat, ctx, a1, a2, a3, a4, a5, a6, colour, width)
 {
+    // As A x^2 + B x y + C y^2 + D x + E y + F = 0.
+    var A = a1, B = 2 * a3, C = a2, D = 2 * a4, E = 2 * a5, F = a6;
     var coefficients = [A, B, C, D, E, F];
     var scale = 0;
     for (var i = 0; i < coefficients.length; ++i)

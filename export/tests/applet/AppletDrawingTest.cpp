@@ -14,7 +14,6 @@
 
 #include <cstdlib>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -82,32 +81,6 @@ struct DrawnFigure
     HarnessFigure figure;
 };
 
-std::vector<int> Rgb(const std::string& text)
-{
-    std::vector<int> values;
-    std::istringstream items(text);
-    std::string item;
-    while (std::getline(items, item, ','))
-        values.push_back(std::atoi(item.c_str()));
-    return values;
-}
-
-// The channel is strong and the others weak: a line's colour, allowing the
-// smoothing at its edges.
-::testing::AssertionResult Shows(const std::string& findings, const std::string& name, int red, int green, int blue)
-{
-    const std::vector<int> rgb = Rgb(support::Finding(findings, name));
-    if (rgb.size() != 3)
-        return ::testing::AssertionFailure() << name << " not found in\n" << findings;
-    const int expected[3] = {red, green, blue};
-    for (int i = 0; i < 3; ++i)
-        if (std::abs(rgb[i] - expected[i]) > 90)
-            return ::testing::AssertionFailure()
-                   << name << " is " << rgb[0] << "," << rgb[1] << "," << rgb[2] << ", not near " << red << ","
-                   << green << "," << blue;
-    return ::testing::AssertionSuccess();
-}
-
 // Pixels where the support script maps each object's places, and the box
 // the bounds passes give on their own.
 const char* const DrawingProbe = R"(
@@ -140,18 +113,18 @@ TEST(AppletDrawing, ThePageDrawsEachObjectWhereTheScriptMapsIt)
     const std::string findings = applet_harness::RunPageHarness(folder, drawn.figure, DrawingProbe, &output);
     ASSERT_FALSE(findings.empty()) << output;
     EXPECT_EQ(support::Finding(findings, "errors"), "") << findings;
-    EXPECT_TRUE(Shows(findings, "point", 255, 0, 0));
+    EXPECT_TRUE(applet_harness::PixelNear(findings, "point", 255, 0, 0, 90));
     // A point of size 3 is a disc of radius 6 pixels: 9 pixels off is paper.
-    EXPECT_TRUE(Shows(findings, "pointEdge", 255, 255, 255));
-    EXPECT_TRUE(Shows(findings, "segment", 0, 0, 255));
-    EXPECT_TRUE(Shows(findings, "vector", 0, 160, 0));
-    EXPECT_TRUE(Shows(findings, "vectorHead", 0, 160, 0));
-    EXPECT_TRUE(Shows(findings, "segmentEnd", 255, 255, 255));
-    EXPECT_TRUE(Shows(findings, "line", 255, 0, 255));
-    EXPECT_TRUE(Shows(findings, "lineFarUp", 255, 0, 255));
-    EXPECT_TRUE(Shows(findings, "horizontalAxis", 60, 60, 60));
-    EXPECT_TRUE(Shows(findings, "verticalAxis", 60, 60, 60));
-    EXPECT_TRUE(Shows(findings, "empty", 255, 255, 255));
+    EXPECT_TRUE(applet_harness::PixelNear(findings, "pointEdge", 255, 255, 255, 90));
+    EXPECT_TRUE(applet_harness::PixelNear(findings, "segment", 0, 0, 255, 90));
+    EXPECT_TRUE(applet_harness::PixelNear(findings, "vector", 0, 160, 0, 90));
+    EXPECT_TRUE(applet_harness::PixelNear(findings, "vectorHead", 0, 160, 0, 90));
+    EXPECT_TRUE(applet_harness::PixelNear(findings, "segmentEnd", 255, 255, 255, 90));
+    EXPECT_TRUE(applet_harness::PixelNear(findings, "line", 255, 0, 255, 90));
+    EXPECT_TRUE(applet_harness::PixelNear(findings, "lineFarUp", 255, 0, 255, 90));
+    EXPECT_TRUE(applet_harness::PixelNear(findings, "horizontalAxis", 60, 60, 60, 90));
+    EXPECT_TRUE(applet_harness::PixelNear(findings, "verticalAxis", 60, 60, 60, 90));
+    EXPECT_TRUE(applet_harness::PixelNear(findings, "empty", 255, 255, 255, 90));
     // The points span the box; the line crosses it and leaves it alone.
     EXPECT_EQ(support::Finding(findings, "box"), "-0.8,0.8,-0.4,0.8") << findings;
 }

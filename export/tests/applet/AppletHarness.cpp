@@ -10,6 +10,8 @@
 #include <wx/string.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <sstream>
 
 namespace applet_harness
 {
@@ -181,6 +183,24 @@ consumers::Run RunJavaHarness(const consumers::Folder& folder, const HarnessFigu
     if (!compiled.Succeeded())
         return compiled;
     return consumers::Execute({"java", "-Djava.awt.headless=true", "-cp", ".", "Harness"}, folder.Path(), 120);
+}
+
+::testing::AssertionResult PixelNear(const std::string& findings, const std::string& name, int red, int green,
+                                     int blue, int tolerance)
+{
+    std::vector<int> rgb;
+    std::istringstream items(support::Finding(findings, name));
+    std::string item;
+    while (std::getline(items, item, ','))
+        rgb.push_back(std::atoi(item.c_str()));
+    if (rgb.size() != 3)
+        return ::testing::AssertionFailure() << name << " not found in\n" << findings;
+    const int expected[3] = {red, green, blue};
+    for (int i = 0; i < 3; ++i)
+        if (std::abs(rgb[i] - expected[i]) > tolerance)
+            return ::testing::AssertionFailure() << name << " is " << rgb[0] << "," << rgb[1] << "," << rgb[2]
+                                                 << ", not " << red << "," << green << "," << blue;
+    return ::testing::AssertionSuccess();
 }
 
 std::string Utf16Units(const std::wstring& text)

@@ -30,6 +30,8 @@
 #include "algebra/scalar/SymScalarList.h"
 #include "export/tests/Consumers.h"
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -69,6 +71,12 @@ std::wstring HarnessJavaSource(const HarnessFigure& figure, const std::string& p
 // failed, else the program's (the notes in its output).
 consumers::Run RunJavaHarness(const consumers::Folder& folder, const HarnessFigure& figure,
                               const std::string& probe);
+
+// The page probe's finding name, "r,g,b" of a pixel, is within the
+// tolerance of the colour in every channel (a line's smoothed edge allows
+// some).
+::testing::AssertionResult PixelNear(const std::string& findings, const std::string& name, int red, int green,
+                                     int blue, int tolerance);
 
 // The text's UTF-16 units as lower-case hex, joined by ",", as the probes
 // write texts they received.

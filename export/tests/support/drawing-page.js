@@ -55,7 +55,7 @@ drawLine(TranMat, ctx, -0.8, 0.5, 0.8, 0.5, "#000000", 1, 2);
 drawLine(TranMat, ctx, -0.8, -0.5, 0.8, -0.5, "#000000", 1, 0);
 }
 if (testScene == "conic")
-drawConic(wrld, TranMat, ctx, 0.25, 0, 1, 0, 0, -1, "#000000", 1);
+drawConic(wrld, TranMat, ctx, 0.25, 1, 0, 0, 0, -1, "#000000", 1);
 if (testScene == "path")
 {
 submitBeginPath(ctx);
