@@ -13,6 +13,7 @@
 #include "fileformat/tqWorkspace.h"
 #include "render/svg/ResourceLocator.h"
 #include "repository/RepositoryMessages.h"
+#include "repository/update/tqUpdateChecker.h"
 #include "view/core/tqCursorSet.h"
 #include "widgets/HtmlPageFilter.h"
 #include "widgets/ProgramFolder.h"
@@ -267,6 +268,9 @@ bool tqApp::OnInit()
     FillLanguageMenu();
     ShowMainFrame();
     OpenStartingDocuments();
+    // Quietly, and only when the last check is old: the user hears of an
+    // update, never of a failure.
+    g_mainFrame->CheckForUpdates(tqUpdateChecker::AnnounceFlag);
     return true;
 }
 

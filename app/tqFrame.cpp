@@ -175,6 +175,7 @@ wxBEGIN_EVENT_TABLE(tqFrame, wxDocParentFrame)
     EVT_UPDATE_UI(XRCID("VIEW_TOOL_CONFIG_SET"), tqFrame::OnLayoutChoiceUpdate)
     // Workbooks, About and the test tools.
     EVT_MENU(XRCID("HELP_ABOUT"), tqFrame::OnAbout)
+    EVT_MENU(XRCID("HELP_CHECK_UPDATES"), tqFrame::OnCheckUpdates)
     EVT_MENU(XRCID("TEST_GEOMETRY_MODULE"), tqFrame::OnTestGeometryModule)
     EVT_MENU(XRCID("TEST_EVALUATE_EXPRESSION"), tqFrame::OnTestEvaluateExpression)
     EVT_MENU(XRCID("TEST_RUN_SUITE"), tqFrame::OnRunTestSuite)
@@ -833,6 +834,20 @@ void tqFrame::OnHelpSearch(wxCommandEvent& /*event*/)
     ShowHelp(HelpPage::Search);
 }
 
+wxNotebook* FindHelpNavigationPages(wxWindow* helpWindow)
+{
+    if (helpWindow == nullptr)
+        return nullptr;
+    for (wxWindow* child : helpWindow->GetChildren())
+    {
+        if (auto* notebook = dynamic_cast<wxNotebook*>(child))
+            return notebook;
+        if (wxNotebook* inner = FindHelpNavigationPages(child))
+            return inner;
+    }
+    return nullptr;
+}
+
 bool tqFrame::ShowHelp(HelpPage page)
 {
     GetHelpController();
@@ -845,20 +860,19 @@ bool tqFrame::ShowHelp(HelpPage page)
     if (page == HelpPage::Contents)
         return true;
     // The help window offers no call for its search page: its navigation
-    // notebook's pages are contents, index and search, in this order. Its
-    // other children (the tool bar, the splitter) are told apart by the
-    // language's cast: the toolkit's own cast converts before it checks.
-    wxHtmlHelpWindow* window = help->GetHelpWindow();
-    if (window == nullptr)
+    // notebook's pages are contents, index and search, in this order. The
+    // notebook lies inside the window's splitter; the other windows (the
+    // tool bar, the splitter) are told apart by the language's cast: the
+    // toolkit's own cast converts before it checks.
+    wxNotebook* pages = FindHelpNavigationPages(help->GetHelpWindow());
+    if (pages == nullptr)
         return false;
-    for (wxWindow* child : window->GetChildren())
-        if (auto* pages = dynamic_cast<wxNotebook*>(child))
-            for (size_t index = 0; index < pages->GetPageCount(); ++index)
-                if (pages->GetPageText(index) == _("Search"))
-                {
-                    pages->SetSelection(index);
-                    return true;
-                }
+    for (size_t index = 0; index < pages->GetPageCount(); ++index)
+        if (pages->GetPageText(index) == _("Search"))
+        {
+            pages->SetSelection(index);
+            return true;
+        }
     return false;
 }
 

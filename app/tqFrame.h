@@ -18,6 +18,7 @@ class wxDialog;
 class tqSocketServer;
 class wxSocketEvent;
 class wxHtmlHelpController;
+class wxNotebook;
 class wxDocManagerEx;
 class tqToolPanel;
 struct tqToolPanelUpdate;
@@ -32,6 +33,10 @@ inline const wxEventTypeTag<wxCommandEvent>& tqEVT_VARIABLES_CHANGED = tqEVT_DOC
 // The program's main window: the document notebook in the middle of the
 // docking manager, the main toolbar above it, the menu bar and a status line
 // with the angle-mode choice. It is the views' host.
+// The help window's notebook of contents, index and search: the first
+// notebook among the window's descendants; null when there is none.
+wxNotebook* FindHelpNavigationPages(wxWindow* helpWindow);
+
 class tqFrame : public wxDocParentFrame, public tqViewHost
 {
 public:
@@ -193,6 +198,9 @@ public:
     // or less.
     void StartSocketServer(int port);
     tqSocketServer* GetSocketServer() const { return socketServer.get(); }
+    // Asks the update service with the check's flags and, when the user
+    // wants the update, downloads it and hands it this window to close.
+    void CheckForUpdates(int flags);
     // Null before the first About command.
     wxDialog* GetAboutDialog() const { return aboutDialog; }
     // The name typed into the workbook dialog, with ".qvw" when it has no
@@ -208,6 +216,7 @@ private:
     void OnUpdateSaveWorkbook(wxUpdateUIEvent& event);
     void OnUpdateWithDocuments(wxUpdateUIEvent& event);
     void OnAbout(wxCommandEvent& event);
+    void OnCheckUpdates(wxCommandEvent& event);
     void OnTestEvaluateExpression(wxCommandEvent& event);
     void OnTestGeometryModule(wxCommandEvent& event);
     // The regression runner over a chosen suite, and the test program

@@ -64,9 +64,9 @@ void tqCustomDialog::CreateControls()
     grid->Add(messageControl, 1, wxALL, 4);
 
     auto* buttons = new wxStdDialogButtonSizer();
-    buttons->Add(new wxButton(this, FirstButtonId, firstLabel, wxDefaultPosition, wxDefaultSize, 0,
-                              wxDefaultValidator, "button"),
-                 0, 0, 0);
+    auto* first = new wxButton(this, FirstButtonId, firstLabel, wxDefaultPosition, wxDefaultSize, 0,
+                               wxDefaultValidator, "button");
+    buttons->Add(first, 0, 0, 0);
     if (!secondLabel.empty())
         buttons->Add(new wxButton(this, SecondButtonId, secondLabel), 0, 0, 0);
     if (withCancel)
@@ -76,6 +76,14 @@ void tqCustomDialog::CreateControls()
     SetSizer(grid);
     grid->Fit(this);
     Centre(wxBOTH);
+
+    // Enter answers with the first button; Escape with Cancel, else with
+    // the second button (the "No" of a question), else with the only one:
+    // callers compare the answer with the button ids, never with a close.
+    first->SetDefault();
+    first->SetFocus();
+    SetAffirmativeId(FirstButtonId);
+    SetEscapeId(withCancel ? wxID_CANCEL : !secondLabel.empty() ? SecondButtonId : FirstButtonId);
 }
 
 void tqCustomDialog::OnButton(wxCommandEvent& event)

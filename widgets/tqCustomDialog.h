@@ -7,6 +7,8 @@ class wxHtmlLinkEvent;
 // The program's small message box with its own button labels. The message
 // may be HTML, whose links open in the user's browser while the box stays
 // open. ShowModal answers FirstButtonId, SecondButtonId or wxID_CANCEL.
+// Enter presses the first button; Escape presses Cancel when there is one,
+// else the second button, else the first.
 class tqCustomDialog : public wxDialog
 {
 public:

@@ -12,6 +12,7 @@
 #include "testtools/cppgen/tqTestCPP.h"
 #include "testtools/suite/tqTestSuite.h"
 #include "platform/TranslatedFormat.h"
+#include "repository/update/tqUpdateChecker.h"
 #include "view/core/tqDrawView.h"
 #include "widgets/wxDialogEx.h"
 #include "widgets/wxHyperLink.h"
@@ -25,13 +26,6 @@
 #include <wx/xrc/xmlres.h>
 #include <wx/socket.h>
 #include <wx/stattext.h>
-
-namespace
-{
-// The product's web page, which the About dialog links to.
-const wchar_t* const ProductWebAddress = L"https://www.quorrin.com";
-
-}
 
 wxDocManagerEx* tqFrame::GetWorkbookManager() const
 {
@@ -163,11 +157,11 @@ void tqFrame::OnAbout(wxCommandEvent&)
                 // replaced.
                 build->SetLabel(FillTextPlaceholder(build->GetLabel().ToStdWstring(),
                                                     FormatVersionTriple(ApplicationVersion, L".")));
-                auto* link = new wxHyperLink(dialog, wxID_ANY, ProductWebAddress, wxDefaultPosition, wxDefaultSize, 0,
+                auto* link = new wxHyperLink(dialog, wxID_ANY, ApplicationWebSite, wxDefaultPosition, wxDefaultSize, 0,
                                              "wxHyperLink");
                 if (wxSizer* holder = FindSizerParent(dialog, XRCID("DA_BUILD")))
                 {
-                    link->SetAddress(ProductWebAddress);
+                    link->SetAddress(ApplicationWebSite);
                     holder->Add(link, 0, 0, 0);
                 }
             }
@@ -236,6 +230,19 @@ void tqFrame::OnRunTestFiles(wxCommandEvent&)
     if (save.ShowModal() != wxID_OK)
         return;
     tqTestCPP::Generate(save.GetPath(), std::vector<wxString>(chosen.begin(), chosen.end()));
+}
+
+void tqFrame::CheckForUpdates(int flags)
+{
+    // A checker of its own for each check: it asks the service once.
+    tqUpdateChecker checker;
+    if (checker.Check(flags))
+        checker.Download(this);
+}
+
+void tqFrame::OnCheckUpdates(wxCommandEvent&)
+{
+    CheckForUpdates(tqUpdateChecker::ReportAllFlag | tqUpdateChecker::ForceFlag);
 }
 
 void tqFrame::OnUpdateMissingTool(wxUpdateUIEvent& event)

@@ -20,17 +20,20 @@
 #include <wx/html/helpwnd.h>
 #include <wx/html/htmlwin.h>
 #include <wx/mstream.h>
+#include <wx/notebook.h>
 #include <wx/uiaction.h>
 #include <wx/wfstream.h>
 #include <wx/xml/xml.h>
 #include <wx/zipstrm.h>
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 // After the test framework: the X headers' macros clash with its names.
@@ -340,4 +343,40 @@ TEST_F(HelpWindow, TheConflictTopicOpensByItsName)
     Help()->GetFrame()->Close();
     Settle();
 }
+
+struct HelpMenuCase
+{
+    const char* what;
+    char letter;
+    const char* page;
+};
+
+class HelpMenuPages : public HelpWindow, public testing::WithParamInterface<HelpMenuCase>
+{
+};
+
+// Help > Index and Help > Search... on the real keyboard: Alt+H, then the
+// entry's letter.
+TEST_P(HelpMenuPages, OpenTheHelpWindowOnTheirPage)
+{
+    view->GetCanvas()->SetFocus();
+    Settle();
+    wxUIActionSimulator keys;
+    keys.Char('h', wxMOD_ALT);
+    Settle();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    Settle();
+    keys.Char(GetParam().letter);
+    ASSERT_TRUE(Settle([this] { return HelpShown(); }, 200)) << "the entry showed no help";
+    wxNotebook* pages = FindHelpNavigationPages(Help()->GetHelpWindow());
+    ASSERT_NE(pages, nullptr);
+    ASSERT_NE(pages->GetSelection(), wxNOT_FOUND);
+    EXPECT_EQ(pages->GetPageText(static_cast<size_t>(pages->GetSelection())), GetParam().page);
+    Help()->GetFrame()->Close();
+    Settle();
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, HelpMenuPages,
+                         testing::Values(HelpMenuCase{"Index", 'i', "Index"}, HelpMenuCase{"Search", 's', "Search"}),
+                         [](const testing::TestParamInfo<HelpMenuCase>& info) { return std::string(info.param.what); });
 } // namespace

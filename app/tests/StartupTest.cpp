@@ -16,6 +16,8 @@
 #include "render/svg/ResourceLocator.h"
 #include "render/svg/SvgSymbolCache.h"
 #include "render/transform/tqZoom.h"
+#include "repository/store/wxHTTPEx.h"
+#include "repository/tests/HttpsTestServer.h"
 #include "view/core/tqCanvas.h"
 #include "view/core/tqCursorSet.h"
 #include "view/core/tqDrawView.h"
@@ -32,6 +34,7 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/menu.h>
+#include <wx/modalhook.h>
 #include <wx/msgout.h>
 #include <wx/settings.h>
 #include <wx/stdpaths.h>
@@ -690,4 +693,67 @@ TEST_F(Startup, ASelectedTextBoxShowsItsPinButton)
     ASSERT_GT(opaque, 0);
     EXPECT_EQ(differing, 0) << "of " << opaque << " opaque pixels of the button";
 }
+
+// Answers the update question with No, counting it and the documents open
+// when it showed.
+class CountUpdateQuestions : public wxModalDialogHook
+{
+public:
+    explicit CountUpdateQuestions(tqApp*& app) : app(app) { Register(); }
+    ~CountUpdateQuestions() override { Unregister(); }
+
+    int asked = 0;
+    size_t documentsWhenAsked = 0;
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        if (dialog->GetTitle() != "Update Available")
+            return wxID_NONE;
+        ++asked;
+        documentsWhenAsked = app->GetDocManager()->GetDocumentsVector().size();
+        return wxID_NO;
+    }
+    void Exit(wxDialog*) override {}
+
+private:
+    tqApp*& app;
+};
+
+class StartupUpdateCheck : public Startup, public testing::WithParamInterface<int>
+{
+};
+
+TEST_P(StartupUpdateCheck, AsksAfterTheFirstDocumentOnlyWhenThirtyDaysHavePassed)
+{
+    HttpsTestServer https;
+    ASSERT_TRUE(https.Ready());
+    https.Serve("/updates/checkForUpdates.php?major=3&minor=0&build=8&platform=1",
+                "<tqupdate_result result=\"2\" url=\"https://127.0.0.1/u\" sha256=\"" + std::string(64, 'a') +
+                    "\"/>");
+    wxHTTPEx::SetTrustFile(https.TrustFile());
+    const wxDateTime last = wxDateTime::Today() - wxDateSpan::Days(GetParam());
+    {
+        wxConfigEx config("Quorrin", "Vendrel Software", wxString(), wxString(), 0);
+        config.Write("/Online/ProductAddress", wxString(https.Address()));
+        config.Write("/Updates/Year", static_cast<long>(last.GetYear()));
+        config.Write("/Updates/Month", static_cast<long>(last.GetMonth()));
+        config.Write("/Updates/Day", static_cast<long>(last.GetDay()));
+    }
+    CountUpdateQuestions questions(app);
+    Start();
+    wxHTTPEx::SetTrustFile("");
+    const bool due = GetParam() >= 30;
+    EXPECT_EQ(questions.asked, due ? 1 : 0);
+    if (due)
+    {
+        EXPECT_EQ(questions.documentsWhenAsked, 1u);
+    }
+    const wxDateTime stored(static_cast<wxDateTime::wxDateTime_t>(wxConfigBase::Get()->ReadLong("/Updates/Day", 0)),
+                            static_cast<wxDateTime::Month>(wxConfigBase::Get()->ReadLong("/Updates/Month", 0)),
+                            static_cast<int>(wxConfigBase::Get()->ReadLong("/Updates/Year", 0)));
+    EXPECT_EQ(stored, due ? wxDateTime::Today() : last);
+}
+
+INSTANTIATE_TEST_SUITE_P(DaysSinceTheLastCheck, StartupUpdateCheck, testing::Values(29, 30));
 } // namespace

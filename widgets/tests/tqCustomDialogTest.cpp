@@ -9,6 +9,9 @@
 
 #include <vector>
 
+// After the test framework: the X headers' macros clash with its names.
+#include "widgets/tests/WindowTestSupport.h"
+
 namespace
 {
 // Runs the box, hands it to the step inside its loop and answers its result.
@@ -59,6 +62,44 @@ INSTANTIATE_TEST_SUITE_P(Cases, CustomDialogButtons,
                                          ButtonCase{"No", false, {5430, 5431}, 5431},
                                          ButtonCase{"No", true, {5430, 5431, wxID_CANCEL}, 5430},
                                          ButtonCase{"No", true, {5430, 5431, wxID_CANCEL}, wxID_CANCEL}));
+
+struct KeyCase
+{
+    const char* what;
+    const char* second;
+    bool cancel;
+    int key;
+    int answer;
+};
+
+class CustomDialogKeys : public testing::TestWithParam<KeyCase>
+{
+};
+
+// The key pressed on the real keyboard once the box shows.
+TEST_P(CustomDialogKeys, AnswerWithTheirButton)
+{
+    tqCustomDialog dialog(nullptr, "Title", "<p>Message</p>", "Yes", GetParam().second, GetParam().cancel, true);
+    const int answer = Show(dialog,
+                            [&](wxDialog* shown)
+                            {
+                                shown->Raise();
+                                Settle([&] { return shown->IsActive(); }, 100);
+                                wxUIActionSimulator keys;
+                                keys.Char(GetParam().key);
+                                Settle([&] { return !shown->IsModal(); }, 200);
+                            });
+    EXPECT_EQ(answer, GetParam().answer);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CustomDialogKeys,
+    testing::Values(KeyCase{"EscapeWithCancel", "No", true, WXK_ESCAPE, wxID_CANCEL},
+                    KeyCase{"EscapeIsNo", "No", false, WXK_ESCAPE, tqCustomDialog::SecondButtonId},
+                    KeyCase{"EscapeOnTheOnlyButton", "", false, WXK_ESCAPE, tqCustomDialog::FirstButtonId},
+                    KeyCase{"EnterOnTheOnlyButton", "", false, WXK_RETURN, tqCustomDialog::FirstButtonId},
+                    KeyCase{"EnterIsYes", "No", true, WXK_RETURN, tqCustomDialog::FirstButtonId}),
+    [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.what); });
 
 TEST(CustomDialog, APlainMessageIsAStaticText)
 {
