@@ -7,6 +7,9 @@
 // The program's name and version numbers, as documents record them and the
 // program shows them.
 inline constexpr const wchar_t* ApplicationName = L"Quorrin";
+// The product's web site as users are shown it (the About box, the update
+// messages).
+inline constexpr const wchar_t* ApplicationWebSite = L"https://www.quorrin.com";
 
 struct ProgramVersion
 {

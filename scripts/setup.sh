@@ -23,6 +23,9 @@ QUORRIN_PACKAGES=(
   # The decoder that reads the exported images, animations and the
   # clipboard's pictures back.
   python3-pil
+  # The HTTP client of the online services with its TLS, the digests of
+  # update files, the trust store, and the tests' HTTPS server.
+  libcurl4-openssl-dev libssl-dev openssl ca-certificates
 )
 
 quorrin_install_packages() {
