@@ -7,9 +7,17 @@
 #include "repository/dialogs/ImportPanels.h"
 #include "repository/dialogs/tqRepositoryView.h"
 #include "repository/store/tqLocalFigureRepository.h"
+#include "repository/store/tqRemoteFigureRepository.h"
 #include "repository/tqRepositoryRecords.h"
 
+#include <cstdlib>
+#include <fcntl.h>
 #include <map>
+#include <unistd.h>
+#include <wx/docview.h>
+#include <wx/filename.h>
+#include <wx/mstream.h>
+#include <wx/zstream.h>
 #include <memory>
 #include <wx/clipbrd.h>
 #include <wx/filesys.h>
@@ -157,12 +165,14 @@ void tqLoadFigureFromDBDialog::CreateControls(bool localStoreInactive, const wxS
 {
     currentDialog = this;
     localStore = std::make_unique<tqLocalFigureRepository>(localStoreInactive, galleryPath);
+    remoteStore = std::make_unique<tqRemoteFigureRepository>();
     topPanel = new TopPanel(this);
     bottomPanel = new BottomPanel(this);
     mainPanel = new MainPanel(this, navigation);
     topPanel->CreateControls();
     bottomPanel->CreateControls();
     UpdateTopBar(DetailPageKind);
+    remoteStore->progressGauge = bottomPanel->gauge;
 }
 
 bool tqLoadFigureFromDBDialog::LocalMode() const
@@ -172,12 +182,15 @@ bool tqLoadFigureFromDBDialog::LocalMode() const
 
 bool tqLoadFigureFromDBDialog::IsOnlineMode() const
 {
-    return false;
+    return remoteStore && remoteStore->online;
 }
 
 void tqLoadFigureFromDBDialog::SetOnlineMode()
 {
     SetTitle(_("Import QV File"));
+    remoteStore->online = true;
+    localStore = std::make_unique<tqLocalFigureRepository>(true);
+    bottomPanel->gauge->Show();
     UpdateTopBar(DetailPageKind);
 }
 
@@ -680,8 +693,117 @@ bool tqLoadFigureFromDBDialog::ImportIntoClipboard()
     return true;
 }
 
+namespace
+{
+// A folder only this user can enter, made anew under the temporary folder,
+// with everything in it removed when the scope ends.
+class PrivateFolder
+{
+public:
+    PrivateFolder()
+    {
+        std::string pattern = (wxFileName::GetTempDir() + "/quorrin-import-XXXXXX").utf8_string();
+        if (mkdtemp(pattern.data()) != nullptr)
+            path = pattern;
+    }
+    ~PrivateFolder()
+    {
+        if (!file.empty())
+            unlink(file.c_str());
+        if (!path.empty())
+            rmdir(path.c_str());
+    }
+    PrivateFolder(const PrivateFolder&) = delete;
+    PrivateFolder& operator=(const PrivateFolder&) = delete;
+
+    // Creates the folder's one file, which must not exist yet, with the
+    // bytes; false when it cannot be made whole.
+    bool Write(const std::string& leaf, const void* bytes, size_t length)
+    {
+        if (path.empty())
+            return false;
+        const std::string name = path + "/" + leaf;
+        const int descriptor = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (descriptor < 0)
+            return false;
+        file = name;
+        const auto* next = static_cast<const char*>(bytes);
+        size_t left = length;
+        while (left > 0)
+        {
+            const ssize_t written = write(descriptor, next, left);
+            if (written <= 0)
+                break;
+            next += written;
+            left -= static_cast<size_t>(written);
+        }
+        return close(descriptor) == 0 && left == 0;
+    }
+
+    std::string path;
+    std::string file;
+};
+
+// A document file holds its text compressed; a figure's data is the text.
+std::vector<unsigned char> DocumentFileBytes(const void* bytes, size_t length)
+{
+    const auto* data = static_cast<const unsigned char*>(bytes);
+    const bool zlib = length >= 2 && data[0] == 0x78 && ((data[0] << 8) | data[1]) % 31 == 0;
+    const bool gzip = length >= 2 && data[0] == 0x1f && data[1] == 0x8b;
+    if (zlib || gzip)
+        return std::vector<unsigned char>(data, data + length);
+    wxMemoryOutputStream memory;
+    {
+        wxZlibOutputStream compressed(memory, -1, wxZLIB_ZLIB);
+        compressed.Write(bytes, length);
+        compressed.Close();
+    }
+    std::vector<unsigned char> file(memory.GetSize());
+    memory.CopyTo(file.data(), file.size());
+    return file;
+}
+} // namespace
+
 bool tqLoadFigureFromDBDialog::ImportAsDocument()
 {
+    const MainPanel::Page& page = mainPanel->CurrentPage();
+    tqRepositoryFigure* figure = page.empty() ? nullptr : page[0]->GetFigure();
+    wxDocManager* manager = wxDocManager::GetDocumentManager();
+    if (figure == nullptr || manager == nullptr)
+        return false;
+    wxDocument* document = nullptr;
+    wxString opened;
+    {
+        // The figure's name comes from the server: it names no file here.
+        PrivateFolder folder;
+        const std::vector<unsigned char> bytes =
+            figure->clipboardData ? DocumentFileBytes(figure->clipboardData->GetData(), figure->clipboardData->GetSize())
+                                  : std::vector<unsigned char>();
+        if (folder.Write("figure.qv", bytes.data(), bytes.size()))
+        {
+            opened = wxString::FromUTF8(folder.file);
+            document = manager->CreateDocument(opened, wxDOC_SILENT);
+        }
+    }
+    if (document == nullptr)
+    {
+        wxMessageBox(_("The figure could not be opened."), "Quorrin", wxOK | wxCENTRE);
+        return false;
+    }
+    wxString name = figure->name;
+    name.Replace("/", "_");
+    name.Replace("\\", "_");
+    document->SetFilename(name, false);
+    document->SetDocumentSaved(false);
+    document->Modify(true);
+    if (wxFileHistory* recent = manager->GetFileHistory())
+        for (size_t i = 0; i < recent->GetCount(); ++i)
+            if (recent->GetHistoryFile(i) == opened)
+            {
+                recent->RemoveFileFromHistory(i);
+                break;
+            }
+    EndModal(wxID_OK);
     return false;
 }
 
@@ -749,24 +871,25 @@ void tqLoadFigureFromDBDialog::ShowConnectionFailure()
 
 bool tqLoadFigureFromDBDialog::TestConnection()
 {
-    return true;
+    return remoteStore->TestConnection();
 }
 
-bool tqLoadFigureFromDBDialog::RemoteCategories(std::vector<tqRepositoryCategory*>&, int32_t)
+bool tqLoadFigureFromDBDialog::RemoteCategories(std::vector<tqRepositoryCategory*>& categories, int32_t parentId)
 {
-    return true;
+    return remoteStore->GetCategories(categories, parentId);
 }
 
-bool tqLoadFigureFromDBDialog::RemoteFigures(std::vector<tqRepositoryFigure*>&, int32_t)
+bool tqLoadFigureFromDBDialog::RemoteFigures(std::vector<tqRepositoryFigure*>& figures, int32_t categoryId)
 {
-    return true;
+    return remoteStore->GetFigures(figures, categoryId);
 }
 
-bool tqLoadFigureFromDBDialog::RemoteFigure(tqRepositoryFigure*&, int32_t)
+bool tqLoadFigureFromDBDialog::RemoteFigure(tqRepositoryFigure*& figure, int32_t id)
 {
-    return true;
+    return remoteStore->GetFigureWithId(figure, id) && figure != nullptr;
 }
 
-void tqLoadFigureFromDBDialog::RemoteSearch(std::vector<tqRepositoryFigure*>&, const wxString&)
+void tqLoadFigureFromDBDialog::RemoteSearch(std::vector<tqRepositoryFigure*>& figures, const wxString& term)
 {
+    remoteStore->Search(figures, term);
 }

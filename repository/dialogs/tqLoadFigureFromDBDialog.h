@@ -13,6 +13,7 @@
 
 class tqDoc;
 class tqLocalFigureRepository;
+class tqRemoteFigureRepository;
 class tqRepositoryCategory;
 class tqRepositoryFigure;
 class tqRepositoryView;
@@ -137,6 +138,7 @@ public:
     BottomPanel* GetBottomPanel() const { return bottomPanel; }
     MainPanel* GetMainPanel() const { return mainPanel; }
     tqLocalFigureRepository& GetLocalStore() const { return *localStore; }
+    tqRemoteFigureRepository& GetRemoteStore() const { return *remoteStore; }
 
     // Process-wide state: the dialog made last, whether the online
     // repository answered last time, and the name labels' font.
@@ -188,6 +190,7 @@ private:
     tqRepositoryView* view = nullptr;
     int mode = 0;
     std::unique_ptr<tqLocalFigureRepository> localStore;
+    std::unique_ptr<tqRemoteFigureRepository> remoteStore;
     TopPanel* topPanel = nullptr;
     MainPanel* mainPanel = nullptr;
     BottomPanel* bottomPanel = nullptr;
