@@ -223,7 +223,8 @@ private:
     // generator over chosen descriptions; both report nothing.
     void OnRunTestSuite(wxCommandEvent& event);
     void OnRunTestFiles(wxCommandEvent& event);
-    void OnUpdateMissingTool(wxUpdateUIEvent& event);
+    // Opens the figure import dialog on the online repository.
+    void OnLoadFigureFromOnline(wxCommandEvent& event);
     // The listening socket's events (a connection to accept) and the
     // connections' events (input to answer, a peer gone).
     void OnSocketServerEvent(wxSocketEvent& event);

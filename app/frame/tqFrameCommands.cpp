@@ -9,6 +9,7 @@
 #include "geometry/engine/EngineFacade.h"
 #include "links/socket/tqSocketServer.h"
 #include "platform/ProgramVersion.h"
+#include "repository/dialogs/tqLoadFigureFromDBDialog.h"
 #include "testtools/cppgen/tqTestCPP.h"
 #include "testtools/suite/tqTestSuite.h"
 #include "platform/TranslatedFormat.h"
@@ -245,8 +246,10 @@ void tqFrame::OnCheckUpdates(wxCommandEvent&)
     CheckForUpdates(tqUpdateChecker::ReportAllFlag | tqUpdateChecker::ForceFlag);
 }
 
-void tqFrame::OnUpdateMissingTool(wxUpdateUIEvent& event)
+void tqFrame::OnLoadFigureFromOnline(wxCommandEvent&)
 {
-    // The figure browser is not part of this program yet.
-    event.Enable(false);
+    // The import opens the figure as a new document itself.
+    tqLoadFigureFromDBDialog dialog(nullptr, 0, true);
+    dialog.SetOnlineMode();
+    dialog.Run();
 }
