@@ -23,6 +23,9 @@ QUORRIN_PACKAGES=(
   # The decoder that reads the exported images, animations and the
   # clipboard's pictures back.
   python3-pil
+  # The writer of enhanced metafiles, and the independent readers of the
+  # exported metafiles and SVG files.
+  libuemf-dev emf2svg librsvg2-bin
 )
 
 quorrin_install_packages() {
