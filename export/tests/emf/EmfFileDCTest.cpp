@@ -5,6 +5,7 @@
 
 #include "export/emf/tqEmfFileDC.h"
 #include "export/tests/Consumers.h"
+#include "export/tests/PillowReader.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +60,10 @@ ReadBack DrawAndRead(const consumers::Folder& folder, int width, int height, con
     const consumers::Run rendered = consumers::Execute(
         {"rsvg-convert", "-b", "white", "-o", folder.File("drawing.png"), folder.File("drawing.svg")}, folder.Path());
     EXPECT_TRUE(rendered.Succeeded()) << rendered.output;
-    result.pixels.LoadFile(folder.File("drawing.png"), wxBITMAP_TYPE_PNG);
+    const PillowImage rendering = ReadWithPillow(folder.File("drawing.png"));
+    EXPECT_TRUE(rendering.read) << rendering.problem;
+    if (!rendering.frames.empty())
+        result.pixels = rendering.frames.front().pixels;
     return result;
 }
 
