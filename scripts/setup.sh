@@ -26,6 +26,9 @@ QUORRIN_PACKAGES=(
   # The HTTP client of the online services with its TLS, the digests of
   # update files, the trust store, and the tests' HTTPS server.
   libcurl4-openssl-dev libssl-dev openssl ca-certificates
+  # The writer of enhanced metafiles, and the independent readers of the
+  # exported metafiles and SVG files.
+  libuemf-dev emf2svg librsvg2-bin
 )
 
 quorrin_install_packages() {

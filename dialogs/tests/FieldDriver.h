@@ -12,6 +12,7 @@
 #include <wx/choice.h>
 #include <wx/dialog.h>
 #include <wx/textctrl.h>
+#include <functional>
 #include <wx/uiaction.h>
 #include <wx/xrc/xmlres.h>
 
@@ -35,6 +36,23 @@ inline void TypeInto(wxTextCtrl* field, const wxString& text)
         keys.Text(text.utf8_str());
     Settle([&] { return field->GetValue() == text; });
     ASSERT_EQ(field->GetValue(), text);
+}
+
+// Clicks into the field's text, selects all of it and types the text over
+// it; the reader gives the field's text back.
+inline void TypeIntoField(wxWindow* field, const std::function<wxString()>& read, const wxString& text)
+{
+    ASSERT_NE(field, nullptr);
+    PointerDriver pointer(field);
+    // The left part: a combo box's or spin control's buttons lie right.
+    pointer.Click(wxPoint(field->GetClientSize().x / 4, field->GetClientSize().y / 2));
+    Settle();
+    wxUIActionSimulator keys;
+    keys.Char('a', wxMOD_CONTROL);
+    Settle();
+    keys.Text(text.utf8_str());
+    Settle([&] { return read() == text; });
+    ASSERT_EQ(read(), text);
 }
 
 inline void TypeInto(wxWindow& dialog, const char* name, const wxString& text)

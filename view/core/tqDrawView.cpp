@@ -41,7 +41,6 @@ tqDrawView::tqDrawView() : m_images(std::make_unique<tqItemImageTable>())
     // Axes drawn in a view carry its tick labels.
     if (auto* axisImage = dynamic_cast<tqLineAxisImage*>(m_images->Get<tqLineAxis>()))
         axisImage->SetLabelPainter(this);
-    Bind(wxEVT_MENU, &tqDrawView::OnPrintSetup, this, wxID_PRINT_SETUP);
 }
 
 tqDrawView::~tqDrawView()

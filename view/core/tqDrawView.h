@@ -45,6 +45,7 @@ class tqViewHost;
 class wxEvtHandler;
 class tqZoom;
 class tqItemVisitor;
+class wxPrintout;
 class wxHelpControllerBase;
 
 // The one view of a document: its page in the main frame's notebook with
@@ -630,6 +631,47 @@ public:
     // The page-setup command: the document's page setup, edited in the
     // frame's dialog, replaces the document's when confirmed.
     void OnPrintSetup(wxCommandEvent& event);
+    // The vector exports. EPS and EMF warn of transparency (Cancel ends
+    // them), ask for the file and let the user drag the rectangle to
+    // export; SVG writes the whole canvas at once.
+    void OnFileExportEps(wxCommandEvent& event);
+    void OnFileExportEmf(wxCommandEvent& event);
+    void OnFileExportSvg(wxCommandEvent& event);
+    // The rectangle's figure, in canvas pixels, on the page setup's paper
+    // with its bounding box; false when the file could not be written.
+    bool WriteEpsFile(const wxString& path, const wxRect& rect);
+    // The rectangle's figure as an enhanced metafile, which replaces an
+    // older file only once complete; false when it could not be written.
+    bool WriteEmfFile(const wxString& path, const wxRect& rect);
+    void WriteSvgFile(const wxString& path);
+    // The files of the visible figure (GetExportRect).
+    bool WriteVisibleEpsFile(const wxString& path);
+    bool WriteVisibleEmfFile(const wxString& path);
+    // The animation of a variable as a GIF file: the dialog, then the
+    // rectangle dragged; enabled for a document with variables outside a
+    // conflict.
+    void OnFileExportAnim(wxCommandEvent& event);
+    void OnUpdateFileExportAnim(wxUpdateUIEvent& event);
+    // Printing: one page, the figure where the view's page frame shows it.
+    class Printout;
+    // Prints through the print dialog, through an off-screen bitmap when
+    // the figure has transparency.
+    void OnPrint(wxCommandEvent& event);
+    // The preview frame, which shows mode 0 and prints as OnPrint does.
+    void OnPrintPreview(wxCommandEvent& event);
+    // A printout titled with the document's name, drawing in the mode: 0
+    // for the preview's display, 1 through an off-screen bitmap, 2 directly
+    // (-1 means 2).
+    wxPrintout* OnCreatePrintout(int mode);
+    wxPrintout* OnCreatePrintout() override;
+    // Draws the figure for a page of the printout onto the context, whose
+    // user scale becomes the scale from screen to printer pixels; false
+    // without a document or transform.
+    bool PrintDraw(wxDC& dc, float scale, wxPrintout& printout);
+    // The window-less transform for a page at the printout's screen
+    // resolution, with the canvas's model scale and model origin on the
+    // page, becomes the one in use.
+    void PreparePrintZoom(int resolutionX, int resolutionY);
 
     // The background: the paper's outline, the grid and the axes' ticks.
     // The paper and margin rectangles in device pixels.
@@ -820,6 +862,12 @@ private:
     // Whether the transform in use has been set up for its device.
     bool& ZoomReady(tqZoom* zoom);
     void DeleteSelection(wxCommandEvent& command);
+    // The vector exports' warning of transparency: true when there is none
+    // or the user went on.
+    bool ConfirmVectorExport(const wxString& warning);
+    // The warning, then the save dialog; false when either was cancelled.
+    bool AskVectorExportPath(const wxString& warning, const wxString& title, const wxString& filter,
+                             wxString& path);
     // Hides the selection as one step; repaints when an item changed.
     void HideSelection();
     void BuildCreationCodeMap();

@@ -95,19 +95,3 @@ protected:
     void Exit(wxDialog*) override {}
 };
 
-// Clicks into the field's text, selects all of it and types the text over
-// it; the reader gives the field's text back.
-inline void TypeIntoField(wxWindow* field, const std::function<wxString()>& read, const wxString& text)
-{
-    ASSERT_NE(field, nullptr);
-    PointerDriver pointer(field);
-    // The left part: a combo box's or spin control's buttons lie right.
-    pointer.Click(wxPoint(field->GetClientSize().x / 4, field->GetClientSize().y / 2));
-    Settle();
-    wxUIActionSimulator keys;
-    keys.Char('a', wxMOD_CONTROL);
-    Settle();
-    keys.Text(text.utf8_str());
-    Settle([&] { return read() == text; });
-    ASSERT_EQ(read(), text);
-}
