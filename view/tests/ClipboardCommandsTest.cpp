@@ -9,6 +9,7 @@
 #include "document/items/tqPoint.h"
 #include "document/properties/AngleMode.h"
 #include "document/tests/BackgroundEvaluationSupport.h"
+#include "document/undo/tqDocUndo.h"
 #include "export/clipboard/ClipboardFormats.h"
 #include "export/clipboard/SvgPictureSize.h"
 #include "export/clipboard/tqDataObjectFactory.h"
@@ -73,6 +74,9 @@ protected:
     // The triangle (150, 250), (350, 250), (250, 100) in pixels with its sides.
     void Triangle()
     {
+        // One step, so that an undo after it stops there.
+        tqDocUndo step(&Doc(), "Figure");
+        step.unchanged = false;
         a = PointAtPixel({150, 250});
         b = PointAtPixel({350, 250});
         c = PointAtPixel({250, 100});
