@@ -276,21 +276,6 @@ bool tqDrawView::EditSymbolicMode::Apply(bool report)
     return true;
 }
 
-void tqDrawView::EditSymbolicMode::CopyToClipboard(const RefCountPtr& layout, const wxString&)
-{
-    const MUIObject* formula = AsMUIObject(layout);
-    if (!formula)
-        return;
-    // What does not read as an expression still goes as its MathML.
-    SymExpression parsed;
-    if (!ParseMUIExpression(layout, parsed, false, request->vectorValue != 0) || !parsed.Object())
-        parsed = SymExpression();
-    if (!wxTheClipboard->Open())
-        return;
-    wxTheClipboard->SetData(tqDataObjectFactory::NewFormulaEditorCopyDataObject(parsed, formula->ToMathML()));
-    wxTheClipboard->Close();
-}
-
 bool tqDrawView::EditSymbolicMode::OnPaste(wxCommandEvent&)
 {
     if (!wxTheClipboard->Open())

@@ -24,9 +24,6 @@ public:
     wxCursor GetCursor() override;
     bool Apply(bool report) override;
     bool OnPaste(wxCommandEvent& event) override;
-    // The formula goes as "SymExpression" and a vector picture when it reads
-    // as an expression, and always as its MathML text.
-    void CopyToClipboard(const RefCountPtr& layout, const wxString& text) override;
 
 protected:
     // Whether the value was taken, or the edit given up; otherwise, when

@@ -15,10 +15,7 @@
 #include "document/items/tqLineSegment.h"
 #include "document/properties/AngleMode.h"
 #include "mathlayout/MathEditSession.h"
-#include "mathlayout/MathMLTextEntry.h"
 #include "mathlayout/layout/MUIObject.h"
-#include "export/clipboard/tqVectorPictureDataObject.h"
-#include "export/tests/Consumers.h"
 #include "view/modes/tqEditModes.h"
 #include "view/tests/DrawingToolFixture.h"
 
@@ -32,7 +29,6 @@
 #include <X11/Xlib.h>
 
 #include <algorithm>
-#include <fstream>
 #include <cmath>
 #include <numbers>
 
@@ -386,13 +382,13 @@ TEST_F(ValueEditing, CopyInOneEditorAndPasteInAnotherCarriesTheExpression)
     wxCommandEvent copy(wxEVT_MENU, wxID_COPY);
     EXPECT_TRUE(first->OnCopy(copy));
     const std::wstring copied = Parsed(*first);
-    // The formula goes as the expression it reads as, and as MathML text.
+    // The formula goes as the plain text it reads as.
     ASSERT_TRUE(wxTheClipboard->Open());
-    EXPECT_TRUE(wxTheClipboard->IsSupported(wxDataFormat("SymExpression")));
+    EXPECT_FALSE(wxTheClipboard->IsSupported(wxDataFormat("SymExpression")));
     wxTextDataObject text;
     EXPECT_TRUE(wxTheClipboard->GetData(text));
     wxTheClipboard->Close();
-    EXPECT_NE(text.GetText().find("<math"), wxString::npos) << text.GetText();
+    EXPECT_EQ(text.GetText(), Text(*first));
     simulator.Char(WXK_ESCAPE);
     Settle();
 
@@ -413,8 +409,6 @@ bool HasControlCharacter(const wxString& text)
     return std::any_of(text.begin(), text.end(), [](wxUniChar c) { return c < 32 || c == 127; });
 }
 
-// The clipboard's text; a formula copied as MathML read back into the
-// linear text its layout shows.
 wxString ClipboardPlainText()
 {
     wxTextDataObject text;
@@ -422,15 +416,7 @@ wxString ClipboardPlainText()
         return wxString();
     const bool read = wxTheClipboard->GetData(text);
     wxTheClipboard->Close();
-    if (!read)
-        return wxString();
-    const wxString copied = text.GetText();
-    const size_t math = copied.find("<math");
-    RefCountPtr layout;
-    if (math == wxString::npos || !MathMLToMUIObject(layout, copied.Mid(math).ToStdWstring()) ||
-        !AsMUIObject(layout))
-        return copied;
-    return wxString(AsMUIObject(layout)->ToLinearText());
+    return read ? text.GetText() : wxString();
 }
 
 void PutOnClipboard(const wxString& text)
@@ -1089,59 +1075,17 @@ size_t PlaceOf(const std::vector<std::string>& targets, const std::vector<std::s
 }
 } // namespace
 
-TEST_F(ValueEditing, ACopyOffersTheExpressionItsMathMLAndAPictureOfItsInk)
+TEST_F(ValueEditing, ACopyOffersPlainTextOnly)
 {
-    distance = AddDistance(wxPoint(150, 120), wxPoint(350, 120), L"x^2+1");
     tqDrawView::EditMode* mode = Open(distance);
     ASSERT_TRUE(mode);
     wxCommandEvent copy(wxEVT_MENU, wxID_COPY);
     EXPECT_TRUE(mode->OnCopy(copy));
     const std::vector<std::string> targets = OfferedTargets();
-    const size_t expression = PlaceOf(targets, {"SymExpression"});
-    const size_t text = PlaceOf(targets, {"UTF8_STRING", "text/plain;charset=utf-8", "text/plain", "STRING", "TEXT"});
-    const size_t picture = PlaceOf(targets, {"image/svg+xml"});
-    ASSERT_LT(picture, targets.size());
-    EXPECT_LT(expression, text);
-    EXPECT_LT(text, picture);
-
-    // The picture drawn by a real SVG renderer shows the formula's ink.
-    ASSERT_TRUE(wxTheClipboard->Open());
-    tqVectorPictureDataObject svg;
-    const bool read = wxTheClipboard->GetData(svg);
-    wxTheClipboard->Close();
-    ASSERT_TRUE(read);
-    consumers::Folder folder;
-    ASSERT_TRUE(folder.Made());
-    {
-        std::ofstream out(folder.File("formula.svg"), std::ios::binary);
-        out.write(static_cast<const char*>(svg.GetData()), static_cast<std::streamsize>(svg.GetSize()));
-    }
-    const consumers::Run run = consumers::Execute(
-        {"rsvg-convert", "-b", "white", "-o", folder.File("formula.png"), folder.File("formula.svg")}, folder.Path());
-    ASSERT_TRUE(run.Succeeded()) << "rsvg-convert (librsvg2-bin): " << run.output;
-    wxImage drawn;
-    ASSERT_TRUE(drawn.LoadFile(folder.File("formula.png"), wxBITMAP_TYPE_PNG));
-    int ink = 0;
-    for (int y = 0; y < drawn.GetHeight(); ++y)
-        for (int x = 0; x < drawn.GetWidth(); ++x)
-            if (drawn.GetRed(x, y) + drawn.GetGreen(x, y) + drawn.GetBlue(x, y) < 3 * 128)
-                ++ink;
-    EXPECT_GT(ink, 20) << "the formula's characters";
-}
-
-TEST_F(ValueEditing, TypedTextThatReadsAsNoExpressionIsCopiedAsItsMathMLAlone)
-{
-    tqDrawView::EditMode* mode = Open(distance);
-    ASSERT_TRUE(mode);
-    Type("2*");
-    wxCommandEvent copy(wxEVT_MENU, wxID_COPY);
-    EXPECT_TRUE(mode->OnCopy(copy));
-    const std::vector<std::string> targets = OfferedTargets();
-    EXPECT_EQ(PlaceOf(targets, {"SymExpression"}), targets.size());
-    EXPECT_EQ(PlaceOf(targets, {"image/svg+xml"}), targets.size());
+    EXPECT_EQ(PlaceOf(targets, {"SymExpression"}), targets.size()) << "no format of the program's own";
     EXPECT_LT(PlaceOf(targets, {"UTF8_STRING", "text/plain;charset=utf-8", "text/plain", "STRING", "TEXT"}),
-              targets.size());
-    EXPECT_EQ(ClipboardPlainText(), "2*");
+              targets.size())
+        << "the text is offered";
 }
 
 namespace
