@@ -23,14 +23,18 @@ public:
     virtual wxString GetExportBaseName() const = 0;
     // Draws the figure's region (the whole figure for an empty one) into the
     // image at the resolution in dots per inch, marked for the image type.
-    virtual void RenderImage(wxImage& image, int resolution, int type, const wxRect& region) = 0;
+    // False, and the image left alone, when nothing could be drawn or the
+    // image would be too large to hold.
+    virtual bool RenderImage(wxImage& image, int resolution, int type, const wxRect& region) = 0;
     // Renders the region and saves it by type code (0 BMP, 1 JPEG, 2 TIFF,
     // 3 PNG, 4 XPM); code 5 adds the bitmap to the composite when one is
-    // given, else puts it alone on the clipboard.
-    virtual void ExportImageToFile(const wxString& path, int resolution, int type,
+    // given, else puts it alone on the clipboard. False when the rendering
+    // or the writing failed; a failed rendering writes nothing.
+    virtual bool ExportImageToFile(const wxString& path, int resolution, int type,
                                    wxDataObjectComposite* composite, const wxRect& region) = 0;
-    // Draws the whole document onto the context as for the screen.
-    virtual void DrawFigure(bzDC& dc) = 0;
+    // Draws the whole document onto the context as for the screen; false
+    // when there is nothing to draw.
+    virtual bool DrawFigure(bzDC& dc) = 0;
     // Adds a picture of the drawing to the composite: a vector picture as
     // the preferred format, then a bitmap at screen resolution; of the
     // selection's rectangle enlarged about its centre when items are

@@ -32,6 +32,7 @@
 #include "view/core/tqOutputPane.h"
 #include "widgets/HtmlPageFilter.h"
 
+#include <wx/clipbrd.h>
 #include <wx/cmdproc.h>
 #include <wx/dialog.h>
 #include <wx/eventfilter.h>
@@ -495,7 +496,34 @@ protected:
         std::map<int, bool> checks;
         wxString layout;
         std::vector<char> canvas;
+        std::vector<std::string> clipboard;
     };
+
+    // The formats the clipboard offers, of those the program writes.
+    static std::vector<std::string> ClipboardFormats()
+    {
+        std::vector<std::string> offered;
+        if (!wxTheClipboard->Open())
+            return offered;
+        const std::vector<std::pair<std::string, wxDataFormat>> formats{
+            {"text", wxDataFormat(wxDF_UNICODETEXT)}, {"bitmap", wxDataFormat(wxDF_BITMAP)},
+            {"XML", wxDataFormat("XML")}, {"SymExpression", wxDataFormat("SymExpression")},
+            {"image/svg+xml", wxDataFormat("image/svg+xml")}};
+        for (const auto& [name, format] : formats)
+            if (wxTheClipboard->IsSupported(format))
+                offered.push_back(name);
+        wxTheClipboard->Close();
+        return offered;
+    }
+
+    // Each entry starts from an empty clipboard, so that a copy shows.
+    static void EmptyClipboard()
+    {
+        if (!wxTheClipboard->Open())
+            return;
+        wxTheClipboard->Clear();
+        wxTheClipboard->Close();
+    }
 
     static void CollectChecks(wxMenu* menu, std::map<int, bool>& checks)
     {
@@ -519,6 +547,7 @@ protected:
             CollectChecks(bar->GetMenu(menu), shot.checks);
         }
         shot.layout = frame->GetDockingManager().SavePerspective();
+        shot.clipboard = ClipboardFormats();
         if (!DocumentIsOpen())
             return shot;
         const wxCommandProcessor* processor = document->GetCommandProcessor();
@@ -556,6 +585,8 @@ protected:
             return "layout";
         if (before.canvas != after.canvas)
             return "canvas";
+        if (before.clipboard != after.clipboard)
+            return "clipboard";
         return {};
     }
 
@@ -743,6 +774,7 @@ protected:
                     disabled[entry.name].push_back(Describe(state));
                     continue;
                 }
+                EmptyClipboard();
                 const Snapshot before = Take();
                 events.commands.clear();
                 const size_t dialogs = events.shown.size();

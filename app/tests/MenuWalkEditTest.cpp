@@ -18,6 +18,12 @@ TEST_F(MenuWalkEdit, EveryEntryRunsAndClosesWhatItOpens)
         {"EDIT_DELETE", Selected::Nothing,
          "offered whenever no conflict is resolved, as an in-place edit takes it over; nothing to delete"},
         {"EDIT_CLEAR_SELECTION", Selected::Nothing, "offered whenever no conflict is resolved; nothing to clear"},
+        {"wxID_PASTE", Selected::Nothing, "offered whenever no conflict is resolved; the walk empties the clipboard"},
+        {"wxID_PASTE", Selected::Side, "offered whenever no conflict is resolved; the walk empties the clipboard"},
+        {"wxID_PASTE", Selected::Measurement,
+         "offered whenever no conflict is resolved; the walk empties the clipboard"},
+        {"wxID_PASTE", Selected::Constraint,
+         "offered whenever no conflict is resolved; the walk empties the clipboard"},
     };
     Walk({"Edit"}, {Selected::Nothing, Selected::Side, Selected::Measurement, Selected::Constraint}, quiet);
 }

@@ -7,10 +7,13 @@
 #include "document/tests/BackgroundEvaluationSupport.h"
 #include "document/tests/DocTestSupport.h"
 #include "document/undo/tqDocUndo.h"
+#include "export/tests/PillowReader.h"
 #include "fileformat/tqDocIO.h"
 #include "geometry/engine/EngineFacade.h"
 #include "links/socket/tqSocketServer.h"
 #include "links/tests/LoopbackClient.h"
+#include "render/transform/tqZoom.h"
+#include "view/core/tqDrawView.h"
 
 #include <wx/cmdproc.h>
 #include <wx/filename.h>
@@ -124,6 +127,22 @@ TEST_F(SocketSession, AnAlgebraSystemReadsSetsLoadsAndSaves)
                                       "exprname=\"" + wxString(resultName.Text()).utf8_string() + "\""),
                               maple.size()),
               maple);
+
+    // The figure as the current view renders it: a JPEG at 50 dots per
+    // inch, read back by Pillow.
+    auto* view = dynamic_cast<tqDrawView*>(document->GetFirstView());
+    ASSERT_NE(view, nullptr);
+    view->PaintNow();
+    wxTheApp->ProcessPendingEvents();
+    EXPECT_EQ(client.Exchange(Request("Maple", "Get Image", "filename=\"figure.jpg\""), 26),
+              "Image succesfully created.");
+    const PillowImage image = ReadWithPillow((folder + "/figure.jpg").utf8_string());
+    ASSERT_TRUE(image.read) << image.problem;
+    EXPECT_EQ(image.format, "JPEG");
+    EXPECT_NEAR(image.dpiX, 50, 0.5);
+    const double factor =
+        50 / (view->GetZoom()->GetBasePixelsPerMillimetre() * 25.4) / view->GetZoomFactor().Value();
+    EXPECT_EQ(image.width, static_cast<int>(std::trunc((view->GetCanvasClientSize().x - 1) * factor + 1 + 1e-6)));
 
     const size_t points = AllItemsOf<tqPoint>(*document).size();
     const size_t steps = History(document).size();

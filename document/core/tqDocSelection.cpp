@@ -254,6 +254,8 @@ void tqDoc::SetItemsSelected(const std::vector<tqItemWeakPtr>& items, bool selec
     for (const tqItemWeakPtr& entry : items)
         if (const tqItemPtr item = entry.lock())
             item->SetSelected(selected);
+    // The cached list follows the flags also before the caller notifies.
+    selectionList->MarkStale();
 }
 
 void tqDoc::HighlightItems(const std::vector<tqItemWeakPtr>& items, int index)

@@ -162,12 +162,16 @@ bool CutSelection(tqDoc& document, tqExportView&, const std::function<void()>& r
 
 bool CopyAsText(tqDoc* document, int code, wxClipboard& clipboard)
 {
+    // Without a finished result there is nothing to copy, and what the user
+    // had on the clipboard stays there.
+    std::unique_ptr<wxTextDataObject> text(NewCopyAsTextDataObject(document, code));
+    if (!text)
+        return false;
     ClipboardSession session(clipboard);
     if (!session.IsOpen())
         return false;
     auto* composite = new wxDataObjectComposite();
-    if (wxTextDataObject* text = NewCopyAsTextDataObject(document, code))
-        composite->Add(text, false);
+    composite->Add(text.release(), false);
     return session.Set(composite);
 }
 

@@ -191,8 +191,8 @@ bool CopySelection(tqDoc& document, tqExportView& view, wxClipboard& clipboard =
 // be opened or refuses the data, nothing is removed and no step recorded.
 bool CutSelection(tqDoc& document, tqExportView& view, const std::function<void()>& resetMode,
                   wxClipboard& clipboard = *wxTheClipboard);
-// Copy as text of one code: the text alone, or an empty composite, which
-// clears the clipboard, when there is none.
+// Copy as text of one code: the text alone. Without a text the clipboard is
+// left as it was and the answer is false.
 bool CopyAsText(tqDoc* document, int code, wxClipboard& clipboard = *wxTheClipboard);
 // The copy of the in-place formula editor: "SymExpression" when the
 // selection parsed, its MathML as text behind the UTF-16 XML declaration

@@ -267,8 +267,8 @@ wxString tqSocketRequestHandler::GetImage(const wxString& filename)
     if (!ConfineToFolder(SocketFileFolder(), filename, path))
         return OutsideFolder();
     wxImage image;
-    view->RenderImage(image, ImageResolution, ImageType, wxRect());
-    if (image.IsOk() && SaveExportImage(image, path, ImageType, ImageResolution))
+    if (view->RenderImage(image, ImageResolution, ImageType, wxRect()) && image.IsOk() &&
+        SaveExportImage(image, path, ImageType, ImageResolution))
         return _("Image succesfully created.");
     return _("Image could not be created.");
 }

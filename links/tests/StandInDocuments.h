@@ -25,13 +25,17 @@ public:
     void OnDraw(wxDC*) override {}
     tqDoc* GetDoc() const override { return dynamic_cast<tqDoc*>(GetDocument()); }
     wxString GetExportBaseName() const override { return "figure"; }
-    void RenderImage(wxImage& image, int, int, const wxRect&) override
+    bool RenderImage(wxImage& image, int, int, const wxRect&) override
     {
         image.Create(120, 80);
         image.SetRGB(wxRect(0, 0, 120, 80), 200, 200, 200);
+        return true;
     }
-    void ExportImageToFile(const wxString&, int, int, wxDataObjectComposite*, const wxRect&) override {}
-    void DrawFigure(bzDC&) override {}
+    bool ExportImageToFile(const wxString&, int, int, wxDataObjectComposite*, const wxRect&) override
+    {
+        return false;
+    }
+    bool DrawFigure(bzDC&) override { return false; }
     void AddDrawingToComposite(wxDataObjectComposite&) override {}
     void ShowInFrame() override { ++shown; }
 

@@ -413,6 +413,24 @@ void tqZoom::SetDeviceResolution(int, int dpiY)
     RestoreFromForward();
 }
 
+void tqZoom::RestoreView(const ViewState& state)
+{
+    ChangeBatch batch(this, ViewSet);
+    pageToDevice = state.pageToDevice;
+    origin = state.origin;
+    RestoreFromForward();
+}
+
+void tqZoom::SetPageToDevice(double pixelsPerMillimetre, const s_vector& offset)
+{
+    ChangeBatch batch(this, ViewSet);
+    pageToDevice = transform_compose(transform::make_translation(offset),
+                                     transform::make_uniform_scaling(ZRReal(pixelsPerMillimetre)));
+    // The origin is kept as the page offset a pan adds.
+    origin = s_vector(ZRReal(offset.x.Value() / pixelsPerMillimetre), ZRReal(offset.y.Value() / pixelsPerMillimetre));
+    RestoreFromForward();
+}
+
 void tqZoom::SetupForDC(const wxDC& dc)
 {
     const wxSize ppi = dc.GetPPI();

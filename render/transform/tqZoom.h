@@ -150,6 +150,21 @@ public:
     // False, and nothing changes, for a scale of absolute value 1e-6 or less.
     bool SetModelScale(double s);
 
+    // Device pixels per page millimetre at zoom 1: the screen's resolution
+    // over 25.4 once set up for a device, else 1.
+    double GetBasePixelsPerMillimetre() const { return baseResolution; }
+    // Page to device as pixels per millimetre and the device pixel of the
+    // page's origin, the model's place on the page kept: an off-screen
+    // rendering sets it and puts the saved view back afterwards.
+    struct ViewState
+    {
+        transform pageToDevice;
+        s_vector origin{ZRReal(0.0), ZRReal(0.0)};
+    };
+    ViewState SaveView() const { return {pageToDevice, origin}; }
+    void RestoreView(const ViewState& state);
+    void SetPageToDevice(double pixelsPerMillimetre, const s_vector& offset);
+
 private:
     // Repeated steps of one size about one fixed point: the transform as it
     // was before the first of them and the count taken since, so that each

@@ -16,6 +16,7 @@ struct Makers
     std::map<int, ModeFactory::EditModeMaker> editModes;
     ModeFactory::ZoomSelectMaker zoomSelect;
     std::map<int, ModeFactory::ViewModeMaker> tools;
+    std::map<int, ModeFactory::RegionMaker> regions;
 };
 
 // The stand-in for the selection tool while none is installed.
@@ -114,4 +115,17 @@ tqDrawView::ModePtr ModeFactory::MakeToolMode(int kind, tqDrawView* view)
     if (kind == ModeKind::Select)
         return std::make_shared<InertSelectMode>(view);
     return nullptr;
+}
+
+void ModeFactory::InstallRegionMode(int kind, RegionMaker maker)
+{
+    Installed().regions[kind] = std::move(maker);
+}
+
+tqDrawView::ModePtr ModeFactory::MakeRegionMode(int kind, tqDrawView* view, const RegionRequest& request)
+{
+    const auto found = Installed().regions.find(kind);
+    if (found == Installed().regions.end() || !found->second)
+        return nullptr;
+    return found->second(view, request);
 }

@@ -35,6 +35,39 @@ using EditModeMaker = std::function<tqDrawView::ModePtr(tqDrawView* view, std::s
                                                          std::shared_ptr<tqDocUpdateBatch> batch,
                                                          bool switchToSelect)>;
 
+// The region tools: the copy of a dragged rectangle and the exports of one.
+// Each shows crosshairs, lets the user outline a rectangle and hands it, in
+// canvas pixels, with the command's values to the view's copy or export.
+enum RegionKind
+{
+    CopyMarqueeRegion = 0,
+    ImageExportRegion = 1,
+    AnimationExportRegion = 2,
+    EpsExportRegion = 3,
+    EmfExportRegion = 4,
+    AppletExportRegion = 5,
+    HtmlExportRegion = 6
+};
+// What the command asked before the tool was pushed: the target file (empty
+// for the copy and the HTML page), the applet's second page, the image's
+// resolution and type code (0 BMP, 1 JPEG, 2 TIFF, 3 PNG, 4 XPM), and the
+// animation's loops, frame rate and variable.
+struct RegionRequest
+{
+    wxString fileName;
+    wxString secondPagePath;
+    int dpi = 0;
+    int imageType = 0;
+    int iterations = 0;
+    double framesPerSecond = 0;
+    wxString variableName;
+};
+using RegionMaker = std::function<tqDrawView::ModePtr(tqDrawView* view, const RegionRequest& request)>;
+// Without a maker for its kind no tool is made, and the command ends after
+// its dialog.
+void InstallRegionMode(int kind, RegionMaker maker);
+tqDrawView::ModePtr MakeRegionMode(int kind, tqDrawView* view, const RegionRequest& request);
+
 void InstallEditMode(int kind, EditModeMaker maker);
 tqDrawView::ModePtr MakeEditMode(int kind, tqDrawView* view, std::shared_ptr<tqEditRequest> request,
                                  tqDocUndoPtr creation, std::shared_ptr<tqDocUpdateBatch> batch,

@@ -19,6 +19,8 @@ constexpr int DrawEllipse = 10;
 constexpr int DrawHyperbola = 11;
 constexpr int DrawParabola = 12;
 constexpr int DrawCurveApproximation = 13;
+// Does nothing: pushed while the drawing is copied, so no tool draws into it.
+constexpr int Empty = 14;
 constexpr int EditExpression = 15;
 constexpr int EditLabel = 16;
 constexpr int EditSymbolic = 18;

@@ -4,6 +4,7 @@
 #include "document/properties/tqDisplayProperties.h"
 #include "document/undo/tqDocUndo.h"
 #include "dialogs/properties/tqDisplayPropertiesHost.h"
+#include "export/tqExportView.h"
 #include "document/variables/tqSystemVariableHandler.h"
 #include "fileformat/tqDrawViewState.h"
 #include "numeric/s_line.h"
@@ -47,6 +48,10 @@ class tqZoom;
 class tqItemVisitor;
 class wxPrintout;
 class wxHelpControllerBase;
+namespace ModeFactory
+{
+struct RegionRequest;
+}
 
 // The one view of a document: its page in the main frame's notebook with
 // the canvas that shows the figure, a window-less transform for printing,
@@ -56,7 +61,8 @@ class tqDrawView : public tqView,
                    public tqSystemVariableView,
                    public tqDrawViewState,
                    public tqAxisLabelPainter,
-                   public tqDisplayPropertiesHost
+                   public tqDisplayPropertiesHost,
+                   public tqExportView
 {
 public:
     class Mode;
@@ -192,7 +198,7 @@ public:
     virtual void Draw(bzDC& dc);
     // Draw in two parts, for a canvas that keeps the figure and lays the
     // overlay over it: false when there is no figure to draw.
-    bool DrawFigure(bzDC& dc);
+    bool DrawFigure(bzDC& dc) override;
     void DrawOverlay(bzDC& dc);
     // Whether the repaint asked for since the last paint is the overlay's
     // alone; the answer is given once, to the paint that follows.
@@ -911,10 +917,12 @@ private:
     bool m_ownZoomReady = false;
     bool m_canvasZoomReady = false;
     bool m_renderingForOutput = false;
+    // While an export renders for a canvas of the image's size, that size.
+    std::optional<wxSize> m_outputSize;
     tqDisplayProperties m_axesProperties;
     tqDisplayProperties m_gridProperties;
     tqDisplayProperties m_drawnGridProperties;
-    int32_t m_lastPasteChecksum = 0;
+    uint32_t m_lastPasteChecksum = 0;
     int m_pasteCount = 0;
     wxBitmap m_gridBitmap;
     bool m_gridInvalid = true;
@@ -938,6 +946,71 @@ public:
     // Adds the image as a picture centred on the canvas, within nine tenths
     // of it, as one step "Paste Image"; false when nothing was added.
     bool PasteImage(const wxImage& image);
+
+    // Image export (view/commands/ImageExportCommands.cpp). Rectangles are
+    // canvas pixels; an empty one is the whole canvas. The rendering is the
+    // canvas's own drawing at dpi / 25.4 pixels per page millimetre, with
+    // the screen's grid spacing and axis labels; the view's transform, tool
+    // and selection are as before afterwards. Resolutions above
+    // MaxExportResolution and images above MaxExportPixels are refused
+    // before anything is allocated.
+    static constexpr int MaxExportResolution = 2400;
+    static constexpr double MaxExportPixels = 100e6;
+    wxString GetExportBaseName() const override;
+    bool RenderImage(wxImage& image, int dpi, int type, const wxRect& rect) override;
+    // With resize the figure is laid out for a canvas of the image's size
+    // (the grid and the page outline cover the whole image).
+    bool RenderImage(wxImage& image, int dpi, int type, bool resize, const wxRect& rect);
+    bool ExportImageToFile(const wxString& path, int dpi, int type, wxDataObjectComposite* composite,
+                           const wxRect& rect) override;
+    // The whole canvas at the largest resolution that fits the size.
+    bool ExportFittedImage(const wxString& path, int maxWidth, int maxHeight, int type,
+                           wxDataObjectComposite* composite);
+    // What the image-export tool does with its rectangle: the export, and a
+    // message when it failed.
+    bool ExportImageRegion(const ModeFactory::RegionRequest& request, const wxRect& rect);
+    void OnFileExportBitmap(wxCommandEvent& event);
+    void ShowInFrame() override { SelectPage(); }
+    // The screen's resolution the transform was set up with, in dots per inch.
+    int ScreenResolution() const;
+    // Sets the transform so that the page point falls on device pixel
+    // (0, 0) at the scale, and what is drawn is culled to the visible
+    // rectangle; the caller saves the transform first and restores it.
+    void PlaceForOutput(const s_point& pageTopLeft, double pixelsPerMillimetre, const wxRect& visible);
+
+    // The clipboard (view/commands/ClipboardCommands.cpp). Each command is
+    // first offered to the current mode.
+    void OnCopy(wxCommandEvent& event);
+    void OnCut(wxCommandEvent& event);
+    // The document fragment first, else a bitmap, else a vector picture.
+    void OnPaste(wxCommandEvent& event);
+    // A picture of the whole visible drawing.
+    void OnCopyDrawing(wxCommandEvent& event);
+    // A picture of the rectangle, handed back by the copy-region tool.
+    void CopyRegion(const wxRect& rect);
+    // The pictures of the selection (cropped to its extent plus a tenth,
+    // only the selected items drawn, no resize handles), or of the whole
+    // canvas when nothing is selected.
+    void AddDrawingToComposite(wxDataObjectComposite& composite) override;
+    // A vector picture (preferred) and a bitmap of the rectangle, or of the
+    // whole canvas.
+    void CopyRegionToComposite(const wxRect& rect, wxDataObjectComposite& composite);
+    void CopyViewToComposite(wxDataObjectComposite& composite);
+    bool AddVectorPicture(const wxRect& rect, wxDataObjectComposite& composite);
+    // Attached items keep their distance on screen when a paste changed the scale.
+    void ScaleAttachedOffsets(double oldScale, double newScale, const std::vector<tqItemWeakPtr>& items);
+    // Reads the fragment into the document; pasted over an equivalent of
+    // itself it moves 20 pixels right and up per paste in a row.
+    bool PasteFragment(const std::vector<uint8_t>& bytes);
+    // The picture at the size it declares, on white; empty when it declares
+    // none or does not read.
+    static wxImage RasteriseVectorPicture(const void* bytes, size_t length);
+    // The results as text or code: one handler for the twenty commands,
+    // and the rule that enables them.
+    void OnCopyAsCommand(wxCommandEvent& event);
+    void OnCopyAs(wxCommandEvent& event, int code);
+    void OnUpdateCopyAs(wxUpdateUIEvent& event);
+    bool CanCopyAs();
 
 private:
     // Gives the pane the view's handler.

@@ -90,6 +90,9 @@ void tqDrawView::DrawPageBoundaries(bzDC& dc, const tqDisplayProperties& propert
 
 wxRect tqDrawView::GetDrawingRect(bool printing)
 {
+    // An export lays the figure out for a canvas of the image's size.
+    if (!printing && m_outputSize)
+        return wxRect(wxPoint(0, 0), *m_outputSize);
     if (!printing)
         return m_canvas ? m_canvas->GetClientRect() : wxRect(0, 0, 0, 0);
     wxRect paper;

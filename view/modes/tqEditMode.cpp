@@ -307,21 +307,22 @@ wxString tqDrawView::EditMode::InsertableText(const wxString& text)
     return insertable;
 }
 
-wxString tqDrawView::EditMode::CopiedText(bool& selected)
+wxString tqDrawView::EditMode::CopiedText(bool& selected, RefCountPtr* layout)
 {
     selected = false;
     MathEditSession* editor = GetEditor();
     if (!editor)
         return wxString();
+    RefCountPtr copied = editor->root;
     if (editor->hasSelection && editor->selection.start != editor->selection.end)
     {
         selected = true;
-        const RefCountPtr part = editor->selection.Extract();
-        const MUIObject* text = AsMUIObject(part);
-        return text ? wxString(text->ToLinearText()) : wxString();
+        copied = editor->selection.Extract();
     }
-    const MUIObject* whole = AsMUIObject(editor->root);
-    return whole ? wxString(whole->ToLinearText()) : wxString();
+    if (layout)
+        *layout = copied;
+    const MUIObject* text = AsMUIObject(copied);
+    return text ? wxString(text->ToLinearText()) : wxString();
 }
 
 namespace
@@ -335,11 +336,19 @@ void PutTextOnClipboard(const wxString& text)
 }
 } // namespace
 
+void tqDrawView::EditMode::CopyToClipboard(const RefCountPtr&, const wxString& text)
+{
+    PutTextOnClipboard(text);
+}
+
 bool tqDrawView::EditMode::OnCopy(wxCommandEvent&)
 {
     RunPendingCommands();
     bool selected = false;
-    PutTextOnClipboard(CopiedText(selected));
+    RefCountPtr layout;
+    const wxString text = CopiedText(selected, &layout);
+    if (!text.empty())
+        CopyToClipboard(layout, text);
     return true;
 }
 
@@ -347,10 +356,11 @@ bool tqDrawView::EditMode::OnCut(wxCommandEvent&)
 {
     RunPendingCommands();
     bool selected = false;
-    const wxString text = CopiedText(selected);
+    RefCountPtr layout;
+    const wxString text = CopiedText(selected, &layout);
     if (text.empty())
         return true;
-    PutTextOnClipboard(text);
+    CopyToClipboard(layout, text);
     EditCommand command;
     if (!selected)
     {

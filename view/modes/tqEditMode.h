@@ -121,6 +121,8 @@ public:
     virtual bool ReportSyntaxError();
     // Whether the superscript button puts the base in parentheses first.
     virtual bool WrapsSuperscriptBase();
+    // Puts what Copy and Cut take on the clipboard: its plain text here.
+    virtual void CopyToClipboard(const RefCountPtr& layout, const wxString& text);
 
     // Ends the edit applying it; stays when the apply refuses.
     void Commit();
@@ -180,7 +182,7 @@ private:
     bool RunClipboardKey(const wxKeyEvent& event);
     // The plain text of the selection, or of the whole formula when nothing
     // is selected; whether something was selected.
-    wxString CopiedText(bool& selected);
+    wxString CopiedText(bool& selected, RefCountPtr* layout = nullptr);
     void RunQueue(MathEditSession& editor);
     void SelectAll(MathEditSession& editor);
 

@@ -266,7 +266,7 @@ TEST_F(ClipboardActions, ACutThatReachesNoClipboardRemovesNothing)
     EXPECT_FALSE(CopyAsText(document.Get(), 7, unavailable));
 }
 
-TEST_F(ClipboardActions, CopyAsWithoutAResultEmptiesTheClipboard)
+TEST_F(ClipboardActions, CopyAsWithoutAResultLeavesTheClipboardAsItWas)
 {
     const tqItemPtr measure = DistanceMeasure(a, b);
     CompleteResults();
@@ -278,10 +278,9 @@ TEST_F(ClipboardActions, CopyAsWithoutAResultEmptiesTheClipboard)
     EXPECT_EQ(ToolkitText(), wxString(maple));
 
     SelectOnly({a});
-    ASSERT_TRUE(CopyAsText(document.Get(), 7));
-    const std::vector<std::string> targets = OfferedTargets();
-    EXPECT_FALSE(OffersText(targets)) << Joined(targets);
-    EXPECT_EQ(ToolkitText(), "<none>");
+    EXPECT_FALSE(CopyAsText(document.Get(), 7));
+    EXPECT_EQ(wxString::FromUTF8(ReadClipboardWithXclip("UTF8_STRING")), wxString(maple));
+    EXPECT_EQ(ToolkitText(), wxString(maple));
 }
 
 TEST_F(ClipboardActions, AnExpressionTravelsInItsOwnFormatOnly)

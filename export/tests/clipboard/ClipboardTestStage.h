@@ -50,7 +50,7 @@ public:
     tqDoc* GetDoc() const override { return document; }
     wxString GetExportBaseName() const override { return "figure"; }
 
-    void RenderImage(wxImage& image, int, int, const wxRect& region) override
+    bool RenderImage(wxImage& image, int, int, const wxRect& region) override
     {
         const wxRect area = region.IsEmpty() ? wxRect(0, 0, Width, Height) : region;
         wxBitmap bitmap(area.width, area.height, 24);
@@ -64,26 +64,26 @@ public:
             memory.SelectObject(wxNullBitmap);
         }
         image = bitmap.ConvertToImage();
+        return true;
     }
 
-    void ExportImageToFile(const wxString& path, int resolution, int type, wxDataObjectComposite* composite,
+    bool ExportImageToFile(const wxString& path, int resolution, int type, wxDataObjectComposite* composite,
                            const wxRect& region) override
     {
         if (type == 3)
         {
             wxImage image;
-            RenderImage(image, resolution, type, region);
-            image.SaveFile(path, wxBITMAP_TYPE_PNG);
-            return;
+            return RenderImage(image, resolution, type, region) && image.SaveFile(path, wxBITMAP_TYPE_PNG);
         }
         if (type != 5 || composite == nullptr)
-            return;
+            return false;
         wxImage image;
         RenderImage(image, resolution, type, region);
         composite->Add(new wxBitmapDataObject(wxBitmap(image)), false);
+        return true;
     }
 
-    void DrawFigure(bzDC& dc) override
+    bool DrawFigure(bzDC& dc) override
     {
         dc.SetPen(*wxBLACK_PEN);
         dc.SetBrush(*wxBLACK_BRUSH);
@@ -100,6 +100,7 @@ public:
             else if (dynamic_cast<const tqPoint*>(item.get()))
                 dc.DrawCircle(ToCanvas(item->Position()), 3);
         }
+        return true;
     }
 
     // The bounds of the selected items in canvas pixels: a point's dot, a
