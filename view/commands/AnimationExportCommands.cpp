@@ -1,6 +1,7 @@
 #include "document/core/tqDoc.h"
 #include "export/animation/VariableAnimation.h"
 #include "export/dialogs/tqAnimationExportDialog.h"
+#include "view/core/ModeFactory.h"
 #include "view/core/tqCanvas.h"
 #include "view/core/tqDrawView.h"
 
@@ -12,7 +13,16 @@ void tqDrawView::OnFileExportAnim(wxCommandEvent&)
     if (!doc)
         return;
     tqAnimationExportDialog dialog(doc);
-    dialog.Run();
+    if (!dialog.Run())
+        return;
+    ModeFactory::RegionRequest request;
+    request.fileName = dialog.GetPath();
+    request.dpi = dialog.GetResolution();
+    request.iterations = dialog.GetIterations();
+    request.framesPerSecond = dialog.GetFramesPerSecond();
+    request.variableName = dialog.GetVariableName();
+    if (ModePtr tool = ModeFactory::MakeRegionMode(ModeFactory::AnimationExportRegion, this, request))
+        PushMode(std::move(tool));
 }
 
 void tqDrawView::OnUpdateFileExportAnim(wxUpdateUIEvent& event)

@@ -2,6 +2,7 @@
 #include "export/emf/tqEmfFileDC.h"
 #include "export/eps/PostScriptDC.h"
 #include "render/context/bzDC.h"
+#include "view/core/ModeFactory.h"
 #include "view/core/tqCanvas.h"
 #include "view/core/tqDrawView.h"
 #include "view/modes/tqHideShowMode.h"
@@ -41,18 +42,24 @@ bool tqDrawView::AskVectorExportPath(const wxString& warning, const wxString& ti
 
 void tqDrawView::OnFileExportEps(wxCommandEvent&)
 {
-    wxString path;
-    AskVectorExportPath(_("Semi-transparent objects or images with transparent backgrounds may not appear "
-                          "correctly when exported to EPS."),
-                        _("Export EPS file"), _("EPS files (*.eps)|*.eps"), path);
+    ModeFactory::RegionRequest request;
+    if (!AskVectorExportPath(_("Semi-transparent objects or images with transparent backgrounds may not appear "
+                               "correctly when exported to EPS."),
+                             _("Export EPS file"), _("EPS files (*.eps)|*.eps"), request.fileName))
+        return;
+    if (ModePtr tool = ModeFactory::MakeRegionMode(ModeFactory::EpsExportRegion, this, request))
+        PushMode(std::move(tool));
 }
 
 void tqDrawView::OnFileExportEmf(wxCommandEvent&)
 {
-    wxString path;
-    AskVectorExportPath(_("Semi-transparent objects or images with transparent backgrounds may not appear "
-                          "correctly when exported to EMF."),
-                        _("Export EMF file"), _("Windows metafiles (*.emf)|*.emf"), path);
+    ModeFactory::RegionRequest request;
+    if (!AskVectorExportPath(_("Semi-transparent objects or images with transparent backgrounds may not appear "
+                               "correctly when exported to EMF."),
+                             _("Export EMF file"), _("Windows metafiles (*.emf)|*.emf"), request.fileName))
+        return;
+    if (ModePtr tool = ModeFactory::MakeRegionMode(ModeFactory::EmfExportRegion, this, request))
+        PushMode(std::move(tool));
 }
 
 void tqDrawView::OnFileExportSvg(wxCommandEvent&)
