@@ -27,8 +27,8 @@
 
 // After the test framework: the X headers' macros clash with its names.
 #include "app/tests/PaneDrawingFrame.h"
+#include "export/tests/clipboard/XclipReadBack.h"
 #include "export/tests/dialogs/ExportDialogDriver.h"
-#include "view/tests/ClipboardReadBack.h"
 
 namespace
 {

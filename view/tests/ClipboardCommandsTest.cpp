@@ -15,9 +15,9 @@
 #include "export/clipboard/tqDataObjectFactory.h"
 #include "export/clipboard/tqVectorPictureDataObject.h"
 #include "export/tests/PillowReader.h"
+#include "export/tests/clipboard/XclipReadBack.h"
 #include "render/transform/tqZoom.h"
 #include "view/core/tqCanvas.h"
-#include "view/tests/ClipboardReadBack.h"
 #include "view/tests/CommandSupport.h"
 #include "view/tests/ImageInk.h"
 

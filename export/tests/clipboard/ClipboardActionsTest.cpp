@@ -106,18 +106,18 @@ TEST_F(ClipboardActions, CopyWithNothingSelectedCopiesTheWholeDocumentAndItsDraw
 
         EXPECT_EQ(document->GetSelectionCount(), 0);
         EXPECT_EQ(document->IsModified(), modified);
-        const std::vector<std::string> targets = OfferedTargets();
+        const std::vector<std::string> targets = XclipOfferedTargets();
         EXPECT_TRUE(Offers(targets, "XML")) << Joined(targets);
         EXPECT_FALSE(OffersText(targets)) << Joined(targets);
         EXPECT_EQ(view.drawings, 1);
         EXPECT_EQ(view.lastRegion, wxRect(0, 0, StandInView::Width, StandInView::Height));
         EXPECT_GE(Position(targets, "image/svg+xml"), 0) << Joined(targets);
         EXPECT_LT(Position(targets, "image/svg+xml"), Position(targets, "image/png")) << Joined(targets);
-        EXPECT_EQ(PngSize(ReadClipboardWithXclip("image/png")),
+        EXPECT_EQ(PngSize(XclipReadTarget("image/png")),
                   wxSize(StandInView::Width, StandInView::Height));
 
         // The fragment read into an empty document gives the same items.
-        const std::string xml = ReadClipboardWithXclip("XML");
+        const std::string xml = XclipReadTarget("XML");
         ASSERT_FALSE(xml.empty());
         EXPECT_EQ(ToolkitBytes(MakeXmlDataFormat()), xml);
         TestDocument pasted;
@@ -136,17 +136,17 @@ TEST_F(ClipboardActions, CopyOfACompleteDistanceOffersItsMathMLAndFormulaPicture
     std::unique_ptr<wxTextDataObject> mathML(NewCopyAsTextDataObject(document.Get(), 0));
     ASSERT_TRUE(mathML);
 
-    const std::vector<std::string> targets = OfferedTargets();
+    const std::vector<std::string> targets = XclipOfferedTargets();
     EXPECT_EQ(Position(targets, "XML"), 0) << Joined(targets);
     EXPECT_TRUE(OffersText(targets)) << Joined(targets);
     EXPECT_TRUE(Offers(targets, "image/png")) << Joined(targets);
     EXPECT_TRUE(Offers(targets, "image/svg+xml")) << Joined(targets);
     EXPECT_LT(Position(targets, "image/png"), Position(targets, "image/svg+xml")) << Joined(targets);
     EXPECT_EQ(view.drawings, 0);
-    EXPECT_EQ(wxString::FromUTF8(ReadClipboardWithXclip("UTF8_STRING")), mathML->GetText());
+    EXPECT_EQ(wxString::FromUTF8(XclipReadTarget("UTF8_STRING")), mathML->GetText());
     EXPECT_EQ(ToolkitText(), mathML->GetText());
     std::unique_ptr<wxBitmapDataObject> formula(NewSelectionBitmapDataObject(*document));
-    EXPECT_EQ(PngSize(ReadClipboardWithXclip("image/png")), formula->GetBitmap().GetSize());
+    EXPECT_EQ(PngSize(XclipReadTarget("image/png")), formula->GetBitmap().GetSize());
 }
 
 TEST_F(ClipboardActions, CopyOfItemsWithoutFormulasOffersTheDrawingOfTheEnlargedSelection)
@@ -168,18 +168,18 @@ TEST_F(ClipboardActions, CopyOfItemsWithoutFormulasOffersTheDrawingOfTheEnlarged
         const wxRect expected = EnlargedSelectionRect(view.SelectionBounds());
         ASSERT_TRUE(CopySelection(*document, view));
 
-        const std::vector<std::string> targets = OfferedTargets();
+        const std::vector<std::string> targets = XclipOfferedTargets();
         EXPECT_TRUE(Offers(targets, "XML")) << Joined(targets);
         EXPECT_EQ(OffersText(targets), !selected.text.empty()) << Joined(targets);
         if (!selected.text.empty())
         {
-            EXPECT_EQ(wxString::FromUTF8(ReadClipboardWithXclip("UTF8_STRING")), selected.text);
+            EXPECT_EQ(wxString::FromUTF8(XclipReadTarget("UTF8_STRING")), selected.text);
             EXPECT_EQ(ToolkitText(), selected.text);
         }
         EXPECT_EQ(view.drawings, 1);
         EXPECT_EQ(view.lastRegion, expected);
         EXPECT_LT(Position(targets, "image/svg+xml"), Position(targets, "image/png")) << Joined(targets);
-        EXPECT_EQ(PngSize(ReadClipboardWithXclip("image/png")), expected.GetSize());
+        EXPECT_EQ(PngSize(XclipReadTarget("image/png")), expected.GetSize());
     }
 }
 
@@ -219,9 +219,9 @@ TEST_F(ClipboardActions, CopyOfATableOffersItsCellsAsTabSeparatedLines)
 
     SelectOnly({table});
     ASSERT_TRUE(CopySelection(*document, view));
-    const std::vector<std::string> targets = OfferedTargets();
+    const std::vector<std::string> targets = XclipOfferedTargets();
     EXPECT_TRUE(Offers(targets, "XML")) << Joined(targets);
-    EXPECT_EQ(wxString::FromUTF8(ReadClipboardWithXclip("UTF8_STRING")), cells);
+    EXPECT_EQ(wxString::FromUTF8(XclipReadTarget("UTF8_STRING")), cells);
     EXPECT_EQ(ToolkitText(), cells);
     EXPECT_EQ(view.drawings, 1);
 }
@@ -240,7 +240,7 @@ TEST_F(ClipboardActions, CutOffersOnlyTheFragmentAndIsOneStep)
     int resets = 0;
     ASSERT_TRUE(CutSelection(*document, view, [&] { ++resets; }));
 
-    const std::vector<std::string> targets = OfferedTargets();
+    const std::vector<std::string> targets = XclipOfferedTargets();
     EXPECT_EQ(targets, std::vector<std::string>{"XML"});
     EXPECT_LT(ItemCount(), before);
     EXPECT_EQ(All<tqLineSegment>().size(), 2u);
@@ -274,12 +274,12 @@ TEST_F(ClipboardActions, CopyAsWithoutAResultLeavesTheClipboardAsItWas)
     ASSERT_TRUE(CopyAsText(document.Get(), 7));
     const std::wstring maple =
         measure->GetResultAt(0).GetExpression().GetExpression(0).Object()->PrintMaple();
-    EXPECT_EQ(wxString::FromUTF8(ReadClipboardWithXclip("UTF8_STRING")), wxString(maple));
+    EXPECT_EQ(wxString::FromUTF8(XclipReadTarget("UTF8_STRING")), wxString(maple));
     EXPECT_EQ(ToolkitText(), wxString(maple));
 
     SelectOnly({a});
     EXPECT_FALSE(CopyAsText(document.Get(), 7));
-    EXPECT_EQ(wxString::FromUTF8(ReadClipboardWithXclip("UTF8_STRING")), wxString(maple));
+    EXPECT_EQ(wxString::FromUTF8(XclipReadTarget("UTF8_STRING")), wxString(maple));
     EXPECT_EQ(ToolkitText(), wxString(maple));
 }
 
@@ -305,7 +305,7 @@ TEST_F(ClipboardActions, TheFormulaEditorsCopyOffersTheExpressionItsMathMLAndIts
     ASSERT_TRUE(wxTheClipboard->SetData(NewFormulaEditorCopyDataObject(typed, "<math><mi>x</mi></math>")));
     wxTheClipboard->Close();
 
-    const std::vector<std::string> targets = OfferedTargets();
+    const std::vector<std::string> targets = XclipOfferedTargets();
     EXPECT_EQ(Position(targets, "SymExpression"), 0) << Joined(targets);
     EXPECT_TRUE(OffersText(targets)) << Joined(targets);
     EXPECT_TRUE(Offers(targets, "image/svg+xml")) << Joined(targets);

@@ -78,7 +78,7 @@ TEST_F(ClipboardEndToEnd, TheCopiedDistanceReachesOtherProgramsAndAnotherDocumen
     std::unique_ptr<wxBitmapDataObject> bitmap(RenderSelectionToBitmap(formulas));
     ASSERT_TRUE(bitmap);
     const wxImage expected = bitmap->GetBitmap().ConvertToImage();
-    const Decoded decoded = DecodeWithPillow(ReadClipboardWithXclip("image/png"));
+    const Decoded decoded = DecodeWithPillow(XclipReadTarget("image/png"));
     ASSERT_EQ(decoded.width, expected.GetWidth());
     ASSERT_EQ(decoded.height, expected.GetHeight());
     EXPECT_TRUE(decoded.rgb ==
@@ -90,7 +90,7 @@ TEST_F(ClipboardEndToEnd, TheCopiedDistanceReachesOtherProgramsAndAnotherDocumen
     // document, it evaluates to the copied result.
     SelectOnly({b, c, sideBC});
     ASSERT_TRUE(CopySelection(*document, view));
-    const std::string xml = ReadClipboardWithXclip("XML");
+    const std::string xml = XclipReadTarget("XML");
     ASSERT_FALSE(xml.empty());
     TestDocument second;
     ASSERT_TRUE(tqDocIO::ReadFragment(*second, xml.data(), xml.size(), false));
@@ -109,7 +109,7 @@ TEST_F(ClipboardEndToEnd, TheCopiedDistanceReachesOtherProgramsAndAnotherDocumen
     SelectOnly({sideBC});
     ASSERT_TRUE(CopyAsText(document.Get(), MapleInput));
     EXPECT_EQ(
-        ReadClipboardWithXclip("UTF8_STRING"),
+        XclipReadTarget("UTF8_STRING"),
         wxString(copied.GetExpression().GetExpression(0).Object()->PrintMaple()).ToStdString(wxConvUTF8));
 }
 } // namespace

@@ -3,7 +3,7 @@
 // A small document built through the document's edit operations, a stand-in
 // for the draw view that draws the document's points and segments through
 // the render library, and the readers of the clipboard: this process's
-// toolkit, and xclip, an independent X client.
+// toolkit, and xclip, an independent X client (XclipReadBack.h).
 
 #include "document/core/tqDoc.h"
 #include "document/items/bzAngleQuadrant.h"
@@ -14,10 +14,9 @@
 #include "document/tests/EditOperationsSupport.h"
 #include "export/clipboard/tqDataObjectFactory.h"
 #include "export/clipboard/tqVectorPictureDataObject.h"
-#include "export/tests/Consumers.h"
+#include "export/tests/clipboard/XclipReadBack.h"
 #include "export/tqExportView.h"
 #include "render/context/bzDC.h"
-#include "widgets/tests/ClipboardReading.h"
 
 #include <algorithm>
 #include <string>
@@ -29,7 +28,6 @@
 #include <wx/dcmemory.h>
 #include <wx/image.h>
 #include <wx/pen.h>
-#include <wx/tokenzr.h>
 
 // Draws the document's points and segments on a canvas of 400 by 300
 // pixels, a model unit 20 pixels, the model origin at the centre.
@@ -151,33 +149,6 @@ public:
     int drawings = 0;
     wxRect lastRegion;
 };
-
-// What xclip reads from the clipboard for the target (every target's
-// name, one a line, for "TARGETS"); empty when it reads nothing.
-inline std::string ReadClipboardWithXclip(const std::string& target)
-{
-    const consumers::Run run = WhileServingClipboard(
-        [target] {
-            return consumers::Execute({"xclip", "-o", "-selection", "clipboard", "-t", target}, "/tmp", 20);
-        });
-    return run.Succeeded() ? run.output : std::string();
-}
-
-// The targets xclip lists, in order, without those the toolkit adds to
-// every offer.
-inline std::vector<std::string> OfferedTargets()
-{
-    std::vector<std::string> targets;
-    wxStringTokenizer lines(wxString::FromUTF8(ReadClipboardWithXclip("TARGETS")), "\n");
-    while (lines.HasMoreTokens())
-    {
-        const std::string target = lines.GetNextToken().Trim().ToStdString();
-        if (!target.empty() && target != "TARGETS" && target != "TIMESTAMP" && target != "MULTIPLE" &&
-            target != "SAVE_TARGETS")
-            targets.push_back(target);
-    }
-    return targets;
-}
 
 class ClipboardStage : public EditOperations
 {

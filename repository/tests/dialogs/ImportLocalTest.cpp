@@ -3,36 +3,13 @@
 #include "repository/tests/dialogs/ImportDialogStage.h"
 
 #include "export/clipboard/ClipboardFormats.h"
-#include "widgets/tests/ClipboardReading.h"
+#include "export/tests/clipboard/XclipReadBack.h"
 
-#include <array>
-#include <cstdio>
 #include <wx/clipbrd.h>
 
 namespace
 {
 using Dialog = tqLoadFigureFromDBDialog;
-
-// The bytes xclip, an independent X client, reads from the clipboard for
-// the target.
-std::string ImportedClipboardBytes(const std::string& target)
-{
-    return WhileServingClipboard(
-        [target]
-        {
-            std::string bytes;
-            const std::string command = "timeout 20 xclip -o -selection clipboard -t " + target + " 2>/dev/null";
-            FILE* pipe = popen(command.c_str(), "r");
-            if (pipe == nullptr)
-                return bytes;
-            std::array<char, 4096> buffer{};
-            size_t read = 0;
-            while ((read = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-                bytes.append(buffer.data(), read);
-            pclose(pipe);
-            return bytes;
-        });
-}
 
 class ImportLocal : public ImportDialogStage
 {
@@ -87,7 +64,7 @@ TEST_F(ImportLocal, PutsExactlyTheFiguresDataOnTheClipboardAndRecordsTheDocument
     ASSERT_TRUE(ImportThroughTheDialog(*dialog, "Pythagoras"));
     const std::vector<uint8_t>& expected = figureData["Pythagoras"];
     ASSERT_FALSE(expected.empty());
-    const std::string read = ImportedClipboardBytes("XML");
+    const std::string read = XclipReadTarget("XML");
     EXPECT_EQ(read, std::string(expected.begin(), expected.end()));
     EXPECT_EQ(dialog->GetOldPoints().size(), 2u);
     EXPECT_EQ(dialog->GetImportedFileName(), "Pythagoras.qv");
