@@ -568,12 +568,11 @@ bool tqLocalFigureRepository::Paste(int32_t targetCategoryId)
         return false;
     // The target must be the root or an existing category outside the cut
     // branch, else the branch would be cut off the tree.
-    std::set<int32_t> seen;
-    for (int32_t id = targetCategoryId; id != 0;)
-    {
-        if (id == category || !seen.insert(id).second || !ParentOf(id, id))
-            return false;
-    }
+    int32_t parent = 0;
+    if (targetCategoryId != 0 && !ParentOf(targetCategoryId, parent))
+        return false;
+    if (category != 0 && LiesInBranch(targetCategoryId, category))
+        return false;
     Transaction transaction(database);
     if (!transaction.Begun())
         return false;
@@ -593,6 +592,28 @@ bool tqLocalFigureRepository::Paste(int32_t targetCategoryId)
         moved = move.Done();
     }
     return transaction.Commit(moved && RefreshPaths());
+}
+
+void tqLocalFigureRepository::ForgetCuts()
+{
+    pendingCategory = 0;
+    pendingFigure = 0;
+}
+
+bool tqLocalFigureRepository::LiesInBranch(int32_t categoryId, int32_t branchId)
+{
+    if (!open || inactive)
+        return false;
+    // Walks up to the root; the seen set ends a cycle of a damaged file.
+    std::set<int32_t> seen;
+    for (int32_t id = categoryId; id != 0;)
+    {
+        if (id == branchId)
+            return true;
+        if (!seen.insert(id).second || !ParentOf(id, id))
+            return false;
+    }
+    return branchId == 0;
 }
 
 bool tqLocalFigureRepository::DeleteFigure(int32_t id)
@@ -766,6 +787,16 @@ int32_t tqLocalFigureRepository::FindFigureId(const wxString& name, int32_t cate
 
 bool tqLocalFigureRepository::addFigureToRepository(tqRepositoryFigure& figure, int32_t userCreated)
 {
+    return StoreFigure(figure, userCreated, 0);
+}
+
+bool tqLocalFigureRepository::ReplaceFigure(tqRepositoryFigure& figure, int32_t userCreated, int32_t replacedId)
+{
+    return StoreFigure(figure, userCreated, replacedId);
+}
+
+bool tqLocalFigureRepository::StoreFigure(tqRepositoryFigure& figure, int32_t userCreated, int32_t replacedId)
+{
     if (const std::optional<bool> answer = Settled())
         return *answer;
     bool malformed = false;
@@ -775,7 +806,10 @@ bool tqLocalFigureRepository::addFigureToRepository(tqRepositoryFigure& figure, 
     if (malformed)
         ShowHexConversionFailure();
 
-    if (figure.fullPath.empty() && figure.categoryId != -1)
+    // The root has no row of its own to take the path from.
+    if (figure.fullPath.empty() && figure.categoryId == 0)
+        figure.fullPath = "/";
+    else if (figure.fullPath.empty() && figure.categoryId != -1)
     {
         Use query(statements[PathOfCategory]);
         query.Int("@id", figure.categoryId);
@@ -784,7 +818,13 @@ bool tqLocalFigureRepository::addFigureToRepository(tqRepositoryFigure& figure, 
     }
 
     Transaction transaction(database);
-    const bool stored = transaction.Begun() && AddFigureRows(figure, userCreated);
+    bool stored = transaction.Begun() && AddFigureRows(figure, userCreated);
+    if (stored && replacedId != 0)
+    {
+        Use remove(statements[DeleteFigureRow]);
+        remove.Int("@id", replacedId);
+        stored = remove.Done();
+    }
     if (transaction.Commit(stored))
         return true;
     ShowRepositoryMessage("failure in addFigureToRepository", MessageTitle);

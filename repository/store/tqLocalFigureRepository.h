@@ -61,6 +61,14 @@ public:
     // Remember a category or figure for the next Paste; 0 is refused.
     bool CutCategory(int32_t id);
     bool CutFigure(int32_t id);
+    // What the next Paste moves (0: nothing of that kind).
+    int32_t CutCategoryId() const { return pendingCategory; }
+    int32_t CutFigureId() const { return pendingFigure; }
+    // Cancels the cuts.
+    void ForgetCuts();
+    // Whether the category is the branch's top or lies anywhere below it;
+    // a category that does not exist lies in no branch.
+    bool LiesInBranch(int32_t categoryId, int32_t branchId);
     // Moves the cut category below the target (refused when the target is
     // the cut category, lies below it or does not exist), or the cut figure
     // into the target, and brings every stored path up to date. Clears both
@@ -96,6 +104,10 @@ public:
     // and a quarter of their size beside the full one. The record keeps the
     // decoded texts and the completed path. All of it or nothing is stored.
     bool addFigureToRepository(tqRepositoryFigure& figure, int32_t userCreated);
+    // Stores the figure as addFigureToRepository does and deletes the figure
+    // it replaces in the same transaction, so that a failure keeps the old
+    // one.
+    bool ReplaceFigure(tqRepositoryFigure& figure, int32_t userCreated, int32_t replacedId);
     // Shows the connection's last error text.
     void ShowDatabaseError();
 
@@ -128,6 +140,8 @@ private:
     // when there is none.
     int32_t CategoryIdOfPath(const wxString& path);
     bool AddFigureRows(tqRepositoryFigure& figure, int32_t userCreated);
+    // Both ways of storing a figure; replacedId 0 replaces none.
+    bool StoreFigure(tqRepositoryFigure& figure, int32_t userCreated, int32_t replacedId);
 
     static constexpr int StatementCount = 27;
 

@@ -417,6 +417,15 @@ protected:
         return rows->Value1("SELECT fullPath FROM categories WHERE id = ?1", {id});
     }
     std::string FigurePath(int id) { return rows->Value1("SELECT fullPath FROM figures WHERE id = ?1", {id}); }
+
+    // A new figure "in Five" in place of figure 1.
+    static bool ReplaceInFive(tqLocalFigureRepository& store)
+    {
+        tqRepositoryFigure figure;
+        figure.name = "in Five";
+        figure.categoryId = 5;
+        return store.ReplaceFigure(figure, 1, 1);
+    }
 };
 
 TEST_F(TreeStore, PasteMovesACategoryAndEveryPathBelowIt)
@@ -526,3 +535,65 @@ TEST_F(TreeStore, AddCategoryComputesItsPath)
     EXPECT_EQ(store->GetCategoryPath(99), wxString());
 }
 } // namespace
+
+TEST_F(TreeStore, BranchMembershipFollowsTheParents)
+{
+    auto store = OpenStore();
+    struct Case
+    {
+        int32_t category, branch;
+        bool inside;
+    };
+    for (const Case& c : {Case{3, 3, true}, Case{8, 3, true}, Case{6, 5, true}, Case{4, 5, false},
+                          Case{7, 3, false}, Case{3, 8, false}, Case{99, 3, false}, Case{8, 0, true}})
+    {
+        SCOPED_TRACE(std::to_string(c.category) + " in " + std::to_string(c.branch));
+        EXPECT_EQ(store->LiesInBranch(c.category, c.branch), c.inside);
+    }
+}
+
+TEST_F(TreeStore, ForgottenCutsPasteNothing)
+{
+    auto store = OpenStore();
+    ASSERT_TRUE(store->CutCategory(5));
+    ASSERT_TRUE(store->CutFigure(3));
+    EXPECT_EQ(store->CutCategoryId(), 5);
+    EXPECT_EQ(store->CutFigureId(), 3);
+    store->ForgetCuts();
+    EXPECT_EQ(store->CutCategoryId(), 0);
+    EXPECT_EQ(store->CutFigureId(), 0);
+    EXPECT_FALSE(store->Paste(7));
+    EXPECT_EQ(rows->Value1("SELECT parentId FROM categories WHERE id = 5"), "3");
+    EXPECT_EQ(rows->Value1("SELECT categoryId FROM figures WHERE id = 3"), "4");
+}
+
+TEST_F(TreeStore, ReplacementSwapsTheFigureInOneStep)
+{
+    auto store = OpenStore();
+    ASSERT_TRUE(ReplaceInFive(*store));
+    EXPECT_EQ(rows->Value1("SELECT COUNT(*) FROM figures WHERE name = 'in Five'"), "1");
+    EXPECT_EQ(rows->Value1("SELECT COUNT(*) FROM figures WHERE id = 1"), "0");
+    EXPECT_EQ(FigurePath(store->FindFigureId("in Five", 5, true)), "/Three/Five/");
+}
+
+TEST_F(TreeStore, RefusedReplacementKeepsTheOldFigure)
+{
+    rows->Run("CREATE TRIGGER refuse BEFORE INSERT ON figures BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    auto store = OpenStore();
+    EXPECT_FALSE(ReplaceInFive(*store));
+    EXPECT_EQ(messages.Count("failure in addFigureToRepository"), 1u);
+    EXPECT_EQ(rows->Value1("SELECT name FROM figures WHERE id = 1"), "in Five");
+    EXPECT_EQ(rows->Value1("SELECT COUNT(*) FROM figures"), "5");
+}
+
+TEST_F(LocalStore, FigureOfTheRootCategoryGetsTheRootPath)
+{
+    auto store = OpenStore();
+    tqRepositoryFigure figure;
+    figure.name = "F";
+    figure.categoryId = 0;
+    ASSERT_TRUE(store->addFigureToRepository(figure, 1));
+    EXPECT_EQ(figure.fullPath, "/");
+    EXPECT_EQ(rows->Value1("SELECT categoryId FROM figures"), "0");
+    EXPECT_TRUE(messages.shown.empty());
+}
