@@ -196,8 +196,20 @@ void Dialog::TopPanel::LayoutRightButtons()
         }
 }
 
-void Dialog::TopPanel::UpdateForView(int)
+void Dialog::TopPanel::UpdateForView(int pageKind)
 {
+    // Only the local store is the user's to edit: a category page offers
+    // every edit, a search page (it has no category to add to or paste
+    // into) those of its figures, a figure's page none.
+    const auto* dialog = dynamic_cast<const Dialog*>(GetParent());
+    const bool local = dialog != nullptr && !dialog->IsOnlineMode();
+    const bool listing = local && pageKind == CategoryPageKind;
+    const bool records = listing || (local && pageKind == SearchPageKind);
+    addCategoryButton->Show(listing);
+    pasteButton->Show(listing);
+    deleteButton->Show(records);
+    cutButton->Show(records);
+    renameButton->Show(records);
     LayoutRightButtons();
 }
 

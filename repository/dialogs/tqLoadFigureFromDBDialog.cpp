@@ -5,15 +5,13 @@
 #include "render/svg/ResourceLocator.h"
 #include "repository/dialogs/ImportBars.h"
 #include "repository/dialogs/ImportPanels.h"
+#include "repository/dialogs/PrivateFolder.h"
 #include "repository/dialogs/tqRepositoryView.h"
 #include "repository/store/tqLocalFigureRepository.h"
 #include "repository/store/tqRemoteFigureRepository.h"
 #include "repository/tqRepositoryRecords.h"
 
-#include <cstdlib>
-#include <fcntl.h>
 #include <map>
-#include <unistd.h>
 #include <wx/docview.h>
 #include <wx/filename.h>
 #include <wx/mstream.h>
@@ -481,6 +479,9 @@ bool tqLoadFigureFromDBDialog::GoBack()
         mainPanel->Scroll(0, 0);
         SelectPanel(nullptr);
         result = mainPanel->PopPage(false);
+        // The page returned to may be a search page, with its own buttons.
+        if (LocalMode() && navigation.OnSearchPage())
+            UpdateTopBar(SearchPageKind);
         if (navigation.TopStale())
         {
             navigation.busy = false;
@@ -606,8 +607,22 @@ void tqLoadFigureFromDBDialog::OnButton(wxCommandEvent& event)
     case ID_RECONNECT:
         OnReconnect();
         break;
+    case ID_ADD_CATEGORY:
+        AddCategory();
+        break;
+    case ID_DELETE:
+        DeleteSelected();
+        break;
+    case ID_CUT:
+        CutSelected();
+        break;
+    case ID_PASTE:
+        PasteCut();
+        break;
+    case ID_RENAME:
+        RenameSelected();
+        break;
     default:
-        // The category editing commands are the save-figure dialog's.
         break;
     }
 }
@@ -695,55 +710,6 @@ bool tqLoadFigureFromDBDialog::ImportIntoClipboard()
 
 namespace
 {
-// A folder only this user can enter, made anew under the temporary folder,
-// with everything in it removed when the scope ends.
-class PrivateFolder
-{
-public:
-    PrivateFolder()
-    {
-        std::string pattern = (wxFileName::GetTempDir() + "/quorrin-import-XXXXXX").utf8_string();
-        if (mkdtemp(pattern.data()) != nullptr)
-            path = pattern;
-    }
-    ~PrivateFolder()
-    {
-        if (!file.empty())
-            unlink(file.c_str());
-        if (!path.empty())
-            rmdir(path.c_str());
-    }
-    PrivateFolder(const PrivateFolder&) = delete;
-    PrivateFolder& operator=(const PrivateFolder&) = delete;
-
-    // Creates the folder's one file, which must not exist yet, with the
-    // bytes; false when it cannot be made whole.
-    bool Write(const std::string& leaf, const void* bytes, size_t length)
-    {
-        if (path.empty())
-            return false;
-        const std::string name = path + "/" + leaf;
-        const int descriptor = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (descriptor < 0)
-            return false;
-        file = name;
-        const auto* next = static_cast<const char*>(bytes);
-        size_t left = length;
-        while (left > 0)
-        {
-            const ssize_t written = write(descriptor, next, left);
-            if (written <= 0)
-                break;
-            next += written;
-            left -= static_cast<size_t>(written);
-        }
-        return close(descriptor) == 0 && left == 0;
-    }
-
-    std::string path;
-    std::string file;
-};
-
 // A document file holds its text compressed; a figure's data is the text.
 std::vector<unsigned char> DocumentFileBytes(const void* bytes, size_t length)
 {
@@ -775,13 +741,13 @@ bool tqLoadFigureFromDBDialog::ImportAsDocument()
     wxString opened;
     {
         // The figure's name comes from the server: it names no file here.
-        PrivateFolder folder;
+        PrivateFolder folder("quorrin-import-");
         const std::vector<unsigned char> bytes =
             figure->clipboardData ? DocumentFileBytes(figure->clipboardData->GetData(), figure->clipboardData->GetSize())
                                   : std::vector<unsigned char>();
-        if (folder.Write("figure.qv", bytes.data(), bytes.size()))
+        opened = folder.Write("figure.qv", bytes.data(), bytes.size());
+        if (!opened.empty())
         {
-            opened = wxString::FromUTF8(folder.file);
             document = manager->CreateDocument(opened, wxDOC_SILENT);
         }
     }

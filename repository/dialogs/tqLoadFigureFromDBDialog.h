@@ -117,6 +117,9 @@ public:
     void OnMouseWheel(wxMouseEvent& event);
     // The connection-failure message box.
     static void ShowConnectionFailure();
+    // The refusal to change a record the user did not make in the local
+    // store, for a figure or a category.
+    static void ShowNotOwnedMessage(bool figure);
     // Lays out the top bar, the bottom bar and the main area.
     void LayoutPanels();
 
@@ -184,6 +187,15 @@ private:
     void PushCrumb(const wxString& label, int kind, int32_t localId, int32_t remoteId);
     void PopCrumb();
     bool ImportIntoClipboard();
+    // The category editing of the local store (ImportCategoryEditing.cpp).
+    void AddCategory();
+    void DeleteSelected();
+    void CutSelected();
+    void PasteCut();
+    void RenameSelected();
+    // The current category: the one the page on top lists; a search key on
+    // a search page.
+    int32_t CurrentCategory() const { return navigation.LastHistory().localId; }
     bool ImportAsDocument();
     bool LocalMode() const;
 
