@@ -38,6 +38,7 @@ const char* const startupResources[] = {
     "tq_custom_commands.xrc",
     "tq_colorchoice_dialog.xrc",
     "tq_context_menus.xrc",
+    "tq_figure_export.xrc",
 };
 
 // With the test switch: the figure store's test layouts, then the Test menu.

@@ -47,6 +47,12 @@ public:
     explicit ImportStandInView(tqDoc* document) : document(document) {}
     tqDoc* GetDoc() override { return document; }
     void PlacePointLabel(tqPoint& point, const s_point&) override { placed.push_back(&point); }
+    bool ExportImageToSize(const wxString&, int, int, int) override { return false; }
+    bool ExportVisibleAreaAsEps(const wxString&) override { return false; }
+    bool ExportVisibleAreaAsEmf(const wxString&) override { return false; }
+    void OnEditSelectAll(wxCommandEvent&) override {}
+    void OnCopy(wxCommandEvent&) override {}
+    void OnEditClearSelection(wxCommandEvent&) override {}
 
     tqDoc* document;
     std::vector<const tqPoint*> placed;
