@@ -20,6 +20,7 @@
 
 #include <cstdlib>
 #include <deque>
+#include <thread>
 #include <wx/cmndata.h>
 #include <wx/xrc/xmlres.h>
 
@@ -144,7 +145,10 @@ private:
                 if (!dialog->IsModal() || !dialog->IsShownOnScreen())
                 {
                     if (attempt < 300)
+                    {
+                        std::this_thread::sleep_for(std::chrono::milliseconds(10));
                         Drive(dialog, std::move(steps), attempt + 1);
+                    }
                     return;
                 }
                 Settle();
@@ -266,7 +270,7 @@ protected:
     {
         std::vector<std::string> left;
         for (const auto& entry : std::filesystem::directory_iterator(temporary.path))
-            if (entry.path().filename().string().rfind("quorrin-", 0) == 0)
+            if (entry.path().filename().string().rfind("quorrin-save-", 0) == 0)
                 left.push_back(entry.path().filename().string());
         return left;
     }
