@@ -69,11 +69,17 @@ public:
     // The stand-in writes no metafile.
     bool ExportVisibleAreaAsEmf(const wxString&) override { return false; }
     void OnEditSelectAll(wxCommandEvent&) override { exportView.document->SelectAll(); }
-    void OnCopy(wxCommandEvent&) override { tqDataObjectFactory::CopySelection(*exportView.document, exportView); }
+    void OnCopy(wxCommandEvent&) override
+    {
+        if (copies)
+            tqDataObjectFactory::CopySelection(*exportView.document, exportView);
+    }
     void OnEditClearSelection(wxCommandEvent&) override { exportView.document->DeselectAll(); }
 
     StandInView exportView;
     wxSize pictureSize;
+    // A view whose Copy fails leaves the clipboard as it was.
+    bool copies = true;
 };
 
 // Answers the modal windows of a run: message boxes from a list of answers
@@ -217,15 +223,14 @@ protected:
         return std::make_unique<tqSaveFigureToDBDialog>(&view, wxString::FromUTF8(GalleryPath().string()));
     }
 
-    // The triangle of the fixture's figures: three points and their sides.
-    void DrawTriangle()
+    // The triangle of the fixture's figures: three points and their sides;
+    // answers the points.
+    std::vector<tqItemPtr> DrawTriangle()
     {
-        const tqItemPtr a = Point(0, 0);
-        const tqItemPtr b = Point(4, 0);
-        const tqItemPtr c = Point(0, 3);
-        Segment(a, b);
-        Segment(b, c);
-        Segment(c, a);
+        const std::vector<tqItemPtr> corners{Point(0, 0), Point(4, 0), Point(0, 3)};
+        for (size_t i = 0; i < corners.size(); ++i)
+            Segment(corners[i], corners[(i + 1) % corners.size()]);
+        return corners;
     }
 
     // The gallery's request, decoded into its fields in their order.

@@ -61,13 +61,9 @@ protected:
 TEST_F(SaveEndToEnd, AFigureSavedWithItsCategoryChosenInTheExplorerComesBackThroughTheImport)
 {
     TriangleGallery();
-    const tqItemPtr a = Point(0, 0);
-    const tqItemPtr b = Point(4, 0);
-    const tqItemPtr c = Point(0, 3);
-    Segment(a, b);
-    Segment(b, c);
-    Segment(c, a);
-    Tool("Add Distance", [&] { return document->AddDistanceMeasure(a, b, 0, nullptr, nullptr, false); });
+    const std::vector<tqItemPtr> corners = DrawTriangle();
+    Tool("Add Distance",
+         [&] { return document->AddDistanceMeasure(corners[0], corners[1], 0, nullptr, nullptr, false); });
     const std::vector<std::string> kinds = ItemKinds(*document);
     ASSERT_GE(kinds.size(), 7u);
     document->SetFilename("/nowhere/kept.qv", false);

@@ -8,6 +8,7 @@
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/clipbrd.h>
 #include <wx/uiaction.h>
 
 namespace
@@ -244,6 +245,25 @@ TEST_F(SaveFigure, AReplacementWhoseInsertFailsKeepsTheOldFigure)
     EXPECT_TRUE(RunSave(*dialog));
     EXPECT_EQ(script.Messages(), (std::vector<wxString>{ReplaceQuestion, SaveFailed}));
     EXPECT_EQ(Rows()->Value1("SELECT header FROM figures WHERE name = 'Pythagoras'"), "Three, four, five");
+}
+
+TEST_F(SaveFigure, AClipboardWithoutTheFragmentIsToldAndTheSaveGoesOn)
+{
+    DrawTriangle();
+    view.copies = false;
+    if (wxTheClipboard->Open())
+    {
+        wxTheClipboard->Clear();
+        wxTheClipboard->Close();
+    }
+    script.runs.push_back(FillAndSave("Corner"));
+    auto dialog = MakeSaveDialog();
+    EXPECT_TRUE(RunSave(*dialog));
+    EXPECT_EQ(script.Messages(), (std::vector<wxString>{"Clipboard failed", Saved}));
+    EXPECT_EQ(script.boxes[0].caption, "Message");
+    auto rows = Rows();
+    EXPECT_EQ(rows->Value1("SELECT hashCode FROM figures"), "d41d8cd98f00b204e9800998ecf8427e");
+    EXPECT_EQ(rows->Value1("SELECT clipboardData IS NULL FROM figures"), "1");
 }
 
 // What the gallery answers and what the user is told after it.
