@@ -276,8 +276,8 @@ TEST_F(AnimationEndToEnd, FileExportEpsOfTheRectangleShowsTheCircleCentredInTheB
     RegionRecorder tool(ModeFactory::EpsExportRegion);
     const wxString path = folder.File("circle.eps");
     {
-        // The radius's arrow is drawn semi-transparent: the export warns
-        // first, and OK goes on.
+        // The figure counts as transparent (an item of a filled category
+        // has a transparency by default): the export warns, OK goes on.
         MessageBoxRecorder boxes;
         FileChooserAnswer files(std::vector<FileAnswer>{{path}});
         MenuKeys("fee");
