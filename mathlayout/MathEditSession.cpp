@@ -619,16 +619,20 @@ bool MathEditSession::SelectionToMathML(std::wstring& text, const LayoutOptions&
 {
     if (!hasSelection)
         return false;
-    const RefCountPtr extracted = selection.Extract();
+    return LayoutToMathML(selection.Extract(), text, options);
+}
+
+bool LayoutToMathML(const RefCountPtr& layout, std::wstring& text, const LayoutOptions& options)
+{
     SymExpression expression;
-    if (ParseMUIExpression(extracted, expression, true, false))
+    if (ParseMUIExpression(layout, expression, true, false))
     {
         if (!expression.Object())
             return false;
         text = expression.Object()->ToMathML(true, true, options);
         return true;
     }
-    const MUIObject* object = AsMUIObject(extracted);
+    const MUIObject* object = AsMUIObject(layout);
     text = XmlEnclose(L"math", object ? object->ToMathML() : std::wstring());
     return true;
 }

@@ -162,3 +162,7 @@ std::wstring NormaliseLinearText(const std::wstring& text);
 // true, otherwise the expression is left as it was. parseFlag is passed to
 // the parser.
 bool ParseMUIExpression(const RefCountPtr& layout, SymExpression& expression, bool parseFlag, bool normalise);
+
+// The layout as MathML: what parses as the MathML of its expression (with
+// the options), anything else as its presentation inside a math element.
+bool LayoutToMathML(const RefCountPtr& layout, std::wstring& text, const LayoutOptions& options);

@@ -180,8 +180,11 @@ wxDataObjectComposite* NewFormulaEditorCopyDataObject(SymExpression& expression,
     auto* composite = new wxDataObjectComposite();
     if (!expression.IsEmpty())
         composite->Add(NewSymExpressionDataObject(expression), false);
+    // Other programs receive the text in UTF-8 here (the toolkit's text
+    // targets on X11): the declaration names the encoding the bytes are in,
+    // or XML readers refuse them.
     if (!mathML.empty())
-        composite->Add(NewTextDataObject("<?xml version=\"1.0\" encoding=\"UTF-16\"?>" + mathML), false);
+        composite->Add(NewTextDataObject("<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + mathML), false);
     if (wxCustomDataObject* picture = NewExpressionMetafileDataObject(expression))
         composite->Add(picture, false);
     return composite;

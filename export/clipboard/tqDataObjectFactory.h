@@ -195,7 +195,8 @@ bool CutSelection(tqDoc& document, tqExportView& view, const std::function<void(
 // left as it was and the answer is false.
 bool CopyAsText(tqDoc* document, int code, wxClipboard& clipboard = *wxTheClipboard);
 // The copy of the in-place formula editor: "SymExpression" when the
-// selection parsed, its MathML as text behind the UTF-16 XML declaration
-// when it has some, and the vector picture of the expression.
+// selection parsed, its MathML as text behind an XML declaration naming
+// UTF-8 (the encoding other programs receive it in) when it has some, and
+// the vector picture of the expression.
 wxDataObjectComposite* NewFormulaEditorCopyDataObject(SymExpression& expression, const wxString& mathML);
 } // namespace tqDataObjectFactory

@@ -2,6 +2,7 @@
 
 #include "algebra/expr/SymExpressionObject.h"
 #include "algebra/names/ZRName.h"
+#include "algebra/print/LayoutOptions.h"
 #include "algebra/scalar/SymScalar.h"
 #include "document/core/tqDoc.h"
 #include "document/core/tqDocUpdateBatch.h"
@@ -274,6 +275,25 @@ bool tqDrawView::EditSymbolicMode::Apply(bool report)
         return AnswerRefusal(report);
     SetChanged();
     return true;
+}
+
+void tqDrawView::EditSymbolicMode::CopyToClipboard(const RefCountPtr& layout, const wxString&)
+{
+    SymExpression expression;
+    if (!ParseMUIExpression(layout, expression, true, false) || !expression.Object())
+        expression = SymExpression();
+    LayoutOptions options;
+    options.showDefinitions = 1;
+    options.degrees = 0;
+    options.digits = 7;
+    options.writeVariableValues = 1;
+    std::wstring mathML;
+    if (!LayoutToMathML(layout, mathML, options))
+        mathML.clear();
+    if (!wxTheClipboard->Open())
+        return;
+    wxTheClipboard->SetData(tqDataObjectFactory::NewFormulaEditorCopyDataObject(expression, mathML));
+    wxTheClipboard->Close();
 }
 
 bool tqDrawView::EditSymbolicMode::OnPaste(wxCommandEvent&)

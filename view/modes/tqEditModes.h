@@ -24,6 +24,9 @@ public:
     wxCursor GetCursor() override;
     bool Apply(bool report) override;
     bool OnPaste(wxCommandEvent& event) override;
+    // The formula as "SymExpression" with a vector picture of it when it
+    // reads as an expression, and as its MathML text, all in one offer.
+    void CopyToClipboard(const RefCountPtr& layout, const wxString& text) override;
 
 protected:
     // Whether the value was taken, or the edit given up; otherwise, when

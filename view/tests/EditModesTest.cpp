@@ -14,6 +14,9 @@
 #include "document/items/tqCircle.h"
 #include "document/items/tqLineSegment.h"
 #include "document/properties/AngleMode.h"
+#include "export/clipboard/ClipboardFormats.h"
+#include "export/clipboard/tqDataObjectFactory.h"
+#include "export/tests/clipboard/XclipReadBack.h"
 #include "mathlayout/MathEditSession.h"
 #include "mathlayout/layout/MUIObject.h"
 #include "view/modes/tqEditModes.h"
@@ -24,9 +27,6 @@
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
 #include <wx/xrc/xmlres.h>
-
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -137,6 +137,30 @@ protected:
         }
         Repaint();
     }
+    // Typed into the open editor, then all selected and copied with the
+    // real keys.
+    void TypeAndCopyAll(const std::string& text)
+    {
+        Type(text);
+        simulator.Char('a', wxMOD_CONTROL);
+        Settle();
+        simulator.Char('c', wxMOD_CONTROL);
+        Settle();
+    }
+    // A second distance's value opened, with Ctrl+V pressed in it.
+    std::shared_ptr<tqDistanceConstraint> PastedIntoAnotherValue(tqDrawView::EditMode*& editor)
+    {
+        const auto other = AddDistance(wxPoint(150, 350), wxPoint(350, 350), L"3");
+        editor = Open(other);
+        if (editor != nullptr)
+        {
+            simulator.Char('v', wxMOD_CONTROL);
+            Settle();
+            Repaint();
+        }
+        return other;
+    }
+
     // Enter on the real keyboard; a box it opens unasked fails the test
     // instead of waiting for a person.
     void TypeEnter()
@@ -374,6 +398,42 @@ TEST_F(ValueEditing, AValueNearTheEdgePansTheViewAndPansBackWhenTheEditEnds)
     EXPECT_NEAR(view->GetPan().y.Value(), before.y.Value(), 1e-9);
 }
 
+namespace
+{
+// What the clipboard's owner offers as the formula's expression, read in
+// this program; empty when it offers none.
+std::wstring ClipboardExpressionText()
+{
+    wxCustomDataObject data(tqDataObjectFactory::MakeSymExpressionDataFormat());
+    if (!wxTheClipboard->Open())
+        return std::wstring();
+    const bool read = wxTheClipboard->IsSupported(data.GetFormat()) && wxTheClipboard->GetData(data);
+    wxTheClipboard->Close();
+    return read ? tqDataObjectFactory::SymExpressionFromDataObject(data).Print(15) : std::wstring();
+}
+
+// The clipboard's text as another program reads it.
+wxString ClipboardPlainText()
+{
+    wxTextDataObject text;
+    if (!wxTheClipboard->Open())
+        return wxString();
+    const bool read = wxTheClipboard->GetData(text);
+    wxTheClipboard->Close();
+    return read ? text.GetText() : wxString();
+}
+
+// How many pixels of the picture are darker than mid grey.
+int InkOf(const wxImage& picture)
+{
+    int ink = 0;
+    for (int y = 0; y < picture.GetHeight(); ++y)
+        for (int x = 0; x < picture.GetWidth(); ++x)
+            ink += picture.GetRed(x, y) + picture.GetGreen(x, y) + picture.GetBlue(x, y) < 3 * 128;
+    return ink;
+}
+} // namespace
+
 TEST_F(ValueEditing, CopyInOneEditorAndPasteInAnotherCarriesTheExpression)
 {
     distance = AddDistance(wxPoint(150, 120), wxPoint(350, 120), L"x^2+1");
@@ -382,13 +442,9 @@ TEST_F(ValueEditing, CopyInOneEditorAndPasteInAnotherCarriesTheExpression)
     wxCommandEvent copy(wxEVT_MENU, wxID_COPY);
     EXPECT_TRUE(first->OnCopy(copy));
     const std::wstring copied = Parsed(*first);
-    // The formula goes as the plain text it reads as.
-    ASSERT_TRUE(wxTheClipboard->Open());
-    EXPECT_FALSE(wxTheClipboard->IsSupported(wxDataFormat("SymExpression")));
-    wxTextDataObject text;
-    EXPECT_TRUE(wxTheClipboard->GetData(text));
-    wxTheClipboard->Close();
-    EXPECT_EQ(text.GetText(), Text(*first));
+    // The formula goes as the expression it reads as, and as MathML text.
+    EXPECT_EQ(ClipboardExpressionText(), copied);
+    EXPECT_NE(ClipboardPlainText().find("<math"), wxString::npos) << ClipboardPlainText();
     simulator.Char(WXK_ESCAPE);
     Settle();
 
@@ -409,16 +465,6 @@ bool HasControlCharacter(const wxString& text)
     return std::any_of(text.begin(), text.end(), [](wxUniChar c) { return c < 32 || c == 127; });
 }
 
-wxString ClipboardPlainText()
-{
-    wxTextDataObject text;
-    if (!wxTheClipboard->Open())
-        return wxString();
-    const bool read = wxTheClipboard->GetData(text);
-    wxTheClipboard->Close();
-    return read ? text.GetText() : wxString();
-}
-
 void PutOnClipboard(const wxString& text)
 {
     ASSERT_TRUE(wxTheClipboard->Open());
@@ -427,30 +473,24 @@ void PutOnClipboard(const wxString& text)
 }
 } // namespace
 
-TEST_F(ValueEditing, CtrlCAndCtrlVCarryTypedTextToAnotherValue)
+TEST_F(ValueEditing, CtrlCAndCtrlVCarryTheTypedExpressionToAnotherValue)
 {
     tqDrawView::EditMode* first = Open(distance);
     ASSERT_TRUE(first);
-    Type("2*a");
-    simulator.Char('a', wxMOD_CONTROL);
-    Settle();
-    simulator.Char('c', wxMOD_CONTROL);
-    Settle();
+    TypeAndCopyAll("2*a");
     Repaint();
     EXPECT_EQ(Text(*first), "2*a") << "the keys insert nothing";
-    EXPECT_EQ(ClipboardPlainText(), "2*a");
+    const std::wstring copied = Parsed(*first);
+    EXPECT_EQ(ClipboardExpressionText(), copied);
     simulator.Char(WXK_ESCAPE);
     Settle();
     ASSERT_FALSE(EditorOpen());
     EXPECT_EQ(Value(), L"2");
 
-    const auto other = AddDistance(wxPoint(150, 350), wxPoint(350, 350), L"3");
-    tqDrawView::EditMode* second = Open(other);
+    tqDrawView::EditMode* second = nullptr;
+    const auto other = PastedIntoAnotherValue(second);
     ASSERT_TRUE(second);
-    simulator.Char('v', wxMOD_CONTROL);
-    Settle();
-    Repaint();
-    EXPECT_EQ(Text(*second), "2*a") << "the paste replaces the selected value";
+    EXPECT_EQ(Parsed(*second), copied) << "the paste replaces the selected value with the expression";
     TypeEnter();
     EXPECT_FALSE(EditorOpen());
     EXPECT_EQ(other->GetValueExpression(0).Print(15), L"(a*2)");
@@ -471,14 +511,14 @@ TEST_F(ValueEditing, CtrlXTakesTheSelectionOrTheWholeValue)
     Settle();
     Repaint();
     EXPECT_EQ(Text(*mode), "12");
-    EXPECT_EQ(ClipboardPlainText(), "+b");
+    EXPECT_EQ(ClipboardExpressionText(), L"b");
 
     // With nothing selected the whole value goes.
     simulator.Char('x', wxMOD_CONTROL);
     Settle();
     Repaint();
     EXPECT_EQ(Text(*mode), "");
-    EXPECT_EQ(ClipboardPlainText(), "12");
+    EXPECT_EQ(ClipboardExpressionText(), L"12");
     simulator.Char('v', wxMOD_CONTROL);
     Settle();
     Repaint();
@@ -491,9 +531,10 @@ TEST_F(ValueEditing, CtrlCWithNothingSelectedCopiesTheWholeValueAndCtrlASelectsI
     ASSERT_TRUE(mode);
     Type("7*c");
     ASSERT_FALSE(mode->GetEditor()->hasSelection);
+    const std::wstring typed = Parsed(*mode);
     simulator.Char('c', wxMOD_CONTROL);
     Settle();
-    EXPECT_EQ(ClipboardPlainText(), "7*c");
+    EXPECT_EQ(ClipboardExpressionText(), typed);
     simulator.Char('a', wxMOD_CONTROL);
     Settle();
     Type("5");
@@ -1008,84 +1049,67 @@ TEST_F(ValueEditing, InDegreeModePastedTrigonometryOfRadiansArrivesInDegrees)
     EXPECT_FALSE(shown.Contains("pi")) << shown;
 }
 
-namespace
+TEST_F(ValueEditing, CtrlCOffersTheExpressionItsMathMLAndAPictureOfItsInkInThatOrder)
 {
-// The clipboard targets its owner offers, in the owner's order, asked for
-// over a connection of its own as another program asks.
-std::vector<std::string> OfferedTargets()
-{
-    std::vector<std::string> names;
-    Display* display = XOpenDisplay(nullptr);
-    if (display == nullptr)
-        return names;
-    const Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
-    const Atom property = XInternAtom(display, "OFFERED_TARGETS", False);
-    XConvertSelection(display, XInternAtom(display, "CLIPBOARD", False), XInternAtom(display, "TARGETS", False),
-                      property, window, CurrentTime);
-    XFlush(display);
-    XEvent event{};
-    bool answered = false;
-    // The owner is this program: it answers while its events are handled.
-    for (int round = 0; round < 300 && !answered; ++round)
-    {
-        Settle();
-        while (!answered && XPending(display) > 0)
-        {
-            XNextEvent(display, &event);
-            answered = event.type == SelectionNotify;
-        }
-        if (!answered)
-            wxMilliSleep(10);
-    }
-    if (answered && event.xselection.property != None)
-    {
-        Atom type = None;
-        int format = 0;
-        unsigned long count = 0;
-        unsigned long after = 0;
-        unsigned char* data = nullptr;
-        if (XGetWindowProperty(display, window, property, 0, 4096, False, AnyPropertyType, &type, &format, &count,
-                               &after, &data) == Success &&
-            data != nullptr && format == 32)
-        {
-            const auto* atoms = reinterpret_cast<const Atom*>(data);
-            for (unsigned long i = 0; i < count; ++i)
-                if (char* name = XGetAtomName(display, atoms[i]))
-                {
-                    names.emplace_back(name);
-                    XFree(name);
-                }
-        }
-        if (data != nullptr)
-            XFree(data);
-    }
-    XDestroyWindow(display, window);
-    XCloseDisplay(display);
-    return names;
-}
-
-// The place of the first of the names among the targets; the count of
-// targets when none is there.
-size_t PlaceOf(const std::vector<std::string>& targets, const std::vector<std::string>& names)
-{
-    for (size_t i = 0; i < targets.size(); ++i)
-        if (std::find(names.begin(), names.end(), targets[i]) != names.end())
-            return i;
-    return targets.size();
-}
-} // namespace
-
-TEST_F(ValueEditing, ACopyOffersPlainTextOnly)
-{
+    distance = AddDistance(wxPoint(150, 120), wxPoint(350, 120), L"x^2+1");
     tqDrawView::EditMode* mode = Open(distance);
     ASSERT_TRUE(mode);
-    wxCommandEvent copy(wxEVT_MENU, wxID_COPY);
-    EXPECT_TRUE(mode->OnCopy(copy));
-    const std::vector<std::string> targets = OfferedTargets();
-    EXPECT_EQ(PlaceOf(targets, {"SymExpression"}), targets.size()) << "no format of the program's own";
-    EXPECT_LT(PlaceOf(targets, {"UTF8_STRING", "text/plain;charset=utf-8", "text/plain", "STRING", "TEXT"}),
-              targets.size())
-        << "the text is offered";
+    const wxString shown = Text(*mode);
+    simulator.Char('c', wxMOD_CONTROL);
+    Settle();
+
+    const std::vector<std::string> targets = XclipOfferedTargets();
+    const size_t expression = XclipPlaceOf(targets, {"SymExpression"});
+    const size_t text = XclipPlaceOf(targets, XclipTextTargets());
+    const size_t picture = XclipPlaceOf(targets, {"image/svg+xml"});
+    ASSERT_LT(picture, targets.size());
+    EXPECT_LT(expression, text);
+    EXPECT_LT(text, picture);
+    EXPECT_EQ(ClipboardExpressionText(), Parsed(*mode));
+
+    // Another program's XML reader takes the text as it arrives.
+    consumers::Folder folder;
+    ASSERT_TRUE(folder.Made());
+    const std::string mathML = XclipReadTarget("UTF8_STRING");
+    EXPECT_EQ(mathML.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?><math", 0), 0u) << mathML;
+    XclipSaveBytes(folder, "formula.xml", mathML);
+    const consumers::Run parsed = consumers::Execute(
+        {"/usr/bin/python3", "-c", "import sys, xml.dom.minidom as m; m.parse(sys.argv[1])",
+         folder.File("formula.xml")},
+        folder.Path());
+    EXPECT_TRUE(parsed.Succeeded()) << parsed.output;
+
+    // Another program draws the picture: the formula's ink on white.
+    const std::string svg = XclipReadTarget("image/svg+xml");
+    ASSERT_FALSE(svg.empty());
+    XclipSaveBytes(folder, "formula.svg", svg);
+    const consumers::Run run = consumers::Execute(
+        {"rsvg-convert", "-b", "white", "-o", folder.File("formula.png"), folder.File("formula.svg")},
+        folder.Path());
+    ASSERT_TRUE(run.Succeeded()) << "rsvg-convert (librsvg2-bin): " << run.output;
+    wxImage drawn;
+    ASSERT_TRUE(drawn.LoadFile(folder.File("formula.png"), wxBITMAP_TYPE_PNG));
+    EXPECT_GT(InkOf(drawn), 20) << "the formula's characters";
+    EXPECT_TRUE(EditorOpen()) << "the copy leaves the editor as it was";
+    EXPECT_EQ(Text(*mode), shown);
+}
+
+TEST_F(ValueEditing, TypedTextThatReadsAsNoExpressionGoesAsItsMathMLAloneAndPastesBack)
+{
+    tqDrawView::EditMode* first = Open(distance);
+    ASSERT_TRUE(first);
+    TypeAndCopyAll("2*");
+    const std::vector<std::string> targets = XclipOfferedTargets();
+    EXPECT_EQ(XclipPlaceOf(targets, {"SymExpression"}), targets.size());
+    EXPECT_EQ(XclipPlaceOf(targets, {"image/svg+xml"}), targets.size());
+    EXPECT_LT(XclipPlaceOf(targets, XclipTextTargets()), targets.size());
+    simulator.Char(WXK_ESCAPE);
+    Settle();
+
+    tqDrawView::EditMode* second = nullptr;
+    PastedIntoAnotherValue(second);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(Text(*second), "2*");
 }
 
 namespace

@@ -309,7 +309,7 @@ TEST_F(ClipboardActions, TheFormulaEditorsCopyOffersTheExpressionItsMathMLAndIts
     EXPECT_EQ(Position(targets, "SymExpression"), 0) << Joined(targets);
     EXPECT_TRUE(OffersText(targets)) << Joined(targets);
     EXPECT_TRUE(Offers(targets, "image/svg+xml")) << Joined(targets);
-    EXPECT_EQ(ToolkitText(), "<?xml version=\"1.0\" encoding=\"UTF-16\"?><math><mi>x</mi></math>");
+    EXPECT_EQ(ToolkitText(), "<?xml version=\"1.0\" encoding=\"UTF-8\"?><math><mi>x</mi></math>");
     const std::string bytes = ToolkitBytes(MakeSymExpressionDataFormat());
     wxCustomDataObject read(MakeSymExpressionDataFormat());
     read.SetData(bytes.size(), bytes.data());
