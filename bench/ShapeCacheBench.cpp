@@ -65,4 +65,19 @@ void RubberBandHalfTheFigure(benchmark::State& state)
     }
 }
 BENCHMARK(RubberBandHalfTheFigure)->Arg(256)->Arg(2048);
+
+// The items near a pick of 5 pixels with a margin of 4, as a view's pick
+// asks before it tests any item's shapes.
+void ItemsNearPick(benchmark::State& state)
+{
+    const Figure figure(static_cast<int>(state.range(0)));
+    int i = 0;
+    for (auto _ : state)
+    {
+        std::vector<const tqItem*> nearby = figure.cache.ItemsNear(wxRect((i * 37) % 2560, (i * 53) % 1280, 5, 5), 4);
+        benchmark::DoNotOptimize(nearby.data());
+        ++i;
+    }
+}
+BENCHMARK(ItemsNearPick)->Arg(256)->Arg(2048);
 } // namespace

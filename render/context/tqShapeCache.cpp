@@ -2,13 +2,52 @@
 
 #include "render/context/RectGeometry.h"
 
+#include <algorithm>
+#include <functional>
 #include <set>
+
+namespace
+{
+// The side of the grid's cells in pixels: a pick's rectangle, a few pixels
+// wide, meets one to four of them.
+constexpr int CellSide = 64;
+// An entry over more cells than this (a line across the whole window, a
+// circle far larger than it) is tested on its own at every pick.
+constexpr int64_t MostCellsFiled = 256;
+
+// The cell of the pixel along one axis, rounded down for negative pixels too.
+int CellOf(int pixel)
+{
+    return pixel >= 0 ? pixel / CellSide : -((-(pixel + 1)) / CellSide) - 1;
+}
+
+uint64_t CellKey(int column, int row)
+{
+    return (static_cast<uint64_t>(static_cast<uint32_t>(column)) << 32) | static_cast<uint32_t>(row);
+}
+
+// The columns and rows of cells the rectangle's pixels lie in.
+struct CellSpan
+{
+    explicit CellSpan(const wxRect& rect)
+        : left(CellOf(rect.x)), top(CellOf(rect.y)), right(CellOf(rect.GetRight())), bottom(CellOf(rect.GetBottom()))
+    {
+    }
+    int64_t Count() const { return (int64_t(right) - left + 1) * (int64_t(bottom) - top + 1); }
+
+    int left;
+    int top;
+    int right;
+    int bottom;
+};
+} // namespace
 
 void tqShapeCache::StoreItemShapes(const tqItemPtr& item, const bzShapeSet& shapes)
 {
     if (!item)
         return;
-    entries.try_emplace(item, Entry{item, shapes, shapes.GetBounds()});
+    if (entries.try_emplace(item, Entry{item, shapes, shapes.GetBounds(), item.get()}).second)
+        grid.valid = false;
 }
 
 void tqShapeCache::Validate(const std::vector<double>& now)
@@ -22,8 +61,8 @@ void tqShapeCache::Validate(const std::vector<double>& now)
 
 void tqShapeCache::RemoveItem(const tqItemPtr& item)
 {
-    if (item)
-        entries.erase(item);
+    if (item && entries.erase(item) > 0)
+        grid.valid = false;
 }
 
 const tqShapeCache::Entry* tqShapeCache::Find(const tqItemPtr& item) const
@@ -60,6 +99,59 @@ const bzShapeSet* tqShapeCache::FindItemShapesNear(const tqItemPtr& item, const 
     // Bounds without area leave out shapes without area; such an entry is
     // never passed over.
     return entry->bounds.IsEmpty() || entry->bounds.Intersects(widened) ? &entry->shapes : nullptr;
+}
+
+void tqShapeCache::BuildGrid() const
+{
+    grid.cells.clear();
+    grid.apart.clear();
+    for (const auto& [key, entry] : entries)
+    {
+        const CellSpan span(entry.bounds);
+        if (entry.bounds.IsEmpty() || span.Count() > MostCellsFiled)
+        {
+            grid.apart.push_back(&entry);
+            continue;
+        }
+        for (int column = span.left; column <= span.right; ++column)
+            for (int row = span.top; row <= span.bottom; ++row)
+                grid.cells[CellKey(column, row)].push_back(&entry);
+    }
+    grid.valid = true;
+}
+
+std::vector<const tqItem*> tqShapeCache::ItemsNear(const wxRect& rect, int margin) const
+{
+    wxRect widened = rect;
+    widened.Inflate(margin, margin);
+    // The same test as FindItemShapesNear; the cells only spare the entries
+    // that share none with the rectangle, whose bounds cannot meet it.
+    std::vector<const tqItem*> nearby;
+    const auto take = [&](const Entry& entry) {
+        if (entry.bounds.IsEmpty() || entry.bounds.Intersects(widened))
+            nearby.push_back(entry.address);
+    };
+    const CellSpan span(widened);
+    if (widened.IsEmpty() || span.Count() > MostCellsFiled)
+    {
+        for (const auto& [key, entry] : entries)
+            take(entry);
+    }
+    else
+    {
+        if (!grid.valid)
+            BuildGrid();
+        for (const Entry* entry : grid.apart)
+            take(*entry);
+        for (int column = span.left; column <= span.right; ++column)
+            for (int row = span.top; row <= span.bottom; ++row)
+                if (const auto cell = grid.cells.find(CellKey(column, row)); cell != grid.cells.end())
+                    for (const Entry* entry : cell->second)
+                        take(*entry);
+    }
+    std::sort(nearby.begin(), nearby.end(), std::less<const tqItem*>());
+    nearby.erase(std::unique(nearby.begin(), nearby.end()), nearby.end());
+    return nearby;
 }
 
 void tqShapeCache::GetTargetsTouchingRect(std::vector<ItemTarget>& out, const wxRect& rect) const

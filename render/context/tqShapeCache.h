@@ -3,8 +3,10 @@
 #include "document/items/tqItem.h"
 #include "render/context/bzShapeSet.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -34,6 +36,12 @@ public:
     // the margin on each side, miss the rectangle: a pick passes over the
     // many items far from the pointer before it asks anything of them.
     const bzShapeSet* FindItemShapesNear(const tqItemPtr& item, const wxRect& rect, int margin) const;
+    // The addresses the items had when stored, sorted, of every entry that
+    // FindItemShapesNear answers for with the rectangle and margin: a pick
+    // looks up only these among the figure's many items. An address alone
+    // names no item (a destroyed item's may be taken again), so the lookup
+    // still decides.
+    std::vector<const tqItem*> ItemsNear(const wxRect& rect, int margin) const;
     // The targets whose shapes meet the rectangle, fills counted.
     void GetTargetsTouchingRect(std::vector<ItemTarget>& out, const wxRect& rect) const;
     // The targets whose bounds lie wholly inside the rectangle.
@@ -41,6 +49,7 @@ public:
     void Clear()
     {
         entries.clear();
+        grid.valid = false;
         complete = false;
     }
 
@@ -62,11 +71,26 @@ private:
         tqItemWeakPtr item;
         bzShapeSet shapes;
         wxRect bounds;
+        const tqItem* address;
+    };
+
+    // The entries filed by the square cells of pixels their bounds meet, so
+    // that the entries near a pick are found without passing over all of
+    // them. Entries without area, which no pick passes over, and entries
+    // over more cells than are worth filing, are kept apart and tested one
+    // by one. Made again at the first pick after the entries changed.
+    struct Grid
+    {
+        std::unordered_map<uint64_t, std::vector<const Entry*>> cells;
+        std::vector<const Entry*> apart;
+        bool valid = false;
     };
 
     const Entry* Find(const tqItemPtr& item) const;
+    void BuildGrid() const;
 
     std::map<tqItemWeakPtr, Entry, std::owner_less<tqItemWeakPtr>> entries;
+    mutable Grid grid;
     std::vector<double> basis;
     bool stale = false;
     bool complete = false;

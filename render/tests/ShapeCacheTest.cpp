@@ -2,6 +2,8 @@
 #include "render/context/tqShapeCache.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <functional>
 
 namespace
 {
@@ -137,6 +139,87 @@ INSTANTIATE_TEST_SUITE_P(
                     NearCase{"below, within the margin", {40, 40, 5, 5}, 11, true},
                     NearCase{"left, touching the widened edge", {0, 15, 5, 5}, 6, true},
                     NearCase{"left, a pixel short", {0, 15, 5, 5}, 5, false}));
+
+// A figure's worth of entries of every reach: small shapes on a grid of
+// 40 pixels over negative and positive pixels, long segments across many
+// cells, circles far larger than a window, and entries without area.
+struct PickCase
+{
+    const char* what;
+    wxRect rect;
+    int margin;
+};
+
+class ShapeCacheItemsNear : public testing::TestWithParam<PickCase>
+{
+protected:
+    void SetUp() override
+    {
+        for (int i = 0; i < 400; ++i)
+        {
+            bzShapeSet set;
+            set.StartRecording(1);
+            const int x = -300 + (i % 25) * 40;
+            const int y = -200 + (i / 25) * 40;
+            switch (i % 8)
+            {
+            case 0:
+                set.AddSegment(x, y, x + 30 * (i % 5), y + 7 * (i % 3), 1);
+                break;
+            case 1:
+                set.AddSegment(-5000, y, 5000, y + i, 2);
+                break;
+            case 2:
+                set.AddCircle(x, y, i % 16 == 2 ? 100000 : 3 + i % 70, 1);
+                break;
+            case 3:
+                break;
+            default:
+                set.AddSolidRect(wxRect(x, y, 1 + i % 9, 1 + i % 4));
+            }
+            set.StopRecording();
+            items.push_back(std::make_shared<TestItem>());
+            cache.StoreItemShapes(items.back(), set);
+        }
+    }
+
+    // The items whose entries the cache answers for one by one.
+    std::vector<const tqItem*> OneByOne(const wxRect& rect, int margin) const
+    {
+        std::vector<const tqItem*> nearby;
+        for (const tqItemPtr& item : items)
+            if (cache.FindItemShapesNear(item, rect, margin) != nullptr)
+                nearby.push_back(item.get());
+        std::sort(nearby.begin(), nearby.end(), std::less<const tqItem*>());
+        return nearby;
+    }
+
+    tqShapeCache cache;
+    std::vector<tqItemPtr> items;
+};
+
+TEST_P(ShapeCacheItemsNear, AreTheItemsFoundOneByOne)
+{
+    const PickCase& c = GetParam();
+    EXPECT_EQ(cache.ItemsNear(c.rect, c.margin), OneByOne(c.rect, c.margin)) << c.what;
+    // An entry dropped leaves the cells it was filed in.
+    cache.RemoveItem(items[0]);
+    cache.RemoveItem(items[12]);
+    items.erase(items.begin() + 12);
+    items.erase(items.begin());
+    EXPECT_EQ(cache.ItemsNear(c.rect, c.margin), OneByOne(c.rect, c.margin)) << c.what << " after removals";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShapeCacheItemsNear,
+    testing::Values(PickCase{"a pick on a small shape", {-302, -202, 4, 4}, 6},
+                    PickCase{"a pick between shapes", {-281, -181, 2, 2}, 0},
+                    PickCase{"a pick on a cell's corner", {62, 62, 4, 4}, 2},
+                    PickCase{"a pick across negative and positive cells", {-3, -3, 6, 6}, 4},
+                    PickCase{"a pick far beyond the figure", {9000, 9000, 4, 4}, 8},
+                    PickCase{"a rectangle without area", {10, 10, 0, 0}, 0},
+                    PickCase{"a rectangle over every cell", {-6000, -6000, 12000, 12000}, 0},
+                    PickCase{"a band along one row", {-400, 38, 1200, 3}, 0}));
 
 TEST_F(ShapeCache, DropsItsShapesWhenStaleOrRecordedOnAnotherBasis)
 {

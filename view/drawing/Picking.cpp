@@ -4,6 +4,8 @@
 #include "view/drawing/MeasuringContext.h"
 #include "view/drawing/tqDrawViewVisitors.h"
 
+#include <algorithm>
+#include <functional>
 #include <optional>
 #include <set>
 
@@ -26,18 +28,25 @@ int ReachOfHighlights()
 {
     return tqItemImage::WidestHighlight() + 2;
 }
+
+// Whether the item is among those the shape cache found near the pick.
+bool IsNear(const std::vector<const tqItem*>& nearby, const tqItemPtr& item)
+{
+    return std::binary_search(nearby.begin(), nearby.end(), item.get(), std::less<const tqItem*>());
+}
 } // namespace
 
 tqDrawView::PickItemTargetVisitor::PickItemTargetVisitor(tqDrawView* view, const wxRect& pickRect, int flags)
     : ImageVisitor(view), flags(flags), pickRect(pickRect),
-      lookup(view->GetDoc() ? view->GetDoc()->MakeItemLookup() : nullptr), reach(ReachOfHighlights())
+      lookup(view->GetDoc() ? view->GetDoc()->MakeItemLookup() : nullptr), reach(ReachOfHighlights()),
+      nearby(view->m_shapeCache.ItemsNear(pickRect, reach))
 {
 }
 
 void tqDrawView::PickItemTargetVisitor::VisitImage(const tqItemWeakPtr& handle, tqItemImage* image)
 {
     const tqItemPtr item = handle.lock();
-    if (!view || !lookup || !item || !image)
+    if (!view || !lookup || !item || !image || !IsNear(nearby, item))
         return;
     const bzShapeSet* recorded = view->m_shapeCache.FindItemShapesNear(item, pickRect, reach);
     if (recorded == nullptr)
@@ -85,14 +94,15 @@ void tqDrawView::PickItemTargetVisitor::VisitImage(const tqItemWeakPtr& handle, 
 tqDrawView::PickClosestItemsTargetVisitor::PickClosestItemsTargetVisitor(tqDrawView* view,
                                                                          const wxRect& pickRect)
     : ImageVisitor(view), pickRect(pickRect),
-      lookup(view->GetDoc() ? view->GetDoc()->MakeItemLookup() : nullptr), reach(ReachOfHighlights())
+      lookup(view->GetDoc() ? view->GetDoc()->MakeItemLookup() : nullptr), reach(ReachOfHighlights()),
+      nearby(view->m_shapeCache.ItemsNear(pickRect, reach))
 {
 }
 
 void tqDrawView::PickClosestItemsTargetVisitor::VisitImage(const tqItemWeakPtr& handle, tqItemImage* image)
 {
     const tqItemPtr item = handle.lock();
-    if (!view || !lookup || !item || !image)
+    if (!view || !lookup || !item || !image || !IsNear(nearby, item))
         return;
     const bzShapeSet* recorded = view->m_shapeCache.FindItemShapesNear(item, pickRect, reach);
     if (recorded == nullptr || !item->IsShown(0, view->m_showHidden))
@@ -230,7 +240,8 @@ std::shared_ptr<tqItemTarget> tqDrawView::GetTargetAt(const wxPoint& point, int 
         return nullptr;
     GetShapeCache();
     PickItemTargetVisitor visitor(this, wxRect(point.x - radius, point.y - radius, 2 * radius, 2 * radius), flags);
-    doc->VisitItems(visitor, tqDoc::ReverseDrawOrder);
+    if (!visitor.nearby.empty())
+        doc->VisitItems(visitor, tqDoc::ReverseDrawOrder);
     return visitor.result;
 }
 
@@ -242,7 +253,8 @@ std::vector<std::shared_ptr<tqItemTarget>> tqDrawView::GetTargetsAt(const wxPoin
     const wxRect rect(point.x - size / 2, point.y - size / 2, size, size);
     GetShapeCache();
     PickClosestItemsTargetVisitor visitor(this, rect);
-    doc->VisitItemsOrdered(visitor, true);
+    if (!visitor.nearby.empty())
+        doc->VisitItemsOrdered(visitor, true);
     return visitor.result;
 }
 

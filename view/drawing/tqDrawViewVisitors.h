@@ -82,6 +82,8 @@ public:
     std::shared_ptr<tqItem::ItemLookup> lookup;
     // How far a highlight may widen the pick rectangle.
     int reach;
+    // The items the shape cache finds near the rectangle; no other is asked.
+    std::vector<const tqItem*> nearby;
 };
 
 // Lists the targets whose outlines are near the pointer, bottom item first,
@@ -98,6 +100,7 @@ public:
     int bestKind = -1;
     std::shared_ptr<tqItem::ItemLookup> lookup;
     int reach;
+    std::vector<const tqItem*> nearby;
 };
 
 // Draws one member of a trace for one value of the trace's variable.

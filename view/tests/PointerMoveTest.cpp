@@ -86,6 +86,7 @@ TEST_P(PointerMoves, ShowWhatThePointerIsNearAndKeepTheUsersSelection)
     MoveTo(wxPoint(250, 320));
     EXPECT_EQ(Selected(), std::vector<tqItemPtr>{c}) << "in empty space the shown items go, the user's stays";
     EXPECT_TRUE(Steps().empty());
+    EXPECT_EQ(view->GetCurrentModeKind(), param.tool) << "the moves leave the tool current";
 }
 
 TEST_P(PointerMoves, APressActsOnTheSelectionAsBefore)
