@@ -174,6 +174,25 @@ void ZRReplaceVariablesExceptFunctional::Visit(SymScalar& handle)
         handle = SymScalar(handle.Value());
 }
 
+bool AppendToJavaIVNameFunctional::EntersDefinitions() const
+{
+    return true;
+}
+
+bool AppendToJavaIVNameFunctional::EntersNames() const
+{
+    return false;
+}
+
+void AppendToJavaIVNameFunctional::Visit(SymScalar& handle)
+{
+    RValue* node = handle.Node();
+    if (!node || node->TypeCode() != IntermediateVariableTypeCode)
+        return;
+    SymScalar* name = node->FirstOperandRef();
+    *name = SymScalar(name->PrintJavaDefault() + suffix, ZRReal(0));
+}
+
 // Arithmetic on each handle.
 
 void DistributeFunctional::Visit(SymScalar& handle)

@@ -168,6 +168,25 @@ TEST(ZRReplaceVariablesExceptFunctional, LeavesOnlyTheKeptVariable)
     EXPECT_EQ(Text(u.Node()->Operand2()), L"sin(1.5)");
 }
 
+// Suffixes for intermediate variables.
+
+TEST(AppendToJavaIVNameFunctional, RenamesEachIntermediateVariableOnceAndKeepsDefinitions)
+{
+    const SymScalar x = NamedVariable(L"x", 2);
+    const SymScalar u = Intermediate(L"u", x * x);
+    const SymScalar v = Intermediate(L"v", u + x);
+    // u is reached twice: directly and through v's definition.
+    SymScalar expression = u * v;
+    expression.ResolveNode();
+    AppendToJavaIVNameFunctional rename(L"_OUT0");
+    rename.Walk(expression);
+    EXPECT_EQ(Text(u.Node()->Operand1()), L"u_OUT0");
+    EXPECT_EQ(Text(v.Node()->Operand1()), L"v_OUT0");
+    EXPECT_EQ(Text(x), L"x");
+    EXPECT_EQ(Text(u.Node()->Operand2()), L"(x)^(2)");
+    EXPECT_DOUBLE_EQ(u.Node()->Operand1().Value().Value(), 0);
+}
+
 // Arithmetic on each handle.
 
 TEST(PowerAndDistributeFunctionals, WorkOnTheHandlesTheyAreGiven)
