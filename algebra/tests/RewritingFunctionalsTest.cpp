@@ -183,7 +183,7 @@ TEST(AppendToJavaIVNameFunctional, RenamesEachIntermediateVariableOnceAndKeepsDe
     EXPECT_EQ(Text(u.Node()->Operand1()), L"u_OUT0");
     EXPECT_EQ(Text(v.Node()->Operand1()), L"v_OUT0");
     EXPECT_EQ(Text(x), L"x");
-    EXPECT_EQ(Text(u.Node()->Operand2()), L"(x)^(2)");
+    EXPECT_EQ(Text(u.Node()->Operand2()), L"(x*x)");
     EXPECT_DOUBLE_EQ(u.Node()->Operand1().Value().Value(), 0);
 }
 
