@@ -1,5 +1,6 @@
 #include "algebra/simplify/RewritingFunctionals.h"
 
+#include "algebra/names/ZRName.h"
 #include "algebra/nodes/BinaryNodes.h"
 #include "algebra/nodes/ElementaryFunctions.h"
 #include "algebra/nodes/PiecewiseRValue.h"
@@ -190,7 +191,14 @@ void AppendToJavaIVNameFunctional::Visit(SymScalar& handle)
     if (!node || node->TypeCode() != IntermediateVariableTypeCode)
         return;
     SymScalar* name = node->FirstOperandRef();
-    *name = SymScalar(name->PrintJavaDefault() + suffix, ZRReal(0));
+    const std::wstring java = name->PrintJavaDefault();
+    // A suffix that starts with "_" becomes a subscript: Java and the other
+    // programming languages print the name joined by "_" all the same, and
+    // the algebra systems, which read "_" otherwise, get names of their own.
+    if (suffix.size() > 1 && suffix[0] == L'_')
+        *name = SymScalar(ZRName::FromParts(java, suffix.substr(1)), ZRReal(0));
+    else
+        *name = SymScalar(ZRName::FromText(java + suffix), ZRReal(0));
 }
 
 // Arithmetic on each handle.

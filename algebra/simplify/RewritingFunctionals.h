@@ -155,8 +155,8 @@ private:
 };
 
 // Renames every intermediate variable the expression reaches, inside the
-// definitions of others too, by appending the suffix to its name as Java
-// writes it; the new name variable holds 0 and the definition stays. Each
+// definitions of others too, so that Java writes its name followed by the
+// suffix; the new name variable holds 0 and the definition stays. Each
 // shared node is renamed once. The walk changes the nodes themselves, so
 // callers walk an expression of their own.
 class AppendToJavaIVNameFunctional : public ConservativeRecurseFirstSymScalarFunctional

@@ -180,8 +180,10 @@ TEST(AppendToJavaIVNameFunctional, RenamesEachIntermediateVariableOnceAndKeepsDe
     expression.ResolveNode();
     AppendToJavaIVNameFunctional rename(L"_OUT0");
     rename.Walk(expression);
-    EXPECT_EQ(Text(u.Node()->Operand1()), L"u_OUT0");
-    EXPECT_EQ(Text(v.Node()->Operand1()), L"v_OUT0");
+    EXPECT_EQ(u.PrintJavaDefault(), L"u_OUT0");
+    EXPECT_EQ(v.PrintJavaDefault(), L"v_OUT0");
+    // Mathematica would read "_" as a pattern.
+    EXPECT_EQ(u.Node()->PrintMathematica(0), L"u$$OUT0");
     EXPECT_EQ(Text(x), L"x");
     EXPECT_EQ(Text(u.Node()->Operand2()), L"(x*x)");
     EXPECT_DOUBLE_EQ(u.Node()->Operand1().Value().Value(), 0);

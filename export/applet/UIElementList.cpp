@@ -51,8 +51,14 @@ void UIElementList::WriteJavaAnimationSteps(const std::wstring& canvas, CodeWrit
 
 void UIElementList::WriteMathematicaControls(CodeWriter& out) const
 {
+    // Drag handles have no row among the controls, so the last row is the
+    // last other element's; told the handle, it would leave a "," dangling.
+    size_t last = elements.size();
     for (size_t i = 0; i < elements.size(); ++i)
-        elements[i]->WriteMathematicaControl(out, i + 1 == elements.size());
+        if (!AsDragHandle(*elements[i]))
+            last = i;
+    for (size_t i = 0; i < elements.size(); ++i)
+        elements[i]->WriteMathematicaControl(out, i == last);
 }
 
 void UIElementList::WriteMathematicaBindings(CodeWriter& out) const

@@ -28,8 +28,9 @@ public:
     void WriteJavaUpdateOutputs(const std::wstring& canvas, CodeWriter& out) const;
     void WriteJavaAnimationSteps(const std::wstring& canvas, CodeWriter& out) const;
 
-    // The notebook's passes: only the list's last element is told it is
-    // last; the variables answer whether any element wrote one.
+    // The notebook's passes: only the last element that has a row (any but
+    // a drag handle) is told it is last; the variables answer whether any
+    // element wrote one.
     void WriteMathematicaControls(CodeWriter& out) const;
     void WriteMathematicaBindings(CodeWriter& out) const;
     bool WriteMathematicaVariables(CodeWriter& out) const;

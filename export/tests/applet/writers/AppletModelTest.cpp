@@ -187,6 +187,20 @@ TEST(UIElementList, TellsOnlyTheLastControlItIsLast)
     EXPECT_EQ(told, (std::vector<bool>{false, false, true}));
 }
 
+// Mended: a drag handle, which has no row, would have been told and the
+// last row's "," left before the writer's own.
+TEST(UIElementList, TellsTheLastRowBeforeATrailingHandleItIsLast)
+{
+    std::vector<bool> told;
+    UIElementList list;
+    list.Append(new LastNotingInput(told));
+    list.Append(new LastNotingInput(told));
+    list.Append(new DragHandleInputUIElement(HandlePosition(1, 2), 3, nullptr));
+    CodeWriter out;
+    list.WriteMathematicaControls(out);
+    EXPECT_EQ(told, (std::vector<bool>{false, true}));
+}
+
 class ThreeHandles : public ::testing::Test
 {
 protected:
