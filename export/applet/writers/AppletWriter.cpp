@@ -10,18 +10,6 @@
 
 namespace
 {
-// Scalars ordered canonically, so that an equal one is found without
-// walking the list.
-struct CanonicallyBefore
-{
-    bool operator()(const SymScalar& a, const SymScalar& b) const
-    {
-        if (!a.Node() || !b.Node())
-            return a.Node() < b.Node();
-        return CanonicalComparison().Compare(*a.Node(), *b.Node()) == 2;
-    }
-};
-
 // Appends each element of from whose node the list does not hold yet; the
 // nodes already held are kept beside the list.
 void AppendNewNodes(const SymScalarList& from, SymScalarList& to, std::unordered_set<const RValue*>& held)
