@@ -2,6 +2,7 @@
 
 #include "algebra/AlgebraLibrary.h"
 #include "geometry/GeometryLibrary.h"
+#include "export/applet/writers/ExportAppletServices.h"
 #include "export/codegen/CodeGeneratorRegistration.h"
 #include "fileformat/FileFormatLibrary.h"
 #include "render/RenderLibrary.h"
@@ -19,5 +20,6 @@ void InitializeExportLibrary()
                        InitializeRenderLibrary();
                        InitializeFileFormatLibrary();
                        RegisterCodeGenerators();
+                       AppletServices::Install(std::make_unique<ExportAppletServices>());
                    });
 }

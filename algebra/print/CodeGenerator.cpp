@@ -15,6 +15,8 @@
 
 #include <map>
 #include <mutex>
+#include <set>
+#include <unordered_set>
 
 namespace
 {
@@ -40,6 +42,8 @@ SymScalarList ComponentVariables(const std::wstring& name, const SymScalar& x, c
     components.AppendCopy(SymScalar(new RVIntermediateVariable(name + L"_y", y)));
     return components;
 }
+
+using CanonicalSet = std::set<SymScalar, CanonicallyBefore>;
 
 // Collects the index variables of unevaluated sums and the variables of
 // definite integrals: they are bound inside their nodes, and the helper
@@ -242,27 +246,42 @@ int CodeGenerator::CollectVariables(const SymScalarList& outputs, SymScalarList&
     // comparison below, which treats equal names as one variable.
     // A variable bound by a sum or integral is no input: the caller has no
     // value for it.
+    // The lists are looked up through sets beside them, so that a figure
+    // of many outputs is collected in about linear time.
     SymScalarList working;
+    std::unordered_set<const RValue*> workingNodes;
     SymScalarList bound;
     outputs.ForEach(
         [&](const SymScalar& output)
         {
             SymScalarList met;
             output.CollectVariablesDeep(met, 1);
-            working.AppendNewNodes(met);
+            met.ForEach(
+                [&](const SymScalar& variable)
+                {
+                    if (workingNodes.insert(variable.Node()).second)
+                        working.AppendCopy(variable);
+                });
             SymScalar copy = output;
             BoundVariableFunctional collect(bound);
             collect.Walk(copy);
         });
+    CanonicalSet outputSet;
+    outputs.ForEach([&outputSet](const SymScalar& output) { outputSet.insert(output); });
+    CanonicalSet inputSet;
+    CanonicalSet intermediateSet;
     working.ForEach(
         [&](const SymScalar& variable)
         {
-            if (outputs.Contains(variable))
+            if (outputSet.count(variable))
                 return;
             const int32_t type = NodeType(variable);
-            if (type == VariableTypeCode && !inputs.Contains(variable) && !bound.Contains(variable))
+            if (type == VariableTypeCode && !inputSet.count(variable) && !bound.Contains(variable))
+            {
                 inputs.AppendCopy(variable);
-            else if (type == IntermediateVariableTypeCode && !intermediates.Contains(variable))
+                inputSet.insert(variable);
+            }
+            else if (type == IntermediateVariableTypeCode && intermediateSet.insert(variable).second)
                 intermediates.AppendCopy(variable);
         });
     inputs.Sort(CanonicalComparison());

@@ -112,3 +112,8 @@ bool AreCanonicallyEqual(const SymScalar& a, const SymScalar& b)
 {
     return a.CompareWith(b, CanonicalComparison()) == 0;
 }
+
+bool CanonicallyBefore::operator()(const SymScalar& a, const SymScalar& b) const
+{
+    return a.CompareWith(b, CanonicalComparison()) == 2;
+}

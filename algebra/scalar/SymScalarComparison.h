@@ -21,6 +21,13 @@ public:
 // a and b are equal in the canonical order.
 bool AreCanonicallyEqual(const SymScalar& a, const SymScalar& b);
 
+// The canonical order as the strict order of a set or map of scalars, so
+// that an element canonically equal to another is found without a walk.
+struct CanonicallyBefore
+{
+    bool operator()(const SymScalar& a, const SymScalar& b) const;
+};
+
 // The canonical order of expressions: by type code and the nodes' own data,
 // then operand by operand; a term takes its place among products and powers
 // by their first factor or base. Sums keep their terms in this order.

@@ -1,5 +1,6 @@
 #include "algebra/simplify/RewritingFunctionals.h"
 
+#include "algebra/names/ZRName.h"
 #include "algebra/nodes/BinaryNodes.h"
 #include "algebra/nodes/ElementaryFunctions.h"
 #include "algebra/nodes/PiecewiseRValue.h"
@@ -172,6 +173,32 @@ void ZRReplaceVariablesExceptFunctional::Visit(SymScalar& handle)
 {
     if (handle.Node()->TypeCode() == VariableTypeCode && !IsCanonicallyEqual(handle, kept))
         handle = SymScalar(handle.Value());
+}
+
+bool AppendToJavaIVNameFunctional::EntersDefinitions() const
+{
+    return true;
+}
+
+bool AppendToJavaIVNameFunctional::EntersNames() const
+{
+    return false;
+}
+
+void AppendToJavaIVNameFunctional::Visit(SymScalar& handle)
+{
+    RValue* node = handle.Node();
+    if (!node || node->TypeCode() != IntermediateVariableTypeCode)
+        return;
+    SymScalar* name = node->FirstOperandRef();
+    const std::wstring java = name->PrintJavaDefault();
+    // A suffix that starts with "_" becomes a subscript: Java and the other
+    // programming languages print the name joined by "_" all the same, and
+    // the algebra systems, which read "_" otherwise, get names of their own.
+    if (suffix.size() > 1 && suffix[0] == L'_')
+        *name = SymScalar(ZRName::FromParts(java, suffix.substr(1)), ZRReal(0));
+    else
+        *name = SymScalar(ZRName::FromText(java + suffix), ZRReal(0));
 }
 
 // Arithmetic on each handle.

@@ -154,6 +154,24 @@ private:
     SymScalar kept;
 };
 
+// Renames every intermediate variable the expression reaches, inside the
+// definitions of others too, so that Java writes its name followed by the
+// suffix; the new name variable holds 0 and the definition stays. Each
+// shared node is renamed once. The walk changes the nodes themselves, so
+// callers walk an expression of their own.
+class AppendToJavaIVNameFunctional : public ConservativeRecurseFirstSymScalarFunctional
+{
+public:
+    explicit AppendToJavaIVNameFunctional(const std::wstring& suffix) : suffix(suffix) {}
+
+    bool EntersDefinitions() const override;
+    bool EntersNames() const override;
+    void Visit(SymScalar& handle) override;
+
+private:
+    std::wstring suffix;
+};
+
 // Multiplies each handle it is given by the held factor and expands.
 class DistributeFunctional : public SymScalarFunctional
 {

@@ -168,6 +168,27 @@ TEST(ZRReplaceVariablesExceptFunctional, LeavesOnlyTheKeptVariable)
     EXPECT_EQ(Text(u.Node()->Operand2()), L"sin(1.5)");
 }
 
+// Suffixes for intermediate variables.
+
+TEST(AppendToJavaIVNameFunctional, RenamesEachIntermediateVariableOnceAndKeepsDefinitions)
+{
+    const SymScalar x = NamedVariable(L"x", 2);
+    const SymScalar u = Intermediate(L"u", x * x);
+    const SymScalar v = Intermediate(L"v", u + x);
+    // u is reached twice: directly and through v's definition.
+    SymScalar expression = u * v;
+    expression.ResolveNode();
+    AppendToJavaIVNameFunctional rename(L"_OUT0");
+    rename.Walk(expression);
+    EXPECT_EQ(u.PrintJavaDefault(), L"u_OUT0");
+    EXPECT_EQ(v.PrintJavaDefault(), L"v_OUT0");
+    // Mathematica would read "_" as a pattern.
+    EXPECT_EQ(u.Node()->PrintMathematica(0), L"u$$OUT0");
+    EXPECT_EQ(Text(x), L"x");
+    EXPECT_EQ(Text(u.Node()->Operand2()), L"(x*x)");
+    EXPECT_DOUBLE_EQ(u.Node()->Operand1().Value().Value(), 0);
+}
+
 // Arithmetic on each handle.
 
 TEST(PowerAndDistributeFunctionals, WorkOnTheHandlesTheyAreGiven)

@@ -81,7 +81,8 @@ std::wstring DragHandleInputUIElement::GetYMathematicaName() const
 
 std::wstring DragHandleInputUIElement::GetMathematicaVariableName() const
 {
-    return L"UIvec" + GetXMathematicaName() + L"_" + GetYMathematicaName();
+    // Mathematica reads "_" in a name as a pattern, so "$" joins the two.
+    return L"UIvec" + GetXMathematicaName() + L"$" + GetYMathematicaName();
 }
 
 std::wstring DragHandleInputUIElement::GetDiameterText() const

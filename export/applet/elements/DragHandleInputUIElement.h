@@ -35,7 +35,8 @@ public:
     // Each component as Mathematica names it.
     std::wstring GetXMathematicaName() const;
     std::wstring GetYMathematicaName() const;
-    // "UIvec", the x and the y Mathematica names joined by "_".
+    // "UIvec", the x and the y Mathematica names joined by "$" (a "_"
+    // would make it a pattern).
     std::wstring GetMathematicaVariableName() const;
     // Twice the size, "%f".
     std::wstring GetDiameterText() const;

@@ -124,7 +124,7 @@ void SliderInputScalarUIElement::WriteJavaAnimationStep(const std::wstring& canv
 
 void SliderInputScalarUIElement::WriteMathematicaControl(CodeWriter& out, bool isLast) const
 {
-    out.AppendLine(MathematicaRowOpening() + L"Slider[Dynamic[" + GetCodeName() + L"],{" + GetMinimumText() + L"," +
+    out.AppendLine(MathematicaRowOpening() + L"Slider[Dynamic[" + GetMathematicaName() + L"],{" + GetMinimumText() + L"," +
                    GetMaximumText() + L"}]}]" + (isLast ? L"" : L","));
 }
 

@@ -196,7 +196,7 @@ TEST_P(NonFiniteNumbers, AreTheTargetsWords)
     x.SetCachedValue(c.value);
     const DragHandleInputUIElement handle(SymVector(x, Variable(L"py", 1)), ZRReal(2), nullptr);
     EXPECT_EQ(WrittenElementText([&](CodeWriter& out) { handle.WriteMathematicaVariable(out, false); }),
-              L"UIvecpx_py={" + std::wstring(c.notebook) + L",1}\n");
+              L"UIvecpx$py={" + std::wstring(c.notebook) + L",1}\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -405,18 +405,18 @@ TEST_F(DragHandleLines, Java)
 TEST_F(DragHandleLines, Notebook)
 {
     EXPECT_EQ(WrittenElementText([&](CodeWriter& out) { EXPECT_TRUE(handle.WriteMathematicaVariable(out, false)); }),
-              L"UIvecpx_py={1.5,-2}\n");
+              L"UIvecpx$py={1.5,-2}\n");
     // The separator stands straight behind what was written, in front of
     // the line's indentation.
     CodeWriter out;
-    out.AppendLine(L"UIvecqx_qy={0,0}");
+    out.AppendLine(L"UIvecqx$qy={0,0}");
     out.indentLevel = 1;
     EXPECT_TRUE(handle.WriteMathematicaVariable(out, true));
-    EXPECT_EQ(out.text, L"UIvecqx_qy={0,0}\n,    UIvecpx_py={1.5,-2}\n");
+    EXPECT_EQ(out.text, L"UIvecqx$qy={0,0}\n,    UIvecpx$py={1.5,-2}\n");
     EXPECT_EQ(WrittenElementLines([&](CodeWriter& out) { handle.WriteMathematicaBinding(out); }),
-              (Lines{L"px=Dynamic@First[UIvecpx_py];", L"py=Dynamic@First[Rest[UIvecpx_py]];"}));
+              (Lines{L"px=Dynamic@First[UIvecpx$py];", L"py=Dynamic@First[Rest[UIvecpx$py]];"}));
     EXPECT_EQ(WrittenElementLines([&](CodeWriter& out) { handle.WriteMathematicaGraphics(out); }),
-              Lines{L",Locator[Dynamic[UIvecpx_py]]"});
+              Lines{L",Locator[Dynamic[UIvecpx$py]]"});
     EXPECT_EQ(WrittenElementText([&](CodeWriter& out) { handle.WriteMathematicaControl(out, false); }), L"");
 }
 
