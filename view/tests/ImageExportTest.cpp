@@ -5,6 +5,7 @@
 #include "export/tests/PillowReader.h"
 #include "render/transform/tqZoom.h"
 #include "view/core/ModeFactory.h"
+#include "view/modes/tqRegionModes.h"
 #include "view/core/tqCanvas.h"
 #include "view/tests/CommandSupport.h"
 #include "view/tests/ImageFileFacts.h"
@@ -314,7 +315,8 @@ TEST_F(ImageExport, TheCommandPushesTheRegionToolWithTheDialogsAnswers)
         EXPECT_EQ(files.Shown(), 1);
         EXPECT_EQ(answer.shown, 1);
     }
-    ModeFactory::InstallRegionMode(ModeFactory::ImageExportRegion, nullptr);
+    // The program's own region tools again.
+    InstallRegionModes();
     delete wxConfigBase::Set(previous);
     EXPECT_EQ(recorded->made, 1);
     EXPECT_EQ(recorded->request.fileName, path);
