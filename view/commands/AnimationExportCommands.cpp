@@ -30,3 +30,16 @@ void tqDrawView::OnUpdateFileExportAnim(wxUpdateUIEvent& event)
     tqDoc* doc = GetDoc();
     event.Enable(doc && !m_resolvingConflict && !doc->GetVariables().Variables().empty());
 }
+
+AnimationOutcome tqDrawView::EncodeAnimation(const wxString& file, int resolution, int iterations,
+                                             double framesPerSecond, const wxString& variableName,
+                                             const wxRect& rect)
+{
+    tqDoc* doc = GetDoc();
+    if (!doc)
+        return AnimationOutcome::EncoderNotReady;
+    const AnimationFrameRenderer renderFrame = [this, resolution, rect](wxImage& frame)
+    { return RenderImage(frame, resolution, 0, true, rect); };
+    return EncodeVariableAnimation(*doc, file, iterations, framesPerSecond, variableName, renderFrame,
+                                   m_canvas ? wxGetTopLevelParent(m_canvas) : nullptr);
+}

@@ -48,6 +48,7 @@ class tqZoom;
 class tqItemVisitor;
 class wxPrintout;
 class wxHelpControllerBase;
+enum class AnimationOutcome;
 namespace ModeFactory
 {
 struct RegionRequest;
@@ -658,6 +659,14 @@ public:
     // conflict.
     void OnFileExportAnim(wxCommandEvent& event);
     void OnUpdateFileExportAnim(wxUpdateUIEvent& event);
+    // What the animation's region tool does with its rectangle: the named
+    // variable swept through its range into the GIF file, one frame of the
+    // rectangle rendered at the resolution for each value, with a progress
+    // dialog the user may abort; the variable has its number back
+    // afterwards. A missing variable, a failed frame or file are told in a
+    // message box; a file that cannot be created ends it silently.
+    AnimationOutcome EncodeAnimation(const wxString& file, int resolution, int iterations, double framesPerSecond,
+                                     const wxString& variableName, const wxRect& rect);
     // Printing: one page, the figure where the view's page frame shows it.
     class Printout;
     // Prints through the print dialog, through an off-screen bitmap when
