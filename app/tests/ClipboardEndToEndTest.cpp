@@ -50,20 +50,12 @@ protected:
         ca = document->AddLineSegment(c, a).lock();
         view->PaintNow();
         Settle();
-        EmptyClipboard();
+        XclipEmptyClipboard();
     }
     void TearDown() override
     {
-        EmptyClipboard();
+        XclipEmptyClipboard();
         PaneDrawingFrame::TearDown();
-    }
-    static void EmptyClipboard()
-    {
-        if (wxTheClipboard->Open())
-        {
-            wxTheClipboard->Clear();
-            wxTheClipboard->Close();
-        }
     }
     tqItemPtr Corner(const wxPoint& pixel)
     {

@@ -1,6 +1,7 @@
 #include "view/modes/tqRegionModes.h"
 
 #include "document/core/tqDoc.h"
+#include "export/animation/VariableAnimation.h"
 #include "export/html/tqHtmlPageWriter.h"
 #include "render/context/bzDC.h"
 #include "view/core/tqCanvas.h"
@@ -30,24 +31,26 @@ void tqCopyMarqueeMode::OnMouse(wxMouseEvent& event)
     view->ShowPointerPositionAt(pointer);
     if (event.LeftDown())
     {
+        // The second click of the click-click gesture ends it on its
+        // release, which would otherwise reach the tool beneath and, for a
+        // drawing tool, add an object there.
         if (firstCornerSet)
+            secondClickDown = true;
+        else
         {
-            // The second click of the click-click gesture. The view repaints
-            // as the tool beneath comes back.
-            Finish();
-            return;
+            firstCorner = pointer;
+            view->CaptureMouse(false);
+            firstCornerSet = true;
         }
-        firstCorner = pointer;
-        view->CaptureMouse(false);
-        firstCornerSet = true;
     }
     else if (event.Dragging() && event.LeftIsDown())
     {
         secondCorner = pointer;
         dragging = true;
     }
-    else if (event.LeftUp() && dragging)
+    else if (event.LeftUp() && (dragging || secondClickDown))
     {
+        // The view repaints as the tool beneath comes back.
         Finish();
         return;
     }
@@ -66,6 +69,7 @@ void tqCopyMarqueeMode::Finish()
     secondCorner = wxPoint();
     dragging = false;
     firstCornerSet = false;
+    secondClickDown = false;
     if (first != second)
     {
         drawOverlay = false;
@@ -158,6 +162,15 @@ void tqImageExportMode::ExportRegion(const wxRect& rect)
     view->ExportImageRegion(request, rect);
 }
 
+void tqAnimationExportMode::ExportRegion(const wxRect& rect)
+{
+    // The encoder tells its other failures itself; a file it could not
+    // create it leaves to the caller.
+    if (view->EncodeAnimation(fileName, dpi, iterations, framesPerSecond, variableName, rect) ==
+        AnimationOutcome::EncoderNotReady)
+        ReportUnwritten(view, _("The animation file could not be written."), _("Export Animation"));
+}
+
 void tqEPSExportMode::ExportRegion(const wxRect& rect)
 {
     if (!view->WriteEpsFile(fileName, rect))
@@ -189,6 +202,13 @@ void InstallRegionModes()
     ModeFactory::InstallRegionMode(ModeFactory::ImageExportRegion, [](tqDrawView* view, const Request& request) {
         return std::make_shared<tqImageExportMode>(view, request.fileName, request.dpi, request.imageType);
     });
+    ModeFactory::InstallRegionMode(ModeFactory::AnimationExportRegion,
+                                   [](tqDrawView* view, const Request& request)
+                                   {
+                                       return std::make_shared<tqAnimationExportMode>(
+                                           view, request.fileName, request.dpi, request.iterations,
+                                           request.framesPerSecond, request.variableName);
+                                   });
     ModeFactory::InstallRegionMode(ModeFactory::EpsExportRegion, [](tqDrawView* view, const Request& request) {
         return std::make_shared<tqEPSExportMode>(view, request.fileName);
     });

@@ -32,6 +32,8 @@ protected:
     bool drawOverlay = true;
     bool dragging = false;
     bool firstCornerSet = false;
+    // The second click's press has come; its release finishes.
+    bool secondClickDown = false;
     wxPoint firstCorner;
     wxPoint secondCorner;
     wxPoint pointer;
@@ -66,6 +68,26 @@ public:
 private:
     int dpi;
     int imageType;
+};
+
+// The animated GIF of the named variable swept through its range, each
+// frame the region at the resolution.
+class tqAnimationExportMode : public FileExportMode
+{
+public:
+    tqAnimationExportMode(tqDrawView* view, const wxString& fileName, int dpi, int iterations,
+                          double framesPerSecond, const wxString& variableName)
+        : FileExportMode(view, fileName), dpi(dpi), iterations(iterations), framesPerSecond(framesPerSecond),
+          variableName(variableName)
+    {
+    }
+    void ExportRegion(const wxRect& rect) override;
+
+private:
+    int dpi;
+    int iterations;
+    double framesPerSecond;
+    wxString variableName;
 };
 
 class tqEPSExportMode : public FileExportMode

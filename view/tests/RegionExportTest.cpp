@@ -1,10 +1,16 @@
 // The export tools as the user meets them after the export dialogs: a region
 // dragged around the triangle with the real pointer is written as an image
 // (read by libpng, libjpeg, libtiff and small readers of BMP and XPM), as
-// EPS (rendered by Ghostscript), as a metafile (converted by emf2svg) and
-// as an HTML page (loaded in headless Chromium).
+// EPS (rendered by Ghostscript), as a metafile (converted by emf2svg), as
+// an animated GIF (read by Pillow) and as an HTML page (loaded in headless
+// Chromium).
 
 #include "document/core/tqDoc.h"
+#include "document/items/tqCircle.h"
+#include "document/tests/ResultTestSupport.h"
+#include "document/variables/tqVariableContainer.h"
+#include "export/tests/PillowReader.h"
+#include "geometry/engine/EngineFacade.h"
 #include "view/tests/RegionToolFixture.h"
 
 #include <wx/filename.h>
@@ -32,6 +38,12 @@ protected:
     void SetUp() override
     {
         RegionTool::SetUp();
+        // Every image type, as the program registers them at its start.
+        if (!wxImage::FindHandler(wxBITMAP_TYPE_XPM))
+            wxInitAllImageHandlers();
+        // A drawing's page, which the EPS file's scale follows.
+        Doc().GetPageSetup().SetPaperId(wxPAPER_A4);
+        Doc().GetPageSetup().SetPaperSize(wxSize(210, 297));
         Triangle();
     }
 
@@ -122,19 +134,13 @@ TEST_F(RegionExport, APngAtTheScreensResolutionHasTheRegionsSizeAndPixelsWithout
     MoveTo({600, 400});
     const wxImage canvas = CaptureWindow(view->GetCanvas());
     const wxRect region(200, 150, 101, 51);
-    const RegionDecoded png = ExportImage("region.png", 3, ScreenDpi(), {{10, 10}, {110, 60}});
+    const RegionDecoded png = ExportImage("region.png", 3, ScreenDpi(), wxRect(wxPoint(10, 10), wxPoint(110, 60)));
     ASSERT_TRUE(png.Read()) << png.problem;
     EXPECT_EQ(png.Size(), wxSize(101, 51));
 
     const RegionDecoded sides = ExportImage("sides.png", 3, ScreenDpi(), region);
     ASSERT_TRUE(sides.Read()) << sides.problem;
-    ASSERT_EQ(sides.Size(), region.GetSize());
-    const wxImage expected = canvas.GetSubImage(region);
-    EXPECT_LT(RegionDifferingPixels(sides.image, expected, 80), region.width * region.height / 50);
-    const wxRect lastRow(0, region.height - 1, region.width, 1);
-    const wxRect lastColumn(region.width - 1, 0, 1, region.height);
-    EXPECT_LE(RegionDarkPixels(sides.image, lastRow), RegionDarkPixels(expected, lastRow) + 3);
-    EXPECT_LE(RegionDarkPixels(sides.image, lastColumn), RegionDarkPixels(expected, lastColumn) + 3);
+    ExpectCanvasPixelsWithoutCrosshairs(sides.image, canvas, region);
     EXPECT_GT(ExpectDarkAlongTheSides(sides.image, region, 2.5), 50);
 }
 
@@ -162,7 +168,7 @@ TEST_P(RegionImageTypes, TheSameRegionOpensInItsOwnDecoderAsThePngDoes)
 INSTANTIATE_TEST_SUITE_P(Types, RegionImageTypes,
                          testing::Values(ImageTypeCase{"Bmp", 0, "bmp", 8}, ImageTypeCase{"Jpeg", 1, "jpg", 48},
                                          ImageTypeCase{"Tiff", 2, "tif", 8}, ImageTypeCase{"Xpm", 4, "xpm", 8}),
-                         [](const testing::TestParamInfo<ImageTypeCase>& info) { return info.param.what; });
+                         RegionCaseName<ImageTypeCase>);
 
 TEST_F(RegionExport, GhostscriptRendersTheEpsOfTheRegionWithTheSidesWhereTheyLie)
 {
@@ -189,7 +195,9 @@ TEST_F(RegionExport, GhostscriptRendersTheEpsOfTheRegionWithTheSidesWhereTheyLie
     ASSERT_TRUE(page.Read()) << page.problem;
     EXPECT_NEAR(page.Size().x, aroundTriangle.width, 3);
     EXPECT_NEAR(page.Size().y, aroundTriangle.height, 3);
-    EXPECT_GT(ExpectDarkAlongTheSides(page.image, aroundTriangle, 2.5), 200);
+    // The bounding box is whole points of the paper, so the rendering may
+    // stand a pixel off the canvas's.
+    EXPECT_GT(ExpectDarkAlongTheSides(page.image, aroundTriangle, 3.5), 200);
 }
 
 TEST_F(RegionExport, TheMetafileOfTheRegionConvertsWithTheSidesAlongTheTriangle)
@@ -283,4 +291,53 @@ TEST_F(RegionExport, TheHtmlPageOfTheRegionLoadsInChromiumWithItsScreenshotOfThe
     std::smatch dark;
     ASSERT_TRUE(std::regex_search(dom, dark, std::regex("dark=([0-9]+)"))) << dom;
     EXPECT_GT(std::stoi(dark[1]), 200) << "the figure is drawn";
+}
+
+TEST_F(RegionExport, AnAnimationOfTheRegionHasTheFramesTheRateAndTheDurationGive)
+{
+    // A circle of radius r, r running from 1 to 2 once in two seconds.
+    Doc().GetEngine()->SetVariables({SymScalar(std::wstring(L"r"), ZRReal(1))});
+    Doc().GetVariables().SyncFromEngine();
+    tqVariable* r = Doc().GetVariables().GetVariableRef(L"r");
+    ASSERT_NE(r, nullptr);
+    r->SetMinimum(1);
+    r->SetMaximum(2);
+    r->SetAnimationMode(0);
+    r->SetAnimationDuration(2);
+    Doc().GetVariables().UpdateVariable(L"r");
+    const std::shared_ptr<tqCircle> circle =
+        Doc().AddCircle(NamelessPointAt({550, 350}), NamelessPointAt({580, 350})).lock();
+    ASSERT_TRUE(circle);
+    ASSERT_TRUE(Doc().AddCircleRadiusConstraint(circle, tqValueObjectPtr(Parsed(L"r"), 0)).lock());
+    Doc().UpdateAllViews();
+    Settle();
+
+    const wxRect region(430, 230, 241, 241);
+    ModeFactory::RegionRequest request;
+    request.fileName = folder.File("circle.gif");
+    request.dpi = ScreenDpi();
+    request.iterations = 0;
+    request.framesPerSecond = 5;
+    request.variableName = "r";
+    ExportByDrag(ModeFactory::AnimationExportRegion, request, region);
+    const PillowImage gif = ReadWithPillow(request.fileName.ToStdString());
+    ASSERT_TRUE(gif.read) << gif.problem;
+    EXPECT_EQ(gif.format, "GIF");
+    // Once through at five frames a second for two seconds: both ends and
+    // nine values between them.
+    ASSERT_EQ(gif.frames.size(), 11u);
+    for (const PillowFrame& frame : gif.frames)
+    {
+        EXPECT_EQ(frame.duration, 200);
+        EXPECT_EQ(frame.pixels.GetSize(), region.GetSize());
+    }
+    // The circle grows: the first frame's rim is inside the last one's.
+    const auto inkedColumns = [](const wxImage& frame)
+    {
+        int columns = 0;
+        for (int x = 0; x < frame.GetWidth(); ++x)
+            columns += RegionDarkPixels(frame, wxRect(x, 0, 1, frame.GetHeight())) > 0 ? 1 : 0;
+        return columns;
+    };
+    EXPECT_LT(inkedColumns(gif.frames.front().pixels), inkedColumns(gif.frames.back().pixels));
 }

@@ -244,12 +244,21 @@ inline RegionDecoded RegionDecodeXpm(const std::string& path)
         while (!value.empty() && value.back() == ' ')
             value.pop_back();
         unsigned r = 255, g = 255, b = 255;
-        if (value != "None" && std::sscanf(value.c_str(), "#%2x%2x%2x", &r, &g, &b) != 3)
+        wxColour colour(r, g, b);
+        if (std::sscanf(value.c_str(), "#%2x%2x%2x", &r, &g, &b) == 3)
+            colour = wxColour(r, g, b);
+        else if (value != "None")
         {
-            decoded.problem = "XPM colour does not read: " + value;
-            return decoded;
+            // A colour named as X names it ("Black"): the toolkit's table of
+            // names, no image handler, reads it.
+            colour = wxColour(wxString(value));
+            if (!colour.IsOk())
+            {
+                decoded.problem = "XPM colour does not read: " + value;
+                return decoded;
+            }
         }
-        palette[key] = wxColour(r, g, b);
+        palette[key] = colour;
     }
     wxImage image(width, height, false);
     for (int y = 0; y < height; ++y)

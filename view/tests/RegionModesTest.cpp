@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Gestures, RegionGesture,
                          testing::Values(GestureCase{"Drag", Gesture::Drag},
                                          GestureCase{"DragBackwards", Gesture::DragBackwards},
                                          GestureCase{"ClickMoveClick", Gesture::ClickMoveClick}),
-                         [](const testing::TestParamInfo<GestureCase>& info) { return info.param.what; });
+                         RegionCaseName<GestureCase>);
 
 TEST_F(RegionTool, AClickWithoutMotionOnlyPlacesTheFirstCornerAndASecondThereExportsNothing)
 {
@@ -126,10 +126,11 @@ TEST_P(RegionExportTool, ShowsTheExportStatusAndTheInstructionBoxWhichTheCopyToo
 
 INSTANTIATE_TEST_SUITE_P(Exports, RegionExportTool,
                          testing::Values(ExportKindCase{"Image", ModeFactory::ImageExportRegion},
+                                         ExportKindCase{"Animation", ModeFactory::AnimationExportRegion},
                                          ExportKindCase{"Eps", ModeFactory::EpsExportRegion},
                                          ExportKindCase{"Emf", ModeFactory::EmfExportRegion},
                                          ExportKindCase{"Html", ModeFactory::HtmlExportRegion}),
-                         [](const testing::TestParamInfo<ExportKindCase>& info) { return info.param.what; });
+                         RegionCaseName<ExportKindCase>);
 
 TEST_F(RegionTool, TheCopyPutsABitmapOfTheRegionWithTheCanvassPixelsAndNoCrosshairsOnTheClipboard)
 {
@@ -147,15 +148,7 @@ TEST_F(RegionTool, TheCopyPutsABitmapOfTheRegionWithTheCanvassPixelsAndNoCrossha
     ASSERT_FALSE(bytes.empty());
     const RegionDecoded copied = RegionDecodePng(XclipSaveBytes(folder, "region.png", bytes));
     ASSERT_TRUE(copied.Read()) << copied.problem;
-    ASSERT_EQ(copied.Size(), region.GetSize());
-    const wxImage expected = canvas.GetSubImage(region);
-    // The copy is drawn afresh, so its smoothed edges may differ a little.
-    EXPECT_LT(RegionDifferingPixels(copied.image, expected, 80), region.width * region.height / 50);
-    // The crosshairs would lie along the last row and column.
-    const wxRect lastRow(0, region.height - 1, region.width, 1);
-    const wxRect lastColumn(region.width - 1, 0, 1, region.height);
-    EXPECT_LE(RegionDarkPixels(copied.image, lastRow), RegionDarkPixels(expected, lastRow) + 3);
-    EXPECT_LE(RegionDarkPixels(copied.image, lastColumn), RegionDarkPixels(expected, lastColumn) + 3);
+    ExpectCanvasPixelsWithoutCrosshairs(copied.image, canvas, region);
 }
 
 namespace

@@ -6,6 +6,7 @@
 
 #include "document/items/tqLineSegment.h"
 #include "export/tests/Consumers.h"
+#include "export/tests/clipboard/XclipReadBack.h"
 #include "view/core/ModeFactory.h"
 #include "view/modes/tqPointLineModes.h"
 #include "view/modes/tqRegionModes.h"
@@ -34,6 +35,12 @@ public:
 };
 
 // The pixels darker than mid grey inside the rectangle of the image.
+// A table case's name for GoogleTest.
+template <class Case> std::string RegionCaseName(const testing::TestParamInfo<Case>& info)
+{
+    return info.param.what;
+}
+
 inline int RegionDarkPixels(const wxImage& image, const wxRect& rect)
 {
     int dark = 0;
@@ -54,21 +61,13 @@ protected:
     {
         DrawingToolFixture::SetUp();
         ASSERT_TRUE(folder.Made());
-        ClearClipboard();
+        XclipEmptyClipboard();
         Install<tqDrawView::DrawPointMode>();
     }
     void TearDown() override
     {
-        ClearClipboard();
+        XclipEmptyClipboard();
         DrawingToolFixture::TearDown();
-    }
-    static void ClearClipboard()
-    {
-        if (wxTheClipboard->Open())
-        {
-            wxTheClipboard->Clear();
-            wxTheClipboard->Close();
-        }
     }
 
     RecordingCopyMarquee* PushRecording()
@@ -132,6 +131,21 @@ protected:
         // The figure is the test's, not a step of the tools under test.
         stepsBefore = Doc().GetCommandProcessor()->GetCommands().GetCount();
     }
+    // The picture of the region has the canvas's pixels there (drawn afresh,
+    // its smoothed edges may differ a little) and none of the crosshairs,
+    // which would lie along its last row and column.
+    static void ExpectCanvasPixelsWithoutCrosshairs(const wxImage& picture, const wxImage& canvas,
+                                                    const wxRect& region)
+    {
+        ASSERT_EQ(picture.GetSize(), region.GetSize());
+        const wxImage expected = canvas.GetSubImage(region);
+        EXPECT_LT(RegionDifferingPixels(picture, expected, 80), region.width * region.height / 50);
+        const wxRect lastRow(0, region.height - 1, region.width, 1);
+        const wxRect lastColumn(region.width - 1, 0, 1, region.height);
+        EXPECT_LE(RegionDarkPixels(picture, lastRow), RegionDarkPixels(expected, lastRow) + 3);
+        EXPECT_LE(RegionDarkPixels(picture, lastColumn), RegionDarkPixels(expected, lastColumn) + 3);
+    }
+
     // The distance of the canvas position from the nearest side.
     static double DistanceToTriangle(double x, double y)
     {
