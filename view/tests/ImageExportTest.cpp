@@ -340,12 +340,14 @@ TEST_F(ImageExport, WithoutARegionToolTheCommandEndsAfterItsDialog)
     ASSERT_TRUE(LoadResourcesOnce(QUORRIN_EXPORT_RESOURCES, {"/tq_image_export_dialog.xrc"}));
     wxConfigBase* previous = wxConfigBase::Set(new wxMemoryConfig());
     const int kind = view->GetCurrentModeKind();
+    ModeFactory::InstallRegionMode(ModeFactory::ImageExportRegion, nullptr);
     {
         FileChooserAnswer files(folder.File("none.png"), true);
         AnswerImageExport answer("96");
         EXPECT_TRUE(Send("FILE_EXPORT_BITMAP"));
         EXPECT_EQ(answer.shown, 1);
     }
+    InstallRegionModes();
     delete wxConfigBase::Set(previous);
     EXPECT_EQ(view->GetCurrentModeKind(), kind);
     EXPECT_FALSE(wxFileExists(folder.File("none.png")));
