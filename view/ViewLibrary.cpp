@@ -8,6 +8,7 @@
 #include "view/modes/tqDragModes.h"
 #include "view/modes/tqSelectMode.h"
 #include "view/modes/tqEditModes.h"
+#include "view/modes/tqRegionModes.h"
 #include "view/modes/tqResolveConflictMode.h"
 
 #include <wx/utils.h>
@@ -29,5 +30,6 @@ void InitializeViewLibrary()
         InstallSelectTool();
         InstallEditModes();
         InstallResolveConflictMode();
+        InstallRegionModes();
     });
 }

@@ -12,6 +12,7 @@
 #include "export/tests/PillowReader.h"
 #include "render/transform/tqZoom.h"
 #include "view/core/ModeFactory.h"
+#include "view/modes/tqRegionModes.h"
 #include "view/core/tqCanvas.h"
 #include "view/core/tqDrawView.h"
 #include "view/core/tqDrawViewMode.h"
@@ -49,20 +50,12 @@ protected:
         ca = document->AddLineSegment(c, a).lock();
         view->PaintNow();
         Settle();
-        EmptyClipboard();
+        XclipEmptyClipboard();
     }
     void TearDown() override
     {
-        EmptyClipboard();
+        XclipEmptyClipboard();
         PaneDrawingFrame::TearDown();
-    }
-    static void EmptyClipboard()
-    {
-        if (wxTheClipboard->Open())
-        {
-            wxTheClipboard->Clear();
-            wxTheClipboard->Close();
-        }
     }
     tqItemPtr Corner(const wxPoint& pixel)
     {
@@ -229,7 +222,8 @@ TEST_F(ClipboardEndToEnd, FileExportImageWritesTheRectangleAtTwiceItsSizeWhereTh
         Settle([&] { return recorded->made > 0; }, 200);
         EXPECT_EQ(files.Shown(), 1);
     }
-    ModeFactory::InstallRegionMode(ModeFactory::ImageExportRegion, nullptr);
+    // The program's own region tools again.
+    InstallRegionModes();
     ASSERT_EQ(recorded->made, 1);
     EXPECT_EQ(recorded->request.fileName, path);
     EXPECT_EQ(recorded->request.dpi, 144);

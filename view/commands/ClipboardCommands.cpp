@@ -140,6 +140,20 @@ void tqDrawView::CopyRegion(const wxRect& rect)
                            [this, rect](wxDataObjectComposite& composite) { CopyRegionToComposite(rect, composite); });
 }
 
+void tqDrawView::OnCopyMarquee(wxCommandEvent&)
+{
+    ModePtr tool = ModeFactory::MakeRegionMode(ModeFactory::CopyMarqueeRegion, this, ModeFactory::RegionRequest());
+    if (!tool)
+        return;
+    DeselectAllAndResetMode();
+    PushMode(std::move(tool));
+}
+
+void tqDrawView::OnUpdateCopyMarquee(wxUpdateUIEvent& event)
+{
+    event.Enable(!m_busy);
+}
+
 void tqDrawView::AddDrawingToComposite(wxDataObjectComposite& composite)
 {
     tqDoc* doc = GetDoc();

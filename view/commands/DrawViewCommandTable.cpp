@@ -392,6 +392,8 @@ wxBEGIN_EVENT_TABLE(tqDrawView, tqView)
     EVT_MENU(wxID_PASTE, tqDrawView::OnPaste)
     EVT_UPDATE_UI(wxID_PASTE, tqDrawView::OnUpdateAvailable)
     QV_AVAILABLE("EDIT_COPY_DRAWING", tqDrawView::OnCopyDrawing)
+    EVT_MENU(XRCID("EDIT_COPY_MARQUEE"), tqDrawView::OnCopyMarquee)
+    EVT_UPDATE_UI(XRCID("EDIT_COPY_MARQUEE"), tqDrawView::OnUpdateCopyMarquee)
     // The results as text or code.
     EVT_MENU(XRCID("COPY_CONTENT_MATHML"), tqDrawView::OnCopyAsCommand)
     EVT_UPDATE_UI(XRCID("COPY_CONTENT_MATHML"), tqDrawView::OnUpdateCopyAs)

@@ -997,6 +997,10 @@ public:
     void OnCopyDrawing(wxCommandEvent& event);
     // A picture of the rectangle, handed back by the copy-region tool.
     void CopyRegion(const wxRect& rect);
+    // Pushes the copy-region tool over the current tool, the selection
+    // cleared; enabled as the tool commands are.
+    void OnCopyMarquee(wxCommandEvent& event);
+    void OnUpdateCopyMarquee(wxUpdateUIEvent& event);
     // The pictures of the selection (cropped to its extent plus a tenth,
     // only the selected items drawn, no resize handles), or of the whole
     // canvas when nothing is selected.

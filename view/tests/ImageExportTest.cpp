@@ -5,6 +5,7 @@
 #include "export/tests/PillowReader.h"
 #include "render/transform/tqZoom.h"
 #include "view/core/ModeFactory.h"
+#include "view/modes/tqRegionModes.h"
 #include "view/core/tqCanvas.h"
 #include "view/tests/CommandSupport.h"
 #include "view/tests/ImageFileFacts.h"
@@ -314,7 +315,8 @@ TEST_F(ImageExport, TheCommandPushesTheRegionToolWithTheDialogsAnswers)
         EXPECT_EQ(files.Shown(), 1);
         EXPECT_EQ(answer.shown, 1);
     }
-    ModeFactory::InstallRegionMode(ModeFactory::ImageExportRegion, nullptr);
+    // The program's own region tools again.
+    InstallRegionModes();
     delete wxConfigBase::Set(previous);
     EXPECT_EQ(recorded->made, 1);
     EXPECT_EQ(recorded->request.fileName, path);
@@ -338,12 +340,14 @@ TEST_F(ImageExport, WithoutARegionToolTheCommandEndsAfterItsDialog)
     ASSERT_TRUE(LoadResourcesOnce(QUORRIN_EXPORT_RESOURCES, {"/tq_image_export_dialog.xrc"}));
     wxConfigBase* previous = wxConfigBase::Set(new wxMemoryConfig());
     const int kind = view->GetCurrentModeKind();
+    ModeFactory::InstallRegionMode(ModeFactory::ImageExportRegion, nullptr);
     {
         FileChooserAnswer files(folder.File("none.png"), true);
         AnswerImageExport answer("96");
         EXPECT_TRUE(Send("FILE_EXPORT_BITMAP"));
         EXPECT_EQ(answer.shown, 1);
     }
+    InstallRegionModes();
     delete wxConfigBase::Set(previous);
     EXPECT_EQ(view->GetCurrentModeKind(), kind);
     EXPECT_FALSE(wxFileExists(folder.File("none.png")));

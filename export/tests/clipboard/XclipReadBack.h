@@ -7,9 +7,21 @@
 #include "export/tests/Consumers.h"
 #include "widgets/tests/ClipboardReading.h"
 
+#include <wx/clipbrd.h>
+
 #include <fstream>
 #include <string>
 #include <vector>
+
+// Leaves nothing of this process on the clipboard, before and after a test.
+inline void XclipEmptyClipboard()
+{
+    if (wxTheClipboard->Open())
+    {
+        wxTheClipboard->Clear();
+        wxTheClipboard->Close();
+    }
+}
 
 // The bytes xclip reads for the target; empty when it reads nothing.
 inline std::string XclipReadTarget(const std::string& target)
