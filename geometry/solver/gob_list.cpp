@@ -2,6 +2,7 @@
 
 #include "geometry/solver/gobject.h"
 
+#include <iterator>
 #include <unordered_map>
 
 namespace
@@ -255,11 +256,55 @@ std::vector<gobject*> gob_list::live() const
     return objects;
 }
 
+void sorted_by_ce_type_gob_list::make_runs()
+{
+    run_ends.clear();
+    runs_ascending = true;
+    int32_t last = 0;
+    for (ZRListNode* node = HeadNode(); node != nullptr; node = node == TailNode() ? nullptr : node->next)
+    {
+        const int32_t ce = object_of(node->element)->ce_type();
+        if (!run_ends.empty() && ce < last)
+        {
+            runs_ascending = false;
+            run_ends.clear();
+            break;
+        }
+        run_ends[ce] = node;
+        last = ce;
+    }
+    keep_runs();
+}
+
 void sorted_by_ce_type_gob_list::append(gobject* object)
 {
     if (!object)
         return;
+    if (!runs_current())
+        make_runs();
     const int32_t ce = object->ce_type();
+    if (runs_ascending)
+    {
+        // The first object of a type at least this one's follows the run
+        // of the greatest type below it, or is the head.
+        const auto above = run_ends.lower_bound(ce);
+        ZRListNode* added = nullptr;
+        if (above == run_ends.begin())
+        {
+            Prepend(new RefCountPtr(object));
+            added = HeadNode();
+        }
+        else
+        {
+            ZRListNode* below = std::prev(above)->second;
+            InsertAfterInOrder(below, new RefCountPtr(object));
+            added = below->next;
+        }
+        note_added(object);
+        run_ends.try_emplace(ce, added);
+        keep_runs();
+        return;
+    }
     ZRListNode* previous = nullptr;
     ZRListNode* node = HeadNode();
     for (int32_t i = 0; i < Count(); ++i, previous = node, node = node->next)
@@ -274,4 +319,37 @@ void sorted_by_ce_type_gob_list::append(gobject* object)
         }
     Append(new RefCountPtr(object));
     note_added(object);
+}
+
+void sorted_by_ce_type_gob_list::prepend(gobject* object)
+{
+    if (!object)
+        return;
+    const bool kept = runs_current() && runs_ascending;
+    ZRListNode* head = HeadNode();
+    const int32_t ce = object->ce_type();
+    const bool ascending = head == nullptr || ce <= object_of(head->element)->ce_type();
+    gob_list::prepend(object);
+    // A prepended object of a greater type than the head's breaks the
+    // order; the runs then go stale with the change.
+    if (!kept || !ascending)
+        return;
+    run_ends.try_emplace(ce, HeadNode());
+    keep_runs();
+}
+
+bool sorted_by_ce_type_gob_list::pop_first(RefCountPtr& taken)
+{
+    const bool kept = runs_current() && runs_ascending;
+    if (kept)
+        if (ZRListNode* head = HeadNode())
+        {
+            const auto run = run_ends.find(object_of(head->element)->ce_type());
+            if (run != run_ends.end() && run->second == head)
+                run_ends.erase(run);
+        }
+    const bool popped = gob_list::pop_first(taken);
+    if (kept)
+        keep_runs();
+    return popped;
 }

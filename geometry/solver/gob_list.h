@@ -4,6 +4,7 @@
 #include "algebra/base/ZRList.h"
 
 #include <cstdint>
+#include <map>
 #include <unordered_map>
 #include <vector>
 
@@ -26,7 +27,7 @@ public:
     ~gob_list() override;
 
     // Adds the object at the head (null is ignored).
-    void prepend(gobject* object);
+    virtual void prepend(gobject* object);
     // Adds the object at the tail (null is ignored); sorted lists insert in
     // their order instead.
     virtual void append(gobject* object);
@@ -38,7 +39,7 @@ public:
     // Makes this list hold the objects of the other, in the same order.
     void copy_from(const gob_list& other);
     // Moves the head's handle into the given handle; false when empty.
-    bool pop_first(RefCountPtr& taken);
+    virtual bool pop_first(RefCountPtr& taken);
     // Exchanges the handles of the two lists, keeping their orders.
     void swap_objects(gob_list& other);
 
@@ -77,6 +78,8 @@ protected:
     void note_added(gobject* object);
     void note_removed(const gobject* object);
     void note_reordered() { ++revision; }
+    // Counts every change of the held objects or of their order.
+    uint64_t changes() const { return revision; }
 
 private:
     void rebuild_members();
@@ -96,8 +99,34 @@ private:
 // A list kept in ascending ce type: a new object goes just before the first
 // object whose ce type is at least its own, so among objects of equal ce
 // type the newest comes first.
+//
+// The solver's queue holds every object to place, so finding that spot by a
+// walk made a whole solve grow with the square of the figure. While the list
+// is in ascending order it keeps the last node of each ce type's run, and a
+// new object goes after the run of the greatest type below its own: the same
+// spot, found without a walk. Taking the head and prepending an object that
+// keeps the order keep the runs; any other change, or an order broken by a
+// prepended object, makes the next append walk again.
 class sorted_by_ce_type_gob_list : public gob_list
 {
 public:
     void append(gobject* object) override;
+    void prepend(gobject* object) override;
+    bool pop_first(RefCountPtr& taken) override;
+
+private:
+    bool runs_current() const { return runs_made && runs_revision == changes(); }
+    // Walks the list once: whether it is in ascending ce type, and the end
+    // of each type's run when it is.
+    void make_runs();
+    void keep_runs()
+    {
+        runs_made = true;
+        runs_revision = changes();
+    }
+
+    std::map<int32_t, ZRListNode*> run_ends;
+    bool runs_made = false;
+    bool runs_ascending = false;
+    uint64_t runs_revision = 0;
 };

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 TEST(GraphObject, StartsDefinedWithTwoFreeDegreesRegisteredAndUnlocked)
 {
     RefCountPtr handle(new gobject);
@@ -98,6 +102,102 @@ TEST(SortedByCeTypeList, KeepsAscendingCeTypeWithNewestFirstAmongEquals)
         order.push_back(object->name_text());
     EXPECT_EQ(order, (std::vector<std::wstring>{L"line", L"point", L"second", L"first"}));
 }
+
+// The list kept in ce type order answers every mix of appends, prepends
+// (which may break the order), removals and taken heads with the order a
+// walk from the head gives: each new object just before the first object of
+// a type at least its own.
+struct SortedListRun
+{
+    const char* what;
+    // a<ce>: append, p<ce>: prepend, t: take the head, r: remove the oldest
+    // object still held.
+    std::vector<std::string> steps;
+};
+
+class SortedByCeTypeSteps : public ::testing::TestWithParam<SortedListRun>
+{
+};
+
+TEST_P(SortedByCeTypeSteps, MatchesTheWalkFromTheHead)
+{
+    sorted_by_ce_type_gob_list list;
+    std::vector<gobject*> model;
+    std::vector<RefCountPtr> made;
+    for (const std::string& step : GetParam().steps)
+    {
+        if (step[0] == 'a' || step[0] == 'p')
+        {
+            const int32_t ce = std::stoi(step.substr(1));
+            made.emplace_back(new stub_vertex(std::to_wstring(made.size()).c_str(), 6, ce));
+            gobject* object = as_gobject(made.back());
+            if (step[0] == 'p')
+            {
+                list.prepend(object);
+                model.insert(model.begin(), object);
+                continue;
+            }
+            list.append(object);
+            const auto spot = std::find_if(model.begin(), model.end(),
+                                           [ce](const gobject* held) { return held->ce_type() >= ce; });
+            model.insert(spot, object);
+        }
+        else if (step[0] == 't')
+        {
+            RefCountPtr taken;
+            ASSERT_EQ(list.pop_first(taken), !model.empty());
+            if (!model.empty())
+            {
+                EXPECT_EQ(as_gobject(taken), model.front());
+                model.erase(model.begin());
+            }
+        }
+        else
+        {
+            for (const RefCountPtr& handle : made)
+                if (const auto held = std::find(model.begin(), model.end(), as_gobject(handle)); held != model.end())
+                {
+                    EXPECT_TRUE(list.remove(as_gobject(handle)));
+                    model.erase(held);
+                    break;
+                }
+        }
+        ASSERT_EQ(list.all(), model) << "after " << step;
+    }
+}
+
+std::vector<std::string> SortedListMix(int count)
+{
+    // A fixed pseudo-random mix, mostly appends of a handful of types.
+    std::vector<std::string> steps;
+    uint32_t state = 12345;
+    for (int i = 0; i < count; ++i)
+    {
+        state = state * 1103515245u + 12345u;
+        const uint32_t pick = (state >> 16) % 20;
+        const std::string ce = std::to_string((state >> 8) % 6 * 7);
+        if (pick < 12)
+            steps.push_back("a" + ce);
+        else if (pick < 14)
+            steps.push_back("p" + ce);
+        else if (pick < 18)
+            steps.push_back("t");
+        else
+            steps.push_back("r");
+    }
+    return steps;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, SortedByCeTypeSteps,
+    ::testing::Values(SortedListRun{"AppendsOnly", {"a14", "a7", "a14", "a21", "a0", "a7", "a21", "a14"}},
+                      SortedListRun{"TakesBetweenAppends", {"a14", "a7", "t", "a7", "a21", "t", "a0", "t", "t", "t"}},
+                      SortedListRun{"PrependKeepingTheOrder", {"a14", "a21", "p7", "p7", "a7", "a0", "p0", "a14"}},
+                      SortedListRun{"PrependBreakingTheOrder", {"a7", "a14", "p21", "a14", "a7", "t", "a14", "a0"}},
+                      SortedListRun{"RemovalsInside", {"a7", "a14", "a21", "r", "a14", "r", "a7", "a21", "a0"}},
+                      SortedListRun{"EmptiedAndRefilled", {"a7", "t", "t", "a14", "p21", "t", "t", "a7", "a7"}},
+                      SortedListRun{"LongMix", SortedListMix(400)}),
+    [](const ::testing::TestParamInfo<SortedListRun>& info) { return std::string(info.param.what); });
 
 // Moving an object takes it out and puts it back at the position, the
 // others keeping their order: to the head, inside, to the tail and past it.
