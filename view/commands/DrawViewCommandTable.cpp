@@ -215,6 +215,12 @@ wxBEGIN_EVENT_TABLE(tqDrawView, tqView)
     EVT_MENU(XRCID("TEST_SAVE_TO_DB"), tqDrawView::OnIgnoredCommand)
     EVT_MENU(XRCID("TEST_LOAD_FROM_DB"), tqDrawView::OnIgnoredCommand)
     EVT_MENU(XRCID("TEST_EDIT_FIGURE_CATEGORIES"), tqDrawView::OnIgnoredCommand)
+    // The figure repository.
+    QV_AVAILABLE("FILE_LOAD_FIGURE_FROM_DB", tqDrawView::OnLoadFigureFromDb)
+    QV_AVAILABLE("FILE_SAVE_FIGURE_TO_DB", tqDrawView::OnSaveFigureToDb)
+    EVT_MENU(XRCID("TEST_SAVE_FIGURE_TO_DB"), tqDrawView::OnSaveFigureToDb)
+    EVT_MENU(XRCID("TEST_LOAD_FIGURE_FROM_DB"), tqDrawView::OnTestLoadFigureFromDb)
+    EVT_MENU(XRCID("TEST_LOAD_FIGURE_FROM_LONNIMAR"), tqDrawView::OnTestLoadFigureFromLonnimar)
     // The output pane.
     EVT_MENU(XRCID("VIEW_OUTPUT"), tqDrawView::OnViewOutput)
     EVT_UPDATE_UI(XRCID("VIEW_OUTPUT"), tqDrawView::OnUpdateViewOutput)

@@ -14,6 +14,7 @@
 #include "render/context/wxRealRect.h"
 #include "render/images/base/tqItemImageTable.h"
 #include "render/images/lines/tqLineImages.h"
+#include "repository/dialogs/tqRepositoryView.h"
 #include "view/core/tqView.h"
 #include "widgets/wxTextEditInPlace.h"
 
@@ -63,7 +64,8 @@ class tqDrawView : public tqView,
                    public tqDrawViewState,
                    public tqAxisLabelPainter,
                    public tqDisplayPropertiesHost,
-                   public tqExportView
+                   public tqExportView,
+                   public tqRepositoryView
 {
 public:
     class Mode;
@@ -989,7 +991,7 @@ public:
 
     // The clipboard (view/commands/ClipboardCommands.cpp). Each command is
     // first offered to the current mode.
-    void OnCopy(wxCommandEvent& event);
+    void OnCopy(wxCommandEvent& event) override;
     void OnCut(wxCommandEvent& event);
     // The document fragment first, else a bitmap, else a vector picture.
     void OnPaste(wxCommandEvent& event);
@@ -1024,6 +1026,28 @@ public:
     void OnCopyAs(wxCommandEvent& event, int code);
     void OnUpdateCopyAs(wxUpdateUIEvent& event);
     bool CanCopyAs();
+
+    // The figure repository (view/commands/RepositoryCommands.cpp). Load
+    // imports the figure the dialog leaves on the clipboard as one step;
+    // a never-saved document takes the figure's name without a folder and
+    // stays never-saved, so Save asks where to put it. The test commands
+    // only run their dialogs. Save runs the save dialog once: a failed
+    // save ends it with its message.
+    void OnLoadFigureFromDb(wxCommandEvent& event);
+    void OnTestLoadFigureFromDb(wxCommandEvent& event);
+    void OnTestLoadFigureFromLonnimar(wxCommandEvent& event);
+    void OnSaveFigureToDb(wxCommandEvent& event);
+    // Pastes the clipboard's figure, scales it to 90 % of the canvas in the
+    // limiting direction and centres it; the pasted items stay selected but
+    // for their labels (and their points, when more than points came).
+    void ImportFigure();
+    // What the repository dialogs ask of the view.
+    void PlacePointLabel(tqPoint& point, const s_point& position) override;
+    bool ExportImageToSize(const wxString& path, int width, int height, int type) override;
+    bool ExportVisibleAreaAsEps(const wxString& path) override;
+    bool ExportVisibleAreaAsEmf(const wxString& path) override;
+    void OnEditSelectAll(wxCommandEvent& event) override;
+    void OnEditClearSelection(wxCommandEvent& event) override;
 
 private:
     // Gives the pane the view's handler.

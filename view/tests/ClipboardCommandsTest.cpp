@@ -107,20 +107,6 @@ protected:
         Doc().VisitItems(counting, tqDoc::DrawOrder);
         return counting.count;
     }
-    template <class Item> std::vector<std::shared_ptr<Item>> ItemsOfKind()
-    {
-        struct Collecting : tqItemVisitor
-        {
-            void VisitItem(tqItem&, const tqItemWeakPtr& self) override
-            {
-                if (auto item = std::dynamic_pointer_cast<Item>(self.lock()))
-                    items.push_back(item);
-            }
-            std::vector<std::shared_ptr<Item>> items;
-        } collecting;
-        Doc().VisitItems(collecting, tqDoc::DrawOrder);
-        return collecting.items;
-    }
     wxPoint Pixel(const tqItemPtr& point) const { return view->GetZoom()->ModelToDevicePixel(point->Position()); }
     // The bitmap offered, as Pillow decodes it.
     PillowImage OfferedPng()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/items/tqItemVisitor.h"
 #include "view/tests/ViewTestSupport.h"
 
 #include <wx/modalhook.h>
@@ -19,6 +20,21 @@ protected:
     tqItemPtr Point(double x, double y);
     tqItemPtr Segment(const tqItemPtr& a, const tqItemPtr& b);
     tqItemPtr Segment(double x1, double y1, double x2, double y2) { return Segment(Point(x1, y1), Point(x2, y2)); }
+    // The document's items of the class, in drawing order.
+    template <class Item> std::vector<std::shared_ptr<Item>> ItemsOfKind()
+    {
+        struct Collecting : tqItemVisitor
+        {
+            void VisitItem(tqItem&, const tqItemWeakPtr& self) override
+            {
+                if (auto item = std::dynamic_pointer_cast<Item>(self.lock()))
+                    items.push_back(item);
+            }
+            std::vector<std::shared_ptr<Item>> items;
+        } collecting;
+        Doc().VisitItems(collecting, tqDoc::DrawOrder);
+        return collecting.items;
+    }
     // The command as a menu item (or, with the type, a panel's button)
     // sends it; true when any handler took it.
     bool Send(const char* name, wxEventType type = wxEVT_MENU);

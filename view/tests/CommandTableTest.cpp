@@ -71,8 +71,8 @@ TEST_F(Commands, TheIgnoredTestCommandsAreTakenAndGoNoFurther)
     }
     EXPECT_EQ(Steps(), before);
     // A command the view leaves alone does reach the frame.
-    int* passed = CountAtFrame("TEST_SAVE_FIGURE_TO_DB");
-    Send("TEST_SAVE_FIGURE_TO_DB");
+    int* passed = CountAtFrame("TEST_RUN_SUITE");
+    Send("TEST_RUN_SUITE");
     EXPECT_EQ(*passed, 1);
 }
 
