@@ -622,7 +622,8 @@ bool MathEditSession::SelectionToMathML(std::wstring& text, const LayoutOptions&
     return LayoutToMathML(selection.Extract(), text, options);
 }
 
-bool LayoutToMathML(const RefCountPtr& layout, std::wstring& text, const LayoutOptions& options)
+bool LayoutToMathML(const RefCountPtr& layout, std::wstring& text, const LayoutOptions& options,
+                    SymExpression* parsed)
 {
     SymExpression expression;
     if (ParseMUIExpression(layout, expression, true, false))
@@ -630,6 +631,8 @@ bool LayoutToMathML(const RefCountPtr& layout, std::wstring& text, const LayoutO
         if (!expression.Object())
             return false;
         text = expression.Object()->ToMathML(true, true, options);
+        if (parsed)
+            *parsed = expression;
         return true;
     }
     const MUIObject* object = AsMUIObject(layout);

@@ -165,4 +165,7 @@ bool ParseMUIExpression(const RefCountPtr& layout, SymExpression& expression, bo
 
 // The layout as MathML: what parses as the MathML of its expression (with
 // the options), anything else as its presentation inside a math element.
-bool LayoutToMathML(const RefCountPtr& layout, std::wstring& text, const LayoutOptions& options);
+// When parsed is given, it receives the expression that parsed, and is
+// left as it was otherwise.
+bool LayoutToMathML(const RefCountPtr& layout, std::wstring& text, const LayoutOptions& options,
+                    SymExpression* parsed = nullptr);

@@ -41,5 +41,5 @@ AnimationOutcome tqDrawView::EncodeAnimation(const wxString& file, int resolutio
     const AnimationFrameRenderer renderFrame = [this, resolution, rect](wxImage& frame)
     { return RenderImage(frame, resolution, 0, true, rect); };
     return EncodeVariableAnimation(*doc, file, iterations, framesPerSecond, variableName, renderFrame,
-                                   m_canvas ? wxGetTopLevelParent(m_canvas) : nullptr);
+                                   ExportDialogParent());
 }

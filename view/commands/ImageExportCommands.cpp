@@ -200,9 +200,18 @@ bool tqDrawView::ExportImageRegion(const ModeFactory::RegionRequest& request, co
 {
     if (ExportImageToFile(request.fileName, request.dpi, request.imageType, nullptr, rect))
         return true;
-    wxMessageBox(_("The image could not be exported."), _("Export Image"), wxOK | wxICON_ERROR,
-                 m_canvas ? wxGetTopLevelParent(m_canvas) : nullptr);
+    ShowExportFailure(_("The image could not be exported."), _("Export Image"));
     return false;
+}
+
+wxWindow* tqDrawView::ExportDialogParent() const
+{
+    return m_canvas ? wxGetTopLevelParent(m_canvas) : nullptr;
+}
+
+void tqDrawView::ShowExportFailure(const wxString& text, const wxString& caption)
+{
+    wxMessageBox(text, caption, wxOK | wxICON_ERROR, ExportDialogParent());
 }
 
 void tqDrawView::OnFileExportBitmap(wxCommandEvent&)

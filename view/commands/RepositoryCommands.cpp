@@ -3,6 +3,7 @@
 // and what the repository dialogs ask of the view.
 
 #include "document/core/tqDoc.h"
+#include "document/core/tqDocItemSet.h"
 #include "document/core/tqDocParts.h"
 #include "document/items/tqPoint.h"
 #include "document/undo/tqDocUndo.h"
@@ -18,21 +19,6 @@
 
 namespace
 {
-// Finds the document's handle of an item known by reference.
-class FindHandleVisitor : public tqItemVisitor
-{
-public:
-    explicit FindHandleVisitor(const tqItem& wanted) : wanted(&wanted) {}
-    void VisitItem(tqItem& item, const tqItemWeakPtr& self) override
-    {
-        if (&item == wanted)
-            found = self;
-    }
-
-    const tqItem* wanted;
-    tqItemWeakPtr found;
-};
-
 // The centre of a device rectangle, rounded down as the canvas rounds it.
 wxPoint Centre(const wxRect& rect)
 {
@@ -128,12 +114,10 @@ void tqDrawView::OnSaveFigureToDb(wxCommandEvent&)
 void tqDrawView::PlacePointLabel(tqPoint& point, const s_point& position)
 {
     tqDoc* doc = GetDoc();
-    if (!doc)
+    if (!doc || !doc->GetItemSet())
         return;
-    FindHandleVisitor handle(point);
-    doc->VisitItems(handle, tqDoc::DrawOrder);
-    if (!handle.found.expired())
-        PlaceNewPointLabel(handle.found, position);
+    if (const tqItemPtr held = doc->GetItemSet()->FindShared(point))
+        PlaceNewPointLabel(held, position);
 }
 
 bool tqDrawView::ExportImageToSize(const wxString& path, int width, int height, int type)

@@ -980,6 +980,12 @@ public:
     // What the image-export tool does with its rectangle: the export, and a
     // message when it failed.
     bool ExportImageRegion(const ModeFactory::RegionRequest& request, const wxRect& rect);
+    // The window the exports' dialogs and messages belong to: the canvas's
+    // top-level window, null without a canvas.
+    wxWindow* ExportDialogParent() const;
+    // Tells the user that an export failed, so that it never looks like a
+    // success.
+    void ShowExportFailure(const wxString& text, const wxString& caption);
     void OnFileExportBitmap(wxCommandEvent& event);
     void ShowInFrame() override { SelectPage(); }
     // The screen's resolution the transform was set up with, in dots per inch.

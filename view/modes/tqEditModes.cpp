@@ -2,7 +2,6 @@
 
 #include "algebra/expr/SymExpressionObject.h"
 #include "algebra/names/ZRName.h"
-#include "algebra/print/LayoutOptions.h"
 #include "algebra/scalar/SymScalar.h"
 #include "document/core/tqDoc.h"
 #include "document/core/tqDocUpdateBatch.h"
@@ -280,15 +279,8 @@ bool tqDrawView::EditSymbolicMode::Apply(bool report)
 void tqDrawView::EditSymbolicMode::CopyToClipboard(const RefCountPtr& layout, const wxString&)
 {
     SymExpression expression;
-    if (!ParseMUIExpression(layout, expression, true, false) || !expression.Object())
-        expression = SymExpression();
-    LayoutOptions options;
-    options.showDefinitions = 1;
-    options.degrees = 0;
-    options.digits = 7;
-    options.writeVariableValues = 1;
     std::wstring mathML;
-    if (!LayoutToMathML(layout, mathML, options))
+    if (!LayoutToMathML(layout, mathML, tqDataObjectFactory::ClipboardLayoutOptions(true), &expression))
         mathML.clear();
     if (!wxTheClipboard->Open())
         return;

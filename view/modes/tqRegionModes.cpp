@@ -9,19 +9,7 @@
 #include "view/modes/RubberBand.h"
 
 #include <wx/dc.h>
-#include <wx/msgdlg.h>
 #include <wx/translation.h>
-
-namespace
-{
-// The export operations that only answer whether the file was written get
-// their message here, so that a failed export never looks like a success.
-void ReportUnwritten(tqDrawView* view, const wxString& text, const wxString& title)
-{
-    wxWindow* canvas = view->GetCanvas();
-    wxMessageBox(text, title, wxOK | wxICON_ERROR, canvas ? wxGetTopLevelParent(canvas) : nullptr);
-}
-} // namespace
 
 void tqCopyMarqueeMode::OnMouse(wxMouseEvent& event)
 {
@@ -168,19 +156,19 @@ void tqAnimationExportMode::ExportRegion(const wxRect& rect)
     // create it leaves to the caller.
     if (view->EncodeAnimation(fileName, dpi, iterations, framesPerSecond, variableName, rect) ==
         AnimationOutcome::EncoderNotReady)
-        ReportUnwritten(view, _("The animation file could not be written."), _("Export Animation"));
+        view->ShowExportFailure(_("The animation file could not be written."), _("Export Animation"));
 }
 
 void tqEPSExportMode::ExportRegion(const wxRect& rect)
 {
     if (!view->WriteEpsFile(fileName, rect))
-        ReportUnwritten(view, _("The EPS file could not be written."), _("Export EPS file"));
+        view->ShowExportFailure(_("The EPS file could not be written."), _("Export EPS file"));
 }
 
 void tqEMFExportMode::ExportRegion(const wxRect& rect)
 {
     if (!view->WriteEmfFile(fileName, rect))
-        ReportUnwritten(view, _("The EMF file could not be written."), _("Export EMF file"));
+        view->ShowExportFailure(_("The EMF file could not be written."), _("Export EMF file"));
 }
 
 void tqHTMLExportMode::ExportRegion(const wxRect& rect)
@@ -190,7 +178,7 @@ void tqHTMLExportMode::ExportRegion(const wxRect& rect)
         return;
     tqHtmlPageWriter writer(*view, doc->GetHtmlSettings(), rect);
     if (!writer.WritePage())
-        ReportUnwritten(view, _("The HTML page could not be written."), _("Export HTML"));
+        view->ShowExportFailure(_("The HTML page could not be written."), _("Export HTML"));
 }
 
 void InstallRegionModes()

@@ -1,12 +1,13 @@
 #include "export/applet/writers/Html5AppletWriter.h"
 
-#include "algebra/base/WideString.h"
 #include "algebra/print/CodeGenerator.h"
 #include "export/applet/GeometryAppletModel.h"
 #include "export/applet/TargetText.h"
+#include "export/applet/elements/UIElement.h"
 #include "export/codegen/JavaCodeGenerators.h"
 #include "platform/ProgramVersion.h"
 
+#include <string>
 #include <unordered_set>
 
 namespace
@@ -16,20 +17,6 @@ void DeclarePageVariables(const SymScalarList& scalars, CodeWriter& out)
 {
     scalars.ForEach([&out](const SymScalar& scalar)
                     { out.AppendLine(L"var " + AppletCodeText(scalar) + L" = " + AppletValueLiteral(scalar) + L";"); });
-}
-
-std::wstring BoundText(const ZRReal& bound)
-{
-    std::wstring text;
-    WideStringPrintf(text, L"%f", bound.Value());
-    return text;
-}
-
-std::wstring PixelsText(uint32_t pixels)
-{
-    std::wstring text;
-    WideStringPrintf(text, L"%lu", static_cast<unsigned long>(pixels));
-    return text;
 }
 
 // The credit line's link to the product's site, or the plain line when
@@ -128,8 +115,8 @@ void Html5AppletWriter::WriteGeometryFunctions(CodeWriter& script)
     else
     {
         const s_region& bounds = model->bounds;
-        script.AppendLine(L"wrld.extend(" + BoundText(bounds.xmin) + L", " + BoundText(bounds.ymax) + L");");
-        script.AppendLine(L"wrld.extend(" + BoundText(bounds.xmax) + L", " + BoundText(bounds.ymin) + L");");
+        script.AppendLine(L"wrld.extend(" + PageNumberText(bounds.xmin) + L", " + PageNumberText(bounds.ymax) + L");");
+        script.AppendLine(L"wrld.extend(" + PageNumberText(bounds.xmax) + L", " + PageNumberText(bounds.ymin) + L");");
     }
     script.AppendLine(L"}");
     script.AppendLine(L" ");
@@ -156,7 +143,7 @@ void Html5AppletWriter::WriteInit(CodeWriter& script)
 
 void Html5AppletWriter::WriteHtml5AppletPage(CodeWriter& head, CodeWriter& tail)
 {
-    const std::wstring width = PixelsText(model->width);
+    const std::wstring width = std::to_wstring(model->width);
     const std::wstring title = HtmlText(model->title);
     head.AppendLine(L"<!DOCTYPE html>");
     head.AppendLine(L"<html>");
@@ -188,7 +175,7 @@ void Html5AppletWriter::WriteHtml5AppletPage(CodeWriter& head, CodeWriter& tail)
     tail.AppendLine(L"<p>" + model->description + L"</p>");
     tail.AppendLine(L"</div>");
     tail.AppendLine(L"<div id=\"qvCanvas\">");
-    tail.AppendLine(L"<canvas id=\"display\" width=\"" + width + L"\" height=\"" + PixelsText(model->height) +
+    tail.AppendLine(L"<canvas id=\"display\" width=\"" + width + L"\" height=\"" + std::to_wstring(model->height) +
                     L"\" onmousedown=\"onMouseDownCanvas(event)\" onmousemove=\"onMouseMoveCanvas(event)\" "
                     L"onmouseup=\"onMouseUpCanvas(event)\">");
     tail.AppendLine(L"This document requires an HTML5-compliant browser.");
