@@ -1,6 +1,7 @@
 #include "export/dialogs/ImageTypes.h"
 
 #include <wx/intl.h>
+#include <wx/log.h>
 
 namespace
 {
@@ -57,5 +58,8 @@ bool SaveExportImage(const wxImage& image, const wxString& path, int type, int d
         marked.SetOption(wxIMAGE_OPTION_QUALITY, 100);
     else if (type == 2)
         marked.SetOption(wxIMAGE_OPTION_TIFF_COMPRESSION, 1);
+    // A failure is the caller's to tell: the toolkit's own log window
+    // would show a second message, in its words, for the same file.
+    wxLogNull quiet;
     return marked.SaveFile(path, imageTypes[type].bitmapType);
 }

@@ -4,6 +4,7 @@
 
 #include "export/dialogs/ImageTypes.h"
 #include "export/tests/Consumers.h"
+#include "export/tests/ErrorLog.h"
 #include "export/tests/PillowReader.h"
 
 #include <gtest/gtest.h>
@@ -146,8 +147,11 @@ TEST(ImageTypes, AFileThatCannotBeWrittenOrACodeOfNoTypeIsRefused)
     ASSERT_TRUE(folder.Made());
     const wxImage image = RenderedImage();
     {
-        wxLogNull quiet;
+        // The caller tells the user; the toolkit's own log window would
+        // be a second message for the one failure.
+        ErrorLog log;
         EXPECT_FALSE(SaveExportImage(image, folder.File("missing/figure.png"), 3, 96));
+        EXPECT_EQ(log.errors, wxString());
     }
     EXPECT_FALSE(SaveExportImage(image, folder.File("figure.png"), 5, 96));
     EXPECT_FALSE(wxFileExists(folder.File("figure.png")));

@@ -1,39 +1,16 @@
 // The EPS device's output file: one that cannot be opened or written is
 // reported, so that the export command can tell the user.
 
+#include "export/tests/ErrorLog.h"
 #include "export/tests/eps/EpsTestSupport.h"
 
 #include <gtest/gtest.h>
-
-#include <wx/log.h>
 
 #include <clocale>
 #include <cstdlib>
 
 namespace
 {
-// Collects the error messages logged while it exists.
-class ErrorLog : public wxLog
-{
-public:
-    ErrorLog() : previous(wxLog::SetActiveTarget(this)) {}
-    ~ErrorLog() override { wxLog::SetActiveTarget(previous); }
-    ErrorLog(const ErrorLog&) = delete;
-    ErrorLog& operator=(const ErrorLog&) = delete;
-
-    wxString errors;
-
-protected:
-    void DoLogTextAtLevel(wxLogLevel level, const wxString& message) override
-    {
-        if (level == wxLOG_Error)
-            errors += message + "\n";
-    }
-
-private:
-    wxLog* previous;
-};
-
 TEST(EpsOutput, AFileThatCannotBeOpenedIsRefused)
 {
     consumers::Folder folder;
