@@ -550,6 +550,14 @@ public:
     wxPageSetupDialogDataEx& GetPageSetup() { return pageSetup; }
     tqAppletSettings& GetAppletSettings() { return appletSettings; }
     tqHtmlSettings& GetHtmlSettings() { return htmlSettings; }
+    // The texts of the applet exports, written from the document's applet
+    // settings by the installed applet writer: the Java applet's class, the
+    // Mathematica notebook, and the JavaScript page's head, script and tail.
+    // False, with the texts empty, when the document has no engine, the
+    // writers refuse the applet's name or no writer is installed.
+    bool GetJavaAppletText(wxString& text);
+    bool GetMathematicaAppletText(wxString& text);
+    bool GetJavaScriptTexts(wxString& head, wxString& script, wxString& tail);
     bool IsSelectionChanged() const { return selectionChanged; }
     void SetSelectionChanged(bool value) { selectionChanged = value; }
     uint64_t GetCommandAvailability() const { return commandAvailability; }
