@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/settings/tqExportSettings.h"
+#include "numeric/s_region.h"
 
 #include <cstdint>
 #include <wx/string.h>
@@ -16,4 +17,7 @@ public:
     wxString title;
     wxString header;
     wxString footer;
+    // The model region the page shows when it does not scale automatically;
+    // chosen at export time and not kept in the file.
+    s_region region;
 };
