@@ -149,15 +149,20 @@ void tqAppletObjectCreator::Visit(tqArc& item, const tqItemWeakPtr&)
                                 [this](gobject* arc) { return model->CreateArc(arc); });
 }
 
-void tqAppletObjectCreator::Visit(tqCartesianFunction& item, const tqItemWeakPtr&)
+AppletGeometryFunction* tqAppletObjectCreator::MakeGraph(tqFunction& item)
 {
     gobject* curve = gobject_ptr_as_curve(item.GetEngineObject());
-    if (curve == nullptr)
-        return;
-    AppletGeometryFunction* graph = model->CreateFunction(curve);
+    AppletGeometryFunction* graph = curve != nullptr ? model->CreateFunction(curve) : nullptr;
+    if (graph != nullptr)
+        ApplyDisplayProperties(item.GetDisplayProperties(), item.GetCategory(), *graph);
+    return graph;
+}
+
+void tqAppletObjectCreator::Visit(tqCartesianFunction& item, const tqItemWeakPtr&)
+{
+    AppletGeometryFunction* graph = MakeGraph(item);
     if (graph == nullptr)
         return;
-    ApplyDisplayProperties(item.GetDisplayProperties(), item.GetCategory(), *graph);
     // A graph over the whole line has no range of its own: it spans what
     // the program drew of it.
     const tqCachedPolyline pieces = item.GetCachedPolyline();
@@ -179,13 +184,9 @@ void tqAppletObjectCreator::Visit(tqCartesianFunction& item, const tqItemWeakPtr
 
 void tqAppletObjectCreator::VisitCurve(tqFunction& item)
 {
-    gobject* curve = gobject_ptr_as_curve(item.GetEngineObject());
-    if (curve == nullptr)
-        return;
-    AppletGeometryFunction* graph = model->CreateFunction(curve);
+    AppletGeometryFunction* graph = MakeGraph(item);
     if (graph == nullptr)
         return;
-    ApplyDisplayProperties(item.GetDisplayProperties(), item.GetCategory(), *graph);
     RaiseSampleCount(item, *graph);
     result = graph;
 }

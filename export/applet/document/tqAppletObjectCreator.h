@@ -2,6 +2,7 @@
 
 #include "document/items/tqItemVisitor.h"
 
+class AppletGeometryFunction;
 class AppletGeometryObject;
 class GeometryAppletModel;
 class tqDisplayProperties;
@@ -42,4 +43,6 @@ private:
     // Loci, parametric curves and polar functions: the factory's range.
     void VisitCurve(tqFunction& item);
     void MakeSegment(tqItem& item, int arrowPlacement);
+    // The graph with the item's display properties; null for no curve.
+    AppletGeometryFunction* MakeGraph(tqFunction& item);
 };
