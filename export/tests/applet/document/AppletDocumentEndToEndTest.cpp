@@ -144,31 +144,13 @@ TEST_F(AppletDocumentEndToEnd, AHostileDocumentFileRunsNoInjectedCode)
     EXPECT_NE(notebook.find(L"\\\"]<>Run[\\\"x\\\"]<>\\\""), wxString::npos)
         << applet_harness::Utf8(notebook.ToStdWstring());
 
-    wxString head;
-    wxString script;
-    wxString tail;
-    ASSERT_TRUE(read->GetJavaScriptTexts(head, script, tail));
-    const size_t end = tail.find("</body>");
-    ASSERT_NE(end, wxString::npos);
-    const std::string probe = "<pre id=\"qvProbe\"></pre>\n<script type=\"text/javascript\">\n" +
-                              support::Fixture("probe-common.js") +
-                              "probeAfterLoad(function() {\n"
+    const std::string probe = "probeAfterLoad(function() {\n"
                               "probeNote(\"hit\", String(top.hit));\n"
                               "probeNote(\"title\", document.title);\n"
                               "probeNote(\"scripts\", document.getElementsByTagName(\"script\").length);\n"
-                              "});\n</script>\n";
-    ASSERT_TRUE(WriteAppletFile(folder, "hostile.html",
-                                [&](wxTextOutputStream& out)
-                                {
-                                    out.WriteString(head);
-                                    out.WriteString(script);
-                                    const bool copied = CopyJavaScriptSupportFile(out);
-                                    out.WriteString(tail.substr(0, end) + wxString::FromUTF8(probe) +
-                                                    tail.substr(end));
-                                    return copied;
-                                }));
+                              "});\n";
     std::string run;
-    const std::string findings = support::ProbePage(folder, "hostile.html", 3000, &run);
+    const std::string findings = LoadPageOf(*read, probe, &run);
     ASSERT_FALSE(findings.empty()) << run;
     EXPECT_EQ(support::Finding(findings, "hit"), "undefined") << findings;
     EXPECT_EQ(support::Finding(findings, "title"), "</title><script>top.hit=1</script>") << findings;

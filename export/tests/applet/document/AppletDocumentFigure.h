@@ -114,12 +114,15 @@ protected:
 
     // The page with the probe before the end of its body, loaded in
     // Chromium: the probe's findings.
-    std::string LoadPage(const std::string& probe, std::string* run)
+    std::string LoadPage(const std::string& probe, std::string* run) { return LoadPageOf(*document, probe, run); }
+
+    // The same for the page of another document.
+    std::string LoadPageOf(tqDoc& exported, const std::string& probe, std::string* run)
     {
         wxString head;
         wxString script;
         wxString tail;
-        EXPECT_TRUE(document->GetJavaScriptTexts(head, script, tail));
+        EXPECT_TRUE(exported.GetJavaScriptTexts(head, script, tail));
         const std::string body = "<pre id=\"qvProbe\"></pre>\n<script type=\"text/javascript\">\n" +
                                  support::Fixture("probe-common.js") + probe + "</script>\n";
         const size_t end = tail.find("</body>");
