@@ -43,35 +43,17 @@ TEST_F(AppletDocumentEndToEnd, ThePageDrawsTheFigureAtTheEnginePositions)
     EXPECT_EQ(support::Finding(findings, "header"), "true") << findings;
 }
 
-const char* const AppletDocumentJavaProbe = R"(
-import java.awt.*;
-
-public class Probe
+std::string AppletDocumentJavaProbe()
 {
-    public static void main(String[] arguments) throws Exception
-    {
-        FigureCanvas canvas = new FigureCanvas();
-        canvas.handles = new DraggableHandleList();
-        canvas.setSize(400, 400);
-        canvas.ComputeGeometry();
-        canvas.ResetBounds();
-        java.awt.image.BufferedImage image =
-            new java.awt.image.BufferedImage(400, 400, java.awt.image.BufferedImage.TYPE_INT_RGB);
-        Graphics g = image.createGraphics();
-        g.setColor(Color.white);
-        g.fillRect(0, 0, 400, 400);
-        canvas.paint(g);
-        for (int i = 0; i < arguments.length; ++i)
-        {
-            double x = Double.parseDouble(arguments[i].split(",")[0]);
-            double y = Double.parseDouble(arguments[i].split(",")[1]);
-            int px = (int) Math.round(canvas.ToPixelX(x));
-            int py = (int) Math.round(canvas.ToPixelY(y));
-            System.out.println("paint" + i + "=" + String.format("%06x", image.getRGB(px, py) & 0xffffff));
-        }
-    }
+    return "import java.awt.*;\n"
+           "public class Probe\n"
+           "{\n"
+           "    public static void main(String[] arguments) throws Exception\n"
+           "    {\n" +
+           applet_harness::CanvasPaintStatements("FigureCanvas", 0) +
+           "    }\n"
+           "}\n";
 }
-)";
 
 TEST_F(AppletDocumentEndToEnd, TheAppletCompilesAndPaintsTheSides)
 {
@@ -86,7 +68,7 @@ TEST_F(AppletDocumentEndToEnd, TheAppletCompilesAndPaintsTheSides)
                                     out.WriteString(text);
                                     return CopyJavaSupportFiles(out);
                                 }));
-    folder.Write("Probe.java", AppletDocumentJavaProbe);
+    folder.Write("Probe.java", AppletDocumentJavaProbe());
     const consumers::Run compiled =
         consumers::Execute({"javac", "-Xlint:none", "Figure.java", "Probe.java"}, folder.Path(), 180);
     ASSERT_TRUE(compiled.Succeeded()) << compiled.output;
