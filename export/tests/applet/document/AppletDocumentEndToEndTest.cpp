@@ -134,6 +134,7 @@ TEST_F(AppletDocumentEndToEnd, AHostileDocumentFileRunsNoInjectedCode)
     std::string run;
     const std::string findings = LoadPageOf(*read, probe, &run);
     ASSERT_FALSE(findings.empty()) << run;
+    EXPECT_EQ(support::Finding(findings, "errors"), "") << findings;
     EXPECT_EQ(support::Finding(findings, "hit"), "undefined") << findings;
     EXPECT_EQ(support::Finding(findings, "title"), "</title><script>top.hit=1</script>") << findings;
     // The page's own script and the probe's.
