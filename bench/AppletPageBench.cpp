@@ -1,4 +1,17 @@
+#include "algebra/expr/SymExpression.h"
 #include "algebra/print/CodeGenerator.h"
+#include "bench/BenchToolkit.h"
+#include "document/core/tqDoc.h"
+#include "document/core/tqDocItemSet.h"
+#include "document/core/tqDocUpdateBatch.h"
+#include "document/items/tqArc.h"
+#include "document/items/tqCircle.h"
+#include "document/items/tqFunction.h"
+#include "document/items/tqLineInfinite.h"
+#include "document/items/tqLineSegment.h"
+#include "document/items/tqPoint.h"
+#include "document/settings/tqAppletSettings.h"
+#include "document/undo/tqDocUndo.h"
 #include "export/ExportLibrary.h"
 #include "export/applet/GeometryAppletModel.h"
 #include "export/applet/objects/AppletGeometryArc.h"
@@ -132,6 +145,79 @@ void WritePage(benchmark::State& state)
         benchmark::DoNotOptimize(script.text.size());
     }
 }
+
+// The same kinds of figure as a document, built through its edit
+// operations in one step, with four sliders on the circles' radii and four
+// distances as outputs; the page is asked of the document, which walks its
+// items into a fresh model and writes it, as the export command does.
+std::unique_ptr<tqDoc> BuildDocument(int count)
+{
+    auto document = std::make_unique<tqDoc>();
+    tqDocUndo step(document.get(), "Build");
+    step.unchanged = false;
+    tqDocUpdateBatch batch(document.get());
+    const SymScalar x(L"x", ZRReal(0));
+    const auto point = [&document](double px, double py)
+    { return tqItemWeakPtr(document->AddPoint(s_point(ZRReal(px), ZRReal(py)), ZRReal(0))); };
+    tqAppletSettings& settings = document->GetAppletSettings();
+    settings.name = L"Page";
+    settings.width = 640;
+    settings.height = 480;
+    for (int group = 0; static_cast<int>(document->GetItemSet()->Size()) < count; ++group)
+    {
+        const double cx = 10.0 * (group % 10);
+        const double cy = 10.0 * (group / 10);
+        const tqItemWeakPtr corners[] = {point(cx, cy), point(cx + 3, cy + 0.5), point(cx + 1, cy + 2.5)};
+        for (int i = 0; i < 3; ++i)
+            document->AddLineSegment(corners[i], corners[(i + 1) % 3]);
+        const tqItemWeakPtr circle = document->AddCircle(corners[0], corners[2]);
+        if (group < 4)
+        {
+            const std::wstring radius = L"r" + std::to_wstring(group);
+            document->AddCircleRadiusConstraint(
+                circle, tqValueObjectPtr(SymExpression(SymScalar(radius, ZRReal(2))), 0));
+            settings.SetInput(tqExportItem(radius, radius, 1, true));
+            document->AddDistanceMeasure(corners[0], corners[1], 0, nullptr, nullptr, false);
+        }
+        switch (group % 3)
+        {
+        case 0:
+            document->AddArc(document->AddCircle(point(cx + 5, cy + 5), point(cx + 6, cy + 5)), ZRReal(0),
+                             ZRReal(1.5), {}, {});
+            break;
+        case 1:
+            document->AddFunction(x, x * x * SymScalar(ZRReal(0.1)) + SymScalar(ZRReal(cy)), x, 0, ZRReal(cx),
+                                  ZRReal(cx + 4));
+            break;
+        default:
+            document->AddLineInfinite(s_line(ZRReal(1), ZRReal(-1), ZRReal(cy - cx)), {});
+            break;
+        }
+    }
+    tqDoc::ResultMap measurements;
+    tqDoc::ResultMap expressions;
+    document->GetMeasurementsAndExpressions(measurements, expressions, 0);
+    for (const auto& [name, result] : measurements)
+        settings.SetOutput(tqExportItem(name, name, 0, true));
+    return document;
+}
+
+void WriteDocumentPage(benchmark::State& state)
+{
+    StartToolkit(InitializeExportLibrary);
+    const std::unique_ptr<tqDoc> document = BuildDocument(static_cast<int>(state.range(0)));
+    state.counters["items"] = static_cast<double>(document->GetItemSet()->Size());
+    for (auto _ : state)
+    {
+        wxString head;
+        wxString script;
+        wxString tail;
+        if (!document->GetJavaScriptTexts(head, script, tail))
+            state.SkipWithError("no page");
+        benchmark::DoNotOptimize(script.size());
+    }
+}
 } // namespace
 
 BENCHMARK(WritePage)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond);
+BENCHMARK(WriteDocumentPage)->Arg(200)->Unit(benchmark::kMillisecond);

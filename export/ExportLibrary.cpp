@@ -2,6 +2,7 @@
 
 #include "algebra/AlgebraLibrary.h"
 #include "geometry/GeometryLibrary.h"
+#include "export/applet/document/DocumentAppletExport.h"
 #include "export/applet/writers/ExportAppletServices.h"
 #include "export/codegen/CodeGeneratorRegistration.h"
 #include "fileformat/FileFormatLibrary.h"
@@ -21,5 +22,6 @@ void InitializeExportLibrary()
                        InitializeFileFormatLibrary();
                        RegisterCodeGenerators();
                        AppletServices::Install(std::make_unique<ExportAppletServices>());
+                       tqAppletExport::Install(std::make_unique<DocumentAppletExport>());
                    });
 }

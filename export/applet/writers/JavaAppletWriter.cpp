@@ -196,15 +196,14 @@ int JavaAppletWriter::WriteMathematicaNotebook(CodeWriter& out)
     model->inputs.WriteMathematicaBindings(out);
     model->objects.WriteMathematicaInit(out);
     out.AppendLine(L"Column@{");
-    if (!model->inputs.IsEmpty())
+    // Drag handles have no row: inputs that are all handles write none,
+    // and a "," after nothing would break the list.
+    for (const UIElementList* list : {&model->inputs, &model->outputs})
     {
-        model->inputs.WriteMathematicaControls(out);
-        out.text += L",";
-    }
-    if (!model->outputs.IsEmpty())
-    {
-        model->outputs.WriteMathematicaControls(out);
-        out.text += L",";
+        const size_t before = out.text.size();
+        list->WriteMathematicaControls(out);
+        if (out.text.size() != before)
+            out.text += L",";
     }
     out.AppendLine(L"Dynamic@Show[Graphics[{");
     model->WriteMathematicaDraw(out);

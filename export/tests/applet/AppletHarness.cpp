@@ -222,4 +222,27 @@ std::string Utf8(const std::wstring& text)
     const wxScopedCharBuffer bytes = converted.ToUTF8();
     return std::string(bytes.data(), bytes.length());
 }
+
+std::string CanvasPaintStatements(const std::string& canvasClass, int firstArgument)
+{
+    return canvasClass + " canvas = new " + canvasClass + "();\n"
+           "canvas.handles = new DraggableHandleList();\n"
+           "canvas.setSize(400, 400);\n"
+           "canvas.ComputeGeometry();\n"
+           "canvas.ResetBounds();\n"
+           "java.awt.image.BufferedImage image =\n"
+           "    new java.awt.image.BufferedImage(400, 400, java.awt.image.BufferedImage.TYPE_INT_RGB);\n"
+           "Graphics g = image.createGraphics();\n"
+           "g.setColor(Color.white);\n"
+           "g.fillRect(0, 0, 400, 400);\n"
+           "canvas.paint(g);\n"
+           "for (int i = " + std::to_string(firstArgument) + "; i < arguments.length; ++i)\n"
+           "{\n"
+           "    double x = Double.parseDouble(arguments[i].split(\",\")[0]);\n"
+           "    double y = Double.parseDouble(arguments[i].split(\",\")[1]);\n"
+           "    int px = (int) Math.round(canvas.ToPixelX(x));\n"
+           "    int py = (int) Math.round(canvas.ToPixelY(y));\n"
+           "    System.out.println(\"paint\" + i + \"=\" + String.format(\"%06x\", image.getRGB(px, py) & 0xffffff));\n"
+           "}\n";
+}
 } // namespace applet_harness

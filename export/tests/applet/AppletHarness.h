@@ -83,4 +83,10 @@ consumers::Run RunJavaHarness(const consumers::Folder& folder, const HarnessFigu
 std::string Utf16Units(const std::wstring& text);
 // UTF-8 bytes of generated text.
 std::string Utf8(const std::wstring& text);
+
+// Java statements for a main whose String[] is named arguments: a canvas of
+// the exported applet's canvas class, computed and painted headless on a
+// white 400 by 400 image, then for each argument from the first given, a
+// world point "x,y", the line "paint<i>=rrggbb" of the pixel where it lands.
+std::string CanvasPaintStatements(const std::string& canvasClass, int firstArgument);
 } // namespace applet_harness

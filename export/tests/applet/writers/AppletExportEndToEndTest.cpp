@@ -253,38 +253,20 @@ TEST_F(AppletExportEndToEnd, ThePageDrawsTheFigureAndFollowsTheSlider)
     EXPECT_FALSE(applet_harness::PixelNear(findings, "oldRim", 255, 0, 0, 90));
 }
 
-const char* const JavaProbe = R"(
-import java.awt.*;
-
-public class Probe
+// The probe: "paint" paints the canvas, anything else shows the applet.
+std::string JavaProbe()
 {
-    static void note(String name, Object value) { System.out.println(name + "=" + value); }
-
-    public static void main(String[] arguments) throws Exception
-    {
-        if (arguments[0].equals("paint"))
-        {
-            TriangleCanvas canvas = new TriangleCanvas();
-            canvas.handles = new DraggableHandleList();
-            canvas.setSize(400, 400);
-            canvas.ComputeGeometry();
-            canvas.ResetBounds();
-            java.awt.image.BufferedImage image =
-                new java.awt.image.BufferedImage(400, 400, java.awt.image.BufferedImage.TYPE_INT_RGB);
-            Graphics g = image.createGraphics();
-            g.setColor(Color.white);
-            g.fillRect(0, 0, 400, 400);
-            canvas.paint(g);
-            for (int i = 1; i < arguments.length; ++i)
-            {
-                double x = Double.parseDouble(arguments[i].split(",")[0]);
-                double y = Double.parseDouble(arguments[i].split(",")[1]);
-                int px = (int) Math.round(canvas.ToPixelX(x));
-                int py = (int) Math.round(canvas.ToPixelY(y));
-                note("paint" + i, String.format("%06x", image.getRGB(px, py) & 0xffffff));
-            }
-            return;
-        }
+    return "import java.awt.*;\n"
+           "public class Probe\n"
+           "{\n"
+           "    static void note(String name, Object value) { System.out.println(name + \"=\" + value); }\n"
+           "    public static void main(String[] arguments) throws Exception\n"
+           "    {\n"
+           "        if (arguments[0].equals(\"paint\"))\n"
+           "        {\n" +
+           applet_harness::CanvasPaintStatements("TriangleCanvas", 1) +
+           "            return;\n"
+           "        }\n" + R"(
         Frame frame = new Frame("Triangle");
         Triangle applet = new Triangle();
         frame.add(applet);
@@ -302,6 +284,7 @@ public class Probe
     }
 }
 )";
+}
 
 TEST_F(AppletExportEndToEnd, TheAppletCompilesPaintsAndFollowsTheSlider)
 {
@@ -320,7 +303,7 @@ TEST_F(AppletExportEndToEnd, TheAppletCompilesPaintsAndFollowsTheSlider)
                                 out.WriteString(text);
                                 return CopyJavaSupportFiles(out);
                             }));
-    std::string probe = JavaProbe;
+    std::string probe = JavaProbe();
     const auto fill = [&probe](const std::string& mark, const std::wstring& text)
     {
         for (size_t at = probe.find(mark); at != std::string::npos; at = probe.find(mark))

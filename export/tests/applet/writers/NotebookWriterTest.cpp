@@ -126,4 +126,18 @@ TEST(NotebookWriter, SeparatesTheControlsAndPutsTheHandleInTheGraphics)
     EXPECT_LT(drawing.find(L"Locator[Dynamic["), drawing.find(L"\n}]")) << drawing;
     EXPECT_TRUE(ParsesWithItsControlsDeclared(text)) << text;
 }
+
+// A handle has no row among the controls: with nothing else the column
+// goes straight to the graphics.
+TEST(NotebookWriter, TakesHandlesAloneWithoutAnEmptyRow)
+{
+    GeometryAppletModel model;
+    auto* point = new SymScalarAppletGeometryPoint(Variable(L"px", 1), Variable(L"py", 2));
+    model.objects.Add(point);
+    model.AddDragHandle(HandlePosition(1, 2), 3, nullptr);
+    const std::wstring text = ModuleText(model);
+    EXPECT_NE(text.find(L"\nColumn@{\nDynamic@Show[Graphics[{\n"), std::wstring::npos) << text;
+    EXPECT_NE(text.find(L"Locator[Dynamic["), std::wstring::npos) << text;
+    EXPECT_TRUE(ParsesWithItsControlsDeclared(text)) << text;
+}
 } // namespace
