@@ -15,6 +15,17 @@ namespace
 class AppletExportWriter : public AppletCommandStage
 {
 protected:
+    void TearDown() override
+    {
+        for (const ShownBox& box : boxes.shown)
+            ADD_FAILURE() << "message shown: " << box.message;
+        AppletCommandStage::TearDown();
+    }
+
+    // A failed export tells the user in a message box, which would wait
+    // for an answer: it is answered and counts against the test.
+    MessageBoxRecorder boxes;
+
     // Loads the page in a frame of a probe page whose script reports the
     // page's first canvas: its size, its dark pixels and the errors thrown.
     std::string ProbeCanvas(const std::string& page, std::string& output)
