@@ -992,3 +992,9 @@ std::map<wxString, int> tqFrame::GetLanguages()
     auto* app = dynamic_cast<tqApp*>(wxTheApp);
     return app ? app->m_locale.GetLanguages() : std::map<wxString, int>();
 }
+
+tqMathLink* tqFrame::GetMathLink()
+{
+    auto* app = dynamic_cast<tqApp*>(wxTheApp);
+    return app ? &app->GetMathLink() : nullptr;
+}

@@ -121,6 +121,8 @@ public:
     bool EditPageSetup(wxPageSetupDialogDataEx& data) override;
     // The languages the application's locale found installed.
     std::map<wxString, int> GetLanguages() override;
+    // The application object's link.
+    tqMathLink* GetMathLink() override;
     void SetAcceleratorIndex(int index) override { acceleratorIndex = index; }
     void PushEventHandler(wxEvtHandler* handler) override { wxDocParentFrame::PushEventHandler(handler); }
     bool RemoveEventHandler(wxEvtHandler* handler) override

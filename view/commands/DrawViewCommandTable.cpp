@@ -390,6 +390,14 @@ wxBEGIN_EVENT_TABLE(tqDrawView, tqView)
     QV_AVAILABLE("LANGUAGE_20", tqDrawView::OnLanguage)
     // Exports.
     QV_AVAILABLE("FILE_EXPORT_BITMAP", tqDrawView::OnFileExportBitmap)
+    QV_AVAILABLE("FILE_EXPORT_JAVA_APPLET", tqDrawView::OnFileExportJavaApplet)
+    QV_AVAILABLE("FILE_EXPORT_JAVASCRIPT", tqDrawView::OnFileExportJavaScript)
+    QV_AVAILABLE("FILE_EXPORT_HTML", tqDrawView::OnFileExportHtml)
+    EVT_MENU(XRCID("COPY_MATHEMATICA_APPLET"), tqDrawView::OnCopyMathematicaApplet)
+    EVT_UPDATE_UI(XRCID("COPY_MATHEMATICA_APPLET"), tqDrawView::OnUpdateCopyAs)
+    // Sending to Mathematica.
+    EVT_MENU(XRCID("SEND_TO_MATHEMATICA"), tqDrawView::OnSendToMathematica)
+    EVT_UPDATE_UI(XRCID("SEND_TO_MATHEMATICA"), tqDrawView::OnUpdateCopyAs)
     // The clipboard; each command is offered to the current mode first.
     EVT_MENU(wxID_CUT, tqDrawView::OnCut)
     EVT_UPDATE_UI(wxID_CUT, tqDrawView::OnUpdateAvailable)

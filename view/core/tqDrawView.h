@@ -1033,6 +1033,32 @@ public:
     void OnUpdateCopyAs(wxUpdateUIEvent& event);
     bool CanCopyAs();
 
+    // The applets (view/commands/AppletExportCommands.cpp): Java source, a
+    // page with a JavaScript applet, a results page and a Mathematica
+    // notebook on the clipboard. Each runs its dialog on a copy of the
+    // document's settings, which replaces them only when confirmed; an
+    // applet shows the figure's extent enlarged by a tenth. A writer that
+    // refuses, or a file that cannot be written, is told and leaves no file.
+    void OnCopyMathematicaApplet(wxCommandEvent& event);
+    void OnFileExportJavaApplet(wxCommandEvent& event);
+    // An applet width or height outside 30 to 1500 pixels keeps its former
+    // value; a page that scales itself is written at once, otherwise the
+    // region tool lets the user drag the region it shows.
+    void OnFileExportJavaScript(wxCommandEvent& event);
+    void OnFileExportHtml(wxCommandEvent& event);
+    // Writes the page with the applet of the rectangle's model region (in
+    // canvas pixels; an empty one keeps the region stored before) at
+    // pagePath; the second page's path is not used, the page holds its
+    // script. False, and the user told, when nothing was written.
+    bool WriteJavaScriptPage(const wxString& secondPagePath, const wxString& pagePath, const wxRect& rect);
+    static constexpr int SmallestAppletSize = 30;
+    static constexpr int LargestAppletSize = 1500;
+
+    // Sends the selected result's Mathematica input over the application's
+    // link (view/commands/MathematicaCommands.cpp), never through the
+    // clipboard; nothing without a finished result.
+    void OnSendToMathematica(wxCommandEvent& event);
+
     // The figure repository (view/commands/RepositoryCommands.cpp). Load
     // imports the figure the dialog leaves on the clipboard as one step;
     // a never-saved document takes the figure's name without a folder and

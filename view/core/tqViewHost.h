@@ -11,6 +11,7 @@ class wxHelpControllerBase;
 class wxPageSetupDialogDataEx;
 class wxStatusBar;
 class wxWindow;
+class tqMathLink;
 
 // What the view needs of the main frame, which lives above it in the shell:
 // the document notebook, the status bar, the tool panels and the frame's
@@ -77,6 +78,9 @@ public:
     // The preferences changed: the frame's angle-mode control shows the
     // default again.
     virtual void RefreshAngleMode() {}
+
+    // The application's link to Mathematica; null when it has none.
+    virtual tqMathLink* GetMathLink() { return nullptr; }
 
     // The frame's event chain: a pushed handler sees the frame's commands first.
     virtual void PushEventHandler(wxEvtHandler* handler) = 0;

@@ -171,6 +171,12 @@ void tqEMFExportMode::ExportRegion(const wxRect& rect)
         view->ShowExportFailure(_("The EMF file could not be written."), _("Export EMF file"));
 }
 
+void tqAppletExportMode::ExportRegion(const wxRect& rect)
+{
+    // The page tells its own failure.
+    view->WriteJavaScriptPage(secondPagePath, pagePath, rect);
+}
+
 void tqHTMLExportMode::ExportRegion(const wxRect& rect)
 {
     tqDoc* doc = view->GetDoc();
@@ -202,6 +208,9 @@ void InstallRegionModes()
     });
     ModeFactory::InstallRegionMode(ModeFactory::EmfExportRegion, [](tqDrawView* view, const Request& request) {
         return std::make_shared<tqEMFExportMode>(view, request.fileName);
+    });
+    ModeFactory::InstallRegionMode(ModeFactory::AppletExportRegion, [](tqDrawView* view, const Request& request) {
+        return std::make_shared<tqAppletExportMode>(view, request.fileName, request.secondPagePath);
     });
     ModeFactory::InstallRegionMode(ModeFactory::HtmlExportRegion, [](tqDrawView* view, const Request&) {
         return std::make_shared<tqHTMLExportMode>(view);

@@ -104,6 +104,23 @@ public:
     void ExportRegion(const wxRect& rect) override;
 };
 
+// The page with the JavaScript applet of the region. The command built both
+// page paths from the output folder and the applet's name; the page is
+// written to the first.
+class tqAppletExportMode : public FileExportMode
+{
+public:
+    tqAppletExportMode(tqDrawView* view, const wxString& pagePath, const wxString& secondPagePath)
+        : FileExportMode(view, pagePath), pagePath(pagePath), secondPagePath(secondPagePath)
+    {
+    }
+    void ExportRegion(const wxRect& rect) override;
+
+private:
+    wxString pagePath;
+    wxString secondPagePath;
+};
+
 // The results page of the document's HTML settings, with a picture of the
 // region; the page's path comes from the settings, so the file name is empty.
 class tqHTMLExportMode : public FileExportMode

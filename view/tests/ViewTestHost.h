@@ -49,6 +49,7 @@ public:
     void PushEventHandler(wxEvtHandler* handler) override { frame->PushEventHandler(handler); }
     bool RemoveEventHandler(wxEvtHandler* handler) override { return frame->RemoveEventHandler(handler); }
     std::map<wxString, int> GetLanguages() override { return languages; }
+    tqMathLink* GetMathLink() override { return mathLink; }
 
     wxString GetStatusField(int field) const;
     // The notifications sent to the named panel, oldest first.
@@ -68,4 +69,6 @@ public:
     std::vector<DocumentUpdate> documentUpdates;
     bool frameHasCapture = false;
     std::map<wxString, int> languages;
+    // The application's link, when a test gives the frame one.
+    tqMathLink* mathLink = nullptr;
 };
