@@ -27,7 +27,9 @@ public:
     // Places in the variable or function table; -1 when not set.
     int32_t index = -1;
     int32_t index2 = -1;
-    // The dragged point's size and its engine vertex (drag handles only).
-    ZRReal pointSize = ZRReal(0);
-    RefCountPtr vertex;
+    // The dragged point's size and its engine point (drag handles only). The
+    // point is held, not merely named, so that it can never stand for another
+    // object once the figure has dropped it.
+    ZRReal size = ZRReal(0);
+    RefCountPtr pointKey;
 };
