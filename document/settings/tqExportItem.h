@@ -8,9 +8,10 @@
 
 // One applet input, applet output or HTML output of an export: its name, the
 // label shown with it, the kind of control that shows it and whether it is
-// shown. An input names the variable (or function) it stands for by its
-// place in the document's table; a drag handle names two variables and
-// carries the point it drags.
+// shown. An input also keeps the place of its variable (or function) in the
+// engine's table when it was chosen, which the export believes only while
+// that place still holds the entry's name; a drag handle keeps the places of
+// two variables and carries the point it drags.
 class tqExportItem
 {
 public:
