@@ -436,23 +436,49 @@ TEST_F(AppletInputsOutputs, AHandlesPointThatIsNoLongerAFiguresPointFlagsNothing
 
 // The outputs.
 
-TEST_F(AppletInputsOutputs, APointValuedResultShowsItsTwoComponentsByName)
+// A vector-valued expression, and a point-valued measurement.
+namespace
 {
-    Expression(L"P", L"(1, 2)");
+struct ComponentsCase
+{
+    const char* name;
+    bool measured;
+    double x, y;
+};
+
+class ComponentsOutput : public AppletInputsOutputs, public testing::WithParamInterface<ComponentsCase>
+{
+};
+} // namespace
+
+TEST_P(ComponentsOutput, ShowsTheTwoComponentsByTheResultsName)
+{
+    const ComponentsCase& c = GetParam();
+    wxString name = "P";
+    if (c.measured)
+        name = ResultName(document->AddCoordinateMeasure(Point(c.x, c.y), 1, nullptr, nullptr, false).lock());
+    else
+        Expression(L"P", L"(1, 2)");
     Expression(L"e", L"2*3+1");
     CompleteResults();
-    settings.SetOutput(tqExportItem(L"P", L"Where", 0, true));
+    settings.SetOutput(tqExportItem(name, L"Where", 0, true));
     AddOutputs(model, *document, settings);
     ASSERT_EQ(model.outputs.Count(), 1u);
     const auto* output = dynamic_cast<const TextOutputVectorUIElement*>(model.outputs.At(0));
     ASSERT_NE(output, nullptr);
     EXPECT_EQ(output->label, L"Where");
     // The model numbers its outputs' names.
-    EXPECT_EQ(output->GetXCodeName(), L"P_X_OUT0");
-    EXPECT_EQ(output->GetYCodeName(), L"P_Y_OUT0");
-    EXPECT_NEAR(output->vector.X().Value().Value(), 1.0, 1e-12);
-    EXPECT_NEAR(output->vector.Y().Value().Value(), 2.0, 1e-12);
+    const std::wstring base = ZRName::FromText(name.ToStdWstring()).Representation().JavaText();
+    EXPECT_EQ(output->GetXCodeName(), base + L"_X_OUT0");
+    EXPECT_EQ(output->GetYCodeName(), base + L"_Y_OUT0");
+    EXPECT_NEAR(output->vector.X().Value().Value(), c.x, 1e-12);
+    EXPECT_NEAR(output->vector.Y().Value().Value(), c.y, 1e-12);
 }
+
+INSTANTIATE_TEST_SUITE_P(Results, ComponentsOutput,
+                         testing::Values(ComponentsCase{"VectorExpression", false, 1, 2},
+                                         ComponentsCase{"PointMeasurement", true, 3, 4}),
+                         [](const testing::TestParamInfo<ComponentsCase>& info) { return info.param.name; });
 
 TEST_F(AppletInputsOutputs, MeasurementsComeBeforeExpressionsEachByName)
 {
