@@ -8,9 +8,10 @@
 
 // One applet input, applet output or HTML output of an export: its name, the
 // label shown with it, the kind of control that shows it and whether it is
-// shown. An input names the variable (or function) it stands for by its
-// place in the document's table; a drag handle names two variables and
-// carries the point it drags.
+// shown. An input also keeps the place of its variable (or function) in the
+// engine's table when it was chosen, which the export believes only while
+// that place still holds the entry's name; a drag handle keeps the places of
+// two variables and carries the point it drags.
 class tqExportItem
 {
 public:
@@ -27,7 +28,9 @@ public:
     // Places in the variable or function table; -1 when not set.
     int32_t index = -1;
     int32_t index2 = -1;
-    // The dragged point's size and its engine vertex (drag handles only).
-    ZRReal pointSize = ZRReal(0);
-    RefCountPtr vertex;
+    // The dragged point's size and its engine point (drag handles only). The
+    // point is held, not merely named, so that it can never stand for another
+    // object once the figure has dropped it.
+    ZRReal size = ZRReal(0);
+    RefCountPtr pointKey;
 };

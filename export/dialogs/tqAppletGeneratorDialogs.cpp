@@ -304,8 +304,8 @@ void tqJavaScriptGeneratorDialog::StoreChoices()
         tqExportItem item(handle->GetName(), handle->wxPGProperty::GetLabel(), UIDragHandle, true);
         item.index = handle->GetXInput()->GetIndex();
         item.index2 = handle->GetYInput()->GetIndex();
-        item.pointSize = handle->GetPointSize();
-        item.vertex = handle->GetVertex();
+        item.size = handle->GetPointSize();
+        item.pointKey = handle->GetVertex();
         settings.SetInput(item);
     }
     for (tqInputVarPGProperty* row : inputVariables)

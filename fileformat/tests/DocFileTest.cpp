@@ -1697,3 +1697,50 @@ TEST(DocFile, ARotatedTriangleSurvivesItsAngleADeletionUndoAndReopening)
     }
 }
 } // namespace
+
+// The file keeps what the user chose for each input and output, never the
+// places in the engine's tables, which a reopened figure may number anew,
+// nor the region, which is chosen when a page is made.
+TEST(DocFile, AppletChoicesReopenWithTheirTextsAndNoTablePlaces)
+{
+    FileFormatScope scope;
+    TempFolder folder;
+    TestDocument source;
+    tqAppletSettings& applet = source->GetAppletSettings();
+    tqExportItem slider(L"a", L"Side a", 1, true);
+    slider.index = 2;
+    applet.SetInput(slider);
+    tqExportItem handle(L"p, q", L"Handle", 3, false);
+    handle.index = 0;
+    handle.index2 = 1;
+    handle.size = ZRReal(5);
+    applet.SetInput(handle);
+    applet.SetInput(tqExportItem(L"f", L"f(x) =", 5, true));
+    applet.SetOutput(tqExportItem(L"d", L"Distance", 0, false));
+    applet.region = s_region::from_bounds(ZRReal(-1), ZRReal(-1), ZRReal(1), ZRReal(1));
+    ASSERT_TRUE(tqDocIO::SaveDocumentFile(*source, folder.File(L"a.qv")));
+    EXPECT_EQ(DocumentTextOf(folder.File(L"a.qv")).find(L"region"), std::wstring::npos);
+
+    TestDocument target;
+    ASSERT_TRUE(tqDocIO::ReadDocument(*target, folder.File(L"a.qv"), true));
+    const tqAppletSettings& read = target->GetAppletSettings();
+    EXPECT_EQ(read.region.valid, 0);
+    for (const auto* maps : {&read.inputs, &read.outputs})
+    {
+        const auto& saved = maps == &read.inputs ? applet.inputs : applet.outputs;
+        ASSERT_EQ(maps->size(), saved.size());
+        for (const auto& [name, item] : saved)
+        {
+            SCOPED_TRACE(name.ToStdString());
+            ASSERT_EQ(maps->count(name), 1u);
+            const tqExportItem& back = maps->at(name);
+            EXPECT_EQ(back.name, item.name);
+            EXPECT_EQ(back.label, item.label);
+            EXPECT_EQ(back.uiType, item.uiType);
+            EXPECT_EQ(back.shown, item.shown);
+            EXPECT_EQ(back.index, -1);
+            EXPECT_EQ(back.index2, -1);
+            EXPECT_FALSE(back.pointKey);
+        }
+    }
+}

@@ -86,7 +86,7 @@ TEST_F(AppletDialogs, ADraggableHandleSwitchedOffStoresItsTwoVariables)
     EXPECT_EQ(handle.label, "a, b");
     EXPECT_EQ(handle.index, 0);
     EXPECT_EQ(handle.index2, 1);
-    EXPECT_TRUE(handle.vertex);
+    EXPECT_TRUE(handle.pointKey);
 
     bool visible = false;
     ASSERT_EQ(Run<tqJavaScriptGeneratorDialog>(settings, {[&](auto&, wxPropertyGrid& grid)

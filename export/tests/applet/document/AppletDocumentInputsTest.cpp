@@ -14,14 +14,6 @@
 
 namespace
 {
-// The dragged point of a handle entry, for entries that carry one.
-template <class Entry>
-auto SetHandlePoint(Entry& entry, const gobject* point, int) -> decltype(entry.pointKey = point, void())
-{
-    entry.pointKey = point;
-}
-template <class Entry> void SetHandlePoint(Entry&, const gobject*, long) {}
-
 // The inputs and outputs the settings ask for, on the page, in the applet
 // and in the notebook.
 class AppletDocumentInputs : public AppletDocumentEndToEnd
@@ -51,7 +43,7 @@ protected:
         tqExportItem handleEntry(L"(p, q)", L"", 3, true);
         handleEntry.index = p;
         handleEntry.index2 = q;
-        SetHandlePoint(handleEntry, gobject_ptr_object(handle->GetEngineObject()), 0);
+        handleEntry.pointKey = handle->GetEngineObject();
         settings.SetInput(handleEntry);
         tqDoc::ResultMap measurements;
         tqDoc::ResultMap expressions;
