@@ -17,6 +17,9 @@ public:
     wxString title;
     wxString header;
     wxString footer;
+    // Takes the region's bounds and its non-empty flag.
+    void SetRegion(const s_region& value) { region = value; }
+
     // The model region the page shows when it does not scale automatically;
     // chosen at export time and not kept in the file.
     s_region region;

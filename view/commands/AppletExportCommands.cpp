@@ -47,7 +47,7 @@ s_region AppletRegion(tqDrawView& view)
 // The confirmed settings, with the applet region, become the document's.
 void StoreAppletSettings(tqDrawView& view, tqDoc& doc, tqAppletSettings& settings)
 {
-    settings.region = AppletRegion(view);
+    settings.SetRegion(AppletRegion(view));
     doc.GetAppletSettings() = settings;
 }
 
@@ -174,7 +174,7 @@ bool tqDrawView::WriteJavaScriptPage(const wxString&, const wxString& pagePath, 
     if (!rect.IsEmpty())
     {
         tqAppletSettings settings = doc->GetAppletSettings();
-        settings.region = zoom->DeviceRectToModelRegion(rect);
+        settings.SetRegion(zoom->DeviceRectToModelRegion(rect));
         doc->GetAppletSettings() = settings;
     }
     wxString head, script, tail;
