@@ -23,12 +23,18 @@ void SymConstruction::RecordRelaxedConstraints(RefCountPtr object)
 
 ConstructionFormulas* SymConstruction::GetFormulas() const
 {
-    return library ? library->Formulas() : nullptr;
+    const SymGeometryFormulas* exact = Library();
+    return exact ? exact->Formulas() : nullptr;
+}
+
+SymGeometryFormulas* SymConstruction::Library() const
+{
+    return DrawingOnly() ? nullptr : library;
 }
 
 bool SymConstruction::DrawingOnly() const
 {
-    const ConstructionFormulas* formulas = GetFormulas();
+    const ConstructionFormulas* formulas = library ? library->Formulas() : nullptr;
     return formulas != nullptr && formulas->DrawingOnly();
 }
 

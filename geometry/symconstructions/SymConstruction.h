@@ -37,12 +37,12 @@ public:
     // kept once, by whichever end is evaluated second.
     virtual void RecordRelaxedConstraints(RefCountPtr object);
 
-    // The construction-formulas record; null without a library.
+    // The construction-formulas record and the library; both null without
+    // a library, and while a pass only places the drawing: the pass after it
+    // makes every exact value afresh, so none is made twice.
     ConstructionFormulas* GetFormulas() const;
-    SymGeometryFormulas* Library() const { return library; }
-    // Whether this pass only places the drawing: the pass after it makes
-    // the exact values afresh, so a construction whose exact value nothing
-    // in the pass reads may leave it.
+    SymGeometryFormulas* Library() const;
+    // Whether this pass only places the drawing.
     bool DrawingOnly() const;
 
     // What a distance-type constraint (incidence, tangency, distance)

@@ -57,8 +57,8 @@ public:
     // last reset.
     void Reset();
     bool Changed() const { return changed; }
-    // While set, the point and circle constructions place their targets in
-    // the drawing only and leave their exact values as they were: the first
+    // While set, the symbolic constructions place their targets in the
+    // drawing only and leave their exact values as they were: the first
     // of the two solves that end a drag, whose exact values the second solve
     // makes afresh.
     void SetDrawingOnly(bool value) { drawingOnly = value; }
