@@ -77,21 +77,39 @@ protected:
         ClickInMiddle(button);
     }
 
+    // A press or release outside the canvas reaches another window, or
+    // none, and the pointer driver would post it to the canvas instead: a
+    // gesture of the tests stays on the canvas, and every event of it comes
+    // from the real pointer.
     void CanvasClick(const wxPoint& at)
     {
+        ExpectOnCanvas(at);
+        const int posted = canvas->posted;
         canvas->Click(at);
         Settle();
+        EXPECT_EQ(canvas->posted, posted) << "the click at (" << at.x << "," << at.y << ") missed the canvas";
     }
 
     // From the press to the release through the points, the button held.
     void CanvasDrag(const std::vector<wxPoint>& path)
     {
+        for (const wxPoint& at : path)
+            ExpectOnCanvas(at);
+        const int posted = canvas->posted;
         canvas->MoveTo(path.front());
         canvas->Down();
         for (size_t step = 1; step < path.size(); ++step)
             canvas->MoveTo(path[step]);
         canvas->Up();
         Settle();
+        EXPECT_EQ(canvas->posted, posted) << "the drag from (" << path.front().x << "," << path.front().y
+                                          << ") missed the canvas";
+    }
+
+    void ExpectOnCanvas(const wxPoint& at)
+    {
+        EXPECT_TRUE(wxRect(view->GetCanvasClientSize()).Contains(at))
+            << "(" << at.x << "," << at.y << ") lies outside the canvas";
     }
 
     // A click after this at the place of the last is no double click.
