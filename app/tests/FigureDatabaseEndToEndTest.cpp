@@ -120,7 +120,7 @@ protected:
 
     // The fragment of a square of the side in canvas pixels with its
     // points' names hidden, as the clipboard's copy writes it; drawn in the
-    // drawing and taken out again, the history emptied.
+    // drawing and taken out again.
     std::vector<uint8_t> SquareFragment(int side)
     {
         std::vector<uint8_t> bytes;
@@ -144,8 +144,8 @@ protected:
             document->SelectAll();
             EXPECT_TRUE(tqDocIO::WriteClipboardFragment(*document, bytes));
         }
+        // Undone, the step goes from the history with the next one.
         document->GetCommandProcessor()->Undo();
-        document->GetCommandProcessor()->ClearCommands();
         document->Modify(false);
         Settle();
         EXPECT_TRUE(AllItemsOf<tqItem>(*document).empty());
@@ -237,7 +237,11 @@ TEST_F(FigureDatabaseEndToEnd, ASquareTwiceTheCanvasLoadsCentredAtNineTenthsWith
     EXPECT_NEAR(ink.height, limit, 8);
     EXPECT_NEAR(ink.x + ink.width / 2.0, canvas.x / 2.0, 3);
     EXPECT_NEAR(ink.y + ink.height / 2.0, canvas.y / 2.0, 3);
-    EXPECT_EQ(document->GetCommandProcessor()->GetCommands().GetCount(), 1u);
+    // The newest step is the import's (the square's undone step made for
+    // the gallery goes with it).
+    const wxCommand* newest = document->GetCommandProcessor()->GetCurrentCommand();
+    ASSERT_NE(newest, nullptr);
+    EXPECT_EQ(newest->GetName(), "Import Figure");
 
     // Ctrl+Z on the real keyboard takes the whole import away. Without a
     // window manager the keys go to the window under the pointer, which
