@@ -104,20 +104,6 @@ protected:
         return index == wxNOT_FOUND ? wxString("<no tab>") : book->GetPageText(static_cast<size_t>(index));
     }
 
-    // The menu entry by the mnemonics of its path, the canvas focused.
-    void MenuKeys(char menu, const std::string& path)
-    {
-        view->GetCanvas()->SetFocus();
-        Settle();
-        keys.Char(menu, wxMOD_ALT);
-        Settle();
-        for (char key : path)
-        {
-            keys.Char(key);
-            Settle();
-        }
-    }
-
     // The fragment of a square of the side in canvas pixels with its
     // points' names hidden, as the clipboard's copy writes it; drawn in the
     // drawing and taken out again.
@@ -181,16 +167,6 @@ protected:
     wxUIActionSimulator keys;
 };
 
-// The smallest rectangle holding every pixel darker than mid grey.
-wxRect DarkBounds(const wxImage& image)
-{
-    wxRect bounds;
-    for (int y = 0; y < image.GetHeight(); ++y)
-        for (int x = 0; x < image.GetWidth(); ++x)
-            if (image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y) < 3 * 128)
-                bounds = bounds.IsEmpty() ? wxRect(x, y, 1, 1) : bounds.Union(wxRect(x, y, 1, 1));
-    return bounds;
-}
 } // namespace
 
 TEST_F(FigureDatabaseEndToEnd, ASquareTwiceTheCanvasLoadsCentredAtNineTenthsWithOnlyItsSidesSelectedAndCtrlZTakesItAway)
@@ -209,7 +185,7 @@ TEST_F(FigureDatabaseEndToEnd, ASquareTwiceTheCanvasLoadsCentredAtNineTenthsWith
                             }},
                            tqLoadFigureFromDBDialog::ID_SELECT);
         DriveWhenShown<tqLoadFigureFromDBDialog> drive(driver);
-        MenuKeys('f', "d");
+        ChooseByMnemonics('f', "d");
         Settle([&] { return !AllItemsOf<tqLineSegment>(*document).empty(); }, 300);
         EXPECT_EQ(drive.shown, 1);
         EXPECT_TRUE(driver.Ended());
@@ -312,7 +288,7 @@ TEST_P(StoreRefusal, EndsTheDialogWithItsMessageAndLeavesTheDrawingsNameAndState
                             }},
                            wxID_OK);
         DriveWhenShown<tqSaveFigureToDBDialog> drive(driver);
-        MenuKeys('f', "b");
+        ChooseByMnemonics('f', "b");
         Settle([&] { return !boxes.shown.empty() && boxes.shown.back().message == SaveRefused; }, 300);
         EXPECT_EQ(drive.shown, 1) << "the dialog is shown once and not again after the refusal";
         EXPECT_TRUE(driver.Ended());

@@ -26,6 +26,7 @@ protected:
         NewDocumentFrame::SetUp();
         if (HasFatalFailure())
             return;
+        PointerOffTheFrame();
         canvas = std::make_unique<PointerDriver>(view->GetCanvas());
         const wxSize size = view->GetCanvasClientSize();
         middle = wxPoint(size.x / 2, size.y / 2);
@@ -35,6 +36,18 @@ protected:
     {
         canvas.reset();
         NewDocumentFrame::TearDown();
+    }
+
+    // A new pointer driver takes the pointer for outside its canvas: the
+    // real one is put there, off the window, so that the first move onto
+    // the canvas enters it as the driver expects.
+    void PointerOffTheFrame()
+    {
+        const wxSize screen = wxGetDisplaySize();
+        wxUIActionSimulator().MouseMove(screen.x - 2, screen.y - 2);
+        Settle();
+        const wxRect shown = frame->GetScreenRect();
+        EXPECT_FALSE(shown.Contains(screen.x - 2, screen.y - 2)) << "the window covers the whole screen";
     }
 
     awxButton* Button(const char* pane, const char* id)
@@ -57,6 +70,7 @@ protected:
         ASSERT_NE(document, nullptr);
         view = dynamic_cast<tqDrawView*>(document->GetFirstView());
         ASSERT_NE(view, nullptr);
+        PointerOffTheFrame();
         canvas = std::make_unique<PointerDriver>(view->GetCanvas());
         Settle();
     }

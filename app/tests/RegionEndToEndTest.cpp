@@ -58,20 +58,6 @@ protected:
         }
     }
 
-    // The menu entry by the mnemonics of its path, the canvas focused.
-    void Menu(char menu, std::initializer_list<char> path)
-    {
-        view->GetCanvas()->SetFocus();
-        Settle();
-        keys.Char(menu, wxMOD_ALT);
-        Settle();
-        for (char key : path)
-        {
-            keys.Char(key);
-            Settle();
-        }
-    }
-
     // The circle left of the middle and the triangle right of it, drawn with
     // the pane's tools; then the point tool is chosen.
     void DrawCircleAndTriangle()
@@ -98,7 +84,6 @@ protected:
     int ScreenDpi() const { return view->ScreenResolution(); }
 
     consumers::Folder folder;
-    wxUIActionSimulator keys;
     // The triangle's corners on the canvas.
     std::vector<wxPoint> corners;
 };
@@ -119,7 +104,7 @@ TEST_F(RegionEndToEnd, AnImageExportOfADraggedRegionHasTwiceItsSizeAndTheDialogK
                             }},
                            wxID_OK);
         DriveWhenShown<tqImageExportDialog> drive(driver);
-        Menu('f', {'e', 'i'});
+        ChooseByMnemonics('f', "ei");
         Settle([&] { return view->GetCurrentModeKind() == ModeKind::CopyMarquee; }, 200);
         EXPECT_EQ(files.Shown(), 1);
     }
@@ -182,7 +167,7 @@ TEST_F(RegionEndToEnd, AnImageExportOfADraggedRegionHasTwiceItsSizeAndTheDialogK
                             { offered = FindNamed<wxComboBox>(dialog, "IMAGE_EXPORT_DPI")->GetValue(); }},
                            wxID_CANCEL);
         DriveWhenShown<tqImageExportDialog> drive(driver);
-        Menu('f', {'e', 'i'});
+        ChooseByMnemonics('f', "ei");
         Settle([&] { return !offered.empty(); }, 200);
     }
     EXPECT_EQ(offered, doubled);
@@ -192,7 +177,7 @@ TEST_F(RegionEndToEnd, AnImageExportOfADraggedRegionHasTwiceItsSizeAndTheDialogK
 TEST_F(RegionEndToEnd, EditCopyRegionAndADraggedRectanglePutABitmapOfItsSizeOnTheClipboard)
 {
     DrawCircleAndTriangle();
-    Menu('e', {'g'});
+    ChooseByMnemonics('e', "g");
     ASSERT_EQ(view->GetCurrentModeKind(), ModeKind::CopyMarquee);
     const wxRect region(corners[0].x - 10, corners[2].y - 10, 151, 101);
     CanvasDrag({region.GetTopLeft(), region.GetTopLeft() + wxPoint(50, 50), region.GetBottomRight()});
