@@ -68,17 +68,6 @@ private:
     int kind;
 };
 
-// The smallest rectangle holding every pixel darker than mid grey.
-wxRect InkBounds(const wxImage& image)
-{
-    wxRect bounds;
-    for (int y = 0; y < image.GetHeight(); ++y)
-        for (int x = 0; x < image.GetWidth(); ++x)
-            if (image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y) < 3 * 128)
-                bounds = bounds.IsEmpty() ? wxRect(x, y, 1, 1) : bounds.Union(wxRect(x, y, 1, 1));
-    return bounds;
-}
-
 // The white page of a preview: from the first to the last white pixel along
 // the middle row and the middle column.
 wxRect WhitePage(const wxImage& capture)
@@ -298,7 +287,7 @@ TEST_F(AnimationEndToEnd, FileExportEpsOfTheRectangleShowsTheCircleCentredInTheB
     wxImage page;
     ASSERT_TRUE(page.LoadFile(folder.File("circle.png"), wxBITMAP_TYPE_PNG));
     KeepCapture(page, "eps.png");
-    const wxRect ink = InkBounds(page);
+    const wxRect ink = DarkBounds(page);
     ASSERT_FALSE(ink.IsEmpty());
     // A circle, not the whole box: as wide as high, inside the margin.
     EXPECT_NEAR(ink.width, ink.height, 2);
@@ -345,7 +334,7 @@ TEST_F(AnimationEndToEnd, FilePrintPreviewOpensItsFrameShowingTheCircle)
     ASSERT_GT(page.height, 100);
     wxRect inside = page;
     inside.Deflate(2);
-    wxRect ink = InkBounds(capture.GetSubImage(inside));
+    wxRect ink = DarkBounds(capture.GetSubImage(inside));
     ink.Offset(inside.GetTopLeft());
     ASSERT_FALSE(ink.IsEmpty());
     EXPECT_GT(ink.width, 6);

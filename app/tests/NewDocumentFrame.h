@@ -7,8 +7,11 @@
 
 #include "app/tests/FrameFixture.h"
 #include "document/core/tqDoc.h"
+#include "view/core/tqCanvas.h"
 #include "view/core/tqDrawView.h"
 #include "widgets/tests/WindowTestSupport.h"
+
+#include <string>
 
 namespace
 {
@@ -34,6 +37,33 @@ protected:
         if (document != nullptr)
             document->Modify(false);
         Frame::TearDown();
+    }
+
+    // The menu entry by the mnemonics of its path on the real keyboard,
+    // the canvas focused.
+    void ChooseByMnemonics(char menu, const std::string& path)
+    {
+        view->GetCanvas()->SetFocus();
+        Settle();
+        wxUIActionSimulator keys;
+        keys.Char(menu, wxMOD_ALT);
+        Settle();
+        for (char key : path)
+        {
+            keys.Char(key);
+            Settle();
+        }
+    }
+
+    // The smallest rectangle holding every pixel darker than mid grey.
+    static wxRect DarkBounds(const wxImage& image)
+    {
+        wxRect bounds;
+        for (int y = 0; y < image.GetHeight(); ++y)
+            for (int x = 0; x < image.GetWidth(); ++x)
+                if (image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y) < 3 * 128)
+                    bounds = bounds.IsEmpty() ? wxRect(x, y, 1, 1) : bounds.Union(wxRect(x, y, 1, 1));
+        return bounds;
     }
 
     tqDoc* document = nullptr;

@@ -26,6 +26,7 @@ protected:
         NewDocumentFrame::SetUp();
         if (HasFatalFailure())
             return;
+        PointerOffTheFrame();
         canvas = std::make_unique<PointerDriver>(view->GetCanvas());
         const wxSize size = view->GetCanvasClientSize();
         middle = wxPoint(size.x / 2, size.y / 2);
@@ -35,6 +36,18 @@ protected:
     {
         canvas.reset();
         NewDocumentFrame::TearDown();
+    }
+
+    // A new pointer driver takes the pointer for outside its canvas: the
+    // real one is put there, off the window, so that the first move onto
+    // the canvas enters it as the driver expects.
+    void PointerOffTheFrame()
+    {
+        const wxSize screen = wxGetDisplaySize();
+        wxUIActionSimulator().MouseMove(screen.x - 2, screen.y - 2);
+        Settle();
+        const wxRect shown = frame->GetScreenRect();
+        EXPECT_FALSE(shown.Contains(screen.x - 2, screen.y - 2)) << "the window covers the whole screen";
     }
 
     awxButton* Button(const char* pane, const char* id)
@@ -57,6 +70,7 @@ protected:
         ASSERT_NE(document, nullptr);
         view = dynamic_cast<tqDrawView*>(document->GetFirstView());
         ASSERT_NE(view, nullptr);
+        PointerOffTheFrame();
         canvas = std::make_unique<PointerDriver>(view->GetCanvas());
         Settle();
     }
@@ -77,21 +91,39 @@ protected:
         ClickInMiddle(button);
     }
 
+    // A press or release outside the canvas reaches another window, or
+    // none, and the pointer driver would post it to the canvas instead: a
+    // gesture of the tests stays on the canvas, and every event of it comes
+    // from the real pointer.
     void CanvasClick(const wxPoint& at)
     {
+        ExpectOnCanvas(at);
+        const int posted = canvas->posted;
         canvas->Click(at);
         Settle();
+        EXPECT_EQ(canvas->posted, posted) << "the click at (" << at.x << "," << at.y << ") missed the canvas";
     }
 
     // From the press to the release through the points, the button held.
     void CanvasDrag(const std::vector<wxPoint>& path)
     {
+        for (const wxPoint& at : path)
+            ExpectOnCanvas(at);
+        const int posted = canvas->posted;
         canvas->MoveTo(path.front());
         canvas->Down();
         for (size_t step = 1; step < path.size(); ++step)
             canvas->MoveTo(path[step]);
         canvas->Up();
         Settle();
+        EXPECT_EQ(canvas->posted, posted) << "the drag from (" << path.front().x << "," << path.front().y
+                                          << ") missed the canvas";
+    }
+
+    void ExpectOnCanvas(const wxPoint& at)
+    {
+        EXPECT_TRUE(wxRect(view->GetCanvasClientSize()).Contains(at))
+            << "(" << at.x << "," << at.y << ") lies outside the canvas";
     }
 
     // A click after this at the place of the last is no double click.

@@ -410,12 +410,16 @@ void tqSaveFigureToDBDialog::CollectFigure(SavedTexts& texts, wxImage& picture,
     if (document != nullptr && !documentPath.empty())
     {
         const wxString fileName = document->GetFilename();
+        const wxString title = document->GetTitle();
         const bool savedBefore = document->GetDocumentSaved();
         const bool modified = document->IsModified();
         document->SetFilename(documentPath, false);
         document->OnSaveDocument(documentPath);
         texts.figureData = Base64Of(FileBytes(documentPath));
-        document->SetFilename(fileName, false);
+        // The save named the document and its window after the scratch
+        // file: both take the user's name again.
+        document->SetTitle(title);
+        document->SetFilename(fileName, true);
         document->SetDocumentSaved(savedBefore);
         document->Modify(modified);
     }
