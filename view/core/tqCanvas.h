@@ -1,5 +1,7 @@
 #pragma once
 
+#include "view/core/tqDrawView.h"
+
 #include <wx/dcmemory.h>
 #include <wx/panel.h>
 
@@ -32,6 +34,13 @@ public:
     void OnPaint(wxPaintEvent& event);
     void OnSize(wxSizeEvent& event);
     const wxBitmap* GetBackBuffer() const { return m_bufferBitmap.get(); }
+    // A bitmap of the back buffer's size and scale for a context that
+    // measures what a paint would draw; the canvas keeps one for the next
+    // context once this one is let go, and a context made while another
+    // holds it gets one of its own.
+    std::shared_ptr<wxBitmap> BorrowMeasuringBitmap();
+    // How many paints drew only the upper layer over the kept lower one.
+    int GetUpperLayerPaints() const { return m_upperLayerPaints; }
 
     // Freezing nests: the window repaints again after the last end.
     void BeginFreeze();
@@ -64,6 +73,10 @@ private:
     // The figure with the current mode's overlay drawn over it, and the
     // view's context for the back buffer.
     std::shared_ptr<bzDC> MakeCanvasContext(wxDC* dc, bool useValueBuffers, bool useEnvelopeBuffers);
+    // Draws the figure into the back buffer as the kept lower layer with
+    // the upper one drawn over it; false, and the whole left to draw, when
+    // the view has no figure to draw.
+    bool PaintUpperLayer();
     // Keeps the back buffer's pixels where the overlay is about to be drawn.
     void SaveUnderOverlay(const wxRect& overlay);
     // Puts the figure back where the overlay was, when the repaint asked
@@ -80,6 +93,13 @@ private:
     std::shared_ptr<wxBitmap> m_underBitmap;
     wxRect m_underRect;
     bool m_underValid = false;
+    // The figure below the items a drag of the selection may move, as last
+    // drawn, and what it was drawn from.
+    std::shared_ptr<wxBitmap> m_lowerBitmap;
+    tqDrawView::LowerLayerKey m_lowerKey;
+    bool m_lowerValid = false;
+    int m_upperLayerPaints = 0;
+    std::shared_ptr<wxBitmap> m_measuringBitmap;
     std::shared_ptr<tqValueBufferSet> m_valueBuffers;
     std::shared_ptr<tqEnvelopeBufferSet> m_envelopeBuffers;
     int m_freezeCount = 0;
