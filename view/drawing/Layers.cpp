@@ -1,3 +1,4 @@
+#include "document/items/tqItemVisitor.h"
 #include "document/properties/CategoryDefaults.h"
 #include "render/transform/tqZoom.h"
 #include "view/core/tqDrawView.h"

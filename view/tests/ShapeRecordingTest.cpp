@@ -37,7 +37,7 @@ TEST_P(ShapeRecording, SendsNothingToTheDisplayServer)
     view->PaintNow();
     Settle();
     // Every point is highlighted, so a paint asks for every point's shapes.
-    for (const tqItemPtr& point : ItemsOf<tqPoint>())
+    for (const auto& point : ItemsOf<tqPoint>())
         point->SetSelected(true);
     Doc().SelectionChanged();
     Settle();
