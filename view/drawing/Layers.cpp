@@ -75,8 +75,9 @@ bool tqDrawView::TakeUpperLayerPaint()
     const bool upper = m_upperLayerOnly && !m_wholePaintPending;
     m_upperLayerOnly = false;
     m_wholePaintPending = false;
-    // A grid drawn anew, a picture for output or a printout draw the whole.
-    return upper && !m_gridInvalid && !m_renderingForOutput && !m_printing && !m_outputSize;
+    // A picture for output or a printout draws the whole; the grid lies in
+    // the lower layer, drawn again whenever its key changes.
+    return upper && !m_renderingForOutput && !m_printing && !m_outputSize;
 }
 
 tqDrawView::LowerLayerKey tqDrawView::GetLowerLayerKey()
