@@ -198,7 +198,7 @@ std::shared_ptr<wxBitmap> tqCanvas::BorrowMeasuringBitmap()
         return m_measuringBitmap;
     auto bitmap = std::make_shared<wxBitmap>();
     bitmap->CreateWithDIPSize(client, scale);
-    if (!fits || m_measuringBitmap.use_count() == 1)
+    if (!fits)
         m_measuringBitmap = bitmap;
     return bitmap;
 }

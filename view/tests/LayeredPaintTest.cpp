@@ -125,7 +125,11 @@ TEST_P(LayeredPaint, ShowsTheWholeFiguresPixelsThroughDragsUndosZoomsAndSelectio
     Settle();
     DragAndCompare(wxPoint(15, 25), "a drag of a larger selection");
 
-    Click(wxPoint(30, 400));
+    // A click on an empty place below the first segment lets it all go.
+    const wxPoint first = Pixel(points[0]);
+    const wxPoint second = Pixel(points[1]);
+    Click(wxPoint((first.x + second.x) / 2, (first.y + second.y) / 2 + 30));
+    EXPECT_TRUE(Doc().GetSelectedItems().empty());
     DragAndCompare(wxPoint(-20, -15), "a drag after the selection was let go");
 }
 
