@@ -126,7 +126,7 @@ void tqCanvas::OnPaint(wxPaintEvent&)
     const wxRect overlay = m_drawView ? m_drawView->MeasureOverlay() : wxRect();
     const bool overlayOnly =
         m_drawView && m_drawView->TakeOverlayPaintOnly() && RestoreUnderOverlay(GetUpdateRegion(), overlay);
-    if (!overlayOnly && !(m_drawView && m_drawView->TakeUpperLayerPaint() && PaintUpperLayer()))
+    if (!overlayOnly)
     {
         m_bufferDC->SetBackground(*wxWHITE_BRUSH);
         m_bufferDC->Clear();
@@ -149,43 +149,6 @@ void tqCanvas::OnPaint(wxPaintEvent&)
         const wxRect rect = part.GetRect();
         window.Blit(rect.x, rect.y, rect.width, rect.height, m_bufferDC.get(), rect.x, rect.y);
     }
-}
-
-bool tqCanvas::PaintUpperLayer()
-{
-    // A drag step changes only what lies from the first item it may move
-    // upwards: the layer below is drawn once and kept while its key holds.
-    const tqDrawView::LowerLayerKey key = m_drawView->GetLowerLayerKey();
-    const double scale = m_bufferBitmap->GetScaleFactor();
-    const wxSize size = m_bufferBitmap->GetDIPSize();
-    if (!m_lowerBitmap || m_lowerBitmap->GetDIPSize() != size || m_lowerBitmap->GetScaleFactor() != scale)
-    {
-        m_lowerBitmap = std::make_shared<wxBitmap>();
-        m_lowerBitmap->CreateWithDIPSize(size, scale);
-        m_lowerValid = false;
-    }
-    wxMemoryDC lower(*m_lowerBitmap);
-    if (!m_lowerValid || !(m_lowerKey == key))
-    {
-        lower.SetBackground(*wxWHITE_BRUSH);
-        lower.Clear();
-        wxGCDC smooth(lower);
-        m_lowerValid = m_drawView->DrawFigureLayer(*MakeCanvasContext(&smooth, true, true),
-                                                   tqDrawView::FigureLayer::Lower);
-        m_lowerKey = key;
-        if (!m_lowerValid)
-            return false;
-    }
-    m_bufferDC->Blit(0, 0, size.x, size.y, &lower, 0, 0);
-    lower.SelectObject(wxNullBitmap);
-    wxGCDC smooth(*m_bufferDC);
-    if (m_drawView->DrawFigureLayer(*MakeCanvasContext(&smooth, true, true), tqDrawView::FigureLayer::Upper))
-    {
-        ++m_upperLayerPaints;
-        return true;
-    }
-    m_lowerValid = false;
-    return false;
 }
 
 std::shared_ptr<wxBitmap> tqCanvas::BorrowMeasuringBitmap()

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "view/core/tqDrawView.h"
-
 #include <wx/dcmemory.h>
 #include <wx/panel.h>
 
@@ -39,8 +37,6 @@ public:
     // context once this one is let go, and a context made while another
     // holds it gets one of its own.
     std::shared_ptr<wxBitmap> BorrowMeasuringBitmap();
-    // How many paints drew only the upper layer over the kept lower one.
-    int GetUpperLayerPaints() const { return m_upperLayerPaints; }
 
     // Freezing nests: the window repaints again after the last end.
     void BeginFreeze();
@@ -73,10 +69,6 @@ private:
     // The figure with the current mode's overlay drawn over it, and the
     // view's context for the back buffer.
     std::shared_ptr<bzDC> MakeCanvasContext(wxDC* dc, bool useValueBuffers, bool useEnvelopeBuffers);
-    // Draws the figure into the back buffer as the kept lower layer with
-    // the upper one drawn over it; false, and the whole left to draw, when
-    // the view has no figure to draw.
-    bool PaintUpperLayer();
     // Keeps the back buffer's pixels where the overlay is about to be drawn.
     void SaveUnderOverlay(const wxRect& overlay);
     // Puts the figure back where the overlay was, when the repaint asked
@@ -93,12 +85,6 @@ private:
     std::shared_ptr<wxBitmap> m_underBitmap;
     wxRect m_underRect;
     bool m_underValid = false;
-    // The figure below the items a drag of the selection may move, as last
-    // drawn, and what it was drawn from.
-    std::shared_ptr<wxBitmap> m_lowerBitmap;
-    tqDrawView::LowerLayerKey m_lowerKey;
-    bool m_lowerValid = false;
-    int m_upperLayerPaints = 0;
     std::shared_ptr<wxBitmap> m_measuringBitmap;
     std::shared_ptr<tqValueBufferSet> m_valueBuffers;
     std::shared_ptr<tqEnvelopeBufferSet> m_envelopeBuffers;

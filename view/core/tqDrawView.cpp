@@ -228,16 +228,6 @@ void tqDrawView::OnUpdate(wxView*, wxObject* hint)
     }
     m_shapeCache.MarkStale();
     m_overlayPaintOnly = false;
-    // A drag step of the selection changes the upper layer alone; any
-    // other update may change the lower one too.
-    if (m_draggingSelection)
-        m_upperLayerOnly = !m_wholePaintPending;
-    else
-    {
-        ++m_layerGeneration;
-        m_upperLayerOnly = false;
-        m_wholePaintPending = true;
-    }
     if (m_canvas)
         m_canvas->Refresh(false, nullptr);
 }

@@ -203,47 +203,6 @@ public:
     // overlay over it: false when there is no figure to draw.
     bool DrawFigure(bzDC& dc) override;
     void DrawOverlay(bzDC& dc);
-    // The figure in two layers while the selection is dragged: the lower
-    // one holds the background and the items below the first item that a
-    // drag of the selection may change, the upper one that item and all
-    // above it. A canvas keeps the lower layer and, for a repaint after
-    // drag steps alone, draws only the upper one over it; the two give the
-    // pixels of the whole.
-    enum class FigureLayer
-    {
-        Whole,
-        Lower,
-        Upper,
-    };
-    bool DrawFigureLayer(bzDC& dc, FigureLayer layer);
-    // Whether the repaint asked for since the last paint follows drag steps
-    // of the selection alone; the answer is given once, to the paint that
-    // follows.
-    bool TakeUpperLayerPaint();
-    // What the lower layer is drawn from: a kept lower layer drawn under an
-    // equal key has the pixels a new one would have.
-    struct LowerLayerKey
-    {
-        uint64_t generation = 0;
-        const tqItem* firstMoving = nullptr;
-        double origin[2] = {0, 0};
-        double unit[2] = {0, 0};
-        bool operator==(const LowerLayerKey& other) const;
-    };
-    LowerLayerKey GetLowerLayerKey();
-    // Set by a drag mode while the document moves the selection for one
-    // step: the update it sends asks for the upper layer alone.
-    class SelectionDragStep
-    {
-    public:
-        explicit SelectionDragStep(tqDrawView* view);
-        ~SelectionDragStep();
-        SelectionDragStep(const SelectionDragStep&) = delete;
-        SelectionDragStep& operator=(const SelectionDragStep&) = delete;
-
-    private:
-        tqDrawView* view;
-    };
     // Whether the repaint asked for since the last paint is the overlay's
     // alone; the answer is given once, to the paint that follows.
     bool TakeOverlayPaintOnly();
@@ -945,17 +904,6 @@ private:
     wxRect m_overlayRect;
     // Set while the only repaint asked for is the overlay's.
     bool m_overlayPaintOnly = false;
-    // The layers: set during a drag step of the selection; set while every
-    // update since the last paint came from one; counts the other updates.
-    bool m_draggingSelection = false;
-    bool m_upperLayerOnly = false;
-    bool m_wholePaintPending = false;
-    uint64_t m_layerGeneration = 1;
-    // The lowest item in draw order that a drag of the selection may
-    // change, found again after each update that is not a drag step.
-    uint64_t m_firstMovingGeneration = 0;
-    tqItemWeakPtr m_firstMoving;
-    void FindFirstMovingItem();
     // The pointer's read-out waiting for the status bar.
     wxString m_pointerText;
     bool m_pointerTextPending = false;

@@ -28,31 +28,6 @@ public:
 
     std::vector<tqItemPtr> items;
 };
-// The items of one layer, in draw order: those below the first moving
-// item, or that item and those above it. Without a moving item the lower
-// layer holds every item.
-class LayerVisitor : public tqItemVisitor
-{
-public:
-    LayerVisitor(tqItemVisitor& painting, const tqItem* firstMoving, bool upper)
-        : painting(painting), firstMoving(firstMoving), upper(upper)
-    {
-    }
-
-    void VisitItem(tqItem& item, const tqItemWeakPtr& self) override
-    {
-        if (&item == firstMoving)
-            reached = true;
-        if (reached == upper)
-            item.Accept(painting, self);
-    }
-
-private:
-    tqItemVisitor& painting;
-    const tqItem* firstMoving;
-    bool upper;
-    bool reached = false;
-};
 } // namespace
 
 bool& tqDrawView::ZoomReady(tqZoom* zoom)
@@ -68,11 +43,6 @@ void tqDrawView::Draw(bzDC& dc)
 
 bool tqDrawView::DrawFigure(bzDC& dc)
 {
-    return DrawFigureLayer(dc, FigureLayer::Whole);
-}
-
-bool tqDrawView::DrawFigureLayer(bzDC& dc, FigureLayer layer)
-{
     tqDoc* doc = GetDoc();
     if (!doc || doc->IsLoading())
         return false;
@@ -81,9 +51,6 @@ bool tqDrawView::DrawFigureLayer(bzDC& dc, FigureLayer layer)
     // model origin sits in the middle of the canvas.
     if (zoom && !ZoomReady(zoom))
     {
-        // The upper layer lies over a lower one drawn after this.
-        if (layer == FigureLayer::Upper)
-            return false;
         // Moving the transform may paint again before this paint ends.
         ZoomReady(zoom) = true;
         doc->ClearUndoHistory();
@@ -121,25 +88,15 @@ bool tqDrawView::DrawFigureLayer(bzDC& dc, FigureLayer layer)
         doc->VisitItems(highlighted, tqDoc::DrawOrder);
         RecordShapesOf(highlighted.items);
     }
-    if (layer != FigureLayer::Upper)
-    {
-        if (dc.drawEnabled)
-            DrawGrid(dc.GetDC(), defaults, false);
-        DrawPageBoundaries(dc, defaults);
-        SyncAxesFlag();
-    }
+    if (dc.drawEnabled)
+        DrawGrid(dc.GetDC(), defaults, false);
+    DrawPageBoundaries(dc, defaults);
+    SyncAxesFlag();
     if (m_canvas)
     {
         DrawVisitor painting(this, &dc, false, fadeHidden);
         painting.selectedOnly = m_renderingForOutput;
-        if (layer == FigureLayer::Whole)
-            doc->VisitItemsOrdered(painting, true);
-        else
-        {
-            FindFirstMovingItem();
-            LayerVisitor part(painting, m_firstMoving.lock().get(), layer == FigureLayer::Upper);
-            doc->VisitItemsOrdered(part, true);
-        }
+        doc->VisitItemsOrdered(painting, true);
     }
     return true;
 }

@@ -189,11 +189,8 @@ bool tqDrawView::DragMode::DragStep(const wxPoint& from, const wxPoint& to)
     tqDoc* doc = view ? view->GetDoc() : nullptr;
     if (!zoom || !doc)
         return false;
-    {
-        const tqDrawView::SelectionDragStep step(view);
-        doc->DragSelection(zoom->DevicePixelToModel(from), zoom->DevicePixelToModel(to),
-                           zoom->DevicePixelToPage(from), zoom->DevicePixelToPage(to));
-    }
+    doc->DragSelection(zoom->DevicePixelToModel(from), zoom->DevicePixelToModel(to), zoom->DevicePixelToPage(from),
+                       zoom->DevicePixelToPage(to));
     moved = true;
     if (dragStep)
         dragStep->unchanged = false;
