@@ -3,11 +3,68 @@
 #include "document/items/tqItemVisitor.h"
 
 #include <algorithm>
+#include <vector>
+
+namespace
+{
+// A walk goes along the list itself, which a paint walks several times
+// over: a copy of a thousand strong references each time would cost more
+// than the visits of most walks. The first change of a list during a visit
+// first copies, for each walk of that list under way, its current entry and
+// those it has still to visit, and the walk ends on that copy. Lists are
+// walked on the thread that owns their document.
+struct WalkState
+{
+    const tqDocDrawOrderList* list = nullptr;
+    bool reverse = false;
+    bool started = false;
+    std::list<tqItemPtr>::iterator current;
+    std::vector<tqItemPtr> rest;
+    bool detached = false;
+};
+
+thread_local std::vector<WalkState*> walks;
+
+void DetachWalks(const tqDocDrawOrderList* list, std::list<tqItemPtr>& entries)
+{
+    for (WalkState* walk : walks)
+    {
+        if (walk->list != list || walk->detached || !walk->started)
+            continue;
+        if (walk->reverse)
+        {
+            for (auto position = walk->current;; --position)
+            {
+                walk->rest.push_back(*position);
+                if (position == entries.begin())
+                    break;
+            }
+        }
+        else
+            walk->rest.assign(walk->current, entries.end());
+        walk->detached = true;
+    }
+}
+
+// Keeps the walk listed while it runs.
+class WalkScope
+{
+public:
+    explicit WalkScope(WalkState& state) : state(state) { walks.push_back(&state); }
+    ~WalkScope() { walks.erase(std::find(walks.begin(), walks.end(), &state)); }
+    WalkScope(const WalkScope&) = delete;
+    WalkScope& operator=(const WalkScope&) = delete;
+
+private:
+    WalkState& state;
+};
+} // namespace
 
 tqDocDrawOrderList::~tqDocDrawOrderList() = default;
 
 tqDocDrawOrderList& tqDocDrawOrderList::operator=(const tqDocDrawOrderList& other)
 {
+    DetachWalks(this, entries);
     if (this != &other)
     {
         Forget();
@@ -59,6 +116,7 @@ void tqDocDrawOrderList::Index(Position inserted)
 
 bool tqDocDrawOrderList::Append(const tqItemPtr& item)
 {
+    DetachWalks(this, entries);
     entries.push_back(item);
     Index(std::prev(entries.end()));
     return true;
@@ -66,6 +124,7 @@ bool tqDocDrawOrderList::Append(const tqItemPtr& item)
 
 bool tqDocDrawOrderList::InsertBefore(const tqItemPtr& item, const tqItemPtr& reference)
 {
+    DetachWalks(this, entries);
     if (!indexed)
         MakeIndex();
     const auto found = firsts.find(reference.get());
@@ -77,6 +136,7 @@ bool tqDocDrawOrderList::InsertBefore(const tqItemPtr& item, const tqItemPtr& re
 
 bool tqDocDrawOrderList::InsertBeforeFirstOf(const tqItemPtr& item, const std::vector<tqItemPtr>& candidates)
 {
+    DetachWalks(this, entries);
     if (!indexed)
         MakeIndex();
     Position found = entries.end();
@@ -94,6 +154,7 @@ bool tqDocDrawOrderList::InsertBeforeFirstOf(const tqItemPtr& item, const std::v
 
 bool tqDocDrawOrderList::Remove(const tqItemPtr& item)
 {
+    DetachWalks(this, entries);
     Forget();
     entries.remove(item);
     return true;
@@ -101,18 +162,21 @@ bool tqDocDrawOrderList::Remove(const tqItemPtr& item)
 
 void tqDocDrawOrderList::Clear()
 {
+    DetachWalks(this, entries);
     Forget();
     entries.clear();
 }
 
 void tqDocDrawOrderList::BringToFront(const tqItemPtr& item)
 {
+    DetachWalks(this, entries);
     Remove(item);
     entries.push_back(item);
 }
 
 void tqDocDrawOrderList::SendToBack(const tqItemPtr& item)
 {
+    DetachWalks(this, entries);
     Remove(item);
     entries.push_front(item);
 }
@@ -128,6 +192,7 @@ tqDocDrawOrderList::Position tqDocDrawOrderList::Step(Position position, int ste
 
 void tqDocDrawOrderList::MoveBy(const tqItemPtr& item, int steps)
 {
+    DetachWalks(this, entries);
     Forget();
     Position position = entries.begin();
     while (position != entries.end())
@@ -144,19 +209,45 @@ void tqDocDrawOrderList::MoveBy(const tqItemPtr& item, int steps)
 
 void tqDocDrawOrderList::Walk(tqItemVisitor& visitor, bool reverse)
 {
-    // A visit may change the list, so the walk goes over a copy.
-    std::vector<tqItemPtr> walk(entries.begin(), entries.end());
-    if (reverse)
-        std::reverse(walk.begin(), walk.end());
+    WalkState state;
+    state.list = this;
+    state.reverse = reverse;
     std::vector<tqItemPtr> lost;
-    for (const tqItemPtr& item : walk)
     {
-        if (!item)
-            continue;
-        if (item->HasLostParent())
-            lost.push_back(item);
+        const WalkScope scope(state);
+        const auto visit = [&visitor, &lost](const tqItemPtr& item) {
+            if (!item)
+                return;
+            if (item->HasLostParent())
+                lost.push_back(item);
+            else
+                item->Accept(visitor, item);
+        };
+        if (!reverse)
+        {
+            for (Position position = entries.begin(); position != entries.end(); ++position)
+            {
+                state.current = position;
+                state.started = true;
+                visit(*position);
+                if (state.detached)
+                    break;
+            }
+        }
         else
-            item->Accept(visitor, item);
+        {
+            for (Position position = entries.end(); position != entries.begin();)
+            {
+                state.current = --position;
+                state.started = true;
+                visit(*position);
+                if (state.detached)
+                    break;
+            }
+        }
+        // The copy begins with the entry whose visit changed the list.
+        for (size_t index = 1; index < state.rest.size(); ++index)
+            visit(state.rest[index]);
     }
     for (const tqItemPtr& item : lost)
         Remove(item);
@@ -206,6 +297,7 @@ void tqDocDrawOrderList::Reorder(const tqItemPtr& item, int mode)
 
 void tqDocDrawOrderList::ApplyOrder(const std::vector<tqItemWeakPtr>& items, int mode)
 {
+    DetachWalks(this, entries);
     std::vector<tqItemPtr> collected = CollectListed(items);
     // The item nearest the end it moves towards goes first, so that the
     // others keep their places relative to it.
@@ -222,6 +314,7 @@ void tqDocDrawOrderList::ApplyOrder(const std::vector<tqItemWeakPtr>& items, int
 
 void tqDocDrawOrderList::SortByRank(RankMap ranks)
 {
+    DetachWalks(this, entries);
     Forget();
     std::vector<Position> places;
     std::vector<std::pair<int32_t, tqItemPtr>> ranked;

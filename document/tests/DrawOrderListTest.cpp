@@ -1,10 +1,12 @@
 #include "document/core/tqDocDrawOrderList.h"
 #include "document/tests/DocumentTestSupport.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -159,6 +161,105 @@ TEST_F(DrawOrder, WalkDropsAnItemThatLostItsParent)
     EXPECT_EQ(visitor.kinds, (std::vector<int>{1, 3}));
     EXPECT_EQ(Order(), "ac");
 }
+
+// A change of the list made while the walk visits one of its items.
+struct WalkChangeCase
+{
+    const char* start;
+    char at;
+    // r: remove the item named, a: append it, f: bring it to the front,
+    // k: send it to the back, c: clear the list, w: walk the list again,
+    // removing the item named on its first visit.
+    char change;
+    char item;
+    bool reverse;
+    // The walk visits the entries it began with.
+    const char* visited;
+    const char* after;
+};
+
+class WalkChange : public DrawOrder, public testing::WithParamInterface<WalkChangeCase>
+{
+};
+
+class ChangingVisitor : public tqItemVisitor
+{
+public:
+    explicit ChangingVisitor(std::function<void(char)> onVisit) : onVisit(std::move(onVisit)) {}
+
+    void VisitItem(tqItem& item, const tqItemWeakPtr&) override
+    {
+        const char name = static_cast<char>('a' + item.GetKind() - 1);
+        visited += name;
+        onVisit(name);
+    }
+
+    std::function<void(char)> onVisit;
+    std::string visited;
+};
+
+TEST_P(WalkChange, VisitsTheEntriesTheWalkBeganWith)
+{
+    const WalkChangeCase& change = GetParam();
+    Fill(change.start);
+    const tqItemPtr item = Item(change.item);
+    bool done = false;
+    ChangingVisitor visitor([&](char name) {
+        if (done || name != change.at)
+            return;
+        done = true;
+        switch (change.change)
+        {
+        case 'r':
+            list.Remove(item);
+            break;
+        case 'a':
+            list.Append(item);
+            break;
+        case 'f':
+            list.BringToFront(item);
+            break;
+        case 'k':
+            list.SendToBack(item);
+            break;
+        case 'c':
+            list.Clear();
+            break;
+        case 'w':
+        {
+            ChangingVisitor inner([&](char) { list.Remove(item); });
+            list.Walk(inner, false);
+            break;
+        }
+        default:
+            break;
+        }
+    });
+    list.Walk(visitor, change.reverse);
+    EXPECT_EQ(visitor.visited, change.visited);
+    EXPECT_EQ(Order(), change.after);
+    // A later walk goes along the list as it is now.
+    RecordingVisitor again;
+    list.Walk(again, false);
+    EXPECT_EQ(again.kinds.size(), std::string(change.after).size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WalkChange,
+    testing::Values(WalkChangeCase{"abcd", 'b', 'r', 'b', false, "abcd", "acd"},
+                    WalkChangeCase{"abcd", 'b', 'r', 'c', false, "abcd", "abd"},
+                    WalkChangeCase{"abcd", 'd', 'r', 'd', false, "abcd", "abc"},
+                    WalkChangeCase{"abcd", 'a', 'r', 'a', false, "abcd", "bcd"},
+                    WalkChangeCase{"abcd", 'c', 'r', 'c', true, "dcba", "abd"},
+                    WalkChangeCase{"abcd", 'c', 'r', 'a', true, "dcba", "bcd"},
+                    WalkChangeCase{"abcd", 'a', 'r', 'a', true, "dcba", "bcd"},
+                    WalkChangeCase{"abc", 'a', 'a', 'e', false, "abc", "abce"},
+                    WalkChangeCase{"abc", 'b', 'a', 'e', true, "cba", "abce"},
+                    WalkChangeCase{"abcd", 'a', 'f', 'b', false, "abcd", "acdb"},
+                    WalkChangeCase{"abcd", 'b', 'k', 'd', true, "dcba", "dabc"},
+                    WalkChangeCase{"abcd", 'b', 'c', 'a', false, "abcd", ""},
+                    WalkChangeCase{"abcd", 'b', 'w', 'c', false, "abcd", "abd"},
+                    WalkChangeCase{"abcd", 'c', 'w', 'b', true, "dcba", "acd"}));
 
 struct RankCase
 {

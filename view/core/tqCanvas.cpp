@@ -151,6 +151,21 @@ void tqCanvas::OnPaint(wxPaintEvent&)
     }
 }
 
+std::shared_ptr<wxBitmap> tqCanvas::BorrowMeasuringBitmap()
+{
+    const wxSize client(std::max(GetClientSize().x, 1), std::max(GetClientSize().y, 1));
+    const double scale = GetContentScaleFactor();
+    const bool fits = m_measuringBitmap && m_measuringBitmap->GetDIPSize() == client &&
+                      m_measuringBitmap->GetScaleFactor() == scale;
+    if (fits && m_measuringBitmap.use_count() == 1)
+        return m_measuringBitmap;
+    auto bitmap = std::make_shared<wxBitmap>();
+    bitmap->CreateWithDIPSize(client, scale);
+    if (!fits)
+        m_measuringBitmap = bitmap;
+    return bitmap;
+}
+
 void tqCanvas::SaveUnderOverlay(const wxRect& overlay)
 {
     m_underRect = overlay;

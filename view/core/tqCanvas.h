@@ -32,6 +32,11 @@ public:
     void OnPaint(wxPaintEvent& event);
     void OnSize(wxSizeEvent& event);
     const wxBitmap* GetBackBuffer() const { return m_bufferBitmap.get(); }
+    // A bitmap of the back buffer's size and scale for a context that
+    // measures what a paint would draw; the canvas keeps one for the next
+    // context once this one is let go, and a context made while another
+    // holds it gets one of its own.
+    std::shared_ptr<wxBitmap> BorrowMeasuringBitmap();
 
     // Freezing nests: the window repaints again after the last end.
     void BeginFreeze();
@@ -80,6 +85,7 @@ private:
     std::shared_ptr<wxBitmap> m_underBitmap;
     wxRect m_underRect;
     bool m_underValid = false;
+    std::shared_ptr<wxBitmap> m_measuringBitmap;
     std::shared_ptr<tqValueBufferSet> m_valueBuffers;
     std::shared_ptr<tqEnvelopeBufferSet> m_envelopeBuffers;
     int m_freezeCount = 0;

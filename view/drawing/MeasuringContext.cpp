@@ -5,7 +5,8 @@
 #include "view/core/tqCanvas.h"
 
 MeasuringContext::MeasuringContext(tqCanvas& canvas)
-    : window(&canvas), smooth(window), context(canvas.MakeDrawingContext(&smooth, true, true))
+    : bitmap(canvas.BorrowMeasuringBitmap()), memory(*bitmap), smooth(memory),
+      context(canvas.MakeDrawingContext(&smooth, true, true))
 {
     tqZoom* zoom = canvas.GetZoom();
     const s_region& visible = zoom->GetVisibleRegion();

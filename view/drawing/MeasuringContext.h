@@ -1,7 +1,8 @@
 #pragma once
 
-#include <wx/dcclient.h>
+#include <wx/bitmap.h>
 #include <wx/dcgraph.h>
+#include <wx/dcmemory.h>
 
 #include <wx/gdicmn.h>
 
@@ -13,7 +14,10 @@ class tqCanvas;
 // A drawing context that measures and records what the canvas would paint,
 // painting nothing: the canvas's kind of context, so that text measures as
 // it paints, over its visible area, with its caches of formulas and traces
-// read but left as the paints keep them.
+// read but left as the paints keep them. Like the canvas's paints it draws
+// into a bitmap of the canvas's size, not onto the window: a context on the
+// window asks the display server for the window's resolution with every
+// font it is given, a round trip per label.
 class MeasuringContext
 {
 public:
@@ -24,7 +28,8 @@ public:
     bzDC& Get() { return *context; }
 
 private:
-    wxClientDC window;
+    std::shared_ptr<wxBitmap> bitmap;
+    wxMemoryDC memory;
     wxGCDC smooth;
     std::shared_ptr<bzDC> context;
 };
