@@ -16,6 +16,7 @@
 #include "repository/dialogs/tqLoadFigureFromDBDialog.h"
 #include "repository/dialogs/tqSaveFigureToDBDialog.h"
 #include "repository/store/tqLocalFigureRepository.h"
+#include "repository/tests/store/StoredGalleryFigure.h"
 #include "repository/tqRepositoryRecords.h"
 #include "view/core/tqCanvas.h"
 #include "view/core/tqFramePage.h"
@@ -141,25 +142,7 @@ protected:
     // The figure stored under "/Shapes/"; answers its id.
     int32_t StoreFigure(const wxString& name, const std::vector<uint8_t>& bytes)
     {
-        tqLocalFigureRepository store(false, Gallery());
-        EXPECT_TRUE(store.addCategoryWithPath("/Shapes"));
-        tqRepositoryFigure figure;
-        figure.name = name;
-        figure.fullPath = "/Shapes/";
-        figure.hashCode = name;
-        figure.SetClipboardData(bytes.data(), bytes.size());
-        EXPECT_TRUE(store.addFigureToRepository(figure, 1));
-        // The store answers no id on adding; the one row tells it.
-        sqlite3* database = nullptr;
-        sqlite3_stmt* statement = nullptr;
-        int32_t id = -1;
-        if (sqlite3_open_v2(Gallery().utf8_str(), &database, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
-            sqlite3_prepare_v2(database, "SELECT id FROM figures", -1, &statement, nullptr) == SQLITE_OK &&
-            sqlite3_step(statement) == SQLITE_ROW)
-            id = sqlite3_column_int(statement, 0);
-        sqlite3_finalize(statement);
-        sqlite3_close(database);
-        return id;
+        return StoreOnlyGalleryFigure(Gallery(), name, bytes);
     }
 
     consumers::Folder folder;

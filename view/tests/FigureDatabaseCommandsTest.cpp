@@ -14,6 +14,7 @@
 #include "repository/dialogs/tqLoadFigureFromDBDialog.h"
 #include "repository/store/FigureGallerySchema.h"
 #include "repository/store/tqLocalFigureRepository.h"
+#include "repository/tests/store/StoredGalleryFigure.h"
 #include "repository/tqRepositoryRecords.h"
 #include "dialogs/tests/ModalDriver.h"
 #include "view/core/tqCanvas.h"
@@ -130,27 +131,7 @@ protected:
         const std::string schema((std::istreambuf_iterator<char>(schemaFile)), std::istreambuf_iterator<char>());
         std::string error;
         EXPECT_TRUE(CreateFigureGallery(tqLocalFigureRepository::DefaultDatabasePath(), schema, error)) << error;
-        tqLocalFigureRepository store(false, tqLocalFigureRepository::DefaultDatabasePath());
-        EXPECT_TRUE(store.addCategoryWithPath("/Shapes"));
-        tqRepositoryFigure figure;
-        figure.name = name;
-        figure.fullPath = "/Shapes/";
-        figure.hashCode = name;
-        figure.SetClipboardData(bytes.data(), bytes.size());
-        EXPECT_TRUE(store.addFigureToRepository(figure, 1));
-        // The store answers no id on adding; the one row tells it.
-        sqlite3* database = nullptr;
-        int32_t id = -1;
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_open_v2(tqLocalFigureRepository::DefaultDatabasePath().utf8_str(), &database,
-                            SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
-            sqlite3_prepare_v2(database, "SELECT id FROM figures", -1, &statement, nullptr) == SQLITE_OK &&
-            sqlite3_step(statement) == SQLITE_ROW)
-            id = sqlite3_column_int(statement, 0);
-        sqlite3_finalize(statement);
-        sqlite3_close(database);
-        EXPECT_GE(id, 0);
-        return id;
+        return StoreOnlyGalleryFigure(tqLocalFigureRepository::DefaultDatabasePath(), name, bytes);
     }
 
     // The import added one step "Import Figure" to the steps before it,
