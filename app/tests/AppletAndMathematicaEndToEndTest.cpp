@@ -294,13 +294,7 @@ TEST_F(AppletAndMathematicaEndToEnd, TheJavaScriptPageIsWrittenAsAnsweredAndItsP
 
 TEST_F(AppletAndMathematicaEndToEnd, SendToMathematicaPutsTheAreasInputInACellWhenTheFrontEndHasNoNotebook)
 {
-    // The front end's program is known, so the link opens without a question.
-    const wxString program = wxString::FromUTF8(folder.File("front end"));
-    wxFile(program, wxFile::write).Write("x", 1);
-    wxConfigBase::Get()->Write("/Mathematica", program);
-    auto scripted = std::make_unique<ScriptedMathLink>();
-    api = scripted.get();
-    tqMathLinkApi::Install(std::move(scripted));
+    api = InstallScriptedMathLinkWithFrontEnd(wxString::FromUTF8(folder.File("front end")));
     api->replies = {ScriptedMathLink::Symbol("$Failed")};
     tqMathLink* link = frame->GetMathLink();
     ASSERT_NE(link, nullptr);
