@@ -24,13 +24,7 @@ protected:
     void SetUp() override
     {
         AppletCommandStage::SetUp();
-        // The front end's program is known, so the link opens without a question.
-        const wxString program = wxString::FromUTF8(folder.File("front end"));
-        wxFile(program, wxFile::write).Write("x", 1);
-        wxConfigBase::Get()->Write("/Mathematica", program);
-        auto scripted = std::make_unique<ScriptedMathLink>();
-        api = scripted.get();
-        tqMathLinkApi::Install(std::move(scripted));
+        api = InstallScriptedMathLinkWithFrontEnd(wxString::FromUTF8(folder.File("front end")));
         host.mathLink = &link;
         PutTextOnClipboard("the user's own text");
     }

@@ -5,7 +5,11 @@
 
 #include "links/mathlink/tqMathLinkApi.h"
 
+#include <wx/config.h>
+#include <wx/file.h>
+
 #include <cstdio>
+#include <memory>
 #include <deque>
 #include <string>
 #include <vector>
@@ -130,3 +134,16 @@ private:
     Token current{TokenError, ""};
     std::deque<std::string> lent;
 };
+
+// Installs a stand-in library whose front end's program is the file at the
+// path, written and known to the configuration, so that the link opens
+// without asking for it; answers the stand-in.
+inline ScriptedMathLink* InstallScriptedMathLinkWithFrontEnd(const wxString& program)
+{
+    wxFile(program, wxFile::write).Write("x", 1);
+    wxConfigBase::Get()->Write("/Mathematica", program);
+    auto scripted = std::make_unique<ScriptedMathLink>();
+    ScriptedMathLink* installed = scripted.get();
+    tqMathLinkApi::Install(std::move(scripted));
+    return installed;
+}
