@@ -40,6 +40,15 @@ std::wstring Maple(const std::wstring& text)
     return MapleUnicodeConverter().SpellText(text);
 }
 
+// A base joined into one Mathematica symbol: "_" would start a pattern
+// there, so it is written as "$", which symbols may hold.
+std::wstring MathematicaSymbolBase(const std::wstring& text)
+{
+    std::wstring symbol = Maple(text);
+    std::replace(symbol.begin(), symbol.end(), L'_', L'$');
+    return symbol;
+}
+
 std::wstring Mupad(const std::wstring& text)
 {
     return MupadUnicodeConverter().SpellText(text);
@@ -242,7 +251,7 @@ std::wstring SubscriptName::MathematicaText(bool nativeSubscripts) const
 {
     if (nativeSubscripts)
         return L"Subscript[" + Base() + L"," + subscript + L"]";
-    return Maple(Base()) + L"$$" + subscript;
+    return MathematicaSymbolBase(Base()) + L"$$" + subscript;
 }
 
 std::wstring SubscriptName::MupadText(bool nativeSubscripts) const

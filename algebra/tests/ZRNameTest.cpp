@@ -149,6 +149,9 @@ TEST(ZRNameSpelling, GivesEachSystemsForm)
         {L"x[1]", Syntax::Maple, false, L"x_1"},
         {L"x[1]", Syntax::Mathematica, true, L"Subscript[x,1]"},
         {L"x[1]", Syntax::Mathematica, false, L"x$$1"},
+        // A base that holds "_" (a program's identifier given a subscript)
+        // stays one symbol.
+        {L"z_0[OUT0]", Syntax::Mathematica, false, L"z$0$$OUT0"},
         {L"x[1]", Syntax::Derive, true, L"x SUB 1"},
         {L"x[1]", Syntax::Derive, false, L"x_1"},
         {L"x[1]", Syntax::NSpire, true, L"x[1]"},
