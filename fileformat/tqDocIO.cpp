@@ -165,15 +165,45 @@ public:
     {
         return tqDocIO::SaveDocument(document, stream, compressed);
     }
+    // A compressed file's text, inflated for its angle mode, is kept for
+    // the reading of the same file into the same document that follows, so
+    // that an opening reads and inflates the file once.
     bool ReadFileAngleMode(tqDoc& document, const wxString& path, bool compressed,
                            bool& fileModeInEffect) override
     {
-        return ::ReadFileAngleMode(document, path.ToStdWstring(), compressed, fileModeInEffect);
+        Forget();
+        std::vector<uint8_t> text;
+        const bool read =
+            ::ReadFileAngleMode(document, path.ToStdWstring(), compressed, fileModeInEffect, &text);
+        if (read && compressed)
+        {
+            keptFor = &document;
+            keptPath = path;
+            keptText = std::move(text);
+        }
+        return read;
     }
     bool ReadDocument(tqDoc& document, const wxString& path, bool compressed) override
     {
+        const bool kept = compressed && keptFor == &document && keptPath == path;
+        const std::vector<uint8_t> text = std::move(keptText);
+        Forget();
+        if (kept)
+            return tqDocIO::ReadDocumentText(document, path.ToStdWstring(), &text, true);
         return tqDocIO::ReadDocument(document, path.ToStdWstring(), compressed);
     }
+
+private:
+    void Forget()
+    {
+        keptFor = nullptr;
+        keptPath.clear();
+        keptText = std::vector<uint8_t>();
+    }
+
+    const tqDoc* keptFor = nullptr;
+    wxString keptPath;
+    std::vector<uint8_t> keptText;
 };
 } // namespace
 
@@ -509,20 +539,32 @@ bool tqDocIO::Inflate(const std::vector<uint8_t>& compressed, std::vector<uint8_
 
 bool tqDocIO::ReadDocument(tqDoc& document, const std::wstring& path, bool compressed)
 {
-    std::vector<uint8_t> bytes;
-    bool read = ReadFileBytes(path, bytes);
-    if (read && compressed)
+    std::vector<uint8_t> text;
+    const bool read = ReadFileText(path, compressed, text);
+    return ReadDocumentText(document, path, read ? &text : nullptr, compressed);
+}
+
+bool tqDocIO::ReadFileText(const std::wstring& path, bool compressed, std::vector<uint8_t>& text)
+{
+    if (!ReadFileBytes(path, text))
+        return false;
+    if (!compressed)
+        return true;
+    std::vector<uint8_t> inflated;
+    const bool read = Inflate(text, inflated);
+    text.swap(inflated);
+    return read;
+}
+
+bool tqDocIO::ReadDocumentText(tqDoc& document, const std::wstring& path, const std::vector<uint8_t>* text,
+                               bool compressed)
+{
+    bool read = text != nullptr;
+    if (read && compressed && IsConvertOnLoad())
     {
-        std::vector<uint8_t> text;
-        read = Inflate(bytes, text);
-        bytes.swap(text);
-        if (read && IsConvertOnLoad())
-        {
-            wxFFileOutputStream copy(path + L".xml");
-            if (copy.IsOk())
-                copy.Write(bytes.data(), bytes.size());
-        }
-        compressed = false;
+        wxFFileOutputStream copy(path + L".xml");
+        if (copy.IsOk())
+            copy.Write(text->data(), text->size());
     }
     if (read)
     {
@@ -530,7 +572,7 @@ bool tqDocIO::ReadDocument(tqDoc& document, const std::wstring& path, bool compr
         // its folder.
         wxFileName file(path);
         file.MakeAbsolute();
-        read = ReadText(document, bytes.data(), bytes.size(), false, true, true, false,
+        read = ReadText(document, text->data(), text->size(), false, true, true, false,
                         file.GetPath().ToStdWstring());
     }
     if (!read)

@@ -77,6 +77,10 @@ public:
     // or gzip. On failure the document is emptied again. The document's
     // title becomes the file's name.
     static bool ReadDocument(tqDoc& document, const std::wstring& path, bool compressed);
+    // The same from the file's text, already inflated when compressed; null
+    // when the file could not be read or inflated.
+    static bool ReadDocumentText(tqDoc& document, const std::wstring& path, const std::vector<uint8_t>* text,
+                                 bool compressed);
     // The same from the bytes of a file.
     static bool ReadDocumentBytes(tqDoc& document, const std::vector<uint8_t>& bytes, bool compressed);
     // Takes every item, variable, header and footer out of the document.
@@ -97,6 +101,9 @@ public:
     // The bytes of the file; false when it cannot be read or holds more
     // than MaxDocumentBytes.
     static bool ReadFileBytes(const std::wstring& path, std::vector<uint8_t>& bytes);
+    // The file's text: its bytes, inflated when compressed; false when they
+    // cannot be read or inflated.
+    static bool ReadFileText(const std::wstring& path, bool compressed, std::vector<uint8_t>& text);
     // The largest decompressed text a file may hold.
     static constexpr size_t MaxDocumentBytes = size_t(256) << 20;
     // The decompressed bytes of a zlib or gzip stream; false when the data

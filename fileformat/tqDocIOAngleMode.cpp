@@ -176,18 +176,17 @@ bool ResolveFileAngleModeDialog::Resolve(int fileMode, bool& changedToFileMode)
     return confirmed;
 }
 
-bool ReadFileAngleMode(tqDoc& document, const std::wstring& path, bool compressed, bool& fileModeInEffect)
+bool ReadFileAngleMode(tqDoc& document, const std::wstring& path, bool compressed, bool& fileModeInEffect,
+                       std::vector<uint8_t>* text)
 {
     AngleModeXmlParser parser;
     bool parsed = false;
     if (compressed)
     {
-        std::vector<uint8_t> bytes;
-        if (tqDocIO::ReadFileBytes(path, bytes))
-        {
-            std::vector<uint8_t> text;
-            parsed = tqDocIO::Inflate(bytes, text) && parser.ParseMemory(text.data(), text.size());
-        }
+        std::vector<uint8_t> inflated;
+        parsed = tqDocIO::ReadFileText(path, true, inflated) && parser.ParseMemory(inflated.data(), inflated.size());
+        if (parsed && text != nullptr)
+            text->swap(inflated);
     }
     else
         parsed = parser.ParseFile(path);

@@ -3,6 +3,7 @@
 #include "xml/tqXMLParser.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -81,4 +82,6 @@ public:
 // Reads the file's angle mode and settles a difference; fileModeInEffect
 // keeps the caller's value unless the file states a mode. False when the
 // file cannot be read; the document keeps the reason of a refused text.
-bool ReadFileAngleMode(tqDoc& document, const std::wstring& path, bool compressed, bool& fileModeInEffect);
+// With text, a compressed file's inflated text is given back there.
+bool ReadFileAngleMode(tqDoc& document, const std::wstring& path, bool compressed, bool& fileModeInEffect,
+                       std::vector<uint8_t>* text = nullptr);

@@ -45,6 +45,11 @@ bool tqDoc::OnOpenDocument(const wxString& path)
     readRefusal.clear();
     if (storage != nullptr && storage->ReadFileAngleMode(*this, path, compressed, fileModeInEffect))
     {
+        // The loaded document is the history's first and only entry, so the
+        // step takes no snapshot of the document before the reading; a
+        // reading that fails leaves the starting snapshot to the next step.
+        const bool startTaken = initialSnapshotTaken;
+        initialSnapshotTaken = true;
         tqDocUndo step(this, wxGetTranslation("Load File"));
         {
             tqDocUpdateBatch batch(this);
@@ -58,11 +63,12 @@ bool tqDoc::OnOpenDocument(const wxString& path)
         }
         if (open)
         {
-            // The loaded document is the history's first and only entry.
             ClearUndoHistory();
             initialSnapshotTaken = true;
             step.unchanged = false;
         }
+        else
+            initialSnapshotTaken = startTaken;
     }
     SetLoading(false);
     if (open)

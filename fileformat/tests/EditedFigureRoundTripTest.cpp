@@ -10,10 +10,12 @@
 
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace
@@ -91,6 +93,39 @@ TEST_P(EditedFigure, ARestoredSnapshotWritesItself)
     ASSERT_TRUE(tqDocIO::RestoreSnapshot(*document, taken));
     Resolve(*document);
     EXPECT_EQ(FirstDifference(written, snapshot()), L"");
+}
+
+// Opened from its saved file as the user opens one: the loaded figure is
+// the history's only state, unmodified and writing what was saved, and an
+// edit undone brings the figure back as it was loaded.
+TEST_P(EditedFigure, OpeningItsFileLeavesTheLoadedFigureAsTheOnlyState)
+{
+    TestDocument document;
+    Steps steps(*document);
+    GetParam().build(steps);
+    const std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                       ("quorrin-opened-" + std::to_string(::getpid()) + ".qv");
+    document->SetFilename(path.wstring(), false);
+    document->SetTitle(path.filename().wstring());
+    const std::wstring saved = SettledText(*document);
+    ASSERT_TRUE(tqDocIO::SaveDocumentFile(*document, path.wstring()));
+
+    TestDocument opened;
+    ASSERT_TRUE(opened->OnOpenDocument(path.wstring()));
+    std::filesystem::remove(path);
+    wxCommandProcessor* history = opened->GetCommandProcessor();
+    EXPECT_EQ(history->GetCommands().GetCount(), 1u);
+    EXPECT_FALSE(history->CanUndo());
+    EXPECT_FALSE(opened->IsModified());
+    EXPECT_EQ(FirstDifference(saved, SettledText(*opened)), L"");
+    {
+        tqDocUndo step(opened.Get(), "step");
+        opened->AddPoint(s_point(ZRReal(40), ZRReal(40)), ZRReal(0));
+        step.unchanged = false;
+    }
+    ASSERT_TRUE(history->Undo());
+    EXPECT_FALSE(history->CanUndo());
+    EXPECT_EQ(FirstDifference(saved, SettledText(*opened)), L"");
 }
 
 INSTANTIATE_TEST_SUITE_P(Figures, EditedFigure, ::testing::ValuesIn(EditedFigures()),

@@ -258,9 +258,9 @@ public:
     int recordDepth = 0;
     bool drawEnabled = true;
     bool useEnvelopeBuffers = false;
-    // Set on a context that only measures: it uses the formulas and
-    // envelopes the caches hold and renders what they lack for itself,
-    // leaving the caches as the paints keep them.
+    // Set on a context that only measures: it never replaces a formula or
+    // envelope the caches hold in another style, and adds a typeset formula
+    // they lack, which the paints would draw the same.
     bool buffersReadOnly = false;
     bzShapeSet shapes;
     std::shared_ptr<wxDC> ownedDC;

@@ -116,6 +116,7 @@ std::shared_ptr<tqImageBuffer> bzDC::GetFormulaBuffer(const tqValueObjectPtr& va
 {
     if (!valueBuffers)
         return nullptr;
+    bool cached = false;
     if (attrs.mode == 0)
     {
         if (std::shared_ptr<tqImageBuffer> found = valueBuffers->Find(value.GetSerial()))
@@ -128,10 +129,15 @@ std::shared_ptr<tqImageBuffer> bzDC::GetFormulaBuffer(const tqValueObjectPtr& va
                     found->Release();
                 return found;
             }
+            cached = true;
         }
     }
+    // A formula the cache lacks is drawn the same by a measuring context as
+    // by a paint, so the measuring context keeps it for the paints too: a
+    // figure just opened measures each value once, not at every measure of
+    // every pass before its first paint.
     auto made = std::make_shared<tqMath2DImageBuffer>();
-    if (!buffersReadOnly)
+    if (!buffersReadOnly || (attrs.mode == 0 && !cached))
         valueBuffers->Insert(made, value);
     return made;
 }

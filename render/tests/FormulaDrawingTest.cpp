@@ -222,6 +222,36 @@ TEST_F(FormulaDrawing, NumericModeCachesAFreshBufferEveryTime)
     EXPECT_EQ(dc.GetFormulaBuffer(value, FormulaAttributes()), second);
 }
 
+// A measuring context typesets a formula the cache lacks once and keeps it
+// for the paints, which then draw it without typesetting it again; one the
+// paints keep in another style it measures on its own, leaving it in place.
+TEST_F(FormulaDrawing, AMeasuringContextKeepsWhatItTypesetsButNeverReplacesAStyle)
+{
+    const tqValueObjectPtr value(Parsed(L"x^2+1/3"), 0);
+    dc.buffersReadOnly = true;
+    dc.drawEnabled = false;
+    const wxSize measured = dc.GetFormulaExtent(value, FormulaAttributes());
+    const std::shared_ptr<tqImageBuffer> kept = Cached(value);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_FALSE(kept->IsEmpty());
+    EXPECT_EQ(kept->GetSize(), measured);
+    EXPECT_EQ(dc.GetFormulaExtent(value, FormulaAttributes()), measured);
+    EXPECT_EQ(Cached(value), kept);
+
+    const DrawAttributes red = FormulaAttributes(*wxRED);
+    const std::shared_ptr<tqImageBuffer> other = dc.GetFormulaBuffer(value, red);
+    EXPECT_NE(other, kept);
+    EXPECT_EQ(Cached(value), kept);
+    EXPECT_TRUE(dynamic_cast<tqMath2DImageBuffer&>(*kept).HasStyle(FormulaAttributes()));
+
+    dc.buffersReadOnly = false;
+    dc.drawEnabled = true;
+    EXPECT_EQ(dc.GetFormulaBuffer(value, FormulaAttributes()), kept);
+    dc.DrawFormulaCentred(value, wxPoint(400, 300), FormulaAttributes());
+    EXPECT_EQ(Cached(value), kept);
+    EXPECT_FALSE(canvas.InkBounds().IsEmpty()) << "the kept formula is painted";
+}
+
 TEST_F(FormulaDrawing, WithoutACacheTheFormulaIsTypesetDirectly)
 {
     dc.valueBuffers.reset();

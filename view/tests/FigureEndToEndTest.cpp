@@ -13,6 +13,7 @@
 #include "view/core/tqCanvas.h"
 #include "view/tests/ViewTestSupport.h"
 
+#include <wx/cmdproc.h>
 #include <wx/filename.h>
 #include <wx/uiaction.h>
 
@@ -212,4 +213,42 @@ TEST_F(FigureEndToEnd, ASavedFigureIsShownPickedAndSelectedOnScreen)
     const std::wstring before = DrawViewOf(TextOfFile(first.ToStdWstring()));
     EXPECT_FALSE(before.empty());
     EXPECT_EQ(DrawViewOf(TextOfFile(second.ToStdWstring())), before);
+}
+
+// A figure with measures shows them at its first paint after opening: the
+// values typeset while the new view measured the figure for its scroll bars
+// paint as a paint typesets them afresh.
+TEST_F(FigureEndToEnd, AnOpenedFiguresFirstPaintShowsItsMeasures)
+{
+    OpenDocument();
+    {
+        tqDoc& doc = *view->GetDoc();
+        const tqItemPtr a = doc.AddPoint(s_point(-4, 2), ZRReal(0)).lock();
+        const tqItemPtr b = doc.AddPoint(s_point(3, -1), ZRReal(0)).lock();
+        doc.AddLineSegment(a, b);
+        doc.AddDistanceMeasure(a, b, 0, nullptr, nullptr, true);
+        doc.AddCoordinateMeasure(b, 0, nullptr, nullptr, true);
+        ASSERT_TRUE(tqDocIO::SaveDocumentFile(doc, first.ToStdWstring()));
+        document->Modify(false);
+        ASSERT_TRUE(manager->CloseDocument(document, true));
+        Settle();
+    }
+    document = manager->CreateDocument(first, wxDOC_SILENT);
+    ASSERT_NE(document, nullptr);
+    view = dynamic_cast<tqDrawView*>(document->GetFirstView());
+    ASSERT_NE(view, nullptr);
+    Settle();
+    tqCanvas* canvas = view->GetCanvas();
+    const wxImage opened = CaptureWindow(canvas);
+    EXPECT_FALSE(view->GetDoc()->IsModified());
+    EXPECT_FALSE(view->GetDoc()->GetCommandProcessor()->CanUndo());
+
+    // A change of scale there and back empties the canvas's typeset values.
+    const ZRReal scale = view->GetScale();
+    view->SetScale(scale * ZRReal(2), false);
+    view->PaintNow();
+    view->SetScale(scale, false);
+    view->PaintNow();
+    const wxImage afresh = CaptureWindow(canvas);
+    EXPECT_EQ(CountDiffering(opened, afresh), 0);
 }
