@@ -97,6 +97,20 @@ protected:
         FreeDefaultTable();
     }
 
+    // Saves the open figure as the first file, closes it and opens the file
+    // again as the user opens one.
+    void SaveCloseAndReopen()
+    {
+        ASSERT_TRUE(tqDocIO::SaveDocumentFile(*view->GetDoc(), first.ToStdWstring()));
+        document->Modify(false);
+        ASSERT_TRUE(manager->CloseDocument(document, true));
+        Settle();
+        document = manager->CreateDocument(first, wxDOC_SILENT);
+        ASSERT_NE(document, nullptr);
+        view = dynamic_cast<tqDrawView*>(document->GetFirstView());
+        ASSERT_NE(view, nullptr);
+    }
+
     wxString first = wxFileName::CreateTempFileName("figure") + ".qrn";
     wxString second = wxFileName::CreateTempFileName("figure") + ".qrn";
 };
@@ -121,16 +135,10 @@ TEST_F(FigureEndToEnd, ASavedFigureIsShownPickedAndSelectedOnScreen)
         hidden->SetDisplayProperties(properties);
         view->SetScale(2, false);
         view->GetAxisProperties().SetVisible(false);
-        ASSERT_TRUE(tqDocIO::SaveDocumentFile(doc, first.ToStdWstring()));
-        document->Modify(false);
-        ASSERT_TRUE(manager->CloseDocument(document, true));
-        Settle();
     }
-
-    document = manager->CreateDocument(first, wxDOC_SILENT);
-    ASSERT_NE(document, nullptr);
-    view = dynamic_cast<tqDrawView*>(document->GetFirstView());
-    ASSERT_NE(view, nullptr);
+    SaveCloseAndReopen();
+    if (HasFatalFailure())
+        return;
     tqDoc& doc = *view->GetDoc();
     EXPECT_EQ(host.notebook->GetCurrentPage(), reinterpret_cast<wxWindow*>(view->GetPage()));
     Settle();
@@ -228,15 +236,10 @@ TEST_F(FigureEndToEnd, AnOpenedFiguresFirstPaintShowsItsMeasures)
         doc.AddLineSegment(a, b);
         doc.AddDistanceMeasure(a, b, 0, nullptr, nullptr, true);
         doc.AddCoordinateMeasure(b, 0, nullptr, nullptr, true);
-        ASSERT_TRUE(tqDocIO::SaveDocumentFile(doc, first.ToStdWstring()));
-        document->Modify(false);
-        ASSERT_TRUE(manager->CloseDocument(document, true));
-        Settle();
     }
-    document = manager->CreateDocument(first, wxDOC_SILENT);
-    ASSERT_NE(document, nullptr);
-    view = dynamic_cast<tqDrawView*>(document->GetFirstView());
-    ASSERT_NE(view, nullptr);
+    SaveCloseAndReopen();
+    if (HasFatalFailure())
+        return;
     Settle();
     tqCanvas* canvas = view->GetCanvas();
     const wxImage opened = CaptureWindow(canvas);
