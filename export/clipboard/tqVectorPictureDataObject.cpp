@@ -28,6 +28,9 @@ tqVectorPictureDataObject* tqVectorPictureDataObject::Render(const wxSize& size,
             wxRemoveFile(path);
             return nullptr;
         }
+        // The picture travels alone: its bitmaps go inside it, not into
+        // files beside the scratch file that would outlive it.
+        dc.SetBitmapHandler(new wxSVGBitmapEmbedHandler());
         draw(dc);
     }
     std::vector<char> bytes;
