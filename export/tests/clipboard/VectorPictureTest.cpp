@@ -4,28 +4,64 @@
 
 #include "export/clipboard/tqVectorPictureDataObject.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
-#include <set>
+#include <optional>
+#include <stdlib.h>
 #include <string>
+#include <vector>
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
-#include <wx/dir.h>
 #include <wx/filename.h>
 
 namespace
 {
-// The files of the temporary folder the picture's scratch files go to.
-std::set<wxString> ScratchFiles()
+// The picture's scratch files go to a folder of the test's own while it
+// renders, so that other tests copying at the same time do not count.
+class PrivateTemporaryFolder
 {
-    std::set<wxString> names;
-    wxDir folder(wxFileName::GetTempDir());
-    wxString name;
-    for (bool more = folder.IsOpened() && folder.GetFirst(&name, "quorrin-picture*", wxDIR_FILES); more;
-         more = folder.GetNext(&name))
-        names.insert(name);
-    return names;
-}
+public:
+    PrivateTemporaryFolder()
+    {
+        if (const char* current = std::getenv("TMPDIR"))
+            previous = current;
+        const std::string pattern = (std::filesystem::temp_directory_path() / "quorrin-vector-XXXXXX").string();
+        std::vector<char> name(pattern.begin(), pattern.end());
+        name.push_back('\0');
+        if (::mkdtemp(name.data()) != nullptr)
+        {
+            path = name.data();
+            ::setenv("TMPDIR", path.c_str(), 1);
+        }
+    }
+    ~PrivateTemporaryFolder()
+    {
+        if (previous)
+            ::setenv("TMPDIR", previous->c_str(), 1);
+        else
+            ::unsetenv("TMPDIR");
+        std::error_code ignored;
+        if (!path.empty())
+            std::filesystem::remove_all(path, ignored);
+    }
+
+    // The names of the files in the folder.
+    std::vector<std::string> Files() const
+    {
+        std::vector<std::string> names;
+        std::error_code ignored;
+        for (const auto& entry : std::filesystem::directory_iterator(path, ignored))
+            names.push_back(entry.path().filename().string());
+        return names;
+    }
+
+    std::string path;
+
+private:
+    std::optional<std::string> previous;
+};
 
 TEST(VectorPicture, EmbedsItsBitmapsAndLeavesNoFileBehind)
 {
@@ -35,13 +71,15 @@ TEST(VectorPicture, EmbedsItsBitmapsAndLeavesNoFileBehind)
         paint.SetBackground(*wxRED_BRUSH);
         paint.Clear();
     }
-    const std::set<wxString> before = ScratchFiles();
+    PrivateTemporaryFolder folder;
+    ASSERT_FALSE(folder.path.empty());
+    ASSERT_EQ(wxFileName::GetTempDir(), wxString(folder.path));
     const std::unique_ptr<tqVectorPictureDataObject> picture(
         tqVectorPictureDataObject::Render(wxSize(20, 20), [&](wxDC& dc) { dc.DrawBitmap(red, 4, 4); }));
     ASSERT_NE(picture, nullptr);
     const std::string svg(static_cast<const char*>(picture->GetData()), picture->GetSize());
     EXPECT_NE(svg.find("data:image/png;base64,"), std::string::npos) << svg;
     EXPECT_EQ(svg.find(".png\""), std::string::npos) << svg;
-    EXPECT_EQ(ScratchFiles(), before);
+    EXPECT_EQ(folder.Files(), std::vector<std::string>());
 }
 } // namespace
