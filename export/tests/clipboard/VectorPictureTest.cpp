@@ -3,6 +3,7 @@
 // the scratch files its device writes are all gone afterwards.
 
 #include "export/clipboard/tqVectorPictureDataObject.h"
+#include "export/tests/Consumers.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -27,14 +28,8 @@ public:
     {
         if (const char* current = std::getenv("TMPDIR"))
             previous = current;
-        const std::string pattern = (std::filesystem::temp_directory_path() / "quorrin-vector-XXXXXX").string();
-        std::vector<char> name(pattern.begin(), pattern.end());
-        name.push_back('\0');
-        if (::mkdtemp(name.data()) != nullptr)
-        {
-            path = name.data();
-            ::setenv("TMPDIR", path.c_str(), 1);
-        }
+        if (folder.Made())
+            ::setenv("TMPDIR", folder.Path().c_str(), 1);
     }
     ~PrivateTemporaryFolder()
     {
@@ -42,9 +37,6 @@ public:
             ::setenv("TMPDIR", previous->c_str(), 1);
         else
             ::unsetenv("TMPDIR");
-        std::error_code ignored;
-        if (!path.empty())
-            std::filesystem::remove_all(path, ignored);
     }
 
     // The names of the files in the folder.
@@ -52,12 +44,12 @@ public:
     {
         std::vector<std::string> names;
         std::error_code ignored;
-        for (const auto& entry : std::filesystem::directory_iterator(path, ignored))
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path(), ignored))
             names.push_back(entry.path().filename().string());
         return names;
     }
 
-    std::string path;
+    consumers::Folder folder;
 
 private:
     std::optional<std::string> previous;
@@ -71,15 +63,15 @@ TEST(VectorPicture, EmbedsItsBitmapsAndLeavesNoFileBehind)
         paint.SetBackground(*wxRED_BRUSH);
         paint.Clear();
     }
-    PrivateTemporaryFolder folder;
-    ASSERT_FALSE(folder.path.empty());
-    ASSERT_EQ(wxFileName::GetTempDir(), wxString(folder.path));
+    PrivateTemporaryFolder temporary;
+    ASSERT_TRUE(temporary.folder.Made());
+    ASSERT_EQ(wxFileName::GetTempDir(), wxString(temporary.folder.Path()));
     const std::unique_ptr<tqVectorPictureDataObject> picture(
         tqVectorPictureDataObject::Render(wxSize(20, 20), [&](wxDC& dc) { dc.DrawBitmap(red, 4, 4); }));
     ASSERT_NE(picture, nullptr);
     const std::string svg(static_cast<const char*>(picture->GetData()), picture->GetSize());
     EXPECT_NE(svg.find("data:image/png;base64,"), std::string::npos) << svg;
     EXPECT_EQ(svg.find(".png\""), std::string::npos) << svg;
-    EXPECT_EQ(folder.Files(), std::vector<std::string>());
+    EXPECT_EQ(temporary.Files(), std::vector<std::string>());
 }
 } // namespace

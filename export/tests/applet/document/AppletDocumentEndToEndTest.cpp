@@ -43,18 +43,6 @@ TEST_F(AppletDocumentEndToEnd, ThePageDrawsTheFigureAtTheEnginePositions)
     EXPECT_EQ(support::Finding(findings, "header"), "true") << findings;
 }
 
-std::string AppletDocumentJavaProbe()
-{
-    return "import java.awt.*;\n"
-           "public class Probe\n"
-           "{\n"
-           "    public static void main(String[] arguments) throws Exception\n"
-           "    {\n" +
-           applet_harness::CanvasPaintStatements("FigureCanvas", 0) +
-           "    }\n"
-           "}\n";
-}
-
 TEST_F(AppletDocumentEndToEnd, TheAppletCompilesAndPaintsTheSides)
 {
     ASSERT_TRUE(support::HasTools({"javac", "java"}));

@@ -40,6 +40,20 @@ public:
     }
 };
 
+// The class Probe, which paints the exported canvas FigureCanvas headless
+// and prints the colour at each figure point given as "x,y".
+inline std::string AppletDocumentJavaProbe()
+{
+    return "import java.awt.*;\n"
+           "public class Probe\n"
+           "{\n"
+           "    public static void main(String[] arguments) throws Exception\n"
+           "    {\n" +
+           applet_harness::CanvasPaintStatements("FigureCanvas", 0) +
+           "    }\n"
+           "}\n";
+}
+
 struct AppletFigurePoint
 {
     double x;

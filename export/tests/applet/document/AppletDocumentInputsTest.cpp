@@ -203,14 +203,7 @@ TEST_F(AppletDocumentInputs, TheAppletCompilesWithItsControlsAndPaints)
                                     out.WriteString(text);
                                     return CopyJavaSupportFiles(out);
                                 }));
-    folder.Write("Probe.java", "import java.awt.*;\n"
-                               "public class Probe\n"
-                               "{\n"
-                               "    public static void main(String[] arguments) throws Exception\n"
-                               "    {\n" +
-                                   applet_harness::CanvasPaintStatements("FigureCanvas", 0) +
-                                   "    }\n"
-                                   "}\n");
+    folder.Write("Probe.java", AppletDocumentJavaProbe());
     const consumers::Run compiled =
         consumers::Execute({"javac", "-Xlint:none", "Figure.java", "Probe.java"}, folder.Path(), 180);
     ASSERT_TRUE(compiled.Succeeded()) << compiled.output;
