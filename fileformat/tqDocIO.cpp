@@ -614,10 +614,10 @@ bool tqDocIO::WriteSnapshot(tqDoc& document, tqDocXmlCommand& command)
     const size_t size = memory.GetSize();
     if (size == 0 || size > UINT32_MAX)
         return false;
-    uint8_t* buffer = command.AllocateRaw(static_cast<uint32_t>(size));
-    if (buffer == nullptr || memory.CopyTo(buffer, size) != size)
-        return false;
-    return command.Compress();
+    // Compressed straight from the written bytes: a copy of a large
+    // document first would cost as much as a third of writing it.
+    const auto* text = static_cast<const uint8_t*>(memory.GetOutputStreamBuffer()->GetBufferStart());
+    return command.CompressFrom(text, static_cast<uint32_t>(size));
 }
 
 bool tqDocIO::RestoreSnapshot(tqDoc& document, tqDocXmlCommand& command)
