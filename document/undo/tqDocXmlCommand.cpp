@@ -5,6 +5,7 @@
 #include "document/undo/tqDocUndo.h"
 
 #include <cstring>
+#include <vector>
 #include <zlib.h>
 
 tqDocXmlCommand::tqDocXmlCommand(tqDoc* document, const wxString& label)
@@ -40,11 +41,15 @@ namespace
 std::unique_ptr<uint8_t[]> Compressed(const uint8_t* text, uint32_t n, uint32_t& size)
 {
     uLongf length = tqDocXmlCommand::CompressionBound(n);
-    const auto scratch = std::make_unique_for_overwrite<uint8_t[]>(length);
-    if (compress2(scratch.get(), &length, text, n, Z_BEST_SPEED) != Z_OK)
+    // The scratch area is kept from the thread's last compression: fresh
+    // memory costs a page fault every few kilobytes as it is first written.
+    thread_local std::vector<uint8_t> scratch;
+    if (scratch.size() < length)
+        scratch.resize(length);
+    if (compress2(scratch.data(), &length, text, n, Z_BEST_SPEED) != Z_OK)
         return nullptr;
     auto compressed = std::make_unique_for_overwrite<uint8_t[]>(length);
-    std::memcpy(compressed.get(), scratch.get(), length);
+    std::memcpy(compressed.get(), scratch.data(), length);
     size = static_cast<uint32_t>(length);
     return compressed;
 }
