@@ -171,11 +171,12 @@ wxPoint Cell(int i, int n, double shift)
 // 400 points, 300 segments between neighbours, 150 circles, 100 distance
 // and coordinate measures with finished results and 50 labels, spread over
 // the canvas; 20 segments and circles selected. The points keep the name
-// labels the document gives every new point.
+// labels the document gives every new point. A scale above 1 makes that
+// many times every kind of item.
 class LargeFigure : public ViewBench
 {
 public:
-    LargeFigure()
+    explicit LargeFigure(int scale = 1) : scale(scale)
     {
         std::vector<tqItemWeakPtr> selected = Build();
         FinishResults();
@@ -193,32 +194,32 @@ private:
         step.unchanged = false;
         tqDocUpdateBatch batch(&Doc());
         std::vector<tqItemPtr> points;
-        for (int i = 0; i < 400; ++i)
+        for (int i = 0; i < 400 * scale; ++i)
         {
-            const wxPoint at = Cell(i, 400, 0.3);
+            const wxPoint at = Cell(i, 400 * scale, 0.3);
             points.push_back(PointAt(at.x, at.y));
         }
         std::vector<tqItemWeakPtr> selected;
-        for (int i = 0; i < 300; ++i)
+        for (int i = 0; i < 300 * scale; ++i)
         {
             const tqItemWeakPtr segment = Doc().AddLineSegment(points[i], points[i + 1]);
             if (i % 30 == 0)
                 selected.push_back(segment);
         }
-        for (int i = 0; i < 150; ++i)
+        for (int i = 0; i < 150 * scale; ++i)
         {
             const tqItemWeakPtr circle = Doc().AddCircle(points[2 * i + 100], points[2 * i + 101]);
             if (i % 15 == 7)
                 selected.push_back(circle);
         }
-        for (int i = 0; i < 100; ++i)
+        for (int i = 0; i < 100 * scale; ++i)
         {
             if (i % 2 == 0)
                 Doc().AddDistanceMeasure(points[3 * i], points[3 * i + 2], 0, nullptr, nullptr, true);
             else
                 Doc().AddCoordinateMeasure(points[3 * i], 0, nullptr, nullptr, true);
         }
-        for (int i = 0; i < 50; ++i)
+        for (int i = 0; i < 50 * scale; ++i)
         {
             const auto label = std::make_shared<tqLabel>();
             label->SetParent(points[8 * i + 3], 0);
@@ -226,6 +227,8 @@ private:
         }
         return selected;
     }
+
+    const int scale;
 };
 
 // Notes the paint events of the canvases but the one given, as the toolkit
@@ -411,10 +414,10 @@ BENCHMARK(ViewDragStep)->Unit(benchmark::kMillisecond);
 // first paint on the screen has finished. The measures' exact results
 // follow on the workers; they are waited for, and the document closed,
 // outside the time.
-void DocOpenShow1000(benchmark::State& state)
+void DocOpenShow(benchmark::State& state, int scale)
 {
     StartToolkit(InitializeViewLibrary);
-    LargeFigure figure;
+    LargeFigure figure(scale);
     const wxString stem = wxFileName::CreateTempFileName("quorrin-bench");
     const wxString path = stem + ".qrn";
     if (!tqDocIO::SaveDocumentFile(figure.Doc(), path.ToStdWstring()))
@@ -467,5 +470,16 @@ void DocOpenShow1000(benchmark::State& state)
     state.counters["first paint ms"] = std::chrono::duration<double, std::milli>(showing).count() / opens;
     state.counters["items"] = items;
 }
+void DocOpenShow1000(benchmark::State& state)
+{
+    DocOpenShow(state, 1);
+}
 BENCHMARK(DocOpenShow1000)->Unit(benchmark::kMillisecond);
+
+// The same for ten times the items of every kind.
+void DocOpenShow10000(benchmark::State& state)
+{
+    DocOpenShow(state, 10);
+}
+BENCHMARK(DocOpenShow10000)->Unit(benchmark::kMillisecond);
 } // namespace

@@ -68,13 +68,47 @@ bool WriteText(tqDoc& document, wxOutputStream& output, bool bom, bool selection
     return xml.IsOk() && output.IsOk();
 }
 
-std::vector<uint8_t> MemoryBytes(const wxMemoryOutputStream& stream)
+// A byte stream into memory that doubles its room when full: the toolkit's
+// memory stream grows by small steps, each a copy of all that was written,
+// which made writing a large document grow with the square of its size.
+class ByteOutputStream : public wxOutputStream
 {
-    std::vector<uint8_t> bytes(stream.GetSize());
-    if (!bytes.empty())
-        stream.CopyTo(bytes.data(), bytes.size());
-    return bytes;
-}
+public:
+    wxFileOffset GetLength() const override { return static_cast<wxFileOffset>(bytes.size()); }
+
+    std::vector<uint8_t> bytes;
+
+protected:
+    size_t OnSysWrite(const void* buffer, size_t size) override
+    {
+        const auto* first = static_cast<const uint8_t*>(buffer);
+        bytes.insert(bytes.end(), first, first + size);
+        return size;
+    }
+    wxFileOffset OnSysTell() const override { return static_cast<wxFileOffset>(bytes.size()); }
+};
+
+// A byte stream for a text that is compressed once written: it writes into
+// room kept from the thread's last such text, since fresh memory for a
+// large document costs a page fault every few kilobytes as it is first
+// written, and gives the room back when it goes.
+class ScratchOutputStream : public ByteOutputStream
+{
+public:
+    ScratchOutputStream()
+    {
+        bytes.swap(Room());
+        bytes.clear();
+    }
+    ~ScratchOutputStream() override { bytes.swap(Room()); }
+
+private:
+    static std::vector<uint8_t>& Room()
+    {
+        thread_local std::vector<uint8_t> room;
+        return room;
+    }
+};
 
 // Whether the file's defaults give equations another line-equation style
 // than the application's.
@@ -465,10 +499,16 @@ bool tqDocIO::SaveDocument(tqDoc& document, wxOutputStream& stream, bool compres
             return false;
         return WriteText(document, stream, true, false, true, true, true);
     }
-    bool written = false;
+    // The text is written whole first and compressed in one piece: through
+    // the compressor, each of its many small writes was a call of its own.
+    // The fastest level compresses a document's text nearly as well as the
+    // default one, at a third of the time.
+    ScratchOutputStream text;
+    bool written = WriteText(document, text, true, false, true, true, true);
     {
-        wxZlibOutputStream zlib(stream, wxZ_DEFAULT_COMPRESSION, wxZLIB_ZLIB);
-        written = WriteText(document, zlib, true, false, true, true, true);
+        wxZlibOutputStream zlib(stream, wxZ_BEST_SPEED, wxZLIB_ZLIB);
+        zlib.Write(text.bytes.data(), text.bytes.size());
+        written = zlib.LastWrite() == text.bytes.size() && written;
         written = zlib.Close() && written;
     }
     return written && stream.IsOk();
@@ -480,10 +520,10 @@ bool tqDocIO::SaveDocumentFile(tqDoc& document, const std::wstring& path)
     // Refused before any file is touched.
     if (!compressed && !IsXmlSaving())
         return false;
-    wxMemoryOutputStream bytes;
+    ByteOutputStream bytes;
     if (!SaveDocument(document, bytes, compressed))
         return false;
-    const std::vector<uint8_t> data = MemoryBytes(bytes);
+    const std::vector<uint8_t>& data = bytes.bytes;
     // The text goes to a file beside the target that replaces it only once
     // it is complete.
     const std::filesystem::path target(path);
@@ -608,16 +648,14 @@ void tqDocIO::EmptyDocument(tqDoc& document)
 
 bool tqDocIO::WriteSnapshot(tqDoc& document, tqDocXmlCommand& command)
 {
-    wxMemoryOutputStream memory;
+    // Compressed straight from the written bytes, with no copy of them.
+    ScratchOutputStream memory;
     if (!WriteText(document, memory, false, false, false, false, true))
         return false;
-    const size_t size = memory.GetSize();
+    const size_t size = memory.bytes.size();
     if (size == 0 || size > UINT32_MAX)
         return false;
-    uint8_t* buffer = command.AllocateRaw(static_cast<uint32_t>(size));
-    if (buffer == nullptr || memory.CopyTo(buffer, size) != size)
-        return false;
-    return command.Compress();
+    return command.CompressFrom(memory.bytes.data(), static_cast<uint32_t>(size));
 }
 
 bool tqDocIO::RestoreSnapshot(tqDoc& document, tqDocXmlCommand& command)
@@ -634,10 +672,10 @@ bool tqDocIO::RestoreSnapshot(tqDoc& document, tqDocXmlCommand& command)
 
 bool tqDocIO::WriteClipboardFragment(tqDoc& document, std::vector<uint8_t>& bytes)
 {
-    wxMemoryOutputStream memory;
+    ByteOutputStream memory;
     if (!WriteText(document, memory, false, true, false, false, false))
         return false;
-    bytes = MemoryBytes(memory);
+    bytes = std::move(memory.bytes);
     return !bytes.empty();
 }
 
@@ -647,10 +685,10 @@ bool tqDocIO::ReadFragment(tqDoc& document, const void* bytes, size_t length, bo
         return false;
     // A fragment that cannot be read is rolled back: the document is
     // written first and restored from that text on failure.
-    wxMemoryOutputStream before;
+    ByteOutputStream before;
     if (!WriteText(document, before, false, false, false, false, false))
         return false;
-    const std::vector<uint8_t> saved = MemoryBytes(before);
+    const std::vector<uint8_t> saved = std::move(before.bytes);
     const bool mergeInto = merge && document.ExistingEngine() != nullptr &&
                            document.GetItemSet() != nullptr && document.GetItemSet()->Size() > 0;
     if (ReadText(document, bytes, length, mergeInto, false))

@@ -51,6 +51,23 @@ public:
 private:
     std::unordered_map<const tqItem*, tqItemWeakPtr>& labels;
 };
+
+// The items of a walk, in its order, each with the reference its visits
+// receive.
+class ItemCollector : public tqItemVisitor
+{
+public:
+    explicit ItemCollector(std::vector<std::pair<tqItemPtr, tqItemWeakPtr>>& items) : items(items) {}
+
+    void VisitItem(tqItem&, const tqItemWeakPtr& self) override
+    {
+        if (tqItemPtr item = self.lock())
+            items.emplace_back(std::move(item), self);
+    }
+
+private:
+    std::vector<std::pair<tqItemPtr, tqItemWeakPtr>>& items;
+};
 } // namespace
 
 tqDocXmlOutputVisitor::tqDocXmlOutputVisitor(tqDoc* document, wxXmlOutputStream& stream, bool fullContent,
@@ -59,8 +76,10 @@ tqDocXmlOutputVisitor::tqDocXmlOutputVisitor(tqDoc* document, wxXmlOutputStream&
 {
     if (document == nullptr)
         return;
-    for (const auto& [item, rank] : document->GetDrawOrderRanks())
-        drawPositions[item.get()] = rank;
+    const auto ranks = document->GetDrawOrderRanks();
+    entries.reserve(ranks.size());
+    for (const auto& [item, rank] : ranks)
+        entries[item.get()].drawIndex = rank;
     hasSelection = selectionOnly && document->GetSelectionCount() > 0;
 }
 
@@ -106,12 +125,24 @@ void tqDocXmlOutputVisitor::WriteGroupBanner()
 
 void tqDocXmlOutputVisitor::WriteItems()
 {
-    do
+    // The first walk decides and lets go of the items that lost a parent;
+    // writing changes no item, so every later group walks the items that
+    // walk left, taken once.
+    WriteGroupBanner();
+    if (document != nullptr)
+        document->VisitItems(*this, tqDoc::PriorityOrder);
+    std::vector<std::pair<tqItemPtr, tqItemWeakPtr>> items;
+    if (document != nullptr)
+    {
+        ItemCollector collector(items);
+        document->VisitItems(collector, tqDoc::PriorityOrder);
+    }
+    while (NextGroup())
     {
         WriteGroupBanner();
-        if (document != nullptr)
-            document->VisitItems(*this, tqDoc::PriorityOrder);
-    } while (NextGroup());
+        for (const auto& [item, self] : items)
+            item->Accept(*this, self);
+    }
 }
 
 void tqDocXmlOutputVisitor::SelectTakenAlongItems(bool select)
@@ -127,15 +158,41 @@ const tqItem* tqDocXmlOutputVisitor::Key(const tqItemWeakPtr& item) const
     return held.get();
 }
 
-uint32_t tqDocXmlOutputVisitor::GetItemId(const tqItemWeakPtr& item)
+tqDocXmlOutputVisitor::ItemEntry* tqDocXmlOutputVisitor::FindEntry(const tqItem* key) const
+{
+    // An item's element asks for its own entry several times in a row.
+    if (key != cachedKey)
+    {
+        const auto found = entries.find(key);
+        if (found == entries.end())
+            return nullptr;
+        cachedKey = key;
+        cachedEntry = &found->second;
+    }
+    return cachedEntry;
+}
+
+tqDocXmlOutputVisitor::ItemEntry* tqDocXmlOutputVisitor::NumberedEntry(const tqItemWeakPtr& item)
 {
     const tqItem* key = Key(item);
     if (key == nullptr)
-        return 0;
-    const auto [entry, added] = ids.try_emplace(key, lastId + 1);
-    if (added)
-        ++lastId;
-    return entry->second;
+        return nullptr;
+    ItemEntry* entry = FindEntry(key);
+    if (entry == nullptr)
+    {
+        entry = &entries[key];
+        cachedKey = key;
+        cachedEntry = entry;
+    }
+    if (entry->id == 0)
+        entry->id = ++lastId;
+    return entry;
+}
+
+uint32_t tqDocXmlOutputVisitor::GetItemId(const tqItemWeakPtr& item)
+{
+    const ItemEntry* entry = NumberedEntry(item);
+    return entry == nullptr ? 0 : entry->id;
 }
 
 int32_t tqDocXmlOutputVisitor::GetItemIndex(const tqItemWeakPtr& item) const
@@ -151,25 +208,29 @@ int32_t tqDocXmlOutputVisitor::GetItemIndex(const tqItemWeakPtr& item) const
 
 int32_t tqDocXmlOutputVisitor::GetDrawIndex(const tqItemWeakPtr& item) const
 {
-    const auto position = drawPositions.find(Key(item));
-    return position == drawPositions.end() ? -1 : position->second;
+    const tqItem* key = Key(item);
+    const ItemEntry* entry = key == nullptr ? nullptr : FindEntry(key);
+    return entry == nullptr ? -1 : entry->drawIndex;
 }
 
 bool tqDocXmlOutputVisitor::IsItemIncluded(const tqItemWeakPtr& item)
 {
-    const uint32_t id = GetItemId(item);
-    return inclusion.try_emplace(id, false).first->second;
+    ItemEntry* entry = NumberedEntry(item);
+    if (entry == nullptr)
+        return false;
+    if (entry->included == ItemEntry::Undecided)
+        entry->included = ItemEntry::Excluded;
+    return entry->included == ItemEntry::Included;
 }
 
 bool tqDocXmlOutputVisitor::SetIncluded(const tqItemWeakPtr& item, bool included, bool force)
 {
-    const uint32_t id = GetItemId(item);
-    if (id == 0)
+    ItemEntry* entry = NumberedEntry(item);
+    if (entry == nullptr)
         return false;
-    const auto [entry, added] = inclusion.try_emplace(id, included);
-    if (!added && force)
-        entry->second = included;
-    return entry->second;
+    if (entry->included == ItemEntry::Undecided || force)
+        entry->included = included ? ItemEntry::Included : ItemEntry::Excluded;
+    return entry->included == ItemEntry::Included;
 }
 
 bool tqDocXmlOutputVisitor::DecideBase(const tqItemWeakPtr& item)
@@ -196,7 +257,7 @@ void tqDocXmlOutputVisitor::PullIn(const tqItemWeakPtr& item)
     if (GetItemId(item) == 0)
         return;
     SetIncluded(item, true, true);
-    pulledIn.insert(GetItemId(item));
+    NumberedEntry(item)->pulledIn = true;
     // Only a selection pulls labels in: with nothing selected an item that
     // hangs on parents is never written.
     if (!hasSelection)
@@ -205,7 +266,7 @@ void tqDocXmlOutputVisitor::PullIn(const tqItemWeakPtr& item)
     if (GetItemId(label) == 0)
         return;
     SetIncluded(label, true, true);
-    pulledIn.insert(GetItemId(label));
+    NumberedEntry(label)->pulledIn = true;
 }
 
 void tqDocXmlOutputVisitor::PullInObject(const gobject* object)
@@ -217,7 +278,8 @@ void tqDocXmlOutputVisitor::PullInObject(const gobject* object)
 
 void tqDocXmlOutputVisitor::DecideAttached(const tqItemWeakPtr& self)
 {
-    if (pulledIn.count(GetItemId(self)) != 0)
+    const ItemEntry* entry = NumberedEntry(self);
+    if (entry != nullptr && entry->pulledIn)
         return;
     bool included = DecideBase(self);
     if (!included || !selectionOnly)

@@ -5,10 +5,8 @@
 
 #include <cstdint>
 #include <initializer_list>
-#include <map>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 #include <wx/colour.h>
@@ -354,12 +352,31 @@ private:
     int32_t currentGroup = InclusionGroup;
     // Whether the document had a selection when the writer was made.
     bool hasSelection = false;
-    std::map<const tqItem*, int32_t> drawPositions;
-    std::unordered_map<const tqItem*, uint32_t> ids;
+    // What the writer knows of one item: its id (0 until the item is first
+    // met), its draw index, its inclusion and whether a written item needs it.
+    struct ItemEntry
+    {
+        enum Inclusion : int8_t
+        {
+            Undecided,
+            Excluded,
+            Included
+        };
+        uint32_t id = 0;
+        int32_t drawIndex = -1;
+        Inclusion included = Undecided;
+        bool pulledIn = false;
+    };
+    // The item's entry, or null when it has none.
+    ItemEntry* FindEntry(const tqItem* key) const;
+    // The item's entry, made and given an id when it has none; null for an
+    // empty or expired reference.
+    ItemEntry* NumberedEntry(const tqItemWeakPtr& item);
+
+    mutable std::unordered_map<const tqItem*, ItemEntry> entries;
+    mutable const tqItem* cachedKey = nullptr;
+    mutable ItemEntry* cachedEntry = nullptr;
     uint32_t lastId = 0;
-    std::unordered_map<uint32_t, bool> inclusion;
-    // Items included because a written item needs them.
-    std::unordered_set<uint32_t> pulledIn;
     std::vector<tqItemWeakPtr> takenAlong;
     bool labelsBuilt = false;
     std::unordered_map<const tqItem*, tqItemWeakPtr> labels;

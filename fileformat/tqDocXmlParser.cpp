@@ -230,11 +230,17 @@ bool tqDocXmlParser::ParseBuffer(const void* buffer, size_t length)
         for (int32_t i = 0; i < variables.Count(); ++i)
             engineVariableNames.push_back(variables.NameAt(i).Text());
     }
-    ItemElementCount count;
-    if (!count.ParseMemory(buffer, length) && !count.Refusal().empty())
+    // A snapshot of this very document is a text the program wrote from a
+    // figure it held: it needs no quick pass, and the reading's own caps
+    // still hold for it.
+    if (!resultIdsHonoured)
     {
-        SetRefusal(count.Refusal());
-        return false;
+        ItemElementCount count;
+        if (!count.ParseMemory(buffer, length) && !count.Refusal().empty())
+        {
+            SetRefusal(count.Refusal());
+            return false;
+        }
     }
     StartReading();
     if (!ParseMemory(buffer, length))

@@ -76,6 +76,8 @@ public:
     bool IsMerging() const { return merge; }
     // Whether a "value_id" may name a result stored in the document: only
     // while a snapshot of the same document is restored; off by default.
+    // Such a snapshot is read without the quick counting pass of
+    // ParseBuffer.
     void SetResultIdsHonoured(bool honoured) { resultIdsHonoured = honoured; }
     bool AreResultIdsHonoured() const { return resultIdsHonoured; }
     // The folder inside which a picture's image file may be read: the

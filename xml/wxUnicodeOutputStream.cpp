@@ -1,7 +1,5 @@
 #include "xml/wxUnicodeOutputStream.h"
 
-#include "xml/XmlText.h"
-
 #include <string>
 
 wxUnicodeOutputStream::wxUnicodeOutputStream(wxOutputStream& output, bool writeBom)
@@ -13,12 +11,29 @@ wxUnicodeOutputStream::wxUnicodeOutputStream(wxOutputStream& output, bool writeB
 
 void wxUnicodeOutputStream::WriteString(const wxString& string)
 {
-    const std::u16string units = XmlTextFromWide(string.ToStdWstring());
-    std::string bytes;
-    bytes.reserve(2 * units.size());
-    for (const char16_t unit : units)
-        AppendUnit(bytes, unit);
-    WriteBytes(bytes);
+    WriteWide(string.ToStdWstring());
+}
+
+void wxUnicodeOutputStream::WriteWide(std::wstring_view text)
+{
+    // The units of XmlTextFromWide: a code point above U+FFFF as its
+    // surrogate pair, a value that is no code point as U+FFFD.
+    pending.clear();
+    pending.reserve(2 * text.size());
+    for (const wchar_t character : text)
+    {
+        const auto code = static_cast<uint32_t>(character);
+        if (code <= 0xFFFF)
+            AppendUnit(pending, static_cast<uint16_t>(code));
+        else if (code <= 0x10FFFF)
+        {
+            AppendUnit(pending, static_cast<uint16_t>(0xD800 + ((code - 0x10000) >> 10)));
+            AppendUnit(pending, static_cast<uint16_t>(0xDC00 + ((code - 0x10000) & 0x3FF)));
+        }
+        else
+            AppendUnit(pending, 0xFFFD);
+    }
+    WriteBytes(pending);
 }
 
 void wxUnicodeOutputStream::WriteUnit(uint16_t unit)

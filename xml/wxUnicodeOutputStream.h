@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // A text stream that writes the UTF-16 code units of every string onto a
 // byte stream, low byte first, with no character conversion and no
@@ -18,6 +19,9 @@ public:
     wxUnicodeOutputStream(wxOutputStream& output, bool writeBom);
 
     void WriteString(const wxString& string) override;
+    // The same for a text of code points, converted straight into the
+    // stream's bytes (the XML writer's texts take this path).
+    void WriteWide(std::wstring_view text);
     // One unit, low byte first.
     void WriteUnit(uint16_t unit);
 
@@ -35,4 +39,7 @@ private:
     wxOutputStream& output;
     bool bigEndian = false;
     bool failed = false;
+    // The bytes of the text being written, kept between writes so that a
+    // text costs no allocation of its own.
+    std::string pending;
 };

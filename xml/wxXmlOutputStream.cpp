@@ -40,7 +40,10 @@ void wxXmlOutputStream::StartElement(const std::wstring& name)
     CloseStartTag();
     openElements.push_back(currentElement);
     currentElement = name;
-    Write(indentation + L"<" + name);
+    piece = indentation;
+    piece += L'<';
+    piece += name;
+    Write(piece);
     closed = false;
 }
 
@@ -48,7 +51,10 @@ void wxXmlOutputStream::EndElement()
 {
     if (closed)
     {
-        Write(L"</" + currentElement + L">\n");
+        piece = L"</";
+        piece += currentElement;
+        piece += L">\n";
+        Write(piece);
         if (!indentation.empty())
             indentation.pop_back();
     }
@@ -61,7 +67,7 @@ void wxXmlOutputStream::EndElement()
         currentElement.clear();
     else
     {
-        currentElement = openElements.back();
+        currentElement = std::move(openElements.back());
         openElements.pop_back();
     }
 }
@@ -77,6 +83,11 @@ void wxXmlOutputStream::CloseStartTag()
 
 void wxXmlOutputStream::WriteAttribute(const std::wstring& name, const std::wstring& value)
 {
+    if (value.find_first_of(L"&<>\"'") == std::wstring::npos)
+    {
+        WriteFormattedAttribute(name, value);
+        return;
+    }
     std::wstring escaped = value;
     Escape(escaped);
     WriteFormattedAttribute(name, escaped);
@@ -87,23 +98,43 @@ void wxXmlOutputStream::WriteAttribute(const std::wstring& name, const wchar_t* 
     WriteAttribute(name, TextOrEmpty(value));
 }
 
+namespace
+{
+// Appends the characters of the number's text as to_chars writes it.
+template <typename Number>
+void AppendNumber(std::wstring& text, Number value)
+{
+    char digits[64];
+    const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, value);
+    text.append(digits, end.ptr);
+}
+} // namespace
+
 void wxXmlOutputStream::WriteLongAttribute(const std::wstring& name, int32_t value)
 {
-    WriteFormattedAttribute(name, std::to_wstring(value));
+    if (closed)
+        return;
+    StartAttribute(name);
+    AppendNumber(piece, value);
+    EndAttribute();
 }
 
 void wxXmlOutputStream::WriteUnsignedAttribute(const std::wstring& name, uint32_t value)
 {
-    WriteFormattedAttribute(name, std::to_wstring(value));
+    if (closed)
+        return;
+    StartAttribute(name);
+    AppendNumber(piece, value);
+    EndAttribute();
 }
 
 void wxXmlOutputStream::WriteDoubleAttribute(const std::wstring& name, double value)
 {
     if (closed)
         return;
-    Write(L" " + name + L"=\"");
-    WriteDouble(value);
-    Write(L"\"");
+    StartAttribute(name);
+    AppendNumber(piece, value);
+    EndAttribute();
 }
 
 void wxXmlOutputStream::WriteDouble(double value)
@@ -111,9 +142,9 @@ void wxXmlOutputStream::WriteDouble(double value)
     // The shortest text that reads back to the same double, so that a value
     // survives any number of saves unchanged; to_chars never consults the
     // locale, so a decimal comma of the desktop cannot reach a document.
-    char digits[64];
-    const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, value);
-    Write(std::wstring(digits, end.ptr));
+    piece.clear();
+    AppendNumber(piece, value);
+    Write(piece);
 }
 
 void wxXmlOutputStream::WriteText(const std::wstring& text)
@@ -172,20 +203,35 @@ bool wxXmlOutputStream::IsOk() const
     return stream.IsOk();
 }
 
-void wxXmlOutputStream::WriteFormattedAttribute(const std::wstring& name, const std::wstring& value)
+void wxXmlOutputStream::WriteFormattedAttribute(const std::wstring& name, std::wstring_view value)
 {
     if (closed)
         return;
-    Write(L" " + name + L"=\"" + value + L"\"");
+    StartAttribute(name);
+    piece += value;
+    EndAttribute();
 }
 
-void wxXmlOutputStream::Write(const std::wstring& text)
+void wxXmlOutputStream::StartAttribute(const std::wstring& name)
+{
+    piece = L' ';
+    piece += name;
+    piece += L"=\"";
+}
+
+void wxXmlOutputStream::EndAttribute()
+{
+    piece += L'"';
+    Write(piece);
+}
+
+void wxXmlOutputStream::Write(std::wstring_view text)
 {
     // Everything written passes here, so no name or text can carry a
     // character the reader would refuse. CDATA sections and comments leave
     // them out before looking for their ends, which what is left could form.
     if (std::all_of(text.begin(), text.end(), IsXmlCharacter))
-        stream.WriteString(wxString(text));
+        stream.WriteWide(text);
     else
-        stream.WriteString(wxString(WithoutCharactersXmlCannotCarry(text)));
+        stream.WriteWide(WithoutCharactersXmlCannotCarry(std::wstring(text)));
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class wxUnicodeOutputStream;
@@ -42,11 +43,11 @@ public:
     void WriteAttribute(const std::wstring& name, const wchar_t* value);
     void WriteLongAttribute(const std::wstring& name, int32_t value);
     void WriteUnsignedAttribute(const std::wstring& name, uint32_t value);
-    // The value through WriteDouble.
+    // The value as WriteDouble writes it.
     void WriteDoubleAttribute(const std::wstring& name, double value);
     // The shortest text that reads back to the same double (C locale): "1.5",
     // "0.1", "1e+300"; "inf", "-inf" and "nan" for the values that are not finite.
-    virtual void WriteDouble(double value);
+    void WriteDouble(double value);
 
     // The indented, escaped text, with the element's end tag to follow on
     // the same line.
@@ -69,12 +70,19 @@ public:
 
 private:
     // Writes the attribute's name and its already formatted value.
-    void WriteFormattedAttribute(const std::wstring& name, const std::wstring& value);
-    void Write(const std::wstring& text);
+    void WriteFormattedAttribute(const std::wstring& name, std::wstring_view value);
+    // Writes ' name="' into the scratch text, ready for the value.
+    void StartAttribute(const std::wstring& name);
+    // Writes the scratch text with the closing quote of an attribute.
+    void EndAttribute();
+    void Write(std::wstring_view text);
 
     wxUnicodeOutputStream& stream;
     std::wstring currentElement;
     std::vector<std::wstring> openElements;
     bool closed = true;
     std::wstring indentation;
+    // The text of one write being put together, kept between writes so that
+    // an element or attribute costs no allocation of its own.
+    std::wstring piece;
 };

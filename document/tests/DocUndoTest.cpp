@@ -6,8 +6,10 @@
 #include "document/undo/tqDocXmlCommandProcessor.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -243,6 +245,29 @@ TEST(SnapshotCommand, KeepsOnlyTheCompressedBytes)
     EXPECT_EQ(restored[999], 999 % 7);
     command.ReleaseRaw();
     EXPECT_FALSE(command.HasRawBuffer());
+}
+
+// A text compressed straight from the writer's bytes replaces what the
+// command held and inflates back to those bytes; nothing to compress leaves
+// the command empty.
+TEST(SnapshotCommand, CompressesTextItDoesNotOwn)
+{
+    tqDocXmlCommand command(nullptr, "Written");
+    command.AllocateRaw(16)[0] = 1;
+    std::vector<uint8_t> text(3000);
+    for (size_t i = 0; i < text.size(); ++i)
+        text[i] = static_cast<uint8_t>(i % 11);
+    ASSERT_TRUE(command.CompressFrom(text.data(), static_cast<uint32_t>(text.size())));
+    EXPECT_FALSE(command.HasRawBuffer());
+    EXPECT_EQ(command.RawSize(), 3000u);
+    EXPECT_LT(command.CompressedSize(), 3000u);
+    const uint8_t* restored = command.RawData();
+    ASSERT_NE(restored, nullptr);
+    EXPECT_TRUE(std::equal(text.begin(), text.end(), restored));
+
+    EXPECT_FALSE(command.CompressFrom(text.data(), 0));
+    EXPECT_EQ(command.RawSize(), 0u);
+    EXPECT_EQ(command.RawData(), nullptr);
 }
 
 struct BoundCase

@@ -15,9 +15,9 @@ class tqDocStorage
 public:
     virtual ~tqDocStorage() = default;
 
-    // Writes the whole document into the command's raw buffer (through its
-    // AllocateRaw) and compresses it; false when the snapshot is not
-    // complete.
+    // Writes the whole document into the command as its compressed snapshot
+    // (through AllocateRaw and Compress, or CompressFrom); false when the
+    // snapshot is not complete.
     virtual bool WriteSnapshot(tqDoc& document, tqDocXmlCommand& command) = 0;
     // Rebuilds the emptied document from the command's raw data, which is
     // present; false when the data cannot be read.

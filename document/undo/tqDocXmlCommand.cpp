@@ -5,6 +5,7 @@
 #include "document/undo/tqDocUndo.h"
 
 #include <cstring>
+#include <vector>
 #include <zlib.h>
 
 tqDocXmlCommand::tqDocXmlCommand(tqDoc* document, const wxString& label)
@@ -32,18 +33,48 @@ uint32_t tqDocXmlCommand::CompressionBound(uint32_t n)
     return static_cast<uint32_t>(compressBound(n));
 }
 
+namespace
+{
+// The bytes compressed at the fastest level into an array of their own; null
+// on a compression error. A step is recorded after every edit, and the
+// document text it holds compresses well even so.
+std::unique_ptr<uint8_t[]> Compressed(const uint8_t* text, uint32_t n, uint32_t& size)
+{
+    uLongf length = tqDocXmlCommand::CompressionBound(n);
+    // The scratch area is kept from the thread's last compression: fresh
+    // memory costs a page fault every few kilobytes as it is first written.
+    thread_local std::vector<uint8_t> scratch;
+    if (scratch.size() < length)
+        scratch.resize(length);
+    if (compress2(scratch.data(), &length, text, n, Z_BEST_SPEED) != Z_OK)
+        return nullptr;
+    auto compressed = std::make_unique_for_overwrite<uint8_t[]>(length);
+    std::memcpy(compressed.get(), scratch.data(), length);
+    size = static_cast<uint32_t>(length);
+    return compressed;
+}
+} // namespace
+
 bool tqDocXmlCommand::Compress()
 {
     if (compressed || !raw)
         return compressed != nullptr;
-    uLongf length = CompressionBound(rawSize);
-    const auto scratch = std::make_unique_for_overwrite<uint8_t[]>(length);
-    if (compress(scratch.get(), &length, raw.get(), rawSize) != Z_OK)
+    compressed = Compressed(raw.get(), rawSize, compressedSize);
+    if (!compressed)
         return false;
-    compressed = std::make_unique_for_overwrite<uint8_t[]>(length);
-    std::memcpy(compressed.get(), scratch.get(), length);
-    compressedSize = static_cast<uint32_t>(length);
     raw.reset();
+    return true;
+}
+
+bool tqDocXmlCommand::CompressFrom(const uint8_t* text, uint32_t n)
+{
+    raw.reset();
+    rawSize = 0;
+    compressedSize = 0;
+    compressed = n == 0 ? nullptr : Compressed(text, n, compressedSize);
+    if (!compressed)
+        return false;
+    rawSize = n;
     return true;
 }
 

@@ -32,6 +32,10 @@ public:
     // Replaces the raw buffer by its compressed form; on a compression
     // error the raw buffer stays.
     bool Compress();
+    // Holds the n bytes of text compressed, as AllocateRaw, filling and
+    // Compress would, without copying them into a raw buffer first; on a
+    // compression error both buffers are dropped.
+    bool CompressFrom(const uint8_t* text, uint32_t n);
     // Inflates the compressed buffer into a new raw buffer when there is
     // none; a failure leaves no raw buffer.
     bool Decompress();

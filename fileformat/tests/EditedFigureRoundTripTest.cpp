@@ -95,6 +95,23 @@ TEST_P(EditedFigure, ARestoredSnapshotWritesItself)
     EXPECT_EQ(FirstDifference(written, snapshot()), L"");
 }
 
+// The text of an undo snapshot is a document: read as an opened file is,
+// it gives the figure the snapshot was taken of.
+TEST_P(EditedFigure, ASnapshotReadsAsADocument)
+{
+    TestDocument document;
+    Steps steps(*document);
+    GetParam().build(steps);
+    tqDocXmlCommand taken(document.Get(), "step");
+    ASSERT_TRUE(tqDocIO::WriteSnapshot(*document, taken));
+    ASSERT_NE(taken.RawData(), nullptr);
+    const std::vector<uint8_t> bytes(taken.RawData(), taken.RawData() + taken.RawSize());
+    TestDocument opened;
+    ASSERT_TRUE(tqDocIO::ReadDocumentBytes(*opened, bytes, false));
+    EXPECT_EQ(FirstDifference(steps.texts.back(), SettledText(*opened)), L"");
+    EXPECT_EQ(PointNames(*opened), steps.names.back());
+}
+
 // Opened from its saved file as the user opens one: the loaded figure is
 // the history's only state, unmodified and writing what was saved, and an
 // edit undone brings the figure back as it was loaded.
