@@ -22,6 +22,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <initializer_list>
 #include <vector>
 #include <wx/cmndata.h>
 #include <wx/docview.h>
@@ -29,6 +30,7 @@
 #include <wx/geometry.h>
 
 class EngineFacade;
+class gobject;
 class MechanicsSolver;
 class SymFunctionArray;
 class SymScalar;
@@ -810,6 +812,9 @@ public:
     std::weak_ptr<tqPoint> FindPointAt(const s_region& region);
     // The segment or vector between the two point objects, either way.
     tqItemWeakPtr FindEquivalentLineSegment(const RefCountPtr& first, const RefCountPtr& second);
+    // The circle through the radius point about the centre, found as a walk
+    // of every item finds it.
+    tqItemWeakPtr FindEquivalentCircle(const RefCountPtr& centre, const RefCountPtr& radiusPoint);
 
     // Transformations. Each maps the listed items (those still alive) under
     // a new transformation item about the defining item; a translation or
@@ -1141,6 +1146,10 @@ public:
                       const wxString& start, const wxString& end, bool refresh);
 
 private:
+    // The items whose engine objects an edge joins to one of the ends, in
+    // the order of a walk of every item, each once; items that lost a
+    // parent are left out, as the walk leaves them out.
+    std::vector<tqItemPtr> ItemsJoinedTo(std::initializer_list<gobject*> ends) const;
     // A background evaluation's outcome arrived: a complete result goes
     // into the result store and to the plot and table boxes; every result
     // makes the views update.

@@ -61,13 +61,15 @@ private:
 };
 } // namespace
 
-UpdatePlotAndTableResultVisitor::UpdatePlotAndTableResultVisitor(tqDoc& document)
-{
-    document.GetMeasurementsAndExpressions(measurements, expressions, 0);
-}
+UpdatePlotAndTableResultVisitor::UpdatePlotAndTableResultVisitor(tqDoc& document) : document(document) {}
 
 template <class Box> void UpdatePlotAndTableResultVisitor::HandResults(Box& box)
 {
+    if (!listed)
+    {
+        document.GetMeasurementsAndExpressions(measurements, expressions, 0);
+        listed = true;
+    }
     for (const auto& [name, result] : measurements)
         box.UpdateResult(name, result);
     for (const auto& [name, result] : expressions)

@@ -23,6 +23,10 @@ public:
 private:
     template <class Box> void HandResults(Box& box);
 
+    tqDoc& document;
+    // The results are listed for the first box: a figure without boxes,
+    // which hears of every result as it completes, is not walked for them.
+    bool listed = false;
     tqDoc::ResultMap measurements;
     tqDoc::ResultMap expressions;
     std::vector<tqItemWeakPtr> removals;

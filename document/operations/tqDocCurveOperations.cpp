@@ -33,9 +33,8 @@ std::weak_ptr<tqCircle> tqDoc::AddCircle(const tqItemWeakPtr& centre, const tqIt
         return std::weak_ptr<tqCircle>();
     const RefCountPtr c = held[0]->GetEngineObject();
     const RefCountPtr r = held[1]->GetEngineObject();
-    FindEquivalentCircleVisitor search(this, c, r);
-    return MakeOrReuse<tqCircle, tqCircle>(*this, search, wxGetTranslation("Add Circle"), held,
-                                           [&] { return GetEngine()->CreateCircle(c, r, false); });
+    return MakeOrReuseFound<tqCircle, tqCircle>(*this, FindEquivalentCircle(c, r), wxGetTranslation("Add Circle"),
+                                                held, [&] { return GetEngine()->CreateCircle(c, r, false); });
 }
 
 std::weak_ptr<tqConic> tqDoc::AddCentralConic(const tqItemWeakPtr& a, const tqItemWeakPtr& b,

@@ -130,27 +130,51 @@ void tqDoc::ApplyDrawOrder(const std::map<int32_t, tqItemPtr>&, const tqDocDrawO
         itemSet->SortDrawOrder(indices);
 }
 
+std::vector<tqItemPtr> tqDoc::ItemsJoinedTo(std::initializer_list<gobject*> ends) const
+{
+    // Offered in the order of a walk of every item, which keeps the walk's
+    // answer when several items match.
+    std::vector<tqItemPtr> joined;
+    if (!itemSet)
+        return joined;
+    for (gobject* end : ends)
+        if (end)
+            for (edge* joining : end->live_edges())
+                if (gobject* other = joining->is_edge() ? joining->OtherEnd(end) : nullptr)
+                    if (tqItemPtr item = itemSet->Find(RefCountPtr(other)).lock())
+                        if (!item->HasLostParent())
+                            joined.push_back(std::move(item));
+    std::sort(joined.begin(), joined.end(),
+              [](const tqItemPtr& a, const tqItemPtr& b) { return tqItemPriorityMap::Precedes(*a, *b); });
+    joined.erase(std::unique(joined.begin(), joined.end()), joined.end());
+    return joined;
+}
+
 tqItemWeakPtr tqDoc::FindEquivalentLineSegment(const RefCountPtr& first, const RefCountPtr& second)
 {
     // A segment between two points is joined to both by its incidences, so
     // the candidates are the neighbours of the ends rather than the whole
-    // figure: reading a file asks this once per segment. They are offered
-    // to the search in the order of a walk of every item, which keeps the
-    // walk's answer when several match.
-    gobject* ends[] = {as_gobject(first), as_gobject(second)};
-    if (!itemSet || !ends[0] || !ends[1])
+    // figure: reading a file asks this once per segment.
+    if (!as_gobject(first) || !as_gobject(second))
         return tqItemWeakPtr();
-    std::vector<tqItemPtr> candidates;
-    for (gobject* end : ends)
-        for (edge* joining : end->live_edges())
-            if (gobject* other = joining->is_edge() ? joining->OtherEnd(end) : nullptr)
-                if (tqItemPtr item = itemSet->Find(RefCountPtr(other)).lock())
-                    if (!item->HasLostParent())
-                        candidates.push_back(std::move(item));
-    std::sort(candidates.begin(), candidates.end(),
-              [](const tqItemPtr& a, const tqItemPtr& b) { return tqItemPriorityMap::Precedes(*a, *b); });
     FindEquivalentLineSegmentVisitor search(this, first, second);
-    for (const tqItemPtr& item : candidates)
+    for (const tqItemPtr& item : ItemsJoinedTo({as_gobject(first), as_gobject(second)}))
+    {
+        item->Accept(search, item);
+        if (!search.GetFound().expired())
+            break;
+    }
+    return search.GetFound();
+}
+
+tqItemWeakPtr tqDoc::FindEquivalentCircle(const RefCountPtr& centre, const RefCountPtr& radiusPoint)
+{
+    // A circle is joined to its centre and to the point it passes through
+    // by edges of its own: reading a file asks this once per circle.
+    if (!as_gobject(centre) || !as_gobject(radiusPoint))
+        return tqItemWeakPtr();
+    FindEquivalentCircleVisitor search(this, centre, radiusPoint);
+    for (const tqItemPtr& item : ItemsJoinedTo({as_gobject(centre), as_gobject(radiusPoint)}))
     {
         item->Accept(search, item);
         if (!search.GetFound().expired())

@@ -82,10 +82,10 @@ TEST_F(EquivalenceSearch, TheSegmentSearchFindsSegmentsAndVectorsOnly)
     (void)circle;
 }
 
-// The segment search looks only at the items joined to the two ends; on a
-// figure of segments, vectors both ways, a circle, a polygon and the
-// images of a reflection it answers, for every pair of points, what a walk
-// over every item answers.
+// The segment and circle searches look only at the items joined to the two
+// points; on a figure of segments, vectors both ways, circles, a polygon and
+// the images of a reflection they answer, for every pair of points, what a
+// walk over every item answers.
 TEST_F(EquivalenceSearch, TheSegmentSearchFindsWhatTheWalkFinds)
 {
     const tqItemPtr d = Point(5, 3);
@@ -94,6 +94,9 @@ TEST_F(EquivalenceSearch, TheSegmentSearchFindsWhatTheWalkFinds)
     document->AddVector(d, c);
     document->AddLineSegment(c, d);
     document->AddCircle(a, d);
+    const tqItemPtr around = document->AddCircle(c, a).lock();
+    document->AddCircle(d, c);
+    ASSERT_TRUE(around);
     document->AddPolygonFromPoints({a->GetEngineObject(), c->GetEngineObject(), d->GetEngineObject()}, {});
     const tqItemPtr mirror = document->AddItem(std::make_shared<tqLineInfinite>(
         document->GetEngine()->CreateLine(SymScalar(1), SymScalar(0), SymScalar(-2), false)));
@@ -102,7 +105,8 @@ TEST_F(EquivalenceSearch, TheSegmentSearchFindsWhatTheWalkFinds)
     ASSERT_TRUE(hidden);
     document->SetItemHidden(hidden, true);
     document->AddReflection({a, b, c, document->FindEquivalentLineSegment(a->GetEngineObject(),
-                                                                          b->GetEngineObject()).lock()},
+                                                                          b->GetEngineObject()).lock(),
+                             around},
                             mirror);
 
     std::vector<RefCountPtr> points;
@@ -111,6 +115,7 @@ TEST_F(EquivalenceSearch, TheSegmentSearchFindsWhatTheWalkFinds)
             points.emplace_back(object);
     ASSERT_GE(points.size(), 7u) << "the four points and the images of three";
     int found = 0;
+    int circles = 0;
     for (const RefCountPtr& first : points)
         for (const RefCountPtr& second : points)
         {
@@ -118,7 +123,14 @@ TEST_F(EquivalenceSearch, TheSegmentSearchFindsWhatTheWalkFinds)
             document->VisitItemsOrdered(walk, false);
             EXPECT_EQ(document->FindEquivalentLineSegment(first, second).lock(), walk.GetFound().lock());
             found += walk.GetFound().expired() ? 0 : 1;
+            tqDoc::FindEquivalentCircleVisitor circleWalk(document.Get(), first, second);
+            document->VisitItemsOrdered(circleWalk, false);
+            EXPECT_EQ(document->FindEquivalentCircle(first, second).lock(), circleWalk.GetFound().lock());
+            circles += circleWalk.GetFound().expired() ? 0 : 1;
         }
+    // The circles about a through d, about c through a, about d through c
+    // and the image of the second, each from its centre only.
+    EXPECT_EQ(circles, 4);
     // ab, bc, dc (which the segment from c to d reuses), the hidden bd and
     // the image of ab, each from both ends.
     EXPECT_EQ(found, 2 * 5);
