@@ -1187,6 +1187,9 @@ private:
     bool modifiedAtStepStart = false;
 
     int32_t updateBatchDepth = 0;
+    // New variables and functions reached the engine inside the open batch,
+    // which left the evaluation of the figure with them to its end.
+    bool evaluationOwed = false;
     int32_t constraintScopeDepth = 0;
     bool symbolicRefreshPending = false;
     // A refresh after an update is running; the variables changed while its

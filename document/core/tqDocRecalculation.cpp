@@ -26,6 +26,14 @@ void tqDoc::EndUpdate()
     if (--updateBatchDepth > 0)
         return;
     RefreshAfterUpdate();
+    // A batch that ends suspended is not solved: the figure still gets the
+    // evaluation its new variables were promised.
+    if (evaluationOwed)
+    {
+        evaluationOwed = false;
+        if (!editStepFailed)
+            GetEngine()->ResolveConstraints(true);
+    }
     UpdateAllViews();
 }
 
@@ -53,6 +61,7 @@ void tqDoc::RefreshAfterUpdate()
         // refresh does the work once the figure is solved.
         refreshing = true;
         variablesChangedInRefresh = false;
+        evaluationOwed = false;
         const int32_t resolved = facade->ResolveConstraints(false);
         refreshing = false;
         if (resolved == ResolveUnsolved)

@@ -171,7 +171,11 @@ void tqDoc::ApplyVariablesAndFunctions()
         if (knownFunctions.count(name) == 0 && own.Get() && own->Definition().Get())
             functionList.push_back(own);
     }
-    facade->SetFunctionsAndVariables(values, functionList);
+    // Closing the update batch solves and evaluates the whole figure: an
+    // evaluation here would be thrown away (a file being read or restored).
+    const bool evaluateAtBatchEnd = updateBatchDepth > 0 && !editStepFailed;
+    evaluationOwed = evaluationOwed || evaluateAtBatchEnd;
+    facade->SetFunctionsAndVariables(values, functionList, !evaluateAtBatchEnd);
     // The entries keep their range, lock and animation; the value is the
     // engine's variable.
     for (const auto& [name, entry] : entries)

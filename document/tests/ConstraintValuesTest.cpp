@@ -5,6 +5,7 @@
 
 #include "algebra/nodes/RValue.h"
 #include "algebra/scalar/AngleScalar.h"
+#include "document/items/EngineObjectQueries.h"
 #include "document/items/equations/tqFunctionEquation.h"
 #include "document/items/quantities/tqAngle.h"
 #include "document/items/quantities/tqDirection.h"
@@ -13,7 +14,10 @@
 #include "document/items/tqFunction.h"
 #include "document/items/tqPointProportional.h"
 #include "document/items/tqPolyLineCollection.h"
+#include "document/items/tqRelationItems.h"
 #include "document/items/tqTransform.h"
+#include "document/core/tqDocRecalcSuspension.h"
+#include "document/core/tqDocUpdateBatch.h"
 #include "document/operations/tqDocSetItemValueVisitor.h"
 #include "document/properties/AngleMode.h"
 #include "document/properties/CategoryDefaults.h"
@@ -684,4 +688,73 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   L"6", "Set Curve Approximation Value", true}),
     [](const testing::TestParamInfo<VisitCase>& info) { return std::string(info.param.name); });
+// The variables a file hands over reach the figure however the reading is
+// framed: on their own, inside an update batch (whose end evaluates the
+// figure), with recalculation suspended only while they are read, or with
+// the batch ending while still suspended.
+enum class Framing
+{
+    Alone,
+    InBatch,
+    SuspendedInsideBatch,
+    BatchEndingSuspended
+};
+
+struct AppliedVariableCase
+{
+    const char* name;
+    Framing framing;
+};
+
+class AppliedVariables : public ConstraintValues, public testing::WithParamInterface<AppliedVariableCase>
+{
+};
+
+TEST_P(AppliedVariables, MoveTheFigureThatUsesThem)
+{
+    document->GetEngine()->SetVariables({SymScalar(std::wstring(L"a"), ZRReal(3))});
+    const tqItemPtr a = Point(0, 0);
+    const tqItemPtr b = Point(3, 0);
+    const tqItemPtr c = Point(1, 2);
+    const tqItemPtr distance = document->AddDistanceConstraint(a, b, Value(L"a")).lock();
+    ASSERT_TRUE(distance);
+    // A midpoint of the constrained segment: it follows only if the step
+    // that evaluates the figure runs after the new value arrived.
+    const auto middle = std::dynamic_pointer_cast<tqMidpointConstraint>(document->AddMidpoint(a, b).lock());
+    ASSERT_TRUE(middle);
+    ASSERT_TRUE(c);
+    auto& variables = document->GetVariables().Variables();
+    ASSERT_EQ(variables.count(L"a"), 1u);
+    variables.insert_or_assign(L"a", tqVariable(ZRName::FromText(L"a"), SymScalar(ZRReal(5)), false));
+
+    const Framing framing = GetParam().framing;
+    {
+        std::unique_ptr<tqDocRecalcSuspension> outer;
+        if (framing == Framing::BatchEndingSuspended)
+            outer = std::make_unique<tqDocRecalcSuspension>(document.Get());
+        std::unique_ptr<tqDocUpdateBatch> batch;
+        if (framing != Framing::Alone)
+            batch = std::make_unique<tqDocUpdateBatch>(document.Get());
+        std::unique_ptr<tqDocRecalcSuspension> inner;
+        if (framing == Framing::SuspendedInsideBatch)
+            inner = std::make_unique<tqDocRecalcSuspension>(document.Get());
+        document->ApplyVariablesAndFunctions();
+    }
+
+    s_point p(0, 0);
+    s_point q(0, 0);
+    ASSERT_TRUE(a->GetPosition(p) && b->GetPosition(q));
+    const s_point m = gobject_ptr_object(middle->GetThirdObject())->get_point();
+    EXPECT_NEAR(s_vector(q.x - p.x, q.y - p.y).length().Value(), 5, 1e-9);
+    EXPECT_NEAR(m.x.Value(), ((p.x + q.x) * ZRReal(0.5)).Value(), 1e-9);
+    EXPECT_NEAR(m.y.Value(), ((p.y + q.y) * ZRReal(0.5)).Value(), 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Framings, AppliedVariables,
+                         testing::Values(AppliedVariableCase{"alone", Framing::Alone},
+                                         AppliedVariableCase{"in_batch", Framing::InBatch},
+                                         AppliedVariableCase{"suspended_inside_batch", Framing::SuspendedInsideBatch},
+                                         AppliedVariableCase{"batch_ending_suspended", Framing::BatchEndingSuspended}),
+                         [](const testing::TestParamInfo<AppliedVariableCase>& info)
+                         { return std::string(info.param.name); });
 } // namespace

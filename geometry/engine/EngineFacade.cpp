@@ -188,6 +188,14 @@ void EngineFacade::PublishVariableValues()
 
 void EngineFacade::SetVariables(const std::vector<SymScalar>& table)
 {
+    AssignVariables(table);
+    ResolveConstraints(true);
+    if (variable_change_handler)
+        variable_change_handler->OnVariablesChanged(ZRVariableChangeHandler::ValuesReread);
+}
+
+void EngineFacade::AssignVariables(const std::vector<SymScalar>& table)
+{
     SymScalarLookupMap replaced;
     for (const SymScalar& variable : table)
         replaced.Insert(variable);
@@ -212,9 +220,6 @@ void EngineFacade::SetVariables(const std::vector<SymScalar>& table)
         variables_changed = true;
         bindings_stale = true;
     }
-    ResolveConstraints(true);
-    if (variable_change_handler)
-        variable_change_handler->OnVariablesChanged(ZRVariableChangeHandler::ValuesReread);
 }
 
 std::vector<SymScalar> EngineFacade::GetVariables() const
@@ -231,21 +236,53 @@ std::vector<SymScalar> EngineFacade::GetVariables() const
 
 void EngineFacade::SetFunctions(const std::vector<SymFunction>& table)
 {
-    SymFunctionLookupMap replaced;
-    for (const SymFunction& function : table)
-        replaced.Insert(function);
-    variable_functions = replaced;
-    variables_changed = true;
+    AssignFunctions(table);
     ResolveConstraints(true);
     if (variable_change_handler)
         variable_change_handler->OnVariablesChanged(ZRVariableChangeHandler::BindingsRebuilt);
 }
 
-void EngineFacade::SetFunctionsAndVariables(const std::vector<SymScalar>& variables,
-                                            const std::vector<SymFunction>& functions)
+void EngineFacade::AssignFunctions(const std::vector<SymFunction>& table)
 {
-    SetFunctions(functions);
-    SetVariables(variables);
+    SymFunctionLookupMap replaced;
+    for (const SymFunction& function : table)
+        replaced.Insert(function);
+    variable_functions = replaced;
+    variables_changed = true;
+}
+
+void EngineFacade::ResolveVariablesOnly()
+{
+    if (resolving)
+        return;
+    UpdateVariables(false);
+    SyncCountedObjects();
+}
+
+void EngineFacade::SetFunctionsAndVariables(const std::vector<SymScalar>& variables,
+                                            const std::vector<SymFunction>& functions, bool evaluate)
+{
+    // A drag phase ends in the resolve, which the steps below must not
+    // skip.
+    if (engine.is_saved())
+    {
+        SetFunctions(functions);
+        SetVariables(variables);
+        return;
+    }
+    // Evaluating the figure between the two tables would only be thrown
+    // away: the variables change what it evaluated with the functions.
+    AssignFunctions(functions);
+    ResolveVariablesOnly();
+    if (variable_change_handler)
+        variable_change_handler->OnVariablesChanged(ZRVariableChangeHandler::BindingsRebuilt);
+    AssignVariables(variables);
+    if (evaluate)
+        ResolveConstraints(true);
+    else
+        ResolveVariablesOnly();
+    if (variable_change_handler)
+        variable_change_handler->OnVariablesChanged(ZRVariableChangeHandler::ValuesReread);
 }
 
 void EngineFacade::ConsolidateNames(SymScalar& expression)

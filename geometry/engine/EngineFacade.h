@@ -117,8 +117,11 @@ public:
     // their values); the figure is resolved incrementally.
     void SetVariables(const std::vector<SymScalar>& table);
     void SetFunctions(const std::vector<SymFunction>& table);
+    // Both tables at once: the figure is evaluated once, after both, and not
+    // at all when evaluate is false, for a caller that resolves the whole
+    // figure right after (the end of an update batch).
     void SetFunctionsAndVariables(const std::vector<SymScalar>& variables,
-                                  const std::vector<SymFunction>& functions);
+                                  const std::vector<SymFunction>& functions, bool evaluate = true);
     const SymScalarLookupMap& DocumentVariables() const { return variable_values; }
     // The document's variables (each holding the engine's own variable
     // node), joined by the variables that values typed into the figure
@@ -647,6 +650,12 @@ private:
     // theta oriented by the side signs and brought into [0, pi].
     SymScalar OrientedAndNormalised(const SymScalar& theta, const RefCountPtr& a, const RefCountPtr& b,
                                     int32_t sign_a, int32_t sign_b) const;
+
+    void AssignVariables(const std::vector<SymScalar>& table);
+    void AssignFunctions(const std::vector<SymFunction>& table);
+    // The part of ResolveConstraints before the solver runs: the variables
+    // and counted objects brought up to date.
+    void ResolveVariablesOnly();
 
     constraint_engine engine;
     SymScalarLookupMap variable_values;
