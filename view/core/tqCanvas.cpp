@@ -131,10 +131,14 @@ void tqCanvas::OnPaint(wxPaintEvent&)
     {
         const bool overlayOnly = m_drawView->TakeOverlayPaintOnly();
         wxRect changed;
-        if (m_drawView->TakeChangedArea(changed))
+        const bool figureValid = m_drawView->TakeChangedArea(changed);
+        if (figureValid && !changed.IsEmpty())
             figureKept = RepaintChangedArea(changed, overlay);
         else if (overlayOnly)
-            figureKept = RestoreUnderOverlay(GetUpdateRegion(), overlay);
+            // What the overlay covered may have been measured before the
+            // hover changed: the parts asked for are then drawn anew.
+            figureKept = RestoreUnderOverlay(GetUpdateRegion(), overlay) ||
+                         (figureValid && RepaintChangedArea(GetUpdateRegion().GetBox(), overlay));
     }
     if (!figureKept)
     {

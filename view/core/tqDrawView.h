@@ -233,8 +233,9 @@ public:
     void EndHighlightStep(const std::vector<tqItemPtr>& items);
     // Repaints the area of the items' pictures and highlights alone.
     void RepaintItemAreas(const std::vector<tqItemPtr>& items);
-    // For the canvas's paint, asked once per paint: the area of the figure
-    // that changed since the last paint, true when nothing else changed.
+    // For the canvas's paint, asked once per paint: false when the whole
+    // figure changed since the last paint; else true, with the area of the
+    // figure that changed (empty when none did).
     bool TakeChangedArea(wxRect& area);
     // The figure inside the area, for a context clipped to it: the grid,
     // the page and every item whose picture may reach into the area, in

@@ -278,11 +278,11 @@ void tqDrawView::RequestAreaRepaint(const wxRect& area)
 
 bool tqDrawView::TakeChangedArea(wxRect& area)
 {
-    const bool partial = !m_fullRepaintPending && !m_changedArea.IsEmpty();
-    area = m_changedArea;
+    const bool valid = !m_fullRepaintPending;
+    area = valid ? m_changedArea : wxRect();
     m_changedArea = wxRect();
     m_fullRepaintPending = false;
-    return partial;
+    return valid;
 }
 
 bool tqDrawView::DrawFigureArea(bzDC& dc, const wxRect& area)
