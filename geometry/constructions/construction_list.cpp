@@ -54,6 +54,14 @@ bool construction_list::any_newly_defined() const
     return found;
 }
 
+std::vector<gobject*> construction_list::targets() const
+{
+    std::vector<gobject*> found;
+    found.reserve(static_cast<size_t>(Count()));
+    for_each([&found](construction* step) { found.push_back(step->target()); });
+    return found;
+}
+
 construction* construction_list::at(int32_t position) const
 {
     construction* found = nullptr;

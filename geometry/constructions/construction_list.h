@@ -2,7 +2,10 @@
 
 #include "algebra/base/ZRList.h"
 
+#include <vector>
+
 class construction;
+class gobject;
 
 // The solver's plan: constructions evaluated front to back. The engine puts
 // each construction at the front as its target is taken, so every
@@ -35,6 +38,9 @@ public:
 
     // The construction at the position, counted from the front; null outside.
     construction* at(int32_t position) const;
+    // The constructions' targets, front to back: an object can read only
+    // those before its own.
+    std::vector<gobject*> targets() const;
 
 private:
     template <typename Action>

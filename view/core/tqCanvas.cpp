@@ -124,9 +124,23 @@ void tqCanvas::OnPaint(wxPaintEvent&)
     // there and lays the overlay anew, so a pointer move with a drawing
     // tool costs the overlay, not the figure.
     const wxRect overlay = m_drawView ? m_drawView->MeasureOverlay() : wxRect();
-    const bool overlayOnly =
-        m_drawView && m_drawView->TakeOverlayPaintOnly() && RestoreUnderOverlay(GetUpdateRegion(), overlay);
-    if (!overlayOnly)
+    // A step that changed a few items repaints the area they cover; a
+    // repaint of the overlay alone only puts back what the overlay covered.
+    bool figureKept = false;
+    if (m_drawView)
+    {
+        const bool overlayOnly = m_drawView->TakeOverlayPaintOnly();
+        wxRect changed;
+        const bool figureValid = m_drawView->TakeChangedArea(changed);
+        if (figureValid && !changed.IsEmpty())
+            figureKept = RepaintChangedArea(changed, overlay);
+        else if (overlayOnly)
+            // What the overlay covered may have been measured before the
+            // hover changed: the parts asked for are then drawn anew.
+            figureKept = RestoreUnderOverlay(GetUpdateRegion(), overlay) ||
+                         (figureValid && RepaintChangedArea(GetUpdateRegion().GetBox(), overlay));
+    }
+    if (!figureKept)
     {
         m_bufferDC->SetBackground(*wxWHITE_BRUSH);
         m_bufferDC->Clear();
@@ -202,6 +216,44 @@ bool tqCanvas::RestoreUnderOverlay(const wxRegion& update, const wxRect& overlay
         wxMemoryDC under(*m_underBitmap);
         m_bufferDC->Blit(m_underRect.x, m_underRect.y, m_underRect.width, m_underRect.height, &under, 0, 0);
     }
+    return true;
+}
+
+bool tqCanvas::RepaintChangedArea(const wxRect& changed, const wxRect& overlay)
+{
+    // The rest of the buffer must hold the last frame.
+    if (!m_underValid || !m_drawView)
+        return false;
+    // The overlay's old place is drawn anew too, which takes its pixels
+    // away; the new one gets the overlay over the figure.
+    const wxRect canvas(wxPoint(0, 0), m_bufferBitmap->GetDIPSize());
+    wxRect area = changed;
+    area.Union(GetUpdateRegion().GetBox());
+    area.Union(m_underRect);
+    area.Union(overlay);
+    area.Intersect(canvas);
+    if (area.IsEmpty())
+        return true;
+    // A stroke is computed a little differently where it is clipped: the
+    // items that reach into the area are drawn unclipped, into a scratch
+    // bitmap of the buffer's size, and the area alone is copied into the
+    // buffer, so its pixels are those a paint of the whole canvas gives.
+    const double scale = m_bufferBitmap->GetScaleFactor();
+    if (!m_scratchBitmap || m_scratchBitmap->GetDIPSize() != canvas.GetSize() ||
+        m_scratchBitmap->GetScaleFactor() != scale)
+    {
+        m_scratchBitmap = std::make_shared<wxBitmap>();
+        m_scratchBitmap->CreateWithDIPSize(canvas.GetSize(), scale);
+    }
+    wxMemoryDC scratch(*m_scratchBitmap);
+    scratch.SetBackground(*wxWHITE_BRUSH);
+    scratch.Clear();
+    {
+        wxGCDC smooth(scratch);
+        if (!m_drawView->DrawFigureArea(*MakeCanvasContext(&smooth, true, true), area))
+            return false;
+    }
+    m_bufferDC->Blit(area.x, area.y, area.width, area.height, &scratch, area.x, area.y);
     return true;
 }
 

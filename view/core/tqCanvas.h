@@ -75,6 +75,10 @@ private:
     // for covers no more than the overlay's old and new places; false, and
     // the buffer untouched, otherwise.
     bool RestoreUnderOverlay(const wxRegion& update, const wxRect& overlay);
+    // Draws the figure anew inside the changed area (with the overlay's
+    // old and new places and the parts the toolkit asks for), the rest of
+    // the back buffer kept; false when the buffer holds no frame to keep.
+    bool RepaintChangedArea(const wxRect& changed, const wxRect& overlay);
 
     wxView* m_view = nullptr;
     tqDrawView* m_drawView = nullptr;
@@ -85,6 +89,9 @@ private:
     std::shared_ptr<wxBitmap> m_underBitmap;
     wxRect m_underRect;
     bool m_underValid = false;
+    // The items that reach into a changed area, drawn before the area is
+    // copied into the back buffer.
+    std::shared_ptr<wxBitmap> m_scratchBitmap;
     std::shared_ptr<wxBitmap> m_measuringBitmap;
     std::shared_ptr<tqValueBufferSet> m_valueBuffers;
     std::shared_ptr<tqEnvelopeBufferSet> m_envelopeBuffers;

@@ -226,8 +226,16 @@ void tqDrawView::OnUpdate(wxView*, wxObject* hint)
                 frame->OnDocumentUpdateEvent(event);
             });
     }
+    // Inside a figure step the step's end decides what to repaint.
+    if (m_figureStepDepth > 0)
+    {
+        m_figureStepUpdated = true;
+        return;
+    }
     m_shapeCache.MarkStale();
     m_overlayPaintOnly = false;
+    m_fullRepaintPending = true;
+    m_changedArea = wxRect();
     if (m_canvas)
         m_canvas->Refresh(false, nullptr);
 }

@@ -220,6 +220,27 @@ public:
     wxRect MeasureOverlay();
     // The item's highlights from the shapes it recorded in this paint.
     void DrawItemHighlights(bzDC* dc, const tqItemWeakPtr& item, tqItemImage* image);
+
+    // Repaint of what one step changed. From BeginFigureStep to the step's
+    // end the document's notices of change repaint nothing; the end repaints
+    // the area its items covered before and cover after, with their
+    // highlights, or the whole canvas when that area cannot be told.
+    void BeginFigureStep();
+    // The end of a drag step of the selection: the items repainted are
+    // those that show what the engine's plan computes from the moved objects.
+    void EndDragStep();
+    // The end of a step that changed the items' highlights alone.
+    void EndHighlightStep(const std::vector<tqItemPtr>& items);
+    // Repaints the area of the items' pictures and highlights alone.
+    void RepaintItemAreas(const std::vector<tqItemPtr>& items);
+    // For the canvas's paint, asked once per paint: false when the whole
+    // figure changed since the last paint; else true, with the area of the
+    // figure that changed (empty when none did).
+    bool TakeChangedArea(wxRect& area);
+    // The figure inside the area, for a context clipped to it: the grid,
+    // the page and every item whose picture may reach into the area, in
+    // draw order; false when there is no figure to draw.
+    bool DrawFigureArea(bzDC& dc, const wxRect& area);
     // While set, only the selected items are drawn, without highlights.
     void SetRenderingForOutput(bool output) { m_renderingForOutput = output; }
     // Hidden items shown too (while a conflict is resolved); the scroll
@@ -878,6 +899,19 @@ private:
     void RecordShapesOf(const std::vector<tqItemPtr>& items);
     // Whether the transform in use has been set up for its device.
     bool& ZoomReady(tqZoom* zoom);
+    // The end of a figure step: the items' areas before the step and, when
+    // they moved, after it, repainted; the whole canvas when the items are
+    // not known.
+    void FinishFigureStep(const std::optional<std::vector<tqItemPtr>>& items, bool moved);
+    // The items whose pictures follow the objects the last drag step moved;
+    // none when some item's dependence cannot be told.
+    std::optional<std::vector<tqItemPtr>> ItemsFollowingDrag();
+    // The device area of the item's recorded picture with the reach of a
+    // highlight; none when it recorded no shapes.
+    std::optional<wxRect> ItemArea(const tqItemPtr& item) const;
+    // Whether the item's picture may reach into the area.
+    bool MayReachInto(const tqItemPtr& item, const wxRect& area) const;
+    void RequestAreaRepaint(const wxRect& area);
     void DeleteSelection(wxCommandEvent& command);
     // The vector exports' warning of transparency: true when there is none
     // or the user went on.
@@ -904,6 +938,14 @@ private:
     wxRect m_overlayRect;
     // Set while the only repaint asked for is the overlay's.
     bool m_overlayPaintOnly = false;
+    // A figure step under way (they nest), and whether the document
+    // reported a change during it.
+    int m_figureStepDepth = 0;
+    bool m_figureStepUpdated = false;
+    // Set by a change that repaints the whole canvas, until the next paint.
+    bool m_fullRepaintPending = false;
+    // The area that changed since the last paint, while nothing else did.
+    wxRect m_changedArea;
     // The pointer's read-out waiting for the status bar.
     wxString m_pointerText;
     bool m_pointerTextPending = false;

@@ -187,7 +187,7 @@ bool tqDrawView::HoverItems(const std::vector<tqItemPtr>& items)
         return false;
     const auto isParent = [&items](const tqItemPtr& item)
     { return std::find(items.begin(), items.end(), item) != items.end(); };
-    bool changed = false;
+    std::vector<tqItemPtr> changed;
     std::vector<tqItemWeakPtr> shown;
     for (const tqItemWeakPtr& handle : m_hoverSelected)
     {
@@ -199,7 +199,7 @@ bool tqDrawView::HoverItems(const std::vector<tqItemPtr>& items)
         else
         {
             item->SetSelected(false);
-            changed = true;
+            changed.push_back(item);
         }
     }
     // An item the user selected stays the user's.
@@ -208,12 +208,16 @@ bool tqDrawView::HoverItems(const std::vector<tqItemPtr>& items)
         {
             parent->SetSelected(true);
             shown.push_back(parent);
-            changed = true;
+            changed.push_back(parent);
         }
     m_hoverSelected = std::move(shown);
-    if (changed)
-        doc->SelectionChanged();
-    return changed;
+    if (changed.empty())
+        return false;
+    // Only the highlights of the items let go and taken change.
+    BeginFigureStep();
+    doc->SelectionChanged();
+    EndHighlightStep(changed);
+    return true;
 }
 
 s_point tqDrawView::SnapModelPoint(const s_point& pointer, const s_region& region, int mask, bool onFunctionCurve,

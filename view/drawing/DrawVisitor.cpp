@@ -74,6 +74,8 @@ void tqDrawView::DrawVisitor::VisitImage(const tqItemWeakPtr& handle, tqItemImag
     const bool shown = item->IsShown(0, showHidden);
     if (!shown && !(fadeHidden && !item->IsAutoHidden()))
         return;
+    if (area && !view->MayReachInto(item, *area))
+        return;
     // The output pane follows the paints; a recording only measures.
     if (outputWindow && !recording)
         for (int result = 0; result < item->GetResultCount(); ++result)

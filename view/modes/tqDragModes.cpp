@@ -189,8 +189,11 @@ bool tqDrawView::DragMode::DragStep(const wxPoint& from, const wxPoint& to)
     tqDoc* doc = view ? view->GetDoc() : nullptr;
     if (!zoom || !doc)
         return false;
+    // The step repaints what follows the moved objects, not the figure.
+    view->BeginFigureStep();
     doc->DragSelection(zoom->DevicePixelToModel(from), zoom->DevicePixelToModel(to), zoom->DevicePixelToPage(from),
                        zoom->DevicePixelToPage(to));
+    view->EndDragStep();
     moved = true;
     if (dragStep)
         dragStep->unchanged = false;

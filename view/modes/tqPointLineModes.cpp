@@ -50,7 +50,6 @@ void tqDrawView::DrawPointMode::OnMouse(wxMouseEvent& event)
     s_point position = zoom->DevicePixelToModel(event.GetPosition());
     view->ShowPointerPosition(position);
     const s_region box = PickBox(*zoom, position);
-    bool selectionChanged = false;
     // A press or release is where the user acts: only then does the tool
     // let the selection go.
     const bool acts = event.LeftDown() || event.LeftUp();
@@ -66,7 +65,7 @@ void tqDrawView::DrawPointMode::OnMouse(wxMouseEvent& event)
         if (highlightTargets && acts)
             view->SelectPlacementParents(targets, box, snapMask);
         else if (highlightTargets)
-            selectionChanged = view->HoverPlacementParents(targets, box, snapMask);
+            view->HoverPlacementParents(targets, box, snapMask);
         position = view->FindPlacementPoint(targets, position, box, 127, false, &snapLine);
     }
     if (!view->GetCanvas())
@@ -75,8 +74,9 @@ void tqDrawView::DrawPointMode::OnMouse(wxMouseEvent& event)
         previewPoint = RefCountPtr(new gpoint(position));
     else if (HoldsKind(previewPoint, graph_kind::gpoint))
         static_cast<gpoint*>(gobject_ptr_object(previewPoint))->SetPosition(s_vector(position.x, position.y));
-    // A move changes the preview alone, unless the future parents changed.
-    view->RefreshOverlay(acts || selectionChanged);
+    // A move changes the preview alone; future parents taken or let go
+    // have repainted their own areas.
+    view->RefreshOverlay(acts);
 }
 
 wxString tqDrawView::DrawPointMode::GetStatusText()
@@ -416,7 +416,7 @@ void tqDrawView::DrawLineInfiniteMode::OnMouse(wxMouseEvent& event)
     UpdatePreview(position);
     // The anchor ring is drawn beside the recorded overlay, so a gesture
     // under way, or one that starts or ends, repaints everything.
-    view->RefreshOverlay(hoverChanged || before != Idle || state != Idle);
+    view->RefreshOverlay(before != Idle || state != Idle);
 }
 
 void tqDrawView::DrawLineInfiniteMode::TrackHoverPoint(tqDoc& doc, tqZoom& zoom, s_point& position)
@@ -428,6 +428,10 @@ void tqDrawView::DrawLineInfiniteMode::TrackHoverPoint(tqDoc& doc, tqZoom& zoom,
         view->HoverItems(point ? std::vector<tqItemPtr>{point} : std::vector<tqItemPtr>{});
     // The overlay highlights the point under the pointer, selected or not.
     hoverChanged = selectionChanged || before != hoverPoint.lock();
+    // Without a gesture under way the overlay's highlight of the point
+    // moves from one point to the other: their areas are repainted.
+    if (hoverChanged && state == Idle)
+        view->RepaintItemAreas({before, hoverPoint.lock()});
     if (point)
         point->GetPosition(position);
 }

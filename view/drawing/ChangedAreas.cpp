@@ -1,0 +1,307 @@
+// Repainting the part of the figure that a step changed: the back buffer
+// keeps the last frame, and a step that moves or highlights a few items
+// repaints the area those items covered and cover now.
+
+#include "document/items/EngineObjectQueries.h"
+#include "document/items/tqAttachedItem.h"
+#include "document/items/tqCircle.h"
+#include "document/items/tqConic.h"
+#include "document/items/tqItemVisitor.h"
+#include "document/items/tqLine.h"
+#include "document/items/tqPoint.h"
+#include "document/properties/CategoryDefaults.h"
+#include "document/properties/tqDisplayProperties.h"
+#include "geometry/constructions/construction_list.h"
+#include "geometry/engine/EngineFacade.h"
+#include "geometry/solver/constraint_engine.h"
+#include "geometry/solver/edge.h"
+#include "geometry/solver/gobject.h"
+#include "render/context/bzDC.h"
+#include "render/transform/tqZoom.h"
+#include "view/core/tqCanvas.h"
+#include "view/core/tqDrawView.h"
+#include "view/drawing/MeasuringContext.h"
+#include "view/drawing/tqDrawViewVisitors.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace
+{
+// Anti-aliased edges reach a pixel or two past the recorded shapes.
+constexpr int EdgeReach = 4;
+
+class AllItems : public tqItemVisitor
+{
+public:
+    void VisitItem(tqItem&, const tqItemWeakPtr& self) override
+    {
+        if (tqItemPtr alive = self.lock())
+            items.push_back(std::move(alive));
+    }
+
+    std::vector<tqItemPtr> items;
+};
+
+// The objects whose values the plan computes, directly or not, from the
+// objects the selection moved. A construction reads only objects before
+// its own in the plan, through the edges that join them, so the walk goes
+// from each object along its edges to the objects after it; the edges met
+// are taken too, as their items draw between their ends.
+std::unordered_set<const gobject*> ObjectsFollowingMoved(const constraint_engine& engine)
+{
+    std::unordered_map<const gobject*, size_t> position;
+    const std::vector<gobject*> plan = engine.plan().targets();
+    for (size_t index = 0; index < plan.size(); ++index)
+        position.emplace(plan[index], index);
+    // An object outside the plan may be read by any: it leads on to all.
+    const auto place = [&position](const gobject* object) -> long
+    {
+        const auto found = position.find(object);
+        return found == position.end() ? -1 : static_cast<long>(found->second);
+    };
+    std::unordered_set<const gobject*> reached;
+    std::vector<const gobject*> pending;
+    for (gobject* object : engine.objects().live())
+        if (object->is_selected() || object->has_status(gobject::MovesWithSelectionStatus))
+            if (reached.insert(object).second)
+                pending.push_back(object);
+    while (!pending.empty())
+    {
+        const gobject* object = pending.back();
+        pending.pop_back();
+        const long from = place(object);
+        for (edge* joining : object->live_edges())
+        {
+            reached.insert(joining);
+            const gobject* other = joining->OtherEnd(object);
+            if (other == nullptr || reached.count(other) != 0)
+                continue;
+            const long to = place(other);
+            if (from == -1 || to == -1 || to > from)
+            {
+                reached.insert(other);
+                pending.push_back(other);
+            }
+        }
+    }
+    return reached;
+}
+
+// The items whose pictures the walk can follow: geometry drawn from its own
+// engine object, and items attached to parents, which they follow.
+bool IsFollowable(const tqItem& item)
+{
+    return dynamic_cast<const tqPoint*>(&item) || dynamic_cast<const tqLine*>(&item) ||
+           dynamic_cast<const tqCircle*>(&item) || dynamic_cast<const tqConic*>(&item) ||
+           dynamic_cast<const tqAttachedItem*>(&item);
+}
+
+bool HasChangedParent(const tqItem& item, const std::unordered_set<const tqItem*>& changed)
+{
+    const auto* attached = dynamic_cast<const tqAttachedItem*>(&item);
+    if (!attached)
+        return false;
+    for (int index = 0; index < attached->GetParentCount(); ++index)
+        if (const tqItemPtr parent = attached->GetParent(index).lock(); parent && changed.count(parent.get()) != 0)
+            return true;
+    return false;
+}
+
+// How far a highlight of the item reaches past its shapes: the wider of
+// the selection's and its own category's highlight pens, whichever shows.
+int HighlightReach(const tqItem& item)
+{
+    const tqDisplayProperties defaults;
+    int widest = defaults.GetLineWidth(DC_SELECTION);
+    if (const int category = item.GetHighlightCategory(); category != -1)
+        widest = std::max(widest, defaults.GetLineWidth(category));
+    return widest + EdgeReach;
+}
+} // namespace
+
+void tqDrawView::BeginFigureStep()
+{
+    if (m_figureStepDepth++ > 0)
+        return;
+    m_figureStepUpdated = false;
+    // The areas the items cover before the step are read from the shapes
+    // of every item, recorded now when a paint of the whole canvas dropped
+    // them.
+    if (!m_fullRepaintPending && m_canvas)
+        GetShapeCache();
+}
+
+void tqDrawView::EndDragStep()
+{
+    if (m_figureStepDepth == 1 && m_figureStepUpdated && !m_fullRepaintPending)
+        FinishFigureStep(ItemsFollowingDrag(), true);
+    else
+        FinishFigureStep(std::nullopt, true);
+}
+
+void tqDrawView::EndHighlightStep(const std::vector<tqItemPtr>& items)
+{
+    FinishFigureStep(items, false);
+}
+
+void tqDrawView::FinishFigureStep(const std::optional<std::vector<tqItemPtr>>& items, bool moved)
+{
+    if (m_figureStepDepth == 0 || --m_figureStepDepth > 0 || !m_figureStepUpdated)
+        return;
+    m_figureStepUpdated = false;
+    if (!items || m_fullRepaintPending || !m_canvas)
+    {
+        OnUpdate(nullptr, nullptr);
+        return;
+    }
+    if (!moved)
+    {
+        RepaintItemAreas(*items);
+        return;
+    }
+    // The shapes answer for the figure before the step only when none was
+    // dropped since they were all recorded.
+    ValidateShapes();
+    if (!m_shapeCache.IsComplete())
+    {
+        OnUpdate(nullptr, nullptr);
+        return;
+    }
+    wxRect area;
+    for (const tqItemPtr& item : *items)
+        if (const std::optional<wxRect> before = ItemArea(item))
+            area.Union(*before);
+    // The moved items record their shapes anew, so the cache stays whole.
+    for (const tqItemPtr& item : *items)
+        m_shapeCache.RemoveItem(item);
+    if (!items->empty())
+    {
+        MeasuringContext measuring(*m_canvas);
+        DrawVisitor recording(this, &measuring.Get(), true, GetCurrentModeKind() == 22);
+        recording.selectedOnly = m_renderingForOutput;
+        for (const tqItemPtr& item : *items)
+            item->Accept(recording, item);
+    }
+    for (const tqItemPtr& item : *items)
+        if (const std::optional<wxRect> after = ItemArea(item))
+            area.Union(*after);
+    RequestAreaRepaint(area);
+}
+
+std::optional<std::vector<tqItemPtr>> tqDrawView::ItemsFollowingDrag()
+{
+    tqDoc* doc = GetDoc();
+    EngineFacade* facade = doc ? doc->ExistingEngine() : nullptr;
+    // A step that took the figure to another branch of its solution may
+    // have moved anything.
+    if (!facade || facade->PlanChanged())
+        return std::nullopt;
+    const std::unordered_set<const gobject*> objects = ObjectsFollowingMoved(facade->Engine());
+    AllItems all;
+    doc->VisitItems(all, tqDoc::DrawOrder);
+    std::unordered_set<const tqItem*> changed;
+    for (const tqItemPtr& item : all.items)
+    {
+        if (!IsFollowable(*item))
+            return std::nullopt;
+        if (item->IsSelected() || objects.count(gobject_ptr_object(item->GetEngineObject())) != 0)
+            changed.insert(item.get());
+    }
+    // Attached items follow their parents, which may be attached in turn.
+    for (bool grew = true; grew;)
+    {
+        grew = false;
+        for (const tqItemPtr& item : all.items)
+            if (changed.count(item.get()) == 0 && HasChangedParent(*item, changed))
+                grew = changed.insert(item.get()).second;
+    }
+    std::vector<tqItemPtr> items;
+    for (const tqItemPtr& item : all.items)
+        if (changed.count(item.get()) != 0)
+            items.push_back(item);
+    return items;
+}
+
+std::optional<wxRect> tqDrawView::ItemArea(const tqItemPtr& item) const
+{
+    const bzShapeSet* shapes = m_shapeCache.FindItemShapes(item);
+    if (shapes == nullptr)
+        return std::nullopt;
+    // A line along a pixel row may have bounds without height.
+    wxRect bounds = shapes->GetBounds();
+    if (bounds.width <= 0 && bounds.height <= 0)
+        return std::nullopt;
+    bounds.Inflate(HighlightReach(*item));
+    return bounds;
+}
+
+bool tqDrawView::MayReachInto(const tqItemPtr& item, const wxRect& area) const
+{
+    // An item without recorded shapes is drawn: the clipping keeps it in.
+    const std::optional<wxRect> covered = ItemArea(item);
+    if (!covered)
+        return true;
+    if (!covered->Intersects(area))
+        return false;
+    // A large circle's bounds meet many areas its ring does not.
+    wxRect reach = area;
+    reach.Inflate(HighlightReach(*item));
+    return m_shapeCache.FindItemShapes(item)->IntersectsRect(reach);
+}
+
+void tqDrawView::RepaintItemAreas(const std::vector<tqItemPtr>& items)
+{
+    if (m_fullRepaintPending || !m_canvas)
+        return;
+    std::vector<tqItemPtr> alive;
+    for (const tqItemPtr& item : items)
+        if (item)
+            alive.push_back(item);
+    RecordShapesOf(alive);
+    wxRect area;
+    // An item that draws nothing recorded no shapes and leaves no area.
+    for (const tqItemPtr& item : alive)
+        if (const std::optional<wxRect> covered = ItemArea(item))
+            area.Union(*covered);
+    RequestAreaRepaint(area);
+}
+
+void tqDrawView::RequestAreaRepaint(const wxRect& area)
+{
+    if (area.IsEmpty() || !m_canvas || m_fullRepaintPending)
+        return;
+    m_changedArea.Union(area);
+    m_canvas->RefreshRect(area, false);
+}
+
+bool tqDrawView::TakeChangedArea(wxRect& area)
+{
+    const bool valid = !m_fullRepaintPending;
+    area = valid ? m_changedArea : wxRect();
+    m_changedArea = wxRect();
+    m_fullRepaintPending = false;
+    return valid;
+}
+
+bool tqDrawView::DrawFigureArea(bzDC& dc, const wxRect& area)
+{
+    tqDoc* doc = GetDoc();
+    tqZoom* zoom = GetZoom();
+    if (!doc || doc->IsLoading() || !m_canvas || !zoom || !ZoomReady(zoom))
+        return false;
+    // Shapes recorded on another basis than the figure's now answer for
+    // nothing: dropped, they leave every item to be drawn.
+    ValidateShapes();
+    const tqDisplayProperties defaults;
+    if (dc.drawEnabled)
+        DrawGrid(dc.GetDC(), defaults, false);
+    DrawPageBoundaries(dc, defaults);
+    SyncAxesFlag();
+    DrawVisitor painting(this, &dc, false, GetCurrentModeKind() == 22);
+    painting.selectedOnly = m_renderingForOutput;
+    painting.area = &area;
+    doc->VisitItemsOrdered(painting, true);
+    return true;
+}

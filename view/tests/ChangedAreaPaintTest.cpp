@@ -1,0 +1,220 @@
+// A step that changes a few items repaints only the area they cover: what
+// the canvas then shows must be what a paint of the whole canvas shows.
+
+#include "document/items/tqCircle.h"
+#include "document/undo/tqDocUndo.h"
+#include "view/tests/SelectToolFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace
+{
+enum class Act
+{
+    // The select tool presses on the dragged point and moves it by the
+    // offset in steps; the canvas is compared before the release, whose
+    // end of the drag repaints everything.
+    DragPoint,
+    // The segment tool is current and the pointer passes over every point
+    // and the middle of every segment, then over empty canvas.
+    HoverWithSegmentTool,
+    Undo,
+    ZoomIn
+};
+
+struct Gesture
+{
+    Act act;
+    wxPoint offset;
+};
+
+struct PaintCase
+{
+    const char* what;
+    // A distance constraint holds A to B at their first distance.
+    bool fixedDistance;
+    std::vector<Gesture> gestures;
+};
+
+void PrintTo(const PaintCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
+class ChangedAreaFixture : public SelectToolFixture
+{
+protected:
+    static constexpr int ScrollBarBand = 12;
+
+    void SetUp() override
+    {
+        SelectToolFixture::SetUp();
+        BuildFigure(FixedDistance());
+    }
+    virtual bool FixedDistance() const { return false; }
+
+    // The dragged point A joined to B by a segment, the centre of a circle
+    // through E and the point of a circle about C; B to D and C to E are
+    // segments that do not depend on A, and a distance measure runs from A
+    // to D.
+    void BuildFigure(bool fixedDistance)
+    {
+        tqDocUndo step(&Doc(), "Build");
+        step.unchanged = false;
+        for (const wxPoint& at : {wxPoint(200, 200), wxPoint(320, 200), wxPoint(200, 320), wxPoint(380, 330),
+                                  wxPoint(120, 120)})
+            points.push_back(Doc().AddPoint(Model(at), ZRReal(0)).lock());
+        for (const auto& [first, second] : segmentEnds)
+            Doc().AddLineSegment(points[first], points[second]);
+        Doc().AddCircle(points[0], points[4]);
+        Doc().AddCircle(points[2], points[0]);
+        Doc().AddDistanceMeasure(points[0], points[3], 0, nullptr, nullptr, false);
+        if (fixedDistance)
+        {
+            const double length = Distance(PositionOf(points[0]), PositionOf(points[1]));
+            Doc().AddDistanceConstraint(points[0], points[1], tqValueObjectPtr(std::to_wstring(length), 0));
+            Doc().SetPendingConstraintStep(nullptr);
+        }
+        view->PaintNow();
+        Settle();
+    }
+
+    wxPoint PixelOf(const tqItemPtr& point) { return Zoom().ModelToDevicePixel(PositionOf(point)); }
+
+    wxImage Shown()
+    {
+        Settle();
+        return CaptureWindow(view->GetCanvas());
+    }
+
+    wxImage FullyRepainted()
+    {
+        view->PaintNow();
+        Settle();
+        return CaptureWindow(view->GetCanvas());
+    }
+
+    void ExpectAsFullyRepainted(const char* when)
+    {
+        const wxImage shown = Shown();
+        const wxImage full = FullyRepainted();
+        ASSERT_EQ(shown.GetSize(), full.GetSize());
+        // The toolkit's overlay scroll bars fade in and out along the right
+        // and bottom edges as they please: they are not the figure.
+        const wxSize size = shown.GetSize();
+        const auto figure = [size](int x, int y) { return x < size.x - ScrollBarBand && y < size.y - ScrollBarBand; };
+        EXPECT_EQ(CountDiffering(shown, full, figure), 0) << when;
+    }
+
+    void DragPoint(const wxPoint& offset)
+    {
+        const wxPoint from = PixelOf(points[0]);
+        const wxPoint other = PixelOf(points[1]);
+        OutwaitDoubleClick();
+        Press(from);
+        for (int step = 1; step <= 4; ++step)
+            MoveTo(from + wxPoint(offset.x * step / 4, offset.y * step / 4));
+        ASSERT_TRUE(PixelOf(points[0]) != from || PixelOf(points[1]) != other)
+            << "nothing moved; mode " << view->GetCurrentModeKind() << ", selected "
+            << Doc().GetSelectedItems().size() << " at " << from.x << "," << from.y;
+        ExpectAsFullyRepainted("while dragging");
+        Release();
+    }
+
+    void HoverWithSegmentTool()
+    {
+        Install<tqDrawView::DrawLineMode>();
+        std::vector<wxPoint> path;
+        for (const tqItemPtr& point : points)
+            path.push_back(PixelOf(point) + wxPoint(1, 1));
+        for (const auto& [first, second] : segmentEnds)
+            path.push_back((PixelOf(points[first]) + PixelOf(points[second])) / 2);
+        path.push_back(wxPoint(60, 400));
+        for (const wxPoint& at : path)
+        {
+            MoveTo(at);
+            ExpectAsFullyRepainted("after a pointer move of the segment tool");
+        }
+        view->InstallSelectMode();
+        Settle();
+    }
+
+    void Perform(const Gesture& gesture)
+    {
+        switch (gesture.act)
+        {
+        case Act::DragPoint: DragPoint(gesture.offset); break;
+        case Act::HoverWithSegmentTool: HoverWithSegmentTool(); break;
+        case Act::Undo:
+            ASSERT_TRUE(Doc().GetCommandProcessor()->Undo());
+            Settle();
+            break;
+        case Act::ZoomIn: Run("VIEW_ZOOM_IN"); break;
+        }
+    }
+
+    std::vector<tqItemPtr> points;
+    const std::vector<std::pair<int, int>> segmentEnds{{0, 1}, {1, 3}, {2, 4}};
+};
+
+class ChangedAreaPaint : public ChangedAreaFixture, public ::testing::WithParamInterface<PaintCase>
+{
+protected:
+    bool FixedDistance() const override { return GetParam().fixedDistance; }
+};
+
+TEST_P(ChangedAreaPaint, ShowsWhatAFullRepaintShows)
+{
+    for (const Gesture& gesture : GetParam().gestures)
+    {
+        Perform(gesture);
+        if (HasFatalFailure())
+            return;
+    }
+    ExpectAsFullyRepainted("at the end");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChangedAreaPaint,
+    ::testing::Values(
+        PaintCase{"one drag", false, {{Act::DragPoint, {30, 60}}}},
+        PaintCase{"drags and undos", false,
+                  {{Act::DragPoint, {30, 60}}, {Act::DragPoint, {-50, 10}}, {Act::Undo, {}}, {Act::Undo, {}}}},
+        PaintCase{"hovers with the segment tool", false, {{Act::HoverWithSegmentTool, {}}}},
+        PaintCase{"drag, hover, zoom and hover", false,
+                  {{Act::DragPoint, {20, -30}}, {Act::HoverWithSegmentTool, {}}, {Act::ZoomIn, {}},
+                   {Act::HoverWithSegmentTool, {}}}},
+        PaintCase{"drags held at a distance", true, {{Act::DragPoint, {30, 60}}}}),
+    [](const ::testing::TestParamInfo<PaintCase>& info)
+    {
+        std::string name = info.param.what;
+        for (char& c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c)))
+                c = '_';
+        return name;
+    });
+
+// The segment from the dragged point to B depends on the point only through
+// the engine's graph: a drag step repaints it at its new place and takes it
+// from its old one.
+TEST_F(ChangedAreaFixture, ASegmentFollowsTheDraggedPointAndLeavesItsOldPlace)
+{
+    const wxPoint from = PixelOf(points[0]);
+    const wxPoint other = PixelOf(points[1]);
+    const wxPoint oldMiddle = (from + other) / 2;
+    ASSERT_TRUE(HasInkNear(Shown(), oldMiddle, 1));
+    Press(from);
+    for (int step = 1; step <= 4; ++step)
+        MoveTo(from + wxPoint(30 * step / 4, 60 * step / 4));
+    const wxPoint newMiddle = (PixelOf(points[0]) + other) / 2;
+    const wxImage shown = Shown();
+    EXPECT_FALSE(HasInkNear(shown, oldMiddle, 1)) << "the segment stayed at its old place";
+    EXPECT_TRUE(HasInkNear(shown, newMiddle, 1)) << "the segment is not at its new place";
+    Release();
+}
+} // namespace
