@@ -6,8 +6,8 @@
 // a host, its figures are built through the document's operations, and it
 // paints into a 1280 x 1024 memory bitmap through the anti-aliasing context
 // the canvas uses. Needs a display (Xvfb). Goals: a full repaint of 1,000
-// items with 20 selected under 16 ms, a pick among them under 0.2 ms, the
-// opening of a 1,000-item figure up to its first paint under 200 ms.
+// items with 20 selected under 16 ms, a pick among them under 0.2 ms and
+// among ten times as many under 1 ms, the opening of a 1,000-item figure up to its first paint under 200 ms.
 
 #include "algebra/parser/AlgebraParser.h"
 #include "bench/BenchToolkit.h"
@@ -171,11 +171,12 @@ wxPoint Cell(int i, int n, double shift)
 // 400 points, 300 segments between neighbours, 150 circles, 100 distance
 // and coordinate measures with finished results and 50 labels, spread over
 // the canvas; 20 segments and circles selected. The points keep the name
-// labels the document gives every new point.
+// labels the document gives every new point. A larger scale multiplies
+// every count but the selection's.
 class LargeFigure : public ViewBench
 {
 public:
-    LargeFigure()
+    explicit LargeFigure(int scale = 1) : scale(scale)
     {
         std::vector<tqItemWeakPtr> selected = Build();
         FinishResults();
@@ -185,6 +186,8 @@ public:
     }
 
 private:
+    int scale;
+
     // The items in one step and one update batch, so that the set-up does
     // not save the growing document after every item; the items to select.
     std::vector<tqItemWeakPtr> Build()
@@ -193,32 +196,32 @@ private:
         step.unchanged = false;
         tqDocUpdateBatch batch(&Doc());
         std::vector<tqItemPtr> points;
-        for (int i = 0; i < 400; ++i)
+        for (int i = 0; i < 400 * scale; ++i)
         {
-            const wxPoint at = Cell(i, 400, 0.3);
+            const wxPoint at = Cell(i, 400 * scale, 0.3);
             points.push_back(PointAt(at.x, at.y));
         }
         std::vector<tqItemWeakPtr> selected;
-        for (int i = 0; i < 300; ++i)
+        for (int i = 0; i < 300 * scale; ++i)
         {
             const tqItemWeakPtr segment = Doc().AddLineSegment(points[i], points[i + 1]);
-            if (i % 30 == 0)
+            if (i % (30 * scale) == 0)
                 selected.push_back(segment);
         }
-        for (int i = 0; i < 150; ++i)
+        for (int i = 0; i < 150 * scale; ++i)
         {
             const tqItemWeakPtr circle = Doc().AddCircle(points[2 * i + 100], points[2 * i + 101]);
-            if (i % 15 == 7)
+            if (i % (15 * scale) == 7)
                 selected.push_back(circle);
         }
-        for (int i = 0; i < 100; ++i)
+        for (int i = 0; i < 100 * scale; ++i)
         {
             if (i % 2 == 0)
                 Doc().AddDistanceMeasure(points[3 * i], points[3 * i + 2], 0, nullptr, nullptr, true);
             else
                 Doc().AddCoordinateMeasure(points[3 * i], 0, nullptr, nullptr, true);
         }
-        for (int i = 0; i < 50; ++i)
+        for (int i = 0; i < 50 * scale; ++i)
         {
             const auto label = std::make_shared<tqLabel>();
             label->SetParent(points[8 * i + 3], 0);
@@ -279,24 +282,25 @@ void ViewRepaintCanvas1000(benchmark::State& state)
 }
 BENCHMARK(ViewRepaintCanvas1000)->Unit(benchmark::kMillisecond);
 
-// 100 pointer positions over the figure: on grid points, between them and
-// off every item.
-std::vector<wxPoint> PointerPositions()
+// 100 pointer positions over the figure of the scale: on grid points,
+// between them and off every item.
+std::vector<wxPoint> PointerPositions(int scale)
 {
+    const int points = 400 * scale;
     std::vector<wxPoint> positions;
     for (int i = 0; i < 100; ++i)
-        positions.push_back(Cell((i * 37) % 400, 400, i % 3 == 0 ? 0.3 : i % 3 == 1 ? 0.8 : 0.55));
+        positions.push_back(Cell((i * 37 * scale) % points, points, i % 3 == 0 ? 0.3 : i % 3 == 1 ? 0.8 : 0.55));
     return positions;
 }
 
-// One iteration is one query at the next of the positions: the argument 0
-// measures GetTargetAt, 1 GetTargetsAt; found is the share of the queries
-// that found something.
-void ViewPick1000(benchmark::State& state)
+// One iteration is one query at the next of the positions over the figure
+// of the scale: the argument 0 measures GetTargetAt, 1 GetTargetsAt; found
+// is the share of the queries that found something.
+void Pick(benchmark::State& state, int scale)
 {
     StartToolkit(InitializeViewLibrary);
-    LargeFigure figure;
-    const std::vector<wxPoint> positions = PointerPositions();
+    LargeFigure figure(scale);
+    const std::vector<wxPoint> positions = PointerPositions(scale);
     const bool all = state.range(0) == 1;
     size_t next = 0;
     int64_t found = 0;
@@ -310,8 +314,21 @@ void ViewPick1000(benchmark::State& state)
             found += figure.view->GetTargetAt(at, 2, 0) ? 1 : 0;
     }
     state.counters["found"] = static_cast<double>(found) / static_cast<double>(state.iterations());
+    state.counters["items"] = figure.ItemCount();
+}
+
+void ViewPick1000(benchmark::State& state)
+{
+    Pick(state, 1);
 }
 BENCHMARK(ViewPick1000)->Arg(0)->Arg(1)->ArgName("all")->Unit(benchmark::kMicrosecond);
+
+// The same over ten times the figure, 14,000 items; goal under 1 ms.
+void ViewPick10000(benchmark::State& state)
+{
+    Pick(state, 10);
+}
+BENCHMARK(ViewPick10000)->Arg(0)->Arg(1)->ArgName("all")->Unit(benchmark::kMicrosecond);
 
 SymExpression Parsed(const std::wstring& text)
 {
