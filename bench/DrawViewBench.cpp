@@ -6,8 +6,9 @@
 // a host, its figures are built through the document's operations, and it
 // paints into a 1280 x 1024 memory bitmap through the anti-aliasing context
 // the canvas uses. Needs a display (Xvfb). Goals: a full repaint of 1,000
-// items with 20 selected under 16 ms, a pick among them under 0.2 ms, the
-// opening of a 1,000-item figure up to its first paint under 200 ms.
+// items with 20 selected under 16 ms, a pick among them under 0.2 ms and
+// among ten times as many under 1 ms, the opening of a 1,000-item figure
+// up to its first paint under 200 ms and of a 10,000-item one under 2 s.
 
 #include "algebra/parser/AlgebraParser.h"
 #include "bench/BenchToolkit.h"
@@ -203,13 +204,13 @@ private:
         for (int i = 0; i < 300 * scale; ++i)
         {
             const tqItemWeakPtr segment = Doc().AddLineSegment(points[i], points[i + 1]);
-            if (i % 30 == 0)
+            if (i % (30 * scale) == 0)
                 selected.push_back(segment);
         }
         for (int i = 0; i < 150 * scale; ++i)
         {
             const tqItemWeakPtr circle = Doc().AddCircle(points[2 * i + 100], points[2 * i + 101]);
-            if (i % 15 == 7)
+            if (i % (15 * scale) == 7)
                 selected.push_back(circle);
         }
         for (int i = 0; i < 100 * scale; ++i)
@@ -282,24 +283,25 @@ void ViewRepaintCanvas1000(benchmark::State& state)
 }
 BENCHMARK(ViewRepaintCanvas1000)->Unit(benchmark::kMillisecond);
 
-// 100 pointer positions over the figure: on grid points, between them and
-// off every item.
-std::vector<wxPoint> PointerPositions()
+// 100 pointer positions over the figure of the scale: on grid points,
+// between them and off every item.
+std::vector<wxPoint> PointerPositions(int scale)
 {
+    const int points = 400 * scale;
     std::vector<wxPoint> positions;
     for (int i = 0; i < 100; ++i)
-        positions.push_back(Cell((i * 37) % 400, 400, i % 3 == 0 ? 0.3 : i % 3 == 1 ? 0.8 : 0.55));
+        positions.push_back(Cell((i * 37 * scale) % points, points, i % 3 == 0 ? 0.3 : i % 3 == 1 ? 0.8 : 0.55));
     return positions;
 }
 
-// One iteration is one query at the next of the positions: the argument 0
-// measures GetTargetAt, 1 GetTargetsAt; found is the share of the queries
-// that found something.
-void ViewPick1000(benchmark::State& state)
+// One iteration is one query at the next of the positions over the figure
+// of the scale: the argument 0 measures GetTargetAt, 1 GetTargetsAt; found
+// is the share of the queries that found something.
+void Pick(benchmark::State& state, int scale)
 {
     StartToolkit(InitializeViewLibrary);
-    LargeFigure figure;
-    const std::vector<wxPoint> positions = PointerPositions();
+    LargeFigure figure(scale);
+    const std::vector<wxPoint> positions = PointerPositions(scale);
     const bool all = state.range(0) == 1;
     size_t next = 0;
     int64_t found = 0;
@@ -313,8 +315,21 @@ void ViewPick1000(benchmark::State& state)
             found += figure.view->GetTargetAt(at, 2, 0) ? 1 : 0;
     }
     state.counters["found"] = static_cast<double>(found) / static_cast<double>(state.iterations());
+    state.counters["items"] = figure.ItemCount();
+}
+
+void ViewPick1000(benchmark::State& state)
+{
+    Pick(state, 1);
 }
 BENCHMARK(ViewPick1000)->Arg(0)->Arg(1)->ArgName("all")->Unit(benchmark::kMicrosecond);
+
+// The same over ten times the figure, 14,000 items; goal under 1 ms.
+void ViewPick10000(benchmark::State& state)
+{
+    Pick(state, 10);
+}
+BENCHMARK(ViewPick10000)->Arg(0)->Arg(1)->ArgName("all")->Unit(benchmark::kMicrosecond);
 
 SymExpression Parsed(const std::wstring& text)
 {

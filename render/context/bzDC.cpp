@@ -4,6 +4,8 @@
 
 #include <wx/bitmap.h>
 #include <wx/brush.h>
+#include <wx/dcgraph.h>
+#include <wx/graphics.h>
 #include <wx/pen.h>
 
 #include <cmath>
@@ -14,7 +16,6 @@ void bzDC::SetDC(wxDC* wrapped)
     if (dc != wrapped)
     {
         charSizes.clear();
-        textExtents.clear();
         ppi = wxSize(0, 0);
     }
     dc = wrapped;
@@ -241,24 +242,39 @@ wxSize bzDC::TextExtentOf(const wxString& text)
     if (!font.IsOk())
         return dc->GetTextExtent(text);
     auto key = std::make_tuple(bzFontKey::Of(font), text, UserScale());
-    const auto known = textExtents.find(key);
-    if (known != textExtents.end())
+    auto& extents = ExtentsOfDevice();
+    const auto known = extents.find(key);
+    if (known != extents.end())
         return known->second;
     // Texts that change while dragging would otherwise pile up.
     constexpr size_t MaxTexts = 4096;
-    if (textExtents.size() >= MaxTexts)
-        textExtents.clear();
+    if (extents.size() >= MaxTexts)
+        extents.clear();
     const wxSize extent = dc->GetTextExtent(text);
-    textExtents.emplace(std::move(key), extent);
+    extents.emplace(std::move(key), extent);
     return extent;
+}
+
+std::map<std::tuple<bzFontKey, wxString, std::pair<double, double>>, wxSize>& bzDC::ExtentsOfDevice()
+{
+    const wxClassInfo* device = dc->GetImpl() ? dc->GetImpl()->GetClassInfo() : dc->GetClassInfo();
+    const wxSize resolution = GetPPI();
+    if (textExtents->device != device || textExtents->ppi != resolution)
+    {
+        textExtents->extents.clear();
+        textExtents->device = device;
+        textExtents->ppi = resolution;
+    }
+    return textExtents->extents;
 }
 
 wxSize bzDC::TextExtentOf(const wxString& text, const wxFont& font)
 {
     if (!font.IsOk() || IsSameFont(dc->GetFont(), font))
         return TextExtentOf(text);
-    const auto known = textExtents.find(std::make_tuple(bzFontKey::Of(font), text, UserScale()));
-    if (known != textExtents.end())
+    auto& extents = ExtentsOfDevice();
+    const auto known = extents.find(std::make_tuple(bzFontKey::Of(font), text, UserScale()));
+    if (known != extents.end())
         return known->second;
     return WithFont(font, [this, &text] { return TextExtentOf(text); });
 }
@@ -491,10 +507,26 @@ void bzDC::DrawPolygon(const wxPointList* points, int dx, int dy, bool solid, wx
 
 void bzDC::DrawText(const wxString& text, int x, int y)
 {
-    if (drawEnabled)
+    if (drawEnabled && !DrawTextOnGraphics(text, x, y))
         dc->DrawText(text, x, y);
     const wxSize extent = TextExtentOf(text);
     shapes.AddSolidRect(wxRect(x, y, extent.x, extent.y));
+}
+
+bool bzDC::DrawTextOnGraphics(const wxString& text, int x, int y)
+{
+    // The toolkit's anti-aliasing context measures every text it draws once
+    // more, only to grow its bounding box; the kept extents say the same.
+    auto* smooth = dynamic_cast<wxGCDC*>(dc);
+    wxGraphicsContext* graphics = smooth ? smooth->GetGraphicsContext() : nullptr;
+    if (!graphics || text.empty() || text.find('\n') != wxString::npos || !dc->GetFont().IsOk() ||
+        dc->GetLogicalFunction() != wxCOPY || dc->GetBackgroundMode() != wxBRUSHSTYLE_TRANSPARENT)
+        return false;
+    graphics->DrawText(text, x, y);
+    const wxSize extent = TextExtentOf(text);
+    dc->CalcBoundingBox(x, y);
+    dc->CalcBoundingBox(x + extent.x, y + extent.y);
+    return true;
 }
 
 void bzDC::DrawBitmap(const wxBitmap& bitmap, const wxPoint& at, bool useMask)

@@ -49,6 +49,18 @@ private:
     auto Tie() const { return std::tie(points, style, weight, underlined, struck, face); }
 };
 
+// The extents of drawn texts by the font, the text and the user scale, as
+// one kind of device measures them: the class of the device context and its
+// resolution. The canvas keeps one for its paints, which measure the same
+// labels on every repaint; a context on another kind of device empties it
+// and fills it anew.
+struct bzTextExtents
+{
+    const wxClassInfo* device = nullptr;
+    wxSize ppi{0, 0};
+    std::map<std::tuple<bzFontKey, wxString, std::pair<double, double>>, wxSize> extents;
+};
+
 // The drawing context through which every picture of the document is
 // painted. It wraps a toolkit device context and adds three things: every
 // primitive records a hit-test shape of the current pick target while a
@@ -75,6 +87,9 @@ public:
     // The canvas's caches of formulas and envelopes, replacing earlier ones.
     void SetValueBuffers(std::shared_ptr<tqValueBufferSet> buffers) { valueBuffers = std::move(buffers); }
     void SetEnvelopeBuffers(std::shared_ptr<tqEnvelopeBufferSet> buffers) { envelopeBuffers = std::move(buffers); }
+    // Text extents shared with other contexts on the same kind of device,
+    // in place of the context's own.
+    void SetTextExtents(std::shared_ptr<bzTextExtents> shared) { textExtents = std::move(shared); }
 
     // Visible region.
     // visibleRect, or a very large rectangle while it has never been set.
@@ -267,9 +282,8 @@ public:
     wxDC* dc = nullptr;
     // GetCharSizeOf's sizes by the font and the user scale.
     std::map<std::tuple<bzFontKey, std::pair<double, double>>, wxSize> charSizes;
-    // The extents of drawn texts by the font, the text and the user scale;
-    // emptied when it grows large.
-    std::map<std::tuple<bzFontKey, wxString, std::pair<double, double>>, wxSize> textExtents;
+    // The extents of drawn texts; emptied when it grows large.
+    std::shared_ptr<bzTextExtents> textExtents = std::make_shared<bzTextExtents>();
     // The wrapped context's resolution, asked once: on a window it is a
     // round trip to the display server.
     mutable wxSize ppi{0, 0};
@@ -294,6 +308,14 @@ private:
             SetFont(previous);
         return result;
     }
+    // The text extents kept for the wrapped context's kind of device,
+    // emptied first when they were measured on another.
+    std::map<std::tuple<bzFontKey, wxString, std::pair<double, double>>, wxSize>& ExtentsOfDevice();
+    // Draws a one-line text through the graphics context under the wrapped
+    // context, as the toolkit would, but sizes the drawn box from the kept
+    // extents instead of measuring the text again; false, and nothing
+    // drawn, where the toolkit's own drawing is needed.
+    bool DrawTextOnGraphics(const wxString& text, int x, int y);
     // The width of the wrapped context's pen; 1 when it has none.
     int PenWidth() const;
     // Whether the wrapped context's brush leaves shapes unfilled.

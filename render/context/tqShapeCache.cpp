@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <set>
+#include <utility>
 
 namespace
 {
@@ -46,8 +47,21 @@ void tqShapeCache::StoreItemShapes(const tqItemPtr& item, const bzShapeSet& shap
 {
     if (!item)
         return;
-    if (entries.try_emplace(item, Entry{item, shapes, shapes.GetBounds(), item.get()}).second)
+    if (entries.try_emplace(item, Entry{item, shapes, shapes.GetBounds(), item.get(), {}}).second)
+    {
         grid.valid = false;
+        ordered = false;
+    }
+}
+
+void tqShapeCache::SetDrawOrder(const std::vector<tqItemWeakPtr>& visits)
+{
+    for (auto& [key, entry] : entries)
+        entry.places.clear();
+    for (size_t place = 0; place < visits.size(); ++place)
+        if (const auto found = entries.find(visits[place]); found != entries.end())
+            found->second.places.push_back(static_cast<int>(place));
+    ordered = true;
 }
 
 void tqShapeCache::Validate(const std::vector<double>& now)
@@ -120,6 +134,27 @@ void tqShapeCache::BuildGrid() const
     grid.valid = true;
 }
 
+template <typename Take>
+void tqShapeCache::ForEntriesNear(const wxRect& widened, Take take) const
+{
+    const CellSpan span(widened);
+    if (widened.IsEmpty() || span.Count() > MostCellsFiled)
+    {
+        for (const auto& [key, entry] : entries)
+            take(entry);
+        return;
+    }
+    if (!grid.valid)
+        BuildGrid();
+    for (const Entry* entry : grid.apart)
+        take(*entry);
+    for (int column = span.left; column <= span.right; ++column)
+        for (int row = span.top; row <= span.bottom; ++row)
+            if (const auto cell = grid.cells.find(CellKey(column, row)); cell != grid.cells.end())
+                for (const Entry* entry : cell->second)
+                    take(*entry);
+}
+
 std::vector<const tqItem*> tqShapeCache::ItemsNear(const wxRect& rect, int margin) const
 {
     wxRect widened = rect;
@@ -127,31 +162,38 @@ std::vector<const tqItem*> tqShapeCache::ItemsNear(const wxRect& rect, int margi
     // The same test as FindItemShapesNear; the cells only spare the entries
     // that share none with the rectangle, whose bounds cannot meet it.
     std::vector<const tqItem*> nearby;
-    const auto take = [&](const Entry& entry) {
+    ForEntriesNear(widened, [&](const Entry& entry) {
         if (entry.bounds.IsEmpty() || entry.bounds.Intersects(widened))
             nearby.push_back(entry.address);
-    };
-    const CellSpan span(widened);
-    if (widened.IsEmpty() || span.Count() > MostCellsFiled)
-    {
-        for (const auto& [key, entry] : entries)
-            take(entry);
-    }
-    else
-    {
-        if (!grid.valid)
-            BuildGrid();
-        for (const Entry* entry : grid.apart)
-            take(*entry);
-        for (int column = span.left; column <= span.right; ++column)
-            for (int row = span.top; row <= span.bottom; ++row)
-                if (const auto cell = grid.cells.find(CellKey(column, row)); cell != grid.cells.end())
-                    for (const Entry* entry : cell->second)
-                        take(*entry);
-    }
+    });
     std::sort(nearby.begin(), nearby.end(), std::less<const tqItem*>());
     nearby.erase(std::unique(nearby.begin(), nearby.end()), nearby.end());
     return nearby;
+}
+
+std::vector<tqItemWeakPtr> tqShapeCache::VisitsNear(const wxRect& rect, int margin, bool topFirst) const
+{
+    if (!ordered)
+        return {};
+    wxRect widened = rect;
+    widened.Inflate(margin, margin);
+    std::vector<std::pair<int, const Entry*>> visits;
+    ForEntriesNear(widened, [&](const Entry& entry) {
+        if (entry.bounds.IsEmpty() || entry.bounds.Intersects(widened))
+            for (const int place : entry.places)
+                visits.emplace_back(place, &entry);
+    });
+    // An entry filed in several cells comes once per cell: the places
+    // repeat, and each place is one visit.
+    std::sort(visits.begin(), visits.end());
+    visits.erase(std::unique(visits.begin(), visits.end()), visits.end());
+    if (topFirst)
+        std::reverse(visits.begin(), visits.end());
+    std::vector<tqItemWeakPtr> items;
+    items.reserve(visits.size());
+    for (const auto& [place, entry] : visits)
+        items.push_back(entry->item);
+    return items;
 }
 
 void tqShapeCache::GetTargetsTouchingRect(std::vector<ItemTarget>& out, const wxRect& rect) const

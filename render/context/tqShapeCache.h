@@ -23,7 +23,8 @@ public:
     // An item and one of its targets.
     using ItemTarget = std::pair<tqItemWeakPtr, int>;
 
-    // Keeps an existing entry; the new shapes are then dropped.
+    // Keeps an existing entry; the new shapes are then dropped. A new entry
+    // forgets the draw order, which has no place for it.
     void StoreItemShapes(const tqItemPtr& item, const bzShapeSet& shapes);
     void RemoveItem(const tqItemPtr& item);
     // False, with out untouched, for an item without entry.
@@ -42,6 +43,15 @@ public:
     // names no item (a destroyed item's may be taken again), so the lookup
     // still decides.
     std::vector<const tqItem*> ItemsNear(const wxRect& rect, int margin) const;
+    // The figure's walk in draw order, bottom first, as the complete
+    // recording made it: each visit of an item is one place, and an item may
+    // be walked more than once. Items without entry are passed over.
+    void SetDrawOrder(const std::vector<tqItemWeakPtr>& visits);
+    bool HasDrawOrder() const { return ordered; }
+    // The visits of the items that ItemsNear answers with, in draw order
+    // (top first when asked): a pick walks these in place of the figure's
+    // many items. Empty without a draw order.
+    std::vector<tqItemWeakPtr> VisitsNear(const wxRect& rect, int margin, bool topFirst) const;
     // The targets whose shapes meet the rectangle, fills counted.
     void GetTargetsTouchingRect(std::vector<ItemTarget>& out, const wxRect& rect) const;
     // The targets whose bounds lie wholly inside the rectangle.
@@ -51,6 +61,7 @@ public:
         entries.clear();
         grid.valid = false;
         complete = false;
+        ordered = false;
     }
 
     // The shapes are recorded on demand and answer for the document and the
@@ -72,6 +83,8 @@ private:
         bzShapeSet shapes;
         wxRect bounds;
         const tqItem* address;
+        // The entry's places in the draw order.
+        std::vector<int> places;
     };
 
     // The entries filed by the square cells of pixels their bounds meet, so
@@ -88,10 +101,15 @@ private:
 
     const Entry* Find(const tqItemPtr& item) const;
     void BuildGrid() const;
+    // Calls take with each entry whose bounds may meet the rectangle
+    // widened by the margin, some more than once.
+    template <typename Take>
+    void ForEntriesNear(const wxRect& widened, Take take) const;
 
     std::map<tqItemWeakPtr, Entry, std::owner_less<tqItemWeakPtr>> entries;
     mutable Grid grid;
     std::vector<double> basis;
     bool stale = false;
     bool complete = false;
+    bool ordered = false;
 };

@@ -244,4 +244,40 @@ TEST_F(ShapeCache, DropsItsShapesWhenStaleOrRecordedOnAnotherBasis)
     cache.Validate({1.0, 2.5});
     EXPECT_TRUE(cache.GetItemShapes(a, out)) << "fresh again";
 }
+// The items near a pick in the order of the walk the cache was given: an
+// item walked twice comes twice, in its places; one far off, or without
+// entry, not at all; a new entry forgets the order, and so does a drop.
+TEST_F(ShapeCache, VisitsNearFollowTheDrawOrder)
+{
+    const tqItemPtr far = std::make_shared<TestItem>();
+    const tqItemPtr unrecorded = std::make_shared<TestItem>();
+    cache.StoreItemShapes(a, TwoTargets(0));
+    cache.StoreItemShapes(b, TwoTargets(5));
+    cache.StoreItemShapes(far, TwoTargets(900));
+    EXPECT_FALSE(cache.HasDrawOrder());
+    EXPECT_TRUE(cache.VisitsNear(wxRect(12, 12, 4, 4), 2, true).empty()) << "no order yet";
+    cache.SetDrawOrder({b, unrecorded, far, a, b});
+    ASSERT_TRUE(cache.HasDrawOrder());
+    const auto items = [](const std::vector<tqItemWeakPtr>& visits) {
+        std::vector<tqItemPtr> alive;
+        for (const tqItemWeakPtr& visit : visits)
+            alive.push_back(visit.lock());
+        return alive;
+    };
+    EXPECT_EQ(items(cache.VisitsNear(wxRect(12, 12, 4, 4), 2, false)), (std::vector<tqItemPtr>{b, a, b}));
+    EXPECT_EQ(items(cache.VisitsNear(wxRect(12, 12, 4, 4), 2, true)), (std::vector<tqItemPtr>{b, a, b}));
+    EXPECT_EQ(items(cache.VisitsNear(wxRect(1000, 8, 4, 4), 2, true)), (std::vector<tqItemPtr>{far}));
+    // A segment far longer than a cell is filed in many cells: still one
+    // visit per place.
+    EXPECT_EQ(items(cache.VisitsNear(wxRect(6, 0, 200, 30), 2, true)), (std::vector<tqItemPtr>{b, a, b}));
+    cache.SetDrawOrder({a, b});
+    EXPECT_EQ(items(cache.VisitsNear(wxRect(12, 12, 4, 4), 2, true)), (std::vector<tqItemPtr>{b, a}));
+    cache.StoreItemShapes(a, TwoTargets(0));
+    EXPECT_TRUE(cache.HasDrawOrder()) << "a kept entry keeps its places";
+    cache.StoreItemShapes(unrecorded, TwoTargets(0));
+    EXPECT_FALSE(cache.HasDrawOrder()) << "a new entry has no place";
+    cache.SetDrawOrder({a, b});
+    cache.Clear();
+    EXPECT_FALSE(cache.HasDrawOrder());
+}
 } // namespace

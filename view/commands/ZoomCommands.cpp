@@ -41,10 +41,18 @@ wxRealRect PageRectOfPixels(const tqZoom& zoom, const wxRect& d)
 void tqDrawView::UpdateScrollbars()
 {
     tqZoom* zoom = GetZoom();
+    if (!m_canvas || !zoom || !ZoomReady(zoom) || !GetDoc())
+        return;
+    UpdateScrollbars(GetFigurePageExtent());
+}
+
+void tqDrawView::UpdateScrollbars(const wxRealRect& figure)
+{
+    tqZoom* zoom = GetZoom();
     tqDoc* doc = GetDoc();
     if (!m_canvas || !zoom || !ZoomReady(zoom) || !doc)
         return;
-    wxRealRect e = GetFigurePageExtent();
+    wxRealRect e = figure;
     const wxSize paper = doc->GetPageSetup().GetPaperSize();
     e.UnionPoint(0, 0);
     e.UnionPoint(paper.x, paper.y);

@@ -30,6 +30,7 @@ tqCanvas::tqCanvas(wxView* view, wxWindow* parent, const wxPoint& position, cons
     m_zoom = new tqZoom(this);
     m_valueBuffers = std::make_shared<tqValueBufferSet>(m_zoom);
     m_envelopeBuffers = std::make_shared<tqEnvelopeBufferSet>(m_zoom);
+    m_textExtents = std::make_shared<bzTextExtents>();
     SetBackgroundColour(*wxWHITE);
     // The whole client area is painted from the back buffer: erasing first would flicker.
     SetBackgroundStyle(wxBG_STYLE_PAINT);
@@ -287,6 +288,7 @@ std::shared_ptr<bzDC> tqCanvas::MakeDrawingContext(wxDC* dc, bool useValueBuffer
         context->useEnvelopeBuffers = useEnvelopeBuffers;
         if (useEnvelopeBuffers)
             context->SetEnvelopeBuffers(m_envelopeBuffers);
+        context->SetTextExtents(m_textExtents);
         context->SetDC(dc);
     }
     return context;

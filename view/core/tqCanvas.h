@@ -6,6 +6,7 @@
 #include <memory>
 
 class bzDC;
+struct bzTextExtents;
 class tqDrawView;
 class tqEnvelopeBufferSet;
 class tqItem;
@@ -95,6 +96,8 @@ private:
     std::shared_ptr<wxBitmap> m_measuringBitmap;
     std::shared_ptr<tqValueBufferSet> m_valueBuffers;
     std::shared_ptr<tqEnvelopeBufferSet> m_envelopeBuffers;
+    // The texts' extents that one paint measured, for the next.
+    std::shared_ptr<bzTextExtents> m_textExtents;
     int m_freezeCount = 0;
 
     wxDECLARE_EVENT_TABLE();

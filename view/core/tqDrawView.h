@@ -649,6 +649,9 @@ public:
     void SetGeometryScale(double scale, bool notify);
     void SetZoomAndOrigin(ZRReal zoom, const s_vector& origin, bool notify);
     void UpdateScrollbars();
+    // The same from the figure's page extent as known: a pan moves the view
+    // over the page, not the figure on it.
+    void UpdateScrollbars(const wxRealRect& figure);
     void OnSize(wxSizeEvent& event);
     // The margin rectangle of the page setup, in page units.
     wxRealRect GetMarginPageRect() const;

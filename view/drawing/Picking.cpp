@@ -29,6 +29,29 @@ int ReachOfHighlights()
     return tqItemImage::WidestHighlight() + 2;
 }
 
+// The items of a walk, one per visit, in the walk's order.
+class WalkVisits : public tqItemVisitor
+{
+public:
+    void VisitItem(tqItem&, const tqItemWeakPtr& self) override { visits.push_back(self); }
+
+    std::vector<tqItemWeakPtr> visits;
+};
+
+// The visits of the pick's nearby items, in the order of a walk of the
+// whole figure (top first when asked), handed to the visitor as that walk
+// would hand them; false, and nothing visited, when the shapes keep no draw
+// order to follow.
+bool VisitNearby(const tqShapeCache& cache, tqItemVisitor& visitor, const wxRect& rect, int reach, bool topFirst)
+{
+    if (!cache.HasDrawOrder())
+        return false;
+    for (const tqItemWeakPtr& handle : cache.VisitsNear(rect, reach, topFirst))
+        if (const tqItemPtr item = handle.lock(); item && !item->HasLostParent())
+            item->Accept(visitor, item);
+    return true;
+}
+
 // Whether the item is among those the shape cache found near the pick.
 bool IsNear(const std::vector<const tqItem*>& nearby, const tqItemPtr& item)
 {
@@ -187,6 +210,10 @@ void tqDrawView::RecordShapes(const tqItemPtr& only)
     recording.selectedOnly = m_renderingForOutput;
     doc->VisitItemsOrdered(recording, true);
     m_shapeCache.SetComplete();
+    // A pick then walks only the items near the pointer, in the same order.
+    WalkVisits walk;
+    doc->VisitItems(walk, tqDoc::DrawOrder);
+    m_shapeCache.SetDrawOrder(walk.visits);
 }
 
 void tqDrawView::RecordShapesOf(const std::vector<tqItemPtr>& items)
@@ -240,7 +267,7 @@ std::shared_ptr<tqItemTarget> tqDrawView::GetTargetAt(const wxPoint& point, int 
         return nullptr;
     GetShapeCache();
     PickItemTargetVisitor visitor(this, wxRect(point.x - radius, point.y - radius, 2 * radius, 2 * radius), flags);
-    if (!visitor.nearby.empty())
+    if (!visitor.nearby.empty() && !VisitNearby(m_shapeCache, visitor, visitor.pickRect, visitor.reach, true))
         doc->VisitItems(visitor, tqDoc::ReverseDrawOrder);
     return visitor.result;
 }
@@ -253,7 +280,7 @@ std::vector<std::shared_ptr<tqItemTarget>> tqDrawView::GetTargetsAt(const wxPoin
     const wxRect rect(point.x - size / 2, point.y - size / 2, size, size);
     GetShapeCache();
     PickClosestItemsTargetVisitor visitor(this, rect);
-    if (!visitor.nearby.empty())
+    if (!visitor.nearby.empty() && !VisitNearby(m_shapeCache, visitor, visitor.pickRect, visitor.reach, false))
         doc->VisitItemsOrdered(visitor, true);
     return visitor.result;
 }

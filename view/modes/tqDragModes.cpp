@@ -125,7 +125,14 @@ void tqDrawView::DragGridMode::Refresh()
 {
     if (!view)
         return;
-    view->UpdateScrollbars();
+    if (panView && dragging)
+    {
+        if (!panExtent)
+            panExtent = view->GetFigurePageExtent();
+        view->UpdateScrollbars(*panExtent);
+    }
+    else
+        view->UpdateScrollbars();
     tqDoc* doc = view->GetDoc();
     if (!doc)
         return;
@@ -138,6 +145,7 @@ void tqDrawView::DragGridMode::EndMoveStep()
 {
     moveStep.reset();
     dragging = false;
+    panExtent.reset();
 }
 
 tqDrawView::DragMode::DragMode(tqDrawView* view, const wxPoint& press)

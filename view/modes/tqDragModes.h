@@ -3,6 +3,7 @@
 #include "view/core/tqDrawViewMode.h"
 
 #include <memory>
+#include <optional>
 
 // Drags the whole drawing: pans the view, or moves the figure's origin in it
 // as one undoable step per drag. A command installs it (the left button
@@ -42,6 +43,10 @@ private:
     bool dragging = false;
     bool moved = false;
     bool startedByCommand;
+    // The figure's page extent, measured at the first step of a pan and
+    // kept for the steps after it: panning leaves the figure where it is
+    // on the page, and measuring it records every item's shapes anew.
+    std::optional<wxRealRect> panExtent;
     // Set while Control turned a moving tool into a panning one, so that
     // only releasing Control turns it back.
     bool panByControl = false;
