@@ -23,6 +23,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <array>
 #include <list>
 #include <map>
 #include <memory>
@@ -949,6 +950,10 @@ private:
     bool m_fullRepaintPending = false;
     // The area that changed since the last paint, while nothing else did.
     wxRect m_changedArea;
+    // Where the engine's objects were when the figure step began, as the
+    // numbers that place each one; a drag step checks against them that
+    // nothing moved outside the objects it follows.
+    std::vector<std::pair<const void*, std::array<double, 9>>> m_placementsBefore;
     // The pointer's read-out waiting for the status bar.
     wxString m_pointerText;
     bool m_pointerTextPending = false;

@@ -24,6 +24,7 @@
 #include "view/drawing/tqDrawViewVisitors.h"
 
 #include <algorithm>
+#include <array>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -89,6 +90,53 @@ std::unordered_set<const gobject*> ObjectsFollowingMoved(const constraint_engine
     return reached;
 }
 
+// The numbers that place a vertex of the graph in the figure: its point,
+// line, circle and value, whichever it has (the others are constants).
+std::array<double, 9> Placement(const gobject& object)
+{
+    const s_point point = object.get_point();
+    const s_line line = object.get_line();
+    const s_circle circle = object.get_circle();
+    return {point.x.Value(),         point.y.Value(),       line.normal.x.Value(),
+            line.normal.y.Value(),   line.constant.Value(), circle.centre.x.Value(),
+            circle.centre.y.Value(), circle.radius.Value(), object.numeric_value().Value()};
+}
+
+// The vertices of the graph with where they are now.
+std::vector<std::pair<const void*, std::array<double, 9>>> Placements(const constraint_engine& engine)
+{
+    std::vector<std::pair<const void*, std::array<double, 9>>> placements;
+    for (const gobject* object : engine.objects().live())
+        if (!object->is_edge())
+            placements.emplace_back(object, Placement(*object));
+    return placements;
+}
+
+// Whether a vertex outside the followed objects moved, or came or went,
+// since the placements were taken: a solve that fell back on moving other
+// parts of the figure.
+bool MovedOutside(const constraint_engine& engine, const std::unordered_set<const gobject*>& followed,
+                  const std::vector<std::pair<const void*, std::array<double, 9>>>& before)
+{
+    std::unordered_map<const void*, const std::array<double, 9>*> placed;
+    placed.reserve(before.size());
+    for (const auto& [object, placement] : before)
+        placed.emplace(object, &placement);
+    size_t vertices = 0;
+    for (const gobject* object : engine.objects().live())
+    {
+        if (object->is_edge())
+            continue;
+        ++vertices;
+        const auto found = placed.find(object);
+        if (found == placed.end())
+            return true;
+        if (followed.count(object) == 0 && Placement(*object) != *found->second)
+            return true;
+    }
+    return vertices != before.size();
+}
+
 // The items whose pictures the walk can follow: geometry drawn from its own
 // engine object, and items attached to parents, which they follow.
 bool IsFollowable(const tqItem& item)
@@ -104,7 +152,8 @@ bool HasChangedParent(const tqItem& item, const std::unordered_set<const tqItem*
     if (!attached)
         return false;
     for (int index = 0; index < attached->GetParentCount(); ++index)
-        if (const tqItemPtr parent = attached->GetParent(index).lock(); parent && changed.count(parent.get()) != 0)
+        if (const tqItemPtr parent = attached->GetParent(index).lock();
+            parent && changed.count(parent.get()) != 0)
             return true;
     return false;
 }
@@ -126,6 +175,9 @@ void tqDrawView::BeginFigureStep()
     if (m_figureStepDepth++ > 0)
         return;
     m_figureStepUpdated = false;
+    m_placementsBefore.clear();
+    if (tqDoc* doc = GetDoc(); doc && doc->ExistingEngine())
+        m_placementsBefore = Placements(doc->ExistingEngine()->Engine());
     // The areas the items cover before the step are read from the shapes
     // of every item, recorded now when a paint of the whole canvas dropped
     // them.
@@ -199,6 +251,10 @@ std::optional<std::vector<tqItemPtr>> tqDrawView::ItemsFollowingDrag()
     if (!facade || facade->PlanChanged())
         return std::nullopt;
     const std::unordered_set<const gobject*> objects = ObjectsFollowingMoved(facade->Engine());
+    // The walk trusts the plan's order; a solve that moved anything else
+    // as well is repainted whole.
+    if (MovedOutside(facade->Engine(), objects, m_placementsBefore))
+        return std::nullopt;
     AllItems all;
     doc->VisitItems(all, tqDoc::DrawOrder);
     std::unordered_set<const tqItem*> changed;
