@@ -13,6 +13,18 @@
 #include <algorithm>
 #include <vector>
 
+namespace
+{
+// Makes the bitmap anew unless it already has the size and scale.
+void FitBitmap(std::shared_ptr<wxBitmap>& bitmap, const wxSize& size, double scale)
+{
+    if (bitmap && bitmap->GetDIPSize() == size && bitmap->GetScaleFactor() == scale)
+        return;
+    bitmap = std::make_shared<wxBitmap>();
+    bitmap->CreateWithDIPSize(size, scale);
+}
+} // namespace
+
 wxBEGIN_EVENT_TABLE(tqCanvas, wxPanel)
     EVT_MOUSE_EVENTS(tqCanvas::OnMouse)
     EVT_SIZE(tqCanvas::OnSize)
@@ -188,13 +200,7 @@ void tqCanvas::SaveUnderOverlay(const wxRect& overlay)
     m_underValid = true;
     if (m_underRect.IsEmpty())
         return;
-    const double scale = m_bufferBitmap->GetScaleFactor();
-    if (!m_underBitmap || m_underBitmap->GetDIPSize() != m_underRect.GetSize() ||
-        m_underBitmap->GetScaleFactor() != scale)
-    {
-        m_underBitmap = std::make_shared<wxBitmap>();
-        m_underBitmap->CreateWithDIPSize(m_underRect.GetSize(), scale);
-    }
+    FitBitmap(m_underBitmap, m_underRect.GetSize(), m_bufferBitmap->GetScaleFactor());
     wxMemoryDC under(*m_underBitmap);
     under.Blit(0, 0, m_underRect.width, m_underRect.height, m_bufferDC.get(), m_underRect.x, m_underRect.y);
 }
@@ -239,13 +245,7 @@ bool tqCanvas::RepaintChangedArea(const wxRect& changed, const wxRect& overlay)
     // items that reach into the area are drawn unclipped, into a scratch
     // bitmap of the buffer's size, and the area alone is copied into the
     // buffer, so its pixels are those a paint of the whole canvas gives.
-    const double scale = m_bufferBitmap->GetScaleFactor();
-    if (!m_scratchBitmap || m_scratchBitmap->GetDIPSize() != canvas.GetSize() ||
-        m_scratchBitmap->GetScaleFactor() != scale)
-    {
-        m_scratchBitmap = std::make_shared<wxBitmap>();
-        m_scratchBitmap->CreateWithDIPSize(canvas.GetSize(), scale);
-    }
+    FitBitmap(m_scratchBitmap, canvas.GetSize(), m_bufferBitmap->GetScaleFactor());
     wxMemoryDC scratch(*m_scratchBitmap);
     scratch.SetBackground(*wxWHITE_BRUSH);
     scratch.Clear();
