@@ -123,6 +123,20 @@ public:
     }
     // Connections accepted, with or without a request in them.
     size_t ConnectionCount() const { return connections; }
+    // Waits until the server has accepted at least this many connections
+    // (the client's connect returns before the server's accept): false when
+    // they have not come within a few seconds.
+    bool WaitForConnections(size_t count) const
+    {
+        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (connections < count)
+        {
+            if (std::chrono::steady_clock::now() >= end)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
+    }
 
     // A port on 127.0.0.1 that refuses connections: bound for a moment and
     // released without listening.

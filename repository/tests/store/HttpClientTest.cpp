@@ -224,7 +224,9 @@ TEST(HttpClient, ConnectIsOneAttemptWhenTheServerListens)
     EXPECT_TRUE(client.IsConnected());
     EXPECT_EQ(pauses.count, 0);
     EXPECT_EQ(client.asked, 0);
-    // Connected already: no new attempt.
+    // Connected already: no new attempt. The server counts the first
+    // connection once its thread has accepted it.
+    ASSERT_TRUE(server.WaitForConnections(1));
     const size_t connections = server.ConnectionCount();
     EXPECT_TRUE(ConnectTo(client, server));
     EXPECT_EQ(server.ConnectionCount(), connections);
