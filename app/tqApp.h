@@ -25,6 +25,8 @@ public:
     tqApp();
     ~tqApp() override;
 
+    // Starts the toolkit without its probe of OpenGL (StartToolkitWithoutOpenGL).
+    bool Initialize(int& argc, wxChar** argv) override;
     bool OnInit() override;
     int OnExit() override;
 

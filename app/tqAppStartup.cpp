@@ -1,4 +1,5 @@
 #include "app/ProgramStartup.h"
+#include "app/ToolkitStart.h"
 #include "app/output/tqOutputWindow.h"
 #include "app/tqApp.h"
 #include "app/tqFrame.h"
@@ -242,6 +243,11 @@ void tqApp::OpenStartingDocuments()
     }
     for (const wxString& file : m_filesToOpen)
         m_docManager->CreateDocument(file, wxDOC_SILENT);
+}
+
+bool tqApp::Initialize(int& argc, wxChar** argv)
+{
+    return StartToolkitWithoutOpenGL([&] { return wxApp::Initialize(argc, argv); });
 }
 
 bool tqApp::OnInit()

@@ -672,10 +672,13 @@ bool tqDocIO::RestoreSnapshot(tqDoc& document, tqDocXmlCommand& command)
 
 bool tqDocIO::WriteClipboardFragment(tqDoc& document, std::vector<uint8_t>& bytes)
 {
-    ByteOutputStream memory;
+    // Written into the thread's kept room and copied out once at its size:
+    // a fresh buffer doubled as the text grows copies it again at every
+    // doubling, each time into memory the system has yet to hand over.
+    ScratchOutputStream memory;
     if (!WriteText(document, memory, false, true, false, false, false))
         return false;
-    bytes = std::move(memory.bytes);
+    bytes.assign(memory.bytes.begin(), memory.bytes.end());
     return !bytes.empty();
 }
 

@@ -239,55 +239,61 @@ void tqToolPanelVariables::BuildFunctionColumns()
         functions->SetColumnWidth(column, wxLIST_AUTOSIZE_USEHEADER);
 }
 
-// Each whole second of the duration's range gets the clock face with that
-// many sixtieths of a turn from twelve o'clock in red. The red combines with
-// the face as a logical AND would: white turns red, the black rim stays.
+// Each whole second of the duration's range gets its clock face, drawn the
+// first time it is shown (sixty faces drawn at start-up cost more than the
+// pane's other controls).
 void tqToolPanelVariables::BuildDurationImages()
 {
-    durationImages.clear();
-    const int first = duration != nullptr ? duration->GetMin() : 0;
     const int last = duration != nullptr ? duration->GetMax() : 60;
-    for (int second = 0; second < first; ++second)
-        durationImages.push_back(durationBase);
+    durationImages.assign(static_cast<size_t>(std::max(last + 1, 0)), wxImage());
+}
+
+// The face with that many sixtieths of a turn from twelve o'clock in red.
+// The red combines with the face as a logical AND would: white turns red,
+// the black rim stays. A second below the range shows the bare face.
+wxImage tqToolPanelVariables::DrawDurationImage(int second) const
+{
+    const int first = duration != nullptr ? duration->GetMin() : 0;
+    if (second < first)
+        return durationBase;
+    wxImage image = durationBase.Copy();
+    if (second < 1)
+        return image;
     const int width = durationBase.GetWidth();
     const int height = durationBase.GetHeight();
-    for (int second = first; second <= last; ++second)
+    wxBitmap shape(width, height, 24);
     {
-        wxImage image = durationBase.Copy();
-        if (second >= 1)
+        wxMemoryDC dc(shape);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        dc.SetPen(*wxBLACK_PEN);
+        dc.SetBrush(*wxBLACK_BRUSH);
+        if (second == 1)
+            dc.DrawLine(11, 13, 11, 5);
+        else
         {
-            wxBitmap shape(width, height, 24);
-            {
-                wxMemoryDC dc(shape);
-                dc.SetBackground(*wxWHITE_BRUSH);
-                dc.Clear();
-                dc.SetPen(*wxBLACK_PEN);
-                dc.SetBrush(*wxBLACK_BRUSH);
-                if (second == 1)
-                    dc.DrawLine(11, 13, 11, 5);
-                else
-                {
-                    const double angle = second * 2 * M_PI / 60;
-                    const int x = static_cast<int>(11 + 8 * std::sin(angle));
-                    const int y = static_cast<int>(13 - 8 * std::cos(angle));
-                    dc.DrawArc(x, y, 11, 5, 11, 13);
-                }
-            }
-            const wxImage drawn = shape.ConvertToImage();
-            for (int y = 0; y < height; ++y)
-                for (int x = 0; x < width; ++x)
-                    if (drawn.GetRed(x, y) < 128)
-                        image.SetRGB(x, y, image.GetRed(x, y), 0, 0);
+            const double angle = second * 2 * M_PI / 60;
+            const int x = static_cast<int>(11 + 8 * std::sin(angle));
+            const int y = static_cast<int>(13 - 8 * std::cos(angle));
+            dc.DrawArc(x, y, 11, 5, 11, 13);
         }
-        durationImages.push_back(image);
     }
+    const wxImage drawn = shape.ConvertToImage();
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (drawn.GetRed(x, y) < 128)
+                image.SetRGB(x, y, image.GetRed(x, y), 0, 0);
+    return image;
 }
 
 wxImage tqToolPanelVariables::GetDurationImage(int seconds) const
 {
-    if (seconds >= 0 && static_cast<size_t>(seconds) < durationImages.size())
-        return durationImages[static_cast<size_t>(seconds)];
-    return durationBase;
+    if (seconds < 0 || static_cast<size_t>(seconds) >= durationImages.size())
+        return durationBase;
+    wxImage& image = durationImages[static_cast<size_t>(seconds)];
+    if (!image.IsOk())
+        image = DrawDurationImage(seconds);
+    return image;
 }
 
 void tqToolPanelVariables::ShowDuration(int seconds)

@@ -84,6 +84,7 @@ private:
     void BuildFunctionColumns();
     void RefreshLists(tqDoc& document);
     void BuildDurationImages();
+    wxImage DrawDurationImage(int second) const;
     void ShowDuration(int seconds);
     void SetState(int next);
     // The typed field's number, when it is one the scale accepts and not
@@ -150,7 +151,8 @@ private:
     wxString selectedFunction;
     wxImage modeImages[4];
     wxImage durationBase;
-    std::vector<wxImage> durationImages;
+    // One face per second of the range, each drawn when first asked for.
+    mutable std::vector<wxImage> durationImages;
 
     wxDECLARE_EVENT_TABLE();
 };

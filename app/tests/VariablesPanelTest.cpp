@@ -8,7 +8,9 @@
 #include "document/variables/tqVariable.h"
 #include "geometry/engine/EngineFacade.h"
 
+#include <cstring>
 #include <gtest/gtest.h>
+#include <map>
 #include <wx/cmdproc.h>
 #include <wx/listctrl.h>
 #include <wx/slider.h>
@@ -353,6 +355,36 @@ TEST_F(VariablesPane, FifteenSecondsColourAQuarterOfTheClockRed)
         for (int x = 0; x < thirty.GetWidth(); ++x)
             half += thirty.GetRed(x, y) > 150 && thirty.GetGreen(x, y) < 60 ? 1 : 0;
     EXPECT_NEAR(static_cast<double>(reds) / half, 0.5, 0.12);
+}
+
+// The faces are drawn when first asked for, each into its own second's
+// place: asked for out of order, more seconds colour more of the face, none
+// colours nothing, and a face asked for again is the one drawn first.
+TEST_F(VariablesPane, EachSecondShowsItsOwnShareOfTheClock)
+{
+    auto reds = [](const wxImage& image)
+    {
+        int count = 0;
+        for (int y = 0; y < image.GetHeight(); ++y)
+            for (int x = 0; x < image.GetWidth(); ++x)
+                count += image.GetRed(x, y) > 150 && image.GetGreen(x, y) < 60 ? 1 : 0;
+        return count;
+    };
+    const int order[] = {45, 1, 60, 0, 30, 15};
+    std::map<int, wxImage> faces;
+    for (const int second : order)
+        faces[second] = pane->GetDurationImage(second);
+    EXPECT_EQ(reds(faces[0]), 0);
+    int before = -1;
+    for (const auto& [second, face] : faces)
+    {
+        SCOPED_TRACE(second);
+        ASSERT_TRUE(face.IsOk());
+        EXPECT_GT(reds(face), before);
+        before = reds(face);
+        const wxImage again = pane->GetDurationImage(second);
+        EXPECT_EQ(std::memcmp(again.GetData(), face.GetData(), size_t(face.GetWidth()) * face.GetHeight() * 3), 0);
+    }
 }
 
 TEST_F(VariablesPane, ConflictNoticesDisableAndEnableTheControls)

@@ -1744,3 +1744,74 @@ TEST(DocFile, AppletChoicesReopenWithTheirTextsAndNoTablePlaces)
         }
     }
 }
+
+namespace
+{
+// A copied selection is the selection as the document writer writes it,
+// whatever this thread wrote before it: a longer figure's snapshot, a larger
+// copy, or nothing. The fragment is written into memory the thread keeps
+// from its last text, so a shorter text must not carry the longer one's end.
+struct FragmentCase
+{
+    const char* what;
+    // Which of the figure's items are selected: the first point, the
+    // circle (which brings its two points), or everything.
+    enum Selection { FirstPoint, Circle, Everything } selection;
+    // What the thread writes before the copy.
+    enum Before { Nothing, LargerSnapshot, LargerFragment } before;
+};
+
+class ClipboardFragment : public ::testing::TestWithParam<FragmentCase>
+{
+};
+
+TEST_P(ClipboardFragment, IsTheSelectionAsTheWriterWritesIt)
+{
+    FileFormatScope scope;
+    const FragmentCase& fragmentCase = GetParam();
+    TestDocument larger;
+    for (int i = 0; i < 60; ++i)
+        Point(*larger, i, i % 5);
+    SelectEverything(*larger);
+    if (fragmentCase.before == FragmentCase::LargerSnapshot)
+    {
+        tqDocXmlCommand snapshot(larger.Get(), "larger");
+        ASSERT_TRUE(tqDocIO::WriteSnapshot(*larger, snapshot));
+    }
+    if (fragmentCase.before == FragmentCase::LargerFragment)
+    {
+        std::vector<uint8_t> copied;
+        ASSERT_TRUE(tqDocIO::WriteClipboardFragment(*larger, copied));
+    }
+
+    TestDocument source;
+    const tqItemPtr a = Point(*source, 0, 0);
+    const tqItemPtr b = Point(*source, 3, 0);
+    Point(*source, 9, 9);
+    const tqItemPtr circle = source->AddCircle(a, b).lock();
+    if (fragmentCase.selection == FragmentCase::Everything)
+        SelectEverything(*source);
+    else
+    {
+        source->SetItemsSelected({fragmentCase.selection == FragmentCase::Circle ? circle : a}, true, true);
+        source->SelectionChanged();
+    }
+    XmlText expected;
+    tqDocIO::WriteDocument(*source, expected.Stream(), true, false, false, false);
+
+    std::vector<uint8_t> fragment{0x41, 0x00};
+    ASSERT_TRUE(tqDocIO::WriteClipboardFragment(*source, fragment));
+    EXPECT_EQ(FirstDifference(TextOf(fragment), expected.Text()), L"");
+    EXPECT_EQ(fragment.size(), 2 * expected.Text().size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ClipboardFragment,
+    ::testing::Values(FragmentCase{"point", FragmentCase::FirstPoint, FragmentCase::Nothing},
+                      FragmentCase{"circle", FragmentCase::Circle, FragmentCase::Nothing},
+                      FragmentCase{"everything", FragmentCase::Everything, FragmentCase::Nothing},
+                      FragmentCase{"point_after_snapshot", FragmentCase::FirstPoint, FragmentCase::LargerSnapshot},
+                      FragmentCase{"circle_after_copy", FragmentCase::Circle, FragmentCase::LargerFragment},
+                      FragmentCase{"everything_after_copy", FragmentCase::Everything, FragmentCase::LargerFragment}),
+    [](const ::testing::TestParamInfo<FragmentCase>& info) { return std::string(info.param.what); });
+} // namespace
