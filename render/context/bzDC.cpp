@@ -517,8 +517,9 @@ bool bzDC::DrawTextOnGraphics(const wxString& text, int x, int y)
 {
     // The toolkit's anti-aliasing context measures every text it draws once
     // more, only to grow its bounding box; the kept extents say the same.
-    auto* smooth = dynamic_cast<wxGCDC*>(dc);
-    wxGraphicsContext* graphics = smooth ? smooth->GetGraphicsContext() : nullptr;
+    // Asked of the context itself: the canvas's and the exporters'
+    // anti-aliasing contexts are not all of the toolkit's own class.
+    wxGraphicsContext* graphics = dc->GetGraphicsContext();
     if (!graphics || text.empty() || text.find('\n') != wxString::npos || !dc->GetFont().IsOk() ||
         dc->GetLogicalFunction() != wxCOPY || dc->GetBackgroundMode() != wxBRUSHSTYLE_TRANSPARENT)
         return false;

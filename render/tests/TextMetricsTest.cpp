@@ -5,6 +5,7 @@
 
 #include "algebra/names/ZRName.h"
 #include "render/context/bzDC.h"
+#include "render/formula/wxGCDCEx.h"
 #include "render/formula/OffscreenFormulas.h"
 #include "render/images/base/tqDCStateScope.h"
 #include "render/tests/FormulaTestSupport.h"
@@ -13,9 +14,12 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/dcgraph.h>
 #include <wx/dcmemory.h>
 
 #include <functional>
+#include <memory>
+#include <ostream>
 #include <vector>
 
 namespace
@@ -176,6 +180,102 @@ TEST(TextDrawing, ThroughTheKeptStateGivesThePixelsOfAPlainDrawing)
     EXPECT_FALSE(RenderTestCanvas::Differ(a, b));
     EXPECT_NE(kept.InkBounds(), wxRect(0, 0, 0, 0));
 }
+// The anti-aliasing contexts the program draws through: the memory context
+// itself (a graphics context on this toolkit), the toolkit's graphics
+// context over it and the program's own, which records where it drew.
+enum class Smooth
+{
+    Memory,
+    Toolkit,
+    Recording
+};
+
+struct ContextKind
+{
+    const char* what;
+    Smooth smooth;
+};
+
+void PrintTo(const ContextKind& kind, std::ostream* out)
+{
+    *out << kind.what;
+}
+
+// A bitmap with a context of the kind over it.
+class KindCanvas
+{
+public:
+    explicit KindCanvas(Smooth smooth) : bitmap(300, 120, 24), memory(bitmap)
+    {
+        memory.SetBackground(*wxWHITE_BRUSH);
+        memory.Clear();
+        if (smooth == Smooth::Toolkit)
+            wrapper = std::make_unique<wxGCDC>(memory);
+        else if (smooth == Smooth::Recording)
+            wrapper = std::make_unique<wxGCDCEx>(memory);
+    }
+    ~KindCanvas()
+    {
+        wrapper.reset();
+        memory.SelectObject(wxNullBitmap);
+    }
+    wxDC& DC() { return wrapper ? *wrapper : static_cast<wxDC&>(memory); }
+    wxImage Snapshot()
+    {
+        wrapper.reset();
+        memory.SelectObject(wxNullBitmap);
+        return bitmap.ConvertToImage();
+    }
+
+private:
+    wxBitmap bitmap;
+    wxMemoryDC memory;
+    std::unique_ptr<wxDC> wrapper;
+};
+
+class TextOnEachContext : public testing::TestWithParam<ContextKind>
+{
+};
+
+// Texts drawn through the drawing context go to the graphics context under
+// the wrapped one without a second measurement: the pixels and the drawn box
+// must be those the toolkit's own drawing of the texts leaves.
+TEST_P(TextOnEachContext, GivesThePixelsAndTheBoxOfTheToolkitsDrawing)
+{
+    const wxFont fonts[] = {DejaVuSans(11), DejaVuSans(16)};
+    const wxString texts[] = {"A", "x = 3.25", "Wide W", "A"};
+    KindCanvas kept(GetParam().smooth);
+    KindCanvas plain(GetParam().smooth);
+    bzDC dc(&kept.DC());
+    dc.SetTextForeground(wxColour(200, 0, 0));
+    plain.DC().SetTextForeground(wxColour(200, 0, 0));
+    for (int i = 0; i < 4; ++i)
+    {
+        dc.SetFont(fonts[i % 2]);
+        plain.DC().SetFont(fonts[i % 2]);
+        dc.DrawText(texts[i], 7 + 60 * i, 13 + 20 * i);
+        plain.DC().DrawText(texts[i], 7 + 60 * i, 13 + 20 * i);
+    }
+    EXPECT_EQ(kept.DC().MinX(), plain.DC().MinX());
+    EXPECT_EQ(kept.DC().MinY(), plain.DC().MinY());
+    EXPECT_EQ(kept.DC().MaxX(), plain.DC().MaxX());
+    EXPECT_EQ(kept.DC().MaxY(), plain.DC().MaxY());
+    const wxImage a = kept.Snapshot();
+    const wxImage b = plain.Snapshot();
+    EXPECT_FALSE(RenderTestCanvas::Differ(a, b));
+    // The text is red: its ink is any pixel with less green than white has.
+    int ink = 0;
+    for (int y = 0; y < a.GetHeight(); ++y)
+        for (int x = 0; x < a.GetWidth(); ++x)
+            ink += a.GetGreen(x, y) < 128 ? 1 : 0;
+    EXPECT_GT(ink, 50) << "no text drawn";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, TextOnEachContext,
+                         testing::Values(ContextKind{"memory", Smooth::Memory},
+                                         ContextKind{"toolkit", Smooth::Toolkit},
+                                         ContextKind{"recording", Smooth::Recording}));
+
 // Names are measured for every label on every paint and their sizes kept:
 // each name in each font must measure as a fresh layout of it does, in
 // whatever order they come, and the same name in two fonts, or two names

@@ -241,20 +241,30 @@ bool tqCanvas::RepaintChangedArea(const wxRect& changed, const wxRect& overlay)
     area.Intersect(canvas);
     if (area.IsEmpty())
         return true;
-    // A stroke is computed a little differently where it is clipped: the
-    // items that reach into the area are drawn unclipped, into a scratch
-    // bitmap of the buffer's size, and the area alone is copied into the
-    // buffer, so its pixels are those a paint of the whole canvas gives.
-    FitBitmap(m_scratchBitmap, canvas.GetSize(), m_bufferBitmap->GetScaleFactor());
+    // Cairo computes a stroke a little differently on the pixel rows where
+    // it cuts the stroke at the bounds of the drawing: the whole stroke is
+    // computed alike only where those bounds are the canvas's or a row
+    // between two of its pixel rows. The items that reach into the area are
+    // drawn into a scratch strip of the buffer's width over the area's rows
+    // and a margin above and below, moved up by whole pixel rows; the
+    // strip's rows inside the area are then those a paint of the whole
+    // canvas gives, and are copied into the buffer. The strip's bitmap is
+    // exactly its size: its bottom bounds the drawing as the canvas's does.
+    constexpr int Margin = 2;
+    const int top = std::max(canvas.y, area.y - Margin);
+    const int bottom = std::min(canvas.GetBottom() + 1, area.GetBottom() + 1 + Margin);
+    const wxSize strip(canvas.width, bottom - top);
+    FitBitmap(m_scratchBitmap, strip, m_bufferBitmap->GetScaleFactor());
     wxMemoryDC scratch(*m_scratchBitmap);
     scratch.SetBackground(*wxWHITE_BRUSH);
     scratch.Clear();
     {
         wxGCDC smooth(scratch);
+        smooth.SetDeviceOrigin(0, -top);
         if (!m_drawView->DrawFigureArea(*MakeCanvasContext(&smooth, true, true), area))
             return false;
     }
-    m_bufferDC->Blit(area.x, area.y, area.width, area.height, &scratch, area.x, area.y);
+    m_bufferDC->Blit(area.x, area.y, area.width, area.height, &scratch, area.x, area.y - top);
     return true;
 }
 

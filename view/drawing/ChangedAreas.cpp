@@ -162,7 +162,9 @@ bool HasChangedParent(const tqItem& item, const std::unordered_set<const tqItem*
 // the selection's and its own category's highlight pens, whichever shows.
 int HighlightReach(const tqItem& item)
 {
-    const tqDisplayProperties defaults;
+    // An empty record holds nothing of its own: it answers from the
+    // category defaults as they are when asked, so one serves every call.
+    static const tqDisplayProperties defaults;
     int widest = defaults.GetLineWidth(DC_SELECTION);
     if (const int category = item.GetHighlightCategory(); category != -1)
         widest = std::max(widest, defaults.GetLineWidth(category));

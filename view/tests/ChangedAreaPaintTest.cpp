@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,7 +25,11 @@ enum class Act
     // and the middle of every segment, then over empty canvas.
     HoverWithSegmentTool,
     Undo,
-    ZoomIn
+    ZoomIn,
+    // Six large circles about centres on a ring, each through one of the
+    // first points: their rings cross the areas that hovers and drags
+    // repaint on many pixel rows, and reach past the canvas's edges.
+    AddCrossingCircles
 };
 
 struct Gesture
@@ -144,6 +149,21 @@ protected:
         Settle();
     }
 
+    void AddCrossingCircles()
+    {
+        tqDocUndo step(&Doc(), "Circles");
+        step.unchanged = false;
+        for (int k = 0; k < 6; ++k)
+        {
+            const double turn = k * 1.0471975511965976;
+            const wxPoint at(260 + static_cast<int>(110 * std::cos(turn)), 260 + static_cast<int>(110 * std::sin(turn)));
+            const tqItemPtr centre = Doc().AddPoint(Model(at), ZRReal(0)).lock();
+            Doc().AddCircle(centre, points[k % 5]);
+        }
+        view->PaintNow();
+        Settle();
+    }
+
     void Perform(const Gesture& gesture)
     {
         switch (gesture.act)
@@ -155,6 +175,7 @@ protected:
             Settle();
             break;
         case Act::ZoomIn: Run("VIEW_ZOOM_IN"); break;
+        case Act::AddCrossingCircles: AddCrossingCircles(); break;
         }
     }
 
@@ -189,7 +210,10 @@ INSTANTIATE_TEST_SUITE_P(
         PaintCase{"drag, hover, zoom and hover", false,
                   {{Act::DragPoint, {20, -30}}, {Act::HoverWithSegmentTool, {}}, {Act::ZoomIn, {}},
                    {Act::HoverWithSegmentTool, {}}}},
-        PaintCase{"drags held at a distance", true, {{Act::DragPoint, {30, 60}}}}),
+        PaintCase{"drags held at a distance", true, {{Act::DragPoint, {30, 60}}}},
+        PaintCase{"hovers and a drag among crossing circles", false,
+                  {{Act::AddCrossingCircles, {}}, {Act::HoverWithSegmentTool, {}}, {Act::DragPoint, {-40, 30}},
+                   {Act::ZoomIn, {}}, {Act::HoverWithSegmentTool, {}}}}),
     [](const ::testing::TestParamInfo<PaintCase>& info)
     {
         std::string name = info.param.what;
