@@ -166,6 +166,10 @@ void tqDoc::DragSelectedItems()
 {
     tqDocUndo step(this, wxGetTranslation("Drag Selected Items"));
     ChangeWatch watch(*this);
+    // The steps of the drag placed the drawing; the figure's exact values
+    // are made once, now that it ends.
+    if (EngineFacade* facade = ExistingEngine())
+        facade->EnsureExactValues();
     const std::vector<tqItemPtr> items = LiveSelection(*this);
     for (const tqItemPtr& item : items)
         item->OnNotify(static_cast<int>(items.size()));

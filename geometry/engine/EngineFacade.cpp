@@ -8,6 +8,7 @@
 #include "geometry/engine/ZRVariableChangeHandler.h"
 #include "geometry/mechanics/MechanicsSolver.h"
 #include "geometry/solver/VariableEngine.h"
+#include "geometry/solver/graph_kind.h"
 
 namespace
 {
@@ -104,13 +105,24 @@ int32_t EngineFacade::ResolveConstraints(bool incremental)
         formulas.SetDrawingOnly(false);
         engine.restore_graph();
         engine.set_dirty();
+        // When nothing in the figure reads an exact value to place itself,
+        // the second solve places the drawing only too; the exact values
+        // follow at once when the plan changed branch (the results are
+        // made again), else when they are asked for.
+        const bool defer = DrawingNeedsNoExactValues();
+        formulas.SetDrawingOnly(defer);
         result = engine.update();
+        formulas.SetDrawingOnly(false);
         plan_changed = engine.plan().any_flagged() || engine.plan().any_newly_defined();
+        exact_pending = defer && result == Solved;
+        if (exact_pending && plan_changed)
+            EnsureExactValues();
     }
     else
     {
         result = engine.update();
         plan_changed = false;
+        exact_pending = false;
     }
     // A plan that places everything can still meet a step whose constraints
     // no position satisfies (a point on two circles that do not meet): its
@@ -119,6 +131,48 @@ int32_t EngineFacade::ResolveConstraints(bool incremental)
         result = Unsolved;
     resolving = false;
     return result;
+}
+
+void EngineFacade::EnsureExactValues()
+{
+    if (!exact_pending)
+        return;
+    exact_pending = false;
+    // The plan in force is the one the drag step placed the drawing by:
+    // evaluated again with exact values, it gives every object the place
+    // it has and the exact value a full solve gives.
+    engine.evaluate_plan();
+}
+
+bool EngineFacade::DrawingNeedsNoExactValues() const
+{
+    for (const gobject* object : engine.objects().live())
+    {
+        switch (object->kind_code())
+        {
+        case graph_kind::gpoint:
+        case graph_kind::gcircle:
+        case graph_kind::gline:
+        case graph_kind::gsegment:
+        case graph_kind::gvector:
+        case graph_kind::gincidence:
+        case graph_kind::gtangency:
+        case graph_kind::gdistance:
+        case graph_kind::gangle:
+        case graph_kind::gdirection:
+        case graph_kind::gradius:
+        case graph_kind::gconcentric:
+        case graph_kind::gmidpoint:
+        case graph_kind::gperpendicular_bisector:
+        case graph_kind::gangle_bisector:
+        case graph_kind::gintersection:
+        case graph_kind::direction_between_points:
+            break;
+        default:
+            return false;
+        }
+    }
+    return true;
 }
 
 bool EngineFacade::HasUndeterminedObjects()

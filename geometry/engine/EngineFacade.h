@@ -94,6 +94,13 @@ public:
     // Answers Solved, Unsolved or ResolveBusy.
     int32_t ResolveConstraints(bool incremental);
     bool PlanChanged() const { return plan_changed; }
+    // A drag step whose plan kept its branches places the drawing only and
+    // leaves the exact values of the figure to be made when something asks
+    // for them: every query of this facade that reads exact values makes
+    // them first, and so does this call (the end of a drag, say). Nothing
+    // happens when they are current.
+    void EnsureExactValues();
+    bool ExactValuesPending() const { return exact_pending; }
     // Whether the figure has objects the solver cannot determine; nothing
     // is planned or committed.
     bool HasUndeterminedObjects();
@@ -576,7 +583,11 @@ private:
     // Tells the object to report its values to its bindings.
     void ReportValues(gobject& object);
     void PurgeDeletedObjects(ZRObjectCreationHandler* handler);
-    void EndDragPhase() { engine.restore_graph(); }
+    void EndDragPhase()
+    {
+        EnsureExactValues();
+        engine.restore_graph();
+    }
     // A new segment between two points, of which the handler hears as a part
     // of the parent.
     gobject* AddPartSegment(gobject* parent, gobject* a, gobject* b);
@@ -663,8 +674,16 @@ private:
     bool variables_changed = true;
     bool bindings_stale = false;
     int32_t variable_solve_result = 0;
+    // Whether the plan's numeric evaluation needs no exact value, so that a
+    // drag step may leave the exact values for later: the figure holds only
+    // points, circles, lines, segments, vectors and the constraints between
+    // them, none of which reads an exact value to place itself.
+    bool DrawingNeedsNoExactValues() const;
+
     bool plan_changed = false;
     bool resolving = false;
+    // The last drag step placed the drawing only; the exact values are owed.
+    bool exact_pending = false;
     NameSpaceArray value_name_spaces{9};
     NameSpaceArray geometry_name_spaces{8};
     SubscriptNameGenerator result_names{L"z", &value_name_spaces};

@@ -79,6 +79,7 @@ RefCountPtr EngineFacade::AddBoundObject(gobject* object, bool& added)
 
 RefCountPtr EngineFacade::CreateReflection(const RefCountPtr& mirror)
 {
+    EnsureExactValues();
     gobject* axis = LiveObject(mirror);
     SymBasicGeomObj* exact = SymBasicGeomObj::FromGobject(axis);
     if (!axis)
@@ -114,6 +115,7 @@ RefCountPtr EngineFacade::AddCentralTransform(gobject* transformation, gobject* 
 RefCountPtr EngineFacade::CreateRotation(const RefCountPtr& centre, const SymScalar& angle,
                                          std::optional<ZRReal> start)
 {
+    EnsureExactValues();
     gobject* object = LiveObject(centre);
     if (!object)
         return RefCountPtr();
@@ -124,6 +126,7 @@ RefCountPtr EngineFacade::CreateRotation(const RefCountPtr& centre, const SymSca
 RefCountPtr EngineFacade::CreateDilation(const RefCountPtr& centre, const SymScalar& factor,
                                          std::optional<ZRReal> start)
 {
+    EnsureExactValues();
     gobject* object = LiveObject(centre);
     if (!object)
         return RefCountPtr();
@@ -133,6 +136,7 @@ RefCountPtr EngineFacade::CreateDilation(const RefCountPtr& centre, const SymSca
 
 RefCountPtr EngineFacade::CreateTranslation(const RefCountPtr& vector)
 {
+    EnsureExactValues();
     auto* by = dynamic_cast<gsegment*>(LiveObject(vector));
     if (!by)
         return RefCountPtr();

@@ -114,6 +114,7 @@ bool TakesPropagatedRange(int32_t kind)
 
 bool EngineFacade::ParametricEquationsOf(const RefCountPtr& h, SymScalar& x, SymScalar& y, bool unsimplified)
 {
+    EnsureExactValues();
     gobject* object = LiveObject(h);
     if (!object)
         return false;
@@ -427,6 +428,7 @@ std::wstring& EngineFacade::EngineBanner(std::wstring& out)
 
 std::unique_ptr<AppletModel> EngineFacade::CreateAppletModel()
 {
+    EnsureExactValues();
     AppletServices* services = AppletServices::Installed();
     return services ? services->CreateModel(formulas) : nullptr;
 }
@@ -462,5 +464,6 @@ std::wstring& EngineFacade::WriteMathematicaNotebook(std::wstring& out, AppletMo
 
 void EngineFacade::NotifyAddedVariable(AddedVariableNotifier& receiver)
 {
+    EnsureExactValues();
     formulas.Notifier().Replay(receiver);
 }

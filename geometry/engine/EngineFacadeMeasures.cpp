@@ -131,6 +131,7 @@ SymScalar EngineFacade::Finished(SymScalar value)
 
 SymScalar EngineFacade::MeasureDistance(const RefCountPtr& a, const RefCountPtr& b)
 {
+    EnsureExactValues();
     formulas.ClearCurrentAssignments();
     gobject* first = LiveObject(a);
     gobject* second = LiveObject(b);
@@ -254,6 +255,7 @@ SymScalar EngineFacade::OrientedAndNormalised(const SymScalar& theta, const RefC
 SymScalar EngineFacade::MeasureAngle(const RefCountPtr& a, const RefCountPtr& b, int32_t sign_a,
                                      int32_t sign_b, bool degrees)
 {
+    EnsureExactValues();
     formulas.ClearCurrentAssignments();
     gobject* first = LiveObject(a);
     gobject* second = LiveObject(b);
@@ -336,6 +338,7 @@ ZRReal EngineFacade::MeasureAngleNumeric(const RefCountPtr& a, const RefCountPtr
 
 void EngineFacade::MeasureCoordinates(const RefCountPtr& object, SymScalar& x, SymScalar& y)
 {
+    EnsureExactValues();
     formulas.ClearCurrentAssignments();
     gobject* measured = LiveObject(object);
     if (!measured)
@@ -365,6 +368,7 @@ void EngineFacade::MeasureCoordinates(const RefCountPtr& object, SymScalar& x, S
 
 SymScalar EngineFacade::MeasureSlope(const RefCountPtr& line)
 {
+    EnsureExactValues();
     formulas.ClearCurrentAssignments();
     gobject* object = LiveObject(line);
     const SymBasicGeomObj* exact = SymBasicGeomObj::FromGobject(object);
@@ -378,6 +382,7 @@ SymScalar EngineFacade::MeasureSlope(const RefCountPtr& line)
 
 SymScalar EngineFacade::MeasureDirection(const RefCountPtr& line, bool degrees)
 {
+    EnsureExactValues();
     formulas.ClearCurrentAssignments();
     gobject* object = LiveObject(line);
     const SymBasicGeomObj* exact = SymBasicGeomObj::FromGobject(object);
@@ -405,6 +410,7 @@ ZRReal EngineFacade::MeasureDirectionNumeric(const RefCountPtr& line, bool degre
 
 SymScalar EngineFacade::MeasureRadius(const RefCountPtr& circle)
 {
+    EnsureExactValues();
     formulas.ClearCurrentAssignments();
     gobject* object = LiveObject(circle);
     const SymBasicGeomObj* exact = SymBasicGeomObj::FromGobject(object);
@@ -452,6 +458,7 @@ bool ShapeMeasure(gobject* measured, bool area, SymScalar& out)
 
 SymScalar EngineFacade::MeasureArea(const RefCountPtr& object)
 {
+    EnsureExactValues();
     formulas.ClearCurrentAssignments();
     gobject* measured = LiveObject(object);
     if (!measured)
@@ -478,6 +485,7 @@ ZRReal EngineFacade::AreaValue(const RefCountPtr& object)
 
 SymScalar EngineFacade::MeasurePerimeter(const RefCountPtr& object)
 {
+    EnsureExactValues();
     formulas.ClearCurrentAssignments();
     gobject* measured = LiveObject(object);
     SymScalar perimeter;
@@ -494,6 +502,7 @@ ZRReal EngineFacade::PerimeterValue(const RefCountPtr& object)
 
 SymScalar EngineFacade::MeasureArcLength(const RefCountPtr& object)
 {
+    EnsureExactValues();
     formulas.ClearCurrentAssignments();
     // Only an approximation in exact mode knows the curve's own length
     // between its first two points; its straight steps are no arc.
@@ -558,6 +567,7 @@ ZRReal EngineFacade::ArcLengthValue(const RefCountPtr& object)
 
 bool EngineFacade::MeasureEquation(const RefCountPtr& object, SymScalar& equation, bool line_form, bool exact)
 {
+    EnsureExactValues();
     const gobject* measured = LiveObject(object);
     if (!measured)
         return false;
@@ -582,6 +592,7 @@ bool EngineFacade::MeasureEquation(const RefCountPtr& object, SymScalar& equatio
 
 SymScalar EngineFacade::EllipseEquation(const RefCountPtr& object)
 {
+    EnsureExactValues();
     formulas.ClearCurrentAssignments();
     const SymGBasicEllipse* conic = SymGBasicEllipse::FromGobject(LiveObject(object));
     if (!conic)
@@ -591,6 +602,7 @@ SymScalar EngineFacade::EllipseEquation(const RefCountPtr& object)
 
 SymScalar EngineFacade::LineEquation(const RefCountPtr& object, bool line_form, bool exact)
 {
+    EnsureExactValues();
     formulas.ClearCurrentAssignments();
     gobject* measured = LiveObject(object);
     const SymBasicGeomObj* value = SymBasicGeomObj::FromGobject(measured);
@@ -602,6 +614,7 @@ SymScalar EngineFacade::LineEquation(const RefCountPtr& object, bool line_form, 
 
 SymScalar EngineFacade::CircleEquation(const RefCountPtr& object, bool exact)
 {
+    EnsureExactValues();
     formulas.ClearCurrentAssignments();
     gobject* measured = LiveObject(object);
     const SymBasicGeomObj* value = SymBasicGeomObj::FromGobject(measured);
@@ -613,6 +626,7 @@ SymScalar EngineFacade::CircleEquation(const RefCountPtr& object, bool exact)
 
 bool EngineFacade::LineParametricEquations(const RefCountPtr& object, SymScalar& x, SymScalar& y, bool exact)
 {
+    EnsureExactValues();
     gobject* measured = LiveObject(object);
     const SymBasicGeomObj* value = SymBasicGeomObj::FromGobject(measured);
     if (!measured || !value || measured->kind_code() != graph_kind::gline)
@@ -626,6 +640,7 @@ bool EngineFacade::LineParametricEquations(const RefCountPtr& object, SymScalar&
 bool EngineFacade::SegmentParametricEquations(const RefCountPtr& object, SymScalar& x, SymScalar& y,
                                               bool exact)
 {
+    EnsureExactValues();
     gobject* measured = LiveObject(object);
     const SymBasicGeomObj* value = SymBasicGeomObj::FromGobject(measured);
     const int32_t kind = measured ? measured->kind_code() : 0;
@@ -647,6 +662,7 @@ bool EngineFacade::SegmentParametricEquations(const RefCountPtr& object, SymScal
 bool EngineFacade::CircleParametricEquations(const RefCountPtr& object, SymScalar& x, SymScalar& y,
                                              bool exact)
 {
+    EnsureExactValues();
     gobject* measured = LiveObject(object);
     const SymBasicGeomObj* value = SymBasicGeomObj::FromGobject(measured);
     if (!measured || !value || !IsCircleKind(measured->kind_code()))
@@ -659,6 +675,7 @@ bool EngineFacade::CircleParametricEquations(const RefCountPtr& object, SymScala
 bool EngineFacade::EllipseParametricEquations(const RefCountPtr& object, SymScalar& x, SymScalar& y,
                                               bool exact)
 {
+    EnsureExactValues();
     const SymGBasicEllipse* conic = SymGBasicEllipse::FromGobject(LiveObject(object));
     if (!conic)
         return false;
@@ -679,6 +696,7 @@ bool EngineFacade::EllipseParametricEquations(const RefCountPtr& object, SymScal
 
 void EngineFacade::WalkObjectExpressions(SymScalarFunctional& walker, bool all)
 {
+    EnsureExactValues();
     for (gobject* object : engine.objects().live())
         if (all || object->is_selected())
             object->walk_expressions(walker);

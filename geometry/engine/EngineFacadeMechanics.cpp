@@ -14,6 +14,7 @@ VariableEngine& EngineFacade::Variables()
 
 MechanicsSolver& EngineFacade::GetMechanicsSolver()
 {
+    EnsureExactValues();
     if (!mechanics_solver)
         mechanics_solver = std::make_unique<MechanicsSolver>(*this);
     return *mechanics_solver;

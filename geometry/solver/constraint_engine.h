@@ -80,6 +80,10 @@ public:
     // Solving.
     // Replans when dirty, evaluates the plan when solved; answers unsolved.
     int32_t update();
+    // Evaluates the plan in force front to back, with a fresh formulas
+    // record: the numeric places and, unless the record only places the
+    // drawing, the exact values.
+    void evaluate_plan();
     int32_t solve_with_new_plan(bool forced);
     // 0 when every object ends done, else 1. Without commit no plan is built.
     int32_t solve(bool commit, bool forced);
@@ -216,7 +220,6 @@ private:
     void forget_points_to_place();
     bool is_point_to_place(const gobject* object) const;
     bool run_fallbacks(bool commit);
-    void evaluate_plan();
     void run_deletion_protocol();
     void clear_deletion_marks();
     // Takes the object out of the objects list and out of the names.

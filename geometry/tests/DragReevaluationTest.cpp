@@ -50,26 +50,36 @@ void AddExact(figure_state& state, const SymScalar& value)
 figure_state StateOf(drag_case_figure& f)
 {
     figure_state state;
-    for (gobject* object : f.figure.facade.Engine().objects().live())
+    EngineFacade& facade = f.figure.facade;
+    // The places first, as the drawing reads them right after a step; then
+    // the exact values, which a step may leave to be made when asked for.
+    const std::vector<gobject*> live = facade.Engine().objects().live();
+    for (gobject* object : live)
     {
         const int32_t kind = object->kind_code();
         if (kind != graph_kind::gpoint && kind != graph_kind::gcircle)
             continue;
         state.numbers.push_back(object->get_point().x.Value());
         state.numbers.push_back(object->get_point().y.Value());
+        if (kind == graph_kind::gcircle)
+            state.numbers.push_back(object->radius().Value());
+    }
+    facade.EnsureExactValues();
+    for (gobject* object : live)
+    {
+        const int32_t kind = object->kind_code();
+        if (kind != graph_kind::gpoint && kind != graph_kind::gcircle)
+            continue;
         const SymBasicGeomObj* exact = SymBasicGeomObj::FromGobject(object);
         if (!exact)
             continue;
         AddExact(state, exact->GetPoint().X());
         AddExact(state, exact->GetPoint().Y());
         if (kind == graph_kind::gcircle)
-        {
-            state.numbers.push_back(object->radius().Value());
             AddExact(state, exact->GetRadius());
-        }
     }
     for (const auto& measure : f.measures)
-        AddExact(state, measure(f.figure.facade));
+        AddExact(state, measure(facade));
     return state;
 }
 
@@ -212,8 +222,70 @@ TEST_P(DragReevaluation, EachStepGivesTheValuesOfAFullSolve)
     }
 }
 
+// The measurements asked first after a step, before anything else read the
+// figure, give the texts and values of a full solve at the same place.
+TEST_P(DragReevaluation, AMeasurementAskedAfterAStepGivesThatOfAFullSolve)
+{
+    drag_case_figure f;
+    GetParam().build(f);
+    EngineFacade& facade = f.figure.facade;
+    ASSERT_EQ(facade.ResolveConstraints(false), EngineFacade::Solved) << GetParam().what;
+    const double steps[][2] = {{0.5, 0.25}, {-0.75, 0.5}, {0.25, -1}};
+    int step = 0;
+    for (const auto& shift : steps)
+    {
+        const std::string where = std::string(GetParam().what) + ", step " + std::to_string(step++);
+        facade.ClearSelection();
+        facade.Select(f.dragged);
+        facade.TranslateSelection(ZRReal(shift[0]), ZRReal(shift[1]));
+        facade.ResolveConstraints(false);
+        figure_state asked;
+        for (const auto& measure : f.measures)
+            AddExact(asked, measure(facade));
+        EXPECT_FALSE(facade.ExactValuesPending()) << where;
+        facade.ResolveConstraints(false);
+        figure_state full;
+        for (const auto& measure : f.measures)
+            AddExact(full, measure(facade));
+        ExpectSameState(asked, full, where);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Figures, DragReevaluation,
                          ::testing::Values(DragCase{"a chain of distances", Chain},
                                            DragCase{"circles through points", CirclesThroughPoints},
                                            DragCase{"a point on a circle", PointOnCircle},
                                            DragCase{"a locus beside a free point", LocusBesideAFreePoint}));
+
+// Which figures a drag step leaves their exact values owed: a figure of
+// points, circles, segments and their constraints places itself without
+// them; a locus is derived from its traced point's exact value, so a figure
+// with one makes them at every step.
+TEST(DragExactValues, AreOwedOnlyWhereTheDrawingDoesNotReadThem)
+{
+    const struct
+    {
+        const char* what;
+        void (*build)(drag_case_figure&);
+        bool owed;
+    } cases[] = {{"a chain of distances", Chain, true},
+                 {"circles through points", CirclesThroughPoints, true},
+                 {"a point on a circle", PointOnCircle, true},
+                 {"a locus beside a free point", LocusBesideAFreePoint, false}};
+    for (const auto& c : cases)
+    {
+        drag_case_figure f;
+        c.build(f);
+        EngineFacade& facade = f.figure.facade;
+        ASSERT_EQ(facade.ResolveConstraints(false), EngineFacade::Solved) << c.what;
+        EXPECT_FALSE(facade.ExactValuesPending()) << c.what;
+        facade.Select(f.dragged);
+        facade.TranslateSelection(ZRReal(0.25), ZRReal(0.5));
+        facade.ResolveConstraints(false);
+        EXPECT_EQ(facade.ExactValuesPending(), c.owed) << c.what;
+        // An edit ends the drag phase: the exact values are made first.
+        RefCountPtr point;
+        facade.CreatePoint(point, SymVector(SymScalar(ZRReal(7)), SymScalar(ZRReal(7))), true);
+        EXPECT_FALSE(facade.ExactValuesPending()) << c.what;
+    }
+}
