@@ -47,6 +47,12 @@ public:
     // copy it to where the view went, and draw it again, around the window,
     // once the view has gone past it. Dropped when the figure changes.
     void DropPanPicture() { m_panValid = false; }
+    // At the drag's end: the picture's memory goes too.
+    void ReleasePanPicture()
+    {
+        m_panValid = false;
+        m_panBitmap.reset();
+    }
     // The drawing region of the picture in the window's pixels now: what a
     // paint of the figure for that region gives is what the canvas shows
     // during the pan. Nothing without a picture, or when the transform has

@@ -167,6 +167,8 @@ void tqDrawView::DropPanPicture()
 void tqDrawView::EndPanDrag()
 {
     DropPanPicture();
+    if (m_canvas)
+        m_canvas->ReleasePanPicture();
     OnUpdate(nullptr, nullptr);
 }
 
