@@ -306,6 +306,28 @@ void ModeDragPan(benchmark::State& state)
 }
 BENCHMARK(ModeDragPan)->Arg(100)->Arg(1000)->ArgName("items")->Unit(benchmark::kMillisecond);
 
+// As ModeDragPan, but each step pans by more than half the canvas's width,
+// past the picture of the figure the drag keeps, which is drawn again: the
+// cost of a pan step that must draw the figure.
+void ModeDragPanPastPicture(benchmark::State& state)
+{
+    StartToolkit(InitializeViewLibrary);
+    Figure figure(static_cast<int>(state.range(0)));
+    figure.view->SetMode(std::make_shared<tqDrawView::DragGridMode>(figure.view, true, true));
+    const wxPoint from(0, 300);
+    const wxPoint across(CanvasWidth / 2 + 10, 0);
+    figure.Motion(from);
+    figure.Finish();
+    figure.Step(from + across);
+    figure.StartSteps();
+    int64_t step = 2;
+    for (auto _ : state)
+        figure.Step(step++ % 2 == 0 ? from : from + across);
+    figure.Report(state);
+    figure.Release(from);
+}
+BENCHMARK(ModeDragPanPastPicture)->Arg(1000)->ArgName("items")->Unit(benchmark::kMillisecond);
+
 // The segment tool is current and no button is held: the pointer crosses the
 // canvas on a slant, 4 pixels a step, over points, segments, circles and
 // empty places. A step is the motion event and whatever repaint the tool

@@ -421,6 +421,14 @@ void tqZoom::RestoreView(const ViewState& state)
     RestoreFromForward();
 }
 
+void tqZoom::RestoreTranslation(const ViewState& state)
+{
+    ChangeBatch batch(this, TranslationChanged);
+    pageToDevice = state.pageToDevice;
+    origin = state.origin;
+    RestoreFromForward();
+}
+
 void tqZoom::SetPageToDevice(double pixelsPerMillimetre, const s_vector& offset)
 {
     ChangeBatch batch(this, ViewSet);

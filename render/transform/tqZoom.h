@@ -110,6 +110,8 @@ public:
     void UpdateVisibleRegion();
     void OnResize() { UpdateVisibleRegion(); }
     void SetVisibleDeviceRect(const wxRect& r);
+    // Puts back a region GetVisibleRegion gave, bit for bit.
+    void SetVisibleRegion(const s_region& region) { visibleRegion = region; }
     wxRect GetDeviceRect() const;
     // The centre pixel of the window's client area, (0, 0) without a window.
     wxPoint GetCentrePixel() const;
@@ -163,6 +165,10 @@ public:
     };
     ViewState SaveView() const { return {pageToDevice, origin}; }
     void RestoreView(const ViewState& state);
+    // RestoreView for a state that differs from the present one by a pan
+    // alone: the listeners hear of a translation, and keep what only a
+    // change of scale would make stale.
+    void RestoreTranslation(const ViewState& state);
     void SetPageToDevice(double pixelsPerMillimetre, const s_vector& offset);
 
 private:

@@ -11,6 +11,7 @@
 #include <wx/dcgraph.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace
@@ -142,10 +143,17 @@ void tqCanvas::OnPaint(wxPaintEvent&)
     bool figureKept = false;
     if (m_drawView)
     {
+        const bool panStep = m_drawView->TakePanPaint();
         const bool overlayOnly = m_drawView->TakeOverlayPaintOnly();
         wxRect changed;
         const bool figureValid = m_drawView->TakeChangedArea(changed);
-        if (figureValid && !changed.IsEmpty())
+        if (panStep)
+            figureKept = PaintPanPicture();
+        else if (m_panValid)
+            // The buffer holds the pan's picture, drawn for another region
+            // than the window's: only the overlay's place is put back in it.
+            figureKept = overlayOnly && RestoreUnderOverlay(GetUpdateRegion(), overlay);
+        else if (figureValid && !changed.IsEmpty())
             figureKept = RepaintChangedArea(changed, overlay);
         else if (overlayOnly)
             // What the overlay covered may have been measured before the
@@ -155,6 +163,7 @@ void tqCanvas::OnPaint(wxPaintEvent&)
     }
     if (!figureKept)
     {
+        m_panValid = false;
         m_bufferDC->SetBackground(*wxWHITE_BRUSH);
         m_bufferDC->Clear();
         wxGCDC smooth(*m_bufferDC);
@@ -265,6 +274,90 @@ bool tqCanvas::RepaintChangedArea(const wxRect& changed, const wxRect& overlay)
             return false;
     }
     m_bufferDC->Blit(area.x, area.y, area.width, area.height, &scratch, area.x, area.y - top);
+    return true;
+}
+
+tqCanvas::PanPlace tqCanvas::MeasurePanPlace() const
+{
+    PanPlace place;
+    const s_point origin = m_zoom->ModelToDeviceUnrounded(s_point(0, 0));
+    const s_point alongX = m_zoom->ModelToDeviceUnrounded(s_point(1, 0));
+    const s_point alongY = m_zoom->ModelToDeviceUnrounded(s_point(0, 1));
+    const s_point pageOrigin = m_zoom->ModelToPage(s_point(0, 0));
+    const s_point pageAlongX = m_zoom->ModelToPage(s_point(1, 0));
+    place.fixed = {(alongX.x - origin.x).Value(),
+                   (alongX.y - origin.y).Value(),
+                   (alongY.x - origin.x).Value(),
+                   (alongY.y - origin.y).Value(),
+                   pageOrigin.x.Value(),
+                   pageOrigin.y.Value(),
+                   (pageAlongX.x - pageOrigin.x).Value(),
+                   m_zoom->GetSizeScale().Value()};
+    place.originX = origin.x.Value();
+    place.originY = origin.y.Value();
+    return place;
+}
+
+std::optional<wxPoint> tqCanvas::PanShift() const
+{
+    if (!m_panValid)
+        return std::nullopt;
+    const PanPlace now = MeasurePanPlace();
+    // The differences of the basis vectors carry the rounding of the
+    // translation they were taken at.
+    for (size_t i = 0; i < now.fixed.size(); ++i)
+        if (std::abs(now.fixed[i] - m_panPlace.fixed[i]) > 1e-9 * std::max(1.0, std::abs(now.fixed[i])))
+            return std::nullopt;
+    const double dx = now.originX - m_panPlace.originX;
+    const double dy = now.originY - m_panPlace.originY;
+    const double x = std::round(dx);
+    const double y = std::round(dy);
+    if (std::abs(dx - x) > 1e-6 || std::abs(dy - y) > 1e-6 || std::abs(x) > 1e6 || std::abs(y) > 1e6)
+        return std::nullopt;
+    return wxPoint(static_cast<int>(x), static_cast<int>(y));
+}
+
+std::optional<wxRect> tqCanvas::GetPanDrawingRegion() const
+{
+    const std::optional<wxPoint> shift = PanShift();
+    if (!shift)
+        return std::nullopt;
+    return wxRect(m_panRegion.GetPosition() + *shift, m_panRegion.GetSize());
+}
+
+bool tqCanvas::PaintPanPicture()
+{
+    if (!m_drawView)
+        return false;
+    const wxSize client = m_bufferBitmap->GetDIPSize();
+    const double scale = m_bufferBitmap->GetScaleFactor();
+    const wxSize margin(client.x / 2, client.y / 2);
+    std::optional<wxPoint> shift;
+    if (m_panBitmap && m_panClient == client && m_panBitmap->GetScaleFactor() == scale)
+        shift = PanShift();
+    if (!shift || std::abs(shift->x) > margin.x || std::abs(shift->y) > margin.y)
+    {
+        m_panValid = false;
+        const wxRect region(wxPoint(-margin.x, -margin.y), client + margin * 2);
+        FitBitmap(m_panBitmap, region.GetSize(), scale);
+        wxMemoryDC picture(*m_panBitmap);
+        picture.SetBackground(*wxWHITE_BRUSH);
+        picture.Clear();
+        {
+            wxGCDC smooth(picture);
+            if (!m_drawView->DrawFigureInRegion(*MakeDrawingContext(&smooth, true, true), region))
+                return false;
+        }
+        m_panRegion = region;
+        m_panClient = client;
+        m_panPlace = MeasurePanPlace();
+        m_panValid = true;
+        shift = wxPoint(0, 0);
+    }
+    else
+        m_drawView->PublishViewPlace();
+    wxMemoryDC picture(*m_panBitmap);
+    m_bufferDC->Blit(0, 0, client.x, client.y, &picture, margin.x - shift->x, margin.y - shift->y);
     return true;
 }
 

@@ -3,7 +3,9 @@
 #include <wx/dcmemory.h>
 #include <wx/panel.h>
 
+#include <array>
 #include <memory>
+#include <optional>
 
 class bzDC;
 struct bzTextExtents;
@@ -38,6 +40,24 @@ public:
     // context once this one is let go, and a context made while another
     // holds it gets one of its own.
     std::shared_ptr<wxBitmap> BorrowMeasuringBitmap();
+
+    // The picture a pan drag moves: the figure drawn at the drag's first
+    // step over the window and half the window's size beyond each side,
+    // with that whole rectangle as its drawing region. The pan steps' paints
+    // copy it to where the view went, and draw it again, around the window,
+    // once the view has gone past it. Dropped when the figure changes.
+    void DropPanPicture() { m_panValid = false; }
+    // At the drag's end: the picture's memory goes too.
+    void ReleasePanPicture()
+    {
+        m_panValid = false;
+        m_panBitmap.reset();
+    }
+    // The drawing region of the picture in the window's pixels now: what a
+    // paint of the figure for that region gives is what the canvas shows
+    // during the pan. Nothing without a picture, or when the transform has
+    // changed by more than whole pixels of pan since it was drawn.
+    std::optional<wxRect> GetPanDrawingRegion() const;
 
     // Freezing nests: the window repaints again after the last end.
     void BeginFreeze();
@@ -80,6 +100,22 @@ private:
     // old and new places and the parts the toolkit asks for), the rest of
     // the back buffer kept; false when the buffer holds no frame to keep.
     bool RepaintChangedArea(const wxRect& changed, const wxRect& overlay);
+    // The back buffer from the pan's picture, drawn first when there is
+    // none for the window's size or the view went past it; false when
+    // there is no figure to draw.
+    bool PaintPanPicture();
+    // The transform's parts that a pan leaves alone, and where it puts the
+    // model origin on the device.
+    struct PanPlace
+    {
+        std::array<double, 8> fixed{};
+        double originX = 0;
+        double originY = 0;
+    };
+    PanPlace MeasurePanPlace() const;
+    // How far the view has panned since the picture was drawn, in whole
+    // pixels; nothing when it changed otherwise.
+    std::optional<wxPoint> PanShift() const;
 
     wxView* m_view = nullptr;
     tqDrawView* m_drawView = nullptr;
@@ -94,6 +130,13 @@ private:
     // copied into the back buffer.
     std::shared_ptr<wxBitmap> m_scratchBitmap;
     std::shared_ptr<wxBitmap> m_measuringBitmap;
+    std::shared_ptr<wxBitmap> m_panBitmap;
+    bool m_panValid = false;
+    // The picture's drawing region in the window's pixels, and the window's
+    // size and the transform, when it was drawn.
+    wxRect m_panRegion;
+    wxSize m_panClient;
+    PanPlace m_panPlace;
     std::shared_ptr<tqValueBufferSet> m_valueBuffers;
     std::shared_ptr<tqEnvelopeBufferSet> m_envelopeBuffers;
     // The texts' extents that one paint measured, for the next.

@@ -236,6 +236,12 @@ void tqDrawView::OnUpdate(wxView*, wxObject* hint)
     m_overlayPaintOnly = false;
     m_fullRepaintPending = true;
     m_changedArea = wxRect();
+    // A pan step's update moves the picture of the figure; any other
+    // change draws the figure anew.
+    if (m_panStepUpdating)
+        m_panPaintPending = true;
+    else
+        DropPanPicture();
     if (m_canvas)
         m_canvas->Refresh(false, nullptr);
 }

@@ -203,10 +203,33 @@ public:
     // Draw in two parts, for a canvas that keeps the figure and lays the
     // overlay over it: false when there is no figure to draw.
     bool DrawFigure(bzDC& dc) override;
+    // The figure as a paint of the canvas draws it, but for a drawing
+    // region of the device rectangle instead of the window's: lines, curves
+    // and circles are cut to the rectangle grown by the context's margin,
+    // curves without a domain of their own sampled over its width, the grid
+    // laid over it. The context's origin is the rectangle's corner: a
+    // context of the rectangle's size holds all of it.
+    bool DrawFigureInRegion(bzDC& dc, const wxRect& region);
     void DrawOverlay(bzDC& dc);
     // Whether the repaint asked for since the last paint is the overlay's
     // alone; the answer is given once, to the paint that follows.
     bool TakeOverlayPaintOnly();
+
+    // A pan drag moves the view without changing the figure: its steps tell
+    // the document's views through PanStepUpdate, and the canvas then moves
+    // the picture it drew at the drag's first step instead of drawing the
+    // figure again. Any other change of the figure repaints as before.
+    void PanStepUpdate();
+    // Whether the repaint asked for since the last paint is a pan step's
+    // alone; the answer is given once, to the paint that follows.
+    bool TakePanPaint();
+    // The end of a pan drag: the whole canvas is drawn again for the window.
+    void EndPanDrag();
+    // The figure changed: the picture a pan moves is drawn anew when needed.
+    void DropPanPicture();
+    // Tells the values the function items sample their default domains
+    // over, and the canvas centre, for the window as it is placed now.
+    void PublishViewPlace();
     // Redraws one item outside a full paint, its highlights whatever its
     // selection.
     void DrawSingleItem(bzDC& dc, const tqItemWeakPtr& item);
@@ -948,6 +971,12 @@ private:
     bool m_figureStepUpdated = false;
     // Set by a change that repaints the whole canvas, until the next paint.
     bool m_fullRepaintPending = false;
+    // Set while a pan step tells the views; then until the next paint, or
+    // until another change of the figure asks for a repaint.
+    bool m_panStepUpdating = false;
+    bool m_panPaintPending = false;
+    // The device rectangle that DrawFigureInRegion draws for, while it does.
+    std::optional<wxRect> m_paintRegion;
     // The area that changed since the last paint, while nothing else did.
     wxRect m_changedArea;
     // Where the engine's objects were when the figure step began, as the

@@ -311,6 +311,8 @@ bool tqDrawView::MayReachInto(const tqItemPtr& item, const wxRect& area) const
 
 void tqDrawView::RepaintItemAreas(const std::vector<tqItemPtr>& items)
 {
+    // The items changed: a pan's picture no longer shows them.
+    DropPanPicture();
     if (m_fullRepaintPending || !m_canvas)
         return;
     std::vector<tqItemPtr> alive;
@@ -328,6 +330,7 @@ void tqDrawView::RepaintItemAreas(const std::vector<tqItemPtr>& items)
 
 void tqDrawView::RequestAreaRepaint(const wxRect& area)
 {
+    DropPanPicture();
     if (area.IsEmpty() || !m_canvas || m_fullRepaintPending)
         return;
     m_changedArea.Union(area);

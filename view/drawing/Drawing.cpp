@@ -61,22 +61,7 @@ bool tqDrawView::DrawFigure(bzDC& dc)
         CentreOrigin();
         UpdateScrollbars();
     }
-    if (zoom && m_page && m_canvas && m_page->GetWindow1() == m_canvas)
-    {
-        const wxSize client = m_canvas->GetClientSize();
-        PublishCanvasCentre(zoom->DevicePixelToModel(wxPoint(client.x / 2, client.y / 2)));
-        const s_region visible = zoom->DeviceRectToModelRegion(wxRect(0, 0, client.x, client.y));
-        const ZRReal left = visible.top_left().x;
-        const ZRReal right = visible.bottom_right().x;
-        PublishVisibleRange(left < right ? std::make_pair(left, right) : std::make_pair(right, left));
-        wxRect paper;
-        wxRect margin;
-        if (GetPageRects(paper, margin))
-        {
-            const s_region page = zoom->DeviceRectToModelRegion(paper);
-            PublishExtentRange(std::make_pair(page.xmin, page.xmax));
-        }
-    }
+    PublishViewPlace();
     const tqDisplayProperties defaults;
     const bool fadeHidden = GetCurrentModeKind() == 22;
     if (m_canvas)
@@ -99,6 +84,92 @@ bool tqDrawView::DrawFigure(bzDC& dc)
         doc->VisitItemsOrdered(painting, true);
     }
     return true;
+}
+
+void tqDrawView::PublishViewPlace()
+{
+    tqZoom* zoom = GetZoom();
+    if (!zoom || !m_page || !m_canvas || m_page->GetWindow1() != m_canvas)
+        return;
+    const wxSize client = m_canvas->GetClientSize();
+    PublishCanvasCentre(zoom->DevicePixelToModel(wxPoint(client.x / 2, client.y / 2)));
+    // Curves without a domain of their own are sampled across what is drawn.
+    const wxRect drawn = m_paintRegion ? *m_paintRegion : wxRect(0, 0, client.x, client.y);
+    const s_region visible = zoom->DeviceRectToModelRegion(drawn);
+    const ZRReal left = visible.top_left().x;
+    const ZRReal right = visible.bottom_right().x;
+    PublishVisibleRange(left < right ? std::make_pair(left, right) : std::make_pair(right, left));
+    wxRect paper;
+    wxRect margin;
+    if (GetPageRects(paper, margin))
+    {
+        const s_region page = zoom->DeviceRectToModelRegion(paper);
+        PublishExtentRange(std::make_pair(page.xmin, page.xmax));
+    }
+}
+
+bool tqDrawView::DrawFigureInRegion(bzDC& dc, const wxRect& region)
+{
+    tqZoom* zoom = GetZoom();
+    if (!zoom)
+        return false;
+    // The view is panned for the paint so that the region's corner falls on
+    // the context's origin: a device origin on the context would change how
+    // the strokes are rasterised. The images that cut lines and curves read
+    // the transform's visible region. The transform, the region and the
+    // published values go back however the drawing ends.
+    struct ViewKept
+    {
+        ~ViewKept()
+        {
+            view->m_paintRegion.reset();
+            zoom->RestoreTranslation(state);
+            zoom->SetVisibleRegion(visible);
+            view->PublishViewPlace();
+        }
+        tqDrawView* view;
+        tqZoom* zoom;
+        tqZoom::ViewState state;
+        s_region visible;
+    } restore{this, zoom, zoom->SaveView(), zoom->GetVisibleRegion()};
+    zoom->Pan(zoom->DeviceOffsetToPage(wxSize(-region.x, -region.y)));
+    const wxRect drawn(wxPoint(0, 0), region.GetSize());
+    m_paintRegion = drawn;
+    zoom->SetVisibleDeviceRect(drawn);
+    dc.visibleRect = drawn;
+    return DrawFigure(dc);
+}
+
+void tqDrawView::PanStepUpdate()
+{
+    tqDoc* doc = GetDoc();
+    if (!doc)
+        return;
+    m_panStepUpdating = true;
+    doc->UpdateAllViews();
+    m_panStepUpdating = false;
+}
+
+bool tqDrawView::TakePanPaint()
+{
+    const bool pan = m_panPaintPending;
+    m_panPaintPending = false;
+    return pan;
+}
+
+void tqDrawView::DropPanPicture()
+{
+    m_panPaintPending = false;
+    if (m_canvas)
+        m_canvas->DropPanPicture();
+}
+
+void tqDrawView::EndPanDrag()
+{
+    DropPanPicture();
+    if (m_canvas)
+        m_canvas->ReleasePanPicture();
+    OnUpdate(nullptr, nullptr);
 }
 
 void tqDrawView::DrawOverlay(bzDC& dc)

@@ -190,7 +190,11 @@ void tqDrawView::DrawGrid(wxDC* dc, const tqDisplayProperties& properties, bool 
     if (!zoom || !doc)
         return;
     const wxRect r = GetDrawingRect(printing);
-    const s_region region = zoom->DeviceRectToModelRegion(r);
+    // The spacing follows the window's size; the cells cover what is drawn.
+    wxRect covered = r;
+    if (!printing && m_paintRegion)
+        covered.Union(*m_paintRegion);
+    const s_region region = zoom->DeviceRectToModelRegion(covered);
     const double least = 10 * zoom->GetModelPixelSize().x.Value();
     if (!m_reuseGridSpacing)
     {

@@ -109,7 +109,10 @@ bool tqDrawView::DragGridMode::DragStep(int dx, int dy)
         return false;
     const s_vector shift = zoom->DeviceOffsetToPage(wxSize(dx, dy));
     if (panView)
+    {
         zoom->Pan(shift);
+        panned = true;
+    }
     else
     {
         const s_point origin = zoom->GetModelOriginInPage();
@@ -136,7 +139,11 @@ void tqDrawView::DragGridMode::Refresh()
     tqDoc* doc = view->GetDoc();
     if (!doc)
         return;
-    doc->UpdateAllViews();
+    // A pan step changes no item: the canvas moves its picture.
+    if (panView && dragging)
+        view->PanStepUpdate();
+    else
+        doc->UpdateAllViews();
     if (dragging && !panView)
         doc->Modify(true);
 }
@@ -146,6 +153,9 @@ void tqDrawView::DragGridMode::EndMoveStep()
     moveStep.reset();
     dragging = false;
     panExtent.reset();
+    if (panned && view)
+        view->EndPanDrag();
+    panned = false;
 }
 
 tqDrawView::DragMode::DragMode(tqDrawView* view, const wxPoint& press)

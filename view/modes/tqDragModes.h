@@ -42,6 +42,9 @@ private:
     int lastY = 0;
     bool dragging = false;
     bool moved = false;
+    // Whether the drag under way has panned: its end draws the figure
+    // anew for the window.
+    bool panned = false;
     bool startedByCommand;
     // The figure's page extent, measured at the first step of a pan and
     // kept for the steps after it: panning leaves the figure where it is
