@@ -110,9 +110,10 @@ SymScalar ConstructionFormulas::NewAngleVariable(const ZRReal& value)
     angleVariables.push_back(angle);
     // The generator names every variable afresh; a name met twice still
     // counts as two variables.
-    const auto [entry, added] = angleVariableNames.try_emplace(
-        static_cast<const RVVariable*>(angle.Node())->GetName().Text(), angleVariables.size() - 1);
-    if (!added)
-        entry->second = SharedAngleName;
+    const auto entry = angleVariableNames
+                           .try_emplace(static_cast<const RVVariable*>(angle.Node())->GetName().Text(),
+                                        angleVariables.size() - 1, size_t(0))
+                           .first;
+    ++entry->second.second;
     return angle;
 }

@@ -17,6 +17,7 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <tuple>
 #include <vector>
 
@@ -383,10 +384,9 @@ private:
     RefCountPtr referencePoint;
     SymScalar referenceAngle;
     std::vector<SymScalar> angleVariables;
-    // The positions of the angle variables by the text of their names;
-    // SharedAngleName for a name that two of them share.
-    static constexpr size_t SharedAngleName = static_cast<size_t>(-1);
-    std::unordered_map<std::wstring, size_t> angleVariableNames;
+    // By the text of their names, the position of the first angle variable
+    // of the name and how many carry it.
+    std::unordered_map<std::wstring, std::pair<size_t, size_t>> angleVariableNames;
     mutable ConstraintEdges constraintEdges;
     constraint_engine* engine;
     bool drawingOnly = false;

@@ -151,18 +151,22 @@ bool ConstructionFormulas::FindUniqueAngleIn(const SymScalar& expression)
     VariableNames held;
     SymScalar walked = expression;
     held.Walk(walked);
-    bool found = false;
+    // As a search in the order of the pass: the first angle variable found
+    // is noted even when a second one makes the answer false.
+    size_t found = 0;
+    size_t first = angleVariables.size();
     for (const std::wstring& name : held.names)
     {
         const auto angle = angleVariableNames.find(name);
         if (angle == angleVariableNames.end())
             continue;
-        if (found || angle->second == SharedAngleName)
-            return false;
-        found = true;
-        referenceAngle = angleVariables[angle->second];
+        found += angle->second.second;
+        first = std::min(first, angle->second.first);
     }
-    return found;
+    if (found == 0)
+        return false;
+    referenceAngle = angleVariables[first];
+    return found == 1;
 }
 
 std::vector<gobject*> ConstructionFormulas::CollectEquationLines() const
