@@ -70,6 +70,10 @@ public:
     // it.
     std::vector<gobject*> all() const;
     std::vector<gobject*> live() const;
+    // Counts every change of the held objects or of their order: with the
+    // objects' liveness changes it tells a table built from the list when
+    // it is out of date.
+    uint64_t changes() const { return revision; }
 
 protected:
     static gobject* object_of(void* element);
@@ -78,8 +82,6 @@ protected:
     void note_added(gobject* object);
     void note_removed(const gobject* object);
     void note_reordered() { ++revision; }
-    // Counts every change of the held objects or of their order.
-    uint64_t changes() const { return revision; }
 
 private:
     void rebuild_members();

@@ -373,6 +373,124 @@ TEST(ConstructionFormulas, OnlyAnExpressionWithOneAngleVariableSetsTheReferenceA
     EXPECT_FALSE(formulas.HasReferenceAngle());
 }
 
+struct unique_angle_case
+{
+    const char* name;
+    // Built from the pass's two angle variables and a plain variable x.
+    std::function<SymScalar(ConstructionFormulas&, const SymScalar&, const SymScalar&, const SymScalar&)> expression;
+    int expected; // 0 or 1: the angle variable found; -1: none
+};
+
+class UniqueAngleTest : public ::testing::TestWithParam<unique_angle_case>
+{
+};
+
+TEST_P(UniqueAngleTest, FindsTheOneAngleVariableWhereverItSits)
+{
+    NameSpaceArray names(4);
+    ConstructionFormulas formulas(&names);
+    const SymScalar angles[] = {formulas.NewAngleVariable(1), formulas.NewAngleVariable(2)};
+    const SymScalar expression = GetParam().expression(formulas, angles[0], angles[1], Variable(L"x", 3));
+    const int expected = GetParam().expected;
+    ASSERT_EQ(formulas.FindUniqueAngleIn(expression), expected >= 0);
+    if (expected < 0)
+        return;
+    SymScalar reference;
+    ASSERT_TRUE(formulas.GetReferenceAngle(reference));
+    EXPECT_TRUE(SameExpression(reference, angles[expected]));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ConstructionFormulas, UniqueAngleTest,
+    ::testing::Values(
+        unique_angle_case{"NoAngle", [](auto&, auto&, auto&, auto& x) { return x * SymScalar(2); }, -1},
+        unique_angle_case{"TheSecond", [](auto&, auto&, auto& b, auto& x) { return b + x; }, 1},
+        unique_angle_case{"BothAngles", [](auto&, auto& a, auto& b, auto&) { return a * b; }, -1},
+        unique_angle_case{"TheFirstTwice", [](auto&, auto& a, auto&, auto& x) { return a * a + a * x; }, 0},
+        unique_angle_case{"InsideAnIntermediateDefinition",
+                          [](auto& f, auto& a, auto&, auto& x) { return f.MakeIntermediate(a * x, 0) + x; }, 0},
+        unique_angle_case{"OneInsideAndOneOutside",
+                          [](auto& f, auto& a, auto& b, auto&) { return f.MakeIntermediate(a * SymScalar(3), 0) + b; },
+                          -1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A line equation whose fixing of its line the test changes.
+class switchable_line_equation : public stub_edge
+{
+public:
+    explicit switchable_line_equation(gobject* line) : stub_edge(line, nullptr, graph_kind::gline_equation, 42) {}
+    bool fixes_line() const override { return fixes; }
+    bool fixes = false;
+};
+
+struct graph_change_case
+{
+    const char* name;
+    // Changes the figure of FigureForCounts after its counts were taken.
+    std::function<void(constraint_engine&, switchable_line_equation&, edge& direction)> change;
+    int32_t equations;
+    int32_t directions;
+};
+
+class ConstraintCountTest : public ConstructionFormulasTest,
+                            public ::testing::WithParamInterface<graph_change_case>
+{
+};
+
+// A line with an equation that does not fix it (one equation constraint),
+// a point incident with the line (counted only while the equation fixes the
+// line) and a direction constraint; every change after a first count shows
+// in the next.
+TEST_P(ConstraintCountTest, TheCountsFollowEveryChangeOfTheFigure)
+{
+    gobject* line = AddPoint(0, 0);
+    gobject* point = AddPoint(1, 1);
+    auto* equation = new switchable_line_equation(line);
+    engine.add_object(equation);
+    engine.add_object(new stub_edge(point, line, graph_kind::gincidence, 25));
+    auto* direction = new stub_edge(point, nullptr, graph_kind::gdirection, 27);
+    engine.add_object(direction);
+    ASSERT_EQ(formulas.CountEquationConstraints(), 1);
+    ASSERT_EQ(formulas.CountDirectionConstraints(), 1);
+
+    GetParam().change(engine, *equation, *direction);
+    EXPECT_EQ(formulas.CountEquationConstraints(), GetParam().equations);
+    EXPECT_EQ(formulas.CountDirectionConstraints(), GetParam().directions);
+    EXPECT_EQ(formulas.HasConstraintOnEquationLine(), equation->fixes && equation->is_live());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ConstructionFormulas, ConstraintCountTest,
+    ::testing::Values(
+        graph_change_case{"Nothing", [](auto&, auto&, auto&) {}, 1, 1},
+        graph_change_case{"EquationDisabled",
+                          [](auto&, auto& equation, auto&) { equation.set_state(gobject::DisabledState); }, 0, 1},
+        graph_change_case{"EquationDisabledAndEnabledAgain",
+                          [](auto&, auto& equation, auto&) {
+                              equation.set_state(gobject::DisabledState);
+                              equation.set_state(gobject::RegisteredState);
+                          },
+                          1, 1},
+        graph_change_case{"EquationDeleted",
+                          [](auto&, auto& equation, auto&) { equation.set_state(gobject::DeletedState); }, 0, 1},
+        // The incidence on the fixed line counts instead of the equation.
+        graph_change_case{"EquationNowFixesItsLine", [](auto&, auto& equation, auto&) { equation.fixes = true; }, 1,
+                          1},
+        graph_change_case{"DirectionDeletedAndPurged",
+                          [](auto& engine, auto&, auto& direction) {
+                              engine.delete_object(&direction);
+                              engine.purge_deleted();
+                          },
+                          1, 0},
+        graph_change_case{"SecondEquationAdded",
+                          [](auto& engine, auto&, auto&) {
+                              gobject* other = new SymGPoint(nullptr, Point(5, 5));
+                              engine.add_object(other);
+                              engine.add_object(new switchable_line_equation(other));
+                          },
+                          2, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ConstructionFormulasTest, ARecordedConstraintIsFoundFromEitherEnd)
 {
     gobject* a = AddPoint(0, 0);

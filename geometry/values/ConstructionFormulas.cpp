@@ -1,5 +1,7 @@
 #include "geometry/values/ConstructionFormulas.h"
 
+#include "algebra/nodes/RVVariable.h"
+
 #include "algebra/nodes/RVIntermediateVariable.h"
 
 ConstructionFormulas::ConstructionFormulas(NameSpace* names, constraint_engine* engine)
@@ -31,6 +33,7 @@ void ConstructionFormulas::Reset()
     hasReferencePoint = false;
     hasReferenceAngle = false;
     angleVariables.clear();
+    angleVariableNames.clear();
     notifier.Clear();
 }
 
@@ -105,5 +108,12 @@ SymScalar ConstructionFormulas::NewAngleVariable(const ZRReal& value)
         referenceAngle = angle;
     }
     angleVariables.push_back(angle);
+    // The generator names every variable afresh; a name met twice still
+    // counts as two variables.
+    const auto entry = angleVariableNames
+                           .try_emplace(static_cast<const RVVariable*>(angle.Node())->GetName().Text(),
+                                        angleVariables.size() - 1, size_t(0))
+                           .first;
+    ++entry->second.second;
     return angle;
 }

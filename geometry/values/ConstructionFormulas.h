@@ -15,6 +15,9 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
+#include <unordered_map>
+#include <utility>
 #include <tuple>
 #include <vector>
 
@@ -327,6 +330,27 @@ private:
     std::vector<gintersection*> Intersections() const;
     // Whether either end of the edge is one of the lines.
     static bool TouchesAny(const edge& constraint, const std::vector<gobject*>& lines);
+    // The live edges that the counts of equation and direction constraints
+    // read, in list order and by what they may count; one walk of the
+    // engine's objects serves every count until the list or the liveness of
+    // an object changes. The counts look at every edge they may count, so
+    // what an edge says (whether a line equation fixes its line) is read at
+    // each count.
+    struct ConstraintEdges
+    {
+        bool made = false;
+        uint64_t listChanges = 0;
+        uint64_t livenessChanges = 0;
+        // Coordinates, line, circle, ellipse, function and parametric
+        // equations.
+        std::vector<edge*> equations;
+        // Incidences, tangencies and distances.
+        std::vector<edge*> distances;
+        // Directions and vector differences.
+        std::vector<edge*> directions;
+        std::vector<edge*> angles;
+    };
+    const ConstraintEdges& LiveConstraintEdges() const;
     SymScalar NewVariable(NameGenerator& generator, const ZRReal& value);
     SymScalar NameWith(NameGenerator& generator, const SymScalar& value, int32_t flag);
     // The coordinate variables of the reference point, when it has an exact
@@ -360,6 +384,10 @@ private:
     RefCountPtr referencePoint;
     SymScalar referenceAngle;
     std::vector<SymScalar> angleVariables;
+    // By the text of their names, the position of the first angle variable
+    // of the name and how many carry it.
+    std::unordered_map<std::wstring, std::pair<size_t, size_t>> angleVariableNames;
+    mutable ConstraintEdges constraintEdges;
     constraint_engine* engine;
     bool drawingOnly = false;
 };

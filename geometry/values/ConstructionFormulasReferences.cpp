@@ -5,8 +5,12 @@
 #include "geometry/solver/constraint_engine.h"
 #include "geometry/solver/edge.h"
 #include "geometry/solver/graph_kind.h"
+#include "algebra/nodes/RVVariable.h"
+#include "algebra/simplify/SymScalarFunctional.h"
 
 #include <algorithm>
+#include <string>
+#include <unordered_set>
 
 namespace
 {
@@ -30,16 +34,60 @@ bool FixesItsLine(const gobject& object)
     return object.kind_code() == graph_kind::gline_equation && static_cast<const edge&>(object).fixes_line();
 }
 
-std::vector<edge*> LiveEdges(const constraint_engine* engine)
+bool IsDirectionKind(int32_t kind)
 {
-    std::vector<edge*> edges;
-    if (!engine)
-        return edges;
-    for (gobject* object : engine->objects().live())
-        if (object->is_edge())
-            edges.push_back(static_cast<edge*>(object));
-    return edges;
+    return kind == graph_kind::gdirection || kind == graph_kind::gvector_difference;
 }
+
+// Collects the names of the variables an expression holds, inside the
+// definitions of intermediate variables and the bindings of variables too:
+// the nodes that the search for a variable can find equal to it.
+class VariableNames : public RecursiveOrSymScalarFunctional
+{
+public:
+    bool Matches(SymScalar& handle) override
+    {
+        if (handle.Node()->TypeCode() == VariableTypeCode)
+            names.insert(static_cast<const RVVariable*>(handle.Node())->GetName().Text());
+        return false;
+    }
+
+    std::unordered_set<std::wstring> names;
+};
+}
+
+const ConstructionFormulas::ConstraintEdges& ConstructionFormulas::LiveConstraintEdges() const
+{
+    ConstraintEdges& edges = constraintEdges;
+    if (!engine)
+    {
+        edges = ConstraintEdges();
+        return edges;
+    }
+    const uint64_t listChanges = engine->objects().changes();
+    const uint64_t livenessChanges = gobject::liveness_changes();
+    if (edges.made && edges.listChanges == listChanges && edges.livenessChanges == livenessChanges)
+        return edges;
+    edges = ConstraintEdges();
+    for (gobject* object : engine->objects().live())
+    {
+        if (!object->is_edge())
+            continue;
+        auto* constraint = static_cast<edge*>(object);
+        const int32_t kind = constraint->kind_code();
+        if (IsEquation(kind) || kind == graph_kind::gline_equation)
+            edges.equations.push_back(constraint);
+        else if (IsDistanceType(kind))
+            edges.distances.push_back(constraint);
+        else if (IsDirectionKind(kind))
+            edges.directions.push_back(constraint);
+        else if (kind == graph_kind::gangle)
+            edges.angles.push_back(constraint);
+    }
+    edges.made = true;
+    edges.listChanges = listChanges;
+    edges.livenessChanges = livenessChanges;
+    return edges;
 }
 
 bool ConstructionFormulas::GetReferencePoint(SymVector& point) const
@@ -95,23 +143,36 @@ void ConstructionFormulas::SetReferenceAngleFrom(const SymScalar& expression)
 
 bool ConstructionFormulas::FindUniqueAngleIn(const SymScalar& expression)
 {
-    bool found = false;
-    for (const SymScalar& angle : angleVariables)
+    if (angleVariables.empty())
+        return false;
+    // An angle variable is found only as a variable node of its name, so one
+    // walk that gathers the names of the expression's variables answers for
+    // every angle variable of the pass.
+    VariableNames held;
+    SymScalar walked = expression;
+    held.Walk(walked);
+    // As a search in the order of the pass: the first angle variable found
+    // is noted even when a second one makes the answer false.
+    size_t found = 0;
+    size_t first = angleVariables.size();
+    for (const std::wstring& name : held.names)
     {
-        if (!expression.Contains(angle, true))
+        const auto angle = angleVariableNames.find(name);
+        if (angle == angleVariableNames.end())
             continue;
-        if (found)
-            return false;
-        found = true;
-        referenceAngle = angle;
+        found += angle->second.second;
+        first = std::min(first, angle->second.first);
     }
-    return found;
+    if (found == 0)
+        return false;
+    referenceAngle = angleVariables[first];
+    return found == 1;
 }
 
 std::vector<gobject*> ConstructionFormulas::CollectEquationLines() const
 {
     std::vector<gobject*> lines;
-    for (edge* constraint : LiveEdges(engine))
+    for (edge* constraint : LiveConstraintEdges().equations)
     {
         if (lines.size() == 2)
             break;
@@ -135,40 +196,40 @@ bool ConstructionFormulas::TouchesEquationLine(const edge& constraint) const
 
 int32_t ConstructionFormulas::CountEquationConstraints() const
 {
+    const ConstraintEdges& edges = LiveConstraintEdges();
     const std::vector<gobject*> lines = CollectEquationLines();
     int32_t count = 0;
-    for (edge* constraint : LiveEdges(engine))
-    {
-        const int32_t kind = constraint->kind_code();
-        if ((IsEquation(kind) && !FixesItsLine(*constraint))
-            || (IsDistanceType(kind) && TouchesAny(*constraint, lines)))
+    for (edge* constraint : edges.equations)
+        if (IsEquation(constraint->kind_code()) && !FixesItsLine(*constraint))
             ++count;
-    }
+    if (!lines.empty())
+        for (edge* constraint : edges.distances)
+            if (TouchesAny(*constraint, lines))
+                ++count;
     return count;
 }
 
 int32_t ConstructionFormulas::CountDirectionConstraints() const
 {
+    const ConstraintEdges& edges = LiveConstraintEdges();
     const std::vector<gobject*> lines = CollectEquationLines();
-    int32_t count = 0;
-    for (edge* constraint : LiveEdges(engine))
-    {
-        const int32_t kind = constraint->kind_code();
-        if (kind == graph_kind::gdirection || kind == graph_kind::gvector_difference
-            || (kind == graph_kind::gangle && TouchesAny(*constraint, lines)))
-            ++count;
-    }
+    auto count = static_cast<int32_t>(edges.directions.size());
+    if (!lines.empty())
+        for (edge* constraint : edges.angles)
+            if (TouchesAny(*constraint, lines))
+                ++count;
     return count;
 }
 
 bool ConstructionFormulas::HasConstraintOnEquationLine() const
 {
+    const ConstraintEdges& edges = LiveConstraintEdges();
     const std::vector<gobject*> lines = CollectEquationLines();
-    for (edge* constraint : LiveEdges(engine))
-    {
-        const int32_t kind = constraint->kind_code();
-        if ((IsDistanceType(kind) || kind == graph_kind::gangle) && TouchesAny(*constraint, lines))
-            return true;
-    }
-    return false;
+    if (lines.empty())
+        return false;
+    const auto touches = [&](const std::vector<edge*>& constraints) {
+        return std::any_of(constraints.begin(), constraints.end(),
+                           [&](const edge* constraint) { return TouchesAny(*constraint, lines); });
+    };
+    return touches(edges.distances) || touches(edges.angles);
 }
