@@ -3,6 +3,7 @@
 #include "document/core/tqDoc.h"
 #include "document/core/tqDocItemRemover.h"
 #include "document/core/tqDocItemSet.h"
+#include "document/core/tqDocRecalcSuspension.h"
 #include "document/core/tqDocUpdateBatch.h"
 #include "document/items/tqItemVisitor.h"
 #include "document/items/tqLineSegment.h"
@@ -56,8 +57,10 @@ bool tqDocAddedItemsCommand::Do()
         return false;
     bool done = true;
     {
-        // The replay itself is no step of the history.
+        // The replay itself is no step of the history. The figure is
+        // solved once, after it, as after a snapshot read back.
         tqDocUndo replay(target, "dummy");
+        tqDocRecalcSuspension suspension(target);
         tqDocUpdateBatch batch(target);
         std::map<std::wstring, tqItemPtr> named;
         bool namesKnown = false;
@@ -128,7 +131,9 @@ bool tqDocAddedItemsCommand::Undo()
         }
     const size_t expected = target->GetItemSet()->Size() - count;
     {
+        // Solved once, after the removal (see Do).
         tqDocUndo removal(target, "dummy");
+        tqDocRecalcSuspension suspension(target);
         std::shared_ptr<tqDocItemRemover> remover = target->GetItemRemover();
         target->NotifyManagersBeforeRemoval(removed, remover->GetUndo());
         // Latest first; a point's label goes with its point.
@@ -136,7 +141,7 @@ bool tqDocAddedItemsCommand::Undo()
             if (!entry->items.empty())
                 remover->RemoveItem(entry->items.front(), false);
         target->NotifyManagersAfterRemoval();
-        // Its batch closes here, which refreshes the figure.
+        // Its batch closes here, still suspended.
         remover.reset();
     }
     target->RecalculateIfIdle(false);
