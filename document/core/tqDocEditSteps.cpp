@@ -94,6 +94,10 @@ bool tqDoc::RecordAddedItems()
     size_t count = 0;
     for (tqDocAddedItem& entry : log.added)
     {
+        // An object renamed since it was made (as a reader names what it
+        // reads) would come back under another name.
+        if (entry.items.empty() || AddedItemEngineName(entry.items.front().lock()) != entry.name)
+            return false;
         entry.properties.clear();
         for (const tqItemWeakPtr& weak : entry.items)
         {
@@ -138,7 +142,9 @@ tqDoc::AddedItemScope::~AddedItemScope()
 void tqDoc::AddedItemScope::Added(tqDocAddedItem entry)
 {
     const size_t now = document.itemSet ? document.itemSet->Size() : 0;
-    recorded = now == itemsAtStart + entry.items.size();
+    recorded = now == itemsAtStart + entry.items.size() && !entry.items.empty();
+    if (recorded)
+        entry.name = AddedItemEngineName(entry.items.front().lock());
     pending = std::move(entry);
 }
 

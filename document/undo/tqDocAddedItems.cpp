@@ -94,7 +94,8 @@ bool tqDocAddedItemsCommand::Do()
                     if (const tqItemPtr segment = target->AddLineSegment(first->second, second->second).lock())
                         made.push_back(segment);
             }
-            if (made.size() != entry.items.size() || target->GetItemSet()->Size() != before + made.size())
+            if (made.size() != entry.items.size() || target->GetItemSet()->Size() != before + made.size() ||
+                AddedItemEngineName(made.front()) != entry.name)
             {
                 done = false;
                 break;

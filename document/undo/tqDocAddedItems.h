@@ -26,6 +26,9 @@ struct tqDocAddedItem
     // The engine names of the segment's ends.
     std::wstring first;
     std::wstring second;
+    // The name the operation gave the engine object it made: the same
+    // operation run again in the same state gives it again.
+    std::wstring name;
     // The items the operation put into the document (a point and its label,
     // or a segment), as they are now, and their display properties as the
     // step left them.

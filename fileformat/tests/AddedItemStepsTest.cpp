@@ -37,71 +37,91 @@ bool CurrentIsAddedItems(tqDoc& document)
     return dynamic_cast<tqDocAddedItemsCommand*>(document.GetCommandProcessor()->GetCurrentCommand()) != nullptr;
 }
 
+enum class Recorded
+{
+    AsAddedItems,
+    AsSnapshot,
+    // Either is right as long as the texts are.
+    Either
+};
+
 struct StepCase
 {
     const char* name;
     std::function<void(tqDoc&)> step;
-    // Whether the step is recorded as what it added.
-    bool addsOnly;
+    // How the step is recorded.
+    Recorded recorded;
     // Done to the figure before the step, as a step of its own.
     std::function<void(tqDoc&)> prepare = nullptr;
 };
 
 const StepCase StepCases[] = {
-    {"OneFreePoint", [](tqDoc& d) { d.AddPoint(s_point(ZRReal(-2), ZRReal(1.25)), ZRReal(0)); }, true},
+    {"OneFreePoint", [](tqDoc& d) { d.AddPoint(s_point(ZRReal(-2), ZRReal(1.25)), ZRReal(0)); }, Recorded::AsAddedItems},
     {"ThreeFreePoints",
      [](tqDoc& d)
      {
          for (int i = 0; i < 3; ++i)
              d.AddPoint(s_point(ZRReal(10 + i), ZRReal(-i)), ZRReal(0));
      },
-     true},
+     Recorded::AsAddedItems},
     {"SegmentBetweenPointsThere",
-     [](tqDoc& d) { d.AddLineSegment(PointNamed(d, L"A"), PointNamed(d, L"D")); }, true},
+     [](tqDoc& d) { d.AddLineSegment(PointNamed(d, L"A"), PointNamed(d, L"D")); }, Recorded::AsAddedItems},
     {"PointAndASegmentToIt",
      [](tqDoc& d)
      {
          const tqItemPtr point = d.AddPoint(s_point(ZRReal(7), ZRReal(-3)), ZRReal(0)).lock();
          d.AddLineSegment(PointNamed(d, L"B"), point);
      },
-     true},
+     Recorded::AsAddedItems},
     {"TwoSegmentsFromOnePoint",
      [](tqDoc& d)
      {
          d.AddLineSegment(PointNamed(d, L"D"), PointNamed(d, L"B"));
          d.AddLineSegment(PointNamed(d, L"D"), PointNamed(d, L"C"));
      },
-     true},
+     Recorded::AsAddedItems},
     // A segment that is there already is shown, not added.
-    {"SegmentThatIsThere", [](tqDoc& d) { d.AddLineSegment(PointNamed(d, L"A"), PointNamed(d, L"B")); }, false},
+    {"SegmentThatIsThere", [](tqDoc& d) { d.AddLineSegment(PointNamed(d, L"A"), PointNamed(d, L"B")); }, Recorded::AsSnapshot},
     // Near a hidden point, the point is that one, shown again.
-    {"PointOnAHiddenPoint", [](tqDoc& d) { d.AddPoint(s_point(ZRReal(5.01), ZRReal(4)), ZRReal(0.1)); }, false,
+    {"PointOnAHiddenPoint", [](tqDoc& d) { d.AddPoint(s_point(ZRReal(5.01), ZRReal(4)), ZRReal(0.1)); }, Recorded::AsSnapshot,
      [](tqDoc& d) { d.SetItemHidden(PointNamed(d, L"D"), true); }},
     {"DistanceConstraint",
-     [](tqDoc& d) { d.AddDistanceConstraint(PointNamed(d, L"A"), PointNamed(d, L"D"), Value(L"3")); }, false},
+     [](tqDoc& d) { d.AddDistanceConstraint(PointNamed(d, L"A"), PointNamed(d, L"D"), Value(L"3")); }, Recorded::AsSnapshot},
     {"PointThenAConstraintOnIt",
      [](tqDoc& d)
      {
          const tqItemPtr point = d.AddPoint(s_point(ZRReal(-4), ZRReal(-4)), ZRReal(0)).lock();
          d.AddDistanceConstraint(PointNamed(d, L"A"), point, Value(L"5"));
      },
-     false},
+     Recorded::AsSnapshot},
     {"PointThenHidden",
      [](tqDoc& d)
      {
          const tqItemPtr point = d.AddPoint(s_point(ZRReal(-4), ZRReal(2)), ZRReal(0)).lock();
          d.SetItemHidden(point, true);
      },
-     false},
+     Recorded::AsSnapshot},
     {"VariableAndAPoint",
      [](tqDoc& d)
      {
          d.GetEngine()->SetVariables({SymScalar(std::wstring(L"t"), ZRReal(0))});
          d.AddPoint(s_point(ZRReal(2), ZRReal(2)), ZRReal(0));
      },
-     false},
+     Recorded::AsSnapshot},
     {"CircleThroughAPoint",
-     [](tqDoc& d) { d.AddCircle(PointNamed(d, L"A"), PointNamed(d, L"D")); }, false},
+     [](tqDoc& d) { d.AddCircle(PointNamed(d, L"A"), PointNamed(d, L"D")); }, Recorded::AsSnapshot},
+    // A pasted point is made as the reader makes it, which may name it
+    // otherwise than the point operation would.
+    {"PasteOfAPoint",
+     [](tqDoc& d)
+     {
+         d.SetItemsSelected({PointNamed(d, L"D")}, true, true);
+         std::vector<uint8_t> bytes;
+         ASSERT_TRUE(tqDocIO::WriteClipboardFragment(d, bytes));
+         d.DeselectAll();
+         ASSERT_TRUE(tqDocIO::ReadFragment(d, bytes.data(), bytes.size(), true));
+     },
+     Recorded::Either},
 };
 
 class AddedItemStep : public ::testing::TestWithParam<StepCase>
@@ -129,7 +149,10 @@ TEST_P(AddedItemStep, UndoAndRedoWriteTheRecordedTexts)
         GetParam().step(*document);
         step.unchanged = false;
     }
-    EXPECT_EQ(CurrentIsAddedItems(*document), GetParam().addsOnly);
+    if (GetParam().recorded != Recorded::Either)
+    {
+        EXPECT_EQ(CurrentIsAddedItems(*document), GetParam().recorded == Recorded::AsAddedItems);
+    }
     const std::wstring after = SettledText(*document);
     const std::vector<std::wstring> namesAfter = PointNames(*document);
     wxCommandProcessor* history = document->GetCommandProcessor();
