@@ -54,8 +54,6 @@ void PrintTo(const PaintCase& c, std::ostream* out)
 class ChangedAreaFixture : public SelectToolFixture
 {
 protected:
-    static constexpr int ScrollBarBand = 12;
-
     void SetUp() override
     {
         SelectToolFixture::SetUp();
@@ -109,11 +107,7 @@ protected:
         const wxImage shown = Shown();
         const wxImage full = FullyRepainted();
         ASSERT_EQ(shown.GetSize(), full.GetSize());
-        // The toolkit's overlay scroll bars fade in and out along the right
-        // and bottom edges as they please: they are not the figure.
-        const wxSize size = shown.GetSize();
-        const auto figure = [size](int x, int y) { return x < size.x - ScrollBarBand && y < size.y - ScrollBarBand; };
-        EXPECT_EQ(CountDiffering(shown, full, figure), 0) << when;
+        EXPECT_EQ(CountDifferingInFigure(shown, full), 0) << when;
     }
 
     void DragPoint(const wxPoint& offset)

@@ -66,10 +66,6 @@ void PrintTo(const PanCase& c, std::ostream* out)
 class PanPaintBase : public SelectToolFixture
 {
 protected:
-    // The toolkit's overlay scroll bars fade in and out along the right and
-    // bottom edges as they please: they are not the figure.
-    static constexpr int ScrollBarBand = 12;
-
     void SetUp() override
     {
         SelectToolFixture::SetUp();
@@ -104,13 +100,6 @@ protected:
     }
 
     wxPoint PixelOf(const tqItemPtr& point) { return Zoom().ModelToDevicePixel(PositionOf(point)); }
-
-    int Differing(const wxImage& shown, const wxImage& expected)
-    {
-        const wxSize size = shown.GetSize();
-        return CountDiffering(shown, expected, [size](int x, int y)
-                              { return x < size.x - ScrollBarBand && y < size.y - ScrollBarBand; });
-    }
 
     // Where the first few differing pixels lie, for the failure's message.
     std::string FirstDiffering(const wxImage& shown, const wxImage& expected)
@@ -170,7 +159,7 @@ protected:
         EXPECT_TRUE(region->Contains(window)) << when;
         const wxImage expected = DrawnForRegion(*region);
         ASSERT_GT(shown.GetWidth(), 0);
-        EXPECT_EQ(Differing(shown, expected), 0) << when << "; first at " << FirstDiffering(shown, expected);
+        EXPECT_EQ(CountDifferingInFigure(shown, expected), 0) << when << "; first at " << FirstDiffering(shown, expected);
         if (HasFailure())
         {
             shown.SaveFile("pan-shown.png", wxBITMAP_TYPE_PNG);
@@ -186,7 +175,7 @@ protected:
         Settle();
         const wxImage full = CaptureWindow(view->GetCanvas());
         ASSERT_EQ(shown.GetSize(), full.GetSize());
-        EXPECT_EQ(Differing(shown, full), 0) << when;
+        EXPECT_EQ(CountDifferingInFigure(shown, full), 0) << when;
     }
 
     // From the middle of the canvas by the offset in four motions, each

@@ -214,6 +214,13 @@ int CountDiffering(const wxImage& first, const wxImage& second, const std::funct
     return count;
 }
 
+int CountDifferingInFigure(const wxImage& shown, const wxImage& expected)
+{
+    const wxSize size = shown.GetSize();
+    return CountDiffering(shown, expected,
+                          [size](int x, int y) { return x < size.x - ScrollBarBand && y < size.y - ScrollBarBand; });
+}
+
 bool HasBlackSquareAt(const wxImage& capture, const wxPoint& centre)
 {
     for (int dy = -2; dy <= 2; ++dy)

@@ -129,6 +129,11 @@ wxImage CaptureWindow(wxWindow* window);
 // (all without a choice).
 int CountDiffering(const wxImage& first, const wxImage& second,
                    const std::function<bool(int x, int y)>& counted = nullptr);
+// The pixels of two captures of the canvas that differ in the figure: the
+// toolkit's overlay scroll bars fade in and out along the right and bottom
+// edges as they please, and those bands are left out.
+constexpr int ScrollBarBand = 12;
+int CountDifferingInFigure(const wxImage& shown, const wxImage& expected);
 // Whether the 5 x 5 square about the point is black in the capture.
 bool HasBlackSquareAt(const wxImage& capture, const wxPoint& centre);
 
