@@ -6,6 +6,7 @@
 #include "document/items/tqItemVisitor.h"
 #include "document/items/tqPoint.h"
 #include "document/properties/CategoryDefaults.h"
+#include "document/tests/BackgroundEvaluationSupport.h"
 #include "fileformat/tests/DocXmlTestSupport.h"
 #include "fileformat/tqDocIO.h"
 #include "render/images/base/tqItemTarget.h"
@@ -240,6 +241,9 @@ TEST_F(FigureEndToEnd, AnOpenedFiguresFirstPaintShowsItsMeasures)
     SaveCloseAndReopen();
     if (HasFatalFailure())
         return;
+    // The measures' exact values come from the workers: on a busy machine
+    // the first paint shows them calculating, and the one after shows them.
+    ASSERT_TRUE(RunEventLoopUntilWorkersEnd());
     Settle();
     tqCanvas* canvas = view->GetCanvas();
     const wxImage opened = CaptureWindow(canvas);
