@@ -3,6 +3,7 @@
 
 #include "app/output/tqOutputWindow.h"
 #include "app/tests/FrameFixture.h"
+#include "document/tests/BackgroundEvaluationSupport.h"
 #include "document/items/tqPoint.h"
 #include "view/core/tqCanvas.h"
 #include "view/core/tqDrawView.h"
@@ -223,10 +224,12 @@ TEST_F(OutputWindowFixture, SelectingAnOutputBringsItsPageForwardWithoutEcho)
 {
     const tqItemPtr first = Measure(true, 1.0);
     const tqItemPtr second = Measure(true, 3.0);
+    // The pages stand in the order their results first asked for them,
+    // which the evaluations' timing decides: they are counted once the
+    // workers are done.
+    ASSERT_TRUE(RunEventLoopUntilWorkersEnd());
     Draw();
     ASSERT_EQ(Pages(), 2u);
-    // The pages stand in the order their results first asked for them,
-    // which the evaluations' timing decides.
     const int firstPage = Page(0)->GetItem().lock() == first ? 0 : 1;
     const int secondPage = 1 - firstPage;
     ASSERT_EQ(Page(secondPage)->GetItem().lock(), second);
