@@ -1,5 +1,6 @@
 #include "render/context/bzDC.h"
 
+#include "render/context/CairoText.h"
 #include "render/context/PixelRounding.h"
 
 #include <wx/bitmap.h>
@@ -518,12 +519,14 @@ bool bzDC::DrawTextOnGraphics(const wxString& text, int x, int y)
     // The toolkit's anti-aliasing context measures every text it draws once
     // more, only to grow its bounding box; the kept extents say the same.
     // Asked of the context itself: the canvas's and the exporters'
-    // anti-aliasing contexts are not all of the toolkit's own class.
+    // anti-aliasing contexts are not all of the toolkit's own class. On
+    // Cairo the text is shown from a kept layout, as the toolkit shows it.
     wxGraphicsContext* graphics = dc->GetGraphicsContext();
     if (!graphics || text.empty() || text.find('\n') != wxString::npos || !dc->GetFont().IsOk() ||
         dc->GetLogicalFunction() != wxCOPY || dc->GetBackgroundMode() != wxBRUSHSTYLE_TRANSPARENT)
         return false;
-    graphics->DrawText(text, x, y);
+    if (!bzCairoText::Draw(*graphics, dc->GetFont(), dc->GetTextForeground(), text, x, y))
+        graphics->DrawText(text, x, y);
     const wxSize extent = TextExtentOf(text);
     dc->CalcBoundingBox(x, y);
     dc->CalcBoundingBox(x + extent.x, y + extent.y);
