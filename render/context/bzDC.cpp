@@ -237,12 +237,32 @@ wxSize bzDC::GetCharSizeOf(const wxFont& font)
     return size;
 }
 
+namespace
+{
+// The key of the font, made again only for another font than the last one
+// asked: a repaint measures each text it draws in the selected font several
+// times over, and reading a font's face is a conversion of its Pango family.
+// The copy kept holds the font's data, so data with the same address is the
+// same font: a change to a font shared with it gives that font new data.
+const bzFontKey& KeyOfFont(const wxFont& font)
+{
+    thread_local wxFont keyed;
+    thread_local bzFontKey key;
+    if (!keyed.IsOk() || keyed.GetRefData() != font.GetRefData())
+    {
+        keyed = font;
+        key = bzFontKey::Of(font);
+    }
+    return key;
+}
+} // namespace
+
 wxSize bzDC::TextExtentOf(const wxString& text)
 {
     const wxFont& font = dc->GetFont();
     if (!font.IsOk())
         return dc->GetTextExtent(text);
-    auto key = std::make_tuple(bzFontKey::Of(font), text, UserScale());
+    auto key = std::make_tuple(KeyOfFont(font), text, UserScale());
     auto& extents = ExtentsOfDevice();
     const auto known = extents.find(key);
     if (known != extents.end())
