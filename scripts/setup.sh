@@ -5,7 +5,7 @@
 QUORRIN_PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  libwxgtk3.2-dev libxerces-c-dev libsqlite3-dev zlib1g-dev
+  libwxgtk3.2-dev libcairo2-dev libpango1.0-dev libxerces-c-dev libsqlite3-dev zlib1g-dev
   libboost-dev libboost-graph-dev libexpat1-dev libgmp-dev libflint-dev libgif-dev libagg-dev
   libpng-dev libjpeg-dev libtiff-dev xvfb xauth texlive-latex-base fonts-dejavu-core unzip
   gettext wx-common poppler-utils xclip

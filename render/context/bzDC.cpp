@@ -1,5 +1,6 @@
 #include "render/context/bzDC.h"
 
+#include "render/context/CairoText.h"
 #include "render/context/PixelRounding.h"
 
 #include <wx/bitmap.h>
@@ -236,12 +237,32 @@ wxSize bzDC::GetCharSizeOf(const wxFont& font)
     return size;
 }
 
+namespace
+{
+// The key of the font, made again only for another font than the last one
+// asked: a repaint measures each text it draws in the selected font several
+// times over, and reading a font's face is a conversion of its Pango family.
+// The copy kept holds the font's data, so data with the same address is the
+// same font: a change to a font shared with it gives that font new data.
+const bzFontKey& KeyOfFont(const wxFont& font)
+{
+    thread_local wxFont keyed;
+    thread_local bzFontKey key;
+    if (!keyed.IsOk() || keyed.GetRefData() != font.GetRefData())
+    {
+        keyed = font;
+        key = bzFontKey::Of(font);
+    }
+    return key;
+}
+} // namespace
+
 wxSize bzDC::TextExtentOf(const wxString& text)
 {
     const wxFont& font = dc->GetFont();
     if (!font.IsOk())
         return dc->GetTextExtent(text);
-    auto key = std::make_tuple(bzFontKey::Of(font), text, UserScale());
+    auto key = std::make_tuple(KeyOfFont(font), text, UserScale());
     auto& extents = ExtentsOfDevice();
     const auto known = extents.find(key);
     if (known != extents.end())
@@ -518,12 +539,14 @@ bool bzDC::DrawTextOnGraphics(const wxString& text, int x, int y)
     // The toolkit's anti-aliasing context measures every text it draws once
     // more, only to grow its bounding box; the kept extents say the same.
     // Asked of the context itself: the canvas's and the exporters'
-    // anti-aliasing contexts are not all of the toolkit's own class.
+    // anti-aliasing contexts are not all of the toolkit's own class. On
+    // Cairo the text is shown from a kept layout, as the toolkit shows it.
     wxGraphicsContext* graphics = dc->GetGraphicsContext();
     if (!graphics || text.empty() || text.find('\n') != wxString::npos || !dc->GetFont().IsOk() ||
         dc->GetLogicalFunction() != wxCOPY || dc->GetBackgroundMode() != wxBRUSHSTYLE_TRANSPARENT)
         return false;
-    graphics->DrawText(text, x, y);
+    if (!bzCairoText::Draw(*graphics, dc->GetFont(), dc->GetTextForeground(), text, x, y))
+        graphics->DrawText(text, x, y);
     const wxSize extent = TextExtentOf(text);
     dc->CalcBoundingBox(x, y);
     dc->CalcBoundingBox(x + extent.x, y + extent.y);

@@ -205,7 +205,8 @@ void PrintTo(const ContextKind& kind, std::ostream* out)
 class KindCanvas
 {
 public:
-    explicit KindCanvas(Smooth smooth) : bitmap(300, 120, 24), memory(bitmap)
+    explicit KindCanvas(Smooth smooth, const wxSize& size = wxSize(300, 120))
+        : bitmap(size.x, size.y, 24), memory(bitmap)
     {
         memory.SetBackground(*wxWHITE_BRUSH);
         memory.Clear();
@@ -276,6 +277,158 @@ INSTANTIATE_TEST_SUITE_P(Kinds, TextOnEachContext,
                                          ContextKind{"toolkit", Smooth::Toolkit},
                                          ContextKind{"recording", Smooth::Recording}));
 
+// Texts drawn through the drawing context on an anti-aliasing context are
+// shown from layouts kept per font and text. Whatever changes between two
+// drawings of the same text (its font, its colour, the context's scale, the
+// context itself) must show as the toolkit's own drawing of it shows: the
+// pixels are compared exactly, since both lay the text out through Pango
+// with the same font, options and transform and fill the same glyphs.
+// One drawing of a text: the font, colour and user scale it is drawn in.
+struct TextStep
+{
+    wxFont font;
+    wxColour colour;
+    double scale = 1;
+    wxString text;
+};
+
+struct StepsCase
+{
+    const char* what;
+    std::function<std::vector<TextStep>()> steps;
+};
+
+void PrintTo(const StepsCase& steps, std::ostream* out)
+{
+    *out << steps.what;
+}
+
+wxFont Changed(wxFont font, const std::function<void(wxFont&)>& change)
+{
+    change(font);
+    return font;
+}
+
+// Each step drawn on a line of its own, through the drawing context on one
+// canvas and straight on the toolkit's context on the other.
+void DrawSteps(const std::vector<TextStep>& steps, wxImage& kept, wxImage& plain)
+{
+    KindCanvas through(Smooth::Recording, wxSize(420, 260));
+    KindCanvas direct(Smooth::Toolkit, wxSize(420, 260));
+    bzDC dc(&through.DC());
+    int y = 4;
+    for (const TextStep& step : steps)
+    {
+        dc.SetUserScale(step.scale, step.scale);
+        dc.SetFont(step.font);
+        dc.SetTextForeground(step.colour);
+        dc.DrawText(step.text, 6, static_cast<int>(y / step.scale));
+        direct.DC().SetUserScale(step.scale, step.scale);
+        direct.DC().SetFont(step.font);
+        direct.DC().SetTextForeground(step.colour);
+        direct.DC().DrawText(step.text, 6, static_cast<int>(y / step.scale));
+        y += 24;
+    }
+    kept = through.Snapshot();
+    plain = direct.Snapshot();
+}
+
+class KeptTextLayouts : public testing::TestWithParam<StepsCase>
+{
+};
+
+TEST_P(KeptTextLayouts, ShowWhatTheToolkitDraws)
+{
+    wxImage kept;
+    wxImage plain;
+    DrawSteps(GetParam().steps(), kept, plain);
+    EXPECT_FALSE(RenderTestCanvas::Differ(kept, plain));
+    int ink = 0;
+    for (int y = 0; y < kept.GetHeight(); ++y)
+        for (int x = 0; x < kept.GetWidth(); ++x)
+            ink += RenderTestCanvas::IsInk(kept, x, y) ? 1 : 0;
+    EXPECT_GT(ink, 50) << "no text drawn";
+}
+
+const wxColour red(200, 0, 0);
+const wxColour translucentBlue(0, 0, 200, 120);
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KeptTextLayouts,
+    testing::Values(
+        StepsCase{"the same text again",
+                  [] {
+                      return std::vector<TextStep>{{DejaVuSans(12), *wxBLACK, 1, "A1"},
+                                                   {DejaVuSans(12), *wxBLACK, 1, "A1"}};
+                  }},
+        StepsCase{"a larger font",
+                  [] {
+                      return std::vector<TextStep>{{DejaVuSans(12), *wxBLACK, 1, "x = 3.25"},
+                                                   {DejaVuSans(19), *wxBLACK, 1, "x = 3.25"},
+                                                   {DejaVuSans(12), *wxBLACK, 1, "x = 3.25"}};
+                  }},
+        StepsCase{"half a point larger",
+                  [] {
+                      return std::vector<TextStep>{
+                          {DejaVuSans(12), *wxBLACK, 1, "Wide W"},
+                          {Changed(DejaVuSans(12), [](wxFont& f) { f.SetFractionalPointSize(12.5); }), *wxBLACK, 1,
+                           "Wide W"}};
+                  }},
+        StepsCase{"bold, italic and another face",
+                  [] {
+                      return std::vector<TextStep>{
+                          {DejaVuSans(12), *wxBLACK, 1, "B12"},
+                          {Changed(DejaVuSans(12), [](wxFont& f) { f.SetWeight(wxFONTWEIGHT_BOLD); }), *wxBLACK, 1,
+                           "B12"},
+                          {Changed(DejaVuSans(12), [](wxFont& f) { f.SetStyle(wxFONTSTYLE_ITALIC); }), *wxBLACK, 1,
+                           "B12"},
+                          {Changed(DejaVuSans(12), [](wxFont& f) { f.SetFaceName("DejaVu Serif"); }), *wxBLACK, 1,
+                           "B12"}};
+                  }},
+        StepsCase{"underlined and struck through",
+                  [] {
+                      return std::vector<TextStep>{
+                          {DejaVuSans(12), *wxBLACK, 1, "under"},
+                          {Changed(DejaVuSans(12), [](wxFont& f) { f.SetUnderlined(true); }), *wxBLACK, 1, "under"},
+                          {Changed(DejaVuSans(12), [](wxFont& f) { f.SetStrikethrough(true); }), *wxBLACK, 1,
+                           "under"},
+                          {DejaVuSans(12), *wxBLACK, 1, "under"}};
+                  }},
+        StepsCase{"another colour",
+                  [] {
+                      return std::vector<TextStep>{{DejaVuSans(14), *wxBLACK, 1, "AB"},
+                                                   {DejaVuSans(14), red, 1, "AB"},
+                                                   {DejaVuSans(14), translucentBlue, 1, "AB"},
+                                                   {DejaVuSans(14), *wxBLACK, 1, "AB"}};
+                  }},
+        StepsCase{"another scale",
+                  [] {
+                      return std::vector<TextStep>{{DejaVuSans(10), *wxBLACK, 1, "scaled 1.5"},
+                                                   {DejaVuSans(10), *wxBLACK, 1.5, "scaled 1.5"},
+                                                   {DejaVuSans(10), *wxBLACK, 2, "scaled 1.5"},
+                                                   {DejaVuSans(10), *wxBLACK, 1, "scaled 1.5"}};
+                  }},
+        StepsCase{"another text",
+                  [] {
+                      return std::vector<TextStep>{{DejaVuSans(12), *wxBLACK, 1, "d = 4.1"},
+                                                   {DejaVuSans(12), *wxBLACK, 1, "d = 4.2"},
+                                                   {DejaVuSans(12), *wxBLACK, 1, "d = 4.1"},
+                                                   {DejaVuSans(12), *wxBLACK, 1, L"\u03b1 + \u221a2"}};
+                  }}));
+
+// The layouts outlive the context they were first shown on: a later
+// canvas, with its own Cairo context, shows them as the toolkit draws there.
+TEST(KeptTextLayouts, ShowOnALaterContextAsOnTheFirst)
+{
+    const std::vector<TextStep> steps{{DejaVuSans(13), red, 1, "P1"}, {DejaVuSans(13), red, 1, "y = 7"}};
+    for (int round = 0; round < 3; ++round)
+    {
+        wxImage kept;
+        wxImage plain;
+        DrawSteps(steps, kept, plain);
+        EXPECT_FALSE(RenderTestCanvas::Differ(kept, plain)) << "round " << round;
+    }
+}
 // Names are measured for every label on every paint and their sizes kept:
 // each name in each font must measure as a fresh layout of it does, in
 // whatever order they come, and the same name in two fonts, or two names

@@ -1,0 +1,190 @@
+#include "render/context/CairoText.h"
+
+#include <map>
+#include <memory>
+#include <pango/pangocairo.h>
+#include <string>
+#include <string_view>
+#include <vector>
+#include <wx/fontutil.h>
+#include <wx/graphics.h>
+#include <wx/image.h>
+
+namespace
+{
+// The layouts of one font: its Pango description and the two attributes
+// the toolkit adds to each layout of it.
+struct FontLayouts
+{
+    PangoFontDescription* description = nullptr;
+    bool underlined = false;
+    bool struck = false;
+    std::map<std::wstring, PangoLayout*, std::less<>> layouts;
+};
+
+// The kept layouts, all on one Pango context that follows the Cairo context
+// drawn on: a context with other font options or another transform makes
+// the layouts lay themselves out anew at their next use.
+class LayoutStore
+{
+public:
+    ~LayoutStore()
+    {
+        Clear();
+        if (context)
+            g_object_unref(context);
+        if (followed)
+            cairo_font_options_destroy(followed);
+    }
+
+    // The layout of the text in the font, made the first time; the context
+    // brought up to the Cairo context first.
+    PangoLayout* Find(cairo_t* cairo, const wxFont& font, const wxString& text)
+    {
+        if (!context)
+            context = pango_font_map_create_context(pango_cairo_font_map_get_default());
+        Follow(cairo);
+        FontLayouts& kept = FontOf(font);
+        const std::wstring_view key(text.wc_str(), text.length());
+        if (const auto known = kept.layouts.find(key); known != kept.layouts.end())
+            return known->second;
+        // Texts that change while dragging would otherwise pile up.
+        constexpr size_t MaxLayouts = 4096;
+        if (++count > MaxLayouts)
+        {
+            Clear();
+            count = 1;
+            return Make(FontOf(font), font, text);
+        }
+        return Make(kept, font, text);
+    }
+
+private:
+    // Brings the Pango context up to the Cairo context's transform and font
+    // options. Only when they changed: Pango takes every update for a
+    // change, and each kept layout would be laid out anew at its next use.
+    void Follow(cairo_t* cairo)
+    {
+        cairo_matrix_t matrix;
+        cairo_get_matrix(cairo, &matrix);
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_surface_get_font_options(cairo_get_target(cairo), options);
+        cairo_font_options_t* own = cairo_font_options_create();
+        cairo_get_font_options(cairo, own);
+        cairo_font_options_merge(options, own);
+        cairo_font_options_destroy(own);
+        const bool same = followed && matrix.xx == transform.xx && matrix.yx == transform.yx &&
+                          matrix.xy == transform.xy && matrix.yy == transform.yy && matrix.x0 == transform.x0 &&
+                          matrix.y0 == transform.y0 && cairo_font_options_equal(options, followed);
+        if (same)
+        {
+            cairo_font_options_destroy(options);
+            return;
+        }
+        if (followed)
+            cairo_font_options_destroy(followed);
+        followed = options;
+        transform = matrix;
+        pango_cairo_update_context(cairo, context);
+    }
+
+    FontLayouts& FontOf(const wxFont& font)
+    {
+        const PangoFontDescription* description = font.GetNativeFontInfo()->description;
+        const bool underlined = font.GetUnderlined();
+        const bool struck = font.GetStrikethrough();
+        for (const std::unique_ptr<FontLayouts>& kept : fonts)
+            if (kept->underlined == underlined && kept->struck == struck &&
+                pango_font_description_equal(kept->description, description))
+                return *kept;
+        auto made = std::make_unique<FontLayouts>();
+        made->description = pango_font_description_copy(description);
+        made->underlined = underlined;
+        made->struck = struck;
+        fonts.push_back(std::move(made));
+        return *fonts.back();
+    }
+
+    PangoLayout* Make(FontLayouts& kept, const wxFont& font, const wxString& text)
+    {
+        PangoLayout* layout = pango_layout_new(context);
+        pango_layout_set_font_description(layout, kept.description);
+        const wxScopedCharBuffer utf8 = text.utf8_str();
+        pango_layout_set_text(layout, utf8.data(), static_cast<int>(utf8.length()));
+        font.GTKSetPangoAttrs(layout);
+        kept.layouts.emplace(std::wstring(text.wc_str(), text.length()), layout);
+        return layout;
+    }
+
+    void Clear()
+    {
+        for (const std::unique_ptr<FontLayouts>& kept : fonts)
+        {
+            for (const auto& [text, layout] : kept->layouts)
+                g_object_unref(layout);
+            pango_font_description_free(kept->description);
+        }
+        fonts.clear();
+    }
+
+    PangoContext* context = nullptr;
+    // What the context was last brought up to.
+    cairo_font_options_t* followed = nullptr;
+    cairo_matrix_t transform{};
+    std::vector<std::unique_ptr<FontLayouts>> fonts;
+    size_t count = 0;
+};
+
+LayoutStore& Store()
+{
+    static LayoutStore store;
+    return store;
+}
+
+// Whether the toolkit lays out a font's text as its plain Pango description
+// does: it scales every font by the desktop's font scaling, which shows in
+// the width of a large text.
+bool ScalesLikeToolkit()
+{
+    wxGraphicsRenderer* renderer = wxGraphicsRenderer::GetCairoRenderer();
+    if (!renderer)
+        return false;
+    wxImage image(8, 8);
+    const std::unique_ptr<wxGraphicsContext> probe(renderer->CreateContextFromImage(image));
+    auto* cairo = probe ? static_cast<cairo_t*>(probe->GetNativeContext()) : nullptr;
+    if (!cairo)
+        return false;
+    const wxFont font(wxFontInfo(100));
+    const wxString text = "Quorrin";
+    probe->SetFont(font, *wxBLACK);
+    double width = 0;
+    double height = 0;
+    probe->GetTextExtent(text, &width, &height);
+    PangoLayout* layout = pango_cairo_create_layout(cairo);
+    pango_layout_set_font_description(layout, font.GetNativeFontInfo()->description);
+    pango_layout_set_text(layout, text.utf8_str(), -1);
+    int ownWidth = 0;
+    int ownHeight = 0;
+    pango_layout_get_size(layout, &ownWidth, &ownHeight);
+    g_object_unref(layout);
+    return ownWidth / double(PANGO_SCALE) == width && ownHeight / double(PANGO_SCALE) == height;
+}
+} // namespace
+
+bool bzCairoText::Draw(wxGraphicsContext& graphics, const wxFont& font, const wxColour& colour,
+                       const wxString& text, double x, double y)
+{
+    static const bool agrees = ScalesLikeToolkit();
+    if (!agrees || graphics.GetRenderer() != wxGraphicsRenderer::GetCairoRenderer() || !font.IsOk() ||
+        !colour.IsOk() || text.empty())
+        return false;
+    auto* cairo = static_cast<cairo_t*>(graphics.GetNativeContext());
+    if (!cairo)
+        return false;
+    PangoLayout* layout = Store().Find(cairo, font, text);
+    cairo_set_source_rgba(cairo, colour.Red() / 255.0, colour.Green() / 255.0, colour.Blue() / 255.0,
+                          colour.Alpha() / 255.0);
+    cairo_move_to(cairo, x, y);
+    pango_cairo_show_layout(cairo, layout);
+    return true;
+}
