@@ -146,7 +146,9 @@ void tqCanvas::OnPaint(wxPaintEvent&)
         const bool panStep = m_drawView->TakePanPaint();
         const bool overlayOnly = m_drawView->TakeOverlayPaintOnly();
         wxRect changed;
-        const bool figureValid = m_drawView->TakeChangedArea(changed);
+        std::vector<wxRect> parts;
+        size_t from = 0;
+        const bool figureValid = m_drawView->TakeChangedArea(changed, parts, from);
         if (panStep)
             figureKept = PaintPanPicture();
         else if (m_panValid)
@@ -154,16 +156,17 @@ void tqCanvas::OnPaint(wxPaintEvent&)
             // than the window's: only the overlay's place is put back in it.
             figureKept = overlayOnly && RestoreUnderOverlay(GetUpdateRegion(), overlay);
         else if (figureValid && !changed.IsEmpty())
-            figureKept = RepaintChangedArea(changed, overlay);
+            figureKept = RepaintChangedArea(std::move(parts), from, overlay);
         else if (overlayOnly)
             // What the overlay covered may have been measured before the
             // hover changed: the parts asked for are then drawn anew.
             figureKept = RestoreUnderOverlay(GetUpdateRegion(), overlay) ||
-                         (figureValid && RepaintChangedArea(GetUpdateRegion().GetBox(), overlay));
+                         (figureValid && RepaintChangedArea({GetUpdateRegion().GetBox()}, from, overlay));
     }
     if (!figureKept)
     {
         m_panValid = false;
+        m_lowerValid = false;
         m_bufferDC->SetBackground(*wxWHITE_BRUSH);
         m_bufferDC->Clear();
         wxGCDC smooth(*m_bufferDC);
@@ -216,15 +219,17 @@ void tqCanvas::SaveUnderOverlay(const wxRect& overlay)
 
 bool tqCanvas::RestoreUnderOverlay(const wxRegion& update, const wxRect& overlay)
 {
-    // A repaint that reaches beyond the overlay's old and new places asks
-    // for more than the overlay: someone refreshed the figure too.
+    // A repaint that reaches beyond the box of the overlay's old and new
+    // places asks for more than the overlay: someone refreshed the figure
+    // too. The toolkit may ask for that whole box, as it joins the two
+    // places' refreshes; the buffer holds the figure between them.
     if (!m_underValid)
         return false;
+    wxRect reach = m_underRect;
+    reach.Union(overlay);
     wxRegion beyond(update);
-    if (!m_underRect.IsEmpty())
-        beyond.Subtract(m_underRect);
-    if (!overlay.IsEmpty())
-        beyond.Subtract(overlay);
+    if (!reach.IsEmpty())
+        beyond.Subtract(reach);
     if (!beyond.IsEmpty())
         return false;
     if (!m_underRect.IsEmpty())
@@ -235,7 +240,36 @@ bool tqCanvas::RestoreUnderOverlay(const wxRegion& update, const wxRect& overlay
     return true;
 }
 
-bool tqCanvas::RepaintChangedArea(const wxRect& changed, const wxRect& overlay)
+size_t tqCanvas::KeepLowerLayer(size_t from)
+{
+    const wxSize client = m_bufferBitmap->GetDIPSize();
+    const double scale = m_bufferBitmap->GetScaleFactor();
+    std::vector<double> basis = m_drawView->DrawingBasis();
+    const bool kept = m_lowerValid && m_lowerBitmap && m_lowerBitmap->GetDIPSize() == client &&
+                      m_lowerBitmap->GetScaleFactor() == scale && m_lowerBasis == basis;
+    if (kept && m_lowerCount <= from)
+        return m_lowerCount;
+    // A layer is drawn for a step that changed items; a repaint of what
+    // the overlay covered changed none and draws from the grid up.
+    if (from == 0 || from == tqDrawView::NoDrawPlace)
+        return 0;
+    m_lowerValid = false;
+    FitBitmap(m_lowerBitmap, client, scale);
+    wxMemoryDC lower(*m_lowerBitmap);
+    lower.SetBackground(*wxWHITE_BRUSH);
+    lower.Clear();
+    {
+        wxGCDC smooth(lower);
+        if (!m_drawView->DrawFigureBelow(*MakeCanvasContext(&smooth, true, true), from))
+            return 0;
+    }
+    m_lowerCount = from;
+    m_lowerBasis = std::move(basis);
+    m_lowerValid = true;
+    return from;
+}
+
+bool tqCanvas::RepaintChangedArea(std::vector<wxRect> parts, size_t from, const wxRect& overlay)
 {
     // The rest of the buffer must hold the last frame.
     if (!m_underValid || !m_drawView)
@@ -243,37 +277,53 @@ bool tqCanvas::RepaintChangedArea(const wxRect& changed, const wxRect& overlay)
     // The overlay's old place is drawn anew too, which takes its pixels
     // away; the new one gets the overlay over the figure.
     const wxRect canvas(wxPoint(0, 0), m_bufferBitmap->GetDIPSize());
-    wxRect area = changed;
-    area.Union(GetUpdateRegion().GetBox());
-    area.Union(m_underRect);
-    area.Union(overlay);
-    area.Intersect(canvas);
+    parts.push_back(m_underRect);
+    parts.push_back(overlay);
+    wxRect area;
+    for (wxRect& part : parts)
+    {
+        part.Intersect(canvas);
+        area.Union(part);
+    }
+    std::erase_if(parts, [](const wxRect& part) { return part.IsEmpty(); });
     if (area.IsEmpty())
         return true;
     // Cairo computes a stroke a little differently on the pixel rows where
     // it cuts the stroke at the bounds of the drawing: the whole stroke is
     // computed alike only where those bounds are the canvas's or a row
-    // between two of its pixel rows. The items that reach into the area are
-    // drawn into a scratch strip of the buffer's width over the area's rows
-    // and a margin above and below, moved up by whole pixel rows; the
-    // strip's rows inside the area are then those a paint of the whole
+    // between two of its pixel rows. The items that reach into the parts
+    // are drawn into a scratch strip of the buffer's width over the area's
+    // rows and a margin above and below, moved up by whole pixel rows; the
+    // strip's pixels inside the parts are then those a paint of the whole
     // canvas gives, and are copied into the buffer. The strip's bitmap is
     // exactly its size: its bottom bounds the drawing as the canvas's does.
     constexpr int Margin = 2;
     const int top = std::max(canvas.y, area.y - Margin);
     const int bottom = std::min(canvas.GetBottom() + 1, area.GetBottom() + 1 + Margin);
     const wxSize strip(canvas.width, bottom - top);
+    // The strip starts from the kept picture of the items below those
+    // that changed, where there is one, and the rest are drawn over it.
+    const size_t below = KeepLowerLayer(from);
     FitBitmap(m_scratchBitmap, strip, m_bufferBitmap->GetScaleFactor());
     wxMemoryDC scratch(*m_scratchBitmap);
-    scratch.SetBackground(*wxWHITE_BRUSH);
-    scratch.Clear();
+    if (below > 0)
+    {
+        wxMemoryDC lower(*m_lowerBitmap);
+        scratch.Blit(0, 0, strip.x, strip.y, &lower, 0, top);
+    }
+    else
+    {
+        scratch.SetBackground(*wxWHITE_BRUSH);
+        scratch.Clear();
+    }
     {
         wxGCDC smooth(scratch);
         smooth.SetDeviceOrigin(0, -top);
-        if (!m_drawView->DrawFigureArea(*MakeCanvasContext(&smooth, true, true), area))
+        if (!m_drawView->DrawFigureArea(*MakeCanvasContext(&smooth, true, true), parts, below))
             return false;
     }
-    m_bufferDC->Blit(area.x, area.y, area.width, area.height, &scratch, area.x, area.y - top);
+    for (const wxRect& part : parts)
+        m_bufferDC->Blit(part.x, part.y, part.width, part.height, &scratch, part.x, part.y - top);
     return true;
 }
 
@@ -335,6 +385,7 @@ bool tqCanvas::PaintPanPicture()
     std::optional<wxPoint> shift;
     if (m_panBitmap && m_panClient == client && m_panBitmap->GetScaleFactor() == scale)
         shift = PanShift();
+    m_lowerValid = false;
     if (!shift || std::abs(shift->x) > margin.x || std::abs(shift->y) > margin.y)
     {
         m_panValid = false;

@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class bzDC;
 struct bzTextExtents;
@@ -93,13 +94,19 @@ private:
     // Keeps the back buffer's pixels where the overlay is about to be drawn.
     void SaveUnderOverlay(const wxRect& overlay);
     // Puts the figure back where the overlay was, when the repaint asked
-    // for covers no more than the overlay's old and new places; false, and
-    // the buffer untouched, otherwise.
+    // for covers no more than the box of the overlay's old and new places;
+    // false, and the buffer untouched, otherwise.
     bool RestoreUnderOverlay(const wxRegion& update, const wxRect& overlay);
-    // Draws the figure anew inside the changed area (with the overlay's
-    // old and new places and the parts the toolkit asks for), the rest of
-    // the back buffer kept; false when the buffer holds no frame to keep.
-    bool RepaintChangedArea(const wxRect& changed, const wxRect& overlay);
+    // Draws the figure anew inside the changed parts and the overlay's old
+    // and new places, the rest of the back buffer kept, from the items at
+    // draw-order place from up over the kept picture of those below when
+    // one serves; false when the buffer holds no frame to keep.
+    bool RepaintChangedArea(std::vector<wxRect> parts, size_t from, const wxRect& overlay);
+    // How many of the lowest items of the draw order the kept lower layer
+    // holds for a repaint whose lowest changed item is at place from: the
+    // layer kept when it holds no more than those below, else drawn anew
+    // with exactly those; 0 when none serves.
+    size_t KeepLowerLayer(size_t from);
     // The back buffer from the pan's picture, drawn first when there is
     // none for the window's size or the view went past it; false when
     // there is no figure to draw.
@@ -130,6 +137,15 @@ private:
     // copied into the back buffer.
     std::shared_ptr<wxBitmap> m_scratchBitmap;
     std::shared_ptr<wxBitmap> m_measuringBitmap;
+    // The lower layer: the grid, the page and the first m_lowerCount items
+    // of the draw order over the whole canvas, as a full paint draws them.
+    // A step that changes only items above them repaints its area from
+    // this picture. Valid from its drawing until the canvas draws the
+    // whole figure or pans, and only on the basis it was drawn on.
+    std::shared_ptr<wxBitmap> m_lowerBitmap;
+    size_t m_lowerCount = 0;
+    bool m_lowerValid = false;
+    std::vector<double> m_lowerBasis;
     std::shared_ptr<wxBitmap> m_panBitmap;
     bool m_panValid = false;
     // The picture's drawing region in the window's pixels, and the window's

@@ -257,14 +257,26 @@ public:
     void EndHighlightStep(const std::vector<tqItemPtr>& items);
     // Repaints the area of the items' pictures and highlights alone.
     void RepaintItemAreas(const std::vector<tqItemPtr>& items);
+    // A place in the draw order past every item.
+    static constexpr size_t NoDrawPlace = static_cast<size_t>(-1);
     // For the canvas's paint, asked once per paint: false when the whole
     // figure changed since the last paint; else true, with the area of the
-    // figure that changed (empty when none did).
-    bool TakeChangedArea(wxRect& area);
-    // The figure inside the area, for a context clipped to it: the grid,
-    // the page and every item whose picture may reach into the area, in
-    // draw order; false when there is no figure to draw.
-    bool DrawFigureArea(bzDC& dc, const wxRect& area);
+    // figure that changed (empty when none did), the parts of it that did
+    // change, and the draw-order place of the lowest item that changed
+    // (NoDrawPlace when none did): the items below it look as they did.
+    bool TakeChangedArea(wxRect& area, std::vector<wxRect>& parts, size_t& from);
+    // The figure for a context whose pixels count inside the area's parts
+    // alone, over what the items below the draw-order place from drew: the
+    // grid and the page when from is 0, and every item from that place on
+    // whose picture may reach into a part, in draw order; false when there
+    // is no figure to draw.
+    bool DrawFigureArea(bzDC& dc, const std::vector<wxRect>& area, size_t from);
+    // The grid, the page and the first count items of the draw order, as a
+    // paint of the whole figure draws them; false when there is no figure.
+    bool DrawFigureBelow(bzDC& dc, size_t count);
+    // The numbers that place the drawing on the device and say what is
+    // drawn: a picture or shapes made on other numbers are stale.
+    std::vector<double> DrawingBasis();
     // While set, only the selected items are drawn, without highlights.
     void SetRenderingForOutput(bool output) { m_renderingForOutput = output; }
     // Hidden items shown too (while a conflict is resolved); the scroll
@@ -934,11 +946,20 @@ private:
     // none when some item's dependence cannot be told.
     std::optional<std::vector<tqItemPtr>> ItemsFollowingDrag();
     // The device area of the item's recorded picture with the reach of a
-    // highlight; none when it recorded no shapes.
-    std::optional<wxRect> ItemArea(const tqItemPtr& item) const;
-    // Whether the item's picture may reach into the area.
-    bool MayReachInto(const tqItemPtr& item, const wxRect& area) const;
-    void RequestAreaRepaint(const wxRect& area);
+    // highlight, as rectangles along the rows of squares of the canvas
+    // that the picture reaches, added to parts; none when it recorded no
+    // shapes.
+    void AddItemParts(const tqItemPtr& item, std::vector<wxRect>& parts) const;
+    // Whether the item's picture may reach into one of the area's parts.
+    bool MayReachInto(const tqItemPtr& item, const std::vector<wxRect>& area) const;
+    // The parts of the canvas to repaint, with the draw-order place of the
+    // lowest item that changed in them.
+    void RequestAreaRepaint(const std::vector<wxRect>& parts, size_t from);
+    // The draw-order place of the lowest of the items; NoDrawPlace for none.
+    size_t FirstDrawPlace(const std::vector<tqItemPtr>& items);
+    // The grid and page when from is 0, and the items from place from to
+    // place to, those only that may reach into the area when one is given.
+    bool DrawFigurePart(bzDC& dc, const std::vector<wxRect>* area, size_t from, size_t to);
     void DeleteSelection(wxCommandEvent& command);
     // The vector exports' warning of transparency: true when there is none
     // or the user went on.
@@ -977,8 +998,12 @@ private:
     bool m_panPaintPending = false;
     // The device rectangle that DrawFigureInRegion draws for, while it does.
     std::optional<wxRect> m_paintRegion;
-    // The area that changed since the last paint, while nothing else did.
+    // The area that changed since the last paint, while nothing else did,
+    // the parts of it that changed, and the draw-order place of the lowest
+    // item that changed in it.
     wxRect m_changedArea;
+    std::vector<wxRect> m_changedParts;
+    size_t m_changedFrom = NoDrawPlace;
     // Where the engine's objects were when the figure step began, as the
     // numbers that place each one; a drag step checks against them that
     // nothing moved outside the objects it follows.

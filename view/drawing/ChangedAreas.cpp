@@ -32,6 +32,10 @@ namespace
 {
 // Anti-aliased edges reach a pixel or two past the recorded shapes.
 constexpr int EdgeReach = 4;
+// The side of the squares of the canvas that a changed item's picture is
+// told to reach or not: a ring or a slanted line changes the squares along
+// it, not its whole bounding box.
+constexpr int PartSide = 16;
 
 class AllItems : public tqItemVisitor
 {
@@ -223,10 +227,9 @@ void tqDrawView::FinishFigureStep(const std::optional<std::vector<tqItemPtr>>& i
         OnUpdate(nullptr, nullptr);
         return;
     }
-    wxRect area;
+    std::vector<wxRect> parts;
     for (const tqItemPtr& item : *items)
-        if (const std::optional<wxRect> before = ItemArea(item))
-            area.Union(*before);
+        AddItemParts(item, parts);
     // The moved items record their shapes anew, so the cache stays whole.
     for (const tqItemPtr& item : *items)
         m_shapeCache.RemoveItem(item);
@@ -239,9 +242,8 @@ void tqDrawView::FinishFigureStep(const std::optional<std::vector<tqItemPtr>>& i
             item->Accept(recording, item);
     }
     for (const tqItemPtr& item : *items)
-        if (const std::optional<wxRect> after = ItemArea(item))
-            area.Union(*after);
-    RequestAreaRepaint(area);
+        AddItemParts(item, parts);
+    RequestAreaRepaint(parts, FirstDrawPlace(*items));
 }
 
 std::optional<std::vector<tqItemPtr>> tqDrawView::ItemsFollowingDrag()
@@ -282,31 +284,72 @@ std::optional<std::vector<tqItemPtr>> tqDrawView::ItemsFollowingDrag()
     return items;
 }
 
-std::optional<wxRect> tqDrawView::ItemArea(const tqItemPtr& item) const
+void tqDrawView::AddItemParts(const tqItemPtr& item, std::vector<wxRect>& parts) const
 {
     const bzShapeSet* shapes = m_shapeCache.FindItemShapes(item);
     if (shapes == nullptr)
-        return std::nullopt;
+        return;
     // A line along a pixel row may have bounds without height.
     wxRect bounds = shapes->GetBounds();
     if (bounds.width <= 0 && bounds.height <= 0)
-        return std::nullopt;
-    bounds.Inflate(HighlightReach(*item));
-    return bounds;
+        return;
+    const int reach = HighlightReach(*item);
+    bounds.Inflate(reach);
+    const auto square = [](int pixel) { return pixel >= 0 ? pixel / PartSide : -((PartSide - 1 - pixel) / PartSide); };
+    // The squares the picture reaches, as runs along each row of squares,
+    // each cut to the picture's bounds.
+    for (int row = square(bounds.y); row <= square(bounds.GetBottom()); ++row)
+    {
+        int runStart = 0;
+        int runLength = 0;
+        const auto closeRun = [&]()
+        {
+            if (runLength == 0)
+                return;
+            wxRect run(runStart * PartSide, row * PartSide, runLength * PartSide, PartSide);
+            run.Intersect(bounds);
+            if (!run.IsEmpty())
+                parts.push_back(run);
+            runLength = 0;
+        };
+        for (int column = square(bounds.x); column <= square(bounds.GetRight()); ++column)
+        {
+            wxRect probe(column * PartSide, row * PartSide, PartSide, PartSide);
+            probe.Inflate(reach);
+            if (!shapes->IntersectsRect(probe))
+            {
+                closeRun();
+                continue;
+            }
+            if (runLength == 0)
+                runStart = column;
+            ++runLength;
+        }
+        closeRun();
+    }
 }
 
-bool tqDrawView::MayReachInto(const tqItemPtr& item, const wxRect& area) const
+bool tqDrawView::MayReachInto(const tqItemPtr& item, const std::vector<wxRect>& area) const
 {
     // An item without recorded shapes is drawn: the clipping keeps it in.
-    const std::optional<wxRect> covered = ItemArea(item);
-    if (!covered)
+    const bzShapeSet* shapes = m_shapeCache.FindItemShapes(item);
+    if (shapes == nullptr)
         return true;
-    if (!covered->Intersects(area))
-        return false;
-    // A large circle's bounds meet many areas its ring does not.
-    wxRect reach = area;
-    reach.Inflate(HighlightReach(*item));
-    return m_shapeCache.FindItemShapes(item)->IntersectsRect(reach);
+    wxRect bounds = shapes->GetBounds();
+    if (bounds.width <= 0 && bounds.height <= 0)
+        return true;
+    const int reach = HighlightReach(*item);
+    bounds.Inflate(reach);
+    // A large circle's bounds meet many parts its ring does not.
+    for (const wxRect& part : area)
+        if (bounds.Intersects(part))
+        {
+            wxRect probe = part;
+            probe.Inflate(reach);
+            if (shapes->IntersectsRect(probe))
+                return true;
+        }
+    return false;
 }
 
 void tqDrawView::RepaintItemAreas(const std::vector<tqItemPtr>& items)
@@ -320,33 +363,70 @@ void tqDrawView::RepaintItemAreas(const std::vector<tqItemPtr>& items)
         if (item)
             alive.push_back(item);
     RecordShapesOf(alive);
-    wxRect area;
     // An item that draws nothing recorded no shapes and leaves no area.
+    std::vector<wxRect> parts;
     for (const tqItemPtr& item : alive)
-        if (const std::optional<wxRect> covered = ItemArea(item))
-            area.Union(*covered);
-    RequestAreaRepaint(area);
+        AddItemParts(item, parts);
+    RequestAreaRepaint(parts, FirstDrawPlace(alive));
 }
 
-void tqDrawView::RequestAreaRepaint(const wxRect& area)
+size_t tqDrawView::FirstDrawPlace(const std::vector<tqItemPtr>& items)
+{
+    tqDoc* doc = GetDoc();
+    if (!doc || items.empty())
+        return NoDrawPlace;
+    std::unordered_set<const tqItem*> wanted;
+    for (const tqItemPtr& item : items)
+        wanted.insert(item.get());
+    AllItems all;
+    doc->VisitItems(all, tqDoc::DrawOrder);
+    for (size_t place = 0; place < all.items.size(); ++place)
+        if (wanted.count(all.items[place].get()) != 0)
+            return place;
+    // Items no longer in the figure drew over anything that was above them.
+    return 0;
+}
+
+void tqDrawView::RequestAreaRepaint(const std::vector<wxRect>& parts, size_t from)
 {
     DropPanPicture();
-    if (area.IsEmpty() || !m_canvas || m_fullRepaintPending)
+    if (parts.empty() || !m_canvas || m_fullRepaintPending)
         return;
+    wxRect area;
+    for (const wxRect& part : parts)
+        area.Union(part);
     m_changedArea.Union(area);
+    m_changedParts.insert(m_changedParts.end(), parts.begin(), parts.end());
+    m_changedFrom = std::min(m_changedFrom, from);
     m_canvas->RefreshRect(area, false);
 }
 
-bool tqDrawView::TakeChangedArea(wxRect& area)
+bool tqDrawView::TakeChangedArea(wxRect& area, std::vector<wxRect>& parts, size_t& from)
 {
     const bool valid = !m_fullRepaintPending;
     area = valid ? m_changedArea : wxRect();
+    parts.clear();
+    if (valid)
+        parts.swap(m_changedParts);
+    from = valid ? m_changedFrom : 0;
     m_changedArea = wxRect();
+    m_changedParts.clear();
+    m_changedFrom = NoDrawPlace;
     m_fullRepaintPending = false;
     return valid;
 }
 
-bool tqDrawView::DrawFigureArea(bzDC& dc, const wxRect& area)
+bool tqDrawView::DrawFigureArea(bzDC& dc, const std::vector<wxRect>& area, size_t from)
+{
+    return DrawFigurePart(dc, &area, from, NoDrawPlace);
+}
+
+bool tqDrawView::DrawFigureBelow(bzDC& dc, size_t count)
+{
+    return DrawFigurePart(dc, nullptr, 0, count);
+}
+
+bool tqDrawView::DrawFigurePart(bzDC& dc, const std::vector<wxRect>* area, size_t from, size_t to)
 {
     tqDoc* doc = GetDoc();
     tqZoom* zoom = GetZoom();
@@ -355,14 +435,26 @@ bool tqDrawView::DrawFigureArea(bzDC& dc, const wxRect& area)
     // Shapes recorded on another basis than the figure's now answer for
     // nothing: dropped, they leave every item to be drawn.
     ValidateShapes();
-    const tqDisplayProperties defaults;
-    if (dc.drawEnabled)
-        DrawGrid(dc.GetDC(), defaults, false);
-    DrawPageBoundaries(dc, defaults);
+    // The grid and the page lie under the first item.
+    if (from == 0)
+    {
+        const tqDisplayProperties defaults;
+        if (dc.drawEnabled)
+            DrawGrid(dc.GetDC(), defaults, false);
+        DrawPageBoundaries(dc, defaults);
+    }
     SyncAxesFlag();
     DrawVisitor painting(this, &dc, false, GetCurrentModeKind() == 22);
     painting.selectedOnly = m_renderingForOutput;
-    painting.area = &area;
-    doc->VisitItemsOrdered(painting, true);
+    painting.area = area;
+    if (from == 0 && to == NoDrawPlace)
+    {
+        doc->VisitItemsOrdered(painting, true);
+        return true;
+    }
+    AllItems all;
+    doc->VisitItems(all, tqDoc::DrawOrder);
+    for (size_t place = from; place < std::min(to, all.items.size()); ++place)
+        all.items[place]->Accept(painting, all.items[place]);
     return true;
 }

@@ -149,7 +149,7 @@ void tqDrawView::PickClosestItemsTargetVisitor::VisitImage(const tqItemWeakPtr& 
     }
 }
 
-void tqDrawView::ValidateShapes()
+std::vector<double> tqDrawView::DrawingBasis()
 {
     std::vector<double> basis;
     if (tqZoom* zoom = GetZoom())
@@ -170,7 +170,12 @@ void tqDrawView::ValidateShapes()
     basis.push_back(m_showHidden ? 1 : 0);
     basis.push_back(m_renderingForOutput ? 1 : 0);
     basis.push_back(GetCurrentModeKind() == 22 ? 1 : 0);
-    m_shapeCache.Validate(basis);
+    return basis;
+}
+
+void tqDrawView::ValidateShapes()
+{
+    m_shapeCache.Validate(DrawingBasis());
 }
 
 void tqDrawView::PrepareShapes()

@@ -45,8 +45,9 @@ public:
     bool showHidden;
     bool fadeHidden;
     bool selectedOnly = false;
-    // When set, only the items whose pictures may reach into the area.
-    const wxRect* area = nullptr;
+    // When set, only the items whose pictures may reach into one of the
+    // area's parts.
+    const std::vector<wxRect>* area = nullptr;
 
 private:
     // A label placed at a constant clearance keeps, from its first drawing

@@ -29,7 +29,11 @@ enum class Act
     // Six large circles about centres on a ring, each through one of the
     // first points: their rings cross the areas that hovers and drags
     // repaint on many pixel rows, and reach past the canvas's edges.
-    AddCrossingCircles
+    AddCrossingCircles,
+    // Items that do not depend on A added over the circle about A, above
+    // it in the draw order: a segment FG across the circle's ring and the
+    // segment AB, a label on F and a distance measure from F to G.
+    AddIndependentItemsAbove
 };
 
 struct Gesture
@@ -158,6 +162,21 @@ protected:
         Settle();
     }
 
+    void AddIndependentItemsAbove()
+    {
+        tqDocUndo step(&Doc(), "Above");
+        step.unchanged = false;
+        for (const wxPoint& at : {wxPoint(250, 330), wxPoint(290, 60)})
+            points.push_back(Doc().AddPoint(Model(at), ZRReal(0)).lock());
+        const size_t f = points.size() - 2;
+        segmentEnds.emplace_back(static_cast<int>(f), static_cast<int>(f + 1));
+        Doc().AddLineSegment(points[f], points[f + 1]);
+        Doc().AddPointLabel(points[f], tqItemWeakPtr());
+        Doc().AddDistanceMeasure(points[f], points[f + 1], 0, nullptr, nullptr, false);
+        view->PaintNow();
+        Settle();
+    }
+
     void Perform(const Gesture& gesture)
     {
         switch (gesture.act)
@@ -170,11 +189,12 @@ protected:
             break;
         case Act::ZoomIn: Run("VIEW_ZOOM_IN"); break;
         case Act::AddCrossingCircles: AddCrossingCircles(); break;
+        case Act::AddIndependentItemsAbove: AddIndependentItemsAbove(); break;
         }
     }
 
     std::vector<tqItemPtr> points;
-    const std::vector<std::pair<int, int>> segmentEnds{{0, 1}, {1, 3}, {2, 4}};
+    std::vector<std::pair<int, int>> segmentEnds{{0, 1}, {1, 3}, {2, 4}};
 };
 
 class ChangedAreaPaint : public ChangedAreaFixture, public ::testing::WithParamInterface<PaintCase>
@@ -207,7 +227,23 @@ INSTANTIATE_TEST_SUITE_P(
         PaintCase{"drags held at a distance", true, {{Act::DragPoint, {30, 60}}}},
         PaintCase{"hovers and a drag among crossing circles", false,
                   {{Act::AddCrossingCircles, {}}, {Act::HoverWithSegmentTool, {}}, {Act::DragPoint, {-40, 30}},
-                   {Act::ZoomIn, {}}, {Act::HoverWithSegmentTool, {}}}}),
+                   {Act::ZoomIn, {}}, {Act::HoverWithSegmentTool, {}}}},
+        PaintCase{"drags and undos under independent items",
+                  false,
+                  {{Act::AddIndependentItemsAbove, {}},
+                   {Act::DragPoint, {30, 60}},
+                   {Act::DragPoint, {-70, -20}},
+                   {Act::Undo, {}},
+                   {Act::Undo, {}}}},
+        PaintCase{"a zoom and a drag under independent items",
+                  false,
+                  {{Act::AddIndependentItemsAbove, {}}, {Act::ZoomIn, {}}, {Act::DragPoint, {40, -30}}}},
+        PaintCase{"hovers over independent items",
+                  false,
+                  {{Act::AddIndependentItemsAbove, {}}, {Act::HoverWithSegmentTool, {}}}},
+        PaintCase{"drags held at a distance under independent items",
+                  true,
+                  {{Act::AddIndependentItemsAbove, {}}, {Act::DragPoint, {-30, 40}}}}),
     [](const ::testing::TestParamInfo<PaintCase>& info)
     {
         std::string name = info.param.what;
