@@ -9,6 +9,7 @@
 #include "document/settings/tqAppletSettings.h"
 #include "document/settings/tqHtmlSettings.h"
 #include "document/settings/wxPageSetupDialogDataEx.h"
+#include "document/undo/tqDocAddedItems.h"
 #include "document/variables/tqFunctionContainer.h"
 #include "document/variables/tqVariableContainer.h"
 #include "numeric/s_vector.h"
@@ -378,6 +379,14 @@ public:
     // The step in progress is to be rolled back when it closes, leaving the
     // modified flag as the step found it.
     void FailEditStep() { editStepFailed = true; }
+    // A step that only adds free points and segments between points is
+    // recorded as those items (taken away and added again by the history)
+    // instead of a snapshot of the whole document; off, every step is a
+    // snapshot.
+    void SetAddedItemStepsEnabled(bool enabled) { addedItemStepsEnabled = enabled; }
+    // Marks the document changed; a change made outside the operations that
+    // only add items makes the open step a snapshot.
+    void Modify(bool modified) override;
     // Stores the command without running it; false, and the command still
     // the caller's, without a command processor.
     bool StoreUndoCommand(tqDocXmlCommand* command);
@@ -1163,6 +1172,28 @@ private:
     // and stores it; a snapshot not written completely, or one the history
     // cannot take, is dropped.
     void RecordSnapshot();
+    // Stores the open step as the items it added when it only added free
+    // points and segments and left the rest as it found it; false when it
+    // is to be a snapshot.
+    bool RecordAddedItems();
+    // One operation of a step that only adds: while it runs its changes are
+    // accounted for; Added records what it put into the document, which
+    // must be all the item set gained since the scope opened.
+    class AddedItemScope
+    {
+    public:
+        explicit AddedItemScope(tqDoc& document);
+        ~AddedItemScope();
+        AddedItemScope(const AddedItemScope&) = delete;
+        AddedItemScope& operator=(const AddedItemScope&) = delete;
+        void Added(tqDocAddedItem entry);
+
+    private:
+        tqDoc& document;
+        size_t itemsAtStart;
+        bool recorded = false;
+        tqDocAddedItem pending;
+    };
     // Removes the boxes as the selection, then selects again what was
     // selected before and is still there.
     void RemoveBoxesKeepingSelection(const std::vector<tqItemWeakPtr>& boxes);
@@ -1185,6 +1216,8 @@ private:
     // The modified flag as the outermost open step found it: a step rolled
     // back reloads the document, and it is as clean or dirty as before.
     bool modifiedAtStepStart = false;
+    bool addedItemStepsEnabled = true;
+    tqDocAddedItemsLog addedItems;
 
     int32_t updateBatchDepth = 0;
     // New variables and functions reached the engine inside the open batch,

@@ -1,6 +1,10 @@
 #include "document/core/tqDoc.h"
 
+#include "document/core/tqDocItemSet.h"
+#include "document/undo/tqDocAddedItems.h"
 #include "document/undo/tqDocStorage.h"
+#include "document/undo/tqDocXmlCommandProcessor.h"
+#include "geometry/engine/EngineFacade.h"
 #include "document/undo/tqDocXmlCommand.h"
 
 #include <memory>
@@ -36,6 +40,18 @@ void tqDoc::BeginEditStep(const wxString& label)
             RecordSnapshot();
             initialSnapshotTaken = true;
         }
+        // The step may turn out to only add items; what that leaves as it
+        // was is noted now.
+        addedItems.Close();
+        if (addedItemStepsEnabled && itemSet)
+        {
+            addedItems.open = true;
+            addedItems.addsOnly = true;
+            addedItems.itemsAtStart = itemSet->Size();
+            addedItems.variablesAtStart = variables.Variables().size();
+            addedItems.functionsAtStart = functions.Functions().size();
+            addedItems.engineVariablesAtStart = engine ? engine->DocumentVariables().Count() : 0;
+        }
     }
     ++editStepDepth;
 }
@@ -48,6 +64,7 @@ void tqDoc::EndEditStep(bool unchanged)
         return;
     if (editStepFailed)
     {
+        addedItems.Close();
         editStepFailed = false;
         // The reload opens a step of its own, which remembers the flag anew.
         const bool modifiedBefore = modifiedAtStepStart;
@@ -55,8 +72,80 @@ void tqDoc::EndEditStep(bool unchanged)
             Modify(modifiedBefore);
         return;
     }
-    if (!unchanged)
+    if (!unchanged && !RecordAddedItems())
         RecordSnapshot();
+    addedItems.Close();
+}
+
+void tqDoc::Modify(bool modified)
+{
+    if (modified && addedItems.open && addedItems.depth == 0)
+        addedItems.addsOnly = false;
+    wxDocument::Modify(modified);
+}
+
+bool tqDoc::RecordAddedItems()
+{
+    tqDocAddedItemsLog& log = addedItems;
+    if (!log.open || !log.addsOnly || log.added.empty() || !itemSet)
+        return false;
+    // Everything the item set gained is what the operations added, each
+    // item still there; the variables and functions are those of the start.
+    size_t count = 0;
+    for (tqDocAddedItem& entry : log.added)
+    {
+        // An object renamed since it was made (as a reader names what it
+        // reads) would come back under another name.
+        if (entry.items.empty() || AddedItemEngineName(entry.items.front().lock()) != entry.name)
+            return false;
+        entry.properties.clear();
+        for (const tqItemWeakPtr& weak : entry.items)
+        {
+            const tqItemPtr item = weak.lock();
+            if (!item || itemSet->FindShared(*item) != item)
+                return false;
+            entry.properties.push_back(item->GetDisplayProperties());
+            ++count;
+        }
+    }
+    if (itemSet->Size() != log.itemsAtStart + count || variables.Variables().size() != log.variablesAtStart ||
+        functions.Functions().size() != log.functionsAtStart ||
+        (engine ? engine->DocumentVariables().Count() : 0) != log.engineVariablesAtStart)
+        return false;
+    auto command = std::make_unique<tqDocAddedItemsCommand>(this, editStepLabel, std::move(log.added));
+    log.Close();
+    if (StoreUndoCommand(command.get()))
+        command.release();
+    return true;
+}
+
+tqDoc::AddedItemScope::AddedItemScope(tqDoc& document)
+    : document(document), itemsAtStart(document.itemSet ? document.itemSet->Size() : 0)
+{
+    ++document.addedItems.depth;
+}
+
+tqDoc::AddedItemScope::~AddedItemScope()
+{
+    tqDocAddedItemsLog& log = document.addedItems;
+    --log.depth;
+    if (!log.open)
+        return;
+    // An operation of this kind inside another one, or one that added
+    // nothing or more than it says, leaves a step to be a snapshot.
+    if (!recorded || log.depth != 0)
+        log.addsOnly = false;
+    else
+        log.added.push_back(std::move(pending));
+}
+
+void tqDoc::AddedItemScope::Added(tqDocAddedItem entry)
+{
+    const size_t now = document.itemSet ? document.itemSet->Size() : 0;
+    recorded = now == itemsAtStart + entry.items.size() && !entry.items.empty();
+    if (recorded)
+        entry.name = AddedItemEngineName(entry.items.front().lock());
+    pending = std::move(entry);
 }
 
 void tqDoc::RecordSnapshot()
@@ -97,7 +186,8 @@ bool tqDoc::RollbackUndoStep()
     // latest snapshot, and the flag stays.
     const bool modified = editStepDepth > 0 ? modifiedAtStepStart : IsModified();
     symbolicRefreshPending = false;
-    if (!current->Do())
+    auto* history = dynamic_cast<tqDocXmlCommandProcessor*>(processor);
+    if (!(history != nullptr ? history->RestoreCurrentState() : current->Do()))
         return false;
     Modify(modified);
     return true;

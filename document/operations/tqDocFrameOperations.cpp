@@ -39,12 +39,24 @@ std::weak_ptr<tqPoint> tqDoc::AddPoint(const s_point& position, ZRReal tolerance
     }
 
     tqDocUndo step(this, wxGetTranslation("Add Point"));
+    // A free point with its label is all this adds: a step of such
+    // operations can be taken back by removing what they added.
+    AddedItemScope added(*this);
     tqDocUpdateBatch batch(this);
     tqDocOperationGuard guard(step);
     RefCountPtr engineObject;
     GetEngine()->CreatePoint(engineObject, SymVector(SymScalar(position.x), SymScalar(position.y)), true);
     if (engineObject)
         result = CreatePointItem(engineObject);
+    if (const tqItemPtr point = result.lock())
+    {
+        tqDocAddedItem entry;
+        entry.position = position;
+        entry.items.push_back(point);
+        if (const tqItemPtr label = FindLabelForPoint(point).lock())
+            entry.items.push_back(label);
+        added.Added(std::move(entry));
+    }
     return result;
 }
 

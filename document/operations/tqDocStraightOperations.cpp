@@ -32,11 +32,23 @@ std::weak_ptr<tqLineSegment> tqDoc::AddLineSegment(const tqItemWeakPtr& first, c
 
     // The nested step of the segment item commits; this one does not.
     tqDocUndo step(this, wxGetTranslation("Add Line Segment"));
+    // The segment is all this adds (see AddPoint).
+    AddedItemScope added(*this);
     tqDocUpdateBatch batch(this);
     tqDocOperationGuard guard(step);
     const RefCountPtr segment = GetEngine()->CreateSegment(a->GetEngineObject(), b->GetEngineObject(), false);
     if (segment)
         result = CreateLineSegmentItem(segment, {a, b});
+    if (const tqItemPtr item = result.lock())
+    {
+        tqDocAddedItem entry;
+        entry.kind = tqDocAddedItem::Kind::Segment;
+        entry.first = AddedItemEngineName(a);
+        entry.second = AddedItemEngineName(b);
+        entry.items.push_back(item);
+        if (!entry.first.empty() && !entry.second.empty())
+            added.Added(std::move(entry));
+    }
     return result;
 }
 

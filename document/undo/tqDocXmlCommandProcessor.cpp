@@ -1,9 +1,18 @@
 #include "document/undo/tqDocXmlCommandProcessor.h"
 
+#include "document/undo/tqDocAddedItems.h"
+
+#include <vector>
+
 namespace
 {
 constexpr int Unlimited = -1;
+
+tqDocAddedItemsCommand* AddedItems(const wxList::compatibility_iterator& node)
+{
+    return dynamic_cast<tqDocAddedItemsCommand*>(static_cast<wxCommand*>(node->GetData()));
 }
+} // namespace
 
 tqDocXmlCommandProcessor::tqDocXmlCommandProcessor() : wxCommandProcessor(Unlimited) {}
 
@@ -15,14 +24,39 @@ wxCommand* tqDocXmlCommandProcessor::GetPreviousCommand() const
     return previous ? static_cast<wxCommand*>(previous->GetData()) : nullptr;
 }
 
+bool tqDocXmlCommandProcessor::RestoreStateAt(wxList::compatibility_iterator node)
+{
+    std::vector<wxCommand*> replays;
+    while (node && AddedItems(node) != nullptr)
+    {
+        replays.push_back(static_cast<wxCommand*>(node->GetData()));
+        node = node->GetPrevious();
+    }
+    if (!node || !DoCommand(*static_cast<wxCommand*>(node->GetData())))
+        return false;
+    for (auto replay = replays.rbegin(); replay != replays.rend(); ++replay)
+        if (!DoCommand(**replay))
+            return false;
+    return true;
+}
+
+bool tqDocXmlCommandProcessor::RestoreCurrentState()
+{
+    return !m_commands.IsEmpty() && m_currentCommand && RestoreStateAt(m_currentCommand);
+}
+
 bool tqDocXmlCommandProcessor::Undo()
 {
     wxCommand* const previous = GetPreviousCommand();
     if (previous == nullptr || !previous->CanUndo())
         return false;
-    if (!DoCommand(*previous))
+    const wxList::compatibility_iterator before = m_currentCommand->GetPrevious();
+    // Items a step only added are taken away; when that fails (the items
+    // are not the step's any more), the state before is restored whole.
+    tqDocAddedItemsCommand* const added = AddedItems(m_currentCommand);
+    if ((added == nullptr || !added->Undo()) && !RestoreStateAt(before))
         return false;
-    m_currentCommand = m_currentCommand->GetPrevious();
+    m_currentCommand = before;
     SetMenuStrings();
     return true;
 }
@@ -31,4 +65,18 @@ bool tqDocXmlCommandProcessor::CanUndo() const
 {
     const wxCommand* const previous = GetPreviousCommand();
     return previous != nullptr && previous->CanUndo();
+}
+
+bool tqDocXmlCommandProcessor::Redo()
+{
+    if (wxCommandProcessor::Redo())
+        return true;
+    // Added items run again only in part leave the state before them,
+    // restored whole.
+    wxList::compatibility_iterator next;
+    if (m_currentCommand)
+        next = m_currentCommand->GetNext();
+    if (next && AddedItems(next) != nullptr)
+        RestoreStateAt(m_currentCommand);
+    return false;
 }

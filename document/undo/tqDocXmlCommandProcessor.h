@@ -2,10 +2,13 @@
 
 #include <wx/cmdproc.h>
 
-// A document's undo history: one snapshot command per recorded step, with
-// no limit on their number. Undo runs the command before the current one,
-// which restores the state before the current step; redo is the toolkit's,
-// running the next command.
+// A document's undo history, with no limit on the number of its steps. Most
+// commands are whole-document snapshots of the state after their step; a
+// step that only added free points and segments is a command of its own
+// (tqDocAddedItemsCommand) that takes them away and adds them again. Undo
+// takes back the current step: the added items are removed, or the state
+// before the step is restored from the latest snapshot before it with the
+// added items of the steps between run again. Redo runs the next command.
 class tqDocXmlCommandProcessor : public wxCommandProcessor
 {
 public:
@@ -16,4 +19,15 @@ public:
 
     bool Undo() override;
     bool CanUndo() const override;
+    bool Redo() override;
+
+    // Brings the document into the state after the current command, as
+    // when a failed step is rolled back; false when there is none or it
+    // cannot be restored.
+    bool RestoreCurrentState();
+
+private:
+    // Restores the state after the command of the node: the latest snapshot
+    // at or before it, then the added items of every step after that one.
+    bool RestoreStateAt(wxList::compatibility_iterator node);
 };
