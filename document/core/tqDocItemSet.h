@@ -19,6 +19,11 @@ public:
     // Walks the items in a document order (tqDoc::PriorityOrder ...); any
     // other order visits nothing.
     void Accept(tqItemVisitor& visitor, int order);
+    // The priority-order walk over the items of the kinds only.
+    void AcceptKinds(tqItemVisitor& visitor, const std::vector<int>& kinds)
+    {
+        priority.AcceptKinds(visitor, kinds);
+    }
 
     // Inserts the item below the reference item in the draw order (on top
     // without one). True only when the item has an engine object and the

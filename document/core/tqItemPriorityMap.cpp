@@ -51,6 +51,25 @@ void tqItemPriorityMap::Accept(tqItemVisitor& visitor)
     walk.reserve(items.size());
     for (const auto& entry : items)
         walk.push_back(entry.second);
+    Visit(walk, visitor);
+}
+
+void tqItemPriorityMap::AcceptKinds(tqItemVisitor& visitor, const std::vector<int>& kinds)
+{
+    // The map holds each kind's items together, higher kinds first.
+    std::vector<int> ordered = kinds;
+    std::sort(ordered.begin(), ordered.end(), std::greater<>());
+    ordered.erase(std::unique(ordered.begin(), ordered.end()), ordered.end());
+    std::vector<tqItemPtr> walk;
+    for (const int kind : ordered)
+        for (auto entry = items.lower_bound(Key{kind, 0}); entry != items.end() && entry->first.kind == kind;
+             ++entry)
+            walk.push_back(entry->second);
+    Visit(walk, visitor);
+}
+
+void tqItemPriorityMap::Visit(const std::vector<tqItemPtr>& walk, tqItemVisitor& visitor)
+{
     std::vector<tqItemPtr> lost;
     for (const tqItemPtr& item : walk)
     {

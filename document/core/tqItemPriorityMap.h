@@ -28,6 +28,10 @@ public:
     // visit inserts are visited by the next walk; items it erases are still
     // visited by this one.
     void Accept(tqItemVisitor& visitor);
+    // The same walk over the items of the given kinds only: a search that
+    // can match items of a few kinds alone passes over the rest of the
+    // figure without visiting it.
+    void AcceptKinds(tqItemVisitor& visitor, const std::vector<int>& kinds);
     // Hands every held item to the call in order, lost ones too, and drops
     // nothing; the call must not insert or erase.
     void ForEach(const std::function<void(const tqItemPtr&)>& call) const;
@@ -48,6 +52,9 @@ public:
     static bool Precedes(const tqItem& first, const tqItem& second) { return KeyOf(first) < KeyOf(second); }
 
 private:
+    // Visits the items in the order given; see Accept.
+    void Visit(const std::vector<tqItemPtr>& walk, tqItemVisitor& visitor);
+
     struct Key
     {
         int kind;

@@ -29,14 +29,20 @@ void wxImageEx::ForEachPixelWithAlpha(
 
 void wxImageEx::Colourise(const wxColour& colour)
 {
+    // The components taken once: every formula typeset for the screen is
+    // coloured pixel by pixel.
+    const int opacity = colour.Alpha();
+    const unsigned char red = colour.Red();
+    const unsigned char green = colour.Green();
+    const unsigned char blue = colour.Blue();
     ForEachPixelWithAlpha(
-        [&colour](unsigned char* rgb, unsigned char& alpha)
+        [=](unsigned char* rgb, unsigned char& alpha)
         {
             const int luminance = (30 * rgb[0] + 59 * rgb[1] + 11 * rgb[2]) / 100;
-            alpha = static_cast<unsigned char>(colour.Alpha() * (255 - luminance) / 255);
-            rgb[0] = colour.Red();
-            rgb[1] = colour.Green();
-            rgb[2] = colour.Blue();
+            alpha = static_cast<unsigned char>(opacity * (255 - luminance) / 255);
+            rgb[0] = red;
+            rgb[1] = green;
+            rgb[2] = blue;
         });
 }
 

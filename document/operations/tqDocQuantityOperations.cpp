@@ -34,6 +34,8 @@ namespace
 constexpr int32_t ScalarType = 1;
 constexpr int32_t VectorType = 2;
 constexpr int32_t PointType = 5;
+// The kind code of every constraint item.
+constexpr int ConstraintKind = 7;
 
 // The value's form 0 when it is a scalar.
 bool ScalarOf(const tqValueObjectPtr& value, SymScalar& scalar)
@@ -60,10 +62,13 @@ bool VectorOf(const tqValueObjectPtr& value, SymScalar& x, SymScalar& y)
     return true;
 }
 
-// Runs the search in priority order; a match is shown when hidden.
+// Runs the search in priority order; a match is shown when hidden. Every
+// quantity item is a constraint, an annotation or a measure, so the walk
+// passes over the rest: reading a file asks this once per quantity.
 tqItemWeakPtr FindAndShow(tqDoc& document, tqEquivalentQuantitySearch& search)
 {
-    document.VisitItemsOrdered(search, false);
+    if (tqDoc::ItemSet* items = document.GetItemSet())
+        items->AcceptKinds(search, {ConstraintKind, tqItem::AnnotationKind, tqItem::MeasureKind});
     const tqItemWeakPtr found = search.GetFound();
     if (!found.expired())
         document.SetItemHidden(found, false);

@@ -64,7 +64,12 @@ TEST(PriorityMap, HoldsAnItemOnce)
     EXPECT_EQ(map.Find(*item), nullptr);
 }
 
-TEST(PriorityMap, DropsAnItemThatLostItsParentWithoutVisitingIt)
+// The whole walk and the walk over the kinds of both items.
+class LostParentWalk : public testing::TestWithParam<bool>
+{
+};
+
+TEST_P(LostParentWalk, DropsAnItemThatLostItsParentWithoutVisitingIt)
 {
     tqItemPriorityMap map;
     auto parent = std::make_shared<TestItem>(1);
@@ -75,11 +80,16 @@ TEST(PriorityMap, DropsAnItemThatLostItsParentWithoutVisitingIt)
     map.Insert(other);
     parent.reset();
     RecordingVisitor visitor;
-    map.Accept(visitor);
+    if (GetParam())
+        map.AcceptKinds(visitor, {9, 10});
+    else
+        map.Accept(visitor);
     EXPECT_EQ(visitor.kinds, std::vector<int>{10});
     EXPECT_EQ(map.Size(), 1u);
     EXPECT_EQ(map.Find(*orphan), nullptr);
 }
+
+INSTANTIATE_TEST_SUITE_P(Walks, LostParentWalk, testing::Bool());
 
 // A visit that erases the item after it and inserts a new one: the walk
 // goes on over what it started with.
@@ -115,6 +125,38 @@ TEST(PriorityMap, WalksWhatItHeldWhenTheWalkBegan)
     EXPECT_EQ(visitor.visits, 2);
     EXPECT_EQ(map.Size(), 2u);
 }
+
+// The walk over some kinds visits what the whole walk visits of those
+// kinds, in the same order, whatever order the kinds are asked in; kinds no
+// item has, and kinds asked twice, change nothing.
+class KindsWalk : public testing::TestWithParam<std::vector<int>>
+{
+};
+
+TEST_P(KindsWalk, VisitsWhatTheWholeWalkVisitsOfTheKinds)
+{
+    tqItemPriorityMap map;
+    std::vector<std::shared_ptr<TestItem>> items;
+    for (int kind : {9, 1, 7, 8, 9, 99, 7, 1, 8, 10, 9})
+    {
+        items.push_back(std::make_shared<TestItem>(kind));
+        map.Insert(items.back());
+    }
+    RecordingVisitor whole;
+    map.Accept(whole);
+    std::vector<const tqItem*> expected;
+    for (size_t index = 0; index < whole.items.size(); ++index)
+        if (std::count(GetParam().begin(), GetParam().end(), whole.kinds[index]) != 0)
+            expected.push_back(whole.items[index]);
+    RecordingVisitor some;
+    map.AcceptKinds(some, GetParam());
+    EXPECT_EQ(some.items, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, KindsWalk,
+                         testing::Values(std::vector<int>{7, 8, 9}, std::vector<int>{9, 7, 8},
+                                         std::vector<int>{1, 99, 10}, std::vector<int>{9}, std::vector<int>{5},
+                                         std::vector<int>{8, 8, 2}));
 
 TEST(LookupMap, FindsTheItemOfAnEngineObject)
 {
