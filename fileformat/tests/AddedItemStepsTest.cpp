@@ -110,6 +110,24 @@ const StepCase StepCases[] = {
      Recorded::AsSnapshot},
     {"CircleThroughAPoint",
      [](tqDoc& d) { d.AddCircle(PointNamed(d, L"A"), PointNamed(d, L"D")); }, Recorded::AsSnapshot},
+    {"DistanceMeasure",
+     [](tqDoc& d) { d.AddDistanceMeasure(PointNamed(d, L"A"), PointNamed(d, L"D"), 0, nullptr, nullptr, false); },
+     Recorded::AsSnapshot},
+    // Points and segments added beside a circle, a constraint and a measure
+    // leave those, their results and the labels of every point as they were.
+    {"PointBesideACircle", [](tqDoc& d) { d.AddPoint(s_point(ZRReal(-3), ZRReal(5)), ZRReal(0)); },
+     Recorded::AsAddedItems, [](tqDoc& d) { d.AddCircle(PointNamed(d, L"A"), PointNamed(d, L"D")); }},
+    {"SegmentBesideAConstraint",
+     [](tqDoc& d)
+     {
+         const tqItemPtr point = d.AddPoint(s_point(ZRReal(6), ZRReal(1)), ZRReal(0)).lock();
+         d.AddLineSegment(PointNamed(d, L"D"), point);
+     },
+     Recorded::AsAddedItems,
+     [](tqDoc& d) { d.AddDistanceConstraint(PointNamed(d, L"A"), PointNamed(d, L"D"), Value(L"6")); }},
+    {"SegmentToAMeasuredPoint", [](tqDoc& d) { d.AddLineSegment(PointNamed(d, L"C"), PointNamed(d, L"D")); },
+     Recorded::AsAddedItems,
+     [](tqDoc& d) { d.AddDistanceMeasure(PointNamed(d, L"B"), PointNamed(d, L"D"), 0, nullptr, nullptr, false); }},
     // A pasted point is made as the reader makes it, which may name it
     // otherwise than the point operation would.
     {"PasteOfAPoint",
@@ -219,6 +237,16 @@ const Action MoveByConstraint{
         return Edit(d, [](tqDoc& e)
                     { e.AddDistanceConstraint(PointNamed(e, L"A"), PointNamed(e, L"B"), Value(L"4")); });
     }};
+const Action MeasureAD{"measure A to D",
+                       [](tqDoc& d)
+                       {
+                           return Edit(d,
+                                       [](tqDoc& e)
+                                       {
+                                           e.AddDistanceMeasure(PointNamed(e, L"A"), PointNamed(e, L"D"), 0, nullptr,
+                                                                nullptr, false);
+                                       });
+                       }};
 const Action UndoOne{"undo", [](tqDoc& d) { return d.GetCommandProcessor()->Undo(); }};
 const Action RedoOne{"redo", [](tqDoc& d) { return d.GetCommandProcessor()->Redo(); }};
 
@@ -238,6 +266,9 @@ const SequenceCase SequenceCases[] = {
      {AddPointAndSegment, AddPoint, MoveByConstraint, AddSegment, DeleteD, UndoOne, UndoOne, UndoOne, UndoOne,
       UndoOne, UndoOne, UndoOne, UndoOne, RedoOne, RedoOne, RedoOne, RedoOne, RedoOne, RedoOne, RedoOne, RedoOne}},
     {"AddAfterUndoingASnapshot", {MoveByConstraint, AddPoint, UndoOne, UndoOne, AddPoint, AddSegment, UndoOne, AddPoint}},
+    {"AddsAroundAMeasure",
+     {AddPoint, MeasureAD, AddPointAndSegment, AddSegment, UndoOne, UndoOne, UndoOne, RedoOne, AddPoint, UndoOne,
+      UndoOne, RedoOne, RedoOne}},
 };
 
 class AddedItemHistory : public ::testing::TestWithParam<SequenceCase>
