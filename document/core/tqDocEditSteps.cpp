@@ -1,6 +1,7 @@
 #include "document/core/tqDoc.h"
 
 #include "document/core/tqDocItemSet.h"
+#include "document/items/tqAttachedItem.h"
 #include "document/undo/tqDocAddedItems.h"
 #include "document/undo/tqDocStorage.h"
 #include "document/undo/tqDocXmlCommandProcessor.h"
@@ -99,12 +100,17 @@ bool tqDoc::RecordAddedItems()
         if (entry.items.empty() || AddedItemEngineName(entry.items.front().lock()) != entry.name)
             return false;
         entry.properties.clear();
+        entry.placements.clear();
         for (const tqItemWeakPtr& weak : entry.items)
         {
             const tqItemPtr item = weak.lock();
             if (!item || itemSet->FindShared(*item) != item)
                 return false;
             entry.properties.push_back(item->GetDisplayProperties());
+            const auto* attached = dynamic_cast<const tqAttachedItem*>(item.get());
+            entry.placements.push_back(attached != nullptr && attached->GetBehavior()
+                                           ? attached->GetBehavior()->Clone()
+                                           : nullptr);
             ++count;
         }
     }

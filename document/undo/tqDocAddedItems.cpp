@@ -5,6 +5,7 @@
 #include "document/core/tqDocItemSet.h"
 #include "document/core/tqDocRecalcSuspension.h"
 #include "document/core/tqDocUpdateBatch.h"
+#include "document/items/tqAttachedItem.h"
 #include "document/items/tqItemVisitor.h"
 #include "document/items/tqLineSegment.h"
 #include "document/items/tqPoint.h"
@@ -103,6 +104,9 @@ bool tqDocAddedItemsCommand::Do()
             for (size_t i = 0; i < made.size(); ++i)
             {
                 made[i]->SetDisplayProperties(entry.properties[i]);
+                auto* attached = dynamic_cast<tqAttachedItem*>(made[i].get());
+                if (attached != nullptr && attached->GetBehavior() && entry.placements[i])
+                    attached->GetBehavior()->CopyFrom(entry.placements[i]);
                 entry.items[i] = made[i];
             }
         }

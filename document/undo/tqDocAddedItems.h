@@ -6,8 +6,11 @@
 #include "numeric/s_vector.h"
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
+
+class tqAttachedItemBehavior;
 
 // One item an edit step added through an operation the history can take
 // back and run again on its own: a free point at a position, or a segment
@@ -34,6 +37,10 @@ struct tqDocAddedItem
     // step left them.
     std::vector<tqItemWeakPtr> items;
     std::vector<tqDisplayProperties> properties;
+    // Where each attached item (a point's label) was placed as the step
+    // left it, the view's placement of a new label included; null for the
+    // other items.
+    std::vector<std::shared_ptr<tqAttachedItemBehavior>> placements;
 };
 
 // The name of the item's engine object; empty without one.

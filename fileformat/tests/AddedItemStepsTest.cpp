@@ -5,6 +5,7 @@
 
 #include "fileformat/tests/EditedFigures.h"
 
+#include "document/items/tqAttachedItem.h"
 #include "document/undo/tqDocAddedItems.h"
 #include "document/undo/tqDocXmlCommandProcessor.h"
 
@@ -110,6 +111,17 @@ const StepCase StepCases[] = {
      Recorded::AsSnapshot},
     {"CircleThroughAPoint",
      [](tqDoc& d) { d.AddCircle(PointNamed(d, L"A"), PointNamed(d, L"D")); }, Recorded::AsSnapshot},
+    // The view places a new point's label away from the point, in the same
+    // step.
+    {"PointWithItsLabelPlaced",
+     [](tqDoc& d)
+     {
+         const tqItemPtr point = d.AddPoint(s_point(ZRReal(-6), ZRReal(2)), ZRReal(0)).lock();
+         const auto label = std::dynamic_pointer_cast<tqAttachedItem>(d.FindLabelForPoint(point).lock());
+         ASSERT_NE(label, nullptr);
+         label->SetAttachPoint(s_point(ZRReal(-5.25), ZRReal(2.5)), 0);
+     },
+     Recorded::AsAddedItems},
     {"DistanceMeasure",
      [](tqDoc& d) { d.AddDistanceMeasure(PointNamed(d, L"A"), PointNamed(d, L"D"), 0, nullptr, nullptr, false); },
      Recorded::AsSnapshot},
