@@ -1,5 +1,6 @@
 #include "render/context/bzDC.h"
 
+#include "render/context/CairoDiscs.h"
 #include "render/context/CairoText.h"
 #include "render/context/PixelRounding.h"
 
@@ -462,9 +463,20 @@ void bzDC::DrawCircle(const wxPoint& centre, int r)
 
 void bzDC::DrawCircle(int x, int y, int r)
 {
-    if (drawEnabled)
+    if (drawEnabled && !DrawDiscOnGraphics(x, y, r))
         dc->DrawEllipse(x - r, y - r, 2 * r, 2 * r);
     RecordCircle(x, y, r);
+}
+
+bool bzDC::DrawDiscOnGraphics(int x, int y, int r)
+{
+    wxGraphicsContext* graphics = dc->GetGraphicsContext();
+    if (!graphics || dc->GetLogicalFunction() != wxCOPY ||
+        !bzCairoDiscs::Draw(*graphics, dc->GetPen(), dc->GetBrush(), x, y, r))
+        return false;
+    dc->CalcBoundingBox(x - r, y - r);
+    dc->CalcBoundingBox(x + r, y + r);
+    return true;
 }
 
 void bzDC::DrawEllipse(const wxPoint& topLeft, const wxSize& size)

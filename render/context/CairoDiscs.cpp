@@ -1,0 +1,118 @@
+#include "render/context/CairoDiscs.h"
+
+#include <cairo.h>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <tuple>
+#include <wx/graphics.h>
+
+namespace
+{
+// Larger circles are few in a figure and would make large pictures.
+constexpr int MaxRadius = 32;
+
+std::uint32_t Packed(const wxColour& colour)
+{
+    return colour.IsOk() ? (std::uint32_t(colour.Red()) << 24 | std::uint32_t(colour.Green()) << 16 |
+                            std::uint32_t(colour.Blue()) << 8 | std::uint32_t(colour.Alpha()))
+                         : 0;
+}
+
+// Everything that decides a picture's pixels.
+using DiscKey = std::tuple<int, std::uint32_t, int, int, int, int, std::uint32_t, int, int, bool>;
+
+struct SurfaceRelease
+{
+    void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
+};
+using Surface = std::unique_ptr<cairo_surface_t, SurfaceRelease>;
+
+// The picture's side: the circle, its outline and a pixel of margin for the
+// anti-aliasing of each side.
+int Side(int r, int penWidth)
+{
+    return 2 * (r + penWidth + 2);
+}
+
+// The circle drawn by the toolkit on a transparent picture, centred on a
+// pixel as on the canvas.
+Surface Picture(const wxGraphicsContext& like, const wxPen& pen, const wxBrush& brush, int r)
+{
+    const int side = Side(r, pen.GetWidth());
+    Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side, side));
+    cairo_t* cairo = cairo_create(surface.get());
+    {
+        const std::unique_ptr<wxGraphicsContext> painter(
+            wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(cairo));
+        painter->EnableOffset(like.OffsetEnabled());
+        painter->SetAntialiasMode(like.GetAntialiasMode());
+        painter->SetPen(pen);
+        painter->SetBrush(brush);
+        const int centre = side / 2;
+        painter->DrawEllipse(centre - r, centre - r, 2 * r, 2 * r);
+    }
+    cairo_destroy(cairo);
+    cairo_surface_flush(surface.get());
+    return surface;
+}
+
+bool Reproducible(const wxPen& pen, const wxBrush& brush)
+{
+    const bool plainBrush = brush.IsOk() && (brush.GetStyle() == wxBRUSHSTYLE_SOLID ||
+                                             brush.GetStyle() == wxBRUSHSTYLE_TRANSPARENT);
+    // Stipples and hatches are laid from the canvas's origin, not the circle's.
+    const wxPenStyle style = pen.IsOk() ? pen.GetStyle() : wxPENSTYLE_INVALID;
+    const bool plainPen = style == wxPENSTYLE_SOLID || style == wxPENSTYLE_TRANSPARENT ||
+                          style == wxPENSTYLE_DOT || style == wxPENSTYLE_LONG_DASH ||
+                          style == wxPENSTYLE_SHORT_DASH || style == wxPENSTYLE_DOT_DASH;
+    return plainBrush && plainPen && pen.GetWidth() >= 0 && pen.GetWidth() <= MaxRadius;
+}
+
+// Whether user space is device space shifted by whole pixels.
+bool ShiftsByPixels(cairo_t* cairo)
+{
+    cairo_matrix_t matrix;
+    cairo_get_matrix(cairo, &matrix);
+    double scaleX = 1;
+    double scaleY = 1;
+    cairo_surface_get_device_scale(cairo_get_target(cairo), &scaleX, &scaleY);
+    return matrix.xx == 1 && matrix.yy == 1 && matrix.xy == 0 && matrix.yx == 0 &&
+           matrix.x0 == std::floor(matrix.x0) && matrix.y0 == std::floor(matrix.y0) && scaleX == 1 &&
+           scaleY == 1;
+}
+} // namespace
+
+bool bzCairoDiscs::Draw(wxGraphicsContext& graphics, const wxPen& pen, const wxBrush& brush, int x, int y, int r)
+{
+    if (r < 0 || r > MaxRadius || !Reproducible(pen, brush) ||
+        graphics.GetRenderer() != wxGraphicsRenderer::GetCairoRenderer() ||
+        graphics.GetCompositionMode() != wxCOMPOSITION_OVER)
+        return false;
+    auto* cairo = static_cast<cairo_t*>(graphics.GetNativeContext());
+    if (!cairo || !ShiftsByPixels(cairo))
+        return false;
+    static std::map<DiscKey, Surface> pictures;
+    const DiscKey key(r, Packed(pen.GetColour()), pen.GetWidth(), pen.GetStyle(), pen.GetCap(), pen.GetJoin(),
+                      Packed(brush.GetColour()), brush.GetStyle(), graphics.GetAntialiasMode(),
+                      graphics.OffsetEnabled());
+    auto known = pictures.find(key);
+    if (known == pictures.end())
+    {
+        // Colours that change while dragging would otherwise pile up.
+        constexpr size_t MaxPictures = 256;
+        if (pictures.size() >= MaxPictures)
+            pictures.clear();
+        known = pictures.emplace(key, Picture(graphics, pen, brush, r)).first;
+    }
+    const int side = Side(r, pen.GetWidth());
+    const double left = x - side / 2;
+    const double top = y - side / 2;
+    cairo_save(cairo);
+    cairo_set_source_surface(cairo, known->second.get(), left, top);
+    cairo_rectangle(cairo, left, top, side, side);
+    cairo_fill(cairo);
+    cairo_restore(cairo);
+    return true;
+}
