@@ -11,7 +11,10 @@
 namespace
 {
 // Larger circles are few in a figure and would make large pictures.
-constexpr int MaxRadius = 32;
+constexpr int MaxDiameter = 160;
+constexpr int MaxPenWidth = 16;
+// The kept pictures' pixels together, 8 MB.
+constexpr long long MaxPixels = 1 << 21;
 
 std::uint32_t Packed(const wxColour& colour)
 {
@@ -29,18 +32,18 @@ struct SurfaceRelease
 };
 using Surface = std::unique_ptr<cairo_surface_t, SurfaceRelease>;
 
-// The picture's side: the circle, its outline and a pixel of margin for the
-// anti-aliasing of each side.
-int Side(int r, int penWidth)
+// The picture's margin around the circle's box: its outline and a pixel
+// for the anti-aliasing of each side.
+int Margin(const wxPen& pen)
 {
-    return 2 * (r + penWidth + 2);
+    return pen.GetWidth() + 2;
 }
 
-// The circle drawn by the toolkit on a transparent picture, centred on a
-// pixel as on the canvas.
-Surface Picture(const wxGraphicsContext& like, const wxPen& pen, const wxBrush& brush, int r)
+// The circle drawn by the toolkit on a transparent picture, its box on
+// whole pixels as on the canvas.
+Surface Picture(const wxGraphicsContext& like, const wxPen& pen, const wxBrush& brush, int diameter)
 {
-    const int side = Side(r, pen.GetWidth());
+    const int side = diameter + 2 * Margin(pen);
     Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side, side));
     cairo_t* cairo = cairo_create(surface.get());
     {
@@ -50,8 +53,7 @@ Surface Picture(const wxGraphicsContext& like, const wxPen& pen, const wxBrush& 
         painter->SetAntialiasMode(like.GetAntialiasMode());
         painter->SetPen(pen);
         painter->SetBrush(brush);
-        const int centre = side / 2;
-        painter->DrawEllipse(centre - r, centre - r, 2 * r, 2 * r);
+        painter->DrawEllipse(Margin(pen), Margin(pen), diameter, diameter);
     }
     cairo_destroy(cairo);
     cairo_surface_flush(surface.get());
@@ -67,7 +69,7 @@ bool Reproducible(const wxPen& pen, const wxBrush& brush)
     const bool plainPen = style == wxPENSTYLE_SOLID || style == wxPENSTYLE_TRANSPARENT ||
                           style == wxPENSTYLE_DOT || style == wxPENSTYLE_LONG_DASH ||
                           style == wxPENSTYLE_SHORT_DASH || style == wxPENSTYLE_DOT_DASH;
-    return plainBrush && plainPen && pen.GetWidth() >= 0 && pen.GetWidth() <= MaxRadius;
+    return plainBrush && plainPen && pen.GetWidth() >= 0 && pen.GetWidth() <= MaxPenWidth;
 }
 
 // Whether user space is device space shifted by whole pixels.
@@ -84,9 +86,11 @@ bool ShiftsByPixels(cairo_t* cairo)
 }
 } // namespace
 
-bool bzCairoDiscs::Draw(wxGraphicsContext& graphics, const wxPen& pen, const wxBrush& brush, int x, int y, int r)
+bool bzCairoDiscs::Draw(wxGraphicsContext& graphics, const wxPen& pen, const wxBrush& brush,
+                        const wxRect& box)
 {
-    if (r < 0 || r > MaxRadius || !Reproducible(pen, brush) ||
+    const int diameter = box.width;
+    if (box.height != diameter || diameter < 0 || diameter > MaxDiameter || !Reproducible(pen, brush) ||
         graphics.GetRenderer() != wxGraphicsRenderer::GetCairoRenderer() ||
         graphics.GetCompositionMode() != wxCOMPOSITION_OVER)
         return false;
@@ -94,21 +98,26 @@ bool bzCairoDiscs::Draw(wxGraphicsContext& graphics, const wxPen& pen, const wxB
     if (!cairo || !ShiftsByPixels(cairo))
         return false;
     static std::map<DiscKey, Surface> pictures;
-    const DiscKey key(r, Packed(pen.GetColour()), pen.GetWidth(), pen.GetStyle(), pen.GetCap(), pen.GetJoin(),
-                      Packed(brush.GetColour()), brush.GetStyle(), graphics.GetAntialiasMode(),
+    static long long pixels = 0;
+    const DiscKey key(diameter, Packed(pen.GetColour()), pen.GetWidth(), pen.GetStyle(), pen.GetCap(),
+                      pen.GetJoin(), Packed(brush.GetColour()), brush.GetStyle(), graphics.GetAntialiasMode(),
                       graphics.OffsetEnabled());
     auto known = pictures.find(key);
     if (known == pictures.end())
     {
-        // Colours that change while dragging would otherwise pile up.
-        constexpr size_t MaxPictures = 256;
-        if (pictures.size() >= MaxPictures)
+        // Sizes and colours that change while dragging would otherwise pile up.
+        const int side = diameter + 2 * Margin(pen);
+        if (pixels + side * side > MaxPixels)
+        {
             pictures.clear();
-        known = pictures.emplace(key, Picture(graphics, pen, brush, r)).first;
+            pixels = 0;
+        }
+        pixels += side * side;
+        known = pictures.emplace(key, Picture(graphics, pen, brush, diameter)).first;
     }
-    const int side = Side(r, pen.GetWidth());
-    const double left = x - side / 2;
-    const double top = y - side / 2;
+    const int side = diameter + 2 * Margin(pen);
+    const double left = box.x - Margin(pen);
+    const double top = box.y - Margin(pen);
     cairo_save(cairo);
     cairo_set_source_surface(cairo, known->second.get(), left, top);
     cairo_rectangle(cairo, left, top, side, side);

@@ -1,18 +1,18 @@
 #include "render/context/CairoDiscs.h"
+
 #include "render/context/bzDC.h"
 #include "render/tests/RenderTestSupport.h"
-
-#include <gtest/gtest.h>
-#include <wx/dcgraph.h>
-#include <wx/dcmemory.h>
-#include <wx/graphics.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
+#include <wx/dcgraph.h>
+#include <wx/dcmemory.h>
+#include <wx/graphics.h>
 
 // Circles composited from kept pictures against the toolkit's own drawing of
 // the same circle. The picture is the toolkit's drawing on a transparent
@@ -29,9 +29,10 @@ constexpr int MaxChannelDifference = 2;
 struct DiscCase
 {
     const char* what;
-    int x;
-    int y;
-    int r;
+    // The circle's box: its left, top and diameter.
+    int left;
+    int top;
+    int diameter;
     wxPen pen;
     wxBrush brush;
     // A change of the context before drawing: a shifted origin, a scale.
@@ -89,12 +90,13 @@ TEST_P(KeptDiscs, LookAsTheToolkitDrawsThem)
         canvas->DC().SetPen(c.pen);
         canvas->DC().SetBrush(c.brush);
     }
-    EXPECT_EQ(bzCairoDiscs::Draw(*kept.DC().GetGraphicsContext(), c.pen, c.brush, c.x, c.y, c.r),
-              c.composited);
+    const wxRect box(c.left, c.top, c.diameter, c.diameter);
+    EXPECT_EQ(bzCairoDiscs::Draw(*kept.DC().GetGraphicsContext(), c.pen, c.brush, box), c.composited);
     if (!c.composited)
-        kept.DC().DrawEllipse(c.x - c.r, c.y - c.r, 2 * c.r, 2 * c.r);
-    plain.DC().DrawEllipse(c.x - c.r, c.y - c.r, 2 * c.r, 2 * c.r);
-    const wxPoint centre(plain.DC().LogicalToDeviceX(c.x), plain.DC().LogicalToDeviceY(c.y));
+        kept.DC().DrawEllipse(box);
+    plain.DC().DrawEllipse(box);
+    const double centreX = plain.DC().LogicalToDeviceX(c.left) + c.diameter / 2.0;
+    const double centreY = plain.DC().LogicalToDeviceY(c.top) + c.diameter / 2.0;
     const wxImage a = kept.Snapshot();
     const wxImage b = plain.Snapshot();
     const double halfWidth = std::max(c.pen.GetWidth(), 1) / 2.0;
@@ -103,16 +105,15 @@ TEST_P(KeptDiscs, LookAsTheToolkitDrawsThem)
     {
         for (int x = 0; x < a.GetWidth(); ++x)
         {
-            const int difference =
-                std::max({std::abs(a.GetRed(x, y) - b.GetRed(x, y)), std::abs(a.GetGreen(x, y) - b.GetGreen(x, y)),
-                          std::abs(a.GetBlue(x, y) - b.GetBlue(x, y))});
+            const int difference = std::max({std::abs(a.GetRed(x, y) - b.GetRed(x, y)),
+                                             std::abs(a.GetGreen(x, y) - b.GetGreen(x, y)),
+                                             std::abs(a.GetBlue(x, y) - b.GetBlue(x, y))});
             painted += a.GetRed(x, y) != 250 && a.GetRed(x, y) != 40 ? 1 : 0;
             if (difference == 0)
                 continue;
-            // The pixel's centre against the outline: the toolkit's ellipse
-            // box starts at x - r, so the centre is at (x, y) in pixel edges.
-            const double distance = std::hypot(x + 0.5 - centre.x, y + 0.5 - centre.y);
-            const bool onOutline = std::fabs(distance - c.r) <= halfWidth + 1.5;
+            // The pixel's centre against the outline, in pixel edges.
+            const double distance = std::hypot(x + 0.5 - centreX, y + 0.5 - centreY);
+            const bool onOutline = std::fabs(distance - c.diameter / 2.0) <= halfWidth + 1.5;
             EXPECT_TRUE(onOutline && difference <= MaxChannelDifference)
                 << "pixel " << x << "," << y << " differs by " << difference << " at " << distance
                 << " from the centre";
@@ -127,24 +128,29 @@ const wxColour translucentGreen(0, 160, 0, 110);
 INSTANTIATE_TEST_SUITE_P(
     Cases, KeptDiscs,
     testing::Values(
-        DiscCase{"a point's disc", 20, 20, 4, wxPen(red, 2), wxBrush(red), nullptr, true},
-        DiscCase{"a disc over the second ground", 40, 30, 5, wxPen(red, 2), wxBrush(red), nullptr, true},
-        DiscCase{"a large disc of another outline", 40, 30, 20, wxPen(*wxBLACK, 3), wxBrush(red), nullptr, true},
-        DiscCase{"an outline only, one pixel wide", 30, 28, 9, wxPen(*wxBLACK, 1), *wxTRANSPARENT_BRUSH, nullptr,
+        DiscCase{"a point's disc", 16, 16, 8, wxPen(red, 2), wxBrush(red), nullptr, true},
+        DiscCase{"a disc over the second ground", 35, 25, 10, wxPen(red, 2), wxBrush(red), nullptr, true},
+        DiscCase{"a large disc of another outline", 20, 10, 40, wxPen(*wxBLACK, 3), wxBrush(red), nullptr,
                  true},
-        DiscCase{"a fill only", 30, 28, 9, *wxTRANSPARENT_PEN, wxBrush(red), nullptr, true},
-        DiscCase{"translucent colours", 40, 30, 8, wxPen(translucentGreen, 2), wxBrush(translucentGreen),
+        DiscCase{"an outline only, one pixel wide", 21, 19, 18, wxPen(*wxBLACK, 1), *wxTRANSPARENT_BRUSH,
                  nullptr, true},
-        DiscCase{"a dashed outline", 40, 30, 12, wxPen(*wxBLACK, 1, wxPENSTYLE_SHORT_DASH),
+        DiscCase{"a fill only", 21, 19, 18, *wxTRANSPARENT_PEN, wxBrush(red), nullptr, true},
+        DiscCase{"translucent colours", 32, 22, 16, wxPen(translucentGreen, 2), wxBrush(translucentGreen),
+                 nullptr, true},
+        DiscCase{"a dashed outline", 28, 18, 24, wxPen(*wxBLACK, 1, wxPENSTYLE_SHORT_DASH),
                  *wxTRANSPARENT_BRUSH, nullptr, true},
-        DiscCase{"a disc reaching past the canvas", 2, 57, 6, wxPen(red, 2), wxBrush(red), nullptr, true},
-        DiscCase{"a shifted origin", 20, 20, 4, wxPen(red, 2), wxBrush(red),
+        DiscCase{"a disc reaching past the canvas", -4, 51, 12, wxPen(red, 2), wxBrush(red), nullptr, true},
+        DiscCase{"a shifted origin", 16, 16, 8, wxPen(red, 2), wxBrush(red),
                  [](wxDC& dc) { dc.SetLogicalOrigin(-7, -3); }, true},
-        DiscCase{"a scaled context draws itself", 15, 12, 4, wxPen(red, 2), wxBrush(red),
+        DiscCase{"a scaled context draws itself", 11, 8, 8, wxPen(red, 2), wxBrush(red),
                  [](wxDC& dc) { dc.SetUserScale(1.5, 1.5); }, false},
-        DiscCase{"a hatched brush draws itself", 40, 30, 10, wxPen(red, 1), wxBrush(red, wxBRUSHSTYLE_CROSS_HATCH),
-                 nullptr, false},
-        DiscCase{"a large circle draws itself", 40, 30, 40, wxPen(red, 1), *wxTRANSPARENT_BRUSH, nullptr,
+        DiscCase{"a hatched brush draws itself", 30, 20, 20, wxPen(red, 1),
+                 wxBrush(red, wxBRUSHSTYLE_CROSS_HATCH), nullptr, false},
+        DiscCase{"a circle of a figure, its box of odd size", 11, -20, 107, wxPen(*wxBLACK, 1),
+                 *wxTRANSPARENT_BRUSH, nullptr, true},
+        DiscCase{"a selected circle, thick and filled", -30, 5, 96, wxPen(red, 3), wxBrush(translucentGreen),
+                 nullptr, true},
+        DiscCase{"a large circle draws itself", 15, -55, 170, wxPen(red, 1), *wxTRANSPARENT_BRUSH, nullptr,
                  false}));
 
 // The drawing context draws its circles through the kept pictures and
