@@ -1,5 +1,6 @@
 #include "render/context/bzDC.h"
 
+#include "render/context/CairoDiscs.h"
 #include "render/context/CairoText.h"
 #include "render/context/PixelRounding.h"
 
@@ -462,14 +463,26 @@ void bzDC::DrawCircle(const wxPoint& centre, int r)
 
 void bzDC::DrawCircle(int x, int y, int r)
 {
-    if (drawEnabled)
-        dc->DrawEllipse(x - r, y - r, 2 * r, 2 * r);
+    const wxRect box(x - r, y - r, 2 * r, 2 * r);
+    if (drawEnabled && !DrawCircleOnGraphics(box))
+        dc->DrawEllipse(box);
     RecordCircle(x, y, r);
+}
+
+bool bzDC::DrawCircleOnGraphics(const wxRect& box)
+{
+    wxGraphicsContext* graphics = dc->GetGraphicsContext();
+    if (!graphics || dc->GetLogicalFunction() != wxCOPY ||
+        !bzCairoDiscs::Draw(*graphics, dc->GetPen(), dc->GetBrush(), box))
+        return false;
+    dc->CalcBoundingBox(box.x, box.y);
+    dc->CalcBoundingBox(box.x + box.width, box.y + box.height);
+    return true;
 }
 
 void bzDC::DrawEllipse(const wxPoint& topLeft, const wxSize& size)
 {
-    if (drawEnabled)
+    if (drawEnabled && !DrawCircleOnGraphics(wxRect(topLeft, size)))
         dc->DrawEllipse(topLeft, size);
 }
 

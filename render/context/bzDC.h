@@ -316,6 +316,11 @@ private:
     // extents instead of measuring the text again; false, and nothing
     // drawn, where the toolkit's own drawing is needed.
     bool DrawTextOnGraphics(const wxString& text, int x, int y);
+    // Draws the ellipse in the box as the toolkit would, from a kept picture
+    // of it on the toolkit's Cairo contexts where the box is square
+    // (bzCairoDiscs); false, and nothing drawn, where the toolkit's own
+    // drawing is needed.
+    bool DrawCircleOnGraphics(const wxRect& box);
     // The width of the wrapped context's pen; 1 when it has none.
     int PenWidth() const;
     // Whether the wrapped context's brush leaves shapes unfilled.

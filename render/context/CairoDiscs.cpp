@@ -1,0 +1,127 @@
+#include "render/context/CairoDiscs.h"
+
+#include <cairo.h>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <tuple>
+#include <wx/graphics.h>
+
+namespace
+{
+// Larger circles are few in a figure and would make large pictures.
+constexpr int MaxDiameter = 160;
+constexpr int MaxPenWidth = 16;
+// The kept pictures' pixels together, 8 MB.
+constexpr long long MaxPixels = 1 << 21;
+
+std::uint32_t Packed(const wxColour& colour)
+{
+    return colour.IsOk() ? (std::uint32_t(colour.Red()) << 24 | std::uint32_t(colour.Green()) << 16 |
+                            std::uint32_t(colour.Blue()) << 8 | std::uint32_t(colour.Alpha()))
+                         : 0;
+}
+
+// Everything that decides a picture's pixels.
+using DiscKey = std::tuple<int, std::uint32_t, int, int, int, int, std::uint32_t, int, int, bool>;
+
+struct SurfaceRelease
+{
+    void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
+};
+using Surface = std::unique_ptr<cairo_surface_t, SurfaceRelease>;
+
+// The picture's margin around the circle's box: its outline and a pixel
+// for the anti-aliasing of each side.
+int Margin(const wxPen& pen)
+{
+    return pen.GetWidth() + 2;
+}
+
+// The circle drawn by the toolkit on a transparent picture, its box on
+// whole pixels as on the canvas.
+Surface Picture(const wxGraphicsContext& like, const wxPen& pen, const wxBrush& brush, int diameter)
+{
+    const int side = diameter + 2 * Margin(pen);
+    Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side, side));
+    cairo_t* cairo = cairo_create(surface.get());
+    {
+        const std::unique_ptr<wxGraphicsContext> painter(
+            wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(cairo));
+        painter->EnableOffset(like.OffsetEnabled());
+        painter->SetAntialiasMode(like.GetAntialiasMode());
+        painter->SetPen(pen);
+        painter->SetBrush(brush);
+        painter->DrawEllipse(Margin(pen), Margin(pen), diameter, diameter);
+    }
+    cairo_destroy(cairo);
+    cairo_surface_flush(surface.get());
+    return surface;
+}
+
+bool Reproducible(const wxPen& pen, const wxBrush& brush)
+{
+    const bool plainBrush = brush.IsOk() && (brush.GetStyle() == wxBRUSHSTYLE_SOLID ||
+                                             brush.GetStyle() == wxBRUSHSTYLE_TRANSPARENT);
+    // Stipples and hatches are laid from the canvas's origin, not the circle's.
+    const wxPenStyle style = pen.IsOk() ? pen.GetStyle() : wxPENSTYLE_INVALID;
+    const bool plainPen = style == wxPENSTYLE_SOLID || style == wxPENSTYLE_TRANSPARENT ||
+                          style == wxPENSTYLE_DOT || style == wxPENSTYLE_LONG_DASH ||
+                          style == wxPENSTYLE_SHORT_DASH || style == wxPENSTYLE_DOT_DASH;
+    return plainBrush && plainPen && pen.GetWidth() >= 0 && pen.GetWidth() <= MaxPenWidth;
+}
+
+// Whether user space is device space shifted by whole pixels.
+bool ShiftsByPixels(cairo_t* cairo)
+{
+    cairo_matrix_t matrix;
+    cairo_get_matrix(cairo, &matrix);
+    double scaleX = 1;
+    double scaleY = 1;
+    cairo_surface_get_device_scale(cairo_get_target(cairo), &scaleX, &scaleY);
+    return matrix.xx == 1 && matrix.yy == 1 && matrix.xy == 0 && matrix.yx == 0 &&
+           matrix.x0 == std::floor(matrix.x0) && matrix.y0 == std::floor(matrix.y0) && scaleX == 1 &&
+           scaleY == 1;
+}
+} // namespace
+
+bool bzCairoDiscs::Draw(wxGraphicsContext& graphics, const wxPen& pen, const wxBrush& brush,
+                        const wxRect& box)
+{
+    const int diameter = box.width;
+    if (box.height != diameter || diameter < 0 || diameter > MaxDiameter || !Reproducible(pen, brush) ||
+        graphics.GetRenderer() != wxGraphicsRenderer::GetCairoRenderer() ||
+        graphics.GetCompositionMode() != wxCOMPOSITION_OVER)
+        return false;
+    auto* cairo = static_cast<cairo_t*>(graphics.GetNativeContext());
+    if (!cairo || !ShiftsByPixels(cairo))
+        return false;
+    static std::map<DiscKey, Surface> pictures;
+    static long long pixels = 0;
+    const DiscKey key(diameter, Packed(pen.GetColour()), pen.GetWidth(), pen.GetStyle(), pen.GetCap(),
+                      pen.GetJoin(), Packed(brush.GetColour()), brush.GetStyle(), graphics.GetAntialiasMode(),
+                      graphics.OffsetEnabled());
+    auto known = pictures.find(key);
+    if (known == pictures.end())
+    {
+        // Sizes and colours that change while dragging would otherwise pile up.
+        const int side = diameter + 2 * Margin(pen);
+        if (pixels + side * side > MaxPixels)
+        {
+            pictures.clear();
+            pixels = 0;
+        }
+        pixels += side * side;
+        known = pictures.emplace(key, Picture(graphics, pen, brush, diameter)).first;
+    }
+    const int side = diameter + 2 * Margin(pen);
+    const double left = box.x - Margin(pen);
+    const double top = box.y - Margin(pen);
+    cairo_save(cairo);
+    cairo_set_source_surface(cairo, known->second.get(), left, top);
+    cairo_rectangle(cairo, left, top, side, side);
+    cairo_fill(cairo);
+    cairo_restore(cairo);
+    return true;
+}
