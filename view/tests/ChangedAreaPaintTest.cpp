@@ -2,6 +2,7 @@
 // the canvas then shows must be what a paint of the whole canvas shows.
 
 #include "document/items/tqCircle.h"
+#include "document/tests/BackgroundEvaluationSupport.h"
 #include "document/undo/tqDocUndo.h"
 #include "view/tests/SelectToolFixture.h"
 
@@ -93,8 +94,12 @@ protected:
 
     wxPoint PixelOf(const tqItemPtr& point) { return Zoom().ModelToDevicePixel(PositionOf(point)); }
 
+    // What the canvas shows once the workers have given the measures their
+    // values: on a busy machine a measure's value arrives after the step's
+    // own repaint, and its repaint belongs to what is shown.
     wxImage Shown()
     {
+        EXPECT_TRUE(RunEventLoopUntilWorkersEnd());
         Settle();
         return CaptureWindow(view->GetCanvas());
     }
