@@ -36,6 +36,7 @@ class tqItem
 public:
     // The kind codes (pick priorities) that the base and the maps rely on.
     static constexpr int PointKind = 1;
+    static constexpr int ConstraintKind = 7;
     static constexpr int AnnotationKind = 8;
     static constexpr int MeasureKind = 9;
     static constexpr int OtherKind = 99;

@@ -34,8 +34,6 @@ namespace
 constexpr int32_t ScalarType = 1;
 constexpr int32_t VectorType = 2;
 constexpr int32_t PointType = 5;
-// The kind code of every constraint item.
-constexpr int ConstraintKind = 7;
 
 // The value's form 0 when it is a scalar.
 bool ScalarOf(const tqValueObjectPtr& value, SymScalar& scalar)
@@ -68,7 +66,7 @@ bool VectorOf(const tqValueObjectPtr& value, SymScalar& x, SymScalar& y)
 tqItemWeakPtr FindAndShow(tqDoc& document, tqEquivalentQuantitySearch& search)
 {
     if (tqDoc::ItemSet* items = document.GetItemSet())
-        items->AcceptKinds(search, {ConstraintKind, tqItem::AnnotationKind, tqItem::MeasureKind});
+        items->AcceptKinds(search, {tqItem::ConstraintKind, tqItem::AnnotationKind, tqItem::MeasureKind});
     const tqItemWeakPtr found = search.GetFound();
     if (!found.expired())
         document.SetItemHidden(found, false);

@@ -102,11 +102,11 @@ bool bzCairoDiscs::Draw(wxGraphicsContext& graphics, const wxPen& pen, const wxB
     const DiscKey key(diameter, Packed(pen.GetColour()), pen.GetWidth(), pen.GetStyle(), pen.GetCap(),
                       pen.GetJoin(), Packed(brush.GetColour()), brush.GetStyle(), graphics.GetAntialiasMode(),
                       graphics.OffsetEnabled());
+    const int side = diameter + 2 * Margin(pen);
     auto known = pictures.find(key);
     if (known == pictures.end())
     {
         // Sizes and colours that change while dragging would otherwise pile up.
-        const int side = diameter + 2 * Margin(pen);
         if (pixels + side * side > MaxPixels)
         {
             pictures.clear();
@@ -115,7 +115,6 @@ bool bzCairoDiscs::Draw(wxGraphicsContext& graphics, const wxPen& pen, const wxB
         pixels += side * side;
         known = pictures.emplace(key, Picture(graphics, pen, brush, diameter)).first;
     }
-    const int side = diameter + 2 * Margin(pen);
     const double left = box.x - Margin(pen);
     const double top = box.y - Margin(pen);
     cairo_save(cairo);

@@ -145,17 +145,16 @@ void tqCanvas::OnPaint(wxPaintEvent&)
     {
         const bool panStep = m_drawView->TakePanPaint();
         const bool overlayOnly = m_drawView->TakeOverlayPaintOnly();
-        wxRect changed;
         std::vector<wxRect> parts;
         size_t from = 0;
-        const bool figureValid = m_drawView->TakeChangedArea(changed, parts, from);
+        const bool figureValid = m_drawView->TakeChangedArea(parts, from);
         if (panStep)
             figureKept = PaintPanPicture();
         else if (m_panValid)
             // The buffer holds the pan's picture, drawn for another region
             // than the window's: only the overlay's place is put back in it.
             figureKept = overlayOnly && RestoreUnderOverlay(GetUpdateRegion(), overlay);
-        else if (figureValid && !changed.IsEmpty())
+        else if (figureValid && !parts.empty())
             figureKept = RepaintChangedArea(std::move(parts), from, overlay);
         else if (overlayOnly)
             // What the overlay covered may have been measured before the

@@ -235,7 +235,6 @@ void tqDrawView::OnUpdate(wxView*, wxObject* hint)
     m_shapeCache.MarkStale();
     m_overlayPaintOnly = false;
     m_fullRepaintPending = true;
-    m_changedArea = wxRect();
     m_changedParts.clear();
     m_changedFrom = NoDrawPlace;
     // A pan step's update moves the picture of the figure; any other

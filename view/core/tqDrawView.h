@@ -260,11 +260,11 @@ public:
     // A place in the draw order past every item.
     static constexpr size_t NoDrawPlace = static_cast<size_t>(-1);
     // For the canvas's paint, asked once per paint: false when the whole
-    // figure changed since the last paint; else true, with the area of the
-    // figure that changed (empty when none did), the parts of it that did
-    // change, and the draw-order place of the lowest item that changed
-    // (NoDrawPlace when none did): the items below it look as they did.
-    bool TakeChangedArea(wxRect& area, std::vector<wxRect>& parts, size_t& from);
+    // figure changed since the last paint; else true, with the parts of the
+    // figure that changed (none when nothing did) and the draw-order place
+    // of the lowest item that changed (NoDrawPlace when none did): the
+    // items below it look as they did.
+    bool TakeChangedArea(std::vector<wxRect>& parts, size_t& from);
     // The figure for a context whose pixels count inside the area's parts
     // alone, over what the items below the draw-order place from drew: the
     // grid and the page when from is 0, and every item from that place on
@@ -998,10 +998,9 @@ private:
     bool m_panPaintPending = false;
     // The device rectangle that DrawFigureInRegion draws for, while it does.
     std::optional<wxRect> m_paintRegion;
-    // The area that changed since the last paint, while nothing else did,
-    // the parts of it that changed, and the draw-order place of the lowest
-    // item that changed in it.
-    wxRect m_changedArea;
+    // The parts of the figure that changed since the last paint, while
+    // nothing else did, and the draw-order place of the lowest item that
+    // changed in them.
     std::vector<wxRect> m_changedParts;
     size_t m_changedFrom = NoDrawPlace;
     // Where the engine's objects were when the figure step began, as the

@@ -395,21 +395,18 @@ void tqDrawView::RequestAreaRepaint(const std::vector<wxRect>& parts, size_t fro
     wxRect area;
     for (const wxRect& part : parts)
         area.Union(part);
-    m_changedArea.Union(area);
     m_changedParts.insert(m_changedParts.end(), parts.begin(), parts.end());
     m_changedFrom = std::min(m_changedFrom, from);
     m_canvas->RefreshRect(area, false);
 }
 
-bool tqDrawView::TakeChangedArea(wxRect& area, std::vector<wxRect>& parts, size_t& from)
+bool tqDrawView::TakeChangedArea(std::vector<wxRect>& parts, size_t& from)
 {
     const bool valid = !m_fullRepaintPending;
-    area = valid ? m_changedArea : wxRect();
     parts.clear();
     if (valid)
         parts.swap(m_changedParts);
     from = valid ? m_changedFrom : 0;
-    m_changedArea = wxRect();
     m_changedParts.clear();
     m_changedFrom = NoDrawPlace;
     m_fullRepaintPending = false;
