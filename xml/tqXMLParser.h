@@ -2,8 +2,8 @@
 
 #include "xml/tqXMLHandler.h"
 
-#include <xercesc/parsers/SAXParser.hpp>
 #include <xercesc/sax/HandlerBase.hpp>
+#include <xercesc/util/XercesDefs.hpp>
 
 #include <cstddef>
 #include <memory>
@@ -21,11 +21,17 @@
 // that carries a document type declaration, nests elements deeper than
 // MaxXmlElementDepth or names an external entity, for input a reader
 // refuses (see CheckElement), and for any error of the parser library.
-class tqXMLParser : public xercesc::SAXParser
+//
+// Making the parser library's parser costs as much as reading a small
+// figure, so each parse borrows one the thread keeps from its earlier parses
+// and gives it back when done; a parse inside a handler of another borrows
+// one of its own. What a parse leaves behind in the borrowed parser is
+// its handlers, which the next parse replaces.
+class tqXMLParser
 {
 public:
     tqXMLParser();
-    ~tqXMLParser() override;
+    virtual ~tqXMLParser();
     tqXMLParser(const tqXMLParser&) = delete;
     tqXMLParser& operator=(const tqXMLParser&) = delete;
 
@@ -43,16 +49,6 @@ public:
     // empty when it was not refused (it may still have failed).
     const std::string& Refusal() const { return refusal; }
 
-    // The document type declaration ends the parse (see the class comment).
-    void doctypeDecl(const xercesc::DTDElementDecl& elemDecl, const XMLCh* const publicId,
-                     const XMLCh* const systemId, const bool hasIntSubset,
-                     const bool hasExtSubset) override;
-
-    // A declaration that names UTF-16 over bytes that are not UTF-16 ends
-    // the parse: such bytes would be read as another text than was written.
-    void XMLDecl(const XMLCh* const versionStr, const XMLCh* const encodingStr, const XMLCh* const standaloneStr,
-                 const XMLCh* const actualEncodingStr) override;
-
 protected:
     // Sees every element that has a handler, right before the handler does;
     // a reader that refuses the input throws XmlInputRefused with its
@@ -62,6 +58,11 @@ protected:
     void SetRefusal(std::string reason) { refusal = std::move(reason); }
 
 private:
+    class KeptParser;
+    // The parsers of this thread that no parse holds: the library's parsers
+    // are not to be shared between threads.
+    static std::vector<std::unique_ptr<KeptParser>>& IdleParsers();
+
     // The parser library's callbacks, dispatched to the handler table.
     class SAXHandler : public xercesc::HandlerBase
     {
@@ -80,6 +81,10 @@ private:
         // too, so that the library reports a document type declaration to
         // the parser's doctypeDecl.
         xercesc::InputSource* resolveEntity(const XMLCh* const publicId, const XMLCh* const systemId) override;
+        // A declaration that names UTF-16 over bytes that are not UTF-16
+        // ends the parse: such bytes would be read as another text than was
+        // written. The kept parser reports the declaration here.
+        void CheckDeclaration(const XMLCh* encoding, const XMLCh* actualEncoding);
 
     private:
         tqXMLParser* owner;
@@ -101,5 +106,4 @@ private:
     std::wstring currentText;
     std::vector<std::wstring> textStack;
     std::string refusal;
-    std::unique_ptr<xercesc::SecurityManager> securityLimits;
 };
