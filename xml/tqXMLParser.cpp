@@ -81,7 +81,7 @@ tqXMLParser::~tqXMLParser() = default;
 
 void tqXMLParser::RegisterHandler(const std::wstring& name, std::shared_ptr<tqXMLHandler> handler)
 {
-    handlers[name] = std::move(handler);
+    handlers[XmlTextFromWide(name)] = Registered{name, std::move(handler)};
 }
 
 template <class Source> bool tqXMLParser::Run(const Source& source)
@@ -150,10 +150,10 @@ void tqXMLParser::CheckElement(const std::wstring&, const tqXMLAttributeTable&)
 {
 }
 
-tqXMLHandler* tqXMLParser::HandlerFor(const std::wstring& name) const
+const tqXMLParser::Registered* tqXMLParser::HandlerFor(const XMLCh* name) const
 {
-    const auto found = handlers.find(name);
-    return found == handlers.end() ? nullptr : found->second.get();
+    const auto found = handlers.find(std::u16string_view(name));
+    return found == handlers.end() ? nullptr : &found->second;
 }
 
 void tqXMLParser::SAXHandler::startDocument()
@@ -172,17 +172,16 @@ void tqXMLParser::SAXHandler::startElement(const XMLCh* const name, AttributeLis
     }
     owner->textStack.push_back(std::move(owner->currentText));
     owner->currentText.clear();
-    const std::wstring elementName = WideFromXmlText(name);
-    tqXMLHandler* handler = owner->HandlerFor(elementName);
-    if (!handler)
+    const Registered* registered = owner->HandlerFor(name);
+    if (!registered)
         return;
     tqXMLAttributeTable table;
     table.reserve(attributes.getLength());
     for (XMLSize_t i = 0; i < attributes.getLength(); ++i)
         table.insert_or_assign(WideFromXmlText(attributes.getName(i)), WideFromXmlText(attributes.getValue(i)));
-    owner->CheckElement(elementName, table);
-    handler->Reset();
-    handler->StartElement(elementName, table);
+    owner->CheckElement(registered->name, table);
+    registered->handler->Reset();
+    registered->handler->StartElement(registered->name, table);
 }
 
 void tqXMLParser::SAXHandler::characters(const XMLCh* const characters, const XMLSize_t length)
@@ -192,9 +191,8 @@ void tqXMLParser::SAXHandler::characters(const XMLCh* const characters, const XM
 
 void tqXMLParser::SAXHandler::endElement(const XMLCh* const name)
 {
-    const std::wstring elementName = WideFromXmlText(name);
-    if (tqXMLHandler* handler = owner->HandlerFor(elementName))
-        handler->EndElement(elementName, owner->currentText);
+    if (const Registered* registered = owner->HandlerFor(name))
+        registered->handler->EndElement(registered->name, owner->currentText);
     if (owner->textStack.empty())
         owner->currentText.clear();
     else

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -96,11 +97,24 @@ private:
     // Runs one parse; false on a fatal error or any exception.
     template <class Source> bool Run(const Source& source);
 
-    // The handler registered under the name, or null.
-    tqXMLHandler* HandlerFor(const std::wstring& name) const;
+    // A handler with the name it was registered under.
+    struct Registered
+    {
+        std::wstring name;
+        std::shared_ptr<tqXMLHandler> handler;
+    };
+    // Hashes the library's names as they come, so that finding an element's
+    // handler needs no wide copy of its name.
+    struct UnitsHash
+    {
+        using is_transparent = void;
+        size_t operator()(std::u16string_view units) const { return std::hash<std::u16string_view>{}(units); }
+    };
+    // The handler registered under the element name, or null.
+    const Registered* HandlerFor(const XMLCh* name) const;
 
     SAXHandler saxHandler;
-    std::unordered_map<std::wstring, std::shared_ptr<tqXMLHandler>> handlers;
+    std::unordered_map<std::u16string, Registered, UnitsHash, std::equal_to<>> handlers;
     // The text gathered so far inside the innermost open element, and that of
     // each enclosing open element when its child started.
     std::wstring currentText;
