@@ -23,11 +23,12 @@
 // MaxXmlElementDepth or names an external entity, for input a reader
 // refuses (see CheckElement), and for any error of the parser library.
 //
-// Making the parser library's parser costs as much as reading a small
-// figure, so each parse borrows one the thread keeps from its earlier parses
+// Making the parser library's parser allocates its large tables anew, which
+// right after a large figure was freed costs a walk over all the freed
+// memory; so each parse borrows one the thread keeps from its earlier parses
 // and gives it back when done; a parse inside a handler of another borrows
-// one of its own. What a parse leaves behind in the borrowed parser is
-// its handlers, which the next parse replaces.
+// one of its own. A parse gives its parser back with no handlers of its
+// own left in it, and the library starts every parse afresh.
 class tqXMLParser
 {
 public:
