@@ -4,19 +4,22 @@
 
 std::wstring WideFromXmlText(const XMLCh* text, size_t count)
 {
-    std::wstring wide;
-    wide.reserve(count);
+    // Written in place into room for one character a unit, then cut to the
+    // characters made: every attribute of a read document passes here.
+    std::wstring wide(count, L'\0');
+    wchar_t* out = wide.data();
     for (size_t i = 0; i < count; ++i)
     {
         const char32_t unit = text[i];
         if (IsHighSurrogate(unit) && i + 1 < count && IsLowSurrogate(text[i + 1]))
         {
             const char32_t low = text[++i];
-            wide.push_back(static_cast<wchar_t>(0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00)));
+            *out++ = static_cast<wchar_t>(0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
         }
         else
-            wide.push_back(static_cast<wchar_t>(unit));
+            *out++ = static_cast<wchar_t>(unit);
     }
+    wide.resize(static_cast<size_t>(out - wide.data()));
     return wide;
 }
 

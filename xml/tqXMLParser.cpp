@@ -5,12 +5,15 @@
 
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/framework/MemoryManager.hpp>
+#include <xercesc/parsers/SAXParser.hpp>
 #include <xercesc/sax/AttributeList.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/XMLString.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
+#include <memory>
 #include <utility>
+#include <vector>
 
 using namespace xercesc;
 
@@ -23,35 +26,80 @@ bool IsUtf16Name(const XMLCh* name)
 }
 } // namespace
 
-tqXMLParser::tqXMLParser()
-    : SAXParser(nullptr, XMLPlatformUtils::fgMemoryManager, nullptr),
-      saxHandler(this),
-      securityLimits(std::make_unique<XmlSecurityLimits>())
+// The library's parser with this program's limits, reporting the
+// declarations it meets to the handler of the parse that borrowed it.
+class tqXMLParser::KeptParser : public SAXParser
 {
-    setDocumentHandler(&saxHandler);
-    setErrorHandler(&saxHandler);
-    setEntityResolver(&saxHandler);
-    // Only with a DTD handler does the library report a document type
-    // declaration to doctypeDecl, which refuses it.
-    setDTDHandler(&saxHandler);
-    setLoadExternalDTD(false);
-    setDisableDefaultEntityResolution(true);
-    setSecurityManager(securityLimits.get());
+public:
+    KeptParser() : SAXParser(nullptr, XMLPlatformUtils::fgMemoryManager, nullptr)
+    {
+        setLoadExternalDTD(false);
+        setDisableDefaultEntityResolution(true);
+        setSecurityManager(&limits);
+    }
+
+    void Lend(SAXHandler* handler)
+    {
+        borrower = handler;
+        setDocumentHandler(handler);
+        setErrorHandler(handler);
+        setEntityResolver(handler);
+        // Only with a DTD handler does the library report a document type
+        // declaration to doctypeDecl, which refuses it.
+        setDTDHandler(handler);
+    }
+
+    // The document type declaration ends the parse (see the class comment).
+    void doctypeDecl(const DTDElementDecl&, const XMLCh* const, const XMLCh* const, const bool,
+                     const bool) override
+    {
+        borrower->SetError();
+        throw XmlInputRefused("The text carries a document type declaration.");
+    }
+
+    void XMLDecl(const XMLCh* const versionStr, const XMLCh* const encodingStr, const XMLCh* const standaloneStr,
+                 const XMLCh* const actualEncodingStr) override
+    {
+        SAXParser::XMLDecl(versionStr, encodingStr, standaloneStr, actualEncodingStr);
+        borrower->CheckDeclaration(encodingStr, actualEncodingStr);
+    }
+
+private:
+    XmlSecurityLimits limits;
+    SAXHandler* borrower = nullptr;
+};
+
+std::vector<std::unique_ptr<tqXMLParser::KeptParser>>& tqXMLParser::IdleParsers()
+{
+    thread_local std::vector<std::unique_ptr<KeptParser>> idle;
+    return idle;
 }
+
+tqXMLParser::tqXMLParser() : saxHandler(this) {}
 
 tqXMLParser::~tqXMLParser() = default;
 
 void tqXMLParser::RegisterHandler(const std::wstring& name, std::shared_ptr<tqXMLHandler> handler)
 {
-    handlers[name] = std::move(handler);
+    handlers[XmlTextFromWide(name)] = Registered{name, std::move(handler)};
 }
 
 template <class Source> bool tqXMLParser::Run(const Source& source)
 {
     refusal.clear();
+    std::vector<std::unique_ptr<KeptParser>>& idle = IdleParsers();
+    std::unique_ptr<KeptParser> parser;
+    if (idle.empty())
+        parser = std::make_unique<KeptParser>();
+    else
+    {
+        parser = std::move(idle.back());
+        idle.pop_back();
+    }
+    parser->Lend(&saxHandler);
     try
     {
-        parse(source);
+        parser->parse(source);
     }
     catch (const XmlInputRefused& refused)
     {
@@ -64,6 +112,8 @@ template <class Source> bool tqXMLParser::Run(const Source& source)
         // memory all end here: the reader reports a failed parse.
         saxHandler.SetError();
     }
+    parser->Lend(nullptr);
+    IdleParsers().push_back(std::move(parser));
     return !saxHandler.HasError();
 }
 
@@ -96,32 +146,14 @@ bool tqXMLParser::ParseFile(const std::wstring& path)
     return Run(systemId.c_str());
 }
 
-void tqXMLParser::doctypeDecl(const DTDElementDecl&, const XMLCh* const, const XMLCh* const, const bool,
-                              const bool)
-{
-    saxHandler.SetError();
-    throw XmlInputRefused("The text carries a document type declaration.");
-}
-
-void tqXMLParser::XMLDecl(const XMLCh* const versionStr, const XMLCh* const encodingStr,
-                          const XMLCh* const standaloneStr, const XMLCh* const actualEncodingStr)
-{
-    SAXParser::XMLDecl(versionStr, encodingStr, standaloneStr, actualEncodingStr);
-    if (IsUtf16Name(encodingStr) && !IsUtf16Name(actualEncodingStr))
-    {
-        saxHandler.SetError();
-        throw XmlInputRefused("The text declares UTF-16 but is written otherwise.");
-    }
-}
-
 void tqXMLParser::CheckElement(const std::wstring&, const tqXMLAttributeTable&)
 {
 }
 
-tqXMLHandler* tqXMLParser::HandlerFor(const std::wstring& name) const
+const tqXMLParser::Registered* tqXMLParser::HandlerFor(const XMLCh* name) const
 {
-    const auto found = handlers.find(name);
-    return found == handlers.end() ? nullptr : found->second.get();
+    const auto found = handlers.find(std::u16string_view(name));
+    return found == handlers.end() ? nullptr : &found->second;
 }
 
 void tqXMLParser::SAXHandler::startDocument()
@@ -140,16 +172,16 @@ void tqXMLParser::SAXHandler::startElement(const XMLCh* const name, AttributeLis
     }
     owner->textStack.push_back(std::move(owner->currentText));
     owner->currentText.clear();
-    const std::wstring elementName = WideFromXmlText(name);
-    tqXMLHandler* handler = owner->HandlerFor(elementName);
-    if (!handler)
+    const Registered* registered = owner->HandlerFor(name);
+    if (!registered)
         return;
     tqXMLAttributeTable table;
+    table.reserve(attributes.getLength());
     for (XMLSize_t i = 0; i < attributes.getLength(); ++i)
-        table[WideFromXmlText(attributes.getName(i))] = WideFromXmlText(attributes.getValue(i));
-    owner->CheckElement(elementName, table);
-    handler->Reset();
-    handler->StartElement(elementName, table);
+        table.insert_or_assign(WideFromXmlText(attributes.getName(i)), WideFromXmlText(attributes.getValue(i)));
+    owner->CheckElement(registered->name, table);
+    registered->handler->Reset();
+    registered->handler->StartElement(registered->name, table);
 }
 
 void tqXMLParser::SAXHandler::characters(const XMLCh* const characters, const XMLSize_t length)
@@ -159,9 +191,8 @@ void tqXMLParser::SAXHandler::characters(const XMLCh* const characters, const XM
 
 void tqXMLParser::SAXHandler::endElement(const XMLCh* const name)
 {
-    const std::wstring elementName = WideFromXmlText(name);
-    if (tqXMLHandler* handler = owner->HandlerFor(elementName))
-        handler->EndElement(elementName, owner->currentText);
+    if (const Registered* registered = owner->HandlerFor(name))
+        registered->handler->EndElement(registered->name, owner->currentText);
     if (owner->textStack.empty())
         owner->currentText.clear();
     else
@@ -174,6 +205,15 @@ void tqXMLParser::SAXHandler::endElement(const XMLCh* const name)
 void tqXMLParser::SAXHandler::fatalError(const SAXParseException&)
 {
     error = true;
+}
+
+void tqXMLParser::SAXHandler::CheckDeclaration(const XMLCh* encoding, const XMLCh* actualEncoding)
+{
+    if (IsUtf16Name(encoding) && !IsUtf16Name(actualEncoding))
+    {
+        error = true;
+        throw XmlInputRefused("The text declares UTF-16 but is written otherwise.");
+    }
 }
 
 InputSource* tqXMLParser::SAXHandler::resolveEntity(const XMLCh* const, const XMLCh* const)

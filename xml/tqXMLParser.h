@@ -2,12 +2,13 @@
 
 #include "xml/tqXMLHandler.h"
 
-#include <xercesc/parsers/SAXParser.hpp>
 #include <xercesc/sax/HandlerBase.hpp>
+#include <xercesc/util/XercesDefs.hpp>
 
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -21,11 +22,18 @@
 // that carries a document type declaration, nests elements deeper than
 // MaxXmlElementDepth or names an external entity, for input a reader
 // refuses (see CheckElement), and for any error of the parser library.
-class tqXMLParser : public xercesc::SAXParser
+//
+// Making the parser library's parser allocates its large tables anew, which
+// right after a large figure was freed costs a walk over all the freed
+// memory; so each parse borrows one the thread keeps from its earlier parses
+// and gives it back when done; a parse inside a handler of another borrows
+// one of its own. A parse gives its parser back with no handlers of its
+// own left in it, and the library starts every parse afresh.
+class tqXMLParser
 {
 public:
     tqXMLParser();
-    ~tqXMLParser() override;
+    virtual ~tqXMLParser();
     tqXMLParser(const tqXMLParser&) = delete;
     tqXMLParser& operator=(const tqXMLParser&) = delete;
 
@@ -43,16 +51,6 @@ public:
     // empty when it was not refused (it may still have failed).
     const std::string& Refusal() const { return refusal; }
 
-    // The document type declaration ends the parse (see the class comment).
-    void doctypeDecl(const xercesc::DTDElementDecl& elemDecl, const XMLCh* const publicId,
-                     const XMLCh* const systemId, const bool hasIntSubset,
-                     const bool hasExtSubset) override;
-
-    // A declaration that names UTF-16 over bytes that are not UTF-16 ends
-    // the parse: such bytes would be read as another text than was written.
-    void XMLDecl(const XMLCh* const versionStr, const XMLCh* const encodingStr, const XMLCh* const standaloneStr,
-                 const XMLCh* const actualEncodingStr) override;
-
 protected:
     // Sees every element that has a handler, right before the handler does;
     // a reader that refuses the input throws XmlInputRefused with its
@@ -62,6 +60,11 @@ protected:
     void SetRefusal(std::string reason) { refusal = std::move(reason); }
 
 private:
+    class KeptParser;
+    // The parsers of this thread that no parse holds: the library's parsers
+    // are not to be shared between threads.
+    static std::vector<std::unique_ptr<KeptParser>>& IdleParsers();
+
     // The parser library's callbacks, dispatched to the handler table.
     class SAXHandler : public xercesc::HandlerBase
     {
@@ -80,6 +83,10 @@ private:
         // too, so that the library reports a document type declaration to
         // the parser's doctypeDecl.
         xercesc::InputSource* resolveEntity(const XMLCh* const publicId, const XMLCh* const systemId) override;
+        // A declaration that names UTF-16 over bytes that are not UTF-16
+        // ends the parse: such bytes would be read as another text than was
+        // written. The kept parser reports the declaration here.
+        void CheckDeclaration(const XMLCh* encoding, const XMLCh* actualEncoding);
 
     private:
         tqXMLParser* owner;
@@ -91,15 +98,27 @@ private:
     // Runs one parse; false on a fatal error or any exception.
     template <class Source> bool Run(const Source& source);
 
-    // The handler registered under the name, or null.
-    tqXMLHandler* HandlerFor(const std::wstring& name) const;
+    // A handler with the name it was registered under.
+    struct Registered
+    {
+        std::wstring name;
+        std::shared_ptr<tqXMLHandler> handler;
+    };
+    // Hashes the library's names as they come, so that finding an element's
+    // handler needs no wide copy of its name.
+    struct UnitsHash
+    {
+        using is_transparent = void;
+        size_t operator()(std::u16string_view units) const { return std::hash<std::u16string_view>{}(units); }
+    };
+    // The handler registered under the element name, or null.
+    const Registered* HandlerFor(const XMLCh* name) const;
 
     SAXHandler saxHandler;
-    std::unordered_map<std::wstring, std::shared_ptr<tqXMLHandler>> handlers;
+    std::unordered_map<std::u16string, Registered, UnitsHash, std::equal_to<>> handlers;
     // The text gathered so far inside the innermost open element, and that of
     // each enclosing open element when its child started.
     std::wstring currentText;
     std::vector<std::wstring> textStack;
     std::string refusal;
-    std::unique_ptr<xercesc::SecurityManager> securityLimits;
 };

@@ -17,46 +17,49 @@ void wxUnicodeOutputStream::WriteString(const wxString& string)
 void wxUnicodeOutputStream::WriteWide(std::wstring_view text)
 {
     // The units of XmlTextFromWide: a code point above U+FFFF as its
-    // surrogate pair, a value that is no code point as U+FFFD.
-    pending.clear();
-    pending.reserve(2 * text.size());
+    // surrogate pair, a value that is no code point as U+FFFD. The bytes go
+    // straight into room made for the longest outcome, two units a
+    // character, since appending them one by one cost more than all the
+    // rest of writing a document.
+    pending.resize(4 * text.size());
+    char* out = pending.data();
     for (const wchar_t character : text)
     {
         const auto code = static_cast<uint32_t>(character);
         if (code <= 0xFFFF)
-            AppendUnit(pending, static_cast<uint16_t>(code));
+            out = PutUnit(out, static_cast<uint16_t>(code));
         else if (code <= 0x10FFFF)
         {
-            AppendUnit(pending, static_cast<uint16_t>(0xD800 + ((code - 0x10000) >> 10)));
-            AppendUnit(pending, static_cast<uint16_t>(0xDC00 + ((code - 0x10000) & 0x3FF)));
+            out = PutUnit(out, static_cast<uint16_t>(0xD800 + ((code - 0x10000) >> 10)));
+            out = PutUnit(out, static_cast<uint16_t>(0xDC00 + ((code - 0x10000) & 0x3FF)));
         }
         else
-            AppendUnit(pending, 0xFFFD);
+            out = PutUnit(out, 0xFFFD);
     }
-    WriteBytes(pending);
+    WriteBytes(pending.data(), static_cast<size_t>(out - pending.data()));
 }
 
 void wxUnicodeOutputStream::WriteUnit(uint16_t unit)
 {
-    std::string bytes;
-    AppendUnit(bytes, unit);
-    WriteBytes(bytes);
+    char bytes[2];
+    WriteBytes(bytes, static_cast<size_t>(PutUnit(bytes, unit) - bytes));
 }
 
-void wxUnicodeOutputStream::AppendUnit(std::string& bytes, uint16_t unit) const
+char* wxUnicodeOutputStream::PutUnit(char* out, uint16_t unit) const
 {
     const char low = static_cast<char>(unit & 0xFF);
     const char high = static_cast<char>(unit >> 8);
-    bytes += bigEndian ? high : low;
-    bytes += bigEndian ? low : high;
+    out[0] = bigEndian ? high : low;
+    out[1] = bigEndian ? low : high;
+    return out + 2;
 }
 
-void wxUnicodeOutputStream::WriteBytes(const std::string& bytes)
+void wxUnicodeOutputStream::WriteBytes(const char* bytes, size_t size)
 {
-    if (bytes.empty())
+    if (size == 0)
         return;
-    output.Write(bytes.data(), bytes.size());
-    if (output.LastWrite() != bytes.size() || !output.IsOk())
+    output.Write(bytes, size);
+    if (output.LastWrite() != size || !output.IsOk())
         failed = true;
 }
 

@@ -3,6 +3,7 @@
 #include <wx/stream.h>
 #include <wx/txtstrm.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -30,12 +31,12 @@ public:
     bool IsOk() const;
 
 private:
-    // The unit's two bytes in the stream's byte order.
-    void AppendUnit(std::string& bytes, uint16_t unit) const;
+    // Puts the unit's two bytes, in the stream's byte order, at out; the
+    // place after them.
+    char* PutUnit(char* out, uint16_t unit) const;
     // Writes the bytes at once (a string is written in one piece, not unit by
     // unit, which would cost a call into the byte stream per character).
-    void WriteBytes(const std::string& bytes);
-
+    void WriteBytes(const char* bytes, size_t size);
     wxOutputStream& output;
     bool bigEndian = false;
     bool failed = false;

@@ -8,6 +8,8 @@
 #include "document/items/tqParametricCurve.h"
 #include "document/undo/tqDocXmlCommand.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -93,6 +95,46 @@ TEST_P(EditedFigure, ARestoredSnapshotWritesItself)
     ASSERT_TRUE(tqDocIO::RestoreSnapshot(*document, taken));
     Resolve(*document);
     EXPECT_EQ(FirstDifference(written, snapshot()), L"");
+}
+
+// The reader keeps the parser library's parsers from one reading to the
+// next: a reading cut off halfway, and one refused outright, leave the
+// restore that follows them to rebuild the same figure.
+TEST_P(EditedFigure, AFailedReadingBeforeARestoreChangesNothing)
+{
+    TestDocument document;
+    Steps steps(*document);
+    GetParam().build(steps);
+    tqDocXmlCommand taken(document.Get(), "step");
+    ASSERT_TRUE(tqDocIO::WriteSnapshot(*document, taken));
+    const std::vector<uint8_t> bytes(taken.RawData(), taken.RawData() + taken.RawSize());
+    const std::wstring written = TextOf(bytes);
+    {
+        TestDocument broken;
+        const std::vector<uint8_t> half(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(bytes.size() / 2));
+        EXPECT_FALSE(tqDocIO::ReadDocumentBytes(*broken, half, false));
+        std::vector<uint8_t> declared(bytes);
+        const std::string doctype = "<!DOCTYPE tq>";
+        // Before the root element, "<tq" in UTF-16 units.
+        const uint8_t root[] = {'<', 0, 't', 0, 'q', 0};
+        const auto rootAt = std::search(declared.begin(), declared.end(), std::begin(root), std::end(root));
+        ASSERT_NE(rootAt, declared.end());
+        std::vector<uint8_t> units;
+        for (const char c : doctype)
+        {
+            units.push_back(static_cast<uint8_t>(c));
+            units.push_back(0);
+        }
+        declared.insert(rootAt, units.begin(), units.end());
+        EXPECT_FALSE(tqDocIO::ReadDocumentBytes(*broken, declared, false));
+    }
+    document->ClearContents();
+    ASSERT_TRUE(tqDocIO::RestoreSnapshot(*document, taken));
+    Resolve(*document);
+    tqDocXmlCommand again(document.Get(), "again");
+    ASSERT_TRUE(tqDocIO::WriteSnapshot(*document, again));
+    EXPECT_EQ(FirstDifference(written, TextOf(std::vector<uint8_t>(again.RawData(), again.RawData() + again.RawSize()))),
+              L"");
 }
 
 // The text of an undo snapshot is a document: read as an opened file is,

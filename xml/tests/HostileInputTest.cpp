@@ -51,6 +51,28 @@ TEST_P(HostileInput, EventReaderRefusesIt)
     EXPECT_EQ(all.find(hostile_xml::Marker), std::wstring::npos) << document.what;
 }
 
+// The library's parsers are kept from one parse to the next: a refused
+// document must leave nothing behind that changes how the next reader
+// reads a sound one.
+TEST_P(HostileInput, LeavesTheNextReaderUntouched)
+{
+    const hostile_xml::HostileDocument document = Document();
+    {
+        std::wstring ignored;
+        tqXMLParser refusing;
+        refusing.RegisterHandler(L"mi", std::make_shared<TextCollector>(ignored));
+        const std::string bytes = hostile_xml::BytesOf(document);
+        ASSERT_FALSE(refusing.ParseMemory(bytes.data(), bytes.size())) << document.what;
+    }
+    std::wstring all;
+    tqXMLParser parser;
+    parser.RegisterHandler(L"mi", std::make_shared<TextCollector>(all));
+    const std::string sound = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<math><mi>a&amp;b</mi><mi>c</mi></math>";
+    EXPECT_TRUE(parser.ParseMemory(sound.data(), sound.size())) << document.what;
+    EXPECT_TRUE(parser.Refusal().empty()) << document.what;
+    EXPECT_EQ(all, L"a&bc") << document.what;
+}
+
 class HostileText : public HostileInput
 {
 };

@@ -131,6 +131,54 @@ TEST(ParserState, ParseAfterFailedParseStartsClean)
     EXPECT_EQ(log.back(), L"end a [x]");
 }
 
+// Parses its element's text with a reader of its own while the outer parse
+// is still running, as a handler that reads an embedded document does.
+class NestedReadHandler : public tqXMLHandler
+{
+public:
+    explicit NestedReadHandler(std::vector<std::wstring>& log) : log(log) {}
+
+    void StartElement(const std::wstring&, tqXMLAttributeTable& attributes) override
+    {
+        tqXMLParser inner;
+        inner.RegisterHandler(L"i", std::make_shared<RecordingHandler>(log));
+        log.push_back(inner.ParseString(attributes[L"text"]) ? L"inner read" : L"inner failed");
+    }
+
+private:
+    std::vector<std::wstring>& log;
+};
+
+TEST(ParserState, ReaderInsideAHandlerLeavesTheOuterParseGoing)
+{
+    std::vector<std::wstring> log;
+    tqXMLParser parser;
+    parser.RegisterHandler(L"n", std::make_shared<NestedReadHandler>(log));
+    parser.RegisterHandler(L"a", std::make_shared<RecordingHandler>(log));
+    ASSERT_TRUE(parser.ParseString(L"<r><n text='&lt;i&gt;x&lt;/i&gt;'/><n text='&lt;i&gt;'/><a>y</a></r>"));
+    const std::vector<std::wstring> expected = {L"reset",       L"start i", L"end i [x]", L"inner read",
+                                                L"reset",       L"start i", L"inner failed", L"reset",
+                                                L"start a",     L"end a [y]"};
+    EXPECT_EQ(log, expected);
+}
+
+TEST(ParserState, RefusedDeclarationLeavesTheNextParseClean)
+{
+    std::vector<std::wstring> log;
+    tqXMLParser parser;
+    parser.RegisterHandler(L"a", std::make_shared<RecordingHandler>(log));
+    // UTF-8 bytes that claim to be UTF-16.
+    const std::string mislabelled = "<?xml version=\"1.0\" encoding=\"UTF-16\"?><a>x</a>";
+    EXPECT_FALSE(parser.ParseMemory(mislabelled.data(), mislabelled.size()));
+    EXPECT_FALSE(parser.Refusal().empty());
+    log.clear();
+    const std::string sound = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>y</a>";
+    EXPECT_TRUE(parser.ParseMemory(sound.data(), sound.size()));
+    EXPECT_TRUE(parser.Refusal().empty());
+    const std::vector<std::wstring> expected = {L"reset", L"start a", L"end a [y]"};
+    EXPECT_EQ(log, expected);
+}
+
 TEST(ParserState, StringWithUtf16DeclarationParsesItsOwnUnits)
 {
     std::vector<std::wstring> log;
