@@ -1,17 +1,15 @@
 // An edit evaluates again only the steps of the plan that it changed, and
 // the figure it leaves is the figure a full evaluation leaves: after every
 // step of a figure built one edit at a time, and after every undo and redo,
-// the written text (places, names, exact values of the measures) is the
-// text of the same figure built with every evaluation a full one.
+// the written text, the point names and the exact values of the measures
+// are those of the same figure built with every evaluation a full one.
 
 #include "fileformat/tests/EditedFigures.h"
 
-#include "document/items/quantities/tqDistance.h"
 #include "document/items/tqText.h"
 #include "geometry/constructions/construction_list.h"
 #include "geometry/solver/constraint_engine.h"
 
-#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -23,53 +21,6 @@ constraint_engine& EngineOf(tqDoc& document)
     return document.GetEngine()->Engine();
 }
 
-// The exact values of the distance measures, in priority order.
-std::vector<std::wstring> ExactMeasures(tqDoc& document)
-{
-    std::vector<std::wstring> values;
-    for (const auto& measure : AllItemsOf<tqDistanceMeasure>(document))
-        values.push_back(measure->GetResultExpression(0).Print(17));
-    return values;
-}
-
-// The edit steps of a figure, each one committed step of the history, and
-// after each the written text with the exact values of the measures.
-class Recorder
-{
-public:
-    explicit Recorder(tqDoc& document) : document(document) { Keep(); }
-
-    void operator()(const std::function<void()>& operation)
-    {
-        {
-            tqDocUndo step(&document, "step");
-            operation();
-            step.unchanged = false;
-        }
-        Keep();
-    }
-
-    tqItemPtr Point(double x, double y)
-    {
-        return document.AddPoint(s_point(ZRReal(x), ZRReal(y)), ZRReal(0)).lock();
-    }
-
-    // The text and the measures' exact values of the figure as it stands.
-    std::wstring State()
-    {
-        std::wstring state = SettledText(document);
-        for (const std::wstring& value : ExactMeasures(document))
-            state += L"\n" + value;
-        return state;
-    }
-
-    tqDoc& document;
-    std::vector<std::wstring> states;
-
-private:
-    void Keep() { states.push_back(State()); }
-};
-
 tqItemPtr Measure(tqDoc& document, const tqItemPtr& first, const tqItemPtr& second)
 {
     return document.AddDistanceMeasure(first, second, 0, nullptr, nullptr, false).lock();
@@ -77,7 +28,7 @@ tqItemPtr Measure(tqDoc& document, const tqItemPtr& first, const tqItemPtr& seco
 
 // Free points one at a time, each taking its place at the end of the plan,
 // with a measure whose exact value reads their variables.
-void FreePointsWithAMeasure(Recorder& step)
+void FreePointsWithAMeasure(Steps& step)
 {
     std::vector<tqItemPtr> points;
     step([&] { points.push_back(step.Point(0, 0)); });
@@ -93,7 +44,7 @@ void FreePointsWithAMeasure(Recorder& step)
 
 // A chain of points and segments, then edits that leave the geometry as it
 // was and edits that add to its end.
-void ChainWithATextBox(Recorder& step)
+void ChainWithATextBox(Steps& step)
 {
     std::vector<tqItemPtr> points;
     std::vector<tqItemPtr> segments;
@@ -115,7 +66,7 @@ void ChainWithATextBox(Recorder& step)
 
 // Objects of kinds no partial evaluation vouches for, among free points and
 // segments: a circle, a midpoint, a distance constraint, an intersection.
-void MixedFigure(Recorder& step)
+void MixedFigure(Steps& step)
 {
     std::vector<tqItemPtr> points;
     step(
@@ -139,85 +90,71 @@ void MixedFigure(Recorder& step)
     step([&] { points.push_back(step.Point(2, -2)); });
 }
 
-struct RecordedFigure
+std::vector<FigureCase> Figures()
 {
-    const char* name;
-    std::function<void(Recorder&)> build;
+    std::vector<FigureCase> figures = {
+        {"FreePointsWithAMeasure", FreePointsWithAMeasure},
+        {"ChainWithATextBox", ChainWithATextBox},
+        {"MixedFigure", MixedFigure},
+    };
+    // Relations, transformations, curves, expressions, mechanics.
+    const std::vector<FigureCase>& edited = EditedFigures();
+    figures.insert(figures.end(), edited.begin(), edited.end());
+    return figures;
+}
+
+class PartialPass : public ::testing::TestWithParam<FigureCase>
+{
+protected:
+    void SetUp() override { InstallDocumentStorage(); }
 };
 
-// Builds the figure twice, the second time with every evaluation a full
-// one, and compares the states after each step; then undoes and redoes the
-// steps of the first, which must bring back the states of the second.
-template <class History>
-void ExpectTheStatesOfFullEvaluations(const std::function<void(History&)>& build,
-                                      const std::function<const std::vector<std::wstring>&(History&)>& states,
-                                      const std::function<std::wstring(History&)>& now)
+// The figure is built twice, the second time with every evaluation a full
+// one: each step leaves the same text, point names and exact values in
+// both, and undoing and redoing the steps of the first brings back the
+// states of the second.
+TEST_P(PartialPass, EveryStateIsTheStateOfFullEvaluations)
 {
     TestDocument full;
     // The engine lives as long as the figure is not cleared, which building
     // it never does.
     EngineOf(*full).set_partial_passes(false);
-    History fullSteps(*full);
-    build(fullSteps);
+    Steps expected(*full);
+    GetParam().build(expected);
     TestDocument partial;
-    History partialSteps(*partial);
-    build(partialSteps);
-    const std::vector<std::wstring>& expected = states(fullSteps);
-    ASSERT_EQ(states(partialSteps).size(), expected.size());
-    for (size_t state = 0; state < expected.size(); ++state)
-        EXPECT_EQ(FirstDifference(expected[state], states(partialSteps)[state]), L"") << "after step " << state;
+    Steps steps(*partial);
+    GetParam().build(steps);
+    ASSERT_EQ(steps.texts.size(), expected.texts.size());
+    for (size_t state = 0; state < expected.texts.size(); ++state)
+    {
+        SCOPED_TRACE("after step " + std::to_string(state));
+        EXPECT_EQ(FirstDifference(expected.texts[state], steps.texts[state]), L"");
+        EXPECT_EQ(steps.names[state], expected.names[state]);
+        EXPECT_EQ(steps.measures[state], expected.measures[state]);
+    }
 
     wxCommandProcessor* history = partial->GetCommandProcessor();
-    for (size_t state = expected.size() - 1; state > 0; --state)
+    const auto expectState = [&](size_t state)
+    {
+        EXPECT_EQ(FirstDifference(expected.texts[state], SettledText(*partial)), L"");
+        EXPECT_EQ(PointNames(*partial), expected.names[state]);
+        EXPECT_EQ(MeasureValues(*partial), expected.measures[state]);
+    };
+    for (size_t state = expected.texts.size() - 1; state > 0; --state)
     {
         SCOPED_TRACE("undone to state " + std::to_string(state - 1));
         ASSERT_TRUE(history->Undo());
-        EXPECT_EQ(FirstDifference(expected[state - 1], now(partialSteps)), L"");
+        expectState(state - 1);
     }
-    for (size_t state = 1; state < expected.size(); ++state)
+    for (size_t state = 1; state < expected.texts.size(); ++state)
     {
         SCOPED_TRACE("redone to state " + std::to_string(state));
         ASSERT_TRUE(history->Redo());
-        EXPECT_EQ(FirstDifference(expected[state], now(partialSteps)), L"");
+        expectState(state);
     }
 }
 
-class PartialPass : public ::testing::TestWithParam<RecordedFigure>
-{
-protected:
-    void SetUp() override { InstallDocumentStorage(); }
-};
-
-TEST_P(PartialPass, EveryStateIsTheStateOfFullEvaluations)
-{
-    ExpectTheStatesOfFullEvaluations<Recorder>(
-        GetParam().build, [](Recorder& steps) -> const std::vector<std::wstring>& { return steps.states; },
-        [](Recorder& steps) { return steps.State(); });
-}
-
-INSTANTIATE_TEST_SUITE_P(Figures, PartialPass,
-                         ::testing::Values(RecordedFigure{"FreePointsWithAMeasure", FreePointsWithAMeasure},
-                                           RecordedFigure{"ChainWithATextBox", ChainWithATextBox},
-                                           RecordedFigure{"MixedFigure", MixedFigure}),
-                         [](const ::testing::TestParamInfo<RecordedFigure>& info)
-                         { return std::string(info.param.name); });
-
-// The figures of the other edit tests: relations, transformations, curves,
-// expressions, mechanics.
-class PartialPassOfEditedFigure : public ::testing::TestWithParam<FigureCase>
-{
-protected:
-    void SetUp() override { InstallDocumentStorage(); }
-};
-
-TEST_P(PartialPassOfEditedFigure, EveryStateIsTheStateOfFullEvaluations)
-{
-    ExpectTheStatesOfFullEvaluations<Steps>(
-        GetParam().build, [](Steps& steps) -> const std::vector<std::wstring>& { return steps.texts; },
-        [](Steps& steps) { return SettledText(steps.document); });
-}
-
-INSTANTIATE_TEST_SUITE_P(Figures, PartialPassOfEditedFigure, ::testing::ValuesIn(EditedFigures()),
+INSTANTIATE_TEST_SUITE_P(Figures, PartialPass, ::testing::ValuesIn(Figures()),
                          [](const ::testing::TestParamInfo<FigureCase>& info) { return std::string(info.param.name); });
 
 // A free point added to a figure of free points is the only step evaluated,
@@ -231,7 +168,7 @@ TEST(PartialPassSteps, AnEditEvaluatesOnlyWhatItAdded)
         SCOPED_TRACE(partialPasses ? "partial" : "full");
         TestDocument document;
         EngineOf(*document).set_partial_passes(partialPasses);
-        Recorder step(*document);
+        Steps step(*document);
         for (int i = 0; i < 5; ++i)
             step([&] { step.Point(i, 2 * i - 3); });
         const constraint_engine& engine = EngineOf(*document);
