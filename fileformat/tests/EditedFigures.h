@@ -13,6 +13,7 @@
 #include "document/core/tqDoc.h"
 #include "document/items/expressions/tqExpression.h"
 #include "document/items/mechanics/tqMechanicsMeasures.h"
+#include "document/items/quantities/tqDistance.h"
 #include "document/items/tqCircle.h"
 #include "document/items/tqLineInfinite.h"
 #include "document/items/tqLineSegment.h"
@@ -77,9 +78,18 @@ inline std::vector<std::wstring> PointNames(tqDoc& document)
     return names;
 }
 
+// The exact values of the document's distance measures, in priority order.
+inline std::vector<std::wstring> MeasureValues(tqDoc& document)
+{
+    std::vector<std::wstring> values;
+    for (const auto& measure : AllItemsOf<tqDistanceMeasure>(document))
+        values.push_back(measure->GetResultExpression(0).Print(17));
+    return values;
+}
+
 // The edit steps of one figure: each operation is one committed step of the
-// history, as the tools run them, and the text and point names of the state
-// after it are kept.
+// history, as the tools run them, and the text, point names and exact values
+// of the distance measures of the state after it are kept.
 class Steps
 {
 public:
@@ -103,12 +113,14 @@ public:
     tqDoc& document;
     std::vector<std::wstring> texts;
     std::vector<std::vector<std::wstring>> names;
+    std::vector<std::vector<std::wstring>> measures;
 
 private:
     void Keep()
     {
         texts.push_back(SettledText(document));
         names.push_back(PointNames(document));
+        measures.push_back(MeasureValues(document));
     }
 };
 

@@ -42,6 +42,16 @@ public:
     virtual void reset() {}
     virtual gobject* target() const = 0;
 
+    // What a pass that evaluates only part of a plan may rely on.
+    // The step reads nothing but the values of its givens and what the
+    // formulas record holds about them, and writes nothing but its target
+    // and the record: while its givens keep their values, evaluating it
+    // again gives what it gave. False unless a class vouches for it.
+    virtual bool keeps_to_its_givens() const { return false; }
+    // The step places a free point: it has no givens, its value comes from
+    // the point's drawn position and the record's reference point alone.
+    virtual bool places_free_point() const { return false; }
+
     virtual ~construction() = default;
 
     // evaluate and post_evaluate when ready, else carry_pending.

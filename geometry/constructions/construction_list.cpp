@@ -62,6 +62,14 @@ std::vector<gobject*> construction_list::targets() const
     return found;
 }
 
+std::vector<construction*> construction_list::steps() const
+{
+    std::vector<construction*> found;
+    found.reserve(static_cast<size_t>(Count()));
+    for_each([&found](construction* step) { found.push_back(step); });
+    return found;
+}
+
 construction* construction_list::at(int32_t position) const
 {
     construction* found = nullptr;

@@ -41,6 +41,8 @@ public:
     // The constructions' targets, front to back: an object can read only
     // those before its own.
     std::vector<gobject*> targets() const;
+    // The constructions, front to back.
+    std::vector<construction*> steps() const;
 
 private:
     template <typename Action>

@@ -19,6 +19,7 @@ constraint_engine::constraint_engine() : current_plan(std::make_unique<construct
 
 constraint_engine::~constraint_engine()
 {
+    forget_pass();
     clear();
 }
 
@@ -232,22 +233,11 @@ int32_t constraint_engine::update()
         forget_points_to_place();
         dirty = 0;
     }
-    if (unsolved_value == 0)
+    if (unsolved_value != 0)
+        forget_pass();
+    else if (!evaluate_changed_steps())
         evaluate_plan();
     return unsolved_value;
-}
-
-void constraint_engine::evaluate_plan()
-{
-    current_plan->reset_all();
-    if (formulas)
-        formulas->Reset();
-    const std::vector<gobject*> live = object_list.live();
-    for (gobject* object : live)
-        object->clear_flag(gobject::SymbolicPassFlag);
-    current_plan->evaluate_all();
-    for (gobject* object : live)
-        object->after_evaluation();
 }
 
 int32_t constraint_engine::solve_with_new_plan(bool forced)

@@ -3,6 +3,8 @@
 #include "geometry/solver/ConstraintManagerList.h"
 #include "geometry/solver/gob_list.h"
 #include "geometry/solver/gobjectLookupMap.h"
+#include "numeric/s_line.h"
+#include "numeric/s_vector.h"
 #include "numeric/transform.h"
 
 #include <cstdint>
@@ -79,11 +81,19 @@ public:
 
     // Solving.
     // Replans when dirty, evaluates the plan when solved; answers unsolved.
+    // When the last evaluation is known to hold for every step the new plan
+    // shares with it, only the steps it does not share are evaluated; the
+    // result is what evaluate_plan gives.
     int32_t update();
     // Evaluates the plan in force front to back, with a fresh formulas
     // record: the numeric places and, unless the record only places the
     // drawing, the exact values.
     void evaluate_plan();
+    // Whether update may evaluate only the changed steps (true at
+    // construction); with it off every update evaluates the whole plan.
+    void set_partial_passes(bool value);
+    // How many plan steps the engine has evaluated since it was made.
+    int64_t evaluated_steps() const { return evaluations; }
     int32_t solve_with_new_plan(bool forced);
     // 0 when every object ends done, else 1. Without commit no plan is built.
     int32_t solve(bool commit, bool forced);
@@ -291,6 +301,42 @@ private:
         bool valid = false;
     };
     solve_walk walk;
+    // The last evaluation of the plan, step by step in plan order, as a
+    // full pass leaves it: what an update that evaluates only changed steps
+    // checks the plan and the figure against.
+    struct evaluated_step
+    {
+        RefCountPtr target;
+        // The target's numeric value after the pass: a step is evaluated
+        // again when its value changed since.
+        s_point point;
+        s_line line;
+        // Whether the step changed the formulas record.
+        bool edited_record = false;
+        bool places_free_point = false;
+        // The formula mark the step left on its target; the solve clears it.
+        bool formula_mark = false;
+    };
+    struct evaluated_pass
+    {
+        bool valid = false;
+        uint64_t record_edits = 0;
+        std::vector<evaluated_step> steps;
+    };
+    // Evaluates the steps of the plan that the last pass does not vouch
+    // for; false, and nothing done, when the result could differ from a
+    // full pass.
+    bool evaluate_changed_steps();
+    // The steps of the current plan that the last pass does not vouch for,
+    // in plan order; false when a full pass is needed.
+    bool changed_steps(const std::vector<construction*>& steps, std::vector<bool>& changed) const;
+    bool figure_allows_partial_pass() const;
+    void evaluate_steps(const std::vector<construction*>& steps, const std::vector<bool>* only);
+    void record_pass(const std::vector<construction*>& steps, std::vector<bool> edited);
+    void forget_pass();
+    evaluated_pass last_pass;
+    bool partial_passes = true;
+    int64_t evaluations = 0;
     // The points that the next solve places by their constraints.
     std::vector<RefCountPtr> points_to_place;
     // How many objects were marked done since the last reset.

@@ -232,6 +232,13 @@ void SymConstructLDD::evaluate()
     target()->set_flag(gobject::SymbolicPassFlag);
 }
 
+bool SymConstructLDD::keeps_to_its_givens() const
+{
+    return IsKind(*first_constraint(), graph_kind::gincidence) && IsKind(*second_constraint(), graph_kind::gincidence) &&
+           first_given() && second_given() && first_given()->kind_code() == graph_kind::gpoint &&
+           second_given()->kind_code() == graph_kind::gpoint;
+}
+
 int32_t SymConstructLDD::ComputeLine(SymLine& out) const
 {
     gobject* g1 = first_given();

@@ -22,6 +22,10 @@ public:
     // exactly evaluated; a line that cannot be built exactly is carried
     // pending instead.
     void evaluate() override;
+    // Through two points by their incidences: the line reads the two
+    // points, the record's facts about the pair and the lines already
+    // through both.
+    bool keeps_to_its_givens() const override;
     // The exact line: through two points, reusing a line already known to
     // pass through both; tangent to a circle at a point on it; else a
     // common tangent of two circles. 0 on success, else a failure code,

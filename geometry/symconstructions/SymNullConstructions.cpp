@@ -26,6 +26,11 @@ void SymNullPointConstruction::evaluate()
     StoreCentre(object, centre);
 }
 
+bool SymNullPointConstruction::keeps_to_its_givens() const
+{
+    return target()->kind_code() == graph_kind::gpoint;
+}
+
 void SymNullLineConstruction::evaluate()
 {
     null_construction::evaluate();

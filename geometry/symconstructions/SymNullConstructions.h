@@ -18,6 +18,9 @@ public:
     using SymConstructionTwin::SymConstructionTwin;
 
     void evaluate() override;
+    // A free point only; a free circle names its radius elsewhere.
+    bool keeps_to_its_givens() const override;
+    bool places_free_point() const override { return keeps_to_its_givens(); }
 };
 
 // A free line: a unit normal at a new angle and a new constant.

@@ -22,6 +22,7 @@ void ConstructionFormulas::Reset()
 {
     if (!changed)
         return;
+    ++edits;
     NameGenerator* generators[] = {&uGenerator, &vGenerator, &thetaGenerator, &dGenerator,
                                    &rGenerator, &cGenerator, &phiGenerator, &abscissaGenerator};
     for (NameGenerator* generator : generators)
@@ -45,6 +46,7 @@ bool ConstructionFormulas::NeedsName(const SymScalar& value)
 SymScalar ConstructionFormulas::NameWith(NameGenerator& generator, const SymScalar& value, int32_t flag)
 {
     changed = true;
+    ++edits;
     const SymScalar name(generator.NewName(), value.Value());
     return SymScalar(new RVIntermediateVariable(name, value, flag), value.Value());
 }
@@ -74,6 +76,7 @@ SymVector ConstructionFormulas::MakeIntermediateVector(const SymVector& vector, 
 SymScalar ConstructionFormulas::NewVariable(NameGenerator& generator, const ZRReal& value)
 {
     changed = true;
+    ++edits;
     return SymScalar(generator.NewName(), value);
 }
 

@@ -60,6 +60,11 @@ public:
     // last reset.
     void Reset();
     bool Changed() const { return changed; }
+    // Counts every change to the record: names handed out, facts recorded,
+    // references chosen, bound or unbound, resets. A pass that continues
+    // an earlier one compares it to know that nothing else touched the
+    // record in between, and that a step left the record as it was.
+    uint64_t Edits() const { return edits; }
     // While set, the symbolic constructions place their targets in the
     // drawing only and leave their exact values as they were: the first
     // of the two solves that end a drag, whose exact values the second solve
@@ -379,6 +384,7 @@ private:
     // every record of the pass.
     std::map<std::tuple<int32_t, const gobject*, const gobject*>, std::vector<gobject*>> recordedEdges;
     bool changed = false;
+    uint64_t edits = 0;
     bool hasReferencePoint = false;
     bool hasReferenceAngle = false;
     RefCountPtr referencePoint;

@@ -63,6 +63,7 @@ SymPoint ConstructionFormulas::FreePointValue(gobject* point)
     if (!hasReferencePoint)
     {
         hasReferencePoint = true;
+        ++edits;
         referencePoint.Assign(point);
         result = OwnCoordinates(point);
     }

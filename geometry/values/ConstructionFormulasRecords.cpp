@@ -67,6 +67,7 @@ void ConstructionFormulas::Record(gobject* fact)
     if (fact != nullptr && fact->is_edge())
         recordedEdges[RecordKey(*static_cast<edge*>(fact))].push_back(fact);
     changed = true;
+    ++edits;
 }
 
 void ConstructionFormulas::RecordDistance(gobject* a, gobject* b, const SymScalar& value)

@@ -109,6 +109,7 @@ bool ConstructionFormulas::GetReferenceAngle(SymScalar& angle) const
 
 void ConstructionFormulas::AssignReferences()
 {
+    ++edits;
     SymVector point;
     if (GetReferencePoint(point))
     {
@@ -122,6 +123,7 @@ void ConstructionFormulas::AssignReferences()
 
 void ConstructionFormulas::ClearCurrentAssignments()
 {
+    ++edits;
     // Whatever AssignReferences bound is unbound, even when a constraint
     // added since then would now keep it from binding: a variable left bound
     // would hold its reference value in every expression that uses it.
@@ -137,6 +139,7 @@ void ConstructionFormulas::ClearCurrentAssignments()
 
 void ConstructionFormulas::SetReferenceAngleFrom(const SymScalar& expression)
 {
+    ++edits;
     hasReferenceAngle = FindUniqueAngleIn(expression);
     AssignReferences();
 }

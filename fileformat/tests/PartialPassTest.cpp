@@ -1,0 +1,190 @@
+// An edit evaluates again only the steps of the plan that it changed, and
+// the figure it leaves is the figure a full evaluation leaves: after every
+// step of a figure built one edit at a time, and after every undo and redo,
+// the written text, the point names and the exact values of the measures
+// are those of the same figure built with every evaluation a full one.
+
+#include "fileformat/tests/EditedFigures.h"
+
+#include "document/items/tqText.h"
+#include "geometry/constructions/construction_list.h"
+#include "geometry/solver/constraint_engine.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace
+{
+constraint_engine& EngineOf(tqDoc& document)
+{
+    return document.GetEngine()->Engine();
+}
+
+tqItemPtr Measure(tqDoc& document, const tqItemPtr& first, const tqItemPtr& second)
+{
+    return document.AddDistanceMeasure(first, second, 0, nullptr, nullptr, false).lock();
+}
+
+// Free points one at a time, each taking its place at the end of the plan,
+// with a measure whose exact value reads their variables.
+void FreePointsWithAMeasure(Steps& step)
+{
+    std::vector<tqItemPtr> points;
+    step([&] { points.push_back(step.Point(0, 0)); });
+    step([&] { points.push_back(step.Point(3, 1)); });
+    step([&] { Measure(step.document, points[0], points[1]); });
+    for (const auto& [x, y] : {std::pair{-2.0, 4.0}, std::pair{5.5, -1.25}, std::pair{1.0, 7.0}})
+        step([&] { points.push_back(step.Point(x, y)); });
+    step([&] { Measure(step.document, points[1], points[4]); });
+    // On the first point: a point there takes coordinates of its own.
+    step([&] { points.push_back(step.Point(0, 0)); });
+    step([&] { Measure(step.document, points[5], points[3]); });
+}
+
+// A chain of points and segments, then edits that leave the geometry as it
+// was and edits that add to its end.
+void ChainWithATextBox(Steps& step)
+{
+    std::vector<tqItemPtr> points;
+    std::vector<tqItemPtr> segments;
+    for (int i = 0; i < 4; ++i)
+    {
+        step([&] { points.push_back(step.Point(i * 1.5, (i % 2) * 2.0 - 0.5)); });
+        if (i > 0)
+            step([&] { segments.push_back(step.document.AddLineSegment(points[i - 1], points[i]).lock()); });
+    }
+    // Its exact value reads the names of the segment's line.
+    step([&] { Measure(step.document, points[0], segments[1]); });
+    step([&] { Measure(step.document, points[0], points[3]); });
+    step([&] { step.document.AddTextBox(wxRect2DDouble(10, 20, 80, 30))->SetText(L"chain"); });
+    step([&] { step.document.AddLineSegment(points[0], points[2]); });
+    step([&] { points.push_back(step.Point(-3, -3)); });
+    step([&] { Measure(step.document, points[4], points[1]); });
+    step([&] { step.document.AddLineSegment(points[3], points[4]); });
+}
+
+// Objects of kinds no partial evaluation vouches for, among free points and
+// segments: a circle, a midpoint, a distance constraint, an intersection.
+void MixedFigure(Steps& step)
+{
+    std::vector<tqItemPtr> points;
+    step(
+        [&]
+        {
+            points.push_back(step.Point(0, 0));
+            points.push_back(step.Point(4, 0));
+            points.push_back(step.Point(1, 3));
+        });
+    tqItemPtr base;
+    tqItemPtr side;
+    step([&] { base = step.document.AddLineSegment(points[0], points[1]).lock(); });
+    step([&] { side = step.document.AddLineSegment(points[1], points[2]).lock(); });
+    step([&] { step.document.AddCircle(points[0], points[2]); });
+    step([&] { points.push_back(step.Point(6, 6)); });
+    step([&] { step.document.AddMidpoint(points[0], points[3]); });
+    step([&] { step.document.AddDistanceConstraint(points[1], points[3], Value(L"5")); });
+    step([&] { points.push_back(step.Point(-1, 2)); });
+    step([&] { step.document.AddLineSegment(points[2], points[4]); });
+    step([&] { Measure(step.document, points[2], points[3]); });
+    step([&] { points.push_back(step.Point(2, -2)); });
+}
+
+std::vector<FigureCase> Figures()
+{
+    std::vector<FigureCase> figures = {
+        {"FreePointsWithAMeasure", FreePointsWithAMeasure},
+        {"ChainWithATextBox", ChainWithATextBox},
+        {"MixedFigure", MixedFigure},
+    };
+    // Relations, transformations, curves, expressions, mechanics.
+    const std::vector<FigureCase>& edited = EditedFigures();
+    figures.insert(figures.end(), edited.begin(), edited.end());
+    return figures;
+}
+
+class PartialPass : public ::testing::TestWithParam<FigureCase>
+{
+protected:
+    void SetUp() override { InstallDocumentStorage(); }
+};
+
+// The figure is built twice, the second time with every evaluation a full
+// one: each step leaves the same text, point names and exact values in
+// both, and undoing and redoing the steps of the first brings back the
+// states of the second.
+TEST_P(PartialPass, EveryStateIsTheStateOfFullEvaluations)
+{
+    TestDocument full;
+    // The engine lives as long as the figure is not cleared, which building
+    // it never does.
+    EngineOf(*full).set_partial_passes(false);
+    Steps expected(*full);
+    GetParam().build(expected);
+    TestDocument partial;
+    Steps steps(*partial);
+    GetParam().build(steps);
+    ASSERT_EQ(steps.texts.size(), expected.texts.size());
+    for (size_t state = 0; state < expected.texts.size(); ++state)
+    {
+        SCOPED_TRACE("after step " + std::to_string(state));
+        EXPECT_EQ(FirstDifference(expected.texts[state], steps.texts[state]), L"");
+        EXPECT_EQ(steps.names[state], expected.names[state]);
+        EXPECT_EQ(steps.measures[state], expected.measures[state]);
+    }
+
+    wxCommandProcessor* history = partial->GetCommandProcessor();
+    const auto expectState = [&](size_t state)
+    {
+        EXPECT_EQ(FirstDifference(expected.texts[state], SettledText(*partial)), L"");
+        EXPECT_EQ(PointNames(*partial), expected.names[state]);
+        EXPECT_EQ(MeasureValues(*partial), expected.measures[state]);
+    };
+    for (size_t state = expected.texts.size() - 1; state > 0; --state)
+    {
+        SCOPED_TRACE("undone to state " + std::to_string(state - 1));
+        ASSERT_TRUE(history->Undo());
+        expectState(state - 1);
+    }
+    for (size_t state = 1; state < expected.texts.size(); ++state)
+    {
+        SCOPED_TRACE("redone to state " + std::to_string(state));
+        ASSERT_TRUE(history->Redo());
+        expectState(state);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Figures, PartialPass, ::testing::ValuesIn(Figures()),
+                         [](const ::testing::TestParamInfo<FigureCase>& info) { return std::string(info.param.name); });
+
+// A free point added to a figure of free points is the only step evaluated,
+// and an edit that leaves the geometry alone evaluates nothing; with partial
+// evaluations off every step is evaluated again.
+TEST(PartialPassSteps, AnEditEvaluatesOnlyWhatItAdded)
+{
+    InstallDocumentStorage();
+    for (const bool partialPasses : {true, false})
+    {
+        SCOPED_TRACE(partialPasses ? "partial" : "full");
+        TestDocument document;
+        EngineOf(*document).set_partial_passes(partialPasses);
+        Steps step(*document);
+        for (int i = 0; i < 5; ++i)
+            step([&] { step.Point(i, 2 * i - 3); });
+        const constraint_engine& engine = EngineOf(*document);
+        ASSERT_EQ(engine.plan().Count(), 5);
+        int64_t before = engine.evaluated_steps();
+        step([&] { step.Point(-4, 1); });
+        if (partialPasses)
+            EXPECT_EQ(engine.evaluated_steps() - before, 1);
+        else
+            EXPECT_GE(engine.evaluated_steps() - before, 6);
+        before = engine.evaluated_steps();
+        step([&] { step.document.AddTextBox(wxRect2DDouble(0, 0, 50, 20))->SetText(L"note"); });
+        if (partialPasses)
+            EXPECT_EQ(engine.evaluated_steps() - before, 0);
+        else
+            EXPECT_GE(engine.evaluated_steps() - before, 6);
+    }
+}
+} // namespace

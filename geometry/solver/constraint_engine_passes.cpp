@@ -1,0 +1,211 @@
+#include "geometry/constructions/construction.h"
+#include "geometry/constructions/construction_list.h"
+#include "geometry/solver/constraint_engine.h"
+#include "geometry/solver/gobject.h"
+#include "geometry/solver/graph_kind.h"
+#include "geometry/values/ConstructionFormulas.h"
+
+#include <unordered_map>
+
+namespace
+{
+// Exactly the same numbers: a value that moved by any amount is evaluated
+// again.
+bool same_place(const s_point& a, const s_point& b)
+{
+    return a.x == b.x && a.y == b.y;
+}
+
+bool same_line(const s_line& a, const s_line& b)
+{
+    return a.normal.x == b.normal.x && a.normal.y == b.normal.y && a.constant == b.constant;
+}
+} // namespace
+
+void constraint_engine::evaluate_plan()
+{
+    current_plan->reset_all();
+    if (formulas)
+        formulas->Reset();
+    const std::vector<gobject*> live = object_list.live();
+    for (gobject* object : live)
+        object->clear_flag(gobject::SymbolicPassFlag);
+    const std::vector<construction*> steps = current_plan->steps();
+    evaluate_steps(steps, nullptr);
+    for (gobject* object : live)
+        object->after_evaluation();
+}
+
+void constraint_engine::set_partial_passes(bool value)
+{
+    partial_passes = value;
+    if (!value)
+        forget_pass();
+}
+
+void constraint_engine::forget_pass()
+{
+    last_pass.valid = false;
+    last_pass.steps.clear();
+}
+
+void constraint_engine::evaluate_steps(const std::vector<construction*>& steps, const std::vector<bool>* only)
+{
+    // Whether each step changed the formulas record: a later pass may leave
+    // a step that did not where it stands while others go before it.
+    std::vector<bool> edited(steps.size(), false);
+    for (size_t i = 0; i < steps.size(); ++i)
+    {
+        if (only && !(*only)[i])
+            continue;
+        const uint64_t before = formulas ? formulas->Edits() : 0;
+        steps[i]->evaluate_step();
+        edited[i] = formulas && formulas->Edits() != before;
+        ++evaluations;
+    }
+    if (!only)
+    {
+        record_pass(steps, std::move(edited));
+        return;
+    }
+    // The steps left alone keep what the last pass found for them.
+    std::unordered_map<const gobject*, const evaluated_step*> kept;
+    kept.reserve(last_pass.steps.size());
+    for (const evaluated_step& step : last_pass.steps)
+        kept.emplace(as_gobject(step.target), &step);
+    for (size_t i = 0; i < steps.size(); ++i)
+    {
+        if ((*only)[i])
+            continue;
+        const evaluated_step& old = *kept.at(steps[i]->target());
+        edited[i] = old.edited_record;
+        if (old.formula_mark)
+            steps[i]->target()->set_flag(gobject::FormulaMark);
+    }
+    record_pass(steps, std::move(edited));
+}
+
+void constraint_engine::record_pass(const std::vector<construction*>& steps, std::vector<bool> edited)
+{
+    // A record that only places the drawing leaves the exact values of the
+    // last full pass, which no longer match the places.
+    if (!partial_passes || !formulas || formulas->DrawingOnly())
+    {
+        forget_pass();
+        return;
+    }
+    last_pass.steps.clear();
+    last_pass.steps.reserve(steps.size());
+    for (size_t i = 0; i < steps.size(); ++i)
+    {
+        gobject* target = steps[i]->target();
+        last_pass.steps.push_back(evaluated_step{RefCountPtr(target), target->get_point(), target->get_line(),
+                                                 edited[i], steps[i]->places_free_point(),
+                                                 target->has_flag(gobject::FormulaMark)});
+    }
+    last_pass.record_edits = formulas->Edits();
+    last_pass.valid = true;
+}
+
+bool constraint_engine::figure_allows_partial_pass() const
+{
+    // The steps that vouch for themselves read their givens; the figure
+    // holds nothing else that a step could read or that a pass could
+    // change besides its steps' targets.
+    for (const gobject* object : object_list.live())
+    {
+        const int32_t kind = object->kind_code();
+        if (kind != graph_kind::gpoint && kind != graph_kind::gsegment && kind != graph_kind::gincidence)
+            return false;
+    }
+    return true;
+}
+
+bool constraint_engine::changed_steps(const std::vector<construction*>& steps, std::vector<bool>& changed) const
+{
+    const std::vector<evaluated_step>& before = last_pass.steps;
+    std::unordered_map<const gobject*, size_t> position;
+    position.reserve(before.size());
+    for (size_t j = 0; j < before.size(); ++j)
+        position.emplace(as_gobject(before[j].target), j);
+    changed.assign(steps.size(), false);
+    // The plan shares the last pass's steps in their order: a full pass
+    // gives every shared step what it gave, provided its value is as the
+    // pass left it and the steps new to the plan cannot have reached it.
+    size_t next = 0;
+    size_t last_shared = steps.size();
+    bool removed = false;
+    for (size_t i = 0; i < steps.size(); ++i)
+    {
+        construction* step = steps[i];
+        if (!step->keeps_to_its_givens())
+            return false;
+        gobject* target = step->target();
+        const auto found = position.find(target);
+        if (found == position.end())
+        {
+            changed[i] = true;
+            continue;
+        }
+        if (found->second < next)
+            return false;
+        // Steps gone from the plan must come after every shared one: a later
+        // step may have read them.
+        if (found->second > next)
+            removed = true;
+        const evaluated_step& old = before[found->second];
+        if (removed || !target->is_defined() || !same_place(target->get_point(), old.point) ||
+            !same_line(target->get_line(), old.line))
+            return false;
+        next = found->second + 1;
+        last_shared = i;
+    }
+    // What the steps gone from the plan wrote into the record would stay.
+    for (size_t j = next; j < before.size(); ++j)
+        if (before[j].edited_record)
+            return false;
+    // A new step before a shared one is evaluated after it here: only a
+    // free point may be, placed after the reference point, and only past
+    // steps that left the record as it was, so that it finds the record as
+    // a full pass has it and hands out the names a full pass hands out.
+    if (last_shared == steps.size())
+        return false;
+    bool inserted = false;
+    bool reference_before = false;
+    for (size_t i = 0; i <= last_shared; ++i)
+    {
+        if (changed[i])
+        {
+            if (!steps[i]->places_free_point() || !reference_before)
+                return false;
+            inserted = true;
+            continue;
+        }
+        const evaluated_step& old = before[position.at(steps[i]->target())];
+        if (inserted && old.edited_record)
+            return false;
+        reference_before = reference_before || old.places_free_point;
+    }
+    return true;
+}
+
+bool constraint_engine::evaluate_changed_steps()
+{
+    if (!partial_passes || !last_pass.valid || !formulas || formulas->DrawingOnly() ||
+        formulas->Edits() != last_pass.record_edits || !figure_allows_partial_pass())
+        return false;
+    const std::vector<construction*> steps = current_plan->steps();
+    std::vector<bool> changed;
+    if (!changed_steps(steps, changed))
+        return false;
+    // As the full pass does, every step is reset; the new ones start their
+    // pass unmarked, as the full pass starts every object.
+    current_plan->reset_all();
+    for (size_t i = 0; i < steps.size(); ++i)
+        if (changed[i])
+            steps[i]->target()->clear_flag(gobject::SymbolicPassFlag);
+    evaluate_steps(steps, &changed);
+    for (gobject* object : object_list.live())
+        object->after_evaluation();
+    return true;
+}
