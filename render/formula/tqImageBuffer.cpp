@@ -11,6 +11,23 @@
 #include <algorithm>
 #include <wx/utils.h>
 
+namespace
+{
+// Every picture is drawn on the same kind of context, and the formulas of
+// a figure share their glyphs: one store of the texts' extents serves them
+// all, so that each glyph is measured once, not in every picture.
+const std::shared_ptr<bzTextExtents>& PictureTextExtents()
+{
+    static const auto shared = std::make_shared<bzTextExtents>();
+    return shared;
+}
+} // namespace
+
+tqImageBuffer::tqImageBuffer()
+{
+    dc.SetTextExtents(PictureTextExtents());
+}
+
 tqImageBuffer::~tqImageBuffer()
 {
     tqImageBuffer::Release();
@@ -147,18 +164,18 @@ bool tqMath2DImageBuffer::Draw(const tqValueObjectPtr& value, const DrawAttribut
 {
     const SymExpression expression = value.GetExpression(GetCurrentAngleMode());
 
-    // 1. The formula's size, measured on a small bitmap of its own.
-    {
-        wxBitmap scratch(1, 1);
-        wxMemoryDC scratchMemory(scratch);
-        wxGCDCEx scratchGraphics(scratchMemory);
-        bzDC scratchContext(&scratchGraphics);
-        bzMath2D display(&scratchContext, attributes);
-        FormulaBox box(&display, expression, wxPoint(0, 0), 1, attributes);
-        const bool typeset = box.editor != nullptr;
-        formulaWidth = std::max(0, box.width - (typeset ? 1 : 0));
-        formulaHeight = std::max(0, box.height - (typeset ? 1 : 0));
-    }
+    // 1. The formula typeset once, on a small bitmap of its own: its size
+    // gives the bitmap's, and the same layout is drawn onto that.
+    wxBitmap scratch(1, 1);
+    wxMemoryDC scratchMemory(scratch);
+    wxGCDCEx scratchGraphics(scratchMemory);
+    bzDC scratchContext(&scratchGraphics);
+    scratchContext.SetTextExtents(PictureTextExtents());
+    bzMath2D measuring(&scratchContext, attributes);
+    FormulaBox box(&measuring, expression, wxPoint(0, 0), 1, attributes);
+    const bool typeset = box.editor != nullptr;
+    formulaWidth = std::max(0, box.width - (typeset ? 1 : 0));
+    formulaHeight = std::max(0, box.height - (typeset ? 1 : 0));
 
     // 2. The bitmap's size.
     wxSize size(formulaWidth, formulaHeight);
@@ -190,7 +207,6 @@ bool tqMath2DImageBuffer::Draw(const tqValueObjectPtr& value, const DrawAttribut
     // 4. The formula at the origin, then the post-processing.
     {
         bzMath2D display(target, drawn);
-        FormulaBox box(&display, expression, wxPoint(0, 0), 1, drawn);
         target->DrawFormulaBox(display, box, drawn);
     }
     Render();

@@ -26,7 +26,7 @@ public:
     // surfaces) can draw on.
     static constexpr int MaxBitmapSide = 32767;
 
-    tqImageBuffer() = default;
+    tqImageBuffer();
     virtual ~tqImageBuffer();
     tqImageBuffer(const tqImageBuffer&) = delete;
     tqImageBuffer& operator=(const tqImageBuffer&) = delete;

@@ -292,6 +292,56 @@ TEST(FormulaBuffers, RememberTheStyleTheyWereDrawnWith)
     EXPECT_FALSE(buffer.HasStyle(FormulaAttributes(*wxRED)));
 }
 
+struct PictureCase
+{
+    const wchar_t* formula;
+    int points;
+    int mode;
+};
+
+class FormulaPictures : public testing::TestWithParam<PictureCase>
+{
+};
+
+// The pictures share what they measured of their glyphs: a picture made
+// after those of other formulas in other sizes shows exactly what its
+// formula typeset and drawn on a context of its own shows.
+TEST_P(FormulaPictures, ShowWhatTheFormulaDrawnOnItsOwnShows)
+{
+    const PictureCase& c = GetParam();
+    const wxColour white(*wxWHITE);
+    for (const wchar_t* other : {L"sqrt(q^2+7)/3", L"(a+b)^2", L"x"})
+        for (const int points : {7, 10, 16})
+        {
+            const wxFont font = DejaVuSans(points);
+            DrawAttributes attributes = FormulaAttributes();
+            attributes.font = &font;
+            tqMath2DImageBuffer warm;
+            ASSERT_TRUE(warm.Draw(tqValueObjectPtr(Parsed(other), 0), attributes, &white, nullptr, nullptr));
+        }
+    const wxFont font = DejaVuSans(c.points);
+    DrawAttributes attributes = FormulaAttributes(*wxBLACK, c.mode);
+    attributes.font = &font;
+    const SymExpression expression = Parsed(c.formula);
+    tqMath2DImageBuffer picture;
+    ASSERT_TRUE(picture.Draw(tqValueObjectPtr(expression, 0), attributes, &white, nullptr, nullptr));
+    const wxImage shown = ImageOf(picture);
+
+    RenderTestCanvas own(shown.GetWidth(), shown.GetHeight());
+    bzMath2D display(&own.Context(), attributes);
+    FormulaBox box(&display, expression, wxPoint(0, 0), 1, attributes);
+    const bool typeset = box.editor != nullptr;
+    EXPECT_EQ(picture.formulaWidth, box.width - (typeset ? 1 : 0));
+    EXPECT_EQ(picture.formulaHeight, box.height - (typeset ? 1 : 0));
+    own.Context().DrawFormulaBox(display, box, attributes);
+    EXPECT_FALSE(RenderTestCanvas::Differ(shown, own.Snapshot()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FormulaPictures,
+                         testing::Values(PictureCase{L"sqrt((3-x)^2+(y+1/2)^2)", 10, 0},
+                                         PictureCase{L"(a+b)^2", 7, 0}, PictureCase{L"x", 16, 0},
+                                         PictureCase{L"sqrt(2)*5/7", 10, 1}, PictureCase{L"q^2+7", 12, 0}));
+
 struct ImageCase
 {
     const char* what;

@@ -4,6 +4,7 @@
 #include "document/items/tqCircle.h"
 #include "document/items/tqLineSegment.h"
 #include "document/items/tqItemVisitor.h"
+#include "document/items/tqLabel.h"
 #include "document/items/tqPoint.h"
 #include "document/properties/CategoryDefaults.h"
 #include "document/tests/BackgroundEvaluationSupport.h"
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 
 namespace
 {
@@ -110,6 +112,32 @@ protected:
         ASSERT_NE(document, nullptr);
         view = dynamic_cast<tqDrawView*>(document->GetFirstView());
         ASSERT_NE(view, nullptr);
+    }
+
+    // Saves, closes and opens the figure again, and captures its canvas.
+    // The measures' exact values come from the workers: on a busy machine
+    // the first paint shows them calculating, and the one after shows them.
+    void ReopenAndShow(wxImage& opened)
+    {
+        SaveCloseAndReopen();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(RunEventLoopUntilWorkersEnd());
+        Settle();
+        opened = CaptureWindow(view->GetCanvas());
+    }
+
+    // The canvas painted in full again once its transform has told its
+    // listeners of a change of zoom, which empties the canvas's typeset
+    // values; the paint records the figure's shapes anew.
+    wxImage RepaintAfresh()
+    {
+        {
+            tqZoom::ChangeBatch change(view->GetZoom(), tqZoom::ZoomChanged);
+        }
+        view->OnUpdate(nullptr);
+        Settle();
+        return CaptureWindow(view->GetCanvas());
     }
 
     wxString first = wxFileName::CreateTempFileName("figure") + ".qrn";
@@ -238,15 +266,10 @@ TEST_F(FigureEndToEnd, AnOpenedFiguresFirstPaintShowsItsMeasures)
         doc.AddDistanceMeasure(a, b, 0, nullptr, nullptr, true);
         doc.AddCoordinateMeasure(b, 0, nullptr, nullptr, true);
     }
-    SaveCloseAndReopen();
+    wxImage opened;
+    ReopenAndShow(opened);
     if (HasFatalFailure())
         return;
-    // The measures' exact values come from the workers: on a busy machine
-    // the first paint shows them calculating, and the one after shows them.
-    ASSERT_TRUE(RunEventLoopUntilWorkersEnd());
-    Settle();
-    tqCanvas* canvas = view->GetCanvas();
-    const wxImage opened = CaptureWindow(canvas);
     EXPECT_FALSE(view->GetDoc()->IsModified());
     EXPECT_FALSE(view->GetDoc()->GetCommandProcessor()->CanUndo());
 
@@ -256,6 +279,104 @@ TEST_F(FigureEndToEnd, AnOpenedFiguresFirstPaintShowsItsMeasures)
     view->PaintNow();
     view->SetScale(scale, false);
     view->PaintNow();
-    const wxImage afresh = CaptureWindow(canvas);
+    const wxImage afresh = CaptureWindow(view->GetCanvas());
     EXPECT_EQ(CountDiffering(opened, afresh), 0);
 }
+
+namespace
+{
+// A figure built in a new document, to be saved and opened again.
+struct OpenedFigure
+{
+    const char* what;
+    std::function<void(tqDoc&)> build;
+};
+
+void MeasuresAndLabels(tqDoc& doc)
+{
+    std::vector<tqItemPtr> points;
+    for (int i = 0; i < 8; ++i)
+        points.push_back(doc.AddPoint(s_point(-7 + 2 * i, (i % 3) - 1), ZRReal(0)).lock());
+    for (int i = 0; i + 1 < 8; ++i)
+        doc.AddLineSegment(points[i], points[i + 1]);
+    doc.AddDistanceMeasure(points[0], points[3], 0, nullptr, nullptr, true);
+    doc.AddDistanceMeasure(points[2], points[7], 0, nullptr, nullptr, true);
+    doc.AddCoordinateMeasure(points[5], 0, nullptr, nullptr, true);
+    const auto label = std::make_shared<tqLabel>();
+    label->SetParent(points[4], 0);
+    doc.AddItem(label);
+}
+
+void SelectedCirclesAndSegments(tqDoc& doc)
+{
+    const tqItemPtr a = doc.AddPoint(s_point(-3, 1), ZRReal(0)).lock();
+    const tqItemPtr b = doc.AddPoint(s_point(2, 2), ZRReal(0)).lock();
+    const tqItemPtr c = doc.AddPoint(s_point(1, -3), ZRReal(0)).lock();
+    const tqItemWeakPtr circle = doc.AddCircle(a, b);
+    const tqItemWeakPtr segment = doc.AddLineSegment(b, c);
+    doc.AddCoordinateMeasure(c, 0, nullptr, nullptr, true);
+    doc.SetItemsSelected({circle, segment}, true, true);
+}
+
+// Items far beyond the window: the scroll bars reach them.
+void FarBeyondTheWindow(tqDoc& doc)
+{
+    const tqItemPtr near = doc.AddPoint(s_point(0, 0), ZRReal(0)).lock();
+    const tqItemPtr far = doc.AddPoint(s_point(60, -45), ZRReal(0)).lock();
+    doc.AddLineSegment(near, far);
+    doc.AddDistanceMeasure(near, far, 0, nullptr, nullptr, true);
+}
+
+class OpenedFigures : public FigureEndToEnd, public testing::WithParamInterface<OpenedFigure>
+{
+};
+
+struct Scrolling
+{
+    int position;
+    int thumb;
+    int range;
+    bool operator==(const Scrolling&) const = default;
+};
+
+Scrolling ScrollingOf(const wxWindow* canvas, int orient)
+{
+    return {canvas->GetScrollPos(orient), canvas->GetScrollThumb(orient), canvas->GetScrollRange(orient)};
+}
+} // namespace
+
+// An opened figure shows at its first paint, and measures for its extent
+// and scroll bars, what a paint and a measuring of the same figure afresh
+// give: the formulas typeset while the new view measured the figure, and
+// the glyphs the pictures share, draw as they draw anew.
+TEST_P(OpenedFigures, ShowAndMeasureAtTheFirstPaintWhatTheyShowAfresh)
+{
+    OpenDocument();
+    GetParam().build(*view->GetDoc());
+    wxImage opened;
+    ReopenAndShow(opened);
+    if (HasFatalFailure())
+        return;
+    tqCanvas* canvas = view->GetCanvas();
+    const wxRealRect extent = view->GetFigurePageExtent();
+    const Scrolling horizontal = ScrollingOf(canvas, wxHORIZONTAL);
+    const Scrolling vertical = ScrollingOf(canvas, wxVERTICAL);
+    EXPECT_GT(extent.width, 0);
+    EXPECT_GT(extent.height, 0);
+
+    EXPECT_EQ(CountDifferingInFigure(opened, RepaintAfresh()), 0);
+    const wxRealRect afresh = view->GetFigurePageExtent();
+    EXPECT_EQ(afresh.x, extent.x);
+    EXPECT_EQ(afresh.y, extent.y);
+    EXPECT_EQ(afresh.width, extent.width);
+    EXPECT_EQ(afresh.height, extent.height);
+    view->UpdateScrollbars();
+    EXPECT_EQ(ScrollingOf(canvas, wxHORIZONTAL), horizontal);
+    EXPECT_EQ(ScrollingOf(canvas, wxVERTICAL), vertical);
+}
+
+INSTANTIATE_TEST_SUITE_P(Figures, OpenedFigures,
+                         testing::Values(OpenedFigure{"MeasuresAndLabels", MeasuresAndLabels},
+                                         OpenedFigure{"SelectedCirclesAndSegments", SelectedCirclesAndSegments},
+                                         OpenedFigure{"FarBeyondTheWindow", FarBeyondTheWindow}),
+                         [](const testing::TestParamInfo<OpenedFigure>& info) { return info.param.what; });
