@@ -223,21 +223,6 @@ wxCoord bzDC::GetCharWidth() const
     return dc->GetCharWidth();
 }
 
-wxSize bzDC::GetCharSizeOf(const wxFont& font)
-{
-    if (!dc)
-        return wxSize(0, 0);
-    if (!font.IsOk())
-        return wxSize(GetCharWidth(), GetCharHeight());
-    auto key = std::make_tuple(bzFontKey::Of(font), UserScale());
-    const auto known = charSizes.find(key);
-    if (known != charSizes.end())
-        return known->second;
-    const wxSize size = WithFont(font, [this] { return wxSize(GetCharWidth(), GetCharHeight()); });
-    charSizes.emplace(std::move(key), size);
-    return size;
-}
-
 namespace
 {
 // The key of the font, made again only for another font than the last one
@@ -258,14 +243,30 @@ const bzFontKey& KeyOfFont(const wxFont& font)
 }
 } // namespace
 
+wxSize bzDC::GetCharSizeOf(const wxFont& font)
+{
+    if (!dc)
+        return wxSize(0, 0);
+    if (!font.IsOk())
+        return wxSize(GetCharWidth(), GetCharHeight());
+    auto key = std::make_tuple(KeyOfFont(font), UserScale());
+    const auto known = charSizes.find(key);
+    if (known != charSizes.end())
+        return known->second;
+    const wxSize size = WithFont(font, [this] { return wxSize(GetCharWidth(), GetCharHeight()); });
+    charSizes.emplace(std::move(key), size);
+    return size;
+}
+
 wxSize bzDC::TextExtentOf(const wxString& text)
 {
     const wxFont& font = dc->GetFont();
     if (!font.IsOk())
         return dc->GetTextExtent(text);
-    auto key = std::make_tuple(KeyOfFont(font), text, UserScale());
+    const bzFontKey& fontKey = KeyOfFont(font);
+    const std::pair<double, double> scale = UserScale();
     auto& extents = ExtentsOfDevice();
-    const auto known = extents.find(key);
+    const auto known = extents.find(bzTextExtents::Probe{fontKey, text, scale});
     if (known != extents.end())
         return known->second;
     // Texts that change while dragging would otherwise pile up.
@@ -273,11 +274,11 @@ wxSize bzDC::TextExtentOf(const wxString& text)
     if (extents.size() >= MaxTexts)
         extents.clear();
     const wxSize extent = dc->GetTextExtent(text);
-    extents.emplace(std::move(key), extent);
+    extents.emplace(bzTextExtents::Key{fontKey, text, scale}, extent);
     return extent;
 }
 
-std::map<std::tuple<bzFontKey, wxString, std::pair<double, double>>, wxSize>& bzDC::ExtentsOfDevice()
+std::unordered_map<bzTextExtents::Key, wxSize, bzTextExtents::Hash, bzTextExtents::Equal>& bzDC::ExtentsOfDevice()
 {
     const wxClassInfo* device = dc->GetImpl() ? dc->GetImpl()->GetClassInfo() : dc->GetClassInfo();
     const wxSize resolution = GetPPI();
@@ -295,7 +296,7 @@ wxSize bzDC::TextExtentOf(const wxString& text, const wxFont& font)
     if (!font.IsOk() || IsSameFont(dc->GetFont(), font))
         return TextExtentOf(text);
     auto& extents = ExtentsOfDevice();
-    const auto known = extents.find(std::make_tuple(bzFontKey::Of(font), text, UserScale()));
+    const auto known = extents.find(bzTextExtents::Probe{KeyOfFont(font), text, UserScale()});
     if (known != extents.end())
         return known->second;
     return WithFont(font, [this, &text] { return TextExtentOf(text); });

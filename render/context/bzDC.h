@@ -12,7 +12,9 @@
 
 #include <map>
 #include <memory>
+#include <string_view>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -56,9 +58,42 @@ private:
 // and fills it anew.
 struct bzTextExtents
 {
+    // What an extent is kept under; a lookup borrows its parts.
+    template <typename Text, typename Font>
+    struct BasicKey
+    {
+        Font font;
+        Text text;
+        std::pair<double, double> scale;
+    };
+    using Key = BasicKey<wxString, bzFontKey>;
+    using Probe = BasicKey<const wxString&, const bzFontKey&>;
+    // A repaint looks up every label's extent: hashed on the text and the
+    // font's size, a lookup compares strings once, not at every level of a
+    // tree.
+    struct Hash
+    {
+        using is_transparent = void;
+        template <typename Text, typename Font>
+        size_t operator()(const BasicKey<Text, Font>& key) const
+        {
+            return std::hash<std::wstring_view>()(std::wstring_view(key.text.wc_str(), key.text.length())) ^
+                   std::hash<double>()(key.font.points + key.scale.first + 3 * key.scale.second);
+        }
+    };
+    struct Equal
+    {
+        using is_transparent = void;
+        template <typename A, typename B>
+        bool operator()(const A& a, const B& b) const
+        {
+            return a.text == b.text && a.scale == b.scale && a.font == b.font;
+        }
+    };
+
     const wxClassInfo* device = nullptr;
     wxSize ppi{0, 0};
-    std::map<std::tuple<bzFontKey, wxString, std::pair<double, double>>, wxSize> extents;
+    std::unordered_map<Key, wxSize, Hash, Equal> extents;
 };
 
 // The drawing context through which every picture of the document is
@@ -310,7 +345,7 @@ private:
     }
     // The text extents kept for the wrapped context's kind of device,
     // emptied first when they were measured on another.
-    std::map<std::tuple<bzFontKey, wxString, std::pair<double, double>>, wxSize>& ExtentsOfDevice();
+    std::unordered_map<bzTextExtents::Key, wxSize, bzTextExtents::Hash, bzTextExtents::Equal>& ExtentsOfDevice();
     // Draws a one-line text through the graphics context under the wrapped
     // context, as the toolkit would, but sizes the drawn box from the kept
     // extents instead of measuring the text again; false, and nothing

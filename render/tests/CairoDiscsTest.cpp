@@ -150,7 +150,11 @@ INSTANTIATE_TEST_SUITE_P(
                  *wxTRANSPARENT_BRUSH, nullptr, true},
         DiscCase{"a selected circle, thick and filled", -30, 5, 96, wxPen(red, 3), wxBrush(translucentGreen),
                  nullptr, true},
-        DiscCase{"a large circle draws itself", 15, -55, 170, wxPen(red, 1), *wxTRANSPARENT_BRUSH, nullptr,
+        DiscCase{"a large circle of a figure", 15, -55, 170, wxPen(red, 1), *wxTRANSPARENT_BRUSH, nullptr, true},
+        DiscCase{"a thick large ring, most of its squares empty", -200, -100, 250, wxPen(*wxBLACK, 3),
+                 *wxTRANSPARENT_BRUSH, nullptr, true},
+        DiscCase{"a large disc", -150, -120, 223, wxPen(red, 2), wxBrush(translucentGreen), nullptr, true},
+        DiscCase{"a huge circle draws itself", -400, -300, 420, wxPen(red, 1), *wxTRANSPARENT_BRUSH, nullptr,
                  false}));
 
 // The drawing context draws its circles through the kept pictures and

@@ -137,7 +137,7 @@ void tqCanvas::OnPaint(wxPaintEvent&)
     // covers is kept: a repaint of the overlay alone puts the figure back
     // there and lays the overlay anew, so a pointer move with a drawing
     // tool costs the overlay, not the figure.
-    const wxRect overlay = m_drawView ? m_drawView->MeasureOverlay() : wxRect();
+    const wxRect overlay = m_drawView ? m_drawView->OverlayForPaint() : wxRect();
     // A step that changed a few items repaints the area they cover; a
     // repaint of the overlay alone only puts back what the overlay covered.
     bool figureKept = false;

@@ -208,6 +208,7 @@ void tqDrawView::OnDraw(wxDC* dc)
 
 void tqDrawView::OnUpdate(wxView*, wxObject* hint)
 {
+    m_overlayRectCurrent = false;
     // A drag step's one update carries the document's variables notice:
     // the canvas takes it in this update's paint, the frame after the
     // figure, as from the queued notice (OnDocumentUpdateEvent).

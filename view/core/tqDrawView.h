@@ -242,6 +242,11 @@ public:
     // The device rectangle the current mode's overlay would paint now;
     // empty when it paints nothing.
     wxRect MeasureOverlay();
+    // The same for a paint: what RefreshOverlay measured when the paint is
+    // the one it asked for and nothing has changed since, else measured.
+    wxRect OverlayForPaint();
+    // Notes m_overlayRect as current for the next paint.
+    void KeepOverlayMeasure();
     // The item's highlights from the shapes it recorded in this paint.
     void DrawItemHighlights(bzDC* dc, const tqItemWeakPtr& item, tqItemImage* image);
 
@@ -984,6 +989,11 @@ private:
     std::vector<tqItemWeakPtr> m_hoverSelected;
     // What the overlay covered when RefreshOverlay last measured it.
     wxRect m_overlayRect;
+    // Whether m_overlayRect is what the overlay would paint now: set by
+    // RefreshOverlay for the paint it asks for, cleared by that paint and
+    // by every update; the pointer's presence it was measured with.
+    bool m_overlayRectCurrent = false;
+    bool m_overlayPointerInside = false;
     // Set while the only repaint asked for is the overlay's.
     bool m_overlayPaintOnly = false;
     // A figure step under way (they nest), and whether the document

@@ -294,6 +294,19 @@ wxRect tqDrawView::MeasureOverlay()
     return DrawnBounds(context);
 }
 
+wxRect tqDrawView::OverlayForPaint()
+{
+    // The overlay is drawn for a measure at every pointer move: the paint
+    // that follows need not draw it once more to measure it again.
+    if (m_overlayRectCurrent && m_overlayPointerInside == m_pointerInside)
+    {
+        m_overlayRectCurrent = false;
+        return m_overlayRect;
+    }
+    m_overlayRectCurrent = false;
+    return MeasureOverlay();
+}
+
 void tqDrawView::RefreshOverlay(bool everything)
 {
     if (!m_canvas)
@@ -303,10 +316,14 @@ void tqDrawView::RefreshOverlay(bool everything)
     {
         OnUpdate(nullptr, nullptr);
         m_overlayRect = now;
+        KeepOverlayMeasure();
         return;
     }
     if (m_overlayRect.IsEmpty() && now.IsEmpty())
+    {
+        KeepOverlayMeasure();
         return;
+    }
     // The figure under the overlay is as it was, unless OnUpdate asks for
     // more before the paint; the document's changes all reach it.
     m_overlayPaintOnly = true;
@@ -315,4 +332,11 @@ void tqDrawView::RefreshOverlay(bool everything)
     if (!now.IsEmpty())
         m_canvas->RefreshRect(now, false);
     m_overlayRect = now;
+    KeepOverlayMeasure();
+}
+
+void tqDrawView::KeepOverlayMeasure()
+{
+    m_overlayRectCurrent = true;
+    m_overlayPointerInside = m_pointerInside;
 }

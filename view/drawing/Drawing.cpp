@@ -208,7 +208,9 @@ void tqDrawView::DrawItemHighlights(bzDC* dc, const tqItemWeakPtr& item, tqItemI
     if (!dc || !image || dc->shapes.IsRecording())
         return;
     const tqItemPtr alive = item.lock();
-    if (!alive)
+    // Most items of a paint show no highlight; the visitors would find so
+    // only once they reached the item's image.
+    if (!alive || (!alive->IsSelected() && alive->GetHighlightCategory() == -1))
         return;
     HighlightVisitor unselected(this, dc, 2);
     alive->Accept(unselected, alive);

@@ -9,22 +9,23 @@ wxColour FadedColour(const wxColour& colour, int percent)
     return wxColour(colour.Red(), colour.Green(), colour.Blue(), (100 - combined) * 255 / 100);
 }
 
-FadedDisplay::FadedDisplay(tqItem& item, bool fade) : item(item), kept(item.GetDisplayProperties()), fade(fade)
+FadedDisplay::FadedDisplay(tqItem& item, bool fade) : item(item)
 {
     if (!fade)
         return;
+    const tqDisplayProperties& own = kept.emplace(item.GetDisplayProperties());
     const int category = item.GetCategory();
-    tqDisplayProperties faded = kept;
-    faded.SetFillColour(FadedColour(kept.GetFillColour(category), FadePercent));
-    faded.SetTextColour(FadedColour(kept.GetTextColour(category), FadePercent));
-    faded.SetLineColour(FadedColour(kept.GetLineColour(category), FadePercent));
-    faded.SetPointColour(FadedColour(kept.GetPointColour(category), FadePercent));
-    faded.SetTransparency(100 - (100 - kept.GetTransparency(category)) * (100 - FadePercent) / 100);
+    tqDisplayProperties faded = own;
+    faded.SetFillColour(FadedColour(own.GetFillColour(category), FadePercent));
+    faded.SetTextColour(FadedColour(own.GetTextColour(category), FadePercent));
+    faded.SetLineColour(FadedColour(own.GetLineColour(category), FadePercent));
+    faded.SetPointColour(FadedColour(own.GetPointColour(category), FadePercent));
+    faded.SetTransparency(100 - (100 - own.GetTransparency(category)) * (100 - FadePercent) / 100);
     item.SetDisplayProperties(faded);
 }
 
 FadedDisplay::~FadedDisplay()
 {
-    if (fade)
-        item.SetDisplayProperties(kept);
+    if (kept)
+        item.SetDisplayProperties(*kept);
 }

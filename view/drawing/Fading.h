@@ -5,6 +5,8 @@
 
 #include <wx/colour.h>
 
+#include <optional>
+
 // The colour with a further transparency of percent laid over its own
 // (both in percent, the colour's own read from its alpha byte).
 wxColour FadedColour(const wxColour& colour, int percent);
@@ -24,6 +26,7 @@ public:
 
 private:
     tqItem& item;
-    tqDisplayProperties kept;
-    bool fade;
+    // The item's own record, copied only when it is faded: every item of
+    // every paint passes through here.
+    std::optional<tqDisplayProperties> kept;
 };

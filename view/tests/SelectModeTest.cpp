@@ -22,6 +22,7 @@
 
 #include <X11/Xlib.h>
 
+#include <ostream>
 #include <string>
 
 namespace
@@ -257,6 +258,60 @@ TEST_F(SelectTool, DraggingAnUnselectedItemSelectsItAloneAndMovesItInOneStep)
     EXPECT_EQ(Steps(), std::vector<wxString>{"Drag"});
     EXPECT_EQ(view->GetCurrentModeKind(), ModeKind::Select);
 }
+
+// A press after a drag, its undo and a zoom of the view takes what is shown
+// under the pointer then: the shapes a pick tests follow the figure as it is
+// drawn after the zoom, not as it was drawn before.
+struct PressAfterZoomCase
+{
+    const char* what;
+    const char* pressed;
+};
+
+void PrintTo(const PressAfterZoomCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
+class SelectToolAfterZoom : public SelectTool, public testing::WithParamInterface<PressAfterZoomCase>
+{
+};
+
+TEST_P(SelectToolAfterZoom, PressesWhatIsShownWhereItIsShown)
+{
+    // The fixture made the figure outside the history, which a step taken
+    // back would not keep: a first drag records it.
+    Drag(pixelB, pixelB + wxPoint(0, 40));
+    // The places in the model: taking the second drag back may give the
+    // figure new items.
+    const bool segment = std::string(GetParam().pressed) == "CD";
+    const s_point place = segment ? s_point((PositionOf(c).x + PositionOf(d).x) * ZRReal(0.5), PositionOf(c).y)
+                                  : PositionOf(Named(GetParam().pressed));
+    Drag(pixelA, pixelA + wxPoint(40, 30));
+    ASSERT_TRUE(Doc().GetCommandProcessor()->Undo());
+    Settle();
+    // The zoom command's own step: the menus that run it are the frame's.
+    const wxPoint before = Zoom().ModelToDevicePixel(place);
+    view->ZoomIn();
+    Settle();
+    const wxPoint at = Zoom().ModelToDevicePixel(place);
+    ASSERT_GT(std::abs(at.x - before.x) + std::abs(at.y - before.y), 6) << "the zoom moved the place";
+    Doc().DeselectAll();
+    Settle();
+    OutwaitDoubleClick();
+    Click(at);
+    const std::vector<tqItemPtr> selected = Selected();
+    ASSERT_EQ(selected.size(), 1u);
+    if (segment)
+        EXPECT_TRUE(std::dynamic_pointer_cast<tqLineSegment>(selected.front()));
+    else
+        EXPECT_LT(Distance(PositionOf(selected.front()), place), 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SelectToolAfterZoom,
+                         testing::Values(PressAfterZoomCase{"the point dragged and put back", "A"},
+                                         PressAfterZoomCase{"a point left where it was", "B"},
+                                         PressAfterZoomCase{"the middle of the segment", "CD"}));
 
 // The marquee about A from above-left of it down across the segment: A lies
 // wholly inside, the segment only crosses it.
