@@ -36,16 +36,15 @@ int ClampedSquare(double value, int low, int high)
 bzShapeSquares::bzShapeSquares(int squareSide, int shapeReach, const wxRect& window)
     : side(std::max(1, squareSide)), reach(std::max(0, shapeReach)),
       first(SquareOf(window.x, side), SquareOf(window.y, side)),
-      last(SquareOf(window.x + window.width - 1, side), SquareOf(window.y + window.height - 1, side)),
+      last(SquareOf(int64_t{window.x} + window.width - 1, side), SquareOf(int64_t{window.y} + window.height - 1, side)),
       walked(window.x - side - reach, window.y - side - reach, window.width + 2 * (side + reach),
              window.height + 2 * (side + reach))
 {
 }
 
-int bzShapeSquares::SquareOf(int pixel, int side)
+int bzShapeSquares::SquareOf(int64_t pixel, int side)
 {
-    const int64_t wide = pixel;
-    return static_cast<int>(wide >= 0 ? wide / side : -((side - 1 - wide) / side));
+    return static_cast<int>(pixel >= 0 ? pixel / side : -((side - 1 - pixel) / side));
 }
 
 void bzShapeSquares::Mark(int column, int row)
@@ -64,9 +63,14 @@ void bzShapeSquares::MarkNear(double x, double y, double distance)
     const int right = ClampedSquare(std::floor((x + distance) / side), first.x - 1, last.x);
     const int top = ClampedSquare(std::ceil((y - distance - side + 1) / side), first.y, last.y + 1);
     const int bottom = ClampedSquare(std::floor((y + distance) / side), first.y - 1, last.y);
+    // Samples along an outline lie closer than a square: most of a
+    // sample's squares are those of the sample before, marked already.
+    const Range before = lastNear;
     for (int row = top; row <= bottom; ++row)
         for (int column = left; column <= right; ++column)
-            Mark(column, row);
+            if (row < before.top || row > before.bottom || column < before.left || column > before.right)
+                Mark(column, row);
+    lastNear = {left, right, top, bottom};
 }
 
 void bzShapeSquares::MarkPoint(double x, double y, int near)
@@ -148,10 +152,13 @@ void bzShapeSquares::MarkRect(const wxRect& rect, int near)
 
 bzShapeSquares::Range bzShapeSquares::SquaresWithin(const wxRect& pixels, int distance) const
 {
-    return {std::max(SquareOf(pixels.x - distance, side), first.x),
-            std::min(SquareOf(pixels.x + pixels.width - 1 + distance, side), last.x),
-            std::max(SquareOf(pixels.y - distance, side), first.y),
-            std::min(SquareOf(pixels.y + pixels.height - 1 + distance, side), last.y)};
+    // Wide sums: a shape far off may lie at the end of the pixel range.
+    const int64_t x = pixels.x;
+    const int64_t y = pixels.y;
+    return {std::max(SquareOf(x - distance, side), first.x),
+            std::min(SquareOf(x + pixels.width - 1 + distance, side), last.x),
+            std::max(SquareOf(y - distance, side), first.y),
+            std::min(SquareOf(y + pixels.height - 1 + distance, side), last.y)};
 }
 
 wxRect bzShapeSquares::Widened(int column, int row) const
@@ -174,8 +181,8 @@ bool bzShapeSquares::MeetsRect(const wxRect& rect)
         return false;
     Sort();
     const int left = SquareOf(rect.x, side);
-    const int right = SquareOf(rect.x + rect.width - 1, side);
-    for (int row = SquareOf(rect.y, side); row <= SquareOf(rect.y + rect.height - 1, side); ++row)
+    const int right = SquareOf(int64_t{rect.x} + rect.width - 1, side);
+    for (int row = SquareOf(rect.y, side); row <= SquareOf(int64_t{rect.y} + rect.height - 1, side); ++row)
     {
         const auto found = std::lower_bound(keys.begin(), keys.end(), KeyOf(left, row));
         if (found != keys.end() && *found <= KeyOf(right, row))

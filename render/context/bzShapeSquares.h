@@ -59,7 +59,7 @@ public:
     std::vector<wxRect> Runs();
 
     // The square that holds the pixel, along either axis.
-    static int SquareOf(int pixel, int side);
+    static int SquareOf(int64_t pixel, int side);
 
 private:
     void Mark(int column, int row);
@@ -91,6 +91,8 @@ private:
     // The window in pixels, widened so that a walk can leave out what lies
     // beyond it.
     wxRect walked;
+    // The squares the last point marked.
+    Range lastNear{0, -1, 0, -1};
     // Row in the high half, column in the low, both shifted to unsigned, so
     // that their order is the rows' order and along each row the columns'.
     std::vector<uint64_t> keys;

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -166,6 +167,10 @@ INSTANTIATE_TEST_SUITE_P(
                     }},
         SquaresCase{"a text's box", 7, [](bzShapeSet& s) { s.AddSolidRect(wxRect(101, 57, 83, 19)); }},
         SquaresCase{"a box without area", 7, [](bzShapeSet& s) { s.AddSolidRect(wxRect(101, 57, 0, 0)); }},
+        SquaresCase{"a box at the end of the pixel range", 7,
+                    [](bzShapeSet& s) { s.AddSolidRect(wxRect(std::numeric_limits<int>::max() - 20, 50, 20, 10)); }},
+        SquaresCase{"a segment from a billion pixels away", 7,
+                    [](bzShapeSet& s) { s.AddSegment(-1000000000, 40, 200, 60, 1); }},
         SquaresCase{"a box past the window's corner", 3,
                     [](bzShapeSet& s) { s.AddSolidRect(wxRect(-60, -60, 70, 50)); }},
         SquaresCase{"a segment, a ring and a label", 7,
