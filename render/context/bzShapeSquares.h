@@ -51,7 +51,6 @@ public:
     }
 
     // Reading, once the marking is done.
-    bool IsEmpty() const { return keys.empty(); }
     // Whether a marked square holds a pixel of the rectangle.
     bool MeetsRect(const wxRect& rect);
     // The marked squares as runs along each row, top row first, each run
