@@ -37,6 +37,9 @@ constexpr int EdgeReach = 4;
 // told to reach or not: a ring or a slanted line changes the squares along
 // it, not its whole bounding box.
 constexpr int PartSide = 16;
+// How many parts of a changed area an item's shapes are asked about before
+// the squares its outline reaches answer which of the rest it may meet.
+constexpr int MissesBeforeWalk = 4;
 
 class AllItems : public tqItemVisitor
 {
@@ -328,20 +331,29 @@ bool tqDrawView::MayReachInto(const tqItemPtr& item, const std::vector<wxRect>& 
         return true;
     const int reach = HighlightReach(*item);
     bounds.Inflate(reach);
-    if (std::none_of(area.begin(), area.end(), [&bounds](const wxRect& part) { return bounds.Intersects(part); }))
-        return false;
-    // A large circle's bounds meet many parts its ring does not: the walk
-    // of its outline passes over those, and the shapes' own test decides
-    // the few parts next to it, as only what it meets is drawn there.
-    bzShapeSquares squares = SquaresReached(*shapes, reach, m_canvas);
+    // A large circle's bounds meet many parts its ring does not. Once its
+    // shapes have missed a few, the walk of its outline passes over the
+    // parts away from it, and the shapes' own test decides those next to
+    // it; a small item's few parts are asked at once.
+    std::optional<bzShapeSquares> squares;
+    int missed = 0;
     for (const wxRect& part : area)
-        if (squares.MeetsRect(part))
+    {
+        if (!bounds.Intersects(part))
+            continue;
+        if (missed >= MissesBeforeWalk)
         {
-            wxRect probe = part;
-            probe.Inflate(reach);
-            if (shapes->IntersectsRect(probe))
-                return true;
+            if (!squares)
+                squares.emplace(SquaresReached(*shapes, reach, m_canvas));
+            if (!squares->MeetsRect(part))
+                continue;
         }
+        wxRect probe = part;
+        probe.Inflate(reach);
+        if (shapes->IntersectsRect(probe))
+            return true;
+        ++missed;
+    }
     return false;
 }
 
