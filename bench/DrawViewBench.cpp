@@ -1,9 +1,10 @@
 // The draw view at work on large figures, as the user meets it: a full
 // repaint through the view's own two passes and highlights, picking under
 // the pointer after a paint, one step of a drag through a constrained
-// figure with its re-solve and repaint, and the opening of a saved figure
-// up to its first paint on the screen. The view lives in a real frame with
-// a host, its figures are built through the document's operations, and it
+// figure with its re-solve and the canvas's repaint of what the step
+// changed, and the opening of a saved figure up to its first paint on the
+// screen. The view lives in a real frame with a host, its figures are
+// built through the document's operations, and but for the drag step it
 // paints into a 1280 x 1024 memory bitmap through the anti-aliasing context
 // the canvas uses. Needs a display (Xvfb). Goals: a full repaint of 1,000
 // items with 20 selected under 16 ms, a pick among them under 0.2 ms and
@@ -374,14 +375,26 @@ public:
         Repaint();
     }
 
-    // One step of the pointer: 2 pixels right, then back.
+    // One step of the pointer, 2 pixels right, then back, as the drag mode
+    // takes it: the move inside the view's bracket of a figure step, which
+    // asks for a repaint of what followed the moved point.
     void Drag()
     {
         const s_point from = At(pointer, 600);
         const s_point to = At(pointer + shift, 600);
+        view->BeginFigureStep();
         Doc().DragSelection(from, to, s_point(0, 0), s_point(0, 0));
+        view->EndDragStep();
         pointer += shift;
         shift = -shift;
+    }
+
+    // The paint the step asked for, on the canvas, carried out at once as
+    // the event loop would.
+    void ShowStep()
+    {
+        wxTheApp->ProcessPendingEvents();
+        view->GetCanvas()->Update();
     }
 
     tqItemPtr dragged;
@@ -404,6 +417,13 @@ void ViewDragStep(benchmark::State& state)
     ConstrainedFigure figure;
     // The whole drag is one entry of the history, as the drag tool makes it.
     tqDocUndo drag(&figure.Doc(), "Drag");
+    // The canvas shows the whole figure once; the steps repaint their parts.
+    figure.view->PaintNow();
+    Settle();
+    // The first step of a drag does work of its own; the steps after it are
+    // measured.
+    figure.Drag();
+    figure.ShowStep();
     Clock::duration solving{};
     Clock::duration painting{};
     for (auto _ : state)
@@ -411,7 +431,7 @@ void ViewDragStep(benchmark::State& state)
         const Clock::time_point start = Clock::now();
         figure.Drag();
         const Clock::time_point solved = Clock::now();
-        figure.Repaint();
+        figure.ShowStep();
         painting += Clock::now() - solved;
         solving += solved - start;
     }

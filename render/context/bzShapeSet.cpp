@@ -1,6 +1,7 @@
 #include "render/context/bzShapeSet.h"
 
 #include "render/context/RectGeometry.h"
+#include "render/context/bzShapeSquares.h"
 #include "render/context/bzShapes.h"
 
 namespace
@@ -107,6 +108,12 @@ bool bzShapeSet::ShapeList::IntersectsRect(const wxRect& pick, bool outlineOnly)
         if (shape->IntersectsRect(pick, outlineOnly))
             return true;
     return false;
+}
+
+void bzShapeSet::ShapeList::MarkSquares(bzShapeSquares& squares) const
+{
+    for (const auto& shape : shapes)
+        shape->MarkSquares(squares);
 }
 
 void bzShapeSet::ShapeList::DrawHighlight(bzDC* dc, wxColour colour, int extraWidth) const
@@ -261,6 +268,12 @@ bool bzShapeSet::IntersectsRect(const wxRect& pick) const
         if (list.IntersectsRect(pick, false))
             return true;
     return false;
+}
+
+void bzShapeSet::MarkSquares(bzShapeSquares& squares) const
+{
+    for (const auto& [target, list] : shapesByTarget)
+        list.MarkSquares(squares);
 }
 
 bool bzShapeSet::TargetIntersectsRect(const wxRect& pick, int target) const

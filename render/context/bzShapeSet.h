@@ -9,6 +9,7 @@
 #include <vector>
 
 class bzDC;
+class bzShapeSquares;
 
 // The recorder inside every drawing context: while an item is drawn it
 // collects a device-pixel shape for every primitive under the pick target
@@ -52,6 +53,7 @@ public:
         // The union of all bounds; (0, 0, 0, 0) for an empty list.
         wxRect GetBounds() const;
         bool IntersectsRect(const wxRect& pick, bool outlineOnly) const;
+        void MarkSquares(bzShapeSquares& squares) const;
         void DrawHighlight(bzDC* dc, wxColour colour, int extraWidth) const;
         void Offset(int dx, int dy) const;
 
@@ -109,6 +111,9 @@ public:
     // The shapes filed for the target, null when none were.
     const ShapeList* GetTargetShapes(int target) const { return FindTarget(target); }
     bool IntersectsRect(const wxRect& pick) const;
+    // Marks the squares that IntersectsRect meets once widened by the
+    // squares' reach, walking the shapes' outlines.
+    void MarkSquares(bzShapeSquares& squares) const;
     // Target -1 stands for every target.
     bool TargetIntersectsRect(const wxRect& pick, int target) const;
     bool TargetOutlineIntersectsRect(const wxRect& pick, int target) const;

@@ -9,6 +9,7 @@
 #include <wx/pen.h>
 
 #include <cmath>
+#include <numbers>
 
 namespace
 {
@@ -31,6 +32,11 @@ void bzShapeSet::SolidRect::DrawHighlight(bzDC* dc, wxColour colour, int extraWi
         dc->DrawRectangle(rect, true);
     else
         dc->GetDC()->DrawRoundedRectangle(InflateRect(rect, extraWidth), extraWidth);
+}
+
+void bzShapeSet::SolidRect::MarkSquares(bzShapeSquares& squares) const
+{
+    squares.MarkRect(rect, 0);
 }
 
 wxRect bzShapeSet::Segment::GetBounds() const
@@ -57,6 +63,11 @@ void bzShapeSet::Segment::Offset(int dx, int dy)
     y2 += dy;
 }
 
+void bzShapeSet::Segment::MarkSquares(bzShapeSquares& squares) const
+{
+    squares.MarkSegment(x1, y1, x2, y2, width);
+}
+
 wxRect bzShapeSet::Circle::GetBounds() const
 {
     return CircleBounds(cx, cy, radius, width);
@@ -80,6 +91,11 @@ void bzShapeSet::Circle::Offset(int dx, int dy)
     cy += dy;
 }
 
+void bzShapeSet::Circle::MarkSquares(bzShapeSquares& squares) const
+{
+    squares.MarkArc(cx, cy, radius, 0, 2 * std::numbers::pi, width);
+}
+
 bool bzShapeSet::SolidCircle::IntersectsRect(const wxRect& pick, bool outlineOnly) const
 {
     if (outlineOnly)
@@ -93,6 +109,15 @@ void bzShapeSet::SolidCircle::DrawHighlight(bzDC* dc, wxColour colour, int extra
     dc->SetBrush(wxBrush(colour, wxBRUSHSTYLE_SOLID));
     dc->DrawCircle(cx, cy, radius);
     dc->SetBrush(*wxTRANSPARENT_BRUSH);
+}
+
+void bzShapeSet::SolidCircle::MarkSquares(bzShapeSquares& squares) const
+{
+    Circle::MarkSquares(squares);
+    const double squared = static_cast<double>(radius) * radius;
+    squares.MarkInside(GetBounds(), [this, squared](double x, double y) {
+        return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= squared;
+    });
 }
 
 int bzShapeSet::Arc::FullRadius() const
@@ -130,6 +155,22 @@ void bzShapeSet::Arc::Offset(int dx, int dy)
     y2 += dy;
     cx += dx;
     cy += dy;
+}
+
+void bzShapeSet::Arc::MarkSquares(bzShapeSquares& squares) const
+{
+    if (IsFullCircle())
+    {
+        squares.MarkArc(cx, cy, FullRadius(), 0, 2 * std::numbers::pi, width);
+        return;
+    }
+    // The ends count on their own, as in the arc's test.
+    squares.MarkPoint(x1, y1, width);
+    squares.MarkPoint(x2, y2, width);
+    double start = 0.0;
+    double end = 0.0;
+    if (PointAngle(x1, y1, cx, cy, start) && PointAngle(x2, y2, cx, cy, end))
+        squares.MarkArc(cx, cy, PixelDistance(x1, y1, cx, cy), start, AngleMod2Pi(end - start), width);
 }
 
 namespace
@@ -198,6 +239,13 @@ void bzShapeSet::EllipticalArc::Offset(int dx, int dy)
     ellipse.Offset(dx, dy);
 }
 
+void bzShapeSet::EllipticalArc::MarkSquares(bzShapeSquares& squares) const
+{
+    // Elliptical arcs are rare and small beside rings: their own test
+    // answers for each square of their bounds.
+    squares.MarkMet(GetBounds(), [this](const wxRect& square) { return IntersectsRect(square, false); });
+}
+
 bzShapeSet::Polygon::Polygon(const wxRealPolygon& closedPoints, size_t pointsBeforeClosing, int penWidth)
     : points(closedPoints), width(penWidth), count(pointsBeforeClosing)
 {
@@ -246,6 +294,15 @@ void bzShapeSet::Polygon::Offset(int dx, int dy)
     bounds.Offset(dx, dy);
 }
 
+void bzShapeSet::Polygon::MarkSquares(bzShapeSquares& squares) const
+{
+    if (points.GetCount() < 2)
+        return;
+    const std::vector<wxPoint> pixels = PixelPoints();
+    for (size_t i = 0; i + 1 < pixels.size(); ++i)
+        squares.MarkSegment(pixels[i].x, pixels[i].y, pixels[i + 1].x, pixels[i + 1].y, 0);
+}
+
 bool bzShapeSet::SolidPolygon::IntersectsRect(const wxRect& pick, bool outlineOnly) const
 {
     if (!outlineOnly && bounds.Intersects(pick))
@@ -269,4 +326,10 @@ void bzShapeSet::SolidPolygon::DrawHighlight(bzDC* dc, wxColour colour, int extr
     const std::vector<wxPoint> pixels = PixelPoints();
     dc->DrawPolygon(static_cast<int>(pixels.size()), pixels.data(), 0, 0, true, wxODDEVEN_RULE);
     dc->SetBrush(*wxTRANSPARENT_BRUSH);
+}
+
+void bzShapeSet::SolidPolygon::MarkSquares(bzShapeSquares& squares) const
+{
+    Polygon::MarkSquares(squares);
+    squares.MarkInside(bounds, [this](double x, double y) { return points.Contains(x, y); });
 }

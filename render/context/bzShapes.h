@@ -1,6 +1,7 @@
 #pragma once
 
 #include "render/context/bzShapeSet.h"
+#include "render/context/bzShapeSquares.h"
 #include "render/context/wxRealPolygon.h"
 
 #include <wx/colour.h>
@@ -18,6 +19,9 @@ public:
     // Draws the shape in the colour with its pen widened by twice extraWidth.
     virtual void DrawHighlight(bzDC* dc, wxColour colour, int extraWidth) const = 0;
     virtual void Offset(int dx, int dy) = 0;
+    // Marks the squares that IntersectsRect, fills counted, meets when
+    // asked about each of them widened by the squares' reach.
+    virtual void MarkSquares(bzShapeSquares& squares) const = 0;
 
 protected:
     ~Shape() = default;
@@ -32,6 +36,7 @@ public:
     bool IntersectsRect(const wxRect& pick, bool outlineOnly) const override;
     void DrawHighlight(bzDC* dc, wxColour colour, int extraWidth) const override;
     void Offset(int dx, int dy) override { rect.Offset(dx, dy); }
+    void MarkSquares(bzShapeSquares& squares) const override;
 
 private:
     wxRect rect;
@@ -45,6 +50,7 @@ public:
     bool IntersectsRect(const wxRect& pick, bool outlineOnly) const override;
     void DrawHighlight(bzDC* dc, wxColour colour, int extraWidth) const override;
     void Offset(int dx, int dy) override;
+    void MarkSquares(bzShapeSquares& squares) const override;
 
 private:
     int x1, y1, x2, y2;
@@ -60,6 +66,7 @@ public:
     bool IntersectsRect(const wxRect& pick, bool outlineOnly) const override;
     void DrawHighlight(bzDC* dc, wxColour colour, int extraWidth) const override;
     void Offset(int dx, int dy) override;
+    void MarkSquares(bzShapeSquares& squares) const override;
 
 protected:
     int cx, cy, radius;
@@ -73,6 +80,7 @@ public:
     using Circle::Circle;
     bool IntersectsRect(const wxRect& pick, bool outlineOnly) const override;
     void DrawHighlight(bzDC* dc, wxColour colour, int extraWidth) const override;
+    void MarkSquares(bzShapeSquares& squares) const override;
 };
 
 // A circular arc from the start to the end point, counter-clockwise on the
@@ -88,6 +96,7 @@ public:
     bool IntersectsRect(const wxRect& pick, bool outlineOnly) const override;
     void DrawHighlight(bzDC* dc, wxColour colour, int extraWidth) const override;
     void Offset(int dx, int dy) override;
+    void MarkSquares(bzShapeSquares& squares) const override;
 
 private:
     bool IsFullCircle() const { return x1 == x2 && y1 == y2; }
@@ -114,6 +123,7 @@ public:
     bool IntersectsRect(const wxRect& pick, bool outlineOnly) const override;
     void DrawHighlight(bzDC* dc, wxColour colour, int extraWidth) const override;
     void Offset(int dx, int dy) override;
+    void MarkSquares(bzShapeSquares& squares) const override;
 
 private:
     bool IsDegenerate() const { return ellipse.width <= 0 || ellipse.height <= 0; }
@@ -133,6 +143,7 @@ public:
     bool IntersectsRect(const wxRect& pick, bool outlineOnly) const override;
     void DrawHighlight(bzDC* dc, wxColour colour, int extraWidth) const override;
     void Offset(int dx, int dy) override;
+    void MarkSquares(bzShapeSquares& squares) const override;
     // The points whose consecutive edges are tested and highlighted.
     virtual unsigned GetPointCount() const { return static_cast<unsigned>(points.GetCount()); }
 
@@ -160,4 +171,5 @@ public:
     using Polygon::Polygon;
     bool IntersectsRect(const wxRect& pick, bool outlineOnly) const override;
     void DrawHighlight(bzDC* dc, wxColour colour, int extraWidth) const override;
+    void MarkSquares(bzShapeSquares& squares) const override;
 };

@@ -17,6 +17,7 @@
 #include "geometry/solver/edge.h"
 #include "geometry/solver/gobject.h"
 #include "render/context/bzDC.h"
+#include "render/context/bzShapeSquares.h"
 #include "render/transform/tqZoom.h"
 #include "view/core/tqCanvas.h"
 #include "view/core/tqDrawView.h"
@@ -36,6 +37,9 @@ constexpr int EdgeReach = 4;
 // told to reach or not: a ring or a slanted line changes the squares along
 // it, not its whole bounding box.
 constexpr int PartSide = 16;
+// How many parts of a changed area an item's shapes are asked about before
+// the squares its outline reaches answer which of the rest it may meet.
+constexpr int MissesBeforeWalk = 4;
 
 class AllItems : public tqItemVisitor
 {
@@ -141,23 +145,18 @@ bool MovedOutside(const constraint_engine& engine, const std::unordered_set<cons
     return vertices != before.size();
 }
 
-// The items whose pictures the walk can follow: geometry drawn from its own
-// engine object, and items attached to parents, which they follow.
-bool IsFollowable(const tqItem& item)
+// The items drawn from their own engine object, whose pictures the walk
+// can follow; attached items follow their parents instead.
+bool IsDrawnFromObject(const tqItem& item)
 {
     return dynamic_cast<const tqPoint*>(&item) || dynamic_cast<const tqLine*>(&item) ||
-           dynamic_cast<const tqCircle*>(&item) || dynamic_cast<const tqConic*>(&item) ||
-           dynamic_cast<const tqAttachedItem*>(&item);
+           dynamic_cast<const tqCircle*>(&item) || dynamic_cast<const tqConic*>(&item);
 }
 
-bool HasChangedParent(const tqItem& item, const std::unordered_set<const tqItem*>& changed)
+bool HasChangedParent(const tqAttachedItem& attached, const std::unordered_set<const tqItem*>& changed)
 {
-    const auto* attached = dynamic_cast<const tqAttachedItem*>(&item);
-    if (!attached)
-        return false;
-    for (int index = 0; index < attached->GetParentCount(); ++index)
-        if (const tqItemPtr parent = attached->GetParent(index).lock();
-            parent && changed.count(parent.get()) != 0)
+    for (int index = 0; index < attached.GetParentCount(); ++index)
+        if (const tqItemPtr parent = attached.GetParent(index).lock(); parent && changed.count(parent.get()) != 0)
             return true;
     return false;
 }
@@ -173,6 +172,18 @@ int HighlightReach(const tqItem& item)
     if (const int category = item.GetHighlightCategory(); category != -1)
         widest = std::max(widest, defaults.GetLineWidth(category));
     return widest + EdgeReach;
+}
+
+// The squares of the canvas that an item's picture, widened by its reach,
+// comes into. Squares past the canvas are never seen, and a ring far
+// larger than the canvas would mark its whole length there.
+bzShapeSquares SquaresReached(const bzShapeSet& shapes, int reach, const tqCanvas* canvas)
+{
+    wxRect window(canvas ? canvas->GetClientSize() : wxSize());
+    window.Inflate(PartSide);
+    bzShapeSquares squares(PartSide, reach, window);
+    shapes.MarkSquares(squares);
+    return squares;
 }
 } // namespace
 
@@ -262,9 +273,13 @@ std::optional<std::vector<tqItemPtr>> tqDrawView::ItemsFollowingDrag()
     AllItems all;
     doc->VisitItems(all, tqDoc::DrawOrder);
     std::unordered_set<const tqItem*> changed;
+    std::vector<const tqAttachedItem*> attachedItems;
     for (const tqItemPtr& item : all.items)
     {
-        if (!IsFollowable(*item))
+        const auto* attached = dynamic_cast<const tqAttachedItem*>(item.get());
+        if (attached)
+            attachedItems.push_back(attached);
+        else if (!IsDrawnFromObject(*item))
             return std::nullopt;
         if (item->IsSelected() || objects.count(gobject_ptr_object(item->GetEngineObject())) != 0)
             changed.insert(item.get());
@@ -273,9 +288,9 @@ std::optional<std::vector<tqItemPtr>> tqDrawView::ItemsFollowingDrag()
     for (bool grew = true; grew;)
     {
         grew = false;
-        for (const tqItemPtr& item : all.items)
-            if (changed.count(item.get()) == 0 && HasChangedParent(*item, changed))
-                grew = changed.insert(item.get()).second;
+        for (const tqAttachedItem* attached : attachedItems)
+            if (changed.count(attached) == 0 && HasChangedParent(*attached, changed))
+                grew = changed.insert(attached).second;
     }
     std::vector<tqItemPtr> items;
     for (const tqItemPtr& item : all.items)
@@ -295,37 +310,13 @@ void tqDrawView::AddItemParts(const tqItemPtr& item, std::vector<wxRect>& parts)
         return;
     const int reach = HighlightReach(*item);
     bounds.Inflate(reach);
-    const auto square = [](int pixel) { return pixel >= 0 ? pixel / PartSide : -((PartSide - 1 - pixel) / PartSide); };
     // The squares the picture reaches, as runs along each row of squares,
     // each cut to the picture's bounds.
-    for (int row = square(bounds.y); row <= square(bounds.GetBottom()); ++row)
+    for (wxRect run : SquaresReached(*shapes, reach, m_canvas).Runs())
     {
-        int runStart = 0;
-        int runLength = 0;
-        const auto closeRun = [&]()
-        {
-            if (runLength == 0)
-                return;
-            wxRect run(runStart * PartSide, row * PartSide, runLength * PartSide, PartSide);
-            run.Intersect(bounds);
-            if (!run.IsEmpty())
-                parts.push_back(run);
-            runLength = 0;
-        };
-        for (int column = square(bounds.x); column <= square(bounds.GetRight()); ++column)
-        {
-            wxRect probe(column * PartSide, row * PartSide, PartSide, PartSide);
-            probe.Inflate(reach);
-            if (!shapes->IntersectsRect(probe))
-            {
-                closeRun();
-                continue;
-            }
-            if (runLength == 0)
-                runStart = column;
-            ++runLength;
-        }
-        closeRun();
+        run.Intersect(bounds);
+        if (!run.IsEmpty())
+            parts.push_back(run);
     }
 }
 
@@ -340,15 +331,29 @@ bool tqDrawView::MayReachInto(const tqItemPtr& item, const std::vector<wxRect>& 
         return true;
     const int reach = HighlightReach(*item);
     bounds.Inflate(reach);
-    // A large circle's bounds meet many parts its ring does not.
+    // A large circle's bounds meet many parts its ring does not. Once its
+    // shapes have missed a few, the walk of its outline passes over the
+    // parts away from it, and the shapes' own test decides those next to
+    // it; a small item's few parts are asked at once.
+    std::optional<bzShapeSquares> squares;
+    int missed = 0;
     for (const wxRect& part : area)
-        if (bounds.Intersects(part))
+    {
+        if (!bounds.Intersects(part))
+            continue;
+        if (missed >= MissesBeforeWalk)
         {
-            wxRect probe = part;
-            probe.Inflate(reach);
-            if (shapes->IntersectsRect(probe))
-                return true;
+            if (!squares)
+                squares.emplace(SquaresReached(*shapes, reach, m_canvas));
+            if (!squares->MeetsRect(part))
+                continue;
         }
+        wxRect probe = part;
+        probe.Inflate(reach);
+        if (shapes->IntersectsRect(probe))
+            return true;
+        ++missed;
+    }
     return false;
 }
 

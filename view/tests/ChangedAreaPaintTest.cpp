@@ -1,7 +1,9 @@
 // A step that changes a few items repaints only the area they cover: what
 // the canvas then shows must be what a paint of the whole canvas shows.
 
+#include "document/items/bzAngleQuadrant.h"
 #include "document/items/tqCircle.h"
+#include "document/items/tqLineSegment.h"
 #include "document/tests/BackgroundEvaluationSupport.h"
 #include "document/undo/tqDocUndo.h"
 #include "view/tests/SelectToolFixture.h"
@@ -34,7 +36,11 @@ enum class Act
     // Items that do not depend on A added over the circle about A, above
     // it in the draw order: a segment FG across the circle's ring and the
     // segment AB, a label on F and a distance measure from F to G.
-    AddIndependentItemsAbove
+    AddIndependentItemsAbove,
+    // Shapes of other kinds that follow A: a vector from A to D with its
+    // arrow head, the angle between AB and that vector marked by an arc
+    // about A, the polygon ABC and an arc of the circle about A.
+    AddArcsArrowsAndPolygon
 };
 
 struct Gesture
@@ -78,9 +84,9 @@ protected:
                                   wxPoint(120, 120)})
             points.push_back(Doc().AddPoint(Model(at), ZRReal(0)).lock());
         for (const auto& [first, second] : segmentEnds)
-            Doc().AddLineSegment(points[first], points[second]);
-        Doc().AddCircle(points[0], points[4]);
-        Doc().AddCircle(points[2], points[0]);
+            segments.push_back(Doc().AddLineSegment(points[first], points[second]).lock());
+        circles.push_back(Doc().AddCircle(points[0], points[4]).lock());
+        circles.push_back(Doc().AddCircle(points[2], points[0]).lock());
         Doc().AddDistanceMeasure(points[0], points[3], 0, nullptr, nullptr, false);
         if (fixedDistance)
         {
@@ -182,6 +188,24 @@ protected:
         Settle();
     }
 
+    void AddArcsArrowsAndPolygon()
+    {
+        tqDocUndo step(&Doc(), "Arcs");
+        step.unchanged = false;
+        const tqItemPtr vector = Doc().AddVector(points[0], points[3]).lock();
+        ASSERT_TRUE(vector);
+        ASSERT_TRUE(Doc().AddAngleMeasure(bzAngleQuadrant(true, true), segments[0], vector, 0, nullptr, nullptr, false)
+                        .lock());
+        ASSERT_TRUE(Doc()
+                        .AddPolygonFromPoints({points[0]->GetEngineObject(), points[1]->GetEngineObject(),
+                                               points[2]->GetEngineObject()},
+                                              {})
+                        .lock());
+        ASSERT_TRUE(Doc().AddArc(circles[0], ZRReal(0.3), ZRReal(2.2), tqItemWeakPtr(), tqItemWeakPtr()).lock());
+        view->PaintNow();
+        Settle();
+    }
+
     void Perform(const Gesture& gesture)
     {
         switch (gesture.act)
@@ -195,10 +219,13 @@ protected:
         case Act::ZoomIn: Run("VIEW_ZOOM_IN"); break;
         case Act::AddCrossingCircles: AddCrossingCircles(); break;
         case Act::AddIndependentItemsAbove: AddIndependentItemsAbove(); break;
+        case Act::AddArcsArrowsAndPolygon: AddArcsArrowsAndPolygon(); break;
         }
     }
 
     std::vector<tqItemPtr> points;
+    std::vector<tqItemPtr> segments;
+    std::vector<tqItemPtr> circles;
     std::vector<std::pair<int, int>> segmentEnds{{0, 1}, {1, 3}, {2, 4}};
 };
 
@@ -248,7 +275,13 @@ INSTANTIATE_TEST_SUITE_P(
                   {{Act::AddIndependentItemsAbove, {}}, {Act::HoverWithSegmentTool, {}}}},
         PaintCase{"drags held at a distance under independent items",
                   true,
-                  {{Act::AddIndependentItemsAbove, {}}, {Act::DragPoint, {-30, 40}}}}),
+                  {{Act::AddIndependentItemsAbove, {}}, {Act::DragPoint, {-30, 40}}}},
+        PaintCase{"drags and hovers among arcs, arrows and a polygon",
+                  false,
+                  {{Act::AddArcsArrowsAndPolygon, {}},
+                   {Act::DragPoint, {30, 60}},
+                   {Act::HoverWithSegmentTool, {}},
+                   {Act::DragPoint, {-60, -10}}}}),
     [](const ::testing::TestParamInfo<PaintCase>& info)
     {
         std::string name = info.param.what;
