@@ -45,8 +45,7 @@ bool ConstructionFormulas::NeedsName(const SymScalar& value)
 
 SymScalar ConstructionFormulas::NameWith(NameGenerator& generator, const SymScalar& value, int32_t flag)
 {
-    changed = true;
-    ++edits;
+    MarkChanged();
     const SymScalar name(generator.NewName(), value.Value());
     return SymScalar(new RVIntermediateVariable(name, value, flag), value.Value());
 }
@@ -75,8 +74,7 @@ SymVector ConstructionFormulas::MakeIntermediateVector(const SymVector& vector, 
 
 SymScalar ConstructionFormulas::NewVariable(NameGenerator& generator, const ZRReal& value)
 {
-    changed = true;
-    ++edits;
+    MarkChanged();
     return SymScalar(generator.NewName(), value);
 }
 

@@ -383,6 +383,12 @@ private:
     // first), each list in the order of recording: a look-up no longer walks
     // every record of the pass.
     std::map<std::tuple<int32_t, const gobject*, const gobject*>, std::vector<gobject*>> recordedEdges;
+    // A name handed out or a fact recorded: what a reset must clear.
+    void MarkChanged()
+    {
+        changed = true;
+        ++edits;
+    }
     bool changed = false;
     uint64_t edits = 0;
     bool hasReferencePoint = false;

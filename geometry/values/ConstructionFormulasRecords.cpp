@@ -66,8 +66,7 @@ void ConstructionFormulas::Record(gobject* fact)
     records.append(fact);
     if (fact != nullptr && fact->is_edge())
         recordedEdges[RecordKey(*static_cast<edge*>(fact))].push_back(fact);
-    changed = true;
-    ++edits;
+    MarkChanged();
 }
 
 void ConstructionFormulas::RecordDistance(gobject* a, gobject* b, const SymScalar& value)

@@ -1,6 +1,7 @@
 #include "render/context/tqShapeCache.h"
 
 #include "render/context/RectGeometry.h"
+#include "render/context/bzShapeSquares.h"
 
 #include <algorithm>
 #include <functional>
@@ -19,7 +20,7 @@ constexpr int64_t MostCellsFiled = 256;
 // The cell of the pixel along one axis, rounded down for negative pixels too.
 int CellOf(int pixel)
 {
-    return pixel >= 0 ? pixel / CellSide : -((-(pixel + 1)) / CellSide) - 1;
+    return bzShapeSquares::SquareOf(pixel, CellSide);
 }
 
 uint64_t CellKey(int column, int row)

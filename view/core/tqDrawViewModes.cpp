@@ -298,13 +298,9 @@ wxRect tqDrawView::OverlayForPaint()
 {
     // The overlay is drawn for a measure at every pointer move: the paint
     // that follows need not draw it once more to measure it again.
-    if (m_overlayRectCurrent && m_overlayPointerInside == m_pointerInside)
-    {
-        m_overlayRectCurrent = false;
-        return m_overlayRect;
-    }
+    const bool current = m_overlayRectCurrent && m_overlayPointerInside == m_pointerInside;
     m_overlayRectCurrent = false;
-    return MeasureOverlay();
+    return current ? m_overlayRect : MeasureOverlay();
 }
 
 void tqDrawView::RefreshOverlay(bool everything)
