@@ -24,6 +24,13 @@ bool IsUtf16Name(const XMLCh* name)
 {
     return name && XMLString::startsWithI(name, u"UTF-16");
 }
+
+// The parse reads the caller's bytes where they are: they outlive it, and a
+// copy of a large text costs a fresh, untouched block of that size.
+void ReadInPlace(MemBufInputSource& source)
+{
+    source.setCopyBufToStream(false);
+}
 } // namespace
 
 // The library's parser with this program's limits, reporting the
@@ -120,7 +127,8 @@ template <class Source> bool tqXMLParser::Run(const Source& source)
 bool tqXMLParser::ParseMemory(const void* buffer, size_t length)
 {
     static const XMLCh systemId[] = u"0";
-    const MemBufInputSource source(static_cast<const XMLByte*>(buffer), length, systemId, false);
+    MemBufInputSource source(static_cast<const XMLByte*>(buffer), length, systemId, false);
+    ReadInPlace(source);
     return Run(source);
 }
 
@@ -136,6 +144,7 @@ bool tqXMLParser::ParseUnits(const std::u16string& units)
     static const XMLCh systemId[] = u"0";
     MemBufInputSource source(reinterpret_cast<const XMLByte*>(units.data()), units.size() * sizeof(char16_t),
                              systemId, false);
+    ReadInPlace(source);
     source.setEncoding(XMLUni::fgUTF16LEncodingString);
     return Run(source);
 }

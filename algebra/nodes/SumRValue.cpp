@@ -239,20 +239,23 @@ SymScalar NaryRValue::Differentiate(const SymScalar& variable)
 {
     if (GetDependenceState() == IndependentOfVariable)
         return SymScalar(0);
-    return Rebuilt(Mapped([&](RValue& operand) { return operand.Differentiate(variable); }));
+    SymScalarList derivatives = Mapped([&](RValue& operand) { return operand.Differentiate(variable); });
+    return RebuiltTaking(derivatives);
 }
 
 SymScalar NaryRValue::PolynomialDerivative(const SymScalar& x)
 {
-    return Rebuilt(Mapped([&](RValue& operand) { return operand.PolynomialDerivative(x); }));
+    SymScalarList derivatives = Mapped([&](RValue& operand) { return operand.PolynomialDerivative(x); });
+    return RebuiltTaking(derivatives);
 }
 
 SymScalar NaryRValue::Substitute(const SymScalar& variable, const SymScalar& replacement, int option)
 {
     if (GetDependenceState() == IndependentOfVariable)
         return Self();
-    return Rebuilt(
-        Mapped([&](RValue& operand) { return operand.Substitute(variable, replacement, option); }));
+    SymScalarList substituted =
+        Mapped([&](RValue& operand) { return operand.Substitute(variable, replacement, option); });
+    return RebuiltTaking(substituted);
 }
 
 ZRReal NaryRValue::EvaluateSubstituted(const SymScalar& variable, const ZRReal& value)
@@ -266,12 +269,8 @@ ZRReal NaryRValue::EvaluateSubstituted(const SymScalar& variable, const ZRReal& 
 
 SymScalar NaryRValue::PerformChildren()
 {
-    // The new node takes the performed operands' list rather than a copy.
     SymScalarList performed = Mapped([](RValue& operand) { return operand.Perform(); });
-    auto* node = static_cast<NaryRValue*>(RebuildFromList(SymScalarList()));
-    node->operands.SwapElements(performed);
-    node->operands.ForEach([node](const SymScalar& operand) { node->RaiseHeightAbove(operand); });
-    return SymScalar(node);
+    return RebuiltTaking(performed);
 }
 
 void NaryRValue::VisitChildren(SymScalarFunctional& walker)
@@ -382,7 +381,7 @@ SymScalar NaryRValue::AllButLast() const
             if (++index < count)
                 allButLast.AppendCopy(operand);
         });
-    return Rebuilt(allButLast);
+    return RebuiltTaking(allButLast);
 }
 
 int32_t NaryRValue::OperandCount() const
@@ -538,6 +537,7 @@ SymScalar NaryRValue::RebuiltTaking(SymScalarList& list) const
 {
     auto* node = static_cast<NaryRValue*>(RebuildFromList(SymScalarList()));
     node->operands.SwapElements(list);
+    node->operands.ForEach([node](const SymScalar& operand) { node->RaiseHeightAbove(operand); });
     return SymScalar(node);
 }
 
@@ -569,7 +569,8 @@ void SumRValue::AppendText(std::wstring& text, int digits) const
 
 SymScalar SumRValue::Negate()
 {
-    return SymScalar(new SumRValue(Mapped([](RValue& term) { return term.Negate(); })));
+    SymScalarList negated = Mapped([](RValue& term) { return term.Negate(); });
+    return RebuiltTaking(negated);
 }
 
 uint16_t SumRValue::Degree(const SymScalar& x)
@@ -689,7 +690,7 @@ SymScalar SumRValue::ExtractFactor(int& code)
     // A sum made of shifts alone leaves the argument 0.
     if (kept.Count() < 2)
         return kept.Count() == 0 ? SymScalar(0) : *kept.FirstScalar();
-    return Rebuilt(kept);
+    return RebuiltTaking(kept);
 }
 
 SymScalar SumRValue::ApplySplit(const TrigExpander& expander)

@@ -121,7 +121,9 @@ protected:
     // A new handle on the node of the family's class over the list.
     SymScalar Rebuilt(const SymScalarList& list) const;
     // A new node of this class that takes the elements of the list, which is
-    // left empty: no operand is copied.
+    // left empty: no operand is copied. Operations that map the operands into
+    // a fresh list build their result with it, the list copy being as dear as
+    // the mapping itself for small operands.
     SymScalar RebuiltTaking(SymScalarList& list) const;
 
     // The list of map's results for the operands, in order.

@@ -119,3 +119,62 @@ TEST(TreesAtTheHeightLimit, AreDifferentiatedPrintedAndExpanded)
     EXPECT_EQ(tree.AsString(15).size(), 4 * size_t(RValue::MaxHeight - 1) + 1);
     EXPECT_EQ(Text(tree.Expanded()), L"(x*" + count + L")");
 }
+
+namespace
+{
+struct RebuiltHeightCase
+{
+    const char* name;
+    std::function<SymScalar(const SymScalar& x, const SymScalar& y)> build;
+    int32_t height;
+};
+
+class RebuiltSumsAndProducts : public ::testing::TestWithParam<RebuiltHeightCase>
+{
+};
+} // namespace
+
+// A node that an operation builds over operands it has just made must count
+// their height: a tree the limit does not see would run out of stack.
+TEST_P(RebuiltSumsAndProducts, StandAboveTheirOperands)
+{
+    const SymScalar x = NamedVariable(L"x", 0.5);
+    const SymScalar y = NamedVariable(L"y", 2.0);
+    const SymScalar result = GetParam().build(x, y);
+    EXPECT_EQ(result.Node()->Height(), GetParam().height) << Text(result);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RebuiltSumsAndProducts,
+    ::testing::Values(
+        RebuiltHeightCase{"NumbersFoldedBesideAProduct",
+                          [](const SymScalar& x, const SymScalar& y)
+                          {
+                              SymScalarList terms;
+                              terms.AppendCopy(SymScalar(new ProductRValue(x, sin(y))));
+                              terms.AppendCopy(SymScalar(2));
+                              terms.AppendCopy(SymScalar(3));
+                              return Performed(SymScalar(new SumRValue(terms)));
+                          },
+                          4},
+        RebuiltHeightCase{"NegatedSumOfProducts",
+                          [](const SymScalar& x, const SymScalar& y)
+                          { return -SymScalar(new SumRValue(SymScalar(new ProductRValue(x, y)), y)); },
+                          4},
+        RebuiltHeightCase{"NegatedSumOfSums",
+                          [](const SymScalar& x, const SymScalar& y)
+                          { return -SymScalar(new SumRValue(SymScalar(new SumRValue(x, y)), y)); },
+                          4},
+        RebuiltHeightCase{"SumWithAVariableSubstituted",
+                          [](const SymScalar& x, const SymScalar& y)
+                          { return SymScalar(new SumRValue(x, y)).Substitute(x, sin(sin(y)), 0); },
+                          4},
+        RebuiltHeightCase{"DerivativeOfASum",
+                          [](const SymScalar& x, const SymScalar& y)
+                          { return DerivativeOf(SymScalar(new SumRValue(sin(sin(x)), y)), x); },
+                          5},
+        RebuiltHeightCase{"PerformedOperandsOfAProduct",
+                          [](const SymScalar& x, const SymScalar& y)
+                          { return SymScalar(new ProductRValue(sin(x), y)).Node()->PerformChildren(); },
+                          3}),
+    [](const ::testing::TestParamInfo<RebuiltHeightCase>& info) { return info.param.name; });

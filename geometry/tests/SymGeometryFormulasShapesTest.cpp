@@ -1,5 +1,6 @@
 #include "geometry/values/SymGeometryFormulas.h"
 
+#include "algebra/nodes/RVIntermediateVariable.h"
 #include "geometry/tests/GeometryTestSupport.h"
 #include "geometry/values/ConstructionFormulas.h"
 #include "geometry/values/SymCircle.h"
@@ -441,3 +442,110 @@ TEST(SymVector, RotateByKeepsTheRepresentation)
     EXPECT_EQ(unit.Representation().Kind(), UnitVectorKind);
     ExpectPoint(unit, 0, 1);
 }
+
+namespace
+{
+// A point as the free points of a figure get it: a reference point's
+// coordinates plus a distance along a direction, or exact coordinates.
+struct ExactPointForm
+{
+    const wchar_t* x;
+    const wchar_t* y;
+};
+
+struct PrintedLineCase
+{
+    const char* what;
+    ExactPointForm first;
+    ExactPointForm second;
+    int32_t side;
+    const wchar_t* a;
+    const wchar_t* b;
+    const wchar_t* c;
+};
+
+// The constant is named: its definition line shows the expression.
+std::wstring ConstantText(const SymScalar& constant)
+{
+    if (constant.Node()->TypeCode() != IntermediateVariableTypeCode)
+        return constant.AsString(15);
+    return static_cast<const RVIntermediateVariable&>(*constant.Node()).PrintDefinitionMaxima();
+}
+
+class PrintedLineTest : public FormulaLibraryTest, public ::testing::WithParamInterface<PrintedLineCase>
+{
+};
+} // namespace
+
+// The line through two points keeps the very expression its formula builds
+// (n the direction turned left, c the negated normal dotted with the first
+// point): callers print it, save it and compare it term by term.
+TEST_P(PrintedLineTest, KeepsTheFormulasExpression)
+{
+    const PrintedLineCase& c = GetParam();
+    const SymPoint p1(Parsed(c.first.x), Parsed(c.first.y));
+    const SymPoint p2(Parsed(c.second.x), Parsed(c.second.y));
+    const SymLine line = library.LineThroughPointWithDirection(p1, p2, c.side, SymScalar(0), false, SymScalar(0), false);
+    EXPECT_EQ(line.CoefficientX().AsString(15), c.a);
+    EXPECT_EQ(line.CoefficientY().AsString(15), c.b);
+    EXPECT_EQ(ConstantText(line.Constant()), c.c);
+    // The cached values are those of the points: both lie on the line.
+    for (const SymPoint& p : {p1, p2})
+        EXPECT_NEAR(ValueOf(line.CoefficientX()) * ValueOf(p.X()) + ValueOf(line.CoefficientY()) * ValueOf(p.Y()) +
+                        ValueOf(line.Constant()),
+                    0, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, PrintedLineTest,
+    ::testing::Values(
+        PrintedLineCase{"horizontal_free_points",
+                        {L"x0+d1*cos(t1)", L"y0"},
+                        {L"x0+d2*cos(t2)", L"y0"},
+                        0,
+                        L"(((-1)*y0)+((-1)*((-1)*y0)))",
+                        L"((x0+(d1*cos(t1)))+(((-1)*x0)+((-1)*(d2*cos(t2)))))",
+                        L"d_0 : (((((-1)*((-1)*y0))+((-1)*((-1)*((-1)*y0))))*(x0+(d1*cos(t1))))+(((((-1)*x0)+((-1)*(d1*cos(t1))))+(((-1)*((-1)*x0))+((-1)*((-1)*(d2*cos(t2))))))*y0))"},
+        PrintedLineCase{"vertical_free_points",
+                        {L"x0", L"y0+d1*sin(t1)"},
+                        {L"x0", L"y0+d2*sin(t2)"},
+                        -1,
+                        L"((((-1)*y0)+((-1)*(d1*sin(t1))))+(((-1)*((-1)*y0))+((-1)*((-1)*(d2*sin(t2))))))",
+                        L"(x0+((-1)*x0))",
+                        L"d_0 : ((((((-1)*((-1)*y0))+((-1)*((-1)*(d1*sin(t1)))))+(((-1)*((-1)*((-1)*y0)))+((-1)*((-1)*((-1)*(d2*sin(t2)))))))*x0)+((((-1)*x0)+((-1)*((-1)*x0)))*(y0+(d1*sin(t1)))))"},
+        PrintedLineCase{"chained_free_points",
+                        {L"x0+d1*cos(t1)", L"y0+d1*sin(t1)"},
+                        {L"x0+d2*cos(t2)", L"y0+d2*sin(t2)"},
+                        0,
+                        L"((((-1)*y0)+((-1)*(d1*sin(t1))))+(((-1)*((-1)*y0))+((-1)*((-1)*(d2*sin(t2))))))",
+                        L"((x0+(d1*cos(t1)))+(((-1)*x0)+((-1)*(d2*cos(t2)))))",
+                        L"d_0 : ((((((-1)*((-1)*y0))+((-1)*((-1)*(d1*sin(t1)))))+(((-1)*((-1)*((-1)*y0)))+((-1)*((-1)*((-1)*(d2*sin(t2)))))))*(x0+(d1*cos(t1))))+(((((-1)*x0)+((-1)*(d1*cos(t1))))+(((-1)*((-1)*x0))+((-1)*((-1)*(d2*cos(t2))))))*(y0+(d1*sin(t1)))))"},
+        PrintedLineCase{"opposite_orientation",
+                        {L"x0+d1*cos(t1)", L"y0+d1*sin(t1)"},
+                        {L"x0+d2*cos(t2)", L"y0+d2*sin(t2)"},
+                        1,
+                        L"((((-1)*y0)+((-1)*(d2*sin(t2))))+(((-1)*((-1)*y0))+((-1)*((-1)*(d1*sin(t1))))))",
+                        L"((x0+(d2*cos(t2)))+(((-1)*x0)+((-1)*(d1*cos(t1)))))",
+                        L"d_0 : ((((((-1)*((-1)*y0))+((-1)*((-1)*(d2*sin(t2)))))+(((-1)*((-1)*((-1)*y0)))+((-1)*((-1)*((-1)*(d1*sin(t1)))))))*(x0+(d1*cos(t1))))+(((((-1)*x0)+((-1)*(d2*cos(t2))))+(((-1)*((-1)*x0))+((-1)*((-1)*(d1*cos(t1))))))*(y0+(d1*sin(t1)))))"},
+        PrintedLineCase{"coincident_coordinates",
+                        {L"x0", L"y0"},
+                        {L"x0", L"y0"},
+                        0,
+                        L"(((-1)*y0)+((-1)*((-1)*y0)))",
+                        L"(x0+((-1)*x0))",
+                        L"d_0 : (((((-1)*((-1)*y0))+((-1)*((-1)*((-1)*y0))))*x0)+((((-1)*x0)+((-1)*((-1)*x0)))*y0))"},
+        PrintedLineCase{"exact_coordinates",
+                        {L"1/2", L"-3"},
+                        {L"4", L"5/3"},
+                        0,
+                        L"(3+((-1)*((-1)*(5*(3)^((-1))))))",
+                        L"((1*(2)^((-1)))+(-4))",
+                        L"d_0 : ((((-3)+((-1)*((-1)*((-1)*(5*(3)^((-1)))))))*1*(2)^((-1)))+((((-1)*(1*(2)^((-1))))+4)*(-3)))"},
+        PrintedLineCase{"irrational_coordinates",
+                        {L"sqrt(2)", L"pi"},
+                        {L"-sqrt(3)", L"sqrt(2)/2"},
+                        0,
+                        L"(((-1)*\u03C0)+((-1)*((-1)*((2)^(1/2)*(2)^((-1))))))",
+                        L"((2)^(1/2)+((-1)*((-1)*(3)^(1/2))))",
+                        L"d_0 : (((((-1)*((-1)*%pi))+((-1)*((-1)*((-1)*((2)^(1/2)*(2)^((-1)))))))*(2)^(1/2))+((((-1)*(2)^(1/2))+((-1)*((-1)*((-1)*(3)^(1/2)))))*%pi))"}),
+    [](const auto& info) { return std::string(info.param.what); });

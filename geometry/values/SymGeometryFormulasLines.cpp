@@ -21,6 +21,21 @@ SymVector UnitPolar(const SymScalar& angle)
 {
     return SymVector(std::make_unique<SymPolarVector>(SymScalar(1), angle));
 }
+
+// The normal of the line through p1 in the direction the arguments of
+// LineThroughPointWithDirection give, built once: a line is made for every
+// segment of a figure at each evaluation.
+SymVector NormalOfDirection(const SymPoint& p1, const SymPoint& p2, int32_t side, const SymScalar& distance,
+                            bool normalise, const SymScalar& angle, bool useAngle)
+{
+    if (useAngle)
+    {
+        const SymVector direction = UnitPolar(angle);
+        return (side < 0 ? direction.Negated() : direction).Perpendicular();
+    }
+    const SymVector n = (side > 0 ? SymVector_Subtract(p2, p1) : SymVector_Subtract(p1, p2)).Perpendicular();
+    return normalise ? n / distance : n;
+}
 }
 
 SymLine SymGeometryFormulas::LineThroughPoints(const SymPoint& p1, const SymPoint& p2)
@@ -32,18 +47,7 @@ SymLine SymGeometryFormulas::LineThroughPointWithDirection(const SymPoint& p1, c
                                                            const SymScalar& distance, bool normalise,
                                                            const SymScalar& angle, bool useAngle) const
 {
-    SymVector n;
-    if (useAngle)
-    {
-        const SymVector direction = UnitPolar(angle);
-        n = (side < 0 ? direction.Negated() : direction).Perpendicular();
-    }
-    else
-    {
-        n = (side > 0 ? SymVector_Subtract(p2, p1) : SymVector_Subtract(p1, p2)).Perpendicular();
-        if (normalise)
-            n = n / distance;
-    }
+    const SymVector n = NormalOfDirection(p1, p2, side, distance, normalise, angle, useAngle);
     const SymScalar constant = formulas->MakeIntermediateAlt(Dot(n.Negated(), p1), 0);
     return SymLine(n, constant);
 }
