@@ -185,11 +185,7 @@ void tqDrawView::DrawIncidenceToSelected(bzDC* dc, const tqItemWeakPtr& drawn, c
     if (!doc || !GetZoom() || !dc)
         return;
     DrawIncidenceToSelectedVisitor visitor(m_images ? m_images->Get<tqIncidence>() : nullptr, line, this, dc, drawn);
-    // The overlay is drawn at every pointer move: the document's list of
-    // the selected items, in priority order, spares a walk over the figure.
-    for (const tqItemWeakPtr& handle : doc->GetSelectedItems())
-        if (const tqItemPtr item = handle.lock())
-            visitor.VisitItem(*item, handle);
+    doc->VisitItemsOrdered(visitor, false);
 }
 
 void tqDrawView::GetAttachedItemListVisitor::VisitItem(tqItem& item, const tqItemWeakPtr& self)
