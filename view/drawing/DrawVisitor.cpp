@@ -73,7 +73,7 @@ void tqDrawView::DrawVisitor::VisitImage(const tqItemWeakPtr& handle, tqItemImag
         return;
     // A changed area's paint passes over most of the figure: the item's
     // place is asked first, as whether it shows walks its parents.
-    if (area && !view->MayReachInto(item, *area))
+    if (area && !view->MayReachInto(item, *area, areaBox))
         return;
     const bool shown = item->IsShown(0, showHidden);
     if (!shown && !(fadeHidden && !item->IsAutoHidden()))
