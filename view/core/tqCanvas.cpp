@@ -278,13 +278,16 @@ bool tqCanvas::RepaintChangedArea(std::vector<wxRect> parts, size_t from, const 
     const wxRect canvas(wxPoint(0, 0), m_bufferBitmap->GetDIPSize());
     parts.push_back(m_underRect);
     parts.push_back(overlay);
-    wxRect area;
+    // The items' areas overlap one another and the overlay's places: as
+    // rectangles that do not, no pixel is asked about or copied twice.
+    wxRegion joined;
     for (wxRect& part : parts)
-    {
-        part.Intersect(canvas);
-        area.Union(part);
-    }
-    std::erase_if(parts, [](const wxRect& part) { return part.IsEmpty(); });
+        if (part.Intersect(canvas); !part.IsEmpty())
+            joined.Union(part);
+    parts.clear();
+    for (wxRegionIterator part(joined); part; ++part)
+        parts.push_back(part.GetRect());
+    const wxRect area = joined.GetBox();
     if (area.IsEmpty())
         return true;
     // Cairo computes a stroke a little differently on the pixel rows where

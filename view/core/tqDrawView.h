@@ -955,8 +955,9 @@ private:
     // that the picture reaches, added to parts; none when it recorded no
     // shapes.
     void AddItemParts(const tqItemPtr& item, std::vector<wxRect>& parts) const;
-    // Whether the item's picture may reach into one of the area's parts.
-    bool MayReachInto(const tqItemPtr& item, const std::vector<wxRect>& area) const;
+    // Whether the item's picture may reach into one of the area's parts;
+    // box bounds them all.
+    bool MayReachInto(const tqItemPtr& item, const std::vector<wxRect>& area, const wxRect& box) const;
     // The parts of the canvas to repaint, with the draw-order place of the
     // lowest item that changed in them.
     void RequestAreaRepaint(const std::vector<wxRect>& parts, size_t from);

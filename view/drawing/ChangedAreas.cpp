@@ -320,7 +320,7 @@ void tqDrawView::AddItemParts(const tqItemPtr& item, std::vector<wxRect>& parts)
     }
 }
 
-bool tqDrawView::MayReachInto(const tqItemPtr& item, const std::vector<wxRect>& area) const
+bool tqDrawView::MayReachInto(const tqItemPtr& item, const std::vector<wxRect>& area, const wxRect& box) const
 {
     // An item without recorded shapes is drawn: the clipping keeps it in.
     const bzShapeSet* shapes = m_shapeCache.FindItemShapes(item);
@@ -331,6 +331,9 @@ bool tqDrawView::MayReachInto(const tqItemPtr& item, const std::vector<wxRect>& 
         return true;
     const int reach = HighlightReach(*item);
     bounds.Inflate(reach);
+    // Most of the figure lies away from a hover's or a drag step's area.
+    if (!bounds.Intersects(box))
+        return false;
     // A large circle's bounds meet many parts its ring does not. Once its
     // shapes have missed a few, the walk of its outline passes over the
     // parts away from it, and the shapes' own test decides those next to
@@ -449,6 +452,9 @@ bool tqDrawView::DrawFigurePart(bzDC& dc, const std::vector<wxRect>* area, size_
     DrawVisitor painting(this, &dc, false, GetCurrentModeKind() == 22);
     painting.selectedOnly = m_renderingForOutput;
     painting.area = area;
+    if (area)
+        for (const wxRect& part : *area)
+            painting.areaBox.Union(part);
     if (from == 0 && to == NoDrawPlace)
     {
         doc->VisitItemsOrdered(painting, true);

@@ -71,10 +71,12 @@ void tqDrawView::DrawVisitor::VisitImage(const tqItemWeakPtr& handle, tqItemImag
         return;
     if (selectedOnly && !item->IsSelected())
         return;
+    // A changed area's paint passes over most of the figure: the item's
+    // place is asked first, as whether it shows walks its parents.
+    if (area && !view->MayReachInto(item, *area, areaBox))
+        return;
     const bool shown = item->IsShown(0, showHidden);
     if (!shown && !(fadeHidden && !item->IsAutoHidden()))
-        return;
-    if (area && !view->MayReachInto(item, *area))
         return;
     // The output pane follows the paints; a recording only measures.
     if (outputWindow && !recording)

@@ -46,8 +46,9 @@ public:
     bool fadeHidden;
     bool selectedOnly = false;
     // When set, only the items whose pictures may reach into one of the
-    // area's parts.
+    // area's parts, all of which lie in areaBox.
     const std::vector<wxRect>* area = nullptr;
+    wxRect areaBox;
 
 private:
     // A label placed at a constant clearance keeps, from its first drawing

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <string>
@@ -40,7 +41,18 @@ enum class Act
     // Shapes of other kinds that follow A: a vector from A to D with its
     // arrow head, the angle between AB and that vector marked by an arc
     // about A, the polygon ABC and an arc of the circle about A.
-    AddArcsArrowsAndPolygon
+    AddArcsArrowsAndPolygon,
+    // The segment tool is current and the pointer sweeps in small steps
+    // along the ring of the circle about A across the place where the
+    // segment FG lies over it, and back: the hovers start and end over the
+    // circle while an item drawn above it covers its ring. The canvas is
+    // compared at the far end and at the end, so that what every step of a
+    // sweep leaves behind is seen. Needs AddIndependentItemsAbove.
+    SweepAlongCircleUnderSegment,
+    // The same from F to G along the segment FG, over the label of F, the
+    // distance measure from F and every ring FG crosses. Needs
+    // AddIndependentItemsAbove.
+    SweepAlongSegment
 };
 
 struct Gesture
@@ -158,6 +170,75 @@ protected:
         Settle();
     }
 
+    // Moves the pointer through the places one after another, comparing
+    // the canvas only after the last.
+    void Sweep(const std::vector<wxPoint>& path, const char* when)
+    {
+        for (const wxPoint& at : path)
+            MoveTo(at);
+        ExpectAsFullyRepainted(when);
+    }
+
+    void SweepAlongCircleUnderSegment()
+    {
+        ASSERT_GE(points.size(), 7u) << "the segment FG is missing";
+        Install<tqDrawView::DrawLineMode>();
+        const wxPoint centre = PixelOf(points[0]);
+        const wxPoint through = PixelOf(points[4]);
+        const double radius = std::hypot(through.x - centre.x, through.y - centre.y);
+        const wxPoint f = PixelOf(points[5]);
+        const wxPoint g = PixelOf(points[6]);
+        const auto ringAt = [&](double turn)
+        {
+            return centre + wxPoint(static_cast<int>(std::lround(radius * std::cos(turn))),
+                                    static_cast<int>(std::lround(radius * std::sin(turn))));
+        };
+        // Where the ring comes nearest to the segment.
+        double crossing = 0;
+        double nearest = 1e9;
+        for (double turn = 0; turn < 6.2832; turn += 0.005)
+        {
+            const double away = DistanceToSegment(ringAt(turn), f, g);
+            if (away < nearest)
+            {
+                nearest = away;
+                crossing = turn;
+            }
+        }
+        ASSERT_LT(nearest, 2.0) << "the segment FG does not cross the circle about A";
+        std::vector<wxPoint> out;
+        for (double turn = crossing - 0.25; turn <= crossing + 0.25; turn += 0.025)
+            out.push_back(ringAt(turn));
+        Sweep(out, "at the far end of a sweep along a ring under a segment");
+        Sweep(std::vector<wxPoint>(out.rbegin(), out.rend()), "back at the start of a sweep along a ring");
+        view->InstallSelectMode();
+        Settle();
+    }
+
+    void SweepAlongSegment()
+    {
+        ASSERT_GE(points.size(), 7u) << "the segment FG is missing";
+        Install<tqDrawView::DrawLineMode>();
+        const wxPoint f = PixelOf(points[5]);
+        const wxPoint g = PixelOf(points[6]);
+        std::vector<wxPoint> path;
+        constexpr int Steps = 36;
+        for (int step = 0; step <= Steps; ++step)
+            path.push_back(f + wxPoint((g.x - f.x) * step / Steps, (g.y - f.y) * step / Steps));
+        Sweep(path, "after a sweep along a segment across rings");
+        view->InstallSelectMode();
+        Settle();
+    }
+
+    static double DistanceToSegment(const wxPoint& p, const wxPoint& a, const wxPoint& b)
+    {
+        const double dx = b.x - a.x;
+        const double dy = b.y - a.y;
+        const double along =
+            std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+        return std::hypot(a.x + along * dx - p.x, a.y + along * dy - p.y);
+    }
+
     void AddCrossingCircles()
     {
         tqDocUndo step(&Doc(), "Circles");
@@ -220,6 +301,8 @@ protected:
         case Act::AddCrossingCircles: AddCrossingCircles(); break;
         case Act::AddIndependentItemsAbove: AddIndependentItemsAbove(); break;
         case Act::AddArcsArrowsAndPolygon: AddArcsArrowsAndPolygon(); break;
+        case Act::SweepAlongCircleUnderSegment: SweepAlongCircleUnderSegment(); break;
+        case Act::SweepAlongSegment: SweepAlongSegment(); break;
         }
     }
 
@@ -281,7 +364,28 @@ INSTANTIATE_TEST_SUITE_P(
                   {{Act::AddArcsArrowsAndPolygon, {}},
                    {Act::DragPoint, {30, 60}},
                    {Act::HoverWithSegmentTool, {}},
-                   {Act::DragPoint, {-60, -10}}}}),
+                   {Act::DragPoint, {-60, -10}}}},
+        PaintCase{"sweeps along a ring under a segment and along the segment",
+                  false,
+                  {{Act::AddIndependentItemsAbove, {}},
+                   {Act::SweepAlongCircleUnderSegment, {}},
+                   {Act::SweepAlongSegment, {}}}},
+        PaintCase{"sweeps among crossing circles",
+                  false,
+                  {{Act::AddCrossingCircles, {}},
+                   {Act::AddIndependentItemsAbove, {}},
+                   {Act::SweepAlongSegment, {}},
+                   {Act::SweepAlongCircleUnderSegment, {}}}},
+        PaintCase{"sweeps after a zoom",
+                  false,
+                  {{Act::AddIndependentItemsAbove, {}}, {Act::ZoomIn, {}}, {Act::SweepAlongCircleUnderSegment, {}}}},
+        PaintCase{"sweeps among arcs, arrows and a polygon",
+                  false,
+                  {{Act::AddArcsArrowsAndPolygon, {}},
+                   {Act::AddIndependentItemsAbove, {}},
+                   {Act::SweepAlongSegment, {}},
+                   {Act::DragPoint, {20, 30}},
+                   {Act::SweepAlongCircleUnderSegment, {}}}}),
     [](const ::testing::TestParamInfo<PaintCase>& info)
     {
         std::string name = info.param.what;
