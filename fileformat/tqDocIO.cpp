@@ -23,11 +23,13 @@
 #include "fileformat/tqDocXmlOutputVisitor.h"
 #include "fileformat/tqDocXmlParser.h"
 #include "fileformat/tqDrawViewState.h"
+#include "fileformat/tqDrawViewXmlParser.h"
 #include "xml/wxUnicodeOutputStream.h"
 #include "xml/wxXmlOutputStream.h"
 #include "geometry/engine/EngineFacade.h"
 #include "platform/ProgramVersion.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -110,6 +112,58 @@ private:
     }
 };
 
+// A byte stream that hands what is written to a snapshot's compressor in
+// pieces of a size that stays in the cache, so that the text is compressed
+// while it is fresh and is never held whole.
+class SnapshotOutputStream : public wxOutputStream
+{
+public:
+    explicit SnapshotOutputStream(tqDocXmlCommand& command) : command(command)
+    {
+        command.StartCompression();
+    }
+    // False when a piece could not be compressed or nothing was written.
+    bool Finish()
+    {
+        if (!Hand())
+            return false;
+        return command.FinishCompression();
+    }
+
+protected:
+    size_t OnSysWrite(const void* buffer, size_t size) override
+    {
+        const auto* bytes = static_cast<const uint8_t*>(buffer);
+        for (size_t left = size; left > 0;)
+        {
+            const size_t taken = std::min(left, Piece - filled);
+            std::memcpy(piece + filled, bytes, taken);
+            filled += taken;
+            bytes += taken;
+            left -= taken;
+            if (filled == Piece && !Hand())
+                return 0;
+        }
+        written += size;
+        return size;
+    }
+    wxFileOffset OnSysTell() const override { return static_cast<wxFileOffset>(written); }
+
+private:
+    bool Hand()
+    {
+        const bool handed = filled == 0 || command.CompressPiece(piece, filled);
+        filled = 0;
+        return handed;
+    }
+
+    static constexpr size_t Piece = 64 * 1024;
+    tqDocXmlCommand& command;
+    uint8_t piece[Piece];
+    size_t filled = 0;
+    size_t written = 0;
+};
+
 // Whether the file's defaults give equations another line-equation style
 // than the application's.
 bool LineEquationStyleChanged(const tqDocXmlParser& parser)
@@ -127,7 +181,7 @@ bool LineEquationStyleChanged(const tqDocXmlParser& parser)
 // may read image files inside the picture folder only; none without one.
 bool ReadText(tqDoc& document, const void* bytes, size_t length, bool merge, bool restoreViews,
               bool markLines = false, bool ownSnapshot = false,
-              const std::wstring& pictureFolder = std::wstring())
+              const std::wstring& pictureFolder = std::wstring(), const tqViewStateRecord* views = nullptr)
 {
     bool read = false;
     {
@@ -154,7 +208,7 @@ bool ReadText(tqDoc& document, const void* bytes, size_t length, bool merge, boo
     }
     if (read && restoreViews)
         for (tqDrawViewState* view : DrawViews(document))
-            if (!view->RestoreViewState(bytes, length))
+            if (!(views != nullptr ? view->RestoreViewState(*views) : view->RestoreViewState(bytes, length)))
                 return false;
     return read;
 }
@@ -200,20 +254,24 @@ public:
         return tqDocIO::SaveDocument(document, stream, compressed);
     }
     // A compressed file's text, inflated for its angle mode, is kept for
-    // the reading of the same file into the same document that follows, so
-    // that an opening reads and inflates the file once.
+    // the reading of the same file into the same document that follows,
+    // with the elements of the views' state that parse met, so that an
+    // opening reads and inflates the file once and parses it twice: for
+    // its angle mode and for the document.
     bool ReadFileAngleMode(tqDoc& document, const wxString& path, bool compressed,
                            bool& fileModeInEffect) override
     {
         Forget();
         std::vector<uint8_t> text;
+        tqViewStateRecord views;
         const bool read =
-            ::ReadFileAngleMode(document, path.ToStdWstring(), compressed, fileModeInEffect, &text);
+            ::ReadFileAngleMode(document, path.ToStdWstring(), compressed, fileModeInEffect, &text, &views);
         if (read && compressed)
         {
             keptFor = &document;
             keptPath = path;
             keptText = std::move(text);
+            keptViews = std::move(views);
         }
         return read;
     }
@@ -221,9 +279,10 @@ public:
     {
         const bool kept = compressed && keptFor == &document && keptPath == path;
         const std::vector<uint8_t> text = std::move(keptText);
+        const tqViewStateRecord views = std::move(keptViews);
         Forget();
         if (kept)
-            return tqDocIO::ReadDocumentText(document, path.ToStdWstring(), &text, true);
+            return tqDocIO::ReadDocumentText(document, path.ToStdWstring(), &text, true, &views);
         return tqDocIO::ReadDocument(document, path.ToStdWstring(), compressed);
     }
 
@@ -233,11 +292,13 @@ private:
         keptFor = nullptr;
         keptPath.clear();
         keptText = std::vector<uint8_t>();
+        keptViews = tqViewStateRecord();
     }
 
     const tqDoc* keptFor = nullptr;
     wxString keptPath;
     std::vector<uint8_t> keptText;
+    tqViewStateRecord keptViews;
 };
 } // namespace
 
@@ -597,7 +658,7 @@ bool tqDocIO::ReadFileText(const std::wstring& path, bool compressed, std::vecto
 }
 
 bool tqDocIO::ReadDocumentText(tqDoc& document, const std::wstring& path, const std::vector<uint8_t>* text,
-                               bool compressed)
+                               bool compressed, const tqViewStateRecord* views)
 {
     bool read = text != nullptr;
     if (read && compressed && IsConvertOnLoad())
@@ -613,7 +674,7 @@ bool tqDocIO::ReadDocumentText(tqDoc& document, const std::wstring& path, const 
         wxFileName file(path);
         file.MakeAbsolute();
         read = ReadText(document, text->data(), text->size(), false, true, true, false,
-                        file.GetPath().ToStdWstring());
+                        file.GetPath().ToStdWstring(), views);
     }
     if (!read)
         EmptyDocument(document);
@@ -648,14 +709,10 @@ void tqDocIO::EmptyDocument(tqDoc& document)
 
 bool tqDocIO::WriteSnapshot(tqDoc& document, tqDocXmlCommand& command)
 {
-    // Compressed straight from the written bytes, with no copy of them.
-    ScratchOutputStream memory;
-    if (!WriteText(document, memory, false, false, false, false, true))
-        return false;
-    const size_t size = memory.bytes.size();
-    if (size == 0 || size > UINT32_MAX)
-        return false;
-    return command.CompressFrom(memory.bytes.data(), static_cast<uint32_t>(size));
+    const auto memory = std::make_unique<SnapshotOutputStream>(command);
+    const bool written = WriteText(document, *memory, false, false, false, false, true);
+    // A text the writer failed to finish is not held.
+    return written && memory->Finish();
 }
 
 bool tqDocIO::RestoreSnapshot(tqDoc& document, tqDocXmlCommand& command)

@@ -12,6 +12,7 @@ class tqDocXmlCommand;
 class tqExportItem;
 class tqFunctionVariable;
 class tqVariable;
+struct tqViewStateRecord;
 class wxOutputStream;
 class wxXmlOutputStream;
 
@@ -78,9 +79,11 @@ public:
     // title becomes the file's name.
     static bool ReadDocument(tqDoc& document, const std::wstring& path, bool compressed);
     // The same from the file's text, already inflated when compressed; null
-    // when the file could not be read or inflated.
+    // when the file could not be read or inflated. With views, the views
+    // take their state from the elements an earlier parse of the same text
+    // kept.
     static bool ReadDocumentText(tqDoc& document, const std::wstring& path, const std::vector<uint8_t>* text,
-                                 bool compressed);
+                                 bool compressed, const tqViewStateRecord* views = nullptr);
     // The same from the bytes of a file.
     static bool ReadDocumentBytes(tqDoc& document, const std::vector<uint8_t>& bytes, bool compressed);
     // Takes every item, variable, header and footer out of the document.

@@ -3,6 +3,7 @@
 #include "document/core/tqDoc.h"
 #include "document/properties/AngleMode.h"
 #include "fileformat/tqDocIO.h"
+#include "fileformat/tqDrawViewXmlParser.h"
 
 #include <memory>
 #include <wx/config.h>
@@ -50,6 +51,13 @@ AngleModeXmlParser::AngleModeXmlParser()
     auto handler = std::make_shared<Handler>(this);
     RegisterHandler(L"math_properties", handler);
     RegisterHandler(L"settings", handler);
+}
+
+void AngleModeXmlParser::KeepViewState(tqViewStateRecord& record)
+{
+    auto recorder = std::make_shared<tqViewStateRecorder>(record);
+    for (const std::wstring& name : tqViewStateRecord::ElementNames())
+        RegisterHandler(name, recorder);
 }
 
 bool AngleModeXmlParser::ParseFile(const std::wstring& path)
@@ -177,9 +185,11 @@ bool ResolveFileAngleModeDialog::Resolve(int fileMode, bool& changedToFileMode)
 }
 
 bool ReadFileAngleMode(tqDoc& document, const std::wstring& path, bool compressed, bool& fileModeInEffect,
-                       std::vector<uint8_t>* text)
+                       std::vector<uint8_t>* text, tqViewStateRecord* views)
 {
     AngleModeXmlParser parser;
+    if (views != nullptr)
+        parser.KeepViewState(*views);
     bool parsed = false;
     if (compressed)
     {

@@ -10,6 +10,7 @@
 #include <wx/string.h>
 
 class tqDoc;
+struct tqViewStateRecord;
 
 // The angle mode a document file states: the "angle_mode" of the
 // "math_properties" block inside the "settings" element of category 16
@@ -20,6 +21,9 @@ public:
     class Handler;
 
     AngleModeXmlParser();
+
+    // The elements of the views' state are kept in the record as well.
+    void KeepViewState(tqViewStateRecord& record);
 
     // Both clear what an earlier parse found first.
     bool ParseFile(const std::wstring& path);
@@ -82,6 +86,7 @@ public:
 // Reads the file's angle mode and settles a difference; fileModeInEffect
 // keeps the caller's value unless the file states a mode. False when the
 // file cannot be read; the document keeps the reason of a refused text.
-// With text, a compressed file's inflated text is given back there.
+// With text, a compressed file's inflated text is given back there; with
+// views, the same parse keeps the elements the views' state is read from.
 bool ReadFileAngleMode(tqDoc& document, const std::wstring& path, bool compressed, bool& fileModeInEffect,
-                       std::vector<uint8_t>* text = nullptr);
+                       std::vector<uint8_t>* text = nullptr, tqViewStateRecord* views = nullptr);

@@ -126,8 +126,10 @@ void tqDocXmlOutputVisitor::WriteGroupBanner()
 void tqDocXmlOutputVisitor::WriteItems()
 {
     // The first walk decides and lets go of the items that lost a parent;
-    // writing changes no item, so every later group walks the items that
-    // walk left, taken once.
+    // writing changes no item, so the groups write from the items that walk
+    // left, taken once. One more visit of each tells the groups it writes
+    // in, so that every group visits its own items only: a visit of every
+    // item in each group reached far more memory than the writing itself.
     WriteGroupBanner();
     if (document != nullptr)
         document->VisitItems(*this, tqDoc::PriorityOrder);
@@ -137,11 +139,22 @@ void tqDocXmlOutputVisitor::WriteItems()
         ItemCollector collector(items);
         document->VisitItems(collector, tqDoc::PriorityOrder);
     }
+    std::vector<std::vector<const std::pair<tqItemPtr, tqItemWeakPtr>*>> grouped(GroupCount);
+    currentGroup = SortingPass;
+    for (const auto& entry : items)
+    {
+        groupsAsked = 0;
+        entry.first->Accept(*this, entry.second);
+        for (int32_t group = InclusionGroup + 1; group < GroupCount; ++group)
+            if (groupsAsked & (uint32_t(1) << group))
+                grouped[static_cast<size_t>(group)].push_back(&entry);
+    }
+    currentGroup = InclusionGroup;
     while (NextGroup())
     {
         WriteGroupBanner();
-        for (const auto& [item, self] : items)
-            item->Accept(*this, self);
+        for (const auto* entry : grouped[static_cast<size_t>(currentGroup)])
+            entry->first->Accept(*this, entry->second);
     }
 }
 
@@ -297,6 +310,11 @@ void tqDocXmlOutputVisitor::DecideAttached(const tqItemWeakPtr& self)
 
 bool tqDocXmlOutputVisitor::WritesInGroup(const tqItemWeakPtr& self, int32_t group)
 {
+    if (currentGroup == SortingPass)
+    {
+        groupsAsked |= uint32_t(1) << group;
+        return false;
+    }
     return currentGroup == group && IsItemIncluded(self);
 }
 

@@ -57,7 +57,10 @@ public:
         ExpressionsGroup = 15,
         LabelsGroup = 16,
         PlotsAndTablesGroup = 17,
-        GroupCount = 18
+        GroupCount = 18,
+        // Between group 0 and the writing groups: every visit asks
+        // WritesInGroup about its groups and writes nothing.
+        SortingPass = -1
     };
 
     // The document may be null (then every index is -1 and no item has a
@@ -73,8 +76,8 @@ public:
     int32_t GetCurrentGroup() const { return currentGroup; }
     // The group's banner title; empty for group 0 and outside the groups.
     static std::wstring GroupName(int32_t group);
-    // Writes the banners and visits the document's items in priority order
-    // for every group, from 0 to 17.
+    // Writes the banners and, for every group from 0 to 17, visits the
+    // document's items that write in it, in priority order.
     void WriteItems();
 
     // Selects or deselects the function-equation constraints that
@@ -277,7 +280,9 @@ protected:
     void DecideAttached(const tqItemWeakPtr& self);
 
     // Whether the item's element is written now: the current group is the
-    // item's and the item is included.
+    // item's and the item is included. In the sorting pass it notes the
+    // group and answers false; a visit therefore asks it before it writes
+    // or numbers anything outside group 0.
     bool WritesInGroup(const tqItemWeakPtr& self, int32_t group);
 
     // The mechanics elements (DocXmlMechanicsElements.cpp): a force, torque,
@@ -350,6 +355,8 @@ private:
     bool fullContent;
     bool selectionOnly;
     int32_t currentGroup = InclusionGroup;
+    // The groups the visit of the sorting pass asked about, one bit each.
+    uint32_t groupsAsked = 0;
     // Whether the document had a selection when the writer was made.
     bool hasSelection = false;
     // What the writer knows of one item: its id (0 until the item is first

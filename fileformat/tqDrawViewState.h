@@ -8,6 +8,7 @@
 
 class tqDisplayProperties;
 class tqDoc;
+struct tqViewStateRecord;
 class wxXmlOutputStream;
 
 // The state a draw view keeps in every document text it is saved with: the
@@ -46,4 +47,6 @@ public:
     // in a plain file; false when the text does not parse.
     virtual bool RestoreViewState(const void* buffer, size_t length);
     virtual bool RestoreViewStateFromFile(const std::wstring& path);
+    // The same from the elements a parse of such a text kept.
+    bool RestoreViewState(const tqViewStateRecord& record);
 };

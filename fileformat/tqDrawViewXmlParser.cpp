@@ -29,12 +29,54 @@ void WriteReal(wxXmlOutputStream& stream, const wchar_t* name, ZRReal value)
 }
 } // namespace
 
+const std::vector<std::wstring>& tqViewStateRecord::ElementNames()
+{
+    static const std::vector<std::wstring> names = {DisplayElement, DocumentElement, DrawViewElement,
+                                                    GeometryElement};
+    return names;
+}
+
+void tqViewStateRecorder::StartElement(const std::wstring& name, tqXMLAttributeTable& attributes)
+{
+    record.elements.push_back({name, true, attributes});
+}
+
+void tqViewStateRecorder::EndElement(const std::wstring& name, std::wstring)
+{
+    record.elements.push_back({name, false, {}});
+}
+
 tqDrawViewXmlParser::tqDrawViewXmlParser(tqDrawViewState* view) : view(view)
 {
-    RegisterHandler(DisplayElement, std::make_shared<DVXH_Display>(this));
-    RegisterHandler(DocumentElement, std::make_shared<DVXH_Document>(this));
-    RegisterHandler(DrawViewElement, std::make_shared<DVXH_DrawView>(this));
-    RegisterHandler(GeometryElement, std::make_shared<DVXH_Geometry>(this));
+    handlers = {{DisplayElement, std::make_shared<DVXH_Display>(this)},
+                {DocumentElement, std::make_shared<DVXH_Document>(this)},
+                {DrawViewElement, std::make_shared<DVXH_DrawView>(this)},
+                {GeometryElement, std::make_shared<DVXH_Geometry>(this)}};
+    for (const auto& [name, handler] : handlers)
+        RegisterHandler(name, handler);
+}
+
+bool tqDrawViewXmlParser::Replay(const tqViewStateRecord& record)
+{
+    if (view == nullptr)
+        return false;
+    insideDrawView = false;
+    drawViewsMet = 0;
+    for (const tqViewStateRecord::Element& element : record.elements)
+        for (const auto& [name, handler] : handlers)
+        {
+            if (name != element.name)
+                continue;
+            if (element.start)
+            {
+                tqXMLAttributeTable attributes = element.attributes;
+                handler->Reset();
+                handler->StartElement(element.name, attributes);
+            }
+            else
+                handler->EndElement(element.name, std::wstring());
+        }
+    return true;
 }
 
 bool tqDrawViewXmlParser::ParseFile(const std::wstring& path)
@@ -165,6 +207,13 @@ bool tqDrawViewState::RestoreViewState(const void* buffer, size_t length)
     tqDrawViewXmlParser parser(this);
     parser.SetViewPosition(ViewPosition(this));
     return parser.ParseMemory(buffer, length);
+}
+
+bool tqDrawViewState::RestoreViewState(const tqViewStateRecord& record)
+{
+    tqDrawViewXmlParser parser(this);
+    parser.SetViewPosition(ViewPosition(this));
+    return parser.Replay(record);
 }
 
 bool tqDrawViewState::RestoreViewStateFromFile(const std::wstring& path)

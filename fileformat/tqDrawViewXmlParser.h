@@ -4,9 +4,42 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 class tqDrawViewState;
+
+// The elements of a text that a view's state is read from, in the order a
+// parse meets them, with their attributes: a parse made for another reason
+// keeps them, so that the views take their state from it without parsing
+// the text again.
+struct tqViewStateRecord
+{
+    struct Element
+    {
+        std::wstring name;
+        // A start (with the attributes) or an end.
+        bool start = true;
+        tqXMLAttributeTable attributes;
+    };
+    std::vector<Element> elements;
+
+    // The names of the elements kept.
+    static const std::vector<std::wstring>& ElementNames();
+};
+
+// Keeps every element it is registered under in the record.
+class tqViewStateRecorder : public tqXMLHandler
+{
+public:
+    explicit tqViewStateRecorder(tqViewStateRecord& record) : record(record) {}
+    void StartElement(const std::wstring& name, tqXMLAttributeTable& attributes) override;
+    void EndElement(const std::wstring& name, std::wstring text) override;
+
+private:
+    tqViewStateRecord& record;
+};
 
 // The reader of a draw view's state: it picks the "draw_view" element that
 // belongs to the view (the n-th element for the document's n-th draw view)
@@ -25,6 +58,9 @@ public:
 
     bool ParseFile(const std::wstring& path);
     bool ParseMemory(const void* buffer, size_t length);
+    // Hands the kept elements to the handlers as a parse of their text
+    // would; false without a view.
+    bool Replay(const tqViewStateRecord& record);
 
     tqDrawViewState* GetView() const { return view; }
     bool IsInsideDrawView() const { return insideDrawView; }
@@ -37,6 +73,8 @@ public:
 
 private:
     tqDrawViewState* view;
+    // The handlers by element name, for a replay.
+    std::vector<std::pair<std::wstring, std::shared_ptr<tqXMLHandler>>> handlers;
     // Cleared at the start of every parse, so that a text ending inside a
     // "draw_view" element leaves nothing behind.
     bool insideDrawView = false;

@@ -7,6 +7,7 @@
 #include "document/core/tqDoc.h"
 #include "document/core/tqDocParts.h"
 #include "document/core/tqDocVisitors.h"
+#include "document/core/tqDocVisualOutputVisitors.h"
 #include "document/results/GetVariableSetFunctional.h"
 #include "document/results/tqResultChangedEvent.h"
 #include "geometry/engine/EngineFacade.h"
@@ -103,10 +104,13 @@ void tqDoc::OnResultChanged(wxCommandEvent& event)
     if (changed->GetState() == ResultComplete)
     {
         resultStore.Store(changed->GetIndex(), changed->GetValueRecord());
-        UpdatePlotAndTableResults();
         // A result worked out on another thread holds the values its
-        // variables had when it started.
-        UpdatePlotAndTableValues();
+        // variables had when it started: the boxes take the current ones
+        // (as UpdatePlotAndTableValues gives them) in the same walk.
+        UpdatePlotAndTableResultVisitor boxes(*this, suspensionCount <= 0);
+        VisitItems(boxes, PriorityOrder);
+        if (!boxes.GetRemovals().empty())
+            RemoveBoxesKeepingSelection(boxes.GetRemovals());
     }
     selectionList->MarkStale();
     UpdateAllViews();

@@ -61,7 +61,27 @@ private:
 };
 } // namespace
 
-UpdatePlotAndTableResultVisitor::UpdatePlotAndTableResultVisitor(tqDoc& document) : document(document) {}
+UpdatePlotAndTableResultVisitor::UpdatePlotAndTableResultVisitor(tqDoc& document, bool values)
+    : document(document), values(values)
+{
+}
+
+UpdatePlotAndTableResultVisitor::~UpdatePlotAndTableResultVisitor() = default;
+
+template <class Box> void UpdatePlotAndTableResultVisitor::HandValues(Box& box, const tqItemWeakPtr& self)
+{
+    if (!values)
+        return;
+    if (!variablesTaken)
+    {
+        variablesTaken = true;
+        document.GetEngineVariables(variables);
+        if (variables.Count() > 0)
+            valuesVisitor = std::make_unique<UpdatePlotAndTableValuesVisitor>(variables);
+    }
+    if (valuesVisitor)
+        valuesVisitor->Visit(box, self);
+}
 
 template <class Box> void UpdatePlotAndTableResultVisitor::HandResults(Box& box)
 {
@@ -81,11 +101,14 @@ void UpdatePlotAndTableResultVisitor::Visit(tqPlotBox& item, const tqItemWeakPtr
     HandResults(item);
     if (item.PruneLayers())
         removals.push_back(self);
+    else
+        HandValues(item, self);
 }
 
-void UpdatePlotAndTableResultVisitor::Visit(tqTableBox& item, const tqItemWeakPtr&)
+void UpdatePlotAndTableResultVisitor::Visit(tqTableBox& item, const tqItemWeakPtr& self)
 {
     HandResults(item);
+    HandValues(item, self);
 }
 
 template <class Box> void UpdatePlotsAndTableVisitor::Update(Box& box, const tqItemWeakPtr& self)
@@ -151,7 +174,7 @@ std::shared_ptr<tqTableBox> tqDoc::AddTableBox(const wxRect2DDouble& rectangle,
 
 void tqDoc::UpdatePlotAndTableResults()
 {
-    UpdatePlotAndTableResultVisitor visitor(*this);
+    UpdatePlotAndTableResultVisitor visitor(*this, false);
     VisitItems(visitor, PriorityOrder);
     if (!visitor.GetRemovals().empty())
         RemoveBoxesKeepingSelection(visitor.GetRemovals());

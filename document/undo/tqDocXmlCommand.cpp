@@ -4,6 +4,7 @@
 #include "document/undo/tqDocStorage.h"
 #include "document/undo/tqDocUndo.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 #include <zlib.h>
@@ -13,7 +14,6 @@ tqDocXmlCommand::tqDocXmlCommand(tqDoc* document, const wxString& label)
 {
 }
 
-tqDocXmlCommand::~tqDocXmlCommand() = default;
 
 uint8_t* tqDocXmlCommand::AllocateRaw(uint32_t n)
 {
@@ -33,33 +33,91 @@ uint32_t tqDocXmlCommand::CompressionBound(uint32_t n)
     return static_cast<uint32_t>(compressBound(n));
 }
 
-namespace
+// Deflates a text handed over in pieces at the fastest level, into the
+// scratch area kept from the thread's last compression: fresh memory costs a
+// page fault every few kilobytes as it is first written. A step is recorded
+// after every edit, and the document text it holds compresses well even so.
+class tqDocXmlCommand::Deflater
 {
-// The bytes compressed at the fastest level into an array of their own; null
-// on a compression error. A step is recorded after every edit, and the
-// document text it holds compresses well even so.
-std::unique_ptr<uint8_t[]> Compressed(const uint8_t* text, uint32_t n, uint32_t& size)
-{
-    uLongf length = tqDocXmlCommand::CompressionBound(n);
-    // The scratch area is kept from the thread's last compression: fresh
-    // memory costs a page fault every few kilobytes as it is first written.
-    thread_local std::vector<uint8_t> scratch;
-    if (scratch.size() < length)
-        scratch.resize(length);
-    if (compress2(scratch.data(), &length, text, n, Z_BEST_SPEED) != Z_OK)
-        return nullptr;
-    auto compressed = std::make_unique_for_overwrite<uint8_t[]>(length);
-    std::memcpy(compressed.get(), scratch.data(), length);
-    size = static_cast<uint32_t>(length);
-    return compressed;
-}
-} // namespace
+public:
+    // A text of a known length gets room for its whole compressed form at
+    // once, so that one call of the compressor suffices.
+    explicit Deflater(uint32_t known = 0)
+    {
+        started = deflateInit(&stream, Z_BEST_SPEED) == Z_OK;
+        ok = started;
+        if (Scratch().size() < CompressionBound(known))
+            Scratch().resize(CompressionBound(known));
+    }
+    ~Deflater()
+    {
+        if (started)
+            deflateEnd(&stream);
+    }
+    Deflater(const Deflater&) = delete;
+    Deflater& operator=(const Deflater&) = delete;
+
+    bool Add(const uint8_t* bytes, size_t n) { return Run(bytes, n, Z_NO_FLUSH); }
+    // The compressed bytes in an array of their own; null on an error.
+    std::unique_ptr<uint8_t[]> Finish(uint32_t& size)
+    {
+        if (!Run(nullptr, 0, Z_FINISH))
+            return nullptr;
+        auto bytes = std::make_unique_for_overwrite<uint8_t[]>(produced);
+        std::memcpy(bytes.get(), Scratch().data(), produced);
+        size = static_cast<uint32_t>(produced);
+        return bytes;
+    }
+
+private:
+    static std::vector<uint8_t>& Scratch()
+    {
+        thread_local std::vector<uint8_t> scratch;
+        return scratch;
+    }
+
+    bool Run(const uint8_t* bytes, size_t n, int flush)
+    {
+        // zlib counts its input in 32 bits; a snapshot is never larger.
+        if (!ok || n > UINT32_MAX)
+            return ok = false;
+        std::vector<uint8_t>& scratch = Scratch();
+        stream.next_in = const_cast<Bytef*>(bytes);
+        stream.avail_in = static_cast<uInt>(n);
+        while (true)
+        {
+            if (scratch.size() - produced < 64 * 1024)
+                scratch.resize(std::max<size_t>(2 * scratch.size(), produced + 256 * 1024));
+            stream.next_out = scratch.data() + produced;
+            stream.avail_out = static_cast<uInt>(std::min<size_t>(scratch.size() - produced, UINT32_MAX));
+            const uInt room = stream.avail_out;
+            const int result = deflate(&stream, flush);
+            produced += room - stream.avail_out;
+            if (result == Z_STREAM_END)
+                return true;
+            if (result != Z_OK && result != Z_BUF_ERROR)
+                return ok = false;
+            if (stream.avail_in == 0 && stream.avail_out != 0 && flush == Z_NO_FLUSH)
+                return true;
+        }
+    }
+
+    z_stream stream{};
+    size_t produced = 0;
+    bool started = false;
+    bool ok = false;
+};
+
+tqDocXmlCommand::~tqDocXmlCommand() = default;
 
 bool tqDocXmlCommand::Compress()
 {
     if (compressed || !raw)
         return compressed != nullptr;
-    compressed = Compressed(raw.get(), rawSize, compressedSize);
+    Deflater deflater(rawSize);
+    if (!deflater.Add(raw.get(), rawSize))
+        return false;
+    compressed = deflater.Finish(compressedSize);
     if (!compressed)
         return false;
     raw.reset();
@@ -68,13 +126,43 @@ bool tqDocXmlCommand::Compress()
 
 bool tqDocXmlCommand::CompressFrom(const uint8_t* text, uint32_t n)
 {
+    StartCompression(n);
+    return n != 0 && CompressPiece(text, n) && FinishCompression();
+}
+
+void tqDocXmlCommand::StartCompression(uint32_t known)
+{
     raw.reset();
     rawSize = 0;
+    compressed.reset();
     compressedSize = 0;
-    compressed = n == 0 ? nullptr : Compressed(text, n, compressedSize);
-    if (!compressed)
+    deflater = std::make_unique<Deflater>(known);
+    pieceBytes = 0;
+}
+
+bool tqDocXmlCommand::CompressPiece(const uint8_t* bytes, size_t n)
+{
+    if (!deflater || !deflater->Add(bytes, n))
+    {
+        deflater.reset();
         return false;
-    rawSize = n;
+    }
+    pieceBytes += n;
+    return true;
+}
+
+bool tqDocXmlCommand::FinishCompression()
+{
+    const std::unique_ptr<Deflater> finishing = std::move(deflater);
+    if (!finishing || pieceBytes == 0 || pieceBytes > UINT32_MAX)
+        return false;
+    compressed = finishing->Finish(compressedSize);
+    if (!compressed)
+    {
+        compressedSize = 0;
+        return false;
+    }
+    rawSize = static_cast<uint32_t>(pieceBytes);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <wx/cmdproc.h>
@@ -36,6 +37,14 @@ public:
     // Compress would, without copying them into a raw buffer first; on a
     // compression error both buffers are dropped.
     bool CompressFrom(const uint8_t* text, uint32_t n);
+    // The same for a text handed over in pieces as it is written, so that
+    // it is compressed while it is still in the cache: Start drops both
+    // buffers (known, when given, is the text's length), each piece is
+    // compressed as it comes, and Finish holds the whole. A failed piece or
+    // an empty text leaves no buffer.
+    void StartCompression(uint32_t known = 0);
+    bool CompressPiece(const uint8_t* bytes, size_t n);
+    bool FinishCompression();
     // Inflates the compressed buffer into a new raw buffer when there is
     // none; a failure leaves no raw buffer.
     bool Decompress();
@@ -56,9 +65,14 @@ public:
     static uint32_t CompressionBound(uint32_t n);
 
 private:
+    class Deflater;
+
     wxWeakRef<tqDoc> document;
     uint32_t rawSize = 0;
     std::unique_ptr<uint8_t[]> raw;
     uint32_t compressedSize = 0;
     std::unique_ptr<uint8_t[]> compressed;
+    // The compression in progress between Start and Finish.
+    std::unique_ptr<Deflater> deflater;
+    size_t pieceBytes = 0;
 };

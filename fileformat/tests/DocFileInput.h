@@ -4,22 +4,56 @@
 // take it: any bytes, read as a compressed file and as a plain file into a
 // new document and pasted as a fragment into a small document, must be
 // either read or refused soundly: a refused file leaves the document empty,
-// a refused fragment leaves the receiving document as it was.
+// a refused fragment leaves the receiving document as it was. The views'
+// state that an opening's angle-mode reading keeps sets a view exactly as a
+// reading of the views' state from the same bytes does.
 
 #include "document/core/tqDoc.h"
 #include "document/core/tqDocItemSet.h"
 #include "document/items/tqPoint.h"
+#include "document/properties/CategoryDefaults.h"
+#include "fileformat/tests/FakeDrawView.h"
 #include "fileformat/tqDocIO.h"
+#include "fileformat/tqDocIOAngleMode.h"
+#include "fileformat/tqDrawViewXmlParser.h"
 #include "numeric/s_vector.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
+// Whether the two views hold the same state.
+inline bool SameViewState(FakeView& a, FakeView& b)
+{
+    const auto same = [](ZRReal x, ZRReal y)
+    { return x.GetKind() == y.GetKind() && (x.Value() == y.Value() || (x.Value() != x.Value() && y.Value() != y.Value())); };
+    return same(a.origin.x, b.origin.x) && same(a.origin.y, b.origin.y) && same(a.scale, b.scale) &&
+           same(a.pan.x, b.pan.x) && same(a.pan.y, b.pan.y) && same(a.zoom, b.zoom) &&
+           a.axes.GetVisible(DC_AXES) == b.axes.GetVisible(DC_AXES) &&
+           a.grid.GetVisible(DC_MAJOR_GRID) == b.grid.GetVisible(DC_MAJOR_GRID) && a.prepared == b.prepared;
+}
+
+// The views' state kept by the angle-mode reading, replayed, against the
+// state read from the bytes themselves.
+inline bool KeepsViewStateSoundly(const uint8_t* data, size_t size)
+{
+    tqViewStateRecord record;
+    AngleModeXmlParser angleMode;
+    angleMode.KeepViewState(record);
+    FakeView parsed;
+    const bool read = parsed.RestoreViewState(data, size);
+    if (angleMode.ParseMemory(data, size) != read)
+        return false;
+    if (!read)
+        return true;
+    FakeView replayed;
+    return replayed.RestoreViewState(record) && SameViewState(parsed, replayed);
+}
+
 inline bool ReadsDocumentFileSoundly(const uint8_t* data, size_t size)
 {
     const std::vector<uint8_t> bytes(data, data + size);
-    bool sound = true;
+    bool sound = KeepsViewStateSoundly(data, size);
     for (const bool compressed : {true, false})
     {
         auto* document = new tqDoc();

@@ -36,6 +36,8 @@
 #include "fileformat/DocXmlSwitches.h"
 #include "fileformat/tests/DocXmlTestSupport.h"
 #include "fileformat/tqDocIO.h"
+#include "fileformat/tests/DocFileInput.h"
+#include "fileformat/tests/FakeDrawView.h"
 #include "fileformat/tqDrawViewState.h"
 #include "geometry/engine/EngineFacade.h"
 #include "geometry/engine/SymGCentralTransform.h"
@@ -102,57 +104,6 @@ public:
         SetXmlSaving(false);
         SetConvertOnLoad(false);
     }
-};
-
-// A draw view without a window: its state is plain members.
-class FakeView : public wxView, public tqDrawViewState
-{
-public:
-    bool OnCreate(wxDocument*, long) override { return true; }
-    void OnDraw(wxDC*) override {}
-    tqDoc* GetDoc() const override { return dynamic_cast<tqDoc*>(GetDocument()); }
-    bool HasZoom() const override { return hasZoom; }
-    void PrepareZoom() override { ++prepared; }
-    s_point GetOrigin() const override { return origin; }
-    ZRReal GetScale() const override { return scale; }
-    s_vector GetPan() const override { return pan; }
-    ZRReal GetZoomFactor() const override { return zoom; }
-    void SetPanAndZoom(ZRReal newZoom, const s_vector& newPan, bool modify) override
-    {
-        zoom = newZoom;
-        pan = newPan;
-        Changed(modify);
-    }
-    void SetOrigin(const s_point& newOrigin, bool modify) override
-    {
-        origin = newOrigin;
-        Changed(modify);
-    }
-    void SetScale(ZRReal newScale, bool modify) override
-    {
-        scale = newScale;
-        Changed(modify);
-    }
-    void Changed(bool modify)
-    {
-        if (!modify)
-            return;
-        ++modifyingChanges;
-        if (GetDoc() != nullptr)
-            GetDoc()->Modify(true);
-    }
-    tqDisplayProperties& GetAxisProperties() override { return axes; }
-    tqDisplayProperties& GetGridProperties() override { return grid; }
-
-    bool hasZoom = true;
-    int prepared = 0;
-    int modifyingChanges = 0;
-    s_point origin{ZRReal(0), ZRReal(0)};
-    ZRReal scale = 1;
-    s_vector pan{ZRReal(0), ZRReal(0)};
-    ZRReal zoom = 1;
-    tqDisplayProperties axes;
-    tqDisplayProperties grid;
 };
 
 // A document with a fake view, torn down with it.
@@ -1198,6 +1149,44 @@ TEST(DocFile, AViewWithoutZoomWritesAnEmptyDrawView)
     EXPECT_EQ(reader.origin.x.Value(), 0);
     EXPECT_EQ(reader.scale.Value(), 1);
 }
+
+namespace
+{
+// A text's view-state elements, as an opening's angle-mode reading keeps
+// them.
+struct KeptViewText
+{
+    const char* what;
+    const wchar_t* elements;
+};
+
+class KeptViewState : public testing::TestWithParam<KeptViewText>
+{
+};
+} // namespace
+
+// The kept elements, replayed, set a view as reading the text does: the
+// view's own element among several, elements outside any draw view, and a
+// text that is no document.
+TEST_P(KeptViewState, SetsTheViewAsReadingTheTextDoes)
+{
+    const std::vector<unsigned char> bytes = Utf16Bytes(DocumentText(GetParam().elements));
+    EXPECT_TRUE(KeepsViewStateSoundly(bytes.data(), bytes.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, KeptViewState,
+    testing::Values(
+        KeptViewText{"OneView", L"<draw_view><geometry originx=\"9\" originy=\"-2.5\" scale=\"4\" "
+                                L"axes_visible=\"0\" grid_visible=\"1\"/><display panx=\"3\" pany=\"-7\" "
+                                L"zoom=\"2\"/></draw_view>"},
+        KeptViewText{"TwoViews", L"<draw_view><geometry scale=\"2\"/></draw_view><draw_view><display "
+                                 L"zoom=\"0.5\"/></draw_view>"},
+        KeptViewText{"GeometryOutsideAView", L"<geometry originx=\"9\" scale=\"4\"/><draw_view/>"},
+        KeptViewText{"ViewLeftOpen", L"<draw_view>"},
+        KeptViewText{"UnreadableNumbers", L"<draw_view><geometry originx=\"x\" scale=\"inf\"/><display "
+                                          L"panx=\"\" zoom=\"nan\"/></draw_view>"}),
+    [](const testing::TestParamInfo<KeptViewText>& info) { return info.param.what; });
 
 // Resolves the figure and waits for the results of its measures.
 void Resolve(tqDoc& document)

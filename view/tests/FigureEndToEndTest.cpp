@@ -6,10 +6,12 @@
 #include "document/items/tqItemVisitor.h"
 #include "document/items/tqLabel.h"
 #include "document/items/tqPoint.h"
+#include "document/properties/AngleMode.h"
 #include "document/properties/CategoryDefaults.h"
 #include "document/tests/BackgroundEvaluationSupport.h"
 #include "fileformat/tests/DocXmlTestSupport.h"
 #include "fileformat/tqDocIO.h"
+#include "fileformat/tqDocIOAngleMode.h"
 #include "render/images/base/tqItemTarget.h"
 #include "render/transform/tqZoom.h"
 #include "view/core/tqCanvas.h"
@@ -105,6 +107,12 @@ protected:
     void SaveCloseAndReopen()
     {
         ASSERT_TRUE(tqDocIO::SaveDocumentFile(*view->GetDoc(), first.ToStdWstring()));
+        CloseAndReopen();
+    }
+
+    // Closes the figure and opens the first file as the user opens one.
+    void CloseAndReopen()
+    {
         document->Modify(false);
         ASSERT_TRUE(manager->CloseDocument(document, true));
         Settle();
@@ -380,3 +388,83 @@ INSTANTIATE_TEST_SUITE_P(Figures, OpenedFigures,
                                          OpenedFigure{"SelectedCirclesAndSegments", SelectedCirclesAndSegments},
                                          OpenedFigure{"FarBeyondTheWindow", FarBeyondTheWindow}),
                          [](const testing::TestParamInfo<OpenedFigure>& info) { return info.param.what; });
+
+namespace
+{
+// What a figure's file alone keeps of the program's state: the angle mode
+// it was saved in, and its view's scale, zoom, pan, axes and grid.
+struct KeptState
+{
+    const char* what;
+    int angleMode;
+    double scale;
+    double zoom;
+    double panX;
+    double panY;
+    bool axes;
+    bool grid;
+};
+
+class OpenedStates : public FigureEndToEnd, public testing::WithParamInterface<KeptState>
+{
+protected:
+    ~OpenedStates() override
+    {
+        SetCurrentAngleMode(0);
+        ResolveFileAngleModeDialog::Forget();
+    }
+};
+} // namespace
+
+// A file opened while the program is in another angle mode, in a new view,
+// brings its angle mode (the user chose once to follow files) and its
+// view's state, which only the file holds.
+TEST_P(OpenedStates, AnOpenedFileBringsTheAngleModeAndViewItWasSavedWith)
+{
+    const KeptState& kept = GetParam();
+    SetCurrentAngleMode(kept.angleMode);
+    OpenDocument();
+    tqDoc* doc = view->GetDoc();
+    const tqItemPtr a = doc->AddPoint(s_point(-4, 2), ZRReal(0)).lock();
+    const tqItemPtr b = doc->AddPoint(s_point(3, -1), ZRReal(0)).lock();
+    doc->AddLineSegment(a, b);
+    doc->AddDistanceMeasure(a, b, 0, nullptr, nullptr, true);
+    view->PaintNow();
+    view->SetScale(kept.scale, false);
+    view->SetPanAndZoom(kept.zoom, s_vector(kept.panX, kept.panY), false);
+    view->GetAxisProperties().SetVisible(kept.axes);
+    view->GetGridProperties().SetVisible(kept.grid);
+    const s_point origin = view->GetOrigin();
+    const s_vector pan = view->GetPan();
+    const ZRReal zoom = view->GetZoomFactor();
+    const ZRReal scale = view->GetScale();
+    const int32_t id = doc->GetDocumentId();
+    ASSERT_TRUE(tqDocIO::SaveDocumentFile(*doc, first.ToStdWstring()));
+
+    SetCurrentAngleMode(1 - kept.angleMode);
+    ResolveFileAngleModeDialog::DontAskAgain() = true;
+    ResolveFileAngleModeDialog::DefaultChangeToFileAngleMode() = true;
+    CloseAndReopen();
+    if (HasFatalFailure())
+        return;
+    Settle();
+    EXPECT_EQ(GetCurrentAngleMode(), kept.angleMode);
+    EXPECT_EQ(view->GetOrigin().x.Value(), origin.x.Value());
+    EXPECT_EQ(view->GetOrigin().y.Value(), origin.y.Value());
+    EXPECT_EQ(view->GetScale().Value(), scale.Value());
+    EXPECT_EQ(view->GetZoomFactor().Value(), zoom.Value());
+    EXPECT_EQ(view->GetPan().x.Value(), pan.x.Value());
+    EXPECT_EQ(view->GetPan().y.Value(), pan.y.Value());
+    EXPECT_EQ(view->GetAxisProperties().GetVisible(DC_AXES), kept.axes);
+    EXPECT_EQ(view->GetGridProperties().GetVisible(DC_MAJOR_GRID), kept.grid);
+    EXPECT_EQ(view->GetDoc()->GetDocumentId(), id);
+    EXPECT_EQ(view->GetDoc()->GetTitle(), wxFileName(first).GetFullName());
+    EXPECT_FALSE(view->GetDoc()->IsModified());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, OpenedStates,
+    testing::Values(KeptState{"DegreesZoomedAndPanned", 1, 1, 2, 35, -20, true, false},
+                    KeptState{"RadiansScaledWithGridWithoutAxes", 0, 2.5, 1, 0, 0, false, true},
+                    KeptState{"DegreesZoomedOutEverythingShown", 1, 0.5, 0.5, -60, 45, true, true}),
+    [](const testing::TestParamInfo<KeptState>& info) { return info.param.what; });
