@@ -55,6 +55,8 @@ public:
             g_object_unref(context);
         if (followed)
             cairo_font_options_destroy(followed);
+        cairo_font_options_destroy(own);
+        cairo_font_options_destroy(options);
     }
 
     // The layout of the text in the font, made the first time; the context
@@ -109,24 +111,19 @@ private:
     {
         cairo_matrix_t matrix;
         cairo_get_matrix(cairo, &matrix);
-        cairo_font_options_t* options = cairo_font_options_create();
+        // Read into options kept for it: each paint shows hundreds of texts.
         cairo_surface_get_font_options(cairo_get_target(cairo), options);
         surfaceLikePicture = cairo_font_options_equal(options, PictureOptions());
-        cairo_font_options_t* own = cairo_font_options_create();
         cairo_get_font_options(cairo, own);
         cairo_font_options_merge(options, own);
-        cairo_font_options_destroy(own);
         const bool same = followed && matrix.xx == transform.xx && matrix.yx == transform.yx &&
                           matrix.xy == transform.xy && matrix.yy == transform.yy && matrix.x0 == transform.x0 &&
                           matrix.y0 == transform.y0 && cairo_font_options_equal(options, followed);
         if (same)
-        {
-            cairo_font_options_destroy(options);
             return;
-        }
         if (followed)
             cairo_font_options_destroy(followed);
-        followed = options;
+        followed = cairo_font_options_copy(options);
         transform = matrix;
         pango_cairo_update_context(cairo, context);
         // The layouts will be laid out anew, perhaps with other glyphs.
@@ -189,6 +186,9 @@ private:
     // drawn on gives the font options of an alpha picture.
     cairo_font_options_t* followed = nullptr;
     bool surfaceLikePicture = false;
+    // The options read at each showing: the Cairo context's and its surface's.
+    cairo_font_options_t* own = cairo_font_options_create();
+    cairo_font_options_t* options = cairo_font_options_create();
     cairo_matrix_t transform{};
     std::vector<std::unique_ptr<FontLayouts>> fonts;
     size_t count = 0;
