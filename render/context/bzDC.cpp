@@ -545,7 +545,11 @@ void bzDC::DrawPolygon(const wxPointList* points, int dx, int dy, bool solid, wx
 
 void bzDC::DrawText(const wxString& text, int x, int y)
 {
-    const wxSize extent = TextExtentOf(text);
+    DrawMeasuredText(text, x, y, TextExtentOf(text));
+}
+
+void bzDC::DrawMeasuredText(const wxString& text, int x, int y, const wxSize& extent)
+{
     if (drawEnabled && !DrawTextOnGraphics(text, x, y, extent))
         dc->DrawText(text, x, y);
     shapes.AddSolidRect(wxRect(x, y, extent.x, extent.y));

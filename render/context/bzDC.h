@@ -348,6 +348,8 @@ private:
     // The text extents kept for the wrapped context's kind of device,
     // emptied first when they were measured on another.
     std::unordered_map<bzTextExtents::Key, wxSize, bzTextExtents::Hash, bzTextExtents::Equal>& ExtentsOfDevice();
+    // DrawText of a text whose extent in the current font is known.
+    void DrawMeasuredText(const wxString& text, int x, int y, const wxSize& extent);
     // Draws a one-line text through the graphics context under the wrapped
     // context, as the toolkit would, but sizes the drawn box from the kept
     // extents instead of measuring the text again; false, and nothing

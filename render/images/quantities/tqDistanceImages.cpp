@@ -103,7 +103,6 @@ void tqDistanceImage::DrawDimension(bzDC* dc, tqZoom* zoom, const tqItemWeakPtr&
     dc->SetBrush(wxBrush(props.GetLineColour(category), wxBRUSHSTYLE_SOLID));
     if (!DrawInside(dc, zoom, *distance.Get(), anchor, text))
         DrawOutside(dc, zoom, *distance.Get(), anchor, text);
-    dc->SetPen(*wxTRANSPARENT_PEN);
 }
 
 void tqDistanceImage::StoreLabelGeometry(tqItem& item, tqZoom* zoom, int arrowSize, const wxSize& label)
