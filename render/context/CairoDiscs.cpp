@@ -1,8 +1,9 @@
 #include "render/context/CairoDiscs.h"
 
+#include "render/context/CairoShift.h"
+
 #include <algorithm>
 #include <cairo.h>
-#include <cmath>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -136,18 +137,6 @@ bool Reproducible(const wxPen& pen, const wxBrush& brush)
     return plainBrush && plainPen && pen.GetWidth() >= 0 && pen.GetWidth() <= MaxPenWidth;
 }
 
-// Whether user space is device space shifted by whole pixels.
-bool ShiftsByPixels(cairo_t* cairo)
-{
-    cairo_matrix_t matrix;
-    cairo_get_matrix(cairo, &matrix);
-    double scaleX = 1;
-    double scaleY = 1;
-    cairo_surface_get_device_scale(cairo_get_target(cairo), &scaleX, &scaleY);
-    return matrix.xx == 1 && matrix.yy == 1 && matrix.xy == 0 && matrix.yx == 0 &&
-           matrix.x0 == std::floor(matrix.x0) && matrix.y0 == std::floor(matrix.y0) && scaleX == 1 &&
-           scaleY == 1;
-}
 } // namespace
 
 bool bzCairoDiscs::Draw(wxGraphicsContext& graphics, const wxPen& pen, const wxBrush& brush,
@@ -159,7 +148,7 @@ bool bzCairoDiscs::Draw(wxGraphicsContext& graphics, const wxPen& pen, const wxB
         graphics.GetCompositionMode() != wxCOMPOSITION_OVER)
         return false;
     auto* cairo = static_cast<cairo_t*>(graphics.GetNativeContext());
-    if (!cairo || !ShiftsByPixels(cairo))
+    if (!cairo || !ShiftsByWholePixels(cairo))
         return false;
     static std::map<DiscKey, KeptPicture> pictures;
     static long long pixels = 0;

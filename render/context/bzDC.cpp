@@ -4,9 +4,11 @@
 #include "render/context/CairoText.h"
 #include "render/context/PixelRounding.h"
 
+#include <pango/pango.h>
 #include <wx/bitmap.h>
 #include <wx/brush.h>
 #include <wx/dcgraph.h>
+#include <wx/fontutil.h>
 #include <wx/graphics.h>
 #include <wx/pen.h>
 
@@ -160,7 +162,8 @@ bzFontKey bzFontKey::Of(const wxFont& font)
     key.weight = font.GetNumericWeight();
     key.underlined = font.GetUnderlined();
     key.struck = font.GetStrikethrough();
-    key.face = font.GetFaceName();
+    if (const char* family = pango_font_description_get_family(font.GetNativeFontInfo()->description))
+        key.face = family;
     return key;
 }
 
@@ -227,7 +230,7 @@ namespace
 {
 // The key of the font, made again only for another font than the last one
 // asked: a repaint measures each text it draws in the selected font several
-// times over, and reading a font's face is a conversion of its Pango family.
+// times over, and each field of a font is read from its Pango description.
 // The copy kept holds the font's data, so data with the same address is the
 // same font: a change to a font shared with it gives that font new data.
 const bzFontKey& KeyOfFont(const wxFont& font)
@@ -542,13 +545,17 @@ void bzDC::DrawPolygon(const wxPointList* points, int dx, int dy, bool solid, wx
 
 void bzDC::DrawText(const wxString& text, int x, int y)
 {
-    if (drawEnabled && !DrawTextOnGraphics(text, x, y))
+    DrawMeasuredText(text, x, y, TextExtentOf(text));
+}
+
+void bzDC::DrawMeasuredText(const wxString& text, int x, int y, const wxSize& extent)
+{
+    if (drawEnabled && !DrawTextOnGraphics(text, x, y, extent))
         dc->DrawText(text, x, y);
-    const wxSize extent = TextExtentOf(text);
     shapes.AddSolidRect(wxRect(x, y, extent.x, extent.y));
 }
 
-bool bzDC::DrawTextOnGraphics(const wxString& text, int x, int y)
+bool bzDC::DrawTextOnGraphics(const wxString& text, int x, int y, const wxSize& extent)
 {
     // The toolkit's anti-aliasing context measures every text it draws once
     // more, only to grow its bounding box; the kept extents say the same.
@@ -561,7 +568,6 @@ bool bzDC::DrawTextOnGraphics(const wxString& text, int x, int y)
         return false;
     if (!bzCairoText::Draw(*graphics, dc->GetFont(), dc->GetTextForeground(), text, x, y))
         graphics->DrawText(text, x, y);
-    const wxSize extent = TextExtentOf(text);
     dc->CalcBoundingBox(x, y);
     dc->CalcBoundingBox(x + extent.x, y + extent.y);
     return true;

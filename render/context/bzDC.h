@@ -12,6 +12,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <tuple>
 #include <unordered_map>
@@ -32,7 +33,8 @@ struct DrawAttributes;
 // font's own fields. The native description says the same, but building it
 // is a string conversion that costs more than the measurement it would key;
 // the face stands for the family, which the toolkit would look up among the
-// installed families.
+// installed families, and is kept in the bytes the native description
+// holds it in, which the toolkit's face name only converts.
 struct bzFontKey
 {
     double points = 0;
@@ -40,7 +42,7 @@ struct bzFontKey
     int weight = 0;
     bool underlined = false;
     bool struck = false;
-    wxString face;
+    std::string face;
 
     // All fields zero and the face empty for a font that is not ok.
     static bzFontKey Of(const wxFont& font);
@@ -346,11 +348,14 @@ private:
     // The text extents kept for the wrapped context's kind of device,
     // emptied first when they were measured on another.
     std::unordered_map<bzTextExtents::Key, wxSize, bzTextExtents::Hash, bzTextExtents::Equal>& ExtentsOfDevice();
+    // DrawText of a text whose extent in the current font is known.
+    void DrawMeasuredText(const wxString& text, int x, int y, const wxSize& extent);
     // Draws a one-line text through the graphics context under the wrapped
     // context, as the toolkit would, but sizes the drawn box from the kept
     // extents instead of measuring the text again; false, and nothing
-    // drawn, where the toolkit's own drawing is needed.
-    bool DrawTextOnGraphics(const wxString& text, int x, int y);
+    // drawn, where the toolkit's own drawing is needed. The extent is the
+    // text's in the current font.
+    bool DrawTextOnGraphics(const wxString& text, int x, int y, const wxSize& extent);
     // Draws the ellipse in the box as the toolkit would, from a kept picture
     // of it on the toolkit's Cairo contexts where the box is square
     // (bzCairoDiscs); false, and nothing drawn, where the toolkit's own

@@ -170,7 +170,7 @@ void bzDC::DrawTextAt(const wxString& text, const s_point& topLeft)
         s_region::from_points(topLeft, s_point(ZRReal(p.x) + ZRReal(extent.x), ZRReal(p.y) + ZRReal(extent.y)));
     if (clipEnabled && !box.overlaps(region))
         return;
-    DrawText(text, p.x, p.y);
+    DrawMeasuredText(text, p.x, p.y, extent);
 }
 
 void bzDC::DrawEllipticArc(const wxPoint& topLeft, const wxSize& size, const s_point& start, const s_point& end,

@@ -1,6 +1,7 @@
 #include "render/context/CairoDiscs.h"
 
 #include "render/context/bzDC.h"
+#include "render/tests/GroundCanvas.h"
 #include "render/tests/RenderTestSupport.h"
 
 #include <algorithm>
@@ -46,32 +47,11 @@ void PrintTo(const DiscCase& c, std::ostream* out)
     *out << c.what;
 }
 
-// A canvas with a ground of two colours, so that translucent circles show
-// what they are composited over, and the toolkit's graphics context over it.
-class DiscCanvas
+// The circles' canvas, its ground of two colours.
+class DiscCanvas : public GroundCanvas<wxGCDC>
 {
 public:
-    DiscCanvas() : bitmap(80, 60, 24), memory(bitmap)
-    {
-        memory.SetBackground(wxBrush(wxColour(250, 250, 240)));
-        memory.Clear();
-        memory.SetPen(*wxTRANSPARENT_PEN);
-        memory.SetBrush(wxBrush(wxColour(40, 90, 160)));
-        memory.DrawRectangle(0, 30, 80, 30);
-        smooth = std::make_unique<wxGCDC>(memory);
-    }
-    wxGCDC& DC() { return *smooth; }
-    wxImage Snapshot()
-    {
-        smooth.reset();
-        memory.SelectObject(wxNullBitmap);
-        return bitmap.ConvertToImage();
-    }
-
-private:
-    wxBitmap bitmap;
-    wxMemoryDC memory;
-    std::unique_ptr<wxGCDC> smooth;
+    DiscCanvas() : GroundCanvas(wxSize(80, 60)) {}
 };
 
 class KeptDiscs : public testing::TestWithParam<DiscCase>
@@ -108,7 +88,7 @@ TEST_P(KeptDiscs, LookAsTheToolkitDrawsThem)
             const int difference = std::max({std::abs(a.GetRed(x, y) - b.GetRed(x, y)),
                                              std::abs(a.GetGreen(x, y) - b.GetGreen(x, y)),
                                              std::abs(a.GetBlue(x, y) - b.GetBlue(x, y))});
-            painted += a.GetRed(x, y) != 250 && a.GetRed(x, y) != 40 ? 1 : 0;
+            painted += a.GetRed(x, y) != DiscCanvas::LightRed && a.GetRed(x, y) != DiscCanvas::DarkRed ? 1 : 0;
             if (difference == 0)
                 continue;
             // The pixel's centre against the outline, in pixel edges.

@@ -4,6 +4,7 @@
 #include "render/images/labels/tqResultImage.h"
 #include "render/tests/FormulaTestSupport.h"
 #include "render/tests/RecordingTest.h"
+#include "render/tests/RenderTestCanvas.h"
 #include "render/tests/RenderTestSupport.h"
 
 #include <algorithm>
@@ -125,6 +126,32 @@ TEST_P(ValueLabels, HoldTheirPiecesInOrder)
     }
     EXPECT_EQ(bounds.x, 0);
     EXPECT_EQ(bounds.width, expected.empty() ? 0 : expected.back().GetRight() + 1);
+}
+
+// A label prepared once is the label at whatever anchor it is then drawn:
+// the same rectangle as its measuring there gives, the same pixels and the
+// same recorded rectangle as its drawing there in one step leaves.
+TEST_P(ValueLabels, ArePreparedOnceForAnyAnchor)
+{
+    const LabelCase& c = GetParam();
+    const tqResult result = MakeResult(c);
+    const tqResultImage::PreparedLabel prepared = label.PrepareLabel(&dc, result, attributes, c.flags);
+    for (const wxPoint& anchor : {wxPoint(0, 0), wxPoint(37, 41), wxPoint(-13, 22)})
+    {
+        RenderTestCanvas once(300, 120);
+        RenderTestCanvas apart(300, 120);
+        once.Context().BeginRecording(1);
+        apart.Context().BeginRecording(1);
+        const wxRect drawn = label.DrawPrepared(&once.Context(), result, prepared, anchor, c.flags);
+        const wxRect whole = label.DrawLabel(&apart.Context(), result, anchor, attributes, c.flags);
+        once.Context().EndRecording();
+        apart.Context().EndRecording();
+        EXPECT_EQ(tqResultImage::PreparedRect(prepared, anchor),
+                  label.GetLabelRect(&dc, result, anchor, attributes, c.flags));
+        EXPECT_EQ(drawn, whole);
+        EXPECT_EQ(once.Context().shapes.GetTargetBounds(1), apart.Context().shapes.GetTargetBounds(1));
+        EXPECT_FALSE(RenderTestCanvas::Differ(once.Snapshot(), apart.Snapshot())) << "at " << anchor.x;
+    }
 }
 
 constexpr int Named = LABEL_NAME;

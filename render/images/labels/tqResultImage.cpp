@@ -97,24 +97,31 @@ wxSize tqResultImage::DrawValue(bzDC* dc, const tqResult& result, int x, int y,
 {
     if (dc == nullptr || dc->GetDC() == nullptr || !IsValueShown(result.displayOptions, flags))
         return wxSize(0, 0);
+    if (draw)
+        PaintValue(dc, result, x, y, attributes, flags);
+    const wxString text = ValueText(result);
+    // A partial result is shown exactly like a complete one.
+    if (text.empty())
+        return dc->GetFormulaExtent(result.GetExpression(), attributes);
+    return TextExtent(dc, text, attributes.font);
+}
+
+void tqResultImage::PaintValue(bzDC* dc, const tqResult& result, int x, int y, const DrawAttributes& attributes,
+                               int flags) const
+{
+    if (dc == nullptr || dc->GetDC() == nullptr || !IsValueShown(result.displayOptions, flags))
+        return;
     const wxString text = ValueText(result);
     if (text.empty())
     {
-        // A partial result is shown exactly like a complete one.
-        const wxPoint centre(x, y);
-        if (draw)
-            dc->DrawFormulaCentred(result.GetExpression(), centre, attributes);
-        return dc->GetFormulaExtent(result.GetExpression(), attributes);
+        dc->DrawFormulaCentred(result.GetExpression(), wxPoint(x, y), attributes);
+        return;
     }
     const wxSize size = TextExtent(dc, text, attributes.font);
-    if (draw)
-    {
-        if (attributes.font != nullptr)
-            dc->SetFont(*attributes.font);
-        dc->SetTextForeground(attributes.colour);
-        dc->DrawText(text, x - size.x / 2, y - size.y / 2);
-    }
-    return size;
+    if (attributes.font != nullptr)
+        dc->SetFont(*attributes.font);
+    dc->SetTextForeground(attributes.colour);
+    dc->DrawText(text, x - size.x / 2, y - size.y / 2);
 }
 
 void tqResultImage::Layout(bzDC* dc, const tqResult& result, const wxPoint& anchor,
@@ -151,46 +158,53 @@ tqResultImage::NamePart tqResultImage::MakeNamePart(const tqResult& result, int 
     return part;
 }
 
-bool tqResultImage::Prepare(bzDC* dc, const tqResult& result, const wxPoint& anchor,
-                            DrawAttributes& attributes, int flags, NamePart& namePart,
-                            LabelLayout& layout) const
+tqResultImage::PreparedLabel tqResultImage::PrepareLabel(bzDC* dc, const tqResult& result,
+                                                         const DrawAttributes& attributes, int flags) const
 {
+    PreparedLabel label;
     if (dc == nullptr || dc->GetDC() == nullptr)
-        return false;
-    SetShowIntermediate(attributes, result);
-    namePart = MakeNamePart(result, flags);
-    Layout(dc, result, anchor, attributes, flags, namePart, layout);
-    return true;
+        return label;
+    label.attributes = attributes;
+    SetShowIntermediate(label.attributes, result);
+    label.namePart = MakeNamePart(result, flags);
+    Layout(dc, result, wxPoint(0, 0), label.attributes, flags, label.namePart, label.layout);
+    label.prepared = true;
+    return label;
+}
+
+wxRect tqResultImage::PreparedRect(const PreparedLabel& label, const wxPoint& anchor)
+{
+    return label.prepared ? wxRect(label.layout.whole.GetTopLeft() + anchor, label.layout.whole.GetSize())
+                          : wxRect(0, 0, 0, 0);
+}
+
+wxRect tqResultImage::DrawPrepared(bzDC* dc, const tqResult& result, const PreparedLabel& label,
+                                   const wxPoint& anchor, int flags) const
+{
+    if (dc == nullptr || dc->GetDC() == nullptr || !label.prepared)
+        return wxRect(0, 0, 0, 0);
+    const wxPen pen = dc->GetDC()->GetPen();
+    const wxBrush brush = dc->GetDC()->GetBrush();
+    const wxRect name(label.layout.name.GetTopLeft() + anchor, label.layout.name.GetSize());
+    const wxRect value(label.layout.value.GetTopLeft() + anchor, label.layout.value.GetSize());
+    label.namePart.Draw(dc, name.x, name.y, label.attributes, true);
+    dc->SetPen(pen);
+    dc->SetBrush(brush);
+    PaintValue(dc, result, value.x + value.width / 2, value.y + value.height / 2, label.attributes, flags);
+    dc->shapes.CollapseToBounds();
+    return PreparedRect(label, anchor);
 }
 
 wxRect tqResultImage::DrawLabel(bzDC* dc, const tqResult& result, const wxPoint& anchor,
                                 const DrawAttributes& attributes, int flags) const
 {
-    if (dc == nullptr || dc->GetDC() == nullptr)
-        return wxRect(0, 0, 0, 0);
-    const wxPen pen = dc->GetDC()->GetPen();
-    const wxBrush brush = dc->GetDC()->GetBrush();
-    DrawAttributes shown = attributes;
-    NamePart namePart;
-    LabelLayout layout;
-    Prepare(dc, result, anchor, shown, flags, namePart, layout);
-    namePart.Draw(dc, layout.name.x, layout.name.y, shown, true);
-    dc->SetPen(pen);
-    dc->SetBrush(brush);
-    DrawValue(dc, result, layout.value.x + layout.value.width / 2, layout.value.y + layout.value.height / 2,
-              shown, flags, true);
-    dc->shapes.CollapseToBounds();
-    return layout.whole;
+    return DrawPrepared(dc, result, PrepareLabel(dc, result, attributes, flags), anchor, flags);
 }
 
 wxRect tqResultImage::GetLabelRect(bzDC* dc, const tqResult& result, const wxPoint& anchor,
                                    const DrawAttributes& attributes, int flags) const
 {
-    DrawAttributes shown = attributes;
-    NamePart namePart;
-    LabelLayout layout;
-    Prepare(dc, result, anchor, shown, flags, namePart, layout);
-    return layout.whole;
+    return PreparedRect(PrepareLabel(dc, result, attributes, flags), anchor);
 }
 
 wxSize tqResultImage::GetLabelSize(bzDC* dc, const tqResult& result, const DrawAttributes& attributes,
@@ -199,11 +213,16 @@ wxSize tqResultImage::GetLabelSize(bzDC* dc, const tqResult& result, const DrawA
     return GetLabelRect(dc, result, wxPoint(0, 0), attributes, flags).GetSize();
 }
 
-wxRect tqResultImage::DrawLabelAt(bzDC* dc, const tqResult& result, const s_point& point,
-                                  const DrawAttributes& attributes, int flags) const
+wxRect tqResultImage::DrawPreparedAt(bzDC* dc, const tqResult& result, const PreparedLabel& label,
+                                     const s_point& point, int flags) const
 {
     if (dc == nullptr)
         return wxRect(0, 0, 0, 0);
-    const wxPoint anchor(RoundToPixel(point.x), RoundToPixel(point.y));
-    return DrawLabel(dc, result, anchor, attributes, flags);
+    return DrawPrepared(dc, result, label, wxPoint(RoundToPixel(point.x), RoundToPixel(point.y)), flags);
+}
+
+wxRect tqResultImage::DrawLabelAt(bzDC* dc, const tqResult& result, const s_point& point,
+                                  const DrawAttributes& attributes, int flags) const
+{
+    return DrawPreparedAt(dc, result, PrepareLabel(dc, result, attributes, flags), point, flags);
 }

@@ -58,6 +58,17 @@ public:
         wxRect value;
     };
 
+    // A label laid out once for its measuring and its drawing: the
+    // attributes with the result's option, the name part and the layout at
+    // the anchor (0, 0), which any other anchor shifts whole.
+    struct PreparedLabel
+    {
+        DrawAttributes attributes;
+        NamePart namePart;
+        LabelLayout layout;
+        bool prepared = false;
+    };
+
     static bool IsValueShown(const tqResultDisplayOptions& options, int flags);
     // The result's option to show intermediate variables goes into the
     // attributes.
@@ -85,12 +96,23 @@ public:
     // zero.
     wxRect DrawLabelAt(bzDC* dc, const tqResult& result, const s_point& point,
                        const DrawAttributes& attributes, int flags) const;
+    // The steps before drawing, for images that measure a label before they
+    // draw it: not prepared without a context.
+    PreparedLabel PrepareLabel(bzDC* dc, const tqResult& result, const DrawAttributes& attributes,
+                               int flags) const;
+    // The prepared label's rectangle at the anchor.
+    static wxRect PreparedRect(const PreparedLabel& label, const wxPoint& anchor);
+    // DrawLabel of the result as it was prepared, at the anchor.
+    wxRect DrawPrepared(bzDC* dc, const tqResult& result, const PreparedLabel& label, const wxPoint& anchor,
+                        int flags) const;
+    // DrawPrepared at the point taken to the nearest pixel, as DrawLabelAt.
+    wxRect DrawPreparedAt(bzDC* dc, const tqResult& result, const PreparedLabel& label, const s_point& point,
+                          int flags) const;
 
 private:
     // The name part of the result under the flags.
     static NamePart MakeNamePart(const tqResult& result, int flags);
-    // The attributes with the result's option, the part and the layout:
-    // DrawLabel's steps before drawing.
-    bool Prepare(bzDC* dc, const tqResult& result, const wxPoint& anchor, DrawAttributes& attributes,
-                 int flags, NamePart& namePart, LabelLayout& layout) const;
+    // The value centred on (x, y), not measured.
+    void PaintValue(bzDC* dc, const tqResult& result, int x, int y, const DrawAttributes& attributes,
+                    int flags) const;
 };

@@ -132,6 +132,10 @@ void tqLineSegmentImage::DrawSegmentWithArrows(bzDC* dc, tqZoom* zoom, const tqI
     const int category = item.GetCategory();
     dc->SetPen(MakeScaledLinePen(props, category, zoom));
     dc->DrawSegment(first, second);
+    // Most segments have no head: their font and brush are not needed.
+    const int placement = props.GetArrowPlacement(category);
+    if (placement < 1 || placement > 4)
+        return;
 
     const int unit = GetItemCharWidth(dc, zoom, &item);
     dc->SetBrush(wxBrush(props.GetLineColour(category), wxBRUSHSTYLE_SOLID));
@@ -146,7 +150,6 @@ void tqLineSegmentImage::DrawSegmentWithArrows(bzDC* dc, tqZoom* zoom, const tqI
     const auto along = [&](const s_point& from, double distance) {
         return s_point(s_vector_add(from, s_vector_scale_left(ZRReal(distance), back)));
     };
-    const int placement = props.GetArrowPlacement(category);
     if (placement == 1 || placement == 4)
         head(along(first, -length), first);
     if (placement == 2 || placement == 4)

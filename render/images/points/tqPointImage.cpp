@@ -45,8 +45,6 @@ void tqPointImage::DrawDisc(bzDC* dc, tqZoom* zoom, const tqItem& item, const s_
     dc->SetPen(wxPen(colour, 2, wxPENSTYLE_SOLID));
     dc->SetBrush(wxBrush(colour, wxBRUSHSTYLE_SOLID));
     dc->DrawCircle(device, ZRReal(radius));
-    dc->SetBrush(*wxTRANSPARENT_BRUSH);
-    dc->SetPen(*wxTRANSPARENT_PEN);
 }
 
 void tqPointImage::Draw(bzDC* dc, tqZoom* zoom, const tqItemWeakPtr& item)

@@ -72,9 +72,10 @@ void tqCoordinateImage::DrawCoordinate(bzDC* dc, tqZoom* zoom, const tqItemWeakP
     dc->shapes.SetTarget(1);
     const s_point anchor = coordinate->GetAttachPoint(0);
     const int flags = GetLabelFlags();
-    wxRect box = label.GetLabelRect(dc, result, zoom->ModelToDevicePixel(anchor), attributes, flags);
+    const tqResultImage::PreparedLabel prepared = label.PrepareLabel(dc, result, attributes, flags);
+    wxRect box = tqResultImage::PreparedRect(prepared, zoom->ModelToDevicePixel(anchor));
     LayoutIcon(dc, coordinate.Get(), &box);
-    label.DrawLabelAt(dc, result, zoom->ModelToDevice(anchor), attributes, flags);
+    label.DrawPreparedAt(dc, result, prepared, zoom->ModelToDevice(anchor), flags);
 }
 
 std::shared_ptr<tqItemTarget> tqCoordinateMeasureImage::CreateTarget(const tqItemWeakPtr& item,

@@ -103,7 +103,6 @@ void tqDistanceImage::DrawDimension(bzDC* dc, tqZoom* zoom, const tqItemWeakPtr&
     dc->SetBrush(wxBrush(props.GetLineColour(category), wxBRUSHSTYLE_SOLID));
     if (!DrawInside(dc, zoom, *distance.Get(), anchor, text))
         DrawOutside(dc, zoom, *distance.Get(), anchor, text);
-    dc->SetPen(*wxTRANSPARENT_PEN);
 }
 
 void tqDistanceImage::StoreLabelGeometry(tqItem& item, tqZoom* zoom, int arrowSize, const wxSize& label)
@@ -120,11 +119,12 @@ wxRect tqDistanceImage::DrawResultText(bzDC* dc, tqZoom* zoom, tqItem& item, con
                                        DrawAttributes& attributes)
 {
     const int flags = GetLabelFlags();
+    const tqResultImage::PreparedLabel prepared = label.PrepareLabel(dc, result, attributes, flags);
     StoreLabelGeometry(item, zoom, GetItemCharWidth(dc, zoom, &item),
-                       label.GetLabelSize(dc, result, attributes, flags));
+                       tqResultImage::PreparedRect(prepared, wxPoint(0, 0)).GetSize());
     dc->shapes.SetTarget(1);
     const auto& attached = dynamic_cast<tqAttachedItem&>(item);
-    return label.DrawLabelAt(dc, result, zoom->ModelToDevice(attached.GetAttachPoint(0)), attributes, flags);
+    return label.DrawPreparedAt(dc, result, prepared, zoom->ModelToDevice(attached.GetAttachPoint(0)), flags);
 }
 
 wxRect tqDistanceImage::DrawValueText(bzDC* dc, tqZoom* zoom, const tqItemWeakPtr& item,
