@@ -109,7 +109,7 @@ SubscriptNameGenerator::SubscriptNameGenerator(const std::wstring& stem, NameSpa
 
 ZRName SubscriptNameGenerator::NextCandidate()
 {
-    ZRName name = NameAt(Counter());
+    ZRName name = NameAt(Position());
     Advance();
     return name;
 }

@@ -62,10 +62,13 @@ public:
     // Releasing the most recent name steps back, so it is offered again.
     void Release(const ZRName& name) override;
     void Reset() override;
+    // How far along the sequence the generator is; MoveTo goes back (or on)
+    // to such a place, as if the names since were never handed out.
+    int32_t Position() const { return counter; }
+    void MoveTo(int32_t position) { counter = position; }
 
 protected:
     const std::wstring& Stem() const { return stem; }
-    int32_t Counter() const { return counter; }
     // Steps back when the released number is the most recent one.
     void StepBackFrom(const std::wstring& numberText);
     void Advance() { ++counter; }
@@ -123,6 +126,9 @@ public:
 
     ZRName NextCandidate() override;
     void Reset() override;
+    // As SimpleNameGenerator's.
+    int32_t Position() const { return index; }
+    void MoveTo(int32_t position) { index = position; }
 
     ZRName NameAt(int32_t position) const;
 

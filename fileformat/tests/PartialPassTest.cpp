@@ -6,8 +6,10 @@
 
 #include "fileformat/tests/EditedFigures.h"
 
+#include "algebra/expr/SymExpression.h"
 #include "document/items/tqText.h"
 #include "geometry/constructions/construction_list.h"
+#include "geometry/engine/SymGSegment.h"
 #include "geometry/solver/constraint_engine.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +66,47 @@ void ChainWithATextBox(Steps& step)
     step([&] { step.document.AddLineSegment(points[3], points[4]); });
 }
 
+// A chain of points and segments built as the point and segment tools
+// build it, each operation its own step, with measures that read the names
+// of the points' and the segments' exact values, and a segment closing the
+// chain.
+void ChainBuiltStepByStep(Steps& step)
+{
+    std::vector<tqItemPtr> points;
+    std::vector<tqItemPtr> segments;
+    const std::pair<double, double> corners[] = {{0, 0}, {2.5, 0.5}, {3.25, 3}, {0.75, 4.5}, {-2, 2.25}, {-1.5, -1}};
+    for (int i = 0; i < 6; ++i)
+    {
+        step([&] { points.push_back(step.Point(corners[i].first, corners[i].second)); });
+        if (i > 0)
+            step([&] { segments.push_back(step.document.AddLineSegment(points[i - 1], points[i]).lock()); });
+        if (i == 2)
+            step([&] { Measure(step.document, points[0], segments[1]); });
+    }
+    step([&] { Measure(step.document, points[5], segments[0]); });
+    step([&] { step.document.AddLineSegment(points[5], points[0]); });
+    step([&] { points.push_back(step.Point(-4, 2)); });
+    step([&] { step.document.AddLineSegment(points[6], points[3]); });
+}
+
+// A chain with a distance constraint between two of its points: the
+// figure is no longer one a partial evaluation vouches for, while points and
+// segments are still added to it.
+void ChainWithAConstraint(Steps& step)
+{
+    std::vector<tqItemPtr> points;
+    for (int i = 0; i < 4; ++i)
+    {
+        step([&] { points.push_back(step.Point(i * 2.0, (i % 2) * 1.5)); });
+        if (i > 0)
+            step([&] { step.document.AddLineSegment(points[i - 1], points[i]); });
+    }
+    step([&] { step.document.AddDistanceConstraint(points[0], points[2], Value(L"5")); });
+    step([&] { points.push_back(step.Point(1, -3)); });
+    step([&] { step.document.AddLineSegment(points[3], points[4]); });
+    step([&] { Measure(step.document, points[4], points[1]); });
+}
+
 // Objects of kinds no partial evaluation vouches for, among free points and
 // segments: a circle, a midpoint, a distance constraint, an intersection.
 void MixedFigure(Steps& step)
@@ -96,6 +139,8 @@ std::vector<FigureCase> Figures()
         {"FreePointsWithAMeasure", FreePointsWithAMeasure},
         {"ChainWithATextBox", ChainWithATextBox},
         {"MixedFigure", MixedFigure},
+        {"ChainBuiltStepByStep", ChainBuiltStepByStep},
+        {"ChainWithAConstraint", ChainWithAConstraint},
     };
     // Relations, transformations, curves, expressions, mechanics.
     const std::vector<FigureCase>& edited = EditedFigures();
@@ -185,6 +230,88 @@ TEST(PartialPassSteps, AnEditEvaluatesOnlyWhatItAdded)
             EXPECT_EQ(engine.evaluated_steps() - before, 0);
         else
             EXPECT_GE(engine.evaluated_steps() - before, 6);
+    }
+}
+
+const gobject* EngineObjectOf(const tqItemPtr& item)
+{
+    return dynamic_cast<const gobject*>(item->GetEngineObject().Get());
+}
+
+std::wstring LineConstantOf(const tqItemPtr& segment)
+{
+    const auto* line = dynamic_cast<const SymGSegment*>(EngineObjectOf(segment));
+    return line != nullptr ? SymExpression(line->GetLine().Constant()).Print(17) : std::wstring(L"no segment");
+}
+
+// The plan of a chain lists its objects in the order they were made, so a
+// point added to the chain comes after every segment: the whole evaluation
+// then leaves the names of the segments' lines as they were, and a partial
+// one evaluates only the new point, or only a new segment, and nothing when
+// the point is taken back.
+TEST(PartialPassSteps, AChainIsPlannedInTheOrderItWasMade)
+{
+    InstallDocumentStorage();
+    for (const bool partialPasses : {false, true})
+    {
+        SCOPED_TRACE(partialPasses ? "partial" : "full");
+        TestDocument document;
+        EngineOf(*document).set_partial_passes(partialPasses);
+        Steps step(*document);
+        std::vector<tqItemPtr> made;
+        tqItemPtr previous;
+        for (int i = 0; i < 5; ++i)
+        {
+            tqItemPtr point;
+            step([&] { point = step.Point(i, (i % 3) - 1.0); });
+            made.push_back(point);
+            if (previous)
+                step([&] { made.push_back(step.document.AddLineSegment(previous, point).lock()); });
+            previous = point;
+        }
+        const constraint_engine& engine = EngineOf(*document);
+        std::vector<const gobject*> expected;
+        for (const tqItemPtr& item : made)
+            expected.push_back(EngineObjectOf(item));
+        const std::vector<gobject*> targets = engine.plan().targets();
+        EXPECT_EQ(std::vector<const gobject*>(targets.begin(), targets.end()), expected);
+
+        std::vector<std::wstring> constants;
+        for (size_t i = 2; i < made.size(); i += 2)
+            constants.push_back(LineConstantOf(made[i]));
+        const auto expectConstants = [&]
+        {
+            for (size_t i = 2, j = 0; i < made.size(); i += 2, ++j)
+                EXPECT_EQ(LineConstantOf(made[i]), constants[j]) << "segment " << j;
+        };
+        // Added, taken back, and added again.
+        tqItemPtr added;
+        for (int round = 0; round < 2; ++round)
+        {
+            int64_t before = engine.evaluated_steps();
+            step([&] { added = step.Point(-3, 4); });
+            if (partialPasses)
+                EXPECT_EQ(engine.evaluated_steps() - before, 1);
+            ASSERT_EQ(engine.plan().targets().back(), EngineObjectOf(added));
+            expectConstants();
+            if (round > 0)
+                break;
+            before = engine.evaluated_steps();
+            ASSERT_TRUE(document->GetCommandProcessor()->Undo());
+            Resolve(*document);
+            ASSERT_EQ(&EngineOf(*document), &engine) << "the point was taken away, not the figure restored";
+            if (partialPasses)
+                EXPECT_EQ(engine.evaluated_steps() - before, 0);
+            EXPECT_EQ(engine.plan().Count(), static_cast<int32_t>(made.size()));
+            expectConstants();
+        }
+        const int64_t before = engine.evaluated_steps();
+        tqItemPtr joined;
+        step([&] { joined = step.document.AddLineSegment(previous, added).lock(); });
+        if (partialPasses)
+            EXPECT_EQ(engine.evaluated_steps() - before, 1);
+        EXPECT_EQ(engine.plan().targets().back(), EngineObjectOf(joined));
+        expectConstants();
     }
 }
 } // namespace

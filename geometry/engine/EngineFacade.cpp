@@ -43,6 +43,7 @@ EngineFacade::EngineFacade() : formula_context(std::make_unique<SymGeometryFormu
 {
     formulas.SetEngine(&engine);
     engine.set_formulas(&formulas);
+    engine.set_making_order(true);
     engine.set_deletion_listener(&name_release);
     engine.set_replacer(std::make_unique<SymbolicEdgeReplacer>());
     engine.set_symbolic_context(formula_context.get());

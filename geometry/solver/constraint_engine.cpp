@@ -256,6 +256,7 @@ int32_t constraint_engine::solve_with_new_plan(bool forced)
 int32_t constraint_engine::solve(bool commit, bool forced)
 {
     reset(commit);
+    in_making_order = making_order && figure_allows_partial_pass();
     offer_all(forced);
     // A point placed by its constraints is taken before anything else, so
     // that it comes last in the plan: it is computed from its neighbours,
@@ -282,6 +283,9 @@ int32_t constraint_engine::solve(bool commit, bool forced)
     // The walk holds the objects; it must not keep them beyond the solve.
     const bool undone = any_undone();
     forget_walk();
+    ranks.clear();
+    free_points.clear();
+    in_making_order = false;
     return undone ? 1 : 0;
 }
 
@@ -294,7 +298,7 @@ bool constraint_engine::run_fallbacks(bool commit)
     }
     forget_walk();
     offer_all(true);
-    if (queued.Count() > 0)
+    if (!queued.empty() || !free_points.empty())
         return true;
     if (gobject* rewritten = stuck_hook())
     {
@@ -306,13 +310,60 @@ bool constraint_engine::run_fallbacks(bool commit)
 
 void constraint_engine::drain(bool commit)
 {
-    RefCountPtr handle;
-    while (queued.pop_first(handle))
+    for (;;)
     {
+        if (!free_points.empty() && (queued.empty() || free_points.begin()->first.first < queued.first_rank()))
+        {
+            take_free_point(commit);
+            continue;
+        }
+        RefCountPtr handle;
+        if (!queued.pop(handle))
+            return;
         gobject* object = as_gobject(handle);
         if (!object->is_done() && object->is_live())
             take_object(object, commit);
     }
+}
+
+int32_t constraint_engine::rank_of(const gobject* object)
+{
+    if (ranks.empty())
+    {
+        const std::vector<gobject*> all = object_list.all();
+        ranks.reserve(all.size());
+        for (size_t i = 0; i < all.size(); ++i)
+            ranks.try_emplace(all[i], static_cast<int32_t>(i));
+    }
+    const auto found = ranks.find(object);
+    if (found != ranks.end())
+        return found->second;
+    // Made during the solve (a rewrite of the graph): its place now.
+    return ranks.emplace(object, object_list.index_of(object)).first->second;
+}
+
+void constraint_engine::note_if_free_point(gobject* object)
+{
+    if (!in_making_order || object->kind_code() != graph_kind::gpoint || !object->is_live() || object->is_done() ||
+        !object->has_lock(gobject::DrawnPositionLock) || object->has_lock(gobject::HardFixLock))
+        return;
+    for (const edge* incident : object->live_edges())
+        if (!incident->is_done())
+            return;
+    free_points.try_emplace({rank_of(object), object}, object);
+}
+
+void constraint_engine::take_free_point(bool commit)
+{
+    const RefCountPtr held = free_points.begin()->second;
+    free_points.erase(free_points.begin());
+    gobject* point = as_gobject(held);
+    // Still as it was noted; one the unlock step would not take now is left
+    // to the fallbacks.
+    if (!point->has_lock(gobject::DrawnPositionLock) || !point->pending_edges().empty() ||
+        try_unlock_candidate(point, false) == nullptr)
+        return;
+    take_object(point, commit);
 }
 
 bool constraint_engine::any_undone()
@@ -375,7 +426,9 @@ void constraint_engine::reset(bool commit)
 {
     forget_walk();
     done_marks = 0;
-    queued.clear_objects();
+    queued.clear();
+    ranks.clear();
+    free_points.clear();
     for (gobject* object : object_list.live())
         if (object->is_derived())
         {
@@ -418,10 +471,10 @@ bool constraint_engine::offer_vertex(gobject* object, bool forced)
     trial->reset();
     if (!forced && object->is_defined() && !trial->trial())
         return false;
-    if (trial->queue_at_front())
-        queued.prepend(object);
+    if (in_making_order)
+        queued.push(object, trial->queue_at_front(), rank_of(object));
     else
-        queued.append(object);
+        queued.push(object, trial->queue_at_front());
     object->set_flag(gobject::QueuedFlag);
     return true;
 }
@@ -435,8 +488,8 @@ bool constraint_engine::is_point_to_place(const gobject* object) const
 void constraint_engine::offer_all(bool forced)
 {
     for (gobject* object : object_list.live())
-        if (!object->is_done())
-            offer_vertex(object, forced);
+        if (!object->is_done() && !offer_vertex(object, forced))
+            note_if_free_point(object);
 }
 
 void constraint_engine::take_object(gobject* object, bool commit)
@@ -471,8 +524,8 @@ void constraint_engine::release_edge_weight(gobject* target, edge* released, boo
 {
     target->add_pending_weight(-released->dof());
     target->on_edge_removed(released, *this, commit);
-    if (reoffer && !target->is_done() && !target->has_flag(gobject::QueuedFlag))
-        offer_vertex(target, false);
+    if (reoffer && !target->is_done() && !target->has_flag(gobject::QueuedFlag) && !offer_vertex(target, false))
+        note_if_free_point(target);
 }
 
 void constraint_engine::prepend_construction(construction* step)
@@ -486,7 +539,7 @@ gobject* constraint_engine::stuck_hook()
         return nullptr;
     offer_all(true);
     RefCountPtr handle;
-    if (!queued.pop_first(handle))
+    if (!queued.pop(handle))
         return nullptr;
     return as_gobject(handle);
 }

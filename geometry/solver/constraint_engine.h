@@ -3,15 +3,19 @@
 #include "geometry/solver/ConstraintManagerList.h"
 #include "geometry/solver/gob_list.h"
 #include "geometry/solver/gobjectLookupMap.h"
+#include "geometry/solver/offer_queue.h"
+#include "geometry/values/ConstructionFormulas.h"
 #include "numeric/s_line.h"
 #include "numeric/s_vector.h"
 #include "numeric/transform.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
-class ConstructionFormulas;
 class EdgeReplacer;
 class MechanicsObject;
 class SymGeometryFormulas;
@@ -92,6 +96,17 @@ public:
     // Whether update may evaluate only the changed steps (true at
     // construction); with it off every update evaluates the whole plan.
     void set_partial_passes(bool value);
+    // Whether the solve of a figure of points, segments and incidences
+    // takes the ready objects newest first (false at construction: the
+    // queue's order, last offered first within a ce type), so that the plan
+    // lists independent objects in the order they were made and an object
+    // made last, placed from objects already in the plan, comes last; the
+    // figure of a document plans so, so that an evaluation hands out the
+    // names it handed out before to every object made earlier. Which
+    // construction places an object stays the same. Other figures keep the
+    // queue's order: their exact values read facts the plan's order decides
+    // (which points are placed from the reference point).
+    void set_making_order(bool value) { making_order = value; }
     // How many plan steps the engine has evaluated since it was made.
     int64_t evaluated_steps() const { return evaluations; }
     int32_t solve_with_new_plan(bool forced);
@@ -195,7 +210,7 @@ public:
     int32_t dimension_count() const { return dimensions; }
     const transform& placement() const { return placement_transform; }
     const gob_list& objects() const { return object_list; }
-    const gob_list& queue() const { return queued; }
+    const offer_queue& queue() const { return queued; }
     construction_list& plan() const { return *current_plan; }
 
     // Attached helpers.
@@ -214,10 +229,19 @@ public:
 
 protected:
     // Takes the object at the front of the queue; false when it is empty.
-    bool pop_queued(RefCountPtr& taken) { return queued.pop_first(taken); }
+    bool pop_queued(RefCountPtr& taken) { return queued.pop(taken); }
 
 private:
     void drain(bool commit);
+    // The object's place in the objects list as the solve began (newest
+    // first): the order in which ready objects are taken.
+    int32_t rank_of(const gobject* object);
+    // A point held at its drawn position whose constraints are all placed
+    // is ready too: nothing but the unlock step can place it, which places
+    // it free, and taking it changes nothing for any other object. It waits
+    // among the free points to be taken in its rank's turn.
+    void note_if_free_point(gobject* object);
+    void take_free_point(bool commit);
     bool any_undone();
     // The position in the solve's walk of the first object not yet done,
     // and of the first at or after the given position.
@@ -267,7 +291,7 @@ private:
     gobjectLookupMap name_map;
     gob_list saved_objects;
     bool saved = false;
-    sorted_by_ce_type_gob_list queued;
+    offer_queue queued;
     std::unique_ptr<construction_list> current_plan;
     std::unique_ptr<construction_list> saved_plan;
     int32_t saved_unsolved = 0;
@@ -311,8 +335,10 @@ private:
         // again when its value changed since.
         s_point point;
         s_line line;
-        // Whether the step changed the formulas record.
+        // Whether the step changed the formulas record, and the record as
+        // the step found it.
         bool edited_record = false;
+        ConstructionFormulas::Mark record_before;
         bool places_free_point = false;
         // The formula mark the step left on its target; the solve clears it.
         bool formula_mark = false;
@@ -328,15 +354,26 @@ private:
     // full pass.
     bool evaluate_changed_steps();
     // The steps of the current plan that the last pass does not vouch for,
-    // in plan order; false when a full pass is needed.
-    bool changed_steps(const std::vector<construction*>& steps, std::vector<bool>& changed) const;
+    // in plan order; false when a full pass is needed. When steps at the end
+    // of the last pass that wrote into the record are gone from the plan,
+    // taken_back is where the record stood before the first of them.
+    bool changed_steps(const std::vector<construction*>& steps, std::vector<bool>& changed,
+                       const ConstructionFormulas::Mark*& taken_back) const;
     bool figure_allows_partial_pass() const;
     void evaluate_steps(const std::vector<construction*>& steps, const std::vector<bool>* only);
-    void record_pass(const std::vector<construction*>& steps, std::vector<bool> edited);
+    void record_pass(const std::vector<construction*>& steps, std::vector<bool> edited,
+                     std::vector<ConstructionFormulas::Mark> record_before);
     void forget_pass();
     evaluated_pass last_pass;
     bool partial_passes = true;
+    bool making_order = false;
+    // Whether this solve takes the ready objects in the order of making.
+    bool in_making_order = false;
     int64_t evaluations = 0;
+    // The ranks of the objects in this solve, made on first demand.
+    std::unordered_map<const gobject*, int32_t> ranks;
+    // The free points waiting their turn, by rank.
+    std::map<std::pair<int32_t, const gobject*>, RefCountPtr> free_points;
     // The points that the next solve places by their constraints.
     std::vector<RefCountPtr> points_to_place;
     // How many objects were marked done since the last reset.

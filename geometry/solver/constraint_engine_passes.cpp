@@ -51,41 +51,48 @@ void constraint_engine::forget_pass()
 
 void constraint_engine::evaluate_steps(const std::vector<construction*>& steps, const std::vector<bool>* only)
 {
-    // Whether each step changed the formulas record: a later pass may leave
-    // a step that did not where it stands while others go before it.
+    // Whether each step changed the formulas record, and the record as it
+    // found it: a later pass may leave a step that did not where it stands
+    // while others go before it, and may take back what the last steps
+    // wrote when they leave the plan.
     std::vector<bool> edited(steps.size(), false);
+    std::vector<ConstructionFormulas::Mark> record_before(steps.size());
+    // The steps left alone keep what the last pass found for them.
+    std::unordered_map<const gobject*, const evaluated_step*> kept;
+    if (only)
+    {
+        kept.reserve(last_pass.steps.size());
+        for (const evaluated_step& step : last_pass.steps)
+            kept.emplace(as_gobject(step.target), &step);
+    }
+    // Before the first step evaluated the record is where the last pass
+    // left it, not where it stood before each step.
+    bool evaluated_before = false;
     for (size_t i = 0; i < steps.size(); ++i)
     {
         if (only && !(*only)[i])
+        {
+            const evaluated_step& old = *kept.at(steps[i]->target());
+            edited[i] = old.edited_record;
+            if (formulas)
+                record_before[i] = evaluated_before ? formulas->MarkNow() : old.record_before;
+            if (old.formula_mark)
+                steps[i]->target()->set_flag(gobject::FormulaMark);
             continue;
+        }
+        evaluated_before = true;
         const uint64_t before = formulas ? formulas->Edits() : 0;
+        if (formulas)
+            record_before[i] = formulas->MarkNow();
         steps[i]->evaluate_step();
         edited[i] = formulas && formulas->Edits() != before;
         ++evaluations;
     }
-    if (!only)
-    {
-        record_pass(steps, std::move(edited));
-        return;
-    }
-    // The steps left alone keep what the last pass found for them.
-    std::unordered_map<const gobject*, const evaluated_step*> kept;
-    kept.reserve(last_pass.steps.size());
-    for (const evaluated_step& step : last_pass.steps)
-        kept.emplace(as_gobject(step.target), &step);
-    for (size_t i = 0; i < steps.size(); ++i)
-    {
-        if ((*only)[i])
-            continue;
-        const evaluated_step& old = *kept.at(steps[i]->target());
-        edited[i] = old.edited_record;
-        if (old.formula_mark)
-            steps[i]->target()->set_flag(gobject::FormulaMark);
-    }
-    record_pass(steps, std::move(edited));
+    record_pass(steps, std::move(edited), std::move(record_before));
 }
 
-void constraint_engine::record_pass(const std::vector<construction*>& steps, std::vector<bool> edited)
+void constraint_engine::record_pass(const std::vector<construction*>& steps, std::vector<bool> edited,
+                                    std::vector<ConstructionFormulas::Mark> record_before)
 {
     // A record that only places the drawing leaves the exact values of the
     // last full pass, which no longer match the places.
@@ -100,7 +107,7 @@ void constraint_engine::record_pass(const std::vector<construction*>& steps, std
     {
         gobject* target = steps[i]->target();
         last_pass.steps.push_back(evaluated_step{RefCountPtr(target), target->get_point(), target->get_line(),
-                                                 edited[i], steps[i]->places_free_point(),
+                                                 edited[i], record_before[i], steps[i]->places_free_point(),
                                                  target->has_flag(gobject::FormulaMark)});
     }
     last_pass.record_edits = formulas->Edits();
@@ -111,7 +118,8 @@ bool constraint_engine::figure_allows_partial_pass() const
 {
     // The steps that vouch for themselves read their givens; the figure
     // holds nothing else that a step could read or that a pass could
-    // change besides its steps' targets.
+    // change besides its steps' targets, and no exact value that reads the
+    // order of independent steps.
     for (const gobject* object : object_list.live())
     {
         const int32_t kind = object->kind_code();
@@ -121,8 +129,10 @@ bool constraint_engine::figure_allows_partial_pass() const
     return true;
 }
 
-bool constraint_engine::changed_steps(const std::vector<construction*>& steps, std::vector<bool>& changed) const
+bool constraint_engine::changed_steps(const std::vector<construction*>& steps, std::vector<bool>& changed,
+                                      const ConstructionFormulas::Mark*& taken_back) const
 {
+    taken_back = nullptr;
     const std::vector<evaluated_step>& before = last_pass.steps;
     std::unordered_map<const gobject*, size_t> position;
     position.reserve(before.size());
@@ -160,10 +170,15 @@ bool constraint_engine::changed_steps(const std::vector<construction*>& steps, s
         next = found->second + 1;
         last_shared = i;
     }
-    // What the steps gone from the plan wrote into the record would stay.
+    // What the steps gone from the plan wrote into the record is taken
+    // back: they were the last of the pass, so the record goes back to
+    // where it stood after the steps that stay.
     for (size_t j = next; j < before.size(); ++j)
         if (before[j].edited_record)
-            return false;
+        {
+            taken_back = &before[next].record_before;
+            break;
+        }
     // A new step before a shared one is evaluated after it here: only a
     // free point may be, placed after the reference point, and only past
     // steps that left the record as it was, so that it finds the record as
@@ -196,7 +211,8 @@ bool constraint_engine::evaluate_changed_steps()
         return false;
     const std::vector<construction*> steps = current_plan->steps();
     std::vector<bool> changed;
-    if (!changed_steps(steps, changed))
+    const ConstructionFormulas::Mark* taken_back = nullptr;
+    if (!changed_steps(steps, changed, taken_back) || (taken_back && !formulas->TakeBackTo(*taken_back)))
         return false;
     // As the full pass does, every step is reset; the new ones start their
     // pass unmarked, as the full pass starts every object.

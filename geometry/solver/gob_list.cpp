@@ -143,6 +143,17 @@ void gob_list::clear_objects()
     ++revision;
 }
 
+void gob_list::keep_first(int32_t count)
+{
+    while (Count() > count && Count() > 0)
+    {
+        void* element = RemoveLast();
+        const gobject* object = object_of(element);
+        delete handle_of(element);
+        note_removed(object);
+    }
+}
+
 void gob_list::copy_from(const gob_list& other)
 {
     const std::vector<gobject*> objects = other.all();

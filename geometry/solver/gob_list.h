@@ -36,6 +36,8 @@ public:
     bool remove(gobject* object);
     // Lets go of every handle.
     void clear_objects();
+    // Lets go of the handles after the first count ones.
+    void keep_first(int32_t count);
     // Makes this list hold the objects of the other, in the same order.
     void copy_from(const gob_list& other);
     // Moves the head's handle into the given handle; false when empty.

@@ -22,6 +22,12 @@ void StoreAddedVariablesNotifier::Clear()
     endpoints.clear_objects();
 }
 
+void StoreAddedVariablesNotifier::TakeBackTo(const std::pair<int32_t, int32_t>& counts)
+{
+    events.keep_first(counts.first);
+    endpoints.keep_first(counts.second);
+}
+
 void StoreAddedVariablesNotifier::Store(gobject* event, gobject* a, gobject* b)
 {
     endpoints.append(a);

@@ -3,6 +3,8 @@
 #include "geometry/solver/gob_list.h"
 #include "geometry/symedges/AddedVariableNotifier.h"
 
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 // Keeps every event of a pass as a new symbolic constraint edge, in arrival
@@ -30,6 +32,10 @@ public:
     void Replay(AddedVariableNotifier& other) override;
 
     const gob_list& Events() const { return events; }
+    // How many events and held endpoints are stored; TakeBackTo the counts
+    // drops what was stored since.
+    std::pair<int32_t, int32_t> Counts() const { return {events.Count(), endpoints.Count()}; }
+    void TakeBackTo(const std::pair<int32_t, int32_t>& counts);
 
 private:
     // Stores the edge and holds its endpoints, so that a stored event never

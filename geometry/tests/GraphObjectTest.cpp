@@ -1,4 +1,5 @@
 #include "geometry/solver/gob_list.h"
+#include "geometry/solver/offer_queue.h"
 #include "geometry/tests/SolverTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -256,3 +257,68 @@ TEST(GraphObject, IncidentEdgesAreAttachedInCeTypeOrderAndDetached)
     EXPECT_TRUE(as_gobject(a)->live_edges().empty());
     EXPECT_TRUE(as_gobject(b)->live_edges().empty());
 }
+
+// The solver's queue yields the objects asking for the front first, the
+// latest of them first, then ascending ce type and, within one ce type,
+// ascending rank whatever the order they came in; without ranks, the latest
+// of a ce type first.
+struct OfferQueueRun
+{
+    const char* what;
+    // Whether the object asks for the front, its ce type and its rank
+    // (none when negative).
+    struct push
+    {
+        bool front;
+        int32_t ce;
+        int32_t rank;
+    };
+    std::vector<push> pushes;
+    // The pushes' positions in the order the queue yields them.
+    std::vector<size_t> expected;
+};
+
+class OfferQueueOrder : public ::testing::TestWithParam<OfferQueueRun>
+{
+};
+
+TEST_P(OfferQueueOrder, YieldsFrontThenCeTypeThenRank)
+{
+    offer_queue queue;
+    std::vector<RefCountPtr> made;
+    for (const OfferQueueRun::push& step : GetParam().pushes)
+    {
+        made.emplace_back(new stub_vertex(std::to_wstring(made.size()).c_str(), 6, step.ce));
+        if (step.rank < 0)
+            queue.push(as_gobject(made.back()), step.front);
+        else
+            queue.push(as_gobject(made.back()), step.front, step.rank);
+    }
+    std::vector<size_t> order;
+    while (!queue.empty())
+    {
+        const int64_t rank = queue.first_rank();
+        RefCountPtr taken;
+        ASSERT_TRUE(queue.pop(taken));
+        const auto at = std::find_if(made.begin(), made.end(),
+                                     [&](const RefCountPtr& held) { return as_gobject(held) == as_gobject(taken); });
+        ASSERT_NE(at, made.end());
+        order.push_back(static_cast<size_t>(at - made.begin()));
+        if (GetParam().pushes[order.back()].rank >= 0)
+            EXPECT_EQ(rank, GetParam().pushes[order.back()].rank);
+    }
+    EXPECT_EQ(order, GetParam().expected);
+    RefCountPtr none;
+    EXPECT_FALSE(queue.pop(none));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, OfferQueueOrder,
+    ::testing::Values(
+        OfferQueueRun{"RanksWithinOneType", {{false, 11, 6}, {false, 11, 2}, {false, 11, 10}}, {1, 0, 2}},
+        OfferQueueRun{"TypesBeforeRanks", {{false, 14, 0}, {false, 12, 9}, {false, 14, 3}, {false, 12, 1}}, {3, 1, 0, 2}},
+        OfferQueueRun{"FrontLatestFirst", {{false, 0, 0}, {true, 20, 5}, {false, 7, 1}, {true, 30, 4}}, {3, 1, 0, 2}},
+        OfferQueueRun{"EqualKeysInArrivalOrder", {{false, 11, 4}, {false, 11, 4}, {false, 11, 2}}, {2, 0, 1}},
+        OfferQueueRun{"UnrankedLatestFirst", {{false, 14, -1}, {false, 12, -1}, {false, 14, -1}, {true, 3, -1}},
+                      {3, 1, 2, 0}}),
+    [](const ::testing::TestParamInfo<OfferQueueRun>& info) { return std::string(info.param.what); });

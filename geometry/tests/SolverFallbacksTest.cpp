@@ -1,3 +1,4 @@
+#include "geometry/solver/graph_kind.h"
 #include "geometry/tests/SolverTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -254,4 +255,47 @@ INSTANTIATE_TEST_SUITE_P(Cases, TangencyPoint,
                          ::testing::Values(TangencyPointCase{"on two touching curves", false, true, true},
                                            TangencyPointCase{"on two curves apart", false, false, false},
                                            TangencyPointCase{"twice on one curve", true, true, false}));
+}
+
+// Planned in the order of making, a chain of points held at their drawn
+// positions and segments through them lists each point and segment in the
+// order they were made, the way the figure's objects are added, newest
+// first; planned in the queue's order, every point comes before every
+// segment.
+TEST(MakingOrder, AChainIsPlannedAsItWasMade)
+{
+    for (const bool making : {true, false})
+    {
+        SCOPED_TRACE(making ? "making order" : "queue order");
+        constraint_engine engine;
+        engine.set_making_order(making);
+        std::vector<stub_vertex*> points;
+        std::vector<std::wstring> made;
+        for (int i = 0; i < 4; ++i)
+        {
+            const std::wstring name = L"P" + std::to_wstring(i);
+            auto* point = new stub_vertex(name.c_str());
+            point->set_lock(gobject::LockableLock | gobject::DrawnPositionLock);
+            engine.add_object(point, true);
+            made.push_back(name);
+            if (!points.empty())
+            {
+                const std::wstring line_name = L"L" + std::to_wstring(i);
+                auto* line = new stub_vertex(line_name.c_str(), 11);
+                engine.add_object(line, true);
+                engine.add_object(new stub_edge(points.back(), line, graph_kind::gincidence), true);
+                engine.add_object(new stub_edge(point, line, graph_kind::gincidence), true);
+                made.push_back(line_name);
+            }
+            points.push_back(point);
+        }
+        ASSERT_EQ(engine.update(), 0);
+        std::vector<std::wstring> planned;
+        for (int32_t i = 0; i < engine.plan().Count(); ++i)
+            planned.push_back(engine.plan().at(i)->target()->name_text());
+        if (making)
+            EXPECT_EQ(planned, made);
+        else
+            EXPECT_EQ(planned, (std::vector<std::wstring>{L"P0", L"P1", L"P2", L"P3", L"L3", L"L2", L"L1"}));
+    }
 }

@@ -13,6 +13,7 @@
 #include "numeric/s_line.h"
 #include "numeric/s_vector.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -60,6 +61,26 @@ public:
     // last reset.
     void Reset();
     bool Changed() const { return changed; }
+    // Where the record stands during a pass: how far each generator went,
+    // how many facts, angle variables and stored events it keeps, whether
+    // the references are chosen.
+    struct Mark
+    {
+        std::array<int32_t, 8> names{};
+        int32_t records = 0;
+        size_t angles = 0;
+        std::pair<int32_t, int32_t> events{};
+        bool referencePoint = false;
+        bool referenceAngle = false;
+    };
+    Mark MarkNow() const;
+    // Takes back what the pass added to the record since the mark, taken
+    // earlier in the same pass, as if the steps in between never ran: the
+    // generators go back to where they were, so the same names come next,
+    // and the facts, angle variables and events since are dropped. False,
+    // and nothing changed, when a reference was chosen since: the choice
+    // may have bound variables that outlive the record.
+    bool TakeBackTo(const Mark& mark);
     // Counts every change to the record: names handed out, facts recorded,
     // references chosen, bound or unbound, resets. A pass that continues
     // an earlier one compares it to know that nothing else touched the

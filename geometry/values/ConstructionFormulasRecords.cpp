@@ -1,6 +1,7 @@
 // The facts that ConstructionFormulas keeps during one evaluation pass.
 #include "geometry/values/ConstructionFormulas.h"
 
+#include "algebra/nodes/RVVariable.h"
 #include "geometry/solver/constraint_engine.h"
 #include "geometry/solver/edge.h"
 #include "geometry/solver/gintersection.h"
@@ -13,6 +14,7 @@
 #include "geometry/symedges/SymDistance.h"
 
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <tuple>
 #include <utility>
@@ -67,6 +69,51 @@ void ConstructionFormulas::Record(gobject* fact)
     if (fact != nullptr && fact->is_edge())
         recordedEdges[RecordKey(*static_cast<edge*>(fact))].push_back(fact);
     MarkChanged();
+}
+
+ConstructionFormulas::Mark ConstructionFormulas::MarkNow() const
+{
+    return Mark{{uGenerator.Position(), vGenerator.Position(), thetaGenerator.Position(), dGenerator.Position(),
+                 rGenerator.Position(), cGenerator.Position(), phiGenerator.Position(), abscissaGenerator.Position()},
+                records.Count(),
+                angleVariables.size(),
+                notifier.Counts(),
+                hasReferencePoint,
+                hasReferenceAngle};
+}
+
+bool ConstructionFormulas::TakeBackTo(const Mark& mark)
+{
+    if (mark.referencePoint != hasReferencePoint || mark.referenceAngle != hasReferenceAngle ||
+        mark.records > records.Count() || mark.angles > angleVariables.size())
+        return false;
+    SimpleNameGenerator* generators[] = {&uGenerator, &vGenerator, &thetaGenerator, &dGenerator,
+                                         &rGenerator, &cGenerator, &phiGenerator};
+    for (size_t i = 0; i < std::size(generators); ++i)
+        generators[i]->MoveTo(mark.names[i]);
+    abscissaGenerator.MoveTo(mark.names[7]);
+    // The facts since are the last of their lists.
+    const std::vector<gobject*> facts = records.all();
+    for (size_t i = facts.size(); i-- > static_cast<size_t>(mark.records);)
+        if (facts[i] != nullptr && facts[i]->is_edge())
+        {
+            const auto found = recordedEdges.find(RecordKey(*static_cast<edge*>(facts[i])));
+            found->second.pop_back();
+            if (found->second.empty())
+                recordedEdges.erase(found);
+        }
+    records.keep_first(mark.records);
+    while (angleVariables.size() > mark.angles)
+    {
+        const auto entry =
+            angleVariableNames.find(static_cast<const RVVariable*>(angleVariables.back().Node())->GetName().Text());
+        if (--entry->second.second == 0)
+            angleVariableNames.erase(entry);
+        angleVariables.pop_back();
+    }
+    notifier.TakeBackTo(mark.events);
+    MarkChanged();
+    return true;
 }
 
 void ConstructionFormulas::RecordDistance(gobject* a, gobject* b, const SymScalar& value)
