@@ -526,8 +526,15 @@ TEST_F(Startup, ATriangleAndACircleDrawnPannedAndUndone)
         view->SetMode(tool);
         Settle();
     };
+    // The pan below follows the pointer from its first motion: two motions
+    // the toolkit got at once would be one, so each is waited for until the
+    // server has the pointer where it was sent (the query is a round trip,
+    // after which the motion's event is queued ahead of its answer).
     auto moveTo = [&](const wxPoint& at) {
-        simulator.MouseMove(canvas->ClientToScreen(at));
+        const wxPoint onScreen = canvas->ClientToScreen(at);
+        simulator.MouseMove(onScreen);
+        for (int round = 0; round < 100 && wxGetMouseState().GetPosition() != onScreen; ++round)
+            wxMilliSleep(5);
         Settle();
     };
     auto click = [&](const wxPoint& at) {
