@@ -14,7 +14,6 @@ tqDocXmlCommand::tqDocXmlCommand(tqDoc* document, const wxString& label)
 {
 }
 
-
 uint8_t* tqDocXmlCommand::AllocateRaw(uint32_t n)
 {
     if (n == 0)

@@ -104,13 +104,13 @@ private:
 // object whose ce type is at least its own, so among objects of equal ce
 // type the newest comes first.
 //
-// The solver's queue holds every object to place, so finding that spot by a
-// walk made a whole solve grow with the square of the figure. While the list
-// is in ascending order it keeps the last node of each ce type's run, and a
-// new object goes after the run of the greatest type below its own: the same
-// spot, found without a walk. Taking the head and prepending an object that
-// keeps the order keep the runs; any other change, or an order broken by a
-// prepended object, makes the next append walk again.
+// Finding that spot by a walk would make filling a long list grow with the
+// square of its length. While the list is in ascending order it keeps the
+// last node of each ce type's run, and a new object goes after the run of
+// the greatest type below its own: the same spot, found without a walk.
+// Taking the head and prepending an object that keeps the order keep the
+// runs; any other change, or an order broken by a prepended object, makes
+// the next append walk again.
 class sorted_by_ce_type_gob_list : public gob_list
 {
 public:
