@@ -258,12 +258,22 @@ std::vector<gobject*> gob_list::live() const
 {
     // One walk into one vector: the resolve of a drag asks for the live
     // objects and edges many times over.
+    const uint64_t liveness = gobject::liveness_changes();
+    if (indexed && live_made && live_revision == revision && live_liveness == liveness)
+        return live_objects;
     std::vector<gobject*> objects;
     objects.reserve(static_cast<size_t>(Count()));
     ZRListIterator walk(*this);
     for (void* element = walk.First(); element; element = walk.Next())
         if (gobject* object = object_of(element); object->is_live())
             objects.push_back(object);
+    if (indexed)
+    {
+        live_objects = objects;
+        live_made = true;
+        live_revision = revision;
+        live_liveness = liveness;
+    }
     return objects;
 }
 

@@ -71,6 +71,9 @@ public:
     // take a snapshot, so the list may change while the caller goes through
     // it.
     std::vector<gobject*> all() const;
+    // An indexed list keeps its live objects from one walk to the next
+    // change, so that the many walks of one update copy them in place of
+    // going down the list each time.
     std::vector<gobject*> live() const;
     // Counts every change of the held objects or of their order: with the
     // objects' liveness changes it tells a table built from the list when
@@ -98,6 +101,10 @@ private:
     mutable uint64_t positions_liveness = 0;
     mutable bool positions_made = false;
     mutable std::unordered_map<const RefCountObject*, int32_t> live_positions;
+    mutable uint64_t live_revision = 0;
+    mutable uint64_t live_liveness = 0;
+    mutable bool live_made = false;
+    mutable std::vector<gobject*> live_objects;
 };
 
 // A list kept in ascending ce type: a new object goes just before the first

@@ -79,22 +79,31 @@ void gobject::remove_incident_edge(edge* incident_edge)
         incident->remove(incident_edge);
 }
 
+template <typename Keep>
+std::vector<edge*> gobject::incident_edges_if(Keep keep) const
+{
+    // Straight into the one vector: the solver asks for the edges of every
+    // object it takes, often more than once.
+    std::vector<edge*> edges;
+    if (!incident)
+        return edges;
+    edges.reserve(static_cast<size_t>(incident->Count()));
+    ZRListIterator walk(*incident);
+    for (void* element = walk.First(); element; element = walk.Next())
+        if (auto* incident_edge = static_cast<edge*>(as_gobject(*static_cast<RefCountPtr*>(element)));
+            incident_edge->is_live() && keep(*incident_edge))
+            edges.push_back(incident_edge);
+    return edges;
+}
+
 std::vector<edge*> gobject::live_edges() const
 {
-    if (!incident)
-        return {};
-    const std::vector<gobject*> objects = incident->live();
-    std::vector<edge*> edges(objects.size());
-    std::transform(objects.begin(), objects.end(), edges.begin(),
-                   [](gobject* object) { return static_cast<edge*>(object); });
-    return edges;
+    return incident_edges_if([](const edge&) { return true; });
 }
 
 std::vector<edge*> gobject::pending_edges() const
 {
-    std::vector<edge*> edges = live_edges();
-    std::erase_if(edges, [](const edge* incident_edge) { return incident_edge->is_done(); });
-    return edges;
+    return incident_edges_if([](const edge& incident_edge) { return !incident_edge.is_done(); });
 }
 
 edge* gobject::find_edge_to(const gobject* other) const
@@ -125,9 +134,14 @@ bool gobject::is_joined_by(int32_t kind, const gobject* other) const
 
 int32_t gobject::incident_dof_sum() const
 {
+    // Every reset asks it of every object: no list of the edges is made.
     int32_t sum = 0;
-    for (edge* incident_edge : live_edges())
-        sum += incident_edge->dof();
+    if (!incident)
+        return sum;
+    ZRListIterator walk(*incident);
+    for (void* element = walk.First(); element; element = walk.Next())
+        if (const gobject* incident_edge = as_gobject(*static_cast<RefCountPtr*>(element)); incident_edge->is_live())
+            sum += incident_edge->dof();
     return sum;
 }
 

@@ -283,6 +283,10 @@ public:
     int32_t incident_dof_sum() const;
 
 private:
+    // The live incident edges that the predicate keeps, in list order.
+    template <typename Keep>
+    std::vector<edge*> incident_edges_if(Keep keep) const;
+
     static std::atomic<uint64_t> liveness_counter;
 
     int32_t weight = 0;
