@@ -174,6 +174,15 @@ int HighlightReach(const tqItem& item)
     return widest + EdgeReach;
 }
 
+// How far the pixels a paint gives the item now reach past its shapes:
+// an item that shows no highlight reaches only as far as its edges.
+int PaintedReach(const tqItem& item)
+{
+    if (item.GetHighlightCategory() == -1 && !item.IsSelected())
+        return EdgeReach;
+    return HighlightReach(item);
+}
+
 // The squares of the canvas that an item's picture, widened by its reach,
 // comes into. Squares past the canvas are never seen, and a ring far
 // larger than the canvas would mark its whole length there.
@@ -329,9 +338,18 @@ bool tqDrawView::MayReachInto(const tqItemPtr& item, const std::vector<wxRect>& 
     wxRect bounds = shapes->GetBounds();
     if (bounds.width <= 0 && bounds.height <= 0)
         return true;
-    const int reach = HighlightReach(*item);
+    // Most of the figure lies away from a hover's or a drag step's area:
+    // its bounds miss the area's box however far a highlight would reach,
+    // which is known before the item is asked whether it shows one.
+    wxRect reached = bounds;
+    reached.Inflate(HighlightReach(*item));
+    if (!reached.Intersects(box))
+        return false;
+    // The parts are asked about what the paint draws of the item now: a
+    // part that only a highlight the item does not show would reach keeps
+    // its pixels without it.
+    const int reach = PaintedReach(*item);
     bounds.Inflate(reach);
-    // Most of the figure lies away from a hover's or a drag step's area.
     if (!bounds.Intersects(box))
         return false;
     // A large circle's bounds meet many parts its ring does not. Once its
