@@ -155,8 +155,29 @@ bool tqDocDrawOrderList::InsertBeforeFirstOf(const tqItemPtr& item, const std::v
 bool tqDocDrawOrderList::Remove(const tqItemPtr& item)
 {
     DetachWalks(this, entries);
-    Forget();
-    entries.remove(item);
+    if (!indexed || !item)
+    {
+        Forget();
+        entries.remove(item);
+        return true;
+    }
+    // The index stays: every entry of the item lies from its first one on,
+    // and an undo takes away items near the top, so the rest of the list
+    // is seldom long.
+    const auto first = firsts.find(item.get());
+    if (first == firsts.end())
+        return true;
+    for (Position position = first->second; position != entries.end();)
+    {
+        if (*position != item)
+        {
+            ++position;
+            continue;
+        }
+        numbers.erase(&*position);
+        position = entries.erase(position);
+    }
+    firsts.erase(first);
     return true;
 }
 
@@ -170,6 +191,7 @@ void tqDocDrawOrderList::Clear()
 void tqDocDrawOrderList::BringToFront(const tqItemPtr& item)
 {
     DetachWalks(this, entries);
+    Forget();
     Remove(item);
     entries.push_back(item);
 }
@@ -177,6 +199,7 @@ void tqDocDrawOrderList::BringToFront(const tqItemPtr& item)
 void tqDocDrawOrderList::SendToBack(const tqItemPtr& item)
 {
     DetachWalks(this, entries);
+    Forget();
     Remove(item);
     entries.push_front(item);
 }

@@ -80,8 +80,8 @@ private:
     // candidates without a walk of the list (reading a figure puts every
     // segment below its end points): each entry's number, rising along the
     // list with gaps between, and each item's first entry. Made by the first
-    // insertion that needs it, kept by insertions, dropped by every other
-    // change.
+    // insertion that needs it, kept by insertions and removals, dropped by
+    // every other change.
     static constexpr uint64_t NumberGap = uint64_t(1) << 32;
     void MakeIndex();
     void Forget();

@@ -67,13 +67,16 @@ void tqDocItemRemover::OnObjectRemoved(const RefCountPtr& engineObject)
     const tqItemWeakPtr item = document->FindItemForGObject(engineObject, false);
     if (item.expired())
         return;
-    const tqItemWeakPtr label = document->FindLabelForPoint(item);
+    // Every label of the item goes with it: one that stayed would have lost
+    // its parent, and only a walk of the whole figure would drop it.
+    const std::vector<tqItemPtr> labels = document->FindLabelsForPoint(item);
     document->RequestSymbolicRefresh();
     for (tqItemManager* manager : document->GetItemManagers())
         if (manager != nullptr)
             manager->OnItemRemoved(*document, item);
     RemoveFromItemSet(item);
-    RemoveFromItemSet(label);
+    for (const tqItemPtr& label : labels)
+        RemoveFromItemSet(label);
     changed = true;
 }
 

@@ -25,6 +25,10 @@ public:
         priority.AcceptKinds(visitor, kinds);
     }
 
+    // The priority-order walk over the items a recalculation has work for
+    // (see tqItemPriorityMap::AcceptFollowers).
+    void AcceptFollowers(tqItemVisitor& visitor) { priority.AcceptFollowers(visitor); }
+
     // Inserts the item below the reference item in the draw order (on top
     // without one). True only when the item has an engine object and the
     // lookup took it; an item without one is still held and walked.

@@ -1,4 +1,5 @@
 #include "document/core/tqDoc.h"
+#include "document/core/tqDocItemSet.h"
 #include "document/core/tqDocParts.h"
 #include "document/core/tqDocVisitors.h"
 #include "document/items/expressions/tqExpressionDependencies.h"
@@ -103,37 +104,43 @@ void tqDoc::RefreshAfterUpdate()
 void tqDoc::UpdateLocusParametric()
 {
     UpdateLocusParametricVisitor visitor(this);
-    VisitItems(visitor, PriorityOrder);
+    if (itemSet)
+        itemSet->AcceptFollowers(visitor);
 }
 
 void tqDoc::UpdateRealEquations()
 {
     UpdateRealEquationsVisitor visitor(this);
-    VisitItems(visitor, PriorityOrder);
+    if (itemSet)
+        itemSet->AcceptFollowers(visitor);
 }
 
 void tqDoc::InvalidateCurveCaches()
 {
     InvalidateCurveCacheVisitor visitor;
-    VisitItems(visitor, PriorityOrder);
+    if (itemSet)
+        itemSet->AcceptFollowers(visitor);
 }
 
 void tqDoc::InvalidateChangedCurveCaches()
 {
     InvalidateCurveCacheVisitor visitor(true);
-    VisitItems(visitor, PriorityOrder);
+    if (itemSet)
+        itemSet->AcceptFollowers(visitor);
 }
 
 void tqDoc::InvalidateExpressions()
 {
     InvalidateExpressionsVisitor visitor(this);
-    VisitItems(visitor, PriorityOrder);
+    if (itemSet)
+        itemSet->AcceptFollowers(visitor);
 }
 
 void tqDoc::InvalidateNumericExpressions()
 {
     InvalidateNumericExpressionsVisitor visitor(this);
-    VisitItems(visitor, PriorityOrder);
+    if (itemSet)
+        itemSet->AcceptFollowers(visitor);
 }
 
 void tqDoc::InvalidateEnvelopes()
@@ -164,11 +171,13 @@ bool tqDoc::UpdateSymbolicResults(bool restart)
     const int mode = UpdateSymbolicResultsVisitor::ModeFor(restart);
     // Measures first: expression items may refer to their results.
     UpdateSymbolicResultsVisitor measurements(this, mode, tqItem::MeasurementResults);
-    VisitItems(measurements, PriorityOrder);
+    if (itemSet)
+        itemSet->AcceptFollowers(measurements);
     const bool expressionsFound = UpdateExpressionResults(restart);
     // Other items with expression results follow in priority order.
     UpdateOtherExpressionResultsVisitor others(this, mode);
-    VisitItems(others, PriorityOrder);
+    if (itemSet)
+        itemSet->AcceptFollowers(others);
     return measurements.Found() || expressionsFound || others.Found();
 }
 
@@ -203,7 +212,8 @@ bool tqDoc::HasOutdatedSymbolicResults()
         return false;
     UpdateSymbolicResultsVisitor visitor(this, UpdateSymbolicResultsVisitor::ReportOnly,
                                          tqItem::MeasurementResults | tqItem::ExpressionResults);
-    VisitItems(visitor, PriorityOrder);
+    if (itemSet)
+        itemSet->AcceptFollowers(visitor);
     return visitor.Found();
 }
 
@@ -274,7 +284,8 @@ void tqDoc::RefreshAfterVariableChange()
 bool tqDoc::MeasuresChangedWithVariables()
 {
     OnVariableValueChangedVisitor changes;
-    VisitItems(changes, PriorityOrder);
+    if (itemSet)
+        itemSet->AcceptFollowers(changes);
     return changes.Changed();
 }
 

@@ -5,6 +5,7 @@
 #include "algebra/expr/SymExpressionObject.h"
 #include "algebra/scalar/SymScalar.h"
 #include "document/core/tqDoc.h"
+#include "document/core/tqDocItemSet.h"
 #include "document/core/tqDocParts.h"
 #include "document/core/tqDocVisitors.h"
 #include "document/core/tqDocVisualOutputVisitors.h"
@@ -108,7 +109,8 @@ void tqDoc::OnResultChanged(wxCommandEvent& event)
         // variables had when it started: the boxes take the current ones
         // (as UpdatePlotAndTableValues gives them) in the same walk.
         UpdatePlotAndTableResultVisitor boxes(*this, suspensionCount <= 0);
-        VisitItems(boxes, PriorityOrder);
+        if (itemSet)
+            itemSet->AcceptFollowers(boxes);
         if (!boxes.GetRemovals().empty())
             RemoveBoxesKeepingSelection(boxes.GetRemovals());
     }

@@ -4,6 +4,7 @@
 // of results shown on the diagram, set from the selected result.
 
 #include "document/core/tqDoc.h"
+#include "document/core/tqDocItemSet.h"
 #include "document/core/tqDocParts.h"
 #include "document/core/tqDocVisualOutputVisitors.h"
 #include "document/items/tqPlotBox.h"
@@ -175,7 +176,8 @@ std::shared_ptr<tqTableBox> tqDoc::AddTableBox(const wxRect2DDouble& rectangle,
 void tqDoc::UpdatePlotAndTableResults()
 {
     UpdatePlotAndTableResultVisitor visitor(*this, false);
-    VisitItems(visitor, PriorityOrder);
+    if (itemSet)
+        itemSet->AcceptFollowers(visitor);
     if (!visitor.GetRemovals().empty())
         RemoveBoxesKeepingSelection(visitor.GetRemovals());
 }
@@ -188,7 +190,8 @@ void tqDoc::UpdatePlotsAndTables()
     SymVariableArray table;
     GetEngineVariables(table);
     UpdatePlotsAndTableVisitor visitor(table);
-    VisitItems(visitor, PriorityOrder);
+    if (itemSet)
+        itemSet->AcceptFollowers(visitor);
     if (!visitor.GetRemovals().empty())
         RemoveBoxesKeepingSelection(visitor.GetRemovals());
 }
@@ -202,7 +205,8 @@ void tqDoc::UpdatePlotAndTableValues()
     if (table.Count() == 0)
         return;
     UpdatePlotAndTableValuesVisitor visitor(table);
-    VisitItems(visitor, PriorityOrder);
+    if (itemSet)
+        itemSet->AcceptFollowers(visitor);
 }
 
 bool tqDoc::RestartPlotAndTableResults()
@@ -210,9 +214,11 @@ bool tqDoc::RestartPlotAndTableResults()
     if (suspensionCount > 0)
         return false;
     ShownResultNamesVisitor shown;
-    VisitItems(shown, PriorityOrder);
+    if (itemSet)
+        itemSet->AcceptFollowers(shown);
     RestartShownResultsVisitor restart(shown.Names());
-    VisitItems(restart, PriorityOrder);
+    if (itemSet)
+        itemSet->AcceptFollowers(restart);
     return restart.Restarted();
 }
 

@@ -1,17 +1,47 @@
 #include "document/core/tqItemPriorityMap.h"
 
 #include "document/items/tqItemVisitor.h"
+#include "document/items/tqLabel.h"
+#include "document/items/tqLine.h"
+#include "document/items/tqPoint.h"
 
 #include <algorithm>
 #include <vector>
+
+namespace
+{
+// Whether the refresh after a solve may have work for the item: results,
+// expressions, loci, equations, curves or boxes that follow the engine.
+// Points, labels and lines, most of a figure, have none of those, nor have
+// the classes made from them (vectors, axes); one of those that gained such
+// work would have to be excepted here.
+bool FollowsRecalculation(const tqItem& item)
+{
+    return dynamic_cast<const tqPoint*>(&item) == nullptr && dynamic_cast<const tqLabel*>(&item) == nullptr &&
+           dynamic_cast<const tqLine*>(&item) == nullptr;
+}
+
+// The items of a map in its order. A visit may insert or erase items, so a
+// walk goes over such a copy.
+template <class Map> std::vector<tqItemPtr> Held(const Map& map)
+{
+    std::vector<tqItemPtr> held;
+    held.reserve(map.size());
+    for (const auto& entry : map)
+        held.push_back(entry.second);
+    return held;
+}
+} // namespace
 
 tqItemPriorityMap::~tqItemPriorityMap() = default;
 
 bool tqItemPriorityMap::Insert(const tqItemPtr& item)
 {
-    if (!item)
+    if (!item || !items.emplace(KeyOf(*item), item).second)
         return false;
-    return items.emplace(KeyOf(*item), item).second;
+    if (FollowsRecalculation(*item))
+        followers.emplace(KeyOf(*item), item);
+    return true;
 }
 
 tqItemPtr tqItemPriorityMap::Find(const tqItem& item) const
@@ -22,6 +52,7 @@ tqItemPtr tqItemPriorityMap::Find(const tqItem& item) const
 
 bool tqItemPriorityMap::Erase(const tqItem& item)
 {
+    followers.erase(KeyOf(item));
     return items.erase(KeyOf(item)) > 0;
 }
 
@@ -46,12 +77,12 @@ void tqItemPriorityMap::Reorder(const std::vector<tqItemPtr>& order)
 
 void tqItemPriorityMap::Accept(tqItemVisitor& visitor)
 {
-    // A visit may insert or erase items, so the walk goes over a copy.
-    std::vector<tqItemPtr> walk;
-    walk.reserve(items.size());
-    for (const auto& entry : items)
-        walk.push_back(entry.second);
-    Visit(walk, visitor);
+    Visit(Held(items), visitor);
+}
+
+void tqItemPriorityMap::AcceptFollowers(tqItemVisitor& visitor)
+{
+    Visit(Held(followers), visitor);
 }
 
 void tqItemPriorityMap::AcceptKinds(tqItemVisitor& visitor, const std::vector<int>& kinds)

@@ -32,6 +32,11 @@ public:
     // can match items of a few kinds alone passes over the rest of the
     // figure without visiting it.
     void AcceptKinds(tqItemVisitor& visitor, const std::vector<int>& kinds);
+    // The same walk over the items that follow a recalculation only, all
+    // but the points, labels and lines: the refresh after a solve has
+    // nothing to do for those and passes over them. Lost items among them
+    // stay held until another walk meets them.
+    void AcceptFollowers(tqItemVisitor& visitor);
     // Hands every held item to the call in order, lost ones too, and drops
     // nothing; the call must not insert or erase.
     void ForEach(const std::function<void(const tqItemPtr&)>& call) const;
@@ -43,7 +48,11 @@ public:
     void Reorder(const std::vector<tqItemPtr>& order);
 
     // Lets every item go.
-    void Clear() { items.clear(); }
+    void Clear()
+    {
+        followers.clear();
+        items.clear();
+    }
 
     size_t Size() const { return items.size(); }
     bool Empty() const { return items.empty(); }
@@ -69,4 +78,6 @@ private:
     static Key KeyOf(const tqItem& item) { return Key{item.GetKind(), item.GetCreationSerial()}; }
 
     std::map<Key, tqItemPtr> items;
+    // The held items that follow a recalculation, under the same keys.
+    std::map<Key, tqItemPtr> followers;
 };

@@ -1,8 +1,21 @@
 #include "document/managers/tqAxesManager.h"
 
 #include "document/core/tqDoc.h"
+#include "document/core/tqDocItemSet.h"
 #include "document/core/tqDocParts.h"
 #include "document/items/tqLineAxis.h"
+
+namespace
+{
+// Walks the axes alone, in priority order: they are the items of their kind
+// (tqLineAxis::GetKind), so taking items away does not walk the figure.
+void VisitAxes(tqDoc& document, tqItemVisitor& visitor)
+{
+    constexpr int AxisKind = 13;
+    if (tqDoc::ItemSet* items = document.GetItemSet())
+        items->AcceptKinds(visitor, {AxisKind});
+}
+} // namespace
 
 void tqAxesManager::tqAxesDetermineSelectionVisitor::Visit(tqLineAxis& item, const tqItemWeakPtr&)
 {
@@ -37,12 +50,12 @@ void tqAxesManager::HoldSelectedAxes(tqDoc* document)
         return;
     heldByLevel.back() = 0;
     tqAxesDetermineSelectionVisitor determine;
-    document->VisitItemsOrdered(determine, false);
+    VisitAxes(*document, determine);
     heldByLevel.back() = determine.mask;
     if (determine.mask == 0)
         return;
     tqAxesSelectVisitor deselect(false, determine.mask);
-    document->VisitItemsOrdered(deselect, false);
+    VisitAxes(*document, deselect);
     document->GetSelectionList()->MarkStale();
 }
 
@@ -51,5 +64,5 @@ void tqAxesManager::RestoreSelectedAxes(tqDoc* document)
     if (document == nullptr)
         return;
     tqAxesSelectVisitor select(true, heldByLevel.back());
-    document->VisitItemsOrdered(select, false);
+    VisitAxes(*document, select);
 }

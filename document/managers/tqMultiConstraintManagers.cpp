@@ -301,7 +301,10 @@ tqCongruenceConstraintManager::MakeGroup(const RefCountPtr& firstElement)
 std::vector<tqItemWeakPtr> tqCongruenceConstraintManager::GatherGroups(tqDoc& document) const
 {
     GetCongruenceConstraintsVisitor visitor;
-    document.VisitItemsOrdered(visitor, false);
+    // A group is none of the points, labels and lines, which this walk in
+    // priority order passes over.
+    if (tqDoc::ItemSet* items = document.GetItemSet())
+        items->AcceptFollowers(visitor);
     return visitor.groups;
 }
 
@@ -326,7 +329,10 @@ std::shared_ptr<tqMultiConstraintBase> tqParallelConstraintManager::MakeGroup(co
 std::vector<tqItemWeakPtr> tqParallelConstraintManager::GatherGroups(tqDoc& document) const
 {
     GetParallelConstraintsVisitor visitor;
-    document.VisitItemsOrdered(visitor, false);
+    // A group is none of the points, labels and lines, which this walk in
+    // priority order passes over.
+    if (tqDoc::ItemSet* items = document.GetItemSet())
+        items->AcceptFollowers(visitor);
     return visitor.groups;
 }
 

@@ -53,7 +53,10 @@ bool tqTransformConstraintManager::CollectTransformations(tqDoc* document, std::
     if (document == nullptr)
         return false;
     GetTransformConstraintsVisitor visitor(list);
-    document->VisitItemsOrdered(visitor, false);
+    // A transformation is none of the points, labels and lines, which this
+    // walk in priority order passes over.
+    if (tqDoc::ItemSet* items = document->GetItemSet())
+        items->AcceptFollowers(visitor);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "document/core/tqDocDrawOrderList.h"
 #include "document/tests/DocumentTestSupport.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
@@ -113,6 +114,53 @@ TEST_F(DrawOrder, RemoveTakesEveryEntryOfTheItem)
     list.Clear();
     EXPECT_EQ(Order(), "");
 }
+
+// Insertions and removals in turn, written as "+x" (x on top), "x<y" (x
+// below the first entry of y), "x<yz" (x below the first of y and z) and
+// "-x" (every entry of x taken away): the list the insertions number for
+// their places keeps its numbers through the removals.
+struct EditCase
+{
+    const char* edits;
+    const char* result;
+};
+
+class InsertAndRemove : public DrawOrder, public testing::WithParamInterface<EditCase>
+{
+};
+
+TEST_P(InsertAndRemove, PlacesEachInsertionAsInAFreshList)
+{
+    std::string edits = GetParam().edits;
+    size_t start = 0;
+    while (start < edits.size())
+    {
+        const size_t end = std::min(edits.find(' ', start), edits.size());
+        const std::string edit = edits.substr(start, end - start);
+        start = end + 1;
+        if (edit[0] == '+')
+            list.Append(Item(edit[1]));
+        else if (edit[0] == '-')
+            list.Remove(Item(edit[1]));
+        else if (edit.size() == 3)
+            list.InsertBefore(Item(edit[0]), Item(edit[2]));
+        else
+        {
+            std::vector<tqItemPtr> candidates;
+            for (size_t i = 2; i < edit.size(); ++i)
+                candidates.push_back(Item(edit[i]));
+            list.InsertBeforeFirstOf(Item(edit[0]), candidates);
+        }
+    }
+    EXPECT_EQ(Order(), GetParam().result);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InsertAndRemove,
+    testing::Values(EditCase{"+a +b +c d<b -b e<d", "aedc"}, EditCase{"+a +b a<b -a c<b", "cb"},
+                    EditCase{"+a +b +c d<c +a -a e<cb", "ebdc"}, EditCase{"+a b<a -x c<a", "bca"},
+                    EditCase{"+a +b c<b -c c<a", "cab"}, EditCase{"+a +b c<b -a d<c -b e<d +f", "edcf"},
+                    EditCase{"+a +b +c d<ab -c -a e<bd f<e", "fedb"}));
 
 struct MoveCase
 {

@@ -216,6 +216,22 @@ TEST_F(ItemRemoval, APointTakesItsDependantsAndLabelsInOneStep)
     EXPECT_FALSE(document->IsUnsolvable());
 }
 
+// A point with two labels takes both: the second would only have lost its
+// point, and the refresh after the removal does not walk the labels.
+TEST_F(ItemRemoval, APointTakesEveryLabelOfIt)
+{
+    const tqItemPtr first = AddLabel(a);
+    const tqItemPtr second = AddLabel(a);
+    const tqItemPtr labelB = AddLabel(b);
+    const size_t before = document->GetItemSet()->Size();
+    Select({a});
+    document->RemoveSelectedItems();
+    EXPECT_FALSE(Holds(first));
+    EXPECT_FALSE(Holds(second));
+    EXPECT_TRUE(Holds(labelB));
+    EXPECT_EQ(document->GetItemSet()->Size(), before - 3);
+}
+
 TEST_F(ItemRemoval, SelectedLabelsAreHiddenInOneStep)
 {
     const tqItemPtr labelA = AddLabel(a);

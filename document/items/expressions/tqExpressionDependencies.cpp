@@ -2,6 +2,7 @@
 
 #include "algebra/scalar/SymScalar.h"
 #include "document/core/tqDoc.h"
+#include "document/core/tqDocItemSet.h"
 #include "document/items/expressions/tqExpressionResults.h"
 
 #include <boost/graph/topological_sort.hpp>
@@ -10,6 +11,15 @@
 
 namespace
 {
+// Walks the items of the document that follow a recalculation, the
+// expressions among them, in priority order; the points, labels and lines
+// are passed over.
+void VisitExpressions(tqDoc& document, tqItemVisitor& visitor)
+{
+    if (tqDoc::ItemSet* items = document.GetItemSet())
+        items->AcceptFollowers(visitor);
+}
+
 // The document's expressions in its visit order.
 class GetExpressionsVisitor : public tqItemVisitor
 {
@@ -35,7 +45,7 @@ void tqExpression::DependencyGraph::Build(tqDoc* document)
     expressionByName.clear();
 
     GetExpressionsVisitor collector;
-    document->VisitItems(collector, tqDoc::PriorityOrder);
+    VisitExpressions(*document, collector);
 
     graph = std::make_unique<Graph>();
     for (const auto& expression : collector.expressions)
@@ -163,8 +173,8 @@ void FindCircularReferences(tqDoc& document)
 {
     CircularReferencesFinder finder;
     CompileExpressionLookupVisitor lookup(finder.Uses());
-    document.VisitItems(lookup, tqDoc::PriorityOrder);
-    document.VisitItems(finder, tqDoc::PriorityOrder);
+    VisitExpressions(document, lookup);
+    VisitExpressions(document, finder);
     CircularReferencesMarker marker(finder.Circular());
-    document.VisitItems(marker, tqDoc::PriorityOrder);
+    VisitExpressions(document, marker);
 }
