@@ -179,9 +179,12 @@ bool LineEquationStyleChanged(const tqDocXmlParser& parser)
 // views restore their state from the same bytes. With markLines, equation
 // measures follow a line-equation style the text's defaults change. Pictures
 // may read image files inside the picture folder only; none without one.
+// With capsChecked, an earlier parse of the bytes found them within the
+// reader's caps.
 bool ReadText(tqDoc& document, const void* bytes, size_t length, bool merge, bool restoreViews,
               bool markLines = false, bool ownSnapshot = false,
-              const std::wstring& pictureFolder = std::wstring(), const tqViewStateRecord* views = nullptr)
+              const std::wstring& pictureFolder = std::wstring(), const tqViewStateRecord* views = nullptr,
+              bool capsChecked = false)
 {
     bool read = false;
     {
@@ -194,6 +197,7 @@ bool ReadText(tqDoc& document, const void* bytes, size_t length, bool merge, boo
         parser.SetPictureFolder(pictureFolder);
         // A snapshot of this very document may name its stored results.
         parser.SetResultIdsHonoured(ownSnapshot);
+        parser.SetCapsChecked(capsChecked);
         read = parser.ParseBuffer(bytes, length);
         document.SetReadRefusal(wxString(parser.Refusal()));
         // What a failed reading built goes before the batch ends, so that
@@ -255,23 +259,26 @@ public:
     }
     // A compressed file's text, inflated for its angle mode, is kept for
     // the reading of the same file into the same document that follows,
-    // with the elements of the views' state that parse met, so that an
-    // opening reads and inflates the file once and parses it twice: for
-    // its angle mode and for the document.
+    // with the elements of the views' state that parse met and whether it
+    // found the text within the reader's caps, so that an opening reads and
+    // inflates the file once and parses it twice: for its angle mode and
+    // the caps, and for the document.
     bool ReadFileAngleMode(tqDoc& document, const wxString& path, bool compressed,
                            bool& fileModeInEffect) override
     {
         Forget();
         std::vector<uint8_t> text;
         tqViewStateRecord views;
-        const bool read =
-            ::ReadFileAngleMode(document, path.ToStdWstring(), compressed, fileModeInEffect, &text, &views);
+        bool withinCaps = false;
+        const bool read = ::ReadFileAngleMode(document, path.ToStdWstring(), compressed, fileModeInEffect, &text,
+                                              &views, &withinCaps);
         if (read && compressed)
         {
             keptFor = &document;
             keptPath = path;
             keptText = std::move(text);
             keptViews = std::move(views);
+            keptWithinCaps = withinCaps;
         }
         return read;
     }
@@ -280,9 +287,10 @@ public:
         const bool kept = compressed && keptFor == &document && keptPath == path;
         const std::vector<uint8_t> text = std::move(keptText);
         const tqViewStateRecord views = std::move(keptViews);
+        const bool withinCaps = keptWithinCaps;
         Forget();
         if (kept)
-            return tqDocIO::ReadDocumentText(document, path.ToStdWstring(), &text, true, &views);
+            return tqDocIO::ReadDocumentText(document, path.ToStdWstring(), &text, true, &views, withinCaps);
         return tqDocIO::ReadDocument(document, path.ToStdWstring(), compressed);
     }
 
@@ -293,12 +301,14 @@ private:
         keptPath.clear();
         keptText = std::vector<uint8_t>();
         keptViews = tqViewStateRecord();
+        keptWithinCaps = false;
     }
 
     const tqDoc* keptFor = nullptr;
     wxString keptPath;
     std::vector<uint8_t> keptText;
     tqViewStateRecord keptViews;
+    bool keptWithinCaps = false;
 };
 } // namespace
 
@@ -658,7 +668,7 @@ bool tqDocIO::ReadFileText(const std::wstring& path, bool compressed, std::vecto
 }
 
 bool tqDocIO::ReadDocumentText(tqDoc& document, const std::wstring& path, const std::vector<uint8_t>* text,
-                               bool compressed, const tqViewStateRecord* views)
+                               bool compressed, const tqViewStateRecord* views, bool withinCaps)
 {
     bool read = text != nullptr;
     if (read && compressed && IsConvertOnLoad())
@@ -674,7 +684,7 @@ bool tqDocIO::ReadDocumentText(tqDoc& document, const std::wstring& path, const 
         wxFileName file(path);
         file.MakeAbsolute();
         read = ReadText(document, text->data(), text->size(), false, true, true, false,
-                        file.GetPath().ToStdWstring(), views);
+                        file.GetPath().ToStdWstring(), views, withinCaps);
     }
     if (!read)
         EmptyDocument(document);

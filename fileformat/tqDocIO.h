@@ -81,9 +81,11 @@ public:
     // The same from the file's text, already inflated when compressed; null
     // when the file could not be read or inflated. With views, the views
     // take their state from the elements an earlier parse of the same text
-    // kept.
+    // kept; withinCaps tells that such a parse found the text within the
+    // reader's caps.
     static bool ReadDocumentText(tqDoc& document, const std::wstring& path, const std::vector<uint8_t>* text,
-                                 bool compressed, const tqViewStateRecord* views = nullptr);
+                                 bool compressed, const tqViewStateRecord* views = nullptr,
+                                 bool withinCaps = false);
     // The same from the bytes of a file.
     static bool ReadDocumentBytes(tqDoc& document, const std::vector<uint8_t>& bytes, bool compressed);
     // Takes every item, variable, header and footer out of the document.

@@ -46,11 +46,35 @@ ResolveFileAngleModeDialog::Presenter& InstalledPresenter()
 }
 } // namespace
 
-AngleModeXmlParser::AngleModeXmlParser()
+AngleModeXmlParser::AngleModeXmlParser() : angleHandler(std::make_shared<Handler>(this))
 {
-    auto handler = std::make_shared<Handler>(this);
-    RegisterHandler(L"math_properties", handler);
-    RegisterHandler(L"settings", handler);
+    RegisterHandler(L"math_properties", angleHandler);
+    RegisterHandler(L"settings", angleHandler);
+}
+
+void AngleModeXmlParser::CheckCaps()
+{
+    checkingCaps = true;
+    // Every element the document reader reads is seen; the elements of the
+    // angle mode keep their own handler.
+    const auto seen = std::make_shared<tqXMLHandler>();
+    for (const std::wstring& name : tqDocXmlParser::ElementNames())
+        RegisterHandler(name, seen);
+    RegisterHandler(L"document", seen);
+    RegisterHandler(L"math_properties", angleHandler);
+    RegisterHandler(L"settings", angleHandler);
+}
+
+void AngleModeXmlParser::CheckElement(const std::wstring& name, const tqXMLAttributeTable& attributes)
+{
+    if (checkingCaps)
+        caps.Open(name, attributes);
+}
+
+void AngleModeXmlParser::ElementEnded(const std::wstring& name)
+{
+    if (checkingCaps)
+        caps.Close(name);
 }
 
 void AngleModeXmlParser::KeepViewState(tqViewStateRecord& record)
@@ -64,6 +88,7 @@ bool AngleModeXmlParser::ParseFile(const std::wstring& path)
 {
     found = false;
     degrees = false;
+    caps = tqDocXmlParser::CapsCheck();
     return tqXMLParser::ParseFile(path);
 }
 
@@ -71,6 +96,7 @@ bool AngleModeXmlParser::ParseMemory(const void* buffer, size_t length)
 {
     found = false;
     degrees = false;
+    caps = tqDocXmlParser::CapsCheck();
     return tqXMLParser::ParseMemory(buffer, length);
 }
 
@@ -185,9 +211,11 @@ bool ResolveFileAngleModeDialog::Resolve(int fileMode, bool& changedToFileMode)
 }
 
 bool ReadFileAngleMode(tqDoc& document, const std::wstring& path, bool compressed, bool& fileModeInEffect,
-                       std::vector<uint8_t>* text, tqViewStateRecord* views)
+                       std::vector<uint8_t>* text, tqViewStateRecord* views, bool* withinCaps)
 {
     AngleModeXmlParser parser;
+    if (withinCaps != nullptr)
+        parser.CheckCaps();
     if (views != nullptr)
         parser.KeepViewState(*views);
     bool parsed = false;
@@ -201,6 +229,8 @@ bool ReadFileAngleMode(tqDoc& document, const std::wstring& path, bool compresse
     else
         parsed = parser.ParseFile(path);
     document.SetReadRefusal(wxString(parser.Refusal()));
+    if (withinCaps != nullptr)
+        *withinCaps = parsed && parser.caps.Passed();
     if (parsed && parser.found)
     {
         const int fileMode = parser.degrees ? 1 : 0;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "fileformat/tqDocXmlParser.h"
 #include "xml/tqXMLParser.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 #include <wx/string.h>
@@ -24,6 +26,9 @@ public:
 
     // The elements of the views' state are kept in the record as well.
     void KeepViewState(tqViewStateRecord& record);
+    // The parse checks the document reader's caps as well (see caps);
+    // asked for before KeepViewState.
+    void CheckCaps();
 
     // Both clear what an earlier parse found first.
     bool ParseFile(const std::wstring& path);
@@ -32,6 +37,17 @@ public:
     // The file states an angle mode, and it is degrees (else radians).
     bool found = false;
     bool degrees = false;
+    // With CheckCaps: whether the text stays within the document reader's
+    // caps, so that its reading needs no quick pass of its own.
+    tqDocXmlParser::CapsCheck caps;
+
+protected:
+    void CheckElement(const std::wstring& name, const tqXMLAttributeTable& attributes) override;
+    void ElementEnded(const std::wstring& name) override;
+
+private:
+    std::shared_ptr<Handler> angleHandler;
+    bool checkingCaps = false;
 };
 
 class AngleModeXmlParser::Handler : public tqXMLHandler
@@ -87,6 +103,9 @@ public:
 // keeps the caller's value unless the file states a mode. False when the
 // file cannot be read; the document keeps the reason of a refused text.
 // With text, a compressed file's inflated text is given back there; with
-// views, the same parse keeps the elements the views' state is read from.
+// views, the same parse keeps the elements the views' state is read from;
+// with withinCaps, it tells whether the text given back stays within the
+// document reader's caps.
 bool ReadFileAngleMode(tqDoc& document, const std::wstring& path, bool compressed, bool& fileModeInEffect,
-                       std::vector<uint8_t>* text = nullptr, tqViewStateRecord* views = nullptr);
+                       std::vector<uint8_t>* text = nullptr, tqViewStateRecord* views = nullptr,
+                       bool* withinCaps = nullptr);

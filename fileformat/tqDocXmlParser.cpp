@@ -40,15 +40,24 @@ namespace
 {
 const std::wstring DocumentElement = L"document";
 
-void CheckNames(const tqXMLAttributeTable& attributes)
+// Why a name of the attributes is refused; empty when none is.
+std::string NameRefusal(const tqXMLAttributeTable& attributes)
 {
     for (const wchar_t* attribute : {L"name", L"Name"})
     {
         const auto found = attributes.find(attribute);
         if (found != attributes.end() && found->second.size() > tqDocXmlParser::MaxNameLength)
-            throw XmlInputRefused("The text holds a name longer than " +
-                                  std::to_string(tqDocXmlParser::MaxNameLength) + " characters.");
+            return "The text holds a name longer than " + std::to_string(tqDocXmlParser::MaxNameLength) +
+                   " characters.";
     }
+    return std::string();
+}
+
+void CheckNames(const tqXMLAttributeTable& attributes)
+{
+    const std::string refusal = NameRefusal(attributes);
+    if (!refusal.empty())
+        throw XmlInputRefused(refusal);
 }
 
 std::string TooManyItems()
@@ -66,47 +75,61 @@ class ItemElementCount : public tqXMLParser
 public:
     ItemElementCount()
     {
-        const auto handler = std::make_shared<Nesting>(*this);
+        const auto handler = std::make_shared<tqXMLHandler>();
         for (const std::wstring& name : tqDocXmlParser::ElementNames())
             RegisterHandler(name, handler);
         RegisterHandler(DocumentElement, handler);
     }
 
-    // The slack covers the settings and other blocks a document holds
-    // beside its items.
-    static constexpr size_t Limit = tqDocXmlParser::MaxItems + 1000;
-
 protected:
-    void CheckElement(const std::wstring&, const tqXMLAttributeTable& attributes) override
+    void CheckElement(const std::wstring& name, const tqXMLAttributeTable& attributes) override
     {
-        CheckNames(attributes);
+        const std::string refusal = caps.Open(name, attributes);
+        if (!refusal.empty())
+            throw XmlInputRefused(refusal);
     }
+    void ElementEnded(const std::wstring& name) override { caps.Close(name); }
 
 private:
-    class Nesting : public tqXMLHandler
-    {
-    public:
-        explicit Nesting(ItemElementCount& owner) : owner(owner) {}
-        void StartElement(const std::wstring& name, tqXMLAttributeTable&) override
-        {
-            if (!open.empty() && open.back() == DocumentElement && ++owner.items > Limit)
-                throw XmlInputRefused(TooManyItems());
-            open.push_back(name);
-        }
-        void EndElement(const std::wstring&, std::wstring) override
-        {
-            if (!open.empty())
-                open.pop_back();
-        }
-
-    private:
-        ItemElementCount& owner;
-        std::vector<std::wstring> open;
-    };
-
-    size_t items = 0;
+    tqDocXmlParser::CapsCheck caps;
 };
+
+// The slack covers the settings and other blocks a document holds beside
+// its items.
+constexpr size_t QuickPassItemLimit = tqDocXmlParser::MaxItems + 1000;
+
+// The names the reader has a handler for, the document's own among them.
+bool IsReaderName(const std::wstring& name)
+{
+    static const std::unordered_set<std::wstring> names = []
+    {
+        std::unordered_set<std::wstring> all(tqDocXmlParser::ElementNames().begin(),
+                                             tqDocXmlParser::ElementNames().end());
+        all.insert(DocumentElement);
+        return all;
+    }();
+    return names.count(name) != 0;
+}
 } // namespace
+
+std::string tqDocXmlParser::CapsCheck::Open(const std::wstring& name, const tqXMLAttributeTable& attributes)
+{
+    if (!IsReaderName(name))
+        return std::string();
+    std::string refusal = NameRefusal(attributes);
+    if (refusal.empty() && !open.empty() && open.back() && ++items > QuickPassItemLimit)
+        refusal = TooManyItems();
+    open.push_back(name == DocumentElement);
+    if (!refusal.empty())
+        passed = false;
+    return refusal;
+}
+
+void tqDocXmlParser::CapsCheck::Close(const std::wstring& name)
+{
+    if (IsReaderName(name) && !open.empty())
+        open.pop_back();
+}
 
 const std::vector<std::wstring>& tqDocXmlParser::ElementNames()
 {
@@ -233,7 +256,7 @@ bool tqDocXmlParser::ParseBuffer(const void* buffer, size_t length)
     // A snapshot of this very document is a text the program wrote from a
     // figure it held: it needs no quick pass, and the reading's own caps
     // still hold for it.
-    if (!resultIdsHonoured)
+    if (!resultIdsHonoured && !capsChecked)
     {
         ItemElementCount count;
         if (!count.ParseMemory(buffer, length) && !count.Refusal().empty())

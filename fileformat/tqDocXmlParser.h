@@ -60,6 +60,27 @@ public:
     static constexpr size_t MaxItems = 100000;
     static constexpr size_t MaxNameLength = 1000;
 
+    // The quick pass's caps, checked one element at a time for a parse that
+    // reads the same text for another purpose: Open and Close see every
+    // element that parse has a handler for (among them all the reader's
+    // names), in order. Open answers the reason the quick pass refuses the
+    // text for when the element takes it past a cap, else empty text.
+    class CapsCheck
+    {
+    public:
+        std::string Open(const std::wstring& name, const tqXMLAttributeTable& attributes);
+        void Close(const std::wstring& name);
+        // No element so far took the text past a cap.
+        bool Passed() const { return passed; }
+
+    private:
+        // For each open element of the reader's names, whether it is a
+        // document, whose elements are the items counted.
+        std::vector<bool> open;
+        size_t items = 0;
+        bool passed = true;
+    };
+
     // The document is not owned; merge is set when a fragment is read into
     // a figure that already holds engine objects.
     tqDocXmlParser(tqDoc* document, bool merge);
@@ -79,6 +100,9 @@ public:
     // Such a snapshot is read without the quick counting pass of
     // ParseBuffer.
     void SetResultIdsHonoured(bool honoured) { resultIdsHonoured = honoured; }
+    // The text ParseBuffer reads was found within the caps by a CapsCheck
+    // of an earlier parse of the same bytes: it needs no quick pass.
+    void SetCapsChecked(bool checked) { capsChecked = checked; }
     bool AreResultIdsHonoured() const { return resultIdsHonoured; }
     // The folder inside which a picture's image file may be read: the
     // folder of the document file the user opened. Empty, as for snapshots,
@@ -203,6 +227,7 @@ private:
     // then is the draw order read the whole order.
     bool startedEmpty = true;
     bool resultIdsHonoured = false;
+    bool capsChecked = false;
     std::wstring pictureFolder;
     std::vector<std::wstring> engineVariableNames;
     std::vector<std::wstring> engineFunctionNames;

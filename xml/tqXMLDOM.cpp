@@ -76,30 +76,39 @@ private:
 
 // Ends the parse at the first element nested deeper than
 // MaxXmlElementDepth, before the builder spends time on the nesting (it
-// resolves each element's namespace along all enclosing ones).
+// resolves each element's namespace along all enclosing ones). The builder
+// shows the filter each element when it opens and again once it is
+// complete, so the open elements are counted as they come: asking an
+// element for its parents costs the library a lookup per step.
 class tqXMLDOM::DepthFilter : public DOMLSParserFilter
 {
 public:
     explicit DepthFilter(ParseGuard& guard) : guard(guard) {}
 
-    FilterAction startElement(DOMElement* element) override
+    // A parse starts with no element open.
+    void Restart() { depth = 0; }
+
+    FilterAction startElement(DOMElement*) override
     {
-        int32_t depth = 0;
-        for (DOMNode* node = element; node && node->getNodeType() == DOMNode::ELEMENT_NODE;
-             node = node->getParentNode())
-            if (++depth > MaxXmlElementDepth)
-            {
-                guard.Refuse();
-                return FILTER_INTERRUPT;
-            }
+        if (++depth > MaxXmlElementDepth)
+        {
+            guard.Refuse();
+            return FILTER_INTERRUPT;
+        }
         return FILTER_ACCEPT;
     }
 
-    FilterAction acceptNode(DOMNode*) override { return FILTER_ACCEPT; }
+    FilterAction acceptNode(DOMNode* node) override
+    {
+        if (node->getNodeType() == DOMNode::ELEMENT_NODE)
+            --depth;
+        return FILTER_ACCEPT;
+    }
     DOMNodeFilter::ShowType getWhatToShow() const override { return DOMNodeFilter::SHOW_ELEMENT; }
 
 private:
     ParseGuard& guard;
+    int32_t depth = 0;
 };
 
 tqXMLDOM::tqXMLDOM()
@@ -143,6 +152,7 @@ bool tqXMLDOM::Parse(const std::wstring& text)
 {
     Reset();
     guard->Clear();
+    depthFilter->Restart();
     try
     {
         if (!EnsureBuilder())

@@ -159,6 +159,10 @@ void tqXMLParser::CheckElement(const std::wstring&, const tqXMLAttributeTable&)
 {
 }
 
+void tqXMLParser::ElementEnded(const std::wstring&)
+{
+}
+
 const tqXMLParser::Registered* tqXMLParser::HandlerFor(const XMLCh* name) const
 {
     const auto found = handlers.find(std::u16string_view(name));
@@ -201,7 +205,10 @@ void tqXMLParser::SAXHandler::characters(const XMLCh* const characters, const XM
 void tqXMLParser::SAXHandler::endElement(const XMLCh* const name)
 {
     if (const Registered* registered = owner->HandlerFor(name))
+    {
         registered->handler->EndElement(registered->name, owner->currentText);
+        owner->ElementEnded(registered->name);
+    }
     if (owner->textStack.empty())
         owner->currentText.clear();
     else

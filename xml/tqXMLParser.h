@@ -56,6 +56,9 @@ protected:
     // a reader that refuses the input throws XmlInputRefused with its
     // reason. The base accepts every element.
     virtual void CheckElement(const std::wstring& name, const tqXMLAttributeTable& attributes);
+    // Sees the end of every element that has a handler, right after the
+    // handler does. The base does nothing.
+    virtual void ElementEnded(const std::wstring& name);
     // A reader that refuses the input before parsing it gives its reason.
     void SetRefusal(std::string reason) { refusal = std::move(reason); }
 

@@ -12,6 +12,7 @@
 #include "document/tests/DocTestSupport.h"
 #include "fileformat/tests/DocXmlTestSupport.h"
 #include "fileformat/tqDocIO.h"
+#include "fileformat/tqDocIOAngleMode.h"
 #include "fileformat/tqDocXmlParser.h"
 
 #include <cstdint>
@@ -21,6 +22,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include <wx/wfstream.h>
+#include <wx/zstream.h>
 
 namespace
 {
@@ -201,4 +204,130 @@ INSTANTIATE_TEST_SUITE_P(Cases, TableRowsFromText,
                                            TableRowsCase{"billions", 2000000000, tqTableData::MaxRows},
                                            TableRowsCase{"negative", -4, 0}),
                          [](const ::testing::TestParamInfo<TableRowsCase>& info) { return info.param.what; });
+} // namespace
+
+namespace
+{
+// The parse of a file for its angle mode checks the reader's caps too, so
+// that reading the same text needs no quick pass: its verdict is that of the
+// quick pass, which counts the elements directly inside a document among
+// the reader's own names (others are looked through) and checks every name.
+struct CapsCase
+{
+    const char* what;
+    std::wstring text;
+    bool within;
+};
+
+std::wstring Labels(size_t count)
+{
+    std::wstring elements;
+    for (size_t i = 0; i < count; ++i)
+        elements += L"<label x=\"0\" y=\"0\"/>";
+    return elements;
+}
+
+std::vector<CapsCase> CapsCases()
+{
+    const size_t past = tqDocXmlParser::MaxItems + 1001;
+    const std::wstring longest(tqDocXmlParser::MaxNameLength, L'n');
+    return {
+        {"a_figure", DocumentText(PointNamed(L"A") + Labels(3)), true},
+        {"the_longest_name", DocumentText(PointNamed(longest)), true},
+        {"a_longer_name", DocumentText(PointNamed(longest + L"n")), false},
+        {"far_past_the_items", DocumentText(Labels(past)), false},
+        {"far_past_inside_an_unknown_element", DocumentText(L"<unknown>" + Labels(past) + L"</unknown>"), false},
+        {"as_many_inside_an_item", DocumentText(L"<label x=\"0\" y=\"0\">" + Labels(past) + L"</label>"), true},
+    };
+}
+
+class CapsOfAFile : public ::testing::TestWithParam<CapsCase>
+{
+};
+
+TEST_P(CapsOfAFile, TheAngleModeParseGivesTheQuickPassVerdict)
+{
+    const std::vector<unsigned char> bytes = Utf16Bytes(GetParam().text);
+    AngleModeXmlParser parser;
+    parser.CheckCaps();
+    ASSERT_TRUE(parser.ParseMemory(bytes.data(), bytes.size()));
+    EXPECT_EQ(parser.caps.Passed(), GetParam().within);
+    // A parse starts its check afresh.
+    const std::vector<unsigned char> small = Utf16Bytes(DocumentText(PointNamed(L"A")));
+    ASSERT_TRUE(parser.ParseMemory(small.data(), small.size()));
+    EXPECT_TRUE(parser.caps.Passed());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CapsOfAFile, ::testing::ValuesIn(CapsCases()),
+                         [](const ::testing::TestParamInfo<CapsCase>& info) { return info.param.what; });
+
+// A compressed file is opened from the text its angle-mode parse inflated:
+// one past the caps is refused before anything is built, with the reason,
+// and one within them reads as its text does.
+struct OpenedFileCase
+{
+    const char* what;
+    std::wstring text;
+    const char* shown;
+};
+
+void WriteCompressed(const std::wstring& path, const std::wstring& text)
+{
+    const std::vector<unsigned char> bytes = Utf16Bytes(L"\xFEFF" + text);
+    wxFFileOutputStream file(path);
+    wxZlibOutputStream zlib(file, wxZ_BEST_SPEED, wxZLIB_ZLIB);
+    zlib.Write(bytes.data(), bytes.size());
+    zlib.Close();
+}
+
+class OpenedCompressedFile : public ::testing::TestWithParam<OpenedFileCase>
+{
+protected:
+    void SetUp() override { InstallDocumentStorage(); }
+};
+
+TEST_P(OpenedCompressedFile, KeepsTheReadersCaps)
+{
+    TempFolder folder;
+    const std::wstring path = folder.File(L"figure.qv");
+    WriteCompressed(path, GetParam().text);
+    std::vector<wxString> shown;
+    tqDoc::ShowOpenFailure = [&](const wxString& text, const wxString&) { shown.push_back(text); };
+    TestDocument document;
+    const uint64_t before = std::make_shared<tqLabel>()->GetCreationSerial();
+    const bool opened = document->OnOpenDocument(path);
+    tqDoc::ShowOpenFailure = nullptr;
+    if (GetParam().shown == nullptr)
+    {
+        EXPECT_TRUE(opened);
+        EXPECT_TRUE(shown.empty());
+        // The same file read with the quick pass of its own.
+        TestDocument read;
+        ASSERT_TRUE(tqDocIO::ReadDocument(*read, path, true));
+        read->SetFilename(document->GetFilename());
+        EXPECT_EQ(WrittenDocument(*document), WrittenDocument(*read));
+        return;
+    }
+    EXPECT_FALSE(opened);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], wxString("Sorry, could not open this file.\n") + GetParam().shown);
+    EXPECT_EQ(document->GetItemSet()->Size(), 0u);
+    EXPECT_EQ(std::make_shared<tqLabel>()->GetCreationSerial(), before + 1);
+}
+
+std::vector<OpenedFileCase> OpenedFileCases()
+{
+    static const std::string items = "The text holds more than " + std::to_string(tqDocXmlParser::MaxItems) + " items.";
+    static const std::string name =
+        "The text holds a name longer than " + std::to_string(tqDocXmlParser::MaxNameLength) + " characters.";
+    const std::wstring longest(tqDocXmlParser::MaxNameLength, L'n');
+    return {
+        {"a_figure", DocumentText(PointNamed(L"A") + Labels(3)), nullptr},
+        {"far_past_the_items", DocumentText(Labels(tqDocXmlParser::MaxItems + 1001)), items.c_str()},
+        {"a_longer_name", DocumentText(Labels(3) + PointNamed(longest + L"n")), name.c_str()},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OpenedCompressedFile, ::testing::ValuesIn(OpenedFileCases()),
+                         [](const ::testing::TestParamInfo<OpenedFileCase>& info) { return info.param.what; });
 } // namespace

@@ -107,4 +107,40 @@ TEST_P(TreeDepth, ReadsUpToTheLimitAndRefusesDeeper)
 INSTANTIATE_TEST_SUITE_P(Cases, TreeDepth,
                          ::testing::Values(DepthCase{1, true}, DepthCase{999, true}, DepthCase{1000, true},
                                            DepthCase{1001, false}, DepthCase{100000, false}));
+
+// Depth is that of the elements open at once, not of all elements met: runs
+// of siblings, each nested to just below the limit, many more elements than
+// the limit in all, read whole; the same with one run a level too deep is
+// refused wherever that run lies.
+struct SiblingRunsCase
+{
+    const char* what;
+    int runs;
+    int deepRun;
+    bool accepted;
+};
+
+class SiblingRuns : public ::testing::TestWithParam<SiblingRunsCase>
+{
+};
+
+TEST_P(SiblingRuns, CountOnlyTheOpenElements)
+{
+    const SiblingRunsCase& run = GetParam();
+    std::wstring text = L"<r>";
+    for (int i = 0; i < run.runs; ++i)
+        text += Nested(L"e", i == run.deepRun ? 1000 : 999);
+    text += L"</r>";
+    tqXMLDOM dom;
+    WalkRecorder recorder;
+    EXPECT_EQ(dom.Parse(text) && dom.Accept(recorder), run.accepted) << run.what;
+    // The next parse starts from no open element, whatever the last one
+    // left open.
+    EXPECT_TRUE(dom.Parse(Nested(L"e", 1000))) << run.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SiblingRuns,
+                         ::testing::Values(SiblingRunsCase{"three runs below the limit", 3, -1, true},
+                                           SiblingRunsCase{"the first run too deep", 3, 0, false},
+                                           SiblingRunsCase{"the last run too deep", 3, 2, false}));
 } // namespace
