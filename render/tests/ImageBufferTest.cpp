@@ -430,3 +430,66 @@ TEST(OffscreenFormulas, DrawANameAndATextIntoABitmap)
     }
 }
 } // namespace
+
+namespace
+{
+struct ColourisedCase
+{
+    const char* what;
+    const wchar_t* formula;
+    wxColour colour;
+};
+
+class ColourisedFormulas : public testing::TestWithParam<ColourisedCase>
+{
+};
+
+// A formula's picture for the screen is its drawing black on white turned
+// into the colour, the darkness for opacity: every pixel, the toolkit's
+// round trip through premultiplied alpha included, is that of the drawing
+// coloured through wxImageEx.
+TEST_P(ColourisedFormulas, EqualTheBlackDrawingColouredPixelForPixel)
+{
+    const tqValueObjectPtr value(Parsed(GetParam().formula), 0);
+    tqMath2DImageBuffer coloured;
+    ASSERT_TRUE(coloured.Draw(value, FormulaAttributes(GetParam().colour), nullptr, nullptr, nullptr, 24));
+    ASSERT_EQ(coloured.type, 2u);
+    tqMath2DImageBuffer black;
+    const wxColour white(*wxWHITE);
+    ASSERT_TRUE(black.Draw(value, FormulaAttributes(), &white, nullptr, nullptr, 24));
+    wxImageEx drawn(ImageOf(black));
+    drawn.Colourise(GetParam().colour);
+    wxBitmap colouredDrawing(drawn, 32);
+    {
+        // Selected for drawing, as the pictures are, it takes the toolkit's
+        // premultiplied form.
+        wxMemoryDC selected(colouredDrawing);
+    }
+    const wxImage expected = colouredDrawing.ConvertToImage();
+    const wxImage image = ImageOf(coloured);
+    ASSERT_EQ(image.GetSize(), expected.GetSize());
+    ASSERT_TRUE(image.HasAlpha());
+    ASSERT_TRUE(expected.HasAlpha());
+    int inked = 0;
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x)
+        {
+            ASSERT_EQ(image.GetAlpha(x, y), expected.GetAlpha(x, y)) << x << "," << y;
+            ASSERT_EQ(wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)),
+                      wxColour(expected.GetRed(x, y), expected.GetGreen(x, y), expected.GetBlue(x, y)))
+                << x << "," << y;
+            inked += image.GetAlpha(x, y) != 0 ? 1 : 0;
+        }
+    EXPECT_GT(inked, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ColourisedFormulas,
+    testing::Values(ColourisedCase{"sum_in_black", L"x+1", *wxBLACK},
+                    ColourisedCase{"root_in_red", L"sqrt(a^2+b^2)", wxColour(200, 30, 60)},
+                    ColourisedCase{"fraction_in_blue", L"(a+b)/(c-d)", wxColour(0, 0, 255)},
+                    ColourisedCase{"power_in_green", L"(x+y)^(n-1)", wxColour(10, 160, 40)},
+                    ColourisedCase{"half_opaque", L"a*b/c", wxColour(90, 20, 200, 128)},
+                    ColourisedCase{"white_on_nothing", L"x^2", *wxWHITE}),
+    [](const testing::TestParamInfo<ColourisedCase>& info) { return std::string(info.param.what); });
+} // namespace
