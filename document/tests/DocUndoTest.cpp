@@ -324,6 +324,15 @@ class UnitCompression : public testing::TestWithParam<UnitTextCase>
 {
 };
 
+// count units 'a', the unit, then count units 'b'.
+std::vector<uint16_t> AroundUnit(size_t count, uint16_t unit)
+{
+    std::vector<uint16_t> units(count, 'a');
+    units.push_back(unit);
+    units.insert(units.end(), count, 'b');
+    return units;
+}
+
 std::vector<uint8_t> BytesOf(const UnitTextCase& text)
 {
     std::vector<uint8_t> bytes;
@@ -368,7 +377,15 @@ INSTANTIATE_TEST_SUITE_P(
                     UnitTextCase{"pieces that split the units", {'x', 0x3B1, 0x20AC, 'y'}, false, 3,
                                  "x\xCE\xB1\xE2\x82\xAC" "y"},
                     UnitTextCase{"one byte a piece", {0x3B1, 'z'}, false, 1, "\xCE\xB1z"},
-                    UnitTextCase{"half a unit at the end", {'a', 0xE9}, true, 1000, "a\xC3\xA9"}),
+                    UnitTextCase{"half a unit at the end", {'a', 0xE9}, true, 1000, "a\xC3\xA9"},
+                    UnitTextCase{"a long text, one unit of two bytes in it", AroundUnit(70, 0xE9), false, 1000,
+                                 std::string(70, 'a') + "\xC3\xA9" + std::string(70, 'b')},
+                    UnitTextCase{"a long text, one unit with a high byte only", AroundUnit(45, 0x100), false, 1000,
+                                 std::string(45, 'a') + "\xC4\x80" + std::string(45, 'b')},
+                    UnitTextCase{"a long text in pieces of odd sizes", AroundUnit(100, 0x4E2D), false, 77,
+                                 std::string(100, 'a') + "\xE4\xB8\xAD" + std::string(100, 'b')},
+                    UnitTextCase{"a long text ending in half a unit", AroundUnit(64, 0x80), true, 1000,
+                                 std::string(64, 'a') + "\xC2\x80" + std::string(63, 'b') + "b"}),
     [](const auto& info)
     {
         std::string name = info.param.what;

@@ -72,13 +72,31 @@ public:
             ++bytes;
             --n;
         }
-        for (; n >= 2; bytes += 2, n -= 2)
+        while (n >= 2)
         {
-            const auto unit = static_cast<uint16_t>(bytes[0] | (bytes[1] << 8));
-            if (unit < 0x80)
-                *out++ = static_cast<uint8_t>(unit);
-            else
-                out = PackUnit(out, unit);
+            // A block of units below U+0080, as nearly all of a document's
+            // text is, is copied byte by byte many at once; a block holding
+            // another unit is packed again unit by unit over that copy.
+            if (n >= 2 * AsciiBlock)
+            {
+                uint8_t other = 0;
+                for (size_t i = 0; i < AsciiBlock; ++i)
+                {
+                    other |= static_cast<uint8_t>(bytes[2 * i + 1] | (bytes[2 * i] & 0x80));
+                    out[i] = bytes[2 * i];
+                }
+                if (other == 0)
+                {
+                    out += AsciiBlock;
+                    bytes += 2 * AsciiBlock;
+                    n -= 2 * AsciiBlock;
+                    continue;
+                }
+            }
+            const size_t block = std::min(n / 2, AsciiBlock);
+            for (size_t i = 0; i < block; ++i, bytes += 2)
+                out = PackUnit(out, static_cast<uint16_t>(bytes[0] | (bytes[1] << 8)));
+            n -= 2 * block;
         }
         if (n == 1)
         {
@@ -135,6 +153,8 @@ public:
     }
 
 private:
+    static constexpr size_t AsciiBlock = 32;
+
     static std::vector<uint8_t>& Scratch()
     {
         thread_local std::vector<uint8_t> scratch;
