@@ -21,73 +21,21 @@
 #include <string>
 #include <vector>
 #include <wx/mstream.h>
+#include <wx/strconv.h>
+#include <wx/string.h>
 
 namespace
 {
-// The code points of UTF-16LE bytes, pairs joined; false when the bytes are
-// no whole units or hold a surrogate without its partner.
-bool DecodeUtf16(const std::vector<uint8_t>& bytes, std::u32string& text)
-{
-    if (bytes.size() % 2 != 0)
-        return false;
-    text.clear();
-    for (size_t i = 0; i < bytes.size(); i += 2)
-    {
-        const char32_t unit = bytes[i] | (bytes[i + 1] << 8);
-        if (unit >= 0xDC00 && unit <= 0xDFFF)
-            return false;
-        if (unit < 0xD800 || unit > 0xDBFF)
-        {
-            text += unit;
-            continue;
-        }
-        if (i + 3 >= bytes.size())
-            return false;
-        const char32_t low = bytes[i + 2] | (bytes[i + 3] << 8);
-        if (low < 0xDC00 || low > 0xDFFF)
-            return false;
-        text += 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
-        i += 2;
-    }
-    return true;
-}
-
-std::string Utf8(const std::u32string& text)
-{
-    std::string bytes;
-    for (const char32_t code : text)
-    {
-        if (code < 0x80)
-            bytes += static_cast<char>(code);
-        else if (code < 0x800)
-        {
-            bytes += static_cast<char>(0xC0 | (code >> 6));
-            bytes += static_cast<char>(0x80 | (code & 0x3F));
-        }
-        else if (code < 0x10000)
-        {
-            bytes += static_cast<char>(0xE0 | (code >> 12));
-            bytes += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            bytes += static_cast<char>(0x80 | (code & 0x3F));
-        }
-        else
-        {
-            bytes += static_cast<char>(0xF0 | (code >> 18));
-            bytes += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-            bytes += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            bytes += static_cast<char>(0x80 | (code & 0x3F));
-        }
-    }
-    return bytes;
-}
-
 // The text as the expected files hold it: UTF-8, the version replaced.
 std::string RecordedForm(const std::vector<uint8_t>& bytes)
 {
-    std::u32string text;
-    if (!DecodeUtf16(bytes, text))
+    // The toolkit's conversion joins surrogate pairs and refuses whatever
+    // is no UTF-16, which then compares with no recorded text.
+    const wxString text(reinterpret_cast<const char*>(bytes.data()), wxMBConvUTF16LE(), bytes.size());
+    const wxScopedCharBuffer utf8 = text.utf8_str();
+    std::string recorded(utf8.data(), utf8.length());
+    if (recorded.empty() && !bytes.empty())
         return "(not UTF-16)";
-    std::string recorded = Utf8(text);
     const std::wstring wide = tqDocIO::FormatVersion(ApplicationVersion.major, ApplicationVersion.minor,
                                                      ApplicationVersion.build);
     const std::string version = "version=\"" + std::string(wide.begin(), wide.end()) + "\"";
