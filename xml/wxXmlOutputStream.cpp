@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstddef>
 #include <string_view>
 
 namespace
@@ -112,16 +113,17 @@ void wxXmlOutputStream::WriteAttribute(const std::wstring& name, const wchar_t* 
 
 namespace
 {
-// Appends the characters of the number's text as to_chars writes it, one
-// by one: appending the range of narrow characters would first build a wide
-// string of them.
+// Appends the characters of the number's text as to_chars writes it,
+// widened in place: appending the range of narrow characters would first
+// build a wide string of them.
 template <typename Number>
 void AppendNumber(std::wstring& text, Number value)
 {
     char digits[64];
     const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, value);
-    for (const char* digit = digits; digit != end.ptr; ++digit)
-        text += static_cast<wchar_t>(*digit);
+    const size_t at = text.size();
+    text.resize(at + static_cast<size_t>(end.ptr - digits));
+    std::copy(digits, end.ptr, text.begin() + static_cast<std::ptrdiff_t>(at));
 }
 } // namespace
 
