@@ -114,13 +114,14 @@ private:
 
 // A byte stream that hands what is written to a snapshot's compressor in
 // pieces of a size that stays in the cache, so that the text is compressed
-// while it is fresh and is never held whole.
+// while it is fresh and is never held whole. The text is the writer's
+// UTF-16 units, which the snapshot holds packed.
 class SnapshotOutputStream : public wxOutputStream
 {
 public:
     explicit SnapshotOutputStream(tqDocXmlCommand& command) : command(command)
     {
-        command.StartCompression();
+        command.StartUnitCompression();
     }
     // False when a piece could not be compressed or nothing was written.
     bool Finish()

@@ -28,6 +28,8 @@
 #include "geometry/solver/gpolygon_segment.h"
 #include "mathlayout/layout/MUIObject.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <limits>
 
 namespace
@@ -77,9 +79,10 @@ tqDocXmlOutputVisitor::tqDocXmlOutputVisitor(tqDoc* document, wxXmlOutputStream&
     if (document == nullptr)
         return;
     const auto ranks = document->GetDrawOrderRanks();
-    entries.reserve(ranks.size());
+    Reserve(ranks.size());
     for (const auto& [item, rank] : ranks)
-        entries[item.get()].drawIndex = rank;
+        if (item)
+            AddEntry(item.get()).drawIndex = rank;
     hasSelection = selectionOnly && document->GetSelectionCount() > 0;
 }
 
@@ -171,16 +174,64 @@ const tqItem* tqDocXmlOutputVisitor::Key(const tqItemWeakPtr& item) const
     return held.get();
 }
 
+size_t tqDocXmlOutputVisitor::SlotOf(const tqItem* key) const
+{
+    // The address's bits above the alignment, spread by Fibonacci hashing.
+    const uint64_t spread = (reinterpret_cast<uintptr_t>(key) >> 4) * UINT64_C(0x9E3779B97F4A7C15);
+    const size_t mask = slots.size() - 1;
+    size_t at = static_cast<size_t>(spread >> shift);
+    while (slots[at].key != nullptr && slots[at].key != key)
+        at = (at + 1) & mask;
+    return at;
+}
+
+void tqDocXmlOutputVisitor::Reserve(size_t count)
+{
+    size_t size = 16;
+    int bits = 4;
+    while (size < 2 * count + 2)
+    {
+        size *= 2;
+        ++bits;
+    }
+    if (size <= slots.size())
+        return;
+    std::vector<Slot> old(size);
+    old.swap(slots);
+    shift = 64 - bits;
+    for (const Slot& slot : old)
+        if (slot.key != nullptr)
+            slots[SlotOf(slot.key)] = slot;
+    // The entry kept for the last key moved with the table.
+    cachedKey = nullptr;
+    cachedEntry = nullptr;
+}
+
+tqDocXmlOutputVisitor::ItemEntry& tqDocXmlOutputVisitor::AddEntry(const tqItem* key)
+{
+    if (2 * (used + 1) + 2 > slots.size())
+        Reserve(std::max(used + 1, slots.size()));
+    Slot& slot = slots[SlotOf(key)];
+    if (slot.key == nullptr)
+    {
+        slot.key = key;
+        ++used;
+    }
+    return slot.entry;
+}
+
 tqDocXmlOutputVisitor::ItemEntry* tqDocXmlOutputVisitor::FindEntry(const tqItem* key) const
 {
     // An item's element asks for its own entry several times in a row.
     if (key != cachedKey)
     {
-        const auto found = entries.find(key);
-        if (found == entries.end())
+        if (slots.empty())
+            return nullptr;
+        Slot& slot = slots[SlotOf(key)];
+        if (slot.key == nullptr)
             return nullptr;
         cachedKey = key;
-        cachedEntry = &found->second;
+        cachedEntry = &slot.entry;
     }
     return cachedEntry;
 }
@@ -193,7 +244,7 @@ tqDocXmlOutputVisitor::ItemEntry* tqDocXmlOutputVisitor::NumberedEntry(const tqI
     ItemEntry* entry = FindEntry(key);
     if (entry == nullptr)
     {
-        entry = &entries[key];
+        entry = &AddEntry(key);
         cachedKey = key;
         cachedEntry = entry;
     }

@@ -379,8 +379,25 @@ private:
     // The item's entry, made and given an id when it has none; null for an
     // empty or expired reference.
     ItemEntry* NumberedEntry(const tqItemWeakPtr& item);
+    // The entry of the item (not null), made when it has none.
+    ItemEntry& AddEntry(const tqItem* key);
+    // The place of the item's slot, or of the empty slot where it goes.
+    size_t SlotOf(const tqItem* key) const;
+    // Room for count entries with the table at most half full; the entries
+    // made so far keep their values.
+    void Reserve(size_t count);
 
-    mutable std::unordered_map<const tqItem*, ItemEntry> entries;
+    // The entries in one table addressed by the item's address, the next
+    // free slot taking a collision: a node of its own for each item was
+    // made and dropped at every writing, and looked up all over memory.
+    struct Slot
+    {
+        const tqItem* key = nullptr;
+        ItemEntry entry;
+    };
+    mutable std::vector<Slot> slots;
+    size_t used = 0;
+    int shift = 64;
     mutable const tqItem* cachedKey = nullptr;
     mutable ItemEntry* cachedEntry = nullptr;
     uint32_t lastId = 0;

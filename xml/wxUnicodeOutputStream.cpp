@@ -1,5 +1,6 @@
 #include "xml/wxUnicodeOutputStream.h"
 
+#include <algorithm>
 #include <string>
 
 wxUnicodeOutputStream::wxUnicodeOutputStream(wxOutputStream& output, bool writeBom)
@@ -20,9 +21,25 @@ void wxUnicodeOutputStream::WriteWide(std::wstring_view text)
     // surrogate pair, a value that is no code point as U+FFFD. The bytes go
     // straight into room made for the longest outcome, two units a
     // character, since appending them one by one cost more than all the
-    // rest of writing a document.
-    pending.resize(4 * text.size());
-    char* out = pending.data();
+    // rest of writing a document. A text of single units only, as nearly
+    // every text is, is copied unit by unit without asking each character.
+    char* const start = Room(text.size());
+    char* out = start;
+    uint32_t widest = 0;
+    for (const wchar_t character : text)
+        widest |= static_cast<uint32_t>(character);
+    if (widest <= 0xFFFF)
+    {
+        for (const wchar_t character : text)
+        {
+            const auto code = static_cast<uint32_t>(character);
+            out[0] = static_cast<char>(code & 0xFF);
+            out[1] = static_cast<char>(code >> 8);
+            out += 2;
+        }
+        WriteBytes(start, static_cast<size_t>(out - start));
+        return;
+    }
     for (const wchar_t character : text)
     {
         const auto code = static_cast<uint32_t>(character);
@@ -36,7 +53,7 @@ void wxUnicodeOutputStream::WriteWide(std::wstring_view text)
         else
             out = PutUnit(out, 0xFFFD);
     }
-    WriteBytes(pending.data(), static_cast<size_t>(out - pending.data()));
+    WriteBytes(start, static_cast<size_t>(out - start));
 }
 
 void wxUnicodeOutputStream::WriteUnit(uint16_t unit)
@@ -45,13 +62,21 @@ void wxUnicodeOutputStream::WriteUnit(uint16_t unit)
     WriteBytes(bytes, static_cast<size_t>(PutUnit(bytes, unit) - bytes));
 }
 
-char* wxUnicodeOutputStream::PutUnit(char* out, uint16_t unit) const
+char* wxUnicodeOutputStream::PutUnit(char* out, uint16_t unit)
 {
-    const char low = static_cast<char>(unit & 0xFF);
-    const char high = static_cast<char>(unit >> 8);
-    out[0] = bigEndian ? high : low;
-    out[1] = bigEndian ? low : high;
+    out[0] = static_cast<char>(unit & 0xFF);
+    out[1] = static_cast<char>(unit >> 8);
     return out + 2;
+}
+
+char* wxUnicodeOutputStream::Room(size_t count)
+{
+    if (pendingSize < 4 * count)
+    {
+        pendingSize = std::max<size_t>(4 * count, 2 * pendingSize);
+        pending = std::make_unique_for_overwrite<char[]>(pendingSize);
+    }
+    return pending.get();
 }
 
 void wxUnicodeOutputStream::WriteBytes(const char* bytes, size_t size)

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -31,16 +32,18 @@ public:
     bool IsOk() const;
 
 private:
-    // Puts the unit's two bytes, in the stream's byte order, at out; the
-    // place after them.
-    char* PutUnit(char* out, uint16_t unit) const;
+    // Puts the unit's two bytes, low byte first, at out; the place after
+    // them.
+    static char* PutUnit(char* out, uint16_t unit);
+    // Room for the bytes of a text of count characters at the most.
+    char* Room(size_t count);
     // Writes the bytes at once (a string is written in one piece, not unit by
     // unit, which would cost a call into the byte stream per character).
     void WriteBytes(const char* bytes, size_t size);
     wxOutputStream& output;
-    bool bigEndian = false;
     bool failed = false;
     // The bytes of the text being written, kept between writes so that a
-    // text costs no allocation of its own.
-    std::string pending;
+    // text costs no allocation of its own, nor the clearing of its room.
+    std::unique_ptr<char[]> pending;
+    size_t pendingSize = 0;
 };

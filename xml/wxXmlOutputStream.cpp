@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstddef>
 #include <string_view>
 
 namespace
@@ -35,15 +36,20 @@ wxXmlOutputStream::wxXmlOutputStream(wxUnicodeOutputStream& stream, const wchar_
     Write(L"<?xml version=\"" + TextOrEmpty(version) + L"\" encoding=\"" + TextOrEmpty(encoding) + L"\"?>\n");
 }
 
+wxXmlOutputStream::~wxXmlOutputStream()
+{
+    if (!closed)
+        Write(piece);
+}
+
 void wxXmlOutputStream::StartElement(const std::wstring& name)
 {
     CloseStartTag();
-    openElements.push_back(currentElement);
-    currentElement = name;
+    openStarts.push_back(openNames.size());
+    openNames += name;
     piece = indentation;
     piece += L'<';
     piece += name;
-    Write(piece);
     closed = false;
 }
 
@@ -52,7 +58,7 @@ void wxXmlOutputStream::EndElement()
     if (closed)
     {
         piece = L"</";
-        piece += currentElement;
+        piece += CurrentElement();
         piece += L">\n";
         Write(piece);
         if (!indentation.empty())
@@ -60,15 +66,14 @@ void wxXmlOutputStream::EndElement()
     }
     else
     {
-        Write(L"/>\n");
+        piece += L"/>\n";
+        Write(piece);
         closed = true;
     }
-    if (openElements.empty())
-        currentElement.clear();
-    else
+    if (!openStarts.empty())
     {
-        currentElement = std::move(openElements.back());
-        openElements.pop_back();
+        openNames.resize(openStarts.back());
+        openStarts.pop_back();
     }
 }
 
@@ -76,9 +81,17 @@ void wxXmlOutputStream::CloseStartTag()
 {
     if (closed)
         return;
-    Write(L">\n");
+    piece += L">\n";
+    Write(piece);
     closed = true;
     indentation += L'\t';
+}
+
+std::wstring_view wxXmlOutputStream::CurrentElement() const
+{
+    if (openStarts.empty())
+        return std::wstring_view();
+    return std::wstring_view(openNames).substr(openStarts.back());
 }
 
 void wxXmlOutputStream::WriteAttribute(const std::wstring& name, const std::wstring& value)
@@ -100,13 +113,17 @@ void wxXmlOutputStream::WriteAttribute(const std::wstring& name, const wchar_t* 
 
 namespace
 {
-// Appends the characters of the number's text as to_chars writes it.
+// Appends the characters of the number's text as to_chars writes it,
+// widened in place: appending the range of narrow characters would first
+// build a wide string of them.
 template <typename Number>
 void AppendNumber(std::wstring& text, Number value)
 {
     char digits[64];
     const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, value);
-    text.append(digits, end.ptr);
+    const size_t at = text.size();
+    text.resize(at + static_cast<size_t>(end.ptr - digits));
+    std::copy(digits, end.ptr, text.begin() + static_cast<std::ptrdiff_t>(at));
 }
 } // namespace
 
@@ -142,9 +159,13 @@ void wxXmlOutputStream::WriteDouble(double value)
     // The shortest text that reads back to the same double, so that a value
     // survives any number of saves unchanged; to_chars never consults the
     // locale, so a decimal comma of the desktop cannot reach a document.
+    // An open start tag's part written so far goes first.
+    if (!closed)
+        Write(piece);
     piece.clear();
     AppendNumber(piece, value);
     Write(piece);
+    piece.clear();
 }
 
 void wxXmlOutputStream::WriteText(const std::wstring& text)
@@ -214,7 +235,7 @@ void wxXmlOutputStream::WriteFormattedAttribute(const std::wstring& name, std::w
 
 void wxXmlOutputStream::StartAttribute(const std::wstring& name)
 {
-    piece = L' ';
+    piece += L' ';
     piece += name;
     piece += L"=\"";
 }
@@ -222,15 +243,34 @@ void wxXmlOutputStream::StartAttribute(const std::wstring& name)
 void wxXmlOutputStream::EndAttribute()
 {
     piece += L'"';
-    Write(piece);
 }
+
+namespace
+{
+// Whether every character of the text is one XML carries without a
+// partner: tab, line feed, carriage return, or from the blank up to below
+// the surrogates. Asked of every character without an early exit, so that
+// the compiler checks many at once; the rare text that fails is sorted out
+// character by character.
+bool HoldsPlainCharactersOnly(std::wstring_view text)
+{
+    uint32_t other = 0;
+    for (const wchar_t character : text)
+    {
+        const auto code = static_cast<uint32_t>(character);
+        other |= static_cast<uint32_t>(code - 0x20 >= 0xD800 - 0x20) & static_cast<uint32_t>(code != 0x9) &
+                 static_cast<uint32_t>(code != 0xA) & static_cast<uint32_t>(code != 0xD);
+    }
+    return other == 0;
+}
+} // namespace
 
 void wxXmlOutputStream::Write(std::wstring_view text)
 {
     // Everything written passes here, so no name or text can carry a
     // character the reader would refuse. CDATA sections and comments leave
     // them out before looking for their ends, which what is left could form.
-    if (std::all_of(text.begin(), text.end(), IsXmlCharacter))
+    if (HoldsPlainCharactersOnly(text) || std::all_of(text.begin(), text.end(), IsXmlCharacter))
         stream.WriteWide(text);
     else
         stream.WriteWide(WithoutCharactersXmlCannotCarry(std::wstring(text)));

@@ -19,6 +19,10 @@ class wxUnicodeOutputStream;
 //
 // An attribute can follow only its start tag: one written after content is
 // dropped. Numbers are written the same whatever the process's locale.
+//
+// A start tag reaches the text stream whole, with its attributes, once it is
+// completed (by its content, its end or the writer's end), so that a line
+// costs one write, not one per attribute.
 class wxXmlOutputStream
 {
 public:
@@ -26,7 +30,8 @@ public:
     // at once; a null version or encoding is written as empty. The text stream
     // is not owned.
     wxXmlOutputStream(wxUnicodeOutputStream& stream, const wchar_t* version, const wchar_t* encoding);
-    virtual ~wxXmlOutputStream() = default;
+    // Writes a start tag still open as far as it was written.
+    virtual ~wxXmlOutputStream();
     wxXmlOutputStream(const wxXmlOutputStream&) = delete;
     wxXmlOutputStream& operator=(const wxXmlOutputStream&) = delete;
 
@@ -71,18 +76,23 @@ public:
 private:
     // Writes the attribute's name and its already formatted value.
     void WriteFormattedAttribute(const std::wstring& name, std::wstring_view value);
-    // Writes ' name="' into the scratch text, ready for the value.
+    // Adds ' name="' to the open start tag, ready for the value.
     void StartAttribute(const std::wstring& name);
-    // Writes the scratch text with the closing quote of an attribute.
+    // Adds the closing quote of an attribute.
     void EndAttribute();
+    // The innermost open element's name; empty when none is open.
+    std::wstring_view CurrentElement() const;
     void Write(std::wstring_view text);
 
     wxUnicodeOutputStream& stream;
-    std::wstring currentElement;
-    std::vector<std::wstring> openElements;
+    // The names of the open elements one after the other, and where each
+    // starts, so that opening an element costs no allocation of its own.
+    std::wstring openNames;
+    std::vector<size_t> openStarts;
     bool closed = true;
     std::wstring indentation;
-    // The text of one write being put together, kept between writes so that
-    // an element or attribute costs no allocation of its own.
+    // The start tag being put together while it is open, then the text of
+    // one write; kept between writes so that an element or attribute costs
+    // no allocation of its own.
     std::wstring piece;
 };

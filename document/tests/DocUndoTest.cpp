@@ -7,9 +7,12 @@
 
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <cctype>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
+#include <zlib.h>
 
 namespace
 {
@@ -302,6 +305,105 @@ TEST(SnapshotCommand, IncompressibleDataStillFitsTheScratchArea)
     }
     EXPECT_TRUE(command.Compress());
     EXPECT_GT(command.CompressedSize(), 4096u);
+}
+
+// A text of UTF-16 units handed over in pieces comes back unit for unit
+// whatever the units and wherever the pieces split them; what the command
+// holds inflates with zlib alone to the units packed as UTF-8 writes them.
+struct UnitTextCase
+{
+    const char* what;
+    std::vector<uint16_t> units;
+    // The bytes of the last unit left out: a text that ends in half a unit.
+    bool halfUnitAtTheEnd;
+    size_t piece;
+    std::string packed;
+};
+
+class UnitCompression : public testing::TestWithParam<UnitTextCase>
+{
+};
+
+// count units 'a', the unit, then count units 'b'.
+std::vector<uint16_t> AroundUnit(size_t count, uint16_t unit)
+{
+    std::vector<uint16_t> units(count, 'a');
+    units.push_back(unit);
+    units.insert(units.end(), count, 'b');
+    return units;
+}
+
+std::vector<uint8_t> BytesOf(const UnitTextCase& text)
+{
+    std::vector<uint8_t> bytes;
+    for (const uint16_t unit : text.units)
+    {
+        bytes.push_back(static_cast<uint8_t>(unit & 0xFF));
+        bytes.push_back(static_cast<uint8_t>(unit >> 8));
+    }
+    if (text.halfUnitAtTheEnd)
+        bytes.pop_back();
+    return bytes;
+}
+
+TEST_P(UnitCompression, GivesTheUnitsBack)
+{
+    const std::vector<uint8_t> bytes = BytesOf(GetParam());
+    tqDocXmlCommand command(nullptr, "Units");
+    command.StartUnitCompression();
+    for (size_t at = 0; at < bytes.size(); at += GetParam().piece)
+        ASSERT_TRUE(command.CompressPiece(bytes.data() + at, std::min(GetParam().piece, bytes.size() - at)));
+    ASSERT_TRUE(command.FinishCompression());
+    EXPECT_EQ(command.RawSize(), bytes.size());
+
+    std::vector<uint8_t> inflated(3 * bytes.size() + 16);
+    uLongf length = static_cast<uLongf>(inflated.size());
+    ASSERT_EQ(uncompress(inflated.data(), &length, command.CompressedData(), command.CompressedSize()), Z_OK);
+    EXPECT_EQ(std::string(inflated.begin(), inflated.begin() + static_cast<std::ptrdiff_t>(length)),
+              GetParam().packed);
+
+    const uint8_t* restored = command.RawData();
+    ASSERT_NE(restored, nullptr);
+    EXPECT_EQ(std::vector<uint8_t>(restored, restored + command.RawSize()), bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnitCompression,
+    testing::Values(UnitTextCase{"plain text", {'<', 'a', '/', '>', '\n'}, false, 1000, "<a/>\n"},
+                    UnitTextCase{"units of two and three bytes", {0x7F, 0x80, 0x7FF, 0x800, 0xFFFF}, false, 1000,
+                                 "\x7F\xC2\x80\xDF\xBF\xE0\xA0\x80\xEF\xBF\xBF"},
+                    UnitTextCase{"a surrogate pair, each unit alone", {0xD834, 0xDD1E}, false, 1000,
+                                 "\xED\xA0\xB4\xED\xB4\x9E"},
+                    UnitTextCase{"pieces that split the units", {'x', 0x3B1, 0x20AC, 'y'}, false, 3,
+                                 "x\xCE\xB1\xE2\x82\xAC" "y"},
+                    UnitTextCase{"one byte a piece", {0x3B1, 'z'}, false, 1, "\xCE\xB1z"},
+                    UnitTextCase{"half a unit at the end", {'a', 0xE9}, true, 1000, "a\xC3\xA9"},
+                    UnitTextCase{"a long text, one unit of two bytes in it", AroundUnit(70, 0xE9), false, 1000,
+                                 std::string(70, 'a') + "\xC3\xA9" + std::string(70, 'b')},
+                    UnitTextCase{"a long text, one unit with a high byte only", AroundUnit(45, 0x100), false, 1000,
+                                 std::string(45, 'a') + "\xC4\x80" + std::string(45, 'b')},
+                    UnitTextCase{"a long text in pieces of odd sizes", AroundUnit(100, 0x4E2D), false, 77,
+                                 std::string(100, 'a') + "\xE4\xB8\xAD" + std::string(100, 'b')},
+                    UnitTextCase{"a long text ending in half a unit", AroundUnit(64, 0x80), true, 1000,
+                                 std::string(64, 'a') + "\xC2\x80" + std::string(63, 'b') + "b"}),
+    [](const auto& info)
+    {
+        std::string name = info.param.what;
+        std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+        return name;
+    });
+
+TEST(UnitCompression, ADamagedTextGivesNoUnits)
+{
+    const std::vector<uint8_t> bytes = {'a', 0, 0xB1, 0x03, 'b', 0};
+    tqDocXmlCommand command(nullptr, "Units");
+    command.StartUnitCompression();
+    ASSERT_TRUE(command.CompressPiece(bytes.data(), bytes.size()));
+    ASSERT_TRUE(command.FinishCompression());
+    for (uint32_t i = 0; i < command.CompressedSize(); ++i)
+        command.CompressedData()[i] ^= 0x5a;
+    EXPECT_EQ(command.RawData(), nullptr);
+    EXPECT_FALSE(command.HasRawBuffer());
 }
 
 TEST(SnapshotHistory, PreviousCommandNeedsACurrentOneThatIsNotFirst)

@@ -20,6 +20,7 @@ uint8_t* tqDocXmlCommand::AllocateRaw(uint32_t n)
         return raw.get();
     compressed.reset();
     compressedSize = 0;
+    packedSize = 0;
     // The caller fills every byte: zeroing a whole document first would
     // cost as much as copying it.
     raw = std::make_unique_for_overwrite<uint8_t[]>(n);
@@ -36,12 +37,13 @@ uint32_t tqDocXmlCommand::CompressionBound(uint32_t n)
 // scratch area kept from the thread's last compression: fresh memory costs a
 // page fault every few kilobytes as it is first written. A step is recorded
 // after every edit, and the document text it holds compresses well even so.
+// A text of units is packed piece by piece on its way in.
 class tqDocXmlCommand::Deflater
 {
 public:
     // A text of a known length gets room for its whole compressed form at
     // once, so that one call of the compressor suffices.
-    explicit Deflater(uint32_t known = 0)
+    explicit Deflater(uint32_t known = 0, bool units = false) : units(units)
     {
         started = deflateInit(&stream, Z_BEST_SPEED) == Z_OK;
         ok = started;
@@ -56,10 +58,69 @@ public:
     Deflater(const Deflater&) = delete;
     Deflater& operator=(const Deflater&) = delete;
 
-    bool Add(const uint8_t* bytes, size_t n) { return Run(bytes, n, Z_NO_FLUSH); }
-    // The compressed bytes in an array of their own; null on an error.
+    bool Add(const uint8_t* bytes, size_t n)
+    {
+        if (!units)
+            return Run(bytes, n, Z_NO_FLUSH);
+        std::vector<uint8_t>& packing = Packing();
+        packing.resize(3 * (n / 2 + 1));
+        uint8_t* out = packing.data();
+        if (carried && n > 0)
+        {
+            out = PackUnit(out, static_cast<uint16_t>(carry | (bytes[0] << 8)));
+            carried = false;
+            ++bytes;
+            --n;
+        }
+        while (n >= 2)
+        {
+            // A block of units below U+0080, as nearly all of a document's
+            // text is, is copied byte by byte many at once; a block holding
+            // another unit is packed again unit by unit over that copy.
+            if (n >= 2 * AsciiBlock)
+            {
+                uint8_t other = 0;
+                for (size_t i = 0; i < AsciiBlock; ++i)
+                {
+                    other |= static_cast<uint8_t>(bytes[2 * i + 1] | (bytes[2 * i] & 0x80));
+                    out[i] = bytes[2 * i];
+                }
+                if (other == 0)
+                {
+                    out += AsciiBlock;
+                    bytes += 2 * AsciiBlock;
+                    n -= 2 * AsciiBlock;
+                    continue;
+                }
+            }
+            const size_t block = std::min(n / 2, AsciiBlock);
+            for (size_t i = 0; i < block; ++i, bytes += 2)
+                out = PackUnit(out, static_cast<uint16_t>(bytes[0] | (bytes[1] << 8)));
+            n -= 2 * block;
+        }
+        if (n == 1)
+        {
+            carry = bytes[0];
+            carried = true;
+        }
+        const auto size = static_cast<size_t>(out - packing.data());
+        packed += size;
+        return Run(packing.data(), size, Z_NO_FLUSH);
+    }
+    // The compressed bytes in an array of their own; null on an error. A
+    // text of units that ends in half a unit is packed as if its high byte
+    // were 0.
     std::unique_ptr<uint8_t[]> Finish(uint32_t& size)
     {
+        if (carried)
+        {
+            uint8_t last[3];
+            const auto count = static_cast<size_t>(PackUnit(last, carry) - last);
+            carried = false;
+            packed += count;
+            if (!Run(last, count, Z_NO_FLUSH))
+                return nullptr;
+        }
         if (!Run(nullptr, 0, Z_FINISH))
             return nullptr;
         auto bytes = std::make_unique_for_overwrite<uint8_t[]>(produced);
@@ -68,11 +129,41 @@ public:
         return bytes;
     }
 
+    // The byte count of the packed text so far.
+    size_t PackedSize() const { return packed; }
+
+    // The unit in one to three bytes, as UTF-8 writes a character below
+    // U+10000 (surrogates alike); the place after them.
+    static uint8_t* PackUnit(uint8_t* out, uint16_t unit)
+    {
+        if (unit < 0x80)
+            *out++ = static_cast<uint8_t>(unit);
+        else if (unit < 0x800)
+        {
+            *out++ = static_cast<uint8_t>(0xC0 | (unit >> 6));
+            *out++ = static_cast<uint8_t>(0x80 | (unit & 0x3F));
+        }
+        else
+        {
+            *out++ = static_cast<uint8_t>(0xE0 | (unit >> 12));
+            *out++ = static_cast<uint8_t>(0x80 | ((unit >> 6) & 0x3F));
+            *out++ = static_cast<uint8_t>(0x80 | (unit & 0x3F));
+        }
+        return out;
+    }
+
 private:
+    static constexpr size_t AsciiBlock = 32;
+
     static std::vector<uint8_t>& Scratch()
     {
         thread_local std::vector<uint8_t> scratch;
         return scratch;
+    }
+    static std::vector<uint8_t>& Packing()
+    {
+        thread_local std::vector<uint8_t> packing;
+        return packing;
     }
 
     bool Run(const uint8_t* bytes, size_t n, int flush)
@@ -105,6 +196,11 @@ private:
     size_t produced = 0;
     bool started = false;
     bool ok = false;
+    bool units = false;
+    // The low byte of a unit whose high byte is still to come.
+    uint8_t carry = 0;
+    bool carried = false;
+    size_t packed = 0;
 };
 
 tqDocXmlCommand::~tqDocXmlCommand() = default;
@@ -135,8 +231,15 @@ void tqDocXmlCommand::StartCompression(uint32_t known)
     rawSize = 0;
     compressed.reset();
     compressedSize = 0;
+    packedSize = 0;
     deflater = std::make_unique<Deflater>(known);
     pieceBytes = 0;
+}
+
+void tqDocXmlCommand::StartUnitCompression()
+{
+    StartCompression();
+    deflater = std::make_unique<Deflater>(0, true);
 }
 
 bool tqDocXmlCommand::CompressPiece(const uint8_t* bytes, size_t n)
@@ -156,12 +259,14 @@ bool tqDocXmlCommand::FinishCompression()
     if (!finishing || pieceBytes == 0 || pieceBytes > UINT32_MAX)
         return false;
     compressed = finishing->Finish(compressedSize);
-    if (!compressed)
+    if (!compressed || finishing->PackedSize() > UINT32_MAX)
     {
+        compressed.reset();
         compressedSize = 0;
         return false;
     }
     rawSize = static_cast<uint32_t>(pieceBytes);
+    packedSize = static_cast<uint32_t>(finishing->PackedSize());
     return true;
 }
 
@@ -169,13 +274,52 @@ bool tqDocXmlCommand::Decompress()
 {
     if (raw || !compressed || rawSize == 0)
         return raw != nullptr;
-    auto inflated = std::make_unique_for_overwrite<uint8_t[]>(rawSize);
-    uLongf length = rawSize;
+    const uint32_t size = packedSize != 0 ? packedSize : rawSize;
+    auto inflated = std::make_unique_for_overwrite<uint8_t[]>(size);
+    uLongf length = size;
     // A snapshot that inflates to another size is as damaged as one that
     // does not inflate.
-    if (uncompress(inflated.get(), &length, compressed.get(), compressedSize) != Z_OK || length != rawSize)
+    if (uncompress(inflated.get(), &length, compressed.get(), compressedSize) != Z_OK || length != size)
         return false;
+    if (packedSize != 0)
+        return Unpack(inflated.get(), size);
     raw = std::move(inflated);
+    return true;
+}
+
+bool tqDocXmlCommand::Unpack(const uint8_t* packed, size_t n)
+{
+    auto units = std::make_unique_for_overwrite<uint8_t[]>(rawSize);
+    const uint8_t* const end = packed + n;
+    size_t filled = 0;
+    // A packed text that does not give exactly the raw bytes is damaged.
+    const auto continuation = [&](const uint8_t* at) { return at < end && (*at & 0xC0) == 0x80; };
+    while (packed < end && filled < rawSize)
+    {
+        uint32_t unit = *packed;
+        if (unit < 0x80)
+            ++packed;
+        else if ((unit & 0xE0) == 0xC0 && continuation(packed + 1))
+        {
+            unit = ((unit & 0x1F) << 6) | (packed[1] & 0x3F);
+            packed += 2;
+        }
+        else if ((unit & 0xF0) == 0xE0 && continuation(packed + 1) && continuation(packed + 2))
+        {
+            unit = ((unit & 0x0F) << 12) | ((packed[1] & 0x3F) << 6) | (packed[2] & 0x3F);
+            packed += 3;
+        }
+        else
+            return false;
+        units[filled++] = static_cast<uint8_t>(unit & 0xFF);
+        if (filled < rawSize)
+            units[filled++] = static_cast<uint8_t>(unit >> 8);
+        else if ((unit >> 8) != 0)
+            return false;
+    }
+    if (packed != end || filled != rawSize)
+        return false;
+    raw = std::move(units);
     return true;
 }
 

@@ -43,6 +43,13 @@ public:
     // compressed as it comes, and Finish holds the whole. A failed piece or
     // an empty text leaves no buffer.
     void StartCompression(uint32_t known = 0);
+    // The same for a text of UTF-16 units, low byte first, as the document
+    // writer writes it: each unit is packed into one to three bytes, as
+    // UTF-8 writes a character below U+10000, before it is compressed, so
+    // that the compressor reads about half as many bytes. The raw buffer
+    // gets the units back; the compressed one inflates, with zlib alone, to
+    // the packed text.
+    void StartUnitCompression();
     bool CompressPiece(const uint8_t* bytes, size_t n);
     bool FinishCompression();
     // Inflates the compressed buffer into a new raw buffer when there is
@@ -66,9 +73,14 @@ public:
 
 private:
     class Deflater;
+    // Unpacks the packed text of a unit compression into the raw buffer.
+    bool Unpack(const uint8_t* packed, size_t n);
 
     wxWeakRef<tqDoc> document;
     uint32_t rawSize = 0;
+    // The byte count of the packed text the compressed buffer inflates to;
+    // 0 when it inflates to the raw bytes themselves.
+    uint32_t packedSize = 0;
     std::unique_ptr<uint8_t[]> raw;
     uint32_t compressedSize = 0;
     std::unique_ptr<uint8_t[]> compressed;
