@@ -16,16 +16,8 @@ namespace
 {
 // Larger circles are few in a figure and would make large pictures.
 constexpr int MaxDiameter = 400;
-constexpr int MaxPenWidth = 16;
 // The kept pictures' pixels together, 16 MB.
 constexpr long long MaxPixels = 1 << 22;
-
-std::uint32_t Packed(const wxColour& colour)
-{
-    return colour.IsOk() ? (std::uint32_t(colour.Red()) << 24 | std::uint32_t(colour.Green()) << 16 |
-                            std::uint32_t(colour.Blue()) << 8 | std::uint32_t(colour.Alpha()))
-                         : 0;
-}
 
 // Everything that decides a picture's pixels.
 using DiscKey = std::tuple<int, std::uint32_t, int, int, int, int, std::uint32_t, int, int, bool>;
@@ -58,25 +50,14 @@ cairo_surface_t* Picture(const wxGraphicsContext& like, const wxPen& pen, const 
     return surface;
 }
 
-bool Reproducible(const wxPen& pen, const wxBrush& brush)
-{
-    const bool plainBrush = brush.IsOk() && (brush.GetStyle() == wxBRUSHSTYLE_SOLID ||
-                                             brush.GetStyle() == wxBRUSHSTYLE_TRANSPARENT);
-    // Stipples and hatches are laid from the canvas's origin, not the circle's.
-    const wxPenStyle style = pen.IsOk() ? pen.GetStyle() : wxPENSTYLE_INVALID;
-    const bool plainPen = style == wxPENSTYLE_SOLID || style == wxPENSTYLE_TRANSPARENT ||
-                          style == wxPENSTYLE_DOT || style == wxPENSTYLE_LONG_DASH ||
-                          style == wxPENSTYLE_SHORT_DASH || style == wxPENSTYLE_DOT_DASH;
-    return plainBrush && plainPen && pen.GetWidth() >= 0 && pen.GetWidth() <= MaxPenWidth;
-}
-
 } // namespace
 
 bool bzCairoDiscs::Draw(wxGraphicsContext& graphics, const wxPen& pen, const wxBrush& brush,
                         const wxRect& box)
 {
     const int diameter = box.width;
-    if (box.height != diameter || diameter < 0 || diameter > MaxDiameter || !Reproducible(pen, brush) ||
+    if (box.height != diameter || diameter < 0 || diameter > MaxDiameter ||
+        !DrawsAlikeInPicture(pen, brush) ||
         graphics.GetRenderer() != wxGraphicsRenderer::GetCairoRenderer() ||
         graphics.GetCompositionMode() != wxCOMPOSITION_OVER)
         return false;
@@ -85,9 +66,9 @@ bool bzCairoDiscs::Draw(wxGraphicsContext& graphics, const wxPen& pen, const wxB
         return false;
     static std::map<DiscKey, bzKeptPicture> pictures;
     static long long pixels = 0;
-    const DiscKey key(diameter, Packed(pen.GetColour()), pen.GetWidth(), pen.GetStyle(), pen.GetCap(),
-                      pen.GetJoin(), Packed(brush.GetColour()), brush.GetStyle(), graphics.GetAntialiasMode(),
-                      graphics.OffsetEnabled());
+    const DiscKey key(diameter, PackedColour(pen.GetColour()), pen.GetWidth(), pen.GetStyle(), pen.GetCap(),
+                      pen.GetJoin(), PackedColour(brush.GetColour()), brush.GetStyle(),
+                      graphics.GetAntialiasMode(), graphics.OffsetEnabled());
     const int side = diameter + 2 * Margin(pen);
     auto known = pictures.find(key);
     if (known == pictures.end())

@@ -40,8 +40,8 @@ struct PixelBox
 
 const std::uint32_t* Row(cairo_surface_t* surface, int y)
 {
-    return reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface) +
-                                                  std::ptrdiff_t(y) * cairo_image_surface_get_stride(surface));
+    return reinterpret_cast<const std::uint32_t*>(
+        cairo_image_surface_get_data(surface) + std::ptrdiff_t(y) * cairo_image_surface_get_stride(surface));
 }
 
 // Whether a pixel of the rectangle of the picture is not fully transparent.
@@ -107,24 +107,37 @@ std::vector<bzPictureRun> InkedSpans(cairo_surface_t* surface)
 }
 
 // The source pixel over the target pixel, both premultiplied, two channels
-// at a time: each product divided by 255 and rounded as Cairo's compositor
+// at a time: each product of the target and the rest of the source's alpha
+// taken with the bias, divided by 255 and rounded as Cairo's compositor
 // rounds it. A premultiplied channel is at most its alpha, so no sum passes
 // 255.
-inline std::uint32_t Over(std::uint32_t source, std::uint32_t target)
+template <std::uint32_t Bias> inline std::uint32_t Over(std::uint32_t source, std::uint32_t target)
 {
+    constexpr std::uint32_t biases = Bias << 16 | Bias;
     const std::uint32_t rest = 255 - (source >> 24);
-    std::uint32_t redBlue = (target & 0x00ff00ff) * rest + 0x00800080;
+    std::uint32_t redBlue = (target & 0x00ff00ff) * rest + biases;
     redBlue = ((redBlue + ((redBlue >> 8) & 0x00ff00ff)) >> 8) & 0x00ff00ff;
-    std::uint32_t alphaGreen = ((target >> 8) & 0x00ff00ff) * rest + 0x00800080;
+    std::uint32_t alphaGreen = ((target >> 8) & 0x00ff00ff) * rest + biases;
     alphaGreen = (alphaGreen + ((alphaGreen >> 8) & 0x00ff00ff)) & 0xff00ff00;
     return source + (redBlue | alphaGreen);
+}
+
+// Blends the span of source pixels over the target's, with the bias.
+template <std::uint32_t Bias> void BlendSpan(const std::uint32_t* source, std::uint32_t* target, int count)
+{
+    for (int i = 0; i < count; ++i)
+    {
+        const std::uint32_t s = source[i];
+        target[i] = (s >> 24) == 255 ? s : Over<Bias>(s, target[i]);
+    }
 }
 
 // The clip of the context in the target's pixels; false where it is not a
 // set of rectangles on whole pixels.
 bool ClipBoxes(cairo_t* cairo, double shiftX, double shiftY, std::vector<PixelBox>& boxes)
 {
-    const std::unique_ptr<cairo_rectangle_list_t, ClipListRelease> list(cairo_copy_clip_rectangle_list(cairo));
+    const std::unique_ptr<cairo_rectangle_list_t, ClipListRelease> list(
+        cairo_copy_clip_rectangle_list(cairo));
     if (!list || list->status != CAIRO_STATUS_SUCCESS)
         return false;
     for (int i = 0; i < list->num_rectangles; ++i)
@@ -145,7 +158,8 @@ bool ClipBoxes(cairo_t* cairo, double shiftX, double shiftY, std::vector<PixelBo
 // shift then.
 bool DrawsOnImage(cairo_t* cairo, cairo_surface_t* target, double& shiftX, double& shiftY)
 {
-    if (cairo_get_operator(cairo) != CAIRO_OPERATOR_OVER || cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE)
+    if (cairo_get_operator(cairo) != CAIRO_OPERATOR_OVER ||
+        cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE)
         return false;
     const cairo_format_t format = cairo_image_surface_get_format(target);
     if (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24)
@@ -166,7 +180,27 @@ bool DrawsOnImage(cairo_t* cairo, cairo_surface_t* target, double& shiftX, doubl
 }
 } // namespace
 
-bzKeptPicture::bzKeptPicture(cairo_surface_t* kept) : surface(kept)
+std::uint32_t PackedColour(const wxColour& colour)
+{
+    return colour.IsOk() ? (std::uint32_t(colour.Red()) << 24 | std::uint32_t(colour.Green()) << 16 |
+                            std::uint32_t(colour.Blue()) << 8 | std::uint32_t(colour.Alpha()))
+                         : 0;
+}
+
+bool DrawsAlikeInPicture(const wxPen& pen, const wxBrush& brush)
+{
+    constexpr int MaxPenWidth = 16;
+    const bool plainBrush = brush.IsOk() && (brush.GetStyle() == wxBRUSHSTYLE_SOLID ||
+                                             brush.GetStyle() == wxBRUSHSTYLE_TRANSPARENT);
+    const wxPenStyle style = pen.IsOk() ? pen.GetStyle() : wxPENSTYLE_INVALID;
+    const bool plainPen = style == wxPENSTYLE_SOLID || style == wxPENSTYLE_TRANSPARENT ||
+                          style == wxPENSTYLE_DOT || style == wxPENSTYLE_LONG_DASH ||
+                          style == wxPENSTYLE_SHORT_DASH || style == wxPENSTYLE_DOT_DASH;
+    return plainBrush && plainPen && pen.GetWidth() >= 0 && pen.GetWidth() <= MaxPenWidth;
+}
+
+bzKeptPicture::bzKeptPicture(cairo_surface_t* kept, bool opaqueColour)
+    : surface(kept), opaqueColour(opaqueColour)
 {
     if (!surface || cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS ||
         cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE ||
@@ -184,8 +218,8 @@ bzKeptPicture::~bzKeptPicture()
 }
 
 bzKeptPicture::bzKeptPicture(bzKeptPicture&& other) noexcept
-    : surface(std::exchange(other.surface, nullptr)), squares(std::move(other.squares)),
-      spans(std::move(other.spans))
+    : surface(std::exchange(other.surface, nullptr)), opaqueColour(other.opaqueColour),
+      squares(std::move(other.squares)), spans(std::move(other.spans))
 {
 }
 
@@ -196,6 +230,7 @@ bzKeptPicture& bzKeptPicture::operator=(bzKeptPicture&& other) noexcept
         if (surface)
             cairo_surface_destroy(surface);
         surface = std::exchange(other.surface, nullptr);
+        opaqueColour = other.opaqueColour;
         squares = std::move(other.squares);
         spans = std::move(other.spans);
     }
@@ -206,7 +241,8 @@ long long bzKeptPicture::Pixels() const
 {
     if (!surface || cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE)
         return 0;
-    return static_cast<long long>(cairo_image_surface_get_width(surface)) * cairo_image_surface_get_height(surface);
+    return static_cast<long long>(cairo_image_surface_get_width(surface)) *
+           cairo_image_surface_get_height(surface);
 }
 
 void bzKeptPicture::Composite(cairo_t* cairo, int left, int top) const
@@ -269,11 +305,12 @@ bool bzKeptPicture::CompositeOnImage(cairo_t* cairo, int left, int top) const
             auto* row = reinterpret_cast<std::uint32_t*>(pixels + std::ptrdiff_t(y) * stride);
             const auto* source =
                 reinterpret_cast<const std::uint32_t*>(picture + std::ptrdiff_t(span.y) * pictureStride);
-            for (int x = from; x < to; ++x)
-            {
-                const std::uint32_t s = source[x - cornerX];
-                row[x] = (s >> 24) == 255 ? s : Over(s, row[x]);
-            }
+            if (from >= to)
+                continue;
+            if (opaqueColour)
+                BlendSpan<0x7f>(source + (from - cornerX), row + from, to - from);
+            else
+                BlendSpan<0x80>(source + (from - cornerX), row + from, to - from);
         }
     }
     if (!touched.IsEmpty())

@@ -1,8 +1,20 @@
 #pragma once
 
 #include <cairo.h>
-
+#include <cstdint>
 #include <vector>
+#include <wx/brush.h>
+#include <wx/pen.h>
+
+// The colour's channels in one word, for the keys of kept pictures; 0 for a
+// colour that is not ok.
+std::uint32_t PackedColour(const wxColour& colour);
+
+// Whether a shape drawn with the pen and brush looks the same in a picture
+// laid anywhere on whole pixels: plain colours, the pen solid or of the
+// toolkit's dashes, at most 16 pixels wide. Stipples and hatches are laid
+// from the canvas's origin, not the shape's.
+bool DrawsAlikeInPicture(const wxPen& pen, const wxBrush& brush);
 
 // A rectangle of a kept picture that holds some of its ink, in the
 // picture's pixels.
@@ -24,13 +36,18 @@ struct bzPictureRun
 // surface the inked pixels are blended here instead, with Cairo's own
 // arithmetic for the operator over: each channel the picture's plus the
 // target's times the rest of the picture's alpha, divided by 255 rounded to
-// the nearest unit, so the target's pixels come out the same. Used from the
-// toolkit's thread only.
+// the nearest unit, so the target's pixels come out the same. Cairo lays an
+// opaque colour through partial coverage with a rounding of its own, the
+// target's share taken with 127 in place of 128 before the division: a
+// picture of one opaque colour is blended that way, so it gives the pixels
+// Cairo's own drawing of the colour gives. Used from the toolkit's thread
+// only.
 class bzKeptPicture
 {
 public:
-    // Takes the surface over; its runs are found at once.
-    explicit bzKeptPicture(cairo_surface_t* surface);
+    // Takes the surface over; its runs are found at once. A picture of one
+    // opaque colour is blended as Cairo lays such a colour.
+    explicit bzKeptPicture(cairo_surface_t* surface, bool opaqueColour = false);
     ~bzKeptPicture();
     bzKeptPicture(bzKeptPicture&& other) noexcept;
     bzKeptPicture& operator=(bzKeptPicture&& other) noexcept;
@@ -55,6 +72,7 @@ public:
 
 private:
     cairo_surface_t* surface = nullptr;
+    bool opaqueColour = false;
     // The runs of 8 by 8 squares along each row of squares that hold ink,
     // those at the right and bottom edges cut to the picture: few
     // rectangles for Cairo's fill.

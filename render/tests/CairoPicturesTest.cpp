@@ -51,12 +51,14 @@ bzKeptPicture Picture()
         for (int x = 0; x < 30; ++x)
         {
             const bool hole = x >= 8 && x < 16 && y >= 8 && y < 16;
-            const std::uint32_t alpha =
-                (x % 7 == 0 || hole) ? 0 : (y % 5 == 0) ? 255 : (x * 37 + y * 11) % 256;
+            const std::uint32_t alpha = (x % 7 == 0 || hole) ? 0
+                                        : (y % 5 == 0)       ? 255
+                                                             : (x * 37 + y * 11) % 256;
             const std::uint32_t red = alpha * (x % 5) / 4;
             const std::uint32_t green = alpha * (y % 3) / 2;
             const std::uint32_t blue = alpha * ((x + y) % 4) / 3;
-            reinterpret_cast<std::uint32_t*>(data + y * stride)[x] = alpha << 24 | red << 16 | green << 8 | blue;
+            reinterpret_cast<std::uint32_t*>(data + y * stride)[x] =
+                alpha << 24 | red << 16 | green << 8 | blue;
         }
     cairo_surface_mark_dirty(picture);
     return bzKeptPicture(picture);
@@ -143,21 +145,24 @@ INSTANTIATE_TEST_SUITE_P(
         PictureCase{"a context shifted by whole pixels", CAIRO_FORMAT_ARGB32, 10, 12,
                     [](cairo_t* cairo) { cairo_translate(cairo, -7, 4); }, true},
         PictureCase{"a clip of two rectangles", CAIRO_FORMAT_RGB24, 10, 12,
-                    [](cairo_t* cairo) {
+                    [](cairo_t* cairo)
+                    {
                         cairo_rectangle(cairo, 0, 0, 18, 22);
                         cairo_rectangle(cairo, 30, 20, 10, 30);
                         cairo_clip(cairo);
                     },
                     true},
         PictureCase{"a clip set before a shift", CAIRO_FORMAT_ARGB32, 10, 12,
-                    [](cairo_t* cairo) {
+                    [](cairo_t* cairo)
+                    {
                         cairo_rectangle(cairo, 12, 14, 20, 9);
                         cairo_clip(cairo);
                         cairo_translate(cairo, 3, -2);
                     },
                     true},
         PictureCase{"a clip off whole pixels is left to Cairo", CAIRO_FORMAT_ARGB32, 10, 12,
-                    [](cairo_t* cairo) {
+                    [](cairo_t* cairo)
+                    {
                         cairo_rectangle(cairo, 12.5, 14, 20, 9);
                         cairo_clip(cairo);
                     },
