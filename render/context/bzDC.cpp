@@ -1,6 +1,7 @@
 #include "render/context/bzDC.h"
 
 #include "render/context/CairoDiscs.h"
+#include "render/context/CairoShapes.h"
 #include "render/context/CairoText.h"
 #include "render/context/PixelRounding.h"
 
@@ -430,9 +431,33 @@ void bzDC::DrawLine(const wxPoint& a, const wxPoint& b)
 
 void bzDC::DrawLine(int x1, int y1, int x2, int y2)
 {
-    if (drawEnabled)
+    if (drawEnabled && !DrawLineOnGraphics(x1, y1, x2, y2))
         dc->DrawLine(x1, y1, x2, y2);
     shapes.AddSegment(x1, y1, x2, y2, PenWidth());
+}
+
+bool bzDC::DrawLineOnGraphics(int x1, int y1, int x2, int y2)
+{
+    wxGraphicsContext* graphics = dc->GetGraphicsContext();
+    if (!graphics || dc->GetLogicalFunction() != wxCOPY ||
+        !bzCairoShapes::DrawLine(*graphics, dc->GetPen(), x1, y1, x2, y2))
+        return false;
+    dc->CalcBoundingBox(x1, y1);
+    dc->CalcBoundingBox(x2, y2);
+    return true;
+}
+
+bool bzDC::DrawPolygonOnGraphics(int n, const wxPoint points[], int dx, int dy, wxPolygonFillMode fillStyle)
+{
+    wxGraphicsContext* graphics = dc->GetGraphicsContext();
+    // A polygon of neither outline nor fill is the toolkit's to skip.
+    if (!graphics || dc->GetLogicalFunction() != wxCOPY ||
+        (HasOutlineBrush() && dc->GetPen().GetStyle() == wxPENSTYLE_TRANSPARENT) ||
+        !bzCairoShapes::DrawPolygon(*graphics, dc->GetPen(), dc->GetBrush(), n, points, dx, dy, fillStyle))
+        return false;
+    for (int i = 0; i < n; ++i)
+        dc->CalcBoundingBox(points[i].x + dx, points[i].y + dy);
+    return true;
 }
 
 void bzDC::DrawRectangle(const wxRect& r, bool record)
@@ -525,7 +550,7 @@ void bzDC::DrawLines(const wxPointList* points, int dx, int dy)
 
 void bzDC::DrawPolygon(int n, const wxPoint points[], int dx, int dy, bool solid, wxPolygonFillMode fillStyle)
 {
-    if (drawEnabled)
+    if (drawEnabled && !DrawPolygonOnGraphics(n, points, dx, dy, fillStyle))
         dc->DrawPolygon(n, points, dx, dy, fillStyle);
     if (solid)
         shapes.AddSolidPolygon(n, points, dx, dy, PenWidth());

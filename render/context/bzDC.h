@@ -361,6 +361,11 @@ private:
     // (bzCairoDiscs); false, and nothing drawn, where the toolkit's own
     // drawing is needed.
     bool DrawCircleOnGraphics(const wxRect& box);
+    // Lines and polygons drawn as the toolkit would, from kept pictures of
+    // them on the toolkit's Cairo contexts (bzCairoShapes); false, and
+    // nothing drawn, where the toolkit's own drawing is needed.
+    bool DrawLineOnGraphics(int x1, int y1, int x2, int y2);
+    bool DrawPolygonOnGraphics(int n, const wxPoint points[], int dx, int dy, wxPolygonFillMode fillStyle);
     // The width of the wrapped context's pen; 1 when it has none.
     int PenWidth() const;
     // Whether the wrapped context's brush leaves shapes unfilled.

@@ -1,0 +1,320 @@
+#include "render/context/CairoPictures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <utility>
+
+namespace
+{
+// The side of the squares of a picture that Cairo's fill copies or leaves
+// out whole.
+constexpr int TileSide = 8;
+
+struct ClipListRelease
+{
+    void operator()(cairo_rectangle_list_t* list) const { cairo_rectangle_list_destroy(list); }
+};
+
+// A rectangle of whole pixels, its right and bottom edges excluded.
+struct PixelBox
+{
+    int left;
+    int top;
+    int right;
+    int bottom;
+
+    bool IsEmpty() const { return left >= right || top >= bottom; }
+    PixelBox Meet(const PixelBox& other) const
+    {
+        return PixelBox{std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
+                        std::min(bottom, other.bottom)};
+    }
+    PixelBox Join(const PixelBox& other) const
+    {
+        return PixelBox{std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
+                        std::max(bottom, other.bottom)};
+    }
+};
+
+const std::uint32_t* Row(cairo_surface_t* surface, int y)
+{
+    return reinterpret_cast<const std::uint32_t*>(
+        cairo_image_surface_get_data(surface) + std::ptrdiff_t(y) * cairo_image_surface_get_stride(surface));
+}
+
+// Whether a pixel of the rectangle of the picture is not fully transparent.
+bool HoldsInk(cairo_surface_t* surface, int x, int y, int width, int height)
+{
+    for (int row = y; row < y + height; ++row)
+    {
+        const std::uint32_t* pixels = Row(surface, row);
+        for (int column = x; column < x + width; ++column)
+            if (pixels[column] != 0)
+                return true;
+    }
+    return false;
+}
+
+std::vector<bzPictureRun> InkedSquares(cairo_surface_t* surface)
+{
+    const int width = cairo_image_surface_get_width(surface);
+    const int height = cairo_image_surface_get_height(surface);
+    std::vector<bzPictureRun> runs;
+    for (int y = 0; y < height; y += TileSide)
+    {
+        const int side = std::min(TileSide, height - y);
+        int start = -1;
+        // One step past the last square closes the last run.
+        for (int x = 0; x < width + TileSide; x += TileSide)
+        {
+            const bool inked = x < width && HoldsInk(surface, x, y, std::min(TileSide, width - x), side);
+            if (inked && start < 0)
+                start = x;
+            else if (!inked && start >= 0)
+            {
+                runs.push_back(bzPictureRun{start, y, std::min(x, width) - start, side});
+                start = -1;
+            }
+        }
+    }
+    return runs;
+}
+
+std::vector<bzPictureRun> InkedSpans(cairo_surface_t* surface)
+{
+    const int width = cairo_image_surface_get_width(surface);
+    const int height = cairo_image_surface_get_height(surface);
+    std::vector<bzPictureRun> spans;
+    for (int y = 0; y < height; ++y)
+    {
+        const std::uint32_t* pixels = Row(surface, y);
+        for (int x = 0; x < width;)
+        {
+            if (pixels[x] == 0)
+            {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < width && pixels[x] != 0)
+                ++x;
+            spans.push_back(bzPictureRun{start, y, x - start, 1});
+        }
+    }
+    return spans;
+}
+
+// The source pixel over the target pixel, both premultiplied, two channels
+// at a time: each product of the target and the rest of the source's alpha
+// taken with the bias, divided by 255 and rounded as Cairo's compositor
+// rounds it. A premultiplied channel is at most its alpha, so no sum passes
+// 255.
+template <std::uint32_t Bias> inline std::uint32_t Over(std::uint32_t source, std::uint32_t target)
+{
+    constexpr std::uint32_t biases = Bias << 16 | Bias;
+    const std::uint32_t rest = 255 - (source >> 24);
+    std::uint32_t redBlue = (target & 0x00ff00ff) * rest + biases;
+    redBlue = ((redBlue + ((redBlue >> 8) & 0x00ff00ff)) >> 8) & 0x00ff00ff;
+    std::uint32_t alphaGreen = ((target >> 8) & 0x00ff00ff) * rest + biases;
+    alphaGreen = (alphaGreen + ((alphaGreen >> 8) & 0x00ff00ff)) & 0xff00ff00;
+    return source + (redBlue | alphaGreen);
+}
+
+// Blends the span of source pixels over the target's, with the bias.
+template <std::uint32_t Bias> void BlendSpan(const std::uint32_t* source, std::uint32_t* target, int count)
+{
+    for (int i = 0; i < count; ++i)
+    {
+        const std::uint32_t s = source[i];
+        target[i] = (s >> 24) == 255 ? s : Over<Bias>(s, target[i]);
+    }
+}
+
+// The clip of the context in the target's pixels; false where it is not a
+// set of rectangles on whole pixels.
+bool ClipBoxes(cairo_t* cairo, double shiftX, double shiftY, std::vector<PixelBox>& boxes)
+{
+    const std::unique_ptr<cairo_rectangle_list_t, ClipListRelease> list(
+        cairo_copy_clip_rectangle_list(cairo));
+    if (!list || list->status != CAIRO_STATUS_SUCCESS)
+        return false;
+    for (int i = 0; i < list->num_rectangles; ++i)
+    {
+        const cairo_rectangle_t& r = list->rectangles[i];
+        const double left = r.x + shiftX;
+        const double top = r.y + shiftY;
+        if (left != std::floor(left) || top != std::floor(top) || r.width != std::floor(r.width) ||
+            r.height != std::floor(r.height))
+            return false;
+        boxes.push_back(PixelBox{int(left), int(top), int(left + r.width), int(top + r.height)});
+    }
+    return true;
+}
+
+// Whether the context draws on an image of 32-bit pixels through the
+// operator over, its user space the image's shifted by whole pixels; the
+// shift then.
+bool DrawsOnImage(cairo_t* cairo, cairo_surface_t* target, double& shiftX, double& shiftY)
+{
+    if (cairo_get_operator(cairo) != CAIRO_OPERATOR_OVER ||
+        cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE)
+        return false;
+    const cairo_format_t format = cairo_image_surface_get_format(target);
+    if (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24)
+        return false;
+    double offsetX = 0;
+    double offsetY = 0;
+    cairo_surface_get_device_offset(target, &offsetX, &offsetY);
+    double scaleX = 1;
+    double scaleY = 1;
+    cairo_surface_get_device_scale(target, &scaleX, &scaleY);
+    cairo_matrix_t matrix;
+    cairo_get_matrix(cairo, &matrix);
+    shiftX = matrix.x0;
+    shiftY = matrix.y0;
+    return offsetX == 0 && offsetY == 0 && scaleX == 1 && scaleY == 1 && matrix.xx == 1 && matrix.yy == 1 &&
+           matrix.xy == 0 && matrix.yx == 0 && shiftX == std::floor(shiftX) && shiftY == std::floor(shiftY) &&
+           std::fabs(shiftX) < 1e8 && std::fabs(shiftY) < 1e8;
+}
+} // namespace
+
+std::uint32_t PackedColour(const wxColour& colour)
+{
+    return colour.IsOk() ? (std::uint32_t(colour.Red()) << 24 | std::uint32_t(colour.Green()) << 16 |
+                            std::uint32_t(colour.Blue()) << 8 | std::uint32_t(colour.Alpha()))
+                         : 0;
+}
+
+bool DrawsAlikeInPicture(const wxPen& pen, const wxBrush& brush)
+{
+    constexpr int MaxPenWidth = 16;
+    const bool plainBrush = brush.IsOk() && (brush.GetStyle() == wxBRUSHSTYLE_SOLID ||
+                                             brush.GetStyle() == wxBRUSHSTYLE_TRANSPARENT);
+    const wxPenStyle style = pen.IsOk() ? pen.GetStyle() : wxPENSTYLE_INVALID;
+    const bool plainPen = style == wxPENSTYLE_SOLID || style == wxPENSTYLE_TRANSPARENT ||
+                          style == wxPENSTYLE_DOT || style == wxPENSTYLE_LONG_DASH ||
+                          style == wxPENSTYLE_SHORT_DASH || style == wxPENSTYLE_DOT_DASH;
+    return plainBrush && plainPen && pen.GetWidth() >= 0 && pen.GetWidth() <= MaxPenWidth;
+}
+
+bzKeptPicture::bzKeptPicture(cairo_surface_t* kept, bool opaqueColour)
+    : surface(kept), opaqueColour(opaqueColour)
+{
+    if (!surface || cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS ||
+        cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE ||
+        cairo_image_surface_get_format(surface) != CAIRO_FORMAT_ARGB32)
+        return;
+    cairo_surface_flush(surface);
+    squares = InkedSquares(surface);
+    spans = InkedSpans(surface);
+}
+
+bzKeptPicture::~bzKeptPicture()
+{
+    if (surface)
+        cairo_surface_destroy(surface);
+}
+
+bzKeptPicture::bzKeptPicture(bzKeptPicture&& other) noexcept
+    : surface(std::exchange(other.surface, nullptr)), opaqueColour(other.opaqueColour),
+      squares(std::move(other.squares)), spans(std::move(other.spans))
+{
+}
+
+bzKeptPicture& bzKeptPicture::operator=(bzKeptPicture&& other) noexcept
+{
+    if (this != &other)
+    {
+        if (surface)
+            cairo_surface_destroy(surface);
+        surface = std::exchange(other.surface, nullptr);
+        opaqueColour = other.opaqueColour;
+        squares = std::move(other.squares);
+        spans = std::move(other.spans);
+    }
+    return *this;
+}
+
+long long bzKeptPicture::Pixels() const
+{
+    if (!surface || cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE)
+        return 0;
+    return static_cast<long long>(cairo_image_surface_get_width(surface)) *
+           cairo_image_surface_get_height(surface);
+}
+
+void bzKeptPicture::Composite(cairo_t* cairo, int left, int top) const
+{
+    if (!CompositeOnImage(cairo, left, top))
+        CompositeThroughCairo(cairo, left, top);
+}
+
+void bzKeptPicture::CompositeThroughCairo(cairo_t* cairo, int left, int top) const
+{
+    if (squares.empty())
+        return;
+    cairo_save(cairo);
+    cairo_set_source_surface(cairo, surface, left, top);
+    for (const bzPictureRun& run : squares)
+        cairo_rectangle(cairo, left + run.x, top + run.y, run.width, run.height);
+    cairo_fill(cairo);
+    cairo_restore(cairo);
+}
+
+bool bzKeptPicture::CompositeOnImage(cairo_t* cairo, int left, int top) const
+{
+    cairo_surface_t* target = cairo_get_group_target(cairo);
+    double shiftX = 0;
+    double shiftY = 0;
+    // A picture without ink leaves every target as it was.
+    if (spans.empty())
+        return true;
+    if (!DrawsOnImage(cairo, target, shiftX, shiftY))
+        return false;
+    std::vector<PixelBox> clip;
+    if (!ClipBoxes(cairo, shiftX, shiftY, clip))
+        return false;
+    cairo_surface_flush(target);
+    unsigned char* pixels = cairo_image_surface_get_data(target);
+    if (!pixels)
+        return false;
+    const int stride = cairo_image_surface_get_stride(target);
+    const unsigned char* picture = cairo_image_surface_get_data(surface);
+    const int pictureStride = cairo_image_surface_get_stride(surface);
+    const PixelBox image{0, 0, cairo_image_surface_get_width(target), cairo_image_surface_get_height(target)};
+    const int cornerX = left + int(shiftX);
+    const int cornerY = top + int(shiftY);
+    const PixelBox placed{cornerX, cornerY, cornerX + cairo_image_surface_get_width(surface),
+                          cornerY + cairo_image_surface_get_height(surface)};
+    PixelBox touched{image.right, image.bottom, image.left, image.top};
+    for (const PixelBox& part : clip)
+    {
+        const PixelBox open = placed.Meet(part).Meet(image);
+        if (open.IsEmpty())
+            continue;
+        touched = touched.Join(open);
+        for (const bzPictureRun& span : spans)
+        {
+            const int y = span.y + cornerY;
+            if (y < open.top || y >= open.bottom)
+                continue;
+            const int from = std::max(span.x + cornerX, open.left);
+            const int to = std::min(span.x + span.width + cornerX, open.right);
+            auto* row = reinterpret_cast<std::uint32_t*>(pixels + std::ptrdiff_t(y) * stride);
+            const auto* source =
+                reinterpret_cast<const std::uint32_t*>(picture + std::ptrdiff_t(span.y) * pictureStride);
+            if (from >= to)
+                continue;
+            if (opaqueColour)
+                BlendSpan<0x7f>(source + (from - cornerX), row + from, to - from);
+            else
+                BlendSpan<0x80>(source + (from - cornerX), row + from, to - from);
+        }
+    }
+    if (!touched.IsEmpty())
+        cairo_surface_mark_dirty_rectangle(target, touched.left, touched.top, touched.right - touched.left,
+                                           touched.bottom - touched.top);
+    return true;
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cairo.h>
+#include <cstdint>
+#include <vector>
+#include <wx/brush.h>
+#include <wx/pen.h>
+
+// The colour's channels in one word, for the keys of kept pictures; 0 for a
+// colour that is not ok.
+std::uint32_t PackedColour(const wxColour& colour);
+
+// Whether a shape drawn with the pen and brush looks the same in a picture
+// laid anywhere on whole pixels: plain colours, the pen solid or of the
+// toolkit's dashes, at most 16 pixels wide. Stipples and hatches are laid
+// from the canvas's origin, not the shape's.
+bool DrawsAlikeInPicture(const wxPen& pen, const wxBrush& brush);
+
+// A rectangle of a kept picture that holds some of its ink, in the
+// picture's pixels.
+struct bzPictureRun
+{
+    int x;
+    int y;
+    int width;
+    int height;
+};
+
+// A picture (a premultiplied ARGB image) kept to be laid over Cairo contexts
+// at whole pixels again and again, with the parts of it that hold ink: an
+// outline covers a thin ring of its square, and the transparent rest, laid
+// over, would leave the canvas as it was at the cost of every one of its
+// pixels. Cairo builds a path of the parts, turns it back into boxes and asks
+// its compositor about each box, which for the few pixels of a small disc
+// or a ring's squares costs many times the pixels' own blending; on an image
+// surface the inked pixels are blended here instead, with Cairo's own
+// arithmetic for the operator over: each channel the picture's plus the
+// target's times the rest of the picture's alpha, divided by 255 rounded to
+// the nearest unit, so the target's pixels come out the same. Cairo lays an
+// opaque colour through partial coverage with a rounding of its own, the
+// target's share taken with 127 in place of 128 before the division: a
+// picture of one opaque colour is blended that way, so it gives the pixels
+// Cairo's own drawing of the colour gives. Used from the toolkit's thread
+// only.
+class bzKeptPicture
+{
+public:
+    // Takes the surface over; its runs are found at once. A picture of one
+    // opaque colour is blended as Cairo lays such a colour.
+    explicit bzKeptPicture(cairo_surface_t* surface, bool opaqueColour = false);
+    ~bzKeptPicture();
+    bzKeptPicture(bzKeptPicture&& other) noexcept;
+    bzKeptPicture& operator=(bzKeptPicture&& other) noexcept;
+    bzKeptPicture(const bzKeptPicture&) = delete;
+    bzKeptPicture& operator=(const bzKeptPicture&) = delete;
+
+    cairo_surface_t* Surface() const { return surface; }
+    // The number of its pixels.
+    long long Pixels() const;
+
+    // Lays the picture over the context with its corner at (left, top) in
+    // user pixels; the context's user space is its device space shifted by
+    // whole pixels.
+    void Composite(cairo_t* cairo, int left, int top) const;
+    // The same blended here; false, and nothing drawn, where the target is
+    // no image of 32-bit pixels, the operator is not over, the clip is not a
+    // set of whole-pixel rectangles, or the context's space is not the
+    // target's shifted by whole pixels.
+    bool CompositeOnImage(cairo_t* cairo, int left, int top) const;
+    // The same through Cairo's own fill of the squares that hold ink.
+    void CompositeThroughCairo(cairo_t* cairo, int left, int top) const;
+
+private:
+    cairo_surface_t* surface = nullptr;
+    bool opaqueColour = false;
+    // The runs of 8 by 8 squares along each row of squares that hold ink,
+    // those at the right and bottom edges cut to the picture: few
+    // rectangles for Cairo's fill.
+    std::vector<bzPictureRun> squares;
+    // The runs of inked pixels along each row of pixels, one pixel high.
+    std::vector<bzPictureRun> spans;
+};

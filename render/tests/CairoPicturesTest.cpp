@@ -1,0 +1,174 @@
+#include "render/context/CairoPictures.h"
+
+#include <cairo.h>
+#include <cstdint>
+#include <functional>
+#include <gtest/gtest.h>
+#include <ostream>
+#include <vector>
+
+// Kept pictures blended straight into an image against Cairo's own fill of
+// the squares that hold their ink: every pixel of the target must come out the same, bit for
+// bit, and where the direct blending cannot follow the context it must
+// leave the target alone and say so.
+namespace
+{
+constexpr int Width = 64;
+constexpr int Height = 48;
+
+struct PictureCase
+{
+    const char* what;
+    cairo_format_t format;
+    int left;
+    int top;
+    // A change of the context before drawing: a shift, a clip, a scale.
+    std::function<void(cairo_t*)> prepare;
+    // Whether the pixels are blended directly.
+    bool direct;
+};
+
+void PrintTo(const PictureCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
+struct SurfaceRelease
+{
+    void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
+};
+using Surface = std::unique_ptr<cairo_surface_t, SurfaceRelease>;
+
+// A picture of every kind of pixel, premultiplied as Cairo keeps them:
+// opaque rows, partly covered pixels and transparent columns, and a
+// transparent square in its middle that no run holds.
+bzKeptPicture Picture()
+{
+    cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 30, 20);
+    unsigned char* data = cairo_image_surface_get_data(picture);
+    const int stride = cairo_image_surface_get_stride(picture);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 30; ++x)
+        {
+            const bool hole = x >= 8 && x < 16 && y >= 8 && y < 16;
+            const std::uint32_t alpha = (x % 7 == 0 || hole) ? 0
+                                        : (y % 5 == 0)       ? 255
+                                                             : (x * 37 + y * 11) % 256;
+            const std::uint32_t red = alpha * (x % 5) / 4;
+            const std::uint32_t green = alpha * (y % 3) / 2;
+            const std::uint32_t blue = alpha * ((x + y) % 4) / 3;
+            reinterpret_cast<std::uint32_t*>(data + y * stride)[x] =
+                alpha << 24 | red << 16 | green << 8 | blue;
+        }
+    cairo_surface_mark_dirty(picture);
+    return bzKeptPicture(picture);
+}
+
+// A target with a ground of stripes, partly transparent where it has alpha.
+Surface Target(cairo_format_t format)
+{
+    Surface target(cairo_image_surface_create(format, Width, Height));
+    cairo_t* cairo = cairo_create(target.get());
+    for (int band = 0; band < 8; ++band)
+    {
+        cairo_set_source_rgba(cairo, band / 7.0, 0.3 + band / 20.0, 1 - band / 7.0, 0.4 + band / 12.0);
+        cairo_rectangle(cairo, 0, band * Height / 8, Width, Height / 8);
+        cairo_fill(cairo);
+    }
+    cairo_destroy(cairo);
+    cairo_surface_flush(target.get());
+    return target;
+}
+
+std::vector<std::uint32_t> Pixels(cairo_surface_t* surface, cairo_format_t format)
+{
+    cairo_surface_flush(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    // The fourth byte of a pixel without alpha means nothing.
+    const std::uint32_t mask = format == CAIRO_FORMAT_RGB24 ? 0x00ffffff : 0xffffffff;
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < Width; ++x)
+            pixels.push_back(reinterpret_cast<const std::uint32_t*>(data + y * stride)[x] & mask);
+    return pixels;
+}
+
+class KeptPictures : public testing::TestWithParam<PictureCase>
+{
+};
+
+TEST_P(KeptPictures, BlendAsCairoFillsTheirRuns)
+{
+    const PictureCase& c = GetParam();
+    const bzKeptPicture picture = Picture();
+    const Surface direct = Target(c.format);
+    const Surface filled = Target(c.format);
+    const std::vector<std::uint32_t> before = Pixels(direct.get(), c.format);
+    cairo_t* onDirect = cairo_create(direct.get());
+    cairo_t* onFilled = cairo_create(filled.get());
+    if (c.prepare)
+    {
+        c.prepare(onDirect);
+        c.prepare(onFilled);
+    }
+    const bool blended = picture.CompositeOnImage(onDirect, c.left, c.top);
+    picture.CompositeThroughCairo(onFilled, c.left, c.top);
+    cairo_destroy(onDirect);
+    cairo_destroy(onFilled);
+    EXPECT_EQ(blended, c.direct);
+    const std::vector<std::uint32_t> a = Pixels(direct.get(), c.format);
+    const std::vector<std::uint32_t> b = Pixels(filled.get(), c.format);
+    if (!c.direct)
+    {
+        EXPECT_EQ(a, before) << "the target changed where nothing was to be blended";
+        return;
+    }
+    int changed = 0;
+    for (size_t i = 0; i < a.size(); ++i)
+    {
+        changed += a[i] != before[i] ? 1 : 0;
+        EXPECT_EQ(a[i], b[i]) << "pixel " << i % Width << "," << i / Width;
+    }
+    EXPECT_GT(changed, 0) << "nothing blended";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KeptPictures,
+    testing::Values(
+        PictureCase{"the whole picture over pixels without alpha", CAIRO_FORMAT_RGB24, 10, 12, nullptr, true},
+        PictureCase{"the whole picture over partly transparent pixels", CAIRO_FORMAT_ARGB32, 10, 12, nullptr,
+                    true},
+        PictureCase{"a picture over the middle bands", CAIRO_FORMAT_ARGB32, 3, 5, nullptr, true},
+        PictureCase{"a picture reaching past every edge", CAIRO_FORMAT_RGB24, -12, -7, nullptr, true},
+        PictureCase{"a picture past the right and bottom edges", CAIRO_FORMAT_ARGB32, 50, 40, nullptr, true},
+        PictureCase{"a context shifted by whole pixels", CAIRO_FORMAT_ARGB32, 10, 12,
+                    [](cairo_t* cairo) { cairo_translate(cairo, -7, 4); }, true},
+        PictureCase{"a clip of two rectangles", CAIRO_FORMAT_RGB24, 10, 12,
+                    [](cairo_t* cairo)
+                    {
+                        cairo_rectangle(cairo, 0, 0, 18, 22);
+                        cairo_rectangle(cairo, 30, 20, 10, 30);
+                        cairo_clip(cairo);
+                    },
+                    true},
+        PictureCase{"a clip set before a shift", CAIRO_FORMAT_ARGB32, 10, 12,
+                    [](cairo_t* cairo)
+                    {
+                        cairo_rectangle(cairo, 12, 14, 20, 9);
+                        cairo_clip(cairo);
+                        cairo_translate(cairo, 3, -2);
+                    },
+                    true},
+        PictureCase{"a clip off whole pixels is left to Cairo", CAIRO_FORMAT_ARGB32, 10, 12,
+                    [](cairo_t* cairo)
+                    {
+                        cairo_rectangle(cairo, 12.5, 14, 20, 9);
+                        cairo_clip(cairo);
+                    },
+                    false},
+        PictureCase{"a scaled context is left to Cairo", CAIRO_FORMAT_ARGB32, 10, 12,
+                    [](cairo_t* cairo) { cairo_scale(cairo, 1.5, 1.5); }, false},
+        PictureCase{"another operator is left to Cairo", CAIRO_FORMAT_ARGB32, 10, 12,
+                    [](cairo_t* cairo) { cairo_set_operator(cairo, CAIRO_OPERATOR_ADD); }, false}));
+} // namespace
