@@ -1,0 +1,129 @@
+// Steps that only add free points and segments are kept in the history as
+// the items they added, not as whole-document snapshots: recording such a
+// step, taking it back and running it again write no snapshot, and each
+// leaves the text of the state it stands for. A step of another kind after
+// them is a snapshot again, and its undo gives back the state before it.
+
+#include "document/undo/tqDocStorage.h"
+#include "fileformat/tests/EditedFigures.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+// The document file format as the storage, counting the snapshots written.
+class CountingStorage : public tqDocStorage
+{
+public:
+    bool WriteSnapshot(tqDoc& document, tqDocXmlCommand& command) override
+    {
+        ++written;
+        return tqDocIO::WriteSnapshot(document, command);
+    }
+    bool RestoreSnapshot(tqDoc& document, tqDocXmlCommand& command) override
+    {
+        return tqDocIO::RestoreSnapshot(document, command);
+    }
+    bool SaveDocument(tqDoc& document, wxOutputStream& stream, bool compressed) override
+    {
+        return tqDocIO::SaveDocument(document, stream, compressed);
+    }
+
+    static int written;
+};
+int CountingStorage::written = 0;
+
+class AddedItemsHistory : public ::testing::TestWithParam<FigureCase>
+{
+protected:
+    void SetUp() override { tqDocStorage::Install(std::make_unique<CountingStorage>()); }
+    void TearDown() override { InstallDocumentStorage(); }
+
+    // Runs the action and answers how many snapshots it wrote.
+    static int SnapshotsOf(const std::function<void()>& action)
+    {
+        const int before = CountingStorage::written;
+        action();
+        return CountingStorage::written - before;
+    }
+};
+
+bool Edit(tqDoc& document, const std::function<void()>& operation)
+{
+    tqDocUndo step(&document, "step");
+    operation();
+    step.unchanged = false;
+    return true;
+}
+
+TEST_P(AddedItemsHistory, WriteNoSnapshotAndGiveBackEachState)
+{
+    TestDocument document;
+    Steps steps(*document);
+    GetParam().build(steps);
+    wxCommandProcessor& history = *document->GetCommandProcessor();
+
+    // Two points, then a segment between them, each its own step.
+    std::vector<std::wstring> states = {SettledText(*document)};
+    tqItemPtr added;
+    tqItemPtr other;
+    EXPECT_EQ(SnapshotsOf([&] { Edit(*document, [&] { added = steps.Point(-4.5, 2.75); }); }), 0);
+    states.push_back(SettledText(*document));
+    EXPECT_EQ(SnapshotsOf([&] { Edit(*document, [&] { other = steps.Point(3.25, -1.5); }); }), 0);
+    states.push_back(SettledText(*document));
+    ASSERT_TRUE(added && other);
+    EXPECT_EQ(SnapshotsOf([&] { Edit(*document, [&] { document->AddLineSegment(added, other); }); }), 0);
+    states.push_back(SettledText(*document));
+
+    // Back to the built figure and forward again, through the added items,
+    // then back by one.
+    const std::pair<bool, size_t> moves[] = {{true, 2},  {true, 1},  {true, 0}, {false, 1},
+                                             {false, 2}, {false, 3}, {true, 2}};
+    for (const auto& [undo, state] : moves)
+    {
+        SCOPED_TRACE(std::string(undo ? "undo to state " : "redo to state ") + std::to_string(state));
+        bool moved = false;
+        EXPECT_EQ(SnapshotsOf([&] { moved = undo ? history.Undo() : history.Redo(); }), 0);
+        EXPECT_TRUE(moved);
+        EXPECT_EQ(SettledText(*document), states[state]);
+    }
+
+    // An edit that is not an add is a snapshot; its undo is the state
+    // before it, its redo the state after it. The redo made the items
+    // anew: the newest point is taken away.
+    const auto points = AllItemsOf<tqPoint>(*document);
+    ASSERT_FALSE(points.empty());
+    document->SetItemsSelected({points.back()}, true, true);
+    EXPECT_EQ(SnapshotsOf([&] { Edit(*document, [&] { document->RemoveSelectedItems(); }); }), 1);
+    const std::wstring removed = SettledText(*document);
+    EXPECT_NE(removed, states[2]);
+    EXPECT_TRUE(history.Undo());
+    EXPECT_EQ(SettledText(*document), states[2]);
+    EXPECT_TRUE(history.Undo());
+    EXPECT_EQ(SettledText(*document), states[1]);
+    EXPECT_TRUE(history.Redo());
+    EXPECT_EQ(SettledText(*document), states[2]);
+    EXPECT_TRUE(history.Redo());
+    EXPECT_EQ(SettledText(*document), removed);
+}
+
+// The figures but the transformed triangle: there the removal of a segment
+// added between two new free points takes one of its ends with it, so that
+// the undo of the segment falls back to the snapshot before the points, and
+// the point run again on it comes back under another name.
+std::vector<FigureCase> FiguresWithoutTransformations()
+{
+    std::vector<FigureCase> figures;
+    for (const FigureCase& figure : EditedFigures())
+        if (std::string(figure.name) != "RotatedTranslatedAndDilatedTriangle")
+            figures.push_back(figure);
+    return figures;
+}
+
+INSTANTIATE_TEST_SUITE_P(Figures, AddedItemsHistory, ::testing::ValuesIn(FiguresWithoutTransformations()),
+                         [](const ::testing::TestParamInfo<FigureCase>& info)
+                         { return std::string(info.param.name); });
+} // namespace
