@@ -3,6 +3,7 @@
 #include "algebra/expr/SymExpressionObject.h"
 #include "algebra/print/LayoutOptions.h"
 #include "document/core/tqDoc.h"
+#include "document/core/tqDocItemSet.h"
 #include "document/items/EngineObjectQueries.h"
 #include "document/items/tqArc.h"
 #include "document/items/tqAttachedItem.h"
@@ -31,6 +32,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <list>
 
 namespace
 {
@@ -78,11 +80,20 @@ tqDocXmlOutputVisitor::tqDocXmlOutputVisitor(tqDoc* document, wxXmlOutputStream&
 {
     if (document == nullptr)
         return;
-    const auto ranks = document->GetDrawOrderRanks();
-    Reserve(ranks.size());
-    for (const auto& [item, rank] : ranks)
-        if (item)
-            AddEntry(item.get()).drawIndex = rank;
+    // Each item's draw index is its last place in the draw order, read off
+    // the order itself.
+    if (const tqDoc::ItemSet* items = document->GetItemSet())
+    {
+        const std::list<tqItemPtr>& order = items->GetDrawOrder().Entries();
+        Reserve(order.size());
+        int32_t rank = 0;
+        for (const tqItemPtr& item : order)
+        {
+            if (item)
+                AddEntry(item.get()).drawIndex = rank;
+            ++rank;
+        }
+    }
     hasSelection = selectionOnly && document->GetSelectionCount() > 0;
 }
 

@@ -2,6 +2,7 @@
 // conics and arcs.
 
 #include "document/core/tqDoc.h"
+#include "document/items/EngineObjectQueries.h"
 #include "document/items/tqArc.h"
 #include "document/items/tqCircle.h"
 #include "document/items/tqConic.h"
@@ -32,7 +33,7 @@ void tqDocXmlOutputVisitor::WriteElement(tqPoint& item, const tqItemWeakPtr& sel
         return;
     stream.StartElement(DocXmlName::PointElement);
     std::wstring name;
-    if (const gobject* object = dynamic_cast<const gobject*>(item.GetEngineObject().Get()))
+    if (const gobject* object = gobject_ptr_object(item.GetEngineObject()))
         name = object->name().Text();
     stream.WriteAttribute(DocXmlName::Name, name);
     stream.WriteUnsignedAttribute(DocXmlName::Id, GetItemId(self));

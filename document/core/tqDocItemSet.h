@@ -52,6 +52,8 @@ public:
         labels.Invalidate();
     }
     tqDocDrawOrderList::RankMap GetDrawOrderRanks() const;
+    // The draw order, for a walk that needs no table of the ranks.
+    const tqDocDrawOrderList& GetDrawOrder() const { return drawOrder; }
 
     // The held reference to the item at that address; empty when absent.
     tqItemPtr FindShared(const tqItem& item) const { return priority.Find(item); }

@@ -8,7 +8,10 @@
 #include "geometry/solver/gvector.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <initializer_list>
+#include <typeinfo>
 
 namespace
 {
@@ -22,6 +25,45 @@ constexpr int32_t CircleEnvelopeKind = 24;
 constexpr int32_t FirstParametricCurveKind = 25;
 constexpr int32_t LastParametricCurveKind = 26;
 constexpr int32_t CongruenceKind = 42;
+
+// dynamic_cast<Target*>(object), remembered for the object's class. A
+// cast's answer depends only on the class of the whole object and on where
+// in it the given part sits, so it is the same offset from the part (or no
+// object at all) for every object of that class reached through that part;
+// the writer asks for the engine object of every item several times, and a
+// cast walks the class graph comparing the classes' names each time.
+template <class Target, class Source>
+Target* RememberedCast(Source* object)
+{
+    if (object == nullptr)
+        return nullptr;
+    struct Entry
+    {
+        const std::type_info* type = nullptr;
+        std::ptrdiff_t part = 0;
+        std::ptrdiff_t target = 0;
+        bool found = false;
+    };
+    constexpr size_t EntryCount = 16;
+    thread_local Entry entries[EntryCount];
+    const std::type_info* type = &typeid(*object);
+    const char* start = static_cast<const char*>(dynamic_cast<const void*>(object));
+    const char* at = reinterpret_cast<const char*>(object);
+    const std::ptrdiff_t part = at - start;
+    Entry& entry = entries[(reinterpret_cast<uintptr_t>(type) >> 4) % EntryCount];
+    if (entry.type != type || entry.part != part)
+    {
+        Target* cast = dynamic_cast<Target*>(object);
+        entry.type = type;
+        entry.part = part;
+        entry.found = cast != nullptr;
+        entry.target = cast == nullptr ? 0 : reinterpret_cast<const char*>(cast) - at;
+        return cast;
+    }
+    if (!entry.found)
+        return nullptr;
+    return reinterpret_cast<Target*>(reinterpret_cast<char*>(object) + entry.target);
+}
 
 gobject* ObjectOfKind(const RefCountPtr& handle, std::initializer_list<int32_t> kinds)
 {
@@ -39,7 +81,7 @@ bool IsDefinedObject(const gobject* object)
 
 gobject* gobject_ptr_object(const RefCountPtr& handle)
 {
-    return dynamic_cast<gobject*>(handle.Get());
+    return RememberedCast<gobject>(handle.Get());
 }
 
 bool gobject_ptr_is_defined(const RefCountPtr& handle)
@@ -74,27 +116,27 @@ void gobject_ptr_set_selected(const RefCountPtr& handle, bool selected)
 
 gpoint* gobject_ptr_as_gpoint(const RefCountPtr& handle)
 {
-    return dynamic_cast<gpoint*>(ObjectOfKind(handle, {graph_kind::gpoint}));
+    return RememberedCast<gpoint>(ObjectOfKind(handle, {graph_kind::gpoint}));
 }
 
 gcircle* gobject_ptr_as_gcircle(const RefCountPtr& handle)
 {
-    return dynamic_cast<gcircle*>(ObjectOfKind(handle, {graph_kind::gcircle}));
+    return RememberedCast<gcircle>(ObjectOfKind(handle, {graph_kind::gcircle}));
 }
 
 gsegment* gobject_ptr_as_gsegment(const RefCountPtr& handle)
 {
-    return dynamic_cast<gsegment*>(ObjectOfKind(handle, {graph_kind::gsegment}));
+    return RememberedCast<gsegment>(ObjectOfKind(handle, {graph_kind::gsegment}));
 }
 
 gvector* gobject_ptr_as_gvector(const RefCountPtr& handle)
 {
-    return dynamic_cast<gvector*>(ObjectOfKind(handle, {graph_kind::gvector}));
+    return RememberedCast<gvector>(ObjectOfKind(handle, {graph_kind::gvector}));
 }
 
 gsegment* gobject_ptr_as_segment_or_vector(const RefCountPtr& handle)
 {
-    return dynamic_cast<gsegment*>(ObjectOfKind(handle, {graph_kind::gsegment, graph_kind::gvector}));
+    return RememberedCast<gsegment>(ObjectOfKind(handle, {graph_kind::gsegment, graph_kind::gvector}));
 }
 
 gobject* gobject_ptr_as_linear(const RefCountPtr& handle)

@@ -325,6 +325,27 @@ TEST_F(SelectionFigure, IdsFollowTheVisitingOrderAndRepeatFromWriteToWrite)
     EXPECT_EQ(sorted, (std::vector<uint32_t>{1, 2, 3, 4, 5, 6, 7}));
 }
 
+TEST_F(SelectionFigure, DrawIndicesAreTheDrawOrderRanksAfterEveryReordering)
+{
+    tqDoc::ItemSet& items = *document->GetItemSet();
+    const std::vector<std::pair<std::vector<tqItemWeakPtr>, int>> moves = {
+        {{segment}, tqDocDrawOrderList::SendToBackMode},
+        {{a, labelC}, tqDocDrawOrderList::BringToFrontMode},
+        {{b}, tqDocDrawOrderList::BringForwardMode},
+        {{c, segment}, tqDocDrawOrderList::SendBackwardMode},
+    };
+    for (const auto& [moved, mode] : moves)
+    {
+        items.ApplyDrawOrder(moved, mode);
+        XmlText text;
+        tqDocXmlOutputVisitor writer(document.Get(), text.Stream(), false, false);
+        const tqDocDrawOrderList::RankMap ranks = document->GetDrawOrderRanks();
+        ASSERT_EQ(ranks.size(), All().size());
+        for (const tqItemPtr& item : All())
+            EXPECT_EQ(writer.GetDrawIndex(item), ranks.at(item)) << "after mode " << mode;
+    }
+}
+
 TEST_F(SelectionFigure, ParentsAreWrittenByTheirIds)
 {
     XmlText text;

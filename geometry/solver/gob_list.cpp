@@ -212,7 +212,7 @@ bool gob_list::holds(const RefCountObject* object) const
 
 int32_t gob_list::live_index_of(const RefCountObject* object) const
 {
-    if (object == nullptr || (indexed && members.count(object) == 0))
+    if (object == nullptr)
         return -1;
     if (!indexed)
     {
@@ -240,6 +240,7 @@ int32_t gob_list::live_index_of(const RefCountObject* object) const
         positions_revision = revision;
         positions_liveness = liveness;
     }
+    // The table holds listed objects only, so it answers for the others too.
     const auto found = live_positions.find(object);
     return found == live_positions.end() ? -1 : found->second;
 }
