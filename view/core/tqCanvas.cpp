@@ -478,10 +478,11 @@ void tqCanvas::EnsureBackBuffer()
 
 void tqCanvas::OnSize(wxSizeEvent& event)
 {
-    if (m_drawView)
-        m_drawView->OnSize(event);
+    // The view measures its scroll area over the region the new size shows.
     EnsureBackBuffer();
     m_zoom->OnResize();
+    if (m_drawView)
+        m_drawView->OnSize(event);
     Refresh(true);
 }
 
