@@ -4,11 +4,14 @@
 #include "document/images/wxImageEx.h"
 #include "document/properties/AngleMode.h"
 #include "document/results/tqValueObjectPtr.h"
+#include "render/context/CairoPictures.h"
 #include "render/formula/DrawAttributes.h"
 #include "render/formula/bzMath2D.h"
 #include "render/formula/wxGCDCEx.h"
 
 #include <algorithm>
+#include <cairo.h>
+#include <wx/graphics.h>
 #include <wx/utils.h>
 
 namespace
@@ -72,11 +75,54 @@ void tqImageBuffer::FinishDrawing()
     graphicsDC.reset();
 }
 
+bool tqImageBuffer::BlendOnGraphics(bzDC& target, int x, int y)
+{
+    wxDC* dc = target.GetDC();
+    wxGraphicsContext* graphics = dc ? dc->GetGraphicsContext() : nullptr;
+    if (!graphics || graphics->GetRenderer() != wxGraphicsRenderer::GetCairoRenderer() ||
+        bitmap->GetScaleFactor() != 1)
+        return false;
+    auto* cairo = static_cast<cairo_t*>(graphics->GetNativeContext());
+    if (!cairo)
+        return false;
+    if (!kept)
+    {
+        // The bitmap laid over transparency as the toolkit's blit lays it,
+        // a copy of the memory context's bitmap drawn by a graphics context:
+        // the picture holds the very pixels that blit lays over the target.
+        const wxRect whole(wxPoint(0, 0), GetSize());
+        const wxBitmap copy = memoryDC->GetAsBitmap(&whole);
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, whole.width, whole.height);
+        cairo_t* picture = cairo_create(surface);
+        {
+            const std::unique_ptr<wxGraphicsContext> drawing(
+                wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(picture));
+            if (drawing && copy.IsOk())
+            {
+                // A plain blit leaves a mask the bitmap has unused.
+                wxBitmap drawn(copy);
+                if (type == 0 && drawn.GetMask())
+                    drawn.SetMask(nullptr);
+                drawing->DrawBitmap(drawn, 0, 0, whole.width, whole.height);
+            }
+        }
+        cairo_destroy(picture);
+        kept = std::make_shared<bzKeptPicture>(surface);
+    }
+    if (!kept->CompositeOnImage(cairo, x, y))
+        return false;
+    const wxSize size = GetSize();
+    dc->CalcBoundingBox(x, y);
+    dc->CalcBoundingBox(x + size.x, y + size.y);
+    return true;
+}
+
 void tqImageBuffer::Render()
 {
     if (!memoryDC || !bitmap || type == 0)
         return;
     FinishDrawing();
+    kept.reset();
     const wxColour background = memoryDC->GetBackground().GetColour();
     memoryDC->SelectObject(wxNullBitmap);
     if (type == 2)
@@ -111,6 +157,7 @@ void tqImageBuffer::Release()
     // The graphics context draws on the memory context, so it goes with it.
     dc.SetDC(nullptr);
     graphicsDC.reset();
+    kept.reset();
     if (memoryDC)
         memoryDC->SelectObject(wxNullBitmap);
     memoryDC.reset();
@@ -128,6 +175,12 @@ void tqImageBuffer::Blit(bzDC* target, int x, int y, int logicalFunction)
         return;
     FinishDrawing();
     const wxSize size = GetSize();
+    if (logicalFunction == wxCOPY && target->drawEnabled && BlendOnGraphics(*target, x, y))
+    {
+        // Recorded as the target records its blits.
+        target->shapes.AddSolidRect(wxRect(x, y, size.x, size.y));
+        return;
+    }
     target->Blit(x, y, size.x, size.y, memoryDC.get(), 0, 0,
                  static_cast<wxRasterOperationMode>(logicalFunction), type != 0, -1, -1);
 }
@@ -140,6 +193,7 @@ void tqImageBuffer::BlitCopy(bzDC* target, int x, int y)
 bzDC* tqImageBuffer::BeginDraw(const wxSize& size, const wxBrush* background)
 {
     FinishDrawing();
+    kept.reset();
     if (!memoryDC)
         memoryDC = std::make_shared<wxMemoryDC>();
     if (bitmap && bitmap->GetSize() != size)

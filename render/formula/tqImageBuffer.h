@@ -10,6 +10,7 @@
 #include <wx/colour.h>
 #include <wx/dcmemory.h>
 
+class bzKeptPicture;
 class tqValueObjectPtr;
 class wxGCDCEx;
 struct DrawAttributes;
@@ -64,6 +65,16 @@ public:
 private:
     // Ends the graphics context's drawing so the bitmap holds it.
     void FinishDrawing();
+    // Lays the bitmap over the target's graphics context from a picture of
+    // it kept for the next blits, as the toolkit's blit would lay it; false,
+    // with nothing drawn, where the target is no context the picture can be
+    // blended onto.
+    bool BlendOnGraphics(bzDC& target, int x, int y);
+
+    // The bitmap as premultiplied pixels, made at its first blit onto a
+    // graphics context and dropped when the bitmap is drawn anew: the
+    // toolkit's blit copies the bitmap and converts its pixels every time.
+    std::shared_ptr<bzKeptPicture> kept;
 };
 
 // The buffer of one typeset formula and the style it was drawn with.

@@ -15,6 +15,8 @@
 #include "render/tests/RenderTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <memory>
+#include <wx/dcgraph.h>
 
 using namespace layout_build;
 
@@ -492,4 +494,156 @@ INSTANTIATE_TEST_SUITE_P(
                     ColourisedCase{"half_opaque", L"a*b/c", wxColour(90, 20, 200, 128)},
                     ColourisedCase{"white_on_nothing", L"x^2", *wxWHITE}),
     [](const testing::TestParamInfo<ColourisedCase>& info) { return std::string(info.param.what); });
+} // namespace
+
+namespace
+{
+// A canvas of a 24-bit bitmap with a smoothing graphics context over it, as
+// the view paints, under stripes of colours for the blits to blend with.
+class GraphicsCanvas
+{
+public:
+    GraphicsCanvas() : bitmap(120, 80, 24)
+    {
+        memory.SelectObject(bitmap);
+        memory.SetPen(*wxTRANSPARENT_PEN);
+        for (int i = 0; i < 12; ++i)
+        {
+            memory.SetBrush(wxBrush(wxColour(20 * i, 255 - 15 * i, (70 * i) % 256)));
+            memory.DrawRectangle(i * 10, 0, 10, 80);
+        }
+        smooth = std::make_unique<wxGCDC>(memory);
+        context = std::make_unique<bzDC>(smooth.get());
+    }
+
+    bzDC& Context() { return *context; }
+    wxImage Snapshot()
+    {
+        context.reset();
+        smooth.reset();
+        memory.SelectObject(wxNullBitmap);
+        return bitmap.ConvertToImage();
+    }
+
+private:
+    wxBitmap bitmap;
+    wxMemoryDC memory;
+    std::unique_ptr<wxGCDC> smooth;
+    std::unique_ptr<bzDC> context;
+};
+
+enum class BufferKind
+{
+    OnBackground,
+    Masked,
+    Colourised,
+    Translucent,
+    Blended,
+    ColourMadeTransparent,
+};
+
+void DrawBuffer(tqMath2DImageBuffer& buffer, BufferKind kind, const wchar_t* formula)
+{
+    const tqValueObjectPtr value(Parsed(formula), 0);
+    const wxColour yellow(250, 240, 120);
+    switch (kind)
+    {
+    case BufferKind::OnBackground:
+        ASSERT_TRUE(buffer.Draw(value, FormulaAttributes(), &yellow, nullptr, nullptr));
+        break;
+    case BufferKind::Masked:
+        ASSERT_TRUE(buffer.Draw(value, FormulaAttributes(), nullptr, nullptr, nullptr, 8));
+        break;
+    case BufferKind::Colourised:
+        ASSERT_TRUE(buffer.Draw(value, FormulaAttributes(wxColour(200, 30, 60)), nullptr, nullptr, nullptr, 24));
+        break;
+    case BufferKind::Translucent:
+        ASSERT_TRUE(
+            buffer.Draw(value, FormulaAttributes(wxColour(20, 90, 200, 120)), nullptr, nullptr, nullptr, 24));
+        break;
+    case BufferKind::Blended:
+    case BufferKind::ColourMadeTransparent:
+    {
+        bzDC* dc = buffer.BeginPlainDraw(wxSize(40, 30), wxWHITE_BRUSH);
+        ASSERT_NE(dc, nullptr);
+        dc->SetPen(wxPen(wxColour(10, 200, 30), 3));
+        dc->SetBrush(wxBrush(wxColour(90, 20, 160)));
+        dc->DrawCircle(20, 15, 11);
+        buffer.type = kind == BufferKind::Blended ? 3 : 4;
+        buffer.blendColour = wxColour(0, 0, 255);
+        buffer.blendOpacity = 90;
+        buffer.transparentColour = *wxWHITE;
+        buffer.Render();
+        break;
+    }
+    }
+}
+
+struct GraphicsBlitCase
+{
+    const char* what;
+    BufferKind kind;
+    wxPoint at;
+    wxRect clip;
+    wxPoint origin;
+};
+
+class FormulaBlitOnGraphics : public testing::TestWithParam<GraphicsBlitCase>
+{
+};
+
+// The blit onto a graphics context lays the pixels the toolkit's own blit
+// of the bitmap lays, also for a second blit, and again after the buffer
+// is drawn anew.
+TEST_P(FormulaBlitOnGraphics, LaysTheToolkitsPixels)
+{
+    const GraphicsBlitCase& c = GetParam();
+    tqMath2DImageBuffer buffer;
+    GraphicsCanvas own;
+    GraphicsCanvas toolkit;
+    for (GraphicsCanvas* canvas : {&own, &toolkit})
+    {
+        wxDC* dc = canvas->Context().GetDC();
+        dc->SetDeviceOrigin(c.origin.x, c.origin.y);
+        if (!c.clip.IsEmpty())
+            dc->SetClippingRegion(c.clip);
+    }
+    const wxPoint second = c.at + wxPoint(23, 31);
+    for (const wchar_t* formula : {L"x+1", L"a/b"})
+    {
+        DrawBuffer(buffer, c.kind, formula);
+        ASSERT_FALSE(buffer.IsEmpty());
+        const wxSize size = buffer.GetSize();
+        for (const wxPoint& at : {c.at, second})
+        {
+            buffer.BlitCopy(&own.Context(), at.x, at.y);
+            toolkit.Context().GetDC()->Blit(at.x, at.y, size.x, size.y, buffer.memoryDC.get(), 0, 0, wxCOPY,
+                                            buffer.type != 0);
+        }
+    }
+    const wxImage ours = own.Snapshot();
+    const wxImage theirs = toolkit.Snapshot();
+    for (int y = 0; y < ours.GetHeight(); ++y)
+        for (int x = 0; x < ours.GetWidth(); ++x)
+            ASSERT_EQ(wxColour(ours.GetRed(x, y), ours.GetGreen(x, y), ours.GetBlue(x, y)).GetRGB(),
+                      wxColour(theirs.GetRed(x, y), theirs.GetGreen(x, y), theirs.GetBlue(x, y)).GetRGB())
+                << x << "," << y;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FormulaBlitOnGraphics,
+    testing::Values(
+        GraphicsBlitCase{"on background", BufferKind::OnBackground, {10, 8}, {}, {}},
+        GraphicsBlitCase{"masked", BufferKind::Masked, {10, 8}, {}, {}},
+        GraphicsBlitCase{"colourised", BufferKind::Colourised, {10, 8}, {}, {}},
+        GraphicsBlitCase{"translucent", BufferKind::Translucent, {10, 8}, {}, {}},
+        GraphicsBlitCase{"blended", BufferKind::Blended, {10, 8}, {}, {}},
+        GraphicsBlitCase{"colour made transparent", BufferKind::ColourMadeTransparent, {10, 8}, {}, {}},
+        GraphicsBlitCase{"past the top left", BufferKind::Colourised, {-9, -6}, {}, {}},
+        GraphicsBlitCase{"past the bottom right", BufferKind::Translucent, {95, 60}, {}, {}},
+        GraphicsBlitCase{"clipped", BufferKind::Colourised, {10, 8}, {14, 10, 30, 40}, {}},
+        GraphicsBlitCase{"clipped and masked", BufferKind::Masked, {10, 8}, {14, 10, 30, 40}, {}},
+        GraphicsBlitCase{"shifted origin", BufferKind::Blended, {10, 8}, {}, {7, -5}},
+        GraphicsBlitCase{"shifted and clipped", BufferKind::Colourised, {10, 8}, {5, 5, 40, 25}, {-3, 4}}),
+    CaseNameOf());
 } // namespace
