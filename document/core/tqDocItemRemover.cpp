@@ -29,7 +29,7 @@ tqDocItemRemover::~tqDocItemRemover()
         undo->unchanged = false;
 }
 
-void tqDocItemRemover::RemoveItem(const tqItemWeakPtr& item, bool keepInSet)
+void tqDocItemRemover::RemoveItem(const tqItemWeakPtr& item, bool keepInSet, bool orphans)
 {
     if (document == nullptr)
         return;
@@ -41,7 +41,7 @@ void tqDocItemRemover::RemoveItem(const tqItemWeakPtr& item, bool keepInSet)
     {
         // The engine reports each object it takes, this one first, back
         // through the document to OnObjectRemoved.
-        if (!engine->RemoveObject(engineObject, engine->ObjectCreationHandler(), false))
+        if (!engine->RemoveObject(engineObject, engine->ObjectCreationHandler(), false, orphans))
             RemoveMechanicsObject(engineObject);
         if (!keepInSet)
             RemoveFromItemSet(item);

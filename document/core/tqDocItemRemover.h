@@ -25,8 +25,10 @@ public:
     // Removes the item through the engine, which reports every object it
     // removes with it; an item without an engine object leaves the item set
     // at once. keepInSet leaves the item's own set removal to the engine's
-    // report.
-    void RemoveItem(const tqItemWeakPtr& item, bool keepInSet);
+    // report. With orphans false, the objects the item's object leaves
+    // without a use stay, as when a step that added only the item is taken
+    // back.
+    void RemoveItem(const tqItemWeakPtr& item, bool keepInSet, bool orphans = true);
     // The engine removed the object: its item and the item's label leave
     // the document, and every manager hears of it.
     void OnObjectRemoved(const RefCountPtr& engineObject);

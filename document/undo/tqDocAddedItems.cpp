@@ -141,10 +141,13 @@ bool tqDocAddedItemsCommand::Undo()
         tqDocRecalcSuspension suspension(target);
         std::shared_ptr<tqDocItemRemover> remover = target->GetItemRemover();
         target->NotifyManagersBeforeRemoval(removed, remover->GetUndo());
-        // Latest first; a point's label goes with its point.
+        // Latest first; a point's label goes with its point. The ends of a
+        // segment were there before the segment and stay: the engine's rule
+        // that a removal takes the objects it leaves without a use does not
+        // apply.
         for (auto entry = added.rbegin(); entry != added.rend(); ++entry)
             if (!entry->items.empty())
-                remover->RemoveItem(entry->items.front(), false);
+                remover->RemoveItem(entry->items.front(), false, false);
         target->NotifyManagersAfterRemoval();
         // Its batch closes here, still suspended.
         remover.reset();

@@ -4,9 +4,11 @@
 // leaves the text of the state it stands for. A step of another kind after
 // them is a snapshot again, and its undo gives back the state before it.
 
+#include "document/undo/tqDocAddedItems.h"
 #include "document/undo/tqDocStorage.h"
 #include "fileformat/tests/EditedFigures.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -110,10 +112,55 @@ TEST_P(AddedItemsHistory, WriteNoSnapshotAndGiveBackEachState)
     EXPECT_EQ(SettledText(*document), removed);
 }
 
-// The figures but the transformed triangle: there the removal of a segment
-// added between two new free points takes one of its ends with it, so that
-// the undo of the segment falls back to the snapshot before the points, and
-// the point run again on it comes back under another name.
+// Taking back a segment added between points leaves its ends, new or of the
+// figure, with their labels: only the segment goes.
+class SegmentUndo : public AddedItemsHistory
+{
+};
+
+TEST_P(SegmentUndo, KeepsItsEnds)
+{
+    const struct
+    {
+        const char* ends;
+        bool fromFigure;
+    } cases[] = {{"two new points", false}, {"a new point and the figure's first point", true}};
+    for (const auto& each : cases)
+    {
+        SCOPED_TRACE(each.ends);
+        TestDocument document;
+        Steps steps(*document);
+        GetParam().build(steps);
+        const auto figurePoints = AllItemsOf<tqPoint>(*document);
+        if (each.fromFigure && figurePoints.empty())
+            continue;
+        tqItemPtr first;
+        tqItemPtr second = each.fromFigure ? tqItemPtr(figurePoints.front()) : tqItemPtr();
+        Edit(*document, [&] { first = steps.Point(-4.5, 2.75); });
+        if (!each.fromFigure)
+            Edit(*document, [&] { second = steps.Point(3.25, -1.5); });
+        ASSERT_TRUE(first && second);
+        const std::wstring before = SettledText(*document);
+        const std::vector<std::wstring> names = PointNames(*document);
+        const size_t count = document->GetItemSet()->Size();
+        Edit(*document, [&] { document->AddLineSegment(first, second); });
+        ASSERT_EQ(document->GetItemSet()->Size(), count + 1);
+
+        EXPECT_EQ(SnapshotsOf([&] { EXPECT_TRUE(document->GetCommandProcessor()->Undo()); }), 0);
+        EXPECT_EQ(document->GetItemSet()->Size(), count);
+        for (const tqItemPtr& end : {first, second})
+        {
+            EXPECT_EQ(document->GetItemSet()->FindShared(*end), end);
+            EXPECT_TRUE(document->FindLabelForPoint(end).lock());
+            EXPECT_TRUE(document->GetEngine()->Engine().objects().holds(end->GetEngineObject().Get()));
+        }
+        EXPECT_EQ(PointNames(*document), names);
+        EXPECT_EQ(SettledText(*document), before);
+    }
+}
+
+// The figures but the transformed triangle: there a point made after a
+// snapshot is read back can take the name an image point holds.
 std::vector<FigureCase> FiguresWithoutTransformations()
 {
     std::vector<FigureCase> figures;
@@ -124,6 +171,9 @@ std::vector<FigureCase> FiguresWithoutTransformations()
 }
 
 INSTANTIATE_TEST_SUITE_P(Figures, AddedItemsHistory, ::testing::ValuesIn(FiguresWithoutTransformations()),
+                         [](const ::testing::TestParamInfo<FigureCase>& info)
+                         { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Figures, SegmentUndo, ::testing::ValuesIn(EditedFigures()),
                          [](const ::testing::TestParamInfo<FigureCase>& info)
                          { return std::string(info.param.name); });
 } // namespace

@@ -147,7 +147,9 @@ public:
     // Removal. The object and everything defined from it leave the graph;
     // the handler (may be null) hears of each removed object once, in list
     // order, and their names become free. False when the handle is refused.
-    bool RemoveObject(const RefCountPtr& h, ZRObjectCreationHandler* handler, bool resolve);
+    // With orphans false, the objects it leaves without a use (the end
+    // points of a segment) stay in the graph.
+    bool RemoveObject(const RefCountPtr& h, ZRObjectCreationHandler* handler, bool resolve, bool orphans = true);
     void RemoveSelected(ZRObjectCreationHandler* handler, bool resolve);
     // Removes the edges of owner that lead to other; false when refused.
     bool RemoveEdgesBetween(const RefCountPtr& owner, const RefCountPtr& other,

@@ -14,13 +14,13 @@ gobject* EngineFacade::LiveObject(const RefCountPtr& h) const
     return object->is_live() ? object : nullptr;
 }
 
-bool EngineFacade::RemoveObject(const RefCountPtr& h, ZRObjectCreationHandler* handler, bool resolve)
+bool EngineFacade::RemoveObject(const RefCountPtr& h, ZRObjectCreationHandler* handler, bool resolve, bool orphans)
 {
     EndDragPhase();
     gobject* object = LiveObject(h);
     if (!object)
         return false;
-    engine.delete_object(object);
+    engine.delete_object(object, orphans);
     engine.reset(false);
     PurgeDeletedObjects(handler);
     bindings_stale = true;

@@ -124,7 +124,9 @@ public:
 
     // Deletion. The tagged objects and everything that depends on them are
     // marked deleted; they stay in the lists until purged.
-    gobject* delete_object(gobject* object);
+    // With orphans false, the objects the deleted ones leave without a use
+    // stay: only the object and what depends on it go.
+    gobject* delete_object(gobject* object, bool orphans = true);
     bool delete_selected();
     // Removes the deleted objects, telling the deletion listener each name.
     bool purge_deleted();
@@ -254,7 +256,7 @@ private:
     void forget_points_to_place();
     bool is_point_to_place(const gobject* object) const;
     bool run_fallbacks(bool commit);
-    void run_deletion_protocol();
+    void run_deletion_protocol(bool orphans = true);
     void clear_deletion_marks();
     // Takes the object out of the objects list and out of the names.
     void remove_from_list(gobject* object);

@@ -30,7 +30,7 @@ void constraint_engine::clear_deletion_marks()
         object->clear_flag(DeletionMarks);
 }
 
-void constraint_engine::run_deletion_protocol()
+void constraint_engine::run_deletion_protocol(bool orphans)
 {
     for (int round = 0; round < DeletionRounds; ++round)
     {
@@ -49,7 +49,7 @@ void constraint_engine::run_deletion_protocol()
             object->release_orphans();
         for (gobject* object : objects)
         {
-            if (object->has_flag(gobject::OrphanMark))
+            if (orphans && object->has_flag(gobject::OrphanMark))
                 object->set_flag(gobject::DeleteMark);
             if (object->has_flag(gobject::DeleteMark))
                 object->set_state(gobject::DeletedState);
@@ -57,11 +57,11 @@ void constraint_engine::run_deletion_protocol()
     }
 }
 
-gobject* constraint_engine::delete_object(gobject* object)
+gobject* constraint_engine::delete_object(gobject* object, bool orphans)
 {
     clear_deletion_marks();
     object->set_flag(gobject::DeleteMark);
-    run_deletion_protocol();
+    run_deletion_protocol(orphans);
     set_dirty();
     for (gobject* candidate : object_list.all())
     {
