@@ -11,22 +11,6 @@ unsigned char Mix(unsigned char towards, unsigned char pixel, unsigned char opac
 }
 } // namespace
 
-void wxImageEx::ForEachPixelWithAlpha(
-    const std::function<void(unsigned char* rgb, unsigned char& alpha)>& change)
-{
-    if (!IsOk())
-        return;
-    // The pixels may be shared with the image this one was copied from.
-    UnShare();
-    if (!HasAlpha())
-        InitAlpha();
-    unsigned char* rgb = GetData();
-    unsigned char* alpha = GetAlpha();
-    const long pixels = static_cast<long>(GetWidth()) * GetHeight();
-    for (long i = 0; i < pixels; ++i, rgb += 3)
-        change(rgb, alpha[i]);
-}
-
 void wxImageEx::Colourise(const wxColour& colour)
 {
     // The components taken once: every formula typeset for the screen is

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <wx/colour.h>
 #include <wx/image.h>
 
@@ -32,6 +31,22 @@ public:
 
 private:
     // Gives every pixel's colour and alpha to change, with an alpha channel
-    // made first when the image has none.
-    void ForEachPixelWithAlpha(const std::function<void(unsigned char* rgb, unsigned char& alpha)>& change);
+    // made first when the image has none. A template, so that the change is
+    // inlined into the loop: a call for each pixel cost more than the
+    // arithmetic of a formula's colouring.
+    template <typename Change>
+    void ForEachPixelWithAlpha(const Change& change)
+    {
+        if (!IsOk())
+            return;
+        // The pixels may be shared with the image this one was copied from.
+        UnShare();
+        if (!HasAlpha())
+            InitAlpha();
+        unsigned char* rgb = GetData();
+        unsigned char* alpha = GetAlpha();
+        const long pixels = static_cast<long>(GetWidth()) * GetHeight();
+        for (long i = 0; i < pixels; ++i, rgb += 3)
+            change(rgb, alpha[i]);
+    }
 };

@@ -24,39 +24,6 @@ const std::shared_ptr<bzTextExtents>& PictureTextExtents()
     static const auto shared = std::make_shared<bzTextExtents>();
     return shared;
 }
-
-// A formula drawn black on white, turned into the colour with its darkness
-// for opacity: the arithmetic of wxImageEx::Colourise in one plain loop,
-// where a call for each pixel cost more than the arithmetic.
-class ColourisedImage : public wxImage
-{
-public:
-    explicit ColourisedImage(const wxImage& drawn) : wxImage(drawn) {}
-
-    void Colourise(const wxColour& colour)
-    {
-        if (!IsOk())
-            return;
-        UnShare();
-        if (!HasAlpha())
-            InitAlpha();
-        const int opacity = colour.Alpha();
-        const unsigned char red = colour.Red();
-        const unsigned char green = colour.Green();
-        const unsigned char blue = colour.Blue();
-        unsigned char* rgb = GetData();
-        unsigned char* alpha = GetAlpha();
-        const long pixels = static_cast<long>(GetWidth()) * GetHeight();
-        for (long i = 0; i < pixels; ++i, rgb += 3)
-        {
-            const int luminance = (30 * rgb[0] + 59 * rgb[1] + 11 * rgb[2]) / 100;
-            alpha[i] = static_cast<unsigned char>(opacity * (255 - luminance) / 255);
-            rgb[0] = red;
-            rgb[1] = green;
-            rgb[2] = blue;
-        }
-    }
-};
 } // namespace
 
 tqImageBuffer::tqImageBuffer()
@@ -125,19 +92,14 @@ void tqImageBuffer::Render()
     kept.reset();
     const wxColour background = memoryDC->GetBackground().GetColour();
     memoryDC->SelectObject(wxNullBitmap);
-    if (type == 2)
-    {
-        ColourisedImage image(bitmap->ConvertToImage());
-        image.Colourise(colour);
-        *bitmap = wxBitmap(image, 32);
-    }
-    else
     {
         wxImageEx image(bitmap->ConvertToImage());
         // The background is masked out through the alpha channel, which every
         // blit onto the graphics contexts honours.
         if (type == 1)
             image.MakeTransparent(background);
+        else if (type == 2)
+            image.Colourise(colour);
         else if (type == 3)
             image.Blend(blendColour, blendOpacity);
         else if (type == 4)
