@@ -159,18 +159,37 @@ TEST_P(SegmentUndo, KeepsItsEnds)
     }
 }
 
-// The figures but the transformed triangle: there a point made after a
-// snapshot is read back can take the name an image point holds.
-std::vector<FigureCase> FiguresWithoutTransformations()
+// A state read back from a snapshot keeps the names it was written with,
+// which the name generator did not hand out: a point made after it must
+// still take a name no other object holds.
+class NewPointName : public ::testing::TestWithParam<FigureCase>
 {
-    std::vector<FigureCase> figures;
-    for (const FigureCase& figure : EditedFigures())
-        if (std::string(figure.name) != "RotatedTranslatedAndDilatedTriangle")
-            figures.push_back(figure);
-    return figures;
+protected:
+    void SetUp() override { InstallDocumentStorage(); }
+};
+
+TEST_P(NewPointName, IsFreeAfterARestore)
+{
+    TestDocument document;
+    Steps steps(*document);
+    GetParam().build(steps);
+    wxCommandProcessor& history = *document->GetCommandProcessor();
+    ASSERT_TRUE(history.Undo());
+    ASSERT_TRUE(history.Redo());
+    ASSERT_TRUE(Edit(*document, [&] { document->AddPoint(s_point(ZRReal(-4.5), ZRReal(2.75)), ZRReal(0)); }));
+    std::vector<std::wstring> names;
+    for (gobject* object : document->GetEngine()->Engine().objects().live())
+        if (!object->name().Text().empty())
+            names.push_back(object->name().Text());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end())
+        << "a name is held twice";
 }
 
-INSTANTIATE_TEST_SUITE_P(Figures, AddedItemsHistory, ::testing::ValuesIn(FiguresWithoutTransformations()),
+INSTANTIATE_TEST_SUITE_P(Figures, AddedItemsHistory, ::testing::ValuesIn(EditedFigures()),
+                         [](const ::testing::TestParamInfo<FigureCase>& info)
+                         { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Figures, NewPointName, ::testing::ValuesIn(EditedFigures()),
                          [](const ::testing::TestParamInfo<FigureCase>& info)
                          { return std::string(info.param.name); });
 INSTANTIATE_TEST_SUITE_P(Figures, SegmentUndo, ::testing::ValuesIn(EditedFigures()),

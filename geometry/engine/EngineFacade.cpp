@@ -375,7 +375,7 @@ RefCountPtr EngineFacade::CreatePoint(RefCountPtr& out, const SymVector& positio
     auto* point = new SymGPoint(formula_context.get(), SymPoint(position));
     out = RefCountPtr(point);
     if (name)
-        point->set_name(geometry_names.NewNameOfKind(PointNameKind));
+        point->set_name(FreeNameOfKind(PointNameKind));
     EndDragPhase();
     engine.add_object_if_new(point, true);
     return out;

@@ -599,6 +599,8 @@ private:
     // The points made since the objects before were listed whose names
     // repeat another object's name take the next free point names.
     void GiveNewPointsFreeNames(const std::vector<gobject*>& before);
+    // The generator's next name of the kind that no object and no value holds.
+    ZRName FreeNameOfKind(int32_t kind);
     // The object's values bound to the variable engine.
     void BindValues(gobject& object);
     // The variables of the expression other than the curve's own that the

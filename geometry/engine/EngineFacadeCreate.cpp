@@ -54,7 +54,7 @@ RefCountPtr EngineFacade::AddNewObject(gobject* object, int32_t name_kind, bool 
 {
     const RefCountPtr h(object);
     if (name)
-        object->set_name(geometry_names.NewNameOfKind(name_kind));
+        object->set_name(FreeNameOfKind(name_kind));
     EndDragPhase();
     engine.add_object_if_new(object, true);
     return h;

@@ -144,6 +144,17 @@ void EngineFacade::GiveNewPointsFreeNames(const std::vector<gobject*>& before)
     }
 }
 
+ZRName EngineFacade::FreeNameOfKind(int32_t kind)
+{
+    // Objects read back from a file or a snapshot keep the names they were
+    // written with, which the generator never handed out: it would offer
+    // them again.
+    ZRName name = geometry_names.NewNameOfKind(kind);
+    while (engine.names().contains(name) || value_name_spaces.Contains(name))
+        name = geometry_names.NewNameOfKind(kind);
+    return name;
+}
+
 bool EngineFacade::NameInUse(const ZRName& name) const
 {
     return value_name_spaces.Contains(name) || geometry_name_spaces.Contains(name) ||
