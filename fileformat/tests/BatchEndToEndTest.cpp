@@ -99,6 +99,7 @@ class EveryItemOfTheBatch : public testing::Test
 protected:
     EveryItemOfTheBatch()
     {
+        InstallDocumentStorage();
         SetXmlSaving(true);
         BuildEveryItem(*source);
         source->SetTitle(L"batch.qv");

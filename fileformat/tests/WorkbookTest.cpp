@@ -67,6 +67,8 @@ protected:
         : folder(fs::temp_directory_path() / ("quorrin-workbooks-" + std::to_string(::getpid()))),
           workbook(folder / "figures.qvw")
     {
+        // Opening a member writes its starting undo state through the storage.
+        InstallDocumentStorage();
         fs::create_directories(folder);
         workbookTemplate = new tqWorkspaceTemplate(&manager, CLASSINFO(WorkbookTestView));
         tqDoc::ShowOpenFailure = [this](const wxString&, const wxString&) { ++failures; };
