@@ -40,6 +40,21 @@ void construction_list::after_plan_all()
     for_each([](construction* step) { step->after_plan(); });
 }
 
+void construction_list::append_all(construction_list& other)
+{
+    while (void* element = other.RemoveFirst())
+        Append(element);
+}
+
+void construction_list::drop_last(int32_t count)
+{
+    for (int32_t i = 0; i < count; ++i)
+        if (void* element = RemoveLast())
+            delete static_cast<construction*>(element);
+        else
+            break;
+}
+
 bool construction_list::any_flagged() const
 {
     bool found = false;

@@ -28,6 +28,12 @@ public:
     // back.
     void reset_all();
     void after_plan_all();
+    // Moves the other list's constructions to the back of this one, in
+    // their order; the other list ends empty.
+    void append_all(construction_list& other);
+    // Destroys the last count constructions (all of them when there are
+    // fewer).
+    void drop_last(int32_t count);
 
     // Whether some construction placed its target in a new configuration.
     bool any_flagged() const;

@@ -178,7 +178,7 @@ bool EngineFacade::DrawingNeedsNoExactValues() const
 
 bool EngineFacade::HasUndeterminedObjects()
 {
-    return engine.solve(false, false) == Unsolved;
+    return engine.has_undetermined_objects();
 }
 
 void EngineFacade::UpdateVariables(bool force)

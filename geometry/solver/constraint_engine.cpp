@@ -226,17 +226,30 @@ int32_t constraint_engine::update()
 {
     if (dirty)
     {
-        reset(true);
-        apply_locks(use_locks);
-        release_points_to_place();
-        solve_with_new_plan(false);
-        forget_points_to_place();
+        plan_edited = grow_plain_plan();
+        if (!plan_edited)
+        {
+            reset(true);
+            apply_locks(use_locks);
+            release_points_to_place();
+            solve_with_new_plan(false);
+            forget_points_to_place();
+            note_plain_plan();
+        }
         dirty = 0;
     }
     if (unsolved_value != 0)
         forget_pass();
-    else if (!evaluate_changed_steps())
-        evaluate_plan();
+    else if (!plan_edited || !evaluate_appended_steps())
+    {
+        // The objects the plan kept were not reset: their formula marks go
+        // as a full solve takes them away.
+        if (plan_edited)
+            for (gobject* object : object_list.live())
+                object->clear_flag(gobject::FormulaMark);
+        if (!evaluate_changed_steps())
+            evaluate_plan();
+    }
     return unsolved_value;
 }
 
@@ -257,6 +270,9 @@ int32_t constraint_engine::solve(bool commit, bool forced)
 {
     reset(commit);
     in_making_order = making_order && figure_allows_partial_pass();
+    ran_fallbacks = false;
+    takes_ascending = true;
+    last_taken_rank = -1;
     offer_all(forced);
     // A point placed by its constraints is taken before anything else, so
     // that it comes last in the plan: it is computed from its neighbours,
@@ -282,6 +298,7 @@ int32_t constraint_engine::solve(bool commit, bool forced)
     }
     // The walk holds the objects; it must not keep them beyond the solve.
     const bool undone = any_undone();
+    plain_candidate = commit && in_making_order && !ran_fallbacks && takes_ascending;
     forget_walk();
     ranks.clear();
     free_points.clear();
@@ -291,6 +308,7 @@ int32_t constraint_engine::solve(bool commit, bool forced)
 
 bool constraint_engine::run_fallbacks(bool commit)
 {
+    ran_fallbacks = true;
     if (gobject* unlocked = unlock_step())
     {
         take_object(unlocked, commit);
@@ -424,6 +442,8 @@ void constraint_engine::forget_walk()
 
 void constraint_engine::reset(bool commit)
 {
+    // The objects leave the state the last plan left them in.
+    forget_plain_plan();
     forget_walk();
     done_marks = 0;
     queued.clear();
@@ -494,6 +514,12 @@ void constraint_engine::offer_all(bool forced)
 
 void constraint_engine::take_object(gobject* object, bool commit)
 {
+    if (in_making_order)
+    {
+        const int32_t rank = rank_of(object);
+        takes_ascending = takes_ascending && rank > last_taken_rank;
+        last_taken_rank = rank;
+    }
     if (commit)
     {
         std::unique_ptr<construction> step;

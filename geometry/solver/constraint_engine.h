@@ -112,6 +112,22 @@ public:
     int32_t solve_with_new_plan(bool forced);
     // 0 when every object ends done, else 1. Without commit no plan is built.
     int32_t solve(bool commit, bool forced);
+    // Whether a solve without commit would leave some object undone: when
+    // the graph is as the last plan of a figure of free points and
+    // segments left it, that plan answers without a solve.
+    bool has_undetermined_objects();
+    // Whether an update of a figure of free points and segments may plan
+    // only the objects made since the last plan (true at construction);
+    // with it off every update plans the whole figure.
+    void set_plan_growth(bool value)
+    {
+        plan_growth = value;
+        if (!value)
+            forget_plain_plan();
+    }
+    // Whether the last update planned only the objects made since the plan
+    // before it, putting their steps after it.
+    bool last_plan_was_grown() const { return plan_edited; }
     void reset(bool commit);
     // Gives every lockable object the drawn-position lock, or takes it away;
     // a hard-fixed object loses it either way.
@@ -256,6 +272,45 @@ private:
     void forget_points_to_place();
     bool is_point_to_place(const gobject* object) const;
     bool run_fallbacks(bool commit);
+
+    // A figure of free points and segments (each segment with only the
+    // incidences of its two end points, each point lockable, not fixed and
+    // made before its segments) is planned in the order the objects were
+    // made, one object after the other: its plan lists the points and
+    // segments oldest first, and which construction places each depends
+    // on the graph alone. Objects made after the last plan of such a
+    // figure are then planned alone and their steps go after the others;
+    // objects whose steps end the plan leave with their steps. Either is
+    // exactly what planning the whole figure again gives; anything else
+    // plans the whole figure.
+    struct plain_plan
+    {
+        bool valid = false;
+        // The objects list as the plan was made: its length, its changes
+        // other than prepended objects, and the liveness and fixing of the
+        // objects.
+        int32_t count = 0;
+        uint64_t list_changes = 0;
+        uint64_t liveness = 0;
+        uint64_t fixings = 0;
+    };
+    static bool is_plain_object(const gobject* object);
+    // Whether the graph holds nothing but what the last plan of a figure of
+    // free points and segments planned, with the new objects in front;
+    // answers how many are new.
+    bool plain_plan_holds(int32_t& added) const;
+    // After a full solve: keeps what the plan was made of when the figure
+    // qualifies.
+    void note_plain_plan();
+    void forget_plain_plan() { plain.valid = false; }
+    // Plans the objects made since the last plain plan and puts their steps
+    // after it; false, with the plan in force as it was, when that could
+    // differ from planning the whole figure.
+    bool grow_plain_plan();
+    // Evaluates the steps appended since the last pass, when the rest of
+    // the plan is the last pass's and its values are as the pass left them;
+    // false, and nothing done, otherwise.
+    bool evaluate_appended_steps();
     void run_deletion_protocol(bool orphans = true);
     void clear_deletion_marks();
     // Takes the object out of the objects list and out of the names.
@@ -380,4 +435,15 @@ private:
     std::vector<RefCountPtr> points_to_place;
     // How many objects were marked done since the last reset.
     int64_t done_marks = 0;
+    // Whether this solve ran a fallback, and took its objects in ascending
+    // rank (making order only).
+    bool ran_fallbacks = false;
+    bool takes_ascending = true;
+    int32_t last_taken_rank = -1;
+    // Whether the last committed solve planned in making order, without a
+    // fallback, taking its objects in ascending rank.
+    bool plain_candidate = false;
+    plain_plan plain;
+    bool plan_growth = true;
+    bool plan_edited = false;
 };

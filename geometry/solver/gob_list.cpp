@@ -2,6 +2,7 @@
 
 #include "geometry/solver/gobject.h"
 
+#include <algorithm>
 #include <iterator>
 #include <unordered_map>
 
@@ -57,6 +58,7 @@ void gob_list::prepend(gobject* object)
         return;
     Prepend(new RefCountPtr(object));
     note_added(object);
+    ++prepends;
 }
 
 void gob_list::append(gobject* object)
@@ -65,6 +67,16 @@ void gob_list::append(gobject* object)
         return;
     Append(new RefCountPtr(object));
     note_added(object);
+}
+
+std::vector<gobject*> gob_list::first_objects(int32_t count) const
+{
+    std::vector<gobject*> found;
+    found.reserve(static_cast<size_t>(std::max(0, std::min(count, Count()))));
+    ZRListIterator walk(*this);
+    for (void* element = walk.First(); element && static_cast<int32_t>(found.size()) < count; element = walk.Next())
+        found.push_back(object_of(element));
+    return found;
 }
 
 bool gob_list::move_to(const gobject* object, int32_t position)

@@ -79,6 +79,14 @@ public:
     // objects' liveness changes it tells a table built from the list when
     // it is out of date.
     uint64_t changes() const { return revision; }
+    // Counts the changes other than objects put at the head: while it stays
+    // the same the list is what it was with the objects prepended since in
+    // front, so that a plan of the list as it was can grow by the new
+    // objects alone.
+    uint64_t changes_besides_prepends() const { return revision - prepends; }
+    // The first count objects in list order (fewer when the list is
+    // shorter), walking only them.
+    std::vector<gobject*> first_objects(int32_t count) const;
 
 protected:
     static gobject* object_of(void* element);
@@ -97,6 +105,7 @@ private:
     // Changes of the list; with the objects' liveness changes they tell when
     // the table of live positions is out of date.
     uint64_t revision = 0;
+    uint64_t prepends = 0;
     mutable uint64_t positions_revision = 0;
     mutable uint64_t positions_liveness = 0;
     mutable bool positions_made = false;

@@ -57,6 +57,7 @@ void gobject::set_dof(int32_t count)
 }
 
 std::atomic<uint64_t> gobject::liveness_counter{0};
+std::atomic<uint64_t> gobject::fixing_counter{0};
 
 void gobject::set_state(uint16_t value)
 {
@@ -154,5 +155,7 @@ void gobject::copy_display_state(const gobject& other)
 void gobject::swap_status_and_locks(uint16_t& saved_status, uint16_t& saved_locks)
 {
     std::swap(status_word, saved_status);
-    std::swap(lock_word, saved_locks);
+    const uint16_t locks_now = lock_word;
+    change_locks(saved_locks);
+    saved_locks = locks_now;
 }

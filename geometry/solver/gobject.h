@@ -235,8 +235,14 @@ public:
     // Locks.
     uint16_t locks() const { return lock_word; }
     bool has_lock(uint16_t bits) const { return (lock_word & bits) != 0; }
-    void set_lock(uint16_t bits) { lock_word |= bits; }
-    void clear_lock(uint16_t bits) { lock_word &= static_cast<uint16_t>(~bits); }
+    void set_lock(uint16_t bits) { change_locks(static_cast<uint16_t>(lock_word | bits)); }
+    void clear_lock(uint16_t bits) { change_locks(static_cast<uint16_t>(lock_word & ~bits)); }
+    // Counts every change of the hard fix or lockable bit of an object that
+    // a solve has taken (done): what a solve reads of the locks besides the
+    // drawn-position lock, which every solve sets afresh from them. A plan
+    // that grows by new objects tells by it that the objects it has placed
+    // are held as they were.
+    static uint64_t fixing_changes() { return fixing_counter.load(std::memory_order_relaxed); }
 
     // Registration state.
     uint16_t state() const { return state_word & 0x7; }
@@ -288,6 +294,14 @@ private:
     std::vector<edge*> incident_edges_if(Keep keep) const;
 
     static std::atomic<uint64_t> liveness_counter;
+    static std::atomic<uint64_t> fixing_counter;
+    static constexpr uint16_t FixingLocks = HardFixLock | LockableLock;
+    void change_locks(uint16_t value)
+    {
+        if (((value ^ lock_word) & FixingLocks) != 0 && is_done())
+            fixing_counter.fetch_add(1, std::memory_order_relaxed);
+        lock_word = value;
+    }
 
     int32_t weight = 0;
     std::unique_ptr<sorted_by_ce_type_gob_list> incident;
