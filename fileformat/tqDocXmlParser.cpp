@@ -32,8 +32,8 @@
 #include <cmath>
 #include <cwctype>
 #include <memory>
-#include <set>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace
@@ -497,8 +497,14 @@ void tqDocXmlParser::ApplyIndices()
         return;
     constraint_engine& engine = document->ExistingEngine()->Engine();
     const std::vector<gobject*> current = engine.objects().live();
-    const std::unordered_set<const gobject*> present(current.begin(), current.end());
     const size_t count = current.size();
+    // Each present object's first place in the list, and whether it has
+    // taken its written position.
+    std::unordered_map<const gobject*, size_t> present;
+    present.reserve(count);
+    for (size_t position = 0; position < count; ++position)
+        present.emplace(current[position], position);
+    std::vector<bool> placed(count, false);
     // The order wanted: every written object at its written position (the
     // first claim of a position wins; positions past the list are left
     // out), and the objects no element places (the edges that come with
@@ -506,7 +512,6 @@ void tqDocXmlParser::ApplyIndices()
     // objects one by one to their written positions would push objects
     // placed before them aside.
     std::vector<gobject*> wanted(count, nullptr);
-    std::unordered_set<const gobject*> placed;
     std::vector<std::pair<int32_t, tqItemPtr>> written;
     for (const auto& [key, entry] : indexes)
         if (entry.second >= 0)
@@ -517,17 +522,18 @@ void tqDocXmlParser::ApplyIndices()
     for (const auto& [index, item] : written)
     {
         auto* object = dynamic_cast<gobject*>(item->GetEngineObject().Get());
-        if (object == nullptr || static_cast<size_t>(index) >= count ||
-            wanted[static_cast<size_t>(index)] != nullptr || placed.count(object) != 0 ||
-            present.count(object) == 0)
+        if (object == nullptr || static_cast<size_t>(index) >= count || wanted[static_cast<size_t>(index)] != nullptr)
+            continue;
+        const auto found = present.find(object);
+        if (found == present.end() || placed[found->second])
             continue;
         wanted[static_cast<size_t>(index)] = object;
-        placed.insert(object);
+        placed[found->second] = true;
     }
     size_t free = 0;
     for (gobject* object : current)
     {
-        if (placed.count(object) != 0)
+        if (placed[present.find(object)->second])
             continue;
         while (wanted[free] != nullptr)
             ++free;
@@ -584,26 +590,31 @@ void tqDocXmlParser::ApplyDrawOrder()
     std::sort(present.begin(), present.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     const size_t count = present.size();
     std::vector<tqItemPtr> wanted(count);
-    std::set<const tqItem*> placed;
-    std::set<const tqItem*> listed;
-    for (const auto& entry : present)
-        listed.insert(entry.second.get());
+    // Each listed item's place in the present order, and whether it has
+    // taken its written rank.
+    std::unordered_map<const tqItem*, size_t> listed;
+    listed.reserve(count);
+    for (size_t position = 0; position < count; ++position)
+        listed.emplace(present[position].second.get(), position);
+    std::vector<bool> placed(count, false);
     for (const auto& [rank, item] : drawOrder)
     {
-        if (rank < 0 || static_cast<size_t>(rank) >= count || wanted[static_cast<size_t>(rank)] ||
-            placed.count(item.get()) != 0 || listed.count(item.get()) == 0)
+        if (rank < 0 || static_cast<size_t>(rank) >= count || wanted[static_cast<size_t>(rank)])
+            continue;
+        const auto found = listed.find(item.get());
+        if (found == listed.end() || placed[found->second])
             continue;
         wanted[static_cast<size_t>(rank)] = item;
-        placed.insert(item.get());
+        placed[found->second] = true;
     }
     size_t free = 0;
-    for (const auto& [rank, item] : present)
+    for (size_t position = 0; position < count; ++position)
     {
-        if (placed.count(item.get()) != 0)
+        if (placed[position])
             continue;
         while (wanted[free])
             ++free;
-        wanted[free] = item;
+        wanted[free] = present[position].second;
     }
     tqDocDrawOrderList::RankMap ranks;
     for (size_t position = 0; position < count; ++position)

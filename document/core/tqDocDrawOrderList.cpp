@@ -335,7 +335,7 @@ void tqDocDrawOrderList::ApplyOrder(const std::vector<tqItemWeakPtr>& items, int
     Remove(nullptr);
 }
 
-void tqDocDrawOrderList::SortByRank(RankMap ranks)
+void tqDocDrawOrderList::SortByRank(const RankMap& ranks)
 {
     DetachWalks(this, entries);
     Forget();

@@ -65,7 +65,7 @@ public:
 
     // Orders the ranked items by rank, stably, in the places the ranked items
     // hold; an item without a rank keeps its place.
-    void SortByRank(RankMap ranks);
+    void SortByRank(const RankMap& ranks);
 
     const std::list<tqItemPtr>& Entries() const { return entries; }
 

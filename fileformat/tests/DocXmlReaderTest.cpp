@@ -345,6 +345,68 @@ TEST_F(OrderedFigure, AReadingThatFailsHalfwayAppliesNoIndexAndNoDrawOrder)
     EXPECT_EQ(DrawOrder(), drawOrder);
 }
 
+// Stands for an item element that makes a new item at its start, drawn on
+// top of the items before it, with the element's "id" and "draw_index".
+class NewItemHandler : public Handler
+{
+public:
+    NewItemHandler(tqDocXmlParser* parser, std::vector<tqItemPtr>& made) : Handler(parser), made(made) {}
+
+    void StartElement(const std::wstring&, tqXMLAttributeTable& attributes) override
+    {
+        made.push_back(parser->GetDocument()->AddItem(std::make_shared<TestItem>(tqItem::PointKind)));
+        parser->RegisterItem(attributes[L"id"], made.back(), -1);
+        parser->SetCurrentItemDrawIndex(ParseInt(attributes[L"draw_index"]));
+    }
+
+private:
+    std::vector<tqItemPtr>& made;
+};
+
+struct DrawIndexCase
+{
+    const char* what;
+    std::vector<int32_t> drawIndexes; // of the items in their reading order
+    std::vector<size_t> drawn;        // the items bottom to top, by reading order
+};
+
+class DrawIndexesOfAWholeText : public ::testing::TestWithParam<DrawIndexCase>
+{
+};
+
+// A text read into an empty document gives its items the draw order it
+// writes; the items whose index the order cannot take fill the places left
+// free in the order they were made.
+TEST_P(DrawIndexesOfAWholeText, PlaceTheItems)
+{
+    const DrawIndexCase& c = GetParam();
+    TestDocument document;
+    std::vector<tqItemPtr> made;
+    tqDocXmlParser parser(document.Get(), false);
+    parser.RegisterHandler(L"item", std::make_shared<NewItemHandler>(&parser, made));
+    std::wstring elements;
+    for (size_t i = 0; i < c.drawIndexes.size(); ++i)
+        elements += L"<item id=\"" + std::to_wstring(i + 1) + L"\" draw_index=\"" +
+                    std::to_wstring(c.drawIndexes[i]) + L"\"/>";
+    ASSERT_TRUE(ReadText(parser, DocumentText(elements)));
+    ASSERT_EQ(made.size(), c.drawIndexes.size());
+    std::vector<size_t> drawn;
+    for (const tqItemPtr& item : document->GetItemSet()->GetDrawOrder().Entries())
+        drawn.push_back(static_cast<size_t>(std::find(made.begin(), made.end(), item) - made.begin()));
+    EXPECT_EQ(drawn, c.drawn);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DrawIndexesOfAWholeText,
+    ::testing::Values(DrawIndexCase{"as made", {0, 1, 2, 3}, {0, 1, 2, 3}},
+                      DrawIndexCase{"reversed", {3, 2, 1, 0}, {3, 2, 1, 0}},
+                      DrawIndexCase{"shuffled", {2, 0, 3, 1}, {1, 3, 0, 2}},
+                      DrawIndexCase{"the later of two with one index takes it", {0, 0, 1, 2}, {1, 2, 3, 0}},
+                      DrawIndexCase{"indexes past the list fill the free places", {7, 2, 9, 0}, {3, 0, 1, 2}},
+                      DrawIndexCase{"negative indexes fill the free places", {-5, 3, -2, 1}, {0, 3, 2, 1}},
+                      DrawIndexCase{"gaps", {10, 20, 30, 1}, {0, 3, 1, 2}}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
+
 TEST(DocXmlReader, ParentAndChildElementsFillOneParentList)
 {
     TestDocument document;
