@@ -18,6 +18,7 @@
 #include "fileformat/DocXmlPlotTableElements.h"
 #include "fileformat/DocXmlPolygonElements.h"
 #include "fileformat/DocXmlPropertyHandlers.h"
+#include "fileformat/DocXmlReals.h"
 #include "fileformat/DocXmlQuantityElements.h"
 #include "fileformat/DocXmlRelationElements.h"
 #include "fileformat/DocXmlTransformElements.h"
@@ -28,8 +29,6 @@
 #include "geometry/solver/gobject.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <cwctype>
 #include <memory>
 #include <string>
@@ -43,7 +42,8 @@ const std::wstring DocumentElement = L"document";
 // Why a name of the attributes is refused; empty when none is.
 std::string NameRefusal(const tqXMLAttributeTable& attributes)
 {
-    for (const wchar_t* attribute : {L"name", L"Name"})
+    static const std::wstring names[] = {L"name", L"Name"};
+    for (const std::wstring& attribute : names)
     {
         const auto found = attributes.find(attribute);
         if (found != attributes.end() && found->second.size() > tqDocXmlParser::MaxNameLength)
@@ -660,28 +660,8 @@ wxColour tqDocXmlParser::tqDocXmlHandler::ParseColour(const std::wstring& text)
 
 ZRReal tqDocXmlParser::tqDocXmlHandler::ParseReal(const std::wstring& text)
 {
-    std::string narrow;
-    for (const wchar_t c : text)
-    {
-        if (c > 0x7f)
-            return 0;
-        narrow += static_cast<char>(c);
-    }
-    const size_t start = narrow.find_first_not_of(" \t\r\n");
-    if (start == std::string::npos)
-        return 0;
-    const char* first = narrow.data() + start;
-    const char* last = narrow.data() + narrow.size();
-    double value = 0;
-    // from_chars takes no leading "+" but reads "inf", "nan" and their
-    // negatives, which is what the writer gives a real that is not finite.
-    const std::from_chars_result result = std::from_chars(first, last, value);
-    if (result.ec != std::errc() || result.ptr != last)
-        return 0;
-    if (std::isnan(value))
-        return ZRReal(ZRReal::Indeterminate);
-    if (std::isinf(value))
-        return ZRReal(value > 0 ? ZRReal::PlusInfinity : ZRReal::MinusInfinity);
+    ZRReal value = 0;
+    ParseRealText(text, value);
     return value;
 }
 

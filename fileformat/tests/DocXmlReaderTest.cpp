@@ -15,6 +15,7 @@
 #include "document/results/tqValueObjectPtr.h"
 #include "document/tests/DocTestSupport.h"
 #include "fileformat/DocXmlCommonHandlers.h"
+#include "fileformat/DocXmlReals.h"
 #include "fileformat/tests/DocXmlTestSupport.h"
 #include "fileformat/tqDocXmlOutputVisitor.h"
 #include "fileformat/tqDocXmlParser.h"
@@ -149,6 +150,46 @@ TEST(DocXmlReader, RealsThatAreNotFiniteReadBackAsTheirKind)
     EXPECT_EQ(Handler::ParseReal(L"2.5x").Value(), 0);
     EXPECT_EQ(Handler::ParseReal(L"").Value(), 0);
 }
+
+struct RealTextCase
+{
+    const char* what;
+    std::wstring text;
+    bool read;
+    double value;
+};
+
+class RealTexts : public ::testing::TestWithParam<RealTextCase>
+{
+};
+
+// A real attribute is a decimal number after optional white space and
+// nothing else, however long its text; anything else reads 0.
+TEST_P(RealTexts, ReadAsTheWriterWritesThem)
+{
+    const RealTextCase& c = GetParam();
+    ZRReal value = -7;
+    EXPECT_EQ(ParseRealText(c.text, value), c.read);
+    EXPECT_EQ(value.Value(), c.read ? c.value : -7);
+    EXPECT_EQ(Handler::ParseReal(c.text).Value(), c.read ? c.value : 0);
+    EXPECT_EQ(ParseRealOr(c.text, ZRReal(3)).Value(), c.read ? c.value : 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RealTexts,
+    ::testing::Values(RealTextCase{"shortest form", L"-0.033333333333333326", true, -0.033333333333333326},
+                      RealTextCase{"exponent", L"-2.5e-07", true, -2.5e-07},
+                      RealTextCase{"leading white space", L" \t\r\n4", true, 4},
+                      RealTextCase{"trailing white space", L"4 ", false, 0},
+                      RealTextCase{"only white space", L" \t", false, 0},
+                      RealTextCase{"empty", L"", false, 0},
+                      RealTextCase{"plus sign", L"+1", false, 0},
+                      RealTextCase{"beyond ASCII", L"1\u00b2", false, 0},
+                      RealTextCase{"longer than any number written", L"0." + std::wstring(70, L'5'), true,
+                                   0.55555555555555556},
+                      RealTextCase{"white space before a long number", std::wstring(80, L' ') + L"12.5", true, 12.5},
+                      RealTextCase{"long text that is no number", std::wstring(100, L'7') + L"x", false, 0}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST(DocXmlReader, AttachModesAreClearanceUnlessAnotherTextIsGiven)
 {
