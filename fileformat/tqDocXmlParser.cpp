@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <cwctype>
+#include <list>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -583,19 +584,22 @@ void tqDocXmlParser::ApplyDrawOrder()
     // Every item written with a rank inside the list takes that place; the
     // others (items no element writes, and ranks the list cannot hold)
     // fill the free places in their present order.
-    std::vector<std::pair<int32_t, tqItemPtr>> present;
-    for (const auto& [item, rank] : document->GetDrawOrderRanks())
-        if (item)
-            present.emplace_back(rank, item);
-    std::sort(present.begin(), present.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    const size_t count = present.size();
-    std::vector<tqItemPtr> wanted(count);
-    // Each listed item's place in the present order, and whether it has
-    // taken its written rank.
+    // The present order: each item once, at the place of its last entry.
+    const std::list<tqItemPtr>& entries = document->GetItemSet()->GetDrawOrder().Entries();
+    std::vector<tqItemPtr> present;
+    // Each listed item's place in the present order.
     std::unordered_map<const tqItem*, size_t> listed;
-    listed.reserve(count);
-    for (size_t position = 0; position < count; ++position)
-        listed.emplace(present[position].second.get(), position);
+    listed.reserve(entries.size());
+    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry)
+        if (*entry && listed.emplace(entry->get(), present.size()).second)
+            present.push_back(*entry);
+    std::reverse(present.begin(), present.end());
+    const size_t count = present.size();
+    for (auto& [item, position] : listed)
+        position = count - 1 - position;
+    std::vector<tqItemPtr> wanted(count);
+    // Whether the item at each place of the present order has taken its
+    // written rank.
     std::vector<bool> placed(count, false);
     for (const auto& [rank, item] : drawOrder)
     {
@@ -614,7 +618,15 @@ void tqDocXmlParser::ApplyDrawOrder()
             continue;
         while (wanted[free])
             ++free;
-        wanted[free] = present[position].second;
+        wanted[free] = present[position];
+    }
+    // A list of one entry per item, as a reading makes it, takes the order
+    // as it is; entries an item holds twice, or empty ones, are sorted into
+    // it.
+    if (entries.size() == count)
+    {
+        document->GetItemSet()->ArrangeDrawOrder(wanted);
+        return;
     }
     tqDocDrawOrderList::RankMap ranks;
     for (size_t position = 0; position < count; ++position)

@@ -354,3 +354,16 @@ void tqDocDrawOrderList::SortByRank(const RankMap& ranks)
     for (size_t index = 0; index < places.size(); ++index)
         *places[index] = ranked[index].second;
 }
+
+void tqDocDrawOrderList::Arrange(const std::vector<tqItemPtr>& order)
+{
+    DetachWalks(this, entries);
+    Forget();
+    auto position = entries.begin();
+    for (const tqItemPtr& item : order)
+    {
+        if (position == entries.end())
+            break;
+        *position++ = item;
+    }
+}

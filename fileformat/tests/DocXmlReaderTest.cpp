@@ -396,6 +396,9 @@ public:
     void StartElement(const std::wstring&, tqXMLAttributeTable& attributes) override
     {
         made.push_back(parser->GetDocument()->AddItem(std::make_shared<TestItem>(tqItem::PointKind)));
+        // An item the draw order lists twice.
+        if (attributes[L"twice"] == L"1")
+            parser->GetDocument()->AddItem(made.back());
         parser->RegisterItem(attributes[L"id"], made.back(), -1);
         parser->SetCurrentItemDrawIndex(ParseInt(attributes[L"draw_index"]));
     }
@@ -409,6 +412,7 @@ struct DrawIndexCase
     const char* what;
     std::vector<int32_t> drawIndexes; // of the items in their reading order
     std::vector<size_t> drawn;        // the items bottom to top, by reading order
+    std::vector<size_t> twice = {};   // the items the draw order lists twice
 };
 
 class DrawIndexesOfAWholeText : public ::testing::TestWithParam<DrawIndexCase>
@@ -428,9 +432,11 @@ TEST_P(DrawIndexesOfAWholeText, PlaceTheItems)
     std::wstring elements;
     for (size_t i = 0; i < c.drawIndexes.size(); ++i)
         elements += L"<item id=\"" + std::to_wstring(i + 1) + L"\" draw_index=\"" +
-                    std::to_wstring(c.drawIndexes[i]) + L"\"/>";
+                    std::to_wstring(c.drawIndexes[i]) + L"\" twice=\"" +
+                    (std::count(c.twice.begin(), c.twice.end(), i) != 0 ? L"1" : L"0") + L"\"/>";
     ASSERT_TRUE(ReadText(parser, DocumentText(elements)));
     ASSERT_EQ(made.size(), c.drawIndexes.size());
+    ASSERT_EQ(document->GetItemSet()->GetDrawOrder().Entries().size(), made.size() + c.twice.size());
     std::vector<size_t> drawn;
     for (const tqItemPtr& item : document->GetItemSet()->GetDrawOrder().Entries())
         drawn.push_back(static_cast<size_t>(std::find(made.begin(), made.end(), item) - made.begin()));
@@ -445,7 +451,9 @@ INSTANTIATE_TEST_SUITE_P(
                       DrawIndexCase{"the later of two with one index takes it", {0, 0, 1, 2}, {1, 2, 3, 0}},
                       DrawIndexCase{"indexes past the list fill the free places", {7, 2, 9, 0}, {3, 0, 1, 2}},
                       DrawIndexCase{"negative indexes fill the free places", {-5, 3, -2, 1}, {0, 3, 2, 1}},
-                      DrawIndexCase{"gaps", {10, 20, 30, 1}, {0, 3, 1, 2}}),
+                      DrawIndexCase{"gaps", {10, 20, 30, 1}, {0, 3, 1, 2}},
+                      DrawIndexCase{"an item listed twice", {1, 0, 2}, {1, 0, 0, 2}, {0}},
+                      DrawIndexCase{"two items listed twice", {2, 1, 0}, {2, 1, 1, 0, 0}, {0, 1}}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST(DocXmlReader, ParentAndChildElementsFillOneParentList)
