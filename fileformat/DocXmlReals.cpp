@@ -6,18 +6,29 @@
 
 bool ParseRealText(const std::wstring& text, ZRReal& value)
 {
-    std::string narrow;
-    for (const wchar_t c : text)
+    // The numbers the writer gives fit the room on the stack; a longer text
+    // is narrowed into a string of its own.
+    constexpr size_t Room = 64;
+    char room[Room];
+    std::string longer;
+    char* narrow = room;
+    if (text.size() > Room)
     {
-        if (c > 0x7f)
-            return false;
-        narrow += static_cast<char>(c);
+        longer.resize(text.size());
+        narrow = longer.data();
     }
-    const size_t start = narrow.find_first_not_of(" \t\r\n");
-    if (start == std::string::npos)
+    for (size_t i = 0; i < text.size(); ++i)
+    {
+        if (text[i] > 0x7f)
+            return false;
+        narrow[i] = static_cast<char>(text[i]);
+    }
+    const char* first = narrow;
+    const char* const last = narrow + text.size();
+    while (first != last && (*first == ' ' || *first == '\t' || *first == '\r' || *first == '\n'))
+        ++first;
+    if (first == last)
         return false;
-    const char* first = narrow.data() + start;
-    const char* last = narrow.data() + narrow.size();
     double number = 0;
     const std::from_chars_result result = std::from_chars(first, last, number);
     if (result.ec != std::errc() || result.ptr != last)

@@ -18,6 +18,7 @@
 #include "fileformat/DocXmlPlotTableElements.h"
 #include "fileformat/DocXmlPolygonElements.h"
 #include "fileformat/DocXmlPropertyHandlers.h"
+#include "fileformat/DocXmlReals.h"
 #include "fileformat/DocXmlQuantityElements.h"
 #include "fileformat/DocXmlRelationElements.h"
 #include "fileformat/DocXmlTransformElements.h"
@@ -28,12 +29,11 @@
 #include "geometry/solver/gobject.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <cwctype>
+#include <list>
 #include <memory>
-#include <set>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace
@@ -43,7 +43,8 @@ const std::wstring DocumentElement = L"document";
 // Why a name of the attributes is refused; empty when none is.
 std::string NameRefusal(const tqXMLAttributeTable& attributes)
 {
-    for (const wchar_t* attribute : {L"name", L"Name"})
+    static const std::wstring names[] = {L"name", L"Name"};
+    for (const std::wstring& attribute : names)
     {
         const auto found = attributes.find(attribute);
         if (found != attributes.end() && found->second.size() > tqDocXmlParser::MaxNameLength)
@@ -497,8 +498,14 @@ void tqDocXmlParser::ApplyIndices()
         return;
     constraint_engine& engine = document->ExistingEngine()->Engine();
     const std::vector<gobject*> current = engine.objects().live();
-    const std::unordered_set<const gobject*> present(current.begin(), current.end());
     const size_t count = current.size();
+    // Each present object's first place in the list, and whether it has
+    // taken its written position.
+    std::unordered_map<const gobject*, size_t> present;
+    present.reserve(count);
+    for (size_t position = 0; position < count; ++position)
+        present.emplace(current[position], position);
+    std::vector<bool> placed(count, false);
     // The order wanted: every written object at its written position (the
     // first claim of a position wins; positions past the list are left
     // out), and the objects no element places (the edges that come with
@@ -506,7 +513,6 @@ void tqDocXmlParser::ApplyIndices()
     // objects one by one to their written positions would push objects
     // placed before them aside.
     std::vector<gobject*> wanted(count, nullptr);
-    std::unordered_set<const gobject*> placed;
     std::vector<std::pair<int32_t, tqItemPtr>> written;
     for (const auto& [key, entry] : indexes)
         if (entry.second >= 0)
@@ -517,17 +523,18 @@ void tqDocXmlParser::ApplyIndices()
     for (const auto& [index, item] : written)
     {
         auto* object = dynamic_cast<gobject*>(item->GetEngineObject().Get());
-        if (object == nullptr || static_cast<size_t>(index) >= count ||
-            wanted[static_cast<size_t>(index)] != nullptr || placed.count(object) != 0 ||
-            present.count(object) == 0)
+        if (object == nullptr || static_cast<size_t>(index) >= count || wanted[static_cast<size_t>(index)] != nullptr)
+            continue;
+        const auto found = present.find(object);
+        if (found == present.end() || placed[found->second])
             continue;
         wanted[static_cast<size_t>(index)] = object;
-        placed.insert(object);
+        placed[found->second] = true;
     }
     size_t free = 0;
     for (gobject* object : current)
     {
-        if (placed.count(object) != 0)
+        if (placed[present.find(object)->second])
             continue;
         while (wanted[free] != nullptr)
             ++free;
@@ -577,33 +584,49 @@ void tqDocXmlParser::ApplyDrawOrder()
     // Every item written with a rank inside the list takes that place; the
     // others (items no element writes, and ranks the list cannot hold)
     // fill the free places in their present order.
-    std::vector<std::pair<int32_t, tqItemPtr>> present;
-    for (const auto& [item, rank] : document->GetDrawOrderRanks())
-        if (item)
-            present.emplace_back(rank, item);
-    std::sort(present.begin(), present.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    // The present order: each item once, at the place of its last entry.
+    const std::list<tqItemPtr>& entries = document->GetItemSet()->GetDrawOrder().Entries();
+    std::vector<tqItemPtr> present;
+    // Each listed item's place in the present order.
+    std::unordered_map<const tqItem*, size_t> listed;
+    listed.reserve(entries.size());
+    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry)
+        if (*entry && listed.emplace(entry->get(), present.size()).second)
+            present.push_back(*entry);
+    std::reverse(present.begin(), present.end());
     const size_t count = present.size();
+    for (auto& [item, position] : listed)
+        position = count - 1 - position;
     std::vector<tqItemPtr> wanted(count);
-    std::set<const tqItem*> placed;
-    std::set<const tqItem*> listed;
-    for (const auto& entry : present)
-        listed.insert(entry.second.get());
+    // Whether the item at each place of the present order has taken its
+    // written rank.
+    std::vector<bool> placed(count, false);
     for (const auto& [rank, item] : drawOrder)
     {
-        if (rank < 0 || static_cast<size_t>(rank) >= count || wanted[static_cast<size_t>(rank)] ||
-            placed.count(item.get()) != 0 || listed.count(item.get()) == 0)
+        if (rank < 0 || static_cast<size_t>(rank) >= count || wanted[static_cast<size_t>(rank)])
+            continue;
+        const auto found = listed.find(item.get());
+        if (found == listed.end() || placed[found->second])
             continue;
         wanted[static_cast<size_t>(rank)] = item;
-        placed.insert(item.get());
+        placed[found->second] = true;
     }
     size_t free = 0;
-    for (const auto& [rank, item] : present)
+    for (size_t position = 0; position < count; ++position)
     {
-        if (placed.count(item.get()) != 0)
+        if (placed[position])
             continue;
         while (wanted[free])
             ++free;
-        wanted[free] = item;
+        wanted[free] = present[position];
+    }
+    // A list of one entry per item, as a reading makes it, takes the order
+    // as it is; entries an item holds twice, or empty ones, are sorted into
+    // it.
+    if (entries.size() == count)
+    {
+        document->GetItemSet()->ArrangeDrawOrder(wanted);
+        return;
     }
     tqDocDrawOrderList::RankMap ranks;
     for (size_t position = 0; position < count; ++position)
@@ -649,28 +672,8 @@ wxColour tqDocXmlParser::tqDocXmlHandler::ParseColour(const std::wstring& text)
 
 ZRReal tqDocXmlParser::tqDocXmlHandler::ParseReal(const std::wstring& text)
 {
-    std::string narrow;
-    for (const wchar_t c : text)
-    {
-        if (c > 0x7f)
-            return 0;
-        narrow += static_cast<char>(c);
-    }
-    const size_t start = narrow.find_first_not_of(" \t\r\n");
-    if (start == std::string::npos)
-        return 0;
-    const char* first = narrow.data() + start;
-    const char* last = narrow.data() + narrow.size();
-    double value = 0;
-    // from_chars takes no leading "+" but reads "inf", "nan" and their
-    // negatives, which is what the writer gives a real that is not finite.
-    const std::from_chars_result result = std::from_chars(first, last, value);
-    if (result.ec != std::errc() || result.ptr != last)
-        return 0;
-    if (std::isnan(value))
-        return ZRReal(ZRReal::Indeterminate);
-    if (std::isinf(value))
-        return ZRReal(value > 0 ? ZRReal::PlusInfinity : ZRReal::MinusInfinity);
+    ZRReal value = 0;
+    ParseRealText(text, value);
     return value;
 }
 

@@ -2,11 +2,14 @@
 
 #include "xml/XmlCharacters.h"
 
-std::wstring WideFromXmlText(const XMLCh* text, size_t count)
+namespace
 {
-    // Written in place into room for one character a unit, then cut to the
-    // characters made: every attribute of a read document passes here.
-    std::wstring wide(count, L'\0');
+// Writes the code points of count UTF-16 units over wide, which is resized
+// to them: in place into room for one character a unit, then cut to the
+// characters made. Every attribute of a read document passes here.
+void ConvertInto(std::wstring& wide, const XMLCh* text, size_t count)
+{
+    wide.resize(count);
     wchar_t* out = wide.data();
     for (size_t i = 0; i < count; ++i)
     {
@@ -20,6 +23,13 @@ std::wstring WideFromXmlText(const XMLCh* text, size_t count)
             *out++ = static_cast<wchar_t>(unit);
     }
     wide.resize(static_cast<size_t>(out - wide.data()));
+}
+} // namespace
+
+std::wstring WideFromXmlText(const XMLCh* text, size_t count)
+{
+    std::wstring wide;
+    ConvertInto(wide, text, count);
     return wide;
 }
 
@@ -28,6 +38,11 @@ std::wstring WideFromXmlText(const XMLCh* text)
     if (!text)
         return std::wstring();
     return WideFromXmlText(text, std::char_traits<XMLCh>::length(text));
+}
+
+void AssignWideFromXmlText(std::wstring& wide, const XMLCh* text)
+{
+    ConvertInto(wide, text, text ? std::char_traits<XMLCh>::length(text) : 0);
 }
 
 std::u16string XmlTextFromWide(const std::wstring& text)

@@ -17,6 +17,10 @@ std::wstring WideFromXmlText(const XMLCh* text, size_t count);
 // The code points of a NUL-terminated UTF-16 text; empty for null.
 std::wstring WideFromXmlText(const XMLCh* text);
 
+// Puts the code points of the NUL-terminated UTF-16 text (empty for null)
+// into wide, in the room it already has where that suffices.
+void AssignWideFromXmlText(std::wstring& wide, const XMLCh* text);
+
 // The UTF-16 units of the text: code points above U+FFFF become surrogate
 // pairs, values that are no code point become U+FFFD.
 std::u16string XmlTextFromWide(const std::wstring& text);

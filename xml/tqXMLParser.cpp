@@ -12,6 +12,7 @@
 #include <xercesc/util/XMLUni.hpp>
 
 #include <memory>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -88,7 +89,7 @@ tqXMLParser::~tqXMLParser() = default;
 
 void tqXMLParser::RegisterHandler(const std::wstring& name, std::shared_ptr<tqXMLHandler> handler)
 {
-    handlers[XmlTextFromWide(name)] = Registered{name, std::move(handler)};
+    handlers[XmlTextFromWide(name)] = Registered{name, std::move(handler), {}};
 }
 
 template <class Source> bool tqXMLParser::Run(const Source& source)
@@ -163,10 +164,40 @@ void tqXMLParser::ElementEnded(const std::wstring&)
 {
 }
 
-const tqXMLParser::Registered* tqXMLParser::HandlerFor(const XMLCh* name) const
+tqXMLParser::Registered* tqXMLParser::HandlerFor(const XMLCh* name)
 {
     const auto found = handlers.find(std::u16string_view(name));
     return found == handlers.end() ? nullptr : &found->second;
+}
+
+tqXMLAttributeTable& tqXMLParser::FillAttributes(KeptAttributes& kept, AttributeList& attributes)
+{
+    const XMLSize_t count = attributes.getLength();
+    bool same = kept.names.size() == count && kept.table.size() == count;
+    for (XMLSize_t i = 0; same && i < count; ++i)
+        same = kept.names[i] == std::u16string_view(attributes.getName(i));
+    if (same)
+    {
+        for (XMLSize_t i = 0; i < count; ++i)
+            AssignWideFromXmlText(*kept.values[i], attributes.getValue(i));
+        return kept.table;
+    }
+    // Built as a fresh table is, so that it is laid out as one.
+    kept.table = tqXMLAttributeTable();
+    kept.names.clear();
+    kept.values.clear();
+    kept.table.reserve(count);
+    for (XMLSize_t i = 0; i < count; ++i)
+        kept.table.insert_or_assign(WideFromXmlText(attributes.getName(i)), WideFromXmlText(attributes.getValue(i)));
+    // Only a table of as many entries as names is kept: the parser library
+    // refuses an element that repeats an attribute, so this always holds.
+    if (kept.table.size() == count)
+        for (XMLSize_t i = 0; i < count; ++i)
+        {
+            kept.names.emplace_back(attributes.getName(i));
+            kept.values.push_back(&kept.table.find(WideFromXmlText(attributes.getName(i)))->second);
+        }
+    return kept.table;
 }
 
 void tqXMLParser::SAXHandler::startDocument()
@@ -185,16 +216,32 @@ void tqXMLParser::SAXHandler::startElement(const XMLCh* const name, AttributeLis
     }
     owner->textStack.push_back(std::move(owner->currentText));
     owner->currentText.clear();
-    const Registered* registered = owner->HandlerFor(name);
+    Registered* registered = owner->HandlerFor(name);
     if (!registered)
         return;
-    tqXMLAttributeTable table;
-    table.reserve(attributes.getLength());
-    for (XMLSize_t i = 0; i < attributes.getLength(); ++i)
-        table.insert_or_assign(WideFromXmlText(attributes.getName(i)), WideFromXmlText(attributes.getValue(i)));
-    owner->CheckElement(registered->name, table);
-    registered->handler->Reset();
-    registered->handler->StartElement(registered->name, table);
+    // A parse of this same reader started from inside one of its handlers
+    // fills a table of its own while the outer element holds the kept one.
+    KeptAttributes own;
+    KeptAttributes& kept = registered->attributes.lent ? own : registered->attributes;
+    tqXMLAttributeTable& table = FillAttributes(kept, attributes);
+    kept.lent = true;
+    try
+    {
+        owner->CheckElement(registered->name, table);
+        registered->handler->Reset();
+        registered->handler->StartElement(registered->name, table);
+    }
+    catch (...)
+    {
+        kept.lent = false;
+        kept.names.clear();
+        throw;
+    }
+    kept.lent = false;
+    // The handler looked up an attribute the element lacks, which added an
+    // entry: the next element gets a table of its own names only.
+    if (kept.table.size() != kept.names.size())
+        kept.names.clear();
 }
 
 void tqXMLParser::SAXHandler::characters(const XMLCh* const characters, const XMLSize_t length)

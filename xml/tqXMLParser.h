@@ -101,11 +101,29 @@ private:
     // Runs one parse; false on a fatal error or any exception.
     template <class Source> bool Run(const Source& source);
 
+    // The attribute table of a handler's last element, kept with the names
+    // it holds in their written order: the next element of the same name
+    // and the same attributes in the same order (every point of a figure)
+    // takes its values into the same table, whose entries and texts keep
+    // their room, instead of a table built and freed per element. The
+    // table is kept only while it holds exactly those names: a handler that
+    // looked up an attribute its element does not carry added an entry, and
+    // such a table is built afresh for the next element.
+    struct KeptAttributes
+    {
+        tqXMLAttributeTable table;
+        std::vector<std::u16string> names;
+        // The values of the table, in the order of the names.
+        std::vector<std::wstring*> values;
+        // A handler holds the table right now.
+        bool lent = false;
+    };
     // A handler with the name it was registered under.
     struct Registered
     {
         std::wstring name;
         std::shared_ptr<tqXMLHandler> handler;
+        KeptAttributes attributes;
     };
     // Hashes the library's names as they come, so that finding an element's
     // handler needs no wide copy of its name.
@@ -115,7 +133,10 @@ private:
         size_t operator()(std::u16string_view units) const { return std::hash<std::u16string_view>{}(units); }
     };
     // The handler registered under the element name, or null.
-    const Registered* HandlerFor(const XMLCh* name) const;
+    Registered* HandlerFor(const XMLCh* name);
+    // The element's attributes in the kept table when it can take them,
+    // else in a fresh one.
+    static tqXMLAttributeTable& FillAttributes(KeptAttributes& kept, xercesc::AttributeList& attributes);
 
     SAXHandler saxHandler;
     std::unordered_map<std::u16string, Registered, UnitsHash, std::equal_to<>> handlers;

@@ -335,7 +335,7 @@ void tqDocDrawOrderList::ApplyOrder(const std::vector<tqItemWeakPtr>& items, int
     Remove(nullptr);
 }
 
-void tqDocDrawOrderList::SortByRank(RankMap ranks)
+void tqDocDrawOrderList::SortByRank(const RankMap& ranks)
 {
     DetachWalks(this, entries);
     Forget();
@@ -353,4 +353,17 @@ void tqDocDrawOrderList::SortByRank(RankMap ranks)
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (size_t index = 0; index < places.size(); ++index)
         *places[index] = ranked[index].second;
+}
+
+void tqDocDrawOrderList::Arrange(const std::vector<tqItemPtr>& order)
+{
+    DetachWalks(this, entries);
+    Forget();
+    auto position = entries.begin();
+    for (const tqItemPtr& item : order)
+    {
+        if (position == entries.end())
+            break;
+        *position++ = item;
+    }
 }

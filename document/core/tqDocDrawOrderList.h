@@ -65,7 +65,12 @@ public:
 
     // Orders the ranked items by rank, stably, in the places the ranked items
     // hold; an item without a rank keeps its place.
-    void SortByRank(RankMap ranks);
+    void SortByRank(const RankMap& ranks);
+    // Puts the entries in the order given, which holds each listed item
+    // exactly once and nothing else, as every entry's item: the result of
+    // SortByRank with each item ranked by its place in the order, without
+    // finding every entry's rank.
+    void Arrange(const std::vector<tqItemPtr>& order);
 
     const std::list<tqItemPtr>& Entries() const { return entries; }
 

@@ -101,6 +101,11 @@ void tqDoc::ItemSet::SortDrawOrder(const tqDocDrawOrderList::RankMap& ranks)
     drawOrder.SortByRank(ranks);
 }
 
+void tqDoc::ItemSet::ArrangeDrawOrder(const std::vector<tqItemPtr>& order)
+{
+    drawOrder.Arrange(order);
+}
+
 tqDocDrawOrderList::RankMap tqDoc::ItemSet::GetDrawOrderRanks() const
 {
     tqDocDrawOrderList::RankMap ranks;

@@ -46,6 +46,9 @@ public:
 
     void ApplyDrawOrder(std::vector<tqItemWeakPtr> items, int mode);
     void SortDrawOrder(const tqDocDrawOrderList::RankMap& ranks);
+    // Gives the draw order the order of the items, which holds each entry's
+    // item once (see tqDocDrawOrderList::Arrange).
+    void ArrangeDrawOrder(const std::vector<tqItemPtr>& order);
     void ReorderItems(const std::vector<tqItemPtr>& order)
     {
         priority.Reorder(order);

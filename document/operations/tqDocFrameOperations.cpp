@@ -10,6 +10,7 @@
 #include "document/items/tqPoint.h"
 #include "document/items/tqPointAttachment.h"
 #include "document/operations/tqDocOperationGuard.h"
+#include "document/operations/tqDocStepNames.h"
 #include "document/search/tqDocSearchVisitors.h"
 #include "document/undo/tqDocUndo.h"
 #include "geometry/engine/EngineFacade.h"
@@ -38,7 +39,7 @@ std::weak_ptr<tqPoint> tqDoc::AddPoint(const s_point& position, ZRReal tolerance
             return result;
     }
 
-    tqDocUndo step(this, wxGetTranslation("Add Point"));
+    tqDocUndo step(this, wxGetTranslation(AddPointStepName()));
     // A free point with its label is all this adds: a step of such
     // operations can be taken back by removing what they added.
     AddedItemScope added(*this);
@@ -62,7 +63,7 @@ std::weak_ptr<tqPoint> tqDoc::AddPoint(const s_point& position, ZRReal tolerance
 
 std::weak_ptr<tqPoint> tqDoc::CreatePointItem(const RefCountPtr& enginePoint)
 {
-    tqDocUndo step(this, wxGetTranslation("Add Point"));
+    tqDocUndo step(this, wxGetTranslation(AddPointStepName()));
     tqDocUpdateBatch batch(this);
     tqDocOperationGuard guard(step);
     const std::shared_ptr<tqPoint> point = AddImagePoint(enginePoint, tqItemWeakPtr());
@@ -99,7 +100,7 @@ tqItemPtr tqDoc::AddPointLabel(const tqItemPtr& point, const tqItemWeakPtr& sour
 std::weak_ptr<tqLineSegment> tqDoc::CreateLineSegmentItem(const RefCountPtr& engineSegment,
                                                           const std::vector<tqItemPtr>& above)
 {
-    tqDocUndo step(this, wxGetTranslation("Add Line Segment"));
+    tqDocUndo step(this, wxGetTranslation(AddLineSegmentStepName()));
     tqDocUpdateBatch batch(this);
     tqDocOperationGuard guard(step);
     if (!itemSet)

@@ -9,6 +9,7 @@
 #include "document/items/tqVector.h"
 #include "document/operations/tqDocMakeOrReuse.h"
 #include "document/operations/tqDocOperationGuard.h"
+#include "document/operations/tqDocStepNames.h"
 #include "document/search/tqDocSearchVisitors.h"
 #include "document/undo/tqDocUndo.h"
 #include "geometry/engine/EngineFacade.h"
@@ -31,7 +32,7 @@ std::weak_ptr<tqLineSegment> tqDoc::AddLineSegment(const tqItemWeakPtr& first, c
         return result;
 
     // The nested step of the segment item commits; this one does not.
-    tqDocUndo step(this, wxGetTranslation("Add Line Segment"));
+    tqDocUndo step(this, wxGetTranslation(AddLineSegmentStepName()));
     // The segment is all this adds (see AddPoint).
     AddedItemScope added(*this);
     tqDocUpdateBatch batch(this);

@@ -337,4 +337,33 @@ INSTANTIATE_TEST_SUITE_P(Cases, SortByRank,
                                          RankCase{"bxa", {{'a', 0}, {'b', 1}}, "axb"},
                                          RankCase{"abc", {}, "abc"},
                                          RankCase{"cxbya", {{'a', -1}, {'b', 5}, {'c', 3}}, "axcyb"}));
+
+class Arrange : public DrawOrder, public testing::WithParamInterface<const char*>
+{
+};
+
+// A list of one entry per item takes a new order of its items as sorting
+// by the items' places in that order gives it.
+TEST_P(Arrange, GivesWhatSortingByPlaceGives)
+{
+    const std::string start = "abcde";
+    const std::string wanted = GetParam();
+    Fill(start);
+    std::vector<tqItemPtr> order;
+    tqDocDrawOrderList::RankMap ranks;
+    for (const char name : wanted)
+    {
+        order.push_back(Item(name));
+        ranks[Item(name)] = static_cast<int>(order.size());
+    }
+    list.Arrange(order);
+    const std::string arranged = Order();
+    list.Clear();
+    Fill(start);
+    list.SortByRank(ranks);
+    EXPECT_EQ(arranged, Order());
+    EXPECT_EQ(arranged, wanted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Arrange, testing::Values("abcde", "edcba", "baedc", "cdeab"));
 } // namespace

@@ -15,6 +15,7 @@
 #include "document/results/tqValueObjectPtr.h"
 #include "document/tests/DocTestSupport.h"
 #include "fileformat/DocXmlCommonHandlers.h"
+#include "fileformat/DocXmlReals.h"
 #include "fileformat/tests/DocXmlTestSupport.h"
 #include "fileformat/tqDocXmlOutputVisitor.h"
 #include "fileformat/tqDocXmlParser.h"
@@ -149,6 +150,46 @@ TEST(DocXmlReader, RealsThatAreNotFiniteReadBackAsTheirKind)
     EXPECT_EQ(Handler::ParseReal(L"2.5x").Value(), 0);
     EXPECT_EQ(Handler::ParseReal(L"").Value(), 0);
 }
+
+struct RealTextCase
+{
+    const char* what;
+    std::wstring text;
+    bool read;
+    double value;
+};
+
+class RealTexts : public ::testing::TestWithParam<RealTextCase>
+{
+};
+
+// A real attribute is a decimal number after optional white space and
+// nothing else, however long its text; anything else reads 0.
+TEST_P(RealTexts, ReadAsTheWriterWritesThem)
+{
+    const RealTextCase& c = GetParam();
+    ZRReal value = -7;
+    EXPECT_EQ(ParseRealText(c.text, value), c.read);
+    EXPECT_EQ(value.Value(), c.read ? c.value : -7);
+    EXPECT_EQ(Handler::ParseReal(c.text).Value(), c.read ? c.value : 0);
+    EXPECT_EQ(ParseRealOr(c.text, ZRReal(3)).Value(), c.read ? c.value : 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RealTexts,
+    ::testing::Values(RealTextCase{"shortest form", L"-0.033333333333333326", true, -0.033333333333333326},
+                      RealTextCase{"exponent", L"-2.5e-07", true, -2.5e-07},
+                      RealTextCase{"leading white space", L" \t\r\n4", true, 4},
+                      RealTextCase{"trailing white space", L"4 ", false, 0},
+                      RealTextCase{"only white space", L" \t", false, 0},
+                      RealTextCase{"empty", L"", false, 0},
+                      RealTextCase{"plus sign", L"+1", false, 0},
+                      RealTextCase{"beyond ASCII", L"1\u00b2", false, 0},
+                      RealTextCase{"longer than any number written", L"0." + std::wstring(70, L'5'), true,
+                                   0.55555555555555556},
+                      RealTextCase{"white space before a long number", std::wstring(80, L' ') + L"12.5", true, 12.5},
+                      RealTextCase{"long text that is no number", std::wstring(100, L'7') + L"x", false, 0}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST(DocXmlReader, AttachModesAreClearanceUnlessAnotherTextIsGiven)
 {
@@ -344,6 +385,76 @@ TEST_F(OrderedFigure, AReadingThatFailsHalfwayAppliesNoIndexAndNoDrawOrder)
     EXPECT_EQ(EngineOrder(), engineOrder);
     EXPECT_EQ(DrawOrder(), drawOrder);
 }
+
+// Stands for an item element that makes a new item at its start, drawn on
+// top of the items before it, with the element's "id" and "draw_index".
+class NewItemHandler : public Handler
+{
+public:
+    NewItemHandler(tqDocXmlParser* parser, std::vector<tqItemPtr>& made) : Handler(parser), made(made) {}
+
+    void StartElement(const std::wstring&, tqXMLAttributeTable& attributes) override
+    {
+        made.push_back(parser->GetDocument()->AddItem(std::make_shared<TestItem>(tqItem::PointKind)));
+        // An item the draw order lists twice.
+        if (attributes[L"twice"] == L"1")
+            parser->GetDocument()->AddItem(made.back());
+        parser->RegisterItem(attributes[L"id"], made.back(), -1);
+        parser->SetCurrentItemDrawIndex(ParseInt(attributes[L"draw_index"]));
+    }
+
+private:
+    std::vector<tqItemPtr>& made;
+};
+
+struct DrawIndexCase
+{
+    const char* what;
+    std::vector<int32_t> drawIndexes; // of the items in their reading order
+    std::vector<size_t> drawn;        // the items bottom to top, by reading order
+    std::vector<size_t> twice = {};   // the items the draw order lists twice
+};
+
+class DrawIndexesOfAWholeText : public ::testing::TestWithParam<DrawIndexCase>
+{
+};
+
+// A text read into an empty document gives its items the draw order it
+// writes; the items whose index the order cannot take fill the places left
+// free in the order they were made.
+TEST_P(DrawIndexesOfAWholeText, PlaceTheItems)
+{
+    const DrawIndexCase& c = GetParam();
+    TestDocument document;
+    std::vector<tqItemPtr> made;
+    tqDocXmlParser parser(document.Get(), false);
+    parser.RegisterHandler(L"item", std::make_shared<NewItemHandler>(&parser, made));
+    std::wstring elements;
+    for (size_t i = 0; i < c.drawIndexes.size(); ++i)
+        elements += L"<item id=\"" + std::to_wstring(i + 1) + L"\" draw_index=\"" +
+                    std::to_wstring(c.drawIndexes[i]) + L"\" twice=\"" +
+                    (std::count(c.twice.begin(), c.twice.end(), i) != 0 ? L"1" : L"0") + L"\"/>";
+    ASSERT_TRUE(ReadText(parser, DocumentText(elements)));
+    ASSERT_EQ(made.size(), c.drawIndexes.size());
+    ASSERT_EQ(document->GetItemSet()->GetDrawOrder().Entries().size(), made.size() + c.twice.size());
+    std::vector<size_t> drawn;
+    for (const tqItemPtr& item : document->GetItemSet()->GetDrawOrder().Entries())
+        drawn.push_back(static_cast<size_t>(std::find(made.begin(), made.end(), item) - made.begin()));
+    EXPECT_EQ(drawn, c.drawn);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DrawIndexesOfAWholeText,
+    ::testing::Values(DrawIndexCase{"as made", {0, 1, 2, 3}, {0, 1, 2, 3}},
+                      DrawIndexCase{"reversed", {3, 2, 1, 0}, {3, 2, 1, 0}},
+                      DrawIndexCase{"shuffled", {2, 0, 3, 1}, {1, 3, 0, 2}},
+                      DrawIndexCase{"the later of two with one index takes it", {0, 0, 1, 2}, {1, 2, 3, 0}},
+                      DrawIndexCase{"indexes past the list fill the free places", {7, 2, 9, 0}, {3, 0, 1, 2}},
+                      DrawIndexCase{"negative indexes fill the free places", {-5, 3, -2, 1}, {0, 3, 2, 1}},
+                      DrawIndexCase{"gaps", {10, 20, 30, 1}, {0, 3, 1, 2}},
+                      DrawIndexCase{"an item listed twice", {1, 0, 2}, {1, 0, 0, 2}, {0}},
+                      DrawIndexCase{"two items listed twice", {2, 1, 0}, {2, 1, 1, 0, 0}, {0, 1}}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST(DocXmlReader, ParentAndChildElementsFillOneParentList)
 {

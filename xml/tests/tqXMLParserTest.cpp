@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -94,6 +95,89 @@ INSTANTIATE_TEST_SUITE_P(
                      {L"a"},
                      L"",
                      {L"reset", L"start a", L"end a [1<b>2]"}}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+// Logs every attribute its element's table holds, in name order, then
+// looks up the attribute it was given as a reader does, which adds an
+// entry when the element lacks it.
+class TableHandler : public tqXMLHandler
+{
+public:
+    TableHandler(std::vector<std::wstring>& log, std::wstring lookedUp) : log(log), lookedUp(std::move(lookedUp))
+    {
+    }
+
+    void StartElement(const std::wstring&, tqXMLAttributeTable& attributes) override
+    {
+        std::map<std::wstring, std::wstring> sorted(attributes.begin(), attributes.end());
+        std::wstring line;
+        for (const auto& [name, value] : sorted)
+            line += name + L"=" + value + L";";
+        log.push_back(line);
+        if (!lookedUp.empty())
+            attributes[lookedUp] += L"seen";
+    }
+
+private:
+    std::vector<std::wstring>& log;
+    std::wstring lookedUp;
+};
+
+struct TableCase
+{
+    const char* what;
+    const wchar_t* document;
+    const wchar_t* lookedUp;
+    std::vector<std::wstring> log;
+};
+
+class ElementTables : public ::testing::TestWithParam<TableCase>
+{
+};
+
+// Successive elements of one name each see exactly their own attributes,
+// whatever the elements before them carried and the handler did to them.
+TEST_P(ElementTables, HoldExactlyTheElementsAttributes)
+{
+    const TableCase& c = GetParam();
+    std::vector<std::wstring> log;
+    tqXMLParser parser;
+    parser.RegisterHandler(L"e", std::make_shared<TableHandler>(log, c.lookedUp));
+    ASSERT_TRUE(parser.ParseString(c.document));
+    EXPECT_EQ(log, c.log);
+    // A second parse by the same reader starts from the same tables.
+    log.clear();
+    ASSERT_TRUE(parser.ParseString(c.document));
+    EXPECT_EQ(log, c.log);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ElementTables,
+    ::testing::Values(
+        TableCase{"same names, new values",
+                  L"<r><e a='1' b='22'/><e a='333333333' b=''/><e a='4' b='5'/></r>",
+                  L"",
+                  {L"a=1;b=22;", L"a=333333333;b=;", L"a=4;b=5;"}},
+        TableCase{"names in another order",
+                  L"<r><e a='1' b='2'/><e b='3' a='4'/><e a='5' b='6'/></r>",
+                  L"",
+                  {L"a=1;b=2;", L"a=4;b=3;", L"a=5;b=6;"}},
+        TableCase{"fewer, more and other names",
+                  L"<r><e a='1' b='2'/><e a='3'/><e/><e c='4'/><e a='5' b='6' c='7'/></r>",
+                  L"",
+                  {L"a=1;b=2;", L"a=3;", L"", L"c=4;", L"a=5;b=6;c=7;"}},
+        TableCase{"the handler's own entry is no attribute of the next element",
+                  L"<r><e a='1'/><e a='2'/><e k='3'/><e a='4'/></r>",
+                  L"k",
+                  {L"a=1;", L"a=2;", L"k=3;", L"a=4;"}},
+        TableCase{"a value the handler changed is not kept",
+                  L"<r><e k='1'/><e k='2'/></r>",
+                  L"k",
+                  {L"k=1;", L"k=2;"}},
+        TableCase{"nested elements",
+                  L"<e a='1'><e a='2'><e a='3'/></e><e b='4'/></e>",
+                  L"",
+                  {L"a=1;", L"a=2;", L"a=3;", L"b=4;"}}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST(ParserDispatch, ReusesOneHandlerForNestedElements)
