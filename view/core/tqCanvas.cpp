@@ -191,14 +191,15 @@ void tqCanvas::OnPaint(wxPaintEvent&)
 
 std::shared_ptr<wxBitmap> tqCanvas::BorrowMeasuringBitmap()
 {
-    const wxSize client(std::max(GetClientSize().x, 1), std::max(GetClientSize().y, 1));
+    // A measuring context draws nothing, and what it measures and records
+    // is the same on any size of bitmap: one of the window's size would
+    // cost the clearing of all its pixels at every new size of the window.
     const double scale = GetContentScaleFactor();
-    const bool fits = m_measuringBitmap && m_measuringBitmap->GetDIPSize() == client &&
-                      m_measuringBitmap->GetScaleFactor() == scale;
+    const bool fits = m_measuringBitmap && m_measuringBitmap->GetScaleFactor() == scale;
     if (fits && m_measuringBitmap.use_count() == 1)
         return m_measuringBitmap;
     auto bitmap = std::make_shared<wxBitmap>();
-    bitmap->CreateWithDIPSize(client, scale);
+    bitmap->CreateWithDIPSize(wxSize(1, 1), scale);
     if (!fits)
         m_measuringBitmap = bitmap;
     return bitmap;

@@ -15,7 +15,7 @@ class tqCanvas;
 // painting nothing: the canvas's kind of context, so that text measures as
 // it paints, over its visible area, with its caches of formulas and traces
 // read but left as the paints keep them. Like the canvas's paints it draws
-// into a bitmap of the canvas's size, not onto the window: a context on the
+// into a bitmap, of one pixel, not onto the window: a context on the
 // window asks the display server for the window's resolution with every
 // font it is given, a round trip per label.
 class MeasuringContext
