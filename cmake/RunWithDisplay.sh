@@ -14,8 +14,13 @@ Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" >/dev/n
 xvfb_pid=$!
 trap 'kill "$xvfb_pid" 2>/dev/null; rm -f "$display_file"' EXIT
 tries=0
-while [ ! -s "$display_file" ] && [ "$tries" -lt 100 ]; do
+# A loaded machine can take many seconds to start the server.
+while [ ! -s "$display_file" ] && [ "$tries" -lt 600 ]; do
   sleep 0.1
   tries=$((tries + 1))
 done
+if [ ! -s "$display_file" ]; then
+  echo "RunWithDisplay.sh: the virtual X display did not start within 60 s" >&2
+  exit 1
+fi
 DISPLAY=":$(head -n 1 "$display_file")" "$@"
