@@ -1,5 +1,7 @@
 #pragma once
 
+#include "algebra/base/SmallObjectPool.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -10,6 +12,8 @@ class ZRList;
 // One link of a ZRList: the next node in the ring and the element it holds.
 struct ZRListNode
 {
+    QUORRIN_SMALL_OBJECT_ALLOCATION
+
     ZRListNode* next;
     void* element;
 };

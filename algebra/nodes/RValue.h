@@ -1,6 +1,7 @@
 #pragma once
 
 #include "algebra/base/RefCountObject.h"
+#include "algebra/base/SmallObjectPool.h"
 #include "algebra/base/ZRFile.h"
 #include "algebra/base/ZRSequenceableObject.h"
 #include "algebra/numbers/BigInteger.h"
@@ -138,6 +139,9 @@ public:
     ~RValue() override;
     RValue(const RValue&) = delete;
     RValue& operator=(const RValue&) = delete;
+
+    // Nodes are made and freed by the million: they live in the pool.
+    QUORRIN_SMALL_OBJECT_ALLOCATION
 
     // The engine-wide evaluation counter. A caller that changes variable
     // values starts a new pass by incrementing it; every node is recomputed

@@ -137,7 +137,12 @@ BigInteger::BigInteger(uint16_t limb, bool negative) : flags(0)
 
 BigInteger::BigInteger(int value) : flags(0)
 {
-    mpz_init_set_si(this->value, value);
+    // Zero takes no limbs: the exact zeros that every default geometry value
+    // holds cost no allocation.
+    if (value == 0)
+        mpz_init(this->value);
+    else
+        mpz_init_set_si(this->value, value);
     Normalize();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "algebra/base/SmallObjectPool.h"
 #include "algebra/expr/SymExpressionObject.h"
 #include "algebra/nodes/RValue.h"
 #include "algebra/numbers/ZRReal.h"
@@ -26,6 +27,9 @@ class ZRName;
 class SymScalar : public SymExpressionObject
 {
 public:
+    // The heap copies that lists of operands hold live in the pool.
+    QUORRIN_SMALL_OBJECT_ALLOCATION
+
     // Construction, assignment, destruction.
     // The integer 0.
     SymScalar();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "algebra/base/SmallObjectPool.h"
 #include "algebra/expr/SymExpression.h"
 #include "algebra/expr/SymExpressionObject.h"
 #include "algebra/scalar/SymScalar.h"
@@ -56,6 +57,10 @@ enum SymVectorKind : int32_t
 class SymBaseVector
 {
 public:
+    // Every exact vector holds one, and formulas make and drop them by the
+    // thousand: they live in the engine's pool.
+    QUORRIN_SMALL_OBJECT_ALLOCATION
+
     virtual ~SymBaseVector();
 
     // The vector's measures, as new expressions; nothing is simplified.
