@@ -28,6 +28,7 @@
 #include <array>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 namespace
 {
@@ -473,14 +474,18 @@ bool tqDrawView::DrawFigurePart(bzDC& dc, const std::vector<wxRect>* area, size_
     if (area)
         for (const wxRect& part : *area)
             painting.areaBox.Union(part);
+    // Only the area's pixels are kept: the shapes may leave the rest of the
+    // context undrawn.
+    const std::vector<wxRect>* wanted = std::exchange(dc.wantedParts, area);
     if (from == 0 && to == NoDrawPlace)
-    {
         doc->VisitItemsOrdered(painting, true);
-        return true;
+    else
+    {
+        AllItems all;
+        doc->VisitItems(all, tqDoc::DrawOrder);
+        for (size_t place = from; place < std::min(to, all.items.size()); ++place)
+            all.items[place]->Accept(painting, all.items[place]);
     }
-    AllItems all;
-    doc->VisitItems(all, tqDoc::DrawOrder);
-    for (size_t place = from; place < std::min(to, all.items.size()); ++place)
-        all.items[place]->Accept(painting, all.items[place]);
+    dc.wantedParts = wanted;
     return true;
 }
