@@ -4,6 +4,7 @@
 #include "render/context/CairoShapes.h"
 #include "render/context/CairoText.h"
 #include "render/context/PixelRounding.h"
+#include "render/context/RectGeometry.h"
 
 #include <pango/pango.h>
 #include <wx/bitmap.h>
@@ -579,7 +580,7 @@ bool bzDC::DrawInWantedBands(const wxRect& box, const std::function<void()>& dra
     std::vector<std::pair<int, int>> rows;
     for (const wxRect& part : *wantedParts)
     {
-        if (!part.Intersects(reached))
+        if (!RectsOverlap(part, reached))
             continue;
         if (!ring)
             rows.emplace_back(part.y, part.y + part.height);
