@@ -53,7 +53,7 @@ cairo_surface_t* Picture(const wxGraphicsContext& like, const wxPen& pen, const 
 } // namespace
 
 bool bzCairoDiscs::Draw(wxGraphicsContext& graphics, const wxPen& pen, const wxBrush& brush,
-                        const wxRect& box)
+                        const wxRect& box, const std::vector<wxRect>* wanted)
 {
     const int diameter = box.width;
     if (box.height != diameter || diameter < 0 || diameter > MaxDiameter ||
@@ -85,6 +85,6 @@ bool bzCairoDiscs::Draw(wxGraphicsContext& graphics, const wxPen& pen, const wxB
         pixels += side * side;
         known = pictures.emplace(key, std::move(picture)).first;
     }
-    known->second.Composite(cairo, box.x - Margin(pen), box.y - Margin(pen));
+    known->second.Composite(cairo, box.x - Margin(pen), box.y - Margin(pen), wanted);
     return true;
 }

@@ -4,6 +4,8 @@
 #include <wx/gdicmn.h>
 #include <wx/pen.h>
 
+#include <vector>
+
 class wxGraphicsContext;
 
 // Circles on the toolkit's Cairo contexts, such as the discs of points and
@@ -23,6 +25,8 @@ public:
     // box does; false, and nothing drawn, where the context is not Cairo's,
     // its transform is more than a shift by whole pixels, or the pen or
     // brush, the size or the context's settings are ones the picture would
-    // not reproduce.
-    static bool Draw(wxGraphicsContext& graphics, const wxPen& pen, const wxBrush& brush, const wxRect& box);
+    // not reproduce. Outside the wanted parts, where they are given, the
+    // context may be left as it was (bzKeptPicture::Composite).
+    static bool Draw(wxGraphicsContext& graphics, const wxPen& pen, const wxBrush& brush, const wxRect& box,
+                     const std::vector<wxRect>* wanted = nullptr);
 };

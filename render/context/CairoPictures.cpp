@@ -245,9 +245,9 @@ long long bzKeptPicture::Pixels() const
            cairo_image_surface_get_height(surface);
 }
 
-void bzKeptPicture::Composite(cairo_t* cairo, int left, int top) const
+void bzKeptPicture::Composite(cairo_t* cairo, int left, int top, const std::vector<wxRect>* wanted) const
 {
-    if (!CompositeOnImage(cairo, left, top))
+    if (!CompositeOnImage(cairo, left, top, wanted))
         CompositeThroughCairo(cairo, left, top);
 }
 
@@ -263,7 +263,8 @@ void bzKeptPicture::CompositeThroughCairo(cairo_t* cairo, int left, int top) con
     cairo_restore(cairo);
 }
 
-bool bzKeptPicture::CompositeOnImage(cairo_t* cairo, int left, int top) const
+bool bzKeptPicture::CompositeOnImage(cairo_t* cairo, int left, int top,
+                                     const std::vector<wxRect>* wanted) const
 {
     cairo_surface_t* target = cairo_get_group_target(cairo);
     double shiftX = 0;
@@ -289,28 +290,45 @@ bool bzKeptPicture::CompositeOnImage(cairo_t* cairo, int left, int top) const
     const PixelBox placed{cornerX, cornerY, cornerX + cairo_image_surface_get_width(surface),
                           cornerY + cairo_image_surface_get_height(surface)};
     PixelBox touched{image.right, image.bottom, image.left, image.top};
+    // The spans of the box's rows, cut to the box, blended into the target.
+    const auto blend = [&](const PixelBox& open)
+    {
+        touched = touched.Join(open);
+        const auto first = std::lower_bound(spans.begin(), spans.end(), open.top - cornerY,
+                                            [](const bzPictureRun& span, int y) { return span.y < y; });
+        for (auto span = first; span != spans.end() && span->y + cornerY < open.bottom; ++span)
+        {
+            const int y = span->y + cornerY;
+            const int from = std::max(span->x + cornerX, open.left);
+            const int to = std::min(span->x + span->width + cornerX, open.right);
+            if (from >= to)
+                continue;
+            auto* row = reinterpret_cast<std::uint32_t*>(pixels + std::ptrdiff_t(y) * stride);
+            const auto* source =
+                reinterpret_cast<const std::uint32_t*>(picture + std::ptrdiff_t(span->y) * pictureStride);
+            if (opaqueColour)
+                BlendSpan<0x7f>(source + (from - cornerX), row + from, to - from);
+            else
+                BlendSpan<0x80>(source + (from - cornerX), row + from, to - from);
+        }
+    };
     for (const PixelBox& part : clip)
     {
         const PixelBox open = placed.Meet(part).Meet(image);
         if (open.IsEmpty())
             continue;
-        touched = touched.Join(open);
-        for (const bzPictureRun& span : spans)
+        if (!wanted)
         {
-            const int y = span.y + cornerY;
-            if (y < open.top || y >= open.bottom)
-                continue;
-            const int from = std::max(span.x + cornerX, open.left);
-            const int to = std::min(span.x + span.width + cornerX, open.right);
-            auto* row = reinterpret_cast<std::uint32_t*>(pixels + std::ptrdiff_t(y) * stride);
-            const auto* source =
-                reinterpret_cast<const std::uint32_t*>(picture + std::ptrdiff_t(span.y) * pictureStride);
-            if (from >= to)
-                continue;
-            if (opaqueColour)
-                BlendSpan<0x7f>(source + (from - cornerX), row + from, to - from);
-            else
-                BlendSpan<0x80>(source + (from - cornerX), row + from, to - from);
+            blend(open);
+            continue;
+        }
+        for (const wxRect& kept : *wanted)
+        {
+            const int x = kept.x + int(shiftX);
+            const int y = kept.y + int(shiftY);
+            const PixelBox inside = open.Meet(PixelBox{x, y, x + kept.width, y + kept.height});
+            if (!inside.IsEmpty())
+                blend(inside);
         }
     }
     if (!touched.IsEmpty())

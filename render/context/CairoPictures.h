@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 #include <wx/brush.h>
+#include <wx/gdicmn.h>
 #include <wx/pen.h>
 
 // The colour's channels in one word, for the keys of kept pictures; 0 for a
@@ -60,13 +61,17 @@ public:
 
     // Lays the picture over the context with its corner at (left, top) in
     // user pixels; the context's user space is its device space shifted by
-    // whole pixels.
-    void Composite(cairo_t* cairo, int left, int top) const;
+    // whole pixels. Where the wanted parts are given, rectangles of user
+    // pixels that do not overlap, the pixels outside them may be left as
+    // they were: the picture's pixels are blended one by one, and those
+    // inside come out as a whole composite gives them.
+    void Composite(cairo_t* cairo, int left, int top, const std::vector<wxRect>* wanted = nullptr) const;
     // The same blended here; false, and nothing drawn, where the target is
     // no image of 32-bit pixels, the operator is not over, the clip is not a
     // set of whole-pixel rectangles, or the context's space is not the
     // target's shifted by whole pixels.
-    bool CompositeOnImage(cairo_t* cairo, int left, int top) const;
+    bool CompositeOnImage(cairo_t* cairo, int left, int top,
+                          const std::vector<wxRect>* wanted = nullptr) const;
     // The same through Cairo's own fill of the squares that hold ink.
     void CompositeThroughCairo(cairo_t* cairo, int left, int top) const;
 
@@ -77,6 +82,7 @@ private:
     // those at the right and bottom edges cut to the picture: few
     // rectangles for Cairo's fill.
     std::vector<bzPictureRun> squares;
-    // The runs of inked pixels along each row of pixels, one pixel high.
+    // The runs of inked pixels along each row of pixels, one pixel high,
+    // row by row from the top.
     std::vector<bzPictureRun> spans;
 };

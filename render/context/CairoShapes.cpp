@@ -160,7 +160,10 @@ struct PlacedPicture
 
     // Only where the pixels can be blended here: Cairo's own fill would
     // round an opaque colour otherwise than its stroke does.
-    bool Composite() const { return picture->CompositeOnImage(cairo, left, top); }
+    bool Composite(const std::vector<wxRect>* wanted) const
+    {
+        return picture->CompositeOnImage(cairo, left, top, wanted);
+    }
 };
 
 // The picture of the points' shape drawn by the step, the points given
@@ -223,17 +226,19 @@ void DrawCorners(wxDC& dc, const std::vector<int>& at, wxPolygonFillMode fillSty
 }
 } // namespace
 
-bool bzCairoShapes::DrawLine(wxGraphicsContext& graphics, const wxPen& pen, int x1, int y1, int x2, int y2)
+bool bzCairoShapes::DrawLine(wxGraphicsContext& graphics, const wxPen& pen, int x1, int y1, int x2, int y2,
+                             const std::vector<wxRect>* wanted)
 {
     const wxPoint ends[2] = {wxPoint(x1, y1), wxPoint(x2, y2)};
     const auto line =
         PictureOf(graphics, pen, *wxTRANSPARENT_BRUSH, 0, 2, ends, 0, 0, 0,
                   [](wxDC& dc, const std::vector<int>& at) { dc.DrawLine(at[0], at[1], at[2], at[3]); });
-    return line && line->Composite();
+    return line && line->Composite(wanted);
 }
 
 bool bzCairoShapes::DrawPolygon(wxGraphicsContext& graphics, const wxPen& pen, const wxBrush& brush, int n,
-                                const wxPoint points[], int dx, int dy, wxPolygonFillMode fillStyle)
+                                const wxPoint points[], int dx, int dy, wxPolygonFillMode fillStyle,
+                                const std::vector<wxRect>* wanted)
 {
     // The toolkit fills the polygon and then strokes its outline, each
     // composited on its own: so are their pictures.
@@ -256,7 +261,7 @@ bool bzCairoShapes::DrawPolygon(wxGraphicsContext& graphics, const wxPen& pen, c
     if ((filled && !fill) || (outlined && !outline) || !(filled || outlined))
         return false;
     // Both are blended here or neither: they meet the same context.
-    if (fill && !fill->Composite())
+    if (fill && !fill->Composite(wanted))
         return false;
-    return !outline || outline->Composite();
+    return !outline || outline->Composite(wanted);
 }

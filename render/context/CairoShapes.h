@@ -4,6 +4,8 @@
 #include <wx/gdicmn.h>
 #include <wx/pen.h>
 
+#include <vector>
+
 class wxGraphicsContext;
 
 // Lines and polygons on the toolkit's Cairo contexts, such as the segments
@@ -29,10 +31,13 @@ public:
     // transform is more than a shift by whole pixels, the pen, its colour or
     // the context's settings are ones a picture would not reproduce, the shape
     // is too large for a picture, reaches past the clip or is seen for the
-    // first time.
-    static bool DrawLine(wxGraphicsContext& graphics, const wxPen& pen, int x1, int y1, int x2, int y2);
+    // first time. Outside the wanted parts, where they are given, the
+    // context may be left as it was (bzKeptPicture::Composite).
+    static bool DrawLine(wxGraphicsContext& graphics, const wxPen& pen, int x1, int y1, int x2, int y2,
+                         const std::vector<wxRect>* wanted = nullptr);
     // The same for the toolkit's DrawPolygon of the points shifted by the
     // offset.
     static bool DrawPolygon(wxGraphicsContext& graphics, const wxPen& pen, const wxBrush& brush, int n,
-                            const wxPoint points[], int dx, int dy, wxPolygonFillMode fillStyle);
+                            const wxPoint points[], int dx, int dy, wxPolygonFillMode fillStyle,
+                            const std::vector<wxRect>* wanted = nullptr);
 };

@@ -17,6 +17,13 @@ void RectUnionPoint(wxRect& r, int px, int py);
 // Grows r to cover s; an s without area changes nothing.
 void RectUnion(wxRect& r, const wxRect& s);
 bool RectContainsRect(const wxRect& r, const wxRect& s);
+// Whether the rectangles share a pixel, as wxRect::Intersects answers, but
+// inline: a changed area's paint asks it of every item and part.
+inline bool RectsOverlap(const wxRect& r, const wxRect& s)
+{
+    return r.width > 0 && r.height > 0 && s.width > 0 && s.height > 0 && r.x < s.x + s.width &&
+           s.x < r.x + r.width && r.y < s.y + s.height && s.y < r.y + r.height;
+}
 bool RectColumnContains(const wxRect& r, int px);
 bool RectRowContains(const wxRect& r, int py);
 wxPoint RectCentrePixel(const wxRect& r);

@@ -4,6 +4,7 @@
 #include "render/context/CairoShapes.h"
 #include "render/context/CairoText.h"
 #include "render/context/PixelRounding.h"
+#include "render/context/RectGeometry.h"
 
 #include <pango/pango.h>
 #include <wx/bitmap.h>
@@ -13,8 +14,55 @@
 #include <wx/graphics.h>
 #include <wx/pen.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+
+namespace
+{
+// Curves fewer rows tall are drawn whole: the bands' strokes would cost
+// more than the rows they spare.
+constexpr int MinBandedHeight = 64;
+// Each band strokes the whole curve anew, which costs Cairo about as much
+// as rasterising this many rows of it: bands closer together are joined,
+// and a curve is banded only where the rows it spares cost more than its
+// extra strokes.
+constexpr int BandStrokeRows = 56;
+// The clip of a band reaches this far past the context on the left and
+// right, so that only rows bound it.
+constexpr int BandOverhang = 1 << 16;
+
+// The rows of the rectangle, as up to two ranges of whole rows from the
+// first to past the last, that the outline of the circle inscribed in the
+// square box, widened by the reach, may cross: above and below the centre.
+// The ring's points over the rectangle's columns lie at a height from the
+// centre between the inner radius's over the farthest column and the
+// outer radius's over the nearest.
+std::vector<std::pair<int, int>> RingRowsIn(const wxRect& box, int reach, const wxRect& rect)
+{
+    const double cx = box.x + box.width / 2.0;
+    const double cy = box.y + box.height / 2.0;
+    const double outer = box.width / 2.0 + reach;
+    const double inner = std::max(0.0, box.width / 2.0 - reach);
+    const double left = rect.x - cx;
+    const double right = rect.x + rect.width - cx;
+    const double nearest = left <= 0 && right >= 0 ? 0 : std::min(std::fabs(left), std::fabs(right));
+    const double farthest = std::max(std::fabs(left), std::fabs(right));
+    std::vector<std::pair<int, int>> rows;
+    if (nearest > outer)
+        return rows;
+    const double high = std::sqrt(outer * outer - nearest * nearest);
+    const double low = farthest >= inner ? 0 : std::sqrt(inner * inner - farthest * farthest);
+    for (const auto& [from, to] : {std::pair(cy - high, cy - low), std::pair(cy + low, cy + high)})
+    {
+        const int top = std::max(rect.y, static_cast<int>(std::floor(from)));
+        const int bottom = std::min(rect.y + rect.height, static_cast<int>(std::floor(to)) + 1);
+        if (top < bottom)
+            rows.emplace_back(top, bottom);
+    }
+    return rows;
+}
+} // namespace
 
 void bzDC::SetDC(wxDC* wrapped)
 {
@@ -440,7 +488,7 @@ bool bzDC::DrawLineOnGraphics(int x1, int y1, int x2, int y2)
 {
     wxGraphicsContext* graphics = dc->GetGraphicsContext();
     if (!graphics || dc->GetLogicalFunction() != wxCOPY ||
-        !bzCairoShapes::DrawLine(*graphics, dc->GetPen(), x1, y1, x2, y2))
+        !bzCairoShapes::DrawLine(*graphics, dc->GetPen(), x1, y1, x2, y2, wantedParts))
         return false;
     dc->CalcBoundingBox(x1, y1);
     dc->CalcBoundingBox(x2, y2);
@@ -453,7 +501,8 @@ bool bzDC::DrawPolygonOnGraphics(int n, const wxPoint points[], int dx, int dy, 
     // A polygon of neither outline nor fill is the toolkit's to skip.
     if (!graphics || dc->GetLogicalFunction() != wxCOPY ||
         (HasOutlineBrush() && dc->GetPen().GetStyle() == wxPENSTYLE_TRANSPARENT) ||
-        !bzCairoShapes::DrawPolygon(*graphics, dc->GetPen(), dc->GetBrush(), n, points, dx, dy, fillStyle))
+        !bzCairoShapes::DrawPolygon(*graphics, dc->GetPen(), dc->GetBrush(), n, points, dx, dy, fillStyle,
+                                    wantedParts))
         return false;
     for (int i = 0; i < n; ++i)
         dc->CalcBoundingBox(points[i].x + dx, points[i].y + dy);
@@ -493,7 +542,7 @@ void bzDC::DrawCircle(const wxPoint& centre, int r)
 void bzDC::DrawCircle(int x, int y, int r)
 {
     const wxRect box(x - r, y - r, 2 * r, 2 * r);
-    if (drawEnabled && !DrawCircleOnGraphics(box))
+    if (drawEnabled && !DrawCircleOnGraphics(box) && !DrawInWantedBands(box, [&] { dc->DrawEllipse(box); }))
         dc->DrawEllipse(box);
     RecordCircle(x, y, r);
 }
@@ -502,7 +551,7 @@ bool bzDC::DrawCircleOnGraphics(const wxRect& box)
 {
     wxGraphicsContext* graphics = dc->GetGraphicsContext();
     if (!graphics || dc->GetLogicalFunction() != wxCOPY ||
-        !bzCairoDiscs::Draw(*graphics, dc->GetPen(), dc->GetBrush(), box))
+        !bzCairoDiscs::Draw(*graphics, dc->GetPen(), dc->GetBrush(), box, wantedParts))
         return false;
     dc->CalcBoundingBox(box.x, box.y);
     dc->CalcBoundingBox(box.x + box.width, box.y + box.height);
@@ -511,8 +560,62 @@ bool bzDC::DrawCircleOnGraphics(const wxRect& box)
 
 void bzDC::DrawEllipse(const wxPoint& topLeft, const wxSize& size)
 {
-    if (drawEnabled && !DrawCircleOnGraphics(wxRect(topLeft, size)))
+    const wxRect box(topLeft, size);
+    if (drawEnabled && !DrawCircleOnGraphics(box) &&
+        !DrawInWantedBands(box, [&] { dc->DrawEllipse(topLeft, size); }))
         dc->DrawEllipse(topLeft, size);
+}
+
+bool bzDC::DrawInWantedBands(const wxRect& box, const std::function<void()>& draw)
+{
+    wxGraphicsContext* graphics = dc->GetGraphicsContext();
+    if (!wantedParts || !graphics || box.height < MinBandedHeight || dc->GetLogicalFunction() != wxCOPY)
+        return false;
+    // The pen's half width past the outline, the toolkit's half-pixel
+    // offset and the anti-aliasing of the edge, with room to spare.
+    const int reach = PenWidth() + 3;
+    wxRect reached = box;
+    reached.Inflate(reach);
+    const bool ring = box.width == box.height && HasOutlineBrush();
+    std::vector<std::pair<int, int>> rows;
+    for (const wxRect& part : *wantedParts)
+    {
+        if (!RectsOverlap(part, reached))
+            continue;
+        if (!ring)
+            rows.emplace_back(part.y, part.y + part.height);
+        else
+            for (const std::pair<int, int>& crossed : RingRowsIn(box, reach, part))
+                rows.push_back(crossed);
+    }
+    std::sort(rows.begin(), rows.end());
+    std::vector<std::pair<int, int>> bands;
+    int banded = 0;
+    for (const auto& [top, bottom] : rows)
+    {
+        if (!bands.empty() && top <= bands.back().second + BandStrokeRows)
+        {
+            banded += std::max(0, bottom - bands.back().second);
+            bands.back().second = std::max(bands.back().second, bottom);
+            continue;
+        }
+        bands.emplace_back(top, bottom);
+        banded += bottom - top;
+    }
+    // The rows the context holds are those a single drawing would rasterise.
+    const int first = std::max(reached.y, dc->DeviceToLogicalY(0));
+    const int last = std::min(reached.y + reached.height, dc->DeviceToLogicalY(dc->GetSize().y));
+    if (!bands.empty() && banded + BandStrokeRows * static_cast<int>(bands.size() - 1) >= last - first)
+        return false;
+    const int width = dc->GetSize().x;
+    for (const auto& [top, bottom] : bands)
+    {
+        graphics->PushState();
+        graphics->Clip(-BandOverhang, top, width + 2 * BandOverhang, bottom - top);
+        draw();
+        graphics->PopState();
+    }
+    return true;
 }
 
 void bzDC::DrawArc(int x1, int y1, int x2, int y2, int xc, int yc)
@@ -524,7 +627,8 @@ void bzDC::DrawArc(int x1, int y1, int x2, int y2, int xc, int yc)
 
 void bzDC::DrawEllipticArc(const wxPoint& topLeft, const wxSize& size, double start, double end, bool record)
 {
-    if (drawEnabled)
+    if (drawEnabled &&
+        !DrawInWantedBands(wxRect(topLeft, size), [&] { dc->DrawEllipticArc(topLeft, size, start, end); }))
         dc->DrawEllipticArc(topLeft, size, start, end);
     if (record)
         RecordEllipticArc(wxRect(topLeft, size), start, end, PenWidth());

@@ -10,6 +10,7 @@
 #include <wx/font.h>
 #include <wx/object.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -329,6 +330,12 @@ public:
     std::vector<wxRect> clipRects;
     wxRect visibleRect{0, 0, 0, 0};
     bool clipEnabled = true;
+    // The parts of the wrapped context, in its user pixels and not
+    // overlapping, whose pixels a drawing must give as a drawing of the
+    // whole would; elsewhere it may leave them as they were. Set by the
+    // paint of a changed area, which keeps only those parts; null asks for
+    // every pixel.
+    const std::vector<wxRect>* wantedParts = nullptr;
 
 private:
     // The wrapped context's user scale, x and y.
@@ -366,6 +373,14 @@ private:
     // nothing drawn, where the toolkit's own drawing is needed.
     bool DrawLineOnGraphics(int x1, int y1, int x2, int y2);
     bool DrawPolygonOnGraphics(int n, const wxPoint points[], int dx, int dy, wxPolygonFillMode fillStyle);
+    // Draws a tall curve in the box by the step once for each band of whole
+    // rows of the wanted parts that its outline may reach, clipped to the
+    // band across the context's whole width: Cairo rasterises a curve only
+    // over the rows within the clip, and a clip of whole rows across the
+    // width gives them the pixels an unclipped drawing gives. False, and
+    // nothing drawn, where the curve is drawn once: every pixel is wanted,
+    // the curve is short, or its bands cover most of its rows.
+    bool DrawInWantedBands(const wxRect& box, const std::function<void()>& draw);
     // The width of the wrapped context's pen; 1 when it has none.
     int PenWidth() const;
     // Whether the wrapped context's brush leaves shapes unfilled.

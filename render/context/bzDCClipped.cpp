@@ -243,12 +243,18 @@ void bzDC::DrawPartialCircle(const s_region& region, const wxRect& box, const s_
         return;
 
     // The fill, with a transparent pen so that its cut edges stay unseen.
+    // A transparent brush fills nothing on a graphics context: the disc is
+    // then only wanted for its recorded shape.
     const wxPen pen = dc->GetPen();
-    dc->SetPen(*wxTRANSPARENT_PEN);
-    PointSequence disc = huge ? SampleDiscTowardsRegion(region, centre, radius.Value())
-                              : SampleEllipse(centre, radius.Value(), radius.Value(), 180);
-    DrawClippedPolygon(static_cast<int>(disc.size()), disc.data(), 0, 0, !HasOutlineBrush(), wxODDEVEN_RULE);
-    dc->SetPen(pen);
+    if (!HasOutlineBrush() || shapes.IsRecording() || !dc->GetGraphicsContext())
+    {
+        dc->SetPen(*wxTRANSPARENT_PEN);
+        PointSequence disc = huge ? SampleDiscTowardsRegion(region, centre, radius.Value())
+                                  : SampleEllipse(centre, radius.Value(), radius.Value(), 180);
+        DrawClippedPolygon(static_cast<int>(disc.size()), disc.data(), 0, 0, !HasOutlineBrush(),
+                           wxODDEVEN_RULE);
+        dc->SetPen(pen);
+    }
     SetBrush(*wxTRANSPARENT_BRUSH);
 
     // The outline: from each usable entry to the first usable exit that

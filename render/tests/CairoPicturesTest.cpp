@@ -1,5 +1,6 @@
 #include "render/context/CairoPictures.h"
 
+#include <algorithm>
 #include <cairo.h>
 #include <cstdint>
 #include <functional>
@@ -171,4 +172,85 @@ INSTANTIATE_TEST_SUITE_P(
                     [](cairo_t* cairo) { cairo_scale(cairo, 1.5, 1.5); }, false},
         PictureCase{"another operator is left to Cairo", CAIRO_FORMAT_ARGB32, 10, 12,
                     [](cairo_t* cairo) { cairo_set_operator(cairo, CAIRO_OPERATOR_ADD); }, false}));
+} // namespace
+
+// A picture laid over the wanted parts of the target only: inside them the
+// pixels are those the whole picture gives, outside them the target's own.
+namespace
+{
+struct WantedCase
+{
+    const char* what;
+    int left;
+    int top;
+    std::function<void(cairo_t*)> prepare;
+    std::vector<wxRect> wanted;
+};
+
+void PrintTo(const WantedCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
+class KeptPicturesInWantedParts : public testing::TestWithParam<WantedCase>
+{
+};
+
+TEST_P(KeptPicturesInWantedParts, GiveTheWholePicturesPixelsThere)
+{
+    const WantedCase& c = GetParam();
+    const bzKeptPicture picture = Picture();
+    const Surface whole = Target(CAIRO_FORMAT_ARGB32);
+    const Surface parts = Target(CAIRO_FORMAT_ARGB32);
+    const std::vector<std::uint32_t> before = Pixels(parts.get(), CAIRO_FORMAT_ARGB32);
+    cairo_t* onWhole = cairo_create(whole.get());
+    cairo_t* onParts = cairo_create(parts.get());
+    double shiftX = 0;
+    double shiftY = 0;
+    if (c.prepare)
+    {
+        c.prepare(onWhole);
+        c.prepare(onParts);
+        cairo_user_to_device(onParts, &shiftX, &shiftY);
+    }
+    ASSERT_TRUE(picture.CompositeOnImage(onWhole, c.left, c.top));
+    ASSERT_TRUE(picture.CompositeOnImage(onParts, c.left, c.top, &c.wanted));
+    cairo_destroy(onWhole);
+    cairo_destroy(onParts);
+    const std::vector<std::uint32_t> a = Pixels(whole.get(), CAIRO_FORMAT_ARGB32);
+    const std::vector<std::uint32_t> b = Pixels(parts.get(), CAIRO_FORMAT_ARGB32);
+    int inside = 0;
+    for (size_t i = 0; i < b.size(); ++i)
+    {
+        // The wanted parts are in the context's user pixels.
+        const wxPoint at(static_cast<int>(i % Width - shiftX), static_cast<int>(i / Width - shiftY));
+        const bool wanted = std::any_of(c.wanted.begin(), c.wanted.end(),
+                                        [&at](const wxRect& part) { return part.Contains(at); });
+        inside += wanted && a[i] != before[i] ? 1 : 0;
+        EXPECT_EQ(b[i], wanted ? a[i] : before[i]) << "pixel " << i % Width << "," << i / Width;
+    }
+    EXPECT_GT(inside, 0) << "nothing blended in the wanted parts";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KeptPicturesInWantedParts,
+    testing::Values(
+        WantedCase{"one part across the picture", 10, 12, nullptr, {wxRect(0, 15, Width, 6)}},
+        WantedCase{"parts side by side and apart",
+                   10,
+                   12,
+                   nullptr,
+                   {wxRect(11, 13, 5, 4), wxRect(16, 13, 9, 4), wxRect(20, 25, 30, 2), wxRect(12, 30, 3, 1)}},
+        WantedCase{"parts reaching past the picture and the target", -12, -7, nullptr,
+                   {wxRect(-20, -20, 30, 15), wxRect(5, 0, 70, 3)}},
+        WantedCase{"parts under a clip", 10, 12,
+                   [](cairo_t* cairo)
+                   {
+                       cairo_rectangle(cairo, 12, 14, 20, 9);
+                       cairo_clip(cairo);
+                   },
+                   {wxRect(8, 10, 10, 40), wxRect(25, 18, 20, 3)}},
+        WantedCase{"parts of a shifted context", 10, 12,
+                   [](cairo_t* cairo) { cairo_translate(cairo, -7, 4); },
+                   {wxRect(14, 14, 12, 5), wxRect(30, 25, 6, 6)}}));
 } // namespace

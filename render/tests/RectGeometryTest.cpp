@@ -162,3 +162,23 @@ INSTANTIATE_TEST_SUITE_P(
                     PickCase{"far away", {500, 500, 5, 5}, false, false, false, false},
                     PickCase{"around everything", {-10, -10, 200, 200}, true, true, true, true}));
 } // namespace
+
+namespace
+{
+// Rectangles that overlap or not: the inline test answers as the toolkit's
+// intersection does, for touching edges and rectangles without area too.
+TEST(RectHelpers, OverlapAnswersAsTheToolkitsIntersection)
+{
+    const wxRect r(10, 20, 5, 3);
+    const wxRect others[] = {wxRect(10, 20, 5, 3),  wxRect(14, 22, 1, 1), wxRect(15, 20, 4, 3),
+                             wxRect(5, 20, 5, 3),   wxRect(10, 23, 5, 2), wxRect(10, 17, 5, 3),
+                             wxRect(0, 0, 100, 100), wxRect(12, 21, 0, 4), wxRect(12, 21, 4, 0),
+                             wxRect(13, 22, -2, 3), wxRect(-5, 21, 16, 1)};
+    for (const wxRect& s : others)
+    {
+        EXPECT_EQ(RectsOverlap(r, s), r.Intersects(s)) << s.x << "," << s.y << " " << s.width << "x" << s.height;
+        EXPECT_EQ(RectsOverlap(s, r), s.Intersects(r)) << s.x << "," << s.y << " " << s.width << "x" << s.height;
+    }
+    EXPECT_FALSE(RectsOverlap(wxRect(12, 21, 0, 0), wxRect(12, 21, 0, 0)));
+}
+} // namespace

@@ -16,6 +16,7 @@
 #include "geometry/solver/constraint_engine.h"
 #include "geometry/solver/edge.h"
 #include "geometry/solver/gobject.h"
+#include "render/context/RectGeometry.h"
 #include "render/context/bzDC.h"
 #include "render/context/bzShapeSquares.h"
 #include "render/transform/tqZoom.h"
@@ -28,6 +29,7 @@
 #include <array>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 namespace
 {
@@ -343,14 +345,14 @@ bool tqDrawView::MayReachInto(const tqItemPtr& item, const std::vector<wxRect>& 
     // which is known before the item is asked whether it shows one.
     wxRect reached = bounds;
     reached.Inflate(HighlightReach(*item));
-    if (!reached.Intersects(box))
+    if (!RectsOverlap(reached, box))
         return false;
     // The parts are asked about what the paint draws of the item now: a
     // part that only a highlight the item does not show would reach keeps
     // its pixels without it.
     const int reach = PaintedReach(*item);
     bounds.Inflate(reach);
-    if (!bounds.Intersects(box))
+    if (!RectsOverlap(bounds, box))
         return false;
     // A large circle's bounds meet many parts its ring does not. Once its
     // shapes have missed a few, the walk of its outline passes over the
@@ -360,7 +362,7 @@ bool tqDrawView::MayReachInto(const tqItemPtr& item, const std::vector<wxRect>& 
     int missed = 0;
     for (const wxRect& part : area)
     {
-        if (!bounds.Intersects(part))
+        if (!RectsOverlap(bounds, part))
             continue;
         if (missed >= MissesBeforeWalk)
         {
@@ -473,14 +475,18 @@ bool tqDrawView::DrawFigurePart(bzDC& dc, const std::vector<wxRect>* area, size_
     if (area)
         for (const wxRect& part : *area)
             painting.areaBox.Union(part);
+    // Only the area's pixels are kept: the shapes may leave the rest of the
+    // context undrawn.
+    const std::vector<wxRect>* wanted = std::exchange(dc.wantedParts, area);
     if (from == 0 && to == NoDrawPlace)
-    {
         doc->VisitItemsOrdered(painting, true);
-        return true;
+    else
+    {
+        AllItems all;
+        doc->VisitItems(all, tqDoc::DrawOrder);
+        for (size_t place = from; place < std::min(to, all.items.size()); ++place)
+            all.items[place]->Accept(painting, all.items[place]);
     }
-    AllItems all;
-    doc->VisitItems(all, tqDoc::DrawOrder);
-    for (size_t place = from; place < std::min(to, all.items.size()); ++place)
-        all.items[place]->Accept(painting, all.items[place]);
+    dc.wantedParts = wanted;
     return true;
 }

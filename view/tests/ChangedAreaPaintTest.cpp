@@ -34,6 +34,10 @@ enum class Act
     // first points: their rings cross the areas that hovers and drags
     // repaint on many pixel rows, and reach past the canvas's edges.
     AddCrossingCircles,
+    // Three circles about centres far off the canvas, through A, C and D:
+    // rings many times the canvas's size, only arcs of which are in view,
+    // cross the areas that hovers next to those points repaint.
+    AddHugeCircles,
     // Items that do not depend on A added over the circle about A, above
     // it in the draw order: a segment FG across the circle's ring and the
     // segment AB, a label on F and a distance measure from F to G.
@@ -254,6 +258,21 @@ protected:
         Settle();
     }
 
+    void AddHugeCircles()
+    {
+        tqDocUndo step(&Doc(), "Huge circles");
+        step.unchanged = false;
+        const std::pair<wxPoint, int> circles[] = {{wxPoint(-500, 260), 0}, {wxPoint(260, 1000), 2},
+                                                   {wxPoint(1100, -200), 3}};
+        for (const auto& [at, through] : circles)
+        {
+            const tqItemPtr centre = Doc().AddPoint(Model(at), ZRReal(0)).lock();
+            Doc().AddCircle(centre, points[through]);
+        }
+        view->PaintNow();
+        Settle();
+    }
+
     void AddIndependentItemsAbove()
     {
         tqDocUndo step(&Doc(), "Above");
@@ -299,6 +318,7 @@ protected:
             break;
         case Act::ZoomIn: Run("VIEW_ZOOM_IN"); break;
         case Act::AddCrossingCircles: AddCrossingCircles(); break;
+        case Act::AddHugeCircles: AddHugeCircles(); break;
         case Act::AddIndependentItemsAbove: AddIndependentItemsAbove(); break;
         case Act::AddArcsArrowsAndPolygon: AddArcsArrowsAndPolygon(); break;
         case Act::SweepAlongCircleUnderSegment: SweepAlongCircleUnderSegment(); break;
@@ -374,6 +394,13 @@ INSTANTIATE_TEST_SUITE_P(
                   false,
                   {{Act::AddCrossingCircles, {}},
                    {Act::AddIndependentItemsAbove, {}},
+                   {Act::SweepAlongSegment, {}},
+                   {Act::SweepAlongCircleUnderSegment, {}}}},
+        PaintCase{"hovers and sweeps beside circles far larger than the canvas",
+                  false,
+                  {{Act::AddHugeCircles, {}},
+                   {Act::AddIndependentItemsAbove, {}},
+                   {Act::HoverWithSegmentTool, {}},
                    {Act::SweepAlongSegment, {}},
                    {Act::SweepAlongCircleUnderSegment, {}}}},
         PaintCase{"sweeps after a zoom",
