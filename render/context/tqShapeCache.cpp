@@ -65,13 +65,41 @@ void tqShapeCache::SetDrawOrder(const std::vector<tqItemWeakPtr>& visits)
     ordered = true;
 }
 
-void tqShapeCache::Validate(const std::vector<double>& now)
+void tqShapeCache::Validate(const std::vector<double>& now, const wxRect& nowVisible)
 {
     if (!stale && now == basis)
-        return;
+    {
+        if (nowVisible == visible)
+            return;
+        if (!nowVisible.IsEmpty() && visible.Contains(nowVisible))
+        {
+            KeepInside(nowVisible);
+            visible = nowVisible;
+            return;
+        }
+    }
     Clear();
     basis = now;
+    visible = nowVisible;
     stale = false;
+}
+
+void tqShapeCache::KeepInside(const wxRect& inside)
+{
+    for (auto entry = entries.begin(); entry != entries.end();)
+    {
+        std::set<int> targets;
+        entry->second.shapes.GetTargets(targets);
+        wxRect reach = entry->second.bounds;
+        reach.Inflate(1, 1);
+        if (targets.empty() || (!entry->second.bounds.IsEmpty() && inside.Contains(reach)))
+            ++entry;
+        else
+            entry = entries.erase(entry);
+    }
+    grid.valid = false;
+    complete = false;
+    ordered = false;
 }
 
 void tqShapeCache::RemoveItem(const tqItemPtr& item)

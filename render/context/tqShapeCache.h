@@ -69,8 +69,18 @@ public:
     // stale; Validate drops them when stale or recorded on another basis
     // (the numbers besides the document that the shapes follow: the
     // transform, what is drawn).
+    //
+    // The visible rectangle, the part of the window that a recording cuts
+    // lines and curves to and leaves labels out beyond, is part of the
+    // basis too. Where only it changed, and to a rectangle within the one
+    // the shapes were recorded for, the entries whose shapes lie inside the
+    // new rectangle with a pixel to spare are kept, and the entries of items
+    // that recorded nothing: what was cut or left out before reached beyond
+    // the new rectangle, and is cut or left out again. The others are
+    // dropped, and the cache is no longer complete. A window that shrinks,
+    // or shows its scroll bars, then records only the items at its edges.
     void MarkStale() { stale = true; }
-    void Validate(const std::vector<double>& basis);
+    void Validate(const std::vector<double>& basis, const wxRect& visible = wxRect());
     // Whether every drawn item has recorded since the last drop; until then
     // items record one by one as their highlights need them.
     bool IsComplete() const { return complete; }
@@ -100,6 +110,9 @@ private:
     };
 
     const Entry* Find(const tqItemPtr& item) const;
+    // Drops the entries that Validate does not keep for a visible rectangle
+    // that shrank to inside.
+    void KeepInside(const wxRect& inside);
     void BuildGrid() const;
     // Calls take with each entry whose bounds may meet the rectangle
     // widened by the margin, some more than once.
@@ -109,6 +122,7 @@ private:
     std::map<tqItemWeakPtr, Entry, std::owner_less<tqItemWeakPtr>> entries;
     mutable Grid grid;
     std::vector<double> basis;
+    wxRect visible;
     bool stale = false;
     bool complete = false;
     bool ordered = false;

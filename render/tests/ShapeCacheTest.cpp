@@ -281,3 +281,81 @@ TEST_F(ShapeCache, VisitsNearFollowTheDrawOrder)
     EXPECT_FALSE(cache.HasDrawOrder());
 }
 } // namespace
+
+namespace
+{
+// A change of the visible rectangle alone, from the one the shapes were
+// recorded for: which of the entries of a (near the origin), of c (further
+// right) and of b (which recorded nothing) outlast it.
+struct VisibleCase
+{
+    const char* what;
+    wxRect visible;
+    bool otherBasis;
+    bool documentChanged;
+    bool keepsA;
+    bool keepsB;
+    bool keepsC;
+};
+
+std::ostream& operator<<(std::ostream& out, const VisibleCase& c)
+{
+    return out << c.what;
+}
+
+class ShapeCacheVisible : public ShapeCache, public testing::WithParamInterface<VisibleCase>
+{
+protected:
+    tqItemPtr c = std::make_shared<TestItem>();
+};
+
+const wxRect recordedFor(0, 0, 1000, 500);
+} // namespace
+
+TEST_P(ShapeCacheVisible, KeepsTheShapesInsideARectangleThatShrank)
+{
+    const VisibleCase& v = GetParam();
+    cache.Validate({1.0}, recordedFor);
+    cache.StoreItemShapes(a, TwoTargets(0));
+    cache.StoreItemShapes(b, bzShapeSet());
+    cache.StoreItemShapes(c, TwoTargets(600));
+    cache.SetComplete();
+    if (v.documentChanged)
+        cache.MarkStale();
+    cache.Validate({v.otherBasis ? 2.0 : 1.0}, v.visible);
+    bzShapeSet out;
+    EXPECT_EQ(cache.GetItemShapes(a, out), v.keepsA);
+    EXPECT_EQ(cache.GetItemShapes(b, out), v.keepsB);
+    EXPECT_EQ(cache.GetItemShapes(c, out), v.keepsC);
+    EXPECT_EQ(cache.IsComplete(), v.visible == recordedFor && !v.otherBasis && !v.documentChanged);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShapeCacheVisible,
+    testing::Values(VisibleCase{"the same rectangle", recordedFor, false, false, true, true, true},
+                    VisibleCase{"shrunk past the shapes further right", {0, 0, 700, 500}, false, false, true, true,
+                                false},
+                    VisibleCase{"shrunk from below, clear of every shape", {0, 0, 1000, 300}, false, false, true,
+                                true, true},
+                    VisibleCase{"shrunk onto the top edge of the shapes", {0, 10, 1000, 490}, false, false, false,
+                                true, false},
+                    VisibleCase{"grown", {0, 0, 1200, 500}, false, false, false, false, false},
+                    VisibleCase{"moved", {-10, 0, 900, 500}, false, false, false, false, false},
+                    VisibleCase{"shrunk with another transform", {0, 0, 700, 500}, true, false, false, false, false},
+                    VisibleCase{"shrunk after the document changed", {0, 0, 700, 500}, false, true, false, false,
+                                false}));
+
+// Shapes that reach the last pixel of a rectangle that shrank are dropped:
+// a recording for it may cut them there.
+TEST_F(ShapeCache, KeepsOnlyTheShapesWithAPixelToSpareInsideARectangleThatShrank)
+{
+    const wxRect bounds = TwoTargets(0).GetBounds();
+    bzShapeSet out;
+    for (const int spare : {0, 1})
+    {
+        cache.Validate({double(spare)}, recordedFor);
+        cache.StoreItemShapes(a, TwoTargets(0));
+        cache.Validate({double(spare)}, wxRect(0, 0, bounds.GetRight() + 1 + spare, 500));
+        EXPECT_EQ(cache.GetItemShapes(a, out), spare == 1) << spare << " pixels to spare";
+    }
+}

@@ -480,7 +480,8 @@ void tqCanvas::EnsureBackBuffer()
 void tqCanvas::OnSize(wxSizeEvent& event)
 {
     // The view measures its scroll area over the region the new size shows.
-    EnsureBackBuffer();
+    // The back buffer takes the new size at the next paint: of a burst of
+    // size events while a page is laid out, only the last size is painted.
     m_zoom->OnResize();
     if (m_drawView)
         m_drawView->OnSize(event);

@@ -35,7 +35,12 @@ public:
 
     void OnPaint(wxPaintEvent& event);
     void OnSize(wxSizeEvent& event);
-    const wxBitmap* GetBackBuffer() const { return m_bufferBitmap.get(); }
+    // The back buffer, of the client area's size.
+    const wxBitmap* GetBackBuffer()
+    {
+        EnsureBackBuffer();
+        return m_bufferBitmap.get();
+    }
     // A bitmap of one pixel at the back buffer's scale for a context that
     // measures what a paint would draw; the canvas keeps one for the next
     // context once this one is let go, and a context made while another

@@ -280,8 +280,10 @@ public:
     // paint of the whole figure draws them; false when there is no figure.
     bool DrawFigureBelow(bzDC& dc, size_t count);
     // The numbers that place the drawing on the device and say what is
-    // drawn: a picture or shapes made on other numbers are stale.
-    std::vector<double> DrawingBasis();
+    // drawn: a picture or shapes made on other numbers are stale. The
+    // visible rectangle is among them unless left out, for the shapes that
+    // take it apart.
+    std::vector<double> DrawingBasis(bool withVisible = true);
     // While set, only the selected items are drawn, without highlights.
     void SetRenderingForOutput(bool output) { m_renderingForOutput = output; }
     // Hidden items shown too (while a conflict is resolved); the scroll

@@ -149,7 +149,7 @@ void tqDrawView::PickClosestItemsTargetVisitor::VisitImage(const tqItemWeakPtr& 
     }
 }
 
-std::vector<double> tqDrawView::DrawingBasis()
+std::vector<double> tqDrawView::DrawingBasis(bool withVisible)
 {
     std::vector<double> basis;
     if (tqZoom* zoom = GetZoom())
@@ -163,9 +163,12 @@ std::vector<double> tqDrawView::DrawingBasis()
         basis.push_back(zoom->GetSizeScale().Value());
         // Lines and curves are cut to the visible part, taken in whole
         // pixels: a trace's drawing sets it aside and back by way of them.
-        const wxRect visible = zoom->ModelRegionToDeviceRect(zoom->GetVisibleRegion());
-        for (const int side : {visible.x, visible.y, visible.width, visible.height})
-            basis.push_back(side);
+        if (withVisible)
+        {
+            const wxRect visible = zoom->ModelRegionToDeviceRect(zoom->GetVisibleRegion());
+            for (const int side : {visible.x, visible.y, visible.width, visible.height})
+                basis.push_back(side);
+        }
     }
     basis.push_back(m_showHidden ? 1 : 0);
     basis.push_back(m_renderingForOutput ? 1 : 0);
@@ -175,7 +178,10 @@ std::vector<double> tqDrawView::DrawingBasis()
 
 void tqDrawView::ValidateShapes()
 {
-    m_shapeCache.Validate(DrawingBasis());
+    // The cache keeps what lies inside a visible part that shrank.
+    tqZoom* zoom = GetZoom();
+    m_shapeCache.Validate(DrawingBasis(false),
+                          zoom ? zoom->ModelRegionToDeviceRect(zoom->GetVisibleRegion()) : wxRect());
 }
 
 void tqDrawView::PrepareShapes()
