@@ -128,6 +128,10 @@ public:
     // Whether the last update planned only the objects made since the plan
     // before it, putting their steps after it.
     bool last_plan_was_grown() const { return plan_edited; }
+    // Whether the objects keep the state the last plan left them in through
+    // a deletion: the plan of a figure of free points and segments loses
+    // the steps of the newest objects without a new solve.
+    bool plan_may_shrink() const { return plan_growth && plain.valid; }
     void reset(bool commit);
     // Gives every lockable object the drawn-position lock, or takes it away;
     // a hard-fixed object loses it either way.
@@ -293,23 +297,34 @@ private:
         uint64_t list_changes = 0;
         uint64_t liveness = 0;
         uint64_t fixings = 0;
+        // Deleted objects taken from the head of the list since: all of
+        // them, those that were planned, and those of them with steps.
+        int32_t pops = 0;
+        int32_t planned_pops = 0;
+        int32_t popped_steps = 0;
     };
     static bool is_plain_object(const gobject* object);
     // Whether the graph holds nothing but what the last plan of a figure of
-    // free points and segments planned, with the new objects in front;
-    // answers how many are new.
+    // free points and segments planned, less the newest objects deleted
+    // since and with the new objects in front; answers how many are new.
     bool plain_plan_holds(int32_t& added) const;
+    // Notes an object leaving the list: a deleted object at its head keeps
+    // the plain plan, anything else ends it.
+    void note_leaving(const gobject* object);
+    // Drops the steps of the planned objects deleted since the plain plan,
+    // the last of the plan; false when they are not.
+    bool shrink_plain_plan();
     // After a full solve: keeps what the plan was made of when the figure
     // qualifies.
     void note_plain_plan();
-    void forget_plain_plan() { plain.valid = false; }
+    void forget_plain_plan() { plain = plain_plan(); }
     // Plans the objects made since the last plain plan and puts their steps
     // after it; false, with the plan in force as it was, when that could
     // differ from planning the whole figure.
     bool grow_plain_plan();
     // Evaluates the steps appended since the last pass, when the rest of
-    // the plan is the last pass's and its values are as the pass left them;
-    // false, and nothing done, otherwise.
+    // the plan is the last pass's less its last steps and its values are as
+    // the pass left them; false, and nothing done, otherwise.
     bool evaluate_appended_steps();
     void run_deletion_protocol(bool orphans = true);
     void clear_deletion_marks();
