@@ -109,6 +109,9 @@ public:
     void set_making_order(bool value) { making_order = value; }
     // How many plan steps the engine has evaluated since it was made.
     int64_t evaluated_steps() const { return evaluations; }
+    // Whether some step of the plan found its constraints impossible to
+    // meet, right after an update: the pass it evaluated counted them.
+    bool any_unmet_step() const;
     int32_t solve_with_new_plan(bool forced);
     // 0 when every object ends done, else 1. Without commit no plan is built.
     int32_t solve(bool commit, bool forced);
@@ -414,12 +417,21 @@ private:
         bool places_free_point = false;
         // The formula mark the step left on its target; the solve clears it.
         bool formula_mark = false;
+        // The construction itself, whether it keeps to its givens, and the
+        // marks the pass left on it: a pass that keeps the step reads them
+        // here, not from the construction.
+        const construction* step = nullptr;
+        bool keeps = false;
+        bool flagged = false;
+        bool unmet = false;
     };
     struct evaluated_pass
     {
         bool valid = false;
         uint64_t record_edits = 0;
         std::vector<evaluated_step> steps;
+        // How many of the steps found their constraints impossible to meet.
+        int32_t unmet_steps = 0;
     };
     // Evaluates the steps of the plan that the last pass does not vouch
     // for; false, and nothing done, when the result could differ from a
@@ -435,6 +447,7 @@ private:
     void evaluate_steps(const std::vector<construction*>& steps, const std::vector<bool>* only);
     void record_pass(const std::vector<construction*>& steps, std::vector<bool> edited,
                      std::vector<ConstructionFormulas::Mark> record_before);
+    void record_step(const construction* step, bool edited, const ConstructionFormulas::Mark& before);
     void forget_pass();
     evaluated_pass last_pass;
     bool partial_passes = true;

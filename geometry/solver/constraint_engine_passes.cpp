@@ -53,6 +53,7 @@ void constraint_engine::forget_pass()
 {
     last_pass.valid = false;
     last_pass.steps.clear();
+    last_pass.unmet_steps = 0;
 }
 
 void constraint_engine::evaluate_steps(const std::vector<construction*>& steps, const std::vector<bool>* only)
@@ -109,15 +110,28 @@ void constraint_engine::record_pass(const std::vector<construction*>& steps, std
     }
     last_pass.steps.clear();
     last_pass.steps.reserve(steps.size());
+    last_pass.unmet_steps = 0;
     for (size_t i = 0; i < steps.size(); ++i)
-    {
-        gobject* target = steps[i]->target();
-        last_pass.steps.push_back(evaluated_step{RefCountPtr(target), target->get_point(), target->get_line(),
-                                                 edited[i], record_before[i], steps[i]->places_free_point(),
-                                                 target->has_flag(gobject::FormulaMark)});
-    }
+        record_step(steps[i], edited[i], record_before[i]);
     last_pass.record_edits = formulas->Edits();
     last_pass.valid = true;
+}
+
+void constraint_engine::record_step(const construction* step, bool edited, const ConstructionFormulas::Mark& before)
+{
+    gobject* target = step->target();
+    last_pass.steps.push_back(evaluated_step{RefCountPtr(target), target->get_point(), target->get_line(), edited,
+                                             before, step->places_free_point(),
+                                             target->has_flag(gobject::FormulaMark), step,
+                                             step->keeps_to_its_givens(), step->flagged, step->unmet});
+    last_pass.unmet_steps += step->unmet ? 1 : 0;
+}
+
+bool constraint_engine::any_unmet_step() const
+{
+    if (last_pass.valid && last_pass.steps.size() == static_cast<size_t>(current_plan->Count()))
+        return last_pass.unmet_steps > 0;
+    return current_plan->any_unmet();
 }
 
 bool constraint_engine::figure_allows_partial_pass() const
@@ -243,9 +257,12 @@ bool constraint_engine::evaluate_appended_steps()
     // the values it left: a full pass gives each what it gave. The steps of
     // the pass after them placed objects that left the figure, so that the
     // plan's other steps are new.
+    // A step of the plan is the pass's step when it is the same
+    // construction: the plan kept since the pass holds the constructions
+    // the pass evaluated or kept, alive, and places each step's target
+    // with the construction made for it.
     size_t shared = 0;
-    while (shared < steps.size() && shared < recorded.size() &&
-           as_gobject(recorded[shared].target) == steps[shared]->target())
+    while (shared < steps.size() && shared < recorded.size() && steps[shared] == recorded[shared].step)
         ++shared;
     if (shared == 0)
         return false;
@@ -258,14 +275,18 @@ bool constraint_engine::evaluate_appended_steps()
     // a full pass is needed after all, it clears them again.
     for (size_t i = 0; i < shared; ++i)
     {
-        construction* step = steps[i];
-        const evaluated_step& old = recorded[i];
+        evaluated_step& old = last_pass.steps[i];
         gobject* target = as_gobject(old.target);
-        if (!step->keeps_to_its_givens() || !target->is_defined() || !same_place(target->get_point(), old.point) ||
+        if (!old.keeps || !target->is_defined() || !same_place(target->get_point(), old.point) ||
             !same_line(target->get_line(), old.line))
             return false;
-        step->flagged = false;
-        step->unmet = false;
+        if (old.flagged || old.unmet)
+        {
+            steps[i]->flagged = false;
+            steps[i]->unmet = false;
+            old.flagged = false;
+            old.unmet = false;
+        }
         if (old.formula_mark)
             target->set_flag(gobject::FormulaMark);
         else
@@ -302,16 +323,12 @@ bool constraint_engine::evaluate_appended_steps()
         edited[i - shared] = formulas->Edits() != before;
         ++evaluations;
     }
+    last_pass.unmet_steps = 0;
     for (size_t i = shared; i < steps.size(); ++i)
-    {
-        gobject* target = steps[i]->target();
-        last_pass.steps.push_back(evaluated_step{RefCountPtr(target), target->get_point(), target->get_line(),
-                                                 edited[i - shared], record_before[i - shared],
-                                                 steps[i]->places_free_point(),
-                                                 target->has_flag(gobject::FormulaMark)});
-    }
+        record_step(steps[i], edited[i - shared], record_before[i - shared]);
     last_pass.record_edits = formulas->Edits();
-    for (gobject* object : object_list.live())
-        object->after_evaluation();
+    // The points, segments and incidences of a figure whose plan grows
+    // have nothing to tidy once every value is known (their classes keep
+    // the empty after_evaluation), so the pass visits no other object.
     return true;
 }
