@@ -64,7 +64,7 @@ static void BuildChainStepByStep(benchmark::State& state)
     }
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BuildChainStepByStep)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BuildChainStepByStep)->Arg(100)->Arg(300)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
 
 // One edit of a figure, a point added as the point tool adds it, and its
 // Undo: the steps a user takes in a big figure.

@@ -115,8 +115,10 @@ struct GrowthCase
 {
     const char* name;
     void (*build)(GrowthSteps&);
-    // Whether some update of the figure must grow the plan.
+    // Whether some update of the figure must grow the plan, and some undo
+    // shrink it.
     bool grows;
+    bool shrinks;
 };
 
 void Chain(GrowthSteps& step)
@@ -216,12 +218,12 @@ void Mixed(GrowthSteps& step)
 }
 
 const GrowthCase Cases[] = {
-    {"Chain", Chain, true},
-    {"Fan", Fan, true},
-    {"Batches", Batches, true},
-    {"ChainWithAConstraint", ChainWithAConstraint, true},
-    {"PointOnASegment", PointOnASegment, true},
-    {"Mixed", Mixed, true},
+    {"Chain", Chain, true, true},
+    {"Fan", Fan, true, true},
+    {"Batches", Batches, true, true},
+    {"ChainWithAConstraint", ChainWithAConstraint, true, false},
+    {"PointOnASegment", PointOnASegment, true, false},
+    {"Mixed", Mixed, true, false},
 };
 
 class PlanGrowth : public ::testing::TestWithParam<GrowthCase>
@@ -263,13 +265,17 @@ TEST_P(PlanGrowth, EveryStateIsTheStateOfWholePlans)
         EXPECT_EQ(PointNames(*grown), PointNames(*whole));
         EXPECT_EQ(MeasureValues(*grown), MeasureValues(*whole));
     };
+    int shrunk = 0;
     for (size_t state = expected.texts.size() - 1; state > 0; --state)
     {
         SCOPED_TRACE("undone to state " + std::to_string(state - 1));
         ASSERT_TRUE(history->Undo());
+        shrunk += EngineOf(*grown).last_plan_was_grown() ? 1 : 0;
         ASSERT_TRUE(wholeHistory->Undo());
         expectSameState();
     }
+    if (GetParam().shrinks)
+        EXPECT_GT(shrunk, 0);
     for (size_t state = 1; state < expected.texts.size(); ++state)
     {
         SCOPED_TRACE("redone to state " + std::to_string(state));

@@ -128,7 +128,7 @@ int32_t EngineFacade::ResolveConstraints(bool incremental)
     // A plan that places everything can still meet a step whose constraints
     // no position satisfies (a point on two circles that do not meet): its
     // object is left undefined and the figure is not solved.
-    if (result == Solved && engine.plan().any_unmet())
+    if (result == Solved && engine.any_unmet_step())
         result = Unsolved;
     resolving = false;
     return result;

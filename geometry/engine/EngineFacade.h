@@ -683,6 +683,20 @@ private:
     // points, circles, lines, segments, vectors and the constraints between
     // them, none of which reads an exact value to place itself.
     bool DrawingNeedsNoExactValues() const;
+    // Whether the objects list may hold a count edge. The answer is kept:
+    // while the list changed only by objects put at its head, only those
+    // are looked at again.
+    bool MayHoldCountEdges();
+    // The reset of the engine's objects after a deletion, before the purge.
+    void ResetAfterDeletion();
+    struct count_edge_census
+    {
+        bool made = false;
+        bool found = false;
+        uint64_t list_changes = 0;
+        int32_t count = 0;
+    };
+    count_edge_census count_edges;
 
     bool plan_changed = false;
     bool resolving = false;

@@ -21,7 +21,7 @@ bool EngineFacade::RemoveObject(const RefCountPtr& h, ZRObjectCreationHandler* h
     if (!object)
         return false;
     engine.delete_object(object, orphans);
-    engine.reset(false);
+    ResetAfterDeletion();
     PurgeDeletedObjects(handler);
     bindings_stale = true;
     if (resolve)
@@ -33,11 +33,22 @@ void EngineFacade::RemoveSelected(ZRObjectCreationHandler* handler, bool resolve
 {
     EndDragPhase();
     engine.delete_selected();
-    engine.reset(false);
+    ResetAfterDeletion();
     PurgeDeletedObjects(handler);
     bindings_stale = true;
     if (resolve)
         ResolveConstraints(false);
+}
+
+void EngineFacade::ResetAfterDeletion()
+{
+    // A figure of free points and segments keeps the state its plan left
+    // it in: when the objects that go were the newest, the plan loses their
+    // steps and the rest is as a new solve would leave it; any other
+    // removal ends that plan, and the next update solves the whole figure,
+    // resetting every object first.
+    if (!engine.plan_may_shrink())
+        engine.reset(false);
 }
 
 void EngineFacade::PurgeDeletedObjects(ZRObjectCreationHandler* handler)

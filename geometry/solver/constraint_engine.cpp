@@ -622,6 +622,7 @@ bool constraint_engine::restore_graph()
 
 void constraint_engine::remove_from_list(gobject* object)
 {
+    note_leaving(object);
     name_map.erase(object);
     object_list.remove(object);
 }

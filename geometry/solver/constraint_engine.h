@@ -109,6 +109,9 @@ public:
     void set_making_order(bool value) { making_order = value; }
     // How many plan steps the engine has evaluated since it was made.
     int64_t evaluated_steps() const { return evaluations; }
+    // Whether some step of the plan found its constraints impossible to
+    // meet, right after an update: the pass it evaluated counted them.
+    bool any_unmet_step() const;
     int32_t solve_with_new_plan(bool forced);
     // 0 when every object ends done, else 1. Without commit no plan is built.
     int32_t solve(bool commit, bool forced);
@@ -128,6 +131,10 @@ public:
     // Whether the last update planned only the objects made since the plan
     // before it, putting their steps after it.
     bool last_plan_was_grown() const { return plan_edited; }
+    // Whether the objects keep the state the last plan left them in through
+    // a deletion: the plan of a figure of free points and segments loses
+    // the steps of the newest objects without a new solve.
+    bool plan_may_shrink() const { return plan_growth && plain.valid; }
     void reset(bool commit);
     // Gives every lockable object the drawn-position lock, or takes it away;
     // a hard-fixed object loses it either way.
@@ -293,23 +300,34 @@ private:
         uint64_t list_changes = 0;
         uint64_t liveness = 0;
         uint64_t fixings = 0;
+        // Deleted objects taken from the head of the list since: all of
+        // them, those that were planned, and those of them with steps.
+        int32_t pops = 0;
+        int32_t planned_pops = 0;
+        int32_t popped_steps = 0;
     };
     static bool is_plain_object(const gobject* object);
     // Whether the graph holds nothing but what the last plan of a figure of
-    // free points and segments planned, with the new objects in front;
-    // answers how many are new.
+    // free points and segments planned, less the newest objects deleted
+    // since and with the new objects in front; answers how many are new.
     bool plain_plan_holds(int32_t& added) const;
+    // Notes an object leaving the list: a deleted object at its head keeps
+    // the plain plan, anything else ends it.
+    void note_leaving(const gobject* object);
+    // Drops the steps of the planned objects deleted since the plain plan,
+    // the last of the plan; false when they are not.
+    bool shrink_plain_plan();
     // After a full solve: keeps what the plan was made of when the figure
     // qualifies.
     void note_plain_plan();
-    void forget_plain_plan() { plain.valid = false; }
+    void forget_plain_plan() { plain = plain_plan(); }
     // Plans the objects made since the last plain plan and puts their steps
     // after it; false, with the plan in force as it was, when that could
     // differ from planning the whole figure.
     bool grow_plain_plan();
     // Evaluates the steps appended since the last pass, when the rest of
-    // the plan is the last pass's and its values are as the pass left them;
-    // false, and nothing done, otherwise.
+    // the plan is the last pass's less its last steps and its values are as
+    // the pass left them; false, and nothing done, otherwise.
     bool evaluate_appended_steps();
     void run_deletion_protocol(bool orphans = true);
     void clear_deletion_marks();
@@ -399,12 +417,21 @@ private:
         bool places_free_point = false;
         // The formula mark the step left on its target; the solve clears it.
         bool formula_mark = false;
+        // The construction itself, whether it keeps to its givens, and the
+        // marks the pass left on it: a pass that keeps the step reads them
+        // here, not from the construction.
+        const construction* step = nullptr;
+        bool keeps = false;
+        bool flagged = false;
+        bool unmet = false;
     };
     struct evaluated_pass
     {
         bool valid = false;
         uint64_t record_edits = 0;
         std::vector<evaluated_step> steps;
+        // How many of the steps found their constraints impossible to meet.
+        int32_t unmet_steps = 0;
     };
     // Evaluates the steps of the plan that the last pass does not vouch
     // for; false, and nothing done, when the result could differ from a
@@ -420,6 +447,7 @@ private:
     void evaluate_steps(const std::vector<construction*>& steps, const std::vector<bool>* only);
     void record_pass(const std::vector<construction*>& steps, std::vector<bool> edited,
                      std::vector<ConstructionFormulas::Mark> record_before);
+    void record_step(const construction* step, bool edited, const ConstructionFormulas::Mark& before);
     void forget_pass();
     evaluated_pass last_pass;
     bool partial_passes = true;

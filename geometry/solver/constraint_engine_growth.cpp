@@ -5,7 +5,6 @@
 #include "geometry/solver/gobject.h"
 #include "geometry/solver/graph_kind.h"
 #include "geometry/solver/gsegment.h"
-#include "geometry/values/ConstructionFormulas.h"
 
 #include <unordered_map>
 #include <unordered_set>
@@ -28,16 +27,6 @@ bool is_end_point_of(const gobject* point, const gobject* segment)
 {
     return segment && segment->kind_code() == graph_kind::gsegment &&
            static_cast<const gsegment*>(segment)->is_defining_point(point);
-}
-
-bool same_place(const s_point& a, const s_point& b)
-{
-    return a.x == b.x && a.y == b.y;
-}
-
-bool same_line(const s_line& a, const s_line& b)
-{
-    return a.normal.x == b.normal.x && a.normal.y == b.normal.y && a.constant == b.constant;
 }
 } // namespace
 
@@ -119,14 +108,57 @@ void constraint_engine::note_plain_plan()
 bool constraint_engine::plain_plan_holds(int32_t& added) const
 {
     added = 0;
-    if (!plan_growth || !plain.valid || saved || !making_order || !use_locks || !points_to_place.empty() || managers.Count() != 0 ||
-        unsolved_value != 0)
+    if (!plan_growth || !plain.valid || saved || !making_order || !use_locks || !points_to_place.empty() ||
+        managers.Count() != 0 || unsolved_value != 0)
         return false;
-    if (object_list.changes_besides_prepends() != plain.list_changes ||
-        gobject::liveness_changes() != plain.liveness || gobject::fixing_changes() != plain.fixings)
+    // Each object taken from the head was deleted first, and that is all
+    // that changed besides new objects put at the head.
+    const auto pops = static_cast<uint64_t>(plain.pops);
+    if (object_list.changes_besides_prepends() != plain.list_changes + pops ||
+        gobject::liveness_changes() != plain.liveness + pops || gobject::fixing_changes() != plain.fixings)
         return false;
-    added = object_list.Count() - plain.count;
+    added = object_list.Count() - (plain.count - plain.planned_pops);
     return added >= 0;
+}
+
+void constraint_engine::note_leaving(const gobject* object)
+{
+    if (!plain.valid)
+        return;
+    if (!object->is_deleted() || object_list.first_object() != object)
+    {
+        forget_plain_plan();
+        return;
+    }
+    // The list is a stack at its head: the new objects are above the
+    // planned ones.
+    const int32_t fresh = object_list.Count() - (plain.count - plain.planned_pops);
+    ++plain.pops;
+    if (fresh > 0)
+        return;
+    ++plain.planned_pops;
+    const int32_t kind = object->kind_code();
+    if (kind == graph_kind::gpoint || kind == graph_kind::gsegment)
+        ++plain.popped_steps;
+}
+
+bool constraint_engine::shrink_plain_plan()
+{
+    if (plain.popped_steps == 0)
+        return true;
+    // The planned objects that left were the newest of the plan: the last
+    // steps are theirs, and no other step placed one of them.
+    const std::vector<construction*> steps = current_plan->steps();
+    const auto dropped = static_cast<size_t>(plain.popped_steps);
+    if (steps.size() < dropped)
+        return false;
+    for (size_t i = steps.size() - dropped; i < steps.size(); ++i)
+        if (object_list.holds(steps[i]->target()))
+            return false;
+    if (steps.size() > dropped && !object_list.holds(steps[steps.size() - dropped - 1]->target()))
+        return false;
+    current_plan->drop_last(plain.popped_steps);
+    return true;
 }
 
 bool constraint_engine::has_undetermined_objects()
@@ -226,85 +258,21 @@ bool constraint_engine::grow_plain_plan()
     free_points.clear();
     queued.clear();
     forget_walk();
-    if (!complete)
-    {
-        // The new steps go with the list; the full solve that follows resets
-        // every object.
-        current_plan = std::move(kept);
-        return false;
-    }
-    current_plan->after_plan_all();
-    kept->append_all(*current_plan);
+    std::unique_ptr<construction_list> made = std::move(current_plan);
     current_plan = std::move(kept);
+    // The new steps go with their list when the plan cannot take them; the
+    // full solve that follows resets every object.
+    if (!complete || !shrink_plain_plan())
+        return false;
+    made->after_plan_all();
+    current_plan->append_all(*made);
     unsolved_value = 0;
+    // The plan in force is the plain plan of the list as it is.
     plain.count = object_list.Count();
-    return true;
-}
-
-bool constraint_engine::evaluate_appended_steps()
-{
-    if (!partial_passes || !last_pass.valid || !formulas || formulas->DrawingOnly() ||
-        formulas->Edits() != last_pass.record_edits)
-        return false;
-    const std::vector<construction*> steps = current_plan->steps();
-    const size_t shared = last_pass.steps.size();
-    if (shared == 0 || steps.size() < shared)
-        return false;
-    // The steps of the last pass, in its order, with the values it left: a
-    // full pass gives each what it gave.
-    for (size_t i = 0; i < steps.size(); ++i)
-    {
-        construction* step = steps[i];
-        if (!step->keeps_to_its_givens())
-            return false;
-        if (i >= shared)
-            continue;
-        const evaluated_step& old = last_pass.steps[i];
-        gobject* target = step->target();
-        if (as_gobject(old.target) != target || !target->is_defined() || !same_place(target->get_point(), old.point) ||
-            !same_line(target->get_line(), old.line))
-            return false;
-    }
-    // As a pass over changed steps leaves them: every step's marks cleared,
-    // the kept steps with the formula marks they left, the new ones reset
-    // and unmarked. A kept step is reset again before it is next evaluated.
-    for (size_t i = 0; i < steps.size(); ++i)
-    {
-        steps[i]->flagged = false;
-        steps[i]->unmet = false;
-        gobject* target = steps[i]->target();
-        if (i < shared)
-        {
-            if (last_pass.steps[i].formula_mark)
-                target->set_flag(gobject::FormulaMark);
-            else
-                target->clear_flag(gobject::FormulaMark);
-            continue;
-        }
-        steps[i]->reset();
-        target->clear_flag(gobject::SymbolicPassFlag);
-    }
-    std::vector<bool> edited(steps.size() - shared, false);
-    std::vector<ConstructionFormulas::Mark> record_before(steps.size() - shared);
-    for (size_t i = shared; i < steps.size(); ++i)
-    {
-        const uint64_t before = formulas->Edits();
-        record_before[i - shared] = formulas->MarkNow();
-        steps[i]->evaluate_step();
-        edited[i - shared] = formulas->Edits() != before;
-        ++evaluations;
-    }
-    last_pass.steps.reserve(steps.size());
-    for (size_t i = shared; i < steps.size(); ++i)
-    {
-        gobject* target = steps[i]->target();
-        last_pass.steps.push_back(evaluated_step{RefCountPtr(target), target->get_point(), target->get_line(),
-                                                 edited[i - shared], record_before[i - shared],
-                                                 steps[i]->places_free_point(),
-                                                 target->has_flag(gobject::FormulaMark)});
-    }
-    last_pass.record_edits = formulas->Edits();
-    for (gobject* object : object_list.live())
-        object->after_evaluation();
+    plain.list_changes = object_list.changes_besides_prepends();
+    plain.liveness = gobject::liveness_changes();
+    plain.pops = 0;
+    plain.planned_pops = 0;
+    plain.popped_steps = 0;
     return true;
 }

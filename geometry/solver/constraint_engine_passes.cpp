@@ -11,14 +11,20 @@ namespace
 {
 // Exactly the same numbers: a value that moved by any amount is evaluated
 // again.
+// The same as ==, inline: a pass compares every step it keeps.
+bool same_real(const ZRReal& a, const ZRReal& b)
+{
+    return a.GetKind() == b.GetKind() && a.Value() == b.Value();
+}
+
 bool same_place(const s_point& a, const s_point& b)
 {
-    return a.x == b.x && a.y == b.y;
+    return same_real(a.x, b.x) && same_real(a.y, b.y);
 }
 
 bool same_line(const s_line& a, const s_line& b)
 {
-    return a.normal.x == b.normal.x && a.normal.y == b.normal.y && a.constant == b.constant;
+    return same_real(a.normal.x, b.normal.x) && same_real(a.normal.y, b.normal.y) && same_real(a.constant, b.constant);
 }
 } // namespace
 
@@ -47,6 +53,7 @@ void constraint_engine::forget_pass()
 {
     last_pass.valid = false;
     last_pass.steps.clear();
+    last_pass.unmet_steps = 0;
 }
 
 void constraint_engine::evaluate_steps(const std::vector<construction*>& steps, const std::vector<bool>* only)
@@ -103,15 +110,28 @@ void constraint_engine::record_pass(const std::vector<construction*>& steps, std
     }
     last_pass.steps.clear();
     last_pass.steps.reserve(steps.size());
+    last_pass.unmet_steps = 0;
     for (size_t i = 0; i < steps.size(); ++i)
-    {
-        gobject* target = steps[i]->target();
-        last_pass.steps.push_back(evaluated_step{RefCountPtr(target), target->get_point(), target->get_line(),
-                                                 edited[i], record_before[i], steps[i]->places_free_point(),
-                                                 target->has_flag(gobject::FormulaMark)});
-    }
+        record_step(steps[i], edited[i], record_before[i]);
     last_pass.record_edits = formulas->Edits();
     last_pass.valid = true;
+}
+
+void constraint_engine::record_step(const construction* step, bool edited, const ConstructionFormulas::Mark& before)
+{
+    gobject* target = step->target();
+    last_pass.steps.push_back(evaluated_step{RefCountPtr(target), target->get_point(), target->get_line(), edited,
+                                             before, step->places_free_point(),
+                                             target->has_flag(gobject::FormulaMark), step,
+                                             step->keeps_to_its_givens(), step->flagged, step->unmet});
+    last_pass.unmet_steps += step->unmet ? 1 : 0;
+}
+
+bool constraint_engine::any_unmet_step() const
+{
+    if (last_pass.valid && last_pass.steps.size() == static_cast<size_t>(current_plan->Count()))
+        return last_pass.unmet_steps > 0;
+    return current_plan->any_unmet();
 }
 
 bool constraint_engine::figure_allows_partial_pass() const
@@ -223,5 +243,92 @@ bool constraint_engine::evaluate_changed_steps()
     evaluate_steps(steps, &changed);
     for (gobject* object : object_list.live())
         object->after_evaluation();
+    return true;
+}
+
+bool constraint_engine::evaluate_appended_steps()
+{
+    if (!partial_passes || !last_pass.valid || !formulas || formulas->DrawingOnly() ||
+        formulas->Edits() != last_pass.record_edits)
+        return false;
+    const std::vector<construction*> steps = current_plan->steps();
+    const std::vector<evaluated_step>& recorded = last_pass.steps;
+    // The plan begins with the steps of the last pass, in its order, with
+    // the values it left: a full pass gives each what it gave. The steps of
+    // the pass after them placed objects that left the figure, so that the
+    // plan's other steps are new.
+    // A step of the plan is the pass's step when it is the same
+    // construction: the plan kept since the pass holds the constructions
+    // the pass evaluated or kept, alive, and places each step's target
+    // with the construction made for it.
+    size_t shared = 0;
+    while (shared < steps.size() && shared < recorded.size() && steps[shared] == recorded[shared].step)
+        ++shared;
+    if (shared == 0)
+        return false;
+    for (size_t j = shared; j < recorded.size(); ++j)
+        if (object_list.holds(recorded[j].target.Get()))
+            return false;
+    // As a pass over changed steps leaves them: every step's marks cleared,
+    // the kept steps with the formula marks they left. A kept step is reset
+    // again before it is next evaluated. The marks are set on the way: when
+    // a full pass is needed after all, it clears them again.
+    for (size_t i = 0; i < shared; ++i)
+    {
+        evaluated_step& old = last_pass.steps[i];
+        gobject* target = as_gobject(old.target);
+        if (!old.keeps || !target->is_defined() || !same_place(target->get_point(), old.point) ||
+            !same_line(target->get_line(), old.line))
+            return false;
+        if (old.flagged || old.unmet)
+        {
+            steps[i]->flagged = false;
+            steps[i]->unmet = false;
+            old.flagged = false;
+            old.unmet = false;
+        }
+        if (old.formula_mark)
+            target->set_flag(gobject::FormulaMark);
+        else
+            target->clear_flag(gobject::FormulaMark);
+    }
+    for (size_t i = shared; i < steps.size(); ++i)
+        if (!steps[i]->keeps_to_its_givens())
+            return false;
+    // What the steps gone from the plan wrote into the record is taken
+    // back, as a pass over changed steps takes it back.
+    for (size_t j = shared; j < recorded.size(); ++j)
+        if (recorded[j].edited_record)
+        {
+            if (!formulas->TakeBackTo(recorded[shared].record_before))
+                return false;
+            break;
+        }
+    last_pass.steps.erase(last_pass.steps.begin() + static_cast<std::ptrdiff_t>(shared), last_pass.steps.end());
+    // The new steps are reset and their targets start unmarked.
+    for (size_t i = shared; i < steps.size(); ++i)
+    {
+        steps[i]->flagged = false;
+        steps[i]->unmet = false;
+        steps[i]->reset();
+        steps[i]->target()->clear_flag(gobject::SymbolicPassFlag);
+    }
+    std::vector<bool> edited(steps.size() - shared, false);
+    std::vector<ConstructionFormulas::Mark> record_before(steps.size() - shared);
+    for (size_t i = shared; i < steps.size(); ++i)
+    {
+        const uint64_t before = formulas->Edits();
+        record_before[i - shared] = formulas->MarkNow();
+        steps[i]->evaluate_step();
+        edited[i - shared] = formulas->Edits() != before;
+        ++evaluations;
+    }
+    last_pass.unmet_steps = 0;
+    for (size_t i = shared; i < steps.size(); ++i)
+        record_step(steps[i], edited[i - shared], record_before[i - shared]);
+    last_pass.record_edits = formulas->Edits();
+    // The points, segments and incidences of a figure whose plan grows
+    // have nothing to tidy once every value is known (their classes keep
+    // the empty after_evaluation), so the pass visits no other object.
     return true;
 }

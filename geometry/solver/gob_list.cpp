@@ -272,8 +272,22 @@ std::vector<gobject*> gob_list::live() const
     // One walk into one vector: the resolve of a drag asks for the live
     // objects and edges many times over.
     const uint64_t liveness = gobject::liveness_changes();
-    if (indexed && live_made && live_revision == revision && live_liveness == liveness)
-        return live_objects;
+    if (indexed && live_made && live_liveness == liveness)
+    {
+        if (live_revision == revision)
+            return live_objects;
+        if (revision - prepends == live_revision - live_prepends)
+        {
+            std::vector<gobject*> fresh;
+            for (gobject* object : first_objects(static_cast<int32_t>(prepends - live_prepends)))
+                if (object->is_live())
+                    fresh.push_back(object);
+            live_objects.insert(live_objects.begin(), fresh.begin(), fresh.end());
+            live_revision = revision;
+            live_prepends = prepends;
+            return live_objects;
+        }
+    }
     std::vector<gobject*> objects;
     objects.reserve(static_cast<size_t>(Count()));
     ZRListIterator walk(*this);
@@ -285,6 +299,7 @@ std::vector<gobject*> gob_list::live() const
         live_objects = objects;
         live_made = true;
         live_revision = revision;
+        live_prepends = prepends;
         live_liveness = liveness;
     }
     return objects;

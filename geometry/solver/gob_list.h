@@ -73,7 +73,8 @@ public:
     std::vector<gobject*> all() const;
     // An indexed list keeps its live objects from one walk to the next
     // change, so that the many walks of one update copy them in place of
-    // going down the list each time.
+    // going down the list each time; objects put at the head since are
+    // looked at alone.
     std::vector<gobject*> live() const;
     // Counts every change of the held objects or of their order: with the
     // objects' liveness changes it tells a table built from the list when
@@ -111,6 +112,7 @@ private:
     mutable bool positions_made = false;
     mutable std::unordered_map<const RefCountObject*, int32_t> live_positions;
     mutable uint64_t live_revision = 0;
+    mutable uint64_t live_prepends = 0;
     mutable uint64_t live_liveness = 0;
     mutable bool live_made = false;
     mutable std::vector<gobject*> live_objects;
