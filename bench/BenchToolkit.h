@@ -7,6 +7,8 @@
 #include "fileformat/FileFormatLibrary.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
 #include <wx/app.h>
 #include <wx/init.h>
 
@@ -14,6 +16,16 @@ inline void StartToolkit(void (*initializeLibrary)() = InitializeFileFormatLibra
 {
     static const bool started = [initializeLibrary]
     {
+        // Documents the benchmarks open go to the desktop's list of recent
+        // files, which the toolkit reads again after each addition: a
+        // private, empty list keeps the user's own out of it and keeps its
+        // growth out of the timings.
+        static char folder[] = "/tmp/quorrin-bench-XXXXXX";
+        if (::mkdtemp(folder) != nullptr)
+        {
+            ::setenv("XDG_DATA_HOME", folder, 1);
+            std::atexit([] { std::filesystem::remove_all(folder); });
+        }
         initializeLibrary();
         wxApp::SetInstance(new wxApp());
         return wxInitialize();
