@@ -23,10 +23,12 @@
 
 namespace
 {
+// Any object may report a segment's kind; only a segment has end points.
 bool is_end_point_of(const gobject* point, const gobject* segment)
 {
-    return segment && segment->kind_code() == graph_kind::gsegment &&
-           static_cast<const gsegment*>(segment)->is_defining_point(point);
+    const auto* made = segment && segment->kind_code() == graph_kind::gsegment ? dynamic_cast<const gsegment*>(segment)
+                                                                               : nullptr;
+    return made && made->is_defining_point(point);
 }
 } // namespace
 
@@ -48,7 +50,9 @@ bool constraint_engine::is_plain_object(const gobject* object)
         return true;
     case graph_kind::gsegment:
     {
-        const auto* segment = static_cast<const gsegment*>(object);
+        const auto* segment = dynamic_cast<const gsegment*>(object);
+        if (!segment)
+            return false;
         const gobject* first = segment->first_end_point();
         const gobject* second = segment->second_end_point();
         if (!first || !second || first == second || first->kind_code() != graph_kind::gpoint ||
