@@ -188,15 +188,19 @@ tqXMLAttributeTable& tqXMLParser::FillAttributes(KeptAttributes& kept, Attribute
     kept.values.clear();
     kept.table.reserve(count);
     for (XMLSize_t i = 0; i < count; ++i)
-        kept.table.insert_or_assign(WideFromXmlText(attributes.getName(i)), WideFromXmlText(attributes.getValue(i)));
+    {
+        const auto entry =
+            kept.table.insert_or_assign(WideFromXmlText(attributes.getName(i)), WideFromXmlText(attributes.getValue(i)));
+        kept.names.emplace_back(attributes.getName(i));
+        kept.values.push_back(&entry.first->second);
+    }
     // Only a table of as many entries as names is kept: the parser library
     // refuses an element that repeats an attribute, so this always holds.
-    if (kept.table.size() == count)
-        for (XMLSize_t i = 0; i < count; ++i)
-        {
-            kept.names.emplace_back(attributes.getName(i));
-            kept.values.push_back(&kept.table.find(WideFromXmlText(attributes.getName(i)))->second);
-        }
+    if (kept.table.size() != count)
+    {
+        kept.names.clear();
+        kept.values.clear();
+    }
     return kept.table;
 }
 

@@ -228,11 +228,6 @@ void ZRReal::NormalizeAngle2Pi()
         value += twoPi;
 }
 
-bool operator==(ZRReal a, ZRReal b)
-{
-    return a.GetKind() == b.GetKind() && a.Value() == b.Value();
-}
-
 bool operator!=(ZRReal a, ZRReal b)
 {
     return a.Value() != b.Value();

@@ -71,7 +71,10 @@ private:
 // Comparisons. `==` needs equal kinds and values. `!=`, `>` and `>=` compare the value fields alone, so
 // the placeholders of the non-finite kinds take part in them; `<` and `<=` follow the extended order,
 // in which nothing is below or above the indeterminate value.
-bool operator==(ZRReal a, ZRReal b);
+inline bool operator==(ZRReal a, ZRReal b)
+{
+    return a.GetKind() == b.GetKind() && a.Value() == b.Value();
+}
 bool operator!=(ZRReal a, ZRReal b);
 bool operator<(ZRReal a, ZRReal b);
 bool operator<=(ZRReal a, ZRReal b);

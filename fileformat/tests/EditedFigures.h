@@ -97,11 +97,7 @@ public:
 
     void operator()(const std::function<void()>& operation)
     {
-        {
-            tqDocUndo step(&document, "step");
-            operation();
-            step.unchanged = false;
-        }
+        Commit(operation);
         Keep();
     }
 
@@ -115,7 +111,15 @@ public:
     std::vector<std::vector<std::wstring>> names;
     std::vector<std::vector<std::wstring>> measures;
 
-private:
+protected:
+    // Runs the operation as one committed step of the history.
+    void Commit(const std::function<void()>& operation)
+    {
+        tqDocUndo step(&document, "step");
+        operation();
+        step.unchanged = false;
+    }
+
     void Keep()
     {
         texts.push_back(SettledText(document));

@@ -68,47 +68,28 @@ tqItemPtr Measure(tqDoc& document, const tqItemPtr& first, const tqItemPtr& seco
 }
 
 // The edit steps of one figure, each one committed step of the history; the
-// state after each is kept, and whether its update grew the plan.
-class GrowthSteps
+// engine's state after each is kept besides the texts, and whether its
+// update grew the plan.
+class GrowthSteps : public Steps
 {
 public:
-    explicit GrowthSteps(tqDoc& document) : document(document) { Keep(); }
+    explicit GrowthSteps(tqDoc& document) : Steps(document) { engines.push_back(EngineState(document)); }
 
     void operator()(const std::function<void()>& operation)
     {
-        {
-            tqDocUndo step(&document, "step");
-            operation();
-            step.unchanged = false;
-        }
+        Commit(operation);
         grown += EngineOf(document).last_plan_was_grown() ? 1 : 0;
         Keep();
+        engines.push_back(EngineState(document));
     }
 
-    tqItemPtr Point(double x, double y)
-    {
-        return document.AddPoint(s_point(ZRReal(x), ZRReal(y)), ZRReal(0)).lock();
-    }
     tqItemPtr Segment(const tqItemPtr& first, const tqItemPtr& second)
     {
         return document.AddLineSegment(first, second).lock();
     }
 
-    tqDoc& document;
     std::vector<std::wstring> engines;
-    std::vector<std::wstring> texts;
-    std::vector<std::vector<std::wstring>> names;
-    std::vector<std::vector<std::wstring>> measures;
     int grown = 0;
-
-private:
-    void Keep()
-    {
-        texts.push_back(SettledText(document));
-        engines.push_back(EngineState(document));
-        names.push_back(PointNames(document));
-        measures.push_back(MeasureValues(document));
-    }
 };
 
 struct GrowthCase

@@ -440,15 +440,20 @@ void constraint_engine::forget_walk()
     walk.valid = false;
 }
 
-void constraint_engine::reset(bool commit)
+void constraint_engine::forget_solve_state()
 {
-    // The objects leave the state the last plan left them in.
-    forget_plain_plan();
     forget_walk();
     done_marks = 0;
     queued.clear();
     ranks.clear();
     free_points.clear();
+}
+
+void constraint_engine::reset(bool commit)
+{
+    // The objects leave the state the last plan left them in.
+    forget_plain_plan();
+    forget_solve_state();
     for (gobject* object : object_list.live())
         if (object->is_derived())
         {
@@ -467,18 +472,21 @@ void constraint_engine::reset(bool commit)
 void constraint_engine::apply_locks(bool use)
 {
     for (gobject* object : object_list.live())
-    {
-        if (!object->has_lock(gobject::LockableLock))
-            continue;
-        // A hard fix replaces the drawn-position lock: the object is offered
-        // at once and keeps its value, while a drawn-position lock would keep
-        // it from being offered at all, and the unlock step never lifts it
-        // from a hard-fixed object.
-        if (use && !object->has_lock(gobject::HardFixLock))
-            object->set_lock(gobject::DrawnPositionLock);
-        else
-            object->clear_lock(gobject::DrawnPositionLock);
-    }
+        apply_lock(object, use);
+}
+
+void constraint_engine::apply_lock(gobject* object, bool use)
+{
+    if (!object->has_lock(gobject::LockableLock))
+        return;
+    // A hard fix replaces the drawn-position lock: the object is offered at
+    // once and keeps its value, while a drawn-position lock would keep it
+    // from being offered at all, and the unlock step never lifts it from a
+    // hard-fixed object.
+    if (use && !object->has_lock(gobject::HardFixLock))
+        object->set_lock(gobject::DrawnPositionLock);
+    else
+        object->clear_lock(gobject::DrawnPositionLock);
 }
 
 bool constraint_engine::offer_vertex(gobject* object, bool forced)

@@ -320,6 +320,8 @@ private:
     // After a full solve: keeps what the plan was made of when the figure
     // qualifies.
     void note_plain_plan();
+    // Keeps the objects list as it is now as the plain plan's.
+    void keep_plain_plan();
     void forget_plain_plan() { plain = plain_plan(); }
     // Plans the objects made since the last plain plan and puts their steps
     // after it; false, with the plan in force as it was, when that could
@@ -329,6 +331,12 @@ private:
     // the plan is the last pass's less its last steps and its values are as
     // the pass left them; false, and nothing done, otherwise.
     bool evaluate_appended_steps();
+    // Gives a lockable object the drawn-position lock, or takes it away, as
+    // apply_locks does.
+    static void apply_lock(gobject* object, bool use);
+    // Empties what one solve builds: the walk, the queue, the ranks and the
+    // free points.
+    void forget_solve_state();
     void run_deletion_protocol(bool orphans = true);
     void clear_deletion_marks();
     // Takes the object out of the objects list and out of the names.

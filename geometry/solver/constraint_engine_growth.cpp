@@ -102,6 +102,12 @@ void constraint_engine::note_plain_plan()
                 return;
         }
     }
+    keep_plain_plan();
+}
+
+void constraint_engine::keep_plain_plan()
+{
+    plain = plain_plan();
     plain.valid = true;
     plain.count = object_list.Count();
     plain.list_changes = object_list.changes_besides_prepends();
@@ -225,19 +231,9 @@ bool constraint_engine::grow_plain_plan()
     // are done; every object planned before stays done, so that taking a
     // new segment releases nothing at an old end point, as the full solve
     // releases it there before it takes the point.
-    forget_walk();
-    done_marks = 0;
-    queued.clear();
-    ranks.clear();
-    free_points.clear();
+    forget_solve_state();
     for (gobject* object : fresh)
-        if (object->has_lock(gobject::LockableLock))
-        {
-            if (!object->has_lock(gobject::HardFixLock))
-                object->set_lock(gobject::DrawnPositionLock);
-            else
-                object->clear_lock(gobject::DrawnPositionLock);
-        }
+        apply_lock(object, use_locks);
     for (gobject* object : fresh)
         object->reset();
     for (gobject* object : fresh)
@@ -258,10 +254,7 @@ bool constraint_engine::grow_plain_plan()
     for (const gobject* object : fresh)
         complete = complete && object->is_done();
     in_making_order = false;
-    ranks.clear();
-    free_points.clear();
-    queued.clear();
-    forget_walk();
+    forget_solve_state();
     std::unique_ptr<construction_list> made = std::move(current_plan);
     current_plan = std::move(kept);
     // The new steps go with their list when the plan cannot take them; the
@@ -272,11 +265,6 @@ bool constraint_engine::grow_plain_plan()
     current_plan->append_all(*made);
     unsolved_value = 0;
     // The plan in force is the plain plan of the list as it is.
-    plain.count = object_list.Count();
-    plain.list_changes = object_list.changes_besides_prepends();
-    plain.liveness = gobject::liveness_changes();
-    plain.pops = 0;
-    plain.planned_pops = 0;
-    plain.popped_steps = 0;
+    keep_plain_plan();
     return true;
 }

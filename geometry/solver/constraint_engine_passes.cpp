@@ -11,20 +11,14 @@ namespace
 {
 // Exactly the same numbers: a value that moved by any amount is evaluated
 // again.
-// The same as ==, inline: a pass compares every step it keeps.
-bool same_real(const ZRReal& a, const ZRReal& b)
-{
-    return a.GetKind() == b.GetKind() && a.Value() == b.Value();
-}
-
 bool same_place(const s_point& a, const s_point& b)
 {
-    return same_real(a.x, b.x) && same_real(a.y, b.y);
+    return a.x == b.x && a.y == b.y;
 }
 
 bool same_line(const s_line& a, const s_line& b)
 {
-    return same_real(a.normal.x, b.normal.x) && same_real(a.normal.y, b.normal.y) && same_real(a.constant, b.constant);
+    return a.normal.x == b.normal.x && a.normal.y == b.normal.y && a.constant == b.constant;
 }
 } // namespace
 

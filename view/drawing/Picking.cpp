@@ -57,6 +57,13 @@ bool IsNear(const std::vector<const tqItem*>& nearby, const tqItemPtr& item)
 {
     return std::binary_search(nearby.begin(), nearby.end(), item.get(), std::less<const tqItem*>());
 }
+
+// The visible part of the model in device pixels, what a recording cuts
+// lines and curves to.
+wxRect VisibleDeviceRect(tqZoom& zoom)
+{
+    return zoom.ModelRegionToDeviceRect(zoom.GetVisibleRegion());
+}
 } // namespace
 
 tqDrawView::PickItemTargetVisitor::PickItemTargetVisitor(tqDrawView* view, const wxRect& pickRect, int flags)
@@ -165,7 +172,7 @@ std::vector<double> tqDrawView::DrawingBasis(bool withVisible)
         // pixels: a trace's drawing sets it aside and back by way of them.
         if (withVisible)
         {
-            const wxRect visible = zoom->ModelRegionToDeviceRect(zoom->GetVisibleRegion());
+            const wxRect visible = VisibleDeviceRect(*zoom);
             for (const int side : {visible.x, visible.y, visible.width, visible.height})
                 basis.push_back(side);
         }
@@ -180,8 +187,7 @@ void tqDrawView::ValidateShapes()
 {
     // The cache keeps what lies inside a visible part that shrank.
     tqZoom* zoom = GetZoom();
-    m_shapeCache.Validate(DrawingBasis(false),
-                          zoom ? zoom->ModelRegionToDeviceRect(zoom->GetVisibleRegion()) : wxRect());
+    m_shapeCache.Validate(DrawingBasis(false), zoom ? VisibleDeviceRect(*zoom) : wxRect());
 }
 
 void tqDrawView::PrepareShapes()
