@@ -198,6 +198,50 @@ void Mixed(GrowthSteps& step)
     step([&] { points.push_back(step.Point(-1, 2)); });
 }
 
+// Points of a chain moved between the steps that grow it, by a scaling
+// and by a drag: the plan kept must be evaluated again where they moved.
+void MovedPoints(GrowthSteps& step)
+{
+    std::vector<tqItemPtr> points;
+    for (int i = 0; i < 4; ++i)
+    {
+        step([&] { points.push_back(step.Point(i * 1.5, (i % 2) * 2.0)); });
+        if (i > 0)
+            step([&] { step.Segment(points[i - 1], points[i]); });
+    }
+    const auto select = [&](const tqItemPtr& point)
+    {
+        step.document.SetItemsSelected({point}, true, true);
+        step.document.SelectionChanged();
+    };
+    const auto unselect = [&]
+    {
+        step.document.SetItemsSelected({}, false, true);
+        step.document.SelectionChanged();
+    };
+    step(
+        [&]
+        {
+            select(points[1]);
+            step.document.ScaleSelection(2);
+            unselect();
+        });
+    step([&] { points.push_back(step.Point(-2, 1)); });
+    step([&] { step.Segment(points[4], points[1]); });
+    step(
+        [&]
+        {
+            select(points[2]);
+            const s_point from = points[2]->Position();
+            const s_point to(from.x + ZRReal(1), from.y - ZRReal(0.5));
+            step.document.DragSelection(from, to, from, to);
+            step.document.DragSelectedItems();
+            unselect();
+        });
+    step([&] { points.push_back(step.Point(5, -1)); });
+    step([&] { step.Segment(points[5], points[2]); });
+}
+
 const GrowthCase Cases[] = {
     {"Chain", Chain, true, true},
     {"Fan", Fan, true, true},
@@ -205,6 +249,7 @@ const GrowthCase Cases[] = {
     {"ChainWithAConstraint", ChainWithAConstraint, true, false},
     {"PointOnASegment", PointOnASegment, true, false},
     {"Mixed", Mixed, true, false},
+    {"MovedPoints", MovedPoints, true, true},
 };
 
 class PlanGrowth : public ::testing::TestWithParam<GrowthCase>

@@ -224,6 +224,8 @@ void constraint_engine::forget_points_to_place()
 
 int32_t constraint_engine::update()
 {
+    // Only a growth of this update tells the pass which steps are new.
+    growth = plan_growth_record();
     if (dirty)
     {
         plan_edited = grow_plain_plan();

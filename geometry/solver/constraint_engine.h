@@ -306,6 +306,19 @@ private:
         int32_t planned_pops = 0;
         int32_t popped_steps = 0;
     };
+    // What the growth of this update did to the plan: its length and last
+    // step before, the steps kept and the last of them, and the steps
+    // appended after them.
+    struct plan_growth_record
+    {
+        bool valid = false;
+        int32_t count_before = 0;
+        const void* back_before = nullptr;
+        int32_t kept = 0;
+        const void* last_kept = nullptr;
+        std::vector<construction*> added;
+    };
+    plan_growth_record growth;
     static bool is_plain_object(const gobject* object);
     // Whether the graph holds nothing but what the last plan of a figure of
     // free points and segments planned, less the newest objects deleted
@@ -428,16 +441,34 @@ private:
         // The construction itself, whether it keeps to its givens, and the
         // marks the pass left on it: a pass that keeps the step reads them
         // here, not from the construction.
-        const construction* step = nullptr;
+        construction* step = nullptr;
         bool keeps = false;
         bool flagged = false;
         bool unmet = false;
+        // Whether the target was defined, and watched from the record on.
+        bool defined = false;
+        bool watched = false;
     };
     struct evaluated_pass
     {
         bool valid = false;
         uint64_t record_edits = 0;
         std::vector<evaluated_step> steps;
+        // Of the steps: how many do not keep to their givens, left their
+        // target undefined or have a target whose changes are not watched,
+        // and the positions of those the pass flagged or found unmet. With
+        // none of the first three and no watched change since the record,
+        // every step holds as the pass left it.
+        int32_t unkept_steps = 0;
+        int32_t undefined_steps = 0;
+        int32_t unwatched_steps = 0;
+        std::vector<size_t> marked_steps;
+        uint64_t watched_changes = 0;
+        // The plan as the pass left it: the list, its length and its last
+        // step.
+        const construction_list* plan = nullptr;
+        int32_t plan_count = 0;
+        const void* plan_back = nullptr;
         // How many of the steps found their constraints impossible to meet.
         int32_t unmet_steps = 0;
     };
@@ -455,7 +486,15 @@ private:
     void evaluate_steps(const std::vector<construction*>& steps, const std::vector<bool>* only);
     void record_pass(const std::vector<construction*>& steps, std::vector<bool> edited,
                      std::vector<ConstructionFormulas::Mark> record_before);
-    void record_step(const construction* step, bool edited, const ConstructionFormulas::Mark& before);
+    void record_step(construction* step, bool edited, const ConstructionFormulas::Mark& before);
+    // Drops the record's steps from the position on.
+    void truncate_pass(size_t keep);
+    // Notes the plan and the watch as the pass leaves them.
+    void close_pass();
+    // Whether every step of the record holds as the pass left it, told
+    // without looking at each: kept to its givens, its target defined, with
+    // the value and the formula mark it had.
+    bool recorded_steps_hold() const;
     void forget_pass();
     evaluated_pass last_pass;
     bool partial_passes = true;

@@ -259,9 +259,17 @@ bool constraint_engine::grow_plain_plan()
     current_plan = std::move(kept);
     // The new steps go with their list when the plan cannot take them; the
     // full solve that follows resets every object.
+    const int32_t count_before = current_plan->Count();
+    const void* back_before = current_plan->Back();
     if (!complete || !shrink_plain_plan())
         return false;
     made->after_plan_all();
+    growth.count_before = count_before;
+    growth.back_before = back_before;
+    growth.kept = current_plan->Count();
+    growth.last_kept = current_plan->Back();
+    growth.added = made->steps();
+    growth.valid = true;
     current_plan->append_all(*made);
     unsolved_value = 0;
     // The plan in force is the plain plan of the list as it is.

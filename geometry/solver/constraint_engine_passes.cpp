@@ -45,9 +45,36 @@ void constraint_engine::set_partial_passes(bool value)
 
 void constraint_engine::forget_pass()
 {
-    last_pass.valid = false;
-    last_pass.steps.clear();
-    last_pass.unmet_steps = 0;
+    last_pass = evaluated_pass();
+}
+
+void constraint_engine::truncate_pass(size_t keep)
+{
+    std::vector<evaluated_step>& steps = last_pass.steps;
+    for (size_t j = keep; j < steps.size(); ++j)
+    {
+        last_pass.unkept_steps -= steps[j].keeps ? 0 : 1;
+        last_pass.undefined_steps -= steps[j].defined ? 0 : 1;
+        last_pass.unwatched_steps -= steps[j].watched ? 0 : 1;
+        last_pass.unmet_steps -= steps[j].unmet ? 1 : 0;
+    }
+    if (keep < steps.size())
+        steps.erase(steps.begin() + static_cast<std::ptrdiff_t>(keep), steps.end());
+    std::erase_if(last_pass.marked_steps, [keep](size_t position) { return position >= keep; });
+}
+
+void constraint_engine::close_pass()
+{
+    last_pass.watched_changes = gobject::watched_changes();
+    last_pass.plan = current_plan.get();
+    last_pass.plan_count = current_plan->Count();
+    last_pass.plan_back = current_plan->Back();
+}
+
+bool constraint_engine::recorded_steps_hold() const
+{
+    return last_pass.unkept_steps == 0 && last_pass.undefined_steps == 0 && last_pass.unwatched_steps == 0 &&
+           gobject::watched_changes() == last_pass.watched_changes;
 }
 
 void constraint_engine::evaluate_steps(const std::vector<construction*>& steps, const std::vector<bool>* only)
@@ -102,23 +129,31 @@ void constraint_engine::record_pass(const std::vector<construction*>& steps, std
         forget_pass();
         return;
     }
-    last_pass.steps.clear();
+    truncate_pass(0);
     last_pass.steps.reserve(steps.size());
-    last_pass.unmet_steps = 0;
     for (size_t i = 0; i < steps.size(); ++i)
         record_step(steps[i], edited[i], record_before[i]);
     last_pass.record_edits = formulas->Edits();
     last_pass.valid = true;
+    close_pass();
 }
 
-void constraint_engine::record_step(const construction* step, bool edited, const ConstructionFormulas::Mark& before)
+void constraint_engine::record_step(construction* step, bool edited, const ConstructionFormulas::Mark& before)
 {
     gobject* target = step->target();
+    const bool keeps = step->keeps_to_its_givens();
+    const bool defined = target->is_defined();
+    const bool watched = target->watch_value();
     last_pass.steps.push_back(evaluated_step{RefCountPtr(target), target->get_point(), target->get_line(), edited,
                                              before, step->places_free_point(),
-                                             target->has_flag(gobject::FormulaMark), step,
-                                             step->keeps_to_its_givens(), step->flagged, step->unmet});
+                                             target->has_flag(gobject::FormulaMark), step, keeps, step->flagged,
+                                             step->unmet, defined, watched});
     last_pass.unmet_steps += step->unmet ? 1 : 0;
+    last_pass.unkept_steps += keeps ? 0 : 1;
+    last_pass.undefined_steps += defined ? 0 : 1;
+    last_pass.unwatched_steps += watched ? 0 : 1;
+    if (step->flagged || step->unmet)
+        last_pass.marked_steps.push_back(last_pass.steps.size() - 1);
 }
 
 bool constraint_engine::any_unmet_step() const
@@ -242,22 +277,44 @@ bool constraint_engine::evaluate_changed_steps()
 
 bool constraint_engine::evaluate_appended_steps()
 {
+    const plan_growth_record grown = std::move(growth);
+    growth = plan_growth_record();
     if (!partial_passes || !last_pass.valid || !formulas || formulas->DrawingOnly() ||
         formulas->Edits() != last_pass.record_edits)
         return false;
-    const std::vector<construction*> steps = current_plan->steps();
-    const std::vector<evaluated_step>& recorded = last_pass.steps;
+    std::vector<evaluated_step>& recorded = last_pass.steps;
     // The plan begins with the steps of the last pass, in its order, with
     // the values it left: a full pass gives each what it gave. The steps of
     // the pass after them placed objects that left the figure, so that the
     // plan's other steps are new.
-    // A step of the plan is the pass's step when it is the same
-    // construction: the plan kept since the pass holds the constructions
-    // the pass evaluated or kept, alive, and places each step's target
-    // with the construction made for it.
     size_t shared = 0;
-    while (shared < steps.size() && shared < recorded.size() && steps[shared] == recorded[shared].step)
-        ++shared;
+    std::vector<construction*> fresh;
+    if (grown.valid && last_pass.plan == current_plan.get() && grown.count_before == last_pass.plan_count &&
+        grown.back_before == last_pass.plan_back && recorded.size() == static_cast<size_t>(last_pass.plan_count) &&
+        grown.kept > 0 && static_cast<size_t>(grown.kept) <= recorded.size() &&
+        recorded[static_cast<size_t>(grown.kept) - 1].step == grown.last_kept &&
+        static_cast<size_t>(current_plan->Count()) == static_cast<size_t>(grown.kept) + grown.added.size())
+    {
+        // The growth of this update kept the pass's plan up to a step and
+        // appended the new steps after it, so the plan is not walked.
+        shared = static_cast<size_t>(grown.kept);
+        fresh = grown.added;
+    }
+    else
+    {
+        // A step of the plan is the pass's step when it is the same
+        // construction for the same target: the plan kept since the pass
+        // holds the constructions the pass evaluated or kept, alive, and
+        // places each step's target with the construction made for it. The
+        // target is compared too, as a new construction may take the place
+        // in memory of one gone from the plan, while the record holds its
+        // target alive.
+        const std::vector<construction*> steps = current_plan->steps();
+        while (shared < steps.size() && shared < recorded.size() && steps[shared] == recorded[shared].step &&
+               steps[shared]->target() == as_gobject(recorded[shared].target))
+            ++shared;
+        fresh.assign(steps.begin() + static_cast<std::ptrdiff_t>(shared), steps.end());
+    }
     if (shared == 0)
         return false;
     for (size_t j = shared; j < recorded.size(); ++j)
@@ -266,28 +323,43 @@ bool constraint_engine::evaluate_appended_steps()
     // As a pass over changed steps leaves them: every step's marks cleared,
     // the kept steps with the formula marks they left. A kept step is reset
     // again before it is next evaluated. The marks are set on the way: when
-    // a full pass is needed after all, it clears them again.
-    for (size_t i = 0; i < shared; ++i)
+    // a full pass is needed after all, it clears them again. When nothing
+    // the record watches changed since, each kept step is as it was
+    // recorded and only the marked ones are visited.
+    if (recorded_steps_hold())
     {
-        evaluated_step& old = last_pass.steps[i];
-        gobject* target = as_gobject(old.target);
-        if (!old.keeps || !target->is_defined() || !same_place(target->get_point(), old.point) ||
-            !same_line(target->get_line(), old.line))
-            return false;
-        if (old.flagged || old.unmet)
-        {
-            steps[i]->flagged = false;
-            steps[i]->unmet = false;
-            old.flagged = false;
-            old.unmet = false;
-        }
-        if (old.formula_mark)
-            target->set_flag(gobject::FormulaMark);
-        else
-            target->clear_flag(gobject::FormulaMark);
+        for (size_t i : last_pass.marked_steps)
+            if (i < shared)
+            {
+                evaluated_step& old = recorded[i];
+                old.step->flagged = false;
+                old.step->unmet = false;
+                old.flagged = false;
+                old.unmet = false;
+            }
     }
-    for (size_t i = shared; i < steps.size(); ++i)
-        if (!steps[i]->keeps_to_its_givens())
+    else
+        for (size_t i = 0; i < shared; ++i)
+        {
+            evaluated_step& old = recorded[i];
+            gobject* target = as_gobject(old.target);
+            if (!old.keeps || !target->is_defined() || !same_place(target->get_point(), old.point) ||
+                !same_line(target->get_line(), old.line))
+                return false;
+            if (old.flagged || old.unmet)
+            {
+                old.step->flagged = false;
+                old.step->unmet = false;
+                old.flagged = false;
+                old.unmet = false;
+            }
+            if (old.formula_mark)
+                target->set_flag(gobject::FormulaMark);
+            else
+                target->clear_flag(gobject::FormulaMark);
+        }
+    for (construction* step : fresh)
+        if (!step->keeps_to_its_givens())
             return false;
     // What the steps gone from the plan wrote into the record is taken
     // back, as a pass over changed steps takes it back.
@@ -298,29 +370,32 @@ bool constraint_engine::evaluate_appended_steps()
                 return false;
             break;
         }
-    last_pass.steps.erase(last_pass.steps.begin() + static_cast<std::ptrdiff_t>(shared), last_pass.steps.end());
+    truncate_pass(shared);
+    // Every kept step's marks are cleared now.
+    last_pass.marked_steps.clear();
+    last_pass.unmet_steps = 0;
     // The new steps are reset and their targets start unmarked.
-    for (size_t i = shared; i < steps.size(); ++i)
+    for (construction* step : fresh)
     {
-        steps[i]->flagged = false;
-        steps[i]->unmet = false;
-        steps[i]->reset();
-        steps[i]->target()->clear_flag(gobject::SymbolicPassFlag);
+        step->flagged = false;
+        step->unmet = false;
+        step->reset();
+        step->target()->clear_flag(gobject::SymbolicPassFlag);
     }
-    std::vector<bool> edited(steps.size() - shared, false);
-    std::vector<ConstructionFormulas::Mark> record_before(steps.size() - shared);
-    for (size_t i = shared; i < steps.size(); ++i)
+    std::vector<bool> edited(fresh.size(), false);
+    std::vector<ConstructionFormulas::Mark> record_before(fresh.size());
+    for (size_t i = 0; i < fresh.size(); ++i)
     {
         const uint64_t before = formulas->Edits();
-        record_before[i - shared] = formulas->MarkNow();
-        steps[i]->evaluate_step();
-        edited[i - shared] = formulas->Edits() != before;
+        record_before[i] = formulas->MarkNow();
+        fresh[i]->evaluate_step();
+        edited[i] = formulas->Edits() != before;
         ++evaluations;
     }
-    last_pass.unmet_steps = 0;
-    for (size_t i = shared; i < steps.size(); ++i)
-        record_step(steps[i], edited[i - shared], record_before[i - shared]);
+    for (size_t i = 0; i < fresh.size(); ++i)
+        record_step(fresh[i], edited[i], record_before[i]);
     last_pass.record_edits = formulas->Edits();
+    close_pass();
     // The points, segments and incidences of a figure whose plan grows
     // have nothing to tidy once every value is known (their classes keep
     // the empty after_evaluation), so the pass visits no other object.

@@ -5,6 +5,7 @@
 void gbasic_geomobj::apply_transform(const transform& map)
 {
     keep_previous();
+    note_value_change();
     current_value.apply(map);
     refresh();
     on_value_changed();
@@ -18,12 +19,14 @@ void gbasic_geomobj::copy_value_from(const gbasic_geomobj& other)
 void gbasic_geomobj::take_snapshot(const geometry_snapshot& value)
 {
     keep_previous();
+    note_value_change();
     current_value = value;
 }
 
 void gbasic_geomobj::MoveTo(const s_vector& position)
 {
     keep_previous();
+    note_value_change();
     current_value.values[0] = position.x;
     current_value.values[1] = position.y;
     mark_evaluated();
@@ -32,12 +35,14 @@ void gbasic_geomobj::MoveTo(const s_vector& position)
 void gbasic_geomobj::set_geometry(const s_line& line)
 {
     keep_previous();
+    note_value_change();
     current_value.set_line(line);
     mark_evaluated();
 }
 
 void gbasic_geomobj::set_point(const s_vector& position)
 {
+    note_value_change();
     current_value.set_point(s_point(position));
     mark_evaluated();
 }
@@ -45,6 +50,7 @@ void gbasic_geomobj::set_point(const s_vector& position)
 void gbasic_geomobj::set_radius(ZRReal value)
 {
     keep_previous();
+    note_value_change();
     current_value.values[2] = value;
 }
 
@@ -57,6 +63,7 @@ void gbasic_geomobj::save_state()
 
 void gbasic_geomobj::swap_saved_state()
 {
+    note_value_change();
     std::swap(current_value, saved_value);
     swap_status_and_locks(saved_status, saved_locks);
 }
@@ -78,11 +85,13 @@ void gbasic_geomobj::transform_into(gbasic_geomobj& target, const transform& map
         return;
     }
     target.keep_previous();
+    target.note_value_change();
     target.current_value = image;
 }
 
 void gbasic_geomobj::set_snapshot_parameter(ZRReal parameter)
 {
     keep_previous();
+    note_value_change();
     current_value.values[3] = parameter;
 }

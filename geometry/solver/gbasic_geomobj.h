@@ -48,6 +48,13 @@ public:
     void swap_saved_state();
 
     const geometry_snapshot& current() const { return current_value; }
+
+    // Every write of the current value below tells the watch.
+    bool watch_value() override
+    {
+        watched = true;
+        return true;
+    }
     const geometry_snapshot& previous() const { return previous_value; }
 
     // Has no effect here; classes whose value follows other objects
@@ -60,7 +67,12 @@ public:
 protected:
     void mark_evaluated();
     void keep_previous() { previous_value = current_value; }
-    geometry_snapshot& value_record() { return current_value; }
+    // For a write of the value.
+    geometry_snapshot& value_record()
+    {
+        note_value_change();
+        return current_value;
+    }
 
 private:
     geometry_snapshot current_value;

@@ -58,6 +58,7 @@ void gobject::set_dof(int32_t count)
 
 std::atomic<uint64_t> gobject::liveness_counter{0};
 std::atomic<uint64_t> gobject::fixing_counter{0};
+std::atomic<uint64_t> gobject::watched_counter{0};
 
 void gobject::set_state(uint16_t value)
 {

@@ -214,8 +214,8 @@ public:
     // Flags.
     uint16_t flags() const { return flag_word; }
     bool has_flag(uint16_t bits) const { return (flag_word & bits) != 0; }
-    void set_flag(uint16_t bits) { flag_word |= bits; }
-    void clear_flag(uint16_t bits) { flag_word &= static_cast<uint16_t>(~bits); }
+    void set_flag(uint16_t bits) { change_flags(static_cast<uint16_t>(flag_word | bits)); }
+    void clear_flag(uint16_t bits) { change_flags(static_cast<uint16_t>(flag_word & ~bits)); }
     bool is_done() const { return has_flag(DoneFlag); }
     bool is_defined() const { return has_flag(DefinedFlag); }
     // The degrees-of-freedom field (0 to 15).
@@ -255,6 +255,14 @@ public:
     // a table of live positions knows when it is out of date.
     static uint64_t liveness_changes() { return liveness_counter.load(std::memory_order_relaxed); }
 
+    // Watching. A pass that records an object's value watches it from then
+    // on: every later change of its value, of its definedness or of its
+    // formula mark is counted, so that the next pass tells that none of the
+    // objects it recorded changed without looking at each. Answers whether
+    // the object's class tells every such change; the default cannot.
+    virtual bool watch_value() { return false; }
+    static uint64_t watched_changes() { return watched_counter.load(std::memory_order_relaxed); }
+
     int32_t pending_weight() const { return weight; }
     void set_pending_weight(int32_t value) { weight = value; }
     void add_pending_weight(int32_t delta) { weight += delta; }
@@ -288,6 +296,15 @@ public:
     // The sum of the degrees of freedom of the live incident edges.
     int32_t incident_dof_sum() const;
 
+protected:
+    // Called by a watching class before each change of its value.
+    void note_value_change()
+    {
+        if (watched)
+            watched_counter.fetch_add(1, std::memory_order_relaxed);
+    }
+    bool watched = false;
+
 private:
     // The live incident edges that the predicate keeps, in list order.
     template <typename Keep>
@@ -295,6 +312,14 @@ private:
 
     static std::atomic<uint64_t> liveness_counter;
     static std::atomic<uint64_t> fixing_counter;
+    static std::atomic<uint64_t> watched_counter;
+    static constexpr uint16_t WatchedFlags = DefinedFlag | FormulaMark;
+    void change_flags(uint16_t value)
+    {
+        if (watched && ((value ^ flag_word) & WatchedFlags) != 0)
+            watched_counter.fetch_add(1, std::memory_order_relaxed);
+        flag_word = value;
+    }
     static constexpr uint16_t FixingLocks = HardFixLock | LockableLock;
     void change_locks(uint16_t value)
     {
