@@ -73,8 +73,13 @@ static void EditAndUndo(benchmark::State& state)
     StartToolkit();
     std::unique_ptr<tqDoc> document = ChainFigure(static_cast<int>(state.range(0)), true);
     document->SetCommandProcessor(document->OnCreateCommandProcessor());
-    // The history starts here, as after opening the figure.
+    // The history starts here, as after opening the figure: its one step
+    // holds the figure as read, so the first edit writes no starting state
+    // (a step that changes nothing only takes that state).
     document->ClearUndoHistory();
+    {
+        tqDocUndo opening(document.get(), "Load File");
+    }
     wxCommandProcessor& history = *document->GetCommandProcessor();
     for (auto _ : state)
     {
