@@ -239,7 +239,12 @@ SubscriptName::SubscriptName(std::wstring base, std::wstring subscript)
 
 std::wstring SubscriptName::Text() const
 {
-    return Base() + L"[" + subscript + L"]";
+    // Name spaces ask for the text of every candidate name: it is made in
+    // one allocation.
+    std::wstring text;
+    text.reserve(Base().size() + subscript.size() + 2);
+    text.append(Base()).append(1, L'[').append(subscript).append(1, L']');
+    return text;
 }
 
 std::wstring SubscriptName::MapleText(bool nativeSubscripts) const
