@@ -12,6 +12,11 @@ bool NameSpace::Contains(const ZRName&) const
     return false;
 }
 
+bool NameSpace::ContainsText(const ZRName& name, const std::wstring&) const
+{
+    return Contains(name);
+}
+
 void NameSpace::Add(const ZRName&, const NameGenerator*) {}
 
 bool NameSpace::AddReference(const ZRName&, const NameGenerator*)
@@ -55,6 +60,11 @@ void SimpleNameSpace::Remove(const ZRName& name, const NameGenerator* caller)
 bool SimpleNameSpace::Contains(const ZRName& name) const
 {
     return Holds(name.Text());
+}
+
+bool SimpleNameSpace::ContainsText(const ZRName&, const std::wstring& text) const
+{
+    return Holds(text);
 }
 
 void SimpleNameSpace::Add(const ZRName& name, const NameGenerator* caller)
@@ -134,8 +144,13 @@ void NameSpaceArray::Remove(const ZRName& name, const NameGenerator* owner)
 
 bool NameSpaceArray::Contains(const ZRName& name) const
 {
-    return std::any_of(members.begin(), members.end(),
-                       [&name](const std::unique_ptr<NameSpace>& member) { return member->Contains(name); });
+    return ContainsText(name, name.Text());
+}
+
+bool NameSpaceArray::ContainsText(const ZRName& name, const std::wstring& text) const
+{
+    return std::any_of(members.begin(), members.end(), [&name, &text](const std::unique_ptr<NameSpace>& member)
+                       { return member->ContainsText(name, text); });
 }
 
 void NameSpaceArray::Add(const ZRName& name, const NameGenerator* owner)
@@ -168,8 +183,13 @@ SymScalarLookupMapNameSpace::SymScalarLookupMapNameSpace(const SymScalarLookupMa
 
 bool SymScalarLookupMapNameSpace::Contains(const ZRName& name) const
 {
+    return ContainsText(name, name.Text());
+}
+
+bool SymScalarLookupMapNameSpace::ContainsText(const ZRName&, const std::wstring& text) const
+{
     bool found = false;
-    map->Lookup(name.Text(), found);
+    map->Lookup(text, found);
     return found;
 }
 
@@ -177,7 +197,12 @@ SymFunctionLookupMapNameSpace::SymFunctionLookupMapNameSpace(const SymFunctionLo
 
 bool SymFunctionLookupMapNameSpace::Contains(const ZRName& name) const
 {
+    return ContainsText(name, name.Text());
+}
+
+bool SymFunctionLookupMapNameSpace::ContainsText(const ZRName&, const std::wstring& text) const
+{
     bool found = false;
-    map->Lookup(name.Text(), found);
+    map->Lookup(text, found);
     return found;
 }

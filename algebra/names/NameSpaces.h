@@ -29,6 +29,10 @@ public:
 
     virtual void Remove(const ZRName& name, const NameGenerator* owner);
     virtual bool Contains(const ZRName& name) const;
+    // The same for a name whose text the caller has made already, as an
+    // array asking all its members makes it once: a space that looks names
+    // up by their text takes it instead of making it again.
+    virtual bool ContainsText(const ZRName& name, const std::wstring& text) const;
     virtual void Add(const ZRName& name, const NameGenerator* owner);
     // Takes one more reference on the name; true when the space counted it.
     virtual bool AddReference(const ZRName& name, const NameGenerator* owner);
@@ -50,6 +54,7 @@ public:
     // The first entry of the name's text goes.
     void Remove(const ZRName& name, const NameGenerator* owner) override;
     bool Contains(const ZRName& name) const override;
+    bool ContainsText(const ZRName& name, const std::wstring& text) const override;
     // A text already held is not added again.
     void Add(const ZRName& name, const NameGenerator* owner) override;
     void ClearIfOwner(const NameGenerator* owner) override;
@@ -113,6 +118,7 @@ public:
     // counted it.
     void Remove(const ZRName& name, const NameGenerator* owner) override;
     bool Contains(const ZRName& name) const override;
+    bool ContainsText(const ZRName& name, const std::wstring& text) const override;
     void Add(const ZRName& name, const NameGenerator* owner) override;
     bool AddReference(const ZRName& name, const NameGenerator* owner) override;
     void ClearIfOwner(const NameGenerator* owner) override;
@@ -132,6 +138,7 @@ public:
     explicit SymScalarLookupMapNameSpace(const SymScalarLookupMap& map);
 
     bool Contains(const ZRName& name) const override;
+    bool ContainsText(const ZRName& name, const std::wstring& text) const override;
 
 private:
     const SymScalarLookupMap* map;
@@ -145,6 +152,7 @@ public:
     explicit SymFunctionLookupMapNameSpace(const SymFunctionLookupMap& map);
 
     bool Contains(const ZRName& name) const override;
+    bool ContainsText(const ZRName& name, const std::wstring& text) const override;
 
 private:
     const SymFunctionLookupMap* map;

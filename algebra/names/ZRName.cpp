@@ -239,7 +239,12 @@ SubscriptName::SubscriptName(std::wstring base, std::wstring subscript)
 
 std::wstring SubscriptName::Text() const
 {
-    return Base() + L"[" + subscript + L"]";
+    // Name spaces ask for the text of every candidate name: it is made in
+    // one allocation.
+    std::wstring text;
+    text.reserve(Base().size() + subscript.size() + 2);
+    text.append(Base()).append(1, L'[').append(subscript).append(1, L']');
+    return text;
 }
 
 std::wstring SubscriptName::MapleText(bool nativeSubscripts) const
@@ -335,14 +340,30 @@ int SubscriptName::Compare(const AbstractName& other) const
 
 // ZRName.
 
-ZRName::ZRName() : representation(std::make_unique<StringName>()) {}
+namespace
+{
+// The representation of every empty plain name that has not been changed:
+// never destroyed, since names are read until the program's very end.
+const AbstractName& EmptyPlainName()
+{
+    static const StringName* const empty = new StringName();
+    return *empty;
+}
+} // namespace
+
+// An empty plain name holds no representation of its own until it is
+// changed: every object of a figure starts with one, most get a name of
+// their own later or never need one.
+ZRName::ZRName() = default;
 
 ZRName::ZRName(std::unique_ptr<AbstractName> representation)
     : representation(representation ? std::move(representation) : std::make_unique<StringName>())
 {
 }
 
-ZRName::ZRName(const ZRName& other) : representation(other.representation->Clone()) {}
+ZRName::ZRName(const ZRName& other) : representation(other.representation ? other.representation->Clone() : nullptr)
+{
+}
 
 ZRName& ZRName::operator=(const ZRName& other)
 {
@@ -377,14 +398,26 @@ bool ZRName::SplitSubscript(const std::wstring& text, std::wstring& base, std::w
     return true;
 }
 
+const AbstractName& ZRName::Representation() const
+{
+    return representation ? *representation : EmptyPlainName();
+}
+
+AbstractName& ZRName::Representation()
+{
+    if (!representation)
+        representation = std::make_unique<StringName>();
+    return *representation;
+}
+
 std::wstring ZRName::Text() const
 {
-    return representation->Text();
+    return Representation().Text();
 }
 
 int ZRName::Compare(const ZRName& other) const
 {
-    return representation->Compare(*other.representation);
+    return Representation().Compare(other.Representation());
 }
 
 bool ZRName::Equals(const ZRName& other) const
@@ -395,23 +428,23 @@ bool ZRName::Equals(const ZRName& other) const
 void ZRName::Assign(const ZRName& other)
 {
     // The clone is taken first, so that assigning a name to itself keeps it.
-    representation = other.representation->Clone();
+    representation = other.representation ? other.representation->Clone() : nullptr;
 }
 
 RefCountPtr ZRName::ToMUI() const
 {
-    return representation->ToMUI();
+    return Representation().ToMUI();
 }
 
 ZRName ZRName::Primed() const
 {
-    return ZRName(representation->MakePrimed());
+    return ZRName(Representation().MakePrimed());
 }
 
 void ZRName::Write(ZRWriteFile& file) const
 {
-    file.WriteInt(representation->Kind());
-    representation->Write(file);
+    file.WriteInt(Representation().Kind());
+    Representation().Write(file);
 }
 
 void ZRName::Read(ZRReadFile& file)

@@ -174,8 +174,9 @@ public:
     bool Equals(const ZRName& other) const;
     // Replaces the representation by a clone of the other's.
     void Assign(const ZRName& other);
-    const AbstractName& Representation() const { return *representation; }
-    AbstractName& Representation() { return *representation; }
+    const AbstractName& Representation() const;
+    // The representation to change in place.
+    AbstractName& Representation();
 
     // The formula layout of the name.
     RefCountPtr ToMUI() const;
@@ -191,6 +192,7 @@ public:
     void Read(ZRReadFile& file);
 
 private:
+    // Null for an empty plain name that was never changed.
     std::unique_ptr<AbstractName> representation;
 };
 

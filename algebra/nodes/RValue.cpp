@@ -40,10 +40,42 @@ std::wstring InfinityWord(const ZRReal& value, const wchar_t* word)
 }
 
 // While a node is being deleted, the nodes whose last holder goes with it
-// wait in the list of the outermost release, which deletes them one after
-// another: no deletion runs inside the deletion of its parent, so a tree of
-// any height is freed without running out of stack.
-thread_local std::vector<RValue*>* pendingDeletions = nullptr;
+// wait in the stack of the outermost release, which deletes them one after
+// another, the last one first: no deletion runs inside the deletion of its
+// parent, so a tree of any height is freed without running out of stack.
+// The stack keeps its first entries in place, since most releases free a
+// few nodes and each would otherwise allocate (and free) a vector's memory.
+class PendingDeletions
+{
+public:
+    void Push(RValue* node)
+    {
+        if (nearCount < NearSize)
+            near[nearCount++] = node;
+        else
+            far.push_back(node);
+    }
+
+    // The node pushed last, null when none waits.
+    RValue* Pop()
+    {
+        if (!far.empty())
+        {
+            RValue* node = far.back();
+            far.pop_back();
+            return node;
+        }
+        return nearCount > 0 ? near[--nearCount] : nullptr;
+    }
+
+private:
+    static constexpr int NearSize = 64;
+    RValue* near[NearSize];
+    int nearCount = 0;
+    std::vector<RValue*> far;
+};
+
+thread_local PendingDeletions* pendingDeletions = nullptr;
 } // namespace
 
 std::atomic<int32_t> RValue::EvaluationCounter{0};
@@ -74,18 +106,14 @@ void RValue::Release(RValue* node)
     }
     if (pendingDeletions)
     {
-        pendingDeletions->push_back(node);
+        pendingDeletions->Push(node);
         return;
     }
-    std::vector<RValue*> pending;
+    PendingDeletions pending;
     pendingDeletions = &pending;
     delete node;
-    while (!pending.empty())
-    {
-        RValue* next = pending.back();
-        pending.pop_back();
+    while (RValue* next = pending.Pop())
         delete next;
-    }
     pendingDeletions = nullptr;
 }
 

@@ -210,6 +210,41 @@ TEST(NameSpaces, TakeNamesByTheirPlainText)
     EXPECT_TRUE(names.array.Contains(Plain(L"x_1")));
 }
 
+// An array asks its members with the text it made once: a member that is an
+// array itself, a lookup map's space and a space that only looks names up
+// one by one each still find their own names, plain or subscripted.
+TEST(NameSpaceArray, FindsTheNamesOfEveryKindOfMember)
+{
+    // A space that answers only through the plain question.
+    struct Borrowed : NameSpace
+    {
+        explicit Borrowed(const NameSpace& space) : space(space) {}
+        bool Contains(const ZRName& name) const override { return space.Contains(name); }
+        const NameSpace& space;
+    };
+    SymScalarLookupMap variables;
+    variables.Insert(SymScalar(L"w", ZRReal(0.0)));
+    SimpleNameSpace borrowed(nullptr);
+    SimpleNameGenerator owner(L"q", nullptr);
+    auto reserved = std::make_unique<SimpleNameSpace>(&owner);
+    reserved->Add(Subscripted(L"x", L"2"), &owner);
+    auto inner = std::make_unique<NameSpaceArray>(2);
+    inner->Push(std::move(reserved));
+    inner->Push(std::make_unique<SymScalarLookupMapNameSpace>(variables));
+    borrowed.Add(Plain(L"b"), nullptr);
+    NameSpaceArray outer(2);
+    outer.Push(std::move(inner));
+    outer.Push(std::make_unique<Borrowed>(borrowed));
+    const std::pair<ZRName, bool> cases[] = {{Plain(L"w"), true},
+                                             {Subscripted(L"w", L"0"), false},
+                                             {Subscripted(L"x", L"2"), true},
+                                             {Plain(L"x[2]"), true},
+                                             {Plain(L"b"), true},
+                                             {Plain(L"h"), false}};
+    for (const auto& [name, contained] : cases)
+        EXPECT_EQ(outer.Contains(name), contained) << name.Text();
+}
+
 TEST(ReferenceCountedNameSpace, NeedsOneRemovalPerReference)
 {
     const SimpleNameGenerator owner(L"z", nullptr);

@@ -62,6 +62,38 @@ TEST(ZRName, CopiesAndAssignmentsCloneTheRepresentation)
     EXPECT_EQ(ZRName().Text(), L"");
 }
 
+// A name made empty and never changed is in every respect the empty plain
+// name read from empty text, however it is copied, compared or written.
+TEST(ZRName, AnUnchangedEmptyNameIsTheEmptyPlainName)
+{
+    const ZRName empty;
+    const ZRName fromText = ZRName::FromText(L"");
+    EXPECT_EQ(empty.Representation().Kind(), StringNameKind);
+    EXPECT_EQ(empty.Text(), L"");
+    EXPECT_TRUE(empty.Equals(fromText));
+    EXPECT_TRUE(fromText.Equals(empty));
+    EXPECT_EQ(empty.Compare(ZRName::FromText(L"a")), ZRName::FromText(L"").Compare(ZRName::FromText(L"a")));
+    EXPECT_EQ(ZRName::FromText(L"x[1]").Compare(empty), ZRName::FromText(L"x[1]").Compare(fromText));
+    const ZRName copy = empty;
+    EXPECT_TRUE(copy.Equals(fromText));
+    ZRName named = ZRName::FromText(L"x[1]");
+    named = empty;
+    EXPECT_EQ(named.Text(), L"");
+    EXPECT_EQ(named.Representation().Kind(), StringNameKind);
+    const ZRName read = WrittenAndRead(empty);
+    EXPECT_TRUE(read.Equals(fromText));
+    EXPECT_EQ(read.Representation().Kind(), StringNameKind);
+    EXPECT_EQ(empty.Primed().Text(), fromText.Primed().Text());
+    // Changing one empty name in place leaves every other one empty.
+    ZRName changed;
+    ZRName other;
+    changed.Assign(ZRName::FromText(L"q"));
+    EXPECT_NE(&changed.Representation(), &other.Representation());
+    EXPECT_EQ(changed.Text(), L"q");
+    EXPECT_EQ(other.Text(), L"");
+    EXPECT_EQ(ZRName().Text(), L"");
+}
+
 TEST(ZRName, WritesAndReadsBackEachKind)
 {
     for (const wchar_t* text : {L"x", L"x[12]", L"\u03B1\U0001D465", L""})

@@ -1,10 +1,15 @@
 #include "geometry/engine/SymBasicGeomObj.h"
 
+#include "geometry/engine/SymGCircle.h"
+#include "geometry/engine/SymGLine.h"
+#include "geometry/engine/SymGPoint.h"
+#include "geometry/engine/SymGSegment.h"
 #include "geometry/solver/gobject.h"
 #include "geometry/solver/graph_kind.h"
 #include "geometry/values/SymTransform.h"
 
 #include <memory>
+#include <typeinfo>
 
 SymBasicGeomObj::SymBasicGeomObj(SymGeometryFormulas* context, int32_t type) : SymGeomObj(context), type(type)
 {
@@ -186,16 +191,34 @@ void SymBasicGeomObj::EvaluateImage(SymBasicGeomObj& target, const SymTransform&
     }
 }
 
+namespace
+{
+// The exact part of an object of exactly the twin class: the cast that a
+// dynamic_cast across the two hierarchies finds, without its search of the
+// class graph. Exact values are looked up for every object at every
+// evaluation, and points, segments, lines and circles are most of every figure.
+template <typename Twin> SymBasicGeomObj* TwinOrSearch(gobject* object)
+{
+    if (typeid(*object) == typeid(Twin))
+        return static_cast<Twin*>(object);
+    return dynamic_cast<SymBasicGeomObj*>(object);
+}
+} // namespace
+
 SymBasicGeomObj* SymBasicGeomObj::FromGobject(gobject* object)
 {
     if (!object)
         return nullptr;
     switch (object->kind_code())
     {
-    case graph_kind::gcircle:
     case graph_kind::gpoint:
-    case graph_kind::gline:
+        return TwinOrSearch<SymGPoint>(object);
     case graph_kind::gsegment:
+        return TwinOrSearch<SymGSegment>(object);
+    case graph_kind::gline:
+        return TwinOrSearch<SymGLine>(object);
+    case graph_kind::gcircle:
+        return TwinOrSearch<SymGCircle>(object);
     case graph_kind::gvector:
     case graph_kind::gcongruence3:
     case graph_kind::gcongruence4:

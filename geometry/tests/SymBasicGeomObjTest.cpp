@@ -2,6 +2,8 @@
 
 #include "algebra/nodes/RVNumeric.h"
 #include "geometry/engine/SymGPoint.h"
+#include "geometry/solver/gpoint.h"
+#include "geometry/tests/FacadeTestSupport.h"
 #include "geometry/tests/GeometryTestSupport.h"
 #include "geometry/tests/SolverTestSupport.h"
 #include "geometry/values/SymGeometryFormulas.h"
@@ -9,6 +11,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace
 {
@@ -151,4 +154,29 @@ TEST(SymBasicGeomObj, FromGobjectFindsTheValueOfAPointOnly)
               dynamic_cast<SymBasicGeomObj*>(as_gobject(point)));
     EXPECT_EQ(SymBasicGeomObj::FromGobject(as_gobject(conic)), nullptr);
     EXPECT_EQ(SymBasicGeomObj::FromGobject(nullptr), nullptr);
+}
+
+// The exact part found for a graph object is the one a cast across the two
+// class hierarchies finds, for the twins of every kind, and none for a plain
+// numeric object.
+TEST(SymBasicGeomObj, FromGobjectFindsTheExactPartOfEveryKind)
+{
+    facade_figure figure;
+    const RefCountPtr a = figure.AddPoint(1, 2);
+    const RefCountPtr b = figure.AddPoint(4, 6);
+    const std::pair<const char*, RefCountPtr> objects[] = {
+        {"point", a},
+        {"segment", figure.facade.CreateSegment(a, b, true)},
+        {"line", figure.facade.CreateLine(SymScalar(1), SymScalar(2), SymScalar(3), true)},
+        {"circle", figure.facade.CreateCircle(a, b, true)},
+        {"vector", figure.facade.CreateVector(a, b, true)},
+        {"plain point", RefCountPtr(new gpoint())}};
+    for (const auto& [what, object] : objects)
+    {
+        gobject* graph = as_gobject(object);
+        ASSERT_NE(graph, nullptr) << what;
+        EXPECT_EQ(SymBasicGeomObj::FromGobject(graph), dynamic_cast<SymBasicGeomObj*>(graph)) << what;
+    }
+    EXPECT_NE(SymBasicGeomObj::FromGobject(as_gobject(a)), nullptr);
+    EXPECT_EQ(SymBasicGeomObj::FromGobject(as_gobject(objects[5].second)), nullptr);
 }
