@@ -36,11 +36,23 @@ int LevelSlot(int level)
 }
 } // namespace
 
-bzMath2D::bzMath2D(bzDC* context, const DrawAttributes& attributes) : dc(context), baseFont(attributes.font)
+bzMath2D::bzMath2D(bzDC* context, const DrawAttributes& attributes) : bzMath2D(context, attributes, std::nullopt)
+{
+}
+
+bzMath2D::bzMath2D(bzDC* context, const DrawAttributes& attributes, const std::optional<wxSize>& charSize)
+    : dc(context), baseFont(attributes.font)
 {
     SelectFont(0);
     const wxFont* font = SlotFont(LevelSlot(0));
-    const wxSize size = dc ? dc->GetCharSizeOf(font ? *font : wxNullFont) : wxSize(0, 0);
+    if (!dc)
+        SetMetrics(wxSize(0, 0));
+    else
+        SetMetrics(charSize ? *charSize : dc->GetCharSizeOf(font ? *font : wxNullFont));
+}
+
+void bzMath2D::SetMetrics(const wxSize& size)
+{
     const int w = size.x;
     const int h = size.y;
     fractionGap = Metric(h, 0.3);

@@ -3,6 +3,7 @@
 #include "mathlayout/layout/MathDisplaySystem.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <wx/font.h>
@@ -28,6 +29,9 @@ class bzMath2D : public MathDisplaySystem
 {
 public:
     bzMath2D(bzDC* dc, const DrawAttributes& attributes);
+    // The same with the character size of the base font, as the context
+    // would measure it, known where it is given.
+    bzMath2D(bzDC* dc, const DrawAttributes& attributes, const std::optional<wxSize>& charSize);
 
     // The base font scaled for the script level becomes the context's font.
     void SelectFont(int level);
@@ -91,6 +95,8 @@ public:
     using ExtentTable = std::unordered_map<wchar_t, wxSize>;
 
 private:
+    // The gaps, margins and sizes from the base font's character size.
+    void SetMetrics(const wxSize& charSize);
     // The fonts of the slots: script levels 0 to 3, and 4 for the signs;
     // null without a base font.
     const wxFont* SlotFont(int slot);
