@@ -106,6 +106,14 @@ private:
     // The extent of one character in the slot's font, measured (after
     // selecting the font unless selected says it is) when not yet known.
     wxSize CharacterExtent(int slot, wchar_t c, bool& selected);
+    // A parenthesis: the rounded rectangle drawn with the current pen and
+    // brush, clipped to the box.
+    void DrawFence(const wxRect& box, const wxRect& outline, int radius);
+    // The same laid from a kept picture of it, where the context lays such a
+    // picture as the toolkit draws the outline: a formula's fences repeat in
+    // every formula of its size, and Cairo strokes each one whole to show
+    // the half of it the box keeps. False, with nothing drawn, elsewhere.
+    bool DrawFenceFromPicture(const wxRect& box, const wxRect& outline, int radius);
     // A brace through nine points, its tip in column tip and its ends in column end.
     void DrawBrace(int tip, int end, int x, int y, int width, int height);
 
