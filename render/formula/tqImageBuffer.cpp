@@ -10,6 +10,7 @@
 #include "render/formula/wxGCDCEx.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <optional>
 #include <cairo.h>
@@ -127,14 +128,32 @@ bool MakeAlphaBitmap(const wxImage& image, wxBitmap& made)
         unsigned char* data = cairo_image_surface_get_data(surface);
         const unsigned char* rgb = image.GetData();
         const unsigned char* alpha = image.GetAlpha();
+        // A coloured formula has one colour in every pixel: its pixels are
+        // kept by their alpha for the colour of the first pixel.
+        const uint32_t colour = width > 0 && image.GetHeight() > 0 ? rgb[0] << 16 | rgb[1] << 8 | rgb[2] : 0;
+        std::array<uint32_t, 256> ofColour{};
         for (int y = 0; y < image.GetHeight(); ++y)
         {
             auto* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
             for (int x = 0; x < width; ++x, rgb += 3, ++alpha)
             {
                 const unsigned char a = *alpha;
+                if (a == 0)
+                {
+                    row[x] = 0;
+                    continue;
+                }
+                const bool kept = (rgb[0] << 16 | rgb[1] << 8 | rgb[2]) == colour;
+                // A pixel of some alpha is never 0: an entry of 0 is not made yet.
+                if (kept && ofColour[a] != 0)
+                {
+                    row[x] = ofColour[a];
+                    continue;
+                }
                 row[x] = static_cast<uint32_t>(a) << 24 | Premultiplied(rgb[0], a) << 16 |
                          Premultiplied(rgb[1], a) << 8 | Premultiplied(rgb[2], a);
+                if (kept)
+                    ofColour[a] = row[x];
             }
         }
         cairo_surface_mark_dirty(surface);
@@ -180,12 +199,36 @@ cairo_surface_t* PictureOfPixels(const wxBitmap& bitmap)
         const unsigned char* source = cairo_image_surface_get_data(surface);
         unsigned char* target = cairo_image_surface_get_data(picture);
         const bool opaque = format == CAIRO_FORMAT_RGB24;
+        // The last pixel of each alpha and what it became: a coloured
+        // formula's pixels of one alpha are all alike.
+        std::array<uint32_t, 256> last{};
+        std::array<uint32_t, 256> became{};
         for (int y = 0; y < height; ++y)
         {
             const auto* in = reinterpret_cast<const uint32_t*>(source + static_cast<size_t>(y) * from);
             auto* out = reinterpret_cast<uint32_t*>(target + static_cast<size_t>(y) * to);
             for (int x = 0; x < width; ++x)
-                out[x] = opaque ? in[x] | 0xff000000u : ThroughPixelBuffer(in[x]);
+            {
+                const uint32_t pixel = in[x];
+                if (opaque)
+                {
+                    out[x] = pixel | 0xff000000u;
+                    continue;
+                }
+                const uint32_t alpha = pixel >> 24;
+                if (alpha == 0)
+                {
+                    out[x] = 0;
+                    continue;
+                }
+                // A pixel of some alpha is never 0: an entry of 0 is not made yet.
+                if (last[alpha] != pixel)
+                {
+                    last[alpha] = pixel;
+                    became[alpha] = ThroughPixelBuffer(pixel);
+                }
+                out[x] = became[alpha];
+            }
         }
         cairo_surface_mark_dirty(picture);
     }
