@@ -1,12 +1,18 @@
 #include "render/formula/bzMath2D.h"
 
+#include "render/context/CairoPictures.h"
+#include "render/context/CairoShift.h"
 #include "render/context/bzDC.h"
 #include "render/formula/DrawAttributes.h"
 
 #include <algorithm>
+#include <cairo.h>
+#include <cstdint>
 #include <map>
 #include <tuple>
 #include <wx/brush.h>
+#include <wx/dcgraph.h>
+#include <wx/graphics.h>
 #include <wx/pen.h>
 
 namespace
@@ -29,6 +35,66 @@ std::map<std::tuple<bzFontKey, int, int>, bzMath2D::ExtentTable>& ExtentCache()
     return cache;
 }
 
+// Everything that decides the pixels of a fence's outline clipped to its
+// box: the box's size, the rounded rectangle relative to the box, the pen
+// and the context's settings.
+using FenceKey = std::tuple<int, int, int, int, int, int, int, std::uint32_t, int, int, int, int, bool>;
+
+// The kept fences at most; more are dropped all at once.
+constexpr size_t MaxFencePictures = 4096;
+// The transparent margin of a fence's picture around its box, so that its
+// clip lies inside the picture as it lies inside the context.
+constexpr int FenceMargin = 2;
+
+std::map<FenceKey, bzKeptPicture>& FencePictures()
+{
+    static std::map<FenceKey, bzKeptPicture> pictures;
+    return pictures;
+}
+
+// The rounded rectangle drawn by the toolkit with the pen, clipped to the
+// box, on a transparent picture of the box and its margin, as it draws it
+// on a context like the given one.
+cairo_surface_t* FencePicture(const wxGraphicsContext& like, const wxPen& pen, const wxRect& box,
+                              const wxRect& outline, double radius)
+{
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, box.width + 2 * FenceMargin,
+                                                          box.height + 2 * FenceMargin);
+    cairo_t* cairo = cairo_create(surface);
+    {
+        wxGraphicsContext* painter =
+            wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(cairo);
+        wxGCDC dc(painter);
+        painter->EnableOffset(like.OffsetEnabled());
+        painter->SetAntialiasMode(like.GetAntialiasMode());
+        dc.SetPen(pen);
+        dc.SetBrush(*wxTRANSPARENT_BRUSH);
+        const wxPoint shift(FenceMargin - box.x, FenceMargin - box.y);
+        dc.SetClippingRegion(wxRect(box.GetTopLeft() + shift, box.GetSize()));
+        dc.DrawRoundedRectangle(outline.x + shift.x, outline.y + shift.y, outline.width, outline.height, radius);
+    }
+    cairo_destroy(cairo);
+    cairo_surface_flush(surface);
+    return surface;
+}
+
+// Whether one rectangle of the context's clip holds the box, so that the
+// box alone clips what is drawn inside it.
+bool ClipHolds(cairo_t* cairo, const wxRect& box)
+{
+    cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cairo);
+    bool holds = false;
+    if (list->status == CAIRO_STATUS_SUCCESS)
+        for (int i = 0; i < list->num_rectangles && !holds; ++i)
+        {
+            const cairo_rectangle_t& r = list->rectangles[i];
+            holds = r.x <= box.x && r.y <= box.y && r.x + r.width >= box.x + box.width &&
+                    r.y + r.height >= box.y + box.height;
+        }
+    cairo_rectangle_list_destroy(list);
+    return holds;
+}
+
 // The font slot of a script level: 0 to 3, the sign font being 4.
 int LevelSlot(int level)
 {
@@ -36,11 +102,23 @@ int LevelSlot(int level)
 }
 } // namespace
 
-bzMath2D::bzMath2D(bzDC* context, const DrawAttributes& attributes) : dc(context), baseFont(attributes.font)
+bzMath2D::bzMath2D(bzDC* context, const DrawAttributes& attributes) : bzMath2D(context, attributes, std::nullopt)
+{
+}
+
+bzMath2D::bzMath2D(bzDC* context, const DrawAttributes& attributes, const std::optional<wxSize>& charSize)
+    : dc(context), baseFont(attributes.font)
 {
     SelectFont(0);
     const wxFont* font = SlotFont(LevelSlot(0));
-    const wxSize size = dc ? dc->GetCharSizeOf(font ? *font : wxNullFont) : wxSize(0, 0);
+    if (!dc)
+        SetMetrics(wxSize(0, 0));
+    else
+        SetMetrics(charSize ? *charSize : dc->GetCharSizeOf(font ? *font : wxNullFont));
+}
+
+void bzMath2D::SetMetrics(const wxSize& size)
+{
     const int w = size.x;
     const int h = size.y;
     fractionGap = Metric(h, 0.3);
@@ -234,24 +312,66 @@ void bzMath2D::DrawFractionBar(int, int x1, int x2, int y)
         dc->DrawLine(x1 + barInset, y, x2 - barInset, y);
 }
 
-void bzMath2D::DrawLeftParenthesis(int, int x, int y, int width, int height)
+bool bzMath2D::DrawFenceFromPicture(const wxRect& box, const wxRect& outline, int radius)
+{
+    wxDC* target = dc->GetDC();
+    wxGraphicsContext* graphics = target->GetGraphicsContext();
+    const wxPen& pen = target->GetPen();
+    const wxBrush& brush = target->GetBrush();
+    const bool unfilled = !brush.IsOk() || brush.GetStyle() == wxBRUSHSTYLE_TRANSPARENT;
+    // Cairo lays a translucent colour through steps of its own, which a
+    // picture's blending does not follow to the unit.
+    if (!graphics || graphics->GetRenderer() != wxGraphicsRenderer::GetCairoRenderer() ||
+        graphics->GetCompositionMode() != wxCOMPOSITION_OVER || !unfilled || !pen.IsOk() ||
+        pen.GetStyle() != wxPENSTYLE_SOLID || pen.GetColour().Alpha() != 255 ||
+        !DrawsAlikeInPicture(pen, *wxTRANSPARENT_BRUSH) || box.IsEmpty() || box.width > 1024 ||
+        box.height > 1024)
+        return false;
+    auto* cairo = static_cast<cairo_t*>(graphics->GetNativeContext());
+    if (!cairo || !ShiftsByWholePixels(cairo) || !ClipHolds(cairo, box))
+        return false;
+    FenceKey key(box.width, box.height, outline.x - box.x, outline.y - box.y, outline.width, outline.height,
+                 radius, PackedColour(pen.GetColour()), pen.GetWidth(), pen.GetCap(), pen.GetJoin(),
+                 graphics->GetAntialiasMode(), graphics->OffsetEnabled());
+    std::map<FenceKey, bzKeptPicture>& pictures = FencePictures();
+    auto found = pictures.find(key);
+    if (found == pictures.end())
+    {
+        if (pictures.size() >= MaxFencePictures)
+            pictures.clear();
+        bzKeptPicture picture(FencePicture(*graphics, pen, box, outline, radius), true);
+        if (cairo_surface_status(picture.Surface()) != CAIRO_STATUS_SUCCESS)
+            return false;
+        found = pictures.emplace(std::move(key), std::move(picture)).first;
+    }
+    if (!found->second.CompositeOnImage(cairo, box.x - FenceMargin, box.y - FenceMargin))
+        return false;
+    // The box the toolkit's rounded rectangle adds to the context's.
+    target->CalcBoundingBox(outline.x, outline.y);
+    target->CalcBoundingBox(outline.x + outline.width, outline.y + outline.height);
+    return true;
+}
+
+void bzMath2D::DrawFence(const wxRect& box, const wxRect& outline, int radius)
 {
     if (!dc || !dc->GetDC())
         return;
-    dc->PushClippingRect(x + parenInset, y, width, height);
+    if (dc->drawEnabled && DrawFenceFromPicture(box, outline, radius))
+        return;
+    dc->PushClippingRect(box);
     if (dc->drawEnabled)
-        dc->GetDC()->DrawRoundedRectangle(x + parenInset, y, 2 * width, height, width);
+        dc->GetDC()->DrawRoundedRectangle(outline.x, outline.y, outline.width, outline.height, radius);
     dc->PopClippingRect();
+}
+
+void bzMath2D::DrawLeftParenthesis(int, int x, int y, int width, int height)
+{
+    DrawFence(wxRect(x + parenInset, y, width, height), wxRect(x + parenInset, y, 2 * width, height), width);
 }
 
 void bzMath2D::DrawRightParenthesis(int, int x, int y, int width, int height)
 {
-    if (!dc || !dc->GetDC())
-        return;
-    dc->PushClippingRect(x, y, width, height);
-    if (dc->drawEnabled)
-        dc->GetDC()->DrawRoundedRectangle(x - width, y, 2 * width, height, width);
-    dc->PopClippingRect();
+    DrawFence(wxRect(x, y, width, height), wxRect(x - width, y, 2 * width, height), width);
 }
 
 void bzMath2D::DrawBrace(int tip, int end, int x, int y, int width, int height)

@@ -3,6 +3,7 @@
 #include "mathlayout/layout/MathDisplaySystem.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <wx/font.h>
@@ -28,6 +29,9 @@ class bzMath2D : public MathDisplaySystem
 {
 public:
     bzMath2D(bzDC* dc, const DrawAttributes& attributes);
+    // The same with the character size of the base font, as the context
+    // would measure it, known where it is given.
+    bzMath2D(bzDC* dc, const DrawAttributes& attributes, const std::optional<wxSize>& charSize);
 
     // The base font scaled for the script level becomes the context's font.
     void SelectFont(int level);
@@ -91,6 +95,8 @@ public:
     using ExtentTable = std::unordered_map<wchar_t, wxSize>;
 
 private:
+    // The gaps, margins and sizes from the base font's character size.
+    void SetMetrics(const wxSize& charSize);
     // The fonts of the slots: script levels 0 to 3, and 4 for the signs;
     // null without a base font.
     const wxFont* SlotFont(int slot);
@@ -100,6 +106,14 @@ private:
     // The extent of one character in the slot's font, measured (after
     // selecting the font unless selected says it is) when not yet known.
     wxSize CharacterExtent(int slot, wchar_t c, bool& selected);
+    // A parenthesis: the rounded rectangle drawn with the current pen and
+    // brush, clipped to the box.
+    void DrawFence(const wxRect& box, const wxRect& outline, int radius);
+    // The same laid from a kept picture of it, where the context lays such a
+    // picture as the toolkit draws the outline: a formula's fences repeat in
+    // every formula of its size, and Cairo strokes each one whole to show
+    // the half of it the box keeps. False, with nothing drawn, elsewhere.
+    bool DrawFenceFromPicture(const wxRect& box, const wxRect& outline, int radius);
     // A brace through nine points, its tip in column tip and its ends in column end.
     void DrawBrace(int tip, int end, int x, int y, int width, int height);
 

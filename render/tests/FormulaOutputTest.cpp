@@ -1,12 +1,18 @@
+#include "document/tests/DocumentTestSupport.h"
 #include "mathlayout/MathEditSession.h"
 #include "mathlayout/layout/MUICompositeObjects.h"
 #include "mathlayout/tests/LayoutBuilders.h"
 #include "render/formula/bzMath2D.h"
+#include "render/formula/wxGCDCEx.h"
 #include "render/tests/FormulaTestSupport.h"
 #include "render/tests/RenderTestCanvas.h"
 #include "render/tests/RenderTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <memory>
+#include <wx/bitmap.h>
+#include <wx/brush.h>
+#include <wx/dcmemory.h>
 #include <wx/pen.h>
 
 using namespace layout_build;
@@ -201,6 +207,112 @@ TEST(FormulaParenthesis, WithDrawingOffKeepsItsClippingBalancedAndPaintsNothing)
     EXPECT_TRUE(canvas.Context().clipRects.empty());
     EXPECT_FALSE(RenderTestCanvas::Differ(before, canvas.Snapshot()));
 }
+
+// A canvas of 24-bit pixels under stripes of colours for the fences to
+// blend with, drawn on through the memory context itself or through an
+// anti-aliasing graphics context over it, as formula pictures are.
+class FenceCanvas
+{
+public:
+    FenceCanvas(bool graphics, const wxPoint& origin, const wxRect& clip) : bitmap(90, 70, 24)
+    {
+        memory.SelectObject(bitmap);
+        memory.SetPen(*wxTRANSPARENT_PEN);
+        for (int i = 0; i < 9; ++i)
+        {
+            memory.SetBrush(wxBrush(wxColour(255 - 25 * i, 230 - 10 * i, (60 * i) % 256)));
+            memory.DrawRectangle(i * 10, 0, 10, 70);
+        }
+        if (graphics)
+            smooth = std::make_unique<wxGCDCEx>(memory);
+        wxDC* target = smooth ? static_cast<wxDC*>(smooth.get()) : &memory;
+        target->SetDeviceOrigin(origin.x, origin.y);
+        if (!clip.IsEmpty())
+            target->SetClippingRegion(clip);
+        context = std::make_unique<bzDC>(target);
+    }
+
+    bzDC& Context() { return *context; }
+    wxImage Snapshot()
+    {
+        context.reset();
+        smooth.reset();
+        memory.SelectObject(wxNullBitmap);
+        return bitmap.ConvertToImage();
+    }
+
+private:
+    wxBitmap bitmap;
+    wxMemoryDC memory;
+    std::unique_ptr<wxGCDCEx> smooth;
+    std::unique_ptr<bzDC> context;
+};
+
+struct FenceCase
+{
+    const char* what;
+    bool graphics;
+    int width;
+    int height;
+    int penWidth;
+    wxColour colour;
+    wxPoint origin;
+    wxRect clip;
+};
+
+class FormulaFences : public testing::TestWithParam<FenceCase>
+{
+};
+
+// Parentheses lay the pixels of the toolkit's rounded rectangle clipped to
+// their box, the same fence drawn again at other places too, and fences in
+// a translucent colour, across the canvas's clip or of a wide pen alike.
+TEST_P(FormulaFences, LayTheToolkitsClippedOutline)
+{
+    const FenceCase& c = GetParam();
+    FenceCanvas own(c.graphics, c.origin, c.clip);
+    FenceCanvas toolkit(c.graphics, c.origin, c.clip);
+    const wxPen pen(c.colour, c.penWidth, wxPENSTYLE_SOLID);
+    own.Context().SetPen(pen);
+    own.Context().SetBrush(*wxTRANSPARENT_BRUSH);
+    toolkit.Context().SetPen(pen);
+    toolkit.Context().SetBrush(*wxTRANSPARENT_BRUSH);
+    bzMath2D display(&own.Context(), FormulaAttributes());
+    const int inset = display.parenInset;
+    for (const wxPoint& at : {wxPoint(6, 5), wxPoint(40, 9), wxPoint(7, 30), wxPoint(6, 5)})
+    {
+        display.DrawLeftParenthesis(0, at.x, at.y, c.width, c.height);
+        display.DrawRightParenthesis(0, at.x + c.width + 10, at.y, c.width, c.height);
+        bzDC& dc = toolkit.Context();
+        dc.PushClippingRect(at.x + inset, at.y, c.width, c.height);
+        dc.GetDC()->DrawRoundedRectangle(at.x + inset, at.y, 2 * c.width, c.height, c.width);
+        dc.PopClippingRect();
+        const int right = at.x + c.width + 10;
+        dc.PushClippingRect(right, at.y, c.width, c.height);
+        dc.GetDC()->DrawRoundedRectangle(right - c.width, at.y, 2 * c.width, c.height, c.width);
+        dc.PopClippingRect();
+    }
+    EXPECT_TRUE(own.Context().clipRects.empty());
+    const wxImage ours = own.Snapshot();
+    const wxImage theirs = toolkit.Snapshot();
+    for (int y = 0; y < ours.GetHeight(); ++y)
+        for (int x = 0; x < ours.GetWidth(); ++x)
+            ASSERT_EQ(wxColour(ours.GetRed(x, y), ours.GetGreen(x, y), ours.GetBlue(x, y)).GetRGB(),
+                      wxColour(theirs.GetRed(x, y), theirs.GetGreen(x, y), theirs.GetBlue(x, y)).GetRGB())
+                << x << "," << y;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FormulaFences,
+    testing::Values(FenceCase{"small_on_graphics", true, 4, 14, 1, *wxBLACK, {}, {}},
+                    FenceCase{"tall_on_graphics", true, 7, 38, 1, *wxBLACK, {}, {}},
+                    FenceCase{"wide_pen", true, 6, 24, 3, wxColour(200, 30, 60), {}, {}},
+                    FenceCase{"on_the_memory_context", false, 5, 20, 1, wxColour(0, 0, 255), {}, {}},
+                    FenceCase{"translucent", true, 5, 20, 1, wxColour(20, 90, 200, 120), {}, {}},
+                    FenceCase{"shifted_origin", true, 5, 22, 2, *wxBLACK, {3, -2}, {}},
+                    FenceCase{"across_the_clip", true, 6, 26, 1, *wxBLACK, {}, {9, 3, 40, 30}},
+                    FenceCase{"inside_the_clip", false, 4, 16, 1, *wxBLACK, {}, {2, 2, 80, 60}}),
+    CaseNameOf());
 
 // A layout typeset in black on white at (20, 20) on an anti-aliasing-free canvas.
 class TypesetPixels : public testing::Test

@@ -1,11 +1,14 @@
 #include "algebra/names/ZRName.h"
 #include "document/images/wxImageEx.h"
 #include "document/items/tqEnvelope.h"
+#include "document/properties/AngleMode.h"
 #include "document/results/tqValueObjectPtr.h"
 #include "document/tests/DocumentTestSupport.h"
 #include "mathlayout/MathEditSession.h"
 #include "mathlayout/layout/MUICompositeObjects.h"
 #include "mathlayout/tests/LayoutBuilders.h"
+#include "render/formula/DrawAttributes.h"
+#include "render/formula/FormulaBox.h"
 #include "render/formula/OffscreenFormulas.h"
 #include "render/formula/bzMath2D.h"
 #include "render/formula/tqImageBuffer.h"
@@ -338,6 +341,90 @@ TEST_P(FormulaPictures, ShowWhatTheFormulaDrawnOnItsOwnShows)
     own.Context().DrawFormulaBox(display, box, attributes);
     EXPECT_FALSE(RenderTestCanvas::Differ(shown, own.Snapshot()));
 }
+
+// A formula device whose parentheses are stroked by the toolkit itself,
+// the rounded rectangle under the clip of the fence's box.
+class ToolkitFences : public bzMath2D
+{
+public:
+    using bzMath2D::bzMath2D;
+
+    void DrawLeftParenthesis(int, int x, int y, int width, int height) override
+    {
+        Fence(wxRect(x + parenInset, y, width, height), wxRect(x + parenInset, y, 2 * width, height), width);
+    }
+    void DrawRightParenthesis(int, int x, int y, int width, int height) override
+    {
+        Fence(wxRect(x, y, width, height), wxRect(x - width, y, 2 * width, height), width);
+    }
+
+private:
+    void Fence(const wxRect& box, const wxRect& outline, int radius)
+    {
+        dc->PushClippingRect(box);
+        dc->GetDC()->DrawRoundedRectangle(outline.x, outline.y, outline.width, outline.height, radius);
+        dc->PopClippingRect();
+    }
+};
+
+struct ToolkitPictureCase
+{
+    const char* what;
+    const wchar_t* formula;
+    // The value's form in degrees, when it has one.
+    const wchar_t* inDegrees;
+    int points;
+};
+
+class FormulaPicturesOfTheToolkit : public testing::TestWithParam<ToolkitPictureCase>
+{
+protected:
+    void TearDown() override { SetCurrentAngleMode(0); }
+};
+
+// A formula's picture, its fences laid from kept pictures, shows the pixels
+// of the formula typeset and drawn wholly by the toolkit, and has its size;
+// the fences of the same sizes in an earlier picture change nothing.
+TEST_P(FormulaPicturesOfTheToolkit, ShowItsPixels)
+{
+    const ToolkitPictureCase& c = GetParam();
+    const wxColour white(*wxWHITE);
+    const wxFont font = DejaVuSans(c.points);
+    DrawAttributes attributes = FormulaAttributes();
+    attributes.font = &font;
+    tqValueObjectPtr value(Parsed(c.formula), 0);
+    if (c.inDegrees)
+    {
+        value.SetBoth(Parsed(c.formula), Parsed(c.inDegrees));
+        SetCurrentAngleMode(1);
+    }
+    const SymExpression expression = value.GetExpression(GetCurrentAngleMode());
+    for (int round = 0; round < 2; ++round)
+    {
+        tqMath2DImageBuffer picture;
+        ASSERT_TRUE(picture.Draw(value, attributes, &white, nullptr, nullptr));
+        const wxImage shown = ImageOf(picture);
+
+        RenderTestCanvas toolkit(shown.GetWidth(), shown.GetHeight());
+        ToolkitFences display(&toolkit.Context(), attributes);
+        FormulaBox box(&display, expression, wxPoint(0, 0), 1, attributes);
+        ASSERT_NE(box.editor, nullptr);
+        EXPECT_EQ(picture.GetSize(), wxSize(box.width - 1, box.height - 1));
+        toolkit.Context().DrawFormulaBox(display, box, attributes);
+        ASSERT_FALSE(RenderTestCanvas::Differ(shown, toolkit.Snapshot())) << "round " << round;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FormulaPicturesOfTheToolkit,
+    testing::Values(ToolkitPictureCase{"fraction", L"(a+b)/(c-d)", nullptr, 10},
+                    ToolkitPictureCase{"root", L"sqrt((x1-x2)^2+(y1-y2)^2)", nullptr, 10},
+                    ToolkitPictureCase{"power", L"(x+y)^(n-1)", nullptr, 12},
+                    ToolkitPictureCase{"long_sum", L"(a+b)*(c+d)+e+f+g+h+i+j+k+l+m+(n-o)", nullptr, 9},
+                    ToolkitPictureCase{"nested_fences", L"((a-(b+c))/(d*(e-f)))^2", nullptr, 16},
+                    ToolkitPictureCase{"degrees", L"arccos(a/b)", L"arccos(a/b)*180/pi", 10},
+                    ToolkitPictureCase{"small_script", L"(2*x)^(1/(3+y))", nullptr, 7}),
+    CaseNameOf());
 
 INSTANTIATE_TEST_SUITE_P(Cases, FormulaPictures,
                          testing::Values(PictureCase{L"sqrt((3-x)^2+(y+1/2)^2)", 10, 0},
