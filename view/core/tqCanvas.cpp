@@ -24,6 +24,19 @@ void FitBitmap(std::shared_ptr<wxBitmap>& bitmap, const wxSize& size, double sca
     bitmap = std::make_shared<wxBitmap>();
     bitmap->CreateWithDIPSize(size, scale);
 }
+
+// As FitBitmap, with a memory DC kept selected on the bitmap: the toolkit
+// makes a context of the bitmap's pixels for every memory DC, which for a
+// bitmap of the canvas's width costs more than most of a step's copies.
+wxMemoryDC& FitBitmapWithDC(std::shared_ptr<wxBitmap>& bitmap, std::unique_ptr<wxMemoryDC>& dc,
+                            const wxSize& size, double scale)
+{
+    const std::shared_ptr<wxBitmap> before = bitmap;
+    FitBitmap(bitmap, size, scale);
+    if (!dc || bitmap != before)
+        dc = std::make_unique<wxMemoryDC>(*bitmap);
+    return *dc;
+}
 } // namespace
 
 wxBEGIN_EVENT_TABLE(tqCanvas, wxPanel)
@@ -61,6 +74,8 @@ tqCanvas::~tqCanvas()
     delete m_zoom;
     m_envelopeBuffers.reset();
     m_valueBuffers.reset();
+    m_scratchDC.reset();
+    m_lowerDC.reset();
     m_bufferDC.reset();
     m_bufferBitmap.reset();
 }
@@ -254,8 +269,7 @@ size_t tqCanvas::KeepLowerLayer(size_t from)
     if (from == 0 || from == tqDrawView::NoDrawPlace)
         return 0;
     m_lowerValid = false;
-    FitBitmap(m_lowerBitmap, client, scale);
-    wxMemoryDC lower(*m_lowerBitmap);
+    wxMemoryDC& lower = FitBitmapWithDC(m_lowerBitmap, m_lowerDC, client, scale);
     lower.SetBackground(*wxWHITE_BRUSH);
     lower.Clear();
     {
@@ -307,13 +321,9 @@ bool tqCanvas::RepaintChangedArea(std::vector<wxRect> parts, size_t from, const 
     // The strip starts from the kept picture of the items below those
     // that changed, where there is one, and the rest are drawn over it.
     const size_t below = KeepLowerLayer(from);
-    FitBitmap(m_scratchBitmap, strip, m_bufferBitmap->GetScaleFactor());
-    wxMemoryDC scratch(*m_scratchBitmap);
+    wxMemoryDC& scratch = FitBitmapWithDC(m_scratchBitmap, m_scratchDC, strip, m_bufferBitmap->GetScaleFactor());
     if (below > 0)
-    {
-        wxMemoryDC lower(*m_lowerBitmap);
-        scratch.Blit(0, 0, strip.x, strip.y, &lower, 0, top);
-    }
+        scratch.Blit(0, 0, strip.x, strip.y, m_lowerDC.get(), 0, top);
     else
     {
         scratch.SetBackground(*wxWHITE_BRUSH);
