@@ -74,6 +74,7 @@ tqCanvas::~tqCanvas()
     delete m_zoom;
     m_envelopeBuffers.reset();
     m_valueBuffers.reset();
+    m_underDC.reset();
     m_scratchDC.reset();
     m_lowerDC.reset();
     m_bufferDC.reset();
@@ -227,8 +228,8 @@ void tqCanvas::SaveUnderOverlay(const wxRect& overlay)
     m_underValid = true;
     if (m_underRect.IsEmpty())
         return;
-    FitBitmap(m_underBitmap, m_underRect.GetSize(), m_bufferBitmap->GetScaleFactor());
-    wxMemoryDC under(*m_underBitmap);
+    wxMemoryDC& under =
+        FitBitmapWithDC(m_underBitmap, m_underDC, m_underRect.GetSize(), m_bufferBitmap->GetScaleFactor());
     under.Blit(0, 0, m_underRect.width, m_underRect.height, m_bufferDC.get(), m_underRect.x, m_underRect.y);
 }
 
@@ -248,10 +249,7 @@ bool tqCanvas::RestoreUnderOverlay(const wxRegion& update, const wxRect& overlay
     if (!beyond.IsEmpty())
         return false;
     if (!m_underRect.IsEmpty())
-    {
-        wxMemoryDC under(*m_underBitmap);
-        m_bufferDC->Blit(m_underRect.x, m_underRect.y, m_underRect.width, m_underRect.height, &under, 0, 0);
-    }
+        m_bufferDC->Blit(m_underRect.x, m_underRect.y, m_underRect.width, m_underRect.height, m_underDC.get(), 0, 0);
     return true;
 }
 

@@ -136,6 +136,7 @@ private:
     std::shared_ptr<wxMemoryDC> m_bufferDC;
     // The back buffer's pixels under the overlay as last drawn, and where.
     std::shared_ptr<wxBitmap> m_underBitmap;
+    std::unique_ptr<wxMemoryDC> m_underDC;
     wxRect m_underRect;
     bool m_underValid = false;
     // The items that reach into a changed area, drawn before the area is
