@@ -16,9 +16,10 @@ constexpr int CellSide = 64;
 // An entry over more cells than this (a line across the whole window, a
 // circle far larger than it) is tested on its own at every pick.
 constexpr int64_t MostCellsFiled = 256;
-// How many sets of squares an entry keeps: an item is asked about with its
-// edges' reach and its highlight's.
-constexpr size_t MostSquaresKept = 2;
+// How many sets of squares an entry keeps: a changed area's paint asks
+// about an item with its edges' reach and its highlight's, a pick with the
+// widest highlight's.
+constexpr size_t MostSquaresKept = 3;
 
 // The cell of the pixel along one axis, rounded down for negative pixels too.
 int CellOf(int pixel)
