@@ -228,8 +228,13 @@ void tqCanvas::SaveUnderOverlay(const wxRect& overlay)
     m_underValid = true;
     if (m_underRect.IsEmpty())
         return;
-    wxMemoryDC& under =
-        FitBitmapWithDC(m_underBitmap, m_underDC, m_underRect.GetSize(), m_bufferBitmap->GetScaleFactor());
+    // The pixels are kept in the corner of a bitmap at least their size:
+    // the overlay's size changes with most hovers, and a bitmap made for
+    // each size would cost the clearing of all its pixels.
+    wxSize room = m_underRect.GetSize();
+    if (m_underBitmap)
+        room.IncTo(m_underBitmap->GetDIPSize());
+    wxMemoryDC& under = FitBitmapWithDC(m_underBitmap, m_underDC, room, m_bufferBitmap->GetScaleFactor());
     under.Blit(0, 0, m_underRect.width, m_underRect.height, m_bufferDC.get(), m_underRect.x, m_underRect.y);
 }
 
