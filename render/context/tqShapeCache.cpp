@@ -16,6 +16,10 @@ constexpr int CellSide = 64;
 // An entry over more cells than this (a line across the whole window, a
 // circle far larger than it) is tested on its own at every pick.
 constexpr int64_t MostCellsFiled = 256;
+// How many sets of squares an entry keeps: a changed area's paint asks
+// about an item with its edges' reach and its highlight's, a pick with the
+// widest highlight's.
+constexpr size_t MostSquaresKept = 3;
 
 // The cell of the pixel along one axis, rounded down for negative pixels too.
 int CellOf(int pixel)
@@ -48,7 +52,7 @@ void tqShapeCache::StoreItemShapes(const tqItemPtr& item, const bzShapeSet& shap
 {
     if (!item)
         return;
-    if (entries.try_emplace(item, Entry{item, shapes, shapes.GetBounds(), item.get(), {}}).second)
+    if (entries.try_emplace(item, Entry{item, shapes, shapes.GetBounds(), item.get(), {}, {}}).second)
     {
         grid.valid = false;
         ordered = false;
@@ -144,6 +148,23 @@ const bzShapeSet* tqShapeCache::FindItemShapesNear(const tqItemPtr& item, const 
     return entry->bounds.IsEmpty() || entry->bounds.Intersects(widened) ? &entry->shapes : nullptr;
 }
 
+bzShapeSquares* tqShapeCache::FindItemSquares(const tqItemPtr& item, int side, int reach,
+                                              const wxRect& window) const
+{
+    const Entry* entry = Find(item);
+    if (entry == nullptr)
+        return nullptr;
+    for (Entry::KeptSquares& kept : entry->squares)
+        if (kept.side == side && kept.reach == reach && kept.window == window)
+            return &kept.squares;
+    if (entry->squares.size() >= MostSquaresKept)
+        entry->squares.erase(entry->squares.begin());
+    bzShapeSquares squares(side, reach, window);
+    entry->shapes.MarkSquares(squares);
+    entry->squares.push_back(Entry::KeptSquares{side, reach, window, std::move(squares)});
+    return &entry->squares.back().squares;
+}
+
 void tqShapeCache::BuildGrid() const
 {
     grid.cells.clear();
@@ -200,7 +221,8 @@ std::vector<const tqItem*> tqShapeCache::ItemsNear(const wxRect& rect, int margi
     return nearby;
 }
 
-std::vector<tqItemWeakPtr> tqShapeCache::VisitsNear(const wxRect& rect, int margin, bool topFirst) const
+std::vector<tqItemWeakPtr> tqShapeCache::VisitsNear(const wxRect& rect, int margin, bool topFirst,
+                                                    size_t first) const
 {
     if (!ordered)
         return {};
@@ -210,7 +232,8 @@ std::vector<tqItemWeakPtr> tqShapeCache::VisitsNear(const wxRect& rect, int marg
     ForEntriesNear(widened, [&](const Entry& entry) {
         if (entry.bounds.IsEmpty() || entry.bounds.Intersects(widened))
             for (const int place : entry.places)
-                visits.emplace_back(place, &entry);
+                if (static_cast<size_t>(place) >= first)
+                    visits.emplace_back(place, &entry);
     });
     // An entry filed in several cells comes once per cell: the places
     // repeat, and each place is one visit.

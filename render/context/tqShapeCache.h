@@ -2,6 +2,7 @@
 
 #include "document/items/tqItem.h"
 #include "render/context/bzShapeSet.h"
+#include "render/context/bzShapeSquares.h"
 
 #include <cstdint>
 #include <map>
@@ -37,6 +38,13 @@ public:
     // the margin on each side, miss the rectangle: a pick passes over the
     // many items far from the pointer before it asks anything of them.
     const bzShapeSet* FindItemShapesNear(const tqItemPtr& item, const wxRect& rect, int margin) const;
+    // The squares of the side that the item's shapes mark for the reach and
+    // the window (bzShapeSet::MarkSquares), or null for an item without
+    // entry. Kept with the entry for the last few reaches and windows asked:
+    // a hover or a drag asks about the same items at every step, and a ring
+    // far larger than its squares costs a walk of its whole outline. Valid
+    // until the entry is removed or the cache cleared.
+    bzShapeSquares* FindItemSquares(const tqItemPtr& item, int side, int reach, const wxRect& window) const;
     // The addresses the items had when stored, sorted, of every entry that
     // FindItemShapesNear answers for with the rectangle and margin: a pick
     // looks up only these among the figure's many items. An address alone
@@ -49,9 +57,10 @@ public:
     void SetDrawOrder(const std::vector<tqItemWeakPtr>& visits);
     bool HasDrawOrder() const { return ordered; }
     // The visits of the items that ItemsNear answers with, in draw order
-    // (top first when asked): a pick walks these in place of the figure's
-    // many items. Empty without a draw order.
-    std::vector<tqItemWeakPtr> VisitsNear(const wxRect& rect, int margin, bool topFirst) const;
+    // (top first when asked), at the places from the first on: a pick or a
+    // changed area's paint walks these in place of the figure's many items.
+    // Empty without a draw order.
+    std::vector<tqItemWeakPtr> VisitsNear(const wxRect& rect, int margin, bool topFirst, size_t first = 0) const;
     // The targets whose shapes meet the rectangle, fills counted.
     void GetTargetsTouchingRect(std::vector<ItemTarget>& out, const wxRect& rect) const;
     // The targets whose bounds lie wholly inside the rectangle.
@@ -95,6 +104,15 @@ private:
         const tqItem* address;
         // The entry's places in the draw order.
         std::vector<int> places;
+        // The squares asked for, newest last.
+        struct KeptSquares
+        {
+            int side;
+            int reach;
+            wxRect window;
+            bzShapeSquares squares;
+        };
+        mutable std::vector<KeptSquares> squares;
     };
 
     // The entries filed by the square cells of pixels their bounds meet, so

@@ -270,6 +270,11 @@ TEST_F(ShapeCache, VisitsNearFollowTheDrawOrder)
     // A segment far longer than a cell is filed in many cells: still one
     // visit per place.
     EXPECT_EQ(items(cache.VisitsNear(wxRect(6, 0, 200, 30), 2, true)), (std::vector<tqItemPtr>{b, a, b}));
+    // Only the places from the first asked for on are visited.
+    EXPECT_EQ(items(cache.VisitsNear(wxRect(12, 12, 4, 4), 2, false, 1)), (std::vector<tqItemPtr>{a, b}));
+    EXPECT_EQ(items(cache.VisitsNear(wxRect(12, 12, 4, 4), 2, false, 4)), (std::vector<tqItemPtr>{b}));
+    EXPECT_TRUE(cache.VisitsNear(wxRect(12, 12, 4, 4), 2, true, 5).empty());
+    EXPECT_EQ(items(cache.VisitsNear(wxRect(1000, 8, 4, 4), 2, true, 2)), (std::vector<tqItemPtr>{far}));
     cache.SetDrawOrder({a, b});
     EXPECT_EQ(items(cache.VisitsNear(wxRect(12, 12, 4, 4), 2, true)), (std::vector<tqItemPtr>{b, a}));
     cache.StoreItemShapes(a, TwoTargets(0));
@@ -359,3 +364,64 @@ TEST_F(ShapeCache, KeepsOnlyTheShapesWithAPixelToSpareInsideARectangleThatShrank
         EXPECT_EQ(cache.GetItemShapes(a, out), spare == 1) << spare << " pixels to spare";
     }
 }
+
+namespace
+{
+// The runs of the squares the shapes mark when asked afresh.
+std::vector<wxRect> FreshRuns(const bzShapeSet& shapes, int side, int reach, const wxRect& window)
+{
+    bzShapeSquares squares(side, reach, window);
+    shapes.MarkSquares(squares);
+    return squares.Runs();
+}
+
+bzShapeSet Ring(int cx, int cy, int radius)
+{
+    bzShapeSet set;
+    set.StartRecording(1);
+    set.AddCircle(cx, cy, radius, 1);
+    set.StopRecording();
+    return set;
+}
+
+struct SquaresAsked
+{
+    int side;
+    int reach;
+    wxRect window;
+};
+
+// The squares an entry keeps answer as the shapes' own marking does,
+// whatever side, reach and window were asked before, in any order; a new
+// entry for the item answers for its new shapes.
+TEST_F(ShapeCache, KeptSquaresAreThoseTheShapesMark)
+{
+    EXPECT_EQ(cache.FindItemSquares(a, 16, 4, wxRect(0, 0, 400, 300)), nullptr) << "no entry";
+    const bzShapeSet ring = Ring(200, 150, 120);
+    cache.StoreItemShapes(a, ring);
+    cache.StoreItemShapes(b, TwoTargets(0));
+    const SquaresAsked asked[] = {{16, 4, wxRect(-16, -16, 432, 332)}, {16, 9, wxRect(-16, -16, 432, 332)},
+                                  {16, 4, wxRect(-16, -16, 432, 332)}, {16, 4, wxRect(-16, -16, 232, 182)},
+                                  {8, 4, wxRect(-16, -16, 432, 332)},  {16, 9, wxRect(-16, -16, 432, 332)},
+                                  {16, 4, wxRect(-16, -16, 432, 332)}};
+    for (const SquaresAsked& ask : asked)
+    {
+        bzShapeSquares* kept = cache.FindItemSquares(a, ask.side, ask.reach, ask.window);
+        ASSERT_NE(kept, nullptr);
+        EXPECT_EQ(kept->Runs(), FreshRuns(ring, ask.side, ask.reach, ask.window))
+            << "side " << ask.side << ", reach " << ask.reach << ", window " << ask.window.width;
+        EXPECT_TRUE(kept->MeetsRect(wxRect(195, 25, 10, 10))) << "the ring's top";
+        EXPECT_FALSE(kept->MeetsRect(wxRect(195, 145, 10, 10))) << "the ring's middle";
+        bzShapeSquares* other = cache.FindItemSquares(b, ask.side, ask.reach, ask.window);
+        ASSERT_NE(other, nullptr);
+        EXPECT_EQ(other->Runs(), FreshRuns(TwoTargets(0), ask.side, ask.reach, ask.window));
+    }
+    cache.RemoveItem(a);
+    EXPECT_EQ(cache.FindItemSquares(a, 16, 4, wxRect(-16, -16, 432, 332)), nullptr);
+    const bzShapeSet moved = Ring(150, 100, 60);
+    cache.StoreItemShapes(a, moved);
+    bzShapeSquares* kept = cache.FindItemSquares(a, 16, 4, wxRect(-16, -16, 432, 332));
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->Runs(), FreshRuns(moved, 16, 4, wxRect(-16, -16, 432, 332)));
+}
+} // namespace

@@ -24,6 +24,19 @@ void FitBitmap(std::shared_ptr<wxBitmap>& bitmap, const wxSize& size, double sca
     bitmap = std::make_shared<wxBitmap>();
     bitmap->CreateWithDIPSize(size, scale);
 }
+
+// As FitBitmap, with a memory DC kept selected on the bitmap: the toolkit
+// makes a context of the bitmap's pixels for every memory DC, which for a
+// bitmap of the canvas's width costs more than most of a step's copies.
+wxMemoryDC& FitBitmapWithDC(std::shared_ptr<wxBitmap>& bitmap, std::unique_ptr<wxMemoryDC>& dc,
+                            const wxSize& size, double scale)
+{
+    const std::shared_ptr<wxBitmap> before = bitmap;
+    FitBitmap(bitmap, size, scale);
+    if (!dc || bitmap != before)
+        dc = std::make_unique<wxMemoryDC>(*bitmap);
+    return *dc;
+}
 } // namespace
 
 wxBEGIN_EVENT_TABLE(tqCanvas, wxPanel)
@@ -61,6 +74,9 @@ tqCanvas::~tqCanvas()
     delete m_zoom;
     m_envelopeBuffers.reset();
     m_valueBuffers.reset();
+    m_underDC.reset();
+    m_scratchDC.reset();
+    m_lowerDC.reset();
     m_bufferDC.reset();
     m_bufferBitmap.reset();
 }
@@ -212,8 +228,13 @@ void tqCanvas::SaveUnderOverlay(const wxRect& overlay)
     m_underValid = true;
     if (m_underRect.IsEmpty())
         return;
-    FitBitmap(m_underBitmap, m_underRect.GetSize(), m_bufferBitmap->GetScaleFactor());
-    wxMemoryDC under(*m_underBitmap);
+    // The pixels are kept in the corner of a bitmap at least their size:
+    // the overlay's size changes with most hovers, and a bitmap made for
+    // each size would cost the clearing of all its pixels.
+    wxSize room = m_underRect.GetSize();
+    if (m_underBitmap)
+        room.IncTo(m_underBitmap->GetDIPSize());
+    wxMemoryDC& under = FitBitmapWithDC(m_underBitmap, m_underDC, room, m_bufferBitmap->GetScaleFactor());
     under.Blit(0, 0, m_underRect.width, m_underRect.height, m_bufferDC.get(), m_underRect.x, m_underRect.y);
 }
 
@@ -233,10 +254,7 @@ bool tqCanvas::RestoreUnderOverlay(const wxRegion& update, const wxRect& overlay
     if (!beyond.IsEmpty())
         return false;
     if (!m_underRect.IsEmpty())
-    {
-        wxMemoryDC under(*m_underBitmap);
-        m_bufferDC->Blit(m_underRect.x, m_underRect.y, m_underRect.width, m_underRect.height, &under, 0, 0);
-    }
+        m_bufferDC->Blit(m_underRect.x, m_underRect.y, m_underRect.width, m_underRect.height, m_underDC.get(), 0, 0);
     return true;
 }
 
@@ -254,8 +272,7 @@ size_t tqCanvas::KeepLowerLayer(size_t from)
     if (from == 0 || from == tqDrawView::NoDrawPlace)
         return 0;
     m_lowerValid = false;
-    FitBitmap(m_lowerBitmap, client, scale);
-    wxMemoryDC lower(*m_lowerBitmap);
+    wxMemoryDC& lower = FitBitmapWithDC(m_lowerBitmap, m_lowerDC, client, scale);
     lower.SetBackground(*wxWHITE_BRUSH);
     lower.Clear();
     {
@@ -307,13 +324,9 @@ bool tqCanvas::RepaintChangedArea(std::vector<wxRect> parts, size_t from, const 
     // The strip starts from the kept picture of the items below those
     // that changed, where there is one, and the rest are drawn over it.
     const size_t below = KeepLowerLayer(from);
-    FitBitmap(m_scratchBitmap, strip, m_bufferBitmap->GetScaleFactor());
-    wxMemoryDC scratch(*m_scratchBitmap);
+    wxMemoryDC& scratch = FitBitmapWithDC(m_scratchBitmap, m_scratchDC, strip, m_bufferBitmap->GetScaleFactor());
     if (below > 0)
-    {
-        wxMemoryDC lower(*m_lowerBitmap);
-        scratch.Blit(0, 0, strip.x, strip.y, &lower, 0, top);
-    }
+        scratch.Blit(0, 0, strip.x, strip.y, m_lowerDC.get(), 0, top);
     else
     {
         scratch.SetBackground(*wxWHITE_BRUSH);

@@ -136,11 +136,13 @@ private:
     std::shared_ptr<wxMemoryDC> m_bufferDC;
     // The back buffer's pixels under the overlay as last drawn, and where.
     std::shared_ptr<wxBitmap> m_underBitmap;
+    std::unique_ptr<wxMemoryDC> m_underDC;
     wxRect m_underRect;
     bool m_underValid = false;
     // The items that reach into a changed area, drawn before the area is
     // copied into the back buffer.
     std::shared_ptr<wxBitmap> m_scratchBitmap;
+    std::unique_ptr<wxMemoryDC> m_scratchDC;
     std::shared_ptr<wxBitmap> m_measuringBitmap;
     // The lower layer: the grid, the page and the first m_lowerCount items
     // of the draw order over the whole canvas, as a full paint draws them.
@@ -148,6 +150,7 @@ private:
     // this picture. Valid from its drawing until the canvas draws the
     // whole figure or pans, and only on the basis it was drawn on.
     std::shared_ptr<wxBitmap> m_lowerBitmap;
+    std::unique_ptr<wxMemoryDC> m_lowerDC;
     size_t m_lowerCount = 0;
     bool m_lowerValid = false;
     std::vector<double> m_lowerBasis;

@@ -19,6 +19,7 @@
 #include "render/context/RectGeometry.h"
 #include "render/context/bzDC.h"
 #include "render/context/bzShapeSquares.h"
+#include "render/images/base/tqItemImage.h"
 #include "render/transform/tqZoom.h"
 #include "view/core/tqCanvas.h"
 #include "view/core/tqDrawView.h"
@@ -39,9 +40,6 @@ constexpr int EdgeReach = 4;
 // told to reach or not: a ring or a slanted line changes the squares along
 // it, not its whole bounding box.
 constexpr int PartSide = 16;
-// How many parts of a changed area an item's shapes are asked about before
-// the squares its outline reaches answer which of the rest it may meet.
-constexpr int MissesBeforeWalk = 4;
 
 class AllItems : public tqItemVisitor
 {
@@ -186,15 +184,28 @@ int PaintedReach(const tqItem& item)
 }
 
 // The squares of the canvas that an item's picture, widened by its reach,
-// comes into. Squares past the canvas are never seen, and a ring far
-// larger than the canvas would mark its whole length there.
-bzShapeSquares SquaresReached(const bzShapeSet& shapes, int reach, const tqCanvas* canvas)
+// comes into, kept with its shapes. Squares past the canvas are never seen,
+// and a ring far larger than the canvas would mark its whole length there.
+bzShapeSquares* SquaresReached(const tqShapeCache& cache, const tqItemPtr& item, int reach, const tqCanvas* canvas)
 {
     wxRect window(canvas ? canvas->GetClientSize() : wxSize());
     window.Inflate(PartSide);
-    bzShapeSquares squares(PartSide, reach, window);
-    shapes.MarkSquares(squares);
-    return squares;
+    return cache.FindItemSquares(item, PartSide, reach, window);
+}
+// The visits of a changed area's paint from the draw order's place on, as
+// the walk of the whole figure hands them, of only the items whose bounds
+// come within the widest highlight's reach of the area's box: the others'
+// pictures reach not into the area. False, and nothing visited, while the
+// shapes answer for only some of the figure or keep no draw order.
+bool VisitItemsNearArea(const tqShapeCache& cache, tqItemVisitor& visitor, const wxRect& box, size_t from)
+{
+    if (!cache.IsComplete() || !cache.HasDrawOrder())
+        return false;
+    const int reach = tqItemImage::WidestHighlight() + EdgeReach;
+    for (const tqItemWeakPtr& handle : cache.VisitsNear(box, reach, false, from))
+        if (const tqItemPtr item = handle.lock(); item && !item->HasLostParent())
+            item->Accept(visitor, item);
+    return true;
 }
 } // namespace
 
@@ -323,7 +334,7 @@ void tqDrawView::AddItemParts(const tqItemPtr& item, std::vector<wxRect>& parts)
     bounds.Inflate(reach);
     // The squares the picture reaches, as runs along each row of squares,
     // each cut to the picture's bounds.
-    for (wxRect run : SquaresReached(*shapes, reach, m_canvas).Runs())
+    for (wxRect run : SquaresReached(m_shapeCache, item, reach, m_canvas)->Runs())
     {
         run.Intersect(bounds);
         if (!run.IsEmpty())
@@ -354,28 +365,23 @@ bool tqDrawView::MayReachInto(const tqItemPtr& item, const std::vector<wxRect>& 
     bounds.Inflate(reach);
     if (!RectsOverlap(bounds, box))
         return false;
-    // A large circle's bounds meet many parts its ring does not. Once its
-    // shapes have missed a few, the walk of its outline passes over the
+    // A large circle's bounds meet many parts its ring does not. The
+    // squares its outline reaches, kept from step to step, pass over the
     // parts away from it, and the shapes' own test decides those next to
-    // it; a small item's few parts are asked at once.
-    std::optional<bzShapeSquares> squares;
-    int missed = 0;
+    // it.
+    bzShapeSquares* squares = nullptr;
     for (const wxRect& part : area)
     {
         if (!RectsOverlap(bounds, part))
             continue;
-        if (missed >= MissesBeforeWalk)
-        {
-            if (!squares)
-                squares.emplace(SquaresReached(*shapes, reach, m_canvas));
-            if (!squares->MeetsRect(part))
-                continue;
-        }
+        if (!squares)
+            squares = SquaresReached(m_shapeCache, item, reach, m_canvas);
+        if (!squares->MeetsRect(part))
+            continue;
         wxRect probe = part;
         probe.Inflate(reach);
         if (shapes->IntersectsRect(probe))
             return true;
-        ++missed;
     }
     return false;
 }
@@ -478,6 +484,11 @@ bool tqDrawView::DrawFigurePart(bzDC& dc, const std::vector<wxRect>* area, size_
     // Only the area's pixels are kept: the shapes may leave the rest of the
     // context undrawn.
     const std::vector<wxRect>* wanted = std::exchange(dc.wantedParts, area);
+    if (area && to == NoDrawPlace && VisitItemsNearArea(m_shapeCache, painting, painting.areaBox, from))
+    {
+        dc.wantedParts = wanted;
+        return true;
+    }
     if (from == 0 && to == NoDrawPlace)
         doc->VisitItemsOrdered(painting, true);
     else

@@ -1,6 +1,8 @@
+#include "render/context/bzShapeSquares.h"
 #include "render/images/base/tqItemImage.h"
 #include "render/images/base/tqItemTarget.h"
 #include "render/transform/tqZoom.h"
+#include "view/core/tqCanvas.h"
 #include "view/drawing/MeasuringContext.h"
 #include "view/drawing/tqDrawViewVisitors.h"
 
@@ -27,6 +29,28 @@ wxRect PickRectFor(tqItemImage& image, const tqItemPtr& item, int key, const wxR
 int ReachOfHighlights()
 {
     return tqItemImage::WidestHighlight() + 2;
+}
+
+// The side of the squares of the canvas that a pick asks an item's outline
+// to reach or not.
+constexpr int PickSquareSide = 16;
+
+// Whether the item's shapes may meet the pick rectangle widened by the
+// reach: the squares their outline reaches, kept with the shapes, answer at
+// once for a ring whose bounds hold the pointer far from its line. The
+// squares are kept only across the canvas: a rectangle reaching past it is
+// left to the shapes' own tests.
+bool MayMeetPick(const tqShapeCache& cache, const tqItemPtr& item, const wxRect& pickRect, int reach,
+                 const wxWindow* canvas)
+{
+    if (!canvas)
+        return true;
+    wxRect window(canvas->GetClientSize());
+    if (!window.Contains(pickRect))
+        return true;
+    window.Inflate(PickSquareSide);
+    bzShapeSquares* squares = cache.FindItemSquares(item, PickSquareSide, reach, window);
+    return squares == nullptr || squares->MeetsRect(pickRect);
 }
 
 // The items of a walk, one per visit, in the walk's order.
@@ -79,7 +103,7 @@ void tqDrawView::PickItemTargetVisitor::VisitImage(const tqItemWeakPtr& handle, 
     if (!view || !lookup || !item || !image || !IsNear(nearby, item))
         return;
     const bzShapeSet* recorded = view->m_shapeCache.FindItemShapesNear(item, pickRect, reach);
-    if (recorded == nullptr)
+    if (recorded == nullptr || (askSquares && !MayMeetPick(view->m_shapeCache, item, pickRect, reach, view->m_canvas)))
         return;
     if (!item->IsShown(0, view->m_showHidden) && !(flags & 2))
         return;
@@ -135,7 +159,8 @@ void tqDrawView::PickClosestItemsTargetVisitor::VisitImage(const tqItemWeakPtr& 
     if (!view || !lookup || !item || !image || !IsNear(nearby, item))
         return;
     const bzShapeSet* recorded = view->m_shapeCache.FindItemShapesNear(item, pickRect, reach);
-    if (recorded == nullptr || !item->IsShown(0, view->m_showHidden))
+    if (recorded == nullptr || !item->IsShown(0, view->m_showHidden) ||
+        (askSquares && !MayMeetPick(view->m_shapeCache, item, pickRect, reach, view->m_canvas)))
         return;
     std::set<int> keys;
     recorded->GetTargets(keys);

@@ -86,6 +86,9 @@ public:
     std::shared_ptr<tqItem::ItemLookup> lookup;
     // How far a highlight may widen the pick rectangle.
     int reach;
+    // Whether the squares an item's outline reaches may pass over it before
+    // its shapes are asked; without, the shapes alone decide.
+    bool askSquares = true;
     // The items the shape cache finds near the rectangle; no other is asked.
     std::vector<const tqItem*> nearby;
 };
@@ -104,6 +107,8 @@ public:
     int bestKind = -1;
     std::shared_ptr<tqItem::ItemLookup> lookup;
     int reach;
+    // As for PickItemTargetVisitor.
+    bool askSquares = true;
     std::vector<const tqItem*> nearby;
 };
 

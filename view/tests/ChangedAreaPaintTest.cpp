@@ -56,7 +56,10 @@ enum class Act
     // The same from F to G along the segment FG, over the label of F, the
     // distance measure from F and every ring FG crosses. Needs
     // AddIndependentItemsAbove.
-    SweepAlongSegment
+    SweepAlongSegment,
+    // The frame grows or shrinks by the offset: the canvas's pictures and
+    // what its items' shapes reach are had anew at the new size.
+    ResizeFrame
 };
 
 struct Gesture
@@ -323,6 +326,10 @@ protected:
         case Act::AddArcsArrowsAndPolygon: AddArcsArrowsAndPolygon(); break;
         case Act::SweepAlongCircleUnderSegment: SweepAlongCircleUnderSegment(); break;
         case Act::SweepAlongSegment: SweepAlongSegment(); break;
+        case Act::ResizeFrame:
+            host.frame->SetSize(host.frame->GetSize() + wxSize(gesture.offset.x, gesture.offset.y));
+            Settle();
+            break;
         }
     }
 
@@ -403,6 +410,17 @@ INSTANTIATE_TEST_SUITE_P(
                    {Act::HoverWithSegmentTool, {}},
                    {Act::SweepAlongSegment, {}},
                    {Act::SweepAlongCircleUnderSegment, {}}}},
+        PaintCase{"hovers and sweeps as the frame shrinks and grows",
+                  false,
+                  {{Act::AddCrossingCircles, {}},
+                   {Act::AddIndependentItemsAbove, {}},
+                   {Act::SweepAlongSegment, {}},
+                   {Act::ResizeFrame, {-90, -70}},
+                   {Act::HoverWithSegmentTool, {}},
+                   {Act::SweepAlongCircleUnderSegment, {}},
+                   {Act::ResizeFrame, {140, 50}},
+                   {Act::SweepAlongSegment, {}},
+                   {Act::DragPoint, {20, 30}}}},
         PaintCase{"sweeps after a zoom",
                   false,
                   {{Act::AddIndependentItemsAbove, {}}, {Act::ZoomIn, {}}, {Act::SweepAlongCircleUnderSegment, {}}}},

@@ -88,12 +88,33 @@ public:
         Settle();
     }
 
-    // The walk of the whole figure, top first, that the pick did before.
+    // A ring far larger than the others about a point off the figure's
+    // middle, through the right point, and one reaching past the canvas's
+    // left edge through the left point.
+    void LargeRings()
+    {
+        Doc().AddCircle(PointAt({330, 330}), right);
+        Doc().AddCircle(PointAt({40, 300}), left);
+        Settle();
+    }
+
+    // A pick keeps what the rings reach for the canvas's size; the frame
+    // then shrinks.
+    void PickThenShrinkFrame()
+    {
+        view->GetTargetsAt({330, 230}, 10);
+        host.frame->SetSize(host.frame->GetSize() - wxSize(50, 30));
+        Settle();
+    }
+
+    // The walk of the whole figure, top first, that the pick did before,
+    // each item's shapes asked alone.
     Found WalkedTarget(const wxPoint& at, int radius, int flags)
     {
         view->GetShapeCache();
         tqDrawView::PickItemTargetVisitor visitor(
             view, wxRect(at.x - radius, at.y - radius, 2 * radius, 2 * radius), flags);
+        visitor.askSquares = false;
         Doc().VisitItems(visitor, tqDoc::ReverseDrawOrder);
         return Of(visitor.result);
     }
@@ -102,6 +123,7 @@ public:
     {
         view->GetShapeCache();
         tqDrawView::PickClosestItemsTargetVisitor visitor(view, wxRect(at.x - size / 2, at.y - size / 2, size, size));
+        visitor.askSquares = false;
         Doc().VisitItems(visitor, tqDoc::DrawOrder);
         return Of(visitor.result);
     }
@@ -110,10 +132,13 @@ public:
 };
 
 // Over the points, on the segments and the circle where they cross, on
-// the labels beside the points, between items and off every item.
+// the labels beside the points, between items and off every item; with the
+// large rings, on them, inside them far from their lines and at the
+// canvas's edge.
 const std::vector<wxPoint> Pointers = {
     {150, 200}, {200, 200}, {250, 200}, {200, 260}, {175, 200}, {225, 201}, {160, 231}, {240, 231},
     {200, 320}, {141, 254}, {259, 256}, {210, 190}, {258, 190}, {208, 252}, {300, 270}, {400, 400},
+    {330, 330}, {330, 230}, {330, 431}, {1, 300},   {0, 288},   {40, 190},  {149, 300}, {3, 251},
 };
 
 TEST_P(PickOrder, FindsWhatTheWholeWalkFinds)
@@ -158,6 +183,17 @@ INSTANTIATE_TEST_SUITE_P(
                                [](PickOrder& f) {
                                    f.Overlapping();
                                    f.PaintSelected({f.circle, f.across});
+                               }},
+                    PickFigure{"LargeRings",
+                               [](PickOrder& f) {
+                                   f.Overlapping();
+                                   f.LargeRings();
+                               }},
+                    PickFigure{"LargeRingsAfterAResize",
+                               [](PickOrder& f) {
+                                   f.Overlapping();
+                                   f.LargeRings();
+                                   f.PickThenShrinkFrame();
                                }},
                     PickFigure{"RecordedEarlyThenReordered",
                                [](PickOrder& f) {
