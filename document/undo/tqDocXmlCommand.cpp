@@ -366,6 +366,8 @@ bool tqDocXmlCommand::Do()
     {
         // The restore itself is no step of the history.
         tqDocUndo restore(target, "dummy");
+        if (target->GetEditStepDepth() == 1)
+            target->ForgoAddedItemsRecord();
         target->ClearContents();
         restored = storage->RestoreSnapshot(*target, *this);
         ReleaseRaw();
