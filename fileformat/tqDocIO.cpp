@@ -192,6 +192,10 @@ bool ReadText(tqDoc& document, const void* bytes, size_t length, bool merge, boo
         // The operations that rebuild the items record no steps of their
         // own; whoever reads decides what the history keeps.
         tqDocUndo step(&document, "Load File");
+        // On its own, the step ends unchanged: the history keeps nothing of
+        // the items read.
+        if (document.GetEditStepDepth() == 1)
+            document.ForgoAddedItemsRecord();
         tqDocUpdateBatch batch(&document);
         tqDocRecalcSuspension suspension(&document);
         tqDocXmlParser parser(&document, merge);

@@ -48,6 +48,8 @@ ResolveFileAngleModeDialog::Presenter& InstalledPresenter()
 
 AngleModeXmlParser::AngleModeXmlParser() : angleHandler(std::make_shared<Handler>(this))
 {
+    // The mode, the caps and the views' state are all in the attributes.
+    SetTextGathered(false);
     RegisterHandler(L"math_properties", angleHandler);
     RegisterHandler(L"settings", angleHandler);
 }

@@ -76,6 +76,7 @@ class ItemElementCount : public tqXMLParser
 public:
     ItemElementCount()
     {
+        SetTextGathered(false);
         const auto handler = std::make_shared<tqXMLHandler>();
         for (const std::wstring& name : tqDocXmlParser::ElementNames())
             RegisterHandler(name, handler);

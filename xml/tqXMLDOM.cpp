@@ -111,6 +111,37 @@ private:
     int32_t depth = 0;
 };
 
+namespace
+{
+// The builders the trees of this thread gave back: making one sets up the
+// library's scanner and its tables anew, and a document's expressions are
+// each read through a tree of their own. The library stays started until the
+// process ends, so they are released with the thread.
+class IdleBuilders
+{
+public:
+    IdleBuilders() = default;
+    IdleBuilders(const IdleBuilders&) = delete;
+    IdleBuilders& operator=(const IdleBuilders&) = delete;
+    ~IdleBuilders()
+    {
+        for (DOMLSParser* builder : builders)
+            builder->release();
+    }
+
+    std::vector<DOMLSParser*> builders;
+};
+
+// A few are enough: trees are made one at a time, or a few inside another.
+constexpr size_t MaxIdleBuilders = 4;
+
+std::vector<DOMLSParser*>& Idle()
+{
+    thread_local IdleBuilders idle;
+    return idle.builders;
+}
+} // namespace
+
 tqXMLDOM::tqXMLDOM()
     : guard(std::make_unique<ParseGuard>()),
       depthFilter(std::make_unique<DepthFilter>(*guard)),
@@ -121,7 +152,14 @@ tqXMLDOM::tqXMLDOM()
 tqXMLDOM::~tqXMLDOM()
 {
     Reset();
-    if (builder)
+    if (!builder)
+        return;
+    // Given back holding no document; the next tree to take it sets its own
+    // guards on it.
+    std::vector<DOMLSParser*>& idle = Idle();
+    if (idle.size() < MaxIdleBuilders)
+        idle.push_back(builder);
+    else
         builder->release();
 }
 
@@ -129,19 +167,29 @@ bool tqXMLDOM::EnsureBuilder()
 {
     if (builder)
         return true;
-    static const XMLCh features[] = u"LS";
-    DOMImplementation* implementation = DOMImplementationRegistry::getDOMImplementation(features);
-    if (!implementation)
-        return false;
-    builder = implementation->createLSParser(DOMImplementationLS::MODE_SYNCHRONOUS, nullptr,
-                                             XMLPlatformUtils::fgMemoryManager, nullptr);
-    if (!builder)
-        return false;
+    std::vector<DOMLSParser*>& idle = Idle();
+    if (!idle.empty())
+    {
+        builder = idle.back();
+        idle.pop_back();
+    }
+    else
+    {
+        static const XMLCh features[] = u"LS";
+        DOMImplementation* implementation = DOMImplementationRegistry::getDOMImplementation(features);
+        if (!implementation)
+            return false;
+        builder = implementation->createLSParser(DOMImplementationLS::MODE_SYNCHRONOUS, nullptr,
+                                                 XMLPlatformUtils::fgMemoryManager, nullptr);
+        if (!builder)
+            return false;
+        DOMConfiguration* configuration = builder->getDomConfig();
+        configuration->setParameter(XMLUni::fgDOMDisallowDoctype, true);
+        configuration->setParameter(XMLUni::fgXercesLoadExternalDTD, false);
+        configuration->setParameter(XMLUni::fgXercesDisableDefaultEntityResolution, true);
+    }
     builder->setFilter(depthFilter.get());
     DOMConfiguration* configuration = builder->getDomConfig();
-    configuration->setParameter(XMLUni::fgDOMDisallowDoctype, true);
-    configuration->setParameter(XMLUni::fgXercesLoadExternalDTD, false);
-    configuration->setParameter(XMLUni::fgXercesDisableDefaultEntityResolution, true);
     configuration->setParameter(XMLUni::fgDOMResourceResolver, static_cast<DOMLSResourceResolver*>(guard.get()));
     configuration->setParameter(XMLUni::fgDOMErrorHandler, static_cast<DOMErrorHandler*>(guard.get()));
     configuration->setParameter(XMLUni::fgXercesSecurityManager, static_cast<SecurityManager*>(securityLimits.get()));

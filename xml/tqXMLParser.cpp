@@ -250,7 +250,8 @@ void tqXMLParser::SAXHandler::startElement(const XMLCh* const name, AttributeLis
 
 void tqXMLParser::SAXHandler::characters(const XMLCh* const characters, const XMLSize_t length)
 {
-    owner->currentText += WideFromXmlText(characters, length);
+    if (owner->textGathered)
+        owner->currentText += WideFromXmlText(characters, length);
 }
 
 void tqXMLParser::SAXHandler::endElement(const XMLCh* const name)

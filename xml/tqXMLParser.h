@@ -61,6 +61,10 @@ protected:
     virtual void ElementEnded(const std::wstring& name);
     // A reader that refuses the input before parsing it gives its reason.
     void SetRefusal(std::string reason) { refusal = std::move(reason); }
+    // A reader none of whose handlers reads the text inside its elements
+    // turns the gathering of that text off: its handlers are given empty
+    // texts. On by default.
+    void SetTextGathered(bool gathered) { textGathered = gathered; }
 
 private:
     class KeptParser;
@@ -144,5 +148,6 @@ private:
     // each enclosing open element when its child started.
     std::wstring currentText;
     std::vector<std::wstring> textStack;
+    bool textGathered = true;
     std::string refusal;
 };

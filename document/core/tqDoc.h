@@ -384,6 +384,10 @@ public:
     // instead of a snapshot of the whole document; off, every step is a
     // snapshot.
     void SetAddedItemStepsEnabled(bool enabled) { addedItemStepsEnabled = enabled; }
+    // The open step is one that ends unchanged, so that no record of what
+    // its operations add is kept: they note none (a reading of a whole
+    // text adds thousands of items).
+    void ForgoAddedItemsRecord() { addedItems.Close(); }
     // Marks the document changed; a change made outside the operations that
     // only add items makes the open step a snapshot.
     void Modify(bool modified) override;
@@ -1187,6 +1191,11 @@ private:
         AddedItemScope(const AddedItemScope&) = delete;
         AddedItemScope& operator=(const AddedItemScope&) = delete;
         void Added(tqDocAddedItem entry);
+        // Whether the step around can still be one that only adds, so that
+        // what Added is given is kept: while a file or a snapshot is read,
+        // the first change of another kind ends that, and the operations
+        // gather no entries from then on.
+        bool Recording() const;
 
     private:
         tqDoc& document;

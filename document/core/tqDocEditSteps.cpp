@@ -141,12 +141,20 @@ tqDoc::AddedItemScope::~AddedItemScope()
     // nothing or more than it says, leaves a step to be a snapshot.
     if (!recorded || log.depth != 0)
         log.addsOnly = false;
-    else
+    else if (log.addsOnly)
         log.added.push_back(std::move(pending));
+}
+
+bool tqDoc::AddedItemScope::Recording() const
+{
+    return document.addedItems.open && document.addedItems.addsOnly;
 }
 
 void tqDoc::AddedItemScope::Added(tqDocAddedItem entry)
 {
+    // A step that already made another change is kept as a snapshot.
+    if (!Recording())
+        return;
     const size_t now = document.itemSet ? document.itemSet->Size() : 0;
     recorded = now == itemsAtStart + entry.items.size() && !entry.items.empty();
     if (recorded)

@@ -49,7 +49,8 @@ std::weak_ptr<tqPoint> tqDoc::AddPoint(const s_point& position, ZRReal tolerance
     GetEngine()->CreatePoint(engineObject, SymVector(SymScalar(position.x), SymScalar(position.y)), true);
     if (engineObject)
         result = CreatePointItem(engineObject);
-    if (const tqItemPtr point = result.lock())
+    const tqItemPtr point = added.Recording() ? result.lock() : nullptr;
+    if (point)
     {
         tqDocAddedItem entry;
         entry.position = position;

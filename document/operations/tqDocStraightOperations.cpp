@@ -40,7 +40,8 @@ std::weak_ptr<tqLineSegment> tqDoc::AddLineSegment(const tqItemWeakPtr& first, c
     const RefCountPtr segment = GetEngine()->CreateSegment(a->GetEngineObject(), b->GetEngineObject(), false);
     if (segment)
         result = CreateLineSegmentItem(segment, {a, b});
-    if (const tqItemPtr item = result.lock())
+    const tqItemPtr item = added.Recording() ? result.lock() : nullptr;
+    if (item)
     {
         tqDocAddedItem entry;
         entry.kind = tqDocAddedItem::Kind::Segment;

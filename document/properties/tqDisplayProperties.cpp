@@ -19,6 +19,13 @@ const wxDash dotDashes[] = {3, 3};
 const wxDash longDashes[] = {18, 7};
 const wxDash shortDashes[] = {10, 3};
 const wxDash dotDashDashes[] = {10, 7, 3, 7};
+
+// A held block of properties, or a fresh one where a record owns the block
+// without ever having been given one (a record resolved for its category).
+template <class T> T HeldOrFresh(const std::shared_ptr<const T>& held)
+{
+    return held ? *held : T();
+}
 } // namespace
 
 template <class T, class Builtin>
@@ -293,14 +300,14 @@ bool tqDisplayProperties::GetPermanent(int category) const
 
 tqPlotProperties tqDisplayProperties::GetPlotProperties(int category) const
 {
-    return Effective(DP_PLOT_PROPERTIES, &tqDisplayProperties::plotProperties, category,
-                     [] { return tqPlotProperties(); });
+    return HeldOrFresh(Effective(DP_PLOT_PROPERTIES, &tqDisplayProperties::plotProperties, category,
+                                 [] { return std::shared_ptr<const tqPlotProperties>(); }));
 }
 
 tqTableProperties tqDisplayProperties::GetTableProperties(int category) const
 {
-    return Effective(DP_TABLE_PROPERTIES, &tqDisplayProperties::tableProperties, category,
-                     [] { return tqTableProperties(); });
+    return HeldOrFresh(Effective(DP_TABLE_PROPERTIES, &tqDisplayProperties::tableProperties, category,
+                                 [] { return std::shared_ptr<const tqTableProperties>(); }));
 }
 
 bool tqDisplayProperties::GetSmartboard(int category) const
@@ -454,12 +461,13 @@ void tqDisplayProperties::SetPermanent(bool value)
 
 void tqDisplayProperties::SetPlotProperties(const tqPlotProperties& value)
 {
-    Store(DP_PLOT_PROPERTIES, &tqDisplayProperties::plotProperties, value);
+    Store(DP_PLOT_PROPERTIES, &tqDisplayProperties::plotProperties, std::make_shared<const tqPlotProperties>(value));
 }
 
 void tqDisplayProperties::SetTableProperties(const tqTableProperties& value)
 {
-    Store(DP_TABLE_PROPERTIES, &tqDisplayProperties::tableProperties, value);
+    Store(DP_TABLE_PROPERTIES, &tqDisplayProperties::tableProperties,
+          std::make_shared<const tqTableProperties>(value));
 }
 
 void tqDisplayProperties::SetSmartboard(bool value)

@@ -4,6 +4,7 @@
 #include "document/properties/tqTableProperties.h"
 
 #include <cstdint>
+#include <memory>
 #include <wx/brush.h>
 #include <wx/colour.h>
 #include <wx/font.h>
@@ -284,8 +285,11 @@ private:
     int transparency{};
     bool hideDuringDrag{};
     bool permanent{};
-    tqPlotProperties plotProperties;
-    tqTableProperties tableProperties;
+    // The plot and table properties, which few items own, are made only when
+    // set and are shared between copies, which never change them: every item
+    // is made with its record and copies it often.
+    std::shared_ptr<const tqPlotProperties> plotProperties;
+    std::shared_ptr<const tqTableProperties> tableProperties;
     bool smartboard{};
     int ticCount{};
     bool hideSymbol{};

@@ -333,6 +333,27 @@ std::vector<uint16_t> AroundUnit(size_t count, uint16_t unit)
     return units;
 }
 
+// Runs of 1 to 20 units 'a', each followed by an alpha: the runs end at
+// every place of the eight units plain text is taken in at once.
+std::vector<uint16_t> RunsBetweenAlphas()
+{
+    std::vector<uint16_t> units;
+    for (size_t run = 1; run <= 20; ++run)
+    {
+        units.insert(units.end(), run, 'a');
+        units.push_back(0x3B1);
+    }
+    return units;
+}
+
+std::string PackedRunsBetweenAlphas()
+{
+    std::string packed;
+    for (size_t run = 1; run <= 20; ++run)
+        packed += std::string(run, 'a') + "\xCE\xB1";
+    return packed;
+}
+
 std::vector<uint8_t> BytesOf(const UnitTextCase& text)
 {
     std::vector<uint8_t> bytes;
@@ -385,7 +406,9 @@ INSTANTIATE_TEST_SUITE_P(
                     UnitTextCase{"a long text in pieces of odd sizes", AroundUnit(100, 0x4E2D), false, 77,
                                  std::string(100, 'a') + "\xE4\xB8\xAD" + std::string(100, 'b')},
                     UnitTextCase{"a long text ending in half a unit", AroundUnit(64, 0x80), true, 1000,
-                                 std::string(64, 'a') + "\xC2\x80" + std::string(63, 'b') + "b"}),
+                                 std::string(64, 'a') + "\xC2\x80" + std::string(63, 'b') + "b"},
+                    UnitTextCase{"plain runs of every length between wide units", RunsBetweenAlphas(), false, 1000,
+                                 PackedRunsBetweenAlphas()}),
     [](const auto& info)
     {
         std::string name = info.param.what;

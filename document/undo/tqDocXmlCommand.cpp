@@ -296,6 +296,24 @@ bool tqDocXmlCommand::Unpack(const uint8_t* packed, size_t n)
     const auto continuation = [&](const uint8_t* at) { return at < end && (*at & 0xC0) == 0x80; };
     while (packed < end && filled < rawSize)
     {
+        // Most of a document's text is plain ASCII: such runs go eight
+        // units at a time.
+        if (end - packed >= 8 && rawSize - filled >= 16)
+        {
+            uint64_t eight = 0;
+            std::memcpy(&eight, packed, sizeof eight);
+            if ((eight & 0x8080808080808080ULL) == 0)
+            {
+                for (size_t i = 0; i < 8; ++i)
+                {
+                    units[filled + 2 * i] = packed[i];
+                    units[filled + 2 * i + 1] = 0;
+                }
+                packed += 8;
+                filled += 16;
+                continue;
+            }
+        }
         uint32_t unit = *packed;
         if (unit < 0x80)
             ++packed;
@@ -348,6 +366,8 @@ bool tqDocXmlCommand::Do()
     {
         // The restore itself is no step of the history.
         tqDocUndo restore(target, "dummy");
+        if (target->GetEditStepDepth() == 1)
+            target->ForgoAddedItemsRecord();
         target->ClearContents();
         restored = storage->RestoreSnapshot(*target, *this);
         ReleaseRaw();

@@ -112,6 +112,36 @@ TEST_P(AddedItemsHistory, WriteNoSnapshotAndGiveBackEachState)
     EXPECT_EQ(SettledText(*document), removed);
 }
 
+// A state restored from a snapshot read thousands of items without noting
+// them for the history: the next step that only adds is still kept as its
+// items, and taking it back and running it again gives each state back.
+TEST_P(AddedItemsHistory, AStepAfterARestoreIsStillItsItems)
+{
+    TestDocument document;
+    Steps steps(*document);
+    GetParam().build(steps);
+    wxCommandProcessor& history = *document->GetCommandProcessor();
+
+    tqItemPtr point;
+    Edit(*document, [&] { point = steps.Point(-4.5, 2.75); });
+    ASSERT_TRUE(point);
+    const std::wstring withPoint = SettledText(*document);
+    document->SetItemsSelected({point}, true, true);
+    EXPECT_EQ(SnapshotsOf([&] { Edit(*document, [&] { document->RemoveSelectedItems(); }); }), 1);
+    const std::wstring removed = SettledText(*document);
+    ASSERT_TRUE(history.Undo());
+    ASSERT_EQ(SettledText(*document), withPoint);
+
+    EXPECT_EQ(SnapshotsOf([&] { Edit(*document, [&] { steps.Point(3.25, -1.5); }); }), 0);
+    const std::wstring withTwo = SettledText(*document);
+    EXPECT_NE(withTwo, withPoint);
+    EXPECT_EQ(SnapshotsOf([&] { EXPECT_TRUE(history.Undo()); }), 0);
+    EXPECT_EQ(SettledText(*document), withPoint);
+    EXPECT_EQ(SnapshotsOf([&] { EXPECT_TRUE(history.Redo()); }), 0);
+    EXPECT_EQ(SettledText(*document), withTwo);
+    EXPECT_NE(withTwo, removed);
+}
+
 // Taking back a segment added between points leaves its ends, new or of the
 // figure, with their labels: only the segment goes.
 class SegmentUndo : public AddedItemsHistory

@@ -143,4 +143,54 @@ INSTANTIATE_TEST_SUITE_P(Cases, SiblingRuns,
                          ::testing::Values(SiblingRunsCase{"three runs below the limit", 3, -1, true},
                                            SiblingRunsCase{"the first run too deep", 3, 0, false},
                                            SiblingRunsCase{"the last run too deep", 3, 2, false}));
+
+// Each tree takes the builder the last one gave back: whatever the last
+// text was, refused or read, the next is read as by a tree of its own, and
+// a tree made while another holds its document leaves that document alone.
+struct TreeTextCase
+{
+    const char* what;
+    std::wstring text;
+    bool accepted;
+    std::wstring walk;
+};
+
+TEST(TreeReader, TreesOneAfterAnotherReadEachTextAlone)
+{
+    const TreeTextCase cases[] = {
+        {"a text", L"<a>x</a>", true, L"N( <a N( 'x x' )N a> )N "},
+        {"a document type", L"<!DOCTYPE a [<!ENTITY e \"x\">]><a>&e;</a>", false, L""},
+        {"another text", L"<b/>", true, L"N( <b b> )N "},
+        {"an external entity", L"<!DOCTYPE a SYSTEM \"file:///etc/hostname\"><a/>", false, L""},
+        {"elements nested too deeply", Nested(L"e", 1001), false, L""},
+        {"elements nested to the limit", Nested(L"e", 1000), true, L""},
+        {"malformed", L"<a><b></a>", false, L""},
+        {"a text after all that", L"<c>y<d/></c>", true, L"N( <c N( 'y y' )N N( <d d> )N c> )N "}};
+    for (int round = 0; round < 2; ++round)
+        for (const TreeTextCase& each : cases)
+        {
+            SCOPED_TRACE(each.what);
+            tqXMLDOM dom;
+            WalkRecorder recorder;
+            const bool read = dom.Parse(each.text) && dom.Accept(recorder);
+            EXPECT_EQ(read, each.accepted);
+            if (read && !each.walk.empty())
+            {
+                EXPECT_EQ(recorder.walk, each.walk);
+            }
+        }
+
+    tqXMLDOM outer;
+    ASSERT_TRUE(outer.Parse(L"<a>x</a>"));
+    {
+        tqXMLDOM inner;
+        ASSERT_TRUE(inner.Parse(L"<b/>"));
+        WalkRecorder recorder;
+        EXPECT_TRUE(inner.Accept(recorder));
+        EXPECT_EQ(recorder.walk, L"N( <b b> )N ");
+    }
+    WalkRecorder recorder;
+    EXPECT_TRUE(outer.Accept(recorder));
+    EXPECT_EQ(recorder.walk, L"N( <a N( 'x x' )N a> )N ");
+}
 } // namespace
