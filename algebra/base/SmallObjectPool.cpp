@@ -130,5 +130,5 @@ void SmallObjectPool::Free(void* block, std::size_t size) noexcept
         return;
     }
 #endif
-    ::operator delete(block, size);
+    ::operator delete(block);
 }
