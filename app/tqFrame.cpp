@@ -450,6 +450,12 @@ void tqFrame::CreateStatusLine()
     wxStatusBar* bar = CreateStatusBar(5, wxSTB_SIZEGRIP | wxFULL_REPAINT_ON_RESIZE, 0, "status_line");
     if (bar == nullptr)
         return;
+    // The bar keeps the theme's font and colours as its own: a bar without
+    // them asks the theme for each at every paint, and the pointer's
+    // coordinates repaint the bar at every move over the canvas.
+    bar->SetFont(bar->GetFont());
+    bar->SetForegroundColour(bar->GetForegroundColour());
+    bar->SetBackgroundColour(bar->GetBackgroundColour());
     const wxString choices[] = {_("Degrees"), _("Radians")};
     statusChoice = new wxChoice(bar, XRCID("ANGLE_MODE_CHANGE"), wxPoint(0, 0), wxDefaultSize, 2, choices, 0,
                                 wxDefaultValidator, "choice");

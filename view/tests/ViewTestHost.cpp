@@ -28,7 +28,12 @@ ViewTestHost::ViewTestHost() : ViewTestHost(nullptr) {}
 ViewTestHost::ViewTestHost(wxDocManager* manager)
     : frame(MakeFrame(manager)), notebook(new wxNotebook(frame, wxID_ANY))
 {
-    frame->CreateStatusBar(3);
+    // As the program's frame makes its bar: with the theme's font and
+    // colours as its own.
+    wxStatusBar* bar = frame->CreateStatusBar(3);
+    bar->SetFont(bar->GetFont());
+    bar->SetForegroundColour(bar->GetForegroundColour());
+    bar->SetBackgroundColour(bar->GetBackgroundColour());
     frame->Show();
     frame->Raise();
     tqViewHost::Install(this);
