@@ -1,9 +1,48 @@
 #include "render/formula/wxGCDCEx.h"
 
+#include <wx/graphics.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <map>
+#include <tuple>
+#include <vector>
 
 wxIMPLEMENT_DYNAMIC_CLASS(wxGCDCEx, wxDC);
+
+namespace
+{
+// Kept graphics objects are dropped all together past this many, so that
+// colours that change while dragging do not pile up.
+constexpr size_t MaxKept = 256;
+
+std::uint32_t Packed(const wxColour& colour)
+{
+    return colour.IsOk() ? (std::uint32_t(colour.Red()) << 24 | std::uint32_t(colour.Green()) << 16 |
+                            std::uint32_t(colour.Blue()) << 8 | std::uint32_t(colour.Alpha()))
+                         : 0;
+}
+
+// Everything of a pen that the toolkit reads when it makes a graphics pen,
+// and the renderer that makes it.
+using PenKey = std::tuple<const wxGraphicsRenderer*, std::uint32_t, int, int, int, int, int, std::vector<int>>;
+using BrushKey = std::tuple<const wxGraphicsRenderer*, std::uint32_t, int>;
+
+// Used from the toolkit's thread only, as the toolkit's objects are.
+template <typename Key, typename Object, typename Make>
+const Object& Kept(std::map<Key, Object>& kept, Key&& key, Make make)
+{
+    auto known = kept.find(key);
+    if (known == kept.end())
+    {
+        if (kept.size() >= MaxKept)
+            kept.clear();
+        known = kept.emplace(std::move(key), make()).first;
+    }
+    return known->second;
+}
+} // namespace
 
 wxGCDCEx::wxGCDCEx() : wxDC(new wxGCDCImplEx(this)) {}
 
@@ -137,4 +176,48 @@ void wxGCDCImplEx::DoDrawPolygon(int n, const wxPoint points[], wxCoord xoffset,
     for (int i = 0; i < n; ++i)
         CalcBoundingBox(points[i].x + xoffset, points[i].y + yoffset);
     DrawKeepingBox([&] { wxGCDCImpl::DoDrawPolygon(n, points, xoffset, yoffset, fillStyle); });
+}
+
+void wxGCDCImplEx::SetPen(const wxPen& pen)
+{
+    wxGraphicsContext* graphics = GetGraphicsContext();
+    // A stipple is a bitmap of its own; a pen that draws nothing is no
+    // graphics pen at all.
+    if (!graphics || !pen.IsOk() || pen.GetStyle() == wxPENSTYLE_TRANSPARENT ||
+        pen.GetStyle() == wxPENSTYLE_STIPPLE || pen.GetStyle() == wxPENSTYLE_STIPPLE_MASK ||
+        pen.GetStyle() == wxPENSTYLE_STIPPLE_MASK_OPAQUE)
+    {
+        wxGCDCImpl::SetPen(pen);
+        return;
+    }
+    std::vector<int> dashes;
+    if (pen.GetStyle() == wxPENSTYLE_USER_DASH)
+    {
+        wxDash* values = nullptr;
+        const int count = pen.GetDashes(&values);
+        if (values)
+            dashes.assign(values, values + count);
+    }
+    static std::map<PenKey, wxGraphicsPen> pens;
+    PenKey key(graphics->GetRenderer(), Packed(pen.GetColour()), pen.GetWidth(), pen.GetStyle(), pen.GetJoin(),
+               pen.GetCap(), pen.GetQuality(), std::move(dashes));
+    const wxGraphicsPen& made = Kept(pens, std::move(key), [&] { return graphics->CreatePen(pen); });
+    m_pen = pen;
+    graphics->SetPen(made);
+}
+
+void wxGCDCImplEx::SetBrush(const wxBrush& brush)
+{
+    wxGraphicsContext* graphics = GetGraphicsContext();
+    // Hatches and stipples are patterns the toolkit makes anew.
+    if (!graphics || !brush.IsOk() || brush.GetStyle() != wxBRUSHSTYLE_SOLID)
+    {
+        wxGCDCImpl::SetBrush(brush);
+        return;
+    }
+    static std::map<BrushKey, wxGraphicsBrush> brushes;
+    BrushKey key(graphics->GetRenderer(), Packed(brush.GetColour()), brush.GetStyle());
+    const wxGraphicsBrush& made = Kept(brushes, std::move(key), [&] { return graphics->CreateBrush(brush); });
+    m_brush = brush;
+    graphics->SetBrush(made);
 }

@@ -47,6 +47,11 @@ public:
     void DoDrawLines(int n, const wxPoint points[], wxCoord xoffset, wxCoord yoffset) override;
     void DoDrawPolygon(int n, const wxPoint points[], wxCoord xoffset, wxCoord yoffset,
                        wxPolygonFillMode fillStyle = wxODDEVEN_RULE) override;
+    // As the toolkit's, but a pen or brush of a value set before is given
+    // the graphics object made for it then: making one is most of the cost
+    // of setting it, and drawings set the same few pens over and over.
+    void SetPen(const wxPen& pen) override;
+    void SetBrush(const wxBrush& brush) override;
 
 private:
     // Runs the toolkit's drawing with the box as this context records it:

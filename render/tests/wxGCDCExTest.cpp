@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstring>
+#include <memory>
+#include <ostream>
+#include <string>
 #include <vector>
 
 namespace
@@ -114,4 +118,130 @@ TEST(AttachedContext, AttachingAnotherContextOrNoneIsKept)
     EXPECT_EQ(graphics.GetAttachedDC(), nullptr);
     EXPECT_EQ(wxGCDCEx().GetAttachedDC(), nullptr);
 }
+
+wxPen DashedPen(const wxColour& colour, int width, std::vector<wxDash> dashes)
+{
+    wxPen pen(colour, width, wxPENSTYLE_USER_DASH);
+    // The toolkit keeps the pointer, not the values.
+    static std::vector<std::vector<wxDash>> kept;
+    kept.push_back(std::move(dashes));
+    pen.SetDashes(static_cast<int>(kept.back().size()), kept.back().data());
+    return pen;
+}
+
+wxPen CappedPen(int width, wxPenCap cap, wxPenJoin join)
+{
+    wxPen pen(wxColour(30, 60, 200), width);
+    pen.SetCap(cap);
+    pen.SetJoin(join);
+    return pen;
+}
+
+// Two pens and brushes set one after the other, each followed by the same
+// drawings: the second must draw as itself even when it matches the first
+// in all but one of its fields.
+struct PenPairCase
+{
+    std::string name;
+    wxPen first;
+    wxBrush firstBrush;
+    wxPen second;
+    wxBrush secondBrush;
+};
+
+// Strokes and fills the context draws through the toolkit's own code,
+// with joins at the pie's centre and caps at the open ends.
+void DrawStrokes(wxDC& dc, int dx)
+{
+    dc.DrawLine(5 + dx, 5, 50 + dx, 37);
+    dc.DrawLine(8 + dx, 60, 55 + dx, 60);
+    dc.DrawEllipse(10 + dx, 70, 37, 29);
+    dc.DrawEllipticArc(4 + dx, 100, 50, 44, 20, 250);
+    dc.DrawRoundedRectangle(60 + dx, 8, 30, 40, 6);
+}
+
+wxImage DrawnPair(const PenPairCase& pair, bool kept, int rounds)
+{
+    wxBitmap bitmap(220, 150);
+    {
+        wxMemoryDC memory(bitmap);
+        memory.SetBackground(*wxWHITE_BRUSH);
+        memory.Clear();
+        std::unique_ptr<wxDC> dc;
+        if (kept)
+            dc = std::make_unique<wxGCDCEx>(memory);
+        else
+            dc = std::make_unique<wxGCDC>(memory);
+        for (int round = 0; round < rounds; ++round)
+        {
+            dc->SetPen(pair.first);
+            dc->SetBrush(pair.firstBrush);
+            DrawStrokes(*dc, 0);
+            dc->SetPen(pair.second);
+            dc->SetBrush(pair.secondBrush);
+            DrawStrokes(*dc, 110);
+        }
+    }
+    return bitmap.ConvertToImage();
+}
+
+void PrintTo(const PenPairCase& pair, std::ostream* out)
+{
+    *out << pair.name;
+}
+
+class KeptPensAndBrushes : public testing::TestWithParam<PenPairCase>
+{
+};
+
+// The first round makes the graphics pens and brushes, the second takes
+// the kept ones; both draw what the toolkit's own context draws.
+TEST_P(KeptPensAndBrushes, DrawAsTheToolkitsOwnContext)
+{
+    const wxImage expected = DrawnPair(GetParam(), false, 2);
+    const wxImage drawn = DrawnPair(GetParam(), true, 2);
+    ASSERT_EQ(drawn.GetSize(), expected.GetSize());
+    int differing = 0;
+    for (int y = 0; y < drawn.GetHeight(); ++y)
+        for (int x = 0; x < drawn.GetWidth(); ++x)
+            if (drawn.GetRed(x, y) != expected.GetRed(x, y) || drawn.GetGreen(x, y) != expected.GetGreen(x, y) ||
+                drawn.GetBlue(x, y) != expected.GetBlue(x, y))
+                ++differing;
+    EXPECT_EQ(differing, 0) << GetParam().name;
+}
+
+const wxColour Ink(200, 40, 20);
+const wxBrush NoFill = *wxTRANSPARENT_BRUSH;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KeptPensAndBrushes,
+    testing::Values(
+        PenPairCase{"widths", wxPen(Ink, 1), NoFill, wxPen(Ink, 3), NoFill},
+        PenPairCase{"hairline", wxPen(Ink, 0), NoFill, wxPen(Ink, 1), NoFill},
+        PenPairCase{"widths four and five", wxPen(Ink, 4), NoFill, wxPen(Ink, 5), NoFill},
+        PenPairCase{"colours", wxPen(Ink, 2), NoFill, wxPen(wxColour(20, 160, 40), 2), NoFill},
+        PenPairCase{"alpha", wxPen(wxColour(200, 40, 20, 255), 2), NoFill, wxPen(wxColour(200, 40, 20, 90), 2), NoFill},
+        PenPairCase{"dots", wxPen(Ink, 1), NoFill, wxPen(Ink, 1, wxPENSTYLE_DOT), NoFill},
+        PenPairCase{"dashes", wxPen(Ink, 2, wxPENSTYLE_SHORT_DASH), NoFill, wxPen(Ink, 2, wxPENSTYLE_LONG_DASH), NoFill},
+        PenPairCase{"dot dash", wxPen(Ink, 2, wxPENSTYLE_DOT_DASH), NoFill, wxPen(Ink, 2, wxPENSTYLE_SHORT_DASH), NoFill},
+        PenPairCase{"user dashes", DashedPen(Ink, 2, {2, 3}), NoFill, DashedPen(Ink, 2, {5, 1}), NoFill},
+        PenPairCase{"caps", CappedPen(5, wxCAP_ROUND, wxJOIN_ROUND), NoFill, CappedPen(5, wxCAP_BUTT, wxJOIN_ROUND), NoFill},
+        PenPairCase{"projecting caps", CappedPen(5, wxCAP_BUTT, wxJOIN_ROUND), NoFill,
+                    CappedPen(5, wxCAP_PROJECTING, wxJOIN_ROUND), NoFill},
+        PenPairCase{"joins", CappedPen(5, wxCAP_BUTT, wxJOIN_MITER), wxBrush(Ink), CappedPen(5, wxCAP_BUTT, wxJOIN_BEVEL),
+                    wxBrush(Ink)},
+        PenPairCase{"no pen", wxPen(Ink, 2), wxBrush(Ink), *wxTRANSPARENT_PEN, wxBrush(Ink)},
+        PenPairCase{"fills", wxPen(Ink, 1), wxBrush(wxColour(250, 220, 40)), wxPen(Ink, 1), wxBrush(wxColour(40, 220, 250))},
+        PenPairCase{"fill alpha", wxPen(Ink, 1), wxBrush(wxColour(40, 40, 250, 255)), wxPen(Ink, 1),
+                    wxBrush(wxColour(40, 40, 250, 100))},
+        PenPairCase{"fill then none", wxPen(Ink, 1), wxBrush(Ink), wxPen(Ink, 1), NoFill},
+        PenPairCase{"fill then hatch", wxPen(Ink, 1), wxBrush(Ink), wxPen(Ink, 1), wxBrush(Ink, wxBRUSHSTYLE_CROSSDIAG_HATCH)}),
+    [](const testing::TestParamInfo<PenPairCase>& info)
+    {
+        std::string name = info.param.name;
+        for (char& c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c)))
+                c = '_';
+        return name;
+    });
 } // namespace
