@@ -3,8 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace
 {
@@ -178,7 +183,134 @@ bool DrawsOnImage(cairo_t* cairo, cairo_surface_t* target, double& shiftX, doubl
            matrix.xy == 0 && matrix.yx == 0 && shiftX == std::floor(shiftX) && shiftY == std::floor(shiftY) &&
            std::fabs(shiftX) < 1e8 && std::fabs(shiftY) < 1e8;
 }
+// The target's pixels as a blend reaches them, open for writing.
+struct OpenTarget
+{
+    cairo_surface_t* surface = nullptr;
+    unsigned char* pixels = nullptr;
+    int stride = 0;
+    PixelBox image{0, 0, 0, 0};
+    double shiftX = 0;
+    double shiftY = 0;
+    std::vector<PixelBox> clip;
+};
+
+// The context's target flushed and open, as a blend here needs it; false
+// where DrawsOnImage and ClipBoxes do not hold.
+bool OpenForBlending(cairo_t* cairo, OpenTarget& target)
+{
+    target.surface = cairo_get_group_target(cairo);
+    if (!DrawsOnImage(cairo, target.surface, target.shiftX, target.shiftY) ||
+        !ClipBoxes(cairo, target.shiftX, target.shiftY, target.clip))
+        return false;
+    cairo_surface_flush(target.surface);
+    target.pixels = cairo_image_surface_get_data(target.surface);
+    if (!target.pixels)
+        return false;
+    target.stride = cairo_image_surface_get_stride(target.surface);
+    target.image = PixelBox{0, 0, cairo_image_surface_get_width(target.surface),
+                            cairo_image_surface_get_height(target.surface)};
+    return true;
+}
+
+// A channel's product with a coverage, divided by 255 rounded to the
+// nearest unit, two channels at a time.
+inline std::uint32_t TimesCoverage(std::uint32_t pair, std::uint32_t coverage)
+{
+    std::uint32_t product = (pair & 0x00ff00ff) * coverage + 0x00800080;
+    return ((product + ((product >> 8) & 0x00ff00ff)) >> 8) & 0x00ff00ff;
+}
+// The opaque colour through the coverage of count pixels over the row's:
+// the colour's share and the target's, each rounded, summed without
+// carrying, as neither passes 255 with the other. A bare pixel is left as
+// it was, a fully covered one takes the colour, as the sum gives them.
+void MaskRow(const unsigned char* coverage, std::uint32_t* row, int count, std::uint32_t opaque)
+{
+    int x = 0;
+#if defined(__SSE2__)
+    // Four pixels at a time in 16-bit channels, each product divided by
+    // 255 as (p + 128) * 257 / 65536, which rounds as the division does.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i half = _mm_set1_epi16(0x80);
+    const __m128i spread = _mm_set1_epi16(0x0101);
+    const __m128i colour = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(opaque)), zero);
+    const auto times = [&](__m128i a, __m128i b)
+    { return _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(a, b), half), spread); };
+    for (; x + 4 <= count; x += 4)
+    {
+        std::uint32_t four = 0;
+        std::memcpy(&four, coverage + x, sizeof four);
+        if (four == 0)
+            continue;
+        __m128i shares = _mm_cvtsi32_si128(static_cast<int>(four));
+        shares = _mm_unpacklo_epi8(shares, shares);
+        shares = _mm_unpacklo_epi16(shares, shares);
+        const __m128i sharesLow = _mm_unpacklo_epi8(shares, zero);
+        const __m128i sharesHigh = _mm_unpackhi_epi8(shares, zero);
+        const __m128i target = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+        const __m128i low = _mm_add_epi16(times(colour, sharesLow),
+                                          times(_mm_unpacklo_epi8(target, zero), _mm_sub_epi16(full, sharesLow)));
+        const __m128i high = _mm_add_epi16(
+            times(colour, sharesHigh), times(_mm_unpackhi_epi8(target, zero), _mm_sub_epi16(full, sharesHigh)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_packus_epi16(low, high));
+    }
+#endif
+    // Two channels at a time: alpha with green, red with blue.
+    const std::uint32_t redBlue = opaque & 0x00ff00ff;
+    const std::uint32_t alphaGreen = (opaque >> 8) & 0x00ff00ff;
+    for (; x < count; ++x)
+    {
+        const std::uint32_t m = coverage[x];
+        if (m == 0)
+            continue;
+        const std::uint32_t d = row[x];
+        const std::uint32_t rb = TimesCoverage(redBlue, m) + TimesCoverage(d, 255 - m);
+        const std::uint32_t ag = TimesCoverage(alphaGreen, m) + TimesCoverage(d >> 8, 255 - m);
+        row[x] = rb | ag << 8;
+    }
+}
 } // namespace
+
+bool MaskOpaqueColourOnImage(cairo_t* cairo, cairo_surface_t* coverage, int left, int top, std::uint32_t colour)
+{
+    if (!coverage || cairo_surface_get_type(coverage) != CAIRO_SURFACE_TYPE_IMAGE ||
+        cairo_image_surface_get_format(coverage) != CAIRO_FORMAT_A8)
+        return false;
+    OpenTarget target;
+    if (!OpenForBlending(cairo, target))
+        return false;
+    cairo_surface_flush(coverage);
+    const unsigned char* shares = cairo_image_surface_get_data(coverage);
+    if (!shares)
+        return false;
+    const int sharesStride = cairo_image_surface_get_stride(coverage);
+    const int cornerX = left + int(target.shiftX);
+    const int cornerY = top + int(target.shiftY);
+    const PixelBox placed{cornerX, cornerY, cornerX + cairo_image_surface_get_width(coverage),
+                          cornerY + cairo_image_surface_get_height(coverage)};
+    const std::uint32_t opaque = 0xff000000 | (colour & 0x00ffffff);
+    PixelBox touched{target.image.right, target.image.bottom, target.image.left, target.image.top};
+    for (const PixelBox& part : target.clip)
+    {
+        const PixelBox open = placed.Meet(part).Meet(target.image);
+        if (open.IsEmpty())
+            continue;
+        touched = touched.Join(open);
+        for (int y = open.top; y < open.bottom; ++y)
+        {
+            auto* row = reinterpret_cast<std::uint32_t*>(target.pixels + std::ptrdiff_t(y) * target.stride) +
+                        open.left;
+            const unsigned char* share =
+                shares + std::ptrdiff_t(y - cornerY) * sharesStride + (open.left - cornerX);
+            MaskRow(share, row, open.right - open.left, opaque);
+        }
+    }
+    if (!touched.IsEmpty())
+        cairo_surface_mark_dirty_rectangle(target.surface, touched.left, touched.top, touched.right - touched.left,
+                                           touched.bottom - touched.top);
+    return true;
+}
 
 std::uint32_t PackedColour(const wxColour& colour)
 {

@@ -17,6 +17,15 @@ std::uint32_t PackedColour(const wxColour& colour);
 // from the canvas's origin, not the shape's.
 bool DrawsAlikeInPicture(const wxPen& pen, const wxBrush& brush);
 
+// Lays the opaque colour, 0xRRGGBB, over the context through the coverage,
+// an alpha picture, with the coverage's corner at (left, top) in user
+// pixels; blended here as Cairo blends the colour masked by the coverage:
+// each channel the colour's times the coverage plus the target's times the
+// rest of it, each product divided by 255 rounded to the nearest unit. The
+// same conditions as bzKeptPicture::CompositeOnImage; false, and nothing
+// drawn, where they do not hold or the coverage is no 8-bit alpha image.
+bool MaskOpaqueColourOnImage(cairo_t* cairo, cairo_surface_t* coverage, int left, int top, std::uint32_t colour);
+
 // A rectangle of a kept picture that holds some of its ink, in the
 // picture's pixels.
 struct bzPictureRun

@@ -1,5 +1,6 @@
 #include "render/context/CairoText.h"
 
+#include "render/context/CairoPictures.h"
 #include "render/context/CairoShift.h"
 
 #include <cmath>
@@ -295,7 +296,14 @@ bool bzCairoText::Draw(wxGraphicsContext& graphics, const wxFont& font, const wx
         kept.coverage = DrawCoverage(kept.layout, kept.left, kept.top);
         kept.blank = kept.coverage == nullptr;
     }
-    if (kept.coverage)
+    // An opaque colour is laid through the coverage here, as Cairo would
+    // lay it: Cairo's own mask sets up a pattern and a compositor for each
+    // of the hundreds of labels of a repaint, which costs it many times the
+    // blending of their few pixels.
+    const bool blendable = colour.Alpha() == 255 && std::fabs(x) < 1e8 && std::fabs(y) < 1e8;
+    if (kept.coverage &&
+        !(blendable && MaskOpaqueColourOnImage(cairo, kept.coverage, int(x) + kept.left, int(y) + kept.top,
+                                               PackedColour(colour) >> 8)))
         cairo_mask_surface(cairo, kept.coverage, x + kept.left, y + kept.top);
     return true;
 }

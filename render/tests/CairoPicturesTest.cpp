@@ -254,3 +254,122 @@ INSTANTIATE_TEST_SUITE_P(
                    [](cairo_t* cairo) { cairo_translate(cairo, -7, 4); },
                    {wxRect(14, 14, 12, 5), wxRect(30, 25, 6, 6)}}));
 } // namespace
+
+// An opaque colour laid through an alpha picture straight into an image
+// against Cairo's own mask of the colour through the same picture: every
+// pixel, bit for bit, for every coverage a pixel can have.
+namespace
+{
+struct MaskCase
+{
+    const char* what;
+    cairo_format_t format;
+    std::uint32_t colour;
+    int left;
+    int top;
+    std::function<void(cairo_t*)> prepare;
+    bool direct;
+};
+
+void PrintTo(const MaskCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
+// Every coverage from none to full, one a pixel, in a 20 by 16 picture
+// whose last rows repeat the first ones.
+Surface Coverage()
+{
+    Surface coverage(cairo_image_surface_create(CAIRO_FORMAT_A8, 20, 16));
+    cairo_surface_flush(coverage.get());
+    unsigned char* data = cairo_image_surface_get_data(coverage.get());
+    const int stride = cairo_image_surface_get_stride(coverage.get());
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 20; ++x)
+            data[y * stride + x] = static_cast<unsigned char>((y * 20 + x) % 256);
+    cairo_surface_mark_dirty(coverage.get());
+    return coverage;
+}
+
+class OpaqueColourMasks : public testing::TestWithParam<MaskCase>
+{
+};
+
+TEST_P(OpaqueColourMasks, BlendAsCairoMasksTheColour)
+{
+    const MaskCase& c = GetParam();
+    const Surface coverage = Coverage();
+    const Surface direct = Target(c.format);
+    const Surface masked = Target(c.format);
+    const std::vector<std::uint32_t> before = Pixels(direct.get(), c.format);
+    cairo_t* onDirect = cairo_create(direct.get());
+    cairo_t* onMasked = cairo_create(masked.get());
+    if (c.prepare)
+    {
+        c.prepare(onDirect);
+        c.prepare(onMasked);
+    }
+    const bool blended = MaskOpaqueColourOnImage(onDirect, coverage.get(), c.left, c.top, c.colour);
+    cairo_set_source_rgb(onMasked, (c.colour >> 16) / 255.0, ((c.colour >> 8) & 0xff) / 255.0,
+                         (c.colour & 0xff) / 255.0);
+    cairo_mask_surface(onMasked, coverage.get(), c.left, c.top);
+    cairo_destroy(onDirect);
+    cairo_destroy(onMasked);
+    EXPECT_EQ(blended, c.direct);
+    const std::vector<std::uint32_t> a = Pixels(direct.get(), c.format);
+    if (!c.direct)
+    {
+        EXPECT_EQ(a, before) << "the target changed where nothing was to be blended";
+        return;
+    }
+    const std::vector<std::uint32_t> b = Pixels(masked.get(), c.format);
+    int changed = 0;
+    for (size_t i = 0; i < a.size(); ++i)
+    {
+        changed += a[i] != before[i] ? 1 : 0;
+        EXPECT_EQ(a[i], b[i]) << "pixel " << i % Width << "," << i / Width;
+    }
+    EXPECT_GT(changed, 0) << "nothing blended";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OpaqueColourMasks,
+    testing::Values(
+        MaskCase{"black over pixels without alpha", CAIRO_FORMAT_RGB24, 0x000000, 10, 12, nullptr, true},
+        MaskCase{"black over partly transparent pixels", CAIRO_FORMAT_ARGB32, 0x000000, 10, 12, nullptr, true},
+        MaskCase{"a colour over pixels without alpha", CAIRO_FORMAT_RGB24, 0xc82814, 30, 4, nullptr, true},
+        MaskCase{"a colour over partly transparent pixels", CAIRO_FORMAT_ARGB32, 0x1234fe, 3, 25, nullptr, true},
+        MaskCase{"white over partly transparent pixels", CAIRO_FORMAT_ARGB32, 0xffffff, 40, 30, nullptr, true},
+        MaskCase{"a grey reaching past every edge", CAIRO_FORMAT_ARGB32, 0x7f8081, -8, -5, nullptr, true},
+        MaskCase{"a colour past the right and bottom edges", CAIRO_FORMAT_RGB24, 0x40a020, 55, 40, nullptr, true},
+        MaskCase{"a context shifted by whole pixels", CAIRO_FORMAT_ARGB32, 0x204060, 10, 12,
+                 [](cairo_t* cairo) { cairo_translate(cairo, -7, 4); }, true},
+        MaskCase{"a clip of two rectangles", CAIRO_FORMAT_ARGB32, 0x902010, 10, 12,
+                 [](cairo_t* cairo)
+                 {
+                     cairo_rectangle(cairo, 0, 0, 18, 22);
+                     cairo_rectangle(cairo, 24, 20, 10, 30);
+                     cairo_clip(cairo);
+                 },
+                 true},
+        MaskCase{"a clip off whole pixels is left to Cairo", CAIRO_FORMAT_ARGB32, 0x902010, 10, 12,
+                 [](cairo_t* cairo)
+                 {
+                     cairo_rectangle(cairo, 12.5, 14, 20, 9);
+                     cairo_clip(cairo);
+                 },
+                 false},
+        MaskCase{"a scaled context is left to Cairo", CAIRO_FORMAT_ARGB32, 0x902010, 10, 12,
+                 [](cairo_t* cairo) { cairo_scale(cairo, 1.5, 1.5); }, false},
+        MaskCase{"another operator is left to Cairo", CAIRO_FORMAT_ARGB32, 0x902010, 10, 12,
+                 [](cairo_t* cairo) { cairo_set_operator(cairo, CAIRO_OPERATOR_ADD); }, false}));
+
+TEST(OpaqueColourMasks, APictureWithColourIsLeftToCairo)
+{
+    const Surface target = Target(CAIRO_FORMAT_ARGB32);
+    const Surface picture(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 8, 8));
+    cairo_t* cairo = cairo_create(target.get());
+    EXPECT_FALSE(MaskOpaqueColourOnImage(cairo, picture.get(), 2, 2, 0));
+    cairo_destroy(cairo);
+}
+} // namespace
