@@ -456,6 +456,12 @@ void tqFrame::CreateStatusLine()
     bar->SetFont(bar->GetFont());
     bar->SetForegroundColour(bar->GetForegroundColour());
     bar->SetBackgroundColour(bar->GetBackgroundColour());
+    // The frame behind the bar is asked to paint with it, through a context
+    // that takes the frame's font and colours: the frame keeps the theme's
+    // as its own too, without handing them to its children.
+    SetOwnFont(GetFont());
+    SetOwnForegroundColour(GetForegroundColour());
+    SetOwnBackgroundColour(GetBackgroundColour());
     const wxString choices[] = {_("Degrees"), _("Radians")};
     statusChoice = new wxChoice(bar, XRCID("ANGLE_MODE_CHANGE"), wxPoint(0, 0), wxDefaultSize, 2, choices, 0,
                                 wxDefaultValidator, "choice");

@@ -15,6 +15,7 @@
 #include "view/core/tqFramePage.h"
 #include "widgets/ProgramFolder.h"
 #include "widgets/tests/ModalStep.h"
+#include "widgets/tests/WindowTestSupport.h"
 
 #include <gtest/gtest.h>
 #include <wx/choice.h>
@@ -392,6 +393,43 @@ TEST_F(Frame, ShowsReadyAndHostsTheDocumentPages)
     ASSERT_NE(manager->CreateDocument(wxString(), wxDOC_NEW), nullptr);
     EXPECT_EQ(frame->FindDocumentPage(nullptr), -1);
     EXPECT_EQ(static_cast<wxAuiNotebook*>(frame->GetNotebook())->GetPageCount(), 1u);
+}
+} // namespace
+
+namespace
+{
+// The frame and its bar keep the theme's font and colours as their own, so
+// that their paints at every pointer move ask the theme for none of them:
+// with them the frame looks as it does without them.
+TEST_F(Frame, LooksTheSameWithTheThemesFontAndColoursAsItsOwn)
+{
+    wxStatusBar* bar = frame->GetStatusBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(frame->UseForegroundColour());
+    EXPECT_TRUE(frame->UseBackgroundColour());
+    EXPECT_TRUE(bar->UseForegroundColour());
+    EXPECT_TRUE(bar->UseBackgroundColour());
+    frame->SetSize(700, 500);
+    bar->SetStatusText("x: 12.5  y: -3.25", 0);
+    const wxImage kept = CaptureWindow(frame);
+    ASSERT_TRUE(kept.IsOk());
+    for (wxWindow* window : {static_cast<wxWindow*>(frame), static_cast<wxWindow*>(bar)})
+    {
+        window->SetOwnFont(wxNullFont);
+        window->SetOwnForegroundColour(wxNullColour);
+        window->SetOwnBackgroundColour(wxNullColour);
+        window->Refresh();
+    }
+    const wxImage themed = CaptureWindow(frame);
+    ASSERT_TRUE(themed.IsOk());
+    ASSERT_EQ(themed.GetSize(), kept.GetSize());
+    long differing = 0;
+    for (int y = 0; y < kept.GetHeight(); ++y)
+        for (int x = 0; x < kept.GetWidth(); ++x)
+            if (kept.GetRed(x, y) != themed.GetRed(x, y) || kept.GetGreen(x, y) != themed.GetGreen(x, y) ||
+                kept.GetBlue(x, y) != themed.GetBlue(x, y))
+                ++differing;
+    EXPECT_EQ(differing, 0);
 }
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "document/core/tqItemPriorityMap.h"
 #include "document/core/tqLabelIndex.h"
 
+#include <functional>
 #include <vector>
 
 // Every item of a document, kept at once in priority order (the owner of
@@ -62,6 +63,9 @@ public:
     tqItemPtr FindShared(const tqItem& item) const { return priority.Find(item); }
     tqItemWeakPtr Find(const RefCountPtr& engineObject) const { return lookup.Find(engineObject); }
     size_t Size() const { return priority.Size(); }
+    // Hands every held item to the call in priority order, lost ones too
+    // (see tqItemPriorityMap::ForEach).
+    void ForEach(const std::function<void(const tqItemPtr&)>& call) const { priority.ForEach(call); }
     // The point's label, as a walk in priority order finds it first.
     tqItemWeakPtr FindLabel(const tqItemPtr& point) { return labels.Find(point, priority); }
     std::vector<tqItemPtr> FindLabels(const tqItemPtr& point) { return labels.FindAll(point, priority); }

@@ -1,5 +1,6 @@
 #include "view/core/tqDrawViewAround.h"
 
+#include "document/core/tqDocItemSet.h"
 #include "document/items/mechanics/tqMechanicsMeasures.h"
 #include "document/items/quantities/tqCoordinate.h"
 #include "document/items/tqAttachedItem.h"
@@ -185,7 +186,24 @@ void tqDrawView::DrawIncidenceToSelected(bzDC* dc, const tqItemWeakPtr& drawn, c
     if (!doc || !GetZoom() || !dc)
         return;
     DrawIncidenceToSelectedVisitor visitor(m_images ? m_images->Get<tqIncidence>() : nullptr, line, this, dc, drawn);
-    doc->VisitItemsOrdered(visitor, false);
+    // The overlay is drawn at every pointer move with a drawing tool, and
+    // most of the figure is not selected: the items' own flags are read in
+    // the priority order of a walk of the document, without its visit of
+    // each, and only the selected items are visited. The flags, not the
+    // document's list of the selection, answer: an item may change its
+    // flag before the document hears of it.
+    const tqDoc::ItemSet* items = doc->GetItemSet();
+    if (!items)
+        return;
+    std::vector<tqItemPtr> selected;
+    items->ForEach(
+        [&selected](const tqItemPtr& item)
+        {
+            if (!item->HasLostParent() && item->IsSelected())
+                selected.push_back(item);
+        });
+    for (const tqItemPtr& item : selected)
+        item->Accept(visitor, item);
 }
 
 void tqDrawView::GetAttachedItemListVisitor::VisitItem(tqItem& item, const tqItemWeakPtr& self)

@@ -4,11 +4,14 @@
 
 #include "document/items/quantities/tqCoordinate.h"
 #include "document/items/tqAttachedItem.h"
+#include "document/items/tqCircle.h"
 #include "document/items/tqLabel.h"
 #include "document/items/tqLineInfinite.h"
 #include "document/items/tqPoint.h"
+#include "document/items/tqRelationItems.h"
 #include "document/properties/CategoryDefaults.h"
 #include "render/context/bzDC.h"
+#include "render/images/base/tqItemImageTable.h"
 #include "render/images/labels/tqLabelImage.h"
 #include "render/transform/tqZoom.h"
 #include "view/core/tqCanvas.h"
@@ -18,8 +21,11 @@
 #include <wx/dcmemory.h>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -178,6 +184,97 @@ TEST_F(AroundPoint, DrawsTheIncidenceToASelectedLineOnly)
     line->SetSelected(true);
     EXPECT_GT(drawnInk(), 0);
 }
+
+// Which items are selected while a point is drawn: each case names the
+// items whose flags are raised, and whether through the document.
+struct SelectedCase
+{
+    const char* name;
+    std::vector<int> selected; // 0 the line through the point, 1 the circle through it, 2 the other line
+    bool throughDocument;
+    bool drawsInk;
+};
+
+class IncidenceToSelection : public AroundPoint, public testing::WithParamInterface<SelectedCase>
+{
+};
+
+// The incidences drawn to the selection are those a visit of every item
+// in priority order draws, in the same order, whether the document heard
+// of the selection or only the items' flags changed.
+TEST_P(IncidenceToSelection, DrawsWhatAVisitOfEveryItemDraws)
+{
+    const SelectedCase& c = GetParam();
+    const tqItemPtr point = Doc().AddPoint(Zoom().DevicePixelToModel(wxPoint(200, 150)), ZRReal(0)).lock();
+    const tqItemPtr centre = Doc().AddPoint(Zoom().DevicePixelToModel(wxPoint(260, 150)), ZRReal(0)).lock();
+    ASSERT_TRUE(point && centre);
+    const s_point at = point->Position();
+    const s_line along(ZRReal(0), ZRReal(1), ZRReal(0) - at.y);
+    const tqItemPtr line = Doc().AddLineInfinite(along, {}).lock();
+    const tqItemPtr circle = Doc().AddCircle(centre, point).lock();
+    // A neighbour of the line through the point, a little below it.
+    const s_point below = Zoom().DevicePixelToModel(wxPoint(200, 160));
+    const tqItemPtr other = Doc().AddLineInfinite(s_line(ZRReal(0), ZRReal(1), ZRReal(0) - below.y), {}).lock();
+    ASSERT_TRUE(line && circle && other);
+    const std::vector<tqItemPtr> items = {line, circle, other};
+    std::vector<tqItemWeakPtr> chosen;
+    for (const int index : c.selected)
+        chosen.push_back(items[index]);
+    if (c.throughDocument)
+    {
+        Doc().SetItemsSelected(chosen, true, true);
+        Doc().SelectionChanged();
+    }
+    else
+        for (const tqItemWeakPtr& item : chosen)
+            item.lock()->SetSelected(true);
+
+    const auto draw = [&](const std::function<void(bzDC&)>& drawing)
+    {
+        wxBitmap bitmap(400, 300);
+        {
+            wxMemoryDC memory(bitmap);
+            memory.SetBackground(*wxWHITE_BRUSH);
+            memory.Clear();
+            bzDC dc(&memory);
+            drawing(dc);
+        }
+        return bitmap.ConvertToImage();
+    };
+    const wxImage drawn = draw([&](bzDC& dc) { view->DrawIncidenceToSelected(&dc, point, along); });
+    const wxImage visited = draw(
+        [&](bzDC& dc)
+        {
+            tqDrawView::DrawIncidenceToSelectedVisitor visitor(view->GetImageTable().Get<tqIncidence>(), along,
+                                                               view, &dc, point);
+            Doc().VisitItemsOrdered(visitor, false);
+        });
+    ASSERT_EQ(drawn.GetSize(), visited.GetSize());
+    int differing = 0;
+    int ink = 0;
+    for (int y = 0; y < drawn.GetHeight(); ++y)
+        for (int x = 0; x < drawn.GetWidth(); ++x)
+        {
+            differing += drawn.GetRed(x, y) != visited.GetRed(x, y) || drawn.GetGreen(x, y) != visited.GetGreen(x, y) ||
+                                 drawn.GetBlue(x, y) != visited.GetBlue(x, y)
+                             ? 1
+                             : 0;
+            ink += drawn.GetRed(x, y) < 200 ? 1 : 0;
+        }
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(ink > 0, c.drawsInk);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Selections, IncidenceToSelection,
+    testing::Values(SelectedCase{"NothingSelected", {}, false, false},
+                    SelectedCase{"TheLineByItsFlag", {0}, false, true},
+                    SelectedCase{"TheLineThroughTheDocument", {0}, true, true},
+                    SelectedCase{"TheLineAndTheCircle", {0, 1}, true, true},
+                    SelectedCase{"TheCircleAndTheLineByTheirFlags", {1, 0}, false, true},
+                    SelectedCase{"OnlyTheNeighbourOfTheLine", {2}, true, true},
+                    SelectedCase{"AllThree", {0, 1, 2}, true, true}),
+    [](const testing::TestParamInfo<SelectedCase>& info) { return std::string(info.param.name); });
 
 TEST_F(AroundPoint, ListsTheAttachedItems)
 {

@@ -28,12 +28,15 @@ ViewTestHost::ViewTestHost() : ViewTestHost(nullptr) {}
 ViewTestHost::ViewTestHost(wxDocManager* manager)
     : frame(MakeFrame(manager)), notebook(new wxNotebook(frame, wxID_ANY))
 {
-    // As the program's frame makes its bar: with the theme's font and
-    // colours as its own.
+    // As the program's frame makes its bar: the bar, and the frame that
+    // paints behind it, with the theme's font and colours as their own.
     wxStatusBar* bar = frame->CreateStatusBar(3);
     bar->SetFont(bar->GetFont());
     bar->SetForegroundColour(bar->GetForegroundColour());
     bar->SetBackgroundColour(bar->GetBackgroundColour());
+    frame->SetOwnFont(frame->GetFont());
+    frame->SetOwnForegroundColour(frame->GetForegroundColour());
+    frame->SetOwnBackgroundColour(frame->GetBackgroundColour());
     frame->Show();
     frame->Raise();
     tqViewHost::Install(this);
