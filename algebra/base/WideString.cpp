@@ -136,3 +136,19 @@ std::wstring DecodeUtf16(const std::u16string& text)
     }
     return decoded;
 }
+
+std::wstring DecimalText(int32_t n)
+{
+    wchar_t digits[12];
+    wchar_t* end = digits + 12;
+    wchar_t* first = end;
+    int64_t magnitude = n < 0 ? -int64_t(n) : int64_t(n);
+    do
+    {
+        *--first = wchar_t(L'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (n < 0)
+        *--first = L'-';
+    return std::wstring(first, end);
+}

@@ -21,6 +21,11 @@ void WideStringSetChar(std::wstring& text, int32_t index, wchar_t unit);
 // arguments, in the "C" locale, however long the result.
 void WideStringPrintf(std::wstring& text, const wchar_t* format, ...);
 
+// The decimal digits of n, with a leading "-" when negative: the text of
+// std::to_wstring, which formats through the wide printf machinery; the
+// name generators number every new variable of an evaluation with it.
+std::wstring DecimalText(int32_t n);
+
 // The units from index (clamped to 0 .. length) to the end.
 std::wstring WideStringFrom(const std::wstring& text, int32_t index);
 

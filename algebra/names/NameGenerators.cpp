@@ -1,5 +1,6 @@
 #include "algebra/names/NameGenerators.h"
 
+#include "algebra/base/WideString.h"
 #include "algebra/names/NameSpaces.h"
 
 #include <algorithm>
@@ -80,7 +81,7 @@ SimpleNameGenerator::SimpleNameGenerator(const std::wstring& stem, NameSpace* sp
 
 ZRName SimpleNameGenerator::NextCandidate()
 {
-    return ZRName::FromText(stem + std::to_wstring(counter++));
+    return ZRName::FromText(stem + DecimalText(counter++));
 }
 
 void SimpleNameGenerator::Release(const ZRName& name)
@@ -125,7 +126,7 @@ void SubscriptNameGenerator::Release(const ZRName& name)
 
 ZRName SubscriptNameGenerator::NameAt(int32_t n) const
 {
-    return ZRName::FromParts(Stem(), std::to_wstring(n));
+    return ZRName::FromParts(Stem(), DecimalText(n));
 }
 
 AlphabetNameGenerator::AlphabetNameGenerator(wchar_t firstCharacter, int32_t alphabetSize, NameSpace* space)
@@ -194,7 +195,7 @@ ZRName SymbolsThenSubscriptsNameGenerator::NameAt(int32_t position) const
     const auto symbolCount = static_cast<int32_t>(symbols.size());
     if (position < symbolCount)
         return ZRName(std::make_unique<StringName>(std::wstring(1, symbols[static_cast<size_t>(position)])));
-    return ZRName::FromParts(std::wstring(1, subscriptLetter), std::to_wstring(position - symbolCount));
+    return ZRName::FromParts(std::wstring(1, subscriptLetter), DecimalText(position - symbolCount));
 }
 
 GeometryNameGenerator::GeometryNameGenerator(NameSpaceArray* array) : NameGenerator(nullptr)

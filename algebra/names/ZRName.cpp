@@ -594,7 +594,7 @@ IndexedName::IndexedName(const ZRName& base, int32_t index) : base(base), index(
 
 std::wstring IndexedName::Text() const
 {
-    return IdentifierOf(base) + L"_" + std::to_wstring(index);
+    return IdentifierOf(base) + L"_" + DecimalText(index);
 }
 
 int32_t IndexedName::Kind() const

@@ -569,7 +569,11 @@ void SumRValue::AppendText(std::wstring& text, int digits) const
 
 SymScalar SumRValue::Negate()
 {
-    SymScalarList negated = Mapped([](RValue& term) { return term.Negate(); });
+    // Each negated term is made straight into the list's heap scalar: a
+    // sum's negation rebuilds every term of every nested sum, and a copy of
+    // each would be a count up and down more.
+    SymScalarList negated;
+    operands.ForEach([&negated](const SymScalar& term) { negated.Append(new SymScalar(term.Node()->Negate())); });
     return RebuiltTaking(negated);
 }
 

@@ -5,6 +5,7 @@
 #include "algebra/scalar/SymScalarComparison.h"
 #include "algebra/tests/OperandListBuilders.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -414,3 +415,76 @@ TEST(SumBlob, EveryNaryNodeReadsBackEqual)
                                   ListNodeOf({x, y, SymScalar(1)}), SumOf({})})
         ExpectReadsBackEqual(node);
 }
+
+namespace
+{
+struct NegationCase
+{
+    const char* name;
+    std::function<SymScalar()> build;
+    const wchar_t* negatedText;
+};
+
+void PrintTo(const NegationCase& c, std::ostream* stream)
+{
+    *stream << c.name;
+}
+
+class Negation : public ::testing::TestWithParam<NegationCase>
+{
+};
+
+// The tallest operand's height, plus one: what a node over these operands has.
+int32_t HeightOver(const SymScalar& a, const SymScalar& b)
+{
+    return std::max(a.Node()->Height(), b.Node()->Height()) + 1;
+}
+} // namespace
+
+// The negation and the sums and products built on it hand their fresh
+// operands over instead of copying them: the operands must arrive whole, with
+// their values and heights, and the scalar negated must stay as it was.
+TEST_P(Negation, KeepsTheOperandsWholeAndTheValuesExact)
+{
+    const NegationCase& c = GetParam();
+    const SymScalar w = Variable(L"w", 0.1);
+    const SymScalar v = c.build();
+    const std::wstring before = Text(v);
+    const ZRReal valueBefore = v.Value();
+
+    const SymScalar negated = -v;
+    EXPECT_EQ(Text(negated), c.negatedText);
+    EXPECT_EQ(negated.Value(), valueBefore.Negated());
+    EXPECT_EQ(negated.Node()->Evaluate(), valueBefore.Negated());
+
+    const SymScalar difference = w - v;
+    EXPECT_EQ(Text(difference), L"(w+" + std::wstring(c.negatedText) + L")");
+    EXPECT_EQ(difference.Value(), w.Value() - valueBefore);
+    EXPECT_EQ(difference.Node()->Height(), HeightOver(w, negated));
+    EXPECT_EQ(difference.Node()->Operand2().Value(), valueBefore.Negated());
+
+    const SymScalar quotient = SymScalarDivide(w, v);
+    EXPECT_EQ(quotient.Node()->Height(), HeightOver(w, pow(v, SymScalar(-1))));
+
+    EXPECT_EQ(Text(v), before);
+    EXPECT_EQ(v.Value(), valueBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, Negation,
+    ::testing::Values(
+        NegationCase{"Integer", [] { return SymScalar(7); }, L"(-7)"},
+        NegationCase{"NegativeInteger", [] { return SymScalar(-1); }, L"1"},
+        NegationCase{"Rational", [] { return Rational(2, 3); }, L"(-2/3)"},
+        NegationCase{"BigInteger",
+                     [] { return SymScalar(new RVInteger(BigInteger::FromDecimal(L"123456789012345678901234567890"))); },
+                     L"(-123456789012345678901234567890)"},
+        NegationCase{"Symbol", [] { return x; }, L"((-1)*x)"},
+        NegationCase{"Sum", [] { return x + y; }, L"(((-1)*x)+((-1)*y))"},
+        NegationCase{"Product", [] { return x * y; }, L"((-1)*(x*y))"},
+        NegationCase{"NestedNegation", [] { return -(-x); }, L"((-1)*((-1)*((-1)*x)))"},
+        NegationCase{"SumOfSums", [] { return SumOf({x + SymScalar(2), y - x}); },
+                     L"((((-1)*x)+(-2))+(((-1)*y)+((-1)*((-1)*x))))"},
+        NegationCase{"SumWithProductTerm", [] { return SymScalar(3) * x + (y - SymScalar(1)); },
+                     L"(((-1)*(3*x))+((-1)*y)+1)"}),
+    [](const ::testing::TestParamInfo<NegationCase>& info) { return info.param.name; });

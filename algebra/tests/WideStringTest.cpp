@@ -149,3 +149,31 @@ TEST(Utf16, ValuesThatAreNoCodePointBecomeTheReplacementCharacter)
     const std::wstring text{wchar_t(0x110000), wchar_t(-1)};
     EXPECT_EQ(EncodeUtf16(text), u"\uFFFD\uFFFD");
 }
+
+struct DecimalCase
+{
+    const char* name;
+    int32_t n;
+};
+
+void PrintTo(const DecimalCase& test, std::ostream* stream)
+{
+    *stream << test.name;
+}
+
+class DecimalTextCases : public ::testing::TestWithParam<DecimalCase>
+{
+};
+
+// Names are numbered with it, so it must give the library's text exactly.
+TEST_P(DecimalTextCases, GivesTheLibrarysText)
+{
+    EXPECT_EQ(DecimalText(GetParam().n), std::to_wstring(GetParam().n));
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbers, DecimalTextCases,
+                         ::testing::Values(DecimalCase{"Zero", 0}, DecimalCase{"One", 1}, DecimalCase{"Nine", 9},
+                                           DecimalCase{"Ten", 10}, DecimalCase{"Large", 1234567890},
+                                           DecimalCase{"MinusOne", -1}, DecimalCase{"MinusTen", -10},
+                                           DecimalCase{"Largest", INT32_MAX}, DecimalCase{"Smallest", INT32_MIN}),
+                         [](const ::testing::TestParamInfo<DecimalCase>& info) { return info.param.name; });

@@ -33,8 +33,10 @@ SymVector NormalOfDirection(const SymPoint& p1, const SymPoint& p2, int32_t side
         const SymVector direction = UnitPolar(angle);
         return (side < 0 ? direction.Negated() : direction).Perpendicular();
     }
-    const SymVector n = (side > 0 ? SymVector_Subtract(p2, p1) : SymVector_Subtract(p1, p2)).Perpendicular();
-    return normalise ? n / distance : n;
+    const SymVector along = side > 0 ? SymVector_Subtract(p2, p1) : SymVector_Subtract(p1, p2);
+    if (!normalise)
+        return along.Perpendicular();
+    return along.Perpendicular() / distance;
 }
 }
 
