@@ -69,8 +69,12 @@ bool SimpleNameSpace::ContainsText(const ZRName&, const std::wstring& text) cons
 
 void SimpleNameSpace::Add(const ZRName& name, const NameGenerator* caller)
 {
+    // An array hands every addition to each of its members, of which one
+    // owns the name: the others answer before the text is made.
+    if (!IsOwner(caller))
+        return;
     const std::wstring text = name.Text();
-    if (IsOwner(caller) && !Holds(text))
+    if (!Holds(text))
         Append(text);
 }
 
@@ -99,8 +103,10 @@ void ReferenceCountedNameSpace::Remove(const ZRName& name, const NameGenerator* 
 
 void ReferenceCountedNameSpace::Add(const ZRName& name, const NameGenerator* caller)
 {
+    if (!IsOwner(caller))
+        return;
     const std::wstring text = name.Text();
-    if (!IsOwner(caller) || Holds(text))
+    if (Holds(text))
         return;
     Append(text);
     counts[text] = 1;

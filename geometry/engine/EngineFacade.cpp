@@ -24,12 +24,16 @@ public:
     {
     }
 
-    bool Contains(const ZRName& name) const override
+    bool Contains(const ZRName& name) const override { return ContainsText(name, name.Text()); }
+
+    // Every new value name is asked here through the array, which has made
+    // the text already: it is not made twice more.
+    bool ContainsText(const ZRName&, const std::wstring& text) const override
     {
         bool found = false;
-        table.Lookup(name.Text(), found);
+        table.Lookup(text, found);
         if (!found && engine)
-            engine->variable_map().Lookup(name.Text(), found);
+            engine->variable_map().Lookup(text, found);
         return found;
     }
 

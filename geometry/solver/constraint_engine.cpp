@@ -29,9 +29,16 @@ void constraint_engine::clear()
     forget_points_to_place();
     // Disabled objects are still part of the graph: their edges let go of
     // their endpoints as well.
-    for (gobject* object : object_list.all())
-        if (!object->is_deleted())
-            object->on_removed();
+    // The list holds every object until it is emptied, and letting go of
+    // an edge's endpoints changes only their incident lists: the walk goes
+    // down the list itself, which a figure of thousands of objects would
+    // otherwise copy once more at every teardown.
+    object_list.visit_all(
+        [](gobject* object)
+        {
+            if (!object->is_deleted())
+                object->on_removed();
+        });
     object_list.clear_objects();
     name_map.clear();
     dimensions = 0;
@@ -131,18 +138,21 @@ edge* constraint_engine::find_equal_edge(const gobject* first, const gobject* se
     {
         edge* found = nullptr;
         int32_t matches = 0;
-        for (edge* candidate : end->live_edges())
-        {
-            // An image joins its source through the same list, without
-            // being an edge.
-            if (!candidate->is_edge() || candidate->ce_type() != ce
-                || !((candidate->first() == first && candidate->second() == second)
-                     || (candidate->first() == second && candidate->second() == first))
-                || !object_list.contains(candidate))
-                continue;
-            found = candidate;
-            ++matches;
-        }
+        end->any_live_edge(
+            [&](edge& candidate)
+            {
+                // An image joins its source through the same list, without
+                // being an edge.
+                if (!candidate.is_edge() || candidate.ce_type() != ce
+                    || !((candidate.first() == first && candidate.second() == second)
+                         || (candidate.first() == second && candidate.second() == first))
+                    || !object_list.contains(&candidate))
+                    return false;
+                found = &candidate;
+                ++matches;
+                // A second match sends the search to the whole list.
+                return matches > 1;
+            });
         if (matches <= 1)
             return found;
     }
@@ -367,9 +377,8 @@ void constraint_engine::note_if_free_point(gobject* object)
     if (!in_making_order || object->kind_code() != graph_kind::gpoint || !object->is_live() || object->is_done() ||
         !object->has_lock(gobject::DrawnPositionLock) || object->has_lock(gobject::HardFixLock))
         return;
-    for (const edge* incident : object->live_edges())
-        if (!incident->is_done())
-            return;
+    if (object->has_pending_edge())
+        return;
     free_points.try_emplace({rank_of(object), object}, object);
 }
 
@@ -380,7 +389,7 @@ void constraint_engine::take_free_point(bool commit)
     gobject* point = as_gobject(held);
     // Still as it was noted; one the unlock step would not take now is left
     // to the fallbacks.
-    if (!point->has_lock(gobject::DrawnPositionLock) || !point->pending_edges().empty() ||
+    if (!point->has_lock(gobject::DrawnPositionLock) || point->has_pending_edge() ||
         try_unlock_candidate(point, false) == nullptr)
         return;
     take_object(point, commit);

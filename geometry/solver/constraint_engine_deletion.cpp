@@ -3,6 +3,8 @@
 #include "geometry/solver/gobject.h"
 #include "geometry/solver/graph_kind.h"
 
+#include <vector>
+
 // Deletion runs three rounds of three passes: the delete mark spreads to
 // everything that depends on a marked object; surviving edges keep the
 // objects they need; what is left without a use is deleted with the rest.
@@ -91,12 +93,21 @@ bool constraint_engine::delete_selected()
 bool constraint_engine::purge_deleted()
 {
     // Edges go first: an edge leaving its endpoints must find them alive.
-    bool removed = false;
-    for (bool edges : {true, false})
-        for (gobject* object : object_list.all())
+    // One walk finds both kinds, in list order: letting an edge go changes
+    // no other object's state, so the vertices deleted before the edges go
+    // are those deleted after.
+    std::vector<gobject*> edges;
+    std::vector<gobject*> vertices;
+    object_list.visit_all(
+        [&edges, &vertices](gobject* object)
         {
-            if (!object->is_deleted() || object->is_edge() != edges)
-                continue;
+            if (object->is_deleted())
+                (object->is_edge() ? edges : vertices).push_back(object);
+        });
+    bool removed = false;
+    for (const std::vector<gobject*>* going : {&edges, &vertices})
+        for (gobject* object : *going)
+        {
             if (deletion)
                 deletion->object_deleted(object->name());
             object->on_removed();

@@ -46,8 +46,16 @@ bool constraint_engine::is_tangency_point(const gobject* object) const
 {
     if (object->kind_code() != graph_kind::gpoint)
         return false;
-    const std::vector<edge*> edges = object->live_edges();
-    if (edges.size() < 2)
+    // The first two live edges, read in place.
+    const edge* edges[2] = {nullptr, nullptr};
+    int32_t seen = 0;
+    object->any_live_edge(
+        [&edges, &seen](const edge& incident)
+        {
+            edges[seen++] = &incident;
+            return seen == 2;
+        });
+    if (seen < 2)
         return false;
     const gobject* first = edges[0]->OtherEnd(object);
     const gobject* second = edges[1]->OtherEnd(object);

@@ -43,11 +43,12 @@ bool constraint_engine::is_plain_object(const gobject* object)
         // placed free.
         if (!object->has_lock(gobject::LockableLock) || object->has_lock(gobject::HardFixLock))
             return false;
-        for (const edge* incident : object->live_edges())
-            if (incident->kind_code() != graph_kind::gincidence || incident->first() != object ||
-                !is_end_point_of(object, incident->second()))
-                return false;
-        return true;
+        return !object->any_live_edge(
+            [object](const edge& incident)
+            {
+                return incident.kind_code() != graph_kind::gincidence || incident.first() != object ||
+                       !is_end_point_of(object, incident.second());
+            });
     case graph_kind::gsegment:
     {
         const auto* segment = dynamic_cast<const gsegment*>(object);
@@ -59,10 +60,18 @@ bool constraint_engine::is_plain_object(const gobject* object)
             second->kind_code() != graph_kind::gpoint)
             return false;
         // The incidences of its two end points and nothing else.
-        const std::vector<edge*> edges = object->live_edges();
-        if (edges.size() != 2 || edges[0]->first() == edges[1]->first())
+        // Read in place: at most three, to tell that there are two.
+        const edge* edges[3] = {nullptr, nullptr, nullptr};
+        int32_t seen = 0;
+        object->any_live_edge(
+            [&edges, &seen](const edge& incident)
+            {
+                edges[seen++] = &incident;
+                return seen == 3;
+            });
+        if (seen != 2 || edges[0]->first() == edges[1]->first())
             return false;
-        for (const edge* incident : edges)
+        for (const edge* incident : {edges[0], edges[1]})
             if (incident->kind_code() != graph_kind::gincidence || incident->second() != object ||
                 !segment->is_defining_point(incident->first()))
                 return false;

@@ -71,6 +71,15 @@ public:
     // take a snapshot, so the list may change while the caller goes through
     // it.
     std::vector<gobject*> all() const;
+    // Calls the visitor with every object in list order, without the
+    // snapshot all() takes: the visitor must not change the list.
+    template <typename Visit>
+    void visit_all(Visit visit) const
+    {
+        ZRListIterator walk(*this);
+        for (void* element = walk.First(); element; element = walk.Next())
+            visit(object_of(element));
+    }
     // An indexed list keeps its live objects from one walk to the next
     // change, so that the many walks of one update copy them in place of
     // going down the list each time; objects put at the head since are

@@ -98,6 +98,23 @@ std::vector<edge*> gobject::incident_edges_if(Keep keep) const
     return edges;
 }
 
+bool gobject::find_live_edge(bool (*test)(edge&, void*), void* context) const
+{
+    if (!incident)
+        return false;
+    ZRListIterator walk(*incident);
+    for (void* element = walk.First(); element; element = walk.Next())
+        if (auto* incident_edge = static_cast<edge*>(as_gobject(*static_cast<RefCountPtr*>(element)));
+            incident_edge->is_live() && test(*incident_edge, context))
+            return true;
+    return false;
+}
+
+bool gobject::has_pending_edge() const
+{
+    return any_live_edge([](const edge& incident_edge) { return !incident_edge.is_done(); });
+}
+
 std::vector<edge*> gobject::live_edges() const
 {
     return incident_edges_if([](const edge&) { return true; });
@@ -110,18 +127,30 @@ std::vector<edge*> gobject::pending_edges() const
 
 edge* gobject::find_edge_to(const gobject* other) const
 {
-    for (edge* incident_edge : live_edges())
-        if (incident_edge->OtherEnd(this) == other)
-            return incident_edge;
-    return nullptr;
+    edge* found = nullptr;
+    any_live_edge(
+        [this, other, &found](edge& incident_edge)
+        {
+            if (incident_edge.OtherEnd(this) != other)
+                return false;
+            found = &incident_edge;
+            return true;
+        });
+    return found;
 }
 
 edge* gobject::find_edge_of_kind_to(int32_t kind, const gobject* other) const
 {
-    for (edge* incident_edge : live_edges())
-        if (incident_edge->kind_code() == kind && incident_edge->OtherEnd(this) == other)
-            return incident_edge;
-    return nullptr;
+    edge* found = nullptr;
+    any_live_edge(
+        [this, kind, other, &found](edge& incident_edge)
+        {
+            if (incident_edge.kind_code() != kind || incident_edge.OtherEnd(this) != other)
+                return false;
+            found = &incident_edge;
+            return true;
+        });
+    return found;
 }
 
 int32_t gobject::incident_count() const

@@ -284,6 +284,19 @@ public:
     std::vector<edge*> live_edges() const;
     // The live incident edges that are not done yet.
     std::vector<edge*> pending_edges() const;
+    // Whether some live incident edge passes the test, asked in list order
+    // along the incident list itself: the solver asks it of every object it
+    // offers or takes, and a list of the edges made each time cost more
+    // than the question. The test must not change the incident list.
+    template <typename Test>
+    bool any_live_edge(Test test) const
+    {
+        return find_live_edge([](edge& incident_edge, void* context)
+                              { return (*static_cast<Test*>(context))(incident_edge); },
+                              &test);
+    }
+    // Whether some live incident edge is not done yet.
+    bool has_pending_edge() const;
     // The first live incident edge that leads to the other object.
     edge* find_edge_to(const gobject* other) const;
     // The first live incident edge of the kind that leads to the other object.
@@ -306,6 +319,7 @@ protected:
     bool watched = false;
 
 private:
+    bool find_live_edge(bool (*test)(edge&, void*), void* context) const;
     // The live incident edges that the predicate keeps, in list order.
     template <typename Keep>
     std::vector<edge*> incident_edges_if(Keep keep) const;

@@ -322,3 +322,101 @@ INSTANTIATE_TEST_SUITE_P(
         OfferQueueRun{"UnrankedLatestFirst", {{false, 14, -1}, {false, 12, -1}, {false, 14, -1}, {true, 3, -1}},
                       {3, 1, 2, 0}}),
     [](const ::testing::TestParamInfo<OfferQueueRun>& info) { return std::string(info.param.what); });
+
+// The questions the solver asks of a vertex's incident edges in place give
+// what a walk of the listed live edges gives: the first match in list order,
+// deleted and disabled edges passed over, done edges counted as live.
+struct IncidentQueryCase
+{
+    const char* what;
+    // Each edge from A: to B (else C), its kind and ce type, and its state.
+    struct link
+    {
+        bool to_b;
+        int32_t kind;
+        int32_t ce;
+        bool done;
+        uint16_t state;
+    };
+    std::vector<link> links;
+};
+
+class IncidentQueries : public ::testing::TestWithParam<IncidentQueryCase>
+{
+};
+
+TEST_P(IncidentQueries, MatchTheListOfLiveEdges)
+{
+    RefCountPtr a(new stub_vertex(L"A")), b(new stub_vertex(L"B")), c(new stub_vertex(L"C"));
+    std::vector<RefCountPtr> edges;
+    for (const IncidentQueryCase::link& made : GetParam().links)
+    {
+        edges.emplace_back(new stub_edge(as_gobject(a), as_gobject(made.to_b ? b : c), made.kind, made.ce));
+        gobject* joined = as_gobject(edges.back());
+        joined->attach();
+        if (made.done)
+            joined->set_flag(gobject::DoneFlag);
+        joined->set_state(made.state);
+    }
+    const gobject* object = as_gobject(a);
+    const std::vector<edge*> live = object->live_edges();
+    EXPECT_EQ(object->has_pending_edge(), !object->pending_edges().empty());
+    for (const gobject* other : {as_gobject(b), as_gobject(c), as_gobject(a)})
+    {
+        edge* expected = nullptr;
+        for (edge* incident : live)
+            if (incident->OtherEnd(object) == other)
+            {
+                expected = incident;
+                break;
+            }
+        EXPECT_EQ(object->find_edge_to(other), expected);
+        for (int32_t kind : {41, 42, 43})
+        {
+            edge* of_kind = nullptr;
+            for (edge* incident : live)
+                if (incident->kind_code() == kind && incident->OtherEnd(object) == other)
+                {
+                    of_kind = incident;
+                    break;
+                }
+            EXPECT_EQ(object->find_edge_of_kind_to(kind, other), of_kind) << kind;
+            EXPECT_EQ(object->is_joined_by(kind, other), of_kind != nullptr) << kind;
+        }
+    }
+    size_t counted = 0;
+    EXPECT_FALSE(object->any_live_edge(
+        [&counted, &live](const edge& incident)
+        {
+            EXPECT_LT(counted, live.size());
+            if (counted < live.size())
+            {
+                EXPECT_EQ(&incident, live[counted]);
+            }
+            ++counted;
+            return false;
+        }));
+    EXPECT_EQ(counted, live.size());
+    for (const RefCountPtr& held : edges)
+        as_gobject(held)->on_removed();
+}
+
+constexpr uint16_t Registered = gobject::RegisteredState;
+constexpr uint16_t Deleted = gobject::DeletedState;
+constexpr uint16_t Disabled = gobject::DisabledState;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IncidentQueries,
+    ::testing::Values(
+        IncidentQueryCase{"NoEdges", {}},
+        IncidentQueryCase{"OnePendingEdge", {{true, 41, 25, false, Registered}}},
+        IncidentQueryCase{"OnlyDoneEdges", {{true, 41, 25, true, Registered}, {false, 42, 26, true, Registered}}},
+        IncidentQueryCase{"PendingBehindDone", {{true, 41, 25, true, Registered}, {false, 42, 26, false, Registered}}},
+        IncidentQueryCase{"PendingOnlyOnDeleted", {{true, 41, 25, true, Registered}, {true, 42, 24, false, Deleted}}},
+        IncidentQueryCase{"PendingOnlyOnDisabled", {{false, 41, 25, false, Disabled}, {true, 41, 26, true, Registered}}},
+        IncidentQueryCase{"TwoToOneEndFirstInCeOrder",
+                          {{true, 42, 27, false, Registered}, {true, 41, 25, false, Registered}}},
+        IncidentQueryCase{"SameKindNewestFirst", {{true, 41, 25, false, Registered}, {true, 41, 25, true, Registered}}},
+        IncidentQueryCase{"DeletedMatchPassedOver",
+                          {{true, 43, 20, false, Deleted}, {true, 43, 30, true, Registered}, {false, 43, 10, false, Registered}}}),
+    [](const ::testing::TestParamInfo<IncidentQueryCase>& info) { return std::string(info.param.what); });
