@@ -10,17 +10,24 @@
 #include "mathlayout/ZRMuiObjectVisitor.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <map>
 
 namespace
 {
-// The text without control characters and with its character references
-// numeric.
-std::wstring PreparedText(const std::wstring& text)
+// The UTF-16 units of a code point, as XmlTextFromWide writes them.
+void AppendUnits(std::u16string& units, wchar_t character)
 {
-    std::wstring prepared = text;
-    std::erase_if(prepared, [](wchar_t c) { return c == L'\t' || c == L'\n' || c == L'\r' || c == L'\f'; });
-    ReplaceCharacterEntities(prepared);
-    return prepared;
+    const auto code = static_cast<uint32_t>(character);
+    if (code <= 0xFFFF)
+        units.push_back(static_cast<char16_t>(code));
+    else if (code <= 0x10FFFF)
+    {
+        units.push_back(static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10)));
+        units.push_back(static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF)));
+    }
+    else
+        units.push_back(u'\uFFFD');
 }
 
 // Whether the node is an operation that stays pending until the value is
@@ -72,12 +79,57 @@ SymExpression InCanonicalForm(const SymExpression& value)
 }
 } // namespace
 
+std::u16string PreparedMathMLUnits(const std::wstring& text, bool declareWhenMissing)
+{
+    // The references are looked for in the text without its control
+    // characters, which may split one; then the text goes to the parser's
+    // units in the same pass that rewrites them, with no wide copy between.
+    std::wstring stripped;
+    stripped.reserve(text.size());
+    for (const wchar_t c : text)
+        if (c != L'\t' && c != L'\n' && c != L'\r' && c != L'\f')
+            stripped.push_back(c);
+    // A rewritten reference neither makes nor breaks a declaration.
+    static const std::wstring declaration = L"<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n";
+    const bool declare = declareWhenMissing && stripped.find(L"<?xml") == std::wstring::npos;
+    std::u16string units;
+    units.reserve(stripped.size() + (declare ? declaration.size() : 0) + 16);
+    if (declare)
+        for (const wchar_t c : declaration)
+            units.push_back(static_cast<char16_t>(c));
+    const std::map<std::wstring, uint16_t>& table = CharacterEntityTable();
+    // The same references as ReplaceCharacterEntities finds: from each "&"
+    // to the first ";" at most that far on.
+    constexpr size_t longest = 10;
+    for (size_t at = 0; at < stripped.size(); ++at)
+    {
+        if (stripped[at] == L'&')
+        {
+            size_t end = at + 1;
+            while (end < stripped.size() && end - at < longest && stripped[end] != L';')
+                ++end;
+            if (end < stripped.size() && stripped[end] == L';')
+                if (const auto found = table.find(stripped.substr(at, end + 1 - at)); found != table.end())
+                {
+                    char reference[16];
+                    std::snprintf(reference, sizeof reference, "&#x%04X;", static_cast<unsigned>(found->second));
+                    for (const char* c = reference; *c != '\0'; ++c)
+                        units.push_back(static_cast<char16_t>(*c));
+                    at = end;
+                    continue;
+                }
+        }
+        AppendUnits(units, stripped[at]);
+    }
+    return units;
+}
+
 bool MathMLToMUIObject(RefCountPtr& layout, const std::wstring& text)
 {
     try
     {
         tqXMLDOM dom;
-        if (!dom.Parse(PreparedText(text)))
+        if (!dom.ParseUnits(PreparedMathMLUnits(text, false)))
             return false;
         ZRMuiObjectVisitor visitor;
         if (!dom.Accept(visitor) || visitor.Failed() || !visitor.GetResult())
@@ -96,11 +148,8 @@ bool MathMLToSymExpression(SymExpression& value, const std::wstring& text, MathM
 {
     try
     {
-        std::wstring prepared = PreparedText(text);
-        if (prepared.find(L"<?xml") == std::wstring::npos)
-            prepared = L"<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n" + prepared;
         tqXMLDOM dom;
-        if (!dom.Parse(prepared))
+        if (!dom.ParseUnits(PreparedMathMLUnits(text, true)))
             return false;
         SymScalarVisitor visitor;
         SymExpression read;
