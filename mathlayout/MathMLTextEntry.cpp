@@ -15,19 +15,21 @@
 
 namespace
 {
-// The UTF-16 units of a code point, as XmlTextFromWide writes them.
-void AppendUnits(std::u16string& units, wchar_t character)
+// Writes the UTF-16 units of a code point as XmlTextFromWide writes them,
+// and returns the place after them.
+char16_t* PutUnits(char16_t* out, wchar_t character)
 {
     const auto code = static_cast<uint32_t>(character);
     if (code <= 0xFFFF)
-        units.push_back(static_cast<char16_t>(code));
+        *out++ = static_cast<char16_t>(code);
     else if (code <= 0x10FFFF)
     {
-        units.push_back(static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10)));
-        units.push_back(static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF)));
+        *out++ = static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10));
+        *out++ = static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF));
     }
     else
-        units.push_back(u'\uFFFD');
+        *out++ = u'\uFFFD';
+    return out;
 }
 
 // Whether the node is an operation that stays pending until the value is
@@ -84,43 +86,50 @@ std::u16string PreparedMathMLUnits(const std::wstring& text, bool declareWhenMis
     // The references are looked for in the text without its control
     // characters, which may split one; then the text goes to the parser's
     // units in the same pass that rewrites them, with no wide copy between.
-    std::wstring stripped;
-    stripped.reserve(text.size());
-    for (const wchar_t c : text)
-        if (c != L'\t' && c != L'\n' && c != L'\r' && c != L'\f')
-            stripped.push_back(c);
+    std::wstring stripped = text;
+    std::erase_if(stripped, [](wchar_t c) { return c == L'\t' || c == L'\n' || c == L'\r' || c == L'\f'; });
     // A rewritten reference neither makes nor breaks a declaration.
     static const std::wstring declaration = L"<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n";
     const bool declare = declareWhenMissing && stripped.find(L"<?xml") == std::wstring::npos;
-    std::u16string units;
-    units.reserve(stripped.size() + (declare ? declaration.size() : 0) + 16);
+    // Room for the most the text can take: two units a character, and a
+    // rewritten reference ("&#x222B;") at each ampersand.
+    constexpr size_t rewritten = 8;
+    const size_t ampersands = static_cast<size_t>(std::count(stripped.begin(), stripped.end(), L'&'));
+    std::u16string units(
+        (declare ? declaration.size() : 0) + 2 * stripped.size() + rewritten * ampersands, u'\0');
+    char16_t* out = units.data();
     if (declare)
         for (const wchar_t c : declaration)
-            units.push_back(static_cast<char16_t>(c));
+            *out++ = static_cast<char16_t>(c);
     const std::map<std::wstring, uint16_t>& table = CharacterEntityTable();
     // The same references as ReplaceCharacterEntities finds: from each "&"
     // to the first ";" at most that far on.
     constexpr size_t longest = 10;
-    for (size_t at = 0; at < stripped.size(); ++at)
+    const size_t size = stripped.size();
+    for (size_t at = 0; at < size; ++at)
     {
-        if (stripped[at] == L'&')
+        const wchar_t c = stripped[at];
+        if (c != L'&')
         {
-            size_t end = at + 1;
-            while (end < stripped.size() && end - at < longest && stripped[end] != L';')
-                ++end;
-            if (end < stripped.size() && stripped[end] == L';')
-                if (const auto found = table.find(stripped.substr(at, end + 1 - at)); found != table.end())
-                {
-                    char reference[16];
-                    std::snprintf(reference, sizeof reference, "&#x%04X;", static_cast<unsigned>(found->second));
-                    for (const char* c = reference; *c != '\0'; ++c)
-                        units.push_back(static_cast<char16_t>(*c));
-                    at = end;
-                    continue;
-                }
+            out = PutUnits(out, c);
+            continue;
         }
-        AppendUnits(units, stripped[at]);
+        size_t end = at + 1;
+        while (end < size && end - at < longest && stripped[end] != L';')
+            ++end;
+        if (end < size && stripped[end] == L';')
+            if (const auto found = table.find(stripped.substr(at, end + 1 - at)); found != table.end())
+            {
+                char reference[16];
+                std::snprintf(reference, sizeof reference, "&#x%04X;", static_cast<unsigned>(found->second));
+                for (const char* r = reference; *r != '\0'; ++r)
+                    *out++ = static_cast<char16_t>(*r);
+                at = end;
+                continue;
+            }
+        *out++ = u'&';
     }
+    units.resize(static_cast<size_t>(out - units.data()));
     return units;
 }
 
