@@ -211,6 +211,12 @@ bool ColouriseOpaquePixels(const wxBitmap& drawn, const wxColour& colour, wxBitm
         for (int x = 0; x < width; ++x)
         {
             const uint32_t pixel = in[x];
+            // Most of a picture is the white it was drawn on.
+            if ((pixel & 0xffffff) == 0xffffff)
+            {
+                out[x] = ofLuminance[255];
+                continue;
+            }
             const int luminance =
                 (30 * static_cast<int>((pixel >> 16) & 0xff) + 59 * static_cast<int>((pixel >> 8) & 0xff) +
                  11 * static_cast<int>(pixel & 0xff)) /
