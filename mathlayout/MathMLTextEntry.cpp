@@ -10,17 +10,26 @@
 #include "mathlayout/ZRMuiObjectVisitor.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <map>
 
 namespace
 {
-// The text without control characters and with its character references
-// numeric.
-std::wstring PreparedText(const std::wstring& text)
+// Writes the UTF-16 units of a code point as XmlTextFromWide writes them,
+// and returns the place after them.
+char16_t* PutUnits(char16_t* out, wchar_t character)
 {
-    std::wstring prepared = text;
-    std::erase_if(prepared, [](wchar_t c) { return c == L'\t' || c == L'\n' || c == L'\r' || c == L'\f'; });
-    ReplaceCharacterEntities(prepared);
-    return prepared;
+    const auto code = static_cast<uint32_t>(character);
+    if (code <= 0xFFFF)
+        *out++ = static_cast<char16_t>(code);
+    else if (code <= 0x10FFFF)
+    {
+        *out++ = static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10));
+        *out++ = static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF));
+    }
+    else
+        *out++ = u'\uFFFD';
+    return out;
 }
 
 // Whether the node is an operation that stays pending until the value is
@@ -72,12 +81,64 @@ SymExpression InCanonicalForm(const SymExpression& value)
 }
 } // namespace
 
+std::u16string PreparedMathMLUnits(const std::wstring& text, bool declareWhenMissing)
+{
+    // The references are looked for in the text without its control
+    // characters, which may split one; then the text goes to the parser's
+    // units in the same pass that rewrites them, with no wide copy between.
+    std::wstring stripped = text;
+    std::erase_if(stripped, [](wchar_t c) { return c == L'\t' || c == L'\n' || c == L'\r' || c == L'\f'; });
+    // A rewritten reference neither makes nor breaks a declaration.
+    static const std::wstring declaration = L"<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n";
+    const bool declare = declareWhenMissing && stripped.find(L"<?xml") == std::wstring::npos;
+    // Room for the most the text can take: two units a character, and a
+    // rewritten reference ("&#x222B;") at each ampersand.
+    constexpr size_t rewritten = 8;
+    const size_t ampersands = static_cast<size_t>(std::count(stripped.begin(), stripped.end(), L'&'));
+    std::u16string units(
+        (declare ? declaration.size() : 0) + 2 * stripped.size() + rewritten * ampersands, u'\0');
+    char16_t* out = units.data();
+    if (declare)
+        for (const wchar_t c : declaration)
+            *out++ = static_cast<char16_t>(c);
+    const std::map<std::wstring, uint16_t>& table = CharacterEntityTable();
+    // The same references as ReplaceCharacterEntities finds: from each "&"
+    // to the first ";" at most that far on.
+    constexpr size_t longest = 10;
+    const size_t size = stripped.size();
+    for (size_t at = 0; at < size; ++at)
+    {
+        const wchar_t c = stripped[at];
+        if (c != L'&')
+        {
+            out = PutUnits(out, c);
+            continue;
+        }
+        size_t end = at + 1;
+        while (end < size && end - at < longest && stripped[end] != L';')
+            ++end;
+        if (end < size && stripped[end] == L';')
+            if (const auto found = table.find(stripped.substr(at, end + 1 - at)); found != table.end())
+            {
+                char reference[16];
+                std::snprintf(reference, sizeof reference, "&#x%04X;", static_cast<unsigned>(found->second));
+                for (const char* r = reference; *r != '\0'; ++r)
+                    *out++ = static_cast<char16_t>(*r);
+                at = end;
+                continue;
+            }
+        *out++ = u'&';
+    }
+    units.resize(static_cast<size_t>(out - units.data()));
+    return units;
+}
+
 bool MathMLToMUIObject(RefCountPtr& layout, const std::wstring& text)
 {
     try
     {
         tqXMLDOM dom;
-        if (!dom.Parse(PreparedText(text)))
+        if (!dom.ParseUnits(PreparedMathMLUnits(text, false)))
             return false;
         ZRMuiObjectVisitor visitor;
         if (!dom.Accept(visitor) || visitor.Failed() || !visitor.GetResult())
@@ -96,11 +157,8 @@ bool MathMLToSymExpression(SymExpression& value, const std::wstring& text, MathM
 {
     try
     {
-        std::wstring prepared = PreparedText(text);
-        if (prepared.find(L"<?xml") == std::wstring::npos)
-            prepared = L"<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n" + prepared;
         tqXMLDOM dom;
-        if (!dom.Parse(prepared))
+        if (!dom.ParseUnits(PreparedMathMLUnits(text, true)))
             return false;
         SymScalarVisitor visitor;
         SymExpression read;

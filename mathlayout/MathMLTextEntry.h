@@ -11,6 +11,13 @@
 // document types, external entities and deep nesting, tqXMLDOM) and read it.
 // On false the output is left as it was.
 
+// The UTF-16 units the readers parse for a MathML text: the text without
+// its tabs, line feeds, carriage returns and form feeds, every reference of
+// the table rewritten as ReplaceCharacterEntities does, after the
+// declaration of UTF-16 when declareWhenMissing is set and the text holds no
+// "<?xml". The units XmlTextFromWide gives of those texts joined.
+std::u16string PreparedMathMLUnits(const std::wstring& text, bool declareWhenMissing);
+
 // The formula layout of a presentation-MathML text with a "math" element.
 // False when the text does not parse, holds no "math" element, or has a
 // shape the reader cannot build (ZRMuiObjectVisitor).

@@ -9,9 +9,9 @@
 #include <xercesc/dom/DOMNode.hpp>
 #include <xercesc/dom/DOMNodeList.hpp>
 
-#include <functional>
 #include <map>
-#include <set>
+#include <string_view>
+#include <utility>
 
 namespace
 {
@@ -20,11 +20,6 @@ namespace
 // 2^1048560), so every integer a document stores reads back; longer texts
 // would overflow anyway and are refused before any conversion.
 constexpr size_t MaxIntegerDigits = 315650;
-
-std::wstring TagName(xercesc::DOMElement* element)
-{
-    return WideFromXmlText(element->getTagName());
-}
 
 // The value of the node's first child: its text for a text node, empty for an
 // element; false without a child.
@@ -104,21 +99,130 @@ SymScalar ConstantNumber(const std::wstring& text)
     return SymScalar(0);
 }
 
-// The elements whose end completes a handler opened at their start.
-bool ClosesHandler(const std::wstring& name)
+// What the reader does at an element's start.
+enum class StartAction : uint8_t
 {
-    static const std::set<std::wstring> names = {L"apply",    L"ci",    L"list",      L"matrix",    L"matrixrow",
-                                                 L"msub",     L"vector", L"bvar",     L"piece",     L"piecewise",
-                                                 L"otherwise", L"lowlimit", L"uplimit"};
-    return names.count(name) != 0;
+    None,
+    // Opens the handler of its first child element's name.
+    Apply,
+    Variable,
+    Number,
+    Degree,
+    ExponentialE,
+    ImaginaryI,
+    Pi,
+    // Opens its own handler.
+    OpensHandler,
+    Token,
+    // Opens its own handler once the content has started, a plain one before.
+    Msub
+};
+
+using HandlerMaker = std::unique_ptr<Apply> (*)();
+
+template <class Handler>
+std::unique_ptr<Apply> MakeHandler()
+{
+    return std::make_unique<Handler>();
 }
 
-// The elements that open their own handler at their start.
-bool OpensHandler(const std::wstring& name)
+// An element's part in the reading, by its tag name: what its start does,
+// whether its end completes a handler opened at its start, and the handler
+// it opens as an operator (none: a plain Apply).
+struct TagRole
 {
-    static const std::set<std::wstring> names = {L"list",  L"vector",    L"matrix", L"matrixrow", L"otherwise",
-                                                 L"piece", L"piecewise", L"bvar",   L"lowlimit",  L"uplimit"};
-    return names.count(name) != 0;
+    StartAction start = StartAction::None;
+    bool closesHandler = false;
+    HandlerMaker maker = nullptr;
+};
+
+// The roles, looked up by the parser's own text of the tag name: an element
+// costs no conversion of its name.
+const TagRole* FindRole(const XMLCh* tagName)
+{
+    static const std::map<std::u16string_view, TagRole> roles = []
+    {
+        std::map<std::u16string_view, TagRole> made;
+        const std::pair<std::u16string_view, HandlerMaker> makers[] = {
+            {u"abs", MakeHandler<ApplyAbs>},
+            {u"and", MakeHandler<ApplyAnd>},
+            {u"apply", MakeHandler<ApplyApply>},
+            {u"arccos", MakeHandler<ApplyArcCos>},
+            {u"arcsin", MakeHandler<ApplyArcSin>},
+            {u"arctan", MakeHandler<ApplyArcTan>},
+            {u"arccosh", MakeHandler<ApplyArcCosh>},
+            {u"arcsinh", MakeHandler<ApplyArcSinh>},
+            {u"arctanh", MakeHandler<ApplyArcTanh>},
+            {u"bvar", MakeHandler<ApplyBvar>},
+            {u"ci", MakeHandler<ApplyCi>},
+            {u"cos", MakeHandler<ApplyCos>},
+            {u"cosh", MakeHandler<ApplyCosh>},
+            {u"divide", MakeHandler<ApplyDivide>},
+            {u"diff", MakeHandler<ApplyDiff>},
+            {u"exp", MakeHandler<ApplyExp>},
+            {u"fn", MakeHandler<ApplyFn>},
+            {u"geq", MakeHandler<ApplyGe>},
+            {u"gt", MakeHandler<ApplyGt>},
+            {u"Implicitize", MakeHandler<ApplyImplicitize>},
+            {u"implicitize", MakeHandler<ApplyImplicitize>},
+            {u"int", MakeHandler<ApplyInt>},
+            {u"leq", MakeHandler<ApplyLe>},
+            {u"list", MakeHandler<ApplyList>},
+            {u"ln", MakeHandler<ApplyLn>},
+            {u"log", MakeHandler<ApplyLn>},
+            {u"lowlimit", MakeHandler<ApplyLowLimit>},
+            {u"lt", MakeHandler<ApplyLt>},
+            {u"matrix", MakeHandler<ApplyMatrix>},
+            {u"matrixrow", MakeHandler<ApplyMatrixRow>},
+            {u"minus", MakeHandler<ApplyMinus>},
+            {u"msub", MakeHandler<ApplyMsub>},
+            {u"not", MakeHandler<ApplyNot>},
+            {u"or", MakeHandler<ApplyOr>},
+            {u"otherwise", MakeHandler<ApplyOtherwise>},
+            {u"partialdiff", MakeHandler<ApplyPartialDiff>},
+            {u"piece", MakeHandler<ApplyPiece>},
+            {u"piecewise", MakeHandler<ApplyPiecewise>},
+            {u"plus", MakeHandler<ApplyPlus>},
+            {u"power", MakeHandler<ApplyPower>},
+            {u"root", MakeHandler<ApplyRoot>},
+            {u"signum", MakeHandler<ApplySignum>},
+            {u"sin", MakeHandler<ApplySin>},
+            {u"sinh", MakeHandler<ApplySinh>},
+            {u"sum", MakeHandler<ApplySum>},
+            {u"tan", MakeHandler<ApplyTan>},
+            {u"tanh", MakeHandler<ApplyTanh>},
+            {u"times", MakeHandler<ApplyTimes>},
+            {u"uplimit", MakeHandler<ApplyUpLimit>},
+            {u"vector", MakeHandler<ApplyVector>}};
+        for (const auto& [name, maker] : makers)
+            made[name].maker = maker;
+        for (const std::u16string_view name : {u"apply", u"ci", u"list", u"matrix", u"matrixrow", u"msub", u"vector",
+                                                u"bvar", u"piece", u"piecewise", u"otherwise", u"lowlimit",
+                                                u"uplimit"})
+            made[name].closesHandler = true;
+        for (const std::u16string_view name : {u"list", u"vector", u"matrix", u"matrixrow", u"otherwise", u"piece",
+                                                u"piecewise", u"bvar", u"lowlimit", u"uplimit"})
+            made[name].start = StartAction::OpensHandler;
+        const std::pair<std::u16string_view, StartAction> starts[] = {
+            {u"apply", StartAction::Apply},
+            {u"ci", StartAction::Variable},
+            {u"cn", StartAction::Number},
+            {u"degree", StartAction::Degree},
+            {u"exponentiale", StartAction::ExponentialE},
+            {u"imaginaryi", StartAction::ImaginaryI},
+            {u"pi", StartAction::Pi},
+            {u"mi", StartAction::Token},
+            {u"mn", StartAction::Token},
+            {u"mo", StartAction::Token},
+            {u"msub", StartAction::Msub}};
+        for (const auto& [name, start] : starts)
+            made[name].start = start;
+        return made;
+    }();
+    if (!tagName)
+        return nullptr;
+    const auto found = roles.find(std::u16string_view(tagName));
+    return found == roles.end() ? nullptr : &found->second;
 }
 } // namespace
 
@@ -137,96 +241,59 @@ SymScalarVisitor::SymScalarVisitor()
 
 std::unique_ptr<Apply> SymScalarVisitor::CreateHandler(xercesc::DOMElement* element) const
 {
-    using Maker = std::function<std::unique_ptr<Apply>()>;
-    auto make = []<class Handler>() -> Maker { return [] { return std::make_unique<Handler>(); }; };
-    static const std::map<std::wstring, Maker> makers = {
-        {L"abs", make.operator()<ApplyAbs>()},
-        {L"and", make.operator()<ApplyAnd>()},
-        {L"apply", make.operator()<ApplyApply>()},
-        {L"arccos", make.operator()<ApplyArcCos>()},
-        {L"arcsin", make.operator()<ApplyArcSin>()},
-        {L"arctan", make.operator()<ApplyArcTan>()},
-        {L"arccosh", make.operator()<ApplyArcCosh>()},
-        {L"arcsinh", make.operator()<ApplyArcSinh>()},
-        {L"arctanh", make.operator()<ApplyArcTanh>()},
-        {L"bvar", make.operator()<ApplyBvar>()},
-        {L"ci", make.operator()<ApplyCi>()},
-        {L"cos", make.operator()<ApplyCos>()},
-        {L"cosh", make.operator()<ApplyCosh>()},
-        {L"divide", make.operator()<ApplyDivide>()},
-        {L"diff", make.operator()<ApplyDiff>()},
-        {L"exp", make.operator()<ApplyExp>()},
-        {L"fn", make.operator()<ApplyFn>()},
-        {L"geq", make.operator()<ApplyGe>()},
-        {L"gt", make.operator()<ApplyGt>()},
-        {L"Implicitize", make.operator()<ApplyImplicitize>()},
-        {L"implicitize", make.operator()<ApplyImplicitize>()},
-        {L"int", make.operator()<ApplyInt>()},
-        {L"leq", make.operator()<ApplyLe>()},
-        {L"list", make.operator()<ApplyList>()},
-        {L"ln", make.operator()<ApplyLn>()},
-        {L"log", make.operator()<ApplyLn>()},
-        {L"lowlimit", make.operator()<ApplyLowLimit>()},
-        {L"lt", make.operator()<ApplyLt>()},
-        {L"matrix", make.operator()<ApplyMatrix>()},
-        {L"matrixrow", make.operator()<ApplyMatrixRow>()},
-        {L"minus", make.operator()<ApplyMinus>()},
-        {L"msub", make.operator()<ApplyMsub>()},
-        {L"not", make.operator()<ApplyNot>()},
-        {L"or", make.operator()<ApplyOr>()},
-        {L"otherwise", make.operator()<ApplyOtherwise>()},
-        {L"partialdiff", make.operator()<ApplyPartialDiff>()},
-        {L"piece", make.operator()<ApplyPiece>()},
-        {L"piecewise", make.operator()<ApplyPiecewise>()},
-        {L"plus", make.operator()<ApplyPlus>()},
-        {L"power", make.operator()<ApplyPower>()},
-        {L"root", make.operator()<ApplyRoot>()},
-        {L"signum", make.operator()<ApplySignum>()},
-        {L"sin", make.operator()<ApplySin>()},
-        {L"sinh", make.operator()<ApplySinh>()},
-        {L"sum", make.operator()<ApplySum>()},
-        {L"tan", make.operator()<ApplyTan>()},
-        {L"tanh", make.operator()<ApplyTanh>()},
-        {L"times", make.operator()<ApplyTimes>()},
-        {L"uplimit", make.operator()<ApplyUpLimit>()},
-        {L"vector", make.operator()<ApplyVector>()}};
     if (!element)
         return std::make_unique<Apply>();
-    const std::wstring name = TagName(element);
-    if (name == L"eq")
+    const XMLCh* name = element->getTagName();
+    if (name && std::u16string_view(name) == u"eq")
         return std::make_unique<ApplyEq>(listDepth > 0);
-    const auto found = makers.find(name);
-    return found == makers.end() ? std::make_unique<Apply>() : found->second();
+    const TagRole* role = FindRole(name);
+    return role && role->maker ? role->maker() : std::make_unique<Apply>();
 }
 
 void SymScalarVisitor::StartElement(xercesc::DOMElement* element)
 {
-    const std::wstring name = TagName(element);
-    if (name == L"apply")
+    const TagRole* role = FindRole(element->getTagName());
+    switch (role ? role->start : StartAction::None)
+    {
+    case StartAction::Apply:
         PushHandler(FirstChildElement(element));
-    else if (name == L"ci")
+        break;
+    case StartAction::Variable:
         ReadVariable(element);
-    else if (name == L"cn")
+        break;
+    case StartAction::Number:
         ReadNumber(element);
-    else if (name == L"degree")
+        break;
+    case StartAction::Degree:
         ReadDegree(element);
-    else if (name == L"exponentiale")
+        break;
+    case StartAction::ExponentialE:
         AddArgument(SymExpression(exp(SymScalar(1))));
-    else if (name == L"imaginaryi")
+        break;
+    case StartAction::ImaginaryI:
         AddArgument(SymExpression(sqrt(SymScalar(-1))));
-    else if (name == L"pi")
+        break;
+    case StartAction::Pi:
         AddArgument(SymExpression(SymScalar::Pi()));
-    else if (OpensHandler(name))
+        break;
+    case StartAction::OpensHandler:
         PushHandler(element);
-    else if (name == L"mi" || name == L"mn" || name == L"mo")
+        break;
+    case StartAction::Token:
         ReadToken(element);
-    else if (name == L"msub")
+        break;
+    case StartAction::Msub:
         PushHandler(contentStarted ? element : nullptr);
+        break;
+    case StartAction::None:
+        break;
+    }
 }
 
 void SymScalarVisitor::EndElement(xercesc::DOMElement* element)
 {
-    if (!ClosesHandler(TagName(element)) || handlers.empty())
+    const TagRole* role = FindRole(element->getTagName());
+    if (!role || !role->closesHandler || handlers.empty())
         return;
     SymExpression value = handlers.back()->Evaluate();
     if (HasAttribute(element, u"variable-value") && !value.IsEmpty() &&

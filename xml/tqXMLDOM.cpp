@@ -198,6 +198,11 @@ bool tqXMLDOM::EnsureBuilder()
 
 bool tqXMLDOM::Parse(const std::wstring& text)
 {
+    return ParseUnits(XmlTextFromWide(text));
+}
+
+bool tqXMLDOM::ParseUnits(const std::u16string& units)
+{
     Reset();
     guard->Clear();
     depthFilter->Restart();
@@ -206,7 +211,6 @@ bool tqXMLDOM::Parse(const std::wstring& text)
         if (!EnsureBuilder())
             return false;
         static const XMLCh systemId[] = u"0";
-        const std::u16string units = XmlTextFromWide(text);
         MemBufInputSource source(reinterpret_cast<const XMLByte*>(units.data()), units.size() * sizeof(char16_t),
                                  systemId, false);
         // The units are UTF-16 whatever a declaration says, and need not

@@ -48,6 +48,8 @@ public:
     // Parses the UTF-16 units of the text; a caller whose text has no XML
     // declaration puts one in front itself.
     bool Parse(const std::wstring& text);
+    // The same for a text already in UTF-16 units.
+    bool ParseUnits(const std::u16string& units);
 
     // Walks the document from its root element in document order. False,
     // with nothing called, when there is no document or no root element;

@@ -88,6 +88,14 @@ INSTANTIATE_TEST_SUITE_P(
                     L"t[1]=x", EqualTypeCode},
         ContentCase{"vector of three entries is the first", L"<math><vector><ci>a</ci><ci>b</ci><ci>c</ci></vector></math>",
                     L"a", 0},
+        ContentCase{"matrix of rows",
+                    L"<math><matrix><matrixrow><cn>1</cn><cn>2</cn></matrixrow>"
+                    L"<matrixrow><cn>3</cn><ci>x</ci></matrixrow></matrix></math>",
+                    L"(1,2)", 0},
+        ContentCase{"piecewise", L"<math><piecewise><piece><ci>a</ci><apply><lt/><ci>x</ci><cn>0</cn></apply></piece>"
+                                 L"<otherwise><ci>b</ci></otherwise></piecewise></math>",
+                    L"piecewise({a , x<0},{b , otherwise })", 0},
+        ContentCase{"list", L"<math><list><ci>a</ci><ci>b</ci></list></math>", L"{a,b}", 0},
         ContentCase{"no content", L"<math><mi>x</mi></math>", nullptr, 0},
         ContentCase{"not XML", L"<math><ci>x</math>", nullptr, 0},
         ContentCase{"cyclic definitions",

@@ -12,6 +12,8 @@
 #include "render/formula/DrawAttributes.h"
 #include "render/formula/bzMath2D.h"
 
+#include <string>
+#include <unordered_map>
 #include <wx/colour.h>
 #include <wx/font.h>
 
@@ -129,16 +131,34 @@ wxString FormulaValueText(const SymExpression& value, int precision)
                     vector->Y().Value().AsString(precision) + L")");
 }
 
+namespace
+{
+// The font's family. The toolkit derives it from the face name alone, by a
+// search of the system's font families for that name, which costs more than
+// all the rest of a key: every lookup of a formula's picture makes a key, so
+// the family is kept by the face name, for each thread.
+int FamilyByFace(const wxFont& font, const wxString& faceName)
+{
+    thread_local std::unordered_map<std::wstring, int> families;
+    const std::wstring face = faceName.ToStdWstring();
+    if (const auto found = families.find(face); found != families.end())
+        return found->second;
+    const int family = font.GetFamily();
+    families.emplace(face, family);
+    return family;
+}
+} // namespace
+
 FormulaStyleKey::FontKey::FontKey(const wxFont* font)
 {
     if (!font || !font->IsOk())
         return;
     pointSize = font->GetPointSize();
-    family = font->GetFamily();
+    faceName = font->GetFaceName();
+    family = FamilyByFace(*font, faceName);
     style = font->GetStyle();
     weight = font->GetWeight();
     underlined = font->GetUnderlined();
-    faceName = font->GetFaceName();
 }
 
 bool FormulaStyleKey::FontKey::Equals(const FontKey& other) const

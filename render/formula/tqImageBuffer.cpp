@@ -162,6 +162,74 @@ bool MakeAlphaBitmap(const wxImage& image, wxBitmap& made)
     return withAlpha;
 }
 
+// The colouring of a picture drawn in black on white, straight from the
+// drawn bitmap's pixels into a 32-bit bitmap's surface: the pixels the
+// steps of the other pictures give (the opaque pixels read, coloured by
+// their luminance, then premultiplied), in one pass with no image between.
+// A pixel's luminance alone decides what it becomes, so each luminance is
+// worked out once. False, with nothing made, where a step would not take
+// its quick way.
+bool ColouriseOpaquePixels(const wxBitmap& drawn, const wxColour& colour, wxBitmap& made)
+{
+    cairo_surface_t* surface = SurfaceOf(drawn);
+    if (!surface)
+        return false;
+    const int width = cairo_image_surface_get_width(surface);
+    const int height = cairo_image_surface_get_height(surface);
+    cairo_surface_t* target = nullptr;
+    if (cairo_image_surface_get_format(surface) == CAIRO_FORMAT_RGB24 && made.Create(width, height, 32))
+        target = SurfaceOf(made);
+    if (!target || cairo_image_surface_get_format(target) != CAIRO_FORMAT_ARGB32)
+    {
+        if (target)
+            cairo_surface_destroy(target);
+        cairo_surface_destroy(surface);
+        made = wxBitmap();
+        return false;
+    }
+    const int opacity = colour.Alpha();
+    const unsigned char red = colour.Red();
+    const unsigned char green = colour.Green();
+    const unsigned char blue = colour.Blue();
+    std::array<uint32_t, 256> ofLuminance{};
+    for (int luminance = 0; luminance < 256; ++luminance)
+    {
+        const auto a = static_cast<unsigned char>(opacity * (255 - luminance) / 255);
+        ofLuminance[static_cast<size_t>(luminance)] =
+            a == 0 ? 0
+                   : static_cast<uint32_t>(a) << 24 | Premultiplied(red, a) << 16 | Premultiplied(green, a) << 8 |
+                         Premultiplied(blue, a);
+    }
+    const int from = cairo_image_surface_get_stride(surface);
+    const int to = cairo_image_surface_get_stride(target);
+    const unsigned char* source = cairo_image_surface_get_data(surface);
+    unsigned char* data = cairo_image_surface_get_data(target);
+    for (int y = 0; y < height; ++y)
+    {
+        const auto* in = reinterpret_cast<const uint32_t*>(source + static_cast<size_t>(y) * from);
+        auto* out = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * to);
+        for (int x = 0; x < width; ++x)
+        {
+            const uint32_t pixel = in[x];
+            // Most of a picture is the white it was drawn on.
+            if ((pixel & 0xffffff) == 0xffffff)
+            {
+                out[x] = ofLuminance[255];
+                continue;
+            }
+            const int luminance =
+                (30 * static_cast<int>((pixel >> 16) & 0xff) + 59 * static_cast<int>((pixel >> 8) & 0xff) +
+                 11 * static_cast<int>(pixel & 0xff)) /
+                100;
+            out[x] = ofLuminance[static_cast<size_t>(luminance)];
+        }
+    }
+    cairo_surface_mark_dirty(target);
+    cairo_surface_destroy(target);
+    cairo_surface_destroy(surface);
+    return true;
+}
+
 // A premultiplied pixel as the toolkit's blit lays it over transparency:
 // the toolkit reads the bitmap into a pixel buffer, each channel divided by
 // the alpha to the nearest unit, and multiplies it back when it paints the
@@ -306,6 +374,9 @@ void tqImageBuffer::Render()
     kept.reset();
     const wxColour background = memoryDC->GetBackground().GetColour();
     memoryDC->SelectObject(wxNullBitmap);
+    if (wxBitmap coloured; type == 2 && ColouriseOpaquePixels(*bitmap, colour, coloured))
+        *bitmap = coloured;
+    else
     {
         wxImageEx image;
         if (!ReadOpaquePixels(*bitmap, image))

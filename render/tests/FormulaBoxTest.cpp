@@ -191,4 +191,42 @@ TEST(FormulaStyleKeys, OneFieldApartAreNotEqual)
         EXPECT_FALSE(base.Equals(FormulaStyleKey(changed))) << "change " << i;
     }
 }
+
+struct FamilyCase
+{
+    const char* what;
+    std::function<wxFont()> make;
+};
+
+class FormulaStyleKeyFamilies : public testing::TestWithParam<FamilyCase>
+{
+};
+
+// The family is kept by the face name; a key made again, from what was
+// kept, has the family the toolkit gives the font.
+TEST_P(FormulaStyleKeyFamilies, AreTheFontsOwn)
+{
+    const wxFont font = GetParam().make();
+    ASSERT_TRUE(font.IsOk());
+    for (int round = 0; round < 2; ++round)
+        EXPECT_EQ(FormulaStyleKey::FontKey(&font).family, static_cast<int>(font.GetFamily())) << "round " << round;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FormulaStyleKeyFamilies,
+    testing::Values(
+        FamilyCase{"Swiss", [] { return wxFont(wxFontInfo(10).Family(wxFONTFAMILY_SWISS)); }},
+        FamilyCase{"Roman", [] { return wxFont(wxFontInfo(10).Family(wxFONTFAMILY_ROMAN)); }},
+        FamilyCase{"Teletype", [] { return wxFont(wxFontInfo(10).Family(wxFONTFAMILY_TELETYPE)); }},
+        FamilyCase{"Decorative", [] { return wxFont(wxFontInfo(10).Family(wxFONTFAMILY_DECORATIVE)); }},
+        FamilyCase{"Script", [] { return wxFont(wxFontInfo(12).Family(wxFONTFAMILY_SCRIPT).Bold()); }},
+        FamilyCase{"DejaVuSans", [] { return DejaVuSans(10); }},
+        FamilyCase{"DejaVuSansAsRoman",
+                   [] { return wxFont(wxFontInfo(10).Family(wxFONTFAMILY_ROMAN).FaceName("DejaVu Sans")); }},
+        FamilyCase{"DejaVuSansMono", [] { return wxFont(wxFontInfo(10).FaceName("DejaVu Sans Mono")); }},
+        FamilyCase{"DejaVuSerif", [] { return wxFont(wxFontInfo(14).FaceName("DejaVu Serif").Italic()); }},
+        FamilyCase{"Courier", [] { return wxFont(wxFontInfo(10).FaceName("Courier")); }},
+        FamilyCase{"UnknownFace", [] { return wxFont(wxFontInfo(10).FaceName("No Such Face")); }},
+        FamilyCase{"Normal", [] { return *wxNORMAL_FONT; }}),
+    [](const testing::TestParamInfo<FamilyCase>& info) { return std::string(info.param.what); });
 } // namespace

@@ -17,8 +17,10 @@
 #include "render/tests/RenderTestCanvas.h"
 #include "render/tests/RenderTestSupport.h"
 
+#include <cairo.h>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 #include <wx/dcgraph.h>
 
 using namespace layout_build;
@@ -32,6 +34,32 @@ wxImage ImageOf(tqImageBuffer& buffer)
     wxImage image = buffer.bitmap->ConvertToImage();
     buffer.memoryDC->SelectObject(*buffer.bitmap);
     return image;
+}
+
+// The premultiplied pixels of a bitmap's surface, row by row; empty when the
+// bitmap keeps none. The image of a bitmap divides the alpha out, which
+// several pixels may share.
+std::vector<uint32_t> SurfacePixels(const wxBitmap& bitmap)
+{
+    std::vector<uint32_t> pixels;
+    cairo_t* cairo = bitmap.CairoCreate();
+    if (!cairo)
+        return pixels;
+    cairo_surface_t* surface = cairo_get_target(cairo);
+    cairo_surface_flush(surface);
+    if (cairo_surface_get_type(surface) == CAIRO_SURFACE_TYPE_IMAGE)
+    {
+        const int width = cairo_image_surface_get_width(surface);
+        const int stride = cairo_image_surface_get_stride(surface);
+        const unsigned char* data = cairo_image_surface_get_data(surface);
+        for (int y = 0; y < cairo_image_surface_get_height(surface); ++y)
+        {
+            const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
+            pixels.insert(pixels.end(), row, row + width);
+        }
+    }
+    cairo_destroy(cairo);
+    return pixels;
 }
 
 struct ZoomCase
@@ -555,6 +583,12 @@ TEST_P(ColourisedFormulas, EqualTheBlackDrawingColouredPixelForPixel)
         wxMemoryDC selected(colouredDrawing);
     }
     const wxImage expected = colouredDrawing.ConvertToImage();
+    coloured.memoryDC->SelectObject(wxNullBitmap);
+    const std::vector<uint32_t> pixels = SurfacePixels(*coloured.bitmap);
+    coloured.memoryDC->SelectObject(*coloured.bitmap);
+    const std::vector<uint32_t> expectedPixels = SurfacePixels(colouredDrawing);
+    ASSERT_FALSE(pixels.empty());
+    EXPECT_EQ(pixels, expectedPixels);
     const wxImage image = ImageOf(coloured);
     ASSERT_EQ(image.GetSize(), expected.GetSize());
     ASSERT_TRUE(image.HasAlpha());
