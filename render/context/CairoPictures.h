@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <vector>
 #include <wx/brush.h>
+#include <wx/dcgraph.h>
 #include <wx/gdicmn.h>
+#include <wx/graphics.h>
 #include <wx/pen.h>
 
 // The colour's channels in one word, for the keys of kept pictures; 0 for a
@@ -16,6 +18,30 @@ std::uint32_t PackedColour(const wxColour& colour);
 // toolkit's dashes, at most 16 pixels wide. Stipples and hatches are laid
 // from the canvas's origin, not the shape's.
 bool DrawsAlikeInPicture(const wxPen& pen, const wxBrush& brush);
+
+// What the draw step draws with the pen and brush through the toolkit's own
+// device context, on a transparent picture of the size, as it would draw it
+// on a context like the given one: the same offset and anti-aliasing.
+template <typename Draw>
+cairo_surface_t* ToolkitPicture(const wxGraphicsContext& like, const wxPen& pen, const wxBrush& brush, int width,
+                                int height, Draw draw)
+{
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_t* cairo = cairo_create(surface);
+    {
+        wxGraphicsContext* painter =
+            wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(cairo);
+        wxGCDC dc(painter);
+        painter->EnableOffset(like.OffsetEnabled());
+        painter->SetAntialiasMode(like.GetAntialiasMode());
+        dc.SetPen(pen);
+        dc.SetBrush(brush);
+        draw(dc);
+    }
+    cairo_destroy(cairo);
+    cairo_surface_flush(surface);
+    return surface;
+}
 
 // Lays the opaque colour, 0xRRGGBB, over the context through the coverage,
 // an alpha picture, with the coverage's corner at (left, top) in user

@@ -39,29 +39,6 @@ int Margin(const wxPen& pen)
     return (pen.GetJoin() == wxJOIN_MITER ? 5 * width : width) + 2;
 }
 
-// The shape drawn by the toolkit on a transparent picture of the size, as
-// the draw step draws it on a context over the picture.
-template <typename Draw>
-cairo_surface_t* Picture(const wxGraphicsContext& like, const wxPen& pen, const wxBrush& brush, int width,
-                         int height, Draw draw)
-{
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    cairo_t* cairo = cairo_create(surface);
-    {
-        wxGraphicsContext* painter =
-            wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(cairo);
-        wxGCDC dc(painter);
-        painter->EnableOffset(like.OffsetEnabled());
-        painter->SetAntialiasMode(like.GetAntialiasMode());
-        dc.SetPen(pen);
-        dc.SetBrush(brush);
-        draw(dc);
-    }
-    cairo_destroy(cairo);
-    cairo_surface_flush(surface);
-    return surface;
-}
-
 // Whether the shape is drawn in one opaque colour: by its pen alone, by
 // its brush alone, or by both in the same colour; a pen of no colour draws
 // nothing.
@@ -103,7 +80,7 @@ public:
             pictures.clear();
             pixels = 0;
         }
-        bzKeptPicture picture(Picture(graphics, pen, brush, width, height, draw), true);
+        bzKeptPicture picture(ToolkitPicture(graphics, pen, brush, width, height, draw), true);
         if (cairo_surface_status(picture.Surface()) != CAIRO_STATUS_SUCCESS)
             return nullptr;
         pixels += size;

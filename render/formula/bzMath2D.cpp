@@ -58,24 +58,13 @@ std::map<FenceKey, bzKeptPicture>& FencePictures()
 cairo_surface_t* FencePicture(const wxGraphicsContext& like, const wxPen& pen, const wxRect& box,
                               const wxRect& outline, double radius)
 {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, box.width + 2 * FenceMargin,
-                                                          box.height + 2 * FenceMargin);
-    cairo_t* cairo = cairo_create(surface);
-    {
-        wxGraphicsContext* painter =
-            wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(cairo);
-        wxGCDC dc(painter);
-        painter->EnableOffset(like.OffsetEnabled());
-        painter->SetAntialiasMode(like.GetAntialiasMode());
-        dc.SetPen(pen);
-        dc.SetBrush(*wxTRANSPARENT_BRUSH);
-        const wxPoint shift(FenceMargin - box.x, FenceMargin - box.y);
-        dc.SetClippingRegion(wxRect(box.GetTopLeft() + shift, box.GetSize()));
-        dc.DrawRoundedRectangle(outline.x + shift.x, outline.y + shift.y, outline.width, outline.height, radius);
-    }
-    cairo_destroy(cairo);
-    cairo_surface_flush(surface);
-    return surface;
+    return ToolkitPicture(like, pen, *wxTRANSPARENT_BRUSH, box.width + 2 * FenceMargin, box.height + 2 * FenceMargin,
+                          [&](wxDC& dc) {
+                              const wxPoint shift(FenceMargin - box.x, FenceMargin - box.y);
+                              dc.SetClippingRegion(wxRect(box.GetTopLeft() + shift, box.GetSize()));
+                              dc.DrawRoundedRectangle(outline.x + shift.x, outline.y + shift.y, outline.width,
+                                                      outline.height, radius);
+                          });
 }
 
 // Whether one rectangle of the context's clip holds the box, so that the
