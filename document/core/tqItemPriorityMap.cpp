@@ -84,35 +84,23 @@ bool tqItemPriorityMap::Erase(const tqItem& item)
 
 void tqItemPriorityMap::Reorder(const std::vector<tqItemPtr>& order)
 {
+    // The held items among the given ones, an item given twice twice.
+    std::vector<tqItemPtr> held;
+    std::vector<Key> keys;
     // Held items that already come in the given order (as a figure read
     // back in the order it was written does) would take back the serials
     // they hold: nothing to change, and nothing to take out and put back.
     bool ordered = true;
-    uint64_t previous = 0;
-    bool first = true;
     for (const tqItemPtr& item : order)
         if (item && Find(*item) == item)
         {
-            const uint64_t serial = item->GetCreationSerial();
-            if (!first && serial <= previous)
-            {
+            if (!held.empty() && item->GetCreationSerial() <= held.back()->GetCreationSerial())
                 ordered = false;
-                break;
-            }
-            previous = serial;
-            first = false;
-        }
-    if (ordered)
-        return;
-    // The held items among the given ones, each at its first mention.
-    std::vector<tqItemPtr> held;
-    std::vector<Key> keys;
-    for (const tqItemPtr& item : order)
-        if (item && Find(*item) == item)
-        {
             held.push_back(item);
             keys.push_back(KeyOf(*item));
         }
+    if (ordered)
+        return;
     std::vector<size_t> byKey(held.size());
     for (size_t i = 0; i < byKey.size(); ++i)
         byKey[i] = i;
