@@ -501,11 +501,23 @@ void tqDocXmlParser::ApplyIndices()
     const std::vector<gobject*> current = engine.objects().live();
     const size_t count = current.size();
     // Each present object's first place in the list, and whether it has
-    // taken its written position.
-    std::unordered_map<const gobject*, size_t> present;
-    present.reserve(count);
+    // taken its written position. The places are looked up in the list's
+    // entries sorted by object: one block, where a hash table made a node
+    // for each of thousands of objects.
+    std::vector<std::pair<const gobject*, size_t>> present(count);
     for (size_t position = 0; position < count; ++position)
-        present.emplace(current[position], position);
+        present[position] = {current[position], position};
+    std::sort(present.begin(), present.end(),
+              [](const auto& a, const auto& b)
+              { return std::less<const gobject*>()(a.first, b.first) || (a.first == b.first && a.second < b.second); });
+    // The first place of the object, or count when it is not in the list.
+    const auto firstPlace = [&present, count](const gobject* object)
+    {
+        const auto found = std::lower_bound(present.begin(), present.end(), object,
+                                            [](const auto& entry, const gobject* wanted)
+                                            { return std::less<const gobject*>()(entry.first, wanted); });
+        return found != present.end() && found->first == object ? found->second : count;
+    };
     std::vector<bool> placed(count, false);
     // The order wanted: every written object at its written position (the
     // first claim of a position wins; positions past the list are left
@@ -526,16 +538,16 @@ void tqDocXmlParser::ApplyIndices()
         auto* object = dynamic_cast<gobject*>(item->GetEngineObject().Get());
         if (object == nullptr || static_cast<size_t>(index) >= count || wanted[static_cast<size_t>(index)] != nullptr)
             continue;
-        const auto found = present.find(object);
-        if (found == present.end() || placed[found->second])
+        const size_t place = firstPlace(object);
+        if (place == count || placed[place])
             continue;
         wanted[static_cast<size_t>(index)] = object;
-        placed[found->second] = true;
+        placed[place] = true;
     }
     size_t free = 0;
     for (gobject* object : current)
     {
-        if (placed[present.find(object)->second])
+        if (placed[firstPlace(object)])
             continue;
         while (wanted[free] != nullptr)
             ++free;
@@ -555,13 +567,20 @@ void tqDocXmlParser::ApplyItemOrder()
     // the written ids give that order back, whatever order the reading made
     // the items in (a transformation is read after the images it made).
     std::vector<std::pair<uint64_t, tqItemPtr>> written;
+    written.reserve(ids.size());
     for (const auto& [key, item] : ids)
     {
+        // Nineteen digits at most, which any 64-bit number holds.
         if (key.empty() || key.size() > 19 ||
             !std::all_of(key.begin(), key.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; }))
             continue;
         if (tqItemPtr held = item.lock())
-            written.emplace_back(std::stoull(key), std::move(held));
+        {
+            uint64_t number = 0;
+            for (const wchar_t digit : key)
+                number = number * 10 + static_cast<uint64_t>(digit - L'0');
+            written.emplace_back(number, std::move(held));
+        }
     }
     std::sort(written.begin(), written.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<tqItemPtr> order;

@@ -4,6 +4,11 @@
 
 namespace
 {
+bool IsSurrogate(XMLCh unit)
+{
+    return (unit & 0xF800) == 0xD800;
+}
+
 // Writes the code points of count UTF-16 units over wide, which is resized
 // to them: in place into room for one character a unit, then cut to the
 // characters made. Every attribute of a read document passes here.
@@ -11,7 +16,18 @@ void ConvertInto(std::wstring& wide, const XMLCh* text, size_t count)
 {
     wide.resize(count);
     wchar_t* out = wide.data();
-    for (size_t i = 0; i < count; ++i)
+    // Up to the first surrogate, as far as most texts go, each unit is its
+    // character.
+    size_t i = 0;
+    while (i < count && !IsSurrogate(text[i]))
+    {
+        out[i] = static_cast<wchar_t>(text[i]);
+        ++i;
+    }
+    if (i == count)
+        return;
+    out += i;
+    for (; i < count; ++i)
     {
         const char32_t unit = text[i];
         if (IsHighSurrogate(unit) && i + 1 < count && IsLowSurrogate(text[i + 1]))

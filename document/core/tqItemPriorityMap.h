@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <utility>
 #include <vector>
 
 // Owns a document's items in the order of its searches: higher kind codes
@@ -76,6 +77,9 @@ private:
     };
 
     static Key KeyOf(const tqItem& item) { return Key{item.GetKind(), item.GetCreationSerial()}; }
+    // Gives the entries under the keys of the changes the changes' serials,
+    // and puts the map in order again; the changes come by their keys.
+    static void Rekey(std::map<Key, tqItemPtr>& map, const std::vector<std::pair<Key, uint64_t>>& changes);
 
     std::map<Key, tqItemPtr> items;
     // The held items that follow a recalculation, under the same keys.

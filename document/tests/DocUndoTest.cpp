@@ -333,14 +333,17 @@ std::vector<uint16_t> AroundUnit(size_t count, uint16_t unit)
     return units;
 }
 
-// Runs of 1 to 20 units 'a', each followed by an alpha: the runs end at
-// every place of the eight units plain text is taken in at once.
+// Runs of 1 to 40 letters, each followed by an alpha: the runs end at
+// every place of the eight and sixteen units plain text is taken in at once.
+// The letters of a run change along it, so that a run taken in at once
+// comes back in its order.
 std::vector<uint16_t> RunsBetweenAlphas()
 {
     std::vector<uint16_t> units;
-    for (size_t run = 1; run <= 20; ++run)
+    for (size_t run = 1; run <= 40; ++run)
     {
-        units.insert(units.end(), run, 'a');
+        for (size_t letter = 0; letter < run; ++letter)
+            units.push_back(static_cast<uint16_t>('a' + letter % 26));
         units.push_back(0x3B1);
     }
     return units;
@@ -349,8 +352,12 @@ std::vector<uint16_t> RunsBetweenAlphas()
 std::string PackedRunsBetweenAlphas()
 {
     std::string packed;
-    for (size_t run = 1; run <= 20; ++run)
-        packed += std::string(run, 'a') + "\xCE\xB1";
+    for (size_t run = 1; run <= 40; ++run)
+    {
+        for (size_t letter = 0; letter < run; ++letter)
+            packed += static_cast<char>('a' + letter % 26);
+        packed += "\xCE\xB1";
+    }
     return packed;
 }
 

@@ -1,10 +1,15 @@
 #include "document/core/tqItemLookupMap.h"
 #include "document/core/tqItemPriorityMap.h"
+#include "document/items/tqLabel.h"
+#include "document/items/tqLineSegment.h"
+#include "document/items/tqPoint.h"
 #include "document/tests/DocumentTestSupport.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
+#include <tuple>
 #include <vector>
 
 namespace
@@ -211,4 +216,142 @@ TEST(LookupMap, GivesTheEntryOfAnItemThatIsGoneToTheNextItem)
     EXPECT_EQ(map.Find(engineObject).lock(), next);
     EXPECT_EQ(map.Size(), 1u);
 }
+} // namespace
+
+namespace
+{
+// A test item of another class, so that a walk meets more classes than one.
+class OtherTestItem : public TestItem
+{
+public:
+    using TestItem::TestItem;
+};
+
+// The items a walk over the followers visits, made in the order of the
+// classes named: p a point, l a label, s a segment, t and o two classes that
+// follow a recalculation.
+class FollowersWalk : public testing::TestWithParam<const char*>
+{
+};
+
+TEST_P(FollowersWalk, VisitsEveryItemButPointsLabelsAndLines)
+{
+    tqItemPriorityMap map;
+    std::vector<tqItemPtr> items;
+    std::vector<const tqItem*> expected;
+    for (const char* name = GetParam(); *name != '\0'; ++name)
+    {
+        tqItemPtr item;
+        switch (*name)
+        {
+        case 'p': item = std::make_shared<tqPoint>(RefCountPtr()); break;
+        case 'l': item = std::make_shared<tqLabel>(); break;
+        case 's': item = std::make_shared<tqLineSegment>(RefCountPtr()); break;
+        case 't': item = std::make_shared<TestItem>(6); break;
+        default: item = std::make_shared<OtherTestItem>(6); break;
+        }
+        if (*name == 't' || *name == 'o')
+            expected.push_back(item.get());
+        items.push_back(item);
+        ASSERT_TRUE(map.Insert(item));
+    }
+    RecordingVisitor followers;
+    map.AcceptFollowers(followers);
+    EXPECT_EQ(followers.items, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Classes, FollowersWalk,
+                         testing::Values("plsplsps", "tpltpl", "ptlsopo", "otplsotplso", "ppppt", "tttp",
+                                         "lsptolsptoo"));
+
+// Reordering gives the held items among the given ones their serials again
+// in the given order. Items come as letters of a chain of six made in
+// alphabetical order (a to f); the walk after the reorder is given the same
+// way; a letter past f stands for an item the map does not hold.
+struct ReorderCase
+{
+    const char* name;
+    const char* order;
+    const char* walk;
+};
+
+// With items of the chain's kind and of others made after it, which keep
+// their places, so that the reorder touches a few items of many.
+class PriorityReorder : public testing::TestWithParam<std::tuple<ReorderCase, int>>
+{
+};
+
+TEST_P(PriorityReorder, WalksTheGivenItemsInTheGivenOrder)
+{
+    const ReorderCase& reorder = std::get<0>(GetParam());
+    tqItemPriorityMap map;
+    std::vector<tqItemPtr> items;
+    for (int index = 0; index < 6; ++index)
+    {
+        items.push_back(std::make_shared<TestItem>(6));
+        map.Insert(items.back());
+    }
+    std::vector<tqItemPtr> others;
+    for (int index = 0; index < std::get<1>(GetParam()); ++index)
+    {
+        others.push_back(std::make_shared<TestItem>(index % 3 == 0 ? 6 : index % 3 == 1 ? 9 : 1));
+        map.Insert(others.back());
+    }
+    RecordingVisitor before;
+    map.Accept(before);
+    const tqItemPtr stranger = std::make_shared<TestItem>(6);
+    std::vector<tqItemPtr> order;
+    for (const char* letter = reorder.order; *letter != '\0'; ++letter)
+        order.push_back(*letter == '-' ? nullptr : *letter - 'a' < 6 ? items[*letter - 'a'] : stranger);
+    map.Reorder(order);
+    RecordingVisitor walk;
+    map.Accept(walk);
+    std::string letters;
+    std::vector<const tqItem*> otherPlaces;
+    std::vector<const tqItem*> otherPlacesBefore;
+    for (size_t place = 0; place < walk.items.size(); ++place)
+    {
+        bool ofChain = false;
+        for (size_t index = 0; index < items.size(); ++index)
+            if (items[index].get() == walk.items[place])
+            {
+                letters += static_cast<char>('a' + index);
+                ofChain = true;
+            }
+        // Where the other items stand: between the same items of the chain.
+        otherPlaces.push_back(ofChain ? nullptr : walk.items[place]);
+    }
+    EXPECT_EQ(letters, reorder.walk);
+    EXPECT_EQ(map.Size(), items.size() + others.size());
+    for (const tqItem* item : before.items)
+        otherPlacesBefore.push_back(
+            std::any_of(items.begin(), items.end(), [item](const tqItemPtr& held) { return held.get() == item; })
+                ? nullptr
+                : item);
+    EXPECT_EQ(otherPlaces, otherPlacesBefore);
+    RecordingVisitor followers;
+    map.AcceptFollowers(followers);
+    EXPECT_EQ(followers.items, walk.items);
+    // A second reorder to the same order changes nothing.
+    map.Reorder(order);
+    RecordingVisitor again;
+    map.Accept(again);
+    EXPECT_EQ(again.items, walk.items);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PriorityReorder,
+                         testing::Combine(testing::Values(ReorderCase{"InOrder", "abcdef", "abcdef"},
+                                         ReorderCase{"Reversed", "fedcba", "fedcba"},
+                                         ReorderCase{"SomeInOrder", "bdf", "abcdef"},
+                                         ReorderCase{"SomeSwapped", "fb", "afcdeb"},
+                                         ReorderCase{"OneMoved", "bcdefa", "bcdefa"},
+                                         ReorderCase{"LastTwoSwapped", "abcdfe", "abcdfe"},
+                                         ReorderCase{"Repeated", "abbcdef", "abcdef"},
+                                         ReorderCase{"RepeatedOutOfOrder", "abcdefa", "abcdef"},
+                                         ReorderCase{"RepeatedFirst", "baab", "bacdef"},
+                                         ReorderCase{"WithStrangersAndEmpty", "a-xbzc-fed", "abcfed"},
+                                         ReorderCase{"Empty", "", "abcdef"}),
+                                         testing::Values(0, 40)),
+                         [](const testing::TestParamInfo<std::tuple<ReorderCase, int>>& info)
+                         { return std::string(std::get<0>(info.param).name) + "_" + std::to_string(std::get<1>(info.param)); });
 } // namespace

@@ -9,6 +9,10 @@
 #include <vector>
 #include <zlib.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 tqDocXmlCommand::tqDocXmlCommand(tqDoc* document, const wxString& label)
     : wxCommand(true, label), document(document)
 {
@@ -296,8 +300,23 @@ bool tqDocXmlCommand::Unpack(const uint8_t* packed, size_t n)
     const auto continuation = [&](const uint8_t* at) { return at < end && (*at & 0xC0) == 0x80; };
     while (packed < end && filled < rawSize)
     {
-        // Most of a document's text is plain ASCII: such runs go eight
-        // units at a time.
+        // Most of a document's text is plain ASCII: such runs go sixteen
+        // or eight units at a time.
+#if defined(__SSE2__)
+        if (end - packed >= 16 && rawSize - filled >= 32)
+        {
+            const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i*>(packed));
+            if (_mm_movemask_epi8(sixteen) == 0)
+            {
+                const __m128i zero = _mm_setzero_si128();
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(&units[filled]), _mm_unpacklo_epi8(sixteen, zero));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(&units[filled + 16]), _mm_unpackhi_epi8(sixteen, zero));
+                packed += 16;
+                filled += 32;
+                continue;
+            }
+        }
+#endif
         if (end - packed >= 8 && rawSize - filled >= 16)
         {
             uint64_t eight = 0;
