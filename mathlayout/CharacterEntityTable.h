@@ -23,6 +23,11 @@ void BuildEntityTable();
 // parser then refuses them.
 void ReplaceCharacterEntities(std::wstring& text);
 
+// The reference of the table that starts with the "&" at the place: its
+// numeric reference ("&#x222B;") and the place of its ";". Empty where no
+// reference of the table starts there.
+std::wstring NumericReferenceAt(const std::wstring& text, size_t at, size_t& end);
+
 // The code point of the reference ("&int;" gives 0x222B); 0 for a text that is
 // not in the table.
 uint16_t EntityCodePoint(const std::wstring& entity);

@@ -4,34 +4,16 @@
 #include "algebra/expr/SymExpressionObject.h"
 #include "algebra/simplify/SymScalarFunctional.h"
 #include "mathlayout/Apply.h"
+#include "xml/XmlText.h"
 #include "xml/tqXMLDOM.h"
 #include "mathlayout/CharacterEntityTable.h"
 #include "mathlayout/SymScalarVisitor.h"
 #include "mathlayout/ZRMuiObjectVisitor.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <map>
 
 namespace
 {
-// Writes the UTF-16 units of a code point as XmlTextFromWide writes them,
-// and returns the place after them.
-char16_t* PutUnits(char16_t* out, wchar_t character)
-{
-    const auto code = static_cast<uint32_t>(character);
-    if (code <= 0xFFFF)
-        *out++ = static_cast<char16_t>(code);
-    else if (code <= 0x10FFFF)
-    {
-        *out++ = static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10));
-        *out++ = static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF));
-    }
-    else
-        *out++ = u'\uFFFD';
-    return out;
-}
-
 // Whether the node is an operation that stays pending until the value is
 // performed: reading in canonical form must not carry it out.
 bool IsPendingOperation(const RValue& node)
@@ -101,33 +83,20 @@ std::u16string PreparedMathMLUnits(const std::wstring& text, bool declareWhenMis
     if (declare)
         for (const wchar_t c : declaration)
             *out++ = static_cast<char16_t>(c);
-    const std::map<std::wstring, uint16_t>& table = CharacterEntityTable();
-    // The same references as ReplaceCharacterEntities finds: from each "&"
-    // to the first ";" at most that far on.
-    constexpr size_t longest = 10;
     const size_t size = stripped.size();
     for (size_t at = 0; at < size; ++at)
     {
         const wchar_t c = stripped[at];
-        if (c != L'&')
+        size_t end = 0;
+        const std::wstring reference = c == L'&' ? NumericReferenceAt(stripped, at, end) : std::wstring();
+        if (reference.empty())
         {
-            out = PutUnits(out, c);
+            out = PutXmlUnits(out, c);
             continue;
         }
-        size_t end = at + 1;
-        while (end < size && end - at < longest && stripped[end] != L';')
-            ++end;
-        if (end < size && stripped[end] == L';')
-            if (const auto found = table.find(stripped.substr(at, end + 1 - at)); found != table.end())
-            {
-                char reference[16];
-                std::snprintf(reference, sizeof reference, "&#x%04X;", static_cast<unsigned>(found->second));
-                for (const char* r = reference; *r != '\0'; ++r)
-                    *out++ = static_cast<char16_t>(*r);
-                at = end;
-                continue;
-            }
-        *out++ = u'&';
+        for (const wchar_t r : reference)
+            *out++ = static_cast<char16_t>(r);
+        at = end;
     }
     units.resize(static_cast<size_t>(out - units.data()));
     return units;

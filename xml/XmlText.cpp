@@ -4,11 +4,6 @@
 
 namespace
 {
-bool IsSurrogate(XMLCh unit)
-{
-    return (unit & 0xF800) == 0xD800;
-}
-
 // Writes the code points of count UTF-16 units over wide, which is resized
 // to them: in place into room for one character a unit, then cut to the
 // characters made. Every attribute of a read document passes here.
@@ -61,22 +56,29 @@ void AssignWideFromXmlText(std::wstring& wide, const XMLCh* text)
     ConvertInto(wide, text, text ? std::char_traits<XMLCh>::length(text) : 0);
 }
 
+char16_t* PutXmlUnits(char16_t* out, wchar_t character)
+{
+    const auto code = static_cast<uint32_t>(character);
+    if (code <= 0xFFFF)
+        *out++ = static_cast<char16_t>(code);
+    else if (code <= 0x10FFFF)
+    {
+        *out++ = static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10));
+        *out++ = static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF));
+    }
+    else
+        *out++ = u'\uFFFD';
+    return out;
+}
+
 std::u16string XmlTextFromWide(const std::wstring& text)
 {
     std::u16string units;
     units.reserve(text.size());
     for (const wchar_t character : text)
     {
-        const auto code = static_cast<uint32_t>(character);
-        if (code <= 0xFFFF)
-            units.push_back(static_cast<char16_t>(code));
-        else if (code <= 0x10FFFF)
-        {
-            units.push_back(static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10)));
-            units.push_back(static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF)));
-        }
-        else
-            units.push_back(u'\uFFFD');
+        char16_t pair[2];
+        units.append(pair, static_cast<size_t>(PutXmlUnits(pair, character) - pair));
     }
     return units;
 }

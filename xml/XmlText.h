@@ -24,3 +24,7 @@ void AssignWideFromXmlText(std::wstring& wide, const XMLCh* text);
 // The UTF-16 units of the text: code points above U+FFFF become surrogate
 // pairs, values that are no code point become U+FFFD.
 std::u16string XmlTextFromWide(const std::wstring& text);
+
+// Writes the one or two units of the character as XmlTextFromWide does,
+// and returns the place after them.
+char16_t* PutXmlUnits(char16_t* out, wchar_t character);

@@ -22,8 +22,7 @@ void wxImageEx::Colourise(const wxColour& colour)
     ForEachPixelWithAlpha(
         [=](unsigned char* rgb, unsigned char& alpha)
         {
-            const int luminance = (30 * rgb[0] + 59 * rgb[1] + 11 * rgb[2]) / 100;
-            alpha = static_cast<unsigned char>(opacity * (255 - luminance) / 255);
+            alpha = ColourisedAlpha(opacity, Luminance(rgb[0], rgb[1], rgb[2]));
             rgb[0] = red;
             rgb[1] = green;
             rgb[2] = blue;

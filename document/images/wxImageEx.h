@@ -18,6 +18,13 @@ public:
     // 11 blue) / 100 of the drawn pixel: black drawing on white becomes
     // drawing in the colour on a transparent background.
     void Colourise(const wxColour& colour);
+    // The two steps of that colouring for one pixel, for the pictures that
+    // colour their pixels without an image between.
+    static int Luminance(int red, int green, int blue) { return (30 * red + 59 * green + 11 * blue) / 100; }
+    static unsigned char ColourisedAlpha(int opacity, int luminance)
+    {
+        return static_cast<unsigned char>(opacity * (255 - luminance) / 255);
+    }
     // Pixels equal to the colour become black with alpha 0, all others get
     // alpha 255.
     void MakeTransparent(const wxColour& colour);

@@ -90,11 +90,13 @@ std::vector<edge*> gobject::incident_edges_if(Keep keep) const
     if (!incident)
         return edges;
     edges.reserve(static_cast<size_t>(incident->Count()));
-    ZRListIterator walk(*incident);
-    for (void* element = walk.First(); element; element = walk.Next())
-        if (auto* incident_edge = static_cast<edge*>(as_gobject(*static_cast<RefCountPtr*>(element)));
-            incident_edge->is_live() && keep(*incident_edge))
-            edges.push_back(incident_edge);
+    any_live_edge(
+        [&edges, &keep](edge& incident_edge)
+        {
+            if (keep(incident_edge))
+                edges.push_back(&incident_edge);
+            return false;
+        });
     return edges;
 }
 

@@ -398,25 +398,19 @@ void bzKeptPicture::CompositeThroughCairo(cairo_t* cairo, int left, int top) con
 bool bzKeptPicture::CompositeOnImage(cairo_t* cairo, int left, int top,
                                      const std::vector<wxRect>* wanted) const
 {
-    cairo_surface_t* target = cairo_get_group_target(cairo);
-    double shiftX = 0;
-    double shiftY = 0;
     // A picture without ink leaves every target as it was.
     if (spans.empty())
         return true;
-    if (!DrawsOnImage(cairo, target, shiftX, shiftY))
+    OpenTarget target;
+    if (!OpenForBlending(cairo, target))
         return false;
-    std::vector<PixelBox> clip;
-    if (!ClipBoxes(cairo, shiftX, shiftY, clip))
-        return false;
-    cairo_surface_flush(target);
-    unsigned char* pixels = cairo_image_surface_get_data(target);
-    if (!pixels)
-        return false;
-    const int stride = cairo_image_surface_get_stride(target);
+    unsigned char* pixels = target.pixels;
+    const int stride = target.stride;
+    const double shiftX = target.shiftX;
+    const double shiftY = target.shiftY;
+    const PixelBox& image = target.image;
     const unsigned char* picture = cairo_image_surface_get_data(surface);
     const int pictureStride = cairo_image_surface_get_stride(surface);
-    const PixelBox image{0, 0, cairo_image_surface_get_width(target), cairo_image_surface_get_height(target)};
     const int cornerX = left + int(shiftX);
     const int cornerY = top + int(shiftY);
     const PixelBox placed{cornerX, cornerY, cornerX + cairo_image_surface_get_width(surface),
@@ -444,7 +438,7 @@ bool bzKeptPicture::CompositeOnImage(cairo_t* cairo, int left, int top,
                 BlendSpan<0x80>(source + (from - cornerX), row + from, to - from);
         }
     };
-    for (const PixelBox& part : clip)
+    for (const PixelBox& part : target.clip)
     {
         const PixelBox open = placed.Meet(part).Meet(image);
         if (open.IsEmpty())
@@ -464,7 +458,7 @@ bool bzKeptPicture::CompositeOnImage(cairo_t* cairo, int left, int top,
         }
     }
     if (!touched.IsEmpty())
-        cairo_surface_mark_dirty_rectangle(target, touched.left, touched.top, touched.right - touched.left,
+        cairo_surface_mark_dirty_rectangle(target.surface, touched.left, touched.top, touched.right - touched.left,
                                            touched.bottom - touched.top);
     return true;
 }

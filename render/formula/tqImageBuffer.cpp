@@ -194,7 +194,7 @@ bool ColouriseOpaquePixels(const wxBitmap& drawn, const wxColour& colour, wxBitm
     std::array<uint32_t, 256> ofLuminance{};
     for (int luminance = 0; luminance < 256; ++luminance)
     {
-        const auto a = static_cast<unsigned char>(opacity * (255 - luminance) / 255);
+        const unsigned char a = wxImageEx::ColourisedAlpha(opacity, luminance);
         ofLuminance[static_cast<size_t>(luminance)] =
             a == 0 ? 0
                    : static_cast<uint32_t>(a) << 24 | Premultiplied(red, a) << 16 | Premultiplied(green, a) << 8 |
@@ -217,10 +217,9 @@ bool ColouriseOpaquePixels(const wxBitmap& drawn, const wxColour& colour, wxBitm
                 out[x] = ofLuminance[255];
                 continue;
             }
-            const int luminance =
-                (30 * static_cast<int>((pixel >> 16) & 0xff) + 59 * static_cast<int>((pixel >> 8) & 0xff) +
-                 11 * static_cast<int>(pixel & 0xff)) /
-                100;
+            const int luminance = wxImageEx::Luminance(static_cast<int>((pixel >> 16) & 0xff),
+                                                       static_cast<int>((pixel >> 8) & 0xff),
+                                                       static_cast<int>(pixel & 0xff));
             out[x] = ofLuminance[static_cast<size_t>(luminance)];
         }
     }
