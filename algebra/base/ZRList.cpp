@@ -2,7 +2,9 @@
 
 #include "algebra/base/EntityComparison.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace
 {
@@ -251,6 +253,30 @@ void* ZRList::RemoveLast()
     void* element = tail->element;
     Unlink(NodeAfter(tail, count - 1));
     return element;
+}
+
+void ZRList::RemoveLastUntil(int32_t keep, const std::function<void(void*)>& removed)
+{
+    keep = std::max(keep, 0);
+    if (count <= keep)
+        return;
+    // The node before each one to go but the head, which, going last when
+    // nothing is kept, has the list's last node before it.
+    std::vector<ZRListNode*> previous;
+    previous.reserve(static_cast<size_t>(count - keep));
+    ZRListNode* node = keep > 0 ? NodeAfter(tail->next, keep - 1) : nullptr;
+    for (int32_t position = keep; position < count; ++position)
+    {
+        previous.push_back(node);
+        node = node ? node->next : tail->next;
+    }
+    for (auto last = previous.rbegin(); last != previous.rend(); ++last)
+    {
+        ZRListNode* before = *last ? *last : tail;
+        void* element = before->next->element;
+        Unlink(before);
+        removed(element);
+    }
 }
 
 void ZRList::RemoveWhere(const std::function<bool(void*)>& picks)

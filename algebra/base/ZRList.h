@@ -87,6 +87,10 @@ public:
 
     // Unlinks the tail and answers its element (null for an empty list).
     void* RemoveLast();
+    // Unlinks the nodes after the first keep ones as that many RemoveLast
+    // calls would, tail first, handing each unlinked element to removed,
+    // but finds them in one walk: a single RemoveLast walks the whole list.
+    void RemoveLastUntil(int32_t keep, const std::function<void(void*)>& removed);
     // Unlinks, in one pass from the head, every node whose element picks
     // answers true for; picks may delete the element it answers true for.
     // The other nodes keep their order.

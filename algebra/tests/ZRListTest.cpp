@@ -400,6 +400,82 @@ INSTANTIATE_TEST_SUITE_P(
                       RemoveWhereCase{"AllButTheTail", {0, 1, 2}, {0, 1}, {2}}),
     [](const ::testing::TestParamInfo<RemoveWhereCase>& info) { return std::string(info.param.what); });
 
+struct RemoveLastUntilCase
+{
+    const char* what;
+    int size;
+    int32_t keep;
+};
+
+class ZRListRemoveLastUntil : public ::testing::TestWithParam<RemoveLastUntilCase>
+{
+};
+
+// Cutting the list back in one walk does what RemoveLast over and over
+// does: the same elements handed over in the same order, the same list
+// left, its tail and its cursor still right.
+TEST_P(ZRListRemoveLastUntil, DoesWhatRemovingTheTailOverAndOverDoes)
+{
+    const RemoveLastUntilCase& cut = GetParam();
+    std::vector<int> values(static_cast<size_t>(cut.size));
+    for (int i = 0; i < cut.size; ++i)
+        values[static_cast<size_t>(i)] = (i * 7) % 11;
+    // The list's own cursor stands on the last element kept, or past the end.
+    const auto placeCursor = [&cut](NodeList& list)
+    {
+        list.First();
+        for (int32_t i = 1; i < cut.keep && i < cut.size; ++i)
+            list.Next();
+    };
+    NodeList expected;
+    Fill(expected, values);
+    placeCursor(expected);
+    std::vector<int> expectedRemoved;
+    while (expected.Count() > std::max(cut.keep, 0))
+        expectedRemoved.push_back(ValueOf(expected.RemoveLast()));
+
+    NodeList list;
+    Fill(list, values);
+    placeCursor(list);
+    std::vector<int> removed;
+    std::vector<int> countsSeen;
+    list.RemoveLastUntil(cut.keep,
+                         [&](void* element)
+                         {
+                             removed.push_back(ValueOf(element));
+                             countsSeen.push_back(list.Count());
+                         });
+    EXPECT_EQ(removed, expectedRemoved);
+    EXPECT_EQ(Contents(list), Contents(expected));
+    EXPECT_EQ(list.Count(), expected.Count());
+    // Each element is handed over once its node is gone.
+    for (size_t i = 0; i < countsSeen.size(); ++i)
+        EXPECT_EQ(countsSeen[i], cut.size - static_cast<int>(i) - 1) << i;
+    if (list.Count() == 0)
+        EXPECT_EQ(list.TailNode(), nullptr);
+    else
+    {
+        EXPECT_EQ(ValueOf(list.Back()), Contents(expected).back());
+        EXPECT_EQ(list.TailNode()->next, list.HeadNode());
+    }
+    EXPECT_EQ(list.Next(), expected.Next());
+    list.Append(Element(99));
+    EXPECT_EQ(ValueOf(list.Back()), 99);
+    EXPECT_EQ(list.Count(), expected.Count() + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ZRListRemoveLastUntil,
+                         ::testing::Values(RemoveLastUntilCase{"Empty", 0, 0}, RemoveLastUntilCase{"KeepAll", 5, 5},
+                                           RemoveLastUntilCase{"KeepMore", 5, 9},
+                                           RemoveLastUntilCase{"TheTail", 5, 4},
+                                           RemoveLastUntilCase{"AllButTheHead", 5, 1},
+                                           RemoveLastUntilCase{"All", 5, 0},
+                                           RemoveLastUntilCase{"NegativeKeep", 4, -3},
+                                           RemoveLastUntilCase{"TheOnlyElement", 1, 0},
+                                           RemoveLastUntilCase{"LongTailOfAFew", 3000, 2996}),
+                         [](const ::testing::TestParamInfo<RemoveLastUntilCase>& info)
+                         { return std::string(info.param.what); });
+
 TEST(ZRListSort, SortsRandomListsOfManySizes)
 {
     std::mt19937 random(12345);

@@ -2,6 +2,8 @@
 
 #include "geometry/constructions/construction.h"
 
+#include <algorithm>
+
 template <typename Action>
 void construction_list::for_each(Action action) const
 {
@@ -48,11 +50,7 @@ void construction_list::append_all(construction_list& other)
 
 void construction_list::drop_last(int32_t count)
 {
-    for (int32_t i = 0; i < count; ++i)
-        if (void* element = RemoveLast())
-            delete static_cast<construction*>(element);
-        else
-            break;
+    RemoveLastUntil(Count() - std::max(count, 0), [](void* element) { delete static_cast<construction*>(element); });
 }
 
 bool construction_list::any_flagged() const

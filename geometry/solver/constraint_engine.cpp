@@ -639,17 +639,30 @@ bool constraint_engine::restore_graph()
     return true;
 }
 
-void constraint_engine::remove_from_list(gobject* object)
+bool constraint_engine::remove_from_list(gobject* object)
 {
     note_leaving(object);
-    name_map.erase(object);
+    const bool held = name_map.erase(object);
     object_list.remove(object);
+    return held;
 }
 
 void constraint_engine::list_missing_names()
 {
     for (gobject* object : object_list.all())
         name_map.insert(RefCountPtr(object));
+}
+
+void constraint_engine::list_freed_names(const std::unordered_set<std::wstring>& freed)
+{
+    if (freed.empty())
+        return;
+    object_list.visit_all(
+        [this, &freed](gobject* object)
+        {
+            if (freed.contains(object->name_text()))
+                name_map.insert(RefCountPtr(object));
+        });
 }
 
 void constraint_engine::rename_object(gobject* object, const ZRName& name)

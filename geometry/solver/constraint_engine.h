@@ -12,7 +12,9 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -352,11 +354,16 @@ private:
     void forget_solve_state();
     void run_deletion_protocol(bool orphans = true);
     void clear_deletion_marks();
-    // Takes the object out of the objects list and out of the names.
-    void remove_from_list(gobject* object);
+    // Takes the object out of the objects list and out of the names;
+    // answers whether the name's entry was the object's.
+    bool remove_from_list(gobject* object);
     // Lists every registered object whose name has no entry: after objects
     // left, another holder of a name they held takes the entry over.
     void list_missing_names();
+    // The same for the given names alone, which objects that left held:
+    // every other name still has its entry, and a walk that lists only
+    // these does not make the text of every name and look it up.
+    void list_freed_names(const std::unordered_set<std::wstring>& freed);
 
     // The relaxation step's bookkeeping at one vertex.
     void take_out_of_play(gobject* object, edge* dropped);

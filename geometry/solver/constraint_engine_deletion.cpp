@@ -3,6 +3,9 @@
 #include "geometry/solver/gobject.h"
 #include "geometry/solver/graph_kind.h"
 
+#include <string>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 // Deletion runs three rounds of three passes: the delete mark spreads to
@@ -105,17 +108,20 @@ bool constraint_engine::purge_deleted()
                 (object->is_edge() ? edges : vertices).push_back(object);
         });
     bool removed = false;
+    std::unordered_set<std::wstring> freed;
     for (const std::vector<gobject*>* going : {&edges, &vertices})
         for (gobject* object : *going)
         {
             if (deletion)
                 deletion->object_deleted(object->name());
             object->on_removed();
-            remove_from_list(object);
+            // The list's handle may be the object's last.
+            std::wstring name = object->name_text();
+            if (remove_from_list(object))
+                freed.insert(std::move(name));
             removed = true;
         }
     // A name the purged objects held may be held by a survivor as well.
-    if (removed)
-        list_missing_names();
+    list_freed_names(freed);
     return removed;
 }

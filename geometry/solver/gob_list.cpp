@@ -56,17 +56,29 @@ void gob_list::prepend(gobject* object)
 {
     if (!object)
         return;
+    const bool kept = all_made && all_revision == revision;
     Prepend(new RefCountPtr(object));
     note_added(object);
     ++prepends;
+    if (kept)
+    {
+        all_objects.insert(all_objects.begin(), object);
+        all_revision = revision;
+    }
 }
 
 void gob_list::append(gobject* object)
 {
     if (!object)
         return;
+    const bool kept = all_made && all_revision == revision;
     Append(new RefCountPtr(object));
     note_added(object);
+    if (kept)
+    {
+        all_objects.push_back(object);
+        all_revision = revision;
+    }
 }
 
 std::vector<gobject*> gob_list::first_objects(int32_t count) const
@@ -157,13 +169,13 @@ void gob_list::clear_objects()
 
 void gob_list::keep_first(int32_t count)
 {
-    while (Count() > count && Count() > 0)
-    {
-        void* element = RemoveLast();
-        const gobject* object = object_of(element);
-        delete handle_of(element);
-        note_removed(object);
-    }
+    RemoveLastUntil(count,
+                    [this](void* element)
+                    {
+                        const gobject* object = object_of(element);
+                        delete handle_of(element);
+                        note_removed(object);
+                    });
 }
 
 void gob_list::copy_from(const gob_list& other)
@@ -259,11 +271,19 @@ int32_t gob_list::live_index_of(const RefCountObject* object) const
 
 std::vector<gobject*> gob_list::all() const
 {
+    if (indexed && all_made && all_revision == revision)
+        return all_objects;
     std::vector<gobject*> objects;
     objects.reserve(static_cast<size_t>(Count()));
     ZRListIterator walk(*this);
     for (void* element = walk.First(); element; element = walk.Next())
         objects.push_back(object_of(element));
+    if (indexed)
+    {
+        all_objects = objects;
+        all_made = true;
+        all_revision = revision;
+    }
     return objects;
 }
 

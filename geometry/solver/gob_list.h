@@ -69,7 +69,10 @@ public:
 
     // Every object in list order; and those that are not deleted. The walks
     // take a snapshot, so the list may change while the caller goes through
-    // it.
+    // it. An indexed list keeps the snapshot of every object until the list
+    // changes other than by an object added at either end, which the kept
+    // snapshot takes in: the deletion protocol asks for it several times a
+    // step, and a walk down a long list waits on memory at every node.
     std::vector<gobject*> all() const;
     // Calls the visitor with every object in list order, without the
     // snapshot all() takes: the visitor must not change the list.
@@ -125,6 +128,9 @@ private:
     mutable uint64_t live_liveness = 0;
     mutable bool live_made = false;
     mutable std::vector<gobject*> live_objects;
+    mutable uint64_t all_revision = 0;
+    mutable bool all_made = false;
+    mutable std::vector<gobject*> all_objects;
 };
 
 // A list kept in ascending ce type: a new object goes just before the first

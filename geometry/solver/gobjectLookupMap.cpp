@@ -13,13 +13,15 @@ bool gobjectLookupMap::insert(const RefCountPtr& handle)
     return entries.emplace(std::move(text), handle).second;
 }
 
-void gobjectLookupMap::erase(const gobject* object)
+bool gobjectLookupMap::erase(const gobject* object)
 {
     if (object == nullptr)
-        return;
+        return false;
     const auto found = entries.find(object->name_text());
-    if (found != entries.end() && found->second.Get() == object)
-        entries.erase(found);
+    if (found == entries.end() || found->second.Get() != object)
+        return false;
+    entries.erase(found);
+    return true;
 }
 
 gobject* gobjectLookupMap::find(const ZRName& name) const

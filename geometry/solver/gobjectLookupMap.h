@@ -19,9 +19,9 @@ public:
     // Lists the object under its name text; false, and nothing changed, for
     // an empty handle, an unnamed object or a name already listed.
     bool insert(const RefCountPtr& handle);
-    // Takes the object's entry out; an entry that holds another object of
-    // the same name stays.
-    void erase(const gobject* object);
+    // Takes the object's entry out, answering whether there was one; an
+    // entry that holds another object of the same name stays.
+    bool erase(const gobject* object);
     void clear() { entries.clear(); }
 
     gobject* find(const ZRName& name) const;

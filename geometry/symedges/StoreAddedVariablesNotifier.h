@@ -1,6 +1,6 @@
 #pragma once
 
-#include "geometry/solver/gob_list.h"
+#include "geometry/solver/gob_stack.h"
 #include "geometry/symedges/AddedVariableNotifier.h"
 
 #include <cstdint>
@@ -31,7 +31,7 @@ public:
     // stored events stay.
     void Replay(AddedVariableNotifier& other) override;
 
-    const gob_list& Events() const { return events; }
+    const gob_stack& Events() const { return events; }
     // How many events and held endpoints are stored; TakeBackTo the counts
     // drops what was stored since.
     std::pair<int32_t, int32_t> Counts() const { return {events.Count(), endpoints.Count()}; }
@@ -42,6 +42,6 @@ private:
     // outlives the objects it names.
     void Store(gobject* event, gobject* a, gobject* b);
 
-    gob_list events;
-    gob_list endpoints;
+    gob_stack events;
+    gob_stack endpoints;
 };

@@ -420,3 +420,98 @@ INSTANTIATE_TEST_SUITE_P(
         IncidentQueryCase{"DeletedMatchPassedOver",
                           {{true, 43, 20, false, Deleted}, {true, 43, 30, true, Registered}, {false, 43, 10, false, Registered}}}),
     [](const ::testing::TestParamInfo<IncidentQueryCase>& info) { return std::string(info.param.what); });
+
+namespace
+{
+// The objects of a list as a walk from the head finds them.
+std::vector<gobject*> Walked(const gob_list& list)
+{
+    std::vector<gobject*> objects;
+    list.visit_all([&objects](gobject* object) { objects.push_back(object); });
+    return objects;
+}
+
+struct KeptAllCase
+{
+    const char* what;
+    // Changes the list of six objects, a to f; the objects stay alive.
+    void (*change)(gob_list& list, const std::vector<RefCountPtr>& objects);
+};
+
+class KeptSnapshotOfAll : public ::testing::TestWithParam<KeptAllCase>
+{
+};
+} // namespace
+
+// The engine's list keeps the snapshot all() gives until it changes: after
+// every kind of change, taken once before the change and again after, the
+// snapshot is the walk's.
+TEST_P(KeptSnapshotOfAll, IsTheWalkAfterEveryChange)
+{
+    std::vector<RefCountPtr> objects;
+    for (const wchar_t* name : {L"a", L"b", L"c", L"d", L"e", L"f", L"g", L"h"})
+        objects.emplace_back(new stub_vertex(name));
+    for (bool indexed : {false, true})
+    {
+        gob_list list(indexed);
+        for (size_t i = 0; i < 6; ++i)
+            list.append(as_gobject(objects[i]));
+        ASSERT_EQ(list.all(), Walked(list));
+        GetParam().change(list, objects);
+        EXPECT_EQ(list.all(), Walked(list)) << (indexed ? "indexed" : "plain");
+        EXPECT_EQ(list.all(), Walked(list)) << (indexed ? "indexed" : "plain");
+        list.append(as_gobject(objects[7]));
+        EXPECT_EQ(list.all(), Walked(list)) << (indexed ? "indexed" : "plain");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KeptSnapshotOfAll,
+    ::testing::Values(
+        KeptAllCase{"Nothing", [](gob_list&, const std::vector<RefCountPtr>&) {}},
+        KeptAllCase{"Appended", [](gob_list& list, const std::vector<RefCountPtr>& objects)
+                    { list.append(as_gobject(objects[6])); }},
+        KeptAllCase{"Prepended", [](gob_list& list, const std::vector<RefCountPtr>& objects)
+                    { list.prepend(as_gobject(objects[6])); }},
+        KeptAllCase{"AppendedTwiceAndPrepended",
+                    [](gob_list& list, const std::vector<RefCountPtr>& objects)
+                    {
+                        list.append(as_gobject(objects[6]));
+                        list.prepend(as_gobject(objects[7]));
+                        list.append(as_gobject(objects[0]));
+                    }},
+        KeptAllCase{"Removed", [](gob_list& list, const std::vector<RefCountPtr>& objects)
+                    { list.remove(as_gobject(objects[2])); }},
+        KeptAllCase{"Moved", [](gob_list& list, const std::vector<RefCountPtr>& objects)
+                    { list.move_to(as_gobject(objects[4]), 1); }},
+        KeptAllCase{"Reordered",
+                    [](gob_list& list, const std::vector<RefCountPtr>& objects)
+                    {
+                        std::vector<gobject*> order;
+                        for (size_t i = 6; i-- > 0;)
+                            order.push_back(as_gobject(objects[i]));
+                        list.reorder_live(order);
+                    }},
+        KeptAllCase{"CutBack", [](gob_list& list, const std::vector<RefCountPtr>&) { list.keep_first(3); }},
+        KeptAllCase{"HeadTaken", [](gob_list& list, const std::vector<RefCountPtr>&)
+                    {
+                        RefCountPtr taken;
+                        list.pop_first(taken);
+                    }},
+        KeptAllCase{"Swapped",
+                    [](gob_list& list, const std::vector<RefCountPtr>& objects)
+                    {
+                        gob_list other;
+                        other.append(as_gobject(objects[7]));
+                        list.swap_objects(other);
+                    }},
+        KeptAllCase{"Copied",
+                    [](gob_list& list, const std::vector<RefCountPtr>& objects)
+                    {
+                        gob_list other;
+                        other.append(as_gobject(objects[5]));
+                        other.append(as_gobject(objects[1]));
+                        list.copy_from(other);
+                    }},
+        KeptAllCase{"Cleared", [](gob_list& list, const std::vector<RefCountPtr>&) { list.clear_objects(); }}),
+    [](const ::testing::TestParamInfo<KeptAllCase>& info) { return std::string(info.param.what); });

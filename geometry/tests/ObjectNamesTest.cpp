@@ -9,6 +9,7 @@
 #include "geometry/tests/GeometryTestSupport.h"
 #include "geometry/tests/SolverTestSupport.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -97,6 +98,55 @@ TEST_F(ObjectNames, AnotherHolderOfTheNameTakesTheEntryOver)
     ASSERT_TRUE(figure.facade.RenameObject(points[6], Name(L"Z_9")));
     EXPECT_EQ(Names(figure).find(Name(shared.c_str())), nullptr);
 }
+
+namespace
+{
+struct SharedNameCase
+{
+    const char* what;
+    // The points given the name of point 5 besides it.
+    std::vector<int> sharing;
+    // The points removed, point 5 among them or not.
+    std::vector<int> removed;
+};
+
+class ObjectNamesShared : public ObjectNames, public ::testing::WithParamInterface<SharedNameCase>
+{
+};
+} // namespace
+
+// After a purge, a name a removed object held goes to the first object in
+// the list that still bears it, or nobody; every other name keeps its
+// holder.
+TEST_P(ObjectNamesShared, TheFirstSurvivorInTheListTakesTheName)
+{
+    const SharedNameCase& c = GetParam();
+    const std::wstring shared = NameOf(5);
+    for (int i : c.sharing)
+        ASSERT_TRUE(figure.facade.RenameObject(points[static_cast<size_t>(i)], Name(shared.c_str())));
+    for (int i : c.removed)
+        ASSERT_TRUE(figure.facade.RemoveObject(points[static_cast<size_t>(i)], nullptr, false));
+    gobject* first = nullptr;
+    for (gobject* object : figure.facade.Engine().objects().all())
+        if (!first && object->is_live() && object->name_text() == shared)
+            first = object;
+    EXPECT_EQ(Names(figure).find(Name(shared.c_str())), first);
+    for (int i : {0, 4, 7, 500, PointCount - 1})
+        if (std::find(c.removed.begin(), c.removed.end(), i) == c.removed.end() &&
+            std::find(c.sharing.begin(), c.sharing.end(), i) == c.sharing.end())
+            EXPECT_EQ(Names(figure).find(Name(NameOf(i).c_str())), as_gobject(points[static_cast<size_t>(i)])) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ObjectNamesShared,
+                         ::testing::Values(SharedNameCase{"OneSurvivorAfter", {6}, {5}},
+                                           SharedNameCase{"OneSurvivorBefore", {3}, {5}},
+                                           SharedNameCase{"TwoSurvivors", {3, 8}, {5}},
+                                           SharedNameCase{"HolderAndOneSurvivorGo", {6}, {5, 6}},
+                                           SharedNameCase{"ASurvivorGoesFirst", {6, 8}, {8, 5}},
+                                           SharedNameCase{"TheHolderStays", {6}, {6}},
+                                           SharedNameCase{"AnotherPointGoes", {}, {9}}),
+                         [](const ::testing::TestParamInfo<SharedNameCase>& info)
+                         { return std::string(info.param.what); });
 
 namespace
 {

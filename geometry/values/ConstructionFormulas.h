@@ -3,7 +3,7 @@
 #include "algebra/base/RefCountObject.h"
 #include "algebra/names/NameGenerators.h"
 #include "algebra/scalar/SymScalar.h"
-#include "geometry/solver/gob_list.h"
+#include "geometry/solver/gob_stack.h"
 #include "geometry/symedges/StoreAddedVariablesNotifier.h"
 #include "geometry/values/SymCircle.h"
 #include "geometry/values/SymEllipse.h"
@@ -201,7 +201,7 @@ public:
     // intersection record, as either intersected object or the meeting point.
     void ReplaceInIntersections(gobject* old_object, gobject* new_object);
     // The record list, in the order of recording.
-    const gob_list& Records() const { return records; }
+    const gob_stack& Records() const { return records; }
 
     // Exact distances, directions and parameters between graph objects. A
     // look-up prefers a constraint that states the quantity (registered or
@@ -399,7 +399,7 @@ private:
     SubscriptNameGenerator phiGenerator;
     SymbolsThenSubscriptsNameGenerator abscissaGenerator;
     StoreAddedVariablesNotifier notifier;
-    gob_list records;
+    gob_stack records;
     // The recorded edges by ce type and their two ends (the lower address
     // first), each list in the order of recording: a look-up no longer walks
     // every record of the pass.

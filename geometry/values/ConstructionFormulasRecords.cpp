@@ -93,11 +93,10 @@ bool ConstructionFormulas::TakeBackTo(const Mark& mark)
         generators[i]->MoveTo(mark.names[i]);
     abscissaGenerator.MoveTo(mark.names[7]);
     // The facts since are the last of their lists.
-    const std::vector<gobject*> facts = records.all();
-    for (size_t i = facts.size(); i-- > static_cast<size_t>(mark.records);)
-        if (facts[i] != nullptr && facts[i]->is_edge())
+    for (int32_t i = records.Count(); i-- > mark.records;)
+        if (gobject* fact = records.object_at(i); fact != nullptr && fact->is_edge())
         {
-            const auto found = recordedEdges.find(RecordKey(*static_cast<edge*>(facts[i])));
+            const auto found = recordedEdges.find(RecordKey(*static_cast<edge*>(fact)));
             found->second.pop_back();
             if (found->second.empty())
                 recordedEdges.erase(found);
