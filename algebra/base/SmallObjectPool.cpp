@@ -107,7 +107,11 @@ void* SmallObjectPool::Allocate(std::size_t size)
         const std::size_t shelf = ShelfOf(size);
         if (FreeBlock* block = shelves[shelf])
         {
+            // A shelf holds blocks in the order they were freed, spread
+            // over the slabs: the next one's link is fetched now, so that
+            // the next block made does not wait on memory for it.
             shelves[shelf] = block->next;
+            __builtin_prefetch(block->next);
             return block;
         }
         return Refill(shelf);
