@@ -323,7 +323,7 @@ void tqDocXmlParser::RegisterItem(const std::wstring& key, const tqItemPtr& item
         throw XmlInputRefused(TooManyItems());
     ids[key] = item;
     if (item)
-        indexes[item.get()] = {item, index};
+        indexes.push_back(WrittenIndex{item.get(), item, index});
     currentItem = item;
     currentProperties.ClearAll();
     resultSettingsRead = false;
@@ -341,8 +341,24 @@ void tqDocXmlParser::SetItemDrawIndex(int32_t drawIndex, const tqItemWeakPtr& it
     if (!held)
         return;
     const int32_t key = drawIndex == -1 ? -held->GetDefaultDrawRank() : drawIndex;
-    drawOrder[key] = held;
-    drawIndexes[held] = key;
+    drawIndexesGiven.emplace_back(key, held);
+}
+
+const std::map<int32_t, tqItemPtr>& tqDocXmlParser::GetDrawOrderTable() const
+{
+    for (; drawIndexesTabled < drawIndexesGiven.size(); ++drawIndexesTabled)
+    {
+        const auto& [key, item] = drawIndexesGiven[drawIndexesTabled];
+        drawOrder[key] = item;
+        drawIndexes[item] = key;
+    }
+    return drawOrder;
+}
+
+const std::map<tqItemPtr, int32_t>& tqDocXmlParser::GetDrawIndexTable() const
+{
+    GetDrawOrderTable();
+    return drawIndexes;
 }
 
 void tqDocXmlParser::SetCurrentItemDrawIndex(int32_t drawIndex)
@@ -526,11 +542,26 @@ void tqDocXmlParser::ApplyIndices()
     // objects one by one to their written positions would push objects
     // placed before them aside.
     std::vector<gobject*> wanted(count, nullptr);
+    // Each item's last registration, the items taken in the order of their
+    // addresses, in which they always claimed their positions: of two items
+    // written at one position the first so taken gets it.
+    std::vector<std::pair<const tqItem*, size_t>> registrations;
+    registrations.reserve(indexes.size());
+    for (size_t position = 0; position < indexes.size(); ++position)
+        registrations.emplace_back(indexes[position].key, position);
+    std::sort(registrations.begin(), registrations.end(),
+              [](const auto& a, const auto& b)
+              { return std::less<const tqItem*>()(a.first, b.first) || (a.first == b.first && a.second < b.second); });
     std::vector<std::pair<int32_t, tqItemPtr>> written;
-    for (const auto& [key, entry] : indexes)
-        if (entry.second >= 0)
-            if (tqItemPtr item = entry.first.lock())
-                written.emplace_back(entry.second, std::move(item));
+    for (size_t i = 0; i < registrations.size(); ++i)
+    {
+        if (i + 1 < registrations.size() && registrations[i + 1].first == registrations[i].first)
+            continue;
+        const WrittenIndex& entry = indexes[registrations[i].second];
+        if (entry.index >= 0)
+            if (tqItemPtr item = entry.item.lock())
+                written.emplace_back(entry.index, std::move(item));
+    }
     std::stable_sort(written.begin(), written.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [index, item] : written)
@@ -598,38 +629,76 @@ void tqDocXmlParser::ApplyDrawOrder()
     {
         // Read into a figure that has its own order: the new items are
         // ordered among themselves.
-        document->GetItemSet()->SortDrawOrder(drawIndexes);
+        document->GetItemSet()->SortDrawOrder(GetDrawIndexTable());
         return;
     }
     // Every item written with a rank inside the list takes that place; the
     // others (items no element writes, and ranks the list cannot hold)
     // fill the free places in their present order.
     // The present order: each item once, at the place of its last entry.
+    // The items are found in the list's entries sorted by item: one block,
+    // where a hash table made a node for each of thousands of items.
     const std::list<tqItemPtr>& entries = document->GetItemSet()->GetDrawOrder().Entries();
-    std::vector<tqItemPtr> present;
-    // Each listed item's place in the present order.
-    std::unordered_map<const tqItem*, size_t> listed;
+    struct Listed
+    {
+        const tqItem* item;
+        // The place of the item's last entry in the list, and its place in
+        // the present order.
+        size_t entry;
+        size_t position;
+        const tqItemPtr* held;
+    };
+    std::vector<Listed> listed;
     listed.reserve(entries.size());
-    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry)
-        if (*entry && listed.emplace(entry->get(), present.size()).second)
-            present.push_back(*entry);
-    std::reverse(present.begin(), present.end());
-    const size_t count = present.size();
-    for (auto& [item, position] : listed)
-        position = count - 1 - position;
+    size_t place = 0;
+    for (const tqItemPtr& entry : entries)
+    {
+        if (entry)
+            listed.push_back(Listed{entry.get(), place, 0, &entry});
+        ++place;
+    }
+    const auto byItem = [](const Listed& a, const Listed& b) { return std::less<const tqItem*>()(a.item, b.item); };
+    std::sort(listed.begin(), listed.end(),
+              [&byItem](const Listed& a, const Listed& b)
+              { return byItem(a, b) || (a.item == b.item && a.entry > b.entry); });
+    listed.erase(std::unique(listed.begin(), listed.end(),
+                             [](const Listed& a, const Listed& b) { return a.item == b.item; }),
+                 listed.end());
+    const size_t count = listed.size();
+    std::vector<size_t> byEntry(count);
+    for (size_t i = 0; i < count; ++i)
+        byEntry[i] = i;
+    std::sort(byEntry.begin(), byEntry.end(), [&listed](size_t a, size_t b) { return listed[a].entry < listed[b].entry; });
+    std::vector<tqItemPtr> present(count);
+    for (size_t position = 0; position < count; ++position)
+    {
+        listed[byEntry[position]].position = position;
+        present[position] = *listed[byEntry[position]].held;
+    }
+    // The item each rank was given last, by rank.
+    std::vector<std::pair<int32_t, size_t>> givenRanks;
+    givenRanks.reserve(drawIndexesGiven.size());
+    for (size_t given = 0; given < drawIndexesGiven.size(); ++given)
+        givenRanks.emplace_back(drawIndexesGiven[given].first, given);
+    std::sort(givenRanks.begin(), givenRanks.end());
     std::vector<tqItemPtr> wanted(count);
     // Whether the item at each place of the present order has taken its
     // written rank.
     std::vector<bool> placed(count, false);
-    for (const auto& [rank, item] : drawOrder)
+    for (size_t i = 0; i < givenRanks.size(); ++i)
     {
+        if (i + 1 < givenRanks.size() && givenRanks[i + 1].first == givenRanks[i].first)
+            continue;
+        const int32_t rank = givenRanks[i].first;
+        const tqItemPtr& item = drawIndexesGiven[givenRanks[i].second].second;
         if (rank < 0 || static_cast<size_t>(rank) >= count || wanted[static_cast<size_t>(rank)])
             continue;
-        const auto found = listed.find(item.get());
-        if (found == listed.end() || placed[found->second])
+        const Listed wantedItem{item.get(), 0, 0, nullptr};
+        const auto found = std::lower_bound(listed.begin(), listed.end(), wantedItem, byItem);
+        if (found == listed.end() || found->item != item.get() || placed[found->position])
             continue;
         wanted[static_cast<size_t>(rank)] = item;
-        placed[found->second] = true;
+        placed[found->position] = true;
     }
     size_t free = 0;
     for (size_t position = 0; position < count; ++position)
