@@ -40,11 +40,17 @@ namespace
 {
 const std::wstring DocumentElement = L"document";
 
+// The attributes whose length the reader caps.
+const std::vector<std::wstring>& NameAttributes()
+{
+    static const std::vector<std::wstring> names = {L"name", L"Name"};
+    return names;
+}
+
 // Why a name of the attributes is refused; empty when none is.
 std::string NameRefusal(const tqXMLAttributeTable& attributes)
 {
-    static const std::wstring names[] = {L"name", L"Name"};
-    for (const std::wstring& attribute : names)
+    for (const std::wstring& attribute : NameAttributes())
     {
         const auto found = attributes.find(attribute);
         if (found != attributes.end() && found->second.size() > tqDocXmlParser::MaxNameLength)
@@ -77,6 +83,7 @@ public:
     ItemElementCount()
     {
         SetTextGathered(false);
+        SetAttributesRead(NameAttributes());
         const auto handler = std::make_shared<tqXMLHandler>();
         for (const std::wstring& name : tqDocXmlParser::ElementNames())
             RegisterHandler(name, handler);

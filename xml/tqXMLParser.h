@@ -65,6 +65,11 @@ protected:
     // turns the gathering of that text off: its handlers are given empty
     // texts. On by default.
     void SetTextGathered(bool gathered) { textGathered = gathered; }
+    // A reader whose CheckElement and handlers look at no attribute but
+    // the named ones has only those put in its tables, when the element
+    // carries them; the others are never converted. Empty, as by default,
+    // every attribute is.
+    void SetAttributesRead(const std::vector<std::wstring>& names);
 
 private:
     class KeptParser;
@@ -138,9 +143,12 @@ private:
     };
     // The handler registered under the element name, or null.
     Registered* HandlerFor(const XMLCh* name);
-    // The element's attributes in the kept table when it can take them,
-    // else in a fresh one.
-    static tqXMLAttributeTable& FillAttributes(KeptAttributes& kept, xercesc::AttributeList& attributes);
+    // The element's attributes (those read, see SetAttributesRead) in the
+    // kept table when it can take them, else in a fresh one.
+    tqXMLAttributeTable& FillAttributes(KeptAttributes& kept, xercesc::AttributeList& attributes);
+    // Whether the tables of a reader of some attributes take the attribute
+    // of that name.
+    bool IsAttributeRead(const XMLCh* name) const;
 
     SAXHandler saxHandler;
     std::unordered_map<std::u16string, Registered, UnitsHash, std::equal_to<>> handlers;
@@ -149,5 +157,9 @@ private:
     std::wstring currentText;
     std::vector<std::wstring> textStack;
     bool textGathered = true;
+    std::vector<std::u16string> attributesRead;
+    // The places in the library's list of the attributes the tables take,
+    // while an element's table is filled.
+    std::vector<XMLSize_t> taken;
     std::string refusal;
 };

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <tuple>
 #include <memory>
 #include <string>
 #include <vector>
@@ -195,6 +197,96 @@ INSTANTIATE_TEST_SUITE_P(
                   L"<e a='1'><e a='2'><e a='3'/></e><e b='4'/></e>",
                   L"",
                   {L"a=1;", L"a=2;", L"a=3;", L"b=4;"}}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+// A reader that reads only some attributes, as the quick passes do.
+class ReaderOfSome : public tqXMLParser
+{
+public:
+    explicit ReaderOfSome(const std::vector<std::wstring>& names) { SetAttributesRead(names); }
+};
+
+// Every attribute the full table holds of those names, in name order.
+std::wstring Restricted(const std::wstring& line, const std::vector<std::wstring>& names)
+{
+    std::wstring kept;
+    for (size_t start = 0; start < line.size();)
+    {
+        const size_t end = line.find(L';', start);
+        const std::wstring entry = line.substr(start, end - start + 1);
+        if (std::find(names.begin(), names.end(), entry.substr(0, entry.find(L'='))) != names.end())
+            kept += entry;
+        start = end + 1;
+    }
+    return kept;
+}
+
+struct SomeNamesCase
+{
+    const char* what;
+    std::vector<std::wstring> names;
+};
+
+class TablesOfSomeAttributes : public ::testing::TestWithParam<std::tuple<TableCase, SomeNamesCase>>
+{
+};
+
+// A table of some attributes holds what the full table holds of them, the
+// handler's own look-ups included, for every text the full tables are
+// tested with.
+TEST_P(TablesOfSomeAttributes, HoldWhatTheFullTablesHoldOfThem)
+{
+    const auto& [c, some] = GetParam();
+    std::vector<std::wstring> full;
+    tqXMLParser everything;
+    everything.RegisterHandler(L"e", std::make_shared<TableHandler>(full, c.lookedUp));
+    ASSERT_TRUE(everything.ParseString(c.document));
+    std::vector<std::wstring> expected;
+    for (const std::wstring& line : full)
+        expected.push_back(Restricted(line, some.names));
+    for (int parse = 0; parse < 2; ++parse)
+    {
+        std::vector<std::wstring> log;
+        ReaderOfSome reader(some.names);
+        reader.RegisterHandler(L"e", std::make_shared<TableHandler>(log, c.lookedUp));
+        ASSERT_TRUE(reader.ParseString(c.document));
+        EXPECT_EQ(log, expected) << c.what << ", " << some.what;
+    }
+}
+
+// A text whose elements carry the names read among others, in every
+// order, and without them.
+const TableCase MixedNamesCase{"names read among others",
+                               L"<r><e name='n1' x='1' Name='N1'/><e x='2' name='n2'/><e Name='N2' y='3' x='4'/>"
+                               L"<e y='5'/><e name='' Name=''/><e nam='6' names='7' x='8'/><e name='&lt;9&gt;'/></r>",
+                               L"",
+                               {}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TablesOfSomeAttributes,
+    ::testing::Combine(::testing::Values(TableCase{"same names, new values",
+                                                   L"<r><e a='1' b='22'/><e a='333333333' b=''/><e a='4' b='5'/></r>",
+                                                   L"",
+                                                   {}},
+                                         TableCase{"names in another order",
+                                                   L"<r><e a='1' b='2'/><e b='3' a='4'/><e a='5' b='6'/></r>",
+                                                   L"",
+                                                   {}},
+                                         TableCase{"fewer, more and other names",
+                                                   L"<r><e a='1' b='2'/><e a='3'/><e/><e c='4'/><e a='5' b='6' c='7'/></r>",
+                                                   L"",
+                                                   {}},
+                                         TableCase{"the handler's own entry", L"<r><e a='1'/><e a='2'/><e k='3'/><e a='4'/></r>", L"k", {}},
+                                         TableCase{"the handler's own entry of a name read", L"<r><e a='1'/><e b='2'/><e a='3'/></r>", L"a", {}},
+                                         TableCase{"entities and surrogates",
+                                                   L"<r><e a='x&amp;y' b='&#x1F600;'/><e a='\xD83D\xDE00' b='&lt;'/></r>",
+                                                   L"",
+                                                   {}},
+                                         MixedNamesCase),
+                       ::testing::Values(SomeNamesCase{"one", {L"a"}}, SomeNamesCase{"two", {L"a", L"c"}},
+                                         SomeNamesCase{"none carried", {L"z"}},
+                                         SomeNamesCase{"the names of items", {L"name", L"Name"}},
+                                         SomeNamesCase{"every one", {L"a", L"b", L"c", L"k", L"x", L"y", L"name", L"Name"}})),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST(ParserDispatch, ReusesOneHandlerForNestedElements)
