@@ -402,7 +402,10 @@ std::wstring tqDocXmlParser::GetSubElementValue(const std::wstring& key, size_t 
 
 void tqDocXmlParser::ClearSubElementLists()
 {
-    subElementValues.clear();
+    // Every label and relation element starts so: the lists are emptied,
+    // their keys and room kept for the next element.
+    for (auto& [key, values] : subElementValues)
+        values.clear();
 }
 
 std::wstring tqDocXmlParser::GetParentId(size_t position) const

@@ -164,10 +164,10 @@ void tqXMLParser::ElementEnded(const std::wstring&)
 {
 }
 
-tqXMLParser::Registered* tqXMLParser::HandlerFor(const XMLCh* name)
+tqXMLParser::HandlerEntry* tqXMLParser::HandlerFor(const XMLCh* name)
 {
     const auto found = handlers.find(std::u16string_view(name));
-    return found == handlers.end() ? nullptr : &found->second;
+    return found == handlers.end() ? nullptr : &*found;
 }
 
 void tqXMLParser::SetAttributesRead(const std::vector<std::wstring>& names)
@@ -237,6 +237,7 @@ void tqXMLParser::SAXHandler::startDocument()
     error = false;
     owner->currentText.clear();
     owner->textStack.clear();
+    owner->openHandlers.clear();
 }
 
 void tqXMLParser::SAXHandler::startElement(const XMLCh* const name, AttributeList& attributes)
@@ -248,9 +249,11 @@ void tqXMLParser::SAXHandler::startElement(const XMLCh* const name, AttributeLis
     }
     owner->textStack.push_back(std::move(owner->currentText));
     owner->currentText.clear();
-    Registered* registered = owner->HandlerFor(name);
-    if (!registered)
+    HandlerEntry* const entry = owner->HandlerFor(name);
+    owner->openHandlers.push_back(entry);
+    if (!entry)
         return;
+    Registered* registered = &entry->second;
     // A parse of this same reader started from inside one of its handlers
     // fills a table of its own while the outer element holds the kept one.
     KeptAttributes own;
@@ -279,15 +282,27 @@ void tqXMLParser::SAXHandler::startElement(const XMLCh* const name, AttributeLis
 void tqXMLParser::SAXHandler::characters(const XMLCh* const characters, const XMLSize_t length)
 {
     if (owner->textGathered)
-        owner->currentText += WideFromXmlText(characters, length);
+        AppendWideFromXmlText(owner->currentText, characters, length);
 }
 
 void tqXMLParser::SAXHandler::endElement(const XMLCh* const name)
 {
-    if (const Registered* registered = owner->HandlerFor(name))
+    // The handler found at the element's start, unless a parse started from
+    // inside a handler left the open elements as they were not.
+    HandlerEntry* entry = nullptr;
+    if (!owner->openHandlers.empty())
     {
-        registered->handler->EndElement(registered->name, owner->currentText);
-        owner->ElementEnded(registered->name);
+        entry = owner->openHandlers.back();
+        owner->openHandlers.pop_back();
+    }
+    if (!entry || entry->first != std::u16string_view(name))
+        entry = owner->HandlerFor(name);
+    if (entry)
+    {
+        const Registered& registered = entry->second;
+        // The text is the element's own and goes with its end.
+        registered.handler->EndElement(registered.name, std::move(owner->currentText));
+        owner->ElementEnded(registered.name);
     }
     if (owner->textStack.empty())
         owner->currentText.clear();

@@ -289,6 +289,153 @@ INSTANTIATE_TEST_SUITE_P(
                                          SomeNamesCase{"every one", {L"a", L"b", L"c", L"k", L"x", L"y", L"name", L"Name"}})),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
+// Logs each call: its element's attributes in name order with two reads of
+// "k" (an absent one reads empty and is added), and the texts at the end;
+// "n" parses its "t" with another reader, "m" at its end and "o" at its
+// start parse their "t" with this reader.
+class DeliveryHandler : public tqXMLHandler
+{
+public:
+    DeliveryHandler(std::vector<std::wstring>& log, tqXMLParser*& self) : log(log), self(self) {}
+    void Reset() override { log.push_back(L"reset"); }
+    void StartElement(const std::wstring& name, tqXMLAttributeTable& attributes) override
+    {
+        std::map<std::wstring, std::wstring> sorted(attributes.begin(), attributes.end());
+        std::wstring line = L"start " + name;
+        for (const auto& [key, value] : sorted)
+            line += L" " + key + L"=" + value;
+        line += L" k1=" + attributes[L"k"];
+        line += L" k2=" + attributes[L"k"];
+        log.push_back(line);
+        if (name == L"n")
+        {
+            tqXMLParser inner;
+            inner.RegisterHandler(L"i", std::make_shared<DeliveryHandler>(log, self));
+            log.push_back(inner.ParseString(attributes[L"t"]) ? L"inner read" : L"inner failed");
+        }
+        if (name == L"m" || name == L"o")
+            pending = attributes[L"t"];
+        if (name == L"o")
+            log.push_back(self->ParseString(pending) ? L"own read" : L"own failed");
+    }
+    void EndElement(const std::wstring& name, std::wstring text) override
+    {
+        log.push_back(L"end " + name + L" [" + text + L"]");
+        if (name == L"m")
+            log.push_back(self->ParseString(pending) ? L"own read" : L"own failed");
+    }
+
+private:
+    std::vector<std::wstring>& log;
+    tqXMLParser*& self;
+    std::wstring pending;
+};
+
+std::vector<std::wstring> Delivered(const wchar_t* document, bool& read)
+{
+    std::vector<std::wstring> log;
+    tqXMLParser* self = nullptr;
+    tqXMLParser parser;
+    self = &parser;
+    const auto handler = std::make_shared<DeliveryHandler>(log, self);
+    for (const wchar_t* name : {L"e", L"f", L"n", L"m", L"o", L"i"})
+        parser.RegisterHandler(name, handler);
+    read = parser.ParseString(document);
+    return log;
+}
+
+struct DeliveryCase
+{
+    const char* what;
+    const wchar_t* document;
+    bool read;
+    std::vector<std::wstring> log;
+};
+
+class DeliveryToHandlers : public ::testing::TestWithParam<DeliveryCase>
+{
+};
+
+// What the handlers are given, and when, over texts that take every path
+// of the library's callbacks; the expectations are what the reader gave
+// before its texts and handlers were kept from element start to end.
+TEST_P(DeliveryToHandlers, GivesTheAttributesTextsAndCallsAsBefore)
+{
+    const DeliveryCase& c = GetParam();
+    bool read = false;
+    EXPECT_EQ(Delivered(c.document, read), c.log) << c.what;
+    EXPECT_EQ(read, c.read) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DeliveryToHandlers,
+    ::testing::Values(
+        DeliveryCase{"entities and character references in attributes",
+                     L"<r><e a='x&amp;y&lt;z' b=\"&#65;&#x42;&#x1F600;\" c='&quot;&apos;&gt;'/></r>",
+                     true,
+                     {L"reset", L"start e a=x&y<z b=AB\U0001F600" L" c=\"'> k1= k2=", L"end e []"}},
+        DeliveryCase{"CDATA between texts and a child",
+                     L"<r><e>1<![CDATA[<b>&amp;]]>2<f/>3<![CDATA[]]></e></r>",
+                     true,
+                     {L"reset", L"start e k1= k2=", L"reset", L"start f k1= k2=", L"end f []", L"end e [1<b>&amp;23]"}},
+        DeliveryCase{"white space kept, line ends made one",
+                     L"<r>\n\t<e a=' 1\t2\n3 ' k='\r\n'>\n\t\t<f/>\r\n\t</e>\r\n</r>",
+                     true,
+                     {L"reset", L"start e a= 1 2 3  k=  k1=  k2= ", L"reset", L"start f k1= k2=", L"end f []", L"end e [\n\t\t\n\t]"}},
+        DeliveryCase{"attributes in any order",
+                     L"<r><e a='1' b='2' c='3'/><e c='4' a='5' b='6'/><e b='7' a='8'/><e/><e a='9' b='10' c='11'/></r>",
+                     true,
+                     {L"reset", L"start e a=1 b=2 c=3 k1= k2=", L"end e []", L"reset", L"start e a=5 b=6 c=4 k1= k2=", L"end e []", L"reset", L"start e a=8 b=7 k1= k2=", L"end e []", L"reset", L"start e k1= k2=", L"end e []", L"reset", L"start e a=9 b=10 c=11 k1= k2=", L"end e []"}},
+        DeliveryCase{"a missing attribute read twice",
+                     L"<r><e a='1'/><e k='2'/><e a='3'/><e k=''/></r>",
+                     true,
+                     {L"reset", L"start e a=1 k1= k2=", L"end e []", L"reset", L"start e k=2 k1=2 k2=2", L"end e []", L"reset", L"start e a=3 k1= k2=", L"end e []", L"reset", L"start e k= k1= k2=", L"end e []"}},
+        DeliveryCase{"surrogate pairs written and referenced",
+                     L"<r><e a='\xD83D\xDE00' b='y&#x10000;\xDBFF\xDFFF'>\xD835\xDC65&#x1F600;x\xD83D\xDE00</e></r>",
+                     true,
+                     {L"reset", L"start e a=\U0001F600" L" b=y\U00010000" L"\U0010FFFF" L" k1= k2=", L"end e [\U0001D465" L"\U0001F600" L"x\U0001F600" L"]"}},
+        DeliveryCase{"texts split by references",
+                     L"<r><e>a&amp;b&#x1F600;c&lt;&#10;</e></r>",
+                     true,
+                     {L"reset", L"start e k1= k2=", L"end e [a&b\U0001F600" L"c<\n]"}},
+        DeliveryCase{"text around an element without handler",
+                     L"<r><e>x<u>y<e>z</e>w</u>v</e></r>",
+                     true,
+                     {L"reset", L"start e k1= k2=", L"reset", L"start e k1= k2=", L"end e [z]", L"end e [xv]"}},
+        DeliveryCase{"one name nested in itself",
+                     L"<e a='1'>a<e a='2'>b<e a='3'>c</e>d</e>e</e>",
+                     true,
+                     {L"reset", L"start e a=1 k1= k2=", L"reset", L"start e a=2 k1= k2=", L"reset", L"start e a=3 k1= k2=", L"end e [c]", L"end e [bd]", L"end e [ae]"}},
+        DeliveryCase{"another reader's parse from inside a handler",
+                     L"<r><e>s<n t='&lt;i&gt;x&lt;/i&gt;'/>t<n t='&lt;i&gt;'/>u</e></r>",
+                     true,
+                     {L"reset", L"start e k1= k2=", L"reset", L"start n t=<i>x</i> k1= k2=", L"reset", L"start i k1= k2=", L"end i [x]", L"inner read", L"end n []", L"reset", L"start n t=<i> k1= k2=", L"reset", L"start i k1= k2=", L"inner failed", L"end n []", L"end e [stu]"}},
+        DeliveryCase{"this reader's parse from inside a handler's end",
+                     L"<r><e>s<m t='&lt;e a=&quot;9&quot;&gt;in&lt;/e&gt;'>q</m>t</e><e>z</e></r>",
+                     true,
+                     {L"reset", L"start e k1= k2=", L"reset", L"start m t=<e a=\"9\">in</e> k1= k2=", L"end m [q]", L"reset", L"start e a=9 k1= k2=", L"end e [in]", L"own read", L"end e [t]", L"reset", L"start e k1= k2=", L"end e [z]"}},
+        DeliveryCase{"this reader's failing parse from inside a handler's end",
+                     L"<r><e>s<m t='&lt;e&gt;&lt;f&gt;'>q</m>t</e><e>z</e></r>",
+                     false,
+                     {L"reset", L"start e k1= k2=", L"reset", L"start m t=<e><f> k1= k2=", L"end m [q]", L"reset", L"start e k1= k2=", L"reset", L"start f k1= k2=", L"own failed", L"end e [t]", L"reset", L"start e k1= k2=", L"end e [z]"}},
+        DeliveryCase{"this reader's parse from inside a handler's start",
+                     L"<r><e>s<o t='&lt;e&gt;in&lt;/e&gt;'>q</o>t</e><e>z</e></r>",
+                     true,
+                     {L"reset", L"start e k1= k2=", L"reset", L"start o t=<e>in</e> k1= k2=", L"reset", L"start e k1= k2=", L"end e [in]", L"own read", L"end o [q]", L"end e [t]", L"reset", L"start e k1= k2=", L"end e [z]"}},
+        DeliveryCase{"malformed after some elements",
+                     L"<r><e a='1'>x</e><e a='2'><f></e></r>",
+                     false,
+                     {L"reset", L"start e a=1 k1= k2=", L"end e [x]", L"reset", L"start e a=2 k1= k2=", L"reset", L"start f k1= k2="}},
+        DeliveryCase{"an attribute given twice",
+                     L"<r><e a='1'/><e a='2' a='3'/></r>",
+                     false,
+                     {L"reset", L"start e a=1 k1= k2=", L"end e []"}},
+        DeliveryCase{"empty texts and values",
+                     L"<r><e a=''></e><e/><e a=''>  </e></r>",
+                     true,
+                     {L"reset", L"start e a= k1= k2=", L"end e []", L"reset", L"start e k1= k2=", L"end e []", L"reset", L"start e a= k1= k2=", L"end e [  ]"}}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
+
 TEST(ParserDispatch, ReusesOneHandlerForNestedElements)
 {
     std::vector<std::wstring> log;
