@@ -50,6 +50,9 @@ const std::vector<std::wstring>& NameAttributes()
 // Why a name of the attributes is refused; empty when none is.
 std::string NameRefusal(const tqXMLAttributeTable& attributes)
 {
+    // Most elements of the quick pass's tables carry no name.
+    if (attributes.empty())
+        return std::string();
     for (const std::wstring& attribute : NameAttributes())
     {
         const auto found = attributes.find(attribute);
@@ -84,6 +87,8 @@ public:
     {
         SetTextGathered(false);
         SetAttributesRead(NameAttributes());
+        // Handlers for the reader's names only: every element the caps
+        // see is one of them.
         const auto handler = std::make_shared<tqXMLHandler>();
         for (const std::wstring& name : tqDocXmlParser::ElementNames())
             RegisterHandler(name, handler);
@@ -93,11 +98,11 @@ public:
 protected:
     void CheckElement(const std::wstring& name, const tqXMLAttributeTable& attributes) override
     {
-        const std::string refusal = caps.Open(name, attributes);
+        const std::string refusal = caps.OpenReaderElement(name, attributes);
         if (!refusal.empty())
             throw XmlInputRefused(refusal);
     }
-    void ElementEnded(const std::wstring& name) override { caps.Close(name); }
+    void ElementEnded(const std::wstring&) override { caps.CloseReaderElement(); }
 
 private:
     tqDocXmlParser::CapsCheck caps;
@@ -123,8 +128,12 @@ bool IsReaderName(const std::wstring& name)
 
 std::string tqDocXmlParser::CapsCheck::Open(const std::wstring& name, const tqXMLAttributeTable& attributes)
 {
-    if (!IsReaderName(name))
-        return std::string();
+    return IsReaderName(name) ? OpenReaderElement(name, attributes) : std::string();
+}
+
+std::string tqDocXmlParser::CapsCheck::OpenReaderElement(const std::wstring& name,
+                                                         const tqXMLAttributeTable& attributes)
+{
     std::string refusal = NameRefusal(attributes);
     if (refusal.empty() && !open.empty() && open.back() && ++items > QuickPassItemLimit)
         refusal = TooManyItems();
@@ -136,7 +145,13 @@ std::string tqDocXmlParser::CapsCheck::Open(const std::wstring& name, const tqXM
 
 void tqDocXmlParser::CapsCheck::Close(const std::wstring& name)
 {
-    if (IsReaderName(name) && !open.empty())
+    if (IsReaderName(name))
+        CloseReaderElement();
+}
+
+void tqDocXmlParser::CapsCheck::CloseReaderElement()
+{
+    if (!open.empty())
         open.pop_back();
 }
 

@@ -70,6 +70,10 @@ public:
     public:
         std::string Open(const std::wstring& name, const tqXMLAttributeTable& attributes);
         void Close(const std::wstring& name);
+        // The same for a parse that has a handler for the reader's names
+        // only, which need not be told from others.
+        std::string OpenReaderElement(const std::wstring& name, const tqXMLAttributeTable& attributes);
+        void CloseReaderElement();
         // No element so far took the text past a cap.
         bool Passed() const { return passed; }
 
