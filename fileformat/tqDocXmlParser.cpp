@@ -690,16 +690,20 @@ void tqDocXmlParser::ApplyDrawOrder()
                              [](const Listed& a, const Listed& b) { return a.item == b.item; }),
                  listed.end());
     const size_t count = listed.size();
-    std::vector<size_t> byEntry(count);
+    // The items in the order of their last entries: each list place that
+    // is an item's last entry names it.
+    constexpr size_t NoItem = static_cast<size_t>(-1);
+    std::vector<size_t> lastEntryOf(entries.size(), NoItem);
     for (size_t i = 0; i < count; ++i)
-        byEntry[i] = i;
-    std::sort(byEntry.begin(), byEntry.end(), [&listed](size_t a, size_t b) { return listed[a].entry < listed[b].entry; });
-    std::vector<tqItemPtr> present(count);
-    for (size_t position = 0; position < count; ++position)
-    {
-        listed[byEntry[position]].position = position;
-        present[position] = *listed[byEntry[position]].held;
-    }
+        lastEntryOf[listed[i].entry] = i;
+    std::vector<tqItemPtr> present;
+    present.reserve(count);
+    for (const size_t i : lastEntryOf)
+        if (i != NoItem)
+        {
+            listed[i].position = present.size();
+            present.push_back(*listed[i].held);
+        }
     // The item each rank was given last, by rank.
     std::vector<std::pair<int32_t, size_t>> givenRanks;
     givenRanks.reserve(drawIndexesGiven.size());
