@@ -40,11 +40,20 @@ namespace
 {
 const std::wstring DocumentElement = L"document";
 
+// The attributes whose length the reader caps.
+const std::vector<std::wstring>& NameAttributes()
+{
+    static const std::vector<std::wstring> names = {L"name", L"Name"};
+    return names;
+}
+
 // Why a name of the attributes is refused; empty when none is.
 std::string NameRefusal(const tqXMLAttributeTable& attributes)
 {
-    static const std::wstring names[] = {L"name", L"Name"};
-    for (const std::wstring& attribute : names)
+    // Most elements of the quick pass's tables carry no name.
+    if (attributes.empty())
+        return std::string();
+    for (const std::wstring& attribute : NameAttributes())
     {
         const auto found = attributes.find(attribute);
         if (found != attributes.end() && found->second.size() > tqDocXmlParser::MaxNameLength)
@@ -77,6 +86,9 @@ public:
     ItemElementCount()
     {
         SetTextGathered(false);
+        SetAttributesRead(NameAttributes());
+        // Handlers for the reader's names only: every element the caps
+        // see is one of them.
         const auto handler = std::make_shared<tqXMLHandler>();
         for (const std::wstring& name : tqDocXmlParser::ElementNames())
             RegisterHandler(name, handler);
@@ -86,11 +98,11 @@ public:
 protected:
     void CheckElement(const std::wstring& name, const tqXMLAttributeTable& attributes) override
     {
-        const std::string refusal = caps.Open(name, attributes);
+        const std::string refusal = caps.OpenReaderElement(name, attributes);
         if (!refusal.empty())
             throw XmlInputRefused(refusal);
     }
-    void ElementEnded(const std::wstring& name) override { caps.Close(name); }
+    void ElementEnded(const std::wstring&) override { caps.CloseReaderElement(); }
 
 private:
     tqDocXmlParser::CapsCheck caps;
@@ -116,8 +128,12 @@ bool IsReaderName(const std::wstring& name)
 
 std::string tqDocXmlParser::CapsCheck::Open(const std::wstring& name, const tqXMLAttributeTable& attributes)
 {
-    if (!IsReaderName(name))
-        return std::string();
+    return IsReaderName(name) ? OpenReaderElement(name, attributes) : std::string();
+}
+
+std::string tqDocXmlParser::CapsCheck::OpenReaderElement(const std::wstring& name,
+                                                         const tqXMLAttributeTable& attributes)
+{
     std::string refusal = NameRefusal(attributes);
     if (refusal.empty() && !open.empty() && open.back() && ++items > QuickPassItemLimit)
         refusal = TooManyItems();
@@ -129,7 +145,13 @@ std::string tqDocXmlParser::CapsCheck::Open(const std::wstring& name, const tqXM
 
 void tqDocXmlParser::CapsCheck::Close(const std::wstring& name)
 {
-    if (IsReaderName(name) && !open.empty())
+    if (IsReaderName(name))
+        CloseReaderElement();
+}
+
+void tqDocXmlParser::CapsCheck::CloseReaderElement()
+{
+    if (!open.empty())
         open.pop_back();
 }
 
@@ -323,7 +345,7 @@ void tqDocXmlParser::RegisterItem(const std::wstring& key, const tqItemPtr& item
         throw XmlInputRefused(TooManyItems());
     ids[key] = item;
     if (item)
-        indexes[item.get()] = {item, index};
+        indexes.push_back(WrittenIndex{item.get(), item, index});
     currentItem = item;
     currentProperties.ClearAll();
     resultSettingsRead = false;
@@ -341,8 +363,24 @@ void tqDocXmlParser::SetItemDrawIndex(int32_t drawIndex, const tqItemWeakPtr& it
     if (!held)
         return;
     const int32_t key = drawIndex == -1 ? -held->GetDefaultDrawRank() : drawIndex;
-    drawOrder[key] = held;
-    drawIndexes[held] = key;
+    drawIndexesGiven.emplace_back(key, held);
+}
+
+const std::map<int32_t, tqItemPtr>& tqDocXmlParser::GetDrawOrderTable() const
+{
+    for (; drawIndexesTabled < drawIndexesGiven.size(); ++drawIndexesTabled)
+    {
+        const auto& [key, item] = drawIndexesGiven[drawIndexesTabled];
+        drawOrder[key] = item;
+        drawIndexes[item] = key;
+    }
+    return drawOrder;
+}
+
+const std::map<tqItemPtr, int32_t>& tqDocXmlParser::GetDrawIndexTable() const
+{
+    GetDrawOrderTable();
+    return drawIndexes;
 }
 
 void tqDocXmlParser::SetCurrentItemDrawIndex(int32_t drawIndex)
@@ -379,7 +417,10 @@ std::wstring tqDocXmlParser::GetSubElementValue(const std::wstring& key, size_t 
 
 void tqDocXmlParser::ClearSubElementLists()
 {
-    subElementValues.clear();
+    // Every label and relation element starts so: the lists are emptied,
+    // their keys and room kept for the next element.
+    for (auto& [key, values] : subElementValues)
+        values.clear();
 }
 
 std::wstring tqDocXmlParser::GetParentId(size_t position) const
@@ -526,11 +567,26 @@ void tqDocXmlParser::ApplyIndices()
     // objects one by one to their written positions would push objects
     // placed before them aside.
     std::vector<gobject*> wanted(count, nullptr);
+    // Each item's last registration, the items taken in the order of their
+    // addresses, in which they always claimed their positions: of two items
+    // written at one position the first so taken gets it.
+    std::vector<std::pair<const tqItem*, size_t>> registrations;
+    registrations.reserve(indexes.size());
+    for (size_t position = 0; position < indexes.size(); ++position)
+        registrations.emplace_back(indexes[position].key, position);
+    std::sort(registrations.begin(), registrations.end(),
+              [](const auto& a, const auto& b)
+              { return std::less<const tqItem*>()(a.first, b.first) || (a.first == b.first && a.second < b.second); });
     std::vector<std::pair<int32_t, tqItemPtr>> written;
-    for (const auto& [key, entry] : indexes)
-        if (entry.second >= 0)
-            if (tqItemPtr item = entry.first.lock())
-                written.emplace_back(entry.second, std::move(item));
+    for (size_t i = 0; i < registrations.size(); ++i)
+    {
+        if (i + 1 < registrations.size() && registrations[i + 1].first == registrations[i].first)
+            continue;
+        const WrittenIndex& entry = indexes[registrations[i].second];
+        if (entry.index >= 0)
+            if (tqItemPtr item = entry.item.lock())
+                written.emplace_back(entry.index, std::move(item));
+    }
     std::stable_sort(written.begin(), written.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [index, item] : written)
@@ -598,38 +654,80 @@ void tqDocXmlParser::ApplyDrawOrder()
     {
         // Read into a figure that has its own order: the new items are
         // ordered among themselves.
-        document->GetItemSet()->SortDrawOrder(drawIndexes);
+        document->GetItemSet()->SortDrawOrder(GetDrawIndexTable());
         return;
     }
     // Every item written with a rank inside the list takes that place; the
     // others (items no element writes, and ranks the list cannot hold)
     // fill the free places in their present order.
     // The present order: each item once, at the place of its last entry.
+    // The items are found in the list's entries sorted by item: one block,
+    // where a hash table made a node for each of thousands of items.
     const std::list<tqItemPtr>& entries = document->GetItemSet()->GetDrawOrder().Entries();
-    std::vector<tqItemPtr> present;
-    // Each listed item's place in the present order.
-    std::unordered_map<const tqItem*, size_t> listed;
+    struct Listed
+    {
+        const tqItem* item;
+        // The place of the item's last entry in the list, and its place in
+        // the present order.
+        size_t entry;
+        size_t position;
+        const tqItemPtr* held;
+    };
+    std::vector<Listed> listed;
     listed.reserve(entries.size());
-    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry)
-        if (*entry && listed.emplace(entry->get(), present.size()).second)
-            present.push_back(*entry);
-    std::reverse(present.begin(), present.end());
-    const size_t count = present.size();
-    for (auto& [item, position] : listed)
-        position = count - 1 - position;
+    size_t place = 0;
+    for (const tqItemPtr& entry : entries)
+    {
+        if (entry)
+            listed.push_back(Listed{entry.get(), place, 0, &entry});
+        ++place;
+    }
+    const auto byItem = [](const Listed& a, const Listed& b) { return std::less<const tqItem*>()(a.item, b.item); };
+    std::sort(listed.begin(), listed.end(),
+              [&byItem](const Listed& a, const Listed& b)
+              { return byItem(a, b) || (a.item == b.item && a.entry > b.entry); });
+    listed.erase(std::unique(listed.begin(), listed.end(),
+                             [](const Listed& a, const Listed& b) { return a.item == b.item; }),
+                 listed.end());
+    const size_t count = listed.size();
+    // The items in the order of their last entries: each list place that
+    // is an item's last entry names it.
+    constexpr size_t NoItem = static_cast<size_t>(-1);
+    std::vector<size_t> lastEntryOf(entries.size(), NoItem);
+    for (size_t i = 0; i < count; ++i)
+        lastEntryOf[listed[i].entry] = i;
+    std::vector<tqItemPtr> present;
+    present.reserve(count);
+    for (const size_t i : lastEntryOf)
+        if (i != NoItem)
+        {
+            listed[i].position = present.size();
+            present.push_back(*listed[i].held);
+        }
+    // The item each rank was given last, by rank.
+    std::vector<std::pair<int32_t, size_t>> givenRanks;
+    givenRanks.reserve(drawIndexesGiven.size());
+    for (size_t given = 0; given < drawIndexesGiven.size(); ++given)
+        givenRanks.emplace_back(drawIndexesGiven[given].first, given);
+    std::sort(givenRanks.begin(), givenRanks.end());
     std::vector<tqItemPtr> wanted(count);
     // Whether the item at each place of the present order has taken its
     // written rank.
     std::vector<bool> placed(count, false);
-    for (const auto& [rank, item] : drawOrder)
+    for (size_t i = 0; i < givenRanks.size(); ++i)
     {
+        if (i + 1 < givenRanks.size() && givenRanks[i + 1].first == givenRanks[i].first)
+            continue;
+        const int32_t rank = givenRanks[i].first;
+        const tqItemPtr& item = drawIndexesGiven[givenRanks[i].second].second;
         if (rank < 0 || static_cast<size_t>(rank) >= count || wanted[static_cast<size_t>(rank)])
             continue;
-        const auto found = listed.find(item.get());
-        if (found == listed.end() || placed[found->second])
+        const Listed wantedItem{item.get(), 0, 0, nullptr};
+        const auto found = std::lower_bound(listed.begin(), listed.end(), wantedItem, byItem);
+        if (found == listed.end() || found->item != item.get() || placed[found->position])
             continue;
         wanted[static_cast<size_t>(rank)] = item;
-        placed[found->second] = true;
+        placed[found->position] = true;
     }
     size_t free = 0;
     for (size_t position = 0; position < count; ++position)

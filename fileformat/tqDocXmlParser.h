@@ -70,6 +70,10 @@ public:
     public:
         std::string Open(const std::wstring& name, const tqXMLAttributeTable& attributes);
         void Close(const std::wstring& name);
+        // The same for a parse that has a handler for the reader's names
+        // only, which need not be told from others.
+        std::string OpenReaderElement(const std::wstring& name, const tqXMLAttributeTable& attributes);
+        void CloseReaderElement();
         // No element so far took the text past a cap.
         bool Passed() const { return passed; }
 
@@ -124,8 +128,10 @@ public:
     // gone is ignored, as is the current item's index while there is none.
     void SetItemDrawIndex(int32_t drawIndex, const tqItemWeakPtr& item);
     void SetCurrentItemDrawIndex(int32_t drawIndex);
-    const std::map<int32_t, tqItemPtr>& GetDrawOrderTable() const { return drawOrder; }
-    const std::map<tqItemPtr, int32_t>& GetDrawIndexTable() const { return drawIndexes; }
+    // The item each draw index was given to last, and the draw index each
+    // item was given last.
+    const std::map<int32_t, tqItemPtr>& GetDrawOrderTable() const;
+    const std::map<tqItemPtr, int32_t>& GetDrawIndexTable() const;
 
     // The values sub-elements hand to their enclosing element, by key.
     void AddSubElementValue(const std::wstring& key, const std::wstring& value);
@@ -209,15 +215,29 @@ private:
     tqDoc* document;
     std::unordered_map<std::wstring, tqItemWeakPtr> ids;
     size_t registeredItems = 0;
-    std::map<int32_t, tqItemPtr> drawOrder;
-    std::map<tqItemPtr, int32_t> drawIndexes;
+    // Every draw index given, in order. Most readings only hand the order
+    // to a document that had none, which needs no table: the tables are
+    // made from these when asked, a node per item costing more than the
+    // reading of a point's element.
+    std::vector<std::pair<int32_t, tqItemPtr>> drawIndexesGiven;
+    mutable std::map<int32_t, tqItemPtr> drawOrder;
+    mutable std::map<tqItemPtr, int32_t> drawIndexes;
+    // How many of the draw indexes given the tables hold.
+    mutable size_t drawIndexesTabled = 0;
     tqItemWeakPtr currentItem;
     tqDisplayProperties currentProperties;
     std::array<tqDisplayProperties, CategoryCount> categoryDefaults;
     tqResultDisplayOptions resultSettings;
     bool resultSettingsRead = false;
-    // The written "index" of every registered item, by the item.
-    std::map<const tqItem*, std::pair<tqItemWeakPtr, int32_t>> indexes;
+    // The written "index" of every registered item, in the order of their
+    // registrations; an item's last one counts.
+    struct WrittenIndex
+    {
+        const tqItem* key;
+        tqItemWeakPtr item;
+        int32_t index;
+    };
+    std::vector<WrittenIndex> indexes;
     std::unordered_map<std::wstring, SymExpression> symExpressions;
     std::unordered_map<std::wstring, RefCountPtr> annotationLayouts;
     std::unordered_map<std::wstring, int32_t> annotationAngleModes;

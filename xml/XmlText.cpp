@@ -4,13 +4,14 @@
 
 namespace
 {
-// Writes the code points of count UTF-16 units over wide, which is resized
-// to them: in place into room for one character a unit, then cut to the
-// characters made. Every attribute of a read document passes here.
-void ConvertInto(std::wstring& wide, const XMLCh* text, size_t count)
+// Writes the code points of count UTF-16 units over wide from the place
+// given on, and cuts it there: in place into room for one character a
+// unit, then cut to the characters made. Every attribute of a read
+// document passes here.
+void ConvertInto(std::wstring& wide, const XMLCh* text, size_t count, size_t from = 0)
 {
-    wide.resize(count);
-    wchar_t* out = wide.data();
+    wide.resize(from + count);
+    wchar_t* out = wide.data() + from;
     // Up to the first surrogate, as far as most texts go, each unit is its
     // character.
     size_t i = 0;
@@ -54,6 +55,11 @@ std::wstring WideFromXmlText(const XMLCh* text)
 void AssignWideFromXmlText(std::wstring& wide, const XMLCh* text)
 {
     ConvertInto(wide, text, text ? std::char_traits<XMLCh>::length(text) : 0);
+}
+
+void AppendWideFromXmlText(std::wstring& wide, const XMLCh* text, size_t count)
+{
+    ConvertInto(wide, text, count, wide.size());
 }
 
 char16_t* PutXmlUnits(char16_t* out, wchar_t character)

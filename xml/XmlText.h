@@ -21,6 +21,11 @@ std::wstring WideFromXmlText(const XMLCh* text);
 // into wide, in the room it already has where that suffices.
 void AssignWideFromXmlText(std::wstring& wide, const XMLCh* text);
 
+// Adds the code points of count UTF-16 units to the end of wide. Units
+// added apart are converted apart: a surrogate pair split between two
+// additions stays two units.
+void AppendWideFromXmlText(std::wstring& wide, const XMLCh* text, size_t count);
+
 // The UTF-16 units of the text: code points above U+FFFF become surrogate
 // pairs, values that are no code point become U+FFFD.
 std::u16string XmlTextFromWide(const std::wstring& text);

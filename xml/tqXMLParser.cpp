@@ -164,22 +164,50 @@ void tqXMLParser::ElementEnded(const std::wstring&)
 {
 }
 
-tqXMLParser::Registered* tqXMLParser::HandlerFor(const XMLCh* name)
+tqXMLParser::HandlerEntry* tqXMLParser::HandlerFor(const XMLCh* name)
 {
     const auto found = handlers.find(std::u16string_view(name));
-    return found == handlers.end() ? nullptr : &found->second;
+    return found == handlers.end() ? nullptr : &*found;
+}
+
+void tqXMLParser::SetAttributesRead(const std::vector<std::wstring>& names)
+{
+    attributesRead.clear();
+    for (const std::wstring& name : names)
+        attributesRead.push_back(XmlTextFromWide(name));
+    for (auto& [units, registered] : handlers)
+        registered.attributes.names.clear();
+}
+
+bool tqXMLParser::IsAttributeRead(const XMLCh* name) const
+{
+    const std::u16string_view units(name);
+    for (const std::u16string& read : attributesRead)
+        if (read == units)
+            return true;
+    return false;
 }
 
 tqXMLAttributeTable& tqXMLParser::FillAttributes(KeptAttributes& kept, AttributeList& attributes)
 {
-    const XMLSize_t count = attributes.getLength();
+    // The place in the library's list of the i-th attribute the table takes.
+    const bool every = attributesRead.empty();
+    if (!every)
+    {
+        taken.clear();
+        for (XMLSize_t i = 0; i < attributes.getLength(); ++i)
+            if (IsAttributeRead(attributes.getName(i)))
+                taken.push_back(i);
+    }
+    const size_t count = every ? attributes.getLength() : taken.size();
+    const auto place = [this, every](size_t i) { return every ? i : taken[i]; };
     bool same = kept.names.size() == count && kept.table.size() == count;
-    for (XMLSize_t i = 0; same && i < count; ++i)
-        same = kept.names[i] == std::u16string_view(attributes.getName(i));
+    for (size_t i = 0; same && i < count; ++i)
+        same = kept.names[i] == std::u16string_view(attributes.getName(place(i)));
     if (same)
     {
-        for (XMLSize_t i = 0; i < count; ++i)
-            AssignWideFromXmlText(*kept.values[i], attributes.getValue(i));
+        for (size_t i = 0; i < count; ++i)
+            AssignWideFromXmlText(*kept.values[i], attributes.getValue(place(i)));
         return kept.table;
     }
     // Built as a fresh table is, so that it is laid out as one.
@@ -187,11 +215,11 @@ tqXMLAttributeTable& tqXMLParser::FillAttributes(KeptAttributes& kept, Attribute
     kept.names.clear();
     kept.values.clear();
     kept.table.reserve(count);
-    for (XMLSize_t i = 0; i < count; ++i)
+    for (size_t i = 0; i < count; ++i)
     {
-        const auto entry =
-            kept.table.insert_or_assign(WideFromXmlText(attributes.getName(i)), WideFromXmlText(attributes.getValue(i)));
-        kept.names.emplace_back(attributes.getName(i));
+        const XMLCh* const name = attributes.getName(place(i));
+        const auto entry = kept.table.insert_or_assign(WideFromXmlText(name), WideFromXmlText(attributes.getValue(place(i))));
+        kept.names.emplace_back(name);
         kept.values.push_back(&entry.first->second);
     }
     // Only a table of as many entries as names is kept: the parser library
@@ -209,6 +237,7 @@ void tqXMLParser::SAXHandler::startDocument()
     error = false;
     owner->currentText.clear();
     owner->textStack.clear();
+    owner->openHandlers.clear();
 }
 
 void tqXMLParser::SAXHandler::startElement(const XMLCh* const name, AttributeList& attributes)
@@ -220,14 +249,16 @@ void tqXMLParser::SAXHandler::startElement(const XMLCh* const name, AttributeLis
     }
     owner->textStack.push_back(std::move(owner->currentText));
     owner->currentText.clear();
-    Registered* registered = owner->HandlerFor(name);
-    if (!registered)
+    HandlerEntry* const entry = owner->HandlerFor(name);
+    owner->openHandlers.push_back(entry);
+    if (!entry)
         return;
+    Registered* registered = &entry->second;
     // A parse of this same reader started from inside one of its handlers
     // fills a table of its own while the outer element holds the kept one.
     KeptAttributes own;
     KeptAttributes& kept = registered->attributes.lent ? own : registered->attributes;
-    tqXMLAttributeTable& table = FillAttributes(kept, attributes);
+    tqXMLAttributeTable& table = owner->FillAttributes(kept, attributes);
     kept.lent = true;
     try
     {
@@ -251,15 +282,27 @@ void tqXMLParser::SAXHandler::startElement(const XMLCh* const name, AttributeLis
 void tqXMLParser::SAXHandler::characters(const XMLCh* const characters, const XMLSize_t length)
 {
     if (owner->textGathered)
-        owner->currentText += WideFromXmlText(characters, length);
+        AppendWideFromXmlText(owner->currentText, characters, length);
 }
 
 void tqXMLParser::SAXHandler::endElement(const XMLCh* const name)
 {
-    if (const Registered* registered = owner->HandlerFor(name))
+    // The handler found at the element's start, unless a parse started from
+    // inside a handler left the open elements as they were not.
+    HandlerEntry* entry = nullptr;
+    if (!owner->openHandlers.empty())
     {
-        registered->handler->EndElement(registered->name, owner->currentText);
-        owner->ElementEnded(registered->name);
+        entry = owner->openHandlers.back();
+        owner->openHandlers.pop_back();
+    }
+    if (!entry || entry->first != std::u16string_view(name))
+        entry = owner->HandlerFor(name);
+    if (entry)
+    {
+        const Registered& registered = entry->second;
+        // The text is the element's own and goes with its end.
+        registered.handler->EndElement(registered.name, std::move(owner->currentText));
+        owner->ElementEnded(registered.name);
     }
     if (owner->textStack.empty())
         owner->currentText.clear();

@@ -65,6 +65,11 @@ protected:
     // turns the gathering of that text off: its handlers are given empty
     // texts. On by default.
     void SetTextGathered(bool gathered) { textGathered = gathered; }
+    // A reader whose CheckElement and handlers look at no attribute but
+    // the named ones has only those put in its tables, when the element
+    // carries them; the others are never converted. Empty, as by default,
+    // every attribute is.
+    void SetAttributesRead(const std::vector<std::wstring>& names);
 
 private:
     class KeptParser;
@@ -136,18 +141,31 @@ private:
         using is_transparent = void;
         size_t operator()(std::u16string_view units) const { return std::hash<std::u16string_view>{}(units); }
     };
-    // The handler registered under the element name, or null.
-    Registered* HandlerFor(const XMLCh* name);
-    // The element's attributes in the kept table when it can take them,
-    // else in a fresh one.
-    static tqXMLAttributeTable& FillAttributes(KeptAttributes& kept, xercesc::AttributeList& attributes);
+    using HandlerTable = std::unordered_map<std::u16string, Registered, UnitsHash, std::equal_to<>>;
+    using HandlerEntry = HandlerTable::value_type;
+    // The handler registered under the element name, with that name, or null.
+    HandlerEntry* HandlerFor(const XMLCh* name);
+    // The element's attributes (those read, see SetAttributesRead) in the
+    // kept table when it can take them, else in a fresh one.
+    tqXMLAttributeTable& FillAttributes(KeptAttributes& kept, xercesc::AttributeList& attributes);
+    // Whether the tables of a reader of some attributes take the attribute
+    // of that name.
+    bool IsAttributeRead(const XMLCh* name) const;
 
     SAXHandler saxHandler;
-    std::unordered_map<std::u16string, Registered, UnitsHash, std::equal_to<>> handlers;
+    HandlerTable handlers;
     // The text gathered so far inside the innermost open element, and that of
     // each enclosing open element when its child started.
     std::wstring currentText;
     std::vector<std::wstring> textStack;
+    // The handler entry of each open element (null for one without), found
+    // at its start for its end: entries stay where they are, and a handler
+    // registered again replaces the one in its entry.
+    std::vector<HandlerEntry*> openHandlers;
     bool textGathered = true;
+    std::vector<std::u16string> attributesRead;
+    // The places in the library's list of the attributes the tables take,
+    // while an element's table is filled.
+    std::vector<XMLSize_t> taken;
     std::string refusal;
 };

@@ -261,6 +261,57 @@ TEST_P(CapsOfAFile, TheAngleModeParseGivesTheQuickPassVerdict)
 INSTANTIATE_TEST_SUITE_P(Cases, CapsOfAFile, ::testing::ValuesIn(CapsCases()),
                          [](const ::testing::TestParamInfo<CapsCase>& info) { return info.param.what; });
 
+// A parse with handlers for the reader's names only checks the caps
+// without telling its names from others: element by element, it refuses
+// what the check that tells them refuses.
+class BothCapsChecks : public tqXMLParser
+{
+public:
+    BothCapsChecks()
+    {
+        const auto handler = std::make_shared<tqXMLHandler>();
+        for (const std::wstring& name : tqDocXmlParser::ElementNames())
+            RegisterHandler(name, handler);
+        RegisterHandler(L"document", handler);
+    }
+
+    tqDocXmlParser::CapsCheck telling;
+    tqDocXmlParser::CapsCheck reading;
+    size_t differences = 0;
+    size_t refusals = 0;
+
+protected:
+    void CheckElement(const std::wstring& name, const tqXMLAttributeTable& attributes) override
+    {
+        const std::string told = telling.Open(name, attributes);
+        differences += told != reading.OpenReaderElement(name, attributes);
+        refusals += !told.empty();
+    }
+    void ElementEnded(const std::wstring& name) override
+    {
+        telling.Close(name);
+        reading.CloseReaderElement();
+    }
+};
+
+class CapsOfTheReadersNames : public ::testing::TestWithParam<CapsCase>
+{
+};
+
+TEST_P(CapsOfTheReadersNames, AreCheckedAsByTheCheckThatTellsNames)
+{
+    const std::vector<unsigned char> bytes = Utf16Bytes(GetParam().text);
+    BothCapsChecks parser;
+    ASSERT_TRUE(parser.ParseMemory(bytes.data(), bytes.size()));
+    EXPECT_EQ(parser.differences, 0u);
+    EXPECT_EQ(parser.reading.Passed(), parser.telling.Passed());
+    EXPECT_EQ(parser.telling.Passed(), GetParam().within);
+    EXPECT_EQ(parser.refusals != 0, !GetParam().within);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CapsOfTheReadersNames, ::testing::ValuesIn(CapsCases()),
+                         [](const ::testing::TestParamInfo<CapsCase>& info) { return info.param.what; });
+
 // A compressed file is opened from the text its angle-mode parse inflated:
 // one past the caps is refused before anything is built, with the reason,
 // and one within them reads as its text does.

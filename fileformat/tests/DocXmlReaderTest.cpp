@@ -28,10 +28,13 @@
 #include <cwctype>
 #include <filesystem>
 #include <fstream>
+#include <list>
+#include <map>
 #include <gtest/gtest.h>
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace
@@ -386,6 +389,112 @@ TEST_F(OrderedFigure, AReadingThatFailsHalfwayAppliesNoIndexAndNoDrawOrder)
     EXPECT_EQ(DrawOrder(), drawOrder);
 }
 
+// Registers the item the element names by its place ("item") with the
+// element's "index", as often as elements name it.
+class ChosenItemHandler : public Handler
+{
+public:
+    ChosenItemHandler(tqDocXmlParser* parser, std::vector<tqItemPtr> items) : Handler(parser), items(std::move(items)) {}
+
+    void StartElement(const std::wstring&, tqXMLAttributeTable& attributes) override
+    {
+        parser->RegisterItem(attributes[L"id"], items.at(static_cast<size_t>(ParseInt(attributes[L"item"]))),
+                             ParseInt(attributes[L"index"]));
+    }
+
+private:
+    std::vector<tqItemPtr> items;
+};
+
+// Registrations of the three points: the point and its position among the
+// three (negative or past them: written as it stands).
+struct IndexRegistration
+{
+    size_t point;
+    int32_t slot;
+};
+
+class RegisteredIndexes : public OrderedFigure, public ::testing::WithParamInterface<std::vector<IndexRegistration>>
+{
+protected:
+    // The engine order the reader gave when it kept one table entry per
+    // item (the item's last registration), taken in the order of the
+    // items' addresses.
+    std::vector<int32_t> AsMappedOnce(const std::vector<int32_t>& before)
+    {
+        std::map<const tqItem*, std::pair<size_t, int32_t>> table;
+        for (const IndexRegistration& registration : GetParam())
+        {
+            const int32_t index = registration.slot >= 0 && registration.slot < 3 ? registration.slot : 99;
+            table[points[registration.point].get()] = {registration.point, registration.slot < 0 ? -1 : index};
+        }
+        std::vector<std::pair<int32_t, size_t>> written;
+        for (const auto& [item, entry] : table)
+            if (entry.second >= 0)
+                written.emplace_back(entry.second, entry.first);
+        std::stable_sort(written.begin(), written.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        // Which point each slot takes: the first claim of a slot wins, the
+        // points no claim places keep their order in the slots left.
+        std::vector<int> wanted(3, -1);
+        std::vector<bool> placed(3, false);
+        for (const auto& [index, point] : written)
+        {
+            if (index >= 3 || wanted[static_cast<size_t>(index)] != -1 || placed[point])
+                continue;
+            wanted[static_cast<size_t>(index)] = static_cast<int>(point);
+            placed[point] = true;
+        }
+        std::vector<size_t> byBefore = {0, 1, 2};
+        std::sort(byBefore.begin(), byBefore.end(), [&before](size_t a, size_t b) { return before[a] < before[b]; });
+        size_t free = 0;
+        for (const size_t point : byBefore)
+        {
+            if (placed[point])
+                continue;
+            while (wanted[free] != -1)
+                ++free;
+            wanted[free] = static_cast<int>(point);
+        }
+        std::vector<int32_t> order(3);
+        for (size_t slot = 0; slot < 3; ++slot)
+            order[static_cast<size_t>(wanted[slot])] = static_cast<int32_t>(slot);
+        return order;
+    }
+};
+
+TEST_P(RegisteredIndexes, PlaceTheEngineObjectsAsATableEntryPerItemDid)
+{
+    const std::vector<int32_t> before = EngineOrder();
+    std::wstring elements;
+    int id = 1;
+    for (const IndexRegistration& registration : GetParam())
+    {
+        const int32_t index = registration.slot >= 0 && registration.slot < 3 ? slots[registration.slot]
+                                                                             : registration.slot < 0 ? -1
+                                                                                                     : slots[2] + 99;
+        elements += L"<again id=\"" + std::to_wstring(id++) + L"\" item=\"" + std::to_wstring(registration.point) +
+                    L"\" index=\"" + std::to_wstring(index) + L"\"/>";
+    }
+    tqDocXmlParser parser(document.Get(), false);
+    parser.RegisterHandler(L"again", std::make_shared<ChosenItemHandler>(&parser, points));
+    ASSERT_TRUE(ReadText(parser, DocumentText(elements)));
+    EXPECT_EQ(EngineOrder(), AsMappedOnce(before));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RegisteredIndexes,
+    ::testing::Values(std::vector<IndexRegistration>{},
+                      std::vector<IndexRegistration>{{0, 2}, {1, 1}, {2, 0}},
+                      std::vector<IndexRegistration>{{0, 2}, {0, 0}, {1, 1}},
+                      std::vector<IndexRegistration>{{0, 0}, {1, 0}, {2, 0}},
+                      std::vector<IndexRegistration>{{2, 1}, {1, 1}, {0, 1}},
+                      std::vector<IndexRegistration>{{1, 2}, {2, 2}, {1, -1}},
+                      std::vector<IndexRegistration>{{0, 1}, {0, 5}, {2, 1}},
+                      std::vector<IndexRegistration>{{2, 0}, {1, 0}, {2, 2}, {0, 2}, {1, 1}},
+                      std::vector<IndexRegistration>{{1, -1}, {2, -1}, {0, 2}}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
+
 // Stands for an item element that makes a new item at its start, drawn on
 // top of the items before it, with the element's "id" and "draw_index".
 class NewItemHandler : public Handler
@@ -454,6 +563,208 @@ INSTANTIATE_TEST_SUITE_P(
                       DrawIndexCase{"gaps", {10, 20, 30, 1}, {0, 3, 1, 2}},
                       DrawIndexCase{"an item listed twice", {1, 0, 2}, {1, 0, 0, 2}, {0}},
                       DrawIndexCase{"two items listed twice", {2, 1, 0}, {2, 1, 1, 0, 0}, {0, 1}}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+// Draw indexes handed to the reader one by one: the item, by its place
+// among the items made, and the index (-1 for the item's default rank).
+struct GivenDrawIndex
+{
+    size_t item;
+    int32_t drawIndex;
+};
+
+struct DrawTableCase
+{
+    const char* what;
+    size_t items;
+    std::vector<GivenDrawIndex> given;
+    // The items the document's draw order lists again, in this order,
+    // after all of them.
+    std::vector<size_t> twice = {};
+    // Whether the document held an item (the first made) before the reader
+    // was made.
+    bool held = false;
+};
+
+// The draw order tables and the order handed to the document, made as the
+// reader made them with a table entry per call: the last item given a
+// rank keeps it, and each item keeps the last rank it was given.
+struct DrawOrderAsMappedOnce
+{
+    std::map<int32_t, tqItemPtr> drawOrder;
+    std::map<tqItemPtr, int32_t> drawIndexes;
+
+    void Give(int32_t drawIndex, const tqItemPtr& item)
+    {
+        const int32_t key = drawIndex == -1 ? -item->GetDefaultDrawRank() : drawIndex;
+        drawOrder[key] = item;
+        drawIndexes[item] = key;
+    }
+
+    void Apply(tqDoc& document, bool startedEmpty) const
+    {
+        if (!startedEmpty)
+        {
+            document.GetItemSet()->SortDrawOrder(drawIndexes);
+            return;
+        }
+        const std::list<tqItemPtr>& entries = document.GetItemSet()->GetDrawOrder().Entries();
+        std::vector<tqItemPtr> present;
+        std::unordered_map<const tqItem*, size_t> listed;
+        for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry)
+            if (*entry && listed.emplace(entry->get(), present.size()).second)
+                present.push_back(*entry);
+        std::reverse(present.begin(), present.end());
+        const size_t count = present.size();
+        for (auto& [item, position] : listed)
+            position = count - 1 - position;
+        std::vector<tqItemPtr> wanted(count);
+        std::vector<bool> placed(count, false);
+        for (const auto& [rank, item] : drawOrder)
+        {
+            if (rank < 0 || static_cast<size_t>(rank) >= count || wanted[static_cast<size_t>(rank)])
+                continue;
+            const auto found = listed.find(item.get());
+            if (found == listed.end() || placed[found->second])
+                continue;
+            wanted[static_cast<size_t>(rank)] = item;
+            placed[found->second] = true;
+        }
+        size_t free = 0;
+        for (size_t position = 0; position < count; ++position)
+        {
+            if (placed[position])
+                continue;
+            while (wanted[free])
+                ++free;
+            wanted[free] = present[position];
+        }
+        if (entries.size() == count)
+        {
+            document.GetItemSet()->ArrangeDrawOrder(wanted);
+            return;
+        }
+        tqDocDrawOrderList::RankMap ranks;
+        for (size_t position = 0; position < count; ++position)
+            ranks[wanted[position]] = static_cast<int32_t>(position);
+        document.GetItemSet()->SortDrawOrder(ranks);
+    }
+};
+
+class DrawTablesOfTheReader : public ::testing::TestWithParam<DrawTableCase>
+{
+protected:
+    // The case's items in a document of their own; the reader is made after
+    // the held item, if any, and before the others.
+    std::unique_ptr<tqDocXmlParser> Make(TestDocument& document, std::vector<tqItemPtr>& made)
+    {
+        const DrawTableCase& c = GetParam();
+        std::unique_ptr<tqDocXmlParser> parser;
+        for (size_t i = 0; i < c.items; ++i)
+        {
+            if (!parser && !(c.held && i == 0))
+                parser = std::make_unique<tqDocXmlParser>(document.Get(), false);
+            made.push_back(document->AddItem(std::make_shared<TestItem>(i % 2 == 0 ? tqItem::PointKind : 0)));
+        }
+        if (!parser)
+            parser = std::make_unique<tqDocXmlParser>(document.Get(), false);
+        // Listed again after all the others, so that an item's first and
+        // last entries lie apart.
+        for (const size_t again : c.twice)
+            document->AddItem(made.at(again));
+        return parser;
+    }
+
+    static std::vector<size_t> Drawn(TestDocument& document, const std::vector<tqItemPtr>& made)
+    {
+        std::vector<size_t> drawn;
+        for (const tqItemPtr& item : document->GetItemSet()->GetDrawOrder().Entries())
+            drawn.push_back(static_cast<size_t>(std::find(made.begin(), made.end(), item) - made.begin()));
+        return drawn;
+    }
+
+    template <class Table> static std::map<int32_t, size_t> ByRank(const Table& table, const std::vector<tqItemPtr>& made)
+    {
+        std::map<int32_t, size_t> ranks;
+        for (const auto& [rank, item] : table)
+            ranks[rank] = static_cast<size_t>(std::find(made.begin(), made.end(), item) - made.begin());
+        return ranks;
+    }
+
+    template <class Table> static std::map<size_t, int32_t> ByItem(const Table& table, const std::vector<tqItemPtr>& made)
+    {
+        std::map<size_t, int32_t> items;
+        for (const auto& [item, rank] : table)
+            items[static_cast<size_t>(std::find(made.begin(), made.end(), item) - made.begin())] = rank;
+        return items;
+    }
+};
+
+TEST_P(DrawTablesOfTheReader, MatchATableEntryPerCall)
+{
+    const DrawTableCase& c = GetParam();
+    TestDocument read;
+    std::vector<tqItemPtr> readItems;
+    const std::unique_ptr<tqDocXmlParser> parser = Make(read, readItems);
+    TestDocument mapped;
+    std::vector<tqItemPtr> mappedItems;
+    const bool startedEmpty = !c.held;
+    Make(mapped, mappedItems);
+    DrawOrderAsMappedOnce once;
+    for (const GivenDrawIndex& given : c.given)
+    {
+        parser->SetItemDrawIndex(given.drawIndex, readItems.at(given.item));
+        once.Give(given.drawIndex, mappedItems.at(given.item));
+        // Asking between the calls sees the calls so far.
+        EXPECT_EQ(ByRank(parser->GetDrawOrderTable(), readItems), ByRank(once.drawOrder, mappedItems));
+    }
+    EXPECT_EQ(ByItem(parser->GetDrawIndexTable(), readItems), ByItem(once.drawIndexes, mappedItems));
+    parser->ApplyDrawOrder();
+    once.Apply(*mapped.Get(), startedEmpty);
+    EXPECT_EQ(Drawn(read, readItems), Drawn(mapped, mappedItems));
+}
+
+TEST_P(DrawTablesOfTheReader, OrderTheDocumentAsATableEntryPerCallDid)
+{
+    // The same without asking for the tables before the order is handed
+    // over.
+    const DrawTableCase& c = GetParam();
+    TestDocument read;
+    std::vector<tqItemPtr> readItems;
+    const std::unique_ptr<tqDocXmlParser> parser = Make(read, readItems);
+    TestDocument mapped;
+    std::vector<tqItemPtr> mappedItems;
+    Make(mapped, mappedItems);
+    DrawOrderAsMappedOnce once;
+    for (const GivenDrawIndex& given : c.given)
+    {
+        parser->SetItemDrawIndex(given.drawIndex, readItems.at(given.item));
+        once.Give(given.drawIndex, mappedItems.at(given.item));
+    }
+    parser->ApplyDrawOrder();
+    once.Apply(*mapped.Get(), !c.held);
+    EXPECT_EQ(Drawn(read, readItems), Drawn(mapped, mappedItems));
+    EXPECT_EQ(ByRank(parser->GetDrawOrderTable(), readItems), ByRank(once.drawOrder, mappedItems));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DrawTablesOfTheReader,
+    ::testing::Values(
+        DrawTableCase{"none given", 3, {}},
+        DrawTableCase{"one each", 4, {{0, 3}, {1, 2}, {2, 1}, {3, 0}}},
+        DrawTableCase{"an item given two ranks keeps the last", 3, {{0, 0}, {1, 1}, {0, 2}, {2, 0}}},
+        DrawTableCase{"a rank given twice goes to the later item", 3, {{0, 1}, {1, 1}, {2, 0}}},
+        DrawTableCase{"a rank taken back by its first item", 3, {{0, 1}, {1, 1}, {0, 1}, {2, 2}}},
+        DrawTableCase{"default ranks", 4, {{0, -1}, {1, -1}, {2, 0}, {3, -1}}},
+        DrawTableCase{"negative and past the list", 4, {{0, -7}, {1, 9}, {2, 1}, {3, 4}}},
+        DrawTableCase{"every item given every rank", 3,
+                      {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}, {0, 2}, {1, 2}, {2, 2}}},
+        DrawTableCase{"items listed twice", 4, {{0, 2}, {1, 0}, {2, 3}, {3, 1}}, {0, 2}},
+        DrawTableCase{"a listed-twice item given two ranks", 3, {{1, 0}, {1, 2}, {0, 1}}, {1}},
+        DrawTableCase{"into a document that held an item", 4, {{1, 2}, {2, 0}, {3, 1}}, {}, true},
+        DrawTableCase{"into a held document, ranks given twice", 4, {{1, 0}, {2, 0}, {3, 5}, {1, 3}}, {}, true},
+        DrawTableCase{"into a held document, the held item ranked", 3, {{0, 2}, {1, 0}, {2, 1}}, {2}, true},
+        DrawTableCase{"items listed again in another order", 4, {{3, 0}, {2, 3}}, {2, 0}}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST(DocXmlReader, ParentAndChildElementsFillOneParentList)
