@@ -345,7 +345,9 @@ bool MayStateOtherAngleMode(const std::vector<uint8_t>& text, int mode)
 {
     const UnitText units(text);
     const size_t count = units.Count();
-    if (text.size() % 2 != 0 || count == 0 || units[0] != 0xFEFF || !units.HoldsAt(1, OwnDeclaration))
+    // A mode of neither name differs from every mode a text can state.
+    if ((mode != 0 && mode != 1) || text.size() % 2 != 0 || count == 0 || units[0] != 0xFEFF ||
+        !units.HoldsAt(1, OwnDeclaration))
         return true;
     const std::string name = "angle_mode";
     const std::u16string_view other = mode == 1 ? std::u16string_view(u"radians") : std::u16string_view(u"degrees");

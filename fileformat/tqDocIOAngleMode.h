@@ -123,5 +123,6 @@ bool ReadTextAngleMode(tqDoc& document, const std::vector<uint8_t>& text, bool& 
 // "angle_mode", assigned a quoted value that is the other mode's name
 // exactly, or that holds a reference standing for it: false when no
 // occurrence of the name is followed by such a value, so that the text,
-// whatever else it holds, states no mode that would change anything.
+// whatever else it holds, states no mode that would change anything. A mode
+// other than radians (0) and degrees (1) may always differ.
 bool MayStateOtherAngleMode(const std::vector<uint8_t>& text, int mode);

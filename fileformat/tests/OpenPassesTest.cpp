@@ -515,6 +515,7 @@ TEST_P(AngleModeScan, MayStateAnotherModeOnlyWhereTheParseCouldFindIt)
     const ScanCase& c = GetParam();
     EXPECT_EQ(MayStateOtherAngleMode(c.text, 0), c.mayStateDegrees);
     EXPECT_EQ(MayStateOtherAngleMode(c.text, 1), c.mayStateRadians);
+    EXPECT_TRUE(MayStateOtherAngleMode(c.text, 2));
     AngleModeXmlParser parser;
     if (parser.ParseMemory(c.text.data(), c.text.size()) && parser.found)
     {
