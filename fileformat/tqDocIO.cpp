@@ -24,6 +24,7 @@
 #include "fileformat/tqDocXmlParser.h"
 #include "fileformat/tqDrawViewState.h"
 #include "fileformat/tqDrawViewXmlParser.h"
+#include "document/properties/AngleMode.h"
 #include "xml/wxUnicodeOutputStream.h"
 #include "xml/wxXmlOutputStream.h"
 #include "geometry/engine/EngineFacade.h"
@@ -175,19 +176,54 @@ bool LineEquationStyleChanged(const tqDocXmlParser& parser)
     return record.GetLineEquationStyle(DC_CALCULATION) != before;
 }
 
+// The reader of an opened file's text that keeps the views' state in the
+// same pass. The names of the elements it keeps for the views alone, which
+// are none of the reader's own, are not the reader's to refuse, as they are
+// not in a reading without them.
+class ViewKeepingReader : public tqDocXmlParser
+{
+public:
+    ViewKeepingReader(tqDoc* document, tqViewStateRecord& views) : tqDocXmlParser(document, false)
+    {
+        const auto recorder = std::make_shared<tqViewStateRecorder>(views);
+        const std::vector<std::wstring>& readerNames = tqDocXmlParser::ElementNames();
+        for (const std::wstring& name : tqViewStateRecord::ElementNames())
+        {
+            RegisterHandler(name, recorder);
+            if (name != L"document" && std::find(readerNames.begin(), readerNames.end(), name) == readerNames.end())
+                viewsOnly.push_back(name);
+        }
+    }
+
+protected:
+    void CheckElement(const std::wstring& name, const tqXMLAttributeTable& attributes) override
+    {
+        if (std::find(viewsOnly.begin(), viewsOnly.end(), name) == viewsOnly.end())
+            tqDocXmlParser::CheckElement(name, attributes);
+    }
+
+private:
+    std::vector<std::wstring> viewsOnly;
+};
+
 // Reads the text into the document under one update batch with the
 // recalculation held, so that the figure resolves once, at the end; the
 // views restore their state from the same bytes. With markLines, equation
 // measures follow a line-equation style the text's defaults change. Pictures
 // may read image files inside the picture folder only; none without one.
 // With capsChecked, an earlier parse of the bytes found them within the
-// reader's caps.
+// reader's caps; with onePass, the text is one the reading may take without
+// a quick pass of its own, and the reading keeps the views' state for them
+// (see ViewKeepingReader).
 bool ReadText(tqDoc& document, const void* bytes, size_t length, bool merge, bool restoreViews,
               bool markLines = false, bool ownSnapshot = false,
               const std::wstring& pictureFolder = std::wstring(), const tqViewStateRecord* views = nullptr,
-              bool capsChecked = false)
+              bool capsChecked = false, bool onePass = false)
 {
     bool read = false;
+    tqViewStateRecord kept;
+    if (onePass)
+        views = &kept;
     {
         // The operations that rebuild the items record no steps of their
         // own; whoever reads decides what the history keeps.
@@ -198,11 +234,14 @@ bool ReadText(tqDoc& document, const void* bytes, size_t length, bool merge, boo
             document.ForgoAddedItemsRecord();
         tqDocUpdateBatch batch(&document);
         tqDocRecalcSuspension suspension(&document);
-        tqDocXmlParser parser(&document, merge);
+        const std::unique_ptr<tqDocXmlParser> reader =
+            onePass ? std::make_unique<ViewKeepingReader>(&document, kept)
+                    : std::make_unique<tqDocXmlParser>(&document, merge);
+        tqDocXmlParser& parser = *reader;
         parser.SetPictureFolder(pictureFolder);
         // A snapshot of this very document may name its stored results.
         parser.SetResultIdsHonoured(ownSnapshot);
-        parser.SetCapsChecked(capsChecked);
+        parser.SetCapsChecked(capsChecked || onePass);
         read = parser.ParseBuffer(bytes, length);
         document.SetReadRefusal(wxString(parser.Refusal()));
         // What a failed reading built goes before the batch ends, so that
@@ -264,28 +303,37 @@ public:
     }
     // A compressed file's text, inflated for its angle mode, is kept for
     // the reading of the same file into the same document that follows,
-    // with the elements of the views' state that parse met and whether it
-    // found the text within the reader's caps, so that an opening reads and
-    // inflates the file once and parses it twice: for its angle mode and
-    // the caps, and for the document.
+    // so that an opening reads and inflates the file once. A text that can
+    // state no angle mode other than the application's has nothing to
+    // settle before it is read: it is parsed once, by the reading. Any
+    // other is parsed for its angle mode and the caps first, keeping the
+    // elements of the views' state that parse met and whether it found the
+    // text within the reader's caps, and then for the document.
     bool ReadFileAngleMode(tqDoc& document, const wxString& path, bool compressed,
                            bool& fileModeInEffect) override
     {
         Forget();
-        std::vector<uint8_t> text;
         tqViewStateRecord views;
         bool withinCaps = false;
-        const bool read = ::ReadFileAngleMode(document, path.ToStdWstring(), compressed, fileModeInEffect, &text,
-                                              &views, &withinCaps);
-        if (read && compressed)
+        if (!compressed)
+            return ::ReadFileAngleMode(document, path.ToStdWstring(), false, fileModeInEffect, nullptr, &views,
+                                       &withinCaps);
+        std::vector<uint8_t> text;
+        if (!tqDocIO::ReadFileText(path.ToStdWstring(), true, text))
         {
-            keptFor = &document;
-            keptPath = path;
-            keptText = std::move(text);
-            keptViews = std::move(views);
-            keptWithinCaps = withinCaps;
+            document.SetReadRefusal(wxString());
+            return false;
         }
-        return read;
+        const bool onePass = !MayStateOtherAngleMode(text, GetCurrentAngleMode()) && FewEnoughElements(text);
+        if (!onePass && !ReadTextAngleMode(document, text, fileModeInEffect, &views, &withinCaps))
+            return false;
+        keptFor = &document;
+        keptPath = path;
+        keptText = std::move(text);
+        keptViews = std::move(views);
+        keptWithinCaps = withinCaps;
+        keptOnePass = onePass;
+        return true;
     }
     bool ReadDocument(tqDoc& document, const wxString& path, bool compressed) override
     {
@@ -293,13 +341,28 @@ public:
         const std::vector<uint8_t> text = std::move(keptText);
         const tqViewStateRecord views = std::move(keptViews);
         const bool withinCaps = keptWithinCaps;
+        const bool onePass = keptOnePass;
         Forget();
+        if (kept && onePass)
+            return tqDocIO::ReadOpenedText(document, path.ToStdWstring(), text);
         if (kept)
             return tqDocIO::ReadDocumentText(document, path.ToStdWstring(), &text, true, &views, withinCaps);
         return tqDocIO::ReadDocument(document, path.ToStdWstring(), compressed);
     }
 
 private:
+    // Whether the text holds too few elements for the reader's quick pass
+    // to refuse it for their number: each starts with a '<', and every
+    // byte of that value is counted. The quick pass's other cap, on the
+    // length of names, the reading checks at each element itself; so such
+    // a text needs no quick pass, and one past the caps is still refused
+    // before a reading builds more items than a file within them holds.
+    static bool FewEnoughElements(const std::vector<uint8_t>& text)
+    {
+        const auto marks = static_cast<size_t>(std::count(text.begin(), text.end(), uint8_t('<')));
+        return marks <= tqDocXmlParser::MaxItems;
+    }
+
     void Forget()
     {
         keptFor = nullptr;
@@ -307,6 +370,7 @@ private:
         keptText = std::vector<uint8_t>();
         keptViews = tqViewStateRecord();
         keptWithinCaps = false;
+        keptOnePass = false;
     }
 
     const tqDoc* keptFor = nullptr;
@@ -314,6 +378,7 @@ private:
     std::vector<uint8_t> keptText;
     tqViewStateRecord keptViews;
     bool keptWithinCaps = false;
+    bool keptOnePass = false;
 };
 } // namespace
 
@@ -672,29 +737,71 @@ bool tqDocIO::ReadFileText(const std::wstring& path, bool compressed, std::vecto
     return read;
 }
 
+namespace
+{
+// A copy of a compressed file's text beside it, with the "convert" switch.
+void WriteConvertedCopy(const std::wstring& path, const std::vector<uint8_t>& text)
+{
+    if (!IsConvertOnLoad())
+        return;
+    wxFFileOutputStream copy(path + L".xml");
+    if (copy.IsOk())
+        copy.Write(text.data(), text.size());
+}
+
+// The folder of the file the user opened: its pictures may name image
+// files there.
+std::wstring PictureFolderOf(const std::wstring& path)
+{
+    wxFileName file(path);
+    file.MakeAbsolute();
+    return file.GetPath().ToStdWstring();
+}
+} // namespace
+
 bool tqDocIO::ReadDocumentText(tqDoc& document, const std::wstring& path, const std::vector<uint8_t>* text,
                                bool compressed, const tqViewStateRecord* views, bool withinCaps)
 {
     bool read = text != nullptr;
-    if (read && compressed && IsConvertOnLoad())
-    {
-        wxFFileOutputStream copy(path + L".xml");
-        if (copy.IsOk())
-            copy.Write(text->data(), text->size());
-    }
+    if (read && compressed)
+        WriteConvertedCopy(path, *text);
     if (read)
-    {
-        // The user opened this file: its pictures may name image files in
-        // its folder.
-        wxFileName file(path);
-        file.MakeAbsolute();
-        read = ReadText(document, text->data(), text->size(), false, true, true, false,
-                        file.GetPath().ToStdWstring(), views, withinCaps);
-    }
+        read = ReadText(document, text->data(), text->size(), false, true, true, false, PictureFolderOf(path),
+                        views, withinCaps);
     if (!read)
         EmptyDocument(document);
     document.SetTitle(wxFileName(path).GetFullName());
     return read;
+}
+
+bool tqDocIO::ReadOpenedText(tqDoc& document, const std::wstring& path, const std::vector<uint8_t>& text)
+{
+    const bool modified = document.IsModified();
+    if (ReadText(document, text.data(), text.size(), false, true, true, false, PictureFolderOf(path), nullptr,
+                 false, true))
+    {
+        WriteConvertedCopy(path, text);
+        document.SetTitle(wxFileName(path).GetFullName());
+        return true;
+    }
+    // A failed reading ends as the two passes would have ended it: with the
+    // reason of the angle-mode parse when that parse fails (the reading is
+    // then never started), else with the quick pass's reason for a text
+    // past the caps, else with the reading's own.
+    const wxString refusal = document.GetReadRefusal();
+    EmptyDocument(document);
+    AngleModeXmlParser parser;
+    parser.CheckCaps();
+    if (!parser.ParseMemory(text.data(), text.size()))
+    {
+        document.SetReadRefusal(wxString(parser.Refusal()));
+        document.Modify(modified);
+        return false;
+    }
+    WriteConvertedCopy(path, text);
+    document.SetReadRefusal(parser.caps.Passed() ? refusal : wxString(parser.capsRefusal));
+    document.SetTitle(wxFileName(path).GetFullName());
+    return false;
 }
 
 bool tqDocIO::ReadDocumentBytes(tqDoc& document, const std::vector<uint8_t>& bytes, bool compressed)

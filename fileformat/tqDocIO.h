@@ -86,6 +86,12 @@ public:
     static bool ReadDocumentText(tqDoc& document, const std::wstring& path, const std::vector<uint8_t>* text,
                                  bool compressed, const tqViewStateRecord* views = nullptr,
                                  bool withinCaps = false);
+    // The same from a compressed file's inflated text that states no angle
+    // mode to settle and holds too few elements to pass the reader's caps
+    // on their number, parsed once: the views take their state from the
+    // reading's own pass. It fails as the text's parse for its angle mode
+    // and the caps, before the reading, would have failed it.
+    static bool ReadOpenedText(tqDoc& document, const std::wstring& path, const std::vector<uint8_t>& text);
     // The same from the bytes of a file.
     static bool ReadDocumentBytes(tqDoc& document, const std::vector<uint8_t>& bytes, bool compressed);
     // Takes every item, variable, header and footer out of the document.

@@ -5,7 +5,10 @@
 #include "fileformat/tqDocIO.h"
 #include "fileformat/tqDrawViewXmlParser.h"
 
+#include <cstring>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <wx/config.h>
 
 namespace
@@ -69,8 +72,11 @@ void AngleModeXmlParser::CheckCaps()
 
 void AngleModeXmlParser::CheckElement(const std::wstring& name, const tqXMLAttributeTable& attributes)
 {
-    if (checkingCaps)
-        caps.Open(name, attributes);
+    if (!checkingCaps)
+        return;
+    std::string refusal = caps.Open(name, attributes);
+    if (capsRefusal.empty())
+        capsRefusal = std::move(refusal);
 }
 
 void AngleModeXmlParser::ElementEnded(const std::wstring& name)
@@ -91,6 +97,7 @@ bool AngleModeXmlParser::ParseFile(const std::wstring& path)
     found = false;
     degrees = false;
     caps = tqDocXmlParser::CapsCheck();
+    capsRefusal.clear();
     return tqXMLParser::ParseFile(path);
 }
 
@@ -99,6 +106,7 @@ bool AngleModeXmlParser::ParseMemory(const void* buffer, size_t length)
     found = false;
     degrees = false;
     caps = tqDocXmlParser::CapsCheck();
+    capsRefusal.clear();
     return tqXMLParser::ParseMemory(buffer, length);
 }
 
@@ -212,24 +220,13 @@ bool ResolveFileAngleModeDialog::Resolve(int fileMode, bool& changedToFileMode)
     return confirmed;
 }
 
-bool ReadFileAngleMode(tqDoc& document, const std::wstring& path, bool compressed, bool& fileModeInEffect,
-                       std::vector<uint8_t>* text, tqViewStateRecord* views, bool* withinCaps)
+namespace
 {
-    AngleModeXmlParser parser;
-    if (withinCaps != nullptr)
-        parser.CheckCaps();
-    if (views != nullptr)
-        parser.KeepViewState(*views);
-    bool parsed = false;
-    if (compressed)
-    {
-        std::vector<uint8_t> inflated;
-        parsed = tqDocIO::ReadFileText(path, true, inflated) && parser.ParseMemory(inflated.data(), inflated.size());
-        if (parsed && text != nullptr)
-            text->swap(inflated);
-    }
-    else
-        parsed = parser.ParseFile(path);
+// Settles the mode the parse found; the document keeps the reason of a
+// refused text.
+bool SettleParsedAngleMode(tqDoc& document, const AngleModeXmlParser& parser, bool parsed,
+                           bool& fileModeInEffect, bool* withinCaps)
+{
     document.SetReadRefusal(wxString(parser.Refusal()));
     if (withinCaps != nullptr)
         *withinCaps = parsed && parser.caps.Passed();
@@ -246,4 +243,140 @@ bool ReadFileAngleMode(tqDoc& document, const std::wstring& path, bool compresse
         }
     }
     return parsed;
+}
+
+void PrepareAngleModeParser(AngleModeXmlParser& parser, tqViewStateRecord* views, bool* withinCaps)
+{
+    if (withinCaps != nullptr)
+        parser.CheckCaps();
+    if (views != nullptr)
+        parser.KeepViewState(*views);
+}
+} // namespace
+
+bool ReadFileAngleMode(tqDoc& document, const std::wstring& path, bool compressed, bool& fileModeInEffect,
+                       std::vector<uint8_t>* text, tqViewStateRecord* views, bool* withinCaps)
+{
+    AngleModeXmlParser parser;
+    PrepareAngleModeParser(parser, views, withinCaps);
+    bool parsed = false;
+    if (compressed)
+    {
+        std::vector<uint8_t> inflated;
+        parsed = tqDocIO::ReadFileText(path, true, inflated) && parser.ParseMemory(inflated.data(), inflated.size());
+        if (parsed && text != nullptr)
+            text->swap(inflated);
+    }
+    else
+        parsed = parser.ParseFile(path);
+    return SettleParsedAngleMode(document, parser, parsed, fileModeInEffect, withinCaps);
+}
+
+bool ReadTextAngleMode(tqDoc& document, const std::vector<uint8_t>& text, bool& fileModeInEffect,
+                       tqViewStateRecord* views, bool* withinCaps)
+{
+    AngleModeXmlParser parser;
+    PrepareAngleModeParser(parser, views, withinCaps);
+    const bool parsed = parser.ParseMemory(text.data(), text.size());
+    return SettleParsedAngleMode(document, parser, parsed, fileModeInEffect, withinCaps);
+}
+
+namespace
+{
+// The declaration the writer puts after the byte-order mark.
+constexpr std::u16string_view OwnDeclaration = u"<?xml version=\"1.0\" encoding=\"UTF-16\"?>";
+
+// The text's units from the byte-order mark on, read where they are: the
+// text is searched as bytes, and its units are read only around a match.
+class UnitText
+{
+public:
+    explicit UnitText(const std::vector<uint8_t>& text) : bytes(text.data()), count(text.size() / 2) {}
+    size_t Count() const { return count; }
+    char16_t operator[](size_t index) const
+    {
+        return static_cast<char16_t>(bytes[2 * index] | (bytes[2 * index + 1] << 8));
+    }
+    bool HoldsAt(size_t index, std::u16string_view units) const
+    {
+        if (index > count || units.size() > count - index)
+            return false;
+        for (size_t i = 0; i < units.size(); ++i)
+            if ((*this)[index + i] != units[i])
+                return false;
+        return true;
+    }
+    // The unit index of the next unit-aligned occurrence of the ASCII name
+    // at or after the index; Count() when there is none.
+    size_t Find(const std::string& name, size_t from) const
+    {
+        std::string pattern;
+        for (const char character : name)
+        {
+            pattern += character;
+            pattern += '\0';
+        }
+        const size_t length = 2 * count;
+        for (size_t at = 2 * from; at < length;)
+        {
+            const void* found = memmem(bytes + at, length - at, pattern.data(), pattern.size());
+            if (found == nullptr)
+                return count;
+            const auto offset = static_cast<size_t>(static_cast<const uint8_t*>(found) - bytes);
+            if (offset % 2 == 0)
+                return offset / 2;
+            at = offset + 1;
+        }
+        return count;
+    }
+
+private:
+    const uint8_t* bytes;
+    size_t count;
+};
+
+bool IsXmlSpace(char16_t unit)
+{
+    return unit == u' ' || unit == u'\t' || unit == u'\r' || unit == u'\n';
+}
+} // namespace
+
+bool MayStateOtherAngleMode(const std::vector<uint8_t>& text, int mode)
+{
+    const UnitText units(text);
+    const size_t count = units.Count();
+    // A mode of neither name differs from every mode a text can state.
+    if ((mode != 0 && mode != 1) || text.size() % 2 != 0 || count == 0 || units[0] != 0xFEFF ||
+        !units.HoldsAt(1, OwnDeclaration))
+        return true;
+    const std::string name = "angle_mode";
+    const std::u16string_view other = mode == 1 ? std::u16string_view(u"radians") : std::u16string_view(u"degrees");
+    for (size_t at = units.Find(name, 1); at < count; at = units.Find(name, at + 1))
+    {
+        size_t next = at + name.size();
+        while (next < count && IsXmlSpace(units[next]))
+            ++next;
+        if (next >= count)
+            return true;
+        if (units[next] != u'=')
+            continue;
+        ++next;
+        while (next < count && IsXmlSpace(units[next]))
+            ++next;
+        if (next >= count)
+            return true;
+        const char16_t quote = units[next];
+        if (quote != u'"' && quote != u'\'')
+            continue;
+        size_t end = next + 1;
+        bool reference = false;
+        for (; end < count && units[end] != quote; ++end)
+            if (units[end] == u'&')
+                reference = true;
+        if (end >= count || reference)
+            return true;
+        if (units.HoldsAt(next + 1, other) && end == next + 1 + other.size())
+            return true;
+    }
+    return false;
 }

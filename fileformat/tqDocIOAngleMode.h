@@ -38,8 +38,10 @@ public:
     bool found = false;
     bool degrees = false;
     // With CheckCaps: whether the text stays within the document reader's
-    // caps, so that its reading needs no quick pass of its own.
+    // caps, so that its reading needs no quick pass of its own, and the
+    // reason the quick pass would give for the first element past them.
     tqDocXmlParser::CapsCheck caps;
+    std::string capsRefusal;
 
 protected:
     void CheckElement(const std::wstring& name, const tqXMLAttributeTable& attributes) override;
@@ -109,3 +111,18 @@ public:
 bool ReadFileAngleMode(tqDoc& document, const std::wstring& path, bool compressed, bool& fileModeInEffect,
                        std::vector<uint8_t>* text = nullptr, tqViewStateRecord* views = nullptr,
                        bool* withinCaps = nullptr);
+// The same for a file's text already read (and inflated); false when it
+// does not parse.
+bool ReadTextAngleMode(tqDoc& document, const std::vector<uint8_t>& text, bool& fileModeInEffect,
+                       tqViewStateRecord* views = nullptr, bool* withinCaps = nullptr);
+
+// Whether the text may state another angle mode than the one given. Only a
+// text as this program writes files (UTF-16 in this byte order, with its
+// byte-order mark and declaration) is looked at: any other may. In such a
+// text the mode can be stated only by an attribute written literally
+// "angle_mode", assigned a quoted value that is the other mode's name
+// exactly, or that holds a reference standing for it: false when no
+// occurrence of the name is followed by such a value, so that the text,
+// whatever else it holds, states no mode that would change anything. A mode
+// other than radians (0) and degrees (1) may always differ.
+bool MayStateOtherAngleMode(const std::vector<uint8_t>& text, int mode);

@@ -6,7 +6,9 @@
 // either read or refused soundly: a refused file leaves the document empty,
 // a refused fragment leaves the receiving document as it was. The views'
 // state that an opening's angle-mode reading keeps sets a view exactly as a
-// reading of the views' state from the same bytes does.
+// reading of the views' state from the same bytes does. Read as an opened
+// file's text in one pass, the bytes end as the two passes end them, and
+// a text the angle-mode scan finds stating no other mode states none.
 
 #include "document/core/tqDoc.h"
 #include "document/core/tqDocItemSet.h"
@@ -50,10 +52,42 @@ inline bool KeepsViewStateSoundly(const uint8_t* data, size_t size)
     return replayed.RestoreViewState(record) && SameViewState(parsed, replayed);
 }
 
+// The scan never answers that the text states no other angle mode than
+// one the parse finds it stating; the one pass over the text reads or
+// refuses it as the angle-mode parse and the reading after it do.
+inline bool OpensInOnePassSoundly(const uint8_t* data, size_t size)
+{
+    const std::vector<uint8_t> text(data, data + size);
+    AngleModeXmlParser parser;
+    const bool parsed = parser.ParseMemory(data, size);
+    for (const int mode : {0, 1})
+        if (!MayStateOtherAngleMode(text, mode) && parsed && parser.found && (parser.degrees ? 1 : 0) != mode)
+            return false;
+    const std::wstring path = L"opened.qrn";
+    auto* once = new tqDoc();
+    auto* twice = new tqDoc();
+    const bool readOnce = tqDocIO::ReadOpenedText(*once, path, text);
+    bool inEffect = true;
+    tqViewStateRecord views;
+    bool withinCaps = false;
+    const bool readTwice = ReadTextAngleMode(*twice, text, inEffect, &views, &withinCaps) &&
+                           tqDocIO::ReadDocumentText(*twice, path, &text, true, &views, withinCaps);
+    const bool sound = readOnce == readTwice && once->GetReadRefusal() == twice->GetReadRefusal() &&
+                       once->GetTitle() == twice->GetTitle() &&
+                       once->GetItemSet()->Size() == twice->GetItemSet()->Size() &&
+                       once->GetHeaderText() == twice->GetHeaderText();
+    for (tqDoc* document : {once, twice})
+    {
+        document->Modify(false);
+        delete document;
+    }
+    return sound;
+}
+
 inline bool ReadsDocumentFileSoundly(const uint8_t* data, size_t size)
 {
     const std::vector<uint8_t> bytes(data, data + size);
-    bool sound = KeepsViewStateSoundly(data, size);
+    bool sound = KeepsViewStateSoundly(data, size) && OpensInOnePassSoundly(data, size);
     for (const bool compressed : {true, false})
     {
         auto* document = new tqDoc();
