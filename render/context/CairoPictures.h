@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cairo.h>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 #include <wx/brush.h>
@@ -93,6 +94,8 @@ public:
     cairo_surface_t* Surface() const { return surface; }
     // The number of its pixels.
     long long Pixels() const;
+    // The number of its pixels that hold ink, the ones it keeps to blend.
+    long long InkedPixels() const { return static_cast<long long>(ink.size()); }
 
     // Lays the picture over the context with its corner at (left, top) in
     // user pixels; the context's user space is its device space shifted by
@@ -117,7 +120,19 @@ private:
     // those at the right and bottom edges cut to the picture: few
     // rectangles for Cairo's fill.
     std::vector<bzPictureRun> squares;
-    // The runs of inked pixels along each row of pixels, one pixel high,
-    // row by row from the top.
-    std::vector<bzPictureRun> spans;
+    // A run of inked pixels along a row of the picture and where its pixels
+    // start among the inked ones.
+    struct InkSpan
+    {
+        int x;
+        int y;
+        int width;
+        std::size_t at;
+    };
+    // The runs of inked pixels along each row of pixels, row by row from
+    // the top.
+    std::vector<InkSpan> spans;
+    // The pixels of the runs one after the other: a blend reads them in
+    // order, not a row of the whole picture for every few pixels of ink.
+    std::vector<std::uint32_t> ink;
 };
