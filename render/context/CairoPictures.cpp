@@ -54,42 +54,23 @@ const std::uint32_t* Row(cairo_surface_t* surface, int y)
         cairo_image_surface_get_data(surface) + std::ptrdiff_t(y) * cairo_image_surface_get_stride(surface));
 }
 
-// Whether a pixel of the rectangle of the picture is not fully transparent.
-bool HoldsInk(cairo_surface_t* surface, int x, int y, int width, int height)
+// The first pixel of the row from the one given that holds ink; the
+// width where none does. Most of a large picture is transparent: four
+// pixels are looked at at a time.
+int FirstInked(const std::uint32_t* pixels, int x, int width)
 {
-    for (int row = y; row < y + height; ++row)
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; x + 4 <= width; x += 4)
     {
-        const std::uint32_t* pixels = Row(surface, row);
-        for (int column = x; column < x + width; ++column)
-            if (pixels[column] != 0)
-                return true;
+        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + x));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(four, zero)) != 0xffff)
+            break;
     }
-    return false;
-}
-
-std::vector<bzPictureRun> InkedSquares(cairo_surface_t* surface)
-{
-    const int width = cairo_image_surface_get_width(surface);
-    const int height = cairo_image_surface_get_height(surface);
-    std::vector<bzPictureRun> runs;
-    for (int y = 0; y < height; y += TileSide)
-    {
-        const int side = std::min(TileSide, height - y);
-        int start = -1;
-        // One step past the last square closes the last run.
-        for (int x = 0; x < width + TileSide; x += TileSide)
-        {
-            const bool inked = x < width && HoldsInk(surface, x, y, std::min(TileSide, width - x), side);
-            if (inked && start < 0)
-                start = x;
-            else if (!inked && start >= 0)
-            {
-                runs.push_back(bzPictureRun{start, y, std::min(x, width) - start, side});
-                start = -1;
-            }
-        }
-    }
-    return runs;
+#endif
+    while (x < width && pixels[x] == 0)
+        ++x;
+    return x;
 }
 
 // The source pixel over the target pixel, both premultiplied, two channels
@@ -378,7 +359,7 @@ bool DrawsAlikeInPicture(const wxPen& pen, const wxBrush& brush)
     return plainBrush && plainPen && pen.GetWidth() >= 0 && pen.GetWidth() <= MaxPenWidth;
 }
 
-bzKeptPicture::bzKeptPicture(cairo_surface_t* kept, bool opaqueColour)
+bzKeptPicture::bzKeptPicture(cairo_surface_t* kept, bool opaqueColour, bool runsOnly)
     : surface(kept), opaqueColour(opaqueColour)
 {
     if (!surface || cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS ||
@@ -386,22 +367,22 @@ bzKeptPicture::bzKeptPicture(cairo_surface_t* kept, bool opaqueColour)
         cairo_image_surface_get_format(surface) != CAIRO_FORMAT_ARGB32)
         return;
     cairo_surface_flush(surface);
-    squares = InkedSquares(surface);
-    const int width = cairo_image_surface_get_width(surface);
-    const int height = cairo_image_surface_get_height(surface);
+    width = cairo_image_surface_get_width(surface);
+    height = cairo_image_surface_get_height(surface);
+    // The squares along the current row of squares that hold ink.
+    std::vector<char> inked(static_cast<std::size_t>((width + TileSide - 1) / TileSide), 0);
     for (int y = 0; y < height; ++y)
     {
         const std::uint32_t* pixels = Row(surface, y);
         for (int x = 0; x < width;)
         {
-            if (pixels[x] == 0)
-            {
-                ++x;
-                continue;
-            }
+            x = FirstInked(pixels, x, width);
+            if (x >= width)
+                break;
             const int start = x;
             while (x < width && pixels[x] != 0)
                 ++x;
+            std::fill(inked.begin() + start / TileSide, inked.begin() + (x - 1) / TileSide + 1, 1);
             // A transparent pixel blended leaves the target's as it was: a
             // short gap costs less blended than a span of its own.
             if (!spans.empty() && spans.back().y == y && start - (spans.back().x + spans.back().width) <= JoinedGap)
@@ -412,11 +393,71 @@ bzKeptPicture::bzKeptPicture(cairo_surface_t* kept, bool opaqueColour)
             }
             else
             {
+                PadLastSpan();
                 spans.push_back(InkSpan{start, y, x - start, ink.size()});
                 ink.insert(ink.end(), pixels + start, pixels + x);
             }
         }
+        // The last row of a row of squares closes its runs.
+        if (y % TileSide == TileSide - 1 || y == height - 1)
+        {
+            const int top = y - y % TileSide;
+            const int side = y - top + 1;
+            for (std::size_t tile = 0; tile < inked.size();)
+            {
+                if (!inked[tile])
+                {
+                    ++tile;
+                    continue;
+                }
+                const std::size_t first = tile;
+                while (tile < inked.size() && inked[tile])
+                    ++tile;
+                const int left = static_cast<int>(first) * TileSide;
+                squares.push_back(
+                    bzPictureRun{left, top, std::min(static_cast<int>(tile) * TileSide, width) - left, side});
+            }
+            std::fill(inked.begin(), inked.end(), 0);
+        }
     }
+    PadLastSpan();
+    if (runsOnly)
+    {
+        cairo_surface_destroy(surface);
+        surface = nullptr;
+    }
+}
+
+void bzKeptPicture::PadLastSpan()
+{
+    // The blend takes four pixels at a time; the rest of a run costs as
+    // much as four. The transparent pixels after the last run of a row or
+    // before a run farther than a joined gap leave the target as it was.
+    if (spans.empty())
+        return;
+    InkSpan& last = spans.back();
+    const int more = (4 - last.width % 4) % 4;
+    const int end = last.x + last.width;
+    if (more == 0 || end + more > width)
+        return;
+    const std::uint32_t* pixels = Row(surface, last.y);
+    ink.insert(ink.end(), pixels + end, pixels + end + more);
+    last.width += more;
+}
+
+cairo_surface_t* bzKeptPicture::SurfaceFromRuns() const
+{
+    cairo_surface_t* made = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    if (cairo_surface_status(made) != CAIRO_STATUS_SUCCESS)
+        return made;
+    cairo_surface_flush(made);
+    unsigned char* data = cairo_image_surface_get_data(made);
+    const int stride = cairo_image_surface_get_stride(made);
+    for (const InkSpan& span : spans)
+        std::memcpy(data + std::ptrdiff_t(span.y) * stride + std::ptrdiff_t(span.x) * 4, ink.data() + span.at,
+                    std::size_t(span.width) * 4);
+    cairo_surface_mark_dirty(made);
+    return made;
 }
 
 bzKeptPicture::~bzKeptPicture()
@@ -426,8 +467,8 @@ bzKeptPicture::~bzKeptPicture()
 }
 
 bzKeptPicture::bzKeptPicture(bzKeptPicture&& other) noexcept
-    : surface(std::exchange(other.surface, nullptr)), opaqueColour(other.opaqueColour),
-      squares(std::move(other.squares)), spans(std::move(other.spans)), ink(std::move(other.ink))
+    : surface(std::exchange(other.surface, nullptr)), opaqueColour(other.opaqueColour), width(other.width),
+      height(other.height), squares(std::move(other.squares)), spans(std::move(other.spans)), ink(std::move(other.ink))
 {
 }
 
@@ -439,6 +480,8 @@ bzKeptPicture& bzKeptPicture::operator=(bzKeptPicture&& other) noexcept
             cairo_surface_destroy(surface);
         surface = std::exchange(other.surface, nullptr);
         opaqueColour = other.opaqueColour;
+        width = other.width;
+        height = other.height;
         squares = std::move(other.squares);
         spans = std::move(other.spans);
         ink = std::move(other.ink);
@@ -448,10 +491,7 @@ bzKeptPicture& bzKeptPicture::operator=(bzKeptPicture&& other) noexcept
 
 long long bzKeptPicture::Pixels() const
 {
-    if (!surface || cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE)
-        return 0;
-    return static_cast<long long>(cairo_image_surface_get_width(surface)) *
-           cairo_image_surface_get_height(surface);
+    return static_cast<long long>(width) * height;
 }
 
 void bzKeptPicture::Composite(cairo_t* cairo, int left, int top, const std::vector<wxRect>* wanted) const
@@ -464,12 +504,14 @@ void bzKeptPicture::CompositeThroughCairo(cairo_t* cairo, int left, int top) con
 {
     if (squares.empty())
         return;
+    cairo_surface_t* source = surface ? cairo_surface_reference(surface) : SurfaceFromRuns();
     cairo_save(cairo);
-    cairo_set_source_surface(cairo, surface, left, top);
+    cairo_set_source_surface(cairo, source, left, top);
     for (const bzPictureRun& run : squares)
         cairo_rectangle(cairo, left + run.x, top + run.y, run.width, run.height);
     cairo_fill(cairo);
     cairo_restore(cairo);
+    cairo_surface_destroy(source);
 }
 
 bool bzKeptPicture::CompositeOnImage(cairo_t* cairo, int left, int top,
@@ -488,8 +530,8 @@ bool bzKeptPicture::CompositeOnImage(cairo_t* cairo, int left, int top,
     const PixelBox& image = target.image;
     const int cornerX = left + int(shiftX);
     const int cornerY = top + int(shiftY);
-    const PixelBox placed{cornerX, cornerY, cornerX + cairo_image_surface_get_width(surface),
-                          cornerY + cairo_image_surface_get_height(surface)};
+    const PixelBox placed{cornerX, cornerY, cornerX + width,
+                          cornerY + height};
     PixelBox touched{image.right, image.bottom, image.left, image.top};
     // The spans of the box's rows, cut to the box, blended into the target.
     const auto blend = [&](const PixelBox& open)

@@ -83,8 +83,12 @@ class bzKeptPicture
 {
 public:
     // Takes the surface over; its runs are found at once. A picture of one
-    // opaque colour is blended as Cairo lays such a colour.
-    explicit bzKeptPicture(cairo_surface_t* surface, bool opaqueColour = false);
+    // opaque colour is blended as Cairo lays such a colour. A picture that
+    // keeps only its runs lets its surface go once they are found: a
+    // picture of a long line or a large arc is mostly transparent, and only
+    // its ink is kept; Surface() is null then, and a composite through
+    // Cairo lays a surface made again from the runs.
+    explicit bzKeptPicture(cairo_surface_t* surface, bool opaqueColour = false, bool runsOnly = false);
     ~bzKeptPicture();
     bzKeptPicture(bzKeptPicture&& other) noexcept;
     bzKeptPicture& operator=(bzKeptPicture&& other) noexcept;
@@ -114,8 +118,17 @@ public:
     void CompositeThroughCairo(cairo_t* cairo, int left, int top) const;
 
 private:
+    // The picture's pixels as a surface again, from its runs; the caller
+    // destroys it.
+    cairo_surface_t* SurfaceFromRuns() const;
+    // Widens the last run to a multiple of four pixels where the picture
+    // has room for it, with the transparent pixels after it.
+    void PadLastSpan();
+
     cairo_surface_t* surface = nullptr;
     bool opaqueColour = false;
+    int width = 0;
+    int height = 0;
     // The runs of 8 by 8 squares along each row of squares that hold ink,
     // those at the right and bottom edges cut to the picture: few
     // rectangles for Cairo's fill.
