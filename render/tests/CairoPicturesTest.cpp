@@ -194,7 +194,7 @@ void PrintTo(const RunCase& c, std::ostream* out)
 
 // Rows of runs starting at a different column on each row; the alpha of
 // each pixel varies, opaque ones among them.
-bzKeptPicture RunPicture(const RunCase& c)
+bzKeptPicture RunPicture(const RunCase& c, bool runsOnly = false)
 {
     constexpr int side = 40;
     cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side, side);
@@ -211,7 +211,7 @@ bzKeptPicture RunPicture(const RunCase& c)
             reinterpret_cast<std::uint32_t*>(data + y * stride)[x] = alpha << 24 | red << 16 | green << 8 | blue;
         }
     cairo_surface_mark_dirty(picture);
-    return bzKeptPicture(picture);
+    return bzKeptPicture(picture, false, runsOnly);
 }
 
 class KeptPictureRuns : public testing::TestWithParam<RunCase>
@@ -221,22 +221,32 @@ class KeptPictureRuns : public testing::TestWithParam<RunCase>
 TEST_P(KeptPictureRuns, BlendAsCairoFillsThem)
 {
     const bzKeptPicture picture = RunPicture(GetParam());
+    // A picture that keeps only its runs lays through Cairo the surface it
+    // makes again from them.
+    const bzKeptPicture runs = RunPicture(GetParam(), true);
+    EXPECT_EQ(runs.Surface(), nullptr);
     for (const cairo_format_t format : {CAIRO_FORMAT_RGB24, CAIRO_FORMAT_ARGB32})
     {
         const Surface direct = Target(format);
         const Surface filled = Target(format);
+        const Surface refilled = Target(format);
         cairo_t* onDirect = cairo_create(direct.get());
         cairo_t* onFilled = cairo_create(filled.get());
+        cairo_t* onRefilled = cairo_create(refilled.get());
         // Cut by the target's edge and by a clip on one side.
-        cairo_rectangle(onDirect, 0, 0, 57, Height);
-        cairo_clip(onDirect);
-        cairo_rectangle(onFilled, 0, 0, 57, Height);
-        cairo_clip(onFilled);
+        for (cairo_t* cairo : {onDirect, onFilled, onRefilled})
+        {
+            cairo_rectangle(cairo, 0, 0, 57, Height);
+            cairo_clip(cairo);
+        }
         EXPECT_TRUE(picture.CompositeOnImage(onDirect, 21, 3));
         picture.CompositeThroughCairo(onFilled, 21, 3);
+        runs.CompositeThroughCairo(onRefilled, 21, 3);
         cairo_destroy(onDirect);
         cairo_destroy(onFilled);
+        cairo_destroy(onRefilled);
         EXPECT_EQ(Pixels(direct.get(), format), Pixels(filled.get(), format)) << "format " << format;
+        EXPECT_EQ(Pixels(refilled.get(), format), Pixels(filled.get(), format)) << "format " << format;
     }
 }
 
