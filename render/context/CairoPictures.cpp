@@ -160,7 +160,8 @@ void BlendSpans(const Span* span, const Span* end, const std::uint32_t* ink, uns
         const int to = std::min(span->x + span->width, within.right);
         if (from >= to)
             continue;
-        auto* row = reinterpret_cast<std::uint32_t*>(pixels + std::ptrdiff_t(span->y + cornerY) * stride) + cornerX;
+        auto* row =
+            reinterpret_cast<std::uint32_t*>(pixels + std::ptrdiff_t(span->y + cornerY) * stride) + cornerX;
         BlendSpan<Bias>(ink + span->at + (from - span->x), row + from, to - from);
     }
 }
@@ -385,7 +386,8 @@ bzKeptPicture::bzKeptPicture(cairo_surface_t* kept, bool opaqueColour, bool runs
             std::fill(inked.begin() + start / TileSide, inked.begin() + (x - 1) / TileSide + 1, 1);
             // A transparent pixel blended leaves the target's as it was: a
             // short gap costs less blended than a span of its own.
-            if (!spans.empty() && spans.back().y == y && start - (spans.back().x + spans.back().width) <= JoinedGap)
+            if (!spans.empty() && spans.back().y == y &&
+                start - (spans.back().x + spans.back().width) <= JoinedGap)
             {
                 const int gapStart = spans.back().x + spans.back().width;
                 ink.insert(ink.end(), pixels + gapStart, pixels + x);
@@ -468,7 +470,8 @@ bzKeptPicture::~bzKeptPicture()
 
 bzKeptPicture::bzKeptPicture(bzKeptPicture&& other) noexcept
     : surface(std::exchange(other.surface, nullptr)), opaqueColour(other.opaqueColour), width(other.width),
-      height(other.height), squares(std::move(other.squares)), spans(std::move(other.spans)), ink(std::move(other.ink))
+      height(other.height), squares(std::move(other.squares)), spans(std::move(other.spans)),
+      ink(std::move(other.ink))
 {
 }
 
@@ -530,8 +533,7 @@ bool bzKeptPicture::CompositeOnImage(cairo_t* cairo, int left, int top,
     const PixelBox& image = target.image;
     const int cornerX = left + int(shiftX);
     const int cornerY = top + int(shiftY);
-    const PixelBox placed{cornerX, cornerY, cornerX + width,
-                          cornerY + height};
+    const PixelBox placed{cornerX, cornerY, cornerX + width, cornerY + height};
     PixelBox touched{image.right, image.bottom, image.left, image.top};
     // The spans of the box's rows, cut to the box, blended into the target.
     const auto blend = [&](const PixelBox& open)

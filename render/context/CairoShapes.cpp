@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <numbers>
 #include <optional>
 #include <set>
 #include <tuple>
@@ -231,12 +232,14 @@ wxRect ArcReach(const wxRect& box, double start, double end, int margin)
     whole.Inflate(grow);
     whole.width += 1;
     whole.height += 1;
+    if (!std::isfinite(start) || !std::isfinite(end) || std::fabs(start) > 1e6 || std::fabs(end) > 1e6)
+        return whole;
     double sweep = end - start;
     if (sweep == 0)
         sweep = 360;
-    while (sweep < 0)
-        sweep += 360;
-    if (!std::isfinite(sweep) || sweep >= 360 || !std::isfinite(start) || std::fabs(start) > 1e6)
+    if (sweep < 0)
+        sweep += 360 * std::ceil(-sweep / 360);
+    if (sweep >= 360 || sweep <= 0)
         return whole;
     const double cx = box.x + box.width / 2.0;
     const double cy = box.y + box.height / 2.0;
@@ -249,7 +252,7 @@ wxRect ArcReach(const wxRect& box, double start, double end, int margin)
     bool first = true;
     const auto take = [&](double degrees)
     {
-        const double radians = degrees * M_PI / 180;
+        const double radians = degrees * std::numbers::pi / 180;
         const double x = cx + rx * std::cos(radians);
         const double y = cy - ry * std::sin(radians);
         minX = first ? x : std::min(minX, x);
@@ -328,14 +331,15 @@ bool bzCairoShapes::DrawPolygon(wxGraphicsContext& graphics, const wxPen& pen, c
 }
 
 bool bzCairoShapes::DrawEllipticArc(wxGraphicsContext& graphics, const wxPen& pen, const wxBrush& brush,
-                                    const wxRect& box, double start, double end, const std::vector<wxRect>* wanted,
-                                    wxRect& grown)
+                                    const wxRect& box, double start, double end,
+                                    const std::vector<wxRect>* wanted, wxRect& grown)
 {
     // A filled arc is filled and stroked apart, as its pictures would be;
     // only the outline is kept.
     constexpr int MaxSide = 1 << 15;
     const bool filled = brush.IsOk() && brush.GetStyle() != wxBRUSHSTYLE_TRANSPARENT;
-    cairo_t* cairo = !filled && OfOneOpaqueColour(pen, brush) ? PictureContext(graphics, pen, brush) : nullptr;
+    cairo_t* cairo =
+        !filled && OfOneOpaqueColour(pen, brush) ? PictureContext(graphics, pen, brush) : nullptr;
     if (!cairo || box.width <= 0 || box.height <= 0 || box.width > MaxSide || box.height > MaxSide ||
         std::abs(box.x) > MaxSide || std::abs(box.y) > MaxSide)
         return false;
@@ -348,14 +352,15 @@ bool bzCairoShapes::DrawEllipticArc(wxGraphicsContext& graphics, const wxPen& pe
     double clipRight = 0;
     double clipBottom = 0;
     cairo_clip_extents(cairo, &clipLeft, &clipTop, &clipRight, &clipBottom);
-    if (clipLeft != std::floor(clipLeft) || clipTop != std::floor(clipTop) || clipRight != std::floor(clipRight) ||
-        clipBottom != std::floor(clipBottom))
+    if (clipLeft != std::floor(clipLeft) || clipTop != std::floor(clipTop) ||
+        clipRight != std::floor(clipRight) || clipBottom != std::floor(clipBottom))
         return false;
     const wxRect reach = ArcReach(box, start, end, Margin(pen));
     const int left = std::max(reach.x, static_cast<int>(std::max(clipLeft, -double(MaxSide))));
     const int top = std::max(reach.y, static_cast<int>(std::max(clipTop, -double(MaxSide))));
     const int right = std::min(reach.x + reach.width, static_cast<int>(std::min(clipRight, 4.0 * MaxSide)));
-    const int bottom = std::min(reach.y + reach.height, static_cast<int>(std::min(clipBottom, 4.0 * MaxSide)));
+    const int bottom =
+        std::min(reach.y + reach.height, static_cast<int>(std::min(clipBottom, 4.0 * MaxSide)));
     if (left >= right || top >= bottom)
         return false;
     std::vector<int> geometry{box.x - left, box.y - top, box.width, box.height, right - left, bottom - top};

@@ -43,8 +43,8 @@ public:
     // it. The box the toolkit's context grows by for the arc, its corners
     // in the context's pixels, is set where the arc is drawn.
     static bool DrawEllipticArc(wxGraphicsContext& graphics, const wxPen& pen, const wxBrush& brush,
-                                const wxRect& box, double start, double end, const std::vector<wxRect>* wanted,
-                                wxRect& grown);
+                                const wxRect& box, double start, double end,
+                                const std::vector<wxRect>* wanted, wxRect& grown);
     static bool DrawPolygon(wxGraphicsContext& graphics, const wxPen& pen, const wxBrush& brush, int n,
                             const wxPoint points[], int dx, int dy, wxPolygonFillMode fillStyle,
                             const std::vector<wxRect>* wanted = nullptr);

@@ -204,11 +204,14 @@ bzKeptPicture RunPicture(const RunCase& c, bool runsOnly = false)
         for (int x = 0; x < side; ++x)
         {
             const int along = (x + y) % (c.run + c.gap);
-            const std::uint32_t alpha = along >= c.run ? 0 : (x * 53 + y * 29) % 7 == 0 ? 255 : 1 + (x * 41 + y * 13) % 254;
+            const std::uint32_t alpha = along >= c.run               ? 0
+                                        : (x * 53 + y * 29) % 7 == 0 ? 255
+                                                                     : 1 + (x * 41 + y * 13) % 254;
             const std::uint32_t red = alpha * (x % 5) / 4;
             const std::uint32_t green = alpha * (y % 3) / 2;
             const std::uint32_t blue = alpha * ((x + y) % 4) / 3;
-            reinterpret_cast<std::uint32_t*>(data + y * stride)[x] = alpha << 24 | red << 16 | green << 8 | blue;
+            reinterpret_cast<std::uint32_t*>(data + y * stride)[x] =
+                alpha << 24 | red << 16 | green << 8 | blue;
         }
     cairo_surface_mark_dirty(picture);
     return bzKeptPicture(picture, false, runsOnly);
