@@ -22,6 +22,11 @@ struct ClipListRelease
     void operator()(cairo_rectangle_list_t* list) const { cairo_rectangle_list_destroy(list); }
 };
 
+// The widest run of transparent pixels between two runs of ink on a row
+// that is blended with them: blending it costs less than the blend of
+// another run.
+constexpr int JoinedGap = 8;
+
 // A rectangle of whole pixels, its right and bottom edges excluded.
 struct PixelBox
 {
@@ -49,66 +54,23 @@ const std::uint32_t* Row(cairo_surface_t* surface, int y)
         cairo_image_surface_get_data(surface) + std::ptrdiff_t(y) * cairo_image_surface_get_stride(surface));
 }
 
-// Whether a pixel of the rectangle of the picture is not fully transparent.
-bool HoldsInk(cairo_surface_t* surface, int x, int y, int width, int height)
+// The first pixel of the row from the one given that holds ink; the
+// width where none does. Most of a large picture is transparent: four
+// pixels are looked at at a time.
+int FirstInked(const std::uint32_t* pixels, int x, int width)
 {
-    for (int row = y; row < y + height; ++row)
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; x + 4 <= width; x += 4)
     {
-        const std::uint32_t* pixels = Row(surface, row);
-        for (int column = x; column < x + width; ++column)
-            if (pixels[column] != 0)
-                return true;
+        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + x));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(four, zero)) != 0xffff)
+            break;
     }
-    return false;
-}
-
-std::vector<bzPictureRun> InkedSquares(cairo_surface_t* surface)
-{
-    const int width = cairo_image_surface_get_width(surface);
-    const int height = cairo_image_surface_get_height(surface);
-    std::vector<bzPictureRun> runs;
-    for (int y = 0; y < height; y += TileSide)
-    {
-        const int side = std::min(TileSide, height - y);
-        int start = -1;
-        // One step past the last square closes the last run.
-        for (int x = 0; x < width + TileSide; x += TileSide)
-        {
-            const bool inked = x < width && HoldsInk(surface, x, y, std::min(TileSide, width - x), side);
-            if (inked && start < 0)
-                start = x;
-            else if (!inked && start >= 0)
-            {
-                runs.push_back(bzPictureRun{start, y, std::min(x, width) - start, side});
-                start = -1;
-            }
-        }
-    }
-    return runs;
-}
-
-std::vector<bzPictureRun> InkedSpans(cairo_surface_t* surface)
-{
-    const int width = cairo_image_surface_get_width(surface);
-    const int height = cairo_image_surface_get_height(surface);
-    std::vector<bzPictureRun> spans;
-    for (int y = 0; y < height; ++y)
-    {
-        const std::uint32_t* pixels = Row(surface, y);
-        for (int x = 0; x < width;)
-        {
-            if (pixels[x] == 0)
-            {
-                ++x;
-                continue;
-            }
-            const int start = x;
-            while (x < width && pixels[x] != 0)
-                ++x;
-            spans.push_back(bzPictureRun{start, y, x - start, 1});
-        }
-    }
-    return spans;
+#endif
+    while (x < width && pixels[x] == 0)
+        ++x;
+    return x;
 }
 
 // The source pixel over the target pixel, both premultiplied, two channels
@@ -127,13 +89,80 @@ template <std::uint32_t Bias> inline std::uint32_t Over(std::uint32_t source, st
     return source + (redBlue | alphaGreen);
 }
 
-// Blends the span of source pixels over the target's, with the bias.
+#if defined(__SSE2__)
+// Four source pixels over four target pixels in 16-bit channels, with the
+// same arithmetic as Over: a product is at most 255 * 255 plus the bias and
+// its sum with its high byte stays below 65536.
+template <std::uint32_t Bias> inline __m128i OverFour(__m128i source, __m128i target)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i bias = _mm_set1_epi16(static_cast<short>(Bias));
+    const auto rest = [&](__m128i pixels)
+    { return _mm_sub_epi16(full, _mm_shufflehi_epi16(_mm_shufflelo_epi16(pixels, 0xff), 0xff)); };
+    const auto share = [&](__m128i channels, __m128i left)
+    {
+        const __m128i product = _mm_add_epi16(_mm_mullo_epi16(channels, left), bias);
+        return _mm_srli_epi16(_mm_add_epi16(product, _mm_srli_epi16(product, 8)), 8);
+    };
+    const __m128i low = share(_mm_unpacklo_epi8(target, zero), rest(_mm_unpacklo_epi8(source, zero)));
+    const __m128i high = share(_mm_unpackhi_epi8(target, zero), rest(_mm_unpackhi_epi8(source, zero)));
+    return _mm_add_epi8(source, _mm_packus_epi16(low, high));
+}
+#endif
+
+// Blends the span of source pixels over the target's, with the bias. An
+// opaque source pixel leaves nothing of the target's, as Over gives it.
 template <std::uint32_t Bias> void BlendSpan(const std::uint32_t* source, std::uint32_t* target, int count)
 {
+#if defined(__SSE2__)
+    // The runs of a picture's ink are mostly a few pixels long: the last
+    // two and the last one are blended four channels at a time as well.
+    int i = 0;
+    for (; i + 4 <= count; i += 4)
+    {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i));
+        const __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(target + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(target + i), OverFour<Bias>(s, t));
+    }
+    if (i + 2 <= count)
+    {
+        const __m128i s = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(source + i));
+        const __m128i t = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(target + i));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(target + i), OverFour<Bias>(s, t));
+        i += 2;
+    }
+    if (i < count)
+    {
+        const __m128i s = _mm_cvtsi32_si128(static_cast<int>(source[i]));
+        const __m128i t = _mm_cvtsi32_si128(static_cast<int>(target[i]));
+        target[i] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(OverFour<Bias>(s, t)));
+    }
+#else
     for (int i = 0; i < count; ++i)
     {
         const std::uint32_t s = source[i];
         target[i] = (s >> 24) == 255 ? s : Over<Bias>(s, target[i]);
+    }
+#endif
+}
+
+// The spans from the first, row by row, within the box of the picture's
+// pixels, blended into the target's pixels with the picture's corner at
+// the corner given.
+template <std::uint32_t Bias, typename Span>
+void BlendSpans(const Span* span, const Span* end, const std::uint32_t* ink, unsigned char* pixels,
+                std::ptrdiff_t stride, int cornerX, int cornerY, const PixelBox& within)
+{
+    for (; span != end && span->y < within.bottom; ++span)
+    {
+        const int from = std::max(span->x, within.left);
+        const int to = std::min(span->x + span->width, within.right);
+        if (from >= to)
+            continue;
+        auto* row =
+            reinterpret_cast<std::uint32_t*>(pixels + std::ptrdiff_t(span->y + cornerY) * stride) + cornerX;
+        BlendSpan<Bias>(ink + span->at + (from - span->x), row + from, to - from);
     }
 }
 
@@ -331,7 +360,7 @@ bool DrawsAlikeInPicture(const wxPen& pen, const wxBrush& brush)
     return plainBrush && plainPen && pen.GetWidth() >= 0 && pen.GetWidth() <= MaxPenWidth;
 }
 
-bzKeptPicture::bzKeptPicture(cairo_surface_t* kept, bool opaqueColour)
+bzKeptPicture::bzKeptPicture(cairo_surface_t* kept, bool opaqueColour, bool runsOnly)
     : surface(kept), opaqueColour(opaqueColour)
 {
     if (!surface || cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS ||
@@ -339,8 +368,98 @@ bzKeptPicture::bzKeptPicture(cairo_surface_t* kept, bool opaqueColour)
         cairo_image_surface_get_format(surface) != CAIRO_FORMAT_ARGB32)
         return;
     cairo_surface_flush(surface);
-    squares = InkedSquares(surface);
-    spans = InkedSpans(surface);
+    width = cairo_image_surface_get_width(surface);
+    height = cairo_image_surface_get_height(surface);
+    // The squares along the current row of squares that hold ink.
+    std::vector<char> inked(static_cast<std::size_t>((width + TileSide - 1) / TileSide), 0);
+    for (int y = 0; y < height; ++y)
+    {
+        const std::uint32_t* pixels = Row(surface, y);
+        for (int x = 0; x < width;)
+        {
+            x = FirstInked(pixels, x, width);
+            if (x >= width)
+                break;
+            const int start = x;
+            while (x < width && pixels[x] != 0)
+                ++x;
+            std::fill(inked.begin() + start / TileSide, inked.begin() + (x - 1) / TileSide + 1, 1);
+            // A transparent pixel blended leaves the target's as it was: a
+            // short gap costs less blended than a span of its own.
+            if (!spans.empty() && spans.back().y == y &&
+                start - (spans.back().x + spans.back().width) <= JoinedGap)
+            {
+                const int gapStart = spans.back().x + spans.back().width;
+                ink.insert(ink.end(), pixels + gapStart, pixels + x);
+                spans.back().width = x - spans.back().x;
+            }
+            else
+            {
+                PadLastSpan();
+                spans.push_back(InkSpan{start, y, x - start, ink.size()});
+                ink.insert(ink.end(), pixels + start, pixels + x);
+            }
+        }
+        // The last row of a row of squares closes its runs.
+        if (y % TileSide == TileSide - 1 || y == height - 1)
+        {
+            const int top = y - y % TileSide;
+            const int side = y - top + 1;
+            for (std::size_t tile = 0; tile < inked.size();)
+            {
+                if (!inked[tile])
+                {
+                    ++tile;
+                    continue;
+                }
+                const std::size_t first = tile;
+                while (tile < inked.size() && inked[tile])
+                    ++tile;
+                const int left = static_cast<int>(first) * TileSide;
+                squares.push_back(
+                    bzPictureRun{left, top, std::min(static_cast<int>(tile) * TileSide, width) - left, side});
+            }
+            std::fill(inked.begin(), inked.end(), 0);
+        }
+    }
+    PadLastSpan();
+    if (runsOnly)
+    {
+        cairo_surface_destroy(surface);
+        surface = nullptr;
+    }
+}
+
+void bzKeptPicture::PadLastSpan()
+{
+    // The blend takes four pixels at a time; the rest of a run costs as
+    // much as four. The transparent pixels after the last run of a row or
+    // before a run farther than a joined gap leave the target as it was.
+    if (spans.empty())
+        return;
+    InkSpan& last = spans.back();
+    const int more = (4 - last.width % 4) % 4;
+    const int end = last.x + last.width;
+    if (more == 0 || end + more > width)
+        return;
+    const std::uint32_t* pixels = Row(surface, last.y);
+    ink.insert(ink.end(), pixels + end, pixels + end + more);
+    last.width += more;
+}
+
+cairo_surface_t* bzKeptPicture::SurfaceFromRuns() const
+{
+    cairo_surface_t* made = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    if (cairo_surface_status(made) != CAIRO_STATUS_SUCCESS)
+        return made;
+    cairo_surface_flush(made);
+    unsigned char* data = cairo_image_surface_get_data(made);
+    const int stride = cairo_image_surface_get_stride(made);
+    for (const InkSpan& span : spans)
+        std::memcpy(data + std::ptrdiff_t(span.y) * stride + std::ptrdiff_t(span.x) * 4, ink.data() + span.at,
+                    std::size_t(span.width) * 4);
+    cairo_surface_mark_dirty(made);
+    return made;
 }
 
 bzKeptPicture::~bzKeptPicture()
@@ -350,8 +469,9 @@ bzKeptPicture::~bzKeptPicture()
 }
 
 bzKeptPicture::bzKeptPicture(bzKeptPicture&& other) noexcept
-    : surface(std::exchange(other.surface, nullptr)), opaqueColour(other.opaqueColour),
-      squares(std::move(other.squares)), spans(std::move(other.spans))
+    : surface(std::exchange(other.surface, nullptr)), opaqueColour(other.opaqueColour), width(other.width),
+      height(other.height), squares(std::move(other.squares)), spans(std::move(other.spans)),
+      ink(std::move(other.ink))
 {
 }
 
@@ -363,18 +483,18 @@ bzKeptPicture& bzKeptPicture::operator=(bzKeptPicture&& other) noexcept
             cairo_surface_destroy(surface);
         surface = std::exchange(other.surface, nullptr);
         opaqueColour = other.opaqueColour;
+        width = other.width;
+        height = other.height;
         squares = std::move(other.squares);
         spans = std::move(other.spans);
+        ink = std::move(other.ink);
     }
     return *this;
 }
 
 long long bzKeptPicture::Pixels() const
 {
-    if (!surface || cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE)
-        return 0;
-    return static_cast<long long>(cairo_image_surface_get_width(surface)) *
-           cairo_image_surface_get_height(surface);
+    return static_cast<long long>(width) * height;
 }
 
 void bzKeptPicture::Composite(cairo_t* cairo, int left, int top, const std::vector<wxRect>* wanted) const
@@ -387,12 +507,14 @@ void bzKeptPicture::CompositeThroughCairo(cairo_t* cairo, int left, int top) con
 {
     if (squares.empty())
         return;
+    cairo_surface_t* source = surface ? cairo_surface_reference(surface) : SurfaceFromRuns();
     cairo_save(cairo);
-    cairo_set_source_surface(cairo, surface, left, top);
+    cairo_set_source_surface(cairo, source, left, top);
     for (const bzPictureRun& run : squares)
         cairo_rectangle(cairo, left + run.x, top + run.y, run.width, run.height);
     cairo_fill(cairo);
     cairo_restore(cairo);
+    cairo_surface_destroy(source);
 }
 
 bool bzKeptPicture::CompositeOnImage(cairo_t* cairo, int left, int top,
@@ -409,34 +531,24 @@ bool bzKeptPicture::CompositeOnImage(cairo_t* cairo, int left, int top,
     const double shiftX = target.shiftX;
     const double shiftY = target.shiftY;
     const PixelBox& image = target.image;
-    const unsigned char* picture = cairo_image_surface_get_data(surface);
-    const int pictureStride = cairo_image_surface_get_stride(surface);
     const int cornerX = left + int(shiftX);
     const int cornerY = top + int(shiftY);
-    const PixelBox placed{cornerX, cornerY, cornerX + cairo_image_surface_get_width(surface),
-                          cornerY + cairo_image_surface_get_height(surface)};
+    const PixelBox placed{cornerX, cornerY, cornerX + width, cornerY + height};
     PixelBox touched{image.right, image.bottom, image.left, image.top};
     // The spans of the box's rows, cut to the box, blended into the target.
     const auto blend = [&](const PixelBox& open)
     {
         touched = touched.Join(open);
         const auto first = std::lower_bound(spans.begin(), spans.end(), open.top - cornerY,
-                                            [](const bzPictureRun& span, int y) { return span.y < y; });
-        for (auto span = first; span != spans.end() && span->y + cornerY < open.bottom; ++span)
-        {
-            const int y = span->y + cornerY;
-            const int from = std::max(span->x + cornerX, open.left);
-            const int to = std::min(span->x + span->width + cornerX, open.right);
-            if (from >= to)
-                continue;
-            auto* row = reinterpret_cast<std::uint32_t*>(pixels + std::ptrdiff_t(y) * stride);
-            const auto* source =
-                reinterpret_cast<const std::uint32_t*>(picture + std::ptrdiff_t(span->y) * pictureStride);
-            if (opaqueColour)
-                BlendSpan<0x7f>(source + (from - cornerX), row + from, to - from);
-            else
-                BlendSpan<0x80>(source + (from - cornerX), row + from, to - from);
-        }
+                                            [](const InkSpan& span, int y) { return span.y < y; });
+        const PixelBox within{open.left - cornerX, open.top - cornerY, open.right - cornerX,
+                              open.bottom - cornerY};
+        const InkSpan* from = spans.data() + (first - spans.begin());
+        const InkSpan* end = spans.data() + spans.size();
+        if (opaqueColour)
+            BlendSpans<0x7f>(from, end, ink.data(), pixels, stride, cornerX, cornerY, within);
+        else
+            BlendSpans<0x80>(from, end, ink.data(), pixels, stride, cornerX, cornerY, within);
     };
     for (const PixelBox& part : target.clip)
     {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cairo.h>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 #include <wx/brush.h>
@@ -82,8 +83,12 @@ class bzKeptPicture
 {
 public:
     // Takes the surface over; its runs are found at once. A picture of one
-    // opaque colour is blended as Cairo lays such a colour.
-    explicit bzKeptPicture(cairo_surface_t* surface, bool opaqueColour = false);
+    // opaque colour is blended as Cairo lays such a colour. A picture that
+    // keeps only its runs lets its surface go once they are found: a
+    // picture of a long line or a large arc is mostly transparent, and only
+    // its ink is kept; Surface() is null then, and a composite through
+    // Cairo lays a surface made again from the runs.
+    explicit bzKeptPicture(cairo_surface_t* surface, bool opaqueColour = false, bool runsOnly = false);
     ~bzKeptPicture();
     bzKeptPicture(bzKeptPicture&& other) noexcept;
     bzKeptPicture& operator=(bzKeptPicture&& other) noexcept;
@@ -93,6 +98,8 @@ public:
     cairo_surface_t* Surface() const { return surface; }
     // The number of its pixels.
     long long Pixels() const;
+    // The number of its pixels that hold ink, the ones it keeps to blend.
+    long long InkedPixels() const { return static_cast<long long>(ink.size()); }
 
     // Lays the picture over the context with its corner at (left, top) in
     // user pixels; the context's user space is its device space shifted by
@@ -111,13 +118,34 @@ public:
     void CompositeThroughCairo(cairo_t* cairo, int left, int top) const;
 
 private:
+    // The picture's pixels as a surface again, from its runs; the caller
+    // destroys it.
+    cairo_surface_t* SurfaceFromRuns() const;
+    // Widens the last run to a multiple of four pixels where the picture
+    // has room for it, with the transparent pixels after it.
+    void PadLastSpan();
+
     cairo_surface_t* surface = nullptr;
     bool opaqueColour = false;
+    int width = 0;
+    int height = 0;
     // The runs of 8 by 8 squares along each row of squares that hold ink,
     // those at the right and bottom edges cut to the picture: few
     // rectangles for Cairo's fill.
     std::vector<bzPictureRun> squares;
-    // The runs of inked pixels along each row of pixels, one pixel high,
-    // row by row from the top.
-    std::vector<bzPictureRun> spans;
+    // A run of inked pixels along a row of the picture and where its pixels
+    // start among the inked ones.
+    struct InkSpan
+    {
+        int x;
+        int y;
+        int width;
+        std::size_t at;
+    };
+    // The runs of inked pixels along each row of pixels, row by row from
+    // the top.
+    std::vector<InkSpan> spans;
+    // The pixels of the runs one after the other: a blend reads them in
+    // order, not a row of the whole picture for every few pixels of ink.
+    std::vector<std::uint32_t> ink;
 };

@@ -5,8 +5,11 @@
 
 #include <algorithm>
 #include <cairo.h>
+#include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <map>
+#include <numbers>
 #include <optional>
 #include <set>
 #include <tuple>
@@ -16,10 +19,11 @@
 
 namespace
 {
-// A picture's pixels at most, 256 by 256: a long slanting line would make
-// a large picture of mostly nothing.
-constexpr long long MaxPicturePixels = 1 << 16;
-// The kept pictures' pixels together, 16 MB.
+// A picture's pixels at most, 2048 by 2048, drawn once to find its ink: a
+// picture keeps only its inked runs, so a long slanting line or a large
+// arc keeps little more than its ink.
+constexpr long long MaxPicturePixels = 1 << 22;
+// The kept pictures' inked pixels together, 16 MB.
 constexpr long long MaxPixels = 1 << 22;
 // The shapes seen once and not yet kept, at most.
 constexpr size_t MaxSeen = 1 << 14;
@@ -54,6 +58,15 @@ bool OfOneOpaqueColour(const wxPen& pen, const wxBrush& brush)
     return filled && brush.GetColour().Alpha() == 255;
 }
 
+// A kept picture and the box the toolkit's context grew by when it drew
+// the picture, in the picture's pixels.
+struct KeptShape
+{
+    bzKeptPicture picture;
+    wxPoint low;
+    wxPoint high;
+};
+
 // The kept pictures and the shapes seen once.
 class ShapeStore
 {
@@ -61,8 +74,8 @@ public:
     // The picture of the shape under the key, drawn into a picture of the
     // size the first time it is seen again; null where it is not kept.
     template <typename Draw>
-    const bzKeptPicture* Find(const wxGraphicsContext& graphics, ShapeKey&& key, const wxPen& pen,
-                              const wxBrush& brush, int width, int height, Draw draw)
+    const KeptShape* Find(const wxGraphicsContext& graphics, ShapeKey&& key, const wxPen& pen,
+                          const wxBrush& brush, int width, int height, Draw draw)
     {
         if (const auto known = pictures.find(key); known != pictures.end())
             return &known->second;
@@ -74,21 +87,33 @@ public:
         if (seen.insert(key).second)
             return nullptr;
         seen.erase(key);
+        wxPoint low;
+        wxPoint high;
+        cairo_surface_t* drawn = ToolkitPicture(graphics, pen, brush, width, height,
+                                                [&](wxDC& dc)
+                                                {
+                                                    draw(dc);
+                                                    low = wxPoint(dc.MinX(), dc.MinY());
+                                                    high = wxPoint(dc.MaxX(), dc.MaxY());
+                                                });
+        if (cairo_surface_status(drawn) != CAIRO_STATUS_SUCCESS)
+        {
+            cairo_surface_destroy(drawn);
+            return nullptr;
+        }
+        bzKeptPicture picture(drawn, true, true);
         // Shapes that change while dragging would otherwise pile up.
-        if (pixels + size > MaxPixels)
+        if (pixels + picture.InkedPixels() > MaxPixels)
         {
             pictures.clear();
             pixels = 0;
         }
-        bzKeptPicture picture(ToolkitPicture(graphics, pen, brush, width, height, draw), true);
-        if (cairo_surface_status(picture.Surface()) != CAIRO_STATUS_SUCCESS)
-            return nullptr;
-        pixels += size;
-        return &pictures.emplace(std::move(key), std::move(picture)).first->second;
+        pixels += picture.InkedPixels();
+        return &pictures.emplace(std::move(key), KeptShape{std::move(picture), low, high}).first->second;
     }
 
 private:
-    std::map<ShapeKey, bzKeptPicture> pictures;
+    std::map<ShapeKey, KeptShape> pictures;
     std::set<ShapeKey> seen;
     long long pixels = 0;
 };
@@ -187,11 +212,73 @@ std::optional<PlacedPicture> PictureOf(wxGraphicsContext& graphics, const wxPen&
     ShapeKey key(kind, std::move(geometry), PackedColour(pen.GetColour()), pen.GetWidth(), pen.GetStyle(),
                  pen.GetCap(), pen.GetJoin(), PackedColour(brush.GetColour()), brush.GetStyle(), fillStyle,
                  graphics.GetAntialiasMode(), graphics.OffsetEnabled());
-    const bzKeptPicture* picture =
+    const KeptShape* kept =
         Store().Find(graphics, std::move(key), pen, brush, width, height, [&](wxDC& dc) { draw(dc, shape); });
-    if (!picture)
+    if (!kept)
         return std::nullopt;
-    return PlacedPicture{cairo, picture, low.x - margin, low.y - margin};
+    return PlacedPicture{cairo, &kept->picture, low.x - margin, low.y - margin};
+}
+
+// The pixels the toolkit's arc of the ellipse in the box may ink, from the
+// start to the end counter-clockwise in degrees, equal angles the whole
+// turn: the box of its ends and of the ellipse's extremes it passes, grown
+// by the margin and a pixel more for the toolkit's rounding of the centre.
+// The arc of a large circle across the canvas has a box far smaller than
+// the circle's, and its picture is drawn over that box alone.
+wxRect ArcReach(const wxRect& box, double start, double end, int margin)
+{
+    const int grow = margin + 1;
+    wxRect whole = box;
+    whole.Inflate(grow);
+    whole.width += 1;
+    whole.height += 1;
+    if (!std::isfinite(start) || !std::isfinite(end) || std::fabs(start) > 1e6 || std::fabs(end) > 1e6)
+        return whole;
+    double sweep = end - start;
+    if (sweep == 0)
+        sweep = 360;
+    if (sweep < 0)
+        sweep += 360 * std::ceil(-sweep / 360);
+    if (sweep >= 360 || sweep <= 0)
+        return whole;
+    const double cx = box.x + box.width / 2.0;
+    const double cy = box.y + box.height / 2.0;
+    const double rx = box.width / 2.0;
+    const double ry = box.height / 2.0;
+    double minX = cx;
+    double maxX = cx;
+    double minY = cy;
+    double maxY = cy;
+    bool first = true;
+    const auto take = [&](double degrees)
+    {
+        const double radians = degrees * std::numbers::pi / 180;
+        const double x = cx + rx * std::cos(radians);
+        const double y = cy - ry * std::sin(radians);
+        minX = first ? x : std::min(minX, x);
+        maxX = first ? x : std::max(maxX, x);
+        minY = first ? y : std::min(minY, y);
+        maxY = first ? y : std::max(maxY, y);
+        first = false;
+    };
+    take(start);
+    take(start + sweep);
+    for (double extreme = std::ceil(start / 90) * 90; extreme < start + sweep; extreme += 90)
+        take(extreme);
+    const int left = static_cast<int>(std::floor(minX)) - grow;
+    const int top = static_cast<int>(std::floor(minY)) - grow;
+    const int right = static_cast<int>(std::ceil(maxX)) + grow + 1;
+    const int bottom = static_cast<int>(std::ceil(maxY)) + grow + 1;
+    return wxRect(left, top, right - left, bottom - top).Intersect(whole);
+}
+
+// The double's bits as two ints of a key.
+void AddBits(std::vector<int>& key, double value)
+{
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    key.push_back(static_cast<int>(static_cast<std::uint32_t>(bits)));
+    key.push_back(static_cast<int>(static_cast<std::uint32_t>(bits >> 32)));
 }
 
 void DrawCorners(wxDC& dc, const std::vector<int>& at, wxPolygonFillMode fillStyle)
@@ -241,4 +328,54 @@ bool bzCairoShapes::DrawPolygon(wxGraphicsContext& graphics, const wxPen& pen, c
     if (fill && !fill->Composite(wanted))
         return false;
     return !outline || outline->Composite(wanted);
+}
+
+bool bzCairoShapes::DrawEllipticArc(wxGraphicsContext& graphics, const wxPen& pen, const wxBrush& brush,
+                                    const wxRect& box, double start, double end,
+                                    const std::vector<wxRect>* wanted, wxRect& grown)
+{
+    // A filled arc is filled and stroked apart, as its pictures would be;
+    // only the outline is kept.
+    constexpr int MaxSide = 1 << 15;
+    const bool filled = brush.IsOk() && brush.GetStyle() != wxBRUSHSTYLE_TRANSPARENT;
+    cairo_t* cairo =
+        !filled && OfOneOpaqueColour(pen, brush) ? PictureContext(graphics, pen, brush) : nullptr;
+    if (!cairo || box.width <= 0 || box.height <= 0 || box.width > MaxSide || box.height > MaxSide ||
+        std::abs(box.x) > MaxSide || std::abs(box.y) > MaxSide)
+        return false;
+    // The picture covers the arc's ellipse with the pen's reach, cut to the
+    // clip's box: Cairo strokes only what lies within that box, and a
+    // picture whose edges are where the box cuts the shape is stroked over
+    // the same rows and columns.
+    double clipLeft = 0;
+    double clipTop = 0;
+    double clipRight = 0;
+    double clipBottom = 0;
+    cairo_clip_extents(cairo, &clipLeft, &clipTop, &clipRight, &clipBottom);
+    if (clipLeft != std::floor(clipLeft) || clipTop != std::floor(clipTop) ||
+        clipRight != std::floor(clipRight) || clipBottom != std::floor(clipBottom))
+        return false;
+    const wxRect reach = ArcReach(box, start, end, Margin(pen));
+    const int left = std::max(reach.x, static_cast<int>(std::max(clipLeft, -double(MaxSide))));
+    const int top = std::max(reach.y, static_cast<int>(std::max(clipTop, -double(MaxSide))));
+    const int right = std::min(reach.x + reach.width, static_cast<int>(std::min(clipRight, 4.0 * MaxSide)));
+    const int bottom =
+        std::min(reach.y + reach.height, static_cast<int>(std::min(clipBottom, 4.0 * MaxSide)));
+    if (left >= right || top >= bottom)
+        return false;
+    std::vector<int> geometry{box.x - left, box.y - top, box.width, box.height, right - left, bottom - top};
+    AddBits(geometry, start);
+    AddBits(geometry, end);
+    const int x = box.x - left;
+    const int y = box.y - top;
+    ShapeKey key(2, std::move(geometry), PackedColour(pen.GetColour()), pen.GetWidth(), pen.GetStyle(),
+                 pen.GetCap(), pen.GetJoin(), PackedColour(brush.GetColour()), brush.GetStyle(), 0,
+                 graphics.GetAntialiasMode(), graphics.OffsetEnabled());
+    const KeptShape* kept =
+        Store().Find(graphics, std::move(key), pen, brush, right - left, bottom - top,
+                     [&](wxDC& dc) { dc.DrawEllipticArc(x, y, box.width, box.height, start, end); });
+    if (!kept || !kept->picture.CompositeOnImage(cairo, left, top, wanted))
+        return false;
+    grown = wxRect(kept->low + wxPoint(left, top), kept->high + wxPoint(left, top));
+    return true;
 }

@@ -37,6 +37,14 @@ public:
                          const std::vector<wxRect>* wanted = nullptr);
     // The same for the toolkit's DrawPolygon of the points shifted by the
     // offset.
+    // The same for the toolkit's DrawEllipticArc of the box, the angles in
+    // degrees, with a transparent brush: the arc is kept with the clip's
+    // box where that box cuts it, as Cairo strokes only what lies within
+    // it. The box the toolkit's context grows by for the arc, its corners
+    // in the context's pixels, is set where the arc is drawn.
+    static bool DrawEllipticArc(wxGraphicsContext& graphics, const wxPen& pen, const wxBrush& brush,
+                                const wxRect& box, double start, double end,
+                                const std::vector<wxRect>* wanted, wxRect& grown);
     static bool DrawPolygon(wxGraphicsContext& graphics, const wxPen& pen, const wxBrush& brush, int n,
                             const wxPoint points[], int dx, int dy, wxPolygonFillMode fillStyle,
                             const std::vector<wxRect>* wanted = nullptr);

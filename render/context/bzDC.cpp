@@ -495,6 +495,19 @@ bool bzDC::DrawLineOnGraphics(int x1, int y1, int x2, int y2)
     return true;
 }
 
+bool bzDC::DrawEllipticArcOnGraphics(const wxRect& box, double start, double end)
+{
+    wxGraphicsContext* graphics = dc->GetGraphicsContext();
+    wxRect grown;
+    if (!graphics || dc->GetLogicalFunction() != wxCOPY ||
+        !bzCairoShapes::DrawEllipticArc(*graphics, dc->GetPen(), dc->GetBrush(), box, start, end, wantedParts,
+                                        grown))
+        return false;
+    dc->CalcBoundingBox(grown.GetLeft(), grown.GetTop());
+    dc->CalcBoundingBox(grown.GetRight(), grown.GetBottom());
+    return true;
+}
+
 bool bzDC::DrawPolygonOnGraphics(int n, const wxPoint points[], int dx, int dy, wxPolygonFillMode fillStyle)
 {
     wxGraphicsContext* graphics = dc->GetGraphicsContext();
@@ -627,7 +640,7 @@ void bzDC::DrawArc(int x1, int y1, int x2, int y2, int xc, int yc)
 
 void bzDC::DrawEllipticArc(const wxPoint& topLeft, const wxSize& size, double start, double end, bool record)
 {
-    if (drawEnabled &&
+    if (drawEnabled && !DrawEllipticArcOnGraphics(wxRect(topLeft, size), start, end) &&
         !DrawInWantedBands(wxRect(topLeft, size), [&] { dc->DrawEllipticArc(topLeft, size, start, end); }))
         dc->DrawEllipticArc(topLeft, size, start, end);
     if (record)

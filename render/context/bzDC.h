@@ -373,6 +373,8 @@ private:
     // nothing drawn, where the toolkit's own drawing is needed.
     bool DrawLineOnGraphics(int x1, int y1, int x2, int y2);
     bool DrawPolygonOnGraphics(int n, const wxPoint points[], int dx, int dy, wxPolygonFillMode fillStyle);
+    // The same for elliptic arcs of the box, angles in degrees.
+    bool DrawEllipticArcOnGraphics(const wxRect& box, double start, double end);
     // Draws a tall curve in the box by the step once for each band of whole
     // rows of the wanted parts that its outline may reach, clipped to the
     // band across the context's whole width: Cairo rasterises a curve only

@@ -174,6 +174,97 @@ INSTANTIATE_TEST_SUITE_P(
                     [](cairo_t* cairo) { cairo_set_operator(cairo, CAIRO_OPERATOR_ADD); }, false}));
 } // namespace
 
+// Pictures whose rows hold runs of ink of one length with transparent gaps
+// of one width between them, from one pixel up, laid over the stripes: the
+// blend takes the runs a few pixels at a time and blends short gaps with
+// them, and every pixel must still come out as Cairo's fill of the picture
+// gives it.
+namespace
+{
+struct RunCase
+{
+    int run;
+    int gap;
+};
+
+void PrintTo(const RunCase& c, std::ostream* out)
+{
+    *out << "runs of " << c.run << ", gaps of " << c.gap;
+}
+
+// Rows of runs starting at a different column on each row; the alpha of
+// each pixel varies, opaque ones among them.
+bzKeptPicture RunPicture(const RunCase& c, bool runsOnly = false)
+{
+    constexpr int side = 40;
+    cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side, side);
+    unsigned char* data = cairo_image_surface_get_data(picture);
+    const int stride = cairo_image_surface_get_stride(picture);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+        {
+            const int along = (x + y) % (c.run + c.gap);
+            const std::uint32_t alpha = along >= c.run               ? 0
+                                        : (x * 53 + y * 29) % 7 == 0 ? 255
+                                                                     : 1 + (x * 41 + y * 13) % 254;
+            const std::uint32_t red = alpha * (x % 5) / 4;
+            const std::uint32_t green = alpha * (y % 3) / 2;
+            const std::uint32_t blue = alpha * ((x + y) % 4) / 3;
+            reinterpret_cast<std::uint32_t*>(data + y * stride)[x] =
+                alpha << 24 | red << 16 | green << 8 | blue;
+        }
+    cairo_surface_mark_dirty(picture);
+    return bzKeptPicture(picture, false, runsOnly);
+}
+
+class KeptPictureRuns : public testing::TestWithParam<RunCase>
+{
+};
+
+TEST_P(KeptPictureRuns, BlendAsCairoFillsThem)
+{
+    const bzKeptPicture picture = RunPicture(GetParam());
+    // A picture that keeps only its runs lays through Cairo the surface it
+    // makes again from them.
+    const bzKeptPicture runs = RunPicture(GetParam(), true);
+    EXPECT_EQ(runs.Surface(), nullptr);
+    for (const cairo_format_t format : {CAIRO_FORMAT_RGB24, CAIRO_FORMAT_ARGB32})
+    {
+        const Surface direct = Target(format);
+        const Surface filled = Target(format);
+        const Surface refilled = Target(format);
+        cairo_t* onDirect = cairo_create(direct.get());
+        cairo_t* onFilled = cairo_create(filled.get());
+        cairo_t* onRefilled = cairo_create(refilled.get());
+        // Cut by the target's edge and by a clip on one side.
+        for (cairo_t* cairo : {onDirect, onFilled, onRefilled})
+        {
+            cairo_rectangle(cairo, 0, 0, 57, Height);
+            cairo_clip(cairo);
+        }
+        EXPECT_TRUE(picture.CompositeOnImage(onDirect, 21, 3));
+        picture.CompositeThroughCairo(onFilled, 21, 3);
+        runs.CompositeThroughCairo(onRefilled, 21, 3);
+        cairo_destroy(onDirect);
+        cairo_destroy(onFilled);
+        cairo_destroy(onRefilled);
+        EXPECT_EQ(Pixels(direct.get(), format), Pixels(filled.get(), format)) << "format " << format;
+        EXPECT_EQ(Pixels(refilled.get(), format), Pixels(filled.get(), format)) << "format " << format;
+    }
+}
+
+std::vector<RunCase> RunCases()
+{
+    std::vector<RunCase> cases;
+    for (const int run : {1, 2, 3, 4, 5, 7, 8, 9, 13})
+        for (const int gap : {1, 3, 8, 9, 12})
+            cases.push_back(RunCase{run, gap});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, KeptPictureRuns, testing::ValuesIn(RunCases()));
+} // namespace
+
 // A picture laid over the wanted parts of the target only: inside them the
 // pixels are those the whole picture gives, outside them the target's own.
 namespace

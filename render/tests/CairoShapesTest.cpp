@@ -304,6 +304,234 @@ INSTANTIATE_TEST_SUITE_P(Polygons, KeptShapes,
                                                    nullptr,
                                                    false}));
 
+// Elliptic arcs composited from kept pictures against the toolkit's own
+// arcs: the same pixels, also where the canvas's edges or a clip cut the
+// arc, and the same growth of the toolkit's box.
+struct ArcCase
+{
+    const char* what;
+    wxRect box;
+    double start;
+    double end;
+    wxPen pen;
+    wxBrush brush;
+    std::function<void(wxDC&)> prepare;
+    bool composited;
+};
+
+void PrintTo(const ArcCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
+class KeptArcs : public testing::TestWithParam<ArcCase>
+{
+};
+
+bool DrawKeptArc(wxGCDC& dc, const ArcCase& c, wxRect& grown)
+{
+    return bzCairoShapes::DrawEllipticArc(*dc.GetGraphicsContext(), c.pen, c.brush, c.box, c.start, c.end,
+                                          nullptr, grown);
+}
+
+TEST_P(KeptArcs, LookAsTheToolkitDrawsThem)
+{
+    const ArcCase& c = GetParam();
+    ShapeCanvas kept;
+    ShapeCanvas plain;
+    for (ShapeCanvas* canvas : {&kept, &plain})
+    {
+        if (c.prepare)
+            c.prepare(canvas->DC());
+        // The ground painted by the preparation grows the box too.
+        canvas->DC().ResetBoundingBox();
+        canvas->DC().SetPen(c.pen);
+        canvas->DC().SetBrush(c.brush);
+    }
+    // An arc is kept from its second drawing on; the first draws nothing.
+    wxRect grown;
+    const bool composited = DrawKeptArc(kept.DC(), c, grown) || DrawKeptArc(kept.DC(), c, grown);
+    EXPECT_EQ(composited, c.composited);
+    if (!composited)
+        kept.DC().DrawEllipticArc(c.box.GetTopLeft(), c.box.GetSize(), c.start, c.end);
+    plain.DC().DrawEllipticArc(c.box.GetTopLeft(), c.box.GetSize(), c.start, c.end);
+    if (composited)
+    {
+        EXPECT_EQ(grown.GetLeft(), plain.DC().MinX());
+        EXPECT_EQ(grown.GetTop(), plain.DC().MinY());
+        EXPECT_EQ(grown.GetRight(), plain.DC().MaxX());
+        EXPECT_EQ(grown.GetBottom(), plain.DC().MaxY());
+    }
+    const wxImage a = kept.Snapshot();
+    const wxImage b = plain.Snapshot();
+    int painted = 0;
+    for (int y = 0; y < a.GetHeight(); ++y)
+        for (int x = 0; x < a.GetWidth(); ++x)
+        {
+            const int difference = std::max({std::abs(a.GetRed(x, y) - b.GetRed(x, y)),
+                                             std::abs(a.GetGreen(x, y) - b.GetGreen(x, y)),
+                                             std::abs(a.GetBlue(x, y) - b.GetBlue(x, y))});
+            painted +=
+                a.GetRed(x, y) != ShapeCanvas::LightRed && a.GetRed(x, y) != ShapeCanvas::DarkRed ? 1 : 0;
+            EXPECT_EQ(difference, 0) << "pixel " << x << "," << y;
+        }
+    EXPECT_GT(painted, 0) << "no arc drawn";
+}
+
+INSTANTIATE_TEST_SUITE_P(Arcs, KeptArcs,
+                         testing::Values(ArcCase{"a quarter of a circle",
+                                                 {20, 10, 40, 40},
+                                                 0,
+                                                 90,
+                                                 wxPen(*wxBLACK, 1),
+                                                 *wxTRANSPARENT_BRUSH,
+                                                 nullptr,
+                                                 true},
+                                         ArcCase{"an arc past the start's full turn",
+                                                 {12, 6, 50, 50},
+                                                 300,
+                                                 45,
+                                                 wxPen(red, 2),
+                                                 *wxTRANSPARENT_BRUSH,
+                                                 nullptr,
+                                                 true},
+                                         ArcCase{"a whole circle of equal angles",
+                                                 {15, 8, 44, 44},
+                                                 30,
+                                                 30,
+                                                 wxPen(*wxBLACK, 1),
+                                                 *wxTRANSPARENT_BRUSH,
+                                                 nullptr,
+                                                 true},
+                                         ArcCase{"an arc of fractional angles over a ramp of greys",
+                                                 {5, 3, 70, 54},
+                                                 12.345,
+                                                 201.75,
+                                                 wxPen(red, 1),
+                                                 *wxTRANSPARENT_BRUSH,
+                                                 PaintRamp,
+                                                 true},
+                                         ArcCase{"an arc of an ellipse",
+                                                 {8, 12, 64, 30},
+                                                 100,
+                                                 350,
+                                                 wxPen(*wxBLUE, 1),
+                                                 *wxTRANSPARENT_BRUSH,
+                                                 nullptr,
+                                                 true},
+                                         ArcCase{"a large circle's arc across the canvas",
+                                                 {-260, 30, 600, 600},
+                                                 60,
+                                                 120,
+                                                 wxPen(*wxBLACK, 1),
+                                                 *wxTRANSPARENT_BRUSH,
+                                                 nullptr,
+                                                 true},
+                                         ArcCase{"a large circle's arc past the canvas's corner",
+                                                 {-500, -480, 560, 560},
+                                                 280,
+                                                 350,
+                                                 wxPen(red, 3),
+                                                 *wxTRANSPARENT_BRUSH,
+                                                 PaintRamp,
+                                                 true},
+                                         ArcCase{"an arc cut by the canvas's edge",
+                                                 {50, 20, 60, 60},
+                                                 90,
+                                                 270,
+                                                 wxPen(*wxBLACK, 1),
+                                                 *wxTRANSPARENT_BRUSH,
+                                                 nullptr,
+                                                 true},
+                                         ArcCase{"an arc cut by a clip",
+                                                 {10, 5, 60, 50},
+                                                 0,
+                                                 300,
+                                                 wxPen(*wxBLACK, 2),
+                                                 *wxTRANSPARENT_BRUSH,
+                                                 [](wxDC& dc) { dc.SetClippingRegion(25, 7, 40, 41); },
+                                                 true},
+                                         ArcCase{"an arc inside a clip",
+                                                 {30, 15, 20, 20},
+                                                 45,
+                                                 270,
+                                                 wxPen(red, 1),
+                                                 *wxTRANSPARENT_BRUSH,
+                                                 [](wxDC& dc) { dc.SetClippingRegion(25, 7, 40, 41); },
+                                                 true},
+                                         ArcCase{"a dashed arc",
+                                                 {6, 4, 60, 50},
+                                                 10,
+                                                 250,
+                                                 wxPen(*wxBLACK, 1, wxPENSTYLE_SHORT_DASH),
+                                                 *wxTRANSPARENT_BRUSH,
+                                                 nullptr,
+                                                 true},
+                                         ArcCase{"butt ends",
+                                                 {14, 8, 44, 44},
+                                                 200,
+                                                 20,
+                                                 Capped(wxPen(red, 4), wxCAP_BUTT),
+                                                 *wxTRANSPARENT_BRUSH,
+                                                 nullptr,
+                                                 true},
+                                         ArcCase{"an arc to a negative angle",
+                                                 {12, 6, 50, 50},
+                                                 45,
+                                                 -30,
+                                                 wxPen(red, 2),
+                                                 *wxTRANSPARENT_BRUSH,
+                                                 nullptr,
+                                                 true},
+                                         ArcCase{"an arc from a negative angle",
+                                                 {12, 6, 50, 50},
+                                                 -100,
+                                                 60,
+                                                 wxPen(*wxBLACK, 1),
+                                                 *wxTRANSPARENT_BRUSH,
+                                                 nullptr,
+                                                 true},
+                                         ArcCase{"an arc of more than a turn",
+                                                 {12, 6, 50, 50},
+                                                 10,
+                                                 400,
+                                                 wxPen(*wxBLACK, 1),
+                                                 *wxTRANSPARENT_BRUSH,
+                                                 nullptr,
+                                                 true},
+                                         ArcCase{"a shifted origin",
+                                                 {10, 10, 40, 40},
+                                                 0,
+                                                 180,
+                                                 wxPen(red, 1),
+                                                 *wxTRANSPARENT_BRUSH,
+                                                 [](wxDC& dc) { dc.SetLogicalOrigin(-9, 4); },
+                                                 true},
+                                         ArcCase{"a translucent arc draws itself",
+                                                 {10, 10, 40, 40},
+                                                 0,
+                                                 180,
+                                                 wxPen(translucentBlue, 3),
+                                                 *wxTRANSPARENT_BRUSH,
+                                                 nullptr,
+                                                 false},
+                                         ArcCase{"a filled arc draws itself",
+                                                 {10, 10, 40, 40},
+                                                 0,
+                                                 120,
+                                                 wxPen(red, 1),
+                                                 wxBrush(red),
+                                                 nullptr,
+                                                 false},
+                                         ArcCase{"a scaled context draws itself",
+                                                 {10, 10, 30, 30},
+                                                 0,
+                                                 180,
+                                                 wxPen(red, 1),
+                                                 *wxTRANSPARENT_BRUSH,
+                                                 [](wxDC& dc) { dc.SetUserScale(1.5, 1.5); },
+                                                 false}));
+
 // The drawing context draws its segments and polygons through the kept
 // pictures, records them and grows the toolkit's box as before.
 TEST(KeptShapesThroughContext, DrawRecordAndBoundTheShapes)
