@@ -19,9 +19,11 @@ wxStatusBar* tqStatusBar::Make(wxFrame* frame, int fields, long style, wxWindowI
 
 void tqStatusBar::DrawField(wxDC& dc, int field, int textHeight)
 {
-    // A field's borders lie one pixel past its rectangle.
+    // A field's borders lie one pixel past its rectangle. A bar laid out
+    // right to left mirrors its fields on the window: it draws them all.
     wxRect rect;
-    if (GetFieldRect(field, rect) && GetUpdateRegion().Contains(rect.Inflate(1)) == wxOutRegion)
+    if (GetLayoutDirection() != wxLayout_RightToLeft && GetFieldRect(field, rect) &&
+        GetUpdateRegion().Contains(rect.Inflate(1)) == wxOutRegion)
         return;
     wxStatusBar::DrawField(dc, field, textHeight);
 }
