@@ -19,6 +19,7 @@
 #include "view/core/tqDrawView.h"
 #include "view/core/tqFramePage.h"
 #include "widgets/ProgramFolder.h"
+#include "widgets/tqStatusBar.h"
 #include "widgets/wxImageFS.h"
 
 #include <algorithm>
@@ -450,12 +451,6 @@ void tqFrame::CreateStatusLine()
     wxStatusBar* bar = CreateStatusBar(5, wxSTB_SIZEGRIP | wxFULL_REPAINT_ON_RESIZE, 0, "status_line");
     if (bar == nullptr)
         return;
-    // The bar keeps the theme's font and colours as its own: a bar without
-    // them asks the theme for each at every paint, and the pointer's
-    // coordinates repaint the bar at every move over the canvas.
-    bar->SetFont(bar->GetFont());
-    bar->SetForegroundColour(bar->GetForegroundColour());
-    bar->SetBackgroundColour(bar->GetBackgroundColour());
     // The frame behind the bar is asked to paint with it, through a context
     // that takes the frame's font and colours: the frame keeps the theme's
     // as its own too, without handing them to its children.
@@ -480,6 +475,11 @@ void tqFrame::CreateStatusLine()
     });
     statusTimer = std::make_unique<StatusBarUpdateTimer>(this);
     statusTimer->Start(500);
+}
+
+wxStatusBar* tqFrame::OnCreateStatusBar(int number, long style, wxWindowID id, const wxString& name)
+{
+    return tqStatusBar::Make(this, number, style, id, name);
 }
 
 void tqFrame::CreateNotebook()

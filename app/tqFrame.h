@@ -104,6 +104,9 @@ public:
     // The item of the id, or of the id with its upper 16 bits set, which
     // resource ids arrive as from 16-bit sources.
     wxMenuItem* FindItemInMenuBar(int menuId) const override;
+    // The status bar is the program's own, which draws only the fields its
+    // paint reaches.
+    wxStatusBar* OnCreateStatusBar(int number, long style, wxWindowID id, const wxString& name) override;
 
     // The views' host.
     wxWindow* GetFrameWindow() override { return this; }

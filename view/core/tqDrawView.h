@@ -255,6 +255,10 @@ public:
     // the area its items covered before and cover after, with their
     // highlights, or the whole canvas when that area cannot be told.
     void BeginFigureStep();
+    // The start of a step that changes the items' highlights alone, which
+    // EndHighlightStep ends: it keeps no placements of the engine's
+    // objects, which only the end of a drag step checks.
+    void BeginHighlightStep();
     // The end of a drag step of the selection: the items repainted are
     // those that show what the engine's plan computes from the moved objects.
     void EndDragStep();
@@ -960,6 +964,8 @@ private:
     // Whether the item's picture may reach into one of the area's parts;
     // box bounds them all.
     bool MayReachInto(const tqItemPtr& item, const std::vector<wxRect>& area, const wxRect& box) const;
+    // The start of either step; the placements are kept for a drag step.
+    void BeginStep(bool keepPlacements);
     // The parts of the canvas to repaint, with the draw-order place of the
     // lowest item that changed in them.
     void RequestAreaRepaint(const std::vector<wxRect>& parts, size_t from);

@@ -199,7 +199,9 @@ void tqDrawView::DrawIncidenceToSelected(bzDC* dc, const tqItemWeakPtr& drawn, c
     items->ForEach(
         [&selected](const tqItemPtr& item)
         {
-            if (!item->HasLostParent() && item->IsSelected())
+            // The flag first: most items are not selected, and an attached
+            // item asks each of its parents whether it lives.
+            if (item->IsSelected() && !item->HasLostParent())
                 selected.push_back(item);
         });
     for (const tqItemPtr& item : selected)

@@ -214,7 +214,7 @@ bool tqDrawView::HoverItems(const std::vector<tqItemPtr>& items)
     if (changed.empty())
         return false;
     // Only the highlights of the items let go and taken change.
-    BeginFigureStep();
+    BeginHighlightStep();
     doc->SelectionChanged();
     EndHighlightStep(changed);
     return true;

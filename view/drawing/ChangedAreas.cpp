@@ -211,11 +211,25 @@ bool VisitItemsNearArea(const tqShapeCache& cache, tqItemVisitor& visitor, const
 
 void tqDrawView::BeginFigureStep()
 {
+    BeginStep(true);
+}
+
+void tqDrawView::BeginHighlightStep()
+{
+    // A hover of a drawing tool takes and lets go of highlights at many
+    // pointer moves; the placements are a walk of every engine object.
+    BeginStep(false);
+}
+
+void tqDrawView::BeginStep(bool keepPlacements)
+{
     if (m_figureStepDepth++ > 0)
         return;
     m_figureStepUpdated = false;
     m_placementsBefore.clear();
-    if (tqDoc* doc = GetDoc(); doc && doc->ExistingEngine())
+    // Without placements, a drag step's end finds every object moved and
+    // repaints the whole canvas.
+    if (tqDoc* doc = GetDoc(); keepPlacements && doc && doc->ExistingEngine())
         m_placementsBefore = Placements(doc->ExistingEngine()->Engine());
     // The areas the items cover before the step are read from the shapes
     // of every item, recorded now when a paint of the whole canvas dropped

@@ -1,5 +1,7 @@
 #include "view/tests/ViewTestHost.h"
 
+#include "widgets/tqStatusBar.h"
+
 #include <wx/docview.h>
 #include <wx/statusbr.h>
 
@@ -12,6 +14,21 @@ class DocumentFrame : public wxDocParentFrame
 public:
     using wxDocParentFrame::wxDocParentFrame;
     void ForgetManager() { m_docManager = nullptr; }
+    wxStatusBar* OnCreateStatusBar(int number, long style, wxWindowID id, const wxString& name) override
+    {
+        return tqStatusBar::Make(this, number, style, id, name);
+    }
+};
+
+// As the program's frame, the frames make the program's status bar.
+class PlainFrame : public wxFrame
+{
+public:
+    using wxFrame::wxFrame;
+    wxStatusBar* OnCreateStatusBar(int number, long style, wxWindowID id, const wxString& name) override
+    {
+        return tqStatusBar::Make(this, number, style, id, name);
+    }
 };
 
 wxFrame* MakeFrame(wxDocManager* manager)
@@ -19,7 +36,7 @@ wxFrame* MakeFrame(wxDocManager* manager)
     const wxString title = "Quorrin view test";
     if (manager)
         return new DocumentFrame(manager, nullptr, wxID_ANY, title, wxPoint(0, 0), wxSize(640, 480));
-    return new wxFrame(nullptr, wxID_ANY, title, wxPoint(0, 0), wxSize(640, 480));
+    return new PlainFrame(nullptr, wxID_ANY, title, wxPoint(0, 0), wxSize(640, 480));
 }
 }
 
@@ -28,12 +45,10 @@ ViewTestHost::ViewTestHost() : ViewTestHost(nullptr) {}
 ViewTestHost::ViewTestHost(wxDocManager* manager)
     : frame(MakeFrame(manager)), notebook(new wxNotebook(frame, wxID_ANY))
 {
-    // As the program's frame makes its bar: the bar, and the frame that
-    // paints behind it, with the theme's font and colours as their own.
-    wxStatusBar* bar = frame->CreateStatusBar(3);
-    bar->SetFont(bar->GetFont());
-    bar->SetForegroundColour(bar->GetForegroundColour());
-    bar->SetBackgroundColour(bar->GetBackgroundColour());
+    // As the program's frame makes its bar: of the program's kind and
+    // style, the frame that paints behind it with the theme's font and
+    // colours as its own.
+    frame->CreateStatusBar(3, wxSTB_SIZEGRIP | wxFULL_REPAINT_ON_RESIZE);
     frame->SetOwnFont(frame->GetFont());
     frame->SetOwnForegroundColour(frame->GetForegroundColour());
     frame->SetOwnBackgroundColour(frame->GetBackgroundColour());
