@@ -16,6 +16,11 @@ SymBasicGeomObj::SymBasicGeomObj(SymGeometryFormulas* context, int32_t type) : S
 {
 }
 
+SymBasicGeomObj::SymBasicGeomObj(SymGeometryFormulas* context, const SymPoint& p)
+    : SymGeomObj(context), type(PointType), s0(p.X()), s1(p.Y())
+{
+}
+
 SymBasicGeomObj& SymBasicGeomObj::operator=(const SymBasicGeomObj& other)
 {
     if (this == &other)

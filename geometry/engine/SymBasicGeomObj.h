@@ -41,6 +41,9 @@ public:
 
     // Four exact zeros, representation code 0.
     SymBasicGeomObj(SymGeometryFormulas* context, int32_t type);
+    // The point, stored as SetPoint stores it, without first making the
+    // zeros it would overwrite.
+    SymBasicGeomObj(SymGeometryFormulas* context, const SymPoint& p);
     SymBasicGeomObj(const SymBasicGeomObj& other) = default;
     // Copies type, code and slots; the formula context stays. Safe on itself.
     SymBasicGeomObj& operator=(const SymBasicGeomObj& other);
