@@ -1,5 +1,7 @@
 #pragma once
 
+#include "algebra/base/SmallObjectPool.h"
+
 #include <cstdint>
 
 class gobject;
@@ -14,6 +16,11 @@ class gobject;
 class construction
 {
 public:
+    // Every plan makes one step for each object, and a figure read or
+    // cleared makes or frees thousands: the small ones come from the pool of
+    // small blocks.
+    QUORRIN_SMALL_OBJECT_ALLOCATION
+
     construction() = default;
     construction(const construction&) = delete;
     construction& operator=(const construction&) = delete;

@@ -6,6 +6,7 @@
 #include "geometry/engine/SymGSegment.h"
 #include "geometry/solver/gobject.h"
 #include "geometry/solver/graph_kind.h"
+#include "geometry/values/SymGeometryFormulas.h"
 #include "geometry/values/SymTransform.h"
 
 #include <memory>
@@ -15,10 +16,18 @@ SymBasicGeomObj::SymBasicGeomObj(SymGeometryFormulas* context, int32_t type) : S
 {
 }
 
+SymBasicGeomObj::SymBasicGeomObj(SymGeometryFormulas* context, const SymPoint& p)
+    : SymGeomObj(context), type(PointType), s0(p.X()), s1(p.Y())
+{
+}
+
 SymBasicGeomObj& SymBasicGeomObj::operator=(const SymBasicGeomObj& other)
 {
     if (this == &other)
         return *this;
+    // An owed line is copied as owed: made later from the same coordinates
+    // it is the same line.
+    lineOwed = other.lineOwed;
     type = other.type;
     s0 = other.s0;
     s1 = other.s1;
@@ -28,8 +37,46 @@ SymBasicGeomObj& SymBasicGeomObj::operator=(const SymBasicGeomObj& other)
     return *this;
 }
 
+namespace
+{
+bool IsFloatingConstant(const SymScalar& coordinate)
+{
+    return coordinate.Node() && coordinate.Node()->TypeCode() == RealTypeCode;
+}
+} // namespace
+
+bool SymBasicGeomObj::SetLineThroughWhenRead(const SymBasicGeomObj& first, const SymBasicGeomObj& second)
+{
+    first.Settle();
+    second.Settle();
+    if (!IsFloatingConstant(first.s0) || !IsFloatingConstant(first.s1) || !IsFloatingConstant(second.s0) ||
+        !IsFloatingConstant(second.s1))
+        return false;
+    // Copied first: either object may be this one.
+    SymScalar x1 = first.s0, y1 = first.s1, x2 = second.s0, y2 = second.s1;
+    s0 = std::move(x1);
+    s1 = std::move(y1);
+    s2 = std::move(x2);
+    s3 = std::move(y2);
+    type = LineType;
+    lineOwed = true;
+    return true;
+}
+
+void SymBasicGeomObj::MakeOwedLine() const
+{
+    // The owed value is part of the value: making it changes nothing a
+    // reader can tell, so the const readers make it.
+    auto& self = const_cast<SymBasicGeomObj&>(*this);
+    self.lineOwed = false;
+    const SymLine line = SymGeometryFormulas::LineThroughPoints(SymPoint(s0, s1), SymPoint(s2, s3));
+    self.s3 = SymScalar();
+    self.SetLine(line);
+}
+
 SymVector SymBasicGeomObj::GetVector() const
 {
+    Settle();
     switch (representation)
     {
     case UnitVectorKind:
@@ -48,11 +95,13 @@ SymPoint SymBasicGeomObj::PointAt(const SymScalar& t) const
 
 SymPoint SymBasicGeomObj::GetPoint() const
 {
+    Settle();
     return SymPoint(s0, s1);
 }
 
 void SymBasicGeomObj::SetPoint(const SymPoint& p)
 {
+    Settle();
     s0 = p.X();
     s1 = p.Y();
     s2 = SymScalar(0);
@@ -61,23 +110,33 @@ void SymBasicGeomObj::SetPoint(const SymPoint& p)
 
 void SymBasicGeomObj::SetCenter(const SymVector& p)
 {
+    Settle();
     s0 = p.X();
     s1 = p.Y();
 }
 
 SymLine SymBasicGeomObj::GetLine() const
 {
+    Settle();
     return SymLine(GetVector(), s2);
 }
 
 void SymBasicGeomObj::SetVector(const SymVector& v)
 {
+    Settle();
     representation = v.Representation().GetParts(s0, s1);
     type = VectorType;
 }
 
 void SymBasicGeomObj::SetLine(const SymLine& line)
 {
+    if (lineOwed)
+    {
+        // Every slot the owed line would fill is written here; s3 only
+        // takes back the zero the owed line leaves in it.
+        lineOwed = false;
+        s3 = SymScalar();
+    }
     SetVector(line.CoefficientVector());
     s2 = line.Constant();
     type = LineType;
@@ -85,6 +144,7 @@ void SymBasicGeomObj::SetLine(const SymLine& line)
 
 SymScalar SymBasicGeomObj::GetRadius() const
 {
+    Settle();
     switch (representation)
     {
     case AreaForm:
@@ -98,6 +158,7 @@ SymScalar SymBasicGeomObj::GetRadius() const
 
 SymScalar SymBasicGeomObj::GetArea() const
 {
+    Settle();
     switch (representation)
     {
     case AreaForm:
@@ -111,6 +172,7 @@ SymScalar SymBasicGeomObj::GetArea() const
 
 SymScalar SymBasicGeomObj::GetCircumference() const
 {
+    Settle();
     switch (representation)
     {
     case AreaForm:
@@ -124,6 +186,7 @@ SymScalar SymBasicGeomObj::GetCircumference() const
 
 void SymBasicGeomObj::SetRadius(const SymScalar& measure, int32_t form)
 {
+    Settle();
     s2 = measure;
     representation = form;
 }
@@ -142,6 +205,7 @@ void SymBasicGeomObj::SetCircle(const SymCircle& circle)
 
 void SymBasicGeomObj::ApplyTransform(const SymTransform& map)
 {
+    Settle();
     switch (type)
     {
     case CircleType:
@@ -165,6 +229,7 @@ void SymBasicGeomObj::ApplyTransform(const SymTransform& map)
 void SymBasicGeomObj::EvaluateImage(SymBasicGeomObj& target, const SymTransform& map, bool inverse,
                                     int32_t orientation) const
 {
+    Settle();
     SymBasicGeomObj image(*this);
     image.ApplyTransform(inverse ? map.Inverse() : map);
     if (orientation == -1)

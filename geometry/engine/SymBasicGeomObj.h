@@ -41,6 +41,9 @@ public:
 
     // Four exact zeros, representation code 0.
     SymBasicGeomObj(SymGeometryFormulas* context, int32_t type);
+    // The point, stored as SetPoint stores it, without first making the
+    // zeros it would overwrite.
+    SymBasicGeomObj(SymGeometryFormulas* context, const SymPoint& p);
     SymBasicGeomObj(const SymBasicGeomObj& other) = default;
     // Copies type, code and slots; the formula context stays. Safe on itself.
     SymBasicGeomObj& operator=(const SymBasicGeomObj& other);
@@ -63,8 +66,25 @@ public:
     void SetVector(const SymVector& v);
     void SetLine(const SymLine& line);
 
-    void SetCurveParameter(const SymScalar& t) { s3 = t; }
-    const SymScalar& CurveParameter() const { return s3; }
+    void SetCurveParameter(const SymScalar& t)
+    {
+        Settle();
+        s3 = t;
+    }
+    const SymScalar& CurveParameter() const
+    {
+        Settle();
+        return s3;
+    }
+
+    // Makes the value the line through the points of the two objects (their
+    // s0, s1), as SetLine of SymGeometryFormulas::LineThroughPoints would,
+    // but only when first read: most such lines are overwritten by the
+    // evaluation before anything reads them. It is done only when the four
+    // coordinates are floating-point constants, whose nodes no later change
+    // of a variable's value or binding reaches, so that the line made later
+    // is the one made now; else false, and nothing changed.
+    bool SetLineThroughWhenRead(const SymBasicGeomObj& first, const SymBasicGeomObj& second);
 
     // Circles. The radius, area and circumference read s2 by its form.
     SymScalar GetRadius() const;
@@ -90,17 +110,45 @@ public:
     // congruence vertex; null for every other object.
     static SymBasicGeomObj* FromGobject(gobject* object);
 
+    // A line owed by SetLineThroughWhenRead is of line type already.
     int32_t SymbolicType() const { return type; }
-    int32_t RepresentationCode() const { return representation; }
+    int32_t RepresentationCode() const
+    {
+        Settle();
+        return representation;
+    }
 
 protected:
     // Slot access for the owning classes that push numeric values into the
     // cached values of their expressions.
-    SymScalar& Slot0() { return s0; }
-    SymScalar& Slot1() { return s1; }
-    SymScalar& Slot2() { return s2; }
+    SymScalar& Slot0()
+    {
+        Settle();
+        return s0;
+    }
+    SymScalar& Slot1()
+    {
+        Settle();
+        return s1;
+    }
+    SymScalar& Slot2()
+    {
+        Settle();
+        return s2;
+    }
 
 private:
+    // Every access to the slots goes through it first.
+    void Settle() const
+    {
+        if (lineOwed)
+            MakeOwedLine();
+    }
+    void MakeOwedLine() const;
+
+    // While set, s0, s1 and s2, s3 hold the coordinates of the two points
+    // whose line is the value.
+    bool lineOwed = false;
     int32_t type;
     SymScalar s0;
     SymScalar s1;

@@ -5,9 +5,8 @@
 #include "geometry/values/SymTransform.h"
 
 SymGPoint::SymGPoint(SymGeometryFormulas* context, const SymPoint& position)
-    : gpoint(position.ToNumericPoint()), SymGCirc(context, PointType)
+    : gpoint(position.ToNumericPoint()), SymGCirc(context, position)
 {
-    SetPoint(position);
     // The radius-given bit is set only while a radius construction runs;
     // the chooser must find it clear when the solver plans.
     clear_status(GivenValueStatus);

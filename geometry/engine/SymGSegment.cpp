@@ -8,6 +8,13 @@
 SymGSegment::SymGSegment(SymGeometryFormulas* context, gobject* first_end_point, gobject* second_end_point)
     : gsegment(first_end_point, second_end_point), SymGBasicLine(context)
 {
+    // The evaluation makes the line again and overwrites this one; a figure
+    // read whole makes every segment between points drawn at numbers, and
+    // making each line once, when something reads it first, costs less.
+    const SymBasicGeomObj* first = SymBasicGeomObj::FromGobject(first_end_point);
+    const SymBasicGeomObj* second = SymBasicGeomObj::FromGobject(second_end_point);
+    if (first && second && SetLineThroughWhenRead(*first, *second))
+        return;
     SetLine(SymGeometryFormulas::LineThroughPoints(ExactPointOf(first_end_point), ExactPointOf(second_end_point)));
 }
 

@@ -10,7 +10,8 @@ class SymTransform;
 class SymGSegment : public gsegment, public SymGBasicLine
 {
 public:
-    // The exact line through the exact end points, stored at once.
+    // The exact line through the exact end points (made when first read
+    // when the end points are at floating-point constants).
     SymGSegment(SymGeometryFormulas* context, gobject* first_end_point, gobject* second_end_point);
 
     bool try_construct(std::unique_ptr<construction>& out, bool build) override;

@@ -1,11 +1,12 @@
 #include "geometry/solver/EdgeHardnessComparison.h"
 
 #include "geometry/solver/edge.h"
+#include "geometry/solver/gob_list.h"
 
 int EdgeHardnessComparison::operator()(void* first, void* second) const
 {
     const auto hardness = [](void* element) {
-        return static_cast<edge*>(as_gobject(*static_cast<RefCountPtr*>(element)))->hardness();
+        return static_cast<edge*>(as_gobject(gob_list_handle::of(element)))->hardness();
     };
     const int32_t a = hardness(first);
     const int32_t b = hardness(second);

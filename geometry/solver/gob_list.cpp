@@ -6,11 +6,13 @@
 #include <iterator>
 #include <unordered_map>
 
+gob_list_handle::gob_list_handle(gobject* object) : held(object) {}
+
 namespace
 {
-RefCountPtr* handle_of(void* element)
+gob_list_handle* handle_of(void* element)
 {
-    return static_cast<RefCountPtr*>(element);
+    return static_cast<gob_list_handle*>(element);
 }
 } // namespace
 
@@ -21,7 +23,7 @@ gob_list::~gob_list()
 
 gobject* gob_list::object_of(void* element)
 {
-    return as_gobject(*handle_of(element));
+    return as_gobject(gob_list_handle::of(element));
 }
 
 void gob_list::note_added(gobject* object)
@@ -57,7 +59,7 @@ void gob_list::prepend(gobject* object)
     if (!object)
         return;
     const bool kept = all_made && all_revision == revision;
-    Prepend(new RefCountPtr(object));
+    Prepend(new gob_list_handle(object));
     note_added(object);
     ++prepends;
     if (kept)
@@ -72,7 +74,7 @@ void gob_list::append(gobject* object)
     if (!object)
         return;
     const bool kept = all_made && all_revision == revision;
-    Append(new RefCountPtr(object));
+    Append(new gob_list_handle(object));
     note_added(object);
     if (kept)
     {
@@ -192,7 +194,7 @@ bool gob_list::pop_first(RefCountPtr& taken)
     void* element = RemoveFirst();
     if (!element)
         return false;
-    taken = *handle_of(element);
+    taken = handle_of(element)->held;
     delete handle_of(element);
     note_removed(as_gobject(taken));
     return true;
@@ -360,13 +362,13 @@ void sorted_by_ce_type_gob_list::append(gobject* object)
         ZRListNode* added = nullptr;
         if (above == run_ends.begin())
         {
-            Prepend(new RefCountPtr(object));
+            Prepend(new gob_list_handle(object));
             added = HeadNode();
         }
         else
         {
             ZRListNode* below = std::prev(above)->second;
-            InsertAfterInOrder(below, new RefCountPtr(object));
+            InsertAfterInOrder(below, new gob_list_handle(object));
             added = below->next;
         }
         note_added(object);
@@ -380,13 +382,13 @@ void sorted_by_ce_type_gob_list::append(gobject* object)
         if (object_of(node->element)->ce_type() >= ce)
         {
             if (previous)
-                InsertAfterInOrder(previous, new RefCountPtr(object));
+                InsertAfterInOrder(previous, new gob_list_handle(object));
             else
-                Prepend(new RefCountPtr(object));
+                Prepend(new gob_list_handle(object));
             note_added(object);
             return;
         }
-    Append(new RefCountPtr(object));
+    Append(new gob_list_handle(object));
     note_added(object);
 }
 

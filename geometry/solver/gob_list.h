@@ -1,14 +1,50 @@
 #pragma once
 
 #include "algebra/base/RefCountObject.h"
+#include "algebra/base/SmallObjectPool.h"
 #include "algebra/base/ZRList.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class gobject;
+
+// The element of a list: the handle that keeps its object. A figure puts
+// each object into several lists, so that handles are made and let go by
+// the thousand with every figure read or cleared: they live in the engine's
+// pool of small blocks, as the list's nodes do.
+struct gob_list_handle
+{
+    QUORRIN_SMALL_OBJECT_ALLOCATION
+
+    explicit gob_list_handle(gobject* object);
+    // The handle an element of a list is.
+    static const RefCountPtr& of(const void* element) { return static_cast<const gob_list_handle*>(element)->held; }
+
+    RefCountPtr held;
+};
+
+// The allocator of the lists' tables: their entries, one block for each
+// object, come from the pool of small blocks too.
+template <typename T> struct gob_list_allocator
+{
+    using value_type = T;
+    gob_list_allocator() = default;
+    template <typename U> gob_list_allocator(const gob_list_allocator<U>&) {}
+    T* allocate(std::size_t count) { return static_cast<T*>(SmallObjectPool::Allocate(count * sizeof(T))); }
+    void deallocate(T* block, std::size_t count) noexcept { SmallObjectPool::Free(block, count * sizeof(T)); }
+    template <typename U> bool operator==(const gob_list_allocator<U>&) const { return true; }
+};
+
+// A table from objects to counts or positions, in the pool.
+using gob_table = std::unordered_map<const RefCountObject*, int32_t, std::hash<const RefCountObject*>,
+                                     std::equal_to<const RefCountObject*>,
+                                     gob_list_allocator<std::pair<const RefCountObject* const, int32_t>>>;
 
 // A list of counted handles to graph objects. Adding an object takes a
 // handle to it; removing it, or destroying the list, lets the handle go.
@@ -114,7 +150,7 @@ private:
 
     bool indexed = false;
     // How many times each object is held.
-    std::unordered_map<const RefCountObject*, int32_t> members;
+    gob_table members;
     // Changes of the list; with the objects' liveness changes they tell when
     // the table of live positions is out of date.
     uint64_t revision = 0;
@@ -122,7 +158,7 @@ private:
     mutable uint64_t positions_revision = 0;
     mutable uint64_t positions_liveness = 0;
     mutable bool positions_made = false;
-    mutable std::unordered_map<const RefCountObject*, int32_t> live_positions;
+    mutable gob_table live_positions;
     mutable uint64_t live_revision = 0;
     mutable uint64_t live_prepends = 0;
     mutable uint64_t live_liveness = 0;
@@ -162,7 +198,8 @@ private:
         runs_revision = changes();
     }
 
-    std::map<int32_t, ZRListNode*> run_ends;
+    std::map<int32_t, ZRListNode*, std::less<int32_t>, gob_list_allocator<std::pair<const int32_t, ZRListNode*>>>
+        run_ends;
     bool runs_made = false;
     bool runs_ascending = false;
     uint64_t runs_revision = 0;

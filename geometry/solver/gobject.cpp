@@ -106,7 +106,7 @@ bool gobject::find_live_edge(bool (*test)(edge&, void*), void* context) const
         return false;
     ZRListIterator walk(*incident);
     for (void* element = walk.First(); element; element = walk.Next())
-        if (auto* incident_edge = static_cast<edge*>(as_gobject(*static_cast<RefCountPtr*>(element)));
+        if (auto* incident_edge = static_cast<edge*>(as_gobject(gob_list_handle::of(element)));
             incident_edge->is_live() && test(*incident_edge, context))
             return true;
     return false;
@@ -173,7 +173,7 @@ int32_t gobject::incident_dof_sum() const
         return sum;
     ZRListIterator walk(*incident);
     for (void* element = walk.First(); element; element = walk.Next())
-        if (const gobject* incident_edge = as_gobject(*static_cast<RefCountPtr*>(element)); incident_edge->is_live())
+        if (const gobject* incident_edge = as_gobject(gob_list_handle::of(element)); incident_edge->is_live())
             sum += incident_edge->dof();
     return sum;
 }

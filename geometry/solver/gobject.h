@@ -1,6 +1,7 @@
 #pragma once
 
 #include "algebra/base/RefCountObject.h"
+#include "algebra/base/SmallObjectPool.h"
 #include "algebra/names/ZRName.h"
 #include "algebra/numbers/ZRReal.h"
 #include "numeric/s_circle.h"
@@ -34,6 +35,12 @@ class sorted_by_ce_type_gob_list;
 class gobject : public RefCountObject
 {
 public:
+    // A figure makes and frees its constraints by the thousand (two
+    // incidences for every segment, the records of every pass): those small
+    // enough come from the pool of small blocks, the rest from the general
+    // allocator as before.
+    QUORRIN_SMALL_OBJECT_ALLOCATION
+
     // Bits of the flag word.
     static constexpr uint16_t DefinedFlag = 0x0001;
     static constexpr uint16_t DoneFlag = 0x0002;

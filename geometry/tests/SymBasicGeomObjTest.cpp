@@ -11,6 +11,8 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <memory>
+#include <string>
 #include <utility>
 
 namespace
@@ -180,3 +182,55 @@ TEST(SymBasicGeomObj, FromGobjectFindsTheExactPartOfEveryKind)
     EXPECT_NE(SymBasicGeomObj::FromGobject(as_gobject(a)), nullptr);
     EXPECT_EQ(SymBasicGeomObj::FromGobject(as_gobject(objects[5].second)), nullptr);
 }
+
+// A point vertex stores its position as SetPoint stores it into a value made
+// with zeros: the same slots, type and representation, for numbers,
+// integers, variables and a polar position.
+namespace
+{
+struct stored_point_case
+{
+    const char* what;
+    SymPoint (*position)();
+};
+
+class PointStoredAtMaking : public ::testing::TestWithParam<stored_point_case>
+{
+};
+
+std::wstring StoredText(const SymBasicGeomObj& value)
+{
+    const SymScalar parts[] = {value.GetPoint().X(), value.GetPoint().Y(), value.GetLine().Constant(),
+                               value.CurveParameter(), value.GetRadius()};
+    std::wstring text = L"type " + std::to_wstring(value.SymbolicType()) + L" code " +
+                        std::to_wstring(value.RepresentationCode());
+    for (const SymScalar& part : parts)
+        text += L" | " + part.PrintMaple() + L" = " + std::to_wstring(part.Value().Value());
+    return text;
+}
+
+TEST_P(PointStoredAtMaking, HoldsWhatSetPointStores)
+{
+    const SymPoint position = GetParam().position();
+    SymBasicGeomObj set(nullptr, SymBasicGeomObj::CircleType);
+    set.SetPoint(position);
+    const RefCountPtr made(new SymGPoint(nullptr, position));
+    const SymBasicGeomObj* stored = SymBasicGeomObj::FromGobject(as_gobject(made));
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(StoredText(*stored), StoredText(set));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PointStoredAtMaking,
+    ::testing::Values(stored_point_case{"Numbers", [] { return Point(1.5, -0.25); }},
+                      stored_point_case{"Integers", [] { return SymPoint(SymScalar(2), SymScalar(-3)); }},
+                      stored_point_case{"Origin", [] { return SymPoint(); }},
+                      stored_point_case{"Variables", [] { return SymPoint(Variable(L"u", 4), Variable(L"v", -1)); }},
+                      stored_point_case{"Polar",
+                                        []
+                                        {
+                                            return SymPoint(
+                                                SymVector(std::make_unique<SymPolarVector>(SymScalar(2), Variable(L"t", 0.5))));
+                                        }}),
+    [](const ::testing::TestParamInfo<stored_point_case>& info) { return std::string(info.param.what); });
+} // namespace
