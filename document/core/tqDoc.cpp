@@ -170,7 +170,6 @@ void tqDoc::InstallEngineHandlers()
     engine->SetVariableChangeHandler(std::make_unique<VariableChangeHandler>(this));
     engine->Engine().set_placement_listener(std::make_unique<TransformEventHandler>(this));
     engine->SetObjectCreationHandler(std::make_unique<ObjectCreationHandler>(this));
-    engine->SetExactValuesOnDemand(EngineFacade::ExactValuesOnDemandInDocuments());
 }
 
 void tqDoc::OnGObjectNotification(const RefCountPtr& engineObject)

@@ -108,8 +108,8 @@ public:
     // Whether a solve that evaluates the whole figure may leave the exact
     // values to be made when asked (off at construction): the owner turns
     // it on when every reader of the objects' exact values asks through
-    // this facade or makes them first, as a document does. A drag step
-    // leaves them owed either way.
+    // this facade or makes them first, as a document does when no results
+    // are to be made right after. A drag step leaves them owed either way.
     void SetExactValuesOnDemand(bool value) { exact_values_on_demand = value; }
     // What a document gives its facade: true unless a test that compares
     // with exact values made at once says otherwise.
