@@ -83,6 +83,7 @@ void tqDocItemRemover::OnObjectRemoved(const RefCountPtr& engineObject)
 void tqDocItemRemover::PurgeDeletedObjects()
 {
     EngineFacade* engine = document->GetEngine();
+    engine->EnsureExactValues();
     engine->Engine().restore_graph();
     std::vector<RefCountPtr> deleted;
     engine->VisitObjects(

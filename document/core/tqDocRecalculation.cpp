@@ -63,6 +63,9 @@ void tqDoc::RefreshAfterUpdate()
         refreshing = true;
         variablesChangedInRefresh = false;
         evaluationOwed = false;
+        // The solve may leave the figure's exact values to be asked for,
+        // unless the results about to be made again read them at once.
+        facade->SetExactValuesOnDemand(EngineFacade::ExactValuesOnDemandInDocuments() && !symbolicRefreshPending);
         const int32_t resolved = facade->ResolveConstraints(false);
         refreshing = false;
         if (resolved == ResolveUnsolved)

@@ -185,6 +185,8 @@ void tqDoc::DragSelectedItems()
 void tqDoc::ScaleSelection(double factor)
 {
     const transform scaling = transform::make_scaling(ZRReal(factor), ZRReal(factor));
+    if (EngineFacade* facade = ExistingEngine())
+        facade->EnsureExactValues();
     for (const tqItemPtr& item : LiveSelection(*this))
     {
         if (gobject* object = gobject_ptr_object(item->GetEngineObject()))

@@ -43,6 +43,21 @@ private:
 };
 } // namespace
 
+namespace
+{
+bool exact_values_on_demand_in_documents = true;
+} // namespace
+
+bool EngineFacade::ExactValuesOnDemandInDocuments()
+{
+    return exact_values_on_demand_in_documents;
+}
+
+void EngineFacade::SetExactValuesOnDemandInDocuments(bool value)
+{
+    exact_values_on_demand_in_documents = value;
+}
+
 EngineFacade::EngineFacade() : formula_context(std::make_unique<SymGeometryFormulas>(&formulas))
 {
     formulas.SetEngine(&engine);
@@ -119,15 +134,29 @@ int32_t EngineFacade::ResolveConstraints(bool incremental)
         result = engine.update();
         formulas.SetDrawingOnly(false);
         plan_changed = engine.plan().any_flagged() || engine.plan().any_newly_defined();
-        exact_pending = defer && result == Solved;
-        if (exact_pending && plan_changed)
+        if (result != Solved)
+        {
+            // No plan places everything, so the second solve evaluated
+            // nothing: the figure stays where the first solve put it, with
+            // the exact values it had before, as when the second solve makes
+            // them at once.
+            engine.forget_exact_values_owed();
+        }
+        else if (plan_changed)
             EnsureExactValues();
     }
     else
     {
+        // A solve that has to evaluate the whole figure places the drawing
+        // only when that places it as the exact values do; the exact values
+        // are made when something asks for them. A figure that owes them is
+        // evaluated whole again, so the new solve replaces the debt; a solve
+        // that evaluates nothing (no plan places everything) leaves it
+        // standing.
+        engine.set_full_passes_drawing_only(exact_values_on_demand && DrawingPlacedAsWithExactValues());
         result = engine.update();
+        engine.set_full_passes_drawing_only(false);
         plan_changed = false;
-        exact_pending = false;
     }
     // A plan that places everything can still meet a step whose constraints
     // no position satisfies (a point on two circles that do not meet): its
@@ -140,12 +169,12 @@ int32_t EngineFacade::ResolveConstraints(bool incremental)
 
 void EngineFacade::EnsureExactValues()
 {
-    if (!exact_pending)
+    if (!engine.exact_values_owed())
         return;
-    exact_pending = false;
-    // The plan in force is the one the drag step placed the drawing by:
-    // evaluated again with exact values, it gives every object the place
-    // it has and the exact value a full solve gives.
+    // The plan in force is the one the last solve placed the drawing by,
+    // and nothing the plan reads changed since: evaluated again with exact
+    // values, it gives every object the place it has and the exact value a
+    // full solve gives.
     engine.evaluate_plan();
 }
 
@@ -180,6 +209,24 @@ bool EngineFacade::DrawingNeedsNoExactValues() const
     return true;
 }
 
+bool EngineFacade::DrawingPlacedAsWithExactValues() const
+{
+    // Lines, distances, angles and the relations among them take their
+    // places from the cached values of their exact values, which differ
+    // from the numeric construction's in the last bits. The mechanics
+    // solver binds the figure's values as it stands.
+    if (mechanics_solver)
+        return false;
+    for (const gobject* object : engine.objects().live())
+    {
+        const int32_t kind = object->kind_code();
+        if (kind != graph_kind::gpoint && kind != graph_kind::gsegment && kind != graph_kind::gcircle &&
+            kind != graph_kind::gconcentric && kind != graph_kind::gincidence)
+            return false;
+    }
+    return true;
+}
+
 bool EngineFacade::HasUndeterminedObjects()
 {
     return engine.has_undetermined_objects();
@@ -187,6 +234,11 @@ bool EngineFacade::HasUndeterminedObjects()
 
 void EngineFacade::UpdateVariables(bool force)
 {
+    // The plan reads the values read again: the exact values owed are
+    // those of the values before. A resolution evaluates the whole plan
+    // after them anyway.
+    if (!resolving && (bindings_stale || force || variables_changed))
+        EnsureExactValues();
     int reason = 0;
     if (bindings_stale || force)
     {
@@ -205,6 +257,7 @@ void EngineFacade::UpdateVariables(bool force)
 
 void EngineFacade::FlagValuesChanged()
 {
+    EnsureExactValues();
     RefreshVariableValues();
     variables_changed = true;
     engine.set_dirty();
@@ -255,6 +308,7 @@ void EngineFacade::SetVariables(const std::vector<SymScalar>& table)
 
 void EngineFacade::AssignVariables(const std::vector<SymScalar>& table)
 {
+    EnsureExactValues();
     SymScalarLookupMap replaced;
     for (const SymScalar& variable : table)
         replaced.Insert(variable);
@@ -303,6 +357,7 @@ void EngineFacade::SetFunctions(const std::vector<SymFunction>& table)
 
 void EngineFacade::AssignFunctions(const std::vector<SymFunction>& table)
 {
+    EnsureExactValues();
     SymFunctionLookupMap replaced;
     for (const SymFunction& function : table)
         replaced.Insert(function);
@@ -369,6 +424,7 @@ bool EngineFacade::SetObjectName(const RefCountPtr& h, const ZRName& name)
     gobject* object = as_gobject(h);
     if (!object)
         return false;
+    EnsureExactValues();
     engine.rename_object(object, name);
     return true;
 }

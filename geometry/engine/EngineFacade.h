@@ -94,13 +94,27 @@ public:
     // Answers Solved, Unsolved or ResolveBusy.
     int32_t ResolveConstraints(bool incremental);
     bool PlanChanged() const { return plan_changed; }
-    // A drag step whose plan kept its branches places the drawing only and
-    // leaves the exact values of the figure to be made when something asks
-    // for them: every query of this facade that reads exact values makes
-    // them first, and so does this call (the end of a drag, say). Nothing
-    // happens when they are current.
+    // A drag step whose plan kept its branches, and a solve that evaluates
+    // the whole of a figure whose objects place themselves without exact
+    // values, place the drawing only and leave the exact values of the
+    // figure to be made when something asks for them: every query of this
+    // facade that reads exact values makes them first, and so does this
+    // call (the end of a drag, say, or a reader of the objects' exact values
+    // outside the facade). Every operation that changes what the plan reads
+    // makes them first too, so that they are those of the solve that owes
+    // them. Nothing happens when they are current.
     void EnsureExactValues();
-    bool ExactValuesPending() const { return exact_pending; }
+    bool ExactValuesPending() const { return engine.exact_values_owed(); }
+    // Whether a solve that evaluates the whole figure may leave the exact
+    // values to be made when asked (off at construction): the owner turns
+    // it on when every reader of the objects' exact values asks through
+    // this facade or makes them first, as a document does when no results
+    // are to be made right after. A drag step leaves them owed either way.
+    void SetExactValuesOnDemand(bool value) { exact_values_on_demand = value; }
+    // What a document gives its facade: true unless a test that compares
+    // with exact values made at once says otherwise.
+    static bool ExactValuesOnDemandInDocuments();
+    static void SetExactValuesOnDemandInDocuments(bool value);
     // Whether the figure has objects the solver cannot determine; nothing
     // is planned or committed.
     bool HasUndeterminedObjects();
@@ -683,6 +697,11 @@ private:
     // points, circles, lines, segments, vectors and the constraints between
     // them, none of which reads an exact value to place itself.
     bool DrawingNeedsNoExactValues() const;
+    // Whether, besides, the drawing alone places every object to the last
+    // bit where an evaluation with exact values places it, so that a solve
+    // may leave them to be made when asked without changing the drawing:
+    // the figure holds only points, segments, circles and incidences.
+    bool DrawingPlacedAsWithExactValues() const;
     // Whether the objects list may hold a count edge. The answer is kept:
     // while the list changed only by objects put at its head, only those
     // are looked at again.
@@ -700,8 +719,7 @@ private:
 
     bool plan_changed = false;
     bool resolving = false;
-    // The last drag step placed the drawing only; the exact values are owed.
-    bool exact_pending = false;
+    bool exact_values_on_demand = false;
     NameSpaceArray value_name_spaces{9};
     NameSpaceArray geometry_name_spaces{8};
     SubscriptNameGenerator result_names{L"z", &value_name_spaces};

@@ -580,6 +580,7 @@ bool EngineFacade::SetConstraintValue(const RefCountPtr& h, SymScalar value)
     auto* valued = dynamic_cast<QuantitativeSymEdge*>(object);
     if (!valued || !HasSettableValue(object->kind_code()))
         return false;
+    EnsureExactValues();
     int32_t sign_class = SignUnknown;
     const int32_t kind = object->kind_code();
     if (kind == graph_kind::gdistance)
@@ -614,6 +615,7 @@ bool EngineFacade::SetVectorConstraintValue(const RefCountPtr& h, const SymVecto
     const int32_t kind = object ? object->kind_code() : 0;
     if (!vector_edge || (kind != graph_kind::gvector_difference && kind != graph_kind::gcoordinates))
         return false;
+    EnsureExactValues();
     // A constant component is the new number at once; a component with
     // variables keeps the drawn number until the variables are solved.
     std::vector<ZRReal> numbers{vector_edge->NumericComponent(0), vector_edge->NumericComponent(1)};
@@ -641,6 +643,7 @@ bool EngineFacade::SetTransformationAmount(const RefCountPtr& h, const SymScalar
     const int32_t kind = object ? object->kind_code() : 0;
     if (!transform || (kind != graph_kind::grotation && kind != graph_kind::gdilatation))
         return false;
+    EnsureExactValues();
     const ZRReal drawn = transform->NumericValue();
     // The binding of the old amount goes first, so that its variables no
     // longer pull the transformation back.

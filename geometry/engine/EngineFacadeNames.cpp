@@ -115,6 +115,7 @@ bool EngineFacade::RenameObject(const RefCountPtr& h, const ZRName& name)
     gobject* object = as_gobject(h);
     if (!object)
         return false;
+    EnsureExactValues();
     const ZRName left = object->name();
     engine.rename_object(object, name);
     if (!left.Equals(name))

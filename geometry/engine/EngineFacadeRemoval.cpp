@@ -108,6 +108,7 @@ bool EngineFacade::MoveObjectToIndex(const RefCountPtr& h, int32_t index)
     gobject* object = LiveObject(h);
     if (!object)
         return false;
+    EnsureExactValues();
     engine.move_object(object, index);
     return true;
 }

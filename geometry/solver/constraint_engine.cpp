@@ -260,7 +260,15 @@ int32_t constraint_engine::update()
             for (gobject* object : object_list.live())
                 object->clear_flag(gobject::FormulaMark);
         if (!evaluate_changed_steps())
+        {
+            const bool drawing_only =
+                full_passes_drawing_only && partial_passes && formulas && !formulas->DrawingOnly();
+            if (drawing_only)
+                formulas->SetDrawingOnly(true);
             evaluate_plan();
+            if (drawing_only)
+                formulas->SetDrawingOnly(false);
+        }
     }
     return unsolved_value;
 }

@@ -95,6 +95,21 @@ public:
     // record: the numeric places and, unless the record only places the
     // drawing, the exact values.
     void evaluate_plan();
+    // While set, an update that must evaluate the whole plan places the
+    // drawing only; a pass over the steps the last one does not vouch for
+    // still makes their exact values, which costs less than making them
+    // all later. Without partial passes every update evaluates the whole
+    // plan with exact values.
+    void set_full_passes_drawing_only(bool value) { full_passes_drawing_only = value; }
+    // Whether the last evaluation of the whole plan placed the drawing only,
+    // so that the objects' exact values are not those of their places. Only
+    // an evaluation of the whole plan with exact values makes them so: a
+    // pass over changed steps needs the last pass recorded, which a pass
+    // that placed the drawing only never is.
+    bool exact_values_owed() const { return exact_owed; }
+    // The exact values stand as they are, not those of the places: for a
+    // solve that evaluated nothing after one that placed the drawing only.
+    void forget_exact_values_owed() { exact_owed = false; }
     // Whether update may evaluate only the changed steps (true at
     // construction); with it off every update evaluates the whole plan.
     void set_partial_passes(bool value);
@@ -509,6 +524,8 @@ private:
     // Whether this solve takes the ready objects in the order of making.
     bool in_making_order = false;
     int64_t evaluations = 0;
+    bool full_passes_drawing_only = false;
+    bool exact_owed = false;
     // The ranks of the objects in this solve, made on first demand.
     std::unordered_map<const gobject*, int32_t> ranks;
     // The free points waiting their turn, by rank.

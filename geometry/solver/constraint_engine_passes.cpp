@@ -24,6 +24,7 @@ bool same_line(const s_line& a, const s_line& b)
 
 void constraint_engine::evaluate_plan()
 {
+    exact_owed = formulas && formulas->DrawingOnly();
     current_plan->reset_all();
     if (formulas)
         formulas->Reset();

@@ -6,6 +6,7 @@
 #include "document/items/tqParametricCurve.h"
 #include "document/items/tqLineAxis.h"
 #include "document/variables/SymVariableArray.h"
+#include "geometry/engine/EngineFacade.h"
 #include "render/context/bzDC.h"
 #include "render/formula/tqValueBufferSet.h"
 #include "render/images/base/tqItemImage.h"
@@ -179,6 +180,9 @@ tqDrawView::DrawEnvelopeVisitor::DrawEnvelopeVisitor(tqDrawView* view, bzDC* dc,
       zoom(view ? view->GetZoom() : nullptr),
       lookup(view && view->GetDoc() ? view->GetDoc()->MakeItemLookup() : nullptr)
 {
+    // The members are drawn from their objects' exact values at each value.
+    if (EngineFacade* facade = view && view->GetDoc() ? view->GetDoc()->ExistingEngine() : nullptr)
+        facade->EnsureExactValues();
 }
 
 void tqDrawView::DrawEnvelopeVisitor::VisitImage(const tqItemWeakPtr& handle, tqItemImage* image)
