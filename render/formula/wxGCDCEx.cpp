@@ -44,6 +44,8 @@ const Object& Kept(std::map<Key, Object>& kept, Key&& key, Make make)
 }
 } // namespace
 
+wxGCDCKept::wxGCDCKept(const wxMemoryDC& memory) : wxDC(new wxGCDCImplKept(this, memory)) {}
+
 wxGCDCEx::wxGCDCEx() : wxDC(new wxGCDCImplEx(this)) {}
 
 wxGCDCEx::wxGCDCEx(const wxWindowDC& dc) : wxDC(new wxGCDCImplEx(this, dc)) {}
@@ -178,7 +180,7 @@ void wxGCDCImplEx::DoDrawPolygon(int n, const wxPoint points[], wxCoord xoffset,
     DrawKeepingBox([&] { wxGCDCImpl::DoDrawPolygon(n, points, xoffset, yoffset, fillStyle); });
 }
 
-void wxGCDCImplEx::SetPen(const wxPen& pen)
+void wxGCDCImplKept::SetPen(const wxPen& pen)
 {
     wxGraphicsContext* graphics = GetGraphicsContext();
     // A stipple is a bitmap of its own; a pen that draws nothing is no
@@ -206,7 +208,7 @@ void wxGCDCImplEx::SetPen(const wxPen& pen)
     graphics->SetPen(made);
 }
 
-void wxGCDCImplEx::SetBrush(const wxBrush& brush)
+void wxGCDCImplKept::SetBrush(const wxBrush& brush)
 {
     wxGraphicsContext* graphics = GetGraphicsContext();
     // Hatches and stipples are patterns the toolkit makes anew.

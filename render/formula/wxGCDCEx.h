@@ -29,13 +29,40 @@ private:
     wxDECLARE_NO_COPY_CLASS(wxGCDCEx);
 };
 
-// The implementation behind wxGCDCEx.
-class wxGCDCImplEx : public wxGCDCImpl
+// The toolkit's graphics-context implementation, but a pen or brush of a
+// value set before is given the graphics object made for it then: making
+// one is most of the cost of setting it, and drawings set the same few pens
+// over and over.
+class wxGCDCImplKept : public wxGCDCImpl
 {
 public:
-    wxGCDCImplEx(wxDC* owner, const wxWindowDC& dc) : wxGCDCImpl(owner, dc) {}
-    wxGCDCImplEx(wxDC* owner, const wxMemoryDC& dc) : wxGCDCImpl(owner, dc) {}
-    explicit wxGCDCImplEx(wxDC* owner) : wxGCDCImpl(owner) {}
+    wxGCDCImplKept(wxDC* owner, const wxWindowDC& dc) : wxGCDCImpl(owner, dc) {}
+    wxGCDCImplKept(wxDC* owner, const wxMemoryDC& dc) : wxGCDCImpl(owner, dc) {}
+    explicit wxGCDCImplKept(wxDC* owner) : wxGCDCImpl(owner) {}
+
+    void SetPen(const wxPen& pen) override;
+    void SetBrush(const wxBrush& brush) override;
+};
+
+// The toolkit's graphics-context DC over a memory context, drawing as it
+// does, with the pens and brushes kept by value (wxGCDCImplKept): the
+// canvas draws through it.
+class wxGCDCKept : public wxDC
+{
+public:
+    explicit wxGCDCKept(const wxMemoryDC& memory);
+
+private:
+    wxDECLARE_NO_COPY_CLASS(wxGCDCKept);
+};
+
+// The implementation behind wxGCDCEx.
+class wxGCDCImplEx : public wxGCDCImplKept
+{
+public:
+    wxGCDCImplEx(wxDC* owner, const wxWindowDC& dc) : wxGCDCImplKept(owner, dc) {}
+    wxGCDCImplEx(wxDC* owner, const wxMemoryDC& dc) : wxGCDCImplKept(owner, dc) {}
+    explicit wxGCDCImplEx(wxDC* owner) : wxGCDCImplKept(owner) {}
 
     wxDC* attachedDC = nullptr;
 
@@ -47,11 +74,6 @@ public:
     void DoDrawLines(int n, const wxPoint points[], wxCoord xoffset, wxCoord yoffset) override;
     void DoDrawPolygon(int n, const wxPoint points[], wxCoord xoffset, wxCoord yoffset,
                        wxPolygonFillMode fillStyle = wxODDEVEN_RULE) override;
-    // As the toolkit's, but a pen or brush of a value set before is given
-    // the graphics object made for it then: making one is most of the cost
-    // of setting it, and drawings set the same few pens over and over.
-    void SetPen(const wxPen& pen) override;
-    void SetBrush(const wxBrush& brush) override;
 
 private:
     // Runs the toolkit's drawing with the box as this context records it:

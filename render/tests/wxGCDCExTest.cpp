@@ -160,7 +160,16 @@ void DrawStrokes(wxDC& dc, int dx)
     dc.DrawRoundedRectangle(60 + dx, 8, 30, 40, 6);
 }
 
-wxImage DrawnPair(const PenPairCase& pair, bool kept, int rounds)
+// The contexts the pairs are drawn through: the toolkit's own and the two
+// that keep pens and brushes by value.
+enum class PairContext
+{
+    Toolkit,
+    Tracking,
+    Kept
+};
+
+wxImage DrawnPair(const PenPairCase& pair, PairContext kind, int rounds)
 {
     wxBitmap bitmap(220, 150);
     {
@@ -168,8 +177,10 @@ wxImage DrawnPair(const PenPairCase& pair, bool kept, int rounds)
         memory.SetBackground(*wxWHITE_BRUSH);
         memory.Clear();
         std::unique_ptr<wxDC> dc;
-        if (kept)
+        if (kind == PairContext::Tracking)
             dc = std::make_unique<wxGCDCEx>(memory);
+        else if (kind == PairContext::Kept)
+            dc = std::make_unique<wxGCDCKept>(memory);
         else
             dc = std::make_unique<wxGCDC>(memory);
         for (int round = 0; round < rounds; ++round)
@@ -198,16 +209,19 @@ class KeptPensAndBrushes : public testing::TestWithParam<PenPairCase>
 // the kept ones; both draw what the toolkit's own context draws.
 TEST_P(KeptPensAndBrushes, DrawAsTheToolkitsOwnContext)
 {
-    const wxImage expected = DrawnPair(GetParam(), false, 2);
-    const wxImage drawn = DrawnPair(GetParam(), true, 2);
-    ASSERT_EQ(drawn.GetSize(), expected.GetSize());
-    int differing = 0;
-    for (int y = 0; y < drawn.GetHeight(); ++y)
-        for (int x = 0; x < drawn.GetWidth(); ++x)
-            if (drawn.GetRed(x, y) != expected.GetRed(x, y) || drawn.GetGreen(x, y) != expected.GetGreen(x, y) ||
-                drawn.GetBlue(x, y) != expected.GetBlue(x, y))
-                ++differing;
-    EXPECT_EQ(differing, 0) << GetParam().name;
+    const wxImage expected = DrawnPair(GetParam(), PairContext::Toolkit, 2);
+    for (PairContext kind : {PairContext::Tracking, PairContext::Kept})
+    {
+        const wxImage drawn = DrawnPair(GetParam(), kind, 2);
+        ASSERT_EQ(drawn.GetSize(), expected.GetSize());
+        int differing = 0;
+        for (int y = 0; y < drawn.GetHeight(); ++y)
+            for (int x = 0; x < drawn.GetWidth(); ++x)
+                if (drawn.GetRed(x, y) != expected.GetRed(x, y) ||
+                    drawn.GetGreen(x, y) != expected.GetGreen(x, y) || drawn.GetBlue(x, y) != expected.GetBlue(x, y))
+                    ++differing;
+        EXPECT_EQ(differing, 0) << GetParam().name << (kind == PairContext::Kept ? " (kept)" : " (tracking)");
+    }
 }
 
 const wxColour Ink(200, 40, 20);

@@ -1,6 +1,7 @@
 #include "view/core/tqCanvas.h"
 
 #include "render/context/bzDC.h"
+#include "render/formula/wxGCDCEx.h"
 #include "render/formula/tqValueBufferSet.h"
 #include "render/transform/tqZoom.h"
 #include "view/core/tqDrawView.h"
@@ -184,7 +185,7 @@ void tqCanvas::OnPaint(wxPaintEvent&)
         m_lowerValid = false;
         m_bufferDC->SetBackground(*wxWHITE_BRUSH);
         m_bufferDC->Clear();
-        wxGCDC smooth(*m_bufferDC);
+        wxGCDCKept smooth(*m_bufferDC);
         if (m_drawView)
             m_drawView->DrawFigure(*MakeCanvasContext(&smooth, true, true));
         else
@@ -193,7 +194,7 @@ void tqCanvas::OnPaint(wxPaintEvent&)
     if (m_drawView)
     {
         SaveUnderOverlay(overlay);
-        wxGCDC smooth(*m_bufferDC);
+        wxGCDCKept smooth(*m_bufferDC);
         m_drawView->DrawOverlay(*MakeCanvasContext(&smooth, true, true));
     }
     // Only the parts the toolkit asks for are copied: an exposure copies
@@ -276,7 +277,7 @@ size_t tqCanvas::KeepLowerLayer(size_t from)
     lower.SetBackground(*wxWHITE_BRUSH);
     lower.Clear();
     {
-        wxGCDC smooth(lower);
+        wxGCDCKept smooth(lower);
         if (!m_drawView->DrawFigureBelow(*MakeCanvasContext(&smooth, true, true), from))
             return 0;
     }
@@ -333,7 +334,7 @@ bool tqCanvas::RepaintChangedArea(std::vector<wxRect> parts, size_t from, const 
         scratch.Clear();
     }
     {
-        wxGCDC smooth(scratch);
+        wxGCDCKept smooth(scratch);
         smooth.SetDeviceOrigin(0, -top);
         if (!m_drawView->DrawFigureArea(*MakeCanvasContext(&smooth, true, true), parts, below))
             return false;
@@ -411,7 +412,7 @@ bool tqCanvas::PaintPanPicture()
         picture.SetBackground(*wxWHITE_BRUSH);
         picture.Clear();
         {
-            wxGCDC smooth(picture);
+            wxGCDCKept smooth(picture);
             if (!m_drawView->DrawFigureInRegion(*MakeDrawingContext(&smooth, true, true), region))
                 return false;
         }

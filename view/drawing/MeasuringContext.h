@@ -1,5 +1,7 @@
 #pragma once
 
+#include "render/formula/wxGCDCEx.h"
+
 #include <wx/bitmap.h>
 #include <wx/dcgraph.h>
 #include <wx/dcmemory.h>
@@ -30,7 +32,7 @@ public:
 private:
     std::shared_ptr<wxBitmap> bitmap;
     wxMemoryDC memory;
-    wxGCDC smooth;
+    wxGCDCKept smooth;
     std::shared_ptr<bzDC> context;
 };
 
