@@ -217,14 +217,16 @@ bool EngineFacade::DrawingPlacedAsWithExactValues() const
     // solver binds the figure's values as it stands.
     if (mechanics_solver)
         return false;
-    for (const gobject* object : engine.objects().live())
-    {
-        const int32_t kind = object->kind_code();
-        if (kind != graph_kind::gpoint && kind != graph_kind::gsegment && kind != graph_kind::gcircle &&
-            kind != graph_kind::gconcentric && kind != graph_kind::gincidence)
-            return false;
-    }
-    return true;
+    // Every solve asks, and a figure built one object at a time would be
+    // walked whole at each.
+    return !unplaced_objects.any(engine.objects(), gobject::liveness_changes(),
+                                 [](const gobject* object)
+                                 {
+                                     const int32_t kind = object->kind_code();
+                                     return object->is_live() && kind != graph_kind::gpoint &&
+                                            kind != graph_kind::gsegment && kind != graph_kind::gcircle &&
+                                            kind != graph_kind::gconcentric && kind != graph_kind::gincidence;
+                                 });
 }
 
 bool EngineFacade::HasUndeterminedObjects()

@@ -708,14 +708,39 @@ private:
     bool MayHoldCountEdges();
     // The reset of the engine's objects after a deletion, before the purge.
     void ResetAfterDeletion();
-    struct count_edge_census
+    // Whether any object of the list passes a test, kept with the state of
+    // the list it was given for: while the list changed only by objects put
+    // at its head and the objects' liveness is the same (when the test reads
+    // it), only those are looked at again.
+    struct list_census
     {
         bool made = false;
         bool found = false;
         uint64_t list_changes = 0;
         int32_t count = 0;
+        uint64_t liveness = 0;
+
+        template <typename Test> bool any(const gob_list& list, uint64_t liveness_now, Test test)
+        {
+            const bool prepended_only = made && liveness == liveness_now &&
+                                        list.changes_besides_prepends() == list_changes && list.Count() >= count;
+            if (!prepended_only)
+            {
+                found = false;
+                list.visit_all([this, &test](const gobject* object) { found = found || test(object); });
+            }
+            else if (!found)
+                for (const gobject* object : list.first_objects(list.Count() - count))
+                    found = found || test(object);
+            made = true;
+            liveness = liveness_now;
+            list_changes = list.changes_besides_prepends();
+            count = list.Count();
+            return found;
+        }
     };
-    count_edge_census count_edges;
+    list_census count_edges;
+    mutable list_census unplaced_objects;
 
     bool plan_changed = false;
     bool resolving = false;

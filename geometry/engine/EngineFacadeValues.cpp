@@ -65,19 +65,9 @@ bool EngineFacade::RefreshObjectValues(const RefCountPtr& h)
 
 bool EngineFacade::MayHoldCountEdges()
 {
-    const gob_list& list = engine.objects();
-    const bool prepended_only = count_edges.made && list.changes_besides_prepends() == count_edges.list_changes &&
-                                list.Count() >= count_edges.count;
-    const std::vector<gobject*> looked_at =
-        prepended_only ? list.first_objects(list.Count() - count_edges.count) : list.all();
-    if (!prepended_only)
-        count_edges.found = false;
-    for (const gobject* object : looked_at)
-        count_edges.found = count_edges.found || (object->is_edge() && object->kind_code() == graph_kind::gcount);
-    count_edges.made = true;
-    count_edges.list_changes = list.changes_besides_prepends();
-    count_edges.count = list.Count();
-    return count_edges.found;
+    // Deleted count edges count too: the test reads no liveness.
+    return count_edges.any(engine.objects(), 0, [](const gobject* object)
+                           { return object->is_edge() && object->kind_code() == graph_kind::gcount; });
 }
 
 void EngineFacade::SyncCountedObjects()
