@@ -2,6 +2,7 @@
 
 #include <xercesc/sax/AttributeList.hpp>
 
+#include <bit>
 #include <cstring>
 #include <string_view>
 #include <utility>
@@ -24,9 +25,12 @@ enum UnitKind : uint8_t
     NameStartUnit = 2,
     // Space, tab or line feed.
     SpaceUnit = 4,
-    // Character data as it stands: no '<', '&', ']', carriage return or
-    // control character.
-    PlainUnit = 8,
+    // Character data as it stands: no '<', '&', ']' or control character
+    // but tab and line feed.
+    TextUnit = 8,
+    // An attribute value as it stands: no '<', '&', quote or control
+    // character (tabs and line feeds change).
+    ValueUnit = 16,
 };
 
 struct UnitKinds
@@ -35,12 +39,14 @@ struct UnitKinds
     constexpr UnitKinds()
     {
         for (int c = 0x20; c < 0x80; ++c)
-            kind[c] = PlainUnit;
+            kind[c] = TextUnit | ValueUnit;
         kind['<'] = 0;
         kind['&'] = 0;
-        kind[']'] = 0;
-        kind['\t'] = SpaceUnit | PlainUnit;
-        kind['\n'] = SpaceUnit | PlainUnit;
+        kind[']'] = ValueUnit;
+        kind['"'] = TextUnit;
+        kind['\''] = TextUnit;
+        kind['\t'] = SpaceUnit | TextUnit;
+        kind['\n'] = SpaceUnit | TextUnit;
         kind[' '] |= SpaceUnit;
         for (int c = 'a'; c <= 'z'; ++c)
             kind[c] |= NameUnit | NameStartUnit;
@@ -78,6 +84,15 @@ bool IsPlainCharacter(char16_t unit)
     return unit != 0x85 && unit != 0x2028 && (unit < 0xD800 || (unit >= 0xE000 && unit <= 0xFFFD));
 }
 
+// The predefined entity references and their characters.
+struct Reference
+{
+    std::u16string_view text;
+    char16_t character;
+};
+constexpr Reference References[] = {
+    {u"&amp;", u'&'}, {u"&lt;", u'<'}, {u"&gt;", u'>'}, {u"&quot;", u'"'}, {u"&apos;", u'\''}};
+
 // The attributes of one element for the handler, each name and value
 // NUL-terminated in one block.
 class PlainAttributes : public AttributeList
@@ -88,16 +103,10 @@ public:
         room.clear();
         places.clear();
     }
-    // Starts an attribute of the name; its value follows through Add.
-    void StartAttribute(std::u16string_view name)
-    {
-        places.emplace_back(room.size(), 0);
-        room.insert(room.end(), name.begin(), name.end());
-        room.push_back(0);
-        places.back().second = room.size();
-    }
-    void Add(char16_t unit) { room.push_back(unit); }
-    void EndAttribute() { room.push_back(0); }
+    // The room that the names and values are put into, each followed by
+    // a NUL, and the places where an attribute's name and value start.
+    std::vector<char16_t>& Room() { return room; }
+    void AddPlaces(size_t name, size_t value) { places.emplace_back(name, value); }
 
     XMLSize_t getLength() const override { return places.size(); }
     const XMLCh* getName(const XMLSize_t index) const override
@@ -141,145 +150,161 @@ private:
     std::vector<std::pair<size_t, size_t>> places;
 };
 
-// One walk over a text: with Deliver false it checks the whole text and
-// calls nothing, with Deliver true it hands a checked text's events on.
-class PlainScan
+} // namespace
+
+char16_t PlainXmlText::At(size_t i) const
 {
-public:
-    PlainScan(const uint8_t* bytes, size_t length) : bytes(bytes), count(length / 2) {}
+    return static_cast<char16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
+}
 
-    template <bool Deliver> bool Run(DocumentHandler* handler);
+bool PlainXmlText::Looking(const char16_t* literal, size_t size) const
+{
+    if (count - at < size)
+        return false;
+    for (size_t i = 0; i < size; ++i)
+        if (At(at + i) != literal[i])
+            return false;
+    return true;
+}
 
-private:
-    // A span of units of the text.
-    struct Span
-    {
-        size_t start;
-        size_t size;
-    };
+bool PlainXmlText::SameUnits(const Span& a, const Span& b) const
+{
+    if (a.size != b.size)
+        return false;
+    for (size_t i = 0; i < a.size; ++i)
+        if (At(a.start + i) != At(b.start + i))
+            return false;
+    return true;
+}
 
-    char16_t At(size_t i) const { return static_cast<char16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8)); }
-    bool More() const { return at < count; }
-    bool Looking(std::u16string_view literal) const
+// The hot loops step a copy of the place held in a local: the place kept
+// in the object would be written back at every unit, since a read of the
+// bytes may alias it.
+size_t PlainXmlText::Past(size_t from, uint8_t kind) const
+{
+    const uint8_t* const text = bytes;
+    const size_t end = count;
+    while (from < end)
     {
-        if (count - at < literal.size())
-            return false;
-        for (size_t i = 0; i < literal.size(); ++i)
-            if (At(at + i) != literal[i])
-                return false;
-        return true;
+        const char16_t unit = static_cast<char16_t>(text[2 * from] | (text[2 * from + 1] << 8));
+        if (unit >= 0x80 || (Kinds.kind[unit] & kind) == 0)
+            break;
+        ++from;
     }
-    bool SameUnits(Span a, Span b) const
-    {
-        if (a.size != b.size)
-            return false;
-        for (size_t i = 0; i < a.size; ++i)
-            if (At(a.start + i) != At(b.start + i))
-                return false;
-        return true;
-    }
-    // The units of the span, NUL-terminated, in the name room.
-    const char16_t* NameText(Span span)
-    {
-        nameRoom.resize(span.size + 1);
-        for (size_t i = 0; i < span.size; ++i)
-            nameRoom[i] = At(span.start + i);
-        nameRoom[span.size] = 0;
-        return nameRoom.data();
-    }
-    void SkipSpaces()
-    {
-        while (at < count && IsKind(At(at), SpaceUnit))
-            ++at;
-    }
-    bool ReadName(Span& name)
-    {
-        if (!More() || !IsKind(At(at), NameStartUnit))
-            return false;
-        name.start = at++;
-        while (at < count && IsKind(At(at), NameUnit))
-            ++at;
-        name.size = at - name.start;
-        return true;
-    }
-    // A predefined entity reference at the '&'; its character, or 0 when
-    // there is none.
-    char16_t ReadReference()
-    {
-        static constexpr std::pair<std::u16string_view, char16_t> references[] = {
-            {u"&amp;", u'&'}, {u"&lt;", u'<'}, {u"&gt;", u'>'}, {u"&quot;", u'"'}, {u"&apos;", u'\''}};
-        for (const auto& [text, character] : references)
-            if (Looking(text))
-            {
-                at += text.size();
-                return character;
-            }
-        return 0;
-    }
-    // A surrogate pair at the place, stepped over; false for a lone
-    // surrogate or a unit a plain text may not hold.
-    bool StepCharacter(bool pairs)
-    {
-        const char16_t unit = At(at);
-        if (IsPlainCharacter(unit))
+    return from;
+}
+
+void PlainXmlText::SkipSpaces()
+{
+    at = Past(at, SpaceUnit);
+}
+
+bool PlainXmlText::ReadName(Span& name)
+{
+    if (at >= count || !IsKind(At(at), NameStartUnit))
+        return false;
+    name.start = at;
+    at = Past(at + 1, NameUnit);
+    name.size = at - name.start;
+    return true;
+}
+
+bool PlainXmlText::SkipReference()
+{
+    for (const Reference& reference : References)
+        if (Looking(reference.text.data(), reference.text.size()))
         {
+            at += reference.text.size();
+            return true;
+        }
+    return false;
+}
+
+bool PlainXmlText::StepCharacter(bool pairs)
+{
+    const char16_t unit = At(at);
+    if (IsPlainCharacter(unit))
+    {
+        ++at;
+        return true;
+    }
+    if (!pairs || !IsHigh(unit) || at + 1 >= count || !IsLow(At(at + 1)))
+        return false;
+    at += 2;
+    return true;
+}
+
+bool PlainXmlText::SkipComment()
+{
+    at += CommentStart.size();
+    while (at < count)
+    {
+        if (At(at) == '-' && at + 1 < count && At(at + 1) == '-')
+        {
+            if (at + 2 < count && At(at + 2) == '>')
+            {
+                at += 3;
+                return true;
+            }
+            return false;
+        }
+        if (!StepCharacter(true))
+            return false;
+    }
+    return false;
+}
+
+bool PlainXmlText::ReadValue(char16_t quote, Span& value)
+{
+    value.start = at;
+    while (true)
+    {
+        at = Past(at, ValueUnit);
+        if (at >= count)
+            break;
+        const char16_t unit = At(at);
+        if (unit >= 0x80)
+        {
+            if (!StepCharacter(true))
+                return false;
+            continue;
+        }
+        if (unit == quote)
+        {
+            value.size = at - value.start;
             ++at;
             return true;
         }
-        if (!pairs || !IsHigh(unit) || at + 1 >= count || !IsLow(At(at + 1)))
-            return false;
-        at += 2;
-        return true;
-    }
-    // After "<!--": up to and past "-->".
-    bool SkipComment()
-    {
-        at += CommentStart.size();
-        while (More())
+        if (unit == '"' || unit == '\'')
+            ++at;
+        else if (unit == '&')
         {
-            if (At(at) == '-' && at + 1 < count && At(at + 1) == '-')
-            {
-                if (at + 2 < count && At(at + 2) == '>')
-                {
-                    at += 3;
-                    return true;
-                }
+            if (!SkipReference())
                 return false;
-            }
-            if (!StepCharacter(true))
-                return false;
+            value.literal = false;
         }
-        return false;
+        else if (unit == '\t' || unit == '\n')
+        {
+            value.literal = false;
+            ++at;
+        }
+        else
+            return false;
     }
-    template <bool Deliver> bool StartTag(DocumentHandler* handler);
-    template <bool Deliver> bool EndTag(DocumentHandler* handler);
-    template <bool Deliver> bool CharacterData(DocumentHandler* handler);
+    return false;
+}
 
-    const uint8_t* bytes;
-    size_t count;
-    size_t at = 0;
-    std::vector<Span> open;
-    std::vector<Span> attributeNames;
-    std::vector<char16_t> nameRoom;
-    std::vector<char16_t> textRoom;
-    PlainAttributes attributes;
-};
-
-template <bool Deliver> bool PlainScan::StartTag(DocumentHandler* handler)
+bool PlainXmlText::ReadStartTag()
 {
     ++at;
-    Span name{};
-    if (!ReadName(name))
+    Token token{Kind::Start, {}, attributes.size(), 0};
+    if (!ReadName(token.span))
         return false;
-    attributeNames.clear();
-    if (Deliver)
-        attributes.Clear();
-    bool empty = false;
     while (true)
     {
         const size_t before = at;
         SkipSpaces();
-        if (!More())
+        if (at >= count)
             return false;
         const char16_t next = At(at);
         if (next == '>')
@@ -292,154 +317,108 @@ template <bool Deliver> bool PlainScan::StartTag(DocumentHandler* handler)
             if (at + 1 >= count || At(at + 1) != '>')
                 return false;
             at += 2;
-            empty = true;
+            token.kind = Kind::StartEnd;
             break;
         }
-        Span attribute{};
-        if (at == before || !ReadName(attribute))
+        Attribute attribute;
+        if (at == before || !ReadName(attribute.name))
             return false;
-        if (!Deliver)
-        {
-            if (attributeNames.size() == MaxPlainAttributes)
+        if (token.attributeCount == MaxPlainAttributes)
+            return false;
+        for (size_t i = token.firstAttribute; i < attributes.size(); ++i)
+            if (SameUnits(attributes[i].name, attribute.name))
                 return false;
-            for (const Span& earlier : attributeNames)
-                if (SameUnits(earlier, attribute))
-                    return false;
-            attributeNames.push_back(attribute);
-        }
         SkipSpaces();
-        if (!More() || At(at) != '=')
+        if (at >= count || At(at) != '=')
             return false;
         ++at;
         SkipSpaces();
-        if (!More() || (At(at) != '"' && At(at) != '\''))
+        if (at >= count || (At(at) != '"' && At(at) != '\''))
             return false;
         const char16_t quote = At(at++);
-        if (Deliver)
-            attributes.StartAttribute(std::u16string_view(NameText(attribute), attribute.size));
-        while (true)
-        {
-            if (!More())
-                return false;
-            const char16_t unit = At(at);
-            if (unit == quote)
-            {
-                ++at;
-                break;
-            }
-            if (unit == '<')
-                return false;
-            if (unit == '&')
-            {
-                const char16_t character = ReadReference();
-                if (character == 0)
-                    return false;
-                if (Deliver)
-                    attributes.Add(character);
-                continue;
-            }
-            const size_t from = at;
-            if (!StepCharacter(true))
-                return false;
-            if (Deliver)
-            {
-                // Tabs and line feeds of a value read as spaces.
-                if (unit == '\t' || unit == '\n')
-                    attributes.Add(u' ');
-                else
-                    for (size_t i = from; i < at; ++i)
-                        attributes.Add(At(i));
-            }
-        }
-        if (Deliver)
-            attributes.EndAttribute();
+        if (!ReadValue(quote, attribute.value))
+            return false;
+        attributes.push_back(attribute);
+        ++token.attributeCount;
     }
-    if (Deliver)
-    {
-        const char16_t* const text = NameText(name);
-        handler->startElement(text, attributes);
-        if (empty)
-            handler->endElement(NameText(name));
-    }
-    if (!empty)
-        open.push_back(name);
+    if (token.kind == Kind::Start)
+        open.push_back(tokens.size());
+    tokens.push_back(token);
     return true;
 }
 
-template <bool Deliver> bool PlainScan::EndTag(DocumentHandler* handler)
+bool PlainXmlText::ReadEndTag()
 {
     at += 2;
-    Span name{};
-    if (!ReadName(name))
+    Token token{Kind::End, {}, 0, 0};
+    if (!ReadName(token.span))
         return false;
     SkipSpaces();
-    if (!More() || At(at) != '>')
+    if (at >= count || At(at) != '>')
         return false;
     ++at;
-    if (open.empty() || !SameUnits(open.back(), name))
+    if (open.empty() || !SameUnits(tokens[open.back()].span, token.span))
         return false;
     open.pop_back();
-    if (Deliver)
-        handler->endElement(NameText(name));
+    tokens.push_back(token);
     return true;
 }
 
-template <bool Deliver> bool PlainScan::CharacterData(DocumentHandler* handler)
+bool PlainXmlText::ReadCharacterData()
 {
-    if (Deliver)
-        textRoom.clear();
-    while (More())
+    Token token{Kind::Text, {at, 0, true}, 0, 0};
+    while (true)
     {
+        at = Past(at, TextUnit);
+        if (at >= count)
+            break;
         const char16_t unit = At(at);
-        if (IsKind(unit, PlainUnit))
+        if (unit >= 0x80)
         {
-            if (Deliver)
-                textRoom.push_back(unit);
-            ++at;
+            // No surrogate: the library may hand the two units of a pair
+            // in two pieces, which the reader converts apart.
+            if (!StepCharacter(false))
+                return false;
             continue;
         }
         if (unit == '<')
             break;
         if (unit == '&')
         {
-            const char16_t character = ReadReference();
-            if (character == 0)
+            if (!SkipReference())
                 return false;
-            if (Deliver)
-                textRoom.push_back(character);
-            continue;
+            token.span.literal = false;
         }
-        if (unit == ']')
+        else if (unit == ']')
         {
             // "]]>" may not stand in character data.
-            if (Looking(u"]]>"))
+            if (Looking(u"]]>", 3))
                 return false;
-            if (Deliver)
-                textRoom.push_back(unit);
             ++at;
-            continue;
         }
-        if (!StepCharacter(false))
+        else
             return false;
-        if (Deliver)
-            textRoom.push_back(unit);
     }
-    if (Deliver && !textRoom.empty())
-        handler->characters(textRoom.data(), textRoom.size());
+    token.span.size = at - token.span.start;
+    tokens.push_back(token);
     return true;
 }
 
-template <bool Deliver> bool PlainScan::Run(DocumentHandler* handler)
+bool PlainXmlText::Scan(const uint8_t* text, size_t length)
 {
+    bytes = text;
+    count = length / 2;
     at = 0;
+    tokens.clear();
+    attributes.clear();
     open.clear();
-    if (More() && At(0) == ByteOrderMark)
+    if (bytes == nullptr || length % 2 != 0)
+        return false;
+    if (at < count && At(0) == ByteOrderMark)
         ++at;
-    if (!Looking(Declaration))
+    if (!Looking(Declaration.data(), Declaration.size()))
         return false;
     at += Declaration.size();
-    if (Deliver)
-        handler->startDocument();
     bool rootRead = false;
     while (true)
     {
@@ -447,58 +426,126 @@ template <bool Deliver> bool PlainScan::Run(DocumentHandler* handler)
         {
             // Outside the root: white space and comments only.
             SkipSpaces();
-            if (!More())
+            if (at >= count)
                 break;
-            if (Looking(CommentStart))
+            if (Looking(CommentStart.data(), CommentStart.size()))
             {
                 if (!SkipComment())
                     return false;
                 continue;
             }
-            if (rootRead || At(at) != '<' || !StartTag<Deliver>(handler))
+            if (rootRead || At(at) != '<' || !ReadStartTag())
                 return false;
             rootRead = true;
             continue;
         }
-        if (!More())
+        if (at >= count)
             return false;
+        bool read = false;
         if (At(at) != '<')
-        {
-            if (!CharacterData<Deliver>(handler))
-                return false;
-            continue;
-        }
-        if (at + 1 < count && At(at + 1) == '/')
-        {
-            if (!EndTag<Deliver>(handler))
-                return false;
-        }
-        else if (Looking(CommentStart))
-        {
-            if (!SkipComment())
-                return false;
-        }
-        else if (!StartTag<Deliver>(handler))
+            read = ReadCharacterData();
+        else if (at + 1 < count && At(at + 1) == '/')
+            read = ReadEndTag();
+        else if (Looking(CommentStart.data(), CommentStart.size()))
+            read = SkipComment();
+        else
+            read = ReadStartTag();
+        if (!read)
             return false;
     }
-    if (!rootRead)
-        return false;
-    if (Deliver)
-        handler->endDocument();
-    return true;
+    return rootRead;
 }
-} // namespace
+
+void PlainXmlText::Put(std::vector<char16_t>& room, const Span& span, bool value) const
+{
+    const size_t from = room.size();
+    room.resize(from + span.size + 1);
+    char16_t* out = room.data() + from;
+    if (span.literal)
+    {
+        if constexpr (std::endian::native == std::endian::little)
+            std::memcpy(out, bytes + 2 * span.start, 2 * span.size);
+        else
+            for (size_t i = 0; i < span.size; ++i)
+                out[i] = At(span.start + i);
+        out[span.size] = 0;
+        return;
+    }
+    const size_t end = span.start + span.size;
+    for (size_t i = span.start; i < end;)
+    {
+        const char16_t unit = At(i);
+        if (unit == '&')
+        {
+            for (const Reference& reference : References)
+            {
+                const std::u16string_view& text = reference.text;
+                bool matched = end - i >= text.size();
+                for (size_t k = 0; matched && k < text.size(); ++k)
+                    matched = At(i + k) == text[k];
+                if (matched)
+                {
+                    *out++ = reference.character;
+                    i += text.size();
+                    break;
+                }
+            }
+            continue;
+        }
+        *out++ = value && (unit == '\t' || unit == '\n') ? u' ' : unit;
+        ++i;
+    }
+    *out = 0;
+    room.resize(static_cast<size_t>(out - room.data()) + 1);
+}
+
+void PlainXmlText::Deliver(DocumentHandler& handler)
+{
+    PlainAttributes list;
+    std::vector<char16_t> name;
+    std::vector<char16_t> text;
+    handler.startDocument();
+    for (const Token& token : tokens)
+    {
+        name.clear();
+        switch (token.kind)
+        {
+        case Kind::Start:
+        case Kind::StartEnd:
+        {
+            Put(name, token.span, false);
+            list.Clear();
+            std::vector<char16_t>& room = list.Room();
+            for (size_t i = token.firstAttribute; i < token.firstAttribute + token.attributeCount; ++i)
+            {
+                const size_t namePlace = room.size();
+                Put(room, attributes[i].name, false);
+                const size_t valuePlace = room.size();
+                Put(room, attributes[i].value, true);
+                list.AddPlaces(namePlace, valuePlace);
+            }
+            handler.startElement(name.data(), list);
+            if (token.kind == Kind::StartEnd)
+                handler.endElement(name.data());
+            break;
+        }
+        case Kind::End:
+            Put(name, token.span, false);
+            handler.endElement(name.data());
+            break;
+        case Kind::Text:
+            text.clear();
+            Put(text, token.span, false);
+            if (text.size() > 1)
+                handler.characters(text.data(), text.size() - 1);
+            break;
+        }
+    }
+    handler.endDocument();
+}
 
 bool IsPlainXmlText(const uint8_t* bytes, size_t length)
 {
-    if (bytes == nullptr || length % 2 != 0)
-        return false;
-    PlainScan scan(bytes, length);
-    return scan.Run<false>(nullptr);
-}
-
-void ReadPlainXmlText(const uint8_t* bytes, size_t length, DocumentHandler& handler)
-{
-    PlainScan scan(bytes, length);
-    scan.Run<true>(&handler);
+    PlainXmlText text;
+    return text.Scan(bytes, length);
 }

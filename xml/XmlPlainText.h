@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 // The plain texts that the program's own XML writer gives for documents and
 // undo snapshots, read without the parser library: the library spends most
@@ -21,14 +22,82 @@
 // so that every text is read as the library reads it.
 constexpr size_t MaxPlainAttributes = 64;
 
-// Whether the bytes are a well-formed plain text. Looks at all of them and
-// calls nothing.
-bool IsPlainXmlText(const uint8_t* bytes, size_t length);
+// A plain text checked and taken apart, to be handed to a handler.
+class PlainXmlText
+{
+public:
+    // Whether the bytes are a well-formed plain text: looks at all of them
+    // and calls nothing. The text's events are kept for Deliver, which reads
+    // the bytes again.
+    bool Scan(const uint8_t* bytes, size_t length);
 
-// Hands a plain text's events to the handler as the parser library hands
-// them for that text: startDocument, each element's startElement with its
-// attributes in written order, their values with references replaced and
-// tabs and line feeds as spaces, the character data in between (perhaps in
-// other pieces than the library's), endElement, endDocument. Only for bytes
-// IsPlainXmlText accepts; whatever the handler throws passes on.
-void ReadPlainXmlText(const uint8_t* bytes, size_t length, xercesc::DocumentHandler& handler);
+    // Hands the events of the text the last Scan accepted to the handler
+    // as the parser library hands them for that text: startDocument, each
+    // element's startElement with its attributes in written order, their
+    // values with references replaced and tabs and line feeds as spaces,
+    // the character data in between (perhaps in other pieces than the
+    // library's), endElement, endDocument. The bytes must be as they were
+    // scanned; whatever the handler throws passes on.
+    void Deliver(xercesc::DocumentHandler& handler);
+
+private:
+    enum class Kind : uint8_t
+    {
+        Start,
+        // An empty element's start, followed by its end.
+        StartEnd,
+        End,
+        Text,
+    };
+    // A span of units of the text and whether it stands as written (no
+    // reference, no tab or line feed of a value).
+    struct Span
+    {
+        size_t start = 0;
+        size_t size = 0;
+        bool literal = true;
+    };
+    struct Token
+    {
+        Kind kind;
+        // The name, or the character data.
+        Span span;
+        // The element's attributes in the attribute list.
+        size_t firstAttribute = 0;
+        size_t attributeCount = 0;
+    };
+    struct Attribute
+    {
+        Span name;
+        Span value;
+    };
+
+    char16_t At(size_t i) const;
+    bool Looking(const char16_t* literal, size_t size) const;
+    bool SameUnits(const Span& a, const Span& b) const;
+    // The place of the first unit from the place on that is no ASCII unit
+    // of the kind (see the table in XmlPlainText.cpp), or the end.
+    size_t Past(size_t from, uint8_t kind) const;
+    void SkipSpaces();
+    bool ReadName(Span& name);
+    bool SkipReference();
+    bool StepCharacter(bool pairs);
+    bool SkipComment();
+    bool ReadStartTag();
+    bool ReadValue(char16_t quote, Span& value);
+    bool ReadEndTag();
+    bool ReadCharacterData();
+    // The units of the span into the room, references replaced and, for a
+    // value, tabs and line feeds as spaces; then a NUL.
+    void Put(std::vector<char16_t>& room, const Span& span, bool value) const;
+
+    const uint8_t* bytes = nullptr;
+    size_t count = 0;
+    size_t at = 0;
+    std::vector<Token> tokens;
+    std::vector<Attribute> attributes;
+    std::vector<size_t> open;
+};
+
+// Whether the bytes are a well-formed plain text (PlainXmlText::Scan).
+bool IsPlainXmlText(const uint8_t* bytes, size_t length);

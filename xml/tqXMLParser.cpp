@@ -144,8 +144,12 @@ bool tqXMLParser::ParseMemory(const void* buffer, size_t length)
     // the parser library, as the library would read it; a plain text's only
     // declaration passes CheckDeclaration.
     const auto* bytes = static_cast<const uint8_t*>(buffer);
-    if (PlainTextsReadAlone() && IsPlainXmlText(bytes, length))
-        return Guarded([&] { ReadPlainXmlText(bytes, length, saxHandler); });
+    if (PlainTextsReadAlone())
+    {
+        PlainXmlText plain;
+        if (plain.Scan(bytes, length))
+            return Guarded([&] { plain.Deliver(saxHandler); });
+    }
     static const XMLCh systemId[] = u"0";
     MemBufInputSource source(bytes, length, systemId, false);
     ReadInPlace(source);
