@@ -14,6 +14,8 @@ namespace
 {
 constexpr std::u16string_view Declaration = u"<?xml version=\"1.0\" encoding=\"UTF-16\"?>";
 constexpr std::u16string_view CommentStart = u"<!--";
+constexpr std::u16string_view CDataStart = u"<![CDATA[";
+constexpr std::u16string_view CDataEnd = u"]]>";
 constexpr char16_t ByteOrderMark = 0xFEFF;
 
 // The ASCII units by what they may be.
@@ -404,6 +406,28 @@ bool PlainXmlText::ReadCharacterData()
     return true;
 }
 
+bool PlainXmlText::ReadCData()
+{
+    at += CDataStart.size();
+    Token token{Kind::Text, {at, 0, true}, 0, 0};
+    while (at < count)
+    {
+        if (Looking(CDataEnd.data(), CDataEnd.size()))
+        {
+            token.span.size = at - token.span.start;
+            at += CDataEnd.size();
+            // The section's characters as they stand.
+            if (token.span.size > 0)
+                tokens.push_back(token);
+            return true;
+        }
+        // No surrogate, as in other character data.
+        if (!StepCharacter(false))
+            return false;
+    }
+    return false;
+}
+
 bool PlainXmlText::Scan(const uint8_t* text, size_t length)
 {
     bytes = text;
@@ -448,6 +472,8 @@ bool PlainXmlText::Scan(const uint8_t* text, size_t length)
             read = ReadEndTag();
         else if (Looking(CommentStart.data(), CommentStart.size()))
             read = SkipComment();
+        else if (Looking(CDataStart.data(), CDataStart.size()))
+            read = ReadCData();
         else
             read = ReadStartTag();
         if (!read)

@@ -13,11 +13,11 @@
 // A plain text is UTF-16, low byte first, an optional byte-order mark, then
 // exactly the writer's declaration <?xml version="1.0" encoding="UTF-16"?>,
 // then one root element with comments and white space around it. Inside,
-// only elements, comments and character data; names of ASCII letters,
+// only elements, comments, character data and CDATA sections; names of ASCII letters,
 // digits, '_', '.' and '-' (no ':'), at most MaxPlainAttributes attributes an
 // element; the five predefined entity references and no character
 // references; no carriage return, and no character XML 1.0 cannot carry
-// (nor U+0085 or U+2028); no surrogate in character data. Anything else,
+// (nor U+0085 or U+2028); no surrogate in character data or CDATA sections. Anything else,
 // well-formed or not, is no plain text and is left to the parser library,
 // so that every text is read as the library reads it.
 constexpr size_t MaxPlainAttributes = 64;
@@ -87,6 +87,8 @@ private:
     bool ReadValue(char16_t quote, Span& value);
     bool ReadEndTag();
     bool ReadCharacterData();
+    // After "<![CDATA[": the section's characters, past "]]>".
+    bool ReadCData();
     // The units of the span into the room, references replaced and, for a
     // value, tabs and line feeds as spaces; then a NUL.
     void Put(std::vector<char16_t>& room, const Span& span, bool value) const;
