@@ -2,6 +2,10 @@
 
 #include <xercesc/sax/AttributeList.hpp>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <bit>
 #include <cstring>
 #include <string_view>
@@ -154,9 +158,68 @@ private:
 
 } // namespace
 
+namespace
+{
+// The unit at the place of the bytes, low byte first.
+char16_t UnitAt(const uint8_t* bytes, size_t i)
+{
+    if constexpr (std::endian::native == std::endian::little)
+    {
+        char16_t unit;
+        std::memcpy(&unit, bytes + 2 * i, sizeof unit);
+        return unit;
+    }
+    else
+        return static_cast<char16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
+}
+
+// The place of the first unit from the place on that is no ASCII unit of
+// the kind, or the end. The hot loops step a copy of the place held in a
+// local: the place kept in the object would be written back at every unit,
+// since a read of the bytes may alias it.
+template <uint8_t kind> size_t Past(const uint8_t* const text, size_t from, const size_t end)
+{
+#if defined(__SSE2__)
+    // Values and character data go eight units at a time while all eight
+    // are printable ASCII other than '<', '&' and, for values, the quotes
+    // or, for character data, ']' (the units are the 16-bit lanes: this
+    // machine is little-endian). What stops the block is looked at unit by
+    // unit below.
+    if constexpr (kind == ValueUnit || kind == TextUnit)
+    {
+        const __m128i first = _mm_set1_epi16(0x20);
+        const __m128i last = _mm_set1_epi16(0x7F);
+        const __m128i less = _mm_set1_epi16('<');
+        const __m128i ampersand = _mm_set1_epi16('&');
+        const __m128i one = _mm_set1_epi16(kind == ValueUnit ? '"' : ']');
+        const __m128i other = _mm_set1_epi16(kind == ValueUnit ? '\'' : ']');
+        while (end - from >= 8)
+        {
+            const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + 2 * from));
+            // A unit from 0x8000 on compares as negative, below the first.
+            __m128i stop = _mm_or_si128(_mm_cmplt_epi16(units, first), _mm_cmpgt_epi16(units, last));
+            stop = _mm_or_si128(stop, _mm_or_si128(_mm_cmpeq_epi16(units, less), _mm_cmpeq_epi16(units, ampersand)));
+            stop = _mm_or_si128(stop, _mm_or_si128(_mm_cmpeq_epi16(units, one), _mm_cmpeq_epi16(units, other)));
+            if (_mm_movemask_epi8(stop) != 0)
+                break;
+            from += 8;
+        }
+    }
+#endif
+    while (from < end)
+    {
+        const char16_t unit = UnitAt(text, from);
+        if (unit >= 0x80 || (Kinds.kind[unit] & kind) == 0)
+            break;
+        ++from;
+    }
+    return from;
+}
+} // namespace
+
 char16_t PlainXmlText::At(size_t i) const
 {
-    return static_cast<char16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
+    return UnitAt(bytes, i);
 }
 
 bool PlainXmlText::Looking(const char16_t* literal, size_t size) const
@@ -179,26 +242,9 @@ bool PlainXmlText::SameUnits(const Span& a, const Span& b) const
     return true;
 }
 
-// The hot loops step a copy of the place held in a local: the place kept
-// in the object would be written back at every unit, since a read of the
-// bytes may alias it.
-size_t PlainXmlText::Past(size_t from, uint8_t kind) const
-{
-    const uint8_t* const text = bytes;
-    const size_t end = count;
-    while (from < end)
-    {
-        const char16_t unit = static_cast<char16_t>(text[2 * from] | (text[2 * from + 1] << 8));
-        if (unit >= 0x80 || (Kinds.kind[unit] & kind) == 0)
-            break;
-        ++from;
-    }
-    return from;
-}
-
 void PlainXmlText::SkipSpaces()
 {
-    at = Past(at, SpaceUnit);
+    at = Past<SpaceUnit>(bytes, at, count);
 }
 
 bool PlainXmlText::ReadName(Span& name)
@@ -206,7 +252,7 @@ bool PlainXmlText::ReadName(Span& name)
     if (at >= count || !IsKind(At(at), NameStartUnit))
         return false;
     name.start = at;
-    at = Past(at + 1, NameUnit);
+    at = Past<NameUnit>(bytes, at + 1, count);
     name.size = at - name.start;
     return true;
 }
@@ -261,7 +307,7 @@ bool PlainXmlText::ReadValue(char16_t quote, Span& value)
     value.start = at;
     while (true)
     {
-        at = Past(at, ValueUnit);
+        at = Past<ValueUnit>(bytes, at, count);
         if (at >= count)
             break;
         const char16_t unit = At(at);
@@ -371,7 +417,7 @@ bool PlainXmlText::ReadCharacterData()
     Token token{Kind::Text, {at, 0, true}, 0, 0};
     while (true)
     {
-        at = Past(at, TextUnit);
+        at = Past<TextUnit>(bytes, at, count);
         if (at >= count)
             break;
         const char16_t unit = At(at);

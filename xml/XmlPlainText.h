@@ -75,9 +75,6 @@ private:
     char16_t At(size_t i) const;
     bool Looking(const char16_t* literal, size_t size) const;
     bool SameUnits(const Span& a, const Span& b) const;
-    // The place of the first unit from the place on that is no ASCII unit
-    // of the kind (see the table in XmlPlainText.cpp), or the end.
-    size_t Past(size_t from, uint8_t kind) const;
     void SkipSpaces();
     bool ReadName(Span& name);
     bool SkipReference();

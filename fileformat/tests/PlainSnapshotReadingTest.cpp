@@ -61,7 +61,9 @@ void ExpectSameRebuilding(tqDoc& document, bool plain)
     ASSERT_TRUE(tqDocIO::WriteSnapshot(document, snapshot));
     ASSERT_NE(snapshot.RawData(), nullptr);
     if (plain)
+    {
         EXPECT_TRUE(IsPlainXmlText(snapshot.RawData(), snapshot.RawSize()));
+    }
     for (const bool opened : {false, true})
     {
         SCOPED_TRACE(opened ? "opened as a file" : "restored as a snapshot");
