@@ -6,8 +6,10 @@
 #include <emmintrin.h>
 #endif
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
+#include <memory>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -100,28 +102,27 @@ constexpr Reference References[] = {
     {u"&amp;", u'&'}, {u"&lt;", u'<'}, {u"&gt;", u'>'}, {u"&quot;", u'"'}, {u"&apos;", u'\''}};
 
 // The attributes of one element for the handler, each name and value
-// NUL-terminated in one block.
+// NUL-terminated in one block of room.
 class PlainAttributes : public AttributeList
 {
 public:
-    void Clear()
+    // No attributes yet, their texts to be put into the room.
+    void Start(const char16_t* room)
     {
-        room.clear();
+        base = room;
         places.clear();
     }
-    // The room that the names and values are put into, each followed by
-    // a NUL, and the places where an attribute's name and value start.
-    std::vector<char16_t>& Room() { return room; }
+    // An attribute whose name and value start at these places of the room.
     void AddPlaces(size_t name, size_t value) { places.emplace_back(name, value); }
 
     XMLSize_t getLength() const override { return places.size(); }
     const XMLCh* getName(const XMLSize_t index) const override
     {
-        return index < places.size() ? room.data() + places[index].first : nullptr;
+        return index < places.size() ? base + places[index].first : nullptr;
     }
     const XMLCh* getValue(const XMLSize_t index) const override
     {
-        return index < places.size() ? room.data() + places[index].second : nullptr;
+        return index < places.size() ? base + places[index].second : nullptr;
     }
     const XMLCh* getType(const XMLSize_t index) const override { return index < places.size() ? u"CDATA" : nullptr; }
     const XMLCh* getType(const XMLCh* const name) const override { return getValue(name) ? u"CDATA" : nullptr; }
@@ -151,7 +152,7 @@ public:
     }
 
 private:
-    std::vector<char16_t> room;
+    const char16_t* base = nullptr;
     // Where each attribute's name and value start in the room.
     std::vector<std::pair<size_t, size_t>> places;
 };
@@ -528,11 +529,8 @@ bool PlainXmlText::Scan(const uint8_t* text, size_t length)
     return rootRead;
 }
 
-void PlainXmlText::Put(std::vector<char16_t>& room, const Span& span, bool value) const
+char16_t* PlainXmlText::Put(char16_t* out, const Span& span, bool value) const
 {
-    const size_t from = room.size();
-    room.resize(from + span.size + 1);
-    char16_t* out = room.data() + from;
     if (span.literal)
     {
         if constexpr (std::endian::native == std::endian::little)
@@ -541,7 +539,7 @@ void PlainXmlText::Put(std::vector<char16_t>& room, const Span& span, bool value
             for (size_t i = 0; i < span.size; ++i)
                 out[i] = At(span.start + i);
         out[span.size] = 0;
-        return;
+        return out + span.size + 1;
     }
     const size_t end = span.start + span.size;
     for (size_t i = span.start; i < end;)
@@ -567,50 +565,59 @@ void PlainXmlText::Put(std::vector<char16_t>& room, const Span& span, bool value
         *out++ = value && (unit == '\t' || unit == '\n') ? u' ' : unit;
         ++i;
     }
-    *out = 0;
-    room.resize(static_cast<size_t>(out - room.data()) + 1);
+    *out++ = 0;
+    return out;
 }
 
 void PlainXmlText::Deliver(DocumentHandler& handler)
 {
+    // One block of room for the texts of any one token: a reference is
+    // longer than its character, so no text grows as it is put.
+    size_t most = 1;
+    for (const Token& token : tokens)
+    {
+        size_t need = token.span.size + 1;
+        for (size_t i = token.firstAttribute; i < token.firstAttribute + token.attributeCount; ++i)
+            need += attributes[i].name.size + attributes[i].value.size + 2;
+        most = std::max(most, need);
+    }
+    const auto room = std::make_unique_for_overwrite<char16_t[]>(most);
     PlainAttributes list;
-    std::vector<char16_t> name;
-    std::vector<char16_t> text;
     handler.startDocument();
     for (const Token& token : tokens)
     {
-        name.clear();
+        char16_t* const name = room.get();
         switch (token.kind)
         {
         case Kind::Start:
         case Kind::StartEnd:
         {
-            Put(name, token.span, false);
-            list.Clear();
-            std::vector<char16_t>& room = list.Room();
+            char16_t* out = Put(name, token.span, false);
+            list.Start(name);
             for (size_t i = token.firstAttribute; i < token.firstAttribute + token.attributeCount; ++i)
             {
-                const size_t namePlace = room.size();
-                Put(room, attributes[i].name, false);
-                const size_t valuePlace = room.size();
-                Put(room, attributes[i].value, true);
+                const auto namePlace = static_cast<size_t>(out - name);
+                out = Put(out, attributes[i].name, false);
+                const auto valuePlace = static_cast<size_t>(out - name);
+                out = Put(out, attributes[i].value, true);
                 list.AddPlaces(namePlace, valuePlace);
             }
-            handler.startElement(name.data(), list);
+            handler.startElement(name, list);
             if (token.kind == Kind::StartEnd)
-                handler.endElement(name.data());
+                handler.endElement(name);
             break;
         }
         case Kind::End:
             Put(name, token.span, false);
-            handler.endElement(name.data());
+            handler.endElement(name);
             break;
         case Kind::Text:
-            text.clear();
-            Put(text, token.span, false);
-            if (text.size() > 1)
-                handler.characters(text.data(), text.size() - 1);
+        {
+            const auto size = static_cast<size_t>(Put(name, token.span, false) - name) - 1;
+            if (size > 0)
+                handler.characters(name, size);
             break;
+        }
         }
     }
     handler.endDocument();

@@ -86,9 +86,9 @@ private:
     bool ReadCharacterData();
     // After "<![CDATA[": the section's characters, past "]]>".
     bool ReadCData();
-    // The units of the span into the room, references replaced and, for a
-    // value, tabs and line feeds as spaces; then a NUL.
-    void Put(std::vector<char16_t>& room, const Span& span, bool value) const;
+    // Writes the units of the span, references replaced and, for a value,
+    // tabs and line feeds as spaces, then a NUL; the place after it.
+    char16_t* Put(char16_t* out, const Span& span, bool value) const;
 
     const uint8_t* bytes = nullptr;
     size_t count = 0;
