@@ -189,8 +189,16 @@ void tqXMLParser::ElementEnded(const std::wstring&)
 
 tqXMLParser::HandlerEntry* tqXMLParser::HandlerFor(const XMLCh* name)
 {
-    const auto found = handlers.find(std::u16string_view(name));
-    return found == handlers.end() ? nullptr : &*found;
+    const std::u16string_view units(name);
+    for (HandlerEntry* const entry : recentHandlers)
+        if (entry != nullptr && entry->first == units)
+            return entry;
+    const auto found = handlers.find(units);
+    if (found == handlers.end())
+        return nullptr;
+    recentHandlers[1] = recentHandlers[0];
+    recentHandlers[0] = &*found;
+    return &*found;
 }
 
 void tqXMLParser::SetAttributesRead(const std::vector<std::wstring>& names)

@@ -152,6 +152,9 @@ private:
     using HandlerEntry = HandlerTable::value_type;
     // The handler registered under the element name, with that name, or null.
     HandlerEntry* HandlerFor(const XMLCh* name);
+    // The entries HandlerFor found last, compared before the table is
+    // hashed into: a figure's elements come in runs of one or two names.
+    HandlerEntry* recentHandlers[2] = {nullptr, nullptr};
     // The element's attributes (those read, see SetAttributesRead) in the
     // kept table when it can take them, else in a fresh one.
     tqXMLAttributeTable& FillAttributes(KeptAttributes& kept, xercesc::AttributeList& attributes);
