@@ -252,9 +252,9 @@ bool PlainXmlText::ReadName(Span& name)
 {
     if (at >= count || !IsKind(At(at), NameStartUnit))
         return false;
-    name.start = at;
+    name.start = static_cast<uint32_t>(at);
     at = Past<NameUnit>(bytes, at + 1, count);
-    name.size = at - name.start;
+    name.size = static_cast<uint32_t>(at - name.start);
     return true;
 }
 
@@ -305,7 +305,7 @@ bool PlainXmlText::SkipComment()
 
 bool PlainXmlText::ReadValue(char16_t quote, Span& value)
 {
-    value.start = at;
+    value.start = static_cast<uint32_t>(at);
     while (true)
     {
         at = Past<ValueUnit>(bytes, at, count);
@@ -320,7 +320,7 @@ bool PlainXmlText::ReadValue(char16_t quote, Span& value)
         }
         if (unit == quote)
         {
-            value.size = at - value.start;
+            value.size = static_cast<uint32_t>(at - value.start);
             ++at;
             return true;
         }
@@ -343,10 +343,18 @@ bool PlainXmlText::ReadValue(char16_t quote, Span& value)
     return false;
 }
 
+bool PlainXmlText::AddToken(const Token& token)
+{
+    if (tokens.size() == MaxPlainTokens)
+        return false;
+    tokens.push_back(token);
+    return true;
+}
+
 bool PlainXmlText::ReadStartTag()
 {
     ++at;
-    Token token{Kind::Start, {}, attributes.size(), 0};
+    Token token{Kind::Start, {}, static_cast<uint32_t>(attributes.size()), 0};
     if (!ReadName(token.span))
         return false;
     while (true)
@@ -387,13 +395,14 @@ bool PlainXmlText::ReadStartTag()
         const char16_t quote = At(at++);
         if (!ReadValue(quote, attribute.value))
             return false;
+        if (attributes.size() == MaxPlainAttributeCount)
+            return false;
         attributes.push_back(attribute);
         ++token.attributeCount;
     }
     if (token.kind == Kind::Start)
         open.push_back(tokens.size());
-    tokens.push_back(token);
-    return true;
+    return AddToken(token);
 }
 
 bool PlainXmlText::ReadEndTag()
@@ -409,13 +418,12 @@ bool PlainXmlText::ReadEndTag()
     if (open.empty() || !SameUnits(tokens[open.back()].span, token.span))
         return false;
     open.pop_back();
-    tokens.push_back(token);
-    return true;
+    return AddToken(token);
 }
 
 bool PlainXmlText::ReadCharacterData()
 {
-    Token token{Kind::Text, {at, 0, true}, 0, 0};
+    Token token{Kind::Text, {static_cast<uint32_t>(at), 0, true}, 0, 0};
     while (true)
     {
         at = Past<TextUnit>(bytes, at, count);
@@ -448,25 +456,22 @@ bool PlainXmlText::ReadCharacterData()
         else
             return false;
     }
-    token.span.size = at - token.span.start;
-    tokens.push_back(token);
-    return true;
+    token.span.size = static_cast<uint32_t>(at - token.span.start);
+    return AddToken(token);
 }
 
 bool PlainXmlText::ReadCData()
 {
     at += CDataStart.size();
-    Token token{Kind::Text, {at, 0, true}, 0, 0};
+    Token token{Kind::Text, {static_cast<uint32_t>(at), 0, true}, 0, 0};
     while (at < count)
     {
         if (Looking(CDataEnd.data(), CDataEnd.size()))
         {
-            token.span.size = at - token.span.start;
+            token.span.size = static_cast<uint32_t>(at - token.span.start);
             at += CDataEnd.size();
             // The section's characters as they stand.
-            if (token.span.size > 0)
-                tokens.push_back(token);
-            return true;
+            return token.span.size == 0 || AddToken(token);
         }
         // No surrogate, as in other character data.
         if (!StepCharacter(false))
@@ -483,7 +488,7 @@ bool PlainXmlText::Scan(const uint8_t* text, size_t length)
     tokens.clear();
     attributes.clear();
     open.clear();
-    if (bytes == nullptr || length % 2 != 0)
+    if (bytes == nullptr || length % 2 != 0 || count >= (size_t(1) << 31))
         return false;
     if (at < count && At(0) == ByteOrderMark)
         ++at;

@@ -21,6 +21,14 @@
 // well-formed or not, is no plain text and is left to the parser library,
 // so that every text is read as the library reads it.
 constexpr size_t MaxPlainAttributes = 64;
+// A plain text's pieces are kept until it is handed on: past these many
+// elements, end tags and pieces of character data, or attributes, or past
+// 2^31 units, a text
+// is left to the library, which holds none of them, so that a hostile text
+// costs no more memory than its bytes' size again. A figure of the reader's
+// most items stays below them.
+constexpr size_t MaxPlainTokens = size_t(1) << 20;
+constexpr size_t MaxPlainAttributeCount = size_t(1) << 21;
 
 // A plain text checked and taken apart, to be handed to a handler.
 class PlainXmlText
@@ -53,8 +61,8 @@ private:
     // reference, no tab or line feed of a value).
     struct Span
     {
-        size_t start = 0;
-        size_t size = 0;
+        uint32_t start = 0;
+        uint32_t size = 0;
         bool literal = true;
     };
     struct Token
@@ -63,8 +71,8 @@ private:
         // The name, or the character data.
         Span span;
         // The element's attributes in the attribute list.
-        size_t firstAttribute = 0;
-        size_t attributeCount = 0;
+        uint32_t firstAttribute = 0;
+        uint32_t attributeCount = 0;
     };
     struct Attribute
     {
@@ -80,6 +88,8 @@ private:
     bool SkipReference();
     bool StepCharacter(bool pairs);
     bool SkipComment();
+    // Keeps the token; false past MaxPlainTokens.
+    bool AddToken(const Token& token);
     bool ReadStartTag();
     bool ReadValue(char16_t quote, Span& value);
     bool ReadEndTag();

@@ -180,6 +180,25 @@ TEST(PlainTextBytes, OthersThanUnitsAreLeftToTheLibrary)
     }
     EXPECT_FALSE(IsPlainXmlText(nullptr, 0));
 }
+
+// A text of as many pieces as the reading keeps is plain, one of more is
+// the library's; both read as the library reads them.
+TEST(PlainTextBytes, TextsPastTheKeptPiecesAreLeftToTheLibrary)
+{
+    for (const size_t pieces : {MaxPlainTokens, MaxPlainTokens + 1})
+    {
+        // The root's start and end, and empty elements without handlers.
+        const std::wstring text = PlainDeclaration + L"<a>" + Repeated(L"<z/>", static_cast<int>(pieces - 2)) + L"</a>";
+        const std::string bytes = PlainTextUnits(text, false);
+        EXPECT_EQ(IsPlainXmlText(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()),
+                  pieces == MaxPlainTokens);
+        const PlainTextReading alone = ReadForComparison(bytes, true);
+        const PlainTextReading library = ReadForComparison(bytes, false);
+        EXPECT_TRUE(library.read);
+        EXPECT_EQ(alone.read, library.read);
+        EXPECT_EQ(alone.log, library.log);
+    }
+}
 } // namespace
 
 namespace
