@@ -204,19 +204,19 @@ void DXH_PlotProperties::StartElement(const std::wstring&, tqXMLAttributeTable& 
     if (parser == nullptr)
         return;
     plot = tqDisplayProperties().GetPlotProperties(DC_PLOTS);
-    plot.titleColour = ParseColour(attributes[DocXmlName::TitleColor]);
-    plot.title = attributes[DocXmlName::Title];
-    plot.titleFont = attributes[DocXmlName::TitleFontPrefix + DocXmlName::Size].empty()
-                         ? wxFont()
-                         : ParseFont(attributes, DocXmlName::TitleFontPrefix);
-    plot.axesColour = ParseColour(attributes[DocXmlName::AxesColor]);
-    plot.axesFontColour = ParseColour(attributes[DocXmlName::AxesFontColor]);
-    plot.axesFont = ParseFont(attributes, std::wstring());
+    plot->titleColour = ParseColour(attributes[DocXmlName::TitleColor]);
+    plot->title = attributes[DocXmlName::Title];
+    plot->titleFont = attributes[DocXmlName::TitleFontPrefix + DocXmlName::Size].empty()
+                          ? wxFont()
+                          : ParseFont(attributes, DocXmlName::TitleFontPrefix);
+    plot->axesColour = ParseColour(attributes[DocXmlName::AxesColor]);
+    plot->axesFontColour = ParseColour(attributes[DocXmlName::AxesFontColor]);
+    plot->axesFont = ParseFont(attributes, std::wstring());
     int32_t number = 0;
     if (ParseDecimal(attributes[DocXmlName::AxesWidth], number))
-        plot.axesLineWidth = number;
+        plot->axesLineWidth = number;
     if (ParseDecimal(attributes[DocXmlName::AxesStyle], number))
-        plot.axesLineStyle = number;
+        plot->axesLineStyle = number;
     // Only this element's own layers count: values an earlier element left
     // under the layer keys are dropped.
     for (int layer = 0; layer < tqPlotProperties::LayerCount; ++layer)
@@ -227,21 +227,23 @@ void DXH_PlotProperties::EndElement(const std::wstring&, std::wstring)
 {
     if (parser == nullptr)
         return;
+    if (!plot)
+        plot.emplace();
     for (int layer = 0; layer < tqPlotProperties::LayerCount; ++layer)
     {
         const std::wstring key = LayerKey(layer);
         if (parser->GetSubElementCount(key) != 3)
             continue;
-        int32_t width = plot.GetLayerLineWidth(layer);
-        int32_t style = plot.GetLayerLineStyle(layer);
+        int32_t width = plot->GetLayerLineWidth(layer);
+        int32_t style = plot->GetLayerLineStyle(layer);
         ParseDecimal(parser->GetSubElementValue(key, 1), width);
         ParseDecimal(parser->GetSubElementValue(key, 2), style);
-        plot.SetLayer(layer, ParseColour(parser->GetSubElementValue(key, 0)), width, style);
+        plot->SetLayer(layer, ParseColour(parser->GetSubElementValue(key, 0)), width, style);
     }
     // Inside an item the record goes to the item; inside "settings" to the
     // category's defaults.
     tqDisplayProperties properties = WorkingRecord(*parser);
-    properties.SetPlotProperties(plot);
+    properties.SetPlotProperties(*plot);
     StoreRecord(*parser, properties);
 }
 

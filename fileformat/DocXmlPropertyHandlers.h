@@ -4,6 +4,7 @@
 #include "document/properties/tqTableProperties.h"
 #include "fileformat/tqDocXmlParser.h"
 
+#include <optional>
 #include <string>
 
 // The handlers of the display-property blocks. Each applies the attributes
@@ -137,7 +138,10 @@ public:
     static std::wstring LayerKey(int layer);
 
 private:
-    tqPlotProperties plot;
+    // Made by the first element: a record's fonts cost more to make than
+    // a snapshot of a thousand points costs to read, and most readings
+    // meet no plot.
+    std::optional<tqPlotProperties> plot;
 };
 
 // One layer of the enclosing "plot_properties"; layers outside 0 to 9 are

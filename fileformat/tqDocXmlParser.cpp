@@ -2,6 +2,7 @@
 
 #include "document/core/tqDoc.h"
 #include "document/core/tqDocItemSet.h"
+#include "document/items/EngineObjectQueries.h"
 #include "document/items/tqAttachedItem.h"
 #include "document/variables/SymFunctionArray.h"
 #include "document/variables/SymVariableArray.h"
@@ -591,7 +592,8 @@ void tqDocXmlParser::ApplyIndices()
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [index, item] : written)
     {
-        auto* object = dynamic_cast<gobject*>(item->GetEngineObject().Get());
+        // The remembered cast: a cast per object walked the class graph.
+        gobject* const object = gobject_ptr_object(item->GetEngineObject());
         if (object == nullptr || static_cast<size_t>(index) >= count || wanted[static_cast<size_t>(index)] != nullptr)
             continue;
         const size_t place = firstPlace(object);

@@ -1,4 +1,4 @@
-# Shared part of scripts/fuzz-xml-reader, scripts/fuzz-xml-tree and
+# Shared part of scripts/fuzz-xml-reader, scripts/fuzz-xml-plain-text, scripts/fuzz-xml-tree and
 # scripts/fuzz-mathml. Sourced, not run.
 #
 # quorrin_fuzz <target> <name> <seconds> [dictionary]

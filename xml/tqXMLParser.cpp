@@ -1,5 +1,6 @@
 #include "xml/tqXMLParser.h"
 
+#include "xml/XmlPlainText.h"
 #include "xml/XmlSafety.h"
 #include "xml/XmlText.h"
 
@@ -92,22 +93,18 @@ void tqXMLParser::RegisterHandler(const std::wstring& name, std::shared_ptr<tqXM
     handlers[XmlTextFromWide(name)] = Registered{name, std::move(handler), {}};
 }
 
-template <class Source> bool tqXMLParser::Run(const Source& source)
+bool& tqXMLParser::PlainTextsReadAlone()
+{
+    static bool alone = true;
+    return alone;
+}
+
+template <class Parse> bool tqXMLParser::Guarded(Parse&& parse)
 {
     refusal.clear();
-    std::vector<std::unique_ptr<KeptParser>>& idle = IdleParsers();
-    std::unique_ptr<KeptParser> parser;
-    if (idle.empty())
-        parser = std::make_unique<KeptParser>();
-    else
-    {
-        parser = std::move(idle.back());
-        idle.pop_back();
-    }
-    parser->Lend(&saxHandler);
     try
     {
-        parser->parse(source);
+        parse();
     }
     catch (const XmlInputRefused& refused)
     {
@@ -120,15 +117,41 @@ template <class Source> bool tqXMLParser::Run(const Source& source)
         // memory all end here: the reader reports a failed parse.
         saxHandler.SetError();
     }
+    return !saxHandler.HasError();
+}
+
+template <class Source> bool tqXMLParser::Run(const Source& source)
+{
+    std::vector<std::unique_ptr<KeptParser>>& idle = IdleParsers();
+    std::unique_ptr<KeptParser> parser;
+    if (idle.empty())
+        parser = std::make_unique<KeptParser>();
+    else
+    {
+        parser = std::move(idle.back());
+        idle.pop_back();
+    }
+    parser->Lend(&saxHandler);
+    const bool read = Guarded([&] { parser->parse(source); });
     parser->Lend(nullptr);
     IdleParsers().push_back(std::move(parser));
-    return !saxHandler.HasError();
+    return read;
 }
 
 bool tqXMLParser::ParseMemory(const void* buffer, size_t length)
 {
+    // A text as the program writes it (see XmlPlainText.h) is read without
+    // the parser library, as the library would read it; a plain text's only
+    // declaration passes CheckDeclaration.
+    const auto* bytes = static_cast<const uint8_t*>(buffer);
+    if (PlainTextsReadAlone())
+    {
+        PlainXmlText plain;
+        if (plain.Scan(bytes, length))
+            return Guarded([&] { plain.Deliver(saxHandler); });
+    }
     static const XMLCh systemId[] = u"0";
-    MemBufInputSource source(static_cast<const XMLByte*>(buffer), length, systemId, false);
+    MemBufInputSource source(bytes, length, systemId, false);
     ReadInPlace(source);
     return Run(source);
 }
@@ -166,8 +189,16 @@ void tqXMLParser::ElementEnded(const std::wstring&)
 
 tqXMLParser::HandlerEntry* tqXMLParser::HandlerFor(const XMLCh* name)
 {
-    const auto found = handlers.find(std::u16string_view(name));
-    return found == handlers.end() ? nullptr : &*found;
+    const std::u16string_view units(name);
+    for (HandlerEntry* const entry : recentHandlers)
+        if (entry != nullptr && entry->first == units)
+            return entry;
+    const auto found = handlers.find(units);
+    if (found == handlers.end())
+        return nullptr;
+    recentHandlers[1] = recentHandlers[0];
+    recentHandlers[0] = &*found;
+    return &*found;
 }
 
 void tqXMLParser::SetAttributesRead(const std::vector<std::wstring>& names)

@@ -50,6 +50,10 @@ public:
     // Why the last parse refused its input, as a sentence for the user;
     // empty when it was not refused (it may still have failed).
     const std::string& Refusal() const { return refusal; }
+    // Whether ParseMemory reads the plain texts of XmlPlainText.h itself
+    // (the default) rather than through the parser library; the tests that
+    // compare the two readings turn it off.
+    static bool& PlainTextsReadAlone();
 
 protected:
     // Sees every element that has a handler, right before the handler does;
@@ -107,7 +111,10 @@ private:
 
     // Parses the UTF-16 units in this machine's byte order.
     bool ParseUnits(const std::u16string& units);
-    // Runs one parse; false on a fatal error or any exception.
+    // Runs the parse, which calls the callbacks; false on a fatal error or
+    // any exception, with the reason of a refusal kept.
+    template <class Parse> bool Guarded(Parse&& parse);
+    // Runs one parse by the library; false as Guarded.
     template <class Source> bool Run(const Source& source);
 
     // The attribute table of a handler's last element, kept with the names
@@ -145,6 +152,9 @@ private:
     using HandlerEntry = HandlerTable::value_type;
     // The handler registered under the element name, with that name, or null.
     HandlerEntry* HandlerFor(const XMLCh* name);
+    // The entries HandlerFor found last, compared before the table is
+    // hashed into: a figure's elements come in runs of one or two names.
+    HandlerEntry* recentHandlers[2] = {nullptr, nullptr};
     // The element's attributes (those read, see SetAttributesRead) in the
     // kept table when it can take them, else in a fresh one.
     tqXMLAttributeTable& FillAttributes(KeptAttributes& kept, xercesc::AttributeList& attributes);
