@@ -7,10 +7,17 @@ namespace
 // The line through p whose normal is the left normal of the direction e, or
 // the fallback's normal when e is too short to normalize: turning such a
 // vector would give the arbitrary normal (1, 0) instead of the caller's.
+// The turned vector's length is e's to the last bit (the same squares,
+// added the other way round), so the length tested here scales it, as
+// normalizing it would after working the length out again.
 s_line line_along(const s_point& p, const s_vector& e, const s_line& fallback)
 {
-    if (e.length() > ZRReal(1e-12))
-        return s_line(e.unit_perpendicular(), p);
+    const ZRReal length = e.length();
+    if (length > ZRReal(1e-12))
+    {
+        const ZRReal f = ZRReal(1) * length.Reciprocal();
+        return s_line(s_vector(e.y.Negated() * f, e.x * f), p);
+    }
     return s_line(fallback.normal, p);
 }
 
