@@ -289,14 +289,18 @@ s_line AlongByNormalizing(const s_point& p, const s_vector& e, const s_line& fal
 }
 
 // The lines through two points, either way round and either orientation,
-// are to the last bit those of the direction turned and normalized.
+// and the normal alone, are to the last bit those of the direction turned
+// and normalized.
 TEST_P(ThroughPointsAsNormalized, GiveTheBitsOfTheNormalizedTurn)
 {
     const ThroughCase& c = GetParam();
     for (const s_line& fallback : {s_line(), horizontalFallback})
     {
-        EXPECT_TRUE(SameLine(s_line_through_points(c.p1, c.p2, fallback),
-                             AlongByNormalizing(c.p1, s_vector_sub(c.p2, c.p1), fallback)));
+        const s_line normalized = AlongByNormalizing(c.p1, s_vector_sub(c.p2, c.p1), fallback);
+        EXPECT_TRUE(SameLine(s_line_through_points(c.p1, c.p2, fallback), normalized));
+        const s_vector normal = s_normal_through_points(c.p1, c.p2, fallback.normal);
+        EXPECT_TRUE(SameBits(normal.x, normalized.normal.x) && SameBits(normal.y, normalized.normal.y))
+            << "the normal alone";
         for (const int k : {1, -1})
             EXPECT_TRUE(SameLine(s_line_through_points_oriented(c.p1, c.p2, k, fallback),
                                  AlongByNormalizing(c.p1,
