@@ -4,14 +4,27 @@
 
 namespace
 {
-// The line through p whose normal is the left normal of the direction e, or
-// the fallback's normal when e is too short to normalize: turning such a
-// vector would give the arbitrary normal (1, 0) instead of the caller's.
+// The left normal of the direction e, or the fallback when e is too short
+// to normalize: turning such a vector would give the arbitrary normal
+// (1, 0) instead of the caller's. The turned vector's length is e's to the
+// last bit (the same squares, added the other way round), so the length
+// tested here scales it, as normalizing it would after working the length
+// out again.
+s_vector normal_along(const s_vector& e, const s_vector& fallback)
+{
+    const ZRReal length = e.length();
+    if (length > ZRReal(1e-12))
+    {
+        const ZRReal f = ZRReal(1) * length.Reciprocal();
+        return s_vector(e.y.Negated() * f, e.x * f);
+    }
+    return fallback;
+}
+
+// The line through p along the direction e (see normal_along).
 s_line line_along(const s_point& p, const s_vector& e, const s_line& fallback)
 {
-    if (e.length() > ZRReal(1e-12))
-        return s_line(e.unit_perpendicular(), p);
-    return s_line(fallback.normal, p);
+    return s_line(normal_along(e, fallback.normal), p);
 }
 
 // The line's normal, flipped when s is -1.
@@ -24,6 +37,11 @@ s_vector signed_normal(const s_line& line, int s)
 s_line s_line_through_points(s_point p1, s_point p2, s_line fallback)
 {
     return line_along(p1, s_vector_sub(p2, p1), fallback);
+}
+
+s_vector s_normal_through_points(const s_point& p1, const s_point& p2, const s_vector& fallback)
+{
+    return normal_along(s_vector_sub(p2, p1), fallback);
 }
 
 s_line s_line_through_points_oriented(s_point p1, s_point p2, int k, s_line fallback)

@@ -16,6 +16,10 @@
 // The line through p1 and p2 whose normal is the left normal of p1 -> p2; the
 // fallback's normal through p1 when p2 - p1 is too short to normalize.
 s_line s_line_through_points(s_point p1, s_point p2, s_line fallback);
+// The normal s_line_through_points gives the line, without the line's
+// constant: the left normal of p1 -> p2, or the fallback normal when the
+// points are too close to turn their direction into one.
+s_vector s_normal_through_points(const s_point& p1, const s_point& p2, const s_vector& fallback);
 // As s_line_through_points, with the right normal of p1 -> p2 when k <= 0.
 s_line s_line_through_points_oriented(s_point p1, s_point p2, int k, s_line fallback);
 // The perpendicular bisector, its normal pointing from p1 towards p2.

@@ -373,8 +373,9 @@ public:
     // it as disabled.
     void DisableObject(const tqItemWeakPtr& item);
 
-    // Edit steps and undo; only tqDocUndo opens and closes steps.
-    void BeginEditStep(const wxString& label);
+    // Edit steps and undo; only tqDocUndo opens and closes steps. A label
+    // to be translated is translated when the step is the outermost one.
+    void BeginEditStep(const wxString& label, bool translate = false);
     void EndEditStep(bool unchanged);
     // The step in progress is to be rolled back when it closes, leaving the
     // modified flag as the step found it.

@@ -11,6 +11,7 @@
 #include <memory>
 #include <wx/app.h>
 #include <wx/frame.h>
+#include <wx/intl.h>
 #include <wx/menu.h>
 
 namespace
@@ -30,11 +31,11 @@ wxMenu* FindEditMenu()
 }
 } // namespace
 
-void tqDoc::BeginEditStep(const wxString& label)
+void tqDoc::BeginEditStep(const wxString& label, bool translate)
 {
     if (editStepDepth == 0)
     {
-        editStepLabel = label;
+        editStepLabel = translate ? wxGetTranslation(label) : label;
         modifiedAtStepStart = IsModified();
         if (!initialSnapshotTaken)
         {

@@ -89,6 +89,9 @@ void tqDoc::ItemSet::Clear()
     labels.Invalidate();
     priority.Clear();
     drawOrder.Clear();
+    // Nothing is held now; the items that died changed no parent the
+    // index would miss, since it holds none of them.
+    labels.Empty();
 }
 
 void tqDoc::ItemSet::ApplyDrawOrder(std::vector<tqItemWeakPtr> items, int mode)

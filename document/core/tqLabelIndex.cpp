@@ -78,11 +78,16 @@ std::vector<tqItemPtr> tqLabelIndex::FindAll(const tqItemPtr& point, const tqIte
     return answer;
 }
 
-void tqLabelIndex::Rebuild(const tqItemPriorityMap& held)
+void tqLabelIndex::Empty()
 {
     labels.clear();
     parentChanges = tqAttachedItem::ParentChanges();
     current = true;
+}
+
+void tqLabelIndex::Rebuild(const tqItemPriorityMap& held)
+{
+    Empty();
     held.ForEach(
         [&](const tqItemPtr& item)
         {

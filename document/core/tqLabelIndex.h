@@ -23,6 +23,11 @@ public:
     void Drop(const tqItemPtr& item);
     // The next search builds the index again.
     void Invalidate() { current = false; }
+    // The index of an item set that holds nothing, as building it then gives:
+    // a set emptied and filled again (a snapshot restored, a file read) keeps
+    // its index as it takes the items instead of building it at the first
+    // search.
+    void Empty();
     // A held label was given its point; when no other parent changed since
     // the count of parent changes was "before", the index takes the label in
     // instead of being built again, so that making points one by one keeps it.

@@ -39,7 +39,7 @@ std::weak_ptr<tqPoint> tqDoc::AddPoint(const s_point& position, ZRReal tolerance
             return result;
     }
 
-    tqDocUndo step(this, wxGetTranslation(AddPointStepName()));
+    tqDocUndo step(this, AddPointStepName(), tqDocUndo::Translate);
     // A free point with its label is all this adds: a step of such
     // operations can be taken back by removing what they added.
     AddedItemScope added(*this);
@@ -64,7 +64,7 @@ std::weak_ptr<tqPoint> tqDoc::AddPoint(const s_point& position, ZRReal tolerance
 
 std::weak_ptr<tqPoint> tqDoc::CreatePointItem(const RefCountPtr& enginePoint)
 {
-    tqDocUndo step(this, wxGetTranslation(AddPointStepName()));
+    tqDocUndo step(this, AddPointStepName(), tqDocUndo::Translate);
     tqDocUpdateBatch batch(this);
     tqDocOperationGuard guard(step);
     const std::shared_ptr<tqPoint> point = AddImagePoint(enginePoint, tqItemWeakPtr());
@@ -101,7 +101,7 @@ tqItemPtr tqDoc::AddPointLabel(const tqItemPtr& point, const tqItemWeakPtr& sour
 std::weak_ptr<tqLineSegment> tqDoc::CreateLineSegmentItem(const RefCountPtr& engineSegment,
                                                           const std::vector<tqItemPtr>& above)
 {
-    tqDocUndo step(this, wxGetTranslation(AddLineSegmentStepName()));
+    tqDocUndo step(this, AddLineSegmentStepName(), tqDocUndo::Translate);
     tqDocUpdateBatch batch(this);
     tqDocOperationGuard guard(step);
     if (!itemSet)

@@ -32,7 +32,7 @@ std::weak_ptr<tqLineSegment> tqDoc::AddLineSegment(const tqItemWeakPtr& first, c
         return result;
 
     // The nested step of the segment item commits; this one does not.
-    tqDocUndo step(this, wxGetTranslation(AddLineSegmentStepName()));
+    tqDocUndo step(this, AddLineSegmentStepName(), tqDocUndo::Translate);
     // The segment is all this adds (see AddPoint).
     AddedItemScope added(*this);
     tqDocUpdateBatch batch(this);

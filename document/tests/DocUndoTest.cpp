@@ -1,7 +1,9 @@
 // Edit steps record whole-document snapshots; undo and redo move between
 // them, restoring into the document the snapshot came from.
 
+#include "document/items/tqPoint.h"
 #include "document/tests/DocTestSupport.h"
+#include "document/tests/GermanCatalogue.h"
 #include "document/undo/tqDocUndo.h"
 #include "document/undo/tqDocXmlCommandProcessor.h"
 
@@ -9,6 +11,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -496,4 +499,84 @@ INSTANTIATE_TEST_SUITE_P(
                     ModifiedFlagCase{"CleanCommitted", false, false, true, true},
                     ModifiedFlagCase{"CleanNotRollable", false, true, false, true}),
     [](const testing::TestParamInfo<ModifiedFlagCase>& info) { return std::string(info.param.name); });
+} // namespace
+
+namespace
+{
+// Operations whose steps take the translated names of what they do, with
+// the untranslated labels their history is to carry, in order.
+struct StepLabelCase
+{
+    const char* name;
+    bool inGerman;
+    std::function<void(tqDoc&)> edit;
+    std::vector<const char*> labels;
+};
+
+class TranslatedStepLabels : public testing::TestWithParam<StepLabelCase>
+{
+};
+
+tqItemPtr AddPointAt(tqDoc& document, double x, double y)
+{
+    return document.AddPoint(s_point(ZRReal(x), ZRReal(y)), ZRReal(0)).lock();
+}
+
+// The history carries each outermost step under the translation of its
+// name as the catalogue in force gives it, whether the operations look it up
+// as they open their steps or only when theirs is the outermost one; a
+// nested step's name is never the label.
+TEST_P(TranslatedStepLabels, AreTheCatalogueTranslationsOfTheOutermostSteps)
+{
+    const StepLabelCase& c = GetParam();
+    std::unique_ptr<InGerman> german;
+    if (c.inGerman)
+        german = std::make_unique<InGerman>(std::vector<std::pair<std::string, std::string>>{
+            {"Add Point", "Punkt hinzuf\xc3\xbcgen"},
+            {"Add Line Segment", "Strecke hinzuf\xc3\xbcgen"},
+            {"Build", "Bauen"}});
+    MarkerStorageScope storage;
+    TestDocument document;
+    c.edit(*document);
+    std::vector<wxString> expected;
+    for (const char* label : c.labels)
+        expected.push_back(wxGetTranslation(label));
+    if (c.inGerman)
+        ASSERT_NE(expected.front(), wxString(c.labels.front())) << "the catalogue was not loaded";
+    std::vector<wxString> recorded;
+    for (const wxObject* command : document->GetCommandProcessor()->GetCommands())
+        recorded.push_back(static_cast<const wxCommand*>(command)->GetName());
+    EXPECT_EQ(recorded, expected);
+}
+
+// An operation left to itself opens the outermost step, which records the
+// starting snapshot under its label and leaves committing to its caller:
+// the history is started again before the segment, so that its step is the
+// one that records.
+void TwoPointsAndTheirSegment(tqDoc& d)
+{
+    const tqItemPtr a = AddPointAt(d, 0, 0);
+    const tqItemPtr b = AddPointAt(d, 3, 4);
+    d.ClearUndoHistory();
+    d.AddLineSegment(a, b);
+}
+
+void BuiltInOneStep(tqDoc& d)
+{
+    tqDocUndo outer(&d, wxGetTranslation("Build"));
+    d.AddLineSegment(AddPointAt(d, 0, 0), AddPointAt(d, 3, 4));
+    outer.unchanged = false;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TranslatedStepLabels,
+    testing::Values(
+        StepLabelCase{"APointInGerman", true, [](tqDoc& d) { AddPointAt(d, 1, 2); }, {"Add Point"}},
+        StepLabelCase{"PointsAndASegmentInGerman", true, TwoPointsAndTheirSegment,
+                      {"Add Line Segment"}},
+        StepLabelCase{"NestedInAnotherStepInGerman", true, BuiltInOneStep, {"Build", "Build"}},
+        StepLabelCase{"PointsAndASegmentUntranslated", false, TwoPointsAndTheirSegment,
+                      {"Add Line Segment"}},
+        StepLabelCase{"NestedInAnotherStepUntranslated", false, BuiltInOneStep, {"Build", "Build"}}),
+    [](const testing::TestParamInfo<StepLabelCase>& info) { return std::string(info.param.name); });
 } // namespace

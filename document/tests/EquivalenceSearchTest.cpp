@@ -255,3 +255,96 @@ INSTANTIATE_TEST_SUITE_P(
                     { d.GetItemSet()->Clear(); }}),
     [](const ::testing::TestParamInfo<LabelChange>& info) { return std::string(info.param.what); });
 } // namespace
+
+namespace
+{
+// A figure built again after its items were all let go (as a restore or a
+// reading builds one), with what it does; a and b are points held from
+// before the clear, their labels with them.
+struct RefillAfterClear
+{
+    const char* what;
+    std::function<std::vector<tqItemPtr>(EditOperations&, tqDoc&, const tqItemPtr& a, const tqItemPtr& b)> refill;
+};
+
+class LabelSearchAfterARefill : public EditOperations, public ::testing::WithParamInterface<RefillAfterClear>
+{
+public:
+    tqItemPtr MakePoint(double x, double y) { return Point(x, y); }
+};
+
+// An emptied item set takes the labels of the items put in again: for every
+// point, the search finds the label a walk over every item finds.
+TEST_P(LabelSearchAfterARefill, FindsWhatTheWalkFinds)
+{
+    const tqItemPtr a = Point(0, 0);
+    const tqItemPtr b = Point(4, 0);
+    for (const tqItemPtr& point : {a, b})
+        ASSERT_TRUE(document->FindLabelForPoint(point).lock());
+    document->GetItemSet()->Clear();
+    const std::vector<tqItemPtr> points = GetParam().refill(*this, *document, a, b);
+    ASSERT_FALSE(points.empty());
+    for (const tqItemPtr& point : points)
+    {
+        tqDoc::FindLabelForPointVisitor walk(point);
+        document->VisitItems(walk, tqDoc::PriorityOrder);
+        EXPECT_EQ(document->FindLabelForPoint(point).lock(), walk.GetFound().lock());
+    }
+}
+
+// A new label on the point, as the point operation gives it one.
+tqItemPtr NewLabel(tqDoc& document, const tqItemPtr& point)
+{
+    return document.AddPointLabel(point, tqItemWeakPtr());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refills, LabelSearchAfterARefill,
+    ::testing::Values(
+        RefillAfterClear{"NothingPutBack",
+                         [](EditOperations&, tqDoc&, const tqItemPtr& a, const tqItemPtr& b)
+                         { return std::vector<tqItemPtr>{a, b}; }},
+        RefillAfterClear{"NewPoints",
+                         [](EditOperations& t, tqDoc&, const tqItemPtr&, const tqItemPtr&)
+                         {
+                             auto& test = static_cast<LabelSearchAfterARefill&>(t);
+                             return std::vector<tqItemPtr>{test.MakePoint(1, 1), test.MakePoint(2, 3),
+                                                           test.MakePoint(-1, 5)};
+                         }},
+        RefillAfterClear{"OldPointsWithNewLabels",
+                         [](EditOperations&, tqDoc& d, const tqItemPtr& a, const tqItemPtr& b)
+                         {
+                             d.AddItem(a);
+                             d.AddItem(b);
+                             NewLabel(d, a);
+                             NewLabel(d, b);
+                             return std::vector<tqItemPtr>{a, b};
+                         }},
+        RefillAfterClear{"ALabelOnItsPointBeforeItIsHeld",
+                         [](EditOperations& t, tqDoc& d, const tqItemPtr&, const tqItemPtr&)
+                         {
+                             const tqItemPtr p = static_cast<LabelSearchAfterARefill&>(t).MakePoint(3, 3);
+                             auto second = std::make_shared<tqLabel>();
+                             second->SetParent(p, 0);
+                             d.AddItem(second);
+                             return std::vector<tqItemPtr>{p};
+                         }},
+        RefillAfterClear{"ALabelMovedAfterTheRefill",
+                         [](EditOperations& t, tqDoc& d, const tqItemPtr&, const tqItemPtr&)
+                         {
+                             auto& test = static_cast<LabelSearchAfterARefill&>(t);
+                             const tqItemPtr p = test.MakePoint(1, 0);
+                             const tqItemPtr q = test.MakePoint(2, 0);
+                             LabelOf(d, p).SetParent(q, 0);
+                             return std::vector<tqItemPtr>{p, q};
+                         }},
+        RefillAfterClear{"ClearedAgainAndRefilled",
+                         [](EditOperations& t, tqDoc& d, const tqItemPtr&, const tqItemPtr&)
+                         {
+                             auto& test = static_cast<LabelSearchAfterARefill&>(t);
+                             const tqItemPtr gone = test.MakePoint(7, 7);
+                             d.GetItemSet()->Clear();
+                             return std::vector<tqItemPtr>{gone, test.MakePoint(8, 8), test.MakePoint(9, 9)};
+                         }}),
+    [](const ::testing::TestParamInfo<RefillAfterClear>& info) { return std::string(info.param.what); });
+} // namespace

@@ -8,6 +8,12 @@ tqDocUndo::tqDocUndo(tqDoc* document, const wxString& label) : document(document
         document->BeginEditStep(label);
 }
 
+tqDocUndo::tqDocUndo(tqDoc* document, const wxString& untranslated, TranslateLabel) : document(document)
+{
+    if (document != nullptr)
+        document->BeginEditStep(untranslated, true);
+}
+
 tqDocUndo::~tqDocUndo()
 {
     if (document != nullptr)

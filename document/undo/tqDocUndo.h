@@ -14,6 +14,15 @@ class tqDocUndo
 public:
     // Opens a step with the translated label of the operation.
     tqDocUndo(tqDoc* document, const wxString& label);
+    // Opens a step labelled with the translation of the untranslated name,
+    // looked up only when the step is the outermost one: a nested step's
+    // label is never recorded, and a reading opens such steps for every
+    // point and segment it makes.
+    enum TranslateLabel
+    {
+        Translate
+    };
+    tqDocUndo(tqDoc* document, const wxString& untranslated, TranslateLabel);
     ~tqDocUndo();
     tqDocUndo(const tqDocUndo&) = delete;
     tqDocUndo& operator=(const tqDocUndo&) = delete;

@@ -51,9 +51,10 @@ void construct_l_d_d::choose_orientation()
 {
     if (!first_neighbour || !second_neighbour)
         return;
-    const s_line through = s_line_through_points(first_neighbour->get_point(), second_neighbour->get_point(),
-                                                 s_line(1, 0, 0));
-    orientation = s_vector_dot(through.normal, target()->get_line().normal) < ZRReal(0) ? -1 : 1;
+    // Only the direction of the line through the centres counts.
+    const s_vector through = s_normal_through_points(first_neighbour->get_point(), second_neighbour->get_point(),
+                                                     s_line(1, 0, 0).normal);
+    orientation = s_vector_dot(through, target()->get_line().normal) < ZRReal(0) ? -1 : 1;
 }
 
 edge* construct_l_d_d::first_constraint() const

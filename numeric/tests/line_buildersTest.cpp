@@ -2,7 +2,13 @@
 
 #include "numeric/tests/GeometryAssertions.h"
 
+#include <bit>
+#include <cctype>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <numbers>
+#include <string>
 
 namespace
 {
@@ -252,4 +258,82 @@ INSTANTIATE_TEST_SUITE_P(
         OntoCase{
             "parallels with opposite normals, apart from the origin", {0, 1, -1}, {0, -1, 4}, {5, 3}, 5, 2},
         OntoCase{"the same line with opposite normals: half turn", {0, 1, -1}, {0, -1, 1}, {3, 1}, -3, 1}));
+
+// Two directions' ends, and the fallback, for the lines through them.
+struct ThroughCase
+{
+    const char* what;
+    s_point p1, p2;
+};
+
+using ThroughPointsAsNormalized = ::testing::TestWithParam<ThroughCase>;
+
+bool SameBits(ZRReal a, ZRReal b)
+{
+    return a.GetKind() == b.GetKind() &&
+           (!a.IsFinite() || std::bit_cast<uint64_t>(a.Value()) == std::bit_cast<uint64_t>(b.Value()));
+}
+
+bool SameLine(const s_line& a, const s_line& b)
+{
+    return SameBits(a.normal.x, b.normal.x) && SameBits(a.normal.y, b.normal.y) && SameBits(a.constant, b.constant);
+}
+
+// The line along a direction, made by turning the direction and normalizing
+// the turned vector.
+s_line AlongByNormalizing(const s_point& p, const s_vector& e, const s_line& fallback)
+{
+    if (e.length() > ZRReal(1e-12))
+        return s_line(e.unit_perpendicular(), p);
+    return s_line(fallback.normal, p);
+}
+
+// The lines through two points, either way round and either orientation,
+// and the normal alone, are to the last bit those of the direction turned
+// and normalized.
+TEST_P(ThroughPointsAsNormalized, GiveTheBitsOfTheNormalizedTurn)
+{
+    const ThroughCase& c = GetParam();
+    for (const s_line& fallback : {s_line(), horizontalFallback})
+    {
+        const s_line normalized = AlongByNormalizing(c.p1, s_vector_sub(c.p2, c.p1), fallback);
+        EXPECT_TRUE(SameLine(s_line_through_points(c.p1, c.p2, fallback), normalized));
+        const s_vector normal = s_normal_through_points(c.p1, c.p2, fallback.normal);
+        EXPECT_TRUE(SameBits(normal.x, normalized.normal.x) && SameBits(normal.y, normalized.normal.y))
+            << "the normal alone";
+        for (const int k : {1, -1})
+            EXPECT_TRUE(SameLine(s_line_through_points_oriented(c.p1, c.p2, k, fallback),
+                                 AlongByNormalizing(c.p1,
+                                                    k > 0 ? s_vector_sub(c.p2, c.p1) : s_vector_sub(c.p1, c.p2),
+                                                    fallback)))
+                << "k = " << k;
+    }
+}
+
+const double huge = std::numeric_limits<double>::max();
+const double tiny = std::numeric_limits<double>::denorm_min();
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ThroughPointsAsNormalized,
+    ::testing::Values(
+        ThroughCase{"spiral", s_point(3 * std::cos(0.9), 3 * std::sin(0.9)), s_point(4 * std::cos(1.2), 4 * std::sin(1.2))},
+        ThroughCase{"axis", s_point(0, 0), s_point(0, 1)},
+        ThroughCase{"negative zeros", s_point(-0.0, -0.0), s_point(-0.0, 5)},
+        ThroughCase{"just long enough", s_point(0, 0), s_point(1.0000001e-6, 0)},
+        ThroughCase{"just too short", s_point(0, 0), s_point(0.9999999e-6, 0)},
+        ThroughCase{"coincident", s_point(2, 3), s_point(2, 3)},
+        ThroughCase{"subnormal apart", s_point(0, 0), s_point(tiny, tiny)},
+        ThroughCase{"squares overflow", s_point(-huge / 2, 0), s_point(huge / 2, huge / 2)},
+        ThroughCase{"an infinite end", s_point(0, 0), s_point(ZRReal(ZRReal::PlusInfinity), ZRReal(1))},
+        ThroughCase{"ends at opposite infinities",
+                    s_point(ZRReal(ZRReal::MinusInfinity), ZRReal(0)),
+                    s_point(ZRReal(ZRReal::PlusInfinity), ZRReal(2))},
+        ThroughCase{"an indeterminate end", s_point(1, 1), s_point(ZRReal(ZRReal::Indeterminate), ZRReal(1))}),
+    [](const ::testing::TestParamInfo<ThroughCase>& info)
+    {
+        std::string name;
+        for (const char* c = info.param.what; *c != 0; ++c)
+            name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+        return name;
+    });
 } // namespace
