@@ -67,10 +67,7 @@ std::vector<std::pair<int, int>> RingRowsIn(const wxRect& box, int reach, const 
 void bzDC::SetDC(wxDC* wrapped)
 {
     if (dc != wrapped)
-    {
-        charSizes.clear();
         ppi = wxSize(0, 0);
-    }
     dc = wrapped;
     if (ownedDC.get() != wrapped)
         ownedDC.reset();
@@ -302,11 +299,12 @@ wxSize bzDC::GetCharSizeOf(const wxFont& font)
     if (!font.IsOk())
         return wxSize(GetCharWidth(), GetCharHeight());
     auto key = std::make_tuple(KeyOfFont(font), UserScale());
-    const auto known = charSizes.find(key);
-    if (known != charSizes.end())
+    auto& sizes = KeptOfDevice().charSizes;
+    const auto known = sizes.find(key);
+    if (known != sizes.end())
         return known->second;
     const wxSize size = WithFont(font, [this] { return wxSize(GetCharWidth(), GetCharHeight()); });
-    charSizes.emplace(std::move(key), size);
+    sizes.emplace(std::move(key), size);
     return size;
 }
 
@@ -330,17 +328,18 @@ wxSize bzDC::TextExtentOf(const wxString& text)
     return extent;
 }
 
-std::unordered_map<bzTextExtents::Key, wxSize, bzTextExtents::Hash, bzTextExtents::Equal>& bzDC::ExtentsOfDevice()
+bzTextExtents& bzDC::KeptOfDevice()
 {
     const wxClassInfo* device = dc->GetImpl() ? dc->GetImpl()->GetClassInfo() : dc->GetClassInfo();
     const wxSize resolution = GetPPI();
     if (textExtents->device != device || textExtents->ppi != resolution)
     {
         textExtents->extents.clear();
+        textExtents->charSizes.clear();
         textExtents->device = device;
         textExtents->ppi = resolution;
     }
-    return textExtents->extents;
+    return *textExtents;
 }
 
 wxSize bzDC::TextExtentOf(const wxString& text, const wxFont& font)

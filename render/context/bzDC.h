@@ -54,11 +54,13 @@ private:
     auto Tie() const { return std::tie(points, style, weight, underlined, struck, face); }
 };
 
-// The extents of drawn texts by the font, the text and the user scale, as
-// one kind of device measures them: the class of the device context and its
-// resolution. The canvas keeps one for its paints, which measure the same
-// labels on every repaint; a context on another kind of device empties it
-// and fills it anew.
+// The extents of drawn texts by the font, the text and the user scale, and
+// the character sizes by the font and the user scale, as one kind of device
+// measures them: the class of the device context and its resolution. The
+// canvas keeps one for its paints and its measuring contexts, which measure
+// the same labels and marks on every repaint and pointer move, each
+// through a context made for it; a context on another kind of device
+// empties it and fills it anew.
 struct bzTextExtents
 {
     // What an extent is kept under; a lookup borrows its parts.
@@ -97,6 +99,7 @@ struct bzTextExtents
     const wxClassInfo* device = nullptr;
     wxSize ppi{0, 0};
     std::unordered_map<Key, wxSize, Hash, Equal> extents;
+    std::map<std::tuple<bzFontKey, std::pair<double, double>>, wxSize> charSizes;
 };
 
 // The drawing context through which every picture of the document is
@@ -318,9 +321,8 @@ public:
     bzShapeSet shapes;
     std::shared_ptr<wxDC> ownedDC;
     wxDC* dc = nullptr;
-    // GetCharSizeOf's sizes by the font and the user scale.
-    std::map<std::tuple<bzFontKey, std::pair<double, double>>, wxSize> charSizes;
-    // The extents of drawn texts; emptied when it grows large.
+    // The extents of drawn texts, emptied when they grow large, and
+    // GetCharSizeOf's sizes.
     std::shared_ptr<bzTextExtents> textExtents = std::make_shared<bzTextExtents>();
     // The wrapped context's resolution, asked once: on a window it is a
     // round trip to the display server.
@@ -352,9 +354,13 @@ private:
             SetFont(previous);
         return result;
     }
-    // The text extents kept for the wrapped context's kind of device,
-    // emptied first when they were measured on another.
-    std::unordered_map<bzTextExtents::Key, wxSize, bzTextExtents::Hash, bzTextExtents::Equal>& ExtentsOfDevice();
+    // The text extents and character sizes kept for the wrapped context's
+    // kind of device, emptied first when they were measured on another.
+    bzTextExtents& KeptOfDevice();
+    std::unordered_map<bzTextExtents::Key, wxSize, bzTextExtents::Hash, bzTextExtents::Equal>& ExtentsOfDevice()
+    {
+        return KeptOfDevice().extents;
+    }
     // DrawText of a text whose extent in the current font is known.
     void DrawMeasuredText(const wxString& text, int x, int y, const wxSize& extent);
     // Draws a one-line text through the graphics context under the wrapped

@@ -4,6 +4,7 @@
 // a drawing through them must leave the pixels a plain drawing leaves.
 
 #include "algebra/names/ZRName.h"
+#include "algebra/tests/CaseName.h"
 #include "render/context/bzDC.h"
 #include "render/formula/wxGCDCEx.h"
 #include "render/formula/OffscreenFormulas.h"
@@ -114,6 +115,86 @@ TEST(TextExtents, AreForgottenWithTheContext)
     EXPECT_EQ(dc.TextExtentOf(sample), FreshExtent(second.MemoryDC(), sample, DejaVuSans(30)));
     dc.SetDC(&first.MemoryDC());
 }
+
+// The character sizes the toolkit gives the font at the user scale on the
+// DC, asked afresh; the DC's font and scale are put back.
+wxSize FreshCharSize(wxDC& dc, const wxFont& font, double scale)
+{
+    const wxFont before = dc.GetFont();
+    double x = 1;
+    double y = 1;
+    dc.GetUserScale(&x, &y);
+    dc.SetUserScale(scale, scale);
+    dc.SetFont(font);
+    const wxSize size(dc.GetCharWidth(), dc.GetCharHeight());
+    dc.SetUserScale(x, y);
+    if (before.IsOk())
+        dc.SetFont(before);
+    return size;
+}
+
+struct CharSizeCase
+{
+    const char* what;
+    double points;
+    bool bold;
+    double scale;
+};
+
+void PrintTo(const CharSizeCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
+class KeptCharSizes : public testing::TestWithParam<CharSizeCase>
+{
+};
+
+// Contexts that share the kept sizes, as a canvas's paints and measuring
+// contexts do, each made anew: two over memory DCs and one through a
+// graphics context over a memory DC, another kind of device, asked in turn.
+// Whichever asked first, each answers what its own DC measures afresh, for
+// the font, for a larger one and at another scale.
+TEST_P(KeptCharSizes, AreWhatEachContextMeasuresAfresh)
+{
+    const CharSizeCase& c = GetParam();
+    wxFont font = DejaVuSans(12);
+    font.SetFractionalPointSize(c.points);
+    if (c.bold)
+        font.SetWeight(wxFONTWEIGHT_BOLD);
+    wxFont larger = font;
+    larger.SetFractionalPointSize(2 * c.points);
+    const auto kept = std::make_shared<bzTextExtents>();
+    RenderTestCanvas first;
+    RenderTestCanvas second;
+    RenderTestCanvas third;
+    wxGCDC graphics(third.MemoryDC());
+    const std::vector<wxDC*> devices{&first.MemoryDC(), &second.MemoryDC(), &graphics, &first.MemoryDC()};
+    for (size_t turn = 0; turn < devices.size(); ++turn)
+    {
+        bzDC context(devices[turn]);
+        context.SetTextExtents(kept);
+        context.SetUserScale(c.scale, c.scale);
+        EXPECT_EQ(context.GetCharSizeOf(font), FreshCharSize(*devices[turn], font, c.scale))
+            << c.what << ", context " << turn;
+        EXPECT_EQ(context.GetCharSizeOf(larger), FreshCharSize(*devices[turn], larger, c.scale))
+            << c.what << ", context " << turn << ", the larger font";
+        context.SetUserScale(2 * c.scale, 2 * c.scale);
+        EXPECT_EQ(context.GetCharSizeOf(font), FreshCharSize(*devices[turn], font, 2 * c.scale))
+            << c.what << ", context " << turn << ", twice the scale";
+        context.SetUserScale(c.scale, c.scale);
+        EXPECT_EQ(context.GetCharSizeOf(font), FreshCharSize(*devices[turn], font, c.scale))
+            << c.what << ", context " << turn << ", again";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, KeptCharSizes,
+                         testing::Values(CharSizeCase{"12 points", 12, false, 1},
+                                         CharSizeCase{"half a point more", 12.5, false, 1},
+                                         CharSizeCase{"bold", 12, true, 1},
+                                         CharSizeCase{"small at half the scale", 7, false, 0.5},
+                                         CharSizeCase{"large at one and a half", 30, false, 1.5}),
+                         DescribedCaseName());
 
 TEST(FontSelection, AFontEqualToTheSelectedOneIsLikeIt)
 {

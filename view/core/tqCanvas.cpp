@@ -306,41 +306,39 @@ bool tqCanvas::RepaintChangedArea(std::vector<wxRect> parts, size_t from, const 
     parts.clear();
     for (wxRegionIterator part(joined); part; ++part)
         parts.push_back(part.GetRect());
+    // Cairo computes a stroke a little differently on the pixel rows where
+    // it cuts the stroke at the bounds of the drawing, and the kept
+    // pictures of lines and arcs are cut and keyed by those bounds: the
+    // items that reach into the parts are drawn into a scratch bitmap of
+    // the buffer's size, with the bounds a paint of the whole canvas has,
+    // so that its pixels inside the parts are those such a paint gives and
+    // the pictures that paint kept serve again. Only the area's pixels are
+    // made ready and copied into the buffer; the rest of the scratch holds
+    // whatever earlier paints left there.
     const wxRect area = joined.GetBox();
     if (area.IsEmpty())
         return true;
-    // Cairo computes a stroke a little differently on the pixel rows where
-    // it cuts the stroke at the bounds of the drawing: the whole stroke is
-    // computed alike only where those bounds are the canvas's or a row
-    // between two of its pixel rows. The items that reach into the parts
-    // are drawn into a scratch strip of the buffer's width over the area's
-    // rows and a margin above and below, moved up by whole pixel rows; the
-    // strip's pixels inside the parts are then those a paint of the whole
-    // canvas gives, and are copied into the buffer. The strip's bitmap is
-    // exactly its size: its bottom bounds the drawing as the canvas's does.
-    constexpr int Margin = 2;
-    const int top = std::max(canvas.y, area.y - Margin);
-    const int bottom = std::min(canvas.GetBottom() + 1, area.GetBottom() + 1 + Margin);
-    const wxSize strip(canvas.width, bottom - top);
-    // The strip starts from the kept picture of the items below those
-    // that changed, where there is one, and the rest are drawn over it.
+    // The area starts from the kept picture of the items below those that
+    // changed, where there is one, and the rest are drawn over it.
     const size_t below = KeepLowerLayer(from);
-    wxMemoryDC& scratch = FitBitmapWithDC(m_scratchBitmap, m_scratchDC, strip, m_bufferBitmap->GetScaleFactor());
+    wxMemoryDC& scratch =
+        FitBitmapWithDC(m_scratchBitmap, m_scratchDC, canvas.GetSize(), m_bufferBitmap->GetScaleFactor());
     if (below > 0)
-        scratch.Blit(0, 0, strip.x, strip.y, m_lowerDC.get(), 0, top);
+        scratch.Blit(area.x, area.y, area.width, area.height, m_lowerDC.get(), area.x, area.y);
     else
     {
+        scratch.SetClippingRegion(area);
         scratch.SetBackground(*wxWHITE_BRUSH);
         scratch.Clear();
+        scratch.DestroyClippingRegion();
     }
     {
         wxGCDCKept smooth(scratch);
-        smooth.SetDeviceOrigin(0, -top);
         if (!m_drawView->DrawFigureArea(*MakeCanvasContext(&smooth, true, true), parts, below))
             return false;
     }
     for (const wxRect& part : parts)
-        m_bufferDC->Blit(part.x, part.y, part.width, part.height, &scratch, part.x, part.y - top);
+        m_bufferDC->Blit(part.x, part.y, part.width, part.height, &scratch, part.x, part.y);
     return true;
 }
 

@@ -140,7 +140,8 @@ private:
     wxRect m_underRect;
     bool m_underValid = false;
     // The items that reach into a changed area, drawn before the area is
-    // copied into the back buffer.
+    // copied into the back buffer; of the buffer's size, so that they are
+    // drawn within the bounds a paint of the whole canvas has.
     std::shared_ptr<wxBitmap> m_scratchBitmap;
     std::unique_ptr<wxMemoryDC> m_scratchDC;
     std::shared_ptr<wxBitmap> m_measuringBitmap;
