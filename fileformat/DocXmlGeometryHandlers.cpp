@@ -43,11 +43,9 @@ void DXH_Point::StartElement(const std::wstring&, tqXMLAttributeTable& attribute
         return;
     const std::wstring name = attributes[DocXmlName::Name];
     const s_point position = ParsePoint(attributes[DocXmlName::X], attributes[DocXmlName::Y]);
-    const std::shared_ptr<tqPoint> point = document->AddPoint(position, ZRReal(0)).lock();
-    Finish(attributes, point);
     // A name another object holds already stays the engine's.
-    if (point && !name.empty())
-        document->RenameObject(point->GetEngineObject(), name, false);
+    const std::shared_ptr<tqPoint> point = document->AddPoint(position, ZRReal(0), name).lock();
+    Finish(attributes, point);
 }
 
 void DXH_LineSegment::StartElement(const std::wstring&, tqXMLAttributeTable& attributes)

@@ -607,8 +607,11 @@ public:
     static std::vector<tqItemWeakPtr> CollectEngineCreatedItemsDuring(const std::function<void()>& work);
 
     // A hidden point within the tolerance (strictly, in x and in y) is
-    // shown again; else a new named point with its label.
-    std::weak_ptr<tqPoint> AddPoint(const s_point& position, ZRReal tolerance);
+    // shown again; else a new named point with its label. A new point given
+    // the name it was written under is named as RenameObject (not forced)
+    // would name it after it was made.
+    std::weak_ptr<tqPoint> AddPoint(const s_point& position, ZRReal tolerance,
+                                    const std::wstring& writtenName = std::wstring());
     // The point item over the engine point, with its name label after it.
     std::weak_ptr<tqPoint> CreatePointItem(const RefCountPtr& enginePoint);
     // The point item over an image point that a transformation made, with

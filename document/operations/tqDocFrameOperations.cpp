@@ -21,7 +21,7 @@
 #include <algorithm>
 #include <vector>
 
-std::weak_ptr<tqPoint> tqDoc::AddPoint(const s_point& position, ZRReal tolerance)
+std::weak_ptr<tqPoint> tqDoc::AddPoint(const s_point& position, ZRReal tolerance, const std::wstring& writtenName)
 {
     std::weak_ptr<tqPoint> result;
     if (!itemSet)
@@ -46,7 +46,11 @@ std::weak_ptr<tqPoint> tqDoc::AddPoint(const s_point& position, ZRReal tolerance
     tqDocUpdateBatch batch(this);
     tqDocOperationGuard guard(step);
     RefCountPtr engineObject;
-    GetEngine()->CreatePoint(engineObject, SymVector(SymScalar(position.x), SymScalar(position.y)), true);
+    const SymVector place(SymScalar(position.x), SymScalar(position.y));
+    if (writtenName.empty())
+        GetEngine()->CreatePoint(engineObject, place, true);
+    else
+        GetEngine()->CreateWrittenPoint(engineObject, place, ZRName::FromText(writtenName));
     if (engineObject)
         result = CreatePointItem(engineObject);
     const tqItemPtr point = added.Recording() ? result.lock() : nullptr;

@@ -443,6 +443,28 @@ RefCountPtr EngineFacade::CreatePoint(RefCountPtr& out, const SymVector& positio
     return out;
 }
 
+RefCountPtr EngineFacade::CreateWrittenPoint(RefCountPtr& out, const SymVector& position, const ZRName& written)
+{
+    EndDragPhase();
+    auto* point = new SymGPoint(formula_context.get(), SymPoint(position));
+    out = RefCountPtr(point);
+    // The generated name is drawn as for any new point, so that the
+    // generator moves on as it does then.
+    const ZRName generated = FreeNameOfKind(PointNameKind);
+    const bool takesWritten = !generated.Equals(written) && !NameInUse(written);
+    point->set_name(takesWritten ? written : generated);
+    EndDragPhase();
+    engine.add_object_if_new(point, true);
+    if (takesWritten)
+    {
+        // What RenameObject does besides the renaming: the exact values
+        // owed are worked out, and the generated name goes back.
+        EnsureExactValues();
+        geometry_names.Release(generated);
+    }
+    return out;
+}
+
 RefCountPtr EngineFacade::CreatePointByCommand(RefCountPtr& out, const SymScalar& x, const SymScalar& y,
                                                bool name)
 {

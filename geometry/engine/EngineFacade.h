@@ -203,6 +203,13 @@ public:
     // A point at the exact position, named with the next point name when name
     // is set; added to the graph, not resolved.
     RefCountPtr CreatePoint(RefCountPtr& out, const SymVector& position, bool name);
+    // A point read back with the name it was written under: it takes the
+    // next point name, and then the written one unless that is the same or
+    // in use (NameInUse), as a point made by CreatePoint and renamed by
+    // RenameObject would, with the generator left as they leave it, but it
+    // is listed under its final name at once: a rename lists every object
+    // of the graph again.
+    RefCountPtr CreateWrittenPoint(RefCountPtr& out, const SymVector& position, const ZRName& written);
     RefCountPtr CreatePointByCommand(RefCountPtr& out, const SymScalar& x, const SymScalar& y, bool name);
 
     // The largest number of vertex points an n-gon or a curve approximation
