@@ -10,7 +10,6 @@ namespace
 constexpr double pi = 3.141592653589793;
 constexpr double halfPi = 1.5707963267948966;
 constexpr double twoPi = 6.283185307179586;
-constexpr double zeroThreshold = 1e-12;
 constexpr double nearlyZeroThreshold = 1e-8;
 constexpr double angleTolerance = 1e-8;
 constexpr double boundedLimit = 10000000.0;
@@ -22,20 +21,12 @@ constexpr double unitOuterEdge = 1.000000000001;
 // and each of them still changes the value.
 constexpr double largeAngle = 1000.0;
 
+using ZRRealDetail::FromResult;
+using ZRRealDetail::zeroThreshold;
+
 bool IsBelowZeroThreshold(double x)
 {
     return std::fabs(x) < zeroThreshold;
-}
-
-// The one way a double computed by the library becomes an extended real: not-a-number is the
-// indeterminate value and an overflow the infinity of its sign, never a finite kind holding either.
-ZRReal FromResult(double result)
-{
-    if (std::isnan(result))
-        return ZRReal::Indeterminate;
-    if (std::isinf(result))
-        return result > 0 ? ZRReal::PlusInfinity : ZRReal::MinusInfinity;
-    return result;
 }
 
 // A function of one argument: the library computes finite arguments, and the answers at the two
@@ -60,13 +51,6 @@ bool IsAtUnitEdge(ZRReal x)
 {
     double magnitude = std::fabs(x.Value());
     return x.IsFinite() && magnitude > unitInnerEdge && magnitude < unitOuterEdge;
-}
-
-ZRReal InfinityTimesFinite(ZRReal infinity, double factor)
-{
-    if (IsBelowZeroThreshold(factor))
-        return ZRReal::Indeterminate;
-    return factor < 0 ? infinity.Negated() : infinity;
 }
 
 // Plus infinity to a power: the sign of the exponent decides.
@@ -160,39 +144,9 @@ std::wstring ZRReal::AsString(int precision) const
     return std::wstring(text.begin(), text.end());
 }
 
-bool ZRReal::IsNegative() const
-{
-    return kind == MinusInfinity || (kind == Finite && value < 0);
-}
-
 bool ZRReal::IsBoundedFinite() const
 {
     return kind == Finite && std::fabs(value) <= boundedLimit;
-}
-
-ZRReal& ZRReal::operator+=(ZRReal other)
-{
-    return *this = *this + other;
-}
-
-ZRReal& ZRReal::operator-=(ZRReal other)
-{
-    return *this = *this - other;
-}
-
-ZRReal ZRReal::Negated() const
-{
-    switch (kind)
-    {
-    case Finite:
-        return 0 - value;
-    case PlusInfinity:
-        return MinusInfinity;
-    case MinusInfinity:
-        return PlusInfinity;
-    default:
-        return *this;
-    }
 }
 
 ZRReal ZRReal::Reciprocal() const
@@ -228,90 +182,9 @@ void ZRReal::NormalizeAngle2Pi()
         value += twoPi;
 }
 
-bool operator!=(ZRReal a, ZRReal b)
-{
-    return a.Value() != b.Value();
-}
-
-bool operator<(ZRReal a, ZRReal b)
-{
-    switch (a.GetKind())
-    {
-    case ZRReal::Finite:
-        return b.IsFinite() ? a.Value() < b.Value() : b.GetKind() == ZRReal::PlusInfinity;
-    case ZRReal::MinusInfinity:
-        return b.IsFinite() || b.GetKind() == ZRReal::PlusInfinity;
-    default:
-        return false;
-    }
-}
-
-bool operator<=(ZRReal a, ZRReal b)
-{
-    switch (a.GetKind())
-    {
-    case ZRReal::Finite:
-        return b.IsFinite() ? a.Value() <= b.Value() : b.GetKind() == ZRReal::PlusInfinity;
-    case ZRReal::PlusInfinity:
-        return b.GetKind() == ZRReal::PlusInfinity;
-    case ZRReal::MinusInfinity:
-        return !b.IsIndeterminate();
-    default:
-        return false;
-    }
-}
-
-bool operator>(ZRReal a, ZRReal b)
-{
-    return a.Value() > b.Value();
-}
-
-bool operator>=(ZRReal a, ZRReal b)
-{
-    return a.Value() >= b.Value();
-}
-
-ZRReal operator+(ZRReal a, ZRReal b)
-{
-    if (a.IsFinite() && b.IsFinite())
-        return FromResult(a.Value() + b.Value());
-    if (a.IsIndeterminate() || b.IsIndeterminate())
-        return ZRReal::Indeterminate;
-    if (a.IsFinite())
-        return b;
-    if (b.IsFinite())
-        return a;
-    return a.GetKind() == b.GetKind() ? a : ZRReal(ZRReal::Indeterminate);
-}
-
-ZRReal operator-(ZRReal a, ZRReal b)
-{
-    if (a.IsFinite() && b.IsFinite())
-        return FromResult(a.Value() - b.Value());
-    return a + b.Negated();
-}
-
-ZRReal operator*(ZRReal a, ZRReal b)
-{
-    if (a.IsIndeterminate() || b.IsIndeterminate())
-        return ZRReal::Indeterminate;
-    if (a.IsFinite() && b.IsFinite())
-        return FromResult(a.Value() * b.Value());
-    if (a.IsFinite())
-        return InfinityTimesFinite(b, a.Value());
-    if (b.IsFinite())
-        return InfinityTimesFinite(a, b.Value());
-    return b.GetKind() == ZRReal::MinusInfinity ? a.Negated() : a;
-}
-
 ZRReal ZRRealPair_ratio(ZRReal a, ZRReal b)
 {
     return a * b.Reciprocal();
-}
-
-ZRReal fabs(ZRReal x)
-{
-    return x.IsNegative() ? x.Negated() : x;
 }
 
 ZRReal exp(ZRReal x)

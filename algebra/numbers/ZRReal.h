@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -42,14 +43,27 @@ public:
     bool IsFinite() const { return kind == Finite; }
     bool IsInfinite() const { return kind == PlusInfinity || kind == MinusInfinity; }
     bool IsIndeterminate() const { return kind == Indeterminate; }
-    bool IsNegative() const;
+    bool IsNegative() const { return kind == MinusInfinity || (kind == Finite && value < 0); }
     // Finite and at most 1e7 in magnitude: safe to draw and drag.
     bool IsBoundedFinite() const;
 
     // Arithmetic; there is no division: a quotient is a product with the reciprocal.
-    ZRReal& operator+=(ZRReal other);
-    ZRReal& operator-=(ZRReal other);
-    ZRReal Negated() const;
+    inline ZRReal& operator+=(ZRReal other);
+    inline ZRReal& operator-=(ZRReal other);
+    ZRReal Negated() const
+    {
+        switch (kind)
+        {
+        case Finite:
+            return 0 - value;
+        case PlusInfinity:
+            return MinusInfinity;
+        case MinusInfinity:
+            return PlusInfinity;
+        default:
+            return *this;
+        }
+    }
     ZRReal Reciprocal() const;
 
     // Angles, in place. Non-finite angles stay unchanged.
@@ -75,18 +89,120 @@ inline bool operator==(ZRReal a, ZRReal b)
 {
     return a.GetKind() == b.GetKind() && a.Value() == b.Value();
 }
-bool operator!=(ZRReal a, ZRReal b);
-bool operator<(ZRReal a, ZRReal b);
-bool operator<=(ZRReal a, ZRReal b);
-bool operator>(ZRReal a, ZRReal b);
-bool operator>=(ZRReal a, ZRReal b);
+inline bool operator!=(ZRReal a, ZRReal b)
+{
+    return a.Value() != b.Value();
+}
+inline bool operator<(ZRReal a, ZRReal b)
+{
+    switch (a.GetKind())
+    {
+    case ZRReal::Finite:
+        return b.IsFinite() ? a.Value() < b.Value() : b.GetKind() == ZRReal::PlusInfinity;
+    case ZRReal::MinusInfinity:
+        return b.IsFinite() || b.GetKind() == ZRReal::PlusInfinity;
+    default:
+        return false;
+    }
+}
+inline bool operator<=(ZRReal a, ZRReal b)
+{
+    switch (a.GetKind())
+    {
+    case ZRReal::Finite:
+        return b.IsFinite() ? a.Value() <= b.Value() : b.GetKind() == ZRReal::PlusInfinity;
+    case ZRReal::PlusInfinity:
+        return b.GetKind() == ZRReal::PlusInfinity;
+    case ZRReal::MinusInfinity:
+        return !b.IsIndeterminate();
+    default:
+        return false;
+    }
+}
+inline bool operator>(ZRReal a, ZRReal b)
+{
+    return a.Value() > b.Value();
+}
+inline bool operator>=(ZRReal a, ZRReal b)
+{
+    return a.Value() >= b.Value();
+}
 
 // Arithmetic with infinities: a finite result that overflows becomes the matching infinity, and
 // an infinity times a value below 1e-12 in magnitude is indeterminate.
-ZRReal operator+(ZRReal a, ZRReal b);
-ZRReal operator-(ZRReal a, ZRReal b);
-ZRReal operator*(ZRReal a, ZRReal b);
-ZRReal fabs(ZRReal x);
+// They are defined here, in every caller, because the numeric solve spends much of its time in them;
+// the operations are the same wherever they are compiled, so the results are the same to the last bit.
+namespace ZRRealDetail
+{
+// Below this magnitude a value counts as zero.
+constexpr double zeroThreshold = 1e-12;
+
+// The one way a double computed by the library becomes an extended real: not-a-number is the
+// indeterminate value and an overflow the infinity of its sign, never a finite kind holding either.
+inline ZRReal FromResult(double result)
+{
+    if (std::isnan(result))
+        return ZRReal::Indeterminate;
+    if (std::isinf(result))
+        return result > 0 ? ZRReal::PlusInfinity : ZRReal::MinusInfinity;
+    return result;
+}
+
+inline ZRReal InfinityTimesFinite(ZRReal infinity, double factor)
+{
+    if (std::fabs(factor) < zeroThreshold)
+        return ZRReal::Indeterminate;
+    return factor < 0 ? infinity.Negated() : infinity;
+}
+} // namespace ZRRealDetail
+
+inline ZRReal operator+(ZRReal a, ZRReal b)
+{
+    if (a.IsFinite() && b.IsFinite())
+        return ZRRealDetail::FromResult(a.Value() + b.Value());
+    if (a.IsIndeterminate() || b.IsIndeterminate())
+        return ZRReal::Indeterminate;
+    if (a.IsFinite())
+        return b;
+    if (b.IsFinite())
+        return a;
+    return a.GetKind() == b.GetKind() ? a : ZRReal(ZRReal::Indeterminate);
+}
+
+inline ZRReal operator-(ZRReal a, ZRReal b)
+{
+    if (a.IsFinite() && b.IsFinite())
+        return ZRRealDetail::FromResult(a.Value() - b.Value());
+    return a + b.Negated();
+}
+
+inline ZRReal operator*(ZRReal a, ZRReal b)
+{
+    if (a.IsIndeterminate() || b.IsIndeterminate())
+        return ZRReal::Indeterminate;
+    if (a.IsFinite() && b.IsFinite())
+        return ZRRealDetail::FromResult(a.Value() * b.Value());
+    if (a.IsFinite())
+        return ZRRealDetail::InfinityTimesFinite(b, a.Value());
+    if (b.IsFinite())
+        return ZRRealDetail::InfinityTimesFinite(a, b.Value());
+    return b.GetKind() == ZRReal::MinusInfinity ? a.Negated() : a;
+}
+
+inline ZRReal& ZRReal::operator+=(ZRReal other)
+{
+    return *this = *this + other;
+}
+
+inline ZRReal& ZRReal::operator-=(ZRReal other)
+{
+    return *this = *this - other;
+}
+
+inline ZRReal fabs(ZRReal x)
+{
+    return x.IsNegative() ? x.Negated() : x;
+}
 // The quotient a / b, formed as a * b.Reciprocal(): a divisor within 1e-12 of 0 gives an infinity of its
 // sign (0 counts as positive), 0 / 0 is indeterminate and an infinite divisor gives 0.
 ZRReal ZRRealPair_ratio(ZRReal a, ZRReal b);

@@ -3,10 +3,17 @@
 #include "algebra/base/CLocale.h"
 #include "algebra/tests/CaseName.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 namespace
 {
@@ -623,4 +630,71 @@ TEST(ZRReal, FromWideString)
         EXPECT_EQ(isNumber, c.isNumber);
     }
     ExpectSame(ZRReal::FromWideString(L"7"), 7.0);
+}
+
+namespace
+{
+// The operators are compiled into their callers, where the compiler may combine them with what is
+// around them; the data file holds the results, kinds and every bit of the values, that they gave when
+// they were compiled apart, each in a call of its own. Setting QUORRIN_RECORD_ZRREAL_OPERATIONS to a
+// path writes the current results there instead.
+std::string Bits(ZRReal x)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, " %d:%016llx", static_cast<int>(x.GetKind()),
+                  static_cast<unsigned long long>(std::bit_cast<std::uint64_t>(x.Value())));
+    return text;
+}
+
+std::vector<std::string> OperationLines()
+{
+    const double infinity = std::numeric_limits<double>::infinity();
+    // Zeros of both signs, values on both sides of the zero threshold, overflowing and subnormal values,
+    // finite records holding not-a-number or an infinity, and the three other kinds.
+    const ZRReal values[] = {0.0,    -0.0,     5e-13,    -5e-13,
+                             1e-12,  0.1,      -3.0,     1.0 / 3.0,
+                             1e308,  -1e308,   4.9e-324, ZRReal(std::numeric_limits<double>::quiet_NaN()),
+                             ZRReal(infinity), plusInfinity, minusInfinity, indeterminate};
+    const ZRReal addends[] = {0.1, -3.0, 1e308, plusInfinity, indeterminate};
+    std::vector<std::string> lines;
+    for (ZRReal a : values)
+        lines.push_back("U" + Bits(a) + Bits(a.Negated()) + Bits(fabs(a)) + (a.IsNegative() ? " 1" : " 0"));
+    for (ZRReal a : values)
+        for (ZRReal b : values)
+        {
+            ZRReal sum = a;
+            sum += b;
+            ZRReal difference = a;
+            difference -= b;
+            std::string line = "B" + Bits(a) + Bits(b) + Bits(a + b) + Bits(a - b) + Bits(a * b) + Bits(sum) +
+                               Bits(difference) + " ";
+            for (bool answer : {a < b, a <= b, a > b, a >= b, a != b, a == b})
+                line += answer ? '1' : '0';
+            lines.push_back(line);
+        }
+    for (ZRReal a : values)
+        for (ZRReal b : values)
+            for (ZRReal c : addends)
+                lines.push_back("T" + Bits(a) + Bits(b) + Bits(c) + Bits(a * b + c) + Bits(a * b - c));
+    return lines;
+}
+} // namespace
+
+TEST(ZRReal, OperationsGiveTheRecordedBits)
+{
+    const std::vector<std::string> lines = OperationLines();
+    if (const char* path = std::getenv("QUORRIN_RECORD_ZRREAL_OPERATIONS"))
+    {
+        std::ofstream out(path);
+        for (const std::string& line : lines)
+            out << line << '\n';
+        return;
+    }
+    std::ifstream file(std::string(QUORRIN_ALGEBRA_TEST_DATA) + "/ZRRealOperationsRecord.txt");
+    std::vector<std::string> recorded;
+    for (std::string line; std::getline(file, line);)
+        recorded.push_back(line);
+    ASSERT_EQ(recorded.size(), lines.size());
+    for (size_t i = 0; i < lines.size(); ++i)
+        EXPECT_EQ(lines[i], recorded[i]) << "line " << i + 1;
 }
