@@ -433,26 +433,29 @@ bool EngineFacade::SetObjectName(const RefCountPtr& h, const ZRName& name)
 
 RefCountPtr EngineFacade::CreatePoint(RefCountPtr& out, const SymVector& position, bool name)
 {
-    EndDragPhase();
-    auto* point = new SymGPoint(formula_context.get(), SymPoint(position));
-    out = RefCountPtr(point);
-    if (name)
-        point->set_name(FreeNameOfKind(PointNameKind));
-    EndDragPhase();
-    engine.add_object_if_new(point, true);
-    return out;
+    return MakePoint(out, position, name, nullptr);
 }
 
 RefCountPtr EngineFacade::CreateWrittenPoint(RefCountPtr& out, const SymVector& position, const ZRName& written)
 {
+    return MakePoint(out, position, true, &written);
+}
+
+RefCountPtr EngineFacade::MakePoint(RefCountPtr& out, const SymVector& position, bool name, const ZRName* written)
+{
     EndDragPhase();
     auto* point = new SymGPoint(formula_context.get(), SymPoint(position));
     out = RefCountPtr(point);
-    // The generated name is drawn as for any new point, so that the
-    // generator moves on as it does then.
-    const ZRName generated = FreeNameOfKind(PointNameKind);
-    const bool takesWritten = !generated.Equals(written) && !NameInUse(written);
-    point->set_name(takesWritten ? written : generated);
+    // A written name still draws the generated one, so that the generator
+    // moves on as it does for any new point.
+    ZRName generated;
+    bool takesWritten = false;
+    if (name)
+    {
+        generated = FreeNameOfKind(PointNameKind);
+        takesWritten = written != nullptr && !generated.Equals(*written) && !NameInUse(*written);
+        point->set_name(takesWritten ? *written : generated);
+    }
     EndDragPhase();
     engine.add_object_if_new(point, true);
     if (takesWritten)

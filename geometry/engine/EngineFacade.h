@@ -587,6 +587,9 @@ public:
     SymGeometryFormulas* FormulaContext() const { return formula_context.get(); }
 
 private:
+    // The point of CreatePoint, or of CreateWrittenPoint when written is
+    // set (name is then set too).
+    RefCountPtr MakePoint(RefCountPtr& out, const SymVector& position, bool name, const ZRName* written);
     // Gives the names of purged objects back to the geometry generator.
     class NameRelease : public deletion_listener
     {
