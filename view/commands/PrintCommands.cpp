@@ -81,6 +81,11 @@ bool tqDrawView::Printout::OnPrintPage(int)
         }
         dc->DrawBitmap(page, 0, 0, false);
         return drawn;
+void tqDrawView::Printout::GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo)
+{
+    *minPage = *maxPage = *pageFrom = *pageTo = 1;
+}
+
     }
     default:
         return m_view->PrintDraw(*dc, scale, *this);

@@ -1,0 +1,189 @@
+// Printing a figure in the main window as the user meets it: File > Print
+// by its mnemonics, GTK's print dialog answered on the real keyboard with
+// "All Pages" chosen and printed to a PDF file, which pdfinfo counts; File >
+// Print Preview, whose frame counts the pages too.
+
+#include "document/core/tqDoc.h"
+#include "document/items/tqLineSegment.h"
+#include "document/items/tqPoint.h"
+#include "export/tests/Consumers.h"
+#include "render/transform/tqZoom.h"
+
+#include <gtest/gtest.h>
+#include <wx/filename.h>
+#include <wx/gtk/print.h>
+#include <wx/modalhook.h>
+#include <wx/timer.h>
+#include <wx/print.h>
+#include <wx/uiaction.h>
+
+#include <dlfcn.h>
+
+#include <regex>
+#include <string>
+
+// After the test framework: the X headers' macros clash with its names.
+#include "app/tests/NewDocumentFrame.h"
+
+namespace
+{
+template <typename Function> Function Gtk(const char* name)
+{
+    return reinterpret_cast<Function>(dlsym(RTLD_DEFAULT, name));
+}
+
+struct GtkList
+{
+    void* data;
+    GtkList* next;
+    GtkList* prev;
+};
+
+// GTK's print dialog answered from inside its loop as a user answers it:
+// once a printer is selected, the pointer goes over the dialog, Alt+A picks
+// "All Pages", and when the dialog's settings say so, OK. GTK's few calls
+// are looked up in the running program (no GTK headers are installed).
+class AllPagesPrintAnswer : public wxModalDialogHook, public wxTimer
+{
+public:
+    AllPagesPrintAnswer() { Register(); }
+    ~AllPagesPrintAnswer() override { Unregister(); }
+
+    bool chosen = false;
+    bool answered = false;
+
+protected:
+    int Enter(wxDialog*) override
+    {
+        Start(50);
+        return wxID_NONE;
+    }
+    void Exit(wxDialog*) override { Stop(); }
+
+    void Notify() override
+    {
+        static const auto toplevels = Gtk<GtkList* (*)()>("gtk_window_list_toplevels");
+        static const auto listFree = Gtk<void (*)(GtkList*)>("g_list_free");
+        static const auto dialogType = Gtk<unsigned long (*)()>("gtk_print_unix_dialog_get_type");
+        static const auto isA = Gtk<int (*)(void*, unsigned long)>("g_type_check_instance_is_a");
+        static const auto selected = Gtk<void* (*)(void*)>("gtk_print_unix_dialog_get_selected_printer");
+        static const auto settingsOf = Gtk<void* (*)(void*)>("gtk_print_unix_dialog_get_settings");
+        static const auto printPages = Gtk<int (*)(void*)>("gtk_print_settings_get_print_pages");
+        static const auto unref = Gtk<void (*)(void*)>("g_object_unref");
+        static const auto position = Gtk<void (*)(void*, int*, int*)>("gtk_window_get_position");
+        static const auto size = Gtk<void (*)(void*, int*, int*)>("gtk_window_get_size");
+        static const auto respond = Gtk<void (*)(void*, int)>("gtk_dialog_response");
+        if (answered || !toplevels || !dialogType || !selected || !settingsOf || !printPages || !respond)
+            return;
+        GtkList* windows = toplevels();
+        void* dialog = nullptr;
+        for (GtkList* window = windows; window != nullptr; window = window->next)
+            if (isA(window->data, dialogType()) != 0 && selected(window->data) != nullptr)
+                dialog = window->data;
+        listFree(windows);
+        if (dialog == nullptr)
+            return;
+        if (!chosen)
+        {
+            // Without a window manager the keyboard goes to the window
+            // under the pointer.
+            int x = 0, y = 0, width = 0, height = 0;
+            position(dialog, &x, &y);
+            size(dialog, &width, &height);
+            wxUIActionSimulator user;
+            user.MouseMove(x + width / 2, y + height / 2);
+            user.Char('a', wxMOD_ALT);
+            chosen = true;
+            return;
+        }
+        void* settings = settingsOf(dialog);
+        const bool all = settings != nullptr && printPages(settings) == 0;
+        if (settings != nullptr)
+            unref(settings);
+        if (!all)
+            return;
+        answered = true;
+        respond(dialog, -5);
+    }
+};
+
+int PdfPageCount(const std::string& path)
+{
+    const consumers::Run info = consumers::Execute({"pdfinfo", path}, "/");
+    std::smatch count;
+    return info.Succeeded() && std::regex_search(info.output, count, std::regex("Pages: *([0-9]+)"))
+               ? std::stoi(count[1])
+               : -1;
+}
+
+// A triangle in a new drawing, printed to a file in the test's folder.
+class PrintEndToEnd : public NewDocumentFrame
+{
+protected:
+    void SetUp() override
+    {
+        NewDocumentFrame::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(folder.Made());
+        const wxSize size = view->GetCanvasClientSize();
+        const wxPoint middle(size.x / 2, size.y / 2);
+        std::vector<tqItemPtr> points;
+        for (const wxPoint& corner : {middle + wxPoint(-80, 60), middle + wxPoint(80, 60), middle + wxPoint(0, -80)})
+            points.push_back(document->AddPoint(view->GetZoom()->DevicePixelToModel(corner), ZRReal(0)).lock());
+        for (size_t i = 0; i < 3; ++i)
+            ASSERT_TRUE(document->AddLineSegment(points[i], points[(i + 1) % 3]).lock());
+        view->PaintNow();
+        Settle();
+    }
+
+    consumers::Folder folder;
+};
+
+wxPreviewFrame* ShownPreviewFrame()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* frame = dynamic_cast<wxPreviewFrame*>(window); frame && frame->IsShown())
+            return frame;
+    return nullptr;
+}
+} // namespace
+
+TEST_F(PrintEndToEnd, PrintingAllPagesToAFileWritesTheFiguresOnePage)
+{
+    const std::string pdf = folder.File("figure.pdf");
+    // The file the print dialog proposes is the one the user names in it;
+    // here, as after an earlier print, the page setup names it already.
+    wxPrintData& data = document->GetPageSetup().GetPrintData();
+    data.SetPrinterName("Print to File");
+    data.ConvertToNative();
+    auto* native = dynamic_cast<wxGtkPrintNativeData*>(data.GetNativeData());
+    ASSERT_NE(native, nullptr);
+    const auto set = Gtk<void (*)(void*, const char*, const char*)>("gtk_print_settings_set");
+    ASSERT_NE(set, nullptr);
+    set(native->GetPrintConfig(), "output-uri", wxFileName::FileNameToURL(wxFileName(pdf)).utf8_str());
+    set(native->GetPrintConfig(), "output-file-format", "pdf");
+    {
+        AllPagesPrintAnswer answer;
+        ChooseByMnemonics('f', "p");
+        Settle([&] { return answer.answered; }, 600);
+        EXPECT_TRUE(answer.chosen);
+        ASSERT_TRUE(answer.answered) << "the print dialog was not answered with All Pages";
+        Settle([&] { return wxFileExists(pdf) && PdfPageCount(pdf) > 0; }, 600);
+    }
+    EXPECT_EQ(PdfPageCount(pdf), 1);
+}
+
+TEST_F(PrintEndToEnd, ThePrintPreviewCountsOnePage)
+{
+    ChooseByMnemonics('f', "v");
+    Settle([] { return ShownPreviewFrame() != nullptr; }, 300);
+    wxPreviewFrame* preview = ShownPreviewFrame();
+    ASSERT_NE(preview, nullptr);
+    Settle();
+    ASSERT_NE(preview->GetStatusBar(), nullptr);
+    const wxString status = preview->GetStatusBar()->GetStatusText();
+    preview->Close(true);
+    Settle();
+    EXPECT_EQ(status, "Page 1 of 1");
+}
