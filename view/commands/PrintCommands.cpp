@@ -60,7 +60,7 @@ bool tqDrawView::Printout::OnPrintPage(int)
     switch (m_mode)
     {
     case 0:
-        if (auto* memory = wxDynamicCast(dc, wxMemoryDC))
+        if (auto* memory = dynamic_cast<wxMemoryDC*>(dc))
         {
             wxGCDC smooth(*memory);
             return m_view->PrintDraw(smooth, scale, *this);
