@@ -1,5 +1,7 @@
 #include "document/core/tqDoc.h"
 
+#include "document/core/DialogStartFolder.h"
+
 #include "document/core/tqDocEngineHandlers.h"
 #include "document/core/tqDocItemRemover.h"
 #include "document/core/tqDocItemSet.h"
@@ -112,6 +114,17 @@ std::ostream& tqDoc::SaveObject(std::ostream& stream)
 std::istream& tqDoc::LoadObject(std::istream& stream)
 {
     return stream;
+}
+
+bool tqDoc::SaveAs()
+{
+    // The toolkit's dialog starts in the document's folder, and without one
+    // in the last folder used: at first the working folder, which is the
+    // program's own.
+    wxDocManager* manager = GetDocumentManager();
+    if (manager && wxFileName(GetFilename()).GetPath().empty())
+        manager->SetLastDirectory(DialogStartFolder(GetFilename()));
+    return wxDocument::SaveAs();
 }
 
 bool tqDoc::OnSaveDocument(const wxString& fileName)

@@ -200,6 +200,9 @@ public:
     std::istream& LoadObject(std::istream& stream) override;
     // Saves under the new name; a failed save keeps the old one.
     bool OnSaveDocument(const wxString& fileName) override;
+    // The toolkit's save dialog, started in the document's folder, or for a
+    // document of no folder in DialogStartFolder's.
+    bool SaveAs() override;
     // Opens the file as one "Load File" step in one update batch: the file's
     // angle mode is settled first, a successful reading leaves the history
     // holding only the loaded document and the document unmodified; a

@@ -20,6 +20,10 @@ class wxPropertyGrid;
 // the dialog shows, from the document and the settings record handed in;
 // after OK the choices go back into that record, which the caller owns.
 // The folder of the output is remembered per dialog kind under "/Settings".
+// The folder a dialog offers for its output: the record's, else the one
+// where the files of the view's document go (DialogStartFolder).
+wxString OfferedOutputFolder(const tqExportSettings& settings, const tqExportView& view);
+
 class tqExportDialog : public wxDialogEx
 {
 public:

@@ -15,7 +15,8 @@
 class tqImageExportDialog : public wxDialog
 {
 public:
-    tqImageExportDialog();
+    // The save dialog starts in the folder while no file has been chosen.
+    explicit tqImageExportDialog(const wxString& startFolder = wxString());
 
     // The whole interaction: true when the user chose a file and confirmed
     // valid entries, which are then stored. Called once, right after
@@ -53,6 +54,7 @@ private:
     wxString descriptions[ImageTypeCount];
     int type = 0;
     wxString path;
+    wxString startFolder;
     int resolution = 0;
 
     wxDECLARE_EVENT_TABLE();

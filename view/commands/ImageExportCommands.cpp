@@ -1,6 +1,7 @@
 // The figure, or a rectangle of it, rendered off screen into a raster image
 // at a chosen resolution and written to a file or the clipboard.
 
+#include "document/core/DialogStartFolder.h"
 #include "document/core/tqDoc.h"
 #include "export/dialogs/ImageTypes.h"
 #include "export/dialogs/tqImageExportDialog.h"
@@ -218,7 +219,7 @@ void tqDrawView::OnFileExportBitmap(wxCommandEvent&)
 {
     if (!GetDoc())
         return;
-    tqImageExportDialog dialog;
+    tqImageExportDialog dialog(DialogStartFolder(GetDoc()->GetFilename()));
     if (!dialog.Run())
         return;
     ModeFactory::RegionRequest request;

@@ -1,3 +1,4 @@
+#include "document/core/DialogStartFolder.h"
 #include "document/core/tqDoc.h"
 #include "export/emf/tqEmfFileDC.h"
 #include "export/eps/PostScriptDC.h"
@@ -16,10 +17,12 @@
 
 namespace
 {
-// The save dialog of an export; empty when it was cancelled.
-wxString AskExportPath(wxWindow* parent, const wxString& title, const wxString& filter)
+// The save dialog of an export, started where the document's files go;
+// empty when it was cancelled.
+wxString AskExportPath(wxWindow* parent, const tqDoc& doc, const wxString& title, const wxString& filter)
 {
-    wxFileDialog dialog(parent, title, wxEmptyString, wxEmptyString, filter, wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    wxFileDialog dialog(parent, title, DialogStartFolder(doc.GetFilename()), wxEmptyString, filter,
+                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     return dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
 }
 } // namespace
@@ -36,7 +39,7 @@ bool tqDrawView::AskVectorExportPath(const wxString& warning, const wxString& ti
 {
     if (!GetDoc() || !ConfirmVectorExport(warning))
         return false;
-    path = AskExportPath(m_canvas, title, filter);
+    path = AskExportPath(m_canvas, *GetDoc(), title, filter);
     return !path.empty();
 }
 
@@ -69,7 +72,7 @@ void tqDrawView::OnFileExportSvg(wxCommandEvent&)
     wxString path;
     {
         tqCanvas::FreezeScope freeze(m_canvas);
-        path = AskExportPath(m_canvas, _("Export SVG file"), _("SVG files (*.svg)|*.svg"));
+        path = AskExportPath(m_canvas, *GetDoc(), _("Export SVG file"), _("SVG files (*.svg)|*.svg"));
     }
     if (!path.empty())
         WriteSvgFile(path);
