@@ -110,6 +110,9 @@ bool tqDrawView::WriteEpsFile(const wxString& path, const wxRect& rect)
         dc.GetSize(&deviceWidth, &deviceHeight);
         dc.GetSizeMM(&widthMM, &heightMM);
         // The canvas fills the paper's width or its height.
+    // The canvas's pixels are the device's logical units: its text is
+    // measured and set as the canvas shows it, whatever the user scale.
+    dc.SetResolution(ScreenResolution());
         const double s = std::min(double(deviceWidth) / widthMM * paper.x / client.x,
                                   double(deviceHeight) / heightMM * paper.y / client.y);
         dc.SetUserScale(s, s);
