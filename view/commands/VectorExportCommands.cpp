@@ -1,5 +1,6 @@
 #include "document/core/DialogStartFolder.h"
 #include "document/core/tqDoc.h"
+#include "export/clipboard/tqVectorPictureDataObject.h"
 #include "export/emf/tqEmfFileDC.h"
 #include "export/eps/PostScriptDC.h"
 #include "render/context/bzDC.h"
@@ -84,8 +85,12 @@ void tqDrawView::WriteSvgFile(const wxString& path)
         return;
     tqCanvas::FreezeScope freeze(m_canvas);
     const wxSize client = m_canvas->GetClientSize();
-    wxSVGFileDC file(path, client.x, client.y, 72);
-    m_canvas->Draw(&file, false, false);
+    {
+        // The device writes the file when it goes.
+        wxSVGFileDC file(path, client.x, client.y, SvgPixelsPerInch);
+        m_canvas->Draw(&file, false, false);
+    }
+    DeclarePixelSizeOfFile(path, client);
 }
 
 bool tqDrawView::WriteEpsFile(const wxString& path, const wxRect& rect)
