@@ -47,8 +47,10 @@ bool tqDrawView::AskVectorExportPath(const wxString& warning, const wxString& ti
 void tqDrawView::OnFileExportEps(wxCommandEvent&)
 {
     ModeFactory::RegionRequest request;
+    // EPS fills every brush with its colour alone: a hatch becomes a solid
+    // fill, which the warning says too.
     if (!AskVectorExportPath(_("Semi-transparent objects or images with transparent backgrounds may not appear "
-                               "correctly when exported to EPS."),
+                               "correctly when exported to EPS. Hatched fills become solid."),
                              _("Export EPS file"), _("EPS files (*.eps)|*.eps"), request.fileName))
         return;
     if (ModePtr tool = ModeFactory::MakeRegionMode(ModeFactory::EpsExportRegion, this, request))
@@ -108,6 +110,9 @@ bool tqDrawView::WriteEpsFile(const wxString& path, const wxRect& rect)
     data.SetPaperId(setup.GetPaperId() == wxPAPER_NOTE ? wxPAPER_LETTER : setup.GetPaperId());
     const wxSize paper = setup.GetPaperSize();
     wxPostScriptDCEx dc(data);
+    // The canvas's pixels are the device's logical units: its text is
+    // measured and set as the canvas shows it, whatever the user scale.
+    dc.SetResolution(ScreenResolution());
     wxString title = "Quorrin EPS Exported File...";
     if (paper.x > 0 && paper.y > 0 && client.x > 0 && client.y > 0)
     {
@@ -115,9 +120,6 @@ bool tqDrawView::WriteEpsFile(const wxString& path, const wxRect& rect)
         dc.GetSize(&deviceWidth, &deviceHeight);
         dc.GetSizeMM(&widthMM, &heightMM);
         // The canvas fills the paper's width or its height.
-    // The canvas's pixels are the device's logical units: its text is
-    // measured and set as the canvas shows it, whatever the user scale.
-    dc.SetResolution(ScreenResolution());
         const double s = std::min(double(deviceWidth) / widthMM * paper.x / client.x,
                                   double(deviceHeight) / heightMM * paper.y / client.y);
         dc.SetUserScale(s, s);
