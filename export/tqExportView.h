@@ -32,6 +32,15 @@ public:
     // or the writing failed; a failed rendering writes nothing.
     virtual bool ExportImageToFile(const wxString& path, int resolution, int type,
                                    wxDataObjectComposite* composite, const wxRect& region) = 0;
+    // The region saved by type code as the canvas shows it, one image pixel
+    // for each of the canvas's at any zoom, so that the image has the
+    // region's size; a view without zoom and at 96 pixels an inch shows the
+    // region at 96 dots per inch, which is what a view that tells nothing
+    // else gives.
+    virtual bool ExportRegionAtCanvasSize(const wxString& path, int type, const wxRect& region)
+    {
+        return ExportImageToFile(path, 96, type, nullptr, region);
+    }
     // Draws the whole document onto the context as for the screen; false
     // when there is nothing to draw.
     virtual bool DrawFigure(bzDC& dc) = 0;
