@@ -8,6 +8,10 @@ class tqDoc;
 class wxDataObjectComposite;
 class wxImage;
 
+// The largest resolution in dots per inch a view renders an image at; the
+// export dialogs refuse a larger one as it is typed.
+constexpr int MaxExportResolution = 2400;
+
 // What the exports need of a draw view. The view library implements it; the
 // exports, the outside links and the figure repository are handed one, so
 // that they reach the view without depending on it.
@@ -24,7 +28,8 @@ public:
     // Draws the figure's region (the whole figure for an empty one) into the
     // image at the resolution in dots per inch, marked for the image type.
     // False, and the image left alone, when nothing could be drawn or the
-    // image would be too large to hold.
+    // image would be too large to hold (or the resolution is above
+    // MaxExportResolution).
     virtual bool RenderImage(wxImage& image, int resolution, int type, const wxRect& region) = 0;
     // Renders the region and saves it by type code (0 BMP, 1 JPEG, 2 TIFF,
     // 3 PNG, 4 XPM); code 5 adds the bitmap to the composite when one is

@@ -5,13 +5,13 @@
 // for the screen's own resolution, and the error box that sends the user
 // back to the offending field.
 
+#include "export/tqExportView.h"
+
 #include <wx/combobox.h>
 #include <wx/dialog.h>
 #include <wx/string.h>
 #include <wx/window.h>
 #include <wx/xrc/xmlres.h>
-
-constexpr int MaxExportResolution = 10000;
 
 // The control of the name when it is of the kind, else none.
 template <class Control> Control* FindExportControl(wxWindow& dialog, const char* name)

@@ -26,7 +26,7 @@ public:
     // The output path; after a successful run its extension is the type's.
     const wxString& GetPath() const { return path; }
     int GetType() const { return type; }
-    // Dots per inch, 1 to 10000, after a successful run.
+    // Dots per inch, 1 to MaxExportResolution, after a successful run.
     int GetResolution() const { return resolution; }
 
     // Keeps the dialog open while the resolution or the file is missing;

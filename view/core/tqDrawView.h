@@ -1087,7 +1087,6 @@ public:
     // and selection are as before afterwards. Resolutions above
     // MaxExportResolution and images above MaxExportPixels are refused
     // before anything is allocated.
-    static constexpr int MaxExportResolution = 2400;
     static constexpr double MaxExportPixels = 100e6;
     wxString GetExportBaseName() const override;
     bool RenderImage(wxImage& image, int dpi, int type, const wxRect& rect) override;
