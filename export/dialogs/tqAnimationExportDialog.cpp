@@ -28,7 +28,7 @@ bool tqAnimationExportDialog::Run()
 {
     if (!CreateControls())
         return false;
-    if (!ConfirmExportDialog(*this, OnBrowse() == wxID_OK))
+    if (!ConfirmExportDialog(*this, OnBrowse() == wxID_OK, *dpiField))
         return false;
     SaveSettings();
     return true;

@@ -29,7 +29,7 @@ bool tqImageExportDialog::Run()
 {
     if (!CreateControls())
         return false;
-    if (!ConfirmExportDialog(*this, Browse()))
+    if (!ConfirmExportDialog(*this, Browse(), *dpiField))
         return false;
     SaveSettings();
     return true;
