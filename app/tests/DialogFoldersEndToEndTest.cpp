@@ -18,8 +18,6 @@
 #include <wx/timer.h>
 #include <wx/utils.h>
 
-#include <dlfcn.h>
-
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -27,6 +25,7 @@
 
 // After the test framework: the X headers' macros clash with its names.
 #include "app/tests/NewDocumentFrame.h"
+#include "app/tests/PrintWindows.h"
 #include "export/tests/dialogs/ExportDialogDriver.h"
 
 namespace
@@ -159,8 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace
 {
-// GTK's print dialog answered with OK once a printer is selected; GTK's
-// calls are looked up in the running program (no GTK headers here).
+// GTK's print dialog answered with OK once a printer is selected.
 class PrintOk : public wxModalDialogHook, public wxTimer
 {
 public:
@@ -178,29 +176,13 @@ protected:
     void Exit(wxDialog*) override { Stop(); }
     void Notify() override
     {
-        struct List
-        {
-            void* data;
-            List* next;
-            List* prev;
-        };
-        const auto toplevels = reinterpret_cast<List* (*)()>(dlsym(RTLD_DEFAULT, "gtk_window_list_toplevels"));
-        const auto listFree = reinterpret_cast<void (*)(List*)>(dlsym(RTLD_DEFAULT, "g_list_free"));
-        const auto dialogType = reinterpret_cast<unsigned long (*)()>(dlsym(RTLD_DEFAULT, "gtk_print_unix_dialog_get_type"));
-        const auto isA = reinterpret_cast<int (*)(void*, unsigned long)>(dlsym(RTLD_DEFAULT, "g_type_check_instance_is_a"));
-        const auto selected =
-            reinterpret_cast<void* (*)(void*)>(dlsym(RTLD_DEFAULT, "gtk_print_unix_dialog_get_selected_printer"));
-        const auto respond = reinterpret_cast<void (*)(void*, int)>(dlsym(RTLD_DEFAULT, "gtk_dialog_response"));
-        if (answered || !toplevels || !listFree || !dialogType || !isA || !selected || !respond)
+        if (answered)
             return;
-        List* windows = toplevels();
-        for (List* window = windows; window != nullptr && !answered; window = window->next)
-            if (isA(window->data, dialogType()) != 0 && selected(window->data) != nullptr)
-            {
-                answered = true;
-                respond(window->data, -5);
-            }
-        listFree(windows);
+        if (void* dialog = ShownPrintDialog())
+        {
+            answered = true;
+            PressPrint(dialog);
+        }
     }
 };
 

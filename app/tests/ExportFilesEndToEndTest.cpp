@@ -8,17 +8,13 @@
 // typed, and Return in them pressing OK.
 
 #include "document/core/tqDoc.h"
-#include "document/items/tqCircle.h"
 #include "document/items/tqLineSegment.h"
 #include "document/items/tqPoint.h"
-#include "document/results/tqValueObjectPtr.h"
-#include "document/variables/tqVariableContainer.h"
 #include "export/dialogs/tqAnimationExportDialog.h"
 #include "export/dialogs/tqHtmlExportDialog.h"
 #include "export/dialogs/tqImageExportDialog.h"
 #include "export/tests/Consumers.h"
 #include "export/tests/PillowReader.h"
-#include "geometry/engine/EngineFacade.h"
 #include "view/core/ModeKinds.h"
 #include "view/core/tqCanvas.h"
 #include "view/core/tqDrawView.h"
@@ -38,6 +34,7 @@
 
 // After the test framework: the X headers' macros clash with its names.
 #include "app/tests/PaneDrawingFrame.h"
+#include "app/tests/SweptCircle.h"
 #include "dialogs/tests/GridDriver.h"
 #include "export/tests/dialogs/ExportDialogDriver.h"
 #include "view/tests/RegionImageDecoders.h"
@@ -70,32 +67,9 @@ int ModeOf(const std::string& path)
     return stat(path.c_str(), &file) == 0 ? static_cast<int>(file.st_mode & 07777) : -1;
 }
 
-// Arms the driver when one of the export dialogs shows; the save dialogs
-// before them are the file-chooser answer's.
-class DriveExportDialog : public wxModalDialogHook
-{
-public:
-    explicit DriveExportDialog(ModalDriver& driver) : driver(driver) { Register(); }
-    ~DriveExportDialog() override { Unregister(); }
-
-    int shown = 0;
-
-protected:
-    int Enter(wxDialog* dialog) override
-    {
-        if (dynamic_cast<tqImageExportDialog*>(dialog) || dynamic_cast<tqAnimationExportDialog*>(dialog) ||
-            dynamic_cast<tqHtmlExportDialog*>(dialog))
-        {
-            ++shown;
-            driver.Arm();
-        }
-        return wxID_NONE;
-    }
-    void Exit(wxDialog*) override {}
-
-private:
-    ModalDriver& driver;
-};
+// The driver of the export dialogs; the save dialogs before them are the
+// file-chooser answer's.
+using DriveExportDialog = DriveWhenShown<tqImageExportDialog, tqAnimationExportDialog, tqHtmlExportDialog>;
 
 // A triangle right of the middle and, left of it, a circle whose radius is
 // the variable r, which the animation sweeps from 1 to 2.
@@ -108,21 +82,7 @@ protected:
         if (HasFatalFailure())
             return;
         ASSERT_TRUE(folder.Made());
-        document->GetEngine()->SetVariables({SymScalar(std::wstring(L"r"), ZRReal(1))});
-        document->GetVariables().SyncFromEngine();
-        tqVariable* r = document->GetVariables().GetVariableRef(L"r");
-        ASSERT_NE(r, nullptr);
-        r->SetMinimum(1);
-        r->SetMaximum(2);
-        r->SetAnimationMode(0);
-        r->SetAnimationDuration(1);
-        document->GetVariables().UpdateVariable(L"r");
-        const tqItemPtr centre = document->AddPoint(Model(middle + wxPoint(-150, 0)), ZRReal(0)).lock();
-        const s_point at = Model(middle + wxPoint(-150, 0));
-        const tqItemPtr rim = document->AddPoint(s_point(at.x.Value() + 1, at.y.Value()), ZRReal(0)).lock();
-        const tqItemPtr circle = document->AddCircle(centre, rim).lock();
-        ASSERT_TRUE(circle);
-        ASSERT_TRUE(document->AddCircleRadiusConstraint(circle, tqValueObjectPtr(std::wstring(L"r"), 0)).lock());
+        ASSERT_TRUE(AddSweptCircle(*document, Model(middle + wxPoint(-150, 0))).Made());
         corners = {middle + wxPoint(40, 100), middle + wxPoint(240, 100), middle + wxPoint(140, -100)};
         for (const wxPoint& corner : corners)
             points.push_back(document->AddPoint(Model(corner), ZRReal(0)).lock());

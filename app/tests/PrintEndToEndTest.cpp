@@ -17,28 +17,15 @@
 #include <wx/print.h>
 #include <wx/uiaction.h>
 
-#include <dlfcn.h>
-
 #include <regex>
 #include <string>
 
 // After the test framework: the X headers' macros clash with its names.
 #include "app/tests/NewDocumentFrame.h"
+#include "app/tests/PrintWindows.h"
 
 namespace
 {
-template <typename Function> Function Gtk(const char* name)
-{
-    return reinterpret_cast<Function>(dlsym(RTLD_DEFAULT, name));
-}
-
-struct GtkList
-{
-    void* data;
-    GtkList* next;
-    GtkList* prev;
-};
-
 // GTK's print dialog answered from inside its loop as a user answers it:
 // once a printer is selected, the pointer goes over the dialog, Alt+A picks
 // "All Pages", and when the dialog's settings say so, OK. GTK's few calls
@@ -62,26 +49,13 @@ protected:
 
     void Notify() override
     {
-        static const auto toplevels = Gtk<GtkList* (*)()>("gtk_window_list_toplevels");
-        static const auto listFree = Gtk<void (*)(GtkList*)>("g_list_free");
-        static const auto dialogType = Gtk<unsigned long (*)()>("gtk_print_unix_dialog_get_type");
-        static const auto isA = Gtk<int (*)(void*, unsigned long)>("g_type_check_instance_is_a");
-        static const auto selected = Gtk<void* (*)(void*)>("gtk_print_unix_dialog_get_selected_printer");
-        static const auto settingsOf = Gtk<void* (*)(void*)>("gtk_print_unix_dialog_get_settings");
-        static const auto printPages = Gtk<int (*)(void*)>("gtk_print_settings_get_print_pages");
-        static const auto unref = Gtk<void (*)(void*)>("g_object_unref");
-        static const auto position = Gtk<void (*)(void*, int*, int*)>("gtk_window_get_position");
-        static const auto size = Gtk<void (*)(void*, int*, int*)>("gtk_window_get_size");
-        static const auto respond = Gtk<void (*)(void*, int)>("gtk_dialog_response");
-        if (answered || !toplevels || !dialogType || !selected || !settingsOf || !printPages || !respond)
-            return;
-        GtkList* windows = toplevels();
-        void* dialog = nullptr;
-        for (GtkList* window = windows; window != nullptr; window = window->next)
-            if (isA(window->data, dialogType()) != 0 && selected(window->data) != nullptr)
-                dialog = window->data;
-        listFree(windows);
-        if (dialog == nullptr)
+        static const auto settingsOf = GtkCall<void* (*)(void*)>("gtk_print_unix_dialog_get_settings");
+        static const auto printPages = GtkCall<int (*)(void*)>("gtk_print_settings_get_print_pages");
+        static const auto unref = GtkCall<void (*)(void*)>("g_object_unref");
+        static const auto position = GtkCall<void (*)(void*, int*, int*)>("gtk_window_get_position");
+        static const auto size = GtkCall<void (*)(void*, int*, int*)>("gtk_window_get_size");
+        void* dialog = answered ? nullptr : ShownPrintDialog();
+        if (dialog == nullptr || !settingsOf || !printPages || !unref || !position || !size)
             return;
         if (!chosen)
         {
@@ -103,7 +77,7 @@ protected:
         if (!all)
             return;
         answered = true;
-        respond(dialog, -5);
+        PressPrint(dialog);
     }
 };
 
@@ -140,13 +114,6 @@ protected:
     consumers::Folder folder;
 };
 
-wxPreviewFrame* ShownPreviewFrame()
-{
-    for (wxWindow* window : wxTopLevelWindows)
-        if (auto* frame = dynamic_cast<wxPreviewFrame*>(window); frame && frame->IsShown())
-            return frame;
-    return nullptr;
-}
 } // namespace
 
 TEST_F(PrintEndToEnd, PrintingAllPagesToAFileWritesTheFiguresOnePage)
@@ -159,7 +126,7 @@ TEST_F(PrintEndToEnd, PrintingAllPagesToAFileWritesTheFiguresOnePage)
     data.ConvertToNative();
     auto* native = dynamic_cast<wxGtkPrintNativeData*>(data.GetNativeData());
     ASSERT_NE(native, nullptr);
-    const auto set = Gtk<void (*)(void*, const char*, const char*)>("gtk_print_settings_set");
+    const auto set = GtkCall<void (*)(void*, const char*, const char*)>("gtk_print_settings_set");
     ASSERT_NE(set, nullptr);
     set(native->GetPrintConfig(), "output-uri", wxFileName::FileNameToURL(wxFileName(pdf)).utf8_str());
     set(native->GetPrintConfig(), "output-file-format", "pdf");

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 #include <utility>
-#include <vector>
 #include <wx/dcsvg.h>
 #include <wx/ffile.h>
 #include <wx/filefn.h>
@@ -48,20 +47,29 @@ std::string DeclarePixelSize(std::string svg, const wxSize& size)
     return svg;
 }
 
+namespace
+{
+// The file's bytes; empty when it cannot be read or is empty.
+std::string FileBytes(const wxString& path)
+{
+    std::string bytes;
+    wxFFile file(path, "rb");
+    const wxFileOffset length = file.IsOpened() ? file.Length() : 0;
+    if (length > 0)
+    {
+        bytes.resize(static_cast<size_t>(length));
+        if (file.Read(bytes.data(), bytes.size()) != bytes.size())
+            bytes.clear();
+    }
+    return bytes;
+}
+} // namespace
+
 bool DeclarePixelSizeOfFile(const wxString& path, const wxSize& size)
 {
-    std::string text;
-    {
-        wxFFile file(path, "rb");
-        if (!file.IsOpened())
-            return false;
-        const wxFileOffset length = file.Length();
-        if (length <= 0)
-            return false;
-        text.resize(static_cast<size_t>(length));
-        if (file.Read(text.data(), text.size()) != text.size())
-            return false;
-    }
+    const std::string text = FileBytes(path);
+    if (text.empty())
+        return false;
     const std::string declared = DeclarePixelSize(text, size);
     wxFFile file(path, "wb");
     return file.IsOpened() && file.Write(declared.data(), declared.size()) == declared.size() && file.Close();
@@ -93,25 +101,11 @@ tqVectorPictureDataObject* tqVectorPictureDataObject::Render(const wxSize& size,
         dc.SetBitmapHandler(new wxSVGBitmapEmbedHandler());
         draw(dc);
     }
-    std::vector<char> bytes;
-    {
-        wxFFile file(path, "rb");
-        if (file.IsOpened())
-        {
-            const wxFileOffset length = file.Length();
-            if (length > 0)
-            {
-                bytes.resize(static_cast<size_t>(length));
-                if (file.Read(bytes.data(), bytes.size()) != bytes.size())
-                    bytes.clear();
-            }
-        }
-    }
+    const std::string bytes = FileBytes(path);
     wxRemoveFile(path);
     if (bytes.empty())
         return nullptr;
-    const std::string declared =
-        DeclarePixelSize(std::string(bytes.begin(), bytes.end()), wxSize(std::max(size.x, 1), std::max(size.y, 1)));
+    const std::string declared = DeclarePixelSize(bytes, wxSize(std::max(size.x, 1), std::max(size.y, 1)));
     auto* picture = new tqVectorPictureDataObject();
     picture->SetData(declared.size(), declared.data());
     return picture;
