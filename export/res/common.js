@@ -515,6 +515,13 @@ function qvFinite(x)
     return typeof x == "number" && isFinite(x);
 }
 
+// The radius in pixels of a point drawn at the size the page passes, twice
+// the point's size: the point's size, as the drawing shows it.
+function qvPointRadius(size)
+{
+    return Math.max(size / 2, 1.5);
+}
+
 // A point; a draggable one gets a ring around it.
 function drawPoint(TranMat, ctx, x, y, size, colour, draggable)
 {
@@ -522,7 +529,7 @@ function drawPoint(TranMat, ctx, x, y, size, colour, draggable)
         return;
     var sx = TranMat.x(x, y);
     var sy = TranMat.y(x, y);
-    var radius = Math.max(size, 1.5);
+    var radius = qvPointRadius(size);
     ctx.fillStyle = colour;
     ctx.beginPath();
     ctx.arc(sx, sy, radius, 0, 2 * Math.PI, false);
@@ -543,7 +550,7 @@ function drawString(wrld, TranMat, ctx, x, y, text, size, colour)
 {
     if (!qvFinite(x) || !qvFinite(y))
         return;
-    var offset = Math.max(size, 1.5) + 6;
+    var offset = qvPointRadius(size) + 6;
     ctx.fillStyle = colour;
     ctx.font = "12px sans-serif";
     ctx.textAlign = "left";
