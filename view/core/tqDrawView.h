@@ -1162,6 +1162,9 @@ public:
     // applet shows the figure's extent enlarged by a tenth. A writer that
     // refuses, or a file that cannot be written, is told and leaves no file.
     void OnCopyMathematicaApplet(wxCommandEvent& event);
+    // The notebook is the whole figure, as the other applets are: offered
+    // whenever the figure holds an item, whatever is selected.
+    void OnUpdateCopyMathematicaApplet(wxUpdateUIEvent& event);
     void OnFileExportJavaApplet(wxCommandEvent& event);
     // An applet width or height outside 30 to 1500 pixels keeps its former
     // value; a page that scales itself is written at once, otherwise the
