@@ -21,12 +21,14 @@
 #include "export/tests/consumers/MathematicaGrammar.h"
 #include "fileformat/tqDocIO.h"
 
+#include <wx/app.h>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <gtest/gtest.h>
 #include <string>
-#include <wx/app.h>
+
+#include <gtest/gtest.h>
 
 namespace
 {
