@@ -40,6 +40,18 @@ constexpr int PointSize = 3;
 constexpr int FillGrey = 160;
 constexpr int FillTransparency = 40;
 
+// The geometry's values: the area of the triangle (0, 0), (s, 0), (1, 3),
+// and P's distance from (-1, -1).
+double AreaFor(double s)
+{
+    return 1.5 * s;
+}
+
+double DistanceFor(double p, double q)
+{
+    return std::hypot(p + 1, q + 1);
+}
+
 class AppletFigureRun : public AppletDocumentStage
 {
 protected:
@@ -177,11 +189,6 @@ protected:
                                                                     : std::nan("");
     }
 
-    // The geometry's values: the triangle (0, 0), (s, 0), (1, 3), and P's
-    // distance from (-1, -1).
-    static double AreaFor(double s) { return 1.5 * s; }
-    static double DistanceFor(double p, double q) { return std::hypot(p + 1, q + 1); }
-
     // The figure as the document holds it, before anything is exported.
     void ExpectTheDocumentsFigure()
     {
@@ -191,28 +198,63 @@ protected:
         EXPECT_NEAR(ResultValue(distance), DistanceFor(-2, 1.5), 1e-9);
     }
 
-    // The applet's text and the support sources as Figure.java, and the
-    // test's Probe.java, compiled: the compiler's run.
-    consumers::Run CompileApplet()
+    // The applet's text and the support sources as Figure.java with the
+    // test's Probe.java, compiled, and the applet run in a frame on the test
+    // display, driven as the scenario says: its findings.
+    bool RunAppletScenario(const char* scenario, std::string& found)
     {
+        if (!support::HasTools({"javac", "java"}) || std::getenv("DISPLAY") == nullptr)
+        {
+            ADD_FAILURE() << "javac, java or the test display is missing";
+            return false;
+        }
+        ExpectTheDocumentsFigure();
         wxString text;
-        EXPECT_TRUE(document->GetJavaAppletText(text));
-        EXPECT_TRUE(folder.Made());
-        EXPECT_TRUE(WriteExportedFile(folder, "Figure.java",
-                                      [&](wxTextOutputStream& out)
-                                      {
-                                          out.WriteString(text);
-                                          return CopyJavaSupportFiles(out);
-                                      }));
+        if (!document->GetJavaAppletText(text) || !folder.Made() ||
+            !WriteExportedFile(folder, "Figure.java",
+                               [&](wxTextOutputStream& out)
+                               {
+                                   out.WriteString(text);
+                                   return CopyJavaSupportFiles(out);
+                               }))
+        {
+            ADD_FAILURE() << "the applet was not written";
+            return false;
+        }
         folder.Write("Probe.java", JavaProbe());
-        return consumers::Execute({"javac", "-Xlint:none", "Figure.java", "Probe.java"}, folder.Path(), 180);
+        const consumers::Run compiled =
+            consumers::Execute({"javac", "-Xlint:none", "Figure.java", "Probe.java"}, folder.Path(), 180);
+        if (!compiled.Succeeded())
+        {
+            ADD_FAILURE() << compiled.output;
+            return false;
+        }
+        const consumers::Run run = consumers::Execute({"java", "-cp", ".", "Probe", scenario}, folder.Path(), 120);
+        found = run.output;
+        if (!run.Succeeded())
+            ADD_FAILURE() << run.output;
+        return run.Succeeded();
     }
 
-    // The applet in a frame on the test display, driven as the scenario
-    // says: its findings.
-    consumers::Run RunApplet(const char* scenario)
+    // The page with the probe, loaded in Chromium: its findings, without a
+    // script error.
+    bool RunPageProbe(const std::string& probe, std::string& found)
     {
-        return consumers::Execute({"java", "-cp", ".", "Probe", scenario}, folder.Path(), 120);
+        if (!support::HasTools({"chromium"}))
+        {
+            ADD_FAILURE() << "chromium is missing";
+            return false;
+        }
+        ExpectTheDocumentsFigure();
+        std::string output;
+        found = LoadExportedPage(folder, *document, probe, &output);
+        if (found.empty())
+        {
+            ADD_FAILURE() << output;
+            return false;
+        }
+        EXPECT_EQ(support::Finding(found, "errors"), "") << found;
+        return true;
     }
 
     static std::string JavaProbe();
@@ -553,48 +595,31 @@ public class Probe
 )";
 }
 
-TEST_F(AppletFigureRun, TheAppletShowsTheDrawingsPictureAtTheDocumentsValues)
+// What both forms must show when they open: the document's values,
+// unrounded by the sliders' steps, the readouts of the geometry's values at
+// them, the slider over the variable's range, and the drawing's picture.
+void ExpectTheDocumentsValuesAndPicture(const std::string& found)
 {
-    ASSERT_TRUE(support::HasTools({"javac", "java"}));
-    ASSERT_NE(std::getenv("DISPLAY"), nullptr);
-    ExpectTheDocumentsFigure();
-    const consumers::Run compiled = CompileApplet();
-    ASSERT_TRUE(compiled.Succeeded()) << compiled.output;
-    const consumers::Run run = RunApplet("start");
-    ASSERT_TRUE(run.Succeeded()) << run.output;
-    const std::string& found = run.output;
-
-    // The document's values, unrounded by the slider's steps.
     EXPECT_NEAR(Number(found, "s"), StartS, 1e-12) << found;
     EXPECT_NEAR(Number(found, "slidS"), StartS, 1e-12) << found;
     EXPECT_EQ(Number(found, "p"), -2) << found;
     EXPECT_EQ(Number(found, "q"), 1.5) << found;
     EXPECT_TRUE(Shows(found, "area", AreaFor(StartS))) << found;
     EXPECT_TRUE(Shows(found, "distance", DistanceFor(-2, 1.5))) << found;
-    // The slider spans the variable's range.
     EXPECT_EQ(support::Finding(found, "sRange"), "3.13,12.53") << found;
-
     ExpectTheDrawingsPicture(found);
 }
 
-TEST_F(AppletFigureRun, TheAppletsDraggedPointWinsOverItsSlidersWhichFollowIt)
+// After P was dragged 40 pixels right and 20 down: P went as far as the
+// pointer, the sliders of p and q hold its values, the distance is P's,
+// and P is drawn where it went.
+void ExpectTheDragWon(const std::string& found)
 {
-    ASSERT_TRUE(support::HasTools({"javac", "java"}));
-    ASSERT_NE(std::getenv("DISPLAY"), nullptr);
-    ExpectTheDocumentsFigure();
-    const consumers::Run compiled = CompileApplet();
-    ASSERT_TRUE(compiled.Succeeded()) << compiled.output;
-    const consumers::Run run = RunApplet("drag");
-    ASSERT_TRUE(run.Succeeded()) << run.output;
-    const std::string& found = run.output;
-
-    EXPECT_EQ(support::Finding(found, "moved"), "true") << found;
     double toX = 0;
     double toY = 0;
     ASSERT_EQ(std::sscanf(support::Finding(found, "pointer").c_str(), "%lf,%lf", &toX, &toY), 2) << found;
     const double p = Number(found, "p");
     const double q = Number(found, "q");
-    // P went as far as the pointer went, 40 pixels right and 20 down.
     EXPECT_NEAR(p, toX, 1e-9) << found;
     EXPECT_NEAR(q, toY, 1e-9) << found;
     EXPECT_EQ(Number(found, "slidP"), p) << found;
@@ -604,31 +629,46 @@ TEST_F(AppletFigureRun, TheAppletsDraggedPointWinsOverItsSlidersWhichFollowIt)
     EXPECT_TRUE(HexNear(found, "pointBefore", 255, 255, 255, 10)) << found;
 }
 
-TEST_F(AppletFigureRun, TheAppletsGoAnimatesItsOwnVariableAndTheReadoutsFollow)
+// After a step of the animation Go started on s: s moved within its range,
+// its slider holds it and the area is the area at it; p and q stayed, and
+// only s's button offers Stop, until it is pressed again.
+void ExpectAnAnimationStepOfS(const std::string& found)
 {
-    ASSERT_TRUE(support::HasTools({"javac", "java"}));
-    ASSERT_NE(std::getenv("DISPLAY"), nullptr);
-    ExpectTheDocumentsFigure();
-    const consumers::Run compiled = CompileApplet();
-    ASSERT_TRUE(compiled.Succeeded()) << compiled.output;
-    const consumers::Run run = RunApplet("animate");
-    ASSERT_TRUE(run.Succeeded()) << run.output;
-    const std::string& found = run.output;
-
     EXPECT_EQ(support::Finding(found, "stepped"), "true") << found;
     const double s = Number(found, "s");
-    EXPECT_NE(s, StartS) << found;
-    EXPECT_GE(s, LowestS) << found;
+    EXPECT_GT(s, LowestS) << found;
     EXPECT_LE(s, HighestS) << found;
-    EXPECT_TRUE(Shows(found, "area", AreaFor(s))) << found;
     EXPECT_EQ(Number(found, "slidS"), s) << found;
-    EXPECT_EQ(support::Finding(found, "barMoved"), "true") << found;
+    EXPECT_TRUE(Shows(found, "area", AreaFor(s))) << found;
     EXPECT_EQ(support::Finding(found, "pMoved"), "false") << found;
     EXPECT_EQ(support::Finding(found, "qMoved"), "false") << found;
     EXPECT_EQ(support::Finding(found, "sButton"), "Stop") << found;
     EXPECT_EQ(support::Finding(found, "pButton"), "Go") << found;
     EXPECT_EQ(support::Finding(found, "qButton"), "Go") << found;
     EXPECT_EQ(support::Finding(found, "stopped"), "true") << found;
+}
+
+TEST_F(AppletFigureRun, TheAppletShowsTheDrawingsPictureAtTheDocumentsValues)
+{
+    std::string found;
+    ASSERT_TRUE(RunAppletScenario("start", found));
+    ExpectTheDocumentsValuesAndPicture(found);
+}
+
+TEST_F(AppletFigureRun, TheAppletsDraggedPointWinsOverItsSlidersWhichFollowIt)
+{
+    std::string found;
+    ASSERT_TRUE(RunAppletScenario("drag", found));
+    EXPECT_EQ(support::Finding(found, "moved"), "true") << found;
+    ExpectTheDragWon(found);
+}
+
+TEST_F(AppletFigureRun, TheAppletsGoAnimatesItsOwnVariableAndTheReadoutsFollow)
+{
+    std::string found;
+    ASSERT_TRUE(RunAppletScenario("animate", found));
+    ExpectAnAnimationStepOfS(found);
+    EXPECT_EQ(support::Finding(found, "barMoved"), "true") << found;
 }
 
 // The range comes from the document's variable, also when the document is
@@ -696,15 +736,16 @@ try { run(); } catch (e) { probeErrors.push("probe: " + e); probeWrite(); } }, 0
 
 TEST_F(AppletFigureRun, ThePageShowsTheDrawingsPictureAtTheDocumentsValues)
 {
-    ASSERT_TRUE(support::HasTools({"chromium"}));
-    ExpectTheDocumentsFigure();
-    const std::string probe = std::string(PageProbeSteps) + R"(
+    std::string found;
+    ASSERT_TRUE(RunPageProbe(std::string(PageProbeSteps) + R"(
 probeStart(function() {
 probeNote("s", s);
 probeNote("slidS", rangeVal(sliderUIs, rangeUIs));
 probeNote("sRange", sliderUIs.min + "," + sliderUIs.max);
 probeNote("area", probeShown("Area"));
 probeNote("distance", probeShown("Distance"));
+probeNote("p", p);
+probeNote("q", q);
 var at = probeScreen(p, q);
 probeNote("pointP", probeHex(probePixel(at[0], at[1])));
 probeNote("besideP", probeHex(probePixel(at[0] - )" +
@@ -714,28 +755,17 @@ probeNote("inside", probeHex(probePixel(inside[0], inside[1])));
 probeNote("crossing", probeSideInside(2, 0.5));
 probeWrite();
 });
-)";
-    std::string output;
-    const std::string found = LoadExportedPage(folder, *document, probe, &output);
-    ASSERT_FALSE(found.empty()) << output;
-    EXPECT_EQ(support::Finding(found, "errors"), "") << found;
-    EXPECT_NEAR(Number(found, "s"), StartS, 1e-12) << found;
-    EXPECT_NEAR(Number(found, "slidS"), StartS, 1e-12) << found;
-    EXPECT_EQ(support::Finding(found, "sRange"), "3.13,12.53") << found;
-    EXPECT_TRUE(Shows(found, "area", AreaFor(StartS))) << found;
-    EXPECT_TRUE(Shows(found, "distance", DistanceFor(-2, 1.5))) << found;
-    ExpectTheDrawingsPicture(found);
+)", found));
+    ExpectTheDocumentsValuesAndPicture(found);
 }
 
 TEST_F(AppletFigureRun, ThePagesDraggedPointWinsOverItsSlidersWhichFollowIt)
 {
-    ASSERT_TRUE(support::HasTools({"chromium"}));
-    ExpectTheDocumentsFigure();
-    const std::string probe = std::string(PageProbeSteps) + R"(
+    std::string found;
+    ASSERT_TRUE(RunPageProbe(std::string(PageProbeSteps) + R"(
 probeStart(function() {
 var at = probeScreen(p, q);
 var x = Math.round(at[0]), y = Math.round(at[1]);
-var toWorld = commonGlobal.screen2World;
 var scale = commonGlobal.world2Screen.scale();
 probeNote("pointer", (p + 40 / scale) + "," + (q - 20 / scale));
 probeMouse("mousedown", x, y);
@@ -751,30 +781,14 @@ probeNote("pointAfter", probeHex(probePixel(now[0], now[1])));
 probeNote("pointBefore", probeHex(probePixel(x, y)));
 probeWrite();
 });
-)";
-    std::string output;
-    const std::string found = LoadExportedPage(folder, *document, probe, &output);
-    ASSERT_FALSE(found.empty()) << output;
-    EXPECT_EQ(support::Finding(found, "errors"), "") << found;
-    double toX = 0;
-    double toY = 0;
-    ASSERT_EQ(std::sscanf(support::Finding(found, "pointer").c_str(), "%lf,%lf", &toX, &toY), 2) << found;
-    const double p = Number(found, "p");
-    const double q = Number(found, "q");
-    EXPECT_NEAR(p, toX, 1e-9) << found;
-    EXPECT_NEAR(q, toY, 1e-9) << found;
-    EXPECT_EQ(Number(found, "slidP"), p) << found;
-    EXPECT_EQ(Number(found, "slidQ"), q) << found;
-    EXPECT_TRUE(Shows(found, "distance", DistanceFor(p, q))) << found;
-    EXPECT_TRUE(HexNear(found, "pointAfter", 255, 0, 0, 40)) << found;
-    EXPECT_TRUE(HexNear(found, "pointBefore", 255, 255, 255, 10)) << found;
+)", found));
+    ExpectTheDragWon(found);
 }
 
 TEST_F(AppletFigureRun, ThePagesGoAnimatesItsVariableAndTheReadoutsFollow)
 {
-    ASSERT_TRUE(support::HasTools({"chromium"}));
-    ExpectTheDocumentsFigure();
-    const std::string probe = std::string(PageProbeSteps) + R"(
+    std::string found;
+    ASSERT_TRUE(RunPageProbe(std::string(PageProbeSteps) + R"(
 probeStart(function() {
 var startP = p, startQ = q;
 // In the variable's mode (once) Go puts it at the lower end, and each
@@ -791,27 +805,15 @@ probeNote("pMoved", p != startP);
 probeNote("qMoved", q != startQ);
 probeNote("sButton", buttonUIs.innerHTML);
 probeNote("pButton", buttonUIp.innerHTML);
+probeNote("qButton", buttonUIq.innerHTML);
 buttonUIs.click();
-probeNote("stopped", buttonUIs.innerHTML);
+probeNote("stopped", buttonUIs.innerHTML == "Go");
 probeWrite();
 }, 300);
 });
-)";
-    std::string output;
-    const std::string found = LoadExportedPage(folder, *document, probe, &output);
-    ASSERT_FALSE(found.empty()) << output;
-    EXPECT_EQ(support::Finding(found, "errors"), "") << found;
-    EXPECT_EQ(support::Finding(found, "stepped"), "true") << found;
+)", found));
+    // In the variable's mode (once) Go puts it at the lower end first.
     EXPECT_EQ(Number(found, "goesFrom"), LowestS) << found;
-    const double s = Number(found, "s");
-    EXPECT_GT(s, LowestS) << found;
-    EXPECT_LE(s, HighestS) << found;
-    EXPECT_EQ(Number(found, "slidS"), s) << found;
-    EXPECT_TRUE(Shows(found, "area", AreaFor(s))) << found;
-    EXPECT_EQ(support::Finding(found, "pMoved"), "false") << found;
-    EXPECT_EQ(support::Finding(found, "qMoved"), "false") << found;
-    EXPECT_EQ(support::Finding(found, "sButton"), "Stop") << found;
-    EXPECT_EQ(support::Finding(found, "pButton"), "Go") << found;
-    EXPECT_EQ(support::Finding(found, "stopped"), "Go") << found;
+    ExpectAnAnimationStepOfS(found);
 }
 } // namespace
