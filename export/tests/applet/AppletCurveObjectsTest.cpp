@@ -76,7 +76,10 @@ TEST(AppletCircle, JavaAndTheNotebook)
 {
     CircleExample example;
     EXPECT_EQ(CurveLines([&](CodeWriter& out) { example.circle->WriteJavaDraw(L"DemoGraphics", out); }),
-              L"DemoGraphics.setColor(new Color(0,0,255));\nDrawCircle(DemoGraphics , JGOB2X , JGOB2Y , JGOB2R , 1,2);\n");
+              L"DemoGraphics.setColor(new Color(255,255,0,153));\n"
+              L"DrawCircle(DemoGraphics , JGOB2X , JGOB2Y , JGOB2R , 1,2);\n"
+              L"DemoGraphics.setColor(new Color(0,0,255));\n"
+              L"DrawCircle(DemoGraphics , JGOB2X , JGOB2Y , JGOB2R , 0,2);\n");
     EXPECT_EQ(CurveLines([&](CodeWriter& out) { example.circle->WriteJavaBounds(L"DemoBB", out); }),
               L"DemoBB.Extend(JGOB2X - JGOB2R , JGOB2Y - JGOB2R);\nDemoBB.Extend(JGOB2X + JGOB2R , JGOB2Y + JGOB2R);\n");
     EXPECT_EQ(CurveLines([&](CodeWriter& out) { example.circle->WriteMathematicaDraw(out, true); }),
