@@ -29,6 +29,9 @@ QUORRIN_PACKAGES=(
   # The writer of enhanced metafiles, and the independent readers of the
   # exported metafiles and SVG files.
   libuemf-dev emf2svg librsvg2-bin
+  # The symbolic engine the algebra benchmark measures ours against; linked by
+  # that benchmark only, never by the program.
+  libginac-dev
 )
 
 quorrin_install_packages() {
