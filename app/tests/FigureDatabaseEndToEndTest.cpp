@@ -105,6 +105,22 @@ protected:
 
     wxString Gallery() const { return tqLocalFigureRepository::DefaultDatabasePath(); }
 
+    // Types the title into the save dialog's title field on the real
+    // keyboard.
+    static ModalDriver::Step TypeTitle(const wxString& text)
+    {
+        return [text](wxDialog& dialog)
+        {
+            auto* title = FindNamed<wxTextCtrl>(dialog, "EXPORT_TITLE_TEXT");
+            ASSERT_NE(title, nullptr);
+            title->SetFocus();
+            Settle();
+            wxUIActionSimulator typing;
+            typing.Text(text.utf8_str());
+            Settle([title, text] { return title->GetValue() == text; }, 100);
+        };
+    }
+
     // The text of the drawing's tab in the document notebook.
     wxString TabText()
     {
@@ -279,17 +295,7 @@ TEST_P(StoreRefusal, EndsTheDialogWithItsMessageAndLeavesTheDrawingsNameAndState
 
     MessageBoxRecorder boxes;
     {
-        ModalDriver driver({[](wxDialog& dialog)
-                            {
-                                auto* title = FindNamed<wxTextCtrl>(dialog, "EXPORT_TITLE_TEXT");
-                                ASSERT_NE(title, nullptr);
-                                title->SetFocus();
-                                Settle();
-                                wxUIActionSimulator typing;
-                                typing.Text("Triangle");
-                                Settle([title] { return title->GetValue() == "Triangle"; }, 100);
-                            }},
-                           wxID_OK);
+        ModalDriver driver({TypeTitle("Triangle")}, wxID_OK);
         DriveWhenShown<tqSaveFigureToDBDialog> drive(driver);
         ChooseByMnemonics('f', "b");
         Settle([&] { return boxes.shown.size() == GetParam().messages.size(); }, 300);
@@ -348,17 +354,7 @@ TEST_F(FigureDatabaseEndToEnd, AFigureSavedComesBackIntoANewDrawingWhileAClipboa
 
     MessageBoxRecorder boxes;
     {
-        ModalDriver driver({[](wxDialog& dialog)
-                            {
-                                auto* title = FindNamed<wxTextCtrl>(dialog, "EXPORT_TITLE_TEXT");
-                                ASSERT_NE(title, nullptr);
-                                title->SetFocus();
-                                Settle();
-                                wxUIActionSimulator typing;
-                                typing.Text("Triangle");
-                                Settle([title] { return title->GetValue() == "Triangle"; }, 100);
-                            }},
-                           wxID_OK);
+        ModalDriver driver({TypeTitle("Triangle")}, wxID_OK);
         DriveWhenShown<tqSaveFigureToDBDialog> drive(driver);
         ChooseByMnemonics('f', "b");
         Settle([&] { return !boxes.shown.empty(); }, 300);

@@ -38,8 +38,8 @@ void Tell(const wxString& message, const wxString& caption = Caption)
 }
 
 // Whether the user agrees to delete the category with its figures; No is
-// the default.
-bool ConfirmCategoryDeletion(const wxString& name, int32_t figures)
+// the default. The question stands over the dialog it is asked from.
+bool ConfirmCategoryDeletion(wxWindow* dialog, const wxString& name, int32_t figures)
 {
     const wxString question =
         figures == 1
@@ -50,7 +50,8 @@ bool ConfirmCategoryDeletion(const wxString& name, int32_t figures)
             : wxString::Format(CatalogueFormat("The category \"%s\" holds %d figures, in it or in its "
                                                "subcategories. Delete the category and all of them with it?"),
                                name, static_cast<int>(figures));
-    return wxMessageBox(question, Caption, wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION | wxCENTRE) == wxYES;
+    return wxMessageBox(question, Caption, wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION | wxCENTRE, dialog) ==
+           wxYES;
 }
 } // namespace
 
@@ -97,7 +98,7 @@ void tqLoadFigureFromDBDialog::DeleteSelected()
         // A whole branch of figures goes at one click and cannot come back:
         // the user confirms it first, knowing how many go.
         const int32_t figures = localStore->CountFiguresInBranch(selectedCategory->localId);
-        if (figures > 0 && !ConfirmCategoryDeletion(selectedCategory->name, figures))
+        if (figures > 0 && !ConfirmCategoryDeletion(this, selectedCategory->name, figures))
             return;
         localStore->DeleteCategory(selectedCategory->localId);
     }

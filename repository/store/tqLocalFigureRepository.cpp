@@ -578,6 +578,16 @@ bool tqLocalFigureRepository::Search(std::vector<tqRepositoryFigure*>& figures, 
 
 int32_t tqLocalFigureRepository::CountFigures(int32_t categoryId)
 {
+    return CountInBranch(categoryId, CountFiguresOfCategory);
+}
+
+int32_t tqLocalFigureRepository::CountFiguresInBranch(int32_t categoryId)
+{
+    return CountInBranch(categoryId, CountAllFiguresOfCategory);
+}
+
+int32_t tqLocalFigureRepository::CountInBranch(int32_t categoryId, int countStatement)
+{
     if (inactive || !open)
         return 0;
     // The category and every one below it, each once even in a damaged
@@ -596,33 +606,7 @@ int32_t tqLocalFigureRepository::CountFigures(int32_t categoryId)
                 if (const int32_t child = children.ColumnInt(1); seen.insert(child).second)
                     pending.push_back(child);
         }
-        Use figures(statements[CountFiguresOfCategory]);
-        figures.Int("@categoryId", id);
-        if (figures.Row())
-            count += figures.ColumnInt(0);
-    }
-    return count;
-}
-
-int32_t tqLocalFigureRepository::CountFiguresInBranch(int32_t categoryId)
-{
-    if (inactive || !open)
-        return 0;
-    std::set<int32_t> seen{categoryId};
-    std::vector<int32_t> pending{categoryId};
-    int32_t count = 0;
-    while (!pending.empty())
-    {
-        const int32_t id = pending.back();
-        pending.pop_back();
-        {
-            Use children(statements[ChildCategories]);
-            children.Int("@parentId", id);
-            while (children.Row())
-                if (const int32_t child = children.ColumnInt(0); seen.insert(child).second)
-                    pending.push_back(child);
-        }
-        Use figures(statements[CountAllFiguresOfCategory]);
+        Use figures(statements[countStatement]);
         figures.Int("@categoryId", id);
         if (figures.Row())
             count += figures.ColumnInt(0);

@@ -151,6 +151,9 @@ private:
     bool Prepare(int statement, const char* sql);
     // Recomputes every stored path from the root down.
     bool RefreshPaths();
+    // The figures the count statement finds in the category and in every
+    // category below it.
+    int32_t CountInBranch(int32_t categoryId, int countStatement);
     // The category's parent; false when there is no such category.
     bool ParentOf(int32_t id, int32_t& parent);
     // The id of the category of the path (/A/B), "/" giving the root; -1

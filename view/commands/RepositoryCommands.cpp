@@ -13,6 +13,7 @@
 #include "view/core/tqCanvas.h"
 #include "view/core/tqDrawView.h"
 #include "view/core/tqDrawViewPaste.h"
+#include "fileformat/tqDocIO.h"
 
 #include <algorithm>
 #include <cmath>
@@ -71,6 +72,15 @@ void tqDrawView::ImportFigure()
 
 bool tqDrawView::ImportFigureData(const std::vector<uint8_t>& fragment)
 {
+    // Read first into a document of its own: a paste that fails is undone
+    // by reading the drawing anew, which would still change it (its items
+    // made afresh, its selection lost).
+    {
+        tqDoc scratch;
+        if (fragment.empty() || !tqDocIO::ReadFragment(scratch, fragment.data(), fragment.size(), false) ||
+            scratch.GetItemSet() == nullptr || scratch.GetItemSet()->Size() == 0)
+            return false;
+    }
     return ImportPasted([this, &fragment] { return PasteFragment(fragment); });
 }
 

@@ -238,17 +238,7 @@ TEST_F(FigureDatabaseCommands, LoadingIntoANeverSavedDrawingNamesItAfterTheFigur
     const std::vector<wxString> before = Steps();
 
     // The figure's page is opened directly; its Import button is clicked.
-    ModalDriver driver({[id](wxDialog& dialog)
-                        {
-                            auto& load = dynamic_cast<tqLoadFigureFromDBDialog&>(dialog);
-                            ASSERT_TRUE(load.ShowFigureDetail(id, 0));
-                            Settle([] { return false; }, 5);
-                        }},
-                       tqLoadFigureFromDBDialog::ID_SELECT);
-    driver.Arm();
-    ASSERT_TRUE(Send("FILE_LOAD_FIGURE_FROM_DB"));
-    EXPECT_TRUE(driver.Found());
-    Settle([] { return false; });
+    LoadThroughTheDialog(id);
 
     EXPECT_EQ(ItemsOfKind<tqPoint>().size(), 4u);
     EXPECT_EQ(ItemsOfKind<tqLineSegment>().size(), 4u);
@@ -308,7 +298,12 @@ class UnreadableFigureImport : public FigureDatabaseCommands,
 TEST_P(UnreadableFigureImport, IsToldAndChangesNeitherTheDrawingNorItsHistoryNorTheClipboard)
 {
     const int32_t id = GalleryWith("Broken", GetParam().bytes);
-    const tqItemPtr kept = PointAtPixel({50, 60});
+    // Held only by the drawing, so that it goes when the drawing is read
+    // anew.
+    const tqItemWeakPtr keptItem = PointAtPixel({50, 60});
+    const s_point where = keptItem.lock()->Position();
+    Doc().SetItemsSelected({keptItem}, true, false);
+    Doc().SelectionChanged();
     Doc().Modify(false);
     const std::vector<wxString> before = Steps();
     const size_t count = ItemsOfKind<tqItem>().size();
@@ -325,6 +320,17 @@ TEST_P(UnreadableFigureImport, IsToldAndChangesNeitherTheDrawingNorItsHistoryNor
     EXPECT_EQ(Steps(), before);
     EXPECT_FALSE(Doc().IsModified());
     EXPECT_EQ(Doc().GetFilename(), fileName);
+    // The very point, one of the drawing's items, where it was and still
+    // selected: the drawing was not read anew.
+    const tqItemPtr still = keptItem.lock();
+    ASSERT_NE(still, nullptr);
+    const auto points = ItemsOfKind<tqPoint>();
+    EXPECT_NE(std::find_if(points.begin(), points.end(),
+                           [&](const auto& point) { return point.get() == still.get(); }),
+              points.end());
+    EXPECT_TRUE(still->IsSelected());
+    EXPECT_EQ(still->Position().x.Value(), where.x.Value());
+    EXPECT_EQ(still->Position().y.Value(), where.y.Value());
     EXPECT_TRUE(other.Owns());
     EXPECT_EQ(other.Losses(), 0);
 }
