@@ -29,6 +29,9 @@ QUORRIN_PACKAGES=(
   # The writer of enhanced metafiles, and the independent readers of the
   # exported metafiles and SVG files.
   libuemf-dev emf2svg librsvg2-bin
+  # The X server's test extension, through which the tests click as another
+  # input device while the program's thread waits on the network.
+  libxtst-dev
 )
 
 quorrin_install_packages() {
