@@ -13,9 +13,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/filefn.h>
-#include <wx/modalhook.h>
 #include <wx/filename.h>
-#include <wx/timer.h>
 #include <wx/utils.h>
 
 #include <cstdlib>
@@ -159,30 +157,13 @@ INSTANTIATE_TEST_SUITE_P(
 namespace
 {
 // GTK's print dialog answered with OK once a printer is selected.
-class PrintOk : public wxModalDialogHook, public wxTimer
+class PrintOk : public PrintDialogAnswer
 {
-public:
-    PrintOk() { Register(); }
-    ~PrintOk() override { Unregister(); }
-
-    bool answered = false;
-
 protected:
-    int Enter(wxDialog*) override
+    bool Answer(void* dialog) override
     {
-        Start(50);
-        return wxID_NONE;
-    }
-    void Exit(wxDialog*) override { Stop(); }
-    void Notify() override
-    {
-        if (answered)
-            return;
-        if (void* dialog = ShownPrintDialog())
-        {
-            answered = true;
-            PressPrint(dialog);
-        }
+        PressPrint(dialog);
+        return true;
     }
 };
 

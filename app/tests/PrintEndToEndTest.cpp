@@ -12,8 +12,6 @@
 #include <gtest/gtest.h>
 #include <wx/filename.h>
 #include <wx/gtk/print.h>
-#include <wx/modalhook.h>
-#include <wx/timer.h>
 #include <wx/print.h>
 #include <wx/uiaction.h>
 
@@ -30,33 +28,21 @@ namespace
 // once a printer is selected, the pointer goes over the dialog, Alt+A picks
 // "All Pages", and when the dialog's settings say so, OK. GTK's few calls
 // are looked up in the running program (no GTK headers are installed).
-class AllPagesPrintAnswer : public wxModalDialogHook, public wxTimer
+class AllPagesPrintAnswer : public PrintDialogAnswer
 {
 public:
-    AllPagesPrintAnswer() { Register(); }
-    ~AllPagesPrintAnswer() override { Unregister(); }
-
     bool chosen = false;
-    bool answered = false;
 
 protected:
-    int Enter(wxDialog*) override
-    {
-        Start(50);
-        return wxID_NONE;
-    }
-    void Exit(wxDialog*) override { Stop(); }
-
-    void Notify() override
+    bool Answer(void* dialog) override
     {
         static const auto settingsOf = GtkCall<void* (*)(void*)>("gtk_print_unix_dialog_get_settings");
         static const auto printPages = GtkCall<int (*)(void*)>("gtk_print_settings_get_print_pages");
         static const auto unref = GtkCall<void (*)(void*)>("g_object_unref");
         static const auto position = GtkCall<void (*)(void*, int*, int*)>("gtk_window_get_position");
         static const auto size = GtkCall<void (*)(void*, int*, int*)>("gtk_window_get_size");
-        void* dialog = answered ? nullptr : ShownPrintDialog();
-        if (dialog == nullptr || !settingsOf || !printPages || !unref || !position || !size)
-            return;
+        if (!settingsOf || !printPages || !unref || !position || !size)
+            return false;
         if (!chosen)
         {
             // Without a window manager the keyboard goes to the window
@@ -68,16 +54,15 @@ protected:
             user.MouseMove(x + width / 2, y + height / 2);
             user.Char('a', wxMOD_ALT);
             chosen = true;
-            return;
+            return false;
         }
         void* settings = settingsOf(dialog);
         const bool all = settings != nullptr && printPages(settings) == 0;
         if (settings != nullptr)
             unref(settings);
-        if (!all)
-            return;
-        answered = true;
-        PressPrint(dialog);
+        if (all)
+            PressPrint(dialog);
+        return all;
     }
 };
 

@@ -5,7 +5,9 @@
 // the toolkit's preview frame. GTK's few calls are looked up in the running
 // program, as no GTK headers are installed.
 
+#include <wx/modalhook.h>
 #include <wx/print.h>
+#include <wx/timer.h>
 #include <wx/toplevel.h>
 
 #include <dlfcn.h>
@@ -47,6 +49,34 @@ inline void PressPrint(void* dialog)
     if (respond && dialog)
         respond(dialog, -5);
 }
+
+// Answers GTK's print dialog from inside its loop: while a modal dialog
+// runs, a timer looks for the print dialog and hands it to Answer, which
+// steps towards the answer and says when it has given it.
+class PrintDialogAnswer : public wxModalDialogHook, public wxTimer
+{
+public:
+    PrintDialogAnswer() { Register(); }
+    ~PrintDialogAnswer() override { Unregister(); }
+
+    bool answered = false;
+
+protected:
+    virtual bool Answer(void* dialog) = 0;
+
+private:
+    int Enter(wxDialog*) override
+    {
+        Start(50);
+        return wxID_NONE;
+    }
+    void Exit(wxDialog*) override { Stop(); }
+    void Notify() override
+    {
+        if (void* dialog = answered ? nullptr : ShownPrintDialog())
+            answered = Answer(dialog);
+    }
+};
 
 inline wxPreviewFrame* ShownPreviewFrame()
 {
