@@ -1,6 +1,9 @@
 #include "algebra/scalar/SymScalarComparison.h"
 
+#include "algebra/base/AlgebraCancel.h"
 #include "algebra/scalar/SymScalar.h"
+#include "algebra/simplify/CertainSign.h"
+#include "algebra/simplify/SimplificationStrategies.h"
 
 namespace
 {
@@ -102,10 +105,47 @@ int CollectComparison::CompareTurnedRound(const RValue& first, const RValue& sec
 
 bool SimplifyExpressionComparison::Equal(const SymScalar& a, const SymScalar& b) const
 {
-    const SymScalar difference = (a - b).Node()->Perform();
+    return Decide(a, b) == ExpressionEquality::Equal;
+}
+
+ExpressionEquality SimplifyExpressionComparison::Decide(const SymScalar& a, const SymScalar& b) const
+{
+    SymScalar difference = (a - b).Node()->Perform();
     if (difference.Node()->TypeCode() == RealTypeCode)
-        return fabs(difference.Node()->Evaluate()) < ZRReal(1e-6);
-    return difference.IsZero();
+        return fabs(difference.Node()->Evaluate()) < ZRReal(1e-6) ? ExpressionEquality::Equal
+                                                                  : ExpressionEquality::Unequal;
+    if (difference.IsZero())
+        return ExpressionEquality::Equal;
+    // Simplifying keeps the value, so a value shown away from 0 settles it
+    // without the work.
+    if (CertainSignOf(difference, true) != 0)
+        return ExpressionEquality::Unequal;
+    AlgebraCancel::Budget budget(workLimit);
+    try
+    {
+        difference.ResolveNode();
+        difference = FullSimplifyMorpher().Morph(difference);
+        difference = WithRadicalsSimplified(difference);
+        // A denested root leaves a sum inside a product: (1 + sqrt 2)·(-1).
+        if (!difference.IsZero())
+        {
+            difference.ResolveNode();
+            difference = difference.Expanded();
+        }
+    }
+    catch (const AlgebraException&)
+    {
+        return ExpressionEquality::Unknown;
+    }
+    catch (const AlgebraCancel::Exception&)
+    {
+        if (budget.Spent())
+            return ExpressionEquality::Unknown;
+        throw;
+    }
+    if (difference.IsZero())
+        return ExpressionEquality::Equal;
+    return CertainSignOf(difference, true) != 0 ? ExpressionEquality::Unequal : ExpressionEquality::Unknown;
 }
 
 bool AreCanonicallyEqual(const SymScalar& a, const SymScalar& b)

@@ -1,6 +1,11 @@
 #include "algebra/scalar/SymScalarComparison.h"
 
+#include "algebra/base/AlgebraCancel.h"
+#include "algebra/expr/SymExpression.h"
 #include "algebra/nodes/ElementaryFunctions.h"
+#include "algebra/parser/AlgebraParser.h"
+#include "algebra/tests/CaseName.h"
+#include "algebra/tests/ExpressionTestSupport.h"
 #include "algebra/tests/OperandListBuilders.h"
 
 #include <gtest/gtest.h>
@@ -80,3 +85,87 @@ TEST(SymScalarComparison, SimplifyComparisonLooksAtTheDifference)
         EXPECT_EQ(equal.Equal(c.a, c.b), c.equal);
     }
 }
+
+namespace
+{
+SymScalar TypedValue(const wchar_t* text)
+{
+    AlgebraParser parser(false);
+    const SymExpression parsed = parser.Parse(text, true);
+    EXPECT_EQ(parser.ErrorNumber(), NoParseError);
+    return parsed.Object()->ToScalar();
+}
+
+struct EqualityCase
+{
+    const char* what;
+    SymScalar a;
+    SymScalar b;
+    ExpressionEquality answer;
+};
+
+class SimplifiedEquality : public ::testing::TestWithParam<EqualityCase>
+{
+};
+
+TEST_P(SimplifiedEquality, DecidesOnTheSimplifiedDifference)
+{
+    const EqualityCase& c = GetParam();
+    const SimplifyExpressionComparison comparison;
+    EXPECT_EQ(comparison.Decide(c.a, c.b), c.answer);
+    EXPECT_EQ(comparison.Decide(c.b, c.a), c.answer);
+    EXPECT_EQ(comparison.Equal(c.a, c.b), c.answer == ExpressionEquality::Equal);
+}
+
+const SymScalar two(2);
+const SymScalar sqrtTwo = sqrt(two);
+
+const EqualityCase EqualityCases[] = {
+    {"2^(3/2) and 2 sqrt 2", pow(two, Rational(3, 2)), two* sqrtTwo, ExpressionEquality::Equal},
+    {"2^(3/2) - 2^(1/2) and sqrt 2", pow(two, Rational(3, 2)) - sqrtTwo, sqrtTwo, ExpressionEquality::Equal},
+    {"a denesting", TypedValue(L"sqrt(3+2*sqrt(2))"), TypedValue(L"1+sqrt(2)"), ExpressionEquality::Equal},
+    {"a rationalised quotient", TypedValue(L"1/(sqrt(3)+sqrt(2))"), TypedValue(L"sqrt(3)-sqrt(2)"),
+     ExpressionEquality::Equal},
+    {"roots whose product is 2", TypedValue(L"sqrt(10-2*sqrt(5))*sqrt(2/(5-sqrt(5)))"), two,
+     ExpressionEquality::Equal},
+    {"the pentagon's side", TypedValue(L"sqrt(10-2*sqrt(5))/2"), TypedValue(L"2*sin(pi/5)"),
+     ExpressionEquality::Equal},
+    {"a cosine and the sine of its complement", TypedValue(L"cos(23*pi/14)"), TypedValue(L"sin(pi/7)"),
+     ExpressionEquality::Equal},
+    {"a square multiplied out", pow(x + SymScalar(1), SymScalar(2)), x* x + SymScalar(2) * x + SymScalar(1),
+     ExpressionEquality::Equal},
+    {"Pythagoras", pow(sin(x), two) + pow(cos(x), two), SymScalar(1), ExpressionEquality::Equal},
+    {"two surds a little apart", TypedValue(L"sqrt(2)+sqrt(3)"), TypedValue(L"sqrt(10)"),
+     ExpressionEquality::Unequal},
+    {"x and x + 1", x, x + SymScalar(1), ExpressionEquality::Unequal},
+    // Equal at x = 1, apart elsewhere: no rule shows either.
+    {"x^2 and x at x = 1", pow(x, two), x, ExpressionEquality::Unknown},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, SimplifiedEquality, ::testing::ValuesIn(EqualityCases), DescribedCaseName());
+
+// A difference whose simplification runs past the cap is unknown, not
+// unequal, and the cap leaves no trace on the next comparison.
+TEST(SimplifiedEquality, PastTheWorkCapTheAnswerIsUnknown)
+{
+    const SymScalar square = pow(x + SymScalar(1), SymScalar(2));
+    const SymScalar multipliedOut = x * x + SymScalar(2) * x + SymScalar(1);
+    EXPECT_EQ(SimplifyExpressionComparison(10).Decide(square, multipliedOut), ExpressionEquality::Unknown);
+    EXPECT_EQ(SimplifyExpressionComparison().Decide(square, multipliedOut), ExpressionEquality::Equal);
+}
+
+// A cancellation from the program's hook still ends the comparison.
+TEST(SimplifiedEquality, ACancellationIsNoAnswer)
+{
+    class Cancelling : public AlgebraCancel
+    {
+    public:
+        bool ShouldCancel() const override { return true; }
+    };
+    AlgebraCancel::InstallHook(new Cancelling());
+    const SymScalar square = pow(x + SymScalar(1), SymScalar(2));
+    EXPECT_THROW(SimplifyExpressionComparison().Decide(square, x * x + SymScalar(2) * x + SymScalar(1)),
+                 AlgebraCancel::Exception);
+    AlgebraCancel::RemoveHook();
+}
+} // namespace
