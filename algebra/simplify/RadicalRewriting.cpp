@@ -19,10 +19,10 @@
 
 namespace
 {
-// Exact arithmetic on the small numbers these rules meet. Anything that
-// would leave 62 bits stops the rule (Overflow), which then leaves its node
-// as it was.
-struct Overflow
+// Exact arithmetic on the small numbers these rules meet. A number that
+// would leave 62 bits, or a root the arithmetic cannot take, stops the rule
+// (Unworkable), which then leaves its node as it was.
+struct Unworkable
 {
 };
 
@@ -33,7 +33,7 @@ constexpr int64_t FactorLimit = int64_t(1) << 40;
 int64_t Checked(__int128 value)
 {
     if (value >= NumberLimit || value <= -NumberLimit)
-        throw Overflow();
+        throw Unworkable();
     return static_cast<int64_t>(value);
 }
 
@@ -45,7 +45,7 @@ struct Fraction
     static Fraction Of(__int128 numerator, __int128 denominator)
     {
         if (denominator == 0)
-            throw Overflow();
+            throw Unworkable();
         if (denominator < 0)
         {
             numerator = -numerator;
@@ -107,7 +107,7 @@ bool operator==(const Fraction& a, const Fraction& b)
 void SplitSquare(int64_t m, int64_t& square, int64_t& free)
 {
     if (m <= 0 || m > FactorLimit)
-        throw Overflow();
+        throw Unworkable();
     square = 1;
     free = 1;
     for (int64_t p = 2; p * p <= m; ++p)
@@ -147,7 +147,7 @@ Surd RationalSurd(const Fraction& a)
 Surd RootOf(const Fraction& r)
 {
     if (r.Sign() < 0)
-        throw Overflow();
+        throw Unworkable();
     if (r.IsZero())
         return RationalSurd(Fraction{});
     int64_t square = 1;
@@ -335,7 +335,7 @@ std::optional<Surd> SurdOf(const SymScalar& x)
     {
         return x.Node() ? SurdOf(*x.Node()) : std::nullopt;
     }
-    catch (const Overflow&)
+    catch (const Unworkable&)
     {
         return std::nullopt;
     }
@@ -411,13 +411,15 @@ std::optional<SymScalar> Denested(const Surd& r)
     const int64_t g = std::gcd(first.c, second.c);
     if (g > 1 && !first.IsRational() && !second.IsRational())
     {
-        const Surd inner{Fraction{}, first.b, first.c / g};
-        const Surd other{Fraction{}, second.b, second.c / g};
-        const auto part = [](const Surd& x) { return x.c == 1 ? RationalSurd(x.b) : x; };
-        const std::optional<Surd> sum =
-            Sum(part(inner), sign > 0 ? part(other) : Surd{-part(other).a, -part(other).b, part(other).c});
-        const SymScalar inside =
-            sum ? Built(*sum) : Performed(Built(part(inner)) + Built(part(other)) * SymScalar(sign));
+        const auto withoutRootOfG = [g](const Surd& x, int sign)
+        {
+            const Fraction b = sign > 0 ? x.b : -x.b;
+            return x.c == g ? RationalSurd(b) : Surd{Fraction{}, b, x.c / g};
+        };
+        const Surd firstPart = withoutRootOfG(first, 1);
+        const Surd secondPart = withoutRootOfG(second, sign);
+        const std::optional<Surd> sum = Sum(firstPart, secondPart);
+        const SymScalar inside = sum ? Built(*sum) : Performed(Built(firstPart) + Built(secondPart));
         return Performed(inside * SquareRoot(g));
     }
     const SymScalar firstBuilt = Built(first);
@@ -433,7 +435,7 @@ SymScalar RootBuilt(const Surd& r)
     if (r.IsRational())
     {
         if (r.a.Sign() < 0)
-            throw Overflow();
+            throw Unworkable();
         return Built(RootOf(r.a));
     }
     if (const std::optional<SymScalar> denested = Denested(r))
@@ -1047,7 +1049,7 @@ void RadicalRewritingFunctional::Visit(SymScalar& handle)
             break;
         }
     }
-    catch (const Overflow&)
+    catch (const Unworkable&)
     {
         // Numbers too large for the rules: the node stays as it was.
     }
