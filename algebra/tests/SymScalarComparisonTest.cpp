@@ -144,6 +144,26 @@ const EqualityCase EqualityCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, SimplifiedEquality, ::testing::ValuesIn(EqualityCases), DescribedCaseName());
 
+// A stored result read back from a document beside a new one: each holds
+// its own node of one variable, with the value it had when it was made, and
+// only the new one knows the variable is a distance. The comparison uses
+// one node of the variable, so the rules show the two equal.
+TEST(SimplifiedEquality, AStoredResultBesideANewOneIsComparedWithOneNodePerVariable)
+{
+    const SymScalar t = Variable(L"t", 0.5);
+    const SymScalar stored = Variable(L"d", 3);
+    SymScalar fresh = Variable(L"d", 5);
+    fresh.Node()->SetSignCode(SignStronglyNonNegative);
+    const SymScalar old = fabs(sin(t) * stored * Rational(-1, 2));
+    const SymScalar shown = fabs(sin(t)) * fresh * Rational(1, 2);
+    EXPECT_EQ(SimplifyExpressionComparison().Decide(old, shown), ExpressionEquality::Equal);
+    EXPECT_EQ(SimplifyExpressionComparison().Decide(shown, old), ExpressionEquality::Equal);
+    const std::wstring before = Text(old);
+    SimplifyExpressionComparison().Decide(old, shown);
+    EXPECT_EQ(Text(old), before) << "the compared values stay as they were";
+    EXPECT_FALSE(stored.Node()->IsNonNegative());
+}
+
 // A difference whose simplification runs past the cap is unknown, not
 // unequal, and the cap leaves no trace on the next comparison.
 TEST(SimplifiedEquality, PastTheWorkCapTheAnswerIsUnknown)
