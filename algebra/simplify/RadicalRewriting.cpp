@@ -820,36 +820,16 @@ void ReplaceByPerformed(SymScalar& handle, const SymScalar& x)
     handle = Performed(x);
 }
 
+// Only an absolute value whose whole argument has a known sign goes: taking
+// the known factors of a product out of one would rewrite results that hold
+// no constant to simplify (|sin t · d · (-1/2)| of a triangle's area).
 void AbsoluteValue(SymScalar& handle)
 {
     const SymScalar x = handle.Node()->Operand1();
     if (IsKnownNonNegative(x))
-    {
         ReplaceByPerformed(handle, x);
-        return;
-    }
-    if (x.Node()->IsConstant() && CertainSignOf(x) < 0)
-    {
+    else if (x.Node()->IsConstant() && CertainSignOf(x) < 0)
         ReplaceByPerformed(handle, -x);
-        return;
-    }
-    if (!HasType(x, ProductTypeCode))
-        return;
-    std::vector<SymScalar> outside;
-    std::vector<SymScalar> inside;
-    for (const SymScalar& factor : FactorsOf(x))
-    {
-        if (IsKnownNonNegative(factor))
-            outside.push_back(factor);
-        else if (factor.Node()->IsConstant() && CertainSignOf(factor) < 0)
-            outside.push_back(-factor);
-        else
-            inside.push_back(factor);
-    }
-    if (outside.empty())
-        return;
-    outside.push_back(fabs(ProductOf(inside)));
-    ReplaceByPerformed(handle, ProductOf(outside));
 }
 
 void PowerNode(SymScalar& handle)

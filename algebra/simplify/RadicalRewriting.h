@@ -7,8 +7,7 @@
 // trigonometric values around them, into the form a person writes. Bottom-up
 // at every node:
 // - |x| is x when x is known never to be negative and -x when x is a
-//   negative constant; the factors of a product whose signs are known leave
-//   the absolute value;
+//   negative constant;
 // - a negative power of a binomial surd is rationalised:
 //   1/(5 - sqrt 5) = (5 + sqrt 5)/20, 1/(sqrt 3 + sqrt 2) = sqrt 3 - sqrt 2;
 // - the square roots of non-negative constants in one product are one square

@@ -91,7 +91,8 @@ const RadicalCase Cases[] = {
     // Signs.
     {"a positive constant leaves the absolute value", L"abs(sqrt(5)-1)", L"((-1)+(5)^(1/2))"},
     {"a negative constant leaves it negated", L"abs(1-sqrt(5))", L"((-1)+(5)^(1/2))"},
-    {"known factors leave it", L"abs(x^2*(sqrt(5)-1))", L"(((-1)+(5)^(1/2))*(x)^(2))"},
+    {"a product of known sign leaves it", L"abs(x^2*(sqrt(5)-1))", L"(((-1)+(5)^(1/2))*(x)^(2))"},
+    {"a product of unknown sign keeps it whole", L"abs(sin(x)*y*(-1/2))", nullptr},
     // Sines and cosines of rational multiples of pi.
     {"a cosine as the sine of the complement", L"cos(23*pi/14)", L"sin((\u03c0*1/7))"},
     {"a sine beyond pi", L"sin(9*pi/7)", L"(sin((\u03c0*2/7))*(-1))"},
