@@ -6,6 +6,7 @@
 #include "algebra/nodes/RVNumeric.h"
 #include "algebra/nodes/SumRValue.h"
 #include "algebra/numbers/BigInteger.h"
+#include "algebra/simplify/AlgebraicRewritingFunctionals.h"
 #include "algebra/simplify/BasicMorphers.h"
 #include "algebra/simplify/CertainSign.h"
 
@@ -496,15 +497,6 @@ std::optional<SymScalar> Rationalised(const SymScalar& base, int k)
     }
     SymScalar product = Performed(pow(conjugate, SymScalar(k)) * Number(factor));
     return product.Expanded();
-}
-
-std::vector<SymScalar> FactorsOf(const SymScalar& product)
-{
-    std::vector<SymScalar> factors;
-    static_cast<const NaryRValue&>(*product.Node())
-        .OperandList()
-        .ForEach([&](const SymScalar& factor) { factors.push_back(factor); });
-    return factors;
 }
 
 SymScalar ProductOf(const std::vector<SymScalar>& factors)

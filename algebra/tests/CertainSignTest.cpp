@@ -4,7 +4,6 @@
 #include "algebra/simplify/CertainSign.h"
 
 #include "algebra/expr/SymExpression.h"
-#include "algebra/parser/AlgebraParser.h"
 #include "algebra/tests/CaseName.h"
 #include "algebra/tests/ExpressionTestSupport.h"
 
@@ -12,14 +11,6 @@
 
 namespace
 {
-SymScalar Typed(const wchar_t* text)
-{
-    AlgebraParser parser(false);
-    const SymExpression parsed = parser.Parse(text, true);
-    EXPECT_EQ(parser.ErrorNumber(), NoParseError);
-    return parsed.Object()->ToScalar();
-}
-
 struct SignCase
 {
     const char* what;

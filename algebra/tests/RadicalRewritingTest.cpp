@@ -5,7 +5,6 @@
 #include "algebra/simplify/RadicalRewriting.h"
 
 #include "algebra/expr/SymExpression.h"
-#include "algebra/parser/AlgebraParser.h"
 #include "algebra/simplify/StagedSimplification.h"
 #include "algebra/tests/CaseName.h"
 #include "algebra/tests/ExpressionTestSupport.h"
@@ -16,14 +15,6 @@
 
 namespace
 {
-SymScalar Typed(const std::wstring& text)
-{
-    AlgebraParser parser(false);
-    const SymExpression parsed = parser.Parse(text, true);
-    EXPECT_EQ(parser.ErrorNumber(), NoParseError) << Narrow(text);
-    return parsed.Object() ? parsed.Object()->ToScalar() : SymScalar();
-}
-
 SymScalar Staged(const SymScalar& x, bool substituteAll)
 {
     return SimplifyInStages(SymExpression(x), StagedSimplifyOptions(15, substituteAll, false))

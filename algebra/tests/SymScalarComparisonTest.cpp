@@ -3,7 +3,6 @@
 #include "algebra/base/AlgebraCancel.h"
 #include "algebra/expr/SymExpression.h"
 #include "algebra/nodes/ElementaryFunctions.h"
-#include "algebra/parser/AlgebraParser.h"
 #include "algebra/tests/CaseName.h"
 #include "algebra/tests/ExpressionTestSupport.h"
 #include "algebra/tests/OperandListBuilders.h"
@@ -88,14 +87,6 @@ TEST(SymScalarComparison, SimplifyComparisonLooksAtTheDifference)
 
 namespace
 {
-SymScalar TypedValue(const wchar_t* text)
-{
-    AlgebraParser parser(false);
-    const SymExpression parsed = parser.Parse(text, true);
-    EXPECT_EQ(parser.ErrorNumber(), NoParseError);
-    return parsed.Object()->ToScalar();
-}
-
 struct EqualityCase
 {
     const char* what;
@@ -123,19 +114,19 @@ const SymScalar sqrtTwo = sqrt(two);
 const EqualityCase EqualityCases[] = {
     {"2^(3/2) and 2 sqrt 2", pow(two, Rational(3, 2)), two* sqrtTwo, ExpressionEquality::Equal},
     {"2^(3/2) - 2^(1/2) and sqrt 2", pow(two, Rational(3, 2)) - sqrtTwo, sqrtTwo, ExpressionEquality::Equal},
-    {"a denesting", TypedValue(L"sqrt(3+2*sqrt(2))"), TypedValue(L"1+sqrt(2)"), ExpressionEquality::Equal},
-    {"a rationalised quotient", TypedValue(L"1/(sqrt(3)+sqrt(2))"), TypedValue(L"sqrt(3)-sqrt(2)"),
+    {"a denesting", Typed(L"sqrt(3+2*sqrt(2))"), Typed(L"1+sqrt(2)"), ExpressionEquality::Equal},
+    {"a rationalised quotient", Typed(L"1/(sqrt(3)+sqrt(2))"), Typed(L"sqrt(3)-sqrt(2)"),
      ExpressionEquality::Equal},
-    {"roots whose product is 2", TypedValue(L"sqrt(10-2*sqrt(5))*sqrt(2/(5-sqrt(5)))"), two,
+    {"roots whose product is 2", Typed(L"sqrt(10-2*sqrt(5))*sqrt(2/(5-sqrt(5)))"), two,
      ExpressionEquality::Equal},
-    {"the pentagon's side", TypedValue(L"sqrt(10-2*sqrt(5))/2"), TypedValue(L"2*sin(pi/5)"),
+    {"the pentagon's side", Typed(L"sqrt(10-2*sqrt(5))/2"), Typed(L"2*sin(pi/5)"),
      ExpressionEquality::Equal},
-    {"a cosine and the sine of its complement", TypedValue(L"cos(23*pi/14)"), TypedValue(L"sin(pi/7)"),
+    {"a cosine and the sine of its complement", Typed(L"cos(23*pi/14)"), Typed(L"sin(pi/7)"),
      ExpressionEquality::Equal},
     {"a square multiplied out", pow(x + SymScalar(1), SymScalar(2)), x* x + SymScalar(2) * x + SymScalar(1),
      ExpressionEquality::Equal},
     {"Pythagoras", pow(sin(x), two) + pow(cos(x), two), SymScalar(1), ExpressionEquality::Equal},
-    {"two surds a little apart", TypedValue(L"sqrt(2)+sqrt(3)"), TypedValue(L"sqrt(10)"),
+    {"two surds a little apart", Typed(L"sqrt(2)+sqrt(3)"), Typed(L"sqrt(10)"),
      ExpressionEquality::Unequal},
     {"x and x + 1", x, x + SymScalar(1), ExpressionEquality::Unequal},
     // Equal at x = 1, apart elsewhere: no rule shows either.
@@ -150,12 +141,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, SimplifiedEquality, ::testing::ValuesIn(Equality
 // one node of the variable, so the rules show the two equal.
 TEST(SimplifiedEquality, AStoredResultBesideANewOneIsComparedWithOneNodePerVariable)
 {
-    const SymScalar t = Variable(L"t", 0.5);
     const SymScalar stored = Variable(L"d", 3);
     SymScalar fresh = Variable(L"d", 5);
     fresh.Node()->SetSignCode(SignStronglyNonNegative);
-    const SymScalar old = fabs(sin(t) * stored * Rational(-1, 2));
-    const SymScalar shown = fabs(sin(t)) * fresh * Rational(1, 2);
+    const SymScalar factor = Typed(L"sqrt(5)-1");
+    const SymScalar old = fabs(stored * factor);
+    const SymScalar shown = fresh * factor;
     EXPECT_EQ(SimplifyExpressionComparison().Decide(old, shown), ExpressionEquality::Equal);
     EXPECT_EQ(SimplifyExpressionComparison().Decide(shown, old), ExpressionEquality::Equal);
     const std::wstring before = Text(old);
