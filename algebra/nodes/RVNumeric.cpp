@@ -298,16 +298,14 @@ SymScalar RVInteger::PositiveRationalPower(const BigInteger& magnitude, uint32_t
     SymScalar root =
         factors.ProductOfPowers(static_cast<int>(negative ? q - fraction : fraction), static_cast<int>(q));
     const uint32_t integralPart = whole + (negative ? 1 : 0);
-    if (integralPart > 0)
-    {
-        const BigInteger raised = magnitude.Power(static_cast<uint16_t>(integralPart));
-        root = MultiplyExactly(root,
-                               negative ? FromRational(BigRational(BigInteger(1), raised)) : Integer(raised));
-    }
-    // The factors come in the order of the primes, the whole part first: a
-    // performed product has its number folded and last, which the merging
-    // of like terms relies on (2^(3/2) - 2^(1/2) is 2^(1/2), not 0).
-    return HasType(root, ProductTypeCode) ? root.Node()->PerformOwn() : root;
+    if (integralPart == 0)
+        return root;
+    const BigInteger raised = magnitude.Power(static_cast<uint16_t>(integralPart));
+    root =
+        MultiplyExactly(root, negative ? FromRational(BigRational(BigInteger(1), raised)) : Integer(raised));
+    if (HasType(root, ProductTypeCode))
+        root.Node()->SortWith(CanonicalComparison());
+    return root;
 }
 
 // Rationals.

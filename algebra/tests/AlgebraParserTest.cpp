@@ -390,9 +390,9 @@ TEST(AlgebraParser, CarriesOutPendingOperationsWhenAsked)
     EXPECT_FALSE(simplified.ContainsType(PowerTypeCode)) << Narrow(simplified.Node()->PrintText(15));
 }
 
-// A typed power with a whole part is a performed product, its number last,
-// so that the sum meets it as a multiple of the root: 2^(3/2) - 2^(1/2) is
-// the root itself, not 0.
+// A typed power with a whole part is a performed product whose numbers come
+// first; the sum still meets it as a multiple of the root: 2^(3/2) - 2^(1/2)
+// is the root itself, not 0.
 TEST(AlgebraParser, APowerWithAWholePartIsAMultipleOfItsRoot)
 {
     AlgebraParser parser(false);
