@@ -8,6 +8,7 @@
 #include <xercesc/framework/MemoryManager.hpp>
 #include <xercesc/parsers/SAXParser.hpp>
 #include <xercesc/sax/AttributeList.hpp>
+#include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/XMLString.hpp>
 #include <xercesc/util/XMLUni.hpp>
@@ -102,6 +103,7 @@ bool& tqXMLParser::PlainTextsReadAlone()
 template <class Parse> bool tqXMLParser::Guarded(Parse&& parse)
 {
     refusal.clear();
+    problem.clear();
     try
     {
         parse();
@@ -153,6 +155,8 @@ bool tqXMLParser::ParseMemory(const void* buffer, size_t length)
     static const XMLCh systemId[] = u"0";
     MemBufInputSource source(bytes, length, systemId, false);
     ReadInPlace(source);
+    if (unitsGiven)
+        source.setEncoding(XMLUni::fgUTF16LEncodingString);
     return Run(source);
 }
 
@@ -344,9 +348,14 @@ void tqXMLParser::SAXHandler::endElement(const XMLCh* const name)
     }
 }
 
-void tqXMLParser::SAXHandler::fatalError(const SAXParseException&)
+void tqXMLParser::SAXHandler::fatalError(const SAXParseException& exception)
 {
     error = true;
+    if (!owner->problem.empty())
+        return;
+    owner->problem = L"Line " + std::to_wstring(exception.getLineNumber()) + L", column " +
+                     std::to_wstring(exception.getColumnNumber()) + L": " +
+                     WideFromXmlText(exception.getMessage()) + L".";
 }
 
 void tqXMLParser::SAXHandler::CheckDeclaration(const XMLCh* encoding, const XMLCh* actualEncoding)

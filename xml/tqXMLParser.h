@@ -50,6 +50,17 @@ public:
     // Why the last parse refused its input, as a sentence for the user;
     // empty when it was not refused (it may still have failed).
     const std::string& Refusal() const { return refusal; }
+    // What the parser library found wrong with the text of the last parse,
+    // at which line and column; empty when it found nothing.
+    const std::wstring& Problem() const { return problem; }
+    // Whether ParseMemory takes its bytes for UTF-16 units, low byte first,
+    // whatever a declaration in them names, as ParseString does: a text
+    // handed over as characters, whose declaration, written for the bytes
+    // the text once had, may name another encoding or be left out (the
+    // library tells UTF-16 from UTF-8 by the declaration's first
+    // characters). Off by default: the encoding is detected.
+    void SetUnitsGiven(bool given) { unitsGiven = given; }
+    bool UnitsGiven() const { return unitsGiven; }
     // Whether ParseMemory reads the plain texts of XmlPlainText.h itself
     // (the default) rather than through the parser library; the tests that
     // compare the two readings turn it off.
@@ -178,4 +189,6 @@ private:
     // while an element's table is filled.
     std::vector<XMLSize_t> taken;
     std::string refusal;
+    std::wstring problem;
+    bool unitsGiven = false;
 };

@@ -35,6 +35,28 @@ const SymExpressionObject* ValueOf(const tqResult& result, SymExpression& holder
 }
 } // namespace
 
+wxString tqSocketRequestHandler::WithReason(const wxString& reply, const wxString& reason)
+{
+    wxString text = reply;
+    if (!reason.empty())
+        text += (text.EndsWith(".") ? " " : ". ");
+    for (wxUniChar character : reason)
+        text += character.GetValue() > 0xFF ? wxUniChar('?') : character;
+    return text;
+}
+
+wxString tqSocketRequestHandler::FragmentOf(const wxString& text)
+{
+    const auto isSpace = [](wxUniChar c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    size_t start = 0;
+    size_t end = text.length();
+    while (start < end && (isSpace(text[start]) || text[start] == wxUniChar(0xFEFF)))
+        ++start;
+    while (end > start && isSpace(text[end - 1]))
+        --end;
+    return text.Mid(start, end - start);
+}
+
 wxDocManager* tqSocketRequestHandler::Manager()
 {
     return wxDocManager::GetDocumentManager();
@@ -229,10 +251,12 @@ wxString tqSocketRequestHandler::LoadXml(const wxString& text)
     tqDoc* document = CurrentDocument();
     if (document == nullptr)
         return _("Invalid XML.");
-    // The clipboard's "XML" bytes: UTF-16 little-endian, no byte-order mark.
+    // The clipboard's "XML" bytes: UTF-16 little-endian, no byte-order mark,
+    // of the fragment without what stands around it in the request.
+    const wxString fragment = FragmentOf(text);
     std::vector<uint8_t> bytes;
-    bytes.reserve(text.length() * 2);
-    for (wxUniChar character : text)
+    bytes.reserve(fragment.length() * 2);
+    for (wxUniChar character : fragment)
     {
         const wxUint32 unit = character.GetValue();
         if (unit > 0xFFFF)
@@ -249,8 +273,12 @@ wxString tqSocketRequestHandler::LoadXml(const wxString& text)
         bytes.push_back(static_cast<uint8_t>(unit >> 8));
     }
     tqDocUndo step(document, _("Load XML"));
-    if (!tqDocIO::ReadFragment(*document, bytes.data(), bytes.size(), true))
-        return _("Invalid XML.");
+    std::wstring problem;
+    if (!tqDocIO::ReadFragment(*document, bytes.data(), bytes.size(), true, &problem))
+    {
+        const wxString refusal = document->GetReadRefusal();
+        return WithReason(_("Invalid XML."), refusal.empty() ? wxString(problem) : refusal);
+    }
     step.unchanged = false;
     document->Modify(true);
     document->RefreshAfterUpdate();

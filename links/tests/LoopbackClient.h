@@ -63,6 +63,24 @@ public:
         return taken;
     }
 
+    // Runs the event loop until the received bytes hold the ending, or the
+    // time passes; answers what arrived up to and with it (everything when
+    // it never came).
+    std::string ReceiveThrough(const std::string& ending, int milliseconds = 10000)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+        while (received.find(ending) == std::string::npos && std::chrono::steady_clock::now() < end)
+        {
+            Pump(5);
+            ReadAvailable();
+        }
+        const size_t at = received.find(ending);
+        const size_t taken = at == std::string::npos ? received.size() : at + ending.size();
+        std::string through = received.substr(0, taken);
+        received.erase(0, taken);
+        return through;
+    }
+
     // Everything that arrives while the loop runs for the time.
     std::string ReceiveFor(int milliseconds)
     {
