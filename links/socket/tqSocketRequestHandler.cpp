@@ -149,11 +149,7 @@ wxString tqSocketRequestHandler::SaveFileAs(const wxString& filename)
     wxString path;
     if (!ConfineToFolder(SocketFileFolder(), filename, path))
         return OutsideFolder();
-    document->SetFilename(path, false);
-    document->SetTitle(wxFileNameFromPath(path));
-    for (wxView* view : document->GetViewsVector())
-        view->OnChangeFilename();
-    if (document->OnSaveDocument(path))
+    if (document->SaveUnderName(path))
         return _("File saved Successfully");
     return _("File could not be saved.");
 }
