@@ -10,6 +10,7 @@
 #include "export/dialogs/ImageTypes.h"
 #include "export/tqExportView.h"
 #include "fileformat/tqDocIO.h"
+#include "links/socket/ModalDialogWatch.h"
 #include "links/socket/SocketFileFolder.h"
 
 #include <cmath>
@@ -57,6 +58,11 @@ wxString tqSocketRequestHandler::FragmentOf(const wxString& text)
     return text.Mid(start, end - start);
 }
 
+wxString tqSocketRequestHandler::HeldReason()
+{
+    return _("A dialog of the program is open.");
+}
+
 wxDocManager* tqSocketRequestHandler::Manager()
 {
     return wxDocManager::GetDocumentManager();
@@ -82,6 +88,8 @@ wxString tqSocketRequestHandler::InvalidRequest()
 wxString tqSocketRequestHandler::OpenFile(const wxString& filename)
 {
     wxString reply = _("Could not open File");
+    if (IsModalDialogShown())
+        return WithReason(reply, HeldReason());
     wxDocManager* manager = Manager();
     if (manager == nullptr)
         return reply;
@@ -113,6 +121,8 @@ wxString tqSocketRequestHandler::OpenFile(const wxString& filename)
 
 wxString tqSocketRequestHandler::CloseFile()
 {
+    if (IsModalDialogShown())
+        return WithReason(_("Could not close File"), HeldReason());
     wxDocManager* manager = Manager();
     wxDocument* document = manager ? manager->GetCurrentDocument() : nullptr;
     if (document != nullptr && manager->CloseDocument(document, false))
@@ -122,6 +132,8 @@ wxString tqSocketRequestHandler::CloseFile()
 
 wxString tqSocketRequestHandler::NewFile()
 {
+    if (IsModalDialogShown())
+        return WithReason(_("File could not be created."), HeldReason());
     wxDocManager* manager = Manager();
     if (manager != nullptr && manager->CreateDocument(wxString(), wxDOC_NEW) != nullptr)
         return _("New file created.");
@@ -143,6 +155,8 @@ wxString tqSocketRequestHandler::GetFiles()
 
 wxString tqSocketRequestHandler::SaveFileAs(const wxString& filename)
 {
+    if (IsModalDialogShown())
+        return WithReason(_("File could not be saved."), HeldReason());
     tqDoc* document = CurrentDocument();
     if (document == nullptr)
         return _("File could not be saved.");
@@ -223,6 +237,8 @@ wxString tqSocketRequestHandler::GetInput(const wxString& exprname)
 
 wxString tqSocketRequestHandler::SetInput(const wxString& exprname, const wxString& value)
 {
+    if (IsModalDialogShown())
+        return WithReason(_("Invalid Input Value."), HeldReason());
     const wxString name = FromTargetName(exprname);
     double number = 0;
     if (!value.ToCDouble(&number) || !std::isfinite(number))
@@ -244,6 +260,8 @@ wxString tqSocketRequestHandler::SetInput(const wxString& exprname, const wxStri
 
 wxString tqSocketRequestHandler::LoadXml(const wxString& text)
 {
+    if (IsModalDialogShown())
+        return WithReason(_("Invalid XML."), HeldReason());
     tqDoc* document = CurrentDocument();
     if (document == nullptr)
         return _("Invalid XML.");

@@ -12,6 +12,11 @@ class wxDocManager;
 // manager and its current document, and writes names, lists and expressions
 // in one outside system's syntax (the subclasses). Every operation answers
 // a reply text: its first reply, a failure, unless it gets further.
+//
+// While a modal dialog of the program is open (ModalDialogWatch.h), the
+// commands that open, create, close, save or change a document do nothing
+// and answer their first reply followed by the reason, "A dialog of the
+// program is open."; the commands that only read are carried out.
 class tqSocketRequestHandler
 {
 public:
@@ -52,6 +57,8 @@ protected:
                                 const wxString& close);
 
 private:
+    // Why a command that changes documents did nothing.
+    static wxString HeldReason();
     // The text of "Load XML" without the white space around it and a
     // byte-order mark a client kept at its start: they are the request's
     // (a line break after the CDATA section's start, a text decoded with

@@ -34,10 +34,11 @@ bool tqDrawView::ConfirmVectorExport(const wxString& warning)
 bool tqDrawView::AskVectorExportPath(const wxString& warning, const wxString& title, const wxString& filter,
                                      wxString& path)
 {
-    if (!GetDoc() || !ConfirmVectorExport(warning))
+    const wxWeakRef<tqDrawView> alive(this);
+    if (!GetDoc() || !ConfirmVectorExport(warning) || !alive)
         return false;
-    path = AskExportPath(m_canvas, title, filter);
-    return !path.empty();
+    path = AskExportPath(ExportDialogParent(), title, filter);
+    return alive && !path.empty();
 }
 
 void tqDrawView::OnFileExportEps(wxCommandEvent&)
@@ -66,12 +67,13 @@ void tqDrawView::OnFileExportSvg(wxCommandEvent&)
 {
     if (!GetDoc() || !m_canvas)
         return;
+    const wxWeakRef<tqDrawView> alive(this);
     wxString path;
     {
         tqCanvas::FreezeScope freeze(m_canvas);
-        path = AskExportPath(m_canvas, _("Export SVG file"), _("SVG files (*.svg)|*.svg"));
+        path = AskExportPath(ExportDialogParent(), _("Export SVG file"), _("SVG files (*.svg)|*.svg"));
     }
-    if (!path.empty())
+    if (alive && !path.empty())
         WriteSvgFile(path);
 }
 
