@@ -219,7 +219,7 @@ bool ReadText(tqDoc& document, const void* bytes, size_t length, bool merge, boo
               bool markLines = false, bool ownSnapshot = false,
               const std::wstring& pictureFolder = std::wstring(), const tqViewStateRecord* views = nullptr,
               bool capsChecked = false, bool onePass = false, bool unitsGiven = false,
-              std::wstring* problem = nullptr)
+              std::string* failure = nullptr)
 {
     bool read = false;
     tqViewStateRecord kept;
@@ -246,8 +246,8 @@ bool ReadText(tqDoc& document, const void* bytes, size_t length, bool merge, boo
         parser.SetUnitsGiven(unitsGiven);
         read = parser.ParseBuffer(bytes, length);
         document.SetReadRefusal(wxString(parser.Refusal()));
-        if (problem != nullptr)
-            *problem = parser.Problem();
+        if (failure != nullptr)
+            *failure = parser.Failure();
         // What a failed reading built goes before the batch ends, so that
         // the half-read figure is never solved.
         if (!read)
@@ -865,7 +865,7 @@ bool tqDocIO::WriteClipboardFragment(tqDoc& document, std::vector<uint8_t>& byte
     return !bytes.empty();
 }
 
-bool tqDocIO::ReadFragment(tqDoc& document, const void* bytes, size_t length, bool merge, std::wstring* problem)
+bool tqDocIO::ReadFragment(tqDoc& document, const void* bytes, size_t length, bool merge, std::string* failure)
 {
     if (bytes == nullptr || length == 0)
         return false;
@@ -878,7 +878,7 @@ bool tqDocIO::ReadFragment(tqDoc& document, const void* bytes, size_t length, bo
     const bool mergeInto = merge && document.ExistingEngine() != nullptr &&
                            document.GetItemSet() != nullptr && document.GetItemSet()->Size() > 0;
     if (ReadText(document, bytes, length, mergeInto, false, false, false, std::wstring(), nullptr, false, false, true,
-                 problem))
+                 failure))
         return true;
     const wxString refusal = document.GetReadRefusal();
     document.ClearContents();

@@ -109,10 +109,10 @@ public:
     // and the socket's "Load XML" hand it over, whatever its declaration
     // names, and with or without one. A fragment that cannot be read leaves
     // the document as it was; the document keeps the reason of a refusal,
-    // and problem, when given, takes what the parser library found wrong.
+    // and failure, when given, takes the parser's Failure().
     static bool WriteClipboardFragment(tqDoc& document, std::vector<uint8_t>& bytes);
     static bool ReadFragment(tqDoc& document, const void* bytes, size_t length, bool merge,
-                             std::wstring* problem = nullptr);
+                             std::string* failure = nullptr);
 
     // The bytes of the file; false when it cannot be read or holds more
     // than MaxDocumentBytes.

@@ -8,7 +8,6 @@
 #include <xercesc/framework/MemoryManager.hpp>
 #include <xercesc/parsers/SAXParser.hpp>
 #include <xercesc/sax/AttributeList.hpp>
-#include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/XMLString.hpp>
 #include <xercesc/util/XMLUni.hpp>
@@ -17,6 +16,8 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+#include <string>
+#include <xercesc/sax/SAXParseException.hpp>
 
 using namespace xercesc;
 
@@ -103,7 +104,7 @@ bool& tqXMLParser::PlainTextsReadAlone()
 template <class Parse> bool tqXMLParser::Guarded(Parse&& parse)
 {
     refusal.clear();
-    problem.clear();
+    failure.clear();
     try
     {
         parse();
@@ -112,6 +113,7 @@ template <class Parse> bool tqXMLParser::Guarded(Parse&& parse)
     {
         saxHandler.SetError();
         refusal = refused.what();
+        failure = refusal;
     }
     catch (...)
     {
@@ -350,12 +352,17 @@ void tqXMLParser::SAXHandler::endElement(const XMLCh* const name)
 
 void tqXMLParser::SAXHandler::fatalError(const SAXParseException& exception)
 {
+    // The first error tells where the text stopped being XML.
+    if (!error && owner->failure.empty())
+    {
+        const std::wstring message = WideFromXmlText(exception.getMessage());
+        std::string text = "line " + std::to_string(exception.getLineNumber()) + ", column " +
+                           std::to_string(exception.getColumnNumber()) + ": ";
+        for (const wchar_t character : message)
+            text += character < 0x80 ? static_cast<char>(character) : '?';
+        owner->failure = std::move(text);
+    }
     error = true;
-    if (!owner->problem.empty())
-        return;
-    owner->problem = L"Line " + std::to_wstring(exception.getLineNumber()) + L", column " +
-                     std::to_wstring(exception.getColumnNumber()) + L": " +
-                     WideFromXmlText(exception.getMessage()) + L".";
 }
 
 void tqXMLParser::SAXHandler::CheckDeclaration(const XMLCh* encoding, const XMLCh* actualEncoding)

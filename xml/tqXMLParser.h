@@ -2,9 +2,6 @@
 
 #include "xml/tqXMLHandler.h"
 
-#include <xercesc/sax/HandlerBase.hpp>
-#include <xercesc/util/XercesDefs.hpp>
-
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -12,6 +9,8 @@
 #include <unordered_map>
 #include <utility>
 #include <vector>
+#include <xercesc/sax/HandlerBase.hpp>
+#include <xercesc/util/XercesDefs.hpp>
 
 // An event-driven XML reader that hands each element to the handler
 // registered under its name. A reader derives from it, registers its handlers
@@ -50,9 +49,11 @@ public:
     // Why the last parse refused its input, as a sentence for the user;
     // empty when it was not refused (it may still have failed).
     const std::string& Refusal() const { return refusal; }
-    // What the parser library found wrong with the text of the last parse,
-    // at which line and column; empty when it found nothing.
-    const std::wstring& Problem() const { return problem; }
+    // Why the last parse failed: its refusal, or where the parser library
+    // found the text not well formed and what it said ("line 3, column 7:
+    // ..."); empty after a parse that succeeded, and when the library said
+    // nothing.
+    const std::string& Failure() const { return failure; }
     // Whether ParseMemory takes its bytes for UTF-16 units, low byte first,
     // whatever a declaration in them names, as ParseString does: a text
     // handed over as characters, whose declaration, written for the bytes
@@ -189,6 +190,6 @@ private:
     // while an element's table is filled.
     std::vector<XMLSize_t> taken;
     std::string refusal;
-    std::wstring problem;
+    std::string failure;
     bool unitsGiven = false;
 };

@@ -287,11 +287,19 @@ wxString tqSocketRequestHandler::LoadXml(const wxString& text)
         bytes.push_back(static_cast<uint8_t>(unit >> 8));
     }
     tqDocUndo step(document, _("Load XML"));
-    std::wstring problem;
-    if (!tqDocIO::ReadFragment(*document, bytes.data(), bytes.size(), true, &problem))
+    std::string failure;
+    if (!tqDocIO::ReadFragment(*document, bytes.data(), bytes.size(), true, &failure))
     {
-        const wxString refusal = document->GetReadRefusal();
-        return WithReason(_("Invalid XML."), refusal.empty() ? wxString(problem) : refusal);
+        wxString reason = document->GetReadRefusal();
+        if (reason.empty() && !failure.empty())
+        {
+            // The parser's "line 1, column 8: ..." as a sentence.
+            reason = wxString::FromUTF8(failure);
+            reason = reason.Left(1).Upper() + reason.Mid(1);
+            if (!reason.EndsWith("."))
+                reason += ".";
+        }
+        return WithReason(_("Invalid XML."), reason);
     }
     step.unchanged = false;
     document->Modify(true);
