@@ -7,9 +7,12 @@
 #include "document/items/tqAttachedItem.h"
 #include "fileformat/tests/EditedFigures.h"
 
+#include <charconv>
+#include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
 #include <random>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -122,21 +125,54 @@ void PlaceLabels(tqDoc& document, int mode, Places& places)
     }
 }
 
+// The text with every label's place cut to 15 significant digits, as
+// files of other writers hold it, each number written as the program
+// writes the number read from it.
+std::wstring WithFifteenDigitPlaces(const std::wstring& text)
+{
+    static const std::wregex place(L"(attach_mode=\"[a-z_]+\" x=\")([^\"]*)(\" y=\")([^\"]*)\"");
+    const auto cut = [](const std::wstring& number)
+    {
+        char digits[64];
+        std::snprintf(digits, sizeof digits, "%.15g", std::stod(number));
+        char shortest[64];
+        const auto end = std::to_chars(shortest, shortest + sizeof shortest, std::stod(digits)).ptr;
+        return std::wstring(shortest, end);
+    };
+    std::wstring result;
+    auto from = text.cbegin();
+    for (std::wsregex_iterator at(text.begin(), text.end(), place), none; at != none; ++at)
+    {
+        const std::wsmatch& match = *at;
+        result.append(from, match[0].first);
+        result += match.str(1) + cut(match.str(2)) + match.str(3) + cut(match.str(4)) + L"\"";
+        from = match[0].second;
+    }
+    result.append(from, text.cend());
+    return result;
+}
+
 class ReopenedLabels : public testing::TestWithParam<std::tuple<LabelsCase, int>>
 {
 protected:
     void SetUp() override { InstallDocumentStorage(); }
+
+    // The text of the case's figure with its labels in the case's mode.
+    std::wstring PlacedText()
+    {
+        const auto& [labels, mode] = GetParam();
+        TestDocument document;
+        Places places;
+        for (int group = 0; group < labels.groups; ++group)
+            labels.add(*document, places);
+        PlaceLabels(*document, mode, places);
+        return SettledText(*document);
+    }
 };
 
 TEST_P(ReopenedLabels, WriteThePlacesTheyWereReadWith)
 {
-    const auto& [labels, mode] = GetParam();
-    TestDocument document;
-    Places places;
-    for (int group = 0; group < labels.groups; ++group)
-        labels.add(*document, places);
-    PlaceLabels(*document, mode, places);
-    const std::wstring saved = SettledText(*document);
+    const std::wstring saved = PlacedText();
 
     TestDocument opened;
     ASSERT_TRUE(ReadDocumentText(*opened, saved));
@@ -145,6 +181,22 @@ TEST_P(ReopenedLabels, WriteThePlacesTheyWereReadWith)
     TestDocument third;
     ASSERT_TRUE(ReadDocumentText(*third, again));
     EXPECT_EQ(FirstDifference(again, SettledText(*third)), L"");
+}
+
+// A place written with fewer digits than a double holds (-0.732708333333342)
+// is written back as read, not as the place its parameters give back
+// (-0.7327083333333418).
+TEST_P(ReopenedLabels, WriteBackPlacesOfFifteenDigits)
+{
+    const std::wstring saved = PlacedText();
+    const std::wstring cut = WithFifteenDigitPlaces(saved);
+    // Text boxes and expressions keep places of their own, no label's.
+    if (saved.find(L"attach_mode") != std::wstring::npos)
+        ASSERT_NE(cut, saved) << "no place was cut";
+
+    TestDocument opened;
+    ASSERT_TRUE(ReadDocumentText(*opened, cut));
+    EXPECT_EQ(FirstDifference(cut, SettledText(*opened)), L"");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReopenedLabels,
