@@ -494,24 +494,11 @@ TEST_F(ProgramEndToEnd, ColourMenusSaveAsAndExitEndCleanly)
 // with the number after a blank, and its long name "--PortNumber=".
 class ProgramPortOption : public ProgramEndToEnd, public testing::WithParamInterface<const char*>
 {
-protected:
-    static int FreePort()
-    {
-        const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof(address);
-        const bool bound = ::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
-                           ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length) == 0;
-        ::close(probe);
-        return bound ? ntohs(address.sin_port) : 0;
-    }
 };
 
 TEST_P(ProgramPortOption, StartsTheSocketServerOnThatPort)
 {
-    const int port = FreePort();
+    const int port = LoopbackClient::FreePort();
     ASSERT_GT(port, 0);
     std::vector<std::string> arguments;
     if (std::string(GetParam()) == "-port")

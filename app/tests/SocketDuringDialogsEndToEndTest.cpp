@@ -20,11 +20,11 @@
 #include "view/core/ModeKinds.h"
 
 #include <functional>
+#include <memory>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 #include <wx/msgdlg.h>
-#include <wx/socket.h>
 #include <wx/uiaction.h>
 
 // After the test framework: the X headers' macros clash with its names.
@@ -52,7 +52,7 @@ protected:
             return;
         ASSERT_TRUE(folder.Made());
         wxConfigBase::Get()->Write("/Socket/Folder", wxString::FromUTF8(folder.Path()));
-        frame->StartSocketServer(FreePort());
+        frame->StartSocketServer(LoopbackClient::FreePort());
         ASSERT_NE(frame->GetSocketServer(), nullptr);
         ASSERT_TRUE(frame->GetSocketServer()->IsListening());
         document->GetEngine()->SetVariables({SymScalar(std::wstring(L"r"), ZRReal(1))});
@@ -70,17 +70,6 @@ protected:
     {
         client.reset();
         NewDocumentFrame::TearDown();
-    }
-
-    static int FreePort()
-    {
-        wxIPV4address any;
-        any.Hostname("127.0.0.1");
-        any.Service(0);
-        wxSocketServer probe(any);
-        wxIPV4address local;
-        probe.GetLocal(local);
-        return local.Service();
     }
 
     // A point's fragment as the clipboard carries it, as request text.
@@ -138,58 +127,38 @@ struct ExportDialogCase
     const char* what;
     // The export's mnemonics in the File menu.
     std::string keys;
-    // Whether the dialog shown is the export's own.
-    std::function<bool(wxDialog*)> isExportDialog;
+    // Arms the driver when the export's own dialog shows; its count of
+    // those shown.
+    std::function<std::shared_ptr<int>(ModalDriver&)> drive;
     // The name typed into the export's save dialog, which comes first;
     // empty when there is none.
     std::string file;
 };
 
+// The hook that arms the driver for the dialog, kept for as long as the
+// count it answers.
+template <class Dialog> std::shared_ptr<int> DriveShown(ModalDriver& driver)
+{
+    const auto hook = std::make_shared<DriveWhenShown<Dialog>>(driver);
+    return std::shared_ptr<int>(hook, &hook->shown);
+}
+
 class ExportDialogOpen : public SocketDuringDialogs, public testing::WithParamInterface<ExportDialogCase>
 {
 };
 
-// Drives the export's own dialog once it is shown: the requests, then OK.
-class DriveExportDialog : public wxModalDialogHook
-{
-public:
-    DriveExportDialog(ModalDriver& driver, std::function<bool(wxDialog*)> matches)
-        : driver(driver), matches(std::move(matches))
-    {
-        Register();
-    }
-    ~DriveExportDialog() override { Unregister(); }
-
-    int shown = 0;
-
-protected:
-    int Enter(wxDialog* dialog) override
-    {
-        if (matches(dialog))
-        {
-            ++shown;
-            driver.Arm();
-        }
-        return wxID_NONE;
-    }
-    void Exit(wxDialog*) override {}
-
-private:
-    ModalDriver& driver;
-    std::function<bool(wxDialog*)> matches;
-};
-
+// The requests from inside the export's own dialog, then OK.
 TEST_P(ExportDialogOpen, NoRequestChangesTheFigureAndTheExportGoesOn)
 {
     document->GetHtmlSettings().path = wxFileName(wxString::FromUTF8(folder.Path()), "page.html");
     {
         FileChooserAnswer files(std::vector<FileAnswer>{{wxString::FromUTF8(folder.File(GetParam().file))}});
         ModalDriver driver({[this](wxDialog&) { ExchangeWhileOpen(); }}, wxID_OK);
-        DriveExportDialog drive(driver, GetParam().isExportDialog);
+        const std::shared_ptr<int> shown = GetParam().drive(driver);
         ChooseByMnemonics('f', GetParam().keys);
         Settle([&] { return driver.Ended(); }, 400);
         EXPECT_EQ(files.Shown(), GetParam().file.empty() ? 0 : 1);
-        EXPECT_EQ(drive.shown, 1);
+        EXPECT_EQ(*shown, 1);
         EXPECT_TRUE(driver.Ended());
     }
     EXPECT_EQ(exchanges, 1);
@@ -223,10 +192,10 @@ TEST_P(ExportDialogOpen, ADrawingClosedMeanwhileIsLeftAlone)
                                 Settle();
                             }},
                            wxID_OK);
-        DriveExportDialog drive(driver, GetParam().isExportDialog);
+        const std::shared_ptr<int> shown = GetParam().drive(driver);
         ChooseByMnemonics('f', GetParam().keys);
         Settle([&] { return driver.Ended(); }, 400);
-        EXPECT_EQ(drive.shown, 1);
+        EXPECT_EQ(*shown, 1);
         EXPECT_TRUE(driver.Ended());
         Settle();
     }
@@ -237,13 +206,9 @@ TEST_P(ExportDialogOpen, ADrawingClosedMeanwhileIsLeftAlone)
 INSTANTIATE_TEST_SUITE_P(
     Exports, ExportDialogOpen,
     testing::Values(
-        ExportDialogCase{"image", "ei", [](wxDialog* d) { return dynamic_cast<tqImageExportDialog*>(d) != nullptr; },
-                         "export.png"},
-        ExportDialogCase{"animation", "ea",
-                         [](wxDialog* d) { return dynamic_cast<tqAnimationExportDialog*>(d) != nullptr; },
-                         "export.gif"},
-        ExportDialogCase{"html_page", "eh",
-                         [](wxDialog* d) { return dynamic_cast<tqHtmlExportDialog*>(d) != nullptr; }, ""}),
+        ExportDialogCase{"image", "ei", DriveShown<tqImageExportDialog>, "export.png"},
+        ExportDialogCase{"animation", "ea", DriveShown<tqAnimationExportDialog>, "export.gif"},
+        ExportDialogCase{"html_page", "eh", DriveShown<tqHtmlExportDialog>, ""}),
     [](const testing::TestParamInfo<ExportDialogCase>& info) { return info.param.what; });
 
 // The question whether to save a changed drawing, the system's own message

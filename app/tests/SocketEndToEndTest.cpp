@@ -35,7 +35,7 @@ protected:
         wxRemoveFile(folder);
         wxFileName::Mkdir(folder);
         wxConfigBase::Get()->Write("/Socket/Folder", folder);
-        frame->StartSocketServer(FreePort());
+        frame->StartSocketServer(LoopbackClient::FreePort());
         ASSERT_NE(frame->GetSocketServer(), nullptr);
         ASSERT_TRUE(frame->GetSocketServer()->IsListening());
     }
@@ -46,17 +46,6 @@ protected:
             document->Modify(false);
         Frame::TearDown();
         wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
-    }
-
-    static int FreePort()
-    {
-        wxIPV4address any;
-        any.Hostname("127.0.0.1");
-        any.Service(0);
-        wxSocketServer probe(any);
-        wxIPV4address local;
-        probe.GetLocal(local);
-        return local.Service();
     }
 
     // The selection of a document holding one point at (5, 5), as the

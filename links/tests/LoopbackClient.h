@@ -35,6 +35,21 @@ public:
 
     bool Connected() const { return connected; }
 
+    // A port of the loopback address that nothing listens on now, for a
+    // server the test starts; 0 when none could be found.
+    static int FreePort()
+    {
+        const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof(address);
+        const bool bound = ::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
+                           ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length) == 0;
+        ::close(probe);
+        return bound ? ntohs(address.sin_port) : 0;
+    }
+
     void Send(const std::string& bytes)
     {
         size_t sent = 0;
