@@ -18,8 +18,12 @@
 #include "geometry/engine/EngineFacade.h"
 
 #include <algorithm>
+#include <fstream>
 #include <ostream>
+#include <sstream>
 #include <wx/config.h>
+#include <wx/intl.h>
+#include <wx/log.h>
 #include <wx/filename.h>
 #include <wx/mstream.h>
 #include <wx/xrc/xmlres.h>
@@ -143,6 +147,35 @@ bool tqDoc::OnSaveDocument(const wxString& fileName)
         SetTitle(previousTitle);
     }
     return saved;
+}
+
+bool tqDoc::DoSaveDocument(const wxString& file)
+{
+    std::ostringstream text;
+    if (!SaveObject(text))
+    {
+        wxLogError(_("Failed to save document to the file \"%s\"."), file);
+        return false;
+    }
+    const std::string bytes = text.str();
+    std::ofstream store(file.fn_str(), std::ios::binary);
+    store.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    store.close();
+    if (!store)
+    {
+        wxLogError(_("File \"%s\" could not be opened for writing."), file);
+        return false;
+    }
+    return true;
+}
+
+bool tqDoc::SaveUnderName(const wxString& path)
+{
+    if (!OnSaveDocument(path))
+        return false;
+    SetTitle(wxFileName(path).GetFullName());
+    SetFilename(path, true);
+    return true;
 }
 
 wxCommandProcessor* tqDoc::OnCreateCommandProcessor()

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <vector>
+#include <wx/weakref.h>
 
 class SymVariableArray;
 class tqDoc;
@@ -75,7 +76,9 @@ protected:
     void StoreOutputs();
 
     tqExportView& view;
-    tqDoc* document;
+    // Let go should the document be closed while the dialog waits for the
+    // user: nothing of it is stored then.
+    wxWeakRef<tqDoc> document;
     tqExportSettings& settings;
     wxPropertyGrid* grid = nullptr;
     wxPGProperty* outputsCategory = nullptr;

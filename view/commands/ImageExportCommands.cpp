@@ -241,8 +241,10 @@ void tqDrawView::OnFileExportBitmap(wxCommandEvent&)
 {
     if (!GetDoc())
         return;
+    // A view closed while its dialog waited for the user is not used again.
+    const wxWeakRef<tqDrawView> alive(this);
     tqImageExportDialog dialog(DialogStartFolder(GetDoc()->GetFilename()));
-    if (!dialog.Run())
+    if (!dialog.Run() || !alive)
         return;
     ModeFactory::RegionRequest request;
     request.fileName = dialog.GetPath();

@@ -38,10 +38,11 @@ bool tqDrawView::ConfirmVectorExport(const wxString& warning)
 bool tqDrawView::AskVectorExportPath(const wxString& warning, const wxString& title, const wxString& filter,
                                      wxString& path)
 {
-    if (!GetDoc() || !ConfirmVectorExport(warning))
+    const wxWeakRef<tqDrawView> alive(this);
+    if (!GetDoc() || !ConfirmVectorExport(warning) || !alive)
         return false;
-    path = AskExportPath(m_canvas, *GetDoc(), title, filter);
-    return !path.empty();
+    path = AskExportPath(ExportDialogParent(), *GetDoc(), title, filter);
+    return alive && !path.empty();
 }
 
 void tqDrawView::OnFileExportEps(wxCommandEvent&)
@@ -72,12 +73,13 @@ void tqDrawView::OnFileExportSvg(wxCommandEvent&)
 {
     if (!GetDoc() || !m_canvas)
         return;
+    const wxWeakRef<tqDrawView> alive(this);
     wxString path;
     {
         tqCanvas::FreezeScope freeze(m_canvas);
-        path = AskExportPath(m_canvas, *GetDoc(), _("Export SVG file"), _("SVG files (*.svg)|*.svg"));
+        path = AskExportPath(ExportDialogParent(), *GetDoc(), _("Export SVG file"), _("SVG files (*.svg)|*.svg"));
     }
-    if (!path.empty())
+    if (alive && !path.empty())
         WriteSvgFile(path);
 }
 
