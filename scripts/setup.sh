@@ -29,6 +29,9 @@ QUORRIN_PACKAGES=(
   # The writer of enhanced metafiles, and the independent readers of the
   # exported metafiles and SVG files.
   libuemf-dev emf2svg librsvg2-bin
+  # The outside drag benchmark: it moves the pointer through the X server
+  # and watches what the server draws.
+  libx11-dev libxtst-dev libxdamage-dev
 )
 
 quorrin_install_packages() {
