@@ -215,13 +215,25 @@ pid_t Launch(const std::vector<std::string>& arguments, const std::vector<std::p
     _exit(127);
 }
 
+// Asks the program to end, as a session's end does, and kills it when it
+// does not within seconds: a profiler run around it writes its record then.
 void End(pid_t child)
 {
     if (child <= 0)
         return;
-    kill(child, SIGKILL);
+    kill(child, SIGTERM);
     int status = 0;
-    waitpid(child, &status, 0);
+    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(10);
+    while (waitpid(child, &status, WNOHANG) == 0)
+    {
+        if (Clock::now() > deadline)
+        {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
 }
 
 // An X server of its own, which tells its display number once it listens.
