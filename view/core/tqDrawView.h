@@ -964,9 +964,12 @@ private:
     // engine placed and the figure's census, without a walk of the figure.
     std::optional<std::vector<tqItemPtr>> ItemsFollowingFreePoints(tqDoc& doc,
                                                                    const std::vector<RefCountPtr>& placed);
-    // Takes the census of the figure from the walk that gives the shapes
-    // their draw order.
-    void TakeFigureCensus(const std::vector<tqItemWeakPtr>& visits);
+    // Keeps the walk that gives the shapes their draw order, from which the
+    // census of the figure is taken when a drag first asks for it.
+    void TakeFigureCensus(std::vector<tqItemWeakPtr> visits);
+    // The census of the kept walk, taken now if it was not; false when
+    // the walk no longer holds for the draw order.
+    bool EnsureFigureCensus(tqDoc& doc);
     // The device area of the item's recorded picture with the reach of a
     // highlight, as rectangles along the rows of squares of the canvas
     // that the picture reaches, added to parts; none when it recorded no
@@ -1049,6 +1052,11 @@ private:
         bool followable = false;
     };
     FigureCensus m_census;
+    // The walk the census is taken from, the draw order it gave and how
+    // many items the figure had then.
+    std::vector<tqItemWeakPtr> m_censusVisits;
+    uint64_t m_censusVisitsOrder = 0;
+    size_t m_censusVisitsItems = 0;
     // The pointer's read-out waiting for the status bar.
     wxString m_pointerText;
     bool m_pointerTextPending = false;

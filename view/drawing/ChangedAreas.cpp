@@ -340,17 +340,32 @@ std::optional<std::vector<tqItemPtr>> tqDrawView::ItemsFollowingDrag()
     return items;
 }
 
-void tqDrawView::TakeFigureCensus(const std::vector<tqItemWeakPtr>& visits)
+void tqDrawView::TakeFigureCensus(std::vector<tqItemWeakPtr> visits)
 {
+    // Every paint of the whole canvas walks the figure, and few are
+    // followed by a drag of free points: the census waits for one.
     m_census = FigureCensus();
+    m_censusVisits.clear();
+    m_censusVisitsOrder = 0;
     tqDoc* doc = GetDoc();
     if (!doc || !doc->GetItemSet() || !m_shapeCache.HasDrawOrder())
         return;
-    m_census.order = m_shapeCache.DrawOrderVersion();
-    m_census.items = doc->GetItemSet()->Size();
+    m_censusVisits = std::move(visits);
+    m_censusVisitsOrder = m_shapeCache.DrawOrderVersion();
+    m_censusVisitsItems = doc->GetItemSet()->Size();
+}
+
+bool tqDrawView::EnsureFigureCensus(tqDoc& doc)
+{
+    if (!m_shapeCache.HasDrawOrder() || m_censusVisitsOrder != m_shapeCache.DrawOrderVersion())
+        return false;
+    if (m_census.order == m_censusVisitsOrder)
+        return true;
+    m_census.order = m_censusVisitsOrder;
+    m_census.items = m_censusVisitsItems;
     m_census.followable = true;
     std::unordered_set<const tqItem*> seen;
-    for (const tqItemWeakPtr& visit : visits)
+    for (const tqItemWeakPtr& visit : m_censusVisits)
     {
         const tqItemPtr item = visit.lock();
         if (!item || !seen.insert(item.get()).second)
@@ -362,9 +377,10 @@ void tqDrawView::TakeFigureCensus(const std::vector<tqItemWeakPtr>& visits)
                     m_census.attached[parent.get()].push_back(item);
         }
         else if (!IsDrawnFromObject(*item) ||
-                 doc->FindItemForGObject(item->GetEngineObject(), false).lock() != item)
+                 doc.FindItemForGObject(item->GetEngineObject(), false).lock() != item)
             m_census.followable = false;
     }
+    return true;
 }
 
 std::optional<std::vector<tqItemPtr>> tqDrawView::ItemsFollowingFreePoints(tqDoc& doc,
@@ -372,8 +388,8 @@ std::optional<std::vector<tqItemPtr>> tqDrawView::ItemsFollowingFreePoints(tqDoc
 {
     // The census holds for the figure while the draw order it was taken
     // with holds and no item came or went.
-    if (!m_census.followable || !m_shapeCache.HasDrawOrder() || m_census.order != m_shapeCache.DrawOrderVersion() ||
-        !doc.GetItemSet() || doc.GetItemSet()->Size() != m_census.items)
+    if (!EnsureFigureCensus(doc) || !m_census.followable || !doc.GetItemSet() ||
+        doc.GetItemSet()->Size() != m_census.items)
         return std::nullopt;
     std::unordered_set<const tqItem*> changed;
     std::vector<tqItemPtr> items;
