@@ -29,6 +29,9 @@ QUORRIN_PACKAGES=(
   # The writer of enhanced metafiles, and the independent readers of the
   # exported metafiles and SVG files.
   libuemf-dev emf2svg librsvg2-bin
+  # The outside drag benchmark watches what the X server draws (it moves
+  # the pointer through the test extension below).
+  libx11-dev libxdamage-dev
   # The symbolic engine the algebra benchmark measures ours against; linked by
   # that benchmark only, never by the program.
   libginac-dev

@@ -3,10 +3,13 @@
 // into the Variables pane, stepped with the pane's slider, a vertex is
 // dragged, the last change undone, and the drawing saved and opened again.
 // After each the plot's samples and the table's cells are the document's
-// own values at their side.
+// own values at their side. A right triangle's boxes follow every change of
+// its other leg as the program shows them by itself: typed, undone and
+// redone, stepped with the slider and played.
 
 #include "algebra/expr/SymExpressionObject.h"
 #include "app/panels/tqToolPanelVariables.h"
+#include "app/tests/SteppedClock.h"
 #include "document/core/tqDocUpdateBatch.h"
 #include "document/items/quantities/tqAreaPerimeterMeasure.h"
 #include "document/items/quantities/tqDistance.h"
@@ -30,6 +33,7 @@
 #include <wx/filename.h>
 #include <wx/listctrl.h>
 #include <wx/slider.h>
+#include <wx/spinbutt.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
@@ -91,22 +95,30 @@ protected:
         return nearest;
     }
 
-    // Two vertices picked by a click and a Shift-click, their distance
-    // constrained through the Constrain pane; the new value's editor is
-    // left as it opened, which keeps its name.
-    void ConstrainSide(const wxPoint& from, const wxPoint& to)
+    // The items at the two places picked by a click and a Shift-click with
+    // the selection tool.
+    void SelectPair(const wxPoint& from, const wxPoint& to)
     {
         Choose("wxID_PANEL_DRAWING_AUI", "EDIT_SELECT_MODE");
         OutwaitDoubleClick();
         CanvasClick(from);
         OutwaitDoubleClick();
-        wxUIActionSimulator keys;
         keys.KeyDown(WXK_SHIFT);
         Settle();
         CanvasClick(to);
         keys.KeyUp(WXK_SHIFT);
         Settle();
         ASSERT_EQ(document->GetSelectionCount(), 2);
+    }
+
+    // Two vertices picked, their distance constrained through the Constrain
+    // pane; the new value's editor is left as it opened, which keeps its
+    // name.
+    void ConstrainSide(const wxPoint& from, const wxPoint& to)
+    {
+        SelectPair(from, to);
+        if (HasFatalFailure())
+            return;
         Choose("wxID_PANEL_CONSTRAINTS_AUI", "CONSTRAIN_DISTANCE");
         view->EndInPlaceEditing();
         Settle();
@@ -127,6 +139,17 @@ protected:
     // The triangle, its sides a and b, its area, a plot and a table of the
     // area against a from 0.8 a to 1.2 a.
     void BuildFigure()
+    {
+        DrawConstrainedTriangle();
+        if (HasFatalFailure())
+            return;
+        const double a = sideA.GetNumber().Value();
+        InsertBoxes(0.8 * a, 1.2 * a, wxRect2DDouble(0.7 * a, 0, 0.6 * a, 2 * SolvedArea()));
+    }
+
+    // The triangle of the corners with its sides a and b constrained, and
+    // its area measured.
+    void DrawConstrainedTriangle()
     {
         Choose("wxID_PANEL_DRAWING_AUI", "DRAW_POLYGON_MODE");
         ASSERT_EQ(view->GetCurrentModeKind(), ModeKind::DrawPolygon);
@@ -151,20 +174,21 @@ protected:
         ASSERT_EQ(areas.size(), 1u);
         area = areas[0];
         WaitForArea();
-        if (HasFatalFailure())
-            return;
+    }
 
-        // The boxes as the plot and table tools make them, without their
-        // dialogs: each its own step.
-        const double a = sideA.GetNumber().Value();
+    // The boxes as the plot and table tools make them, without their
+    // dialogs, each its own step: the area over a's run, plotted in the
+    // view, and tabled in five rows.
+    void InsertBoxes(double from, double to, const wxRect2DDouble& plotView)
+    {
         auto plotData = std::make_shared<tqPlotData>();
         plotData->SetVariable(sideA);
-        plotData->SetRange(0.8 * a, 1.2 * a);
+        plotData->SetRange(from, to);
         plotData->AddResult(area->GetResult());
-        plotData->SetViewRect(wxRect2DDouble(0.7 * a, 0, 0.6 * a, 2 * SolvedArea()), 300, 200);
+        plotData->SetViewRect(plotView, 300, 200);
         auto tableData = std::make_shared<tqTableData>();
         tableData->SetVariable(sideA);
-        tableData->SetRange(0.8 * a, 1.2 * a);
+        tableData->SetRange(from, to);
         tableData->SetRows(5);
         tableData->AddResult(area->GetResult());
         {
@@ -177,6 +201,8 @@ protected:
             document->AddTableBox(wxRect2DDouble(420, 260, 300, 160), tableData);
             step.unchanged = false;
         }
+        // As the tools show what they inserted.
+        document->UpdateAllViews();
         Settle();
         FindBoxes();
     }
@@ -293,13 +319,152 @@ protected:
             EXPECT_EQ(cells[i], wxString::Format("%f", expected[shown.size() + i])) << "table at a = " << at[shown.size() + i];
     }
 
-    const std::vector<wxPoint> corners{{100, 100}, {300, 110}, {200, 250}};
+    // The variable's row chosen in the Variables pane's list.
+    void SelectVariable(const wxString& name)
+    {
+        auto* list = Control<wxListCtrl>("wxID_PV_LIST");
+        ASSERT_NE(list, nullptr);
+        const long row = list->FindItem(-1, name);
+        ASSERT_GE(row, 0) << name;
+        // The simulator's clicks on a list row do not reach the generic list
+        // under the virtual display: its selection notice is sent instead.
+        wxListEvent selected(wxEVT_LIST_ITEM_SELECTED, list->GetId());
+        selected.SetEventObject(list);
+        selected.m_item.SetId(row);
+        selected.m_item.SetText(name);
+        selected.m_itemIndex = row;
+        list->GetEventHandler()->ProcessEvent(selected);
+    }
+
+    // The text typed into the pane's value field over what it holds, and
+    // Enter.
+    void TypeValue(const wxString& text)
+    {
+        auto* value = Control<wxTextCtrl>("wxID_PVD_VALUE");
+        ASSERT_NE(value, nullptr);
+        ClickInMiddle(value);
+        keys.Char('a', wxMOD_CONTROL);
+        keys.Text(text.utf8_str());
+        keys.Char(WXK_RETURN);
+        Settle();
+    }
+
+    // Two steps of the pane's slider by the keyboard.
+    void StepSlider()
+    {
+        auto* slider = Control<wxSlider>("wxID_PVD_SLIDER");
+        ASSERT_NE(slider, nullptr);
+        ClickInMiddle(slider);
+        Settle();
+        slider->SetFocus();
+        Settle();
+        keys.Char(WXK_RIGHT);
+        Settle();
+        keys.Char(WXK_RIGHT);
+        Settle();
+    }
+
+    // A key held with Control on the canvas: Z undoes, Y redoes.
+    void PressOnCanvas(char key)
+    {
+        view->GetCanvas()->SetFocus();
+        Settle();
+        keys.Char(key, wxMOD_CONTROL);
+        Settle();
+    }
+
+    // The value the document holds for the variable.
+    double VariableValue(const wchar_t* name)
+    {
+        tqVariable variable;
+        EXPECT_TRUE(document->GetVariables().GetVariable(name, variable)) << name;
+        return variable.GetNumber().Value();
+    }
+
+    // The table's cells of the area as the table window shows them; empty
+    // when its rows are not the table's.
+    std::vector<std::string> TableAreas()
+    {
+        auto* table = dynamic_cast<tqTable*>(tableBox->GetTableWindow());
+        if (table == nullptr || table->GetNumberRows() != 5 || table->GetNumberCols() < 2)
+            return {};
+        std::vector<std::string> cells;
+        for (int row = 0; row < 5; ++row)
+            cells.push_back(table->GetCellValue(row, 1).ToStdString());
+        return cells;
+    }
+
+    // The cells of a b / 2 at the table's rows of a.
+    std::vector<std::string> RightTriangleAreas(double b)
+    {
+        const tqTableData& rows = *tableBox->GetTableData();
+        std::vector<std::string> cells;
+        for (int row = 0; row < 5; ++row)
+        {
+            const double a = rows.GetMinimum() + row * (rows.GetMaximum() - rows.GetMinimum()) / 4;
+            cells.push_back(wxString::Format("%f", a * b / 2).ToStdString());
+        }
+        return cells;
+    }
+
+    // How far the ends of the stretches of the curve the canvas last drew in
+    // the plot box, over the plotted run of a, stray from a b / 2, which is
+    // straight in a; infinite when the stretches leave part of the run out.
+    double PlotStraysFromRightTriangle(double b)
+    {
+        const tqPlotData& data = *plotBox->GetPlotData();
+        double covered = data.GetMinimum();
+        double farthest = 0;
+        std::list<GraphSegment> samples = PlotSamples();
+        samples.sort([](const GraphSegment& p, const GraphSegment& q)
+                     { return std::min(p.start.x, p.end.x) < std::min(q.start.x, q.end.x); });
+        for (const GraphSegment& segment : samples)
+        {
+            const double from = std::min(segment.start.x, segment.end.x).Value();
+            const double to = std::max(segment.start.x, segment.end.x).Value();
+            if (to < data.GetMinimum() || from > data.GetMaximum())
+                continue;
+            if (from > covered)
+                return INFINITY;
+            covered = std::max(covered, to);
+            for (const s_point& end : {segment.start, segment.end})
+                farthest = std::max(farthest, std::abs(end.y.Value() - end.x.Value() * b / 2));
+        }
+        return covered >= data.GetMaximum() ? farthest : INFINITY;
+    }
+
+    // The boxes show the right triangle's area with the leg b as the
+    // program draws them by itself after the change: the area is worked
+    // out again in the background, and the canvas repaints once the boxes
+    // take it.
+    void ExpectRightTriangleBoxes(double b, const char* after)
+    {
+        SCOPED_TRACE(after);
+        const auto end = std::chrono::steady_clock::now() + 60s;
+        while ((TableAreas() != RightTriangleAreas(b) || PlotStraysFromRightTriangle(b) > 1e-9) &&
+               std::chrono::steady_clock::now() < end)
+        {
+            Settle();
+            std::this_thread::sleep_for(50ms);
+        }
+        EXPECT_EQ(TableAreas(), RightTriangleAreas(b)) << "b = " << b;
+        EXPECT_LE(PlotStraysFromRightTriangle(b), 1e-9) << "b = " << b;
+    }
+
+    tqToolPanelVariables* VariablesPane()
+    {
+        return dynamic_cast<tqToolPanelVariables*>(
+            frame->GetDockingManager().FindPaneById(XRCID("wxID_PANEL_VARIABLES_AUI")).window);
+    }
+
+    std::vector<wxPoint> corners{{100, 100}, {300, 110}, {200, 250}};
     std::vector<tqItemPtr> vertices;
     tqVariable sideA;
     std::shared_ptr<tqAreaMeasure> area;
     std::shared_ptr<tqPlotBox> plotBox;
     std::shared_ptr<tqTableBox> tableBox;
     wxString savedPath;
+    wxUIActionSimulator keys;
 };
 
 TEST_F(PlotTableFollow, ThePlotAndTableFollowEveryChangeOfTheFigure)
@@ -310,28 +475,12 @@ TEST_F(PlotTableFollow, ThePlotAndTableFollowEveryChangeOfTheFigure)
     ExpectBoxesFollowTheDocument("the boxes were made");
 
     // b typed into the Variables pane's value field.
-    auto* list = Control<wxListCtrl>("wxID_PV_LIST");
-    ASSERT_NE(list, nullptr);
-    long row = list->FindItem(-1, "b");
-    ASSERT_GE(row, 0);
-    // The simulator's clicks on a list row do not reach the generic list
-    // under the virtual display: its selection notice is sent instead.
-    wxListEvent selected(wxEVT_LIST_ITEM_SELECTED, list->GetId());
-    selected.SetEventObject(list);
-    selected.m_item.SetId(row);
-    selected.m_item.SetText("b");
-    selected.m_itemIndex = row;
-    list->GetEventHandler()->ProcessEvent(selected);
-    auto* value = Control<wxTextCtrl>("wxID_PVD_VALUE");
-    ASSERT_NE(value, nullptr);
+    SelectVariable("b");
+    if (HasFatalFailure())
+        return;
     const double b = VertexDistance(1, 2);
     const wxString typed = wxString::Format("%g", std::round(b * 0.6 * 1000) / 1000);
-    ClickInMiddle(value);
-    wxUIActionSimulator keys;
-    keys.Char('a', wxMOD_CONTROL);
-    keys.Text(typed.utf8_str());
-    keys.Char(WXK_RETURN);
-    Settle();
+    TypeValue(typed);
     ASSERT_EQ(Steps().back(), "Set Variable Value");
     double number = 0;
     ASSERT_TRUE(typed.ToCDouble(&number));
@@ -339,17 +488,8 @@ TEST_F(PlotTableFollow, ThePlotAndTableFollowEveryChangeOfTheFigure)
     ExpectBoxesFollowTheDocument("b was typed");
 
     // Two steps of the pane's slider by the keyboard.
-    auto* slider = Control<wxSlider>("wxID_PVD_SLIDER");
-    ASSERT_NE(slider, nullptr);
-    ClickInMiddle(slider);
-    Settle();
     const double beforeSlider = VertexDistance(1, 2);
-    slider->SetFocus();
-    Settle();
-    keys.Char(WXK_RIGHT);
-    Settle();
-    keys.Char(WXK_RIGHT);
-    Settle();
+    StepSlider();
     ASSERT_GT(std::abs(VertexDistance(1, 2) - beforeSlider), 1e-6) << "the slider moved b";
     ExpectBoxesFollowTheDocument("the slider moved b");
 
@@ -366,10 +506,7 @@ TEST_F(PlotTableFollow, ThePlotAndTableFollowEveryChangeOfTheFigure)
     ExpectBoxesFollowTheDocument("a vertex was dragged");
 
     // The drag undone with Ctrl+Z.
-    view->GetCanvas()->SetFocus();
-    Settle();
-    keys.Char('z', wxMOD_CONTROL);
-    Settle();
+    PressOnCanvas('z');
     FindBoxes();
     vertices = {VertexAt(corners[0]), VertexAt(corners[1]), VertexAt(Pixel(third))};
     EXPECT_NEAR(SolvedArea(), areaBeforeDrag, 1e-9);
@@ -399,5 +536,79 @@ TEST_F(PlotTableFollow, ThePlotAndTableFollowEveryChangeOfTheFigure)
     FindBoxes();
     WaitForArea();
     ExpectBoxesFollowTheDocument("the drawing was opened again");
+}
+TEST_F(PlotTableFollow, EveryChangeOfAVariableReachesTheBoxesOfARightTriangle)
+{
+    // The right angle at the second corner, between the legs a and b.
+    corners = {{100, 100}, {300, 100}, {300, 250}};
+    DrawConstrainedTriangle();
+    if (HasFatalFailure())
+        return;
+    SelectPair((corners[0] + corners[1]) / 2, (corners[1] + corners[2]) / 2);
+    if (HasFatalFailure())
+        return;
+    Choose("wxID_PANEL_CONSTRAINTS_AUI", "CONSTRAIN_PERPENDICULAR");
+    Settle();
+    ASSERT_EQ(Steps().back(), "Add Perpendicular Constraint");
+    WaitForArea();
+    ASSERT_NEAR(SolvedArea(), VariableValue(L"a") * VariableValue(L"b") / 2, 1e-9);
+    InsertBoxes(1, 3, wxRect2DDouble(0.5, 0, 3, 30));
+    Settle();
+    FindBoxes();
+    if (HasFatalFailure())
+        return;
+    const double drawnB = VariableValue(L"b");
+    ExpectRightTriangleBoxes(drawnB, "the boxes were made");
+
+    SelectVariable("b");
+    TypeValue("10");
+    ASSERT_EQ(Steps().back(), "Set Variable Value");
+    ASSERT_NEAR(VertexDistance(1, 2), 10, 1e-9);
+    ExpectRightTriangleBoxes(10, "b was typed");
+
+    PressOnCanvas('z');
+    ASSERT_NEAR(VariableValue(L"b"), drawnB, 1e-9);
+    FindBoxes();
+    ExpectRightTriangleBoxes(drawnB, "the typed value was undone");
+    PressOnCanvas('y');
+    ASSERT_NEAR(VariableValue(L"b"), 10, 1e-9);
+    FindBoxes();
+    ExpectRightTriangleBoxes(10, "the typed value was redone");
+
+    SelectVariable("b");
+    StepSlider();
+    const double slid = VariableValue(L"b");
+    ASSERT_GT(std::abs(slid - 10), 1e-6) << "the slider moved b";
+    ExpectRightTriangleBoxes(slid, "the slider moved b");
+
+    // Continuous play for a second of the pane's clock, then paused.
+    tqToolPanelVariables* pane = VariablesPane();
+    ASSERT_NE(pane, nullptr);
+    auto fake = std::make_unique<SteppedClock>();
+    SteppedClock* clock = fake.get();
+    pane->SetClock(std::move(fake));
+    auto* mode = Control<wxSpinButton>("wxID_PVD_MODE_SPINNER");
+    ASSERT_NE(mode, nullptr);
+    mode->SetValue(1);
+    wxSpinEvent spin(wxEVT_SPIN, mode->GetId());
+    spin.SetEventObject(mode);
+    spin.SetPosition(1);
+    mode->GetEventHandler()->ProcessEvent(spin);
+    ClickInMiddle(Control<wxWindow>("wxID_PVD_PLAY"));
+    ASSERT_EQ(pane->GetAnimationState(), tqToolPanelVariables::Playing);
+    for (int tick = 0; tick < 4; ++tick)
+    {
+        clock->now += 250;
+        wxIdleEvent idle;
+        pane->GetEventHandler()->ProcessEvent(idle);
+    }
+    ClickInMiddle(Control<wxWindow>("wxID_PVD_PAUSE"));
+    ASSERT_EQ(pane->GetAnimationState(), tqToolPanelVariables::Paused);
+    const double played = VariableValue(L"b");
+    ASSERT_GT(std::abs(played - slid), 1e-6) << "play moved b";
+    ExpectRightTriangleBoxes(played, "play moved b");
+    ClickInMiddle(Control<wxWindow>("wxID_PVD_STOP"));
+    ASSERT_NEAR(VariableValue(L"b"), slid, 1e-9);
+    ExpectRightTriangleBoxes(slid, "play was stopped");
 }
 } // namespace

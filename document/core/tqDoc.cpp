@@ -307,7 +307,8 @@ void tqDoc::ForgetDocDefaults()
 void tqDoc::GetAxes(std::weak_ptr<tqLineAxis>& first, std::weak_ptr<tqLineAxis>& second)
 {
     GetAxesVisitor visitor;
-    VisitItems(visitor, PriorityOrder);
+    if (itemSet)
+        itemSet->AcceptAxes(visitor);
     first = visitor.first;
     second = visitor.second;
 }

@@ -1186,6 +1186,11 @@ private:
     // Lets every measure re-check itself against new variable values; true
     // when one of them changed.
     bool MeasuresChangedWithVariables();
+    // After a solve, of an edit or of new variable values: the results the
+    // boxes show are worked out again where the figure moved, every result
+    // when the plan changed or a refresh was asked for, and the boxes take
+    // the current values.
+    void RenewResultsAfterSolve();
     void DeleteItemManagers();
     // Writes the whole document into a new command labelled with the step
     // and stores it; a snapshot not written completely, or one the history

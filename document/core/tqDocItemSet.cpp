@@ -1,6 +1,7 @@
 #include "document/core/tqDocItemSet.h"
 
 #include "document/items/tqAttachedItem.h"
+#include "document/items/tqLineAxis.h"
 
 tqDoc::ItemSet::~ItemSet()
 {
@@ -8,6 +9,11 @@ tqDoc::ItemSet::~ItemSet()
     // items die with the priority map.
     drawOrder.Clear();
     Clear();
+}
+
+void tqDoc::ItemSet::AcceptAxes(tqItemVisitor& visitor)
+{
+    priority.AcceptKinds(visitor, {tqLineAxis::Kind});
 }
 
 void tqDoc::ItemSet::Accept(tqItemVisitor& visitor, int order)

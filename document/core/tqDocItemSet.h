@@ -26,6 +26,9 @@ public:
         priority.AcceptKinds(visitor, kinds);
     }
 
+    // The priority-order walk over the axes alone.
+    void AcceptAxes(tqItemVisitor& visitor);
+
     // The priority-order walk over the items a recalculation has work for
     // (see tqItemPriorityMap::AcceptFollowers).
     void AcceptFollowers(tqItemVisitor& visitor) { priority.AcceptFollowers(visitor); }

@@ -83,20 +83,7 @@ void tqDoc::RefreshAfterUpdate()
             UpdateRealEquations();
             InvalidateChangedCurveCaches();
             InvalidateNumericExpressions();
-            // Every solve notes the results' values, so that the boxes'
-            // results are worked out again only where the figure moved.
-            const bool shownRestarted = RestartPlotAndTableResults();
-            if (facade->PlanChanged() || symbolicRefreshPending)
-            {
-                UpdateSymbolicResults(true);
-                symbolicRefreshPending = false;
-            }
-            else if (shownRestarted)
-            {
-                // The boxes take the new results when they are complete.
-                UpdateSymbolicResults(false);
-            }
-            UpdatePlotAndTableValues();
+            RenewResultsAfterSolve();
         }
     }
     // A conflict is reported at most once; without one the pending step
@@ -276,10 +263,25 @@ void tqDoc::RefreshAfterVariableChange()
     UpdateLocusParametric();
     // The sampled curves follow the new values too.
     InvalidateChangedCurveCaches();
+    // The figure moved with the variables: the results the boxes show may
+    // read its places through more than the variables themselves.
+    RenewResultsAfterSolve();
+}
+
+void tqDoc::RenewResultsAfterSolve()
+{
+    // Every solve notes the results' values, so that the boxes' results are
+    // worked out again only where the figure moved.
+    const bool shownRestarted = RestartPlotAndTableResults();
     if (GetEngine()->PlanChanged() || symbolicRefreshPending)
     {
         UpdateSymbolicResults(true);
         symbolicRefreshPending = false;
+    }
+    else if (shownRestarted)
+    {
+        // The boxes take the new results when they are complete.
+        UpdateSymbolicResults(false);
     }
     UpdatePlotAndTableValues();
 }

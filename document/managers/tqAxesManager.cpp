@@ -7,13 +7,12 @@
 
 namespace
 {
-// Walks the axes alone, in priority order: they are the items of their kind
-// (tqLineAxis::GetKind), so taking items away does not walk the figure.
+// Walks the axes alone, in priority order, so taking items away does not
+// walk the figure.
 void VisitAxes(tqDoc& document, tqItemVisitor& visitor)
 {
-    constexpr int AxisKind = 13;
     if (tqDoc::ItemSet* items = document.GetItemSet())
-        items->AcceptKinds(visitor, {AxisKind});
+        items->AcceptAxes(visitor);
 }
 } // namespace
 

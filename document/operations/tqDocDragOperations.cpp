@@ -8,6 +8,7 @@
 #include "document/items/quantities/tqAngle.h"
 #include "document/items/tqAttachedItem.h"
 #include "document/items/tqItemVisitor.h"
+#include "document/items/tqPoint.h"
 #include "document/operations/tqDocDragVisitors.h"
 #include "document/undo/tqDocStorage.h"
 #include "document/undo/tqDocUndo.h"
@@ -18,6 +19,7 @@
 #include "numeric/transform.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 #include <wx/intl.h>
 
@@ -51,14 +53,19 @@ std::vector<uint8_t> Contents(tqDoc& document)
 // document modified; the flag then goes back to what it was. Only a clean
 // document is compared, so the contents are written out for the first
 // movements of a drag at most, not for every one.
+//
+// A drag of points alone, which the engine moves as free points, changes
+// what the document holds exactly when one of them changed its place: their
+// places are compared instead of the contents.
 class ChangeWatch
 {
 public:
-    explicit ChangeWatch(tqDoc& document)
-        : document(document), modifiedBefore(document.IsModified()),
-          before(modifiedBefore ? std::vector<uint8_t>() : Contents(document))
+    ChangeWatch(tqDoc& document, const std::vector<tqItemPtr>& points)
+        : document(document), modifiedBefore(document.IsModified()), points(points), placesBefore(Places()),
+          before(modifiedBefore || !points.empty() ? std::vector<uint8_t>() : Contents(document))
     {
     }
+    explicit ChangeWatch(tqDoc& document) : ChangeWatch(document, {}) {}
 
     // Sets the flag when the document was modified already, or when the
     // contents changed (or cannot be compared); else clears it.
@@ -69,15 +76,46 @@ public:
             document.Modify(true);
             return;
         }
+        if (!points.empty())
+        {
+            document.Modify(Places() != placesBefore);
+            return;
+        }
         const std::vector<uint8_t> after = Contents(document);
         document.Modify(before.empty() || after.empty() || after != before);
     }
 
 private:
+    std::vector<std::pair<double, double>> Places() const
+    {
+        std::vector<std::pair<double, double>> places;
+        for (const tqItemPtr& point : points)
+        {
+            s_point place(0, 0);
+            point->GetPosition(place);
+            places.emplace_back(place.x.Value(), place.y.Value());
+        }
+        return places;
+    }
+
     tqDoc& document;
     const bool modifiedBefore;
+    const std::vector<tqItemPtr> points;
+    const std::vector<std::pair<double, double>> placesBefore;
     const std::vector<uint8_t> before;
 };
+
+// The selected items when they are all points that the engine's
+// translation moves as free points; empty otherwise.
+std::vector<tqItemPtr> FreePointsDragged(const std::vector<tqItemPtr>& items, EngineFacade& engine)
+{
+    if (items.empty() || !engine.TranslatesFreePoints())
+        return {};
+    for (const tqItemPtr& item : items)
+        if (!dynamic_cast<const tqPoint*>(item.get()))
+            return {};
+    return items;
+}
 } // namespace
 
 void tqDoc::OnDragEndVisitor::Visit(tqAngleAnnotation& item, const tqItemWeakPtr& self)
@@ -123,7 +161,7 @@ void tqDoc::DragSelection(const s_point& modelStart, const s_point& modelEnd, co
         return;
     tqDocUndo step(this, wxGetTranslation("Drag Selection"));
     VariableChangeHandler::StepNotice notice(*this);
-    ChangeWatch watch(*this);
+    ChangeWatch watch(*this, FreePointsDragged(LiveSelection(*this), *GetEngine()));
     // The axes never move with a drag.
     HoldOrRestoreAxes(false);
     if (GetEngine()->TranslateSelection(modelEnd.x - modelStart.x, modelEnd.y - modelStart.y))

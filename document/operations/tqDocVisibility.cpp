@@ -129,7 +129,9 @@ int tqDoc::HideAxes(bool hide)
     // Never committed: an enclosing step records the change.
     tqDocUndo step(this, wxGetTranslation("Hide Axes"));
     HideAxesVisitor visitor(this, hide);
-    VisitItemsOrdered(visitor, false);
+    // Every paint asks: the axes alone are walked, not the figure.
+    if (itemSet)
+        itemSet->AcceptAxes(visitor);
     if (visitor.total > 0)
         UpdateAllViews();
     Modify(modified);

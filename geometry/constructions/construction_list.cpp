@@ -3,6 +3,7 @@
 #include "geometry/constructions/construction.h"
 
 #include <algorithm>
+#include <atomic>
 
 template <typename Action>
 void construction_list::for_each(Action action) const
@@ -18,9 +19,17 @@ construction_list::~construction_list()
         delete static_cast<construction*>(element);
 }
 
+uint64_t construction_list::next_stamp()
+{
+    // Plans are made on every thread that solves a figure.
+    static std::atomic<uint64_t> drawn{0};
+    return ++drawn;
+}
+
 void construction_list::prepend(construction* step)
 {
     Prepend(step);
+    stamp = next_stamp();
 }
 
 void construction_list::evaluate_all()
@@ -46,11 +55,14 @@ void construction_list::append_all(construction_list& other)
 {
     while (void* element = other.RemoveFirst())
         Append(element);
+    stamp = next_stamp();
+    other.stamp = next_stamp();
 }
 
 void construction_list::drop_last(int32_t count)
 {
     RemoveLastUntil(Count() - std::max(count, 0), [](void* element) { delete static_cast<construction*>(element); });
+    stamp = next_stamp();
 }
 
 bool construction_list::any_flagged() const

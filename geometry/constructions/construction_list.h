@@ -2,6 +2,7 @@
 
 #include "algebra/base/ZRList.h"
 
+#include <cstdint>
 #include <vector>
 
 class construction;
@@ -49,8 +50,15 @@ public:
     std::vector<gobject*> targets() const;
     // The constructions, front to back.
     std::vector<construction*> steps() const;
+    // A number that no other list and no other state of this list had:
+    // every change of the list draws a new one, so that a table of its
+    // steps is current while the number stays the same.
+    uint64_t version() const { return stamp; }
 
 private:
+    static uint64_t next_stamp();
+    uint64_t stamp = next_stamp();
+
     template <typename Action>
     void for_each(Action action) const;
 };

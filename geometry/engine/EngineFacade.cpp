@@ -109,6 +109,17 @@ int32_t EngineFacade::ResolveConstraints(bool incremental)
     resolving = true;
     UpdateVariables(false);
     SyncCountedObjects();
+    // A translation of free points placed what it moved; nothing else of
+    // the figure moved while nothing else changed.
+    const bool translated = free_translation_state == FreeTranslationMade;
+    free_translation_state = NoFreeTranslation;
+    if (translated && !engine.is_dirty() && !engine.is_saved())
+    {
+        free_translation_state = FreeTranslationResolved;
+        plan_changed = false;
+        resolving = false;
+        return Solved;
+    }
     if (!incremental)
         engine.set_dirty();
     int32_t result = 0;
@@ -180,33 +191,36 @@ void EngineFacade::EnsureExactValues()
 
 bool EngineFacade::DrawingNeedsNoExactValues() const
 {
-    for (const gobject* object : engine.objects().live())
-    {
-        switch (object->kind_code())
-        {
-        case graph_kind::gpoint:
-        case graph_kind::gcircle:
-        case graph_kind::gline:
-        case graph_kind::gsegment:
-        case graph_kind::gvector:
-        case graph_kind::gincidence:
-        case graph_kind::gtangency:
-        case graph_kind::gdistance:
-        case graph_kind::gangle:
-        case graph_kind::gdirection:
-        case graph_kind::gradius:
-        case graph_kind::gconcentric:
-        case graph_kind::gmidpoint:
-        case graph_kind::gperpendicular_bisector:
-        case graph_kind::gangle_bisector:
-        case graph_kind::gintersection:
-        case graph_kind::direction_between_points:
-            break;
-        default:
-            return false;
-        }
-    }
-    return true;
+    // Every drag step asks.
+    return !exact_readers.any(engine.objects(), gobject::liveness_changes(),
+                              [](const gobject* object)
+                              {
+                                  if (!object->is_live())
+                                      return false;
+                                  switch (object->kind_code())
+                                  {
+                                  case graph_kind::gpoint:
+                                  case graph_kind::gcircle:
+                                  case graph_kind::gline:
+                                  case graph_kind::gsegment:
+                                  case graph_kind::gvector:
+                                  case graph_kind::gincidence:
+                                  case graph_kind::gtangency:
+                                  case graph_kind::gdistance:
+                                  case graph_kind::gangle:
+                                  case graph_kind::gdirection:
+                                  case graph_kind::gradius:
+                                  case graph_kind::gconcentric:
+                                  case graph_kind::gmidpoint:
+                                  case graph_kind::gperpendicular_bisector:
+                                  case graph_kind::gangle_bisector:
+                                  case graph_kind::gintersection:
+                                  case graph_kind::direction_between_points:
+                                      return false;
+                                  default:
+                                      return true;
+                                  }
+                              });
 }
 
 bool EngineFacade::DrawingPlacedAsWithExactValues() const

@@ -345,7 +345,27 @@ public:
     bool MoveLine(const RefCountPtr& line, const DragTarget& target);
     // The selected objects and those that follow them move by (dx, dy),
     // each decided by its own kind; false when nothing moved.
+    //
+    // A selection of free points, each joined to nothing but the segments
+    // it ends and those to nothing but their ends, moves without setting the
+    // plan aside: the points move, their segments follow, and the plan's
+    // steps of those alone are evaluated again, at once; the resolution that
+    // follows evaluates nothing more. That is what the drag phase and its
+    // resolution give them, and nothing else of the figure moves there.
     bool TranslateSelection(const ZRReal& dx, const ZRReal& dy);
+    // Whether a translation of the selection now moves free points alone,
+    // as above.
+    bool TranslatesFreePoints() const { return !FreePointsOfSelection().points.empty(); }
+    // The objects the last translation placed, when it moved free points
+    // alone and the resolution after it added nothing: the points, their
+    // segments and the incidences between them. Null otherwise.
+    const std::vector<RefCountPtr>* PlacedByFreeTranslation() const
+    {
+        return free_translation_state == FreeTranslationResolved ? &free_translation_placed : nullptr;
+    }
+    // Whether a translation of free points may go without the drag phase
+    // (on at construction): a test turns it off to compare with the phase.
+    void SetFreeTranslations(bool value) { free_translations = value; }
     // The draggable parameter of the curve, chosen at place s outside the
     // excluded variables, moves so that the curve follows the pointer from
     // (x0, y0) to (x1, y1); out is that parameter, or the exact 0 when the
@@ -649,6 +669,19 @@ private:
     static bool CountOf(const SymScalar& n, int32_t& count);
     // The selected live objects, and those their selection implies.
     std::vector<gobject*> SelectedAndImplied() const;
+    // The selected free points that a translation may move alone (empty
+    // when it may not), and the objects that still carry the bit of moving
+    // with an earlier selection.
+    struct FreePoints
+    {
+        std::vector<gobject*> points;
+        std::vector<gobject*> stale;
+    };
+    FreePoints FreePointsOfSelection() const;
+    // Moves the free points, places their segments and evaluates their
+    // steps; false, with the points moved but the drag phase still to
+    // begin, when a step then leaves its object undefined.
+    bool TranslateFreePoints(const FreePoints& free, const transform& shift);
     // New named points of the parent at the positions of the indices from
     // .. to, each bound by bind and joined to the one before by a segment;
     // the handler hears of the point, then of the segment.
@@ -751,6 +784,15 @@ private:
     };
     list_census count_edges;
     mutable list_census unplaced_objects;
+    mutable list_census exact_readers;
+    // The free translation of the selection: none, made by the last
+    // translation, or made and taken by the resolution after it.
+    static constexpr int NoFreeTranslation = 0;
+    static constexpr int FreeTranslationMade = 1;
+    static constexpr int FreeTranslationResolved = 2;
+    int free_translation_state = NoFreeTranslation;
+    std::vector<RefCountPtr> free_translation_placed;
+    bool free_translations = true;
 
     bool plan_changed = false;
     bool resolving = false;

@@ -10,6 +10,7 @@
 #include "geometry/engine/SymGCurve.h"
 #include "geometry/engine/SymGFunction.h"
 #include "geometry/engine/SymGLine.h"
+#include "geometry/constructions/construction.h"
 #include "geometry/solver/gcentral_conic.h"
 #include "geometry/solver/gcircle.h"
 #include "geometry/solver/gcongruence.h"
@@ -20,6 +21,7 @@
 #include "geometry/symedges/StoreAddedVariablesNotifier.h"
 #include "numeric/transform.h"
 
+#include <algorithm>
 #include <set>
 
 // The facade's parametric equations, the drag operations, the curve
@@ -206,9 +208,103 @@ std::vector<gobject*> EngineFacade::SelectedAndImplied() const
     return moving;
 }
 
+EngineFacade::FreePoints EngineFacade::FreePointsOfSelection() const
+{
+    FreePoints free;
+    // The drag phase's resolution gives what the plan in force gives them
+    // only when the plan places the figure as it stands, and its drawing
+    // needs no exact value: the phase's solves place the drawing only.
+    if (!free_translations || engine.is_saved() || engine.is_dirty() || engine.unsolved() != 0 || mechanics_solver ||
+        !engine.uses_locks() || !DrawingNeedsNoExactValues())
+        return free;
+    auto& plan = const_cast<constraint_engine&>(engine);
+    for (gobject* object : engine.objects().live())
+    {
+        if (!object->is_selected())
+        {
+            // Only a selected object hands the bit on, and a point hands it
+            // to nothing: the bit is left from another selection.
+            if (object->has_status(gobject::MovesWithSelectionStatus))
+                free.stale.push_back(object);
+            continue;
+        }
+        // A point that the plan places free, where it is drawn, and that
+        // no segment of its own holds on another object.
+        const construction* step = plan.step_of(object);
+        if (object->kind_code() != graph_kind::gpoint || !constraint_engine::is_plain_object(object) || !step ||
+            !step->places_free_point())
+            return {};
+        for (edge* incident : object->live_edges())
+        {
+            const gobject* segment = incident->second();
+            const construction* through = segment ? plan.step_of(segment) : nullptr;
+            if (!constraint_engine::is_plain_object(segment) || !through || !through->keeps_to_its_givens())
+                return {};
+        }
+        free.points.push_back(object);
+    }
+    return free;
+}
+
+bool EngineFacade::TranslateFreePoints(const FreePoints& free, const transform& shift)
+{
+    for (gobject* object : free.stale)
+        object->clear_status(gobject::MovesWithSelectionStatus);
+    // The points, then their segments and the incidences, as the drag phase
+    // moves and reports them.
+    std::vector<gobject*> placed = free.points;
+    for (gobject* point : free.points)
+    {
+        point->apply_transform(shift);
+        ReportValues(*point);
+        RefreshObjectValues(RefCountPtr(point));
+    }
+    std::vector<gobject*> segments;
+    for (gobject* point : free.points)
+        for (edge* incident : point->live_edges())
+            if (std::find(segments.begin(), segments.end(), incident->second()) == segments.end())
+                segments.push_back(incident->second());
+    for (gobject* object : segments)
+    {
+        auto* segment = static_cast<gsegment*>(object);
+        segment->update_from_end_points();
+        ReportValues(*segment);
+        RefreshObjectValues(RefCountPtr(segment));
+        placed.push_back(segment);
+    }
+    if (!engine.evaluate_steps_of(placed))
+        return false;
+    // Two end points dragged onto each other leave their segment undefined,
+    // which the drag phase's solves decide for themselves.
+    for (const gobject* object : placed)
+        if (!object->is_defined())
+            return false;
+    free_translation_placed.clear();
+    for (gobject* object : placed)
+    {
+        free_translation_placed.emplace_back(object);
+        for (edge* incident : object->live_edges())
+            if (object->kind_code() == graph_kind::gpoint)
+                free_translation_placed.emplace_back(incident);
+    }
+    free_translation_state = FreeTranslationMade;
+    return true;
+}
+
 bool EngineFacade::TranslateSelection(const ZRReal& dx, const ZRReal& dy)
 {
     const transform shift = transform::make_translation(s_vector(dx, dy));
+    free_translation_state = NoFreeTranslation;
+    if (const FreePoints free = FreePointsOfSelection(); !free.points.empty())
+    {
+        if (TranslateFreePoints(free, shift))
+            return true;
+        // The points moved; the drag phase places the rest.
+        engine.save_graph();
+        for (gobject* point : free.points)
+            engine.reinsert_object(point);
+        return true;
+    }
     const std::vector<gobject*> moving = SelectedAndImplied();
     bool any = false;
     // Each object is decided by its own kind and position in the figure,

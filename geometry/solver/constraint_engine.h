@@ -85,6 +85,12 @@ public:
     // them exactly once.
     bool reorder_objects(const std::vector<gobject*>& order);
 
+    // Whether the object is one of a figure of free points and segments: a
+    // lockable point, not fixed, joined only to the segments it ends by
+    // their incidences; a segment between two points, joined only to them
+    // by their incidences; or one of those incidences.
+    static bool is_plain_object(const gobject* object);
+
     // Solving.
     // Replans when dirty, evaluates the plan when solved; answers unsolved.
     // When the last evaluation is known to hold for every step the new plan
@@ -95,6 +101,15 @@ public:
     // record: the numeric places and, unless the record only places the
     // drawing, the exact values.
     void evaluate_plan();
+    // The step of the plan in force that places the object, or null.
+    construction* step_of(const gobject* object);
+    // Evaluates again the steps of the plan in force that place the
+    // objects, and only them, in plan order, placing the drawing only, as a
+    // full pass that places the drawing only evaluates them: after a move of
+    // objects that nothing else in the plan reads. The other objects keep
+    // their places; the exact values are owed afterwards. False, and nothing
+    // evaluated, when the plan has no step for one of them.
+    bool evaluate_steps_of(const std::vector<gobject*>& objects);
     // While set, an update that must evaluate the whole plan places the
     // drawing only; a pass over the steps the last one does not vouch for
     // still makes their exact values, which costs less than making them
@@ -336,7 +351,6 @@ private:
         std::vector<construction*> added;
     };
     plan_growth_record growth;
-    static bool is_plain_object(const gobject* object);
     // Whether the graph holds nothing but what the last plan of a figure of
     // free points and segments planned, less the newest objects deleted
     // since and with the new objects in front; answers how many are new.
@@ -526,6 +540,15 @@ private:
     int64_t evaluations = 0;
     bool full_passes_drawing_only = false;
     bool exact_owed = false;
+    // The plan's steps by their targets, with their places in the plan,
+    // for the plan in the version they were listed from.
+    struct step_table
+    {
+        uint64_t version = 0;
+        std::unordered_map<const gobject*, std::pair<size_t, construction*>> steps;
+    };
+    step_table plan_steps;
+    const std::pair<size_t, construction*>* find_step(const gobject* object);
     // The ranks of the objects in this solve, made on first demand.
     std::unordered_map<const gobject*, int32_t> ranks;
     // The free points waiting their turn, by rank.

@@ -5,6 +5,7 @@
 #include "geometry/solver/graph_kind.h"
 #include "geometry/values/ConstructionFormulas.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace
@@ -35,6 +36,68 @@ void constraint_engine::evaluate_plan()
     evaluate_steps(steps, nullptr);
     for (gobject* object : live)
         object->after_evaluation();
+}
+
+const std::pair<size_t, construction*>* constraint_engine::find_step(const gobject* object)
+{
+    // Listed once for each plan: a drag evaluates a few of its steps at
+    // every step of the pointer.
+    if (plan_steps.version != current_plan->version())
+    {
+        plan_steps.steps.clear();
+        const std::vector<construction*> steps = current_plan->steps();
+        plan_steps.steps.reserve(steps.size());
+        for (size_t i = 0; i < steps.size(); ++i)
+            plan_steps.steps.try_emplace(steps[i]->target(), i, steps[i]);
+        plan_steps.version = current_plan->version();
+    }
+    const auto found = plan_steps.steps.find(object);
+    return found == plan_steps.steps.end() ? nullptr : &found->second;
+}
+
+construction* constraint_engine::step_of(const gobject* object)
+{
+    const std::pair<size_t, construction*>* found = find_step(object);
+    return found ? found->second : nullptr;
+}
+
+bool constraint_engine::evaluate_steps_of(const std::vector<gobject*>& objects)
+{
+    std::vector<std::pair<size_t, construction*>> steps;
+    steps.reserve(objects.size());
+    for (const gobject* object : objects)
+    {
+        const std::pair<size_t, construction*>* found = find_step(object);
+        if (!found)
+            return false;
+        steps.push_back(*found);
+    }
+    std::sort(steps.begin(), steps.end());
+    steps.erase(std::unique(steps.begin(), steps.end()), steps.end());
+    const bool drawing_only_before = formulas && formulas->DrawingOnly();
+    if (formulas)
+        formulas->SetDrawingOnly(true);
+    for (const auto& [place, step] : steps)
+    {
+        // As a full pass resets its steps and takes away their targets'
+        // marks of the exact pass; a step made anew by a full solve is
+        // flagged by nothing its reset finds.
+        step->flagged = false;
+        step->unmet = false;
+        step->reset();
+        step->flagged = false;
+        step->target()->clear_flag(gobject::SymbolicPassFlag);
+        step->evaluate_step();
+        ++evaluations;
+    }
+    for (const auto& [place, step] : steps)
+        step->target()->after_evaluation();
+    if (formulas)
+        formulas->SetDrawingOnly(drawing_only_before);
+    // The record holds the exact values of places the pass did not give.
+    exact_owed = formulas != nullptr;
+    forget_pass();
+    return true;
 }
 
 void constraint_engine::set_partial_passes(bool value)

@@ -4,6 +4,8 @@
 #include "render/context/bzShapeSquares.h"
 #include "render/context/bzShapes.h"
 
+#include <algorithm>
+
 namespace
 {
 template <class Family>
@@ -134,6 +136,7 @@ void bzShapeSet::StartRecording(int target)
     shapesByTarget.clear();
     currentTarget = target;
     recording = true;
+    drewWithoutShapes = false;
 }
 
 void bzShapeSet::StopRecording()
@@ -151,6 +154,15 @@ void bzShapeSet::SetTarget(int target)
     const ShapeList* earlier = FindTarget(target);
     currentShapes = earlier ? *earlier : ShapeList();
     currentTarget = target;
+}
+
+bool bzShapeSet::DrewNothing() const
+{
+    // A target may be filed without shapes: it was set, and nothing of it
+    // was drawn.
+    return !drewWithoutShapes && currentShapes.IsEmpty() &&
+           std::all_of(shapesByTarget.begin(), shapesByTarget.end(),
+                       [](const auto& filed) { return filed.second.IsEmpty(); });
 }
 
 void bzShapeSet::FileCurrentShapes()

@@ -83,9 +83,13 @@ public:
     bool SwitchRecording(bool on)
     {
         const bool was = recording;
+        drewWithoutShapes = drewWithoutShapes || (was && !on);
         recording = on;
         return was;
     }
+    // Whether the recording filed no shape and switched itself off for no
+    // part: what it recorded drew nothing (it lay outside what is drawn).
+    bool DrewNothing() const;
     int GetTarget() const { return currentTarget; }
 
     // Builders of the current target's shapes, effective only while recording.
@@ -130,6 +134,7 @@ private:
     const ShapeList* FindTarget(int target) const;
 
     bool recording = false;
+    bool drewWithoutShapes = false;
     int currentTarget = -1;
     ShapeList currentShapes;
     std::map<int, ShapeList> shapesByTarget;

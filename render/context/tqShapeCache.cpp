@@ -52,21 +52,46 @@ void tqShapeCache::StoreItemShapes(const tqItemPtr& item, const bzShapeSet& shap
 {
     if (!item)
         return;
-    if (entries.try_emplace(item, Entry{item, shapes, shapes.GetBounds(), item.get(), {}, {}}).second)
+    const auto [stored, made] = entries.try_emplace(item, Entry{item, shapes, shapes.GetBounds(), item.get(), {}, {}});
+    if (!made)
+        return;
+    if (const auto removed = removedPlaces.find(item); ordered && removed != removedPlaces.end())
     {
-        grid.valid = false;
-        ordered = false;
+        stored->second.places = std::move(removed->second);
+        removedPlaces.erase(removed);
     }
+    else
+        LoseDrawOrder();
+    if (grid.valid)
+        File(stored->second);
+}
+
+std::optional<size_t> tqShapeCache::FirstPlaceOf(const std::vector<tqItemPtr>& items) const
+{
+    if (!ordered)
+        return std::nullopt;
+    std::optional<size_t> first;
+    for (const tqItemPtr& item : items)
+    {
+        const Entry* entry = Find(item);
+        if (entry == nullptr || entry->places.empty())
+            return std::nullopt;
+        const size_t lowest = static_cast<size_t>(*std::min_element(entry->places.begin(), entry->places.end()));
+        first = first ? std::min(*first, lowest) : lowest;
+    }
+    return first;
 }
 
 void tqShapeCache::SetDrawOrder(const std::vector<tqItemWeakPtr>& visits)
 {
+    removedPlaces.clear();
     for (auto& [key, entry] : entries)
         entry.places.clear();
     for (size_t place = 0; place < visits.size(); ++place)
         if (const auto found = entries.find(visits[place]); found != entries.end())
             found->second.places.push_back(static_cast<int>(place));
     ordered = true;
+    ++orderVersion;
 }
 
 void tqShapeCache::Validate(const std::vector<double>& now, const wxRect& nowVisible)
@@ -103,13 +128,19 @@ void tqShapeCache::KeepInside(const wxRect& inside)
     }
     grid.valid = false;
     complete = false;
-    ordered = false;
+    LoseDrawOrder();
 }
 
 void tqShapeCache::RemoveItem(const tqItemPtr& item)
 {
-    if (item && entries.erase(item) > 0)
-        grid.valid = false;
+    const auto found = item ? entries.find(item) : entries.end();
+    if (found == entries.end())
+        return;
+    if (grid.valid)
+        Unfile(found->second);
+    if (ordered)
+        removedPlaces[item] = std::move(found->second.places);
+    entries.erase(found);
 }
 
 const tqShapeCache::Entry* tqShapeCache::Find(const tqItemPtr& item) const
@@ -170,18 +201,39 @@ void tqShapeCache::BuildGrid() const
     grid.cells.clear();
     grid.apart.clear();
     for (const auto& [key, entry] : entries)
-    {
-        const CellSpan span(entry.bounds);
-        if (entry.bounds.IsEmpty() || span.Count() > MostCellsFiled)
-        {
-            grid.apart.push_back(&entry);
-            continue;
-        }
-        for (int column = span.left; column <= span.right; ++column)
-            for (int row = span.top; row <= span.bottom; ++row)
-                grid.cells[CellKey(column, row)].push_back(&entry);
-    }
+        File(entry);
     grid.valid = true;
+}
+
+void tqShapeCache::File(const Entry& entry) const
+{
+    const CellSpan span(entry.bounds);
+    if (entry.bounds.IsEmpty() || span.Count() > MostCellsFiled)
+    {
+        grid.apart.push_back(&entry);
+        return;
+    }
+    for (int column = span.left; column <= span.right; ++column)
+        for (int row = span.top; row <= span.bottom; ++row)
+            grid.cells[CellKey(column, row)].push_back(&entry);
+}
+
+void tqShapeCache::Unfile(const Entry& entry) const
+{
+    const CellSpan span(entry.bounds);
+    if (entry.bounds.IsEmpty() || span.Count() > MostCellsFiled)
+    {
+        std::erase(grid.apart, &entry);
+        return;
+    }
+    for (int column = span.left; column <= span.right; ++column)
+        for (int row = span.top; row <= span.bottom; ++row)
+            if (const auto cell = grid.cells.find(CellKey(column, row)); cell != grid.cells.end())
+            {
+                std::erase(cell->second, &entry);
+                if (cell->second.empty())
+                    grid.cells.erase(cell);
+            }
 }
 
 template <typename Take>
@@ -229,8 +281,10 @@ std::vector<tqItemWeakPtr> tqShapeCache::VisitsNear(const wxRect& rect, int marg
     wxRect widened = rect;
     widened.Inflate(margin, margin);
     std::vector<std::pair<int, const Entry*>> visits;
+    // An item that drew nothing when it recorded (it lay outside what is
+    // drawn: much of a large figure does) draws nothing near the rectangle.
     ForEntriesNear(widened, [&](const Entry& entry) {
-        if (entry.bounds.IsEmpty() || entry.bounds.Intersects(widened))
+        if ((entry.bounds.IsEmpty() && !entry.shapes.DrewNothing()) || entry.bounds.Intersects(widened))
             for (const int place : entry.places)
                 if (static_cast<size_t>(place) >= first)
                     visits.emplace_back(place, &entry);

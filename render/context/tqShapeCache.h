@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -26,6 +27,11 @@ public:
 
     // Keeps an existing entry; the new shapes are then dropped. A new entry
     // forgets the draw order, which has no place for it.
+    //
+    // An item whose entry was removed since the draw order was given takes
+    // its places in it again: it is drawn anew where it was, as a step that
+    // changed a few items records them again. The cells of a pick's grid
+    // follow the entries one by one.
     void StoreItemShapes(const tqItemPtr& item, const bzShapeSet& shapes);
     void RemoveItem(const tqItemPtr& item);
     // False, with out untouched, for an item without entry.
@@ -56,11 +62,17 @@ public:
     // be walked more than once. Items without entry are passed over.
     void SetDrawOrder(const std::vector<tqItemWeakPtr>& visits);
     bool HasDrawOrder() const { return ordered; }
+    // A number that changes whenever the draw order is given or lost: what
+    // a reader learnt from the walk that gave it holds while it stays.
+    uint64_t DrawOrderVersion() const { return orderVersion; }
     // The visits of the items that ItemsNear answers with, in draw order
     // (top first when asked), at the places from the first on: a pick or a
     // changed area's paint walks these in place of the figure's many items.
     // Empty without a draw order.
     std::vector<tqItemWeakPtr> VisitsNear(const wxRect& rect, int margin, bool topFirst, size_t first = 0) const;
+    // The lowest place in the draw order of the items' visits; nothing
+    // without a draw order or when one of them has no place in it.
+    std::optional<size_t> FirstPlaceOf(const std::vector<tqItemPtr>& items) const;
     // The targets whose shapes meet the rectangle, fills counted.
     void GetTargetsTouchingRect(std::vector<ItemTarget>& out, const wxRect& rect) const;
     // The targets whose bounds lie wholly inside the rectangle.
@@ -68,9 +80,10 @@ public:
     void Clear()
     {
         entries.clear();
+        removedPlaces.clear();
         grid.valid = false;
         complete = false;
-        ordered = false;
+        LoseDrawOrder();
     }
 
     // The shapes are recorded on demand and answer for the document and the
@@ -128,20 +141,33 @@ private:
     };
 
     const Entry* Find(const tqItemPtr& item) const;
+    void LoseDrawOrder()
+    {
+        ordered = false;
+        ++orderVersion;
+    }
     // Drops the entries that Validate does not keep for a visible rectangle
     // that shrank to inside.
     void KeepInside(const wxRect& inside);
     void BuildGrid() const;
+    // Files the entry in the cells of its bounds, or apart; and takes it
+    // out of them again.
+    void File(const Entry& entry) const;
+    void Unfile(const Entry& entry) const;
     // Calls take with each entry whose bounds may meet the rectangle
     // widened by the margin, some more than once.
     template <typename Take>
     void ForEntriesNear(const wxRect& widened, Take take) const;
 
     std::map<tqItemWeakPtr, Entry, std::owner_less<tqItemWeakPtr>> entries;
+    // The places in the draw order of the items whose entries were removed
+    // since it was given.
+    std::map<tqItemWeakPtr, std::vector<int>, std::owner_less<tqItemWeakPtr>> removedPlaces;
     mutable Grid grid;
     std::vector<double> basis;
     wxRect visible;
     bool stale = false;
     bool complete = false;
     bool ordered = false;
+    uint64_t orderVersion = 0;
 };

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace
@@ -142,6 +143,12 @@ void tqCanvas::OnKeyUp(wxKeyEvent& event)
         event.Skip();
 }
 
+void tqCanvas::Refresh(bool eraseBackground, const wxRect* rect)
+{
+    m_repaintAsked = true;
+    wxPanel::Refresh(eraseBackground, rect);
+}
+
 void tqCanvas::OnPaint(wxPaintEvent&)
 {
     // The figure is drawn into the back buffer, in the program's memory,
@@ -150,6 +157,15 @@ void tqCanvas::OnPaint(wxPaintEvent&)
     // and every new font a round trip to it.
     wxPaintDC window(this);
     EnsureBackBuffer();
+    const bool asked = std::exchange(m_repaintAsked, false);
+    // Nothing changed since the frame was shown: the toolkit repaints a
+    // part of the window for reasons of its own (its overlay scroll bars
+    // do, many times, as they fade), and the part is copied from the frame.
+    if (m_drawView && !asked && m_frameShown && !m_panValid)
+    {
+        CopyToWindow(window);
+        return;
+    }
     // The current mode's overlay is laid over the figure last, and what it
     // covers is kept: a repaint of the overlay alone puts the figure back
     // there and lays the overlay anew, so a pointer move with a drawing
@@ -197,6 +213,12 @@ void tqCanvas::OnPaint(wxPaintEvent&)
         wxGCDCKept smooth(*m_bufferDC);
         m_drawView->DrawOverlay(*MakeCanvasContext(&smooth, true, true));
     }
+    m_frameShown = true;
+    CopyToWindow(window);
+}
+
+void tqCanvas::CopyToWindow(wxDC& window)
+{
     // Only the parts the toolkit asks for are copied: an exposure copies
     // what was covered, a refresh of a rectangle that rectangle.
     for (wxRegionIterator part(GetUpdateRegion()); part; ++part)
@@ -259,7 +281,7 @@ bool tqCanvas::RestoreUnderOverlay(const wxRegion& update, const wxRect& overlay
     return true;
 }
 
-size_t tqCanvas::KeepLowerLayer(size_t from)
+size_t tqCanvas::KeepLowerLayer(size_t from, bool mayDraw)
 {
     const wxSize client = m_bufferBitmap->GetDIPSize();
     const double scale = m_bufferBitmap->GetScaleFactor();
@@ -270,7 +292,7 @@ size_t tqCanvas::KeepLowerLayer(size_t from)
         return m_lowerCount;
     // A layer is drawn for a step that changed items; a repaint of what
     // the overlay covered changed none and draws from the grid up.
-    if (from == 0 || from == tqDrawView::NoDrawPlace)
+    if (from == 0 || from == tqDrawView::NoDrawPlace || !mayDraw)
         return 0;
     m_lowerValid = false;
     wxMemoryDC& lower = FitBitmapWithDC(m_lowerBitmap, m_lowerDC, client, scale);
@@ -320,7 +342,10 @@ bool tqCanvas::RepaintChangedArea(std::vector<wxRect> parts, size_t from, const 
         return true;
     // The area starts from the kept picture of the items below those that
     // changed, where there is one, and the rest are drawn over it.
-    const size_t below = KeepLowerLayer(from);
+    // Where the view finds the few items near the area without walking
+    // the figure, drawing those below the changed ones costs less than a
+    // layer of all of them.
+    const size_t below = KeepLowerLayer(from, !m_drawView->FindsItemsNearAreas());
     wxMemoryDC& scratch =
         FitBitmapWithDC(m_scratchBitmap, m_scratchDC, canvas.GetSize(), m_bufferBitmap->GetScaleFactor());
     if (below > 0)
@@ -477,6 +502,7 @@ void tqCanvas::EnsureBackBuffer()
             m_bufferDC->SelectObject(wxNullBitmap);
         m_bufferBitmap.reset();
         m_underValid = false;
+        m_frameShown = false;
     }
     if (!m_bufferBitmap)
     {

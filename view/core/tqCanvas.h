@@ -36,6 +36,10 @@ public:
 
     void OnPaint(wxPaintEvent& event);
     void OnSize(wxSizeEvent& event);
+    // A repaint asked of the window draws anew what the view asks for; the
+    // toolkit's own repaints of parts of it (its overlay scroll bars fading
+    // in and out, a window uncovering it) copy the frame last shown.
+    void Refresh(bool eraseBackground = true, const wxRect* rect = nullptr) override;
     // The back buffer, of the client area's size.
     const wxBitmap* GetBackBuffer()
     {
@@ -100,6 +104,8 @@ private:
     void OnKeyDown(wxKeyEvent& event);
     void OnKeyUp(wxKeyEvent& event);
     void EnsureBackBuffer();
+    // The back buffer's pixels of the parts of the window being repainted.
+    void CopyToWindow(wxDC& window);
     // The figure with the current mode's overlay drawn over it, and the
     // view's context for the back buffer.
     std::shared_ptr<bzDC> MakeCanvasContext(wxDC* dc, bool useValueBuffers, bool useEnvelopeBuffers);
@@ -117,8 +123,8 @@ private:
     // How many of the lowest items of the draw order the kept lower layer
     // holds for a repaint whose lowest changed item is at place from: the
     // layer kept when it holds no more than those below, else drawn anew
-    // with exactly those; 0 when none serves.
-    size_t KeepLowerLayer(size_t from);
+    // with exactly those when that may be; 0 when none serves.
+    size_t KeepLowerLayer(size_t from, bool mayDraw);
     // The back buffer from the pan's picture, drawn first when there is
     // none for the window's size or the view went past it; false when
     // there is no figure to draw.
@@ -141,6 +147,10 @@ private:
     tqZoom* m_zoom = nullptr;
     std::shared_ptr<wxBitmap> m_bufferBitmap;
     std::shared_ptr<wxMemoryDC> m_bufferDC;
+    // Whether the back buffer holds the frame last shown, the figure with
+    // the overlay, and whether a repaint was asked since.
+    bool m_frameShown = false;
+    bool m_repaintAsked = false;
     // The back buffer's pixels under the overlay as last drawn, and where.
     std::shared_ptr<wxBitmap> m_underBitmap;
     std::unique_ptr<wxMemoryDC> m_underDC;

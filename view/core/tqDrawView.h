@@ -30,6 +30,7 @@
 #include <optional>
 #include <set>
 #include <utility>
+#include <unordered_map>
 #include <vector>
 
 class bzDC;
@@ -280,6 +281,9 @@ public:
     // whose picture may reach into a part, in draw order; false when there
     // is no figure to draw.
     bool DrawFigureArea(bzDC& dc, const std::vector<wxRect>& area, size_t from);
+    // Whether such a paint finds the items that reach into the area among
+    // the shapes, without a walk of the figure.
+    bool FindsItemsNearAreas() const { return m_shapeCache.IsComplete() && m_shapeCache.HasDrawOrder(); }
     // The grid, the page and the first count items of the draw order, as a
     // paint of the whole figure draws them; false when there is no figure.
     bool DrawFigureBelow(bzDC& dc, size_t count);
@@ -956,6 +960,16 @@ private:
     // The items whose pictures follow the objects the last drag step moved;
     // none when some item's dependence cannot be told.
     std::optional<std::vector<tqItemPtr>> ItemsFollowingDrag();
+    // The same for a step that moved free points alone, from what the
+    // engine placed and the figure's census, without a walk of the figure.
+    std::optional<std::vector<tqItemPtr>> ItemsFollowingFreePoints(tqDoc& doc,
+                                                                   const std::vector<RefCountPtr>& placed);
+    // Keeps the walk that gives the shapes their draw order, from which the
+    // census of the figure is taken when a drag first asks for it.
+    void TakeFigureCensus(std::vector<tqItemWeakPtr> visits);
+    // The census of the kept walk, taken now if it was not; false when
+    // the walk no longer holds for the draw order.
+    bool EnsureFigureCensus(tqDoc& doc);
     // The device area of the item's recorded picture with the reach of a
     // highlight, as rectangles along the rows of squares of the canvas
     // that the picture reaches, added to parts; none when it recorded no
@@ -1026,6 +1040,23 @@ private:
     // numbers that place each one; a drag step checks against them that
     // nothing moved outside the objects it follows.
     std::vector<std::pair<const void*, std::array<double, 9>>> m_placementsBefore;
+    // The figure as the walk that gave the shapes their draw order found
+    // it, for as long as that order holds: how many items it has, the
+    // attached items of each parent, and whether every other item is drawn
+    // from its own engine object, which finds it in the document's lookup.
+    struct FigureCensus
+    {
+        uint64_t order = 0;
+        size_t items = 0;
+        std::unordered_map<const tqItem*, std::vector<tqItemWeakPtr>> attached;
+        bool followable = false;
+    };
+    FigureCensus m_census;
+    // The walk the census is taken from, the draw order it gave and how
+    // many items the figure had then.
+    std::vector<tqItemWeakPtr> m_censusVisits;
+    uint64_t m_censusVisitsOrder = 0;
+    size_t m_censusVisitsItems = 0;
     // The pointer's read-out waiting for the status bar.
     wxString m_pointerText;
     bool m_pointerTextPending = false;

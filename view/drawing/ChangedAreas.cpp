@@ -2,6 +2,7 @@
 // keeps the last frame, and a step that moves or highlights a few items
 // repaints the area those items covered and cover now.
 
+#include "document/core/tqDocItemSet.h"
 #include "document/items/EngineObjectQueries.h"
 #include "document/items/tqAttachedItem.h"
 #include "document/items/tqCircle.h"
@@ -228,8 +229,10 @@ void tqDrawView::BeginStep(bool keepPlacements)
     m_figureStepUpdated = false;
     m_placementsBefore.clear();
     // Without placements, a drag step's end finds every object moved and
-    // repaints the whole canvas.
-    if (tqDoc* doc = GetDoc(); keepPlacements && doc && doc->ExistingEngine())
+    // repaints the whole canvas, unless the engine moves free points alone
+    // and tells what it placed.
+    if (tqDoc* doc = GetDoc(); keepPlacements && doc && doc->ExistingEngine() &&
+                               !doc->ExistingEngine()->TranslatesFreePoints())
         m_placementsBefore = Placements(doc->ExistingEngine()->Engine());
     // The areas the items cover before the step are read from the shapes
     // of every item, recorded now when a paint of the whole canvas dropped
@@ -301,6 +304,8 @@ std::optional<std::vector<tqItemPtr>> tqDrawView::ItemsFollowingDrag()
     // have moved anything.
     if (!facade || facade->PlanChanged())
         return std::nullopt;
+    if (const std::vector<RefCountPtr>* placed = facade->PlacedByFreeTranslation())
+        return ItemsFollowingFreePoints(*doc, *placed);
     const std::unordered_set<const gobject*> objects = ObjectsFollowingMoved(facade->Engine());
     // The walk trusts the plan's order; a solve that moved anything else
     // as well is repainted whole.
@@ -335,6 +340,90 @@ std::optional<std::vector<tqItemPtr>> tqDrawView::ItemsFollowingDrag()
     return items;
 }
 
+void tqDrawView::TakeFigureCensus(std::vector<tqItemWeakPtr> visits)
+{
+    // Every paint of the whole canvas walks the figure, and few are
+    // followed by a drag of free points: the census waits for one.
+    m_census = FigureCensus();
+    m_censusVisits.clear();
+    m_censusVisitsOrder = 0;
+    tqDoc* doc = GetDoc();
+    if (!doc || !doc->GetItemSet() || !m_shapeCache.HasDrawOrder())
+        return;
+    m_censusVisits = std::move(visits);
+    m_censusVisitsOrder = m_shapeCache.DrawOrderVersion();
+    m_censusVisitsItems = doc->GetItemSet()->Size();
+}
+
+bool tqDrawView::EnsureFigureCensus(tqDoc& doc)
+{
+    if (!m_shapeCache.HasDrawOrder() || m_censusVisitsOrder != m_shapeCache.DrawOrderVersion())
+        return false;
+    if (m_census.order == m_censusVisitsOrder)
+        return true;
+    m_census.order = m_censusVisitsOrder;
+    m_census.items = m_censusVisitsItems;
+    m_census.followable = true;
+    std::unordered_set<const tqItem*> seen;
+    for (const tqItemWeakPtr& visit : m_censusVisits)
+    {
+        const tqItemPtr item = visit.lock();
+        if (!item || !seen.insert(item.get()).second)
+            continue;
+        if (const auto* attached = dynamic_cast<const tqAttachedItem*>(item.get()))
+        {
+            for (int index = 0; index < attached->GetParentCount(); ++index)
+                if (const tqItemPtr parent = attached->GetParent(index).lock())
+                    m_census.attached[parent.get()].push_back(item);
+        }
+        else if (!IsDrawnFromObject(*item) ||
+                 doc.FindItemForGObject(item->GetEngineObject(), false).lock() != item)
+            m_census.followable = false;
+    }
+    return true;
+}
+
+std::optional<std::vector<tqItemPtr>> tqDrawView::ItemsFollowingFreePoints(tqDoc& doc,
+                                                                           const std::vector<RefCountPtr>& placed)
+{
+    // The census holds for the figure while the draw order it was taken
+    // with holds and no item came or went.
+    if (!EnsureFigureCensus(doc) || !m_census.followable || !doc.GetItemSet() ||
+        doc.GetItemSet()->Size() != m_census.items)
+        return std::nullopt;
+    std::unordered_set<const tqItem*> changed;
+    std::vector<tqItemPtr> items;
+    const auto take = [&changed, &items](const tqItemPtr& item)
+    {
+        if (item && !item->HasLostParent() && changed.insert(item.get()).second)
+            items.push_back(item);
+    };
+    for (const RefCountPtr& object : placed)
+        take(doc.FindItemForGObject(object, false).lock());
+    for (const tqItemWeakPtr& selected : doc.GetSelectedItems())
+        take(selected.lock());
+    // Attached items follow their parents, which may be attached in turn.
+    for (size_t next = 0; next < items.size(); ++next)
+        if (const auto children = m_census.attached.find(items[next].get()); children != m_census.attached.end())
+            for (const tqItemWeakPtr& child : children->second)
+                take(child.lock());
+    // In draw order, as the walk of the figure lists them.
+    std::vector<std::pair<size_t, tqItemPtr>> placedItems;
+    for (const tqItemPtr& item : items)
+    {
+        const std::optional<size_t> place = m_shapeCache.FirstPlaceOf({item});
+        if (!place)
+            return std::nullopt;
+        placedItems.emplace_back(*place, item);
+    }
+    std::sort(placedItems.begin(), placedItems.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    items.clear();
+    for (auto& [place, item] : placedItems)
+        items.push_back(std::move(item));
+    return items;
+}
+
 void tqDrawView::AddItemParts(const tqItemPtr& item, std::vector<wxRect>& parts) const
 {
     const bzShapeSet* shapes = m_shapeCache.FindItemShapes(item);
@@ -358,13 +447,14 @@ void tqDrawView::AddItemParts(const tqItemPtr& item, std::vector<wxRect>& parts)
 
 bool tqDrawView::MayReachInto(const tqItemPtr& item, const std::vector<wxRect>& area, const wxRect& box) const
 {
-    // An item without recorded shapes is drawn: the clipping keeps it in.
+    // An item without recorded shapes is drawn: the clipping keeps it in;
+    // one whose recording drew nothing draws nothing now.
     const bzShapeSet* shapes = m_shapeCache.FindItemShapes(item);
     if (shapes == nullptr)
         return true;
     wxRect bounds = shapes->GetBounds();
     if (bounds.width <= 0 && bounds.height <= 0)
-        return true;
+        return !shapes->DrewNothing();
     // Most of the figure lies away from a hover's or a drag step's area:
     // its bounds miss the area's box however far a highlight would reach,
     // which is known before the item is asked whether it shows one.
@@ -423,6 +513,10 @@ size_t tqDrawView::FirstDrawPlace(const std::vector<tqItemPtr>& items)
     tqDoc* doc = GetDoc();
     if (!doc || items.empty())
         return NoDrawPlace;
+    // The shapes know the places of the items they hold.
+    if (m_shapeCache.IsComplete())
+        if (const std::optional<size_t> first = m_shapeCache.FirstPlaceOf(items))
+            return *first;
     std::unordered_set<const tqItem*> wanted;
     for (const tqItemPtr& item : items)
         wanted.insert(item.get());

@@ -256,6 +256,7 @@ void tqDrawView::RecordShapes(const tqItemPtr& only)
     WalkVisits walk;
     doc->VisitItems(walk, tqDoc::DrawOrder);
     m_shapeCache.SetDrawOrder(walk.visits);
+    TakeFigureCensus(std::move(walk.visits));
 }
 
 void tqDrawView::RecordShapesOf(const std::vector<tqItemPtr>& items)
