@@ -47,6 +47,10 @@ protected:
         OpenDocument();
         view->PaintNow();
         Settle();
+        // The new canvas may get the window of the last test's, and GTK
+        // would join this test's first press with that one's last into a
+        // double click.
+        OutwaitDoubleClick();
         Doc().Modify(false);
         stepsBefore = Doc().GetCommandProcessor()->GetCommands().GetCount();
     }
@@ -99,8 +103,6 @@ protected:
         Press(at);
         Release();
     }
-    // A second click at the same place after this is no double click.
-    void OutwaitDoubleClick() { wxMilliSleep(700); }
     // From the press to the release in steps, the button held.
     void Drag(const wxPoint& from, const wxPoint& to)
     {

@@ -4,6 +4,7 @@
 #include "view/core/tqDrawView.h"
 #include "view/core/tqDrawViewMode.h"
 #include "view/tests/ViewTestHost.h"
+#include "widgets/tests/ToolkitSettle.h"
 
 #include <gtest/gtest.h>
 #include <wx/docview.h>
@@ -98,8 +99,6 @@ wxImage PaintIntoBitmap(tqDrawView& view, const std::function<void(bzDC&)>& pain
 void HideName(tqDoc& doc, const tqItemPtr& point);
 // Registers the image formats, as the shell does at start-up.
 void RegisterImageFormats();
-// Processes pending events and paints until the toolkit is idle.
-void Settle();
 // Types the text into the control on the real keyboard, then Enter.
 void TypeThenEnter(wxWindow* control, const std::string& text);
 // Presses the key with the modifiers on the real keyboard, the view's canvas
