@@ -82,22 +82,15 @@ protected:
     }
 
     wxPoint OnScreen(const wxPoint& inCanvas) const { return view->GetCanvas()->ClientToScreen(inCanvas); }
-    void MoveTo(const wxPoint& at)
-    {
-        simulator.MouseMove(OnScreen(at));
-        Settle();
-    }
+    void MoveTo(const wxPoint& at) { MovePointer(simulator, OnScreen(at)); }
+    void MouseDown(wxMouseButton button = wxMOUSE_BTN_LEFT) { PressButton(simulator, button); }
+    void MouseUp(wxMouseButton button = wxMOUSE_BTN_LEFT) { ReleaseButton(simulator, button); }
     void Press(const wxPoint& at)
     {
         MoveTo(at);
-        simulator.MouseDown();
-        Settle();
+        MouseDown();
     }
-    void Release()
-    {
-        simulator.MouseUp();
-        Settle();
-    }
+    void Release() { MouseUp(); }
     void Click(const wxPoint& at)
     {
         Press(at);

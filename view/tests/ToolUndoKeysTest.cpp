@@ -72,14 +72,14 @@ protected:
 
     void Click(const wxPoint& at)
     {
-        simulator.MouseMove(view->GetCanvas()->ClientToScreen(at));
+        MovePointer(simulator, view->GetCanvas()->ClientToScreen(at));
         Settle();
         simulator.MouseClick();
         Settle();
     }
     void MoveTo(const wxPoint& at)
     {
-        simulator.MouseMove(view->GetCanvas()->ClientToScreen(at));
+        MovePointer(simulator, view->GetCanvas()->ClientToScreen(at));
         Settle();
     }
 
