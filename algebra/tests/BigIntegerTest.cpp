@@ -817,9 +817,15 @@ class CancelAfter : public AlgebraCancel
 public:
     explicit CancelAfter(int checks) : remaining(checks) {}
 
-    bool ShouldCancel() const override { return cancel.load() || remaining.fetch_sub(1) <= 0; }
+    bool ShouldCancel() const override
+    {
+        ++asked;
+        return cancel.load() || remaining.fetch_sub(1) <= 0;
+    }
 
     std::atomic<bool> cancel{false};
+    // How often the computation has asked.
+    mutable std::atomic<int> asked{0};
 
 private:
     mutable std::atomic<int> remaining;
@@ -880,10 +886,14 @@ TEST_F(BigIntegerCancel, ACancelDuringLargePowersLandsPromptly)
     AlgebraCancel::InstallHook(hook);
     using Clock = std::chrono::steady_clock;
     std::atomic<Clock::rep> cancelledAt{0};
+    // The cancel comes once the powers are well under way: after as many
+    // checks as a power has steps, so inside the large ones.
     std::thread canceller(
         [&]
         {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            const auto bound = Clock::now() + std::chrono::seconds(30);
+            while (hook->asked.load() < 16 && Clock::now() < bound)
+                std::this_thread::yield();
             cancelledAt = Clock::now().time_since_epoch().count();
             hook->cancel = true;
         });

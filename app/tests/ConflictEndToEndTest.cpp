@@ -63,7 +63,7 @@ protected:
     void CanvasClick(const wxPoint& at, bool shift = false)
     {
         // A second click at the same place must not make a double click.
-        wxMilliSleep(700);
+        OutwaitDoubleClick();
         if (shift)
         {
             keys.KeyDown(WXK_SHIFT);

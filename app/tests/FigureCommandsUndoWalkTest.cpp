@@ -17,7 +17,6 @@
 #include "view/core/tqDrawView.h"
 
 #include <chrono>
-#include <thread>
 #include <wx/cmdproc.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
@@ -33,15 +32,6 @@ class FigureCommandsInFrame : public NewDocumentFrame
 {
 protected:
     FigureCommandsInFrame() { frameSize = wxSize(900, 700); }
-
-    static void Settle()
-    {
-        for (int round = 0; round < 5; ++round)
-        {
-            wxYield();
-            wxMilliSleep(20);
-        }
-    }
 
     // The command as the frame's menu sends it.
     void Send(const char* name)
@@ -106,12 +96,7 @@ TEST_F(FigureCommandsInFrame, CommandsAndTheNgonToolAreUndoneInTurn)
     Send("CALC_DISTANCE_SYMBOLIC");
     const auto measures = ItemsOf<tqDistanceMeasure>();
     ASSERT_EQ(measures.size(), 1u);
-    const auto end = std::chrono::steady_clock::now() + 60s;
-    while (measures[0]->GetResult().state != ResultComplete && std::chrono::steady_clock::now() < end)
-    {
-        Settle();
-        std::this_thread::sleep_for(50ms);
-    }
+    SettleUntil([&] { return measures[0]->GetResult().state == ResultComplete; }, 60s);
     const tqResult result = measures[0]->GetResult();
     ASSERT_EQ(result.state, ResultComplete);
     // Two free points are apart by a free distance of the figure, which the
@@ -137,7 +122,7 @@ TEST_F(FigureCommandsInFrame, CommandsAndTheNgonToolAreUndoneInTurn)
     // Near the canvas's top right corner, away from the triangle.
     const wxPoint centre(view->GetCanvas()->GetClientSize().x - 120, 100);
     ClickCanvas(centre);
-    wxMilliSleep(700);
+    OutwaitDoubleClick();
     ClickCanvas(centre + wxPoint(50, 0));
     view->EndInPlaceEditing();
     Settle();

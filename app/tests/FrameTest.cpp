@@ -300,15 +300,6 @@ protected:
         panel->updates.clear();
     }
 
-    static void Settle()
-    {
-        for (int i = 0; i < 3; ++i)
-        {
-            wxTheApp->ProcessPendingEvents();
-            wxYield();
-        }
-    }
-
     static wxCommandEvent Notice(wxDocument* document, int code)
     {
         wxCommandEvent event(tqEVT_VARIABLES_CHANGED);
@@ -444,12 +435,7 @@ class StatusChoicePlace : public Frame, public testing::WithParamInterface<wxSiz
 TEST_P(StatusChoicePlace, SitsInFieldThreeAfterAResize)
 {
     frame->SetSize(GetParam());
-    for (int pass = 0; pass < 20; ++pass)
-    {
-        wxTheApp->ProcessPendingEvents();
-        wxYield();
-        wxMilliSleep(5);
-    }
+    Settle();
     wxStatusBar* bar = frame->GetStatusBar();
     ASSERT_NE(bar, nullptr);
     auto* choice = wxDynamicCast(wxWindow::FindWindowById(XRCID("ANGLE_MODE_CHANGE"), frame), wxChoice);

@@ -361,11 +361,8 @@ TEST_P(HelpMenuPages, OpenTheHelpWindowOnTheirPage)
 {
     view->GetCanvas()->SetFocus();
     Settle();
+    ASSERT_TRUE(OpenMenuWithKey('h')) << "Alt+H opened no menu";
     wxUIActionSimulator keys;
-    keys.Char('h', wxMOD_ALT);
-    Settle();
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    Settle();
     keys.Char(GetParam().letter);
     ASSERT_TRUE(Settle([this] { return HelpShown(); }, 200)) << "the entry showed no help";
     wxNotebook* pages = FindHelpNavigationPages(Help()->GetHelpWindow());

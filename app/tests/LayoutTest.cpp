@@ -2,6 +2,7 @@
 #include "app/tests/FrameFixture.h"
 #include "app/wxLocaleEx.h"
 #include "widgets/tests/ModalStep.h"
+#include "widgets/tests/ToolkitSettle.h"
 
 #include <gtest/gtest.h>
 #include <wx/aui/auibar.h>
@@ -24,16 +25,6 @@ std::vector<wxString> Strings(const wxArrayString& names)
 
 const char* const toolPanes[] = {"Draw",    "Constrain (Input)",  "Annotate",          "Construct",
                                  "Calculate (Output)", "Symbols", "Annotation Symbols", "Variables"};
-
-void Settle()
-{
-    for (int i = 0; i < 5; ++i)
-    {
-        wxTheApp->ProcessPendingEvents();
-        wxYield();
-        wxMilliSleep(5);
-    }
-}
 
 class Layouts : public Frame
 {
@@ -133,11 +124,7 @@ TEST_F(Layouts, ALayoutSavedUnderABlankedNameIsFoundAndApplied)
             wxUIActionSimulator simulator;
             simulator.Text("  Mine  ");
             simulator.Char(WXK_RETURN);
-            for (int i = 0; i < 200 && dialog->IsModal(); ++i)
-            {
-                wxYield();
-                wxMilliSleep(10);
-            }
+            SettleUntil([dialog] { return !dialog->IsModal(); }, std::chrono::seconds(2));
         });
     Command("VIEW_TOOL_PANEL_VARIABLES", false);
     EXPECT_EQ(Hidden(), (std::vector<wxString>{"Annotate", "Annotation Symbols", "Variables"}));

@@ -211,16 +211,7 @@ public:
 // the milliseconds given; false when it still does not.
 inline bool WaitFor(const std::function<bool()>& done, int milliseconds)
 {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    for (;;)
-    {
-        wxTheApp->Yield(true);
-        if (done())
-            return true;
-        if (std::chrono::steady_clock::now() >= end)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    return SettleUntil(done, std::chrono::milliseconds(milliseconds));
 }
 
 // Lets the toolkit deliver what is pending, without waiting for more.

@@ -126,9 +126,6 @@ protected:
             << "(" << at.x << "," << at.y << ") lies outside the canvas";
     }
 
-    // A click after this at the place of the last is no double click.
-    static void OutwaitDoubleClick() { wxMilliSleep(700); }
-
     s_point Model(const wxPoint& pixel) { return view->GetZoom()->DevicePixelToModel(pixel); }
     wxPoint Pixel(const s_point& model) { return view->GetZoom()->ModelToDevicePixel(model); }
 

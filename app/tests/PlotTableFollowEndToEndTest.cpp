@@ -29,7 +29,6 @@
 #include <chrono>
 #include <cmath>
 #include <gtest/gtest.h>
-#include <thread>
 #include <wx/filename.h>
 #include <wx/listctrl.h>
 #include <wx/slider.h>
@@ -127,12 +126,7 @@ protected:
 
     void WaitForArea()
     {
-        const auto end = std::chrono::steady_clock::now() + 60s;
-        while (area->GetResult().state != ResultComplete && std::chrono::steady_clock::now() < end)
-        {
-            Settle();
-            std::this_thread::sleep_for(50ms);
-        }
+        SettleUntil([&] { return area->GetResult().state == ResultComplete; }, 60s);
         ASSERT_EQ(area->GetResult().state, ResultComplete);
     }
 

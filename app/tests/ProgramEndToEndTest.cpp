@@ -22,6 +22,7 @@
 #include <fcntl.h>
 #include <memory>
 #include <optional>
+#include <poll.h>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -45,6 +46,8 @@ using namespace std::chrono_literals;
 // seconds; these bounds only keep a hung program from hanging the test.
 constexpr auto StartBound = 120s;
 constexpr auto StepBound = 30s;
+// How often what the program shows is looked at again.
+constexpr auto Poll = 50ms;
 
 // The program's top-level windows that are shown, found through the X
 // server by the process id the toolkit stores on each of them.
@@ -119,6 +122,46 @@ int DifferingPixels(const wxImage& a, const wxImage& b)
     return differing;
 }
 
+// Whether the program has handled every event sent to the window before
+// now: GTK answers the window manager's ping (a client message, echoed to
+// the root window) when it comes to it, in the order of the events, and its
+// answer follows every request it made on the way, a menu's grab among them.
+bool Answers(Window window, std::chrono::steady_clock::time_point end)
+{
+    static long stamp = 0;
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr)
+        return false;
+    const Window root = DefaultRootWindow(display);
+    XSelectInput(display, root, SubstructureNotifyMask);
+    XEvent ping{};
+    ping.xclient.type = ClientMessage;
+    ping.xclient.window = window;
+    ping.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    ping.xclient.format = 32;
+    ping.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "_NET_WM_PING", False));
+    ping.xclient.data.l[1] = ++stamp;
+    ping.xclient.data.l[2] = static_cast<long>(window);
+    XSendEvent(display, window, False, NoEventMask, &ping);
+    XFlush(display);
+    bool answered = false;
+    while (!answered && std::chrono::steady_clock::now() < end)
+    {
+        if (XPending(display) == 0)
+        {
+            pollfd connection{ConnectionNumber(display), POLLIN, 0};
+            poll(&connection, 1, 50);
+            continue;
+        }
+        XEvent event;
+        XNextEvent(display, &event);
+        answered = event.type == ClientMessage && event.xclient.message_type == ping.xclient.message_type &&
+                   event.xclient.data.l[0] == ping.xclient.data.l[0] && event.xclient.data.l[1] == stamp;
+    }
+    XCloseDisplay(display);
+    return answered;
+}
+
 // The program started with the test's environment, which points the
 // configuration at the scratch folder, and the arguments; killed if the test
 // leaves it running. With a file name, what the program writes to its error
@@ -168,21 +211,14 @@ public:
         {
             const std::vector<ProgramWindow> windows = ShownWindowsOf(pid);
             if (windows.size() == 1 && windows[0].rect.width > 300)
-            {
-                // The first paint follows the mapping; wait for two equal
-                // captures in a row.
-                wxImage previous = CaptureRootWithXlib(windows[0].rect);
-                std::this_thread::sleep_for(1s);
-                if (DifferingPixels(previous, CaptureRootWithXlib(windows[0].rect)) == 0)
-                    return windows[0];
-            }
-            std::this_thread::sleep_for(200ms);
+                return WaitUntilDrawn(windows[0], end);
+            std::this_thread::sleep_for(Poll);
         }
         return std::nullopt;
     }
 
     // A second shown window of the program as large as a dialog (not a
-    // menu), if one comes.
+    // menu), once it is drawn, if one comes.
     std::optional<ProgramWindow> WaitForWindowBesides(Window main)
     {
         const auto end = std::chrono::steady_clock::now() + StepBound;
@@ -190,11 +226,31 @@ public:
         {
             for (const ProgramWindow& window : ShownWindowsOf(pid))
                 if (window.id != main && window.rect.width > 300 && window.rect.height > 200)
-                {
-                    std::this_thread::sleep_for(2s);
-                    return window;
-                }
-            std::this_thread::sleep_for(200ms);
+                    return WaitUntilDrawn(window, end);
+            std::this_thread::sleep_for(Poll);
+        }
+        return std::nullopt;
+    }
+
+    // The window once the program has handled what was sent to it and the
+    // picture no longer changes from one such answer to the next: a first
+    // paint follows the mapping, a file chooser fills its list later.
+    std::optional<ProgramWindow> WaitUntilDrawn(const ProgramWindow& window,
+                                                std::chrono::steady_clock::time_point end =
+                                                    std::chrono::steady_clock::now() + StepBound)
+    {
+        if (!Answers(window.id, end))
+            return std::nullopt;
+        wxImage previous = CaptureRootWithXlib(window.rect);
+        while (std::chrono::steady_clock::now() < end && !HasEnded())
+        {
+            std::this_thread::sleep_for(Poll);
+            if (!Answers(window.id, end))
+                return std::nullopt;
+            wxImage now = CaptureRootWithXlib(window.rect);
+            if (DifferingPixels(previous, now) == 0)
+                return window;
+            previous = now;
         }
         return std::nullopt;
     }
@@ -204,7 +260,7 @@ public:
     {
         const auto end = std::chrono::steady_clock::now() + StartBound;
         while (!HasEnded() && std::chrono::steady_clock::now() < end)
-            std::this_thread::sleep_for(100ms);
+            std::this_thread::sleep_for(Poll);
         if (!exitStatus)
             return std::nullopt;
         return WIFEXITED(*exitStatus) ? WEXITSTATUS(*exitStatus) : 128 + WTERMSIG(*exitStatus);
@@ -233,7 +289,7 @@ template <class Condition> bool WaitFor(Condition condition)
     {
         if (condition())
             return true;
-        std::this_thread::sleep_for(200ms);
+        std::this_thread::sleep_for(Poll);
     }
     return condition();
 }
@@ -367,7 +423,7 @@ TEST_F(ProgramEndToEnd, NewSaveQuitAndTheNextStartKeepsTheSize)
         // for a changed figure) asks for the name; the file dialog takes a
         // whole path typed into its name field.
         Press('f', wxMOD_ALT);
-        std::this_thread::sleep_for(1s);
+        ASSERT_TRUE(WaitFor([&] { return program.Windows().size() == 2; })) << "Alt+F opened no menu";
         Press('a');
         const std::optional<ProgramWindow> dialog = program.WaitForWindowBesides(window->id);
         ASSERT_TRUE(dialog) << "Save As showed no file dialog";
@@ -378,7 +434,7 @@ TEST_F(ProgramEndToEnd, NewSaveQuitAndTheNextStartKeepsTheSize)
         typing.Char('a', wxMOD_CONTROL);
         typing.Text(saved.utf8_str());
         wxYield();
-        std::this_thread::sleep_for(1s);
+        ASSERT_TRUE(program.WaitUntilDrawn(*dialog)) << "the file dialog did not take the typed keys";
         Press(WXK_RETURN);
         EXPECT_TRUE(WaitFor([&] { return wxFileExists(saved); })) << "the file dialog did not take the typed name";
 
@@ -444,13 +500,16 @@ TEST_F(ProgramEndToEnd, ColourMenusSaveAsAndExitEndCleanly)
         // Draw › Point, a click on the figure, Escape back to the select
         // tool; the right button over the point opens the selection's menu.
         Press('d', wxMOD_ALT);
-        std::this_thread::sleep_for(1s);
+        ASSERT_TRUE(WaitFor([&] { return program.Windows().size() == 2; })) << "Alt+D opened no menu";
         Press('p');
-        std::this_thread::sleep_for(1s);
+        ASSERT_TRUE(WaitFor([&] { return program.Windows().size() == 1; })) << "P left the menu open";
+        const wxRect pointArea(spot - wxPoint(8, 8), wxSize(17, 17));
+        const wxImage withoutPoint = CaptureRootWithXlib(pointArea);
         simulator.MouseClick();
-        std::this_thread::sleep_for(1s);
+        EXPECT_TRUE(WaitFor([&] { return DifferingPixels(CaptureRootWithXlib(pointArea), withoutPoint) > 0; }))
+            << "the click drew no point";
         Press(WXK_ESCAPE);
-        std::this_thread::sleep_for(1s);
+        ASSERT_TRUE(program.WaitUntilDrawn(*window)) << "the program did not take Escape";
         // The menu is no window of the program's that the X server lists;
         // it shows below and right of the pointer.
         const wxRect menuArea(spot + wxPoint(12, 12), wxSize(120, 120));
@@ -463,7 +522,7 @@ TEST_F(ProgramEndToEnd, ColourMenusSaveAsAndExitEndCleanly)
             << "the context menu stayed open";
 
         Press('f', wxMOD_ALT);
-        std::this_thread::sleep_for(1s);
+        ASSERT_TRUE(WaitFor([&] { return program.Windows().size() == 2; })) << "Alt+F opened no menu";
         Press('a');
         const std::optional<ProgramWindow> dialog = program.WaitForWindowBesides(window->id);
         ASSERT_TRUE(dialog) << "Save As showed no file dialog";
@@ -471,7 +530,7 @@ TEST_F(ProgramEndToEnd, ColourMenusSaveAsAndExitEndCleanly)
         simulator.Char('a', wxMOD_CONTROL);
         simulator.Text(saved.utf8_str());
         wxYield();
-        std::this_thread::sleep_for(1s);
+        ASSERT_TRUE(program.WaitUntilDrawn(*dialog)) << "the file dialog did not take the typed keys";
         Press(WXK_RETURN);
         EXPECT_TRUE(WaitFor([&] { return wxFileExists(saved); })) << "the file dialog did not take the typed name";
 

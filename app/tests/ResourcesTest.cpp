@@ -2,6 +2,7 @@
 #include "app/wxHyperlinkFSHandler.h"
 #include "app/wxXmlResourceEx.h"
 #include "widgets/ProgramFolder.h"
+#include "widgets/tests/ToolkitSettle.h"
 
 #include <gtest/gtest.h>
 #include <wx/filename.h>
@@ -9,6 +10,7 @@
 #include <wx/fs_arc.h>
 #include <wx/html/htmlwin.h>
 #include <wx/dialog.h>
+#include <wx/dir.h>
 #include <wx/log.h>
 #include <wx/radiobut.h>
 #include <wx/menu.h>
@@ -16,12 +18,38 @@
 #include <wx/sstream.h>
 #include <wx/wfstream.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
 namespace
 {
+// The processes this one started that have not ended.
+int RunningChildren()
+{
+    int running = 0;
+    wxDir tasks("/proc/self/task");
+    wxString task;
+    for (bool more = tasks.GetFirst(&task, wxEmptyString, wxDIR_DIRS); more; more = tasks.GetNext(&task))
+    {
+        std::ifstream children(("/proc/self/task/" + task + "/children").ToStdString());
+        for (std::string child; children >> child;)
+        {
+            std::ifstream stat("/proc/" + child + "/stat");
+            const std::string line((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+            // The state follows the parenthesised name; Z is an ended child
+            // nobody has waited for yet.
+            const size_t name = line.rfind(')');
+            if (name != std::string::npos && name + 2 < line.size() && line[name + 2] != 'Z')
+                ++running;
+        }
+    }
+    return running;
+}
+
 struct PathCase
 {
     bool fromArchive;
@@ -208,11 +236,12 @@ TEST(WebAddressInHtmlWindow, ShowsTheNoticeAndLaunchesNothing)
     auto* frame = new wxFrame(nullptr, wxID_ANY, "html");
     auto* html = new wxHtmlWindow(frame);
     EXPECT_TRUE(html->LoadPage("http://example.com/page?file=/etc/hostname"));
-    for (int i = 0; i < 20; ++i)
-    {
-        wxTheApp->Yield(true);
-        wxMilliSleep(20);
-    }
+    // A launcher would be a process of this one: once the page shows and
+    // its events ran, every process started has ended (and left its mark).
+    SettleUntil([&] { return html->ToText().Contains("was opened in your default browser"); },
+                std::chrono::seconds(10));
+    SettleToolkit();
+    EXPECT_TRUE(SettleUntil([] { return RunningChildren() == 0; }, std::chrono::seconds(10)));
     EXPECT_TRUE(html->ToText().Contains("was opened in your default browser")) << html->ToText();
     EXPECT_TRUE(html->ToText().Contains("http://example.com/page"));
     EXPECT_FALSE(wxFileName::FileExists(mark));

@@ -114,16 +114,6 @@ protected:
         wxApp::SetInstance(previous);
     }
 
-    void Settle()
-    {
-        for (int i = 0; i < 5; ++i)
-        {
-            app->ProcessPendingEvents();
-            app->ProcessIdle();
-            wxYield();
-        }
-    }
-
     void Command(int id)
     {
         wxCommandEvent event(wxEVT_MENU, id);
@@ -533,8 +523,7 @@ TEST_F(Startup, ATriangleAndACircleDrawnPannedAndUndone)
     auto moveTo = [&](const wxPoint& at) {
         const wxPoint onScreen = canvas->ClientToScreen(at);
         simulator.MouseMove(onScreen);
-        for (int round = 0; round < 100 && wxGetMouseState().GetPosition() != onScreen; ++round)
-            wxMilliSleep(5);
+        ::Settle([&] { return wxGetMouseState().GetPosition() == onScreen; }, 50);
         Settle();
     };
     auto click = [&](const wxPoint& at) {

@@ -22,7 +22,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <thread>
 
 // After the test framework: the X headers' macros clash with its names.
 #include "app/tests/NewDocumentFrame.h"
@@ -229,12 +228,7 @@ TEST_F(TextRegionEndToEnd, TheRegionShowsTheTextBoxLargeWithTheResultAndNoHidden
     EXPECT_EQ(view->GetCurrentModeKind(), ModeKind::Select);
     const auto expressions = ItemsIn<tqExpression>(*document);
     ASSERT_EQ(expressions.size(), 1u);
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (expressions[0]->GetResult().state != ResultComplete && std::chrono::steady_clock::now() < end)
-    {
-        Settle();
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    SettleUntil([&] { return expressions[0]->GetResult().state == ResultComplete; }, std::chrono::seconds(60));
     const tqResult result = expressions[0]->GetResult();
     ASSERT_EQ(result.state, ResultComplete);
     EXPECT_EQ(result.value.GetExpression(0).Print(15), L"5");

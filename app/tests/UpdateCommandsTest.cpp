@@ -21,8 +21,9 @@
 #include "repository/tests/update/UpdateTestSupport.h"
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <set>
-#include <thread>
 #include <wx/app.h>
 #include <wx/dir.h>
 #include <wx/filename.h>
@@ -31,18 +32,24 @@
 
 namespace
 {
-// Waits for the condition while the toolkit delivers events.
-bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit)
+// Whether a process runs a file of a download folder. A started update runs
+// detached, in a session of its own, so it is found by its command line: it
+// is there from its start (the launcher returns once it runs) until it has
+// done its work.
+bool UpdateRuns()
 {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!done())
+    wxDir processes("/proc");
+    wxString name;
+    for (bool more = processes.GetFirst(&name, wxEmptyString, wxDIR_DIRS); more; more = processes.GetNext(&name))
     {
-        if (std::chrono::steady_clock::now() >= end)
-            return false;
-        wxTheApp->Yield(true);
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (!name.IsNumber())
+            continue;
+        std::ifstream file(("/proc/" + name + "/cmdline").ToStdString(), std::ios::binary);
+        const std::string line((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        if (line.find("/quorrin-update-") != std::string::npos)
+            return true;
     }
-    return true;
+    return false;
 }
 
 class UpdateCommands : public NewDocumentFrame
@@ -91,10 +98,7 @@ protected:
         frame->Raise();
         view->GetCanvas()->SetFocus();
         Settle();
-        keys.Char('h', wxMOD_ALT);
-        Settle();
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        Settle();
+        EXPECT_TRUE(OpenMenuWithKey('h')) << "Alt+H opened no menu";
         keys.Char('u');
         Settle();
     }
@@ -103,7 +107,7 @@ protected:
     void ChooseAndAwaitDownload()
     {
         ChooseCheckForUpdates();
-        WaitUntil([&] { return files.RequestCount() == 1; }, std::chrono::seconds(10));
+        SettleUntil([&] { return files.RequestCount() == 1; }, std::chrono::seconds(10));
         Settle();
     }
 
@@ -156,13 +160,13 @@ TEST_F(UpdateCommands, VerifiedUpdateRunsAfterTheWindowCloses)
     wxTEST_DIALOG(
         {
             ChooseCheckForUpdates();
-            WaitUntil([&] { return Closing(); }, std::chrono::seconds(10));
+            SettleUntil([&] { return Closing(); }, std::chrono::seconds(10));
         },
         question);
     ASSERT_EQ(files.RequestCount(), 1u);
     EXPECT_EQ(files.Requests()[0].target, "/files/update.sh");
     ForgetClosedFrame();
-    EXPECT_TRUE(WaitUntil([&] { return wxFileName::FileExists(marker); }, std::chrono::seconds(10)))
+    EXPECT_TRUE(SettleUntil([&] { return wxFileName::FileExists(marker); }, std::chrono::seconds(10)))
         << "the update never ran";
     // The started file stays until it has done its work.
     EXPECT_EQ(Downloads(), downloadsBefore + 1);
@@ -183,7 +187,8 @@ TEST_F(UpdateCommands, TamperedUpdateIsReportedAndDeleted)
     EXPECT_FALSE(Closing());
     EXPECT_TRUE(frame->IsShown());
     EXPECT_EQ(Downloads(), downloadsBefore);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // Had the update been started, it would run now or have left its marker.
+    EXPECT_TRUE(SettleUntil([] { return !UpdateRuns(); }, std::chrono::seconds(10)));
     EXPECT_FALSE(wxFileName::FileExists(marker));
 }
 
@@ -228,7 +233,8 @@ TEST_F(UpdateCommands, KeepingTheWindowOpenStartsNothing)
     EXPECT_FALSE(Closing());
     EXPECT_TRUE(document->IsModified());
     EXPECT_EQ(Downloads(), downloadsBefore);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // Had the update been started, it would run now or have left its marker.
+    EXPECT_TRUE(SettleUntil([] { return !UpdateRuns(); }, std::chrono::seconds(10)));
     EXPECT_FALSE(wxFileName::FileExists(marker));
 }
 

@@ -287,10 +287,7 @@ TEST_P(AnnotateMenu, OpensTheEditorOnTheNewAnnotation)
     ASSERT_TRUE(ab->IsSelected() || bc->IsSelected() || ca->IsSelected());
 
     // Alt+T opens Annotate, the entry's letter chooses it.
-    keys.Char('t', wxMOD_ALT);
-    Settle();
-    wxMilliSleep(300);
-    Settle();
+    ASSERT_TRUE(OpenMenuWithKey('t')) << "Alt+T opened no menu";
     keys.Char(GetParam().mnemonic);
     Settle([&] { return Editor() != nullptr; }, 100);
     view->PaintNow();

@@ -172,7 +172,7 @@ TEST_F(VariablesEndToEnd, ATypedValueSizesTheTrianglePlayMovesItAndTheLayoutOutl
     // Its first two corners by a click and a Shift-click, their distance
     // through the Constrain pane's button.
     CanvasClick(first);
-    wxMilliSleep(700); // no double click
+    OutwaitDoubleClick();
     keys.KeyDown(WXK_SHIFT);
     Settle();
     CanvasClick(second);

@@ -115,7 +115,7 @@ private:
             // dialog that never shows leaves the caller's loop to its test.
             if (attempt < 300)
             {
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                AwaitEvent(std::chrono::milliseconds(10));
                 wxTheApp->CallAfter([this, attempt] { Drive(attempt + 1); });
             }
             return;

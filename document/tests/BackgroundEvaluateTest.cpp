@@ -1,12 +1,18 @@
 #include "algebra/nodes/RVNumeric.h"
 #include "algebra/simplify/StagedSimplification.h"
 #include "document/results/tqBackgroundEvaluateCancel.h"
+#include "document/results/tqBackgroundEvaluateThread.h"
 #include "document/tests/BackgroundEvaluationSupport.h"
 #include "document/tests/ResultTestSupport.h"
 
+#include <atomic>
 #include <chrono>
+#include <functional>
 #include <gtest/gtest.h>
+#include <mutex>
 #include <random>
+#include <set>
+#include <thread>
 
 namespace
 {
@@ -27,6 +33,73 @@ SymExpression ShortSimplification()
     return Parsed(L"(a+b)^2-(a-b)^2");
 }
 
+// The evaluations' cancel hook for as long as it lives, noting which workers
+// it was asked by from inside a pass: a worker asks at each of the engine's
+// check points.
+class PassWatch
+{
+public:
+    PassWatch()
+    {
+        // The first evaluation would install its own hook over this one.
+        tqBackgroundEvaluateCancel::InstallOnce();
+        AlgebraCancel::InstallHook(hook = new WatchingCancel());
+    }
+    // The evaluations' own hook comes back only once no worker runs: a
+    // replaced hook is freed, and a running check could still use it.
+    ~PassWatch()
+    {
+        if (GetRunningBackgroundEvaluationCount() == 0)
+            AlgebraCancel::InstallHook(new tqBackgroundEvaluateCancel());
+    }
+
+    // The workers seen inside a pass so far, and how often they asked there.
+    size_t Workers() const { return hook->Workers(); }
+    long Checks() const { return hook->checks.load(); }
+
+private:
+    class WatchingCancel : public tqBackgroundEvaluateCancel
+    {
+    public:
+        bool ShouldCancel() const override
+        {
+            if (const tqBackgroundEvaluateThread* worker = tqBackgroundEvaluateThread::Current();
+                worker != nullptr && !worker->IsBetweenPasses())
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                serials.insert(worker->GetSerial());
+                ++checks;
+            }
+            return tqBackgroundEvaluateCancel::ShouldCancel();
+        }
+        size_t Workers() const
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            return serials.size();
+        }
+        mutable std::atomic<long> checks{0};
+
+    private:
+        mutable std::mutex mutex;
+        mutable std::set<int32_t> serials;
+    };
+
+    WatchingCancel* hook = nullptr;
+};
+
+// Waits (generously) until the condition holds; false when it does not.
+bool WaitUntil(const std::function<bool()>& done)
+{
+    const auto end = Clock::now() + std::chrono::seconds(60);
+    while (!done())
+    {
+        if (Clock::now() >= end)
+            return false;
+        std::this_thread::yield();
+    }
+    return true;
+}
+
 class BackgroundEvaluateTest : public testing::Test
 {
 protected:
@@ -44,16 +117,14 @@ protected:
         evaluation.Start(tqValueObjectPtr(expression, 0), options.sizeLimit, options.weightedLimit, options.flags);
     }
 
-    // Waits until the given number of workers run, then a little longer, so
-    // that they are inside their first pass.
-    static void WaitUntilRunning(int32_t count)
+    // Waits until the given number of workers are inside their first pass.
+    void WaitUntilInsidePass(size_t count) const
     {
-        const auto end = Clock::now() + std::chrono::seconds(60);
-        while (GetRunningBackgroundEvaluationCount() < count && Clock::now() < end)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        ASSERT_TRUE(WaitUntil([&] { return watch.Workers() >= count; })) << "the workers never began a pass";
     }
 
+    // Declared first, gone last: the evaluations stop before it.
+    PassWatch watch;
     std::shared_ptr<RecordingHandler> handler = std::make_shared<RecordingHandler>();
     tqBackgroundEvaluate evaluation;
 };
@@ -151,7 +222,7 @@ TEST_F(BackgroundEvaluateTest, StopCancelsALongSimplificationPromptly)
     const SymExpression input = LongSimplification();
     Start(input);
     const int32_t index = evaluation.GetResult().index;
-    WaitUntilRunning(1);
+    WaitUntilInsidePass(1);
     const auto before = Clock::now();
     evaluation.Stop();
     EXPECT_LT(Clock::now() - before, PromptCancel);
@@ -173,7 +244,7 @@ TEST_F(BackgroundEvaluateTest, CancelAllStopsRunningWorkersButNotLaterOnes)
     other.Start(tqValueObjectPtr(LongSimplification(), 0), 15, 45, 0);
     const int32_t first = evaluation.GetResult().index;
     const int32_t second = other.GetResult().index;
-    WaitUntilRunning(2);
+    WaitUntilInsidePass(2);
 
     const auto before = Clock::now();
     CancelAllBackgroundEvaluations();
@@ -206,7 +277,7 @@ TEST_F(BackgroundEvaluateTest, ClassEntryPointsCountAndCancelEveryWorker)
     other.Start(tqValueObjectPtr(LongSimplification(), 0), 15, 45, 0);
     const int32_t first = evaluation.GetResult().index;
     const int32_t second = other.GetResult().index;
-    WaitUntilRunning(2);
+    WaitUntilInsidePass(2);
     EXPECT_EQ(tqBackgroundEvaluate::GetRunningCount(), 2);
 
     tqBackgroundEvaluate::CancelAll();
@@ -229,6 +300,7 @@ TEST(BackgroundEvaluateCancel, NeverCancelsTheGuiThread)
 // exactly once, none is left running and nothing deadlocks.
 TEST(BackgroundEvaluateStress, EveryWorkerPublishesOnce)
 {
+    const PassWatch watch;
     auto handler = std::make_shared<RecordingHandler>();
     std::vector<std::unique_ptr<tqBackgroundEvaluate>> evaluations;
     for (int i = 0; i < 6; ++i)
@@ -260,8 +332,13 @@ TEST(BackgroundEvaluateStress, EveryWorkerPublishesOnce)
             evaluation.GetResult();
             break;
         }
+        // Now and then the workers get on with their passes before the
+        // next burst.
         if (step % 50 == 0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        {
+            const long checks = watch.Checks();
+            WaitUntil([&] { return watch.Checks() > checks || GetRunningBackgroundEvaluationCount() == 0; });
+        }
     }
     evaluations.clear();
     ASSERT_TRUE(WaitForIdleWorkers());

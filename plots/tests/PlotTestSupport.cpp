@@ -6,15 +6,6 @@
 #include <wx/sizer.h>
 #include <wx/utils.h>
 
-void Settle()
-{
-    for (int round = 0; round < 5; ++round)
-    {
-        wxYield();
-        wxMilliSleep(10);
-    }
-}
-
 CanvasFrame::CanvasFrame() : frame(new wxFrame(nullptr, wxID_ANY, "plot test", wxPoint(40, 40)))
 {
     canvas = new TestCanvas(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0);

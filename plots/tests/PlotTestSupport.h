@@ -3,15 +3,13 @@
 #include "document/items/tqVisualOutputData.h"
 #include "plots/canvas/tqPlotCanvas.h"
 #include "plots/plot/tqPlot.h"
+#include "widgets/tests/ToolkitSettle.h"
 
 #include <functional>
 #include <vector>
 #include <wx/frame.h>
 #include <wx/image.h>
 
-// Lets the toolkit handle what is pending: paints, the simulated pointer's
-// events.
-void Settle();
 
 // A copy of what the memory context holds, w by h pixels from its corner.
 wxImage CaptureMemoryDC(wxMemoryDC& dc, int w, int h);

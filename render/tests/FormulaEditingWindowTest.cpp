@@ -162,7 +162,8 @@ protected:
     void TearDown() override
     {
         frame->Destroy();
-        Settle([] { return false; }, 50);
+        // Deleted once the toolkit is idle.
+        Settle([this] { return wxTopLevelWindows.Find(frame) == nullptr; });
     }
 
     // Lets the toolkit deliver events until the condition holds; false when
@@ -182,10 +183,17 @@ protected:
 
     std::wstring Text() const { return LayoutOf(canvas->session.root).ToLinearText(); }
 
+    // Moves the pointer and waits until the X server has it there.
+    void MoveTo(int x, int y)
+    {
+        const wxPoint at = canvas->ClientToScreen(wxPoint(x, y));
+        simulator.MouseMove(at);
+        Settle([at] { return wxGetMouseState().GetPosition() == at; });
+    }
+
     void ClickAt(int x, int y)
     {
-        simulator.MouseMove(canvas->ClientToScreen(wxPoint(x, y)));
-        Settle([] { return false; }, 5);
+        MoveTo(x, y);
         simulator.MouseClick();
     }
 
@@ -261,12 +269,12 @@ TEST_F(FormulaEditingWindow, ADragSelectsBetweenItsEnds)
     ASSERT_TRUE(Settle([this] { return Text() == L"abcd"; }));
     const int middle = EditCanvas::top + LayoutOf(canvas->session.root).box.height / 2;
 
-    simulator.MouseMove(canvas->ClientToScreen(wxPoint(CaretAt(1), middle)));
-    Settle([] { return false; }, 5);
+    MoveTo(CaretAt(1), middle);
+    const int paints = canvas->paints;
     simulator.MouseDown();
-    Settle([] { return false; }, 5);
-    simulator.MouseMove(canvas->ClientToScreen(wxPoint(CaretAt(3), middle)));
-    Settle([] { return false; }, 5);
+    ASSERT_TRUE(Settle([&] { return canvas->paints > paints; })) << "the press did not arrive";
+    MoveTo(CaretAt(3), middle);
+    ASSERT_TRUE(Settle([this] { return canvas->session.hasSelection; })) << "the drag did not arrive";
     simulator.MouseUp();
     ASSERT_TRUE(Settle([this] { return canvas->session.hasSelection; }));
     EXPECT_EQ(canvas->session.selection.start, 1);

@@ -147,8 +147,9 @@ void Dialog::FigureDisplayPanel::OnPaint(wxPaintEvent&)
     const wxColour background = Background();
     if (IsSelected() || IsCut())
         DrawMark(dc, background);
-    label->SetBackgroundColour(background);
-    label->Refresh();
+    // Refreshed only when its colour changes: see the category panel.
+    if (label->SetBackgroundColour(background))
+        label->Refresh();
     const wxPoint at = label->GetPosition();
     const wxSize labelSize = label->GetSize();
     const int x0 = Margin;
@@ -236,11 +237,12 @@ void Dialog::CategoryDisplayPanel::OnPaint(wxPaintEvent&)
     dc.Clear();
     const wxSize size = GetClientSize();
     const wxBitmap& cut = Icon("cut.png");
+    wxColour labelBackground = *wxWHITE;
     if (IsSelected() || IsCut())
     {
         const wxColour background = Background();
         DrawMark(dc, background);
-        label->SetBackgroundColour(background);
+        labelBackground = background;
         if (IsCut())
         {
             const int cutWidth = cut.IsOk() ? cut.GetWidth() : 0;
@@ -250,9 +252,11 @@ void Dialog::CategoryDisplayPanel::OnPaint(wxPaintEvent&)
                 dc.DrawBitmap(cut, size.x - cut.GetWidth() - 1, 0, true);
         }
     }
-    else
-        label->SetBackgroundColour(*wxWHITE);
-    label->Refresh();
+    // The label is drawn on this panel's window: refreshing it here
+    // unasked would paint the panel again, and again, for as long as it is
+    // shown.
+    if (label->SetBackgroundColour(labelBackground))
+        label->Refresh();
     const wxBitmap& folder = Icon("folder.png");
     if (folder.IsOk())
         dc.DrawBitmap(folder, static_cast<int>((size.x - folder.GetWidth()) * 0.5),

@@ -52,15 +52,14 @@ public:
         int status = 200;
         std::string body;
         std::string contentType = "text/xml; charset=utf-8";
-        // How long the server waits before it answers.
-        std::chrono::milliseconds delay{0};
         // Closes the connection after reading the request, answering nothing.
         bool closeWithoutAnswer = false;
         // Announces a length other than the body's (a broken-off reply), when
         // not negative.
         long long announcedLength = -1;
         // Sends the body in pieces of this size (all at once when 0) with the
-        // pause between them: a slow download.
+        // pause between them: a slow download, the peer whose slowness a test
+        // is about (a download cancelled while it runs), not a wait.
         size_t pieceSize = 0;
         std::chrono::milliseconds piecePause{0};
         // Holds the answer back until the test sets the flag (or the server
@@ -292,9 +291,6 @@ private:
         }
         if (reply.onRequest)
             reply.onRequest();
-        auto end = std::chrono::steady_clock::now() + reply.delay;
-        while (!stopping && std::chrono::steady_clock::now() < end)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         const auto heldEnd = std::chrono::steady_clock::now() + std::chrono::minutes(1);
         while (reply.heldUntil && !*reply.heldUntil && !stopping &&
                std::chrono::steady_clock::now() < heldEnd)

@@ -389,11 +389,8 @@ protected:
         expression->Compile(Doc(), *Doc().GetEngine());
         // The dialogs list the expression once its value is there.
         tqResult found;
-        for (int round = 0; round < 500 && !(Doc().FindExpressionResult("f", found) && found.value.HasValue()); ++round)
-        {
-            wxMilliSleep(10);
-            Settle();
-        }
+        SettleUntil([&] { return Doc().FindExpressionResult("f", found) && found.value.HasValue(); },
+                    std::chrono::seconds(30));
         ASSERT_TRUE(found.value.HasValue());
         stepsBefore = Doc().GetCommandProcessor()->GetCommands().GetCount();
     }

@@ -268,7 +268,8 @@ protected:
         // The canvas of 800 x 600 pixels the sizes are worked out for.
         const wxSize canvas = view->GetCanvas()->GetClientSize();
         host.frame->SetSize(host.frame->GetSize() + wxSize(800, 600) - canvas);
-        Settle();
+        // The window manager's answer and the layout after it come later.
+        Settle([this] { return view->GetCanvas()->GetClientSize() == wxSize(800, 600); }, 500);
         ASSERT_EQ(view->GetCanvas()->GetClientSize(), wxSize(800, 600));
     }
     // The picture item's rectangle on the canvas.

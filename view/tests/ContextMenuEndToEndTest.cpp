@@ -89,7 +89,7 @@ protected:
     void RightClickAt(const wxPoint& where)
     {
         wxUIActionSimulator simulator;
-        simulator.MouseMove(view->GetCanvas()->ClientToScreen(where));
+        MovePointer(simulator, view->GetCanvas()->ClientToScreen(where));
         Settle();
         simulator.MouseClick(wxMOUSE_BTN_RIGHT);
         Settle();

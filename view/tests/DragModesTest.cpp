@@ -123,17 +123,17 @@ protected:
     // kind of the mode current while the button was held.
     int Drag(int button, const wxPoint& from, const wxPoint& to, int steps)
     {
-        simulator.MouseMove(OnScreen(from));
+        MovePointer(simulator, OnScreen(from));
         Settle();
-        simulator.MouseDown(button);
+        PressButton(simulator, button);
         Settle();
         for (int step = 1; step <= steps; ++step)
         {
-            simulator.MouseMove(OnScreen(from + (to - from) * step / steps));
+            MovePointer(simulator, OnScreen(from + (to - from) * step / steps));
             Settle();
         }
         const int kind = view->GetCurrentModeKind();
-        simulator.MouseUp(button);
+        ReleaseButton(simulator, button);
         Settle();
         return kind;
     }
@@ -288,9 +288,9 @@ TEST_F(DragModes, ASelectionDraggedOverManyMotionsIsOneStep)
 TEST_F(DragModes, EachStepOfADragPaintsOnceAndReadsOutWhereThePointWent)
 {
     const tqDrawView::ModePtr tool = InstallDragToolOnThePoint();
-    simulator.MouseMove(OnScreen(start));
+    MovePointer(simulator, OnScreen(start));
     Settle();
-    simulator.MouseDown(wxMOUSE_BTN_LEFT);
+    PressButton(simulator, wxMOUSE_BTN_LEFT);
     Settle();
     wxStatusBar* bar = host.frame->GetStatusBar();
     wxRect readOut;
@@ -300,7 +300,7 @@ TEST_F(DragModes, EachStepOfADragPaintsOnceAndReadsOutWhereThePointWent)
         SCOPED_TRACE(step);
         const wxImage before = CaptureWindow(bar).GetSubImage(readOut);
         PaintCounter paints(view->GetCanvas());
-        simulator.MouseMove(OnScreen(start + wxPoint(12 * step, 0)));
+        MovePointer(simulator, OnScreen(start + wxPoint(12 * step, 0)));
         Settle();
         EXPECT_EQ(paints.count, 1);
         const wxPoint moved = PointPixel();
@@ -313,7 +313,7 @@ TEST_F(DragModes, EachStepOfADragPaintsOnceAndReadsOutWhereThePointWent)
                   0)
             << "the read-out is painted";
     }
-    simulator.MouseUp(wxMOUSE_BTN_LEFT);
+    ReleaseButton(simulator, wxMOUSE_BTN_LEFT);
     Settle();
     EXPECT_EQ(view->GetCurrentMode(), tool);
     ASSERT_EQ(Steps(), stepsBefore + 1);
@@ -324,7 +324,7 @@ TEST_F(DragModes, AClickWithoutMotionLeavesNoStep)
 {
     const tqDrawView::ModePtr tool = InstallDragToolOnThePoint();
     Doc().Modify(false);
-    simulator.MouseMove(OnScreen(start));
+    MovePointer(simulator, OnScreen(start));
     Settle();
     simulator.MouseClick(wxMOUSE_BTN_LEFT);
     Settle();
@@ -341,20 +341,20 @@ TEST_F(DragModes, ADragStepTheDocumentRefusesEndsTheDrag)
     InstallTool(tool);
     Doc().SetItemsSelected({point}, true, true);
     Doc().SelectionChanged();
-    simulator.MouseMove(OnScreen(start));
+    MovePointer(simulator, OnScreen(start));
     Settle();
-    simulator.MouseDown(wxMOUSE_BTN_LEFT);
+    PressButton(simulator, wxMOUSE_BTN_LEFT);
     Settle();
     EXPECT_EQ(view->GetCurrentModeKind(), 1);
     EXPECT_EQ(host.GetStatusField(1), "Dragging");
     for (int step = 1; step <= 3; ++step)
     {
-        simulator.MouseMove(OnScreen(start + wxPoint(10 * step, 0)));
+        MovePointer(simulator, OnScreen(start + wxPoint(10 * step, 0)));
         Settle();
     }
     EXPECT_EQ(view->GetCurrentMode(), tool) << "the selection tool is current again";
     EXPECT_EQ(RefusedDragMode::steps, 1);
-    simulator.MouseUp(wxMOUSE_BTN_LEFT);
+    ReleaseButton(simulator, wxMOUSE_BTN_LEFT);
     Settle();
     EXPECT_EQ(Steps(), stepsBefore);
     EXPECT_EQ(PointPixel(), start);
@@ -397,27 +397,27 @@ TEST_F(DragModes, ADragFromOutsideIsTheOutsideDragModesAndNotTheTools)
     // until the release; a real file cannot be dragged by the simulator.)
     const wxRect frame = host.GetFrameWindow()->GetScreenRect();
     ASSERT_GT(wxGetDisplaySize().x, frame.GetRight() + 100);
-    simulator.MouseMove(wxPoint(frame.GetRight() + 50, frame.y + 100));
+    MovePointer(simulator, wxPoint(frame.GetRight() + 50, frame.y + 100));
     Settle();
-    simulator.MouseDown(wxMOUSE_BTN_LEFT);
+    PressButton(simulator, wxMOUSE_BTN_LEFT);
     Settle();
     const wxPoint inside(200, 150);
     std::vector<int> kinds;
     for (const wxPoint& at : {inside, inside + wxPoint(30, 10), inside + wxPoint(60, 20)})
     {
-        simulator.MouseMove(OnScreen(at));
+        MovePointer(simulator, OnScreen(at));
         Settle();
         kinds.push_back(view->GetCurrentModeKind());
     }
     EXPECT_EQ(kinds, std::vector<int>(3, ModeKind::DragFromOutside));
-    simulator.MouseUp(wxMOUSE_BTN_LEFT);
+    ReleaseButton(simulator, wxMOUSE_BTN_LEFT);
     Settle();
     EXPECT_EQ(view->GetCurrentMode(), tool) << "the release takes the mode off";
     EXPECT_FALSE(tool->SawDragOrRelease()) << "the tool saw nothing of the drag";
     EXPECT_EQ(Steps(), stepsBefore);
 
     // Afterwards the pointer is the tool's again.
-    simulator.MouseMove(OnScreen(inside));
+    MovePointer(simulator, OnScreen(inside));
     Settle();
     EXPECT_TRUE(tool->SawDragOrRelease());
 }
@@ -428,18 +428,18 @@ TEST_F(DragModes, ComingBackIntoTheCanvasDuringTheToolsOwnDragPushesNothing)
     auto tool = std::make_shared<RecordingTool>(view);
     tool->capturesAtPress = true;
     InstallTool(tool);
-    simulator.MouseMove(OnScreen(start));
+    MovePointer(simulator, OnScreen(start));
     Settle();
-    simulator.MouseDown(wxMOUSE_BTN_LEFT);
+    PressButton(simulator, wxMOUSE_BTN_LEFT);
     Settle();
     const wxSize client = view->GetCanvasClientSize();
     for (const wxPoint& at : {wxPoint(client.x + 30, start.y), start + wxPoint(20, 0)})
     {
-        simulator.MouseMove(OnScreen(at));
+        MovePointer(simulator, OnScreen(at));
         Settle();
         EXPECT_EQ(view->GetCurrentMode(), tool);
     }
-    simulator.MouseUp(wxMOUSE_BTN_LEFT);
+    ReleaseButton(simulator, wxMOUSE_BTN_LEFT);
     Settle();
     EXPECT_EQ(view->GetCurrentMode(), tool);
     EXPECT_EQ(tool->seen.back(), wxEVT_LEFT_UP) << "the tool's drag ended with its release";

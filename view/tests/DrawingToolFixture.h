@@ -47,6 +47,10 @@ protected:
         OpenDocument();
         view->PaintNow();
         Settle();
+        // The new canvas may get the window of the last test's, and GTK
+        // would join this test's first press with that one's last into a
+        // double click.
+        OutwaitDoubleClick();
         Doc().Modify(false);
         stepsBefore = Doc().GetCommandProcessor()->GetCommands().GetCount();
     }
@@ -78,29 +82,20 @@ protected:
     }
 
     wxPoint OnScreen(const wxPoint& inCanvas) const { return view->GetCanvas()->ClientToScreen(inCanvas); }
-    void MoveTo(const wxPoint& at)
-    {
-        simulator.MouseMove(OnScreen(at));
-        Settle();
-    }
+    void MoveTo(const wxPoint& at) { MovePointer(simulator, OnScreen(at)); }
+    void MouseDown(wxMouseButton button = wxMOUSE_BTN_LEFT) { PressButton(simulator, button); }
+    void MouseUp(wxMouseButton button = wxMOUSE_BTN_LEFT) { ReleaseButton(simulator, button); }
     void Press(const wxPoint& at)
     {
         MoveTo(at);
-        simulator.MouseDown();
-        Settle();
+        MouseDown();
     }
-    void Release()
-    {
-        simulator.MouseUp();
-        Settle();
-    }
+    void Release() { MouseUp(); }
     void Click(const wxPoint& at)
     {
         Press(at);
         Release();
     }
-    // A second click at the same place after this is no double click.
-    void OutwaitDoubleClick() { wxMilliSleep(700); }
     // From the press to the release in steps, the button held.
     void Drag(const wxPoint& from, const wxPoint& to)
     {

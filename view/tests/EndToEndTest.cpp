@@ -74,17 +74,17 @@ protected:
     // answers the kind of the mode current while the button was held.
     int RightDrag(const wxPoint& from)
     {
-        simulator.MouseMove(OnScreen(from));
+        MovePointer(simulator, OnScreen(from));
         Settle();
-        simulator.MouseDown(wxMOUSE_BTN_RIGHT);
+        PressButton(simulator, wxMOUSE_BTN_RIGHT);
         Settle();
         for (int step = 1; step <= 3; ++step)
         {
-            simulator.MouseMove(OnScreen(from + wxPoint(10 * step, 0)));
+            MovePointer(simulator, OnScreen(from + wxPoint(10 * step, 0)));
             Settle();
         }
         const int kindDuringDrag = view->GetCurrentModeKind();
-        simulator.MouseUp(wxMOUSE_BTN_RIGHT);
+        ReleaseButton(simulator, wxMOUSE_BTN_RIGHT);
         Settle();
         return kindDuringDrag;
     }
@@ -107,9 +107,9 @@ TEST_F(EndToEnd, APointerSessionOnOneDocument)
 
     // The pointer moves in: the overlay is drawn where it is, and the
     // status bar shows its model point.
-    simulator.MouseMove(OnScreen(inside - wxPoint(20, 20)));
+    MovePointer(simulator, OnScreen(inside - wxPoint(20, 20)));
     Settle();
-    simulator.MouseMove(OnScreen(inside));
+    MovePointer(simulator, OnScreen(inside));
     Settle();
     EXPECT_TRUE(view->IsPointerInside());
     EXPECT_TRUE(HasBlackSquareAt(CaptureWindow(canvas), inside));
@@ -118,7 +118,7 @@ TEST_F(EndToEnd, APointerSessionOnOneDocument)
 
     // Out of the window the overlay goes, since the tool tracks the pointer.
     PaintCounter paints(canvas);
-    simulator.MouseMove(host.frame->GetScreenPosition() + wxPoint(host.frame->GetSize().x + 40, 40));
+    MovePointer(simulator, host.frame->GetScreenPosition() + wxPoint(host.frame->GetSize().x + 40, 40));
     Settle();
     EXPECT_FALSE(view->IsPointerInside());
     EXPECT_FALSE(HasBlackSquareAt(CaptureWindow(canvas), inside));
@@ -138,7 +138,7 @@ TEST_F(EndToEnd, APointerSessionOnOneDocument)
 
     // A right click without motion asks for the context menu.
     const wxPoint lastPress = inside + wxPoint(5, 7);
-    simulator.MouseMove(OnScreen(lastPress));
+    MovePointer(simulator, OnScreen(lastPress));
     Settle();
     simulator.MouseClick(wxMOUSE_BTN_RIGHT);
     Settle();

@@ -233,7 +233,7 @@ TEST_F(FigureEndToEnd, ASavedFigureIsShownPickedAndSelectedOnScreen)
     // A click on the segment selects it alone.
     view->SetMode(std::make_shared<PickingMode>(view));
     wxUIActionSimulator simulator;
-    simulator.MouseMove(canvas->ClientToScreen(middle));
+    MovePointer(simulator, canvas->ClientToScreen(middle));
     Settle();
     simulator.MouseClick();
     Settle();

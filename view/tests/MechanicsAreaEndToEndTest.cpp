@@ -65,7 +65,7 @@ protected:
     wxPoint Pixel(const s_point& model) { return view->GetZoom()->ModelToDevicePixel(model); }
     void Click(const wxPoint& inCanvas)
     {
-        simulator.MouseMove(view->GetCanvas()->ClientToScreen(inCanvas));
+        MovePointer(simulator, view->GetCanvas()->ClientToScreen(inCanvas));
         Settle();
         simulator.MouseClick();
         Settle();

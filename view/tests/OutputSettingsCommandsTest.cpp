@@ -70,11 +70,7 @@ protected:
     // The evaluations started so far end, and their results arrive.
     static void WaitForEvaluations()
     {
-        for (int round = 0; round < 1000 && GetRunningBackgroundEvaluationCount() > 0; ++round)
-        {
-            wxMilliSleep(5);
-            Settle();
-        }
+        SettleUntil([] { return GetRunningBackgroundEvaluationCount() == 0; }, std::chrono::seconds(60));
         Settle();
     }
 

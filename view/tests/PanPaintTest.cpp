@@ -194,8 +194,7 @@ protected:
         std::optional<HeldModifiers> control;
         if (rightButton)
             control.emplace(wxMOD_CONTROL);
-        simulator.MouseDown(rightButton ? wxMOUSE_BTN_RIGHT : wxMOUSE_BTN_LEFT);
-        Settle();
+        MouseDown(rightButton ? wxMOUSE_BTN_RIGHT : wxMOUSE_BTN_LEFT);
         // The pan begins at the first motion: the view follows the pointer
         // from there.
         const wxPoint first = from + wxPoint(offset.x / 4, offset.y / 4);
@@ -208,7 +207,7 @@ protected:
         const wxPoint moved = PixelOf(points[2]) - before;
         const wxPoint travelled = from + wxPoint(offset.x, offset.y) - first;
         EXPECT_EQ(moved, travelled) << "the view did not follow the pointer";
-        simulator.MouseUp(rightButton ? wxMOUSE_BTN_RIGHT : wxMOUSE_BTN_LEFT);
+        MouseUp(rightButton ? wxMOUSE_BTN_RIGHT : wxMOUSE_BTN_LEFT);
         control.reset();
         Settle();
         ExpectAsFullyRepainted("after the pan's release");

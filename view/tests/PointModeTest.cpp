@@ -119,7 +119,7 @@ TEST_F(PointTool, ThePreviewPointIsDrawnOnlyWhileThePointerIsInside)
     MoveTo(inside);
     EXPECT_TRUE(HasInkNear(CaptureWindow(view->GetCanvas()), inside, 2));
 
-    simulator.MouseMove(host.frame->GetScreenPosition() + wxPoint(host.frame->GetSize().x + 40, 40));
+    MovePointer(simulator, host.frame->GetScreenPosition() + wxPoint(host.frame->GetSize().x + 40, 40));
     Settle();
     EXPECT_FALSE(view->IsPointerInside());
     EXPECT_FALSE(HasInkNear(CaptureWindow(view->GetCanvas()), inside, 2));

@@ -54,6 +54,8 @@ protected:
     {
         ASSERT_TRUE(PushExportTool(kind, request));
         ASSERT_EQ(host.GetStatusField(1), "Create Export Region");
+        // A second export of the same region presses where the first did.
+        OutwaitDoubleClick();
         Drag(region.GetTopLeft(), region.GetBottomRight());
         EXPECT_EQ(view->GetCurrentModeKind(), ModeKind::DrawPoint) << "the point tool is back";
         EXPECT_EQ(host.GetStatusField(1), "Drawing Points");

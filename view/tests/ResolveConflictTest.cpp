@@ -224,7 +224,7 @@ protected:
         Dialog()->Raise();
         Settle();
         const wxRect box = control->GetScreenRect();
-        simulator.MouseMove(wxPoint(box.x + std::min(8, box.width / 2), box.y + box.height / 2));
+        MovePointer(simulator, wxPoint(box.x + std::min(8, box.width / 2), box.y + box.height / 2));
         Settle();
         simulator.MouseClick();
         Settle();

@@ -559,8 +559,8 @@ TEST_F(SelectTool, ASingleSelectionHighlightsItsParentsForThreeSeconds)
                        before.GetBlue(p.x, p.y) != lit.GetBlue(p.x, p.y);
         }
     EXPECT_GT(changed, 0);
-    for (int wait = 0; wait < 40 && c->GetHighlightCategory() != -1; ++wait)
-        Settle(), wxMilliSleep(100);
+    // The highlight's timer goes off after three seconds.
+    SettleUntil([&] { return c->GetHighlightCategory() == -1; }, std::chrono::seconds(4));
     EXPECT_EQ(c->GetHighlightCategory(), -1);
     EXPECT_EQ(d->GetHighlightCategory(), -1);
     const wxImage after = CaptureWindow(view->GetCanvas());

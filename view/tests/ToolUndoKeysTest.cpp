@@ -72,14 +72,14 @@ protected:
 
     void Click(const wxPoint& at)
     {
-        simulator.MouseMove(view->GetCanvas()->ClientToScreen(at));
+        MovePointer(simulator, view->GetCanvas()->ClientToScreen(at));
         Settle();
         simulator.MouseClick();
         Settle();
     }
     void MoveTo(const wxPoint& at)
     {
-        simulator.MouseMove(view->GetCanvas()->ClientToScreen(at));
+        MovePointer(simulator, view->GetCanvas()->ClientToScreen(at));
         Settle();
     }
 
@@ -116,7 +116,7 @@ TEST_P(UndoInATool, TakesBackTheToolsStepBeforeTheHistory)
     for (int click = 0; click < c.clicks; ++click)
     {
         Click(clicks[size_t(click)]);
-        wxMilliSleep(700);
+        OutwaitDoubleClick();
     }
     MoveTo(wxPoint(260, 240));
     ASSERT_EQ(Pending(), "Point");
@@ -213,7 +213,7 @@ TEST_P(MenuKeyInATool, ReachesTheFrame)
     for (int click = 0; click < c.clicks; ++click)
     {
         Click(wxPoint(200 + 90 * click, 150 + 30 * click));
-        wxMilliSleep(700);
+        OutwaitDoubleClick();
     }
     const int tool = view->GetCurrentModeKind();
 

@@ -104,15 +104,6 @@ void HideName(tqDoc& doc, const tqItemPtr& point)
     name->SetDisplayProperties(properties);
 }
 
-void Settle()
-{
-    for (int round = 0; round < 5; ++round)
-    {
-        wxYield();
-        wxMilliSleep(10);
-    }
-}
-
 void PressOnCanvas(tqDrawView& view, int key, int modifiers)
 {
     view.FocusCanvas();

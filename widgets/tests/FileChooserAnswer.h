@@ -9,13 +9,15 @@
 // twice; each is answered once, and ended with wxID_ABORT should the keys
 // not reach it, so nothing hangs. Other dialogs are left to other hooks.
 
+#include "widgets/tests/ToolkitSettle.h"
+
 #include <wx/app.h>
 #include <wx/filedlg.h>
 #include <wx/modalhook.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
-#include <functional>
+#include <chrono>
 #include <set>
 #include <utility>
 #include <vector>
@@ -81,40 +83,35 @@ protected:
 private:
     static void Answer(wxFileDialog& files, const wxString& path)
     {
-        WaitFor([&files] { return files.IsShownOnScreen(); });
+        SettleUntil([&files] { return files.IsShownOnScreen(); }, Bound);
         // Without a window manager the keyboard goes to the window under
-        // the pointer.
+        // the pointer, once the window has seen it come.
         const wxRect shown = files.GetScreenRect();
+        const wxPoint middle = shown.GetPosition() + wxPoint(shown.width / 2, shown.height / 2);
         wxUIActionSimulator user;
-        user.MouseMove(shown.GetPosition() + wxPoint(shown.width / 2, shown.height / 2));
-        WaitFor([] { return false; }, 20);
+        user.MouseMove(middle);
+        SettleUntil([middle] { return wxGetMouseState().GetPosition() == middle; }, Bound);
+        SettleToolkit();
         if (!path.empty())
         {
             // A save dialog proposes a name with its stem selected: the
             // whole of it goes.
             if (files.HasFlag(wxFD_SAVE))
-            {
                 user.Char('a', wxMOD_CONTROL);
-                WaitFor([] { return false; }, 10);
-            }
             user.Text(path.utf8_str());
-            WaitFor([] { return false; }, 20);
+            // The chooser reads the path from what was typed, and takes it
+            // only once its location delay has passed after the last key.
+            SettleUntil([&] { return files.GetPath() == path; }, Bound);
+            OutwaitFileChooserLocation();
             user.Char(WXK_RETURN);
         }
         else
             user.Char(WXK_ESCAPE);
-        WaitFor([&files] { return !files.IsModal(); });
+        SettleUntil([&files] { return !files.IsModal(); }, Bound);
     }
 
-    // Lets the toolkit run until the condition holds, for a few seconds at most.
-    static void WaitFor(const std::function<bool()>& done, int rounds = 300)
-    {
-        for (int round = 0; round < rounds && !done(); ++round)
-        {
-            wxYield();
-            wxMilliSleep(10);
-        }
-    }
+    // How long the chooser may take for each step before it is given up.
+    static constexpr std::chrono::seconds Bound{3};
 
     std::vector<FileAnswer> answers;
     std::set<wxDialog*> seen;

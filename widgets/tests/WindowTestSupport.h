@@ -8,8 +8,10 @@
 // The X headers' macros clash with the test framework's names: include
 // this after it.
 #include "widgets/tests/RootCapture.h"
+#include "widgets/tests/ToolkitSettle.h"
 
 #include <wx/app.h>
+#include <wx/eventfilter.h>
 #include <wx/uiaction.h>
 #include <wx/window.h>
 
@@ -18,19 +20,29 @@
 #include <thread>
 #include <vector>
 
-// Lets the toolkit deliver events until the condition holds; false when it
-// still does not after a generous wait.
-inline bool Settle(const std::function<bool()>& done = [] { return false; }, int rounds = 20)
+// Counts the menus the toolkit shows, from its menu-open events.
+class MenuOpenings : public wxEventFilter
 {
-    for (int round = 0; round < rounds; ++round)
+public:
+    MenuOpenings() { wxEvtHandler::AddFilter(this); }
+    ~MenuOpenings() override { wxEvtHandler::RemoveFilter(this); }
+    int FilterEvent(wxEvent& event) override
     {
-        wxTheApp->Yield(true);
-        if (done())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (event.GetEventType() == wxEVT_MENU_OPEN)
+            ++count;
+        return Event_Skip;
     }
-    wxTheApp->Yield(true);
-    return done();
+    int count = 0;
+};
+
+// Presses Alt and a menu's letter on the real keyboard and waits until the
+// menu shows: a key pressed before its menu is mapped goes elsewhere. False
+// when none showed.
+inline bool OpenMenuWithKey(char letter)
+{
+    MenuOpenings openings;
+    wxUIActionSimulator().Char(letter, wxMOD_ALT);
+    return Settle([&] { return openings.count > 0; }, 300);
 }
 
 // The window's pixels as the screen shows them.

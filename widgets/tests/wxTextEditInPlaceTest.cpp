@@ -1,4 +1,5 @@
 #include "widgets/wxTextEditInPlace.h"
+#include "widgets/tests/ToolkitSettle.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -126,11 +127,7 @@ protected:
         const wxString expected = control->GetValue() + text;
         wxUIActionSimulator keyboard;
         keyboard.Text(text.utf8_str());
-        for (int round = 0; round < 50 && control->GetValue() != expected; ++round)
-        {
-            wxTheApp->Yield(true);
-            wxMilliSleep(10);
-        }
+        SettleUntil([&] { return control->GetValue() == expected; }, std::chrono::milliseconds(500));
         if (control->GetValue() != expected)
             control->AppendText(text);
     }
@@ -140,11 +137,7 @@ protected:
         control->SelectAll();
         wxUIActionSimulator keyboard;
         keyboard.Char(WXK_BACK);
-        for (int round = 0; round < 50 && !control->GetValue().empty(); ++round)
-        {
-            wxTheApp->Yield(true);
-            wxMilliSleep(10);
-        }
+        SettleUntil([&] { return control->GetValue().empty(); }, std::chrono::milliseconds(500));
         if (!control->GetValue().empty())
             control->Clear();
     }
@@ -167,11 +160,7 @@ TEST_F(TypedTextEditInPlace, EscapeEndsWithTwentySevenAndNoToolkitComplaint)
     Type("12");
     wxUIActionSimulator keyboard;
     keyboard.Char(WXK_ESCAPE);
-    for (int round = 0; round < 50 && callback->keys.empty(); ++round)
-    {
-        wxTheApp->Yield(true);
-        wxMilliSleep(10);
-    }
+    SettleUntil([&] { return !callback->keys.empty(); }, std::chrono::milliseconds(500));
     if (callback->keys.empty())
         Press(WXK_ESCAPE);
     EXPECT_EQ(callback->keys, std::vector<int>{27});
@@ -186,11 +175,7 @@ TEST_F(TypedTextEditInPlace, AClickElsewhereEndsWithThirteen)
     wxUIActionSimulator pointer;
     pointer.MouseMove(other->GetScreenRect().GetPosition() + wxPoint(10, 10));
     pointer.MouseClick();
-    for (int round = 0; round < 50 && callback->keys.empty(); ++round)
-    {
-        wxTheApp->Yield(true);
-        wxMilliSleep(10);
-    }
+    SettleUntil([&] { return !callback->keys.empty(); }, std::chrono::milliseconds(500));
     if (callback->keys.empty())
     {
         // The display gave the focus nowhere: the loss the click means.

@@ -88,11 +88,7 @@ inline void CaptureWindow(wxWindow& window, const wxString& folder)
     // A window just mapped keeps whatever the screen showed until it paints.
     window.Refresh();
     window.Update();
-    for (int round = 0; round < 10; ++round)
-    {
-        wxMilliSleep(30);
-        Settle();
-    }
+    Settle();
     const wxRect area = window.GetScreenRect();
     wxBitmap bitmap(area.width, area.height, 24);
     wxMemoryDC memory(bitmap);

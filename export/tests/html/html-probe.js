@@ -58,7 +58,9 @@ function probe() {
         say("even", even);
     }
 
-    setTimeout(function () {
+    // The pictures the clicks showed load on their own: the findings wait
+    // until each has loaded or failed (the browser's time budget bounds it).
+    function report() {
         for (var i = 0; i < imageRows.length; i++) {
             var shown = panel(imageRows[i]).getElementsByTagName("img")[0];
             say("picture" + imageRows[i], shown && shown.complete ? shown.naturalWidth : -1);
@@ -71,5 +73,14 @@ function probe() {
         say("broken", broken);
         say("errors", errors);
         document.getElementById("qvProbe").textContent = found.join("\n");
-    }, 500);
+    }
+    function whenPicturesSettle() {
+        for (var k = 0; k < d.images.length; k++)
+            if (!d.images[k].complete) {
+                setTimeout(whenPicturesSettle, 10);
+                return;
+            }
+        report();
+    }
+    whenPicturesSettle();
 }

@@ -70,7 +70,7 @@ inline std::vector<unsigned char> ImportFigurePicture(int width, int height)
 // Runs the event loop until the idle events cleared the busy flag.
 inline void LetIdle()
 {
-    Settle([] { return false; }, 5);
+    Settle();
     if (tqLoadFigureFromDBDialog::currentDialog != nullptr)
         Settle(
             []

@@ -91,6 +91,28 @@ TEST_F(ImportPanels, ACutAndSelectedPanelIsPaintedInTheCutColour)
     EXPECT_EQ(PixelAt(triangles, inside), *wxWHITE);
 }
 
+// A shown panel paints when something changed, then rests: a panel that
+// asked for its own paint again from its paint kept the program busy for as
+// long as the dialog was open.
+TEST_F(ImportPanels, APaintedPanelRestsUntilSomethingChanges)
+{
+    TriangleGallery();
+    auto dialog = MakeDialog(nullptr);
+    ShowRoot(*dialog);
+    auto* triangles = PanelNamed(*dialog, "Triangles");
+    ASSERT_NE(triangles, nullptr);
+    ClickPanel(triangles);
+    ASSERT_EQ(dialog->GetSelectedPanel(), triangles);
+    EXPECT_TRUE(SettleToolkit()) << "the dialog never came to rest";
+    int paints = 0;
+    triangles->Bind(wxEVT_PAINT, [&paints](wxPaintEvent& event) { ++paints, event.Skip(); });
+    EXPECT_TRUE(SettleToolkit());
+    EXPECT_EQ(paints, 0) << "the panel painted again with nothing changed";
+    dialog->SelectPanel(nullptr);
+    EXPECT_TRUE(SettleToolkit());
+    EXPECT_GT(paints, 0) << "the panel did not paint its change";
+}
+
 TEST_F(ImportPanels, DoubleClickingTheCutCategorySelectsItInsteadOfOpeningIt)
 {
     TriangleGallery();

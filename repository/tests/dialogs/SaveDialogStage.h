@@ -157,7 +157,7 @@ private:
                 {
                     if (attempt < 300)
                     {
-                        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                        AwaitEvent(std::chrono::milliseconds(10));
                         Drive(dialog, std::move(steps), attempt + 1);
                     }
                     return;

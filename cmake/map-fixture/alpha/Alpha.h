@@ -1,0 +1,1 @@
+// The planted tree's lowest library.
