@@ -202,8 +202,7 @@ TEST_F(EditCommands, TheMarkupSwitchPressedTwiceGivesTheFormerLook)
     EXPECT_FALSE(IsMarkupShown());
     const wxImage after = CaptureWindow(view->GetCanvas());
     ASSERT_EQ(before.GetSize(), after.GetSize());
-    EXPECT_TRUE(std::equal(before.GetData(), before.GetData() + before.GetWidth() * before.GetHeight() * 3,
-                           after.GetData()));
+    EXPECT_EQ(CountDifferingInFigure(after, before), 0);
 }
 
 TEST_F(EditCommands, BothSymbolicRealCommandsToggleAndOnlyTheRightDirectionIsEnabled)
