@@ -192,6 +192,17 @@ BigInteger BigInteger::FromDecimal(const std::wstring& text)
     if (first == text.size() || !std::all_of(text.begin() + std::ptrdiff_t(first), text.end(),
                                              [](wchar_t c) { return c >= L'0' && c <= L'9'; }))
         return OverflowValue();
+    // Up to 18 digits stay below 10^18, within the inline range.
+    if (text.size() - first <= 18)
+    {
+        int64_t magnitude = 0;
+        for (size_t index = first; index < text.size(); ++index)
+            magnitude = magnitude * 10 + (text[index] - L'0');
+        BigInteger result;
+        result.data.small = negative ? -magnitude : magnitude;
+        result.Normalize();
+        return result;
+    }
     const std::string digits(text.begin(), text.end());
     ScratchInteger parsed;
     mpz_set_str(*parsed, digits.c_str(), 10);

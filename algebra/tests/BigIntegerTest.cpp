@@ -659,6 +659,9 @@ TEST(BigIntegerDecimal, FromDecimal)
         {L"65536", BigInteger(65536)},
         {L"-2147483648", BigInteger(INT_MIN)},
         {L"1267650600228229401496703205376", BigInteger(2).Power(100)},
+        {L"-999999999999999999", -(BigInteger(1000000000) * BigInteger(1000000000) - BigInteger(1))},
+        {L"1000000000000000000", BigInteger(1000000000) * BigInteger(1000000000)},
+        {L"0000000000000000000000000000007", BigInteger(7)},
     };
     for (const auto& c : cases)
     {
