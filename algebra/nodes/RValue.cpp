@@ -275,7 +275,9 @@ SymScalar RValue::Perform()
 {
     if (IsTooHigh())
         return HeightLimitError();
-    SymScalar atOnce;
+    // Without a node until a node that performs at once fills it in: most
+    // never do, and an integer 0 made for them would be thrown away.
+    SymScalar atOnce(static_cast<RValue*>(nullptr));
     if (PerformsAtOnce(atOnce))
         return atOnce;
     SymScalar children = PerformChildren();

@@ -338,7 +338,13 @@ int BigInteger::CompareMagnitude(const BigInteger& other) const
 
 int BigInteger::CompareSmall(short value) const
 {
-    return Compare(BigInteger(value));
+    // A special value is greater than every ordinary one; a large one lies
+    // beyond every short on the side of its sign.
+    if (IsSpecial())
+        return 1;
+    if (large)
+        return Sign() > 0 ? 1 : 2;
+    return data.small == value ? 0 : (data.small > value ? 1 : 2);
 }
 
 void BigInteger::Add(const BigInteger& other)

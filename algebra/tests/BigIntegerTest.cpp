@@ -534,6 +534,9 @@ TEST(BigIntegerComparison, MagnitudeAndSmall)
     EXPECT_EQ(BigInteger(-5).CompareSmall(-6), 1);
     EXPECT_EQ(BigInteger(65536).CompareSmall(32767), 1);
     EXPECT_EQ(Overflow().CompareSmall(32767), 1);
+    EXPECT_EQ(BigInteger(2).Power(62).CompareSmall(32767), 1);
+    EXPECT_EQ((-BigInteger(2).Power(62)).CompareSmall(-32768), 2);
+    EXPECT_EQ((-BigInteger(2).Power(61)).CompareSmall(-32768), 2);
 }
 
 TEST(BigIntegerPower, Values)
