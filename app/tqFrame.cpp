@@ -294,7 +294,7 @@ tqFrame::~tqFrame()
 void tqFrame::CreateMainToolbar()
 {
     wxObject* made = wxXmlResource::Get()->LoadObject(this, "MAIN_TOOLBAR", "wxToolBar");
-    auto* toolbar = wxDynamicCast(made, wxWindow);
+    auto* toolbar = dynamic_cast<wxWindow*>(made);
     if (toolbar == nullptr)
         return;
     manager.AddPane(toolbar, wxAuiPaneInfo()
@@ -814,7 +814,7 @@ bool tqFrame::OnNotebookContextMenu(wxWindow* window, int identifier, const wxPo
         menuName = "CONTEXT_MENU_OUTPUT";
     else
         return false;
-    auto* tabs = wxDynamicCast(window, wxAuiNotebook);
+    auto* tabs = dynamic_cast<wxAuiNotebook*>(window);
     if (tabs == nullptr || notebook == nullptr || locked)
         return true;
     // The tab under the pointer becomes the current one: its document, or

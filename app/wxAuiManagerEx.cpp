@@ -67,7 +67,7 @@ void CloseGaps(wxAuiPaneInfoArray& panes)
 // the size events of a change ask for another fit.
 void FitFloatingFrame(wxAuiPaneInfo& pane, const wxSize& least)
 {
-    auto* frame = wxDynamicCast(pane.frame, wxAuiFloatingFrame);
+    auto* frame = dynamic_cast<wxAuiFloatingFrame*>(pane.frame);
     if (frame == nullptr)
         return;
     wxAuiPaneInfo& inner = frame->GetAuiManager().GetPane(pane.window);
@@ -88,7 +88,7 @@ void FitFloatingFrame(wxAuiPaneInfo& pane, const wxSize& least)
 
 void wxAuiManagerEx::HideHint()
 {
-    if (auto* frame = wxDynamicCast(GetManagedWindow(), wxFrame))
+    if (auto* frame = dynamic_cast<wxFrame*>(GetManagedWindow()))
         if (wxStatusBar* bar = frame->GetStatusBar())
         {
             bar->Refresh(true);

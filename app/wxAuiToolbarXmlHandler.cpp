@@ -60,7 +60,7 @@ wxObject* wxAuiToolbarXmlHandler::CreateToolbar()
 {
     // The style names are the plain toolbar's; the value goes to the docking
     // toolbar as it is, so a resource gives the docking toolbar's bits.
-    wxAuiToolBar* toolbar = wxDynamicCast(m_instance, wxAuiToolBar);
+    wxAuiToolBar* toolbar = dynamic_cast<wxAuiToolBar*>(m_instance);
     if (toolbar == nullptr)
         toolbar = new wxAuiToolBar(m_parentAsWindow, GetID(), GetPosition(), GetSize(), GetStyle("style", 64));
     if (HasParam("margins"))
@@ -86,7 +86,7 @@ wxObject* wxAuiToolbarXmlHandler::CreateToolbar()
             if (child->GetName() != "object" && child->GetName() != "object_ref")
                 continue;
             wxObject* made = CreateResFromNode(child, toolbar, nullptr);
-            wxControl* control = wxDynamicCast(made, wxControl);
+            wxControl* control = dynamic_cast<wxControl*>(made);
             if (!IsOfClass(child, "tool") && !IsOfClass(child, "separator") && control != nullptr &&
                 made != toolbar)
                 toolbar->AddControl(control, wxString());

@@ -54,5 +54,5 @@ int wxXmlResourceEx::DisableAllHandlers()
 
 wxWindow* wxXmlResourceEx::LoadNotebook(wxWindow* parent, const wxString& name)
 {
-    return wxDynamicCast(LoadObjectRecursively(parent, name, "wxNotebook"), wxWindow);
+    return dynamic_cast<wxWindow*>(LoadObjectRecursively(parent, name, "wxNotebook"));
 }

@@ -218,7 +218,8 @@ private:
 bool ReadText(tqDoc& document, const void* bytes, size_t length, bool merge, bool restoreViews,
               bool markLines = false, bool ownSnapshot = false,
               const std::wstring& pictureFolder = std::wstring(), const tqViewStateRecord* views = nullptr,
-              bool capsChecked = false, bool onePass = false)
+              bool capsChecked = false, bool onePass = false, bool unitsGiven = false,
+              std::string* failure = nullptr)
 {
     bool read = false;
     tqViewStateRecord kept;
@@ -242,8 +243,11 @@ bool ReadText(tqDoc& document, const void* bytes, size_t length, bool merge, boo
         // A snapshot of this very document may name its stored results.
         parser.SetResultIdsHonoured(ownSnapshot);
         parser.SetCapsChecked(capsChecked || onePass);
+        parser.SetUnitsGiven(unitsGiven);
         read = parser.ParseBuffer(bytes, length);
         document.SetReadRefusal(wxString(parser.Refusal()));
+        if (failure != nullptr)
+            *failure = parser.Failure();
         // What a failed reading built goes before the batch ends, so that
         // the half-read figure is never solved.
         if (!read)
@@ -861,7 +865,7 @@ bool tqDocIO::WriteClipboardFragment(tqDoc& document, std::vector<uint8_t>& byte
     return !bytes.empty();
 }
 
-bool tqDocIO::ReadFragment(tqDoc& document, const void* bytes, size_t length, bool merge)
+bool tqDocIO::ReadFragment(tqDoc& document, const void* bytes, size_t length, bool merge, std::string* failure)
 {
     if (bytes == nullptr || length == 0)
         return false;
@@ -873,7 +877,8 @@ bool tqDocIO::ReadFragment(tqDoc& document, const void* bytes, size_t length, bo
     const std::vector<uint8_t> saved = std::move(before.bytes);
     const bool mergeInto = merge && document.ExistingEngine() != nullptr &&
                            document.GetItemSet() != nullptr && document.GetItemSet()->Size() > 0;
-    if (ReadText(document, bytes, length, mergeInto, false))
+    if (ReadText(document, bytes, length, mergeInto, false, false, false, std::wstring(), nullptr, false, false, true,
+                 failure))
         return true;
     const wxString refusal = document.GetReadRefusal();
     document.ClearContents();

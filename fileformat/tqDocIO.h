@@ -105,9 +105,14 @@ public:
     static bool RestoreSnapshot(tqDoc& document, tqDocXmlCommand& command);
 
     // The selection as a fragment, and a fragment read into the document.
-    // A fragment that cannot be read leaves the document as it was.
+    // A fragment is UTF-16 low byte first, as the clipboard's "XML" format
+    // and the socket's "Load XML" hand it over, whatever its declaration
+    // names, and with or without one. A fragment that cannot be read leaves
+    // the document as it was; the document keeps the reason of a refusal,
+    // and failure, when given, takes the parser's Failure().
     static bool WriteClipboardFragment(tqDoc& document, std::vector<uint8_t>& bytes);
-    static bool ReadFragment(tqDoc& document, const void* bytes, size_t length, bool merge);
+    static bool ReadFragment(tqDoc& document, const void* bytes, size_t length, bool merge,
+                             std::string* failure = nullptr);
 
     // The bytes of the file; false when it cannot be read or holds more
     // than MaxDocumentBytes.

@@ -284,6 +284,7 @@ bool tqDocXmlParser::ParseBuffer(const void* buffer, size_t length)
     if (!resultIdsHonoured && !capsChecked)
     {
         ItemElementCount count;
+        count.SetUnitsGiven(UnitsGiven());
         if (!count.ParseMemory(buffer, length) && !count.Refusal().empty())
         {
             SetRefusal(count.Refusal());

@@ -157,6 +157,8 @@ bool tqXMLParser::ParseMemory(const void* buffer, size_t length)
     static const XMLCh systemId[] = u"0";
     MemBufInputSource source(bytes, length, systemId, false);
     ReadInPlace(source);
+    if (unitsGiven)
+        source.setEncoding(XMLUni::fgUTF16LEncodingString);
     return Run(source);
 }
 

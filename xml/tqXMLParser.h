@@ -54,6 +54,14 @@ public:
     // ..."); empty after a parse that succeeded, and when the library said
     // nothing.
     const std::string& Failure() const { return failure; }
+    // Whether ParseMemory takes its bytes for UTF-16 units, low byte first,
+    // whatever a declaration in them names, as ParseString does: a text
+    // handed over as characters, whose declaration, written for the bytes
+    // the text once had, may name another encoding or be left out (the
+    // library tells UTF-16 from UTF-8 by the declaration's first
+    // characters). Off by default: the encoding is detected.
+    void SetUnitsGiven(bool given) { unitsGiven = given; }
+    bool UnitsGiven() const { return unitsGiven; }
     // Whether ParseMemory reads the plain texts of XmlPlainText.h itself
     // (the default) rather than through the parser library; the tests that
     // compare the two readings turn it off.
@@ -183,4 +191,5 @@ private:
     std::vector<XMLSize_t> taken;
     std::string refusal;
     std::string failure;
+    bool unitsGiven = false;
 };

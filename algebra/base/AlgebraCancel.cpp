@@ -17,6 +17,8 @@ InstalledHook& Hook()
     static InstalledHook hook;
     return hook;
 }
+
+thread_local AlgebraCancel::Budget* currentBudget = nullptr;
 } // namespace
 
 void AlgebraCancel::InstallHook(AlgebraCancel* hook)
@@ -34,9 +36,27 @@ void AlgebraCancel::RemoveHook()
 
 void AlgebraCancel::CheckCancel()
 {
+    for (Budget* budget = currentBudget; budget; budget = budget->outer)
+    {
+        if (--budget->left < 0)
+        {
+            budget->spent = true;
+            throw Exception();
+        }
+    }
     const AlgebraCancel* hook = Hook().current.load();
     if (hook && hook->ShouldCancel())
         throw Exception();
+}
+
+AlgebraCancel::Budget::Budget(int64_t steps) : left(steps), outer(currentBudget)
+{
+    currentBudget = this;
+}
+
+AlgebraCancel::Budget::~Budget()
+{
+    currentBudget = outer;
 }
 
 void AlgebraException::CheckOperandCount(int32_t operandCount)

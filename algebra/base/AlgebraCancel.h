@@ -29,8 +29,34 @@ public:
     // Releases the installed hook; the engine then never cancels.
     static void RemoveHook();
 
-    // Throws Exception when a hook is installed and it asks to cancel.
+    // Throws Exception when a hook is installed and it asks to cancel, or
+    // when the calling thread's work budget is spent.
     static void CheckCancel();
+
+    // A cap on the work of one computation on the calling thread, counted in
+    // check points: while the budget lives, each check point takes one step,
+    // and the one past the last step throws Exception as a cancellation
+    // does, so the computation ends wherever it is. Budgets nest: an inner
+    // one counts its steps against the outer one too.
+    class Budget
+    {
+    public:
+        explicit Budget(int64_t steps);
+        ~Budget();
+        Budget(const Budget&) = delete;
+        Budget& operator=(const Budget&) = delete;
+
+        // Whether an Exception came from this budget running out rather
+        // than from the hook.
+        bool Spent() const { return spent; }
+
+    private:
+        friend class AlgebraCancel;
+
+        int64_t left;
+        bool spent = false;
+        Budget* outer;
+    };
 };
 
 // Thrown when an expansion would produce more operands than the engine allows;

@@ -276,6 +276,19 @@ void SumRValue::SplitFraction(SymScalar& numerator, SymScalar& denominator, int 
 void SumRValue::CombineOverCommonDenominator(SymScalar& numerator, SymScalar& denominator)
 {
     bool first = true;
+    // Terms over no denominator of their own add to the numerator as they
+    // are, times the denominator so far: they wait in a list and join the
+    // numerator in one expansion, since carrying out the growing numerator
+    // once per term would cost the square of the sum's length.
+    SymScalarList pending;
+    const auto joinPending = [&]
+    {
+        if (pending.Count() == 0)
+            return;
+        pending.AppendCopy(numerator);
+        numerator = ExpandedCopy(SymScalar(new SumRValue(pending)));
+        pending.DeleteAll();
+    };
     operands.ForEach(
         [&](const SymScalar& term)
         {
@@ -289,6 +302,12 @@ void SumRValue::CombineOverCommonDenominator(SymScalar& numerator, SymScalar& de
                 first = false;
                 return;
             }
+            if (termDenominator.IsOne())
+            {
+                pending.AppendCopy(denominator * termNumerator);
+                return;
+            }
+            joinPending();
             denominator.ResolveNode();
             termDenominator.ResolveNode();
             SymScalar common;
@@ -296,6 +315,7 @@ void SumRValue::CombineOverCommonDenominator(SymScalar& numerator, SymScalar& de
             numerator = ExpandedCopy(numerator * termDenominator + denominator * termNumerator);
             denominator = (denominator * termDenominator * common).Node()->Perform();
         });
+    joinPending();
     if (first)
     {
         numerator = SymScalar(0);

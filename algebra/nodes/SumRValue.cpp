@@ -304,8 +304,12 @@ int NaryRValue::CompareIgnoringNumbers(const RValue& other, const SymScalarCompa
         IgnoreNumbersListIterator theirs(static_cast<const NaryRValue&>(other).operands);
         return CompareWalk(mine, theirs, comparison);
     }
-    if (operands.Count() == 2 && operands.LastScalar()->Node()->IsNumber())
-        return comparison.Compare(*operands.FirstScalar()->Node(), other);
+    // With its numbers aside, wherever they stand, a single operand is the
+    // term itself: 2 2^(1/2) is alike to 2^(1/2).
+    IgnoreNumbersListIterator rest(operands);
+    const SymScalar* only = rest.FirstScalar();
+    if (only && !rest.Next())
+        return comparison.Compare(*only->Node(), other);
     return comparison.Compare(*this, other);
 }
 
@@ -914,16 +918,42 @@ SymScalar ProductRValue::NumericCoefficient()
     return last.Node()->IsNumber() ? last : SymScalar(1);
 }
 
+// Like terms are matched by their factors other than numbers, wherever the
+// numbers stand (a rational power with a whole part keeps its number first:
+// 2 2^(1/2)), so the coefficient is every numeric factor, not only the last.
 SymScalar ProductRValue::SplitCoefficient(SymScalar& rest)
 {
     const SymScalar last = LastOperand();
-    if (last.Node()->IsNumber())
+    bool numberBeforeLast = false;
+    int32_t index = 0;
+    const int32_t count = operands.Count();
+    operands.ForEach([&](const SymScalar& factor)
+                     { numberBeforeLast = numberBeforeLast || (++index < count && factor.Node()->IsNumber()); });
+    if (!numberBeforeLast)
     {
-        rest = AllButLast();
-        return last;
+        if (last.Node()->IsNumber())
+        {
+            rest = AllButLast();
+            return last;
+        }
+        rest = SymScalar(new ProductRValue(operands));
+        return SymScalar(1);
     }
-    rest = SymScalar(new ProductRValue(operands));
-    return SymScalar(1);
+    SymScalar coefficient(1);
+    SymScalarList others;
+    operands.ForEach(
+        [&](const SymScalar& factor)
+        {
+            if (factor.Node()->IsNumber())
+                coefficient = RVNumeric::MultiplyExactly(coefficient, factor);
+            else
+                others.AppendCopy(factor);
+        });
+    if (others.Count() == 0)
+        rest = SymScalar(1);
+    else
+        rest = others.Count() == 1 ? *others.FirstScalar() : RebuiltTaking(others);
+    return coefficient;
 }
 
 SymScalar ProductRValue::CombineLike(bool& changed)

@@ -20,7 +20,10 @@ SymScalar NumberTimesExpressionDecomposer::Split(const SymScalar& p, SymScalar& 
 
 SymScalar NumberTimesExpressionDecomposer::CoefficientOf(const SymScalar& q)
 {
-    return q.Node()->NumericCoefficient();
+    // The same coefficient as the split takes, numbers before the last
+    // factor included, so that like terms add up to what they are.
+    SymScalar rest;
+    return q.Node()->SplitCoefficient(rest);
 }
 
 bool NumberTimesExpressionDecomposer::Alike(const SymScalar& p, const SymScalar& q)

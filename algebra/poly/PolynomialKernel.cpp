@@ -195,6 +195,8 @@ bool PolynomialKernel::AddFactorGenerator(const SymScalar& factor)
         return false;
     if (exponent == 0 || IndexOf(generator) < generators.size())
         return true;
+    if (generators.size() >= MaxGenerators)
+        return false;
     generators.push_back(generator);
     return true;
 }

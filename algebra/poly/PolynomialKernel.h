@@ -31,7 +31,15 @@ public:
     PolynomialKernel& operator=(const PolynomialKernel&) = delete;
     ~PolynomialKernel();
 
-    // Adds the generators of the expression; false when it is not polynomial.
+    // The most generators a kernel takes. Its exponent vectors hold one entry
+    // per generator and finding a generator is a walk over them, so a sum in
+    // thousands of variables (a long result in as many names) would cost the
+    // square of its length; the tree's own algorithms, linear in it, take
+    // such expressions.
+    static constexpr size_t MaxGenerators = 256;
+
+    // Adds the generators of the expression; false when it is not polynomial
+    // or would take the kernel past MaxGenerators.
     bool AddGenerators(const SymScalar& expression);
     // Adds the polynomial's variable and the generators of its coefficients.
     bool AddGenerators(const Polynomial& polynomial);

@@ -25,6 +25,7 @@
 #include "algebra/nodes/SumRValue.h"
 #include "algebra/print/FormulaLayoutFactory.h"
 #include "algebra/print/LayoutOptions.h"
+#include "algebra/scalar/PrintLimit.h"
 #include "algebra/scalar/SymScalar.h"
 #include "algebra/scalar/SymScalarList.h"
 
@@ -353,7 +354,8 @@ RefCountPtr RVExpressionWithAssumptions::BuildLayout(const LayoutOptions& option
 
 RefCountPtr SymScalar::BuildLayout(const LayoutOptions& options) const
 {
-    if (Node()->IsTooHigh())
+    const PrintScope scope;
+    if (Node()->IsTooHigh() || scope.Refuses(*this))
         return RValue::HeightLimitError().BuildLayout(options);
     const SymScalar shown = options.degrees ? RadianTrigsToDegreeTrigs() : *this;
     return options.showDefinitions ? shown.BuildLayoutWithDefinitions(options) : LayoutOf(shown, options);

@@ -2,6 +2,7 @@
 // code, written through the code generators that the export library registers.
 
 #include "algebra/print/CodeGenerator.h"
+#include "algebra/scalar/PrintLimit.h"
 #include "algebra/scalar/SymScalar.h"
 
 #include <functional>
@@ -13,7 +14,8 @@ namespace
 // registered: then the generator's definitions and expression.
 std::wstring AlgebraSystemText(const SymScalar& scalar, CodeLanguage language)
 {
-    if (scalar.Node()->IsTooHigh())
+    const PrintScope scope;
+    if (scalar.Node()->IsTooHigh() || scope.Refuses(scalar))
         return (RValue::HeightLimitError().Node()->*AlgebraSystemPrinter(language))(1);
     if (scalar.ContainsType(IntermediateVariableTypeCode))
     {
@@ -32,7 +34,8 @@ std::wstring AlgebraSystemText(const SymScalar& scalar, CodeLanguage language)
 std::wstring ProgramText(const SymScalar& scalar, CodeLanguage language, const std::wstring& name,
                          const std::function<std::wstring(const RValue&)>& direct)
 {
-    if (scalar.Node()->IsTooHigh())
+    const PrintScope scope;
+    if (scalar.Node()->IsTooHigh() || scope.Refuses(scalar))
         return direct(*RValue::HeightLimitError().Node());
     if (const std::unique_ptr<CodeGenerator> generator = CodeGenerator::Create(language))
         return generator->WriteScalarCode(name, scalar);

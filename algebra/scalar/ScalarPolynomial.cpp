@@ -10,6 +10,7 @@
 #include "algebra/scalar/OrderedSymScalarList.h"
 #include "algebra/scalar/SymScalar.h"
 #include "algebra/scalar/SymScalarComparison.h"
+#include "algebra/simplify/SearchFunctionals.h"
 #include "algebra/simplify/SymScalarFunctional.h"
 
 #include <algorithm>
@@ -19,6 +20,8 @@
 
 namespace
 {
+constexpr size_t MaxSquareFreeVariables = 64;
+
 SymScalar PerformedQuotient(const SymScalar& a, const SymScalar& b)
 {
     return SymScalarDivide(a, b).Node()->Perform();
@@ -323,6 +326,12 @@ SymScalar SymScalar::SquareFreeFactored(bool singleFraction, bool contentDone) c
                                  denominator.SquareFreeFactored(true, false));
     }
     OrderedSymScalarSet variables = PolynomialVariablesOf(*this);
+    // A sum in more variables than a polynomial of a figure holds (a long
+    // result in as many names) is left as it is: the content and gcd steps
+    // recurse through every variable, and their depth and time grow with
+    // the number of variables.
+    if (HasMorePolynomialAtomsThan(*this, MaxSquareFreeVariables))
+        return *this;
     SymScalar variable;
     if (!variables.PopBack(variable))
         return *this;

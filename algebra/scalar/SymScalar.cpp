@@ -13,6 +13,7 @@
 #include "algebra/nodes/SumRValue.h"
 #include "algebra/poly/PolynomialKernel.h"
 #include "algebra/scalar/OrderedSymScalarList.h"
+#include "algebra/scalar/PrintLimit.h"
 #include "algebra/scalar/SymScalarComparison.h"
 #include "algebra/simplify/AlgebraicRewritingFunctionals.h"
 #include "algebra/simplify/BookkeepingFunctionals.h"
@@ -203,6 +204,20 @@ std::wstring SymScalar::ValueText(int digits) const
 
 // Arithmetic.
 
+namespace
+{
+// Building splices the operands of a nested sum into a sum (and of a nested
+// product into a product); a large sum or product combined with itself over
+// and over would so copy its list each time, doubling it. Past the operand
+// limit the two operands stay nested and shared instead.
+bool FlattensWithinTheLimit(const SymScalar& a, const SymScalar& b, int32_t typeCode)
+{
+    const auto count = [typeCode](const SymScalar& x)
+    { return HasType(x, typeCode) ? int64_t(x.Node()->OperandCount()) : int64_t(1); };
+    return count(a) + count(b) <= AlgebraException::MaximumOperandCount;
+}
+} // namespace
+
 SymScalar operator+(const SymScalar& a, const SymScalar& b)
 {
     if (a.IsZero())
@@ -212,7 +227,8 @@ SymScalar operator+(const SymScalar& a, const SymScalar& b)
     auto* sum = new SumRValue(a, b);
     SymScalar result(sum);
     result.SetValue(a.Value() + b.Value());
-    sum->Flatten();
+    if (FlattensWithinTheLimit(a, b, SumTypeCode))
+        sum->Flatten();
     return result;
 }
 
@@ -236,7 +252,8 @@ SymScalar operator*(const SymScalar& a, const SymScalar& b)
     auto* product = new ProductRValue(a, b);
     SymScalar result(product);
     result.SetValue(a.Value() * b.Value());
-    product->Flatten();
+    if (FlattensWithinTheLimit(a, b, ProductTypeCode))
+        product->Flatten();
     return result;
 }
 
@@ -685,7 +702,8 @@ SymScalar SymScalar::RadianTrigsToDegreeTrigs() const
 
 std::wstring SymScalar::PrintMathMLContent(const MathMLContentOptions& options) const
 {
-    if (IsTooHigh(*this))
+    const PrintScope scope;
+    if (IsTooHigh(*this) || scope.Refuses(*this))
         return RValue::HeightLimitError().node->PrintMathMLContent(options);
     return node->PrintMathMLContent(options);
 }
@@ -726,7 +744,8 @@ std::wstring SymScalar::AsString(int digits) const
 
 void SymScalar::AppendText(std::wstring& text, int digits) const
 {
-    if (IsTooHigh(*this))
+    const PrintScope scope;
+    if (IsTooHigh(*this) || scope.Refuses(*this))
         RValue::HeightLimitError().node->AppendText(text, digits);
     else
         node->AppendText(text, digits);

@@ -2,6 +2,8 @@
 
 #include "algebra/scalar/SymScalar.h"
 
+#include <cstdint>
+
 class RValue;
 
 // A three-way comparison of expression nodes: 0 when the two are equal, 1 when
@@ -84,11 +86,38 @@ public:
     virtual bool Equal(const SymScalar& a, const SymScalar& b) const = 0;
 };
 
+// What the comparison of two expressions can tell.
+enum class ExpressionEquality
+{
+    Equal,
+    Unequal,
+    // The difference neither simplified to 0 within the work cap nor showed
+    // a value away from 0.
+    Unknown
+};
+
 // Equality through the difference of the two: a difference that carries out
-// to a floating-point constant means equal when its magnitude is below 1e-6;
-// any other difference means equal only when it reduces to 0.
+// to a floating-point constant means equal when its magnitude is below 1e-6.
+// Any other difference is equal when it reduces to 0 under the full
+// simplification and the radical rules, and unequal when its value at the
+// variables' present values is shown to lie away from 0. The simplification
+// is capped by a number of the engine's check points (AlgebraCancel::Budget);
+// past the cap, and when neither holds, the answer is unknown, never a wrong
+// "unequal".
 class SimplifyExpressionComparison : public ExpressionComparison
 {
 public:
+    // Generous for the differences of shown results, which take well under
+    // a hundredth of it; the simplification of a difference that would not
+    // end in reasonable time stops here.
+    static constexpr int64_t DefaultWorkLimit = 4000000;
+
+    explicit SimplifyExpressionComparison(int64_t workLimit = DefaultWorkLimit) : workLimit(workLimit) {}
+
+    // Decide is Equal.
     bool Equal(const SymScalar& a, const SymScalar& b) const override;
+    ExpressionEquality Decide(const SymScalar& a, const SymScalar& b) const;
+
+private:
+    int64_t workLimit;
 };

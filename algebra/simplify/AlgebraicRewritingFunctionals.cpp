@@ -8,9 +8,6 @@
 
 #include <vector>
 
-namespace
-{
-// The factors of a product, in order.
 std::vector<SymScalar> FactorsOf(const SymScalar& product)
 {
     std::vector<SymScalar> factors;
@@ -19,6 +16,9 @@ std::vector<SymScalar> FactorsOf(const SymScalar& product)
         .ForEach([&](const SymScalar& factor) { factors.push_back(factor); });
     return factors;
 }
+
+namespace
+{
 
 // Replaces the handle by the performed expression.
 void ReplaceByPerformed(SymScalar& handle, const SymScalar& expression)

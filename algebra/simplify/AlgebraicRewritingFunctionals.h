@@ -3,6 +3,10 @@
 #include "algebra/simplify/SymScalarFunctional.h"
 
 #include <cstdint>
+#include <vector>
+
+// The factors of a product node, in order.
+std::vector<SymScalar> FactorsOf(const SymScalar& product);
 
 // Walkers that carry algebraic rewriting rules: each replaces the node in the
 // handle it visits by an equal expression and carries out that expression's

@@ -38,6 +38,11 @@ bool ExpressionMorpher::TryApply(SymScalar& x) const
             return false;
         const int before = Complexity(x);
         const SymScalar rewritten = Morph(x);
+        // A rewrite that ran into the height limit answers the limit's
+        // error node, of the least complexity: it failed, as one past the
+        // operand limit does, and x stays.
+        if (HasType(rewritten, ErrorTypeCode) && !HasType(x, ErrorTypeCode))
+            return false;
         if (Complexity(rewritten) >= before)
             return false;
         x = rewritten;

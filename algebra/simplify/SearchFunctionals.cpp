@@ -2,8 +2,10 @@
 
 #include "algebra/nodes/FunctionNodes.h"
 #include "algebra/nodes/RVScalarPlusCount.h"
+#include "algebra/scalar/SymScalarComparison.h"
 
 #include <algorithm>
+#include <set>
 
 namespace
 {
@@ -192,6 +194,44 @@ void VarListExceptFunctional::Visit(SymScalar& handle)
 {
     if (handle.Node()->IsAnyVariable() && !IsCanonicallyEqual(handle, excluded))
         target.Insert(handle);
+}
+
+namespace
+{
+class BoundedAtomCount : public PolyRecurseFirstSymScalarFunctional
+{
+public:
+    explicit BoundedAtomCount(size_t limit) : limit(limit) {}
+
+    struct Passed
+    {
+    };
+
+    void Visit(SymScalar& handle) override
+    {
+        if (IsPolynomialAtom(*handle.Node()) && atoms.insert(handle).second && atoms.size() > limit)
+            throw Passed();
+    }
+
+private:
+    size_t limit;
+    std::set<SymScalar, CanonicallyBefore> atoms;
+};
+} // namespace
+
+bool HasMorePolynomialAtomsThan(const SymScalar& x, size_t limit)
+{
+    BoundedAtomCount count(limit);
+    SymScalar copy = x;
+    try
+    {
+        count.Walk(copy);
+    }
+    catch (const BoundedAtomCount::Passed&)
+    {
+        return true;
+    }
+    return false;
 }
 
 void PolyVarListFunctional::Visit(SymScalar& handle)

@@ -202,6 +202,11 @@ private:
     SymScalar excluded;
 };
 
+// Whether the polynomial skeleton of x has more than limit distinct atoms;
+// the walk stops at the first atom past the limit, so the answer costs
+// little for a sum in thousands of variables.
+bool HasMorePolynomialAtomsThan(const SymScalar& x, size_t limit);
+
 // Collects the atoms of the polynomial skeleton: the sub-expressions that
 // are neither sums, products, positive integer powers nor numbers.
 class PolyVarListFunctional : public PolyRecurseFirstSymScalarFunctional

@@ -11,6 +11,7 @@
 #include "algebra/simplify/AlgebraicRewritingFunctionals.h"
 #include "algebra/simplify/BasicMorphers.h"
 #include "algebra/simplify/IntermediateVariableFunctionals.h"
+#include "algebra/simplify/RadicalRewriting.h"
 #include "algebra/simplify/RewritingFunctionals.h"
 #include "algebra/simplify/SearchFunctionals.h"
 
@@ -50,6 +51,18 @@ bool IsCanonicallyEqual(const SymScalar& a, const SymScalar& b)
     return CanonicalComparison().Compare(*a.Node(), *b.Node()) == 0;
 }
 } // namespace
+
+SymScalar WithRadicalsSimplified(const SymScalar& x)
+{
+    try
+    {
+        return RadicalSimplifyMorpher().Morph(x);
+    }
+    catch (const AlgebraException&)
+    {
+        return x;
+    }
+}
 
 bool UsesAssumptions(int32_t flags)
 {
@@ -102,6 +115,7 @@ SymScalar DeepSimplify(const SymScalar& x)
     result = AppliedRecursively(result, ExpandAndSinSquaredRemovalMorpher(CosTypeCode, SinhTypeCode));
     CombineSqrtMorpher().TryApply(result);
     result = WalkAndPerform(result, CombineNegativeRootsFunctional());
+    result = WithRadicalsSimplified(result);
     // 4. The bivariate form in two new variables.
     const SymScalar x0(L"X", ZRReal(0));
     const SymScalar y0(L"Y", ZRReal(0));

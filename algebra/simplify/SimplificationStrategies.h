@@ -31,8 +31,13 @@ public:
 // simplification and the trigonometric one.
 SymScalar FinishSimplify(const SymScalar& x);
 
+// The radical rules (RadicalSimplifyMorpher) on x; x itself when they would
+// pass the operand limit.
+SymScalar WithRadicalsSimplified(const SymScalar& x);
+
 // Absolute values, fractions, choices and zero tests, factors, squared
-// cosines, square roots and roots of negatives simplified in turn; then the
+// cosines, square roots, roots of negatives and the radical rules simplified
+// in turn; then the
 // bivariate form in two new variables X and Y, the pending integrals,
 // derivatives and evaluations carried out.
 SymScalar DeepSimplify(const SymScalar& x);

@@ -92,6 +92,56 @@ TEST_F(AlgebraCancelTest, WorkerThreadsSeeTheCancellation)
     EXPECT_EQ(cancelled.load(), 4);
 }
 
+TEST_F(AlgebraCancelTest, ABudgetEndsTheComputationAtItsLastStep)
+{
+    AlgebraCancel::Budget budget(3);
+    for (int step = 0; step < 3; ++step)
+        EXPECT_NO_THROW(AlgebraCancel::CheckCancel());
+    EXPECT_FALSE(budget.Spent());
+    EXPECT_THROW(AlgebraCancel::CheckCancel(), AlgebraCancel::Exception);
+    EXPECT_TRUE(budget.Spent());
+}
+
+TEST_F(AlgebraCancelTest, AnInnerBudgetCountsAgainstTheOuterAndEndsWithItsScope)
+{
+    AlgebraCancel::Budget outer(5);
+    {
+        AlgebraCancel::Budget inner(10);
+        for (int step = 0; step < 5; ++step)
+            AlgebraCancel::CheckCancel();
+        EXPECT_THROW(AlgebraCancel::CheckCancel(), AlgebraCancel::Exception);
+        EXPECT_FALSE(inner.Spent()) << "the outer budget ran out";
+    }
+    EXPECT_TRUE(outer.Spent());
+    // Another thread counts against no budget of this one.
+    bool threw = false;
+    std::thread other(
+        [&]
+        {
+            try
+            {
+                AlgebraCancel::CheckCancel();
+            }
+            catch (const AlgebraCancel::Exception&)
+            {
+                threw = true;
+            }
+        });
+    other.join();
+    EXPECT_FALSE(threw);
+}
+
+TEST_F(AlgebraCancelTest, WithinABudgetTheHookStillCancels)
+{
+    bool deleted = false;
+    TestHook* hook = new TestHook(deleted);
+    AlgebraCancel::InstallHook(hook);
+    AlgebraCancel::Budget budget(100);
+    hook->cancel = true;
+    EXPECT_THROW(AlgebraCancel::CheckCancel(), AlgebraCancel::Exception);
+    EXPECT_FALSE(budget.Spent());
+}
+
 TEST(AlgebraException, AllowsAtMostTwentyThousandOperands)
 {
     EXPECT_NO_THROW(AlgebraException::CheckOperandCount(0));

@@ -390,6 +390,17 @@ TEST(AlgebraParser, CarriesOutPendingOperationsWhenAsked)
     EXPECT_FALSE(simplified.ContainsType(PowerTypeCode)) << Narrow(simplified.Node()->PrintText(15));
 }
 
+// A typed power with a whole part is a performed product whose numbers come
+// first; the sum still meets it as a multiple of the root: 2^(3/2) - 2^(1/2)
+// is the root itself, not 0.
+TEST(AlgebraParser, APowerWithAWholePartIsAMultipleOfItsRoot)
+{
+    AlgebraParser parser(false);
+    EXPECT_EQ(Text(ScalarOf(parser.Parse(L"2^(3/2) - 2^(1/2)", true))), L"(2)^(1/2)");
+    EXPECT_EQ(Text(ScalarOf(parser.Parse(L"2^(3/2) - 2*sqrt(2)", true))), L"0");
+    EXPECT_EQ(Text(ScalarOf(parser.Parse(L"12^(3/2) + sqrt(3)", true))), L"((3)^(1/2)*25)");
+}
+
 struct PendingCalculusCase
 {
     const wchar_t* text;

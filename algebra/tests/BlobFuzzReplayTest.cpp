@@ -4,11 +4,13 @@
 
 #include "algebra/expr/SymExpression.h"
 #include "algebra/expr/SymExpressionObject.h"
+#include "algebra/simplify/SymScalarFunctional.h"
 #include "algebra/tests/BlobBytes.h"
 #include "algebra/tests/ExpressionTestSupport.h"
 #include "algebra/tests/FuzzInputFiles.h"
 #include "fuzz/BlobExercise.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace
@@ -53,6 +55,65 @@ TEST(BlobFuzzReplay, SeedsReadBackAndWriteTheSameBytes)
         if (!read.IsEmpty())
             ExerciseBlobValue(read);
     }
+}
+
+namespace
+{
+// Every handle of a value read whole holds a node: a walk over the value,
+// definitions and bindings included, counting the handles without one.
+class NullOperandCount : public SymScalarFunctional
+{
+public:
+    bool EntersDefinitions() const override { return true; }
+
+    void Walk(SymScalar& handle) override
+    {
+        if (!handle.Node())
+        {
+            ++nulls;
+            return;
+        }
+        if (++visits > VisitLimit || handle.Node()->IsTooHigh())
+            return;
+        handle.Node()->VisitChildren(*this);
+    }
+
+    void Visit(SymScalar&) override {}
+
+    int nulls = 0;
+
+private:
+    static constexpr int VisitLimit = 100000;
+    int visits = 0;
+};
+} // namespace
+
+// Each seed with each run of four bytes cleared in turn, as a crafted
+// document would clear an object reference: the blob is refused whole, or
+// every node it yields has its operands, and it prints.
+TEST(BlobFuzzReplay, AClearedReferenceNeverLeavesANodeWithoutItsOperands)
+{
+    int accepted = 0;
+    for (const std::filesystem::path& seed : FilesIn("corpus-blob"))
+    {
+        const std::vector<uint8_t> bytes = FuzzInputBytes(seed);
+        for (size_t at = 12; at + 4 <= bytes.size(); ++at)
+        {
+            std::vector<uint8_t> cleared = bytes;
+            std::fill(cleared.begin() + at, cleared.begin() + at + 4, 0);
+            SymExpression read;
+            if (!read.ReadBlob(BlobOfBytes(cleared)) || read.IsEmpty() ||
+                read.Object()->TypeCode() != ScalarExpressionKind)
+                continue;
+            ++accepted;
+            SymScalar value = read.Object()->ToScalar();
+            NullOperandCount count;
+            count.Walk(value);
+            EXPECT_EQ(count.nulls, 0) << seed.filename().string() << " cleared at " << at;
+            read.Print(15);
+        }
+    }
+    EXPECT_GT(accepted, 0) << "some cleared words are values, not references";
 }
 
 // Inputs named refused-... are broken or hostile and must fail to read; the

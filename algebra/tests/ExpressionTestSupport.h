@@ -3,9 +3,11 @@
 #include "algebra/base/ZRFile.h"
 #include "algebra/expr/SymExpression.h"
 #include "algebra/nodes/RVNumeric.h"
+#include "algebra/parser/AlgebraParser.h"
 #include "algebra/scalar/SymScalar.h"
 
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,16 @@ inline SymScalar Infinity(int sign)
 inline SymScalar Indeterminate()
 {
     return SymScalar(new RVIndeterminate());
+}
+
+// The typed text parsed with its pending operations carried out, as an
+// entered value is.
+inline SymScalar Typed(const std::wstring& text)
+{
+    AlgebraParser parser(false);
+    const SymExpression parsed = parser.Parse(text, true);
+    EXPECT_EQ(parser.ErrorNumber(), NoParseError);
+    return parsed.Object() ? parsed.Object()->ToScalar() : SymScalar();
 }
 
 // The scalar written into a blob and read back into a fresh graph.

@@ -124,6 +124,14 @@ INSTANTIATE_TEST_SUITE_P(
                        ProductTypeCode},
         ArithmeticCase{"72^(1/2)", [] { return Power(SymScalar(72), Rational(1, 2)); }, L"((2)^(3/2)*3)",
                        ProductTypeCode},
+        // A whole part keeps its numbers where the power put them, as stored
+        // documents hold it; a sum still meets it as a multiple of the root.
+        ArithmeticCase{"2^(3/2)", [] { return Power(SymScalar(2), Rational(3, 2)); }, L"(2*(2)^(1/2))",
+                       ProductTypeCode},
+        ArithmeticCase{"2^(-3/2)", [] { return Power(SymScalar(2), Rational(-3, 2)); }, L"(1/4*(2)^(1/2))",
+                       ProductTypeCode},
+        ArithmeticCase{"18^(3/2)", [] { return Power(SymScalar(18), Rational(3, 2)); }, L"(3*18*(2)^(1/2))",
+                       ProductTypeCode},
         ArithmeticCase{"8^(2/3)", [] { return Power(SymScalar(8), Rational(2, 3)); }, L"4", IntegerTypeCode},
         ArithmeticCase{"4^(-1/2)", [] { return Power(SymScalar(4), Rational(-1, 2)); }, L"1/2",
                        RationalTypeCode},

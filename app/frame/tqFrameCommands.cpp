@@ -4,6 +4,7 @@
 #include "app/tqFrame.h"
 #include "app/wxDocManagerEx.h"
 #include "dialogs/tools/tqTestExpressionDialog.h"
+#include "document/core/DialogStartFolder.h"
 #include "document/core/tqCatalogueFormat.h"
 #include "fileformat/tqWorkspace.h"
 #include "geometry/engine/EngineFacade.h"
@@ -97,7 +98,7 @@ bool tqFrame::OnSaveWorkbook(const wxString& given)
     {
         if (auto* view = dynamic_cast<tqDrawView*>(GetCurrentView()))
             view->EndInPlaceEditing();
-        wxFileDialog dialog(this, _("Save Workbook"), wxEmptyString, wxEmptyString,
+        wxFileDialog dialog(this, _("Save Workbook"), DialogStartFolder(documents->m_workbookPath), wxEmptyString,
                             _("Quorrin Workbook Files (*.qvw)|*.qvw"), wxFD_SAVE | wxFD_OVERWRITE_PROMPT,
                             wxDefaultPosition, wxDefaultSize, "filedlg");
         if (dialog.ShowModal() == wxID_OK)

@@ -32,6 +32,8 @@
 
 // After the test framework: the X headers' macros clash with its names.
 #include "app/tests/PaneDrawingFrame.h"
+#include "app/tests/PrintWindows.h"
+#include "app/tests/SweptCircle.h"
 #include "export/tests/dialogs/ExportDialogDriver.h"
 
 namespace
@@ -124,30 +126,15 @@ protected:
         if (HasFatalFailure())
             return;
         ASSERT_TRUE(folder.Made());
-        document->GetEngine()->SetVariables({SymScalar(std::wstring(L"r"), ZRReal(1))});
-        document->GetVariables().SyncFromEngine();
-        tqVariable* r = Variable();
-        ASSERT_NE(r, nullptr);
-        r->SetMinimum(1);
-        r->SetMaximum(2);
-        r->SetAnimationMode(0);
-        r->SetAnimationDuration(1);
-        document->GetVariables().UpdateVariable(L"r");
-
-        const s_point centre = Model(middle);
-        const tqItemPtr centrePoint = document->AddPoint(centre, ZRReal(0)).lock();
-        const tqItemPtr rim =
-            document->AddPoint(s_point(centre.x.Value() + 1, centre.y.Value()), ZRReal(0)).lock();
+        const SweptCircle swept = AddSweptCircle(*document, Model(middle));
+        ASSERT_TRUE(swept.Made());
+        radius = swept.radius;
         // Only the circle is drawn: its points and their names are hidden.
-        for (const tqItemPtr& point : {centrePoint, rim})
+        for (const tqItemPtr& point : {swept.centre, swept.rim})
         {
             HideName(point);
             Hide(point);
         }
-        const tqItemPtr circle = document->AddCircle(centrePoint, rim).lock();
-        ASSERT_TRUE(circle);
-        radius = document->AddCircleRadiusConstraint(circle, tqValueObjectPtr(std::wstring(L"r"), 0)).lock();
-        ASSERT_TRUE(radius);
         view->PaintNow();
         Settle();
 
@@ -297,17 +284,6 @@ TEST_F(AnimationEndToEnd, FileExportEpsOfTheRectangleShowsTheCircleCentredInTheB
     EXPECT_NEAR(inkMiddleX, (page.GetWidth() - 1) / 2.0, 2);
     EXPECT_NEAR(inkMiddleY, (page.GetHeight() - 1) / 2.0, 2);
 }
-
-namespace
-{
-wxPreviewFrame* ShownPreviewFrame()
-{
-    for (wxWindow* window : wxTopLevelWindows)
-        if (auto* frame = dynamic_cast<wxPreviewFrame*>(window); frame && frame->IsShown())
-            return frame;
-    return nullptr;
-}
-} // namespace
 
 TEST_F(AnimationEndToEnd, FilePrintPreviewOpensItsFrameShowingTheCircle)
 {

@@ -134,6 +134,12 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"ResFolder", {"-r"}, true, false, true, false, false, -1, {}, 1, false, false, false, false},
         CommandLineCase{"Port", {"--PortNumber=4242"}, true, false, true, false, true, 4242, {}, 1, false, false,
                         false, false},
+        // The option's short name takes its value after a blank.
+        CommandLineCase{"PortByItsShortName", {"-port", "4243"}, true, false, true, false, true, 4243, {}, 1, false,
+                        false, false, false},
+        // The short name is no long one: "--port" is refused as unknown.
+        CommandLineCase{"PortAsALongName", {"--port", "4243"}, true, false, false, true, true, -1, {}, 1, false,
+                        false, false, false},
         CommandLineCase{"PortOfLetters", {"--PortNumber=abc"}, true, false, true, false, true, -1, {}, 1, false,
                         false, false, false},
         CommandLineCase{"PortWithTrailingLetters", {"--PortNumber=80ab"}, true, false, true, false, true, -1, {},

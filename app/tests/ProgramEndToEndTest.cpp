@@ -5,6 +5,7 @@
 
 #include "app/tests/ConfigurationScope.h"
 #include "fileformat/tqDocIO.h"
+#include "links/tests/LoopbackClient.h"
 
 #include <gtest/gtest.h>
 #include <wx/fileconf.h>
@@ -19,6 +20,7 @@
 #include <cstdint>
 #include <csignal>
 #include <fcntl.h>
+#include <memory>
 #include <optional>
 #include <spawn.h>
 #include <string>
@@ -118,16 +120,20 @@ int DifferingPixels(const wxImage& a, const wxImage& b)
 }
 
 // The program started with the test's environment, which points the
-// configuration at the scratch folder; killed if the test leaves it running.
-// With a file name, what the program writes to its error output goes there.
+// configuration at the scratch folder, and the arguments; killed if the test
+// leaves it running. With a file name, what the program writes to its error
+// output goes there.
 class Program
 {
 public:
-    explicit Program(const wxString& errorOutput = wxString())
+    explicit Program(const wxString& errorOutput = wxString(), std::vector<std::string> arguments = {})
     {
         const std::string path =
             (wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath() + "/quorrin").ToStdString();
-        std::vector<char*> argv{const_cast<char*>(path.c_str()), nullptr};
+        std::vector<char*> argv{const_cast<char*>(path.c_str())};
+        for (std::string& argument : arguments)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         const std::string errors = errorOutput.ToStdString();
@@ -483,4 +489,37 @@ TEST_F(ProgramEndToEnd, ColourMenusSaveAsAndExitEndCleanly)
     EXPECT_EQ(written.ReadLong("/Settings/ColorDB/count", 0), 14);
     EXPECT_EQ(SavedTitle(saved), "drawing.qv");
 }
+// The socket server answers on the port the command line gives, in both
+// forms the program's usage text shows: the option's short name "-port"
+// with the number after a blank, and its long name "--PortNumber=".
+class ProgramPortOption : public ProgramEndToEnd, public testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(ProgramPortOption, StartsTheSocketServerOnThatPort)
+{
+    const int port = LoopbackClient::FreePort();
+    ASSERT_GT(port, 0);
+    std::vector<std::string> arguments;
+    if (std::string(GetParam()) == "-port")
+        arguments = {"-port", std::to_string(port)};
+    else
+        arguments = {std::string(GetParam()) + std::to_string(port)};
+    Program program(wxString(), arguments);
+    ASSERT_TRUE(program.Started());
+    ASSERT_TRUE(program.WaitForMainWindow()) << "the main window never showed";
+    std::unique_ptr<LoopbackClient> client;
+    ASSERT_TRUE(WaitFor(
+        [&]
+        {
+            client = std::make_unique<LoopbackClient>(static_cast<unsigned short>(port));
+            return client->Connected();
+        }))
+        << "nothing listens on port " << port;
+    EXPECT_EQ(client->Exchange(Request("Mathematica", "Get Inputs"), 16), "No inputs found.");
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, ProgramPortOption, testing::Values("-port", "--PortNumber="),
+                         [](const testing::TestParamInfo<const char*>& info)
+                         { return std::string(info.param) == "-port" ? "ShortName" : "LongName"; });
 } // namespace

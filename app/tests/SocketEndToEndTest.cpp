@@ -13,11 +13,15 @@
 #include "links/socket/tqSocketServer.h"
 #include "links/tests/LoopbackClient.h"
 #include "render/transform/tqZoom.h"
+#include "view/core/tqCanvas.h"
 #include "view/core/tqDrawView.h"
 
+#include <wx/aui/auibook.h>
 #include <wx/cmdproc.h>
+#include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/socket.h>
+#include <wx/uiaction.h>
 
 namespace
 {
@@ -31,7 +35,7 @@ protected:
         wxRemoveFile(folder);
         wxFileName::Mkdir(folder);
         wxConfigBase::Get()->Write("/Socket/Folder", folder);
-        frame->StartSocketServer(FreePort());
+        frame->StartSocketServer(LoopbackClient::FreePort());
         ASSERT_NE(frame->GetSocketServer(), nullptr);
         ASSERT_TRUE(frame->GetSocketServer()->IsListening());
     }
@@ -42,17 +46,6 @@ protected:
             document->Modify(false);
         Frame::TearDown();
         wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
-    }
-
-    static int FreePort()
-    {
-        wxIPV4address any;
-        any.Hostname("127.0.0.1");
-        any.Service(0);
-        wxSocketServer probe(any);
-        wxIPV4address local;
-        probe.GetLocal(local);
-        return local.Service();
     }
 
     // The selection of a document holding one point at (5, 5), as the
@@ -162,5 +155,64 @@ TEST_F(SocketSession, AnAlgebraSystemReadsSetsLoadsAndSaves)
     EXPECT_EQ(AllItemsOf<tqPoint>(*reopened).size(), points + 1);
     EXPECT_EQ(reopened->GetVariables().Variables().size(), 3u);
     EXPECT_EQ(reopened->GetItemSet()->Size(), document->GetItemSet()->Size());
+}
+
+// A "Save File As" that cannot write (the name of a folder, a folder that
+// does not exist) renames nothing: the document keeps its file, its title
+// and its tab, and the user's next Save (Ctrl+S) writes the file it had.
+TEST_F(SocketSession, AFailedSaveAsChangesNoName)
+{
+    auto* document = dynamic_cast<tqDoc*>(manager->CreateDocument(wxString(), wxDOC_NEW));
+    ASSERT_NE(document, nullptr);
+    document->AddPoint(s_point(ZRReal(1), ZRReal(2)), ZRReal(0));
+    const wxString path = folder + "/figure.qv";
+    ASSERT_TRUE(document->OnSaveDocument(path));
+    auto* view = dynamic_cast<tqDrawView*>(document->GetFirstView());
+    ASSERT_NE(view, nullptr);
+    auto* book = wxDynamicCast(frame->GetNotebook(), wxAuiNotebook);
+    ASSERT_NE(book, nullptr);
+    const auto tab = [&] { return book->GetPageText(book->GetSelection()); };
+    view->OnChangeFilename();
+    const wxString title = document->GetTitle();
+    const wxString shown = tab();
+    ASSERT_TRUE(shown.Contains("figure")) << shown;
+    ASSERT_TRUE(wxFileName::Mkdir(folder + "/sub"));
+    // A plain XML file, which the program writes only with its XML switch:
+    // the file there stays as it was.
+    const std::string kept = "<kept/>\n";
+    {
+        wxFFile file(folder + "/kept.xml", "wb");
+        ASSERT_TRUE(file.Write(kept.data(), kept.size()) == kept.size());
+    }
+
+    LoopbackClient client(frame->GetSocketServer()->Port());
+    ASSERT_TRUE(client.Connected());
+    for (const char* name : {"sub", "missing/other.qv", "kept.xml"})
+    {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(client.Exchange(Request("Maple", "Save File As", std::string("filename=\"") + name + "\""), 24),
+                  "File could not be saved.");
+        EXPECT_EQ(document->GetFilename(), path);
+        EXPECT_EQ(document->GetTitle(), title);
+        wxTheApp->ProcessPendingEvents();
+        EXPECT_EQ(tab(), shown);
+    }
+    wxString text;
+    wxFFile(folder + "/kept.xml").ReadAll(&text);
+    EXPECT_EQ(text, kept);
+
+    // The next save, by its keys, writes the file the figure came from.
+    document->AddPoint(s_point(ZRReal(3), ZRReal(4)), ZRReal(0));
+    ASSERT_TRUE(document->IsModified());
+    view->GetCanvas()->SetFocus();
+    wxTheApp->ProcessPendingEvents();
+    wxUIActionSimulator().Char('s', wxMOD_CONTROL);
+    for (int round = 0; round < 400 && document->IsModified(); ++round)
+        LoopbackClient::Pump(10);
+    EXPECT_FALSE(document->IsModified());
+    auto* reopened = dynamic_cast<tqDoc*>(manager->CreateDocument(wxString(), wxDOC_NEW));
+    ASSERT_NE(reopened, nullptr);
+    ASSERT_TRUE(tqDocIO::ReadDocument(*reopened, path.ToStdWstring(), true));
+    EXPECT_EQ(AllItemsOf<tqPoint>(*reopened).size(), 2u);
 }
 } // namespace

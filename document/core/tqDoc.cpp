@@ -1,5 +1,7 @@
 #include "document/core/tqDoc.h"
 
+#include "document/core/DialogStartFolder.h"
+
 #include "document/core/tqDocEngineHandlers.h"
 #include "document/core/tqDocItemRemover.h"
 #include "document/core/tqDocItemSet.h"
@@ -16,8 +18,12 @@
 #include "geometry/engine/EngineFacade.h"
 
 #include <algorithm>
+#include <fstream>
 #include <ostream>
+#include <sstream>
 #include <wx/config.h>
+#include <wx/intl.h>
+#include <wx/log.h>
 #include <wx/filename.h>
 #include <wx/mstream.h>
 #include <wx/xrc/xmlres.h>
@@ -114,6 +120,17 @@ std::istream& tqDoc::LoadObject(std::istream& stream)
     return stream;
 }
 
+bool tqDoc::SaveAs()
+{
+    // The toolkit's dialog starts in the document's folder, and without one
+    // in the last folder used: at first the working folder, which is the
+    // program's own.
+    wxDocManager* manager = GetDocumentManager();
+    if (manager && wxFileName(GetFilename()).GetPath().empty())
+        manager->SetLastDirectory(DialogStartFolder(GetFilename()));
+    return wxDocument::SaveAs();
+}
+
 bool tqDoc::OnSaveDocument(const wxString& fileName)
 {
     const wxString previous = GetFilename();
@@ -130,6 +147,35 @@ bool tqDoc::OnSaveDocument(const wxString& fileName)
         SetTitle(previousTitle);
     }
     return saved;
+}
+
+bool tqDoc::DoSaveDocument(const wxString& file)
+{
+    std::ostringstream text;
+    if (!SaveObject(text))
+    {
+        wxLogError(_("Failed to save document to the file \"%s\"."), file);
+        return false;
+    }
+    const std::string bytes = text.str();
+    std::ofstream store(file.fn_str(), std::ios::binary);
+    store.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    store.close();
+    if (!store)
+    {
+        wxLogError(_("File \"%s\" could not be opened for writing."), file);
+        return false;
+    }
+    return true;
+}
+
+bool tqDoc::SaveUnderName(const wxString& path)
+{
+    if (!OnSaveDocument(path))
+        return false;
+    SetTitle(wxFileName(path).GetFullName());
+    SetFilename(path, true);
+    return true;
 }
 
 wxCommandProcessor* tqDoc::OnCreateCommandProcessor()

@@ -200,6 +200,17 @@ public:
     std::istream& LoadObject(std::istream& stream) override;
     // Saves under the new name; a failed save keeps the old one.
     bool OnSaveDocument(const wxString& fileName) override;
+    // The toolkit's save dialog, started in the document's folder, or for a
+    // document of no folder in DialogStartFolder's.
+    bool SaveAs() override;
+    // Writes the whole text first and only then the file: a save that
+    // fails leaves the file as it was, where the toolkit's own opened it for
+    // writing, emptying it, before the text was made.
+    bool DoSaveDocument(const wxString& file) override;
+    // Saves the document as the file and only then names it after the file
+    // and tells its views (their tabs): a save that fails changes no name,
+    // so that the next Save writes the file the document had.
+    bool SaveUnderName(const wxString& path);
     // Opens the file as one "Load File" step in one update batch: the file's
     // angle mode is settled first, a successful reading leaves the history
     // holding only the loaded document and the document unmodified; a

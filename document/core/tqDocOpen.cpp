@@ -37,6 +37,12 @@ bool tqDoc::OnOpenDocument(const wxString& path)
     if (!OnSaveModified())
         return false;
     const wxString caption = OpenFailureCaption();
+    // A refused file leaves the document as this found it, whichever step
+    // refused it: the toolkit then closes a new document's views without a
+    // question, and no empty figure is left under the file's name.
+    const bool wasModified = IsModified();
+    const wxString formerTitle = GetTitle();
+    const wxString formerFilename = GetFilename();
     tqDocStorage* storage = tqDocStorage::Installed();
     SetLoading(true);
     const bool compressed = wxFileName(path).GetExt().Lower() != "xml";
@@ -77,8 +83,14 @@ bool tqDoc::OnOpenDocument(const wxString& path)
         SetDocumentSaved(true);
         UpdateSymbolicResults(false);
     }
-    else if (ShowOpenFailure)
-        ShowOpenFailure(OpenFailureMessage(readRefusal), caption);
+    else
+    {
+        SetTitle(formerTitle);
+        SetFilename(formerFilename, false);
+        Modify(wasModified);
+        if (ShowOpenFailure)
+            ShowOpenFailure(OpenFailureMessage(readRefusal), caption);
+    }
     return open;
 }
 

@@ -8,6 +8,9 @@
 #include "document/items/tqPointLineAttachment.h"
 #include "document/items/tqTwoPointAttachment.h"
 
+#include <algorithm>
+#include <cmath>
+
 std::atomic<uint64_t> tqAttachedItem::parentChanges{0};
 
 tqAttachedItem::tqAttachedItem() = default;
@@ -58,15 +61,44 @@ void tqAttachedItem::CopyStyleFrom(const tqItemPtr& other)
         behavior->CopyFrom(attached->behavior);
 }
 
+namespace
+{
+// Whether the two finite points differ by no more than rounding of numbers
+// of their size: any move of a parent or the item, however small on the
+// screen, is far more.
+bool WithinRounding(const s_point& a, const s_point& b)
+{
+    if (!a.x.IsFinite() || !a.y.IsFinite() || !b.x.IsFinite() || !b.y.IsFinite())
+        return false;
+    const double size = std::max({1.0, std::fabs(a.x.Value()), std::fabs(a.y.Value())});
+    const double tolerance = 1e-10 * size;
+    return std::fabs(a.x.Value() - b.x.Value()) <= tolerance && std::fabs(a.y.Value() - b.y.Value()) <= tolerance;
+}
+} // namespace
+
 s_point tqAttachedItem::GetAttachPoint(int which) const
 {
-    return behavior ? behavior->GetAttachPoint(*this, which) : s_point(0, 0);
+    if (!behavior)
+        return s_point(0, 0);
+    const s_point point = behavior->GetAttachPoint(*this, which);
+    if (which != 0)
+        return point;
+    // The place shown stays while the behaviour's moves no more than by
+    // rounding: a parent solved again to the same place moves by that
+    // much, and a figure read back from a text must show what the text
+    // holds.
+    if (!placed.held || !WithinRounding(point, placed.set))
+        placed = Placement{point, true};
+    return placed.set;
 }
 
 void tqAttachedItem::SetAttachPoint(const s_point& point, int which)
 {
-    if (behavior)
-        behavior->SetAttachPoint(*this, point, which);
+    if (!behavior)
+        return;
+    behavior->SetAttachPoint(*this, point, which);
+    if (which == 0)
+        placed = Placement{point, true};
 }
 
 void tqAttachedItem::ResetPlacement()
@@ -133,11 +165,13 @@ s_point tqAttachedItem::AttachPointInMode(int mode, int which)
     // parameters stay as they are.
     const std::shared_ptr<tqAttachedItemBehavior> own = behavior;
     const int ownMode = attachMode;
+    const Placement ownPlace = placed;
     behavior = own->Clone();
     SetAttachMode(mode, true);
     const s_point point = GetAttachPoint(which);
     behavior = own;
     attachMode = ownMode;
+    placed = ownPlace;
     return point;
 }
 

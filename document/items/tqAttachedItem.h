@@ -12,7 +12,9 @@
 // annotations, labels, transformations): it keeps its parents by weak
 // reference, so that a deleted parent is not kept alive, and lets its
 // behaviour place it relative to them. It never stores a position of its
-// own, so it follows its parents when they move.
+// own, so it follows its parents when they move; only the place it was last
+// given or shown is kept, and shown for as long as its behaviour places it
+// there up to rounding.
 class tqAttachedItem : public tqItem
 {
 public:
@@ -37,7 +39,11 @@ public:
     // parents.
     void CopyStyleFrom(const tqItemPtr& other) override;
 
-    // The behaviour's placement; (0, 0), and nothing set, without one.
+    // The behaviour's placement; (0, 0), and nothing set, without one. The
+    // displayed position (which 0) is the point last set or shown, to the
+    // last bit, while the behaviour places the item there up to rounding:
+    // its parameters give a point back only up to rounding, and a figure
+    // opened and saved again would write other last digits each time.
     virtual s_point GetAttachPoint(int which) const;
     virtual void SetAttachPoint(const s_point& point, int which);
     virtual void ResetPlacement();
@@ -62,6 +68,7 @@ public:
     void SetBehavior(std::shared_ptr<tqAttachedItemBehavior> replacement)
     {
         behavior = std::move(replacement);
+        placed = Placement();
     }
 
     int GetAttachMode() const { return attachMode; }
@@ -84,11 +91,21 @@ public:
     void SetAngleLabelGap(ZRReal value);
 
 private:
+    // The displayed position last set or shown; a behaviour may keep the
+    // item away from it (on its curve, off its parents), and the parents
+    // move.
+    struct Placement
+    {
+        s_point set{0, 0};
+        bool held = false;
+    };
+
     static std::atomic<uint64_t> parentChanges;
 
     std::vector<tqItemWeakPtr> parents;
     std::shared_ptr<tqAttachedItemBehavior> behavior;
     int attachMode = ConstantClearance;
+    mutable Placement placed;
 };
 
 // The behaviour of an item between two parents: two points, a point and a

@@ -25,7 +25,8 @@ int PowerOfTwoAtLeast(int count)
 
 wxAnimationGIFEncoder::wxAnimationGIFEncoder(const wxString& path)
 {
-    const int file = open(path.fn_str(), O_WRONLY | O_CREAT | O_TRUNC, S_IRUSR | S_IWUSR);
+    // Created as any file the user writes: the umask decides who reads it.
+    const int file = open(path.fn_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (file < 0)
         return;
     int error = 0;

@@ -6,10 +6,15 @@
 #include <wx/spinctrl.h>
 #include <wx/textentry.h>
 
-bool ConfirmExportDialog(wxDialog& dialog, bool fileChosen)
+bool ConfirmExportDialog(wxDialog& dialog, bool fileChosen, wxWindow& field)
 {
+    if (!fileChosen)
+        return false;
     dialog.Centre(wxBOTH);
-    return fileChosen && dialog.ShowModal() == wxID_OK && dialog.Validate();
+    // The toolkit focuses a dialog's first control as it shows it: the
+    // field is focused once the dialog is up.
+    dialog.CallAfter([&field] { field.SetFocus(); });
+    return dialog.ShowModal() == wxID_OK && dialog.Validate();
 }
 
 bool ReadWholeNumber(const wxString& text, long& number)

@@ -5,13 +5,13 @@
 // for the screen's own resolution, and the error box that sends the user
 // back to the offending field.
 
+#include "export/tqExportView.h"
+
 #include <wx/combobox.h>
 #include <wx/dialog.h>
 #include <wx/string.h>
 #include <wx/window.h>
 #include <wx/xrc/xmlres.h>
-
-constexpr int MaxExportResolution = 10000;
 
 // The control of the name when it is of the kind, else none.
 template <class Control> Control* FindExportControl(wxWindow& dialog, const char* name)
@@ -20,9 +20,11 @@ template <class Control> Control* FindExportControl(wxWindow& dialog, const char
 }
 
 // The export dialogs' run once the save dialog has answered: the dialog is
-// centred and, when a file was chosen, shown; true when it ended with OK and
-// its entries pass. The caller then stores its settings.
-bool ConfirmExportDialog(wxDialog& dialog, bool fileChosen);
+// centred and, when a file was chosen, shown with the field focused; true
+// when it ended with OK and its entries pass. The caller then stores its
+// settings. The focus would go to the first control, the Browse... button,
+// which Return would press instead of the default OK.
+bool ConfirmExportDialog(wxDialog& dialog, bool fileChosen, wxWindow& field);
 
 // The text as a whole number in base 10.
 bool ReadWholeNumber(const wxString& text, long& number);

@@ -1,5 +1,6 @@
 #include "export/dialogs/tqAnimationExportDialog.h"
 
+#include "document/core/DialogStartFolder.h"
 #include "document/core/tqDoc.h"
 #include "export/dialogs/ExportDialogFields.h"
 
@@ -27,7 +28,7 @@ bool tqAnimationExportDialog::Run()
 {
     if (!CreateControls())
         return false;
-    if (!ConfirmExportDialog(*this, OnBrowse() == wxID_OK))
+    if (!ConfirmExportDialog(*this, OnBrowse() == wxID_OK, *dpiField))
         return false;
     SaveSettings();
     return true;
@@ -79,8 +80,10 @@ void tqAnimationExportDialog::SaveSettings()
 
 int tqAnimationExportDialog::OnBrowse()
 {
-    // The stored file's folder is where the save dialog starts.
-    const wxString folder = path.empty() ? wxString() : wxFileName(path).GetPath(wxPATH_GET_VOLUME);
+    // The stored file's folder is where the save dialog starts; before any
+    // file was stored, the document's.
+    const wxString folder = path.empty() ? DialogStartFolder(document ? document->GetFilename() : wxString())
+                                         : wxFileName(path).GetPath(wxPATH_GET_VOLUME);
     wxFileDialog files(this, _("Export Animation File"), folder, wxString(), "GIF file (*.gif)|*.gif",
                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT, wxDefaultPosition, wxDefaultSize, "filedlg");
     const int result = files.ShowModal();

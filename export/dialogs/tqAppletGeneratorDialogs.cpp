@@ -74,7 +74,7 @@ void AppendAppletRows(wxPropertyGrid& grid, tqExportSettings& settings, tqExport
     if (settings.name.empty())
         settings.name = view.GetExportBaseName();
     grid.Append(new wxPropertyCategory(_("Applet Settings")));
-    grid.Append(new wxDirProperty(OutputDirText(), wxPG_LABEL, settings.path.GetPath(wxPATH_GET_VOLUME)));
+    grid.Append(new wxDirProperty(OutputDirText(), wxPG_LABEL, OfferedOutputFolder(settings, view)));
     grid.Append(new wxStringProperty(AppletNameText(), wxPG_LABEL, settings.name));
 }
 

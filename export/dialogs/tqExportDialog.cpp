@@ -1,5 +1,6 @@
 #include "export/dialogs/tqExportDialog.h"
 
+#include "document/core/DialogStartFolder.h"
 #include "document/core/tqDoc.h"
 #include "document/settings/tqExportSettings.h"
 #include "document/variables/SymVariableArray.h"
@@ -10,6 +11,15 @@
 #include <wx/intl.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/sizer.h>
+
+wxString OfferedOutputFolder(const tqExportSettings& settings, const tqExportView& view)
+{
+    const wxString folder = settings.path.GetPath(wxPATH_GET_VOLUME);
+    if (!folder.empty())
+        return folder;
+    const tqDoc* document = view.GetDoc();
+    return DialogStartFolder(document ? document->GetFilename() : wxString());
+}
 
 tqExportDialog::tqExportDialog(wxWindow* parent, tqExportView& view, tqExportSettings& settings,
                                const wxString& title)

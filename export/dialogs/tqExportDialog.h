@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <vector>
+#include <wx/weakref.h>
 
 class SymVariableArray;
 class tqDoc;
@@ -20,6 +21,10 @@ class wxPropertyGrid;
 // the dialog shows, from the document and the settings record handed in;
 // after OK the choices go back into that record, which the caller owns.
 // The folder of the output is remembered per dialog kind under "/Settings".
+// The folder a dialog offers for its output: the record's, else the one
+// where the files of the view's document go (DialogStartFolder).
+wxString OfferedOutputFolder(const tqExportSettings& settings, const tqExportView& view);
+
 class tqExportDialog : public wxDialogEx
 {
 public:
@@ -71,7 +76,9 @@ protected:
     void StoreOutputs();
 
     tqExportView& view;
-    tqDoc* document;
+    // Let go should the document be closed while the dialog waits for the
+    // user: nothing of it is stored then.
+    wxWeakRef<tqDoc> document;
     tqExportSettings& settings;
     wxPropertyGrid* grid = nullptr;
     wxPGProperty* outputsCategory = nullptr;

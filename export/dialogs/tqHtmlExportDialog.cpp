@@ -55,7 +55,7 @@ void tqHtmlExportDialog::BuildSettingsPage()
     if (htmlSettings->title.empty())
         htmlSettings->title = view.GetExportBaseName();
     AppendCategory(_("Html Export Settings"));
-    grid->Append(new wxDirProperty(OutputDirText(), wxPG_LABEL, settings.path.GetPath(wxPATH_GET_VOLUME)));
+    grid->Append(new wxDirProperty(OutputDirText(), wxPG_LABEL, OfferedOutputFolder(settings, view)));
     grid->Append(new wxStringProperty(FileNameText(), wxPG_LABEL, settings.path.GetFullName()));
     grid->Append(new wxStringProperty(PageTitleText(), wxPG_LABEL, htmlSettings->title));
     grid->Append(new wxLongStringProperty(HeaderText(), wxPG_LABEL, htmlSettings->header));

@@ -19,7 +19,7 @@ wxBEGIN_EVENT_TABLE(tqImageExportDialog, wxDialog)
 wxEND_EVENT_TABLE()
 // clang-format on
 
-tqImageExportDialog::tqImageExportDialog()
+tqImageExportDialog::tqImageExportDialog(const wxString& startFolder) : startFolder(startFolder)
 {
     for (int code = 0; code < ImageTypeCount; ++code)
         descriptions[code] = wxGetTranslation(DescriptionOfType(code));
@@ -29,7 +29,7 @@ bool tqImageExportDialog::Run()
 {
     if (!CreateControls())
         return false;
-    if (!ConfirmExportDialog(*this, Browse()))
+    if (!ConfirmExportDialog(*this, Browse(), *dpiField))
         return false;
     SaveSettings();
     return true;
@@ -92,7 +92,8 @@ bool tqImageExportDialog::Browse()
     while (true)
     {
         const wxFileName split(proposed);
-        wxFileDialog files(this, _("Export Image File"), split.GetPath(wxPATH_GET_VOLUME), split.GetFullName(),
+        const wxString folder = split.GetPath(wxPATH_GET_VOLUME);
+        wxFileDialog files(this, _("Export Image File"), folder.empty() ? startFolder : folder, split.GetFullName(),
                            filters, wxFD_SAVE | wxFD_OVERWRITE_PROMPT, wxDefaultPosition, wxDefaultSize, "filedlg");
         files.SetFilterIndex(filter);
         if (files.ShowModal() != wxID_OK)

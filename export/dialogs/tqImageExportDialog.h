@@ -15,7 +15,8 @@
 class tqImageExportDialog : public wxDialog
 {
 public:
-    tqImageExportDialog();
+    // The save dialog starts in the folder while no file has been chosen.
+    explicit tqImageExportDialog(const wxString& startFolder = wxString());
 
     // The whole interaction: true when the user chose a file and confirmed
     // valid entries, which are then stored. Called once, right after
@@ -25,7 +26,7 @@ public:
     // The output path; after a successful run its extension is the type's.
     const wxString& GetPath() const { return path; }
     int GetType() const { return type; }
-    // Dots per inch, 1 to 10000, after a successful run.
+    // Dots per inch, 1 to MaxExportResolution, after a successful run.
     int GetResolution() const { return resolution; }
 
     // Keeps the dialog open while the resolution or the file is missing;
@@ -53,6 +54,7 @@ private:
     wxString descriptions[ImageTypeCount];
     int type = 0;
     wxString path;
+    wxString startFolder;
     int resolution = 0;
 
     wxDECLARE_EVENT_TABLE();

@@ -1,5 +1,7 @@
 #include "export/emf/tqEmfFileDC.h"
 
+#include "platform/FileMode.h"
+
 #include <uemf.h>
 
 #include <wx/bitmap.h>
@@ -8,6 +10,8 @@
 #include <wx/filename.h>
 #include <wx/icon.h>
 #include <wx/image.h>
+
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
@@ -330,6 +334,11 @@ bool tqEmfFileDCImpl::Close()
     }
     emf_free(&m_track);
     htable_free(&m_handles);
+    // The private temporary is made for the owner alone: the metafile
+    // takes the mode of the file it replaces, or the user's usual one. A
+    // file system that keeps no modes leaves it as it is.
+    if (written)
+        chmod(m_tempPath.fn_str(), ReplacingFileMode(m_path.fn_str()));
     if (written)
         written = wxRenameFile(m_tempPath, m_path, true);
     if (!written)

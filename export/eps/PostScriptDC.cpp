@@ -29,6 +29,11 @@ wxPostScriptDCEx::wxPostScriptDCEx(const wxPrintData& printData)
 {
 }
 
+void wxPostScriptDCEx::SetResolution(int dotsPerInch)
+{
+    static_cast<wxPostScriptDCImplEx*>(GetImpl())->SetResolution(dotsPerInch);
+}
+
 namespace
 {
 const char* PaperName(wxPaperSize paper)
@@ -179,6 +184,11 @@ double wxPostScriptDCImplEx::YR(double n) const
 int wxPostScriptDCImplEx::RelativeDevice(double n) const
 {
     return static_cast<int>(std::lround(n * m_scaleX));
+}
+
+void wxPostScriptDCImplEx::SetResolution(int dotsPerInch)
+{
+    m_resolution = dotsPerInch >= 1 ? dotsPerInch : 72;
 }
 
 void wxPostScriptDCImplEx::SetDeviceOrigin(wxCoord x, wxCoord y)

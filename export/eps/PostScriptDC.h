@@ -19,6 +19,12 @@ public:
     wxPostScriptDCEx();
     explicit wxPostScriptDCEx(const wxPrintData& printData);
 
+    // The logical units of an inch at user scale 1, 72 (points) unless set:
+    // text is measured and set as a screen of that resolution shows it, so
+    // a drawing made for a canvas of that resolution keeps its labels'
+    // proportions at any user scale.
+    void SetResolution(int dotsPerInch);
+
 private:
     wxDECLARE_DYNAMIC_CLASS(wxPostScriptDCEx);
 };
@@ -40,7 +46,9 @@ public:
     void DoGetSize(int* width, int* height) const override;
     void DoGetSizeMM(int* width, int* height) const override;
     int GetDepth() const override { return 24; }
-    wxSize GetPPI() const override { return wxSize(72, 72); }
+    wxSize GetPPI() const override { return wxSize(m_resolution, m_resolution); }
+    // Below 1 dot per inch the resolution is 72.
+    void SetResolution(int dotsPerInch);
 
     bool StartDoc(const wxString& message) override;
     void EndDoc() override;
@@ -130,6 +138,12 @@ private:
     double YR(double n) const;
     // The toolkit's relative conversion: the device scale alone, rounded.
     int RelativeDevice(double n) const;
+    // The font's size in logical units, the length in which its text is
+    // measured and placed; its size in points on the page is YR of it.
+    double FontUnits(const wxFont& font) const;
+    // Selects the font at its size on the page: the point size at
+    // resolution 72 and user scale 1.
+    void WriteFontScale(double units);
 
     // Whether the document's output is open and the device usable.
     bool CanWrite() const;
@@ -174,6 +188,7 @@ private:
     // landscape.
     int m_pageWidth = 595, m_pageHeight = 842;
     int m_pageWidthMM = 210, m_pageHeightMM = 297;
+    int m_resolution = 72;
 
     wxDECLARE_ABSTRACT_CLASS(wxPostScriptDCImplEx);
     wxDECLARE_NO_COPY_CLASS(wxPostScriptDCImplEx);

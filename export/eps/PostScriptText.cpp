@@ -284,8 +284,11 @@ void wxPostScriptDCImplEx::LoadFontMetrics(const wxFont& font, int* table, bool 
             table[copy[0]] = table[copy[1]];
     }
 
-    m_underlinePosition = std::isfinite(position) ? YR(std::trunc(face.size * position)) / 1000 : 0;
-    m_underlineThickness = std::isfinite(thickness) ? YR(std::trunc(face.size * thickness)) / 1000 : 0;
+    // The position is a logical offset below the text's top, as the text's
+    // own placement; the thickness a line width on the page.
+    const double units = FontUnits(font);
+    m_underlinePosition = std::isfinite(position) ? std::trunc(units * position) / 1000 : 0;
+    m_underlineThickness = std::isfinite(thickness) ? YR(std::trunc(units * thickness)) / 1000 : 0;
     if (!std::isfinite(m_underlinePosition) || !std::isfinite(m_underlineThickness))
         m_underlinePosition = m_underlineThickness = 0;
 
@@ -314,13 +317,13 @@ void wxPostScriptDCImplEx::DoGetTextExtent(const wxString& text, wxCoord* width,
         return;
     }
     LoadFontMetrics(measured, tables.current, false);
-    const int size = FontFace(measured).size;
+    const double size = FontUnits(measured);
     long long sum = 0;
     ForEachCodeUnit(text, [&](wxUint16 unit) { sum += UnitWidth(unit); });
     if (width)
         *width = ToCoord(double(sum) * size / 1000);
     if (height)
-        *height = size;
+        *height = ToCoord(size);
     if (descent)
         *descent = tables.lastDescender == INT_MIN
                        ? 0
@@ -336,7 +339,7 @@ bool wxPostScriptDCImplEx::DoGetPartialTextExtents(const wxString& text, wxArray
     if (!tables.symbolLoaded)
         LoadFontMetrics(m_font, tables.symbol, true);
     LoadFontMetrics(m_font, tables.current, false);
-    const int size = FontFace(m_font).size;
+    const double size = FontUnits(m_font);
     long long sum = 0;
     for (wxUniChar c : text)
     {
@@ -348,12 +351,24 @@ bool wxPostScriptDCImplEx::DoGetPartialTextExtents(const wxString& text, wxArray
 
 wxCoord wxPostScriptDCImplEx::GetCharHeight() const
 {
-    return m_font.IsOk() ? m_font.GetPointSize() : 12;
+    return ToCoord(FontUnits(m_font));
 }
 
 wxCoord wxPostScriptDCImplEx::GetCharWidth() const
 {
     return GetCharHeight() * 72 / 120;
+}
+
+double wxPostScriptDCImplEx::FontUnits(const wxFont& font) const
+{
+    return FontFace(font).size * m_resolution / 72.0;
+}
+
+void wxPostScriptDCImplEx::WriteFontScale(double units)
+{
+    // The glyphs follow the user scale as the places of the text do: a
+    // label's parts keep the room they were measured in.
+    WriteFormat("%f scalefont setfont\n", RelativeDevice(1000.0 * YR(units)) / 1000.0);
 }
 
 void wxPostScriptDCImplEx::SetFont(const wxFont& font)
@@ -367,7 +382,7 @@ void wxPostScriptDCImplEx::SetFont(const wxFont& font)
     m_symbolFontSelected = false;
     WriteFormat("%s reencodeISO def\n", name);
     WriteFormat("%s findfont\n", name);
-    WriteFormat("%f scalefont setfont\n", RelativeDevice(1000.0 * m_font.GetPointSize()) / 1000.0);
+    WriteFontScale(FontUnits(m_font));
 }
 
 void wxPostScriptDCImplEx::DoDrawText(const wxString& text, wxCoord x, wxCoord y)
@@ -396,7 +411,7 @@ void wxPostScriptDCImplEx::WriteUnderline(wxCoord x, wxCoord y, wxCoord width)
 {
     if (!m_font.IsOk() || !m_font.GetUnderlined())
         return;
-    const double size = m_font.GetPointSize();
+    const double size = FontUnits(m_font);
     const double u = std::trunc(y + size - m_underlinePosition);
     WriteFormat("gsave\n%f %f moveto\n%f setlinewidth\n%f %f lineto\nstroke\ngrestore\n", X(x), Y(u),
                 m_underlineThickness, X(double(x) + width), Y(u));
@@ -416,13 +431,13 @@ void wxPostScriptDCImplEx::DrawPlainText(const wxString& text, wxCoord x, wxCoor
     }
     wxCoord width = 0, height = 0, descent = 0;
     DoGetTextExtent(text, &width, &height, &descent);
-    const int size = FontFace(m_font).size;
+    const double size = FontUnits(m_font);
     const double baseline = double(y) + size - descent;
     WriteFormat("%f %f moveto\n", X(x), Y(baseline));
     WriteShownString(text);
     WriteUnderline(x, y, width);
     CalcBoundingBox(x, y);
-    CalcBoundingBox(x + size * int(text.length()) * 2 / 3, y);
+    CalcBoundingBox(x + ToCoord(size) * int(text.length()) * 2 / 3, y);
 }
 
 void wxPostScriptDCImplEx::DrawTextWithSymbols(const wxString& text, wxCoord x, wxCoord y)
@@ -433,7 +448,7 @@ void wxPostScriptDCImplEx::DrawTextWithSymbols(const wxString& text, wxCoord x, 
         ApplyColour(m_textForegroundColour);
     wxCoord width = 0, height = 0, descent = 0;
     DoGetTextExtent(text, &width, &height, &descent);
-    const int size = FontFace(m_font).size;
+    const double size = FontUnits(m_font);
     const double baseline = double(y) + size - descent;
 
     const size_t length = text.length();
@@ -451,7 +466,7 @@ void wxPostScriptDCImplEx::DrawTextWithSymbols(const wxString& text, wxCoord x, 
         if (symbolRun)
         {
             Write("/Symbol findfont\n");
-            WriteFormat("%f scalefont setfont\n", RelativeDevice(1000.0 * size) / 1000.0);
+            WriteFontScale(size);
             m_symbolFontSelected = true;
         }
         else
@@ -478,7 +493,7 @@ void wxPostScriptDCImplEx::DrawTextWithSymbols(const wxString& text, wxCoord x, 
 
     WriteUnderline(x, y, width);
     CalcBoundingBox(x, y);
-    CalcBoundingBox(x + size * int(length) * 2 / 3, y);
+    CalcBoundingBox(x + ToCoord(size) * int(length) * 2 / 3, y);
 }
 
 void wxPostScriptDCImplEx::DoDrawRotatedText(const wxString& text, wxCoord x, wxCoord y, double angle)
@@ -504,7 +519,7 @@ void wxPostScriptDCImplEx::DoDrawRotatedText(const wxString& text, wxCoord x, wx
     {
         wxCoord width = 0;
         DoGetTextExtent(text, &width, nullptr);
-        const wxCoord u = ToCoord(y + m_font.GetPointSize() - m_underlinePosition);
+        const wxCoord u = ToCoord(y + FontUnits(m_font) - m_underlinePosition);
         WriteFormat("gsave\n%d %d moveto\n%f setlinewidth\n%d %d lineto\nstroke\ngrestore\n", LogicalToDeviceX(x),
                     LogicalToDeviceY(u), m_underlineThickness, LogicalToDeviceX(ToCoord(double(x) + width)), LogicalToDeviceY(u));
     }

@@ -174,7 +174,8 @@ void tqHtmlPageWriter::WriteScreenshot()
 {
     const wxFileName folder = GetImagesFolder();
     const wxString path = wxFileName(folder.GetPath(wxPATH_GET_VOLUME), ScreenshotFile).GetFullPath();
-    view.ExportImageToFile(path, wxGetDisplayPPI().x, 3, nullptr, region);
+    // The picture is the dragged region as the canvas shows it, at its size.
+    view.ExportRegionAtCanvasSize(path, 3, region);
     if (!wxFileExists(path))
         pictureFailed = true;
     page += "<div style=\"width:810px;text-align:center;\"><img src=\"" + ImageSource(ScreenshotFile) +

@@ -2,6 +2,7 @@
 
 #include "algebra/nodes/RVNumeric.h"
 #include "algebra/numbers/BigRational.h"
+#include "algebra/scalar/PrintLimit.h"
 #include "algebra/scalar/SymScalarComparison.h"
 #include "algebra/simplify/SimplificationStrategies.h"
 #include "geometry/engine/EngineFacade.h"
@@ -121,6 +122,7 @@ void Print(tqCommandParser& parser, tqXMLAttributeTable& attributes)
         parser.LookupScalar(arg, value);
         const double number = value.Value().Value();
         PrintValue put;
+        bool refused = false;
         if (type == L"double" || type == L"float")
         {
             put.kind = PrintValueKind::Real;
@@ -133,9 +135,15 @@ void Print(tqCommandParser& parser, tqXMLAttributeTable& attributes)
         }
         else if (type == L"bool")
             put.text = Truncated(number) != 0 ? "true" : "false";
+        else if (IsTooLargeToPrint(value))
+            refused = true;
         else
             put.text = value.AsString(15);
-        output = FormatPrintValue(format, put);
+        // A value whose printed form would not end in reasonable time (a
+        // scalar multiplied by itself over and over shares its nodes, and its
+        // text doubles with each product) is named instead of printed.
+        output = refused ? wxString("The value of ") + arg + " is too large to print."
+                         : FormatPrintValue(format, put);
     }
     wxLogStderr target(parser.PrintStream());
     wxLog* previous = wxLog::SetActiveTarget(&target);

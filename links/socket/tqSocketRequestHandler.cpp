@@ -10,6 +10,7 @@
 #include "export/dialogs/ImageTypes.h"
 #include "export/tqExportView.h"
 #include "fileformat/tqDocIO.h"
+#include "links/socket/ModalDialogWatch.h"
 #include "links/socket/SocketFileFolder.h"
 
 #include <cmath>
@@ -34,6 +35,33 @@ const SymExpressionObject* ValueOf(const tqResult& result, SymExpression& holder
     return holder.Object();
 }
 } // namespace
+
+wxString tqSocketRequestHandler::WithReason(const wxString& reply, const wxString& reason)
+{
+    wxString text = reply;
+    if (!reason.empty())
+        text += (text.EndsWith(".") ? " " : ". ");
+    for (wxUniChar character : reason)
+        text += character.GetValue() > 0xFF ? wxUniChar('?') : character;
+    return text;
+}
+
+wxString tqSocketRequestHandler::FragmentOf(const wxString& text)
+{
+    const auto isSpace = [](wxUniChar c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    size_t start = 0;
+    size_t end = text.length();
+    while (start < end && (isSpace(text[start]) || text[start] == wxUniChar(0xFEFF)))
+        ++start;
+    while (end > start && isSpace(text[end - 1]))
+        --end;
+    return text.Mid(start, end - start);
+}
+
+wxString tqSocketRequestHandler::HeldReason()
+{
+    return _("A dialog of the program is open.");
+}
 
 wxDocManager* tqSocketRequestHandler::Manager()
 {
@@ -60,6 +88,8 @@ wxString tqSocketRequestHandler::InvalidRequest()
 wxString tqSocketRequestHandler::OpenFile(const wxString& filename)
 {
     wxString reply = _("Could not open File");
+    if (IsModalDialogShown())
+        return WithReason(reply, HeldReason());
     wxDocManager* manager = Manager();
     if (manager == nullptr)
         return reply;
@@ -91,6 +121,8 @@ wxString tqSocketRequestHandler::OpenFile(const wxString& filename)
 
 wxString tqSocketRequestHandler::CloseFile()
 {
+    if (IsModalDialogShown())
+        return WithReason(_("Could not close File"), HeldReason());
     wxDocManager* manager = Manager();
     wxDocument* document = manager ? manager->GetCurrentDocument() : nullptr;
     if (document != nullptr && manager->CloseDocument(document, false))
@@ -100,6 +132,8 @@ wxString tqSocketRequestHandler::CloseFile()
 
 wxString tqSocketRequestHandler::NewFile()
 {
+    if (IsModalDialogShown())
+        return WithReason(_("File could not be created."), HeldReason());
     wxDocManager* manager = Manager();
     if (manager != nullptr && manager->CreateDocument(wxString(), wxDOC_NEW) != nullptr)
         return _("New file created.");
@@ -121,17 +155,15 @@ wxString tqSocketRequestHandler::GetFiles()
 
 wxString tqSocketRequestHandler::SaveFileAs(const wxString& filename)
 {
+    if (IsModalDialogShown())
+        return WithReason(_("File could not be saved."), HeldReason());
     tqDoc* document = CurrentDocument();
     if (document == nullptr)
         return _("File could not be saved.");
     wxString path;
     if (!ConfineToFolder(SocketFileFolder(), filename, path))
         return OutsideFolder();
-    document->SetFilename(path, false);
-    document->SetTitle(wxFileNameFromPath(path));
-    for (wxView* view : document->GetViewsVector())
-        view->OnChangeFilename();
-    if (document->OnSaveDocument(path))
+    if (document->SaveUnderName(path))
         return _("File saved Successfully");
     return _("File could not be saved.");
 }
@@ -205,6 +237,8 @@ wxString tqSocketRequestHandler::GetInput(const wxString& exprname)
 
 wxString tqSocketRequestHandler::SetInput(const wxString& exprname, const wxString& value)
 {
+    if (IsModalDialogShown())
+        return WithReason(_("Invalid Input Value."), HeldReason());
     const wxString name = FromTargetName(exprname);
     double number = 0;
     if (!value.ToCDouble(&number) || !std::isfinite(number))
@@ -226,13 +260,17 @@ wxString tqSocketRequestHandler::SetInput(const wxString& exprname, const wxStri
 
 wxString tqSocketRequestHandler::LoadXml(const wxString& text)
 {
+    if (IsModalDialogShown())
+        return WithReason(_("Invalid XML."), HeldReason());
     tqDoc* document = CurrentDocument();
     if (document == nullptr)
         return _("Invalid XML.");
-    // The clipboard's "XML" bytes: UTF-16 little-endian, no byte-order mark.
+    // The clipboard's "XML" bytes: UTF-16 little-endian, no byte-order mark,
+    // of the fragment without what stands around it in the request.
+    const wxString fragment = FragmentOf(text);
     std::vector<uint8_t> bytes;
-    bytes.reserve(text.length() * 2);
-    for (wxUniChar character : text)
+    bytes.reserve(fragment.length() * 2);
+    for (wxUniChar character : fragment)
     {
         const wxUint32 unit = character.GetValue();
         if (unit > 0xFFFF)
@@ -249,8 +287,20 @@ wxString tqSocketRequestHandler::LoadXml(const wxString& text)
         bytes.push_back(static_cast<uint8_t>(unit >> 8));
     }
     tqDocUndo step(document, _("Load XML"));
-    if (!tqDocIO::ReadFragment(*document, bytes.data(), bytes.size(), true))
-        return _("Invalid XML.");
+    std::string failure;
+    if (!tqDocIO::ReadFragment(*document, bytes.data(), bytes.size(), true, &failure))
+    {
+        wxString reason = document->GetReadRefusal();
+        if (reason.empty() && !failure.empty())
+        {
+            // The parser's "line 1, column 8: ..." as a sentence.
+            reason = wxString::FromUTF8(failure);
+            reason = reason.Left(1).Upper() + reason.Mid(1);
+            if (!reason.EndsWith("."))
+                reason += ".";
+        }
+        return WithReason(_("Invalid XML."), reason);
+    }
     step.unchanged = false;
     document->Modify(true);
     document->RefreshAfterUpdate();

@@ -12,6 +12,11 @@ class wxDocManager;
 // manager and its current document, and writes names, lists and expressions
 // in one outside system's syntax (the subclasses). Every operation answers
 // a reply text: its first reply, a failure, unless it gets further.
+//
+// While a modal dialog of the program is open (ModalDialogWatch.h), the
+// commands that open, create, close, save or change a document do nothing
+// and answer their first reply followed by the reason, "A dialog of the
+// program is open."; the commands that only read are carried out.
 class tqSocketRequestHandler
 {
 public:
@@ -41,12 +46,25 @@ public:
     static constexpr int ImageResolution = 50;
     static constexpr int ImageType = 1;
 
+    // The protocol's reply followed by the sentence that says why: a client
+    // that knows the reply reads the failure, its user the reason. A
+    // character the wire cannot carry (above U+00FF) is written "?".
+    static wxString WithReason(const wxString& reply, const wxString& reason);
+
 protected:
     // The list in the brackets given.
     static wxString BracketList(const std::vector<wxString>& names, bool quoted, const wxString& open,
                                 const wxString& close);
 
 private:
+    // Why a command that changes documents did nothing.
+    static wxString HeldReason();
+    // The text of "Load XML" without the white space around it and a
+    // byte-order mark a client kept at its start: they are the request's
+    // (a line break after the CDATA section's start, a text decoded with
+    // its mark), and the XML declaration must come first.
+    static wxString FragmentOf(const wxString& text);
+
     static wxDocManager* Manager();
     static tqDoc* CurrentDocument();
     // The manager's current view when it is one the exports can draw.

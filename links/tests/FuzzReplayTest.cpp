@@ -1,11 +1,12 @@
-// Replays the fuzz seeds of the socket requests, the command language and
-// the Mathematica replies, and every input that once made one of them fail:
-// each is answered, read or refused without a crash.
+// Replays the fuzz seeds of the socket requests, the command language, the
+// Mathematica replies and the user-dirs file, and every input that once made
+// one of them fail: each is answered, read or refused without a crash.
 
 #include "fuzz/CommandScriptExercise.h"
 #include "fuzz/FuzzFiles.h"
 #include "fuzz/MathLinkReplyExercise.h"
 #include "fuzz/SocketRequestExercise.h"
+#include "fuzz/UserDirsExercise.h"
 
 #include <filesystem>
 #include <functional>
@@ -51,5 +52,10 @@ TEST(LinksFuzzReplay, CommandScripts)
 TEST(LinksFuzzReplay, MathLinkReplies)
 {
     Replay("mathlink-reply", ExerciseMathLinkReply);
+}
+
+TEST(LinksFuzzReplay, UserDirsFiles)
+{
+    Replay("user-dirs", ExerciseUserDirs);
 }
 } // namespace

@@ -35,6 +35,21 @@ public:
 
     bool Connected() const { return connected; }
 
+    // A port of the loopback address that nothing listens on now, for a
+    // server the test starts; 0 when none could be found.
+    static int FreePort()
+    {
+        const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof(address);
+        const bool bound = ::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
+                           ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length) == 0;
+        ::close(probe);
+        return bound ? ntohs(address.sin_port) : 0;
+    }
+
     void Send(const std::string& bytes)
     {
         size_t sent = 0;
@@ -61,6 +76,24 @@ public:
         std::string taken = received.substr(0, std::min(count, received.size()));
         received.erase(0, taken.size());
         return taken;
+    }
+
+    // Runs the event loop until the received bytes hold the ending, or the
+    // time passes; answers what arrived up to and with it (everything when
+    // it never came).
+    std::string ReceiveThrough(const std::string& ending, int milliseconds = 10000)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+        while (received.find(ending) == std::string::npos && std::chrono::steady_clock::now() < end)
+        {
+            Pump(5);
+            ReadAvailable();
+        }
+        const size_t at = received.find(ending);
+        const size_t taken = at == std::string::npos ? received.size() : at + ending.size();
+        std::string through = received.substr(0, taken);
+        received.erase(0, taken);
+        return through;
     }
 
     // Everything that arrives while the loop runs for the time.

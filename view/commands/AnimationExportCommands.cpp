@@ -12,8 +12,9 @@ void tqDrawView::OnFileExportAnim(wxCommandEvent&)
     tqDoc* doc = GetDoc();
     if (!doc)
         return;
+    const wxWeakRef<tqDrawView> alive(this);
     tqAnimationExportDialog dialog(doc);
-    if (!dialog.Run())
+    if (!dialog.Run() || !alive)
         return;
     ModeFactory::RegionRequest request;
     request.fileName = dialog.GetPath();

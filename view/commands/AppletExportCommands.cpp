@@ -85,8 +85,11 @@ void tqDrawView::OnCopyMathematicaApplet(wxCommandEvent&)
     if (!doc)
         return;
     tqAppletSettings settings = doc->GetAppletSettings();
-    tqMathematicaAppletGeneratorDialog dialog(GetCanvas(), *this, settings);
-    if (dialog.ShowModal() != wxID_OK)
+    // The dialogs' parent is the main window, not the canvas: a view closed
+    // while a dialog waited for the user would take its children with it.
+    const wxWeakRef<tqDrawView> alive(this);
+    tqMathematicaAppletGeneratorDialog dialog(ExportDialogParent(), *this, settings);
+    if (dialog.ShowModal() != wxID_OK || !alive)
         return;
     StoreAppletSettings(*this, *doc, settings);
     wxString text;
@@ -116,8 +119,9 @@ void tqDrawView::OnFileExportJavaApplet(wxCommandEvent&)
     if (!doc || !GetZoom() || !GetCanvas())
         return;
     tqAppletSettings settings = doc->GetAppletSettings();
-    tqJavaAppletGeneratorDialog dialog(GetCanvas(), *this, settings);
-    if (dialog.ShowModal() != wxID_OK)
+    const wxWeakRef<tqDrawView> alive(this);
+    tqJavaAppletGeneratorDialog dialog(ExportDialogParent(), *this, settings);
+    if (dialog.ShowModal() != wxID_OK || !alive)
         return;
     tqCanvas::FreezeScope frozen(GetCanvas());
     StoreAppletSettings(*this, *doc, settings);
@@ -143,8 +147,9 @@ void tqDrawView::OnFileExportJavaScript(wxCommandEvent&)
     tqAppletSettings settings = doc->GetAppletSettings();
     const uint32_t formerWidth = settings.width;
     const uint32_t formerHeight = settings.height;
-    tqJavaScriptGeneratorDialog dialog(GetCanvas(), *this, settings);
-    if (dialog.ShowModal() != wxID_OK)
+    const wxWeakRef<tqDrawView> alive(this);
+    tqJavaScriptGeneratorDialog dialog(ExportDialogParent(), *this, settings);
+    if (dialog.ShowModal() != wxID_OK || !alive)
         return;
     tqCanvas::FreezeScope frozen(GetCanvas());
     if (!InAppletSizeRange(settings.width))
@@ -207,8 +212,9 @@ void tqDrawView::OnFileExportHtml(wxCommandEvent&)
     if (!doc || !GetCanvas())
         return;
     tqHtmlSettings settings = doc->GetHtmlSettings();
-    tqHtmlExportDialog dialog(GetCanvas(), *this, settings);
-    if (dialog.ShowModal() != wxID_OK)
+    const wxWeakRef<tqDrawView> alive(this);
+    tqHtmlExportDialog dialog(ExportDialogParent(), *this, settings);
+    if (dialog.ShowModal() != wxID_OK || !alive)
         return;
     doc->GetHtmlSettings() = settings;
     tqCanvas::FreezeScope frozen(GetCanvas());

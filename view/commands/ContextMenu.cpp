@@ -41,14 +41,17 @@ void tqDrawView::OnContextMenu(wxContextMenuEvent& event)
     // resolved: the event ends here then.
     if (GetCurrentModeKind() != ModeKind::Select || m_resolvingConflict)
         return;
-    auto* window = wxDynamicCast(event.GetEventObject(), wxWindow);
+    // The event climbs from whatever window was clicked, the status bar and
+    // the panes among them: the object is asked what it is, never assumed.
+    auto* window = dynamic_cast<wxWindow*>(event.GetEventObject());
     if (!window || !ShowContextMenu(window, event.GetPosition()))
         event.Skip();
 }
 
 bool tqDrawView::ShowContextMenu(wxWindow* window, const wxPoint& screen)
 {
-    if (!wxDynamicCast(window, wxPanel) || !std::as_const(*this).GetDoc())
+    // The figure's menu belongs to the figure's canvas alone.
+    if (!window || window != m_canvas || !std::as_const(*this).GetDoc())
         return false;
     const std::unique_ptr<wxMenu> menu = BuildContextMenu();
     if (!menu)

@@ -1,6 +1,7 @@
 // The figure, or a rectangle of it, rendered off screen into a raster image
 // at a chosen resolution and written to a file or the clipboard.
 
+#include "document/core/DialogStartFolder.h"
 #include "document/core/tqDoc.h"
 #include "export/dialogs/ImageTypes.h"
 #include "export/dialogs/tqImageExportDialog.h"
@@ -50,8 +51,17 @@ bool tqDrawView::RenderImage(wxImage& image, int dpi, int type, const wxRect& re
 
 bool tqDrawView::RenderImage(wxImage& image, int dpi, int type, bool resize, const wxRect& rect)
 {
+    if (dpi <= 0 || dpi > MaxExportResolution)
+        return false;
+    return RenderImageAt(image, dpi / 25.4, type, resize, rect);
+}
+
+bool tqDrawView::RenderImageAt(wxImage& image, double pixelsPerMillimetre, int type, bool resize,
+                               const wxRect& rect)
+{
     tqDoc* doc = GetDoc();
     tqZoom* zoom = GetZoom();
+    const int dpi = static_cast<int>(std::lround(pixelsPerMillimetre * 25.4));
     if (!doc || !zoom || !m_canvas || dpi <= 0 || dpi > MaxExportResolution)
         return false;
     // The first paint sets the transform up for the screen; the rendering
@@ -66,7 +76,6 @@ bool tqDrawView::RenderImage(wxImage& image, int dpi, int type, bool resize, con
     const s_point pageTopLeft = zoom->DevicePixelToPage(area.GetTopLeft());
     const s_point pageBottomRight =
         zoom->DevicePixelToPage(wxPoint(area.x + area.width - 1, area.y + area.height - 1));
-    const double pixelsPerMillimetre = dpi / 25.4;
     const double width = ImageSide(pixelsPerMillimetre, pageBottomRight.x.Value() - pageTopLeft.x.Value());
     const double height = ImageSide(pixelsPerMillimetre, pageBottomRight.y.Value() - pageTopLeft.y.Value());
     // A large canvas at a high resolution asks for gigabytes: refused before
@@ -179,6 +188,20 @@ bool tqDrawView::ExportImageToFile(const wxString& path, int dpi, int type, wxDa
     return taken;
 }
 
+bool tqDrawView::ExportRegionAtCanvasSize(const wxString& path, int type, const wxRect& rect)
+{
+    tqZoom* zoom = GetZoom();
+    if (!zoom)
+        return false;
+    if (!ZoomReady(zoom))
+        PaintNow();
+    const double pixelsPerMillimetre = zoom->GetSizeScale().Value() * zoom->GetBasePixelsPerMillimetre();
+    wxImage image;
+    if (!RenderImageAt(image, pixelsPerMillimetre, type, true, rect))
+        return false;
+    return SaveExportImage(image, path, type, static_cast<int>(std::lround(pixelsPerMillimetre * 25.4)));
+}
+
 bool tqDrawView::ExportFittedImage(const wxString& path, int maxWidth, int maxHeight, int type,
                                    wxDataObjectComposite* composite)
 {
@@ -218,8 +241,10 @@ void tqDrawView::OnFileExportBitmap(wxCommandEvent&)
 {
     if (!GetDoc())
         return;
-    tqImageExportDialog dialog;
-    if (!dialog.Run())
+    // A view closed while its dialog waited for the user is not used again.
+    const wxWeakRef<tqDrawView> alive(this);
+    tqImageExportDialog dialog(DialogStartFolder(GetDoc()->GetFilename()));
+    if (!dialog.Run() || !alive)
         return;
     ModeFactory::RegionRequest request;
     request.fileName = dialog.GetPath();

@@ -1,3 +1,4 @@
+#include "document/core/DialogStartFolder.h"
 #include "document/core/tqDoc.h"
 #include "document/settings/PageSetup.h"
 #include "render/context/bzDC.h"
@@ -11,6 +12,11 @@
 #include "view/modes/tqSelectMode.h"
 
 #include <wx/dcgraph.h>
+#ifdef __WXGTK__
+#include <wx/gtk/print.h>
+
+#include <dlfcn.h>
+#endif
 #include <wx/dcmemory.h>
 #include <wx/msgdlg.h>
 #include <wx/print.h>
@@ -18,6 +24,42 @@
 
 #include <algorithm>
 #include <memory>
+
+namespace
+{
+// GTK's "Print to File" writes into the folder its settings name, else the
+// user's documents folder when GTK knows one, else the working folder,
+// which is the program's own: the folder where the document's files go is
+// named, unless the print data already names the file, as after an earlier
+// print. The toolkit has no call for it: GTK's own is looked up in the
+// running program.
+void ProposePrintFolder(wxPrintData& data, const wxString& folder)
+{
+#ifdef __WXGTK__
+    using Get = const char* (*)(void*, const char*);
+    using Set = void (*)(void*, const char*, const char*);
+    static const auto get = reinterpret_cast<Get>(dlsym(RTLD_DEFAULT, "gtk_print_settings_get"));
+    static const auto set = reinterpret_cast<Set>(dlsym(RTLD_DEFAULT, "gtk_print_settings_set"));
+    data.ConvertToNative();
+    auto* native = dynamic_cast<wxGtkPrintNativeData*>(data.GetNativeData());
+    void* settings = native ? native->GetPrintConfig() : nullptr;
+    if (!get || !set || !settings || get(settings, "output-uri"))
+        return;
+    set(settings, "output-dir", folder.utf8_str());
+#else
+    (void)data;
+    (void)folder;
+#endif
+}
+
+// The document's print data, proposing its folder to a printer to a file.
+wxPrintDialogData PrintDataOf(tqDoc& doc)
+{
+    wxPrintDialogData data(doc.GetPageSetup().GetPrintData());
+    ProposePrintFolder(data.GetPrintData(), DialogStartFolder(doc.GetFilename()));
+    return data;
+}
+} // namespace
 
 void tqDrawView::OnPrintSetup(wxCommandEvent&)
 {
@@ -37,6 +79,11 @@ void tqDrawView::OnPrintSetup(wxCommandEvent&)
 tqDrawView::Printout::Printout(tqDrawView* view, int mode, const wxString& title)
     : wxPrintout(title), m_view(view), m_mode(mode)
 {
+}
+
+void tqDrawView::Printout::GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo)
+{
+    *minPage = *maxPage = *pageFrom = *pageTo = 1;
 }
 
 bool tqDrawView::Printout::OnPrintPage(int)
@@ -60,7 +107,7 @@ bool tqDrawView::Printout::OnPrintPage(int)
     switch (m_mode)
     {
     case 0:
-        if (auto* memory = wxDynamicCast(dc, wxMemoryDC))
+        if (auto* memory = dynamic_cast<wxMemoryDC*>(dc))
         {
             wxGCDC smooth(*memory);
             return m_view->PrintDraw(smooth, scale, *this);
@@ -187,7 +234,7 @@ void tqDrawView::OnPrint(wxCommandEvent&)
     if (!doc)
         return;
     const int mode = HasTransparency(*this) ? 1 : 2;
-    wxPrintDialogData data(doc->GetPageSetup().GetPrintData());
+    wxPrintDialogData data = PrintDataOf(*doc);
     wxPrinter printer(&data);
     std::unique_ptr<wxPrintout> printout(OnCreatePrintout(mode));
     if (!printer.Print(m_canvas, printout.get(), true) && wxPrinter::GetLastError() == wxPRINTER_ERROR)
@@ -199,7 +246,7 @@ void tqDrawView::OnPrintPreview(wxCommandEvent&)
     tqDoc* doc = GetDoc();
     if (!doc)
         return;
-    wxPrintDialogData data(doc->GetPageSetup().GetPrintData());
+    wxPrintDialogData data = PrintDataOf(*doc);
     const int mode = HasTransparency(*this) ? 1 : 2;
     auto* preview = new wxPrintPreview(OnCreatePrintout(0), OnCreatePrintout(mode), &data);
     if (!preview->IsOk())

@@ -1,4 +1,6 @@
+#include "document/core/DialogStartFolder.h"
 #include "document/core/tqDoc.h"
+#include "export/clipboard/tqVectorPictureDataObject.h"
 #include "export/emf/tqEmfFileDC.h"
 #include "export/eps/PostScriptDC.h"
 #include "render/context/bzDC.h"
@@ -16,10 +18,12 @@
 
 namespace
 {
-// The save dialog of an export; empty when it was cancelled.
-wxString AskExportPath(wxWindow* parent, const wxString& title, const wxString& filter)
+// The save dialog of an export, started where the document's files go;
+// empty when it was cancelled.
+wxString AskExportPath(wxWindow* parent, const tqDoc& doc, const wxString& title, const wxString& filter)
 {
-    wxFileDialog dialog(parent, title, wxEmptyString, wxEmptyString, filter, wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    wxFileDialog dialog(parent, title, DialogStartFolder(doc.GetFilename()), wxEmptyString, filter,
+                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     return dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
 }
 } // namespace
@@ -34,17 +38,20 @@ bool tqDrawView::ConfirmVectorExport(const wxString& warning)
 bool tqDrawView::AskVectorExportPath(const wxString& warning, const wxString& title, const wxString& filter,
                                      wxString& path)
 {
-    if (!GetDoc() || !ConfirmVectorExport(warning))
+    const wxWeakRef<tqDrawView> alive(this);
+    if (!GetDoc() || !ConfirmVectorExport(warning) || !alive)
         return false;
-    path = AskExportPath(m_canvas, title, filter);
-    return !path.empty();
+    path = AskExportPath(ExportDialogParent(), *GetDoc(), title, filter);
+    return alive && !path.empty();
 }
 
 void tqDrawView::OnFileExportEps(wxCommandEvent&)
 {
     ModeFactory::RegionRequest request;
+    // EPS fills every brush with its colour alone: a hatch becomes a solid
+    // fill, which the warning says too.
     if (!AskVectorExportPath(_("Semi-transparent objects or images with transparent backgrounds may not appear "
-                               "correctly when exported to EPS."),
+                               "correctly when exported to EPS. Hatched fills become solid."),
                              _("Export EPS file"), _("EPS files (*.eps)|*.eps"), request.fileName))
         return;
     if (ModePtr tool = ModeFactory::MakeRegionMode(ModeFactory::EpsExportRegion, this, request))
@@ -66,12 +73,13 @@ void tqDrawView::OnFileExportSvg(wxCommandEvent&)
 {
     if (!GetDoc() || !m_canvas)
         return;
+    const wxWeakRef<tqDrawView> alive(this);
     wxString path;
     {
         tqCanvas::FreezeScope freeze(m_canvas);
-        path = AskExportPath(m_canvas, _("Export SVG file"), _("SVG files (*.svg)|*.svg"));
+        path = AskExportPath(ExportDialogParent(), *GetDoc(), _("Export SVG file"), _("SVG files (*.svg)|*.svg"));
     }
-    if (!path.empty())
+    if (alive && !path.empty())
         WriteSvgFile(path);
 }
 
@@ -81,8 +89,12 @@ void tqDrawView::WriteSvgFile(const wxString& path)
         return;
     tqCanvas::FreezeScope freeze(m_canvas);
     const wxSize client = m_canvas->GetClientSize();
-    wxSVGFileDC file(path, client.x, client.y, 72);
-    m_canvas->Draw(&file, false, false);
+    {
+        // The device writes the file when it goes.
+        wxSVGFileDC file(path, client.x, client.y, SvgPixelsPerInch);
+        m_canvas->Draw(&file, false, false);
+    }
+    DeclarePixelSizeOfFile(path, client);
 }
 
 bool tqDrawView::WriteEpsFile(const wxString& path, const wxRect& rect)
@@ -100,6 +112,9 @@ bool tqDrawView::WriteEpsFile(const wxString& path, const wxRect& rect)
     data.SetPaperId(setup.GetPaperId() == wxPAPER_NOTE ? wxPAPER_LETTER : setup.GetPaperId());
     const wxSize paper = setup.GetPaperSize();
     wxPostScriptDCEx dc(data);
+    // The canvas's pixels are the device's logical units: its text is
+    // measured and set as the canvas shows it, whatever the user scale.
+    dc.SetResolution(ScreenResolution());
     wxString title = "Quorrin EPS Exported File...";
     if (paper.x > 0 && paper.y > 0 && client.x > 0 && client.y > 0)
     {

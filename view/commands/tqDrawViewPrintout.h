@@ -12,6 +12,10 @@ public:
     Printout(tqDrawView* view, int mode, const wxString& title);
 
     bool HasPage(int page) override { return page == 1; }
+    // The printout's range is its one page: the toolkit's default range
+    // runs to page 32000, which "All Pages" would print, blank after the
+    // first, and the preview would count.
+    void GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo) override;
     // False without a context or a view.
     bool OnPrintPage(int page) override;
     int GetMode() const { return m_mode; }

@@ -2,6 +2,7 @@
 
 #include <wx/dcmemory.h>
 #include <wx/panel.h>
+#include <wx/weakref.h>
 
 #include <array>
 #include <memory>
@@ -72,12 +73,18 @@ public:
     {
     public:
         explicit FreezeScope(tqCanvas* canvas) : canvas(canvas) { canvas->BeginFreeze(); }
-        ~FreezeScope() { canvas->EndFreeze(); }
+        // A canvas closed with its view during the scope (a dialog's modal
+        // loop runs inside it) is left alone.
+        ~FreezeScope()
+        {
+            if (canvas)
+                canvas->EndFreeze();
+        }
         FreezeScope(const FreezeScope&) = delete;
         FreezeScope& operator=(const FreezeScope&) = delete;
 
     private:
-        tqCanvas* canvas;
+        wxWeakRef<tqCanvas> canvas;
     };
 
     // Cached envelope images.

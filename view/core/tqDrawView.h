@@ -1087,7 +1087,6 @@ public:
     // and selection are as before afterwards. Resolutions above
     // MaxExportResolution and images above MaxExportPixels are refused
     // before anything is allocated.
-    static constexpr int MaxExportResolution = 2400;
     static constexpr double MaxExportPixels = 100e6;
     wxString GetExportBaseName() const override;
     bool RenderImage(wxImage& image, int dpi, int type, const wxRect& rect) override;
@@ -1096,6 +1095,9 @@ public:
     bool RenderImage(wxImage& image, int dpi, int type, bool resize, const wxRect& rect);
     bool ExportImageToFile(const wxString& path, int dpi, int type, wxDataObjectComposite* composite,
                            const wxRect& rect) override;
+    // The rectangle at the canvas's own pixels, whatever the zoom: the image
+    // has the rectangle's size.
+    bool ExportRegionAtCanvasSize(const wxString& path, int type, const wxRect& rect) override;
     // The whole canvas at the largest resolution that fits the size.
     bool ExportFittedImage(const wxString& path, int maxWidth, int maxHeight, int type,
                            wxDataObjectComposite* composite);
@@ -1116,6 +1118,8 @@ public:
     // (0, 0) at the scale, and what is drawn is culled to the visible
     // rectangle; the caller saves the transform first and restores it.
     void PlaceForOutput(const s_point& pageTopLeft, double pixelsPerMillimetre, const wxRect& visible);
+    // RenderImage at a scale of the page: image pixels per page millimetre.
+    bool RenderImageAt(wxImage& image, double pixelsPerMillimetre, int type, bool resize, const wxRect& rect);
 
     // The clipboard (view/commands/ClipboardCommands.cpp). Each command is
     // first offered to the current mode.

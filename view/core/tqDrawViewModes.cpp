@@ -243,7 +243,7 @@ void tqDrawView::SetZoomByDefault(bool zoom)
 
 bool tqDrawView::SetLabelByZoomChoice(wxUpdateUIEvent& event, const wxString& zoomLabel, const wxString& scaleLabel)
 {
-    auto* menu = wxDynamicCast(event.GetEventObject(), wxMenu);
+    auto* menu = dynamic_cast<wxMenu*>(event.GetEventObject());
     wxMenuItem* item = menu ? menu->FindItem(event.GetId()) : nullptr;
     if (!item)
         return false;

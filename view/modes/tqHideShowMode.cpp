@@ -2,14 +2,14 @@
 
 #include "document/core/tqDoc.h"
 #include "document/core/tqDocVisitors.h"
-#include "document/images/wxImageEx.h"
 #include "document/items/tqEnvelope.h"
-#include "document/items/tqPicture.h"
-#include "document/properties/CategoryDefaults.h"
 #include "document/undo/tqDocUndo.h"
 #include "render/images/base/tqItemTarget.h"
 #include "render/transform/tqZoom.h"
+#include "view/core/tqCanvas.h"
 #include "view/core/tqCursorSet.h"
+#include "view/core/tqDrawView.h"
+#include "view/drawing/TransparencyProbe.h"
 #include "view/modes/tqSelectMode.h"
 
 #include <wx/translation.h>
@@ -103,29 +103,15 @@ wxCursor tqHideShowMode::GetCursor()
     return tqCursorSet::Lookup(tqCursorSet::HideShow);
 }
 
-void tqHasAlphaVisitor::VisitItem(tqItem& item, const tqItemWeakPtr&)
-{
-    const int category = item.GetCategory();
-    const tqDisplayProperties properties = item.GetDisplayProperties();
-    if ((ApplicableMask(category) & tqPropertyBlock::Fill) != 0 && properties.GetTransparency(category) > 0)
-        hasAlpha = true;
-}
-
-void tqHasAlphaVisitor::Visit(tqPicture& item, const tqItemWeakPtr&)
-{
-    if (item.GetDisplayProperties().GetTransparency(item.GetCategory()) > 0)
-        hasAlpha = true;
-    const std::shared_ptr<wxImageEx> image = item.GetImage();
-    if (image && image->IsOk() && (image->HasAlpha() || image->HasMask()))
-        hasAlpha = true;
-}
-
 bool HasTransparency(const tqDrawView& view)
 {
-    tqDoc* doc = view.GetDoc();
-    if (!doc)
+    tqCanvas* canvas = view.GetCanvas();
+    if (!view.GetDoc() || !canvas)
         return false;
-    tqHasAlphaVisitor visitor;
-    doc->VisitItems(visitor, tqDoc::PriorityOrder);
-    return visitor.hasAlpha;
+    // The figure is drawn as the exports draw it, so that only what is drawn
+    // counts: a fill style that paints nothing, a hidden item or a hatch
+    // has no transparency to lose.
+    tqTransparencyProbeDC probe(canvas->GetClientSize());
+    canvas->Draw(&probe, false, false);
+    return probe.FoundTransparency();
 }

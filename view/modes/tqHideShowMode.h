@@ -28,18 +28,8 @@ private:
     void InvalidateEnvelopes();
 };
 
-// Whether any item of a document draws with transparency, which some output
-// formats cannot carry: a transparent fill, or a picture that is transparent
-// or whose image has an alpha channel or a mask colour.
-class tqHasAlphaVisitor : public tqItemVisitor
-{
-public:
-    void VisitItem(tqItem& item, const tqItemWeakPtr& self) override;
-    void Visit(tqPicture& item, const tqItemWeakPtr& self) override;
-
-    bool hasAlpha = false;
-};
-
-// Whether any item of the view's document draws with transparency; false
-// without a document.
+// Whether the view's figure, drawn as on its canvas, draws anything
+// semi-transparent, which some output formats cannot carry: a translucent
+// solid fill, line or text, or a picture with see-through pixels (its own
+// transparency or its image's). False without a document or canvas.
 bool HasTransparency(const tqDrawView& view);

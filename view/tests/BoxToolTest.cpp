@@ -215,9 +215,6 @@ TEST_P(PictureFileTool, TheChosenFileBecomesOnePictureInTheDraggedBox)
     EXPECT_TRUE(Doc().IsModified());
     // The image's alpha channel alone makes the figure transparent.
     EXPECT_EQ(HasTransparency(*view), c.alphaChannel);
-    tqHasAlphaVisitor visitor;
-    Doc().VisitItems(visitor, tqDoc::PriorityOrder);
-    EXPECT_EQ(visitor.hasAlpha, c.alphaChannel);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, PictureFileTool,

@@ -167,7 +167,7 @@ TEST_F(VectorExport, ASemiTransparentFigureAsksBeforeEpsAndEmfAndCancelWritesNot
     };
     for (const Export& e :
          {Export{"FILE_EXPORT_EPS", "Semi-transparent objects or images with transparent backgrounds may not appear "
-                                    "correctly when exported to EPS."},
+                                    "correctly when exported to EPS. Hatched fills become solid."},
           Export{"FILE_EXPORT_EMF", "Semi-transparent objects or images with transparent backgrounds may not appear "
                                     "correctly when exported to EMF."}})
     {

@@ -115,7 +115,7 @@ TEST_P(AnimationExportRun, RefusesWhatIsInvalidAndHandsOnWhatPasses)
     EXPECT_EQ(config->Read("/AnimExport/NumIterations", -1L), c.iterations);
 }
 
-const char* const DpiError = "DPI must be an integer from 1 to 10000\n";
+const char* const DpiError = "DPI must be an integer from 1 to 2400\n";
 const char* const IterationsError = "Number of iterations must be an integer from 0 to 65535\n";
 const char* const FpsError = "FPS must be a value greater than 0\n";
 

@@ -48,8 +48,8 @@ private:
     wxXmlResource* previousLoader;
 };
 
-// Arms the driver when a dialog of the kind is about to show.
-template <class Dialog> class DriveWhenShown : public wxModalDialogHook
+// Arms the driver when a dialog of one of the kinds is about to show.
+template <class... Dialogs> class DriveWhenShown : public wxModalDialogHook
 {
 public:
     explicit DriveWhenShown(ModalDriver& driver) : driver(driver) { Register(); }
@@ -60,7 +60,7 @@ public:
 protected:
     int Enter(wxDialog* dialog) override
     {
-        if (dynamic_cast<Dialog*>(dialog) != nullptr)
+        if ((... || (dynamic_cast<Dialogs*>(dialog) != nullptr)))
         {
             ++shown;
             driver.Arm();

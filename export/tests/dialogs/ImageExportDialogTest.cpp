@@ -34,7 +34,7 @@ struct ImageDialogCase
     const char* shownDpi;            // the resolution field's text when shown
 };
 
-const char* const DpiError = "DPI must be an integer from 1 to 10000\n";
+const char* const DpiError = "DPI must be an integer from 1 to 2400\n";
 
 class ImageExportRun : public testing::TestWithParam<ImageDialogCase>
 {
@@ -135,12 +135,13 @@ INSTANTIATE_TEST_SUITE_P(
                         {"Invalid file type (*.gif)"}, {4, 4}, {"", "anim"}, "300"},
         ImageDialogCase{"resolution_0_is_refused", nullptr, 1, {"a.jpg"}, "0", DpiError, wxID_CANCEL, false,
                         "a.jpg", 1, 0, {}, {1}, {""}, "Use screen DPI"},
-        ImageDialogCase{"resolution_10001_is_refused", nullptr, -1, {"a.bmp"}, "10001", DpiError, wxID_CANCEL,
+        ImageDialogCase{"resolution_2401_above_what_a_view_renders_is_refused", nullptr, -1, {"a.bmp"}, "2401",
+                        DpiError, wxID_CANCEL,
                         false, "a.bmp", 0, 0, {}, {0}, {""}, "Use screen DPI"},
         ImageDialogCase{"resolution_1_passes", nullptr, -1, {"a.bmp"}, "1", nullptr, wxID_OK, true, "a.bmp", 0, 1,
                         {}, {0}, {""}, "Use screen DPI"},
-        ImageDialogCase{"resolution_10000_passes", nullptr, 2, {"a.tif"}, "10000", nullptr, wxID_OK, true,
-                        "a.tif", 2, 10000, {}, {2}, {""}, "Use screen DPI"},
+        ImageDialogCase{"resolution_2400_passes", nullptr, 2, {"a.tif"}, "2400", nullptr, wxID_OK, true,
+                        "a.tif", 2, 2400, {}, {2}, {""}, "Use screen DPI"},
         ImageDialogCase{"first_entry_is_the_screens_resolution", "Use screen DPI", -1, {"a.png"}, nullptr,
                         nullptr, wxID_OK, true, "a.png", 3, -1, {}, {0}, {""}, "Use screen DPI"},
         ImageDialogCase{"other_text_without_an_entry_is_refused", nullptr, -1, {"a.png"}, "fine", DpiError,

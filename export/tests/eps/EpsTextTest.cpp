@@ -10,7 +10,9 @@
 #include <wx/dcmemory.h>
 #include <wx/image.h>
 
+#include <cstdio>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -390,9 +392,9 @@ TEST(EpsText, PaperSizesAndOrigin)
     EXPECT_EQ(fallback.GetSize(), wxSize(595, 842));
 }
 
-// Under a user scale the coordinates follow it, while line widths and font
-// sizes stay in points.
-TEST(EpsText, UserScaleScalesCoordinatesOnly)
+// Under a user scale the coordinates follow it, and so does the text, which
+// is measured in the coordinates' units; line widths stay in points.
+TEST(EpsText, UserScaleScalesCoordinatesAndTextNotLineWidths)
 {
     const std::string body = DrawnBody(
         [](wxDC& dc)
@@ -405,8 +407,75 @@ TEST(EpsText, UserScaleScalesCoordinatesOnly)
     EXPECT_NE(body.find("4.000000 setlinewidth\nnewpath\n5.000000 832.000000 moveto\n15.000000 822.000000 lineto\n"),
               std::string::npos)
         << body;
-    EXPECT_NE(body.find("12.000000 scalefont setfont"), std::string::npos);
+    EXPECT_NE(body.find("6.000000 scalefont setfont"), std::string::npos) << body;
 }
+
+struct TextScaleCase
+{
+    const char* name;
+    int resolution;
+    double userScale;
+};
+
+class TextScale : public testing::TestWithParam<TextScaleCase>
+{
+};
+
+// A text's glyphs take the room its parts were measured in: the font is set
+// at its size in logical units (the point size at the device's resolution)
+// times the user scale, and each run starts where the glyphs before it end.
+// Without metrics files every glyph is half the font's size wide.
+TEST_P(TextScale, EachRunStartsWhereTheGlyphsBeforeItEnd)
+{
+    const TextScaleCase& c = GetParam();
+    consumers::Folder empty;
+    eps_test::MetricsFolder metrics(empty.Path());
+    int height = 0;
+    int charHeight = 0;
+    const std::string body = DrawnBody(
+        [&](wxDC& dc)
+        {
+            dynamic_cast<wxPostScriptDCEx&>(dc).SetResolution(c.resolution);
+            dc.SetUserScale(c.userScale, c.userScale);
+            dc.SetFont(Swiss12());
+            int width = 0;
+            dc.GetTextExtent("x", &width, &height);
+            charHeight = dc.GetCharHeight();
+            dc.DrawText("x-1", 100, 200);
+        });
+    const double units = 12.0 * c.resolution / 72;
+    EXPECT_EQ(height, static_cast<int>(units));
+    EXPECT_EQ(charHeight, static_cast<int>(units));
+    std::vector<double> sizes;
+    std::vector<double> starts;
+    std::istringstream lines(body);
+    std::string line;
+    while (std::getline(lines, line))
+    {
+        double a = 0, b = 0;
+        const auto endsWith = [&line](const std::string& end)
+        { return line.size() > end.size() && line.compare(line.size() - end.size(), end.size(), end) == 0; };
+        if (endsWith(" scalefont setfont") && std::sscanf(line.c_str(), "%lf", &a) == 1)
+            sizes.push_back(a);
+        else if (endsWith(" moveto") && std::sscanf(line.c_str(), "%lf %lf", &a, &b) == 2)
+            starts.push_back(a);
+    }
+    ASSERT_EQ(starts.size(), 3u) << body;
+    ASSERT_FALSE(sizes.empty());
+    for (const double size : sizes)
+        EXPECT_NEAR(size, units * c.userScale, 0.001) << body;
+    // One glyph of half the font's size per run: the runs' starts are that
+    // far apart, to a logical unit's truncation.
+    const double advance = 0.5 * units * c.userScale;
+    EXPECT_NEAR(starts[1] - starts[0], advance, c.userScale + 1e-9) << body;
+    EXPECT_NEAR(starts[2] - starts[1], advance, c.userScale + 1e-9) << body;
+}
+
+INSTANTIATE_TEST_SUITE_P(EpsText, TextScale,
+                         testing::Values(TextScaleCase{"points", 72, 1}, TextScaleCase{"points_scaled", 72, 0.75},
+                                         TextScaleCase{"screen_pixels_on_a4", 96, 0.75},
+                                         TextScaleCase{"screen_pixels_enlarged", 96, 1.5}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EpsText, PolygonFillRulesAndOutline)
 {

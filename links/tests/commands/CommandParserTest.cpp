@@ -11,6 +11,7 @@
 #include "geometry/engine/EngineFacade.h"
 #include "geometry/solver/gpoint.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
@@ -211,6 +212,26 @@ TEST_F(CommandParser, PrintWritesItsFormatFilled)
         ASSERT_TRUE(Run(script));
         EXPECT_EQ(Printed().substr(before), line + "\n") << script;
     }
+}
+
+// A scalar multiplied by itself sixty times shares its nodes: a graph of 61
+// nodes whose text would double with each product. Printing it names it as
+// too large at once; one squared ten times still prints whole.
+TEST_F(CommandParser, PrintRefusesAValueTooLargeToPrint)
+{
+    std::wstring script = L"<SymScalar name='p0' value='1'/>";
+    for (int step = 1; step <= 60; ++step)
+    {
+        const std::wstring from = L"p" + std::to_wstring(step - 1);
+        script += L"<Mult src1='" + from + L"' src2='" + from + L"' dest='p" + std::to_wstring(step) + L"'/>";
+    }
+    ASSERT_TRUE(Run(script + L"<Print format='%s' arg='p60'/><Print format='%s' arg='p10'/>"));
+    const std::string printed = Printed();
+    const size_t end = printed.find('\n');
+    ASSERT_NE(end, std::string::npos);
+    EXPECT_EQ(printed.substr(0, end), "The value of p60 is too large to print.");
+    const std::string second = printed.substr(end + 1);
+    EXPECT_EQ(std::count(second.begin(), second.end(), '0'), 1024) << "p0 once for each of its 1024 uses";
 }
 
 TEST_F(CommandParser, ATriangleScriptPrintsItsHypotenuse)

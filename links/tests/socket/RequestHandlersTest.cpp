@@ -301,7 +301,8 @@ TEST_F(RequestHandlers, LoadingAFragmentIsOneUndoStep)
     EXPECT_EQ(AllItemsOf<tqPoint>(*target).size(), 1u);
     ASSERT_EQ(History(target).size(), before + 1);
     EXPECT_EQ(History(target).back(), "Load XML");
-    EXPECT_EQ(maple.LoadXml(L"<not a fragment"), "Invalid XML.");
+    // The protocol's reply, then what the parser library found wrong.
+    EXPECT_EQ(maple.LoadXml(L"<not a fragment"), "Invalid XML. Line 1, column 8: equal sign expected.");
     EXPECT_EQ(History(target).size(), before + 1);
 }
 } // namespace

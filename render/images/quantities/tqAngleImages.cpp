@@ -133,8 +133,6 @@ void tqAngleImage::DrawAngle(bzDC* dc, tqZoom* zoom, const tqItemWeakPtr& item, 
         // Arcs are drawn, and recorded, as outlines.
         dc->SetBrush(*wxTRANSPARENT_BRUSH);
         DrawMark(geometry, dc, angle.Get(), zoom, cw);
-        dc->SetBrush(wxNullBrush);
-        dc->SetPen(wxNullPen);
     }
 }
 

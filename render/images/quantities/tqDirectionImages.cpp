@@ -79,8 +79,6 @@ void tqDirectionImage::DrawDirection(bzDC* dc, tqZoom* zoom, const tqItemWeakPtr
     dc->SetPen(MakeScaledLinePen(props, category, zoom));
     dc->SetBrush(*wxTRANSPARENT_BRUSH);
     DrawSymbol(symbol, dc, direction.Get(), GetItemCharWidth(dc, zoom, direction.Get()));
-    dc->SetBrush(wxNullBrush);
-    dc->SetPen(wxNullPen);
 }
 
 ZRReal tqDirectionImage::GetArmLength(bzDC* dc, tqZoom* zoom, const tqItemWeakPtr& item)
