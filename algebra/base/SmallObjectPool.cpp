@@ -73,7 +73,8 @@ thread_local ThreadEnd threadEnd;
 
 // Cuts a block for an empty shelf from the slab; when the slab's rest is
 // too small, takes the blocks ended threads handed over, else a new slab.
-void* Refill(std::size_t shelf)
+// Kept out of Allocate, whose common case then needs no saved registers.
+[[gnu::noinline]] void* Refill(std::size_t shelf)
 {
     static_cast<void>(&threadEnd);
     const std::size_t size = (shelf + 1) * Granule;

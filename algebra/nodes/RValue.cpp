@@ -14,9 +14,9 @@
 
 namespace
 {
-bool IsProductOrPower(const RValue& node)
+bool IsProductOrPower(int32_t typeCode)
 {
-    return node.TypeCode() == ProductTypeCode || node.TypeCode() == PowerTypeCode;
+    return typeCode == ProductTypeCode || typeCode == PowerTypeCode;
 }
 
 // Sums, products and powers of polynomial form cancel common factors factor by
@@ -89,21 +89,8 @@ int32_t RValue::StartEvaluationPass()
     return ++EvaluationCounter;
 }
 
-void RValue::Retain(RValue* node)
+void RValue::ReleaseLast(RValue* node)
 {
-    if (node)
-        ++node->referenceCount;
-}
-
-void RValue::Release(RValue* node)
-{
-    if (!node)
-        return;
-    if (node->referenceCount > 1)
-    {
-        --node->referenceCount;
-        return;
-    }
     if (pendingDeletions)
     {
         pendingDeletions->Push(node);
@@ -288,7 +275,9 @@ SymScalar RValue::Perform()
 {
     if (IsTooHigh())
         return HeightLimitError();
-    SymScalar atOnce;
+    // Without a node until a node that performs at once fills it in: most
+    // never do, and an integer 0 made for them would be thrown away.
+    SymScalar atOnce(static_cast<RValue*>(nullptr));
     if (PerformsAtOnce(atOnce))
         return atOnce;
     SymScalar children = PerformChildren();
@@ -384,14 +373,16 @@ int RValue::CompareCanonical(const RValue& other) const
 {
     // Products and powers place themselves against other kinds, so the
     // answer is asked of them and turned round.
-    if (!IsProductOrPower(*this) && IsProductOrPower(other))
+    const int32_t type = TypeCode();
+    const int32_t otherType = other.TypeCode();
+    if (!IsProductOrPower(type) && IsProductOrPower(otherType))
     {
         const int reversed = other.CompareCanonical(*this);
         return reversed == 0 ? 0 : 3 - reversed;
     }
-    if (TypeCode() < other.TypeCode())
+    if (type < otherType)
         return 2;
-    return TypeCode() > other.TypeCode() ? 1 : 0;
+    return type > otherType ? 1 : 0;
 }
 
 int RValue::CompareVia(const RValue& other, const SymScalarComparison& comparison) const

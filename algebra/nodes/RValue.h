@@ -154,8 +154,21 @@ public:
     // Reference counting, done by the handles. Retain adds a holder; Release
     // deletes a node whose count is 1 or less and otherwise drops the count.
     // A null node is ignored by both.
-    static void Retain(RValue* node);
-    static void Release(RValue* node);
+    // Both are inline: every handle's copy and end passes here.
+    static void Retain(RValue* node)
+    {
+        if (node)
+            ++node->referenceCount;
+    }
+    static void Release(RValue* node)
+    {
+        if (!node)
+            return;
+        if (node->referenceCount > 1)
+            --node->referenceCount;
+        else
+            ReleaseLast(node);
+    }
     int32_t ReferenceCount() const { return referenceCount; }
 
     // The most nodes on a path from this node down to a leaf, fixed when the
@@ -377,6 +390,9 @@ protected:
     void RaiseHeightAbove(const SymScalar& operand);
 
 private:
+    // Deletes a node whose last holder lets go, and the nodes that only it
+    // held, without recursion.
+    static void ReleaseLast(RValue* node);
     int32_t referenceCount = 0;
     int32_t signCode = SignUnknown;
     ZRReal cachedValue;

@@ -8,6 +8,7 @@
 #include <bit>
 #include <climits>
 #include <cmath>
+#include <numeric>
 #include <vector>
 
 static_assert(sizeof(unsigned long) == sizeof(uint64_t), "mpz_get_ui must give 64 bits");
@@ -70,6 +71,11 @@ ZRReal ScaledMagnitude(mpz_srcptr magnitude, long exponent)
     return std::isinf(result) ? Infinity(false) : ZRReal(result);
 }
 
+uint64_t Magnitude(int64_t value)
+{
+    return value < 0 ? uint64_t(0) - uint64_t(value) : uint64_t(value);
+}
+
 // log(x!) by Stirling's series, accurate far beyond the needs of a size estimate.
 double LogFactorial(double x)
 {
@@ -86,63 +92,96 @@ double BinomialBits(int n, int k)
 }
 } // namespace
 
+class BigInteger::GmpView
+{
+public:
+    explicit GmpView(const BigInteger& x)
+    {
+        if (x.large)
+            pointer = x.data.big;
+        else
+        {
+            limb = mp_limb_t(Magnitude(x.data.small));
+            pointer = mpz_roinit_n(local, &limb, mp_size_t(x.Sign()));
+        }
+    }
+    GmpView(const GmpView&) = delete;
+    GmpView& operator=(const GmpView&) = delete;
+    mpz_srcptr operator*() const { return pointer; }
+
+private:
+    mp_limb_t limb = 0;
+    mpz_t local;
+    mpz_srcptr pointer;
+};
+
 BigInteger::BigInteger() : flags(0)
 {
-    mpz_init(value);
+    data.small = 0;
 }
 
-BigInteger::BigInteger(const BigInteger& other) : flags(other.flags)
+BigInteger::BigInteger(const BigInteger& other) : flags(other.flags), large(other.large)
 {
-    mpz_init_set(value, other.value);
+    if (large)
+        mpz_init_set(data.big, other.data.big);
+    else
+        data.small = other.data.small;
 }
 
-BigInteger::BigInteger(BigInteger&& other) noexcept : flags(other.flags)
+BigInteger::BigInteger(BigInteger&& other) noexcept : flags(other.flags), large(other.large), data(other.data)
 {
-    mpz_init(value);
-    mpz_swap(value, other.value);
+    // The moved-from value is 0 and keeps its flags.
+    other.large = false;
+    other.data.small = 0;
 }
 
 BigInteger& BigInteger::operator=(const BigInteger& other)
 {
+    if (this == &other)
+        return *this;
     flags = other.flags;
-    mpz_set(value, other.value);
+    if (!other.large)
+        SetInline(other.data.small);
+    else if (large)
+        mpz_set(data.big, other.data.big);
+    else
+    {
+        mpz_init_set(data.big, other.data.big);
+        large = true;
+    }
     return *this;
 }
 
 BigInteger& BigInteger::operator=(BigInteger&& other) noexcept
 {
+    // The moved-from value takes this one's, as a swap would leave it.
     flags = other.flags;
-    mpz_swap(value, other.value);
+    std::swap(large, other.large);
+    std::swap(data, other.data);
     return *this;
 }
 
 BigInteger::~BigInteger()
 {
-    mpz_clear(value);
+    if (large)
+        mpz_clear(data.big);
 }
 
 BigInteger::BigInteger(short value) : flags(0)
 {
-    mpz_init_set_si(this->value, value);
+    data.small = value;
     Normalize();
 }
 
 BigInteger::BigInteger(uint16_t limb, bool negative) : flags(0)
 {
-    mpz_init_set_ui(value, limb);
-    if (negative)
-        mpz_neg(value, value);
+    data.small = negative ? -int64_t(limb) : int64_t(limb);
     Normalize();
 }
 
 BigInteger::BigInteger(int value) : flags(0)
 {
-    // Zero takes no limbs: the exact zeros that every default geometry value
-    // holds cost no allocation.
-    if (value == 0)
-        mpz_init(this->value);
-    else
-        mpz_init_set_si(this->value, value);
+    data.small = value;
     Normalize();
 }
 
@@ -153,9 +192,22 @@ BigInteger BigInteger::FromDecimal(const std::wstring& text)
     if (first == text.size() || !std::all_of(text.begin() + std::ptrdiff_t(first), text.end(),
                                              [](wchar_t c) { return c >= L'0' && c <= L'9'; }))
         return OverflowValue();
+    // Up to 18 digits stay below 10^18, within the inline range.
+    if (text.size() - first <= 18)
+    {
+        int64_t magnitude = 0;
+        for (size_t index = first; index < text.size(); ++index)
+            magnitude = magnitude * 10 + (text[index] - L'0');
+        BigInteger result;
+        result.data.small = negative ? -magnitude : magnitude;
+        result.Normalize();
+        return result;
+    }
     const std::string digits(text.begin(), text.end());
+    ScratchInteger parsed;
+    mpz_set_str(*parsed, digits.c_str(), 10);
     BigInteger result;
-    mpz_set_str(result.value, digits.c_str(), 10);
+    result.Take(*parsed);
     result.Normalize();
     result.CheckLimbLimit();
     return result;
@@ -163,44 +215,50 @@ BigInteger BigInteger::FromDecimal(const std::wstring& text)
 
 short BigInteger::ToShort() const
 {
-    const auto lowest = int(mpz_get_ui(value) & 0xFFFF);
+    const auto lowest = int((large ? uint64_t(mpz_get_ui(data.big)) : Magnitude(data.small)) & 0xFFFF);
     return short(IsNegative() ? -lowest : lowest);
 }
 
 bool BigInteger::IsShort() const
 {
-    return !IsSpecial() && mpz_cmpabs_ui(value, 32768) < 0;
+    return !IsSpecial() && !large && Magnitude(data.small) < 32768;
 }
 
 ZRReal BigInteger::ToReal() const
 {
-    if (mpz_sizeinbase(value, 2) > DoubleExponentLimit)
-        return Infinity(mpz_sgn(value) < 0);
+    // An inline magnitude has at most 62 bits, which the conversion rounds as
+    // the general case below does.
+    if (!large)
+        return ZRReal(double(data.small));
+    if (mpz_sizeinbase(data.big, 2) > DoubleExponentLimit)
+        return Infinity(mpz_sgn(data.big) < 0);
     ScratchInteger magnitude;
-    mpz_abs(*magnitude, value);
+    mpz_abs(*magnitude, data.big);
     const ZRReal result = ScaledMagnitude(*magnitude, 0);
-    return mpz_sgn(value) < 0 ? result.Negated() : result;
+    return mpz_sgn(data.big) < 0 ? result.Negated() : result;
 }
 
 ZRReal BigInteger::RatioToReal(const BigInteger& numerator, const BigInteger& denominator)
 {
-    const bool negative = (mpz_sgn(numerator.value) < 0) != (mpz_sgn(denominator.value) < 0);
-    if (mpz_sgn(denominator.value) == 0)
+    const bool negative = (numerator.Sign() < 0) != (denominator.Sign() < 0);
+    if (denominator.Sign() == 0)
         return Infinity(false);
-    if (mpz_sgn(numerator.value) == 0)
+    if (numerator.Sign() == 0)
         return ZRReal(0.0);
+    const GmpView numeratorValue(numerator);
+    const GmpView denominatorValue(denominator);
     // The quotient is taken with enough bits to round: the numerator is shifted
     // so that the integer quotient has more than 64 of them, and a remainder
     // counts as one more set bit below them.
-    const auto numeratorBits = long(mpz_sizeinbase(numerator.value, 2));
-    const auto denominatorBits = long(mpz_sizeinbase(denominator.value, 2));
+    const auto numeratorBits = long(mpz_sizeinbase(*numeratorValue, 2));
+    const auto denominatorBits = long(mpz_sizeinbase(*denominatorValue, 2));
     const long shift = std::max(0L, denominatorBits - numeratorBits + long(RoundingBits) + 2);
     ScratchInteger scaled;
     ScratchInteger quotient;
     ScratchInteger remainder;
-    mpz_abs(*scaled, numerator.value);
+    mpz_abs(*scaled, *numeratorValue);
     mpz_mul_2exp(*scaled, *scaled, (unsigned long)shift);
-    mpz_tdiv_qr(*quotient, *remainder, *scaled, denominator.value);
+    mpz_tdiv_qr(*quotient, *remainder, *scaled, *denominatorValue);
     mpz_abs(*quotient, *quotient);
     mpz_mul_2exp(*quotient, *quotient, 1);
     if (mpz_sgn(*remainder) != 0)
@@ -213,25 +271,30 @@ std::wstring BigInteger::ToDecimal() const
 {
     if (IsSpecial())
         return L"overflow";
-    const bool large = LimbCount() >= CancelCheckLimbs;
-    if (large)
+    if (!large)
+    {
+        const std::string digits = std::to_string(data.small);
+        return std::wstring(digits.begin(), digits.end());
+    }
+    const bool longText = LimbCount() >= CancelCheckLimbs;
+    if (longText)
         AlgebraCancel::CheckCancel();
-    std::string digits(mpz_sizeinbase(value, 10) + 2, '\0');
-    mpz_get_str(digits.data(), 10, value);
+    std::string digits(mpz_sizeinbase(data.big, 10) + 2, '\0');
+    mpz_get_str(digits.data(), 10, data.big);
     digits.resize(digits.find('\0'));
-    if (large)
+    if (longText)
         AlgebraCancel::CheckCancel();
     return std::wstring(digits.begin(), digits.end());
 }
 
 bool BigInteger::IsZero() const
 {
-    return !IsSpecial() && mpz_sgn(value) == 0;
+    return !IsSpecial() && !large && data.small == 0;
 }
 
 bool BigInteger::IsOne() const
 {
-    return !IsSpecial() && mpz_cmp_ui(value, 1) == 0;
+    return !IsSpecial() && !large && data.small == 1;
 }
 
 bool BigInteger::IsNegative() const
@@ -257,17 +320,31 @@ int BigInteger::Compare(const BigInteger& other) const
             return 0;
         return Kind() > other.Kind() ? 1 : 2;
     }
-    return CodeOf(mpz_cmp(value, other.value));
+    if (!large && !other.large)
+        return data.small == other.data.small ? 0 : (data.small > other.data.small ? 1 : 2);
+    return CodeOf(mpz_cmp(*GmpView(*this), *GmpView(other)));
 }
 
 int BigInteger::CompareMagnitude(const BigInteger& other) const
 {
-    return CodeOf(mpz_cmpabs(value, other.value));
+    if (!large && !other.large)
+    {
+        const uint64_t a = Magnitude(data.small);
+        const uint64_t b = Magnitude(other.data.small);
+        return a == b ? 0 : (a > b ? 1 : 2);
+    }
+    return CodeOf(mpz_cmpabs(*GmpView(*this), *GmpView(other)));
 }
 
 int BigInteger::CompareSmall(short value) const
 {
-    return Compare(BigInteger(value));
+    // A special value is greater than every ordinary one; a large one lies
+    // beyond every short on the side of its sign.
+    if (IsSpecial())
+        return 1;
+    if (large)
+        return Sign() > 0 ? 1 : 2;
+    return data.small == value ? 0 : (data.small > value ? 1 : 2);
 }
 
 void BigInteger::Add(const BigInteger& other)
@@ -279,7 +356,19 @@ void BigInteger::Add(const BigInteger& other)
         BecomeSpecial(other.Kind());
         return;
     }
-    mpz_add(value, value, other.value);
+    if (!large && !other.large)
+    {
+        const int64_t sum = data.small + other.data.small;
+        if (Magnitude(sum) < uint64_t(InlineLimit))
+        {
+            data.small = sum;
+            Normalize();
+            return;
+        }
+    }
+    ScratchInteger sum;
+    mpz_add(*sum, *GmpView(*this), *GmpView(other));
+    Take(*sum);
     Normalize();
     CheckLimbLimit();
 }
@@ -298,6 +387,14 @@ void BigInteger::Multiply(const BigInteger& other)
         BecomeSpecial(other.Kind());
         return;
     }
+    int64_t product = 0;
+    if (!large && !other.large && !__builtin_mul_overflow(data.small, other.data.small, &product) &&
+        Magnitude(product) < uint64_t(InlineLimit))
+    {
+        data.small = product;
+        Normalize();
+        return;
+    }
     const size_t limbs = LimbCount() + other.LimbCount();
     if (limbs >= LimbLimit)
     {
@@ -306,7 +403,9 @@ void BigInteger::Multiply(const BigInteger& other)
     }
     if (limbs >= CancelCheckLimbs)
         AlgebraCancel::CheckCancel();
-    mpz_mul(value, value, other.value);
+    ScratchInteger result;
+    mpz_mul(*result, *GmpView(*this), *GmpView(other));
+    Take(*result);
     Normalize();
 }
 
@@ -314,7 +413,17 @@ void BigInteger::MultiplySmall(uint16_t factor)
 {
     if (IsSpecial())
         return;
-    mpz_mul_ui(value, value, factor);
+    int64_t product = 0;
+    if (!large && !__builtin_mul_overflow(data.small, int64_t(factor), &product) &&
+        Magnitude(product) < uint64_t(InlineLimit))
+    {
+        data.small = product;
+        Normalize();
+        return;
+    }
+    ScratchInteger result;
+    mpz_mul_ui(*result, *GmpView(*this), factor);
+    Take(*result);
     Normalize();
     CheckLimbLimit();
 }
@@ -329,7 +438,17 @@ bool BigInteger::DivideSmall(uint16_t divisor, uint16_t& remainder)
         BecomeSpecial(OverflowKind);
         return false;
     }
-    remainder = uint16_t(mpz_tdiv_q_ui(value, value, divisor));
+    if (!large)
+    {
+        remainder = uint16_t(Magnitude(data.small) % divisor);
+        data.small /= divisor;
+    }
+    else
+    {
+        ScratchInteger quotient;
+        remainder = uint16_t(mpz_tdiv_q_ui(*quotient, data.big, divisor));
+        Take(*quotient);
+    }
     Normalize();
     return true;
 }
@@ -338,7 +457,10 @@ void BigInteger::Negate()
 {
     if (IsSpecial() || IsZero())
         return;
-    mpz_neg(value, value);
+    if (large)
+        mpz_neg(data.big, data.big);
+    else
+        data.small = -data.small;
     Normalize();
 }
 
@@ -373,11 +495,23 @@ bool BigInteger::DivMod(const BigInteger& divisor, BigInteger& quotient, BigInte
         quotient = OverflowValue();
         return false;
     }
-    if (LimbCount() >= CancelCheckLimbs)
-        AlgebraCancel::CheckCancel();
     BigInteger q;
     BigInteger r;
-    mpz_tdiv_qr(q.value, r.value, value, divisor.value);
+    if (!large && !divisor.large)
+    {
+        q.data.small = data.small / divisor.data.small;
+        r.data.small = data.small % divisor.data.small;
+    }
+    else
+    {
+        if (LimbCount() >= CancelCheckLimbs)
+            AlgebraCancel::CheckCancel();
+        ScratchInteger wholeQuotient;
+        ScratchInteger wholeRemainder;
+        mpz_tdiv_qr(*wholeQuotient, *wholeRemainder, *GmpView(*this), *GmpView(divisor));
+        q.Take(*wholeQuotient);
+        r.Take(*wholeRemainder);
+    }
     q.Normalize();
     r.Normalize();
     quotient = std::move(q);
@@ -418,9 +552,11 @@ BigInteger BigInteger::Binomial(int k) const
     if (BinomialBits(n, k) > double(LimbBits * LimbLimit))
         return OverflowValue();
     AlgebraCancel::CheckCancel();
-    BigInteger result;
-    mpz_bin_uiui(result.value, (unsigned long)n, (unsigned long)k);
+    ScratchInteger binomial;
+    mpz_bin_uiui(*binomial, (unsigned long)n, (unsigned long)k);
     AlgebraCancel::CheckCancel();
+    BigInteger result;
+    result.Take(*binomial);
     result.Normalize();
     result.CheckLimbLimit();
     return result;
@@ -432,7 +568,14 @@ void BigInteger::Write(ZRWriteFile& file) const
     // zero and the special values write one limb holding 0.
     const size_t count = LimbCount();
     std::vector<uint8_t> bytes(2 * count, 0);
-    mpz_export(bytes.data(), nullptr, -1, 2, -1, 0, value);
+    if (large)
+        mpz_export(bytes.data(), nullptr, -1, 2, -1, 0, data.big);
+    else
+    {
+        uint64_t magnitude = Magnitude(data.small);
+        for (size_t index = 0; index < bytes.size(); ++index, magnitude >>= 8)
+            bytes[index] = uint8_t(magnitude & 0xFF);
+    }
     file.WriteByte(flags);
     file.WriteInt(int32_t(count));
     file.WriteBytes(bytes.data(), int32_t(bytes.size()));
@@ -453,10 +596,14 @@ void BigInteger::Read(ZRReadFile& file)
     {
         std::vector<uint8_t> bytes(2 * size_t(count));
         file.ReadBytes(bytes.data(), int32_t(bytes.size()));
-        mpz_import(value, size_t(count), -1, 2, -1, 0, bytes.data());
+        ScratchInteger magnitude;
+        mpz_import(*magnitude, size_t(count), -1, 2, -1, 0, bytes.data());
+        Take(*magnitude);
     }
+    else if (large)
+        mpz_abs(data.big, data.big);
     else
-        mpz_abs(value, value);
+        data.small = int64_t(Magnitude(data.small));
     // A special value's limbs and sign mean nothing (negating it keeps it, so
     // a negative one would stay negative however often it is negated); an
     // ordinary one takes the sign of its flags, and zero is never negative.
@@ -465,7 +612,12 @@ void BigInteger::Read(ZRReadFile& file)
     else
     {
         if (IsNegative())
-            mpz_neg(value, value);
+        {
+            if (large)
+                mpz_neg(data.big, data.big);
+            else
+                data.small = -data.small;
+        }
         Normalize();
     }
 }
@@ -485,12 +637,12 @@ uint8_t BigInteger::Kind() const
 void BigInteger::BecomeSpecial(uint8_t kind)
 {
     flags = uint8_t((flags & ~(KindMask | SignBit)) | (kind << 1));
-    mpz_set_ui(value, 0);
+    SetInline(0);
 }
 
 void BigInteger::Normalize()
 {
-    flags = uint8_t(mpz_sgn(value) < 0 ? flags | SignBit : flags & ~SignBit);
+    flags = uint8_t(Sign() < 0 ? flags | SignBit : flags & ~SignBit);
 }
 
 void BigInteger::CheckLimbLimit()
@@ -501,15 +653,48 @@ void BigInteger::CheckLimbLimit()
 
 size_t BigInteger::LimbCount() const
 {
-    return (mpz_sizeinbase(value, 2) + LimbBits - 1) / LimbBits;
+    const size_t bits = large ? mpz_sizeinbase(data.big, 2)
+                              : std::max(size_t(1), size_t(std::bit_width(Magnitude(data.small))));
+    return (bits + LimbBits - 1) / LimbBits;
 }
 
 bool BigInteger::FitsInt(int& result) const
 {
-    if (!mpz_fits_sint_p(value))
+    if (large || data.small < INT_MIN || data.small > INT_MAX)
         return false;
-    result = int(mpz_get_si(value));
+    result = int(data.small);
     return true;
+}
+
+void BigInteger::SetInline(int64_t newValue)
+{
+    if (large)
+    {
+        mpz_clear(data.big);
+        large = false;
+    }
+    data.small = newValue;
+}
+
+void BigInteger::Take(mpz_ptr newValue)
+{
+    if (mpz_sizeinbase(newValue, 2) < 63)
+        SetInline(mpz_get_si(newValue));
+    else if (large)
+        mpz_swap(data.big, newValue);
+    else
+    {
+        mpz_init(data.big);
+        mpz_swap(data.big, newValue);
+        large = true;
+    }
+}
+
+int BigInteger::Sign() const
+{
+    if (large)
+        return mpz_sgn(data.big);
+    return data.small > 0 ? 1 : (data.small < 0 ? -1 : 0);
 }
 
 BigInteger operator+(const BigInteger& left, const BigInteger& right)
@@ -537,10 +722,17 @@ BigInteger Gcd(const BigInteger& a, const BigInteger& b)
 {
     if (a.IsSpecial() || b.IsSpecial())
         return a.IsSpecial() ? a : b;
+    BigInteger result;
+    if (!a.large && !b.large)
+    {
+        result.data.small = int64_t(std::gcd(Magnitude(a.data.small), Magnitude(b.data.small)));
+        return result;
+    }
     if (std::max(a.LimbCount(), b.LimbCount()) >= CancelCheckLimbs)
         AlgebraCancel::CheckCancel();
-    BigInteger result;
-    mpz_gcd(result.value, a.value, b.value);
+    ScratchInteger divisor;
+    mpz_gcd(*divisor, *BigInteger::GmpView(a), *BigInteger::GmpView(b));
+    result.Take(*divisor);
     return result;
 }
 

@@ -14,9 +14,11 @@ class ZRWriteFile;
 // operation instead of raising.
 //
 // The flags byte holds the sign in bit 0 and the special kind in bits 1-3 (0 for an
-// ordinary value, 4 for overflow); bits 4-7 are carried along unchanged. The value
-// itself is a GMP integer; a special value holds 0 there. The limb count is that of
-// the magnitude written in 16-bit limbs (zero is one limb), as the blob stores it.
+// ordinary value, 4 for overflow); bits 4-7 are carried along unchanged. A value of
+// magnitude below 2^62 is held inline and only a larger one in a GMP integer: almost
+// every integer of an expression is small, and an inline one costs no allocation. A
+// special value holds an inline 0. The limb count is that of the magnitude written in
+// 16-bit limbs (zero is one limb), as the blob stores it.
 //
 // Multiplication, division, powers, binomials and decimal conversion of large
 // values check the engine's cancel hook, so they may throw AlgebraCancel::Exception.
@@ -104,6 +106,13 @@ private:
     static constexpr uint8_t OverflowKind = 4;
     // Every value holds fewer limbs than this.
     static constexpr size_t LimbLimit = 65535;
+    // Magnitudes below this are held inline; the sum of two of them still fits
+    // an int64.
+    static constexpr int64_t InlineLimit = int64_t(1) << 62;
+
+    // A read-only GMP integer with the value of a BigInteger, for the
+    // operations that GMP does.
+    class GmpView;
 
     friend BigInteger Gcd(const BigInteger& a, const BigInteger& b);
 
@@ -119,9 +128,24 @@ private:
     size_t LimbCount() const;
     // Stores the value in result when it lies in the range of int.
     bool FitsInt(int& result) const;
+    // The value becomes the inline one given (of magnitude below InlineLimit);
+    // the flags stay.
+    void SetInline(int64_t newValue);
+    // The value becomes that of the GMP integer, which may be left with any
+    // value; the flags stay.
+    void Take(mpz_ptr newValue);
+    // -1, 0 or 1.
+    int Sign() const;
 
     uint8_t flags;
-    mpz_t value;
+    // Whether the value is held by GMP: exactly when its magnitude is at least
+    // InlineLimit.
+    bool large = false;
+    union Representation
+    {
+        int64_t small;
+        mpz_t big;
+    } data;
 };
 
 BigInteger operator+(const BigInteger& left, const BigInteger& right);

@@ -55,12 +55,14 @@ int CanonicalComparison::Compare(const RValue& first, const RValue& second) cons
         return first.CompareChildren(second, *this);
     if (first.IsNumber())
         return order;
-    if (HasType(second, ProductTypeCode))
+    const int32_t firstType = first.TypeCode();
+    const int32_t secondType = second.TypeCode();
+    if (secondType == ProductTypeCode)
         return CompareWithLead(first, second);
-    if (HasType(second, PowerTypeCode))
-        return HasType(first, ProductTypeCode) ? Reversed(CompareWithLead(second, first))
-                                               : CompareWithLead(first, second);
-    if (HasType(first, ProductTypeCode) || HasType(first, PowerTypeCode))
+    if (secondType == PowerTypeCode)
+        return firstType == ProductTypeCode ? Reversed(CompareWithLead(second, first))
+                                            : CompareWithLead(first, second);
+    if (firstType == ProductTypeCode || firstType == PowerTypeCode)
         return second.IsNumber() ? order : Reversed(CompareWithLead(second, first));
     return order;
 }
@@ -81,12 +83,14 @@ int ReverseCanonicalComparison::Compare(const RValue& first, const RValue& secon
     const int order = first.CompareCanonical(second);
     if (order == 0)
         return first.CompareChildren(second, *this);
-    if (HasType(second, ProductTypeCode))
+    const int32_t firstType = first.TypeCode();
+    const int32_t secondType = second.TypeCode();
+    if (secondType == ProductTypeCode)
         return ReverseCompareWithLead(first, second);
-    if (HasType(second, PowerTypeCode))
-        return HasType(first, ProductTypeCode) ? Reversed(ReverseCompareWithLead(second, first))
-                                               : ReverseCompareWithLead(first, second);
-    if (HasType(first, ProductTypeCode) || HasType(first, PowerTypeCode))
+    if (secondType == PowerTypeCode)
+        return firstType == ProductTypeCode ? Reversed(ReverseCompareWithLead(second, first))
+                                            : ReverseCompareWithLead(first, second);
+    if (firstType == ProductTypeCode || firstType == PowerTypeCode)
         return Reversed(second.IsNumber() ? order : ReverseCompareWithLead(second, first));
     return Reversed(order);
 }

@@ -184,13 +184,18 @@ void SymScalarList::Sort(const SymScalarComparison& comparison)
     // order: n log n comparisons whatever the order of the input (operand
     // lists often arrive in patterns that defeat a quicksort's pivot), and
     // equal elements keep their order.
-    std::vector<void*> elements;
-    elements.reserve(static_cast<size_t>(Count()));
-    ForEachNode([&elements](ZRListNode& node) { elements.push_back(node.element); });
+    // Most operand lists are short: their pointers stay on the stack.
+    constexpr size_t StackCount = 32;
+    const auto count = static_cast<size_t>(Count());
+    void* onStack[StackCount];
+    std::vector<void*> onHeap(count > StackCount ? count : 0);
+    void** elements = count > StackCount ? onHeap.data() : onStack;
+    void** filled = elements;
+    ForEachNode([&filled](ZRListNode& node) { *filled++ = node.element; });
     const SymScalarAsEntityComparison elementComparison(comparison);
-    std::stable_sort(elements.begin(), elements.end(),
+    std::stable_sort(elements, elements + count,
                      [&elementComparison](void* a, void* b) { return elementComparison.Compare(a, b) == 2; });
-    auto next = elements.begin();
+    void** next = elements;
     ForEachNode([&next](ZRListNode& node) { node.element = *next++; });
 }
 

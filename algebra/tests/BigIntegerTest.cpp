@@ -166,6 +166,11 @@ TEST(BigIntegerArithmetic, Add)
         {L"4294967295", L"1", L"4294967296"},
         {L"18446744073709551616", L"-1", L"18446744073709551615"},
         {L"-18446744073709551616", L"18446744073709551617", L"1"},
+        // Across 2^62, where values leave the inline form and come back.
+        {L"4611686018427387903", L"1", L"4611686018427387904"},
+        {L"-4611686018427387903", L"-1", L"-4611686018427387904"},
+        {L"4611686018427387903", L"4611686018427387903", L"9223372036854775806"},
+        {L"-9223372036854775808", L"9223372036854775807", L"-1"},
     };
     for (const auto& c : cases)
     {
@@ -208,6 +213,10 @@ TEST(BigIntegerArithmetic, Multiply)
         {L"4294967296", L"4294967296", L"18446744073709551616"},
         {L"123456789012345678901234567890", L"-987654321098765432109876543210",
          L"-121932631137021795226185032733622923332237463801111263526900"},
+        {L"2147483648", L"2147483648", L"4611686018427387904"},
+        {L"2147483647", L"-2147483648", L"-4611686016279904256"},
+        {L"3037000499", L"-3037000499", L"-9223372030926249001"},
+        {L"-4611686018427387904", L"4611686018427387904", L"-21267647932558653966460912964485513216"},
     };
     for (const auto& c : cases)
     {
@@ -316,6 +325,9 @@ TEST(BigIntegerDivision, QuotientAndRemainder)
          L"68668044025675054"},
         {L"115792089237316195423570985008687907853269984665640564039457584007913129639935",
          L"340282366920938463463374607431768211457", L"340282366920938463463374607431768211455", L"0"},
+        {L"4611686018427387909", L"2147483648", L"2147483648", L"5"},
+        {L"-4611686018427387909", L"7", L"-658812288346769701", L"-2"},
+        {L"4611686018427387903", L"-4611686018427387904", L"0", L"4611686018427387903"},
     };
     for (const auto& c : cases)
     {
@@ -445,6 +457,8 @@ TEST(BigIntegerAccess, ToReal)
         // Rounding to the nearest double, ties to even, also far above 2^64.
         {BigInteger(2).Power(1024) - BigInteger(1), ZRReal(ZRReal::PlusInfinity)},
         {BigInteger(2).Power(53) + BigInteger(1), ZRReal(std::ldexp(1.0, 53))},
+        {BigInteger(2).Power(62) - BigInteger(1), ZRReal(std::ldexp(1.0, 62))},
+        {-BigInteger(2).Power(62) + BigInteger(1), ZRReal(-std::ldexp(1.0, 62))},
         {BigInteger(2).Power(54) + BigInteger(3), ZRReal(std::ldexp(1.0, 54) + 4)},
         {BigInteger(2).Power(200) + BigInteger(2).Power(147), ZRReal(std::ldexp(1.0, 200))},
         {BigInteger(2).Power(200) + BigInteger(2).Power(147) + BigInteger(1),
@@ -520,6 +534,9 @@ TEST(BigIntegerComparison, MagnitudeAndSmall)
     EXPECT_EQ(BigInteger(-5).CompareSmall(-6), 1);
     EXPECT_EQ(BigInteger(65536).CompareSmall(32767), 1);
     EXPECT_EQ(Overflow().CompareSmall(32767), 1);
+    EXPECT_EQ(BigInteger(2).Power(62).CompareSmall(32767), 1);
+    EXPECT_EQ((-BigInteger(2).Power(62)).CompareSmall(-32768), 2);
+    EXPECT_EQ((-BigInteger(2).Power(61)).CompareSmall(-32768), 2);
 }
 
 TEST(BigIntegerPower, Values)
@@ -645,6 +662,9 @@ TEST(BigIntegerDecimal, FromDecimal)
         {L"65536", BigInteger(65536)},
         {L"-2147483648", BigInteger(INT_MIN)},
         {L"1267650600228229401496703205376", BigInteger(2).Power(100)},
+        {L"-999999999999999999", -(BigInteger(1000000000) * BigInteger(1000000000) - BigInteger(1))},
+        {L"1000000000000000000", BigInteger(1000000000) * BigInteger(1000000000)},
+        {L"0000000000000000000000000000007", BigInteger(7)},
     };
     for (const auto& c : cases)
     {
@@ -742,6 +762,12 @@ TEST(BigIntegerSerialisation, WritesFlagsCountAndLittleEndianLimbs)
          {0x00, 2, 0, 0, 0, 0x00, 0x00, 0x01, 0x00}},
         {"65536 - 1 shrinks to one limb", BigInteger(65536) - BigInteger(1), {0x00, 1, 0, 0, 0, 0xFF, 0xFF}},
         {"-0x123456789", -Dec(L"4886718345"), {0x01, 3, 0, 0, 0, 0x89, 0x67, 0x45, 0x23, 0x01, 0x00}},
+        {"2^62 - 1 is four limbs",
+         BigInteger(2).Power(62) - BigInteger(1),
+         {0x00, 4, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x3F}},
+        {"-2^62",
+         -BigInteger(2).Power(62),
+         {0x01, 4, 0, 0, 0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x40}},
         {"overflow", Overflow(), {0x08, 1, 0, 0, 0, 0x00, 0x00}},
     };
     for (const auto& c : cases)
@@ -759,6 +785,8 @@ TEST(BigIntegerSerialisation, RoundTrip)
         BigInteger(INT_MIN),
         Dec(L"-123456789012345678901234567890123456789012345678901234567890"),
         LimbPower(1000) - BigInteger(1),
+        BigInteger(2).Power(62) - BigInteger(1),
+        -BigInteger(2).Power(62),
         Overflow(),
     };
     for (const BigInteger& value : values)
@@ -848,7 +876,7 @@ TEST_F(BigIntegerCancel, LargeWorkChecksTheHook)
         std::function<void()> work;
     } cases[] = {
         {"a large power", [] { BigInteger(65521).Power(65535); }},
-        {"a large product", [&] { huge * large; }},
+        {"a large product", [&] { huge* large; }},
         {"a large quotient", [&] { huge.Quotient(large); }},
         {"a large gcd", [&] { Gcd(huge, large); }},
         {"the decimal text of a large value", [&] { huge.ToDecimal(); }},
