@@ -115,3 +115,39 @@ function(quorrin_discover_test_files target)
        "endif()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
 endfunction()
+
+# quorrin_test_folders(<program> <name> <path> [<name> <path>]...)
+#
+# Hands the program the paths of the checkout and of the build tree that its
+# tests (or benchmarks) read, as the constants TestFolders::<name> that
+# cmake/TestFolders.h declares. The paths are written into one source of the
+# program, <program>_folders.cpp, and nowhere else: as compile definitions
+# they would be part of every unit's command line, so that the compiler cache
+# could serve no other checkout of the same sources.
+function(quorrin_test_folders target)
+  set(pairs ${ARGN})
+  list(LENGTH pairs count)
+  math(EXPR odd "${count} % 2")
+  if(count EQUAL 0 OR odd)
+    message(FATAL_ERROR "quorrin_test_folders(${target}) takes pairs of a name and a path")
+  endif()
+  get_target_property(written ${target} QUORRIN_TEST_FOLDERS)
+  if(NOT written)
+    set(source "${CMAKE_CURRENT_BINARY_DIR}/${target}_folders.cpp")
+    file(GENERATE OUTPUT "${source}"
+         CONTENT "// The paths the build hands to ${target} (quorrin_test_folders).\n\n#include \"cmake/TestFolders.h\"\n\n$<JOIN:$<TARGET_PROPERTY:${target},QUORRIN_TEST_FOLDERS>,$<SEMICOLON>\n>$<SEMICOLON>\n")
+    target_sources(${target} PRIVATE "${source}")
+    # It would load the precompiled headers only to define a few strings.
+    set_source_files_properties("${source}" PROPERTIES SKIP_PRECOMPILE_HEADERS ON SKIP_UNITY_BUILD_INCLUSION ON)
+  endif()
+  math(EXPR last "${count} - 1")
+  foreach(index RANGE 0 ${last} 2)
+    math(EXPR next "${index} + 1")
+    list(GET pairs ${index} name)
+    list(GET pairs ${next} path)
+    string(REPLACE "\\" "\\\\" path "${path}")
+    string(REPLACE "\"" "\\\"" path "${path}")
+    set_property(TARGET ${target} APPEND PROPERTY QUORRIN_TEST_FOLDERS
+                 "const char TestFolders::${name}[] = \"${path}\"")
+  endforeach()
+endfunction()

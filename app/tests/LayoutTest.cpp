@@ -1,6 +1,7 @@
 #include "app/frame/tqLayoutStore.h"
 #include "app/tests/FrameFixture.h"
 #include "app/wxLocaleEx.h"
+#include "cmake/TestFolders.h"
 #include "widgets/tests/ModalStep.h"
 
 #include <gtest/gtest.h>
@@ -340,8 +341,8 @@ protected:
     void SetUp() override
     {
         locale = std::make_unique<wxLocaleEx>();
-        locale->ScanLanguages(wxString(QUORRIN_CATALOGUE_FIXTURES) + "/three");
-        locale->Start(wxLANGUAGE_GERMAN, wxString(QUORRIN_CATALOGUE_FIXTURES) + "/three");
+        locale->ScanLanguages(wxString(TestFolders::CatalogueFixtures) + "/three");
+        locale->Start(wxLANGUAGE_GERMAN, wxString(TestFolders::CatalogueFixtures) + "/three");
         Layouts::SetUp();
     }
     void TearDown() override

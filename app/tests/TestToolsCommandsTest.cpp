@@ -3,6 +3,7 @@
 // and the test program generator over chosen descriptions.
 
 #include "app/tests/FrameFixture.h"
+#include "cmake/TestFolders.h"
 #include "widgets/tests/RootCapture.h"
 #include "widgets/tests/WindowTestSupport.h"
 
@@ -65,7 +66,7 @@ private:
 };
 
 // The test tools' folder, beside the fuzz folder the tests know.
-const fs::path TestToolsFolder = fs::path(QUORRIN_FUZZ_DIR) / ".." / "testtools";
+const fs::path TestToolsFolder = fs::path(TestFolders::Fuzz) / ".." / "testtools";
 
 std::string FileText(const fs::path& path)
 {
