@@ -4,8 +4,10 @@
 # Lists the program's tests with their source files and writes a CTest file
 # with one test per test source file, named <prefix>.<file name>, that runs the
 # program on the suites of that file, through the launcher when one is given,
-# with LeakSanitizer reading the suppressions file when one is given. A suite belongs to the file of its first
-# case, so a suite spread over two files still runs once.
+# with LeakSanitizer reading the suppressions file when one is given. A suite
+# spread over several files belongs to the first of them by name, so that it
+# runs once, and in the same test whatever order the program registers its
+# cases in (which the batches of the build change).
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -23,9 +25,22 @@ set(groups "")
 string(JSON suite_count LENGTH "${listing}" testsuites)
 math(EXPR last "${suite_count} - 1")
 foreach(index RANGE ${last})
-  string(JSON suite GET "${listing}" testsuites ${index} name)
-  string(JSON source GET "${listing}" testsuites ${index} testsuite 0 file)
-  get_filename_component(group "${source}" NAME_WE)
+  # Each look-up reads the whole text it is given: read the long listing
+  # once per suite.
+  string(JSON entry GET "${listing}" testsuites ${index})
+  string(JSON suite GET "${entry}" name)
+  string(JSON cases GET "${entry}" testsuite)
+  string(JSON case_count LENGTH "${cases}")
+  math(EXPR last_case "${case_count} - 1")
+  set(first "")
+  foreach(case RANGE ${last_case})
+    string(JSON source GET "${cases}" ${case} file)
+    get_filename_component(name "${source}" NAME_WE)
+    if(first STREQUAL "" OR name STRLESS first)
+      set(first "${name}")
+    endif()
+  endforeach()
+  set(group "${first}")
   if(NOT group IN_LIST groups)
     list(APPEND groups "${group}")
     set(filter_${group} "${suite}.*")

@@ -31,6 +31,8 @@ function(quorrin_library name)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
     target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} ${ARG_PUBLIC_LINK})
+    quorrin_precompile(${name})
+    quorrin_compile_in_batches(${name})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE "${PROJECT_SOURCE_DIR}")
@@ -83,6 +85,8 @@ function(quorrin_tests folder library initializer)
     target_link_libraries(${target} PRIVATE ${library} GTest::gtest GTest::gmock GTest::gtest_main)
   endif()
   target_link_options(${target} PRIVATE -no-pie)
+  quorrin_precompile(${target} TESTS_OF ${library})
+  quorrin_compile_in_batches(${target})
   quorrin_discover_test_files(${target} ${ARGN})
 endfunction()
 
@@ -151,3 +155,77 @@ function(quorrin_test_folders target)
                  "const char TestFolders::${name}[] = \"${path}\"")
   endforeach()
 endfunction()
+
+# The headers that nearly every unit includes, by measure: the standard
+# library's, the toolkit's (wx) for the libraries that build with it, and
+# GoogleTest's in the test programs. They make up most of what a unit reads
+# and are compiled once for each group of targets whose compile flags agree,
+# which share that group's precompiled header (REUSE_FROM): the libraries
+# below the toolkit (standard); xml and mathlayout, which build with the
+# toolkit's definitions but hardly include its headers (base); the libraries
+# from document up, which build with all of the toolkit's flags (toolkit); and
+# the test programs of each. GCC refuses a precompiled header made with other
+# definitions, which -Werror=invalid-pch turns into a failed build instead of
+# a slow one. CMAKE_DISABLE_PRECOMPILE_HEADERS=ON with QUORRIN_BATCHES=OFF
+# compiles every source alone without them, which shows a source that misses
+# an include the precompiled header or a source before it in its batch gave
+# it.
+set(QUORRIN_PRECOMPILED_STANDARD
+    <algorithm> <array> <atomic> <cmath> <cstddef> <cstdint> <cstdlib> <cstring> <functional> <limits>
+    <map> <memory> <numbers> <optional> <ostream> <set> <sstream> <string> <string_view> <tuple>
+    <unordered_map> <unordered_set> <utility> <vector>)
+set(QUORRIN_PRECOMPILED_TOOLKIT
+    <wx/string.h> <wx/intl.h> <wx/translation.h> <wx/gdicmn.h> <wx/colour.h> <wx/font.h> <wx/image.h>
+    <wx/bitmap.h> <wx/pen.h> <wx/brush.h> <wx/event.h> <wx/window.h> <wx/dc.h>)
+set(QUORRIN_PRECOMPILED_TESTS <gtest/gtest.h>)
+set(QUORRIN_STANDARD_LIBRARIES platform algebra numeric geometry)
+set(QUORRIN_BASE_LIBRARIES xml mathlayout)
+
+# quorrin_precompile(<target> [TESTS_OF <library>])
+#
+# Gives the library, or the test program of the library, the precompiled
+# header of its group. The first library of a group makes the group's header;
+# the test programs' is made by a unit of its own that has their flags, so
+# that building one test program never waits for another.
+function(quorrin_precompile target)
+  cmake_parse_arguments(ARG "" "TESTS_OF" "" ${ARGN})
+  set(library ${target})
+  if(ARG_TESTS_OF)
+    set(library ${ARG_TESTS_OF})
+  endif()
+  if(library IN_LIST QUORRIN_STANDARD_LIBRARIES)
+    set(group standard)
+    set(headers ${QUORRIN_PRECOMPILED_STANDARD})
+  elseif(library IN_LIST QUORRIN_BASE_LIBRARIES)
+    set(group base)
+    set(headers ${QUORRIN_PRECOMPILED_STANDARD})
+  else()
+    set(group toolkit)
+    set(headers ${QUORRIN_PRECOMPILED_STANDARD} ${QUORRIN_PRECOMPILED_TOOLKIT})
+  endif()
+  if(ARG_TESTS_OF)
+    string(APPEND group _tests)
+    list(APPEND headers ${QUORRIN_PRECOMPILED_TESTS})
+  endif()
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Werror=invalid-pch>)
+  get_property(maker GLOBAL PROPERTY QUORRIN_PRECOMPILED_${group})
+  if(NOT maker AND ARG_TESTS_OF)
+    set(maker quorrin_precompiled_${group})
+    set(unit "${PROJECT_BINARY_DIR}/precompiled/${group}.cpp")
+    file(GENERATE OUTPUT "${unit}"
+         CONTENT "// The unit that makes the precompiled header the ${group} programs share.\n")
+    add_library(${maker} OBJECT "${unit}")
+    target_link_libraries(${maker} PRIVATE ${library} GTest::gtest)
+    target_compile_options(${maker} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Werror=invalid-pch>)
+    target_precompile_headers(${maker} PRIVATE ${headers})
+    set_property(GLOBAL PROPERTY QUORRIN_PRECOMPILED_${group} ${maker})
+  endif()
+  if(maker)
+    target_precompile_headers(${target} REUSE_FROM ${maker})
+  else()
+    target_precompile_headers(${target} PRIVATE ${headers})
+    set_property(GLOBAL PROPERTY QUORRIN_PRECOMPILED_${group} ${target})
+  endif()
+endfunction()
+
+include("${CMAKE_CURRENT_LIST_DIR}/CompileInBatches.cmake")

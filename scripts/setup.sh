@@ -29,6 +29,8 @@ QUORRIN_PACKAGES=(
   # The writer of enhanced metafiles, and the independent readers of the
   # exported metafiles and SVG files.
   libuemf-dev emf2svg librsvg2-bin
+  # The linker that links the large test programs fast.
+  lld
 )
 
 quorrin_install_packages() {
