@@ -96,6 +96,8 @@ endfunction()
 # tests and writes one CTest entry per test source file, named
 # <folder>.<file name>; CTest reads the list when it runs. LeakSanitizer
 # leaves out the toolkit's one-time allocations named in cmake/lsan.supp.
+# Every entry stops after QUORRIN_TEST_TIMEOUT seconds, those that
+# quorrin_slow_test_files names after their own.
 function(quorrin_discover_test_files target)
   set(launcher "${ARGN}")
   set(tests_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_files.cmake")
@@ -108,6 +110,8 @@ function(quorrin_discover_test_files target)
             -D "TEST_PREFIX=${prefix}"
             -D "TESTS_FILE=${tests_file}"
             -D "TEST_LAUNCHER=${launcher}"
+            -D "TEST_TIMEOUT=${QUORRIN_TEST_TIMEOUT}"
+            -D "TEST_SLOW=$<JOIN:$<TARGET_PROPERTY:${target},QUORRIN_SLOW_TEST_FILES>,$<COMMA>>"
             -D "LSAN_SUPPRESSIONS=${PROJECT_SOURCE_DIR}/cmake/lsan.supp"
             -P "${PROJECT_SOURCE_DIR}/cmake/DiscoverTestFiles.cmake"
     VERBATIM)
@@ -116,8 +120,34 @@ function(quorrin_discover_test_files target)
        "  include(\"${tests_file}\")\n"
        "else()\n"
        "  add_test(${target}_NOT_BUILT ${target}_NOT_BUILT)\n"
+       "  set_tests_properties(${target}_NOT_BUILT PROPERTIES TIMEOUT ${QUORRIN_TEST_TIMEOUT})\n"
        "endif()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
+endfunction()
+
+# quorrin_slow_test_files(<program> <file name> <seconds> [<file name> <seconds>]...)
+#
+# Names the test files of the program that take long, each with the seconds
+# its CTest entry may take in place of QUORRIN_TEST_TIMEOUT (ten minutes at
+# most). CTest starts them before the others, so that none of them is left
+# to run alone at the end.
+function(quorrin_slow_test_files target)
+  set(pairs ${ARGN})
+  list(LENGTH pairs count)
+  math(EXPR odd "${count} % 2")
+  if(count EQUAL 0 OR odd)
+    message(FATAL_ERROR "quorrin_slow_test_files(${target}) takes pairs of a file name and seconds")
+  endif()
+  math(EXPR last "${count} - 1")
+  foreach(index RANGE 0 ${last} 2)
+    math(EXPR next "${index} + 1")
+    list(GET pairs ${index} file)
+    list(GET pairs ${next} seconds)
+    if(NOT seconds MATCHES "^[1-9][0-9]*$" OR seconds GREATER 600)
+      message(FATAL_ERROR "quorrin_slow_test_files(${target}): ${file} may take 1 to 600 seconds, not '${seconds}'")
+    endif()
+    set_property(TARGET ${target} APPEND PROPERTY QUORRIN_SLOW_TEST_FILES "${file}=${seconds}")
+  endforeach()
 endfunction()
 
 # quorrin_test_folders(<program> <name> <path> [<name> <path>]...)
